@@ -1,0 +1,70 @@
+# One static library per subsystem folder: the portable sources of the folder,
+# and on Windows a second library from its win32/ subfolder. Files named
+# *Main.cpp in a win32/ folder are program entry points, built by programs/.
+
+function(mq_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # Narrow literals are stored as CP932, like the data files. clang (used
+  # only for the fuzz tree) has no CP932 and keeps them in UTF-8.
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
+  endif()
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(WIN32)
+    target_compile_definitions(${target} PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601
+      __USE_MINGW_ANSI_STDIO=1)
+  endif()
+  if(MQ_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+  endif()
+endfunction()
+
+function(mq_subsystem name dir)
+  set(deps ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY MQ_SUBSYSTEMS "${name}=${dir}")
+  file(GLOB portable CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  if(portable)
+    add_library(${name} STATIC ${portable})
+    mq_target_options(${name})
+    if(deps)
+      target_link_libraries(${name} PUBLIC ${deps})
+    endif()
+    if(NOT WIN32)
+      find_package(Threads REQUIRED)
+      target_link_libraries(${name} PUBLIC Threads::Threads)
+    endif()
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    if(deps)
+      target_link_libraries(${name} INTERFACE ${deps})
+    endif()
+  endif()
+
+  if(WIN32 AND NOT MQ_FUZZ)
+    file(GLOB winsrc CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/win32/*.cpp)
+    list(FILTER winsrc EXCLUDE REGEX "Main\\.cpp$")
+    set(windeps)
+    foreach(d ${deps})
+      list(APPEND windeps ${d}_win32)
+    endforeach()
+    if(winsrc)
+      add_library(${name}_win32 STATIC ${winsrc})
+      mq_target_options(${name}_win32)
+      target_link_libraries(${name}_win32 PUBLIC ${name} ${windeps} ${MQ_WIN32_LIBS})
+    else()
+      add_library(${name}_win32 INTERFACE)
+      target_link_libraries(${name}_win32 INTERFACE ${name} ${windeps} ${MQ_WIN32_LIBS})
+    endif()
+  endif()
+endfunction()
+
+# The one file that includes <chrono>, whose texts don't exist in CP932.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set_source_files_properties(${PROJECT_SOURCE_DIR}/framework/SteadyClock.cpp
+    PROPERTIES COMPILE_OPTIONS -fexec-charset=UTF-8)
+endif()
+
+set(MQ_WIN32_LIBS
+  comctl32 comdlg32 shell32 shlwapi imm32 gdi32 user32 kernel32 advapi32
+  ole32 oleaut32 uuid winmm d3d9 d3dx9 ddraw dsound dxguid version)

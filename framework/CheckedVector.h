@@ -1,0 +1,51 @@
+#pragma once
+// std::vector whose At turns a bad index into a report and an orderly
+// shutdown instead of a wild access; the access still yields an element so
+// the caller can finish its step.
+
+#include <cstdint>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "framework/IndexError.h"
+
+template <class T, eIndexClose Close = eIndexClose::DestroyNow>
+class cCheckedVector : public std::vector<T> {
+public:
+    using std::vector<T>::vector;
+
+    T& At(int32_t index) { return const_cast<T&>(std::as_const(*this).At(index)); }
+
+    const T& At(int32_t index) const
+    {
+        if (index >= 0 && static_cast<size_t>(index) < this->size()) {
+            return (*this)[static_cast<size_t>(index)];
+        }
+        ReportIndexError('V', index, this->size(), sizeof(T), Close);
+        if (!this->empty()) {
+            return this->front();
+        }
+        return EmptyFallback();
+    }
+
+    bool IsValidIndex(int32_t index) const
+    {
+        return index >= 0 && static_cast<size_t>(index) < this->size();
+    }
+
+private:
+    // An empty vector has no element 0: record and control containers hand
+    // out a default element (as the list does), the framework's own tables
+    // raise the standard out-of-range error.
+    static const T& EmptyFallback()
+    {
+        if constexpr (Close == eIndexClose::DestroyNow && std::is_default_constructible_v<T>) {
+            static T s_Default{};
+            return s_Default;
+        } else {
+            throw std::out_of_range("invalid vector<T> subscript");
+        }
+    }
+};

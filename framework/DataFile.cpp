@@ -1,0 +1,209 @@
+#include "framework/DataFile.h"
+
+#include <cstdarg>
+
+#include "framework/Cp932.h"
+#include "framework/DataVersion.h"
+#include "framework/Log.h"
+#include "framework/Platform.h"
+
+int32_t CurrentDataVersion = kDataVersion;
+int32_t ReadDataVersion = kDataVersion;
+bool StripCR = false;
+
+void SetDataVersion(int32_t version, bool bStripCR)
+{
+    CurrentDataVersion = version;
+    StripCR = bStripCR;
+}
+
+cDataFile::cDataFile(FILE* fp, std::string path, bool bWriting)
+    : m_fp(fp), m_Path(std::move(path)), m_bWriting(bWriting)
+{
+    if (!m_bWriting && m_fp && std::fseek(m_fp, 0, SEEK_END) == 0) {
+        long size = std::ftell(m_fp);
+        m_Size = size > 0 ? static_cast<uint64_t>(size) : 0;
+        std::fseek(m_fp, 0, SEEK_SET);
+    }
+}
+
+cDataFile::~cDataFile()
+{
+    Close();
+}
+
+bool cDataFile::Read(void* pData, size_t size)
+{
+    if (m_bFailed) {
+        return false;
+    }
+    if (size > Remaining()) {
+        Fail("%zu bytes wanted at offset %llu, %llu left", size,
+             static_cast<unsigned long long>(m_Pos), static_cast<unsigned long long>(Remaining()));
+        return false;
+    }
+    if (size > 0 && std::fread(pData, 1, size, m_fp) != size) {
+        Fail("read error at offset %llu", static_cast<unsigned long long>(m_Pos));
+        return false;
+    }
+    m_Pos += size;
+    return true;
+}
+
+bool cDataFile::ReadU32(uint32_t& value)
+{
+    uint8_t b[4];
+    if (!Read(b, 4)) {
+        return false;
+    }
+    value = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+    return true;
+}
+
+bool cDataFile::ReadI32(int32_t& value)
+{
+    uint32_t u = 0;
+    bool bOk = ReadU32(u);
+    value = static_cast<int32_t>(u);
+    return bOk;
+}
+
+void cDataFile::Write(const void* pData, size_t size)
+{
+    if (m_bFailed || size == 0) {
+        return;
+    }
+    if (std::fwrite(pData, 1, size, m_fp) != size) {
+        Fail("write error");
+    }
+}
+
+void cDataFile::WriteU32(uint32_t value)
+{
+    uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                    static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    Write(b, 4);
+}
+
+void cDataFile::Fail(const char* format, ...)
+{
+    if (m_bFailed) {
+        return;
+    }
+    m_bFailed = true;
+    va_list args;
+    va_start(args, format);
+    m_Error = FormatStringV(format, args);
+    va_end(args);
+    ReportLog("%s : %s : %s", m_bWriting ? "書き込みエラー" : "データ破損", m_Path.c_str(),
+              m_Error.c_str());
+}
+
+bool cDataFile::CheckCount(uint32_t count, uint32_t minSize, const char* what)
+{
+    if (m_bFailed) {
+        return false;
+    }
+    if (minSize > 0 && count > Remaining() / minSize) {
+        Fail("%s %u does not fit in the %llu bytes left", what, count,
+             static_cast<unsigned long long>(Remaining()));
+        return false;
+    }
+    return true;
+}
+
+bool cDataFile::Close()
+{
+    if (!m_fp) {
+        return !m_bFailed;
+    }
+    bool bOk = true;
+    if (m_bWriting && std::fflush(m_fp) != 0) {
+        bOk = false;
+    }
+    if (std::fclose(m_fp) != 0) {
+        bOk = false;
+    }
+    m_fp = nullptr;
+    if (!bOk && m_bWriting) {
+        Fail("could not complete the file");
+    }
+    return !(m_bWriting && m_bFailed);
+}
+
+DataFilePtr OpenDataRead(const std::string& path)
+{
+    const std::string name = path.empty() ? std::string("err") : path;
+    FILE* fp = Platform().OpenFile(name, "rb");
+    if (!fp) {
+        return nullptr;
+    }
+    auto file = std::make_unique<cDataFile>(fp, name, false);
+    int32_t version = 0;
+    if (!file->ReadI32(version)) {
+        return nullptr;
+    }
+    ReadDataVersion = version;
+    return file;
+}
+
+DataFilePtr OpenDataWrite(const std::string& path)
+{
+    FILE* fp = Platform().OpenFile(path, "wb");
+    if (!fp) {
+        return nullptr;
+    }
+    auto file = std::make_unique<cDataFile>(fp, path, true);
+    file->WriteI32(CurrentDataVersion);
+    return file;
+}
+
+bool CloseFile(DataFilePtr& file)
+{
+    if (!file) {
+        return true;
+    }
+    bool bOk = file->Close();
+    file.reset();
+    return bOk;
+}
+
+namespace {
+
+// Position of the last '.' of the file name part, or npos.
+size_t ExtensionDot(const std::string& path)
+{
+    size_t dot = std::string::npos;
+    for (size_t i = 0; i < path.size(); ++i) {
+        uint8_t c = static_cast<uint8_t>(path[i]);
+        if (IsCp932LeadByte(c) && i + 1 < path.size()) {
+            ++i;
+        } else if (c == '\\' || c == '/') {
+            dot = std::string::npos;
+        } else if (c == '.') {
+            dot = i;
+        }
+    }
+    return dot;
+}
+
+}  // namespace
+
+int FindLatestVersionFile(std::string& out, const std::string& path, const std::string& extension)
+{
+    std::string base = path;
+    size_t dot = ExtensionDot(path);
+    if (dot != std::string::npos) {
+        base = path.substr(0, dot + 1) + extension;
+    }
+    char suffix[8];
+    for (int n = 999; n >= 0; --n) {
+        std::snprintf(suffix, sizeof suffix, "_%d%d%d", n / 100, n / 10 % 10, n % 10);
+        std::string name = base + suffix;
+        if (Platform().PathExists(name)) {
+            out = name;
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// An open data file: a buffered stream that starts with the 4-byte data
+// version. Reads are checked against the end of the file; the first failure
+// marks the file as failed, is written to the report log, and every later
+// read fails too, so a reader can finish its step and its caller can tell.
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "framework/FormatString.h"
+
+class cDataFile {
+public:
+    cDataFile(FILE* fp, std::string path, bool bWriting);
+    ~cDataFile();
+    cDataFile(const cDataFile&) = delete;
+    cDataFile& operator=(const cDataFile&) = delete;
+
+    bool Read(void* pData, size_t size);
+    bool ReadU32(uint32_t& value);
+    bool ReadI32(int32_t& value);
+    void Write(const void* pData, size_t size);
+    void WriteU32(uint32_t value);
+    void WriteI32(int32_t value) { WriteU32(static_cast<uint32_t>(value)); }
+
+    // Marks the file as failed; reading files also note it in the report log.
+    void Fail(const char* format, ...) MQ_PRINTF(2, 3);
+    bool Failed() const { return m_bFailed; }
+    const std::string& Error() const { return m_Error; }
+    const std::string& Path() const { return m_Path; }
+
+    // Bytes not yet read.
+    uint64_t Remaining() const { return m_Size - m_Pos; }
+    // A count read from the file that claims more items of minSize bytes than
+    // the rest of the file can hold fails the file.
+    bool CheckCount(uint32_t count, uint32_t minSize, const char* what);
+
+    // Closes the stream; false when any write or the close itself failed.
+    bool Close();
+
+private:
+    FILE* m_fp;
+    std::string m_Path;
+    bool m_bWriting;
+    bool m_bFailed = false;
+    std::string m_Error;
+    uint64_t m_Size = 0;
+    uint64_t m_Pos = 0;
+};
+
+using DataFilePtr = std::unique_ptr<cDataFile>;
+
+// Opens a data file for reading and reads its version into ReadDataVersion.
+// An empty path tries the file "err". Null when it can't be opened or is too
+// short to hold a version.
+DataFilePtr OpenDataRead(const std::string& path);
+// Creates or truncates a data file and writes CurrentDataVersion.
+DataFilePtr OpenDataWrite(const std::string& path);
+// Closes a file (null is ignored); false when writing it failed.
+bool CloseFile(DataFilePtr& file);
+
+// The newest versioned file: the path with its extension replaced, then
+// _999 down to _000; returns 1 and sets out for the first that exists.
+int FindLatestVersionFile(std::string& out, const std::string& path, const std::string& extension);

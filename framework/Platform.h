@@ -1,0 +1,32 @@
+#pragma once
+// The few operating-system services that portable code needs. The Windows
+// programs install their own implementation at start-up; the native build
+// uses the standard-library one, and tests install fakes.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+class cPlatform {
+public:
+    virtual ~cPlatform() = default;
+
+    // Ends the program through its main window: at once (DestroyWindow) or by
+    // a posted WM_CLOSE that the message loop handles later.
+    virtual void CloseMainWindow(bool bAtOnce) = 0;
+
+    // Opens a file named by a project path (CP932, backslash separators).
+    virtual FILE* OpenFile(const std::string& path, const char* mode) = 0;
+
+    // True when a file or folder of that name exists.
+    virtual bool PathExists(const std::string& path) = 0;
+
+    // Milliseconds from an arbitrary origin.
+    virtual uint32_t TickCount() = 0;
+};
+
+cPlatform& Platform();
+
+// Installs a platform for the whole process and returns the previous one.
+// Null restores the standard-library platform.
+cPlatform* SetPlatform(cPlatform* pPlatform);

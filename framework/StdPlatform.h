@@ -1,0 +1,19 @@
+#pragma once
+// Platform over the C++ standard library: project paths are mapped to the
+// host's separators. Used by the native build and as the default.
+
+#include "framework/Platform.h"
+
+class cStdPlatform : public cPlatform {
+public:
+    void CloseMainWindow(bool bAtOnce) override;
+    FILE* OpenFile(const std::string& path, const char* mode) override;
+    bool PathExists(const std::string& path) override;
+    uint32_t TickCount() override;
+
+    int m_CloseRequests = 0;
+};
+
+// A project path with its backslash separators turned into slashes; CP932
+// trail bytes that happen to be 0x5C are kept.
+std::string ToHostPath(const std::string& path);

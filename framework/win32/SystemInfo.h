@@ -1,0 +1,18 @@
+#pragma once
+// Facts about the running machine for the system report.
+
+#include <cstdint>
+#include <string>
+
+#include "framework/SystemReport.h"
+
+void GetWindowsName(std::string* pText, int32_t* pMajor, int32_t* pMinor);
+bool IsWindowsAtLeast(int32_t major, int32_t minor);
+uint32_t GetFreePhysMemory();
+void GetCpuInfo(CpuInfo& info);
+double MeasureCpuClock();
+int32_t GetDiskFree();
+
+sSystemFacts GatherSystemFacts();
+// Gathers the facts and appends the report to the report log.
+int WriteSystemReport();

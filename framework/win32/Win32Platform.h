@@ -1,0 +1,28 @@
+#pragma once
+// The platform of the Windows programs: the real main window, files named
+// through the W APIs, GetTickCount.
+
+#include <windows.h>
+
+#include "framework/Platform.h"
+
+class cWin32Platform : public cPlatform {
+public:
+    void CloseMainWindow(bool bAtOnce) override;
+    FILE* OpenFile(const std::string& path, const char* mode) override;
+    bool PathExists(const std::string& path) override;
+    uint32_t TickCount() override;
+
+    void SetMainWindow(HWND hWnd) { m_hMainWnd = hWnd; }
+    HWND MainWindow() const { return m_hMainWnd; }
+    // The game closes its main window only by posting WM_CLOSE.
+    void SetAlwaysPostClose(bool bPost) { m_bAlwaysPost = bPost; }
+
+private:
+    HWND m_hMainWnd = nullptr;
+    bool m_bAlwaysPost = false;
+};
+
+// The process's platform object, installed with SetPlatform by InstallWin32Platform.
+cWin32Platform& Win32Platform();
+void InstallWin32Platform();

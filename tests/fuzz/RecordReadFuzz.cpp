@@ -1,0 +1,54 @@
+// Arbitrary bytes as a data file holding a vector of records.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "framework/DataFile.h"
+#include "framework/DataVersion.h"
+#include "framework/RecordBase.h"
+#include "framework/RecordVector.h"
+
+namespace {
+
+class cFuzzRecord : public cRecordBase {
+public:
+    cFuzzRecord() { Clear(); }
+    void RegisterFields(int32_t version) override
+    {
+        ClearFieldTables();
+        AddInt(&m_A);
+        AddShort(m_B, 3);
+        if (version >= 200) {
+            AddByte(m_C, 5);
+        }
+        AddDouble(&m_D);
+        AddString(&m_Name);
+        if (version >= 300) {
+            AddString(&m_Text);
+        }
+    }
+    int32_t m_A;
+    int16_t m_B[3];
+    uint8_t m_C[5];
+    double m_D;
+    std::string m_Name, m_Text;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FILE* fp = fmemopen(const_cast<uint8_t*>(data), size, "rb");
+    if (!fp) {
+        return 0;
+    }
+    cDataFile file(fp, "fuzz", false);
+    int32_t version = 0;
+    if (file.ReadI32(version)) {
+        ReadDataVersion = version;
+        cCheckedVector<cFuzzRecord> rows;
+        ReadRecordVector(file, rows);
+    }
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/ReportLogFixture.h"
+#include "framework/CheckedList.h"
+#include "framework/CheckedVector.h"
+
+namespace {
+
+struct Row {
+    int32_t value = -7;
+    char pad[8] = {};
+};
+
+using CheckedContainerTest = cReportLogTest;
+
+TEST_F(CheckedContainerTest, BadVectorIndexReportsClosesAndYieldsRowZero)
+{
+    cCheckedVector<Row> rows(3);
+    rows[0].value = 10;
+    rows[2].value = 12;
+
+    EXPECT_EQ(12, rows.At(2).value);
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
+
+    EXPECT_EQ(10, rows.At(-1).value);
+    EXPECT_EQ(10, rows.At(3).value);
+    const std::string size = std::to_string(sizeof(Row));
+    EXPECT_EQ((std::vector<std::string>{"err V[-1] ( 3 , " + size + " )", "err V[3] ( 3 , " + size + " )"}),
+              ReportLines());
+    EXPECT_EQ((std::vector<bool>{true, true}), m_Platform.m_Closes);
+}
+
+TEST_F(CheckedContainerTest, FrameworkTablesPostCloseAndRaiseWhenEmpty)
+{
+    cCheckedVector<int32_t, eIndexClose::PostClose> table(2);
+    table.At(5);
+    EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
+    EXPECT_EQ((std::vector<std::string>{"err V[5] ( 2 , 4 )"}), ReportLines());
+
+    cCheckedVector<int32_t, eIndexClose::PostClose> empty;
+    EXPECT_THROW(empty.At(0), std::out_of_range);
+}
+
+TEST_F(CheckedContainerTest, EmptyRecordVectorYieldsADefaultElement)
+{
+    cCheckedVector<Row> rows;
+    Row& fallback = rows.At(0);
+    EXPECT_EQ(-7, fallback.value);
+    EXPECT_EQ(&fallback, &rows.At(4));
+    EXPECT_EQ(2u, ReportLines().size());
+}
+
+TEST_F(CheckedContainerTest, BadListIndexYieldsTheSameDefaultElementEveryTime)
+{
+    cCheckedList<Row> list(2);
+    list.At(1).value = 5;
+    EXPECT_EQ(5, list.At(1).value);
+
+    Row& first = list.At(2);
+    first.value = 99;
+    Row& second = list.At(-3);
+    EXPECT_EQ(&first, &second);
+    const std::string size = std::to_string(sizeof(Row));
+    EXPECT_EQ((std::vector<std::string>{"err L[2] ( 2 , " + size + " )", "err L[-3] ( 2 , " + size + " )"}),
+              ReportLines());
+    EXPECT_EQ((std::vector<bool>{true, true}), m_Platform.m_Closes);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// Installs itself for the life of a test: counts main-window closes and
+// passes file work on to the platform that was installed before.
+
+#include <string>
+#include <vector>
+
+#include "framework/Platform.h"
+
+class cFakePlatform : public cPlatform {
+public:
+    cFakePlatform();
+    ~cFakePlatform() override;
+
+    void CloseMainWindow(bool bAtOnce) override { m_Closes.push_back(bAtOnce); }
+    FILE* OpenFile(const std::string& path, const char* mode) override;
+    bool PathExists(const std::string& path) override;
+    uint32_t TickCount() override { return m_Tick; }
+
+    std::vector<bool> m_Closes;  // one entry per close, true when at once
+    std::vector<std::string> m_Opened;  // every path asked for, in order
+    uint32_t m_Tick = 0;
+
+private:
+    cPlatform* m_pInner;
+};

@@ -1,0 +1,89 @@
+#include "TestFiles.h"
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+
+#include "framework/Platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::atomic<int> g_Counter{0};
+constexpr char kSeparator = fs::path::preferred_separator == L'\\' ? '\\' : '/';
+}
+
+cTempDir::cTempDir()
+{
+    fs::path base = fs::temp_directory_path();
+    for (;;) {
+        fs::path p = base / ("mqtest_" + std::to_string(std::rand()) + "_" + std::to_string(g_Counter++));
+        std::error_code ec;
+        if (fs::create_directory(p, ec)) {
+            m_Path = p.string();
+            break;
+        }
+    }
+}
+
+cTempDir::~cTempDir()
+{
+    std::error_code ec;
+    fs::remove_all(fs::path(m_Path), ec);
+}
+
+std::string cTempDir::File(const std::string& name) const
+{
+    return m_Path + kSeparator + name;
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    FILE* fp = Platform().OpenFile(path, "rb");
+    if (!fp) {
+        return bytes;
+    }
+    uint8_t buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    std::fclose(fp);
+    return bytes;
+}
+
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    FILE* fp = Platform().OpenFile(path, "wb");
+    if (!fp) {
+        return false;
+    }
+    bool bOk = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    return std::fclose(fp) == 0 && bOk;
+}
+
+std::string ReadFileText(const std::string& path)
+{
+    std::vector<uint8_t> bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::string text = ReadFileText(path);
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}

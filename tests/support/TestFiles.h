@@ -1,0 +1,27 @@
+#pragma once
+// Scratch folders and whole-file helpers for tests. Paths are project-style
+// strings (CP932) usable with the platform layer.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class cTempDir {
+public:
+    cTempDir();
+    ~cTempDir();
+    cTempDir(const cTempDir&) = delete;
+    cTempDir& operator=(const cTempDir&) = delete;
+
+    const std::string& Path() const { return m_Path; }
+    // Path of a name inside the folder, joined with the host's separator.
+    std::string File(const std::string& name) const;
+
+private:
+    std::string m_Path;
+};
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
+bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+std::string ReadFileText(const std::string& path);
+std::vector<std::string> ReadLines(const std::string& path);

@@ -1,0 +1,99 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "support/TestFiles.h"
+#include "framework/CheckedVector.h"
+#include "framework/DataFile.h"
+#include "framework/Log.h"
+#include "framework/RecordBase.h"
+#include "framework/win32/WideText.h"
+#include "framework/win32/Win32Platform.h"
+
+namespace {
+
+TEST(WideTextTest, Cp932RoundTrip)
+{
+    const std::string text = "表示エラー";  // 95 5C ...: trail byte 0x5C
+    EXPECT_EQ(L"\u8868\u793A\u30A8\u30E9\u30FC", Cp932ToWide(text));
+    EXPECT_EQ(text, WideToCp932(Cp932ToWide(text)));
+}
+
+TEST(Win32PlatformTest, JapaneseFileNamesReachTheFileSystem)
+{
+    cTempDir dir;
+    const std::string path = dir.File("表ソ.stg4_533");
+    ASSERT_TRUE(WriteFileBytes(path, {1, 2, 3}));
+    EXPECT_TRUE(Platform().PathExists(path));
+
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((Cp932ToWide(dir.Path()) + L"\\*.stg4_533").c_str(), &found);
+    ASSERT_NE(INVALID_HANDLE_VALUE, h);
+    FindClose(h);
+    EXPECT_STREQ(L"\u8868\u30BD.stg4_533", found.cFileName);
+
+    std::string latest;
+    ASSERT_EQ(1, FindLatestVersionFile(latest, dir.File("表ソ.stg4"), "stg4"));
+    EXPECT_EQ(path, latest);
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_hWnd = CreateWindowExW(0, L"STATIC", L"main", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(nullptr, m_hWnd);
+        Win32Platform().SetMainWindow(m_hWnd);
+    }
+    void TearDown() override
+    {
+        Win32Platform().SetMainWindow(nullptr);
+        Win32Platform().SetAlwaysPostClose(false);
+        if (IsWindow(m_hWnd)) {
+            DestroyWindow(m_hWnd);
+        }
+    }
+    bool ClosePosted()
+    {
+        MSG msg;
+        return PeekMessageW(&msg, m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE) != 0;
+    }
+    HWND m_hWnd = nullptr;
+};
+
+TEST_F(MainWindowTest, RecordContainerErrorDestroysTheWindowAtOnce)
+{
+    cCheckedVector<int32_t> rows(1);
+    rows.At(3);
+    EXPECT_FALSE(IsWindow(m_hWnd));
+}
+
+TEST_F(MainWindowTest, FrameworkTableErrorPostsClose)
+{
+    cCheckedVector<int32_t, eIndexClose::PostClose> table(1);
+    table.At(3);
+    EXPECT_TRUE(IsWindow(m_hWnd));
+    EXPECT_TRUE(ClosePosted());
+}
+
+TEST_F(MainWindowTest, OtherThreadsAndTheGamePostClose)
+{
+    std::thread worker([] {
+        cCheckedVector<int32_t> rows(1);
+        rows.At(-1);
+    });
+    worker.join();
+    EXPECT_TRUE(IsWindow(m_hWnd));
+    EXPECT_TRUE(ClosePosted());
+
+    Win32Platform().SetAlwaysPostClose(true);
+    cCheckedVector<int32_t> rows(1);
+    rows.At(2);
+    EXPECT_TRUE(IsWindow(m_hWnd));
+    EXPECT_TRUE(ClosePosted());
+}
+
+}  // namespace

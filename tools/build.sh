@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures and builds one tree: native, win32 (the programs as shipped),
+# win64 (for Wine on hosts without 32-bit support) or fuzz.
+#   tools/build.sh TREE
+set -eu
+cd "$(dirname "$0")/.."
+tree=$1
+jobs=$(nproc)
+case "$tree" in
+    native) args=() ;;
+    win32) args=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake) ;;
+    win64) args=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake) ;;
+    fuzz) args=(-DMQ_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+    *) echo "unknown tree $tree" >&2; exit 2 ;;
+esac
+cmake -S . -B "build/$tree" -G "Unix Makefiles" "${args[@]}" >/dev/null
+cmake --build "build/$tree" -j"$jobs"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Prints win32 when this machine can run 32-bit Windows programs under Wine,
+# win64 when it can only run 64-bit ones (a kernel without 32-bit support),
+# and nothing when Wine is missing.
+set -u
+if [ -x /usr/lib/wine/wine ] && /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    echo win32
+elif [ -x /usr/lib/wine/wine64 ] && /usr/lib/wine/wine64 --version >/dev/null 2>&1; then
+    echo win64
+fi
