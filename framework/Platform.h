@@ -6,6 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+struct sFolderEntry {
+    std::string Name;  // CP932, without the folder
+    bool bFolder = false;
+};
 
 class cPlatform {
 public:
@@ -23,6 +29,16 @@ public:
 
     // Milliseconds from an arbitrary origin.
     virtual uint32_t TickCount() = 0;
+
+    // Folder and file operations; each returns false when it failed.
+    virtual bool IsFolder(const std::string& path) = 0;
+    virtual bool CreateFolder(const std::string& path) = 0;
+    virtual bool RemoveFile(const std::string& path) = 0;
+    // Renames or moves a file, replacing an existing target when bReplace.
+    virtual bool MoveFileTo(const std::string& from, const std::string& to, bool bReplace) = 0;
+    virtual bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) = 0;
+    // The entries of a folder (not "." and ".."), in no particular order.
+    virtual bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) = 0;
 };
 
 cPlatform& Platform();

@@ -38,3 +38,56 @@ std::string ToHostPath(const std::string& path)
     }
     return out;
 }
+
+namespace fs = std::filesystem;
+
+bool cStdPlatform::IsFolder(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_directory(ToHostPath(path), ec);
+}
+
+bool cStdPlatform::CreateFolder(const std::string& path)
+{
+    std::error_code ec;
+    return fs::create_directory(ToHostPath(path), ec);
+}
+
+bool cStdPlatform::RemoveFile(const std::string& path)
+{
+    std::error_code ec;
+    fs::path p = ToHostPath(path);
+    return !fs::is_directory(p, ec) && fs::remove(p, ec);
+}
+
+bool cStdPlatform::MoveFileTo(const std::string& from, const std::string& to, bool bReplace)
+{
+    std::error_code ec;
+    fs::path target = ToHostPath(to);
+    if (!bReplace && fs::exists(target, ec)) {
+        return false;
+    }
+    fs::rename(ToHostPath(from), target, ec);
+    return !ec;
+}
+
+bool cStdPlatform::CopyFileTo(const std::string& from, const std::string& to, bool bReplace)
+{
+    std::error_code ec;
+    auto options = bReplace ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    return fs::copy_file(ToHostPath(from), ToHostPath(to), options, ec) && !ec;
+}
+
+bool cStdPlatform::ListFolder(const std::string& path, std::vector<sFolderEntry>& entries)
+{
+    std::error_code ec;
+    entries.clear();
+    fs::directory_iterator it(ToHostPath(path), ec);
+    if (ec) {
+        return false;
+    }
+    for (const fs::directory_entry& e : it) {
+        entries.push_back({e.path().filename().string(), e.is_directory(ec)});
+    }
+    return true;
+}

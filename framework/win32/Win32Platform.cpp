@@ -42,3 +42,48 @@ void InstallWin32Platform()
 {
     SetPlatform(&Win32Platform());
 }
+
+bool cWin32Platform::IsFolder(const std::string& path)
+{
+    DWORD attributes = GetFileAttributesW(Cp932ToWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool cWin32Platform::CreateFolder(const std::string& path)
+{
+    return CreateDirectoryW(Cp932ToWide(path).c_str(), nullptr) != 0;
+}
+
+bool cWin32Platform::RemoveFile(const std::string& path)
+{
+    return DeleteFileW(Cp932ToWide(path).c_str()) != 0;
+}
+
+bool cWin32Platform::MoveFileTo(const std::string& from, const std::string& to, bool bReplace)
+{
+    DWORD flags = MOVEFILE_COPY_ALLOWED | (bReplace ? MOVEFILE_REPLACE_EXISTING : 0);
+    return MoveFileExW(Cp932ToWide(from).c_str(), Cp932ToWide(to).c_str(), flags) != 0;
+}
+
+bool cWin32Platform::CopyFileTo(const std::string& from, const std::string& to, bool bReplace)
+{
+    return CopyFileW(Cp932ToWide(from).c_str(), Cp932ToWide(to).c_str(), bReplace ? FALSE : TRUE) != 0;
+}
+
+bool cWin32Platform::ListFolder(const std::string& path, std::vector<sFolderEntry>& entries)
+{
+    entries.clear();
+    WIN32_FIND_DATAW found;
+    HANDLE h = FindFirstFileW((Cp932ToWide(path) + L"\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) {
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    }
+    do {
+        std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") {
+            entries.push_back({WideToCp932(name), (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+        }
+    } while (FindNextFileW(h, &found));
+    FindClose(h);
+    return true;
+}

@@ -12,6 +12,12 @@ public:
     FILE* OpenFile(const std::string& path, const char* mode) override;
     bool PathExists(const std::string& path) override;
     uint32_t TickCount() override;
+    bool IsFolder(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override;
+    bool MoveFileTo(const std::string& from, const std::string& to, bool bReplace) override;
+    bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) override;
+    bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
 
     void SetMainWindow(HWND hWnd) { m_hMainWnd = hWnd; }
     HWND MainWindow() const { return m_hMainWnd; }

@@ -20,3 +20,19 @@ bool cFakePlatform::PathExists(const std::string& path)
 {
     return m_pInner->PathExists(path);
 }
+
+bool cFakePlatform::IsFolder(const std::string& path) { return m_pInner->IsFolder(path); }
+bool cFakePlatform::CreateFolder(const std::string& path) { return m_pInner->CreateFolder(path); }
+bool cFakePlatform::RemoveFile(const std::string& path) { return m_pInner->RemoveFile(path); }
+bool cFakePlatform::MoveFileTo(const std::string& from, const std::string& to, bool bReplace)
+{
+    return m_pInner->MoveFileTo(from, to, bReplace);
+}
+bool cFakePlatform::CopyFileTo(const std::string& from, const std::string& to, bool bReplace)
+{
+    return m_pInner->CopyFileTo(from, to, bReplace);
+}
+bool cFakePlatform::ListFolder(const std::string& path, std::vector<sFolderEntry>& entries)
+{
+    return m_pInner->ListFolder(path, entries);
+}

@@ -16,6 +16,12 @@ public:
     FILE* OpenFile(const std::string& path, const char* mode) override;
     bool PathExists(const std::string& path) override;
     uint32_t TickCount() override { return m_Tick; }
+    bool IsFolder(const std::string& path) override;
+    bool CreateFolder(const std::string& path) override;
+    bool RemoveFile(const std::string& path) override;
+    bool MoveFileTo(const std::string& from, const std::string& to, bool bReplace) override;
+    bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) override;
+    bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
 
     std::vector<bool> m_Closes;  // one entry per close, true when at once
     std::vector<std::string> m_Opened;  // every path asked for, in order

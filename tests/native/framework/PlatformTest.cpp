@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/TestFiles.h"
+#include "framework/Platform.h"
+#include "framework/StdPlatform.h"
+
+namespace {
+
+TEST(PlatformTest, HostPathsKeepTrailBytesThatLookLikeSeparators)
+{
+    EXPECT_EQ("data/stg4/a.stg4_533", ToHostPath("data\\stg4\\a.stg4_533"));
+    EXPECT_EQ("\x95\x5C/\x83\x5C", ToHostPath("\x95\x5C\\\x83\x5C"));  // 表\ソ
+}
+
+TEST(PlatformTest, FolderAndFileOperations)
+{
+    cTempDir dir;
+    cPlatform& p = Platform();
+    const std::string folder = dir.File("表示");
+    ASSERT_TRUE(p.CreateFolder(folder));
+    EXPECT_FALSE(p.CreateFolder(folder));
+    EXPECT_TRUE(p.IsFolder(folder));
+
+    const std::string a = dir.File("a.dat");
+    const std::string b = dir.File("ソ.dat");
+    ASSERT_TRUE(WriteFileBytes(a, {1}));
+    ASSERT_TRUE(WriteFileBytes(b, {2}));
+    EXPECT_FALSE(p.IsFolder(a));
+
+    EXPECT_FALSE(p.CopyFileTo(a, b, false));
+    EXPECT_TRUE(p.CopyFileTo(a, b, true));
+    EXPECT_EQ(std::vector<uint8_t>{1}, ReadFileBytes(b));
+
+    ASSERT_TRUE(WriteFileBytes(a, {3}));
+    EXPECT_FALSE(p.MoveFileTo(a, b, false));
+    EXPECT_TRUE(p.MoveFileTo(a, b, true));
+    EXPECT_FALSE(p.PathExists(a));
+    EXPECT_EQ(std::vector<uint8_t>{3}, ReadFileBytes(b));
+
+    std::vector<sFolderEntry> entries;
+    ASSERT_TRUE(p.ListFolder(dir.Path(), entries));
+    std::sort(entries.begin(), entries.end(), [](auto& x, auto& y) { return x.Name < y.Name; });
+    ASSERT_EQ(2u, entries.size());
+    EXPECT_EQ("ソ.dat", entries[0].Name);
+    EXPECT_FALSE(entries[0].bFolder);
+    EXPECT_EQ("表示", entries[1].Name);
+    EXPECT_TRUE(entries[1].bFolder);
+
+    EXPECT_FALSE(p.RemoveFile(folder));
+    EXPECT_TRUE(p.RemoveFile(b));
+    EXPECT_FALSE(p.RemoveFile(b));
+    EXPECT_FALSE(p.ListFolder(dir.File("missing"), entries));
+}
+
+}  // namespace
