@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 tree=$1
-jobs=$(nproc)
+jobs=${MQ_JOBS:-$(nproc)}
 case "$tree" in
     native) args=() ;;
     win32) args=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake) ;;
