@@ -6,7 +6,7 @@ set -u
 if [ -z "${MQ_WINE_READY:-}" ]; then
     exec "$(dirname "$0")/with-wine.sh" "$0" "$@"
 fi
-exe=$1
+exe=$(realpath "$1")
 shift
 cd "$(dirname "$exe")" || exit 1
 exec "$MQ_WINE" "$exe" "$@"
