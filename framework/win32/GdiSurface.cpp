@@ -172,6 +172,10 @@ void cGdiSurface::Release()
 int cGdiSurface::Load(const std::string& path, int32_t bits, bool bMask, int32_t cellWidth, int32_t cellHeight)
 {
     sGdiLoadRequest request = {};
+    if (path.size() >= sizeof(request.szPath)) {
+        m_LoadError.clear();
+        return LoadFile(path, bMask, cellWidth, cellHeight);
+    }
     std::strncpy(request.szPath, path.c_str(), sizeof(request.szPath) - 1);
     request.Bits = bits;
     request.bMask = bMask ? 1 : 0;
