@@ -1,0 +1,58 @@
+#include "framework/AnimeCounter.h"
+
+void cAnimeCounter::SetTable(const AnimeList& table)
+{
+    m_Table = table;
+    m_Anime = 0;
+    m_Frame = 0;
+    m_Count = 0;
+}
+
+int cAnimeCounter::SetAnime(int32_t index, bool bForce)
+{
+    const AnimeFrameList* pFrames = CurrentFrames();
+    if (!bForce && pFrames && pFrames->At(m_Frame).Lock != 0) {
+        return 0;
+    }
+    m_Anime = index;
+    m_Frame = 0;
+    m_Count = 0;
+    return 1;
+}
+
+int32_t cAnimeCounter::Step()
+{
+    const AnimeFrameList* pFrames = CurrentFrames();
+    if (!pFrames) {
+        return 0;
+    }
+    ++m_Count;
+    if (m_Count >= pFrames->At(m_Frame).Duration) {
+        m_Count = 0;
+        ++m_Frame;
+        const sAnimeFrame& next = pFrames->At(m_Frame);
+        if (next.Value == kAnimeJump) {
+            SetAnime(next.Duration, true);
+        } else if (next.Value == kAnimeLoop) {
+            m_Frame = 0;
+        } else if (next.Value == kAnimeHold) {
+            --m_Frame;
+        }
+    }
+    return GetValue();
+}
+
+int32_t cAnimeCounter::GetValue() const
+{
+    const AnimeFrameList* pFrames = CurrentFrames();
+    return pFrames ? pFrames->At(m_Frame).Value : 0;
+}
+
+const AnimeFrameList* cAnimeCounter::CurrentFrames() const
+{
+    if (m_Table.empty()) {
+        return nullptr;
+    }
+    const AnimeFrameList& frames = m_Table.At(m_Anime);
+    return frames.empty() ? nullptr : &frames;
+}

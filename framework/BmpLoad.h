@@ -1,0 +1,35 @@
+#pragma once
+// Loading a project picture: what to load (the request the surfaces take),
+// the pixel steps after the rows are read, and the texts of the failures.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/BmpFile.h"
+#include "framework/PixelImage.h"
+
+struct sGdiLoadRequest {
+    char szPath[260];  // "E": no file, an empty surface of the empty size
+    int32_t Bits;  // depth of an empty surface
+    int32_t bMask;  // 1: build the transparency mask
+    int32_t CellWidth;  // mirrored cells (0: none)
+    int32_t CellHeight;
+    int32_t EmptyWidth;
+    int32_t EmptyHeight;
+};
+
+bool IsEmptySurfacePath(const std::string& path);
+
+// "%s が読み込めません！" or, for other formats, the text that only 8-bit and
+// 24-bit pictures are supported; empty for eBmpResult::Ok.
+std::string BmpLoadErrorText(eBmpResult result, const std::string& path);
+
+// The steps after the rows are in: mirrored cells, the mask (when the mask
+// view is not empty), then the 24-bit transparent colour turned black.
+// Uses the process palette state.
+void FinishLoadedPixels(const sPixelView& image, const sPixelView& mask, int32_t cellWidth, int32_t cellHeight);
+
+// The whole load into memory: what a surface holds after loading these bytes.
+eBmpResult DecodeBmpImage(const std::vector<uint8_t>& bytes, int32_t cellWidth, int32_t cellHeight, bool bMask,
+                          cPixelImage& image, cPixelImage& mask);
