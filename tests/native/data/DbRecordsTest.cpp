@@ -153,6 +153,8 @@ TEST_F(DbRecordsTest, EveryRowRoundTripsAtTheCurrentVersion)
     sets[1].m_cgPattern[3].m_cgFrame[2].m_bCommand = 1;
     RoundTrip(sets, setsBack);
     ExpectSameRows(sets, setsBack);
+    ExpectSameRows(sets[1].m_cgPattern, setsBack[1].m_cgPattern);
+    EXPECT_EQ(-7, setsBack[1].m_cgPattern[3].m_nSampleNo);
     for (size_t p = 0; p < 4; ++p) {
         ExpectSameRows(sets[1].m_cgPattern[p].m_cgFrame, setsBack[1].m_cgPattern[p].m_cgFrame);
     }
