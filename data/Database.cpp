@@ -3,6 +3,7 @@
 #include "data/ProjectPaths.h"
 #include "data/RecordTable.h"
 #include "framework/FormatString.h"
+#include "framework/Log.h"
 
 namespace {
 
@@ -10,9 +11,10 @@ const int32_t kNewRows[kDbTableCount] = {1, 2, 2, 1, 2, 2, 2, 2, 2, 2};
 
 void ReportUnreadable(cDataPrompt* pPrompt, const char* format, const char* path)
 {
+    std::string text;
+    FormatString(text, format, path);
+    ReportLogText(text);
     if (pPrompt) {
-        std::string text;
-        FormatString(text, format, path);
         pPrompt->ShowError(text);
     }
 }

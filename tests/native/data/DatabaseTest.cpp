@@ -244,6 +244,9 @@ TEST_F(DatabaseTest, DamagedDefaultFileGivesTheNewRows)
     db.Load(&m_Prompt);
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
     EXPECT_EQ("default\\database\\Anime.dat のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
+    std::vector<std::string> lines = ReportLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("ファイルが壊れています。", lines.back());
     EXPECT_EQ(NewTableFile(kDbAnime), ReadFileBytes(DatabaseDataPath(kDbAnime)));
 }
 
