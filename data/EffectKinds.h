@@ -30,8 +30,8 @@ public:
     // Empty text for a kind outside 1..KindCount().
     const char* Name(int32_t kind) const;
     const char* Note(int32_t kind) const;
-    // Spec of parameter p (0..4) of a kind (0..KindCount()); an unused
-    // parameter, and any kind or index outside the table, gives the empty spec.
+    // Label, range and default of parameter p (0..4) of a kind (0..KindCount()); an unused
+    // parameter, and any kind or index outside the table, gives the empty entry.
     const EffectParamSpec& Param(int32_t kind, int32_t p) const;
     // The names in kind order, ended by an empty entry (choice lists).
     const char* const* Names() const { return m_pNames; }
