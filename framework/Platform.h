@@ -34,6 +34,8 @@ public:
     virtual bool IsFolder(const std::string& path) = 0;
     virtual bool CreateFolder(const std::string& path) = 0;
     virtual bool RemoveFile(const std::string& path) = 0;
+    // Removes an empty folder.
+    virtual bool RemoveFolder(const std::string& path) = 0;
     // Renames or moves a file, replacing an existing target when bReplace.
     virtual bool MoveFileTo(const std::string& from, const std::string& to, bool bReplace) = 0;
     virtual bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) = 0;

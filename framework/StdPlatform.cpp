@@ -60,6 +60,13 @@ bool cStdPlatform::RemoveFile(const std::string& path)
     return !fs::is_directory(p, ec) && fs::remove(p, ec);
 }
 
+bool cStdPlatform::RemoveFolder(const std::string& path)
+{
+    std::error_code ec;
+    fs::path p = ToHostPath(path);
+    return fs::is_directory(p, ec) && fs::remove(p, ec);
+}
+
 bool cStdPlatform::MoveFileTo(const std::string& from, const std::string& to, bool bReplace)
 {
     std::error_code ec;

@@ -59,6 +59,11 @@ bool cWin32Platform::RemoveFile(const std::string& path)
     return DeleteFileW(Cp932ToWide(path).c_str()) != 0;
 }
 
+bool cWin32Platform::RemoveFolder(const std::string& path)
+{
+    return RemoveDirectoryW(Cp932ToWide(path).c_str()) != 0;
+}
+
 bool cWin32Platform::MoveFileTo(const std::string& from, const std::string& to, bool bReplace)
 {
     DWORD flags = MOVEFILE_COPY_ALLOWED | (bReplace ? MOVEFILE_REPLACE_EXISTING : 0);

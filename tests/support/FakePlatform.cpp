@@ -24,6 +24,7 @@ bool cFakePlatform::PathExists(const std::string& path)
 bool cFakePlatform::IsFolder(const std::string& path) { return m_pInner->IsFolder(path); }
 bool cFakePlatform::CreateFolder(const std::string& path) { return m_pInner->CreateFolder(path); }
 bool cFakePlatform::RemoveFile(const std::string& path) { return m_pInner->RemoveFile(path); }
+bool cFakePlatform::RemoveFolder(const std::string& path) { return m_pInner->RemoveFolder(path); }
 bool cFakePlatform::MoveFileTo(const std::string& from, const std::string& to, bool bReplace)
 {
     return m_pInner->MoveFileTo(from, to, bReplace);

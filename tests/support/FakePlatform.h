@@ -19,6 +19,7 @@ public:
     bool IsFolder(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;
+    bool RemoveFolder(const std::string& path) override;
     bool MoveFileTo(const std::string& from, const std::string& to, bool bReplace) override;
     bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) override;
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;

@@ -51,6 +51,10 @@ TEST(PlatformTest, FolderAndFileOperations)
     EXPECT_FALSE(p.RemoveFile(folder));
     EXPECT_TRUE(p.RemoveFile(b));
     EXPECT_FALSE(p.RemoveFile(b));
+    EXPECT_FALSE(p.RemoveFolder(dir.Path()));  // not empty
+    EXPECT_TRUE(p.RemoveFolder(folder));
+    EXPECT_FALSE(p.IsFolder(folder));
+    EXPECT_FALSE(p.RemoveFolder(folder));
     EXPECT_FALSE(p.ListFolder(dir.File("missing"), entries));
 }
 

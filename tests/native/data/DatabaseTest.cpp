@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProjectFolderFixture.h"
+#include "data/Database.h"
+#include "data/DefaultData.h"
+#include "data/ProjectPaths.h"
+#include "data/RecordTable.h"
+#include "framework/Platform.h"
+#include "support/ByteBuilder.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+const std::string kNashi = "\x82\xC8\x82\xB5";                                    // なし
+const std::string kActionA = "\x83\x41\x83\x4E\x83\x56\x83\x87\x83\x93\x41";      // アクションA
+
+// Layouts of the rows of a new database, built field by field.
+cByteBuilder& NewAnime(cByteBuilder& b, const std::string& name)
+{
+    b.U32(3).I16(0).U8(1).I16(0);           // sample number, kind 1, start cell
+    b.U32(1).Str(name);                     // name
+    return b.U32(1).U32(3).I32(0).I32(1).I32(0).U32(0);  // one frame: cell 0, time 1
+}
+
+std::vector<uint8_t> NewTableFile(int32_t table)
+{
+    cByteBuilder b;
+    b.I32(533).U32(NewDatabaseRows(table));
+    for (int32_t row = 0; row < NewDatabaseRows(table); ++row) {
+        switch (table) {
+        case kDbAnimeSet:
+            b.U32(3).I32(4).I32(8).I32(0).U32(1).Str("").U32(4);
+            NewAnime(b, "\x97\xA7\x82\xBF");                          // 立ち
+            NewAnime(b, "\x97\xA7\x82\xBF\x88\xDA\x93\xAE");          // 立ち移動
+            NewAnime(b, "\x94\xF2\x8D\x73");                          // 飛行
+            NewAnime(b, "\x94\xF2\x8D\x73\x88\xDA\x93\xAE");          // 飛行移動
+            break;
+        case kDbAnime:
+            NewAnime(b, row == 0 ? kNashi : kActionA);
+            break;
+        case kDbBmpCharaExc:
+            b.U32(3).I32(0).I32(0).I32(2).U32(2).Str("").Str("");
+            break;
+        case kDbSwordType:
+            b.U32(1).I32(0).U32(3).Str("").Str("").Str("").U32(1);
+            b.U32(10).I32(0).I32(0).I32(1).I32(0).I32(0).I32(0).I32(0).I32(0).I32(0).I32(1).U32(0);
+            break;
+        case kDbEffect:
+            b.U32(4).I32(0).I32(32).I32(32).I32(0).U32(2).Str("").Str("").U32(0);
+            break;
+        case kDbCharaEffect:
+        case kDbScrEffect:
+            // Row 0 is the no-effect row.
+            b.U32(2).I32(row == 0 ? 0 : 1).Zeros(20).U32(1).Str("");
+            break;
+        default:  // pictures, sounds, music
+            b.U32(1).I32(0).U32(2).Str("").Str("");
+            break;
+        }
+    }
+    return b.Bytes();
+}
+
+class DatabaseTest : public cProjectFolderTest {
+protected:
+    void SetUp() override
+    {
+        cProjectFolderTest::SetUp();
+        CreateProjectFolders();
+    }
+    // Project files opened since the last clear (not the report log).
+    std::vector<std::string> OpenedProjectFiles() const
+    {
+        std::vector<std::string> paths;
+        for (const std::string& path : m_Platform.m_Opened) {
+            if (path.find("Report_Test") == std::string::npos) {
+                paths.push_back(path);
+            }
+        }
+        return paths;
+    }
+    void MakeDefaultDatabase()
+    {
+        ASSERT_TRUE(Platform().CreateFolder("default"));
+        ASSERT_TRUE(Platform().CreateFolder("default\\database"));
+    }
+};
+
+TEST_F(DatabaseTest, FreshProjectWritesTheNewDatabaseFiles)
+{
+    cDatabase db;
+    ASSERT_EQ(1, db.Load(&m_Prompt));
+    EXPECT_TRUE(m_Prompt.m_Errors.empty());
+    for (int32_t t = 0; t < kDbTableCount; ++t) {
+        SCOPED_TRACE(DatabaseDataPath(t));
+        std::vector<uint8_t> expected = NewTableFile(t);
+        std::vector<uint8_t> actual = ReadFileBytes(DatabaseDataPath(t));
+        EXPECT_EQ(expected, actual) << DescribeDifference(expected, actual);
+    }
+    EXPECT_EQ("なし", db.m_cgAnime[0].m_strName);
+    EXPECT_EQ(0, db.m_cgCharaEffect[0].m_nKind);
+    EXPECT_EQ(1, db.m_cgCharaEffect[1].m_nKind);
+    EXPECT_FALSE(Platform().PathExists("data\\database\\Anime.dat.tmp"));
+}
+
+TEST_F(DatabaseTest, TablesComeFromDefaultAndAreWrittenToData)
+{
+    MakeDefaultDatabase();
+    cDatabase source;
+    source.m_cgPicture.resize(3);
+    source.m_cgPicture[2].m_strName = "背景";
+    source.m_cgSwordType[0].m_cgPos.resize(4);
+    source.m_cgAnimeSet[0].m_strName = "標準";
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgPicture, DatabaseDefaultPath(kDbPicture)));
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgSwordType, DatabaseDefaultPath(kDbSwordType)));
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgAnimeSet, DatabaseDefaultPath(kDbAnimeSet)));
+
+    cDatabase db;
+    db.Load(&m_Prompt);
+    ASSERT_EQ(3u, db.m_cgPicture.size());
+    EXPECT_EQ("背景", db.m_cgPicture[2].m_strName);
+    EXPECT_EQ(4u, db.m_cgSwordType[0].m_cgPos.size());
+    EXPECT_EQ("標準", db.m_cgAnimeSet[0].m_strName);
+    for (int32_t t : {kDbPicture, kDbSwordType, kDbAnimeSet}) {
+        EXPECT_EQ(ReadFileBytes(DatabaseDefaultPath(t)), ReadFileBytes(DatabaseDataPath(t)));
+    }
+
+    // A second load takes every table from data\ and writes nothing.
+    m_Platform.m_Opened.clear();
+    cDatabase again;
+    again.Load(&m_Prompt);
+    std::vector<std::string> opened = OpenedProjectFiles();
+    ASSERT_EQ(size_t(kDbTableCount), opened.size());
+    for (int32_t t = 0; t < kDbTableCount; ++t) {
+        EXPECT_EQ(DatabaseDataPath(t), opened[t]);
+    }
+}
+
+TEST_F(DatabaseTest, OldDefaultFileIsConvertedWhenWrittenToData)
+{
+    MakeDefaultDatabase();
+    cByteBuilder b;
+    b.I32(300).U32(2);
+    b.U32(2).I32(3).I32(1).I32(2).I32(3).I32(4).I32(5).U32(1).Str("");
+    b.U32(2).I32(6).I32(1).I32(2).I32(3).I32(4).I32(5).U32(1).Str("wave");
+    ASSERT_TRUE(WriteFileBytes(DatabaseDefaultPath(kDbScrEffect), b.Bytes()));
+
+    cDatabase db;
+    db.Load();
+    cByteBuilder expected;
+    expected.I32(533).U32(2);
+    expected.U32(2).I32(0).I32(1).I32(2).I32(3).I32(4).I32(5).U32(1).Str("");
+    expected.U32(2).I32(6).I32(1).I32(2).I32(3).I32(4).I32(8).U32(1).Str("wave");
+    EXPECT_EQ(expected.Bytes(), ReadFileBytes(DatabaseDataPath(kDbScrEffect)));
+}
+
+TEST_F(DatabaseTest, RowZeroOfEffectTablesIsForcedToNoEffect)
+{
+    cDatabase db;
+    db.m_cgCharaEffect[0].m_nKind = 5;
+    ASSERT_EQ(1, SaveRecordTable(db.m_cgCharaEffect, DatabaseDataPath(kDbCharaEffect)));
+    cDatabase loaded;
+    loaded.Load();
+    EXPECT_EQ(0, loaded.m_cgCharaEffect[0].m_nKind);
+
+    loaded.m_cgScrEffect[0].m_nKind = 3;
+    ASSERT_EQ(1, loaded.Save());
+    std::vector<uint8_t> bytes = ReadFileBytes(DatabaseDataPath(kDbScrEffect));
+    ASSERT_GE(bytes.size(), 16u);
+    EXPECT_EQ(0, bytes[12]);  // version, count, N, then the kind of row 0
+
+    cDatabase none;
+    none.m_cgCharaEffect.clear();
+    none.FixNoneRows();
+    EXPECT_TRUE(none.m_cgCharaEffect.empty());
+}
+
+TEST_F(DatabaseTest, LongerFileReadsRowsInPlaceAndAppendsDefaults)
+{
+    cByteBuilder b;
+    b.I32(171).U32(3);
+    for (int i = 0; i < 3; ++i) {
+        b.U32(1).I32(1).U32(2).Str("r" + std::to_string(i)).Str("");
+    }
+    ASSERT_TRUE(WriteFileBytes("table.dat", b.Bytes()));
+    cCheckedVector<cDbBmpCharaExc> table(2);
+    table[1].m_nGiantSize = 7;
+    table[1].m_bGiant = 1;
+    ASSERT_EQ(1, LoadRecordTable(table, "table.dat"));
+    ASSERT_EQ(3u, table.size());
+    EXPECT_EQ(7, table[1].m_nGiantSize);
+    EXPECT_EQ(1, table[1].m_bGiant);
+    EXPECT_EQ(2, table[2].m_nGiantSize);
+    EXPECT_EQ("r2", table[2].m_strName);
+}
+
+// Files cut short, with counts beyond their size, or too short for a version.
+std::vector<std::vector<uint8_t>> DamagedAnimeFiles()
+{
+    std::vector<uint8_t> cut = NewTableFile(kDbAnime);
+    cut.resize(cut.size() - 3);
+    cByteBuilder hugeCount;
+    hugeCount.I32(533).U32(0x40000000);
+    cByteBuilder badString;
+    badString.I32(533).U32(1).U32(3).I16(0).U8(1).I16(0).U32(1).U32(0);
+    return {cut, hugeCount.Bytes(), badString.Bytes(), {0x15, 0x02}, cByteBuilder().I32(533).Bytes()};
+}
+
+TEST_F(DatabaseTest, DamagedDataFileIsReportedAndKept)
+{
+    MakeDefaultDatabase();
+    cDatabase source;
+    source.m_cgAnime.resize(3);
+    source.m_cgAnime[2].m_strName = "既定";
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgAnime, DatabaseDefaultPath(kDbAnime)));
+
+    for (const std::vector<uint8_t>& damaged : DamagedAnimeFiles()) {
+        SCOPED_TRACE(damaged.size());
+        ASSERT_TRUE(WriteFileBytes(DatabaseDataPath(kDbAnime), damaged));
+        cFakePrompt prompt;
+        cDatabase db;
+        ASSERT_EQ(1, db.Load(&prompt));
+        ASSERT_EQ(1u, prompt.m_Errors.size());
+        EXPECT_EQ("data\\database\\Anime.dat のロードに失敗！\nファイルが壊れています。", prompt.m_Errors[0]);
+        // The table comes from default\, the damaged file stays untouched,
+        // and the other tables load as usual.
+        ASSERT_EQ(3u, db.m_cgAnime.size());
+        EXPECT_EQ("既定", db.m_cgAnime[2].m_strName);
+        EXPECT_EQ(damaged, ReadFileBytes(DatabaseDataPath(kDbAnime)));
+        EXPECT_EQ(NewTableFile(kDbBgm), ReadFileBytes(DatabaseDataPath(kDbBgm)));
+    }
+}
+
+TEST_F(DatabaseTest, DamagedDefaultFileGivesTheNewRows)
+{
+    MakeDefaultDatabase();
+    ASSERT_TRUE(WriteFileBytes(DatabaseDefaultPath(kDbAnime), DamagedAnimeFiles()[0]));
+    cDatabase db;
+    db.m_cgAnime[0].m_strName = "x";
+    db.Reset();
+    db.Load(&m_Prompt);
+    ASSERT_EQ(1u, m_Prompt.m_Errors.size());
+    EXPECT_EQ("default\\database\\Anime.dat のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
+    std::vector<std::string> lines = ReportLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ("ファイルが壊れています。", lines.back());
+    EXPECT_EQ(NewTableFile(kDbAnime), ReadFileBytes(DatabaseDataPath(kDbAnime)));
+}
+
+TEST_F(DatabaseTest, FailedWriteKeepsTheOldFile)
+{
+    cDatabase db;
+    ASSERT_EQ(1, db.Save());
+    std::vector<uint8_t> before = ReadFileBytes(DatabaseDataPath(kDbSound));
+    ASSERT_TRUE(Platform().CreateFolder("data\\database\\Sound.dat.tmp"));  // the write cannot start
+    db.m_cgSound[1].m_strName = "new";
+    EXPECT_EQ(0, db.Save());
+    EXPECT_EQ(before, ReadFileBytes(DatabaseDataPath(kDbSound)));
+}
+
+class GameDatabaseTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        cDatabase db;
+        ASSERT_EQ(1, db.Save());
+    }
+};
+
+TEST_F(GameDatabaseTest, ReadsEveryTableFromDataOnly)
+{
+    cDatabase source;
+    source.m_cgAnime[1].m_strName = "a\r\nb";
+    source.m_cgAnimeSet[0].m_cgPattern[1].m_strName = "c\r\nd";
+    source.m_cgCharaEffect[0].m_nKind = 4;
+    source.m_cgPicture.clear();
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgAnime, DatabaseDataPath(kDbAnime)));
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgAnimeSet, DatabaseDataPath(kDbAnimeSet)));
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgCharaEffect, DatabaseDataPath(kDbCharaEffect)));
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgPicture, DatabaseDataPath(kDbPicture)));
+    SetDataVersion(533, true);
+
+    m_Platform.m_Opened.clear();
+    cDatabase db;
+    ASSERT_EQ(1, db.LoadForPlay(&m_Prompt));
+    EXPECT_TRUE(m_Prompt.m_Errors.empty());
+    EXPECT_EQ("a\nb", db.m_cgAnime[1].m_strName);
+    EXPECT_EQ("c\nd", db.m_cgAnimeSet[0].m_cgPattern[1].m_strName);
+    EXPECT_EQ(0, db.m_cgCharaEffect[0].m_nKind);
+    EXPECT_TRUE(db.m_cgPicture.empty());
+    ASSERT_EQ(size_t(kDbTableCount), OpenedProjectFiles().size());
+    for (const std::string& path : OpenedProjectFiles()) {
+        EXPECT_EQ(0u, path.find("data\\database\\")) << path;
+    }
+
+    db.MakeReverseCopies();
+    EXPECT_EQ(db.m_cgCharaEffect.size(), db.m_cgCharaEffectRev.size());
+    EXPECT_EQ(db.m_cgScrEffect.size(), db.m_cgScrEffectRev.size());
+}
+
+TEST_F(GameDatabaseTest, StopsAtTheFirstTableItCannotRead)
+{
+    cDatabase source;
+    source.m_cgSound.resize(5);
+    source.m_cgCharaEffect[0].m_nKind = 4;
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgSound, DatabaseDataPath(kDbSound)));
+    ASSERT_EQ(1, SaveRecordTable(source.m_cgCharaEffect, DatabaseDataPath(kDbCharaEffect)));
+    ASSERT_TRUE(Platform().RemoveFile(DatabaseDataPath(kDbBgm)));
+    Platform().CopyFileTo(DatabaseDataPath(kDbSound), DatabaseDefaultPath(kDbBgm), true);
+
+    cDatabase db;
+    db.m_cgBgm.resize(4);
+    EXPECT_EQ(0, db.LoadForPlay(&m_Prompt));
+    ASSERT_EQ(1u, m_Prompt.m_Errors.size());
+    EXPECT_EQ("data\\database\\Bgm.dat のロードに失敗！", m_Prompt.m_Errors[0]);
+    EXPECT_EQ(5u, db.m_cgSound.size());
+    EXPECT_EQ(4u, db.m_cgBgm.size());
+    EXPECT_EQ(4, db.m_cgCharaEffect[0].m_nKind);  // not fixed after a failure
+    EXPECT_FALSE(Platform().PathExists(DatabaseDataPath(kDbBgm)));
+
+    // A damaged table ends the load the same way; the tables after it are
+    // not opened.
+    ASSERT_TRUE(WriteFileBytes(DatabaseDataPath(kDbAnimeSet), DamagedAnimeFiles()[1]));
+    cFakePrompt prompt;
+    m_Platform.m_Opened.clear();
+    EXPECT_EQ(0, db.LoadForPlay(&prompt));
+    ASSERT_EQ(1u, prompt.m_Errors.size());
+    EXPECT_EQ("data\\database\\AnimeSet.dat のロードに失敗！", prompt.m_Errors[0]);
+    EXPECT_EQ(std::vector<std::string>{DatabaseDataPath(kDbAnimeSet)}, OpenedProjectFiles());
+    EXPECT_EQ(1u, db.m_cgAnimeSet.size());
+}
+
+TEST_F(GameDatabaseTest, EffectTableWithoutRowsGetsTheNoEffectRow)
+{
+    cCheckedVector<cDbScrEffect> empty;
+    ASSERT_EQ(1, SaveRecordTable(empty, DatabaseDataPath(kDbScrEffect)));
+    cDatabase db;
+    ASSERT_EQ(1, db.LoadForPlay());
+    ASSERT_EQ(1u, db.m_cgScrEffect.size());
+    EXPECT_EQ(0, db.m_cgScrEffect[0].m_nKind);
+}
+
+}  // namespace
