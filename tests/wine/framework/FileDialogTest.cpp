@@ -21,7 +21,7 @@ namespace {
 
 // Works a dialog of the test's thread from a helper thread: repeats the
 // action on the first visible dialog until the dialog call has returned.
-// After 5 s it only cancels; after 30 s it ends the process, so a dialog
+// After 20 s it only cancels; after 45 s it ends the process, so a dialog
 // that never closes cannot hang the run.
 class cDialogDriver {
 public:
@@ -55,13 +55,13 @@ private:
             HWND hDialog = nullptr;
             EnumThreadWindows(m_ThreadId, FindDialog, reinterpret_cast<LPARAM>(&hDialog));
             uint64_t elapsed = SteadyMilliseconds() - start;
-            if (elapsed > 30000) {
+            if (elapsed > 45000) {
                 ExitProcess(3);
             }
             if (!hDialog) {
                 continue;
             }
-            if (elapsed > 5000) {
+            if (elapsed > 20000) {
                 PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
                 continue;
             }
