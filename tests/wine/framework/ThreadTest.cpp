@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "support/TestFiles.h"
+#include "framework/Log.h"
 #include "framework/SteadyClock.h"
 #include "framework/win32/Thread.h"
 
@@ -125,6 +127,21 @@ TEST_F(ThreadTest, DestroyingTheObjectStopsItsThread)
         ASSERT_TRUE(thread.PostWhenReady(WM_APP, 0, 0));
     }
     EXPECT_TRUE(g_bReachedEnd);
+}
+
+TEST_F(ThreadTest, StopTracesItsStepsOnlyWhenAThreadRuns)
+{
+    cTempDir dir;
+    const std::string log = dir.File("EC_Test.txt");
+    SetErrorLog(true, log);
+    cThread thread;
+    thread.Stop();
+    EXPECT_TRUE(ReadLines(log).empty());
+    ASSERT_EQ(1, thread.Start(MessageLoopWorker, nullptr));
+    thread.Stop();
+    SetErrorLog(false, "");
+    const std::vector<std::string> expected = {"Exit A", "Exit B", "Exit C", "Exit D", "Exit E"};
+    EXPECT_EQ(expected, ReadLines(log));
 }
 
 }  // namespace
