@@ -41,6 +41,9 @@ public:
     virtual bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) = 0;
     // The entries of a folder (not "." and ".."), in no particular order.
     virtual bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) = 0;
+    // The current directory as a path with backslashes and no trailing
+    // separator (except at a root such as "C:\"); false when unreadable.
+    virtual bool CurrentFolder(std::string& path) = 0;
 };
 
 cPlatform& Platform();

@@ -98,3 +98,19 @@ bool cStdPlatform::ListFolder(const std::string& path, std::vector<sFolderEntry>
     }
     return true;
 }
+
+bool cStdPlatform::CurrentFolder(std::string& path)
+{
+    std::error_code ec;
+    fs::path current = fs::current_path(ec);
+    if (ec) {
+        return false;
+    }
+    path = current.string();
+    for (char& c : path) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    return true;
+}

@@ -92,3 +92,19 @@ bool cWin32Platform::ListFolder(const std::string& path, std::vector<sFolderEntr
     FindClose(h);
     return true;
 }
+
+bool cWin32Platform::CurrentFolder(std::string& path)
+{
+    DWORD size = GetCurrentDirectoryW(0, nullptr);
+    if (size == 0) {
+        return false;
+    }
+    std::wstring buffer(size, L'\0');
+    DWORD length = GetCurrentDirectoryW(size, buffer.data());
+    if (length == 0 || length >= size) {
+        return false;
+    }
+    buffer.resize(length);
+    path = WideToCp932(buffer);
+    return true;
+}

@@ -37,3 +37,11 @@ bool cFakePlatform::ListFolder(const std::string& path, std::vector<sFolderEntry
 {
     return m_pInner->ListFolder(path, entries);
 }
+bool cFakePlatform::CurrentFolder(std::string& path)
+{
+    if (!m_CurrentFolder.empty()) {
+        path = m_CurrentFolder;
+        return true;
+    }
+    return m_pInner->CurrentFolder(path);
+}

@@ -23,10 +23,13 @@ public:
     bool MoveFileTo(const std::string& from, const std::string& to, bool bReplace) override;
     bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) override;
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
+    // m_CurrentFolder when set, else the inner platform's.
+    bool CurrentFolder(std::string& path) override;
 
     std::vector<bool> m_Closes;  // one entry per close, true when at once
     std::vector<std::string> m_Opened;  // every path asked for, in order
     uint32_t m_Tick = 0;
+    std::string m_CurrentFolder;
 
 private:
     cPlatform* m_pInner;

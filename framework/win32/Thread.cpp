@@ -1,0 +1,90 @@
+#include "framework/win32/Thread.h"
+
+#include <process.h>
+
+#include "framework/Log.h"
+
+namespace {
+
+constexpr int32_t kPollsBeforeTerminate = 200;
+
+}  // namespace
+
+cThread::~cThread()
+{
+    Stop();
+}
+
+int cThread::Start(ThreadProc proc, void* pArg)
+{
+    Stop();
+    if (!proc) {
+        return 0;
+    }
+    unsigned id = 0;
+    uintptr_t handle = _beginthreadex(nullptr, 0, proc, pArg, 0, &id);
+    if (handle == 0) {
+        return 0;
+    }
+    m_hThread = reinterpret_cast<HANDLE>(handle);
+    m_ThreadId = id;
+    return 1;
+}
+
+int cThread::Resume()
+{
+    if (!m_hThread) {
+        return 1;
+    }
+    return ResumeThread(m_hThread) != static_cast<DWORD>(-1) ? 1 : 0;
+}
+
+void cThread::Stop()
+{
+    if (!m_hThread) {
+        return;
+    }
+    // A suspended thread could not take its quit message. Resume until the
+    // suspend count is gone; a failing resume ends the attempt.
+    for (;;) {
+        DWORD previous = ResumeThread(m_hThread);
+        if (previous == static_cast<DWORD>(-1) || previous <= 1) {
+            break;
+        }
+    }
+    ErrorLog("Exit A");
+    PostThreadMessageW(m_ThreadId, WM_QUIT, 0, 0);
+    ErrorLog("Exit B");
+    ErrorLog("Exit C");
+    int32_t polls = 0;
+    while (WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT) {
+        Sleep(1);
+        PostThreadMessageW(m_ThreadId, WM_QUIT, 0, 0);
+        if (++polls >= kPollsBeforeTerminate && !TerminateThread(m_hThread, 0)) {
+            // Nothing more can be done: leave the thread and drop the handle.
+            ErrorLogF("TerminateThread failed (%lu)", static_cast<unsigned long>(GetLastError()));
+            break;
+        }
+    }
+    ErrorLog("Exit D");
+    CloseHandle(m_hThread);
+    m_hThread = nullptr;
+    m_ThreadId = 0;
+    ErrorLog("Exit E");
+}
+
+bool cThread::IsRunning() const
+{
+    return m_hThread && WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;
+}
+
+bool cThread::PostWhenReady(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    while (IsRunning()) {
+        if (PostThreadMessageW(m_ThreadId, message, wParam, lParam)) {
+            return true;
+        }
+        Sleep(1);
+    }
+    return false;
+}

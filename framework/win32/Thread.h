@@ -1,0 +1,43 @@
+#pragma once
+// A worker thread that runs one procedure and is stopped by WM_QUIT: the
+// worker runs a message loop (or checks its queue) and ends when WM_QUIT
+// arrives. Stopping never waits for ever: a worker that has not ended after
+// 200 polls of 1 ms is terminated.
+
+#include <windows.h>
+
+#include <cstdint>
+
+using ThreadProc = unsigned(__stdcall*)(void*);
+
+class cThread {
+public:
+    cThread() = default;
+    ~cThread();
+    cThread(const cThread&) = delete;
+    cThread& operator=(const cThread&) = delete;
+
+    // Starts the procedure on a new thread (with the C run time set up for
+    // it); a thread this object still holds is stopped first. 0 when the
+    // thread cannot be created.
+    int Start(ThreadProc proc, void* pArg);
+    // 1 when there is no thread or the thread was resumed.
+    int Resume();
+    // Asks the thread to quit, polls, terminates it as the last resort and
+    // closes the handle. Nothing happens when no thread runs.
+    void Stop();
+
+    // True while a started thread has not ended; false when none was created.
+    bool IsRunning() const;
+    // Posts a message to the thread's queue. Until the thread has made its
+    // queue a post fails; this retries in 1 ms sleeps while the thread runs
+    // and returns false once it has ended or was never created.
+    bool PostWhenReady(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HANDLE Handle() const { return m_hThread; }
+    DWORD ThreadId() const { return m_ThreadId; }
+
+private:
+    DWORD m_ThreadId = 0;
+    HANDLE m_hThread = nullptr;
+};

@@ -1,0 +1,313 @@
+#include <windows.h>
+
+#include <commctrl.h>
+#include <shlwapi.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "support/TestFiles.h"
+#include "framework/FileList.h"
+#include "framework/PathText.h"
+#include "framework/SteadyClock.h"
+#include "framework/win32/FileDialogs.h"
+#include "framework/win32/WideText.h"
+
+namespace {
+
+// Works a dialog of the test's thread from a helper thread: repeats the
+// action on the first visible dialog until the dialog call has returned.
+// After 20 s it only cancels; after 45 s it ends the process, so a dialog
+// that never closes cannot hang the run.
+class cDialogDriver {
+public:
+    explicit cDialogDriver(std::function<void(HWND)> action)
+        : m_ThreadId(GetCurrentThreadId()), m_Action(std::move(action)), m_Worker([this] { Run(); })
+    {
+    }
+    ~cDialogDriver()
+    {
+        m_bDone = true;
+        m_Worker.join();
+    }
+    std::wstring m_Title;
+
+private:
+    static BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
+    {
+        wchar_t name[32];
+        if (IsWindowVisible(hWnd) && GetClassNameW(hWnd, name, 32) && lstrcmpW(name, L"#32770") == 0) {
+            *reinterpret_cast<HWND*>(lParam) = hWnd;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    void Run()
+    {
+        uint64_t start = SteadyMilliseconds();
+        while (!m_bDone) {
+            Sleep(100);
+            HWND hDialog = nullptr;
+            EnumThreadWindows(m_ThreadId, FindDialog, reinterpret_cast<LPARAM>(&hDialog));
+            uint64_t elapsed = SteadyMilliseconds() - start;
+            if (elapsed > 45000) {
+                ExitProcess(3);
+            }
+            if (!hDialog) {
+                continue;
+            }
+            if (elapsed > 20000) {
+                PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
+                continue;
+            }
+            if (m_Title.empty()) {
+                wchar_t title[256] = L"";
+                GetWindowTextW(hDialog, title, 256);
+                m_Title = title;
+            }
+            m_Action(hDialog);
+        }
+    }
+
+    DWORD m_ThreadId;
+    std::function<void(HWND)> m_Action;
+    std::atomic<bool> m_bDone{false};
+    std::thread m_Worker;
+};
+
+void Cancel(HWND hDialog)
+{
+    PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+// Types a file name and presses OK.
+std::function<void(HWND)> TypeAndOk(const std::wstring& name)
+{
+    return [name](HWND hDialog) {
+        HWND hName = GetDlgItem(hDialog, 0x47C);  // cmb13
+        if (!hName) {
+            hName = GetDlgItem(hDialog, 0x480);  // edt1
+        }
+        if (hName) {
+            SetWindowTextW(hName, name.c_str());
+            PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        }
+    };
+}
+
+// The folder a dialog reports for our temporary folder (the long form).
+std::string LongPath(const std::string& path)
+{
+    wchar_t buffer[MAX_PATH];
+    DWORD n = GetLongPathNameW(Cp932ToWide(path).c_str(), buffer, MAX_PATH);
+    return n ? WideToCp932(buffer) : path;
+}
+
+class FileDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Folder = LongPath(m_Dir.Path());
+        ASSERT_TRUE(WriteFileBytes(m_Folder + "\\表ソ.txt", {1}));
+        ASSERT_TRUE(WriteFileBytes(m_Folder + "\\普.txt", {2}));
+    }
+    const std::string m_Filter = FileFilter("テキスト ( *.txt )", "*.txt");
+    cTempDir m_Dir;
+    std::string m_Folder;
+};
+
+bool SamePath(const std::string& a, const std::string& b)
+{
+    return lstrcmpiW(Cp932ToWide(a).c_str(), Cp932ToWide(b).c_str()) == 0;
+}
+
+TEST_F(FileDialogTest, OpenReturnsAJapaneseFileName)
+{
+    std::string out;
+    std::vector<std::string> files;
+    int result = 0;
+    std::wstring title;
+    {
+        cDialogDriver driver(TypeAndOk(L"\u8868\u30BD.txt"));
+        result = ChooseOpenFile(nullptr, out, MAX_PATH, m_Filter, m_Folder, "ステージファイルの選択", "txt",
+                                false, &files);
+        title = driver.m_Title;
+    }
+    ASSERT_EQ(1, result);
+    EXPECT_TRUE(SamePath(m_Folder + "\\表ソ.txt", out)) << out;
+    ASSERT_EQ(1u, files.size());
+    EXPECT_EQ(out, files[0]);
+    EXPECT_EQ(L"\u30B9\u30C6\u30FC\u30B8\u30D5\u30A1\u30A4\u30EB\u306E\u9078\u629E", title);
+}
+
+TEST_F(FileDialogTest, MultipleSelectionGivesEveryFullPath)
+{
+    std::string out;
+    std::vector<std::string> files = {"kept"};
+    int result = 0;
+    {
+        cDialogDriver driver(TypeAndOk(L"\"\u8868\u30BD.txt\" \"\u666E.txt\""));
+        result = ChooseOpenFile(nullptr, out, 4096, m_Filter, m_Folder, "選択", "", true, &files);
+    }
+    ASSERT_EQ(1, result);
+    ASSERT_EQ(3u, files.size());
+    EXPECT_EQ("kept", files[0]);
+    std::sort(files.begin() + 1, files.end());
+    EXPECT_TRUE(SamePath(m_Folder + "\\表ソ.txt", files[1])) << files[1];  // 95 5C before 95 81
+    EXPECT_TRUE(SamePath(m_Folder + "\\普.txt", files[2])) << files[2];
+    EXPECT_TRUE(SamePath(m_Folder, out)) << out;
+}
+
+TEST_F(FileDialogTest, CancelledDialogsReturnZero)
+{
+    std::string out = "old";
+    std::vector<std::string> files;
+    {
+        cDialogDriver driver(Cancel);
+        EXPECT_EQ(0, ChooseOpenFile(nullptr, out, MAX_PATH, m_Filter, m_Folder, "t", "", true, &files));
+    }
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(files.empty());
+
+    std::string path = "表.txt";
+    {
+        cDialogDriver driver(Cancel);
+        EXPECT_EQ(0, ChooseSaveFile(nullptr, path, m_Filter, m_Folder, "t", "txt", true));
+    }
+    EXPECT_EQ("表.txt", path);
+
+    {
+        cDialogDriver driver(Cancel);
+        EXPECT_EQ(0, ChooseFolder(nullptr, out, m_Folder, "フォルダの選択"));
+    }
+    EXPECT_TRUE(out.empty());
+}
+
+TEST_F(FileDialogTest, SaveTakesANewFileNameFromTheProposal)
+{
+    std::string path = "新しい表.txt";
+    int result = 0;
+    std::wstring shown;
+    {
+        cDialogDriver driver([&shown](HWND hDialog) {
+            HWND hName = GetDlgItem(hDialog, 0x47C);
+            if (!hName) {
+                hName = GetDlgItem(hDialog, 0x480);
+            }
+            wchar_t text[MAX_PATH] = L"";
+            if (hName && GetWindowTextW(hName, text, MAX_PATH) > 0) {
+                shown = text;
+                PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            }
+        });
+        result = ChooseSaveFile(nullptr, path, m_Filter, m_Folder, "保存先", "txt", true);
+    }
+    ASSERT_EQ(1, result);
+    EXPECT_EQ(L"\u65B0\u3057\u3044\u8868.txt", shown);
+    EXPECT_TRUE(SamePath(m_Folder + "\\新しい表.txt", path)) << path;
+}
+
+std::atomic<int> g_HookOpened{0};
+std::atomic<int> g_HookClosed{0};
+bool FullScreenHook(bool bOpening)
+{
+    ++(bOpening ? g_HookOpened : g_HookClosed);
+    return true;
+}
+
+TEST_F(FileDialogTest, FullScreenDisplayIsToldAroundTheDialog)
+{
+    SetFileDialogDisplayHook(FullScreenHook);
+    std::string out;
+    {
+        cDialogDriver driver(Cancel);
+        EXPECT_EQ(0, ChooseOpenFile(nullptr, out, MAX_PATH, m_Filter, m_Folder, "t", "", false, nullptr));
+    }
+    {
+        cDialogDriver driver(TypeAndOk(L"\u8868\u30BD.txt"));
+        EXPECT_EQ(1, ChooseOpenFile(nullptr, out, MAX_PATH, m_Filter, m_Folder, "t", "", false, nullptr));
+    }
+    SetFileDialogDisplayHook(nullptr);
+    EXPECT_EQ(2, g_HookOpened);
+    EXPECT_EQ(2, g_HookClosed);
+    EXPECT_TRUE(SamePath(m_Folder + "\\表ソ.txt", out)) << out;
+}
+
+TEST_F(FileDialogTest, FolderDialogStartsAtTheGivenFolder)
+{
+    const std::string start = m_Folder + "\\表ソ";
+    ASSERT_TRUE(CreateDirectoryW(Cp932ToWide(start).c_str(), nullptr));
+    std::string out;
+    int result = 0;
+    {
+        cDialogDriver driver([](HWND hDialog) {
+            HWND hTree = FindWindowExW(hDialog, nullptr, L"SysTreeView32", nullptr);
+            if (hTree && SendMessageW(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0)) {
+                PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            }
+        });
+        result = ChooseFolder(nullptr, out, start, "フォルダの選択");
+    }
+    ASSERT_EQ(1, result);
+    EXPECT_TRUE(SamePath(start, out)) << out;
+}
+
+// The path arithmetic must give what the shell's own functions give.
+TEST(PathTextWineTest, MatchesTheShellFunctions)
+{
+    const char* folders[] = {"C:\\proj", "C:\\proj\\sub\\deep", "C:\\", "C:\\表", "C:\\ア"};
+    const char* paths[] = {"C:\\proj\\data\\a.dat", "C:\\a.dat", "c:\\PROJ\\a.dat", "C:\\project\\a.dat",
+                           "C:\\表\\ソ\\表.bmp", "C:\\ヂ\\a.dat", "D:\\x\\a.dat"};
+    for (const char* folder : folders) {
+        for (const char* path : paths) {
+            wchar_t expected[MAX_PATH] = L"";
+            BOOL bExpected = PathRelativePathToW(expected, Cp932ToWide(folder).c_str(), FILE_ATTRIBUTE_DIRECTORY,
+                                                 Cp932ToWide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+            std::string out;
+            bool bOk = RelativePathFrom(out, folder, path);
+            EXPECT_EQ(bExpected != FALSE, bOk) << folder << " -> " << path;
+            if (bOk && bExpected) {
+                EXPECT_EQ(WideToCp932(expected), out) << folder << " -> " << path;
+            }
+        }
+    }
+
+    const char* relatives[] = {"data\\a.dat", ".\\data\\..\\a.dat", "..\\..\\a.dat", "表/ソ\\", "a"};
+    for (const char* folder : folders) {
+        for (const char* relative : relatives) {
+            std::string joined = std::string(folder) + "\\" + relative;
+            wchar_t expected[MAX_PATH] = L"";
+            ASSERT_NE(0u, GetFullPathNameW(Cp932ToWide(joined).c_str(), MAX_PATH, expected, nullptr));
+            EXPECT_EQ(WideToCp932(expected), FullPathIn(folder, relative)) << folder << " + " << relative;
+        }
+    }
+}
+
+TEST(PathTextWineTest, CurrentFolderIsTheProcessDirectory)
+{
+    cTempDir dir;
+    const std::string folder = LongPath(dir.Path()) + "\\表ソ";
+    ASSERT_TRUE(CreateDirectoryW(Cp932ToWide(folder).c_str(), nullptr));
+    wchar_t old[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, old);
+    ASSERT_TRUE(SetCurrentDirectoryW(Cp932ToWide(folder).c_str()));
+
+    std::string path = folder + "\\bmp\\普.bmp";
+    EXPECT_EQ(1, MakeRelativePath(path));
+    EXPECT_EQ(".\\bmp\\普.bmp", path);
+    EXPECT_EQ(1, MakeAbsolutePath(path));
+    EXPECT_TRUE(SamePath(folder + "\\bmp\\普.bmp", path)) << path;
+
+    ASSERT_TRUE(WriteFileBytes(folder + "\\ソ.bmp", {1}));
+    std::vector<std::string> files;
+    EXPECT_EQ(1, ListFiles(files, ".", "bmp"));
+    EXPECT_EQ(std::vector<std::string>{".\\ソ.bmp"}, files);
+    SetCurrentDirectoryW(old);
+}
+
+}  // namespace

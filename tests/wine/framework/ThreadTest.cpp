@@ -1,0 +1,147 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "support/TestFiles.h"
+#include "framework/Log.h"
+#include "framework/SteadyClock.h"
+#include "framework/win32/Thread.h"
+
+namespace {
+
+std::atomic<bool> g_bReachedEnd{false};
+std::atomic<int> g_Received{0};
+
+// A well-behaved worker: a message loop that ends on WM_QUIT.
+unsigned __stdcall MessageLoopWorker(void*)
+{
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_APP) {
+            ++g_Received;
+        }
+    }
+    g_bReachedEnd = true;
+    return 7;
+}
+
+// A worker that never looks at its queue.
+unsigned __stdcall DeafWorker(void*)
+{
+    for (;;) {
+        Sleep(1);
+    }
+}
+
+unsigned __stdcall QuickWorker(void* pArg)
+{
+    *static_cast<int*>(pArg) = 42;
+    return 0;
+}
+
+class ThreadTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_bReachedEnd = false;
+        g_Received = 0;
+    }
+};
+
+TEST_F(ThreadTest, WorkerThatHonoursQuitEndsCleanly)
+{
+    cThread thread;
+    ASSERT_EQ(1, thread.Start(MessageLoopWorker, nullptr));
+    EXPECT_TRUE(thread.IsRunning());
+    EXPECT_TRUE(thread.PostWhenReady(WM_APP, 0, 0));
+
+    uint64_t start = SteadyMilliseconds();
+    thread.Stop();
+    EXPECT_LT(SteadyMilliseconds() - start, 150u);
+    EXPECT_TRUE(g_bReachedEnd);
+    EXPECT_EQ(1, g_Received);
+    EXPECT_EQ(nullptr, thread.Handle());
+    EXPECT_FALSE(thread.IsRunning());
+}
+
+TEST_F(ThreadTest, WorkerThatIgnoresQuitIsTerminatedAfter200Polls)
+{
+    cThread thread;
+    ASSERT_EQ(1, thread.Start(DeafWorker, nullptr));
+    uint64_t start = SteadyMilliseconds();
+    thread.Stop();
+    uint64_t elapsed = SteadyMilliseconds() - start;
+    EXPECT_GE(elapsed, 200u);
+    EXPECT_LT(elapsed, 5000u);
+    EXPECT_FALSE(g_bReachedEnd);
+    EXPECT_EQ(nullptr, thread.Handle());
+}
+
+TEST_F(ThreadTest, SuspendedWorkerIsResumedAndEndsCleanly)
+{
+    cThread thread;
+    ASSERT_EQ(1, thread.Start(MessageLoopWorker, nullptr));
+    ASSERT_TRUE(thread.PostWhenReady(WM_APP, 0, 0));
+    ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread.Handle()));
+    ASSERT_NE(static_cast<DWORD>(-1), SuspendThread(thread.Handle()));
+    thread.Stop();
+    EXPECT_TRUE(g_bReachedEnd);
+}
+
+TEST_F(ThreadTest, NoThreadMeansNoWait)
+{
+    cThread thread;
+    thread.Stop();  // nothing to stop
+    EXPECT_EQ(1, thread.Resume());
+    EXPECT_EQ(0, thread.Start(nullptr, nullptr));
+    EXPECT_FALSE(thread.IsRunning());
+    uint64_t start = SteadyMilliseconds();
+    EXPECT_FALSE(thread.PostWhenReady(WM_APP, 0, 0));
+    EXPECT_LT(SteadyMilliseconds() - start, 50u);
+}
+
+TEST_F(ThreadTest, EndedWorkerRefusesPostsAndCanStartAgain)
+{
+    cThread thread;
+    int value = 0;
+    ASSERT_EQ(1, thread.Start(QuickWorker, &value));
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(thread.Handle(), 5000));
+    EXPECT_EQ(42, value);
+    EXPECT_FALSE(thread.IsRunning());
+    EXPECT_FALSE(thread.PostWhenReady(WM_APP, 0, 0));
+
+    // Starting again releases the ended thread and runs the new one.
+    ASSERT_EQ(1, thread.Start(MessageLoopWorker, nullptr));
+    EXPECT_TRUE(thread.IsRunning());
+    thread.Stop();
+    EXPECT_TRUE(g_bReachedEnd);
+}
+
+TEST_F(ThreadTest, DestroyingTheObjectStopsItsThread)
+{
+    {
+        cThread thread;
+        ASSERT_EQ(1, thread.Start(MessageLoopWorker, nullptr));
+        ASSERT_TRUE(thread.PostWhenReady(WM_APP, 0, 0));
+    }
+    EXPECT_TRUE(g_bReachedEnd);
+}
+
+TEST_F(ThreadTest, StopTracesItsStepsOnlyWhenAThreadRuns)
+{
+    cTempDir dir;
+    const std::string log = dir.File("EC_Test.txt");
+    SetErrorLog(true, log);
+    cThread thread;
+    thread.Stop();
+    EXPECT_TRUE(ReadLines(log).empty());
+    ASSERT_EQ(1, thread.Start(MessageLoopWorker, nullptr));
+    thread.Stop();
+    SetErrorLog(false, "");
+    const std::vector<std::string> expected = {"Exit A", "Exit B", "Exit C", "Exit D", "Exit E"};
+    EXPECT_EQ(expected, ReadLines(log));
+}
+
+}  // namespace
