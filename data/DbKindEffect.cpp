@@ -26,9 +26,9 @@ void cDbKindEffect::FixRoughness(const cEffectKindTable& kinds, int32_t waveA, i
         return;
     }
     if (m_nKind == waveA || m_nKind == waveB) {
-        m_nnParam[4] = kinds.Param(m_nKind, 4).nDefault;
+        m_nnParam[4] = kinds.Param(m_nKind, 4).Default;
     } else if (m_nKind == kCircleKind) {
-        m_nnParam[3] = kinds.Param(m_nKind, 3).nDefault;
+        m_nnParam[3] = kinds.Param(m_nKind, 3).Default;
     }
 }
 

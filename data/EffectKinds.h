@@ -6,12 +6,7 @@
 
 #include <cstdint>
 
-struct EffectParamSpec {
-    const char* szLabel;  // empty for a parameter the kind does not use
-    int16_t nMin;
-    int16_t nMax;
-    int16_t nDefault;
-};
+#include "data/EffectParamSpec.h"
 
 constexpr int32_t kEffectParamCount = 5;
 

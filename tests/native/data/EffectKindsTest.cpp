@@ -41,9 +41,9 @@ TEST(EffectKindsTest, ParameterSpecs)
         const EffectParamSpec& spec = c.pTable->Param(c.Kind, c.Param);
         SCOPED_TRACE(testing::Message() << "kind " << c.Kind << " parameter " << c.Param);
         EXPECT_STREQ(c.szLabel, spec.szLabel);
-        EXPECT_EQ(c.nMin, spec.nMin);
-        EXPECT_EQ(c.nMax, spec.nMax);
-        EXPECT_EQ(c.nDefault, spec.nDefault);
+        EXPECT_EQ(c.nMin, spec.Min);
+        EXPECT_EQ(c.nMax, spec.Max);
+        EXPECT_EQ(c.nDefault, spec.Default);
     }
 }
 
@@ -54,9 +54,9 @@ TEST(EffectKindsTest, KindZeroAndOutsideTheTableHaveNoParameters)
             for (int32_t p = 0; p < kEffectParamCount; ++p) {
                 const EffectParamSpec& spec = pTable->Param(kind, p);
                 EXPECT_STREQ("", spec.szLabel);
-                EXPECT_EQ(0, spec.nMin);
-                EXPECT_EQ(0, spec.nMax);
-                EXPECT_EQ(0, spec.nDefault);
+                EXPECT_EQ(0, spec.Min);
+                EXPECT_EQ(0, spec.Max);
+                EXPECT_EQ(0, spec.Default);
             }
         }
         EXPECT_STREQ("", pTable->Name(0));
@@ -97,8 +97,8 @@ TEST(EffectKindsTest, DefaultsLieWithinTheirRanges)
                     continue;
                 }
                 EXPECT_FALSE(bUnused) << "kind " << kind;
-                EXPECT_LE(spec.nMin, spec.nDefault) << "kind " << kind << " parameter " << p;
-                EXPECT_LE(spec.nDefault, spec.nMax) << "kind " << kind << " parameter " << p;
+                EXPECT_LE(spec.Min, spec.Default) << "kind " << kind << " parameter " << p;
+                EXPECT_LE(spec.Default, spec.Max) << "kind " << kind << " parameter " << p;
             }
         }
     }
