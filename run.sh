@@ -3,16 +3,17 @@
 # the editor). The program runs in build/run, where it writes its logs.
 set -eu
 cd "$(dirname "$0")"
-tools/setup.sh
-tools/build.sh native
-tools/build.sh win32
-tree=$(tools/wine-tree.sh)
 program=Game
 [ "${1:-}" = "editor" ] && program=Editor
+tools/setup.sh
+tools/build.sh native
+tools/build.sh win32 Editor Game
+tree=$(tools/wine-tree.sh)
+[ "$tree" = win32 ] || tools/build.sh "$tree" "$program"
 mkdir -p build/run
 cp "build/$tree/$program.exe" build/run/
-tools/with-wine.sh tools/wine-run.sh "build/run/$program.exe"
-status=$?
+status=0
+tools/with-wine.sh tools/wine-run.sh "build/run/$program.exe" || status=$?
 for log in build/run/Report_*.txt; do
     [ -f "$log" ] && { echo "--- $log"; cat "$log"; }
 done

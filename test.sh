@@ -15,8 +15,16 @@ step() {
 
 step "native build" tools/build.sh native
 step "native tests" ctest --test-dir build/native --output-on-failure -j"$(nproc)"
-step "windows build" tools/build.sh win32
-if tree=$(tools/wine-tree.sh); then
+tree=$(tools/wine-tree.sh) || tree=
+if [ "$tree" = win32 ]; then
+    step "windows build" tools/build.sh win32
+else
+    # The shipped 32-bit programs are always built, their tests only where
+    # this machine can run them.
+    step "windows build (programs)" tools/build.sh win32 Editor Game
+    [ -n "$tree" ] && step "windows build ($tree)" tools/build.sh "$tree"
+fi
+if [ -n "$tree" ]; then
     step "windows tests ($tree)" tools/with-wine.sh ctest --test-dir "build/$tree" --output-on-failure -j4
 else
     failed+=("windows tests: no usable Wine")

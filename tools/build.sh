@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Configures and builds one tree: native, win32 (the programs as shipped),
 # win64 (for Wine on hosts without 32-bit support) or fuzz.
-#   tools/build.sh TREE
+#   tools/build.sh TREE [TARGET...]
 set -eu
 cd "$(dirname "$0")/.."
 tree=$1
+shift
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
 jobs=${MQ_JOBS:-$(nproc)}
 case "$tree" in
     native) args=() ;;
@@ -14,4 +17,4 @@ case "$tree" in
     *) echo "unknown tree $tree" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$tree" -G "Unix Makefiles" "${args[@]}" >/dev/null
-cmake --build "build/$tree" -j"$jobs"
+cmake --build "build/$tree" -j"$jobs" "${targets[@]}"
