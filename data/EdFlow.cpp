@@ -46,6 +46,9 @@ void cEdFlow::RegisterFields(int32_t)
 void cEdFlow::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
+    m_CondList.clear();
+    m_KeyCondList.clear();
+    m_CmdList.clear();
     if (file.Failed() || !ReadRecordVector(file, m_CondList) || !ReadRecordVector(file, m_KeyCondList) ||
         !ReadRecordVector(file, m_CmdList)) {
         return;
