@@ -10,12 +10,24 @@ int32_t TableIndex(eDbTable table)
     return i >= 0 && i < kDbTableCount ? i : -1;
 }
 
+bool IsPaletteIndex(ePalette palette, ePaletteList list)
+{
+    int32_t p = static_cast<int32_t>(palette);
+    int32_t l = static_cast<int32_t>(list);
+    return p >= 0 && p < kPaletteCount && l >= 0 && l < kPaletteListCount;
+}
+
 }  // namespace
 
 cProjectContext::cProjectContext()
 {
     for (int32_t& count : m_RowCounts) {
         count = kUnknownCount;
+    }
+    for (auto& lists : m_PaletteCounts) {
+        for (int32_t& count : lists) {
+            count = kUnknownCount;
+        }
     }
 }
 
@@ -37,6 +49,57 @@ bool cProjectContext::IsRow(eDbTable table, uint32_t row) const
 {
     int32_t count = RowCount(table);
     return count == kUnknownCount || row < static_cast<uint32_t>(count);
+}
+
+void cProjectContext::SetPaletteCount(ePalette palette, ePaletteList list, int32_t count)
+{
+    if (IsPaletteIndex(palette, list)) {
+        m_PaletteCounts[static_cast<int32_t>(palette)][static_cast<int32_t>(list)] =
+            count < 0 ? kUnknownCount : count;
+    }
+}
+
+int32_t cProjectContext::PaletteCount(ePalette palette, ePaletteList list) const
+{
+    if (!IsPaletteIndex(palette, list)) {
+        return kUnknownCount;
+    }
+    return m_PaletteCounts[static_cast<int32_t>(palette)][static_cast<int32_t>(list)];
+}
+
+bool cProjectContext::IsPaletteEntry(ePalette palette, ePaletteList list, uint32_t index) const
+{
+    int32_t count = PaletteCount(palette, list);
+    return count == kUnknownCount || index < static_cast<uint32_t>(count);
+}
+
+const cEdItem* cProjectContext::LookupItem(ePalette palette, int32_t index) const
+{
+    if (!IsPaletteEntry(palette, ePaletteList::Item, static_cast<uint32_t>(index)) || !m_ItemLookup) {
+        return nullptr;
+    }
+    return m_ItemLookup(palette, index);
+}
+
+void cProjectContext::ApplyInheritance(cEdBlock& block) const
+{
+    if (m_InheritBlock) {
+        m_InheritBlock(block);
+    }
+}
+
+void cProjectContext::ApplyInheritance(cEdChara& chara) const
+{
+    if (m_InheritChara) {
+        m_InheritChara(chara);
+    }
+}
+
+void cProjectContext::ApplyInheritance(cEdItem& item) const
+{
+    if (m_InheritItem) {
+        m_InheritItem(item);
+    }
 }
 
 const cProjectContext& CurrentProjectContext()

@@ -1,10 +1,16 @@
 #pragma once
 // What records need to know of the project around them while they read and
-// validate: the row counts of the database tables (and, as later records
-// need them, palette counts and project defaults). The project loader fills
-// one and installs it; tests install their own. Nothing else is global.
+// validate: the row counts of the database tables, the sizes of the palette
+// lists, the sword times of the database and the inheritance of palette
+// entries. The project loader fills one and installs it; tests install their
+// own. Nothing else is global.
 
 #include <cstdint>
+#include <functional>
+
+class cEdBlock;
+class cEdChara;
+class cEdItem;
 
 enum class eDbTable : int32_t {
     Anime,
@@ -20,10 +26,20 @@ enum class eDbTable : int32_t {
 };
 constexpr int32_t kDbTableCount = 10;
 
+enum class ePalette : int32_t { Common, Stage };
+enum class ePaletteList : int32_t { Block, Chara, Item };
+constexpr int32_t kPaletteCount = 2;
+constexpr int32_t kPaletteListCount = 3;
+
 class cProjectContext {
 public:
-    // A count not yet known (no database loaded) accepts every row.
+    // A count not yet known (no database or palette loaded) accepts every
+    // row or entry.
     static constexpr int32_t kUnknownCount = -1;
+
+    using SwordTimeFn = std::function<int32_t(int32_t swordType)>;
+    using ItemLookupFn = std::function<const cEdItem*(ePalette palette, int32_t index)>;
+    template <class T> using InheritFn = std::function<void(T&)>;
 
     cProjectContext();
 
@@ -33,8 +49,38 @@ public:
     // taken unsigned, so a negative one is never a row.
     bool IsRow(eDbTable table, uint32_t row) const;
 
+    void SetPaletteCount(ePalette palette, ePaletteList list, int32_t count);
+    int32_t PaletteCount(ePalette palette, ePaletteList list) const;
+    // Whether an index (taken unsigned) names an entry of the list.
+    bool IsPaletteEntry(ePalette palette, ePaletteList list, uint32_t index) const;
+
+    // Total time of a sword type's positions; none set leaves sword
+    // commands' times as they are.
+    void SetSwordTime(SwordTimeFn fn) { m_SwordTime = std::move(fn); }
+    bool HasSwordTime() const { return static_cast<bool>(m_SwordTime); }
+    int32_t SwordTime(int32_t swordType) const { return m_SwordTime ? m_SwordTime(swordType) : 0; }
+
+    // The item lists of the palettes, for item lookups by palette and index.
+    void SetItemLookup(ItemLookupFn fn) { m_ItemLookup = std::move(fn); }
+    const cEdItem* LookupItem(ePalette palette, int32_t index) const;
+
+    // Taking property groups from a parent palette entry; nothing happens
+    // until the palettes install their rules.
+    void SetBlockInheritance(InheritFn<cEdBlock> fn) { m_InheritBlock = std::move(fn); }
+    void SetCharaInheritance(InheritFn<cEdChara> fn) { m_InheritChara = std::move(fn); }
+    void SetItemInheritance(InheritFn<cEdItem> fn) { m_InheritItem = std::move(fn); }
+    void ApplyInheritance(cEdBlock& block) const;
+    void ApplyInheritance(cEdChara& chara) const;
+    void ApplyInheritance(cEdItem& item) const;
+
 private:
     int32_t m_RowCounts[kDbTableCount];
+    int32_t m_PaletteCounts[kPaletteCount][kPaletteListCount];
+    SwordTimeFn m_SwordTime;
+    ItemLookupFn m_ItemLookup;
+    InheritFn<cEdBlock> m_InheritBlock;
+    InheritFn<cEdChara> m_InheritChara;
+    InheritFn<cEdItem> m_InheritItem;
 };
 
 // The installed context; an empty one (every count unknown) when none is.
