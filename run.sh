@@ -11,6 +11,8 @@ program=Game
 [ "${1:-}" = "editor" ] && program=Editor
 mkdir -p build/run
 cp "build/$tree/$program.exe" build/run/
+# OGG music: the programs load Vox.dll from their own folder.
+cp "build/$tree/Vox.dll" build/run/
 tools/with-wine.sh tools/wine-run.sh "build/run/$program.exe"
 status=$?
 for log in build/run/Report_*.txt; do
