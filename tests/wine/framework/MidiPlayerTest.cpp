@@ -62,7 +62,7 @@ TEST_F(MidiPlayerTest, OpensWithTheFirstBufferQueuedAndPlaysThroughToTheEnd)
     EXPECT_EQ(cMidiPlayer::Playing, player.State());
     EXPECT_EQ(2u, m_Stream.Queued());
     // Each buffer is refilled one callback after its own, while the other plays.
-    while (m_Stream.PlayHead(player)) {
+    for (int i = 0; i < 20 && m_Stream.PlayHead(player); ++i) {
     }
     const std::vector<std::vector<uint8_t>> sent = m_Stream.Sent();
     std::vector<uint32_t> words = EventWords(sent);
