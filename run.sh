@@ -12,6 +12,8 @@ tree=$(tools/wine-tree.sh)
 [ "$tree" = win32 ] || tools/build.sh "$tree" "$program"
 mkdir -p build/run
 cp "build/$tree/$program.exe" build/run/
+# OGG music: the programs load Vox.dll from their own folder.
+cp "build/$tree/Vox.dll" build/run/
 status=0
 tools/with-wine.sh tools/wine-run.sh "build/run/$program.exe" || status=$?
 for log in build/run/Report_*.txt; do

@@ -1,0 +1,114 @@
+// Vox.dll (built beside the tests) and the OGG engine over it, with the
+// short OGG file the build makes; sound goes to the null ALSA device.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "MusicTestSupport.h"
+#include "support/ReportLogFixture.h"
+#include "framework/Log.h"
+#include "framework/win32/MusicBank.h"
+#include "framework/win32/Vox.h"
+#include "framework/win32/WideText.h"
+
+namespace {
+
+class VoxDllTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_hModule = LoadLibraryW((ProgramFolder() + L"Vox.dll").c_str());
+        ASSERT_NE(nullptr, m_hModule);
+        auto create = reinterpret_cast<VoxCreateProc>(reinterpret_cast<void*>(GetProcAddress(m_hModule, "CreateVox")));
+        ASSERT_NE(nullptr, create);
+        m_pPlayer = create();
+        ASSERT_NE(nullptr, m_pPlayer);
+    }
+    void TearDown() override
+    {
+        if (m_pPlayer) {
+            m_pPlayer->Release();
+        }
+        if (m_hModule) {
+            FreeLibrary(m_hModule);
+        }
+    }
+
+    HMODULE m_hModule = nullptr;
+    VoxPlayer* m_pPlayer = nullptr;
+    cTempDir m_Dir;
+};
+
+TEST_F(VoxDllTest, LoadsOnlyOggVorbisFiles)
+{
+    EXPECT_NE(0, m_pPlayer->Load(BesideTestProgram("Short.ogg").c_str()));
+    EXPECT_EQ(0, m_pPlayer->Load(m_Dir.File("none.ogg").c_str()));
+    const std::string wav = m_Dir.File("not.ogg");
+    ASSERT_TRUE(WriteFileBytes(wav, SilentWav(100)));
+    EXPECT_EQ(0, m_pPlayer->Load(wav.c_str()));
+    EXPECT_EQ(0, m_pPlayer->Play());  // nothing loaded
+
+    // A Japanese file name reaches the file system.
+    const std::string japanese = m_Dir.File("曲ソ.ogg");
+    ASSERT_TRUE(WriteFileBytes(japanese, ReadFileBytes(BesideTestProgram("Short.ogg"))));
+    EXPECT_NE(0, m_pPlayer->Load(japanese.c_str()));
+}
+
+TEST_F(VoxDllTest, PlaysOnceOrRepeatsAndStops)
+{
+    ASSERT_NE(0, m_pPlayer->Load(BesideTestProgram("Short.ogg").c_str()));
+    m_pPlayer->SetLoop(0);
+    ASSERT_NE(0, m_pPlayer->Play());
+    EXPECT_TRUE(WaitUntil([&] { return m_pPlayer->IsPlaying() == 0; }));  // 0.2 s, once
+    EXPECT_EQ(0, m_pPlayer->LoopsDone());
+    EXPECT_EQ(4410u, m_pPlayer->FramesQueued());
+
+    m_pPlayer->SetLoop(INT_MAX);
+    ASSERT_NE(0, m_pPlayer->Play());
+    EXPECT_TRUE(WaitUntil([&] { return m_pPlayer->LoopsDone() >= 3; }));
+    EXPECT_NE(0, m_pPlayer->IsPlaying());
+    m_pPlayer->Stop();
+    EXPECT_EQ(0, m_pPlayer->IsPlaying());
+    m_pPlayer->Close();
+    EXPECT_EQ(0, m_pPlayer->Play());
+}
+
+TEST(VoxTest, PlaysOnItsPlayersAndForgetsAFailedFile)
+{
+    cTempDir dir;
+    cVox vox;
+    ASSERT_EQ(1, vox.Init());
+    ASSERT_EQ(1, vox.Create(2));
+    const std::string ogg = BesideTestProgram("Short.ogg");
+    EXPECT_EQ(1, vox.Play(1, ogg.c_str(), true));
+    EXPECT_EQ(1, vox.PlayingIndex());
+    EXPECT_TRUE(WaitUntil([&] { return vox.Player(1)->LoopsDone() >= 1; }));
+    EXPECT_EQ(1, vox.Play(0, ogg.c_str(), false));
+    EXPECT_EQ(0, vox.Player(1)->IsPlaying());  // the other one was stopped
+    EXPECT_EQ(0, vox.Play(0, dir.File("none.ogg").c_str(), true));
+    EXPECT_EQ(-1, vox.PlayingIndex());
+    EXPECT_EQ(0, vox.Play(0, "", true));
+    vox.Release();
+    EXPECT_FALSE(vox.IsLoaded());
+}
+
+TEST(VoxTest, MissingDllIsReportedAndNotLookedForElsewhere)
+{
+    cTempDir dir;
+    // A Vox.dll in the current folder must not stand in for the missing one.
+    wchar_t current[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, current);
+    ASSERT_TRUE(SetCurrentDirectoryW(Cp932ToWide(dir.Path()).c_str()));
+    ASSERT_TRUE(WriteFileBytes(dir.File("Vox.dll"), ReadFileBytes(BesideTestProgram("Vox.dll"))));
+    cMessageBoxCloser closer;
+    cVox vox;
+    vox.SetDllPath(Cp932ToWide(dir.File("sub")) + L"\\Vox.dll");
+    EXPECT_EQ(0, vox.Init());
+    SetCurrentDirectoryW(current);
+    EXPECT_FALSE(vox.IsLoaded());
+    EXPECT_EQ((std::vector<std::string>{"エラー:oggの初期化に失敗！"}), closer.Texts());
+    EXPECT_EQ(ProgramFolder() + L"Vox.dll", cVox().DllPath());
+}
+
+}  // namespace
