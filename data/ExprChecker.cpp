@@ -217,9 +217,9 @@ int32_t cExprChecker::ParseCall(const std::string& name, const std::string& text
                                 int32_t context)
 {
     std::vector<std::string> args;
-    std::string arg;
+    size_t argStart = open + 1;
     int32_t depth = 0;
-    size_t i = open + 1;
+    size_t i = argStart;
     for (;; ++i) {
         if (i >= text.size()) {
             std::string message;
@@ -227,18 +227,18 @@ int32_t cExprChecker::ParseCall(const std::string& name, const std::string& text
             return Fail(message);
         }
         const char c = text[i];
-        if (c == ')' && depth == 0) {
-            break;
+        if ((c == ')' || c == ',') && depth == 0) {
+            args.push_back(text.substr(argStart, i - argStart));
+            argStart = i + 1;
+            if (c == ')') {
+                break;
+            }
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
         }
-        if (c == ',' && depth == 0) {
-            args.push_back(arg);
-            arg.clear();
-            continue;
-        }
-        depth += c == '(' ? 1 : (c == ')' ? -1 : 0);
-        arg += c;
     }
-    args.push_back(arg);
     close = i;
 
     std::vector<int32_t> values;
