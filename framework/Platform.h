@@ -39,6 +39,10 @@ public:
     virtual bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) = 0;
     // The entries of a folder (not "." and ".."), in no particular order.
     virtual bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) = 0;
+
+    // A modal message box (style and answer as in framework/MessageBoxes.h)
+    // owned by the active window; returns the button pressed.
+    virtual int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) = 0;
 };
 
 cPlatform& Platform();

@@ -1,5 +1,6 @@
 #include "framework/win32/Win32Platform.h"
 
+#include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
 void cWin32Platform::CloseMainWindow(bool bAtOnce)
@@ -86,4 +87,9 @@ bool cWin32Platform::ListFolder(const std::string& path, std::vector<sFolderEntr
     } while (FindNextFileW(h, &found));
     FindClose(h);
     return true;
+}
+
+int cWin32Platform::ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style)
+{
+    return MessageBoxActive(text, caption, style);
 }

@@ -36,3 +36,9 @@ bool cFakePlatform::ListFolder(const std::string& path, std::vector<sFolderEntry
 {
     return m_pInner->ListFolder(path, entries);
 }
+
+int cFakePlatform::ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style)
+{
+    m_Boxes.push_back({text, caption, style});
+    return m_BoxAnswer;
+}

@@ -22,10 +22,18 @@ public:
     bool MoveFileTo(const std::string& from, const std::string& to, bool bReplace) override;
     bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) override;
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) override;
 
     std::vector<bool> m_Closes;  // one entry per close, true when at once
     std::vector<std::string> m_Opened;  // every path asked for, in order
     uint32_t m_Tick = 0;
+    struct sBox {
+        std::string Text;
+        std::string Caption;
+        uint32_t Style;
+    };
+    std::vector<sBox> m_Boxes;  // every message box shown, in order
+    int m_BoxAnswer = 1;        // the button every box returns (IDOK)
 
 private:
     cPlatform* m_pInner;
