@@ -160,6 +160,7 @@ INT_PTR cDialog::DoModal(int32_t runFlags)
     if (m_pParentWnd && m_pParentWnd->m_hWnd) {
         m_hParent = m_pParentWnd->m_hWnd;
     }
+    EnsureCommonControls();
     HideOthers();
     INT_PTR result = DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(m_TemplateId), m_hParent, m_DialogProc,
                                      reinterpret_cast<LPARAM>(this));
@@ -183,6 +184,7 @@ void cDialog::Create(int32_t runFlags, bool bShow)
     if (m_pParentWnd && m_pParentWnd->m_hWnd) {
         m_hParent = m_pParentWnd->m_hWnd;
     }
+    EnsureCommonControls();
     HideOthers();
     HWND hWnd = CreateDialogParamW(m_hInstance, MAKEINTRESOURCEW(m_TemplateId), m_hParent, m_DialogProc,
                                    reinterpret_cast<LPARAM>(this));

@@ -37,6 +37,7 @@ cPropSheet::~cPropSheet()
 HWND cPropSheet::Create()
 {
     m_Kind = 1;  // always modeless
+    EnsureCommonControls();
     if (m_pParentWnd && m_pParentWnd->m_hWnd) {
         m_hParent = m_pParentWnd->m_hWnd;
     }

@@ -21,6 +21,16 @@ sLayoutMetrics SystemLayoutMetrics()
     return m;
 }
 
+void EnsureCommonControls()
+{
+    static const bool s_bDone = [] {
+        INITCOMMONCONTROLSEX init = {sizeof init, ICC_BAR_CLASSES | ICC_UPDOWN_CLASS | ICC_TAB_CLASSES |
+                                                      ICC_WIN95_CLASSES};
+        return InitCommonControlsEx(&init) != FALSE;
+    }();
+    (void)s_bDone;
+}
+
 HINSTANCE MainInstance()
 {
     if (HWND hMain = Win32Platform().MainWindow()) {
@@ -521,6 +531,7 @@ HWND cTopWnd::CreateTop(const std::string& title, int32_t x, int32_t y)
     if (!m_hInstance) {
         m_hInstance = MainInstance();
     }
+    EnsureCommonControls();
     if (!RegisterTopClass(m_hInstance)) {
         return nullptr;
     }

@@ -39,6 +39,10 @@ struct sToolButton {
 // The system metrics of the layout arithmetic.
 sLayoutMetrics SystemLayoutMetrics();
 
+// Registers the common control classes (toolbar, status bar, tooltips,
+// spin buttons, property sheets) once per process.
+void EnsureCommonControls();
+
 // The module instance of the program's windows: the main window's, or the
 // executable's while there is none.
 HINSTANCE MainInstance();

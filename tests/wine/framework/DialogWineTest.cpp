@@ -74,6 +74,54 @@ TEST(DialogWineTest, AModalDialogShowsItsJapaneseTextsAndEndsWithOk)
     EXPECT_FALSE(app.HasDialog(&dialog));  // modal dialogs are not registered
 }
 
+namespace {
+
+class cKeyCtrl : public cCtrl {
+public:
+    void OnKey(WPARAM key, LPARAM, int32_t hookState) override { m_Keys.push_back({key, hookState}); }
+    std::vector<std::pair<WPARAM, int32_t>> m_Keys;
+};
+
+}  // namespace
+
+TEST(DialogWineTest, OnlyAModalDialogHandsKeysToItsControls)
+{
+    cApp app;
+    cKeyCtrl modalCtrl;
+    cTestDialog modal(&app);
+    modal.m_OnInit = [&modalCtrl](cTestDialog& d) {
+        d.AddCtrl(&modalCtrl);
+        PostMessageW(d.m_hWnd, WM_KEYDOWN, 'Q', 1);
+        PostMessageW(d.m_hWnd, WM_CLOSE, 0, 0);
+    };
+    EXPECT_EQ(0, modal.DoModal(0));
+    EXPECT_EQ((std::vector<std::pair<WPARAM, int32_t>>{{'Q', 0}}), modalCtrl.m_Keys);
+
+    cKeyCtrl modelessCtrl;
+    cTestDialog modeless(&app);
+    modeless.m_OnInit = [&modelessCtrl](cTestDialog& d) { d.AddCtrl(&modelessCtrl); };
+    modeless.Create(0, true);
+    SendMessageW(modeless.m_hWnd, WM_KEYDOWN, 'Q', 1);
+    EXPECT_TRUE(modelessCtrl.m_Keys.empty());
+}
+
+TEST(DialogWineTest, TheMessageLoopRunsIdleWorkAndEndsOnQuit)
+{
+    cApp app;
+    int idles = 0;
+    auto idle = [&idles] {
+        if (++idles == 3) {
+            PostQuitMessage(7);
+        }
+        return true;
+    };
+    EXPECT_EQ(7, RunMessageLoop(&app, idle));
+    EXPECT_EQ(3, idles);
+    int exitCode = 0;
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+    EXPECT_TRUE(PumpMessages(&app, exitCode));
+}
+
 TEST(DialogWineTest, ModelessRunsRegisterReopenAndClose)
 {
     cApp app;
