@@ -1,6 +1,7 @@
 #include "framework/TextLimits.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "framework/MbString.h"
 
@@ -50,9 +51,13 @@ void ShiftSelection(sTextEdit& edit, int32_t at, int32_t delta)
 // excess joins the following line.
 void BreakLongLines(const sTextLimits& limits, sTextEdit& edit)
 {
+    if (limits.LineLimit <= 0) {
+        return;  // no limit per line
+    }
     std::string& text = edit.Text;
     size_t lineStart = 0;
-    for (int32_t line = 0; line < limits.LineCountLimit && lineStart <= text.size(); ++line) {
+    int32_t lines = limits.LineCountLimit > 0 ? limits.LineCountLimit : INT32_MAX;
+    for (int32_t line = 0; line < lines && lineStart <= text.size(); ++line) {
         size_t lineEnd = text.find("\r\n", lineStart);
         bool bLast = lineEnd == std::string::npos;
         std::string content = text.substr(lineStart, bLast ? std::string::npos : lineEnd - lineStart);
@@ -122,7 +127,7 @@ sTextEdit ApplyTextLimits(const sTextLimits& limits, const std::string& previous
         return edit;
     }
     BreakLongLines(limits, edit);
-    if (LineCount(edit.Text) > limits.LineCountLimit) {
+    if (limits.LineCountLimit > 0 && LineCount(edit.Text) > limits.LineCountLimit) {
         if (bSetting) {
             std::string kept = previous;
             kept.resize(MbPrefixBytes(kept, std::max(0, limits.LineLimit), limits.bDoubleAsOne));

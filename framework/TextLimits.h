@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+// A line or line-count limit of 0 or less is no limit.
 struct sTextLimits {
     int32_t TotalLimit = 4096;     // characters in all
     bool bDoubleAsOne = false;     // a lead/trail pair counts as one character

@@ -163,3 +163,14 @@ TEST(TextLimitsTest, CaretBetweenCarriageReturnAndLineFeedMovesAfterTheLineFeed)
     EXPECT_EQ(4, out.SelStart);
     EXPECT_EQ(6, out.SelEnd);
 }
+
+TEST(TextLimitsTest, ALimitOfZeroOrLessIsNoLimit)
+{
+    std::string text = Lines(40, "abcdefghij");
+    sTextEdit noLineLimit = ApplyTextLimits({4096, false, 0, 100}, text, Typed(text, 0), false, false);
+    EXPECT_EQ(text, noLineLimit.Text);
+    sTextEdit noLineCount = ApplyTextLimits({4096, false, 5, -1}, "", Typed(text, 0), false, false);
+    EXPECT_EQ(80, LineCount(noLineCount.Text));
+    sTextEdit neither = ApplyTextLimits({4096, false, -1, 0}, "", Typed(text, 0), false, false);
+    EXPECT_EQ(text, neither.Text);
+}
