@@ -44,6 +44,10 @@ public:
     // The current directory as a path with backslashes and no trailing
     // separator (except at a root such as "C:\"); false when unreadable.
     virtual bool CurrentFolder(std::string& path) = 0;
+
+    // A modal message box (style and answer as in framework/MessageBoxes.h)
+    // owned by the active window; returns the button pressed.
+    virtual int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) = 0;
 };
 
 cPlatform& Platform();

@@ -114,3 +114,11 @@ bool cStdPlatform::CurrentFolder(std::string& path)
     }
     return true;
 }
+
+// No one to ask: the box goes to the standard error stream and the answer is
+// the safe one (OK, or No for a question).
+int cStdPlatform::ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style)
+{
+    std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    return (style & 0xF) == 0x4 ? 7 : 1;
+}

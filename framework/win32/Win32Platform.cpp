@@ -1,5 +1,6 @@
 #include "framework/win32/Win32Platform.h"
 
+#include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
 void cWin32Platform::CloseMainWindow(bool bAtOnce)
@@ -107,4 +108,9 @@ bool cWin32Platform::CurrentFolder(std::string& path)
     buffer.resize(length);
     path = WideToCp932(buffer);
     return true;
+}
+
+int cWin32Platform::ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style)
+{
+    return MessageBoxActive(text, caption, style);
 }

@@ -45,3 +45,9 @@ bool cFakePlatform::CurrentFolder(std::string& path)
     }
     return m_pInner->CurrentFolder(path);
 }
+
+int cFakePlatform::ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style)
+{
+    m_Boxes.push_back({text, caption, style});
+    return m_BoxAnswer;
+}

@@ -25,11 +25,19 @@ public:
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
     // m_CurrentFolder when set, else the inner platform's.
     bool CurrentFolder(std::string& path) override;
+    int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) override;
 
     std::vector<bool> m_Closes;  // one entry per close, true when at once
     std::vector<std::string> m_Opened;  // every path asked for, in order
     uint32_t m_Tick = 0;
     std::string m_CurrentFolder;
+    struct sBox {
+        std::string Text;
+        std::string Caption;
+        uint32_t Style;
+    };
+    std::vector<sBox> m_Boxes;  // every message box shown, in order
+    int m_BoxAnswer = 1;        // the button every box returns (IDOK)
 
 private:
     cPlatform* m_pInner;

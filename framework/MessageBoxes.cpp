@@ -1,0 +1,48 @@
+#include "framework/MessageBoxes.h"
+
+#include <cstdarg>
+
+#include "framework/Log.h"
+#include "framework/MbString.h"
+#include "framework/Platform.h"
+
+const char* const kErrorCaption = "エラー";
+
+std::string FormatBoxTextV(const char* format, va_list args)
+{
+    std::string text = FormatStringV(format, args);
+    CutMbString(text, 1023);
+    return text;
+}
+
+int ErrorBox(const std::string& text)
+{
+    return Platform().ShowMessageBox(text, kErrorCaption, kMbOk);
+}
+
+int ErrorBoxF(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatBoxTextV(format, args);
+    va_end(args);
+    return ErrorBox(text);
+}
+
+int DebugBoxF(const char* format, ...)
+{
+    if (!IsErrorLogOn()) {
+        return 0;
+    }
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatBoxTextV(format, args);
+    va_end(args);
+    return ErrorBox(text);
+}
+
+void OutOfMemory()
+{
+    ErrorBox("メモリが不足しています！");
+    Platform().CloseMainWindow(false);
+}

@@ -1,0 +1,114 @@
+#include "framework/WindowLayout.h"
+
+namespace {
+
+int32_t g_ToolbarRowHeight = 0;
+int32_t g_StatusBarHeight = 0;
+
+}  // namespace
+
+void SetBarMetrics(int32_t toolbarRowHeight, int32_t statusBarHeight)
+{
+    g_ToolbarRowHeight = toolbarRowHeight;
+    g_StatusBarHeight = statusBarHeight;
+}
+
+int32_t ToolbarRowHeight()
+{
+    return g_ToolbarRowHeight;
+}
+
+int32_t StatusBarHeight()
+{
+    return g_StatusBarHeight;
+}
+
+void cWindowLayout::SetLayout(const sLayoutMetrics& m, int32_t width, int32_t height, int32_t minWidth,
+                              int32_t minHeight, int32_t maxWidth, int32_t maxHeight, uint32_t style, bool bMenu,
+                              int32_t toolbarRows, int32_t statusKind, int32_t stored, int32_t pageBars)
+{
+    m_Width = width;
+    m_Height = height;
+    m_MinWidth = minWidth;
+    m_MinHeight = minHeight;
+    m_MaxWidth = maxWidth;
+    m_MaxHeight = maxHeight;
+    m_Style = style;
+    m_bMenu = bMenu;
+    m_ToolbarRows = toolbarRows;
+    m_StatusKind = statusKind;
+    m_Stored = stored;
+    m_PageBars = pageBars;
+    m_PageX = 0;
+    m_PageY = ToolbarHeight();
+
+    int32_t v = HasPageBar(kPageBarV) ? m.CxVScroll : 0;
+    int32_t h = HasPageBar(kPageBarH) ? m.CyHScroll : 0;
+    int32_t s = (statusKind == 1 || statusKind == 2) ? StatusBarHeight() : 0;
+    int32_t extra = h + s + ToolbarHeight();
+    m_Client = {width + v, height + extra};
+    m_InitClient = m_Client;
+    m_MinClient = {minWidth + v, minHeight + extra};
+    m_MaxClient = {maxWidth + v, maxHeight + extra};
+    CalcWindowRect(m);
+}
+
+void cWindowLayout::CalcWindowRect(const sLayoutMetrics& m)
+{
+    m_Frame = {};
+    if (m_Style & kWsCaptionMask) {
+        m_Frame.Top += m.CyCaption;
+    }
+    if (m_Style & kWsThickFrame) {
+        m_Frame.Left += m.CxFrame;
+        m_Frame.Right += m.CxFrame;
+        m_Frame.Top += m.CyFrame;
+        m_Frame.Bottom += m.CyFrame;
+    } else if (m_Style & kWsDlgFrame) {
+        m_Frame.Left += m.CxDlgFrame;
+        m_Frame.Right += m.CxDlgFrame;
+        m_Frame.Top += m.CyDlgFrame;
+        m_Frame.Bottom += m.CyDlgFrame;
+    }
+    if (m_Style & kWsHScroll) {
+        m_Frame.Bottom += m.CyHScroll;
+    }
+    if (m_Style & kWsVScroll) {
+        m_Frame.Right += m.CxVScroll;
+    }
+    if (m_bMenu) {
+        m_Frame.Top += m.CyMenu;
+    }
+    m_WindowSize = {m_Client.Width + m_Frame.Left + m_Frame.Right, m_Client.Height + m_Frame.Top + m_Frame.Bottom};
+    m_View.Width = m_Client.Width - (HasPageBar(kPageBarV) ? m.CxVScroll : 0);
+    m_View.Height = m_Client.Height - ToolbarHeight() - (HasPageBar(kPageBarH) ? m.CyHScroll : 0) -
+                    (m_StatusKind == 1 ? StatusBarHeight() : 0);
+}
+
+void ClampToWorkArea(int32_t& x, int32_t& y, const sSize& window, const sRect32& workArea)
+{
+    if (x + window.Width >= workArea.Right) {
+        x = workArea.Right - window.Width;
+    }
+    if (y + window.Height >= workArea.Bottom) {
+        y = workArea.Bottom - window.Height;
+    }
+    // A window larger than the work area keeps its caption on the screen.
+    if (x < 0) {
+        x = 0;
+    }
+    if (y < 0) {
+        y = 0;
+    }
+}
+
+void PlaceByOwner(int32_t& x, int32_t& y, int32_t ownerX, int32_t ownerY, const sSize& ownerClient,
+                  const sSize& client, bool bCentre)
+{
+    x = ownerX;
+    y = ownerY;
+    if (bCentre) {
+        x += ownerClient.Width / 2 - client.Width / 2;
+        y += ownerClient.Height / 2 - client.Height / 2;
+    }
+}

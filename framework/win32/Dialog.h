@@ -1,0 +1,90 @@
+#pragma once
+// The base of every dialog and property-sheet page of the editor: owns the
+// list of its data-bound controls and routes their notifications, runs
+// modally or modelessly (optionally hiding or disabling the other windows of
+// the application meanwhile), gives long pages two page scroll bars and
+// installs the keyboard hook.
+
+#include <vector>
+
+#include "framework/win32/Ctrl.h"
+#include "framework/win32/KeyHook.h"
+#include "framework/win32/ScrollCtrl.h"
+#include "framework/win32/Window.h"
+
+class cPropSheet;
+
+constexpr int32_t kRunHideOthers = 2;
+constexpr int32_t kRunDisableOthers = 4;
+
+constexpr uint16_t kIdOkButton = 1000;
+constexpr uint16_t kIdCancelButton = 1001;
+
+// Control ids of the page scroll bars (1008 and 1009 in the editor).
+void SetPageScrollIds(uint16_t horizontalId, uint16_t verticalId);
+
+class cDialog : public cWindow {
+public:
+    cDialog(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp);
+    cDialog(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp, int32_t x, int32_t y);
+    cDialog(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp, cCtrl* pOwnerCtrl, bool bCentre);
+    cDialog(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp, cWindow* pOwner, bool bCentre);
+    // Closes a modeless window still open and leaves the application's list.
+    ~cDialog() override;
+
+    INT_PTR DoModal(int32_t runFlags);
+    void Create(int32_t runFlags, bool bShow);
+    void RestoreOthers();
+    void End(INT_PTR result);
+    void CloseModeless();
+    void UpdateControls();
+    void UpdateControlsExcept(const cCtrl* pExcept);
+    void RefreshControls() { UpdateControls(); }
+    void RefreshControlsExcept(const cCtrl* pExcept) { UpdateControlsExcept(pExcept); }
+    void StoreControls();
+    WPARAM GetCommandCtrlId(WPARAM wParam) const;
+    void AutoScroll(int32_t& x, int32_t& y);
+    int PreCommand() { return 1; }
+
+    void AddCtrl(cCtrl* pCtrl) { m_Ctrls.push_back(pCtrl); }
+    void SetCanvas(cCtrl* pCanvas) { m_pCanvas = pCanvas; }
+    void SetDialogProc(DLGPROC proc) { m_DialogProc = proc; }
+    DLGPROC DialogProc() const { return m_DialogProc; }
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The class's dialog procedure: cDialog::OnMessage, and WM_CLOSE ends
+    // the dialog with 0.
+    INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    INT_PTR OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void SyncLists() override;
+    virtual void OnInitDialog(WPARAM wParam, LPARAM lParam);
+
+    // Dialog procedures that find their object from the creation parameter
+    // (a dialog, or the page of a property sheet) and forward to DlgProc.
+    static INT_PTR CALLBACK DialogThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static INT_PTR CALLBACK PageThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    static cDialog* FromWindow(HWND hWnd);
+
+    bool m_bModeless = false;
+    int32_t m_RunFlags = 0;
+    WNDPROC m_PrevProc = nullptr;
+    INT_PTR m_EndResult = 0;
+    cHook m_Hook;
+    cWindow* m_pParentWnd = nullptr;
+    cCtrl* m_pCanvas = nullptr;
+    cScrollCtrl m_HBar;
+    cScrollCtrl m_VBar;
+    std::vector<cCtrl*> m_Ctrls;
+    cPropSheet* m_pSheet = nullptr;
+
+private:
+    void Init(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp);
+    void HideOthers();
+    void CreatePageBars();
+    void PlacePageBars();
+    void OnPageKey(WPARAM key, LPARAM lParam);
+    void OnPageScroll(UINT msg, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK DlgSubclassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    DLGPROC m_DialogProc = &cDialog::DialogThunk;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Message boxes at the Windows boundary: owner windows, the fullscreen
+// display of the game, the exit question and the cursor helpers.
+
+#include <windows.h>
+
+#include <string>
+
+#include "framework/MessageBoxes.h"
+
+// Shows a box over a fullscreen display. The game's drawing interface
+// installs one while it holds a fullscreen DirectDraw display (an ordinary
+// box would be invisible there) and removes it with null.
+using tDisplayMessageBox = int (*)(HWND owner, const std::string& text, const std::string& caption, UINT style);
+void SetDisplayMessageBox(tDisplayMessageBox pShow);
+
+// MessageBoxW with the CP932 texts converted; returns the button pressed.
+int MessageBoxSafe(HWND owner, const std::string& text, const std::string& caption, UINT style);
+int MessageBoxActive(const std::string& text, const std::string& caption, UINT style);
+int ErrorBoxOwnerF(HWND owner, const char* format, ...) MQ_PRINTF(2, 3);
+// "終了しますか？" with yes and no; true on yes.
+bool ConfirmExit(HWND owner);
+
+// A window that can't be created: silent unless the error log is on, then a
+// beep and the shutdown of the program.
+void OutOfResources();
+
+void SetWaitCursor();
+void SetArrowCursor();

@@ -1,0 +1,91 @@
+#pragma once
+// The editor's generic prompts: a number, a one-line text, and the wait
+// message shown during long operations. Each runs one dialog at a time.
+
+#include <string>
+
+#include "framework/win32/CtrlText.h"
+#include "framework/win32/Dialog.h"
+
+constexpr uint16_t kValuePromptTemplate = 101;
+constexpr uint16_t kStringPromptTemplate = 102;
+constexpr uint16_t kMessageWndTemplate = 132;
+constexpr uint16_t kPromptEditId = 1003;
+constexpr uint16_t kPromptSpinId = 1011;
+constexpr uint16_t kMessageTextId = 1017;
+
+// Where a prompt goes: at a screen position, or by an owner control.
+struct sPromptPlace {
+    int32_t X = kNoPosition;
+    int32_t Y = kNoPosition;
+    cCtrl* pOwnerCtrl = nullptr;
+    bool bCentre = false;
+
+    static sPromptPlace At(int32_t x, int32_t y) { return {x, y, nullptr, false}; }
+    static sPromptPlace By(cCtrl* pCtrl, bool bCentre) { return {kNoPosition, kNoPosition, pCtrl, bCentre}; }
+};
+
+// The number edit of the value prompt: the text is read back as a whole
+// number clamped to the range; anything else keeps the bound value.
+class cPromptValueEdit : public cCtrlEdit {
+public:
+    cPromptValueEdit() : cCtrlEdit(2) {}
+    void Create(cDialog* pDialog, uint16_t id, int32_t* pValue, int32_t min, int32_t max, uint16_t spinId);
+    void UpdateControl() override;
+    void StoreValue() override;
+
+    int32_t* m_pValue = nullptr;
+    int32_t m_Min = 0;
+    int32_t m_Max = 0;
+};
+
+class cValueInputDlg : public cDialog {
+public:
+    cValueInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    std::string m_Caption;
+    int32_t* m_pValue = nullptr;
+    int32_t m_Min = 0;
+    int32_t m_Max = 0;
+    cPromptValueEdit m_Edit;
+};
+
+class cStringInputDlg : public cDialog {
+public:
+    cStringInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    std::string m_Caption;
+    std::string* m_pText = nullptr;
+    std::string m_Answer;  // the edit works on a copy until OK
+    cCtrlTextInit m_Init;
+    cCtrlText m_Edit;
+};
+
+class cMessageWnd : public cDialog {
+public:
+    cMessageWnd(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+
+    std::string m_Message;
+    std::string m_Caption;
+};
+
+// IDOK when the user pressed OK (the value is then written back), else 0.
+INT_PTR PromptValue(cWindow* pOwner, cApp* pApp, int32_t* pValue, int32_t min, int32_t max,
+                    const std::string& caption, const sPromptPlace& place);
+// One line of at most maximum characters (double-byte characters counted
+// as one when bDoubleByte).
+INT_PTR PromptString(cWindow* pOwner, cApp* pApp, std::string* pText, int32_t maximum, bool bDoubleByte,
+                     const std::string& caption, const sPromptPlace& place);
+
+// Opens the wait message modelessly with every other registered window
+// disabled; CloseProgressWindow closes it and enables them again.
+void ShowProgressWindow(cWindow* pOwner, cApp* pApp, const std::string& message, const std::string& caption,
+                        const sPromptPlace& place, bool bWaitCursor);
+void CloseProgressWindow();
+// The open wait message, or null.
+cMessageWnd* ProgressWindow();

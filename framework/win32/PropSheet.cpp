@@ -1,0 +1,136 @@
+#include "framework/win32/PropSheet.h"
+
+#include <new>
+
+#include "framework/win32/App.h"
+#include "framework/win32/MessageBoxes.h"
+#include "framework/win32/WideText.h"
+
+namespace {
+
+// No help button in the sheet's caption.
+int CALLBACK PropSheetCallback(HWND hWnd, UINT msg, LPARAM)
+{
+    if (msg == PSCB_INITIALIZED) {
+        LONG_PTR exStyle = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
+        SetWindowLongPtrW(hWnd, GWL_EXSTYLE, exStyle & ~static_cast<LONG_PTR>(WS_EX_CONTEXTHELP));
+        SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    }
+    return 0;
+}
+
+}  // namespace
+
+cPropSheet::cPropSheet(int32_t kind, cWindow* pParent, cApp* pApp)
+    : m_Kind(kind), m_hParent(pParent ? pParent->m_hWnd : nullptr), m_pParentWnd(pParent), m_pApp(pApp)
+{
+}
+
+cPropSheet::~cPropSheet()
+{
+    Destroy();
+    if (m_pApp && !m_pApp->RemoveSheet(this)) {
+        ErrorBoxF("ウインドウの破棄に失敗！");
+    }
+}
+
+HWND cPropSheet::Create()
+{
+    m_Kind = 1;  // always modeless
+    EnsureCommonControls();
+    if (m_pParentWnd && m_pParentWnd->m_hWnd) {
+        m_hParent = m_pParentWnd->m_hWnd;
+    }
+    for (cDialog* pPage : m_Pages) {
+        pPage->m_bModeless = true;
+        pPage->m_pSheet = this;
+        pPage->m_pParentWnd = m_pParentWnd;
+        pPage->m_Kind = kWindowKindPage;
+    }
+    try {
+        m_PageHandles.assign(m_Pages.size(), nullptr);
+    } catch (const std::bad_alloc&) {
+        OutOfMemory();
+        return nullptr;
+    }
+    HINSTANCE hInstance =
+        m_hParent ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(m_hParent, GWLP_HINSTANCE)) : MainInstance();
+    for (size_t i = 0; i < m_Pages.size(); ++i) {
+        cDialog* pPage = m_Pages[i];
+        PROPSHEETPAGEW page = {};
+        page.dwSize = sizeof page;
+        page.dwFlags = PSP_DEFAULT;
+        page.hInstance = hInstance;
+        page.pszTemplate = MAKEINTRESOURCEW(pPage->m_TemplateId);
+        page.pfnDlgProc = pPage->DialogProc() == &cDialog::DialogThunk ? &cDialog::PageThunk : pPage->DialogProc();
+        page.lParam = reinterpret_cast<LPARAM>(pPage);
+        m_PageHandles[i] = CreatePropertySheetPageW(&page);
+    }
+    std::wstring caption = Cp932ToWide(m_Caption);
+    PROPSHEETHEADERW header = {};
+    header.dwSize = sizeof header;
+    header.dwFlags = PSH_MODELESS | PSH_USECALLBACK;
+    header.hwndParent = m_hParent;
+    header.hInstance = hInstance;
+    header.pszCaption = caption.c_str();
+    header.nPages = static_cast<UINT>(m_PageHandles.size());
+    header.phpage = m_PageHandles.data();
+    header.pfnCallback = &PropSheetCallback;
+    m_hWnd = reinterpret_cast<HWND>(PropertySheetW(&header));
+    for (cDialog* pPage : m_Pages) {
+        pPage->m_hSheet = m_hWnd;
+    }
+    if (!m_hWnd) {
+        ErrorBox("ウインドウの生成に失敗！");
+        if (m_hParent) {
+            PostMessageW(m_hParent, WM_CLOSE, 0, 0);
+        }
+    }
+    return m_hWnd;
+}
+
+void cPropSheet::Destroy()
+{
+    if (m_hWnd && IsWindow(m_hWnd)) {
+        DestroyWindow(m_hWnd);
+    }
+    m_hWnd = nullptr;
+}
+
+void cPropSheet::SetCurPage(int32_t index)
+{
+    if (m_hWnd) {
+        SendMessageW(m_hWnd, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+}
+
+int32_t cPropSheet::GetCurPage() const
+{
+    if (!m_hWnd) {
+        return -1;
+    }
+    HWND hTab = reinterpret_cast<HWND>(SendMessageW(m_hWnd, PSM_GETTABCONTROL, 0, 0));
+    return hTab ? static_cast<int32_t>(SendMessageW(hTab, TCM_GETCURSEL, 0, 0)) : -1;
+}
+
+void cPropSheet::RedrawCurPage()
+{
+    int32_t index = GetCurPage();
+    if (index >= 0 && static_cast<size_t>(index) < m_Pages.size()) {
+        m_Pages[static_cast<size_t>(index)]->Draw();
+    }
+}
+
+void cPropSheet::AddStyle(DWORD bits)
+{
+    if (m_hWnd) {
+        SetWindowLongPtrW(m_hWnd, GWL_STYLE, GetWindowLongPtrW(m_hWnd, GWL_STYLE) | bits);
+    }
+}
+
+void cPropSheet::RemoveStyle(DWORD bits)
+{
+    if (m_hWnd) {
+        SetWindowLongPtrW(m_hWnd, GWL_STYLE, GetWindowLongPtrW(m_hWnd, GWL_STYLE) & ~static_cast<LONG_PTR>(bits));
+    }
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The base of every window object of the editor: turns the window procedure
+// into virtual handlers, sizes the window from a wanted view size plus
+// toolbar rows, status bar, page bars and frame, places it in the work area,
+// keeps its mouse state, and hosts a toolbar with tooltips and accelerator
+// tables.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/MouseState.h"
+#include "framework/WindowLayout.h"
+
+class cApp;
+class cCtrl;
+
+constexpr int32_t kWindowKindPage = 2;  // a page of a property sheet
+constexpr int32_t kNoPosition = -1000;
+
+struct sAccelEntry {
+    HACCEL hAccel;
+    HWND hFocus;  // the window that must have the focus for the table
+};
+
+// A toolbar button: image index in its strip (ignored for separators),
+// command id, state and style (TBSTATE_/BTNS_), tooltip text (CP932).
+struct sToolButton {
+    int32_t Image;
+    int32_t Command;
+    BYTE State;
+    BYTE Style;
+    const char* Tip;
+};
+
+// The system metrics of the layout arithmetic.
+sLayoutMetrics SystemLayoutMetrics();
+
+// Registers the common control classes (toolbar, status bar, tooltips,
+// spin buttons, property sheets) once per process.
+void EnsureCommonControls();
+
+// The module instance of the program's windows: the main window's, or the
+// executable's while there is none.
+HINSTANCE MainInstance();
+
+class cWindow {
+public:
+    cWindow();
+    cWindow(int32_t x, int32_t y);
+    cWindow(cWindow* pOwner, bool bCentre);
+    cWindow(cCtrl* pOwnerCtrl, bool bCentre);
+    virtual ~cWindow();
+
+    void Init();
+    void SetTemplate(uint16_t templateId, HWND hParent, cApp* pApp);
+    void AttachParent(uint16_t templateId, cWindow* pParent, cApp* pApp);
+    void InitTemplate(uint16_t templateId, HWND hParent, cApp* pApp) { SetTemplate(templateId, hParent, pApp); }
+
+    void SetLayout(int32_t width, int32_t height, int32_t minWidth, int32_t minHeight, int32_t maxWidth,
+                   int32_t maxHeight, uint32_t style, bool bMenu, int32_t toolbarRows, int32_t statusKind,
+                   int32_t stored, int32_t pageBars);
+    void CalcWindowRect();
+    void RefreshStyle();
+    void AddStyle(DWORD bits);
+    void RemoveStyle(DWORD bits);
+    void Enable(bool bEnable);
+    void Show(bool bShow);
+    void GetPos(int32_t& x, int32_t& y) const;
+    bool GetClientRect(RECT& rect) const;
+    void SetClientSize(int32_t width, int32_t height);
+    void Move(int32_t x, int32_t y);
+    void Place();
+    void OnGetMinMaxInfo(MINMAXINFO* pInfo) const;
+    int UpdateMousePos(bool bForce, uint32_t flags);
+    int IsRightClick();
+    void PopupMenu(HMENU hMenu);
+
+    // Creates the toolbar and status bar that the layout asks for.
+    void CreateBars();
+    void AddToolButtons(const sToolButton* pButtons, int32_t count);
+    void AddToolBitmapButtons(const sToolButton* pButtons, int32_t count, const std::string& bitmapFile);
+    void AddToolTip(int32_t buttonIndex, const char* text);
+    void AddAccelerators(HWND hFocus, uint16_t tableId);
+
+    virtual void OnCommand(WPARAM, LPARAM) {}
+    virtual void OnMouseMove(WPARAM, LPARAM) {}
+    virtual void OnLButtonDown(WPARAM, LPARAM) {}
+    virtual void OnRButtonDown(WPARAM, LPARAM) {}
+    virtual void OnLButtonDblClk(WPARAM, LPARAM) {}
+    virtual void OnRButtonDblClk(WPARAM, LPARAM) {}
+    virtual void OnLButtonUp(WPARAM, LPARAM) {}
+    virtual void OnRButtonUp(WPARAM, LPARAM) {}
+    virtual INT_PTR DlgProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
+    virtual INT_PTR OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    virtual void SyncLists() {}
+    virtual void Draw() {}
+
+    HWND m_hWnd = nullptr;
+    int32_t m_Kind = 0;
+    HINSTANCE m_hInstance = nullptr;
+    uint16_t m_TemplateId = 0;
+    HWND m_hParent = nullptr;
+    HWND m_hSheet = nullptr;
+    cApp* m_pApp = nullptr;
+    int32_t m_PosX = 0;
+    int32_t m_PosY = 0;
+    cWindowLayout m_Layout;
+    cMouseState m_Mouse;
+    cMouseState m_InitMouse;
+    POINT m_MenuPos = {};
+    bool m_bRightArmed = false;
+    HWND m_hToolBar = nullptr;
+    HWND m_hStatusBar = nullptr;
+    HMENU m_hMenu = nullptr;
+    std::vector<sAccelEntry> m_Accels;
+    std::vector<HWND> m_ToolTips;
+    bool m_bCommandBusy = false;
+    std::string m_Name;
+    bool m_bTrace = false;
+    bool m_bReady = false;
+    int32_t m_InitX = kNoPosition;
+    int32_t m_InitY = kNoPosition;
+    cWindow* m_pCentreOwner = nullptr;
+    cCtrl* m_pPlaceOwner = nullptr;
+    bool m_bCentre = false;
+
+private:
+    void AddButtons(const sToolButton* pButtons, int32_t count, int32_t firstImage);
+    void OnSize();
+};
+
+// A top-level window of the editor, created from its own window class.
+class cTopWnd : public cWindow {
+public:
+    using cWindow::cWindow;
+    // Creates the window with the layout's window size at (x, y), or at the
+    // platform's default place when x is kNoPosition. Null on failure.
+    HWND CreateTop(const std::string& title, int32_t x, int32_t y);
+    virtual void OnCreate(WPARAM, LPARAM) {}
+    INT_PTR OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // The top window's procedure: cTopWnd::OnMessage, then the default.
+    static LRESULT CALLBACK TopWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+};

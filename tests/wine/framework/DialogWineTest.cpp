@@ -1,0 +1,426 @@
+// Dialogs, property sheets and the application's message pre-translation,
+// driven through real windows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TestDialog.h"
+#include "UiHelpers.h"
+#include "framework/win32/App.h"
+#include "framework/win32/PropSheet.h"
+#include "framework/win32/WideText.h"
+
+namespace {
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    for (const std::string& t : texts) {
+        if (t == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsDisabled(HWND hWnd)
+{
+    return (GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_DISABLED) != 0;
+}
+
+bool HasCommand(const cTestDialog& dialog, int id)
+{
+    return std::find(dialog.m_Commands.begin(), dialog.m_Commands.end(), id) != dialog.m_Commands.end();
+}
+
+MSG KeyMessage(HWND hWnd, WPARAM key)
+{
+    MSG msg = {};
+    msg.hwnd = hWnd;
+    msg.message = WM_KEYDOWN;
+    msg.wParam = key;
+    msg.lParam = 1;
+    return msg;
+}
+
+// Runs every message the loop would run, then one more (the loop's
+// pre-translation acts on the next message that arrives).
+void RunLoop(cApp& app)
+{
+    for (int i = 0; i < 5; ++i) {
+        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+        int exitCode = 0;
+        PumpMessages(&app, exitCode);
+        Sleep(10);
+    }
+}
+
+}  // namespace
+
+TEST(DialogWineTest, AModalDialogShowsItsJapaneseTextsAndEndsWithOk)
+{
+    cApp app;
+    cTestDialog dialog(&app);
+    std::vector<std::string> texts;
+    cWindowWatcher watcher("テストダイアログ", [&texts](HWND hDlg) {
+        texts = StaticTexts(hDlg);
+        PauseToLook();
+        ClickButton(hDlg, 1000);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal(0));
+    ASSERT_TRUE(watcher.Join());
+    EXPECT_TRUE(Contains(texts, "日本語の表示：データが存在しません！"));
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+    EXPECT_FALSE(app.HasDialog(&dialog));  // modal dialogs are not registered
+}
+
+namespace {
+
+class cKeyCtrl : public cCtrl {
+public:
+    void OnKey(WPARAM key, LPARAM, int32_t hookState) override { m_Keys.push_back({key, hookState}); }
+    std::vector<std::pair<WPARAM, int32_t>> m_Keys;
+};
+
+}  // namespace
+
+TEST(DialogWineTest, OnlyAModalDialogHandsKeysToItsControls)
+{
+    cApp app;
+    cKeyCtrl modalCtrl;
+    cTestDialog modal(&app);
+    modal.m_OnInit = [&modalCtrl](cTestDialog& d) {
+        d.AddCtrl(&modalCtrl);
+        PostMessageW(d.m_hWnd, WM_KEYDOWN, 'Q', 1);
+        PostMessageW(d.m_hWnd, WM_CLOSE, 0, 0);
+    };
+    EXPECT_EQ(0, modal.DoModal(0));
+    EXPECT_EQ((std::vector<std::pair<WPARAM, int32_t>>{{'Q', 0}}), modalCtrl.m_Keys);
+
+    cKeyCtrl modelessCtrl;
+    cTestDialog modeless(&app);
+    modeless.m_OnInit = [&modelessCtrl](cTestDialog& d) { d.AddCtrl(&modelessCtrl); };
+    modeless.Create(0, true);
+    SendMessageW(modeless.m_hWnd, WM_KEYDOWN, 'Q', 1);
+    EXPECT_TRUE(modelessCtrl.m_Keys.empty());
+}
+
+TEST(DialogWineTest, TheMessageLoopRunsIdleWorkAndEndsOnQuit)
+{
+    cApp app;
+    int idles = 0;
+    auto idle = [&idles] {
+        if (++idles == 3) {
+            PostQuitMessage(7);
+        }
+        return true;
+    };
+    EXPECT_EQ(7, RunMessageLoop(&app, idle));
+    EXPECT_EQ(3, idles);
+    int exitCode = 0;
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+    EXPECT_TRUE(PumpMessages(&app, exitCode));
+}
+
+TEST(DialogWineTest, ModelessRunsRegisterReopenAndClose)
+{
+    cApp app;
+    cTestDialog dialog(&app);
+    dialog.Create(0, true);
+    HWND hFirst = dialog.m_hWnd;
+    ASSERT_NE(nullptr, hFirst);
+    EXPECT_TRUE(app.HasDialog(&dialog));
+    EXPECT_EQ(0, dialog.DoModal(0));  // already open: nothing shown
+
+    dialog.Create(0, true);
+    EXPECT_NE(nullptr, dialog.m_hWnd);
+    EXPECT_NE(hFirst, dialog.m_hWnd);
+    EXPECT_FALSE(IsWindow(hFirst));
+    EXPECT_EQ(2, dialog.m_Inits);
+
+    HWND hSecond = dialog.m_hWnd;
+    dialog.CloseModeless();
+    EXPECT_FALSE(IsWindow(hSecond));
+    EXPECT_EQ(nullptr, dialog.m_hWnd);
+    EXPECT_FALSE(app.HasDialog(&dialog));
+}
+
+TEST(DialogWineTest, AModalRunCanHideAndDisableEveryRegisteredWindow)
+{
+    cApp app;
+    cTestDialog modeless(&app);
+    modeless.Create(0, true);
+    cTestDialog page(&app, 201);
+    std::unique_ptr<cPropSheet> pSheet = std::make_unique<cPropSheet>(0, nullptr, &app);
+    pSheet->AddPage(&page);
+    ASSERT_NE(nullptr, pSheet->Create());
+    app.AddSheet(pSheet.get(), &pSheet);
+
+    struct sSeen {
+        bool bVisible, bDisabled, bSheetVisible, bSheetDisabled;
+    } seen = {};
+    cTestDialog modal(&app);
+    HWND hModeless = modeless.m_hWnd;
+    HWND hSheet = pSheet->m_hWnd;
+    modal.m_OnInit = [&](cTestDialog& d) {
+        seen = {IsWindowVisible(hModeless) != 0, IsDisabled(hModeless), IsWindowVisible(hSheet) != 0,
+                IsDisabled(hSheet)};
+        PostMessageW(d.m_hWnd, WM_CLOSE, 0, 0);
+    };
+    EXPECT_EQ(0, modal.DoModal(kRunHideOthers | kRunDisableOthers));
+    EXPECT_FALSE(seen.bVisible);
+    EXPECT_TRUE(seen.bDisabled);
+    EXPECT_FALSE(seen.bSheetVisible);
+    EXPECT_TRUE(seen.bSheetDisabled);
+    EXPECT_TRUE(IsWindowVisible(hModeless));
+    EXPECT_FALSE(IsDisabled(hModeless));
+    EXPECT_TRUE(IsWindowVisible(hSheet));
+    EXPECT_FALSE(IsDisabled(hSheet));
+}
+
+TEST(DialogWineTest, APropertySheetRunsModelessAndGoesAfterItsOkButton)
+{
+    cApp app;
+    cTestDialog first(&app, 201);
+    cTestDialog second(&app, 202);
+    std::unique_ptr<cPropSheet> pSheet = std::make_unique<cPropSheet>(0, nullptr, &app);
+    pSheet->SetCaption("環境設定");
+    pSheet->AddPage(&first);
+    pSheet->AddPage(&second);
+    HWND hSheet = pSheet->Create();
+    ASSERT_NE(nullptr, hSheet);
+    app.AddSheet(pSheet.get(), &pSheet);
+    EXPECT_EQ(1, pSheet->m_Kind);
+    EXPECT_EQ(0, GetWindowLongPtrW(hSheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP);
+    EXPECT_EQ(hSheet, first.m_hSheet);
+    EXPECT_EQ(kWindowKindPage, first.m_Kind);
+    EXPECT_TRUE(first.m_bModeless);
+    EXPECT_TRUE(Contains(StaticTexts(first.m_hWnd), "ページ１"));
+    EXPECT_EQ("環境設定", TextOf(hSheet).substr(0, std::string("環境設定").size()));
+    EXPECT_EQ(0, pSheet->GetCurPage());
+    pSheet->SetCurPage(1);
+    EXPECT_EQ(1, pSheet->GetCurPage());
+    PumpFor(100);
+    PauseToLook();
+
+    SendMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    RunLoop(app);
+    EXPECT_EQ(nullptr, pSheet.get());
+    EXPECT_FALSE(IsWindow(hSheet));
+}
+
+TEST(DialogWineTest, AcceleratorsGoToTheCurrentPageOrTheFocusedControl)
+{
+    cApp app;
+    cTestDialog first(&app, 201);
+    cTestDialog second(&app, 202);
+    first.m_OnInit = [](cTestDialog& d) { d.AddAccelerators(d.m_hWnd, 300); };
+    std::unique_ptr<cPropSheet> pSheet = std::make_unique<cPropSheet>(0, nullptr, &app);
+    pSheet->AddPage(&first);
+    pSheet->AddPage(&second);
+    HWND hSheet = pSheet->Create();
+    ASSERT_NE(nullptr, hSheet);
+    app.AddSheet(pSheet.get(), &pSheet);
+    SetActiveWindow(hSheet);
+    ASSERT_EQ(hSheet, GetActiveWindow());
+
+    MSG msg = KeyMessage(first.Item(1003), VK_F5);
+    EXPECT_EQ(1, app.PreTranslate(&msg));
+    EXPECT_TRUE(HasCommand(first, 5001));
+    pSheet->SetCurPage(1);
+    first.m_Commands.clear();
+    msg = KeyMessage(second.m_hWnd, VK_F5);
+    app.PreTranslate(&msg);
+    EXPECT_FALSE(HasCommand(first, 5001));
+    EXPECT_FALSE(HasCommand(second, 5001));
+    pSheet->Destroy();
+
+    // An entry bound to a control fires only while that control has the focus.
+    cTestDialog dialog(&app);
+    dialog.m_OnInit = [](cTestDialog& d) { d.AddAccelerators(d.Item(1003), 300); };
+    dialog.Create(0, true);
+    SetActiveWindow(dialog.m_hWnd);
+    SetFocus(dialog.Item(1000));
+    msg = KeyMessage(dialog.Item(1000), VK_F5);
+    app.PreTranslate(&msg);  // taken by the dialog's own navigation, not as F5
+    EXPECT_FALSE(HasCommand(dialog, 5001));
+    SetFocus(dialog.Item(1003));
+    msg = KeyMessage(dialog.Item(1003), VK_F5);
+    EXPECT_EQ(1, app.PreTranslate(&msg));
+    EXPECT_TRUE(HasCommand(dialog, 5001));
+}
+
+namespace {
+
+class cPagedDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_Dialog.SetLayout(200, 100, 0, 0, 0, 0, 0, false, 0, 0, 0, kPageBarH | kPageBarV);
+        m_Dialog.Create(0, true);
+        ASSERT_NE(nullptr, m_Dialog.m_hWnd);
+        m_Dialog.m_HBar.SetRange(0, 100, 10);
+        m_Dialog.m_VBar.SetRange(0, 100, 10);
+        m_Dialog.m_HBar.SetPos(20);
+        m_Dialog.m_VBar.SetPos(20);
+        SetActiveWindow(m_Dialog.m_hWnd);
+    }
+    void Key(WPARAM key)
+    {
+        SendMessageW(m_Dialog.m_hWnd, WM_KEYDOWN, key, 0);
+        PumpFor(20);
+    }
+    int32_t H() const { return m_Dialog.m_HBar.GetPos(); }
+    int32_t V() const { return m_Dialog.m_VBar.GetPos(); }
+
+    cApp m_App;
+    cTestDialog m_Dialog{&m_App};
+};
+
+}  // namespace
+
+TEST_F(cPagedDialogTest, PageBarsSitBesideTheViewAndScrollByKeys)
+{
+    RECT client, bar;
+    GetClientRect(m_Dialog.m_hWnd, &client);
+    EXPECT_EQ(200 + GetSystemMetrics(SM_CXVSCROLL), client.right);
+    EXPECT_EQ(100 + GetSystemMetrics(SM_CYHSCROLL), client.bottom);
+    GetWindowRect(m_Dialog.m_HBar.m_hWnd, &bar);
+    MapWindowPoints(nullptr, m_Dialog.m_hWnd, reinterpret_cast<POINT*>(&bar), 2);
+    EXPECT_EQ(0, bar.left);
+    EXPECT_EQ(100, bar.top);
+    EXPECT_EQ(200, bar.right);
+    GetWindowRect(m_Dialog.m_VBar.m_hWnd, &bar);
+    MapWindowPoints(nullptr, m_Dialog.m_hWnd, reinterpret_cast<POINT*>(&bar), 2);
+    EXPECT_EQ(200, bar.left);
+    EXPECT_EQ(100, bar.bottom);
+
+    Key(VK_NEXT);
+    EXPECT_EQ(30, V());
+    Key(VK_PRIOR);
+    EXPECT_EQ(20, V());
+    Key(VK_DOWN);
+    EXPECT_EQ(21, V());
+    Key(VK_END);
+    EXPECT_EQ(30, H());
+    Key(VK_HOME);
+    Key(VK_LEFT);
+    EXPECT_EQ(19, H());
+    EXPECT_GT(m_Dialog.m_Draws, 0);
+
+    SendMessageW(m_Dialog.m_hWnd, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 42),
+                 reinterpret_cast<LPARAM>(m_Dialog.m_VBar.m_hWnd));
+    EXPECT_EQ(42, V());
+    int draws = m_Dialog.m_Draws;
+    SendMessageW(m_Dialog.m_hWnd, WM_VSCROLL, SB_ENDSCROLL, reinterpret_cast<LPARAM>(m_Dialog.m_VBar.m_hWnd));
+    EXPECT_EQ(42, V());
+    EXPECT_EQ(draws, m_Dialog.m_Draws);
+}
+
+TEST_F(cPagedDialogTest, TheKeyboardHookCopiesKeysToTheActiveDialog)
+{
+    ASSERT_EQ(m_Dialog.m_hWnd, GetActiveWindow());
+    // An arrow key from an edit box reaches the dialog as a navigation key.
+    HookProc(HC_ACTION, VK_DOWN, 1);
+    PumpFor(20);
+    EXPECT_EQ(21, V());
+    // Page Down is copied as an ordinary key; Tab is never copied.
+    m_Dialog.m_Keys.clear();
+    HookProc(HC_ACTION, VK_NEXT, 1);
+    HookProc(HC_ACTION, VK_TAB, 1);
+    PumpFor(20);
+    EXPECT_EQ(31, V());
+    EXPECT_EQ(std::vector<WPARAM>{VK_NEXT}, m_Dialog.m_Keys);
+    // In a modeless dialog keys pressed with Control are left to accelerators.
+    m_Dialog.m_Keys.clear();
+    HookProc(HC_ACTION, VK_CONTROL, 1);
+    HookProc(HC_ACTION, 'A', 1);
+    HookProc(HC_ACTION, VK_CONTROL, static_cast<LPARAM>(0xC0000001u));
+    HookProc(HC_ACTION, 'B', 1);
+    PumpFor(20);
+    EXPECT_EQ(std::vector<WPARAM>{'B'}, m_Dialog.m_Keys);
+    EXPECT_EQ(0, HookControlHeld());
+}
+
+TEST_F(cPagedDialogTest, RealKeysInAnEditBoxAlsoScrollThePage)
+{
+    SetForegroundWindow(m_Dialog.m_hWnd);
+    SetFocus(m_Dialog.Item(1003));
+    keybd_event(VK_NEXT, 0, 0, 0);
+    keybd_event(VK_NEXT, 0, KEYEVENTF_KEYUP, 0);
+    PumpFor(200);
+    EXPECT_EQ(30, V());
+}
+
+TEST_F(cPagedDialogTest, DraggingOutsideTheViewScrollsByDistance)
+{
+    int32_t x = -1;
+    int32_t y = -1;
+    m_Dialog.m_Mouse.m_X = -40;
+    m_Dialog.m_Mouse.m_Y = 50;
+    for (int i = 0; i < 3; ++i) {
+        m_Dialog.AutoScroll(x, y);
+    }
+    EXPECT_EQ(17, x);
+    EXPECT_EQ(-1, y);
+    m_Dialog.m_Mouse.m_X = 50;
+    m_Dialog.m_Mouse.m_Y = 110;  // 11 pixels below the view
+    for (int i = 0; i < 16; ++i) {
+        m_Dialog.AutoScroll(x, y);
+    }
+    EXPECT_EQ(22, y);
+}
+
+TEST(TextEditWineTest, TypingObeysTheLineAndLineCountLimits)
+{
+    cApp app;
+    cTestDialog dialog(&app);
+    dialog.m_bWithText = true;
+    dialog.m_TextInit.LineLimit = 8;
+    dialog.m_TextInit.LineCountLimit = 3;
+    dialog.Create(0, true);
+    HWND hEdit = dialog.Item(1003);
+    ASSERT_NE(nullptr, hEdit);
+    for (int i = 0; i < 9; ++i) {
+        SendMessageW(hEdit, WM_CHAR, 'a', 1);
+    }
+    EXPECT_EQ("aaaaaaaa\r\na", TextOf(hEdit));
+    SendMessageW(hEdit, WM_CHAR, '\r', 1);
+    SendMessageW(hEdit, WM_CHAR, 'b', 1);
+    EXPECT_EQ("aaaaaaaa\r\na\r\nb", TextOf(hEdit));
+    DWORD start = 0, end = 0;
+    SendMessageW(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(hEdit, WM_CHAR, '\r', 1);  // a fourth line is refused
+    EXPECT_EQ("aaaaaaaa\r\na\r\nb", TextOf(hEdit));
+    DWORD start2 = 0, end2 = 0;
+    SendMessageW(hEdit, EM_GETSEL, reinterpret_cast<WPARAM>(&start2), reinterpret_cast<LPARAM>(&end2));
+    EXPECT_EQ(start, start2);
+    EXPECT_EQ(end, end2);
+
+    SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(4321, EN_UPDATE), 0);  // no such control
+    ClickButton(dialog.m_hWnd, 1000);
+    PumpFor(20);
+    EXPECT_EQ("aaaaaaaa\r\na\r\nb", dialog.m_Text);
+}
+
+TEST(TextEditWineTest, ProgramTextIsReadBackWithinTheLimitsWhateverItsLength)
+{
+    cApp app;
+    cTestDialog dialog(&app);
+    dialog.m_bWithText = true;
+    dialog.m_TextInit.bDoubleAsOne = true;
+    dialog.m_TextInit.LineLimit = 100000;
+    dialog.m_TextInit.LineCountLimit = 100;
+    dialog.m_Text.clear();
+    for (int i = 0; i < 5000; ++i) {
+        dialog.m_Text += "表";  // 10000 bytes, over the 8191 that are read
+    }
+    dialog.Create(0, true);
+    dialog.StoreControls();
+    EXPECT_EQ(8190u, dialog.m_Text.size());
+    std::string item;
+    GetDlgItemString(dialog.m_hWnd, 1003, item, 100000);
+    EXPECT_EQ(5118u, item.size());
+    GetDlgItemString(dialog.m_hWnd, 1003, item, 9);
+    EXPECT_EQ(8u, item.size());
+}

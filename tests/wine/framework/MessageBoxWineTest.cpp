@@ -1,0 +1,92 @@
+// Message boxes shown for real: Japanese texts under the caption "エラー",
+// and the shutdown paths behind them.
+
+#include <gtest/gtest.h>
+
+#include "TestWindows.h"
+#include "UiHelpers.h"
+#include "framework/Log.h"
+#include "framework/win32/MessageBoxes.h"
+#include "framework/win32/Win32Platform.h"
+
+namespace {
+
+struct sSeenBox {
+    std::vector<std::string> texts;
+};
+
+// Presses a button of the box with that caption once it is up.
+cWindowWatcher AnswerBox(const std::string& caption, int button, sSeenBox& seen)
+{
+    return cWindowWatcher(caption, [button, &seen](HWND hBox) {
+        seen.texts = StaticTexts(hBox);
+        PauseToLook();
+        PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+    });
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    for (const std::string& t : texts) {
+        if (t == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(MessageBoxWineTest, ErrorBoxShowsTheJapaneseTextUnderTheErrorCaption)
+{
+    sSeenBox seen;
+    cWindowWatcher watcher = AnswerBox("エラー", IDOK, seen);
+    EXPECT_EQ(IDOK, ErrorBoxF("%s の読み込みに失敗！", "bmp\\表示.bmp"));
+    ASSERT_TRUE(watcher.Join());
+    EXPECT_TRUE(Contains(seen.texts, "bmp\\表示.bmp の読み込みに失敗！"));
+}
+
+TEST(MessageBoxWineTest, ConfirmExitIsTrueOnlyOnYes)
+{
+    for (int answer : {IDYES, IDNO}) {
+        sSeenBox seen;
+        cWindowWatcher watcher = AnswerBox("終了確認", answer, seen);
+        EXPECT_EQ(answer == IDYES, ConfirmExit(nullptr));
+        ASSERT_TRUE(watcher.Join());
+        EXPECT_TRUE(Contains(seen.texts, "終了しますか？\n") || Contains(seen.texts, "終了しますか？"));
+    }
+}
+
+TEST(MessageBoxWineTest, OutOfMemoryAndOutOfResourcesCloseTheMainWindow)
+{
+    cTestMainWnd main;
+    Win32Platform().SetMainWindow(main.m_hWnd);
+    sSeenBox seen;
+    {
+        cWindowWatcher watcher = AnswerBox("エラー", IDOK, seen);
+        OutOfMemory();
+        ASSERT_TRUE(watcher.Join());
+    }
+    EXPECT_TRUE(Contains(seen.texts, "メモリが不足しています！"));
+    PumpFor(50);
+    EXPECT_EQ(1, main.m_Closes);
+
+    // With the error log off nothing is shown: the call returns at once.
+    SetErrorLog(false, "");
+    OutOfResources();
+    PumpFor(50);
+    EXPECT_EQ(2, main.m_Closes);
+    Win32Platform().SetMainWindow(nullptr);
+}
+
+TEST(MessageBoxWineTest, AFullscreenDisplayShowsTheBoxItself)
+{
+    static std::string s_Text;
+    SetDisplayMessageBox([](HWND, const std::string& text, const std::string&, UINT) {
+        s_Text = text;
+        return IDOK;
+    });
+    EXPECT_EQ(IDOK, ErrorBox("画面の上に表示"));
+    SetDisplayMessageBox(nullptr);
+    EXPECT_EQ("画面の上に表示", s_Text);
+}
