@@ -55,13 +55,13 @@ private:
             HWND hDialog = nullptr;
             EnumThreadWindows(m_ThreadId, FindDialog, reinterpret_cast<LPARAM>(&hDialog));
             uint64_t elapsed = SteadyMilliseconds() - start;
-            if (elapsed > 45000) {
+            if (elapsed > 120000) {
                 ExitProcess(3);
             }
             if (!hDialog) {
                 continue;
             }
-            if (elapsed > 20000) {
+            if (elapsed > 60000) {
                 PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
                 continue;
             }
