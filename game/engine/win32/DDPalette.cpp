@@ -153,7 +153,9 @@ bool ReadPaletteFromSurface(sPalEntry* palette, DDSURFACEDATA* lpSD)
 
 void DDReleaseVideoMemoryObjects()
 {
-    // The device must hold none of the objects a reset needs released.
+    // The device must hold none of the objects a reset needs released, and
+    // no scene may stay open across the reset.
+    DDEndScene();
     if (IDirect3DDevice9* dev = D3DDevice()) {
         IDirect3DSurface9* back = nullptr;
         if (SUCCEEDED(dev->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) {

@@ -1,0 +1,424 @@
+// The drawing interface on a real display: each mode opens, loads bitmaps,
+// blits, fills and presents, and the read-back back buffer matches the
+// colours the palette rules give.
+
+#include <windows.h>
+
+#include <d3dx9.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/Log.h"
+#include "game/engine/win32/DDInterface.h"
+#include "game/engine/win32/GfxMessages.h"
+#include "support/EngineBitmaps.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+std::vector<std::string> g_Boxes;
+
+int RecordBox(const char* text, const char*, UINT)
+{
+    g_Boxes.push_back(text);
+    return IDOK;
+}
+
+LRESULT CALLBACK TestWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CLOSE) {
+        return 0;  // the fatal paths post it; the test closes the window itself
+    }
+    return DefWindowProcW(hWnd, msg, wParam, lParam);
+}
+
+HWND CreateTestWindow()
+{
+    static bool s_bRegistered = false;
+    if (!s_bRegistered) {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = TestWndProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"EngineDisplayTest";
+        wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+        RegisterClassW(&wc);
+        s_bRegistered = true;
+    }
+    RECT rc = {0, 0, 640, 480};
+    AdjustWindowRect(&rc, WS_OVERLAPPEDWINDOW, FALSE);
+    HWND hWnd = CreateWindowW(L"EngineDisplayTest", L"engine", WS_OVERLAPPEDWINDOW, 0, 0, rc.right - rc.left,
+                              rc.bottom - rc.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ShowWindow(hWnd, SW_SHOW);
+    UpdateWindow(hWnd);
+    return hWnd;
+}
+
+sBmpColour PaletteColour(int32_t i)
+{
+    if (i == 0) {
+        return {255, 0, 255};  // the transparent colour
+    }
+    return {static_cast<uint8_t>(i), static_cast<uint8_t>((i * 3) & 0xFF), static_cast<uint8_t>(255 - i)};
+}
+
+std::vector<sBmpColour> TestPalette()
+{
+    std::vector<sBmpColour> pal;
+    for (int32_t i = 0; i < 256; ++i) {
+        pal.push_back(PaletteColour(i));
+    }
+    return pal;
+}
+
+// Cell 0: transparent with a 16 x 16 square of colour 20 at (8, 8) whose
+// columns 8-11 are colour 30; cell 1: colour 50.
+uint8_t SpritePixel(int32_t x, int32_t y)
+{
+    if (x >= 32) {
+        return 50;
+    }
+    if (x >= 8 && x < 24 && y >= 8 && y < 24) {
+        return x < 12 ? 30 : 20;
+    }
+    return 0;
+}
+
+struct sMode {
+    const char* Name;
+    int32_t bDirect3D;
+    int32_t Bits;  // 0: the desktop's
+    int32_t WindowMode;
+};
+
+std::string ModeName(const testing::TestParamInfo<sMode>& info)
+{
+    return info.param.Name;
+}
+
+class cDisplayTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_Boxes.clear();
+        SetGfxBoxHandler(RecordBox);
+        OpenReportLog(m_Dir.File("Report_Game.txt"));
+        m_Palette = m_Dir.File("Palette.bmp");
+        m_Sprite = m_Dir.File("Sprite.bmp");
+        m_Rgb = m_Dir.File("Rgb.bmp");
+        m_Small = m_Dir.File("Small.bmp");
+        const std::vector<sBmpColour> pal = TestPalette();
+        ASSERT_TRUE(WriteFileBytes(m_Palette, MakeBitmap8(16, 24, pal, [](int32_t x, int32_t y) {
+                                       return static_cast<uint8_t>(y < 8 ? 0 : (y - 8) * 16 + x);
+                                   })));
+        ASSERT_TRUE(WriteFileBytes(m_Sprite, MakeBitmap8(64, 32, pal, SpritePixel)));
+        ASSERT_TRUE(WriteFileBytes(m_Rgb, MakeBitmap24(8, 8, [](int32_t, int32_t) { return sBmpColour{1, 2, 3}; })));
+        ASSERT_TRUE(WriteFileBytes(m_Small, MakeBitmap8(8, 8, pal, [](int32_t, int32_t) { return uint8_t(5); })));
+        m_hWnd = CreateTestWindow();
+        for (int i = 0; i < 3; ++i) {
+            m_Defs[i] = DDSURFACEDEF();
+        }
+        SetSurfaceText(m_Defs[0].szFileName, m_Palette.c_str());
+        m_Defs[0].bDDSystemMemory = 1;
+        SetSurfaceText(m_Defs[1].szFileName, m_Sprite.c_str());
+        m_Defs[1].bColorKey = 1;
+        SetSurfaceText(m_Defs[2].szFileName, m_Sprite.c_str());
+        m_Defs[2].bColorKey = 1;
+        m_Defs[2].nMirrorCellWidth = 32;
+    }
+
+    void TearDown() override
+    {
+        DDSetCreateTextureHook(nullptr);
+        DDUnInit();
+        DestroyWindow(m_hWnd);
+        SetGfxBoxHandler(nullptr);
+    }
+
+    bool Open(const sMode& mode)
+    {
+        int32_t bits = mode.Bits;
+        if (bits == 0) {
+            HDC dc = GetDC(nullptr);
+            bits = GetDeviceCaps(dc, BITSPIXEL);
+            ReleaseDC(nullptr, dc);
+        }
+        if (!DDInit(mode.bDirect3D, m_hWnd, 640, 480, bits, 0, mode.WindowMode, 1, 60, 0, m_Surfaces, m_Defs, 3)) {
+            DDUnInit();
+            return false;
+        }
+        return true;
+    }
+
+    // Palette, transparent colour and the surface set, as the start-up does.
+    void LoadPictures()
+    {
+        ASSERT_TRUE(DDLoadPaletteFromFile(SrcPalette, m_Palette.c_str()));
+        std::copy(SrcPalette, SrcPalette + 256, WorkPalette);
+        ASSERT_TRUE(DDSetTransmitFromFile(m_Palette.c_str()));
+        const int32_t set[] = {0, 1, 2};
+        ASSERT_TRUE(DDLoadSurfaceSet(m_Surfaces, set, 3));
+    }
+
+    cTempDir m_Dir;
+    std::string m_Palette, m_Sprite, m_Rgb, m_Small;
+    HWND m_hWnd = nullptr;
+    DDSURFACEDATA m_Surfaces[3];
+    DDSURFACEDEF m_Defs[3];
+};
+
+// The back buffer's pixel at (x, y) as 8-bit red, green, blue (or the
+// palette index on an 8-bit display).
+class cReadBack {
+public:
+    explicit cReadBack(const sMode& mode) : m_bIndexed(!mode.bDirect3D && DDBitsPerPixel() == 8)
+    {
+        DDEndScene();
+        if (mode.bDirect3D) {
+            m_Format = DDBitsPerPixel() == 16 ? Direct3DDisplayFormat16(mode.WindowMode != 0)
+                                              : Direct3DSurfaceFormat(32);
+        } else {
+            m_Format = DDSurfaceFormat();
+        }
+        m_bLocked = m_Lock.Lock(&BackBuffer, DDBitsPerPixel());
+    }
+    bool IsLocked() const { return m_bLocked; }
+    uint32_t Raw(int32_t x, int32_t y) const { return m_Lock.Buffer().Get(x, y); }
+    bool Matches(int32_t x, int32_t y, int32_t colourNumber) const
+    {
+        const uint32_t p = Raw(x, y);
+        if (m_bIndexed) {
+            return p == static_cast<uint32_t>(colourNumber);
+        }
+        const sBmpColour want = PaletteColour(colourNumber);
+        auto channel = [&](int32_t shift, int32_t max) { return static_cast<int>(((p >> shift) & max) * 255 / max); };
+        return std::abs(channel(m_Format.RedShift, m_Format.RedMax) - want.Red) <= 9 &&
+               std::abs(channel(m_Format.GreenShift, m_Format.GreenMax) - want.Green) <= 9 &&
+               std::abs(channel(m_Format.BlueShift, m_Format.BlueMax) - want.Blue) <= 9;
+    }
+
+private:
+    bool m_bIndexed;
+    sPixelFormat m_Format;
+    DDSurfaceLock m_Lock;
+    bool m_bLocked = false;
+};
+
+class cDisplayModeTest : public cDisplayTest, public testing::WithParamInterface<sMode> {};
+
+TEST_P(cDisplayModeTest, DrawsTheKnownScene)
+{
+    const sMode mode = GetParam();
+    if (!Open(mode)) {
+        std::string why;
+        for (const std::string& line : ReadLines(m_Dir.File("Report_Game.txt"))) {
+            why += " / " + line;
+        }
+        GTEST_SKIP() << "display mode " << mode.Name << " could not be opened here" << why;
+    }
+    LoadPictures();
+    if (HasFatalFailure()) {
+        return;
+    }
+    EXPECT_EQ(1, WriteDisplayReport());
+    DDSURFACEDATA* sprite = &m_Surfaces[1];
+    DDSURFACEDATA* mirrored = &m_Surfaces[2];
+    EXPECT_EQ(64, sprite->nWidth);
+    EXPECT_EQ(32, sprite->nHeight);
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDBlt(&BackBuffer, 100, 100, 32, 32, sprite, 0, 0, 1);
+    DDBlt(&BackBuffer, 200, 100, 32, 32, sprite, 0, 0, 0);
+    DDFillRect(&BackBuffer, 400, 100, 20, 20, 60);
+    DDBlt(&BackBuffer, 500, 100, 32, 32, mirrored, 0, 0, 1);
+    DDBlt(&BackBuffer, 630, 300, 64, 32, sprite, 0, 0, 0);  // clipped at the right edge
+    if (mode.bDirect3D) {
+        DDBltStretch(&BackBuffer, 300, 100, 32, 32, sprite, 32, 0, -32, 32, 1);
+        DDBltStretch(&BackBuffer, 0, 200, 64, 64, sprite, 0, 0, 32, 32, 1);
+    }
+    {
+        cReadBack rb(mode);
+        ASSERT_TRUE(rb.IsLocked());
+        EXPECT_TRUE(rb.Matches(50, 50, 40)) << std::hex << rb.Raw(50, 50);
+        EXPECT_TRUE(rb.Matches(102, 102, 40)) << "keyed blit shows the background";
+        EXPECT_TRUE(rb.Matches(116, 116, 20)) << std::hex << rb.Raw(116, 116);
+        EXPECT_TRUE(rb.Matches(109, 116, 30));
+        EXPECT_TRUE(rb.Matches(202, 102, 0)) << "unkeyed blit copies the transparent colour";
+        EXPECT_TRUE(rb.Matches(216, 116, 20));
+        EXPECT_TRUE(rb.Matches(405, 105, 60));
+        EXPECT_TRUE(rb.Matches(419, 119, 60));
+        EXPECT_TRUE(rb.Matches(420, 120, 40));
+        // Mirrored at load time: colour 30 moves to columns 20-23.
+        EXPECT_TRUE(rb.Matches(521, 116, 30)) << std::hex << rb.Raw(521, 116);
+        EXPECT_TRUE(rb.Matches(509, 116, 20));
+        EXPECT_TRUE(rb.Matches(635, 316, 0));
+        if (mode.bDirect3D) {
+            EXPECT_TRUE(rb.Matches(321, 116, 30)) << "negative width draws the cell mirrored";
+            EXPECT_TRUE(rb.Matches(309, 116, 20));
+            EXPECT_TRUE(rb.Matches(4, 204, 40));
+            EXPECT_TRUE(rb.Matches(33, 233, 20)) << "stretched twice";
+            EXPECT_TRUE(rb.Matches(17, 233, 30));
+        }
+    }
+    EXPECT_EQ(1, DDPresent());
+    if (!mode.bDirect3D && DDBitsPerPixel() == 8) {
+        DDSURFACEDATA rgb;
+        EXPECT_EQ(8, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), 0, 8, 1, 0, 0, 0, 0, 0, 0))
+            << "a 24-bit bitmap is refused on an 8-bit display";
+        DDReleaseSurface(&rgb);
+    }
+    DDSURFACEDATA small;
+    EXPECT_NE(0, DDCreateSurfaceFromFile(&small, "missing.bmp", 0, DDBitsPerPixel(), 1, 0, 0, 0, 0, 0, 0));
+    DDReleaseSurface(&small);
+    const std::vector<std::string> report = ReadLines(m_Dir.File("Report_Game.txt"));
+    ASSERT_FALSE(report.empty());
+    bool bModeLine = false;
+    for (const std::string& line : report) {
+        bModeLine = bModeLine || line == (mode.WindowMode ? "Mode : Window" : "Mode : Fullscreen");
+    }
+    EXPECT_TRUE(bModeLine);
+}
+
+const sMode kModes[] = {
+    {"Direct3D32Window", 1, 32, 1},  {"Direct3D16Window", 1, 16, 1},     {"DirectDrawWindow", 0, 0, 1},
+    {"DirectDraw8Fullscreen", 0, 8, 0}, {"DirectDraw16Fullscreen", 0, 16, 0}, {"Direct3D16Fullscreen", 1, 16, 0},
+    {"Direct3D32Fullscreen", 1, 32, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Modes, cDisplayModeTest, testing::ValuesIn(kModes), ModeName);
+
+const sMode kDirect3D = {"Direct3D32Window", 1, 32, 1};
+
+TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
+{
+    if (!Open(kDirect3D)) {
+        GTEST_SKIP() << "Direct3D could not be opened here";
+    }
+    LoadPictures();
+    const size_t baseline = DDTextureListSize();
+    DDSurfaceVector surfaces;
+    DDSurfaceDefVector defs;
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_TRUE(DDAddSurface(surfaces, defs, 32, 32, 1, 0, 0, 0)) << i;
+    }
+    ASSERT_EQ(baseline + 300, DDTextureListSize());
+    for (DDSURFACEDATA& sd : surfaces) {
+        ASSERT_TRUE(DDIsInTextureList(&sd));
+    }
+    DDReleaseVideoMemoryObjects();
+    ASSERT_EQ(1, DDResetAndRecreate());
+    for (DDSURFACEDATA& sd : surfaces) {
+        EXPECT_TRUE(DDHasTexture(&sd));
+        EXPECT_EQ(1, DDRedrawNeeded(&sd));
+    }
+    // Pictures come back from their files, drawable as before.
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDFillRect(&surfaces[299], 0, 0, 32, 32, 70);
+    DDBlt(&BackBuffer, 100, 100, 32, 32, &m_Surfaces[1], 0, 0, 1);
+    DDBlt(&BackBuffer, 300, 100, 32, 32, &surfaces[299], 0, 0, 1);
+    {
+        cReadBack rb(kDirect3D);
+        ASSERT_TRUE(rb.IsLocked());
+        EXPECT_TRUE(rb.Matches(116, 116, 20));
+        EXPECT_TRUE(rb.Matches(102, 102, 40));
+        EXPECT_TRUE(rb.Matches(310, 110, 70));
+    }
+    DDReleaseSurfaceVector(surfaces);
+    DDReleaseSurfaceVector(surfaces);
+    EXPECT_EQ(baseline, DDTextureListSize());
+    // Records can be created again after release.
+    EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16, 0, 0));
+    DDReleaseSurfaceVector(surfaces);
+}
+
+HRESULT WINAPI NoVideoMemory(IDirect3DDevice9* dev, UINT w, UINT h, UINT levels, DWORD usage, D3DFORMAT format,
+                             D3DPOOL pool, IDirect3DTexture9** texture)
+{
+    if (pool == D3DPOOL_DEFAULT) {
+        return D3DERR_OUTOFVIDEOMEMORY;
+    }
+    return D3DXCreateTexture(dev, w, h, levels, usage, format, pool, texture);
+}
+
+HRESULT WINAPI NoMemoryAtAll(IDirect3DDevice9*, UINT, UINT, UINT, DWORD, D3DFORMAT pool_format, D3DPOOL pool,
+                             IDirect3DTexture9**)
+{
+    (void)pool_format;
+    return pool == D3DPOOL_DEFAULT ? D3DERR_OUTOFVIDEOMEMORY : E_OUTOFMEMORY;
+}
+
+TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
+{
+    if (!Open(kDirect3D)) {
+        GTEST_SKIP() << "Direct3D could not be opened here";
+    }
+    LoadPictures();
+    DDSetTextureFailMessage("texture failure");
+    DDSurfaceVector surfaces;
+    DDSurfaceDefVector defs;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(DDAddSurface(surfaces, defs, 32, 32, 1, 0, 0, 0));
+    }
+    DDSetCreateTextureHook(NoVideoMemory);
+    DDReleaseVideoMemoryObjects();
+    EXPECT_EQ(1, DDResetAndRecreate());
+    for (DDSURFACEDATA& sd : surfaces) {
+        EXPECT_TRUE(DDHasTexture(&sd));
+        EXPECT_TRUE(DDIsSystemMemTexture(&sd));
+    }
+    // The system-memory texture is drawn by the software path.
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDFillRect(&surfaces[0], 0, 0, 32, 32, 70);
+    DDBlt(&BackBuffer, 10, 10, 32, 32, &surfaces[0], 0, 0, 1);
+    {
+        cReadBack rb(kDirect3D);
+        ASSERT_TRUE(rb.IsLocked());
+        EXPECT_TRUE(rb.Matches(20, 20, 70)) << std::hex << rb.Raw(20, 20);
+    }
+    DDSURFACEDATA later;
+    ASSERT_TRUE(DDCreateSurface(&later, 32, 32, 1, 0));
+    EXPECT_TRUE(DDIsSystemMemTexture(&later));
+    DDReleaseSurface(&later);
+
+    // A video-memory surface whose re-creation finds no memory anywhere.
+    DDSetCreateTextureHook(nullptr);
+    DDSURFACEDATA video;
+    ASSERT_TRUE(DDCreateSurface(&video, 32, 32, 1, 0));
+    ASSERT_FALSE(DDIsSystemMemTexture(&video));
+    DDSetCreateTextureHook(NoMemoryAtAll);
+    g_Boxes.clear();
+    DDReleaseVideoMemoryObjects();
+    EXPECT_EQ(0, DDResetAndRecreate());
+    EXPECT_FALSE(DDHasTexture(&video));
+    ASSERT_EQ(1u, g_Boxes.size());
+    EXPECT_EQ("texture failure", g_Boxes[0]);
+    // Drawing from or into it is refused, not a crash.
+    EXPECT_TRUE(FAILED(DDBlt(&BackBuffer, 0, 0, 32, 32, &video, 0, 0, 1)));
+    DDFillRect(&video, 0, 0, 32, 32, 5);
+    DDSetCreateTextureHook(nullptr);
+    DDReleaseSurface(&video);
+    DDReleaseSurfaceVector(surfaces);
+}
+
+TEST_F(cDisplayTest, APalettePictureSmallerThanTheGridIsRefused)
+{
+    if (!Open(kDirect3D)) {
+        GTEST_SKIP() << "Direct3D could not be opened here";
+    }
+    sPalEntry pal[256] = {};
+    EXPECT_FALSE(DDLoadPaletteFromFile(pal, m_Small.c_str()));
+    EXPECT_FALSE(DDLoadPaletteFromFile(pal, m_Dir.File("none.bmp").c_str()));
+}
+
+TEST_F(cDisplayTest, AFatalStartErrorReachesThePlayerWithoutAReportLog)
+{
+    const std::string report = m_Dir.File("Report_Game.txt");
+    ASSERT_TRUE(DeleteFileA(report.c_str()));
+    ASSERT_TRUE(CreateDirectoryA(report.c_str(), nullptr));
+    EXPECT_EQ(0, LogAndBox("DDInit %s", "failed"));
+    ASSERT_EQ(1u, g_Boxes.size());
+    EXPECT_EQ("DDInit failed", g_Boxes[0]);
+    RemoveDirectoryA(report.c_str());
+}
+
+}  // namespace
