@@ -21,13 +21,12 @@ uint32_t TextureTransparentValue()
     return g_Display.nBitsPerPixel == 16 ? g_lpDeviceData->TexTransparent16 : g_lpDeviceData->TexTransparent32;
 }
 
+// The colour a Clear uses for transparent: the back buffer shows the
+// transparent colour, a texture gets transparent texels.
 D3DCOLOR TransparentClearColour(const DDSURFACEDATA* lpSD)
 {
     const DDDEVICEDATA& dd = *g_lpDeviceData;
-    if (lpSD == &BackBuffer) {
-        return g_Display.nBitsPerPixel == 16 ? dd.BackTransparent16 : dd.BackTransparent32;
-    }
-    return g_Display.nBitsPerPixel == 16 ? dd.TexTransparent16 : dd.TexTransparent32;
+    return lpSD == &BackBuffer ? dd.BackTransparent32 : dd.TexTransparent32;
 }
 
 bool IsSoftware(const DDSURFACEDATA* lpSD)
@@ -340,9 +339,11 @@ HRESULT DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, in
     const sBltRect r = ClipFill(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
     HRESULT hr = S_OK;
     if (!r.IsEmpty()) {
-        if (dt->bColorKey && colour == TransparentClearColour(lpSD)) {
+        const bool bTransparent = colour == g_lpDeviceData->TexTransparent32 &&
+                                  (lpSD == &BackBuffer || dt->bColorKey);
+        if (bTransparent || (dt->bColorKey && colour == TransparentClearColour(lpSD))) {
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
-            hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, colour, 1.0f, 0);
+            hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, TransparentClearColour(lpSD), 1.0f, 0);
         } else if (dt->lpVertexBuffer) {
             FillQuad(lpSD, r.Left - 0.5f, r.Top - 0.5f, r.Right - 0.5f, r.Bottom - 0.5f, 0, 0, 0, 0, colour);
             dev->SetRenderState(D3DRS_TEXTUREFACTOR, colour);

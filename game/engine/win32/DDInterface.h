@@ -64,6 +64,9 @@ void DDResolveAlias(DDSURFACEDATA*& lpSD);
 bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bitsPerPixel);
 void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue);
 bool DDSetTransmitFromFile(const char* file);
+// The 16-bit colour bytes of the transparent colour (the start-up sets them
+// when the project gives a colour), with the Direct3D values derived.
+void DDSetTransmitColor16(uint8_t red, uint8_t green, uint8_t blue);
 uint32_t DDTransparentPixel();
 // Number of surfaces device recovery would re-create.
 size_t DDTextureListSize();

@@ -126,7 +126,7 @@ bool DDLoadPaletteFromFile(sPalEntry* palette, const char* file)
         return true;
     }
     DDSURFACEDATA temp;
-    bool bOk = DDCreateSurfaceFromFile(&temp, file, 0, g_Display.nBitsPerPixel, 1, 0, 0, 0, 0, 0, 0) == 0;
+    bool bOk = DDCreateSurfaceFromFile(&temp, file, 0, g_Display.nBitsPerPixel, 1, 1, 0, 0, 0, 0, 0) == 0;
     if (bOk) {
         bOk = ReadPaletteFromSurface(palette, &temp);
     }

@@ -535,7 +535,7 @@ void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
 bool DDSetTransmitFromFile(const char* file)
 {
     DDSURFACEDATA temp;
-    const int32_t code = DDCreateSurfaceFromFile(&temp, file, 0, g_Display.nBitsPerPixel, 1, 0, 0, 0, 0, 0, 0);
+    const int32_t code = DDCreateSurfaceFromFile(&temp, file, 0, g_Display.nBitsPerPixel, 1, 1, 0, 0, 0, 0, 0);
     if (code != 0) {
         DDReleaseSurface(&temp);
         ErrorLogF("%s 作成失敗！", file);
@@ -561,9 +561,7 @@ bool DDSetTransmitFromFile(const char* file)
                         HGDIOBJ old = SelectObject(dc, bmp);
                         RGBQUAD colour = {};
                         if (GetDIBColorTable(dc, 0, 1, &colour) == 1) {
-                            g_lpDeviceData->Transmit16[0] = colour.rgbBlue;
-                            g_lpDeviceData->Transmit16[1] = colour.rgbGreen;
-                            g_lpDeviceData->Transmit16[2] = colour.rgbRed;
+                            DDSetTransmitColor16(colour.rgbRed, colour.rgbGreen, colour.rgbBlue);
                         }
                         SelectObject(dc, old);
                         DeleteDC(dc);
@@ -588,6 +586,32 @@ bool DDSetTransmitFromFile(const char* file)
     }
     DDReleaseSurface(&temp);
     return bOk;
+}
+
+void DDSetTransmitColor16(uint8_t red, uint8_t green, uint8_t blue)
+{
+    if (g_lpTransmit) {
+        g_lpTransmit->Transmit16[0] = blue;
+        g_lpTransmit->Transmit16[1] = green;
+        g_lpTransmit->Transmit16[2] = red;
+    }
+    DDDEVICEDATA* dd = g_lpDeviceData;
+    if (!dd) {
+        return;
+    }
+    dd->Transmit16[0] = blue;
+    dd->Transmit16[1] = green;
+    dd->Transmit16[2] = red;
+    if (g_Display.nBitsPerPixel == 16) {
+        // A keyed texel is transparent black as in 32-bit mode; the back
+        // buffer shows the colour itself.
+        dd->TexTransparent16 = 0;
+        dd->TexTransparent32 = 0;
+        dd->BackTransparent32 =
+            0xFF000000u | (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
+        dd->BackTransparent16 = static_cast<uint16_t>(ScaleRgbToPixel(
+            g_Display.nWindowMode ? g_SurfaceFormat : g_DisplayFormat, red, green, blue));
+    }
 }
 
 uint32_t DDTransparentPixel()

@@ -208,9 +208,63 @@ private:
 
 class cDisplayModeTest : public cDisplayTest, public testing::WithParamInterface<sMode> {};
 
+// Full-screen modes change the display mode, which an X server without
+// mode switching refuses. Such a test runs again in a child process on a
+// desktop of its own, which Wine makes a virtual desktop of the size set in
+// its registry, where mode changes are emulated.
+const wchar_t kChildVariable[] = L"MQ_ENGINE_DESKTOP_CHILD";
+
+void SetRegistryText(const std::wstring& key, const wchar_t* name, const wchar_t* value)
+{
+    HKEY h = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &h, nullptr) ==
+        ERROR_SUCCESS) {
+        RegSetValueExW(h, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                       static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+        RegCloseKey(h);
+    }
+}
+
+DWORD RunOnVirtualDesktop(const std::string& testName)
+{
+    wchar_t exe[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    SetRegistryText(L"Software\\Wine\\Explorer\\Desktops", L"MQEngine", L"1024x768");
+    std::wstring commandLine = std::wstring(L"\"") + exe + L"\" --gtest_filter=" +
+                               std::wstring(testName.begin(), testName.end());
+    SetEnvironmentVariableW(kChildVariable, L"1");
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    wchar_t desktop[] = L"MQEngine";
+    si.lpDesktop = desktop;
+    PROCESS_INFORMATION pi = {};
+    DWORD exitCode = 0xFFFFFFFF;
+    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+        if (WaitForSingleObject(pi.hProcess, 120000) == WAIT_OBJECT_0) {
+            GetExitCodeProcess(pi.hProcess, &exitCode);
+        } else {
+            TerminateProcess(pi.hProcess, 1);
+        }
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    SetEnvironmentVariableW(kChildVariable, nullptr);
+    return exitCode;
+}
+
+bool IsDesktopChild()
+{
+    return GetEnvironmentVariableW(kChildVariable, nullptr, 0) > 0;
+}
+
 TEST_P(cDisplayModeTest, DrawsTheKnownScene)
 {
     const sMode mode = GetParam();
+    if (mode.WindowMode == 0 && !IsDesktopChild()) {
+        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+        EXPECT_EQ(0u, RunOnVirtualDesktop(std::string(info->test_suite_name()) + "." + info->name()));
+        return;
+    }
     if (!Open(mode)) {
         std::string why;
         for (const std::string& line : ReadLines(m_Dir.File("Report_Game.txt"))) {
