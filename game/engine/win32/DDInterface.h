@@ -139,7 +139,7 @@ void DDReleaseVideoMemoryObjects();
 int DDResetAndRecreate();
 // Replaces D3DXCreateTexture (null restores it), so that running out of
 // video memory can be reproduced.
-using tCreateTextureFn = HRESULT (*)(IDirect3DDevice9*, UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL,
+using tCreateTextureFn = HRESULT(WINAPI*)(IDirect3DDevice9*, UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL,
                                      IDirect3DTexture9**);
 void DDSetCreateTextureHook(tCreateTextureFn fn);
 
