@@ -89,6 +89,9 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
         SafeRelease(dt->lpSpare);
         SafeRelease(dt->lpTexture);
         dt->bColorKey = bColorKey == 1;
+        // A record created again without a release must not stay listed
+        // under its old id.
+        g_TextureList.RemoveId(dt->nId);
         if (!bRecordOnly) {
             dt->nId = g_lpDeviceData->nTextureCounter++;
             if (!dt->lpVertexBuffer) {

@@ -561,6 +561,11 @@ IDirectDrawSurface7* DDPrimarySurface()
     return g_Primary.lpDD ? g_Primary.lpDD->lpSurface : nullptr;
 }
 
+IDirectDrawSurface7* DDBackBufferSurface()
+{
+    return BackBuffer.lpDD ? BackBuffer.lpDD->lpSurface : nullptr;
+}
+
 void DDSetTextureFailMessage(const char* text)
 {
     if (g_lpDeviceData) {

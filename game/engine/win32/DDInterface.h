@@ -42,6 +42,7 @@ bool DDIsWindowed();
 IDirect3DDevice9* DDDevice();
 IDirectDraw7* DDDirectDraw();
 IDirectDrawSurface7* DDPrimarySurface();
+IDirectDrawSurface7* DDBackBufferSurface();
 void DDSetTextureFailMessage(const char* text);
 
 // Surfaces

@@ -109,6 +109,9 @@ bool CreateD3DSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_
         SafeRelease(dt->lpSpare);
         SafeRelease(dt->lpTexture);
         dt->bColorKey = bColorKey == 1;
+        // A record created again without a release must not stay listed
+        // under its old id.
+        g_TextureList.RemoveId(dt->nId);
         if (!bRecordOnly) {
             dt->nId = g_lpDeviceData->nTextureCounter++;
             if (!dt->lpVertexBuffer && !CreateVertexBuffer(dt)) {
@@ -485,13 +488,10 @@ sPixelBuffer DDSurfaceLock::Buffer() const
     b.pBits = m_lpBits;
     b.Pitch = m_nPitch;
     b.BytesPerPixel = m_nBytesPerPixel;
-    // The locked memory covers the texture; the picture is its top-left part.
-    b.Width = m_lpSD->lpDT ? std::max(m_lpSD->nTexWidth, m_lpSD->nWidth) : m_lpSD->nWidth;
-    b.Height = m_lpSD->lpDT ? std::max(m_lpSD->nTexHeight, m_lpSD->nHeight) : m_lpSD->nHeight;
-    if (m_lpSD->lpDT && m_lpSD->lpDT->lpSurface) {
-        b.Width = std::min<int32_t>(b.Width, m_lpSD->lpDT->Desc.Width ? m_lpSD->lpDT->Desc.Width : b.Width);
-        b.Height = std::min<int32_t>(b.Height, m_lpSD->lpDT->Desc.Height ? m_lpSD->lpDT->Desc.Height : b.Height);
-    }
+    // A texture's locked memory covers the whole (rounded) texture.
+    const DDTEXTUREDATA* dt = m_lpSD->lpDT;
+    b.Width = dt && dt->Desc.Width ? static_cast<int32_t>(dt->Desc.Width) : m_lpSD->nWidth;
+    b.Height = dt && dt->Desc.Height ? static_cast<int32_t>(dt->Desc.Height) : m_lpSD->nHeight;
     return b;
 }
 

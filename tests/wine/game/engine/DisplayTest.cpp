@@ -105,6 +105,7 @@ protected:
         g_Boxes.clear();
         SetGfxBoxHandler(RecordBox);
         OpenReportLog(m_Dir.File("Report_Game.txt"));
+        SetErrorLog(true, m_Dir.File("EC_Game.txt"));
         m_Palette = m_Dir.File("Palette.bmp");
         m_Sprite = m_Dir.File("Sprite.bmp");
         m_Rgb = m_Dir.File("Rgb.bmp");
@@ -135,6 +136,7 @@ protected:
         DDUnInit();
         DestroyWindow(m_hWnd);
         SetGfxBoxHandler(nullptr);
+        SetErrorLog(false, "");
     }
 
     bool Open(const sMode& mode)
@@ -267,8 +269,10 @@ TEST_P(cDisplayModeTest, DrawsTheKnownScene)
     }
     if (!Open(mode)) {
         std::string why;
-        for (const std::string& line : ReadLines(m_Dir.File("Report_Game.txt"))) {
-            why += " / " + line;
+        for (const char* log : {"Report_Game.txt", "EC_Game.txt"}) {
+            for (const std::string& line : ReadLines(m_Dir.File(log))) {
+                why += " / " + line;
+            }
         }
         GTEST_SKIP() << "display mode " << mode.Name << " could not be opened here" << why;
     }
@@ -316,6 +320,20 @@ TEST_P(cDisplayModeTest, DrawsTheKnownScene)
         }
     }
     EXPECT_EQ(1, DDPresent());
+    if (!mode.bDirect3D) {
+        IDirectDrawSurface7* primary = DDPrimarySurface();
+        ASSERT_NE(nullptr, primary);
+        HRESULT hr;
+        if (mode.WindowMode) {
+            POINT origin = {0, 0};
+            ClientToScreen(m_hWnd, &origin);
+            RECT client = {origin.x, origin.y, origin.x + BackBuffer.nWidth, origin.y + BackBuffer.nHeight};
+            hr = primary->Blt(&client, BackBuffer.lpDD ? DDBackBufferSurface() : nullptr, nullptr, DDBLT_WAIT, nullptr);
+        } else {
+            hr = primary->Flip(nullptr, DDFLIP_WAIT);
+        }
+        EXPECT_TRUE(SUCCEEDED(hr)) << std::hex << hr;
+    }
     if (!mode.bDirect3D && DDBitsPerPixel() == 8) {
         DDSURFACEDATA rgb;
         EXPECT_EQ(8, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), 0, 8, 1, 0, 0, 0, 0, 0, 0))
@@ -380,9 +398,38 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
     DDReleaseSurfaceVector(surfaces);
     DDReleaseSurfaceVector(surfaces);
     EXPECT_EQ(baseline, DDTextureListSize());
-    // Records can be created again after release.
+    // Records can be created again after release, and creating a live
+    // record again leaves it listed once.
     EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16, 0, 0));
+    EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16, 0, 0));
+    EXPECT_EQ(baseline + 1, DDTextureListSize());
     DDReleaseSurfaceVector(surfaces);
+    EXPECT_EQ(baseline, DDTextureListSize());
+}
+
+TEST_F(cDisplayTest, TheVirtualBackBufferIsCopiedOnceWhenSwitchedOff)
+{
+    if (!Open(kDirect3D)) {
+        GTEST_SKIP() << "Direct3D could not be opened here";
+    }
+    LoadPictures();
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDUseVirBackBuffer(1);
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 60);  // lands in the virtual back buffer
+    {
+        cReadBack rb(kDirect3D);
+        ASSERT_TRUE(rb.IsLocked());
+        EXPECT_TRUE(rb.Matches(10, 10, 40));
+    }
+    DDUseVirBackBuffer(0);
+    {
+        cReadBack rb(kDirect3D);
+        EXPECT_TRUE(rb.Matches(10, 10, 60));
+    }
+    DDFillRect(&VirBackBuffer, 0, 0, 640, 480, 70);
+    DDUseVirBackBuffer(0);  // inactive: nothing copied
+    cReadBack rb(kDirect3D);
+    EXPECT_TRUE(rb.Matches(10, 10, 60));
 }
 
 HRESULT WINAPI NoVideoMemory(IDirect3DDevice9* dev, UINT w, UINT h, UINT levels, DWORD usage, D3DFORMAT format,
