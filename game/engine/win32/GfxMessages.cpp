@@ -142,13 +142,9 @@ int DDMesBox(const char* text, const char* caption, UINT style)
         ErrorLogF("DDMesBox 失敗! %s, %s", text, caption);
         return 0;
     }
-    if (g_BoxHandler) {
-        g_BoxHandler(text, caption, style);
-    } else {
-        PlatformBox(text, caption, style);
-    }
+    const int result = g_BoxHandler ? g_BoxHandler(text, caption, style) : PlatformBox(text, caption, style);
     DDSetDialogMode(0);
-    return 1;
+    return result;
 }
 
 void GfxErrorLog(const char* text)

@@ -125,6 +125,7 @@ protected:
         m_Defs[0].bDDSystemMemory = 1;
         SetSurfaceText(m_Defs[1].szFileName, m_Sprite.c_str());
         m_Defs[1].bColorKey = 1;
+        m_Defs[1].bIndexMap = 1;
         SetSurfaceText(m_Defs[2].szFileName, m_Sprite.c_str());
         m_Defs[2].bColorKey = 1;
         m_Defs[2].nMirrorCellWidth = 32;
@@ -334,6 +335,39 @@ TEST_P(cDisplayModeTest, DrawsTheKnownScene)
         }
         EXPECT_TRUE(SUCCEEDED(hr)) << std::hex << hr;
     }
+    if (!mode.bDirect3D && DDBitsPerPixel() > 8) {
+        // Each pixel of a direct-colour surface knows its palette number.
+        const std::vector<uint8_t>* map = DDIndexMap(sprite);
+        ASSERT_NE(nullptr, map);
+        ASSERT_FALSE(map->empty());
+        const size_t pitch = map->size() / 32;
+        EXPECT_EQ(20, (*map)[16 * pitch + 16]);
+        EXPECT_EQ(30, (*map)[16 * pitch + 9]);
+        EXPECT_EQ(50, (*map)[5 * pitch + 40]);
+        int32_t bTooLarge = -1;
+        EXPECT_TRUE(DDCheckBmpSize(bTooLarge, m_Sprite.c_str(), 63, 32));
+        EXPECT_EQ(1, bTooLarge);
+        EXPECT_TRUE(DDCheckBmpSize(bTooLarge, m_Sprite.c_str(), 64, 32));
+        EXPECT_EQ(0, bTooLarge);
+    }
+    if (!mode.bDirect3D && DDBitsPerPixel() == 16) {
+        // A 24-bit picture is converted pixel by pixel.
+        DDSURFACEDATA rgb;
+        ASSERT_EQ(0, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), 0, 16, 1, 0, 0, 0, 0, 0, 0));
+        {
+            DDSurfaceLock lock;
+            ASSERT_TRUE(lock.Lock(&rgb, 16));
+            EXPECT_EQ(ScaleRgbToPixel(DDSurfaceFormat(), 1, 2, 3), lock.Buffer().Get(7, 7));
+        }
+        DDReleaseSurface(&rgb);
+    }
+    if (mode.WindowMode == 0) {
+        // A box over the full-screen display goes through the dialog mode.
+        g_Boxes.clear();
+        EXPECT_EQ(IDOK, GfxErrorBoxF("over %s", "fullscreen"));
+        ASSERT_EQ(1u, g_Boxes.size());
+        EXPECT_EQ("over fullscreen", g_Boxes[0]);
+    }
     if (!mode.bDirect3D && DDBitsPerPixel() == 8) {
         DDSURFACEDATA rgb;
         EXPECT_EQ(8, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), 0, 8, 1, 0, 0, 0, 0, 0, 0))
@@ -509,6 +543,16 @@ TEST_F(cDisplayTest, APalettePictureSmallerThanTheGridIsRefused)
     sPalEntry pal[256] = {};
     EXPECT_FALSE(DDLoadPaletteFromFile(pal, m_Small.c_str()));
     EXPECT_FALSE(DDLoadPaletteFromFile(pal, m_Dir.File("none.bmp").c_str()));
+}
+
+TEST_F(cDisplayTest, ErrorExitClosesTheWindowWithTheErrorLogOff)
+{
+    SetErrorLog(false, "");
+    MSG msg;
+    while (PeekMessageW(&msg, m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+    }
+    ErrorExit(m_hWnd, "frame %d", 3);
+    EXPECT_TRUE(PeekMessageW(&msg, m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE));
 }
 
 TEST_F(cDisplayTest, AFatalStartErrorReachesThePlayerWithoutAReportLog)
