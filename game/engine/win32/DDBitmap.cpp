@@ -8,56 +8,14 @@
 #include <cstring>
 
 #include "framework/Log.h"
+#include "framework/win32/WideText.h"
 #include "game/engine/BitmapCopy.h"
 #include "game/engine/DisplayRules.h"
 #include "game/engine/win32/DDState.h"
+#include "game/engine/win32/DibFile.h"
 #include "game/engine/win32/GfxMessages.h"
 
 namespace {
-
-// A bitmap file opened as a DIB section, closed with the object.
-class cDibFile {
-public:
-    explicit cDibFile(const char* file)
-    {
-        if (file && file[0]) {
-            m_hBitmap = static_cast<HBITMAP>(
-                LoadImageA(nullptr, file, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE));
-        }
-        if (m_hBitmap && !GetObjectA(m_hBitmap, sizeof m_Dib, &m_Dib)) {
-            DeleteObject(m_hBitmap);
-            m_hBitmap = nullptr;
-        }
-    }
-    ~cDibFile()
-    {
-        if (m_hBitmap) {
-            DeleteObject(m_hBitmap);
-        }
-    }
-    cDibFile(const cDibFile&) = delete;
-    cDibFile& operator=(const cDibFile&) = delete;
-
-    bool IsOpen() const { return m_hBitmap != nullptr; }
-    HBITMAP Handle() const { return m_hBitmap; }
-    int32_t Width() const { return m_Dib.dsBm.bmWidth; }
-    int32_t Height() const { return m_Dib.dsBm.bmHeight; }
-    sBitmapView View() const
-    {
-        sBitmapView v;
-        v.pBits = static_cast<const uint8_t*>(m_Dib.dsBm.bmBits);
-        v.Stride = m_Dib.dsBm.bmWidthBytes;
-        v.Width = m_Dib.dsBm.bmWidth;
-        v.Height = m_Dib.dsBm.bmHeight;
-        v.BitCount = m_Dib.dsBm.bmBitsPixel;
-        v.bTopDown = m_Dib.dsBmih.biHeight < 0;
-        return v;
-    }
-
-private:
-    HBITMAP m_hBitmap = nullptr;
-    DIBSECTION m_Dib = {};
-};
 
 D3DCOLOR LoaderColourKey()
 {
@@ -69,7 +27,7 @@ D3DCOLOR LoaderColourKey()
 HRESULT LoadTexture(const char* file, int32_t texW, int32_t texH, DWORD usage, D3DPOOL pool,
                     IDirect3DTexture9** texture)
 {
-    return D3DXCreateTextureFromFileExA(D3DDevice(), file, texW, texH, 1, usage, g_lpDeviceData->TextureFormat, pool,
+    return D3DXCreateTextureFromFileExW(D3DDevice(), Cp932ToWide(file).c_str(), texW, texH, 1, usage, g_lpDeviceData->TextureFormat, pool,
                                         D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(), nullptr, nullptr,
                                         texture);
 }

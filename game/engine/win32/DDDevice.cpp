@@ -431,7 +431,7 @@ void DDUnInit()
         DDReleaseSurfaceData(&g_Primary);
         DDReleaseSurfaceData(&g_ScreenCopy);
         if (g_DirectDraw.lpDD->Release() != 0) {
-            MessageBoxA(nullptr, "解放漏れがあります", "DirectDraw", MB_ICONERROR);
+            MessageBoxW(nullptr, L"解放漏れがあります", L"DirectDraw", MB_ICONERROR);
         }
         g_DirectDraw.lpDD = nullptr;
     }

@@ -8,6 +8,7 @@
 #include "framework/Log.h"
 #include "game/engine/BitmapCopy.h"
 #include "game/engine/win32/DDState.h"
+#include "game/engine/win32/DibFile.h"
 #include "game/engine/win32/GfxMessages.h"
 
 static_assert(sizeof(sPalEntry) == sizeof(PALETTEENTRY), "palette entries are PALETTEENTRY");
@@ -106,18 +107,15 @@ uint32_t PalEntryToPixel(const sPalEntry& entry)
 
 bool DDLoadPaletteFromFile(sPalEntry* palette, const char* file)
 {
-    HBITMAP bmp =
-        static_cast<HBITMAP>(LoadImageA(nullptr, file, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE));
-    if (!bmp) {
-        return false;
-    }
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bmp);
     RGBQUAD table[256] = {};
-    const UINT count = GetDIBColorTable(dc, 0, 256, table);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bmp);
+    int32_t count = 0;
+    {
+        cDibFile dib(file);
+        if (!dib.IsOpen()) {
+            return false;
+        }
+        count = dib.ColourTable(table);
+    }
     PaletteFromColourTable(reinterpret_cast<const uint8_t*>(table), static_cast<int32_t>(count), palette);
     if (g_Display.nBitsPerPixel == 8) {
         if (g_DirectDraw.lpPalette) {

@@ -12,6 +12,7 @@
 #include "framework/Log.h"
 #include "game/engine/DisplayRules.h"
 #include "game/engine/win32/DDState.h"
+#include "game/engine/win32/DibFile.h"
 #include "game/engine/win32/GfxMessages.h"
 
 namespace {
@@ -552,21 +553,10 @@ bool DDSetTransmitFromFile(const char* file)
             const eDisplayRegime regime = CurrentRegime();
             if (regime == eDisplayRegime::Direct3D16) {
                 g_Display.TransparentPixel = p & 0xFFFF;
-                HBITMAP bmp = static_cast<HBITMAP>(
-                    LoadImageA(nullptr, file, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE));
-                if (bmp) {
-                    DIBSECTION ds = {};
-                    if (GetObjectA(bmp, sizeof ds, &ds) && ds.dsBmih.biBitCount == 8) {
-                        HDC dc = CreateCompatibleDC(nullptr);
-                        HGDIOBJ old = SelectObject(dc, bmp);
-                        RGBQUAD colour = {};
-                        if (GetDIBColorTable(dc, 0, 1, &colour) == 1) {
-                            DDSetTransmitColor16(colour.rgbRed, colour.rgbGreen, colour.rgbBlue);
-                        }
-                        SelectObject(dc, old);
-                        DeleteDC(dc);
-                    }
-                    DeleteObject(bmp);
+                cDibFile dib(file);
+                RGBQUAD colour[256] = {};
+                if (dib.IsOpen() && dib.BitCount() == 8 && dib.ColourTable(colour) >= 1) {
+                    DDSetTransmitColor16(colour[0].rgbRed, colour[0].rgbGreen, colour[0].rgbBlue);
                 }
             } else if (regime == eDisplayRegime::Direct3D32) {
                 DDSetTransmit(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
