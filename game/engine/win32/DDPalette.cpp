@@ -190,7 +190,8 @@ int DDResetAndRecreate()
     SetDefaultRenderStates();
     dd->lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &BackBuffer.lpDT->lpSurface);
     bool bAll = true;
-    // Re-creation does not add or remove entries, so the walk is by position.
+    // A mirrored picture's re-creation adds and removes a temporary record at
+    // the end of the list, so walking by position stays on the listed ones.
     for (size_t i = 0; i < g_TextureList.Size(); ++i) {
         if (!RecreateSurface(static_cast<int32_t>(i), g_TextureList.At(i))) {
             bAll = false;
