@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/Log.h"
+#include "game/engine/BlitRules.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/GfxMessages.h"
 #include "support/EngineBitmaps.h"
@@ -84,6 +85,38 @@ uint8_t SpritePixel(int32_t x, int32_t y)
         return x < 12 ? 30 : 20;
     }
     return 0;
+}
+
+// The scene of DrawsTheKnownScene drawn by the portable software rules, as
+// palette numbers.
+std::vector<uint8_t> SoftwareScene(bool bDirect3D)
+{
+    std::vector<uint8_t> screen(640 * 480);
+    std::vector<uint8_t> sprite(64 * 32);
+    std::vector<uint8_t> mirrored(64 * 32);
+    for (int32_t y = 0; y < 32; ++y) {
+        for (int32_t x = 0; x < 64; ++x) {
+            sprite[y * 64 + x] = SpritePixel(x, y);
+            mirrored[y * 64 + MirrorPosition(x, 32)] = SpritePixel(x, y);
+        }
+    }
+    sPixelBuffer s{screen.data(), 640, 640, 480, 1};
+    const sPixelBuffer spr{sprite.data(), 64, 64, 32, 1};
+    const sPixelBuffer mir{mirrored.data(), 64, 64, 32, 1};
+    sSoftBltOptions key;
+    key.bKey = true;
+    const sSoftBltOptions all;
+    SoftwareFill(s, 0, 0, 640, 480, 40);
+    SoftwareStretch(s, 100, 100, 32, 32, spr, 0, 0, 32, 32, key);
+    SoftwareStretch(s, 200, 100, 32, 32, spr, 0, 0, 32, 32, all);
+    SoftwareFill(s, 400, 100, 20, 20, 60);
+    SoftwareStretch(s, 500, 100, 32, 32, mir, 0, 0, 32, 32, key);
+    SoftwareStretch(s, 630, 300, 64, 32, spr, 0, 0, 64, 32, all);
+    if (bDirect3D) {
+        SoftwareStretch(s, 300, 100, 32, 32, spr, 32, 0, -32, 32, key);
+        SoftwareStretch(s, 0, 200, 64, 64, spr, 0, 0, 32, 32, key);
+    }
+    return screen;
 }
 
 struct sMode {
@@ -299,6 +332,18 @@ TEST_P(cDisplayModeTest, DrawsTheKnownScene)
     {
         cReadBack rb(mode);
         ASSERT_TRUE(rb.IsLocked());
+        // Every pixel of the frame as the software rules draw it.
+        const std::vector<uint8_t> expected = SoftwareScene(mode.bDirect3D != 0);
+        int32_t mismatches = 0;
+        std::string first;
+        for (int32_t y = 0; y < 480; ++y) {
+            for (int32_t x = 0; x < 640; ++x) {
+                if (!rb.Matches(x, y, expected[y * 640 + x]) && mismatches++ == 0) {
+                    first = std::to_string(x) + "," + std::to_string(y);
+                }
+            }
+        }
+        EXPECT_EQ(0, mismatches) << "first at " << first;
         EXPECT_TRUE(rb.Matches(50, 50, 40)) << std::hex << rb.Raw(50, 50);
         EXPECT_TRUE(rb.Matches(102, 102, 40)) << "keyed blit shows the background";
         EXPECT_TRUE(rb.Matches(116, 116, 20)) << std::hex << rb.Raw(116, 116);
