@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -483,6 +484,48 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
     EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16, 0, 0));
     EXPECT_EQ(baseline + 1, DDTextureListSize());
     DDReleaseSurfaceVector(surfaces);
+    EXPECT_EQ(baseline, DDTextureListSize());
+}
+
+TEST_F(cDisplayTest, SurfaceListsAndAliases)
+{
+    if (!Open(kDirect3D)) {
+        GTEST_SKIP() << "Direct3D could not be opened here";
+    }
+    LoadPictures();
+    const size_t baseline = DDTextureListSize();
+    DDSurfaceList surfaces;
+    DDSurfaceDefList defs;
+    for (int32_t w : {8, 16, 24}) {
+        ASSERT_TRUE(DDAddSurfaceToList(surfaces, defs, w, 8, 1, 0, 0, 0));
+    }
+    DDSURFACEDATA* middle = &*std::next(surfaces.begin());
+    EXPECT_EQ(1, DDRemoveSurface(surfaces, defs, middle));
+    ASSERT_EQ(2u, surfaces.size());
+    ASSERT_EQ(2u, defs.size());
+    EXPECT_EQ(24, defs.back().nWidth);
+    DDSURFACEDATA stranger;
+    EXPECT_EQ(0, DDRemoveSurface(surfaces, defs, &stranger));
+    EXPECT_EQ(2u, surfaces.size());
+    EXPECT_EQ(baseline + 2, DDTextureListSize());
+
+    // An aliasing record draws through its alias; releasing it leaves the
+    // alias's texture alone.
+    DDSURFACEDATA alias;
+    ASSERT_TRUE(DDCreateSurface(&alias, 8, 8, 1, 0));
+    alias.lpAlias = &surfaces.front();
+    DDFillRect(&alias, 0, 0, 8, 8, 70);
+    DDReleaseSurface(&alias);
+    DDReleaseSurface(&alias);
+    EXPECT_FALSE(DDIsInTextureList(&alias));
+    EXPECT_TRUE(DDHasTexture(&surfaces.front()));
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDBlt(&BackBuffer, 10, 10, 8, 8, &surfaces.front(), 0, 0, 1);
+    {
+        cReadBack rb(kDirect3D);
+        EXPECT_TRUE(rb.Matches(12, 12, 70));
+    }
+    DDReleaseSurfaceList(surfaces);
     EXPECT_EQ(baseline, DDTextureListSize());
 }
 
