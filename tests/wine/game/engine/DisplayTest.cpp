@@ -426,10 +426,16 @@ TEST_P(cDisplayModeTest, DrawsTheKnownScene)
     const std::vector<std::string> report = ReadLines(m_Dir.File("Report_Game.txt"));
     ASSERT_FALSE(report.empty());
     bool bModeLine = false;
+    bool bBppLine = false;
+    bool bTextureMemLine = false;
     for (const std::string& line : report) {
         bModeLine = bModeLine || line == (mode.WindowMode ? "Mode : Window" : "Mode : Fullscreen");
+        bBppLine = bBppLine || line == "Bpp : " + std::to_string(DDBitsPerPixel());
+        bTextureMemLine = bTextureMemLine || line.rfind("TextureMem : ", 0) == 0;
     }
     EXPECT_TRUE(bModeLine);
+    EXPECT_TRUE(bBppLine);
+    EXPECT_EQ(mode.bDirect3D != 0, bTextureMemLine) << "the diagnostic lines belong to Direct3D";
 }
 
 const sMode kModes[] = {
