@@ -566,6 +566,11 @@ IDirectDrawSurface7* DDBackBufferSurface()
     return BackBuffer.lpDD ? BackBuffer.lpDD->lpSurface : nullptr;
 }
 
+DDSURFACEDATA* DDScreenCopy()
+{
+    return &g_ScreenCopy;
+}
+
 void DDSetTextureFailMessage(const char* text)
 {
     if (g_lpDeviceData) {

@@ -43,6 +43,8 @@ IDirect3DDevice9* DDDevice();
 IDirectDraw7* DDDirectDraw();
 IDirectDrawSurface7* DDPrimarySurface();
 IDirectDrawSurface7* DDBackBufferSurface();
+// The display-sized system-memory copy used by the DirectDraw fades.
+DDSURFACEDATA* DDScreenCopy();
 void DDSetTextureFailMessage(const char* text);
 
 // Surfaces

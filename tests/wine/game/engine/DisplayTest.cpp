@@ -629,6 +629,26 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
     DDReleaseSurfaceVector(surfaces);
 }
 
+TEST_F(cDisplayTest, MissingPicturesOfASet)
+{
+    if (!Open(kDirect3D)) {
+        GTEST_SKIP() << "Direct3D could not be opened here";
+    }
+    LoadPictures();
+    const std::string missing = m_Dir.File("missing.bmp");
+    SetSurfaceText(m_Defs[1].szFileName, missing.c_str());
+    m_Defs[1].bOptional = 1;
+    const int32_t set[] = {1, 2};
+    g_Boxes.clear();
+    EXPECT_TRUE(DDLoadSurfaceSet(m_Surfaces, set, 2));
+    EXPECT_TRUE(DDHasTexture(&m_Surfaces[2]));
+    EXPECT_TRUE(g_Boxes.empty());
+    m_Defs[1].bOptional = 0;
+    EXPECT_FALSE(DDLoadSurfaceSet(m_Surfaces, set, 2));
+    ASSERT_EQ(1u, g_Boxes.size());
+    EXPECT_EQ(missing + " の読み込みに失敗！", g_Boxes[0]);
+}
+
 TEST_F(cDisplayTest, APalettePictureSmallerThanTheGridIsRefused)
 {
     if (!Open(kDirect3D)) {
