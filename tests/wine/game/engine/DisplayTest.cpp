@@ -629,6 +629,24 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
     DDReleaseSurfaceVector(surfaces);
 }
 
+TEST_F(cDisplayTest, AFailedDirect3DStartFallsBackToDirectDraw)
+{
+    const size_t reportLines = ReadLines(m_Dir.File("Report_Game.txt")).size();
+    EXPECT_FALSE(DDInit(1, m_hWnd, 640, 480, 24, 0, 1, 1, 60, 0, m_Surfaces, m_Defs, 3));
+    EXPECT_EQ(reportLines, ReadLines(m_Dir.File("Report_Game.txt")).size()) << "24 bits fail without a message";
+    DDUnInit();
+    EXPECT_EQ(nullptr, DDDeviceData());
+    EXPECT_FALSE(DDIsOpen());
+    if (!DDInit(0, m_hWnd, 640, 480, 32, 0, 1, 1, 60, 0, m_Surfaces, m_Defs, 3)) {
+        GTEST_SKIP() << "DirectDraw could not be opened here";
+    }
+    EXPECT_EQ(nullptr, DDDeviceData());
+    EXPECT_NE(nullptr, DDDirectDraw());
+    EXPECT_EQ(1, DDPresent());
+    EXPECT_EQ(1, DDRestoreSurface()) << "recovery of the device is Direct3D's";
+    EXPECT_TRUE(DDRestore());
+}
+
 TEST_F(cDisplayTest, MissingPicturesOfASet)
 {
     if (!Open(kDirect3D)) {
