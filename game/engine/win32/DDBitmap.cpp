@@ -1,0 +1,346 @@
+// Pictures from bitmap files: D3DX textures with the transparent colour as
+// colour key, DirectDraw surfaces filled from the bitmap, mirrored cells.
+
+#include "game/engine/win32/DDInterface.h"
+
+#include <d3dx9.h>
+
+#include <cstring>
+
+#include "framework/Log.h"
+#include "framework/win32/WideText.h"
+#include "game/engine/BitmapCopy.h"
+#include "game/engine/DisplayRules.h"
+#include "game/engine/win32/DDState.h"
+#include "game/engine/win32/DibFile.h"
+#include "game/engine/win32/GfxMessages.h"
+
+namespace {
+
+D3DCOLOR LoaderColourKey()
+{
+    const uint8_t* bgr =
+        g_Display.nBitsPerPixel == 16 ? g_lpDeviceData->Transmit16 : g_lpDeviceData->Transmit32;
+    return 0xFF000000u | (static_cast<uint32_t>(bgr[2]) << 16) | (static_cast<uint32_t>(bgr[1]) << 8) | bgr[0];
+}
+
+HRESULT LoadTexture(const char* file, int32_t texW, int32_t texH, DWORD usage, D3DPOOL pool,
+                    IDirect3DTexture9** texture)
+{
+    return D3DXCreateTextureFromFileExW(D3DDevice(), Cp932ToWide(file).c_str(), texW, texH, 1, usage, g_lpDeviceData->TextureFormat, pool,
+                                        D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(), nullptr, nullptr,
+                                        texture);
+}
+
+int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bitsPerPixel,
+                          int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t mirrorWidth,
+                          int32_t mirrorHeight, int32_t bRestore)
+{
+    DDPrepareSurfaceData(lpSD);
+    DDTEXTUREDATA* dt = lpSD->lpDT;
+    if (!bRestore) {
+        SetSurfaceText(lpSD->szSurfaceType, "OffScreenFromFile");
+        SetSurfaceText(lpSD->szFileName, file);
+        dt->bSystemMemTexture = bD3DSystemMemory;
+        SafeRelease(dt->lpSurface);
+        SafeRelease(dt->lpSystemSurface);
+        SafeRelease(dt->lpSpare);
+        SafeRelease(dt->lpTexture);
+        dt->bColorKey = bColorKey == 1;
+        // A record created again without a release must not stay listed
+        // under its old id.
+        g_TextureList.RemoveId(dt->nId);
+        if (!bRecordOnly) {
+            dt->nId = g_lpDeviceData->nTextureCounter++;
+            if (!dt->lpVertexBuffer) {
+                const HRESULT hr =
+                    D3DDevice()->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
+                                                    D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
+                if (FAILED(hr)) {
+                    LogBoth("CreateVertexBuffer Err %lx", static_cast<unsigned long>(hr));
+                    return 4;
+                }
+            }
+        }
+    }
+    cDibFile dib(file);
+    if (!dib.IsOpen()) {
+        if (file && file[0]) {
+            LogBoth("LoadImage Err %s", file);
+        }
+        return 8;
+    }
+    dt->bRenderTarget = 1;
+    if (bRecordOnly) {
+        lpSD->nWidth = lpSD->nTexWidth = dib.Width();
+        lpSD->nHeight = lpSD->nTexHeight = dib.Height();
+    } else {
+        int32_t texW = dib.Width();
+        int32_t texH = dib.Height();
+        DDRoundTextureSize(texW, texH);
+        if (!DDCheckTextureSize(texW, texH)) {
+            LogBoth("上記の理由でテクスチャの描画が失敗する可能性があります。(%s)", file);
+        }
+        bool bFallback = false;
+        if (!dt->bSystemMemTexture) {
+            const HRESULT hr = LoadTexture(file, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
+            if (hr == D3DERR_OUTOFVIDEOMEMORY) {
+                LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)", file);
+                dt->bSystemMemTexture = 1;
+                bFallback = true;
+            } else if (FAILED(hr)) {
+                return static_cast<int32_t>(hr);
+            }
+        }
+        if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
+            dt->bRenderTarget = 0;
+            const HRESULT hr = LoadTexture(file, texW, texH, D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
+            if (FAILED(hr)) {
+                LogBoth("D3DXCreateTextureFromFileEx Err %lx %s", static_cast<unsigned long>(hr), file);
+                GfxFatalClose();
+                return static_cast<int32_t>(hr);
+            }
+            SafeRelease(dt->lpSystemSurface);
+        }
+        if (!dt->lpTexture) {
+            return 4;
+        }
+        SafeRelease(dt->lpSurface);
+        dt->lpTexture->GetSurfaceLevel(0, &dt->lpSurface);
+        dt->lpTexture->GetLevelDesc(0, &dt->Desc);
+        if (!dt->bSystemMemTexture && !bRestore) {
+            const HRESULT hr = D3DDevice()->CreateOffscreenPlainSurface(
+                dt->Desc.Width, dt->Desc.Height, dt->Desc.Format, D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr);
+            if (FAILED(hr)) {
+                LogBoth("CreateOffscreenPlainSurface Err hr = %lx %s", static_cast<unsigned long>(hr), file);
+                GfxFatalClose();
+                return static_cast<int32_t>(hr);
+            }
+        }
+        lpSD->nWidth = dib.Width();
+        lpSD->nHeight = dib.Height();
+        lpSD->nTexWidth = static_cast<int32_t>(dt->Desc.Width);
+        lpSD->nTexHeight = static_cast<int32_t>(dt->Desc.Height);
+        if (mirrorWidth || mirrorHeight) {
+            DDSURFACEDATA temp;
+            if (CreateD3DFromFile(&temp, file, bColorKey, bitsPerPixel, bDDSystemMemory, bD3DSystemMemory, 0, 0, 0,
+                                  0) == 0) {
+                DDMirrorCells(lpSD, &temp, mirrorWidth, mirrorHeight);
+            }
+            DDReleaseSurface(&temp);
+        }
+        if (!bRestore) {
+            g_TextureList.Add(dt->nId, lpSD);
+        }
+    }
+    lpSD->nMirrorCellWidth = mirrorWidth;
+    lpSD->nMirrorCellHeight = mirrorHeight;
+    lpSD->bSystemMemory = bDDSystemMemory;
+    return 0;
+}
+
+bool CopyWithGdi(DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t mirrorWidth, int32_t mirrorHeight)
+{
+    IDirectDrawSurface7* surface = lpSD->lpDD->lpSurface;
+    HDC surfaceDc = nullptr;
+    if (FAILED(surface->GetDC(&surfaceDc))) {
+        return false;
+    }
+    HDC memDc = CreateCompatibleDC(surfaceDc);
+    HGDIOBJ old = SelectObject(memDc, dib.Handle());
+    const int32_t w = dib.Width();
+    const int32_t h = dib.Height();
+    if (!mirrorWidth && !mirrorHeight) {
+        BitBlt(surfaceDc, 0, 0, w, h, memDc, 0, 0, SRCCOPY);
+    } else {
+        const int32_t cw = mirrorWidth ? mirrorWidth : w;
+        const int32_t ch = mirrorHeight ? mirrorHeight : h;
+        for (int32_t cy = 0; cy + ch <= h; cy += ch) {
+            for (int32_t cx = 0; cx + cw <= w; cx += cw) {
+                const int32_t dx = mirrorWidth ? cx + cw - 1 : cx;
+                const int32_t dy = mirrorHeight ? cy + ch - 1 : cy;
+                StretchBlt(surfaceDc, dx, dy, mirrorWidth ? -cw : cw, mirrorHeight ? -ch : ch, memDc, cx, cy, cw, ch,
+                           SRCCOPY);
+            }
+        }
+    }
+    SelectObject(memDc, old);
+    DeleteDC(memDc);
+    surface->ReleaseDC(surfaceDc);
+    return true;
+}
+
+bool CopyLocked(DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t bitsPerPixel, int32_t mirrorWidth,
+                int32_t mirrorHeight)
+{
+    DDSurfaceLock lock;
+    if (!lock.Lock(lpSD, bitsPerPixel)) {
+        return false;
+    }
+    sPixelBuffer b = lock.Buffer();
+    if (bitsPerPixel == 8) {
+        if (!CopyBitmap8(b, dib.View(), mirrorWidth, mirrorHeight)) {
+            ErrorLogF("%s : not an 8-bit bitmap", lpSD->szFileName);
+            return false;
+        }
+        return true;
+    }
+    const uint8_t* bgr = g_lpTransmit ? g_lpTransmit->Transmit16 : nullptr;
+    const uint8_t none[3] = {};
+    return CopyBitmap24To16(b, dib.View(), mirrorWidth, mirrorHeight, g_SurfaceFormat, bgr ? bgr : none,
+                            g_Display.TransparentPixel);
+}
+
+bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
+{
+    DDSurfaceLock lock;
+    if (!lock.Lock(lpSD, bitsPerPixel)) {
+        GfxOutOfMemory();
+        return false;
+    }
+    lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), g_SurfaceFormat, SrcPalette);
+    return true;
+}
+
+}  // namespace
+
+int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bitsPerPixel,
+                                int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly,
+                                int32_t bIndexMap, int32_t mirrorWidth, int32_t mirrorHeight, int32_t bRestore)
+{
+    if (!lpSD || !file) {
+        return 8;
+    }
+    if (g_lpDeviceData) {
+        return CreateD3DFromFile(lpSD, file, bColorKey, bitsPerPixel, bDDSystemMemory, bD3DSystemMemory, bRecordOnly,
+                                 mirrorWidth, mirrorHeight, bRestore);
+    }
+    int32_t width = 0;
+    int32_t height = 0;
+    {
+        cDibFile dib(file);
+        if (!dib.IsOpen()) {
+            ErrorLog(file);
+            return 8;
+        }
+        width = dib.Width();
+        height = dib.Height();
+    }
+    if (!DDCreateSurface(lpSD, width, height, bColorKey, bDDSystemMemory)) {
+        return 4;
+    }
+    if (!DDCopyBitmap(lpSD, file, bitsPerPixel, bIndexMap, mirrorWidth, mirrorHeight)) {
+        return 8;
+    }
+    lpSD->nWidth = lpSD->nTexWidth = width;
+    lpSD->nHeight = lpSD->nTexHeight = height;
+    lpSD->nMirrorCellWidth = mirrorWidth;
+    lpSD->nMirrorCellHeight = mirrorHeight;
+    SetSurfaceText(lpSD->szFileName, file);
+    return 0;
+}
+
+bool DDCopyBitmap(DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
+                  int32_t mirrorWidth, int32_t mirrorHeight)
+{
+    if (g_lpDeviceData || !file || !file[0]) {
+        return true;
+    }
+    if (!lpSD || !lpSD->lpDD || !lpSD->lpDD->lpSurface) {
+        return false;
+    }
+    cDibFile dib(file);
+    if (!dib.IsOpen()) {
+        return false;
+    }
+    const int32_t bmpBits = dib.View().BitCount;
+    bool bOk;
+    if (bitsPerPixel == 8 || (bitsPerPixel == 16 && bmpBits == 24)) {
+        bOk = CopyLocked(lpSD, dib, bitsPerPixel, mirrorWidth, mirrorHeight);
+    } else {
+        bOk = CopyWithGdi(lpSD, dib, mirrorWidth, mirrorHeight);
+    }
+    if (!bOk) {
+        return false;
+    }
+    lpSD->nWidth = lpSD->nTexWidth = dib.Width();
+    lpSD->nHeight = lpSD->nTexHeight = dib.Height();
+    lpSD->nMirrorCellWidth = mirrorWidth;
+    lpSD->nMirrorCellHeight = mirrorHeight;
+    if (lpSD->szFileName != file) {
+        SetSurfaceText(lpSD->szFileName, file);
+    }
+    lpSD->lpDD->IndexMap.clear();
+    if (bIndexMap && bitsPerPixel != 8) {
+        return BuildSurfaceIndexMap(lpSD, bitsPerPixel);
+    }
+    return true;
+}
+
+bool DDMirrorCells(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth, int32_t mirrorHeight)
+{
+    if (!g_lpDeviceData || mirrorWidth == 0 || mirrorHeight != 0) {
+        return true;
+    }
+    if (DDSetRenderTarget(lpDest)) {
+        const D3DCOLOR clear =
+            g_Display.nBitsPerPixel == 16 ? g_lpDeviceData->TexTransparent16 : g_lpDeviceData->TexTransparent32;
+        D3DDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, clear, 1.0f, 0);
+        DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget);
+    } else if (DDIsSystemMemTexture(lpDest)) {
+        DDSurfaceLock lock;
+        if (lock.Lock(lpDest, g_Display.nBitsPerPixel)) {
+            sPixelBuffer b = lock.Buffer();
+            for (int32_t y = 0; y < b.Height; ++y) {
+                for (int32_t x = 0; x < b.Width; ++x) {
+                    b.Set(x, y, 0);
+                }
+            }
+        }
+    }
+    const int32_t w = mirrorWidth;
+    for (int32_t k = 0; k < lpSrc->nWidth / w; ++k) {
+        DDBltStretch(lpDest, k * w, 0, w, lpSrc->nHeight, lpSrc, (k + 1) * w, 0, -w, lpSrc->nHeight, 0);
+    }
+    return true;
+}
+
+bool DDRestoreBitmap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
+{
+    if (g_lpDeviceData || !lpSD || !lpSD->lpDD) {
+        return true;
+    }
+    char file[260];
+    std::memcpy(file, lpSD->szFileName, sizeof file);
+    return DDCopyBitmap(lpSD, file, bitsPerPixel, lpSD->lpDD->IndexMap.empty() ? 0 : 1, lpSD->nMirrorCellWidth,
+                        lpSD->nMirrorCellHeight);
+}
+
+bool DDCheckLoadResult(int32_t code)
+{
+    const char* name = LoadResultName(code);
+    if (name) {
+        ErrorLog(name);
+        return false;
+    }
+    return true;
+}
+
+bool DDCheckBmpSize(int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight)
+{
+    if (g_lpDeviceData) {
+        return true;
+    }
+    cDibFile dib(file);
+    if (!dib.IsOpen()) {
+        bTooLarge = 0;
+        return false;
+    }
+    bTooLarge = (dib.Width() > maxWidth || dib.Height() > maxHeight) ? 1 : 0;
+    return true;
+}
+
+const std::vector<uint8_t>* DDIndexMap(const DDSURFACEDATA* lpSD)
+{
+    return lpSD && lpSD->lpDD ? &lpSD->lpDD->IndexMap : nullptr;
+}

@@ -1,0 +1,579 @@
+// Opening and closing the display, the virtual back buffer and presenting.
+
+#include "game/engine/win32/DDInterface.h"
+
+#include "framework/Log.h"
+#include "game/engine/DisplayRules.h"
+#include "game/engine/win32/DDState.h"
+#include "game/engine/win32/GfxMessages.h"
+
+sDisplayParams g_Display;
+DDDEVICEDATA* g_lpDeviceData = nullptr;
+DDTRANSMITDATA* g_lpTransmit = nullptr;
+sDirectDrawObjects g_DirectDraw;
+DDSURFACEDATA g_Primary;
+DDSURFACEDATA g_ScreenCopy;
+cTextureList g_TextureList;
+sPixelFormat g_SurfaceFormat;
+sPixelFormat g_DisplayFormat;
+
+DDSURFACEDATA BackBuffer;
+DDSURFACEDATA VirBackBuffer;
+DDSURFACEDATA WorkSD;
+
+namespace {
+
+void HideCursor()
+{
+    while (ShowCursor(FALSE) >= 0) {
+    }
+}
+
+void ShowCursorAlways()
+{
+    while (ShowCursor(TRUE) < 0) {
+    }
+}
+
+void AskDesktopFor60Hz()
+{
+    DEVMODEA mode = {};
+    mode.dmSize = sizeof mode;
+    mode.dmFields = DM_DISPLAYFREQUENCY;
+    mode.dmDisplayFrequency = 60;
+    if (ChangeDisplaySettingsA(&mode, CDS_TEST) == DISP_CHANGE_SUCCESSFUL) {
+        const LONG result = ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN);
+        if (result != DISP_CHANGE_SUCCESSFUL) {
+            LogBoth("ChangeDisplaySettings Err = %lx", static_cast<unsigned long>(result));
+        }
+    }
+}
+
+const char* FormatName(D3DFORMAT format)
+{
+    switch (format) {
+    case D3DFMT_X8R8G8B8:
+        return "X8R8G8B8";
+    case D3DFMT_R5G6B5:
+        return "R5G6B5";
+    case D3DFMT_A1R5G5B5:
+        return "A1R5G5B5";
+    default:
+        return "";
+    }
+}
+
+bool CreateDevice(DDDEVICEDATA& dd, HWND hWnd)
+{
+    const DWORD behaviours[] = {D3DCREATE_HARDWARE_VERTEXPROCESSING, D3DCREATE_SOFTWARE_VERTEXPROCESSING};
+    const char* names[] = {"Device HAL-HARD", "Device HAL-SOFT"};
+    for (int i = 0; i < 2; ++i) {
+        D3DPRESENT_PARAMETERS pp = dd.PresentParams;
+        if (SUCCEEDED(dd.lpD3D->CreateDevice(dd.nAdapter, dd.DeviceType, hWnd, behaviours[i],
+                                             &pp, &dd.lpDevice))) {
+            LogBoth("%s", names[i]);
+            dd.PresentParams = pp;
+            return true;
+        }
+    }
+    ErrorLog("CreateDevice Err");
+    return false;
+}
+
+bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
+{
+    DDPrepareSurfaceData(&BackBuffer);
+    DDTEXTUREDATA* dt = BackBuffer.lpDT;
+    dt->nId = 0;
+    dt->bRenderTarget = 1;
+    const HRESULT hr = dd.lpDevice->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
+                                                       D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
+    if (FAILED(hr)) {
+        LogBoth("Back CreateVertexBuffer Err %lx", static_cast<unsigned long>(hr));
+        return false;
+    }
+    dd.lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &dt->lpSurface);
+    if (dt->lpSurface) {
+        dt->lpSurface->GetDesc(&dt->Desc);
+    }
+    dd.nTextureCounter = 1;
+    dd.nFontCounter = 0;
+    BackBuffer.nWidth = BackBuffer.nTexWidth = g_Display.nWidth;
+    BackBuffer.nHeight = BackBuffer.nTexHeight = g_Display.nHeight;
+    SetSurfaceText(BackBuffer.szSurfaceType, "BackBuffer");
+    return true;
+}
+
+bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t /*backBufferChoice*/)
+{
+    const int ddi = GetDdiVersion();
+    if (ddi < 9) {
+        LogBoth("ビデオカードのドライバがDirectX9をサポートしていません！ %d", ddi);
+        return false;
+    }
+    IDirect3D9* d3d = Direct3DCreate9(D3D_SDK_VERSION);
+    if (!d3d) {
+        LogBoth("ビデオカードがDirectX9をサポートしていません！");
+        return false;
+    }
+    g_lpDeviceData = new DDDEVICEDATA;
+    DDDEVICEDATA& dd = *g_lpDeviceData;
+    dd.lpD3D = d3d;
+    D3DPRESENT_PARAMETERS& pp = dd.PresentParams;
+    const bool bWindowed = g_Display.nWindowMode != 0;
+    if (bWindowed) {
+        pp.Windowed = TRUE;
+        if (g_Display.bVSync) {
+            AskDesktopFor60Hz();
+        }
+    } else {
+        pp.Windowed = FALSE;
+        pp.BackBufferWidth = width;
+        pp.BackBufferHeight = height;
+        pp.FullScreen_RefreshRateInHz = 60;
+    }
+    pp.PresentationInterval = g_Display.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
+    if (FAILED(d3d->GetDeviceCaps(dd.nAdapter, dd.DeviceType, &dd.Caps))) {
+        ErrorLog("GetDeviceCaps Err");
+    }
+    pp.SwapEffect = (dd.Caps.Caps3 & D3DCAPS3_ALPHA_FULLSCREEN_FLIP_OR_DISCARD) ? D3DSWAPEFFECT_DISCARD
+                                                                                : D3DSWAPEFFECT_COPY;
+    dd.bPow2 = (dd.Caps.TextureCaps & D3DPTEXTURECAPS_POW2) ? 1 : 0;
+    dd.bSquareOnly = (dd.Caps.TextureCaps & D3DPTEXTURECAPS_SQUAREONLY) ? 1 : 0;
+    if (bitsPerPixel == 16) {
+        dd.BackBufferFormat = bWindowed ? D3DFMT_A1R5G5B5 : D3DFMT_R5G6B5;
+        dd.TextureFormat = D3DFMT_A1R5G5B5;
+        g_DisplayFormat = Direct3DDisplayFormat16(bWindowed);
+    } else if (bitsPerPixel == 32) {
+        dd.BackBufferFormat = D3DFMT_X8R8G8B8;
+        dd.TextureFormat = D3DFMT_A8R8G8B8;
+    } else {
+        return false;
+    }
+    g_SurfaceFormat = Direct3DSurfaceFormat(bitsPerPixel);
+    pp.BackBufferFormat = dd.BackBufferFormat;
+    pp.BackBufferCount = 1;
+    pp.MultiSampleType = D3DMULTISAMPLE_NONE;
+    pp.hDeviceWindow = nullptr;
+    pp.EnableAutoDepthStencil = FALSE;
+    pp.AutoDepthStencilFormat = dd.BackBufferFormat;
+    pp.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
+    if (!CreateDevice(dd, hWnd)) {
+        return false;
+    }
+    LogBoth("%s", FormatName(dd.BackBufferFormat));
+    dd.CurrentBackBufferFormat = dd.PresentParams.BackBufferFormat;
+    SetDefaultRenderStates();
+    DDResetBltColor();
+    DDResetBltColorOp();
+    DDResetBltAlphaOp();
+    if (!SetUpBackBufferRecord(dd)) {
+        return false;
+    }
+    DDUseVirBackBuffer(0);
+    dd.bCopyingVirBackBuffer = 0;
+    DDCreateSurface(&VirBackBuffer, width, height, 0, 0, 0, 0, 0);
+    SetSurfaceText(VirBackBuffer.szSurfaceType, "VirBackBuffer");
+    DDCreateSurface(&WorkSD, width, height, 0, 0, 0, 0, 0);
+    SetSurfaceText(WorkSD.szSurfaceType, "WorkSD");
+    if (!bWindowed) {
+        HideCursor();
+    }
+    return true;
+}
+
+void SetSizeRecord(DDSURFACEDATA& sd, int32_t width, int32_t height, int32_t bSystemMemory)
+{
+    sd.nWidth = sd.nTexWidth = width;
+    sd.nHeight = sd.nTexHeight = height;
+    sd.bSystemMemory = bSystemMemory;
+}
+
+bool CreateDirectDraw(HWND hWnd, DWORD level)
+{
+    if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&g_DirectDraw.lpDD), IID_IDirectDraw7, nullptr))) {
+        LogBoth("DirectDrawCreateEx Err");
+        return false;
+    }
+    (void)hWnd;
+    (void)level;
+    return true;
+}
+
+int32_t CreatePaletteObject(bool bWindowed)
+{
+    PALETTEENTRY entries[256];
+    for (int i = 0; i < 256; ++i) {
+        entries[i].peRed = static_cast<BYTE>(i);
+        if (bWindowed && (i < 10 || i > 245)) {
+            entries[i].peGreen = 0;
+            entries[i].peBlue = 0;
+            entries[i].peFlags = PC_EXPLICIT;
+        } else {
+            entries[i].peGreen = static_cast<BYTE>(i);
+            entries[i].peBlue = (!bWindowed && i == 0) ? 255 : 0;
+            entries[i].peFlags = PC_RESERVED;
+        }
+    }
+    if (FAILED(g_DirectDraw.lpDD->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries, &g_DirectDraw.lpPalette,
+                                                nullptr))) {
+        LogBoth("CreatePalette Err");
+        return 6;
+    }
+    return 0;
+}
+
+IDirectDrawSurface7* SurfaceOf(DDSURFACEDATA& sd)
+{
+    return sd.lpDD ? sd.lpDD->lpSurface : nullptr;
+}
+
+int32_t AttachPaletteOrReadFormat(bool bPaletted)
+{
+    if (!bPaletted) {
+        DDGetPixelFormat(g_SurfaceFormat);
+        return 0;
+    }
+    if (FAILED(SurfaceOf(g_Primary)->SetPalette(g_DirectDraw.lpPalette))) {
+        LogBoth("SetPalette Err");
+        return 7;
+    }
+    return 0;
+}
+
+int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t backBufferChoice)
+{
+    SetSizeRecord(g_Primary, width, height, 0);
+    SetSizeRecord(BackBuffer, width, height, 0);
+    SetSizeRecord(g_ScreenCopy, width, height, 1);
+    if (!CreateDirectDraw(hWnd, 0)) {
+        return 1;
+    }
+    IDirectDraw7* dd = g_DirectDraw.lpDD;
+    if (FAILED(dd->SetCooperativeLevel(hWnd, DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT | DDSCL_EXCLUSIVE))) {
+        LogBoth("SetCooperativeLevel Err");
+        return 2;
+    }
+    HRESULT hr = E_FAIL;
+    if (g_Display.bUseRefreshRate) {
+        hr = dd->SetDisplayMode(width, height, bitsPerPixel, g_Display.nRefreshRate, 0);
+    }
+    if (FAILED(hr)) {
+        hr = dd->SetDisplayMode(width, height, bitsPerPixel, 0, 0);
+    }
+    if (FAILED(hr)) {
+        LogBoth("SetDisplayMode Err");
+        return 3;
+    }
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof desc;
+    desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+    desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
+    desc.dwBackBufferCount = backBufferChoice == 1 ? 1 : 2;
+    DDPrepareSurfaceData(&g_Primary);
+    if (FAILED(dd->CreateSurface(&desc, &g_Primary.lpDD->lpSurface, nullptr))) {
+        LogBoth("Primary CreateSurface Err");
+        return 4;
+    }
+    DDSCAPS2 caps = {};
+    caps.dwCaps = DDSCAPS_BACKBUFFER;
+    DDPrepareSurfaceData(&BackBuffer);
+    if (FAILED(g_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &BackBuffer.lpDD->lpSurface))) {
+        LogBoth("GetAttachedSurface Err");
+        return 5;
+    }
+    if (!DDCreateSurface(&g_ScreenCopy, width, height, 0, 1)) {
+        return 4;
+    }
+    const int32_t code = CreatePaletteObject(false);
+    if (code) {
+        return code;
+    }
+    const int32_t attach = AttachPaletteOrReadFormat(bitsPerPixel <= 8);
+    if (attach) {
+        return attach;
+    }
+    HideCursor();
+    return 0;
+}
+
+int32_t InitDDWindow(HWND hWnd)
+{
+    RECT& rc = g_DirectDraw.ClientRect;
+    GetClientRect(hWnd, &rc);
+    POINT tl = {rc.left, rc.top};
+    POINT br = {rc.right, rc.bottom};
+    ClientToScreen(hWnd, &tl);
+    ClientToScreen(hWnd, &br);
+    rc = {tl.x, tl.y, br.x, br.y};
+    const int32_t width = rc.right - rc.left;
+    const int32_t height = rc.bottom - rc.top;
+    SetSizeRecord(g_Primary, width, height, 0);
+    SetSizeRecord(BackBuffer, width, height, 0);
+    SetSizeRecord(g_ScreenCopy, width, height, 1);
+    HDC hdc = GetDC(hWnd);
+    g_DirectDraw.nDesktopBits = GetDeviceCaps(hdc, BITSPIXEL);
+    ReleaseDC(hWnd, hdc);
+    if (!CreateDirectDraw(hWnd, 0)) {
+        return 1;
+    }
+    IDirectDraw7* dd = g_DirectDraw.lpDD;
+    if (FAILED(dd->SetCooperativeLevel(hWnd, DDSCL_NORMAL))) {
+        LogBoth("SetCooperativeLevel Err");
+        return 2;
+    }
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof desc;
+    desc.dwFlags = DDSD_CAPS;
+    desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
+    DDPrepareSurfaceData(&g_Primary);
+    if (FAILED(dd->CreateSurface(&desc, &g_Primary.lpDD->lpSurface, nullptr))) {
+        LogBoth("Primary CreateSurface Err");
+        return 4;
+    }
+    // The surface format is needed before the first surface is filled.
+    if (g_DirectDraw.nDesktopBits > 8) {
+        DDGetPixelFormat(g_SurfaceFormat);
+    }
+    if (!DDCreateSurface(&BackBuffer, width, height, 0, 0) || !DDCreateSurface(&g_ScreenCopy, width, height, 0, 1)) {
+        return 4;
+    }
+    const int32_t code = CreatePaletteObject(true);
+    if (code) {
+        return code;
+    }
+    const int32_t attach = AttachPaletteOrReadFormat(g_DirectDraw.nDesktopBits <= 8);
+    if (attach) {
+        return attach;
+    }
+    if (FAILED(dd->CreateClipper(0, &g_DirectDraw.lpClipper, nullptr))) {
+        LogBoth("CreateClipper Err");
+        return 10;
+    }
+    if (FAILED(g_DirectDraw.lpClipper->SetHWnd(0, hWnd))) {
+        LogBoth("SetHWnd Err");
+        return 11;
+    }
+    if (FAILED(g_Primary.lpDD->lpSurface->SetClipper(g_DirectDraw.lpClipper))) {
+        LogBoth("SetClipper Err");
+        return 12;
+    }
+    ShowCursorAlways();
+    return 0;
+}
+
+void ReleaseArraySurfaces()
+{
+    for (int32_t i = 0; g_Display.lpSurfaces && i < g_Display.nSurfaceCount; ++i) {
+        DDReleaseSurface(&g_Display.lpSurfaces[i]);
+    }
+}
+
+}  // namespace
+
+eDisplayRegime CurrentRegime()
+{
+    return DisplayRegime(g_lpDeviceData != nullptr, g_Display.nBitsPerPixel);
+}
+
+bool DDInit(int32_t bDirect3D, HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t bVSync,
+            int32_t windowMode, int32_t backBufferChoice, int32_t refreshRate, int32_t bUseRefreshRate,
+            DDSURFACEDATA* lpSurfaces, DDSURFACEDEF* lpDefs, int32_t surfaceCount)
+{
+    g_Display.bDirect3D = bDirect3D;
+    g_Display.hWnd = hWnd;
+    g_Display.nWidth = width;
+    g_Display.nHeight = height;
+    g_Display.nBitsPerPixel = bitsPerPixel;
+    g_Display.nBytesPerPixel = bitsPerPixel / 8;
+    g_Display.bVSync = bVSync;
+    g_Display.nWindowMode = windowMode;
+    g_Display.nBackBufferChoice = backBufferChoice;
+    g_Display.nRefreshRate = refreshRate;
+    g_Display.bUseRefreshRate = bUseRefreshRate;
+    g_Display.lpSurfaces = lpSurfaces;
+    g_Display.lpDefs = lpDefs;
+    g_Display.nSurfaceCount = surfaceCount;
+    g_Display.TransparentPixel = 0;
+    if (bDirect3D) {
+        return InitD3D(hWnd, width, height, bitsPerPixel, backBufferChoice);
+    }
+    g_lpTransmit = new DDTRANSMITDATA;
+    if (windowMode == 0) {
+        SetWindowLongPtrW(hWnd, GWL_EXSTYLE, WS_EX_TOPMOST);
+        SetWindowLongPtrW(hWnd, GWL_STYLE, WS_POPUP);
+        return DDCheckInitResult(InitDDFullscreen(hWnd, width, height, bitsPerPixel, backBufferChoice));
+    }
+    if (windowMode == 1) {
+        return DDCheckInitResult(InitDDWindow(hWnd));
+    }
+    return true;
+}
+
+bool DDCheckInitResult(int32_t code)
+{
+    const char* name = InitResultName(code);
+    if (name) {
+        ErrorLog(name);
+        return false;
+    }
+    return true;
+}
+
+void DDUnInit()
+{
+    if (g_DirectDraw.lpDD) {
+        ReleaseArraySurfaces();
+        SafeRelease(g_DirectDraw.lpClipper);
+        SafeRelease(g_DirectDraw.lpPalette);
+        // The back buffer of a flip chain belongs to the primary.
+        DDReleaseSurfaceData(&BackBuffer);
+        DDReleaseSurfaceData(&g_Primary);
+        DDReleaseSurfaceData(&g_ScreenCopy);
+        if (g_DirectDraw.lpDD->Release() != 0) {
+            MessageBoxW(nullptr, L"解放漏れがあります", L"DirectDraw", MB_ICONERROR);
+        }
+        g_DirectDraw.lpDD = nullptr;
+    }
+    delete g_lpTransmit;
+    g_lpTransmit = nullptr;
+    if (g_lpDeviceData) {
+        ReleaseArraySurfaces();
+        DDReleaseSurfaceData(&WorkSD);
+        DDReleaseSurfaceData(&VirBackBuffer);
+        DDReleaseSurfaceData(&BackBuffer);
+        SafeRelease(g_lpDeviceData->lpDevice);
+        SafeRelease(g_lpDeviceData->lpD3D);
+        delete g_lpDeviceData;
+        g_lpDeviceData = nullptr;
+    }
+    g_TextureList.Clear();
+}
+
+void SetDefaultRenderStates()
+{
+    IDirect3DDevice9* dev = D3DDevice();
+    if (!dev) {
+        return;
+    }
+    dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    dev->SetRenderState(D3DRS_ZENABLE, FALSE);
+    dev->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    dev->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    dev->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    dev->SetRenderState(D3DRS_DIFFUSEMATERIALSOURCE, D3DMCS_COLOR1);
+    dev->SetRenderState(D3DRS_COLORVERTEX, TRUE);
+    for (DWORD s = 0; s < 2; ++s) {
+        dev->SetSamplerState(s, D3DSAMP_ADDRESSU, D3DTADDRESS_WRAP);
+        dev->SetSamplerState(s, D3DSAMP_ADDRESSV, D3DTADDRESS_WRAP);
+        dev->SetSamplerState(s, D3DSAMP_MINFILTER, D3DTEXF_POINT);
+        dev->SetSamplerState(s, D3DSAMP_MAGFILTER, D3DTEXF_POINT);
+    }
+}
+
+void DDUseVirBackBuffer(int32_t bUse)
+{
+    DDDEVICEDATA* dd = g_lpDeviceData;
+    if (!dd) {
+        return;
+    }
+    if (dd->bVirBackBuffer && !bUse && VirBackBuffer.lpDT && VirBackBuffer.lpDT->lpSurface) {
+        DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
+    }
+    dd->bVirBackBuffer = bUse;
+    DDSURFACEDATA* target = bUse ? &VirBackBuffer : &BackBuffer;
+    dd->lpCurrentTarget = target;
+    if (target->lpDT && target->lpDT->lpSurface) {
+        dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
+    }
+}
+
+int DDRedirectToVirBackBuffer(DDSURFACEDATA*& lpSD)
+{
+    if (g_lpDeviceData && g_lpDeviceData->bVirBackBuffer && lpSD == &BackBuffer) {
+        lpSD = &VirBackBuffer;
+        return 1;
+    }
+    return 0;
+}
+
+void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc)
+{
+    if (!g_lpDeviceData) {
+        return;
+    }
+    g_lpDeviceData->bCopyingVirBackBuffer = 1;
+    DDBlt(lpDest, 0, 0, lpSrc->nWidth, lpSrc->nHeight, lpSrc, 0, 0, 0);
+    g_lpDeviceData->bCopyingVirBackBuffer = 0;
+}
+
+int DDPresent()
+{
+    DDDEVICEDATA* dd = g_lpDeviceData;
+    if (!dd) {
+        return 1;
+    }
+    if (dd->bVirBackBuffer) {
+        DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
+    }
+    DDEndScene();
+    if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
+        if (g_Display.nWindowMode == 0) {
+            ShowWindow(g_Display.hWnd, SW_SHOWMINNOACTIVE);
+        }
+        return 0;
+    }
+    return 1;
+}
+
+DDDEVICEDATA* DDDeviceData()
+{
+    return g_lpDeviceData;
+}
+
+bool DDIsOpen()
+{
+    return g_lpDeviceData || g_DirectDraw.lpDD;
+}
+
+int32_t DDBitsPerPixel()
+{
+    return g_Display.nBitsPerPixel;
+}
+
+bool DDIsWindowed()
+{
+    return g_Display.nWindowMode != 0;
+}
+
+IDirect3DDevice9* DDDevice()
+{
+    return D3DDevice();
+}
+
+IDirectDraw7* DDDirectDraw()
+{
+    return g_DirectDraw.lpDD;
+}
+
+IDirectDrawSurface7* DDPrimarySurface()
+{
+    return g_Primary.lpDD ? g_Primary.lpDD->lpSurface : nullptr;
+}
+
+IDirectDrawSurface7* DDBackBufferSurface()
+{
+    return BackBuffer.lpDD ? BackBuffer.lpDD->lpSurface : nullptr;
+}
+
+DDSURFACEDATA* DDScreenCopy()
+{
+    return &g_ScreenCopy;
+}
+
+void DDSetTextureFailMessage(const char* text)
+{
+    if (g_lpDeviceData) {
+        g_lpDeviceData->TextureFailMessage = text ? text : "";
+    }
+}

@@ -1,0 +1,642 @@
+// Surface records: creation, sets and collections, release, locking and the
+// transparent colour.
+
+#include "game/engine/win32/DDInterface.h"
+
+#include <d3dx9.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "framework/Log.h"
+#include "game/engine/DisplayRules.h"
+#include "game/engine/win32/DDState.h"
+#include "game/engine/win32/DibFile.h"
+#include "game/engine/win32/GfxMessages.h"
+
+namespace {
+
+tCreateTextureFn g_CreateTextureHook = nullptr;
+
+HRESULT CreateTexture(IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+                      IDirect3DTexture9** texture)
+{
+    if (g_CreateTextureHook) {
+        return g_CreateTextureHook(dev, w, h, 1, usage, format, pool, texture);
+    }
+    return D3DXCreateTexture(dev, w, h, 1, usage, format, pool, texture);
+}
+
+bool CreateVertexBuffer(DDTEXTUREDATA* dt)
+{
+    return SUCCEEDED(D3DDevice()->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
+                                                     D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr));
+}
+
+void ClearToTransparent(DDSURFACEDATA* lpSD)
+{
+    if (!DDSetRenderTarget(lpSD)) {
+        return;
+    }
+    D3DDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, g_lpDeviceData->BackTransparent32, 1.0f, 0);
+    DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget);
+}
+
+// The video-memory texture, or when video memory is out the system-memory
+// one. A re-creation after a reset falls back too instead of going on with
+// no texture.
+bool CreateTextureObjects(DDSURFACEDATA* lpSD, int32_t texW, int32_t texH, int32_t bRestore)
+{
+    DDTEXTUREDATA* dt = lpSD->lpDT;
+    IDirect3DDevice9* dev = D3DDevice();
+    bool bFallback = false;
+    if (!dt->bSystemMemTexture) {
+        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_RENDERTARGET, g_lpDeviceData->TextureFormat,
+                                         D3DPOOL_DEFAULT, &dt->lpTexture);
+        if (hr == D3DERR_OUTOFVIDEOMEMORY) {
+            LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(空)");
+            dt->bSystemMemTexture = 1;
+            bFallback = true;
+        } else if (FAILED(hr)) {
+            return false;
+        }
+    }
+    if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
+        dt->bRenderTarget = 0;
+        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_DYNAMIC, g_lpDeviceData->TextureFormat,
+                                         D3DPOOL_SYSTEMMEM, &dt->lpTexture);
+        if (FAILED(hr)) {
+            LogBoth("D3DXCreateTexture Err hr = %lx", static_cast<unsigned long>(hr));
+            GfxFatalClose();
+            return false;
+        }
+        // A system-memory texture is edited in place; it has no copy.
+        SafeRelease(dt->lpSystemSurface);
+    }
+    if (!dt->lpTexture) {
+        return false;
+    }
+    SafeRelease(dt->lpSurface);
+    HRESULT hr = dt->lpTexture->GetSurfaceLevel(0, &dt->lpSurface);
+    if (FAILED(hr)) {
+        LogBoth("GetSurfaceLevel Err hr = %lx", static_cast<unsigned long>(hr));
+        return false;
+    }
+    dt->lpTexture->GetLevelDesc(0, &dt->Desc);
+    if (!dt->bSystemMemTexture && !bRestore) {
+        hr = dev->CreateOffscreenPlainSurface(dt->Desc.Width, dt->Desc.Height, dt->Desc.Format, D3DPOOL_SYSTEMMEM,
+                                              &dt->lpSystemSurface, nullptr);
+        if (FAILED(hr)) {
+            LogBoth("CreateOffscreenPlainSurface Err hr = %lx", static_cast<unsigned long>(hr));
+            GfxFatalClose();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CreateD3DSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory,
+                      int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t bRestore)
+{
+    DDPrepareSurfaceData(lpSD);
+    DDTEXTUREDATA* dt = lpSD->lpDT;
+    if (!bRestore) {
+        SetSurfaceText(lpSD->szSurfaceType, "OffScreen");
+        SetSurfaceText(lpSD->szFileName, "E");
+        dt->bSystemMemTexture = bD3DSystemMemory;
+        SafeRelease(dt->lpSurface);
+        SafeRelease(dt->lpSystemSurface);
+        SafeRelease(dt->lpSpare);
+        SafeRelease(dt->lpTexture);
+        dt->bColorKey = bColorKey == 1;
+        // A record created again without a release must not stay listed
+        // under its old id.
+        g_TextureList.RemoveId(dt->nId);
+        if (!bRecordOnly) {
+            dt->nId = g_lpDeviceData->nTextureCounter++;
+            if (!dt->lpVertexBuffer && !CreateVertexBuffer(dt)) {
+                LogBoth("CreateVertexBuffer Err");
+                return false;
+            }
+        }
+    }
+    dt->bRenderTarget = 1;
+    if (bRecordOnly) {
+        lpSD->nWidth = lpSD->nTexWidth = width;
+        lpSD->nHeight = lpSD->nTexHeight = height;
+        lpSD->bSystemMemory = bDDSystemMemory;
+        return true;
+    }
+    int32_t texW = width;
+    int32_t texH = height;
+    DDRoundTextureSize(texW, texH);
+    if (!DDCheckTextureSize(texW, texH)) {
+        LogBoth("上記の理由でテクスチャの描画が失敗する可能性があります。(空)");
+    }
+    if (!CreateTextureObjects(lpSD, texW, texH, bRestore)) {
+        return false;
+    }
+    lpSD->nWidth = width;
+    lpSD->nHeight = height;
+    lpSD->nTexWidth = static_cast<int32_t>(dt->Desc.Width);
+    lpSD->nTexHeight = static_cast<int32_t>(dt->Desc.Height);
+    ClearToTransparent(lpSD);
+    if (!bRestore) {
+        g_TextureList.Add(dt->nId, lpSD);
+    }
+    return true;
+}
+
+bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory)
+{
+    DDPrepareSurfaceData(lpSD);
+    SafeRelease(lpSD->lpDD->lpSurface);
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof desc;
+    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
+    desc.dwWidth = width;
+    desc.dwHeight = height;
+    if (bDDSystemMemory == 0) {
+        desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+    } else if (bDDSystemMemory == 1) {
+        desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
+    }
+    if (FAILED(g_DirectDraw.lpDD->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
+        if (bDDSystemMemory != 0) {
+            return false;
+        }
+        bDDSystemMemory = 1;
+        desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
+        if (FAILED(g_DirectDraw.lpDD->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
+            return false;
+        }
+    }
+    lpSD->nWidth = lpSD->nTexWidth = width;
+    lpSD->nHeight = lpSD->nTexHeight = height;
+    if (bColorKey == 1) {
+        DDCOLORKEY key = {g_Display.TransparentPixel, g_Display.TransparentPixel};
+        if (FAILED(lpSD->lpDD->lpSurface->SetColorKey(DDCKEY_SRCBLT, &key))) {
+            return false;
+        }
+    }
+    DDFillRect(lpSD, 0, 0, width, height, 0);
+    lpSD->bSystemMemory = bDDSystemMemory;
+    return true;
+}
+
+DDSURFACEDEF EmptyDefinition(int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory,
+                             int32_t bD3DSystemMemory, int32_t bRecordOnly)
+{
+    DDSURFACEDEF def;
+    def.bColorKey = bColorKey;
+    def.bDDSystemMemory = bDDSystemMemory;
+    def.bD3DSystemMemory = bD3DSystemMemory;
+    def.bRecordOnly = bRecordOnly;
+    def.nWidth = width;
+    def.nHeight = height;
+    return def;
+}
+
+}  // namespace
+
+void DDSetCreateTextureHook(tCreateTextureFn fn)
+{
+    g_CreateTextureHook = fn;
+}
+
+bool DDCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory,
+                     int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t bRestore)
+{
+    if (!lpSD) {
+        return false;
+    }
+    if (g_lpDeviceData) {
+        return CreateD3DSurface(lpSD, width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory, bRecordOnly,
+                                bRestore);
+    }
+    if (!g_DirectDraw.lpDD) {
+        return false;
+    }
+    return CreateDDSurface(lpSD, width, height, bColorKey, bDDSystemMemory);
+}
+
+void DDPrepareSurfaceData(DDSURFACEDATA* lpSD)
+{
+    if (g_Display.bDirect3D) {
+        if (!lpSD->lpDT) {
+            lpSD->lpDT = new DDTEXTUREDATA;
+        }
+    } else if (!lpSD->lpDD) {
+        lpSD->lpDD = new DDRAWDATA;
+    }
+}
+
+void DDRoundTextureSize(int32_t& width, int32_t& height)
+{
+    if (g_lpDeviceData) {
+        RoundTextureSize(width, height, g_lpDeviceData->bPow2 != 0, g_lpDeviceData->bSquareOnly != 0);
+    }
+}
+
+bool DDCheckTextureSize(int32_t width, int32_t height)
+{
+    if (!g_lpDeviceData) {
+        return true;
+    }
+    bool bOk = true;
+    const D3DCAPS9& caps = g_lpDeviceData->Caps;
+    if (caps.MaxTextureWidth && static_cast<DWORD>(width) > caps.MaxTextureWidth) {
+        LogBoth("このビデオカードでは横幅%dを超える画像はサポートされていません！", static_cast<int>(caps.MaxTextureWidth));
+        bOk = false;
+    }
+    if (caps.MaxTextureHeight && static_cast<DWORD>(height) > caps.MaxTextureHeight) {
+        LogBoth("このビデオカードでは縦幅%dを超える画像はサポートされていません！",
+                static_cast<int>(caps.MaxTextureHeight));
+        bOk = false;
+    }
+    return bOk;
+}
+
+bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count)
+{
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t n = indices[k];
+        if (n < 0 || n >= g_Display.nSurfaceCount || !g_Display.lpDefs) {
+            continue;
+        }
+        DDSURFACEDATA* sd = &lpSurfaces[n];
+        const DDSURFACEDEF& def = g_Display.lpDefs[n];
+        DDReleaseSurface(sd);
+        if (std::strcmp(def.szFileName, "E") == 0) {
+            if (!DDCreateSurface(sd, def.nWidth, def.nHeight, def.bColorKey, def.bDDSystemMemory, def.bD3DSystemMemory,
+                                 def.bRecordOnly, 0)) {
+                if (def.bOptional) {
+                    continue;
+                }
+                GfxOutOfMemory();
+                return false;
+            }
+            continue;
+        }
+        const int32_t code = DDCreateSurfaceFromFile(sd, def.szFileName, def.bColorKey, g_Display.nBitsPerPixel,
+                                                     def.bDDSystemMemory, def.bD3DSystemMemory, def.bRecordOnly,
+                                                     def.bIndexMap, def.nMirrorCellWidth, def.nMirrorCellHeight, 0);
+        if (!DDCheckLoadResult(code)) {
+            if (def.bOptional) {
+                continue;
+            }
+            GfxErrorBoxF("%s の読み込みに失敗！", def.szFileName);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DDAddSurface(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
+                  int32_t bColorKey, int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly)
+{
+    surfaces.emplace_back();
+    defs.push_back(EmptyDefinition(width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory, bRecordOnly));
+    return DDCreateSurface(&surfaces.back(), width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory,
+                           bRecordOnly, 0);
+}
+
+bool DDAddSurfaceToList(DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width, int32_t height,
+                        int32_t bColorKey, int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly)
+{
+    surfaces.emplace_back();
+    defs.push_back(EmptyDefinition(width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory, bRecordOnly));
+    return DDCreateSurface(&surfaces.back(), width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory,
+                           bRecordOnly, 0);
+}
+
+int DDRemoveSurface(DDSurfaceList& surfaces, DDSurfaceDefList& defs, DDSURFACEDATA* lpSD)
+{
+    auto it = surfaces.begin();
+    auto defIt = defs.begin();
+    for (; it != surfaces.end(); ++it) {
+        if (&*it == lpSD) {
+            break;
+        }
+        if (defIt != defs.end()) {
+            ++defIt;
+        }
+    }
+    if (it == surfaces.end()) {
+        return 0;
+    }
+    DDReleaseSurface(&*it);
+    surfaces.erase(it);
+    if (defIt != defs.end()) {
+        defs.erase(defIt);
+    }
+    return 1;
+}
+
+void DDReleaseSurface(DDSURFACEDATA* lpSD)
+{
+    DDReleaseSurfaceData(lpSD);
+}
+
+void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
+{
+    if (!lpSD) {
+        return;
+    }
+    if (DDTEXTUREDATA* dt = lpSD->lpDT) {
+        SafeRelease(dt->lpTexture);
+        SafeRelease(dt->lpSpare);
+        SafeRelease(dt->lpVertexBuffer);
+        SafeRelease(dt->lpSystemSurface);
+        SafeRelease(dt->lpSurface);
+        g_TextureList.RemoveId(dt->nId);
+        delete dt;
+        lpSD->lpDT = nullptr;
+    }
+    if (DDRAWDATA* dd = lpSD->lpDD) {
+        SafeRelease(dd->lpSurface);
+        delete dd;
+        lpSD->lpDD = nullptr;
+    }
+}
+
+void DDReleaseSurfaceVector(DDSurfaceVector& surfaces)
+{
+    for (DDSURFACEDATA& sd : surfaces) {
+        DDReleaseSurface(&sd);
+    }
+}
+
+void DDReleaseSurfaceList(DDSurfaceList& surfaces)
+{
+    for (DDSURFACEDATA& sd : surfaces) {
+        DDReleaseSurface(&sd);
+    }
+}
+
+void DDResolveAlias(DDSURFACEDATA*& lpSD)
+{
+    if (g_lpDeviceData && lpSD && lpSD->lpAlias) {
+        lpSD = lpSD->lpAlias;
+    }
+}
+
+bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bitsPerPixel)
+{
+    if (g_lpDeviceData) {
+        ErrorLog("D3DではDDLockは未対応");
+        return true;
+    }
+    if (!lpSD || !lpSD->lpDD || !lpSD->lpDD->lpSurface) {
+        return false;
+    }
+    std::memset(&desc, 0, sizeof desc);
+    desc.dwSize = sizeof desc;
+    if (FAILED(lpSD->lpDD->lpSurface->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr))) {
+        return false;
+    }
+    if (bitsPerPixel == 8 || bitsPerPixel == 16 || bitsPerPixel == 24 || bitsPerPixel == 32) {
+        lpBits = desc.lpSurface;
+    }
+    return true;
+}
+
+bool DDSurfaceLock::Lock(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
+{
+    Unlock();
+    if (!lpSD) {
+        return false;
+    }
+    m_nBytesPerPixel = bitsPerPixel / 8;
+    if (m_nBytesPerPixel <= 0) {
+        return false;
+    }
+    int32_t pitchBytes = 0;
+    if (g_lpDeviceData) {
+        DDTEXTUREDATA* dt = lpSD->lpDT;
+        if (!dt || !dt->lpSurface) {
+            return false;
+        }
+        D3DLOCKED_RECT lock = {};
+        if (dt->bRenderTarget && lpSD != &BackBuffer) {
+            if (!dt->lpSystemSurface) {
+                return false;
+            }
+            if (FAILED(D3DDevice()->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface))) {
+                GfxDebugBoxF("FAILED( lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface,lpSD->lpDT->lpSystemSurface) )");
+            }
+            if (FAILED(dt->lpSystemSurface->LockRect(&lock, nullptr, 0))) {
+                GfxDebugBoxF("FAILED( lpSD->lpDT->lpSystemSurface->LockRect(&lock, NULL, 0) )");
+                return false;
+            }
+        } else if (FAILED(dt->lpSurface->LockRect(&lock, nullptr, 0))) {
+            GfxDebugBoxF("FAILED( lpSD->lpDT->lpSurface->LockRect(&(lock), NULL, 0) )");
+            return false;
+        }
+        m_lpBits = static_cast<uint8_t*>(lock.pBits);
+        pitchBytes = lock.Pitch;
+        m_bDirectDraw = 0;
+    } else {
+        DDSURFACEDESC2 desc;
+        void* bits = nullptr;
+        if (!DDLock(lpSD, desc, bits, bitsPerPixel) || !bits) {
+            return false;
+        }
+        m_lpBits = static_cast<uint8_t*>(bits);
+        pitchBytes = desc.lPitch;
+        m_bDirectDraw = 1;
+    }
+    m_lpSD = lpSD;
+    m_nPitch = pitchBytes / m_nBytesPerPixel;
+    return true;
+}
+
+void DDSurfaceLock::Unlock()
+{
+    if (!m_lpSD) {
+        return;
+    }
+    DDSURFACEDATA* sd = m_lpSD;
+    m_lpSD = nullptr;
+    m_lpBits = nullptr;
+    if (m_bDirectDraw) {
+        if (sd->lpDD && sd->lpDD->lpSurface) {
+            sd->lpDD->lpSurface->Unlock(nullptr);
+        }
+        return;
+    }
+    DDTEXTUREDATA* dt = sd->lpDT;
+    if (!dt) {
+        return;
+    }
+    if (sd == &BackBuffer || !dt->bRenderTarget) {
+        dt->lpSurface->UnlockRect();
+        return;
+    }
+    dt->lpSystemSurface->UnlockRect();
+    if (FAILED(D3DDevice()->UpdateSurface(dt->lpSystemSurface, nullptr, dt->lpSurface, nullptr))) {
+        GfxDebugBoxF("FAILED( lpDevice->UpdateSurface(m_lpSD->lpDT->lpSystemSurface, NULL, m_lpSD->lpDT->lpSurface, NULL)");
+    }
+}
+
+sPixelBuffer DDSurfaceLock::Buffer() const
+{
+    sPixelBuffer b;
+    if (!m_lpSD) {
+        return b;
+    }
+    b.pBits = m_lpBits;
+    b.Pitch = m_nPitch;
+    b.BytesPerPixel = m_nBytesPerPixel;
+    // A texture's locked memory covers the whole (rounded) texture.
+    const DDTEXTUREDATA* dt = m_lpSD->lpDT;
+    b.Width = dt && dt->Desc.Width ? static_cast<int32_t>(dt->Desc.Width) : m_lpSD->nWidth;
+    b.Height = dt && dt->Desc.Height ? static_cast<int32_t>(dt->Desc.Height) : m_lpSD->nHeight;
+    return b;
+}
+
+void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
+{
+    const uint32_t rgb = (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
+    if (DDDEVICEDATA* dd = g_lpDeviceData) {
+        dd->Transmit32[0] = blue;
+        dd->Transmit32[1] = green;
+        dd->Transmit32[2] = red;
+        if (g_Display.nBitsPerPixel == 32) {
+            dd->TexTransparent32 = 0;
+            dd->BackTransparent32 = 0xFF000000u | rgb;
+            dd->TexTransparent16 = 0;
+            dd->BackTransparent16 = 0;
+            g_Display.TransparentPixel = 0;
+        }
+        return;
+    }
+    if (g_Display.nBitsPerPixel == 32 || g_Display.nBitsPerPixel == 24) {
+        g_Display.TransparentPixel = rgb;
+        if (g_lpTransmit) {
+            g_lpTransmit->Transmit32[0] = blue;
+            g_lpTransmit->Transmit32[1] = green;
+            g_lpTransmit->Transmit32[2] = red;
+        }
+    } else if (g_Display.nBitsPerPixel == 16) {
+        const sPixelFormat& f = g_SurfaceFormat;
+        const uint32_t tr = ScaleRgbToPixel(f, red, green, blue);
+        g_Display.TransparentPixel = tr;
+        ErrorLog("※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
+        auto back = [](uint32_t p, int32_t shift, int32_t max) {
+            return max ? static_cast<int>(((p >> shift) & max) * 255 / max) : 0;
+        };
+        GfxDebugBoxF("Tr %u RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", tr, red, green, blue,
+                     back(tr, f.RedShift, f.RedMax), back(tr, f.GreenShift, f.GreenMax),
+                     back(tr, f.BlueShift, f.BlueMax));
+    }
+}
+
+bool DDSetTransmitFromFile(const char* file)
+{
+    DDSURFACEDATA temp;
+    const int32_t code = DDCreateSurfaceFromFile(&temp, file, 0, g_Display.nBitsPerPixel, 1, 1, 0, 0, 0, 0, 0);
+    if (code != 0) {
+        DDReleaseSurface(&temp);
+        ErrorLogF("%s 作成失敗！", file);
+        return false;
+    }
+    bool bOk = true;
+    {
+        DDSurfaceLock lock;
+        if (!lock.Lock(&temp, g_Display.nBitsPerPixel)) {
+            ErrorLog("Lock 失敗！");
+            bOk = false;
+        } else {
+            const uint32_t p = lock.Buffer().Get(0, 0);
+            const eDisplayRegime regime = CurrentRegime();
+            if (regime == eDisplayRegime::Direct3D16) {
+                g_Display.TransparentPixel = p & 0xFFFF;
+                cDibFile dib(file);
+                RGBQUAD colour[256] = {};
+                if (dib.IsOpen() && dib.BitCount() == 8 && dib.ColourTable(colour) >= 1) {
+                    DDSetTransmitColor16(colour[0].rgbRed, colour[0].rgbGreen, colour[0].rgbBlue);
+                }
+            } else if (regime == eDisplayRegime::Direct3D32) {
+                DDSetTransmit(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
+            } else if (regime == eDisplayRegime::DirectDraw8) {
+                g_Display.TransparentPixel = p & 0xFF;
+            } else if (regime == eDisplayRegime::DirectDraw16) {
+                g_Display.TransparentPixel = p & 0xFFFF;
+            } else {
+                g_Display.TransparentPixel = p;
+                if (g_lpTransmit) {
+                    g_lpTransmit->Transmit32[0] = static_cast<uint8_t>(p);
+                    g_lpTransmit->Transmit32[1] = static_cast<uint8_t>(p >> 8);
+                    g_lpTransmit->Transmit32[2] = static_cast<uint8_t>(p >> 16);
+                }
+            }
+        }
+    }
+    DDReleaseSurface(&temp);
+    return bOk;
+}
+
+void DDSetTransmitColor16(uint8_t red, uint8_t green, uint8_t blue)
+{
+    if (g_lpTransmit) {
+        g_lpTransmit->Transmit16[0] = blue;
+        g_lpTransmit->Transmit16[1] = green;
+        g_lpTransmit->Transmit16[2] = red;
+    }
+    DDDEVICEDATA* dd = g_lpDeviceData;
+    if (!dd) {
+        return;
+    }
+    dd->Transmit16[0] = blue;
+    dd->Transmit16[1] = green;
+    dd->Transmit16[2] = red;
+    if (g_Display.nBitsPerPixel == 16) {
+        // A keyed texel is transparent black as in 32-bit mode; the back
+        // buffer shows the colour itself.
+        dd->TexTransparent16 = 0;
+        dd->TexTransparent32 = 0;
+        dd->BackTransparent32 =
+            0xFF000000u | (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
+        dd->BackTransparent16 = static_cast<uint16_t>(ScaleRgbToPixel(
+            g_Display.nWindowMode ? g_SurfaceFormat : g_DisplayFormat, red, green, blue));
+    }
+}
+
+uint32_t DDTransparentPixel()
+{
+    return g_Display.TransparentPixel;
+}
+
+size_t DDTextureListSize()
+{
+    return g_TextureList.Size();
+}
+
+bool DDIsInTextureList(const DDSURFACEDATA* lpSD)
+{
+    return g_TextureList.Contains(lpSD);
+}
+
+int32_t DDRedrawNeeded(const DDSURFACEDATA* lpSD)
+{
+    return lpSD && lpSD->lpDT ? lpSD->lpDT->bRedrawNeeded : 0;
+}
+
+void DDClearRedrawNeeded(DDSURFACEDATA* lpSD)
+{
+    if (lpSD && lpSD->lpDT) {
+        lpSD->lpDT->bRedrawNeeded = 0;
+    }
+}
+
+bool DDHasTexture(const DDSURFACEDATA* lpSD)
+{
+    return lpSD && lpSD->lpDT && lpSD->lpDT->lpTexture;
+}
+
+bool DDIsSystemMemTexture(const DDSURFACEDATA* lpSD)
+{
+    return lpSD && lpSD->lpDT && lpSD->lpDT->bSystemMemTexture;
+}

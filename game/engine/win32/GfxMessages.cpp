@@ -1,0 +1,181 @@
+// Message boxes over the display, fatal errors and the logging helpers.
+
+#include "game/engine/win32/GfxMessages.h"
+
+#include <cstdarg>
+
+#include "framework/Log.h"
+#include "framework/Platform.h"
+#include "framework/win32/WideText.h"
+#include "game/engine/win32/DDInterface.h"
+#include "game/engine/win32/DDState.h"
+
+namespace {
+
+tGfxBoxHandler g_BoxHandler = nullptr;
+
+int PlatformBox(const char* text, const char* caption, UINT style)
+{
+    return MessageBoxW(g_Display.hWnd && DDIsOpen() ? g_Display.hWnd : GetActiveWindow(),
+                       Cp932ToWide(text).c_str(), Cp932ToWide(caption).c_str(), style);
+}
+
+std::string Format1024(const char* format, va_list args)
+{
+    std::string text = FormatStringV(format, args);
+    if (text.size() > 1023) {
+        text.resize(1023);
+    }
+    return text;
+}
+
+bool IsFullscreenDisplay()
+{
+    return DDIsOpen() && g_Display.nWindowMode == 0;
+}
+
+void HideCursor()
+{
+    while (ShowCursor(FALSE) >= 0) {
+    }
+}
+
+}  // namespace
+
+tGfxBoxHandler SetGfxBoxHandler(tGfxBoxHandler handler)
+{
+    tGfxBoxHandler old = g_BoxHandler;
+    g_BoxHandler = handler;
+    return old;
+}
+
+int GfxMessageBox(const char* text, const char* caption, UINT style)
+{
+    if (IsFullscreenDisplay()) {
+        return DDMesBox(text, caption, style);
+    }
+    if (g_BoxHandler) {
+        return g_BoxHandler(text, caption, style);
+    }
+    return PlatformBox(text, caption, style);
+}
+
+int GfxErrorBoxF(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = Format1024(format, args);
+    va_end(args);
+    return GfxMessageBox(text.c_str(), "エラー", MB_OK);
+}
+
+int GfxDebugBoxF(const char* format, ...)
+{
+    if (!IsErrorLogOn()) {
+        return 0;
+    }
+    va_list args;
+    va_start(args, format);
+    const std::string text = Format1024(format, args);
+    va_end(args);
+    return GfxMessageBox(text.c_str(), "エラー", MB_OK);
+}
+
+void GfxPostClose()
+{
+    if (g_Display.hWnd) {
+        PostMessageW(g_Display.hWnd, WM_CLOSE, 0, 0);
+    } else {
+        Platform().CloseMainWindow(false);
+    }
+}
+
+void GfxOutOfMemory()
+{
+    GfxMessageBox("メモリが不足しています！", "エラー", MB_OK);
+    GfxPostClose();
+}
+
+void GfxFatalClose()
+{
+    if (g_lpDeviceData && !g_lpDeviceData->TextureFailMessage.empty()) {
+        GfxErrorBoxF("%s", g_lpDeviceData->TextureFailMessage.c_str());
+    }
+    GfxPostClose();
+}
+
+int DDSetDialogMode(int bOn)
+{
+    if (g_Display.nWindowMode != 0) {
+        return 1;
+    }
+    if (g_lpDeviceData) {
+        IDirect3DDevice9* dev = g_lpDeviceData->lpDevice;
+        if (bOn) {
+            DDEndScene();
+            if (!dev || FAILED(dev->SetDialogBoxMode(TRUE))) {
+                return 0;
+            }
+            ShowCursor(TRUE);
+        } else {
+            HideCursor();
+            if (!dev || FAILED(dev->SetDialogBoxMode(FALSE))) {
+                return 0;
+            }
+        }
+        return 1;
+    }
+    if (bOn) {
+        if (!g_DirectDraw.lpDD || FAILED(g_DirectDraw.lpDD->FlipToGDISurface())) {
+            return 0;
+        }
+        ShowCursor(TRUE);
+    } else {
+        HideCursor();
+    }
+    return 1;
+}
+
+int DDMesBox(const char* text, const char* caption, UINT style)
+{
+    if (!DDSetDialogMode(1)) {
+        ErrorLogF("DDMesBox 失敗! %s, %s", text, caption);
+        return 0;
+    }
+    const int result = g_BoxHandler ? g_BoxHandler(text, caption, style) : PlatformBox(text, caption, style);
+    DDSetDialogMode(0);
+    return result;
+}
+
+void GfxErrorLog(const char* text)
+{
+    ErrorLog(text);
+}
+
+void ErrorExit(HWND hWnd, const char* format, ...)
+{
+    if (IsErrorLogOn()) {
+        va_list args;
+        va_start(args, format);
+        const std::string text = FormatStringV(format, args);
+        va_end(args);
+        ErrorLog(text.c_str());
+    }
+    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+}
+
+int LogAndBox(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const std::string text = Format1024(format, args);
+    va_end(args);
+    // The box is shown even without a report log: a fatal start-up error
+    // must reach the player.
+    const int bLogged = ReportLogText(text);
+    if (bLogged) {
+        ErrorLog(text.c_str());
+    }
+    GfxErrorBoxF("%s", text.c_str());
+    return bLogged ? 1 : 0;
+}
