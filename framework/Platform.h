@@ -44,6 +44,13 @@ public:
     // The current directory as a path with backslashes and no trailing
     // separator (except at a root such as "C:\"); false when unreadable.
     virtual bool CurrentFolder(std::string& path) = 0;
+    // Client area of a maximised window on the primary display
+    // (SM_CXFULLSCREEN, SM_CYFULLSCREEN); false where there is no display.
+    virtual bool FullScreenSize(int32_t& cx, int32_t& cy)
+    {
+        cx = cy = 0;
+        return false;
+    }
 };
 
 cPlatform& Platform();

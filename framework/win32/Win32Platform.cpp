@@ -108,3 +108,10 @@ bool cWin32Platform::CurrentFolder(std::string& path)
     path = WideToCp932(buffer);
     return true;
 }
+
+bool cWin32Platform::FullScreenSize(int32_t& cx, int32_t& cy)
+{
+    cx = GetSystemMetrics(SM_CXFULLSCREEN);
+    cy = GetSystemMetrics(SM_CYFULLSCREEN);
+    return cx > 0 && cy > 0;
+}

@@ -20,6 +20,7 @@ public:
     bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) override;
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
     bool CurrentFolder(std::string& path) override;
+    bool FullScreenSize(int32_t& cx, int32_t& cy) override;
 
     void SetMainWindow(HWND hWnd) { m_hMainWnd = hWnd; }
     HWND MainWindow() const { return m_hMainWnd; }

@@ -45,3 +45,13 @@ bool cFakePlatform::CurrentFolder(std::string& path)
     }
     return m_pInner->CurrentFolder(path);
 }
+
+bool cFakePlatform::FullScreenSize(int32_t& cx, int32_t& cy)
+{
+    if (m_nFullScreenX != 0 || m_nFullScreenY != 0) {
+        cx = m_nFullScreenX;
+        cy = m_nFullScreenY;
+        return true;
+    }
+    return m_pInner->FullScreenSize(cx, cy);
+}

@@ -25,11 +25,15 @@ public:
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
     // m_CurrentFolder when set, else the inner platform's.
     bool CurrentFolder(std::string& path) override;
+    // m_nFullScreenX/Y when set (non-zero), else the inner platform's.
+    bool FullScreenSize(int32_t& cx, int32_t& cy) override;
 
     std::vector<bool> m_Closes;  // one entry per close, true when at once
     std::vector<std::string> m_Opened;  // every path asked for, in order
     uint32_t m_Tick = 0;
     std::string m_CurrentFolder;
+    int32_t m_nFullScreenX = 0;
+    int32_t m_nFullScreenY = 0;
 
 private:
     cPlatform* m_pInner;
