@@ -18,6 +18,24 @@ bool IsDotsAndSpaces(const std::string& part)
     return part.find_first_not_of(". ") == std::string::npos;
 }
 
+// Names that Windows opens as devices in any folder ("NUL", "con.txt", "COM1 ").
+bool IsDeviceName(const std::string& part)
+{
+    std::string base = part.substr(0, part.find('.'));
+    base.erase(base.find_last_not_of(' ') + 1);
+    for (char& c : base) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL" || base == "CONIN$" ||
+        base == "CONOUT$") {
+        return true;
+    }
+    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+           base[3] >= '1' && base[3] <= '9';
+}
+
 }  // namespace
 
 bool IsInsideProjectFolder(const std::string& path)
@@ -37,7 +55,7 @@ bool IsInsideProjectFolder(const std::string& path)
                     return false;
                 }
             } else if (part != "." && !part.empty()) {
-                if (IsDotsAndSpaces(part)) {
+                if (IsDotsAndSpaces(part) || IsDeviceName(part)) {
                     return false;
                 }
                 ++depth;

@@ -6,7 +6,8 @@
 #include <string>
 
 // A relative path that stays inside the folder it is relative to: no root,
-// drive, share or stream (':'), and no ".." that climbs above the start.
+// drive, share or stream (':'), no device name (NUL, CON, COM1 ...), and no
+// ".." that climbs above the start.
 // The empty path names nothing and passes.
 bool IsInsideProjectFolder(const std::string& path);
 

@@ -391,6 +391,12 @@ TEST(ProjectPathCheckTest, TellsPathsThatStayInsideTheFolder)
     EXPECT_FALSE(IsInsideProjectFolder("\\\\?\\C:\\x"));
     EXPECT_FALSE(IsInsideProjectFolder("x:"));
     EXPECT_FALSE(IsInsideProjectFolder("a\\.. .\\..\\b"));
+    for (const char* szDevice : {"NUL", "bmp\\con", "aux.txt", "com1 .bmp", "LPT9", "conin$"}) {
+        EXPECT_FALSE(IsInsideProjectFolder(szDevice)) << szDevice;
+    }
+    for (const char* szName : {"CONFIG", "com0", "bmp\\NULL.bmp", "LPT", "icon.bmp"}) {
+        EXPECT_TRUE(IsInsideProjectFolder(szName)) << szName;
+    }
 }
 
 }  // namespace
