@@ -87,7 +87,9 @@ sMap NewMap()
     return m;
 }
 
-cWorldEvent MakeEvent(int32_t x, int32_t y, const char* szName, std::initializer_list<std::pair<int32_t, int32_t>> pages)
+// An event with pages of (type, world number).
+cWorldEvent MakeEvent(int32_t x, int32_t y, const char* szName,
+                      std::initializer_list<std::pair<int32_t, int32_t>> pages)
 {
     cWorldEvent e;
     e.m_nX = x;
@@ -347,7 +349,8 @@ TEST_F(WorldMapTest, DamagedFileIsRefusedAndChangesNothing)
     }
     const std::vector<uint8_t> good = MapBytes(NewMap());
     for (size_t length = 0; length < good.size(); length += 7) {
-        cases.emplace_back("cut at " + std::to_string(length), std::vector<uint8_t>(good.begin(), good.begin() + long(length)));
+        cases.emplace_back("cut at " + std::to_string(length),
+                           std::vector<uint8_t>(good.begin(), good.begin() + long(length)));
     }
 
     for (const auto& [what, bytes] : cases) {
