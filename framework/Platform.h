@@ -48,6 +48,13 @@ public:
     // A modal message box (style and answer as in framework/MessageBoxes.h)
     // owned by the active window; returns the button pressed.
     virtual int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) = 0;
+    // Client area of a maximised window on the primary display
+    // (SM_CXFULLSCREEN, SM_CYFULLSCREEN); false where there is no display.
+    virtual bool FullScreenSize(int32_t& cx, int32_t& cy)
+    {
+        cx = cy = 0;
+        return false;
+    }
 };
 
 cPlatform& Platform();

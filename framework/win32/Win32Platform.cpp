@@ -114,3 +114,10 @@ int cWin32Platform::ShowMessageBox(const std::string& text, const std::string& c
 {
     return MessageBoxActive(text, caption, style);
 }
+
+bool cWin32Platform::FullScreenSize(int32_t& cx, int32_t& cy)
+{
+    cx = GetSystemMetrics(SM_CXFULLSCREEN);
+    cy = GetSystemMetrics(SM_CYFULLSCREEN);
+    return cx > 0 && cy > 0;
+}

@@ -21,6 +21,7 @@ public:
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
     bool CurrentFolder(std::string& path) override;
     int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) override;
+    bool FullScreenSize(int32_t& cx, int32_t& cy) override;
 
     void SetMainWindow(HWND hWnd) { m_hMainWnd = hWnd; }
     HWND MainWindow() const { return m_hMainWnd; }

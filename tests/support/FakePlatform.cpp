@@ -51,3 +51,13 @@ int cFakePlatform::ShowMessageBox(const std::string& text, const std::string& ca
     m_Boxes.push_back({text, caption, style});
     return m_BoxAnswer;
 }
+
+bool cFakePlatform::FullScreenSize(int32_t& cx, int32_t& cy)
+{
+    if (m_nFullScreenX != 0 || m_nFullScreenY != 0) {
+        cx = m_nFullScreenX;
+        cy = m_nFullScreenY;
+        return true;
+    }
+    return m_pInner->FullScreenSize(cx, cy);
+}

@@ -26,6 +26,8 @@ public:
     // m_CurrentFolder when set, else the inner platform's.
     bool CurrentFolder(std::string& path) override;
     int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) override;
+    // m_nFullScreenX/Y when set (non-zero), else the inner platform's.
+    bool FullScreenSize(int32_t& cx, int32_t& cy) override;
 
     std::vector<bool> m_Closes;  // one entry per close, true when at once
     std::vector<std::string> m_Opened;  // every path asked for, in order
@@ -38,6 +40,8 @@ public:
     };
     std::vector<sBox> m_Boxes;  // every message box shown, in order
     int m_BoxAnswer = 1;        // the button every box returns (IDOK)
+    int32_t m_nFullScreenX = 0;
+    int32_t m_nFullScreenY = 0;
 
 private:
     cPlatform* m_pInner;
