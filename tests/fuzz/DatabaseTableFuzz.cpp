@@ -8,22 +8,18 @@
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
+#include "FuzzData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) {
         return 0;
     }
-    FILE* fp = fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb");
-    if (!fp) {
+    std::unique_ptr<cDataFile> pFile = OpenFuzzData(data + 1, size - 1);
+    if (!pFile) {
         return 0;
     }
-    cDataFile file(fp, "fuzz", false);
-    int32_t version = 0;
-    if (!file.ReadI32(version)) {
-        return 0;
-    }
-    ReadDataVersion = version;
+    cDataFile& file = *pFile;
     static cDatabase db;
     db.Reset();
     switch (data[0] % kDbTableCount) {

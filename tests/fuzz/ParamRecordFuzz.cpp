@@ -11,43 +11,23 @@
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
-
-namespace {
-
-template <class R>
-void ReadAndWrite(cDataFile& file)
-{
-    cCheckedVector<R> records;
-    ReadRecordVector(file, records);
-    FILE* out = std::tmpfile();
-    if (out) {
-        cDataFile sink(out, "sink", true);
-        WriteRecordVector(sink, records);
-    }
-}
-
-}  // namespace
+#include "FuzzData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1) {
         return 0;
     }
-    FILE* fp = fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb");
-    if (!fp) {
+    std::unique_ptr<cDataFile> pFile = OpenFuzzData(data + 1, size - 1);
+    if (!pFile) {
         return 0;
     }
-    cDataFile file(fp, "fuzz", false);
-    int32_t version = 0;
-    if (!file.ReadI32(version)) {
-        return 0;
-    }
-    ReadDataVersion = version;
+    cDataFile& file = *pFile;
     switch (data[0] % 4) {
-    case 0: ReadAndWrite<cEdCond>(file); break;
-    case 1: ReadAndWrite<cEdKeyCond>(file); break;
-    case 2: ReadAndWrite<cEdMove>(file); break;
-    default: ReadAndWrite<cEdShot>(file); break;
+    case 0: ReadAndWriteRecords<cEdCond>(file); break;
+    case 1: ReadAndWriteRecords<cEdKeyCond>(file); break;
+    case 2: ReadAndWriteRecords<cEdMove>(file); break;
+    default: ReadAndWriteRecords<cEdShot>(file); break;
     }
     return 0;
 }

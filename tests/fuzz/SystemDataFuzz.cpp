@@ -1,62 +1,10 @@
-// Arbitrary bytes as System.dat: a damaged file leaves the settings as they
-// were; a file that loads saves and loads back to the same settings.
-
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
+// Arbitrary bytes as System.dat: a damaged file leaves the settings as they were;
+// a file that loads saves and loads back to the same values.
 
 #include "data/SystemData.h"
-#include "framework/DataFile.h"
-#include "framework/DataVersion.h"
-
-namespace {
-
-bool ReadFrom(uint8_t* data, size_t size, cSystemData& settings)
-{
-    FILE* fp = fmemopen(data, size, "rb");
-    if (!fp) {
-        return false;
-    }
-    cDataFile file(fp, "fuzz", false);
-    int32_t version = 0;
-    if (!file.ReadI32(version)) {
-        return false;
-    }
-    ReadDataVersion = version;
-    settings.Read(file);
-    return !file.Failed();
-}
-
-}  // namespace
+#include "FuzzData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::vector<uint8_t> input(data, data + size);
-    cSystemData settings;
-    if (!ReadFrom(input.data(), input.size(), settings)) {
-        if (!settings.IsEqual(cSystemData())) {
-            std::abort();
-        }
-        return 0;
-    }
-
-    std::vector<uint8_t> saved(size * 2 + 65536);
-    FILE* fp = fmemopen(saved.data(), saved.size(), "wb");
-    if (!fp) {
-        return 0;
-    }
-    long length = 0;
-    {
-        cDataFile file(fp, "fuzz-out", true);
-        file.WriteI32(CurrentDataVersion);
-        settings.Write(file);
-        std::fflush(fp);
-        length = std::ftell(fp);
-    }
-    cSystemData again;
-    if (!ReadFrom(saved.data(), static_cast<size_t>(length), again) || !again.IsEqual(settings)) {
-        std::abort();
-    }
-    return 0;
+    return FuzzRecordRoundTrip<cSystemData>(data, size);
 }

@@ -1,0 +1,85 @@
+#pragma once
+// Shared harness of the record fuzz targets: fuzz bytes as an open data file.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "framework/DataFile.h"
+#include "framework/DataVersion.h"
+#include "framework/RecordVector.h"
+
+// The bytes as a data file positioned after its version stamp (which becomes
+// ReadDataVersion); null when they are too short to hold one.
+inline std::unique_ptr<cDataFile> OpenFuzzData(const uint8_t* data, size_t size)
+{
+    FILE* fp = size ? fmemopen(const_cast<uint8_t*>(data), size, "rb") : nullptr;
+    if (!fp) {
+        return nullptr;
+    }
+    auto file = std::make_unique<cDataFile>(fp, "fuzz", false);
+    int32_t version = 0;
+    if (!file->ReadI32(version)) {
+        return nullptr;
+    }
+    ReadDataVersion = version;
+    return file;
+}
+
+// Reads a vector of records and writes it back to a scratch file.
+template <class R>
+void ReadAndWriteRecords(cDataFile& file)
+{
+    cCheckedVector<R> records;
+    ReadRecordVector(file, records);
+    FILE* out = std::tmpfile();
+    if (out) {
+        cDataFile sink(out, "sink", true);
+        WriteRecordVector(sink, records);
+    }
+}
+
+template <class R>
+bool ReadRecordFrom(const uint8_t* data, size_t size, R& record)
+{
+    std::unique_ptr<cDataFile> file = OpenFuzzData(data, size);
+    if (!file) {
+        return false;
+    }
+    record.Read(*file);
+    return !file->Failed();
+}
+
+// A damaged file must leave the record as it was; a file that loads must
+// save and load back to the same values.
+template <class R>
+int FuzzRecordRoundTrip(const uint8_t* data, size_t size)
+{
+    R record;
+    if (!ReadRecordFrom(data, size, record)) {
+        if (!record.IsEqual(R())) {
+            std::abort();
+        }
+        return 0;
+    }
+    std::vector<uint8_t> saved(size * 2 + 65536);
+    FILE* fp = fmemopen(saved.data(), saved.size(), "wb");
+    if (!fp) {
+        return 0;
+    }
+    long length = 0;
+    {
+        cDataFile file(fp, "fuzz-out", true);
+        file.WriteI32(CurrentDataVersion);
+        record.Write(file);
+        std::fflush(fp);
+        length = std::ftell(fp);
+    }
+    R again;
+    if (!ReadRecordFrom(saved.data(), static_cast<size_t>(length), again) || !again.IsEqual(record)) {
+        std::abort();
+    }
+    return 0;
+}
