@@ -2,6 +2,7 @@
 
 #include "data/PaletteElement.h"
 #include "data/ProjectPaths.h"
+#include "data/RecordListCompare.h"
 #include "data/RecordTable.h"
 #include "framework/FormatString.h"
 #include "framework/Log.h"
@@ -56,6 +57,24 @@ int LoadOptionFile(cPrjOption& option, const char* path, bool* pbDamaged)
     }
     *pbDamaged = TableFileIsThere(path);
     return 0;
+}
+
+// Default elements are compared whole, also when they show no picture.
+bool ElementsDiffer(const cEdBlock& a, const cEdBlock& b)
+{
+    return !a.IsEqual(b) || a.m_bbInherit != b.m_bbInherit || RecordFieldListsDiffer(a.m_CondList, b.m_CondList);
+}
+
+bool ElementsDiffer(const cEdChara& a, const cEdChara& b)
+{
+    return !a.IsEqual(b) || a.m_bbInherit != b.m_bbInherit || RecordFieldListsDiffer(a.m_CondList, b.m_CondList) ||
+           RecordListsDiffer(a.m_FlowList, b.m_FlowList);
+}
+
+bool ElementsDiffer(const cEdItem& a, const cEdItem& b)
+{
+    return !a.IsEqual(b) || a.m_bbInherit != b.m_bbInherit || RecordFieldListsDiffer(a.m_CondList, b.m_CondList) ||
+           RecordListsDiffer(a.m_CmdList, b.m_CmdList);
 }
 
 }  // namespace
@@ -250,8 +269,8 @@ void cPrjOption::Write(cDataFile& file)
 
 int cPrjOption::IsEqual(const cPrjOption& other) const
 {
-    if (!cRecordBase::IsEqual(other) || m_DefBlock != other.m_DefBlock || m_DefChara != other.m_DefChara ||
-        m_DefItem != other.m_DefItem) {
+    if (!cRecordBase::IsEqual(other) || ElementsDiffer(m_DefBlock, other.m_DefBlock) ||
+        ElementsDiffer(m_DefChara, other.m_DefChara) || ElementsDiffer(m_DefItem, other.m_DefItem)) {
         return 0;
     }
     for (int32_t use = 0; use < kPrjInheritUseCount; ++use) {

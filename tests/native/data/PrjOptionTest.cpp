@@ -168,6 +168,12 @@ TEST_F(PrjOptionTest, RoundTripsAndComparesEveryPart)
     cPrjOption other = loaded;
     other.m_DefChara.m_FlowList.resize(1);
     EXPECT_EQ(0, other.IsEqual(loaded));
+    // Default elements without a picture still compare whole.
+    cPrjOption noPicture = loaded;
+    noPicture.m_DefItem.m_GraphicNo = 0;
+    other = noPicture;
+    other.m_DefItem.m_Name = "別";
+    EXPECT_EQ(0, other.IsEqual(noPicture));
 }
 
 TEST_F(PrjOptionTest, DefaultElementsNeverInherit)
