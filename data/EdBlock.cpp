@@ -116,11 +116,6 @@ void cEdBlock::FixReferences(const cProjectContext& context)
     }
 }
 
-void cEdBlock::ApplyInheritance(const cProjectContext& context)
-{
-    context.ApplyInheritance(*this);
-}
-
 bool operator!=(const cEdBlock& a, const cEdBlock& b)
 {
     if (a.m_GraphicNo == 0 && b.m_GraphicNo == 0) {

@@ -262,11 +262,6 @@ void cEdChara::FixReferences(const cProjectContext& context)
     }
 }
 
-void cEdChara::ApplyInheritance(const cProjectContext& context)
-{
-    context.ApplyInheritance(*this);
-}
-
 bool cEdChara::EraseFlow(int32_t index)
 {
     if (index < 0 || static_cast<size_t>(index) >= m_FlowList.size()) {

@@ -124,11 +124,6 @@ void cEdItem::FixReferences(const cProjectContext& context)
     }
 }
 
-void cEdItem::ApplyInheritance(const cProjectContext& context)
-{
-    context.ApplyInheritance(*this);
-}
-
 bool operator!=(const cEdItem& a, const cEdItem& b)
 {
     if (a.m_GraphicNo == 0 && b.m_GraphicNo == 0) {

@@ -81,25 +81,20 @@ const cEdItem* cProjectContext::LookupItem(ePalette palette, int32_t index) cons
     return m_ItemLookup(palette, index);
 }
 
-void cProjectContext::ApplyInheritance(cEdBlock& block) const
+const cEdBlock* cProjectContext::LookupBlock(ePalette palette, int32_t index) const
 {
-    if (m_InheritBlock) {
-        m_InheritBlock(block);
+    if (!IsPaletteEntry(palette, ePaletteList::Block, static_cast<uint32_t>(index)) || !m_BlockLookup) {
+        return nullptr;
     }
+    return m_BlockLookup(palette, index);
 }
 
-void cProjectContext::ApplyInheritance(cEdChara& chara) const
+const cEdChara* cProjectContext::LookupChara(ePalette palette, int32_t index) const
 {
-    if (m_InheritChara) {
-        m_InheritChara(chara);
+    if (!IsPaletteEntry(palette, ePaletteList::Chara, static_cast<uint32_t>(index)) || !m_CharaLookup) {
+        return nullptr;
     }
-}
-
-void cProjectContext::ApplyInheritance(cEdItem& item) const
-{
-    if (m_InheritItem) {
-        m_InheritItem(item);
-    }
+    return m_CharaLookup(palette, index);
 }
 
 const cProjectContext& CurrentProjectContext()

@@ -39,7 +39,8 @@ public:
 
     using SwordTimeFn = std::function<int32_t(int32_t swordType)>;
     using ItemLookupFn = std::function<const cEdItem*(ePalette palette, int32_t index)>;
-    template <class T> using InheritFn = std::function<void(T&)>;
+    using BlockLookupFn = std::function<const cEdBlock*(ePalette palette, int32_t index)>;
+    using CharaLookupFn = std::function<const cEdChara*(ePalette palette, int32_t index)>;
 
     cProjectContext();
 
@@ -64,23 +65,20 @@ public:
     void SetItemLookup(ItemLookupFn fn) { m_ItemLookup = std::move(fn); }
     const cEdItem* LookupItem(ePalette palette, int32_t index) const;
 
-    // Taking property groups from a parent palette entry; nothing happens
-    // until the palettes install their rules.
-    void SetBlockInheritance(InheritFn<cEdBlock> fn) { m_InheritBlock = std::move(fn); }
-    void SetCharaInheritance(InheritFn<cEdChara> fn) { m_InheritChara = std::move(fn); }
-    void SetItemInheritance(InheritFn<cEdItem> fn) { m_InheritItem = std::move(fn); }
-    void ApplyInheritance(cEdBlock& block) const;
-    void ApplyInheritance(cEdChara& chara) const;
-    void ApplyInheritance(cEdItem& item) const;
+    // The block and character lists of the palettes, for finding the parent
+    // of an inheriting entry by palette and index.
+    void SetBlockLookup(BlockLookupFn fn) { m_BlockLookup = std::move(fn); }
+    void SetCharaLookup(CharaLookupFn fn) { m_CharaLookup = std::move(fn); }
+    const cEdBlock* LookupBlock(ePalette palette, int32_t index) const;
+    const cEdChara* LookupChara(ePalette palette, int32_t index) const;
 
 private:
     int32_t m_RowCounts[kDbTableCount];
     int32_t m_PaletteCounts[kPaletteCount][kPaletteListCount];
     SwordTimeFn m_SwordTime;
     ItemLookupFn m_ItemLookup;
-    InheritFn<cEdBlock> m_InheritBlock;
-    InheritFn<cEdChara> m_InheritChara;
-    InheritFn<cEdItem> m_InheritItem;
+    BlockLookupFn m_BlockLookup;
+    CharaLookupFn m_CharaLookup;
 };
 
 // The installed context; an empty one (every count unknown) when none is.

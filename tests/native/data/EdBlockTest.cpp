@@ -104,8 +104,11 @@ TEST_F(EdBlockTest, LostParentsAndItemsAreDropped)
     context.SetPaletteCount(ePalette::Common, ePaletteList::Block, 10);
     context.SetPaletteCount(ePalette::Stage, ePaletteList::Block, 3);
     context.SetPaletteCount(ePalette::Stage, ePaletteList::Item, 4);
-    int inherited = 0;
-    context.SetBlockInheritance([&inherited](cEdBlock&) { ++inherited; });
+    int lookups = 0;
+    context.SetBlockLookup([&lookups](ePalette, int32_t) -> const cEdBlock* {
+        ++lookups;
+        return nullptr;
+    });
     cProjectContextScope scope(context);
 
     struct Case {
@@ -122,10 +125,12 @@ TEST_F(EdBlockTest, LostParentsAndItemsAreDropped)
         cEdBlock block;
         ASSERT_EQ(1, LoadBody(block, 533, BlockBytes(f)));
         EXPECT_EQ(c.bKept ? c.Kind : 0, block.m_InheritKind) << int(c.Kind) << "," << c.Index;
-        EXPECT_EQ(c.bKept ? c.Index : 0, block.m_InheritIndex);
+        // Reading applies the inheritance first, which drops only the kind.
+        EXPECT_EQ(c.Index, block.m_InheritIndex);
         EXPECT_EQ(4, block.m_Frame);
     }
-    EXPECT_EQ(4, inherited);
+    // Reading looks for the parents that are entries of their lists.
+    EXPECT_EQ(2, lookups);
 
     cEdBlock block;
     for (auto [palette, no, fixedNo] : {std::tuple{2, 4, 0}, std::tuple{2, 3, 3}, std::tuple{1, 500, 500}}) {
