@@ -3,7 +3,9 @@
 #include "data/PaletteElement.h"
 #include "data/ProjectPaths.h"
 #include "data/RecordListCompare.h"
+#include "data/RecordFile.h"
 #include "data/RecordTable.h"
+#include "data/WindowPlace.h"
 #include "framework/FormatString.h"
 #include "framework/Log.h"
 
@@ -13,50 +15,9 @@ constexpr ePaletteList kLists[kPaletteListCount] = {ePaletteList::Block, ePalett
 constexpr size_t kFlagCounts[kPaletteListCount] = {kBlockInheritCount, kCharaInheritCount, kItemInheritCount};
 constexpr int32_t kOldWindowPlaceCount = 11;
 
-// A window placement that option files of versions 71 to 129 hold.
-class cOldWindowPlace : public cRecordBase {
-public:
-    void RegisterFields(int32_t version) override
-    {
-        ClearFieldTables();
-        if (version >= 72) AddInt(&m_bValid);
-        for (int32_t& value : m_nnRect) {
-            AddInt(&value);
-        }
-        if (version >= 122) AddInt(&m_bShown);
-    }
-
-private:
-    int32_t m_bValid = 0;
-    int32_t m_nnRect[4] = {};
-    int32_t m_bShown = 1;
-};
-
 size_t ListIndex(ePaletteList list)
 {
     return static_cast<size_t>(list);
-}
-
-void ReportUnreadable(cDataPrompt* pPrompt, const char* path)
-{
-    std::string text;
-    FormatString(text, "%s のロードに失敗！\nファイルが壊れています。", path);
-    ReportLogText(text);
-    if (pPrompt) {
-        pPrompt->ShowError(text);
-    }
-}
-
-// Loads path into option; on 0, *pbDamaged tells whether a file is there
-// that could not be read (and option is unchanged).
-int LoadOptionFile(cPrjOption& option, const char* path, bool* pbDamaged)
-{
-    if (option.Load(path)) {
-        *pbDamaged = false;
-        return 1;
-    }
-    *pbDamaged = TableFileIsThere(path);
-    return 0;
 }
 
 // Default elements are compared whole, also when they show no picture.
@@ -165,7 +126,7 @@ void cPrjOption::Read(cDataFile& file)
         m_DefItem.Read(file);
     }
     for (int32_t i = 0; i < kOldWindowPlaceCount && version >= 71 && version <= 129 && !file.Failed(); ++i) {
-        cOldWindowPlace place;
+        cWindowPlace place;  // the window placements of versions 71 to 129, read and dropped
         place.Read(file);
     }
     ReadFlagVectors(file, version);
@@ -288,16 +249,10 @@ int LoadPrjOption(cPrjOption& option, cDataPrompt* pPrompt)
     const char* dataPath = ProjectPaths[kPathPrjOption];
     const char* defaultPath = ProjectPaths[kPathPrjOption + 1];
     bool bDamaged = false;
-    if (LoadOptionFile(option, dataPath, &bDamaged)) {
+    if (LoadRecordFile(option, dataPath, &bDamaged, pPrompt)) {
         return 1;
     }
-    if (bDamaged) {
-        ReportUnreadable(pPrompt, dataPath);
-    }
-    bool bDefaultDamaged = false;
-    if (!LoadOptionFile(option, defaultPath, &bDefaultDamaged) && bDefaultDamaged) {
-        ReportUnreadable(pPrompt, defaultPath);
-    }
+    LoadRecordFile(option, defaultPath, nullptr, pPrompt);
     if (!bDamaged) {
         SavePrjOption(option, dataPath);
     }
@@ -306,10 +261,5 @@ int LoadPrjOption(cPrjOption& option, cDataPrompt* pPrompt)
 
 int SavePrjOption(cPrjOption& option, const std::string& path)
 {
-    DataFilePtr file = OpenTableWrite(path);
-    if (!file) {
-        return 0;
-    }
-    option.Write(*file);
-    return CloseTableWrite(file, path);
+    return SaveRecordFile(option, path);
 }
