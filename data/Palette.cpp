@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/PaletteList.h"
+#include "data/RecordTable.h"
 
 namespace {
 
@@ -58,6 +59,26 @@ void cPalette::Write(cDataFile& file)
     WriteRecordList(file, m_BlockList);
     WriteRecordList(file, m_CharaList);
     WriteRecordList(file, m_ItemList);
+}
+
+int cPalette::Load(const std::string& path)
+{
+    cPalette loaded(*this);
+    if (!loaded.cRecordBase::Load(path)) {
+        return 0;
+    }
+    *this = std::move(loaded);
+    return 1;
+}
+
+int cPalette::Save(const std::string& path)
+{
+    DataFilePtr file = OpenTableWrite(path);
+    if (!file) {
+        return 0;
+    }
+    Write(*file);
+    return CloseTableWrite(file, path);
 }
 
 void cPalette::Normalize()

@@ -3,6 +3,7 @@
 // stage can place, kept in data\CommonPalette.cplt4.
 
 #include <cstdint>
+#include <string>
 
 #include "data/EdBlock.h"
 #include "data/EdChara.h"
@@ -16,6 +17,11 @@ public:
     void RegisterFields(int32_t version) override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
+    // Takes the file only when it was read whole; a damaged file leaves the
+    // palette as it was. 1/0.
+    int Load(const std::string& path);
+    // Replaces the file only once the new one is complete. 1/0.
+    int Save(const std::string& path);
     // One empty entry per list.
     void Reset();
     // Two entries per list at least, every entry validated.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RecordFixture.h"
+#include "StageFixture.h"
 #include "data/Palette.h"
 
 namespace {
@@ -94,8 +94,24 @@ TEST_F(PaletteTest, DamagedPaletteFilesAreRefused)
     };
     for (const auto& c : cases) {
         cPalette palette;
+        palette.m_CharaList[0].m_Name = "前";
         EXPECT_EQ(0, LoadBody(palette, 533, c.Bytes)) << c.What;
+        ASSERT_EQ(1u, palette.m_CharaList.size());
+        EXPECT_EQ("前", palette.m_CharaList[0].m_Name);
     }
+}
+
+TEST_F(PaletteTest, AFailedSaveKeepsThePreviousFile)
+{
+    cPalette palette;
+    ASSERT_EQ(1, palette.Save(Path()));
+    const std::vector<uint8_t> before = ReadFileBytes(Path());
+    palette.m_BlockList.resize(5);
+    {
+        cFailingWrites platform(cFailingWrites::DiskFull);
+        EXPECT_EQ(0, palette.Save(Path()));
+    }
+    EXPECT_EQ(before, ReadFileBytes(Path()));
 }
 
 }  // namespace
