@@ -39,6 +39,7 @@ const cStage& FullStage()
         auto* p = new cStage;
         FillStage(*p);
         p->Save(BenchPath());
+        std::atexit([] { std::remove(BenchPath().c_str()); });
         return p;
     }();
     return *s_pStage;
@@ -96,7 +97,6 @@ void BM_StageResidentMemory(benchmark::State& state)
     state.counters["sizeof_block"] = sizeof(cEdBlock);
     state.counters["sizeof_chara"] = sizeof(cEdChara);
     state.counters["sizeof_item"] = sizeof(cEdItem);
-    std::remove(BenchPath().c_str());
 }
 BENCHMARK(BM_StageResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
