@@ -48,6 +48,10 @@ public:
     // Writes a temporary file that replaces path only once complete, so a
     // failed write leaves the previous file intact. 1/0.
     int Save(const std::string& path);
+    // Loads the newest version of a stage file (the path's extension
+    // replaced, then _999 down to _000), as for the template
+    // Default.stg4_***. 1/0.
+    int LoadLatest(const std::string& path, const std::string& extension);
 
     // A new 20 x 15 stage.
     void SetDefaults();

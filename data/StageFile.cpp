@@ -234,6 +234,12 @@ int cStage::Load(const std::string& path)
     return 1;
 }
 
+int cStage::LoadLatest(const std::string& path, const std::string& extension)
+{
+    std::string found;
+    return FindLatestVersionFile(found, path, extension) ? Load(found) : 0;
+}
+
 int cStage::Save(const std::string& path)
 {
     DataFilePtr file = OpenTableWrite(path);

@@ -162,6 +162,13 @@ TEST_F(StageTest, OccupiedCellsAreStoredWithTheirIndexes)
     EXPECT_TRUE(loaded.m_BlockLayer == stage.m_BlockLayer);
     EXPECT_TRUE(loaded.m_ItemLayer == stage.m_ItemLayer);
     EXPECT_EQ(StagePath(), loaded.m_FilePath);
+
+    // The template is found by its newest version.
+    ASSERT_EQ(1, stage.Save(m_Dir.File("Default.stg4_533")));
+    cStage fromTemplate;
+    ASSERT_EQ(1, fromTemplate.LoadLatest(m_Dir.File("Default.stg4_***"), "stg4"));
+    EXPECT_EQ(m_Dir.File("Default.stg4_533"), fromTemplate.m_FilePath);
+    EXPECT_EQ(2, fromTemplate.m_CharaLayer[fromTemplate.CellIndex(5, 4)].m_HeldItemOrdinal);
 }
 
 // A stage file of an older version with the given stored settings: ranking
