@@ -1,5 +1,9 @@
 #include "data/ProjectContext.h"
 
+#include "data/EdBlock.h"
+#include "data/EdChara.h"
+#include "data/EdItem.h"
+
 namespace {
 
 const cProjectContext* g_pContext = nullptr;
@@ -95,6 +99,54 @@ const cEdChara* cProjectContext::LookupChara(ePalette palette, int32_t index) co
         return nullptr;
     }
     return m_CharaLookup(palette, index);
+}
+
+void cProjectContext::SetDefaultBlock(const cEdBlock& block)
+{
+    m_pDefaultBlock = std::make_shared<const cEdBlock>(block);
+}
+
+void cProjectContext::SetDefaultChara(const cEdChara& chara)
+{
+    m_pDefaultChara = std::make_shared<const cEdChara>(chara);
+}
+
+void cProjectContext::SetDefaultItem(const cEdItem& item)
+{
+    m_pDefaultItem = std::make_shared<const cEdItem>(item);
+}
+
+const cEdBlock& cProjectContext::DefaultBlock() const
+{
+    static const cEdBlock s_Block;
+    return m_pDefaultBlock ? *m_pDefaultBlock : s_Block;
+}
+
+const cEdChara& cProjectContext::DefaultChara() const
+{
+    static const cEdChara s_Chara;
+    return m_pDefaultChara ? *m_pDefaultChara : s_Chara;
+}
+
+const cEdItem& cProjectContext::DefaultItem() const
+{
+    static const cEdItem s_Item;
+    return m_pDefaultItem ? *m_pDefaultItem : s_Item;
+}
+
+void cProjectContext::SetStageEntryInherit(ePaletteList list, cStageEntryInherit inherit)
+{
+    int32_t l = static_cast<int32_t>(list);
+    if (l >= 0 && l < kPaletteListCount) {
+        m_StageInherit[l] = std::move(inherit);
+    }
+}
+
+const cProjectContext::cStageEntryInherit& cProjectContext::StageEntryInherit(ePaletteList list) const
+{
+    static const cStageEntryInherit s_None;
+    int32_t l = static_cast<int32_t>(list);
+    return l >= 0 && l < kPaletteListCount ? m_StageInherit[l] : s_None;
 }
 
 const cProjectContext& CurrentProjectContext()

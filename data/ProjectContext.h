@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class cEdBlock;
 class cEdChara;
@@ -72,6 +74,26 @@ public:
     const cEdBlock* LookupBlock(ePalette palette, int32_t index) const;
     const cEdChara* LookupChara(ePalette palette, int32_t index) const;
 
+    // The project's default block, character and item: what a palette list
+    // gets as its entry 1. Default-constructed records until the project sets
+    // its own.
+    void SetDefaultBlock(const cEdBlock& block);
+    void SetDefaultChara(const cEdChara& chara);
+    void SetDefaultItem(const cEdItem& item);
+    const cEdBlock& DefaultBlock() const;
+    const cEdChara& DefaultChara() const;
+    const cEdItem& DefaultItem() const;
+
+    // How a new entry 1 of a stage palette list inherits: its parent source
+    // (the parent is entry 1 of that palette) and its inheritance flags
+    // (none set leaves the entry's own flags).
+    struct cStageEntryInherit {
+        uint8_t Kind = 0;
+        std::vector<uint8_t> Flags;
+    };
+    void SetStageEntryInherit(ePaletteList list, cStageEntryInherit inherit);
+    const cStageEntryInherit& StageEntryInherit(ePaletteList list) const;
+
 private:
     int32_t m_RowCounts[kDbTableCount];
     int32_t m_PaletteCounts[kPaletteCount][kPaletteListCount];
@@ -79,6 +101,10 @@ private:
     ItemLookupFn m_ItemLookup;
     BlockLookupFn m_BlockLookup;
     CharaLookupFn m_CharaLookup;
+    std::shared_ptr<const cEdBlock> m_pDefaultBlock;
+    std::shared_ptr<const cEdChara> m_pDefaultChara;
+    std::shared_ptr<const cEdItem> m_pDefaultItem;
+    cStageEntryInherit m_StageInherit[kPaletteListCount];
 };
 
 // The installed context; an empty one (every count unknown) when none is.

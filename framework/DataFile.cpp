@@ -1,11 +1,19 @@
 #include "framework/DataFile.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstring>
 
 #include "framework/Cp932.h"
 #include "framework/DataVersion.h"
 #include "framework/Log.h"
 #include "framework/Platform.h"
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+
+}  // namespace
 
 int32_t CurrentDataVersion = kDataVersion;
 int32_t ReadDataVersion = kDataVersion;
@@ -42,12 +50,39 @@ bool cDataFile::Read(void* pData, size_t size)
              static_cast<unsigned long long>(m_Pos), static_cast<unsigned long long>(Remaining()));
         return false;
     }
-    if (size > 0 && std::fread(pData, 1, size, m_fp) != size) {
-        Fail("read error at offset %llu", static_cast<unsigned long long>(m_Pos));
-        return false;
+    auto* pOut = static_cast<uint8_t*>(pData);
+    size_t left = size;
+    while (left > 0) {
+        if (m_BufPos == m_BufEnd && !FillBuffer()) {
+            Fail("read error at offset %llu", static_cast<unsigned long long>(m_Pos));
+            return false;
+        }
+        size_t n = std::min(left, m_BufEnd - m_BufPos);
+        std::memcpy(pOut, m_Buffer.data() + m_BufPos, n);
+        m_BufPos += n;
+        pOut += n;
+        left -= n;
+        m_Pos += n;
     }
-    m_Pos += size;
     return true;
+}
+
+bool cDataFile::FillBuffer()
+{
+    if (m_Buffer.size() < kBufferSize) {
+        m_Buffer.resize(kBufferSize);
+    }
+    m_BufPos = 0;
+    m_BufEnd = m_fp ? std::fread(m_Buffer.data(), 1, m_Buffer.size(), m_fp) : 0;
+    return m_BufEnd > 0;
+}
+
+void cDataFile::FlushBuffer()
+{
+    if (m_BufEnd > 0 && !m_bFailed && std::fwrite(m_Buffer.data(), 1, m_BufEnd, m_fp) != m_BufEnd) {
+        Fail("write error");
+    }
+    m_BufEnd = 0;
 }
 
 bool cDataFile::ReadU32(uint32_t& value)
@@ -70,12 +105,23 @@ bool cDataFile::ReadI32(int32_t& value)
 
 void cDataFile::Write(const void* pData, size_t size)
 {
-    if (m_bFailed || size == 0) {
+    if (m_bFailed || size == 0 || !m_fp) {
         return;
     }
-    if (std::fwrite(pData, 1, size, m_fp) != size) {
-        Fail("write error");
+    if (m_Buffer.size() < kBufferSize) {
+        m_Buffer.resize(kBufferSize);
     }
+    if (m_BufEnd + size > m_Buffer.size()) {
+        FlushBuffer();
+    }
+    if (size >= m_Buffer.size()) {
+        if (!m_bFailed && std::fwrite(pData, 1, size, m_fp) != size) {
+            Fail("write error");
+        }
+        return;
+    }
+    std::memcpy(m_Buffer.data() + m_BufEnd, pData, size);
+    m_BufEnd += size;
 }
 
 void cDataFile::WriteU32(uint32_t value)
@@ -118,6 +164,9 @@ bool cDataFile::Close()
         return !m_bFailed;
     }
     bool bOk = true;
+    if (m_bWriting) {
+        FlushBuffer();
+    }
     if (m_bWriting && std::fflush(m_fp) != 0) {
         bOk = false;
     }

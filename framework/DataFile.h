@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/FormatString.h"
 
@@ -41,7 +42,15 @@ public:
     bool Close();
 
 private:
+    bool FillBuffer();
+    void FlushBuffer();
+
     FILE* m_fp;
+    // Records move a few bytes at a time; the stream is read and written in
+    // blocks through this buffer.
+    std::vector<uint8_t> m_Buffer;
+    size_t m_BufPos = 0;
+    size_t m_BufEnd = 0;
     std::string m_Path;
     bool m_bWriting;
     bool m_bFailed = false;

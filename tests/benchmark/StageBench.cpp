@@ -1,0 +1,103 @@
+// Load, save and copy of the largest stage with all three layers full, and
+// the memory such a stage takes.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "data/Stage.h"
+
+namespace {
+
+std::string BenchPath()
+{
+    static const std::string s_Path = "/tmp/mq_stage_bench_" + std::to_string(getpid()) + ".stg4_533";
+    return s_Path;
+}
+
+void FillStage(cStage& stage)
+{
+    stage.SetSize(kMaxStageSize, kMaxStageSize, 0, 0);
+    for (int32_t y = 0; y < stage.m_Height; ++y) {
+        for (int32_t x = 0; x < stage.m_Width; ++x) {
+            int32_t i = stage.CellIndex(x, y);
+            stage.m_BlockLayer[static_cast<size_t>(i)].m_GraphicNo = 1;
+            cEdChara& chara = stage.m_CharaLayer[static_cast<size_t>(i)];
+            chara.m_GraphicNo = 2;
+            chara.m_Control = 1;
+            stage.m_ItemLayer[static_cast<size_t>(i)].m_GraphicNo = 3;
+        }
+    }
+}
+
+const cStage& FullStage()
+{
+    static cStage* s_pStage = [] {
+        auto* p = new cStage;
+        FillStage(*p);
+        p->Save(BenchPath());
+        std::atexit([] { std::remove(BenchPath().c_str()); });
+        return p;
+    }();
+    return *s_pStage;
+}
+
+long ResidentBytes()
+{
+    long pages = 0, resident = 0;
+    FILE* fp = std::fopen("/proc/self/statm", "r");
+    if (fp) {
+        if (std::fscanf(fp, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(fp);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+void BM_StageLoad(benchmark::State& state)
+{
+    FullStage();
+    cStage stage;
+    for (auto _ : state) {
+        if (stage.Load(BenchPath()) != 1) state.SkipWithError("load failed");
+    }
+}
+BENCHMARK(BM_StageLoad)->Unit(benchmark::kMillisecond);
+
+void BM_StageSave(benchmark::State& state)
+{
+    cStage stage = FullStage();
+    for (auto _ : state) {
+        if (stage.Save(BenchPath()) != 1) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_StageSave)->Unit(benchmark::kMillisecond);
+
+void BM_StageCopy(benchmark::State& state)
+{
+    const cStage& stage = FullStage();
+    for (auto _ : state) {
+        cStage copy = stage;
+        benchmark::DoNotOptimize(copy.m_CharaLayer.data());
+    }
+}
+BENCHMARK(BM_StageCopy)->Unit(benchmark::kMillisecond);
+
+// Resident memory of one more full stage, and of the records per cell.
+void BM_StageResidentMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        long before = ResidentBytes();
+        cStage stage;
+        FillStage(stage);
+        state.counters["stage_MB"] = static_cast<double>(ResidentBytes() - before) / (1024.0 * 1024.0);
+    }
+    state.counters["sizeof_block"] = sizeof(cEdBlock);
+    state.counters["sizeof_chara"] = sizeof(cEdChara);
+    state.counters["sizeof_item"] = sizeof(cEdItem);
+}
+BENCHMARK(BM_StageResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
