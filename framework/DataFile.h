@@ -40,10 +40,11 @@ public:
 
     // Closes the stream; false when any write or the close itself failed.
     bool Close();
+    // Hands what is written so far to the stream (Close does it too).
+    void FlushBuffer();
 
 private:
     bool FillBuffer();
-    void FlushBuffer();
 
     FILE* m_fp;
     // Records move a few bytes at a time; the stream is read and written in

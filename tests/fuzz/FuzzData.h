@@ -74,6 +74,7 @@ int FuzzRecordRoundTrip(const uint8_t* data, size_t size)
         cDataFile file(fp, "fuzz-out", true);
         file.WriteI32(CurrentDataVersion);
         record.Write(file);
+        file.FlushBuffer();
         std::fflush(fp);
         length = std::ftell(fp);
     }
