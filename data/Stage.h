@@ -7,6 +7,7 @@
 // smallest power of two not below the width, so cell (x, y) is element
 // x + (y << shift). Only occupied cells (picture number non-zero) are stored.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +72,27 @@ public:
     void RefreshBlockCells();
     void RefreshCharaCells();
     void RefreshItemCells();
+    // Re-apply inheritance after the common or stage palette changed: the
+    // stage palette entries taking from the common palette, then the cells
+    // taking from it, then the cells taking from the stage palette.
+    void ApplyBlockInheritance();
+    void ApplyCharaInheritance();
+    void ApplyItemInheritance();
+
+    // The player is the occupied character cell whose m_Control is 0.
+    // The first player cell in row order; false (-1, -1) when there is none.
+    bool FindPlayer(int32_t& x, int32_t& y) const;
+    bool HasPlayer() const;
+    // Empties every player cell but the last one in row order.
+    void KeepOnePlayer();
+    // Places a character keeping one player: placing the player empties
+    // the previous one, placing over the player moves it aside. 0 for an
+    // index outside the grid.
+    int PutChara(int32_t index, cEdChara chara);
+    // The layer's storage is freed, then filled with count reset records.
+    void ResetBlockLayer(int32_t count);
+    void ResetCharaLayer(int32_t count);
+    void ResetItemLayer(int32_t count);
 
     int32_t CellIndex(int32_t x, int32_t y) const { return x + (y << m_Shift); }
     int32_t CellCount() const { return m_Pitch * m_Height; }
@@ -91,6 +113,8 @@ public:
     std::string m_FilePath;              // not stored
     int32_t m_bSearchNewest = 0;         // not stored
     int32_t m_bLoaded = 0;               // not stored
+    // Not stored: when set, reading gives up between cells once it is true.
+    const std::atomic<bool>* m_pStopFlag = nullptr;
 
     // Settings, in file order.
     int32_t m_Width, m_Pitch, m_Shift, m_Height;
@@ -149,7 +173,17 @@ private:
     void ResetLayers();
     void KeepPlayerInside(int32_t width, int32_t height);
     cStage CopyWithoutLayers();
+    // Indexes of the player cells in row order.
+    std::vector<int32_t> PlayerCells() const;
+    int32_t FirstEmptyCharaCell(int32_t except) const;
 };
+
+// Frees a layer's storage, not only its contents.
+template <class V>
+void FreeRecordVector(V& layer)
+{
+    V().swap(layer);
+}
 
 // The context records see while they belong to this stage: the stage's own
 // palette sizes and items.

@@ -17,6 +17,10 @@ bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
         return false;
     }
     for (uint32_t n = 0; n < count; ++n) {
+        if (stage.m_pStopFlag != nullptr && stage.m_pStopFlag->load()) {
+            file.Fail("%s: reading stopped", what);
+            return false;
+        }
         int32_t index = 0;
         if (!file.ReadI32(index)) {
             return false;

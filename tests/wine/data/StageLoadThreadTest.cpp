@@ -1,0 +1,89 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/Stage.h"
+#include "data/win32/StageLoadThread.h"
+#include "support/FakePlatform.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+const char* const kStage = "s.stg4_533";
+
+class StageLoadThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_OldFolder = std::filesystem::current_path();
+        std::filesystem::current_path(m_Dir.Path());
+    }
+    void TearDown() override { std::filesystem::current_path(m_OldFolder); }
+
+    // A stage big enough that its load takes a while.
+    static void SaveBigStage()
+    {
+        cStage stage;
+        stage.SetDefaults();
+        ASSERT_EQ(1, stage.SetSize(128, 128, 0, 0));
+        stage.m_Name = "保存";
+        for (cEdBlock& block : stage.m_BlockLayer) {
+            block.m_GraphicNo = 2;
+        }
+        ASSERT_EQ(1, stage.Save(kStage));
+    }
+
+    static cStage EditedStage()
+    {
+        cStage stage;
+        stage.SetDefaults();
+        stage.m_Name = "編集中";
+        return stage;
+    }
+
+    cTempDir m_Dir;
+    std::filesystem::path m_OldFolder;
+    cFakePlatform m_Platform;
+};
+
+TEST_F(StageLoadThreadTest, LoadsWhileTheQueueIsDrained)
+{
+    SaveBigStage();
+    cStage stage = EditedStage();
+    // Posted messages are taken off the queue, not dispatched.
+    PostThreadMessageW(GetCurrentThreadId(), WM_USER + 5, 0, 0);
+    EXPECT_EQ(1, LoadStageThreaded(stage, kStage));
+    EXPECT_EQ("保存", stage.m_Name);
+    EXPECT_EQ(128, stage.m_Width);
+    EXPECT_EQ(kStage, stage.m_FilePath);
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+}
+
+TEST_F(StageLoadThreadTest, AFailedLoadIsReported)
+{
+    cStage stage = EditedStage();
+    EXPECT_EQ(0, LoadStageThreaded(stage, "none.stg4_533"));
+    EXPECT_EQ("編集中", stage.m_Name);
+    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_EQ("ステージファイル none.stg4_533 の読み込みに失敗しました！", m_Platform.m_Boxes[0].Text);
+}
+
+TEST_F(StageLoadThreadTest, AQuitDuringTheLoadIsKept)
+{
+    SaveBigStage();
+    cStage stage = EditedStage();
+    PostQuitMessage(7);
+    const int result = LoadStageThreaded(stage, kStage);
+    // Whether the quit came in time or not, the document is whole and the
+    // quit still ends the caller's loop.
+    EXPECT_EQ(result == 1 ? "保存" : "編集中", stage.m_Name);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(7u, msg.wParam);
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+}
+
+}  // namespace
