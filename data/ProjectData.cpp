@@ -191,6 +191,11 @@ cProjectData& ProjectData()
     return project;
 }
 
+void InstallProjectContext()
+{
+    static cProjectContextScope scope(ProjectData().m_Context);
+}
+
 void UpdateProjectContext()
 {
     cProjectData& project = ProjectData();

@@ -52,6 +52,8 @@ int LoadProjectData(cDataPrompt* pPrompt = nullptr);
 // Writes every data file loaded above (not the template) to data\; 1 when all
 // were written.
 int SaveProjectData();
+// Installs the project's context for the rest of the program (once).
+void InstallProjectContext();
 // Fills the context from the loaded database, options, palette and stage.
 void UpdateProjectContext();
 
