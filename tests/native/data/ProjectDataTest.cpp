@@ -13,6 +13,7 @@
 #include "data/RecordFile.h"
 #include "data/SystemData.h"
 #include "support/ByteBuilder.h"
+#include "support/FakePlatform.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -132,10 +133,14 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
     fs::remove("data/stg4/Default.stg4_510");
     ASSERT_TRUE(WriteFileBytes("default/stg4/Default.stg4_511", {9}));
     ASSERT_TRUE(WriteFileBytes("data/stg4/Default.stg4_200", {8}));
-    fs::last_write_time("data/System.dat", fs::file_time_type());
     ResetProject();
-    LoadProjectData(&m_Prompt);
-    EXPECT_EQ(fs::file_time_type(), fs::last_write_time("data/System.dat"));
+    {
+        cFakePlatform platform;
+        LoadProjectData(&m_Prompt);
+        for (const std::string& path : platform.m_Opened) {
+            EXPECT_EQ(std::string::npos, path.find(".tmp")) << path;
+        }
+    }
     EXPECT_FALSE(fs::exists("data/stg4/Default.stg4_511"));
     ASSERT_EQ(1, SaveProjectData());
     data.erase("stg4/Default.stg4_510");
