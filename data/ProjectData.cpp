@@ -4,6 +4,7 @@
 
 #include "data/DataPrompt.h"
 #include "data/ProjectDatabase.h"
+#include "data/StageRecovery.h"
 #include "data/ProjectPaths.h"
 #include "data/RecordFile.h"
 #include "data/RecordTable.h"
@@ -245,6 +246,9 @@ int LoadStartupStageData(const std::string& path)
     cProjectData& project = ProjectData();
     cProjectContextScope scope(project.m_Context);
     int result = 0;
+    if (!path.empty()) {
+        RecoverBrokenStage(path);
+    }
     if (!path.empty() && project.m_Current.LoadStage(project.m_Stage, path)) {
         project.m_bStageOpen = 1;
         result = 1;
