@@ -4,10 +4,10 @@
 
 #include "data/DataPrompt.h"
 #include "data/ProjectDatabase.h"
-#include "data/StageRecovery.h"
 #include "data/ProjectPaths.h"
 #include "data/RecordFile.h"
 #include "data/RecordTable.h"
+#include "data/StageRecovery.h"
 #include "data/SystemData.h"
 #include "framework/DataFile.h"
 #include "framework/FormatString.h"
