@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "data/EffectParamSpec.h"
+#include "data/EffectParameter.h"
 
 constexpr int32_t kEffectParamCount = 5;
 

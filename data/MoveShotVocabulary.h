@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "data/EffectParamSpec.h"
+#include "data/EffectParameter.h"
 #include "data/NameList.h"
 
 // Movement (cEdMove).
