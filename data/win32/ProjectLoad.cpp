@@ -3,6 +3,7 @@
 #include "data/DataPrompt.h"
 #include "data/ProjectData.h"
 #include "data/SystemData.h"
+#include "data/win32/CharaBmpImages.h"
 #include "framework/FormatString.h"
 #include "framework/GdiPalette.h"
 
@@ -97,7 +98,7 @@ int LoadProject(cDataPrompt& prompt)
         return 0;
     }
     BuildPreviews();
-    return 1;
+    return LoadProjectCharaBmpImages(prompt);
 }
 
 int LoadStartupStage(const std::string& path)
