@@ -5,20 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "data/DataPrompt.h"
 #include "data/win32/CharaBmpImages.h"
 #include "framework/GdiPalette.h"
 #include "support/BmpBuilder.h"
+#include "support/FakePrompt.h"
 #include "support/TestFiles.h"
 
 namespace {
-
-class cRecordingPrompt : public cDataPrompt {
-public:
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void ShowError(const std::string& text) override { m_Errors.push_back(text); }
-    std::vector<std::string> m_Errors;
-};
 
 cBmpBuilder Picture(int32_t width)
 {
@@ -53,7 +46,7 @@ TEST(CharaBmpImagesTest, EachRowLoadsAsDrawnAndTurned)
     rows.push_back(Row(giant, 2));
     rows.push_back(Row("", 0));
     std::vector<cGdiSurface> images(3);
-    cRecordingPrompt prompt;
+    cFakePrompt prompt;
     ASSERT_EQ(1, LoadCharaBmpImages(images, rows, prompt));
     EXPECT_TRUE(prompt.m_Errors.empty());
     ASSERT_EQ(8u, images.size());
@@ -74,7 +67,7 @@ TEST(CharaBmpImagesTest, AMissingPictureStopsWithItsMessage)
     cCheckedVector<cDbBmpCharaExc> rows(2);
     rows[1] = Row("missing.bmp", 0);
     std::vector<cGdiSurface> images;
-    cRecordingPrompt prompt;
+    cFakePrompt prompt;
     EXPECT_EQ(0, LoadCharaBmpImages(images, rows, prompt));
     ASSERT_FALSE(prompt.m_Errors.empty());
     EXPECT_EQ("missing.bmp の読み込みに失敗！", prompt.m_Errors.back());

@@ -6,25 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "data/DataPrompt.h"
 #include "data/DefaultData.h"
 #include "data/ProjectData.h"
 #include "data/SystemData.h"
 #include "data/win32/ProjectLoad.h"
 #include "framework/DataVersion.h"
 #include "support/BmpBuilder.h"
+#include "support/FakePrompt.h"
 #include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-class cRecordingPrompt : public cDataPrompt {
-public:
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void ShowError(const std::string& text) override { m_Errors.push_back(text); }
-    std::vector<std::string> m_Errors;
-};
 
 // Palette entry i is (i, 255 - i, i / 2).
 cBmpBuilder WithPalette(cBmpBuilder bmp)
@@ -75,7 +68,7 @@ protected:
 
     cTempDir m_Dir;
     WCHAR m_OldFolder[MAX_PATH] = {};
-    cRecordingPrompt m_Prompt;
+    cFakePrompt m_Prompt;
 };
 
 // A complete project loads: the data files are written to data\, the missing
