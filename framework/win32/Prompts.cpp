@@ -11,6 +11,30 @@
 
 namespace {
 
+// OK keeps the edited value and closes with IDOK; Cancel closes with 0.
+void PromptCommand(cDialog& dialog, WPARAM wParam, LPARAM lParam)
+{
+    if (!dialog.PreCommand()) {
+        return;
+    }
+    dialog.cDialog::OnCommand(wParam, lParam);
+    if (HIWORD(wParam) != BN_CLICKED) {
+        return;
+    }
+    if (LOWORD(wParam) == kIdOkButton) {
+        dialog.StoreControls();
+        dialog.End(IDOK);
+    } else if (LOWORD(wParam) == kIdCancelButton) {
+        dialog.End(0);
+    }
+}
+
+void FocusPromptEdit(HWND hEdit)
+{
+    SetFocus(hEdit);
+    SendMessageW(hEdit, EM_SETSEL, 0, 99);
+}
+
 std::unique_ptr<cValueInputDlg> g_pValueDlg;
 std::unique_ptr<cStringInputDlg> g_pStringDlg;
 std::unique_ptr<cMessageWnd> g_pMessageWnd;
@@ -91,26 +115,13 @@ void cValueInputDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_Edit.Create(this, kPromptEditId, m_pValue, m_Min, m_Max, kPromptSpinId);
     AddCtrl(&m_Edit);
     UpdateControls();
-    SetFocus(m_Edit.m_hWnd);
-    SendMessageW(m_Edit.m_hWnd, EM_SETSEL, 0, 99);
+    FocusPromptEdit(m_Edit.m_hWnd);
     m_bReady = true;
 }
 
 void cValueInputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (!PreCommand()) {
-        return;
-    }
-    cDialog::OnCommand(wParam, lParam);
-    if (HIWORD(wParam) != BN_CLICKED) {
-        return;
-    }
-    if (LOWORD(wParam) == kIdOkButton) {
-        StoreControls();
-        End(IDOK);
-    } else if (LOWORD(wParam) == kIdCancelButton) {
-        End(0);
-    }
+    PromptCommand(*this, wParam, lParam);
 }
 
 cStringInputDlg::cStringInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
@@ -126,26 +137,13 @@ void cStringInputDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_Edit.Create(this, m_Init);
     AddCtrl(&m_Edit);
     UpdateControls();
-    SetFocus(m_Edit.m_hWnd);
-    SendMessageW(m_Edit.m_hWnd, EM_SETSEL, 0, 99);
+    FocusPromptEdit(m_Edit.m_hWnd);
     m_bReady = true;
 }
 
 void cStringInputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (!PreCommand()) {
-        return;
-    }
-    cDialog::OnCommand(wParam, lParam);
-    if (HIWORD(wParam) != BN_CLICKED) {
-        return;
-    }
-    if (LOWORD(wParam) == kIdOkButton) {
-        StoreControls();
-        End(IDOK);
-    } else if (LOWORD(wParam) == kIdCancelButton) {
-        End(0);
-    }
+    PromptCommand(*this, wParam, lParam);
 }
 
 cMessageWnd::cMessageWnd(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
