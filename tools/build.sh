@@ -16,5 +16,9 @@ case "$tree" in
     fuzz) args=(-DMQ_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
     *) echo "unknown tree $tree" >&2; exit 2 ;;
 esac
+# Every tree compiles through ccache. Paths are taken relative to the
+# checkout, so clones and worktrees in other folders share the cache.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "build/$tree" -G "Unix Makefiles" "${args[@]}" >/dev/null
 cmake --build "build/$tree" -j"$jobs" "${targets[@]}"
