@@ -151,6 +151,34 @@ std::optional<uint32_t> TranslucentPixel(const sPixelRules& r, uint32_t s, uint3
     }
 }
 
+void AlphaPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
+                 const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed, const sAlphaBlend& blend)
+{
+    ForEachPicturePixel(dest, x, y, w, h, src, sx, sy, [&](int32_t j, int32_t i) {
+        const uint32_t p = src.Get(sx + j, sy + i);
+        if (bKeyed && p == rules.Transparent) {
+            return;
+        }
+        dest.Set(x + j, y + i,
+                 AlphaPixel(rules, p, dest.Get(x + j, y + i), blend.Palette[blend.Colour], blend.Colour, blend.Table,
+                            blend.Level));
+    });
+}
+
+void TranslucentPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
+                       const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed, const uint8_t* table)
+{
+    ForEachPicturePixel(dest, x, y, w, h, src, sx, sy, [&](int32_t j, int32_t i) {
+        const uint32_t s = src.Get(sx + j, sy + i);
+        if (rules.IsDirect3D() && bKeyed && s == rules.Transparent) {
+            return;
+        }
+        if (const std::optional<uint32_t> out = TranslucentPixel(rules, s, dest.Get(x + j, y + i), table, bKeyed)) {
+            dest.Set(x + j, y + i, *out);
+        }
+    });
+}
+
 bool DDBltAlpha(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
                 int32_t sy, int32_t flags, const sPalEntry* palette, const uint8_t* table, int32_t colour,
                 int32_t level)
@@ -188,18 +216,8 @@ bool DDBltAlpha(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
     if (!pair.Lock(lpDest, lpSrc)) {
         return bDirect3D;
     }
-    const sPixelRules rules = PixelRulesFor(lpDest);
-    const bool bKeyed = flags == kBltKeyed;
-    const int32_t times = level < 0 ? 0 : level;
-    sPixelBuffer& dest = pair.Dest();
-    const sPixelBuffer& src = pair.Src();
-    ForEachPicturePixel(dest, x, y, w, h, src, sx, sy, [&](int32_t j, int32_t i) {
-        const uint32_t p = src.Get(sx + j, sy + i);
-        if (bKeyed && p == rules.Transparent) {
-            return;
-        }
-        dest.Set(x + j, y + i, AlphaPixel(rules, p, dest.Get(x + j, y + i), palette[colour], colour, table, times));
-    });
+    const sAlphaBlend blend = {palette, table, colour, level < 0 ? 0 : level};
+    AlphaPixels(PixelRulesFor(lpDest), pair.Dest(), x, y, w, h, pair.Src(), sx, sy, flags == kBltKeyed, blend);
     return true;
 }
 
@@ -232,18 +250,6 @@ bool DDBltTranslucent(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, in
     if (!pair.Lock(lpDest, lpSrc)) {
         return bDirect3D;
     }
-    const sPixelRules rules = PixelRulesFor(lpDest);
-    const bool bKeyed = flags == kBltKeyed;
-    sPixelBuffer& dest = pair.Dest();
-    const sPixelBuffer& src = pair.Src();
-    ForEachPicturePixel(dest, x, y, w, h, src, sx, sy, [&](int32_t j, int32_t i) {
-        const uint32_t s = src.Get(sx + j, sy + i);
-        if (rules.IsDirect3D() && bKeyed && s == rules.Transparent) {
-            return;
-        }
-        if (const std::optional<uint32_t> out = TranslucentPixel(rules, s, dest.Get(x + j, y + i), table, bKeyed)) {
-            dest.Set(x + j, y + i, *out);
-        }
-    });
+    TranslucentPixels(PixelRulesFor(lpDest), pair.Dest(), x, y, w, h, pair.Src(), sx, sy, flags == kBltKeyed, table);
     return true;
 }

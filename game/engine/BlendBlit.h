@@ -29,3 +29,16 @@ uint32_t AlphaPixel(const sPixelRules& rules, uint32_t p, uint32_t d, const sPal
 // Nothing when the pixel is left as it is.
 std::optional<uint32_t> TranslucentPixel(const sPixelRules& rules, uint32_t s, uint32_t d, const uint8_t* table,
                                          bool bKeyed);
+
+// The locked paths on plain buffers: the picture (sx, sy, w, h) of src
+// drawn at (x, y) of dest, pixel by pixel where both lie inside.
+struct sAlphaBlend {
+    const sPalEntry* Palette = nullptr;
+    const uint8_t* Table = nullptr;
+    int32_t Colour = 0;
+    int32_t Level = 0;  // times the colour is mixed in (DirectDraw: 0 for a negative level)
+};
+void AlphaPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
+                 const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed, const sAlphaBlend& blend);
+void TranslucentPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
+                       const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed, const uint8_t* table);

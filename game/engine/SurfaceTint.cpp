@@ -39,6 +39,30 @@ uint32_t TintPixel(const sPixelRules& r, uint32_t p, int32_t nAlpha, const sPalE
                      0xFF000000u);
 }
 
+void FadePixels(const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& source, int32_t level,
+                const sPalEntry& colour)
+{
+    for (int32_t row = 0; row < dest.Height; ++row) {
+        for (int32_t col = 0; col < dest.Width; ++col) {
+            if (source.Contains(col, row)) {
+                dest.Set(col, row, FadePixel(rules, source.Get(col, row), dest.Get(col, row), level, colour));
+            }
+        }
+    }
+}
+
+void TintPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
+                int32_t nAlpha, const sPalEntry& colour)
+{
+    for (int32_t row = y; row < y + h; ++row) {
+        for (int32_t col = x; col < x + w; ++col) {
+            if (dest.Contains(col, row)) {
+                dest.Set(col, row, TintPixel(rules, dest.Get(col, row), nAlpha, colour));
+            }
+        }
+    }
+}
+
 bool DDFade_UnPal(DDSURFACEDATA* lpSD, int32_t level, uint8_t red, uint8_t green, uint8_t blue, DDSURFACEDATA* source)
 {
     if (DDIsDirect3D()) {
@@ -53,16 +77,7 @@ bool DDFade_UnPal(DDSURFACEDATA* lpSD, int32_t level, uint8_t red, uint8_t green
     if (rules.Bits() != 16 && rules.Bits() != 32) {
         return true;
     }
-    const sPalEntry colour = {red, green, blue, 0};
-    sPixelBuffer& dest = pair.Dest();
-    const sPixelBuffer& src = pair.Src();
-    for (int32_t row = 0; row < dest.Height; ++row) {
-        for (int32_t col = 0; col < dest.Width; ++col) {
-            if (src.Contains(col, row)) {
-                dest.Set(col, row, FadePixel(rules, src.Get(col, row), dest.Get(col, row), level, colour));
-            }
-        }
-    }
+    FadePixels(rules, pair.Dest(), pair.Src(), level, {red, green, blue, 0});
     return true;
 }
 
@@ -86,16 +101,8 @@ bool DDChangeColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t nWidth, in
         if (!lock.Lock(lpSD, DDBitsPerPixel())) {
             return true;
         }
-        const sPixelRules rules = PixelRulesFor(lpSD);
-        const sPalEntry colour = {bRed, bGreen, bBlue, 0};
         sPixelBuffer b = lock.Buffer();
-        for (int32_t row = y; row < y + nHeight; ++row) {
-            for (int32_t col = x; col < x + nWidth; ++col) {
-                if (b.Contains(col, row)) {
-                    b.Set(col, row, TintPixel(rules, b.Get(col, row), nAlpha, colour));
-                }
-            }
-        }
+        TintPixels(PixelRulesFor(lpSD), b, x, y, nWidth, nHeight, nAlpha, {bRed, bGreen, bBlue, 0});
         return true;
     }
     sQuad q = SurfaceQuad(*lpSD);

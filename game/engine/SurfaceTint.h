@@ -19,3 +19,9 @@ bool DDChangeColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t nWidth, in
 // fourth byte of a 32-bit pixel), and the tint of pixel p.
 uint32_t FadePixel(const sPixelRules& rules, uint32_t s, uint32_t keep, int32_t level, const sPalEntry& colour);
 uint32_t TintPixel(const sPixelRules& rules, uint32_t p, int32_t nAlpha, const sPalEntry& colour);
+// The same over plain buffers: every pixel of dest from source; the
+// rectangle of dest (the part inside it).
+void FadePixels(const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& source, int32_t level,
+                const sPalEntry& colour);
+void TintPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
+                int32_t nAlpha, const sPalEntry& colour);
