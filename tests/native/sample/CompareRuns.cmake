@@ -3,6 +3,7 @@
 #   cmake -DTOOL=... -DOGGENC=... -DWORK=... -P CompareRuns.cmake
 
 file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
 foreach(run a b)
   execute_process(COMMAND ${TOOL} --oggenc ${OGGENC} ${WORK}/${run} RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
@@ -27,4 +28,5 @@ foreach(f ${files_a})
   endif()
 endforeach()
 file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
 message(STATUS "${count} files, the same bytes in both runs")
