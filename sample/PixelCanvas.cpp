@@ -3,23 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "sample/ByteWriter.h"
+
 namespace {
 
 constexpr uint32_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kColorTableSize = 256 * 4;
-
-void PutU16(std::vector<uint8_t>& out, uint32_t value)
-{
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t value)
-{
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
-}
 
 const sInk* FindInk(const cLegend& legend, char symbol)
 {
@@ -132,20 +122,20 @@ std::vector<uint8_t> cPixelCanvas::EncodeBmp(const cColorTable& colors) const
     out.reserve(pixelOffset + imageSize);
     out.push_back('B');
     out.push_back('M');
-    PutU32(out, pixelOffset + imageSize);
-    PutU32(out, 0);
-    PutU32(out, pixelOffset);
-    PutU32(out, kInfoHeaderSize);
-    PutU32(out, static_cast<uint32_t>(m_Width));
-    PutU32(out, static_cast<uint32_t>(m_Height));
-    PutU16(out, 1);   // planes
-    PutU16(out, 8);   // bits per pixel
-    PutU32(out, 0);   // uncompressed
-    PutU32(out, imageSize);
-    PutU32(out, 2835);  // 72 dots per inch
-    PutU32(out, 2835);
-    PutU32(out, 256);  // colours used
-    PutU32(out, 0);    // all of them important
+    PutLe32(out, pixelOffset + imageSize);
+    PutLe32(out, 0);
+    PutLe32(out, pixelOffset);
+    PutLe32(out, kInfoHeaderSize);
+    PutLe32(out, static_cast<uint32_t>(m_Width));
+    PutLe32(out, static_cast<uint32_t>(m_Height));
+    PutLe16(out, 1);   // planes
+    PutLe16(out, 8);   // bits per pixel
+    PutLe32(out, 0);   // uncompressed
+    PutLe32(out, imageSize);
+    PutLe32(out, 2835);  // 72 dots per inch
+    PutLe32(out, 2835);
+    PutLe32(out, 256);  // colours used
+    PutLe32(out, 0);    // all of them important
     for (const sRgb& color : colors) {
         out.push_back(color.Blue);
         out.push_back(color.Green);

@@ -133,18 +133,25 @@ cEdChara Hero()
     hero.m_FixDir = 0;  // turns as it walks
     hero.m_HoldItem = 0;
     hero.m_Z = 4;
-    hero.m_FlowList.push_back(KeyFlow(kKeyLeft, true, {Walk(kDirLeft, 25, 1)}));
-    hero.m_FlowList.push_back(KeyFlow(kKeyRight, true, {Walk(kDirRight, 25, 1)}));
-    hero.m_FlowList.push_back(KeyFlow(kKeyZ, false, {Jump(1, 6)}));
+    hero.m_FlowList.push_back(KeyFlow(kKeyLeft, true, {Walk(kDirLeft, 30, 1)}));
+    hero.m_FlowList.push_back(KeyFlow(kKeyRight, true, {Walk(kDirRight, 30, 1)}));
+    hero.m_FlowList.push_back(KeyFlow(kKeyZ, false, {Jump(1, 7)}));
     hero.m_FlowList.push_back(KeyFlow(kKeyX, false, {Shot(kShotStar, 0, 60, kSoundShot, 3)}));
     return hero;
 }
 
+// An enemy hurts the hero it touches and scores when it dies.
+cEdChara Enemy(const char* name, int16_t graphic, int32_t hp, int32_t score)
+{
+    cEdChara enemy = BaseChara(name, graphic, kFactionEnemy, hp);
+    enemy.m_BodyPower = 1;
+    enemy.m_Score = score;
+    return enemy;
+}
+
 cEdChara Walker()
 {
-    cEdChara walker = BaseChara("どんぐりん", kCharaWalker, kFactionEnemy, 1);
-    walker.m_BodyPower = 1;
-    walker.m_Score = 100;
+    cEdChara walker = Enemy("どんぐりん", kCharaWalker, 1, 100);
     cEdCommand walk = FlowCommand(kCmdGroundTurn, 10);
     walk.CreateMove()->m_Speed = 8;
     walker.m_FlowList.push_back(Flow(kTriggerAlways, {walk}));
@@ -154,9 +161,7 @@ cEdChara Walker()
 
 cEdChara Frog()
 {
-    cEdChara frog = BaseChara("ぴょんがえる", kCharaFrog, kFactionEnemy, 2);
-    frog.m_BodyPower = 1;
-    frog.m_Score = 300;
+    cEdChara frog = Enemy("ぴょんがえる", kCharaFrog, 2, 300);
     // The hero becomes its target before the stage starts (an instant command
     // of such a flow runs in parallel).
     cEdCommand target = FlowCommand(kCmdTarget, 0);

@@ -6,6 +6,7 @@
 #include "data/Palette.h"
 #include "data/PrjOption.h"
 #include "data/ProjectContext.h"
+#include "data/ProjectData.h"
 #include "data/ProjectPaths.h"
 #include "data/RecordFile.h"
 #include "data/RecordTable.h"
@@ -23,20 +24,6 @@ constexpr int32_t kCommonVarCount = 256;
 const char* DataPath(eProjectPath entry) { return ProjectPaths[entry]; }
 const char* DefaultPath(eProjectPath entry) { return ProjectPaths[entry + 1]; }
 
-void SetRowCounts(cProjectContext& context, const sDatabaseRows& rows)
-{
-    context.SetRowCount(eDbTable::AnimeSet, rows.AnimeSet);
-    context.SetRowCount(eDbTable::Anime, rows.Anime);
-    context.SetRowCount(eDbTable::BmpCharaExc, rows.BmpCharaExc);
-    context.SetRowCount(eDbTable::SwordType, rows.SwordType);
-    context.SetRowCount(eDbTable::Effect, rows.Effect);
-    context.SetRowCount(eDbTable::CharaEffect, rows.CharaEffect);
-    context.SetRowCount(eDbTable::ScrEffect, rows.ScrEffect);
-    context.SetRowCount(eDbTable::Picture, rows.Picture);
-    context.SetRowCount(eDbTable::Sound, rows.Sound);
-    context.SetRowCount(eDbTable::Bgm, rows.Bgm);
-}
-
 template <class V>
 const typename V::value_type* EntryOf(const V& list, int32_t index)
 {
@@ -49,17 +36,8 @@ const typename V::value_type* EntryOf(const V& list, int32_t index)
 cProjectContext ProjectContext(const sDatabaseRows& rows, const cPrjOption& option, const cPalette& common)
 {
     cProjectContext context;
-    SetRowCounts(context, rows);
-    context.SetDefaultBlock(option.m_DefBlock);
-    context.SetDefaultChara(option.m_DefChara);
-    context.SetDefaultItem(option.m_DefItem);
-    for (int32_t i = 0; i < kPaletteListCount; ++i) {
-        const ePaletteList list = static_cast<ePaletteList>(i);
-        cProjectContext::cStageEntryInherit inherit;
-        inherit.Kind = static_cast<uint8_t>(option.ParentKind(kInheritUseStageEntry, list));
-        inherit.Flags = option.InheritFlags(kInheritUseStageEntry, list);
-        context.SetStageEntryInherit(list, std::move(inherit));
-    }
+    SetContextRowCounts(context, rows);
+    SetContextOptionDefaults(context, option);
     context.SetPaletteCount(ePalette::Common, ePaletteList::Block, static_cast<int32_t>(common.m_BlockList.size()));
     context.SetPaletteCount(ePalette::Common, ePaletteList::Chara, static_cast<int32_t>(common.m_CharaList.size()));
     context.SetPaletteCount(ePalette::Common, ePaletteList::Item, static_cast<int32_t>(common.m_ItemList.size()));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sample/ByteWriter.h"
+
 namespace {
 
 // A sine from a parabola with one correction step; x is the phase in
@@ -41,18 +43,6 @@ double Envelope(int32_t i, int32_t length, int32_t fadeIn, int32_t fadeOut)
         level = std::min(level, static_cast<double>(length - i) / fadeOut);
     }
     return level;
-}
-
-void PutU16(std::vector<uint8_t>& out, uint32_t value)
-{
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t value)
-{
-    PutU16(out, value & 0xFFFF);
-    PutU16(out, value >> 16);
 }
 
 void PutTag(std::vector<uint8_t>& out, const char* tag)
@@ -114,22 +104,22 @@ std::vector<uint8_t> cWaveBuffer::EncodeWav(int32_t bits) const
     const uint32_t padding = dataSize % 2;  // chunks are padded to an even length
     std::vector<uint8_t> out;
     PutTag(out, "RIFF");
-    PutU32(out, 4 + 8 + 16 + 8 + dataSize + padding);
+    PutLe32(out, 4 + 8 + 16 + 8 + dataSize + padding);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    PutU32(out, 16);
-    PutU16(out, 1);  // PCM
-    PutU16(out, 1);  // one channel
-    PutU32(out, static_cast<uint32_t>(m_Rate));
-    PutU32(out, static_cast<uint32_t>(m_Rate) * bytesPerSample);
-    PutU16(out, bytesPerSample);
-    PutU16(out, static_cast<uint32_t>(bits));
+    PutLe32(out, 16);
+    PutLe16(out, 1);  // PCM
+    PutLe16(out, 1);  // one channel
+    PutLe32(out, static_cast<uint32_t>(m_Rate));
+    PutLe32(out, static_cast<uint32_t>(m_Rate) * bytesPerSample);
+    PutLe16(out, bytesPerSample);
+    PutLe16(out, static_cast<uint32_t>(bits));
     PutTag(out, "data");
-    PutU32(out, dataSize);
+    PutLe32(out, dataSize);
     for (double v : m_Samples) {
         v = std::clamp(v, -1.0, 1.0);
         if (bits == 16) {
-            PutU16(out, static_cast<uint32_t>(RoundUp(v * 32767.0) & 0xFFFF));
+            PutLe16(out, static_cast<uint32_t>(RoundUp(v * 32767.0) & 0xFFFF));
         } else {
             out.push_back(static_cast<uint8_t>(RoundUp(v * 127.0 + 128.0)));
         }
