@@ -1,7 +1,6 @@
 #include "sample/SampleEntities.h"
 
 #include "data/FlowVocabulary.h"
-#include "data/PaletteElement.h"
 #include "sample/SampleIds.h"
 
 namespace {
@@ -248,7 +247,7 @@ cEdBlock Block(int16_t n)
     block.m_ActionX = spec.ActionX;
     switch (n) {
     case kBlockQuestion:
-        block.m_ItemPalette = kInheritCommon;
+        block.m_ItemPalette = 1;  // from the common palette
         block.m_ItemNo = kItemCoin;
         break;
     case kBlockBush:
