@@ -3,9 +3,9 @@
 
 #include "sample/SampleDatabase.h"
 
-#include "data/Database.h"
-#include "data/ProjectPaths.h"
-#include "data/RecordTable.h"
+#include "data/database/Database.h"
+#include "data/files/ProjectPaths.h"
+#include "data/files/RecordTable.h"
 #include "sample/SampleIds.h"
 #include "sample/SamplePictures.h"
 #include "sample/SampleSounds.h"

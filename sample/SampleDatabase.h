@@ -2,7 +2,7 @@
 // The database tables of the sample project: the factory tables of a new
 // database under default\database, and the sample's own under data\database.
 
-#include "data/ProjectDatabase.h"
+#include "editor/stage/ProjectDatabase.h"
 #include "sample/SampleOutput.h"
 
 // The ten tables of a new database, as the editor writes them when it makes

@@ -1,6 +1,6 @@
 #include "sample/SampleEntities.h"
 
-#include "data/FlowVocabulary.h"
+#include "data/vocabulary/FlowVocabulary.h"
 #include "sample/SampleIds.h"
 
 namespace {

@@ -7,7 +7,7 @@
 //   the frog waits, turns to the hero, jumps forward and spits a seed at it;
 //   a heart heals, a coin and a star score, the flag clears the stage.
 
-#include "data/Palette.h"
+#include "data/project/Palette.h"
 
 // Entries in the order of SampleIds.h: blocks, characters and items each at
 // the index of their number, entry 0 empty.

@@ -25,6 +25,7 @@ void WriteSamplePictures(cSampleOutput& out)
     WritePictures(out, ScreenPictures());
     WritePictures(out, TilePictures());
     WritePictures(out, SpritePictures());
+    WritePictures(out, ToolbarPictures());
     for (int32_t variant = 0; variant < kColorVariantCount; ++variant) {
         out.Write(BlendTablePath(variant), BlendTable(ColorVariant(variant)));
     }

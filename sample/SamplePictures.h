@@ -22,6 +22,8 @@ std::vector<sSamplePicture> SpritePictures();
 // Blocks, marks, the world map's chips, events and background, the stage
 // background.
 std::vector<sSamplePicture> TilePictures();
+// The editor's toolbar pictures (e_bmp\ToolBar_*.bmp).
+std::vector<sSamplePicture> ToolbarPictures();
 // Title, menu pictures, banners, windows, the status window, accessories,
 // letter pictures, the debug picture and the two palette pictures.
 std::vector<sSamplePicture> ScreenPictures();

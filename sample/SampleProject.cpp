@@ -1,6 +1,6 @@
 #include "sample/SampleProject.h"
 
-#include "data/ProjectPaths.h"
+#include "data/files/ProjectPaths.h"
 #include "framework/Platform.h"
 #include "sample/SampleDatabase.h"
 #include "sample/SamplePictures.h"

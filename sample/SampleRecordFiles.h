@@ -3,7 +3,7 @@
 // factory defaults under default\ and the sample game under data\, with the
 // editor configuration.
 
-#include "data/ProjectDatabase.h"
+#include "editor/stage/ProjectDatabase.h"
 #include "sample/SampleOutput.h"
 
 // default\: what the editor writes when a project has none of its files:

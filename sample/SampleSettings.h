@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/EditConfig.h"
-#include "data/SystemData.h"
-#include "data/WorldMap.h"
+#include "editor/stage/EditConfig.h"
+#include "data/project/SystemData.h"
+#include "data/project/WorldMap.h"
 
 cSystemData SampleSystemData(int32_t musicRows);
 cWorldMap SampleWorldMap();

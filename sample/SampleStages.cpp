@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "data/PaletteInheritance.h"
+#include "data/records/PaletteInheritance.h"
 #include "sample/SampleIds.h"
 #include "sample/SamplePictures.h"
 

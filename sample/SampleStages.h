@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/Palette.h"
-#include "data/PrjOption.h"
-#include "data/Stage.h"
+#include "data/project/Palette.h"
+#include "data/project/PrjOption.h"
+#include "data/stage/Stage.h"
 
 struct sSampleStage {
     std::string Path;  // project path of the stage file

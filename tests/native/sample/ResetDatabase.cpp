@@ -1,4 +1,4 @@
-#include "data/Database.h"
+#include "data/database/Database.h"
 #include "SampleFixture.h"
 
 void ResetDatabase()

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "data/DbFileRows.h"
-#include "data/RecordTable.h"
-#include "data/SystemData.h"
+#include "data/database/DbFileRows.h"
+#include "data/files/RecordTable.h"
+#include "data/project/SystemData.h"
 #include "framework/BmpFile.h"
 #include "framework/MidiFile.h"
 #include "sample/SampleIds.h"
@@ -24,8 +24,8 @@ struct sPictureSize {
 };
 
 // Every picture file of the game's surface table (rows 0 to 53; 54 is the
-// world map's background, 55 to 62 the stage's), with the sizes its drawing
-// expects.
+// world map's background, 55 to 62 the stage's) and of the editor, with the
+// sizes their drawing expects.
 const sPictureSize kPictures[] = {
     {"bmp\\plt\\Palette.bmp", 16, 24},   // 256 colours, one pixel each, from row 8
     {"bmp\\plt\\Palette2.bmp", 16, 24},  // the bitmap tool's palette
@@ -55,6 +55,12 @@ const sPictureSize kPictures[] = {
     {"bmp\\WorldBack.bmp", 640, 480},    // the world map's background
     {"bmp\\back\\Forest.bmp", 640, 480}, // the stages' background
     {"bmp\\effect\\Spark.bmp", 128, 32}, // the hit effect, four 32 x 32 frames
+    // The editor's toolbars: 16 x 15 dots a button.
+    {"e_bmp\\ToolBar_Palette.bmp", 48, 15},
+    {"e_bmp\\ToolBar_TestPlay.bmp", 32, 15},
+    {"e_bmp\\ToolBar_Pen.bmp", 80, 15},
+    {"e_bmp\\ToolBar_PltEdit.bmp", 32, 15},
+    {"e_bmp\\ToolBar_WorldPalette.bmp", 32, 15},
 };
 
 using SampleFilesTest = cSampleTest;

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "data/ProjectData.h"
-#include "data/SystemData.h"
+#include "editor/stage/ProjectData.h"
+#include "data/project/SystemData.h"
 #include "framework/DataVersion.h"
 
 namespace fs = std::filesystem;

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "data/DefaultData.h"
-#include "data/EditorImages.h"
-#include "data/FlowVocabulary.h"
-#include "data/ProjectData.h"
-#include "data/ProjectPaths.h"
+#include "data/files/DefaultData.h"
+#include "editor/stage/EditorImages.h"
+#include "data/vocabulary/FlowVocabulary.h"
+#include "editor/stage/ProjectData.h"
+#include "data/files/ProjectPaths.h"
 #include "framework/BmpLoad.h"
 #include "framework/DataFile.h"
 #include "framework/GdiPalette.h"

@@ -8,12 +8,12 @@
 
 #include <string>
 
-#include "data/DefaultData.h"
-#include "data/EditConfig.h"
-#include "data/ProjectData.h"
-#include "data/RecordFile.h"
-#include "data/SystemData.h"
-#include "data/win32/ProjectLoad.h"
+#include "data/files/DefaultData.h"
+#include "editor/stage/EditConfig.h"
+#include "editor/stage/ProjectData.h"
+#include "data/files/RecordFile.h"
+#include "data/project/SystemData.h"
+#include "editor/stage/win32/ProjectLoad.h"
 #include "framework/DataVersion.h"
 #include "sample/SampleProject.h"
 #include "support/FakePrompt.h"
