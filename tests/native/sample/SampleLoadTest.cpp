@@ -47,7 +47,9 @@ TEST_F(SampleLoadTest, DefaultsAreTheBuiltInDefaults)
     fs::current_path(empty.Path());
     CreateProjectFolders();
     cFakePrompt prompt;
-    ASSERT_EQ(1, LoadProjectData(&prompt));
+    const int loaded = LoadProjectData(&prompt);
+    fs::current_path(Folder());  // out of the folder before it goes
+    ASSERT_EQ(1, loaded);
     EXPECT_TRUE(prompt.m_Errors.empty());
 
     const cFileMap written = Under(FolderFiles(empty.Path()), "data/");
