@@ -188,37 +188,28 @@ bool DDBltAlpha(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
     if (level == 0 || (bDirect3D && level < 0) || colour < 0 || colour > 255 || !palette || !table) {
         return true;
     }
-    if (bDirect3D) {
-        DDResolveAlias(lpDest);
-        DDResolveAlias(lpSrc);
-        DDRedirectToVirBackBuffer(lpDest);
-        DDRedirectToVirBackBuffer(lpSrc);
-        if (!lpDest || !lpSrc) {
-            return true;
-        }
-        if (!DDIsPixelSurface(lpDest) && !DDIsPixelSurface(lpSrc)) {
-            const sPalEntry& c = palette[colour];
-            sQuad q = PictureQuad(x, y, w, h, *lpSrc, sx, sy);
-            q.Diffuse = 0xFFFFFFFF;
-            q.bTextureFactor = 1;
-            q.TextureFactor = (static_cast<uint32_t>(QuadWeight(level)) << 24) |
-                              (static_cast<uint32_t>(c.Red) << 16) | (static_cast<uint32_t>(c.Green) << 8) | c.Blue;
-            q.ColorOp = eTextureOp::BlendFactorAlpha;
-            q.ColorArg1 = eTextureArg::Texture;
-            q.ColorArg2 = eTextureArg::TFactor;
-            q.AlphaOp = eTextureOp::SelectArg1;
-            q.AlphaArg1 = eTextureArg::Texture;
-            DDBackend()->DrawQuad(lpDest, lpSrc, q);
-            return true;
-        }
-    }
-    cLockedPair pair;
-    if (!pair.Lock(lpDest, lpSrc)) {
-        return bDirect3D;
+    ResolveSurfaces(lpDest, lpSrc);
+    if (lpDest && lpSrc && TakesQuadPath(lpDest, lpSrc)) {
+        const sPalEntry& c = palette[colour];
+        sQuad q = PictureQuad(x, y, w, h, *lpSrc, sx, sy);
+        q.Diffuse = 0xFFFFFFFF;
+        q.bTextureFactor = 1;
+        q.TextureFactor = (static_cast<uint32_t>(QuadWeight(level)) << 24) | (static_cast<uint32_t>(c.Red) << 16) |
+                          (static_cast<uint32_t>(c.Green) << 8) | c.Blue;
+        q.ColorOp = eTextureOp::BlendFactorAlpha;
+        q.ColorArg1 = eTextureArg::Texture;
+        q.ColorArg2 = eTextureArg::TFactor;
+        q.AlphaOp = eTextureOp::SelectArg1;
+        q.AlphaArg1 = eTextureArg::Texture;
+        DDBackend()->DrawQuad(lpDest, lpSrc, q);
+        return true;
     }
     const sAlphaBlend blend = {palette, table, colour, level < 0 ? 0 : level};
-    AlphaPixels(PixelRulesFor(lpDest), pair.Dest(), x, y, w, h, pair.Src(), sx, sy, flags == kBltKeyed, blend);
-    return true;
+    return DrawLocked(lpDest, lpSrc,
+                      [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
+                          AlphaPixels(rules, dest, x, y, w, h, src, sx, sy, flags == kBltKeyed, blend);
+                      }) ||
+           bDirect3D;
 }
 
 bool DDBltTranslucent(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
@@ -228,28 +219,19 @@ bool DDBltTranslucent(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, in
     if (!table && DDRegime() == eDisplayRegime::DirectDraw8) {
         return true;
     }
-    if (bDirect3D) {
-        DDResolveAlias(lpDest);
-        DDResolveAlias(lpSrc);
-        const bool bVirtual = DDDisplay().bVirBackBuffer != 0;
-        DDRedirectToVirBackBuffer(lpDest);
-        DDRedirectToVirBackBuffer(lpSrc);
-        if (!lpDest || !lpSrc) {
-            return true;
-        }
-        if (!DDIsPixelSurface(lpDest) && !DDIsPixelSurface(lpSrc) && !bVirtual) {
-            sQuad q = PictureQuad(x, y, w, h, *lpSrc, sx, sy);
-            q.Diffuse = 0x80FFFFFF;
-            q.ColorOp = eTextureOp::Modulate;
-            q.AlphaOp = eTextureOp::Modulate;
-            DDBackend()->DrawQuad(lpDest, lpSrc, q);
-            return true;
-        }
+    const bool bVirtual = DDDisplay().bVirBackBuffer != 0;
+    ResolveSurfaces(lpDest, lpSrc);
+    if (lpDest && lpSrc && TakesQuadPath(lpDest, lpSrc) && !bVirtual) {
+        sQuad q = PictureQuad(x, y, w, h, *lpSrc, sx, sy);
+        q.Diffuse = 0x80FFFFFF;
+        q.ColorOp = eTextureOp::Modulate;
+        q.AlphaOp = eTextureOp::Modulate;
+        DDBackend()->DrawQuad(lpDest, lpSrc, q);
+        return true;
     }
-    cLockedPair pair;
-    if (!pair.Lock(lpDest, lpSrc)) {
-        return bDirect3D;
-    }
-    TranslucentPixels(PixelRulesFor(lpDest), pair.Dest(), x, y, w, h, pair.Src(), sx, sy, flags == kBltKeyed, table);
-    return true;
+    return DrawLocked(lpDest, lpSrc,
+                      [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
+                          TranslucentPixels(rules, dest, x, y, w, h, src, sx, sy, flags == kBltKeyed, table);
+                      }) ||
+           bDirect3D;
 }

@@ -174,16 +174,9 @@ bool DDBlur(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, i
         ErrorLogF("8ビットぼかしは不可能！");
         return true;
     }
-    cLockedPair pair;
-    if (!pair.Lock(lpDest, lpSrc)) {
-        return false;
-    }
-    const sPixelRules rules = PixelRulesFor(lpDest);
-    if (rules.Bits() != 16 && rules.Bits() != 32) {
-        return true;
-    }
-    BlurPixels(rules, pair.Dest(), x, y, w, h, nx, ny, pair.Src(), sx, sy, flags == kBltKeyed);
-    return true;
+    return DrawLocked(lpDest, lpSrc, [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
+        BlurPixels(rules, dest, x, y, w, h, nx, ny, src, sx, sy, flags == kBltKeyed);
+    });
 }
 
 bool DDMosaic(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t n, DDSURFACEDATA* lpSrc,
@@ -192,14 +185,7 @@ bool DDMosaic(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h,
     if (n <= 0) {
         return true;
     }
-    cLockedPair pair;
-    if (!pair.Lock(lpDest, lpSrc)) {
-        return false;
-    }
-    const sPixelRules rules = PixelRulesFor(lpDest);
-    if (rules.Bits() == 24) {
-        return true;
-    }
-    MosaicPixels(rules, pair.Dest(), x, y, w, h, n, pair.Src(), sx, sy, flags == kBltKeyed);
-    return true;
+    return DrawLocked(lpDest, lpSrc, [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
+        MosaicPixels(rules, dest, x, y, w, h, n, src, sx, sy, flags == kBltKeyed);
+    });
 }

@@ -68,12 +68,36 @@ sRgb ScaleColour(const sPalEntry& colour, const sPixelFormat& format)
             Shrink(colour.Blue, format.BlueMax)};
 }
 
-bool cLockedPair::Lock(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc)
+void ResolveSurfaces(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc)
 {
     DDResolveAlias(lpDest);
     DDResolveAlias(lpSrc);
     DDRedirectToVirBackBuffer(lpDest);
     DDRedirectToVirBackBuffer(lpSrc);
+}
+
+bool TakesQuadPath(const DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc)
+{
+    return DDIsDirect3D() && !DDIsPixelSurface(lpDest) && !DDIsPixelSurface(lpSrc);
+}
+
+bool DrawLocked(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc,
+                const std::function<void(const sPixelRules&, sPixelBuffer&, const sPixelBuffer&)>& rule)
+{
+    cLockedPair pair;
+    if (!pair.Lock(lpDest, lpSrc)) {
+        return false;
+    }
+    const sPixelRules rules = PixelRulesFor(lpDest);
+    if (rules.Bits() != 24) {
+        rule(rules, pair.Dest(), pair.Src());
+    }
+    return true;
+}
+
+bool cLockedPair::Lock(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc)
+{
+    ResolveSurfaces(lpDest, lpSrc);
     const int32_t bits = DDBitsPerPixel();
     if (!lpDest || !lpSrc || !m_Dest.Lock(lpDest, bits)) {
         return false;

@@ -7,6 +7,7 @@
 // and unlocked in the opposite order.
 
 #include <cstdint>
+#include <functional>
 
 #include "game/engine/Draw.h"
 
@@ -55,6 +56,11 @@ inline int32_t Shrink(int32_t value, int32_t max)
 // Each channel of the 0-255 colour scaled into the format's units.
 sRgb ScaleColour(const sPalEntry& colour, const sPixelFormat& format);
 
+// Both surfaces through their aliases, then the virtual back buffer.
+void ResolveSurfaces(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc);
+// Direct3D draws a quad between the two: neither is a system-memory texture.
+bool TakesQuadPath(const DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc);
+
 // The surface access rule for an effect that reads one surface and writes
 // another. Lock returns false (nothing held) when either lock fails; a
 // surface drawn onto itself is locked once.
@@ -70,6 +76,12 @@ private:
     sPixelBuffer m_DestPixels;
     sPixelBuffer m_SrcPixels;
 };
+
+// Locks both surfaces and runs the pixel rule on them with the rules of the
+// destination; false (nothing drawn) when a lock fails. Depths without
+// pixel rules (24-bit) are locked and left as they are.
+bool DrawLocked(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc,
+                const std::function<void(const sPixelRules&, sPixelBuffer&, const sPixelBuffer&)>& rule);
 
 // Visits every pixel (column j, row i) of a w x h picture whose destination
 // (x + j, y + i) and source (sx + j, sy + i) both lie inside their buffers.

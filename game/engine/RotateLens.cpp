@@ -105,25 +105,16 @@ void RotatePixels(sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h
 bool DDBltRotate(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
                  int32_t angle, DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t flags)
 {
-    if (DDIsDirect3D()) {
-        DDResolveAlias(lpDest);
-        DDResolveAlias(lpSrc);
-        DDRedirectToVirBackBuffer(lpDest);
-        DDRedirectToVirBackBuffer(lpSrc);
-        if (!lpDest || !lpSrc) {
-            return true;
-        }
-        if (!DDIsPixelSurface(lpDest) && !DDIsPixelSurface(lpSrc)) {
-            return DrawRotatedQuad(lpDest, x, y, w, h, px, py, angle, lpSrc, sx, sy);
-        }
+    ResolveSurfaces(lpDest, lpSrc);
+    if (DDIsDirect3D() && (!lpDest || !lpSrc)) {
+        return true;
     }
-    cLockedPair pair;
-    if (!pair.Lock(lpDest, lpSrc)) {
-        return false;
+    if (lpDest && lpSrc && TakesQuadPath(lpDest, lpSrc)) {
+        return DrawRotatedQuad(lpDest, x, y, w, h, px, py, angle, lpSrc, sx, sy);
     }
-    RotatePixels(pair.Dest(), x, y, w, h, px, py, angle, pair.Src(), sx, sy, flags == kBltKeyed,
-                 DDDisplay().TransparentPixel);
-    return true;
+    return DrawLocked(lpDest, lpSrc, [&](const sPixelRules&, sPixelBuffer& dest, const sPixelBuffer& src) {
+        RotatePixels(dest, x, y, w, h, px, py, angle, src, sx, sy, flags == kBltKeyed, DDDisplay().TransparentPixel);
+    });
 }
 
 int64_t LensSphereRadius(int32_t r, int32_t d)
@@ -177,15 +168,7 @@ bool DDBltLens(DDSURFACEDATA* lpDest, int32_t cx, int32_t cy, int32_t r, int32_t
     if (r < 0 || d < 0 || LensSphereRadius(r, d) <= d) {
         return false;
     }
-    cLockedPair pair;
-    if (!pair.Lock(lpDest, lpSrc)) {
-        return false;
-    }
-    const sPixelRules rules = PixelRulesFor(lpDest);
-    if (rules.Bits() == 24) {
-        return true;
-    }
-    LensPixels(pair.Dest(), cx, cy, r, d, pair.Src(), scx, scy, DDDisplay().nWidth, DDDisplay().nHeight,
-               rules.Transparent);
-    return true;
+    return DrawLocked(lpDest, lpSrc, [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
+        LensPixels(dest, cx, cy, r, d, src, scx, scy, DDDisplay().nWidth, DDDisplay().nHeight, rules.Transparent);
+    });
 }

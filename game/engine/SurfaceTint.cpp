@@ -69,16 +69,11 @@ bool DDFade_UnPal(DDSURFACEDATA* lpSD, int32_t level, uint8_t red, uint8_t green
         ErrorLogF("D3DではDDFade_UnPalは未対応");
         return true;
     }
-    cLockedPair pair;
-    if (!pair.Lock(lpSD, source)) {
-        return false;
-    }
-    const sPixelRules rules = PixelRulesFor(lpSD);
-    if (rules.Bits() != 16 && rules.Bits() != 32) {
-        return true;
-    }
-    FadePixels(rules, pair.Dest(), pair.Src(), level, {red, green, blue, 0});
-    return true;
+    return DrawLocked(lpSD, source, [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
+        if (rules.Bits() == 16 || rules.Bits() == 32) {
+            FadePixels(rules, dest, src, level, {red, green, blue, 0});
+        }
+    });
 }
 
 bool DDChangeColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t nWidth, int32_t nHeight, int32_t nAlpha,

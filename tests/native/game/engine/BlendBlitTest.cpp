@@ -10,27 +10,6 @@
 
 namespace {
 
-sPixelRules Rules(eDisplayRegime regime, bool bFullscreen = false, uint32_t transparent = 0)
-{
-    sPixelRules r;
-    r.Regime = regime;
-    switch (regime) {
-    case eDisplayRegime::Direct3D16:
-        r.Surface = A1R5G5B5Format();
-        r.Display = R5G6B5Format();
-        break;
-    case eDisplayRegime::DirectDraw16:
-        r.Surface = r.Display = R5G6B5Format();
-        break;
-    default:
-        r.Surface = r.Display = PixelFormatFromMasks(0xFF0000, 0xFF00, 0xFF, 32);
-        break;
-    }
-    r.bDestFullscreen = bFullscreen;
-    r.Transparent = transparent;
-    return r;
-}
-
 uint32_t Rgb16(uint32_t r, uint32_t g, uint32_t b)
 {
     return (r << 10) | (g << 5) | b;  // A1R5G5B5 without the alpha bit
@@ -74,41 +53,41 @@ TEST(AlphaPixelTest, EachRegimeMovesThePictureTowardTheColour)
     const sPalEntry units16 = {31, 0, 16, 0};   // R5G6B5 channel units: 255, 0, 16 * 255 / 31 = 131
     const sAlphaCase cases[] = {
         // Direct3D 32-bit: level 1 halves, levels 2-4 weigh 64, 32, 16 out of 255, 5 and more give the colour.
-        {"D3D32 white to black", Rules(eDisplayRegime::Direct3D32), 0xFFFFFFFF, 0, black, 0, 1, 0xFF7F7F7F},
-        {"D3D32 level 1", Rules(eDisplayRegime::Direct3D32), 0x00C83200, 0, mix, 0, 1,
+        {"D3D32 white to black", TestRules(eDisplayRegime::Direct3D32), 0xFFFFFFFF, 0, black, 0, 1, 0xFF7F7F7F},
+        {"D3D32 level 1", TestRules(eDisplayRegime::Direct3D32), 0x00C83200, 0, mix, 0, 1,
          0xFF000000 | (150u << 16) | (100u << 8) | 127u},
         // 100 + 200 * f - 100 * f with f = 64/255, 32/255, 16/255, 0: 125.09, 112.54, 106.27, 100.
-        {"D3D32 level 2", Rules(eDisplayRegime::Direct3D32), 0x00C8C8C8, 0, {100, 100, 100, 0}, 0, 2, 0xFF7D7D7D},
-        {"D3D32 level 3", Rules(eDisplayRegime::Direct3D32), 0x00C8C8C8, 0, {100, 100, 100, 0}, 0, 3, 0xFF707070},
-        {"D3D32 level 4", Rules(eDisplayRegime::Direct3D32), 0x00C8C8C8, 0, {100, 100, 100, 0}, 0, 4, 0xFF6A6A6A},
-        {"D3D32 level 5", Rules(eDisplayRegime::Direct3D32), 0x00C8C8C8, 0, {100, 100, 100, 0}, 0, 5, 0xFF646464},
+        {"D3D32 level 2", TestRules(eDisplayRegime::Direct3D32), 0x00C8C8C8, 0, {100, 100, 100, 0}, 0, 2, 0xFF7D7D7D},
+        {"D3D32 level 3", TestRules(eDisplayRegime::Direct3D32), 0x00C8C8C8, 0, {100, 100, 100, 0}, 0, 3, 0xFF707070},
+        {"D3D32 level 4", TestRules(eDisplayRegime::Direct3D32), 0x00C8C8C8, 0, {100, 100, 100, 0}, 0, 4, 0xFF6A6A6A},
+        {"D3D32 level 5", TestRules(eDisplayRegime::Direct3D32), 0x00C8C8C8, 0, {100, 100, 100, 0}, 0, 5, 0xFF646464},
         // Direct3D 16-bit: the colour scaled to five bits, the alpha bit set.
-        {"D3D16 level 1", Rules(eDisplayRegime::Direct3D16), Rgb16(10, 20, 30), 0, orange, 0, 1,
+        {"D3D16 level 1", TestRules(eDisplayRegime::Direct3D16), Rgb16(10, 20, 30), 0, orange, 0, 1,
          0x8000 | Rgb16((10 + 31) >> 1, (20 + 15) >> 1, (30 + 0) >> 1)},
         // 10 f + 31 (1 - f) = 25.73, 20 f + 15 (1 - f) = 16.25, 30 f = 7.53 with f = 64/255.
-        {"D3D16 level 2", Rules(eDisplayRegime::Direct3D16), Rgb16(10, 20, 30), 0, orange, 0, 2,
+        {"D3D16 level 2", TestRules(eDisplayRegime::Direct3D16), Rgb16(10, 20, 30), 0, orange, 0, 2,
          0x8000 | Rgb16(25, 16, 7)},
         // Onto the full-screen back buffer: R5G6B5, a five-bit sum is six-bit green.
-        {"D3D16 full screen level 1", Rules(eDisplayRegime::Direct3D16, true), Rgb16(10, 20, 30), 0, orange, 0, 1,
+        {"D3D16 full screen level 1", TestRules(eDisplayRegime::Direct3D16, 0, true), Rgb16(10, 20, 30), 0, orange, 0, 1,
          Rgb565(20, 20 + 15, 15)},
-        {"D3D16 full screen level 2", Rules(eDisplayRegime::Direct3D16, true), Rgb16(10, 20, 30), 0, orange, 0, 2,
+        {"D3D16 full screen level 2", TestRules(eDisplayRegime::Direct3D16, 0, true), Rgb16(10, 20, 30), 0, orange, 0, 2,
          Rgb565(25, 16 * 2, 7)},
-        {"D3D16 full screen greens", Rules(eDisplayRegime::Direct3D16, true), Rgb16(0, 31, 0), 0, {0, 255, 0, 0}, 0,
+        {"D3D16 full screen greens", TestRules(eDisplayRegime::Direct3D16, 0, true), Rgb16(0, 31, 0), 0, {0, 255, 0, 0}, 0,
          1, Rgb565(0, 62, 0)},
         // DirectDraw 8-bit: level lookups of (pixel, colour).
-        {"DD8 level 1", Rules(eDisplayRegime::DirectDraw8), 10, 0, black, 3, 1, (10 + 3) / 2},
-        {"DD8 level 3", Rules(eDisplayRegime::DirectDraw8), 10, 0, black, 3, 3, 3},
+        {"DD8 level 1", TestRules(eDisplayRegime::DirectDraw8), 10, 0, black, 3, 1, (10 + 3) / 2},
+        {"DD8 level 3", TestRules(eDisplayRegime::DirectDraw8), 10, 0, black, 3, 3, 3},
         // DirectDraw 16-bit: both widened to 0-255, halved level times, narrowed again.
         // Source (0, 63, 31) = (0, 255, 255); level 1: (127, 127, 193) -> (15, 31, 23).
-        {"DD16 level 1", Rules(eDisplayRegime::DirectDraw16), Rgb565(0, 63, 31), 0, units16, 0, 1,
+        {"DD16 level 1", TestRules(eDisplayRegime::DirectDraw16), Rgb565(0, 63, 31), 0, units16, 0, 1,
          Rgb565(15, 31, 23)},
         // Level 2: (191, 63, 162) -> (23, 15, 19).
-        {"DD16 level 2", Rules(eDisplayRegime::DirectDraw16), Rgb565(0, 63, 31), 0, units16, 0, 2,
+        {"DD16 level 2", TestRules(eDisplayRegime::DirectDraw16), Rgb565(0, 63, 31), 0, units16, 0, 2,
          Rgb565(23, 15, 19)},
-        {"DD16 negative level", Rules(eDisplayRegime::DirectDraw16), Rgb565(16, 0, 0), 0, units16, 0, 0,
+        {"DD16 negative level", TestRules(eDisplayRegime::DirectDraw16), Rgb565(16, 0, 0), 0, units16, 0, 0,
          Rgb565(16 * 255 / 31 * 31 / 255, 0, 0)},
         // DirectDraw 32-bit: 0 toward 255 three times: 127, 191, 223; the fourth byte stays the destination's.
-        {"DD32 level 3", Rules(eDisplayRegime::DirectDraw32), 0x00000000, 0xAB000000, {255, 255, 255, 0}, 0, 3,
+        {"DD32 level 3", TestRules(eDisplayRegime::DirectDraw32), 0x00000000, 0xAB000000, {255, 255, 255, 0}, 0, 3,
          0xABDFDFDF},
     };
     for (const sAlphaCase& c : cases) {
@@ -130,27 +109,27 @@ TEST(TranslucentPixelTest, EachRegimeAveragesSourceAndDestination)
 {
     const uint32_t magenta565 = Rgb565(31, 0, 31);
     const sTranslucentCase cases[] = {
-        {"D3D32", Rules(eDisplayRegime::Direct3D32), 0x00C86400, 0x006432FF, true,
+        {"D3D32", TestRules(eDisplayRegime::Direct3D32), 0x00C86400, 0x006432FF, true,
          0xFF000000 | (150u << 16) | (75u << 8) | 127u},
-        {"D3D16", Rules(eDisplayRegime::Direct3D16), Rgb16(10, 20, 30), Rgb16(20, 21, 0), true,
+        {"D3D16", TestRules(eDisplayRegime::Direct3D16), Rgb16(10, 20, 30), Rgb16(20, 21, 0), true,
          0x8000 | Rgb16(15, 20, 15)},
         // Source five-bit, destination six-bit green: (2 * 20 + 40) >> 1.
-        {"D3D16 full screen", Rules(eDisplayRegime::Direct3D16, true), Rgb16(10, 20, 30), Rgb565(20, 40, 0), true,
+        {"D3D16 full screen", TestRules(eDisplayRegime::Direct3D16, 0, true), Rgb16(10, 20, 30), Rgb565(20, 40, 0), true,
          Rgb565(15, 40, 15)},
-        {"DD8 transparent source", Rules(eDisplayRegime::DirectDraw8), 0, 10, true, std::nullopt},
-        {"DD8 onto index 0", Rules(eDisplayRegime::DirectDraw8), 7, 0, true, 7u},
-        {"DD8 blended", Rules(eDisplayRegime::DirectDraw8), 4, 10, true, (10u + 4) / 2},
-        {"DD8 source 0 unkeyed", Rules(eDisplayRegime::DirectDraw8), 0, 10, false, 5u},
-        {"DD16 transparent source", Rules(eDisplayRegime::DirectDraw16, false, magenta565), magenta565, 0, true,
+        {"DD8 transparent source", TestRules(eDisplayRegime::DirectDraw8), 0, 10, true, std::nullopt},
+        {"DD8 onto index 0", TestRules(eDisplayRegime::DirectDraw8), 7, 0, true, 7u},
+        {"DD8 blended", TestRules(eDisplayRegime::DirectDraw8), 4, 10, true, (10u + 4) / 2},
+        {"DD8 source 0 unkeyed", TestRules(eDisplayRegime::DirectDraw8), 0, 10, false, 5u},
+        {"DD16 transparent source", TestRules(eDisplayRegime::DirectDraw16, magenta565), magenta565, 0, true,
          std::nullopt},
-        {"DD16 onto transparent", Rules(eDisplayRegime::DirectDraw16, false, magenta565), Rgb565(1, 2, 3),
+        {"DD16 onto transparent", TestRules(eDisplayRegime::DirectDraw16, magenta565), Rgb565(1, 2, 3),
          magenta565, true, Rgb565(1, 2, 3)},
         // (255, 0, 0) and (0, 255, 0) average to (127, 127, 0): (15, 31, 0).
-        {"DD16 blended", Rules(eDisplayRegime::DirectDraw16, false, magenta565), Rgb565(31, 0, 0), Rgb565(0, 63, 0),
+        {"DD16 blended", TestRules(eDisplayRegime::DirectDraw16, magenta565), Rgb565(31, 0, 0), Rgb565(0, 63, 0),
          true, Rgb565(15, 31, 0)},
-        {"DD32 blended", Rules(eDisplayRegime::DirectDraw32, false, 0xFF00FF), 0x00C86400, 0x5A6432FF, true,
+        {"DD32 blended", TestRules(eDisplayRegime::DirectDraw32, 0xFF00FF), 0x00C86400, 0x5A6432FF, true,
          0x5A000000 | (150u << 16) | (75u << 8) | 127u},
-        {"DD32 transparent source", Rules(eDisplayRegime::DirectDraw32, false, 0xFF00FF), 0xFF00FF, 0x123456, true,
+        {"DD32 transparent source", TestRules(eDisplayRegime::DirectDraw32, 0xFF00FF), 0xFF00FF, 0x123456, true,
          std::nullopt},
     };
     for (const sTranslucentCase& c : cases) {

@@ -24,23 +24,6 @@ struct sBuffer {
     }
 };
 
-sPixelRules Rules(eDisplayRegime regime, uint32_t transparent = 0, bool bFullscreen = false)
-{
-    sPixelRules r;
-    r.Regime = regime;
-    if (regime == eDisplayRegime::Direct3D16) {
-        r.Surface = A1R5G5B5Format();
-        r.Display = R5G6B5Format();
-    } else if (regime == eDisplayRegime::DirectDraw16) {
-        r.Surface = r.Display = R5G6B5Format();
-    } else {
-        r.Surface = r.Display = PixelFormatFromMasks(0xFF0000, 0xFF00, 0xFF, 32);
-    }
-    r.Transparent = transparent;
-    r.bDestFullscreen = bFullscreen;
-    return r;
-}
-
 uint32_t Grey32(uint32_t v)
 {
     return (v << 16) | (v << 8) | v;
@@ -56,7 +39,7 @@ TEST(BlurTest, OneAndOneAveragesThePixelItsLeftUpperAndUpperLeftNeighbours)
         }
     }
     sBuffer dest(3, 3, 4, 0xAB000000);
-    BlurPixels(Rules(eDisplayRegime::DirectDraw32), dest.View, 0, 0, 3, 3, 1, 1, src.View, 0, 0, false);
+    BlurPixels(TestRules(eDisplayRegime::DirectDraw32), dest.View, 0, 0, 3, 3, 1, 1, src.View, 0, 0, false);
     EXPECT_EQ(0xAB000000 | Grey32((50 + 40 + 20 + 10) / 4), dest.View.Get(1, 1)) << "the fourth byte stays";
     EXPECT_EQ(0xAB000000 | Grey32(10), dest.View.Get(0, 0)) << "at the corner only the pixel itself counts";
     EXPECT_EQ(0xAB000000 | Grey32((20 + 10) / 2), dest.View.Get(1, 0));
@@ -69,7 +52,7 @@ TEST(BlurTest, KeyedTransparentPixelsStayAndAreNotMixedIn)
     src.View.Set(0, 0, key);
     src.View.Set(1, 0, Grey32(100));
     sBuffer dest(2, 1, 4, Grey32(7));
-    BlurPixels(Rules(eDisplayRegime::DirectDraw32, key), dest.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, true);
+    BlurPixels(TestRules(eDisplayRegime::DirectDraw32, key), dest.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, true);
     EXPECT_EQ(Grey32(7), dest.View.Get(0, 0));
     EXPECT_EQ(Grey32(100), dest.View.Get(1, 0));
 }
@@ -83,15 +66,15 @@ TEST(BlurTest, SixteenBitChannelsArePackedByTheDestination)
     src.View.Set(1, 0, (20u << 10) | (4u << 5));
     sBuffer dd(2, 1, 2);
     sBuffer d3d(2, 1, 2);
-    BlurPixels(Rules(eDisplayRegime::Direct3D16), d3d.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, false);
+    BlurPixels(TestRules(eDisplayRegime::Direct3D16), d3d.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, false);
     EXPECT_EQ(0x8000u | (15u << 10) | (12u << 5), d3d.View.Get(1, 0)) << "Direct3D adds the alpha bit";
     sBuffer full(2, 1, 2);
-    BlurPixels(Rules(eDisplayRegime::Direct3D16, 0, true), full.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, false);
+    BlurPixels(TestRules(eDisplayRegime::Direct3D16, 0, true), full.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, false);
     EXPECT_EQ((15u << 11) | (24u << 5), full.View.Get(1, 0)) << "the full-screen back buffer doubles green";
     sBuffer r565(2, 1, 2);
     r565.View.Set(0, 0, (10u << 11) | (20u << 5));
     r565.View.Set(1, 0, (20u << 11) | (4u << 5));
-    BlurPixels(Rules(eDisplayRegime::DirectDraw16), dd.View, 0, 0, 2, 1, 1, 1, r565.View, 0, 0, false);
+    BlurPixels(TestRules(eDisplayRegime::DirectDraw16), dd.View, 0, 0, 2, 1, 1, 1, r565.View, 0, 0, false);
     EXPECT_EQ((15u << 11) | (12u << 5), dd.View.Get(1, 0)) << "DirectDraw has no alpha bit";
 }
 
@@ -115,7 +98,7 @@ TEST(MosaicTest, BlocksCoverThePictureWithTheLastOnesCut)
         src.View.Set(x, 0, Grey32(static_cast<uint32_t>(10 * x)));
     }
     sBuffer dest(10, 1, 4);
-    MosaicPixels(Rules(eDisplayRegime::Direct3D32), dest.View, 0, 0, 10, 1, 4, src.View, 0, 0, false);
+    MosaicPixels(TestRules(eDisplayRegime::Direct3D32), dest.View, 0, 0, 10, 1, 4, src.View, 0, 0, false);
     EXPECT_EQ(Grey32((0 + 10 + 20 + 30) / 4), dest.View.Get(3, 0));
     EXPECT_EQ(Grey32((40 + 50 + 60 + 70) / 4), dest.View.Get(4, 0));
     EXPECT_EQ(Grey32((80 + 90) / 2), dest.View.Get(9, 0));
@@ -129,13 +112,13 @@ TEST(MosaicTest, SamplingRegimesRepeatTheTopLeftPixel)
         src.View.Set(x, 1, 9);
     }
     sBuffer dest(4, 2, 1);
-    MosaicPixels(Rules(eDisplayRegime::DirectDraw8), dest.View, 0, 0, 4, 2, 2, src.View, 0, 0, false);
+    MosaicPixels(TestRules(eDisplayRegime::DirectDraw8), dest.View, 0, 0, 4, 2, 2, src.View, 0, 0, false);
     EXPECT_EQ(1u, dest.View.Get(1, 1));
     EXPECT_EQ(3u, dest.View.Get(3, 1));
     // Direct3D 16-bit samples too, converting for the full-screen back buffer.
     sBuffer src16(2, 2, 2, (7u << 10) | (9u << 5) | 3u);
     sBuffer full(2, 2, 2);
-    MosaicPixels(Rules(eDisplayRegime::Direct3D16, 0, true), full.View, 0, 0, 2, 2, 2, src16.View, 0, 0, false);
+    MosaicPixels(TestRules(eDisplayRegime::Direct3D16, 0, true), full.View, 0, 0, 2, 2, 2, src16.View, 0, 0, false);
     EXPECT_EQ((7u << 11) | (18u << 5) | 3u, full.View.Get(1, 1));
 }
 
@@ -146,7 +129,7 @@ TEST(MosaicTest, SixteenBitDirectDrawAveragesWidenedChannels)
     src.View.Set(0, 0, 31u << 11);
     src.View.Set(1, 0, 0);
     sBuffer dest(2, 1, 2);
-    MosaicPixels(Rules(eDisplayRegime::DirectDraw16), dest.View, 0, 0, 2, 1, 2, src.View, 0, 0, false);
+    MosaicPixels(TestRules(eDisplayRegime::DirectDraw16), dest.View, 0, 0, 2, 1, 2, src.View, 0, 0, false);
     EXPECT_EQ(15u << 11, dest.View.Get(1, 0));
 }
 
@@ -159,7 +142,7 @@ TEST(MosaicTest, KeyedBlocksSkipTransparentPixelsAndTransparentAverages)
     src.View.Set(2, 0, key);
     src.View.Set(3, 0, key);
     sBuffer dest(4, 1, 4, Grey32(7));
-    MosaicPixels(Rules(eDisplayRegime::DirectDraw32, key), dest.View, 0, 0, 4, 1, 2, src.View, 0, 0, true);
+    MosaicPixels(TestRules(eDisplayRegime::DirectDraw32, key), dest.View, 0, 0, 4, 1, 2, src.View, 0, 0, true);
     EXPECT_EQ(Grey32(100), dest.View.Get(0, 0)) << "the transparent pixel is left out of the average";
     EXPECT_EQ(Grey32(7), dest.View.Get(2, 0)) << "a block without counted pixels is skipped";
 }
@@ -172,7 +155,7 @@ TEST(MosaicTest, BlocksOfOneCopyThePicture)
     }
     for (eDisplayRegime regime : {eDisplayRegime::DirectDraw32, eDisplayRegime::Direct3D32}) {
         sBuffer dest(3, 1, 4);
-        MosaicPixels(Rules(regime), dest.View, 0, 0, 3, 1, 1, src.View, 0, 0, false);
+        MosaicPixels(TestRules(regime), dest.View, 0, 0, 3, 1, 1, src.View, 0, 0, false);
         EXPECT_EQ(Grey32(80), dest.View.Get(2, 0));
     }
 }

@@ -18,7 +18,8 @@ struct sCopy {
     int32_t X, Y, W, H, SrcX, SrcY;
 };
 
-void ExpectFills(const std::vector<sDrawCall>& calls, const std::vector<sRect>& expect)
+// Each call at its destination rectangle, and for copies its source point.
+void ExpectCalls(const std::vector<sDrawCall>& calls, const std::vector<sCopy>& expect, bool bSource)
 {
     ASSERT_EQ(expect.size(), calls.size());
     for (size_t i = 0; i < calls.size(); ++i) {
@@ -26,20 +27,25 @@ void ExpectFills(const std::vector<sDrawCall>& calls, const std::vector<sRect>& 
         EXPECT_EQ(expect[i].Y, calls[i].Y) << i;
         EXPECT_EQ(expect[i].W, calls[i].W) << i;
         EXPECT_EQ(expect[i].H, calls[i].H) << i;
+        if (bSource) {
+            EXPECT_EQ(expect[i].SrcX, calls[i].SrcX) << i;
+            EXPECT_EQ(expect[i].SrcY, calls[i].SrcY) << i;
+        }
     }
+}
+
+void ExpectFills(const std::vector<sDrawCall>& calls, const std::vector<sRect>& expect)
+{
+    std::vector<sCopy> rects;
+    for (const sRect& r : expect) {
+        rects.push_back({r.X, r.Y, r.W, r.H, 0, 0});
+    }
+    ExpectCalls(calls, rects, false);
 }
 
 void ExpectCopies(const std::vector<sDrawCall>& calls, const std::vector<sCopy>& expect)
 {
-    ASSERT_EQ(expect.size(), calls.size());
-    for (size_t i = 0; i < calls.size(); ++i) {
-        EXPECT_EQ(expect[i].X, calls[i].X) << i;
-        EXPECT_EQ(expect[i].Y, calls[i].Y) << i;
-        EXPECT_EQ(expect[i].W, calls[i].W) << i;
-        EXPECT_EQ(expect[i].H, calls[i].H) << i;
-        EXPECT_EQ(expect[i].SrcX, calls[i].SrcX) << i;
-        EXPECT_EQ(expect[i].SrcY, calls[i].SrcY) << i;
-    }
+    ExpectCalls(calls, expect, true);
 }
 
 class cCompositionTest : public testing::Test {

@@ -9,7 +9,28 @@
 #include <functional>
 
 #include "game/engine/Draw.h"
+#include "game/engine/PixelRules.h"
 #include "game/engine/SoftwareBackend.h"
+
+// The pixel rules of a regime without a display: Direct3D 16-bit textures
+// A1R5G5B5 (the full-screen back buffer R5G6B5), DirectDraw 16-bit R5G6B5,
+// the others 8 bits a channel.
+inline sPixelRules TestRules(eDisplayRegime regime, uint32_t transparent = 0, bool bFullscreen = false)
+{
+    sPixelRules r;
+    r.Regime = regime;
+    if (regime == eDisplayRegime::Direct3D16) {
+        r.Surface = A1R5G5B5Format();
+        r.Display = R5G6B5Format();
+    } else if (regime == eDisplayRegime::DirectDraw16) {
+        r.Surface = r.Display = R5G6B5Format();
+    } else {
+        r.Surface = r.Display = PixelFormatFromMasks(0xFF0000, 0xFF00, 0xFF, 32);
+    }
+    r.Transparent = transparent;
+    r.bDestFullscreen = bFullscreen;
+    return r;
+}
 
 inline sDisplayConfig RegimeConfig(eDisplayRegime regime, int32_t windowMode = 1, int32_t width = 64,
                                    int32_t height = 48)

@@ -8,23 +8,6 @@
 
 namespace {
 
-sPixelRules Rules16()
-{
-    sPixelRules r;
-    r.Regime = eDisplayRegime::DirectDraw16;
-    r.Surface = r.Display = R5G6B5Format();
-    return r;
-}
-
-sPixelRules Rules(eDisplayRegime regime)
-{
-    sPixelRules r;
-    r.Regime = regime;
-    r.Surface = r.Display = regime == eDisplayRegime::Direct3D16 ? A1R5G5B5Format()
-                                                                   : PixelFormatFromMasks(0xFF0000, 0xFF00, 0xFF, 32);
-    return r;
-}
-
 TEST(FadePixelTest, ComposesTheSourceWithTheColourByLevel)
 {
     const sPalEntry black = {0, 0, 0, 0};
@@ -40,14 +23,14 @@ TEST(FadePixelTest, ComposesTheSourceWithTheColourByLevel)
     };
     const sCase cases[] = {
         // (128 * 255) >> 8 = 127; the fourth byte is the destination's.
-        {"32-bit white toward black", Rules(eDisplayRegime::DirectDraw32), 0x00FFFFFF, 0x5A000000, 128, black,
+        {"32-bit white toward black", TestRules(eDisplayRegime::DirectDraw32), 0x00FFFFFF, 0x5A000000, 128, black,
          0x5A7F7F7F},
-        {"32-bit level 0 is the colour", Rules(eDisplayRegime::DirectDraw32), 0x00123456, 0, 0, white, 0x00FFFFFF},
+        {"32-bit level 0 is the colour", TestRules(eDisplayRegime::DirectDraw32), 0x00123456, 0, 0, white, 0x00FFFFFF},
         // Five-bit 15 widens to 123 and comes back as 14; 31 stays 31.
-        {"16-bit level 256 is lossy", Rules16(), (15u << 11) | (63u << 5) | 31u, 0, 256, black,
+        {"16-bit level 256 is lossy", TestRules(eDisplayRegime::DirectDraw16), (15u << 11) | (63u << 5) | 31u, 0, 256, black,
          (14u << 11) | (63u << 5) | 31u},
         // Level 0: the colour scaled to the channel (255 -> max).
-        {"16-bit level 0", Rules16(), 0, 0, 0, white, 0xFFFF},
+        {"16-bit level 0", TestRules(eDisplayRegime::DirectDraw16), 0, 0, 0, white, 0xFFFF},
     };
     for (const sCase& c : cases) {
         EXPECT_EQ(c.Expect, FadePixel(c.Rules, c.Source, c.Keep, c.Level, c.Colour)) << c.Name;
@@ -66,11 +49,11 @@ TEST(TintPixelTest, MovesThePixelTowardTheColour)
     };
     const sCase cases[] = {
         // (255 * ch + 1 * colour) >> 8: almost nothing changes.
-        {"32-bit alpha 255", Rules(eDisplayRegime::Direct3D32), 0x00406080, 255,
+        {"32-bit alpha 255", TestRules(eDisplayRegime::Direct3D32), 0x00406080, 255,
          0xFF000000u | (((255u * 0x40 + 255) >> 8) << 16) | (((255u * 0x60) >> 8) << 8) | ((255u * 0x80) >> 8)},
-        {"32-bit alpha 0", Rules(eDisplayRegime::Direct3D32), 0x00406080, 0, 0xFF000000u | (255u << 16)},
+        {"32-bit alpha 0", TestRules(eDisplayRegime::Direct3D32), 0x00406080, 0, 0xFF000000u | (255u << 16)},
         // Five-bit channels: (128 * 10 + 128 * 31) >> 8 = 20, (128 * 20) >> 8 = 10; alpha bit set.
-        {"16-bit half", Rules(eDisplayRegime::Direct3D16), (10u << 10) | (20u << 5) | 6u, 128,
+        {"16-bit half", TestRules(eDisplayRegime::Direct3D16), (10u << 10) | (20u << 5) | 6u, 128,
          0x8000u | (20u << 10) | (10u << 5) | 3u},
     };
     for (const sCase& c : cases) {
