@@ -1,5 +1,7 @@
 #include "game/shell/SceneManager.h"
 
+#include <thread>
+
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
@@ -88,7 +90,10 @@ void cSceneManager::WaitFrameTime()
     if (m_bPresentPaced) {
         return;
     }
+    // Busy, so that the frame starts within a millisecond of its time; the
+    // processor is offered to other threads between two looks at the clock.
     while (!m_pTiming->WaitFrame(m_FrameRate)) {
+        std::this_thread::yield();
     }
 }
 
@@ -135,4 +140,10 @@ void cSceneManager::FinishLeave(int32_t ownType)
 {
     m_Previous = ownType;
     m_Current = m_Next;
+}
+
+cSceneManager& SceneManager()
+{
+    static cSceneManager s_Manager;
+    return s_Manager;
 }

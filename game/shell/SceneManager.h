@@ -124,3 +124,6 @@ private:
     cFrameTimeRing m_FrameTimes;
     int32_t m_LastFps = 0;
 };
+
+// The game's one manager.
+cSceneManager& SceneManager();

@@ -507,3 +507,8 @@ bool DDIsSystemMemTexture(const DDSURFACEDATA* lpSD)
 {
     return lpSD && lpSD->lpDT && lpSD->lpDT->bSystemMemTexture;
 }
+
+bool DDSurfaceIsLost(const DDSURFACEDATA* lpSD)
+{
+    return lpSD && lpSD->lpDD && lpSD->lpDD->lpSurface && lpSD->lpDD->lpSurface->IsLost() == DDERR_SURFACELOST;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The first scene until the title scene is built: the project's title
+// picture (bmp\Title.bmp) and the game's title, faded in from black and
+// shown until the game is closed.
+
+#include <memory>
+
+#include "game/shell/SceneManager.h"
+
+class cTitleStandIn : public cScene {
+public:
+    explicit cTitleStandIn(cSceneManager& manager) : m_Manager(manager) {}
+
+    int Frame() override { return RunSceneStates(*this, kStates); }
+    // Loads the title picture (a missing one leaves the picture out).
+    void Enter() override;
+    int FadeIn() override;
+    int Leave() override;
+    int Show();
+
+    // Draws the frame on the back buffer.
+    void Draw() const;
+
+    static constexpr SceneStates<cTitleStandIn, 3> kStates = MakeSceneStates<cTitleStandIn>(&cTitleStandIn::Show);
+
+private:
+    cSceneManager& m_Manager;
+};
+
+std::unique_ptr<cScene> MakeTitleStandIn(cSceneManager& manager);
