@@ -17,6 +17,7 @@
 #include "data/project/Palette.h"
 #include "data/project/PrjOption.h"
 #include "data/project/ProjectContext.h"
+#include "data/project/SystemData.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageRecords.h"
 #include "data/project/WorldMap.h"
@@ -41,6 +42,8 @@ public:
 };
 
 cProjectData& ProjectData();
+// The editor's system settings.
+extern cSystemData SystemData;
 
 // The data files of the project, in this order: common-variable names,
 // database, system settings, project options, common palette, world map, and
