@@ -190,7 +190,9 @@ void cStage::Read(cDataFile& file)
         return;
     }
     const int32_t version = ReadDataVersion;
-    if (version > 172) {
+    // Files of version 173 may end without the end mark that files from 174
+    // on always have; its value is the recovery's to test.
+    if (version > 173 || (version == 173 && file.Remaining() >= 4)) {
         int32_t endMark = 0;
         file.ReadI32(endMark);
     }
