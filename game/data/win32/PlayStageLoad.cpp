@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "framework/Log.h"
-
 namespace {
 
 // Cells read between two looks at the worker's own queue.
@@ -24,26 +22,6 @@ unsigned __stdcall LoadProc(void* pArg)
     return 0;
 }
 
-// Dispatches the calling thread's messages until the worker has ended.
-// False when WM_QUIT came first (its exit code in exitCode).
-bool DispatchUntilEnded(HANDLE hWorker, WPARAM& exitCode)
-{
-    MSG msg;
-    while (WaitForSingleObject(hWorker, 0) == WAIT_TIMEOUT) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                ErrorLog("msg.message == WM_QUIT");
-                exitCode = msg.wParam;
-                return false;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        MsgWaitForMultipleObjects(1, &hWorker, FALSE, INFINITE, QS_ALLINPUT);
-    }
-    return true;
-}
-
 }  // namespace
 
 ePlayStageLoad LoadStageForPlay(cThread& worker, const sPlayStageRequest& request)
@@ -60,7 +38,7 @@ ePlayStageLoad LoadStageForPlay(cThread& worker, const sPlayStageRequest& reques
     }
     if (hWorker) {
         WPARAM exitCode = 0;
-        if (!DispatchUntilEnded(hWorker, exitCode)) {
+        if (WaitForThreadDispatchingMessages(hWorker, exitCode) == eThreadWait::Quit) {
             // The worker gives up at its next cell; it is never cut off
             // in the middle of a read.
             loader.RequestStop();
