@@ -4,7 +4,6 @@
 // the caller can finish its step.
 
 #include <cstdint>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -36,16 +35,15 @@ public:
     }
 
 private:
-    // An empty vector has no element 0: record and control containers hand
-    // out a default element (as the list does), the framework's own tables
-    // raise the standard out-of-range error.
+    // An empty vector has no element 0: the caller gets a default element of
+    // its own thread instead, fresh at every bad access, so it can finish its
+    // step while the main window closes. Nothing is thrown: a game thread
+    // catches nothing but its own messages.
     static const T& EmptyFallback()
     {
-        if constexpr (Close == eIndexClose::DestroyNow && std::is_default_constructible_v<T>) {
-            static T s_Default{};
-            return s_Default;
-        } else {
-            throw std::out_of_range("invalid vector<T> subscript");
-        }
+        static_assert(std::is_default_constructible_v<T>, "a checked vector needs a default element");
+        thread_local T t_Fallback{};
+        t_Fallback = T{};
+        return t_Fallback;
     }
 };

@@ -18,11 +18,17 @@ constexpr size_t kBufferSize = 64 * 1024;
 int32_t CurrentDataVersion = kDataVersion;
 int32_t ReadDataVersion = kDataVersion;
 bool StripCR = false;
+bool StripTestOnlyFlows = false;
 
 void SetDataVersion(int32_t version, bool bStripCR)
 {
     CurrentDataVersion = version;
     StripCR = bStripCR;
+}
+
+void SetTestOnlyFlowStripping(bool bStrip)
+{
+    StripTestOnlyFlows = bStrip;
 }
 
 cDataFile::cDataFile(FILE* fp, std::string path, bool bWriting)
@@ -33,6 +39,13 @@ cDataFile::cDataFile(FILE* fp, std::string path, bool bWriting)
         m_Size = size > 0 ? static_cast<uint64_t>(size) : 0;
         std::fseek(m_fp, 0, SEEK_SET);
     }
+}
+
+cDataFile::cDataFile(std::vector<uint8_t> bytes, std::string name)
+    : m_fp(nullptr), m_Buffer(std::move(bytes)), m_Path(std::move(name)), m_bWriting(false)
+{
+    m_BufEnd = m_Buffer.size();
+    m_Size = m_Buffer.size();
 }
 
 cDataFile::~cDataFile()
@@ -69,6 +82,9 @@ bool cDataFile::Read(void* pData, size_t size)
 
 bool cDataFile::FillBuffer()
 {
+    if (!m_fp) {
+        return false;  // bytes in memory are all in the buffer already
+    }
     if (m_Buffer.size() < kBufferSize) {
         m_Buffer.resize(kBufferSize);
     }

@@ -15,6 +15,9 @@
 class cDataFile {
 public:
     cDataFile(FILE* fp, std::string path, bool bWriting);
+    // Bytes held in memory (a record embedded in another file), for reading;
+    // name stands for the path in reports.
+    cDataFile(std::vector<uint8_t> bytes, std::string name);
     ~cDataFile();
     cDataFile(const cDataFile&) = delete;
     cDataFile& operator=(const cDataFile&) = delete;

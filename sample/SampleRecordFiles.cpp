@@ -33,10 +33,10 @@ const typename V::value_type* EntryOf(const V& list, int32_t index)
 // What the records see while they are written: the database's row counts,
 // the options' default records and stage-entry inheritance, and the common
 // palette (which must outlive the context).
-cProjectContext ProjectContext(const sDatabaseRows& rows, const cPrjOption& option, const cPalette& common)
+cProjectContext ProjectContext(const cDatabase& database, const cPrjOption& option, const cPalette& common)
 {
     cProjectContext context;
-    SetContextRowCounts(context, rows);
+    context.SetRowCounts(database);
     SetContextOptionDefaults(context, option);
     context.SetPaletteCount(ePalette::Common, ePaletteList::Block, static_cast<int32_t>(common.m_BlockList.size()));
     context.SetPaletteCount(ePalette::Common, ePaletteList::Chara, static_cast<int32_t>(common.m_CharaList.size()));
@@ -78,24 +78,24 @@ void SaveStage(cSampleOutput& out, cStage& stage, const std::string& path)
 
 }  // namespace
 
-void WriteDefaultFiles(cSampleOutput& out, const sDatabaseRows& rows)
+void WriteDefaultFiles(cSampleOutput& out, const cDatabase& database)
 {
     sProjectRecords records;
-    records.System.SetMusicRowCount(rows.Bgm);
-    const cProjectContext context = ProjectContext(rows, records.Option, records.Palette);
+    records.System.SetMusicRowCount(database.RowCount(eDbTable::Bgm));
+    const cProjectContext context = ProjectContext(database, records.Option, records.Palette);
     cProjectContextScope scope(context);
     SaveRecords(out, records, DefaultPath);
     cStage newStage;
     SaveStage(out, newStage, std::string("default\\stg4\\") + kTemplateStage);
 }
 
-void WriteSampleFiles(cSampleOutput& out, const sDatabaseRows& rows)
+void WriteSampleFiles(cSampleOutput& out, const cDatabase& database)
 {
     sProjectRecords records;
-    records.System = SampleSystemData(rows.Bgm);
+    records.System = SampleSystemData(database.RowCount(eDbTable::Bgm));
     records.Palette = SampleCommonPalette();
     records.WorldMap = SampleWorldMap();
-    const cProjectContext context = ProjectContext(rows, records.Option, records.Palette);
+    const cProjectContext context = ProjectContext(database, records.Option, records.Palette);
     cProjectContextScope scope(context);
     SaveRecords(out, records, DataPath);
     for (sSampleStage& stage : SampleStages(records.Palette, records.Option, context)) {

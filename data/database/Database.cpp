@@ -48,17 +48,17 @@ int32_t NewDatabaseRows(int32_t table)
 template <class F>
 bool cDatabase::ForEachTable(F&& f)
 {
-    return f(m_cgAnimeSet, kDbAnimeSet) && f(m_cgAnime, kDbAnime) && f(m_cgBmpCharaExc, kDbBmpCharaExc) &&
-           f(m_cgSwordType, kDbSwordType) && f(m_cgEffect, kDbEffect) &&
-           f(m_cgCharaEffect, kDbCharaEffect) && f(m_cgScrEffect, kDbScrEffect) &&
-           f(m_cgPicture, kDbPicture) && f(m_cgSound, kDbSound) && f(m_cgBgm, kDbBgm);
+    return f(m_cgAnimeSet, eDbTable::AnimeSet) && f(m_cgAnime, eDbTable::Anime) && f(m_cgBmpCharaExc, eDbTable::BmpCharaExc) &&
+           f(m_cgSwordType, eDbTable::SwordType) && f(m_cgEffect, eDbTable::Effect) &&
+           f(m_cgCharaEffect, eDbTable::CharaEffect) && f(m_cgScrEffect, eDbTable::ScrEffect) &&
+           f(m_cgPicture, eDbTable::Picture) && f(m_cgSound, eDbTable::Sound) && f(m_cgBgm, eDbTable::Bgm);
 }
 
 void cDatabase::Reset()
 {
-    ForEachTable([](auto& table, int32_t t) {
+    ForEachTable([](auto& table, eDbTable t) {
         table.clear();
-        table.resize(kNewRows[t]);
+        table.resize(NewDatabaseRows(t));
         return true;
     });
     m_cgAnime[0].m_strName = "なし";
@@ -70,7 +70,7 @@ void cDatabase::Reset()
 int cDatabase::Load(cDataPrompt* pPrompt)
 {
     bool bWriteBack[kDbTableCount] = {};
-    ForEachTable([&](auto& table, int32_t t) {
+    ForEachTable([&](auto& table, eDbTable t) {
         bool bDamaged = false;
         if (LoadRecordTable(table, DatabaseDataPath(t), &bDamaged)) {
             return true;
@@ -83,14 +83,14 @@ int cDatabase::Load(cDataPrompt* pPrompt)
             if (bDefaultDamaged) {
                 ReportUnreadable(pPrompt, "%s のロードに失敗！\nファイルが壊れています。", DatabaseDefaultPath(t));
             }
-            table.resize(kNewRows[t]);
+            table.resize(NewDatabaseRows(t));
         }
-        bWriteBack[t] = !bDamaged;
+        bWriteBack[DbTableIndex(t)] = !bDamaged;
         return true;
     });
     FixNoneRows();
-    ForEachTable([&](auto& table, int32_t t) {
-        if (bWriteBack[t]) {
+    ForEachTable([&](auto& table, eDbTable t) {
+        if (bWriteBack[DbTableIndex(t)]) {
             SaveRecordTable(table, DatabaseDataPath(t));
         }
         return true;
@@ -100,7 +100,7 @@ int cDatabase::Load(cDataPrompt* pPrompt)
 
 int cDatabase::LoadForPlay(cDataPrompt* pPrompt)
 {
-    bool bOk = ForEachTable([&](auto& table, int32_t t) {
+    bool bOk = ForEachTable([&](auto& table, eDbTable t) {
         if (LoadRecordTable(table, DatabaseDataPath(t))) {
             return true;
         }
@@ -120,7 +120,7 @@ int cDatabase::Save()
 {
     FixNoneRows();
     int result = 1;
-    ForEachTable([&](auto& table, int32_t t) {
+    ForEachTable([&](auto& table, eDbTable t) {
         if (!SaveRecordTable(table, DatabaseDataPath(t))) {
             result = 0;
         }
@@ -141,8 +141,14 @@ void cDatabase::MakeReverseCopies()
     m_cgScrEffectRev = m_cgScrEffect;
 }
 
-cDatabase& Database()
+int32_t cDatabase::RowCount(eDbTable table) const
 {
-    static cDatabase s_Database;
-    return s_Database;
+    size_t rows = 0;
+    const_cast<cDatabase*>(this)->ForEachTable([&](auto& rowsOf, eDbTable t) {
+        if (t == table) {
+            rows = rowsOf.size();
+        }
+        return true;
+    });
+    return static_cast<int32_t>(rows);
 }

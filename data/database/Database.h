@@ -12,14 +12,9 @@
 #include "data/database/DbFileRows.h"
 #include "data/database/DbKindEffect.h"
 #include "data/database/DbSword.h"
+#include "data/database/DbTable.h"
 #include "framework/CheckedVector.h"
 #include "framework/RecordBase.h"
-
-// Table order: load and save order, and the order of the tables' paths.
-enum eDbTable : int32_t {
-    kDbAnimeSet, kDbAnime, kDbBmpCharaExc, kDbSwordType, kDbEffect,
-    kDbCharaEffect, kDbScrEffect, kDbPicture, kDbSound, kDbBgm, kDbTableCount,
-};
 
 class cDatabase : public cRecordBase {
 public:
@@ -45,6 +40,8 @@ public:
     // The game's reversed copies of the effect tables, taken from the loaded
     // ones.
     void MakeReverseCopies();
+    // Rows of a table; 0 for a number that names no table.
+    int32_t RowCount(eDbTable table) const;
 
     cCheckedVector<cDbAnimeSet> m_cgAnimeSet;
     cCheckedVector<cDbAnime> m_cgAnime;
@@ -67,6 +64,4 @@ private:
 
 // Rows in each table of a new database.
 int32_t NewDatabaseRows(int32_t table);
-
-// The program's database.
-cDatabase& Database();
+inline int32_t NewDatabaseRows(eDbTable table) { return NewDatabaseRows(DbTableIndex(table)); }

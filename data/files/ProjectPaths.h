@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "data/database/DbTable.h"
+
 // Entries of ProjectPaths. Every data\ file has its default\ twin at the next
 // index.
 enum eProjectPath : int32_t {
@@ -40,6 +42,8 @@ extern const char* const ProjectPaths[kProjectPathCount];
 // default\ twin.
 inline const char* DatabaseDataPath(int32_t table) { return ProjectPaths[kPathDatabase + 2 * table]; }
 inline const char* DatabaseDefaultPath(int32_t table) { return ProjectPaths[kPathDatabase + 2 * table + 1]; }
+inline const char* DatabaseDataPath(eDbTable table) { return DatabaseDataPath(DbTableIndex(table)); }
+inline const char* DatabaseDefaultPath(eDbTable table) { return DatabaseDefaultPath(DbTableIndex(table)); }
 
 enum eFileExtension : int32_t { kExtCommonPalette, kExtStage, kExtStagePalette, kExtRanking, kFileExtensionCount };
 extern const char* const FileExtensions[kFileExtensionCount];

@@ -1,5 +1,6 @@
 #include "data/project/ProjectContext.h"
 
+#include "data/database/Database.h"
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
 #include "data/records/EdItem.h"
@@ -40,6 +41,14 @@ void cProjectContext::SetRowCount(eDbTable table, int32_t count)
     int32_t i = TableIndex(table);
     if (i >= 0) {
         m_RowCounts[i] = count < 0 ? kUnknownCount : count;
+    }
+}
+
+void cProjectContext::SetRowCounts(const cDatabase& database)
+{
+    for (int32_t t = 0; t < kDbTableCount; ++t) {
+        const eDbTable table = static_cast<eDbTable>(t);
+        SetRowCount(table, database.RowCount(table));
     }
 }
 

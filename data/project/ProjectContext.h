@@ -10,23 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "data/database/DbTable.h"
+
+class cDatabase;
 class cEdBlock;
 class cEdChara;
 class cEdItem;
-
-enum class eDbTable : int32_t {
-    Anime,
-    AnimeSet,
-    BmpCharaExc,
-    SwordType,
-    Effect,
-    CharaEffect,
-    ScrEffect,
-    Picture,
-    Sound,
-    Bgm,
-};
-constexpr int32_t kDbTableCount = 10;
 
 enum class ePalette : int32_t { Common, Stage };
 enum class ePaletteList : int32_t { Block, Chara, Item };
@@ -47,6 +36,8 @@ public:
     cProjectContext();
 
     void SetRowCount(eDbTable table, int32_t count);
+    // The row counts of every table of a loaded database.
+    void SetRowCounts(const cDatabase& database);
     int32_t RowCount(eDbTable table) const;
     // Whether a stored row number names a row of the table. Numbers are
     // taken unsigned, so a negative one is never a row.

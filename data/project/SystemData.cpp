@@ -4,8 +4,6 @@
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
 
-cSystemData SystemData;
-
 namespace {
 
 const char* const kDefaultTerms[kTermCount] = {

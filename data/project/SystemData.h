@@ -113,9 +113,6 @@ private:
     int32_t m_nMusicRows = -1;
 };
 
-// The one system settings object of the program.
-extern cSystemData SystemData;
-
 // Names offered by the font choice (122 faces), ended by an empty entry.
 extern const char* const SysFontNames[];
 constexpr int32_t kSysFontCount = 122;

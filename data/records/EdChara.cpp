@@ -128,6 +128,9 @@ void cEdChara::Read(cDataFile& file)
     if (file.Failed() || !ReadParts(file)) {
         return;
     }
+    if (StripTestOnlyFlows) {
+        EraseTestOnlyFlows(m_FlowList);
+    }
     if (ReadDataVersion < kDataVersion) {
         ConvertOld(ReadDataVersion);
     }

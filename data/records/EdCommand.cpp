@@ -234,6 +234,9 @@ void cEdCommand::Read(cDataFile& file)
     if (ReadDataVersion < kDataVersion) {
         ConvertOld(ReadDataVersion);
     }
+    if (StripTestOnlyFlows) {
+        EraseTestOnlyFlows(m_FlowList);
+    }
     Validate();
 }
 

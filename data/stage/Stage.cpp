@@ -88,7 +88,7 @@ cProjectContext StageContext(const cStage& stage)
     return context;
 }
 
-cStage::cStage()
+cStage::cStage(eStageLayers layers) : m_Layers(layers)
 {
     SetDefaults();
 }
@@ -207,7 +207,9 @@ void cStage::SetDefaults()
     m_bNoDamageOffScreen = 1;
     m_PlayerSameCharaGuard = 30;
     m_EnemySameCharaGuard = 30;
-    RecomputeSpeed(m_HitLevel);
+    if (m_Layers == eStageLayers::Grid) {
+        RecomputeSpeed(m_HitLevel);
+    }
 
     m_Ranking.assign(kRankingCount, 1);
     for (int32_t i = 0; i < 3; ++i) {
@@ -217,6 +219,21 @@ void cStage::SetDefaults()
     m_AutoVanish[4].SetAll(1, 10);
     m_BackList.assign(1, cStageBack());
     m_BackList[0].m_bUseColor = 1;
+    SetNewStageLists();
+}
+
+void cStage::SetNewStageLists()
+{
+    if (m_Layers == eStageLayers::List) {
+        // The game's stage has no cells and no names until a file is read,
+        // and one empty entry in each palette list.
+        m_VarNames.clear();
+        m_PaletteBlocks.assign(1, cEdBlock());
+        m_PaletteCharas.assign(1, cEdChara());
+        m_PaletteItems.assign(1, cEdItem());
+        ResetLayers();
+        return;
+    }
     m_VarNames.assign(kStageNameCount, cNameRecord());
     m_PaletteBlocks.clear();
     m_PaletteCharas.clear();
@@ -235,7 +252,7 @@ void cStage::ResetLayers()
 
 bool cStage::IsCellIndex(int64_t index) const
 {
-    return index >= 0 && index < static_cast<int64_t>(m_BlockLayer.size()) &&
+    return m_Layers == eStageLayers::Grid && index >= 0 && index < static_cast<int64_t>(m_BlockLayer.size()) &&
            index < static_cast<int64_t>(m_CharaLayer.size()) && index < static_cast<int64_t>(m_ItemLayer.size());
 }
 

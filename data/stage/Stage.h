@@ -3,12 +3,14 @@
 // items), its own palette, background layers and stage-variable names, as
 // kept in data\stg4\<name>.stg4_533.
 //
-// Each layer is a full grid of pitch x height cells; the pitch is the
-// smallest power of two not below the width, so cell (x, y) is element
-// x + (y << shift). Only occupied cells (picture number non-zero) are stored.
+// The editor holds each layer as a full grid of pitch x height cells; the
+// pitch is the smallest power of two not below the width, so cell (x, y) is
+// element x + (y << shift). Only occupied cells (picture number non-zero)
+// are stored. The game holds each layer as the list of the stored records
+// in file order, each knowing its own cell (m_CellX, m_CellY).
 
-#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,15 @@ PitchShift CalcPitchShift(int32_t width);
 // Hit-box settings: width and height in dots for walking and flying.
 enum : int32_t { kHitWalkW, kHitWalkH, kHitFlyW, kHitFlyH };
 
+// How a stage holds its layers.
+enum class eStageLayers {
+    Grid,  // the editor: every cell of the grid, empty ones included
+    List,  // the game: the placed records only, in file order
+};
+
 class cStage : public cRecordBase {
 public:
-    cStage();
+    explicit cStage(eStageLayers layers = eStageLayers::Grid);
 
     void RegisterFields(int32_t version) override;
     void Read(cDataFile& file) override;
@@ -54,7 +62,8 @@ public:
     // Default.stg4_***. 1/0.
     int LoadLatest(const std::string& path, const std::string& extension);
 
-    // A new 20 x 15 stage.
+    // A new stage: 20 x 15 empty cells and 255 unnamed stage variables in
+    // the grid form; no cells and no names in the list form.
     void SetDefaults();
     void Normalize();
     // Resizes the layers keeping their contents; anchor 0 grows or cuts at
@@ -82,6 +91,9 @@ public:
     // The player is the occupied character cell whose m_Control is 0.
     // The first player cell in row order; false (-1, -1) when there is none.
     bool FindPlayer(int32_t& x, int32_t& y) const;
+    // The list form: the first record of the character list that is a
+    // player, -1 when there is none.
+    int32_t FindPlayerIndex() const;
     bool HasPlayer() const;
     // Empties every player cell but the last one in row order.
     void KeepOnePlayer();
@@ -97,6 +109,7 @@ public:
     int32_t CellIndex(int32_t x, int32_t y) const { return x + (y << m_Shift); }
     int32_t CellCount() const { return m_Pitch * m_Height; }
     bool IsCellIndex(int64_t index) const;
+    eStageLayers Layers() const { return m_Layers; }
 
     std::string m_Name;
     cEdBlockVector m_BlockLayer;
@@ -113,8 +126,9 @@ public:
     std::string m_FilePath;              // not stored
     int32_t m_bSearchNewest = 0;         // not stored
     int32_t m_bLoaded = 0;               // not stored
-    // Not stored: when set, reading gives up between cells once it is true.
-    const std::atomic<bool>* m_pStopFlag = nullptr;
+    // Not stored: when set, reading asks it between cells and gives up
+    // once it answers true.
+    std::function<bool()> m_StopRequested;
 
     // Settings, in file order.
     int32_t m_Width, m_Pitch, m_Shift, m_Height;
@@ -163,6 +177,7 @@ public:
     int32_t m_EnemySameCharaGuard, m_EnemyDamageGuard;
 
 private:
+    void SetNewStageLists();
     void ClampScrollLimits();
     void NormalizePalette();
     void ApplyOldFixes(int32_t version);
@@ -176,6 +191,8 @@ private:
     // Indexes of the player cells in row order.
     std::vector<int32_t> PlayerCells() const;
     int32_t FirstEmptyCharaCell(int32_t except) const;
+
+    eStageLayers m_Layers;
 };
 
 // Frees a layer's storage, not only its contents.

@@ -9,20 +9,22 @@ namespace {
 // Smallest stored cell: its index and an empty record.
 constexpr uint32_t kMinCellBytes = 4 + kMinRecordBytes;
 
-template <class V>
-bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
+bool StopRequested(const cStage& stage, cDataFile& file, const char* what)
 {
-    uint32_t count = 0;
-    if (!file.ReadU32(count) || !file.CheckCount(count, kMinCellBytes, what)) {
-        return false;
+    if (stage.m_StopRequested && stage.m_StopRequested()) {
+        file.Fail("%s: reading stopped", what);
+        return true;
     }
+    return false;
+}
+
+// The grid form: each stored cell goes where its index says.
+template <class V>
+bool ReadGridLayer(cDataFile& file, V& layer, const cStage& stage, uint32_t count, const char* what)
+{
     for (uint32_t n = 0; n < count; ++n) {
-        if (stage.m_pStopFlag != nullptr && stage.m_pStopFlag->load()) {
-            file.Fail("%s: reading stopped", what);
-            return false;
-        }
         int32_t index = 0;
-        if (!file.ReadI32(index)) {
+        if (StopRequested(stage, file, what) || !file.ReadI32(index)) {
             return false;
         }
         if (!stage.IsCellIndex(index)) {
@@ -35,6 +37,50 @@ bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
         }
     }
     return true;
+}
+
+// The list form: the stored records in file order; the index is not used,
+// the cell each record names must lie on the stage.
+template <class V>
+bool ReadListLayer(cDataFile& file, V& layer, const cStage& stage, uint32_t count, const char* what)
+{
+    if (count > static_cast<uint32_t>(stage.m_Width) * static_cast<uint32_t>(stage.m_Height)) {
+        file.Fail("%s: %u records on a stage of %d x %d cells", what, count, stage.m_Width, stage.m_Height);
+        return false;
+    }
+    layer.clear();
+    layer.reserve(count);
+    for (uint32_t n = 0; n < count; ++n) {
+        int32_t index = 0;
+        if (StopRequested(stage, file, what) || !file.ReadI32(index)) {
+            return false;
+        }
+        layer.emplace_back();
+        auto& record = layer.back();
+        record.Read(file);
+        if (file.Failed()) {
+            return false;
+        }
+        if (record.m_CellX < 0 || record.m_CellX >= stage.m_Width || record.m_CellY < 0 ||
+            record.m_CellY >= stage.m_Height) {
+            file.Fail("%s: cell (%d, %d) outside the stage", what, record.m_CellX, record.m_CellY);
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class V>
+bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
+{
+    uint32_t count = 0;
+    if (!file.ReadU32(count) || !file.CheckCount(count, kMinCellBytes, what)) {
+        return false;
+    }
+    if (stage.Layers() == eStageLayers::List) {
+        return ReadListLayer(file, layer, stage, count, what);
+    }
+    return ReadGridLayer(file, layer, stage, count, what);
 }
 
 template <class V>
@@ -66,6 +112,15 @@ void ForOccupied(const cStage& stage, V& layer, F fn)
 template <class V>
 void WriteLayer(cDataFile& file, const cStage& stage, V& layer)
 {
+    if (stage.Layers() == eStageLayers::List) {
+        // The game's lists have no cell indexes to write: each is 0.
+        file.WriteU32(static_cast<uint32_t>(layer.size()));
+        for (auto& record : layer) {
+            file.WriteI32(0);
+            record.Write(file);
+        }
+        return;
+    }
     uint32_t count = 0;
     ForOccupied(stage, layer, [&](int32_t, auto& cell) {
         cell.ApplyInheritance();
@@ -135,7 +190,9 @@ void cStage::Read(cDataFile& file)
         return;
     }
     const int32_t version = ReadDataVersion;
-    if (version > 172) {
+    // Files of version 173 may end without the end mark that files from 174
+    // on always have; its value is the recovery's to test.
+    if (version > 173 || (version == 173 && file.Remaining() >= 4)) {
         int32_t endMark = 0;
         file.ReadI32(endMark);
     }
@@ -155,6 +212,9 @@ bool cStage::ReadSize(cDataFile& file)
         return false;
     }
     ResetLayers();
+    if (m_Layers == eStageLayers::List) {
+        return true;  // kept as stored: there is no grid to build
+    }
     m_Width = m_Height = 0;
     return SetSize(width, height, 0, 0) == 1;
 }
@@ -190,6 +250,11 @@ void cStage::WriteBlockLayer(cDataFile& file)
 
 void cStage::WriteCharaLayer(cDataFile& file)
 {
+    if (m_Layers == eStageLayers::List) {
+        // The held items were numbered when the file was written.
+        WriteLayer(file, *this, m_CharaLayer);
+        return;
+    }
     // A computer character holding an item on its own cell learns where that
     // item comes in the item cells written after it.
     std::vector<int32_t> itemOrdinal(m_ItemLayer.size(), -1);

@@ -12,8 +12,8 @@ cStageLoader::cStageLoader(cStage& stage, const std::string& path) : m_Stage(sta
 
 void cStageLoader::Run()
 {
-    m_Stage.m_pStopFlag = &m_bStop;
+    m_Stage.m_StopRequested = [this] { return m_bStop.load(); };
     const int loaded = m_Stage.Load(m_Path);
-    m_Stage.m_pStopFlag = nullptr;
+    m_Stage.m_StopRequested = nullptr;
     m_Stage.m_bLoaded = loaded;
 }

@@ -18,30 +18,31 @@ namespace {
 // Files older than this have no end mark.
 constexpr int32_t kFirstEndMarkVersion = 174;
 
-enum class eFileState { Missing, Sound, Damaged };
+}  // namespace
 
-// Whether the file ends with the end mark, as a save leaves it.
-eFileState EndMarkState(const std::string& path)
+eStageEndMark StageEndMarkState(const std::string& path)
 {
     {
         DataFilePtr file = OpenDataRead(path);
         if (!file) {
-            return eFileState::Missing;
+            return eStageEndMark::Missing;
         }
         if (ReadDataVersion < kFirstEndMarkVersion) {
-            return eFileState::Sound;
+            return eStageEndMark::Sound;
         }
     }
     FILE* fp = Platform().OpenFile(path, "rb");
     if (fp == nullptr) {
-        return eFileState::Missing;
+        return eStageEndMark::Missing;
     }
     uint8_t bytes[4] = {};
     const bool bRead = std::fseek(fp, -4, SEEK_END) == 0 && std::fread(bytes, 1, 4, fp) == 4;
     std::fclose(fp);
     const uint32_t mark = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-    return bRead && mark == static_cast<uint32_t>(kStageEndMark) ? eFileState::Sound : eFileState::Damaged;
+    return bRead && mark == static_cast<uint32_t>(kStageEndMark) ? eStageEndMark::Sound : eStageEndMark::Damaged;
 }
+
+namespace {
 
 // Both paths name the same file: compared with "." and ".." resolved and
 // letters folded, as the Windows file system compares names.
@@ -66,7 +67,7 @@ bool IsSameFile(const std::string& a, const std::string& b)
 
 bool IsSoundBackup(const std::string& backup)
 {
-    if (!Platform().PathExists(backup) || EndMarkState(backup) != eFileState::Sound) {
+    if (!Platform().PathExists(backup) || StageEndMarkState(backup) != eStageEndMark::Sound) {
         return false;
     }
     cStage stage;
@@ -101,7 +102,7 @@ int RecoverBrokenStage(const std::string& pathIn)
         ReportLog("%s: not a stage inside the project folder; not checked for damage", pathIn.c_str());
         return 1;
     }
-    if (EndMarkState(path) != eFileState::Damaged) {
+    if (StageEndMarkState(path) != eStageEndMark::Damaged) {
         return 1;
     }
     const std::string backup = StageBackupPath(path);

@@ -5,6 +5,11 @@
 
 #include <string>
 
+// Whether a stage file ends with its end mark, as a save leaves it. Files
+// older than version 174 have none and count as sound.
+enum class eStageEndMark { Missing, Sound, Damaged };
+eStageEndMark StageEndMarkState(const std::string& path);
+
 // The backup a save keeps of a stage file: data\work\<file name>.
 std::string StageBackupPath(const std::string& path);
 

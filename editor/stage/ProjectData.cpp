@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/files/DataPrompt.h"
+#include "data/database/Database.h"
 #include "editor/stage/ProjectDatabase.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
@@ -70,9 +71,9 @@ void LoadVarNames(cNameRecordVector& names, cDataPrompt* pPrompt)
     }
 }
 
-void LoadSystemData(const sDatabaseRows& rows, cDataPrompt* pPrompt)
+void LoadSystemData(cDataPrompt* pPrompt)
 {
-    SystemData.SetMusicRowCount(rows.Bgm);
+    SystemData.SetMusicRowCount(Database().RowCount(eDbTable::Bgm));
     LoadOrDefault(SystemData, kPathSystem, pPrompt, [](cSystemData& s) { s.Reset(); },
                   [](cSystemData& s, const char* path) { SaveRecordFile(s, path); });
 }
@@ -158,19 +159,7 @@ void CloseStage(cProjectData& project)
 
 }  // namespace
 
-void SetContextRowCounts(cProjectContext& context, const sDatabaseRows& rows)
-{
-    context.SetRowCount(eDbTable::AnimeSet, rows.AnimeSet);
-    context.SetRowCount(eDbTable::Anime, rows.Anime);
-    context.SetRowCount(eDbTable::BmpCharaExc, rows.BmpCharaExc);
-    context.SetRowCount(eDbTable::SwordType, rows.SwordType);
-    context.SetRowCount(eDbTable::Effect, rows.Effect);
-    context.SetRowCount(eDbTable::CharaEffect, rows.CharaEffect);
-    context.SetRowCount(eDbTable::ScrEffect, rows.ScrEffect);
-    context.SetRowCount(eDbTable::Picture, rows.Picture);
-    context.SetRowCount(eDbTable::Sound, rows.Sound);
-    context.SetRowCount(eDbTable::Bgm, rows.Bgm);
-}
+cSystemData SystemData;
 
 void SetContextOptionDefaults(cProjectContext& context, const cPrjOption& option)
 {
@@ -200,7 +189,7 @@ void InstallProjectContext()
 void UpdateProjectContext()
 {
     cProjectData& project = ProjectData();
-    SetContextRowCounts(project.m_Context, ProjectDatabaseRows());
+    project.m_Context.SetRowCounts(Database());
     SetContextOptionDefaults(project.m_Context, project.m_Option);
     SetPaletteCounts(project.m_Context, project);
     SetLookups(project.m_Context);
@@ -213,9 +202,9 @@ int LoadProjectData(cDataPrompt* pPrompt)
     cProjectContextScope scope(context);
     SetLookups(context);
     LoadVarNames(project.m_VarNames, pPrompt);
-    const sDatabaseRows rows = LoadProjectDatabase(pPrompt);
-    SetContextRowCounts(context, rows);
-    LoadSystemData(rows, pPrompt);
+    LoadProjectDatabase(pPrompt);
+    context.SetRowCounts(Database());
+    LoadSystemData(pPrompt);
     // The options come before the common palette: they give its default
     // entries.
     LoadPrjOption(project.m_Option, pPrompt);

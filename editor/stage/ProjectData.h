@@ -17,12 +17,12 @@
 #include "data/project/Palette.h"
 #include "data/project/PrjOption.h"
 #include "data/project/ProjectContext.h"
+#include "data/project/SystemData.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageRecords.h"
 #include "data/project/WorldMap.h"
 
 class cDataPrompt;
-struct sDatabaseRows;
 
 // Common variables of a new project.
 constexpr int32_t kCommonVarCount = 256;
@@ -42,6 +42,8 @@ public:
 };
 
 cProjectData& ProjectData();
+// The editor's system settings.
+extern cSystemData SystemData;
 
 // The data files of the project, in this order: common-variable names,
 // database, system settings, project options, common palette, world map, and
@@ -57,10 +59,9 @@ int SaveProjectData();
 void InstallProjectContext();
 // Fills the context from the loaded database, options, palette and stage.
 void UpdateProjectContext();
-// The parts of a context that come from the database's row counts, and from
-// the options (the default records and how new stage palette entries
-// inherit).
-void SetContextRowCounts(cProjectContext& context, const sDatabaseRows& rows);
+// The parts of a context that come from the options (the default records
+// and how new stage palette entries inherit); the database's row counts
+// come from cProjectContext::SetRowCounts.
 void SetContextOptionDefaults(cProjectContext& context, const cPrjOption& option);
 
 // Opens the stage last edited: 1 when the stage at path was opened; an empty

@@ -178,7 +178,7 @@ TEST_F(StageRecoveryTest, LoaderLoadsTheNamedFileAfterRecovery)
     EXPECT_EQ(3, stage.m_CharaLayer[32].m_GraphicNo);
     EXPECT_EQ(kStage, stage.m_FilePath);
     EXPECT_EQ(0, stage.m_bSearchNewest);
-    EXPECT_EQ(nullptr, stage.m_pStopFlag);
+    EXPECT_FALSE(stage.m_StopRequested);
     EXPECT_EQ(1u, m_Platform.m_Boxes.size());
 }
 
@@ -196,7 +196,7 @@ TEST_F(StageRecoveryTest, AStoppedOrFailedLoadLeavesTheDocument)
         EXPECT_EQ(9, stage.m_BlockLayer[7].m_GraphicNo);
         EXPECT_EQ(0, stage.m_BlockLayer[0].m_GraphicNo);
         EXPECT_EQ(0, stage.m_bLoaded);
-        EXPECT_EQ(nullptr, stage.m_pStopFlag);
+        EXPECT_FALSE(stage.m_StopRequested);
     }
 
     // Stopped from another thread while reading: either all or nothing.

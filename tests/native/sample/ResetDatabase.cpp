@@ -1,4 +1,5 @@
 #include "data/database/Database.h"
+#include "editor/stage/ProjectDatabase.h"
 #include "SampleFixture.h"
 
 void ResetDatabase()

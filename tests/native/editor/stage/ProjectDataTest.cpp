@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "native/data/ProjectFolderFixture.h"
+#include "data/database/Database.h"
 #include "data/files/DefaultData.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/ProjectDatabase.h"
@@ -188,10 +189,9 @@ TEST_F(ProjectDataTest, ContextFollowsTheLoadedProject)
 {
     LoadProjectData(&m_Prompt);
     const cProjectContext& context = ProjectData().m_Context;
-    const sDatabaseRows rows = ProjectDatabaseRows();
-    EXPECT_EQ(rows.Bgm, context.RowCount(eDbTable::Bgm));
-    EXPECT_EQ(rows.AnimeSet, context.RowCount(eDbTable::AnimeSet));
-    EXPECT_EQ(rows.Anime, context.RowCount(eDbTable::Anime));
+    EXPECT_EQ(static_cast<int32_t>(Database().m_cgBgm.size()), context.RowCount(eDbTable::Bgm));
+    EXPECT_EQ(static_cast<int32_t>(Database().m_cgAnimeSet.size()), context.RowCount(eDbTable::AnimeSet));
+    EXPECT_EQ(static_cast<int32_t>(Database().m_cgAnime.size()), context.RowCount(eDbTable::Anime));
     const cPalette& palette = ProjectData().m_Palette;
     EXPECT_EQ(static_cast<int32_t>(palette.m_CharaList.size()),
               context.PaletteCount(ePalette::Common, ePaletteList::Chara));

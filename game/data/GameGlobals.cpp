@@ -1,0 +1,40 @@
+#include "game/data/GameGlobals.h"
+
+DDSurfaceVector CharaBmpSurfaces;
+DDSurfaceDefVector CharaBmpSurfaceDefs;
+DDSurfaceVector SwordSurfaces;
+DDSurfaceDefVector SwordSurfaceDefs;
+DDSurfaceVector EffectSurfaces;
+DDSurfaceDefVector EffectSurfaceDefs;
+DDSurfaceVector SceneSurfaces;
+DDSurfaceDefVector SceneSurfaceDefs;
+DDSurfaceList PlaySurfaces;
+DDSurfaceDefList PlaySurfaceDefs;
+DDSurfaceList TextSurfaces;
+DDSurfaceDefList TextSurfaceDefs;
+
+DDSURFACEDATA Surfaces[kSurfaceCount];
+DDSURFACEDATA DigitSurfaces[kDigitSurfaceCount];
+DDSURFACEDEF SurfaceDefs[kSurfaceCount];
+DDSURFACEDEF DigitSurfaceDefs[kDigitSurfaceCount];
+
+namespace {
+
+// The two tables are written as soon as they exist.
+const bool s_bSurfaceDefsWritten = [] {
+    InitSurfaceDefs(SurfaceDefs);
+    InitDigitSurfaceDefs(DigitSurfaceDefs);
+    return true;
+}();
+
+}  // namespace
+
+cPalette CommonPalette;
+cSystemData SystemData;
+cDatabase Database;
+AnimeList AnimeTable;
+AnimeList EffectAnimeTable;
+cStage PlayStage(eStageLayers::List);
+cStage LoadedStage(eStageLayers::List);
+cWorldMap WorldMap;
+cProjectContext GameContext;
