@@ -87,9 +87,6 @@ void cSceneManager::DestroyAll()
 
 void cSceneManager::WaitFrameTime()
 {
-    if (m_bPresentPaced) {
-        return;
-    }
     // Busy, so that the frame starts within a millisecond of its time; the
     // processor is offered to other threads between two looks at the clock.
     while (!m_pTiming->WaitFrame(m_FrameRate)) {

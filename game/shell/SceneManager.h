@@ -67,9 +67,6 @@ public:
 
     void SetSceneTable(const sSceneTable& table) { m_Table = table; }
     void SetTiming(cFrameTiming* pTiming);
-    // With Direct3D and vertical sync the presentation waits for the frame,
-    // so WaitFrameTime returns at once.
-    void SetPresentPaced(bool bPaced) { m_bPresentPaced = bPaced; }
     // Draws the frame counter with this font (System.ini's ShowFps); null:
     // no counter.
     void SetFpsFont(Font* pFont) { m_pFpsFont = pFont; }
@@ -82,7 +79,11 @@ public:
     void Switch(int32_t type);
     // Deletes the six scenes in slot order.
     void DestroyAll();
-    // Returns when the next frame is due (busy-waiting on the clock).
+    // Returns when the next frame is due (busy-waiting on the clock). Also
+    // with Direct3D and vertical sync: a display that does not wait for the
+    // vertical blank, or one faster than the frame rate, would otherwise run
+    // the game too fast; a synced 60 Hz display (16.7 ms a frame) never waits
+    // here for the 16 ms pace.
     void WaitFrameTime();
 
     // The scene of a slot, or null.
@@ -119,7 +120,6 @@ private:
     sSceneTable m_Table;
     std::array<std::unique_ptr<cScene>, kSceneTypeCount> m_Slots;
     cFrameTiming* m_pTiming;
-    bool m_bPresentPaced = false;
     Font* m_pFpsFont = nullptr;
     cFrameTimeRing m_FrameTimes;
     int32_t m_LastFps = 0;

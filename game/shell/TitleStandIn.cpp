@@ -10,7 +10,7 @@ namespace {
 constexpr int32_t kTitlePicture = 47;  // bmp\Title.bmp
 constexpr uint32_t kBackColour = 16;   // the dark colour screens are cleared with
 constexpr int32_t kTitleFont = 2;      // 32 dots
-constexpr int32_t kTitleY = 64;
+constexpr int32_t kTitleY = 200;
 
 }  // namespace
 
@@ -26,6 +26,7 @@ void cTitleStandIn::Draw() const
     DDSURFACEDATA& picture = Surfaces[kTitlePicture];
     if (picture.nWidth > 0 && picture.nHeight > 0) {
         DDBlt(&BackBuffer, 0, 0, picture.nWidth, picture.nHeight, &picture, 0, 0, kBltAll);
+        return;
     }
     Font& font = FontSlots[kTitleFont];
     const char* title = SystemData.m_strTitle.c_str();

@@ -1,7 +1,7 @@
 #pragma once
 // The first scene until the title scene is built: the project's title
-// picture (bmp\Title.bmp) and the game's title, faded in from black and
-// shown until the game is closed.
+// picture (bmp\Title.bmp), or the game's title where there is none, faded
+// in from black and shown until the game is closed.
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 
 #include "game/shell/win32/InitGame.h"
 
+#include <windows.h>
 #include <mmsystem.h>
 
 #include <cstdlib>
@@ -193,13 +194,14 @@ bool SetPaletteAndKey()
 
 bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
 {
+    // The title first: the window shows it from its first appearance.
+    SetWindowTextW(hWnd, Cp932ToWide(SystemData.m_strTitle).c_str());
     sDisplayConfig config;
     if (!ChooseMode(state, hWnd, nCmdShow, config)) {
         return false;
     }
     EnsureCommonControls();
     MainWnd.m_pApp = &App;
-    SetWindowTextW(hWnd, Cp932ToWide(SystemData.m_strTitle).c_str());
     if (!OpenDisplay(state, hWnd, nCmdShow, config)) {
         return FailStart("DDInit失敗", "画面の初期化に失敗しました！");
     }
@@ -215,7 +217,6 @@ bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
     if (!DDIsDirect3D()) {
         state.bNoFlip = ChooseNoFlip(state.bWindowed, config.bVSync, MonitorFrequency(), kDefaultFrameRate);
     }
-    SceneManager().SetPresentPaced(DDIsDirect3D() && config.bVSync);
     ErrorLog("2");
     const int32_t debugRow[] = {kDebugSurface};
     return DDLoadSurfaceSet(Surfaces, debugRow, 1);

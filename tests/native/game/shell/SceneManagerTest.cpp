@@ -71,7 +71,6 @@ protected:
     {
         g_Log.clear();
         g_Now = 5000;
-        m_Manager.SetPresentPaced(true);
     }
     void TearDown() override { m_Manager.DestroyAll(); }
 
@@ -247,7 +246,6 @@ TEST_F(SceneManagerTest, AStateIndexOutsideTheTableIsReported)
 
 TEST_F(SceneManagerTest, FramesArePacedAt1000Over60MillisecondsOnTheClock)
 {
-    m_Manager.SetPresentPaced(false);
     m_Manager.SetSceneTable({});
     std::vector<uint32_t> starts;
     for (int i = 0; i < 70; ++i) {
@@ -265,15 +263,6 @@ TEST_F(SceneManagerTest, FramesArePacedAt1000Over60MillisecondsOnTheClock)
     const uint32_t first = g_Now;
     m_Manager.WaitFrameTime();
     EXPECT_EQ(33u, g_Now - first);
-}
-
-TEST_F(SceneManagerTest, PresentationPacedByTheDisplayNeverWaits)
-{
-    const uint32_t before = g_Now;
-    for (int i = 0; i < 10; ++i) {
-        m_Manager.WaitFrameTime();
-    }
-    EXPECT_EQ(before, g_Now);
 }
 
 TEST(FrameTimeRingTest, TheAverageChangesOnceEvery16Frames)
