@@ -178,4 +178,60 @@ TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)
     CloseWithinASecond(game, hWnd);
 }
 
+// The start-up dialog of "Direct3D=2": the player's choice starts the game
+// and is remembered when the dialog is not to come back; cancelling ends
+// the start without a message.
+class StartupDialogTest : public testing::Test {
+protected:
+    void SetUp() override { m_Folder.WriteSystemIni("Direct3D=2\r\nWindowMode=1\r\nShowFps=1\r\nExit\r\n"); }
+    HWND WaitForDialog(cGameProcess& game) { return game.WaitForBox("ほしくずの森"); }
+
+    cGameFolder m_Folder;
+};
+
+TEST_F(StartupDialogTest, TheChoiceStartsTheGameAndIsRememberedForTheNextStart)
+{
+    {
+        cGameProcess game;
+        ASSERT_TRUE(game.Start(m_Folder.Path()));
+        HWND hDialog = WaitForDialog(game);
+        ASSERT_NE(nullptr, hDialog);
+        EXPECT_EQ(BST_CHECKED, SendMessageW(GetDlgItem(hDialog, 1002), BM_GETCHECK, 0, 0));
+        EXPECT_EQ(BST_UNCHECKED, SendMessageW(GetDlgItem(hDialog, 1003), BM_GETCHECK, 0, 0));
+        SendMessageW(GetDlgItem(hDialog, 1003), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(hDialog, 1004), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(hDialog, 1000), BM_CLICK, 0, 0);
+        HWND hWnd = game.WaitForGameWindow();
+        ASSERT_NE(nullptr, hWnd);
+        ASSERT_TRUE(WaitUntilRunning(hWnd));
+        CloseWithinASecond(game, hWnd);
+    }
+    // The version, two numeric fields (DirectDraw, no dialog), no strings.
+    EXPECT_EQ((std::vector<uint8_t>{0x15, 2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}),
+              ReadFileBytes(m_Folder.File("user_data\\Boot.dat")));
+    cGameProcess again;
+    ASSERT_TRUE(again.Start(m_Folder.Path()));
+    HWND hWnd = again.WaitForGameWindow();
+    ASSERT_NE(nullptr, hWnd);
+    ASSERT_TRUE(WaitUntilRunning(hWnd));
+    EXPECT_EQ(nullptr, again.WaitForBox("ほしくずの森", 0));
+    CloseWithinASecond(again, hWnd);
+}
+
+TEST_F(StartupDialogTest, CancellingEndsTheStartWithoutAMessage)
+{
+    cEditorStandIn editor;
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(m_Folder.Path(), "", SW_SHOW));
+    HWND hDialog = WaitForDialog(game);
+    ASSERT_NE(nullptr, hDialog);
+    SendMessageW(GetDlgItem(hDialog, 1001), BM_CLICK, 0, 0);
+    ASSERT_TRUE(game.WaitExit(10000));
+    EXPECT_EQ(0u, game.ExitCode());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(m_Folder.File("user_data\\Boot.dat")).c_str()));
+    ASSERT_TRUE(editor.WaitForNotices(2, 5000));
+    EXPECT_EQ(0u, editor.Notices()[1].Kind);
+    EXPECT_EQ(0, editor.Notices()[1].Value);
+}
+
 }  // namespace
