@@ -59,7 +59,7 @@ void cCtrlText::UpdateControl()
     }
 }
 
-void cCtrlText::StoreValue()
+void cCtrlText::CtrlToData()
 {
     if (m_pText && m_hWnd) {
         *m_pText = ReadWindowText(m_hWnd, TextReadLimit(m_Limits));

@@ -24,8 +24,10 @@ public:
     cCtrlText() : cCtrlEdit(3) {}
 
     void Create(cWindow* pParent, const cCtrlTextInit& init);
-    void UpdateControl() override;
-    void StoreValue() override;
+    void DataToCtrl() override { UpdateControl(); }
+    void CtrlToData() override;
+    // The bound string into the item.
+    void UpdateControl();
     void OnChange() override;
 
     const sTextLimits& Limits() const { return m_Limits; }
@@ -37,5 +39,4 @@ public:
     std::string m_Previous;
     int32_t m_SavedSelStart = 0;
     int32_t m_SavedSelEnd = 0;
-    bool m_bBusy = false;
 };

@@ -1,8 +1,7 @@
-#include "framework/win32/Prompts.h"
+#include "controls/win32/Prompts.h"
 
 #include <commctrl.h>
 
-#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -65,43 +64,6 @@ void SetCaption(HWND hWnd, const std::string& caption)
 
 }  // namespace
 
-void cPromptValueEdit::Create(cDialog* pDialog, uint16_t id, int32_t* pValue, int32_t min, int32_t max,
-                              uint16_t spinId)
-{
-    Attach(pDialog, id);
-    m_pValue = pValue;
-    m_Min = min;
-    m_Max = max;
-    if (m_hParent) {
-        SendDlgItemMessageW(m_hParent, spinId, UDM_SETRANGE32, static_cast<WPARAM>(min), static_cast<LPARAM>(max));
-    }
-}
-
-void cPromptValueEdit::UpdateControl()
-{
-    if (m_pValue) {
-        SetTextF("%d", *m_pValue);
-    }
-}
-
-void cPromptValueEdit::StoreValue()
-{
-    std::string text;
-    GetText(text);
-    char* pEnd = nullptr;
-    long long value = std::strtoll(text.c_str(), &pEnd, 10);
-    if (!m_pValue || pEnd == text.c_str() || *pEnd != '\0') {
-        return;
-    }
-    if (value < m_Min) {
-        value = m_Min;
-    }
-    if (value > m_Max) {
-        value = m_Max;
-    }
-    *m_pValue = static_cast<int32_t>(value);
-}
-
 cValueInputDlg::cValueInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
     : cDialog(kValuePromptTemplate, pOwner, 0, pApp)
 {
@@ -112,7 +74,7 @@ void cValueInputDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
     SetCaption(m_hWnd, m_Caption);
-    m_Edit.Create(this, kPromptEditId, m_pValue, m_Min, m_Max, kPromptSpinId);
+    m_Edit.Attach(this, m_Init);
     AddCtrl(&m_Edit);
     UpdateControls();
     FocusPromptEdit(m_Edit.m_hWnd);
@@ -168,9 +130,7 @@ INT_PTR PromptValue(cWindow* pOwner, cApp* pApp, int32_t* pValue, int32_t min, i
         return 0;
     }
     pDlg->m_Caption = caption;
-    pDlg->m_pValue = pValue;
-    pDlg->m_Min = min;
-    pDlg->m_Max = max;
+    pDlg->m_Init.Set(kPromptEditId, pValue, min, max, kPromptSpinId, 1);
     INT_PTR result = pDlg->DoModal(0);
     g_pValueDlg.reset();
     return result == IDOK ? IDOK : 0;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "controls/win32/CtrlEditVal.h"
 #include "framework/win32/CtrlText.h"
 #include "framework/win32/Dialog.h"
 
@@ -25,20 +26,6 @@ struct sPromptPlace {
     static sPromptPlace By(cCtrl* pCtrl, bool bCentre) { return {kNoPosition, kNoPosition, pCtrl, bCentre}; }
 };
 
-// The number edit of the value prompt: the text is read back as a whole
-// number clamped to the range; anything else keeps the bound value.
-class cPromptValueEdit : public cCtrlEdit {
-public:
-    cPromptValueEdit() : cCtrlEdit(2) {}
-    void Create(cDialog* pDialog, uint16_t id, int32_t* pValue, int32_t min, int32_t max, uint16_t spinId);
-    void UpdateControl() override;
-    void StoreValue() override;
-
-    int32_t* m_pValue = nullptr;
-    int32_t m_Min = 0;
-    int32_t m_Max = 0;
-};
-
 class cValueInputDlg : public cDialog {
 public:
     cValueInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
@@ -46,10 +33,8 @@ public:
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     std::string m_Caption;
-    int32_t* m_pValue = nullptr;
-    int32_t m_Min = 0;
-    int32_t m_Max = 0;
-    cPromptValueEdit m_Edit;
+    cCtrlEditValInit<int32_t> m_Init;
+    cCtrlEditVal<int32_t> m_Edit;
 };
 
 class cStringInputDlg : public cDialog {
