@@ -61,6 +61,13 @@ TEST(ValueEditTest, TypingShowsTheCanonicalClampedTextAndOkStoresWithinTheRange)
     }
 }
 
+TEST(ValueEditTest, TheTextIsReadUpTo1024Bytes)
+{
+    cValueEditModel model = Model(kValueInt, 0, 1000);
+    EXPECT_EQ(12, model.Stored(std::string(1022, 'x') + "12"));
+    EXPECT_EQ(1, model.Stored(std::string(1023, 'x') + "12"));
+}
+
 TEST(ValueEditTest, AnEmptyFieldReadsTheLowestValueItMayHold)
 {
     struct Case {

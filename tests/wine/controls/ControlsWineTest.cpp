@@ -2,6 +2,9 @@
 // a text edit bound to the current background layer: edited by keys and
 // stored on OK.
 
+#include <windows.h>
+#include <imm.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,7 +34,6 @@ protected:
         m_pDialog = std::make_unique<cBackLayerDialog>(&m_App, &m_Layers);
         m_pDialog->Create(0, true);
         ASSERT_NE(nullptr, m_pDialog->m_hWnd);
-        SetForegroundWindow(m_pDialog->m_hWnd);
     }
 
     HWND Item(int id) const { return m_pDialog->Item(id); }
@@ -141,6 +143,22 @@ TEST_F(BackLayerDialogTest, TheValueEditLetsOnlyTheCharactersOfANumberThrough)
     ClickButton(m_pDialog->m_hWnd, kIdOkButton);
     Run();
     EXPECT_DOUBLE_EQ(1.5, m_Layers[0].m_SpeedX);
+}
+
+TEST_F(BackLayerDialogTest, FullWidthCharactersFromTheInputMethodTypeTheirAsciiCounterparts)
+{
+    HWND hEdit = Item(kSpeedEditId);
+    SetFocus(hEdit);
+    SendMessageW(hEdit, EM_SETSEL, 0, -1);
+    HIMC hImc = ImmGetContext(hEdit);
+    ASSERT_NE(nullptr, hImc);
+    const std::wstring result = L"－１．５ａ";  // the letter is dropped
+    ASSERT_TRUE(ImmSetCompositionStringW(hImc, SCS_SETSTR, const_cast<wchar_t*>(result.c_str()),
+                                         static_cast<DWORD>(result.size() * sizeof(wchar_t)), nullptr, 0));
+    ASSERT_TRUE(ImmNotifyIME(hImc, NI_COMPOSITIONSTR, CPS_COMPLETE, 0));
+    ImmReleaseContext(hEdit, hImc);
+    Run();
+    EXPECT_EQ("-1.5", Text(kSpeedEditId));
 }
 
 TEST_F(BackLayerDialogTest, ALoneMinusOrAnEmptyFieldConfirmedWithEnterStoresAValueOfTheRange)
