@@ -5,7 +5,7 @@
 // the working copy into the stage's layers.
 
 #include "controls/win32/CtrlEntry.h"
-#include "data/StageRecords.h"
+#include "data/stage/StageRecords.h"
 
 constexpr uint16_t kBackLayerTemplate = 300;
 constexpr uint16_t kLayerListId = 1222;
