@@ -8,8 +8,6 @@
 
 namespace {
 
-const wchar_t kEditValProp[] = L"CTRL_EDITVAL_CLASS";
-
 // The characters an input-method result types into the edit.
 std::string CompositionResult(HWND hWnd)
 {
@@ -52,7 +50,7 @@ void cCtrlSpin::SetRange(double min, double max)
 
 cEditValBase::~cEditValBase()
 {
-    Unsubclass();
+    m_Subclass.Remove(m_hWnd, this);
 }
 
 void cEditValBase::AttachEdit(cWindow* pParent, uint16_t id, const sValueEditRange& range, uint16_t spinId)
@@ -65,20 +63,7 @@ void cEditValBase::AttachEdit(cWindow* pParent, uint16_t id, const sValueEditRan
         m_Spin.Attach(pParent, spinId, m_hWnd, range.Min, range.Max);
         m_Spin.RemoveStyle(UDS_SETBUDDYINT);
     }
-    if (m_hWnd && !m_PrevProc) {
-        SetPropW(m_hWnd, kEditValProp, this);
-        m_PrevProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&cEditValBase::EditValProc)));
-    }
-}
-
-void cEditValBase::Unsubclass()
-{
-    if (m_PrevProc && m_hWnd && IsWindow(m_hWnd)) {
-        SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_PrevProc));
-        RemovePropW(m_hWnd, kEditValProp);
-    }
-    m_PrevProc = nullptr;
+    m_Subclass.Install(m_hWnd, this, &cEditValBase::EditValProc);
 }
 
 void cEditValBase::SetRangeOf(double min, double max)
@@ -154,14 +139,14 @@ int cEditValBase::OnNotify(WPARAM wParam, LPARAM lParam)
 
 LRESULT CALLBACK cEditValBase::EditValProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    cEditValBase* pEdit = static_cast<cEditValBase*>(GetPropW(hWnd, kEditValProp));
-    if (!pEdit || !pEdit->m_PrevProc) {
+    auto* pEdit = static_cast<cEditValBase*>(GetPropW(hWnd, kEditValProperty));
+    if (!pEdit || !pEdit->m_Subclass.IsInstalled()) {
         return DefWindowProcW(hWnd, msg, wParam, lParam);
     }
-    WNDPROC prev = pEdit->m_PrevProc;
+    WNDPROC prev = pEdit->m_Subclass.Previous();
     switch (msg) {
     case WM_DESTROY:
-        pEdit->Unsubclass();
+        pEdit->m_Subclass.Remove(hWnd, pEdit);
         break;
     case WM_CHAR:
         if (!IsValueEditChar(static_cast<uint32_t>(wParam))) {

@@ -12,6 +12,9 @@
 #include "controls/ValueEdit.h"
 #include "framework/DialogRules.h"
 #include "framework/win32/Ctrl.h"
+#include "framework/win32/ItemSubclass.h"
+
+inline constexpr wchar_t kEditValProperty[] = L"CTRL_EDITVAL_CLASS";
 
 // The up-down buddy of a value edit. It only steps: the edit answers every
 // step itself (the dialog tells the up-down it was handled), so the
@@ -54,10 +57,9 @@ protected:
     cValueEditModel m_Model;
 
 private:
-    void Unsubclass();
     static LRESULT CALLBACK EditValProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-    WNDPROC m_PrevProc = nullptr;
+    cItemSubclass m_Subclass{kEditValProperty};
 };
 
 template <class T>

@@ -53,13 +53,9 @@ inline int32_t AttachSliders(cDialog* pDialog, cCtrlEntryVector<cCtrlSlider>& en
     return AttachAll(pDialog, entries);
 }
 
-inline int32_t AttachTexts(cDialog* pDialog, cCtrlEntryVector<cCtrlText, cCtrlTextInit>& entries)
+inline int32_t AttachTexts(cDialog* pDialog, cCtrlEntryVector<cCtrlText>& entries)
 {
-    for (cCtrlEntry<cCtrlText, cCtrlTextInit>& entry : entries) {
-        entry.Ctrl.Create(pDialog, entry.Init);
-        PushCtrlPtr(pDialog, &entry.Ctrl);
-    }
-    return static_cast<int32_t>(entries.size());
+    return AttachAll(pDialog, entries);
 }
 
 // One list (a single control, not a vector).

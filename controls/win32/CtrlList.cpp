@@ -2,12 +2,6 @@
 
 #include "framework/win32/WideText.h"
 
-namespace {
-
-const wchar_t kListProp[] = L"CTRL_LIST_CLASS";
-
-}  // namespace
-
 LRESULT cListBoxView::Send(UINT msg, WPARAM wParam, LPARAM lParam) const
 {
     return m_hWnd ? SendMessageW(m_hWnd, msg, wParam, lParam) : LB_ERR;
@@ -93,7 +87,7 @@ void cListBoxView::Beep()
 
 cListCtrlBase::~cListCtrlBase()
 {
-    Unsubclass();
+    m_Subclass.Remove(m_hWnd, this);
 }
 
 void cListCtrlBase::AttachBox(cWindow* pParent, uint16_t id)
@@ -101,31 +95,18 @@ void cListCtrlBase::AttachBox(cWindow* pParent, uint16_t id)
     cCtrl::Attach(pParent, id);
     m_Box.m_hWnd = m_hWnd;
     RemoveStyle(LBS_SORT);
-    if (m_hWnd && !m_PrevProc) {
-        SetPropW(m_hWnd, kListProp, this);
-        m_PrevProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&cListCtrlBase::ListProc)));
-    }
-}
-
-void cListCtrlBase::Unsubclass()
-{
-    if (m_PrevProc && m_hWnd && IsWindow(m_hWnd)) {
-        SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_PrevProc));
-        RemovePropW(m_hWnd, kListProp);
-    }
-    m_PrevProc = nullptr;
+    m_Subclass.Install(m_hWnd, this, &cListCtrlBase::ListProc);
 }
 
 LRESULT CALLBACK cListCtrlBase::ListProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    cListCtrlBase* pList = static_cast<cListCtrlBase*>(GetPropW(hWnd, kListProp));
-    if (!pList || !pList->m_PrevProc) {
+    auto* pList = static_cast<cListCtrlBase*>(GetPropW(hWnd, kListProperty));
+    if (!pList || !pList->m_Subclass.IsInstalled()) {
         return DefWindowProcW(hWnd, msg, wParam, lParam);
     }
-    WNDPROC prev = pList->m_PrevProc;
+    WNDPROC prev = pList->m_Subclass.Previous();
     if (msg == WM_DESTROY) {
-        pList->Unsubclass();
+        pList->m_Subclass.Remove(hWnd, pList);
     } else if (msg == WM_VSCROLL) {
         // The end-of-scroll notification comes last, so the line kept is
         // the one after the scroll.

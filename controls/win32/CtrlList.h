@@ -7,6 +7,9 @@
 #include "controls/RecordListModel.h"
 #include "framework/DialogRules.h"
 #include "framework/win32/Ctrl.h"
+#include "framework/win32/ItemSubclass.h"
+
+inline constexpr wchar_t kListProperty[] = L"CTRL_LIST_CLASS";
 
 // The list-box messages of the model, sent to a list box window.
 class cListBoxView : public iListBox {
@@ -54,10 +57,9 @@ protected:
     cListBoxView m_Box;
 
 private:
-    void Unsubclass();
     static LRESULT CALLBACK ListProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-    WNDPROC m_PrevProc = nullptr;
+    cItemSubclass m_Subclass{kListProperty};
 };
 
 template <class T>

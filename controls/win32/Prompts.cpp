@@ -10,24 +10,6 @@
 
 namespace {
 
-// OK keeps the edited value and closes with IDOK; Cancel closes with 0.
-void PromptCommand(cDialog& dialog, WPARAM wParam, LPARAM lParam)
-{
-    if (!dialog.PreCommand()) {
-        return;
-    }
-    dialog.cDialog::OnCommand(wParam, lParam);
-    if (HIWORD(wParam) != BN_CLICKED) {
-        return;
-    }
-    if (LOWORD(wParam) == kIdOkButton) {
-        dialog.StoreControls();
-        dialog.End(IDOK);
-    } else if (LOWORD(wParam) == kIdCancelButton) {
-        dialog.End(0);
-    }
-}
-
 void FocusPromptEdit(HWND hEdit)
 {
     SetFocus(hEdit);
@@ -49,75 +31,66 @@ T* MakePrompt(std::unique_ptr<T>& holder, cWindow* pOwner, cApp* pApp, const sPr
     return holder.get();
 }
 
-void ApplyPlace(cWindow& window, const sPromptPlace& place)
+// A prompt's one edit, shown with the whole text selected.
+template <class C>
+void InitPromptEdit(cDialog& dialog, C& edit, const typename C::Init& init)
 {
-    window.m_InitX = place.X;
-    window.m_InitY = place.Y;
-    window.m_hPlaceOwner = place.pOwnerCtrl ? place.pOwnerCtrl->m_hWnd : nullptr;
-    window.m_bCentre = place.bCentre;
-}
-
-void SetCaption(HWND hWnd, const std::string& caption)
-{
-    SetWindowTextW(hWnd, Cp932ToWide(caption).c_str());
+    edit.Attach(&dialog, init);
+    dialog.AddCtrl(&edit);
+    dialog.UpdateControls();
+    FocusPromptEdit(edit.m_hWnd);
+    dialog.m_bReady = true;
 }
 
 }  // namespace
 
-cValueInputDlg::cValueInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
-    : cDialog(kValuePromptTemplate, pOwner, 0, pApp)
+cPromptDlg::cPromptDlg(uint16_t templateId, cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
+    : cDialog(templateId, pOwner, 0, pApp)
 {
-    ApplyPlace(*this, place);
+    m_InitX = place.X;
+    m_InitY = place.Y;
+    m_hPlaceOwner = place.pOwnerCtrl ? place.pOwnerCtrl->m_hWnd : nullptr;
+    m_bCentre = place.bCentre;
+}
+
+void cPromptDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    SetWindowTextW(m_hWnd, Cp932ToWide(m_Caption).c_str());
+}
+
+void cPromptDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (!PreCommand()) {
+        return;
+    }
+    cDialog::OnCommand(wParam, lParam);
+    if (HIWORD(wParam) != BN_CLICKED) {
+        return;
+    }
+    if (LOWORD(wParam) == kIdOkButton) {
+        StoreControls();
+        End(IDOK);
+    } else if (LOWORD(wParam) == kIdCancelButton) {
+        End(0);
+    }
 }
 
 void cValueInputDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    cDialog::OnInitDialog(wParam, lParam);
-    SetCaption(m_hWnd, m_Caption);
-    m_Edit.Attach(this, m_Init);
-    AddCtrl(&m_Edit);
-    UpdateControls();
-    FocusPromptEdit(m_Edit.m_hWnd);
-    m_bReady = true;
-}
-
-void cValueInputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    PromptCommand(*this, wParam, lParam);
-}
-
-cStringInputDlg::cStringInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
-    : cDialog(kStringPromptTemplate, pOwner, 0, pApp)
-{
-    ApplyPlace(*this, place);
+    cPromptDlg::OnInitDialog(wParam, lParam);
+    InitPromptEdit(*this, m_Edit, m_Init);
 }
 
 void cStringInputDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    cDialog::OnInitDialog(wParam, lParam);
-    SetCaption(m_hWnd, m_Caption);
-    m_Edit.Create(this, m_Init);
-    AddCtrl(&m_Edit);
-    UpdateControls();
-    FocusPromptEdit(m_Edit.m_hWnd);
-    m_bReady = true;
-}
-
-void cStringInputDlg::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    PromptCommand(*this, wParam, lParam);
-}
-
-cMessageWnd::cMessageWnd(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
-    : cDialog(kMessageWndTemplate, pOwner, 0, pApp)
-{
-    ApplyPlace(*this, place);
+    cPromptDlg::OnInitDialog(wParam, lParam);
+    InitPromptEdit(*this, m_Edit, m_Init);
 }
 
 void cMessageWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
-    cDialog::OnInitDialog(wParam, lParam);
-    SetCaption(m_hWnd, m_Caption);
+    cPromptDlg::OnInitDialog(wParam, lParam);
     SetDlgItemString(m_hWnd, kMessageTextId, m_Message);
     m_bReady = true;
 }

@@ -26,37 +26,52 @@ struct sPromptPlace {
     static sPromptPlace By(cCtrl* pCtrl, bool bCentre) { return {kNoPosition, kNoPosition, pCtrl, bCentre}; }
 };
 
-class cValueInputDlg : public cDialog {
+// A prompt placed as asked, with its caption; OK stores its controls and
+// ends with IDOK, Cancel ends with 0.
+class cPromptDlg : public cDialog {
 public:
-    cValueInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
+    cPromptDlg(uint16_t templateId, cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     std::string m_Caption;
+};
+
+class cValueInputDlg : public cPromptDlg {
+public:
+    cValueInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
+        : cPromptDlg(kValuePromptTemplate, pOwner, pApp, place)
+    {
+    }
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+
     cCtrlEditValInit<int32_t> m_Init;
     cCtrlEditVal<int32_t> m_Edit;
 };
 
-class cStringInputDlg : public cDialog {
+class cStringInputDlg : public cPromptDlg {
 public:
-    cStringInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
+    cStringInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
+        : cPromptDlg(kStringPromptTemplate, pOwner, pApp, place)
+    {
+    }
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    std::string m_Caption;
     std::string* m_pText = nullptr;
     std::string m_Answer;  // the edit works on a copy until OK
     cCtrlTextInit m_Init;
     cCtrlText m_Edit;
 };
 
-class cMessageWnd : public cDialog {
+class cMessageWnd : public cPromptDlg {
 public:
-    cMessageWnd(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
+    cMessageWnd(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
+        : cPromptDlg(kMessageWndTemplate, pOwner, pApp, place)
+    {
+    }
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
     std::string m_Message;
-    std::string m_Caption;
 };
 
 // IDOK when the user pressed OK (the value is then written back), else 0.

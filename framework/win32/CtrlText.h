@@ -21,9 +21,12 @@ struct cCtrlTextInit {
 
 class cCtrlText : public cCtrlEdit {
 public:
+    using Init = cCtrlTextInit;
+
     cCtrlText() : cCtrlEdit(3) {}
 
     void Create(cWindow* pParent, const cCtrlTextInit& init);
+    void Attach(cWindow* pParent, const cCtrlTextInit& init) { Create(pParent, init); }
     void DataToCtrl() override { UpdateControl(); }
     void CtrlToData() override;
     // The bound string into the item.

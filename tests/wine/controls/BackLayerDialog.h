@@ -35,7 +35,7 @@ public:
     cCtrlEntryVector<cCtrlEditVal<int32_t>> m_Ints;
     cCtrlEntryVector<cCtrlEditVal<double>> m_Doubles;
     cCtrlEntryVector<cCtrlSlider> m_Sliders;
-    cCtrlEntryVector<cCtrlText, cCtrlTextInit> m_Texts;
+    cCtrlEntryVector<cCtrlText> m_Texts;
 
 private:
     // The field controls into the edit target, then into the working copy.
