@@ -12,6 +12,7 @@
 #include "BackLayerDialog.h"
 #include "framework/win32/App.h"
 #include "framework/win32/WideText.h"
+#include "support/FakePlatform.h"
 #include "support/win32/UiHelpers.h"
 
 namespace {
@@ -182,6 +183,31 @@ TEST_F(BackLayerDialogTest, ASpinStopsAtTheEndOfTheRange)
     EXPECT_EQ("207", Text(kColorEditId));
     Key(kColorEditId, VK_DOWN);
     EXPECT_EQ("206", Text(kColorEditId));
+}
+
+}  // namespace
+
+namespace {
+
+using CtrlLookupTest = BackLayerDialogTest;
+
+TEST_F(CtrlLookupTest, ControlsAreFoundEnabledAndShownByTheirItemId)
+{
+    cFakePlatform platform;
+    EXPECT_EQ(&m_pDialog->m_Ints[0].Ctrl, FindCtrlById(m_pDialog->m_Ints, kColorEditId));
+    EnableCtrlById(m_pDialog->m_Ints, kColorEditId, false);
+    EXPECT_FALSE(IsWindowEnabled(Item(kColorEditId)));
+    EXPECT_FALSE(IsWindowEnabled(Item(kColorSpinId)));  // the spin goes with its edit
+    EnableCtrlById(m_pDialog->m_Ints, kColorEditId, true);
+    EXPECT_TRUE(IsWindowEnabled(Item(kColorSpinId)));
+    ShowCtrlById(m_pDialog->m_Sliders, kAutoSliderId, false);
+    EXPECT_FALSE(IsWindowVisible(Item(kAutoSliderId)));
+    EXPECT_TRUE(platform.m_Closes.empty());
+
+    // A missing id is the dialog's programming error: the editor closes.
+    EXPECT_EQ(nullptr, FindCtrlById(m_pDialog->m_Doubles, kColorEditId));
+    EXPECT_EQ(0, EnableCtrlById(m_pDialog->m_Texts, 4321, false));
+    EXPECT_EQ((std::vector<bool>{true, true}), platform.m_Closes);
 }
 
 }  // namespace
