@@ -107,34 +107,6 @@ void CopyTemplateStage()
     Platform().CopyFileTo(found, target, false);
 }
 
-void SetRowCounts(cProjectContext& context, const sDatabaseRows& rows)
-{
-    context.SetRowCount(eDbTable::AnimeSet, rows.AnimeSet);
-    context.SetRowCount(eDbTable::Anime, rows.Anime);
-    context.SetRowCount(eDbTable::BmpCharaExc, rows.BmpCharaExc);
-    context.SetRowCount(eDbTable::SwordType, rows.SwordType);
-    context.SetRowCount(eDbTable::Effect, rows.Effect);
-    context.SetRowCount(eDbTable::CharaEffect, rows.CharaEffect);
-    context.SetRowCount(eDbTable::ScrEffect, rows.ScrEffect);
-    context.SetRowCount(eDbTable::Picture, rows.Picture);
-    context.SetRowCount(eDbTable::Sound, rows.Sound);
-    context.SetRowCount(eDbTable::Bgm, rows.Bgm);
-}
-
-void SetOptionDefaults(cProjectContext& context, const cPrjOption& option)
-{
-    context.SetDefaultBlock(option.m_DefBlock);
-    context.SetDefaultChara(option.m_DefChara);
-    context.SetDefaultItem(option.m_DefItem);
-    for (int32_t i = 0; i < kPaletteListCount; ++i) {
-        const ePaletteList list = static_cast<ePaletteList>(i);
-        cProjectContext::cStageEntryInherit inherit;
-        inherit.Kind = static_cast<uint8_t>(option.ParentKind(kInheritUseStageEntry, list));
-        inherit.Flags = option.InheritFlags(kInheritUseStageEntry, list);
-        context.SetStageEntryInherit(list, std::move(inherit));
-    }
-}
-
 template <class V>
 const typename V::value_type* EntryOf(const V& list, int32_t index)
 {
@@ -186,6 +158,34 @@ void CloseStage(cProjectData& project)
 
 }  // namespace
 
+void SetContextRowCounts(cProjectContext& context, const sDatabaseRows& rows)
+{
+    context.SetRowCount(eDbTable::AnimeSet, rows.AnimeSet);
+    context.SetRowCount(eDbTable::Anime, rows.Anime);
+    context.SetRowCount(eDbTable::BmpCharaExc, rows.BmpCharaExc);
+    context.SetRowCount(eDbTable::SwordType, rows.SwordType);
+    context.SetRowCount(eDbTable::Effect, rows.Effect);
+    context.SetRowCount(eDbTable::CharaEffect, rows.CharaEffect);
+    context.SetRowCount(eDbTable::ScrEffect, rows.ScrEffect);
+    context.SetRowCount(eDbTable::Picture, rows.Picture);
+    context.SetRowCount(eDbTable::Sound, rows.Sound);
+    context.SetRowCount(eDbTable::Bgm, rows.Bgm);
+}
+
+void SetContextOptionDefaults(cProjectContext& context, const cPrjOption& option)
+{
+    context.SetDefaultBlock(option.m_DefBlock);
+    context.SetDefaultChara(option.m_DefChara);
+    context.SetDefaultItem(option.m_DefItem);
+    for (int32_t i = 0; i < kPaletteListCount; ++i) {
+        const ePaletteList list = static_cast<ePaletteList>(i);
+        cProjectContext::cStageEntryInherit inherit;
+        inherit.Kind = static_cast<uint8_t>(option.ParentKind(kInheritUseStageEntry, list));
+        inherit.Flags = option.InheritFlags(kInheritUseStageEntry, list);
+        context.SetStageEntryInherit(list, std::move(inherit));
+    }
+}
+
 cProjectData& ProjectData()
 {
     static cProjectData project;
@@ -200,8 +200,8 @@ void InstallProjectContext()
 void UpdateProjectContext()
 {
     cProjectData& project = ProjectData();
-    SetRowCounts(project.m_Context, ProjectDatabaseRows());
-    SetOptionDefaults(project.m_Context, project.m_Option);
+    SetContextRowCounts(project.m_Context, ProjectDatabaseRows());
+    SetContextOptionDefaults(project.m_Context, project.m_Option);
     SetPaletteCounts(project.m_Context, project);
     SetLookups(project.m_Context);
 }
@@ -214,12 +214,12 @@ int LoadProjectData(cDataPrompt* pPrompt)
     SetLookups(context);
     LoadVarNames(project.m_VarNames, pPrompt);
     const sDatabaseRows rows = LoadProjectDatabase(pPrompt);
-    SetRowCounts(context, rows);
+    SetContextRowCounts(context, rows);
     LoadSystemData(rows, pPrompt);
     // The options come before the common palette: they give its default
     // entries.
     LoadPrjOption(project.m_Option, pPrompt);
-    SetOptionDefaults(context, project.m_Option);
+    SetContextOptionDefaults(context, project.m_Option);
     LoadCommonPalette(project.m_Palette, pPrompt);
     LoadWorldMap(project.m_WorldMap, pPrompt);
     CopyTemplateStage();

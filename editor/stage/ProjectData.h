@@ -22,6 +22,7 @@
 #include "data/project/WorldMap.h"
 
 class cDataPrompt;
+struct sDatabaseRows;
 
 // Common variables of a new project.
 constexpr int32_t kCommonVarCount = 256;
@@ -56,6 +57,11 @@ int SaveProjectData();
 void InstallProjectContext();
 // Fills the context from the loaded database, options, palette and stage.
 void UpdateProjectContext();
+// The parts of a context that come from the database's row counts, and from
+// the options (the default records and how new stage palette entries
+// inherit).
+void SetContextRowCounts(cProjectContext& context, const sDatabaseRows& rows);
+void SetContextOptionDefaults(cProjectContext& context, const cPrjOption& option);
 
 // Opens the stage last edited: 1 when the stage at path was opened; an empty
 // path or a stage that cannot be read leaves a new 32 x 32 stage with no file.
