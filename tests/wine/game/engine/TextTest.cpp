@@ -102,7 +102,14 @@ TEST_P(cTextInBoxTest, JapaneseTextIsDrawnInItsFramedBox)
     }
     EXPECT_GT(GlyphPixels(mode, 100, 100, w, h, kBoxColour), 300) << "the glyphs show";
     SavePicture(mode, std::string("TextInBox-") + mode.Name + ".bmp");
-    EXPECT_EQ(1, DDPresent());
+    // Shown in the window as the game loop presents it.
+    ASSERT_EQ(1, DDPresent());
+    if (!mode.bDirect3D) {
+        POINT origin = {0, 0};
+        ClientToScreen(m_hWnd, &origin);
+        RECT client = {origin.x, origin.y, origin.x + 640, origin.y + 480};
+        ASSERT_TRUE(SUCCEEDED(DDPrimarySurface()->Blt(&client, DDBackBufferSurface(), nullptr, DDBLT_WAIT, nullptr)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cTextInBoxTest, testing::ValuesIn(kWindowModes), ModeName);
