@@ -27,14 +27,15 @@ void ShowGauge(cGauge& gauge, int32_t value, int32_t maximum, int32_t amount)
 }
 
 // Adds a change to a value kept in [0, maximum]; a gain is at most what is
-// missing.
-void AddCapped(int32_t& value, int32_t maximum, int32_t amount)
+// missing. The change as it was applied.
+int32_t AddCapped(int32_t& value, int32_t maximum, int32_t amount)
 {
     int64_t change = amount;
     if (change > 0) {
         change = std::min<int64_t>(change, static_cast<int64_t>(maximum) - value);
     }
     value = ClampInt(static_cast<int64_t>(value) + change, 0, std::max(maximum, 0));
+    return ClampInt(change, INT32_MIN, INT32_MAX);
 }
 
 // Damage of an attack of the given power on a defence.
@@ -53,25 +54,25 @@ int cCharaBase::ChangeHP(int32_t amount, bool bForce, bool bShowGauge)
     if (!bForce && amount <= 0 && m_Chara.m_Invincible) {
         return 0;
     }
-    AddCapped(m_HP, m_Chara.m_HP, amount);
+    const int32_t applied = AddCapped(m_HP, m_Chara.m_HP, amount);
     if (m_HP <= 0) {
         m_HP = 0;
         return 1;
     }
     if (bShowGauge) {
-        ShowHPGauge(amount);
+        ShowHPGauge(applied);
     }
     return 0;
 }
 
 int cCharaBase::ChangeSP(int32_t amount, bool bShowGauge)
 {
-    AddCapped(m_SP, m_Chara.m_SP, amount);
+    const int32_t applied = AddCapped(m_SP, m_Chara.m_SP, amount);
     if (m_Chara.m_SP <= 0) {
         return 1;
     }
     if (bShowGauge) {
-        ShowSPGauge(amount);
+        ShowSPGauge(applied);
     }
     return 0;
 }

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayFixture.h"
-#include "game/actors/WrapInt.h"
+#include "native/game/PlayFixture.h"
 
 TEST(PlaySkeleton, HeroStandsOnTheFloorAfterFrames)
 {
