@@ -397,7 +397,7 @@ int cPlayContext::ClampViewY(cPlayer& hero)
         hero.ClampYStage();
         return kPlayGoOn;
     }
-    if (hero.m_DrawRect.Bottom - hero.m_DrawOffY + 1 >= kViewHeight) {
+    if (hero.m_Bottom - scroll + 1.0 >= kViewHeight) {
         hero.m_bContactD = 1;
         hero.m_Y = scroll + kViewHeight - hero.m_Height - 1;
         hero.ClampYStage();
