@@ -62,7 +62,7 @@ cCharaBase& cCharaBase::operator=(const cCharaBase& other)
     m_bAfterCeiling = other.m_bAfterCeiling;
     m_JumpState = other.m_JumpState;
     m_FootCell = other.m_FootCell;
-    m_PrevFootCell = other.m_PrevFootCell;
+    m_PrevLandedCell = other.m_PrevLandedCell;
     m_ActionCount = other.m_ActionCount;
     m_bDead = other.m_bDead;
     m_bContactL = other.m_bContactL;
@@ -155,7 +155,7 @@ void cCharaBase::Setup(const cEdChara* pRecord, double placeX, double placeY, in
     m_KnockX = m_KnockY = m_LastKnockY = 0.0;
     m_bKnocked = m_bGravityHeld = 0;
     m_bRising = m_bJumping = m_bAfterCeiling = m_JumpState = 0;
-    m_FootCell = m_PrevFootCell = -1;
+    m_FootCell = m_PrevLandedCell = -1;
     m_bStanding = m_bBumped = 0;
     ResetContacts();
     m_ThinkState = 0;

@@ -216,7 +216,7 @@ public:
     int32_t m_bAfterCeiling = 0;
     int32_t m_JumpState = 0;           // a jump was launched and has not landed
     int32_t m_FootCell = -1;           // block under the feet (grid cell), -1 none
-    int32_t m_PrevFootCell = -1;       // the same at the start of the frame
+    int32_t m_PrevLandedCell = -1;     // the landed-on block of the previous sub-step
     int32_t m_ActionCount = 0;
     int32_t m_bDead = 0;
     int32_t m_bContactL = 0;

@@ -32,7 +32,9 @@ public:
     void Setup(int32_t id, cEdChara& record, double x, double y);
     void SetFlying(int32_t mode, bool bRescale);
     void BuildHitDisplay();
-    void KeepBlockState() { m_PrevFootCell = m_FootCell; }
+    // The block the hero last landed on, kept to see it change: the block
+    // under the feet is none in every sub-step without a landing.
+    void KeepBlockState() { m_PrevLandedCell = m_LandedCell; }
     void KeepFacing() { m_StoredFacing = m_bFacing; }
     bool IsNewTouch(int32_t itemId) const;
     void AddTouch(int32_t itemId) { m_Touched.push_back(itemId); }

@@ -106,7 +106,7 @@ int cPlayScene::CheckBlockItem(cPlayer& hero)
         } else {
             --hero.m_ItemBlockCount;
         }
-        if (hero.m_FootCell != hero.m_PrevFootCell && !bTaken) {
+        if (hero.m_LandedCell != hero.m_PrevLandedCell && !bTaken) {
             hero.m_ItemBlockCount = 0;
             if (hero.m_VY >= 0.0) {
                 hero.m_VY += 1.0;

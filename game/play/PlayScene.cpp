@@ -148,6 +148,31 @@ void cPlayScene::RunCommandWait()
     Host().RunPauseWait(*this);
 }
 
+int cPlayScene::PauseWaitFrame(cInput& input)
+{
+    input.UpdateRings();
+    input.OneShotButtons(0);
+    if (Host().CheckReplaySaveKeys()) {
+        return 0;
+    }
+    cCommandWait& wait = m_CmdWait;
+    if (wait.m_KeyDelay > 0) {
+        --wait.m_KeyDelay;
+    } else if (wait.m_bWaitKey) {
+        const bool bWasDown = (input.PastWord(1, 1) & 1) != 0;
+        if (!bWasDown && (input.m_Buttons & 1)) {
+            PlaySe(wait.m_Kind == kWaitMessage ? kSeMessageNext : kSeDecide);
+            m_bButtonWait = 1;
+            m_bKeyUsed = 1;
+            return 1;
+        }
+    } else if (--wait.m_Frames < 0) {
+        return 1;
+    }
+    DrawPlay(0, 1, 0, 1);
+    return 0;
+}
+
 int cPlayScene::HandleCharaDeath(cCharaBase& obj)
 {
     const int result = KillActor(obj);

@@ -104,6 +104,10 @@ public:
     void RegisterRanking();
 
     void RunCommandWait() override;
+    // One frame of the wait loop that holds the game for a command (on the
+    // pause thread, with its private input record already polled): 1 when
+    // the wait has ended, else the play screen is drawn for the frame.
+    int PauseWaitFrame(cInput& input);
     int HandleCharaDeath(cCharaBase& obj) override;
 
     // The stage as loaded from its file; a restart copies it into the stage

@@ -326,3 +326,51 @@ TEST(CharaJump, AComputerCharacterLaunchesItsJumpOnce)
     // 0.4 = 48 dots; launched again in later sub-steps it would rise more.
     EXPECT_DOUBLE_EQ(start - lowest, 48.0);
 }
+
+namespace {
+
+// The hero with a flow started by Z whose jump (3 half blocks) lengthens
+// while Z is held; one sub-step per frame; how high it rose when Z is held
+// for the given frames.
+double HeroJumpHeight(int32_t heldFrames)
+{
+    cStage stage = MakeTextStage(
+        {
+            "..........",
+            "..........",
+            "..P.......",
+            "##########",
+        },
+        1, 0.4);
+    cEdFlow flow = MakeFlow(kTrigAlways, {MakeCommand(kCmdJump, 1, 1, {1, 0, 3, 0, 0})});
+    cEdKeyCond z;
+    z.m_Keys[11] = 1;
+    z.m_PressEndless = 1;
+    flow.m_KeyCondList.push_back(z);
+    CharaAt(stage, 2, 2).m_FlowList.push_back(flow);
+    sPlayFixture play(stage);
+    play.Frames(20);  // settle on the floor
+    cPlayer& hero = play.Hero();
+    const double ground = hero.m_Y;
+    double top = ground;
+    for (int32_t frame = 0; frame < 60; ++frame) {
+        play.Host.Press(0, frame < heldFrames ? 1 : 0);
+        play.Frames(1);
+        top = std::min(top, hero.m_Y);
+    }
+    return ground - top;
+}
+
+}  // namespace
+
+TEST(HeroJump, TheKeyLengthensTheJumpUpToItsHoldLimit)
+{
+    // The hold limit is the jump command's time: 3 tenths, 18 sub-steps.
+    const double tap = HeroJumpHeight(1);
+    const double held = HeroJumpHeight(40);
+    EXPECT_LT(tap, held / 4.0);
+    EXPECT_GT(held, 40.0);
+    EXPECT_EQ(HeroJumpHeight(18), held);  // released at the limit: nothing changes
+    EXPECT_EQ(HeroJumpHeight(25), held);
+    EXPECT_LT(HeroJumpHeight(8), held);   // released before it: cut short
+}

@@ -223,3 +223,37 @@ TEST(PlayScene, Lives)
     s.Host.Flags().StageTestPlay = 1;
     EXPECT_EQ(s.Scene.UseLife(), 1);
 }
+
+TEST(PlayScene, ATimedWaitDrawsItsFrames)
+{
+    sScene s(BannerStage(0, 0));
+    s.Until(kPlayRunning);
+    s.Scene.m_CmdWait.Set(kWaitGame, 0, 30, 0);
+    cInput input;
+    int drawn = 0;
+    while (!s.Scene.PauseWaitFrame(input)) {
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, 30);
+}
+
+TEST(PlayScene, AMessageWaitsForAFreshPressAfterItsDelay)
+{
+    sScene s(BannerStage(0, 0));
+    s.Until(kPlayRunning);
+    s.Scene.m_CmdWait.Set(kWaitMessage, 1, 0, 0);
+    EXPECT_EQ(s.Scene.m_CmdWait.m_KeyDelay, 10);
+    cInput input;
+    input.m_Buttons = 1;  // held from before: not a press
+    int frames = 0;
+    while (frames < 15 && !s.Scene.PauseWaitFrame(input)) {
+        ++frames;
+    }
+    EXPECT_EQ(frames, 15);
+    input.m_Buttons = 0;
+    EXPECT_EQ(s.Scene.PauseWaitFrame(input), 0);
+    input.m_Buttons = 1;
+    EXPECT_EQ(s.Scene.PauseWaitFrame(input), 1);
+    EXPECT_EQ(s.Host.m_Sounds.back(), kSeMessageNext);
+    EXPECT_EQ(s.Scene.m_bKeyUsed, 1);
+}

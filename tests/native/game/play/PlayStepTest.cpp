@@ -264,3 +264,75 @@ TEST(PlayStep, TheSameInputGivesTheSameStatesInEveryBuild)
     // The same value in the 64-bit native build and the 32-bit (SSE2) build.
     EXPECT_EQ(first, 0x40b94a81592b953aull) << std::hex << first;
 }
+
+namespace {
+
+// The hero standing on a floor whose block under it has an action.
+struct sActionFloor : sPlayFixture {
+    sActionFloor(uint8_t action, int32_t value) : sPlayFixture(Floor(action, value)) { Frames(20); }
+    static cStage Floor(uint8_t action, int32_t value)
+    {
+        cStage stage = MakeTextStage(kRoom);
+        for (int32_t x = 0; x < 20; ++x) {
+            cEdBlock& block = stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, 3))];
+            block.m_Action = action;
+            block.m_ActionX = value;
+        }
+        return stage;
+    }
+};
+
+}  // namespace
+
+TEST(BlockAction, AJumpBlockBouncesTheHero)
+{
+    sActionFloor play(1, 4);
+    const auto bounced = [&play]() {
+        return std::find(play.Host.m_Sounds.begin(), play.Host.m_Sounds.end(), kSeBlockJump) != play.Host.m_Sounds.end();
+    };
+    ASSERT_TRUE(bounced());
+    const double floorTop = 32.0 * 13;
+    double top = play.Hero().m_Bottom;
+    for (int frame = 0; frame < 30; ++frame) {
+        play.Frames(1);
+        top = std::min(top, play.Hero().m_Bottom);
+    }
+    EXPECT_LT(top, floorTop - 50.0);  // up to about 4 half blocks
+}
+
+TEST(BlockAction, ANoJumpBlockAndAPushingBlock)
+{
+    sActionFloor noJump(2, 0);
+    EXPECT_EQ(noJump.Hero().m_bNoJump, 1);
+    sActionFloor push(5, 10);  // 1 dot a frame to the right
+    const double x = push.Hero().m_X;
+    push.Frames(10);
+    EXPECT_NEAR(push.Hero().m_X - x, 10.0, 1e-9);
+    EXPECT_EQ(push.Hero().m_bNoJump, 0);
+}
+
+TEST(BlockAction, ABlockGivesItsItemOncePerSecond)
+{
+    cStage stage = MakeTextStage(kRoom);
+    cEdItem bonus;
+    bonus.m_GraphicNo = 4;
+    bonus.m_SoundNo = 3;
+    stage.m_PaletteItems.push_back(bonus);
+    const int16_t number = static_cast<int16_t>(stage.m_PaletteItems.size() - 1);
+    for (int32_t x = 0; x < 20; ++x) {
+        cEdBlock& block = stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, 3))];
+        block.m_ItemPalette = 2;
+        block.m_ItemNo = number;
+    }
+    sPlayFixture play(stage);
+    play.Frames(30);  // landed and took it
+    const auto taken = [&play]() {
+        return std::count(play.Host.m_Sounds.begin(), play.Host.m_Sounds.end(), 16 + 3);
+    };
+    EXPECT_EQ(taken(), 1);
+    play.Frames(40);
+    EXPECT_EQ(taken(), 1);
+    play.Frames(30);
+    EXPECT_EQ(taken(), 2);  // a second later
+    EXPECT_GT(play.Hero().m_ItemBlockCount, 0);
+}
