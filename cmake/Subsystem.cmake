@@ -1,6 +1,7 @@
-# One static library per subsystem folder: the portable sources of the folder,
-# and on Windows a second library from its win32/ subfolder. Files named
-# *Main.cpp in a win32/ folder are program entry points, built by programs/.
+# One static library per subsystem folder: the portable sources of the folder
+# and of its subfolders one level down, and on Windows a second library from
+# the win32/ folders among them. Files named *Main.cpp in a win32/ folder are
+# program entry points, built by the top-level CMakeLists.txt.
 
 function(mq_target_options target)
   # No fused multiply-add: floating point gives the same bits in every build.
@@ -23,7 +24,8 @@ endfunction()
 function(mq_subsystem name dir)
   set(deps ${ARGN})
   set_property(GLOBAL APPEND PROPERTY MQ_SUBSYSTEMS "${name}=${dir}")
-  file(GLOB portable CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB portable CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*/*.cpp)
+  list(FILTER portable EXCLUDE REGEX "/win32/")
   if(portable)
     add_library(${name} STATIC ${portable})
     mq_target_options(${name})
@@ -43,7 +45,8 @@ function(mq_subsystem name dir)
   endif()
 
   if(WIN32 AND NOT MQ_FUZZ)
-    file(GLOB winsrc CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/win32/*.cpp)
+    file(GLOB winsrc CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/win32/*.cpp
+      ${PROJECT_SOURCE_DIR}/${dir}/*/win32/*.cpp)
     list(FILTER winsrc EXCLUDE REGEX "Main\\.cpp$")
     set(windeps)
     foreach(d ${deps})

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/StageRecords.h"
+#include "data/stage/StageRecords.h"
 #include "game/actors/DetMath.h"
 #include "game/actors/WrapInt.h"
 #include "game/play/PlayContext.h"

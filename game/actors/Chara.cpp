@@ -1,7 +1,7 @@
 #include "game/actors/Chara.h"
 
-#include "data/Stage.h"
-#include "data/SystemData.h"
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
 #include "game/actors/WrapInt.h"
 #include "game/play/PlayContext.h"
 

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "game/play/PlayTables.h"
-#include "data/SystemData.h"
+#include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
 #include "game/play/PlayContext.h"
 

@@ -23,7 +23,7 @@
 #include <list>
 #include <vector>
 
-#include "data/EdChara.h"
+#include "data/records/EdChara.h"
 #include "framework/CheckedList.h"
 #include "game/actors/Actor.h"
 #include "game/actors/FlowRun.h"

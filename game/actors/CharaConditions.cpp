@@ -1,7 +1,7 @@
 // The character conditions of flows: kinds 5 ("ステータス条件2"), 6
 // ("ステータス条件3") and 7 ("距離条件").
 
-#include "data/EdCond.h"
+#include "data/records/EdCond.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CompareValues.h"
 #include "game/play/PlayContext.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "data/SystemData.h"
+#include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/ShotActor.h"
 #include "game/actors/WrapInt.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/Stage.h"
-#include "data/SystemData.h"
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/ItemActor.h"
 #include "game/actors/ShotActor.h"

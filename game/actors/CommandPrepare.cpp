@@ -2,7 +2,7 @@
 // speeds, and the preparation of its kind (angles, offsets, timing). A
 // speed or duration of 0 never divides: the value it would set stays.
 
-#include "data/EdCommand.h"
+#include "data/records/EdCommand.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/WrapInt.h"

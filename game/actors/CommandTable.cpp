@@ -3,7 +3,7 @@
 
 #include "game/actors/CommandTable.h"
 
-#include "data/EdCommand.h"
+#include "data/records/EdCommand.h"
 #include "framework/IndexError.h"
 #include "game/actors/CharaBase.h"
 #include "game/play/PlayContext.h"

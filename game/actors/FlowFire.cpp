@@ -1,7 +1,7 @@
 // Firing the flows of a trigger, and the per-frame flags.
 
-#include "data/EdFlow.h"
-#include "data/SystemData.h"
+#include "data/records/EdFlow.h"
+#include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
 #include "game/play/PlayContext.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/play/PlayTables.h"
-#include "data/EdFlow.h"
+#include "data/records/EdFlow.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
 #include "game/play/PlayContext.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "data/EdKeyCond.h"
+#include "data/records/EdKeyCond.h"
 #include "game/actors/CharaBase.h"
 #include "game/play/Input.h"
 #include "game/play/PlayContext.h"

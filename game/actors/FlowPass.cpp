@@ -2,7 +2,7 @@
 // running flow, then deferred deletions and released flow IDs.
 
 #include "game/play/PlayTables.h"
-#include "data/EdFlow.h"
+#include "data/records/EdFlow.h"
 #include "game/actors/CharaBase.h"
 #include "game/play/PlayContext.h"
 

@@ -1,7 +1,7 @@
 // Starting, stepping, pausing and stopping a runtime flow, and stepping a
 // runtime command.
 
-#include "data/EdFlow.h"
+#include "data/records/EdFlow.h"
 #include "framework/MessageBoxes.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"

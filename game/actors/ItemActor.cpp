@@ -1,6 +1,6 @@
 #include "game/actors/ItemActor.h"
 
-#include "data/Stage.h"
+#include "data/stage/Stage.h"
 #include "game/play/PlayContext.h"
 
 cItemActor::cItemActor()

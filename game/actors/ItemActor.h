@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "data/EdItem.h"
+#include "data/records/EdItem.h"
 #include "game/actors/Actor.h"
 
 class cItemActor : public cActor {

@@ -1,7 +1,7 @@
 // Item commands on the hero: running an item's command list, and the flow
 // change ("フローの変更"), queued while the hero's own flows run.
 
-#include "data/EdCommand.h"
+#include "data/records/EdCommand.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/Player.h"
 #include "game/play/PlayContext.h"

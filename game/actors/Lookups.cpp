@@ -1,6 +1,6 @@
 #include "game/actors/Lookups.h"
 
-#include "data/EdChara.h"
+#include "data/records/EdChara.h"
 #include "game/play/PlayContext.h"
 
 cCharaBase* FindCharaById(int32_t id)

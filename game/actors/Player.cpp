@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/Stage.h"
-#include "data/SystemData.h"
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/WrapInt.h"
 #include "game/play/Input.h"

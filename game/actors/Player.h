@@ -11,7 +11,7 @@
 #include <list>
 #include <vector>
 
-#include "data/EdCommand.h"
+#include "data/records/EdCommand.h"
 #include "game/actors/CharaBase.h"
 
 class cInput;

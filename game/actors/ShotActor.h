@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/EdShot.h"
+#include "data/records/EdShot.h"
 #include "game/actors/Actor.h"
 
 class cCharaBase;

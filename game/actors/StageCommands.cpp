@@ -4,7 +4,7 @@
 // others are filled with the messages, effects, pictures and sounds of the
 // play screen.
 
-#include "data/EdCommand.h"
+#include "data/records/EdCommand.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
 #include "game/play/PlayContext.h"

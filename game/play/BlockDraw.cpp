@@ -1,6 +1,6 @@
 #include "game/play/BlockDraw.h"
 
-#include "data/EdBlock.h"
+#include "data/records/EdBlock.h"
 #include "game/play/PlayCanvas.h"
 
 namespace {

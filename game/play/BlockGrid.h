@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "data/EdBlock.h"
+#include "data/records/EdBlock.h"
 #include "framework/CheckedVector.h"
 
 // Hit kinds of a cell for an object (cEdBlock::m_HitType): the larger the

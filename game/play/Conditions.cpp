@@ -1,8 +1,8 @@
 // The one evaluator of condition lists: the appearance of blocks,
 // characters and items, and the basic conditions of flows.
 
-#include "data/EdCond.h"
-#include "data/EdFlow.h"
+#include "data/records/EdCond.h"
+#include "data/records/EdFlow.h"
 #include "game/actors/CompareValues.h"
 #include "game/actors/ValueSources.h"
 #include "game/play/PlayContext.h"

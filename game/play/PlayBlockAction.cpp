@@ -1,7 +1,7 @@
 // What the block under the hero's feet does to it: its action (jump, no
 // jump, speed, push left or right) and the item it gives.
 
-#include "data/Stage.h"
+#include "data/stage/Stage.h"
 #include "game/play/PlayScene.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/play/PlayTables.h"
-#include "data/Palette.h"
-#include "data/Stage.h"
-#include "data/SystemData.h"
+#include "data/project/Palette.h"
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/Stage.h"
+#include "data/stage/Stage.h"
 #include "framework/Log.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // menu, stage end, continue menu and game over, and the hero's draw step
 // that moves the scene on after a miss.
 
-#include "data/Stage.h"
-#include "data/SystemData.h"
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
 #include "game/play/PlayScene.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // One frame of play (state 2): pause and replay keys, the frame's input, the
 // play clock and time limit, then the sub-steps, then the drawing.
 
-#include "data/Stage.h"
+#include "data/stage/Stage.h"
 #include "framework/Log.h"
 #include "game/play/PlayScene.h"
 

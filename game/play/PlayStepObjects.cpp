@@ -2,8 +2,8 @@
 // characters, the hero, the other characters, the shots, the automatic
 // removal, the goals and the meetings of objects, in this order.
 
-#include "data/Stage.h"
-#include "data/SystemData.h"
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
 #include "framework/Log.h"
 #include "game/play/PlayScene.h"
 

@@ -1,6 +1,6 @@
 #include "game/play/PlayTables.h"
 
-#include "data/Database.h"
+#include "data/database/Database.h"
 
 const cCheckedVector<cDbAnimeSet>& AnimeSetTable(const cDatabase& database)
 {

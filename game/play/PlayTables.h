@@ -2,7 +2,7 @@
 // The database tables play reads. This header keeps the database's own
 // header out of the files that also see the record classes.
 
-#include "data/DbAnime.h"
+#include "data/database/DbAnime.h"
 #include "framework/CheckedVector.h"
 
 class cDatabase;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/Stage.h"
-#include "data/SystemData.h"
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "game/actors/Lookups.h"

@@ -4,7 +4,7 @@
 // valid; one that lies outside the stage is taken out again and takes no
 // number.
 
-#include "data/Stage.h"
+#include "data/stage/Stage.h"
 #include "game/actors/Lookups.h"
 #include "game/play/PlayContext.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "data/EdCommand.h"
-#include "data/EdFlow.h"
-#include "data/Stage.h"
-#include "data/SystemData.h"
+#include "data/records/EdCommand.h"
+#include "data/records/EdFlow.h"
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/WrapInt.h"
 #include "game/play/PlayScene.h"

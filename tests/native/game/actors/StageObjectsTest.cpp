@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-#include "data/Palette.h"
+#include "data/project/Palette.h"
 #include "game/actors/Lookups.h"
 #include "native/game/PlayFixture.h"
 

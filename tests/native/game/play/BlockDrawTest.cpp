@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "data/EdBlock.h"
+#include "data/records/EdBlock.h"
 #include "game/play/BlockDraw.h"
 #include "game/play/PlayCanvas.h"
 
