@@ -374,3 +374,21 @@ TEST(HeroJump, TheKeyLengthensTheJumpUpToItsHoldLimit)
     EXPECT_EQ(HeroJumpHeight(25), held);
     EXPECT_LT(HeroJumpHeight(8), held);   // released before it: cut short
 }
+
+TEST(CharaMotion, AWalkersPushHasNoVerticalPartWhileItRises)
+{
+    // K1 is 0: a walking attacker's vertical speed counts when it is not
+    // below 0 x g.
+    sPlayFixture play(kRoom);
+    cChara& victim = play.FirstChara();
+    cPlayer& attacker = play.Hero();
+    attacker.m_Chara.m_BodyImpact = 6;
+    attacker.m_VX = 1.0;
+    attacker.m_VY = -2.0;
+    victim.ImpactFromChara(attacker);
+    EXPECT_GT(victim.m_KnockX, 0.0);
+    EXPECT_EQ(victim.m_KnockY, 0.0);
+    attacker.m_VY = 1.0;
+    victim.ImpactFromChara(attacker);
+    EXPECT_GT(victim.m_KnockY, 0.0);
+}
