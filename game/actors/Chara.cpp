@@ -5,34 +5,6 @@
 #include "game/actors/WrapInt.h"
 #include "game/play/PlayContext.h"
 
-namespace {
-
-struct sRange {
-    int32_t W;
-    int32_t H;
-    int32_t bBottom;
-};
-
-enum : uint8_t { kBodyCharaRange = 0, kBodyShotRange = 1, kBodyShotCharaRange = 2, kBodyDrawn = 3 };
-
-void ScaleBox(sHitBox& box, int32_t zoom)
-{
-    box.X = box.BaseX * zoom;
-    box.Y = box.BaseY * zoom;
-    box.W = box.BaseW * zoom;
-    box.H = box.BaseH * zoom;
-}
-
-void SetBothForms(sHitBox& box, int32_t x, int32_t y, int32_t w, int32_t h)
-{
-    box.BaseX = box.X = x;
-    box.BaseY = box.Y = y;
-    box.BaseW = box.W = w;
-    box.BaseH = box.H = h;
-}
-
-}  // namespace
-
 void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
 {
     if (record.m_Giant == 0) {
@@ -65,7 +37,7 @@ void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, dou
 
     if (m_Chara.m_IsBlock) {
         m_BodyBox = sHitBox();
-        SetBothForms(m_ShotBox, 0, 0, 32, 32);
+        SetBoxBothForms(m_ShotBox, 0, 0, 32, 32);
     } else {
         const bool bNoGravity = m_bNoGravity != 0;
         switch (m_Chara.m_BodyHitArea) {
@@ -88,7 +60,7 @@ void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, dou
         }
         const int32_t ws = stage.m_EnemyShotHit[0];
         const int32_t hs = stage.m_EnemyShotHit[1];
-        SetBothForms(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);
+        SetBoxBothForms(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);
     }
     SetScale(m_Chara.m_Giant, 1);
     m_bActs = 0;
@@ -117,26 +89,18 @@ void cChara::OnScaleChanged(int32_t zoom)
         m_ShotBox.H = m_Height;
         return;
     }
-    ScaleBox(m_BodyBox, zoom);
-    ScaleBox(m_ShotBox, zoom);
+    ScaleHitBox(m_BodyBox, zoom);
+    ScaleHitBox(m_ShotBox, zoom);
 }
 
 void cChara::AfterMoveX()
 {
-    const int32_t xi = TruncToInt(m_X);
-    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
-        box->Left = static_cast<double>(xi) + box->X;
-        box->Right = box->Left + box->W - 1;
-    }
+    UpdateHitBoxesX();
 }
 
 void cChara::AfterMoveY()
 {
-    const int32_t yi = TruncToInt(m_Y);
-    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
-        box->Top = static_cast<double>(yi) + box->Y;
-        box->Bottom = box->Top + box->H - 1;
-    }
+    UpdateHitBoxesY();
 }
 
 int32_t cChara::MoveStepX()

@@ -58,6 +58,21 @@ void RunAt(const KeyRunList& runs, int64_t back, int32_t& index, int64_t& part)
     part = 0;
 }
 
+// The join of a key condition over its wanted keys.
+bool JoinHolds(uint8_t judge, int32_t matched, int32_t wanted)
+{
+    switch (judge) {
+    case kJoinAll:
+        return matched == wanted;
+    case kJoinAny:
+        return matched >= 1;
+    case kJoinOne:
+        return matched == 1;
+    default:
+        return false;
+    }
+}
+
 bool MatchKeyRun(const sKeyRun& run, int64_t length, const cEdKeyCond& cond, uint8_t wanted)
 {
     if (wanted == kWantPressed) {
@@ -94,24 +109,9 @@ bool MatchKeyConditionAt(const cInput& input, const cEdKeyCond& cond, int64_t ba
             longest = std::max(longest, part);
         }
     }
-    bool bHolds = false;
-    switch (cond.m_KeyJudge) {
-    case kJoinAll:
-        bHolds = matched == wantedKeys;
-        consumed = matched ? shortest : 0;
-        break;
-    case kJoinAny:
-        bHolds = matched >= 1;
-        consumed = longest;
-        break;
-    case kJoinOne:
-        bHolds = matched == 1;
-        consumed = longest;
-        break;
-    default:
-        break;
-    }
-    return bHolds;
+    // All keys: the shortest part; one or any: the longest (the one).
+    consumed = cond.m_KeyJudge == kJoinAll ? (matched ? shortest : 0) : longest;
+    return JoinHolds(cond.m_KeyJudge, matched, wantedKeys);
 }
 
 bool Mirrored(const cEdKeyCond& cond)
@@ -174,16 +174,7 @@ bool cCharaBase::MatchKeyConditionNow(const cInput& input, const cEdKeyCond& con
             ++matched;
         }
     }
-    switch (cond.m_KeyJudge) {
-    case kJoinAll:
-        return matched == wantedKeys;
-    case kJoinAny:
-        return matched >= 1;
-    case kJoinOne:
-        return matched == 1;
-    default:
-        return false;
-    }
+    return JoinHolds(cond.m_KeyJudge, matched, wantedKeys);
 }
 
 int32_t cCharaBase::FirstPressedDirection(const cInput& input)

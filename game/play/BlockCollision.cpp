@@ -198,50 +198,40 @@ void SweepY(cPlayContext& play, cCharaBase& obj)
 
 }  // namespace
 
-int cPlayContext::HitLeftBlock(cCharaBase& obj)
+int cPlayContext::HitSideBlock(cCharaBase& obj, bool bRight)
 {
-    const int32_t kind = HitKind(PickEdgeCell(obj, Left(obj), Top(obj), Left(obj), Bottom(obj)), obj.m_Faction);
+    const int32_t edge = bRight ? Right(obj) : Left(obj);
+    const int32_t kind = HitKind(PickEdgeCell(obj, edge, Top(obj), edge, Bottom(obj)), obj.m_Faction);
     if (!IsSolid(kind)) {
         return kPlayGoOn;
     }
-    if (kind == kHitDeadly && obj.IsPlayer()) {
+    if ((kind == kHitDeadly && obj.IsPlayer()) || DiesOnBlocks(obj)) {
         return kPlayDies;
     }
-    if (DiesOnBlocks(obj)) {
-        return kPlayDies;
+    if (bRight) {
+        obj.m_bContactR = 1;
+        obj.m_X -= static_cast<double>((edge & 31) + 1);
+    } else {
+        obj.m_bContactL = 1;
+        obj.m_X += static_cast<double>(32 - (edge & 31));
     }
-    obj.m_bContactL = 1;
     obj.m_VX2 = 0.0;
-    obj.m_X += static_cast<double>(32 - (Left(obj) & 31));
     obj.ClampXStage();
-    obj.m_WallSide = 0;
+    obj.m_WallSide = bRight ? 1 : 0;
     obj.FireTrigger(kTrigBlock);
     obj.FireTrigger(kTrigBlockSide);
-    obj.FireTrigger(kTrigBlockLeft);
+    obj.FireTrigger(bRight ? kTrigBlockRight : kTrigBlockLeft);
     return kPlayGoOn;
+}
+
+int cPlayContext::HitLeftBlock(cCharaBase& obj)
+{
+    return HitSideBlock(obj, false);
 }
 
 int cPlayContext::HitRightBlock(cCharaBase& obj)
 {
-    const int32_t kind = HitKind(PickEdgeCell(obj, Right(obj), Top(obj), Right(obj), Bottom(obj)), obj.m_Faction);
-    if (!IsSolid(kind)) {
-        return kPlayGoOn;
-    }
-    if (kind == kHitDeadly && obj.IsPlayer()) {
-        return kPlayDies;
-    }
-    if (DiesOnBlocks(obj)) {
-        return kPlayDies;
-    }
-    obj.m_bContactR = 1;
-    obj.m_VX2 = 0.0;
-    obj.m_X -= static_cast<double>((Right(obj) & 31) + 1);
-    obj.ClampXStage();
-    obj.m_WallSide = 1;
-    obj.FireTrigger(kTrigBlock);
-    obj.FireTrigger(kTrigBlockSide);
-    obj.FireTrigger(kTrigBlockRight);
-    return kPlayGoOn;
+    return HitSideBlock(obj, true);
 }
 
 int cPlayContext::CollideX(cCharaBase& obj)
