@@ -137,32 +137,12 @@ int cChara::Think(bool bDying)
     cPlayContext& play = Play();
     play.m_pCurChara = this;
     play.m_bZeroHpCheck = 0;
-    const bool bFly = m_Chara.m_Fly != 0;
-    if (!play.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]) {
-        m_VX = play.m_ScrollX.m_bAtEdge ? 0.0 : play.m_ScrollX.m_Velocity;
-        if (bFly) {
-            m_VY = play.m_ScrollY.m_bAtEdge ? 0.0 : play.m_ScrollY.m_Velocity;
-        }
-    } else {
-        m_VX = 0.0;
-        if (bFly) {
-            m_VY = 0.0;
-        }
-    }
-    m_bCmdMoved = 0;
-    m_bGravityHeld = 0;
-    m_ThinkState = 0;
-    m_KindValues[kKindFrictionX] = 1;
-    m_KindValues[kKindFrictionY] = 1;
-    if (m_ActionCount > 0) {
-        --m_ActionCount;
-    }
+    StartThinkSpeeds(!play.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
+    ResetForThink();
     if (RunFlowPass(bDying, true)) {
         return 1;
     }
-    if (!m_bCmdMoved && m_VX2 == 0.0 && m_VY2 == 0.0) {
-        m_Anime.SetAnime(bFly ? 2 : 0, true);
-    }
+    ChooseIdleAnime();
     return m_HP <= 0 ? 1 : 0;
 }
 

@@ -168,3 +168,35 @@ void cCharaBase::AddRuntimeFlow(const cFlowRunVector& flows)
     m_Flows = flows;
     RelinkFlows();
 }
+
+void cCharaBase::StartThinkSpeeds(bool bWithScroll)
+{
+    const cPlayContext& play = Play();
+    const bool bFly = m_Chara.m_Fly != 0;
+    const auto speed = [bWithScroll](const cScrollAxis& axis) {
+        return (bWithScroll && !axis.m_bAtEdge) ? axis.m_Velocity : 0.0;
+    };
+    m_VX = speed(play.m_ScrollX);
+    if (bFly) {
+        m_VY = speed(play.m_ScrollY);
+    }
+}
+
+void cCharaBase::ResetForThink()
+{
+    m_bCmdMoved = 0;
+    m_bGravityHeld = 0;
+    m_ThinkState = 0;
+    m_KindValues[kKindFrictionX] = 1;
+    m_KindValues[kKindFrictionY] = 1;
+    if (m_ActionCount > 0) {
+        --m_ActionCount;
+    }
+}
+
+void cCharaBase::ChooseIdleAnime()
+{
+    if (!m_bCmdMoved && m_VX2 == 0.0 && m_VY2 == 0.0) {
+        m_Anime.SetAnime(m_Chara.m_Fly != 0 ? 2 : 0, true);
+    }
+}

@@ -266,6 +266,13 @@ public:
     virtual int32_t MoveStepX() { return 0; }
     virtual int32_t MoveStepY() { return 0; }
     virtual int Think(bool /*bDying*/) { return 0; }
+    // Pieces of the kinds' thinks: the speeds a sub-step starts with
+    // (moving with the auto-scroll, 0 on an axis held at its limit, or
+    // standing; a walker keeps its vertical speed), the per-think resets, and
+    // the idle animation when nothing moved the character.
+    void StartThinkSpeeds(bool bWithScroll);
+    void ResetForThink();
+    void ChooseIdleAnime();
     virtual void StartJump(cCmdRun& /*jump*/) {}
     bool IsPlayer() const { return m_Control == 0; }
 

@@ -177,17 +177,28 @@ void cPlayer::AfterMoveY()
     m_ItemBox[3] = m_ItemBox[1] + m_ItemBoxScaled[3] - 1;
 }
 
+namespace {
+
+// The view follows the hero along an axis that does not scroll by itself,
+// centred on it and kept inside the axis's range.
+void FollowOnAxis(cScrollAxis& axis, double position, int32_t size, int32_t view)
+{
+    if (axis.m_bAuto) {
+        return;
+    }
+    axis.m_Position = position - ((view >> 1) - (size >> 1));
+    if (axis.m_Min > axis.m_Position) {
+        axis.m_Position = axis.m_Min;
+    } else if (axis.m_Position + view >= axis.m_Max) {
+        axis.m_Position = axis.m_Max - view;
+    }
+}
+
+}  // namespace
+
 int32_t cPlayer::ClampXFollow()
 {
-    cScrollAxis& axis = Play().m_ScrollX;
-    if (!axis.m_bAuto) {
-        axis.m_Position = m_X - (320 - (m_Width >> 1));
-        if (axis.m_Min > axis.m_Position) {
-            axis.m_Position = axis.m_Min;
-        } else if (axis.m_Position + kViewWidth >= axis.m_Max) {
-            axis.m_Position = axis.m_Max - kViewWidth;
-        }
-    }
+    FollowOnAxis(Play().m_ScrollX, m_X, m_Width, kViewWidth);
     const int32_t code = ClampX(m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Right = m_X + m_Width - 1;
     return code;
@@ -195,15 +206,7 @@ int32_t cPlayer::ClampXFollow()
 
 int32_t cPlayer::ClampYFollow()
 {
-    cScrollAxis& axis = Play().m_ScrollY;
-    if (!axis.m_bAuto) {
-        axis.m_Position = m_Y - (240 - (m_Height >> 1));
-        if (axis.m_Min > axis.m_Position) {
-            axis.m_Position = axis.m_Min;
-        } else if (axis.m_Position + kViewHeight >= axis.m_Max) {
-            axis.m_Position = axis.m_Max - kViewHeight;
-        }
-    }
+    FollowOnAxis(Play().m_ScrollY, m_Y, m_Height, kViewHeight);
     const int32_t code = ClampY(m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Bottom = m_Y + m_Height - 1;
     return code;
@@ -261,44 +264,17 @@ int cPlayer::Think(bool bDying)
     cPlayContext& play = Play();
     play.m_pCurChara = this;
     play.m_bZeroHpCheck = 0;
-    const bool bFly = m_Chara.m_Fly != 0;
-    auto scrollSpeed = [](const cScrollAxis& axis) { return axis.m_bAtEdge ? 0.0 : axis.m_Velocity; };
-    if (play.System().m_bCompatAutoScroll) {
-        if (bFly) {
-            m_VX = scrollSpeed(play.m_ScrollX);
-            m_VY = scrollSpeed(play.m_ScrollY);
-        } else {
-            m_VX = 0.0;
-        }
-    } else if (m_KindValues[kKindScrollSync]) {
-        m_VX = scrollSpeed(play.m_ScrollX);
-        if (bFly) {
-            m_VY = scrollSpeed(play.m_ScrollY);
-        }
-    } else {
-        m_VX = 0.0;
-        if (bFly) {
-            m_VY = 0.0;
-        }
-    }
-    m_bCmdMoved = 0;
-    m_bGravityHeld = 0;
-    m_ThinkState = 0;
+    // The old auto-scroll behaviour moves a flying hero with the scroll.
+    StartThinkSpeeds(play.System().m_bCompatAutoScroll ? m_Chara.m_Fly != 0 : m_KindValues[kKindScrollSync] != 0);
+    ResetForThink();
     m_bJumpHandled = 0;
-    m_KindValues[kKindFrictionX] = 1;
-    m_KindValues[kKindFrictionY] = 1;
-    if (m_ActionCount > 0) {
-        --m_ActionCount;
-    }
     if (RunFlowPass(bDying, false)) {
         return 1;
     }
     if (m_bStandIn && !bDying) {
         StandInThink();
     }
-    if (!m_bCmdMoved && m_VX2 == 0.0 && m_VY2 == 0.0) {
-        m_Anime.SetAnime(bFly ? 2 : 0, true);
-    }
+    ChooseIdleAnime();
     if (!m_bJumpHandled) {
         m_HoldCount = 0;
         m_bJumpReady = 1;

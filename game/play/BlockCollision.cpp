@@ -140,56 +140,40 @@ namespace {
 
 // Brings a leading edge that crossed into a block's column or row back into
 // the first such column or row, keeping the fraction of the position.
-void SweepX(cPlayContext& play, cCharaBase& obj)
+void Sweep(cPlayContext& play, cCharaBase& obj, bool bVertical)
 {
-    const int32_t top = Top(obj);
-    const int32_t bottom = Bottom(obj);
-    if (obj.m_Right > obj.m_Saved[2]) {
-        const int32_t from = TruncToInt(obj.m_Saved[2]) >> 5;
-        const int32_t to = Right(obj) >> 5;
-        for (int32_t c = from + 1; c < to; ++c) {
-            if (IsSolid(play.HitKind(play.PickEdgeCell(obj, c * 32, top, c * 32, bottom), obj.m_Faction))) {
-                obj.m_X -= static_cast<double>(Right(obj) - c * 32);
-                obj.ClampXStage();
+    const double nearNow = bVertical ? obj.m_Y : obj.m_X;
+    const double farNow = bVertical ? obj.m_Bottom : obj.m_Right;
+    const double nearSaved = obj.m_Saved[bVertical ? 1 : 0];
+    const double farSaved = obj.m_Saved[bVertical ? 3 : 2];
+    // Whether a block that stops the object lies on a line across the move.
+    const auto solidLine = [&](int32_t line) {
+        const int32_t cell = bVertical ? play.PickEdgeCell(obj, Left(obj), line, Right(obj), line)
+                                       : play.PickEdgeCell(obj, line, Top(obj), line, Bottom(obj));
+        return IsSolid(play.HitKind(cell, obj.m_Faction));
+    };
+    const auto shift = [&](int32_t dots) {
+        if (bVertical) {
+            obj.m_Y += static_cast<double>(dots);
+            obj.ClampYStage();
+        } else {
+            obj.m_X += static_cast<double>(dots);
+            obj.ClampXStage();
+        }
+    };
+    if (farNow > farSaved) {
+        const int32_t edge = TruncToInt(farNow);
+        for (int32_t c = (TruncToInt(farSaved) >> 5) + 1; c < (edge >> 5); ++c) {
+            if (solidLine(c * 32)) {
+                shift(c * 32 - edge);
                 return;
             }
         }
-    } else if (obj.m_X < obj.m_Saved[0]) {
-        const int32_t from = TruncToInt(obj.m_Saved[0]) >> 5;
-        const int32_t to = Left(obj) >> 5;
-        for (int32_t c = from - 1; c > to; --c) {
-            const int32_t edge = c * 32 + 31;
-            if (IsSolid(play.HitKind(play.PickEdgeCell(obj, edge, top, edge, bottom), obj.m_Faction))) {
-                obj.m_X += static_cast<double>(edge - Left(obj));
-                obj.ClampXStage();
-                return;
-            }
-        }
-    }
-}
-
-void SweepY(cPlayContext& play, cCharaBase& obj)
-{
-    const int32_t left = Left(obj);
-    const int32_t right = Right(obj);
-    if (obj.m_Bottom > obj.m_Saved[3]) {
-        const int32_t from = TruncToInt(obj.m_Saved[3]) >> 5;
-        const int32_t to = Bottom(obj) >> 5;
-        for (int32_t r = from + 1; r < to; ++r) {
-            if (IsSolid(play.HitKind(play.PickEdgeCell(obj, left, r * 32, right, r * 32), obj.m_Faction))) {
-                obj.m_Y -= static_cast<double>(Bottom(obj) - r * 32);
-                obj.ClampYStage();
-                return;
-            }
-        }
-    } else if (obj.m_Y < obj.m_Saved[1]) {
-        const int32_t from = TruncToInt(obj.m_Saved[1]) >> 5;
-        const int32_t to = Top(obj) >> 5;
-        for (int32_t r = from - 1; r > to; --r) {
-            const int32_t edge = r * 32 + 31;
-            if (IsSolid(play.HitKind(play.PickEdgeCell(obj, left, edge, right, edge), obj.m_Faction))) {
-                obj.m_Y += static_cast<double>(edge - Top(obj));
-                obj.ClampYStage();
+    } else if (nearNow < nearSaved) {
+        const int32_t edge = TruncToInt(nearNow);
+        for (int32_t c = (TruncToInt(nearSaved) >> 5) - 1; c > (edge >> 5); --c) {
+            if (solidLine(c * 32 + 31)) {
+                shift(c * 32 + 31 - edge);
                 return;
             }
         }
@@ -239,7 +223,7 @@ int cPlayContext::CollideX(cCharaBase& obj)
     if (PassesBlocks(obj)) {
         return kPlayGoOn;
     }
-    SweepX(*this, obj);
+    Sweep(*this, obj, false);
     if (Flies(obj) && obj.m_GroundMode == kGroundHit) {
         if (HitRightBlock(obj) == kPlayDies) {
             return kPlayDies;
@@ -320,7 +304,7 @@ int cPlayContext::CollideY(cCharaBase& obj)
         return kPlayGoOn;
     }
     obj.m_FootCell = -1;
-    SweepY(*this, obj);
+    Sweep(*this, obj, true);
     if (Flies(obj) && obj.m_GroundMode == kGroundHit) {
         const int floor = HitFloorBlock(obj);
         const int ceiling = HitCeilingBlock(obj);
