@@ -122,6 +122,26 @@ void cCharaBase::SetBodyBox(int32_t bBottom, int32_t width, int32_t height)
                     bBottom ? 32 - m_DrawOffY - height : 16 - m_DrawOffY - (height >> 1), width, height);
 }
 
+void cCharaBase::SetBodyBoxByRange(const sBodyRanges& ranges, bool bFly, int32_t drawnW, int32_t drawnH)
+{
+    switch (m_Chara.m_BodyHitArea) {
+    case kBodyCharaRange:
+        SetBodyBox(ranges.CharaHitPos[bFly ? 1 : 0], ranges.CharaHit[bFly ? 2 : 0], ranges.CharaHit[bFly ? 3 : 1]);
+        break;
+    case kBodyShotRange:
+        SetBodyBox(0, ranges.ShotHit[0], ranges.ShotHit[1]);
+        break;
+    case kBodyShotCharaRange:
+        SetBodyBox(0, ranges.ShotCharaHit[0], ranges.ShotCharaHit[1]);
+        break;
+    case kBodyDrawn:
+        SetBodyBox(0, drawnW, drawnH);
+        break;
+    default:
+        break;
+    }
+}
+
 void cCharaBase::UpdateHitBoxesX()
 {
     const int32_t xi = TruncToInt(m_X);

@@ -182,6 +182,15 @@ public:
     // character's own record copy.
     void AddRuntimeFlow(const cFlowRunVector& flows);
     void SetBodyBox(int32_t bBottom, int32_t width, int32_t height);
+    // The stage's hit ranges of the kind (hero or enemies) that size the body
+    // box by the record's "体当たりの当たり判定範囲".
+    struct sBodyRanges {
+        const int32_t* CharaHit;     // walking w, h, flying w, h
+        const int32_t* CharaHitPos;  // walking, flying: bottom-aligned
+        const int32_t* ShotHit;      // against shots
+        const int32_t* ShotCharaHit; // the kind's shot against characters
+    };
+    void SetBodyBoxByRange(const sBodyRanges& ranges, bool bFly, int32_t drawnW, int32_t drawnH);
     void SetAnimeSet(int32_t set, bool bForce);
 
     // HP and SP: 1 when HP reached 0 (SP: when the maximum SP is 0 or less).

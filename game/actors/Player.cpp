@@ -88,23 +88,9 @@ void cPlayer::SetFlying(int32_t mode, bool bRescale)
     m_DrawOffY = m_BaseDrawOffY = offY;
     m_DrawW = m_BaseDrawW = 32;
     m_DrawH = m_BaseDrawH = 32;
-    switch (m_Chara.m_BodyHitArea) {
-    case kBodyCharaRange:
-        SetBodyBox(stage.m_PlayerCharaHitPos[bFly ? 1 : 0], stage.m_PlayerCharaHit[bFly ? kHitFlyW : kHitWalkW],
-                   stage.m_PlayerCharaHit[bFly ? kHitFlyH : kHitWalkH]);
-        break;
-    case kBodyShotRange:
-        SetBodyBox(0, stage.m_PlayerShotHit[0], stage.m_PlayerShotHit[1]);
-        break;
-    case kBodyShotCharaRange:
-        SetBodyBox(0, stage.m_PlayerShotCharaHit[0], stage.m_PlayerShotCharaHit[1]);
-        break;
-    case kBodyDrawn:
-        SetBodyBox(0, 32, 32);
-        break;
-    default:
-        break;
-    }
+    const sBodyRanges ranges{stage.m_PlayerCharaHit, stage.m_PlayerCharaHitPos, stage.m_PlayerShotHit,
+                             stage.m_PlayerShotCharaHit};
+    SetBodyBoxByRange(ranges, bFly, 32, 32);
     const int32_t ws = stage.m_PlayerShotHit[0];
     const int32_t hs = stage.m_PlayerShotHit[1];
     SetBoxBothForms(m_ShotBox, 16 - (ws >> 1) - offX, 16 - (hs >> 1) - offY, ws, hs);

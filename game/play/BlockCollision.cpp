@@ -46,6 +46,14 @@ int32_t Top(const cCharaBase& obj) { return TruncToInt(obj.m_Y); }
 int32_t Right(const cCharaBase& obj) { return TruncToInt(obj.m_Right); }
 int32_t Bottom(const cCharaBase& obj) { return TruncToInt(obj.m_Bottom); }
 
+// Two tests in turn: a death in the first ends it.
+template <class First, class Second>
+int InTurn(First first, Second second)
+{
+    const int result = first();
+    return result == kPlayDies ? result : second();
+}
+
 void Land(cCharaBase& obj, int32_t footCell)
 {
     obj.m_FootCell = footCell;
@@ -224,18 +232,10 @@ int cPlayContext::CollideX(cCharaBase& obj)
         return kPlayGoOn;
     }
     Sweep(*this, obj, false);
-    if (Flies(obj) && obj.m_GroundMode == kGroundHit) {
-        if (HitRightBlock(obj) == kPlayDies) {
-            return kPlayDies;
-        }
-        return HitLeftBlock(obj);
-    }
-    const bool bRightFirst = obj.m_VX > 0.0;
-    const int first = bRightFirst ? HitRightBlock(obj) : HitLeftBlock(obj);
-    if (first == kPlayDies) {
-        return first;
-    }
-    return bRightFirst ? HitLeftBlock(obj) : HitRightBlock(obj);
+    // The side it moves toward first; a flier that hits blocks right first.
+    const bool bRightFirst = (Flies(obj) && obj.m_GroundMode == kGroundHit) || obj.m_VX > 0.0;
+    return InTurn([&] { return bRightFirst ? HitRightBlock(obj) : HitLeftBlock(obj); },
+                  [&] { return bRightFirst ? HitLeftBlock(obj) : HitRightBlock(obj); });
 }
 
 int cPlayContext::RecheckX(cCharaBase& obj)
@@ -305,17 +305,10 @@ int cPlayContext::CollideY(cCharaBase& obj)
     }
     obj.m_FootCell = -1;
     Sweep(*this, obj, true);
-    if (Flies(obj) && obj.m_GroundMode == kGroundHit) {
-        const int floor = HitFloorBlock(obj);
-        const int ceiling = HitCeilingBlock(obj);
-        return (floor == kPlayDies || ceiling == kPlayDies) ? kPlayDies : kPlayGoOn;
-    }
-    const bool bFloorFirst = obj.m_VY > 0.0;
-    const int first = bFloorFirst ? HitFloorBlock(obj) : HitCeilingBlock(obj);
-    if (first == kPlayDies) {
-        return first;
-    }
-    return bFloorFirst ? HitCeilingBlock(obj) : HitFloorBlock(obj);
+    // The floor first when moving down; a flier that hits blocks floor first.
+    const bool bFloorFirst = (Flies(obj) && obj.m_GroundMode == kGroundHit) || obj.m_VY > 0.0;
+    return InTurn([&] { return bFloorFirst ? HitFloorBlock(obj) : HitCeilingBlock(obj); },
+                  [&] { return bFloorFirst ? HitCeilingBlock(obj) : HitFloorBlock(obj); });
 }
 
 int cPlayContext::RecheckY(cCharaBase& obj)
