@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/win32/WideText.h"
@@ -179,6 +180,34 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
     EXPECT_EQ(0u, second.ExitCode());
     EXPECT_TRUE(IsWindow(hWnd));
     CloseWithinASecond(first, hWnd);
+}
+
+TEST(GameProgramTest, AMissingStartFileIsLoggedAndTheTitleShows)
+{
+    cGameFolder folder;
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\Nowhere.stg4_533"));
+    HWND hWnd = WaitUntilRunning(game);
+    ASSERT_NE(nullptr, hWnd);
+    CloseWithinASecond(game, hWnd);
+    const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
+    EXPECT_NE(report.end(), std::find(report.begin(), report.end(),
+                                      "「data\\stg4\\Nowhere.stg4_533」の読み込みに失敗しました！"));
+}
+
+TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
+{
+    cGameFolder folder;
+    cGameProcess game;
+    // Only World1-1.stg4_533 exists: the name is found by its newest version.
+    ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\World1-1.stg4_100"));
+    HWND hWnd = WaitUntilRunning(game);
+    ASSERT_NE(nullptr, hWnd);
+    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
+    CloseWithinASecond(game, hWnd);
+    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
 }
 
 TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)
