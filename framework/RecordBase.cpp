@@ -11,19 +11,27 @@ namespace {
 
 // Registration writes into the tables of the innermost running operation.
 // Tables are pooled per thread so that reading a large stage does not
-// allocate for every record.
+// allocate for every record. The pool is reached through a plain pointer:
+// a thread-local object with a destructor is torn down through the threads
+// library at thread exit, which leaves the process unable to exit under
+// MinGW when the thread was started with _beginthreadex. A worker frees its
+// pool with ReleaseThreadRecordTables.
+using cTablesPool = std::vector<std::unique_ptr<cFieldTables>>;
 thread_local cFieldTables* t_pRegistering = nullptr;
-thread_local std::vector<std::unique_ptr<cFieldTables>> t_Pool;
+thread_local cTablesPool* t_pPool = nullptr;
 thread_local size_t t_PoolDepth = 0;
 
 class cTablesLease {
 public:
     cTablesLease()
     {
-        if (t_PoolDepth == t_Pool.size()) {
-            t_Pool.push_back(std::make_unique<cFieldTables>());
+        if (!t_pPool) {
+            t_pPool = new cTablesPool();
         }
-        m_pTables = t_Pool[t_PoolDepth++].get();
+        if (t_PoolDepth == t_pPool->size()) {
+            t_pPool->push_back(std::make_unique<cFieldTables>());
+        }
+        m_pTables = (*t_pPool)[t_PoolDepth++].get();
     }
     ~cTablesLease() { --t_PoolDepth; }
     cFieldTables& operator*() { return *m_pTables; }
@@ -66,6 +74,14 @@ void EraseCR(std::string& s)
 }
 
 }  // namespace
+
+void ReleaseThreadRecordTables()
+{
+    if (t_PoolDepth == 0) {
+        delete t_pPool;
+        t_pPool = nullptr;
+    }
+}
 
 void cRecordBase::RegisterFields(int32_t)
 {

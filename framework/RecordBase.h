@@ -26,6 +26,10 @@ struct cFieldTables {
     cCheckedVector<StrFieldDesc, eIndexClose::PostClose> m_Str;
 };
 
+// Frees the calling thread's working tables of the record operations; a
+// worker thread that read or wrote records calls it before it ends.
+void ReleaseThreadRecordTables();
+
 class cRecordBase {
 public:
     cRecordBase() = default;

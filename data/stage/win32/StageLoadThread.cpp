@@ -12,6 +12,7 @@ namespace {
 unsigned __stdcall LoadProc(void* pArg)
 {
     static_cast<cStageLoader*>(pArg)->Run();
+    ReleaseThreadRecordTables();
     return 0;
 }
 

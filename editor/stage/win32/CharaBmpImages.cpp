@@ -2,6 +2,7 @@
 
 #include "data/files/DataPrompt.h"
 #include "data/database/Database.h"
+#include "editor/stage/ProjectDatabase.h"
 #include "framework/FormatString.h"
 
 namespace {

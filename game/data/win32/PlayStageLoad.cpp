@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "framework/RecordBase.h"
+
 namespace {
 
 // Cells read between two looks at the worker's own queue.
@@ -19,6 +21,7 @@ unsigned __stdcall LoadProc(void* pArg)
         MSG quit;
         return ++cells % kCellsPerQueueLook == 0 && PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE);
     });
+    ReleaseThreadRecordTables();
     return 0;
 }
 

@@ -95,6 +95,8 @@ TEST_F(PlayStageTest, AStageAndItsSettingsCopyAreLoaded)
     EXPECT_TRUE(LoadedStage.m_PaletteCharas.empty());
     EXPECT_TRUE(LoadedStage.m_PaletteItems.empty());
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
+    EXPECT_EQ(std::vector<std::string>(), ReportLines());
 }
 
 // An older file lacks some settings: they take the values of a new stage,
