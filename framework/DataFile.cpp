@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "framework/Cp932.h"
-#include "framework/DataVersion.h"
 #include "framework/Log.h"
 #include "framework/Platform.h"
 
@@ -15,18 +14,8 @@ constexpr size_t kBufferSize = 64 * 1024;
 
 }  // namespace
 
-int32_t CurrentDataVersion = kDataVersion;
-int32_t ReadDataVersion = kDataVersion;
-bool StripCR = false;
-
-void SetDataVersion(int32_t version, bool bStripCR)
-{
-    CurrentDataVersion = version;
-    StripCR = bStripCR;
-}
-
-cDataFile::cDataFile(FILE* fp, std::string path, bool bWriting)
-    : m_fp(fp), m_Path(std::move(path)), m_bWriting(bWriting)
+cDataFile::cDataFile(FILE* fp, std::string path, bool bWriting, int32_t version, const sReadOptions& options)
+    : m_fp(fp), m_Path(std::move(path)), m_bWriting(bWriting), m_Version(version), m_Options(options)
 {
     if (!m_bWriting && m_fp && std::fseek(m_fp, 0, SEEK_END) == 0) {
         long size = std::ftell(m_fp);
@@ -124,6 +113,46 @@ void cDataFile::Write(const void* pData, size_t size)
     m_BufEnd += size;
 }
 
+bool cDataFile::ReadString(std::string& out)
+{
+    uint32_t length = 0;
+    if (!ReadU32(length)) {
+        return false;
+    }
+    if (length == 0) {
+        Fail("string length 0");
+        return false;
+    }
+    if (length == 1) {
+        out.clear();
+        return true;
+    }
+    if (!CheckCount(length, 1, "string length")) {
+        return false;
+    }
+    m_Text.resize(length);
+    if (!Read(m_Text.data(), length)) {
+        return false;
+    }
+    out.assign(m_Text.data(), std::find(m_Text.begin(), m_Text.end(), '\0') - m_Text.begin());
+    if (m_Options.bStripCR) {
+        out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+    }
+    return true;
+}
+
+void cDataFile::WriteString(std::string& text)
+{
+    const size_t nul = text.find('\0');
+    if (nul != std::string::npos) {
+        text.resize(nul);
+    }
+    WriteU32(static_cast<uint32_t>(text.size() + 1));
+    if (!text.empty()) {
+        Write(text.c_str(), text.size() + 1);
+    }
+}
+
 void cDataFile::WriteU32(uint32_t value)
 {
     uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
@@ -143,6 +172,15 @@ void cDataFile::Fail(const char* format, ...)
     va_end(args);
     ReportLog("%s : %s : %s", m_bWriting ? "書き込みエラー" : "データ破損", m_Path.c_str(),
               m_Error.c_str());
+}
+
+void cDataFile::Stop()
+{
+    if (!m_bFailed) {
+        m_bFailed = true;
+        m_bStopped = true;
+        m_Error = "stopped";
+    }
 }
 
 bool cDataFile::CheckCount(uint32_t count, uint32_t minSize, const char* what)
@@ -180,30 +218,35 @@ bool cDataFile::Close()
     return !(m_bWriting && m_bFailed);
 }
 
-DataFilePtr OpenDataRead(const std::string& path)
+DataFilePtr OpenDataRead(const std::string& path, const sReadOptions& options)
 {
     const std::string name = path.empty() ? std::string("err") : path;
     FILE* fp = Platform().OpenFile(name, "rb");
     if (!fp) {
         return nullptr;
     }
-    auto file = std::make_unique<cDataFile>(fp, name, false);
+    auto file = std::make_unique<cDataFile>(fp, name, false, 0, options);
     int32_t version = 0;
     if (!file->ReadI32(version)) {
         return nullptr;
     }
-    ReadDataVersion = version;
+    file->SetVersion(version);
     return file;
 }
 
-DataFilePtr OpenDataWrite(const std::string& path)
+eLoadResult UnopenedFileResult(const std::string& path)
+{
+    return !path.empty() && Platform().PathExists(path) ? eLoadResult::Damaged : eLoadResult::Missing;
+}
+
+DataFilePtr OpenDataWrite(const std::string& path, int32_t version)
 {
     FILE* fp = Platform().OpenFile(path, "wb");
     if (!fp) {
         return nullptr;
     }
-    auto file = std::make_unique<cDataFile>(fp, path, true);
-    file->WriteI32(CurrentDataVersion);
+    auto file = std::make_unique<cDataFile>(fp, path, true, version);
+    file->WriteI32(version);
     return file;
 }
 

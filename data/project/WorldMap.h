@@ -23,7 +23,7 @@ class cWorldMap : public cRecordBase {
 public:
     cWorldMap();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // Reads the record and its lists, then Validate. A damaged file, or one
     // whose grid does not match its size, fails the read and leaves the map
     // as it was; grid entries that name no chip are read as 0 and reported.

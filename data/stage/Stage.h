@@ -7,7 +7,7 @@
 // smallest power of two not below the width, so cell (x, y) is element
 // x + (y << shift). Only occupied cells (picture number non-zero) are stored.
 
-#include <atomic>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,20 +39,21 @@ class cStage : public cRecordBase {
 public:
     cStage();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
 
     // Reads the file into a copy and takes it only when the whole file was
-    // read, so a damaged file leaves the stage as it was. 1/0.
-    int Load(const std::string& path);
+    // read, so a damaged file leaves the stage as it was. Records are
+    // checked against the project context installed on the calling thread.
+    eLoadResult Load(const std::string& path, const sReadOptions& options = {});
     // Writes a temporary file that replaces path only once complete, so a
-    // failed write leaves the previous file intact. 1/0.
-    int Save(const std::string& path);
+    // failed write leaves the previous file intact.
+    bool Save(const std::string& path);
     // Loads the newest version of a stage file (the path's extension
     // replaced, then _999 down to _000), as for the template
-    // Default.stg4_***. 1/0.
-    int LoadLatest(const std::string& path, const std::string& extension);
+    // Default.stg4_***; Missing when there is none.
+    eLoadResult LoadLatest(const std::string& path, const std::string& extension, const sReadOptions& options = {});
 
     // A new 20 x 15 stage.
     void SetDefaults();
@@ -66,8 +67,11 @@ public:
     void FixReferences(int32_t deep);
     void RecomputeSpeed(int32_t level);
 
-    int SavePalette(const std::string& path);
-    int LoadPalette(const std::string& path, int32_t strip);
+    // A stage palette file (.plt4): the three lists. Loading takes them only
+    // when the whole file was read, then refreshes the cells that inherit
+    // from the stage palette.
+    bool SavePalette(const std::string& path);
+    eLoadResult LoadPalette(const std::string& path, const sReadOptions& options = {});
     // Re-apply inheritance to the cells whose parent is in the stage palette.
     void RefreshBlockCells();
     void RefreshCharaCells();
@@ -113,8 +117,9 @@ public:
     std::string m_FilePath;              // not stored
     int32_t m_bSearchNewest = 0;         // not stored
     int32_t m_bLoaded = 0;               // not stored
-    // Not stored: when set, reading gives up between cells once it is true.
-    const std::atomic<bool>* m_pStopFlag = nullptr;
+    // Not stored: when set, reading asks it between cells and gives up
+    // (Stopped) once it says so.
+    std::function<bool()> m_StopRequested;
 
     // Settings, in file order.
     int32_t m_Width, m_Pitch, m_Shift, m_Height;

@@ -1,8 +1,10 @@
-#include "data/records/PaletteElement.h"
-#include "data/records/PaletteList.h"
+#include "data/records/PaletteEntry.h"
+
+#include "data/files/RecordFile.h"
 #include "data/files/RecordTable.h"
+#include "data/FormatVersions.h"
+#include "data/records/PaletteList.h"
 #include "data/stage/Stage.h"
-#include "framework/DataVersion.h"
 
 namespace {
 
@@ -17,8 +19,8 @@ bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
         return false;
     }
     for (uint32_t n = 0; n < count; ++n) {
-        if (stage.m_pStopFlag != nullptr && stage.m_pStopFlag->load()) {
-            file.Fail("%s: reading stopped", what);
+        if (stage.m_StopRequested && stage.m_StopRequested()) {
+            file.Stop();
             return false;
         }
         int32_t index = 0;
@@ -134,8 +136,8 @@ void cStage::Read(cDataFile& file)
     if (!ReadRecordList(file, m_BackList) || !ReadRecordList(file, m_VarNames)) {
         return;
     }
-    const int32_t version = ReadDataVersion;
-    if (version > 172) {
+    const int32_t version = file.Version();
+    if (version >= kVersionStageEndMark) {
         int32_t endMark = 0;
         file.ReadI32(endMark);
     }
@@ -226,39 +228,35 @@ cStage cStage::CopyWithoutLayers()
     return copy;
 }
 
-int cStage::Load(const std::string& path)
+eLoadResult cStage::Load(const std::string& path, const sReadOptions& options)
 {
     cStage loaded = CopyWithoutLayers();
-    if (!loaded.cRecordBase::Load(path)) {
-        return 0;
+    const eLoadResult result = loaded.cRecordBase::Load(path, options);
+    if (result != eLoadResult::Loaded) {
+        return result;
     }
     *this = std::move(loaded);
     m_FilePath = path;
     m_bLoaded = 1;
-    return 1;
+    return result;
 }
 
-int cStage::LoadLatest(const std::string& path, const std::string& extension)
+eLoadResult cStage::LoadLatest(const std::string& path, const std::string& extension, const sReadOptions& options)
 {
     std::string found;
-    return FindLatestVersionFile(found, path, extension) ? Load(found) : 0;
+    return FindLatestVersionFile(found, path, extension) ? Load(found, options) : eLoadResult::Missing;
 }
 
-int cStage::Save(const std::string& path)
+bool cStage::Save(const std::string& path)
+{
+    return SaveRecordFile(*this, path);
+}
+
+bool cStage::SavePalette(const std::string& path)
 {
     DataFilePtr file = OpenTableWrite(path);
     if (!file) {
-        return 0;
-    }
-    Write(*file);
-    return CloseTableWrite(file, path);
-}
-
-int cStage::SavePalette(const std::string& path)
-{
-    DataFilePtr file = OpenTableWrite(path);
-    if (!file) {
-        return 0;
+        return false;
     }
     WriteRecordList(*file, m_PaletteBlocks);
     WriteRecordList(*file, m_PaletteCharas);
@@ -266,11 +264,11 @@ int cStage::SavePalette(const std::string& path)
     return CloseTableWrite(file, path);
 }
 
-int cStage::LoadPalette(const std::string& path, int32_t strip)
+eLoadResult cStage::LoadPalette(const std::string& path, const sReadOptions& options)
 {
-    DataFilePtr file = OpenDataRead(path);
+    DataFilePtr file = OpenDataRead(path, options);
     if (!file) {
-        return 0;
+        return UnopenedFileResult(path);
     }
     cEdBlockVector blocks;
     cEdCharaVector charas;
@@ -278,12 +276,7 @@ int cStage::LoadPalette(const std::string& path, int32_t strip)
     bool bOk = ReadRecordList(*file, blocks) && ReadRecordList(*file, charas) && ReadRecordList(*file, items);
     CloseFile(file);
     if (!bOk) {
-        return 0;
-    }
-    if (strip) {
-        for (auto& e : blocks) e.RemoveCR();
-        for (auto& e : charas) e.RemoveCR();
-        for (auto& e : items) e.RemoveCR();
+        return eLoadResult::Damaged;
     }
     m_PaletteBlocks = std::move(blocks);
     m_PaletteCharas = std::move(charas);
@@ -291,7 +284,7 @@ int cStage::LoadPalette(const std::string& path, int32_t strip)
     RefreshBlockCells();
     RefreshCharaCells();
     RefreshItemCells();
-    return 1;
+    return eLoadResult::Loaded;
 }
 
 void cStage::RefreshBlockCells()

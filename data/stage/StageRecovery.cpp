@@ -4,19 +4,16 @@
 #include <cstdio>
 
 #include "data/files/ProjectPathCheck.h"
+#include "data/FormatVersions.h"
 #include "data/stage/Stage.h"
 #include "framework/Cp932.h"
 #include "framework/DataFile.h"
-#include "framework/DataVersion.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
 
 namespace {
-
-// Files older than this have no end mark.
-constexpr int32_t kFirstEndMarkVersion = 174;
 
 enum class eFileState { Missing, Sound, Damaged };
 
@@ -28,7 +25,7 @@ eFileState EndMarkState(const std::string& path)
         if (!file) {
             return eFileState::Missing;
         }
-        if (ReadDataVersion < kFirstEndMarkVersion) {
+        if (file->Version() < kVersionStageEndMarkChecked) {
             return eFileState::Sound;
         }
     }
@@ -70,7 +67,7 @@ bool IsSoundBackup(const std::string& backup)
         return false;
     }
     cStage stage;
-    return stage.Load(backup) == 1;
+    return stage.Load(backup) == eLoadResult::Loaded;
 }
 
 bool PutBackupInPlace(const std::string& backup, const std::string& path)
@@ -94,32 +91,32 @@ std::string StageBackupPath(const std::string& path)
     return name.empty() ? std::string() : "data\\work\\" + name;
 }
 
-int RecoverBrokenStage(const std::string& pathIn)
+eStageRecovery RecoverBrokenStage(const std::string& pathIn)
 {
     std::string path = pathIn;
     if (path.empty() || !CheckProjectPath(path)) {
         ReportLog("%s: not a stage inside the project folder; not checked for damage", pathIn.c_str());
-        return 1;
+        return eStageRecovery::NotChecked;
     }
     if (EndMarkState(path) != eFileState::Damaged) {
-        return 1;
+        return eStageRecovery::Sound;
     }
     const std::string backup = StageBackupPath(path);
     if (backup.empty() || !IsInsideProjectFolder(backup) || Platform().IsFolder(backup) || IsSameFile(backup, path)) {
         ReportLog("%s: damaged, and it is its own backup; left as it is", path.c_str());
-        return 1;
+        return eStageRecovery::OwnBackup;
     }
     if (!IsSoundBackup(backup)) {
         ReportLog("%s: damaged, and no sound backup %s; left as it is", path.c_str(), backup.c_str());
-        return 1;
+        return eStageRecovery::NoSoundBackup;
     }
     if (!PutBackupInPlace(backup, path)) {
         ReportLog("%s: could not be replaced by its backup %s", path.c_str(), backup.c_str());
-        return 1;
+        return eStageRecovery::ReplaceFailed;
     }
     std::string text;
     FormatString(text, "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
                  path.c_str());
     Platform().ShowMessageBox(text, "ファイルの復旧", kMbOk);
-    return 1;
+    return eStageRecovery::Recovered;
 }

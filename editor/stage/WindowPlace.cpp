@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
-#include "framework/DataVersion.h"
+#include "data/FormatVersions.h"
 #include "framework/Platform.h"
 
-void cWindowPlace::RegisterFields(int32_t version)
+const cFieldTable& cWindowPlace::Fields() const
 {
-    ClearFieldTables();
-    if (version >= 72) AddInt(&m_bValid);
-    AddInt(&m_nX);
-    AddInt(&m_nY);
-    AddInt(&m_nWidth);
-    AddInt(&m_nHeight);
-    if (version >= 122) AddInt(&m_bShown);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_bValid).From(kVersionWindowPlaceValid),
+        Num(m_nX),
+        Num(m_nY),
+        Num(m_nWidth),
+        Num(m_nHeight),
+        Num(m_bShown).From(kVersionWindowPlaceShown),
+    });
+    return s_Fields;
 }
 
 void cWindowPlace::Reset()

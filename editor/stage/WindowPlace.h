@@ -10,7 +10,7 @@ class cWindowPlace : public cRecordBase {
 public:
     cWindowPlace() { Reset(); }
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // Reads the record, then brings x and y onto the primary display: into
     // 0 .. its full-screen client width and height.
     void Read(cDataFile& file) override;

@@ -61,7 +61,7 @@ void BM_StageLoad(benchmark::State& state)
     FullStage();
     cStage stage;
     for (auto _ : state) {
-        if (stage.Load(BenchPath()) != 1) state.SkipWithError("load failed");
+        if (stage.Load(BenchPath()) != eLoadResult::Loaded) state.SkipWithError("load failed");
     }
 }
 BENCHMARK(BM_StageLoad)->Unit(benchmark::kMillisecond);
@@ -70,7 +70,7 @@ void BM_StageSave(benchmark::State& state)
 {
     cStage stage = FullStage();
     for (auto _ : state) {
-        if (stage.Save(BenchPath()) != 1) state.SkipWithError("save failed");
+        if (!stage.Save(BenchPath())) state.SkipWithError("save failed");
     }
 }
 BENCHMARK(BM_StageSave)->Unit(benchmark::kMillisecond);

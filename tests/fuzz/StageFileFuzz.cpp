@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!file.ReadI32(version)) {
         return 0;
     }
-    ReadDataVersion = version;
+    file.SetVersion(version);
     switch (data[0] % 3) {
     case 0: {
         cStage stage;

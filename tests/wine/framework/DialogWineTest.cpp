@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "TestDialog.h"
-#include "UiHelpers.h"
 #include "framework/win32/App.h"
 #include "framework/win32/PropSheet.h"
 #include "framework/win32/WideText.h"
+#include "TestDialog.h"
+#include "UiHelpers.h"
 
 namespace {
 

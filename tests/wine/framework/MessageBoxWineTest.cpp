@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TestWindows.h"
-#include "UiHelpers.h"
 #include "framework/Log.h"
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/Win32Platform.h"
+#include "TestWindows.h"
+#include "UiHelpers.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <atomic>
 
-#include "support/TestFiles.h"
 #include "framework/Log.h"
 #include "framework/SteadyClock.h"
 #include "framework/win32/Thread.h"
+#include "support/TestFiles.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDialog.h"
-#include "TestWindows.h"
-#include "UiHelpers.h"
 #include "framework/Log.h"
 #include "framework/win32/App.h"
 #include "framework/win32/WideText.h"
 #include "support/TestFiles.h"
+#include "TestDialog.h"
+#include "TestWindows.h"
+#include "UiHelpers.h"
 
 TEST(WindowWineTest, TheClientAreaHoldsToolbarStatusBarAndPageBarsAroundTheView)
 {
