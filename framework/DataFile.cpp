@@ -29,7 +29,7 @@ cDataFile::~cDataFile()
     Close();
 }
 
-bool cDataFile::Read(void* pData, size_t size)
+bool cDataFile::ReadSlow(void* pData, size_t size)
 {
     if (m_bFailed) {
         return false;
@@ -74,16 +74,6 @@ void cDataFile::FlushBuffer()
     m_BufEnd = 0;
 }
 
-bool cDataFile::ReadU32(uint32_t& value)
-{
-    uint8_t b[4];
-    if (!Read(b, 4)) {
-        return false;
-    }
-    value = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
-    return true;
-}
-
 bool cDataFile::ReadI32(int32_t& value)
 {
     uint32_t u = 0;
@@ -92,7 +82,7 @@ bool cDataFile::ReadI32(int32_t& value)
     return bOk;
 }
 
-void cDataFile::Write(const void* pData, size_t size)
+void cDataFile::WriteSlow(const void* pData, size_t size)
 {
     if (m_bFailed || size == 0 || !m_fp) {
         return;
@@ -151,13 +141,6 @@ void cDataFile::WriteString(std::string& text)
     if (!text.empty()) {
         Write(text.c_str(), text.size() + 1);
     }
-}
-
-void cDataFile::WriteU32(uint32_t value)
-{
-    uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                    static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-    Write(b, 4);
 }
 
 void cDataFile::Fail(const char* format, ...)

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,11 +38,43 @@ public:
     cDataFile(const cDataFile&) = delete;
     cDataFile& operator=(const cDataFile&) = delete;
 
-    bool Read(void* pData, size_t size);
-    bool ReadU32(uint32_t& value);
+    bool Read(void* pData, size_t size)
+    {
+        // Most reads are a few bytes that the buffer already holds.
+        if (!m_bFailed && size <= m_BufEnd - m_BufPos) {
+            std::memcpy(pData, m_Buffer.data() + m_BufPos, size);
+            m_BufPos += size;
+            m_Pos += size;
+            return true;
+        }
+        return ReadSlow(pData, size);
+    }
+    bool ReadU32(uint32_t& value)
+    {
+        uint8_t b[4];
+        if (!Read(b, 4)) {
+            return false;
+        }
+        value = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+        return true;
+    }
     bool ReadI32(int32_t& value);
-    void Write(const void* pData, size_t size);
-    void WriteU32(uint32_t value);
+    void Write(const void* pData, size_t size)
+    {
+        // Most writes are a few bytes that fit in the buffer.
+        if (!m_bFailed && m_BufEnd + size < m_Buffer.size()) {
+            std::memcpy(m_Buffer.data() + m_BufEnd, pData, size);
+            m_BufEnd += size;
+            return;
+        }
+        WriteSlow(pData, size);
+    }
+    void WriteU32(uint32_t value)
+    {
+        uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                        static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+        Write(b, 4);
+    }
     void WriteI32(int32_t value) { WriteU32(static_cast<uint32_t>(value)); }
     // A string as records store it: a 32-bit length that counts a closing
     // NUL (1 for the empty string, never 0), then the bytes with that NUL.
@@ -80,6 +113,8 @@ public:
     void FlushBuffer();
 
 private:
+    bool ReadSlow(void* pData, size_t size);
+    void WriteSlow(const void* pData, size_t size);
     bool FillBuffer();
 
     FILE* m_fp;

@@ -11,7 +11,9 @@ cFieldTable::cFieldTable(const cRecordBase& record, std::initializer_list<sField
     }
     Layout(kDataVersion, m_CurrentNumbers, m_CurrentStrings);
     for (const sField& field : m_CurrentNumbers) {
-        m_CurrentNumberBytes += field.Bytes();
+        for (size_t b = 0; b < field.Bytes(); ++b) {
+            m_CurrentByteOffsets.push_back(field.Offset + static_cast<uint32_t>(b));
+        }
     }
 }
 

@@ -113,8 +113,11 @@ public:
     // The fields the current data version stores.
     const std::vector<sField>& CurrentNumbers() const { return m_CurrentNumbers; }
     const std::vector<sField>& CurrentStrings() const { return m_CurrentStrings; }
-    // Bytes of the current version's numbers.
-    size_t CurrentNumberBytes() const { return m_CurrentNumberBytes; }
+    // Bytes of the current version's numbers, and for each of those bytes in
+    // file order its offset in the record: a whole record's numbers move
+    // byte by byte without a look at the fields.
+    size_t CurrentNumberBytes() const { return m_CurrentByteOffsets.size(); }
+    const std::vector<uint32_t>& CurrentByteOffsets() const { return m_CurrentByteOffsets; }
 
     // The numbers and the strings a version stores, in file order.
     void Layout(int32_t version, std::vector<sField>& numbers, std::vector<sField>& strings) const;
@@ -126,5 +129,5 @@ private:
     std::vector<sField> m_Strings;
     std::vector<sField> m_CurrentNumbers;
     std::vector<sField> m_CurrentStrings;
-    size_t m_CurrentNumberBytes = 0;
+    std::vector<uint32_t> m_CurrentByteOffsets;
 };

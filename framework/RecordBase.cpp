@@ -37,6 +37,21 @@ void LayoutFor(const cFieldTable& table, int32_t version, const std::vector<sFie
     strings = &scratch.Strings;
 }
 
+// Copies one field's bytes; the common single elements without a call.
+inline void CopyField(void* pTo, const void* pFrom, const sField& field)
+{
+    if (field.Count == 1) {
+        switch (field.Size) {
+        case 1: std::memcpy(pTo, pFrom, 1); return;
+        case 2: std::memcpy(pTo, pFrom, 2); return;
+        case 4: std::memcpy(pTo, pFrom, 4); return;
+        case 8: std::memcpy(pTo, pFrom, 8); return;
+        default: break;
+        }
+    }
+    std::memcpy(pTo, pFrom, field.Bytes());
+}
+
 bool SameNumbers(const char* a, const char* b, const sField& field)
 {
     if (field.Size != 8) {
@@ -149,18 +164,30 @@ void cRecordBase::ReadNumbers(cDataFile& file, const std::vector<sField>& number
         file.Fail("%u numeric fields where the record has %zu", n, numbers.size());
         return;
     }
-    size_t total = 0;
-    for (uint32_t i = 0; i < n; ++i) {
+    const cFieldTable& table = Fields();
+    const bool bWhole = &numbers == &table.CurrentNumbers() && n == numbers.size();
+    size_t total = bWhole ? table.CurrentNumberBytes() : 0;
+    for (uint32_t i = 0; i < n && !bWhole; ++i) {
         total += numbers[i].Bytes();
     }
     std::vector<uint8_t>& bytes = Scratch().Bytes;
-    bytes.resize(total);
+    if (bytes.size() < total) {
+        bytes.resize(total);
+    }
     if (total > 0 && !file.Read(bytes.data(), total)) {
         return;
     }
     const uint8_t* p = bytes.data();
+    if (bWhole) {
+        const std::vector<uint32_t>& offsets = table.CurrentByteOffsets();
+        char* pBase = Base();
+        for (size_t b = 0; b < total; ++b) {
+            pBase[offsets[b]] = static_cast<char>(p[b]);
+        }
+        return;
+    }
     for (uint32_t i = 0; i < n; ++i) {
-        std::memcpy(Base() + numbers[i].Offset, p, numbers[i].Bytes());
+        CopyField(Base() + numbers[i].Offset, p, numbers[i]);
         p += numbers[i].Bytes();
     }
 }
@@ -189,13 +216,29 @@ void cRecordBase::Write(cDataFile& file)
     LayoutFor(Fields(), file.Version(), numbers, strings);
 
     std::vector<uint8_t>& bytes = Scratch().Bytes;
-    bytes.clear();
-    for (const sField& field : *numbers) {
-        const char* p = Base() + field.Offset;
-        bytes.insert(bytes.end(), p, p + field.Bytes());
+    const cFieldTable& table = Fields();
+    size_t total = numbers == &table.CurrentNumbers() ? table.CurrentNumberBytes() : 0;
+    for (size_t i = 0; i < numbers->size() && numbers != &table.CurrentNumbers(); ++i) {
+        total += (*numbers)[i].Bytes();
+    }
+    if (bytes.size() < total) {
+        bytes.resize(total);
+    }
+    uint8_t* p = bytes.data();
+    if (numbers == &table.CurrentNumbers()) {
+        const std::vector<uint32_t>& offsets = table.CurrentByteOffsets();
+        const char* pBase = Base();
+        for (size_t b = 0; b < total; ++b) {
+            p[b] = static_cast<uint8_t>(pBase[offsets[b]]);
+        }
+    } else {
+        for (const sField& field : *numbers) {
+            CopyField(p, Base() + field.Offset, field);
+            p += field.Bytes();
+        }
     }
     file.WriteU32(static_cast<uint32_t>(numbers->size()));
-    file.Write(bytes.data(), bytes.size());
+    file.Write(bytes.data(), total);
 
     file.WriteU32(static_cast<uint32_t>(strings->size()));
     for (const sField& field : *strings) {

@@ -27,13 +27,6 @@ public:
     // and the held item.
     bool Differs(const cEdChara& other) const;
 
-    cEdFlowVector m_FlowList;
-    int32_t m_HeldItemOrdinal = 0; // set by the stage writer: the held item among the stage's items, or -1
-    int32_t m_HP = 0;
-    int32_t m_SP = 0;
-    int32_t m_BodyPower = 0;
-    int32_t m_Defense = 0;
-    int32_t m_Score = 0;
     int16_t m_OffsetX = 0;         // dots
     int16_t m_OffsetXPerClone = 0;
     int16_t m_OffsetY = 0;
@@ -45,6 +38,12 @@ public:
     int16_t m_Brake = 0;
     int16_t m_BodyEffect = 0;      // effect row
     int16_t m_GroupNo = 0;
+    int32_t m_HeldItemOrdinal = 0; // set by the stage writer: the held item among the stage's items, or -1
+    int32_t m_HP = 0;
+    int32_t m_SP = 0;
+    int32_t m_BodyPower = 0;
+    int32_t m_Defense = 0;
+    int32_t m_Score = 0;
     uint8_t m_FaceRight = 0;
     uint8_t m_CloneCount = 0;      // 0 to 32
     uint8_t m_FlipOffsetX = 0;
@@ -73,6 +72,7 @@ public:
     uint8_t m_HasGroup = 0;
     uint8_t m_ActRange = 0;
     uint8_t m_ActJudge = 0;
+    cEdFlowVector m_FlowList;
 
 private:
     bool ReadParts(cDataFile& file) override;

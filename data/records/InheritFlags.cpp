@@ -83,9 +83,10 @@ void cInheritFlags::SetBytes(const uint8_t* pBytes, size_t count)
 
 std::vector<uint8_t> cInheritFlags::ToBytes() const
 {
+    const uint64_t bits = Bits();
     std::vector<uint8_t> bytes(m_Count);
     for (size_t i = 0; i < m_Count; ++i) {
-        bytes[i] = (*this)[i];
+        bytes[i] = static_cast<uint8_t>(bits >> i & 1);
     }
     return bytes;
 }
@@ -111,9 +112,10 @@ bool cInheritFlags::Read(cDataFile& file)
 void cInheritFlags::Write(cDataFile& file) const
 {
     file.WriteU32(m_Count);
+    const uint64_t bits = Bits();
     uint8_t bytes[kMaxCount];
     for (size_t i = 0; i < m_Count; ++i) {
-        bytes[i] = (*this)[i];
+        bytes[i] = static_cast<uint8_t>(bits >> i & 1);
     }
     file.Write(bytes, m_Count);
 }

@@ -43,6 +43,9 @@ public:
     virtual void FixReferences(const cProjectContext& context = CurrentProjectContext()) = 0;
     virtual void ApplyInheritance(const cProjectContext& context = CurrentProjectContext()) = 0;
 
+    // The members of entries and their kinds are ordered by size, so that a
+    // cell packs tight (a large stage holds three quarters of a million);
+    // the order in a file is the field table's.
     std::string m_Name;
     cEdCondVector m_CondList;  // appearance conditions
     int16_t m_CellX = 0;       // set by the stage writer; unused in palettes
