@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "framework/Cp932.h"
 #include "framework/Log.h"
+#include "framework/PathText.h"
 #include "framework/Platform.h"
 
 namespace {
@@ -243,34 +243,10 @@ bool CloseFile(DataFilePtr& file)
     return bOk;
 }
 
-namespace {
-
-// Position of the last '.' of the file name part, or npos.
-size_t ExtensionDot(const std::string& path)
-{
-    size_t dot = std::string::npos;
-    for (size_t i = 0; i < path.size(); ++i) {
-        uint8_t c = static_cast<uint8_t>(path[i]);
-        if (IsCp932LeadByte(c) && i + 1 < path.size()) {
-            ++i;
-        } else if (c == '\\' || c == '/') {
-            dot = std::string::npos;
-        } else if (c == '.') {
-            dot = i;
-        }
-    }
-    return dot;
-}
-
-}  // namespace
-
 int FindLatestVersionFile(std::string& out, const std::string& path, const std::string& extension)
 {
-    std::string base = path;
-    size_t dot = ExtensionDot(path);
-    if (dot != std::string::npos) {
-        base = path.substr(0, dot + 1) + extension;
-    }
+    std::string base;
+    ChangeExtension(base, path, extension.c_str());
     char suffix[8];
     for (int n = 999; n >= 0; --n) {
         std::snprintf(suffix, sizeof suffix, "_%d%d%d", n / 100, n / 10 % 10, n % 10);

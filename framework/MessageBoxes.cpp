@@ -3,7 +3,7 @@
 #include <cstdarg>
 
 #include "framework/Log.h"
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 #include "framework/Platform.h"
 
 const char* const kErrorCaption = "エラー";

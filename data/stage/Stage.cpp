@@ -231,13 +231,11 @@ bool cStage::IsCellIndex(int64_t index) const
 
 void cStage::RecomputeSpeed(int32_t level)
 {
-    // Levels 11 to 19 take fewer sub-steps at the full speed limit. A level
-    // below 1 would leave no sub-step to divide by.
-    if (level < 1) {
-        level = 1;
-    }
+    // Levels 1 to 10 are that many sub-steps at a speed limit that grows with
+    // them; 11 to 19 take fewer sub-steps at the full speed limit.
+    level = std::clamp(level, kMinHitLevel, kMaxHitLevel);
     m_HitLevel = level;
-    bool bScaled = level <= 10 || level >= 20;
+    const bool bScaled = level <= 10;
     m_SubSteps = bScaled ? level : level - 10;
     m_SubStepsReal = m_SubSteps;
     m_SubStepsSquare = m_SubStepsReal * m_SubStepsReal;

@@ -24,6 +24,9 @@ constexpr int32_t kStageEndMark = 123456789;
 constexpr int32_t kRankingCount = 5;
 constexpr int32_t kAutoVanishCount = 5;
 constexpr int32_t kStageNameCount = 255;   // stage variables of a new stage
+// The hit-check levels; a file's level outside them is brought into them.
+constexpr int32_t kMinHitLevel = 1;
+constexpr int32_t kMaxHitLevel = 19;
 
 // The grid pitch for a width and its log2.
 struct PitchShift {
@@ -65,6 +68,8 @@ public:
     // Validates the palette entries and every cell; deep also drops
     // references that name nothing.
     void FixReferences(int32_t deep);
+    // Sets the hit-check level (brought into kMinHitLevel to kMaxHitLevel)
+    // and the sub-step speeds that follow from it and the gravity.
     void RecomputeSpeed(int32_t level);
 
     // A stage palette file (.plt4): the three lists. Loading takes them only
@@ -172,6 +177,7 @@ private:
     void NormalizePalette();
     void ApplyOldFixes(int32_t version);
     bool ReadSize(cDataFile& file);
+    void CheckHitLevel(const cDataFile& file);
     void WriteBlockLayer(cDataFile& file);
     void WriteCharaLayer(cDataFile& file);
     void WriteItemLayer(cDataFile& file);

@@ -1,9 +1,13 @@
-#include "data/records/PaletteEntry.h"
+// Reading and writing stage files and stage palette files.
 
+#include <algorithm>
+
+#include "data/FormatVersions.h"
 #include "data/files/RecordFile.h"
 #include "data/files/RecordTable.h"
-#include "data/FormatVersions.h"
+#include "data/records/PaletteEntry.h"
 #include "data/records/PaletteList.h"
+#include "data/records/ReadCheck.h"
 #include "data/stage/Stage.h"
 
 namespace {
@@ -95,6 +99,7 @@ void RefreshCells(V& layer, const cProjectContext& context)
 void cStage::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
+    CheckHitLevel(file);
     uint32_t count = 0;
     if (file.Failed() || !file.ReadU32(count) || !file.CheckCount(count, 4, "ranking count")) {
         return;
@@ -146,6 +151,15 @@ void cStage::Read(cDataFile& file)
     }
     ApplyOldFixes(version);
     Normalize();
+}
+
+void cStage::CheckHitLevel(const cDataFile& file)
+{
+    const int32_t level = std::clamp(m_HitLevel, kMinHitLevel, kMaxHitLevel);
+    if (!file.Failed() && level != m_HitLevel) {
+        ReportReplacedValue(file, "stage hit-check level", m_HitLevel, level);
+        m_HitLevel = level;
+    }
 }
 
 bool cStage::ReadSize(cDataFile& file)

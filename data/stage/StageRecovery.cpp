@@ -6,7 +6,7 @@
 #include "data/files/ProjectPathCheck.h"
 #include "data/FormatVersions.h"
 #include "data/stage/Stage.h"
-#include "framework/Cp932.h"
+#include "framework/Cp932Text.h"
 #include "framework/DataFile.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
@@ -46,16 +46,8 @@ bool IsSameFile(const std::string& a, const std::string& b)
 {
     auto fold = [](const std::string& path) {
         std::string text = FullPathIn("X:\\", path);
-        for (size_t i = 0; i < text.size(); ++i) {
-            const unsigned char c = static_cast<unsigned char>(text[i]);
-            if (IsCp932LeadByte(c) && i + 1 < text.size()) {
-                ++i;
-            } else if (c >= 'A' && c <= 'Z') {
-                text[i] = static_cast<char>(c - 'A' + 'a');
-            } else if (c == '/') {
-                text[i] = '\\';
-            }
-        }
+        LowerCp932Ascii(text);
+        ReplaceCp932Char(text, '/', '\\');
         return text;
     };
     return fold(a) == fold(b);

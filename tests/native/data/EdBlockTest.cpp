@@ -199,6 +199,14 @@ TEST_F(EdBlockTest, DamagedBlocksAreRepairedOrRefused)
     EXPECT_EQ(eLoadResult::Damaged, LoadBody(block, 533, damaged));
     f.CondCount = 3;
     EXPECT_EQ(eLoadResult::Damaged, LoadBody(block, 533, BlockBytes(f)));
+
+    // More inheritance flags than any kind of entry has groups: the file is
+    // foreign or damaged, though the flags are all there.
+    f = BlockFields{};
+    f.Flags.assign(cInheritFlags::kMaxCount, 0);
+    EXPECT_EQ(eLoadResult::Loaded, LoadBody(block, 533, BlockBytes(f)));
+    f.Flags.push_back(0);
+    EXPECT_EQ(eLoadResult::Damaged, LoadBody(block, 533, BlockBytes(f)));
 }
 
 TEST_F(EdBlockTest, CheckedInsertAndErase)

@@ -228,6 +228,33 @@ TEST_F(StageTest, OldFilesAreBroughtUpToDate)
     }
 }
 
+// The hit-check level of a file (setting 22) is brought into 1 to 19 as it
+// is read, reported as a replaced value; the sub-steps follow from it.
+TEST_F(StageTest, HitCheckLevelOutsideItsRangeIsBroughtIntoIt)
+{
+    const struct {
+        double Stored;
+        int32_t Level, SubSteps;
+    } cases[] = {
+        {1, 1, 1}, {10, 10, 10}, {11, 11, 1}, {19, 19, 9},
+        {0, 1, 1}, {-5, 1, 1}, {-2147483648.0, 1, 1}, {20, 19, 9}, {1000000000, 19, 9}, {2147483647, 19, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        ASSERT_TRUE(WriteFileBytes(StagePath(), OldStageFile(kDataVersion, {{22, c.Stored}})));
+        const size_t linesBefore = ReportLines().size();
+        cStage stage;
+        ASSERT_EQ(eLoadResult::Loaded, stage.Load(StagePath()));
+        EXPECT_EQ(c.Level, stage.m_HitLevel);
+        EXPECT_EQ(c.SubSteps, stage.m_SubSteps);
+        EXPECT_EQ(8 * c.SubSteps, stage.m_HitStep);
+        EXPECT_EQ(c.Stored == c.Level ? linesBefore : linesBefore + 1, ReportLines().size());
+    }
+    cStage stage;
+    stage.RecomputeSpeed(40);
+    EXPECT_EQ(kMaxHitLevel, stage.m_HitLevel);
+}
+
 TEST_F(StageTest, OldBackgroundLayersDropWhatTheyNoLongerHold)
 {
     struct Case { int Version; double SpeedX; double Extra; };
