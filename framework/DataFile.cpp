@@ -151,10 +151,9 @@ void cDataFile::Fail(const char* format, ...)
     m_bFailed = true;
     va_list args;
     va_start(args, format);
-    m_Error = FormatStringV(format, args);
+    const std::string reason = FormatStringV(format, args);
     va_end(args);
-    ReportLog("%s : %s : %s", m_bWriting ? "書き込みエラー" : "データ破損", m_Path.c_str(),
-              m_Error.c_str());
+    ReportLog("%s : %s : %s", m_bWriting ? "書き込みエラー" : "データ破損", m_Path.c_str(), reason.c_str());
 }
 
 void cDataFile::Stop()
@@ -162,7 +161,6 @@ void cDataFile::Stop()
     if (!m_bFailed) {
         m_bFailed = true;
         m_bStopped = true;
-        m_Error = "stopped";
     }
 }
 

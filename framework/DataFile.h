@@ -88,8 +88,6 @@ public:
     // it is written in. Records are laid out for it.
     int32_t Version() const { return m_Version; }
     void SetVersion(int32_t version) { m_Version = version; }
-    bool StripsCR() const { return m_Options.bStripCR; }
-    const sReadOptions& Options() const { return m_Options; }
 
     // Marks the file as failed; reading files also note it in the report log.
     void Fail(const char* format, ...) MQ_PRINTF(2, 3);
@@ -98,7 +96,6 @@ public:
     // counts as failed, but nothing is reported as damage.
     void Stop();
     bool Stopped() const { return m_bStopped; }
-    const std::string& Error() const { return m_Error; }
     const std::string& Path() const { return m_Path; }
 
     // Bytes not yet read.
@@ -130,7 +127,6 @@ private:
     sReadOptions m_Options;
     bool m_bFailed = false;
     bool m_bStopped = false;
-    std::string m_Error;
     uint64_t m_Size = 0;
     uint64_t m_Pos = 0;
 };

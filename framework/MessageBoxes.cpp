@@ -2,8 +2,8 @@
 
 #include <cstdarg>
 
-#include "framework/Log.h"
 #include "framework/Cp932Text.h"
+#include "framework/Log.h"
 #include "framework/Platform.h"
 
 const char* const kErrorCaption = "エラー";

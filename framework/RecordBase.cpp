@@ -78,11 +78,6 @@ const std::string& StringAt(const char* pBase, const sField& field)
     return *reinterpret_cast<const std::string*>(pBase + field.Offset);
 }
 
-void EraseCR(std::string& s)
-{
-    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
-}
-
 }  // namespace
 
 const cFieldTable& cRecordBase::Fields() const
@@ -133,13 +128,6 @@ bool cRecordBase::IsEqual(const cRecordBase& other) const
         }
     }
     return true;
-}
-
-void cRecordBase::RemoveCR()
-{
-    for (const sField& field : Fields().CurrentStrings()) {
-        EraseCR(StringAt(Base(), field));
-    }
 }
 
 void cRecordBase::Read(cDataFile& file)

@@ -34,7 +34,6 @@ public:
     // Whether the stored members equal those of a record of the same class:
     // every array element, doubles as numbers, strings byte by byte.
     bool IsEqual(const cRecordBase& other) const;
-    void RemoveCR();
 
     // Reads the file into the record. A damaged file stops the read part way,
     // and the record may then hold part of it.

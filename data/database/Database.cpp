@@ -1,5 +1,7 @@
 #include "data/database/Database.h"
 
+#include <algorithm>
+
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
 #include "framework/FormatString.h"
@@ -8,6 +10,7 @@
 namespace {
 
 const int32_t kNewRows[kDbTableCount] = {1, 2, 2, 1, 2, 2, 2, 2, 2, 2};
+constexpr int64_t kMaxSwordTime = 9999;
 
 template <class V>
 void FixNoneRow(V& table)
@@ -142,6 +145,18 @@ int32_t cDatabase::RowCount(eDbTable table) const
         return true;
     });
     return count;
+}
+
+int32_t cDatabase::SwordTime(int32_t swordType) const
+{
+    if (!m_cgSwordType.IsValidIndex(swordType)) {
+        return 0;
+    }
+    int64_t total = 0;
+    for (const cDbSwordPos& pos : m_cgSwordType[static_cast<size_t>(swordType)].m_cgPos) {
+        total += pos.m_nTime;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(total, 0, kMaxSwordTime));
 }
 
 cDatabase& Database()

@@ -42,6 +42,9 @@ public:
     void MakeReverseCopies();
     // The number of rows of a table.
     int32_t RowCount(eDbTable table) const;
+    // The total time of a sword type's positions, at most 9999; 0 for a
+    // number that is no row.
+    int32_t SwordTime(int32_t swordType) const;
 
     cCheckedVector<cDbAnimeSet> m_cgAnimeSet;
     cCheckedVector<cDbAnime> m_cgAnime;

@@ -1,7 +1,7 @@
 #include "data/database/DbAnime.h"
 
-#include "data/database/DbChildVector.h"
 #include "data/FormatVersions.h"
+#include "framework/RecordVector.h"
 
 const cFieldTable& cDbAnimeFrame::Fields() const
 {
@@ -33,7 +33,7 @@ const cFieldTable& cDbAnime::Fields() const
 void cDbAnime::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    ReadChildVector(file, m_cgFrame);
+    ReadFreshRecordVector(file, m_cgFrame);
 }
 
 void cDbAnime::Write(cDataFile& file)
@@ -63,7 +63,7 @@ const cFieldTable& cDbAnimeSet::Fields() const
 void cDbAnimeSet::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    ReadChildVector(file, m_cgPattern);
+    ReadFreshRecordVector(file, m_cgPattern);
     // Sets before 119 had no flying patterns, sets before 128 had them
     // unnamed.
     if (file.Version() < kVersionFlyingPatterns) {

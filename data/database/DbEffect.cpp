@@ -1,8 +1,8 @@
 #include "data/database/DbEffect.h"
 
-#include "data/database/DbChildVector.h"
 #include "data/database/DbFileRows.h"
 #include "data/FormatVersions.h"
+#include "framework/RecordVector.h"
 
 const cFieldTable& cDbEffectFrame::Fields() const
 {
@@ -35,7 +35,7 @@ const cFieldTable& cDbEffect::Fields() const
 void cDbEffect::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    ReadChildVector(file, m_cgFrame);
+    ReadFreshRecordVector(file, m_cgFrame);
     FixNameIsFile(file, m_bNameIsFile);
 }
 

@@ -1,8 +1,8 @@
 #include "data/database/DbSword.h"
 
-#include "data/database/DbChildVector.h"
 #include "data/database/DbFileRows.h"
 #include "data/FormatVersions.h"
+#include "framework/RecordVector.h"
 
 const char* const SwordDirectionNames[5] = {"前", "後", "上", "下", ""};
 
@@ -43,7 +43,7 @@ const cFieldTable& cDbSwordType::Fields() const
 void cDbSwordType::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    ReadChildVector(file, m_cgPos);
+    ReadFreshRecordVector(file, m_cgPos);
     FixNameIsFile(file, m_bNameIsFile);
 }
 

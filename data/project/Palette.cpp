@@ -31,8 +31,8 @@ void cPalette::Reset()
 void cPalette::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    if (file.Failed() || !ReadRecordList(file, m_BlockList) || !ReadRecordList(file, m_CharaList) ||
-        !ReadRecordList(file, m_ItemList)) {
+    if (file.Failed() || !ReadFreshRecordVector(file, m_BlockList) || !ReadFreshRecordVector(file, m_CharaList) ||
+        !ReadFreshRecordVector(file, m_ItemList)) {
         return;
     }
     if (!m_BlockList.empty()) m_BlockList[0].Reset();
@@ -49,9 +49,9 @@ void cPalette::Write(cDataFile& file)
 {
     Normalize();
     cRecordBase::Write(file);
-    WriteRecordList(file, m_BlockList);
-    WriteRecordList(file, m_CharaList);
-    WriteRecordList(file, m_ItemList);
+    WriteRecordVector(file, m_BlockList);
+    WriteRecordVector(file, m_CharaList);
+    WriteRecordVector(file, m_ItemList);
 }
 
 eLoadResult cPalette::Load(const std::string& path, const sReadOptions& options)

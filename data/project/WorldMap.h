@@ -69,10 +69,6 @@ public:
 
     // 0 when the index is out of range.
     int EraseEventAt(int32_t index);
-    void PushEvent(const cWorldEvent& event) { m_cgEvents.push_back(event); }
-    void ClearEvents() { m_cgEvents.clear(); }
-    void ResizeEvents(size_t count) { m_cgEvents.resize(count); }
-    void ResizeWorlds(size_t count) { m_cgChips.resize(count); }
 
     // Compares the record and every list.
     int IsEqual(const cWorldMap& other) const;

@@ -69,9 +69,6 @@ public:
     // Compares the record and every page.
     int IsEqual(const cWorldEvent& other) const;
 
-    void ResizeEventEntries(size_t count) { m_cgPages.resize(count); }
-    void AssignEventEntries(size_t count, const cWorldEventEntry& page) { m_cgPages.assign(count, page); }
-
     int32_t m_nX = 0;
     int32_t m_nY = 0;
     std::string m_strName;  // "イベント名", at most 20 characters

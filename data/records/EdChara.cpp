@@ -108,8 +108,7 @@ bool cEdChara::ReadParts(cDataFile& file)
     if (!ReadCell(file) || !file.ReadI32(m_HeldItemOrdinal) || !ReadInheritAndConds(file)) {
         return false;
     }
-    m_FlowList.clear();
-    return ReadRecordVector(file, m_FlowList);
+    return ReadFreshRecordVector(file, m_FlowList);
 }
 
 void cEdChara::WriteParts(cDataFile& file)

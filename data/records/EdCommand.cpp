@@ -197,8 +197,7 @@ bool cEdCommand::ReadParts(cDataFile& file)
             file.Fail("flows nested deeper than %d levels", kMaxFlowNesting);
             return false;
         }
-        m_FlowList.clear();
-        if (!ReadRecordVector(file, m_FlowList)) {
+        if (!ReadFreshRecordVector(file, m_FlowList)) {
             return false;
         }
     }

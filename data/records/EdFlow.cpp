@@ -44,8 +44,8 @@ void cEdFlow::Read(cDataFile& file)
     m_CondList.clear();
     m_KeyCondList.clear();
     m_CmdList.clear();
-    if (file.Failed() || !ReadRecordVector(file, m_CondList) || !ReadRecordVector(file, m_KeyCondList) ||
-        !ReadRecordVector(file, m_CmdList)) {
+    if (file.Failed() || !ReadFreshRecordVector(file, m_CondList) || !ReadFreshRecordVector(file, m_KeyCondList) ||
+        !ReadFreshRecordVector(file, m_CmdList)) {
         return;
     }
     int32_t trigger = m_Trigger;

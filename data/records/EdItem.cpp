@@ -55,8 +55,7 @@ bool cEdItem::ReadParts(cDataFile& file)
     if (!cPaletteEntry::ReadParts(file)) {
         return false;
     }
-    m_CmdList.clear();
-    return ReadRecordVector(file, m_CmdList);
+    return ReadFreshRecordVector(file, m_CmdList);
 }
 
 void cEdItem::WriteParts(cDataFile& file)

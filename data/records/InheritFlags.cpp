@@ -81,16 +81,6 @@ void cInheritFlags::SetBytes(const uint8_t* pBytes, size_t count)
     SetBits(bits);
 }
 
-std::vector<uint8_t> cInheritFlags::ToBytes() const
-{
-    const uint64_t bits = Bits();
-    std::vector<uint8_t> bytes(m_Count);
-    for (size_t i = 0; i < m_Count; ++i) {
-        bytes[i] = static_cast<uint8_t>(bits >> i & 1);
-    }
-    return bytes;
-}
-
 bool cInheritFlags::Read(cDataFile& file)
 {
     uint32_t count = 0;

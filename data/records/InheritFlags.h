@@ -49,9 +49,8 @@ public:
     // Moves the flags from i one place up, dropping the last, and sets flag i.
     void InsertShifting(size_t i, uint8_t value);
 
-    // From and to a byte a flag (at most kMaxCount are taken).
+    // From a byte a flag (at most kMaxCount are taken).
     cInheritFlags& operator=(const std::vector<uint8_t>& bytes);
-    std::vector<uint8_t> ToBytes() const;
 
     bool operator==(const cInheritFlags& other) const { return m_Count == other.m_Count && Bits() == other.Bits(); }
     bool operator!=(const cInheritFlags& other) const { return !(*this == other); }

@@ -59,8 +59,7 @@ bool cPaletteEntry::ReadInheritAndConds(cDataFile& file)
     if (!m_bbInherit.Read(file)) {
         return false;
     }
-    m_CondList.clear();
-    return ReadRecordVector(file, m_CondList);
+    return ReadFreshRecordVector(file, m_CondList);
 }
 
 void cPaletteEntry::WriteCell(cDataFile& file) const

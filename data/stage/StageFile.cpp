@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "data/FormatVersions.h"
 #include "data/files/RecordFile.h"
 #include "data/files/RecordTable.h"
+#include "data/FormatVersions.h"
 #include "data/records/PaletteEntry.h"
 #include "data/records/PaletteList.h"
 #include "data/records/ReadCheck.h"
@@ -118,8 +118,8 @@ void cStage::Read(cDataFile& file)
             context.SetPaletteCount(ePalette::Stage, list, cProjectContext::kUnknownCount);
         }
         cProjectContextScope scope(context);
-        if (file.Failed() || !ReadRecordList(file, m_PaletteBlocks) || !ReadRecordList(file, m_PaletteCharas) ||
-            !ReadRecordList(file, m_PaletteItems)) {
+        if (file.Failed() || !ReadFreshRecordVector(file, m_PaletteBlocks) || !ReadFreshRecordVector(file, m_PaletteCharas) ||
+            !ReadFreshRecordVector(file, m_PaletteItems)) {
             return;
         }
     }
@@ -138,7 +138,7 @@ void cStage::Read(cDataFile& file)
             return;
         }
     }
-    if (!ReadRecordList(file, m_BackList) || !ReadRecordList(file, m_VarNames)) {
+    if (!ReadFreshRecordVector(file, m_BackList) || !ReadFreshRecordVector(file, m_VarNames)) {
         return;
     }
     const int32_t version = file.Version();
@@ -186,16 +186,16 @@ void cStage::Write(cDataFile& file)
     for (cAutoVanish& area : m_AutoVanish) {
         area.cRecordBase::Write(file);
     }
-    WriteRecordList(file, m_PaletteBlocks);
-    WriteRecordList(file, m_PaletteCharas);
-    WriteRecordList(file, m_PaletteItems);
+    WriteRecordVector(file, m_PaletteBlocks);
+    WriteRecordVector(file, m_PaletteCharas);
+    WriteRecordVector(file, m_PaletteItems);
     const cProjectContext context = StageContext(*this);
     cProjectContextScope scope(context);
     WriteBlockLayer(file);
     WriteCharaLayer(file);
     WriteItemLayer(file);
-    WriteRecordList(file, m_BackList);
-    WriteRecordList(file, m_VarNames);
+    WriteRecordVector(file, m_BackList);
+    WriteRecordVector(file, m_VarNames);
     file.WriteI32(kStageEndMark);
 }
 
@@ -272,9 +272,9 @@ bool cStage::SavePalette(const std::string& path)
     if (!file) {
         return false;
     }
-    WriteRecordList(*file, m_PaletteBlocks);
-    WriteRecordList(*file, m_PaletteCharas);
-    WriteRecordList(*file, m_PaletteItems);
+    WriteRecordVector(*file, m_PaletteBlocks);
+    WriteRecordVector(*file, m_PaletteCharas);
+    WriteRecordVector(*file, m_PaletteItems);
     return CloseTableWrite(file, path);
 }
 
@@ -287,7 +287,7 @@ eLoadResult cStage::LoadPalette(const std::string& path, const sReadOptions& opt
     cEdBlockVector blocks;
     cEdCharaVector charas;
     cEdItemVector items;
-    bool bOk = ReadRecordList(*file, blocks) && ReadRecordList(*file, charas) && ReadRecordList(*file, items);
+    bool bOk = ReadFreshRecordVector(*file, blocks) && ReadFreshRecordVector(*file, charas) && ReadFreshRecordVector(*file, items);
     CloseFile(file);
     if (!bOk) {
         return eLoadResult::Damaged;

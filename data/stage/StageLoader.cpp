@@ -6,7 +6,7 @@ cStageLoader::cStageLoader(cStage& stage, const std::string& path, const cProjec
 {
     m_Stage.m_bSearchNewest = 0;
     m_Stage.m_FilePath = path;
-    m_Recovery = RecoverBrokenStage(path);
+    RecoverBrokenStage(path);
     m_Stage.m_bLoaded = 0;
 }
 

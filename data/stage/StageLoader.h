@@ -28,8 +28,6 @@ public:
     bool Loaded() const { return m_Stage.m_bLoaded != 0; }
     // What the load found; Missing until Run has ended.
     eLoadResult Result() const { return m_Result; }
-    // What the check for damage before the load did.
-    eStageRecovery Recovery() const { return m_Recovery; }
     const std::string& Path() const { return m_Path; }
 
 private:
@@ -39,5 +37,4 @@ private:
     sReadOptions m_Options;
     std::atomic<bool> m_bStop{false};
     eLoadResult m_Result = eLoadResult::Missing;
-    eStageRecovery m_Recovery;
 };

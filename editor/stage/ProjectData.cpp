@@ -115,6 +115,7 @@ void SetPaletteCounts(cProjectContext& context, const cProjectData& project)
 
 void SetLookups(cProjectContext& context)
 {
+    context.SetSwordTime([](int32_t swordType) { return Database().SwordTime(swordType); });
     context.SetBlockLookup([](ePalette palette, int32_t index) {
         const cProjectData& p = ProjectData();
         return EntryOf(palette == ePalette::Common ? p.m_Palette.m_BlockList : p.m_Stage.m_PaletteBlocks, index);

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cEdBlockVector blocks;
         cEdCharaVector charas;
         cEdItemVector items;
-        ReadRecordList(file, blocks) && ReadRecordList(file, charas) && ReadRecordList(file, items);
+        ReadFreshRecordVector(file, blocks) && ReadFreshRecordVector(file, charas) && ReadFreshRecordVector(file, items);
         break;
     }
     default: {

@@ -355,3 +355,26 @@ TEST_F(GameDatabaseTest, EffectTableWithoutRowsGetsTheNoEffectRow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DatabaseSwordTimeTest, IsTheSumOfThePositionTimesAtMost9999)
+{
+    cDatabase db;
+    db.m_cgSwordType.resize(3);
+    db.m_cgSwordType[1].m_cgPos.resize(3);
+    db.m_cgSwordType[1].m_cgPos[0].m_nTime = 4;
+    db.m_cgSwordType[1].m_cgPos[1].m_nTime = 5;
+    db.m_cgSwordType[1].m_cgPos[2].m_nTime = 6;
+    db.m_cgSwordType[2].m_cgPos.assign(3, cDbSwordPos());
+    for (cDbSwordPos& pos : db.m_cgSwordType[2].m_cgPos) {
+        pos.m_nTime = 2147483647;
+    }
+    EXPECT_EQ(1, db.SwordTime(0));
+    EXPECT_EQ(15, db.SwordTime(1));
+    EXPECT_EQ(9999, db.SwordTime(2));
+    EXPECT_EQ(0, db.SwordTime(3));
+    EXPECT_EQ(0, db.SwordTime(-1));
+}
+
+}  // namespace

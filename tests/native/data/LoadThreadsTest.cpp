@@ -7,12 +7,12 @@
 #include <atomic>
 #include <thread>
 
-#include "ProjectFolderFixture.h"
 #include "data/FormatVersions.h"
 #include "data/records/EdCond.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageLoader.h"
 #include "data/vocabulary/CondVocabulary.h"
+#include "ProjectFolderFixture.h"
 #include "support/TestFiles.h"
 
 namespace {

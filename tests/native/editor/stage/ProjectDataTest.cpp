@@ -211,6 +211,10 @@ TEST_F(ProjectDataTest, ContextFollowsTheLoadedProject)
     }
     EXPECT_EQ(2, context.RowCount(eDbTable::Anime));
     EXPECT_EQ(1, context.RowCount(eDbTable::AnimeSet));
+    // A new sword type: one position of time 1.
+    ASSERT_TRUE(context.HasSwordTime());
+    EXPECT_EQ(1, context.SwordTime(0));
+    EXPECT_EQ(0, context.SwordTime(1));
     const cPalette& palette = ProjectData().m_Palette;
     EXPECT_EQ(static_cast<int32_t>(palette.m_CharaList.size()),
               context.PaletteCount(ePalette::Common, ePaletteList::Chara));
