@@ -89,18 +89,6 @@ void cEditConfig::Read(cDataFile& file)
     CheckPaths(file.Path());
 }
 
-void cEditConfig::ConvertOldVersion(int32_t version)
-{
-    if (version < kVersionResizeAnchors) {
-        m_nResizeAnchorX = 0;
-        m_nResizeAnchorY = 0;
-    }
-    if (version < kVersionBarHeights) {
-        m_nBarHeight1 = 20;
-        m_nBarHeight2 = 28;
-    }
-}
-
 void cEditConfig::CheckPaths(const std::string& source)
 {
     KeepProjectPath(m_strLastStage, "", "last stage", source);
