@@ -6,6 +6,7 @@
 #include "data/files/DataPrompt.h"
 #include "data/files/ProjectFileLoad.h"
 #include "data/files/ProjectPaths.h"
+#include "data/project/ProjectContextSetup.h"
 #include "data/project/SystemData.h"
 #include "data/stage/StageRecovery.h"
 #include "framework/DataFile.h"
@@ -65,27 +66,6 @@ void CopyTemplateStage()
     Platform().CopyFileTo(found, target, false);
 }
 
-void SetRowCounts(cProjectContext& context, const cDatabase& database)
-{
-    for (eDbTable table : kDbTables) {
-        context.SetRowCount(table, database.RowCount(table));
-    }
-}
-
-void SetOptionDefaults(cProjectContext& context, const cPrjOption& option)
-{
-    context.SetDefaultBlock(option.m_DefBlock);
-    context.SetDefaultChara(option.m_DefChara);
-    context.SetDefaultItem(option.m_DefItem);
-    for (int32_t i = 0; i < kPaletteListCount; ++i) {
-        const ePaletteList list = static_cast<ePaletteList>(i);
-        cProjectContext::cStageEntryInherit inherit;
-        inherit.Kind = static_cast<uint8_t>(option.ParentKind(kInheritUseStageEntry, list));
-        inherit.Flags = option.InheritFlags(kInheritUseStageEntry, list);
-        context.SetStageEntryInherit(list, std::move(inherit));
-    }
-}
-
 template <class V>
 const typename V::value_type* EntryOf(const V& list, int32_t index)
 {
@@ -138,6 +118,8 @@ void CloseStage(cProjectData& project)
 
 }  // namespace
 
+
+
 cProjectData& ProjectData()
 {
     static cProjectData project;
@@ -152,8 +134,8 @@ void InstallProjectContext()
 void UpdateProjectContext()
 {
     cProjectData& project = ProjectData();
-    SetRowCounts(project.m_Context, Database());
-    SetOptionDefaults(project.m_Context, project.m_Option);
+    SetContextRowCounts(project.m_Context, Database());
+    SetContextOptionDefaults(project.m_Context, project.m_Option);
     SetPaletteCounts(project.m_Context, project);
     SetLookups(project.m_Context);
 }
@@ -167,12 +149,12 @@ sProjectLoad LoadProjectData(cDataPrompt* pPrompt)
     sProjectLoad result;
     result.VarNames = LoadVarNames(project.m_VarNames, pPrompt);
     result.Database = Database().Load({}, pPrompt);
-    SetRowCounts(context, Database());
+    SetContextRowCounts(context, Database());
     result.System = LoadSystemData(pPrompt);
     // The options come before the common palette: they give its default
     // entries.
     result.Option = LoadPrjOption(project.m_Option, {}, pPrompt);
-    SetOptionDefaults(context, project.m_Option);
+    SetContextOptionDefaults(context, project.m_Option);
     result.Palette = LoadCommonPalette(project.m_Palette, pPrompt);
     result.WorldMap = LoadWorldMap(project.m_WorldMap, pPrompt);
     CopyTemplateStage();

@@ -15,21 +15,6 @@ unsigned __stdcall LoadProc(void* pArg)
     return 0;
 }
 
-// Takes the messages that arrive while the worker runs, without dispatching
-// them. False when WM_QUIT came (its exit code in exitCode).
-bool DrainUntilEnded(const cThread& thread, WPARAM& exitCode)
-{
-    MSG msg;
-    while (WaitForSingleObject(thread.Handle(), 0) == WAIT_TIMEOUT) {
-        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_QUIT) {
-            ErrorLog("msg.message == WM_QUIT");
-            exitCode = msg.wParam;
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 eLoadResult LoadStageThreaded(cStage& stage, const std::string& path, const cProjectContext& context)
@@ -47,7 +32,7 @@ eLoadResult LoadStageThreaded(cStage& stage, const std::string& path, const cPro
         return eLoadResult::Missing;
     }
     WPARAM exitCode = 0;
-    if (!DrainUntilEnded(thread, exitCode)) {
+    if (WaitForThreadDrainingMessages(thread.Handle(), exitCode) == eThreadWait::Quit) {
         // The worker gives up at the next cell; it is never cut off mid-read.
         loader.RequestStop();
         WaitForSingleObject(thread.Handle(), INFINITE);

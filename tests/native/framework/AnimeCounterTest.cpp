@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/AnimeCounter.h"
 #include "support/ReportLogFixture.h"
+#include "framework/AnimeCounter.h"
 
 namespace {
 

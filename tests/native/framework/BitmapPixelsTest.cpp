@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "support/BmpBuilder.h"
 #include "framework/BitmapPixels.h"
 #include "framework/BmpLoad.h"
 #include "framework/GdiPalette.h"
-#include "support/BmpBuilder.h"
 
 namespace {
 

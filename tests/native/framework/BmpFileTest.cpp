@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/BmpBuilder.h"
 #include "framework/BmpFile.h"
 #include "framework/BmpLoad.h"
-#include "support/BmpBuilder.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "support/ReportLogFixture.h"
 #include "framework/CheckedList.h"
 #include "framework/CheckedVector.h"
-#include "support/ReportLogFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "framework/GdiPalette.h"
 #include "support/BmpBuilder.h"
 #include "support/TestFiles.h"
+#include "framework/GdiPalette.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 #include "framework/FormatString.h"
 #include "framework/Log.h"
 #include "framework/Platform.h"
 #include "framework/SystemReport.h"
-#include "support/FakePlatform.h"
-#include "support/TestFiles.h"
 
 namespace {
 

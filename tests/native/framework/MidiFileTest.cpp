@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "framework/Log.h"
-#include "framework/MidiFile.h"
 #include "support/MidiBuilder.h"
 #include "support/ReportLogFixture.h"
+#include "framework/Log.h"
+#include "framework/MidiFile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "framework/MidiFile.h"
-#include "framework/MidiStreamBuffer.h"
 #include "support/ByteBuilder.h"
 #include "support/MidiBuilder.h"
 #include "support/ReportLogFixture.h"
+#include "framework/MidiFile.h"
+#include "framework/MidiStreamBuffer.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 #include "framework/DeleteAndNull.h"
 #include "framework/FileList.h"
 #include "framework/PathText.h"
 #include "framework/SubStr.h"
-#include "support/FakePlatform.h"
-#include "support/TestFiles.h"
 
 namespace {
 

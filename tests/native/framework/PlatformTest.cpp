@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "support/TestFiles.h"
 #include "framework/Platform.h"
 #include "framework/StdPlatform.h"
-#include "support/TestFiles.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <functional>
 #include <thread>
 
+#include "support/TestFiles.h"
 #include "framework/FileList.h"
 #include "framework/PathText.h"
 #include "framework/SteadyClock.h"
 #include "framework/win32/FileDialogs.h"
 #include "framework/win32/WideText.h"
-#include "support/TestFiles.h"
 
 namespace {
 

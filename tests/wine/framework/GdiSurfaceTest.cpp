@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BmpBuilder.h"
+#include "support/TestFiles.h"
 #include "framework/BmpLoad.h"
 #include "framework/GdiPalette.h"
 #include "framework/win32/GdiSurface.h"
-#include "support/BmpBuilder.h"
-#include "support/TestFiles.h"
 
 namespace {
 

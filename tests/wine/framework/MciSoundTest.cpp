@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/win32/MciSound.h"
 #include "MusicTestSupport.h"
 #include "support/ReportLogFixture.h"
+#include "framework/win32/MciSound.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "TestWindows.h"
+#include "UiHelpers.h"
 #include "framework/Log.h"
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/Win32Platform.h"
-#include "TestWindows.h"
-#include "UiHelpers.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(MessageBoxWineTest, ConfirmExitIsTrueOnlyOnYes)
         cWindowWatcher watcher = AnswerBox("終了確認", answer, seen);
         EXPECT_EQ(answer == IDYES, ConfirmExit(nullptr));
         ASSERT_TRUE(watcher.Join());
-        EXPECT_TRUE(Contains(seen.texts, "終了しますか？\n") || Contains(seen.texts, "終了しますか？"));
+        EXPECT_TRUE(Contains(seen.texts, "終了しますか？\n"));
     }
 }
 

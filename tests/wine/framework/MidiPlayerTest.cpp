@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "framework/MidiStreamBuffer.h"
-#include "framework/win32/MidiPlayer.h"
 #include "MusicTestSupport.h"
 #include "support/MidiBuilder.h"
 #include "support/ReportLogFixture.h"
+#include "framework/MidiStreamBuffer.h"
+#include "framework/win32/MidiPlayer.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/Log.h"
-#include "framework/win32/MusicBank.h"
-#include "framework/win32/WideText.h"
 #include "MusicTestSupport.h"
 #include "support/MidiBuilder.h"
 #include "support/ReportLogFixture.h"
+#include "framework/Log.h"
+#include "framework/win32/MusicBank.h"
+#include "framework/win32/WideText.h"
 
 namespace {
 

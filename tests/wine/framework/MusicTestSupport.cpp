@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "support/ByteBuilder.h"
 #include "framework/MidiStreamBuffer.h"
 #include "framework/SteadyClock.h"
 #include "framework/win32/Vox.h"
 #include "framework/win32/WideText.h"
-#include "support/ByteBuilder.h"
 
 std::string BesideTestProgram(const std::string& name)
 {

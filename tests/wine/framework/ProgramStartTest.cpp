@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/win32/WideText.h"
 #include "support/TestFiles.h"
+#include "framework/win32/WideText.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/win32/App.h"
-#include "framework/win32/Prompts.h"
-#include "framework/win32/WideText.h"
 #include "TestDialog.h"
 #include "TestWindows.h"
 #include "UiHelpers.h"
+#include "framework/win32/App.h"
+#include "framework/win32/Prompts.h"
+#include "framework/win32/WideText.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <climits>
 
+#include "MusicTestSupport.h"
+#include "support/ReportLogFixture.h"
 #include "framework/Log.h"
 #include "framework/win32/MusicBank.h"
 #include "framework/win32/Vox.h"
 #include "framework/win32/WideText.h"
-#include "MusicTestSupport.h"
-#include "support/ReportLogFixture.h"
 
 namespace {
 

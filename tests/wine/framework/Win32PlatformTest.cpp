@@ -4,13 +4,13 @@
 
 #include <thread>
 
+#include "support/TestFiles.h"
 #include "framework/CheckedVector.h"
 #include "framework/DataFile.h"
 #include "framework/Log.h"
 #include "framework/RecordBase.h"
 #include "framework/win32/WideText.h"
 #include "framework/win32/Win32Platform.h"
-#include "support/TestFiles.h"
 
 namespace {
 
