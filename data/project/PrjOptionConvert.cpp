@@ -2,6 +2,7 @@
 
 #include "data/FormatVersions.h"
 #include "data/project/PrjOption.h"
+#include "data/project/WindowPlaceRecord.h"
 
 namespace {
 
@@ -13,26 +14,6 @@ size_t ListIndex(ePaletteList list)
     return static_cast<size_t>(list);
 }
 
-// A window placement as the files that hold them store it; read and dropped.
-class cOldWindowPlace : public cRecordBase {
-public:
-    const cFieldTable& Fields() const override
-    {
-        static const cFieldTable s_Fields(*this, {
-            Num(m_bValid).From(kVersionWindowPlaceValid),
-            Num(m_nX),
-            Num(m_nY),
-            Num(m_nWidth),
-            Num(m_nHeight),
-            Num(m_bShown).From(kVersionWindowPlaceShown),
-        });
-        return s_Fields;
-    }
-
-private:
-    int32_t m_bValid = 0, m_nX = 0, m_nY = 0, m_nWidth = 0, m_nHeight = 0, m_bShown = 0;
-};
-
 }  // namespace
 
 void cPrjOption::SkipOldWindowPlaces(cDataFile& file)
@@ -42,7 +23,7 @@ void cPrjOption::SkipOldWindowPlaces(cDataFile& file)
         return;
     }
     for (int32_t i = 0; i < kOldWindowPlaceCount && !file.Failed(); ++i) {
-        cOldWindowPlace place;
+        cWindowPlaceRecord place;  // read and dropped
         place.Read(file);
     }
 }

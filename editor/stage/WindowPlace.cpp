@@ -2,21 +2,7 @@
 
 #include <algorithm>
 
-#include "data/FormatVersions.h"
 #include "framework/Platform.h"
-
-const cFieldTable& cWindowPlace::Fields() const
-{
-    static const cFieldTable s_Fields(*this, {
-        Num(m_bValid).From(kVersionWindowPlaceValid),
-        Num(m_nX),
-        Num(m_nY),
-        Num(m_nWidth),
-        Num(m_nHeight),
-        Num(m_bShown).From(kVersionWindowPlaceShown),
-    });
-    return s_Fields;
-}
 
 void cWindowPlace::Reset()
 {
@@ -26,7 +12,7 @@ void cWindowPlace::Reset()
 
 void cWindowPlace::Read(cDataFile& file)
 {
-    cRecordBase::Read(file);
+    cWindowPlaceRecord::Read(file);
     int32_t cx = 0;
     int32_t cy = 0;
     if (Platform().FullScreenSize(cx, cy)) {
