@@ -57,8 +57,7 @@ constexpr int32_t kVersionAutoVanishEdges = 125;
 constexpr int32_t kVersionFlyingPatternNames = 128;
 // Editor configuration: its first, unused text dropped.
 constexpr int32_t kVersionConfigDropsOldText = 129;
-// Editor configuration: template stage, new-stage palette, window placements (a second unused text in
-// this version only). Project options: the older value, texts and window placements dropped.
+// Editor configuration: template stage, new-stage palette, window placements; project options drop older members.
 constexpr int32_t kVersionConfigTemplate = 130;
 // Flows: a trigger inserted at 11.
 constexpr int32_t kVersionTriggerAt11 = 132;
@@ -106,8 +105,7 @@ constexpr int32_t kVersionEvenSpacing = 170;
 constexpr int32_t kVersionGiantBitmaps = 172;
 // Stage files end with the end mark.
 constexpr int32_t kVersionStageEndMark = 173;
-// The damage test of a stage file trusts the end mark from here on, one version after the mark came:
-// a version-173 file is never tested.
+// Stage files checked for damage by their end mark: from one version after the mark came (173 never is).
 constexpr int32_t kVersionStageEndMarkChecked = 174;
 // Stage: five ranking values; system settings: the HP and SP terms, ranking genres 3 and 4.
 constexpr int32_t kVersionRankingGenres = 181;
