@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "data/files/DataPrompt.h"
 #include "data/expression/ExprVocabulary.h"
+#include "data/files/DataPrompt.h"
 #include "framework/FormatString.h"
 #include "framework/Log.h"
 

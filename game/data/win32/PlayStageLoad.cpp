@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "framework/RecordBase.h"
-
 namespace {
 
 // Cells read between two looks at the worker's own queue.
@@ -21,7 +19,6 @@ unsigned __stdcall LoadProc(void* pArg)
         MSG quit;
         return ++cells % kCellsPerQueueLook == 0 && PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE);
     });
-    ReleaseThreadRecordTables();
     return 0;
 }
 

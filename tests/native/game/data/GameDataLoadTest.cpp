@@ -62,7 +62,7 @@ TEST_F(GameDataLoadTest, TheDatabaseComesFromDataOnly)
     EXPECT_TRUE(LogHas("データベースの読み込みに失敗…"));
     EXPECT_FALSE(fs::exists("data/database/Bgm.dat"));
     // The tables before it were read; no run-time table was built.
-    EXPECT_EQ(3u, Database.m_cgAnime[1].m_cgFrame.size());
+    EXPECT_EQ(3u, Database().m_cgAnime[1].m_cgFrame.size());
     EXPECT_TRUE(AnimeTable.empty());
 }
 
@@ -72,13 +72,13 @@ TEST_F(GameDataLoadTest, TheDatabaseBringsItsRunTimeTables)
     ASSERT_TRUE(LoadGameDatabase(Config()));
     EXPECT_EQ(4, GameContext.RowCount(eDbTable::Bgm));
     EXPECT_EQ(2, GameContext.RowCount(eDbTable::Anime));
-    ASSERT_EQ(Database.m_cgCharaEffect.size(), Database.m_cgCharaEffectRev.size());
-    EXPECT_EQ(6, Database.m_cgCharaEffectRev[1].m_nKind);
-    EXPECT_EQ(Database.m_cgScrEffect.size(), Database.m_cgScrEffectRev.size());
+    ASSERT_EQ(Database().m_cgCharaEffect.size(), Database().m_cgCharaEffectRev.size());
+    EXPECT_EQ(6, Database().m_cgCharaEffectRev[1].m_nKind);
+    EXPECT_EQ(Database().m_cgScrEffect.size(), Database().m_cgScrEffectRev.size());
     ASSERT_EQ(2u, AnimeTable.size());
     EXPECT_EQ(4u, AnimeTable[1].size());
     EXPECT_EQ(7, AnimeTable[1][1].Value);
-    EXPECT_EQ(Database.m_cgEffect.size(), EffectAnimeTable.size());
+    EXPECT_EQ(Database().m_cgEffect.size(), EffectAnimeTable.size());
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
 }
 
@@ -108,7 +108,7 @@ TEST_F(GameDataLoadTest, MusicNumbersAreCheckedAgainstTheLoadedTable)
     cSystemData system;
     system.m_nnBgm[0] = 3;
     system.m_nnBgm[1] = 4;
-    ASSERT_EQ(1, SaveRecordFile(system, ProjectPaths[kPathSystem]));
+    ASSERT_TRUE(SaveRecordFile(system, ProjectPaths[kPathSystem]));
     ASSERT_TRUE(LoadGameDatabase(Config()));
     ASSERT_TRUE(LoadGameSystemData(Config()));
     EXPECT_EQ(3, SystemData.m_nnBgm[0]);
@@ -140,14 +140,12 @@ TEST_F(GameDataLoadTest, TheCommonPaletteIsNormalisedForPlay)
     palette.m_CharaList.push_back(SampleChara("継承", 1));
     palette.m_CharaList.back().m_bbInherit.assign(kCharaInheritCount, 1);
     palette.m_CharaList.push_back(SampleChara("継承2", 1));
-    ASSERT_EQ(1, palette.Save(ProjectPaths[kPathCommonPalette]));
+    ASSERT_TRUE(palette.Save(ProjectPaths[kPathCommonPalette]));
     ASSERT_TRUE(LoadGameDatabase(Config()));
     ASSERT_TRUE(LoadGameCommonPalette(Config()));
     EXPECT_TRUE(CommonPalette.m_BlockList[0].m_Name.empty());
     ASSERT_EQ(3u, CommonPalette.m_CharaList.size());
-    for (uint8_t flag : CommonPalette.m_CharaList[1].m_bbInherit) {
-        EXPECT_EQ(0, flag);
-    }
+    EXPECT_TRUE(CommonPalette.m_CharaList[1].m_bbInherit == cInheritFlags(kCharaInheritCount, 0));
     EXPECT_EQ(3, GameContext.PaletteCount(ePalette::Common, ePaletteList::Chara));
     EXPECT_EQ(&CommonPalette.m_CharaList[2], GameContext.LookupChara(ePalette::Common, 2));
     EXPECT_EQ(nullptr, GameContext.LookupChara(ePalette::Stage, 2));

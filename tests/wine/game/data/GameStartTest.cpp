@@ -29,7 +29,6 @@ protected:
         WriteSampleProject();
         fs::rename("data", "default");
         ASSERT_TRUE(StartProgramLogs("Report_Game.txt", "EC_Game.txt"));
-        SetDataVersion(kDataVersion, true);
     }
 
     // The report log after its start line and system report.
@@ -64,16 +63,18 @@ TEST_F(GameStartTest, TheProjectAndTheStartStageAreLoaded)
     ASSERT_TRUE(LoadGameCommonPalette(Config()));
     cThread stageLoad;
     ASSERT_EQ(ePlayStageLoad::Loaded,
-              LoadStageForPlay(stageLoad, {"data\\stg4\\sample.stg4_100", true, &PlayStage, &LoadedStage, &GameContext}));
+              LoadStageForPlay(stageLoad, {"data\\stg4\\sample.stg4_100", true, &PlayStage, &LoadedStage, &GameContext,
+                                           GameReadOptions}));
 
-    EXPECT_EQ("曲", Database.m_cgBgm[3].m_strName);
+    EXPECT_EQ("曲", Database().m_cgBgm[3].m_strName);
     EXPECT_EQ(3u, AnimeTable[1].size() - 1);
     EXPECT_EQ("見本のゲーム", SystemData.m_strTitle);
     EXPECT_EQ(4, WorldMap.m_nStartX);
     EXPECT_EQ("共通", CommonPalette.m_CharaList[1].m_Name);
     EXPECT_EQ("見本", PlayStage.m_Name);
     EXPECT_EQ("data\\stg4\\sample.stg4_533", PlayStage.m_FilePath);
-    EXPECT_EQ(0, PlayStage.FindPlayerIndex());
+    int32_t x = 0, y = 0;
+    EXPECT_TRUE(PlayStage.FindPlayer(x, y));
     EXPECT_EQ("見本", LoadedStage.m_Name);
     // Nothing went wrong, so nothing more was reported.
     EXPECT_TRUE(m_Prompt.m_Errors.empty());

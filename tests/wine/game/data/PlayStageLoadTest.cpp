@@ -65,13 +65,13 @@ protected:
             }
         }
         stage.m_Name = "大きい";
-        ASSERT_EQ(1, stage.Save(kBigStage));
+        ASSERT_TRUE(stage.Save(kBigStage));
         PlayStage.m_Name = "前";
     }
 
     ePlayStageLoad Load(const std::string& path)
     {
-        return LoadStageForPlay(m_Worker, {path, false, &PlayStage, &LoadedStage, &GameContext});
+        return LoadStageForPlay(m_Worker, {path, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
     }
 
     cThread m_Worker;
@@ -86,6 +86,7 @@ TEST_F(PlayStageLoadTest, MessagesAreDispatchedWhileTheStageIsRead)
     EXPECT_EQ(1, window.m_Runs);
     EXPECT_EQ("大きい", PlayStage.m_Name);
     EXPECT_EQ(256u * 256u, PlayStage.m_BlockLayer.size());
+    EXPECT_EQ(1, PlayStage.m_BlockLayer[0].m_GraphicNo);
     EXPECT_EQ("大きい", LoadedStage.m_Name);
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
@@ -137,20 +138,22 @@ TEST_F(PlayStageLoadTest, RefusalsAreReported)
     EXPECT_EQ("前", PlayStage.m_Name);
 }
 
-unsigned __stdcall MakeRecord(void*)
+unsigned __stdcall WriteAndReadARecord(void*)
 {
     cAutoVanish area;
+    area.Save("area.dat");
+    area.Load("area.dat");
     return 0;
 }
 
 // Run as a program of its own by the test below: a short load, then a
-// worker that works on a record and ends without a word.
+// worker that reads a record and ends without freeing anything.
 TEST_F(PlayStageLoadTest, DISABLED_LoadAndEnd)
 {
     WriteSampleProject();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     cThread worker;
-    ASSERT_EQ(1, worker.Start(MakeRecord, nullptr));
+    ASSERT_EQ(1, worker.Start(WriteAndReadARecord, nullptr));
     WaitForSingleObject(worker.Handle(), INFINITE);
 }
 
