@@ -132,7 +132,7 @@ protected:
     }
 
     // Every file the game loads, written to data\ by the project's writers.
-    static void WriteSampleProject()
+    static void WriteTestProject()
     {
         cDatabase db;
         db.m_cgAnime[1].m_cgFrame.resize(3);

@@ -53,7 +53,7 @@ TEST_F(GameDataLoadTest, TheDataFolderComesFromDefaultOnlyWhenMissing)
 // default\ fails the start-up, and nothing is written.
 TEST_F(GameDataLoadTest, TheDatabaseComesFromDataOnly)
 {
-    WriteSampleProject();
+    WriteTestProject();
     fs::create_directories("default/database");
     fs::rename("data/database/Bgm.dat", "default/database/Bgm.dat");
     EXPECT_FALSE(LoadGameDatabase(Config()));
@@ -68,7 +68,7 @@ TEST_F(GameDataLoadTest, TheDatabaseComesFromDataOnly)
 
 TEST_F(GameDataLoadTest, TheDatabaseBringsItsRunTimeTables)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_TRUE(LoadGameDatabase(Config()));
     EXPECT_EQ(4, GameContext.RowCount(eDbTable::Bgm));
     EXPECT_EQ(2, GameContext.RowCount(eDbTable::Anime));
@@ -84,7 +84,7 @@ TEST_F(GameDataLoadTest, TheDatabaseBringsItsRunTimeTables)
 
 TEST_F(GameDataLoadTest, TheSystemSettingsComeFromDataOnly)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_TRUE(LoadGameDatabase(Config()));
     fs::create_directories("default");
     fs::rename("data/System.dat", "default/System.dat");
@@ -104,7 +104,7 @@ TEST_F(GameDataLoadTest, TheSystemSettingsComeFromDataOnly)
 // Music numbers beyond the music table are reset against the loaded table.
 TEST_F(GameDataLoadTest, MusicNumbersAreCheckedAgainstTheLoadedTable)
 {
-    WriteSampleProject();
+    WriteTestProject();
     cSystemData system;
     system.m_nnBgm[0] = 3;
     system.m_nnBgm[1] = 4;
@@ -117,7 +117,7 @@ TEST_F(GameDataLoadTest, MusicNumbersAreCheckedAgainstTheLoadedTable)
 
 TEST_F(GameDataLoadTest, AMissingWorldMapOrCommonPaletteFailsTheStart)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_TRUE(LoadGameDatabase(Config()));
     fs::remove("data/WorldMap.dat");
     fs::remove("data/CommonPalette.cplt4");
@@ -134,7 +134,7 @@ TEST_F(GameDataLoadTest, AMissingWorldMapOrCommonPaletteFailsTheStart)
 // its sizes and entries.
 TEST_F(GameDataLoadTest, TheCommonPaletteIsNormalisedForPlay)
 {
-    WriteSampleProject();
+    WriteTestProject();
     cPalette palette;
     palette.m_BlockList[0].m_Name = "捨てられる";
     palette.m_CharaList.push_back(SampleChara("継承", 1));

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         cGameDataTest::SetUp();
-        WriteSampleProject();
+        WriteTestProject();
         const sGameLoadConfig config{&m_Prompt, false};
         ASSERT_TRUE(LoadGameDatabase(config));
         ASSERT_TRUE(LoadGameSystemData(config));

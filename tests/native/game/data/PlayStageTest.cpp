@@ -47,7 +47,7 @@ protected:
 
 TEST_F(PlayStageTest, AStageAndItsSettingsCopyAreLoaded)
 {
-    WriteSampleProject();
+    WriteTestProject();
     PlaySomethingElse();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     EXPECT_EQ("見本", PlayStage.m_Name);
@@ -91,7 +91,7 @@ TEST_F(PlayStageTest, AnOlderFileInheritsNothingFromTheStagePlayedBefore)
 
 TEST_F(PlayStageTest, ADamagedStageIsRefusedAndTheGameCloses)
 {
-    WriteSampleProject();
+    WriteTestProject();
     std::vector<uint8_t> bytes = ReadFileBytes(kSampleStage);
     bytes.resize(bytes.size() - 9);
     ASSERT_TRUE(WriteFileBytes(kSampleStage, bytes));
@@ -158,7 +158,7 @@ TEST_F(PlayStageTest, TheNewestSavedVersionIsLookedFor)
 
 TEST_F(PlayStageTest, AnAbsolutePathIsKeptRelativeToTheCurrentFolder)
 {
-    WriteSampleProject();
+    WriteTestProject();
     std::string folder;
     ASSERT_TRUE(Platform().CurrentFolder(folder));
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(folder + "\\" + kSampleStage));
@@ -167,7 +167,7 @@ TEST_F(PlayStageTest, AnAbsolutePathIsKeptRelativeToTheCurrentFolder)
 
 TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
 {
-    WriteSampleProject();
+    WriteTestProject();
     // A width no stage has, with the end mark in its place.
     std::vector<uint8_t> bytes = ReadFileBytes(kSampleStage);
     bytes[8] = 0x0F;
@@ -187,7 +187,7 @@ TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
 
 TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 {
-    WriteSampleProject();
+    WriteTestProject();
     PlaySomethingElse();
     cPlayStageLoader asked({kSampleStage, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
     ASSERT_TRUE(asked.Prepare());
@@ -245,7 +245,7 @@ protected:
 // have changed the stage's own), its palette and layers from the stage.
 TEST_F(StageImageTest, AReplayCarriesTheStageAsLoaded)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     const std::vector<uint8_t> file = ReadFileBytes(kSampleStage);
     PlayStage.m_Name = "遊んだ後";
@@ -264,7 +264,7 @@ TEST_F(StageImageTest, AReplayCarriesTheStageAsLoaded)
 
 TEST_F(StageImageTest, ADamagedImageChangesNothing)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     std::vector<uint8_t> image = ImageBytes();
     image.resize(image.size() / 2);

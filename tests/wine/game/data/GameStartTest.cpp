@@ -1,5 +1,5 @@
-// The game's start-up, from the program's side: its logs, the project's
-// data folder made from default\, the database, system settings, world map
+// The game's start-up, from the program's side, on the bundled project: its
+// logs, the project's data folder, the database, system settings, world map
 // and common palette, then the start stage, in the order the start-up runs
 // them.
 
@@ -16,6 +16,7 @@
 #include "game/data/GameDataLoad.h"
 #include "game/data/win32/PlayStageLoad.h"
 #include "native/game/data/GameDataFixture.h"
+#include "sample/SampleProject.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ protected:
     void SetUp() override
     {
         cGameDataTest::SetUp();
-        WriteSampleProject();
-        fs::rename("data", "default");
+        sSampleConfig sample;
+        sample.Folder = m_Dir.Path();
+        ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(sample));
         ASSERT_TRUE(StartProgramLogs("Report_Game.txt", "EC_Game.txt"));
     }
 
@@ -51,40 +53,58 @@ protected:
     }
 
     sGameLoadConfig Config() { return {&m_Prompt, false}; }
+
+    void LoadProject()
+    {
+        ASSERT_TRUE(PrepareGameFolders(m_Prompt));
+        ASSERT_TRUE(LoadGameDatabase(Config()));
+        ASSERT_TRUE(LoadGameSystemData(Config()));
+        ASSERT_TRUE(LoadGameWorldMap(Config()));
+        ASSERT_TRUE(LoadGameCommonPalette(Config()));
+    }
 };
 
-TEST_F(GameStartTest, TheProjectAndTheStartStageAreLoaded)
+TEST_F(GameStartTest, TheBundledProjectAndItsFirstStageAreLoaded)
 {
-    ASSERT_TRUE(PrepareGameFolders(m_Prompt));
-    EXPECT_EQ(1u, m_Prompt.m_Questions.size());
-    ASSERT_TRUE(LoadGameDatabase(Config()));
-    ASSERT_TRUE(LoadGameSystemData(Config()));
-    ASSERT_TRUE(LoadGameWorldMap(Config()));
-    ASSERT_TRUE(LoadGameCommonPalette(Config()));
+    LoadProject();
+    // The start file as the command line gives it: the newest saved version
+    // of the name.
     cThread stageLoad;
     ASSERT_EQ(ePlayStageLoad::Loaded,
-              LoadStageForPlay(stageLoad, {"data\\stg4\\sample.stg4_100", true, &PlayStage, &LoadedStage, &GameContext,
-                                           GameReadOptions}));
+              LoadStageForPlay(stageLoad, {"data\\stg4\\World1-1.stg4_100", true, &PlayStage, &LoadedStage,
+                                           &GameContext, GameReadOptions}));
 
-    EXPECT_EQ("曲", Database().m_cgBgm[3].m_strName);
-    EXPECT_EQ(3u, AnimeTable[1].size() - 1);
-    EXPECT_EQ("見本のゲーム", SystemData.m_strTitle);
-    EXPECT_EQ(4, WorldMap.m_nStartX);
-    EXPECT_EQ("共通", CommonPalette.m_CharaList[1].m_Name);
-    EXPECT_EQ("見本", PlayStage.m_Name);
-    EXPECT_EQ("data\\stg4\\sample.stg4_533", PlayStage.m_FilePath);
-    int32_t x = 0, y = 0;
-    EXPECT_TRUE(PlayStage.FindPlayer(x, y));
-    EXPECT_EQ("見本", LoadedStage.m_Name);
+    EXPECT_TRUE(m_Prompt.m_Questions.empty());
+    EXPECT_EQ("ほしくずの森", SystemData.m_strTitle);
+    EXPECT_FALSE(WorldMap.m_cgEvents.empty());
+    EXPECT_EQ(Database().m_cgAnime.size(), AnimeTable.size());
+    EXPECT_EQ(Database().m_cgCharaEffect.size(), Database().m_cgCharaEffectRev.size());
+    EXPECT_EQ(static_cast<int32_t>(CommonPalette.m_CharaList.size()),
+              GameContext.PaletteCount(ePalette::Common, ePaletteList::Chara));
+    EXPECT_EQ("data\\stg4\\World1-1.stg4_533", PlayStage.m_FilePath);
+    EXPECT_TRUE(PlayStage.HasPlayer());
+    EXPECT_EQ(PlayStage.m_Name, LoadedStage.m_Name);
     // Nothing went wrong, so nothing more was reported.
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
     EXPECT_EQ(std::vector<std::string>(), LaterReportLines());
 }
 
+// Without data\ the game makes it from the factory copy in default\.
+TEST_F(GameStartTest, TheFactoryDefaultsMakeTheDataFolder)
+{
+    fs::remove_all("data");
+    LoadProject();
+    EXPECT_EQ(1u, m_Prompt.m_Questions.size());
+    EXPECT_TRUE(fs::exists("data/System.dat"));
+    EXPECT_TRUE(fs::is_directory("user_data/rpl4"));
+    EXPECT_TRUE(m_Prompt.m_Errors.empty());
+    EXPECT_EQ(std::vector<std::string>(), LaterReportLines());
+}
+
 TEST_F(GameStartTest, AProjectWithoutSystemSettingsEndsTheStart)
 {
-    fs::remove("default/System.dat");
+    fs::remove("data/System.dat");
     ASSERT_TRUE(PrepareGameFolders(m_Prompt));
     ASSERT_TRUE(LoadGameDatabase(Config()));
     EXPECT_FALSE(LoadGameSystemData(Config()));

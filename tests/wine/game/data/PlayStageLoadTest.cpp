@@ -150,7 +150,7 @@ unsigned __stdcall WriteAndReadARecord(void*)
 // worker that reads a record and ends without freeing anything.
 TEST_F(PlayStageLoadTest, DISABLED_LoadAndEnd)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     cThread worker;
     ASSERT_EQ(1, worker.Start(WriteAndReadARecord, nullptr));
