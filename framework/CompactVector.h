@@ -83,6 +83,17 @@ public:
         items.insert(items.begin() + static_cast<std::ptrdiff_t>(i), value);
         return items.data() + i;
     }
+    template <class It>
+    T* insert(const T* pos, It first, It last)
+    {
+        const size_t i = Index(pos);
+        if (first == last) {
+            return begin() + i;
+        }
+        auto& items = Storage();
+        items.insert(items.begin() + static_cast<std::ptrdiff_t>(i), first, last);
+        return items.data() + i;
+    }
     T* erase(const T* pos)
     {
         const size_t i = Index(pos);
