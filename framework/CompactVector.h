@@ -87,6 +87,9 @@ public:
     T* insert(const T* pos, It first, It last)
     {
         const size_t i = Index(pos);
+        if (first == last) {
+            return begin() + i;
+        }
         auto& items = Storage();
         items.insert(items.begin() + static_cast<std::ptrdiff_t>(i), first, last);
         return items.data() + i;
