@@ -33,7 +33,7 @@ void cCtrlTextInit::Set(uint16_t id, std::string* pBound, int32_t maximum, bool 
 
 void cCtrlText::Create(cWindow* pParent, const cCtrlTextInit& init)
 {
-    Attach(pParent, init.Id);
+    cCtrl::Attach(pParent, init.Id);
     m_pText = init.pText;
     m_Limits.TotalLimit = init.TotalLimit ? init.TotalLimit : 4096;
     m_Limits.bDoubleAsOne = init.bDoubleAsOne;
@@ -59,7 +59,7 @@ void cCtrlText::UpdateControl()
     }
 }
 
-void cCtrlText::StoreValue()
+void cCtrlText::CtrlToData()
 {
     if (m_pText && m_hWnd) {
         *m_pText = ReadWindowText(m_hWnd, TextReadLimit(m_Limits));

@@ -21,11 +21,16 @@ struct cCtrlTextInit {
 
 class cCtrlText : public cCtrlEdit {
 public:
+    using Init = cCtrlTextInit;
+
     cCtrlText() : cCtrlEdit(3) {}
 
     void Create(cWindow* pParent, const cCtrlTextInit& init);
-    void UpdateControl() override;
-    void StoreValue() override;
+    void Attach(cWindow* pParent, const cCtrlTextInit& init) { Create(pParent, init); }
+    void DataToCtrl() override { UpdateControl(); }
+    void CtrlToData() override;
+    // The bound string into the item.
+    void UpdateControl();
     void OnChange() override;
 
     const sTextLimits& Limits() const { return m_Limits; }
@@ -37,5 +42,4 @@ public:
     std::string m_Previous;
     int32_t m_SavedSelStart = 0;
     int32_t m_SavedSelEnd = 0;
-    bool m_bBusy = false;
 };

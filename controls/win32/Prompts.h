@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "controls/win32/CtrlEditVal.h"
 #include "framework/win32/CtrlText.h"
 #include "framework/win32/Dialog.h"
 
@@ -25,53 +26,52 @@ struct sPromptPlace {
     static sPromptPlace By(cCtrl* pCtrl, bool bCentre) { return {kNoPosition, kNoPosition, pCtrl, bCentre}; }
 };
 
-// The number edit of the value prompt: the text is read back as a whole
-// number clamped to the range; anything else keeps the bound value.
-class cPromptValueEdit : public cCtrlEdit {
+// A prompt placed as asked, with its caption; OK stores its controls and
+// ends with IDOK, Cancel ends with 0.
+class cPromptDlg : public cDialog {
 public:
-    cPromptValueEdit() : cCtrlEdit(2) {}
-    void Create(cDialog* pDialog, uint16_t id, int32_t* pValue, int32_t min, int32_t max, uint16_t spinId);
-    void UpdateControl() override;
-    void StoreValue() override;
-
-    int32_t* m_pValue = nullptr;
-    int32_t m_Min = 0;
-    int32_t m_Max = 0;
-};
-
-class cValueInputDlg : public cDialog {
-public:
-    cValueInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
+    cPromptDlg(uint16_t templateId, cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     std::string m_Caption;
-    int32_t* m_pValue = nullptr;
-    int32_t m_Min = 0;
-    int32_t m_Max = 0;
-    cPromptValueEdit m_Edit;
 };
 
-class cStringInputDlg : public cDialog {
+class cValueInputDlg : public cPromptDlg {
 public:
-    cStringInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
+    cValueInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
+        : cPromptDlg(kValuePromptTemplate, pOwner, pApp, place)
+    {
+    }
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    std::string m_Caption;
+    cCtrlEditValInit<int32_t> m_Init;
+    cCtrlEditVal<int32_t> m_Edit;
+};
+
+class cStringInputDlg : public cPromptDlg {
+public:
+    cStringInputDlg(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
+        : cPromptDlg(kStringPromptTemplate, pOwner, pApp, place)
+    {
+    }
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+
     std::string* m_pText = nullptr;
     std::string m_Answer;  // the edit works on a copy until OK
     cCtrlTextInit m_Init;
     cCtrlText m_Edit;
 };
 
-class cMessageWnd : public cDialog {
+class cMessageWnd : public cPromptDlg {
 public:
-    cMessageWnd(cWindow* pOwner, cApp* pApp, const sPromptPlace& place);
+    cMessageWnd(cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
+        : cPromptDlg(kMessageWndTemplate, pOwner, pApp, place)
+    {
+    }
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
 
     std::string m_Message;
-    std::string m_Caption;
 };
 
 // IDOK when the user pressed OK (the value is then written back), else 0.

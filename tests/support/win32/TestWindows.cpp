@@ -1,4 +1,4 @@
-#include "TestWindows.h"
+#include "support/win32/TestWindows.h"
 
 cTestMainWnd::cTestMainWnd()
 {

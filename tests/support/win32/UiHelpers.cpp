@@ -1,4 +1,4 @@
-#include "UiHelpers.h"
+#include "support/win32/UiHelpers.h"
 
 #include <cstdlib>
 

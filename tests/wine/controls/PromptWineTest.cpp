@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TestDialog.h"
-#include "TestWindows.h"
-#include "UiHelpers.h"
+#include "BackLayerDialog.h"
+#include "controls/win32/Prompts.h"
 #include "framework/win32/App.h"
-#include "framework/win32/Prompts.h"
 #include "framework/win32/WideText.h"
+#include "support/win32/TestWindows.h"
+#include "support/win32/UiHelpers.h"
 
 namespace {
 
@@ -99,7 +99,8 @@ TEST(PromptWineTest, AStringPromptTakesSixteenJapaneseCharactersAndNoMore)
 TEST(PromptWineTest, TheWaitMessageDisablesTheOtherWindowsWhileItIsOpen)
 {
     cApp app;
-    cTestDialog other(&app);
+    cCheckedVector<cStageBack> layers(1);
+    cBackLayerDialog other(&app, &layers);
     other.Create(0, true);
     ASSERT_NE(nullptr, other.m_hWnd);
     ShowProgressWindow(nullptr, &app, "ステージを保存しています…", "お待ちください", sPromptPlace::At(300, 300),
