@@ -1,0 +1,251 @@
+#include "game/actors/Chara.h"
+
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
+#include "game/actors/WrapInt.h"
+#include "game/play/PlayContext.h"
+
+namespace {
+
+struct sRange {
+    int32_t W;
+    int32_t H;
+    int32_t bBottom;
+};
+
+enum : uint8_t { kBodyCharaRange = 0, kBodyShotRange = 1, kBodyShotCharaRange = 2, kBodyDrawn = 3 };
+
+void ScaleBox(sHitBox& box, int32_t zoom)
+{
+    box.X = box.BaseX * zoom;
+    box.Y = box.BaseY * zoom;
+    box.W = box.BaseW * zoom;
+    box.H = box.BaseH * zoom;
+}
+
+void SetBothForms(sHitBox& box, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    box.BaseX = box.X = x;
+    box.BaseY = box.Y = y;
+    box.BaseW = box.W = w;
+    box.BaseH = box.H = h;
+}
+
+}  // namespace
+
+void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
+{
+    if (record.m_Giant == 0) {
+        record.m_Giant = 1;
+    }
+    cCharaBase::Setup(&record, x, y, copyIndex);
+    const cStage& stage = Play().Stage();
+    const bool bFly = m_Chara.m_Fly != 0;
+    sActorSetup s;
+    s.Id = id;
+    s.Control = m_Chara.m_Control;
+    s.PlayerNo = m_Chara.m_PlayerNo;
+    s.Faction = m_Chara.m_Faction;
+    s.Graphic = m_Chara.m_GraphicNo;
+    if (m_Chara.m_IsBlock) {
+        s.DrawOffX = s.DrawOffY = 0;
+        s.Width = s.Height = 32;
+    } else {
+        const int32_t w = stage.m_EnemyBlockHit[bFly ? kHitFlyW : kHitWalkW];
+        const int32_t h = stage.m_EnemyBlockHit[bFly ? kHitFlyH : kHitWalkH];
+        s.Width = w;
+        s.Height = h;
+        s.DrawOffX = (32 - w) >> 1;
+        s.DrawOffY = stage.m_EnemyBlockHitPos[bFly ? 1 : 0] ? 32 - h : (32 - h) >> 1;
+    }
+    s.bFacing = m_Chara.m_FaceRight;
+    s.MoveMode = m_Chara.m_Fly;
+    s.CopyIndex = copyIndex;
+    cActor::Setup(s);
+
+    if (m_Chara.m_IsBlock) {
+        m_BodyBox = sHitBox();
+        SetBothForms(m_ShotBox, 0, 0, 32, 32);
+    } else {
+        const bool bNoGravity = m_bNoGravity != 0;
+        switch (m_Chara.m_BodyHitArea) {
+        case kBodyCharaRange:
+            SetBodyBox(stage.m_EnemyCharaHitPos[bNoGravity ? 1 : 0],
+                       stage.m_EnemyCharaHit[bNoGravity ? kHitFlyW : kHitWalkW],
+                       stage.m_EnemyCharaHit[bNoGravity ? kHitFlyH : kHitWalkH]);
+            break;
+        case kBodyShotRange:
+            SetBodyBox(0, stage.m_EnemyShotHit[0], stage.m_EnemyShotHit[1]);
+            break;
+        case kBodyShotCharaRange:
+            SetBodyBox(0, stage.m_EnemyShotCharaHit[0], stage.m_EnemyShotCharaHit[1]);
+            break;
+        case kBodyDrawn:
+            SetBodyBox(0, m_DrawW, m_DrawH);
+            break;
+        default:
+            break;
+        }
+        const int32_t ws = stage.m_EnemyShotHit[0];
+        const int32_t hs = stage.m_EnemyShotHit[1];
+        SetBothForms(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);
+    }
+    SetScale(m_Chara.m_Giant, 1);
+    m_bActs = 0;
+    m_IconCounter = 0;
+    if (pCarried) {
+        m_Carried = *pCarried;
+    } else {
+        m_Carried = cItemActor();
+        m_Carried.m_Item.m_GraphicNo = 0;
+    }
+    m_bFreeX = (m_Chara.m_ActRange == 2 || m_Chara.m_ActRange == 3) ? 1 : 0;
+    m_bFreeY = (m_Chara.m_ActRange == 1 || m_Chara.m_ActRange == 3) ? 1 : 0;
+    m_bActedOnce = 0;
+    m_Anime.RestartAnime(m_bNoGravity ? 0 : 1, true);
+    InstallFlows(m_Chara.m_FlowList, m_bFacing, 0, 0);
+}
+
+void cChara::OnScaleChanged(int32_t zoom)
+{
+    if (m_Chara.m_IsBlock) {
+        m_BodyBox.X = m_BodyBox.Y = 0;
+        m_BodyBox.W = m_Width;
+        m_BodyBox.H = m_Height;
+        m_ShotBox.X = m_ShotBox.Y = 0;
+        m_ShotBox.W = m_Width;
+        m_ShotBox.H = m_Height;
+        return;
+    }
+    ScaleBox(m_BodyBox, zoom);
+    ScaleBox(m_ShotBox, zoom);
+}
+
+void cChara::AfterMoveX()
+{
+    const int32_t xi = TruncToInt(m_X);
+    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
+        box->Left = static_cast<double>(xi) + box->X;
+        box->Right = box->Left + box->W - 1;
+    }
+}
+
+void cChara::AfterMoveY()
+{
+    const int32_t yi = TruncToInt(m_Y);
+    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
+        box->Top = static_cast<double>(yi) + box->Y;
+        box->Bottom = box->Top + box->H - 1;
+    }
+}
+
+int32_t cChara::MoveStepX()
+{
+    if (m_KnockX != 0.0) {
+        m_VX = m_KnockX;
+    } else if (m_VX2 != 0.0) {
+        ApplyFriction(m_VX2, m_KindValues[kKindFrictionX]);
+        m_VX += m_VX2;
+    }
+    const int32_t code = MoveX(kClampArea);
+    ClampXStage();
+    return code == kEdgeArea ? 4 : code;
+}
+
+int32_t cChara::MoveStepY()
+{
+    ApplyKnockbackY();
+    const bool bFly = m_Chara.m_Fly != 0;
+    if (m_KnockY == 0.0 && bFly && m_VY2 != 0.0) {
+        ApplyFriction(m_VY2, m_KindValues[kKindFrictionY]);
+        m_VY += m_VY2;
+    }
+    const int32_t code = MoveY(kClampArea);
+    ClampYStage();
+    if (bFly) {
+        return (code == kEdgeArea || code == kEdgeAreaBottom) ? 8 : code;
+    }
+    return (code == kEdgeAreaBottom || code == kEdgeBelowStage) ? 7 : code;
+}
+
+int cChara::Think(bool bDying)
+{
+    cPlayContext& play = Play();
+    play.m_pCurChara = this;
+    play.m_bZeroHpCheck = 0;
+    const bool bFly = m_Chara.m_Fly != 0;
+    if (!play.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]) {
+        m_VX = play.m_ScrollX.m_bAtEdge ? 0.0 : play.m_ScrollX.m_Velocity;
+        if (bFly) {
+            m_VY = play.m_ScrollY.m_bAtEdge ? 0.0 : play.m_ScrollY.m_Velocity;
+        }
+    } else {
+        m_VX = 0.0;
+        if (bFly) {
+            m_VY = 0.0;
+        }
+    }
+    m_bCmdMoved = 0;
+    m_bGravityHeld = 0;
+    m_ThinkState = 0;
+    m_KindValues[kKindFrictionX] = 1;
+    m_KindValues[kKindFrictionY] = 1;
+    if (m_ActionCount > 0) {
+        --m_ActionCount;
+    }
+    if (RunFlowPass(bDying, true)) {
+        return 1;
+    }
+    if (!m_bCmdMoved && m_VX2 == 0.0 && m_VY2 == 0.0) {
+        m_Anime.SetAnime(bFly ? 2 : 0, true);
+    }
+    return m_HP <= 0 ? 1 : 0;
+}
+
+void cChara::StartJump(cCmdRun& jump)
+{
+    if (m_bAirborne || m_bAfterCeiling || m_bKnocked || m_JumpState) {
+        return;
+    }
+    Play().PlayDbSe(jump.Command().m_SoundNo);
+    m_VY = jump.m_Speed;
+    m_bRising = 1;
+    m_bJumping = 1;
+    m_bStanding = 0;
+    // The jump is launched once: the state stays set until the landing.
+    m_JumpState = 1;
+}
+
+int cChara::CheckActionRange(std::vector<uint8_t>& groupBits)
+{
+    const cPlayContext& play = Play();
+    const double sx = play.m_ScrollX.m_Position;
+    const double sy = play.m_ScrollY.m_Position;
+    const bool bInX = m_bFreeX || (sx <= m_Right && m_X < sx + kViewWidth);
+    const bool bInY = m_bFreeY || (sy <= m_Bottom && m_Y < sy + kViewHeight);
+    if (!(bInX && bInY)) {
+        m_bInRange = 0;
+        return 0;
+    }
+    m_bInRange = 1;
+    if (m_Chara.m_HasGroup && m_Chara.m_GroupNo >= 0 && m_Chara.m_GroupNo < static_cast<int32_t>(groupBits.size())) {
+        groupBits[m_Chara.m_GroupNo] = 1;
+    }
+    return 1;
+}
+
+int cChara::DecideActs(const std::vector<uint8_t>& groupBits)
+{
+    const bool bGroup = m_Chara.m_HasGroup && m_Chara.m_GroupNo >= 0 &&
+                        m_Chara.m_GroupNo < static_cast<int32_t>(groupBits.size()) && groupBits[m_Chara.m_GroupNo];
+    const bool bWalker = m_Chara.m_Fly == 0 && (m_bJumping || (m_bActedOnce && m_bAirborne));
+    if (!(m_bInRange || bGroup || bWalker)) {
+        return 0;
+    }
+    m_bActedOnce = 1;
+    if (m_Chara.m_ActJudge == 1) {
+        m_bFreeX = m_bFreeY = 1;
+    }
+    UpdateDrawRect();
+    return 1;
+}
