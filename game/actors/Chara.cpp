@@ -3,6 +3,7 @@
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/WrapInt.h"
+#include "game/play/PlayCanvas.h"
 #include "game/play/PlayContext.h"
 
 namespace {
@@ -14,6 +15,9 @@ struct sRange {
 };
 
 enum : uint8_t { kBodyCharaRange = 0, kBodyShotRange = 1, kBodyShotCharaRange = 2, kBodyDrawn = 3 };
+// The carried item's icon shows from frame 64 to 95 of every 96.
+constexpr int32_t kIconShownFrom = 64;
+constexpr int32_t kIconCycle = 96;
 
 void ScaleBox(sHitBox& box, int32_t zoom)
 {
@@ -248,4 +252,20 @@ int cChara::DecideActs(const std::vector<uint8_t>& groupBits)
     }
     UpdateDrawRect();
     return 1;
+}
+
+void cChara::DrawCarriedItemIcon(cPlayCanvas& canvas)
+{
+    if (!m_Carried.m_bCarried || !m_bOnScreen || m_Chara.m_Transparent || m_Carried.m_Item.m_Transparent) {
+        return;
+    }
+    if (++m_IconCounter >= kIconCycle) {
+        m_IconCounter = 0;
+    }
+    if (m_IconCounter >= kIconShownFrom) {
+        const cEdItem& item = m_Carried.m_Item;
+        const int32_t x = m_DrawRect.Left + (m_DrawW >> 1) - (m_Carried.m_DrawW >> 2);
+        const int32_t y = m_DrawRect.Top - (m_Carried.m_DrawH >> 1);
+        canvas.DrawGraphicHalf(x, y, item.m_GraphicKind, item.m_GraphicNo, item.m_Frame);
+    }
 }

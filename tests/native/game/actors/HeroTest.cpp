@@ -293,3 +293,126 @@ TEST(StageChara, BlockCharactersAndZoom)
 }
 
 }  // namespace
+
+namespace {
+
+// Records what the hero and characters draw.
+class cRecordingCanvas : public cPlayCanvas {
+public:
+    struct sCall {
+        char Kind;  // 'F' fill, 'R' frame, 'B' blit, 'H' half graphic
+        int32_t X, Y, W, H, Value;
+    };
+    void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) override
+    {
+        m_Calls.push_back({'F', x, y, w, h, colour});
+    }
+    void DrawFrame(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) override
+    {
+        m_Calls.push_back({'R', x, y, w, h, colour});
+    }
+    void Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy) override
+    {
+        m_Calls.push_back({'B', sx, sy, w, h, surface});
+        (void)x;
+        (void)y;
+    }
+    void DrawGraphicHalf(int32_t x, int32_t y, int32_t, int32_t number, int32_t) override
+    {
+        m_Calls.push_back({'H', x, y, 16, 16, number});
+    }
+    std::vector<sCall> m_Calls;
+};
+
+TEST(HeroDraw, HitBoxesBlinkThroughFourColoursUnlessThePaletteCycles)
+{
+    sPlayFixture play(kField);
+    cPlayer& hero = play.Hero();
+    for (sHitDisplay& d : hero.m_HitDisplay) {
+        d.Mode = d.Kind == 0 ? 2 : 0;
+    }
+    cRecordingCanvas canvas;
+    std::vector<int32_t> colours;
+    for (int32_t frame = 0; frame < 40; ++frame) {
+        hero.DrawHitBoxes(canvas, false);
+    }
+    hero.DrawHitBoxes(canvas, true);
+    ASSERT_EQ(canvas.m_Calls.size(), 41u);
+    const int32_t base = canvas.m_Calls.back().Value;
+    for (int32_t frame = 0; frame < 40; ++frame) {
+        EXPECT_EQ(canvas.m_Calls[static_cast<size_t>(frame)].Kind, 'R');
+        EXPECT_EQ(canvas.m_Calls[static_cast<size_t>(frame)].Value, base + (frame % 32) / 8) << frame;
+    }
+    EXPECT_EQ(canvas.m_Calls[0].X, hero.m_DrawRect.Left + hero.m_DrawOffX);
+    EXPECT_EQ(canvas.m_Calls[0].W, hero.m_Width);
+}
+
+TEST(HeroDraw, SightWindowFollowsTheHeroAndStaysOnTheMask)
+{
+    sPlayFixture play(kField);
+    cPlayer& hero = play.Hero();
+    play.Scene.m_SightW = 1280;
+    play.Scene.m_SightH = 960;
+    hero.m_Chara.m_ViewMode = 1;
+    hero.m_DrawRect.Left = 300;
+    hero.m_DrawRect.Top = 200;
+    cRecordingCanvas canvas;
+    hero.DrawSight(canvas);
+    hero.m_Chara.m_ViewMode = 2;  // the hole ahead of the hero
+    hero.m_SightRadius = 64;
+    hero.m_bFacing = 1;
+    hero.DrawSight(canvas);
+    hero.m_DrawRect.Left = -2000;
+    hero.DrawSight(canvas);
+    hero.m_Chara.m_ViewMode = 0;
+    hero.DrawSight(canvas);
+    ASSERT_EQ(canvas.m_Calls.size(), 3u);
+    EXPECT_EQ(canvas.m_Calls[0].X, 640 - 16 - 300);
+    EXPECT_EQ(canvas.m_Calls[0].Y, 480 - 16 - 200);
+    EXPECT_EQ(canvas.m_Calls[1].X, 640 - 16 - 300 + 16 - 64);
+    EXPECT_EQ(canvas.m_Calls[2].X, 640);  // clamped to the mask's width less the screen
+    EXPECT_EQ(canvas.m_Calls[0].Value, kSurfaceSightMask);
+}
+
+TEST(StageChara, CarriedItemIconShowsFrom64To95OfEvery96)
+{
+    sPlayFixture play(kField);
+    cEdChara record;
+    record.m_Control = 1;
+    record.m_HeldItemOrdinal = -1;
+    cItemActor item;
+    item.m_bCarried = 1;
+    item.m_Item.m_GraphicNo = 7;
+    cChara chara;
+    chara.Setup(1, record, &item, 0.0, 0.0, 0);
+    chara.m_bOnScreen = 1;
+    cRecordingCanvas canvas;
+    std::vector<int32_t> shown;
+    for (int32_t call = 1; call <= 200; ++call) {
+        const size_t before = canvas.m_Calls.size();
+        chara.DrawCarriedItemIcon(canvas);
+        if (canvas.m_Calls.size() != before) {
+            shown.push_back(call);
+        }
+    }
+    ASSERT_EQ(shown.size(), 32u + 32u);
+    EXPECT_EQ(shown.front(), 64);
+    EXPECT_EQ(shown[31], 95);
+    EXPECT_EQ(shown[32], 96 + 64);
+    EXPECT_EQ(canvas.m_Calls[0].Value, 7);
+}
+
+TEST(HeroDraw, ItemIconRisesOverTheHero)
+{
+    sPlayFixture play(kField);
+    const size_t before = play.Scene.m_Texts.size();
+    play.Hero().ShowItemIcon(2, 5, 1);
+    ASSERT_EQ(play.Scene.m_Texts.size(), before + 1);
+    const cTextObj& icon = play.Scene.m_Texts.back();
+    EXPECT_EQ(icon.m_Kind, 2);
+    EXPECT_EQ(icon.m_IconNo, 5);
+    EXPECT_EQ(icon.m_FramesLeft, 30);
+    EXPECT_EQ(icon.m_CharaId, play.Hero().m_Id);
+}
+
+}  // namespace
