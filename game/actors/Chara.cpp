@@ -1,5 +1,7 @@
 #include "game/actors/Chara.h"
 
+#include "game/actors/CharaKinds.h"
+
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/WrapInt.h"
@@ -14,26 +16,9 @@ struct sRange {
     int32_t bBottom;
 };
 
-enum : uint8_t { kBodyCharaRange = 0, kBodyShotRange = 1, kBodyShotCharaRange = 2, kBodyDrawn = 3 };
 // The carried item's icon shows from frame 64 to 95 of every 96.
 constexpr int32_t kIconShownFrom = 64;
 constexpr int32_t kIconCycle = 96;
-
-void ScaleBox(sHitBox& box, int32_t zoom)
-{
-    box.X = box.BaseX * zoom;
-    box.Y = box.BaseY * zoom;
-    box.W = box.BaseW * zoom;
-    box.H = box.BaseH * zoom;
-}
-
-void SetBothForms(sHitBox& box, int32_t x, int32_t y, int32_t w, int32_t h)
-{
-    box.BaseX = box.X = x;
-    box.BaseY = box.Y = y;
-    box.BaseW = box.W = w;
-    box.BaseH = box.H = h;
-}
 
 }  // namespace
 
@@ -69,7 +54,7 @@ void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, dou
 
     if (m_Chara.m_IsBlock) {
         m_BodyBox = sHitBox();
-        SetBothForms(m_ShotBox, 0, 0, 32, 32);
+        SetHitBoxBoth(m_ShotBox, 0, 0, 32, 32);
     } else {
         const bool bNoGravity = m_bNoGravity != 0;
         switch (m_Chara.m_BodyHitArea) {
@@ -92,7 +77,7 @@ void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, dou
         }
         const int32_t ws = stage.m_EnemyShotHit[0];
         const int32_t hs = stage.m_EnemyShotHit[1];
-        SetBothForms(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);
+        SetHitBoxBoth(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);
     }
     SetScale(m_Chara.m_Giant, 1);
     m_bActs = 0;
@@ -121,26 +106,22 @@ void cChara::OnScaleChanged(int32_t zoom)
         m_ShotBox.H = m_Height;
         return;
     }
-    ScaleBox(m_BodyBox, zoom);
-    ScaleBox(m_ShotBox, zoom);
+    ScaleHitBox(m_BodyBox, zoom);
+    ScaleHitBox(m_ShotBox, zoom);
 }
 
 void cChara::AfterMoveX()
 {
     const int32_t xi = TruncToInt(m_X);
-    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
-        box->Left = static_cast<double>(xi) + box->X;
-        box->Right = box->Left + box->W - 1;
-    }
+    UpdateBoxEdgesX(m_BodyBox, xi);
+    UpdateBoxEdgesX(m_ShotBox, xi);
 }
 
 void cChara::AfterMoveY()
 {
     const int32_t yi = TruncToInt(m_Y);
-    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
-        box->Top = static_cast<double>(yi) + box->Y;
-        box->Bottom = box->Top + box->H - 1;
-    }
+    UpdateBoxEdgesY(m_BodyBox, yi);
+    UpdateBoxEdgesY(m_ShotBox, yi);
 }
 
 int32_t cChara::MoveStepX()
@@ -174,35 +155,21 @@ int32_t cChara::MoveStepY()
 
 int cChara::Think(bool bDying)
 {
-    cPlayContext& play = Play();
-    play.m_pCurChara = this;
-    play.m_bZeroHpCheck = 0;
+    BeginThink(*this);
     const bool bFly = m_Chara.m_Fly != 0;
-    if (!play.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]) {
-        m_VX = play.m_ScrollX.m_bAtEdge ? 0.0 : play.m_ScrollX.m_Velocity;
-        if (bFly) {
-            m_VY = play.m_ScrollY.m_bAtEdge ? 0.0 : play.m_ScrollY.m_Velocity;
-        }
-    } else {
+    if (Play().System().m_bCompatAutoScroll) {
         m_VX = 0.0;
         if (bFly) {
             m_VY = 0.0;
         }
+    } else {
+        ThinkSpeeds(*this, bFly);
     }
-    m_bCmdMoved = 0;
-    m_bGravityHeld = 0;
-    m_ThinkState = 0;
-    m_KindValues[kKindFrictionX] = 1;
-    m_KindValues[kKindFrictionY] = 1;
-    if (m_ActionCount > 0) {
-        --m_ActionCount;
-    }
+    ThinkResets(*this);
     if (RunFlowPass(bDying, true)) {
         return 1;
     }
-    if (!m_bCmdMoved && m_VX2 == 0.0 && m_VY2 == 0.0) {
-        m_Anime.SetAnime(bFly ? 2 : 0, true);
-    }
+    IdleAnime(*this, bFly);
     return m_HP <= 0 ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
+#include "game/actors/CharaKinds.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/WrapInt.h"
 #include "game/play/Input.h"
@@ -12,24 +13,7 @@
 
 namespace {
 
-enum : uint8_t { kBodyCharaRange = 0, kBodyShotRange = 1, kBodyShotCharaRange = 2, kBodyDrawn = 3 };
 enum : int32_t { kJumpFixed = 0, kJumpByKey = 1, kJumpByInertia = 2 };
-
-void SetBothForms(sHitBox& box, int32_t x, int32_t y, int32_t w, int32_t h)
-{
-    box.BaseX = box.X = x;
-    box.BaseY = box.Y = y;
-    box.BaseW = box.W = w;
-    box.BaseH = box.H = h;
-}
-
-void ScaleBox(sHitBox& box, int32_t zoom)
-{
-    box.X = box.BaseX * zoom;
-    box.Y = box.BaseY * zoom;
-    box.W = box.BaseW * zoom;
-    box.H = box.BaseH * zoom;
-}
 
 // The hero's box against blocks: W x H with its draw offsets in the cell.
 void BlockBoxSize(const cStage& stage, bool bFly, int32_t& w, int32_t& h, int32_t& offX, int32_t& offY)
@@ -124,7 +108,7 @@ void cPlayer::SetFlying(int32_t mode, bool bRescale)
     }
     const int32_t ws = stage.m_PlayerShotHit[0];
     const int32_t hs = stage.m_PlayerShotHit[1];
-    SetBothForms(m_ShotBox, 16 - (ws >> 1) - offX, 16 - (hs >> 1) - offY, ws, hs);
+    SetHitBoxBoth(m_ShotBox, 16 - (ws >> 1) - offX, 16 - (hs >> 1) - offY, ws, hs);
     const int32_t wi = stage.m_PlayerItemHit[0];
     const int32_t hi = stage.m_PlayerItemHit[1];
     const int32_t item[4] = {16 - (wi >> 1) - offX, 16 - (hi >> 1) - offY, wi, hi};
@@ -173,8 +157,8 @@ bool cPlayer::IsNewTouch(int32_t itemId) const
 
 void cPlayer::OnScaleChanged(int32_t zoom)
 {
-    ScaleBox(m_BodyBox, zoom);
-    ScaleBox(m_ShotBox, zoom);
+    ScaleHitBox(m_BodyBox, zoom);
+    ScaleHitBox(m_ShotBox, zoom);
     for (int i = 0; i < 4; ++i) {
         m_ItemBoxScaled[i] = m_ItemBoxBase[i] * zoom;
     }
@@ -183,10 +167,8 @@ void cPlayer::OnScaleChanged(int32_t zoom)
 void cPlayer::AfterMoveX()
 {
     const int32_t xi = TruncToInt(m_X);
-    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
-        box->Left = static_cast<double>(xi) + box->X;
-        box->Right = box->Left + box->W - 1;
-    }
+    UpdateBoxEdgesX(m_BodyBox, xi);
+    UpdateBoxEdgesX(m_ShotBox, xi);
     m_ItemBox[0] = static_cast<double>(xi) + m_ItemBoxScaled[0];
     m_ItemBox[2] = m_ItemBox[0] + m_ItemBoxScaled[2] - 1;
 }
@@ -194,10 +176,8 @@ void cPlayer::AfterMoveX()
 void cPlayer::AfterMoveY()
 {
     const int32_t yi = TruncToInt(m_Y);
-    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
-        box->Top = static_cast<double>(yi) + box->Y;
-        box->Bottom = box->Top + box->H - 1;
-    }
+    UpdateBoxEdgesY(m_BodyBox, yi);
+    UpdateBoxEdgesY(m_ShotBox, yi);
     m_ItemBox[1] = static_cast<double>(yi) + m_ItemBoxScaled[1];
     m_ItemBox[3] = m_ItemBox[1] + m_ItemBoxScaled[3] - 1;
 }
@@ -283,47 +263,26 @@ int32_t cPlayer::MoveStepY()
 
 int cPlayer::Think(bool bDying)
 {
-    cPlayContext& play = Play();
-    play.m_pCurChara = this;
-    play.m_bZeroHpCheck = 0;
+    BeginThink(*this);
+    const cPlayContext& play = Play();
     const bool bFly = m_Chara.m_Fly != 0;
-    auto scrollSpeed = [](const cScrollAxis& axis) { return axis.m_bAtEdge ? 0.0 : axis.m_Velocity; };
-    if (play.System().m_bCompatAutoScroll) {
-        if (bFly) {
-            m_VX = scrollSpeed(play.m_ScrollX);
-            m_VY = scrollSpeed(play.m_ScrollY);
-        } else {
-            m_VX = 0.0;
-        }
-    } else if (m_KindValues[kKindScrollSync]) {
-        m_VX = scrollSpeed(play.m_ScrollX);
-        if (bFly) {
-            m_VY = scrollSpeed(play.m_ScrollY);
-        }
+    if (!play.System().m_bCompatAutoScroll) {
+        ThinkSpeeds(*this, bFly);
+    } else if (bFly) {
+        m_VX = ScrollSyncSpeed(play.m_ScrollX);
+        m_VY = ScrollSyncSpeed(play.m_ScrollY);
     } else {
         m_VX = 0.0;
-        if (bFly) {
-            m_VY = 0.0;
-        }
     }
-    m_bCmdMoved = 0;
-    m_bGravityHeld = 0;
-    m_ThinkState = 0;
+    ThinkResets(*this);
     m_bJumpHandled = 0;
-    m_KindValues[kKindFrictionX] = 1;
-    m_KindValues[kKindFrictionY] = 1;
-    if (m_ActionCount > 0) {
-        --m_ActionCount;
-    }
     if (RunFlowPass(bDying, false)) {
         return 1;
     }
     if (m_bStandIn && !bDying) {
         StandInThink();
     }
-    if (!m_bCmdMoved && m_VX2 == 0.0 && m_VY2 == 0.0) {
-        m_Anime.SetAnime(bFly ? 2 : 0, true);
-    }
+    IdleAnime(*this, bFly);
     if (!m_bJumpHandled) {
         m_HoldCount = 0;
         m_bJumpReady = 1;
