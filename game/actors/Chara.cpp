@@ -56,25 +56,9 @@ void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, dou
         m_BodyBox = sHitBox();
         SetHitBoxBoth(m_ShotBox, 0, 0, 32, 32);
     } else {
-        const bool bNoGravity = m_bNoGravity != 0;
-        switch (m_Chara.m_BodyHitArea) {
-        case kBodyCharaRange:
-            SetBodyBox(stage.m_EnemyCharaHitPos[bNoGravity ? 1 : 0],
-                       stage.m_EnemyCharaHit[bNoGravity ? kHitFlyW : kHitWalkW],
-                       stage.m_EnemyCharaHit[bNoGravity ? kHitFlyH : kHitWalkH]);
-            break;
-        case kBodyShotRange:
-            SetBodyBox(0, stage.m_EnemyShotHit[0], stage.m_EnemyShotHit[1]);
-            break;
-        case kBodyShotCharaRange:
-            SetBodyBox(0, stage.m_EnemyShotCharaHit[0], stage.m_EnemyShotCharaHit[1]);
-            break;
-        case kBodyDrawn:
-            SetBodyBox(0, m_DrawW, m_DrawH);
-            break;
-        default:
-            break;
-        }
+        const sSideRanges enemies = {stage.m_EnemyCharaHit, stage.m_EnemyCharaHitPos, stage.m_EnemyShotHit,
+                                     stage.m_EnemyShotCharaHit};
+        ChooseBodyBox(*this, enemies, m_bNoGravity != 0);
         const int32_t ws = stage.m_EnemyShotHit[0];
         const int32_t hs = stage.m_EnemyShotHit[1];
         SetHitBoxBoth(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);

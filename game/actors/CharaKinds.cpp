@@ -1,5 +1,6 @@
 #include "game/actors/CharaKinds.h"
 
+#include "data/stage/Stage.h"
 #include "game/play/PlayContext.h"
 
 void SetHitBoxBoth(sHitBox& box, int32_t x, int32_t y, int32_t w, int32_t h)
@@ -68,5 +69,31 @@ void IdleAnime(cCharaBase& chara, bool bFly)
 {
     if (!chara.m_bCmdMoved && chara.m_VX2 == 0.0 && chara.m_VY2 == 0.0) {
         chara.m_Anime.SetAnime(bFly ? 2 : 0, true);
+    }
+}
+
+void ChooseBodyBox(cCharaBase& chara, const sSideRanges& ranges, bool bFly)
+{
+    const int32_t w = bFly ? kHitFlyW : kHitWalkW;
+    const int32_t h = bFly ? kHitFlyH : kHitWalkH;
+    switch (chara.m_Chara.m_BodyHitArea) {
+    case kBodyCharaRange: chara.SetBodyBox(ranges.pCharaPos[bFly ? 1 : 0], ranges.pChara[w], ranges.pChara[h]); break;
+    case kBodyShotRange: chara.SetBodyBox(0, ranges.pShot[0], ranges.pShot[1]); break;
+    case kBodyShotCharaRange: chara.SetBodyBox(0, ranges.pShotChara[0], ranges.pShotChara[1]); break;
+    case kBodyDrawn: chara.SetBodyBox(0, chara.m_DrawW, chara.m_DrawH); break;
+    default: break;
+    }
+}
+
+void FollowWithScroll(cScrollAxis& axis, double position, int32_t size)
+{
+    if (axis.m_bAuto) {
+        return;
+    }
+    axis.m_Position = position - ((axis.m_ViewSize >> 1) - (size >> 1));
+    if (axis.m_Min > axis.m_Position) {
+        axis.m_Position = axis.m_Min;
+    } else if (axis.m_Position + axis.m_ViewSize >= axis.m_Max) {
+        axis.m_Position = axis.m_Max - axis.m_ViewSize;
     }
 }

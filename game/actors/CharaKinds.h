@@ -12,6 +12,23 @@ class cScrollAxis;
 // "体当たりの当たり判定範囲": the range the body box takes.
 enum : uint8_t { kBodyCharaRange = 0, kBodyShotRange = 1, kBodyShotCharaRange = 2, kBodyDrawn = 3 };
 
+// The stage's hit ranges of one side (the hero's or the enemies'): against
+// characters walking and flying (w, h each) with their positions (non-zero:
+// bottom-aligned), against shots, and of that side's shots against
+// characters.
+struct sSideRanges {
+    const int32_t* pChara;       // [4]: walking w, h, flying w, h
+    const int32_t* pCharaPos;    // [2]: walking, flying
+    const int32_t* pShot;        // [2]
+    const int32_t* pShotChara;   // [2]
+};
+// The body box from the record's "体当たりの当たり判定範囲" (another value
+// leaves it as it is); flying picks the flying range.
+void ChooseBodyBox(cCharaBase& chara, const sSideRanges& ranges, bool bFly);
+// Scroll following on one axis (unless it auto-scrolls): the view centred
+// on the box, held within the axis's range.
+void FollowWithScroll(cScrollAxis& axis, double position, int32_t size);
+
 // Base and scaled forms set alike.
 void SetHitBoxBoth(sHitBox& box, int32_t x, int32_t y, int32_t w, int32_t h);
 // The scaled form: the base times the zoom.

@@ -89,23 +89,9 @@ void cPlayer::SetFlying(int32_t mode, bool bRescale)
     m_DrawOffY = m_BaseDrawOffY = offY;
     m_DrawW = m_BaseDrawW = 32;
     m_DrawH = m_BaseDrawH = 32;
-    switch (m_Chara.m_BodyHitArea) {
-    case kBodyCharaRange:
-        SetBodyBox(stage.m_PlayerCharaHitPos[bFly ? 1 : 0], stage.m_PlayerCharaHit[bFly ? kHitFlyW : kHitWalkW],
-                   stage.m_PlayerCharaHit[bFly ? kHitFlyH : kHitWalkH]);
-        break;
-    case kBodyShotRange:
-        SetBodyBox(0, stage.m_PlayerShotHit[0], stage.m_PlayerShotHit[1]);
-        break;
-    case kBodyShotCharaRange:
-        SetBodyBox(0, stage.m_PlayerShotCharaHit[0], stage.m_PlayerShotCharaHit[1]);
-        break;
-    case kBodyDrawn:
-        SetBodyBox(0, 32, 32);
-        break;
-    default:
-        break;
-    }
+    const sSideRanges hero = {stage.m_PlayerCharaHit, stage.m_PlayerCharaHitPos, stage.m_PlayerShotHit,
+                              stage.m_PlayerShotCharaHit};
+    ChooseBodyBox(*this, hero, bFly);
     const int32_t ws = stage.m_PlayerShotHit[0];
     const int32_t hs = stage.m_PlayerShotHit[1];
     SetHitBoxBoth(m_ShotBox, 16 - (ws >> 1) - offX, 16 - (hs >> 1) - offY, ws, hs);
@@ -184,15 +170,7 @@ void cPlayer::AfterMoveY()
 
 int32_t cPlayer::ClampXFollow()
 {
-    cScrollAxis& axis = Play().m_ScrollX;
-    if (!axis.m_bAuto) {
-        axis.m_Position = m_X - (320 - (m_Width >> 1));
-        if (axis.m_Min > axis.m_Position) {
-            axis.m_Position = axis.m_Min;
-        } else if (axis.m_Position + kViewWidth >= axis.m_Max) {
-            axis.m_Position = axis.m_Max - kViewWidth;
-        }
-    }
+    FollowWithScroll(Play().m_ScrollX, m_X, m_Width);
     const int32_t code = ClampX(m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Right = m_X + m_Width - 1;
     return code;
@@ -200,15 +178,7 @@ int32_t cPlayer::ClampXFollow()
 
 int32_t cPlayer::ClampYFollow()
 {
-    cScrollAxis& axis = Play().m_ScrollY;
-    if (!axis.m_bAuto) {
-        axis.m_Position = m_Y - (240 - (m_Height >> 1));
-        if (axis.m_Min > axis.m_Position) {
-            axis.m_Position = axis.m_Min;
-        } else if (axis.m_Position + kViewHeight >= axis.m_Max) {
-            axis.m_Position = axis.m_Max - kViewHeight;
-        }
-    }
+    FollowWithScroll(Play().m_ScrollY, m_Y, m_Height);
     const int32_t code = ClampY(m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Bottom = m_Y + m_Height - 1;
     return code;
