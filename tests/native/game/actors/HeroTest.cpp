@@ -416,3 +416,33 @@ TEST(HeroDraw, ItemIconRisesOverTheHero)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HeroJump, ReleasingTheKeyEarlyCutsTheRiseOnce)
+{
+    cStage stage = MakeTextStage(kField, 11, 0.4);
+    cEdFlow flow = MakeFlow(kTrigAlways, {MakeCommand(kCmdJump, 30, 1, {1, 0, 5, 0, 0})});
+    cEdKeyCond z;
+    z.m_Keys[11] = 1;
+    z.m_PressEndless = 1;
+    flow.m_KeyCondList.push_back(z);
+    CharaAt(stage, 2, 8).m_FlowList.push_back(flow);
+    sPlayFixture play(stage);
+    play.Frames(20);
+    cPlayer& hero = play.Hero();
+    const double g = play.Scene.m_Values.Gravity;
+    std::vector<double> speeds;
+    for (int32_t frame = 0; frame < 6; ++frame) {
+        play.Host.Press(0, frame < 3 ? 1 : 0);
+        play.Frames(1);
+        speeds.push_back(hero.m_VY);
+    }
+    ASSERT_LT(speeds[0], 0.0);
+    EXPECT_DOUBLE_EQ(speeds[1], speeds[0] + g);
+    EXPECT_DOUBLE_EQ(speeds[3], speeds[2] * 0.3 + g);  // released: cut once
+    EXPECT_DOUBLE_EQ(speeds[4], speeds[3] + g);
+    EXPECT_DOUBLE_EQ(speeds[5], speeds[4] + g);
+}
+
+}  // namespace
