@@ -1,26 +1,9 @@
 #include "game/actors/Chara.h"
 
-#include "game/actors/CharaKinds.h"
-
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/WrapInt.h"
-#include "game/play/PlayCanvas.h"
 #include "game/play/PlayContext.h"
-
-namespace {
-
-struct sRange {
-    int32_t W;
-    int32_t H;
-    int32_t bBottom;
-};
-
-// The carried item's icon shows from frame 64 to 95 of every 96.
-constexpr int32_t kIconShownFrom = 64;
-constexpr int32_t kIconCycle = 96;
-
-}  // namespace
 
 void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
 {
@@ -54,14 +37,14 @@ void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, dou
 
     if (m_Chara.m_IsBlock) {
         m_BodyBox = sHitBox();
-        SetHitBoxBoth(m_ShotBox, 0, 0, 32, 32);
+        SetBoxBothForms(m_ShotBox, 0, 0, 32, 32);
     } else {
-        const sSideRanges enemies = {stage.m_EnemyCharaHit, stage.m_EnemyCharaHitPos, stage.m_EnemyShotHit,
-                                     stage.m_EnemyShotCharaHit};
-        ChooseBodyBox(*this, enemies, m_bNoGravity != 0);
+        const sBodyRanges ranges{stage.m_EnemyCharaHit, stage.m_EnemyCharaHitPos, stage.m_EnemyShotHit,
+                                 stage.m_EnemyShotCharaHit};
+        SetBodyBoxByRange(ranges, m_bNoGravity != 0, m_DrawW, m_DrawH);
         const int32_t ws = stage.m_EnemyShotHit[0];
         const int32_t hs = stage.m_EnemyShotHit[1];
-        SetHitBoxBoth(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);
+        SetBoxBothForms(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);
     }
     SetScale(m_Chara.m_Giant, 1);
     m_bActs = 0;
@@ -96,16 +79,12 @@ void cChara::OnScaleChanged(int32_t zoom)
 
 void cChara::AfterMoveX()
 {
-    const int32_t xi = TruncToInt(m_X);
-    UpdateBoxEdgesX(m_BodyBox, xi);
-    UpdateBoxEdgesX(m_ShotBox, xi);
+    UpdateHitBoxesX();
 }
 
 void cChara::AfterMoveY()
 {
-    const int32_t yi = TruncToInt(m_Y);
-    UpdateBoxEdgesY(m_BodyBox, yi);
-    UpdateBoxEdgesY(m_ShotBox, yi);
+    UpdateHitBoxesY();
 }
 
 int32_t cChara::MoveStepX()
@@ -139,21 +118,15 @@ int32_t cChara::MoveStepY()
 
 int cChara::Think(bool bDying)
 {
-    BeginThink(*this);
-    const bool bFly = m_Chara.m_Fly != 0;
-    if (Play().System().m_bCompatAutoScroll) {
-        m_VX = 0.0;
-        if (bFly) {
-            m_VY = 0.0;
-        }
-    } else {
-        ThinkSpeeds(*this, bFly);
-    }
-    ThinkResets(*this);
+    cPlayContext& play = Play();
+    play.m_pCurChara = this;
+    play.m_bZeroHpCheck = 0;
+    StartThinkSpeeds(!play.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
+    ResetForThink();
     if (RunFlowPass(bDying, true)) {
         return 1;
     }
-    IdleAnime(*this, bFly);
+    ChooseIdleAnime();
     return m_HP <= 0 ? 1 : 0;
 }
 
@@ -203,20 +176,4 @@ int cChara::DecideActs(const std::vector<uint8_t>& groupBits)
     }
     UpdateDrawRect();
     return 1;
-}
-
-void cChara::DrawCarriedItemIcon(cPlayCanvas& canvas)
-{
-    if (!m_Carried.m_bCarried || !m_bOnScreen || m_Chara.m_Transparent || m_Carried.m_Item.m_Transparent) {
-        return;
-    }
-    if (++m_IconCounter >= kIconCycle) {
-        m_IconCounter = 0;
-    }
-    if (m_IconCounter >= kIconShownFrom) {
-        const cEdItem& item = m_Carried.m_Item;
-        const int32_t x = m_DrawRect.Left + (m_DrawW >> 1) - (m_Carried.m_DrawW >> 2);
-        const int32_t y = m_DrawRect.Top - (m_Carried.m_DrawH >> 1);
-        canvas.DrawGraphicHalf(x, y, item.m_GraphicKind, item.m_GraphicNo, item.m_Frame);
-    }
 }

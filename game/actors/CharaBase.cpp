@@ -1,31 +1,16 @@
 #include "game/actors/CharaBase.h"
 
-#include <algorithm>
-
 #include "game/play/PlayTables.h"
+#include "game/actors/Links.h"
 #include "game/actors/ShotActor.h"
+#include "game/actors/WrapInt.h"
 #include "game/play/PlayContext.h"
 
-namespace {
+cCharaBase::cCharaBase() = default;
 
-void RemovePointer(std::vector<cCharaBase*>& list, const cCharaBase* p)
+cCharaBase::cCharaBase(const cCharaBase& other) : cActor(other), sCharaState(other)
 {
-    list.erase(std::remove(list.begin(), list.end(), p), list.end());
-}
-
-}  // namespace
-
-cCharaBase::cCharaBase()
-    : m_IdRunning(kFlowIdCount, 0),
-      m_IdStopped(kFlowIdCount, 0),
-      m_IdStarted(kFlowIdCount, 0),
-      m_Vars(kCharaVarCount, 0)
-{
-}
-
-cCharaBase::cCharaBase(const cCharaBase& other) : cActor(other)
-{
-    *this = other;
+    TakeLinksOf(other);
 }
 
 cCharaBase& cCharaBase::operator=(const cCharaBase& other)
@@ -35,71 +20,17 @@ cCharaBase& cCharaBase::operator=(const cCharaBase& other)
     }
     ClearLinks();
     cActor::operator=(other);
-    // The copy targets what the source targets; no one targets or aims at
-    // the copy yet.
-    SetTarget(other.m_pTarget == &other ? this : other.m_pTarget);
-    m_Chara = other.m_Chara;
-    m_FlowCounter = other.m_FlowCounter;
-    m_Flows = other.m_Flows;
-    RelinkFlows();
-    m_IdRunning = other.m_IdRunning;
-    m_IdStopped = other.m_IdStopped;
-    m_IdStarted = other.m_IdStarted;
-    m_bIdStopped = other.m_bIdStopped;
-    m_bDeletePending = other.m_bDeletePending;
-    m_PlaceX = other.m_PlaceX;
-    m_PlaceY = other.m_PlaceY;
-    m_bCmdMoved = other.m_bCmdMoved;
-    m_KnockX = other.m_KnockX;
-    m_KnockY = other.m_KnockY;
-    m_bKnocked = other.m_bKnocked;
-    m_LastKnockY = other.m_LastKnockY;
-    m_bGravityHeld = other.m_bGravityHeld;
-    m_WallSide = other.m_WallSide;
-    m_bAirborne = other.m_bAirborne;
-    m_bRising = other.m_bRising;
-    m_bJumping = other.m_bJumping;
-    m_bAfterCeiling = other.m_bAfterCeiling;
-    m_JumpState = other.m_JumpState;
-    m_FootCell = other.m_FootCell;
-    m_PrevLandedCell = other.m_PrevLandedCell;
-    m_ActionCount = other.m_ActionCount;
-    m_bDead = other.m_bDead;
-    m_bContactL = other.m_bContactL;
-    m_bContactR = other.m_bContactR;
-    m_bContactU = other.m_bContactU;
-    m_bContactD = other.m_bContactD;
-    m_bBumped = other.m_bBumped;
-    m_bStanding = other.m_bStanding;
-    m_BumpedId = other.m_BumpedId;
-    m_Bump = other.m_Bump;
-    std::copy(std::begin(other.m_Saved), std::end(other.m_Saved), m_Saved);
-    m_HP = other.m_HP;
-    m_HpGauge = other.m_HpGauge;
-    m_SP = other.m_SP;
-    m_SpGauge = other.m_SpGauge;
-    m_Vars = other.m_Vars;
-    m_GuardTimer = other.m_GuardTimer;
-    m_Guarded = other.m_Guarded;
-    m_Overlays = other.m_Overlays;
-    m_Effect = other.m_Effect;
-    m_bVanished = other.m_bVanished;
-    m_Activity = other.m_Activity;
-    m_SightRadius = other.m_SightRadius;
-    m_ThinkState = other.m_ThinkState;
-    m_BodyBox = other.m_BodyBox;
-    m_ShotBox = other.m_ShotBox;
-    m_AirCount = other.m_AirCount;
-    m_LandedCell = other.m_LandedCell;
-    m_bRiding = other.m_bRiding;
-    m_MountId = other.m_MountId;
-    std::copy(std::begin(other.m_MountBox), std::end(other.m_MountBox), m_MountBox);
-    m_bPushed = other.m_bPushed;
-    m_CrushGrace = other.m_CrushGrace;
-    m_bRemove = other.m_bRemove;
-    m_bCondMet = other.m_bCondMet;
-    m_bHidden = other.m_bHidden;
+    sCharaState::operator=(other);
+    TakeLinksOf(other);
     return *this;
+}
+
+void cCharaBase::TakeLinksOf(const cCharaBase& other)
+{
+    // The copy targets what the source targets; no one targets or aims at
+    // the copy yet. Its flows run its own record copy.
+    SetTarget(other.m_pTarget == &other ? this : other.m_pTarget);
+    RelinkFlows();
 }
 
 cCharaBase::~cCharaBase()
@@ -110,12 +41,11 @@ cCharaBase::~cCharaBase()
 void cCharaBase::SetTarget(cCharaBase* pTarget)
 {
     if (m_pTarget && m_pTarget != this) {
-        RemovePointer(m_pTarget->m_TargetedBy, this);
+        RemovePointer(m_pTarget->m_TargetedBy, static_cast<const cCharaBase*>(this));
     }
     m_pTarget = pTarget;
-    if (pTarget && pTarget != this &&
-        std::find(pTarget->m_TargetedBy.begin(), pTarget->m_TargetedBy.end(), this) == pTarget->m_TargetedBy.end()) {
-        pTarget->m_TargetedBy.push_back(this);
+    if (pTarget && pTarget != this) {
+        AddPointerOnce(pTarget->m_TargetedBy, static_cast<cCharaBase*>(this));
     }
 }
 
@@ -188,11 +118,46 @@ void cCharaBase::Setup(const cEdChara* pRecord, double placeX, double placeY, in
 
 void cCharaBase::SetBodyBox(int32_t bBottom, int32_t width, int32_t height)
 {
-    sHitBox& box = m_BodyBox;
-    box.BaseX = box.X = 16 - m_DrawOffX - (width >> 1);
-    box.BaseY = box.Y = bBottom ? 32 - m_DrawOffY - height : 16 - m_DrawOffY - (height >> 1);
-    box.BaseW = box.W = width;
-    box.BaseH = box.H = height;
+    SetBoxBothForms(m_BodyBox, 16 - m_DrawOffX - (width >> 1),
+                    bBottom ? 32 - m_DrawOffY - height : 16 - m_DrawOffY - (height >> 1), width, height);
+}
+
+void cCharaBase::SetBodyBoxByRange(const sBodyRanges& ranges, bool bFly, int32_t drawnW, int32_t drawnH)
+{
+    switch (m_Chara.m_BodyHitArea) {
+    case kBodyCharaRange:
+        SetBodyBox(ranges.CharaHitPos[bFly ? 1 : 0], ranges.CharaHit[bFly ? 2 : 0], ranges.CharaHit[bFly ? 3 : 1]);
+        break;
+    case kBodyShotRange:
+        SetBodyBox(0, ranges.ShotHit[0], ranges.ShotHit[1]);
+        break;
+    case kBodyShotCharaRange:
+        SetBodyBox(0, ranges.ShotCharaHit[0], ranges.ShotCharaHit[1]);
+        break;
+    case kBodyDrawn:
+        SetBodyBox(0, drawnW, drawnH);
+        break;
+    default:
+        break;
+    }
+}
+
+void cCharaBase::UpdateHitBoxesX()
+{
+    const int32_t xi = TruncToInt(m_X);
+    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
+        box->Left = static_cast<double>(xi) + box->X;
+        box->Right = box->Left + box->W - 1;
+    }
+}
+
+void cCharaBase::UpdateHitBoxesY()
+{
+    const int32_t yi = TruncToInt(m_Y);
+    for (sHitBox* box : {&m_BodyBox, &m_ShotBox}) {
+        box->Top = static_cast<double>(yi) + box->Y;
+        box->Bottom = box->Top + box->H - 1;
+    }
 }
 
 void cCharaBase::SetAnimeSet(int32_t set, bool bForce)
@@ -222,4 +187,36 @@ void cCharaBase::AddRuntimeFlow(const cFlowRunVector& flows)
 {
     m_Flows = flows;
     RelinkFlows();
+}
+
+void cCharaBase::StartThinkSpeeds(bool bWithScroll)
+{
+    const cPlayContext& play = Play();
+    const bool bFly = m_Chara.m_Fly != 0;
+    const auto speed = [bWithScroll](const cScrollAxis& axis) {
+        return (bWithScroll && !axis.m_bAtEdge) ? axis.m_Velocity : 0.0;
+    };
+    m_VX = speed(play.m_ScrollX);
+    if (bFly) {
+        m_VY = speed(play.m_ScrollY);
+    }
+}
+
+void cCharaBase::ResetForThink()
+{
+    m_bCmdMoved = 0;
+    m_bGravityHeld = 0;
+    m_ThinkState = 0;
+    m_KindValues[kKindFrictionX] = 1;
+    m_KindValues[kKindFrictionY] = 1;
+    if (m_ActionCount > 0) {
+        --m_ActionCount;
+    }
+}
+
+void cCharaBase::ChooseIdleAnime()
+{
+    if (!m_bCmdMoved && m_VX2 == 0.0 && m_VY2 == 0.0) {
+        m_Anime.SetAnime(m_Chara.m_Fly != 0 ? 2 : 0, true);
+    }
 }

@@ -51,6 +51,23 @@ struct sHitBox {
     double Left = 0.0, Top = 0.0, Right = 0.0, Bottom = 0.0;
 };
 
+// Both forms of a box at zoom 1.
+inline void SetBoxBothForms(sHitBox& box, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    box.BaseX = box.X = x;
+    box.BaseY = box.Y = y;
+    box.BaseW = box.W = w;
+    box.BaseH = box.H = h;
+}
+
+inline void ScaleHitBox(sHitBox& box, int32_t zoom)
+{
+    box.X = box.BaseX * zoom;
+    box.Y = box.BaseY * zoom;
+    box.W = box.BaseW * zoom;
+    box.H = box.BaseH * zoom;
+}
+
 // A character that keeps hurting in a row is refused for a while.
 struct sGuardEntry {
     int32_t Id = 0;
@@ -80,9 +97,78 @@ struct sBumpRecord {
 };
 
 constexpr int32_t kCharaVarCount = 9;
+// Which range sizes the body box ("体当たりの当たり判定範囲").
+enum : uint8_t { kBodyCharaRange = 0, kBodyShotRange = 1, kBodyShotCharaRange = 2, kBodyDrawn = 3 };
 constexpr int32_t kMaxHpGauge = 50;
 
-class cCharaBase : public cActor {
+// Everything a runtime character keeps but its links: copied as it is
+// (the runtime flows are then linked to the copy's own record).
+struct sCharaState {
+    cEdChara m_Chara;                  // own copy of the palette record
+    int32_t m_FlowCounter = 0;
+    cFlowRunVector m_Flows;
+    std::vector<uint8_t> m_IdRunning = std::vector<uint8_t>(kFlowIdCount, 0);  // by flow ID
+    std::vector<uint8_t> m_IdStopped = std::vector<uint8_t>(kFlowIdCount, 0);
+    std::vector<uint8_t> m_IdStarted = std::vector<uint8_t>(kFlowIdCount, 0);
+    int32_t m_bIdStopped = 0;
+    int32_t m_bDeletePending = 0;
+    double m_PlaceX = 0.0;             // where the creator placed it
+    double m_PlaceY = 0.0;
+    int32_t m_bCmdMoved = 0;
+    double m_KnockX = 0.0;             // knock-back speeds per sub-step
+    double m_KnockY = 0.0;
+    int32_t m_bKnocked = 0;
+    double m_LastKnockY = 0.0;
+    int32_t m_bGravityHeld = 0;        // "移動の無効化"
+    int32_t m_WallSide = -1;           // last horizontal block contact: 0 left, 1 right
+    int32_t m_bAirborne = 1;
+    int32_t m_bRising = 0;             // jump state: the lift of the jump is over
+    int32_t m_bJumping = 0;
+    int32_t m_bAfterCeiling = 0;
+    int32_t m_JumpState = 0;           // a jump was launched and has not landed
+    int32_t m_FootCell = -1;           // block under the feet (grid cell), -1 none
+    int32_t m_PrevLandedCell = -1;     // the landed-on block of the previous sub-step
+    int32_t m_ActionCount = 0;
+    int32_t m_bDead = 0;
+    int32_t m_bContactL = 0;
+    int32_t m_bContactR = 0;
+    int32_t m_bContactU = 0;
+    int32_t m_bContactD = 0;
+    int32_t m_bBumped = 0;
+    int32_t m_bStanding = 0;
+    int32_t m_BumpedId = 0;
+    sBumpRecord m_Bump;
+    double m_Saved[4] = {0.0, 0.0, 0.0, 0.0};  // x, y, right, bottom before the moves
+    int32_t m_HP = 0;
+    cGauge m_HpGauge;
+    int32_t m_SP = 0;
+    cGauge m_SpGauge;
+    cCheckedVector<int32_t> m_Vars = cCheckedVector<int32_t>(kCharaVarCount, 0);  // character variables
+    int32_t m_GuardTimer = 0;
+    std::list<sGuardEntry> m_Guarded;
+    cCheckedList<sOverlay> m_Overlays;
+    cEffectRun m_Effect;               // character effect, later the death effect
+    int32_t m_bVanished = 0;
+    int32_t m_Activity = 0;
+    int32_t m_SightRadius = 0;         // dots
+    int32_t m_ThinkState = 0;
+    sHitBox m_BodyBox;
+    sHitBox m_ShotBox;
+
+    // Kept by stage play: collision, block characters, removal.
+    int32_t m_AirCount = 0;            // floor tests in a row without ground
+    int32_t m_LandedCell = -1;         // the block last landed on
+    int32_t m_bRiding = 0;             // stands on a block character
+    int32_t m_MountId = 0;
+    double m_MountBox[4] = {0.0, 0.0, 0.0, 0.0};
+    int32_t m_bPushed = 0;
+    int32_t m_CrushGrace = 0;          // sub-steps a summoned block spares it
+    int32_t m_bRemove = 0;             // leave quietly
+    int32_t m_bCondMet = 0;            // appearance conditions held once
+    int32_t m_bHidden = 0;             // "非表示"
+};
+
+class cCharaBase : public cActor, public sCharaState {
 public:
     cCharaBase();
     cCharaBase(const cCharaBase& other);
@@ -96,6 +182,15 @@ public:
     // character's own record copy.
     void AddRuntimeFlow(const cFlowRunVector& flows);
     void SetBodyBox(int32_t bBottom, int32_t width, int32_t height);
+    // The stage's hit ranges of the kind (hero or enemies) that size the body
+    // box by the record's "体当たりの当たり判定範囲".
+    struct sBodyRanges {
+        const int32_t* CharaHit;     // walking w, h, flying w, h
+        const int32_t* CharaHitPos;  // walking, flying: bottom-aligned
+        const int32_t* ShotHit;      // against shots
+        const int32_t* ShotCharaHit; // the kind's shot against characters
+    };
+    void SetBodyBoxByRange(const sBodyRanges& ranges, bool bFly, int32_t drawnW, int32_t drawnH);
     void SetAnimeSet(int32_t set, bool bForce);
 
     // HP and SP: 1 when HP reached 0 (SP: when the maximum SP is 0 or less).
@@ -180,6 +275,13 @@ public:
     virtual int32_t MoveStepX() { return 0; }
     virtual int32_t MoveStepY() { return 0; }
     virtual int Think(bool /*bDying*/) { return 0; }
+    // Pieces of the kinds' thinks: the speeds a sub-step starts with
+    // (moving with the auto-scroll, 0 on an axis held at its limit, or
+    // standing; a walker keeps its vertical speed), the per-think resets, and
+    // the idle animation when nothing moved the character.
+    void StartThinkSpeeds(bool bWithScroll);
+    void ResetForThink();
+    void ChooseIdleAnime();
     virtual void StartJump(cCmdRun& /*jump*/) {}
     bool IsPlayer() const { return m_Control == 0; }
 
@@ -190,71 +292,17 @@ public:
     // target's list.
     void ClearLinks();
 
+    // The world edges of the body and shot boxes after x or y changed (the
+    // kinds' after-move hooks).
+    void UpdateHitBoxesX();
+    void UpdateHitBoxesY();
+
     cCharaBase* m_pTarget = nullptr;
     std::vector<cCharaBase*> m_TargetedBy;
     std::vector<cShotActor*> m_AimedBy;
-    cEdChara m_Chara;                  // own copy of the palette record
-    int32_t m_FlowCounter = 0;
-    cFlowRunVector m_Flows;
-    std::vector<uint8_t> m_IdRunning;  // by flow ID
-    std::vector<uint8_t> m_IdStopped;
-    std::vector<uint8_t> m_IdStarted;
-    int32_t m_bIdStopped = 0;
-    int32_t m_bDeletePending = 0;
-    double m_PlaceX = 0.0;             // where the creator placed it
-    double m_PlaceY = 0.0;
-    int32_t m_bCmdMoved = 0;
-    double m_KnockX = 0.0;             // knock-back speeds per sub-step
-    double m_KnockY = 0.0;
-    int32_t m_bKnocked = 0;
-    double m_LastKnockY = 0.0;
-    int32_t m_bGravityHeld = 0;        // "移動の無効化"
-    int32_t m_WallSide = -1;           // last horizontal block contact: 0 left, 1 right
-    int32_t m_bAirborne = 1;
-    int32_t m_bRising = 0;             // jump state: the lift of the jump is over
-    int32_t m_bJumping = 0;
-    int32_t m_bAfterCeiling = 0;
-    int32_t m_JumpState = 0;           // a jump was launched and has not landed
-    int32_t m_FootCell = -1;           // block under the feet (grid cell), -1 none
-    int32_t m_PrevLandedCell = -1;     // the landed-on block of the previous sub-step
-    int32_t m_ActionCount = 0;
-    int32_t m_bDead = 0;
-    int32_t m_bContactL = 0;
-    int32_t m_bContactR = 0;
-    int32_t m_bContactU = 0;
-    int32_t m_bContactD = 0;
-    int32_t m_bBumped = 0;
-    int32_t m_bStanding = 0;
-    int32_t m_BumpedId = 0;
-    sBumpRecord m_Bump;
-    double m_Saved[4] = {0.0, 0.0, 0.0, 0.0};  // x, y, right, bottom before the moves
-    int32_t m_HP = 0;
-    cGauge m_HpGauge;
-    int32_t m_SP = 0;
-    cGauge m_SpGauge;
-    cCheckedVector<int32_t> m_Vars;    // character variables
-    int32_t m_GuardTimer = 0;
-    std::list<sGuardEntry> m_Guarded;
-    cCheckedList<sOverlay> m_Overlays;
-    cEffectRun m_Effect;               // character effect, later the death effect
-    int32_t m_bVanished = 0;
-    int32_t m_Activity = 0;
-    int32_t m_SightRadius = 0;         // dots
-    int32_t m_ThinkState = 0;
-    sHitBox m_BodyBox;
-    sHitBox m_ShotBox;
 
-    // Kept by stage play: collision, block characters, removal.
-    int32_t m_AirCount = 0;            // floor tests in a row without ground
-    int32_t m_LandedCell = -1;         // the block last landed on
-    int32_t m_bRiding = 0;             // stands on a block character
-    int32_t m_MountId = 0;
-    double m_MountBox[4] = {0.0, 0.0, 0.0, 0.0};
-    int32_t m_bPushed = 0;
-    int32_t m_CrushGrace = 0;          // sub-steps a summoned block spares it
-    int32_t m_bRemove = 0;             // leave quietly
-    int32_t m_bCondMet = 0;            // appearance conditions held once
-    int32_t m_bHidden = 0;             // "非表示"
+private:
+    void TakeLinksOf(const cCharaBase& other);
 };
 
 // Jump formulas (height in dots or half blocks; g the gravity step).

@@ -51,16 +51,15 @@ double Reduce(double x, int& quadrant)
     return r;
 }
 
-}  // namespace
-
-double DetSin(double x)
+// The sine of the angle shifted by a number of quarter turns.
+double SinQuarters(double x, int quarters)
 {
     if (!std::isfinite(x)) {
         return x - x;
     }
     int quadrant = 0;
     const double r = Reduce(x, quadrant);
-    switch (quadrant) {
+    switch ((quadrant + quarters) & 3) {
     case 0:
         return KernelSin(r);
     case 1:
@@ -72,21 +71,14 @@ double DetSin(double x)
     }
 }
 
+}  // namespace
+
+double DetSin(double x)
+{
+    return SinQuarters(x, 0);
+}
+
 double DetCos(double x)
 {
-    if (!std::isfinite(x)) {
-        return x - x;
-    }
-    int quadrant = 0;
-    const double r = Reduce(x, quadrant);
-    switch (quadrant) {
-    case 0:
-        return KernelCos(r);
-    case 1:
-        return -KernelSin(r);
-    case 2:
-        return -KernelCos(r);
-    default:
-        return KernelSin(r);
-    }
+    return SinQuarters(x, 1);
 }

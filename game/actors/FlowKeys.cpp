@@ -58,6 +58,21 @@ void RunAt(const KeyRunList& runs, int64_t back, int32_t& index, int64_t& part)
     part = 0;
 }
 
+// The join of a key condition over its wanted keys.
+bool JoinHolds(uint8_t judge, int32_t matched, int32_t wanted)
+{
+    switch (judge) {
+    case kJoinAll:
+        return matched == wanted;
+    case kJoinAny:
+        return matched >= 1;
+    case kJoinOne:
+        return matched == 1;
+    default:
+        return false;
+    }
+}
+
 bool MatchKeyRun(const sKeyRun& run, int64_t length, const cEdKeyCond& cond, uint8_t wanted)
 {
     if (wanted == kWantPressed) {
@@ -69,6 +84,25 @@ bool MatchKeyRun(const sKeyRun& run, int64_t length, const cEdKeyCond& cond, uin
     return wanted == kWantReleased && run.State == 0 && length > 0;
 }
 
+// Calls test(slot of the history, wanted state) for every key the condition
+// wants; how many were wanted and how many passed.
+template <class Test>
+void ForWantedKeys(const cEdKeyCond& cond, bool bMirror, int32_t& wanted, int32_t& matched, Test test)
+{
+    wanted = matched = 0;
+    const int32_t slots = std::min<int32_t>(kKeySlots, static_cast<int32_t>(cond.m_Keys.size()));
+    for (int32_t slot = 0; slot < slots; ++slot) {
+        const uint8_t state = cond.m_Keys[static_cast<size_t>(slot)];
+        if (state == kWantNone) {
+            continue;
+        }
+        ++wanted;
+        if (test(bMirror ? MirrorSlot(slot) : slot, state)) {
+            ++matched;
+        }
+    }
+}
+
 // One key condition at a time point; the consumed length on a match.
 bool MatchKeyConditionAt(const cInput& input, const cEdKeyCond& cond, int64_t back, bool bMirror,
                          int64_t& consumed)
@@ -77,41 +111,21 @@ bool MatchKeyConditionAt(const cInput& input, const cEdKeyCond& cond, int64_t ba
     int32_t matched = 0;
     int64_t shortest = INT64_MAX;
     int64_t longest = 0;
-    const int32_t slots = std::min<int32_t>(kKeySlots, static_cast<int32_t>(cond.m_Keys.size()));
-    for (int32_t slot = 0; slot < slots; ++slot) {
-        const uint8_t wanted = cond.m_Keys[slot];
-        if (wanted == kWantNone) {
-            continue;
-        }
-        ++wantedKeys;
-        const KeyRunList& runs = History(input, bMirror ? MirrorSlot(slot) : slot);
+    ForWantedKeys(cond, bMirror, wantedKeys, matched, [&](int32_t slot, uint8_t wanted) {
+        const KeyRunList& runs = History(input, slot);
         int32_t index = 0;
         int64_t part = 0;
         RunAt(runs, back, index, part);
-        if (MatchKeyRun(runs.At(index), part, cond, wanted)) {
-            ++matched;
-            shortest = std::min(shortest, part);
-            longest = std::max(longest, part);
+        if (!MatchKeyRun(runs.At(index), part, cond, wanted)) {
+            return false;
         }
-    }
-    bool bHolds = false;
-    switch (cond.m_KeyJudge) {
-    case kJoinAll:
-        bHolds = matched == wantedKeys;
-        consumed = matched ? shortest : 0;
-        break;
-    case kJoinAny:
-        bHolds = matched >= 1;
-        consumed = longest;
-        break;
-    case kJoinOne:
-        bHolds = matched == 1;
-        consumed = longest;
-        break;
-    default:
-        break;
-    }
-    return bHolds;
+        shortest = std::min(shortest, part);
+        longest = std::max(longest, part);
+        return true;
+    });
+    // All keys: the shortest part; one or any: the longest (the one).
+    consumed = cond.m_KeyJudge == kJoinAll ? (matched ? shortest : 0) : longest;
+    return JoinHolds(cond.m_KeyJudge, matched, wantedKeys);
 }
 
 bool Mirrored(const cEdKeyCond& cond)
@@ -161,29 +175,12 @@ bool cCharaBase::MatchKeyConditionNow(const cInput& input, const cEdKeyCond& con
 {
     int32_t wantedKeys = 0;
     int32_t matched = 0;
-    const int32_t slots = std::min<int32_t>(kKeySlots, static_cast<int32_t>(cond.m_Keys.size()));
-    for (int32_t slot = 0; slot < slots; ++slot) {
-        const uint8_t wanted = cond.m_Keys[slot];
-        if (wanted == kWantNone) {
-            continue;
-        }
-        ++wantedKeys;
-        const KeyRunList& runs = History(input, bMirror ? MirrorSlot(slot) : slot);
+    ForWantedKeys(cond, bMirror, wantedKeys, matched, [&input](int32_t slot, uint8_t wanted) {
+        const KeyRunList& runs = History(input, slot);
         const int32_t state = runs.empty() ? 0 : runs.front().State;
-        if ((wanted == kWantPressed && state == 1) || (wanted == kWantReleased && state == 0)) {
-            ++matched;
-        }
-    }
-    switch (cond.m_KeyJudge) {
-    case kJoinAll:
-        return matched == wantedKeys;
-    case kJoinAny:
-        return matched >= 1;
-    case kJoinOne:
-        return matched == 1;
-    default:
-        return false;
-    }
+        return (wanted == kWantPressed && state == 1) || (wanted == kWantReleased && state == 0);
+    });
+    return JoinHolds(cond.m_KeyJudge, matched, wantedKeys);
 }
 
 int32_t cCharaBase::FirstPressedDirection(const cInput& input)

@@ -5,7 +5,6 @@
 
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
-#include "game/actors/CharaKinds.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/WrapInt.h"
 #include "game/play/Input.h"
@@ -89,12 +88,12 @@ void cPlayer::SetFlying(int32_t mode, bool bRescale)
     m_DrawOffY = m_BaseDrawOffY = offY;
     m_DrawW = m_BaseDrawW = 32;
     m_DrawH = m_BaseDrawH = 32;
-    const sSideRanges hero = {stage.m_PlayerCharaHit, stage.m_PlayerCharaHitPos, stage.m_PlayerShotHit,
-                              stage.m_PlayerShotCharaHit};
-    ChooseBodyBox(*this, hero, bFly);
+    const sBodyRanges ranges{stage.m_PlayerCharaHit, stage.m_PlayerCharaHitPos, stage.m_PlayerShotHit,
+                             stage.m_PlayerShotCharaHit};
+    SetBodyBoxByRange(ranges, bFly, 32, 32);
     const int32_t ws = stage.m_PlayerShotHit[0];
     const int32_t hs = stage.m_PlayerShotHit[1];
-    SetHitBoxBoth(m_ShotBox, 16 - (ws >> 1) - offX, 16 - (hs >> 1) - offY, ws, hs);
+    SetBoxBothForms(m_ShotBox, 16 - (ws >> 1) - offX, 16 - (hs >> 1) - offY, ws, hs);
     const int32_t wi = stage.m_PlayerItemHit[0];
     const int32_t hi = stage.m_PlayerItemHit[1];
     const int32_t item[4] = {16 - (wi >> 1) - offX, 16 - (hi >> 1) - offY, wi, hi};
@@ -152,25 +151,40 @@ void cPlayer::OnScaleChanged(int32_t zoom)
 
 void cPlayer::AfterMoveX()
 {
-    const int32_t xi = TruncToInt(m_X);
-    UpdateBoxEdgesX(m_BodyBox, xi);
-    UpdateBoxEdgesX(m_ShotBox, xi);
-    m_ItemBox[0] = static_cast<double>(xi) + m_ItemBoxScaled[0];
+    UpdateHitBoxesX();
+    m_ItemBox[0] = static_cast<double>(TruncToInt(m_X)) + m_ItemBoxScaled[0];
     m_ItemBox[2] = m_ItemBox[0] + m_ItemBoxScaled[2] - 1;
 }
 
 void cPlayer::AfterMoveY()
 {
-    const int32_t yi = TruncToInt(m_Y);
-    UpdateBoxEdgesY(m_BodyBox, yi);
-    UpdateBoxEdgesY(m_ShotBox, yi);
-    m_ItemBox[1] = static_cast<double>(yi) + m_ItemBoxScaled[1];
+    UpdateHitBoxesY();
+    m_ItemBox[1] = static_cast<double>(TruncToInt(m_Y)) + m_ItemBoxScaled[1];
     m_ItemBox[3] = m_ItemBox[1] + m_ItemBoxScaled[3] - 1;
 }
 
+namespace {
+
+// The view follows the hero along an axis that does not scroll by itself,
+// centred on it and kept inside the axis's range.
+void FollowOnAxis(cScrollAxis& axis, double position, int32_t size, int32_t view)
+{
+    if (axis.m_bAuto) {
+        return;
+    }
+    axis.m_Position = position - ((view >> 1) - (size >> 1));
+    if (axis.m_Min > axis.m_Position) {
+        axis.m_Position = axis.m_Min;
+    } else if (axis.m_Position + view >= axis.m_Max) {
+        axis.m_Position = axis.m_Max - view;
+    }
+}
+
+}  // namespace
+
 int32_t cPlayer::ClampXFollow()
 {
-    FollowWithScroll(Play().m_ScrollX, m_X, m_Width);
+    FollowOnAxis(Play().m_ScrollX, m_X, m_Width, kViewWidth);
     const int32_t code = ClampX(m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Right = m_X + m_Width - 1;
     return code;
@@ -178,7 +192,7 @@ int32_t cPlayer::ClampXFollow()
 
 int32_t cPlayer::ClampYFollow()
 {
-    FollowWithScroll(Play().m_ScrollY, m_Y, m_Height);
+    FollowOnAxis(Play().m_ScrollY, m_Y, m_Height, kViewHeight);
     const int32_t code = ClampY(m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Bottom = m_Y + m_Height - 1;
     return code;
@@ -233,18 +247,12 @@ int32_t cPlayer::MoveStepY()
 
 int cPlayer::Think(bool bDying)
 {
-    BeginThink(*this);
-    const cPlayContext& play = Play();
-    const bool bFly = m_Chara.m_Fly != 0;
-    if (!play.System().m_bCompatAutoScroll) {
-        ThinkSpeeds(*this, bFly);
-    } else if (bFly) {
-        m_VX = ScrollSyncSpeed(play.m_ScrollX);
-        m_VY = ScrollSyncSpeed(play.m_ScrollY);
-    } else {
-        m_VX = 0.0;
-    }
-    ThinkResets(*this);
+    cPlayContext& play = Play();
+    play.m_pCurChara = this;
+    play.m_bZeroHpCheck = 0;
+    // The old auto-scroll behaviour moves a flying hero with the scroll.
+    StartThinkSpeeds(play.System().m_bCompatAutoScroll ? m_Chara.m_Fly != 0 : m_KindValues[kKindScrollSync] != 0);
+    ResetForThink();
     m_bJumpHandled = 0;
     if (RunFlowPass(bDying, false)) {
         return 1;
@@ -252,7 +260,7 @@ int cPlayer::Think(bool bDying)
     if (m_bStandIn && !bDying) {
         StandInThink();
     }
-    IdleAnime(*this, bFly);
+    ChooseIdleAnime();
     if (!m_bJumpHandled) {
         m_HoldCount = 0;
         m_bJumpReady = 1;

@@ -1,8 +1,7 @@
 #include "game/actors/ShotActor.h"
 
-#include <algorithm>
-
 #include "game/actors/CharaBase.h"
+#include "game/actors/Links.h"
 #include "game/actors/WrapInt.h"
 
 cShotActor::cShotActor(const cShotActor& other) : cActor(other)
@@ -40,12 +39,11 @@ cShotActor::~cShotActor()
 void cShotActor::SetTarget(cCharaBase* pTarget)
 {
     if (m_pTarget) {
-        auto& list = m_pTarget->m_AimedBy;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        RemovePointer(m_pTarget->m_AimedBy, static_cast<const cShotActor*>(this));
     }
     m_pTarget = pTarget;
     if (pTarget) {
-        pTarget->m_AimedBy.push_back(this);
+        AddPointerOnce(pTarget->m_AimedBy, this);
     }
 }
 

@@ -46,6 +46,14 @@ int32_t Top(const cCharaBase& obj) { return TruncToInt(obj.m_Y); }
 int32_t Right(const cCharaBase& obj) { return TruncToInt(obj.m_Right); }
 int32_t Bottom(const cCharaBase& obj) { return TruncToInt(obj.m_Bottom); }
 
+// Two tests in turn: a death in the first ends it.
+template <class First, class Second>
+int InTurn(First first, Second second)
+{
+    const int result = first();
+    return result == kPlayDies ? result : second();
+}
+
 void Land(cCharaBase& obj, int32_t footCell)
 {
     obj.m_FootCell = footCell;
@@ -140,56 +148,40 @@ namespace {
 
 // Brings a leading edge that crossed into a block's column or row back into
 // the first such column or row, keeping the fraction of the position.
-void SweepX(cPlayContext& play, cCharaBase& obj)
+void Sweep(cPlayContext& play, cCharaBase& obj, bool bVertical)
 {
-    const int32_t top = Top(obj);
-    const int32_t bottom = Bottom(obj);
-    if (obj.m_Right > obj.m_Saved[2]) {
-        const int32_t from = TruncToInt(obj.m_Saved[2]) >> 5;
-        const int32_t to = Right(obj) >> 5;
-        for (int32_t c = from + 1; c < to; ++c) {
-            if (IsSolid(play.HitKind(play.PickEdgeCell(obj, c * 32, top, c * 32, bottom), obj.m_Faction))) {
-                obj.m_X -= static_cast<double>(Right(obj) - c * 32);
-                obj.ClampXStage();
+    const double nearNow = bVertical ? obj.m_Y : obj.m_X;
+    const double farNow = bVertical ? obj.m_Bottom : obj.m_Right;
+    const double nearSaved = obj.m_Saved[bVertical ? 1 : 0];
+    const double farSaved = obj.m_Saved[bVertical ? 3 : 2];
+    // Whether a block that stops the object lies on a line across the move.
+    const auto solidLine = [&](int32_t line) {
+        const int32_t cell = bVertical ? play.PickEdgeCell(obj, Left(obj), line, Right(obj), line)
+                                       : play.PickEdgeCell(obj, line, Top(obj), line, Bottom(obj));
+        return IsSolid(play.HitKind(cell, obj.m_Faction));
+    };
+    const auto shift = [&](int32_t dots) {
+        if (bVertical) {
+            obj.m_Y += static_cast<double>(dots);
+            obj.ClampYStage();
+        } else {
+            obj.m_X += static_cast<double>(dots);
+            obj.ClampXStage();
+        }
+    };
+    if (farNow > farSaved) {
+        const int32_t edge = TruncToInt(farNow);
+        for (int32_t c = (TruncToInt(farSaved) >> 5) + 1; c < (edge >> 5); ++c) {
+            if (solidLine(c * 32)) {
+                shift(c * 32 - edge);
                 return;
             }
         }
-    } else if (obj.m_X < obj.m_Saved[0]) {
-        const int32_t from = TruncToInt(obj.m_Saved[0]) >> 5;
-        const int32_t to = Left(obj) >> 5;
-        for (int32_t c = from - 1; c > to; --c) {
-            const int32_t edge = c * 32 + 31;
-            if (IsSolid(play.HitKind(play.PickEdgeCell(obj, edge, top, edge, bottom), obj.m_Faction))) {
-                obj.m_X += static_cast<double>(edge - Left(obj));
-                obj.ClampXStage();
-                return;
-            }
-        }
-    }
-}
-
-void SweepY(cPlayContext& play, cCharaBase& obj)
-{
-    const int32_t left = Left(obj);
-    const int32_t right = Right(obj);
-    if (obj.m_Bottom > obj.m_Saved[3]) {
-        const int32_t from = TruncToInt(obj.m_Saved[3]) >> 5;
-        const int32_t to = Bottom(obj) >> 5;
-        for (int32_t r = from + 1; r < to; ++r) {
-            if (IsSolid(play.HitKind(play.PickEdgeCell(obj, left, r * 32, right, r * 32), obj.m_Faction))) {
-                obj.m_Y -= static_cast<double>(Bottom(obj) - r * 32);
-                obj.ClampYStage();
-                return;
-            }
-        }
-    } else if (obj.m_Y < obj.m_Saved[1]) {
-        const int32_t from = TruncToInt(obj.m_Saved[1]) >> 5;
-        const int32_t to = Top(obj) >> 5;
-        for (int32_t r = from - 1; r > to; --r) {
-            const int32_t edge = r * 32 + 31;
-            if (IsSolid(play.HitKind(play.PickEdgeCell(obj, left, edge, right, edge), obj.m_Faction))) {
-                obj.m_Y += static_cast<double>(edge - Top(obj));
-                obj.ClampYStage();
+    } else if (nearNow < nearSaved) {
+        const int32_t edge = TruncToInt(nearNow);
+        for (int32_t c = (TruncToInt(nearSaved) >> 5) - 1; c > (edge >> 5); --c) {
+            if (solidLine(c * 32 + 31)) {
+                shift(c * 32 + 31 - edge);
                 return;
             }
         }
@@ -198,50 +190,40 @@ void SweepY(cPlayContext& play, cCharaBase& obj)
 
 }  // namespace
 
-int cPlayContext::HitLeftBlock(cCharaBase& obj)
+int cPlayContext::HitSideBlock(cCharaBase& obj, bool bRight)
 {
-    const int32_t kind = HitKind(PickEdgeCell(obj, Left(obj), Top(obj), Left(obj), Bottom(obj)), obj.m_Faction);
+    const int32_t edge = bRight ? Right(obj) : Left(obj);
+    const int32_t kind = HitKind(PickEdgeCell(obj, edge, Top(obj), edge, Bottom(obj)), obj.m_Faction);
     if (!IsSolid(kind)) {
         return kPlayGoOn;
     }
-    if (kind == kHitDeadly && obj.IsPlayer()) {
+    if ((kind == kHitDeadly && obj.IsPlayer()) || DiesOnBlocks(obj)) {
         return kPlayDies;
     }
-    if (DiesOnBlocks(obj)) {
-        return kPlayDies;
+    if (bRight) {
+        obj.m_bContactR = 1;
+        obj.m_X -= static_cast<double>((edge & 31) + 1);
+    } else {
+        obj.m_bContactL = 1;
+        obj.m_X += static_cast<double>(32 - (edge & 31));
     }
-    obj.m_bContactL = 1;
     obj.m_VX2 = 0.0;
-    obj.m_X += static_cast<double>(32 - (Left(obj) & 31));
     obj.ClampXStage();
-    obj.m_WallSide = 0;
+    obj.m_WallSide = bRight ? 1 : 0;
     obj.FireTrigger(kTrigBlock);
     obj.FireTrigger(kTrigBlockSide);
-    obj.FireTrigger(kTrigBlockLeft);
+    obj.FireTrigger(bRight ? kTrigBlockRight : kTrigBlockLeft);
     return kPlayGoOn;
+}
+
+int cPlayContext::HitLeftBlock(cCharaBase& obj)
+{
+    return HitSideBlock(obj, false);
 }
 
 int cPlayContext::HitRightBlock(cCharaBase& obj)
 {
-    const int32_t kind = HitKind(PickEdgeCell(obj, Right(obj), Top(obj), Right(obj), Bottom(obj)), obj.m_Faction);
-    if (!IsSolid(kind)) {
-        return kPlayGoOn;
-    }
-    if (kind == kHitDeadly && obj.IsPlayer()) {
-        return kPlayDies;
-    }
-    if (DiesOnBlocks(obj)) {
-        return kPlayDies;
-    }
-    obj.m_bContactR = 1;
-    obj.m_VX2 = 0.0;
-    obj.m_X -= static_cast<double>((Right(obj) & 31) + 1);
-    obj.ClampXStage();
-    obj.m_WallSide = 1;
-    obj.FireTrigger(kTrigBlock);
-    obj.FireTrigger(kTrigBlockSide);
-    obj.FireTrigger(kTrigBlockRight);
-    return kPlayGoOn;
+    return HitSideBlock(obj, true);
 }
 
 int cPlayContext::CollideX(cCharaBase& obj)
@@ -249,19 +231,11 @@ int cPlayContext::CollideX(cCharaBase& obj)
     if (PassesBlocks(obj)) {
         return kPlayGoOn;
     }
-    SweepX(*this, obj);
-    if (Flies(obj) && obj.m_GroundMode == kGroundHit) {
-        if (HitRightBlock(obj) == kPlayDies) {
-            return kPlayDies;
-        }
-        return HitLeftBlock(obj);
-    }
-    const bool bRightFirst = obj.m_VX > 0.0;
-    const int first = bRightFirst ? HitRightBlock(obj) : HitLeftBlock(obj);
-    if (first == kPlayDies) {
-        return first;
-    }
-    return bRightFirst ? HitLeftBlock(obj) : HitRightBlock(obj);
+    Sweep(*this, obj, false);
+    // The side it moves toward first; a flier that hits blocks right first.
+    const bool bRightFirst = (Flies(obj) && obj.m_GroundMode == kGroundHit) || obj.m_VX > 0.0;
+    return InTurn([&] { return bRightFirst ? HitRightBlock(obj) : HitLeftBlock(obj); },
+                  [&] { return bRightFirst ? HitLeftBlock(obj) : HitRightBlock(obj); });
 }
 
 int cPlayContext::RecheckX(cCharaBase& obj)
@@ -330,18 +304,11 @@ int cPlayContext::CollideY(cCharaBase& obj)
         return kPlayGoOn;
     }
     obj.m_FootCell = -1;
-    SweepY(*this, obj);
-    if (Flies(obj) && obj.m_GroundMode == kGroundHit) {
-        const int floor = HitFloorBlock(obj);
-        const int ceiling = HitCeilingBlock(obj);
-        return (floor == kPlayDies || ceiling == kPlayDies) ? kPlayDies : kPlayGoOn;
-    }
-    const bool bFloorFirst = obj.m_VY > 0.0;
-    const int first = bFloorFirst ? HitFloorBlock(obj) : HitCeilingBlock(obj);
-    if (first == kPlayDies) {
-        return first;
-    }
-    return bFloorFirst ? HitCeilingBlock(obj) : HitFloorBlock(obj);
+    Sweep(*this, obj, true);
+    // The floor first when moving down; a flier that hits blocks floor first.
+    const bool bFloorFirst = (Flies(obj) && obj.m_GroundMode == kGroundHit) || obj.m_VY > 0.0;
+    return InTurn([&] { return bFloorFirst ? HitFloorBlock(obj) : HitCeilingBlock(obj); },
+                  [&] { return bFloorFirst ? HitCeilingBlock(obj) : HitFloorBlock(obj); });
 }
 
 int cPlayContext::RecheckY(cCharaBase& obj)

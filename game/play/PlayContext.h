@@ -129,6 +129,7 @@ public:
     int32_t PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     int32_t PickFootCell(const cCharaBase& obj);
     int32_t PickCornerCell(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t faction);
+    int HitSideBlock(cCharaBase& obj, bool bRight);
     int HitLeftBlock(cCharaBase& obj);
     int HitRightBlock(cCharaBase& obj);
     int CollideX(cCharaBase& obj);

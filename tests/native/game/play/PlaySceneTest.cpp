@@ -71,6 +71,14 @@ struct sScene {
     {
         Scene.UseStage(&Stage);
     }
+    // Plays to the running state, then opens the pause menu with Space.
+    void OpenPauseMenu()
+    {
+        Until(kPlayRunning);
+        Host.m_KeyDown = kVkSpace;
+        Scene.Frame();
+        Host.m_KeyDown = -1;
+    }
     // Frames until the state changes (at most a limit); the frames run.
     int Until(int32_t state, int limit = 1000)
     {
@@ -126,10 +134,7 @@ TEST(PlayScene, PauseMenuLinesAndItsChoices)
     for (bool bRetry : {true, false}) {
         sScene s(BannerStage(0, 0));
         s.Host.m_bRetry = bRetry;
-        s.Until(kPlayRunning);
-        s.Host.m_KeyDown = kVkSpace;
-        s.Scene.Frame();
-        s.Host.m_KeyDown = -1;
+        s.OpenPauseMenu();
         ASSERT_EQ(s.Scene.m_State, kPlayPause);
         s.Scene.Frame();
         EXPECT_EQ(s.Host.m_Row, 1);  // on "つづける"
@@ -144,10 +149,7 @@ TEST(PlayScene, PauseMenuLinesAndItsChoices)
 TEST(PlayScene, RetryFromThePauseMenu)
 {
     sScene s(BannerStage(0, 0));
-    s.Until(kPlayRunning);
-    s.Host.m_KeyDown = kVkSpace;
-    s.Scene.Frame();
-    s.Host.m_KeyDown = -1;
+    s.OpenPauseMenu();
     s.Scene.Frame();
     s.Host.m_Row = 2;
     s.Host.Press(0, 1);
@@ -159,10 +161,7 @@ TEST(PlayScene, RetryFromThePauseMenu)
 TEST(PlayScene, QuittingFromThePauseMenuGoesToTheTitle)
 {
     sScene s(BannerStage(0, 0));
-    s.Until(kPlayRunning);
-    s.Host.m_KeyDown = kVkSpace;
-    s.Scene.Frame();
-    s.Host.m_KeyDown = -1;
+    s.OpenPauseMenu();
     s.Scene.Frame();
     s.Host.m_Row = 0;
     s.Host.Press(0, 1);
