@@ -39,11 +39,11 @@ struct sJumpRun {
     double StartSpeed = 0.0;  // the formula's speed for the height the jump chose
 };
 
-// The hero with one always-running jump command of the given parameters,
-// its key held; the second velocity x is held at vx2. One sub-step a frame
+// The hero with one always-running jump command of the given parameters
+// whose flow waits for the Z key (JumpStage), the key held; the second velocity x is held at vx2. One sub-step a frame
 // with a speed limit of 60 dots. Runs until the first landing after the
 // launch.
-sJumpRun HeroJump(const std::vector<int32_t>& params, double vx2, int32_t expectHbl)
+cStage JumpStage(const std::vector<int32_t>& params)
 {
     cStage stage = MakeTextStage(kField, 11, 0.4);
     cEdFlow flow = MakeFlow(kTrigAlways, {MakeCommand(kCmdJump, 30, 1, params)});
@@ -52,7 +52,12 @@ sJumpRun HeroJump(const std::vector<int32_t>& params, double vx2, int32_t expect
     z.m_PressEndless = 1;
     flow.m_KeyCondList.push_back(z);
     CharaAt(stage, 2, 8).m_FlowList.push_back(flow);
-    sPlayFixture play(stage);
+    return stage;
+}
+
+sJumpRun HeroJump(const std::vector<int32_t>& params, double vx2, int32_t expectHbl)
+{
+    sPlayFixture play(JumpStage(params));
     play.Frames(20);  // settle on the floor
     play.Host.Press(0, 1);
     cPlayer& hero = play.Hero();
@@ -421,14 +426,7 @@ namespace {
 
 TEST(HeroJump, ReleasingTheKeyEarlyCutsTheRiseOnce)
 {
-    cStage stage = MakeTextStage(kField, 11, 0.4);
-    cEdFlow flow = MakeFlow(kTrigAlways, {MakeCommand(kCmdJump, 30, 1, {1, 0, 5, 0, 0})});
-    cEdKeyCond z;
-    z.m_Keys[11] = 1;
-    z.m_PressEndless = 1;
-    flow.m_KeyCondList.push_back(z);
-    CharaAt(stage, 2, 8).m_FlowList.push_back(flow);
-    sPlayFixture play(stage);
+    sPlayFixture play(JumpStage({1, 0, 5, 0, 0}));
     play.Frames(20);
     cPlayer& hero = play.Hero();
     const double g = play.Scene.m_Values.Gravity;
