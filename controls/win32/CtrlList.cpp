@@ -247,3 +247,14 @@ int cListCtrlBase::RunChildDialog(cDialog*& pHolder, cApp* pApp, int32_t hideMod
     others(true);
     return result;
 }
+
+bool OfferRightClick(cWindow& owner, POINT screenPoint, std::initializer_list<cListCtrlBase*> lists)
+{
+    for (cListCtrlBase* pList : lists) {
+        if (pList && pList->SelectAtPoint(screenPoint)) {
+            owner.PopupMenu(pList->PopupMenuHandle());
+            return true;
+        }
+    }
+    return false;
+}

@@ -6,6 +6,7 @@
 // list's command ids, keys and right clicks into the model's operations,
 // and runs the child dialogs that edit one record.
 
+#include <initializer_list>
 #include <new>
 
 #include "controls/EditContext.h"
@@ -113,6 +114,12 @@ private:
     HMENU m_hMenu = nullptr;   // the loaded menu resource, owned
     HMENU m_hPopup = nullptr;  // its first sub-menu
 };
+
+// A right click of an owner window at a screen point, offered to its lists
+// in the owner's order: the first list that takes it shows its pop-up menu
+// (owned by the owner, whose command handling then gets the choice); no
+// further list is asked. True when a list took it.
+bool OfferRightClick(cWindow& owner, POINT screenPoint, std::initializer_list<cListCtrlBase*> lists);
 
 template <class T>
 class cCtrlList : public cListCtrlBase {
