@@ -125,11 +125,17 @@ int cListCtrlBase::SetupCommands(uint16_t accelTable, uint16_t menu, int32_t mod
     return accel && popup ? 1 : 0;
 }
 
-int cListCtrlBase::SetAccelTable(uint16_t table, int32_t mode, int32_t type)
+void cListCtrlBase::RegisterAccelerators(uint16_t table)
 {
     if (m_pParent) {
         m_pParent->AddAccelerators(m_hWnd, table);
     }
+    m_AccelTableId = table;
+}
+
+int cListCtrlBase::SetAccelTable(uint16_t table, int32_t mode, int32_t type)
+{
+    RegisterAccelerators(table);
     if (!AccelIdsOf(mode, type, m_AccelIds)) {
         DebugBoxF("アクセラレータのIDが用意されていません！");
         return 0;
@@ -149,9 +155,7 @@ int cListCtrlBase::SetPopupMenu(uint16_t menu, int32_t mode, int32_t type)
 
 void cListCtrlBase::SetAccelIds(uint16_t table, const sListCmdIds& ids)
 {
-    if (m_pParent) {
-        m_pParent->AddAccelerators(m_hWnd, table);
-    }
+    RegisterAccelerators(table);
     m_AccelIds = ids;
 }
 
@@ -171,6 +175,7 @@ void cListCtrlBase::LoadPopupMenu(uint16_t menu)
     }
     m_hMenu = hMenu;
     m_hPopup = hMenu ? GetSubMenu(hMenu, 0) : nullptr;
+    m_PopupMenuId = menu;
 }
 
 void cListCtrlBase::OnKeyDown(WPARAM key, LPARAM, int32_t bControl)

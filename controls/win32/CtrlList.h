@@ -80,6 +80,9 @@ public:
     const sListCmdIds& MenuIds() const { return m_MenuIds; }
     // The first sub-menu of the list's menu; null before set-up.
     HMENU PopupMenuHandle() const { return m_hPopup; }
+    // The resources the set-up asked for; 0 before.
+    uint16_t AccelTableId() const { return m_AccelTableId; }
+    uint16_t PopupMenuId() const { return m_PopupMenuId; }
 
     // In a modal dialog: the focused list sends the command of the key to
     // its parent window (one command at most).
@@ -106,6 +109,9 @@ protected:
 
 private:
     static LRESULT CALLBACK ListProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    // The table goes to the parent window's accelerators, tied to this
+    // list box.
+    void RegisterAccelerators(uint16_t table);
     void LoadPopupMenu(uint16_t menu);
 
     cItemSubclass m_Subclass{kListProperty};
@@ -113,6 +119,8 @@ private:
     sListCmdIds m_MenuIds = kDefaultMenuIds;
     HMENU m_hMenu = nullptr;   // the loaded menu resource, owned
     HMENU m_hPopup = nullptr;  // its first sub-menu
+    uint16_t m_AccelTableId = 0;
+    uint16_t m_PopupMenuId = 0;
 };
 
 // A right click of an owner window at a screen point, offered to its lists
