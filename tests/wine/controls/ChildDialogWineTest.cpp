@@ -205,4 +205,35 @@ TEST_F(ChildDialogTest, WithExplicitIdsTheMenusInsertRunsTheOwnersInsertionThrou
     EXPECT_EQ("20 150 160 40 ", Colors());
 }
 
+TEST_F(ChildDialogTest, TheLayerListIsSetUpAsTheStageSettingsPageHasIt)
+{
+    Open(false);
+    EXPECT_TRUE(ListInstanceMismatches(144, m_pDialog->m_List).empty());
+    m_pDialog->m_List.Init.Settings.MaxCount = 9;
+    EXPECT_EQ(std::vector<std::string>{"maximum count"}, ListInstanceMismatches(144, m_pDialog->m_List));
+    EXPECT_EQ(std::vector<std::string>{"no row for list 1222 of dialog 303"},
+              ListInstanceMismatches(kLayerListTemplate, m_pDialog->m_List));
+}
+
+// A page that steps to another element binds its list again to that
+// element's records.
+TEST_F(ChildDialogTest, AListBoundAgainShowsTheNewRecordsAndStaysOnceInTheControlList)
+{
+    Open(false);
+    SelectLine(2);
+    cCheckedVector<cStageBack> other = {Layer(50, "海"), Layer(60, "島")};
+    const size_t ctrls = m_pDialog->m_Ctrls.size();
+    m_pDialog->m_List.Init.pSource = &other;
+    AttachListOnly(m_pDialog.get(), m_pDialog->m_List);
+    EXPECT_EQ(ctrls, m_pDialog->m_Ctrls.size());
+    EXPECT_EQ("50 60 ", Colors());
+    EXPECT_EQ(0, m_pDialog->List().List().m_Cur);
+    EXPECT_EQ(&m_pDialog->List(), GetPropW(m_pDialog->Item(kLayersId), kListProperty));
+
+    other[1].m_ColorNo = 70;
+    m_pDialog->UpdateControls();
+    EXPECT_EQ("50 70 ", Colors());
+    EXPECT_EQ(3, SendMessageW(m_pDialog->Item(kLayersId), LB_GETCOUNT, 0, 0));
+}
+
 }  // namespace
