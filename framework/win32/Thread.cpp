@@ -73,6 +73,24 @@ void cThread::Stop()
     ErrorLog("Exit E");
 }
 
+void cThread::WaitEnd()
+{
+    if (!m_hThread) {
+        return;
+    }
+    while (WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT) {
+        Sleep(1);
+    }
+    CloseHandle(m_hThread);
+    m_hThread = nullptr;
+    m_ThreadId = 0;
+}
+
+bool cThread::Suspend()
+{
+    return !m_hThread || SuspendThread(m_hThread) != static_cast<DWORD>(-1);
+}
+
 bool cThread::IsRunning() const
 {
     return m_hThread && WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;
