@@ -11,9 +11,9 @@
 #include "FieldsDialog.h"
 #include "framework/win32/App.h"
 #include "framework/win32/WideText.h"
-#include "support/ByteBuilder.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"
+#include "support/WaveBuilder.h"
 #include "support/win32/UiHelpers.h"
 
 namespace {
@@ -212,19 +212,11 @@ TEST_F(FieldsDialogTest, APictureIsSizedWhereItStandsAndDrawsThroughItsSurface)
     PauseToLook();
 }
 
-// A PCM wave file of a tenth of a second of silence.
-std::vector<uint8_t> QuietWave()
-{
-    const uint32_t bytes = 1102;
-    cByteBuilder wave;
-    wave.Raw({'R', 'I', 'F', 'F'}).U32(36 + bytes).Raw({'W', 'A', 'V', 'E', 'f', 'm', 't', ' '}).U32(16);
-    wave.I16(1).I16(1).U32(11025).U32(11025).I16(1).I16(8).Raw({'d', 'a', 't', 'a'}).U32(bytes);
-    return wave.Zeros(bytes).Bytes();
-}
-
 TEST_F(FieldsDialogTest, TheChosenSoundIsPreviewedAndAFileThatWillNotPlayIsReported)
 {
-    ASSERT_TRUE(WriteFileBytes(m_Dir.File("jump.wav"), QuietWave()));
+    sWaveSpec wave;
+    wave.Samples = ToneSamples(2205);
+    ASSERT_TRUE(WriteFileBytes(m_Dir.File("jump.wav"), MakeWave(wave)));
     cMciSound device;
     InitMci(device);
     device.Entries.resize(1);  // the editor's one preview slot
