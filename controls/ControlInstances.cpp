@@ -65,26 +65,31 @@ sListInstance Conditions(const char* owner, uint16_t id, const char* binding)
 
 }  // namespace
 
-sListCmdIds sListCommandSetup::ExpectedAccelIds() const
+namespace {
+
+// The ids of a set-up: the defaults, the standard set's or the explicit ones.
+sListCmdIds IdsOf(const sListCommandSetup& setup, const sListCmdIds& defaults,
+                  bool (*standardIds)(int32_t, int32_t, sListCmdIds&), const sListCmdIds& explicitIds)
 {
-    sListCmdIds ids = kDefaultAccelIds;
-    if (Kind == eListCommands::Standard) {
-        AccelIdsOf(Mode, Type, ids);
-    } else if (Kind == eListCommands::Explicit) {
-        ids = AccelIds;
+    sListCmdIds ids = defaults;
+    if (setup.Kind == eListCommands::Standard) {
+        standardIds(setup.Mode, setup.Type, ids);
+    } else if (setup.Kind == eListCommands::Explicit) {
+        ids = explicitIds;
     }
     return ids;
 }
 
+}  // namespace
+
+sListCmdIds sListCommandSetup::ExpectedAccelIds() const
+{
+    return IdsOf(*this, kDefaultAccelIds, &AccelIdsOf, AccelIds);
+}
+
 sListCmdIds sListCommandSetup::ExpectedMenuIds() const
 {
-    sListCmdIds ids = kDefaultMenuIds;
-    if (Kind == eListCommands::Standard) {
-        MenuIdsOf(Mode, Type, ids);
-    } else if (Kind == eListCommands::Explicit) {
-        ids = MenuIds;
-    }
-    return ids;
+    return IdsOf(*this, kDefaultMenuIds, &MenuIdsOf, MenuIds);
 }
 
 const std::vector<sListInstance>& ListInstances()

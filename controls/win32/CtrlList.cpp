@@ -133,24 +133,32 @@ void cListCtrlBase::RegisterAccelerators(uint16_t table)
     m_AccelTableId = table;
 }
 
-int cListCtrlBase::SetAccelTable(uint16_t table, int32_t mode, int32_t type)
+namespace {
+
+// The ids of a mode and type; a pair the tables lack keeps the ids and is
+// told to the developer.
+int TakeIds(bool (*idsOf)(int32_t, int32_t, sListCmdIds&), int32_t mode, int32_t type, sListCmdIds& ids,
+            const char* missing)
 {
-    RegisterAccelerators(table);
-    if (!AccelIdsOf(mode, type, m_AccelIds)) {
-        DebugBoxF("アクセラレータのIDが用意されていません！");
+    if (!idsOf(mode, type, ids)) {
+        DebugBoxF("%s", missing);
         return 0;
     }
     return 1;
 }
 
+}  // namespace
+
+int cListCtrlBase::SetAccelTable(uint16_t table, int32_t mode, int32_t type)
+{
+    RegisterAccelerators(table);
+    return TakeIds(&AccelIdsOf, mode, type, m_AccelIds, "アクセラレータのIDが用意されていません！");
+}
+
 int cListCtrlBase::SetPopupMenu(uint16_t menu, int32_t mode, int32_t type)
 {
     LoadPopupMenu(menu);
-    if (!MenuIdsOf(mode, type, m_MenuIds)) {
-        DebugBoxF("ポップアップメニューのIDが用意されていません！");
-        return 0;
-    }
-    return 1;
+    return TakeIds(&MenuIdsOf, mode, type, m_MenuIds, "ポップアップメニューのIDが用意されていません！");
 }
 
 void cListCtrlBase::SetAccelIds(uint16_t table, const sListCmdIds& ids)

@@ -51,14 +51,7 @@ protected:
         ASSERT_NE(nullptr, m_pDialog->m_hWnd);
         Run();
     }
-    void Run()
-    {
-        for (int i = 0; i < 5; ++i) {
-            int exitCode = 0;
-            PumpMessages(&m_App, exitCode);
-            Sleep(10);
-        }
-    }
+    void Run() { RunAppLoop(&m_App, 5, 10); }
     void SelectLine(int32_t line)
     {
         HWND hList = m_pDialog->Item(kLayersId);

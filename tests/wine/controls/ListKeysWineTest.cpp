@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -40,14 +41,7 @@ protected:
         Run();
     }
     // Runs the application's loop for a while (accelerators included).
-    void Run()
-    {
-        for (int i = 0; i < 10; ++i) {
-            int exitCode = 0;
-            PumpMessages(&m_App, exitCode);
-            Sleep(10);
-        }
-    }
+    void Run() { RunAppLoop(&m_App, 10, 10); }
     void Focus(int id)
     {
         SetFocus(m_pDialog->Item(id));
@@ -58,11 +52,37 @@ protected:
         Press(modifiers, key);
         Run();
     }
+    // A modal dialog runs its own loop: the script presses its keys inside
+    // it, and what the lists hold afterwards is kept.
+    void RunModal(bool bSetUp, const std::function<void(cListsDialog&)>& presses)
+    {
+        cListsDialog dialog(&m_App, bSetUp, "ABCD", "abcd");
+        dialog.m_Script = [&] {
+            SetForegroundWindow(dialog.m_hWnd);
+            presses(dialog);
+            m_TableAfter = cListsDialog::Names(dialog.m_Table);
+            m_ChildrenAfter = cListsDialog::Names(dialog.m_Children);
+            dialog.End(0);
+        };
+        dialog.DoModal(0);
+    }
+    static void FocusInModal(cListsDialog& dialog, int id)
+    {
+        SetFocus(dialog.Item(id));
+        PumpFor(50);
+    }
+    static void PressInModal(std::initializer_list<BYTE> modifiers, BYTE key)
+    {
+        Press(modifiers, key);
+        PumpFor(100);
+    }
     std::string Table() const { return cListsDialog::Names(m_pDialog->m_Table); }
     std::string Children() const { return cListsDialog::Names(m_pDialog->m_Children); }
 
     cApp m_App;
     std::unique_ptr<cListsDialog> m_pDialog;
+    std::string m_TableAfter;
+    std::string m_ChildrenAfter;
 };
 
 TEST_F(ListKeysTest, InAModelessPageTheKeysActOnTheFocusedListByItsCommandMode)
@@ -102,51 +122,28 @@ TEST_F(ListKeysTest, InAModelessPageTheKeysActOnTheFocusedListByItsCommandMode)
 // Delete).
 TEST_F(ListKeysTest, InAModalDialogTheHookedKeysActOnTheFocusedList)
 {
-    cListsDialog dialog(&m_App, true, "ABCD", "abcd");
-    std::string table;
-    std::string children;
-    dialog.m_Script = [&] {
-        SetForegroundWindow(dialog.m_hWnd);
-        SetFocus(dialog.Item(kChildListId));
-        PumpFor(50);
-        Press({VK_CONTROL, VK_SHIFT}, 'X');
-        PumpFor(100);
-        Press({VK_CONTROL}, VK_DELETE);
-        PumpFor(100);
-        SetFocus(dialog.Item(kTableListId));
-        Press({VK_CONTROL}, 'I');
-        PumpFor(100);
-        table = cListsDialog::Names(dialog.m_Table);
-        children = cListsDialog::Names(dialog.m_Children);
-        dialog.End(0);
-    };
-    dialog.DoModal(0);
-    EXPECT_EQ("cd", children);
-    EXPECT_EQ("ABCD.", table);
+    RunModal(true, [](cListsDialog& dialog) {
+        FocusInModal(dialog, kChildListId);
+        PressInModal({VK_CONTROL, VK_SHIFT}, 'X');
+        PressInModal({VK_CONTROL}, VK_DELETE);
+        FocusInModal(dialog, kTableListId);
+        PressInModal({VK_CONTROL}, 'I');
+    });
+    EXPECT_EQ("cd", m_ChildrenAfter);
+    EXPECT_EQ("ABCD.", m_TableAfter);
 }
 
 // Lists nobody set up answer the ids of both command modes: still one key
 // runs one operation, on the focused list only.
 TEST_F(ListKeysTest, ListsWithoutACommandSetUpRunOneOperationPerKey)
 {
-    cListsDialog dialog(&m_App, false, "ABCD", "abcd");
-    std::string table;
-    std::string children;
-    dialog.m_Script = [&] {
-        SetForegroundWindow(dialog.m_hWnd);
-        SetFocus(dialog.Item(kTableListId));
-        PumpFor(50);
-        Press({VK_CONTROL}, 'I');
-        PumpFor(100);
-        Press({}, VK_DELETE);
-        PumpFor(100);
-        table = cListsDialog::Names(dialog.m_Table);
-        children = cListsDialog::Names(dialog.m_Children);
-        dialog.End(0);
-    };
-    dialog.DoModal(0);
-    EXPECT_EQ(".BCD.", table);  // one record appended; the selected one cleared
-    EXPECT_EQ("abcd", children);
+    RunModal(false, [](cListsDialog& dialog) {
+        FocusInModal(dialog, kTableListId);
+        PressInModal({VK_CONTROL}, 'I');
+        PressInModal({}, VK_DELETE);
+    });
+    EXPECT_EQ(".BCD.", m_TableAfter);  // one record appended; the selected one cleared
+    EXPECT_EQ("abcd", m_ChildrenAfter);
 }
 
 TEST_F(ListKeysTest, ARightClickSelectsTheLineUnderTheCursorAndItsMenuRunsOnIt)
