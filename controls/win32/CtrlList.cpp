@@ -234,8 +234,8 @@ int cListCtrlBase::SelectAtPoint(POINT screenPoint)
     return 1;
 }
 
-int cListCtrlBase::RunChildDialog(cDialog*& pHolder, cApp* pApp, int32_t hideMode, cDialog* (*make)(void*),
-                                  void* pArgs)
+int cListCtrlBase::RunChildDialog(cDialog*& pHolder, cApp* pApp, int32_t hideMode,
+                                  const std::function<cDialog*()>& make)
 {
     auto others = [&](bool bOn) {
         if (!pApp) {
@@ -248,7 +248,7 @@ int cListCtrlBase::RunChildDialog(cDialog*& pHolder, cApp* pApp, int32_t hideMod
         }
     };
     others(false);
-    pHolder = make(pArgs);
+    pHolder = make();
     if (!pHolder) {
         OutOfMemory();
         others(true);

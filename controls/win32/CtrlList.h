@@ -6,6 +6,7 @@
 // list's command ids, keys and right clicks into the model's operations,
 // and runs the child dialogs that edit one record.
 
+#include <functional>
 #include <initializer_list>
 #include <new>
 
@@ -66,7 +67,7 @@ public:
 
     // The standard command set of a mode (0 clear, 1 delete) and type (1 to
     // 4): the accelerator table, registered with the parent window for this
-    // list box, and the pop-up menu. 1 when both ids sets exist.
+    // list box, and the pop-up menu. 1 when the tables have both id sets.
     int SetupCommands(uint16_t accelTable, uint16_t menu, int32_t mode, int32_t type);
     int SetAccelTable(uint16_t table, int32_t mode, int32_t type);
     int SetPopupMenu(uint16_t menu, int32_t mode, int32_t type);
@@ -103,7 +104,7 @@ protected:
     // Runs a child dialog made by make: the other windows hidden or
     // disabled meanwhile (hide mode), the object kept in the holder while
     // it runs. Its end code; 0 when it could not be made.
-    int RunChildDialog(cDialog*& pHolder, cApp* pApp, int32_t hideMode, cDialog* (*make)(void*), void* pArgs);
+    int RunChildDialog(cDialog*& pHolder, cApp* pApp, int32_t hideMode, const std::function<cDialog*()>& make);
 
     cListBoxView m_Box;
 
@@ -220,36 +221,18 @@ private:
     template <class D>
     int RunPlain(cDialog*& pHolder, uint16_t templateId, cApp* pApp, int32_t hideMode, bool bCentre)
     {
-        struct sArgs {
-            uint16_t TemplateId;
-            cWindow* pParent;
-            cApp* pApp;
-            cCtrl* pPlace;
-            bool bCentre;
-        } args{templateId, m_pParent, pApp, bCentre ? this : nullptr, bCentre};
-        auto make = [](void* p) -> cDialog* {
-            const sArgs& a = *static_cast<sArgs*>(p);
-            return new (std::nothrow) D(a.TemplateId, a.pParent, a.pApp, a.pPlace, a.bCentre);
-        };
-        return RunChildDialog(pHolder, pApp, hideMode, make, &args);
+        return RunChildDialog(pHolder, pApp, hideMode, [&]() -> cDialog* {
+            return new (std::nothrow) D(templateId, m_pParent, pApp, bCentre ? this : nullptr, bCentre);
+        });
     }
     template <class D>
     int RunWithContext(cDialog*& pHolder, uint16_t templateId, sEditContext* pContext, cApp* pApp,
                        int32_t hideMode, bool bCentre, cCtrl* pPlace)
     {
-        struct sArgs {
-            uint16_t TemplateId;
-            cWindow* pParent;
-            sEditContext* pContext;
-            cApp* pApp;
-            cCtrl* pPlace;
-            bool bCentre;
-        } args{templateId, m_pParent, pContext, pApp, pPlace ? pPlace : (bCentre ? this : nullptr), bCentre};
-        auto make = [](void* p) -> cDialog* {
-            const sArgs& a = *static_cast<sArgs*>(p);
-            return new (std::nothrow) D(a.TemplateId, a.pParent, a.pContext, a.pApp, a.pPlace, a.bCentre);
-        };
-        return RunChildDialog(pHolder, pApp, hideMode, make, &args);
+        cCtrl* pAt = pPlace ? pPlace : (bCentre ? this : nullptr);
+        return RunChildDialog(pHolder, pApp, hideMode, [&]() -> cDialog* {
+            return new (std::nothrow) D(templateId, m_pParent, pContext, pApp, pAt, bCentre);
+        });
     }
 
     cRecordListModel<T> m_Model;
