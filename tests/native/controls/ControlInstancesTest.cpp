@@ -12,6 +12,7 @@
 
 #include "FakeListBox.h"
 #include "controls/ChangeHandler.h"
+#include "controls/CmdButton.h"
 #include "controls/ListRecordTypes.h"
 #include "data/project/WorldMap.h"
 #include "data/records/EdChara.h"
@@ -268,6 +269,23 @@ TEST(ChangeHandlerTest, TheFirstEntryWhoseControlChangedRunsItsHandler)
     for (const auto& c : changes) {
         EXPECT_EQ(c.Code, ChangeNotificationOf(c.Kind)) << c.Kind;
     }
+}
+
+struct sChooserDialog {};
+
+TEST(CmdButtonTest, FillingAnEntryEmptiesItsHolder)
+{
+    sChooserDialog dialog;
+    sChooserDialog* pHolder = &dialog;
+    std::vector<cCmdButton<sChooserDialog>> buttons(2);
+    buttons[0].Set(1100, 7, &pHolder, 3);
+    EXPECT_EQ(nullptr, pHolder);
+    pHolder = &dialog;
+    buttons[1].Set(1101, 8, &pHolder, 4, 1);
+    EXPECT_EQ(nullptr, pHolder);
+    EXPECT_EQ(1, buttons[1].Flag);
+    EXPECT_EQ(0, buttons[0].Flag);
+    EXPECT_EQ(&pHolder, buttons[0].ppHolder);
 }
 
 }  // namespace
