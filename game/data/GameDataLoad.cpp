@@ -79,6 +79,8 @@ bool LoadGameDatabase(const sGameLoadConfig& config)
         return false;
     }
     SetContextRowCounts(GameContext, database);
+    // Sword commands take their time from their sword type, as the editor's.
+    GameContext.SetSwordTime([](int32_t swordType) { return Database().SwordTime(swordType); });
     database.MakeReverseCopies();
     BuildAnimeTable(database.m_cgAnime, AnimeTable);
     BuildEffectAnimeTable(database.m_cgEffect, EffectAnimeTable);

@@ -72,6 +72,8 @@ TEST_F(GameDataLoadTest, TheDatabaseBringsItsRunTimeTables)
     ASSERT_TRUE(LoadGameDatabase(Config()));
     EXPECT_EQ(4, GameContext.RowCount(eDbTable::Bgm));
     EXPECT_EQ(2, GameContext.RowCount(eDbTable::Anime));
+    ASSERT_TRUE(GameContext.HasSwordTime());
+    EXPECT_EQ(Database().SwordTime(0), GameContext.SwordTime(0));
     ASSERT_EQ(Database().m_cgCharaEffect.size(), Database().m_cgCharaEffectRev.size());
     EXPECT_EQ(6, Database().m_cgCharaEffectRev[1].m_nKind);
     EXPECT_EQ(Database().m_cgScrEffect.size(), Database().m_cgScrEffectRev.size());
