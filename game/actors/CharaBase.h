@@ -249,11 +249,10 @@ public:
     void ClearJumpState();
     // A ceiling's end of the jump: the lift is over and the hold ends.
     void EndJump();
-    // Puts the box's top-left corner at a point with the anchor offsets and
-    // the zoom's shift, as placing on a cell does.
+    // Puts the box at a point (the top-left corner of a 32 x 32 box) with
+    // the anchor offsets and the zoom's shift, as placing on a cell does, but
+    // without keeping it inside the field.
     void PlaceAtPoint(double x, double y);
-    void PlaceAtX(double x);
-    void PlaceAtY(double y);
     void StopVertical(int32_t bBumped);
     void ApplyImpact(int32_t strength, double dx, double dy);
     void ImpactFromChara(const cCharaBase& attacker);
@@ -265,6 +264,8 @@ public:
     void PlaceOnCellX(int32_t column);
     void PlaceOnCellY(int32_t row);
     void OnScaleShiftY(int32_t newZoom, int32_t oldZoom) override;
+    // The height correction of a zoom change, without the clamp.
+    void ShiftYForScale(int32_t newZoom, int32_t oldZoom);
 
     // Placement at screen points (the warp and the presentation commands).
     int32_t PlaceAtScreen(int32_t x, int32_t y) override;
