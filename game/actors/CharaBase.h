@@ -148,7 +148,7 @@ struct sCharaState {
     std::list<sGuardEntry> m_Guarded;
     cCheckedList<sOverlay> m_Overlays;
     cEffectRun m_Effect;               // character effect, later the death effect
-    int32_t m_bVanished = 0;
+    int32_t m_bVanished = 0;           // "消滅": leaves the stage quietly
     int32_t m_Activity = 0;
     int32_t m_SightRadius = 0;         // dots
     int32_t m_ThinkState = 0;
@@ -159,7 +159,6 @@ struct sCharaState {
     int32_t m_AirCount = 0;            // floor tests in a row without ground
     int32_t m_LandedCell = -1;         // the block last landed on
     int32_t m_CrushGrace = 0;          // sub-steps a summoned block spares it
-    int32_t m_bRemove = 0;             // leave quietly
     int32_t m_bCondMet = 0;            // appearance conditions held once
     int32_t m_bHidden = 0;             // "非表示"
 };

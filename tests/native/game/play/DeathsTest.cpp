@@ -101,7 +101,7 @@ TEST(Deaths, TheZeroHpPass)
         play.System.m_bDeathEffectOnStatus = c.bDeathEffect;
         cChara& victim = play.FirstChara();
         if (c.bVanished) {
-            victim.m_bRemove = 1;
+            victim.m_bVanished = 1;
         } else {
             victim.m_HP = 0;
         }
