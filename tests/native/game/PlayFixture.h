@@ -192,3 +192,20 @@ inline cEdCond StageVarIs(int32_t number, int32_t value)
     cond.m_Compare = 0;
     return cond;
 }
+
+// A flow that runs a while once its trigger fired, and whether such a flow
+// of a character runs: they show that a trigger fired.
+inline cEdFlow WatchFlow(int32_t trigger)
+{
+    return MakeFlow(trigger, {MakeCommand(kCmdWait, 100)});
+}
+
+inline bool FlowRunning(cCharaBase& chara, int32_t trigger)
+{
+    for (cFlowRun& flow : chara.m_Flows) {
+        if (flow.Trigger() == trigger && flow.m_bRunning) {
+            return true;
+        }
+    }
+    return false;
+}

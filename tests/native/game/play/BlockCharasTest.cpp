@@ -9,23 +9,6 @@
 
 namespace {
 
-// A flow that runs a while once its trigger fired: whether it runs shows
-// that the trigger fired.
-cEdFlow Watch(int32_t trigger)
-{
-    return MakeFlow(trigger, {MakeCommand(kCmdWait, 100)});
-}
-
-bool Fired(cCharaBase& chara, int32_t trigger)
-{
-    for (cFlowRun& flow : chara.m_Flows) {
-        if (flow.Trigger() == trigger && flow.m_bRunning) {
-            return true;
-        }
-    }
-    return false;
-}
-
 cChara& BlockChara(cPlayScene& scene)
 {
     for (cChara& chara : scene.m_Charas) {
@@ -65,6 +48,22 @@ void MoveTo(cCharaBase& obj, double x, double y)
     obj.SaveBox();
 }
 
+// The hero with a flying setting and a block character standing still at
+// (480, 400), without gravity, for single collisions.
+struct sBlockMeeting : sPlayFixture {
+    explicit sBlockMeeting(uint8_t fly = 0) : sPlayFixture(MeetingStage(fly)), Block(BlockChara(Scene))
+    {
+        MoveTo(Block, 480.0, 400.0);
+    }
+    static cStage MeetingStage(uint8_t fly)
+    {
+        cStage stage = MakeTextStage({"..........", "..P....B..", "..........", ".........."}, 1, 0.0);
+        CharaAt(stage, 2, 1).m_Fly = fly;
+        return stage;
+    }
+    cChara& Block;
+};
+
 }  // namespace
 
 TEST(BlockCharas, AHeroOnAMovingBlockCharacterIsCarried)
@@ -83,15 +82,15 @@ TEST(BlockCharas, AHeroOnAMovingBlockCharacterIsCarried)
         cStage stage = MakeTextStage({"..........", "....P.....", "..........", "....B.....", "..........",
                                       "..........", "..........", ".........."},
                                      1, 0.4);
-        CharaAt(stage, 4, 3).m_FlowList.push_back(Watch(kTrigRiddenByHero));
-        CharaAt(stage, 4, 3).m_FlowList.push_back(Watch(kTrigRiddenByChara));
+        CharaAt(stage, 4, 3).m_FlowList.push_back(WatchFlow(kTrigRiddenByHero));
+        CharaAt(stage, 4, 3).m_FlowList.push_back(WatchFlow(kTrigRiddenByChara));
         sPlayFixture play(stage);
         cPlayer& hero = play.Hero();
         cChara& block = BlockChara(play.Scene);
         ASSERT_TRUE(RunUntil(play, 60, [&] { return hero.m_bStanding != 0; })) << c.szCase;
         EXPECT_EQ(hero.m_Bottom, block.m_Y - 1) << c.szCase;
-        EXPECT_TRUE(Fired(block, kTrigRiddenByHero)) << c.szCase;
-        EXPECT_TRUE(Fired(block, kTrigRiddenByChara)) << c.szCase;
+        EXPECT_TRUE(FlowRunning(block, kTrigRiddenByHero)) << c.szCase;
+        EXPECT_TRUE(FlowRunning(block, kTrigRiddenByChara)) << c.szCase;
 
         block.m_VX2 = c.VX2;
         block.m_VY2 = c.VY2;
@@ -157,12 +156,9 @@ TEST(BlockCharas, APushKeepsAWalkersClearanceAndPutsAFlierBeside)
         {"flier from the right", 2, false, -1.0},
     };
     for (const sCase& c : cases) {
-        cStage stage = MakeTextStage({"..........", "..P....B..", "..........", ".........."}, 1, 0.0);
-        CharaAt(stage, 2, 1).m_Fly = c.Fly;
-        sPlayFixture play(stage);
+        sBlockMeeting play(c.Fly);
         cPlayer& hero = play.Hero();
-        cChara& block = BlockChara(play.Scene);
-        MoveTo(block, 480.0, 400.0);
+        cChara& block = play.Block;
         // Three dots deep into the block character, level with its top.
         MoveTo(hero, c.bFromLeft ? block.m_Right - 2.0 : block.m_X - hero.m_Width + 3.0, 400.0);
         EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayGoOn) << c.szCase;
@@ -180,10 +176,9 @@ TEST(BlockCharas, APushKeepsAWalkersClearanceAndPutsAFlierBeside)
 TEST(BlockCharas, AFastFallLandsEvenPastTheLowerThird)
 {
     for (double vy : {3.0, 8.0, 14.0, 20.0}) {
-        sPlayFixture play(MakeTextStage({"..........", "..P....B..", "..........", ".........."}, 1, 0.0));
+        sBlockMeeting play;
         cPlayer& hero = play.Hero();
-        cChara& block = BlockChara(play.Scene);
-        MoveTo(block, 480.0, 400.0);
+        cChara& block = play.Block;
         MoveTo(hero, block.m_X + 8.0, block.m_Y - hero.m_Height - 1.0);  // above it before the move
         hero.m_Y += vy;
         hero.ClampYStage();
@@ -212,12 +207,9 @@ TEST(BlockCharas, FliersPassOrDieAndTheBuriedDie)
         {"a walker inside is buried", 0, 4.0, kPlayDies, true},
     };
     for (const sCase& c : cases) {
-        cStage stage = MakeTextStage({"..........", "..P....B..", "..........", ".........."}, 1, 0.0);
-        CharaAt(stage, 2, 1).m_Fly = c.Fly;
-        sPlayFixture play(stage);
+        sBlockMeeting play(c.Fly);
         cPlayer& hero = play.Hero();
-        cChara& block = BlockChara(play.Scene);
-        MoveTo(block, 480.0, 400.0);
+        cChara& block = play.Block;
         MoveTo(hero, block.m_X + c.OffsetX, block.m_Y + 4.0);
         const double x = hero.m_X;
         EXPECT_EQ(play.Scene.CollideBlockCharas(hero), c.Result) << c.szCase;
@@ -227,10 +219,9 @@ TEST(BlockCharas, FliersPassOrDieAndTheBuriedDie)
 
 TEST(BlockCharas, ARiderLiftedByAnImpactOrWalkingOffStopsRiding)
 {
-    sPlayFixture play(MakeTextStage({"..........", "..P....B..", "..........", ".........."}, 1, 0.0));
+    sBlockMeeting play;
     cPlayer& hero = play.Hero();
-    cChara& block = BlockChara(play.Scene);
-    MoveTo(block, 480.0, 400.0);
+    cChara& block = play.Block;
     MoveTo(hero, block.m_X + 8.0, block.m_Y - hero.m_Height + 2.0);
     play.Scene.CollideBlockCharas(hero);
     ASSERT_EQ(hero.m_bStanding, 1);

@@ -29,27 +29,12 @@ public:
     std::vector<std::string> m_Events;
 };
 
-cEdFlow Watch(int32_t trigger)
-{
-    return MakeFlow(trigger, {MakeCommand(kCmdWait, 100)});
-}
-
-bool Running(cCharaBase& chara, int32_t trigger)
-{
-    for (cFlowRun& flow : chara.m_Flows) {
-        if (flow.Trigger() == trigger && flow.m_bRunning) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST(Deaths, TheHerosDeathChainRunsInOrder)
 {
     cStage stage = MakeTextStage({"..........", "..P..E....", "##########"}, 1, 0.4);
-    CharaAt(stage, 2, 1).m_FlowList.push_back(Watch(kTrigDeath));
+    CharaAt(stage, 2, 1).m_FlowList.push_back(WatchFlow(kTrigDeath));
     CharaAt(stage, 5, 1).m_Faction = 2;
     CharaAt(stage, 5, 1).m_BodyPower = 99;
     cEventHost host;
@@ -70,7 +55,7 @@ TEST(Deaths, TheHerosDeathChainRunsInOrder)
     // flows; the scene stays in play while its death is shown.
     ASSERT_EQ(hero.m_bDead, 1);
     EXPECT_EQ(hero.m_bFinished, 1);
-    EXPECT_TRUE(Running(hero, kTrigDeath));
+    EXPECT_TRUE(FlowRunning(hero, kTrigDeath));
     EXPECT_EQ(scene.m_State, kPlayRunning);
     EXPECT_EQ(host.m_Events, (std::vector<std::string>{"sound 7", "sound 8"}));
     // Then a life is used, the stage-start values come back and the stage

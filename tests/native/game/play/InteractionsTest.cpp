@@ -22,8 +22,8 @@ struct sMeeting : sPlayFixture {
         stage.m_PlayerDamageGuard = stage.m_EnemyDamageGuard = 10;
         CharaAt(stage, 6, 1).m_Faction = static_cast<uint8_t>(faction);
         CharaAt(stage, 6, 1).m_HP = hp;
-        CharaAt(stage, 6, 1).m_FlowList.push_back(MakeFlow(kTrigHitShot, {MakeCommand(kCmdWait, 100)}));
-        CharaAt(stage, 6, 1).m_FlowList.push_back(MakeFlow(kTrigHitChara, {MakeCommand(kCmdWait, 100)}));
+        CharaAt(stage, 6, 1).m_FlowList.push_back(WatchFlow(kTrigHitShot));
+        CharaAt(stage, 6, 1).m_FlowList.push_back(WatchFlow(kTrigHitChara));
         return stage;
     }
     cChara& Enemy() { return FirstChara(); }
@@ -49,15 +49,6 @@ struct sMeeting : sPlayFixture {
         Enemy().ResetFrameFlags();
         Scene.m_SubStep = 1;
         return Scene.InteractObjects();
-    }
-    bool Fired(cCharaBase& chara, int32_t trigger)
-    {
-        for (cFlowRun& flow : chara.m_Flows) {
-            if (flow.Trigger() == trigger && flow.m_bRunning) {
-                return true;
-            }
-        }
-        return false;
     }
 };
 
@@ -92,7 +83,7 @@ TEST(Interactions, ShotsHitCharactersOfOtherFactions)
         shot.m_Shot.m_PierceChara = c.Pierce;
         shot.m_bSword = c.Sword;
         EXPECT_EQ(room.Interact(), kPlayGoOn) << c.szCase;
-        EXPECT_EQ(room.Fired(room.Enemy(), kTrigHitShot), c.bTrigger) << c.szCase;
+        EXPECT_EQ(FlowRunning(room.Enemy(), kTrigHitShot), c.bTrigger) << c.szCase;
         room.Enemy().m_GuardTimer = 0;  // the shot invincibility is over
         room.Interact();
         EXPECT_EQ(room.Enemy().m_HP, c.HpAfter) << c.szCase;
@@ -180,7 +171,7 @@ TEST(Interactions, BodyHitsBetweenFactions)
         EXPECT_EQ(hero.m_HP, c.HeroHp) << c.szCase;
         EXPECT_EQ(enemy.m_HP, c.EnemyHp) << c.szCase;
         EXPECT_EQ(room.Host.m_Sounds, c.Sounds) << c.szCase;
-        EXPECT_EQ(room.Fired(enemy, kTrigHitChara), c.Faction != 1) << c.szCase;
+        EXPECT_EQ(FlowRunning(enemy, kTrigHitChara), c.Faction != 1) << c.szCase;
         if (c.Result == kPlayGoOn && c.HeroHp > 0) {
             // The one hit is immune to the other for a while.
             hero.m_GuardTimer = 0;
