@@ -416,8 +416,8 @@ void LandOnMount(cCharaBase& obj, const sPushes& p)
     }
 }
 
-// Steps out of the grid's blocks the contacts point away from, a tenth of a
-// dot at a time.
+// Steps back out of the grid's blocks a push drove the object into: toward
+// the side it was touched on, a tenth of a dot at a time.
 void NudgeOutOfBlocks(cCharaBase& obj)
 {
     const auto nudge = [&obj](int32_t bContact, double& coordinate, double step, bool bVertical) {
