@@ -182,14 +182,29 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
     CloseWithinASecond(first, hWnd);
 }
 
+// Runs the game on a command line until its frames show, then closes it;
+// whether the title picture showed (its top-left corner is not black; no
+// other scene draws yet).
+bool RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
+{
+    cGameProcess game;
+    EXPECT_TRUE(game.Start(folder.Path(), commandLine));
+    HWND hWnd = WaitUntilRunning(game);
+    if (!hWnd) {
+        ADD_FAILURE() << "the game did not run";
+        return false;
+    }
+    PumpFor(500);
+    const bool bTitle = ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0);
+    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
+    CloseWithinASecond(game, hWnd);
+    return bTitle;
+}
+
 TEST(GameProgramTest, AMissingStartFileIsLoggedAndTheTitleShows)
 {
     cGameFolder folder;
-    cGameProcess game;
-    ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\Nowhere.stg4_533"));
-    HWND hWnd = WaitUntilRunning(game);
-    ASSERT_NE(nullptr, hWnd);
-    CloseWithinASecond(game, hWnd);
+    EXPECT_TRUE(RunOnCommandLine(folder, "data\\stg4\\Nowhere.stg4_533"));
     const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
     EXPECT_NE(report.end(), std::find(report.begin(), report.end(),
                                       "「data\\stg4\\Nowhere.stg4_533」の読み込みに失敗しました！"));
@@ -198,13 +213,9 @@ TEST(GameProgramTest, AMissingStartFileIsLoggedAndTheTitleShows)
 TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
 {
     cGameFolder folder;
-    cGameProcess game;
-    // Only World1-1.stg4_533 exists: the name is found by its newest version.
-    ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\World1-1.stg4_100"));
-    HWND hWnd = WaitUntilRunning(game);
-    ASSERT_NE(nullptr, hWnd);
-    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
-    CloseWithinASecond(game, hWnd);
+    // Only World1-1.stg4_533 exists: the name is found by its newest version,
+    // loaded, and the game goes to play (which has no scene yet).
+    EXPECT_FALSE(RunOnCommandLine(folder, "data\\stg4\\World1-1.stg4_100"));
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
     }
