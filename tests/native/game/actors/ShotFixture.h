@@ -1,8 +1,8 @@
 #pragma once
 // A running stage for the shot tests: a 40 x 30 stage (field 1920 x 1600
 // dots) viewed from scroll position (640, 320), the hero and three computer
-// characters: the user of the shots (faction 0), one of faction 3 and one of
-// faction 5 that is the user's target. Their draw rectangles are set by the
+// characters: the user of the shots (in the record's faction), one of
+// faction 3 and one of faction 5 that is the user's target. Their draw rectangles are set by the
 // tests; nothing moves them unless a test runs frames.
 
 #include <string>
