@@ -33,7 +33,9 @@ int32_t DirOf(double vx)
 }
 
 // The lead on a target drifting with the scroll at (sx, sy): the velocity of
-// the given speed that meets it. Where a divisor would be 0 or the target
+// the given speed that meets it, solved on the longer axis; of the two roots
+// the one that meets it first (the larger toward positive values, the
+// smaller toward negative ones). Where a divisor would be 0 or the target
 // cannot be caught (no real root), the values so far stay.
 void InterceptLead(sAimResult& v, double dx, double dy, double x0, double x1, double y0, double y1, double sx,
                    double sy)
@@ -48,10 +50,7 @@ void InterceptLead(sAimResult& v, double dx, double dy, double x0, double x1, do
         if (disc < 0.0) {
             return;
         }
-        v.VX = (b + std::sqrt(disc)) / (2.0 * a);
-        if (dx < 0.0) {
-            v.VX = -v.VX;
-        }
+        v.VX = (b + (dx < 0.0 ? -std::sqrt(disc) : std::sqrt(disc))) / (2.0 * a);
         if (sx != v.VX) {
             const double t = (x0 - x1) / (sx - v.VX);
             if (t != 0.0) {
@@ -66,10 +65,7 @@ void InterceptLead(sAimResult& v, double dx, double dy, double x0, double x1, do
         if (disc < 0.0) {
             return;
         }
-        v.VY = (b + std::sqrt(disc)) / (2.0 * a);
-        if (dy < 0.0) {
-            v.VY = -v.VY;
-        }
+        v.VY = (b + (dy < 0.0 ? -std::sqrt(disc) : std::sqrt(disc))) / (2.0 * a);
         if (sy != v.VY) {
             const double t = (y0 - y1) / (sy - v.VY);
             if (t != 0.0) {
