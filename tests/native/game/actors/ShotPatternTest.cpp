@@ -347,3 +347,20 @@ TEST(ShotPattern, DirectionCodes)
         EXPECT_EQ(DirCodeAngle(code), angles[code]);
     }
 }
+
+TEST(ShotPattern, SummonedPaletteEntries)
+{
+    sPatternField field;
+    field.Stage.m_PaletteCharas.resize(3);
+    cEdShot record = Pattern(1);
+    record.m_SummonPalette = 1;
+    record.m_SummonNo = 2;
+    EXPECT_EQ(SummonedChara(record), &field.Stage.m_PaletteCharas[2]);
+    record.m_SummonNo = 3;
+    EXPECT_EQ(SummonedChara(record), nullptr) << "past the list's end";
+    record.m_SummonNo = 0;
+    record.m_SummonPalette = 2;
+    EXPECT_EQ(SummonedChara(record), nullptr) << "no such palette";
+    record.m_SummonPalette = 0;
+    EXPECT_EQ(SummonedItem(record), nullptr) << "no common palette loaded";
+}
