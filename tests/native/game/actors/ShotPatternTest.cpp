@@ -320,11 +320,10 @@ TEST(ShotPattern, SpreadAngleStaysWithinItsRange)
     record.m_MirrorTurn = 0;
     bool bTurned = false;
     for (int32_t i = 0; i < 50; ++i) {
-        field.Scene.ClearObjects();
         StartShot(field.User(), field.Cmd, record);
-        const cShotActor& shot = field.Scene.m_Shots.front();
-        const double a = std::atan2(-shot.m_OwnVY, -shot.m_OwnVX) * 180.0 / kPi;
-        const double off = std::remainder(a - 180.0, 360.0);
+        const cShotActor& shot = field.Scene.m_Shots.back();
+        // Fired right (180 degrees): the turn off that line.
+        const double off = std::atan2(shot.m_OwnVY, shot.m_OwnVX) * 180.0 / kPi;
         ASSERT_LE(std::fabs(off), 20.0 + 1e-9);
         bTurned = bTurned || std::fabs(off) > 0.5;
     }
