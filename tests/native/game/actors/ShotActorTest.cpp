@@ -323,3 +323,21 @@ TEST(Sword, StopsOnABlock)
     PutBlock(field, static_cast<int32_t>(sword.m_X) >> 5, static_cast<int32_t>(sword.m_Y) >> 5);
     EXPECT_TRUE(sword.HitsBlock());
 }
+
+TEST(Sword, HitsCharactersOfOtherFactionsLikeAShot)
+{
+    sSwordPosSpec wide = SwordPos(0);
+    wide.Width = 96;
+    sSwordField field({wide});
+    field.Record.m_Power = 5;
+    field.User().m_bFacing = 1;
+    cShotActor& sword = field.Swing();
+    ASSERT_EQ(sword.Step(), 0);
+    sword.m_bOnScreen = 1;
+    cChara& other = field.Chara(1);  // two cells to the user's right, faction 3
+    const int32_t hp = other.m_HP;
+    ASSERT_EQ(field.Scene.InteractObjects(), kPlayGoOn);
+    EXPECT_LT(other.m_HP, hp);
+    EXPECT_EQ(sword.m_HitIds, std::vector<int32_t>{other.m_Id}) << "a sword hits each character once";
+    EXPECT_EQ(field.Scene.m_Shots.size(), 1u) << "and is not used up";
+}

@@ -363,3 +363,30 @@ TEST(ShotPattern, SummonedPaletteEntries)
     record.m_SummonPalette = 0;
     EXPECT_EQ(SummonedItem(record), nullptr) << "no common palette loaded";
 }
+
+TEST(ShotPattern, SummonsTakeThePatternsPlaces)
+{
+    sPatternField field;
+    field.Stage.m_PaletteCharas.push_back(CharaAt(field.Stage, 5, 5));
+    cEdShot record = Pattern(3);
+    record.m_SummonPalette = 1;
+    record.m_SummonNo = static_cast<int16_t>(field.Stage.m_PaletteCharas.size() - 1);
+    cEdCommand summon = MakeCommand(14);
+    field.Cmd.m_pCommand = &summon;
+    const size_t before = field.Scene.m_Charas.size();
+    StartCharaSummon(field.User(), field.Cmd, record);
+    ASSERT_EQ(field.Scene.m_Charas.size(), before + 3) << "a row of three, as 直進A lays it";
+    auto it = std::next(field.Scene.m_Charas.begin(), static_cast<std::ptrdiff_t>(before));
+    const cChara& first = *it++;
+    const cChara& second = *it++;
+    const cChara& third = *it;
+    EXPECT_EQ(second.m_X, first.m_X);
+    EXPECT_EQ(second.m_Y - first.m_Y, 32.0);
+    EXPECT_EQ(third.m_Y - second.m_Y, 32.0);
+    EXPECT_GT(first.m_X, field.User().m_X) << "in front of the user";
+    EXPECT_TRUE(field.Scene.m_Shots.empty());
+
+    field.Stage.m_PaletteCharas.back().m_Control = 0;
+    StartCharaSummon(field.User(), field.Cmd, record);
+    EXPECT_EQ(field.Scene.m_Charas.size(), before + 3) << "an entry the stage would not place is not summoned";
+}
