@@ -32,46 +32,41 @@ int32_t DirOf(double vx)
     return vx < 0.0 ? kAimLeft : (vx > 0.0 ? kAimRight : kAimNone);
 }
 
-// The lead on a target drifting with the scroll at (sx, sy): the velocity of
-// the given speed that meets it, solved on the longer axis; of the two roots
-// the one that meets it first (the larger toward positive values, the
-// smaller toward negative ones). Where a divisor would be 0 or the target
+// The lead on a target drifting with the scroll: the velocity of the given
+// speed (squared: q2) that meets it, solved on the longer axis a for its
+// component va, the other axis b following from the meeting time. Of the two
+// roots the one that meets it first (the larger toward positive values, the
+// smaller toward negative ones). d: the distance, s: the target's drift, from
+// and to: the points on axis a. Where a divisor would be 0 or the target
 // cannot be caught (no real root), the values so far stay.
-void InterceptLead(sAimResult& v, double dx, double dy, double x0, double x1, double y0, double y1, double sx,
-                   double sy)
+void LeadOnAxis(double& va, double& vb, double da, double db, double sa, double sb, double from, double to,
+                double q2)
 {
+    const double a = 1.0 + db * db / (da * da);
+    const double b = (2.0 * db * db * sa - 2.0 * sb * db * da) / (da * da);
+    const double c = (sb * sb * da * da + sa * sa * db * db - 2.0 * sa * sb * da * db) / (da * da) - q2;
+    const double disc = b * b - 4.0 * a * c;
+    if (disc < 0.0) {
+        return;
+    }
+    va = (b + (da < 0.0 ? -std::sqrt(disc) : std::sqrt(disc))) / (2.0 * a);
+    if (sa != va) {
+        const double t = (from - to) / (sa - va);
+        if (t != 0.0) {
+            vb = (t * sb + db) / t;
+        }
+    }
+}
+
+void InterceptLead(sAimResult& v, const sAimRequest& r, double sx, double sy)
+{
+    const double dx = r.X1 - r.X0;
+    const double dy = r.Y1 - r.Y0;
     const double q2 = v.VX * v.VX + v.VY * v.VY;
-    const double cross = sy * sy * dx * dx + sx * sx * dy * dy - 2.0 * sx * sy * dx * dy;
     if (std::fabs(dy) < std::fabs(dx)) {
-        const double a = 1.0 + dy * dy / (dx * dx);
-        const double b = (2.0 * dy * dy * sx - 2.0 * sy * dy * dx) / (dx * dx);
-        const double c = cross / (dx * dx) - q2;
-        const double disc = b * b - 4.0 * a * c;
-        if (disc < 0.0) {
-            return;
-        }
-        v.VX = (b + (dx < 0.0 ? -std::sqrt(disc) : std::sqrt(disc))) / (2.0 * a);
-        if (sx != v.VX) {
-            const double t = (x0 - x1) / (sx - v.VX);
-            if (t != 0.0) {
-                v.VY = (t * sy + dy) / t;
-            }
-        }
+        LeadOnAxis(v.VX, v.VY, dx, dy, sx, sy, r.X0, r.X1, q2);
     } else if (dy != 0.0) {
-        const double a = 1.0 + dx * dx / (dy * dy);
-        const double b = (2.0 * dx * dx * sy - 2.0 * sx * dy * dx) / (dy * dy);
-        const double c = cross / (dy * dy) - q2;
-        const double disc = b * b - 4.0 * a * c;
-        if (disc < 0.0) {
-            return;
-        }
-        v.VY = (b + (dy < 0.0 ? -std::sqrt(disc) : std::sqrt(disc))) / (2.0 * a);
-        if (sy != v.VY) {
-            const double t = (y0 - y1) / (sy - v.VY);
-            if (t != 0.0) {
-                v.VX = (t * sx + dx) / t;
-            }
-        }
+        LeadOnAxis(v.VY, v.VX, dy, dx, sy, sx, r.Y0, r.Y1, q2);
     }
 }
 
@@ -143,7 +138,7 @@ int AimVector(sAimResult& out, const sAimRequest& r)
     } else if (r.pTarget) {
         if (!r.bMoverSync && bTargetSync) {
             if (liveX != 0.0 || liveY != 0.0) {
-                InterceptLead(out, dx, dy, r.X0, r.X1, r.Y0, r.Y1, liveX, liveY);
+                InterceptLead(out, r, liveX, liveY);
             }
         } else if (!(r.bMoverSync && bTargetSync)) {
             out.VX -= liveX;

@@ -217,14 +217,7 @@ int32_t cShotActor::MoveX()
         m_VX += m_VX2;
     }
     if (m_VX != 0.0) {
-        const double cap = Play().m_Values.SpeedCap;
-        if (m_VX > cap) {
-            m_VX = cap;
-        } else if (m_VX < -cap) {
-            m_VX = -cap;
-        }
-        m_X += m_VX;
-        SetX();
+        cActor::MoveX(kClampArea);
     }
     return 0;
 }

@@ -53,6 +53,22 @@ void SpawnRing(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c
     }
 }
 
+// A row laid out plainly, or by the angle when there is one or it aims.
+void SpawnStraight(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c,
+                   void (*plain)(sSpawnContext&, const cEdShot&, const cCharaBase&),
+                   void (*angled)(sSpawnContext&, const cEdShot&, cCharaBase&))
+{
+    if (record.m_Count <= 0 || !IsLayoutDirCode(c.DirCode)) {
+        return;
+    }
+    if (UsesAngle(c, record)) {
+        angled(c, record, user);
+    } else {
+        plain(c, record, user);
+    }
+    SpawnRow(user, cmd, record, c);
+}
+
 int32_t KindOf(const cCmdRun& cmd)
 {
     return cmd.m_pCommand ? cmd.Command().m_Kind : 0;
@@ -81,28 +97,12 @@ PatternSpawner PatternOf(int32_t pattern)
 
 void SpawnStraightA(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
-    if (record.m_Count <= 0 || !IsLayoutDirCode(c.DirCode)) {
-        return;
-    }
-    if (UsesAngle(c, record)) {
-        LayoutStraightAAngled(c, record, user);
-    } else {
-        LayoutStraightA(c, record, user);
-    }
-    SpawnRow(user, cmd, record, c);
+    SpawnStraight(user, cmd, record, c, LayoutStraightA, LayoutStraightAAngled);
 }
 
 void SpawnStraightB(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
-    if (record.m_Count <= 0 || !IsLayoutDirCode(c.DirCode)) {
-        return;
-    }
-    if (UsesAngle(c, record)) {
-        LayoutStraightBAngled(c, record, user);
-    } else {
-        LayoutStraightB(c, record, user);
-    }
-    SpawnRow(user, cmd, record, c);
+    SpawnStraight(user, cmd, record, c, LayoutStraightB, LayoutStraightBAngled);
 }
 
 void SpawnSpread(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)

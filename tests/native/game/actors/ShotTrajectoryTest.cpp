@@ -26,6 +26,17 @@ void PlaceTargets(sShotField& field)
     SetDrawn(field.Chara(2), 316, 472);
 }
 
+// A shot of the movement type with its parameters, fired to the right at 4
+// dots a frame.
+cShotActor& FireRight(sShotField& field, int32_t type, int16_t p1, int16_t p2, int16_t p3 = 0, double x = 1000)
+{
+    cEdShot record = ShotRecord(40, type);
+    record.m_MoveParam[0] = p1;
+    record.m_MoveParam[1] = p2;
+    record.m_MoveParam[2] = p3;
+    return field.Fire(record, x, 800, 4, 0);
+}
+
 struct sTrajectory {
     const char* szWhat;
     int32_t MoveType;
@@ -63,9 +74,7 @@ TEST(ShotTrajectory, PositionsAfterFrames)
     for (const sTrajectory& t : kTrajectories) {
         sShotField field(t.Level);
         PlaceTargets(field);
-        cEdShot record = ShotRecord(40, t.MoveType);
-        std::copy(std::begin(t.Params), std::end(t.Params), record.m_MoveParam);
-        cShotActor& shot = field.Fire(record, 1000, 800, 4, 0);
+        cShotActor& shot = FireRight(field, t.MoveType, t.Params[0], t.Params[1], t.Params[2]);
         ASSERT_TRUE(field.RunFrames(shot, t.Frames)) << t.szWhat;
         EXPECT_NEAR(shot.m_X, t.X, t.Tolerance) << t.szWhat;
         EXPECT_NEAR(shot.m_Y, t.Y, t.Tolerance) << t.szWhat;
@@ -77,10 +86,7 @@ TEST(ShotTrajectory, AimingTurnsOnceAndHomingFollows)
     for (const int32_t type : {kShotAimHero, kShotHomeHero}) {
         sShotField field;
         PlaceTargets(field);
-        cEdShot record = ShotRecord(40, type);
-        record.m_MoveParam[0] = 0;
-        record.m_MoveParam[1] = 999;
-        cShotActor& shot = field.Fire(record, 1064, 800, 4, 0);
+        cShotActor& shot = FireRight(field, type, 0, 999, 0, 1064);
         ASSERT_TRUE(field.RunFrames(shot, 1));
         EXPECT_EQ(shot.m_OwnVX, 0.0);
         EXPECT_EQ(shot.m_OwnVY, 4.0) << "turned toward the hero at once";
@@ -101,10 +107,7 @@ TEST(ShotTrajectory, HomingOnTheNearestMovesOnWhenItDies)
         PlaceTargets(field);
         field.MoveToFaction(field.Chara(2), 3);
         SetDrawn(field.Chara(2), 516, 472);  // ahead, further than the one above
-        cEdShot record = ShotRecord(40, type);
-        record.m_MoveParam[1] = 999;
-        record.m_MoveParam[2] = 3;
-        cShotActor& shot = field.Fire(record, 1000, 800, 4, 0);
+        cShotActor& shot = FireRight(field, type, 0, 999, 3);
         SetDrawn(field.Chara(1), 352, 372);
         ASSERT_TRUE(field.RunFrames(shot, 1));
         EXPECT_LT(shot.m_OwnVY, 0.0) << "the nearer one above";
@@ -120,10 +123,7 @@ TEST(ShotTrajectory, ATargetThatLeavesBeforeTheTurnIsNotAimedAt)
     for (const int32_t type : {kShotAimTarget, kShotHomeTarget}) {
         sShotField field;
         PlaceTargets(field);
-        cEdShot record = ShotRecord(40, type);
-        record.m_MoveParam[0] = 4;
-        record.m_MoveParam[1] = 999;
-        cShotActor& shot = field.Fire(record, 1000, 800, 4, 0);
+        cShotActor& shot = FireRight(field, type, 4, 999);
         ASSERT_EQ(shot.m_pTarget, &field.Chara(2));
         ASSERT_TRUE(field.RunFrames(shot, 5));
         field.Scene.RemoveChara(std::next(field.Scene.m_Charas.begin(), 2));
