@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "game/play/PlayContext.h"
-#include "game/play/Scene.h"
+#include "game/scene/Scene.h"
 
 // States of the play scene.
 enum : int32_t {
@@ -152,8 +152,7 @@ public:
 private:
     const cStage* m_pLoadedStage = nullptr;
 
-    using StateFn = int (cPlayScene::*)();
-    static const StateFn s_States[kPlayStateCount];
+    static const SceneStates<cPlayScene, kPlayStateCount> s_States;
 
     // The frame's input into input record 0; false when a replay ended and
     // the stage was set up again.

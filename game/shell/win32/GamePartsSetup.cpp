@@ -2,10 +2,12 @@
 
 #include "game/shell/GameParts.h"
 #include "game/shell/TitleStandIn.h"
+#include "game/shell/win32/GamePlayHost.h"
 #include "game/shell/win32/FreePlay.h"
 
 void InstallGameParts()
 {
+    InstallPlayParts();
     sGameParts& parts = GameParts();
     parts.Scenes.Create[kSceneTitle] = MakeTitleStandIn;
     parts.StartFreePlay = LoadFreePlayStage;

@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "framework/IndexError.h"
-#include "game/shell/Guarded.h"
+#include "game/scene/Guarded.h"
 
 // Scene types, the slots of the scene manager.
 enum : int32_t {

@@ -1,4 +1,4 @@
-#include "game/shell/Guarded.h"
+#include "game/scene/Guarded.h"
 
 #include <new>
 #include <string>
