@@ -112,7 +112,8 @@ cShellPlayScene::cShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
     : cPlayScene(&host), m_Manager(manager)
 {
     UseStage(&PlayStage);
-    m_Project.pDatabase = &Database();
+    // The game's database, not the (empty) one of the context itself.
+    m_Project.pDatabase = &::Database();
     m_Project.pSystem = &SystemData;
     m_Project.pCommonPalette = &CommonPalette;
     SetLoadedStage(&m_StageAsEntered);
@@ -121,6 +122,12 @@ cShellPlayScene::cShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
 int cShellPlayScene::Frame()
 {
     m_Fps = m_Manager.LastFps();
+    // The hero's movement commands are not run yet: until they are, the
+    // hero walks and jumps under the stand-in control (a hero set up anew
+    // after a miss takes it over on its first frame).
+    if (HasHero()) {
+        Hero().SetStandIn(true);
+    }
     return cPlayScene::Frame();
 }
 

@@ -74,3 +74,15 @@ private:
     HWND m_hWnd = nullptr;
     std::vector<sNotice> m_Notices;
 };
+
+// A pixel of the window's client area as the screen shows it.
+COLORREF ScreenPixel(HWND hWnd, int x, int y);
+// Entry index of the bundled project's palette.
+COLORREF SampleColour(int index);
+// The window brought to the front; true once the game's frames show the
+// frame counter.
+bool WaitUntilRunning(HWND hWnd, int timeoutMs = 30000);
+// The game's window once the game runs; null when it did not come.
+HWND WaitUntilRunning(cGameProcess& game);
+// Posts WM_CLOSE and gives the game one second to end.
+void CloseWithinASecond(cGameProcess& game, HWND hWnd);

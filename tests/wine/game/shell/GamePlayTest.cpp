@@ -1,0 +1,105 @@
+// Stage play inside Game.exe, as a player reaches it on the bundled
+// project: the title's decide button asks for a stage file, and the chosen
+// first stage is played (the title leaves the screen, nothing fails, the
+// game closes in time).
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameProcess.h"
+#include "support/TestFiles.h"
+#include "support/win32/ScreenCapture.h"
+
+namespace {
+
+constexpr int32_t kScreenWidth = 640;
+constexpr int32_t kScreenHeight = 480;
+
+// Holds a key down for ms milliseconds (the game reads the keyboard's
+// state once a frame).
+void HoldKey(WORD vk, int ms)
+{
+    const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
+    PumpFor(ms);
+    keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
+    PumpFor(100);
+}
+
+// The title takes the decide button once it has faded in: pressed until
+// the game's file dialog opens.
+HWND OpenStageDialog(cGameProcess& game, HWND hWnd)
+{
+    for (int tries = 0; tries < 20; ++tries) {
+        SetForegroundWindow(hWnd);
+        HoldKey('Z', 150);
+        if (HWND hDialog = game.WaitForBox("ステージファイルの選択", 500)) {
+            return hDialog;
+        }
+    }
+    return nullptr;
+}
+
+// Types the file's path into the open-file dialog and opens it.
+bool ChooseFile(HWND hDialog, const std::string& path)
+{
+    HWND hName = GetDlgItem(hDialog, 0x47C);  // cmb13
+    if (!hName) {
+        hName = GetDlgItem(hDialog, 0x480);  // edt1
+    }
+    if (!hName) {
+        return false;
+    }
+    SetWindowTextA(hName, path.c_str());
+    PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return true;
+}
+
+// The title picture's top-left corner is not black; play's screen there is.
+bool TitleShown(HWND hWnd)
+{
+    return ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0);
+}
+
+bool WaitForTitleToLeave(HWND hWnd, int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (TitleShown(hWnd)) {
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+            return false;
+        }
+        PumpFor(50);
+    }
+    return true;
+}
+
+TEST(GamePlayTest, TheTitlesDecideButtonLeadsToTheChosenStage)
+{
+    cGameFolder folder;
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(folder.Path()));
+    HWND hWnd = WaitUntilRunning(game);
+    ASSERT_NE(nullptr, hWnd);
+    ASSERT_TRUE(TitleShown(hWnd));
+
+    HWND hDialog = OpenStageDialog(game, hWnd);
+    ASSERT_NE(nullptr, hDialog);
+    ASSERT_TRUE(ChooseFile(hDialog, folder.File("data\\stg4\\World1-1.stg4_533")));
+    SetForegroundWindow(hWnd);
+    ASSERT_TRUE(WaitForTitleToLeave(hWnd, 15000));
+    PumpFor(1500);
+    HoldKey(VK_RIGHT, 600);
+    KeepScreenShot(CaptureClient(hWnd, kScreenWidth, kScreenHeight), "PlayWalkedRight.bmp");
+
+    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
+    EXPECT_TRUE(IsWindow(hWnd));
+    CloseWithinASecond(game, hWnd);
+    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
+}
+
+}  // namespace
