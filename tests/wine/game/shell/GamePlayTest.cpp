@@ -18,17 +18,6 @@ namespace {
 constexpr int32_t kScreenWidth = 640;
 constexpr int32_t kScreenHeight = 480;
 
-// Holds a key down for ms milliseconds (the game reads the keyboard's
-// state once a frame).
-void HoldKey(WORD vk, int ms)
-{
-    const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
-    PumpFor(ms);
-    keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
-    PumpFor(100);
-}
-
 // The title takes the decide button once it has faded in: pressed until
 // the game's file dialog opens.
 HWND OpenStageDialog(cGameProcess& game, HWND hWnd)

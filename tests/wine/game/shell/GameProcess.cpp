@@ -269,3 +269,12 @@ void CloseWithinASecond(cGameProcess& game, HWND hWnd)
     EXPECT_TRUE(game.WaitExit(1000));
     EXPECT_EQ(0u, game.ExitCode());
 }
+
+void HoldKey(WORD vk, int ms)
+{
+    const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
+    PumpFor(ms);
+    keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
+    PumpFor(200);
+}

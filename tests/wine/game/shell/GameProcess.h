@@ -86,3 +86,6 @@ bool WaitUntilRunning(HWND hWnd, int timeoutMs = 30000);
 HWND WaitUntilRunning(cGameProcess& game);
 // Posts WM_CLOSE and gives the game one second to end.
 void CloseWithinASecond(cGameProcess& game, HWND hWnd);
+// Holds a key down for ms milliseconds, then lets the game see it go up
+// (the game reads the keyboard's state once a frame).
+void HoldKey(WORD vk, int ms);

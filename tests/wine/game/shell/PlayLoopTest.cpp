@@ -8,16 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "framework/win32/Win32Platform.h"
 #include "game/play/PlayScene.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/ShellState.h"
-#include "game/shell/win32/GamePartsSetup.h"
 #include "game/shell/win32/GameThreads.h"
-#include "game/shell/win32/GameWindow.h"
 #include "game/shell/win32/InitGame.h"
+#include "GameHere.h"
 #include "GameProcess.h"
 
 namespace {
@@ -59,47 +54,12 @@ sHeroPlace WaitForPlay(int timeoutMs)
     return place;
 }
 
-// Holds a key down for ms milliseconds; the game reads the keyboard's state
-// once a frame.
-void HoldKey(WORD vk, int ms)
-{
-    const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
-    PumpFor(ms);
-    keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
-    PumpFor(200);
-}
-
-bool RunUntilQuit(int timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                return true;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(1);
-    }
-    return false;
-}
-
 TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
 {
     cGameFolder folder;
-    const std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
-    InstallGameParts();
-    HWND hWnd = CreateGameWindow(GetModuleHandleW(nullptr));
+    cGameHere here(folder.Path());
+    HWND hWnd = here.Start("data\\stg4\\World1-1.stg4_533");
     ASSERT_NE(nullptr, hWnd);
-    Win32Platform().SetMainWindow(hWnd);
-    ASSERT_TRUE(InitGame("data\\stg4\\World1-1.stg4_533", SW_SHOWNORMAL));
-    ShellState().bGameThreadUp = 1;
-    ASSERT_TRUE(StartGameThread());
-    SetForegroundWindow(hWnd);
 
     ASSERT_TRUE(WaitForPlay(20000).bRunning);
     // Landed: a second later it stands on the same row, where it was.
@@ -133,7 +93,6 @@ TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
     EXPECT_TRUE(RunUntilQuit(10000));
     EXPECT_FALSE(IsWindow(hWnd));
     UnInitGame();
-    std::filesystem::current_path(old);
 }
 
 }  // namespace
