@@ -18,21 +18,21 @@ void SaveTable(cSampleOutput& out, V& table, const char* path)
     out.Check(SaveRecordTable(table, out.Path(path)), path);
 }
 
-using PathOf = const char* (*)(int32_t);
+using PathOf = const char* (*)(eDbTable);
 
 void SaveTables(cSampleOutput& out, cDatabase& db, PathOf pathOf)
 {
     db.FixNoneRows();
-    SaveTable(out, db.m_cgAnimeSet, pathOf(kDbAnimeSet));
-    SaveTable(out, db.m_cgAnime, pathOf(kDbAnime));
-    SaveTable(out, db.m_cgBmpCharaExc, pathOf(kDbBmpCharaExc));
-    SaveTable(out, db.m_cgSwordType, pathOf(kDbSwordType));
-    SaveTable(out, db.m_cgEffect, pathOf(kDbEffect));
-    SaveTable(out, db.m_cgCharaEffect, pathOf(kDbCharaEffect));
-    SaveTable(out, db.m_cgScrEffect, pathOf(kDbScrEffect));
-    SaveTable(out, db.m_cgPicture, pathOf(kDbPicture));
-    SaveTable(out, db.m_cgSound, pathOf(kDbSound));
-    SaveTable(out, db.m_cgBgm, pathOf(kDbBgm));
+    SaveTable(out, db.m_cgAnimeSet, pathOf(eDbTable::AnimeSet));
+    SaveTable(out, db.m_cgAnime, pathOf(eDbTable::Anime));
+    SaveTable(out, db.m_cgBmpCharaExc, pathOf(eDbTable::BmpCharaExc));
+    SaveTable(out, db.m_cgSwordType, pathOf(eDbTable::SwordType));
+    SaveTable(out, db.m_cgEffect, pathOf(eDbTable::Effect));
+    SaveTable(out, db.m_cgCharaEffect, pathOf(eDbTable::CharaEffect));
+    SaveTable(out, db.m_cgScrEffect, pathOf(eDbTable::ScrEffect));
+    SaveTable(out, db.m_cgPicture, pathOf(eDbTable::Picture));
+    SaveTable(out, db.m_cgSound, pathOf(eDbTable::Sound));
+    SaveTable(out, db.m_cgBgm, pathOf(eDbTable::Bgm));
 }
 
 void SetFrames(cDbAnime& anime, std::initializer_list<std::pair<int32_t, int32_t>> cellsAndTimes)
@@ -123,40 +123,18 @@ cDatabase SampleDatabase()
     return db;
 }
 
-template <class V>
-int32_t Rows(const V& table)
-{
-    return static_cast<int32_t>(table.size());
-}
-
-sDatabaseRows RowsOf(const cDatabase& db)
-{
-    sDatabaseRows rows;
-    rows.AnimeSet = Rows(db.m_cgAnimeSet);
-    rows.Anime = Rows(db.m_cgAnime);
-    rows.BmpCharaExc = Rows(db.m_cgBmpCharaExc);
-    rows.SwordType = Rows(db.m_cgSwordType);
-    rows.Effect = Rows(db.m_cgEffect);
-    rows.CharaEffect = Rows(db.m_cgCharaEffect);
-    rows.ScrEffect = Rows(db.m_cgScrEffect);
-    rows.Picture = Rows(db.m_cgPicture);
-    rows.Sound = Rows(db.m_cgSound);
-    rows.Bgm = Rows(db.m_cgBgm);
-    return rows;
-}
-
 }  // namespace
 
-sDatabaseRows WriteDefaultDatabase(cSampleOutput& out)
+cDatabase WriteDefaultDatabase(cSampleOutput& out)
 {
     cDatabase db;
     SaveTables(out, db, DatabaseDefaultPath);
-    return RowsOf(db);
+    return db;
 }
 
-sDatabaseRows WriteSampleDatabase(cSampleOutput& out)
+cDatabase WriteSampleDatabase(cSampleOutput& out)
 {
     cDatabase db = SampleDatabase();
     SaveTables(out, db, DatabaseDataPath);
-    return RowsOf(db);
+    return db;
 }

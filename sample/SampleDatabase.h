@@ -2,11 +2,11 @@
 // The database tables of the sample project: the factory tables of a new
 // database under default\database, and the sample's own under data\database.
 
-#include "editor/stage/ProjectDatabase.h"
+#include "data/database/Database.h"
 #include "sample/SampleOutput.h"
 
 // The ten tables of a new database, as the editor writes them when it makes
-// them up; returns their row counts.
-sDatabaseRows WriteDefaultDatabase(cSampleOutput& out);
-// The sample's tables; returns their row counts.
-sDatabaseRows WriteSampleDatabase(cSampleOutput& out);
+// them up; returns the database written.
+cDatabase WriteDefaultDatabase(cSampleOutput& out);
+// The sample's tables; returns the database written.
+cDatabase WriteSampleDatabase(cSampleOutput& out);

@@ -6,6 +6,7 @@
 #include "data/project/Palette.h"
 #include "data/project/PrjOption.h"
 #include "data/project/ProjectContext.h"
+#include "data/project/ProjectContextSetup.h"
 #include "editor/stage/ProjectData.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
@@ -21,9 +22,6 @@ namespace {
 
 constexpr int32_t kCommonVarCount = 256;
 
-const char* DataPath(eProjectPath entry) { return ProjectPaths[entry]; }
-const char* DefaultPath(eProjectPath entry) { return ProjectPaths[entry + 1]; }
-
 template <class V>
 const typename V::value_type* EntryOf(const V& list, int32_t index)
 {
@@ -33,10 +31,10 @@ const typename V::value_type* EntryOf(const V& list, int32_t index)
 // What the records see while they are written: the database's row counts,
 // the options' default records and stage-entry inheritance, and the common
 // palette (which must outlive the context).
-cProjectContext ProjectContext(const sDatabaseRows& rows, const cPrjOption& option, const cPalette& common)
+cProjectContext ProjectContext(const cDatabase& database, const cPrjOption& option, const cPalette& common)
 {
     cProjectContext context;
-    SetContextRowCounts(context, rows);
+    SetContextRowCounts(context, database);
     SetContextOptionDefaults(context, option);
     context.SetPaletteCount(ePalette::Common, ePaletteList::Block, static_cast<int32_t>(common.m_BlockList.size()));
     context.SetPaletteCount(ePalette::Common, ePaletteList::Chara, static_cast<int32_t>(common.m_CharaList.size()));
@@ -78,24 +76,24 @@ void SaveStage(cSampleOutput& out, cStage& stage, const std::string& path)
 
 }  // namespace
 
-void WriteDefaultFiles(cSampleOutput& out, const sDatabaseRows& rows)
+void WriteDefaultFiles(cSampleOutput& out, const cDatabase& database)
 {
     sProjectRecords records;
-    records.System.SetMusicRowCount(rows.Bgm);
-    const cProjectContext context = ProjectContext(rows, records.Option, records.Palette);
+    records.System.SetMusicRowCount(database.RowCount(eDbTable::Bgm));
+    const cProjectContext context = ProjectContext(database, records.Option, records.Palette);
     cProjectContextScope scope(context);
     SaveRecords(out, records, DefaultPath);
     cStage newStage;
     SaveStage(out, newStage, std::string("default\\stg4\\") + kTemplateStage);
 }
 
-void WriteSampleFiles(cSampleOutput& out, const sDatabaseRows& rows)
+void WriteSampleFiles(cSampleOutput& out, const cDatabase& database)
 {
     sProjectRecords records;
-    records.System = SampleSystemData(rows.Bgm);
+    records.System = SampleSystemData(database.RowCount(eDbTable::Bgm));
     records.Palette = SampleCommonPalette();
     records.WorldMap = SampleWorldMap();
-    const cProjectContext context = ProjectContext(rows, records.Option, records.Palette);
+    const cProjectContext context = ProjectContext(database, records.Option, records.Palette);
     cProjectContextScope scope(context);
     SaveRecords(out, records, DataPath);
     for (sSampleStage& stage : SampleStages(records.Palette, records.Option, context)) {

@@ -10,10 +10,10 @@ cEditConfig& EditorConfig()
 
 bool LoadEditorConfig()
 {
-    return EditorConfig().Load(ProjectPaths[kPathEditConfig]) == 1;
+    return EditorConfig().Load(ProjectPaths[kPathEditConfig]) == eLoadResult::Loaded;
 }
 
 bool SaveEditorConfig()
 {
-    return EditorConfig().Save(ProjectPaths[kPathEditConfig]) == 1;
+    return EditorConfig().Save(ProjectPaths[kPathEditConfig]);
 }

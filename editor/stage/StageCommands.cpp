@@ -66,7 +66,7 @@ bool LoadStagePaletteFile(sStageDocument& doc, iStageFileHost& host)
     if (!host.ChoosePaletteToOpen(path)) {
         return false;
     }
-    if (!doc.Stage.LoadPalette(path, 0)) {
+    if (doc.Stage.LoadPalette(path) != eLoadResult::Loaded) {
         ReportUnreadable(host, path);
         return false;
     }

@@ -60,3 +60,6 @@ enum class eThreadWait {
 // itself is taken off the queue too). A thread already ended counts as
 // ended even when a quit is waiting.
 eThreadWait WaitForThreadDrainingMessages(HANDLE hThread, WPARAM& exitCode);
+// The same, but the messages that arrive meanwhile are dispatched, so the
+// windows of the calling thread are served while it waits.
+eThreadWait WaitForThreadDispatchingMessages(HANDLE hThread, WPARAM& exitCode);

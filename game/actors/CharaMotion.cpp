@@ -66,11 +66,8 @@ bool cCharaBase::IsStanding() const
     return m_FootCell >= 0 && Play().HitKind(m_FootCell, m_Faction) != kHitNone;
 }
 
-void cCharaBase::LandOnBlock()
+void cCharaBase::ClearJumpState()
 {
-    m_VY = 0.0;
-    m_VY2 = 0.0;
-    m_bContactD = 1;
     m_JumpState = 0;
     m_bAirborne = 0;
     m_bJumping = 0;
@@ -80,6 +77,21 @@ void cCharaBase::LandOnBlock()
     if (!IsPlayer()) {
         m_bAfterCeiling = 0;
     }
+}
+
+void cCharaBase::EndJump()
+{
+    m_bRising = 1;
+    m_bJumping = 1;
+    m_bAfterCeiling = 1;
+}
+
+void cCharaBase::LandOnBlock()
+{
+    m_VY = 0.0;
+    m_VY2 = 0.0;
+    m_bContactD = 1;
+    ClearJumpState();
     m_Y -= static_cast<double>((TruncToInt(m_Bottom) & 31) + 1);
     ClampYStage();
     FireTrigger(kTrigBlock);
@@ -89,10 +101,8 @@ void cCharaBase::LandOnBlock()
 
 void cCharaBase::HitCeiling()
 {
-    m_bRising = 1;
-    m_bJumping = 1;
+    EndJump();
     m_bContactU = 1;
-    m_bAfterCeiling = 1;
     m_VY = 0.0;
     m_VY2 = 0.0;
     m_Y += static_cast<double>(32 - (TruncToInt(m_Y) & 31));
@@ -203,18 +213,37 @@ void cCharaBase::PlaceOnCellY(int32_t row)
     ClampYStage();
 }
 
+void cCharaBase::PlaceAtPoint(double x, double y)
+{
+    const int32_t zoom = m_Chara.m_Giant;
+    m_X = x + m_BaseDrawOffX;
+    m_X -= static_cast<double>((zoom - 1) * (m_BaseW >> 1));
+    ClampX(kClampNone);
+    m_Y = y + m_BaseDrawOffY;
+    ShiftYForScale(zoom, 1);
+    ClampY(kClampNone);
+}
+
 void cCharaBase::OnScaleShiftY(int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
     }
+    ShiftYForScale(newZoom, oldZoom);
+    ClampYStage();
+}
+
+void cCharaBase::ShiftYForScale(int32_t newZoom, int32_t oldZoom)
+{
     const int32_t d = newZoom - oldZoom;
+    if (d == 0) {
+        return;
+    }
     if (Play().System().m_bCompatGiantFlyer) {
         m_Y -= static_cast<double>(d * m_BaseH);
     } else {
         m_Y = m_Y - static_cast<double>(d * m_BaseDrawH) + static_cast<double>(d * m_BaseDrawOffY);
     }
-    ClampYStage();
 }
 
 double JumpSpeed(double heightDots, int32_t control)

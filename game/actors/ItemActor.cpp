@@ -49,6 +49,15 @@ void cItemActor::PlaceOnCell(int32_t column, int32_t row)
     ClampY(kClampArea);
 }
 
+void cItemActor::PlaceAtPoint(double x, double y)
+{
+    m_X = x + m_BaseDrawOffX;
+    m_X -= static_cast<double>((m_Item.m_Giant - 1) * (m_BaseW >> 1));
+    m_Y = y + m_BaseDrawOffY;
+    ClampX(kClampNone);
+    ClampY(kClampNone);
+}
+
 void cItemActor::OnScaleShiftY(int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int32_t kMinHitLevel = 1;
-constexpr int32_t kMaxHitLevel = 19;
 constexpr int32_t kNoTimeLimit = 999;
 enum : int32_t { kVanishEnemies = 0, kVanishBlockEnemies = 1, kVanishItems = 2 };
 
@@ -228,7 +226,7 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     hero.FireTrigger(kTrigStageStart);
     for (auto it = m_Charas.begin(); it != m_Charas.end();) {
         it->FireTrigger(kTrigStageStart);
-        if (it->m_bRemove) {
+        if (it->m_bVanished) {
             it = RemoveChara(it);
         } else if (it->m_HP < 1) {
             HandleCharaDeath(*it);

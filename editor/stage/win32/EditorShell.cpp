@@ -12,7 +12,6 @@
 #include "editor/stage/win32/ProjectLoad.h"
 #include "editor/stage/win32/StageEditor.h"
 #include "editor/stage/win32/StageEditorHost.h"
-#include "framework/DataVersion.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/WindowLayout.h"
@@ -99,7 +98,6 @@ cStageEditorHost& EditorHost()
 bool EditorStartup(HINSTANCE hInstance)
 {
     sEditorShell& shell = EditorShell();
-    SetDataVersion(kDataVersion, false);
     cWin32DataPrompt prompt(nullptr);
     if (!CreateDefaultData(prompt)) {
         return false;

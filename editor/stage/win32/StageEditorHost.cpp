@@ -91,7 +91,7 @@ void cStageEditorHost::EndWait()
 
 bool cStageEditorHost::LoadStage(cStage& stage, const std::string& path)
 {
-    return LoadStageThreaded(stage, path) == 1;
+    return LoadStageThreaded(stage, path) == eLoadResult::Loaded;
 }
 
 // What the history may take: free physical memory, and no more than the

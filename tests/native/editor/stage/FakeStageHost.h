@@ -42,7 +42,7 @@ public:
     bool LoadStage(cStage& stage, const std::string& path) override
     {
         m_Loaded.push_back(path);
-        return m_bLoads && stage.Load(path) == 1;
+        return m_bLoads && stage.Load(path) == eLoadResult::Loaded;
     }
     uint64_t FreeMemory() override { return m_FreeMemory; }
 

@@ -45,7 +45,7 @@ protected:
     void OpenAt(const std::string& path)
     {
         PutBlock(m_Doc.Stage, 1, 1, 0);
-        ASSERT_EQ(1, m_Doc.Stage.Save(path));
+        ASSERT_TRUE(m_Doc.Stage.Save(path));
         m_Doc.Current.m_FilePath = path;
         PutBlock(m_Doc.Stage, 1, 1, 9);
         m_Doc.Current.m_bModified = true;
@@ -64,7 +64,7 @@ TEST_F(StageDocumentTest, SavingOverTheFileKeepsNoBackupAndAnUnchangedStageWrite
     EXPECT_FALSE(m_Doc.Current.m_bModified);
     EXPECT_FALSE(Exists(kBackupPath));
     cStage loaded;
-    ASSERT_EQ(1, loaded.Load(kStagePath));
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(kStagePath));
     EXPECT_EQ(9, BlockAt(loaded, 1, 1));
 
     ASSERT_TRUE(Platform().RemoveFile(kStagePath));

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(WriteFileBytes("Game.exe", BuildPeImage({{1, u"GAME"}})));
         m_Doc.Option.m_bFindGame = 1;
         PutChara(m_Doc.Stage, 0, 0, 3, true);
-        ASSERT_EQ(1, m_Doc.Stage.Save(kStagePath));
+        ASSERT_TRUE(m_Doc.Stage.Save(kStagePath));
         m_Doc.Current.m_FilePath = kStagePath;
         RebuildUndo(m_Doc.Doc, m_Host);
     }
@@ -85,7 +85,7 @@ TEST_F(TestPlayTest, AStageTestPlaySavesThenLaunchesTheGameOnTheStageFile)
     EXPECT_FALSE(m_Doc.Current.m_bPaletteModified);
     EXPECT_TRUE(Platform().PathExists("data\\CommonPalette.cplt4"));
     cStage saved;
-    ASSERT_EQ(1, saved.Load(kStagePath));
+    ASSERT_EQ(eLoadResult::Loaded, saved.Load(kStagePath));
     EXPECT_EQ(9, BlockAt(saved, 1, 1));
     EXPECT_FALSE(m_Doc.Current.m_Undo.IsBuilt());
 

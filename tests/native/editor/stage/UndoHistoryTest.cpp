@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/project/ProjectContext.h"
-#include "data/records/PaletteElement.h"
+#include "data/records/PaletteEntry.h"
 #include "editor/stage/UndoHistory.h"
 #include "FakeStageHost.h"
 #include "support/ReportLogFixture.h"

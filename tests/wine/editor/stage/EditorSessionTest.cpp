@@ -65,7 +65,7 @@ sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
 int16_t BlockInFile(const std::string& path, int32_t x, int32_t y)
 {
     cStage stage;
-    if (stage.Load(path) != 1) {
+    if (stage.Load(path) != eLoadResult::Loaded) {
         return -1;
     }
     return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
@@ -90,7 +90,7 @@ protected:
 TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
 {
     cStage stage;
-    ASSERT_EQ(1, stage.Load(StagePath()));
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(StagePath()));
     int32_t left = 0, top = 0;
     const sCellPick pick = PickCells(stage, left, top);
     ASSERT_GE(pick.SourceX, 0);
