@@ -216,8 +216,11 @@ bool ReadProgramString(FILE* fp, uint32_t id, std::u16string& text)
         return false;
     }
     const uint32_t size = U32(entry + 4);
+    if (size > kMaxStringBlock) {
+        return false;
+    }
     std::vector<uint8_t> block(size);
-    if (size > kMaxStringBlock || !file.ReadRva(U32(entry), size, block.data())) {
+    if (!file.ReadRva(U32(entry), size, block.data())) {
         return false;
     }
     return StringOfBlock(block, id % kStringsPerBlock, text);

@@ -75,6 +75,7 @@ TEST(ProgramStringsTest, DamagedFilesAreRefusedWithinTheirBytes)
         {0x40 + 24 + 96 + 16 + 3, 0x7F},           // resource directory far away
         {kPeSectionFileOffset + 14, 0},            // root without entries
         {kPeSectionFileOffset + 16, 5},            // no string table
+        {kPeSectionFileOffset + 79, 0x7F},         // a string block of 2 GiB
     };
     for (const Damage& d : damages) {
         std::vector<uint8_t> bad = good;
