@@ -134,6 +134,7 @@ void EditorShutdown()
         EditorConfig().m_strLastStage = EditorDocument().Current.m_FilePath;
         SaveEditorConfig();
     }
+    MainWnd().ReleaseStageEditor();
     SaveRecordTable(ProjectData().m_VarNames, ProjectPaths[kPathGValInfo]);
     ReleaseMci(shell.Sounds);
     shell.Music.Release();

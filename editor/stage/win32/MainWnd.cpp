@@ -23,7 +23,8 @@ LRESULT cMainWnd::OnWindowMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPa
     const INT_PTR handled = OnMessage(hWnd, msg, wParam, lParam);
     switch (msg) {
     case WM_DESTROY:
-        DeleteAndNull(m_pStageEditor);
+        // The stage editor's window goes with this one; its object may be
+        // the caller (its close), so it is deleted at shut-down.
         EditorShell().pStageEditor = nullptr;
         PostQuitMessage(0);
         return 0;
@@ -127,8 +128,7 @@ void cMainWnd::OnCopyData(HWND hSender, const COPYDATASTRUCT* pData)
 void cMainWnd::SwitchEditor(WPARAM mode)
 {
     Sleep(100);
-    DeleteAndNull(m_pStageEditor);
-    EditorShell().pStageEditor = nullptr;
+    ReleaseStageEditor();
     if (mode != 1) {
         return;
     }
@@ -146,6 +146,12 @@ void cMainWnd::SwitchEditor(WPARAM mode)
     current.m_bWorldMapModified = bWorldMapModified;
     MapCursor() = sMapCursor();
     CreateStageEditor();
+}
+
+void cMainWnd::ReleaseStageEditor()
+{
+    DeleteAndNull(m_pStageEditor);
+    EditorShell().pStageEditor = nullptr;
 }
 
 void cMainWnd::CreateStageEditor()

@@ -25,6 +25,7 @@ public:
     // state and the map cursor reset).
     void SwitchEditor(WPARAM mode);
     void CreateStageEditor();
+    void ReleaseStageEditor();
     cStageEditor* StageEditor() const { return m_pStageEditor; }
 
 private:
