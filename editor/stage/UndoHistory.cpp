@@ -53,6 +53,21 @@ void RestoreLayer(sLayerSnapshot<R>& snapshot, const cStage& stage, V& layer)
     });
 }
 
+// The flagged layers of the stage with their snapshots in a slot.
+template <class Stage, class F>
+void ForFlaggedLayers(sUndoSlot& slot, Stage& stage, F action)
+{
+    if (slot.Flags & kUndoBlocks) {
+        action(slot.Blocks, stage.m_BlockLayer);
+    }
+    if (slot.Flags & kUndoCharas) {
+        action(slot.Charas, stage.m_CharaLayer);
+    }
+    if (slot.Flags & kUndoItems) {
+        action(slot.Items, stage.m_ItemLayer);
+    }
+}
+
 }  // namespace
 
 int32_t UndoLayerBit(int32_t layer)
@@ -114,15 +129,7 @@ void cUndoHistory::Take(std::deque<sUndoSlot>& ring, int32_t flags, const cStage
 {
     sUndoSlot slot;
     slot.Flags = flags & kUndoAllLayers;
-    if (slot.Flags & kUndoBlocks) {
-        TakeLayer(slot.Blocks, stage, stage.m_BlockLayer);
-    }
-    if (slot.Flags & kUndoCharas) {
-        TakeLayer(slot.Charas, stage, stage.m_CharaLayer);
-    }
-    if (slot.Flags & kUndoItems) {
-        TakeLayer(slot.Items, stage, stage.m_ItemLayer);
-    }
+    ForFlaggedLayers(slot, stage, [&stage](auto& snapshot, const auto& layer) { TakeLayer(snapshot, stage, layer); });
     ring.push_front(std::move(slot));
     // A push empties the redo ring and a step moves a slot from one ring to
     // the other: together they never hold more than the depth.
@@ -148,15 +155,7 @@ bool cUndoHistory::Step(std::deque<sUndoSlot>& from, std::deque<sUndoSlot>& to, 
     sUndoSlot slot = std::move(from.front());
     from.pop_front();
     Take(to, slot.Flags, stage);
-    if (slot.Flags & kUndoBlocks) {
-        RestoreLayer(slot.Blocks, stage, stage.m_BlockLayer);
-    }
-    if (slot.Flags & kUndoCharas) {
-        RestoreLayer(slot.Charas, stage, stage.m_CharaLayer);
-    }
-    if (slot.Flags & kUndoItems) {
-        RestoreLayer(slot.Items, stage, stage.m_ItemLayer);
-    }
+    ForFlaggedLayers(slot, stage, [&stage](auto& snapshot, auto& layer) { RestoreLayer(snapshot, stage, layer); });
     return true;
 }
 

@@ -6,21 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "SeedFile.h"
 #include "tests/support/PeImageBuilder.h"
-
-namespace {
-
-bool Write(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) {
-        return false;
-    }
-    const bool bOk = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-    return std::fclose(fp) == 0 && bOk;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,9 +16,9 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[1];
     const std::vector<sPeString> several = {{1, u"GAME"}, {0, u"zero"}, {17, u"next"}, {1, u"ja", 0x411}};
-    bool bOk = Write(folder + "/game32", BuildPeImage({{1, u"GAME"}}, false));
-    bOk = Write(folder + "/game64", BuildPeImage({{1, u"GAME"}}, true)) && bOk;
-    bOk = Write(folder + "/several", BuildPeImage(several, false)) && bOk;
-    bOk = Write(folder + "/no_strings", BuildPeImage(std::vector<uint8_t>(16, 0), false)) && bOk;
+    bool bOk = WriteSeedFile(folder + "/game32", BuildPeImage({{1, u"GAME"}}, false));
+    bOk = WriteSeedFile(folder + "/game64", BuildPeImage({{1, u"GAME"}}, true)) && bOk;
+    bOk = WriteSeedFile(folder + "/several", BuildPeImage(several, false)) && bOk;
+    bOk = WriteSeedFile(folder + "/no_strings", BuildPeImage(std::vector<uint8_t>(16, 0), false)) && bOk;
     return bOk ? 0 : 1;
 }

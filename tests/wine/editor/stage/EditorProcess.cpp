@@ -8,46 +8,6 @@
 
 namespace {
 
-struct sFind {
-    DWORD Pid;
-    const wchar_t* Class;
-    std::wstring Text;
-    bool bWhole;
-    HWND Found;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* find = reinterpret_cast<sFind*>(lParam);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hWnd, &pid);
-    wchar_t name[64] = {};
-    GetClassNameW(hWnd, name, 64);
-    wchar_t caption[512] = {};
-    GetWindowTextW(hWnd, caption, 512);
-    const std::wstring text = caption;
-    const bool bMatch = find->bWhole ? text == find->Text : text.find(find->Text) != std::wstring::npos;
-    if (pid == find->Pid && lstrcmpW(name, find->Class) == 0 && IsWindowVisible(hWnd) && bMatch) {
-        find->Found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND WaitForProcessWindow(DWORD pid, const std::string& text, bool bWhole, int timeoutMs)
-{
-    HWND hFound = nullptr;
-    WaitUntil(
-        [&] {
-            sFind find = {pid, L"#32770", Cp932ToWide(text), bWhole, nullptr};
-            EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&find));
-            hFound = find.Found;
-            return hFound != nullptr;
-        },
-        timeoutMs);
-    return hFound;
-}
-
 // Without a window manager (Xvfb) Wine waits two seconds for every managed
 // window it takes off the screen: the programs' windows are left unmanaged.
 void KeepWineFromWaitingForAWindowManager(const wchar_t* program)
@@ -146,14 +106,14 @@ bool cEditorProcess::Start(const std::string& folder)
 
 HWND cEditorProcess::WaitForStageEditor(const std::string& titlePart, int timeoutMs)
 {
-    m_hEditor = WaitForProcessWindow(m_Info.dwProcessId, titlePart, false, timeoutMs);
+    m_hEditor = WaitForProcessWindow(m_Info.dwProcessId, L"#32770", titlePart, false, timeoutMs, true);
     PumpFor(300);
     return m_hEditor;
 }
 
 HWND cEditorProcess::WaitForBox(const std::string& caption, int timeoutMs)
 {
-    return WaitForProcessWindow(m_Info.dwProcessId, caption, true, timeoutMs);
+    return WaitForProcessWindow(m_Info.dwProcessId, L"#32770", caption, true, timeoutMs, true);
 }
 
 bool cEditorProcess::ChooseFile(const std::string& caption, const std::string& name)
