@@ -139,6 +139,14 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     Sleep(5000);
     SaveScreenshot("editor_after_test_play");
 
+    // Minimised, the editor hides its windows behind the main window's
+    // taskbar entry; restoring that shows them again.
+    HWND hMain = FindWindowW(L"Marrowquill4", L"Marrowquill4");
+    PostMessageW(hEditor, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hEditor) && IsIconic(hMain); }));
+    PostMessageW(hMain, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && !IsIconic(hMain); }));
+
     // Unsaved work: the question comes first; cancel keeps the editor.
     editor.LeftClick(pick.TargetX - left + 1, pick.TargetY - top);
     PostMessageW(hEditor, WM_CLOSE, 0, 0);
