@@ -147,10 +147,15 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     PostMessageW(hMain, WM_SYSCOMMAND, SC_RESTORE, 0);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && !IsIconic(hMain); }));
 
-    // Unsaved work: the question comes first; cancel keeps the editor.
+    // Unsaved work: the question comes first; cancel keeps the editor. The
+    // main window's close (where the out-of-memory and bad-index paths
+    // lead) asks as well as the stage editor's.
     editor.LeftClick(pick.TargetX - left + 1, pick.TargetY - top);
-    PostMessageW(hEditor, WM_CLOSE, 0, 0);
-    HWND hBox = editor.WaitForBox("保存確認");
+    PostMessageW(hMain, WM_CLOSE, 0, 0);
+    HWND hBox = editor.WaitForBox("終了確認");
+    ASSERT_TRUE(hBox);
+    PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+    hBox = editor.WaitForBox("保存確認");
     ASSERT_TRUE(hBox);
     SaveScreenshot("editor_asks_to_save");
     PostMessageW(hBox, WM_COMMAND, IDCANCEL, 0);
