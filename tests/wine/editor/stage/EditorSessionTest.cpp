@@ -129,13 +129,14 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     // notice lets the next start through while it still runs.
     editor.Keys({VK_F5});
     const std::string log = m_Dir.File("GameStandIn.log");
-    ASSERT_TRUE(WaitUntil([&] { return ReadLines(log).size() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 2; }));
     const std::vector<std::string> first = ReadLines(log);
     EXPECT_NE(std::string::npos, first[0].find(kStage2Name)) << first[0];
     EXPECT_EQ("|5", first[0].substr(first[0].size() - 2)) << first[0];
-    Sleep(2000);
+    EXPECT_EQ("ended", first[1]);
     editor.Keys({VK_F5});
-    EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() == 2; }));
+    EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 3; }));
+    EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() == 4; }));
     Sleep(5000);
     SaveScreenshot("editor_after_test_play");
 
