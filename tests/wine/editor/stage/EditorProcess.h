@@ -31,6 +31,9 @@ public:
     // A dialog of the editor with that caption (a message box, a file
     // dialog).
     HWND WaitForBox(const std::string& caption, int timeoutMs = 20000);
+    // A visible game window (class "Marrowquill4") of another process, or
+    // null.
+    HWND GameWindow() const;
     // Types the name into the file dialog with that caption and presses OK.
     bool ChooseFile(const std::string& caption, const std::string& name);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/stage/Stage.h"
+#include "framework/win32/WideText.h"
 #include "sample/SampleProject.h"
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
@@ -169,6 +170,43 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     EXPECT_EQ(0u, editor.ExitCode());
     EXPECT_EQ(pick.Graphic, BlockInFile(StagePath(), pick.TargetX, pick.TargetY));
     EXPECT_EQ(0, BlockInFile(StagePath(), pick.TargetX + 1, pick.TargetY));
+}
+
+// The game program itself: started shown on the stage file, it plays in
+// its window; closed, it ends and the editor's undo history works again.
+TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
+{
+    ASSERT_TRUE(CopyFileW(Cp932ToWide(MQ_GAME_EXE).c_str(), Cp932ToWide(m_Dir.File("Game.exe")).c_str(), FALSE));
+    const std::string ini = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n";
+    ASSERT_TRUE(WriteFileBytes(m_Dir.File("System.ini"), std::vector<uint8_t>(ini.begin(), ini.end())));
+    const std::string stagePath = m_Dir.File("data\\stg4\\World1-1.stg4_533");
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(stagePath));
+    int32_t left = 0, top = 0;
+    const sCellPick pick = PickCells(stage, left, top);
+    ASSERT_GE(pick.SourceX, 0);
+
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    ASSERT_TRUE(editor.WaitForStageEditor("World1-1.stg4_533"));
+    editor.Keys({VK_F5});
+    HWND hGame = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, 30000));
+    SaveScreenshot("editor_game_playing");
+    PostMessageW(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return editor.GameWindow() == nullptr; }, 20000));
+
+    // The empty pen erases a block; undo puts it back before the save.
+    editor.LeftClick(pick.SourceX - left, pick.SourceY - top);
+    editor.Keys({VK_CONTROL, 'Z'});
+    editor.Keys({VK_CONTROL, 'S'});
+    SaveScreenshot("editor_back_from_game");
+    editor.Close();
+    HWND hBox = editor.WaitForBox("終了確認");
+    ASSERT_TRUE(hBox);
+    PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+    ASSERT_TRUE(editor.WaitExit(10000));
+    EXPECT_EQ(pick.Graphic, BlockInFile(stagePath, pick.SourceX, pick.SourceY));
 }
 
 TEST_F(EditorSessionTest, ASecondEditorOnlySaysSoAndEnds)
