@@ -116,35 +116,12 @@ HWND cEditorProcess::WaitForBox(const std::string& caption, int timeoutMs)
     return WaitForProcessWindow(m_Info.dwProcessId, L"#32770", caption, true, timeoutMs, true);
 }
 
-namespace {
-
-struct sGameFind {
-    DWORD EditorPid;
-    HWND Found;
-};
-
-BOOL CALLBACK FindGameWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* pFind = reinterpret_cast<sGameFind*>(lParam);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hWnd, &pid);
-    wchar_t name[64] = {};
-    GetClassNameW(hWnd, name, 64);
-    if (pid != pFind->EditorPid && pid != GetCurrentProcessId() && lstrcmpW(name, L"Marrowquill4") == 0 &&
-        IsWindowVisible(hWnd)) {
-        pFind->Found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-}  // namespace
-
 HWND cEditorProcess::GameWindow() const
 {
-    sGameFind find = {m_Info.dwProcessId, nullptr};
-    EnumWindows(FindGameWindow, reinterpret_cast<LPARAM>(&find));
-    return find.Found;
+    const DWORD editorPid = m_Info.dwProcessId;
+    return FindVisibleWindow([editorPid](HWND, DWORD pid, const std::wstring& name) {
+        return pid != editorPid && pid != GetCurrentProcessId() && name == L"Marrowquill4";
+    });
 }
 
 bool cEditorProcess::ChooseFile(const std::string& caption, const std::string& name)

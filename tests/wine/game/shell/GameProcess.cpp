@@ -8,48 +8,6 @@ const char* const kTestSystemIni = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync
 
 namespace {
 
-struct sFind {
-    DWORD Pid;
-    const wchar_t* Class;
-    std::wstring Caption;
-    bool bAnyCaption;
-    HWND Found;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* find = reinterpret_cast<sFind*>(lParam);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hWnd, &pid);
-    wchar_t name[64] = {};
-    GetClassNameW(hWnd, name, 64);
-    if (pid != find->Pid || lstrcmpW(name, find->Class) != 0 || !IsWindowVisible(hWnd)) {
-        return TRUE;
-    }
-    wchar_t caption[256] = {};
-    GetWindowTextW(hWnd, caption, 256);
-    if (find->bAnyCaption || find->Caption == caption) {
-        find->Found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::string* pCaption, int timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    do {
-        sFind find = {pid, windowClass, pCaption ? Cp932ToWide(*pCaption) : std::wstring(), pCaption == nullptr,
-                      nullptr};
-        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&find));
-        if (find.Found) {
-            return find.Found;
-        }
-        PumpFor(20);
-    } while (static_cast<int>(GetTickCount() - start) < timeoutMs);
-    return nullptr;
-}
-
 DWORD RunAndWait(const std::string& commandLine)
 {
     std::wstring line = Cp932ToWide(commandLine);
@@ -128,12 +86,12 @@ bool cGameProcess::Start(const std::string& folder, const std::string& commandLi
 
 HWND cGameProcess::WaitForGameWindow(int timeoutMs)
 {
-    return WaitForProcessWindow(m_Info.dwProcessId, L"Marrowquill4", nullptr, timeoutMs);
+    return WaitForProcessWindow(m_Info.dwProcessId, L"Marrowquill4", "", false, timeoutMs, true);
 }
 
 HWND cGameProcess::WaitForBox(const std::string& caption, int timeoutMs)
 {
-    return WaitForProcessWindow(m_Info.dwProcessId, L"#32770", &caption, timeoutMs);
+    return WaitForProcessWindow(m_Info.dwProcessId, L"#32770", caption, true, timeoutMs, true);
 }
 
 bool cGameProcess::WaitExit(DWORD ms)
