@@ -57,64 +57,24 @@ void cGameFolder::WriteSystemIni(const std::string& text)
     EXPECT_TRUE(WriteFileBytes(m_Dir.File("System.ini"), std::vector<uint8_t>(text.begin(), text.end())));
 }
 
-cGameProcess::~cGameProcess()
-{
-    if (m_Info.hProcess) {
-        if (WaitForSingleObject(m_Info.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(m_Info.hProcess, 99);
-            WaitForSingleObject(m_Info.hProcess, 5000);
-        }
-        CloseHandle(m_Info.hProcess);
-        CloseHandle(m_Info.hThread);
-    }
-}
-
 bool cGameProcess::Start(const std::string& folder, const std::string& commandLine, WORD showCommand)
 {
     KeepWineFromWaitingForAWindowManager();
-    std::wstring line = L"\"" + Cp932ToWide(MQ_GAME_EXE) + L"\"";
+    std::string line = std::string("\"") + MQ_GAME_EXE + "\"";
     if (!commandLine.empty()) {
-        line += L" " + Cp932ToWide(commandLine);
+        line += " " + commandLine;
     }
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESHOWWINDOW;
-    si.wShowWindow = showCommand;
-    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, Cp932ToWide(folder).c_str(), &si,
-                          &m_Info) != 0;
+    return Launch(line, folder, showCommand);
 }
 
 HWND cGameProcess::WaitForGameWindow(int timeoutMs)
 {
-    return WaitForProcessWindow(m_Info.dwProcessId, L"Marrowquill4", "", false, timeoutMs, true);
+    return WaitForProcessWindow(ProcessId(), L"Marrowquill4", "", false, timeoutMs, true);
 }
 
 HWND cGameProcess::WaitForBox(const std::string& caption, int timeoutMs)
 {
-    return WaitForProcessWindow(m_Info.dwProcessId, L"#32770", caption, true, timeoutMs, true);
-}
-
-bool cGameProcess::WaitExit(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        const DWORD elapsed = GetTickCount() - start;
-        if (WaitForSingleObject(m_Info.hProcess, 0) == WAIT_OBJECT_0) {
-            return true;
-        }
-        if (elapsed >= ms) {
-            return false;
-        }
-        MsgWaitForMultipleObjects(1, &m_Info.hProcess, FALSE, ms - elapsed, QS_ALLINPUT);
-        PumpFor(0);
-    }
-}
-
-DWORD cGameProcess::ExitCode() const
-{
-    DWORD code = 0xFFFFFFFF;
-    GetExitCodeProcess(m_Info.hProcess, &code);
-    return code;
+    return WaitForProcessWindow(ProcessId(), L"#32770", caption, true, timeoutMs, true);
 }
 
 void PressOk(HWND hBox)
