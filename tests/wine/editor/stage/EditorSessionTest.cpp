@@ -192,6 +192,7 @@ TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
     editor.Keys({VK_F5});
     HWND hGame = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, 30000));
+    Sleep(2000);  // its first frames
     SaveScreenshot("editor_game_playing");
     PostMessageW(hGame, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return editor.GameWindow() == nullptr; }, 20000));
