@@ -11,12 +11,9 @@
 
 #include "GameProcess.h"
 #include "support/TestFiles.h"
-#include "support/win32/ScreenCapture.h"
+#include "support/win32/Screenshot.h"
 
 namespace {
-
-constexpr int32_t kScreenWidth = 640;
-constexpr int32_t kScreenHeight = 480;
 
 // The title takes the decide button once it has faded in: pressed until
 // the game's file dialog opens.
@@ -81,7 +78,7 @@ TEST(GamePlayTest, TheTitlesDecideButtonLeadsToTheChosenStage)
     ASSERT_TRUE(WaitForTitleToLeave(hWnd, 15000));
     PumpFor(1500);
     HoldKey(VK_RIGHT, 600);
-    KeepScreenShot(CaptureClient(hWnd, kScreenWidth, kScreenHeight), "PlayWalkedRight.bmp");
+    SaveScreenshot("game_play_walked_right");
 
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
     EXPECT_TRUE(IsWindow(hWnd));
