@@ -80,17 +80,17 @@ bool WriteReplay(const std::string& path, cInputLog& log, cStage& stage, const c
 }
 
 eReplayRead ReadReplay(const std::string& path, const sReplayReadConfig& config, sReplay& out,
-                       cRecordBase& progress)
+                       cRecordBase* pProgress)
 {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(path, bytes)) {
         return eReplayRead::Missing;
     }
-    return ReadReplayBytes(std::move(bytes), path, config, out, progress);
+    return ReadReplayBytes(std::move(bytes), path, config, out, pProgress);
 }
 
 eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name, const sReplayReadConfig& config,
-                            sReplay& out, cRecordBase& progress)
+                            sReplay& out, cRecordBase* pProgress)
 {
     if (bytes.size() < 4) {
         return eReplayRead::Damaged;
@@ -113,7 +113,7 @@ eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name,
     if (read.HasProgress()) {
         const size_t start = body.size() - static_cast<size_t>(file.Remaining());
         read.Progress.assign(body.begin() + static_cast<std::ptrdiff_t>(start), body.end());
-        if (!read.ReadProgress(progress)) {
+        if (pProgress && !read.ReadProgress(*pProgress)) {
             return eReplayRead::Damaged;
         }
     }

@@ -59,10 +59,11 @@ bool WriteReplay(const std::string& path, cInputLog& log, cStage& stage, const c
 // Reads a replay file. out takes what was read only when the result is
 // Loaded. The progress is read into the record given, which may hold part
 // of a refused file: pass a scratch record and take it on Loaded (a file
-// without progress leaves it untouched).
+// without progress leaves it untouched). Without a record the progress is
+// kept as stored but not read.
 eReplayRead ReadReplay(const std::string& path, const sReplayReadConfig& config, sReplay& out,
-                       cRecordBase& progress);
+                       cRecordBase* pProgress);
 // The same from the file's bytes (the data version first); name stands for
 // the path in reports.
 eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name, const sReplayReadConfig& config,
-                            sReplay& out, cRecordBase& progress);
+                            sReplay& out, cRecordBase* pProgress);

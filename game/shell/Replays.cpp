@@ -49,10 +49,10 @@ eReplayKey cReplays::PollSaveKeys(bool bPlaying, bool bReplayKeys, bool bF1, boo
     return bF1 ? eReplayKey::SaveCurrent : eReplayKey::SavePrevious;
 }
 
-eReplayRead cReplays::Load(const std::string& path, const sReplayReadConfig& config, cRecordBase& scratchProgress)
+eReplayRead cReplays::Load(const std::string& path, const sReplayReadConfig& config, cRecordBase* pScratchProgress)
 {
     sReplay read;
-    const eReplayRead result = ReadReplay(path, config, read, scratchProgress);
+    const eReplayRead result = ReadReplay(path, config, read, pScratchProgress);
     if (result == eReplayRead::Loaded) {
         m_Playing = std::move(read);
     }
@@ -65,11 +65,11 @@ int32_t cReplays::RestartPlayback()
     return m_Playing.Log.m_Seed;
 }
 
-void cReplays::RestoreReplayStart(cStage& stage, cRecordBase& progress) const
+void cReplays::RestoreReplayStart(cStage& stage, cRecordBase* pProgress) const
 {
     stage = m_Playing.Stage;
-    if (m_Playing.HasProgress()) {
-        m_Playing.ReadProgress(progress);
+    if (pProgress && m_Playing.HasProgress()) {
+        m_Playing.ReadProgress(*pProgress);
     }
 }
 

@@ -43,15 +43,15 @@ public:
     // A replay read from its file becomes the one played; the progress is
     // read into the record given only when the whole file was taken (see
     // ReadReplay). Anything but Loaded leaves the replay played before.
-    eReplayRead Load(const std::string& path, const sReplayReadConfig& config, cRecordBase& scratchProgress);
+    eReplayRead Load(const std::string& path, const sReplayReadConfig& config, cRecordBase* pScratchProgress);
     const sReplay& Playing() const { return m_Playing; }
     // The replay from its first frame: its seed.
     int32_t RestartPlayback();
     // The next frame's words; false at the end of the replay.
     bool Fetch(uint16_t& dir, uint16_t& buttons) { return m_Playing.Log.Fetch(dir, buttons); }
-    // The stage and the player's progress as they were at the start of the
-    // replay being played.
-    void RestoreReplayStart(cStage& stage, cRecordBase& progress) const;
+    // The stage and the player's progress (when given) as they were at the
+    // start of the replay being played.
+    void RestoreReplayStart(cStage& stage, cRecordBase* pProgress) const;
 
 private:
     cInputLog m_Current;

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     sReplay replay;
     replay.Version = -1;
     cFuzzProgress progress;
-    if (ReadReplayBytes(std::vector<uint8_t>(data + 1, data + size), "fuzz", config, replay, progress) !=
+    if (ReadReplayBytes(std::vector<uint8_t>(data + 1, data + size), "fuzz", config, replay, &progress) !=
         eReplayRead::Loaded) {
         if (replay.Version != -1) {
             std::abort();
@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<uint8_t> written = FileOf(replay, progress);
     sReplay again;
     cFuzzProgress progressAgain;
-    if (ReadReplayBytes(written, "again", config, again, progressAgain) != eReplayRead::Loaded ||
+    if (ReadReplayBytes(written, "again", config, again, &progressAgain) != eReplayRead::Loaded ||
         again.Log.m_Seed != replay.Log.m_Seed || again.Log.m_Dirs != replay.Log.m_Dirs ||
         again.Log.m_Buttons != replay.Log.m_Buttons || again.Log.m_DirRuns != replay.Log.m_DirRuns ||
         again.Log.m_ButtonRuns != replay.Log.m_ButtonRuns || !progressAgain.IsEqual(progress) ||

@@ -176,7 +176,7 @@ TEST_F(cReplayFileTest, ReadBackGivesTheStageTheLogAndTheProgress)
 
     sReplay replay;
     cTestProgress back;
-    ASSERT_EQ(ReadReplay(path, m_Config, replay, back), eReplayRead::Loaded);
+    ASSERT_EQ(ReadReplay(path, m_Config, replay, &back), eReplayRead::Loaded);
     EXPECT_EQ(replay.Version, kDataVersion);
     EXPECT_TRUE(back.IsEqual(progress));
     EXPECT_EQ(replay.Log.m_Seed, 1234);
@@ -234,7 +234,7 @@ TEST_F(cReplayFileTest, TheReplaysVersionLaysTheProgressOut)
         sReplay replay;
         cTestProgress back;
         back.m_Score = -1;
-        ASSERT_EQ(ReadReplay(path, m_Config, replay, back), eReplayRead::Loaded) << version;
+        ASSERT_EQ(ReadReplay(path, m_Config, replay, &back), eReplayRead::Loaded) << version;
         EXPECT_EQ(back.m_Lives, 2) << version;
         EXPECT_EQ(back.m_Score, version >= 200 ? 77 : -1) << version;
     }
@@ -251,7 +251,7 @@ TEST_F(cReplayFileTest, TheReplaysVersionLaysTheProgressOut)
     sReplay replay;
     cTestProgress untouched;
     untouched.m_Lives = 5;
-    ASSERT_EQ(ReadReplayBytes(bytes.Bytes(), "v172", m_Config, replay, untouched), eReplayRead::Loaded);
+    ASSERT_EQ(ReadReplayBytes(bytes.Bytes(), "v172", m_Config, replay, &untouched), eReplayRead::Loaded);
     EXPECT_FALSE(replay.HasProgress());
     EXPECT_EQ(untouched.m_Lives, 5);
 }
@@ -265,7 +265,7 @@ TEST_F(cReplayFileTest, ACutOrAlteredReplayIsRefusedWhole)
     for (size_t cut = 0; cut < whole.size(); cut += 1 + cut / 8) {
         std::vector<uint8_t> bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
         cTestProgress progress;
-        EXPECT_EQ(ReadReplayBytes(bytes, "cut", m_Config, kept, progress), eReplayRead::Damaged) << cut;
+        EXPECT_EQ(ReadReplayBytes(bytes, "cut", m_Config, kept, &progress), eReplayRead::Damaged) << cut;
         EXPECT_EQ(kept.Version, -7) << cut;
     }
     // The stage's end mark (the last int of the image) changed.
@@ -276,7 +276,7 @@ TEST_F(cReplayFileTest, ACutOrAlteredReplayIsRefusedWhole)
     std::vector<uint8_t> marked = whole;
     marked[imageEnd - 1] ^= 0x40;
     cTestProgress progress;
-    EXPECT_EQ(ReadReplayBytes(marked, "mark", m_Config, kept, progress), eReplayRead::Damaged);
+    EXPECT_EQ(ReadReplayBytes(marked, "mark", m_Config, kept, &progress), eReplayRead::Damaged);
     EXPECT_EQ(kept.Version, -7);
 }
 
@@ -289,8 +289,8 @@ TEST_F(cReplayFileTest, AReplayWithoutAHeroOrAFileIsRefused)
     const std::string path = m_Dir.File("nohero.rpl4_533");
     ASSERT_TRUE(WriteReplay(path, m_Log, stage, settings, progress));
     sReplay replay;
-    EXPECT_EQ(ReadReplay(path, m_Config, replay, progress), eReplayRead::NoPlayer);
-    EXPECT_EQ(ReadReplay(m_Dir.File("none.rpl4_533"), m_Config, replay, progress), eReplayRead::Missing);
+    EXPECT_EQ(ReadReplay(path, m_Config, replay, &progress), eReplayRead::NoPlayer);
+    EXPECT_EQ(ReadReplay(m_Dir.File("none.rpl4_533"), m_Config, replay, &progress), eReplayRead::Missing);
 }
 
 TEST_F(cReplayFileTest, AFileThatCannotBeCreatedIsAFailedWrite)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/data/PlayStage.h"
-#include "game/shell/Replays.h"
+#include "game/shell/GameReplays.h"
 #include "native/game/PlayFixture.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"
@@ -31,19 +31,27 @@ public:
     std::string m_Name;
 };
 
-// The game's side of recording and playback, as the shell's host does it
-// with the replays of the running game.
+// The game's side of recording and playback: the host hands play's replay
+// requests to the game's replays, as the shell's host does.
 class cReplayHost : public cTestHost {
 public:
+    explicit cReplayHost(cStage& stage)
+    {
+        sGameReplaysConfig config;
+        config.pPlayStage = &stage;
+        config.pLoadedStage = &LoadedSettings;
+        config.pProgress = &Keeper;
+        Game.Configure(config);
+    }
     bool ReplayKeys() override { return true; }
     uint32_t ClockMs() override { return 0x2468ACE1u; }
-    void StartRecording(uint32_t seed) override { Replays.StartAttempt(static_cast<int32_t>(seed)); }
-    void AppendReplayWords(uint16_t dir, uint16_t buttons) override { Replays.Record(dir, buttons); }
-    bool FetchReplayWords(uint16_t& dir, uint16_t& buttons) override { return Replays.Fetch(dir, buttons); }
-    uint32_t ReplaySeed() override { return static_cast<uint32_t>(Replays.RestartPlayback()); }
+    void StartRecording(uint32_t seed) override { Game.StartRecording(static_cast<int32_t>(seed)); }
+    void AppendReplayWords(uint16_t dir, uint16_t buttons) override { Game.Replays().Record(dir, buttons); }
+    bool FetchReplayWords(uint16_t& dir, uint16_t& buttons) override { return Game.Replays().Fetch(dir, buttons); }
+    uint32_t ReplaySeed() override { return static_cast<uint32_t>(Game.Replays().RestartPlayback()); }
     bool ReadReplayAgain() override
     {
-        Replays.RestoreReplayStart(*pStage, Progress);
+        Game.RestartPlayback();
         return true;
     }
     // The hero walks and jumps on the keys from every set-up on.
@@ -54,9 +62,10 @@ public:
         }
     }
 
-    cReplays Replays;
+    cStage LoadedSettings;
     cProgress Progress;
-    cStage* pStage = nullptr;
+    cReplayProgress<cProgress> Keeper{Progress};
+    cGameReplays Game;
 };
 
 // The bits of every object play keeps, and of the running stage around them.
@@ -144,7 +153,6 @@ protected:
     // Records the scripted attempt: the state after every frame.
     std::vector<uint64_t> Record(cStage& stage, cReplayHost& host, cPlayScene& scene)
     {
-        host.pStage = &stage;
         scene.UseStage(&stage);
         scene.m_Project.pSystem = &m_System;
         scene.SetStage(0, 1);
@@ -178,34 +186,32 @@ protected:
 
 TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
 {
-    // Recording.
+    // Recording, then saving with F1: the progress as the attempt began.
     const cStage loaded = ScriptStage();
     cStage stage = loaded;
     std::vector<uint64_t> recorded;
     const std::string path = m_Dir.File("script.rpl4_533");
     {
-        cReplayHost host;
+        cReplayHost host(stage);
+        CopyStageSettings(loaded, host.LoadedSettings);
         host.Progress.m_Lives = 3;
         host.Progress.m_Name = "\x83\x73\x83\x62\x83\x76";
         cPlayScene scene(&host);
         cPlayScope scope(scene);
         recorded = Record(stage, host, scene);
-        ASSERT_EQ(host.Replays.Current().FrameCount(), kFrames);
-        cStage settings;
-        CopyStageSettings(loaded, settings);
-        ASSERT_TRUE(WriteReplay(path, host.Replays.Current(), stage, settings, host.Progress));
+        ASSERT_EQ(host.Game.Replays().Current().FrameCount(), kFrames);
+        host.Progress.m_Lives = 1;
+        ASSERT_EQ(host.Game.Save(0, path), eReplayRequest::Done);
     }
 
     // Playback, from the file.
-    cReplayHost host;
+    cStage played;
+    cReplayHost host(played);
     host.Flags().TitleItem = kTitleReplay;
-    sReplayReadConfig config;
-    cProgress progress;
-    ASSERT_EQ(host.Replays.Load(path, config, progress), eReplayRead::Loaded);
-    EXPECT_EQ(progress.m_Lives, 3);
-    EXPECT_EQ(progress.m_Name, "\x83\x73\x83\x62\x83\x76");
-    cStage played = host.Replays.Playing().Stage;
-    host.pStage = &played;
+    ASSERT_EQ(host.Game.Open(path), eReplayRequest::Done);
+    EXPECT_EQ(host.Progress.m_Lives, 3);
+    EXPECT_EQ(host.Progress.m_Name, "\x83\x73\x83\x62\x83\x76");
+    EXPECT_EQ(played.m_FilePath, path);
     cPlayScene scene(&host);
     cPlayScope scope(scene);
     scene.UseStage(&played);
@@ -219,9 +225,12 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
             ASSERT_EQ(scene.m_State, kPlayRunning) << round << " " << frame;
             ASSERT_EQ(StateOf(scene), recorded[static_cast<size_t>(frame)]) << round << " " << frame;
         }
-        // The log is at its end: the next frame sets the replay up again.
+        // The log is at its end: the next frame sets the replay up again,
+        // with the progress as the replay began.
+        host.Progress.m_Lives = 0;
         scene.Frame();
         EXPECT_EQ(scene.m_State, kPlayReady) << round;
+        EXPECT_EQ(host.Progress.m_Lives, 3) << round;
     }
 
     // The same bits in every build: the file, and the state it ends in.
