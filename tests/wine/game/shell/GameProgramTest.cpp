@@ -13,6 +13,9 @@
 
 #include "framework/win32/WideText.h"
 #include "GameProcess.h"
+#include "game/data/PlayStage.h"
+#include "game/play/Input.h"
+#include "game/shell/ReplayFile.h"
 #include "sample/SampleColors.h"
 #include "support/TestFiles.h"
 
@@ -208,6 +211,65 @@ TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
     }
+}
+
+namespace {
+
+// A replay of the bundled project's first stage in its user_data\rpl4,
+// written whole or cut short; its path relative to the project.
+std::string WriteFirstStageReplay(const cGameFolder& folder, bool bWhole)
+{
+    cStage stage;
+    EXPECT_EQ(stage.Load(folder.File("data\\stg4\\World1-1.stg4_533")), eLoadResult::Loaded);
+    cStage settings;
+    CopyStageSettings(stage, settings);
+    cInputLog log;
+    log.m_Seed = 99;
+    for (int32_t frame = 0; frame < 120; ++frame) {
+        log.Append(kDirRight, frame % 40 == 0 ? 1 : 0);
+    }
+    cRecordBase progress;
+    CreateDirectoryW(Cp932ToWide(folder.File("user_data")).c_str(), nullptr);
+    CreateDirectoryW(Cp932ToWide(folder.File("user_data\\rpl4")).c_str(), nullptr);
+    const std::string path = folder.File("user_data\\rpl4\\World1-1_00.rpl4_533");
+    EXPECT_TRUE(WriteReplay(path, log, stage, settings, progress));
+    if (!bWhole) {
+        std::vector<uint8_t> bytes = ReadFileBytes(path);
+        bytes.resize(bytes.size() / 2);
+        EXPECT_TRUE(WriteFileBytes(path, bytes));
+    }
+    return "user_data\\rpl4\\World1-1_00.rpl4_533";
+}
+
+}  // namespace
+
+// Without the replay's own start the game would look for the stage file of
+// the replay's name and end the start with a message.
+TEST(GameProgramTest, AReplayOnTheCommandLinePlaysAsAReplay)
+{
+    cGameFolder folder;
+    const std::string replay = WriteFirstStageReplay(folder, true);
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(folder.Path(), replay));
+    HWND hWnd = WaitUntilRunning(game);
+    ASSERT_NE(nullptr, hWnd);
+    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
+    CloseWithinASecond(game, hWnd);
+    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
+}
+
+TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheGameGoesOn)
+{
+    cGameFolder folder;
+    const std::string replay = WriteFirstStageReplay(folder, false);
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(folder.Path(), replay));
+    EXPECT_EQ(AnswerBox(game, "エラー"), "リプレイファイル " + replay + " の読み込みに失敗しました！");
+    HWND hWnd = WaitUntilRunning(game);
+    ASSERT_NE(nullptr, hWnd);
+    CloseWithinASecond(game, hWnd);
 }
 
 TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)
