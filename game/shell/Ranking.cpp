@@ -6,13 +6,11 @@
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
+#include "framework/RecordVector.h"
 
 namespace {
 
 constexpr size_t kPathBuffer = 260;
-// The smallest stored table and entry: their record blocks and counts.
-constexpr uint32_t kTableBytes = 16;
-constexpr uint32_t kEntryBytes = 16;
 constexpr int32_t kOrdering[kRankingGenres] = {1, 1, 0, 1, 1};
 
 }  // namespace
@@ -38,26 +36,15 @@ const cFieldTable& cRankingTable::Fields() const
 void cRankingTable::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    uint32_t count = 0;
-    if (!file.ReadU32(count) || !file.CheckCount(count, kEntryBytes, "ranking entries")) {
-        return;
-    }
-    m_Entries.assign(count, cRankingEntry());
-    for (cRankingEntry& entry : m_Entries) {
-        entry.Read(file);
-        if (file.Failed()) {
-            return;
-        }
+    if (!file.Failed()) {
+        ReadFreshRecordVector(file, m_Entries);
     }
 }
 
 void cRankingTable::Write(cDataFile& file)
 {
     cRecordBase::Write(file);
-    file.WriteU32(static_cast<uint32_t>(m_Entries.size()));
-    for (cRankingEntry& entry : m_Entries) {
-        entry.Write(file);
-    }
+    WriteRecordVector(file, m_Entries);
 }
 
 int32_t cRankingTable::FindRank(int32_t value) const
@@ -93,16 +80,8 @@ void cRankingTable::Reset()
 void cRankingSet::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    uint32_t count = 0;
-    if (!file.ReadU32(count) || !file.CheckCount(count, kTableBytes, "ranking tables")) {
+    if (file.Failed() || !ReadFreshRecordVector(file, m_Tables)) {
         return;
-    }
-    m_Tables.assign(count, cRankingTable());
-    for (cRankingTable& table : m_Tables) {
-        table.Read(file);
-        if (file.Failed()) {
-            return;
-        }
     }
     if (file.Version() < kVersionRankingGenres) {
         m_Tables.resize(kRankingGenres);
@@ -114,10 +93,7 @@ void cRankingSet::Read(cDataFile& file)
 void cRankingSet::Write(cDataFile& file)
 {
     cRecordBase::Write(file);
-    file.WriteU32(static_cast<uint32_t>(m_Tables.size()));
-    for (cRankingTable& table : m_Tables) {
-        table.Write(file);
-    }
+    WriteRecordVector(file, m_Tables);
 }
 
 void cRankingSet::Reset()

@@ -14,24 +14,7 @@ namespace {
 
 std::vector<uint8_t> BytesOf(cRankingSet& set)
 {
-    std::vector<uint8_t> bytes;
-    FILE* fp = std::tmpfile();
-    if (!fp) {
-        return bytes;
-    }
-    {
-        cDataFile file(fp, "ranking", true);
-        set.Write(file);
-        file.FlushBuffer();
-        std::fflush(fp);
-        std::rewind(fp);
-        uint8_t buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) {
-            bytes.insert(bytes.end(), buffer, buffer + n);
-        }
-    }
-    return bytes;
+    return WrittenBytes([&set](cDataFile& file) { set.Write(file); });
 }
 
 }  // namespace

@@ -5,55 +5,26 @@
 // end (as far as a bounded playback goes), and written back and read again
 // it gives the same log, stage and progress.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "FuzzData.h"
+#include "FuzzProgress.h"
 #include "game/shell/ReplayFile.h"
 
 namespace {
-
-// A progress record with numbers of both sizes, an array and strings.
-class cFuzzProgress : public cRecordBase {
-public:
-    cFuzzProgress() { Clear(); }
-    const cFieldTable& Fields() const override
-    {
-        static const cFieldTable s_Fields(*this, {Num(m_Lives), Num(m_Flags), Num(m_Music).From(166), Str(m_Stem),
-                                                  Str(m_Name)});
-        return s_Fields;
-    }
-    int32_t m_Lives;
-    uint8_t m_Flags[6];
-    int16_t m_Music;
-    std::string m_Stem;
-    std::string m_Name;
-};
 
 constexpr int64_t kPlayedFrames = 200000;
 
 std::vector<uint8_t> FileOf(sReplay& replay, cRecordBase& progress)
 {
-    std::vector<uint8_t> bytes;
-    FILE* fp = std::tmpfile();
-    if (!fp) {
-        return bytes;
-    }
-    {
-        cDataFile file(fp, "replay", true);
+    return WrittenBytes([&](cDataFile& file) {
         file.WriteI32(kDataVersion);
         WriteReplayTo(file, replay.Log, replay.Stage, replay.Stage, progress);
-        file.FlushBuffer();
-        std::fflush(fp);
-        std::rewind(fp);
-        uint8_t buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) {
-            bytes.insert(bytes.end(), buffer, buffer + n);
-        }
-    }
-    return bytes;
+    });
 }
 
 }  // namespace

@@ -7,83 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "FuzzProgress.h"
+#include "SeedFiles.h"
 #include "data/FormatVersions.h"
 #include "data/stage/Stage.h"
 #include "game/shell/ReplayFile.h"
 
 namespace {
 
-class cSeedProgress : public cRecordBase {
-public:
-    cSeedProgress() { Clear(); }
-    const cFieldTable& Fields() const override
-    {
-        static const cFieldTable s_Fields(*this, {Num(m_Lives), Num(m_Flags), Num(m_Music).From(166), Str(m_Stem),
-                                                  Str(m_Name)});
-        return s_Fields;
-    }
-    int32_t m_Lives;
-    uint8_t m_Flags[6];
-    int16_t m_Music;
-    std::string m_Stem;
-    std::string m_Name;
-};
-
-// A floor, the hero and a character holding an item.
-cStage SeedStage()
-{
-    cStage stage;
-    stage.SetDefaults();
-    stage.SetSize(8, 5, 0, 0);
-    stage.m_Name = "見本\r\n";
-    cEdBlock floor;
-    floor.m_GraphicNo = 2;
-    for (int32_t x = 0; x < 8; ++x) {
-        stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, 4))] = floor;
-    }
-    cEdChara hero;
-    hero.m_GraphicNo = 3;
-    hero.m_Control = 0;
-    stage.PutChara(stage.CellIndex(1, 3), hero);
-    cEdChara enemy = hero;
-    enemy.m_Control = 1;
-    enemy.m_HoldItem = 1;
-    stage.PutChara(stage.CellIndex(5, 3), enemy);
-    cEdItem item;
-    item.m_GraphicNo = 4;
-    stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(5, 3))] = item;
-    return stage;
-}
-
 bool WriteSeed(const std::string& path, int32_t version, const cInputLog& frames, uint8_t options)
 {
-    const std::string body = path + ".body";
-    DataFilePtr file = OpenDataWrite(body, version);
-    if (!file) {
-        return false;
-    }
-    cStage stage = SeedStage();
-    cInputLog log = frames;
-    cSeedProgress progress;
-    progress.m_Lives = 3;
-    progress.m_Music = 2;
-    progress.m_Stem = "data\\stg4\\World1.";
-    progress.m_Name = "aaa";
-    WriteReplayTo(*file, log, stage, stage, progress);
-    if (!CloseFile(file)) {
-        return false;
-    }
-    FILE* in = std::fopen(body.c_str(), "rb");
-    FILE* out = std::fopen(path.c_str(), "wb");
-    bool bOk = in && out && std::fputc(options, out) != EOF;
-    int c;
-    while (bOk && in && (c = std::fgetc(in)) != EOF) {
-        bOk = std::fputc(c, out) != EOF;
-    }
-    if (in) std::fclose(in);
-    if (out) bOk = std::fclose(out) == 0 && bOk;
-    std::remove(body.c_str());
-    return bOk;
+    return WriteSeedWithOptions(path, version, options, [&frames](cDataFile& file) {
+        cStage stage = SeedSampleStage();
+        cInputLog log = frames;
+        cFuzzProgress progress;
+        progress.m_Lives = 3;
+        progress.m_Music = 2;
+        progress.m_Stem = "data\\stg4\\World1.";
+        progress.m_Name = "aaa";
+        WriteReplayTo(file, log, stage, stage, progress);
+    });
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ void CloseWithinASecond(cGameProcess& game, HWND hWnd)
     EXPECT_EQ(0u, game.ExitCode());
 }
 
+// The game runs with no message and no failure in its report, and closes.
+void ExpectRunsWithoutFailures(cGameProcess& game, const cGameFolder& folder)
+{
+    HWND hWnd = WaitUntilRunning(game);
+    ASSERT_NE(nullptr, hWnd);
+    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
+    CloseWithinASecond(game, hWnd);
+    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
+}
+
 class GameDisplayTest : public testing::TestWithParam<int> {};
 
 TEST_P(GameDisplayTest, RunsTheBundledProjectWithItsCounterAndEndsWithinASecondOfClose)
@@ -204,13 +216,7 @@ TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
     cGameProcess game;
     // Only World1-1.stg4_533 exists: the name is found by its newest version.
     ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\World1-1.stg4_100"));
-    HWND hWnd = WaitUntilRunning(game);
-    ASSERT_NE(nullptr, hWnd);
-    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
-    CloseWithinASecond(game, hWnd);
-    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
-        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
-    }
+    ExpectRunsWithoutFailures(game, folder);
 }
 
 namespace {
@@ -251,13 +257,7 @@ TEST(GameProgramTest, AReplayOnTheCommandLinePlaysAsAReplay)
     const std::string replay = WriteFirstStageReplay(folder, true);
     cGameProcess game;
     ASSERT_TRUE(game.Start(folder.Path(), replay));
-    HWND hWnd = WaitUntilRunning(game);
-    ASSERT_NE(nullptr, hWnd);
-    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
-    CloseWithinASecond(game, hWnd);
-    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
-        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
-    }
+    ExpectRunsWithoutFailures(game, folder);
 }
 
 TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheGameGoesOn)
