@@ -118,3 +118,6 @@ private:
     DDSurfaceLock m_Lock;
     bool m_bLocked = false;
 };
+
+// The back buffer as a 24-bit picture at path, to be looked at.
+bool SaveBackBufferPicture(const sMode& mode, const std::string& path);
