@@ -98,18 +98,6 @@ void CloseWithinASecond(cGameProcess& game, HWND hWnd)
     EXPECT_EQ(0u, game.ExitCode());
 }
 
-// The game runs with no message and no failure in its report, and closes.
-void ExpectRunsWithoutFailures(cGameProcess& game, const cGameFolder& folder)
-{
-    HWND hWnd = WaitUntilRunning(game);
-    ASSERT_NE(nullptr, hWnd);
-    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
-    CloseWithinASecond(game, hWnd);
-    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
-        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
-    }
-}
-
 class GameDisplayTest : public testing::TestWithParam<int> {};
 
 TEST_P(GameDisplayTest, RunsTheBundledProjectWithItsCounterAndEndsWithinASecondOfClose)
@@ -197,14 +185,29 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
     CloseWithinASecond(first, hWnd);
 }
 
+// Runs the game on a command line until its frames show, then closes it;
+// whether the title picture showed (its top-left corner is not black; no
+// other scene draws yet).
+bool RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
+{
+    cGameProcess game;
+    EXPECT_TRUE(game.Start(folder.Path(), commandLine));
+    HWND hWnd = WaitUntilRunning(game);
+    if (!hWnd) {
+        ADD_FAILURE() << "the game did not run";
+        return false;
+    }
+    PumpFor(500);
+    const bool bTitle = ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0);
+    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
+    CloseWithinASecond(game, hWnd);
+    return bTitle;
+}
+
 TEST(GameProgramTest, AMissingStartFileIsLoggedAndTheTitleShows)
 {
     cGameFolder folder;
-    cGameProcess game;
-    ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\Nowhere.stg4_533"));
-    HWND hWnd = WaitUntilRunning(game);
-    ASSERT_NE(nullptr, hWnd);
-    CloseWithinASecond(game, hWnd);
+    EXPECT_TRUE(RunOnCommandLine(folder, "data\\stg4\\Nowhere.stg4_533"));
     const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
     EXPECT_NE(report.end(), std::find(report.begin(), report.end(),
                                       "「data\\stg4\\Nowhere.stg4_533」の読み込みに失敗しました！"));
@@ -213,15 +216,17 @@ TEST(GameProgramTest, AMissingStartFileIsLoggedAndTheTitleShows)
 TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
 {
     cGameFolder folder;
-    cGameProcess game;
-    // Only World1-1.stg4_533 exists: the name is found by its newest version.
-    ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\World1-1.stg4_100"));
-    ExpectRunsWithoutFailures(game, folder);
+    // Only World1-1.stg4_533 exists: the name is found by its newest version,
+    // loaded, and the game goes to play (which has no scene yet).
+    EXPECT_FALSE(RunOnCommandLine(folder, "data\\stg4\\World1-1.stg4_100"));
+    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
 }
 
 namespace {
 
-// A replay of the bundled project's first stage in its user_data\rpl4,
+// A replay of the bundled project's first stage in its user_data\\rpl4,
 // written whole or cut short; its path relative to the project.
 std::string WriteFirstStageReplay(const cGameFolder& folder, bool bWhole)
 {
@@ -249,18 +254,19 @@ std::string WriteFirstStageReplay(const cGameFolder& folder, bool bWhole)
 
 }  // namespace
 
-// Without the replay's own start the game would look for the stage file of
-// the replay's name and end the start with a message.
+// The replay is read and the game goes to play; were it taken for a stage
+// file, the stage of the replay's name would be looked for and the start
+// would end with a message.
 TEST(GameProgramTest, AReplayOnTheCommandLinePlaysAsAReplay)
 {
     cGameFolder folder;
-    const std::string replay = WriteFirstStageReplay(folder, true);
-    cGameProcess game;
-    ASSERT_TRUE(game.Start(folder.Path(), replay));
-    ExpectRunsWithoutFailures(game, folder);
+    EXPECT_FALSE(RunOnCommandLine(folder, WriteFirstStageReplay(folder, true)));
+    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
 }
 
-TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheGameGoesOn)
+TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheTitleShows)
 {
     cGameFolder folder;
     const std::string replay = WriteFirstStageReplay(folder, false);
@@ -269,6 +275,8 @@ TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheGameGoesOn)
     EXPECT_EQ(AnswerBox(game, "エラー"), "リプレイファイル " + replay + " の読み込みに失敗しました！");
     HWND hWnd = WaitUntilRunning(game);
     ASSERT_NE(nullptr, hWnd);
+    PumpFor(500);
+    EXPECT_NE(ScreenPixel(hWnd, 4, 4), RGB(0, 0, 0)) << "the title";
     CloseWithinASecond(game, hWnd);
 }
 
