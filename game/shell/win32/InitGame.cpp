@@ -282,7 +282,8 @@ bool StartOnFile(sShellState& state, cDataPrompt&)
         }
         state.bStageTestPlay = 1;
         scenes.m_GameMode = kReplayMode;
-        scenes.m_RankingOn = SystemData.m_cgModes.IsValidIndex(kReplayMode) ? SystemData.m_cgModes[kReplayMode].m_bRanking : 0;
+        const auto& modes = SystemData.m_cgModes;
+        scenes.m_RankingOn = modes.IsValidIndex(kReplayMode) ? modes[kReplayMode].m_bRanking : 0;
         scenes.m_TitleItem = kReplayTitleItem;
         scenes.m_Current = kScenePlay;
         scenes.m_Previous = kSceneTitle;
