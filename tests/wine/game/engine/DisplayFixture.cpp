@@ -353,6 +353,17 @@ bool cReadBack::Matches(int32_t x, int32_t y, int32_t colourNumber) const
            std::abs(channel(m_Format.BlueShift, m_Format.BlueMax) - want.Blue) <= 9;
 }
 
+void cDisplayFixture::MakeFilledPicture(DDSURFACEDATA* pSurface, int32_t width, int32_t height, uint8_t colour)
+{
+    const std::string path = m_Dir.File("Filled.bmp");
+    ASSERT_TRUE(WriteFileBytes(path, MakeBitmap8(width, height, TestPalette(), [colour](int32_t, int32_t) {
+                                   return colour;
+                               })));
+    sPictureOptions o;
+    o.BitsPerPixel = DDBitsPerPixel();
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(pSurface, path.c_str(), o));
+}
+
 bool SaveBackBufferPicture(const sMode& mode, const std::string& path)
 {
     cReadBack rb(mode);

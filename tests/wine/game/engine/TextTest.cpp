@@ -17,13 +17,7 @@ class cTextFixture : public cDisplayFixture {
 protected:
     void MakeFont()
     {
-        const std::string box = m_Dir.File("Box.bmp");
-        ASSERT_TRUE(WriteFileBytes(box, MakeBitmap8(400, 120, TestPalette(), [](int32_t, int32_t) {
-                                       return static_cast<uint8_t>(kBoxColour);
-                                   })));
-        sPictureOptions o;
-        o.BitsPerPixel = DDBitsPerPixel();
-        ASSERT_EQ(0, DDCreateSurfaceFromFile(&m_Box, box.c_str(), o));
+        ASSERT_NO_FATAL_FAILURE(MakeFilledPicture(&m_Box, 400, 120, kBoxColour));
         sFontConfig c;
         c.Face = "ＭＳ ゴシック";
         c.CharWidth = 10;

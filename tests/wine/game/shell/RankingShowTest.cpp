@@ -20,13 +20,7 @@ class cRankingShowTest : public cDisplayFixture, public testing::WithParamInterf
 protected:
     void MakeFont()
     {
-        const std::string box = m_Dir.File("Box.bmp");
-        ASSERT_TRUE(WriteFileBytes(box, MakeBitmap8(320, 400, TestPalette(), [](int32_t, int32_t) {
-                                       return static_cast<uint8_t>(kBoxColour);
-                                   })));
-        sPictureOptions o;
-        o.BitsPerPixel = DDBitsPerPixel();
-        ASSERT_EQ(0, DDCreateSurfaceFromFile(&m_Box, box.c_str(), o));
+        ASSERT_NO_FATAL_FAILURE(MakeFilledPicture(&m_Box, 320, 400, kBoxColour));
         sFontConfig c;
         c.Face = "ＭＳ ゴシック";
         c.CharWidth = 8;
