@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/shell/GameParts.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
@@ -37,8 +38,9 @@ TEST(GameLoopTest, FramesRunAt60ASecondAndAFailedRequestClosesTheGameInOrder)
     HANDLE hGameThread = nullptr;
     ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thGame.Handle(), GetCurrentProcess(), &hGameThread,
                                 SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, 0));
-    // A request that fails is reported as failed and closes the game (no
-    // replays to save yet).
+    // A request that fails is reported as failed and closes the game (here
+    // a replay save whose work is taken away).
+    GameParts().SaveReplay = nullptr;
     EXPECT_EQ(eRequestResult::Failed, SendWindowRequest(kMsgSaveReplay, 0));
     EXPECT_TRUE(RunUntilQuit(10000));
     EXPECT_EQ(nullptr, thGame.Handle());
