@@ -3,6 +3,7 @@
 #include "data/project/SystemData.h"
 #include "framework/Platform.h"
 #include "game/data/GameGlobals.h"
+#include "game/shell/GameReplays.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameParts.h"
 #include "game/shell/ShellState.h"
@@ -71,6 +72,36 @@ bool cShellPlayHost::RestartFreePlay(const std::string& path)
 {
     const auto start = GameParts().StartFreePlay;
     return start && start(path, false);
+}
+
+bool cShellPlayHost::FetchReplayWords(uint16_t& dir, uint16_t& buttons)
+{
+    return GameReplays().Replays().Fetch(dir, buttons);
+}
+
+void cShellPlayHost::AppendReplayWords(uint16_t dir, uint16_t buttons)
+{
+    GameReplays().Replays().Record(dir, buttons);
+}
+
+uint32_t cShellPlayHost::ReplaySeed()
+{
+    return static_cast<uint32_t>(GameReplays().RestartPlayback());
+}
+
+void cShellPlayHost::StartRecording(uint32_t seed)
+{
+    GameReplays().StartRecording(static_cast<int32_t>(seed));
+}
+
+bool cShellPlayHost::ReplayKeys()
+{
+    return SystemData.m_bReplayKeys != 0;
+}
+
+void cShellPlayHost::ClearReplayLogs()
+{
+    GameReplays().ClearLogs();
 }
 
 void cShellPlayHost::CursorSet(int32_t row)

@@ -4,7 +4,7 @@
 // and the part of what play asks of the game (cPlayHost) that needs no
 // window: the running mode's flags, the players' input records, the fades
 // and scene switches of the scene manager, the lives of the running game,
-// the cursor of play's menus and the stage music playing. Sounds, music
+// the cursor of play's menus, the stage music playing and the replays. Sounds, music
 // requests, keys read directly and the pause thread go through the main
 // window and its threads (cGamePlayHost, win32/).
 
@@ -60,6 +60,15 @@ public:
     // Free play on a stage file starts again on that file.
     bool RestartFreePlay(const std::string& path) override;
     void SwitchToNextScene() override { m_Manager.FinishLeave(kScenePlay); }
+
+    // Replays: the game's replays record the live frames of a project that
+    // keeps replays and play back the replay read.
+    bool FetchReplayWords(uint16_t& dir, uint16_t& buttons) override;
+    void AppendReplayWords(uint16_t dir, uint16_t buttons) override;
+    uint32_t ReplaySeed() override;
+    void StartRecording(uint32_t seed) override;
+    bool ReplayKeys() override;
+    void ClearReplayLogs() override;
 
     void CursorSet(int32_t row) override;
     // Up and down of player 1's direction word (after its key repeat) move

@@ -14,6 +14,7 @@
 #include "game/shell/win32/GameSounds.h"
 #include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
+#include "game/shell/win32/ReplayRequests.h"
 
 namespace {
 
@@ -93,6 +94,11 @@ cGamePlayHost::cGamePlayHost() : cShellPlayHost(SceneManager())
 void cGamePlayHost::PlaySe(int32_t n)
 {
     SendToMainWindow(kMsgPlaySound, static_cast<WPARAM>(n), 0);
+}
+
+int cGamePlayHost::CheckReplaySaveKeys()
+{
+    return ::CheckReplaySaveKeys(Flags().TitleItem == kTitleReplay, ReplayKeys());
 }
 
 void cGamePlayHost::PlayCursorSe()

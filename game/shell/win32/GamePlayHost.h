@@ -14,6 +14,8 @@ public:
     cGamePlayHost();
 
     void PlaySe(int32_t n) override;
+    // F1 and F2 save the current and the previous attempt's replay.
+    int CheckReplaySaveKeys() override;
     // The stage music: its loop flag kept for the main window, which plays
     // the music row (row 0 stops the music).
     void RequestMusic(int32_t musicNo, int32_t bLoop) override;

@@ -1,6 +1,7 @@
 // What the shell gives stage play: the lives a new play begins with by the
-// running mode, and the menu cursor of play moving over its rows with
-// player 1's up and down, wrapping round, with the cursor sound.
+// running mode, the menu cursor of play moving over its rows with player
+// 1's up and down, wrapping round, with the cursor sound, and the frames of
+// play recorded into the game's replays.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "game/play/Input.h"
 #include "game/play/PlayValues.h"
 #include "game/shell/GameInput.h"
+#include "game/shell/GameReplays.h"
 #include "game/shell/ShellPlayHost.h"
 #include "game/shell/ShellState.h"
 
@@ -83,6 +85,26 @@ TEST_F(ShellPlayHostTest, TheMenuCursorWrapsRoundItsRowsWithTheCursorSound)
     m_Host.CursorPos(x, y);
     EXPECT_EQ(100, y);
     EXPECT_EQ(2u, m_Host.Sounds.size());
+}
+
+// Live frames go into the current attempt's log, which a new attempt keeps
+// as the previous one; a new play empties both.
+TEST_F(ShellPlayHostTest, PlayRecordsItsFramesIntoTheGamesReplays)
+{
+    cReplays& replays = GameReplays().Replays();
+    SystemData.m_bReplayKeys = 1;
+    EXPECT_TRUE(m_Host.ReplayKeys());
+    m_Host.StartRecording(7);
+    m_Host.AppendReplayWords(kDirRight, 1);
+    m_Host.AppendReplayWords(kDirLeft, 0);
+    EXPECT_EQ(2, replays.Current().FrameCount());
+    m_Host.StartRecording(8);
+    EXPECT_TRUE(replays.Current().IsEmpty());
+    EXPECT_EQ(2, replays.Previous().FrameCount());
+    m_Host.ClearReplayLogs();
+    EXPECT_TRUE(replays.Previous().IsEmpty());
+    SystemData.m_bReplayKeys = 0;
+    EXPECT_FALSE(m_Host.ReplayKeys());
 }
 
 }  // namespace
