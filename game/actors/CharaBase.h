@@ -91,7 +91,7 @@ struct sDrawInfo {
     int32_t ColourOp = 0;
 };
 
-// Where the character that was run into stood.
+// The box of the block character ridden, as last seen standing on it.
 struct sBumpRecord {
     double X = 0.0, Y = 0.0, Right = 0.0, Bottom = 0.0;
 };
@@ -134,10 +134,10 @@ struct sCharaState {
     int32_t m_bContactR = 0;
     int32_t m_bContactU = 0;
     int32_t m_bContactD = 0;
-    int32_t m_bBumped = 0;
-    int32_t m_bStanding = 0;
-    int32_t m_BumpedId = 0;
-    sBumpRecord m_Bump;
+    int32_t m_bBumped = 0;             // pushed aside by a block character other than the mount
+    int32_t m_bStanding = 0;           // rides a block character (its mount)
+    int32_t m_BumpedId = 0;            // the mount's id
+    sBumpRecord m_Bump;                // the mount's box
     double m_Saved[4] = {0.0, 0.0, 0.0, 0.0};  // x, y, right, bottom before the moves
     int32_t m_HP = 0;
     cGauge m_HpGauge;
@@ -158,10 +158,6 @@ struct sCharaState {
     // Kept by stage play: collision, block characters, removal.
     int32_t m_AirCount = 0;            // floor tests in a row without ground
     int32_t m_LandedCell = -1;         // the block last landed on
-    int32_t m_bRiding = 0;             // stands on a block character
-    int32_t m_MountId = 0;
-    double m_MountBox[4] = {0.0, 0.0, 0.0, 0.0};
-    int32_t m_bPushed = 0;
     int32_t m_CrushGrace = 0;          // sub-steps a summoned block spares it
     int32_t m_bRemove = 0;             // leave quietly
     int32_t m_bCondMet = 0;            // appearance conditions held once
@@ -248,6 +244,16 @@ public:
     bool IsStanding() const;
     void LandOnBlock();
     void HitCeiling();
+    // A landing's end of the jump: jump flags, airborne, impact and air
+    // counter cleared (for a character also its ceiling hold).
+    void ClearJumpState();
+    // A ceiling's end of the jump: the lift is over and the hold ends.
+    void EndJump();
+    // Puts the box's top-left corner at a point with the anchor offsets and
+    // the zoom's shift, as placing on a cell does.
+    void PlaceAtPoint(double x, double y);
+    void PlaceAtX(double x);
+    void PlaceAtY(double y);
     void StopVertical(int32_t bBumped);
     void ApplyImpact(int32_t strength, double dx, double dy);
     void ImpactFromChara(const cCharaBase& attacker);

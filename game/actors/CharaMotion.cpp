@@ -66,11 +66,8 @@ bool cCharaBase::IsStanding() const
     return m_FootCell >= 0 && Play().HitKind(m_FootCell, m_Faction) != kHitNone;
 }
 
-void cCharaBase::LandOnBlock()
+void cCharaBase::ClearJumpState()
 {
-    m_VY = 0.0;
-    m_VY2 = 0.0;
-    m_bContactD = 1;
     m_JumpState = 0;
     m_bAirborne = 0;
     m_bJumping = 0;
@@ -80,6 +77,21 @@ void cCharaBase::LandOnBlock()
     if (!IsPlayer()) {
         m_bAfterCeiling = 0;
     }
+}
+
+void cCharaBase::EndJump()
+{
+    m_bRising = 1;
+    m_bJumping = 1;
+    m_bAfterCeiling = 1;
+}
+
+void cCharaBase::LandOnBlock()
+{
+    m_VY = 0.0;
+    m_VY2 = 0.0;
+    m_bContactD = 1;
+    ClearJumpState();
     m_Y -= static_cast<double>((TruncToInt(m_Bottom) & 31) + 1);
     ClampYStage();
     FireTrigger(kTrigBlock);
@@ -89,10 +101,8 @@ void cCharaBase::LandOnBlock()
 
 void cCharaBase::HitCeiling()
 {
-    m_bRising = 1;
-    m_bJumping = 1;
+    EndJump();
     m_bContactU = 1;
-    m_bAfterCeiling = 1;
     m_VY = 0.0;
     m_VY2 = 0.0;
     m_Y += static_cast<double>(32 - (TruncToInt(m_Y) & 31));
@@ -191,14 +201,30 @@ void cCharaBase::PlaceOnCell(int32_t column, int32_t row)
 
 void cCharaBase::PlaceOnCellX(int32_t column)
 {
-    m_X = (column + Play().m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
-    ShiftForScale(m_Chara.m_Giant, 1);
-    ClampXStage();
+    PlaceAtX((column + Play().m_ScrollX.m_Margin) * 32.0 + 0.5);
 }
 
 void cCharaBase::PlaceOnCellY(int32_t row)
 {
-    m_Y = (row + Play().m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
+    PlaceAtY((row + Play().m_ScrollY.m_Margin) * 32.0);
+}
+
+void cCharaBase::PlaceAtPoint(double x, double y)
+{
+    PlaceAtX(x);
+    PlaceAtY(y);
+}
+
+void cCharaBase::PlaceAtX(double x)
+{
+    m_X = x + m_BaseDrawOffX;
+    ShiftForScale(m_Chara.m_Giant, 1);
+    ClampXStage();
+}
+
+void cCharaBase::PlaceAtY(double y)
+{
+    m_Y = y + m_BaseDrawOffY;
     OnScaleShiftY(m_Chara.m_Giant, 1);
     ClampYStage();
 }

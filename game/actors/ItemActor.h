@@ -16,6 +16,8 @@ public:
     // box of the stage's item hit range centred in a 32 x 32 cell.
     void Setup(cEdItem& record, int32_t id, int32_t bCarried);
     void PlaceOnCell(int32_t column, int32_t row);
+    // The box's top-left corner at a point with the anchor offsets.
+    void PlaceAtPoint(double x, double y);
     void OnScaleShiftY(int32_t newZoom, int32_t oldZoom) override;
 
     cEdItem m_Item;

@@ -12,24 +12,10 @@
 #include <cstdlib>
 
 #include "game/actors/WrapInt.h"
+#include "game/play/BlockModes.h"
 #include "game/play/PlayContext.h"
 
 namespace {
-
-bool Flies(const cCharaBase& obj)
-{
-    return obj.m_Chara.m_Fly != 0;
-}
-
-bool PassesBlocks(const cCharaBase& obj)
-{
-    return Flies(obj) && obj.m_GroundMode == kGroundPass;
-}
-
-bool DiesOnBlocks(const cCharaBase& obj)
-{
-    return Flies(obj) && obj.m_GroundMode == kGroundDie;
-}
 
 int32_t GiantScale(const cCharaBase& obj)
 {
@@ -259,7 +245,7 @@ int cPlayContext::HitFloorBlock(cCharaBase& obj)
         if (obj.m_AirCount >= 8 * m_Values.N) {
             if (!obj.IsPlayer()) {
                 obj.m_bAirborne = 1;
-            } else if (!obj.m_bRiding) {
+            } else if (!obj.m_bStanding) {
                 if (cPlayer* pHero = dynamic_cast<cPlayer*>(&obj)) {
                     pHero->m_bFellOff = 1;
                 }

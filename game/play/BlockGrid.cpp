@@ -13,6 +13,15 @@ int32_t GridPitchShift(int32_t stageWidth)
     return bits;
 }
 
+sBlockCell EmptyBlockCell()
+{
+    sBlockCell empty;
+    empty.Block.m_GraphicNo = 0;
+    empty.Block.m_HitType = 0;
+    empty.Block.m_NoSummon = 0;
+    return empty;
+}
+
 bool cBlockGrid::Build(int32_t stageWidth, int32_t stageHeight)
 {
     Clear();
@@ -23,12 +32,8 @@ bool cBlockGrid::Build(int32_t stageWidth, int32_t stageHeight)
     m_Pitch = 1 << m_Shift;
     m_Width = stageWidth + 20;
     m_Height = stageHeight + 20;
-    sBlockCell empty;
-    empty.Block.m_GraphicNo = 0;
-    empty.Block.m_HitType = 0;
-    empty.Block.m_NoSummon = 0;
     try {
-        m_Cells.assign(static_cast<size_t>(m_Pitch) * static_cast<size_t>(m_Height), empty);
+        m_Cells.assign(static_cast<size_t>(m_Pitch) * static_cast<size_t>(m_Height), EmptyBlockCell());
     } catch (const std::bad_alloc&) {
         Clear();
         return false;

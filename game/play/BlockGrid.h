@@ -25,6 +25,9 @@ struct sBlockCell {
     bool HasBlock() const { return Block.m_GraphicNo != 0; }
 };
 
+// A cell without a block: no picture, hit kind 0, no summon lock.
+sBlockCell EmptyBlockCell();
+
 class cBlockGrid {
 public:
     // An empty grid for a stage of the given size in cells; every cell empty

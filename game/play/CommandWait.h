@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
-enum : int32_t { kWaitGame = 0, kWaitMessage = 1, kWaitEffect = 2, kWaitPicture = 3 };
+// Kinds of waits: those of commands, and the extra-life display of the
+// stage finish.
+enum : int32_t { kWaitGame = 0, kWaitMessage = 1, kWaitEffect = 2, kWaitPicture = 3, kWaitOneUp = 4 };
 
 class cCommandWait {
 public:

@@ -89,10 +89,7 @@ int cPlayScene::CheckBlockItem(cPlayer& hero)
         const cEdItem* pItem = (palette == kPaletteCommon || palette == kPaletteStage) ? ItemData(palette, block.m_ItemNo)
                                                                                        : nullptr;
         if (pItem) {
-            cEdItem record = *pItem;
-            cItemActor item;
-            item.Setup(record, m_ItemCounter, 0);
-            const int result = TakeItem(item, hero);
+            const int result = TakeItemRecord(*pItem, hero);
             if (result != 0) {
                 return result;
             }

@@ -51,9 +51,24 @@ constexpr int32_t kFactionCount = 8;
 // Results of the collision, interaction, item and death operations: go on,
 // the stage ends, the object (the hero) dies.
 enum : int32_t { kPlayGoOn = 0, kPlayEndStage = 1, kPlayDies = 2 };
+// System sounds of play.
+enum : int32_t {
+    kSeCursor = 0, kSeDecide = 1, kSeCancel = 2, kSeError = 3, kSeMenu = 4, kSeSave = 5, kSePage = 6,
+    kSeDamage = 7, kSeHeroDeath = 8, kSeEnemyDeath = 9, kSeBlockJump = 10, kSeMessage = 11,
+    kSeMessageNext = 12, kSeWarning = 13, kSeStageClear = 14, kSeOneUp = 15, kSeRanking = 16,
+};
 constexpr int32_t kStageVarCount = 255;
 constexpr int32_t kCommonVarCount = 256;
 constexpr int32_t kGroupCount = 60;
+constexpr int32_t kNoId = -1;
+
+// What a block summon did to its cell.
+enum class eBlockSummon : int32_t {
+    Unchanged,  // locked against summons, or already toggled by this command
+    Put,
+    Erased,
+    Refused,    // a hero or an enemy stood where the block would be
+};
 
 using cCharaList = std::list<cChara>;
 using cItemList = std::list<cItemActor>;
@@ -142,26 +157,47 @@ public:
     int ClampViewY(cPlayer& hero);
     int IsPlaceBlocked(cCharaBase& obj);
 
-    // Spawning (Spawn.cpp).
+    // Spawning (Spawn.cpp): characters and items of the stage's layers on
+    // their cells, and the summons at a point (play-field dots, the top-left
+    // corner of a 32 x 32 box) with the summon command's parameters.
     void SpawnChara(int32_t column, int32_t row, cEdChara& record, const cItemActor* pCarried);
     void SpawnItem(int32_t column, int32_t row, cEdItem& record);
     void SummonChara(double x, double y, int32_t faction, int32_t bFacing, const cEdShot& params, cEdChara record);
     void SummonItem(double x, double y, const cEdShot& params, cEdItem record);
-    int SummonBlock(double x, double y, const cEdShot& params, const cEdBlock& record);
+    eBlockSummon SummonBlock(double x, double y, const cEdShot& params, const cEdBlock& record);
+    // Spares the objects a block put into a grid cell would hit (their crush
+    // grace); 1 when one of them makes the summon fail.
+    int FlagSummonOverlaps(int32_t cell, int32_t column, int32_t row, const cEdShot& params);
 
-    // Interactions and deaths (Interactions.cpp, Deaths.cpp): 0 go on, 1 the
-    // stage ends, 2 the hero dies.
+    // Interactions (Interactions.cpp): 0 go on, 1 the stage ends, 2 the hero
+    // dies.
     int InteractObjects();
     int TakeItems(cPlayer& hero);
     int TakeItem(cItemActor& item, cPlayer& hero);
+    // An item of a palette taken at once (a block's or a shot's item).
+    int TakeItemRecord(const cEdItem& record, cPlayer& hero);
     int KillActor(cCharaBase& obj);
-    virtual int HandleCharaDeath(cCharaBase& obj);
-    int CheckZeroHp();
 
-    // Block characters (BlockCharas.cpp).
+    // Block characters (BlockCharas.cpp): 2 when the object dies (crushed,
+    // buried, or a flier that dies on blocks touched one), else 0.
     int CollideBlockCharas(cCharaBase& obj);
+    // Pushes the object out of the block characters it overlaps, up or down
+    // (bVertical) or to a side.
+    void PushOutOfBlockCharas(cCharaBase& obj, bool bVertical);
+    // Moves a rider with its mount's displacement since it last stood on it.
     void RideMount(cCharaBase& obj);
+    // The object's box overlaps a block character other than itself (and
+    // other than the one with the excluded id); never for an object that
+    // passes through blocks.
+    int OverlapsBlockChara(const cCharaBase& obj, int32_t excludedId);
     int OverlapsAnyBlockChara(const cCharaBase& obj);
+    // Within 5 dots below its feet: its mount, or any block character.
+    bool StandsOnMount(const cCharaBase& obj);
+    bool StandsOnAnyBlockChara(const cCharaBase& obj);
+    // Every corner of the object lies inside some block character, now or in
+    // the earlier box (left, top, right, bottom).
+    bool IsBuriedInBlockCharas(const cCharaBase& obj, const double before[4]);
+    // A block cell or a block character stops the object where it stands.
     bool TestBlockOverlap(const cCharaBase& obj);
 
     // Sounds through the host: system sound n, or database sound n (0 none).
@@ -203,6 +239,7 @@ public:
     int32_t m_TimeLimit = 0;         // seconds, 0 to 999
     int32_t m_bNoTimeLimit = 0;
     int32_t m_InputDir = 0;          // player 1's direction, 0 none to 8
+    std::vector<int32_t> m_ShotSchedule;  // by sub-step: 1 where shots meet characters
     cCommandWait m_CmdWait;
     cEffectRun m_ScreenEffect;
     int32_t m_SightW = 0;
@@ -225,6 +262,18 @@ public:
     std::vector<uint8_t> m_GroupBits;      // one per group number
 
 private:
+    // The passes of the interactions: shots against the characters of the
+    // other factions (a shot used up is flagged), body hits, shots against
+    // shots.
+    int HitCharasWithShots();
+    int HitCharasWithShot(cShotActor& shot, std::list<cCharaBase*>& charas, bool& bUsedUp);
+    int HitBodies();
+    int HitBodyPair(cCharaBase& l, cCharaBase& n);
+    void CancelShots();
+    // On screen (while off-screen objects take no damage), active, alive.
+    bool TakesPart(const cCharaBase& obj) const;
+    void EraseShot(cShotActor* pShot);
+
     cPlayHost* m_pHost;
     std::unique_ptr<cPlayHost> m_pOwnHost;
     cStage* m_pStage;

@@ -23,6 +23,16 @@ enum : int32_t { kSceneTitle = 0, kSceneWorldMap = 1, kSceneStageSelect = 3, kSc
 // Keys stage play reads directly.
 enum : int32_t { kVkSpace = 0x20, kVkF3 = 0x72 };
 
+// The run's totals the results of each stage add to (the progress
+// record's): the ranking values of the five genres.
+struct sRunTotals {
+    int32_t Score = 0;
+    int32_t TimeLeft = 0;    // seconds
+    int32_t ClearTime = 0;   // 1/100 s
+    int32_t HpLeft = 0;
+    int32_t SpLeft = 0;
+};
+
 struct sGameFlags {
     int32_t TitleItem = kTitleFree;
     int32_t GameMode = kGameFree;
@@ -70,7 +80,20 @@ public:
     virtual void SetAreaNumber(int32_t) {}
     virtual void RestoreStageStart(int32_t /*flag*/) {}
     virtual void KeepStageStart() {}
-    virtual void ZeroRunScores() {}
+    virtual sRunTotals& RunTotals() { return m_RunTotals; }
+    virtual void ZeroRunScores() { m_RunTotals = sRunTotals(); }
+    // The stage's path without its area suffix "-1" and its extension,
+    // ending in a dot; whether the path had that suffix.
+    virtual std::string StageStem() { return std::string(); }
+    virtual bool AreaNumbered() { return false; }
+    // Loads the newest saved version of a stage file as the loaded stage;
+    // false when it failed (the loader has reported why).
+    virtual bool LoadAreaStage(const std::string& /*path*/) { return false; }
+    // The place a value would take in a ranking genre of the current mode
+    // and stage, -1 when it does not enter.
+    virtual int32_t RankingPlace(int32_t /*genre*/, int32_t /*value*/) { return -1; }
+    // Returns once the program is the active application again.
+    virtual void WaitWhileInactive() {}
     virtual void ApplyStock() {}
     virtual void ApplyStockHpSp(cPlayer&) {}
     virtual void ForgetStockOnDeath() {}
@@ -115,4 +138,5 @@ protected:
     cPlayCanvas m_Canvas;
     cInputVector m_Inputs = cInputVector(1);
     int32_t m_CursorRow = 0;
+    sRunTotals m_RunTotals;
 };

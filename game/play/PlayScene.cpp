@@ -172,13 +172,3 @@ int cPlayScene::PauseWaitFrame(cInput& input)
     DrawPlay(0, 1, 0, 1);
     return 0;
 }
-
-int cPlayScene::HandleCharaDeath(cCharaBase& obj)
-{
-    const int result = KillActor(obj);
-    if (result == kPlayEndStage) {
-        FinishStage();
-        m_State = kPlayStageEnd;
-    }
-    return result;
-}

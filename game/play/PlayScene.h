@@ -35,14 +35,15 @@ enum : int32_t {
     kPlayStateCount = 8,
 };
 
-// System sounds of play.
-enum : int32_t {
-    kSeCursor = 0, kSeDecide = 1, kSeCancel = 2, kSeError = 3, kSeMenu = 4, kSeSave = 5, kSePage = 6,
-    kSeDamage = 7, kSeHeroDeath = 8, kSeEnemyDeath = 9, kSeBlockJump = 10, kSeMessage = 11,
-    kSeMessageNext = 12, kSeWarning = 13, kSeStageClear = 14, kSeOneUp = 15, kSeRanking = 16,
-};
-
 constexpr int32_t kMaxPlayTime = 599999;  // 1/100 s
+constexpr int32_t kMaxLives = 99;
+
+// What became of the next area of a finished stage.
+enum class eNextArea : int32_t {
+    None,        // the stage ends with this area
+    Loaded,      // its stage file is the loaded stage now
+    LoadFailed,  // its file exists but could not be loaded
+};
 
 // The screen tint of the colour-change command, kept for the drawing.
 struct sScreenTint {
@@ -98,8 +99,19 @@ public:
     void HeroDrawStep(int32_t bFrozen);
     int CharaDrawStep(cChara& chara, int32_t bFrozen);
 
-    // The stage's end.
+    // The stage's end (StageFinish.cpp): the stage's results added to the
+    // run's totals with the extra lives they earn, and the ranking places
+    // they reach.
     void FinishStage();
+    void AddStageTotals();
+    // The newest stage file of area n of this stage: 1 and its path, or 0
+    // and an empty path (no area numbers, no next area, or no such file).
+    int NextAreaFile(std::string& out, int32_t n);
+    // 1 when the stage has no file for area n.
+    int IsLastArea(int32_t n);
+    // The next area's stage file loaded into the loaded stage: none, loaded,
+    // or a file that exists but failed to load (the loader reports it).
+    eNextArea LoadNextArea();
     int32_t DecideAfterStage();
     void RegisterRanking();
 
@@ -108,7 +120,11 @@ public:
     // pause thread, with its private input record already polled): 1 when
     // the wait has ended, else the play screen is drawn for the frame.
     int PauseWaitFrame(cInput& input);
-    int HandleCharaDeath(cCharaBase& obj) override;
+    // Deaths (Deaths.cpp): a death in the flows or a hit (the KillActor
+    // result, the stage finished when it ends), and the pass over the HP a
+    // command brought to 0 (1 when a death ended the frame).
+    int HandleCharaDeath(cCharaBase& obj);
+    int CheckZeroHp();
 
     // The stage as loaded from its file; a restart copies it into the stage
     // being played.
@@ -119,7 +135,6 @@ public:
     int32_t m_SavedSubState = 0;
     int32_t m_bStopRequest = 0;      // the main window closes
     int32_t m_PlayerCount = 1;
-    std::vector<int32_t> m_ShotSchedule;  // 1 in the sub-steps where shots meet characters
     int32_t m_PlayFrames = 0;
     int32_t m_PlayTime = 0;          // 1/100 s
     int32_t m_Banner[2] = {0, 0};

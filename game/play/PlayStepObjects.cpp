@@ -142,7 +142,7 @@ bool cPlayScene::CharaStep(cCharaList::iterator& it, bool bPassB)
     if (m_bZeroHpCheck && CheckZeroHp()) {
         return false;
     }
-    if (bPassB && chara.m_bRiding) {
+    if (bPassB && chara.m_bStanding) {
         RideMount(chara);
     }
     bool bDies = false;
@@ -195,7 +195,7 @@ bool cPlayScene::HeroStep(cPlayer& hero)
         return false;
     }
     ApplyBlockAction(hero);
-    if (hero.m_bRiding) {
+    if (hero.m_bStanding) {
         RideMount(hero);
     }
     hero.MoveStepX();

@@ -122,6 +122,7 @@ TEST(CharaStatus, DeathWhoseItemEndsTheStageKeepsTheLinks)
     sPlayFixture play(kRoom);
     cChara& victim = play.FirstChara();
     victim.m_Carried.m_bCarried = 1;
+    victim.m_Carried.m_bActive = 1;  // as a carried item is set up
     victim.m_Carried.m_Item.m_GraphicNo = 3;
     victim.m_Carried.m_Item.m_CmdList.push_back(MakeCommand(2, 0, 0, {0, 0, 0, 0, 0}));
     cChara& hunter = play.Scene.AddChara(cChara());

@@ -270,7 +270,7 @@ TEST(BlockCollision, WalkingOffALedgeBecomesAirborneAfterEightFrames)
     }
     cPlayer& hero = room.Hero();
     hero.m_bAirborne = 0;
-    hero.m_bRiding = 1;
+    hero.m_bStanding = 1;
     for (int frame = 0; frame < 12; ++frame) {
         room.Scene.HitFloorBlock(hero);
     }
