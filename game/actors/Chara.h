@@ -9,6 +9,8 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/ItemActor.h"
 
+class cPlayCanvas;
+
 class cChara : public cCharaBase {
 public:
     cChara() = default;
@@ -29,6 +31,9 @@ public:
     int32_t MoveStepY() override;
     int Think(bool bDying) override;
     void StartJump(cCmdRun& jump) override;
+
+    // The icon of the item it carries: 32 frames of every 96, from the 64th.
+    void DrawCarriedItemIcon(cPlayCanvas& canvas);
 
     // The action condition, in two passes over the characters of a frame.
     int CheckActionRange(std::vector<uint8_t>& groupBits);

@@ -15,6 +15,7 @@
 #include "game/actors/CharaBase.h"
 
 class cInput;
+class cPlayCanvas;
 
 // One hit rectangle shown for checking.
 struct sHitDisplay {
@@ -39,6 +40,16 @@ public:
     bool IsNewTouch(int32_t itemId) const;
     void AddTouch(int32_t itemId) { m_Touched.push_back(itemId); }
     void ForgetTouch(int32_t itemId) { m_Touched.remove(itemId); }
+
+    // The hit rectangles shown for checking over the drawn hero. With fixed
+    // colours (8 bits per pixel while the palette cycles entries 208 to
+    // 239 by itself) each keeps its colour; otherwise it steps through its
+    // four palette entries, 8 frames each.
+    void DrawHitBoxes(cPlayCanvas& canvas, bool bFixedColours);
+    // The 640 x 480 window of the sight mask around the hero.
+    void DrawSight(cPlayCanvas& canvas);
+    // The rising icon of an item just taken.
+    void ShowItemIcon(int32_t kind, int32_t number, int32_t frame);
 
     void OnScaleChanged(int32_t zoom) override;
     void AfterMoveX() override;

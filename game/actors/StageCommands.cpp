@@ -6,6 +6,7 @@
 
 #include "data/records/EdCommand.h"
 #include "game/actors/CharaBase.h"
+#include "game/actors/CodeRun.h"
 #include "game/actors/CommandTable.h"
 #include "game/play/PlayContext.h"
 
@@ -119,7 +120,8 @@ int PlayCommandBgm(cCharaBase&, const cEdCommand&)
     return 0;
 }
 
-int RunCodeCommand(cCharaBase&, const cEdCommand&)
+int RunCodeCommand(cCharaBase& chara, const cEdCommand& cmd)
 {
+    RunCode(cmd.m_Text, chara);
     return 0;
 }

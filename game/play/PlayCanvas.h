@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-enum : int32_t { kSurfaceBlock = 2, kSurfaceMark = 43, kSurfaceAccessory = 49, kSurfaceWord = 51 };
+enum : int32_t { kSurfaceBlock = 2, kSurfaceMark = 43, kSurfaceAccessory = 49, kSurfaceWord = 51, kSurfaceSightMask = 65 };
 
 class cPlayCanvas {
 public:
@@ -20,6 +20,8 @@ public:
                            int32_t /*offset*/, int32_t /*surface*/, int32_t /*sx*/, int32_t /*sy*/,
                            int32_t /*direction*/) {}
     virtual void FillRect(int32_t /*x*/, int32_t /*y*/, int32_t /*w*/, int32_t /*h*/, int32_t /*colour*/) {}
+    // A rectangle's outline one dot thick.
+    virtual void DrawFrame(int32_t /*x*/, int32_t /*y*/, int32_t /*w*/, int32_t /*h*/, int32_t /*colour*/) {}
     // A number in digits of the given size taken from a strip of a surface.
     virtual void DrawNumber(int32_t /*x*/, int32_t /*y*/, int32_t /*digitW*/, int32_t /*digitH*/,
                             int32_t /*surface*/, int32_t /*sx*/, int32_t /*sy*/, int32_t /*minDigits*/,
@@ -35,6 +37,9 @@ public:
     // shot, 4 dedicated bitmap) with its frame, colour-keyed.
     virtual void DrawGraphic(int32_t /*x*/, int32_t /*y*/, int32_t /*kind*/, int32_t /*number*/,
                              int32_t /*frame*/) {}
+    // The same graphic at half size (16 x 16).
+    virtual void DrawGraphicHalf(int32_t /*x*/, int32_t /*y*/, int32_t /*kind*/, int32_t /*number*/,
+                                 int32_t /*frame*/) {}
     // One step of the fade from or to black; true on the step that ends it.
     virtual bool FadeIn() { return true; }
     virtual bool FadeOut() { return true; }

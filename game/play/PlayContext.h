@@ -206,6 +206,8 @@ public:
     void RequestMusic(int32_t musicNo, int32_t bLoop) { Host().RequestMusic(musicNo, bLoop); }
     // Runs the pending command wait (the game holds meanwhile).
     virtual void RunCommandWait() {}
+    // The sight pictures made again after the hero's sight range changed.
+    virtual void MakeSightSurface() {}
     // A hit spark of the Effect table at the overlap of two boxes.
     virtual void AddHitEffect(int32_t /*effectNo*/, const sHitBox& /*a*/, const sHitBox& /*b*/) {}
 
