@@ -11,6 +11,7 @@
 #include "game/actors/Actor.h"
 
 class cCharaBase;
+struct DDSURFACEDATA;
 
 class cShotActor : public cActor {
 public:
@@ -26,6 +27,10 @@ public:
     virtual int32_t StepX() { return 0; }
     // Non-zero when it hit a block.
     virtual int HitBlock() { return 0; }
+    // A shot's 16 x 16 frame from Shot.bmp for its facing at the draw
+    // rectangle (stretched when enlarged); a frozen frame keeps the
+    // animation. Swords are drawn by their own kind.
+    virtual void Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen);
 
     void AfterMoveX() override;
     void AfterMoveY() override;
