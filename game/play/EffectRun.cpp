@@ -216,9 +216,16 @@ int cEffectRun::StepScreen(double a, double b)
 void cEffectRunTables::Build(const cDatabase& database)
 {
     m_CharaRows = database.m_cgCharaEffect;
-    m_CharaRowsRev = database.m_cgCharaEffect;
     m_ScreenRows = database.m_cgScrEffect;
-    m_ScreenRowsRev = database.m_cgScrEffect;
+    // Row 0 stands for no effect: it draws plainly and never ends.
+    if (!m_CharaRows.empty()) {
+        m_CharaRows.front().m_nKind = 0;
+    }
+    if (!m_ScreenRows.empty()) {
+        m_ScreenRows.front().m_nKind = 0;
+    }
+    m_CharaRowsRev = m_CharaRows;
+    m_ScreenRowsRev = m_ScreenRows;
     PrepareTable(m_CharaRows, m_CharaRowsRev, m_CharaRuns, m_CharaRunsRev, &cEffectRun::Prepare);
     PrepareTable(m_ScreenRows, m_ScreenRowsRev, m_ScreenRuns, m_ScreenRunsRev, &cEffectRun::PrepareScreen);
 }
