@@ -519,3 +519,84 @@ int cListModel::SetCount(int32_t count)
     }
     return Done();
 }
+
+int cListModel::SelectLine(int32_t line)
+{
+    m_Top = m_pBox->GetTopIndex();
+    const int32_t count = std::max(0, m_pBox->GetCount());
+    if (line < 0 || line >= count) {
+        return 0;
+    }
+    if (m_Settings.bExtended) {
+        m_pBox->SetAnchorIndex(line);
+        m_pBox->SetCaretIndex(line);
+        m_Anchor = line;
+        m_Flags.resize(static_cast<size_t>(count), 0);
+        m_PrevFlags.resize(static_cast<size_t>(count), 0);
+        if (m_Flags[static_cast<size_t>(line)]) {
+            m_pBox->SetSel(true, line);
+        } else {
+            for (size_t i = 0; i < m_Flags.size(); ++i) {
+                m_Flags[i] = static_cast<int32_t>(i) == line ? 1 : 0;
+                m_pBox->SetSel(m_Flags[i] != 0, static_cast<int32_t>(i));
+            }
+        }
+    } else {
+        m_pBox->SetCurSel(line);
+    }
+    m_Cur = line;
+    FetchCurrent();
+    return 1;
+}
+
+void cListModel::SelectNext(bool bFetch)
+{
+    const int32_t next = m_Cur + 1;
+    if (m_Settings.bExtended) {
+        for (size_t i = 0; i < m_Flags.size(); ++i) {
+            m_Flags[i] = static_cast<int32_t>(i) == next ? 1 : 0;
+            m_pBox->SetSel(m_Flags[i] != 0, static_cast<int32_t>(i));
+        }
+    }
+    SetCurIndex(next, bFetch);
+}
+
+int cListModel::EditWith(const DialogRun& open)
+{
+    if (GetCurIndex() == -1) {
+        return 0;
+    }
+    const int result = open();
+    if (result) {
+        Refresh();
+        SyncSelection();
+    }
+    return result;
+}
+
+int cListModel::InsertWith(const DialogRun& open)
+{
+    if (!Insert()) {
+        return 1;
+    }
+    if (!EditWith(open)) {
+        Delete(m_Cur, true);
+        return 0;
+    }
+    SelectNext(true);
+    return 1;
+}
+
+int cListModel::InsertWithOwner(const DialogRun& open, bool bNeedsLine)
+{
+    if ((bNeedsLine && GetCurSel() == -1) || !Insert()) {
+        return 0;
+    }
+    const int result = EditWith(open);
+    if (result) {
+        SelectNext(true);
+    } else {
+        Delete(m_Cur, true);
+    }
+    return result;
+}

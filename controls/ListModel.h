@@ -10,6 +10,7 @@
 // the index offset; lines = shown records plus the end line.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,29 @@ public:
     int Append();
     int ClearData();
     int SetCount(int32_t count);
+
+    // Right-click selection: the list box's top line is kept, and a line
+    // of the list becomes current (with extended selection, a line already
+    // selected keeps the whole selection; any other line is selected
+    // alone) and its record is fetched. 0 when line is no line of the list.
+    int SelectLine(int32_t line);
+    // The line after the current one becomes current (alone, with extended
+    // selection); with bFetch its record is fetched.
+    void SelectNext(bool bFetch);
+
+    // A child dialog on the current record: open runs it and returns its
+    // end code (nonzero when confirmed). Nothing opens without a current
+    // record (0); a confirmed dialog rebuilds the lines.
+    using DialogRun = std::function<int()>;
+    int EditWith(const DialogRun& open);
+    // A default record is inserted before the current line and edited:
+    // kept and the selection moved past it when confirmed (1), removed
+    // again when not (0). A refused insertion opens nothing and gives 1.
+    int InsertWith(const DialogRun& open);
+    // The owners' insertion: as InsertWith, but nothing happens (0) when
+    // bNeedsLine and no line is selected, or when the insertion is
+    // refused; the dialog's end code otherwise.
+    int InsertWithOwner(const DialogRun& open, bool bNeedsLine);
 
     int32_t Records() const { return RecordCount(); }
     int32_t ShownRecords() const { return RecordCount() - m_Settings.Offset; }

@@ -73,6 +73,13 @@ public:
     cCheckedVector<T>* Source() const { return m_pSource; }
     T* EditTarget() const { return m_pEditTarget; }
     const cCheckedVector<T>& Clipboard() const { return m_Clipboard; }
+    // The working vector's record of the current line; null for none and
+    // for the end line.
+    T* CurrentRecord()
+    {
+        const int32_t index = GetCurIndex();
+        return m_pWorking && m_pWorking->IsValidIndex(index) ? &m_pWorking->At(index) : nullptr;
+    }
 
 protected:
     int32_t RecordCount() const override { return m_pWorking ? static_cast<int32_t>(m_pWorking->size()) : 0; }

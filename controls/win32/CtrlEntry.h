@@ -6,13 +6,20 @@
 
 #include <cstdint>
 
+#include "controls/ComboNames.h"
 #include "controls/CtrlDigits.h"
+#include "controls/ListRecordTypes.h"
+#include "controls/win32/CtrlButton.h"
+#include "controls/win32/CtrlCheck.h"
+#include "controls/win32/CtrlCombo.h"
 #include "controls/win32/CtrlEditVal.h"
 #include "controls/win32/CtrlList.h"
+#include "data/database/DbFileRows.h"
 #include "framework/CheckedVector.h"
 #include "framework/DeleteAndNull.h"
 #include "framework/win32/CtrlText.h"
 #include "framework/win32/Dialog.h"
+#include "framework/win32/MciSound.h"
 
 // A control with its set-up block; the block type is the control's Init.
 template <class C, class I = typename C::Init>
@@ -58,12 +65,59 @@ inline int32_t AttachTexts(cDialog* pDialog, cCtrlEntryVector<cCtrlText>& entrie
     return AttachAll(pDialog, entries);
 }
 
+template <class T>
+int32_t AttachCombos(cDialog* pDialog, cCtrlEntryVector<cCtrlCombo<T>>& entries)
+{
+    return AttachAll(pDialog, entries);
+}
+
+// Check boxes of every value type (int, char, unsigned char).
+template <class T>
+int32_t AttachChecks(cDialog* pDialog, cCtrlEntryVector<cCtrlCheck<T>>& entries)
+{
+    return AttachAll(pDialog, entries);
+}
+
+// Push buttons of both kinds.
+template <class C>
+int32_t AttachButtons(cDialog* pDialog, cCtrlEntryVector<C, cCtrlButtonInit>& entries)
+{
+    return AttachAll(pDialog, entries);
+}
+
+inline int32_t AttachBitmaps(cDialog* pDialog, cCtrlEntryVector<cCtrlBitmap>& entries)
+{
+    return AttachAll(pDialog, entries);
+}
+
 // One list (a single control, not a vector).
 template <class T>
 void AttachList(cDialog* pDialog, cCtrlEntry<cCtrlList<T>>& entry)
 {
     entry.Ctrl.Attach(pDialog, entry.Init);
     PushCtrlPtr(pDialog, &entry.Ctrl);
+}
+
+// Binds a list again (to the records of another element, say) after its
+// dialog has listed it: its subclassing and its place in the control list
+// stay, everything else is taken afresh from its block.
+template <class T>
+void AttachListOnly(cDialog* pDialog, cCtrlEntry<cCtrlList<T>>& entry)
+{
+    entry.Ctrl.Attach(pDialog, entry.Init);
+}
+
+// The columns in which a dialog's list, attached and set up, differs from
+// its row of the control-instance table; empty when it matches.
+template <class T>
+std::vector<std::string> ListInstanceMismatches(uint16_t templateId, const cCtrlEntry<cCtrlList<T>>& entry)
+{
+    sListSetup setup = ListSetupOf(templateId, entry.Init);
+    setup.AccelTable = entry.Ctrl.AccelTableId();
+    setup.PopupMenu = entry.Ctrl.PopupMenuId();
+    setup.AccelIds = entry.Ctrl.AccelIds();
+    setup.MenuIds = entry.Ctrl.MenuIds();
+    return CompareWithListInstance(setup);
 }
 
 // A missing id is a programming error of the dialog: reported (only while
@@ -109,6 +163,54 @@ template <class D>
 void ClearPtr(D*& pDialog)
 {
     pDialog = nullptr;
+}
+
+// Fills a combo with one text per row of list from row 1 ("<three-digit
+// number> <name>": the common variables' names, blocks, items) through out,
+// which the dialog keeps while the combo shows it.
+template <class T, class V>
+void SetComboNames(cCtrlEntryVector<cCtrlCombo<T>>& entries, uint16_t id, std::vector<std::string>& out,
+                   const V& list)
+{
+    MakeNumberedNames1(out, list);
+    if (cCtrlCombo<T>* pCombo = FindCtrlById(entries, id)) {
+        pCombo->SetItemVector(&out);
+    }
+}
+
+template <class T, class V>
+void SetBlockCombo(cCtrlEntryVector<cCtrlCombo<T>>& entries, uint16_t id, std::vector<std::string>& out,
+                   const V& blocks)
+{
+    SetComboNames(entries, id, out, blocks);
+}
+
+template <class T, class V>
+void SetItemCombo(cCtrlEntryVector<cCtrlCombo<T>>& entries, uint16_t id, std::vector<std::string>& out,
+                  const V& items)
+{
+    SetComboNames(entries, id, out, items);
+}
+
+// Where a sound combo's choice is heard: the editor's sound device and the
+// database's sound rows.
+struct sSoundPreview {
+    cMciSound* pDevice = nullptr;
+    int32_t DeviceIndex = 0;
+    const cCheckedVector<cDbSound>* pSounds = nullptr;
+};
+
+// Plays the sound row of value on the device ("読み込み失敗！" when it
+// cannot); 1 when a sound was started, 0 for the "なし" row and rows the
+// table does not have.
+int PreviewSound(HWND hNotify, int32_t value, const sSoundPreview& preview);
+
+template <class T>
+int PreviewSoundById(HWND hNotify, cCtrlEntryVector<cCtrlCombo<T>>& entries, uint16_t id,
+                     const sSoundPreview& preview)
+{
+    cCtrlCombo<T>* pCombo = FindCtrlById(entries, id);
+    return pCombo ? PreviewSound(hNotify, static_cast<int32_t>(pCombo->GetData()), preview) : 0;
 }
 
 // "No.%d" into a label.

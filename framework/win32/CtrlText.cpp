@@ -59,6 +59,22 @@ void cCtrlText::UpdateControl()
     }
 }
 
+cCtrlText& cCtrlText::SetText(const std::string& text)
+{
+    bool bSetting = m_bSetting;
+    m_bSetting = true;
+    m_Previous = text;
+    SetDlgItemString(m_hParent, m_Id, text);
+    OnChange();
+    m_bSetting = bSetting;
+    return *this;
+}
+
+void cCtrlText::GetText(std::string& text) const
+{
+    text = m_hWnd ? ReadWindowText(m_hWnd, TextReadLimit(m_Limits)) : std::string();
+}
+
 void cCtrlText::CtrlToData()
 {
     if (m_pText && m_hWnd) {

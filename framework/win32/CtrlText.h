@@ -31,6 +31,11 @@ public:
     void CtrlToData() override;
     // The bound string into the item.
     void UpdateControl();
+    // Puts text into the item as the previous text, cut to the limits; the
+    // bound string changes only at the next CtrlToData.
+    cCtrlText& SetText(const std::string& text);
+    // The item's text within the read limit; the bound string is untouched.
+    void GetText(std::string& text) const;
     void OnChange() override;
 
     const sTextLimits& Limits() const { return m_Limits; }

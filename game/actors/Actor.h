@@ -28,7 +28,9 @@ enum : int32_t {
     kEdgeAreaBottom = 6,
 };
 // Clamp modes.
-enum : int32_t { kClampScroll = 0, kClampStage = 1, kClampArea = 2 };
+// kClampNone keeps the place and only brings the edges, cells and hit boxes
+// up to date.
+enum : int32_t { kClampScroll = 0, kClampStage = 1, kClampArea = 2, kClampNone = 3 };
 // Ground modes (from the flying setting).
 enum : uint8_t { kGroundPass = 0, kGroundHit = 1, kGroundDie = 2 };
 // The five values of the derived kinds (cActor::m_KindValues).

@@ -143,7 +143,7 @@ struct sCharaState {
     std::list<sGuardEntry> m_Guarded;
     cCheckedList<sOverlay> m_Overlays;
     cEffectRun m_Effect;               // character effect, later the death effect
-    int32_t m_bVanished = 0;
+    int32_t m_bVanished = 0;           // "消滅": leaves the stage quietly
     int32_t m_Activity = 0;
     int32_t m_SightRadius = 0;         // dots
     int32_t m_ThinkState = 0;
@@ -154,7 +154,6 @@ struct sCharaState {
     int32_t m_AirCount = 0;            // floor tests in a row without ground
     int32_t m_LandedCell = -1;         // the block last landed on
     int32_t m_CrushGrace = 0;          // sub-steps a summoned block spares it
-    int32_t m_bRemove = 0;             // leave quietly
     int32_t m_bCondMet = 0;            // appearance conditions held once
     int32_t m_bHidden = 0;             // "非表示"
     int32_t m_DeathWait = 0;           // the hero: frames since its death effect ended
@@ -266,11 +265,10 @@ public:
     void ClearJumpState();
     // A ceiling's end of the jump: the lift is over and the hold ends.
     void EndJump();
-    // Puts the box's top-left corner at a point with the anchor offsets and
-    // the zoom's shift, as placing on a cell does.
+    // Puts the box at a point (the top-left corner of a 32 x 32 box) with
+    // the anchor offsets and the zoom's shift, as placing on a cell does, but
+    // without keeping it inside the field.
     void PlaceAtPoint(double x, double y);
-    void PlaceAtX(double x);
-    void PlaceAtY(double y);
     void StopVertical(int32_t bBumped);
     void ApplyImpact(int32_t strength, double dx, double dy);
     void ImpactFromChara(const cCharaBase& attacker);
@@ -282,6 +280,8 @@ public:
     void PlaceOnCellX(int32_t column);
     void PlaceOnCellY(int32_t row);
     void OnScaleShiftY(int32_t newZoom, int32_t oldZoom) override;
+    // The height correction of a zoom change, without the clamp.
+    void ShiftYForScale(int32_t newZoom, int32_t oldZoom);
 
     // Placement at screen points (the warp and the presentation commands).
     int32_t PlaceAtScreen(int32_t x, int32_t y) override;

@@ -201,32 +201,27 @@ void cCharaBase::PlaceOnCell(int32_t column, int32_t row)
 
 void cCharaBase::PlaceOnCellX(int32_t column)
 {
-    PlaceAtX((column + Play().m_ScrollX.m_Margin) * 32.0 + 0.5);
-}
-
-void cCharaBase::PlaceOnCellY(int32_t row)
-{
-    PlaceAtY((row + Play().m_ScrollY.m_Margin) * 32.0);
-}
-
-void cCharaBase::PlaceAtPoint(double x, double y)
-{
-    PlaceAtX(x);
-    PlaceAtY(y);
-}
-
-void cCharaBase::PlaceAtX(double x)
-{
-    m_X = x + m_BaseDrawOffX;
+    m_X = (column + Play().m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
     ShiftForScale(m_Chara.m_Giant, 1);
     ClampXStage();
 }
 
-void cCharaBase::PlaceAtY(double y)
+void cCharaBase::PlaceOnCellY(int32_t row)
 {
-    m_Y = y + m_BaseDrawOffY;
+    m_Y = (row + Play().m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
     OnScaleShiftY(m_Chara.m_Giant, 1);
     ClampYStage();
+}
+
+void cCharaBase::PlaceAtPoint(double x, double y)
+{
+    const int32_t zoom = m_Chara.m_Giant;
+    m_X = x + m_BaseDrawOffX;
+    m_X -= static_cast<double>((zoom - 1) * (m_BaseW >> 1));
+    ClampX(kClampNone);
+    m_Y = y + m_BaseDrawOffY;
+    ShiftYForScale(zoom, 1);
+    ClampY(kClampNone);
 }
 
 void cCharaBase::OnScaleShiftY(int32_t newZoom, int32_t oldZoom)
@@ -234,13 +229,21 @@ void cCharaBase::OnScaleShiftY(int32_t newZoom, int32_t oldZoom)
     if (newZoom == oldZoom) {
         return;
     }
+    ShiftYForScale(newZoom, oldZoom);
+    ClampYStage();
+}
+
+void cCharaBase::ShiftYForScale(int32_t newZoom, int32_t oldZoom)
+{
     const int32_t d = newZoom - oldZoom;
+    if (d == 0) {
+        return;
+    }
     if (Play().System().m_bCompatGiantFlyer) {
         m_Y -= static_cast<double>(d * m_BaseH);
     } else {
         m_Y = m_Y - static_cast<double>(d * m_BaseDrawH) + static_cast<double>(d * m_BaseDrawOffY);
     }
-    ClampYStage();
 }
 
 double JumpSpeed(double heightDots, int32_t control)

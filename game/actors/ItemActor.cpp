@@ -42,16 +42,20 @@ void cItemActor::Setup(cEdItem& record, int32_t id, int32_t bCarried)
 void cItemActor::PlaceOnCell(int32_t column, int32_t row)
 {
     const cPlayContext& play = Play();
-    PlaceAtPoint((column + play.m_ScrollX.m_Margin) * 32.0 + 0.5, (row + play.m_ScrollY.m_Margin) * 32.0);
+    m_X = (column + play.m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
+    m_Y = (row + play.m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
+    ShiftForScale(m_Item.m_Giant, 1);
+    ClampX(kClampArea);
+    ClampY(kClampArea);
 }
 
 void cItemActor::PlaceAtPoint(double x, double y)
 {
     m_X = x + m_BaseDrawOffX;
+    m_X -= static_cast<double>((m_Item.m_Giant - 1) * (m_BaseW >> 1));
     m_Y = y + m_BaseDrawOffY;
-    ShiftForScale(m_Item.m_Giant, 1);
-    ClampX(kClampArea);
-    ClampY(kClampArea);
+    ClampX(kClampNone);
+    ClampY(kClampNone);
 }
 
 void cItemActor::OnScaleShiftY(int32_t newZoom, int32_t oldZoom)

@@ -18,7 +18,8 @@ public:
     // box of the stage's item hit range centred in a 32 x 32 cell.
     void Setup(cEdItem& record, int32_t id, int32_t bCarried);
     void PlaceOnCell(int32_t column, int32_t row);
-    // The box's top-left corner at a point with the anchor offsets.
+    // The box at a point (the top-left corner of a 32 x 32 box) with the
+    // anchor offsets and the zoom's shift, without keeping it in the field.
     void PlaceAtPoint(double x, double y);
     void OnScaleShiftY(int32_t newZoom, int32_t oldZoom) override;
     // Its graphic at the draw rectangle (stretched when enlarged), then its

@@ -138,13 +138,18 @@ void MoveTopTo(cCharaBase& obj, double y)
 }
 
 // A side push: the pushed flag unless the pusher is the mount ridden.
-void PushSide(cCharaBase& obj, const sPush& push)
+void PushAside(cCharaBase& obj, const sPush& push)
 {
-    obj.m_VX2 = 0.0;
     if (!(push.Id == obj.m_BumpedId && obj.m_bStanding)) {
         obj.m_bBumped = 1;
     }
     MoveLeftTo(obj, push.Pos);
+}
+
+void PushSide(cCharaBase& obj, const sPush& push)
+{
+    obj.m_VX2 = 0.0;
+    PushAside(obj, push);
 }
 
 // Whether the object's box with its top at y would touch a block of the
@@ -226,15 +231,30 @@ void cPlayContext::PushOutOfBlockCharas(cCharaBase& obj, bool bVertical)
     }
     for (const sPush* pPush : {&p.L, &p.R}) {
         if (pPush->bSet) {
-            if (!(pPush->Id == obj.m_BumpedId && obj.m_bStanding)) {
-                obj.m_bBumped = 1;
-            }
-            MoveLeftTo(obj, pPush->Pos);
+            PushAside(obj, *pPush);
         }
     }
 }
 
 namespace {
+
+void ResolveFlierPush(cPlayContext& play, cCharaBase& obj, const sPush& push, bool bTaken, int32_t& contact,
+                      bool bSide)
+{
+    if (!push.bSet) {
+        return;
+    }
+    (bSide ? obj.m_VX2 : obj.m_VY2) = 0.0;
+    if (!bTaken) {
+        contact = 0;
+        play.PushOutOfBlockCharas(obj, bSide);
+    } else if (bSide) {
+        obj.m_bBumped = 1;
+        MoveLeftTo(obj, push.Pos);
+    } else {
+        MoveTopTo(obj, push.Pos);
+    }
+}
 
 int CollideFlier(cPlayContext& play, cCharaBase& obj)
 {
@@ -254,44 +274,12 @@ int CollideFlier(cPlayContext& play, cCharaBase& obj)
     if (DiesOnBlocks(obj)) {
         return (p.L.bSet || p.R.bSet || p.T.bSet || p.F.bSet) ? kPlayDies : kPlayGoOn;
     }
-    if (p.L.bSet) {
-        obj.m_VX2 = 0.0;
-        if (p.L.V >= 0.0 || obj.m_VX < 0.0) {
-            obj.m_bBumped = 1;
-            MoveLeftTo(obj, p.L.Pos);
-        } else {
-            obj.m_bContactL = 0;
-            play.PushOutOfBlockCharas(obj, true);
-        }
-    }
-    if (p.R.bSet) {
-        obj.m_VX2 = 0.0;
-        if (p.R.V > 0.0 && !(obj.m_VX > 0.0)) {
-            obj.m_bContactR = 0;
-            play.PushOutOfBlockCharas(obj, true);
-        } else {
-            obj.m_bBumped = 1;
-            MoveLeftTo(obj, p.R.Pos);
-        }
-    }
-    if (p.T.bSet) {
-        obj.m_VY2 = 0.0;
-        if (p.T.V >= 0.0 || obj.m_VY < 0.0) {
-            MoveTopTo(obj, p.T.Pos);
-        } else {
-            obj.m_bContactU = 0;
-            play.PushOutOfBlockCharas(obj, false);
-        }
-    }
-    if (p.F.bSet) {
-        obj.m_VY2 = 0.0;
-        if (p.F.V > 0.0 && !(obj.m_VY > 0.0)) {
-            obj.m_bContactD = 0;
-            play.PushOutOfBlockCharas(obj, false);
-            return kPlayGoOn;
-        }
-        MoveTopTo(obj, p.F.Pos);
-    }
+    // A pusher moving toward the flier (or one the flier moves into) puts
+    // it beside itself; one moving away lets it out along the other axis.
+    ResolveFlierPush(play, obj, p.L, p.L.V >= 0.0 || obj.m_VX < 0.0, obj.m_bContactL, true);
+    ResolveFlierPush(play, obj, p.R, p.R.V <= 0.0 || obj.m_VX > 0.0, obj.m_bContactR, true);
+    ResolveFlierPush(play, obj, p.T, p.T.V >= 0.0 || obj.m_VY < 0.0, obj.m_bContactU, false);
+    ResolveFlierPush(play, obj, p.F, p.F.V <= 0.0 || obj.m_VY > 0.0, obj.m_bContactD, false);
     return kPlayGoOn;
 }
 
@@ -428,8 +416,8 @@ void LandOnMount(cCharaBase& obj, const sPushes& p)
     }
 }
 
-// Steps out of the grid's blocks the contacts point away from, a tenth of a
-// dot at a time.
+// Steps back out of the grid's blocks a push drove the object into: toward
+// the side it was touched on, a tenth of a dot at a time.
 void NudgeOutOfBlocks(cCharaBase& obj)
 {
     const auto nudge = [&obj](int32_t bContact, double& coordinate, double step, bool bVertical) {

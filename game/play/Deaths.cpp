@@ -27,7 +27,7 @@ int cPlayScene::CheckZeroHp()
     const bool bDeathEffect = System().m_bDeathEffectOnStatus != 0;
     for (auto it = m_Charas.begin(); it != m_Charas.end();) {
         cChara& chara = *it;
-        if (chara.m_bRemove) {
+        if (chara.m_bVanished) {
             it = RemoveChara(it);
             continue;
         }

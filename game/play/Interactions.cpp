@@ -261,14 +261,7 @@ int cPlayContext::TakeItem(cItemActor& item, cPlayer& hero)
         return kPlayGoOn;
     }
     if (record.m_ShowOverHead) {
-        cTextObj icon;
-        icon.m_Kind = 2;
-        icon.m_IconKind = record.m_GraphicKind;
-        icon.m_IconNo = record.m_GraphicNo;
-        icon.m_IconFrame = record.m_Frame;
-        icon.m_CharaId = hero.m_Id;
-        icon.m_FramesLeft = 30;
-        m_Texts.push_back(icon);
+        hero.ShowItemIcon(record.m_GraphicKind, record.m_GraphicNo, record.m_Frame);
     }
     PlayDbSe(record.m_SoundNo);
     const cEdCommandVector commands = record.m_CmdList;

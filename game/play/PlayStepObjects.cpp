@@ -122,7 +122,7 @@ bool cPlayScene::CharaStep(cCharaList::iterator& it, bool bPassB)
     cChara& chara = *it;
     chara.FireTrigger(kTrigAlways);
     if (chara.Think(false)) {
-        if (bPassB && chara.m_bRemove) {
+        if (bPassB && chara.m_bVanished) {
             it = RemoveChara(it);
             return true;
         }

@@ -242,7 +242,7 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     hero.FireTrigger(kTrigStageStart);
     for (auto it = m_Charas.begin(); it != m_Charas.end();) {
         it->FireTrigger(kTrigStageStart);
-        if (it->m_bRemove) {
+        if (it->m_bVanished) {
             it = RemoveChara(it);
         } else if (it->m_HP < 1) {
             HandleCharaDeath(*it);

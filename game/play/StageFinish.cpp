@@ -85,8 +85,11 @@ void cPlayScene::AddStageTotals()
         const int32_t now = Host().Lives();
         Host().SetLives(now < kMaxLives ? now + 1 : now);
         PlaySe(kSeOneUp);
+        // The extra-life icon above the hero, shown while the game holds.
         cTextObj icon;
         icon.m_Kind = 3;
+        icon.m_Position = 4;
+        icon.m_DisplayMode = 2;
         icon.m_CharaId = HasHero() ? Hero().m_Id : 0;
         icon.m_FramesLeft = kIconFrames;
         m_Texts.push_back(icon);

@@ -5,7 +5,8 @@
 // flows and commands.
 //
 // Text cells: '.' empty, '#' solid block, 'X' deadly block, 'P' the hero,
-// 'E' a computer character.
+// 'E' a computer character, 'B' a block character (flying, hitting blocks,
+// never slowing down), 'I' an item taken once.
 
 #include <cstdint>
 #include <string>
@@ -28,6 +29,24 @@ public:
     void SetNextScene(int32_t type) override { m_NextScene = type; }
     void CloseMainWindow() override { ++m_Closes; }
     int32_t* CommonVariables() override { return m_CommonVars.data(); }
+    std::string StageStem() override { return m_Stem; }
+    bool AreaNumbered() override { return m_bAreaNumbered; }
+    bool LoadAreaStage(const std::string& path) override
+    {
+        m_LoadedAreas.push_back(path);
+        return m_bAreaLoads;
+    }
+    int32_t RankingPlace(int32_t genre, int32_t value) override
+    {
+        m_RankAsked.push_back({genre, value});
+        return m_RankPlace;
+    }
+    // The wait loop is not run: what it was asked to show is kept.
+    void RunPauseWait(cPlayScene& scene) override
+    {
+        m_Waits.push_back({scene.m_CmdWait.m_Kind, scene.m_CmdWait.m_Frames, scene.m_Texts.empty() ? -1
+                                                                                                : scene.m_Texts.back().m_Kind});
+    }
     cInput& Input() { return m_Inputs.At(0); }
     sGameFlags& Flags() override { return m_Flags; }
     // Sets this frame's words as the devices would have.
@@ -44,6 +63,19 @@ public:
     int32_t m_Lives = 3;
     int32_t m_NextScene = -1;
     int32_t m_Closes = 0;
+    std::string m_Stem;
+    bool m_bAreaNumbered = false;
+    bool m_bAreaLoads = true;
+    std::vector<std::string> m_LoadedAreas;
+    int32_t m_RankPlace = -1;
+    struct sAsked {
+        int32_t Genre, Value;
+    };
+    std::vector<sAsked> m_RankAsked;
+    struct sWait {
+        int32_t Kind, Frames, TextKind;  // the text shown last, -1 none
+    };
+    std::vector<sWait> m_Waits;
 };
 
 // A stage record from rows of text (each row one stage row).
@@ -65,11 +97,18 @@ inline cStage MakeTextStage(const std::vector<std::string>& rows, int32_t hitLev
                 cEdBlock& block = stage.m_BlockLayer[index];
                 block.m_GraphicNo = 1;
                 block.m_HitType = c == '#' ? 1 : 2;
-            } else if (c == 'P' || c == 'E') {
+            } else if (c == 'P' || c == 'E' || c == 'B') {
                 cEdChara& chara = stage.m_CharaLayer[index];
                 chara.m_GraphicNo = 1;
                 chara.m_Control = c == 'P' ? 0 : 1;
                 chara.m_HeldItemOrdinal = -1;
+                if (c == 'B') {
+                    chara.m_IsBlock = 1;
+                    chara.m_Fly = 2;
+                    chara.m_Brake = 0;  // a speed given keeps it moving
+                }
+            } else if (c == 'I') {
+                stage.m_ItemLayer[index].m_GraphicNo = 1;
             }
         }
     }
@@ -152,4 +191,21 @@ inline cEdCond StageVarIs(int32_t number, int32_t value)
     cond.m_Value = value;
     cond.m_Compare = 0;
     return cond;
+}
+
+// A flow that runs a while once its trigger fired, and whether such a flow
+// of a character runs: they show that a trigger fired.
+inline cEdFlow WatchFlow(int32_t trigger)
+{
+    return MakeFlow(trigger, {MakeCommand(kCmdWait, 100)});
+}
+
+inline bool FlowRunning(cCharaBase& chara, int32_t trigger)
+{
+    for (cFlowRun& flow : chara.m_Flows) {
+        if (flow.Trigger() == trigger && flow.m_bRunning) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/SteadyClock.h"
+#include "framework/win32/App.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -79,6 +80,15 @@ void PumpFor(int ms)
         }
         Sleep(5);
     } while (SteadyMilliseconds() < end);
+}
+
+void RunAppLoop(cApp* pApp, int rounds, int pauseMs)
+{
+    for (int i = 0; i < rounds; ++i) {
+        int exitCode = 0;
+        PumpMessages(pApp, exitCode);
+        Sleep(static_cast<DWORD>(pauseMs));
+    }
 }
 
 void PauseToLook()

@@ -17,8 +17,13 @@ HWND WaitForWindow(const std::string& caption, int timeoutMs = 5000);
 std::string TextOf(HWND hWnd);
 // The texts of the window's static children, in z-order.
 std::vector<std::string> StaticTexts(HWND hWnd);
+class cApp;
+
 // Dispatches this thread's messages for ms milliseconds.
 void PumpFor(int ms);
+// Runs the application's loop (its accelerators and dialog keys included)
+// over what is waiting, rounds times, pausing pauseMs after each.
+void RunAppLoop(cApp* pApp, int rounds, int pauseMs);
 // With MQ_LOOK_MS set, waits that long (so a screenshot can be taken).
 void PauseToLook();
 

@@ -67,14 +67,7 @@ protected:
         }
         Run();
     }
-    void Run()
-    {
-        for (int i = 0; i < 3; ++i) {
-            int exitCode = 0;
-            PumpMessages(&m_App, exitCode);
-            Sleep(5);
-        }
-    }
+    void Run() { RunAppLoop(&m_App, 3, 5); }
 
     cApp m_App;
     cCheckedVector<cStageBack> m_Layers;
