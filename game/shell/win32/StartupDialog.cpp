@@ -25,12 +25,12 @@ void cBoundCheck::Bind(cWindow* pParent, uint16_t id, int32_t* pValue)
     m_pValue = pValue;
 }
 
-void cBoundCheck::UpdateControl()
+void cBoundCheck::DataToCtrl()
 {
     SendMessageW(m_hWnd, BM_SETCHECK, static_cast<WPARAM>(*m_pValue), 0);
 }
 
-void cBoundCheck::StoreValue()
+void cBoundCheck::CtrlToData()
 {
     *m_pValue = static_cast<int32_t>(SendMessageW(m_hWnd, BM_GETCHECK, 0, 0));
 }
@@ -42,12 +42,12 @@ void cBoundRadio::Bind(cWindow* pParent, uint16_t id, int32_t* pValue, int32_t c
     m_Constant = constant;
 }
 
-void cBoundRadio::UpdateControl()
+void cBoundRadio::DataToCtrl()
 {
     SendMessageW(m_hWnd, BM_SETCHECK, *m_pValue == m_Constant ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void cBoundRadio::StoreValue()
+void cBoundRadio::CtrlToData()
 {
     if (SendMessageW(m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED) {
         *m_pValue = m_Constant;

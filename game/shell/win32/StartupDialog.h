@@ -14,8 +14,8 @@ class cBoundCheck : public cCtrl {
 public:
     cBoundCheck() : cCtrl(5) {}
     void Bind(cWindow* pParent, uint16_t id, int32_t* pValue);
-    void UpdateControl() override;
-    void StoreValue() override;
+    void DataToCtrl() override;
+    void CtrlToData() override;
 
 private:
     int32_t* m_pValue = nullptr;
@@ -26,8 +26,8 @@ class cBoundRadio : public cCtrl {
 public:
     cBoundRadio() : cCtrl(5) {}
     void Bind(cWindow* pParent, uint16_t id, int32_t* pValue, int32_t constant);
-    void UpdateControl() override;
-    void StoreValue() override;
+    void DataToCtrl() override;
+    void CtrlToData() override;
 
 private:
     int32_t* m_pValue = nullptr;

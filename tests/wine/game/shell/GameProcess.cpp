@@ -50,20 +50,6 @@ HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::stri
     return nullptr;
 }
 
-BOOL CALLBACK CollectStatic(HWND hWnd, LPARAM lParam)
-{
-    wchar_t name[32] = {};
-    GetClassNameW(hWnd, name, 32);
-    if (lstrcmpiW(name, L"Static") == 0) {
-        wchar_t text[1024] = {};
-        GetWindowTextW(hWnd, text, 1024);
-        if (text[0]) {
-            reinterpret_cast<std::vector<std::string>*>(lParam)->push_back(WideToCp932(text));
-        }
-    }
-    return TRUE;
-}
-
 DWORD RunAndWait(const std::string& commandLine)
 {
     std::wstring line = Cp932ToWide(commandLine);
@@ -173,31 +159,9 @@ DWORD cGameProcess::ExitCode() const
     return code;
 }
 
-std::vector<std::string> BoxTexts(HWND hBox)
-{
-    std::vector<std::string> texts;
-    EnumChildWindows(hBox, CollectStatic, reinterpret_cast<LPARAM>(&texts));
-    return texts;
-}
-
 void PressOk(HWND hBox)
 {
     PostMessageW(hBox, WM_COMMAND, IDOK, 0);
-}
-
-void PumpFor(int ms)
-{
-    const DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (ms > 0) {
-            Sleep(5);
-        }
-    } while (static_cast<int>(GetTickCount() - start) < ms);
 }
 
 cEditorStandIn::cEditorStandIn()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/TestFiles.h"
+#include "support/win32/UiHelpers.h"
 
 // A project folder with the bundled project (without its OGG tune) and a
 // System.ini of the given lines.
@@ -48,12 +49,8 @@ private:
     PROCESS_INFORMATION m_Info = {};
 };
 
-// The texts of a box's static children.
-std::vector<std::string> BoxTexts(HWND hBox);
 // Closes a message box with its OK button.
 void PressOk(HWND hBox);
-// Dispatches this thread's messages for ms milliseconds.
-void PumpFor(int ms);
 
 struct sNotice {
     HWND hGame = nullptr;

@@ -55,6 +55,7 @@ bool CounterShown(HWND hWnd)
 // frames show the counter.
 bool WaitUntilRunning(HWND hWnd, int timeoutMs = 30000)
 {
+    SetForegroundWindow(hWnd);
     const DWORD start = GetTickCount();
     while (!CounterShown(hWnd)) {
         if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
@@ -129,7 +130,7 @@ TEST(GameProgramTest, AFailedStartIsShownAndEndsTheTestPlayWithZero)
     ASSERT_TRUE(game.Start(folder.Path(), "", SW_SHOW));
     HWND hBox = game.WaitForBox("エラー");
     ASSERT_NE(nullptr, hBox);
-    const std::vector<std::string> texts = BoxTexts(hBox);
+    const std::vector<std::string> texts = StaticTexts(hBox);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。", texts.back());
     PressOk(hBox);
@@ -153,7 +154,9 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
     ASSERT_TRUE(second.Start(folder.Path()));
     HWND hBox = second.WaitForBox("二重起動");
     ASSERT_NE(nullptr, hBox);
-    EXPECT_EQ(std::vector<std::string>{"既に起動しています"}, BoxTexts(hBox));
+    const std::vector<std::string> texts = StaticTexts(hBox);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ("既に起動しています", texts.back());
     PressOk(hBox);
     ASSERT_TRUE(second.WaitExit(10000));
     EXPECT_EQ(0u, second.ExitCode());
@@ -168,7 +171,7 @@ TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)
     ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\" + std::string(300, 'a') + ".stg4_533"));
     HWND hBox = game.WaitForBox("エラー");
     ASSERT_NE(nullptr, hBox);
-    const std::vector<std::string> texts = BoxTexts(hBox);
+    const std::vector<std::string> texts = StaticTexts(hBox);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(0u, texts.back().find("起動ファイルのパスが長すぎます！\n"));
     PressOk(hBox);
