@@ -135,23 +135,34 @@ void cEffectRun::CopyPrepared(const cEffectRun& prepared)
     m_Phase = prepared.m_Phase;
 }
 
-void cEffectRun::Start(int32_t effectNo, int32_t runType, int32_t bLoop)
+void cEffectRun::StartFrom(const cCheckedVector<cEffectRun>& runs, const cCheckedVector<cEffectRun>& reversed,
+                           int32_t effectNo, int32_t runType, int32_t bLoop)
 {
-    const cEffectRunTables& tables = Play().EffectRuns();
-    CopyPrepared((runType == kRunReversed ? tables.m_CharaRunsRev : tables.m_CharaRuns).At(effectNo));
+    CopyPrepared((runType == kRunReversed ? reversed : runs).At(effectNo));
     m_bReversed = runType == kRunReversed ? 1 : 0;
     m_EffectNo = static_cast<int16_t>(effectNo);
     m_RunType = runType;
     m_bLoop = bLoop;
 }
 
-void cEffectRun::Restart()
+void cEffectRun::RestartFrom(const cCheckedVector<cEffectRun>& runs, const cCheckedVector<cEffectRun>& reversed)
 {
     if (m_RunType == kRunBackAndForth) {
         m_bReversed = !m_bReversed;
     }
+    CopyPrepared((m_bReversed ? reversed : runs).At(m_EffectNo));
+}
+
+void cEffectRun::Start(int32_t effectNo, int32_t runType, int32_t bLoop)
+{
     const cEffectRunTables& tables = Play().EffectRuns();
-    CopyPrepared((m_bReversed ? tables.m_CharaRunsRev : tables.m_CharaRuns).At(m_EffectNo));
+    StartFrom(tables.m_CharaRuns, tables.m_CharaRunsRev, effectNo, runType, bLoop);
+}
+
+void cEffectRun::Restart()
+{
+    const cEffectRunTables& tables = Play().EffectRuns();
+    RestartFrom(tables.m_CharaRuns, tables.m_CharaRunsRev);
 }
 
 int cEffectRun::Step()
@@ -177,20 +188,13 @@ int cEffectRun::Step()
 void cEffectRun::StartScreen(int32_t effectNo, int32_t runType, int32_t bLoop)
 {
     const cEffectRunTables& tables = Play().EffectRuns();
-    CopyPrepared((runType == kRunReversed ? tables.m_ScreenRunsRev : tables.m_ScreenRuns).At(effectNo));
-    m_bReversed = runType == kRunReversed ? 1 : 0;
-    m_EffectNo = static_cast<int16_t>(effectNo);
-    m_RunType = runType;
-    m_bLoop = bLoop;
+    StartFrom(tables.m_ScreenRuns, tables.m_ScreenRunsRev, effectNo, runType, bLoop);
 }
 
 void cEffectRun::RestartScreen()
 {
-    if (m_RunType == kRunBackAndForth) {
-        m_bReversed = !m_bReversed;
-    }
     const cEffectRunTables& tables = Play().EffectRuns();
-    CopyPrepared((m_bReversed ? tables.m_ScreenRunsRev : tables.m_ScreenRuns).At(m_EffectNo));
+    RestartFrom(tables.m_ScreenRuns, tables.m_ScreenRunsRev);
 }
 
 int cEffectRun::StepScreen(double a, double b)

@@ -80,6 +80,10 @@ public:
 private:
     // Whether the run starts again instead of ending.
     bool Repeats() const { return m_bLoop == 1 || (m_RunType == kRunBackAndForth && m_bReversed == 0); }
+    // A start and a restart from the prepared runs of one table.
+    void StartFrom(const cCheckedVector<cEffectRun>& runs, const cCheckedVector<cEffectRun>& reversed,
+                   int32_t effectNo, int32_t runType, int32_t bLoop);
+    void RestartFrom(const cCheckedVector<cEffectRun>& runs, const cCheckedVector<cEffectRun>& reversed);
 };
 
 // The prepared runs of both effect tables, forward and reversed, one per

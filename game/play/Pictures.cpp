@@ -65,29 +65,31 @@ void cPlayContext::DrawPictures(DDSURFACEDATA* lpTarget, int32_t layer, int32_t 
     }
 }
 
+namespace {
+
+// Every surface of a pair of surface lists released and both emptied.
+void EmptySurfaceLists(DDSurfaceList* pSurfaces, DDSurfaceDefList* pDefs)
+{
+    if (pSurfaces) {
+        DDReleaseSurfaceList(*pSurfaces);
+        pSurfaces->clear();
+    }
+    if (pDefs) {
+        pDefs->clear();
+    }
+}
+
+}  // namespace
+
 void cPlayContext::ClearPictures()
 {
-    sPlaySurfaces& s = Surfaces();
-    if (s.pPictures) {
-        DDReleaseSurfaceList(*s.pPictures);
-        s.pPictures->clear();
-    }
-    if (s.pPictureDefs) {
-        s.pPictureDefs->clear();
-    }
+    EmptySurfaceLists(Surfaces().pPictures, Surfaces().pPictureDefs);
     m_Pictures.clear();
 }
 
 void cPlayContext::ClearTextSurfaces()
 {
-    sPlaySurfaces& s = Surfaces();
-    if (s.pTexts) {
-        DDReleaseSurfaceList(*s.pTexts);
-        s.pTexts->clear();
-    }
-    if (s.pTextDefs) {
-        s.pTextDefs->clear();
-    }
+    EmptySurfaceLists(Surfaces().pTexts, Surfaces().pTextDefs);
     for (cTextObj& text : m_Texts) {
         text.m_pSurface = nullptr;
     }

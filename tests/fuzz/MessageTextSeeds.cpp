@@ -2,23 +2,10 @@
 // the references of every kind and option, in plain and double-byte text,
 // over several lines.
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
-
-bool Write(const std::string& path, const std::string& text)
-{
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) {
-        return false;
-    }
-    const bool bOk = std::fwrite(text.data(), 1, text.size(), fp) == text.size();
-    return std::fclose(fp) == 0 && bOk;
-}
-
-}  // namespace
+#include "SeedFiles.h"
 
 int main(int argc, char** argv)
 {
@@ -38,7 +25,7 @@ int main(int argc, char** argv)
     };
     int n = 0;
     for (const std::string& seed : seeds) {
-        if (!Write(std::string(argv[1]) + "/seed" + std::to_string(n++), seed)) {
+        if (!WriteSeedFile(std::string(argv[1]) + "/seed" + std::to_string(n++), seed)) {
             return 1;
         }
     }

@@ -37,6 +37,22 @@ size_t PicturesDrawn(sDrawFixture& f, int32_t bFrozen = 0)
     return n;
 }
 
+// Character effect rows of a kind with their parameters, numbered from 1,
+// prepared for the running stage.
+void SetCharaEffects(sDrawFixture& f, cEffectRunTables& runs, const std::vector<std::vector<int32_t>>& rows)
+{
+    f.Db.m_cgCharaEffect.resize(rows.size() + 1);
+    for (size_t n = 0; n < rows.size(); ++n) {
+        cDbCharaEffect& row = f.Db.m_cgCharaEffect[n + 1];
+        row.m_nKind = rows[n][0];
+        for (size_t p = 1; p < rows[n].size(); ++p) {
+            row.m_nnParam[p - 1] = rows[n][p];
+        }
+    }
+    runs.Build(f.Db);
+    f.Scene.m_Project.pEffectRuns = &runs;
+}
+
 }  // namespace
 
 TEST(ImageSource, SheetsAndCellsOfTheGraphicKinds)
@@ -138,15 +154,8 @@ TEST(CharaDraw, TheMarkCell)
 TEST(CharaDraw, BlinkStartsHiddenAndTranslucentStartsShown)
 {
     sDrawFixture f(Row());
-    f.Db.m_cgCharaEffect.resize(3);
-    f.Db.m_cgCharaEffect[1].m_nKind = kCharaEffBlink;
-    f.Db.m_cgCharaEffect[1].m_nnParam[0] = 100;
-    f.Db.m_cgCharaEffect[1].m_nnParam[1] = 10;
-    f.Db.m_cgCharaEffect[2] = f.Db.m_cgCharaEffect[1];
-    f.Db.m_cgCharaEffect[2].m_nKind = kCharaEffTranslucent;
     cEffectRunTables runs;
-    runs.Build(f.Db);
-    f.Scene.m_Project.pEffectRuns = &runs;
+    SetCharaEffects(f, runs, {{kCharaEffBlink, 100, 10}, {kCharaEffTranslucent, 100, 10}});
     cChara& c = Enemy(f);
     c.m_Effect.Start(1, kRunNormal, 0);
     std::vector<size_t> shown;
@@ -166,14 +175,9 @@ TEST(CharaDraw, BlinkStartsHiddenAndTranslucentStartsShown)
 TEST(CharaDraw, TheWavePhaseWrapsAndFrozenFramesKeepIt)
 {
     sDrawFixture f(Row());
-    f.Db.m_cgCharaEffect.resize(2);
-    f.Db.m_cgCharaEffect[1].m_nKind = kCharaEffWaveH;
-    f.Db.m_cgCharaEffect[1].m_nnParam[0] = 1000;
-    f.Db.m_cgCharaEffect[1].m_nnParam[3] = 2;
-    f.Db.m_cgCharaEffect[1].m_nnParam[4] = 0;  // a roughness of 0 draws strips of one row
     cEffectRunTables runs;
-    runs.Build(f.Db);
-    f.Scene.m_Project.pEffectRuns = &runs;
+    // A roughness of 0 draws strips of one row.
+    SetCharaEffects(f, runs, {{kCharaEffWaveH, 1000, 0, 0, 2, 0}});
     cChara& c = Enemy(f);
     c.m_Effect.Start(1, kRunNormal, 0);
     EXPECT_EQ(PicturesDrawn(f), 32u);

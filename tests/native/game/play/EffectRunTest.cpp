@@ -41,6 +41,9 @@ struct sEffectRoom {
         return -1;
     }
 
+    // Row 1: a rotation from 0 to 1440 degrees over one second, started.
+    cEffectRun StartRotation(int32_t runType, int32_t bLoop);
+
     cDatabase Db;
     cEffectRunTables Runs;
     cPlayContext Play;
@@ -55,15 +58,21 @@ void SetRow(cDbKindEffect& row, int32_t kind, std::vector<int32_t> params)
     }
 }
 
+cEffectRun sEffectRoom::StartRotation(int32_t runType, int32_t bLoop)
+{
+    SetRow(Chara(1), kCharaEffRotateA, {10, 0, 1440});
+    Prepare();
+    cEffectRun run;
+    run.Start(1, runType, bLoop);
+    return run;
+}
+
 }  // namespace
 
 TEST(EffectRun, ARotationOverOneSecondEndsOnTheFrameAfterPassingItsEnd)
 {
     sEffectRoom room;
-    SetRow(room.Chara(1), kCharaEffRotateA, {10, 0, 1440});
-    room.Prepare();
-    cEffectRun run;
-    run.Start(1, kRunNormal, 0);
+    cEffectRun run = room.StartRotation(kRunNormal, 0);
     EXPECT_DOUBLE_EQ(run.m_Step, 24.0);
     EXPECT_EQ(sEffectRoom::FramesToEnd(run), 61);
 }
@@ -71,10 +80,7 @@ TEST(EffectRun, ARotationOverOneSecondEndsOnTheFrameAfterPassingItsEnd)
 TEST(EffectRun, BackAndForthPlaysTheReverseRunThenEnds)
 {
     sEffectRoom room;
-    SetRow(room.Chara(1), kCharaEffRotateA, {10, 0, 1440});
-    room.Prepare();
-    cEffectRun run;
-    run.Start(1, kRunBackAndForth, 0);
+    cEffectRun run = room.StartRotation(kRunBackAndForth, 0);
     EXPECT_EQ(sEffectRoom::FramesToEnd(run, 61), -1);
     EXPECT_EQ(run.m_bReversed, 1);
     EXPECT_DOUBLE_EQ(run.m_Current, 1440.0);
@@ -87,10 +93,7 @@ TEST(EffectRun, BackAndForthPlaysTheReverseRunThenEnds)
 TEST(EffectRun, ALoopingReversedRunRepeatsItsReverseRun)
 {
     sEffectRoom room;
-    SetRow(room.Chara(1), kCharaEffRotateA, {10, 0, 1440});
-    room.Prepare();
-    cEffectRun run;
-    run.Start(1, kRunReversed, 1);
+    cEffectRun run = room.StartRotation(kRunReversed, 1);
     EXPECT_EQ(sEffectRoom::FramesToEnd(run, 500), -1);
     EXPECT_EQ(run.m_bReversed, 1);
     EXPECT_EQ(run.m_Start, 1440);

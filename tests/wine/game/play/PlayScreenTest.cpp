@@ -77,23 +77,6 @@ void PresentFrame(HWND hWnd)
     primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
 }
 
-DWORD RunAndWait(const std::string& commandLine)
-{
-    std::wstring line = Cp932ToWide(commandLine);
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        return 1000;
-    }
-    WaitForSingleObject(pi.hProcess, 120000);
-    DWORD code = 1001;
-    GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-    return code;
-}
-
 // The window's client area as the screen shows it, 24 bits a pixel,
 // top-down rows of 640 x 3 bytes.
 std::vector<uint8_t> CaptureClient(HWND hWnd)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/win32/WideText.h"
+#include "support/win32/UiHelpers.h"
 
 const char* const kTestSystemIni = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n";
 
@@ -48,24 +49,6 @@ HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::stri
         PumpFor(20);
     } while (static_cast<int>(GetTickCount() - start) < timeoutMs);
     return nullptr;
-}
-
-DWORD RunAndWait(const std::string& commandLine)
-{
-    std::wstring line = Cp932ToWide(commandLine);
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        return 0xFFFFFFFF;
-    }
-    DWORD code = 0xFFFFFFFE;
-    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(pi.hProcess, &code);
-    }
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return code;
 }
 
 // Without a window manager (Xvfb) Wine waits two seconds for each managed
