@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/Cp932.h"
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 
 namespace {
 

@@ -38,12 +38,18 @@ private:
     // An empty vector has no element 0: the caller gets a default element of
     // its own thread instead, fresh at every bad access, so it can finish its
     // step while the main window closes. Nothing is thrown: a game thread
-    // catches nothing but its own messages.
+    // catches nothing but its own messages. The element is reached through a
+    // plain pointer and never freed (a thread-local object with a destructor
+    // can keep a MinGW process from exiting); the program is closing anyway.
     static const T& EmptyFallback()
     {
         static_assert(std::is_default_constructible_v<T>, "a checked vector needs a default element");
-        thread_local T t_Fallback{};
-        t_Fallback = T{};
-        return t_Fallback;
+        thread_local T* t_pFallback = nullptr;
+        if (!t_pFallback) {
+            t_pFallback = new T();
+        } else {
+            *t_pFallback = T();
+        }
+        return *t_pFallback;
     }
 };

@@ -18,21 +18,21 @@ void SaveTable(cSampleOutput& out, V& table, const char* path)
     out.Check(SaveRecordTable(table, out.Path(path)), path);
 }
 
-using PathOf = const char* (*)(int32_t);
+using PathOf = const char* (*)(eDbTable);
 
 void SaveTables(cSampleOutput& out, cDatabase& db, PathOf pathOf)
 {
     db.FixNoneRows();
-    SaveTable(out, db.m_cgAnimeSet, pathOf(DbTableIndex(eDbTable::AnimeSet)));
-    SaveTable(out, db.m_cgAnime, pathOf(DbTableIndex(eDbTable::Anime)));
-    SaveTable(out, db.m_cgBmpCharaExc, pathOf(DbTableIndex(eDbTable::BmpCharaExc)));
-    SaveTable(out, db.m_cgSwordType, pathOf(DbTableIndex(eDbTable::SwordType)));
-    SaveTable(out, db.m_cgEffect, pathOf(DbTableIndex(eDbTable::Effect)));
-    SaveTable(out, db.m_cgCharaEffect, pathOf(DbTableIndex(eDbTable::CharaEffect)));
-    SaveTable(out, db.m_cgScrEffect, pathOf(DbTableIndex(eDbTable::ScrEffect)));
-    SaveTable(out, db.m_cgPicture, pathOf(DbTableIndex(eDbTable::Picture)));
-    SaveTable(out, db.m_cgSound, pathOf(DbTableIndex(eDbTable::Sound)));
-    SaveTable(out, db.m_cgBgm, pathOf(DbTableIndex(eDbTable::Bgm)));
+    SaveTable(out, db.m_cgAnimeSet, pathOf(eDbTable::AnimeSet));
+    SaveTable(out, db.m_cgAnime, pathOf(eDbTable::Anime));
+    SaveTable(out, db.m_cgBmpCharaExc, pathOf(eDbTable::BmpCharaExc));
+    SaveTable(out, db.m_cgSwordType, pathOf(eDbTable::SwordType));
+    SaveTable(out, db.m_cgEffect, pathOf(eDbTable::Effect));
+    SaveTable(out, db.m_cgCharaEffect, pathOf(eDbTable::CharaEffect));
+    SaveTable(out, db.m_cgScrEffect, pathOf(eDbTable::ScrEffect));
+    SaveTable(out, db.m_cgPicture, pathOf(eDbTable::Picture));
+    SaveTable(out, db.m_cgSound, pathOf(eDbTable::Sound));
+    SaveTable(out, db.m_cgBgm, pathOf(eDbTable::Bgm));
 }
 
 void SetFrames(cDbAnime& anime, std::initializer_list<std::pair<int32_t, int32_t>> cellsAndTimes)

@@ -6,6 +6,7 @@
 #include "data/project/Palette.h"
 #include "data/project/PrjOption.h"
 #include "data/project/ProjectContext.h"
+#include "data/project/ProjectContextSetup.h"
 #include "editor/stage/ProjectData.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
@@ -21,9 +22,6 @@ namespace {
 
 constexpr int32_t kCommonVarCount = 256;
 
-const char* DataPath(eProjectPath entry) { return ProjectPaths[entry]; }
-const char* DefaultPath(eProjectPath entry) { return ProjectPaths[entry + 1]; }
-
 template <class V>
 const typename V::value_type* EntryOf(const V& list, int32_t index)
 {
@@ -36,7 +34,7 @@ const typename V::value_type* EntryOf(const V& list, int32_t index)
 cProjectContext ProjectContext(const cDatabase& database, const cPrjOption& option, const cPalette& common)
 {
     cProjectContext context;
-    context.SetRowCounts(database);
+    SetContextRowCounts(context, database);
     SetContextOptionDefaults(context, option);
     context.SetPaletteCount(ePalette::Common, ePaletteList::Block, static_cast<int32_t>(common.m_BlockList.size()));
     context.SetPaletteCount(ePalette::Common, ePaletteList::Chara, static_cast<int32_t>(common.m_CharaList.size()));

@@ -8,10 +8,10 @@
 
 // default\: what the editor writes when a project has none of its files:
 // the common-variable names, system settings, options, common palette, world
-// map, and a new stage as the template of new stages, read against the
+// map, and a new stage as the template of new stages, checked against the
 // factory database.
 void WriteDefaultFiles(cSampleOutput& out, const cDatabase& database);
 
-// data\: the sample game (read against the sample database), and
+// data\: the sample game, checked against the sample database, and
 // e_data\EditConfig.dat opening its first stage.
 void WriteSampleFiles(cSampleOutput& out, const cDatabase& database);

@@ -115,9 +115,9 @@ cWorldMap SampleWorldMap()
     map.m_nBackColor = Shade(kBlue, 6);
     map.m_bUseBackPicture = 1;
     map.m_strBackPicture = kWorldBackPicture;
-    map.PushEvent(Event("ピップの家", kEventRoad, 1, 4, 7));
-    map.PushEvent(WorldGate());
-    map.PushEvent(Event("立て札", kEventWall, 2, 9, 8));
+    map.m_cgEvents.push_back(Event("ピップの家", kEventRoad, 1, 4, 7));
+    map.m_cgEvents.push_back(WorldGate());
+    map.m_cgEvents.push_back(Event("立て札", kEventWall, 2, 9, 8));
     return map;
 }
 

@@ -101,7 +101,7 @@ void Place(cStage& stage, int32_t x, int32_t y, const sSymbol& symbol, const cPa
 {
     const int32_t index = stage.CellIndex(x, y);
     const int32_t kind = option.ParentKind(kInheritUsePlacedCommon, symbol.List);
-    const std::vector<uint8_t>& flags = option.InheritFlags(kInheritUsePlacedCommon, symbol.List);
+    const cInheritFlags& flags = option.InheritFlags(kInheritUsePlacedCommon, symbol.List);
     const size_t entry = static_cast<size_t>(symbol.Entry);
     switch (symbol.List) {
     case ePaletteList::Block:

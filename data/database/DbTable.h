@@ -1,7 +1,7 @@
 #pragma once
-// The ten tables of the project's database, in their load and save order,
-// which is also the order of their files in the path table. Stored records
-// name a row of a table by its zero-based index.
+// The ten tables of the database, in their one order: the order they are
+// loaded and saved in, the order of their paths in ProjectPaths, and the
+// numbering records use when they check a row number against a table.
 
 #include <cstdint>
 
@@ -19,4 +19,13 @@ enum class eDbTable : int32_t {
 };
 constexpr int32_t kDbTableCount = 10;
 
-constexpr int32_t DbTableIndex(eDbTable table) { return static_cast<int32_t>(table); }
+// Every table, in order.
+constexpr eDbTable kDbTables[kDbTableCount] = {
+    eDbTable::AnimeSet, eDbTable::Anime,       eDbTable::BmpCharaExc, eDbTable::SwordType, eDbTable::Effect,
+    eDbTable::CharaEffect, eDbTable::ScrEffect, eDbTable::Picture,     eDbTable::Sound,     eDbTable::Bgm,
+};
+
+constexpr int32_t DbTableIndex(eDbTable table)
+{
+    return static_cast<int32_t>(table);
+}

@@ -1,13 +1,14 @@
 #include "data/project/ProjectContext.h"
 
-#include "data/database/Database.h"
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
 #include "data/records/EdItem.h"
 
 namespace {
 
-const cProjectContext* g_pContext = nullptr;
+// Each thread has its own: a loader on a worker thread installs the context
+// it was given there and leaves every other thread's alone.
+thread_local const cProjectContext* t_pContext = nullptr;
 
 int32_t TableIndex(eDbTable table)
 {
@@ -41,14 +42,6 @@ void cProjectContext::SetRowCount(eDbTable table, int32_t count)
     int32_t i = TableIndex(table);
     if (i >= 0) {
         m_RowCounts[i] = count < 0 ? kUnknownCount : count;
-    }
-}
-
-void cProjectContext::SetRowCounts(const cDatabase& database)
-{
-    for (int32_t t = 0; t < kDbTableCount; ++t) {
-        const eDbTable table = static_cast<eDbTable>(t);
-        SetRowCount(table, database.RowCount(table));
     }
 }
 
@@ -161,15 +154,15 @@ const cProjectContext::cStageEntryInherit& cProjectContext::StageEntryInherit(eP
 const cProjectContext& CurrentProjectContext()
 {
     static const cProjectContext s_Empty;
-    return g_pContext ? *g_pContext : s_Empty;
+    return t_pContext ? *t_pContext : s_Empty;
 }
 
-cProjectContextScope::cProjectContextScope(const cProjectContext& context) : m_pPrevious(g_pContext)
+cProjectContextScope::cProjectContextScope(const cProjectContext& context) : m_pPrevious(t_pContext)
 {
-    g_pContext = &context;
+    t_pContext = &context;
 }
 
 cProjectContextScope::~cProjectContextScope()
 {
-    g_pContext = m_pPrevious;
+    t_pContext = m_pPrevious;
 }

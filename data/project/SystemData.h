@@ -30,7 +30,7 @@ class cSystemData : public cRecordBase {
 public:
     cSystemData();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // A damaged file fails the read and leaves every member as it was.
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
@@ -112,6 +112,9 @@ private:
     int32_t m_nObsolete = 0;  // stored only by versions 221 to 259
     int32_t m_nMusicRows = -1;
 };
+
+// The one system settings object of the program.
+extern cSystemData SystemData;
 
 // Names offered by the font choice (122 faces), ended by an empty entry.
 extern const char* const SysFontNames[];

@@ -3,14 +3,12 @@
 // items), its own palette, background layers and stage-variable names, as
 // kept in data\stg4\<name>.stg4_533.
 //
-// The editor holds each layer as a full grid of pitch x height cells; the
-// pitch is the smallest power of two not below the width, so cell (x, y) is
-// element x + (y << shift). Only occupied cells (picture number non-zero)
-// are stored. The game holds each layer as the list of the stored records
-// in file order, each knowing its own cell (m_CellX, m_CellY).
+// Each layer is a full grid of pitch x height cells; the pitch is the
+// smallest power of two not below the width, so cell (x, y) is element
+// x + (y << shift). Only occupied cells (picture number non-zero) are stored.
 
-#include <cstdint>
 #include <functional>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +24,9 @@ constexpr int32_t kStageEndMark = 123456789;
 constexpr int32_t kRankingCount = 5;
 constexpr int32_t kAutoVanishCount = 5;
 constexpr int32_t kStageNameCount = 255;   // stage variables of a new stage
+// The hit-check levels; a file's level outside them is brought into them.
+constexpr int32_t kMinHitLevel = 1;
+constexpr int32_t kMaxHitLevel = 19;
 
 // The grid pitch for a width and its log2.
 struct PitchShift {
@@ -37,33 +38,27 @@ PitchShift CalcPitchShift(int32_t width);
 // Hit-box settings: width and height in dots for walking and flying.
 enum : int32_t { kHitWalkW, kHitWalkH, kHitFlyW, kHitFlyH };
 
-// How a stage holds its layers.
-enum class eStageLayers {
-    Grid,  // the editor: every cell of the grid, empty ones included
-    List,  // the game: the placed records only, in file order
-};
-
 class cStage : public cRecordBase {
 public:
-    explicit cStage(eStageLayers layers = eStageLayers::Grid);
+    cStage();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
 
     // Reads the file into a copy and takes it only when the whole file was
-    // read, so a damaged file leaves the stage as it was. 1/0.
-    int Load(const std::string& path);
+    // read, so a damaged file leaves the stage as it was. Records are
+    // checked against the project context installed on the calling thread.
+    eLoadResult Load(const std::string& path, const sReadOptions& options = {});
     // Writes a temporary file that replaces path only once complete, so a
-    // failed write leaves the previous file intact. 1/0.
-    int Save(const std::string& path);
+    // failed write leaves the previous file intact.
+    bool Save(const std::string& path);
     // Loads the newest version of a stage file (the path's extension
     // replaced, then _999 down to _000), as for the template
-    // Default.stg4_***. 1/0.
-    int LoadLatest(const std::string& path, const std::string& extension);
+    // Default.stg4_***; Missing when there is none.
+    eLoadResult LoadLatest(const std::string& path, const std::string& extension, const sReadOptions& options = {});
 
-    // A new stage: 20 x 15 empty cells and 255 unnamed stage variables in
-    // the grid form; no cells and no names in the list form.
+    // A new 20 x 15 stage.
     void SetDefaults();
     void Normalize();
     // Resizes the layers keeping their contents; anchor 0 grows or cuts at
@@ -73,10 +68,15 @@ public:
     // Validates the palette entries and every cell; deep also drops
     // references that name nothing.
     void FixReferences(int32_t deep);
+    // Sets the hit-check level (brought into kMinHitLevel to kMaxHitLevel)
+    // and the sub-step speeds that follow from it and the gravity.
     void RecomputeSpeed(int32_t level);
 
-    int SavePalette(const std::string& path);
-    int LoadPalette(const std::string& path, int32_t strip);
+    // A stage palette file (.plt4): the three lists. Loading takes them only
+    // when the whole file was read, then refreshes the cells that inherit
+    // from the stage palette.
+    bool SavePalette(const std::string& path);
+    eLoadResult LoadPalette(const std::string& path, const sReadOptions& options = {});
     // Re-apply inheritance to the cells whose parent is in the stage palette.
     void RefreshBlockCells();
     void RefreshCharaCells();
@@ -91,9 +91,6 @@ public:
     // The player is the occupied character cell whose m_Control is 0.
     // The first player cell in row order; false (-1, -1) when there is none.
     bool FindPlayer(int32_t& x, int32_t& y) const;
-    // The list form: the first record of the character list that is a
-    // player, -1 when there is none.
-    int32_t FindPlayerIndex() const;
     bool HasPlayer() const;
     // Empties every player cell but the last one in row order.
     void KeepOnePlayer();
@@ -109,7 +106,6 @@ public:
     int32_t CellIndex(int32_t x, int32_t y) const { return x + (y << m_Shift); }
     int32_t CellCount() const { return m_Pitch * m_Height; }
     bool IsCellIndex(int64_t index) const;
-    eStageLayers Layers() const { return m_Layers; }
 
     std::string m_Name;
     cEdBlockVector m_BlockLayer;
@@ -127,7 +123,7 @@ public:
     int32_t m_bSearchNewest = 0;         // not stored
     int32_t m_bLoaded = 0;               // not stored
     // Not stored: when set, reading asks it between cells and gives up
-    // once it answers true.
+    // (Stopped) once it says so.
     std::function<bool()> m_StopRequested;
 
     // Settings, in file order.
@@ -177,11 +173,11 @@ public:
     int32_t m_EnemySameCharaGuard, m_EnemyDamageGuard;
 
 private:
-    void SetNewStageLists();
     void ClampScrollLimits();
     void NormalizePalette();
     void ApplyOldFixes(int32_t version);
     bool ReadSize(cDataFile& file);
+    void CheckHitLevel(const cDataFile& file);
     void WriteBlockLayer(cDataFile& file);
     void WriteCharaLayer(cDataFile& file);
     void WriteItemLayer(cDataFile& file);
@@ -191,8 +187,6 @@ private:
     // Indexes of the player cells in row order.
     std::vector<int32_t> PlayerCells() const;
     int32_t FirstEmptyCharaCell(int32_t except) const;
-
-    eStageLayers m_Layers;
 };
 
 // Frees a layer's storage, not only its contents.

@@ -1,4 +1,4 @@
-#include "data/records/PaletteElement.h"
+#include "data/records/PaletteEntry.h"
 #include "data/stage/Stage.h"
 
 namespace {
@@ -98,21 +98,8 @@ bool cStage::FindPlayer(int32_t& x, int32_t& y) const
     return true;
 }
 
-int32_t cStage::FindPlayerIndex() const
-{
-    for (size_t i = 0; i < m_CharaLayer.size(); ++i) {
-        if (IsPlayerCell(m_CharaLayer[i])) {
-            return static_cast<int32_t>(i);
-        }
-    }
-    return -1;
-}
-
 bool cStage::HasPlayer() const
 {
-    if (m_Layers == eStageLayers::List) {
-        return FindPlayerIndex() >= 0;
-    }
     int32_t x, y;
     return FindPlayer(x, y);
 }

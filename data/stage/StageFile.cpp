@@ -1,30 +1,34 @@
-#include "data/records/PaletteElement.h"
-#include "data/records/PaletteList.h"
+// Reading and writing stage files and stage palette files.
+
+#include <algorithm>
+
+#include "data/files/RecordFile.h"
 #include "data/files/RecordTable.h"
+#include "data/FormatVersions.h"
+#include "data/records/PaletteEntry.h"
+#include "data/records/PaletteList.h"
+#include "data/records/ReadCheck.h"
 #include "data/stage/Stage.h"
-#include "framework/DataVersion.h"
 
 namespace {
 
 // Smallest stored cell: its index and an empty record.
 constexpr uint32_t kMinCellBytes = 4 + kMinRecordBytes;
 
-bool StopRequested(const cStage& stage, cDataFile& file, const char* what)
-{
-    if (stage.m_StopRequested && stage.m_StopRequested()) {
-        file.Fail("%s: reading stopped", what);
-        return true;
-    }
-    return false;
-}
-
-// The grid form: each stored cell goes where its index says.
 template <class V>
-bool ReadGridLayer(cDataFile& file, V& layer, const cStage& stage, uint32_t count, const char* what)
+bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
 {
+    uint32_t count = 0;
+    if (!file.ReadU32(count) || !file.CheckCount(count, kMinCellBytes, what)) {
+        return false;
+    }
     for (uint32_t n = 0; n < count; ++n) {
+        if (stage.m_StopRequested && stage.m_StopRequested()) {
+            file.Stop();
+            return false;
+        }
         int32_t index = 0;
-        if (StopRequested(stage, file, what) || !file.ReadI32(index)) {
+        if (!file.ReadI32(index)) {
             return false;
         }
         if (!stage.IsCellIndex(index)) {
@@ -37,50 +41,6 @@ bool ReadGridLayer(cDataFile& file, V& layer, const cStage& stage, uint32_t coun
         }
     }
     return true;
-}
-
-// The list form: the stored records in file order; the index is not used,
-// the cell each record names must lie on the stage.
-template <class V>
-bool ReadListLayer(cDataFile& file, V& layer, const cStage& stage, uint32_t count, const char* what)
-{
-    if (count > static_cast<uint32_t>(stage.m_Width) * static_cast<uint32_t>(stage.m_Height)) {
-        file.Fail("%s: %u records on a stage of %d x %d cells", what, count, stage.m_Width, stage.m_Height);
-        return false;
-    }
-    layer.clear();
-    layer.reserve(count);
-    for (uint32_t n = 0; n < count; ++n) {
-        int32_t index = 0;
-        if (StopRequested(stage, file, what) || !file.ReadI32(index)) {
-            return false;
-        }
-        layer.emplace_back();
-        auto& record = layer.back();
-        record.Read(file);
-        if (file.Failed()) {
-            return false;
-        }
-        if (record.m_CellX < 0 || record.m_CellX >= stage.m_Width || record.m_CellY < 0 ||
-            record.m_CellY >= stage.m_Height) {
-            file.Fail("%s: cell (%d, %d) outside the stage", what, record.m_CellX, record.m_CellY);
-            return false;
-        }
-    }
-    return true;
-}
-
-template <class V>
-bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
-{
-    uint32_t count = 0;
-    if (!file.ReadU32(count) || !file.CheckCount(count, kMinCellBytes, what)) {
-        return false;
-    }
-    if (stage.Layers() == eStageLayers::List) {
-        return ReadListLayer(file, layer, stage, count, what);
-    }
-    return ReadGridLayer(file, layer, stage, count, what);
 }
 
 template <class V>
@@ -112,15 +72,6 @@ void ForOccupied(const cStage& stage, V& layer, F fn)
 template <class V>
 void WriteLayer(cDataFile& file, const cStage& stage, V& layer)
 {
-    if (stage.Layers() == eStageLayers::List) {
-        // The game's lists have no cell indexes to write: each is 0.
-        file.WriteU32(static_cast<uint32_t>(layer.size()));
-        for (auto& record : layer) {
-            file.WriteI32(0);
-            record.Write(file);
-        }
-        return;
-    }
     uint32_t count = 0;
     ForOccupied(stage, layer, [&](int32_t, auto& cell) {
         cell.ApplyInheritance();
@@ -148,6 +99,7 @@ void RefreshCells(V& layer, const cProjectContext& context)
 void cStage::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
+    CheckHitLevel(file);
     uint32_t count = 0;
     if (file.Failed() || !file.ReadU32(count) || !file.CheckCount(count, 4, "ranking count")) {
         return;
@@ -166,8 +118,8 @@ void cStage::Read(cDataFile& file)
             context.SetPaletteCount(ePalette::Stage, list, cProjectContext::kUnknownCount);
         }
         cProjectContextScope scope(context);
-        if (file.Failed() || !ReadRecordList(file, m_PaletteBlocks) || !ReadRecordList(file, m_PaletteCharas) ||
-            !ReadRecordList(file, m_PaletteItems)) {
+        if (file.Failed() || !ReadFreshRecordVector(file, m_PaletteBlocks) || !ReadFreshRecordVector(file, m_PaletteCharas) ||
+            !ReadFreshRecordVector(file, m_PaletteItems)) {
             return;
         }
     }
@@ -186,13 +138,13 @@ void cStage::Read(cDataFile& file)
             return;
         }
     }
-    if (!ReadRecordList(file, m_BackList) || !ReadRecordList(file, m_VarNames)) {
+    if (!ReadFreshRecordVector(file, m_BackList) || !ReadFreshRecordVector(file, m_VarNames)) {
         return;
     }
-    const int32_t version = ReadDataVersion;
-    // Files of version 173 may end without the end mark that files from 174
-    // on always have; its value is the recovery's to test.
-    if (version > 173 || (version == 173 && file.Remaining() >= 4)) {
+    const int32_t version = file.Version();
+    // Files of the version that brought the end mark may end without it;
+    // its value is the recovery's to test.
+    if (version > kVersionStageEndMark || (version == kVersionStageEndMark && file.Remaining() >= 4)) {
         int32_t endMark = 0;
         file.ReadI32(endMark);
     }
@@ -201,6 +153,15 @@ void cStage::Read(cDataFile& file)
     }
     ApplyOldFixes(version);
     Normalize();
+}
+
+void cStage::CheckHitLevel(const cDataFile& file)
+{
+    const int32_t level = std::clamp(m_HitLevel, kMinHitLevel, kMaxHitLevel);
+    if (!file.Failed() && level != m_HitLevel) {
+        ReportReplacedValue(file, "stage hit-check level", m_HitLevel, level);
+        m_HitLevel = level;
+    }
 }
 
 bool cStage::ReadSize(cDataFile& file)
@@ -212,9 +173,6 @@ bool cStage::ReadSize(cDataFile& file)
         return false;
     }
     ResetLayers();
-    if (m_Layers == eStageLayers::List) {
-        return true;  // kept as stored: there is no grid to build
-    }
     m_Width = m_Height = 0;
     return SetSize(width, height, 0, 0) == 1;
 }
@@ -230,16 +188,16 @@ void cStage::Write(cDataFile& file)
     for (cAutoVanish& area : m_AutoVanish) {
         area.cRecordBase::Write(file);
     }
-    WriteRecordList(file, m_PaletteBlocks);
-    WriteRecordList(file, m_PaletteCharas);
-    WriteRecordList(file, m_PaletteItems);
+    WriteRecordVector(file, m_PaletteBlocks);
+    WriteRecordVector(file, m_PaletteCharas);
+    WriteRecordVector(file, m_PaletteItems);
     const cProjectContext context = StageContext(*this);
     cProjectContextScope scope(context);
     WriteBlockLayer(file);
     WriteCharaLayer(file);
     WriteItemLayer(file);
-    WriteRecordList(file, m_BackList);
-    WriteRecordList(file, m_VarNames);
+    WriteRecordVector(file, m_BackList);
+    WriteRecordVector(file, m_VarNames);
     file.WriteI32(kStageEndMark);
 }
 
@@ -250,11 +208,6 @@ void cStage::WriteBlockLayer(cDataFile& file)
 
 void cStage::WriteCharaLayer(cDataFile& file)
 {
-    if (m_Layers == eStageLayers::List) {
-        // The held items were numbered when the file was written.
-        WriteLayer(file, *this, m_CharaLayer);
-        return;
-    }
     // A computer character holding an item on its own cell learns where that
     // item comes in the item cells written after it.
     std::vector<int32_t> itemOrdinal(m_ItemLayer.size(), -1);
@@ -291,64 +244,55 @@ cStage cStage::CopyWithoutLayers()
     return copy;
 }
 
-int cStage::Load(const std::string& path)
+eLoadResult cStage::Load(const std::string& path, const sReadOptions& options)
 {
     cStage loaded = CopyWithoutLayers();
-    if (!loaded.cRecordBase::Load(path)) {
-        return 0;
+    const eLoadResult result = loaded.cRecordBase::Load(path, options);
+    if (result != eLoadResult::Loaded) {
+        return result;
     }
     *this = std::move(loaded);
     m_FilePath = path;
     m_bLoaded = 1;
-    return 1;
+    return result;
 }
 
-int cStage::LoadLatest(const std::string& path, const std::string& extension)
+eLoadResult cStage::LoadLatest(const std::string& path, const std::string& extension, const sReadOptions& options)
 {
     std::string found;
-    return FindLatestVersionFile(found, path, extension) ? Load(found) : 0;
+    return FindLatestVersionFile(found, path, extension) ? Load(found, options) : eLoadResult::Missing;
 }
 
-int cStage::Save(const std::string& path)
+bool cStage::Save(const std::string& path)
+{
+    return SaveRecordFile(*this, path);
+}
+
+bool cStage::SavePalette(const std::string& path)
 {
     DataFilePtr file = OpenTableWrite(path);
     if (!file) {
-        return 0;
+        return false;
     }
-    Write(*file);
+    WriteRecordVector(*file, m_PaletteBlocks);
+    WriteRecordVector(*file, m_PaletteCharas);
+    WriteRecordVector(*file, m_PaletteItems);
     return CloseTableWrite(file, path);
 }
 
-int cStage::SavePalette(const std::string& path)
+eLoadResult cStage::LoadPalette(const std::string& path, const sReadOptions& options)
 {
-    DataFilePtr file = OpenTableWrite(path);
+    DataFilePtr file = OpenDataRead(path, options);
     if (!file) {
-        return 0;
-    }
-    WriteRecordList(*file, m_PaletteBlocks);
-    WriteRecordList(*file, m_PaletteCharas);
-    WriteRecordList(*file, m_PaletteItems);
-    return CloseTableWrite(file, path);
-}
-
-int cStage::LoadPalette(const std::string& path, int32_t strip)
-{
-    DataFilePtr file = OpenDataRead(path);
-    if (!file) {
-        return 0;
+        return UnopenedFileResult(path);
     }
     cEdBlockVector blocks;
     cEdCharaVector charas;
     cEdItemVector items;
-    bool bOk = ReadRecordList(*file, blocks) && ReadRecordList(*file, charas) && ReadRecordList(*file, items);
+    bool bOk = ReadFreshRecordVector(*file, blocks) && ReadFreshRecordVector(*file, charas) && ReadFreshRecordVector(*file, items);
     CloseFile(file);
     if (!bOk) {
-        return 0;
-    }
-    if (strip) {
-        for (auto& e : blocks) e.RemoveCR();
-        for (auto& e : charas) e.RemoveCR();
-        for (auto& e : items) e.RemoveCR();
+        return eLoadResult::Damaged;
     }
     m_PaletteBlocks = std::move(blocks);
     m_PaletteCharas = std::move(charas);
@@ -356,7 +300,7 @@ int cStage::LoadPalette(const std::string& path, int32_t strip)
     RefreshBlockCells();
     RefreshCharaCells();
     RefreshItemCells();
-    return 1;
+    return eLoadResult::Loaded;
 }
 
 void cStage::RefreshBlockCells()

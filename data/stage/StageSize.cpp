@@ -35,9 +35,6 @@ void CopyOverlap(V& to, const V& from, const OldGrid& old, const cStage& stage, 
 
 int cStage::SetSize(int32_t width, int32_t height, int32_t anchorX, int32_t anchorY)
 {
-    if (m_Layers == eStageLayers::List) {
-        return 0;  // a stage held as lists has no grid to resize
-    }
     ErrorLog("SetSize In");
     if (width == 0 || height == 0) {
         ErrorLog("SetSize()で 0 を指定しました！");

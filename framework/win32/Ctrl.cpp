@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <vector>
 
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 #include "framework/win32/Window.h"
 #include "framework/win32/WideText.h"
 

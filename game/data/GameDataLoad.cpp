@@ -3,9 +3,9 @@
 #include <string>
 
 #include "data/files/DefaultData.h"
+#include "data/files/ProjectFileLoad.h"
 #include "data/files/ProjectPaths.h"
-#include "data/files/RecordFile.h"
-#include "framework/DataVersion.h"
+#include "data/project/ProjectContextSetup.h"
 #include "framework/FormatString.h"
 #include "framework/Log.h"
 #include "game/data/AnimeTables.h"
@@ -27,6 +27,15 @@ void ReportFailureF(cDataPrompt* pPrompt, const char* format, const char* path)
     std::string text;
     FormatString(text, format, path);
     ReportFailure(pPrompt, text);
+}
+
+// One project file read as the game reads them (data\ alone, nothing
+// written); a damaged file is noted in the report log. True when loaded.
+bool LoadGameFile(eProjectPath path, const sFileActions& actions)
+{
+    sFallbackPolicy policy = kGameFilePolicy;
+    policy.Read = GameReadOptions;
+    return LoadWithFallback(ProjectPaths[path], ProjectPaths[path + 1], actions, policy).Source == eFileSource::Data;
 }
 
 template <class V>
@@ -64,34 +73,35 @@ bool PrepareGameFolders(cDataPrompt& prompt)
 
 bool LoadGameDatabase(const sGameLoadConfig& config)
 {
-    if (!Database.LoadForPlay(config.pPrompt)) {
+    cDatabase& database = Database();
+    if (database.LoadForPlay(config.pPrompt) != eLoadResult::Loaded) {
         ReportFailure(config.pPrompt, "データベースの読み込みに失敗…");
         return false;
     }
-    GameContext.SetRowCounts(Database);
-    Database.MakeReverseCopies();
-    BuildAnimeTable(Database.m_cgAnime, AnimeTable);
-    BuildEffectAnimeTable(Database.m_cgEffect, EffectAnimeTable);
+    SetContextRowCounts(GameContext, database);
+    // Sword commands take their time from their sword type, as the editor's.
+    GameContext.SetSwordTime([](int32_t swordType) { return Database().SwordTime(swordType); });
+    database.MakeReverseCopies();
+    BuildAnimeTable(database.m_cgAnime, AnimeTable);
+    BuildEffectAnimeTable(database.m_cgEffect, EffectAnimeTable);
     return true;
 }
 
 bool LoadGameSystemData(const sGameLoadConfig& config)
 {
-    const char* path = ProjectPaths[kPathSystem];
-    SystemData.SetMusicRowCount(Database.RowCount(eDbTable::Bgm));
-    if (!LoadRecordFile(SystemData, path)) {
-        ReportFailureF(config.pPrompt, "%s の読み込みに失敗…", path);
+    SystemData.SetMusicRowCount(Database().RowCount(eDbTable::Bgm));
+    if (!LoadGameFile(kPathSystem, RecordFileActions(SystemData))) {
+        ReportFailureF(config.pPrompt, "%s の読み込みに失敗…", ProjectPaths[kPathSystem]);
         return false;
     }
-    SetTestOnlyFlowStripping(!config.bStartedByEditor && SystemData.m_bTestFlowsAlways == 0);
+    GameReadOptions.bStripTestOnlyFlows = !config.bStartedByEditor && SystemData.m_bTestFlowsAlways == 0;
     return true;
 }
 
 bool LoadGameWorldMap(const sGameLoadConfig& config)
 {
-    const char* path = ProjectPaths[kPathWorldMap];
-    if (!LoadRecordFile(WorldMap, path)) {
-        ReportFailureF(config.pPrompt, "%s のロードに失敗！", path);
+    if (!LoadGameFile(kPathWorldMap, RecordFileActions(WorldMap))) {
+        ReportFailureF(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathWorldMap]);
         return false;
     }
     return true;
@@ -99,14 +109,16 @@ bool LoadGameWorldMap(const sGameLoadConfig& config)
 
 bool LoadGameCommonPalette(const sGameLoadConfig& config)
 {
-    const char* path = ProjectPaths[kPathCommonPalette];
     bool bLoaded = false;
     {
         cProjectContextScope scope(GameContext);
-        bLoaded = CommonPalette.Load(path) == 1;
+        const sFileActions actions = {
+            [](const std::string& path, const sReadOptions& options) { return CommonPalette.Load(path, options); },
+            {}, [](const std::string& path) { return CommonPalette.Save(path); }};
+        bLoaded = LoadGameFile(kPathCommonPalette, actions);
     }
     if (!bLoaded) {
-        ReportFailureF(config.pPrompt, "%s のロードに失敗！", path);
+        ReportFailureF(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathCommonPalette]);
         return false;
     }
     SetCommonPalette(GameContext, CommonPalette);

@@ -6,9 +6,8 @@
 //   3. LoadGameSystemData       data\System.dat
 //   4. LoadGameWorldMap         data\WorldMap.dat
 //   5. LoadGameCommonPalette    data\CommonPalette.cplt4
-// before any of them the start-up sets the data version and the stripping of
-// carriage returns (SetDataVersion(kDataVersion, true)). Each reads from
-// data\ only: the game never falls back to default\ and never writes a
+// Each reads from data\ only with GameReadOptions (carriage returns
+// dropped): the game never falls back to default\ and never writes a
 // project file. Each returns false after it has reported the failure to both
 // logs and through the prompt; the start-up then ends.
 
@@ -26,7 +25,8 @@ bool PrepareGameFolders(cDataPrompt& prompt);
 bool LoadGameDatabase(const sGameLoadConfig& config);
 // Needs the database (music rows). Decides, from the project's setting and
 // the way the game was started, whether flows meant for test play only are
-// left out of every character and command read from now on.
+// left out of every character and command read from now on
+// (GameReadOptions).
 bool LoadGameSystemData(const sGameLoadConfig& config);
 bool LoadGameWorldMap(const sGameLoadConfig& config);
 // Needs the database; afterwards GameContext knows the common palette.

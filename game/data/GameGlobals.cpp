@@ -30,11 +30,10 @@ const bool s_bSurfaceDefsWritten = [] {
 }  // namespace
 
 cPalette CommonPalette;
-cSystemData SystemData;
-cDatabase Database;
 AnimeList AnimeTable;
 AnimeList EffectAnimeTable;
-cStage PlayStage(eStageLayers::List);
-cStage LoadedStage(eStageLayers::List);
+cStage PlayStage;
+cStage LoadedStage;
 cWorldMap WorldMap;
 cProjectContext GameContext;
+sReadOptions GameReadOptions = kGameFilePolicy.Read;

@@ -3,7 +3,9 @@
 // surfaces. They are defined together in GameGlobals.cpp, in this order, so
 // they are constructed in it before the program's entry point runs and
 // destroyed in the reverse order after it returns. Their constructors only
-// set initial states: the start-up fills them (GameDataLoad.h).
+// set initial states: the start-up fills them (GameDataLoad.h). The system
+// settings (SystemData) and the database (Database()) are the program's
+// objects of data/, shared with the editor's build.
 
 #include "data/database/Database.h"
 #include "data/project/Palette.h"
@@ -37,8 +39,6 @@ extern DDSURFACEDEF DigitSurfaceDefs[kDigitSurfaceCount];
 
 // The project: read once at start-up, only read afterwards.
 extern cPalette CommonPalette;
-extern cSystemData SystemData;
-extern cDatabase Database;
 extern AnimeList AnimeTable;        // built from the Anime rows
 extern AnimeList EffectAnimeTable;  // built from the Effect rows
 
@@ -53,3 +53,6 @@ extern cWorldMap WorldMap;
 // What the project's records are read and validated against: the database's
 // row counts and the common palette, filled as they load.
 extern cProjectContext GameContext;
+// How the game reads project files: carriage returns dropped; flows meant
+// for test play only dropped too once the system settings say so.
+extern sReadOptions GameReadOptions;

@@ -3,29 +3,10 @@
 #include <utility>
 
 #include "data/files/ProjectPaths.h"
-#include "data/records/PaletteList.h"
 #include "data/stage/StageRecovery.h"
-#include "framework/DataVersion.h"
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
-
-namespace {
-
-// Reads the rest of an open file into a new game stage, with the context
-// installed on the reading thread. True when it was read whole.
-bool ReadPlayStage(cDataFile& file, cStage& stage, const cProjectContext* pContext)
-{
-    if (pContext) {
-        cProjectContextScope scope(*pContext);
-        stage.Read(file);
-    } else {
-        stage.Read(file);
-    }
-    return !file.Failed();
-}
-
-}  // namespace
 
 bool CheckStageIntact(const std::string& path)
 {
@@ -38,7 +19,7 @@ bool CheckStageIntact(const std::string& path)
 }
 
 cPlayStageLoader::cPlayStageLoader(sPlayStageRequest request)
-    : m_Request(std::move(request)), m_Path(m_Request.Path), m_Read(eStageLayers::List)
+    : m_Request(std::move(request)), m_Path(m_Request.Path)
 {
 }
 
@@ -59,21 +40,21 @@ bool cPlayStageLoader::Prepare()
 
 void cPlayStageLoader::Run(const std::function<bool()>& stopCheck)
 {
-    m_Read.m_StopRequested = [this, &stopCheck] {
-        m_bStopped = m_bStopped || m_bStop.load() || (stopCheck && stopCheck());
-        return m_bStopped;
-    };
-    DataFilePtr file = OpenDataRead(m_Path);
-    m_bLoaded = file && ReadPlayStage(*file, m_Read, m_Request.pContext);
-    CloseFile(file);
+    m_Read.m_StopRequested = [this, &stopCheck] { return m_bStop.load() || (stopCheck && stopCheck()); };
+    if (m_Request.pContext) {
+        cProjectContextScope scope(*m_Request.pContext);
+        m_Loaded = m_Read.Load(m_Path, m_Request.Options);
+    } else {
+        m_Loaded = m_Read.Load(m_Path, m_Request.Options);
+    }
     m_Read.m_StopRequested = nullptr;
 }
 
 ePlayStageLoad cPlayStageLoader::Finish()
 {
-    if (m_bStopped || m_bStop.load()) {
+    if (m_Loaded == eLoadResult::Stopped || m_bStop.load()) {
         m_Result = ePlayStageLoad::Stopped;
-    } else if (!m_bLoaded) {
+    } else if (m_Loaded != eLoadResult::Loaded) {
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", m_Path.c_str());
         m_Result = ePlayStageLoad::Unreadable;
     } else if (!m_Read.HasPlayer()) {
@@ -81,9 +62,7 @@ ePlayStageLoad cPlayStageLoader::Finish()
         Platform().CloseMainWindow(false);
         m_Result = ePlayStageLoad::NoPlayer;
     } else {
-        m_Read.m_FilePath = m_Path;
         m_Read.m_bSearchNewest = m_Request.bSearchNewest ? 1 : 0;
-        m_Read.m_bLoaded = 1;
         if (m_Request.pStage) {
             *m_Request.pStage = std::move(m_Read);
             if (m_Request.pSettings) {
@@ -115,9 +94,9 @@ void CopyStageSettings(const cStage& from, cStage& to)
 void WriteStageImage(cDataFile& file, cStage& stage, const cStage& settings)
 {
     // The stage writer lays the image out: a stage with the copy's settings
-    // lends the palette and the layers of the stage for the write.
+    // borrows the palette and the layers of the stage for the write.
     stage.Normalize();
-    cStage image(eStageLayers::List);
+    cStage image;
     CopyStageSettings(settings, image);
     auto lend = [&image, &stage] {
         image.m_PaletteBlocks.swap(stage.m_PaletteBlocks);
@@ -132,15 +111,18 @@ void WriteStageImage(cDataFile& file, cStage& stage, const cStage& settings)
     lend();
 }
 
-bool ReadStageImage(const std::vector<uint8_t>& bytes, int32_t version, cStage& stage,
-                    const cProjectContext& context)
+eLoadResult ReadStageImage(const std::vector<uint8_t>& bytes, int32_t version, cStage& stage,
+                           const cProjectContext& context, const sReadOptions& options)
 {
-    cDataFile file(bytes, "stage image");
-    ReadDataVersion = version;
-    cStage read(eStageLayers::List);
-    if (!ReadPlayStage(file, read, &context)) {
-        return false;
+    cDataFile file(bytes, "stage image", version, options);
+    cStage read;
+    {
+        cProjectContextScope scope(context);
+        read.Read(file);
+    }
+    if (file.Failed()) {
+        return file.Stopped() ? eLoadResult::Stopped : eLoadResult::Damaged;
     }
     stage = std::move(read);
-    return true;
+    return eLoadResult::Loaded;
 }

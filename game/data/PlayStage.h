@@ -1,8 +1,8 @@
 #pragma once
-// Stages for play: a stage file read into the game's stage (its layers held
-// as lists) on a worker thread, refused when an interrupted save damaged it
-// or when it has no player; the stage's settings copied apart for replays;
-// and the stage image a replay embeds, written and read back.
+// Stages for play: a stage file read on a worker thread into the stage being
+// played, refused when an interrupted save damaged it or when it has no
+// player; the stage's settings copied apart for replays; and the stage
+// image a replay embeds, written and read back.
 
 #include <atomic>
 #include <cstdint>
@@ -30,6 +30,7 @@ struct sPlayStageRequest {
     cStage* pStage = nullptr;    // takes the stage (PlayStage)
     cStage* pSettings = nullptr; // takes its settings alone (LoadedStage), or none
     const cProjectContext* pContext = nullptr;  // what records are read against (GameContext)
+    sReadOptions Options;        // how the file is read (GameReadOptions)
 };
 
 // The stage file was left whole by its last save (as far as its end mark
@@ -39,8 +40,8 @@ bool CheckStageIntact(const std::string& path);
 
 // One load, in three steps: Prepare and Finish on the calling thread, Run on
 // the worker. Until Finish the request's stages are not touched: the file
-// is read into a stage of the loader's own, reset to the game's new-stage
-// values first, so nothing of an earlier stage stays behind.
+// is read into a new stage of the loader's own, so nothing of the stage
+// played before stays behind where an older file lacks a setting.
 class cPlayStageLoader {
 public:
     explicit cPlayStageLoader(sPlayStageRequest request);
@@ -65,8 +66,7 @@ private:
     std::string m_Path;
     cStage m_Read;
     std::atomic<bool> m_bStop{false};
-    bool m_bLoaded = false;
-    bool m_bStopped = false;
+    eLoadResult m_Loaded = eLoadResult::Missing;
     ePlayStageLoad m_Result = ePlayStageLoad::Unreadable;
 };
 
@@ -76,11 +76,9 @@ void CopyStageSettings(const cStage& from, cStage& to);
 
 // The stage as a replay embeds it, in the stage file's layout: the settings
 // from the settings copy, the palette and layers from the stage (normalised
-// first), every cell index 0.
+// first).
 void WriteStageImage(cDataFile& file, cStage& stage, const cStage& settings);
 // Reads a stage image held in memory, stored by data version version, into
-// a fresh game stage that stage takes only when the image was read whole.
-// Stop and damage as for a stage file; false (with a report-log line) when
-// the image is damaged.
-bool ReadStageImage(const std::vector<uint8_t>& bytes, int32_t version, cStage& stage,
-                    const cProjectContext& context);
+// a new stage that stage takes only when the image was read whole.
+eLoadResult ReadStageImage(const std::vector<uint8_t>& bytes, int32_t version, cStage& stage,
+                           const cProjectContext& context, const sReadOptions& options);

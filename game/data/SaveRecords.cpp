@@ -1,12 +1,12 @@
 #include "game/data/SaveRecords.h"
 
-void cSaveCharaEntry::RegisterFields(int32_t)
+const cFieldTable& cSaveCharaEntry::Fields() const
 {
-    ClearFieldTables();
-    for (int32_t& value : m_nValues) {
-        AddInt(&value);
-    }
-    AddInt(&m_nBgm);
+    static const cFieldTable s_Fields(*this, {
+        NumEach(m_nValues),
+        Num(m_nBgm),
+    });
+    return s_Fields;
 }
 
 void cSaveCharaEntry::Read(cDataFile& file)
@@ -23,16 +23,20 @@ void cSaveCharaEntry::Write(cDataFile& file)
     m_Chara.Write(file);
 }
 
-void cSaveTextEntry::RegisterFields(int32_t)
+const cFieldTable& cSaveTextEntry::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nValue);
-    AddString(&m_strText);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nValue),
+        Str(m_strText),
+    });
+    return s_Fields;
 }
 
-void cSavePairEntry::RegisterFields(int32_t)
+const cFieldTable& cSavePairEntry::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nFirst);
-    AddInt(&m_nSecond);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nFirst),
+        Num(m_nSecond),
+    });
+    return s_Fields;
 }

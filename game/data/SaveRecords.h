@@ -16,7 +16,7 @@ class cSaveCharaEntry : public cRecordBase {
 public:
     cSaveCharaEntry() { Clear(); }
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
 
@@ -30,7 +30,7 @@ class cSaveTextEntry : public cRecordBase {
 public:
     cSaveTextEntry() { Clear(); }
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
 
     std::string m_strText;
     int32_t m_nValue;
@@ -41,7 +41,7 @@ class cSavePairEntry : public cRecordBase {
 public:
     cSavePairEntry() { Clear(); }
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
 
     int32_t m_nFirst;
     int32_t m_nSecond;

@@ -66,8 +66,7 @@ public:
     virtual bool RedrawNeeded(const DDSURFACEDATA*) const { return false; }
     virtual void ClearRedrawNeeded(DDSURFACEDATA*) {}
 
-    // Boxes and the close of the main window.
-    virtual int ShowMessageBox(const char* text, const char* caption, uint32_t style) = 0;
+    // The close of the main window.
     virtual void PostClose() = 0;
 };
 

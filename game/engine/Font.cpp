@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "framework/Cp932Text.h"
 #include "framework/Log.h"
-#include "framework/MbString.h"
 #include "game/engine/DrawBackend.h"
 #include "game/engine/GfxReport.h"
 #include "game/engine/Primitives.h"

@@ -75,7 +75,6 @@ public:
     void RestoreLostSurface(DDSURFACEDATA* lpSD) override;
     bool RedrawNeeded(const DDSURFACEDATA* lpSD) const override { return m_Inner.RedrawNeeded(lpSD); }
     void ClearRedrawNeeded(DDSURFACEDATA* lpSD) override { m_Inner.ClearRedrawNeeded(lpSD); }
-    int ShowMessageBox(const char* text, const char* caption, uint32_t style) override;
     void PostClose() override;
 
 private:

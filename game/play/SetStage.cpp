@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kMinHitLevel = 1;
-constexpr int32_t kMaxHitLevel = 19;
 constexpr int32_t kNoTimeLimit = 999;
 enum : int32_t { kVanishEnemies = 0, kVanishBlockEnemies = 1, kVanishItems = 2 };
 

@@ -1,18 +1,18 @@
 #include "game/shell/BootData.h"
 
-cBootData::cBootData() = default;
-
-void cBootData::RegisterFields(int32_t)
+const cFieldTable& cBootData::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_bUseDirect3D);
-    AddInt(&m_bSkipDialog);
+    static const cFieldTable s_Fields(*this, {
+                                                 Num(m_bUseDirect3D),
+                                                 Num(m_bSkipDialog),
+                                             });
+    return s_Fields;
 }
 
 bool cBootData::LoadFrom(const std::string& path)
 {
     cBootData read(*this);
-    if (!read.Load(path)) {
+    if (read.Load(path) != eLoadResult::Loaded) {
         return false;
     }
     m_bUseDirect3D = read.m_bUseDirect3D;

@@ -10,8 +10,7 @@
 
 class cBootData : public cRecordBase {
 public:
-    cBootData();
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
 
     // Reads the file; a missing or damaged one leaves the record as it was.
     bool LoadFrom(const std::string& path);

@@ -1,7 +1,7 @@
 #include "game/shell/StartFile.h"
 
 #include "framework/DataFile.h"
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 #include "framework/Platform.h"
 #include "game/shell/SystemIni.h"
 

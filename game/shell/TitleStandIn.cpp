@@ -17,14 +17,14 @@ constexpr int32_t kTitleY = 200;
 void cTitleStandIn::Enter()
 {
     const int32_t rows[] = {kTitlePicture};
-    DDLoadSurfaceSet(Surfaces, rows, 1);
+    m_bPicture = DDLoadSurfaceSet(Surfaces, rows, 1);
 }
 
 void cTitleStandIn::Draw() const
 {
     DDFillRect(&BackBuffer, 0, 0, BackBuffer.nWidth, BackBuffer.nHeight, kBackColour);
     DDSURFACEDATA& picture = Surfaces[kTitlePicture];
-    if (picture.nWidth > 0 && picture.nHeight > 0) {
+    if (m_bPicture) {
         DDBlt(&BackBuffer, 0, 0, picture.nWidth, picture.nHeight, &picture, 0, 0, kBltAll);
         return;
     }

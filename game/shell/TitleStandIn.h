@@ -23,6 +23,8 @@ public:
 
     static constexpr SceneStates<cTitleStandIn, 3> kStates = MakeSceneStates<cTitleStandIn>(&cTitleStandIn::Show);
 
+    bool m_bPicture = false;  // the title picture was loaded
+
 private:
     cSceneManager& m_Manager;
 };

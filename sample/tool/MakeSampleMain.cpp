@@ -54,7 +54,6 @@ int main(int argc, char** argv)
     if (folder.empty()) {
         return Usage();
     }
-    SetDataVersion(kDataVersion, false);
     sSampleConfig config;
     config.Folder = folder;
     if (!oggenc.empty()) {

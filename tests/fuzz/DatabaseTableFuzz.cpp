@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cDataFile& file = *pFile;
     static cDatabase db;
     db.Reset();
-    switch (static_cast<eDbTable>(data[0] % kDbTableCount)) {
+    switch (kDbTables[data[0] % kDbTableCount]) {
     case eDbTable::AnimeSet: ReadRecordVector(file, db.m_cgAnimeSet); break;
     case eDbTable::Anime: ReadRecordVector(file, db.m_cgAnime); break;
     case eDbTable::BmpCharaExc: ReadRecordVector(file, db.m_cgBmpCharaExc); break;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SeedFiles.h"
+#include "SeedWrite.h"
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/CheckedVector.h"
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordBase.h"
@@ -14,19 +15,17 @@ namespace {
 class cFuzzRecord : public cRecordBase {
 public:
     cFuzzRecord() { Clear(); }
-    void RegisterFields(int32_t version) override
+    const cFieldTable& Fields() const override
     {
-        ClearFieldTables();
-        AddInt(&m_A);
-        AddShort(m_B, 3);
-        if (version >= 200) {
-            AddByte(m_C, 5);
-        }
-        AddDouble(&m_D);
-        AddString(&m_Name);
-        if (version >= 300) {
-            AddString(&m_Text);
-        }
+        static const cFieldTable s_Fields(*this, {
+            Num(m_A),
+            Num(m_B),
+            Num(m_C).From(200),
+            Num(m_D),
+            Str(m_Name),
+            Str(m_Text).From(300),
+        });
+        return s_Fields;
     }
     int32_t m_A;
     int16_t m_B[3];
@@ -46,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cDataFile file(fp, "fuzz", false);
     int32_t version = 0;
     if (file.ReadI32(version)) {
-        ReadDataVersion = version;
+        file.SetVersion(version);
         cCheckedVector<cFuzzRecord> rows;
         ReadRecordVector(file, rows);
     }

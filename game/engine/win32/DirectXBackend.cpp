@@ -89,10 +89,6 @@ public:
     void FontDeviceLost(DDFONTDATA* font) override { DxFontDeviceLost(font); }
     void FontDeviceReset(DDFONTDATA* font) override { DxFontDeviceReset(font); }
     void RestoreLostSurface(DDSURFACEDATA* lpSD) override { DxRestoreLostSurface(lpSD); }
-    int ShowMessageBox(const char* text, const char* caption, uint32_t style) override
-    {
-        return DxShowMessageBox(text, caption, style);
-    }
     void PostClose() override { DxPostClose(); }
 };
 

@@ -68,7 +68,7 @@ void RunMusicCommand(int32_t command, int32_t bgmRow)
     if (command == kMusicStage) {
         state.StageMusicNo = bgmRow;
     }
-    MusicBank.SetFile(plan.Slot, Database.m_cgBgm.At(plan.BgmRow).m_strPath);
+    MusicBank.SetFile(plan.Slot, Database().m_cgBgm.At(plan.BgmRow).m_strPath);
     if (plan.bStop) {
         MusicBank.Stop();
         return;

@@ -11,7 +11,6 @@
 
 #include "data/files/ProjectPaths.h"
 #include "data/files/win32/Win32DataPrompt.h"
-#include "framework/DataVersion.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/win32/SystemInfo.h"
@@ -245,7 +244,7 @@ bool InitSound(HWND hWnd, const sStartOptions& options)
     if (options.bMusic) {
         InitMusicBank();
     }
-    FillSoundDefs(SystemData, Database);
+    FillSoundDefs(SystemData, Database());
     if (!DSInit(hWnd, 22050, 8, 1)) {
         return FailStart("DS_Init失敗！", "サウンドの初期化に失敗しました！");
     }
@@ -286,7 +285,6 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     HWND hWnd = MainWnd.m_hWnd;
     timeBeginPeriod(1);
     std::srand(timeGetTime());
-    SetDataVersion(kDataVersion, true);
     cWin32DataPrompt prompt(hWnd);
     if (!LoadProjectData(prompt, state.bTestPlay != 0) || !ReadDisplaySettings(state)) {
         return false;

@@ -3,6 +3,7 @@
 #include "support/ReportLogFixture.h"
 #include "framework/CheckedList.h"
 #include "framework/CheckedVector.h"
+#include "framework/CompactVector.h"
 
 namespace {
 
@@ -71,6 +72,32 @@ TEST_F(CheckedContainerTest, BadListIndexYieldsTheSameDefaultElementEveryTime)
     EXPECT_EQ((std::vector<std::string>{"err L[2] ( 2 , " + size + " )", "err L[-3] ( 2 , " + size + " )"}),
               ReportLines());
     EXPECT_EQ((std::vector<bool>{true, true}), m_Platform.m_Closes);
+}
+
+TEST_F(CheckedContainerTest, CompactVectorCopiesDeeplyAndChecksItsIndexes)
+{
+    cCompactVector<Row> rows;
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(rows.begin(), rows.end());
+    EXPECT_EQ(sizeof(void*), sizeof rows);  // one pointer while empty
+
+    rows.resize(2);
+    rows[1].value = 3;
+    cCompactVector<Row> copy = rows;
+    copy[1].value = 4;
+    EXPECT_EQ(3, rows[1].value);
+    rows.insert(rows.begin() + 1, Row{9, {}});
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ(9, rows[1].value);
+    rows.erase(rows.begin(), rows.begin() + 2);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(3, rows[0].value);
+
+    // A bad index is reported and yields row 0, as cCheckedVector's does.
+    EXPECT_EQ(3, rows.At(5).value);
+    cCompactVector<Row> none;
+    EXPECT_EQ(-7, none.At(0).value);
+    EXPECT_EQ(2u, ReportLines().size());
 }
 
 }  // namespace

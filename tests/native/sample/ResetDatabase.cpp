@@ -1,5 +1,4 @@
 #include "data/database/Database.h"
-#include "editor/stage/ProjectDatabase.h"
 #include "SampleFixture.h"
 
 void ResetDatabase()

@@ -138,13 +138,13 @@ void ExpectShortWave(const std::string& path)
 TEST_F(SampleFilesTest, SoundEffectsAreShortPcmWaves)
 {
     cSystemData system;
-    ASSERT_EQ(1, system.Load("data\\System.dat"));
+    ASSERT_EQ(eLoadResult::Loaded, system.Load("data\\System.dat"));
     ASSERT_EQ(static_cast<size_t>(kSystemSoundCount), system.m_strlSound.size());
     for (const std::string& path : system.m_strlSound) {
         ExpectShortWave(path);
     }
     cCheckedVector<cDbSound> sounds;
-    ASSERT_EQ(1, LoadRecordTable(sounds, "data\\database\\Sound.dat"));
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordTable(sounds, "data\\database\\Sound.dat"));
     ASSERT_EQ(static_cast<size_t>(kSampleSoundRows), sounds.size());
     EXPECT_TRUE(sounds[0].m_strPath.empty());
     for (size_t row = 1; row < sounds.size(); ++row) {
@@ -156,7 +156,7 @@ TEST_F(SampleFilesTest, SoundEffectsAreShortPcmWaves)
 TEST_F(SampleFilesTest, MusicIsAMidiTuneAndAnOggTune)
 {
     cCheckedVector<cDbBgm> music;
-    ASSERT_EQ(1, LoadRecordTable(music, "data\\database\\Bgm.dat"));
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordTable(music, "data\\database\\Bgm.dat"));
     ASSERT_EQ(static_cast<size_t>(kSampleBgmRows), music.size());
     cMidiFile midi;
     ASSERT_TRUE(midi.Load(music[kBgmTitle].m_strPath));

@@ -61,7 +61,6 @@ uint32_t U32At(const std::vector<uint8_t>& bytes, size_t offset)
 
 void cSampleTest::SetUpTestSuite()
 {
-    SetDataVersion(kDataVersion, false);
     s_pFolder = WriteSample(true);
 }
 
@@ -82,7 +81,6 @@ void cSampleTest::TearDown()
 {
     fs::current_path(m_OldFolder);
     ResetProject();
-    SetDataVersion(kDataVersion, false);
     cReportLogTest::TearDown();
 }
 

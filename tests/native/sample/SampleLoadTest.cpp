@@ -38,6 +38,14 @@ cFileMap Under(const cFileMap& files, const std::string& prefix)
 
 using SampleLoadTest = cSampleTest;
 
+// Each file's result, the database's tables included.
+std::vector<sFallbackResult> AllResults(const sProjectLoad& load)
+{
+    std::vector<sFallbackResult> results = {load.VarNames, load.System, load.Option, load.Palette, load.WorldMap};
+    results.insert(results.end(), load.Database.begin(), load.Database.end());
+    return results;
+}
+
 // An empty project loaded by the editor gets its built-in defaults written
 // to data\: they are what default\ holds, file for file.
 TEST_F(SampleLoadTest, DefaultsAreTheBuiltInDefaults)
@@ -47,9 +55,12 @@ TEST_F(SampleLoadTest, DefaultsAreTheBuiltInDefaults)
     fs::current_path(empty.Path());
     CreateProjectFolders();
     cFakePrompt prompt;
-    const int loaded = LoadProjectData(&prompt);
+    const sProjectLoad loaded = LoadProjectData(&prompt);
     fs::current_path(Folder());  // out of the folder before it goes
-    ASSERT_EQ(1, loaded);
+    for (const sFallbackResult& result : AllResults(loaded)) {
+        EXPECT_EQ(eFileSource::BuiltIn, result.Source);
+        EXPECT_TRUE(result.bWritten);
+    }
     EXPECT_TRUE(prompt.m_Errors.empty());
 
     const cFileMap written = Under(FolderFiles(empty.Path()), "data/");
@@ -62,7 +73,7 @@ TEST_F(SampleLoadTest, DefaultsAreTheBuiltInDefaults)
     // The template is a new stage.
     cStage newStage;
     cStage stored;
-    ASSERT_EQ(1, stored.Load(Folder() + "/default/stg4/" + kTemplateStage));
+    ASSERT_EQ(eLoadResult::Loaded, stored.Load(Folder() + "/default/stg4/" + kTemplateStage));
     EXPECT_TRUE(stored.IsEqual(newStage));
     EXPECT_EQ(newStage.m_Name, stored.m_Name);
 }
@@ -73,28 +84,31 @@ TEST_F(SampleLoadTest, LoadsWithoutAMessageAndSavesBackTheSameBytes)
 {
     const cFileMap before = Under(FolderFiles(Folder()), "data/");
     cFakePrompt prompt;
-    ASSERT_EQ(1, LoadProjectData(&prompt));
+    for (const sFallbackResult& result : AllResults(LoadProjectData(&prompt))) {
+        EXPECT_EQ(eFileSource::Data, result.Source);
+        EXPECT_FALSE(result.bWritten);
+    }
     EXPECT_TRUE(prompt.m_Errors.empty());
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
     EXPECT_TRUE(m_Platform.m_Closes.empty());
     EXPECT_TRUE(ReportLines().empty());
     EXPECT_TRUE(before == Under(FolderFiles(Folder()), "data/"));
 
-    ASSERT_EQ(1, SaveProjectData());
+    ASSERT_TRUE(SaveProjectData());
     EXPECT_TRUE(before == Under(FolderFiles(Folder()), "data/"));
 }
 
 TEST_F(SampleLoadTest, StagesLoadWithTheirPlayerAndSaveBackTheSameBytes)
 {
-    ASSERT_EQ(1, LoadProjectData(nullptr));
+    LoadProjectData(nullptr);
     for (const char* path : kStages) {
         const std::vector<uint8_t> stored = ReadFileBytes(path);
-        ASSERT_EQ(1, LoadStartupStageData(path)) << path;
+        ASSERT_EQ(eLoadResult::Loaded, LoadStartupStageData(path)) << path;
         int32_t x = -1;
         int32_t y = -1;
         EXPECT_TRUE(ProjectData().m_Stage.FindPlayer(x, y)) << path;
         cProjectContextScope scope(ProjectData().m_Context);
-        ASSERT_EQ(1, ProjectData().m_Stage.Save("resaved.stg4_533"));
+        ASSERT_TRUE(ProjectData().m_Stage.Save("resaved.stg4_533"));
         EXPECT_TRUE(stored == ReadFileBytes("resaved.stg4_533")) << path;
         fs::remove("resaved.stg4_533");
     }
@@ -105,8 +119,8 @@ TEST_F(SampleLoadTest, StagesLoadWithTheirPlayerAndSaveBackTheSameBytes)
 // (the stage's background from the first stage, the world map's own).
 TEST_F(SampleLoadTest, EditorImagesDecode)
 {
-    ASSERT_EQ(1, LoadProjectData(nullptr));
-    ASSERT_EQ(1, LoadStartupStageData(kWorldStage1));
+    LoadProjectData(nullptr);
+    ASSERT_EQ(eLoadResult::Loaded, LoadStartupStageData(kWorldStage1));
     ASSERT_EQ(1, LoadPalette(kProjectPalettePath));
     sPaletteEntry conversion[256];
     ASSERT_EQ(1, ReadBmpPalette(conversion, kConversionPalettePath));
@@ -162,7 +176,7 @@ bool Has(const std::vector<std::string>& names, const char* name)
 // items heal, score and clear the stage.
 TEST_F(SampleLoadTest, CharactersAndItemsDoWhatTheGameNeeds)
 {
-    ASSERT_EQ(1, LoadProjectData(nullptr));
+    LoadProjectData(nullptr);
     const cPalette& common = ProjectData().m_Palette;
     const std::vector<std::string> hero = FlowCommandNames(common.m_CharaList[kEntryHero]);
     EXPECT_TRUE(Has(hero, "直線移動") && Has(hero, "ジャンプ") && Has(hero, "ショット"));
@@ -180,7 +194,7 @@ TEST_F(SampleLoadTest, CharactersAndItemsDoWhatTheGameNeeds)
 // stage has one hero and a goal.
 TEST_F(SampleLoadTest, TheWorldLeadsThroughTwoAreasToAGoal)
 {
-    ASSERT_EQ(1, LoadProjectData(nullptr));
+    LoadProjectData(nullptr);
     const cWorldMap& map = ProjectData().m_WorldMap;
     const cWorldEventEntry* pWorld = nullptr;
     for (const cWorldEvent& event : map.m_cgEvents) {
@@ -195,7 +209,7 @@ TEST_F(SampleLoadTest, TheWorldLeadsThroughTwoAreasToAGoal)
     ASSERT_EQ(1, FindLatestVersionFile(found, "data\\stg4\\World1-2.stg4", "stg4"));
 
     for (const char* path : kStages) {
-        ASSERT_EQ(1, LoadStartupStageData(path)) << path;
+        ASSERT_EQ(eLoadResult::Loaded, LoadStartupStageData(path)) << path;
         const cStage& stage = ProjectData().m_Stage;
         int32_t heroes = 0;
         for (const cEdChara& chara : stage.m_CharaLayer) {

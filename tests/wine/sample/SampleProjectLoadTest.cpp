@@ -25,8 +25,7 @@ class SampleProjectLoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDataVersion(kDataVersion, false);
-        sSampleConfig config;
+            sSampleConfig config;
         config.Folder = m_Dir.Path();
         std::string failed;
         ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
@@ -38,8 +37,7 @@ protected:
     void TearDown() override
     {
         SetCurrentDirectoryW(m_OldFolder);
-        SetDataVersion(kDataVersion, false);
-    }
+        }
 
     cTempDir m_Dir;
     WCHAR m_OldFolder[MAX_PATH] = {};
@@ -52,9 +50,9 @@ TEST_F(SampleProjectLoadTest, LoadsCleanlyAndOpensTheLastStage)
     CreateEditorFolders();
     CreateProjectFolders();
     cEditConfig config;
-    ASSERT_EQ(1, LoadRecordFile(config, "e_data\\EditConfig.dat"));
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(config, "e_data\\EditConfig.dat"));
 
-    ASSERT_EQ(1, LoadProject(m_Prompt));
+    ASSERT_TRUE(LoadProject(m_Prompt));
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
     EXPECT_TRUE(m_Prompt.m_Questions.empty());
     cGdiSurface* images = EditorImages();
@@ -63,7 +61,7 @@ TEST_F(SampleProjectLoadTest, LoadsCleanlyAndOpensTheLastStage)
     EXPECT_EQ(640, images[kImageWorldBack].Width());
     EXPECT_EQ(256, images[kImageShotPreview].Width());
 
-    ASSERT_EQ(1, LoadStartupStage(config.m_strLastStage));
+    ASSERT_EQ(eLoadResult::Loaded, LoadStartupStage(config.m_strLastStage));
     EXPECT_EQ(60, ProjectData().m_Stage.m_Width);
     EXPECT_TRUE(ProjectData().m_Stage.HasPlayer());
     EXPECT_TRUE(m_Prompt.m_Errors.empty());

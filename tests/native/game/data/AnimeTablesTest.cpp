@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "game/data/AnimeTables.h"
@@ -12,28 +13,24 @@ struct sFrame {
     int32_t bCommand;
 };
 
-cDbAnime AnimeRow(const std::vector<sFrame>& frames)
+// A row of the Anime or the Effect table (effect frames run no commands).
+template <class Row>
+Row RowOf(const std::vector<sFrame>& frames)
 {
-    cDbAnime row;
+    Row row;
     row.m_cgFrame.resize(frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {
         row.m_cgFrame[i].m_nCell = frames[i].Cell;
         row.m_cgFrame[i].m_nTime = frames[i].Time;
-        row.m_cgFrame[i].m_bCommand = frames[i].bCommand;
+        if constexpr (std::is_same_v<Row, cDbAnime>) {
+            row.m_cgFrame[i].m_bCommand = frames[i].bCommand;
+        }
     }
     return row;
 }
 
-cDbEffect EffectRow(const std::vector<sFrame>& frames)
-{
-    cDbEffect row;
-    row.m_cgFrame.resize(frames.size());
-    for (size_t i = 0; i < frames.size(); ++i) {
-        row.m_cgFrame[i].m_nCell = frames[i].Cell;
-        row.m_cgFrame[i].m_nTime = frames[i].Time;
-    }
-    return row;
-}
+cDbAnime AnimeRow(const std::vector<sFrame>& frames) { return RowOf<cDbAnime>(frames); }
+cDbEffect EffectRow(const std::vector<sFrame>& frames) { return RowOf<cDbEffect>(frames); }
 
 std::vector<std::vector<int32_t>> Steps(const AnimeFrameList& steps)
 {

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "data/files/DefaultData.h"
+#include "data/files/ProjectFileLoad.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
 #include "data/files/RecordTable.h"
@@ -31,6 +33,15 @@ inline cEdFlow SampleFlow(uint8_t id, bool bTestOnly)
     return flow;
 }
 
+inline cEdFlowVector FlowsOf(std::initializer_list<cEdFlow> flows)
+{
+    cEdFlowVector list;
+    for (const cEdFlow& flow : flows) {
+        list.push_back(flow);
+    }
+    return list;
+}
+
 inline cEdChara SampleChara(const std::string& name, uint8_t control)
 {
     cEdChara chara;
@@ -38,7 +49,7 @@ inline cEdChara SampleChara(const std::string& name, uint8_t control)
     chara.m_GraphicNo = 3;
     chara.m_Control = control;
     chara.m_HP = 25;
-    chara.m_FlowList = {SampleFlow(1, false), SampleFlow(2, false)};
+    chara.m_FlowList = FlowsOf({SampleFlow(1, false), SampleFlow(2, false)});
     return chara;
 }
 
@@ -60,7 +71,7 @@ inline cEdItem SampleItem()
     item.m_CmdList[0].m_Table = 1;
     item.m_CmdList[0].m_Kind = 1;  // フローの変更
     item.m_CmdList[0].m_Params = {1, 0};
-    item.m_CmdList[0].m_FlowList = {SampleFlow(1, false)};
+    item.m_CmdList[0].m_FlowList = FlowsOf({SampleFlow(1, false)});
     return item;
 }
 
@@ -107,21 +118,21 @@ protected:
 
     static void ResetGameData()
     {
-        Database.Reset();
+        Database().Reset();
         SystemData.Reset();
         SystemData.SetMusicRowCount(-1);
         CommonPalette.Reset();
         WorldMap.Reset();
-        PlayStage = cStage(eStageLayers::List);
-        LoadedStage = cStage(eStageLayers::List);
+        PlayStage = cStage();
+        LoadedStage = cStage();
         AnimeTable.clear();
         EffectAnimeTable.clear();
         GameContext = cProjectContext();
-        SetTestOnlyFlowStripping(false);
+        GameReadOptions = kGameFilePolicy.Read;
     }
 
     // Every file the game loads, written to data\ by the project's writers.
-    static void WriteSampleProject()
+    static void WriteTestProject()
     {
         cDatabase db;
         db.m_cgAnime[1].m_cgFrame.resize(3);
@@ -130,25 +141,25 @@ protected:
         db.m_cgBgm.resize(4);
         db.m_cgBgm[3].m_strName = "曲";
         db.m_cgCharaEffect[1].m_nKind = 6;
-        ASSERT_EQ(1, db.Save());
+        ASSERT_TRUE(db.Save());
 
         cSystemData system;
         system.m_strTitle = "見本のゲーム";
         system.m_nnBgm[0] = 3;
-        ASSERT_EQ(1, SaveRecordFile(system, ProjectPaths[kPathSystem]));
+        ASSERT_TRUE(SaveRecordFile(system, ProjectPaths[kPathSystem]));
 
         cWorldMap map;
         map.m_nStartX = 4;
-        ASSERT_EQ(1, SaveRecordFile(map, ProjectPaths[kPathWorldMap]));
+        ASSERT_TRUE(SaveRecordFile(map, ProjectPaths[kPathWorldMap]));
 
         cPalette palette;
         palette.m_BlockList.push_back(SampleBlock(2));
         palette.m_CharaList.push_back(SampleChara("共通", 1));
         palette.m_ItemList.push_back(SampleItem());
-        ASSERT_EQ(1, palette.Save(ProjectPaths[kPathCommonPalette]));
+        ASSERT_TRUE(palette.Save(ProjectPaths[kPathCommonPalette]));
 
         cStage stage = SampleGridStage();
-        ASSERT_EQ(1, stage.Save(kSampleStage));
+        ASSERT_TRUE(stage.Save(kSampleStage));
     }
 
     // Writes a record table (or anything SaveRecordTable takes) and returns
@@ -157,13 +168,13 @@ protected:
     std::vector<uint8_t> TableBytes(V& table)
     {
         const std::string path = m_Dir.File("compare.dat");
-        EXPECT_EQ(1, SaveRecordTable(table, path));
+        EXPECT_TRUE(SaveRecordTable(table, path));
         return ReadFileBytes(path);
     }
     std::vector<uint8_t> RecordBytes(cRecordBase& record)
     {
         const std::string path = m_Dir.File("compare.dat");
-        EXPECT_EQ(1, SaveRecordFile(record, path));
+        EXPECT_TRUE(SaveRecordFile(record, path));
         return ReadFileBytes(path);
     }
 };

@@ -53,7 +53,7 @@ TEST_F(GameDataLoadTest, TheDataFolderComesFromDefaultOnlyWhenMissing)
 // default\ fails the start-up, and nothing is written.
 TEST_F(GameDataLoadTest, TheDatabaseComesFromDataOnly)
 {
-    WriteSampleProject();
+    WriteTestProject();
     fs::create_directories("default/database");
     fs::rename("data/database/Bgm.dat", "default/database/Bgm.dat");
     EXPECT_FALSE(LoadGameDatabase(Config()));
@@ -62,29 +62,31 @@ TEST_F(GameDataLoadTest, TheDatabaseComesFromDataOnly)
     EXPECT_TRUE(LogHas("データベースの読み込みに失敗…"));
     EXPECT_FALSE(fs::exists("data/database/Bgm.dat"));
     // The tables before it were read; no run-time table was built.
-    EXPECT_EQ(3u, Database.m_cgAnime[1].m_cgFrame.size());
+    EXPECT_EQ(3u, Database().m_cgAnime[1].m_cgFrame.size());
     EXPECT_TRUE(AnimeTable.empty());
 }
 
 TEST_F(GameDataLoadTest, TheDatabaseBringsItsRunTimeTables)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_TRUE(LoadGameDatabase(Config()));
     EXPECT_EQ(4, GameContext.RowCount(eDbTable::Bgm));
     EXPECT_EQ(2, GameContext.RowCount(eDbTable::Anime));
-    ASSERT_EQ(Database.m_cgCharaEffect.size(), Database.m_cgCharaEffectRev.size());
-    EXPECT_EQ(6, Database.m_cgCharaEffectRev[1].m_nKind);
-    EXPECT_EQ(Database.m_cgScrEffect.size(), Database.m_cgScrEffectRev.size());
+    ASSERT_TRUE(GameContext.HasSwordTime());
+    EXPECT_EQ(Database().SwordTime(0), GameContext.SwordTime(0));
+    ASSERT_EQ(Database().m_cgCharaEffect.size(), Database().m_cgCharaEffectRev.size());
+    EXPECT_EQ(6, Database().m_cgCharaEffectRev[1].m_nKind);
+    EXPECT_EQ(Database().m_cgScrEffect.size(), Database().m_cgScrEffectRev.size());
     ASSERT_EQ(2u, AnimeTable.size());
     EXPECT_EQ(4u, AnimeTable[1].size());
     EXPECT_EQ(7, AnimeTable[1][1].Value);
-    EXPECT_EQ(Database.m_cgEffect.size(), EffectAnimeTable.size());
+    EXPECT_EQ(Database().m_cgEffect.size(), EffectAnimeTable.size());
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
 }
 
 TEST_F(GameDataLoadTest, TheSystemSettingsComeFromDataOnly)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_TRUE(LoadGameDatabase(Config()));
     fs::create_directories("default");
     fs::rename("data/System.dat", "default/System.dat");
@@ -104,11 +106,11 @@ TEST_F(GameDataLoadTest, TheSystemSettingsComeFromDataOnly)
 // Music numbers beyond the music table are reset against the loaded table.
 TEST_F(GameDataLoadTest, MusicNumbersAreCheckedAgainstTheLoadedTable)
 {
-    WriteSampleProject();
+    WriteTestProject();
     cSystemData system;
     system.m_nnBgm[0] = 3;
     system.m_nnBgm[1] = 4;
-    ASSERT_EQ(1, SaveRecordFile(system, ProjectPaths[kPathSystem]));
+    ASSERT_TRUE(SaveRecordFile(system, ProjectPaths[kPathSystem]));
     ASSERT_TRUE(LoadGameDatabase(Config()));
     ASSERT_TRUE(LoadGameSystemData(Config()));
     EXPECT_EQ(3, SystemData.m_nnBgm[0]);
@@ -117,7 +119,7 @@ TEST_F(GameDataLoadTest, MusicNumbersAreCheckedAgainstTheLoadedTable)
 
 TEST_F(GameDataLoadTest, AMissingWorldMapOrCommonPaletteFailsTheStart)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_TRUE(LoadGameDatabase(Config()));
     fs::remove("data/WorldMap.dat");
     fs::remove("data/CommonPalette.cplt4");
@@ -134,20 +136,18 @@ TEST_F(GameDataLoadTest, AMissingWorldMapOrCommonPaletteFailsTheStart)
 // its sizes and entries.
 TEST_F(GameDataLoadTest, TheCommonPaletteIsNormalisedForPlay)
 {
-    WriteSampleProject();
+    WriteTestProject();
     cPalette palette;
     palette.m_BlockList[0].m_Name = "捨てられる";
     palette.m_CharaList.push_back(SampleChara("継承", 1));
     palette.m_CharaList.back().m_bbInherit.assign(kCharaInheritCount, 1);
     palette.m_CharaList.push_back(SampleChara("継承2", 1));
-    ASSERT_EQ(1, palette.Save(ProjectPaths[kPathCommonPalette]));
+    ASSERT_TRUE(palette.Save(ProjectPaths[kPathCommonPalette]));
     ASSERT_TRUE(LoadGameDatabase(Config()));
     ASSERT_TRUE(LoadGameCommonPalette(Config()));
     EXPECT_TRUE(CommonPalette.m_BlockList[0].m_Name.empty());
     ASSERT_EQ(3u, CommonPalette.m_CharaList.size());
-    for (uint8_t flag : CommonPalette.m_CharaList[1].m_bbInherit) {
-        EXPECT_EQ(0, flag);
-    }
+    EXPECT_TRUE(CommonPalette.m_CharaList[1].m_bbInherit == cInheritFlags(kCharaInheritCount, 0));
     EXPECT_EQ(3, GameContext.PaletteCount(ePalette::Common, ePaletteList::Chara));
     EXPECT_EQ(&CommonPalette.m_CharaList[2], GameContext.LookupChara(ePalette::Common, 2));
     EXPECT_EQ(nullptr, GameContext.LookupChara(ePalette::Stage, 2));

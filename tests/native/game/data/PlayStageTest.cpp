@@ -4,39 +4,17 @@
 #include <vector>
 
 #include "GameDataFixture.h"
+#include "data/FormatVersions.h"
 #include "framework/Platform.h"
 #include "game/data/PlayStage.h"
 
 namespace {
 
-const char* const kListStage = "data\\stg4\\list.stg4_533";
-
-// A stage as the game holds it: 6 x 5, a player, a computer character and
-// an item, each record knowing its cell.
-cStage ListStage()
-{
-    cStage stage(eStageLayers::List);
-    stage.m_Width = 6;
-    stage.m_Height = 5;
-    stage.m_Name = "一覧";
-    auto place = [](auto record, int16_t x, int16_t y) {
-        record.m_CellX = x;
-        record.m_CellY = y;
-        return record;
-    };
-    stage.m_BlockLayer.push_back(place(SampleBlock(3), 0, 4));
-    stage.m_CharaLayer.push_back(place(SampleChara("敵", 1), 4, 3));
-    stage.m_CharaLayer.push_back(place(SampleChara("主人公", 0), 1, 3));
-    stage.m_ItemLayer.push_back(place(SampleItem(), 5, 0));
-    stage.m_VarNames.resize(3);
-    return stage;
-}
-
 class PlayStageTest : public cGameDataTest {
 protected:
     ePlayStageLoad Load(const std::string& path, bool bSearchNewest = false)
     {
-        cPlayStageLoader loader({path, bSearchNewest, &PlayStage, &LoadedStage, &GameContext});
+        cPlayStageLoader loader({path, bSearchNewest, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
         if (!loader.Prepare()) {
             return loader.Result();
         }
@@ -49,40 +27,42 @@ protected:
     {
         PlayStage.m_Name = "前のステージ";
         PlayStage.m_AutoVanish[0].m_bRight = 77;
-        PlayStage.m_BlockLayer.resize(2);
         LoadedStage.m_Name = "前のステージ";
     }
     static void ExpectUntouched()
     {
         EXPECT_EQ("前のステージ", PlayStage.m_Name);
-        EXPECT_EQ(2u, PlayStage.m_BlockLayer.size());
+        EXPECT_EQ(77, PlayStage.m_AutoVanish[0].m_bRight);
         EXPECT_EQ("前のステージ", LoadedStage.m_Name);
     }
 
     static void SaveAsVersion(cStage stage, const std::string& path, int32_t version)
     {
-        SetDataVersion(version, false);
-        const int saved = stage.Save(path);
-        SetDataVersion(kDataVersion, false);
-        ASSERT_EQ(1, saved);
+        DataFilePtr file = OpenDataWrite(path, version);
+        ASSERT_NE(nullptr, file);
+        stage.Write(*file);
+        ASSERT_TRUE(CloseFile(file));
     }
 };
 
 TEST_F(PlayStageTest, AStageAndItsSettingsCopyAreLoaded)
 {
-    WriteSampleProject();
+    WriteTestProject();
     PlaySomethingElse();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     EXPECT_EQ("見本", PlayStage.m_Name);
     EXPECT_EQ(kSampleStage, PlayStage.m_FilePath);
     EXPECT_EQ(1, PlayStage.m_bLoaded);
-    EXPECT_EQ(6u, PlayStage.m_BlockLayer.size());
     EXPECT_EQ(3u, PlayStage.m_PaletteCharas.size());
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(PlayStage.FindPlayer(x, y));
+    EXPECT_EQ(1, x);
+    EXPECT_EQ(3, y);
     // Loading recomputes the sub-steps from the hit-check level.
     EXPECT_EQ(2, PlayStage.m_SubSteps);
 
     // The copy has the settings alone.
-    EXPECT_EQ(1, LoadedStage.IsEqual(PlayStage));
+    EXPECT_TRUE(LoadedStage.IsEqual(PlayStage));
     EXPECT_EQ("見本", LoadedStage.m_Name);
     EXPECT_EQ(2u, LoadedStage.m_BackList.size());
     EXPECT_EQ("変数", LoadedStage.m_VarNames[0].m_Name);
@@ -95,13 +75,14 @@ TEST_F(PlayStageTest, AStageAndItsSettingsCopyAreLoaded)
     EXPECT_TRUE(LoadedStage.m_PaletteCharas.empty());
     EXPECT_TRUE(LoadedStage.m_PaletteItems.empty());
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
 }
 
 // An older file lacks some settings: they take the values of a new stage,
 // never those of the stage played before.
 TEST_F(PlayStageTest, AnOlderFileInheritsNothingFromTheStagePlayedBefore)
 {
-    SaveAsVersion(SampleGridStage(), kSampleStage, 124);
+    SaveAsVersion(SampleGridStage(), kSampleStage, kVersionAutoVanishEdges - 1);
     PlaySomethingElse();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     EXPECT_EQ("見本", PlayStage.m_Name);
@@ -110,7 +91,7 @@ TEST_F(PlayStageTest, AnOlderFileInheritsNothingFromTheStagePlayedBefore)
 
 TEST_F(PlayStageTest, ADamagedStageIsRefusedAndTheGameCloses)
 {
-    WriteSampleProject();
+    WriteTestProject();
     std::vector<uint8_t> bytes = ReadFileBytes(kSampleStage);
     bytes.resize(bytes.size() - 9);
     ASSERT_TRUE(WriteFileBytes(kSampleStage, bytes));
@@ -122,10 +103,11 @@ TEST_F(PlayStageTest, ADamagedStageIsRefusedAndTheGameCloses)
     EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
 }
 
-// Files before version 174 have no end mark: nothing to test them by.
-TEST_F(PlayStageTest, AFileWithoutAnEndMarkLoadsWhenItsVersionHasNone)
+// Files of the version that brought the end mark are never tested by it,
+// and may end without it.
+TEST_F(PlayStageTest, AFileWithoutAnEndMarkLoadsWhenItsVersionIsNotTested)
 {
-    SaveAsVersion(SampleGridStage(), kSampleStage, 173);
+    SaveAsVersion(SampleGridStage(), kSampleStage, kVersionStageEndMark);
     std::vector<uint8_t> bytes = ReadFileBytes(kSampleStage);
     bytes.resize(bytes.size() - 4);
     ASSERT_TRUE(WriteFileBytes(kSampleStage, bytes));
@@ -135,64 +117,63 @@ TEST_F(PlayStageTest, AFileWithoutAnEndMarkLoadsWhenItsVersionHasNone)
 
 TEST_F(PlayStageTest, AStageWithoutAPlayerIsRefusedAndTheGameCloses)
 {
-    cStage noPlayer = ListStage();
-    noPlayer.m_CharaLayer[1].m_Control = 1;
-    cStage invisible = ListStage();
-    invisible.m_CharaLayer[1].m_GraphicNo = 0;  // a player without a picture is no player
-    for (cStage* pStage : {&noPlayer, &invisible}) {
-        m_Platform.m_Boxes.clear();
-        m_Platform.m_Closes.clear();
-        ASSERT_EQ(1, pStage->Save(kListStage));
-        PlaySomethingElse();
-        EXPECT_EQ(ePlayStageLoad::NoPlayer, Load(kListStage));
-        ExpectUntouched();
-        ASSERT_EQ(1u, m_Platform.m_Boxes.size());
-        EXPECT_EQ("主人公が配置されていないのでプレイできません！", m_Platform.m_Boxes[0].Text);
-        EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
-    }
+    cStage stage = SampleGridStage();
+    stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(1, 3))].m_Control = 1;
+    ASSERT_TRUE(stage.Save(kSampleStage));
+    PlaySomethingElse();
+    EXPECT_EQ(ePlayStageLoad::NoPlayer, Load(kSampleStage));
+    ExpectUntouched();
+    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_EQ("主人公が配置されていないのでプレイできません！", m_Platform.m_Boxes[0].Text);
+    EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
 }
 
-TEST_F(PlayStageTest, TheFirstPlayerInFileOrderIsThePlayer)
+TEST_F(PlayStageTest, TheFirstPlayerInRowOrderIsThePlayer)
 {
-    cStage stage = ListStage();
-    stage.m_CharaLayer.push_back(stage.m_CharaLayer[1]);
-    stage.m_CharaLayer.back().m_Name = "二人目";
-    ASSERT_EQ(1, stage.Save(kListStage));
-    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kListStage));
-    EXPECT_EQ(1, PlayStage.FindPlayerIndex());
-    EXPECT_EQ("主人公", PlayStage.m_CharaLayer[1].m_Name);
+    cStage stage = SampleGridStage();
+    cEdChara second = SampleChara("二人目", 0);
+    stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(5, 0))] = second;
+    ASSERT_TRUE(stage.Save(kSampleStage));
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(PlayStage.FindPlayer(x, y));
+    EXPECT_EQ(5, x);
+    EXPECT_EQ(0, y);
 }
 
 TEST_F(PlayStageTest, TheNewestSavedVersionIsLookedFor)
 {
-    cStage older = ListStage();
+    cStage older = SampleGridStage();
     older.m_Name = "古い";
-    ASSERT_EQ(1, older.Save("data\\stg4\\area.stg4_100"));
+    ASSERT_TRUE(older.Save("data\\stg4\\area.stg4_100"));
     EXPECT_EQ(ePlayStageLoad::NotFound, Load("data\\stg4\\none.stg4", true));
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 
-    ASSERT_EQ(1, ListStage().Save("data\\stg4\\area.stg4_533"));
+    ASSERT_TRUE(SampleGridStage().Save("data\\stg4\\area.stg4_533"));
     ASSERT_EQ(ePlayStageLoad::Loaded, Load("data\\stg4\\area.stg4", true));
-    EXPECT_EQ("一覧", PlayStage.m_Name);
+    EXPECT_EQ("見本", PlayStage.m_Name);
     EXPECT_EQ("data\\stg4\\area.stg4_533", PlayStage.m_FilePath);
     EXPECT_EQ(1, PlayStage.m_bSearchNewest);
 }
 
 TEST_F(PlayStageTest, AnAbsolutePathIsKeptRelativeToTheCurrentFolder)
 {
-    ASSERT_EQ(1, ListStage().Save(kListStage));
+    WriteTestProject();
     std::string folder;
     ASSERT_TRUE(Platform().CurrentFolder(folder));
-    ASSERT_EQ(ePlayStageLoad::Loaded, Load(folder + "\\" + kListStage));
-    EXPECT_EQ(std::string(".\\") + kListStage, PlayStage.m_FilePath);
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(folder + "\\" + kSampleStage));
+    EXPECT_EQ(std::string(".\\") + kSampleStage, PlayStage.m_FilePath);
 }
 
 TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
 {
-    cStage outside = ListStage();
-    outside.m_ItemLayer[0].m_CellX = 6;  // beyond the stage's width
-    ASSERT_EQ(1, outside.Save(kListStage));
-    for (const char* path : {"data\\stg4\\none.stg4_533", kListStage}) {
+    WriteTestProject();
+    // A width no stage has, with the end mark in its place.
+    std::vector<uint8_t> bytes = ReadFileBytes(kSampleStage);
+    bytes[8] = 0x0F;
+    bytes[9] = 0x27;
+    ASSERT_TRUE(WriteFileBytes(kSampleStage, bytes));
+    for (const char* path : {"data\\stg4\\none.stg4_533", kSampleStage}) {
         SCOPED_TRACE(path);
         m_Platform.m_Boxes.clear();
         PlaySomethingElse();
@@ -204,59 +185,26 @@ TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
     }
 }
 
-// A layer claiming more records than the stage has cells is refused before
-// anything is made for them.
-TEST_F(PlayStageTest, ALayerCountBeyondTheStagesCellsIsRefused)
-{
-    cStage crowded = ListStage();
-    crowded.m_Width = 1;
-    crowded.m_Height = 1;
-    for (auto* pLayer : {&crowded.m_BlockLayer}) {
-        pLayer->assign(2, SampleBlock(1));
-    }
-    crowded.m_CharaLayer.clear();
-    crowded.m_ItemLayer.clear();
-    ASSERT_EQ(1, crowded.Save(kListStage));
-    EXPECT_EQ(ePlayStageLoad::Unreadable, Load(kListStage));
-}
-
 TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 {
-    WriteSampleProject();
+    WriteTestProject();
     PlaySomethingElse();
-    cPlayStageLoader asked({kSampleStage, false, &PlayStage, &LoadedStage, &GameContext});
+    cPlayStageLoader asked({kSampleStage, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
     ASSERT_TRUE(asked.Prepare());
     asked.RequestStop();
     asked.Run();
     EXPECT_EQ(ePlayStageLoad::Stopped, asked.Finish());
     ExpectUntouched();
 
-    // The worker's own check asks between cells.
+    // The worker's own check is asked between cells.
     int32_t asks = 0;
-    cPlayStageLoader checked({kSampleStage, false, &PlayStage, &LoadedStage, &GameContext});
+    cPlayStageLoader checked({kSampleStage, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
     ASSERT_TRUE(checked.Prepare());
     checked.Run([&asks] { return ++asks == 3; });
     EXPECT_EQ(ePlayStageLoad::Stopped, checked.Finish());
     EXPECT_EQ(3, asks);
     ExpectUntouched();
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
-}
-
-// The game's own writer puts 0 for every cell index; its reader takes the
-// cells from the records, so both files load the same lists.
-TEST_F(PlayStageTest, CellIndexesPlayNoPart)
-{
-    WriteSampleProject();
-    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
-    cStage fromGrid = PlayStage;
-    ASSERT_EQ(1, PlayStage.Save(kListStage));
-    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kListStage));
-    ASSERT_EQ(fromGrid.m_CharaLayer.size(), PlayStage.m_CharaLayer.size());
-    for (size_t i = 0; i < fromGrid.m_CharaLayer.size(); ++i) {
-        EXPECT_TRUE(fromGrid.m_CharaLayer[i] == PlayStage.m_CharaLayer[i]);
-        EXPECT_EQ(fromGrid.m_CharaLayer[i].m_CellX, PlayStage.m_CharaLayer[i].m_CellX);
-    }
-    EXPECT_EQ(fromGrid.m_BlockLayer.size(), PlayStage.m_BlockLayer.size());
 }
 
 // Without the editor's project options a short stage palette list gets a
@@ -268,25 +216,13 @@ TEST_F(PlayStageTest, AShortPaletteListGetsAResetEntry)
     projectDefault.m_HP = 99;
     editorContext.SetDefaultChara(projectDefault);
     for (const cProjectContext* pContext : {&GameContext, &editorContext}) {
-        cStage stage = ListStage();
+        cStage stage = SampleGridStage();
         stage.m_PaletteCharas.assign(1, cEdChara());
         cProjectContextScope scope(*pContext);
         stage.Normalize();
         ASSERT_EQ(2u, stage.m_PaletteCharas.size());
         EXPECT_EQ(pContext == &GameContext ? 10 : 99, stage.m_PaletteCharas[1].m_HP);
     }
-}
-
-TEST_F(PlayStageTest, AGameStageStartsEmpty)
-{
-    const cStage stage(eStageLayers::List);
-    EXPECT_EQ(0, stage.m_Width);
-    EXPECT_TRUE(stage.m_BlockLayer.empty());
-    EXPECT_TRUE(stage.m_VarNames.empty());
-    EXPECT_EQ(1u, stage.m_PaletteBlocks.size());
-    EXPECT_EQ(1u, stage.m_BackList.size());
-    EXPECT_EQ(0, stage.m_SubSteps);
-    EXPECT_EQ(0, cStage(eStageLayers::List).SetSize(20, 15, 0, 0));
 }
 
 class StageImageTest : public PlayStageTest {
@@ -309,37 +245,32 @@ protected:
 // have changed the stage's own), its palette and layers from the stage.
 TEST_F(StageImageTest, AReplayCarriesTheStageAsLoaded)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
-    const cStage loaded = PlayStage;
+    const std::vector<uint8_t> file = ReadFileBytes(kSampleStage);
     PlayStage.m_Name = "遊んだ後";
     const std::vector<uint8_t> image = ImageBytes();
-    EXPECT_EQ(static_cast<uint32_t>(kStageEndMark),
-              image[image.size() - 4] | image[image.size() - 3] << 8 | image[image.size() - 2] << 16 |
-                  static_cast<uint32_t>(image[image.size() - 1]) << 24);
+    // The image is the stage file without its version stamp.
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 4, file.end()), image);
 
-    cStage read(eStageLayers::List);
-    ASSERT_TRUE(ReadStageImage(image, kDataVersion, read, GameContext));
+    cStage read;
+    ASSERT_EQ(eLoadResult::Loaded, ReadStageImage(image, kDataVersion, read, GameContext, GameReadOptions));
     EXPECT_EQ("見本", read.m_Name);
-    EXPECT_EQ(1, read.IsEqual(loaded));
-    EXPECT_EQ(TableBytes(read.m_BackList), TableBytes(PlayStage.m_BackList));
-    EXPECT_EQ(TableBytes(read.m_PaletteCharas), TableBytes(PlayStage.m_PaletteCharas));
-    EXPECT_EQ(TableBytes(read.m_CharaLayer), TableBytes(PlayStage.m_CharaLayer));
-    EXPECT_EQ(TableBytes(read.m_ItemLayer), TableBytes(PlayStage.m_ItemLayer));
-    EXPECT_EQ(6u, read.m_BlockLayer.size());
+    EXPECT_EQ(RecordBytes(read), file);
     // The stage lent its lists for the write and has them back.
-    EXPECT_EQ(6u, PlayStage.m_BlockLayer.size());
+    EXPECT_EQ(3u, PlayStage.m_PaletteCharas.size());
+    EXPECT_EQ(static_cast<size_t>(PlayStage.CellCount()), PlayStage.m_BlockLayer.size());
 }
 
 TEST_F(StageImageTest, ADamagedImageChangesNothing)
 {
-    WriteSampleProject();
+    WriteTestProject();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     std::vector<uint8_t> image = ImageBytes();
     image.resize(image.size() / 2);
-    cStage read(eStageLayers::List);
+    cStage read;
     read.m_Name = "元";
-    EXPECT_FALSE(ReadStageImage(image, kDataVersion, read, GameContext));
+    EXPECT_EQ(eLoadResult::Damaged, ReadStageImage(image, kDataVersion, read, GameContext, GameReadOptions));
     EXPECT_EQ("元", read.m_Name);
 }
 

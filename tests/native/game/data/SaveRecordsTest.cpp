@@ -22,7 +22,7 @@ TEST_F(SaveRecordsTest, AStatusEntryIsItsNumbersThenTheCharacter)
     EXPECT_EQ(expected.Bytes(), SavedBody(entry));
 
     cSaveCharaEntry read;
-    ASSERT_EQ(1, LoadBody(read, 533, expected));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(read, 533, expected));
     EXPECT_EQ(12, read.m_nValues[0]);
     EXPECT_EQ(5, read.m_nBgm);
     EXPECT_EQ("主人公", read.m_Chara.m_Name);

@@ -20,7 +20,7 @@ sBundledProject LoadBundledProject()
         return project;
     }
     const fs::path data = fs::path(project.Folder->Path()) / "data";
-    if (!project.CommonPalette.Load((data / "CommonPalette.cplt4").string())) {
+    if (project.CommonPalette.Load((data / "CommonPalette.cplt4").string()) != eLoadResult::Loaded) {
         return project;
     }
     for (const auto& entry : fs::directory_iterator(data / "stg4")) {
@@ -32,7 +32,7 @@ sBundledProject LoadBundledProject()
     std::sort(project.StagePaths.begin(), project.StagePaths.end());
     for (const std::string& path : project.StagePaths) {
         project.Stages.emplace_back();
-        if (!project.Stages.back().Load(path)) {
+        if (project.Stages.back().Load(path) != eLoadResult::Loaded) {
             project.Stages.clear();
             return project;
         }

@@ -1,8 +1,24 @@
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 
 #include <algorithm>
 
-#include "framework/Cp932.h"
+void ReplaceCp932Char(std::string& text, char from, char to)
+{
+    for (size_t i = 0; i < text.size(); i += Cp932CharSize(text, i)) {
+        if (text[i] == from) {
+            text[i] = to;
+        }
+    }
+}
+
+void LowerCp932Ascii(std::string& text)
+{
+    for (size_t i = 0; i < text.size(); i += Cp932CharSize(text, i)) {
+        if (text[i] >= 'A' && text[i] <= 'Z') {
+            text[i] = static_cast<char>(text[i] - 'A' + 'a');
+        }
+    }
+}
 
 int IsMbPair(const char* p)
 {
