@@ -11,7 +11,7 @@ namespace {
 constexpr uint8_t kIconShown = 1;
 constexpr int32_t kShotCell = 16;
 
-int32_t Zoom(int32_t giant)
+int32_t ItemZoom(int32_t giant)
 {
     return giant > 1 ? giant : 1;
 }
@@ -26,7 +26,7 @@ void cItemActor::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
     const int32_t frame = bFrozen ? m_Anime.FrameNumber() : m_Anime.Advance();
     cImageSrc src;
     src.Resolve(kResolveItem, m_Item.m_GraphicKind, m_Graphic, m_Item.m_Frame, this, frame);
-    const int32_t zoom = Zoom(m_Item.m_Giant);
+    const int32_t zoom = ItemZoom(m_Item.m_Giant);
     if (src.m_bSized ? zoom != src.m_Scale : zoom > 1) {
         DDBltStretch(lpTarget, m_DrawRect.Left, m_DrawRect.Top, m_DrawW, m_DrawH, src.m_pPicture, src.m_X, src.m_Y,
                      m_BaseDrawW * src.m_Scale, m_BaseDrawH * src.m_Scale, kBltKeyed);
@@ -50,17 +50,29 @@ void cItemActor::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
 
 void cShotActor::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
-    if (m_Shot.m_Transparent || m_bSword) {
+    if (m_Shot.m_Transparent) {
+        return;
+    }
+    const sPlaySurfaces& s = Play().Surfaces();
+    const int32_t x = m_DrawRect.Left;
+    const int32_t y = m_DrawRect.Top;
+    if (m_bSword) {
+        const sSwordSource src = SwordSource();
+        DDSURFACEDATA* lpSword = sPlaySurfaces::At(s.pSword, src.Surface);
+        if (src.bStretch) {
+            DDBltStretch(lpTarget, x, y, m_DrawW, m_DrawH, lpSword, src.X, src.Y, src.W, src.H, kBltKeyed);
+        } else {
+            DDBlt(lpTarget, x, y, src.W, src.H, lpSword, src.X, src.Y, kBltKeyed);
+        }
         return;
     }
     const int32_t frame = (bFrozen ? m_Anime.FrameNumber() : m_Anime.Advance()) & 1;
     const int32_t sx = (m_Graphic / 30 * 2 + frame) * kShotCell;
     const int32_t sy = m_Graphic % 30 * kShotCell;
-    DDSURFACEDATA* sheet = Play().Surfaces().Row(m_bFacing ? kSurfaceShotMirrored : kSurfaceShot);
-    if (Zoom(m_Shot.m_Giant) == 1) {
-        DDBlt(lpTarget, m_DrawRect.Left, m_DrawRect.Top, kShotCell, kShotCell, sheet, sx, sy, kBltKeyed);
+    DDSURFACEDATA* sheet = s.Row(m_bFacing ? kSurfaceShotMirrored : kSurfaceShot);
+    if (Zoom() == 1) {
+        DDBlt(lpTarget, x, y, kShotCell, kShotCell, sheet, sx, sy, kBltKeyed);
     } else {
-        DDBltStretch(lpTarget, m_DrawRect.Left, m_DrawRect.Top, m_DrawW, m_DrawH, sheet, sx, sy, kShotCell,
-                     kShotCell, kBltKeyed);
+        DDBltStretch(lpTarget, x, y, m_DrawW, m_DrawH, sheet, sx, sy, kShotCell, kShotCell, kBltKeyed);
     }
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/project/SystemData.h"
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 #include "game/engine/Font.h"
 
 namespace {

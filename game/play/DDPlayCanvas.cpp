@@ -1,7 +1,7 @@
 #include "game/play/DDPlayCanvas.h"
 
 #include "data/project/SystemData.h"
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 #include "game/data/SystemMessages.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"

@@ -10,7 +10,7 @@
 
 #include "data/project/SystemData.h"
 #include "data/stage/Stage.h"
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 #include "game/actors/WrapInt.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"

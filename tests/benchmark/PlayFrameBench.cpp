@@ -77,6 +77,10 @@ struct sHeavyPlay {
             shot.m_Shot.m_Faction = 1;
             shot.m_Shot.m_Power = 0;
             shot.m_Shot.m_PierceChara = 1;
+            shot.m_Shot.m_PierceBlock = 1;
+            shot.m_Shot.m_UseLife = 0;
+            shot.m_Shot.m_UseRange = 0;
+            shot.m_bNoGravity = 1;
             Scene.AddShot(shot);
         }
         Scene.m_ScreenEffect.StartScreen(1, kRunNormal, 1);
