@@ -16,7 +16,6 @@
 
 #include "data/files/ProjectPaths.h"
 #include "data/project/ProjectContext.h"
-#include "framework/DataVersion.h"
 #include "framework/win32/WideText.h"
 #include "game/data/GameDataLoad.h"
 #include "game/data/GameGlobals.h"
@@ -204,7 +203,6 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     wchar_t previous[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, previous);
     ASSERT_TRUE(SetCurrentDirectoryW(Cp932ToWide(dir.Path()).c_str()));
-    SetDataVersion(kDataVersion, true);
     sGameLoadConfig load;
     ASSERT_TRUE(LoadGameDatabase(load));
     ASSERT_TRUE(LoadGameSystemData(load));
@@ -214,9 +212,9 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     wave.m_nKind = kScrEffWaveH;
     const int32_t params[5] = {30, 6, 6, 2, 4};
     std::copy(params, params + 5, wave.m_nnParam);
-    Database.m_cgScrEffect.push_back(wave);
+    Database().m_cgScrEffect.push_back(wave);
     cEffectRunTables runs;
-    runs.Build(Database);
+    runs.Build(Database());
 
     HWND hWnd = CreatePlayWindow();
     sDisplayConfig config;
@@ -239,7 +237,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     cStage loaded;
     {
         cProjectContextScope scope(GameContext);
-        ASSERT_EQ(1, stage.Load(FirstStagePath()));
+        ASSERT_EQ(eLoadResult::Loaded, stage.Load(FirstStagePath(), GameReadOptions));
     }
     stage.m_bStatusWindow = 1;
     for (cSysStatusItem& item : SystemData.m_cgStatus) {
@@ -252,7 +250,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         cPlayScene scene(&host);
         scene.UseStage(&stage);
         scene.SetLoadedStage(&loaded);
-        scene.m_Project.pDatabase = &Database;
+        scene.m_Project.pDatabase = &Database();
         scene.m_Project.pSystem = &SystemData;
         scene.m_Project.pCommonPalette = &CommonPalette;
         scene.m_Project.pEffectRuns = &runs;
@@ -275,7 +273,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         for (int32_t frame = 0; frame < 40; ++frame) {
             if (frame == 30) {
                 scene.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
-                scene.m_ScreenEffect.StartScreen(static_cast<int32_t>(Database.m_cgScrEffect.size()) - 1, kRunNormal, 1);
+                scene.m_ScreenEffect.StartScreen(static_cast<int32_t>(Database().m_cgScrEffect.size()) - 1, kRunNormal, 1);
             }
             scene.m_State = kPlayRunning;
             scene.Frame();
