@@ -190,9 +190,9 @@ private:
     // The menu shared by the pause and continue menus.
     void MenuCursor(int32_t lines, int32_t firstMessage);
     // The next area made the stage to play: the area number set to it, its
-    // file loaded, the replay logs emptied; false when there is none or it
-    // failed to load.
-    bool TakeNextArea();
+    // file loaded, the replay logs emptied. Says whether there was none, it
+    // loaded, or its file failed to load.
+    eNextArea TakeNextArea();
     // One layer of the stage objects: z from 0 to 7, or -1 for all.
     void DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32_t z);
     void DrawEffectsAndTexts(DDSURFACEDATA* lpTarget, int32_t bFrozen);

@@ -58,18 +58,18 @@ void cPlayScene::RegisterRanking()
     host.ShowRankings(*this);
 }
 
-bool cPlayScene::TakeNextArea()
+eNextArea cPlayScene::TakeNextArea()
 {
     cPlayHost& host = Host();
     if (!host.AreaNumbered() || m_NextArea == 0) {
-        return false;
+        return eNextArea::None;
     }
     host.SetAreaNumber(m_NextArea);
-    if (LoadNextArea() != eNextArea::Loaded) {
-        return false;
+    const eNextArea next = LoadNextArea();
+    if (next == eNextArea::Loaded) {
+        host.ClearReplayLogs();
     }
-    host.ClearReplayLogs();
-    return true;
+    return next;
 }
 
 int32_t cPlayScene::DecideAfterStage()
@@ -85,8 +85,12 @@ int32_t cPlayScene::DecideAfterStage()
     switch (flags.TitleItem) {
     case kTitleNew:
     case kTitleContinue:
-        if (TakeNextArea()) {
+        switch (TakeNextArea()) {
+        case eNextArea::Loaded:
             return kScenePlay;
+        case eNextArea::LoadFailed:  // the stage ends here as without a next area
+        case eNextArea::None:
+            break;
         }
         host.ClearWorld();
         host.RecordBestScore();
@@ -103,15 +107,26 @@ int32_t cPlayScene::DecideAfterStage()
             return kSceneWorldMap;
         }
     case kTitleChallenge:
-        if (TakeNextArea()) {
+        switch (TakeNextArea()) {
+        case eNextArea::Loaded:
             return kScenePlay;
+        case eNextArea::LoadFailed:  // the world ends here as without a next area
+        case eNextArea::None:
+            break;
         }
         host.FinishChallengeWorld();
         host.SetAreaNumber(area);
         return kSceneStageSelect;
     case kTitleFree:
-        if (!host.AreaNumbered() || flags.StageTestPlay || TakeNextArea()) {
+        if (!host.AreaNumbered() || flags.StageTestPlay) {
             return kScenePlay;
+        }
+        switch (TakeNextArea()) {
+        case eNextArea::Loaded:
+            return kScenePlay;
+        case eNextArea::LoadFailed:  // free play ends at the title, on the area it played
+        case eNextArea::None:
+            break;
         }
         host.SetAreaNumber(area);
         return kSceneTitle;

@@ -217,13 +217,36 @@ TEST(StageResults, TheNextAreaIsPlayedWhenItsFileLoads)
     EXPECT_EQ(room.Host.m_Log,
               (std::vector<std::string>{"stock 77", std::string("load ge-2.") + FileExtensions[kExtStage] + "_533",
                                         "logs"}));
-    // A file that does not load ends the stage as without a next area.
-    room.Host.m_Log.clear();
-    room.Host.m_bLoads = false;
-    room.Host.m_Area = 1;
-    room.Stage.m_bStoreStatus = 0;
-    EXPECT_EQ(room.Scene.DecideAfterStage(), kSceneWorldMap);
-    EXPECT_EQ(room.Host.m_Area, 1);
+}
+
+TEST(StageResults, ANextAreaThatFailsToLoadEndsTheStageAsWithoutOne)
+{
+    struct sCase {
+        int32_t TitleItem;
+        int32_t Scene;
+        std::vector<std::string> After;  // what follows the attempt to load
+    };
+    const sCase cases[] = {
+        {kTitleNew, kSceneWorldMap, {"world", "best"}},
+        {kTitleChallenge, kSceneStageSelect, {"challenge"}},
+        {kTitleFree, kSceneTitle, {}},
+    };
+    cTempDir dir;
+    const std::string name = std::string("stage-2.") + FileExtensions[kExtStage] + "_533";
+    ASSERT_TRUE(WriteFileBytes(dir.File(name), {0}));
+    for (const sCase& c : cases) {
+        sResultsRoom room;
+        room.Host.Flags().TitleItem = c.TitleItem;
+        room.Host.m_bAreas = true;
+        room.Host.m_bLoads = false;
+        room.Host.m_Stem = dir.File("stage.");
+        room.Scene.m_NextArea = 2;
+        EXPECT_EQ(room.Scene.DecideAfterStage(), c.Scene) << c.TitleItem;
+        std::vector<std::string> log{"load ge-2." + std::string(FileExtensions[kExtStage]) + "_533"};
+        log.insert(log.end(), c.After.begin(), c.After.end());
+        EXPECT_EQ(room.Host.m_Log, log) << c.TitleItem;  // no replay logs emptied
+        EXPECT_EQ(room.Host.m_Area, 1) << c.TitleItem;
+    }
 }
 
 TEST(StageResults, ChallengeFreeReplayAndOtherStarts)
