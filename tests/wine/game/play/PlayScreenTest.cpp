@@ -1,7 +1,7 @@
 // The bundled project's first stage played and drawn by the real display,
 // in Direct3D and in DirectDraw: the status window, a message window, a
-// hit spark and a screen effect over the stage. With MQ_SCREEN_DIR set the
-// window is captured into that folder (PlayScreen_Direct3D.bmp,
+// hit spark, shots and a screen effect over the stage. With MQ_SCREEN_DIR
+// set the window is captured into that folder (PlayScreen_Direct3D.bmp,
 // PlayScreen_DirectDraw.bmp) to be looked at.
 
 #include <windows.h>
@@ -51,7 +51,10 @@ HWND CreatePlayWindow()
     AdjustWindowRect(&rc, WS_OVERLAPPEDWINDOW, FALSE);
     HWND hWnd = CreateWindowW(L"PlayScreenTest", L"play", WS_OVERLAPPEDWINDOW, 0, 0, rc.right - rc.left,
                               rc.bottom - rc.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    // In front of every other window: the test reads the screen.
     ShowWindow(hWnd, SW_SHOW);
+    SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(hWnd);
     UpdateWindow(hWnd);
     return hWnd;
 }
@@ -270,6 +273,21 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         scene.m_Texts.emplace_back(message);
         cPlayer& hero = scene.Hero();
         hero.ChangeHP(-1, true, true);
+        // Three of the hero's star shots held in the air before it.
+        for (int32_t i = 0; i < 3; ++i) {
+            cShotActor shot;
+            shot.m_X = hero.m_X + 40 + 24 * i;
+            shot.m_Y = hero.m_Y + 8;
+            shot.m_Right = shot.m_X + 15;
+            shot.m_Bottom = shot.m_Y + 15;
+            shot.m_DrawW = shot.m_DrawH = 16;
+            shot.m_Graphic = 1;
+            shot.m_Shot.m_Faction = hero.m_Chara.m_Faction;
+            shot.m_Shot.m_UseLife = 0;
+            shot.m_Shot.m_UseRange = 0;
+            shot.m_bNoGravity = 1;
+            scene.AddShot(shot);
+        }
         for (int32_t frame = 0; frame < 40; ++frame) {
             if (frame == 30) {
                 scene.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
@@ -281,6 +299,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
             PumpFor(5);
         }
         EXPECT_FALSE(scene.m_Effects.empty());
+        EXPECT_EQ(scene.m_Shots.size(), 3u);
         EXPECT_EQ(TextSurfaces.size(), 1u);
         PumpFor(100);
         screen = CaptureClient(hWnd);
