@@ -107,6 +107,7 @@ const AnimeList& cPlayContext::EffectAnimes()
 cChara& cPlayContext::AddChara(const cChara& chara)
 {
     m_Charas.push_back(chara);
+    m_bBlockCharasPresent = 1;
     return m_Charas.back();
 }
 

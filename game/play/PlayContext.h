@@ -272,6 +272,9 @@ public:
     // before the players they point at.
     cPlayerVector m_Players;
     cCharaList m_Charas;
+    // Cleared only while no living active block character is on the stage,
+    // so that characters skip looking for one; set by every new character.
+    int32_t m_bBlockCharasPresent = 1;
     cItemList m_Items;
     cShotList m_Shots;
     cCheckedVector<std::list<cCharaBase*>> m_FactionCharas;
