@@ -150,13 +150,14 @@ void MosaicPixels(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y
             if (!colour) {
                 continue;
             }
+            // A 32-bit pixel keeps its fourth byte.
+            const uint32_t rgb = *colour & 0xFFFFFFu;
             for (int32_t i = 0; i < n && br + i < h; ++i) {
                 for (int32_t j = 0; j < n && bc + j < w; ++j) {
                     const int32_t dx = x + bc + j;
                     const int32_t dy = y + br + i;
                     if (dest.Contains(dx, dy)) {
-                        // A 32-bit pixel keeps its fourth byte.
-                        dest.Set(dx, dy, b32 ? PackBytes(Bytes(*colour), dest.Get(dx, dy)) : *colour);
+                        dest.Set(dx, dy, b32 ? (dest.Get(dx, dy) & 0xFF000000u) | rgb : *colour);
                     }
                 }
             }
