@@ -70,6 +70,7 @@ std::optional<uint32_t> BlockPixel(const sPixelRules& r, const sPixelBuffer& src
         }
         return p;
     }
+    const bool b16 = Is16(r);
     sSum sum;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
@@ -82,7 +83,7 @@ std::optional<uint32_t> BlockPixel(const sPixelRules& r, const sPixelBuffer& src
             if (bKeyed && p == r.Transparent) {
                 continue;
             }
-            if (Is16(r)) {
+            if (b16) {
                 const sRgb ch = Channels(p, r.Surface);
                 sum.Add({Expand(ch.R, r.Surface.RedMax), Expand(ch.G, r.Surface.GreenMax),
                          Expand(ch.B, r.Surface.BlueMax)});
@@ -95,7 +96,7 @@ std::optional<uint32_t> BlockPixel(const sPixelRules& r, const sPixelBuffer& src
         return std::nullopt;
     }
     const sRgb avg = sum.Average();
-    if (Is16(r)) {
+    if (b16) {
         const sPixelFormat& f = r.Surface;
         const uint32_t packed = Pack({Shrink(avg.R, f.RedMax), Shrink(avg.G, f.GreenMax), Shrink(avg.B, f.BlueMax)}, f);
         if (bKeyed && packed == r.Transparent) {
