@@ -82,15 +82,23 @@ int32_t cPlayScene::DecideAfterStage()
     }
     const int32_t area = host.AreaNumber();
     const sGameFlags& flags = host.Flags();
+    // A next area whose file fails to load ends the stage as if it had none:
+    // nothing of it is played.
+    const auto goesOn = [this]() {
+        switch (TakeNextArea()) {
+        case eNextArea::Loaded:
+            return true;
+        case eNextArea::LoadFailed:
+        case eNextArea::None:
+            return false;
+        }
+        return false;
+    };
     switch (flags.TitleItem) {
     case kTitleNew:
     case kTitleContinue:
-        switch (TakeNextArea()) {
-        case eNextArea::Loaded:
+        if (goesOn()) {
             return kScenePlay;
-        case eNextArea::LoadFailed:  // the stage ends here as without a next area
-        case eNextArea::None:
-            break;
         }
         host.ClearWorld();
         host.RecordBestScore();
@@ -107,12 +115,8 @@ int32_t cPlayScene::DecideAfterStage()
             return kSceneWorldMap;
         }
     case kTitleChallenge:
-        switch (TakeNextArea()) {
-        case eNextArea::Loaded:
+        if (goesOn()) {
             return kScenePlay;
-        case eNextArea::LoadFailed:  // the world ends here as without a next area
-        case eNextArea::None:
-            break;
         }
         host.FinishChallengeWorld();
         host.SetAreaNumber(area);
@@ -121,12 +125,8 @@ int32_t cPlayScene::DecideAfterStage()
         if (!host.AreaNumbered() || flags.StageTestPlay) {
             return kScenePlay;
         }
-        switch (TakeNextArea()) {
-        case eNextArea::Loaded:
+        if (goesOn()) {
             return kScenePlay;
-        case eNextArea::LoadFailed:  // free play ends at the title, on the area it played
-        case eNextArea::None:
-            break;
         }
         host.SetAreaNumber(area);
         return kSceneTitle;
