@@ -4,12 +4,14 @@
 #include "framework/Platform.h"
 #include "game/data/GameGlobals.h"
 #include "game/shell/GameReplays.h"
+#include "game/shell/ColourAnimation.h"
+#include "game/shell/GameFonts.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameParts.h"
 #include "game/shell/ShellState.h"
 
-cShellPlayCanvas::cShellPlayCanvas(cSceneManager& manager)
-    : cDDPlayCanvas(Surfaces, kSurfaceCount), m_Manager(manager)
+cShellPlayCanvas::cShellPlayCanvas(cSceneManager& manager, const sPlaySurfaces& surfaces)
+    : cDDPlayCanvas(surfaces, SystemData, static_cast<double>(manager.m_FadeSpeed)), m_Manager(manager)
 {
 }
 
@@ -23,8 +25,35 @@ bool cShellPlayCanvas::FadeOut()
     return m_Manager.FadeOutStep();
 }
 
-cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_Canvas(manager)
+cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_Canvas(manager, m_Surfaces)
 {
+    sPlaySurfaces& s = m_Surfaces;
+    s.pTable = ::Surfaces;
+    s.pDefs = SurfaceDefs;
+    s.TableCount = kSurfaceCount;
+    s.pCharaBmp = &CharaBmpSurfaces;
+    s.pCharaBmpDefs = &CharaBmpSurfaceDefs;
+    s.pSword = &SwordSurfaces;
+    s.pSwordDefs = &SwordSurfaceDefs;
+    s.pEffect = &EffectSurfaces;
+    s.pEffectDefs = &EffectSurfaceDefs;
+    s.pPictures = &PlaySurfaces;
+    s.pPictureDefs = &PlaySurfaceDefs;
+    s.pTexts = &TextSurfaces;
+    s.pTextDefs = &TextSurfaceDefs;
+    for (int32_t i = 0; i < kFontSlots; ++i) {
+        s.pFonts[i] = &FontSlots[i];
+    }
+}
+
+sBltColorPair cShellPlayHost::ColourPair(int32_t colour)
+{
+    return AnimatedColours().Pair(colour);
+}
+
+void cShellPlayHost::AnimateColours()
+{
+    AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
 }
 
 void cShellPlayHost::BeginPlay()

@@ -20,7 +20,7 @@
 // scene manager's.
 class cShellPlayCanvas : public cDDPlayCanvas {
 public:
-    explicit cShellPlayCanvas(cSceneManager& manager);
+    cShellPlayCanvas(cSceneManager& manager, const sPlaySurfaces& surfaces);
     bool FadeIn() override;
     bool FadeOut() override;
 
@@ -41,7 +41,10 @@ public:
     void BeginPlay();
 
     const sGameFlags& Flags() override;
+    // The game's surfaces and fonts, its animated colours.
     cPlayCanvas& Canvas() override { return m_Canvas; }
+    sBltColorPair ColourPair(int32_t colour) override;
+    void AnimateColours() override;
     cInputVector& Inputs() override;
 
     int32_t PlayingMusic() override;

@@ -178,3 +178,26 @@ void HoldKey(WORD vk, int ms)
     keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
     PumpFor(200);
 }
+
+bool WaitForDaylight(HWND hWnd, int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        int64_t sum = 0;
+        int64_t count = 0;
+        for (int y = 8; y < 480; y += 16) {
+            for (int x = 8; x < 640; x += 16) {
+                const COLORREF c = ScreenPixel(hWnd, x, y);
+                sum += GetRValue(c) + GetGValue(c) + GetBValue(c);
+                count += 3;
+            }
+        }
+        if (sum > count * 128) {
+            return true;
+        }
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+            return false;
+        }
+        PumpFor(100);
+    }
+}

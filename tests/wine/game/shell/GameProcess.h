@@ -78,3 +78,8 @@ void CloseWithinASecond(cGameProcess& game, HWND hWnd);
 // Holds a key down for ms milliseconds, then lets the game see it go up
 // (the game reads the keyboard's state once a frame).
 void HoldKey(WORD vk, int ms);
+// The bundled project's title is a night sky, its first stage is drawn in
+// daylight: true once the screen's mean brightness is above the middle
+// (sampled on a grid of 40 by 30 points); false when that did not come in
+// time.
+bool WaitForDaylight(HWND hWnd, int timeoutMs);

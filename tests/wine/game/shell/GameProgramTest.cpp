@@ -130,8 +130,8 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
 }
 
 // Runs the game on a command line until its frames show, then closes it;
-// whether the title picture showed (its top-left corner is not black; no
-// other scene draws yet).
+// whether the title picture showed (play's first stage, drawn in daylight,
+// does not come within four seconds).
 bool RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
 {
     cGameProcess game;
@@ -141,8 +141,7 @@ bool RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
         ADD_FAILURE() << "the game did not run";
         return false;
     }
-    PumpFor(500);
-    const bool bTitle = ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0);
+    const bool bTitle = !WaitForDaylight(hWnd, 4000);
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
     CloseWithinASecond(game, hWnd);
     return bTitle;
