@@ -60,8 +60,11 @@ TEST(GamePlayTest, TheTitlesDecideButtonLeadsToTheChosenStage)
     ASSERT_TRUE(ChooseFile(hDialog, folder.File("data\\stg4\\World1-1.stg4_533")));
     SetForegroundWindow(hWnd);
     ASSERT_TRUE(WaitForDaylight(hWnd, 15000));
-    PumpFor(1500);
-    HoldKey(VK_RIGHT, 600);
+    // After the stage's banners, shots to look at of the hero standing and
+    // after a walk to the right.
+    PumpFor(4000);
+    SaveScreenshot("game_play_standing");
+    HoldKey(VK_RIGHT, 800);
     SaveScreenshot("game_play_walked_right");
 
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
