@@ -97,7 +97,8 @@ public:
     // A combo's items, its value selected again where the items have it.
     virtual void SetItems(uint16_t id, const char* const* items) = 0;
     virtual void SetItemList(uint16_t id, const std::vector<std::string>* items) = 0;
-    // The value of a combo's first item; a bound value below it is raised.
+    // The value of a combo's first item; a bound value below it is raised,
+    // and a combo that showed no item then shows the bound value.
     virtual void SetComboMin(uint16_t id, int32_t min) = 0;
     virtual void SetLabel(uint16_t id, const std::string& text) = 0;
     virtual void SetCaption(const std::string& text) = 0;
@@ -147,6 +148,8 @@ public:
     virtual std::string Caption() const { return {}; }
 
     const sFlowEnv& Env() const { return m_Env; }
+    // The services the rules ask (the dialog that shows the form).
+    void SetServices(iFlowServices* pServices) { m_Env.pServices = pServices; }
 
 protected:
     template <class T>

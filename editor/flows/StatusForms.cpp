@@ -257,8 +257,8 @@ private:
         const StateEntry* pRow = StateTableOf(view.Selected(11174)).Find(view.Selected(1173));
         m_Values.clear();
         if (pRow) {
-            view.SetComboMin(1397, pRow->Min);
             MakeNameItems(m_Values, pRow->ValueNames);
+            view.SetComboMin(1397, pRow->Min);
         }
         view.SetItemList(1397, &m_Values);
     }

@@ -73,7 +73,7 @@ sFlowEnv cFlowFixture::Env(eFlowOwner owner)
     env.pStageNames = &m_StageNames;
     env.pCommon = &m_Palette;
     env.pStage = &m_Stage;
-    env.CommonNamesPath = m_NamesPath;
+    env.CommonNamesPath = m_Dir.File("GValInfo.dat");
     env.Owner = owner;
     env.EditContext = 1;
     env.ActiveLayer = 1;

@@ -11,8 +11,9 @@
 #include "data/records/EdCommand.h"
 #include "data/stage/Stage.h"
 #include "editor/flows/FlowEnv.h"
+#include "support/ReportLogFixture.h"
 
-class cFlowFixture : public testing::Test {
+class cFlowFixture : public cReportLogTest {
 protected:
     cFlowFixture();
 
@@ -28,5 +29,4 @@ protected:
     cStage m_Stage;
     cFakeFlowServices m_Services;
     int32_t m_LastStatus = -1;
-    std::string m_NamesPath;
 };

@@ -205,13 +205,19 @@ void cFormHost::SetValue(uint16_t id, double value)
     }
 }
 
-// The binding raises the field itself, as the window's combo does.
+// The binding raises the field itself, as the window's combo does; a
+// combo that showed nothing shows the field's value.
 void cFormHost::SetComboMin(uint16_t id, int32_t min)
 {
     sState& s = State(id);
+    const bool bSelected = s.Box.GetCurSel() != -1;
     s.Combo.SetMin(min);
     if (s.pSpec && s.pSpec->Field.Get() < min) {
         s.pSpec->Field.Set(min);
+    }
+    if (!bSelected) {
+        s.ComboValue = static_cast<int32_t>(s.pSpec->Field.Get());
+        s.Combo.DataToCtrl();
     }
 }
 
