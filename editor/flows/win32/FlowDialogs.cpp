@@ -209,6 +209,10 @@ void cCondSelectDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cCondSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == IDCANCEL) {
+        End(0);
+        return;
+    }
     const int32_t kind = CondKindOfButton(LOWORD(wParam));
     if (kind == 0 || HIWORD(wParam) != BN_CLICKED || !m_Request.pRecord) {
         return;
@@ -275,6 +279,10 @@ void cCommandSelectDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cCommandSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnCommand(wParam, lParam);
+    if (LOWORD(wParam) == IDCANCEL) {
+        End(0);
+        return;
+    }
     const cCmdChooserTable& table = CommandChooserTable(m_Table);
     const int32_t entry = ChooserEntryOfButton(table, LOWORD(wParam));
     if (entry == 0 || HIWORD(wParam) != BN_CLICKED || !m_Request.pRecord) {

@@ -205,7 +205,7 @@ void cFlowFormDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         }
         return;
     }
-    if (id == kIdCancelButton && code == BN_CLICKED) {
+    if ((id == kIdCancelButton && code == BN_CLICKED) || id == IDCANCEL) {
         EndWith(0);
         return;
     }

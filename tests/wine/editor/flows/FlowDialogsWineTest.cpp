@@ -219,6 +219,7 @@ TEST_F(ItemCommandsWineTest, ADamagedKindOpensTheChooserAloneAndIsReported)
                 for (int id = 1267; id <= 1312; ++id) {
                     visible += IsWindowVisible(GetDlgItem(hChooser, id)) ? 1 : 0;
                 }
+                PauseToLook();
                 PostMessageW(hChooser, WM_CLOSE, 0, 0);
             });
     EXPECT_EQ(0, result);
@@ -294,6 +295,7 @@ TEST_F(ConditionsWineTest, AKeyConditionsTimesFollowEachOther)
                 PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(1111, BN_CLICKED), 0);
                 Settle();
                 bMaxEnabled = Enabled(hDialog, 1109);
+                PauseToLook();
                 ClickButton(hDialog, kIdOkButton);
             });
     EXPECT_EQ(IDOK, result);
