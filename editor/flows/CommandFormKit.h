@@ -49,6 +49,9 @@ protected:
     void AddAnimeCombo();
     void AddSoundCombo();
     void AddSkipOffscreen() { AddCheck(1435, &m_Cmd.m_SkipOffscreen); }
+    // The target rows of the movement: X and Y in blocks and dots, and
+    // their mirror boxes.
+    void AddTargetRows();
     // The sound combo previews a new choice; its notifications run no
     // update. True when the notification was the sound combo's.
     bool SoundNotify(iFormView& view, uint16_t id, uint32_t code);
@@ -87,9 +90,11 @@ public:
 protected:
     // The dialog's own rules, run before the group rules.
     virtual void UpdateOwn(iFormView&) {}
-    // The target-offset rows of the charge and homing.
-    void AddTargetOffset();
 };
+
+// The display-time rule of the message and the picture: until the advance
+// key (paused), until the stage ends (never paused) or for a time.
+void UpdateDisplayTime(iFormView& view, uint16_t timeCombo, uint16_t timeEdit, uint16_t pauseCheck);
 
 std::unique_ptr<cFlowForm> MakeMoveForm(uint16_t code, cEdCommand& cmd, bool bNew, const sFlowEnv& env);
 std::unique_ptr<cFlowForm> MakeShotForm(uint16_t code, cEdCommand& cmd, bool bNew, const sFlowEnv& env);

@@ -261,7 +261,7 @@ cMoveGroupsForm::cMoveGroupsForm(uint16_t code, cEdCommand& cmd, bool bNew, cons
     AddAnimeCombo();
 }
 
-void cMoveGroupsForm::AddTargetOffset()
+void cCommandForm::AddTargetRows()
 {
     cEdMove& move = Move();
     AddEdit(1135, 1136, &move.m_TargetX, -640, 640);
@@ -289,6 +289,19 @@ void cMoveGroupsForm::Update(iFormView& view)
     }
     EnableAll(view, {1139, 1141}, view.Checked(1143) != 0);
     view.Enable(1263, view.Checked(1400) != 0);
+}
+
+void UpdateDisplayTime(iFormView& view, uint16_t timeCombo, uint16_t timeEdit, uint16_t pauseCheck)
+{
+    const int32_t mode = view.Selected(timeCombo);
+    if (mode == 0 || mode == 1) {
+        view.Enable(timeEdit, false);
+        view.Enable(pauseCheck, false);
+        view.SetCheck(pauseCheck, mode == 0 ? 1 : 0);
+    } else if (mode == 2) {
+        view.Enable(timeEdit, true);
+        view.Enable(pauseCheck, true);
+    }
 }
 
 bool cMoveGroupsForm::CanStore(iFormView& view)

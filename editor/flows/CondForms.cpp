@@ -3,6 +3,7 @@
 #include "data/vocabulary/CondVocabulary.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/flows/FlowNames.h"
+#include "editor/flows/OperandSides.h"
 
 const sCondKindEntry CondKindEntries[kCondKindCount] = {
     {0, 0}, {1267, 196}, {1268, 197}, {1269, 218}, {1270, 269}, {1271, 274}, {1272, 275}, {1273, 219},
@@ -130,7 +131,7 @@ public:
         const bool bStatus = view.Selected(11175) == 0;
         EnableAll(view, {1400, 1401}, bStatus);
         EnableAll(view, {11176, 1402, 1405}, !bStatus);
-        VariableStep(view, true);
+        UpdateVariableSide(view, m_Env, kLeftOperand, m_LeftVars);
         MakeStatusItems(m_LeftStatuses, StatusTableOf(view.Selected(1400)));
         view.SetItemList(1401, &m_LeftStatuses);
         MakeStatusItems(m_RightStatuses, StatusTableOf(view.Selected(11178)));
@@ -140,7 +141,7 @@ public:
         EnableAll(view, {1048, 1054}, right == 1);
         EnableAll(view, {11178, 1176}, right == 2);
         view.Enable(11179, right == 3);
-        VariableStep(view, false);
+        UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
     }
 
     // The status steps follow the status shown on each side: when its
@@ -176,33 +177,6 @@ private:
         }
     }
 
-    // The variable list of a side: the character variables for the
-    // status "キャラ変数" of a character, the common or stage variables
-    // for a variable.
-    void VariableStep(iFormView& view, bool bLeft)
-    {
-        const uint16_t combo = bLeft ? 1402 : 1051;
-        const uint16_t button = bLeft ? 1405 : 1052;
-        const int32_t kind = view.Selected(bLeft ? 11175 : 11177);
-        const int32_t statusKind = bLeft ? 0 : 2;
-        const int32_t varKind = bLeft ? 1 : 3;
-        std::vector<std::string>& vars = bLeft ? m_LeftVars : m_RightVars;
-        if (kind == statusKind && view.Selected(bLeft ? 1400 : 11178) != 2 && view.Selected(bLeft ? 1401 : 1176) == 0) {
-            MakeNameItems(vars, CharaVarNames);
-            view.SetItemList(combo, &vars);
-            view.Enable(combo, true);
-            view.Enable(button, false);
-        } else if (kind == varKind) {
-            MakeVariableItems(vars, m_Env, view.Selected(bLeft ? 11176 : 11179));
-            view.SetItemList(combo, &vars);
-            view.Enable(combo, true);
-            view.Enable(button, true);
-        } else {
-            view.Enable(combo, false);
-            view.Enable(button, false);
-        }
-    }
-
     // The left status decides the range of the operand edits and whether
     // "％で指定" may be used.
     void LeftStatusStep(iFormView& view)
@@ -210,7 +184,7 @@ private:
         if (view.Selected(11175) != 0) {
             return;
         }
-        VariableStep(view, true);
+        UpdateVariableSide(view, m_Env, kLeftOperand, m_LeftVars);
         const StatusEntry* pRow = StatusTableOf(view.Selected(1400)).Find(view.Selected(1401));
         if (!pRow) {
             return;
@@ -231,7 +205,7 @@ private:
     void RightStatusStep(iFormView& view)
     {
         if (view.Selected(11177) == 2) {
-            VariableStep(view, false);
+            UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
         }
     }
 

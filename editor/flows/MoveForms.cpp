@@ -39,7 +39,7 @@ public:
         AddCombo(1129, &move.m_TargetType, LineTargetTypeNames);
         AddCheck(1397, &move.m_UseTargetX);
         AddCheck(1149, &move.m_UseTargetY);
-        AddTargetOffset();
+        AddTargetRows();
         AddCheck(1146, &move.m_StopAtTarget);
         AddCheck(1147, &move.m_AntiJitter);
         AddEdit(1130, 1132, &move.m_Angle, -7200, 7200);
@@ -94,7 +94,7 @@ public:
     cChargeMoveForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cMoveGroupsForm(261, cmd, bNew, env)
     {
         cEdMove& move = Move();
-        AddTargetOffset();
+        AddTargetRows();
         AddEdit(1130, 1132, &move.m_Angle, -7200, 7200);
         AddEdit(1133, 1134, &move.m_AnglePerClone, -7200, 7200);
         AddCheck(1150, &move.m_MirrorTurn);
@@ -112,7 +112,7 @@ public:
         if (bNew) {
             move.m_Radius = 0;
         }
-        AddTargetOffset();
+        AddTargetRows();
         AddEdit(1169, 1170, &move.m_Radius, 0, 10);
         AddEdit(1171, 1172, &move.m_RadiusPerClone, 0, 10);
         AddCheck(1147, &move.m_AntiJitter);

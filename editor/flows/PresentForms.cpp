@@ -9,6 +9,18 @@ namespace {
 constexpr int32_t kGraphicChara = 1;
 constexpr int32_t kGraphicOwnBmp = 4;
 
+// The placement rows of the effect and the picture: the cell coordinates
+// only for screen or stage coordinates.
+void EnablePlacement(iFormView& view, bool bShown)
+{
+    for (uint16_t id : {1232, 1040, 1048, 1208}) {
+        view.Enable(id, bShown);
+    }
+    const int32_t place = view.Selected(1232);
+    view.Enable(1206, bShown && (place == 3 || place == 4));
+    view.Enable(1210, bShown && (place == 3 || place == 4));
+}
+
 // Every new command of these kinds takes no time and runs in parallel.
 class cPresentForm : public cCommandForm {
 public:
@@ -131,9 +143,8 @@ public:
     void Update(iFormView& view) override
     {
         const bool bShown = view.Selected(1230) != 0;
-        EnableAll(view, {1232, 1040, 1048, 1208, 1231}, bShown);
-        const int32_t place = view.Selected(1232);
-        EnableAll(view, {1206, 1210}, bShown && (place == 3 || place == 4));
+        EnablePlacement(view, bShown);
+        view.Enable(1231, bShown);
     }
 
     // An effect that pauses the game is not run in parallel.
@@ -179,21 +190,14 @@ public:
 
     void Update(iFormView& view) override
     {
-        if (view.Selected(1234) == 0) {
-            EnableAll(view, {1232, 1206, 1210, 1040, 1048, 1181, 1208, 1233, 1113, 1231}, false);
+        const bool bShown = view.Selected(1234) != 0;
+        EnablePlacement(view, bShown);
+        EnableAll(view, {1181, 1233}, bShown);
+        if (!bShown) {
+            EnableAll(view, {1113, 1231}, false);
             return;
         }
-        EnableAll(view, {1232, 1040, 1048, 1181, 1208, 1233}, true);
-        const int32_t place = view.Selected(1232);
-        EnableAll(view, {1206, 1210}, place == 3 || place == 4);
-        const int32_t mode = view.Selected(1233);
-        if (mode == 0 || mode == 1) {
-            view.Enable(1113, false);
-            view.Enable(1231, false);
-            view.SetCheck(1231, mode == 0 ? 1 : 0);
-        } else if (mode == 2) {
-            EnableAll(view, {1113, 1231}, true);
-        }
+        UpdateDisplayTime(view, 1233, 1113, 1231);
     }
 
     // A picture that pauses the game is not run in parallel.

@@ -60,22 +60,6 @@ public:
     }
 };
 
-// The display-time rule of the message and the picture: shown until the
-// advance key pauses the game, shown until the stage ends never does, a
-// time of its own leaves both free.
-void UpdateDisplayTime(iFormView& view, uint16_t timeCombo, uint16_t timeEdit, uint16_t pauseCheck)
-{
-    const int32_t mode = view.Selected(timeCombo);
-    if (mode == 0 || mode == 1) {
-        view.Enable(timeEdit, false);
-        view.Enable(pauseCheck, false);
-        view.SetCheck(pauseCheck, mode == 0 ? 1 : 0);
-    } else if (mode == 2) {
-        view.Enable(timeEdit, true);
-        view.Enable(pauseCheck, true);
-    }
-}
-
 class cMessageForm : public cCommandForm {
 public:
     cMessageForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(239, cmd, env)
@@ -152,12 +136,7 @@ public:
         AddEdit(1122, 1123, &move.m_Distance, 0, 64);
         AddEdit(11240, 11270, &move.m_DistancePerClone, -40, 40);
         AddCombo(1129, &move.m_TargetType, WarpTargetTypeNames);
-        AddEdit(1135, 1136, &move.m_TargetX, -640, 640);
-        AddEdit(1137, 1138, &move.m_TargetXDot, -640, 640);
-        AddCheck(1144, &move.m_FlipX);
-        AddEdit(1388, 1389, &move.m_TargetY, -640, 640);
-        AddEdit(1390, 1391, &move.m_TargetYDot, -640, 640);
-        AddCheck(1145, &move.m_FlipY);
+        AddTargetRows();
     }
 
     void Update(iFormView& view) override

@@ -2,6 +2,7 @@
 #include "data/vocabulary/CondVocabulary.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/flows/CommandFormKit.h"
+#include "editor/flows/OperandSides.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ public:
         const bool bLeftStatus = view.Selected(11175) == 0;
         EnableAll(view, {1400, 1401}, bLeftStatus);
         view.Enable(11176, !bLeftStatus);
-        UpdateVariable(view, true);
+        UpdateVariableSide(view, m_Env, kLeftOperand, m_LeftVars);
         if (bLeftStatus) {
             MakeStatusItems(m_LeftStatuses, StatusTableOf(view.Selected(1400)));
             view.SetItemList(1401, &m_LeftStatuses);
@@ -76,7 +77,7 @@ public:
         EnableAll(view, {1048, 1054}, right == 1);
         EnableAll(view, {11178, 1176}, right == 2);
         view.Enable(11179, right == 3);
-        UpdateVariable(view, false);
+        UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
     }
 
     // The status steps follow the status shown on each side: when its
@@ -135,27 +136,6 @@ private:
         }
     }
 
-    void UpdateVariable(iFormView& view, bool bLeft)
-    {
-        const uint16_t combo = bLeft ? 1402 : 1051;
-        const uint16_t button = bLeft ? 1405 : 1052;
-        const int32_t kind = view.Selected(bLeft ? 11175 : 11177);
-        std::vector<std::string>& vars = bLeft ? m_LeftVars : m_RightVars;
-        if (kind == (bLeft ? 0 : 2) && view.Selected(bLeft ? 1400 : 11178) != 2 &&
-            view.Selected(bLeft ? 1401 : 1176) == 0) {
-            view.Enable(button, false);
-            view.Enable(combo, true);
-            MakeNameItems(vars, CharaVarNames);
-            view.SetItemList(combo, &vars);
-        } else if (kind == (bLeft ? 1 : 3)) {
-            EnableAll(view, {combo, button}, true);
-            MakeVariableItems(vars, m_Env, view.Selected(bLeft ? 11176 : 11179));
-            view.SetItemList(combo, &vars);
-        } else {
-            EnableAll(view, {combo, button}, false);
-        }
-    }
-
     void OnStatusChanged(iFormView& view, uint16_t id, bool bInitialised)
     {
         if (id == 1401 && view.Selected(11175) == 1) {
@@ -167,10 +147,10 @@ private:
         }
         const int32_t b = view.Selected(id);
         if (id == 1176) {
-            UpdateVariable(view, false);
+            UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
             return;
         }
-        UpdateVariable(view, true);
+        UpdateVariableSide(view, m_Env, kLeftOperand, m_LeftVars);
         const int32_t owner = view.Selected(1400);
         if (const StatusEntry* pRow = StatusTableOf(owner).Find(b)) {
             const int32_t right = view.Selected(11177);

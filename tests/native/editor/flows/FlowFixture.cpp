@@ -1,6 +1,7 @@
 #include "FlowFixture.h"
 
 #include "data/vocabulary/FlowVocabulary.h"
+#include "editor/flows/CommandForms.h"
 
 namespace {
 
@@ -90,4 +91,27 @@ cEdCommand cFlowFixture::Command(int32_t kind, int32_t table)
     const int32_t count = CommandParamCount(table, kind);
     cmd.m_Params.assign(static_cast<size_t>(count > 0 ? count : 0), 0);
     return cmd;
+}
+
+cFormHost& cFlowFixture::Open(int32_t kind, uint16_t code, int32_t table)
+{
+    m_Cmd = Command(kind, table);
+    m_pForm = MakeCommandForm(code, m_Cmd, true, Env());
+    m_pHost = std::make_unique<cFormHost>(*m_pForm);
+    return *m_pHost;
+}
+
+cFormHost& cFlowFixture::OpenWith(const sFlowEnv& env, int32_t kind, uint16_t code)
+{
+    m_Cmd = Command(kind);
+    m_pForm = MakeCommandForm(code, m_Cmd, true, env);
+    m_pHost = std::make_unique<cFormHost>(*m_pForm);
+    return *m_pHost;
+}
+
+cFormHost& cFlowFixture::OpenExisting(uint16_t code)
+{
+    m_pForm = MakeCommandForm(code, m_Cmd, false, Env());
+    m_pHost = std::make_unique<cFormHost>(*m_pForm);
+    return *m_pHost;
 }

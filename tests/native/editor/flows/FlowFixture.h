@@ -21,6 +21,12 @@ protected:
     sFlowEnv Env(eFlowOwner owner = eFlowOwner::Chara);
     // A new command of a kind of a table, its values sized to the kind.
     static cEdCommand Command(int32_t kind, int32_t table = 0);
+    // The rules of a command code's dialog shown by a host: on a new command
+    // of a kind (in the environment given, else a character's), or on
+    // m_Cmd as it is.
+    cFormHost& Open(int32_t kind, uint16_t code, int32_t table = 0);
+    cFormHost& OpenWith(const sFlowEnv& env, int32_t kind, uint16_t code);
+    cFormHost& OpenExisting(uint16_t code);
 
     cDatabase m_Db;
     cNameRecordVector m_CommonNames;
@@ -29,4 +35,7 @@ protected:
     cStage m_Stage;
     cFakeFlowServices m_Services;
     int32_t m_LastStatus = -1;
+    cEdCommand m_Cmd;
+    std::unique_ptr<cFlowForm> m_pForm;
+    std::unique_ptr<cFormHost> m_pHost;
 };

@@ -9,21 +9,7 @@
 
 namespace {
 
-class MoveFormsTest : public cFlowFixture {
-protected:
-    // A dialog on a new command of a kind.
-    cFormHost& Open(int32_t kind, uint16_t code)
-    {
-        m_Cmd = Command(kind);
-        m_pForm = MakeCommandForm(code, m_Cmd, true, Env());
-        m_pHost = std::make_unique<cFormHost>(*m_pForm);
-        return *m_pHost;
-    }
-
-    cEdCommand m_Cmd;
-    std::unique_ptr<cFlowForm> m_pForm;
-    std::unique_ptr<cFormHost> m_pHost;
-};
+using MoveFormsTest = cFlowFixture;
 
 TEST_F(MoveFormsTest, TheTimingTypeChoosesTwoOfTimeSpeedAndDistance)
 {
@@ -176,8 +162,7 @@ TEST_F(MoveFormsTest, AnExistingMovementKeepsItsValuesUntilOk)
     move.m_TargetX = 7;
     move.m_MaxSpeed = 50;
     m_Cmd.m_Time = 30;
-    m_pForm = MakeCommandForm(261, m_Cmd, false, Env());
-    cFormHost host(*m_pForm);
+    cFormHost& host = OpenExisting(261);
     EXPECT_EQ("7", host.EditText(1135));
     host.Type(1135, "-9");
     EXPECT_EQ(7, m_Cmd.GetMove()->m_TargetX);

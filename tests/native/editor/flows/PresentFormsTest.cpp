@@ -9,20 +9,7 @@
 
 namespace {
 
-class PresentFormsTest : public cFlowFixture {
-protected:
-    cFormHost& Open(int32_t kind, uint16_t code)
-    {
-        m_Cmd = Command(kind);
-        m_pForm = MakeCommandForm(code, m_Cmd, true, Env());
-        m_pHost = std::make_unique<cFormHost>(*m_pForm);
-        return *m_pHost;
-    }
-
-    cEdCommand m_Cmd;
-    std::unique_ptr<cFlowForm> m_pForm;
-    std::unique_ptr<cFormHost> m_pHost;
-};
+using PresentFormsTest = cFlowFixture;
 
 TEST_F(PresentFormsTest, EveryNewPresentationTakesNoTimeAndRunsInParallel)
 {

@@ -9,35 +9,19 @@
 
 namespace {
 
-class ShotFormsTest : public cFlowFixture {
-protected:
-    cFormHost& Open(int32_t kind, uint16_t code, bool bNew = true, sFlowEnv env = {})
-    {
-        if (bNew) {
-            m_Cmd = Command(kind);
-        }
-        m_pForm = MakeCommandForm(code, m_Cmd, bNew, env.pDatabase ? env : Env());
-        m_pHost = std::make_unique<cFormHost>(*m_pForm);
-        return *m_pHost;
-    }
-    cEdShot& Shot() { return *m_Cmd.GetShot(); }
-
-    cEdCommand m_Cmd;
-    std::unique_ptr<cFlowForm> m_pForm;
-    std::unique_ptr<cFormHost> m_pHost;
-};
+using ShotFormsTest = cFlowFixture;
 
 TEST_F(ShotFormsTest, ANewShotStartsWithItsDefaults)
 {
     cFormHost& host = Open(11, 209);
     ASSERT_TRUE(host.Ok());
-    EXPECT_EQ(1, Shot().m_GraphicNo);
-    EXPECT_EQ(20, Shot().m_Speed);
-    EXPECT_EQ(1, Shot().m_Power);
-    EXPECT_EQ(1, Shot().m_PierceBlock);
-    EXPECT_EQ(3, Shot().m_Z);
-    EXPECT_EQ(1, Shot().m_EffectNo);
-    EXPECT_EQ(1, Shot().m_Count);  // the edit's lowest count
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_GraphicNo);
+    EXPECT_EQ(20, m_Cmd.GetShot()->m_Speed);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_Power);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_PierceBlock);
+    EXPECT_EQ(3, m_Cmd.GetShot()->m_Z);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_EffectNo);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_Count);  // the edit's lowest count
     EXPECT_EQ(1, m_Cmd.m_Time);
     EXPECT_EQ(1, m_Cmd.m_AnimeNo);
     EXPECT_EQ(1, m_Cmd.m_SoundNo);
@@ -79,7 +63,7 @@ TEST_F(ShotFormsTest, AnExistingShotKeepsItsParametersUntilTheFormationOrMovemen
     shot.m_MoveType = 8;  // ウェーブ
     shot.m_MoveParam[0] = 50;
     shot.m_MoveParam[2] = 200;
-    cFormHost& host = Open(11, 209, false);
+    cFormHost& host = OpenExisting(209);
     EXPECT_EQ("90", host.EditText(1041));
     EXPECT_EQ("50", host.EditText(1044));
     EXPECT_EQ("200", host.EditText(1060));
@@ -115,9 +99,9 @@ TEST_F(ShotFormsTest, TheShotsSwitchesEnableTheirValues)
     host.Pick(12640, 0);
     host.Pick(1266, 2);
     ASSERT_TRUE(host.Ok());
-    EXPECT_EQ(2, Shot().m_ItemPalette);
-    EXPECT_EQ(1, Shot().m_ItemNo);
-    EXPECT_EQ(3, Shot().m_Giant);
+    EXPECT_EQ(2, m_Cmd.GetShot()->m_ItemPalette);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_ItemNo);
+    EXPECT_EQ(3, m_Cmd.GetShot()->m_Giant);
 }
 
 TEST_F(ShotFormsTest, TheGraphicIsChosenFromTheShotSheetAndPreviewedAsTyped)
@@ -135,16 +119,16 @@ TEST_F(ShotFormsTest, TheGraphicIsChosenFromTheShotSheetAndPreviewedAsTyped)
     host.Click(1446);
     EXPECT_EQ("119", host.EditText(1036));
     ASSERT_TRUE(host.Ok());
-    EXPECT_EQ(119, Shot().m_GraphicNo);
+    EXPECT_EQ(119, m_Cmd.GetShot()->m_GraphicNo);
 }
 
 TEST_F(ShotFormsTest, ACommonPaletteEntryOffersNoStagePalette)
 {
     sFlowEnv env = Env();
     env.EditContext = 2;
-    cFormHost& shot = Open(11, 209, true, env);
+    cFormHost& shot = OpenWith(env, 11, 209);
     EXPECT_EQ((std::vector<std::string>{"なし", "コモンパレット"}), std::vector<std::string>(shot.Items(1270)));
-    cFormHost& summon = Open(14, 256, true, env);
+    cFormHost& summon = OpenWith(env, 14, 256);
     EXPECT_EQ(std::vector<std::string>{"コモンパレット"}, summon.Items(1379));
 }
 
@@ -166,9 +150,9 @@ TEST_F(ShotFormsTest, TheSwordTakesTheTimeOfItsType)
     host.Pick(1221, 1);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(9999, m_Cmd.m_Time);
-    EXPECT_EQ(1, Shot().m_MoveType);
-    EXPECT_EQ(10, Shot().m_Power);
-    EXPECT_EQ(1, Shot().m_PierceChara);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_MoveType);
+    EXPECT_EQ(10, m_Cmd.GetShot()->m_Power);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_PierceChara);
 }
 
 TEST_F(ShotFormsTest, AJumpOfAFixedHeightEnablesOnlyTheHighestJump)
@@ -200,11 +184,11 @@ TEST_F(ShotFormsTest, ErasingBlocksDisablesTheBlockRowsAndKeepsTheirValues)
     EXPECT_EQ(std::vector<std::string>{"001 石"}, host.Items(1385));
     host.Pick(1129, 1);
     ASSERT_TRUE(host.Ok());
-    EXPECT_EQ(1, Shot().m_BlockOp);
-    EXPECT_EQ(1, Shot().m_SummonPalette);
-    EXPECT_EQ(1, Shot().m_SummonNo);
-    EXPECT_EQ(1, Shot().m_FailOnEnemy);
-    EXPECT_EQ(0, Shot().m_FailOnHero);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_BlockOp);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_SummonPalette);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_SummonNo);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_FailOnEnemy);
+    EXPECT_EQ(0, m_Cmd.GetShot()->m_FailOnHero);
 }
 
 TEST_F(ShotFormsTest, TheCharacterSummonsLifetimeAndFaction)
@@ -219,11 +203,11 @@ TEST_F(ShotFormsTest, TheCharacterSummonsLifetimeAndFaction)
     host.Click(1393);
     EXPECT_FALSE(host.IsEnabled(1394));
     ASSERT_TRUE(host.Ok());
-    EXPECT_EQ(8, Shot().m_Faction);
-    EXPECT_EQ(0, Shot().m_UseRange);
-    EXPECT_EQ(100, Shot().m_Range);
-    EXPECT_EQ(1, Shot().m_ZeroScore);
-    EXPECT_EQ(1, Shot().m_SummonNo);
+    EXPECT_EQ(8, m_Cmd.GetShot()->m_Faction);
+    EXPECT_EQ(0, m_Cmd.GetShot()->m_UseRange);
+    EXPECT_EQ(100, m_Cmd.GetShot()->m_Range);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_ZeroScore);
+    EXPECT_EQ(1, m_Cmd.GetShot()->m_SummonNo);
 }
 
 }  // namespace

@@ -10,20 +10,7 @@
 
 namespace {
 
-class StageFormsTest : public cFlowFixture {
-protected:
-    cFormHost& Open(int32_t kind, uint16_t code, int32_t table = 0)
-    {
-        m_Cmd = Command(kind, table);
-        m_pForm = MakeCommandForm(code, m_Cmd, true, Env());
-        m_pHost = std::make_unique<cFormHost>(*m_pForm);
-        return *m_pHost;
-    }
-
-    cEdCommand m_Cmd;
-    std::unique_ptr<cFlowForm> m_pForm;
-    std::unique_ptr<cFormHost> m_pHost;
-};
+using StageFormsTest = cFlowFixture;
 
 TEST_F(StageFormsTest, ANewItemSummonAndItsFormations)
 {
@@ -62,8 +49,7 @@ TEST_F(StageFormsTest, AnExistingSpreadKeepsItsAngle)
     m_Cmd = Command(15);
     m_Cmd.CreateShot()->m_Formation = 2;
     m_Cmd.GetShot()->m_FormParam[0] = 90;
-    m_pForm = MakeCommandForm(257, m_Cmd, false, Env());
-    cFormHost host(*m_pForm);
+    cFormHost& host = OpenExisting(257);
     EXPECT_EQ("90", host.EditText(1041));
     EXPECT_EQ("角度", host.Label(1151));
 }

@@ -8,20 +8,7 @@
 
 namespace {
 
-class StatusFormsTest : public cFlowFixture {
-protected:
-    cFormHost& Open(int32_t kind, uint16_t code, sFlowEnv env = {})
-    {
-        m_Cmd = Command(kind);
-        m_pForm = MakeCommandForm(code, m_Cmd, true, env.pDatabase ? env : Env());
-        m_pHost = std::make_unique<cFormHost>(*m_pForm);
-        return *m_pHost;
-    }
-
-    cEdCommand m_Cmd;
-    std::unique_ptr<cFlowForm> m_pForm;
-    std::unique_ptr<cFormHost> m_pHost;
-};
+using StatusFormsTest = cFlowFixture;
 
 TEST_F(StatusFormsTest, TheOperandRangeFollowsTheLeftStatus)
 {
@@ -87,8 +74,7 @@ TEST_F(StatusFormsTest, RenamingACommonVariableHereDoesNotWriteTheFile)
     m_Cmd = Command(22);
     m_Cmd.m_Params[0] = 1;
     m_Cmd.m_Params[2] = 5;
-    m_pForm = MakeCommandForm(215, m_Cmd, false, Env());
-    cFormHost host(*m_pForm);
+    cFormHost& host = OpenExisting(215);
     host.Click(1405);
     EXPECT_EQ("新しい名前", m_CommonNames[5].m_Name);
     EXPECT_TRUE(ReadFileBytes(m_Dir.File("GValInfo.dat")).empty());
@@ -145,12 +131,12 @@ TEST_F(StatusFormsTest, TheItemGetOffersThePalettesAndItsNoteOnFlows)
 
     sFlowEnv common = Env(eFlowOwner::Item);
     common.EditContext = 2;
-    cFormHost& item = Open(24, 268, common);
+    cFormHost& item = OpenWith(common, 24, 268);
     EXPECT_FALSE(item.IsShown(1450));
     EXPECT_EQ(std::vector<std::string>{"コモンパレット"}, item.Items(1408));
     sFlowEnv itemFlows = Env(eFlowOwner::Item);
     itemFlows.bItemFlows = true;
-    EXPECT_TRUE(Open(24, 268, itemFlows).IsShown(1450));
+    EXPECT_TRUE(OpenWith(itemFlows, 24, 268).IsShown(1450));
 }
 
 TEST_F(StatusFormsTest, CodeIsStoredOnlyWhenTheCheckerFindsNoError)
