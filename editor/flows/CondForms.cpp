@@ -4,6 +4,7 @@
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/flows/FlowNames.h"
 #include "editor/flows/OperandSides.h"
+#include "editor/flows/StateLists.h"
 
 const sCondKindEntry CondKindEntries[kCondKindCount] = {
     {0, 0}, {1267, 196}, {1268, 197}, {1269, 218}, {1270, 269}, {1271, 274}, {1272, 275}, {1273, 219},
@@ -236,34 +237,26 @@ public:
         if (bNew) {
             cond.m_LeftStatus = 1;
         }
-        FillRows(cond.m_LeftTarget);
-        const StateEntry* pRow = StateTableOf(cond.m_LeftTarget).Find(cond.m_LeftStatus);
-        FillValues(pRow);
-        AddCombo(11174, &cond.m_LeftTarget, SubjectList(env, true));
-        AddComboList(1173, &cond.m_LeftStatus, &m_Rows, RowOffset(cond.m_LeftTarget));
-        AddComboList(1397, &cond.m_LeftVarNo, &m_Values, pRow ? pRow->Min : 0);
+        m_Lists.FillRows(cond.m_LeftTarget, RowOffset(cond.m_LeftTarget));
+        const StateEntry* pRow = m_Lists.FillValues(cond.m_LeftTarget, cond.m_LeftStatus);
+        AddCombo(kStateSubjectCombo, &cond.m_LeftTarget, SubjectList(env, true));
+        AddComboList(kStateRowCombo, &cond.m_LeftStatus, &m_Lists.Rows, RowOffset(cond.m_LeftTarget));
+        AddComboList(kStateValueCombo, &cond.m_LeftVarNo, &m_Lists.Values, pRow ? pRow->Min : 0);
         AddCombo(1048, &cond.m_Compare, CompareNames);
     }
 
     void Init(iFormView& view) override
     {
-        RefreshValues(view);
+        m_Lists.ShowValues(view);
         Update(view);
     }
 
-    void Update(iFormView& view) override
-    {
-        const int32_t subject = view.Selected(11174);
-        FillRows(subject);
-        view.SetComboMin(1173, RowOffset(subject));
-        view.SetItemList(1173, &m_Rows);
-        RefreshValues(view);
-    }
+    void Update(iFormView& view) override { m_Lists.ShowRows(view, RowOffset(view.Selected(kStateSubjectCombo))); }
 
     void OnNotify(iFormView& view, uint16_t id, uint32_t) override
     {
-        if (id == 1173) {
-            RefreshValues(view);
+        if (id == kStateRowCombo) {
+            m_Lists.ShowValues(view);
         } else {
             Update(view);
         }
@@ -271,26 +264,8 @@ public:
 
 private:
     static int32_t RowOffset(int32_t subject) { return subject == 2 ? 0 : 1; }
-    void FillRows(int32_t subject) { MakeStateItems(m_Rows, StateTableOf(subject), RowOffset(subject)); }
-    void FillValues(const StateEntry* pRow)
-    {
-        m_Values.clear();
-        if (pRow) {
-            MakeNameItems(m_Values, pRow->ValueNames);
-        }
-    }
-    void RefreshValues(iFormView& view)
-    {
-        const StateEntry* pRow = StateTableOf(view.Selected(11174)).Find(view.Selected(1173));
-        FillValues(pRow);
-        if (pRow) {
-            view.SetComboMin(1397, pRow->Min);
-        }
-        view.SetItemList(1397, &m_Values);
-    }
 
-    std::vector<std::string> m_Rows;
-    std::vector<std::string> m_Values;
+    sStateLists m_Lists;
 };
 
 class cState3CondForm : public cCondForm {

@@ -3,6 +3,7 @@
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/flows/CommandFormKit.h"
 #include "editor/flows/OperandSides.h"
+#include "editor/flows/StateLists.h"
 
 namespace {
 
@@ -199,52 +200,32 @@ public:
         if (bNew) {
             InstantParallel(cmd);
         }
-        MakeStateItems(m_States, StateTableOf(*P(0)), 0);
-        const StateEntry* pRow = StateTableOf(*P(0)).Find(*P(1));
-        if (pRow) {
-            MakeNameItems(m_Values, pRow->ValueNames);
-        }
-        AddCombo(11174, P(0), SubjectSystemNames);
-        AddComboList(1173, P(1), &m_States);
-        AddComboList(1397, P(2), &m_Values, pRow ? pRow->Min : 0);
+        m_Lists.FillRows(*P(0), 0);
+        const StateEntry* pRow = m_Lists.FillValues(*P(0), *P(1));
+        AddCombo(kStateSubjectCombo, P(0), SubjectSystemNames);
+        AddComboList(kStateRowCombo, P(1), &m_Lists.Rows);
+        AddComboList(kStateValueCombo, P(2), &m_Lists.Values, pRow ? pRow->Min : 0);
     }
 
     void Init(iFormView& view) override
     {
-        UpdateValueList(view);
+        m_Lists.ShowValues(view);
         Update(view);
     }
 
-    void Update(iFormView& view) override
-    {
-        MakeStateItems(m_States, StateTableOf(view.Selected(11174)), 0);
-        view.SetItemList(1173, &m_States);
-        UpdateValueList(view);
-    }
+    void Update(iFormView& view) override { m_Lists.ShowRows(view, 0); }
 
     void OnNotify(iFormView& view, uint16_t id, uint32_t) override
     {
-        if (id == 1173) {
-            UpdateValueList(view);
+        if (id == kStateRowCombo) {
+            m_Lists.ShowValues(view);
         } else {
             Update(view);
         }
     }
 
 private:
-    void UpdateValueList(iFormView& view)
-    {
-        const StateEntry* pRow = StateTableOf(view.Selected(11174)).Find(view.Selected(1173));
-        m_Values.clear();
-        if (pRow) {
-            MakeNameItems(m_Values, pRow->ValueNames);
-            view.SetComboMin(1397, pRow->Min);
-        }
-        view.SetItemList(1397, &m_Values);
-    }
-
-    std::vector<std::string> m_States;
-    std::vector<std::string> m_Values;
+    sStateLists m_Lists;
 };
 
 class cItemGetForm : public cCommandForm {
