@@ -39,6 +39,16 @@ protected:
         MakeDbItems(m_Rows, m_Env, table, leading, first, 3, numberBase);
         AddComboList(id, P(0), &m_Rows, first);
     }
+    // The placement rows of the effect and the picture, values 1 to 5:
+    // the place, the cell and the offset.
+    void AddPlacementRows()
+    {
+        AddCombo(1232, P(1), EffectPlaceNames);
+        AddEdit(1206, 1207, P(2), 0, 511);
+        AddEdit(1210, 1211, P(3), 0, 511);
+        AddEdit(1040, 1045, P(4), -999, 999);
+        AddEdit(1048, 1049, P(5), -999, 999);
+    }
 
     std::vector<std::string> m_Rows;
 };
@@ -131,11 +141,7 @@ public:
             *P(6) = 100;
         }
         AddRowCombo(1230, eDbTable::Effect, "エフェクトの消去", 0, 0);
-        AddCombo(1232, P(1), EffectPlaceNames);
-        AddEdit(1206, 1207, P(2), 0, 511);
-        AddEdit(1210, 1211, P(3), 0, 511);
-        AddEdit(1040, 1045, P(4), -999, 999);
-        AddEdit(1048, 1049, P(5), -999, 999);
+        AddPlacementRows();
         AddEdit(1208, 1209, P(6), 1, 1000);
         AddCheck(1231, P(7));
     }
@@ -176,11 +182,7 @@ public:
             *P(9) = 10;
         }
         AddRowCombo(1234, eDbTable::Picture, "ピクチャーの消去", 0, 0);
-        AddCombo(1232, P(1), EffectPlaceNames);
-        AddEdit(1206, 1207, P(2), 0, 511);
-        AddEdit(1210, 1211, P(3), 0, 511);
-        AddEdit(1040, 1045, P(4), -999, 999);
-        AddEdit(1048, 1049, P(5), -999, 999);
+        AddPlacementRows();
         AddCheck(1181, P(6));
         AddEdit(1208, 1209, P(7), 1, 1000);
         AddCombo(1233, P(8), PictureDurationNames);
