@@ -98,8 +98,10 @@ public:
         }
         MakeStatusItems(m_LeftStatuses, StatusTableOf(cond.m_LeftTarget));
         MakeStatusItems(m_RightStatuses, StatusTableOf(cond.m_RightTarget));
-        FillVars(m_LeftVars, cond.m_LeftKind == 0, cond.m_LeftTarget, cond.m_LeftStatus, cond.m_LeftScope);
-        FillVars(m_RightVars, cond.m_RightKind == 2, cond.m_RightTarget, cond.m_RightStatus, cond.m_RightScope);
+        FillSideVariables(m_LeftVars, env, IsCharaVar(cond.m_LeftKind == 0, cond.m_LeftTarget, cond.m_LeftStatus),
+                          cond.m_LeftScope);
+        FillSideVariables(m_RightVars, env, IsCharaVar(cond.m_RightKind == 2, cond.m_RightTarget, cond.m_RightStatus),
+                          cond.m_RightScope);
         const cNameList& subjects = SubjectList(env, true);
         AddCombo(11175, &cond.m_LeftKind, LeftOperandNames);
         AddCombo(1400, &cond.m_LeftTarget, subjects);
@@ -137,11 +139,7 @@ public:
         view.SetItemList(1401, &m_LeftStatuses);
         MakeStatusItems(m_RightStatuses, StatusTableOf(view.Selected(11178)));
         view.SetItemList(1176, &m_RightStatuses);
-        const int32_t right = view.Selected(11177);
-        view.Enable(1403, right == 0);
-        EnableAll(view, {1048, 1054}, right == 1);
-        EnableAll(view, {11178, 1176}, right == 2);
-        view.Enable(11179, right == 3);
+        EnableRightOperand(view);
         UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
     }
 
@@ -169,13 +167,10 @@ public:
     }
 
 private:
-    void FillVars(std::vector<std::string>& out, bool bStatusSide, int32_t subject, int32_t status, int32_t scope)
+    // The status "キャラ変数" of a character.
+    static bool IsCharaVar(bool bStatusSide, int32_t subject, int32_t status)
     {
-        if (bStatusSide && subject != 2 && status == 0) {
-            MakeNameItems(out, CharaVarNames);
-        } else {
-            MakeVariableItems(out, m_Env, scope);
-        }
+        return bStatusSide && subject != 2 && status == 0;
     }
 
     // The left status decides the range of the operand edits and whether
@@ -190,13 +185,7 @@ private:
         if (!pRow) {
             return;
         }
-        const int32_t right = view.Selected(11177);
-        if (right == 0) {
-            view.SetRange(1403, pRow->OperandMin, pRow->OperandMax);
-        } else if (right == 1) {
-            view.SetRange(1048, pRow->OperandMin, pRow->OperandMax);
-            view.SetRange(1054, pRow->OperandMin, pRow->OperandMax);
-        }
+        SetOperandRange(view, *pRow);
         view.Enable(1175, pRow->bCondPercent != 0);
         if (!pRow->bCondPercent) {
             view.SetCheck(1175, 0);

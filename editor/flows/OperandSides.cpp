@@ -25,3 +25,34 @@ void UpdateVariableSide(iFormView& view, const sFlowEnv& env, const sOperandSide
         view.Enable(side.RenameButton, false);
     }
 }
+
+void FillSideVariables(std::vector<std::string>& vars, const sFlowEnv& env, bool bCharaVars, int32_t scope)
+{
+    if (bCharaVars) {
+        MakeNameItems(vars, CharaVarNames);
+    } else {
+        MakeVariableItems(vars, env, scope);
+    }
+}
+
+void EnableRightOperand(iFormView& view)
+{
+    const int32_t right = view.Selected(kRightOperand.KindCombo);
+    view.Enable(1403, right == 0);
+    view.Enable(1048, right == 1);
+    view.Enable(1054, right == 1);
+    view.Enable(kRightOperand.OwnerCombo, right == kRightOperand.StatusKind);
+    view.Enable(kRightOperand.StatusCombo, right == kRightOperand.StatusKind);
+    view.Enable(kRightOperand.ScopeCombo, right == kRightOperand.VariableKind);
+}
+
+void SetOperandRange(iFormView& view, const StatusEntry& row)
+{
+    const int32_t right = view.Selected(kRightOperand.KindCombo);
+    if (right == 0) {
+        view.SetRange(1403, row.OperandMin, row.OperandMax);
+    } else if (right == 1) {
+        view.SetRange(1048, row.OperandMin, row.OperandMax);
+        view.SetRange(1054, row.OperandMin, row.OperandMax);
+    }
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/vocabulary/FlowVocabulary.h"
 #include "editor/flows/FlowForm.h"
 
 struct sOperandSide {
@@ -27,3 +28,15 @@ extern const sOperandSide kRightOperand;
 // of the scope for a variable; disabled otherwise.
 void UpdateVariableSide(iFormView& view, const sFlowEnv& env, const sOperandSide& side,
                         std::vector<std::string>& vars);
+
+// The first variable list of a side: the character variables, or the
+// common or stage variables of the scope.
+void FillSideVariables(std::vector<std::string>& vars, const sFlowEnv& env, bool bCharaVars, int32_t scope);
+
+// The right operand's controls by its kind: the constant, the random
+// range, a status of an owner, or a variable of a scope.
+void EnableRightOperand(iFormView& view);
+
+// The constant or the random range takes the operand range of the left
+// status row.
+void SetOperandRange(iFormView& view, const StatusEntry& row);

@@ -27,8 +27,8 @@ public:
         }
         MakeStatusItems(m_LeftStatuses, StatusTableOf(*P(3)));
         MakeStatusItems(m_RightStatuses, StatusTableOf(*P(12)));
-        FillVars(m_LeftVars, *P(0) == 0 && *P(4) == 0, *P(1));
-        FillVars(m_RightVars, *P(6) == 2 && *P(13) == 0, *P(10));
+        FillSideVariables(m_LeftVars, env, *P(0) == 0 && *P(4) == 0, *P(1));
+        FillSideVariables(m_RightVars, env, *P(6) == 2 && *P(13) == 0, *P(10));
         AddCombo(11175, P(0), LeftOperandNames);
         AddCombo(1400, P(3), SubjectSystemNames);
         AddComboList(1401, P(4), &m_LeftStatuses);
@@ -74,10 +74,7 @@ public:
             view.SetItemList(1176, &m_RightStatuses);
         }
         view.Enable(1399, bLeftStatus && IsCharacter(view.Selected(1400)));
-        view.Enable(1403, right == 0);
-        EnableAll(view, {1048, 1054}, right == 1);
-        EnableAll(view, {11178, 1176}, right == 2);
-        view.Enable(11179, right == 3);
+        EnableRightOperand(view);
         UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
     }
 
@@ -128,15 +125,6 @@ public:
 private:
     static bool IsCharacter(int32_t owner) { return owner == 0 || owner == 1; }
 
-    void FillVars(std::vector<std::string>& out, bool bCharaVars, int32_t scope)
-    {
-        if (bCharaVars) {
-            MakeNameItems(out, CharaVarNames);
-        } else {
-            MakeVariableItems(out, m_Env, scope);
-        }
-    }
-
     void OnStatusChanged(iFormView& view, uint16_t id, bool bInitialised)
     {
         if (id == 1401 && view.Selected(11175) == 1) {
@@ -154,13 +142,7 @@ private:
         UpdateVariableSide(view, m_Env, kLeftOperand, m_LeftVars);
         const int32_t owner = view.Selected(1400);
         if (const StatusEntry* pRow = StatusTableOf(owner).Find(b)) {
-            const int32_t right = view.Selected(11177);
-            if (right == 0) {
-                view.SetRange(1403, pRow->OperandMin, pRow->OperandMax);
-            } else if (right == 1) {
-                view.SetRange(1048, pRow->OperandMin, pRow->OperandMax);
-                view.SetRange(1054, pRow->OperandMin, pRow->OperandMax);
-            }
+            SetOperandRange(view, *pRow);
             if (IsCharacter(owner) && (b == 1 || b == 2)) {  // HP, SP
                 view.Enable(1175, false);
                 EnableAll(view, {11180, 1398}, true);
