@@ -9,19 +9,26 @@
 namespace {
 
 struct sFind {
-    std::wstring caption;
-    HWND found = nullptr;
+    DWORD Pid;
+    const wchar_t* Class;
+    std::wstring Text;
+    bool bWhole;
+    HWND Found;
 };
 
-BOOL CALLBACK FindByCaption(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
 {
     auto* pFind = reinterpret_cast<sFind*>(lParam);
     DWORD pid = 0;
     GetWindowThreadProcessId(hWnd, &pid);
-    wchar_t text[256] = {};
-    GetWindowTextW(hWnd, text, 256);
-    if (pid == GetCurrentProcessId() && IsWindowVisible(hWnd) && pFind->caption == text) {
-        pFind->found = hWnd;
+    wchar_t name[64] = {};
+    GetClassNameW(hWnd, name, 64);
+    wchar_t text[512] = {};
+    GetWindowTextW(hWnd, text, 512);
+    const std::wstring caption = text;
+    const bool bText = pFind->bWhole ? caption == pFind->Text : caption.find(pFind->Text) != std::wstring::npos;
+    if (pid == pFind->Pid && (!pFind->Class || lstrcmpW(name, pFind->Class) == 0) && IsWindowVisible(hWnd) && bText) {
+        pFind->Found = hWnd;
         return FALSE;
     }
     return TRUE;
@@ -41,15 +48,24 @@ BOOL CALLBACK CollectStatic(HWND hWnd, LPARAM lParam)
 
 HWND WaitForWindow(const std::string& caption, int timeoutMs)
 {
-    sFind find;
-    find.caption = Cp932ToWide(caption);
+    return WaitForProcessWindow(GetCurrentProcessId(), nullptr, caption, true, timeoutMs, false);
+}
+
+HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::string& text, bool bWholeText,
+                          int timeoutMs, bool bDispatch)
+{
+    sFind find = {pid, windowClass, Cp932ToWide(text), bWholeText, nullptr};
     uint64_t end = SteadyMilliseconds() + static_cast<uint64_t>(timeoutMs);
     while (SteadyMilliseconds() < end) {
-        EnumWindows(&FindByCaption, reinterpret_cast<LPARAM>(&find));
-        if (find.found) {
-            return find.found;
+        EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&find));
+        if (find.Found) {
+            return find.Found;
         }
-        Sleep(20);
+        if (bDispatch) {
+            PumpFor(20);
+        } else {
+            Sleep(20);
+        }
     }
     return nullptr;
 }

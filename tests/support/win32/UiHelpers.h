@@ -14,6 +14,12 @@
 // The first top-level window of this process with that caption (CP932),
 // waited for up to timeoutMs; null when none came.
 HWND WaitForWindow(const std::string& caption, int timeoutMs = 5000);
+// The first visible top-level window of process pid of that class (any
+// class for null) whose caption is the text (or holds it, unless
+// bWholeText), waited for up to timeoutMs, with this thread's messages
+// dispatched meanwhile when bDispatch; null when none came.
+HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::string& text, bool bWholeText,
+                          int timeoutMs, bool bDispatch);
 std::string TextOf(HWND hWnd);
 // The texts of the window's static children, in z-order.
 std::vector<std::string> StaticTexts(HWND hWnd);
