@@ -38,8 +38,10 @@ void BuildKindEffectPanel(cPanel& panel, cDbKindEffect& effect, const cEffectKin
 {
     panel.AddText(kIdDbName, &effect.m_strName, kDbNameChars, true);
     panel.AddCombo(kIdKindType, &effect.m_nKind, kinds.Names(), 1);
+    // Wide before the first panel run too: the first record shown loads
+    // unclamped, as every record selected later does.
     for (int32_t k = 0; k < kEffectParamCount; ++k) {
-        panel.AddEdit(kKindParamIds[k], kKindParamSpins[k], &effect.m_nnParam[k], 0, kWideLimit);
+        panel.AddEdit(kKindParamIds[k], kKindParamSpins[k], &effect.m_nnParam[k], -kWideLimit, kWideLimit);
     }
     if (bColourSample) {
         panel.AddPicture(kIdKindColour, 32, 32);
