@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "SeedFile.h"
 #include "game/play/KeyConfig.h"
+#include "SeedWrite.h"
 
 int main(int argc, char** argv)
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SeedFile.h"
+#include "SeedWrite.h"
 #include "tests/support/PeImageBuilder.h"
 
 int main(int argc, char** argv)
