@@ -247,6 +247,14 @@ void cPanelCtrls::SetEditValue(uint16_t id, double value)
     }
 }
 
+void cPanelCtrls::ReloadItems(uint16_t id)
+{
+    const sRef* pRef = Find(id);
+    if (pRef && pRef->Kind == ePanelCtrl::Combo) {
+        WithCombo(*pRef, [](auto& c) { c.ReloadItems(); });
+    }
+}
+
 void cPanelDialog::StoreNonListControls()
 {
     for (cCtrl* pCtrl : m_Ctrls) {

@@ -33,6 +33,8 @@ public:
     void SetCheck(uint16_t id, int32_t state);
     void SetRange(uint16_t id, double min, double max);
     void SetEditValue(uint16_t id, double value);
+    // A combo's items read again from its list, its value kept selected.
+    void ReloadItems(uint16_t id);
 
 private:
     struct sRef {
@@ -67,6 +69,9 @@ private:
 class cPanelDialog : public cDialog, public iPanelView {
 public:
     using cDialog::cDialog;
+    // The window's own, beside the panel's by id.
+    using cWindow::Enable;
+    using cWindow::Show;
 
     // Builds the controls of m_Panel (call once the panel is complete).
     void BuildPanel() { m_PanelCtrls.Build(m_Panel); }
