@@ -25,6 +25,13 @@ class cStageEditorHost;
 // Which editor window is the working one.
 enum : int32_t { kActiveStageEditor = 0, kActiveWorldMap = 1 };
 
+// The settings windows the program adds beside the stage editor; its menu
+// opens them (a missing one does nothing).
+struct sSettingsWindows {
+    void (*OpenDatabase)() = nullptr;
+    void (*OpenWorldMap)() = nullptr;
+};
+
 struct sEditorShell {
     cApp App;
     cStageEditor* pStageEditor = nullptr;  // owned by the main window
@@ -32,6 +39,7 @@ struct sEditorShell {
     bool bAppActive = false;
     bool bFocusRequest = false;
     bool bStarted = false;
+    sSettingsWindows Windows;
     cTestPlayState TestPlay;
     cMusicBank Music;
     std::vector<std::string> MusicOgg;
