@@ -1,8 +1,10 @@
 #include "editor/world/BitmapConvert.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "framework/PathText.h"
+#include "framework/Platform.h"
 
 namespace {
 
@@ -133,4 +135,25 @@ std::string BitmapOutputPath(const std::string& folder, const std::string& input
     }
     const size_t slash = FindLastSeparator(input);
     return folder + (slash == std::string::npos ? "\\" + input : input.substr(slash));
+}
+
+eConvertFileResult ConvertBitmapFile(const std::string& outputPath, const std::string& inputPath,
+                                     const sConvertPalettes& palettes, const sBitmapConvertOptions& options)
+{
+    std::vector<uint8_t> input;
+    if (!ReadBmpBytes(inputPath, input)) {
+        return eConvertFileResult::LoadFailed;
+    }
+    std::vector<uint8_t> output;
+    switch (ConvertBitmapBytes(input, palettes, options, output)) {
+    case eConvertResult::NotEightBit: return eConvertFileResult::NotEightBit;
+    case eConvertResult::Damaged: return eConvertFileResult::LoadFailed;
+    case eConvertResult::Converted: break;
+    }
+    FILE* fp = Platform().OpenFile(outputPath, "wb");
+    if (!fp) {
+        return eConvertFileResult::OpenFailed;
+    }
+    const bool bWritten = std::fwrite(output.data(), 1, output.size(), fp) == output.size();
+    return std::fclose(fp) == 0 && bWritten ? eConvertFileResult::Converted : eConvertFileResult::OpenFailed;
 }

@@ -47,3 +47,15 @@ eConvertResult ConvertBitmapBytes(const std::vector<uint8_t>& input, const sConv
 // followed by the input's tail from its last "\" (an input in the project
 // folder itself, without any "\", gets one before its name).
 std::string BitmapOutputPath(const std::string& folder, const std::string& input, bool bOverInput);
+
+enum class eConvertFileResult {
+    Converted,
+    LoadFailed,   // the input cannot be read, or its sizes are damaged
+    NotEightBit,
+    OpenFailed,   // the output cannot be created or written
+};
+
+// Reads the input whole (so that it may be the output too), converts it
+// and writes the output.
+eConvertFileResult ConvertBitmapFile(const std::string& outputPath, const std::string& inputPath,
+                                     const sConvertPalettes& palettes, const sBitmapConvertOptions& options);

@@ -9,6 +9,7 @@
 
 #include "editor/world/BitmapConvert.h"
 #include "sample/PixelCanvas.h"
+#include "support/TestFiles.h"
 #include "sample/SampleColors.h"
 
 namespace {
@@ -110,6 +111,21 @@ TEST_F(BitmapConvertTest, SizesTheFileDoesNotHoldAreDamagedAndNothingIsWritten)
         Convert(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)),
                 eConvertResult::Damaged);
     }
+}
+
+TEST_F(BitmapConvertTest, AFileIsConvertedOverItselfAndFailuresSayWhich)
+{
+    cTempDir dir;
+    const std::string path = dir.File("a.bmp");
+    const std::vector<uint8_t> picture = Picture({7, 8});
+    ASSERT_TRUE(WriteFileBytes(path, picture));
+    EXPECT_EQ(eConvertFileResult::Converted, ConvertBitmapFile(path, path, {m_Conversion, m_Project}, m_Options));
+    EXPECT_EQ(Convert(picture), ReadFileBytes(path));
+
+    EXPECT_EQ(eConvertFileResult::LoadFailed,
+              ConvertBitmapFile(path, dir.File("none.bmp"), {m_Conversion, m_Project}, m_Options));
+    EXPECT_EQ(eConvertFileResult::OpenFailed,
+              ConvertBitmapFile(dir.File("no\\such\\b.bmp"), path, {m_Conversion, m_Project}, m_Options));
 }
 
 TEST(BitmapOutputPathTest, OutputFolderTakesTheInputsNameOrTheInputIsOverwritten)
