@@ -30,6 +30,7 @@ enum : int32_t { kActiveStageEditor = 0, kActiveWorldMap = 1 };
 struct sSettingsWindows {
     void (*OpenDatabase)() = nullptr;
     void (*OpenWorldMap)() = nullptr;
+    void (*RunBitmapConvert)() = nullptr;
 };
 
 struct sEditorShell {

@@ -27,7 +27,7 @@ enum : uint16_t {
     kCmdLoadStagePalette = 40083, kCmdSaveStagePalette = 40084,
     kCmdTestPlay = 40060, kBtnTestPlay = 40081, kKeyTestPlay = 40006, kKeyF5 = 40165,
     kCmdPlayAll = 40131, kBtnPlayAll = 40134, kKeyPlayAll = 40133,
-    kCmdDatabase = 40063, kCmdWorldMap = 40064,
+    kCmdDatabase = 40063, kCmdWorldMap = 40064, kCmdBitmapConvert = 40061,
 };
 
 void RunIfThere(void (*open)())
@@ -156,6 +156,9 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case kCmdWorldMap:
         RunIfThere(EditorShell().Windows.OpenWorldMap);
+        break;
+    case kCmdBitmapConvert:
+        RunIfThere(EditorShell().Windows.RunBitmapConvert);
         break;
     default:
         break;

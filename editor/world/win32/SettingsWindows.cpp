@@ -5,6 +5,7 @@
 #include "editor/database/win32/DatabaseSheet.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/StageEditor.h"
+#include "editor/world/win32/BitmapConvertDialog.h"
 #include "editor/world/win32/WorldMapEditor.h"
 
 namespace {
@@ -69,6 +70,11 @@ void OpenWorldMap()
     OpenWorldMapEditor(WorldMapHolder(), EditorShell().pStageEditor, &EditorShell().App, &Notices());
 }
 
+void RunBitmapConvert()
+{
+    RunBitmapConvertTool(EditorShell().pStageEditor, &EditorShell().App);
+}
+
 }  // namespace
 
 void InstallSettingsWindows()
@@ -76,6 +82,7 @@ void InstallSettingsWindows()
     sSettingsWindows& windows = EditorShell().Windows;
     windows.OpenDatabase = &OpenDatabase;
     windows.OpenWorldMap = &OpenWorldMap;
+    windows.RunBitmapConvert = &RunBitmapConvert;
 }
 
 void CloseSettingsWindows()

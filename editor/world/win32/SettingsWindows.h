@@ -1,5 +1,5 @@
 #pragma once
-// The editor's settings windows (database, world map) opened from the stage
+// The editor's settings windows (database, world map, bitmap conversion) opened from the stage
 // editor's menu, and what the stage editor does when each closes.
 
 // Installs the openers into the editor shell (once, at start-up).
