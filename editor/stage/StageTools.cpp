@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "editor/stage/StageCommands.h"
+
 namespace {
 
 bool OnLayer(const sStageDocument& doc, int32_t layer, bool bAllLayers)
@@ -24,6 +26,62 @@ void PickInto(V& pen, const L& layer, const cStage& stage, int32_t left, int32_t
             }
         }
     }
+}
+
+// Direction group of a character's inheritance flags.
+constexpr size_t kCharaDirectionGroup = 5;
+
+struct sArea {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+sArea PickedArea(const cCurrentStage& current, const sMapCursor& cursor)
+{
+    return {std::max(0, std::min(current.m_PickStartX, cursor.CellX)),
+            std::max(0, std::min(current.m_PickStartY, cursor.CellY)), current.m_PenWidth, current.m_PenHeight};
+}
+
+template <class F>
+void ForEachCell(const cStage& stage, const sArea& area, F f)
+{
+    for (int32_t y = area.Top; y < area.Top + area.Height && y < stage.m_Height; ++y) {
+        for (int32_t x = area.Left; x < area.Left + area.Width && x < stage.m_Width; ++x) {
+            f(static_cast<size_t>(stage.CellIndex(x, y)));
+        }
+    }
+}
+
+void EraseArea(sStageDocument& doc, const sArea& area, bool bAllLayers)
+{
+    cStage& stage = doc.Stage;
+    ForEachCell(stage, area, [&](size_t c) {
+        if (OnLayer(doc, kLayerBlock, bAllLayers)) {
+            stage.m_BlockLayer[c].Reset();
+        }
+        if (OnLayer(doc, kLayerChara, bAllLayers)) {
+            stage.m_CharaLayer[c].Reset();
+        }
+        if (OnLayer(doc, kLayerItem, bAllLayers)) {
+            stage.m_ItemLayer[c].Reset();
+        }
+    });
+}
+
+void ReverseArea(sStageDocument& doc, const sArea& area, bool bAllLayers)
+{
+    if (!OnLayer(doc, kLayerChara, bAllLayers)) {
+        return;
+    }
+    cStage& stage = doc.Stage;
+    ForEachCell(stage, area, [&](size_t c) {
+        cEdChara& chara = stage.m_CharaLayer[c];
+        if (!static_cast<const cInheritFlags&>(chara.m_bbInherit)[kCharaDirectionGroup]) {
+            chara.m_FaceRight ^= 1;
+        }
+    });
 }
 
 }  // namespace
@@ -100,4 +158,30 @@ void PickArea(sStageDocument& doc, int32_t x0, int32_t y0, int32_t x1, int32_t y
     if (OnLayer(doc, kLayerItem, bAllLayers)) {
         PickInto(current.m_PenItems, stage.m_ItemLayer, stage, left, top, width, height);
     }
+}
+
+bool ApplyAreaKey(sStageDocument& doc, const sMapCursor& cursor, eAreaKey key, bool bAllLayers)
+{
+    cCurrentStage& current = doc.Current;
+    if (!current.m_bPicking || current.m_DragShape != kDragAreaPick) {
+        return false;
+    }
+    PushUndo(doc, bAllLayers ? kUndoAllLayers : 1 << current.m_ActiveLayer);
+    const sArea area = PickedArea(current, cursor);
+    switch (key) {
+    case eAreaKey::Erase:
+        EraseArea(doc, area, bAllLayers);
+        break;
+    case eAreaKey::Reverse:
+        ReverseArea(doc, area, bAllLayers);
+        break;
+    case eAreaKey::Cut:
+        PickArea(doc, current.m_PickStartX, current.m_PickStartY, cursor.CellX, cursor.CellY, bAllLayers);
+        EraseArea(doc, PickedArea(current, cursor), bAllLayers);
+        current.SetTool(current.m_Tool);
+        current.m_bPicking = false;
+        break;
+    }
+    current.m_bModified = true;
+    return true;
 }

@@ -33,3 +33,15 @@ void StampPen(sStageDocument& doc, int32_t x, int32_t y, bool bAllLayers);
 // The pen becomes a copy of the area between the two cells (corners in any
 // order), its size the area's.
 void PickArea(sStageDocument& doc, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool bAllLayers);
+
+// Keys pressed while an area is being picked with the right button: each
+// takes an undo snapshot of the layers it touches first and marks the stage
+// modified. The area runs from the corner of the pick's start and the
+// cursor, over the pen's size, inside the stage.
+enum class eAreaKey {
+    Erase,    // Q: the area's cells become empty
+    Reverse,  // R: its characters turn round, unless their direction is inherited
+    Cut,      // D: the area goes into the pen, is emptied, and the pick ends
+};
+// False (nothing done) unless an area pick is going on.
+bool ApplyAreaKey(sStageDocument& doc, const sMapCursor& cursor, eAreaKey key, bool bAllLayers);

@@ -23,8 +23,13 @@ void ForEachCell(const cStage& stage, F action)
 template <class R, class V>
 void TakeLayer(sLayerSnapshot<R>& snapshot, const cStage& stage, const V& layer)
 {
+    // Counted first: the records are copied once, never moved about.
+    size_t occupied = 0;
+    ForEachCell(stage, [&](int32_t cell) { occupied += layer[static_cast<size_t>(cell)].m_GraphicNo != 0 ? 1 : 0; });
     snapshot.Cells.clear();
     snapshot.Records.clear();
+    snapshot.Cells.reserve(occupied);
+    snapshot.Records.reserve(occupied);
     ForEachCell(stage, [&](int32_t cell) {
         const R& record = layer[static_cast<size_t>(cell)];
         if (record.m_GraphicNo != 0) {

@@ -192,8 +192,20 @@ void cStageEditor::OnKeyDown(WPARAM key)
     case VK_F7:
         SendMessageW(m_hWnd, WM_COMMAND, 40133, 0);
         break;
+    case 'Q':
+    case 'R':
+    case 'D':
+        OnAreaKey(key == 'Q' ? eAreaKey::Erase : key == 'R' ? eAreaKey::Reverse : eAreaKey::Cut);
+        break;
     default:
         break;
+    }
+}
+
+void cStageEditor::OnAreaKey(eAreaKey key)
+{
+    if (ApplyAreaKey(EditorDocument(), MapCursor(), key, GetAsyncKeyState(VK_SHIFT) < 0)) {
+        UpdateUndoState();
     }
 }
 

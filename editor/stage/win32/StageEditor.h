@@ -57,6 +57,7 @@ private:
     void OnSize();
     void OnScroll();
     void OnWheel(WPARAM wParam);
+    void OnAreaKey(eAreaKey key);
     void OnKeyDown(WPARAM key);
     void OnMouse(UINT msg);
     void PenTool(UINT msg);

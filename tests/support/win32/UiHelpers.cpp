@@ -8,26 +8,22 @@
 
 namespace {
 
-struct sFind {
-    DWORD Pid;
-    const wchar_t* Class;
-    std::wstring Text;
-    bool bWhole;
+struct sMatch {
+    const std::function<bool(HWND, DWORD, const std::wstring&)>* Match;
     HWND Found;
 };
 
-BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
 {
-    auto* pFind = reinterpret_cast<sFind*>(lParam);
+    auto* pFind = reinterpret_cast<sMatch*>(lParam);
+    if (!IsWindowVisible(hWnd)) {
+        return TRUE;
+    }
     DWORD pid = 0;
     GetWindowThreadProcessId(hWnd, &pid);
     wchar_t name[64] = {};
     GetClassNameW(hWnd, name, 64);
-    wchar_t text[512] = {};
-    GetWindowTextW(hWnd, text, 512);
-    const std::wstring caption = text;
-    const bool bText = pFind->bWhole ? caption == pFind->Text : caption.find(pFind->Text) != std::wstring::npos;
-    if (pid == pFind->Pid && (!pFind->Class || lstrcmpW(name, pFind->Class) == 0) && IsWindowVisible(hWnd) && bText) {
+    if ((*pFind->Match)(hWnd, pid, name)) {
         pFind->Found = hWnd;
         return FALSE;
     }
@@ -51,15 +47,29 @@ HWND WaitForWindow(const std::string& caption, int timeoutMs)
     return WaitForProcessWindow(GetCurrentProcessId(), nullptr, caption, true, timeoutMs, false);
 }
 
+HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const std::wstring&)>& match)
+{
+    sMatch find = {&match, nullptr};
+    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&find));
+    return find.Found;
+}
+
 HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::string& text, bool bWholeText,
                           int timeoutMs, bool bDispatch)
 {
-    sFind find = {pid, windowClass, Cp932ToWide(text), bWholeText, nullptr};
+    const std::wstring wanted = Cp932ToWide(text);
+    const auto match = [&](HWND hWnd, DWORD windowPid, const std::wstring& name) {
+        if (windowPid != pid || (windowClass && name != windowClass)) {
+            return false;
+        }
+        wchar_t caption[512] = {};
+        GetWindowTextW(hWnd, caption, 512);
+        return bWholeText ? wanted == caption : std::wstring(caption).find(wanted) != std::wstring::npos;
+    };
     uint64_t end = SteadyMilliseconds() + static_cast<uint64_t>(timeoutMs);
     while (SteadyMilliseconds() < end) {
-        EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&find));
-        if (find.Found) {
-            return find.Found;
+        if (HWND hWnd = FindVisibleWindow(match)) {
+            return hWnd;
         }
         if (bDispatch) {
             PumpFor(20);

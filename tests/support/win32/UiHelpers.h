@@ -20,6 +20,9 @@ HWND WaitForWindow(const std::string& caption, int timeoutMs = 5000);
 // dispatched meanwhile when bDispatch; null when none came.
 HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::string& text, bool bWholeText,
                           int timeoutMs, bool bDispatch);
+// The first visible top-level window the match takes (given the window,
+// its process id and its class name); null when none.
+HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const std::wstring&)>& match);
 std::string TextOf(HWND hWnd);
 // The texts of the window's static children, in z-order.
 std::vector<std::string> StaticTexts(HWND hWnd);

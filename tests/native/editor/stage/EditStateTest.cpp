@@ -99,4 +99,78 @@ TEST_F(StageToolsTest, TheCursorFollowsTheMouseOverTheStageAndClampsDuringADrag)
     EXPECT_EQ(64, cursor.PixelX);
 }
 
+// Q, R and D during a right-button pick over the 2 x 2 area from (1,0) to
+// (2,1) of the 4 x 3 stage.
+class AreaKeyTest : public StageToolsTest {
+protected:
+    void SetUp() override
+    {
+        PutBlock(m_Doc.Stage, 1, 0, 1);
+        PutBlock(m_Doc.Stage, 2, 1, 2);
+        PutBlock(m_Doc.Stage, 3, 1, 3);  // outside the area
+        PutChara(m_Doc.Stage, 1, 1, 5);
+        PutChara(m_Doc.Stage, 2, 0, 6);
+        m_Doc.Stage.m_CharaLayer[static_cast<size_t>(m_Doc.Stage.CellIndex(2, 0))].m_bbInherit.assign(37, 1);
+        m_Doc.Current.m_Undo.Build(2, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, uint64_t(1) << 40);
+        m_Doc.Current.m_PickStartX = 2;
+        m_Doc.Current.m_PickStartY = 1;
+        m_Doc.Current.m_PenWidth = 2;
+        m_Doc.Current.m_PenHeight = 2;
+        m_Doc.Current.m_DragShape = kDragAreaPick;
+        m_Doc.Current.m_bPicking = true;
+    }
+
+    bool Press(eAreaKey key, bool bAllLayers = false) { return ApplyAreaKey(m_Doc.Doc, m_Cursor, key, bAllLayers); }
+
+    uint8_t FaceRight(int32_t x, int32_t y) const
+    {
+        return m_Doc.Stage.m_CharaLayer[static_cast<size_t>(m_Doc.Stage.CellIndex(x, y))].m_FaceRight;
+    }
+
+    sMapCursor m_Cursor{1, 0, 32, 0};
+};
+
+TEST_F(AreaKeyTest, EraseEmptiesTheActiveLayerOfTheAreaAndCanBeUndone)
+{
+    ASSERT_TRUE(Press(eAreaKey::Erase));
+    EXPECT_EQ(0, BlockAt(m_Doc.Stage, 1, 0));
+    EXPECT_EQ(0, BlockAt(m_Doc.Stage, 2, 1));
+    EXPECT_EQ(3, BlockAt(m_Doc.Stage, 3, 1));
+    EXPECT_EQ(5, CharaAt(m_Doc.Stage, 1, 1));
+    EXPECT_TRUE(m_Doc.Current.m_bModified);
+    EXPECT_TRUE(m_Doc.Current.m_bPicking);
+    ASSERT_TRUE(m_Doc.Current.m_Undo.Undo(m_Doc.Stage));
+    EXPECT_EQ(1, BlockAt(m_Doc.Stage, 1, 0));
+
+    ASSERT_TRUE(Press(eAreaKey::Erase, true));  // Shift: all layers
+    EXPECT_EQ(0, CharaAt(m_Doc.Stage, 1, 1));
+    EXPECT_EQ(0, BlockAt(m_Doc.Stage, 2, 1));
+}
+
+TEST_F(AreaKeyTest, ReverseTurnsTheCharactersWhoseDirectionIsTheirOwn)
+{
+    ASSERT_TRUE(Press(eAreaKey::Reverse));  // block layer active: nothing turns
+    EXPECT_EQ(0, FaceRight(1, 1));
+    m_Doc.Current.m_ActiveLayer = kLayerChara;
+    ASSERT_TRUE(Press(eAreaKey::Reverse));
+    EXPECT_EQ(1, FaceRight(1, 1));
+    EXPECT_EQ(0, FaceRight(2, 0));  // inherited direction
+    ASSERT_TRUE(m_Doc.Current.m_Undo.Undo(m_Doc.Stage));
+    EXPECT_EQ(0, FaceRight(1, 1));
+}
+
+TEST_F(AreaKeyTest, CutTakesTheAreaIntoThePenEmptiesItAndEndsThePick)
+{
+    m_Doc.Current.m_Tool = kToolRect;
+    ASSERT_TRUE(Press(eAreaKey::Cut));
+    ASSERT_EQ(4u, m_Doc.Current.m_PenBlocks.size());
+    EXPECT_EQ(1, m_Doc.Current.m_PenBlocks[0].m_GraphicNo);
+    EXPECT_EQ(2, m_Doc.Current.m_PenBlocks[3].m_GraphicNo);
+    EXPECT_EQ(0, BlockAt(m_Doc.Stage, 1, 0));
+    EXPECT_EQ(0, BlockAt(m_Doc.Stage, 2, 1));
+    EXPECT_FALSE(m_Doc.Current.m_bPicking);
+    EXPECT_EQ(kToolRect, m_Doc.Current.m_DragShape);
+    EXPECT_FALSE(Press(eAreaKey::Erase));  // no pick going on
+}
+
 }  // namespace

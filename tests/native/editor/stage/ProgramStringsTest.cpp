@@ -5,19 +5,17 @@
 #include <vector>
 
 #include "editor/stage/ProgramStrings.h"
+#include "support/TestFiles.h"
 #include "tests/support/PeImageBuilder.h"
 
 namespace {
 
+// The bytes as a program file.
 bool ReadString(const std::vector<uint8_t>& bytes, uint32_t id, std::u16string& text)
 {
-    FILE* fp = fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
-    if (!fp) {
-        return false;
-    }
-    const bool bFound = ReadProgramString(fp, id, text);
-    std::fclose(fp);
-    return bFound;
+    cTempDir dir;
+    const std::string path = dir.File("Program.exe");
+    return WriteFileBytes(path, bytes) && ReadProgramStringFile(path, id, text);
 }
 
 TEST(ProgramStringsTest, StringsAreFoundByIdInEitherKindOfProgram)

@@ -83,37 +83,29 @@ size_t FilesIn(const std::string& folder)
     return count;
 }
 
-cEditorProcess::~cEditorProcess()
-{
-    if (m_Info.hProcess) {
-        if (WaitForSingleObject(m_Info.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(m_Info.hProcess, 99);
-            WaitForSingleObject(m_Info.hProcess, 5000);
-        }
-        CloseHandle(m_Info.hProcess);
-        CloseHandle(m_Info.hThread);
-    }
-}
-
 bool cEditorProcess::Start(const std::string& folder)
 {
-    std::wstring line = L"\"" + Cp932ToWide(folder + "\\Editor.exe") + L"\"";
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, Cp932ToWide(folder).c_str(),
-                          &si, &m_Info) != 0;
+    return Launch("\"" + folder + "\\Editor.exe\"", folder);
 }
 
 HWND cEditorProcess::WaitForStageEditor(const std::string& titlePart, int timeoutMs)
 {
-    m_hEditor = WaitForProcessWindow(m_Info.dwProcessId, L"#32770", titlePart, false, timeoutMs, true);
+    m_hEditor = WaitForProcessWindow(ProcessId(), L"#32770", titlePart, false, timeoutMs, true);
     PumpFor(300);
     return m_hEditor;
 }
 
 HWND cEditorProcess::WaitForBox(const std::string& caption, int timeoutMs)
 {
-    return WaitForProcessWindow(m_Info.dwProcessId, L"#32770", caption, true, timeoutMs, true);
+    return WaitForProcessWindow(ProcessId(), L"#32770", caption, true, timeoutMs, true);
+}
+
+HWND cEditorProcess::GameWindow() const
+{
+    const DWORD editorPid = ProcessId();
+    return FindVisibleWindow([editorPid](HWND, DWORD pid, const std::wstring& name) {
+        return pid != editorPid && pid != GetCurrentProcessId() && name == L"Marrowquill4";
+    });
 }
 
 bool cEditorProcess::ChooseFile(const std::string& caption, const std::string& name)
@@ -176,19 +168,6 @@ void cEditorProcess::Keys(std::initializer_list<BYTE> keys)
         PumpFor(30);
     }
     PumpFor(300);
-}
-
-bool cEditorProcess::WaitExit(DWORD ms)
-{
-    return WaitUntil([this] { return WaitForSingleObject(m_Info.hProcess, 0) == WAIT_OBJECT_0; },
-                     static_cast<int>(ms));
-}
-
-DWORD cEditorProcess::ExitCode() const
-{
-    DWORD code = 0xFFFFFFFF;
-    GetExitCodeProcess(m_Info.hProcess, &code);
-    return code;
 }
 
 void cEditorProcess::Close()

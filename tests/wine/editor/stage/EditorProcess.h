@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "support/win32/ChildProcess.h"
+
 // Editor.exe and Vox.dll beside the project, and the stand-in game program
 // as Game.exe.
 bool InstallEditor(const std::string& folder);
@@ -17,13 +19,8 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // The files of a folder.
 size_t FilesIn(const std::string& folder);
 
-class cEditorProcess {
+class cEditorProcess : public cChildProcess {
 public:
-    cEditorProcess() = default;
-    ~cEditorProcess();
-    cEditorProcess(const cEditorProcess&) = delete;
-    cEditorProcess& operator=(const cEditorProcess&) = delete;
-
     bool Start(const std::string& folder);
     // The visible stage editor whose title holds the text; null when it
     // did not come.
@@ -31,6 +28,9 @@ public:
     // A dialog of the editor with that caption (a message box, a file
     // dialog).
     HWND WaitForBox(const std::string& caption, int timeoutMs = 20000);
+    // A visible game window (class "Marrowquill4") of another process, or
+    // null.
+    HWND GameWindow() const;
     // Types the name into the file dialog with that caption and presses OK.
     bool ChooseFile(const std::string& caption, const std::string& name);
 
@@ -40,8 +40,6 @@ public:
     // Presses the keys in order, then lets them go in reverse order.
     void Keys(std::initializer_list<BYTE> keys);
 
-    bool WaitExit(DWORD ms);
-    DWORD ExitCode() const;
     // WM_CLOSE to the main window; unsaved work is not asked about here.
     void Close();
 
@@ -49,6 +47,5 @@ private:
     POINT CellCentre(int32_t column, int32_t row);
     void Button(DWORD down, DWORD up, POINT from, POINT to);
 
-    PROCESS_INFORMATION m_Info = {};
     HWND m_hEditor = nullptr;
 };

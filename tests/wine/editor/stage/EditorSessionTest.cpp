@@ -18,6 +18,7 @@
 #include "data/files/RecordFile.h"
 #include "data/project/WorldMap.h"
 #include "data/stage/Stage.h"
+#include "framework/win32/WideText.h"
 #include "sample/SampleProject.h"
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
@@ -132,20 +133,34 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     // notice lets the next start through while it still runs.
     editor.Keys({VK_F5});
     const std::string log = m_Dir.File("GameStandIn.log");
-    ASSERT_TRUE(WaitUntil([&] { return ReadLines(log).size() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 2; }));
     const std::vector<std::string> first = ReadLines(log);
     EXPECT_NE(std::string::npos, first[0].find(kStage2Name)) << first[0];
     EXPECT_EQ("|5", first[0].substr(first[0].size() - 2)) << first[0];
-    Sleep(2000);
+    EXPECT_EQ("ended", first[1]);
     editor.Keys({VK_F5});
-    EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() == 2; }));
+    EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 3; }));
+    EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() == 4; }));
     Sleep(5000);
     SaveScreenshot("editor_after_test_play");
 
-    // Unsaved work: the question comes first; cancel keeps the editor.
+    // Minimised, the editor hides its windows behind the main window's
+    // taskbar entry; restoring that shows them again.
+    HWND hMain = FindWindowW(L"Marrowquill4", L"Marrowquill4");
+    PostMessageW(hEditor, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hEditor) && IsIconic(hMain); }));
+    PostMessageW(hMain, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && !IsIconic(hMain); }));
+
+    // Unsaved work: the question comes first; cancel keeps the editor. The
+    // main window's close (where the out-of-memory and bad-index paths
+    // lead) asks as well as the stage editor's.
     editor.LeftClick(pick.TargetX - left + 1, pick.TargetY - top);
-    PostMessageW(hEditor, WM_CLOSE, 0, 0);
-    HWND hBox = editor.WaitForBox("保存確認");
+    PostMessageW(hMain, WM_CLOSE, 0, 0);
+    HWND hBox = editor.WaitForBox("終了確認");
+    ASSERT_TRUE(hBox);
+    PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+    hBox = editor.WaitForBox("保存確認");
     ASSERT_TRUE(hBox);
     SaveScreenshot("editor_asks_to_save");
     PostMessageW(hBox, WM_COMMAND, IDCANCEL, 0);
@@ -199,6 +214,44 @@ TEST_F(EditorSessionTest, SettingsMenuOpensTheWorldMapAndTheDatabase)
     }
     EXPECT_TRUE(IsWindowVisible(hEditor));
     editor.Close();
+}
+
+// The game program itself: started shown on the stage file, it plays in
+// its window; closed, it ends and the editor's undo history works again.
+TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
+{
+    ASSERT_TRUE(CopyFileW(Cp932ToWide(MQ_GAME_EXE).c_str(), Cp932ToWide(m_Dir.File("Game.exe")).c_str(), FALSE));
+    const std::string ini = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n";
+    ASSERT_TRUE(WriteFileBytes(m_Dir.File("System.ini"), std::vector<uint8_t>(ini.begin(), ini.end())));
+    const std::string stagePath = m_Dir.File("data\\stg4\\World1-1.stg4_533");
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(stagePath));
+    int32_t left = 0, top = 0;
+    const sCellPick pick = PickCells(stage, left, top);
+    ASSERT_GE(pick.SourceX, 0);
+
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    ASSERT_TRUE(editor.WaitForStageEditor("World1-1.stg4_533"));
+    editor.Keys({VK_F5});
+    HWND hGame = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, 30000));
+    Sleep(2000);  // its first frames
+    SaveScreenshot("editor_game_playing");
+    PostMessageW(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return editor.GameWindow() == nullptr; }, 20000));
+
+    // The empty pen erases a block; undo puts it back before the save.
+    editor.LeftClick(pick.SourceX - left, pick.SourceY - top);
+    editor.Keys({VK_CONTROL, 'Z'});
+    editor.Keys({VK_CONTROL, 'S'});
+    SaveScreenshot("editor_back_from_game");
+    editor.Close();
+    HWND hBox = editor.WaitForBox("終了確認");
+    ASSERT_TRUE(hBox);
+    PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+    ASSERT_TRUE(editor.WaitExit(10000));
+    EXPECT_EQ(pick.Graphic, BlockInFile(stagePath, pick.SourceX, pick.SourceY));
 }
 
 TEST_F(EditorSessionTest, ASecondEditorOnlySaysSoAndEnds)

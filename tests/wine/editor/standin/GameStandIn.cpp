@@ -2,7 +2,8 @@
 // editor finds it by its string 1 ("GAME") and starts it; it writes its
 // command line and show command to GameStandIn.log in its working folder,
 // sends the editor's main window the start notice, a second later the end
-// notice, and stays three seconds more before it ends.
+// notice (then the line "ended"), and stays four seconds more before it
+// ends.
 
 #include <windows.h>
 
@@ -12,10 +13,10 @@
 
 namespace {
 
-void Log(const wchar_t* commandLine, int show)
+void Log(const wchar_t* line)
 {
     if (FILE* fp = _wfopen(L"GameStandIn.log", L"a")) {
-        std::fwprintf(fp, L"%ls|%d\n", commandLine, show);
+        std::fwprintf(fp, L"%ls\n", line);
         std::fclose(fp);
     }
 }
@@ -37,13 +38,16 @@ void Notify(HWND hFrom, ULONG_PTR kind)
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR commandLine, int show)
 {
-    Log(commandLine ? commandLine : L"", show);
+    wchar_t line[1024];
+    std::swprintf(line, 1024, L"%ls|%d", commandLine ? commandLine : L"", show);
+    Log(line);
     HWND hWnd = CreateWindowExW(0, L"STATIC", L"GameStandIn", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, hInstance,
                                 nullptr);
     Notify(hWnd, 1);
     Sleep(1000);
     Notify(hWnd, 0);
-    Sleep(3000);
+    Log(L"ended");
+    Sleep(4000);
     DestroyWindow(hWnd);
     return 0;
 }
