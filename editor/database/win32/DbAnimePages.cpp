@@ -250,17 +250,11 @@ void cAnimePatternDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cAnimePatternDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cPanelDialog::OnCommand(wParam, lParam);
+    if (EndOnOkOrCancel(wParam)) {
+        return;
+    }
     const uint16_t id = LOWORD(wParam);
     const uint16_t code = HIWORD(wParam);
-    if (code == BN_CLICKED && id == kIdOkButton) {
-        StoreControls();
-        End(IDOK);
-        return;
-    }
-    if (code == BN_CLICKED && id == kIdCancelButton) {
-        End(0);
-        return;
-    }
     int bLoaded = 0;
     if (code == BN_CLICKED && id == kIdPatternInsert) {
         bLoaded = Frames().Insert();

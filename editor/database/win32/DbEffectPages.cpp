@@ -81,15 +81,7 @@ void cEffectFrameDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cEffectFrameDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cPanelDialog::OnCommand(wParam, lParam);
-    if (HIWORD(wParam) != BN_CLICKED) {
-        return;
-    }
-    if (LOWORD(wParam) == kIdOkButton) {
-        StoreControls();
-        End(IDOK);
-    } else if (LOWORD(wParam) == kIdCancelButton) {
-        End(0);
-    }
+    EndOnOkOrCancel(wParam);
 }
 
 template <class T>

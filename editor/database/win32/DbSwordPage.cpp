@@ -82,13 +82,5 @@ void cSwordPosDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cSwordPosDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cPanelDialog::OnCommand(wParam, lParam);
-    if (HIWORD(wParam) != BN_CLICKED) {
-        return;
-    }
-    if (LOWORD(wParam) == kIdOkButton) {
-        StoreControls();
-        End(IDOK);
-    } else if (LOWORD(wParam) == kIdCancelButton) {
-        End(0);
-    }
+    EndOnOkOrCancel(wParam);
 }

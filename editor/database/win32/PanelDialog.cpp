@@ -255,6 +255,23 @@ void cPanelCtrls::ReloadItems(uint16_t id)
     }
 }
 
+bool cPanelDialog::EndOnOkOrCancel(WPARAM wParam)
+{
+    if (HIWORD(wParam) != BN_CLICKED) {
+        return false;
+    }
+    if (LOWORD(wParam) == kIdOkButton) {
+        StoreControls();
+        End(IDOK);
+        return true;
+    }
+    if (LOWORD(wParam) == kIdCancelButton) {
+        End(0);
+        return true;
+    }
+    return false;
+}
+
 void cPanelDialog::StoreNonListControls()
 {
     for (cCtrl* pCtrl : m_Ctrls) {

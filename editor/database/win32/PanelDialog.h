@@ -77,6 +77,9 @@ public:
     void BuildPanel() { m_PanelCtrls.Build(m_Panel); }
     // Attaches them (in OnInitDialog, after the dialog base).
     void AttachPanel() { m_PanelCtrls.Attach(this); }
+    // A dialog's OK stores its controls and ends it with IDOK, its Cancel
+    // ends it with 0; true when the command was one of them.
+    bool EndOnOkOrCancel(WPARAM wParam);
     // Every control but the record lists writes its field.
     void StoreNonListControls();
     // Hides the dialog base's own picture (1006), as the pages do.

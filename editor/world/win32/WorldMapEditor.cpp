@@ -95,18 +95,7 @@ cWorldMapEditor::cWorldMapEditor(cWindow* pParent, cApp* pApp, iEditorNotices* p
       m_pNotices(pNotices),
       m_Path(ProjectPaths[kPathWorldMap])
 {
-    const cWindowPlace& place = Placement();
-    sLayoutInit layout;
-    layout.View = {place.m_bValid ? place.m_nWidth : kViewWidth, place.m_bValid ? place.m_nHeight : kViewHeight};
-    layout.View.Width = std::clamp(layout.View.Width, 192, kViewWidth);
-    layout.View.Height = std::clamp(layout.View.Height, 160, kViewHeight);
-    layout.MinView = {192, 160};
-    layout.MaxView = {kViewWidth, kViewHeight};
-    layout.bMenu = true;
-    layout.ToolbarRows = 1;
-    layout.StatusKind = 1;
-    layout.PageBars = kPageBarH | kPageBarV;
-    SetLayout(layout);
+    SetLayout(EditorViewLayout(Placement(), {192, 160}, {kViewWidth, kViewHeight}));
     m_Doc.m_bModified = false;
     m_Doc.m_FreeMemory = [] { return static_cast<uint64_t>(GetFreePhysMemory()); };
     EditorShell().ActiveEditor = kActiveWorldMap;
