@@ -15,6 +15,12 @@ INT_PTR cDbPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     switch (msg) {
     case WM_NOTIFY: {
         const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        // OK or Cancel closes the sheet; the application destroys it when
+        // its loop takes the next message, so one is sent at once (the
+        // stage editor would otherwise stay hidden until the mouse moves).
+        if (code == PSN_RESET || (code == PSN_APPLY && reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam)) {
+            PostMessageW(hWnd, WM_NULL, 0, 0);
+        }
         if (code == PSN_APPLY && m_Spec.Page == kPageAnimeSet) {
             SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, ApplyNotifyResult(m_Sheet.OnApply()));
             return TRUE;

@@ -75,6 +75,24 @@ void RunBitmapConvert()
     RunBitmapConvertTool(EditorShell().pStageEditor, &EditorShell().App);
 }
 
+cDatabaseSheet* OpenSheet()
+{
+    return dynamic_cast<cDatabaseSheet*>(DatabaseHolder().get());
+}
+
+bool DatabaseAnimating()
+{
+    const cDatabaseSheet* pSheet = OpenSheet();
+    return pSheet && pSheet->m_hWnd && pSheet->IsAnimating();
+}
+
+void RedrawDatabase()
+{
+    if (cDatabaseSheet* pSheet = OpenSheet(); pSheet && pSheet->m_hWnd) {
+        pSheet->RedrawCurPage(1);
+    }
+}
+
 }  // namespace
 
 void InstallSettingsWindows()
@@ -83,6 +101,8 @@ void InstallSettingsWindows()
     windows.OpenDatabase = &OpenDatabase;
     windows.OpenWorldMap = &OpenWorldMap;
     windows.RunBitmapConvert = &RunBitmapConvert;
+    windows.DatabaseAnimating = &DatabaseAnimating;
+    windows.RedrawDatabase = &RedrawDatabase;
 }
 
 void CloseSettingsWindows()
