@@ -2,40 +2,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
-#include "framework/RecordBase.h"
 #include "framework/RecordVector.h"
-
-namespace {
-
-class cFuzzRecord : public cRecordBase {
-public:
-    cFuzzRecord() { Clear(); }
-    void RegisterFields(int32_t version) override
-    {
-        ClearFieldTables();
-        AddInt(&m_A);
-        AddShort(m_B, 3);
-        if (version >= 200) {
-            AddByte(m_C, 5);
-        }
-        AddDouble(&m_D);
-        AddString(&m_Name);
-        if (version >= 300) {
-            AddString(&m_Text);
-        }
-    }
-    int32_t m_A;
-    int16_t m_B[3];
-    uint8_t m_C[5];
-    double m_D;
-    std::string m_Name, m_Text;
-};
-
-}  // namespace
+#include "FuzzRecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
