@@ -1,9 +1,9 @@
-# One static library per subsystem folder: the portable sources of the folder,
-# and on Windows a second library from its win32/ subfolder. Files named
-# *Main.cpp in a win32/ folder are program entry points, built as the programs
-# by the top-level CMakeLists.txt.
-# A library is built only when a program, test or benchmark of the tree links
-# it, so each tree compiles just what it runs.
+# One static library per subsystem folder: the portable sources of the folder
+# and of its subfolders one level down, and on Windows a second library from
+# the win32/ folders among them. Files named *Main.cpp in a win32/ folder are
+# program entry points, built by the top-level CMakeLists.txt. A library is
+# built only when a program, test or benchmark of the tree links it, so each
+# tree compiles just what it runs.
 
 function(mq_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -27,7 +27,8 @@ endfunction()
 function(mq_subsystem name dir)
   set(deps ${ARGN})
   set_property(GLOBAL APPEND PROPERTY MQ_SUBSYSTEMS "${name}=${dir}")
-  file(GLOB portable CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB portable CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*/*.cpp)
+  list(FILTER portable EXCLUDE REGEX "/win32/")
   if(portable)
     add_library(${name} STATIC EXCLUDE_FROM_ALL ${portable})
     mq_target_options(${name})
@@ -47,7 +48,8 @@ function(mq_subsystem name dir)
   endif()
 
   if(WIN32 AND NOT MQ_FUZZ)
-    file(GLOB winsrc CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/win32/*.cpp)
+    file(GLOB winsrc CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/win32/*.cpp
+      ${PROJECT_SOURCE_DIR}/${dir}/*/win32/*.cpp)
     list(FILTER winsrc EXCLUDE REGEX "Main\\.cpp$")
     set(windeps)
     foreach(d ${deps})

@@ -1,9 +1,8 @@
 #include "framework/KeyHookRule.h"
 
-namespace {
+#include "framework/VirtualKeys.h"
 
-constexpr uint32_t kVkTab = 0x09;
-constexpr uint32_t kVkReturn = 0x0D;
+namespace {
 
 eHookPost CopyUnlessControlInModeless(const sHookKey& key, bool bControlHeld, eHookPost post)
 {
@@ -15,12 +14,12 @@ eHookPost CopyUnlessControlInModeless(const sHookKey& key, bool bControlHeld, eH
 
 bool IsNavigationKey(uint32_t key)
 {
-    return key == 0x20 || (key >= 0x25 && key <= 0x28) || key == 0x2E || (key >= 0x70 && key <= 0x77);
+    return key == kVkSpace || (key >= kVkLeft && key <= kVkDown) || key == kVkDelete || (key >= kVkF1 && key <= kVkF8);
 }
 
 bool IsControlKey(uint32_t key)
 {
-    return key == 0x11 || key == 0xA2 || key == 0xA3;
+    return key == kVkControl || key == kVkLControl || key == kVkRControl;
 }
 
 eHookPost DecideHookPost(const sHookKey& key, bool& bControlHeld)

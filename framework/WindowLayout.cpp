@@ -23,33 +23,31 @@ int32_t StatusBarHeight()
     return g_StatusBarHeight;
 }
 
-void cWindowLayout::SetLayout(const sLayoutMetrics& m, int32_t width, int32_t height, int32_t minWidth,
-                              int32_t minHeight, int32_t maxWidth, int32_t maxHeight, uint32_t style, bool bMenu,
-                              int32_t toolbarRows, int32_t statusKind, int32_t stored, int32_t pageBars)
+void cWindowLayout::SetLayout(const sLayoutMetrics& m, const sLayoutInit& init)
 {
-    m_Width = width;
-    m_Height = height;
-    m_MinWidth = minWidth;
-    m_MinHeight = minHeight;
-    m_MaxWidth = maxWidth;
-    m_MaxHeight = maxHeight;
-    m_Style = style;
-    m_bMenu = bMenu;
-    m_ToolbarRows = toolbarRows;
-    m_StatusKind = statusKind;
-    m_Stored = stored;
-    m_PageBars = pageBars;
+    m_Width = init.View.Width;
+    m_Height = init.View.Height;
+    m_MinWidth = init.MinView.Width;
+    m_MinHeight = init.MinView.Height;
+    m_MaxWidth = init.MaxView.Width;
+    m_MaxHeight = init.MaxView.Height;
+    m_Style = init.Style;
+    m_bMenu = init.bMenu;
+    m_ToolbarRows = init.ToolbarRows;
+    m_StatusKind = init.StatusKind;
+    m_Stored = init.Stored;
+    m_PageBars = init.PageBars;
     m_PageX = 0;
     m_PageY = ToolbarHeight();
 
     int32_t v = HasPageBar(kPageBarV) ? m.CxVScroll : 0;
     int32_t h = HasPageBar(kPageBarH) ? m.CyHScroll : 0;
-    int32_t s = (statusKind == 1 || statusKind == 2) ? StatusBarHeight() : 0;
+    int32_t s = (m_StatusKind == 1 || m_StatusKind == 2) ? StatusBarHeight() : 0;
     int32_t extra = h + s + ToolbarHeight();
-    m_Client = {width + v, height + extra};
+    m_Client = {m_Width + v, m_Height + extra};
     m_InitClient = m_Client;
-    m_MinClient = {minWidth + v, minHeight + extra};
-    m_MaxClient = {maxWidth + v, maxHeight + extra};
+    m_MinClient = {m_MinWidth + v, m_MinHeight + extra};
+    m_MaxClient = {m_MaxWidth + v, m_MaxHeight + extra};
     CalcWindowRect(m);
 }
 

@@ -46,13 +46,25 @@ void SetBarMetrics(int32_t toolbarRowHeight, int32_t statusBarHeight);
 int32_t ToolbarRowHeight();
 int32_t StatusBarHeight();
 
+// What a window asks of its layout: the wanted view size and its tracking
+// limits, and what the client area holds besides the view.
+struct sLayoutInit {
+    sSize View;
+    sSize MinView;
+    sSize MaxView;
+    uint32_t Style = 0;       // the window's style bits
+    bool bMenu = false;
+    int32_t ToolbarRows = 0;
+    int32_t StatusKind = 0;   // 1 or 2: a status bar
+    int32_t Stored = 0;
+    int32_t PageBars = 0;     // kPageBarH | kPageBarV
+};
+
 class cWindowLayout {
 public:
-    // Wanted view size and its tracking limits; the toolbar rows, status bar
-    // and page bars are added to make the client size.
-    void SetLayout(const sLayoutMetrics& m, int32_t width, int32_t height, int32_t minWidth, int32_t minHeight,
-                   int32_t maxWidth, int32_t maxHeight, uint32_t style, bool bMenu, int32_t toolbarRows,
-                   int32_t statusKind, int32_t stored, int32_t pageBars);
+    // The toolbar rows, status bar and page bars are added to the view to
+    // make the client size.
+    void SetLayout(const sLayoutMetrics& m, const sLayoutInit& init);
     // Frame metrics, window size and view size from the client size and style.
     void CalcWindowRect(const sLayoutMetrics& m);
 

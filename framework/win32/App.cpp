@@ -2,24 +2,21 @@
 
 #include <algorithm>
 
-#include "framework/win32/Dialog.h"
-#include "framework/win32/PropSheet.h"
-
 namespace {
 
-HWND CurrentPage(HWND hSheet)
+bool Remove(std::list<iModeless*>& list, iModeless* pWindow)
 {
-    return reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    auto it = std::find(list.begin(), list.end(), pWindow);
+    if (it == list.end()) {
+        return false;
+    }
+    list.erase(it);
+    return true;
 }
 
-// The dialog takes accelerators while it is the active window, or for a
-// page while its sheet is active and it is the sheet's current page.
-bool IsAcceleratorTarget(const cDialog* pDialog, HWND hActive)
+bool Contains(const std::list<iModeless*>& list, const iModeless* pWindow)
 {
-    if (pDialog->m_Kind == kWindowKindPage) {
-        return pDialog->m_hSheet && hActive == pDialog->m_hSheet && CurrentPage(pDialog->m_hSheet) == pDialog->m_hWnd;
-    }
-    return hActive == pDialog->m_hWnd;
+    return std::find(list.begin(), list.end(), pWindow) != list.end();
 }
 
 void SetDisabled(HWND hWnd, bool bEnable)
@@ -31,131 +28,86 @@ void SetDisabled(HWND hWnd, bool bEnable)
 
 }  // namespace
 
-void cApp::AddDialog(cDialog* pDialog)
+void cApp::AddDialog(iModeless* pDialog)
 {
     if (!HasDialog(pDialog)) {
         m_Dialogs.push_back(pDialog);
     }
 }
 
-bool cApp::RemoveDialog(cDialog* pDialog)
+bool cApp::RemoveDialog(iModeless* pDialog)
 {
-    auto it = std::find(m_Dialogs.begin(), m_Dialogs.end(), pDialog);
-    if (it == m_Dialogs.end()) {
-        return false;
+    return Remove(m_Dialogs, pDialog);
+}
+
+bool cApp::HasDialog(const iModeless* pDialog) const
+{
+    return Contains(m_Dialogs, pDialog);
+}
+
+void cApp::AddSheet(iModeless* pSheet)
+{
+    if (!HasSheet(pSheet)) {
+        m_Sheets.push_back(pSheet);
     }
-    m_Dialogs.erase(it);
-    return true;
 }
 
-bool cApp::HasDialog(const cDialog* pDialog) const
+bool cApp::RemoveSheet(iModeless* pSheet)
 {
-    return std::find(m_Dialogs.begin(), m_Dialogs.end(), pDialog) != m_Dialogs.end();
+    return Remove(m_Sheets, pSheet);
 }
 
-void cApp::AddSheet(cPropSheet* pSheet, std::unique_ptr<cPropSheet>* pHolder)
+bool cApp::HasSheet(const iModeless* pSheet) const
 {
-    m_Sheets.push_back({pSheet, pHolder});
+    return Contains(m_Sheets, pSheet);
 }
 
-bool cApp::RemoveSheet(cPropSheet* pSheet)
-{
-    auto it = std::find_if(m_Sheets.begin(), m_Sheets.end(), [pSheet](const sSheetEntry& e) { return e.pSheet == pSheet; });
-    if (it == m_Sheets.end()) {
-        return false;
-    }
-    m_Sheets.erase(it);
-    return true;
-}
-
-bool cApp::TranslateAccelerators(MSG* pMsg)
-{
-    HWND hActive = GetActiveWindow();
-    for (cDialog* pDialog : m_Dialogs) {
-        if (!pDialog->m_hWnd || !IsAcceleratorTarget(pDialog, hActive)) {
-            continue;
-        }
-        for (const sAccelEntry& entry : pDialog->m_Accels) {
-            if (!entry.hAccel) {
-                continue;
-            }
-            if (entry.hFocus != pDialog->m_hWnd && GetFocus() != entry.hFocus) {
-                continue;
-            }
-            if (TranslateAcceleratorW(pDialog->m_hWnd, entry.hAccel, pMsg)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// A modeless sheet closed by its OK or Cancel button has no current page.
-bool cApp::DestroyClosedSheet()
-{
-    for (const sSheetEntry& entry : m_Sheets) {
-        cPropSheet* pSheet = entry.pSheet;
-        if (!pSheet->m_hWnd || CurrentPage(pSheet->m_hWnd)) {
-            continue;
-        }
-        std::unique_ptr<cPropSheet>* pHolder = entry.pHolder;
-        DestroyWindow(pSheet->m_hWnd);
-        pSheet->m_hWnd = nullptr;
-        if (pHolder && pHolder->get() == pSheet) {
-            pHolder->reset();  // its destructor leaves the list
-        } else {
-            RemoveSheet(pSheet);
-        }
-        return true;
-    }
-    return false;
-}
-
+// Accelerators first, then sheets closed by their buttons (destroyed
+// lazily here), then the keyboard navigation of dialogs and of sheets.
 int cApp::PreTranslate(MSG* pMsg)
 {
-    if (TranslateAccelerators(pMsg) || DestroyClosedSheet()) {
-        return 1;
-    }
-    for (cDialog* pDialog : m_Dialogs) {
-        if (pDialog->m_hWnd && IsDialogMessageW(pDialog->m_hWnd, pMsg)) {
+    HWND hActive = GetActiveWindow();
+    for (iModeless* pDialog : m_Dialogs) {
+        if (pDialog->TranslateAccelerators(pMsg, hActive)) {
             return 1;
         }
     }
-    for (const sSheetEntry& entry : m_Sheets) {
-        if (entry.pSheet->m_hWnd &&
-            SendMessageW(entry.pSheet->m_hWnd, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(pMsg))) {
+    for (iModeless* pSheet : m_Sheets) {
+        // The sheet's object may leave the list here: stop at once.
+        if (pSheet->DestroyIfClosed()) {
             return 1;
+        }
+    }
+    for (const std::list<iModeless*>* pList : {&m_Dialogs, &m_Sheets}) {
+        for (iModeless* pWindow : *pList) {
+            if (pWindow->TakeDialogMessage(pMsg)) {
+                return 1;
+            }
         }
     }
     return 0;
 }
 
-void cApp::ShowAll(bool bShow)
+template <class F>
+void cApp::ForEachWindow(F action)
 {
-    for (cDialog* pDialog : m_Dialogs) {
-        if (pDialog->m_hWnd) {
-            ShowWindow(pDialog->m_hWnd, bShow ? SW_SHOW : SW_HIDE);
-        }
-    }
-    for (const sSheetEntry& entry : m_Sheets) {
-        if (entry.pSheet->m_hWnd) {
-            ShowWindow(entry.pSheet->m_hWnd, bShow ? SW_SHOW : SW_HIDE);
+    for (const std::list<iModeless*>* pList : {&m_Dialogs, &m_Sheets}) {
+        for (iModeless* pWindow : *pList) {
+            if (HWND hWnd = pWindow->ModelessWindow()) {
+                action(hWnd);
+            }
         }
     }
 }
 
+void cApp::ShowAll(bool bShow)
+{
+    ForEachWindow([bShow](HWND hWnd) { ShowWindow(hWnd, bShow ? SW_SHOW : SW_HIDE); });
+}
+
 void cApp::EnableAll(bool bEnable)
 {
-    for (cDialog* pDialog : m_Dialogs) {
-        if (pDialog->m_hWnd) {
-            SetDisabled(pDialog->m_hWnd, bEnable);
-        }
-    }
-    for (const sSheetEntry& entry : m_Sheets) {
-        if (entry.pSheet->m_hWnd) {
-            SetDisabled(entry.pSheet->m_hWnd, bEnable);
-        }
-    }
+    ForEachWindow([bEnable](HWND hWnd) { SetDisabled(hWnd, bEnable); });
 }
 
 bool PumpMessages(cApp* pApp, int& exitCode)

@@ -1,30 +1,27 @@
 #pragma once
 // The editor's application object: its modeless dialogs and property sheets,
 // so that the message loop can hand them their keyboard messages and the
-// program can show, hide, enable or disable them all at once. The objects
-// are owned elsewhere.
+// program can show, hide, enable or disable them all at once. The windows
+// are owned elsewhere and known here only as modeless windows.
 
 #include <windows.h>
 
 #include <functional>
 #include <list>
-#include <memory>
 
-class cDialog;
-class cPropSheet;
+#include "framework/win32/Modeless.h"
 
 class cApp {
 public:
     // A dialog already listed is not listed twice.
-    void AddDialog(cDialog* pDialog);
+    void AddDialog(iModeless* pDialog);
     // False when the dialog was not listed.
-    bool RemoveDialog(cDialog* pDialog);
-    bool HasDialog(const cDialog* pDialog) const;
+    bool RemoveDialog(iModeless* pDialog);
+    bool HasDialog(const iModeless* pDialog) const;
 
-    // A sheet with the holder that owns it; the holder is reset (the sheet
-    // deleted) once the sheet's OK or Cancel button has closed it.
-    void AddSheet(cPropSheet* pSheet, std::unique_ptr<cPropSheet>* pHolder);
-    bool RemoveSheet(cPropSheet* pSheet);
+    void AddSheet(iModeless* pSheet);
+    bool RemoveSheet(iModeless* pSheet);
+    bool HasSheet(const iModeless* pSheet) const;
 
     // 1 when the message was consumed: the loop must neither translate nor
     // dispatch it.
@@ -34,15 +31,11 @@ public:
     void EnableAll(bool bEnable);
 
 private:
-    struct sSheetEntry {
-        cPropSheet* pSheet;
-        std::unique_ptr<cPropSheet>* pHolder;
-    };
-    bool TranslateAccelerators(MSG* pMsg);
-    bool DestroyClosedSheet();
+    template <class F>
+    void ForEachWindow(F action);
 
-    std::list<cDialog*> m_Dialogs;
-    std::list<sSheetEntry> m_Sheets;
+    std::list<iModeless*> m_Dialogs;
+    std::list<iModeless*> m_Sheets;
 };
 
 // Takes every waiting message through cApp::PreTranslate (when pApp is

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/MbString.h"
-#include "framework/win32/Dialog.h"
+#include "framework/win32/Window.h"
 #include "framework/win32/WideText.h"
 
 std::string ReadWindowText(HWND hWnd, size_t maxBytes)
@@ -40,10 +40,10 @@ void cCtrl::Enable(bool bEnable)
     }
 }
 
-void cCtrl::Attach(cDialog* pDialog, uint16_t id)
+void cCtrl::Attach(cWindow* pParent, uint16_t id)
 {
-    m_pDialog = pDialog;
-    m_hParent = pDialog ? pDialog->m_hWnd : nullptr;
+    m_pParent = pParent;
+    m_hParent = pParent ? pParent->m_hWnd : nullptr;
     m_Id = id;
     m_ToolTip.clear();
     m_hWnd = m_hParent ? GetDlgItem(m_hParent, id) : nullptr;

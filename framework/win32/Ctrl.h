@@ -1,7 +1,9 @@
 #pragma once
 // The base of every dialog control object and the framework operations on
 // it. The data-bound control kinds (controls/) derive from it; the dialog
-// base routes notifications to the virtual operations.
+// base routes notifications to the virtual operations. A control knows its
+// parent only as a window (its item window's parent, the target of its
+// commands), never the dialog class that lists it.
 
 #include <windows.h>
 
@@ -10,7 +12,7 @@
 
 #include "framework/FormatString.h"
 
-class cDialog;
+class cWindow;
 
 class cCtrl {
 public:
@@ -28,7 +30,7 @@ public:
     virtual void RefreshList() {}
     virtual void OnKey(WPARAM, LPARAM, int32_t) {}
 
-    void Attach(cDialog* pDialog, uint16_t id);
+    void Attach(cWindow* pParent, uint16_t id);
     void UpdatePos();
     void Resize(int32_t width, int32_t height);
     int HitTest(POINT screenPoint) const;
@@ -41,7 +43,7 @@ public:
     void GetText(std::string& text) const;
     void SetString(const std::string& text);
 
-    cDialog* m_pDialog = nullptr;
+    cWindow* m_pParent = nullptr;
     HWND m_hParent = nullptr;
     uint16_t m_Id = 0;
     HWND m_hWnd = nullptr;

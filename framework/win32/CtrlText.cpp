@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/win32/Dialog.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -32,9 +31,9 @@ void cCtrlTextInit::Set(uint16_t id, std::string* pBound, int32_t maximum, bool 
     bDoubleAsOne = bDoubleByte;
 }
 
-void cCtrlText::Create(cDialog* pDialog, const cCtrlTextInit& init)
+void cCtrlText::Create(cWindow* pParent, const cCtrlTextInit& init)
 {
-    Attach(pDialog, init.Id);
+    Attach(pParent, init.Id);
     m_pText = init.pText;
     m_Limits.TotalLimit = init.TotalLimit ? init.TotalLimit : 4096;
     m_Limits.bDoubleAsOne = init.bDoubleAsOne;

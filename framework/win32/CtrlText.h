@@ -23,7 +23,7 @@ class cCtrlText : public cCtrlEdit {
 public:
     cCtrlText() : cCtrlEdit(3) {}
 
-    void Create(cDialog* pDialog, const cCtrlTextInit& init);
+    void Create(cWindow* pParent, const cCtrlTextInit& init);
     void UpdateControl() override;
     void StoreValue() override;
     void OnChange() override;

@@ -4,7 +4,6 @@
 #include "framework/Log.h"
 #include "framework/win32/App.h"
 #include "framework/win32/MessageBoxes.h"
-#include "framework/win32/PropSheet.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ cDialog::cDialog(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp
 }
 
 cDialog::cDialog(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp, cCtrl* pOwnerCtrl, bool bCentre)
-    : cWindow(pOwnerCtrl, bCentre)
+    : cWindow(pOwnerCtrl ? pOwnerCtrl->m_hWnd : nullptr, bCentre)
 {
     Init(templateId, pParent, kind, pApp);
 }
@@ -74,6 +73,36 @@ cDialog::~cDialog()
     if (m_pApp) {
         m_pApp->RemoveDialog(this);
     }
+}
+
+bool cDialog::IsAcceleratorTarget(HWND hActive) const
+{
+    if (m_Kind == kWindowKindPage) {
+        return m_hSheet && hActive == m_hSheet &&
+               reinterpret_cast<HWND>(SendMessageW(m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) == m_hWnd;
+    }
+    return hActive == m_hWnd;
+}
+
+bool cDialog::TranslateAccelerators(MSG* pMsg, HWND hActive)
+{
+    if (!m_hWnd || !IsAcceleratorTarget(hActive)) {
+        return false;
+    }
+    for (const sAccelEntry& entry : m_Accels) {
+        if (!entry.hAccel || (entry.hFocus != m_hWnd && GetFocus() != entry.hFocus)) {
+            continue;
+        }
+        if (TranslateAcceleratorW(m_hWnd, entry.hAccel, pMsg)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cDialog::TakeDialogMessage(MSG* pMsg)
+{
+    return m_hWnd && IsDialogMessageW(m_hWnd, pMsg);
 }
 
 cDialog* cDialog::FromWindow(HWND hWnd)

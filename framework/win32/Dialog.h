@@ -9,10 +9,9 @@
 
 #include "framework/win32/Ctrl.h"
 #include "framework/win32/KeyHook.h"
+#include "framework/win32/Modeless.h"
 #include "framework/win32/ScrollCtrl.h"
 #include "framework/win32/Window.h"
-
-class cPropSheet;
 
 constexpr int32_t kRunHideOthers = 2;
 constexpr int32_t kRunDisableOthers = 4;
@@ -23,7 +22,7 @@ constexpr uint16_t kIdCancelButton = 1001;
 // Control ids of the page scroll bars (1008 and 1009 in the editor).
 void SetPageScrollIds(uint16_t horizontalId, uint16_t verticalId);
 
-class cDialog : public cWindow {
+class cDialog : public cWindow, public iModeless {
 public:
     cDialog(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp);
     cDialog(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp, int32_t x, int32_t y);
@@ -65,6 +64,15 @@ public:
     static INT_PTR CALLBACK PageThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static cDialog* FromWindow(HWND hWnd);
 
+    // As a modeless window of the application: accelerators only while the
+    // dialog is active (a page: while its sheet is active and the page is
+    // current), its entries bound to a control only while that control has
+    // the focus.
+    HWND ModelessWindow() const override { return m_hWnd; }
+    bool TranslateAccelerators(MSG* pMsg, HWND hActive) override;
+    bool TakeDialogMessage(MSG* pMsg) override;
+    bool DestroyIfClosed() override { return false; }
+
     bool m_bModeless = false;
     int32_t m_RunFlags = 0;
     WNDPROC m_PrevProc = nullptr;
@@ -75,9 +83,9 @@ public:
     cScrollCtrl m_HBar;
     cScrollCtrl m_VBar;
     std::vector<cCtrl*> m_Ctrls;
-    cPropSheet* m_pSheet = nullptr;
 
 private:
+    bool IsAcceleratorTarget(HWND hActive) const;
     void Init(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp);
     void HideOthers();
     void CreatePageBars();

@@ -54,7 +54,7 @@ void ApplyPlace(cWindow& window, const sPromptPlace& place)
 {
     window.m_InitX = place.X;
     window.m_InitY = place.Y;
-    window.m_pPlaceOwner = place.pOwnerCtrl;
+    window.m_hPlaceOwner = place.pOwnerCtrl ? place.pOwnerCtrl->m_hWnd : nullptr;
     window.m_bCentre = place.bCentre;
 }
 

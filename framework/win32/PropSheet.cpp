@@ -29,9 +29,40 @@ cPropSheet::cPropSheet(int32_t kind, cWindow* pParent, cApp* pApp)
 cPropSheet::~cPropSheet()
 {
     Destroy();
-    if (m_pApp && !m_pApp->RemoveSheet(this)) {
+    if (m_bRegistered && !m_pApp->RemoveSheet(this)) {
         ErrorBoxF("ウインドウの破棄に失敗！");
     }
+}
+
+void cPropSheet::Register(std::unique_ptr<cPropSheet>* pHolder)
+{
+    m_pHolder = pHolder;
+    if (m_pApp) {
+        m_pApp->AddSheet(this);
+        m_bRegistered = true;
+    }
+}
+
+bool cPropSheet::TakeDialogMessage(MSG* pMsg)
+{
+    return m_hWnd && SendMessageW(m_hWnd, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(pMsg));
+}
+
+// A modeless sheet closed by its OK or Cancel button has no current page.
+bool cPropSheet::DestroyIfClosed()
+{
+    if (!m_hWnd || SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0)) {
+        return false;
+    }
+    DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+    if (m_pHolder && m_pHolder->get() == this) {
+        m_pHolder->reset();  // its destructor leaves the list
+    } else if (m_bRegistered) {
+        m_pApp->RemoveSheet(this);
+        m_bRegistered = false;
+    }
+    return true;
 }
 
 HWND cPropSheet::Create()
@@ -43,7 +74,6 @@ HWND cPropSheet::Create()
     }
     for (cDialog* pPage : m_Pages) {
         pPage->m_bModeless = true;
-        pPage->m_pSheet = this;
         pPage->m_pParentWnd = m_pParentWnd;
         pPage->m_Kind = kWindowKindPage;
     }

@@ -13,10 +13,10 @@ cScrollCtrl::~cScrollCtrl()
     Unsubclass();
 }
 
-void cScrollCtrl::Create(cDialog* pDialog, const sScrollCtrlInit& init)
+void cScrollCtrl::Create(cWindow* pParent, const sScrollCtrlInit& init)
 {
     Unsubclass();
-    Attach(pDialog, init.Id);
+    Attach(pParent, init.Id);
     m_hTarget = init.hTarget;
     m_Bar = init.hTarget ? init.Bar : SB_CTL;
     m_bRedraw = init.bRedraw;

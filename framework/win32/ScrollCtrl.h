@@ -20,7 +20,7 @@ public:
     cScrollCtrl() : cCtrl(11) {}
     ~cScrollCtrl() override;
 
-    void Create(cDialog* pDialog, const sScrollCtrlInit& init);
+    void Create(cWindow* pParent, const sScrollCtrlInit& init);
     void SetRange(int32_t min, int32_t max, int32_t page);
     int32_t GetPos() const;
     int32_t TrackPos() const;

@@ -88,3 +88,22 @@ bool cThread::PostWhenReady(UINT message, WPARAM wParam, LPARAM lParam)
     }
     return false;
 }
+
+eThreadWait WaitForThreadDrainingMessages(HANDLE hThread, WPARAM& exitCode)
+{
+    for (;;) {
+        if (WaitForSingleObject(hThread, 0) != WAIT_TIMEOUT) {
+            return eThreadWait::Ended;  // ended, or no thread to wait for
+        }
+        // Paint requests stay: dropped, they would come back at once.
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
+            if (msg.message == WM_QUIT) {
+                ErrorLog("msg.message == WM_QUIT");
+                exitCode = msg.wParam;
+                return eThreadWait::Quit;
+            }
+        }
+        MsgWaitForMultipleObjectsEx(1, &hThread, INFINITE, QS_ALLINPUT & ~QS_PAINT, MWMO_INPUTAVAILABLE);
+    }
+}

@@ -41,3 +41,16 @@ private:
     DWORD m_ThreadId = 0;
     HANDLE m_hThread = nullptr;
 };
+
+enum class eThreadWait {
+    Ended,  // the thread has ended
+    Quit    // WM_QUIT came first; the thread may still run
+};
+
+// Waits on the calling (user-interface) thread for another thread to end
+// without running any window: the input and posted messages that arrive
+// meanwhile are taken off the queue and dropped (paint requests stay). Sleeps until the thread ends or a message
+// arrives. A WM_QUIT ends the wait at once, its wParam in exitCode (the quit
+// itself is taken off the queue too). A thread already ended counts as
+// ended even when a quit is waiting.
+eThreadWait WaitForThreadDrainingMessages(HANDLE hThread, WPARAM& exitCode);

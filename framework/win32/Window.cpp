@@ -2,8 +2,6 @@
 
 #include "framework/Log.h"
 #include "framework/MessageNames.h"
-#include "framework/win32/App.h"
-#include "framework/win32/Ctrl.h"
 #include "framework/win32/WideText.h"
 #include "framework/win32/Win32Platform.h"
 
@@ -58,10 +56,10 @@ cWindow::cWindow(cWindow* pOwner, bool bCentre)
     m_bCentre = bCentre;
 }
 
-cWindow::cWindow(cCtrl* pOwnerCtrl, bool bCentre)
+cWindow::cWindow(HWND hPlaceOwner, bool bCentre)
 {
     Init();
-    m_pPlaceOwner = pOwnerCtrl;
+    m_hPlaceOwner = hPlaceOwner;
     m_bCentre = bCentre;
 }
 
@@ -97,7 +95,7 @@ void cWindow::Init()
     m_bReady = false;
     m_InitX = m_InitY = kNoPosition;
     m_pCentreOwner = nullptr;
-    m_pPlaceOwner = nullptr;
+    m_hPlaceOwner = nullptr;
     m_bCentre = false;
 }
 
@@ -114,12 +112,9 @@ void cWindow::AttachParent(uint16_t templateId, cWindow* pParent, cApp* pApp)
     SetTemplate(templateId, pParent ? pParent->m_hWnd : nullptr, pApp);
 }
 
-void cWindow::SetLayout(int32_t width, int32_t height, int32_t minWidth, int32_t minHeight, int32_t maxWidth,
-                        int32_t maxHeight, uint32_t style, bool bMenu, int32_t toolbarRows, int32_t statusKind,
-                        int32_t stored, int32_t pageBars)
+void cWindow::SetLayout(const sLayoutInit& init)
 {
-    m_Layout.SetLayout(SystemLayoutMetrics(), width, height, minWidth, minHeight, maxWidth, maxHeight, style, bMenu,
-                       toolbarRows, statusKind, stored, pageBars);
+    m_Layout.SetLayout(SystemLayoutMetrics(), init);
 }
 
 void cWindow::CalcWindowRect()
@@ -247,8 +242,8 @@ void cWindow::Place()
     HWND hOwner = nullptr;
     if (m_pCentreOwner) {
         hOwner = m_pCentreOwner->m_hWnd;
-    } else if (m_pPlaceOwner) {
-        hOwner = m_pPlaceOwner->m_hWnd;
+    } else if (m_hPlaceOwner) {
+        hOwner = m_hPlaceOwner;
     }
     int32_t x = 0;
     int32_t y = 0;
@@ -256,7 +251,7 @@ void cWindow::Place()
         RECT rc;
         GetWindowRect(hOwner, &rc);
         PlaceByOwner(x, y, rc.left, rc.top, ClientSizeOf(hOwner), m_Layout.m_Client, m_bCentre);
-    } else if (!m_pCentreOwner && !m_pPlaceOwner && m_InitX != kNoPosition && m_InitY != kNoPosition) {
+    } else if (!m_pCentreOwner && !m_hPlaceOwner && m_InitX != kNoPosition && m_InitY != kNoPosition) {
         x = m_InitX;
         y = m_InitY;
     } else {

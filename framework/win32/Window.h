@@ -16,7 +16,6 @@
 #include "framework/WindowLayout.h"
 
 class cApp;
-class cCtrl;
 
 constexpr int32_t kWindowKindPage = 2;  // a page of a property sheet
 constexpr int32_t kNoPosition = -1000;
@@ -52,7 +51,8 @@ public:
     cWindow();
     cWindow(int32_t x, int32_t y);
     cWindow(cWindow* pOwner, bool bCentre);
-    cWindow(cCtrl* pOwnerCtrl, bool bCentre);
+    // Placed by a control of another window (its item window).
+    cWindow(HWND hPlaceOwner, bool bCentre);
     virtual ~cWindow();
 
     void Init();
@@ -60,9 +60,7 @@ public:
     void AttachParent(uint16_t templateId, cWindow* pParent, cApp* pApp);
     void InitTemplate(uint16_t templateId, HWND hParent, cApp* pApp) { SetTemplate(templateId, hParent, pApp); }
 
-    void SetLayout(int32_t width, int32_t height, int32_t minWidth, int32_t minHeight, int32_t maxWidth,
-                   int32_t maxHeight, uint32_t style, bool bMenu, int32_t toolbarRows, int32_t statusKind,
-                   int32_t stored, int32_t pageBars);
+    void SetLayout(const sLayoutInit& init);
     void CalcWindowRect();
     void RefreshStyle();
     void AddStyle(DWORD bits);
@@ -125,7 +123,7 @@ public:
     int32_t m_InitX = kNoPosition;
     int32_t m_InitY = kNoPosition;
     cWindow* m_pCentreOwner = nullptr;
-    cCtrl* m_pPlaceOwner = nullptr;
+    HWND m_hPlaceOwner = nullptr;
     bool m_bCentre = false;
 
 private:

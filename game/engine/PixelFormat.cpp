@@ -131,6 +131,16 @@ uint32_t ScaleRgbToPixel(const sPixelFormat& format, uint8_t red, uint8_t green,
            (static_cast<uint32_t>(red * format.RedMax / 255) << format.RedShift);
 }
 
+uint32_t ArgbToPixel16(const sPixelFormat& format, uint32_t argb)
+{
+    uint32_t pixel = ScaleRgbToPixel(format, static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                                     static_cast<uint8_t>(argb));
+    if (format.AlphaMax && (argb >> 24) >= 128) {
+        pixel |= static_cast<uint32_t>(format.AlphaMax) << format.AlphaShift;
+    }
+    return pixel;
+}
+
 uint32_t Convert24To16(const sPixelFormat& format, uint8_t blue, uint8_t green, uint8_t red,
                        const uint8_t transparentBgr[3], uint32_t transparentPixel)
 {

@@ -54,6 +54,10 @@ bool PalNumToPixel(eDisplayRegime regime, const sPixelFormat& format, const sPal
 // A 0-255 colour scaled into a format's channels (integer division).
 uint32_t ScaleRgbToPixel(const sPixelFormat& format, uint8_t red, uint8_t green, uint8_t blue);
 
+// An ARGB colour as a 16-bit pixel of the format: channels scaled, and the
+// alpha bit (where the format has one) set for alpha 128 and more.
+uint32_t ArgbToPixel16(const sPixelFormat& format, uint32_t argb);
+
 // One 24-bit pixel (blue, green, red bytes) converted for a 16-bit
 // DirectDraw surface. The transparent colour bytes become the transparent
 // pixel; any other colour that would land on it is moved one step off.

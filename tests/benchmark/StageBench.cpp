@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "data/Stage.h"
+#include "data/stage/Stage.h"
 
 namespace {
 

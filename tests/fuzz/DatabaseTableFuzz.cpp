@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "data/Database.h"
+#include "data/database/Database.h"
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"

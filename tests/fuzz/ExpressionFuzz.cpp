@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/DataPrompt.h"
-#include "data/ExprChecker.h"
+#include "data/files/DataPrompt.h"
+#include "data/expression/ExprChecker.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "data/EdBlock.h"
-#include "data/EdChara.h"
-#include "data/EdFlow.h"
-#include "data/EdItem.h"
+#include "data/records/EdBlock.h"
+#include "data/records/EdChara.h"
+#include "data/records/EdFlow.h"
+#include "data/records/EdItem.h"
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"

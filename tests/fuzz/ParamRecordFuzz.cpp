@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "data/EdCond.h"
-#include "data/EdKeyCond.h"
-#include "data/EdMove.h"
-#include "data/EdShot.h"
+#include "data/records/EdCond.h"
+#include "data/records/EdKeyCond.h"
+#include "data/records/EdMove.h"
+#include "data/records/EdShot.h"
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "data/Palette.h"
-#include "data/PaletteList.h"
-#include "data/Stage.h"
+#include "data/project/Palette.h"
+#include "data/records/PaletteList.h"
+#include "data/stage/Stage.h"
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/DataPrompt.h"
+#include "data/files/DataPrompt.h"
 
 class cFakePrompt : public cDataPrompt {
 public:

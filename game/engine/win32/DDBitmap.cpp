@@ -20,7 +20,7 @@ namespace {
 D3DCOLOR LoaderColourKey()
 {
     const uint8_t* bgr =
-        g_Display.nBitsPerPixel == 16 ? g_lpDeviceData->Transmit16 : g_lpDeviceData->Transmit32;
+        Disp().nBitsPerPixel == 16 ? g_lpDeviceData->Transmit16 : g_lpDeviceData->Transmit32;
     return 0xFF000000u | (static_cast<uint32_t>(bgr[2]) << 16) | (static_cast<uint32_t>(bgr[1]) << 8) | bgr[0];
 }
 
@@ -187,8 +187,8 @@ bool CopyLocked(DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t bitsPerPixel, 
     }
     const uint8_t* bgr = g_lpTransmit ? g_lpTransmit->Transmit16 : nullptr;
     const uint8_t none[3] = {};
-    return CopyBitmap24To16(b, dib.View(), mirrorWidth, mirrorHeight, g_SurfaceFormat, bgr ? bgr : none,
-                            g_Display.TransparentPixel);
+    return CopyBitmap24To16(b, dib.View(), mirrorWidth, mirrorHeight, Disp().SurfaceFormat, bgr ? bgr : none,
+                            Disp().TransparentPixel);
 }
 
 bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
@@ -198,22 +198,20 @@ bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
         GfxOutOfMemory();
         return false;
     }
-    lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), g_SurfaceFormat, SrcPalette);
+    lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), Disp().SurfaceFormat, SrcPalette);
     return true;
 }
 
 }  // namespace
 
-int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bitsPerPixel,
-                                int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly,
-                                int32_t bIndexMap, int32_t mirrorWidth, int32_t mirrorHeight, int32_t bRestore)
+int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& o)
 {
     if (!lpSD || !file) {
         return 8;
     }
     if (g_lpDeviceData) {
-        return CreateD3DFromFile(lpSD, file, bColorKey, bitsPerPixel, bDDSystemMemory, bD3DSystemMemory, bRecordOnly,
-                                 mirrorWidth, mirrorHeight, bRestore);
+        return CreateD3DFromFile(lpSD, file, o.bColorKey, o.BitsPerPixel, o.bDDSystemMemory, o.bD3DSystemMemory,
+                                 o.bRecordOnly, o.MirrorCellWidth, o.MirrorCellHeight, o.bRestore);
     }
     int32_t width = 0;
     int32_t height = 0;
@@ -226,16 +224,19 @@ int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t b
         width = dib.Width();
         height = dib.Height();
     }
-    if (!DDCreateSurface(lpSD, width, height, bColorKey, bDDSystemMemory)) {
+    sSurfaceOptions created;
+    created.bColorKey = o.bColorKey;
+    created.bDDSystemMemory = o.bDDSystemMemory;
+    if (!DDCreateSurface(lpSD, width, height, created)) {
         return 4;
     }
-    if (!DDCopyBitmap(lpSD, file, bitsPerPixel, bIndexMap, mirrorWidth, mirrorHeight)) {
+    if (!DDCopyBitmap(lpSD, file, o.BitsPerPixel, o.bIndexMap, o.MirrorCellWidth, o.MirrorCellHeight)) {
         return 8;
     }
     lpSD->nWidth = lpSD->nTexWidth = width;
     lpSD->nHeight = lpSD->nTexHeight = height;
-    lpSD->nMirrorCellWidth = mirrorWidth;
-    lpSD->nMirrorCellHeight = mirrorHeight;
+    lpSD->nMirrorCellWidth = o.MirrorCellWidth;
+    lpSD->nMirrorCellHeight = o.MirrorCellHeight;
     SetSurfaceText(lpSD->szFileName, file);
     return 0;
 }
@@ -284,12 +285,12 @@ bool DDMirrorCells(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWi
     }
     if (DDSetRenderTarget(lpDest)) {
         const D3DCOLOR clear =
-            g_Display.nBitsPerPixel == 16 ? g_lpDeviceData->TexTransparent16 : g_lpDeviceData->TexTransparent32;
+            Disp().nBitsPerPixel == 16 ? Disp().TexTransparent16 : Disp().TexTransparent32;
         D3DDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, clear, 1.0f, 0);
         DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget);
     } else if (DDIsSystemMemTexture(lpDest)) {
         DDSurfaceLock lock;
-        if (lock.Lock(lpDest, g_Display.nBitsPerPixel)) {
+        if (lock.Lock(lpDest, Disp().nBitsPerPixel)) {
             sPixelBuffer b = lock.Buffer();
             for (int32_t y = 0; y < b.Height; ++y) {
                 for (int32_t x = 0; x < b.Width; ++x) {
@@ -314,16 +315,6 @@ bool DDRestoreBitmap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
     std::memcpy(file, lpSD->szFileName, sizeof file);
     return DDCopyBitmap(lpSD, file, bitsPerPixel, lpSD->lpDD->IndexMap.empty() ? 0 : 1, lpSD->nMirrorCellWidth,
                         lpSD->nMirrorCellHeight);
-}
-
-bool DDCheckLoadResult(int32_t code)
-{
-    const char* name = LoadResultName(code);
-    if (name) {
-        ErrorLog(name);
-        return false;
-    }
-    return true;
 }
 
 bool DDCheckBmpSize(int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight)

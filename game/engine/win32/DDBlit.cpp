@@ -11,22 +11,16 @@
 
 namespace {
 
-bool IsFullscreenBackBuffer16(const DDSURFACEDATA* lpSD)
-{
-    return lpSD == &BackBuffer && g_Display.nWindowMode == 0 && g_Display.nBitsPerPixel == 16;
-}
-
 uint32_t TextureTransparentValue()
 {
-    return g_Display.nBitsPerPixel == 16 ? g_lpDeviceData->TexTransparent16 : g_lpDeviceData->TexTransparent32;
+    return Disp().nBitsPerPixel == 16 ? Disp().TexTransparent16 : Disp().TexTransparent32;
 }
 
 // The colour a Clear uses for transparent: the back buffer shows the
 // transparent colour, a texture gets transparent texels.
 D3DCOLOR TransparentClearColour(const DDSURFACEDATA* lpSD)
 {
-    const DDDEVICEDATA& dd = *g_lpDeviceData;
-    return lpSD == &BackBuffer ? dd.BackTransparent32 : dd.TexTransparent32;
+    return lpSD == &BackBuffer ? Disp().BackTransparent32 : Disp().TexTransparent32;
 }
 
 bool IsSoftware(const DDSURFACEDATA* lpSD)
@@ -39,7 +33,7 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
 {
     DDSurfaceLock destLock;
     DDSurfaceLock srcLock;
-    if (!destLock.Lock(lpDest, g_Display.nBitsPerPixel)) {
+    if (!destLock.Lock(lpDest, Disp().nBitsPerPixel)) {
         return E_FAIL;
     }
     if (lpSrc == lpDest) {
@@ -51,7 +45,7 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
         SoftwareStretch(b, dx, dy, dw, dh, b, sx, sy, sw, sh, o);
         return S_OK;
     }
-    if (!srcLock.Lock(lpSrc, g_Display.nBitsPerPixel)) {
+    if (!srcLock.Lock(lpSrc, Disp().nBitsPerPixel)) {
         return E_FAIL;
     }
     sPixelBuffer dest = destLock.Buffer();
@@ -59,9 +53,9 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
     sSoftBltOptions o;
     o.bKey = flags == 1;
     o.KeyValue = TextureTransparentValue();
-    if (IsFullscreenBackBuffer16(lpDest)) {
-        o.pSurface = &g_SurfaceFormat;
-        o.pDisplay = &g_DisplayFormat;
+    if (DDIsFullscreenBackBuffer(lpDest)) {
+        o.pSurface = &Disp().SurfaceFormat;
+        o.pDisplay = &Disp().DisplayFormat;
     }
     SoftwareStretch(dest, dx, dy, dw, dh, src, sx, sy, sw, sh, o);
     return S_OK;
@@ -96,7 +90,7 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     const float tw = static_cast<float>(lpSrc->nTexWidth);
     const float th = static_cast<float>(lpSrc->nTexHeight);
     FillQuad(lpSrc, dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f, sx / tw, sy / th, (sx + sw) / tw,
-             (sy + sh) / th, dd.BltColor);
+             (sy + sh) / th, Disp().BltColor);
     if (!DDBeginScene() || !DDSetRenderTarget(lpDest)) {
         return E_FAIL;
     }
@@ -105,10 +99,10 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
         D3DRECT r = {dx, dy, dx + dw, dy + dh};
         dev->Clear(1, &r, D3DCLEAR_TARGET, TransparentClearColour(lpDest), 1.0f, 0);
     }
-    dev->SetTextureStageState(0, D3DTSS_COLOROP, dd.BltColorOp);
+    dev->SetTextureStageState(0, D3DTSS_COLOROP, D3DOp(Disp().BltColorOp));
     dev->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
     dev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    dev->SetTextureStageState(0, D3DTSS_ALPHAOP, dd.BltAlphaOp);
+    dev->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DOp(Disp().BltAlphaOp));
     dev->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
     dev->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
     dev->SetTexture(0, st->lpTexture);
@@ -211,33 +205,33 @@ int DDSetRenderTarget(DDSURFACEDATA* lpSD)
     return 1;
 }
 
-HRESULT DDBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
-              int32_t sy, int32_t flags)
+bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
+           int32_t sy, int32_t flags)
 {
     if (g_lpDeviceData) {
-        return DDBltStretch(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
+        return DxBltStretch(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
     }
     if (!lpDest || !lpSrc) {
-        return E_FAIL;
+        return false;
     }
-    return DirectDrawBltFast(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
+    return SUCCEEDED(DirectDrawBltFast(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags));
 }
 
-HRESULT DDBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
-                     int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
+bool DxBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
+                  int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
     if (!g_lpDeviceData) {
         if (!lpDest || !lpSrc) {
-            return E_FAIL;
+            return false;
         }
-        return DirectDrawStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
+        return SUCCEEDED(DirectDrawStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
     }
     if (g_lpDeviceData->bCopyingVirBackBuffer) {
         lpDest = &BackBuffer;
         lpSrc = &VirBackBuffer;
     } else {
         if (!lpDest || !lpSrc) {
-            return E_FAIL;
+            return false;
         }
         DDResolveAlias(lpDest);
         DDResolveAlias(lpSrc);
@@ -245,67 +239,17 @@ HRESULT DDBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, 
         DDRedirectToVirBackBuffer(lpSrc);
     }
     if (!lpDest->lpDT || !lpSrc->lpDT) {
-        return E_FAIL;
+        return false;
     }
     if (IsSoftware(lpDest) || IsSoftware(lpSrc)) {
-        return SoftwareStretchBlt(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
+        return SUCCEEDED(SoftwareStretchBlt(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
     }
-    return HardwareStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
+    return SUCCEEDED(HardwareStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
 }
 
-HRESULT DDBltEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
-                int32_t sx, int32_t sy, int32_t flags, sBltColorPair pair)
-{
-    return DDBltStretchEx(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags, pair);
-}
+namespace {
 
-HRESULT DDBltStretchEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
-                       int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags, sBltColorPair pair)
-{
-    if (!g_lpDeviceData) {
-        return DDBltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
-    }
-    DDSetBltColor(pair.Color);
-    DDSetBltColorOp(pair.ColorOp);
-    const HRESULT hr = DDBltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
-    DDResetBltColor();
-    DDResetBltColorOp();
-    return hr;
-}
-
-HRESULT DDFillRect(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t palNum)
-{
-    if (!lpSD) {
-        return E_FAIL;
-    }
-    if (g_lpDeviceData) {
-        return DDFillRectColor(lpSD, x, y, w, h, PalNumToRGB(palNum));
-    }
-    uint32_t colour = 0;
-    const sPalEntry& e = SrcPalette[palNum & 0xFF];
-    switch (g_Display.nBitsPerPixel) {
-    case 8:
-        colour = palNum;
-        break;
-    case 16:
-        colour = PalEntryToPixel(e);
-        break;
-    default:
-        colour = (static_cast<uint32_t>(e.Red) << 16) | (static_cast<uint32_t>(e.Green) << 8) | e.Blue;
-        break;
-    }
-    return DirectDrawFill(lpSD, x, y, w, h, colour);
-}
-
-HRESULT DDFillSurface(DDSURFACEDATA* lpSD, uint32_t palNum)
-{
-    if (!lpSD) {
-        return E_FAIL;
-    }
-    return DDFillRect(lpSD, 0, 0, lpSD->nWidth, lpSD->nHeight, palNum);
-}
-
-HRESULT DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
+HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
     if (!lpSD) {
         return E_FAIL;
@@ -321,10 +265,10 @@ HRESULT DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, in
     }
     if (dt->bSystemMemTexture) {
         DDSurfaceLock lock;
-        if (!lock.Lock(lpSD, g_Display.nBitsPerPixel)) {
+        if (!lock.Lock(lpSD, Disp().nBitsPerPixel)) {
             return E_FAIL;
         }
-        if (g_Display.nBitsPerPixel == 32) {
+        if (Disp().nBitsPerPixel == 32) {
             sPixelBuffer b = lock.Buffer();
             b.Width = std::min(b.Width, lpSD->nWidth);
             b.Height = std::min(b.Height, lpSD->nHeight);
@@ -339,7 +283,7 @@ HRESULT DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, in
     const sBltRect r = ClipFill(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
     HRESULT hr = S_OK;
     if (!r.IsEmpty()) {
-        const bool bTransparent = colour == g_lpDeviceData->TexTransparent32 &&
+        const bool bTransparent = colour == Disp().TexTransparent32 &&
                                   (lpSD == &BackBuffer || dt->bColorKey);
         if (bTransparent || (dt->bColorKey && colour == TransparentClearColour(lpSD))) {
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
@@ -364,33 +308,53 @@ HRESULT DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, in
     return hr;
 }
 
-void DDSetBltColor(D3DCOLOR colour)
+}  // namespace
+
+bool DxFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
-    if (g_lpDeviceData) {
-        g_lpDeviceData->BltColor = colour;
+    return SUCCEEDED(FillRectColor(lpSD, x, y, w, h, colour));
+}
+
+eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad)
+{
+    if (!g_lpDeviceData || !lpDest || !lpDest->lpDT) {
+        return eQuadResult::Skipped;
     }
-}
-
-void DDResetBltColor()
-{
-    DDSetBltColor(0xFFFFFFFF);
-}
-
-void DDSetBltColorOp(D3DTEXTUREOP op)
-{
-    if (g_lpDeviceData) {
-        g_lpDeviceData->BltColorOp = op;
+    const DDSURFACEDATA* owner = lpSrc ? lpSrc : lpDest;
+    IDirect3DVertexBuffer9* vb = owner->lpDT ? owner->lpDT->lpVertexBuffer : nullptr;
+    void* p = nullptr;
+    const bool bFilled = vb && SUCCEEDED(vb->Lock(0, 0, &p, 0));
+    if (bFilled) {
+        sQuadVertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            const sQuadCorner& c = quad.Corner[i];
+            v[i] = {c.X, c.Y, 0.0f, 1.0f, quad.Diffuse, c.U, c.V};
+        }
+        std::memcpy(p, v, sizeof v);
+        vb->Unlock();
     }
-}
-
-void DDResetBltColorOp()
-{
-    DDSetBltColorOp(D3DTOP_MODULATE);
-}
-
-void DDResetBltAlphaOp()
-{
-    if (g_lpDeviceData) {
-        g_lpDeviceData->BltAlphaOp = D3DTOP_SELECTARG1;
+    if (!DDBeginScene() || !DDSetRenderTarget(lpDest)) {
+        return eQuadResult::TargetFailed;
     }
+    if (bFilled) {
+        IDirect3DDevice9* dev = g_lpDeviceData->lpDevice;
+        dev->SetTextureStageState(0, D3DTSS_COLOROP, D3DOp(quad.ColorOp));
+        dev->SetTextureStageState(0, D3DTSS_COLORARG1, D3DArg(quad.ColorArg1));
+        dev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DArg(quad.ColorArg2));
+        dev->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DOp(quad.AlphaOp));
+        dev->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DArg(quad.AlphaArg1));
+        dev->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DArg(quad.AlphaArg2));
+        if (quad.bTextureFactor) {
+            dev->SetRenderState(D3DRS_TEXTUREFACTOR, quad.TextureFactor);
+        }
+        dev->SetTexture(0, lpSrc && lpSrc->lpDT ? lpSrc->lpDT->lpTexture : nullptr);
+        dev->SetStreamSource(0, vb, 0, sizeof(sQuadVertex));
+        dev->SetFVF(kQuadFvf);
+        dev->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+        dev->SetTexture(0, nullptr);
+    }
+    if (!DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget)) {
+        return eQuadResult::TargetFailed;
+    }
+    return bFilled ? eQuadResult::Drawn : eQuadResult::Skipped;
 }

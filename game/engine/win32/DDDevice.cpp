@@ -12,14 +12,7 @@ DDDEVICEDATA* g_lpDeviceData = nullptr;
 DDTRANSMITDATA* g_lpTransmit = nullptr;
 sDirectDrawObjects g_DirectDraw;
 DDSURFACEDATA g_Primary;
-DDSURFACEDATA g_ScreenCopy;
 cTextureList g_TextureList;
-sPixelFormat g_SurfaceFormat;
-sPixelFormat g_DisplayFormat;
-
-DDSURFACEDATA BackBuffer;
-DDSURFACEDATA VirBackBuffer;
-DDSURFACEDATA WorkSD;
 
 namespace {
 
@@ -97,9 +90,9 @@ bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
         dt->lpSurface->GetDesc(&dt->Desc);
     }
     dd.nTextureCounter = 1;
-    dd.nFontCounter = 0;
-    BackBuffer.nWidth = BackBuffer.nTexWidth = g_Display.nWidth;
-    BackBuffer.nHeight = BackBuffer.nTexHeight = g_Display.nHeight;
+    Disp().nFontCounter = 0;
+    BackBuffer.nWidth = BackBuffer.nTexWidth = Disp().nWidth;
+    BackBuffer.nHeight = BackBuffer.nTexHeight = Disp().nHeight;
     SetSurfaceText(BackBuffer.szSurfaceType, "BackBuffer");
     return true;
 }
@@ -117,10 +110,11 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
         return false;
     }
     g_lpDeviceData = new DDDEVICEDATA;
+    Disp().bDirect3D = 1;
     DDDEVICEDATA& dd = *g_lpDeviceData;
     dd.lpD3D = d3d;
     D3DPRESENT_PARAMETERS& pp = dd.PresentParams;
-    const bool bWindowed = g_Display.nWindowMode != 0;
+    const bool bWindowed = Disp().nWindowMode != 0;
     if (bWindowed) {
         pp.Windowed = TRUE;
         if (g_Display.bVSync) {
@@ -143,14 +137,14 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     if (bitsPerPixel == 16) {
         dd.BackBufferFormat = bWindowed ? D3DFMT_A1R5G5B5 : D3DFMT_R5G6B5;
         dd.TextureFormat = D3DFMT_A1R5G5B5;
-        g_DisplayFormat = Direct3DDisplayFormat16(bWindowed);
+        Disp().DisplayFormat = Direct3DDisplayFormat16(bWindowed);
     } else if (bitsPerPixel == 32) {
         dd.BackBufferFormat = D3DFMT_X8R8G8B8;
         dd.TextureFormat = D3DFMT_A8R8G8B8;
     } else {
         return false;
     }
-    g_SurfaceFormat = Direct3DSurfaceFormat(bitsPerPixel);
+    Disp().SurfaceFormat = Direct3DSurfaceFormat(bitsPerPixel);
     pp.BackBufferFormat = dd.BackBufferFormat;
     pp.BackBufferCount = 1;
     pp.MultiSampleType = D3DMULTISAMPLE_NONE;
@@ -170,16 +164,23 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     if (!SetUpBackBufferRecord(dd)) {
         return false;
     }
-    DDUseVirBackBuffer(0);
+    DxUseVirBackBuffer(0);
     dd.bCopyingVirBackBuffer = 0;
-    DDCreateSurface(&VirBackBuffer, width, height, 0, 0, 0, 0, 0);
+    DDCreateSurface(&VirBackBuffer, width, height);
     SetSurfaceText(VirBackBuffer.szSurfaceType, "VirBackBuffer");
-    DDCreateSurface(&WorkSD, width, height, 0, 0, 0, 0, 0);
+    DDCreateSurface(&WorkSD, width, height);
     SetSurfaceText(WorkSD.szSurfaceType, "WorkSD");
     if (!bWindowed) {
         HideCursor();
     }
     return true;
+}
+
+sSurfaceOptions SystemMemory()
+{
+    sSurfaceOptions o;
+    o.bDDSystemMemory = 1;
+    return o;
 }
 
 void SetSizeRecord(DDSURFACEDATA& sd, int32_t width, int32_t height, int32_t bSystemMemory)
@@ -231,7 +232,7 @@ IDirectDrawSurface7* SurfaceOf(DDSURFACEDATA& sd)
 int32_t AttachPaletteOrReadFormat(bool bPaletted)
 {
     if (!bPaletted) {
-        DDGetPixelFormat(g_SurfaceFormat);
+        DDGetPixelFormat(Disp().SurfaceFormat);
         return 0;
     }
     if (FAILED(SurfaceOf(g_Primary)->SetPalette(g_DirectDraw.lpPalette))) {
@@ -245,7 +246,7 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
 {
     SetSizeRecord(g_Primary, width, height, 0);
     SetSizeRecord(BackBuffer, width, height, 0);
-    SetSizeRecord(g_ScreenCopy, width, height, 1);
+    SetSizeRecord(*DDScreenCopy(), width, height, 1);
     if (!CreateDirectDraw(hWnd, 0)) {
         return 1;
     }
@@ -282,7 +283,7 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
         LogBoth("GetAttachedSurface Err");
         return 5;
     }
-    if (!DDCreateSurface(&g_ScreenCopy, width, height, 0, 1)) {
+    if (!DDCreateSurface(DDScreenCopy(), width, height, SystemMemory())) {
         return 4;
     }
     const int32_t code = CreatePaletteObject(false);
@@ -310,7 +311,7 @@ int32_t InitDDWindow(HWND hWnd)
     const int32_t height = rc.bottom - rc.top;
     SetSizeRecord(g_Primary, width, height, 0);
     SetSizeRecord(BackBuffer, width, height, 0);
-    SetSizeRecord(g_ScreenCopy, width, height, 1);
+    SetSizeRecord(*DDScreenCopy(), width, height, 1);
     HDC hdc = GetDC(hWnd);
     g_DirectDraw.nDesktopBits = GetDeviceCaps(hdc, BITSPIXEL);
     ReleaseDC(hWnd, hdc);
@@ -333,9 +334,9 @@ int32_t InitDDWindow(HWND hWnd)
     }
     // The surface format is needed before the first surface is filled.
     if (g_DirectDraw.nDesktopBits > 8) {
-        DDGetPixelFormat(g_SurfaceFormat);
+        DDGetPixelFormat(Disp().SurfaceFormat);
     }
-    if (!DDCreateSurface(&BackBuffer, width, height, 0, 0) || !DDCreateSurface(&g_ScreenCopy, width, height, 0, 1)) {
+    if (!DDCreateSurface(&BackBuffer, width, height) || !DDCreateSurface(DDScreenCopy(), width, height, SystemMemory())) {
         return 4;
     }
     const int32_t code = CreatePaletteObject(true);
@@ -364,47 +365,44 @@ int32_t InitDDWindow(HWND hWnd)
 
 void ReleaseArraySurfaces()
 {
-    for (int32_t i = 0; g_Display.lpSurfaces && i < g_Display.nSurfaceCount; ++i) {
-        DDReleaseSurface(&g_Display.lpSurfaces[i]);
+    for (int32_t i = 0; Disp().lpSurfaces && i < Disp().nSurfaceCount; ++i) {
+        DDReleaseSurface(&Disp().lpSurfaces[i]);
     }
 }
 
 }  // namespace
 
-eDisplayRegime CurrentRegime()
+bool DDInit(HWND hWnd, const sDisplayConfig& config)
 {
-    return DisplayRegime(g_lpDeviceData != nullptr, g_Display.nBitsPerPixel);
-}
-
-bool DDInit(int32_t bDirect3D, HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t bVSync,
-            int32_t windowMode, int32_t backBufferChoice, int32_t refreshRate, int32_t bUseRefreshRate,
-            DDSURFACEDATA* lpSurfaces, DDSURFACEDEF* lpDefs, int32_t surfaceCount)
-{
-    g_Display.bDirect3D = bDirect3D;
+    g_Display.bDirect3D = config.bDirect3D;
     g_Display.hWnd = hWnd;
-    g_Display.nWidth = width;
-    g_Display.nHeight = height;
-    g_Display.nBitsPerPixel = bitsPerPixel;
-    g_Display.nBytesPerPixel = bitsPerPixel / 8;
-    g_Display.bVSync = bVSync;
-    g_Display.nWindowMode = windowMode;
-    g_Display.nBackBufferChoice = backBufferChoice;
-    g_Display.nRefreshRate = refreshRate;
-    g_Display.bUseRefreshRate = bUseRefreshRate;
-    g_Display.lpSurfaces = lpSurfaces;
-    g_Display.lpDefs = lpDefs;
-    g_Display.nSurfaceCount = surfaceCount;
-    g_Display.TransparentPixel = 0;
-    if (bDirect3D) {
-        return InitD3D(hWnd, width, height, bitsPerPixel, backBufferChoice);
+    g_Display.bVSync = config.bVSync;
+    g_Display.nBackBufferChoice = config.nBackBufferChoice;
+    g_Display.nRefreshRate = config.nRefreshRate;
+    g_Display.bUseRefreshRate = config.bUseRefreshRate;
+    sDisplayInfo& d = Disp();
+    d = sDisplayInfo();
+    d.bOpen = 1;
+    d.nWidth = config.nWidth;
+    d.nHeight = config.nHeight;
+    d.nBitsPerPixel = config.nBitsPerPixel;
+    d.nBytesPerPixel = config.nBitsPerPixel / 8;
+    d.nWindowMode = config.nWindowMode;
+    d.lpSurfaces = config.lpSurfaces;
+    d.lpDefs = config.lpDefs;
+    d.nSurfaceCount = config.nSurfaceCount;
+    DDSetBackend(&DirectXBackend());
+    if (config.bDirect3D) {
+        return InitD3D(hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice);
     }
     g_lpTransmit = new DDTRANSMITDATA;
-    if (windowMode == 0) {
+    if (config.nWindowMode == 0) {
         SetWindowLongPtrW(hWnd, GWL_EXSTYLE, WS_EX_TOPMOST);
         SetWindowLongPtrW(hWnd, GWL_STYLE, WS_POPUP);
-        return DDCheckInitResult(InitDDFullscreen(hWnd, width, height, bitsPerPixel, backBufferChoice));
+        return DDCheckInitResult(
+            InitDDFullscreen(hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice));
     }
-    if (windowMode == 1) {
+    if (config.nWindowMode == 1) {
         return DDCheckInitResult(InitDDWindow(hWnd));
     }
     return true;
@@ -429,7 +427,7 @@ void DDUnInit()
         // The back buffer of a flip chain belongs to the primary.
         DDReleaseSurfaceData(&BackBuffer);
         DDReleaseSurfaceData(&g_Primary);
-        DDReleaseSurfaceData(&g_ScreenCopy);
+        DDReleaseSurfaceData(DDScreenCopy());
         if (g_DirectDraw.lpDD->Release() != 0) {
             MessageBoxW(nullptr, L"解放漏れがあります", L"DirectDraw", MB_ICONERROR);
         }
@@ -448,6 +446,10 @@ void DDUnInit()
         g_lpDeviceData = nullptr;
     }
     g_TextureList.Clear();
+    Disp() = sDisplayInfo();
+    if (DDBackend() == &DirectXBackend()) {
+        DDSetBackend(nullptr);
+    }
 }
 
 void SetDefaultRenderStates()
@@ -471,30 +473,21 @@ void SetDefaultRenderStates()
     }
 }
 
-void DDUseVirBackBuffer(int32_t bUse)
+void DxUseVirBackBuffer(int32_t bUse)
 {
     DDDEVICEDATA* dd = g_lpDeviceData;
     if (!dd) {
         return;
     }
-    if (dd->bVirBackBuffer && !bUse && VirBackBuffer.lpDT && VirBackBuffer.lpDT->lpSurface) {
+    if (Disp().bVirBackBuffer && !bUse && VirBackBuffer.lpDT && VirBackBuffer.lpDT->lpSurface) {
         DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
     }
-    dd->bVirBackBuffer = bUse;
+    Disp().bVirBackBuffer = bUse;
     DDSURFACEDATA* target = bUse ? &VirBackBuffer : &BackBuffer;
     dd->lpCurrentTarget = target;
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
     }
-}
-
-int DDRedirectToVirBackBuffer(DDSURFACEDATA*& lpSD)
-{
-    if (g_lpDeviceData && g_lpDeviceData->bVirBackBuffer && lpSD == &BackBuffer) {
-        lpSD = &VirBackBuffer;
-        return 1;
-    }
-    return 0;
 }
 
 void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc)
@@ -507,18 +500,18 @@ void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc)
     g_lpDeviceData->bCopyingVirBackBuffer = 0;
 }
 
-int DDPresent()
+int DxPresent()
 {
     DDDEVICEDATA* dd = g_lpDeviceData;
     if (!dd) {
         return 1;
     }
-    if (dd->bVirBackBuffer) {
+    if (Disp().bVirBackBuffer) {
         DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
     }
     DDEndScene();
     if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
-        if (g_Display.nWindowMode == 0) {
+        if (Disp().nWindowMode == 0) {
             ShowWindow(g_Display.hWnd, SW_SHOWMINNOACTIVE);
         }
         return 0;
@@ -529,21 +522,6 @@ int DDPresent()
 DDDEVICEDATA* DDDeviceData()
 {
     return g_lpDeviceData;
-}
-
-bool DDIsOpen()
-{
-    return g_lpDeviceData || g_DirectDraw.lpDD;
-}
-
-int32_t DDBitsPerPixel()
-{
-    return g_Display.nBitsPerPixel;
-}
-
-bool DDIsWindowed()
-{
-    return g_Display.nWindowMode != 0;
 }
 
 IDirect3DDevice9* DDDevice()
@@ -564,11 +542,6 @@ IDirectDrawSurface7* DDPrimarySurface()
 IDirectDrawSurface7* DDBackBufferSurface()
 {
     return BackBuffer.lpDD ? BackBuffer.lpDD->lpSurface : nullptr;
-}
-
-DDSURFACEDATA* DDScreenCopy()
-{
-    return &g_ScreenCopy;
 }
 
 void DDSetTextureFailMessage(const char* text)

@@ -13,9 +13,6 @@
 
 static_assert(sizeof(sPalEntry) == sizeof(PALETTEENTRY), "palette entries are PALETTEENTRY");
 
-sPalEntry SrcPalette[256];
-sPalEntry WorkPalette[256];
-
 namespace {
 
 bool IsVideoMemoryTexture(const DDTEXTUREDATA* dt)
@@ -41,17 +38,29 @@ bool RecreateSurface(int32_t i, DDSURFACEDATA* lpSD)
     const int32_t bRecordOnly = lpSD->lpAlias ? 1 : 0;
     bool bOk;
     if (std::strcmp(lpSD->szFileName, "E") == 0 || lpSD->szFileName[0] == '\0') {
-        bOk = DDCreateSurface(lpSD, lpSD->nWidth, lpSD->nHeight, dt->bColorKey, lpSD->bSystemMemory,
-                              dt->bSystemMemTexture, bRecordOnly, 1);
+        sSurfaceOptions o;
+        o.bColorKey = dt->bColorKey;
+        o.bDDSystemMemory = lpSD->bSystemMemory;
+        o.bD3DSystemMemory = dt->bSystemMemTexture;
+        o.bRecordOnly = bRecordOnly;
+        o.bRestore = 1;
+        bOk = DDCreateSurface(lpSD, lpSD->nWidth, lpSD->nHeight, o);
         if (lpSD->lpDT) {
             lpSD->lpDT->bRedrawNeeded = 1;
         }
     } else {
         char file[260];
         std::memcpy(file, lpSD->szFileName, sizeof file);
-        bOk = DDCreateSurfaceFromFile(lpSD, file, dt->bColorKey, g_Display.nBitsPerPixel, lpSD->bSystemMemory,
-                                      dt->bSystemMemTexture, bRecordOnly, 0, lpSD->nMirrorCellWidth,
-                                      lpSD->nMirrorCellHeight, 1) == 0;
+        sPictureOptions o;
+        o.bColorKey = dt->bColorKey;
+        o.bDDSystemMemory = lpSD->bSystemMemory;
+        o.bD3DSystemMemory = dt->bSystemMemTexture;
+        o.bRecordOnly = bRecordOnly;
+        o.bRestore = 1;
+        o.BitsPerPixel = Disp().nBitsPerPixel;
+        o.MirrorCellWidth = lpSD->nMirrorCellWidth;
+        o.MirrorCellHeight = lpSD->nMirrorCellHeight;
+        bOk = DDCreateSurfaceFromFile(lpSD, file, o) == 0;
     }
     if (!bOk) {
         LogBoth("Restore Err (%s)", lpSD->szFileName);
@@ -84,28 +93,18 @@ void DDGetPixelFormat(sPixelFormat& format)
 
 const sPixelFormat& DDSurfaceFormat()
 {
-    return g_SurfaceFormat;
+    return Disp().SurfaceFormat;
 }
 
-uint32_t PalNumToRGB(uint32_t palNum)
+void DxSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries)
 {
-    uint32_t pixel = 0;
-    const uint32_t transparent = g_lpDeviceData ? g_lpDeviceData->TexTransparent32 : 0;
-    if (!PalNumToPixel(CurrentRegime(), g_SurfaceFormat, SrcPalette, palNum, transparent, pixel)) {
-        ErrorLogF("PalNumToRGB(DWORD dwPalNum) Err dwPalNum = %u", palNum);
+    if (Disp().nBitsPerPixel == 8 && !g_lpDeviceData && g_DirectDraw.lpPalette) {
+        g_DirectDraw.lpPalette->SetEntries(0, first, count,
+                                           reinterpret_cast<PALETTEENTRY*>(const_cast<sPalEntry*>(entries)));
     }
-    return pixel;
 }
 
-uint32_t PalEntryToPixel(const sPalEntry& entry)
-{
-    if (g_lpDeviceData) {
-        return 0;
-    }
-    return PalEntryToPixel(g_SurfaceFormat, entry);
-}
-
-bool DDLoadPaletteFromFile(sPalEntry* palette, const char* file)
+bool DxLoadPaletteFromFile(sPalEntry* palette, const char* file)
 {
     RGBQUAD table[256] = {};
     int32_t count = 0;
@@ -117,36 +116,23 @@ bool DDLoadPaletteFromFile(sPalEntry* palette, const char* file)
         count = dib.ColourTable(table);
     }
     PaletteFromColourTable(reinterpret_cast<const uint8_t*>(table), static_cast<int32_t>(count), palette);
-    if (g_Display.nBitsPerPixel == 8) {
+    if (Disp().nBitsPerPixel == 8) {
         if (g_DirectDraw.lpPalette) {
             g_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(palette));
         }
         return true;
     }
     DDSURFACEDATA temp;
-    bool bOk = DDCreateSurfaceFromFile(&temp, file, 0, g_Display.nBitsPerPixel, 1, 1, 0, 0, 0, 0, 0) == 0;
+    sPictureOptions o;
+    o.BitsPerPixel = Disp().nBitsPerPixel;
+    o.bDDSystemMemory = 1;
+    o.bD3DSystemMemory = 1;
+    bool bOk = DDCreateSurfaceFromFile(&temp, file, o) == 0;
     if (bOk) {
         bOk = ReadPaletteFromSurface(palette, &temp);
     }
     DDReleaseSurface(&temp);
     return bOk;
-}
-
-bool ReadPaletteFromSurface(sPalEntry* palette, DDSURFACEDATA* lpSD)
-{
-    DDSurfaceLock lock;
-    if (!lock.Lock(lpSD, g_Display.nBitsPerPixel)) {
-        return false;
-    }
-    sPixelBuffer b = lock.Buffer();
-    b.Width = std::min(b.Width, lpSD->nWidth);
-    b.Height = std::min(b.Height, lpSD->nHeight);
-    if (!ReadPaletteFromPixels(b, CurrentRegime(), g_SurfaceFormat, palette)) {
-        ErrorLogF("%s : palette picture too small (%d,%d)", lpSD->szFileName, static_cast<int>(b.Width),
-                  static_cast<int>(b.Height));
-        return false;
-    }
-    return true;
 }
 
 void DDReleaseVideoMemoryObjects()
@@ -201,7 +187,7 @@ int DDResetAndRecreate()
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
     }
-    if (g_Display.nWindowMode == 0) {
+    if (Disp().nWindowMode == 0) {
         ShowWindow(g_Display.hWnd, SW_SHOWNORMAL);
     }
     return bAll ? 1 : 0;
@@ -234,17 +220,17 @@ bool DDRestore()
     if (BackBuffer.lpDD && BackBuffer.lpDD->lpSurface && BackBuffer.lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
         BackBuffer.lpDD->lpSurface->Restore();
     }
-    for (int32_t i = 0; g_Display.lpSurfaces && i < g_Display.nSurfaceCount; ++i) {
-        DDSURFACEDATA* sd = &g_Display.lpSurfaces[i];
+    for (int32_t i = 0; Disp().lpSurfaces && i < Disp().nSurfaceCount; ++i) {
+        DDSURFACEDATA* sd = &Disp().lpSurfaces[i];
         if (!sd->lpDD || !sd->lpDD->lpSurface || sd->lpDD->lpSurface->IsLost() != DDERR_SURFACELOST) {
             continue;
         }
         sd->lpDD->lpSurface->Restore();
         if (sd->bSystemMemory == 0 && sd->szFileName[0] && std::strcmp(sd->szFileName, "E") != 0) {
-            DDRestoreBitmap(sd, g_Display.nBitsPerPixel);
+            DDRestoreBitmap(sd, Disp().nBitsPerPixel);
         }
     }
-    if (g_Display.nBitsPerPixel == 8 && g_DirectDraw.lpPalette) {
+    if (Disp().nBitsPerPixel == 8 && g_DirectDraw.lpPalette) {
         g_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(WorkPalette));
     }
     return true;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/DrawBackend.h"
 #include "game/engine/PixelFormat.h"
 #include "game/engine/SurfaceData.h"
 
@@ -44,48 +45,34 @@ struct DDDEVICEDATA {
     D3DCAPS9 Caps = {};
     int32_t bPow2 = 0;
     int32_t bSquareOnly = 0;
-    int32_t bVirBackBuffer = 0;
     DDSURFACEDATA* lpCurrentTarget = nullptr;
     int32_t bCopyingVirBackBuffer = 0;
     uint8_t Transmit32[3] = {};  // blue, green, red
     uint8_t Transmit16[3] = {};
-    uint32_t TexTransparent32 = 0;
-    D3DCOLOR BackTransparent32 = 0;
-    uint16_t TexTransparent16 = 0;
-    uint16_t BackTransparent16 = 0;
     int32_t bInScene = 0;
-    D3DCOLOR BltColor = 0xFFFFFFFF;
-    D3DTEXTUREOP BltColorOp = D3DTOP_MODULATE;
-    D3DTEXTUREOP BltAlphaOp = D3DTOP_MODULATE;
     int32_t nTextureCounter = 0;
-    int32_t nFontCounter = 0;
     std::string TextureFailMessage;
     IDirect3D9* lpD3D = nullptr;
     IDirect3DDevice9* lpDevice = nullptr;
+    // The transparent values, the blit state, the virtual back buffer flag
+    // and the font counter live in the display facts (sDisplayInfo).
 };
 
 struct DDTRANSMITDATA {
     uint8_t Transmit32[3] = {};  // blue, green, red
     uint8_t Transmit16[3] = {};
-    int32_t nFontCounter = 0;
+    // The font counter lives in the display facts (sDisplayInfo).
 };
 
+// What DDInit keeps of its arguments beyond the display facts of
+// sDisplayInfo.
 struct sDisplayParams {
-    int32_t bDirect3D = 0;
+    int32_t bDirect3D = 0;  // the mode asked for (the mode test is the device record)
     HWND hWnd = nullptr;
-    int32_t nWidth = 0;
-    int32_t nHeight = 0;
-    int32_t nBitsPerPixel = 0;
-    int32_t nBytesPerPixel = 0;
-    int32_t nWindowMode = 0;
     int32_t nBackBufferChoice = 0;
     int32_t bVSync = 0;
     int32_t nRefreshRate = 0;
     int32_t bUseRefreshRate = 0;
-    DDSURFACEDATA* lpSurfaces = nullptr;
-    DDSURFACEDEF* lpDefs = nullptr;
-    int32_t nSurfaceCount = 0;
-    uint32_t TransparentPixel = 0;
 };
 
 struct sDirectDrawObjects {
@@ -108,12 +95,13 @@ extern DDDEVICEDATA* g_lpDeviceData;
 extern DDTRANSMITDATA* g_lpTransmit;
 extern sDirectDrawObjects g_DirectDraw;
 extern DDSURFACEDATA g_Primary;
-extern DDSURFACEDATA g_ScreenCopy;
 extern cTextureList g_TextureList;
-// Surface format of every texture and DirectDraw surface; display format of
-// the 16-bit Direct3D back buffer.
-extern sPixelFormat g_SurfaceFormat;
-extern sPixelFormat g_DisplayFormat;
+
+// The display facts every DD function shares.
+inline sDisplayInfo& Disp()
+{
+    return DDDisplayInfo();
+}
 
 inline IDirect3DDevice9* D3DDevice()
 {
@@ -129,4 +117,43 @@ void SafeRelease(T*& p)
     }
 }
 
-eDisplayRegime CurrentRegime();
+inline D3DTEXTUREOP D3DOp(eTextureOp op)
+{
+    return static_cast<D3DTEXTUREOP>(op);
+}
+inline DWORD D3DArg(eTextureArg arg)
+{
+    return static_cast<DWORD>(arg);
+}
+
+// The operations below the DD functions, one per call of cDrawBackend; the
+// backend object of DDInit passes each call on.
+bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options);
+int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options);
+bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels);
+void DxUnlockPixels(DDSURFACEDATA* lpSD);
+bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
+           int32_t sy, int32_t flags);
+bool DxBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
+                  int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags);
+bool DxFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
+eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad);
+void DxUseVirBackBuffer(int32_t bUse);
+int DxPresent();
+void DxSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries);
+bool DxLoadPaletteFromFile(sPalEntry* palette, const char* file);
+int DxShowMessageBox(const char* text, const char* caption, uint32_t style);
+void DxPostClose();
+// Fonts: a D3DX font and sprite, or a GDI font drawn on a surface's DC.
+DDFONTDATA* DxCreateFont(const char* face, int32_t charWidth, int32_t charHeight);
+void DxReleaseFont(DDFONTDATA* font);
+bool DxBeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour);
+void DxDrawText(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length, uint32_t colour);
+void DxEndText(DDFONTDATA* font);
+sTextSize DxMeasureText(DDFONTDATA* font, const char* text, int32_t length);
+void DxFontDeviceLost(DDFONTDATA* font);
+void DxFontDeviceReset(DDFONTDATA* font);
+void DxRestoreLostSurface(DDSURFACEDATA* lpSD);
+
+// The backend object that DDInit installs.
+cDrawBackend& DirectXBackend();

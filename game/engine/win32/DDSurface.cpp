@@ -39,7 +39,7 @@ void ClearToTransparent(DDSURFACEDATA* lpSD)
     if (!DDSetRenderTarget(lpSD)) {
         return;
     }
-    D3DDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, g_lpDeviceData->BackTransparent32, 1.0f, 0);
+    D3DDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, Disp().BackTransparent32, 1.0f, 0);
     DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget);
 }
 
@@ -175,7 +175,7 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
     lpSD->nWidth = lpSD->nTexWidth = width;
     lpSD->nHeight = lpSD->nTexHeight = height;
     if (bColorKey == 1) {
-        DDCOLORKEY key = {g_Display.TransparentPixel, g_Display.TransparentPixel};
+        DDCOLORKEY key = {Disp().TransparentPixel, Disp().TransparentPixel};
         if (FAILED(lpSD->lpDD->lpSurface->SetColorKey(DDCKEY_SRCBLT, &key))) {
             return false;
         }
@@ -185,19 +185,6 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
     return true;
 }
 
-DDSURFACEDEF EmptyDefinition(int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory,
-                             int32_t bD3DSystemMemory, int32_t bRecordOnly)
-{
-    DDSURFACEDEF def;
-    def.bColorKey = bColorKey;
-    def.bDDSystemMemory = bDDSystemMemory;
-    def.bD3DSystemMemory = bD3DSystemMemory;
-    def.bRecordOnly = bRecordOnly;
-    def.nWidth = width;
-    def.nHeight = height;
-    return def;
-}
-
 }  // namespace
 
 void DDSetCreateTextureHook(tCreateTextureFn fn)
@@ -205,20 +192,19 @@ void DDSetCreateTextureHook(tCreateTextureFn fn)
     g_CreateTextureHook = fn;
 }
 
-bool DDCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory,
-                     int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t bRestore)
+bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& o)
 {
     if (!lpSD) {
         return false;
     }
     if (g_lpDeviceData) {
-        return CreateD3DSurface(lpSD, width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory, bRecordOnly,
-                                bRestore);
+        return CreateD3DSurface(lpSD, width, height, o.bColorKey, o.bDDSystemMemory, o.bD3DSystemMemory,
+                                o.bRecordOnly, o.bRestore);
     }
     if (!g_DirectDraw.lpDD) {
         return false;
     }
-    return CreateDDSurface(lpSD, width, height, bColorKey, bDDSystemMemory);
+    return CreateDDSurface(lpSD, width, height, o.bColorKey, o.bDDSystemMemory);
 }
 
 void DDPrepareSurfaceData(DDSURFACEDATA* lpSD)
@@ -258,87 +244,6 @@ bool DDCheckTextureSize(int32_t width, int32_t height)
     return bOk;
 }
 
-bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count)
-{
-    for (int32_t k = 0; k < count; ++k) {
-        const int32_t n = indices[k];
-        if (n < 0 || n >= g_Display.nSurfaceCount || !g_Display.lpDefs) {
-            continue;
-        }
-        DDSURFACEDATA* sd = &lpSurfaces[n];
-        const DDSURFACEDEF& def = g_Display.lpDefs[n];
-        DDReleaseSurface(sd);
-        if (std::strcmp(def.szFileName, "E") == 0) {
-            if (!DDCreateSurface(sd, def.nWidth, def.nHeight, def.bColorKey, def.bDDSystemMemory, def.bD3DSystemMemory,
-                                 def.bRecordOnly, 0)) {
-                if (def.bOptional) {
-                    continue;
-                }
-                GfxOutOfMemory();
-                return false;
-            }
-            continue;
-        }
-        const int32_t code = DDCreateSurfaceFromFile(sd, def.szFileName, def.bColorKey, g_Display.nBitsPerPixel,
-                                                     def.bDDSystemMemory, def.bD3DSystemMemory, def.bRecordOnly,
-                                                     def.bIndexMap, def.nMirrorCellWidth, def.nMirrorCellHeight, 0);
-        if (!DDCheckLoadResult(code)) {
-            if (def.bOptional) {
-                continue;
-            }
-            GfxErrorBoxF("%s の読み込みに失敗！", def.szFileName);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool DDAddSurface(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
-                  int32_t bColorKey, int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly)
-{
-    surfaces.emplace_back();
-    defs.push_back(EmptyDefinition(width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory, bRecordOnly));
-    return DDCreateSurface(&surfaces.back(), width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory,
-                           bRecordOnly, 0);
-}
-
-bool DDAddSurfaceToList(DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width, int32_t height,
-                        int32_t bColorKey, int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly)
-{
-    surfaces.emplace_back();
-    defs.push_back(EmptyDefinition(width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory, bRecordOnly));
-    return DDCreateSurface(&surfaces.back(), width, height, bColorKey, bDDSystemMemory, bD3DSystemMemory,
-                           bRecordOnly, 0);
-}
-
-int DDRemoveSurface(DDSurfaceList& surfaces, DDSurfaceDefList& defs, DDSURFACEDATA* lpSD)
-{
-    auto it = surfaces.begin();
-    auto defIt = defs.begin();
-    for (; it != surfaces.end(); ++it) {
-        if (&*it == lpSD) {
-            break;
-        }
-        if (defIt != defs.end()) {
-            ++defIt;
-        }
-    }
-    if (it == surfaces.end()) {
-        return 0;
-    }
-    DDReleaseSurface(&*it);
-    surfaces.erase(it);
-    if (defIt != defs.end()) {
-        defs.erase(defIt);
-    }
-    return 1;
-}
-
-void DDReleaseSurface(DDSURFACEDATA* lpSD)
-{
-    DDReleaseSurfaceData(lpSD);
-}
-
 void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
 {
     if (!lpSD) {
@@ -358,27 +263,6 @@ void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
         SafeRelease(dd->lpSurface);
         delete dd;
         lpSD->lpDD = nullptr;
-    }
-}
-
-void DDReleaseSurfaceVector(DDSurfaceVector& surfaces)
-{
-    for (DDSURFACEDATA& sd : surfaces) {
-        DDReleaseSurface(&sd);
-    }
-}
-
-void DDReleaseSurfaceList(DDSurfaceList& surfaces)
-{
-    for (DDSURFACEDATA& sd : surfaces) {
-        DDReleaseSurface(&sd);
-    }
-}
-
-void DDResolveAlias(DDSURFACEDATA*& lpSD)
-{
-    if (g_lpDeviceData && lpSD && lpSD->lpAlias) {
-        lpSD = lpSD->lpAlias;
     }
 }
 
@@ -402,17 +286,14 @@ bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bi
     return true;
 }
 
-bool DDSurfaceLock::Lock(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
+bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels)
 {
-    Unlock();
-    if (!lpSD) {
-        return false;
-    }
-    m_nBytesPerPixel = bitsPerPixel / 8;
-    if (m_nBytesPerPixel <= 0) {
+    const int32_t bytesPerPixel = bitsPerPixel / 8;
+    if (!lpSD || bytesPerPixel <= 0) {
         return false;
     }
     int32_t pitchBytes = 0;
+    uint8_t* bits = nullptr;
     if (g_lpDeviceData) {
         DDTEXTUREDATA* dt = lpSD->lpDT;
         if (!dt || !dt->lpSurface) {
@@ -434,40 +315,38 @@ bool DDSurfaceLock::Lock(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
             GfxDebugBoxF("FAILED( lpSD->lpDT->lpSurface->LockRect(&(lock), NULL, 0) )");
             return false;
         }
-        m_lpBits = static_cast<uint8_t*>(lock.pBits);
+        bits = static_cast<uint8_t*>(lock.pBits);
         pitchBytes = lock.Pitch;
-        m_bDirectDraw = 0;
+        // A texture's locked memory covers the whole (rounded) texture.
+        pixels.Width = dt->Desc.Width ? static_cast<int32_t>(dt->Desc.Width) : lpSD->nWidth;
+        pixels.Height = dt->Desc.Height ? static_cast<int32_t>(dt->Desc.Height) : lpSD->nHeight;
     } else {
         DDSURFACEDESC2 desc;
-        void* bits = nullptr;
-        if (!DDLock(lpSD, desc, bits, bitsPerPixel) || !bits) {
+        void* lockBits = nullptr;
+        if (!DDLock(lpSD, desc, lockBits, bitsPerPixel) || !lockBits) {
             return false;
         }
-        m_lpBits = static_cast<uint8_t*>(bits);
+        bits = static_cast<uint8_t*>(lockBits);
         pitchBytes = desc.lPitch;
-        m_bDirectDraw = 1;
+        pixels.Width = lpSD->nWidth;
+        pixels.Height = lpSD->nHeight;
     }
-    m_lpSD = lpSD;
-    m_nPitch = pitchBytes / m_nBytesPerPixel;
+    pixels.pBits = bits;
+    pixels.BytesPerPixel = bytesPerPixel;
+    pixels.Pitch = pitchBytes / bytesPerPixel;
     return true;
 }
 
-void DDSurfaceLock::Unlock()
+void DxUnlockPixels(DDSURFACEDATA* sd)
 {
-    if (!m_lpSD) {
-        return;
-    }
-    DDSURFACEDATA* sd = m_lpSD;
-    m_lpSD = nullptr;
-    m_lpBits = nullptr;
-    if (m_bDirectDraw) {
+    if (!g_lpDeviceData) {
         if (sd->lpDD && sd->lpDD->lpSurface) {
             sd->lpDD->lpSurface->Unlock(nullptr);
         }
         return;
     }
     DDTEXTUREDATA* dt = sd->lpDT;
-    if (!dt) {
+    if (!dt || !dt->lpSurface) {
         return;
     }
     if (sd == &BackBuffer || !dt->bRenderTarget) {
@@ -480,22 +359,6 @@ void DDSurfaceLock::Unlock()
     }
 }
 
-sPixelBuffer DDSurfaceLock::Buffer() const
-{
-    sPixelBuffer b;
-    if (!m_lpSD) {
-        return b;
-    }
-    b.pBits = m_lpBits;
-    b.Pitch = m_nPitch;
-    b.BytesPerPixel = m_nBytesPerPixel;
-    // A texture's locked memory covers the whole (rounded) texture.
-    const DDTEXTUREDATA* dt = m_lpSD->lpDT;
-    b.Width = dt && dt->Desc.Width ? static_cast<int32_t>(dt->Desc.Width) : m_lpSD->nWidth;
-    b.Height = dt && dt->Desc.Height ? static_cast<int32_t>(dt->Desc.Height) : m_lpSD->nHeight;
-    return b;
-}
-
 void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
 {
     const uint32_t rgb = (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
@@ -503,26 +366,26 @@ void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
         dd->Transmit32[0] = blue;
         dd->Transmit32[1] = green;
         dd->Transmit32[2] = red;
-        if (g_Display.nBitsPerPixel == 32) {
-            dd->TexTransparent32 = 0;
-            dd->BackTransparent32 = 0xFF000000u | rgb;
-            dd->TexTransparent16 = 0;
-            dd->BackTransparent16 = 0;
-            g_Display.TransparentPixel = 0;
+        if (Disp().nBitsPerPixel == 32) {
+            Disp().TexTransparent32 = 0;
+            Disp().BackTransparent32 = 0xFF000000u | rgb;
+            Disp().TexTransparent16 = 0;
+            Disp().BackTransparent16 = 0;
+            Disp().TransparentPixel = 0;
         }
         return;
     }
-    if (g_Display.nBitsPerPixel == 32 || g_Display.nBitsPerPixel == 24) {
-        g_Display.TransparentPixel = rgb;
+    if (Disp().nBitsPerPixel == 32 || Disp().nBitsPerPixel == 24) {
+        Disp().TransparentPixel = rgb;
         if (g_lpTransmit) {
             g_lpTransmit->Transmit32[0] = blue;
             g_lpTransmit->Transmit32[1] = green;
             g_lpTransmit->Transmit32[2] = red;
         }
-    } else if (g_Display.nBitsPerPixel == 16) {
-        const sPixelFormat& f = g_SurfaceFormat;
+    } else if (Disp().nBitsPerPixel == 16) {
+        const sPixelFormat& f = Disp().SurfaceFormat;
         const uint32_t tr = ScaleRgbToPixel(f, red, green, blue);
-        g_Display.TransparentPixel = tr;
+        Disp().TransparentPixel = tr;
         ErrorLog("※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
         auto back = [](uint32_t p, int32_t shift, int32_t max) {
             return max ? static_cast<int>(((p >> shift) & max) * 255 / max) : 0;
@@ -536,7 +399,11 @@ void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
 bool DDSetTransmitFromFile(const char* file)
 {
     DDSURFACEDATA temp;
-    const int32_t code = DDCreateSurfaceFromFile(&temp, file, 0, g_Display.nBitsPerPixel, 1, 1, 0, 0, 0, 0, 0);
+    sPictureOptions o;
+    o.BitsPerPixel = Disp().nBitsPerPixel;
+    o.bDDSystemMemory = 1;
+    o.bD3DSystemMemory = 1;
+    const int32_t code = DDCreateSurfaceFromFile(&temp, file, o);
     if (code != 0) {
         DDReleaseSurface(&temp);
         ErrorLogF("%s 作成失敗！", file);
@@ -545,14 +412,14 @@ bool DDSetTransmitFromFile(const char* file)
     bool bOk = true;
     {
         DDSurfaceLock lock;
-        if (!lock.Lock(&temp, g_Display.nBitsPerPixel)) {
+        if (!lock.Lock(&temp, Disp().nBitsPerPixel)) {
             ErrorLog("Lock 失敗！");
             bOk = false;
         } else {
             const uint32_t p = lock.Buffer().Get(0, 0);
-            const eDisplayRegime regime = CurrentRegime();
+            const eDisplayRegime regime = DDRegime();
             if (regime == eDisplayRegime::Direct3D16) {
-                g_Display.TransparentPixel = p & 0xFFFF;
+                Disp().TransparentPixel = p & 0xFFFF;
                 cDibFile dib(file);
                 RGBQUAD colour[256] = {};
                 if (dib.IsOpen() && dib.BitCount() == 8 && dib.ColourTable(colour) >= 1) {
@@ -561,11 +428,11 @@ bool DDSetTransmitFromFile(const char* file)
             } else if (regime == eDisplayRegime::Direct3D32) {
                 DDSetTransmit(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
             } else if (regime == eDisplayRegime::DirectDraw8) {
-                g_Display.TransparentPixel = p & 0xFF;
+                Disp().TransparentPixel = p & 0xFF;
             } else if (regime == eDisplayRegime::DirectDraw16) {
-                g_Display.TransparentPixel = p & 0xFFFF;
+                Disp().TransparentPixel = p & 0xFFFF;
             } else {
-                g_Display.TransparentPixel = p;
+                Disp().TransparentPixel = p;
                 if (g_lpTransmit) {
                     g_lpTransmit->Transmit32[0] = static_cast<uint8_t>(p);
                     g_lpTransmit->Transmit32[1] = static_cast<uint8_t>(p >> 8);
@@ -592,21 +459,21 @@ void DDSetTransmitColor16(uint8_t red, uint8_t green, uint8_t blue)
     dd->Transmit16[0] = blue;
     dd->Transmit16[1] = green;
     dd->Transmit16[2] = red;
-    if (g_Display.nBitsPerPixel == 16) {
+    if (Disp().nBitsPerPixel == 16) {
         // A keyed texel is transparent black as in 32-bit mode; the back
         // buffer shows the colour itself.
-        dd->TexTransparent16 = 0;
-        dd->TexTransparent32 = 0;
-        dd->BackTransparent32 =
+        Disp().TexTransparent16 = 0;
+        Disp().TexTransparent32 = 0;
+        Disp().BackTransparent32 =
             0xFF000000u | (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
-        dd->BackTransparent16 = static_cast<uint16_t>(ScaleRgbToPixel(
-            g_Display.nWindowMode ? g_SurfaceFormat : g_DisplayFormat, red, green, blue));
+        Disp().BackTransparent16 = static_cast<uint16_t>(ScaleRgbToPixel(
+            Disp().nWindowMode ? Disp().SurfaceFormat : Disp().DisplayFormat, red, green, blue));
     }
 }
 
 uint32_t DDTransparentPixel()
 {
-    return g_Display.TransparentPixel;
+    return Disp().TransparentPixel;
 }
 
 size_t DDTextureListSize()

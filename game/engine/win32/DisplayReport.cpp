@@ -154,8 +154,8 @@ int WriteDisplayReport()
         return 0;
     }
     std::fseek(fp, 0, SEEK_END);
-    std::fputs(g_Display.nWindowMode ? "Mode : Window\n" : "Mode : Fullscreen\n", fp);
-    std::fprintf(fp, "Bpp : %d\n", static_cast<int>(g_Display.nBitsPerPixel));
+    std::fputs(Disp().nWindowMode ? "Mode : Window\n" : "Mode : Fullscreen\n", fp);
+    std::fprintf(fp, "Bpp : %d\n", static_cast<int>(Disp().nBitsPerPixel));
     if (IDirectDraw7* dd = g_DirectDraw.lpDD) {
         DDSCAPS2 caps = {};
         caps.dwCaps = DDSCAPS_VIDEOMEMORY;

@@ -5,6 +5,7 @@
 #include <cstdarg>
 
 #include "framework/Log.h"
+#include "framework/MessageBoxes.h"
 #include "framework/Platform.h"
 #include "framework/win32/WideText.h"
 #include "game/engine/win32/DDInterface.h"
@@ -12,26 +13,14 @@
 
 namespace {
 
-tGfxBoxHandler g_BoxHandler = nullptr;
-
-int PlatformBox(const char* text, const char* caption, UINT style)
+// The box with the game window as owner (or the test's handler).
+int ShowBoxNow(const char* text, const char* caption, UINT style)
 {
-    return MessageBoxW(g_Display.hWnd && DDIsOpen() ? g_Display.hWnd : GetActiveWindow(),
-                       Cp932ToWide(text).c_str(), Cp932ToWide(caption).c_str(), style);
-}
-
-std::string Format1024(const char* format, va_list args)
-{
-    std::string text = FormatStringV(format, args);
-    if (text.size() > 1023) {
-        text.resize(1023);
+    if (GfxBoxHandler()) {
+        return GfxShowBoxNow(text, caption, style);
     }
-    return text;
-}
-
-bool IsFullscreenDisplay()
-{
-    return DDIsOpen() && g_Display.nWindowMode == 0;
+    return MessageBoxW(g_Display.hWnd && DDIsOpen() ? g_Display.hWnd : GetActiveWindow(), Cp932ToWide(text).c_str(),
+                       Cp932ToWide(caption).c_str(), style);
 }
 
 void HideCursor()
@@ -42,58 +31,21 @@ void HideCursor()
 
 }  // namespace
 
-tGfxBoxHandler SetGfxBoxHandler(tGfxBoxHandler handler)
+int DxShowMessageBox(const char* text, const char* caption, uint32_t style)
 {
-    tGfxBoxHandler old = g_BoxHandler;
-    g_BoxHandler = handler;
-    return old;
-}
-
-int GfxMessageBox(const char* text, const char* caption, UINT style)
-{
-    if (IsFullscreenDisplay()) {
+    if (DDIsOpen() && Disp().nWindowMode == 0) {
         return DDMesBox(text, caption, style);
     }
-    if (g_BoxHandler) {
-        return g_BoxHandler(text, caption, style);
-    }
-    return PlatformBox(text, caption, style);
+    return ShowBoxNow(text, caption, style);
 }
 
-int GfxErrorBoxF(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    const std::string text = Format1024(format, args);
-    va_end(args);
-    return GfxMessageBox(text.c_str(), "エラー", MB_OK);
-}
-
-int GfxDebugBoxF(const char* format, ...)
-{
-    if (!IsErrorLogOn()) {
-        return 0;
-    }
-    va_list args;
-    va_start(args, format);
-    const std::string text = Format1024(format, args);
-    va_end(args);
-    return GfxMessageBox(text.c_str(), "エラー", MB_OK);
-}
-
-void GfxPostClose()
+void DxPostClose()
 {
     if (g_Display.hWnd) {
         PostMessageW(g_Display.hWnd, WM_CLOSE, 0, 0);
     } else {
         Platform().CloseMainWindow(false);
     }
-}
-
-void GfxOutOfMemory()
-{
-    GfxMessageBox("メモリが不足しています！", "エラー", MB_OK);
-    GfxPostClose();
 }
 
 void GfxFatalClose()
@@ -106,7 +58,7 @@ void GfxFatalClose()
 
 int DDSetDialogMode(int bOn)
 {
-    if (g_Display.nWindowMode != 0) {
+    if (Disp().nWindowMode != 0) {
         return 1;
     }
     if (g_lpDeviceData) {
@@ -142,14 +94,9 @@ int DDMesBox(const char* text, const char* caption, UINT style)
         ErrorLogF("DDMesBox 失敗! %s, %s", text, caption);
         return 0;
     }
-    const int result = g_BoxHandler ? g_BoxHandler(text, caption, style) : PlatformBox(text, caption, style);
+    const int result = ShowBoxNow(text, caption, style);
     DDSetDialogMode(0);
     return result;
-}
-
-void GfxErrorLog(const char* text)
-{
-    ErrorLog(text);
 }
 
 void ErrorExit(HWND hWnd, const char* format, ...)
@@ -168,7 +115,7 @@ int LogAndBox(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    const std::string text = Format1024(format, args);
+    const std::string text = FormatBoxTextV(format, args);
     va_end(args);
     // The box is shown even without a report log: a fatal start-up error
     // must reach the player.

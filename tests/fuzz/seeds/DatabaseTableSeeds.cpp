@@ -1,7 +1,7 @@
 // Each database table of a new database, in every layout its writer has
 // had; the first byte picks the table (see DatabaseTableFuzz.cpp).
 
-#include "data/Database.h"
+#include "data/database/Database.h"
 #include "seeds/SeedFiles.h"
 
 void WriteDatabaseTableSeeds(cSeedSink& sink)

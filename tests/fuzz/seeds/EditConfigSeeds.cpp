@@ -1,7 +1,7 @@
 // EditConfig.dat in every layout its writer has had, with paths inside and
 // outside the project folder.
 
-#include "data/EditConfig.h"
+#include "editor/stage/EditConfig.h"
 #include "seeds/SeedFiles.h"
 
 void WriteEditConfigSeeds(cSeedSink& sink)

@@ -1,7 +1,7 @@
 // Lines of the expression language built from its vocabulary, and that
 // vocabulary (names, operators, punctuation) as the dictionary.
 
-#include "data/ExprVocabulary.h"
+#include "data/expression/ExprVocabulary.h"
 #include "seeds/SeedSink.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // layout their writers have had; the first byte picks the kind (see
 // ParamRecordFuzz.cpp).
 
-#include "data/EdMove.h"
-#include "data/EdShot.h"
+#include "data/records/EdMove.h"
+#include "data/records/EdShot.h"
 #include "seeds/SampleRecords.h"
 #include "seeds/SeedFiles.h"
 

@@ -1,15 +1,27 @@
 // PrjOption.dat in every layout it has had, with default elements that have
 // conditions, flows and commands.
 
-#include "data/PaletteElement.h"
-#include "data/PrjOption.h"
-#include "data/WindowPlace.h"
+#include "data/records/PaletteElement.h"
+#include "data/project/PrjOption.h"
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 #include "seeds/SampleRecords.h"
 #include "seeds/SeedFiles.h"
 
 namespace {
+
+// A window placement of versions 71 to 129: its integers (the shown flag
+// from 72, the last one from 122) and no strings.
+void WriteOldPlacement(cDataFile& file, int32_t version, int32_t index)
+{
+    std::vector<int32_t> values;
+    if (version >= 72) values.push_back(1);
+    for (int32_t value : {10 * index, -5, 300, 200}) values.push_back(value);
+    if (version >= 122) values.push_back(0);
+    file.WriteU32(static_cast<uint32_t>(values.size()));
+    for (int32_t value : values) file.WriteI32(value);
+    file.WriteU32(0);
+}
 
 // The options as the data version being written laid them out (from 130 on
 // the layout SavePrjOption writes): the header record, from 120 the default
@@ -30,9 +42,7 @@ int WriteOptionsAs(cPrjOption option, const std::string& path)
         option.m_DefItem.Write(*file);
     }
     for (int32_t i = 0; i < 11 && version >= 71 && version <= 129; ++i) {
-        cWindowPlace place;
-        place.m_nWidth = 100 + i;
-        place.Write(*file);
+        WriteOldPlacement(*file, version, i);
     }
     for (int32_t use = 0; use < kPrjInheritUseCount && version >= 50; ++use) {
         if (use == kInheritUsePlacedCommon && version < 70) {

@@ -1,6 +1,6 @@
 #include "seeds/SampleRecords.h"
 
-#include "data/FlowVocabulary.h"
+#include "data/vocabulary/FlowVocabulary.h"
 
 namespace {
 

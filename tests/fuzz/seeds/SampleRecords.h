@@ -2,12 +2,12 @@
 // Palette elements and their parts with something in every list, for seeds
 // that reach past the empty lists of new records.
 
-#include "data/EdBlock.h"
-#include "data/EdChara.h"
-#include "data/EdCond.h"
-#include "data/EdFlow.h"
-#include "data/EdItem.h"
-#include "data/EdKeyCond.h"
+#include "data/records/EdBlock.h"
+#include "data/records/EdChara.h"
+#include "data/records/EdCond.h"
+#include "data/records/EdFlow.h"
+#include "data/records/EdItem.h"
+#include "data/records/EdKeyCond.h"
 
 cEdCond SampleCond();
 cEdKeyCond SampleKeyCond();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RecordTable.h"
+#include "data/files/RecordTable.h"
 #include "seeds/SeedSink.h"
 
 // One kind of file of a target: how to write it to a path and how the

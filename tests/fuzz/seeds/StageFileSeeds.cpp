@@ -2,8 +2,8 @@
 // each kind, in every layout their writers have had; the first byte picks
 // the kind (see StageFileFuzz.cpp).
 
-#include "data/Palette.h"
-#include "data/Stage.h"
+#include "data/project/Palette.h"
+#include "data/stage/Stage.h"
 #include "seeds/SampleRecords.h"
 #include "seeds/SeedFiles.h"
 

@@ -1,7 +1,7 @@
 // System.dat as written now, and built by hand in every older layout down
 // to version 0.
 
-#include "data/SystemData.h"
+#include "data/project/SystemData.h"
 #include "native/data/SystemDatLayout.h"
 #include "seeds/SeedFiles.h"
 

@@ -1,7 +1,7 @@
 // Common-variable name tables (GValInfo.dat).
 
-#include "data/ProjectData.h"
-#include "data/StageRecords.h"
+#include "editor/stage/ProjectData.h"
+#include "data/stage/StageRecords.h"
 #include "seeds/SeedFiles.h"
 
 void WriteVarNamesSeeds(cSeedSink& sink)

@@ -1,7 +1,7 @@
 // WorldMap.dat in every layout its writer has had: a map with chips, events
 // of each type with several pages, and templates.
 
-#include "data/WorldMap.h"
+#include "data/project/WorldMap.h"
 #include "seeds/SeedFiles.h"
 
 void WriteWorldMapSeeds(cSeedSink& sink)

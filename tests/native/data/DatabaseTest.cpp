@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ProjectFolderFixture.h"
-#include "data/Database.h"
-#include "data/DefaultData.h"
-#include "data/ProjectPaths.h"
-#include "data/RecordTable.h"
+#include "data/database/Database.h"
+#include "data/files/DefaultData.h"
+#include "data/files/ProjectPaths.h"
+#include "data/files/RecordTable.h"
 #include "framework/Platform.h"
 #include "support/ByteBuilder.h"
 #include "support/TestFiles.h"

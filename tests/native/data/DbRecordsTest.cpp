@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "data/DbAnime.h"
-#include "data/DbEffect.h"
-#include "data/DbFileRows.h"
-#include "data/DbKindEffect.h"
-#include "data/DbSword.h"
+#include "data/database/DbAnime.h"
+#include "data/database/DbEffect.h"
+#include "data/database/DbFileRows.h"
+#include "data/database/DbKindEffect.h"
+#include "data/database/DbSword.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
 #include "support/ByteBuilder.h"

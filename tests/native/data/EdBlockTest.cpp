@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordFixture.h"
-#include "data/EdBlock.h"
-#include "data/PaletteElement.h"
-#include "data/ProjectContext.h"
+#include "data/records/EdBlock.h"
+#include "data/records/PaletteElement.h"
+#include "data/project/ProjectContext.h"
 
 namespace {
 

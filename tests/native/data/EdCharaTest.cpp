@@ -3,8 +3,8 @@
 #include <map>
 
 #include "RecordFixture.h"
-#include "data/EdChara.h"
-#include "data/ProjectContext.h"
+#include "data/records/EdChara.h"
+#include "data/project/ProjectContext.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordFixture.h"
-#include "data/EdCond.h"
-#include "data/EdKeyCond.h"
+#include "data/records/EdCond.h"
+#include "data/records/EdKeyCond.h"
 
 namespace {
 

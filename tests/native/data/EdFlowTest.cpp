@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "RecordFixture.h"
-#include "data/EdFlow.h"
-#include "data/ProjectContext.h"
+#include "data/records/EdFlow.h"
+#include "data/project/ProjectContext.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordFixture.h"
-#include "data/EdItem.h"
-#include "data/ProjectContext.h"
+#include "data/records/EdItem.h"
+#include "data/project/ProjectContext.h"
 
 namespace {
 

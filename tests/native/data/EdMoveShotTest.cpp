@@ -3,9 +3,9 @@
 #include <map>
 
 #include "RecordFixture.h"
-#include "data/EdMove.h"
-#include "data/EdShot.h"
-#include "data/ProjectContext.h"
+#include "data/records/EdMove.h"
+#include "data/records/EdShot.h"
+#include "data/project/ProjectContext.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/EffectKinds.h"
+#include "data/vocabulary/EffectKinds.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ProjectFolderFixture.h"
-#include "data/CondWording.h"
-#include "data/ExprChecker.h"
-#include "data/ExprVocabulary.h"
+#include "data/vocabulary/CondWording.h"
+#include "data/expression/ExprChecker.h"
+#include "data/expression/ExprVocabulary.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
-#include "data/Palette.h"
+#include "data/project/Palette.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ProjectFolderFixture.h"
-#include "data/PaletteElement.h"
-#include "data/PrjOption.h"
-#include "data/ProjectPaths.h"
+#include "data/records/PaletteElement.h"
+#include "data/project/PrjOption.h"
+#include "data/files/ProjectPaths.h"
 #include "framework/Platform.h"
 #include "support/ByteBuilder.h"
 #include "support/TestFiles.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ProjectFolderFixture.h"
-#include "data/DefaultData.h"
-#include "data/ProjectPaths.h"
+#include "data/files/DefaultData.h"
+#include "data/files/ProjectPaths.h"
 #include "framework/Platform.h"
 #include "support/TestFiles.h"
 

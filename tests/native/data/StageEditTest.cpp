@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/PaletteElement.h"
-#include "data/ProjectContext.h"
-#include "data/Stage.h"
+#include "data/records/PaletteElement.h"
+#include "data/project/ProjectContext.h"
+#include "data/stage/Stage.h"
 #include "support/ReportLogFixture.h"
 
 namespace {

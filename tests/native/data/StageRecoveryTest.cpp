@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "ProjectFolderFixture.h"
-#include "data/Stage.h"
-#include "data/StageLoader.h"
-#include "data/StageRecovery.h"
+#include "data/stage/Stage.h"
+#include "data/stage/StageLoader.h"
+#include "data/stage/StageRecovery.h"
 #include "support/ByteBuilder.h"
 #include "support/FakePlatform.h"
 #include "support/TestFiles.h"

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
-#include "data/CurrentStage.h"
-#include "data/PaletteElement.h"
-#include "data/Stage.h"
+#include "data/records/PaletteElement.h"
+#include "data/stage/Stage.h"
 
 namespace {
 
@@ -410,18 +409,6 @@ TEST_F(StageTest, AFailedSaveKeepsThePreviousFile)
     }
     EXPECT_EQ(before, ReadFileBytes(StagePath()));
     EXPECT_FALSE(Platform().PathExists(StagePath() + ".tmp"));
-
-    // The editor's document stays modified until a save succeeds.
-    cCurrentStage current;
-    ASSERT_EQ(1, current.LoadStage(stage, StagePath()));
-    current.m_bModified = true;
-    {
-        cFailingWrites platform(cFailingWrites::DiskFull);
-        EXPECT_EQ(0, current.SaveStage(stage));
-    }
-    EXPECT_TRUE(current.m_bModified);
-    EXPECT_EQ(1, current.SaveStage(stage));
-    EXPECT_FALSE(current.m_bModified);
 }
 
 TEST_F(StageTest, StagePaletteFilesHoldTheThreeLists)

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "SystemDatLayout.h"
-#include "data/SystemData.h"
+#include "data/project/SystemData.h"
 #include "framework/DataVersion.h"
 #include "framework/FormatString.h"
 #include "support/ReportLogFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SystemDatLayout.h"
-#include "data/SystemData.h"
+#include "data/project/SystemData.h"
 #include "framework/DataVersion.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"

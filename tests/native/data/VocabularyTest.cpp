@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/CondVocabulary.h"
-#include "data/FlowVocabulary.h"
-#include "data/MoveShotVocabulary.h"
+#include "data/vocabulary/CondVocabulary.h"
+#include "data/vocabulary/FlowVocabulary.h"
+#include "data/vocabulary/MoveShotVocabulary.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/RecordFile.h"
-#include "data/WorldMap.h"
+#include "data/files/RecordFile.h"
+#include "data/project/WorldMap.h"
 #include "framework/DataVersion.h"
 #include "support/ByteBuilder.h"
 #include "support/ReportLogFixture.h"

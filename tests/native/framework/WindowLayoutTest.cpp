@@ -30,8 +30,16 @@ TEST(WindowLayoutTest, BarsAddToTheClientAndTakeFromTheView)
 {
     SetBarMetrics(26, 22);
     cWindowLayout layout;
-    layout.SetLayout(Metrics(), 300, 200, 100, 50, 600, 400, kWsCaptionMask | kWsThickFrame, true, 1, 1, 0,
-                     kPageBarH | kPageBarV);
+    sLayoutInit init;
+    init.View = {300, 200};
+    init.MinView = {100, 50};
+    init.MaxView = {600, 400};
+    init.Style = kWsCaptionMask | kWsThickFrame;
+    init.bMenu = true;
+    init.ToolbarRows = 1;
+    init.StatusKind = 1;
+    init.PageBars = kPageBarH | kPageBarV;
+    layout.SetLayout(Metrics(), init);
     EXPECT_EQ(317, layout.m_Client.Width);
     EXPECT_EQ(200 + 15 + 22 + 26, layout.m_Client.Height);
     EXPECT_EQ(117, layout.m_MinClient.Width);
@@ -50,7 +58,11 @@ TEST(WindowLayoutTest, BarsAddToTheClientAndTakeFromTheView)
     EXPECT_EQ(263 + 49, layout.m_WindowSize.Height);
 
     // A kind-2 status bar takes client room but leaves the view its height.
-    layout.SetLayout(Metrics(), 300, 200, 0, 0, 0, 0, kWsDlgFrame | kWsHScroll | kWsVScroll, false, 0, 2, 0, 0);
+    sLayoutInit dialog;
+    dialog.View = {300, 200};
+    dialog.Style = kWsDlgFrame | kWsHScroll | kWsVScroll;
+    dialog.StatusKind = 2;
+    layout.SetLayout(Metrics(), dialog);
     EXPECT_EQ(222, layout.m_Client.Height);
     EXPECT_EQ(222, layout.m_View.Height);
     EXPECT_EQ(300, layout.m_View.Width);

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "data/Stage.h"
-#include "data/win32/StageLoadThread.h"
+#include "data/stage/Stage.h"
+#include "data/stage/win32/StageLoadThread.h"
 #include "support/FakePlatform.h"
 #include "support/TestFiles.h"
 

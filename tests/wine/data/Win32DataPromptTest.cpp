@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "data/win32/Win32DataPrompt.h"
+#include "data/files/win32/Win32DataPrompt.h"
 #include "framework/SteadyClock.h"
 
 namespace {

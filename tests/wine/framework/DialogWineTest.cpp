@@ -154,7 +154,7 @@ TEST(DialogWineTest, AModalRunCanHideAndDisableEveryRegisteredWindow)
     std::unique_ptr<cPropSheet> pSheet = std::make_unique<cPropSheet>(0, nullptr, &app);
     pSheet->AddPage(&page);
     ASSERT_NE(nullptr, pSheet->Create());
-    app.AddSheet(pSheet.get(), &pSheet);
+    pSheet->Register(&pSheet);
 
     struct sSeen {
         bool bVisible, bDisabled, bSheetVisible, bSheetDisabled;
@@ -189,8 +189,8 @@ TEST(DialogWineTest, APropertySheetRunsModelessAndGoesAfterItsOkButton)
     pSheet->AddPage(&second);
     HWND hSheet = pSheet->Create();
     ASSERT_NE(nullptr, hSheet);
-    app.AddSheet(pSheet.get(), &pSheet);
-    EXPECT_EQ(1, pSheet->m_Kind);
+    pSheet->Register(&pSheet);
+    EXPECT_TRUE(app.HasSheet(pSheet.get()));
     EXPECT_EQ(0, GetWindowLongPtrW(hSheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP);
     EXPECT_EQ(hSheet, first.m_hSheet);
     EXPECT_EQ(kWindowKindPage, first.m_Kind);
@@ -220,7 +220,7 @@ TEST(DialogWineTest, AcceleratorsGoToTheCurrentPageOrTheFocusedControl)
     pSheet->AddPage(&second);
     HWND hSheet = pSheet->Create();
     ASSERT_NE(nullptr, hSheet);
-    app.AddSheet(pSheet.get(), &pSheet);
+    pSheet->Register(&pSheet);
     SetActiveWindow(hSheet);
     ASSERT_EQ(hSheet, GetActiveWindow());
 
@@ -256,7 +256,10 @@ class cPagedDialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_Dialog.SetLayout(200, 100, 0, 0, 0, 0, 0, false, 0, 0, 0, kPageBarH | kPageBarV);
+        sLayoutInit layout;
+        layout.View = {200, 100};
+        layout.PageBars = kPageBarH | kPageBarV;
+        m_Dialog.SetLayout(layout);
         m_Dialog.Create(0, true);
         ASSERT_NE(nullptr, m_Dialog.m_hWnd);
         m_Dialog.m_HBar.SetRange(0, 100, 10);

@@ -53,7 +53,7 @@ TEST(MessageBoxWineTest, ConfirmExitIsTrueOnlyOnYes)
         cWindowWatcher watcher = AnswerBox("終了確認", answer, seen);
         EXPECT_EQ(answer == IDYES, ConfirmExit(nullptr));
         ASSERT_TRUE(watcher.Join());
-        EXPECT_TRUE(Contains(seen.texts, "終了しますか？\n") || Contains(seen.texts, "終了しますか？"));
+        EXPECT_TRUE(Contains(seen.texts, "終了しますか？\n"));
     }
 }
 

@@ -2,7 +2,12 @@
 
 cTestMainWnd::cTestMainWnd()
 {
-    SetLayout(320, 200, 100, 100, 800, 600, WS_OVERLAPPEDWINDOW, false, 0, 0, 0, 0);
+    sLayoutInit layout;
+    layout.View = {320, 200};
+    layout.MinView = {100, 100};
+    layout.MaxView = {800, 600};
+    layout.Style = WS_OVERLAPPEDWINDOW;
+    SetLayout(layout);
     CreateTop("テスト", 50, 50);
     ShowWindow(m_hWnd, SW_SHOW);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 
+#include "TestWindows.h"
 #include "support/TestFiles.h"
 #include "framework/Log.h"
 #include "framework/SteadyClock.h"
@@ -33,6 +35,13 @@ unsigned __stdcall DeafWorker(void*)
     for (;;) {
         Sleep(1);
     }
+}
+
+// A worker that ends when its event is set.
+unsigned __stdcall EventWorker(void* pArg)
+{
+    WaitForSingleObject(static_cast<HANDLE>(pArg), 10000);
+    return 0;
 }
 
 unsigned __stdcall QuickWorker(void* pArg)
@@ -142,6 +151,65 @@ TEST_F(ThreadTest, StopTracesItsStepsOnlyWhenAThreadRuns)
     SetErrorLog(false, "");
     const std::vector<std::string> expected = {"Exit A", "Exit B", "Exit C", "Exit D", "Exit E"};
     EXPECT_EQ(expected, ReadLines(log));
+}
+
+class ThreadWaitTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_hGo = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        ASSERT_EQ(1, m_Thread.Start(EventWorker, m_hGo));
+    }
+    void TearDown() override
+    {
+        SetEvent(m_hGo);
+        m_Thread.Stop();
+        CloseHandle(m_hGo);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+
+    HANDLE m_hGo = nullptr;
+    cThread m_Thread;
+};
+
+TEST_F(ThreadWaitTest, MessagesThatArriveWhileWaitingAreNotRun)
+{
+    cTestMainWnd window;
+    PostMessageW(window.m_hWnd, WM_CLOSE, 0, 0);
+    std::thread later([this, &window] {
+        Sleep(50);
+        PostMessageW(window.m_hWnd, WM_CLOSE, 0, 0);
+        Sleep(50);
+        SetEvent(m_hGo);
+    });
+    WPARAM exitCode = 0;
+    EXPECT_EQ(eThreadWait::Ended, WaitForThreadDrainingMessages(m_Thread.Handle(), exitCode));
+    later.join();
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(m_Thread.Handle(), 0));
+    EXPECT_EQ(0, window.m_Closes);
+}
+
+TEST_F(ThreadWaitTest, AQuitEndsTheWaitWhileTheThreadRuns)
+{
+    PostQuitMessage(9);
+    WPARAM exitCode = 0;
+    EXPECT_EQ(eThreadWait::Quit, WaitForThreadDrainingMessages(m_Thread.Handle(), exitCode));
+    EXPECT_EQ(9u, exitCode);
+    EXPECT_TRUE(m_Thread.IsRunning());
+}
+
+TEST_F(ThreadWaitTest, AThreadAlreadyEndedIsEndedEvenWithAQuitWaiting)
+{
+    SetEvent(m_hGo);
+    ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(m_Thread.Handle(), 5000));
+    PostQuitMessage(3);
+    WPARAM exitCode = 0;
+    EXPECT_EQ(eThreadWait::Ended, WaitForThreadDrainingMessages(m_Thread.Handle(), exitCode));
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(3u, msg.wParam);
 }
 
 }  // namespace

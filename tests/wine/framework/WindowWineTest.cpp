@@ -15,7 +15,15 @@ TEST(WindowWineTest, TheClientAreaHoldsToolbarStatusBarAndPageBarsAroundTheView)
 {
     SetBarMetrics(26, 22);
     cTopWnd window;
-    window.SetLayout(300, 200, 100, 100, 800, 600, WS_OVERLAPPEDWINDOW, false, 1, 1, 0, kPageBarH | kPageBarV);
+    sLayoutInit layout;
+    layout.View = {300, 200};
+    layout.MinView = {100, 100};
+    layout.MaxView = {800, 600};
+    layout.Style = WS_OVERLAPPEDWINDOW;
+    layout.ToolbarRows = 1;
+    layout.StatusKind = 1;
+    layout.PageBars = kPageBarH | kPageBarV;
+    window.SetLayout(layout);
     ASSERT_NE(nullptr, window.CreateTop("ステージエディター", 40, 40));
     ShowWindow(window.m_hWnd, SW_SHOW);
     int32_t v = GetSystemMetrics(SM_CXVSCROLL);

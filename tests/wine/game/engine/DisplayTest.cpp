@@ -1,95 +1,25 @@
 // The drawing interface on a real display: each mode opens, loads bitmaps,
-// blits, fills and presents, and the read-back back buffer matches the
-// colours the palette rules give.
-
-#include <windows.h>
+// draws what the software rules draw and presents; each behaviour of a mode
+// is a test of its own.
 
 #include <d3dx9.h>
-#include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <iterator>
-#include <string>
-#include <vector>
-
+#include "DisplayFixture.h"
 #include "framework/Log.h"
 #include "game/engine/BlitRules.h"
-#include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/GfxMessages.h"
-#include "support/EngineBitmaps.h"
-#include "support/TestFiles.h"
 
 namespace {
 
-std::vector<std::string> g_Boxes;
-
-int RecordBox(const char* text, const char*, UINT)
+sSurfaceOptions Keyed()
 {
-    g_Boxes.push_back(text);
-    return IDOK;
+    sSurfaceOptions o;
+    o.bColorKey = 1;
+    return o;
 }
 
-LRESULT CALLBACK TestWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_CLOSE) {
-        return 0;  // the fatal paths post it; the test closes the window itself
-    }
-    return DefWindowProcW(hWnd, msg, wParam, lParam);
-}
-
-HWND CreateTestWindow()
-{
-    static bool s_bRegistered = false;
-    if (!s_bRegistered) {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = TestWndProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"EngineDisplayTest";
-        wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-        RegisterClassW(&wc);
-        s_bRegistered = true;
-    }
-    RECT rc = {0, 0, 640, 480};
-    AdjustWindowRect(&rc, WS_OVERLAPPEDWINDOW, FALSE);
-    HWND hWnd = CreateWindowW(L"EngineDisplayTest", L"engine", WS_OVERLAPPEDWINDOW, 0, 0, rc.right - rc.left,
-                              rc.bottom - rc.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    ShowWindow(hWnd, SW_SHOW);
-    UpdateWindow(hWnd);
-    return hWnd;
-}
-
-sBmpColour PaletteColour(int32_t i)
-{
-    if (i == 0) {
-        return {255, 0, 255};  // the transparent colour
-    }
-    return {static_cast<uint8_t>(i), static_cast<uint8_t>((i * 3) & 0xFF), static_cast<uint8_t>(255 - i)};
-}
-
-std::vector<sBmpColour> TestPalette()
-{
-    std::vector<sBmpColour> pal;
-    for (int32_t i = 0; i < 256; ++i) {
-        pal.push_back(PaletteColour(i));
-    }
-    return pal;
-}
-
-// Cell 0: transparent with a 16 x 16 square of colour 20 at (8, 8) whose
-// columns 8-11 are colour 30; cell 1: colour 50.
-uint8_t SpritePixel(int32_t x, int32_t y)
-{
-    if (x >= 32) {
-        return 50;
-    }
-    if (x >= 8 && x < 24 && y >= 8 && y < 24) {
-        return x < 12 ? 30 : 20;
-    }
-    return 0;
-}
-
-// The scene of DrawsTheKnownScene drawn by the portable software rules, as
-// palette numbers.
+// The scene of DrawsWhatTheSoftwareRulesDraw drawn by the portable software
+// rules, as palette numbers.
 std::vector<uint8_t> SoftwareScene(bool bDirect3D)
 {
     std::vector<uint8_t> screen(640 * 480);
@@ -120,315 +50,89 @@ std::vector<uint8_t> SoftwareScene(bool bDirect3D)
     return screen;
 }
 
-struct sMode {
-    const char* Name;
-    int32_t bDirect3D;
-    int32_t Bits;  // 0: the desktop's
-    int32_t WindowMode;
-};
+class cModeTest : public cDisplayFixture, public testing::WithParamInterface<sMode> {};
 
-std::string ModeName(const testing::TestParamInfo<sMode>& info)
-{
-    return info.param.Name;
-}
+// Keyed and unkeyed copies, a fill, a picture mirrored at load time, a copy
+// clipped at the right edge and, in Direct3D, a mirrored and an enlarged
+// copy: every pixel as the software rules give it.
+class cSceneTest : public cModeTest {};
 
-class cDisplayTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        g_Boxes.clear();
-        SetGfxBoxHandler(RecordBox);
-        OpenReportLog(m_Dir.File("Report_Game.txt"));
-        SetErrorLog(true, m_Dir.File("EC_Game.txt"));
-        m_Palette = m_Dir.File("Palette.bmp");
-        m_Sprite = m_Dir.File("Sprite.bmp");
-        m_Rgb = m_Dir.File("Rgb.bmp");
-        m_Small = m_Dir.File("Small.bmp");
-        const std::vector<sBmpColour> pal = TestPalette();
-        ASSERT_TRUE(WriteFileBytes(m_Palette, MakeBitmap8(16, 24, pal, [](int32_t x, int32_t y) {
-                                       return static_cast<uint8_t>(y < 8 ? 0 : (y - 8) * 16 + x);
-                                   })));
-        ASSERT_TRUE(WriteFileBytes(m_Sprite, MakeBitmap8(64, 32, pal, SpritePixel)));
-        ASSERT_TRUE(WriteFileBytes(m_Rgb, MakeBitmap24(8, 8, [](int32_t, int32_t) { return sBmpColour{1, 2, 3}; })));
-        ASSERT_TRUE(WriteFileBytes(m_Small, MakeBitmap8(8, 8, pal, [](int32_t, int32_t) { return uint8_t(5); })));
-        m_hWnd = CreateTestWindow();
-        for (int i = 0; i < 3; ++i) {
-            m_Defs[i] = DDSURFACEDEF();
-        }
-        SetSurfaceText(m_Defs[0].szFileName, m_Palette.c_str());
-        m_Defs[0].bDDSystemMemory = 1;
-        SetSurfaceText(m_Defs[1].szFileName, m_Sprite.c_str());
-        m_Defs[1].bColorKey = 1;
-        m_Defs[1].bIndexMap = 1;
-        SetSurfaceText(m_Defs[2].szFileName, m_Sprite.c_str());
-        m_Defs[2].bColorKey = 1;
-        m_Defs[2].nMirrorCellWidth = 32;
-    }
-
-    void TearDown() override
-    {
-        DDSetCreateTextureHook(nullptr);
-        DDUnInit();
-        DestroyWindow(m_hWnd);
-        SetGfxBoxHandler(nullptr);
-        SetErrorLog(false, "");
-    }
-
-    bool Open(const sMode& mode)
-    {
-        int32_t bits = mode.Bits;
-        if (bits == 0) {
-            HDC dc = GetDC(nullptr);
-            bits = GetDeviceCaps(dc, BITSPIXEL);
-            ReleaseDC(nullptr, dc);
-        }
-        if (!DDInit(mode.bDirect3D, m_hWnd, 640, 480, bits, 0, mode.WindowMode, 1, 60, 0, m_Surfaces, m_Defs, 3)) {
-            DDUnInit();
-            return false;
-        }
-        return true;
-    }
-
-    // Palette, transparent colour and the surface set, as the start-up does.
-    void LoadPictures()
-    {
-        ASSERT_TRUE(DDLoadPaletteFromFile(SrcPalette, m_Palette.c_str()));
-        std::copy(SrcPalette, SrcPalette + 256, WorkPalette);
-        ASSERT_TRUE(DDSetTransmitFromFile(m_Palette.c_str()));
-        const int32_t set[] = {0, 1, 2};
-        ASSERT_TRUE(DDLoadSurfaceSet(m_Surfaces, set, 3));
-    }
-
-    cTempDir m_Dir;
-    std::string m_Palette, m_Sprite, m_Rgb, m_Small;
-    HWND m_hWnd = nullptr;
-    DDSURFACEDATA m_Surfaces[3];
-    DDSURFACEDEF m_Defs[3];
-};
-
-// The back buffer's pixel at (x, y) as 8-bit red, green, blue (or the
-// palette index on an 8-bit display).
-class cReadBack {
-public:
-    explicit cReadBack(const sMode& mode) : m_bIndexed(!mode.bDirect3D && DDBitsPerPixel() == 8)
-    {
-        DDEndScene();
-        if (mode.bDirect3D) {
-            m_Format = DDBitsPerPixel() == 16 ? Direct3DDisplayFormat16(mode.WindowMode != 0)
-                                              : Direct3DSurfaceFormat(32);
-        } else {
-            m_Format = DDSurfaceFormat();
-        }
-        m_bLocked = m_Lock.Lock(&BackBuffer, DDBitsPerPixel());
-    }
-    bool IsLocked() const { return m_bLocked; }
-    uint32_t Raw(int32_t x, int32_t y) const { return m_Lock.Buffer().Get(x, y); }
-    bool Matches(int32_t x, int32_t y, int32_t colourNumber) const
-    {
-        const uint32_t p = Raw(x, y);
-        if (m_bIndexed) {
-            return p == static_cast<uint32_t>(colourNumber);
-        }
-        const sBmpColour want = PaletteColour(colourNumber);
-        auto channel = [&](int32_t shift, int32_t max) { return static_cast<int>(((p >> shift) & max) * 255 / max); };
-        return std::abs(channel(m_Format.RedShift, m_Format.RedMax) - want.Red) <= 9 &&
-               std::abs(channel(m_Format.GreenShift, m_Format.GreenMax) - want.Green) <= 9 &&
-               std::abs(channel(m_Format.BlueShift, m_Format.BlueMax) - want.Blue) <= 9;
-    }
-
-private:
-    bool m_bIndexed;
-    sPixelFormat m_Format;
-    DDSurfaceLock m_Lock;
-    bool m_bLocked = false;
-};
-
-class cDisplayModeTest : public cDisplayTest, public testing::WithParamInterface<sMode> {};
-
-// Full-screen modes change the display mode, which an X server without
-// mode switching refuses. Such a test runs again in a child process on a
-// desktop of its own, which Wine makes a virtual desktop of the size set in
-// its registry, where mode changes are emulated.
-const wchar_t kChildVariable[] = L"MQ_ENGINE_DESKTOP_CHILD";
-
-void SetRegistryText(const std::wstring& key, const wchar_t* name, const wchar_t* value)
-{
-    HKEY h = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &h, nullptr) ==
-        ERROR_SUCCESS) {
-        RegSetValueExW(h, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                       static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
-        RegCloseKey(h);
-    }
-}
-
-DWORD RunOnVirtualDesktop(const std::string& testName)
-{
-    wchar_t exe[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, exe, MAX_PATH);
-    SetRegistryText(L"Software\\Wine\\Explorer\\Desktops", L"MQEngine", L"1024x768");
-    std::wstring commandLine = std::wstring(L"\"") + exe + L"\" --gtest_filter=" +
-                               std::wstring(testName.begin(), testName.end());
-    SetEnvironmentVariableW(kChildVariable, L"1");
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    wchar_t desktop[] = L"MQEngine";
-    si.lpDesktop = desktop;
-    PROCESS_INFORMATION pi = {};
-    DWORD exitCode = 0xFFFFFFFF;
-    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
-        if (WaitForSingleObject(pi.hProcess, 120000) == WAIT_OBJECT_0) {
-            GetExitCodeProcess(pi.hProcess, &exitCode);
-        } else {
-            TerminateProcess(pi.hProcess, 1);
-        }
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
-    }
-    SetEnvironmentVariableW(kChildVariable, nullptr);
-    return exitCode;
-}
-
-bool IsDesktopChild()
-{
-    return GetEnvironmentVariableW(kChildVariable, nullptr, 0) > 0;
-}
-
-TEST_P(cDisplayModeTest, DrawsTheKnownScene)
+TEST_P(cSceneTest, DrawsWhatTheSoftwareRulesDraw)
 {
     const sMode mode = GetParam();
-    if (mode.WindowMode == 0 && !IsDesktopChild()) {
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        EXPECT_EQ(0u, RunOnVirtualDesktop(std::string(info->test_suite_name()) + "." + info->name()));
-        return;
-    }
-    if (!Open(mode)) {
-        std::string why;
-        for (const char* log : {"Report_Game.txt", "EC_Game.txt"}) {
-            for (const std::string& line : ReadLines(m_Dir.File(log))) {
-                why += " / " + line;
-            }
-        }
-        GTEST_SKIP() << "display mode " << mode.Name << " could not be opened here" << why;
-    }
-    LoadPictures();
-    if (HasFatalFailure()) {
-        return;
-    }
-    EXPECT_EQ(1, WriteDisplayReport());
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
     DDSURFACEDATA* sprite = &m_Surfaces[1];
     DDSURFACEDATA* mirrored = &m_Surfaces[2];
-    EXPECT_EQ(64, sprite->nWidth);
-    EXPECT_EQ(32, sprite->nHeight);
     DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
-    DDBlt(&BackBuffer, 100, 100, 32, 32, sprite, 0, 0, 1);
-    DDBlt(&BackBuffer, 200, 100, 32, 32, sprite, 0, 0, 0);
+    DDBlt(&BackBuffer, 100, 100, 32, 32, sprite, 0, 0, kBltKeyed);
+    DDBlt(&BackBuffer, 200, 100, 32, 32, sprite, 0, 0, kBltAll);
     DDFillRect(&BackBuffer, 400, 100, 20, 20, 60);
-    DDBlt(&BackBuffer, 500, 100, 32, 32, mirrored, 0, 0, 1);
-    DDBlt(&BackBuffer, 630, 300, 64, 32, sprite, 0, 0, 0);  // clipped at the right edge
+    DDBlt(&BackBuffer, 500, 100, 32, 32, mirrored, 0, 0, kBltKeyed);
+    DDBlt(&BackBuffer, 630, 300, 64, 32, sprite, 0, 0, kBltAll);
     if (mode.bDirect3D) {
-        DDBltStretch(&BackBuffer, 300, 100, 32, 32, sprite, 32, 0, -32, 32, 1);
-        DDBltStretch(&BackBuffer, 0, 200, 64, 64, sprite, 0, 0, 32, 32, 1);
+        DDBltStretch(&BackBuffer, 300, 100, 32, 32, sprite, 32, 0, -32, 32, kBltKeyed);
+        DDBltStretch(&BackBuffer, 0, 200, 64, 64, sprite, 0, 0, 32, 32, kBltKeyed);
     }
-    {
-        cReadBack rb(mode);
-        ASSERT_TRUE(rb.IsLocked());
-        // Every pixel of the frame as the software rules draw it.
-        const std::vector<uint8_t> expected = SoftwareScene(mode.bDirect3D != 0);
-        int32_t mismatches = 0;
-        std::string first;
-        for (int32_t y = 0; y < 480; ++y) {
-            for (int32_t x = 0; x < 640; ++x) {
-                if (!rb.Matches(x, y, expected[y * 640 + x]) && mismatches++ == 0) {
-                    first = std::to_string(x) + "," + std::to_string(y);
-                }
+    cReadBack rb(mode);
+    ASSERT_TRUE(rb.IsLocked());
+    const std::vector<uint8_t> expected = SoftwareScene(mode.bDirect3D != 0);
+    int32_t mismatches = 0;
+    std::string first;
+    for (int32_t y = 0; y < 480; ++y) {
+        for (int32_t x = 0; x < 640; ++x) {
+            if (!rb.Matches(x, y, expected[y * 640 + x]) && mismatches++ == 0) {
+                first = std::to_string(x) + "," + std::to_string(y) + " holds " + std::to_string(rb.Raw(x, y)) +
+                        " for colour " + std::to_string(expected[y * 640 + x]);
             }
         }
-        EXPECT_EQ(0, mismatches) << "first at " << first;
-        EXPECT_TRUE(rb.Matches(50, 50, 40)) << std::hex << rb.Raw(50, 50);
-        EXPECT_TRUE(rb.Matches(102, 102, 40)) << "keyed blit shows the background";
-        EXPECT_TRUE(rb.Matches(116, 116, 20)) << std::hex << rb.Raw(116, 116);
-        EXPECT_TRUE(rb.Matches(109, 116, 30));
-        EXPECT_TRUE(rb.Matches(202, 102, 0)) << "unkeyed blit copies the transparent colour";
-        EXPECT_TRUE(rb.Matches(216, 116, 20));
-        EXPECT_TRUE(rb.Matches(405, 105, 60));
-        EXPECT_TRUE(rb.Matches(419, 119, 60));
-        EXPECT_TRUE(rb.Matches(420, 120, 40));
-        // Mirrored at load time: colour 30 moves to columns 20-23.
-        EXPECT_TRUE(rb.Matches(521, 116, 30)) << std::hex << rb.Raw(521, 116);
-        EXPECT_TRUE(rb.Matches(509, 116, 20));
-        EXPECT_TRUE(rb.Matches(635, 316, 0));
-        if (mode.bDirect3D) {
-            EXPECT_TRUE(rb.Matches(321, 116, 30)) << "negative width draws the cell mirrored";
-            EXPECT_TRUE(rb.Matches(309, 116, 20));
-            EXPECT_TRUE(rb.Matches(4, 204, 40));
-            EXPECT_TRUE(rb.Matches(33, 233, 20)) << "stretched twice";
-            EXPECT_TRUE(rb.Matches(17, 233, 30));
-        }
     }
-    EXPECT_EQ(1, DDPresent());
-    if (!mode.bDirect3D) {
-        IDirectDrawSurface7* primary = DDPrimarySurface();
-        ASSERT_NE(nullptr, primary);
-        HRESULT hr;
-        if (mode.WindowMode) {
-            POINT origin = {0, 0};
-            ClientToScreen(m_hWnd, &origin);
-            RECT client = {origin.x, origin.y, origin.x + BackBuffer.nWidth, origin.y + BackBuffer.nHeight};
-            hr = primary->Blt(&client, BackBuffer.lpDD ? DDBackBufferSurface() : nullptr, nullptr, DDBLT_WAIT, nullptr);
-        } else {
-            hr = primary->Flip(nullptr, DDFLIP_WAIT);
-        }
-        EXPECT_TRUE(SUCCEEDED(hr)) << std::hex << hr;
+    EXPECT_EQ(0, mismatches) << "first at " << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cSceneTest, testing::ValuesIn(kAllModes), ModeName);
+
+class cPresentTest : public cModeTest {};
+
+TEST_P(cPresentTest, PresentsTheFrame)
+{
+    const sMode mode = GetParam();
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    ASSERT_EQ(1, DDPresent());
+    if (mode.bDirect3D) {
+        return;
     }
-    if (!mode.bDirect3D && DDBitsPerPixel() > 8) {
-        // Each pixel of a direct-colour surface knows its palette number.
-        const std::vector<uint8_t>* map = DDIndexMap(sprite);
-        ASSERT_NE(nullptr, map);
-        ASSERT_FALSE(map->empty());
-        const size_t pitch = map->size() / 32;
-        EXPECT_EQ(20, (*map)[16 * pitch + 16]);
-        EXPECT_EQ(30, (*map)[16 * pitch + 9]);
-        EXPECT_EQ(50, (*map)[5 * pitch + 40]);
-        int32_t bTooLarge = -1;
-        EXPECT_TRUE(DDCheckBmpSize(bTooLarge, m_Sprite.c_str(), 63, 32));
-        EXPECT_EQ(1, bTooLarge);
-        EXPECT_TRUE(DDCheckBmpSize(bTooLarge, m_Sprite.c_str(), 64, 32));
-        EXPECT_EQ(0, bTooLarge);
+    // DirectDraw presents as the game loop does: a blit to the window's
+    // place on the primary, or a flip.
+    IDirectDrawSurface7* primary = DDPrimarySurface();
+    ASSERT_NE(nullptr, primary);
+    HRESULT hr;
+    if (mode.WindowMode) {
+        POINT origin = {0, 0};
+        ClientToScreen(m_hWnd, &origin);
+        RECT client = {origin.x, origin.y, origin.x + BackBuffer.nWidth, origin.y + BackBuffer.nHeight};
+        hr = primary->Blt(&client, DDBackBufferSurface(), nullptr, DDBLT_WAIT, nullptr);
+    } else {
+        hr = primary->Flip(nullptr, DDFLIP_WAIT);
     }
-    if (!mode.bDirect3D && DDBitsPerPixel() == 16) {
-        // A 24-bit picture is converted pixel by pixel.
-        DDSURFACEDATA rgb;
-        ASSERT_EQ(0, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), 0, 16, 1, 0, 0, 0, 0, 0, 0));
-        {
-            DDSurfaceLock lock;
-            ASSERT_TRUE(lock.Lock(&rgb, 16));
-            EXPECT_EQ(ScaleRgbToPixel(DDSurfaceFormat(), 1, 2, 3), lock.Buffer().Get(7, 7));
-        }
-        DDReleaseSurface(&rgb);
-    }
-    if (mode.WindowMode == 0) {
-        // A box over the full-screen display goes through the dialog mode.
-        g_Boxes.clear();
-        EXPECT_EQ(IDOK, GfxErrorBoxF("over %s", "fullscreen"));
-        ASSERT_EQ(1u, g_Boxes.size());
-        EXPECT_EQ("over fullscreen", g_Boxes[0]);
-    }
-    if (!mode.bDirect3D && DDBitsPerPixel() == 8) {
-        DDSURFACEDATA rgb;
-        EXPECT_EQ(8, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), 0, 8, 1, 0, 0, 0, 0, 0, 0))
-            << "a 24-bit bitmap is refused on an 8-bit display";
-        DDReleaseSurface(&rgb);
-    }
-    DDSURFACEDATA small;
-    EXPECT_NE(0, DDCreateSurfaceFromFile(&small, "missing.bmp", 0, DDBitsPerPixel(), 1, 0, 0, 0, 0, 0, 0));
-    DDReleaseSurface(&small);
-    const std::vector<std::string> report = ReadLines(m_Dir.File("Report_Game.txt"));
-    ASSERT_FALSE(report.empty());
+    EXPECT_TRUE(SUCCEEDED(hr)) << std::hex << hr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cPresentTest, testing::ValuesIn(kAllModes), ModeName);
+
+class cReportTest : public cModeTest {};
+
+TEST_P(cReportTest, NamesTheModeAndDepthAndInDirect3DTheDiagnostics)
+{
+    const sMode mode = GetParam();
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_EQ(1, WriteDisplayReport());
     bool bModeLine = false;
     bool bBppLine = false;
     bool bTextureMemLine = false;
-    for (const std::string& line : report) {
+    for (const std::string& line : ReadLines(m_Dir.File("Report_Game.txt"))) {
         bModeLine = bModeLine || line == (mode.WindowMode ? "Mode : Window" : "Mode : Fullscreen");
         bBppLine = bBppLine || line == "Bpp : " + std::to_string(DDBitsPerPixel());
         bTextureMemLine = bTextureMemLine || line.rfind("TextureMem : ", 0) == 0;
@@ -438,26 +142,129 @@ TEST_P(cDisplayModeTest, DrawsTheKnownScene)
     EXPECT_EQ(mode.bDirect3D != 0, bTextureMemLine) << "the diagnostic lines belong to Direct3D";
 }
 
-const sMode kModes[] = {
-    {"Direct3D32Window", 1, 32, 1},  {"Direct3D16Window", 1, 16, 1},     {"DirectDrawWindow", 0, 0, 1},
-    {"DirectDraw8Fullscreen", 0, 8, 0}, {"DirectDraw16Fullscreen", 0, 16, 0}, {"Direct3D16Fullscreen", 1, 16, 0},
-    {"Direct3D32Fullscreen", 1, 32, 0},
-};
-INSTANTIATE_TEST_SUITE_P(Modes, cDisplayModeTest, testing::ValuesIn(kModes), ModeName);
+INSTANTIATE_TEST_SUITE_P(Modes, cReportTest, testing::ValuesIn(kAllModes), ModeName);
+
+class cIndexMapTest : public cModeTest {};
+
+// Each pixel of a direct-colour DirectDraw surface knows its palette number.
+TEST_P(cIndexMapTest, KeepsEachPixelsPaletteNumber)
+{
+    const sMode mode = GetParam();
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
+    ASSERT_GT(DDBitsPerPixel(), 8) << "needs a direct-colour desktop";
+    const std::vector<uint8_t>* map = DDIndexMap(&m_Surfaces[1]);
+    ASSERT_NE(nullptr, map);
+    ASSERT_FALSE(map->empty());
+    const size_t pitch = map->size() / 32;
+    EXPECT_EQ(20, (*map)[16 * pitch + 16]);
+    EXPECT_EQ(30, (*map)[16 * pitch + 9]);
+    EXPECT_EQ(50, (*map)[5 * pitch + 40]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cIndexMapTest,
+                         testing::ValuesIn(ModesWhere([](const sMode& m) { return !m.bDirect3D && m.Bits != 8; })),
+                         ModeName);
+
+class cBmpSizeTest : public cModeTest {};
+
+TEST_P(cBmpSizeTest, TellsWhetherABitmapExceedsTheLimit)
+{
+    MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
+    int32_t bTooLarge = -1;
+    EXPECT_TRUE(DDCheckBmpSize(bTooLarge, m_Sprite.c_str(), 63, 32));
+    EXPECT_EQ(1, bTooLarge);
+    EXPECT_TRUE(DDCheckBmpSize(bTooLarge, m_Sprite.c_str(), 64, 32));
+    EXPECT_EQ(0, bTooLarge);
+    EXPECT_FALSE(DDCheckBmpSize(bTooLarge, m_Dir.File("none.bmp").c_str(), 64, 32));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cBmpSizeTest,
+                         testing::ValuesIn(ModesWhere([](const sMode& m) { return !m.bDirect3D && m.WindowMode; })),
+                         ModeName);
+
+class c24BitPictureTest : public cModeTest {};
+
+TEST_P(c24BitPictureTest, IsConvertedPixelByPixelOn16BitDisplays)
+{
+    MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());  // the transparent colour is not the picture's
+    DDSURFACEDATA rgb;
+    sPictureOptions o;
+    o.BitsPerPixel = 16;
+    o.bDDSystemMemory = 1;
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), o));
+    {
+        DDSurfaceLock lock;
+        ASSERT_TRUE(lock.Lock(&rgb, 16));
+        EXPECT_EQ(ScaleRgbToPixel(DDSurfaceFormat(), 1, 2, 3), lock.Buffer().Get(7, 7));
+    }
+    DDReleaseSurface(&rgb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, c24BitPictureTest,
+                         testing::ValuesIn(ModesWhere([](const sMode& m) { return !m.bDirect3D && m.Bits == 16; })),
+                         ModeName);
+
+class c8BitDisplayTest : public cModeTest {};
+
+TEST_P(c8BitDisplayTest, Refuses24BitPictures)
+{
+    MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
+    DDSURFACEDATA rgb;
+    sPictureOptions o;
+    o.BitsPerPixel = 8;
+    o.bDDSystemMemory = 1;
+    EXPECT_EQ(8, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), o));
+    DDReleaseSurface(&rgb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, c8BitDisplayTest,
+                         testing::ValuesIn(ModesWhere([](const sMode& m) { return !m.bDirect3D && m.Bits == 8; })),
+                         ModeName);
+
+class cDialogModeTest : public cModeTest {};
+
+// A box over the full-screen display goes through the dialog mode.
+TEST_P(cDialogModeTest, ShowsBoxesOverTheFullScreenDisplay)
+{
+    MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
+    g_Boxes.clear();
+    EXPECT_EQ(IDOK, GfxErrorBoxF("over %s", "fullscreen"));
+    ASSERT_EQ(1u, g_Boxes.size());
+    EXPECT_EQ("over fullscreen", g_Boxes[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cDialogModeTest, testing::ValuesIn(kFullscreenModes), ModeName);
+
+class cMissingPictureTest : public cModeTest {};
+
+TEST_P(cMissingPictureTest, IsNotLoaded)
+{
+    MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
+    DDSURFACEDATA missing;
+    sPictureOptions o;
+    o.BitsPerPixel = DDBitsPerPixel();
+    o.bDDSystemMemory = 1;
+    EXPECT_EQ(8, DDCreateSurfaceFromFile(&missing, m_Dir.File("missing.bmp").c_str(), o));
+    DDReleaseSurface(&missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cMissingPictureTest, testing::ValuesIn(kWindowModes), ModeName);
+
+class cDisplayTest : public cDisplayFixture {};
 
 const sMode kDirect3D = {"Direct3D32Window", 1, 32, 1};
 
 TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
 {
-    if (!Open(kDirect3D)) {
-        GTEST_SKIP() << "Direct3D could not be opened here";
-    }
+    MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
     const size_t baseline = DDTextureListSize();
     DDSurfaceVector surfaces;
     DDSurfaceDefVector defs;
     for (int i = 0; i < 300; ++i) {
-        ASSERT_TRUE(DDAddSurface(surfaces, defs, 32, 32, 1, 0, 0, 0)) << i;
+        ASSERT_TRUE(DDAddSurface(surfaces, defs, 32, 32, Keyed())) << i;
     }
     ASSERT_EQ(baseline + 300, DDTextureListSize());
     for (DDSURFACEDATA& sd : surfaces) {
@@ -486,8 +293,8 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
     EXPECT_EQ(baseline, DDTextureListSize());
     // Records can be created again after release, and creating a live
     // record again leaves it listed once.
-    EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16, 0, 0));
-    EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16, 0, 0));
+    EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16));
+    EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16));
     EXPECT_EQ(baseline + 1, DDTextureListSize());
     DDReleaseSurfaceVector(surfaces);
     EXPECT_EQ(baseline, DDTextureListSize());
@@ -495,15 +302,13 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
 
 TEST_F(cDisplayTest, SurfaceListsAndAliases)
 {
-    if (!Open(kDirect3D)) {
-        GTEST_SKIP() << "Direct3D could not be opened here";
-    }
+    MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
     const size_t baseline = DDTextureListSize();
     DDSurfaceList surfaces;
     DDSurfaceDefList defs;
     for (int32_t w : {8, 16, 24}) {
-        ASSERT_TRUE(DDAddSurfaceToList(surfaces, defs, w, 8, 1, 0, 0, 0));
+        ASSERT_TRUE(DDAddSurfaceToList(surfaces, defs, w, 8, Keyed()));
     }
     DDSURFACEDATA* middle = &*std::next(surfaces.begin());
     EXPECT_EQ(1, DDRemoveSurface(surfaces, defs, middle));
@@ -518,7 +323,7 @@ TEST_F(cDisplayTest, SurfaceListsAndAliases)
     // An aliasing record draws through its alias; releasing it leaves the
     // alias's texture alone.
     DDSURFACEDATA alias;
-    ASSERT_TRUE(DDCreateSurface(&alias, 8, 8, 1, 0));
+    ASSERT_TRUE(DDCreateSurface(&alias, 8, 8, Keyed()));
     alias.lpAlias = &surfaces.front();
     DDFillRect(&alias, 0, 0, 8, 8, 70);
     DDReleaseSurface(&alias);
@@ -537,9 +342,7 @@ TEST_F(cDisplayTest, SurfaceListsAndAliases)
 
 TEST_F(cDisplayTest, TheVirtualBackBufferIsCopiedOnceWhenSwitchedOff)
 {
-    if (!Open(kDirect3D)) {
-        GTEST_SKIP() << "Direct3D could not be opened here";
-    }
+    MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
     DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
     DDUseVirBackBuffer(1);
@@ -578,15 +381,13 @@ HRESULT WINAPI NoMemoryAtAll(IDirect3DDevice9*, UINT, UINT, UINT, DWORD, D3DFORM
 
 TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
 {
-    if (!Open(kDirect3D)) {
-        GTEST_SKIP() << "Direct3D could not be opened here";
-    }
+    MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
     DDSetTextureFailMessage("texture failure");
     DDSurfaceVector surfaces;
     DDSurfaceDefVector defs;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(DDAddSurface(surfaces, defs, 32, 32, 1, 0, 0, 0));
+        ASSERT_TRUE(DDAddSurface(surfaces, defs, 32, 32, Keyed()));
     }
     DDSetCreateTextureHook(NoVideoMemory);
     DDReleaseVideoMemoryObjects();
@@ -605,14 +406,14 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
         EXPECT_TRUE(rb.Matches(20, 20, 70)) << std::hex << rb.Raw(20, 20);
     }
     DDSURFACEDATA later;
-    ASSERT_TRUE(DDCreateSurface(&later, 32, 32, 1, 0));
+    ASSERT_TRUE(DDCreateSurface(&later, 32, 32, Keyed()));
     EXPECT_TRUE(DDIsSystemMemTexture(&later));
     DDReleaseSurface(&later);
 
     // A video-memory surface whose re-creation finds no memory anywhere.
     DDSetCreateTextureHook(nullptr);
     DDSURFACEDATA video;
-    ASSERT_TRUE(DDCreateSurface(&video, 32, 32, 1, 0));
+    ASSERT_TRUE(DDCreateSurface(&video, 32, 32, Keyed()));
     ASSERT_FALSE(DDIsSystemMemTexture(&video));
     DDSetCreateTextureHook(NoMemoryAtAll);
     g_Boxes.clear();
@@ -622,7 +423,7 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ("texture failure", g_Boxes[0]);
     // Drawing from or into it is refused, not a crash.
-    EXPECT_TRUE(FAILED(DDBlt(&BackBuffer, 0, 0, 32, 32, &video, 0, 0, 1)));
+    EXPECT_FALSE(DDBlt(&BackBuffer, 0, 0, 32, 32, &video, 0, 0, 1));
     DDFillRect(&video, 0, 0, 32, 32, 5);
     DDSetCreateTextureHook(nullptr);
     DDReleaseSurface(&video);
@@ -632,14 +433,20 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
 TEST_F(cDisplayTest, AFailedDirect3DStartFallsBackToDirectDraw)
 {
     const size_t reportLines = ReadLines(m_Dir.File("Report_Game.txt")).size();
-    EXPECT_FALSE(DDInit(1, m_hWnd, 640, 480, 24, 0, 1, 1, 60, 0, m_Surfaces, m_Defs, 3));
+    sDisplayConfig config;
+    config.bDirect3D = 1;
+    config.nBitsPerPixel = 24;
+    config.lpSurfaces = m_Surfaces;
+    config.lpDefs = m_Defs;
+    config.nSurfaceCount = 3;
+    EXPECT_FALSE(DDInit(m_hWnd, config));
     EXPECT_EQ(reportLines, ReadLines(m_Dir.File("Report_Game.txt")).size()) << "24 bits fail without a message";
     DDUnInit();
     EXPECT_EQ(nullptr, DDDeviceData());
     EXPECT_FALSE(DDIsOpen());
-    if (!DDInit(0, m_hWnd, 640, 480, 32, 0, 1, 1, 60, 0, m_Surfaces, m_Defs, 3)) {
-        GTEST_SKIP() << "DirectDraw could not be opened here";
-    }
+    config.bDirect3D = 0;
+    config.nBitsPerPixel = 32;
+    ASSERT_TRUE(DDInit(m_hWnd, config)) << LogText();
     EXPECT_EQ(nullptr, DDDeviceData());
     EXPECT_NE(nullptr, DDDirectDraw());
     EXPECT_EQ(1, DDPresent());
@@ -649,9 +456,7 @@ TEST_F(cDisplayTest, AFailedDirect3DStartFallsBackToDirectDraw)
 
 TEST_F(cDisplayTest, MissingPicturesOfASet)
 {
-    if (!Open(kDirect3D)) {
-        GTEST_SKIP() << "Direct3D could not be opened here";
-    }
+    MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
     const std::string missing = m_Dir.File("missing.bmp");
     SetSurfaceText(m_Defs[1].szFileName, missing.c_str());
@@ -669,9 +474,7 @@ TEST_F(cDisplayTest, MissingPicturesOfASet)
 
 TEST_F(cDisplayTest, APalettePictureSmallerThanTheGridIsRefused)
 {
-    if (!Open(kDirect3D)) {
-        GTEST_SKIP() << "Direct3D could not be opened here";
-    }
+    MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     sPalEntry pal[256] = {};
     EXPECT_FALSE(DDLoadPaletteFromFile(pal, m_Small.c_str()));
     EXPECT_FALSE(DDLoadPaletteFromFile(pal, m_Dir.File("none.bmp").c_str()));

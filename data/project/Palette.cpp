@@ -1,0 +1,110 @@
+#include "data/project/Palette.h"
+
+#include <algorithm>
+
+#include "data/records/PaletteList.h"
+#include "data/files/RecordTable.h"
+
+namespace {
+
+template <class V>
+void ClearInheritFlags(V& list)
+{
+    for (auto& entry : list) {
+        std::fill(entry.m_bbInherit.begin(), entry.m_bbInherit.end(), 0);
+    }
+}
+
+}  // namespace
+
+cPalette::cPalette()
+{
+    Reset();
+}
+
+void cPalette::RegisterFields(int32_t)
+{
+    ClearFieldTables();
+}
+
+void cPalette::Reset()
+{
+    Clear();
+    m_BlockList.assign(1, cEdBlock());
+    m_CharaList.assign(1, cEdChara());
+    m_ItemList.assign(1, cEdItem());
+}
+
+void cPalette::Read(cDataFile& file)
+{
+    cRecordBase::Read(file);
+    if (file.Failed() || !ReadRecordList(file, m_BlockList) || !ReadRecordList(file, m_CharaList) ||
+        !ReadRecordList(file, m_ItemList)) {
+        return;
+    }
+    if (!m_BlockList.empty()) m_BlockList[0].Reset();
+    if (!m_CharaList.empty()) m_CharaList[0].Reset();
+    if (!m_ItemList.empty()) m_ItemList[0].Reset();
+    // Common entries never inherit.
+    ClearInheritFlags(m_BlockList);
+    ClearInheritFlags(m_CharaList);
+    ClearInheritFlags(m_ItemList);
+    Normalize();
+}
+
+void cPalette::Write(cDataFile& file)
+{
+    Normalize();
+    cRecordBase::Write(file);
+    WriteRecordList(file, m_BlockList);
+    WriteRecordList(file, m_CharaList);
+    WriteRecordList(file, m_ItemList);
+}
+
+int cPalette::Load(const std::string& path)
+{
+    cPalette loaded(*this);
+    if (!loaded.cRecordBase::Load(path)) {
+        return 0;
+    }
+    *this = std::move(loaded);
+    return 1;
+}
+
+int cPalette::Save(const std::string& path)
+{
+    DataFilePtr file = OpenTableWrite(path);
+    if (!file) {
+        return 0;
+    }
+    Write(*file);
+    return CloseTableWrite(file, path);
+}
+
+void cPalette::Normalize()
+{
+    const cProjectContext& context = CurrentProjectContext();
+    EnsureDefaultEntry(m_BlockList, context.DefaultBlock());
+    EnsureDefaultEntry(m_CharaList, context.DefaultChara());
+    EnsureDefaultEntry(m_ItemList, context.DefaultItem());
+    ValidateAll(true);
+}
+
+void cPalette::FixReferences(int32_t deep)
+{
+    ValidateAll(false);
+    if (deep) {
+        const cProjectContext& context = CurrentProjectContext();
+        for (auto& e : m_BlockList) e.FixReferences(context);
+        for (auto& e : m_CharaList) e.FixReferences(context);
+        for (auto& e : m_ItemList) e.FixReferences(context);
+    }
+}
+
+void cPalette::ValidateAll(bool bFixReferences)
+{
+    const cProjectContext& context = CurrentProjectContext();
+    ValidateEntries(m_BlockList, context, bFixReferences);
+    ValidateEntries(m_CharaList, context, bFixReferences);
+    ValidateEntries(m_ItemList, context, bFixReferences);
+}

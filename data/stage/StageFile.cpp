@@ -1,0 +1,313 @@
+#include "data/records/PaletteElement.h"
+#include "data/records/PaletteList.h"
+#include "data/files/RecordTable.h"
+#include "data/stage/Stage.h"
+#include "framework/DataVersion.h"
+
+namespace {
+
+// Smallest stored cell: its index and an empty record.
+constexpr uint32_t kMinCellBytes = 4 + kMinRecordBytes;
+
+template <class V>
+bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
+{
+    uint32_t count = 0;
+    if (!file.ReadU32(count) || !file.CheckCount(count, kMinCellBytes, what)) {
+        return false;
+    }
+    for (uint32_t n = 0; n < count; ++n) {
+        if (stage.m_pStopFlag != nullptr && stage.m_pStopFlag->load()) {
+            file.Fail("%s: reading stopped", what);
+            return false;
+        }
+        int32_t index = 0;
+        if (!file.ReadI32(index)) {
+            return false;
+        }
+        if (!stage.IsCellIndex(index)) {
+            file.Fail("%s: cell index %d outside the %d cells of the grid", what, index, stage.CellCount());
+            return false;
+        }
+        layer[static_cast<size_t>(index)].Read(file);
+        if (file.Failed()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class V>
+void ResetFirstEntry(V& list)
+{
+    if (!list.empty()) {
+        list[0].Reset();
+    }
+}
+
+// Calls fn(index, cell) for the occupied cells inside the width, in row
+// order, which is also index order.
+template <class V, class F>
+void ForOccupied(const cStage& stage, V& layer, F fn)
+{
+    for (int32_t y = 0; y < stage.m_Height; ++y) {
+        for (int32_t x = 0; x < stage.m_Width; ++x) {
+            int32_t index = stage.CellIndex(x, y);
+            auto& cell = layer[static_cast<size_t>(index)];
+            if (cell.m_GraphicNo != 0) {
+                cell.m_CellX = static_cast<int16_t>(x);
+                cell.m_CellY = static_cast<int16_t>(y);
+                fn(index, cell);
+            }
+        }
+    }
+}
+
+template <class V>
+void WriteLayer(cDataFile& file, const cStage& stage, V& layer)
+{
+    uint32_t count = 0;
+    ForOccupied(stage, layer, [&](int32_t, auto& cell) {
+        cell.ApplyInheritance();
+        ++count;
+    });
+    file.WriteU32(count);
+    ForOccupied(stage, layer, [&](int32_t index, auto& cell) {
+        file.WriteI32(index);
+        cell.Write(file);
+    });
+}
+
+template <class V>
+void RefreshCells(V& layer, const cProjectContext& context)
+{
+    for (auto& cell : layer) {
+        if (cell.m_GraphicNo != 0 && cell.m_InheritKind == kInheritStage) {
+            cell.ApplyInheritance(context);
+        }
+    }
+}
+
+}  // namespace
+
+void cStage::Read(cDataFile& file)
+{
+    cRecordBase::Read(file);
+    uint32_t count = 0;
+    if (file.Failed() || !file.ReadU32(count) || !file.CheckCount(count, 4, "ranking count")) {
+        return;
+    }
+    m_Ranking.assign(count, 0);
+    for (int32_t& value : m_Ranking) {
+        file.ReadI32(value);
+    }
+    for (cAutoVanish& area : m_AutoVanish) {
+        area.cRecordBase::Read(file);
+    }
+    {
+        // The stage palette's sizes are not known until all three lists are in.
+        cProjectContext context = CurrentProjectContext();
+        for (ePaletteList list : {ePaletteList::Block, ePaletteList::Chara, ePaletteList::Item}) {
+            context.SetPaletteCount(ePalette::Stage, list, cProjectContext::kUnknownCount);
+        }
+        cProjectContextScope scope(context);
+        if (file.Failed() || !ReadRecordList(file, m_PaletteBlocks) || !ReadRecordList(file, m_PaletteCharas) ||
+            !ReadRecordList(file, m_PaletteItems)) {
+            return;
+        }
+    }
+    ResetFirstEntry(m_PaletteBlocks);
+    ResetFirstEntry(m_PaletteCharas);
+    ResetFirstEntry(m_PaletteItems);
+    if (!ReadSize(file)) {
+        return;
+    }
+    {
+        const cProjectContext context = StageContext(*this);
+        cProjectContextScope scope(context);
+        if (!ReadLayer(file, m_BlockLayer, *this, "block cells") ||
+            !ReadLayer(file, m_CharaLayer, *this, "character cells") ||
+            !ReadLayer(file, m_ItemLayer, *this, "item cells")) {
+            return;
+        }
+    }
+    if (!ReadRecordList(file, m_BackList) || !ReadRecordList(file, m_VarNames)) {
+        return;
+    }
+    const int32_t version = ReadDataVersion;
+    if (version > 172) {
+        int32_t endMark = 0;
+        file.ReadI32(endMark);
+    }
+    if (file.Failed()) {
+        return;
+    }
+    ApplyOldFixes(version);
+    Normalize();
+}
+
+bool cStage::ReadSize(cDataFile& file)
+{
+    int32_t width = m_Width;
+    int32_t height = m_Height;
+    if (width < 1 || width > kMaxStageSize || height < 1 || height > kMaxStageSize) {
+        file.Fail("stage size %d x %d outside 1 to %d", width, height, kMaxStageSize);
+        return false;
+    }
+    ResetLayers();
+    m_Width = m_Height = 0;
+    return SetSize(width, height, 0, 0) == 1;
+}
+
+void cStage::Write(cDataFile& file)
+{
+    Normalize();
+    cRecordBase::Write(file);
+    file.WriteU32(static_cast<uint32_t>(m_Ranking.size()));
+    for (int32_t value : m_Ranking) {
+        file.WriteI32(value);
+    }
+    for (cAutoVanish& area : m_AutoVanish) {
+        area.cRecordBase::Write(file);
+    }
+    WriteRecordList(file, m_PaletteBlocks);
+    WriteRecordList(file, m_PaletteCharas);
+    WriteRecordList(file, m_PaletteItems);
+    const cProjectContext context = StageContext(*this);
+    cProjectContextScope scope(context);
+    WriteBlockLayer(file);
+    WriteCharaLayer(file);
+    WriteItemLayer(file);
+    WriteRecordList(file, m_BackList);
+    WriteRecordList(file, m_VarNames);
+    file.WriteI32(kStageEndMark);
+}
+
+void cStage::WriteBlockLayer(cDataFile& file)
+{
+    WriteLayer(file, *this, m_BlockLayer);
+}
+
+void cStage::WriteCharaLayer(cDataFile& file)
+{
+    // A computer character holding an item on its own cell learns where that
+    // item comes in the item cells written after it.
+    std::vector<int32_t> itemOrdinal(m_ItemLayer.size(), -1);
+    int32_t ordinal = 0;
+    ForOccupied(*this, m_ItemLayer, [&](int32_t index, cEdItem&) { itemOrdinal[static_cast<size_t>(index)] = ordinal++; });
+    for (cEdChara& chara : m_CharaLayer) {
+        chara.m_HeldItemOrdinal = -1;
+    }
+    ForOccupied(*this, m_CharaLayer, [&](int32_t index, cEdChara& chara) {
+        if (chara.m_Control == 1 && chara.m_HoldItem) {
+            chara.m_HeldItemOrdinal = itemOrdinal[static_cast<size_t>(index)];
+        }
+    });
+    WriteLayer(file, *this, m_CharaLayer);
+}
+
+void cStage::WriteItemLayer(cDataFile& file)
+{
+    WriteLayer(file, *this, m_ItemLayer);
+}
+
+cStage cStage::CopyWithoutLayers()
+{
+    cEdBlockVector blocks;
+    cEdCharaVector charas;
+    cEdItemVector items;
+    blocks.swap(m_BlockLayer);
+    charas.swap(m_CharaLayer);
+    items.swap(m_ItemLayer);
+    cStage copy(*this);
+    blocks.swap(m_BlockLayer);
+    charas.swap(m_CharaLayer);
+    items.swap(m_ItemLayer);
+    return copy;
+}
+
+int cStage::Load(const std::string& path)
+{
+    cStage loaded = CopyWithoutLayers();
+    if (!loaded.cRecordBase::Load(path)) {
+        return 0;
+    }
+    *this = std::move(loaded);
+    m_FilePath = path;
+    m_bLoaded = 1;
+    return 1;
+}
+
+int cStage::LoadLatest(const std::string& path, const std::string& extension)
+{
+    std::string found;
+    return FindLatestVersionFile(found, path, extension) ? Load(found) : 0;
+}
+
+int cStage::Save(const std::string& path)
+{
+    DataFilePtr file = OpenTableWrite(path);
+    if (!file) {
+        return 0;
+    }
+    Write(*file);
+    return CloseTableWrite(file, path);
+}
+
+int cStage::SavePalette(const std::string& path)
+{
+    DataFilePtr file = OpenTableWrite(path);
+    if (!file) {
+        return 0;
+    }
+    WriteRecordList(*file, m_PaletteBlocks);
+    WriteRecordList(*file, m_PaletteCharas);
+    WriteRecordList(*file, m_PaletteItems);
+    return CloseTableWrite(file, path);
+}
+
+int cStage::LoadPalette(const std::string& path, int32_t strip)
+{
+    DataFilePtr file = OpenDataRead(path);
+    if (!file) {
+        return 0;
+    }
+    cEdBlockVector blocks;
+    cEdCharaVector charas;
+    cEdItemVector items;
+    bool bOk = ReadRecordList(*file, blocks) && ReadRecordList(*file, charas) && ReadRecordList(*file, items);
+    CloseFile(file);
+    if (!bOk) {
+        return 0;
+    }
+    if (strip) {
+        for (auto& e : blocks) e.RemoveCR();
+        for (auto& e : charas) e.RemoveCR();
+        for (auto& e : items) e.RemoveCR();
+    }
+    m_PaletteBlocks = std::move(blocks);
+    m_PaletteCharas = std::move(charas);
+    m_PaletteItems = std::move(items);
+    RefreshBlockCells();
+    RefreshCharaCells();
+    RefreshItemCells();
+    return 1;
+}
+
+void cStage::RefreshBlockCells()
+{
+    const cProjectContext context = StageContext(*this);
+    RefreshCells(m_BlockLayer, context);
+}
+
+void cStage::RefreshCharaCells()
+{
+    const cProjectContext context = StageContext(*this);
+    RefreshCells(m_CharaLayer, context);
+}
+
+void cStage::RefreshItemCells()
+{
+    const cProjectContext context = StageContext(*this);
+    RefreshCells(m_ItemLayer, context);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The project the editor works on, as loaded at start-up: the common-variable
+// names, the common palette, the project options, the world map, the stage
+// document with its open-stage state, and the context records read and
+// validate against. The database and the system settings are the program's
+// own objects (Database(), SystemData).
+//
+// Every data file is taken from data\, else from its factory copy in
+// default\, else built from the built-in defaults; whatever did not come from
+// data\ is written there at once. A data\ file that is there but cannot be
+// read whole is reported and kept as it is.
+
+#include <cstdint>
+#include <string>
+
+#include "editor/stage/CurrentStage.h"
+#include "data/project/Palette.h"
+#include "data/project/PrjOption.h"
+#include "data/project/ProjectContext.h"
+#include "data/stage/Stage.h"
+#include "data/stage/StageRecords.h"
+#include "data/project/WorldMap.h"
+
+class cDataPrompt;
+
+// Common variables of a new project.
+constexpr int32_t kCommonVarCount = 256;
+// Size of the stage that replaces one that cannot be opened at start-up.
+constexpr int32_t kStartupStageSize = 32;
+
+class cProjectData {
+public:
+    cNameRecordVector m_VarNames;  // common-variable names (GValInfo.dat)
+    cPalette m_Palette;            // the common palette
+    cPrjOption m_Option;
+    cWorldMap m_WorldMap;
+    cStage m_Stage;                // the stage document
+    cCurrentStage m_Current;       // its file and editing state
+    int32_t m_bStageOpen = 0;      // 1 while the stage document has a file
+    cProjectContext m_Context;     // filled as the project loads
+};
+
+cProjectData& ProjectData();
+
+// The data files of the project, in this order: common-variable names,
+// database, system settings, project options, common palette, world map, and
+// the template stage (data\stg4\Default.stg4_***, copied byte for byte from
+// default\stg4 when data\ has none). The project's context is installed while
+// the files are read and filled from what was loaded. Leaves no stage open.
+// Returns 1.
+int LoadProjectData(cDataPrompt* pPrompt = nullptr);
+// Writes every data file loaded above (not the template) to data\; 1 when all
+// were written.
+int SaveProjectData();
+// Installs the project's context for the rest of the program (once).
+void InstallProjectContext();
+// Fills the context from the loaded database, options, palette and stage.
+void UpdateProjectContext();
+
+// Opens the stage last edited: 1 when the stage at path was opened; an empty
+// path or a stage that cannot be read leaves a new 32 x 32 stage with no file.
+int LoadStartupStageData(const std::string& path);

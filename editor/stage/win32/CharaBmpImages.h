@@ -1,0 +1,20 @@
+#pragma once
+// The editor's images of the character-specific bitmaps: for row r of the
+// character-bitmap table, image 2r as drawn and image 2r + 1 with every
+// character cell turned to face the other way.
+
+#include <vector>
+
+#include "data/database/DbFileRows.h"
+#include "framework/CheckedVector.h"
+#include "framework/win32/GdiSurface.h"
+
+class cDataPrompt;
+
+// 1 when every row with a path loaded; 0 after "%s の読み込みに失敗！".
+int LoadCharaBmpImages(std::vector<cGdiSurface>& images, const cCheckedVector<cDbBmpCharaExc>& rows,
+                       cDataPrompt& prompt);
+
+// The images of the project's database, filled by LoadProject.
+std::vector<cGdiSurface>& CharaBmpImages();
+int LoadProjectCharaBmpImages(cDataPrompt& prompt);

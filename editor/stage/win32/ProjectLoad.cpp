@@ -1,0 +1,107 @@
+#include "editor/stage/win32/ProjectLoad.h"
+
+#include "data/files/DataPrompt.h"
+#include "editor/stage/ProjectData.h"
+#include "data/project/SystemData.h"
+#include "editor/stage/win32/CharaBmpImages.h"
+#include "framework/FormatString.h"
+#include "framework/GdiPalette.h"
+
+namespace {
+
+void ShowPaletteError(cDataPrompt& prompt, const char* path)
+{
+    std::string text;
+    FormatString(text, "パレットの生成に失敗！\n%s が見つかりません！", path);
+    prompt.ShowError(text);
+}
+
+int LoadPalettes(cDataPrompt& prompt)
+{
+    if (!LoadPalette(kProjectPalettePath)) {
+        ShowPaletteError(prompt, kProjectPalettePath);
+        return 0;
+    }
+    const sPaletteEntry& transparent = GdiPalette().Entries[0];
+    SetTransparentColor(ColorRefOf(transparent));
+    const sPaletteEntry& opaque = GdiPalette().Entries[15];
+    const uint8_t rgb[3] = {opaque.Red, opaque.Green, opaque.Blue};
+    FindPaletteColor(rgb);
+    if (!ReadBmpPalette(ConversionPalette(), kConversionPalettePath)) {
+        ShowPaletteError(prompt, kConversionPalettePath);
+        return 0;
+    }
+    // Stored red, green, blue; 24-bit pixels are blue, green, red.
+    const uint8_t bgr[3] = {SystemData.m_byKeyB, SystemData.m_byKeyG, SystemData.m_byKeyR};
+    SetTransparentRGB(bgr);
+    return 1;
+}
+
+bool MayBeMissing(int32_t index)
+{
+    return index == kImageBack || index == kImageWorldBack;
+}
+
+int LoadImages(cDataPrompt& prompt)
+{
+    cGdiSurface* images = EditorImages();
+    const cProjectData& project = ProjectData();
+    for (int32_t i = 0; i < kEditorImageCount; ++i) {
+        const std::string name = EditorImageName(i, project.m_Stage, project.m_WorldMap);
+        if (name.empty()) {
+            images[i].Release();
+            continue;
+        }
+        if (images[i].LoadBmp(EditorImageRequest(i, name)) || MayBeMissing(i)) {
+            continue;
+        }
+        if (!images[i].LoadError().empty()) {
+            prompt.ShowError(images[i].LoadError());
+        }
+        std::string text;
+        FormatString(text, "%s が読み込めません！", name.c_str());
+        prompt.ShowError(text);
+        return 0;
+    }
+    return 1;
+}
+
+void BuildPreviews()
+{
+    cGdiSurface* images = EditorImages();
+    for (int32_t i = 0; i < kEditorImageCount; ++i) {
+        if (IsClearedPreview(i)) {
+            images[i].Fill(0);
+        }
+    }
+    for (const sImageCopy& copy : PreviewCopies()) {
+        const cGdiSurface& source = images[copy.Source];
+        const int32_t width = copy.Width < 0 ? source.Width() : copy.Width;
+        const int32_t height = copy.Height < 0 ? source.Height() : copy.Height;
+        images[copy.Target].Blt(copy.X, copy.Y, width, height, source, copy.SourceX, copy.SourceY, true);
+    }
+}
+
+}  // namespace
+
+cGdiSurface* EditorImages()
+{
+    static cGdiSurface images[kEditorImageCount];
+    return images;
+}
+
+int LoadProject(cDataPrompt& prompt)
+{
+    LoadProjectData(&prompt);
+    InstallProjectContext();
+    if (!LoadPalettes(prompt) || !LoadImages(prompt)) {
+        return 0;
+    }
+    BuildPreviews();
+    return LoadProjectCharaBmpImages(prompt);
+}
+
+int LoadStartupStage(const std::string& path)
+{
+    return LoadStartupStageData(path);
+}

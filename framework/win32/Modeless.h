@@ -1,0 +1,25 @@
+#pragma once
+// What the application's message loop needs of a modeless window (a dialog,
+// a property-sheet page, a property sheet): its top-level window, its
+// accelerator tables, its keyboard navigation, and whether its own buttons
+// have closed it. The application knows its windows only through this.
+
+#include <windows.h>
+
+class iModeless {
+public:
+    // The window shown, hidden, enabled and disabled with the others; null
+    // while there is none.
+    virtual HWND ModelessWindow() const = 0;
+    // True when one of the window's accelerator tables translated the
+    // message; hActive is the active window.
+    virtual bool TranslateAccelerators(MSG* pMsg, HWND hActive) = 0;
+    // True when the window's keyboard navigation took the message.
+    virtual bool TakeDialogMessage(MSG* pMsg) = 0;
+    // A window that its own OK or Cancel button has closed is destroyed
+    // (its object may go with it); true when that happened.
+    virtual bool DestroyIfClosed() = 0;
+
+protected:
+    ~iModeless() = default;
+};

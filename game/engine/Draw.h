@@ -1,0 +1,123 @@
+#pragma once
+// The game's drawing interface: free DD functions over the one open display.
+// Surfaces are records the caller holds (DDSURFACEDATA, an opaque handle to
+// the device objects inside); colours are palette numbers of the project
+// palette; flags are kBltAll / kBltKeyed. The same calls draw through
+// Direct3D 9 or DirectDraw 7 in the game and through the software or the
+// recording display in native tests (DrawBackend.h).
+
+#include <cstdint>
+
+#include "game/engine/DrawTypes.h"
+#include "game/engine/PixelBuffer.h"
+#include "game/engine/PixelFormat.h"
+#include "game/engine/SurfaceData.h"
+
+// The named system surfaces: the back buffer, and in Direct3D the virtual
+// back buffer and the work texture.
+extern DDSURFACEDATA BackBuffer;
+extern DDSURFACEDATA VirBackBuffer;
+extern DDSURFACEDATA WorkSD;
+// The project palette as loaded, and the palette currently shown.
+extern sPalEntry SrcPalette[256];
+extern sPalEntry WorkPalette[256];
+
+// The display
+const sDisplayInfo& DDDisplay();
+bool DDIsOpen();
+bool DDIsDirect3D();
+int32_t DDBitsPerPixel();
+bool DDIsWindowed();
+eDisplayRegime DDRegime();
+// DirectDraw: the display-sized system-memory copy of the screen the fades
+// compose from.
+DDSURFACEDATA* DDScreenCopy();
+// Direct3D: 1 presented, 0 the device is lost. DirectDraw: 1.
+int DDPresent();
+void DDUseVirBackBuffer(int32_t bUse);
+// Direct3D, while the virtual back buffer is active: BackBuffer becomes
+// VirBackBuffer (1); otherwise the pointer stays (0).
+int DDRedirectToVirBackBuffer(DDSURFACEDATA*& lpSD);
+// Direct3D: a record with an alias draws through the alias.
+void DDResolveAlias(DDSURFACEDATA*& lpSD);
+// The back buffer of a full-screen 16-bit Direct3D display, which holds the
+// display format (R5G6B5) instead of the surface format.
+bool DDIsFullscreenBackBuffer(const DDSURFACEDATA* lpSD);
+
+// Surfaces
+bool DDCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options = {});
+int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options);
+// (Re)creates the numbered surfaces of the display's definitions.
+bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count);
+bool DDAddSurface(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
+                  const sSurfaceOptions& options);
+bool DDAddSurfaceToList(DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width, int32_t height,
+                        const sSurfaceOptions& options);
+int DDRemoveSurface(DDSurfaceList& surfaces, DDSurfaceDefList& defs, DDSURFACEDATA* lpSD);
+void DDReleaseSurface(DDSURFACEDATA* lpSD);
+void DDReleaseSurfaceVector(DDSurfaceVector& surfaces);
+void DDReleaseSurfaceList(DDSurfaceList& surfaces);
+// A load result code: false (and its name in the error log) for 4, 8, 9.
+bool DDCheckLoadResult(int32_t code);
+// Pixels reached only by locking: DirectDraw, or a system-memory texture.
+bool DDIsPixelSurface(const DDSURFACEDATA* lpSD);
+
+// The pixels of a surface while the object holds them; unlocked when it is
+// destroyed. A Direct3D render-target texture is copied down for the lock
+// and up again at the unlock.
+class DDSurfaceLock {
+public:
+    DDSurfaceLock() = default;
+    ~DDSurfaceLock() { Unlock(); }
+    DDSurfaceLock(const DDSurfaceLock&) = delete;
+    DDSurfaceLock& operator=(const DDSurfaceLock&) = delete;
+
+    bool Lock(DDSURFACEDATA* lpSD, int32_t bitsPerPixel);
+    void Unlock();
+    // The picture's pixels (the surface's width and height), valid while
+    // locked.
+    sPixelBuffer Buffer() const { return m_Buffer; }
+
+    DDSURFACEDATA* m_lpSD = nullptr;
+    uint8_t* m_lpBits = nullptr;
+    int32_t m_nPitch = 0;  // in pixels
+
+private:
+    sPixelBuffer m_Buffer;
+};
+
+// Copies and fills. True when the device took the call (an empty rectangle
+// after clipping included); false when a surface is missing or the device
+// refused.
+bool DDBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
+           int32_t sy, int32_t flags);
+// A negative sw mirrors the picture left to right.
+bool DDBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
+                  int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags);
+// Direct3D: the copy under the pair's colour and operation, then the
+// defaults again; DirectDraw: the plain copy.
+bool DDBltEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
+             int32_t sy, int32_t flags, sBltColorPair pair);
+bool DDBltStretchEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
+                    int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags, sBltColorPair pair);
+bool DDFillRect(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t palNum);
+bool DDFillSurface(DDSURFACEDATA* lpSD, uint32_t palNum);
+bool DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
+// Direct3D blit state; nothing in DirectDraw.
+void DDSetBltColor(uint32_t colour);
+void DDResetBltColor();
+void DDSetBltColorOp(eTextureOp op);
+void DDResetBltColorOp();
+void DDResetBltAlphaOp();
+
+// Palette numbers and palettes
+uint32_t PalNumToRGB(uint32_t palNum);
+// DirectDraw: an entry in channel units packed in the surface format;
+// Direct3D: 0.
+uint32_t PalEntryToPixel(const sPalEntry& entry);
+bool DDLoadPaletteFromFile(sPalEntry* palette, const char* file);
+// The 8-bit display's palette entries first .. first + count - 1.
+void DDSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries);
+// The palette picture's colours as the display shows them (16 x 16 cells of
+// one pixel from row 8 on).
+bool ReadPaletteFromSurface(sPalEntry* palette, DDSURFACEDATA* lpSD);

@@ -1,0 +1,80 @@
+#pragma once
+// A backend that writes down every call it passes on to another one, for
+// tests of what was drawn where: the copies, fills, quads and texts of a
+// composition, in order, with their arguments as the DD functions gave them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/engine/DrawBackend.h"
+
+enum class eDrawOp { Blt, BltStretch, Fill, Quad, Text, BeginText, EndText, Present, Palette, FontLost, FontReset };
+
+struct sDrawCall {
+    eDrawOp Op = eDrawOp::Blt;
+    const DDSURFACEDATA* Dest = nullptr;
+    const DDSURFACEDATA* Src = nullptr;
+    int32_t X = 0;  // destination (or text position, or first palette entry)
+    int32_t Y = 0;
+    int32_t W = 0;  // destination size (or palette count)
+    int32_t H = 0;
+    int32_t SrcX = 0;
+    int32_t SrcY = 0;
+    int32_t SrcW = 0;
+    int32_t SrcH = 0;
+    int32_t Flags = 0;
+    uint32_t Colour = 0;
+    sQuad Quad;
+    std::string Text;
+};
+
+class cRecordingBackend : public cDrawBackend {
+public:
+    // Records what goes to inner, which must be open; installs itself until
+    // it is destroyed.
+    explicit cRecordingBackend(cDrawBackend& inner);
+    ~cRecordingBackend() override;
+    cRecordingBackend(const cRecordingBackend&) = delete;
+    cRecordingBackend& operator=(const cRecordingBackend&) = delete;
+
+    const std::vector<sDrawCall>& Calls() const { return m_Calls; }
+    std::vector<sDrawCall> Calls(eDrawOp op) const;
+    void Clear() { m_Calls.clear(); }
+
+    bool CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options) override;
+    int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options) override;
+    void ReleaseSurface(DDSURFACEDATA* lpSD) override;
+    bool IsPixelSurface(const DDSURFACEDATA* lpSD) const override;
+    bool LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels) override;
+    void UnlockPixels(DDSURFACEDATA* lpSD) override;
+    bool Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
+             int32_t sy, int32_t flags) override;
+    bool BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
+                    int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags) override;
+    bool FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) override;
+    eQuadResult DrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad) override;
+    void UseVirBackBuffer(int32_t bUse) override;
+    int Present() override;
+    void SetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries) override;
+    bool LoadPaletteFromFile(sPalEntry* palette, const char* file) override;
+    DDFONTDATA* CreateFontObject(const char* face, int32_t charWidth, int32_t charHeight) override;
+    void ReleaseFontObject(DDFONTDATA* font) override;
+    bool BeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour) override;
+    void DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
+                    uint32_t colour) override;
+    void EndText(DDFONTDATA* font) override;
+    sTextSize MeasureText(DDFONTDATA* font, const char* text, int32_t length) override;
+    void FontDeviceLost(DDFONTDATA* font) override;
+    void FontDeviceReset(DDFONTDATA* font) override;
+    void RestoreLostSurface(DDSURFACEDATA* lpSD) override;
+    int ShowMessageBox(const char* text, const char* caption, uint32_t style) override;
+    void PostClose() override;
+
+private:
+    sDrawCall& Add(eDrawOp op, const DDSURFACEDATA* dest);
+
+    cDrawBackend& m_Inner;
+    cDrawBackend* m_pPrevious;
+    std::vector<sDrawCall> m_Calls;
+};

@@ -1,0 +1,431 @@
+#include "game/engine/SoftwareBackend.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "framework/BmpFile.h"
+#include "framework/Platform.h"
+#include "game/engine/BitmapCopy.h"
+#include "game/engine/BlitRules.h"
+#include "game/engine/Draw.h"
+#include "game/engine/GfxReport.h"
+
+namespace {
+
+constexpr int64_t kMaxPixels = 16 * 1024 * 1024;
+
+struct sSoftFont : DDFONTDATA {
+    int32_t CharWidth = 0;
+    int32_t CharHeight = 0;
+};
+
+uint32_t TextureTransparentValue()
+{
+    const sDisplayInfo& d = DDDisplay();
+    return d.nBitsPerPixel == 16 ? d.TexTransparent16 : d.TexTransparent32;
+}
+
+// The bitmap's pixel (x, y) as 0xRRGGBB, or its index on an 8-bit display.
+uint32_t BitmapColour(cPixelImage& image, const sPaletteEntry* table, int32_t x, int32_t y)
+{
+    const uint32_t p = image.Pixel(x, y);
+    if (image.Bits() == 8) {
+        const sPaletteEntry& e = table[p & 0xFF];
+        return (static_cast<uint32_t>(e.Red) << 16) | (static_cast<uint32_t>(e.Green) << 8) | e.Blue;
+    }
+    return p;
+}
+
+}  // namespace
+
+cSoftwareBackend::~cSoftwareBackend()
+{
+    Close();
+}
+
+bool cSoftwareBackend::Open(const sDisplayConfig& config)
+{
+    Close();
+    sDisplayInfo& d = DDDisplayInfo();
+    d = sDisplayInfo();
+    d.bOpen = 1;
+    d.bDirect3D = config.bDirect3D ? 1 : 0;
+    d.nWidth = config.nWidth;
+    d.nHeight = config.nHeight;
+    d.nBitsPerPixel = config.nBitsPerPixel;
+    d.nBytesPerPixel = config.nBitsPerPixel / 8;
+    d.nWindowMode = config.nWindowMode;
+    d.lpSurfaces = config.lpSurfaces;
+    d.lpDefs = config.lpDefs;
+    d.nSurfaceCount = config.nSurfaceCount;
+    if (config.bDirect3D) {
+        if (config.nBitsPerPixel != 16 && config.nBitsPerPixel != 32) {
+            d = sDisplayInfo();
+            return false;
+        }
+        d.SurfaceFormat = Direct3DSurfaceFormat(config.nBitsPerPixel);
+        d.DisplayFormat = config.nBitsPerPixel == 16 ? Direct3DDisplayFormat16(config.nWindowMode != 0)
+                                                     : d.SurfaceFormat;
+    } else if (config.nBitsPerPixel == 16) {
+        d.SurfaceFormat = R5G6B5Format();
+        d.DisplayFormat = d.SurfaceFormat;
+    } else if (config.nBitsPerPixel >= 24) {
+        d.SurfaceFormat = PixelFormatFromMasks(0xFF0000, 0xFF00, 0xFF, config.nBitsPerPixel);
+        d.DisplayFormat = d.SurfaceFormat;
+    } else if (config.nBitsPerPixel != 8) {
+        d = sDisplayInfo();
+        return false;
+    }
+    m_bOpen = true;
+    m_nPresents = 0;
+    DDSetBackend(this);
+    bool bOk = MakePixels(&BackBuffer, config.nWidth, config.nHeight, 0);
+    if (config.bDirect3D) {
+        SetSurfaceText(BackBuffer.szSurfaceType, "BackBuffer");
+        bOk = bOk && CreateSurface(&VirBackBuffer, config.nWidth, config.nHeight, {}) &&
+              CreateSurface(&WorkSD, config.nWidth, config.nHeight, {});
+        SetSurfaceText(VirBackBuffer.szSurfaceType, "VirBackBuffer");
+        SetSurfaceText(WorkSD.szSurfaceType, "WorkSD");
+    } else {
+        sSurfaceOptions system;
+        system.bDDSystemMemory = 1;
+        bOk = bOk && CreateSurface(DDScreenCopy(), config.nWidth, config.nHeight, system);
+    }
+    if (!bOk) {
+        Close();
+    }
+    return bOk;
+}
+
+void cSoftwareBackend::Close()
+{
+    if (!m_bOpen) {
+        return;
+    }
+    m_bOpen = false;
+    for (auto& entry : m_Surfaces) {
+        DDSURFACEDATA* lpSD = const_cast<DDSURFACEDATA*>(entry.first);
+        lpSD->nWidth = lpSD->nHeight = lpSD->nTexWidth = lpSD->nTexHeight = 0;
+    }
+    m_Surfaces.clear();
+    if (DDBackend() == this) {
+        DDSetBackend(nullptr);
+    }
+    DDDisplayInfo() = sDisplayInfo();
+}
+
+cSoftwareBackend::sPixels* cSoftwareBackend::PixelsOf(const DDSURFACEDATA* lpSD)
+{
+    auto it = m_Surfaces.find(lpSD);
+    return it == m_Surfaces.end() ? nullptr : &it->second;
+}
+
+bool cSoftwareBackend::MakePixels(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey)
+{
+    const int32_t bytes = DDDisplay().nBytesPerPixel;
+    if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kMaxPixels || bytes <= 0) {
+        return false;
+    }
+    sPixels& p = m_Surfaces[lpSD];
+    p.Bytes.assign(static_cast<size_t>(width) * height * bytes, 0);
+    p.Buffer = sPixelBuffer{p.Bytes.data(), width, width, height, bytes};
+    p.bColorKey = bColorKey;
+    lpSD->nWidth = lpSD->nTexWidth = width;
+    lpSD->nHeight = lpSD->nTexHeight = height;
+    return true;
+}
+
+uint32_t cSoftwareBackend::EmptyPixel(const DDSURFACEDATA* lpSD) const
+{
+    if (DDIsDirect3D()) {
+        // A new texture is cleared with the back buffer's transparent colour.
+        return ColourPixel(lpSD, DDDisplay().BackTransparent32);
+    }
+    return PalNumToRGB(0);
+}
+
+uint32_t cSoftwareBackend::ColourPixel(const DDSURFACEDATA* lpSD, uint32_t argb) const
+{
+    const sDisplayInfo& d = DDDisplay();
+    if (!d.bDirect3D || d.nBitsPerPixel != 16) {
+        return argb;
+    }
+    return ArgbToPixel16(DDIsFullscreenBackBuffer(lpSD) ? d.DisplayFormat : d.SurfaceFormat, argb);
+}
+
+bool cSoftwareBackend::CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height,
+                                     const sSurfaceOptions& options)
+{
+    if (!m_bOpen || !lpSD) {
+        return false;
+    }
+    if (DDIsDirect3D() && !options.bRestore) {
+        SetSurfaceText(lpSD->szSurfaceType, "OffScreen");
+        SetSurfaceText(lpSD->szFileName, "E");
+    }
+    if (DDIsDirect3D() && options.bRecordOnly) {
+        m_Surfaces.erase(lpSD);
+        lpSD->nWidth = lpSD->nTexWidth = width;
+        lpSD->nHeight = lpSD->nTexHeight = height;
+        lpSD->bSystemMemory = options.bDDSystemMemory;
+        return true;
+    }
+    if (!MakePixels(lpSD, width, height, options.bColorKey == 1)) {
+        return false;
+    }
+    lpSD->bSystemMemory = options.bDDSystemMemory;
+    sPixels& p = *PixelsOf(lpSD);
+    SoftwareFill(p.Buffer, 0, 0, width, height, EmptyPixel(lpSD));
+    return true;
+}
+
+int32_t cSoftwareBackend::CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
+{
+    std::vector<uint8_t> bytes;
+    sBmpInfo info;
+    cPixelImage image;
+    sPaletteEntry table[256] = {};
+    if (!m_bOpen || !ReadBmpBytes(file, bytes) || ReadBmpInfo(bytes, info) != eBmpResult::Ok ||
+        !image.Create(info.Width, info.Height, info.Bits)) {
+        return 8;
+    }
+    CopyBmpRows(bytes.data(), info, image.View());
+    if (info.Bits == 8) {
+        ReadBmpColorTable(bytes.data(), bytes.size(), table);
+    }
+    const sDisplayInfo& d = DDDisplay();
+    if (d.nBitsPerPixel == 8 && info.Bits != 8) {
+        return 8;
+    }
+    if (!CreateSurface(lpSD, info.Width, info.Height, options)) {
+        return 4;
+    }
+    SetSurfaceText(lpSD->szFileName, file);
+    if (d.bDirect3D) {
+        SetSurfaceText(lpSD->szSurfaceType, "OffScreenFromFile");
+    }
+    lpSD->nMirrorCellWidth = options.MirrorCellWidth;
+    lpSD->nMirrorCellHeight = options.MirrorCellHeight;
+    sPixels* p = PixelsOf(lpSD);
+    if (!p) {
+        return 0;  // record only
+    }
+    const uint32_t key = d.BackTransparent32 & 0xFFFFFF;
+    for (int32_t y = 0; y < info.Height; ++y) {
+        const int32_t ty = options.MirrorCellHeight > 0 ? MirrorPosition(y, options.MirrorCellHeight) : y;
+        for (int32_t x = 0; x < info.Width; ++x) {
+            const int32_t tx = options.MirrorCellWidth > 0 ? MirrorPosition(x, options.MirrorCellWidth) : x;
+            if (!p->Buffer.Contains(tx, ty)) {
+                continue;
+            }
+            const uint32_t rgb = BitmapColour(image, table, x, y);
+            uint32_t pixel;
+            if (d.nBitsPerPixel == 8) {
+                pixel = image.Pixel(x, y);
+            } else if (!d.bDirect3D) {
+                pixel = d.nBitsPerPixel == 16 ? ScaleRgbToPixel(d.SurfaceFormat, static_cast<uint8_t>(rgb >> 16),
+                                                                static_cast<uint8_t>(rgb >> 8),
+                                                                static_cast<uint8_t>(rgb))
+                                              : rgb;
+            } else {
+                // The loader turns the transparent colour into transparent black.
+                pixel = rgb == key ? 0 : ColourPixel(lpSD, 0xFF000000u | rgb);
+            }
+            p->Buffer.Set(tx, ty, pixel);
+        }
+    }
+    return 0;
+}
+
+void cSoftwareBackend::ReleaseSurface(DDSURFACEDATA* lpSD)
+{
+    m_Surfaces.erase(lpSD);
+}
+
+bool cSoftwareBackend::IsPixelSurface(const DDSURFACEDATA* lpSD) const
+{
+    return m_Surfaces.count(lpSD) != 0;
+}
+
+bool cSoftwareBackend::LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels)
+{
+    sPixels* p = PixelsOf(lpSD);
+    if (!p || bitsPerPixel / 8 != p->Buffer.BytesPerPixel) {
+        return false;
+    }
+    pixels = p->Buffer;
+    return true;
+}
+
+bool cSoftwareBackend::Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
+                           int32_t sx, int32_t sy, int32_t flags)
+{
+    if (DDIsDirect3D()) {
+        return BltStretch(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
+    }
+    sPixels* dest = PixelsOf(lpDest);
+    sPixels* src = PixelsOf(lpSrc);
+    if (!dest || !src) {
+        return false;
+    }
+    const sBltFastClip c = ClipBltFast(dx, dy, w, h, sx, sy, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth,
+                                       lpDest->nHeight);
+    if (c.Source.IsEmpty()) {
+        return true;
+    }
+    sSoftBltOptions o;
+    o.bKey = flags == kBltKeyed;
+    o.KeyValue = DDDisplay().TransparentPixel;
+    const int32_t cw = c.Source.Right - c.Source.Left;
+    const int32_t ch = c.Source.Bottom - c.Source.Top;
+    if (dest == src) {
+        // An overlapping copy within one surface reads from a snapshot.
+        sPixels copy = *src;
+        copy.Buffer.pBits = copy.Bytes.data();
+        SoftwareStretch(dest->Buffer, c.DestX, c.DestY, cw, ch, copy.Buffer, c.Source.Left, c.Source.Top, cw, ch, o);
+        return true;
+    }
+    SoftwareStretch(dest->Buffer, c.DestX, c.DestY, cw, ch, src->Buffer, c.Source.Left, c.Source.Top, cw, ch, o);
+    return true;
+}
+
+bool cSoftwareBackend::BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
+                                  DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
+{
+    if (!lpDest || !lpSrc) {
+        return false;
+    }
+    sSoftBltOptions o;
+    o.bKey = flags == kBltKeyed;
+    if (DDIsDirect3D()) {
+        DDResolveAlias(lpDest);
+        DDResolveAlias(lpSrc);
+        DDRedirectToVirBackBuffer(lpDest);
+        DDRedirectToVirBackBuffer(lpSrc);
+        sPixels* dest = PixelsOf(lpDest);
+        sPixels* src = PixelsOf(lpSrc);
+        if (!dest || !src) {
+            return false;
+        }
+        o.KeyValue = TextureTransparentValue();
+        if (DDIsFullscreenBackBuffer(lpDest)) {
+            o.pSurface = &DDDisplay().SurfaceFormat;
+            o.pDisplay = &DDDisplay().DisplayFormat;
+        }
+        SoftwareStretch(dest->Buffer, dx, dy, dw, dh, src->Buffer, sx, sy, sw, sh, o);
+        return true;
+    }
+    sPixels* dest = PixelsOf(lpDest);
+    sPixels* src = PixelsOf(lpSrc);
+    if (!dest || !src) {
+        return false;
+    }
+    sBltStretchClip c;
+    if (!ClipBltStretch(dx, dy, dw, dh, sx, sy, sw, sh, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth,
+                        lpDest->nHeight, c)) {
+        return true;
+    }
+    o.KeyValue = DDDisplay().TransparentPixel;
+    SoftwareStretch(dest->Buffer, c.Dest.Left, c.Dest.Top, c.Dest.Right - c.Dest.Left, c.Dest.Bottom - c.Dest.Top,
+                    src->Buffer, c.Source.Left, c.Source.Top, c.Source.Right - c.Source.Left,
+                    c.Source.Bottom - c.Source.Top, o);
+    return true;
+}
+
+bool cSoftwareBackend::FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h,
+                                     uint32_t colour)
+{
+    DDResolveAlias(lpSD);
+    DDRedirectToVirBackBuffer(lpSD);
+    sPixels* p = PixelsOf(lpSD);
+    if (!p) {
+        return false;
+    }
+    sPixelBuffer b = p->Buffer;
+    b.Width = std::min(b.Width, lpSD->nWidth);
+    b.Height = std::min(b.Height, lpSD->nHeight);
+    SoftwareFill(b, x, y, w, h, ColourPixel(lpSD, colour));
+    return true;
+}
+
+void cSoftwareBackend::UseVirBackBuffer(int32_t bUse)
+{
+    sDisplayInfo& d = DDDisplayInfo();
+    if (d.bVirBackBuffer && !bUse) {
+        d.bVirBackBuffer = 0;
+        BltStretch(&BackBuffer, 0, 0, VirBackBuffer.nWidth, VirBackBuffer.nHeight, &VirBackBuffer, 0, 0,
+                   VirBackBuffer.nWidth, VirBackBuffer.nHeight, kBltAll);
+    }
+    d.bVirBackBuffer = bUse;
+}
+
+int cSoftwareBackend::Present()
+{
+    if (DDDisplay().bVirBackBuffer) {
+        DDDisplayInfo().bVirBackBuffer = 0;
+        BltStretch(&BackBuffer, 0, 0, VirBackBuffer.nWidth, VirBackBuffer.nHeight, &VirBackBuffer, 0, 0,
+                   VirBackBuffer.nWidth, VirBackBuffer.nHeight, kBltAll);
+        DDDisplayInfo().bVirBackBuffer = 1;
+    }
+    ++m_nPresents;
+    return 1;
+}
+
+void cSoftwareBackend::SetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries)
+{
+    std::copy(entries, entries + count, m_DisplayPalette + first);
+}
+
+bool cSoftwareBackend::LoadPaletteFromFile(sPalEntry* palette, const char* file)
+{
+    std::vector<uint8_t> bytes;
+    sPaletteEntry table[256];
+    if (!ReadBmpBytes(file, bytes) || !ReadBmpColorTable(bytes.data(), bytes.size(), table)) {
+        return false;
+    }
+    PaletteFromColourTable(reinterpret_cast<const uint8_t*>(table), 256, palette);
+    if (DDBitsPerPixel() == 8) {
+        SetDisplayPalette(0, 256, palette);
+        return true;
+    }
+    DDSURFACEDATA temp;
+    sPictureOptions o;
+    o.BitsPerPixel = DDBitsPerPixel();
+    o.bDDSystemMemory = 1;
+    bool bOk = CreateSurfaceFromFile(&temp, file, o) == 0 && ReadPaletteFromSurface(palette, &temp);
+    ReleaseSurface(&temp);
+    return bOk;
+}
+
+DDFONTDATA* cSoftwareBackend::CreateFontObject(const char*, int32_t charWidth, int32_t charHeight)
+{
+    sSoftFont* font = new sSoftFont;
+    font->CharWidth = charWidth;
+    font->CharHeight = charHeight;
+    return font;
+}
+
+void cSoftwareBackend::ReleaseFontObject(DDFONTDATA* font)
+{
+    delete font;
+}
+
+sTextSize cSoftwareBackend::MeasureText(DDFONTDATA* font, const char* text, int32_t length)
+{
+    const sSoftFont* f = static_cast<const sSoftFont*>(font);
+    if (!f || !text || length <= 0) {
+        return {};
+    }
+    const int32_t glyph = f->CharWidth > 0 ? f->CharWidth : f->CharHeight / 2;
+    return {glyph * length, f->CharHeight};
+}
+
+int cSoftwareBackend::ShowMessageBox(const char* text, const char* caption, uint32_t style)
+{
+    return GfxShowBoxNow(text, caption, style);
+}
+
+void cSoftwareBackend::PostClose()
+{
+    Platform().CloseMainWindow(false);
+}

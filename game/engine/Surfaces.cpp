@@ -1,0 +1,165 @@
+// Surface records: creation through the open display, numbered sets,
+// collections and release.
+
+#include <cstring>
+
+#include "framework/Log.h"
+#include "game/engine/DisplayRules.h"
+#include "game/engine/Draw.h"
+#include "game/engine/DrawBackend.h"
+#include "game/engine/GfxReport.h"
+
+namespace {
+
+DDSURFACEDEF EmptyDefinition(int32_t width, int32_t height, const sSurfaceOptions& options)
+{
+    DDSURFACEDEF def;
+    def.bColorKey = options.bColorKey;
+    def.bDDSystemMemory = options.bDDSystemMemory;
+    def.bD3DSystemMemory = options.bD3DSystemMemory;
+    def.bRecordOnly = options.bRecordOnly;
+    def.nWidth = width;
+    def.nHeight = height;
+    return def;
+}
+
+sSurfaceOptions OptionsOf(const DDSURFACEDEF& def)
+{
+    sSurfaceOptions o;
+    o.bColorKey = def.bColorKey;
+    o.bDDSystemMemory = def.bDDSystemMemory;
+    o.bD3DSystemMemory = def.bD3DSystemMemory;
+    o.bRecordOnly = def.bRecordOnly;
+    return o;
+}
+
+sPictureOptions PictureOptionsOf(const DDSURFACEDEF& def)
+{
+    sPictureOptions o;
+    static_cast<sSurfaceOptions&>(o) = OptionsOf(def);
+    o.BitsPerPixel = DDBitsPerPixel();
+    o.bIndexMap = def.bIndexMap;
+    o.MirrorCellWidth = def.nMirrorCellWidth;
+    o.MirrorCellHeight = def.nMirrorCellHeight;
+    return o;
+}
+
+}  // namespace
+
+bool DDCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options)
+{
+    cDrawBackend* backend = DDBackend();
+    return backend && lpSD && backend->CreateSurface(lpSD, width, height, options);
+}
+
+int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
+{
+    cDrawBackend* backend = DDBackend();
+    if (!backend || !lpSD || !file) {
+        return 8;
+    }
+    return backend->CreateSurfaceFromFile(lpSD, file, options);
+}
+
+bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count)
+{
+    const sDisplayInfo& display = DDDisplay();
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t n = indices[k];
+        if (n < 0 || n >= display.nSurfaceCount || !display.lpDefs) {
+            continue;
+        }
+        DDSURFACEDATA* sd = &lpSurfaces[n];
+        const DDSURFACEDEF& def = display.lpDefs[n];
+        DDReleaseSurface(sd);
+        if (std::strcmp(def.szFileName, "E") == 0) {
+            if (!DDCreateSurface(sd, def.nWidth, def.nHeight, OptionsOf(def))) {
+                if (def.bOptional) {
+                    continue;
+                }
+                GfxOutOfMemory();
+                return false;
+            }
+            continue;
+        }
+        const int32_t code = DDCreateSurfaceFromFile(sd, def.szFileName, PictureOptionsOf(def));
+        if (!DDCheckLoadResult(code)) {
+            if (def.bOptional) {
+                continue;
+            }
+            GfxErrorBoxF("%s の読み込みに失敗！", def.szFileName);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DDAddSurface(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
+                  const sSurfaceOptions& options)
+{
+    surfaces.emplace_back();
+    defs.push_back(EmptyDefinition(width, height, options));
+    return DDCreateSurface(&surfaces.back(), width, height, options);
+}
+
+bool DDAddSurfaceToList(DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width, int32_t height,
+                        const sSurfaceOptions& options)
+{
+    surfaces.emplace_back();
+    defs.push_back(EmptyDefinition(width, height, options));
+    return DDCreateSurface(&surfaces.back(), width, height, options);
+}
+
+int DDRemoveSurface(DDSurfaceList& surfaces, DDSurfaceDefList& defs, DDSURFACEDATA* lpSD)
+{
+    auto it = surfaces.begin();
+    auto defIt = defs.begin();
+    for (; it != surfaces.end(); ++it) {
+        if (&*it == lpSD) {
+            break;
+        }
+        if (defIt != defs.end()) {
+            ++defIt;
+        }
+    }
+    if (it == surfaces.end()) {
+        return 0;
+    }
+    DDReleaseSurface(&*it);
+    surfaces.erase(it);
+    if (defIt != defs.end()) {
+        defs.erase(defIt);
+    }
+    return 1;
+}
+
+void DDReleaseSurface(DDSURFACEDATA* lpSD)
+{
+    if (lpSD && DDBackend()) {
+        DDBackend()->ReleaseSurface(lpSD);
+    }
+}
+
+void DDReleaseSurfaceVector(DDSurfaceVector& surfaces)
+{
+    for (DDSURFACEDATA& sd : surfaces) {
+        DDReleaseSurface(&sd);
+    }
+}
+
+void DDReleaseSurfaceList(DDSurfaceList& surfaces)
+{
+    for (DDSURFACEDATA& sd : surfaces) {
+        DDReleaseSurface(&sd);
+    }
+}
+
+bool DDCheckLoadResult(int32_t code)
+{
+    const char* name = LoadResultName(code);
+    if (name) {
+        ErrorLog(name);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+// The Direct3D 9 / DirectDraw 7 display as the backend of the DD functions.
+
+#include "game/engine/win32/DDInterface.h"
+#include "game/engine/win32/DDState.h"
+
+// The portable numbers are Direct3D's own.
+static_assert(static_cast<uint32_t>(eTextureOp::SelectArg1) == D3DTOP_SELECTARG1);
+static_assert(static_cast<uint32_t>(eTextureOp::SelectArg2) == D3DTOP_SELECTARG2);
+static_assert(static_cast<uint32_t>(eTextureOp::Modulate) == D3DTOP_MODULATE);
+static_assert(static_cast<uint32_t>(eTextureOp::BlendFactorAlpha) == D3DTOP_BLENDFACTORALPHA);
+static_assert(static_cast<uint32_t>(eTextureArg::Diffuse) == D3DTA_DIFFUSE);
+static_assert(static_cast<uint32_t>(eTextureArg::Texture) == D3DTA_TEXTURE);
+static_assert(static_cast<uint32_t>(eTextureArg::TFactor) == D3DTA_TFACTOR);
+static_assert(kBltKeyed == 1 && kBltAll == 0);
+
+namespace {
+
+class cDirectXBackend final : public cDrawBackend {
+public:
+    bool CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options) override
+    {
+        return DxCreateSurface(lpSD, width, height, options);
+    }
+    int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options) override
+    {
+        return DxCreateSurfaceFromFile(lpSD, file, options);
+    }
+    void ReleaseSurface(DDSURFACEDATA* lpSD) override { DDReleaseSurfaceData(lpSD); }
+    bool IsPixelSurface(const DDSURFACEDATA* lpSD) const override
+    {
+        return lpSD->lpDD != nullptr || DDIsSystemMemTexture(lpSD);
+    }
+    bool LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels) override
+    {
+        return DxLockPixels(lpSD, bitsPerPixel, pixels);
+    }
+    void UnlockPixels(DDSURFACEDATA* lpSD) override { DxUnlockPixels(lpSD); }
+    bool Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
+             int32_t sy, int32_t flags) override
+    {
+        return DxBlt(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
+    }
+    bool BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
+                    int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags) override
+    {
+        return DxBltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
+    }
+    bool FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) override
+    {
+        return DxFillRectColor(lpSD, x, y, w, h, colour);
+    }
+    eQuadResult DrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad) override
+    {
+        return DxDrawQuad(lpDest, lpSrc, quad);
+    }
+    void UseVirBackBuffer(int32_t bUse) override { DxUseVirBackBuffer(bUse); }
+    int Present() override { return DxPresent(); }
+    void SetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries) override
+    {
+        DxSetDisplayPalette(first, count, entries);
+    }
+    bool LoadPaletteFromFile(sPalEntry* palette, const char* file) override
+    {
+        return DxLoadPaletteFromFile(palette, file);
+    }
+    DDFONTDATA* CreateFontObject(const char* face, int32_t charWidth, int32_t charHeight) override
+    {
+        return DxCreateFont(face, charWidth, charHeight);
+    }
+    void ReleaseFontObject(DDFONTDATA* font) override { DxReleaseFont(font); }
+    bool BeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour) override
+    {
+        return DxBeginText(lpTarget, font, colour);
+    }
+    void DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
+                    uint32_t colour) override
+    {
+        DxDrawText(font, x, y, text, length, colour);
+    }
+    void EndText(DDFONTDATA* font) override { DxEndText(font); }
+    sTextSize MeasureText(DDFONTDATA* font, const char* text, int32_t length) override
+    {
+        return DxMeasureText(font, text, length);
+    }
+    void FontDeviceLost(DDFONTDATA* font) override { DxFontDeviceLost(font); }
+    void FontDeviceReset(DDFONTDATA* font) override { DxFontDeviceReset(font); }
+    void RestoreLostSurface(DDSURFACEDATA* lpSD) override { DxRestoreLostSurface(lpSD); }
+    int ShowMessageBox(const char* text, const char* caption, uint32_t style) override
+    {
+        return DxShowMessageBox(text, caption, style);
+    }
+    void PostClose() override { DxPostClose(); }
+};
+
+}  // namespace
+
+cDrawBackend& DirectXBackend()
+{
+    static cDirectXBackend s_Backend;
+    return s_Backend;
+}

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "native/data/ProjectFolderFixture.h"
+#include "data/files/DefaultData.h"
+#include "editor/stage/ProjectData.h"
+#include "editor/stage/ProjectDatabase.h"
+#include "data/files/ProjectPaths.h"
+#include "data/files/RecordFile.h"
+#include "data/project/SystemData.h"
+#include "support/ByteBuilder.h"
+#include "support/FakePlatform.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Host(const std::string& projectPath)
+{
+    std::string p = projectPath;
+    for (char& c : p) {
+        if (c == '\\') c = '/';
+    }
+    return p;
+}
+
+std::vector<uint8_t> Bytes(const std::string& projectPath) { return ReadFileBytes(Host(projectPath)); }
+
+// Every file under a folder, by relative path, with its bytes.
+std::map<std::string, std::vector<uint8_t>> FolderFiles(const std::string& folder)
+{
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), folder).generic_string()] = ReadFileBytes(entry.path().string());
+        }
+    }
+    return files;
+}
+
+int32_t FileVersion(const std::string& projectPath)
+{
+    std::vector<uint8_t> b = Bytes(projectPath);
+    if (b.size() < 4) return -1;
+    return static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
+}
+
+const eProjectPath kLoadedFiles[] = {kPathGValInfo, kPathSystem, kPathPrjOption, kPathCommonPalette,
+                                     kPathWorldMap};
+
+class ProjectDataTest : public cProjectFolderTest {
+protected:
+    void SetUp() override
+    {
+        cProjectFolderTest::SetUp();
+        ResetProject();
+        CreateProjectFolders();
+    }
+    void TearDown() override
+    {
+        ResetProject();
+        cProjectFolderTest::TearDown();
+    }
+    static void ResetProject()
+    {
+        ProjectData() = cProjectData();
+        SystemData.Reset();
+        SystemData.SetMusicRowCount(-1);
+    }
+    // Moves everything written to data\ over to default\, leaving data\ with
+    // its folders only.
+    void MoveDataToDefault()
+    {
+        fs::remove_all("default");
+        fs::rename("data", "default");
+        CreateProjectFolders();
+    }
+};
+
+// With no file anywhere every data file is built from the built-in defaults
+// and written to data\ in the current version; the names are 256 empty ones.
+TEST_F(ProjectDataTest, NothingThereWritesBuiltInDefaults)
+{
+    EXPECT_EQ(1, LoadProjectData(&m_Prompt));
+
+    cByteBuilder names;
+    names.I32(CurrentDataVersion).U32(kCommonVarCount);
+    for (int32_t i = 0; i < kCommonVarCount; ++i) {
+        names.U32(0).U32(1).Str("");
+    }
+    EXPECT_EQ(names.Bytes(), Bytes(ProjectPaths[kPathGValInfo]));
+    for (eProjectPath path : kLoadedFiles) {
+        EXPECT_EQ(CurrentDataVersion, FileVersion(ProjectPaths[path])) << ProjectPaths[path];
+    }
+    for (int32_t t = 0; t < 10; ++t) {
+        EXPECT_EQ(CurrentDataVersion, FileVersion(DatabaseDataPath(t))) << DatabaseDataPath(t);
+    }
+    EXPECT_EQ(0, ProjectData().m_bStageOpen);
+    EXPECT_TRUE(ProjectData().m_Current.m_FilePath.empty());
+    EXPECT_TRUE(m_Prompt.m_Errors.empty());
+}
+
+// A project whose data\ went missing is rebuilt from default\ byte for byte,
+// the template stage included under its own version number; loading the
+// rebuilt data\ then writes nothing.
+TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
+{
+    LoadProjectData(&m_Prompt);
+    ProjectData().m_VarNames[3].m_Name = "コイン";
+    ProjectData().m_WorldMap.m_strTitle = "ワールド";
+    SystemData.m_strTitle = "タイトル";
+    ASSERT_EQ(1, SaveProjectData());
+    MoveDataToDefault();
+    const std::vector<uint8_t> templ = {1, 2, 3, 4, 5, 6, 7};
+    fs::create_directories("default/stg4");
+    ASSERT_TRUE(WriteFileBytes("default/stg4/Default.stg4_510", templ));
+    const auto defaults = FolderFiles("default");
+    ResetProject();
+
+    LoadProjectData(&m_Prompt);
+    EXPECT_EQ("コイン", ProjectData().m_VarNames[3].m_Name);
+    EXPECT_EQ("ワールド", ProjectData().m_WorldMap.m_strTitle);
+    EXPECT_EQ("タイトル", SystemData.m_strTitle);
+    auto data = FolderFiles("data");
+    EXPECT_EQ(defaults, data);
+
+    // Nothing is rewritten once data\ is complete, and saving gives the same bytes.
+    fs::remove("data/stg4/Default.stg4_510");
+    ASSERT_TRUE(WriteFileBytes("default/stg4/Default.stg4_511", {9}));
+    ASSERT_TRUE(WriteFileBytes("data/stg4/Default.stg4_200", {8}));
+    ResetProject();
+    {
+        cFakePlatform platform;
+        LoadProjectData(&m_Prompt);
+        for (const std::string& path : platform.m_Opened) {
+            EXPECT_EQ(std::string::npos, path.find(".tmp")) << path;
+        }
+    }
+    EXPECT_FALSE(fs::exists("data/stg4/Default.stg4_511"));
+    ASSERT_EQ(1, SaveProjectData());
+    data.erase("stg4/Default.stg4_510");
+    data["stg4/Default.stg4_200"] = {8};
+    EXPECT_EQ(data, FolderFiles("data"));
+    EXPECT_TRUE(m_Prompt.m_Errors.empty());
+}
+
+// A damaged data\ file is reported and kept as it is; the factory copy is
+// used in its place.
+TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
+{
+    LoadProjectData(&m_Prompt);
+    SystemData.m_strTitle = "既定";
+    ProjectData().m_VarNames[0].m_Name = "既定";
+    SaveProjectData();
+    MoveDataToDefault();
+    const std::vector<uint8_t> damaged = cByteBuilder().I32(CurrentDataVersion).U32(9).Bytes();
+    const char* const paths[] = {ProjectPaths[kPathSystem], ProjectPaths[kPathGValInfo],
+                                 ProjectPaths[kPathWorldMap], ProjectPaths[kPathCommonPalette]};
+    for (const char* path : paths) {
+        ASSERT_TRUE(WriteFileBytes(Host(path), damaged));
+    }
+    ResetProject();
+
+    LoadProjectData(&m_Prompt);
+    for (const char* path : paths) {
+        EXPECT_EQ(damaged, Bytes(path)) << path;
+    }
+    EXPECT_EQ("既定", SystemData.m_strTitle);
+    EXPECT_EQ("既定", ProjectData().m_VarNames[0].m_Name);
+    EXPECT_EQ(4u, m_Prompt.m_Errors.size());
+    const std::vector<std::string> lines = ReportLines();
+    for (const char* path : paths) {
+        bool bReported = false;
+        for (const std::string& line : lines) {
+            bReported |= line.find(path) != std::string::npos;
+        }
+        EXPECT_TRUE(bReported) << path;
+    }
+}
+
+// The context records validate against comes from what was loaded.
+TEST_F(ProjectDataTest, ContextFollowsTheLoadedProject)
+{
+    LoadProjectData(&m_Prompt);
+    const cProjectContext& context = ProjectData().m_Context;
+    const sDatabaseRows rows = ProjectDatabaseRows();
+    EXPECT_EQ(rows.Bgm, context.RowCount(eDbTable::Bgm));
+    EXPECT_EQ(rows.AnimeSet, context.RowCount(eDbTable::AnimeSet));
+    EXPECT_EQ(rows.Anime, context.RowCount(eDbTable::Anime));
+    const cPalette& palette = ProjectData().m_Palette;
+    EXPECT_EQ(static_cast<int32_t>(palette.m_CharaList.size()),
+              context.PaletteCount(ePalette::Common, ePaletteList::Chara));
+    EXPECT_EQ(&palette.m_BlockList[1], context.LookupBlock(ePalette::Common, 1));
+    EXPECT_EQ(nullptr, context.LookupBlock(ePalette::Common, -1));
+    EXPECT_EQ(ProjectData().m_Option.ParentKind(kInheritUseStageEntry, ePaletteList::Item),
+              context.StageEntryInherit(ePaletteList::Item).Kind);
+}
+
+// The last stage opens when it can be read; otherwise a new 32 x 32 stage
+// with no file takes its place.
+TEST_F(ProjectDataTest, StartupStage)
+{
+    LoadProjectData(&m_Prompt);
+    cStage stage;
+    stage.m_Name = "最後";
+    ASSERT_EQ(1, stage.Save("data\\stg4\\a.stg4_533"));
+    ASSERT_TRUE(WriteFileBytes("data/stg4/bad.stg4_533", {1, 2}));
+
+    EXPECT_EQ(1, LoadStartupStageData("data\\stg4\\a.stg4_533"));
+    EXPECT_EQ("最後", ProjectData().m_Stage.m_Name);
+    EXPECT_EQ(1, ProjectData().m_bStageOpen);
+    EXPECT_EQ("data\\stg4\\a.stg4_533", ProjectData().m_Current.m_FilePath);
+
+    for (const char* path : {"", "data\\stg4\\bad.stg4_533", "data\\stg4\\none.stg4_533"}) {
+        EXPECT_EQ(0, LoadStartupStageData(path)) << path;
+        EXPECT_EQ(0, ProjectData().m_bStageOpen);
+        EXPECT_TRUE(ProjectData().m_Current.m_FilePath.empty());
+        EXPECT_EQ(kStartupStageSize, ProjectData().m_Stage.m_Width);
+        EXPECT_EQ(kStartupStageSize, ProjectData().m_Stage.m_Height);
+    }
+}
+
+}  // namespace
