@@ -14,7 +14,6 @@ case "$arch" in
 esac
 scratch=$(mktemp -d /tmp/mq-wine.XXXXXX)
 cleanup() {
-    [ -n "${holder_input:-}" ] && kill "$holder_input" 2>/dev/null
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
     WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null
     rm -rf "$scratch"
@@ -58,22 +57,9 @@ done
 "$MQ_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wineserver -w
 
-# Wine's server and its system processes (services, the desktop) start now,
-# apart from the command, and a holder process keeps them running until the
-# command is done. Whatever starts them hands them its output: started by
-# the first test of a ctest run, they would keep that test's output open, and
-# ctest would wait for it until the whole session ended.
-mkfifo "$scratch/hold"
-"$MQ_WINE" cmd /c pause <"$scratch/hold" >/dev/null 2>&1 &
-holder=$!
-sleep infinity >"$scratch/hold" &
-holder_input=$!
-
 export MQ_WINE_READY=1
 "$@"
 status=$?
-kill "$holder_input"
-wait "$holder"
 # Programs the command left running get a little time to end; then the
 # cleanup ends them.
 if ! timeout 30 wineserver -w 2>/dev/null; then
