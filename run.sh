@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds the programs and starts the game under Wine (./run.sh editor starts
-# the editor). The program runs in build/run, where it writes its logs.
+# the editor). The program runs in build/run, the project folder: a copy of
+# the bundled project that the native build writes (build/native/project),
+# where it also writes its logs. Files of the bundled project replace older
+# copies in build/run; newer ones (edited or saved there) are kept.
 set -eu
 cd "$(dirname "$0")"
 program=Game
@@ -11,6 +14,7 @@ tools/build.sh win32 Editor Game
 tree=$(tools/wine-tree.sh)
 [ "$tree" = win32 ] || tools/build.sh "$tree" "$program"
 mkdir -p build/run
+cp -R -u build/native/project/. build/run/
 cp "build/$tree/$program.exe" build/run/
 # OGG music: the programs load Vox.dll from their own folder.
 cp "build/$tree/Vox.dll" build/run/

@@ -6,7 +6,8 @@
 # tree compiles just what it runs.
 
 function(mq_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # No fused multiply-add: floating point gives the same bits in every build.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -ffp-contract=off)
   # Narrow literals are stored as CP932, like the data files. clang (used
   # only for the fuzz tree) has no CP932 and keeps them in UTF-8.
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

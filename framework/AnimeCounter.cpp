@@ -8,6 +8,41 @@ void cAnimeCounter::SetTable(const AnimeList& table)
     m_Count = 0;
 }
 
+void cAnimeCounter::SetTable(const int32_t* const* lists)
+{
+    m_Anime = 0;
+    m_Frame = 0;
+    m_Count = 0;
+    size_t count = 0;
+    while (lists && lists[count]) {
+        ++count;
+    }
+    m_Table.resize(count);
+    for (size_t j = 0; j < count; ++j) {
+        const int32_t* p = lists[j];
+        size_t frames = 1;
+        while (p[(frames - 1) * 3] >= 0) {
+            ++frames;
+        }
+        AnimeFrameList& list = m_Table.At(static_cast<int32_t>(j));
+        list.resize(frames);
+        for (size_t k = 0; k < frames; ++k) {
+            sAnimeFrame& f = list.At(static_cast<int32_t>(k));
+            f.Value = p[k * 3];
+            f.Duration = p[k * 3 + 1];
+            f.Lock = p[k * 3 + 2] & 0xFF;
+        }
+    }
+}
+
+int cAnimeCounter::ChangeAnime(int32_t index, bool bForce)
+{
+    if (index == m_Anime) {
+        return 1;
+    }
+    return SetAnime(index, bForce);
+}
+
 int cAnimeCounter::SetAnime(int32_t index, bool bForce)
 {
     const AnimeFrameList* pFrames = CurrentFrames();

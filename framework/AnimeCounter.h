@@ -24,6 +24,13 @@ class cAnimeCounter {
 public:
     // Replaces the table by a copy and restarts at animation 0, frame 0.
     void SetTable(const AnimeList& table);
+    // The table from a null-terminated list of frame arrays, three ints a
+    // frame (value, duration, lock in the low byte); an animation's frames
+    // end with the first one whose value is negative (the control frame).
+    void SetTable(const int32_t* const* lists);
+    // Switches to another animation as SetAnime does; the current one
+    // carries on unchanged (1).
+    int ChangeAnime(int32_t index, bool bForce);
     // Switches to the animation at its frame 0; refused (0) unless forced
     // while the current frame is locked.
     int SetAnime(int32_t index, bool bForce);

@@ -4,7 +4,6 @@
 // the caller can finish its step.
 
 #include <cstdint>
-#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -36,16 +35,21 @@ public:
     }
 
 private:
-    // An empty vector has no element 0: record and control containers hand
-    // out a default element (as the list does), the framework's own tables
-    // raise the standard out-of-range error.
+    // An empty vector has no element 0: the caller gets a default element of
+    // its own thread instead, fresh at every bad access, so it can finish its
+    // step while the main window closes. Nothing is thrown: a game thread
+    // catches nothing but its own messages. The element is reached through a
+    // plain pointer and never freed (a thread-local object with a destructor
+    // can keep a MinGW process from exiting); the program is closing anyway.
     static const T& EmptyFallback()
     {
-        if constexpr (Close == eIndexClose::DestroyNow && std::is_default_constructible_v<T>) {
-            static T s_Default{};
-            return s_Default;
+        static_assert(std::is_default_constructible_v<T>, "a checked vector needs a default element");
+        thread_local T* t_pFallback = nullptr;
+        if (!t_pFallback) {
+            t_pFallback = new T();
         } else {
-            throw std::out_of_range("invalid vector<T> subscript");
+            *t_pFallback = T();
         }
+        return *t_pFallback;
     }
 };

@@ -1,14 +1,22 @@
 #pragma once
-// Walking CP932 text one character at a time, so that the second byte of a
-// double-byte character (which may be 0x5C '\' or an ASCII letter) is never
-// taken for a character of its own.
+// Code page 932 (Shift-JIS) text: which bytes start and end a double-byte
+// character, walking text one character at a time (so that the second byte
+// of a double-byte character, which may be 0x5C '\\' or an ASCII letter, is
+// never taken for a character of its own), counting and cutting text
+// without splitting a character. The path helpers (PathText.h), file name
+// matching and the text limits of controls walk text through these.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "framework/Cp932.h"
+// First byte of a double-byte character.
+inline bool IsCp932LeadByte(uint8_t c)
+{
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
+// A valid second byte of a double-byte character.
 inline bool IsCp932TrailByte(uint8_t c)
 {
     return (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
@@ -36,3 +44,28 @@ inline size_t FindLastCp932Char(const std::string& text, char c)
     }
     return found;
 }
+
+// Replaces every single-byte character from (ASCII) with to.
+void ReplaceCp932Char(std::string& text, char from, char to);
+// Folds the ASCII letters of the text to lower case.
+void LowerCp932Ascii(std::string& text);
+
+// 1 when p[0] is a lead byte and p[1] a valid trail byte; p must hold two
+// bytes (a terminating NUL counts).
+int IsMbPair(const char* p);
+
+// Characters of text: a lead/trail pair is one, a line feed nothing, any
+// other byte (carriage returns too) one.
+int32_t CountMbChars(const std::string& text);
+
+// Byte position of the first occurrence of what at or after start; -1 when
+// absent or when start lies outside the string. The string counts up to its
+// first NUL.
+int32_t FindInString(const std::string& text, const std::string& what, int32_t start);
+
+// Cuts text to at most maxBytes bytes without leaving half a pair at the end.
+void CutMbString(std::string& text, size_t maxBytes);
+
+// Byte length of the longest start of text that holds at most maxChars
+// characters counted as CountMbChars does (bytes when !bDoubleAsOne).
+size_t MbPrefixBytes(const std::string& text, int32_t maxChars, bool bDoubleAsOne);

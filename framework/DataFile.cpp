@@ -4,9 +4,8 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "framework/Cp932.h"
-#include "framework/DataVersion.h"
 #include "framework/Log.h"
+#include "framework/PathText.h"
 #include "framework/Platform.h"
 
 namespace {
@@ -15,18 +14,8 @@ constexpr size_t kBufferSize = 64 * 1024;
 
 }  // namespace
 
-int32_t CurrentDataVersion = kDataVersion;
-int32_t ReadDataVersion = kDataVersion;
-bool StripCR = false;
-
-void SetDataVersion(int32_t version, bool bStripCR)
-{
-    CurrentDataVersion = version;
-    StripCR = bStripCR;
-}
-
-cDataFile::cDataFile(FILE* fp, std::string path, bool bWriting)
-    : m_fp(fp), m_Path(std::move(path)), m_bWriting(bWriting)
+cDataFile::cDataFile(FILE* fp, std::string path, bool bWriting, int32_t version, const sReadOptions& options)
+    : m_fp(fp), m_Path(std::move(path)), m_bWriting(bWriting), m_Version(version), m_Options(options)
 {
     if (!m_bWriting && m_fp && std::fseek(m_fp, 0, SEEK_END) == 0) {
         long size = std::ftell(m_fp);
@@ -35,12 +24,20 @@ cDataFile::cDataFile(FILE* fp, std::string path, bool bWriting)
     }
 }
 
+cDataFile::cDataFile(std::vector<uint8_t> bytes, std::string name, int32_t version, const sReadOptions& options)
+    : m_fp(nullptr), m_Buffer(std::move(bytes)), m_Path(std::move(name)), m_bWriting(false), m_Version(version),
+      m_Options(options)
+{
+    m_BufEnd = m_Buffer.size();
+    m_Size = m_Buffer.size();
+}
+
 cDataFile::~cDataFile()
 {
     Close();
 }
 
-bool cDataFile::Read(void* pData, size_t size)
+bool cDataFile::ReadSlow(void* pData, size_t size)
 {
     if (m_bFailed) {
         return false;
@@ -69,11 +66,14 @@ bool cDataFile::Read(void* pData, size_t size)
 
 bool cDataFile::FillBuffer()
 {
+    if (!m_fp) {
+        return false;  // bytes in memory are all in the buffer already
+    }
     if (m_Buffer.size() < kBufferSize) {
         m_Buffer.resize(kBufferSize);
     }
     m_BufPos = 0;
-    m_BufEnd = m_fp ? std::fread(m_Buffer.data(), 1, m_Buffer.size(), m_fp) : 0;
+    m_BufEnd = std::fread(m_Buffer.data(), 1, m_Buffer.size(), m_fp);
     return m_BufEnd > 0;
 }
 
@@ -85,16 +85,6 @@ void cDataFile::FlushBuffer()
     m_BufEnd = 0;
 }
 
-bool cDataFile::ReadU32(uint32_t& value)
-{
-    uint8_t b[4];
-    if (!Read(b, 4)) {
-        return false;
-    }
-    value = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
-    return true;
-}
-
 bool cDataFile::ReadI32(int32_t& value)
 {
     uint32_t u = 0;
@@ -103,7 +93,7 @@ bool cDataFile::ReadI32(int32_t& value)
     return bOk;
 }
 
-void cDataFile::Write(const void* pData, size_t size)
+void cDataFile::WriteSlow(const void* pData, size_t size)
 {
     if (m_bFailed || size == 0 || !m_fp) {
         return;
@@ -124,11 +114,44 @@ void cDataFile::Write(const void* pData, size_t size)
     m_BufEnd += size;
 }
 
-void cDataFile::WriteU32(uint32_t value)
+bool cDataFile::ReadString(std::string& out)
 {
-    uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                    static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-    Write(b, 4);
+    uint32_t length = 0;
+    if (!ReadU32(length)) {
+        return false;
+    }
+    if (length == 0) {
+        Fail("string length 0");
+        return false;
+    }
+    if (length == 1) {
+        out.clear();
+        return true;
+    }
+    if (!CheckCount(length, 1, "string length")) {
+        return false;
+    }
+    m_Text.resize(length);
+    if (!Read(m_Text.data(), length)) {
+        return false;
+    }
+    out.assign(m_Text.data(), std::find(m_Text.begin(), m_Text.end(), '\0') - m_Text.begin());
+    if (m_Options.bStripCR) {
+        out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+    }
+    return true;
+}
+
+void cDataFile::WriteString(std::string& text)
+{
+    const size_t nul = text.find('\0');
+    if (nul != std::string::npos) {
+        text.resize(nul);
+    }
+    WriteU32(static_cast<uint32_t>(text.size() + 1));
+    if (!text.empty()) {
+        Write(text.c_str(), text.size() + 1);
+    }
 }
 
 void cDataFile::Fail(const char* format, ...)
@@ -139,10 +162,17 @@ void cDataFile::Fail(const char* format, ...)
     m_bFailed = true;
     va_list args;
     va_start(args, format);
-    m_Error = FormatStringV(format, args);
+    const std::string reason = FormatStringV(format, args);
     va_end(args);
-    ReportLog("%s : %s : %s", m_bWriting ? "書き込みエラー" : "データ破損", m_Path.c_str(),
-              m_Error.c_str());
+    ReportLog("%s : %s : %s", m_bWriting ? "書き込みエラー" : "データ破損", m_Path.c_str(), reason.c_str());
+}
+
+void cDataFile::Stop()
+{
+    if (!m_bFailed) {
+        m_bFailed = true;
+        m_bStopped = true;
+    }
 }
 
 bool cDataFile::CheckCount(uint32_t count, uint32_t minSize, const char* what)
@@ -180,30 +210,35 @@ bool cDataFile::Close()
     return !(m_bWriting && m_bFailed);
 }
 
-DataFilePtr OpenDataRead(const std::string& path)
+DataFilePtr OpenDataRead(const std::string& path, const sReadOptions& options)
 {
     const std::string name = path.empty() ? std::string("err") : path;
     FILE* fp = Platform().OpenFile(name, "rb");
     if (!fp) {
         return nullptr;
     }
-    auto file = std::make_unique<cDataFile>(fp, name, false);
+    auto file = std::make_unique<cDataFile>(fp, name, false, 0, options);
     int32_t version = 0;
     if (!file->ReadI32(version)) {
         return nullptr;
     }
-    ReadDataVersion = version;
+    file->SetVersion(version);
     return file;
 }
 
-DataFilePtr OpenDataWrite(const std::string& path)
+eLoadResult UnopenedFileResult(const std::string& path)
+{
+    return !path.empty() && Platform().PathExists(path) ? eLoadResult::Damaged : eLoadResult::Missing;
+}
+
+DataFilePtr OpenDataWrite(const std::string& path, int32_t version)
 {
     FILE* fp = Platform().OpenFile(path, "wb");
     if (!fp) {
         return nullptr;
     }
-    auto file = std::make_unique<cDataFile>(fp, path, true);
-    file->WriteI32(CurrentDataVersion);
+    auto file = std::make_unique<cDataFile>(fp, path, true, version);
+    file->WriteI32(version);
     return file;
 }
 
@@ -217,34 +252,10 @@ bool CloseFile(DataFilePtr& file)
     return bOk;
 }
 
-namespace {
-
-// Position of the last '.' of the file name part, or npos.
-size_t ExtensionDot(const std::string& path)
-{
-    size_t dot = std::string::npos;
-    for (size_t i = 0; i < path.size(); ++i) {
-        uint8_t c = static_cast<uint8_t>(path[i]);
-        if (IsCp932LeadByte(c) && i + 1 < path.size()) {
-            ++i;
-        } else if (c == '\\' || c == '/') {
-            dot = std::string::npos;
-        } else if (c == '.') {
-            dot = i;
-        }
-    }
-    return dot;
-}
-
-}  // namespace
-
 int FindLatestVersionFile(std::string& out, const std::string& path, const std::string& extension)
 {
-    std::string base = path;
-    size_t dot = ExtensionDot(path);
-    if (dot != std::string::npos) {
-        base = path.substr(0, dot + 1) + extension;
-    }
+    std::string base;
+    ChangeExtension(base, path, extension.c_str());
     char suffix[8];
     for (int n = 999; n >= 0; --n) {
         std::snprintf(suffix, sizeof suffix, "_%d%d%d", n / 100, n / 10 % 10, n % 10);

@@ -6,30 +6,104 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/DataVersion.h"
 #include "framework/FormatString.h"
+
+// What a load found.
+enum class eLoadResult {
+    Loaded,   // read whole
+    Missing,  // no file there
+    Damaged,  // a file there that could not be read whole
+    Stopped,  // the reader was asked to stop before the end
+};
+
+// How a data file is read.
+struct sReadOptions {
+    // Every string read loses its carriage returns (the game reads so).
+    bool bStripCR = false;
+    // Flows flagged for test play only are left out of the characters and
+    // commands read (the game, unless it is a test play or the project keeps
+    // them everywhere).
+    bool bStripTestOnlyFlows = false;
+};
 
 class cDataFile {
 public:
-    cDataFile(FILE* fp, std::string path, bool bWriting);
+    // A file being read takes its version from its head (SetVersion); one
+    // being written is written in the given version.
+    cDataFile(FILE* fp, std::string path, bool bWriting, int32_t version = kDataVersion,
+              const sReadOptions& options = {});
     ~cDataFile();
+    // Bytes held in memory (a record embedded in another file), read as
+    // stored by the given version; name stands for the path in reports.
+    cDataFile(std::vector<uint8_t> bytes, std::string name, int32_t version, const sReadOptions& options = {});
     cDataFile(const cDataFile&) = delete;
     cDataFile& operator=(const cDataFile&) = delete;
 
-    bool Read(void* pData, size_t size);
-    bool ReadU32(uint32_t& value);
+    bool Read(void* pData, size_t size)
+    {
+        // Most reads are a few bytes that the buffer already holds.
+        if (!m_bFailed && size <= m_BufEnd - m_BufPos) {
+            std::memcpy(pData, m_Buffer.data() + m_BufPos, size);
+            m_BufPos += size;
+            m_Pos += size;
+            return true;
+        }
+        return ReadSlow(pData, size);
+    }
+    bool ReadU32(uint32_t& value)
+    {
+        uint8_t b[4];
+        if (!Read(b, 4)) {
+            return false;
+        }
+        value = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+        return true;
+    }
     bool ReadI32(int32_t& value);
-    void Write(const void* pData, size_t size);
-    void WriteU32(uint32_t value);
+    void Write(const void* pData, size_t size)
+    {
+        // Most writes are a few bytes that fit in the buffer.
+        if (!m_bFailed && m_BufEnd + size < m_Buffer.size()) {
+            std::memcpy(m_Buffer.data() + m_BufEnd, pData, size);
+            m_BufEnd += size;
+            return;
+        }
+        WriteSlow(pData, size);
+    }
+    void WriteU32(uint32_t value)
+    {
+        uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                        static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+        Write(b, 4);
+    }
     void WriteI32(int32_t value) { WriteU32(static_cast<uint32_t>(value)); }
+    // A string as records store it: a 32-bit length that counts a closing
+    // NUL (1 for the empty string, never 0), then the bytes with that NUL.
+    // Text after a NUL inside is not kept: reading keeps the text up to its
+    // first NUL, writing cuts the string there (in memory too). A file read
+    // with bStripCR drops the carriage returns.
+    bool ReadString(std::string& out);
+    void WriteString(std::string& text);
+
+    // The data version of the file: the one read from its head, or the one
+    // it is written in. Records are laid out for it.
+    int32_t Version() const { return m_Version; }
+    const sReadOptions& Options() const { return m_Options; }
+    void SetVersion(int32_t version) { m_Version = version; }
 
     // Marks the file as failed; reading files also note it in the report log.
     void Fail(const char* format, ...) MQ_PRINTF(2, 3);
     bool Failed() const { return m_bFailed; }
-    const std::string& Error() const { return m_Error; }
+    // Ends reading part way because the reader was asked to stop: the file
+    // counts as failed, but nothing is reported as damage.
+    void Stop();
+    bool Stopped() const { return m_bStopped; }
     const std::string& Path() const { return m_Path; }
 
     // Bytes not yet read.
@@ -44,30 +118,38 @@ public:
     void FlushBuffer();
 
 private:
+    bool ReadSlow(void* pData, size_t size);
+    void WriteSlow(const void* pData, size_t size);
     bool FillBuffer();
 
     FILE* m_fp;
     // Records move a few bytes at a time; the stream is read and written in
     // blocks through this buffer.
     std::vector<uint8_t> m_Buffer;
+    std::vector<char> m_Text;  // a string being read
     size_t m_BufPos = 0;
     size_t m_BufEnd = 0;
     std::string m_Path;
     bool m_bWriting;
+    int32_t m_Version;
+    sReadOptions m_Options;
     bool m_bFailed = false;
-    std::string m_Error;
+    bool m_bStopped = false;
     uint64_t m_Size = 0;
     uint64_t m_Pos = 0;
 };
 
 using DataFilePtr = std::unique_ptr<cDataFile>;
 
-// Opens a data file for reading and reads its version into ReadDataVersion.
-// An empty path tries the file "err". Null when it can't be opened or is too
-// short to hold a version.
-DataFilePtr OpenDataRead(const std::string& path);
-// Creates or truncates a data file and writes CurrentDataVersion.
-DataFilePtr OpenDataWrite(const std::string& path);
+// Opens a data file for reading and reads its version. An empty path tries
+// the file "err". Null when it can't be opened or is too short to hold a
+// version.
+DataFilePtr OpenDataRead(const std::string& path, const sReadOptions& options = {});
+// What a file that OpenDataRead could not open is: Missing when nothing is
+// at the path, else Damaged (too short, or there but unreadable).
+eLoadResult UnopenedFileResult(const std::string& path);
+// Creates or truncates a data file and writes the version it is written in.
+DataFilePtr OpenDataWrite(const std::string& path, int32_t version = kDataVersion);
 // Closes a file (null is ignored); false when writing it failed.
 bool CloseFile(DataFilePtr& file);
 

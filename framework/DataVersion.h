@@ -1,13 +1,9 @@
 #pragma once
-// Process-wide data-version state: the version this program writes, the stamp
-// of the data file being read, and whether strings read lose their CRs.
+// The data version this program writes: the stamp at the head of every data
+// file, and the suffix of the stage and replay file extensions. Files of
+// older versions are converted as they are read; the versions at which the
+// formats changed are named in data/FormatVersions.h.
 
 #include <cstdint>
 
 constexpr int32_t kDataVersion = 533;
-
-extern int32_t CurrentDataVersion;
-extern int32_t ReadDataVersion;
-extern bool StripCR;
-
-void SetDataVersion(int32_t version, bool bStripCR);

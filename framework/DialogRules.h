@@ -6,6 +6,7 @@
 #include <cstdint>
 
 // Control kinds.
+constexpr int32_t kCtrlPlainButton = 0;
 constexpr int32_t kCtrlButton = 1;
 constexpr int32_t kCtrlValue = 2;
 constexpr int32_t kCtrlText = 3;

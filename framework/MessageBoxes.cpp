@@ -2,8 +2,8 @@
 
 #include <cstdarg>
 
+#include "framework/Cp932Text.h"
 #include "framework/Log.h"
-#include "framework/MbString.h"
 #include "framework/Platform.h"
 
 const char* const kErrorCaption = "エラー";

@@ -2,167 +2,132 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "framework/DataVersion.h"
 
 namespace {
 
-// Registration writes into the tables of the innermost running operation.
-// Tables are pooled per thread so that reading a large stage does not
-// allocate for every record.
-thread_local cFieldTables* t_pRegistering = nullptr;
-thread_local std::vector<std::unique_ptr<cFieldTables>> t_Pool;
-thread_local size_t t_PoolDepth = 0;
-
-class cTablesLease {
-public:
-    cTablesLease()
-    {
-        if (t_PoolDepth == t_Pool.size()) {
-            t_Pool.push_back(std::make_unique<cFieldTables>());
-        }
-        m_pTables = t_Pool[t_PoolDepth++].get();
-    }
-    ~cTablesLease() { --t_PoolDepth; }
-    cFieldTables& operator*() { return *m_pTables; }
-    cFieldTables* operator->() { return m_pTables; }
-
-private:
-    cFieldTables* m_pTables;
+// Scratch of the running thread: the layout of a version other than the
+// current one, and the bytes of a record's numbers.
+struct sScratch {
+    std::vector<sField> Numbers;
+    std::vector<sField> Strings;
+    std::vector<uint8_t> Bytes;
 };
 
-int64_t ReadElement(const uint8_t* p, uint8_t size)
+sScratch& Scratch()
 {
-    switch (size) {
-    case 1: return *p;
-    case 2: { uint16_t v; std::memcpy(&v, p, 2); return v; }
-    case 4: { uint32_t v; std::memcpy(&v, p, 4); return v; }
-    default: { uint64_t v; std::memcpy(&v, p, 8); return static_cast<int64_t>(v); }
-    }
+    thread_local sScratch s_Scratch;
+    return s_Scratch;
 }
 
-bool SameNumbers(const NumFieldDesc& a, const NumFieldDesc& b)
+// The layout the file's version stores.
+void LayoutFor(const cFieldTable& table, int32_t version, const std::vector<sField>*& numbers,
+               const std::vector<sField>*& strings)
 {
-    const auto* pa = static_cast<const uint8_t*>(a.pAddress);
-    const auto* pb = static_cast<const uint8_t*>(b.pAddress);
-    for (int32_t i = 0; i < a.Count; ++i, pa += a.Size, pb += a.Size) {
-        if (a.Size == 8) {
-            double da, db;
-            std::memcpy(&da, pa, 8);
-            std::memcpy(&db, pb, 8);
-            if (da != db) return false;
-        } else if (ReadElement(pa, a.Size) != ReadElement(pb, a.Size)) {
+    if (version == kDataVersion) {
+        numbers = &table.CurrentNumbers();
+        strings = &table.CurrentStrings();
+        return;
+    }
+    sScratch& scratch = Scratch();
+    table.Layout(version, scratch.Numbers, scratch.Strings);
+    numbers = &scratch.Numbers;
+    strings = &scratch.Strings;
+}
+
+// Copies one field's bytes; the common single elements without a call.
+inline void CopyField(void* pTo, const void* pFrom, const sField& field)
+{
+    if (field.Count == 1) {
+        switch (field.Size) {
+        case 1: std::memcpy(pTo, pFrom, 1); return;
+        case 2: std::memcpy(pTo, pFrom, 2); return;
+        case 4: std::memcpy(pTo, pFrom, 4); return;
+        case 8: std::memcpy(pTo, pFrom, 8); return;
+        default: break;
+        }
+    }
+    std::memcpy(pTo, pFrom, field.Bytes());
+}
+
+bool SameNumbers(const char* a, const char* b, const sField& field)
+{
+    if (field.Size != 8) {
+        return std::memcmp(a, b, field.Bytes()) == 0;
+    }
+    for (int32_t i = 0; i < field.Count; ++i) {
+        double da, db;
+        std::memcpy(&da, a + 8 * i, 8);
+        std::memcpy(&db, b + 8 * i, 8);
+        if (da != db) {
             return false;
         }
     }
     return true;
 }
 
-void EraseCR(std::string& s)
+std::string& StringAt(char* pBase, const sField& field)
 {
-    s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+    return *reinterpret_cast<std::string*>(pBase + field.Offset);
+}
+
+const std::string& StringAt(const char* pBase, const sField& field)
+{
+    return *reinterpret_cast<const std::string*>(pBase + field.Offset);
 }
 
 }  // namespace
 
-void cRecordBase::RegisterFields(int32_t)
+const cFieldTable& cRecordBase::Fields() const
 {
-    ClearFieldTables();
-}
-
-void cRecordBase::BuildFieldTables(cFieldTables& tables, int32_t version) const
-{
-    cFieldTables* pOuter = t_pRegistering;
-    t_pRegistering = &tables;
-    tables.m_Num.clear();
-    tables.m_Str.clear();
-    const_cast<cRecordBase*>(this)->RegisterFields(version);
-    t_pRegistering = pOuter;
-}
-
-void cRecordBase::ClearFieldTables()
-{
-    if (t_pRegistering) {
-        t_pRegistering->m_Num.clear();
-        t_pRegistering->m_Str.clear();
-    }
-}
-
-void cRecordBase::AddNumeric(void* p, int32_t count, uint8_t size)
-{
-    if (t_pRegistering && count > 0) {
-        t_pRegistering->m_Num.push_back({p, count, size});
-    }
-}
-
-void cRecordBase::AddString(std::string* p)
-{
-    if (t_pRegistering) {
-        t_pRegistering->m_Str.push_back({p});
-    }
+    static const cFieldTable s_None;
+    return s_None;
 }
 
 void cRecordBase::Clear()
 {
-    cTablesLease t;
-    BuildFieldTables(*t, CurrentDataVersion);
-    for (const NumFieldDesc& d : t->m_Num) {
-        std::memset(d.pAddress, 0, static_cast<size_t>(d.Count) * d.Size);
+    const cFieldTable& table = Fields();
+    for (const sField& field : table.CurrentNumbers()) {
+        std::memset(Base() + field.Offset, 0, field.Bytes());
     }
-    for (const StrFieldDesc& d : t->m_Str) {
-        d.pAddress->clear();
+    for (const sField& field : table.CurrentStrings()) {
+        StringAt(Base(), field).clear();
     }
 }
 
 void cRecordBase::CopyFrom(const cRecordBase& other)
 {
-    if (&other == this) {
+    const cFieldTable& table = Fields();
+    if (&other == this || &other.Fields() != &table) {
         return;
     }
-    cTablesLease mine, theirs;
-    BuildFieldTables(*mine, CurrentDataVersion);
-    other.BuildFieldTables(*theirs, CurrentDataVersion);
-    size_t nNum = std::min(mine->m_Num.size(), theirs->m_Num.size());
-    for (size_t i = 0; i < nNum; ++i) {
-        const NumFieldDesc& d = mine->m_Num[i];
-        std::memcpy(d.pAddress, theirs->m_Num[i].pAddress, static_cast<size_t>(d.Count) * d.Size);
+    for (const sField& field : table.CurrentNumbers()) {
+        std::memcpy(Base() + field.Offset, other.Base() + field.Offset, field.Bytes());
     }
-    size_t nStr = std::min(mine->m_Str.size(), theirs->m_Str.size());
-    for (size_t i = 0; i < nStr; ++i) {
-        *mine->m_Str[i].pAddress = *theirs->m_Str[i].pAddress;
+    for (const sField& field : table.CurrentStrings()) {
+        StringAt(Base(), field) = StringAt(other.Base(), field);
     }
 }
 
-int cRecordBase::IsEqual(const cRecordBase& other) const
+bool cRecordBase::IsEqual(const cRecordBase& other) const
 {
-    cTablesLease mine, theirs;
-    BuildFieldTables(*mine, CurrentDataVersion);
-    other.BuildFieldTables(*theirs, CurrentDataVersion);
-    if (mine->m_Num.size() != theirs->m_Num.size() || mine->m_Str.size() != theirs->m_Str.size()) {
-        return 0;
+    const cFieldTable& table = Fields();
+    if (&other.Fields() != &table) {
+        return false;
     }
-    for (size_t i = 0; i < mine->m_Num.size(); ++i) {
-        if (!SameNumbers(mine->m_Num[i], theirs->m_Num[i])) {
-            return 0;
+    for (const sField& field : table.CurrentNumbers()) {
+        if (!SameNumbers(Base() + field.Offset, other.Base() + field.Offset, field)) {
+            return false;
         }
     }
-    for (size_t i = 0; i < mine->m_Str.size(); ++i) {
-        if (*mine->m_Str[i].pAddress != *theirs->m_Str[i].pAddress) {
-            return 0;
+    for (const sField& field : table.CurrentStrings()) {
+        if (StringAt(Base(), field) != StringAt(other.Base(), field)) {
+            return false;
         }
     }
-    return 1;
-}
-
-void cRecordBase::RemoveCR()
-{
-    cTablesLease t;
-    BuildFieldTables(*t, CurrentDataVersion);
-    for (const StrFieldDesc& d : t->m_Str) {
-        EraseCR(*d.pAddress);
-    }
+    return true;
 }
 
 void cRecordBase::Read(cDataFile& file)
@@ -170,112 +135,134 @@ void cRecordBase::Read(cDataFile& file)
     if (file.Failed()) {
         return;
     }
-    cTablesLease t;
-    BuildFieldTables(*t, ReadDataVersion);
+    const std::vector<sField>* numbers = nullptr;
+    const std::vector<sField>* strings = nullptr;
+    LayoutFor(Fields(), file.Version(), numbers, strings);
+    ReadNumbers(file, *numbers);
+    ReadStrings(file, *strings);
+}
 
+void cRecordBase::ReadNumbers(cDataFile& file, const std::vector<sField>& numbers)
+{
     uint32_t n = 0;
     if (!file.ReadU32(n)) {
         return;
     }
-    if (n > t->m_Num.size()) {
-        file.Fail("%u numeric fields where the record has %zu", n, t->m_Num.size());
+    if (n > numbers.size()) {
+        file.Fail("%u numeric fields where the record has %zu", n, numbers.size());
+        return;
+    }
+    const cFieldTable& table = Fields();
+    const bool bWhole = &numbers == &table.CurrentNumbers() && n == numbers.size();
+    size_t total = bWhole ? table.CurrentNumberBytes() : 0;
+    for (uint32_t i = 0; i < n && !bWhole; ++i) {
+        total += numbers[i].Bytes();
+    }
+    std::vector<uint8_t>& bytes = Scratch().Bytes;
+    if (bytes.size() < total) {
+        bytes.resize(total);
+    }
+    if (total > 0 && !file.Read(bytes.data(), total)) {
+        return;
+    }
+    const uint8_t* p = bytes.data();
+    if (bWhole) {
+        const std::vector<uint32_t>& offsets = table.CurrentByteOffsets();
+        char* pBase = Base();
+        for (size_t b = 0; b < total; ++b) {
+            pBase[offsets[b]] = static_cast<char>(p[b]);
+        }
         return;
     }
     for (uint32_t i = 0; i < n; ++i) {
-        const NumFieldDesc& d = t->m_Num[i];
-        if (!file.Read(d.pAddress, static_cast<size_t>(d.Count) * d.Size)) {
-            return;
-        }
+        CopyField(Base() + numbers[i].Offset, p, numbers[i]);
+        p += numbers[i].Bytes();
     }
+}
 
+void cRecordBase::ReadStrings(cDataFile& file, const std::vector<sField>& strings)
+{
     uint32_t m = 0;
     if (!file.ReadU32(m)) {
         return;
     }
-    if (m > t->m_Str.size()) {
-        file.Fail("%u strings where the record has %zu", m, t->m_Str.size());
+    if (m > strings.size()) {
+        file.Fail("%u strings where the record has %zu", m, strings.size());
         return;
     }
-    std::string buffer;
     for (uint32_t j = 0; j < m; ++j) {
-        uint32_t length = 0;
-        if (!file.ReadU32(length)) {
+        if (!file.ReadString(StringAt(Base(), strings[j]))) {
             return;
-        }
-        if (length == 0) {
-            file.Fail("string length 0");
-            return;
-        }
-        std::string& member = *t->m_Str[j].pAddress;
-        if (length == 1) {
-            member.clear();
-            continue;
-        }
-        if (!file.CheckCount(length, 1, "string length")) {
-            return;
-        }
-        buffer.resize(length);
-        if (!file.Read(buffer.data(), length)) {
-            return;
-        }
-        member.assign(buffer.c_str(), std::min<size_t>(std::strlen(buffer.c_str()), length));
-    }
-    if (StripCR) {
-        for (const StrFieldDesc& d : t->m_Str) {
-            EraseCR(*d.pAddress);
         }
     }
 }
 
 void cRecordBase::Write(cDataFile& file)
 {
-    cTablesLease t;
-    BuildFieldTables(*t, CurrentDataVersion);
-    file.WriteU32(static_cast<uint32_t>(t->m_Num.size()));
-    for (const NumFieldDesc& d : t->m_Num) {
-        file.Write(d.pAddress, static_cast<size_t>(d.Count) * d.Size);
+    const std::vector<sField>* numbers = nullptr;
+    const std::vector<sField>* strings = nullptr;
+    LayoutFor(Fields(), file.Version(), numbers, strings);
+
+    std::vector<uint8_t>& bytes = Scratch().Bytes;
+    const cFieldTable& table = Fields();
+    size_t total = numbers == &table.CurrentNumbers() ? table.CurrentNumberBytes() : 0;
+    for (size_t i = 0; i < numbers->size() && numbers != &table.CurrentNumbers(); ++i) {
+        total += (*numbers)[i].Bytes();
     }
-    file.WriteU32(static_cast<uint32_t>(t->m_Str.size()));
-    for (const StrFieldDesc& d : t->m_Str) {
-        std::string& s = *d.pAddress;
-        size_t nul = s.find('\0');
-        if (nul != std::string::npos) {
-            s.resize(nul);
+    if (bytes.size() < total) {
+        bytes.resize(total);
+    }
+    uint8_t* p = bytes.data();
+    if (numbers == &table.CurrentNumbers()) {
+        const std::vector<uint32_t>& offsets = table.CurrentByteOffsets();
+        const char* pBase = Base();
+        for (size_t b = 0; b < total; ++b) {
+            p[b] = static_cast<uint8_t>(pBase[offsets[b]]);
         }
-        file.WriteU32(static_cast<uint32_t>(s.size() + 1));
-        if (!s.empty()) {
-            file.Write(s.c_str(), s.size() + 1);
+    } else {
+        for (const sField& field : *numbers) {
+            CopyField(p, Base() + field.Offset, field);
+            p += field.Bytes();
         }
+    }
+    file.WriteU32(static_cast<uint32_t>(numbers->size()));
+    file.Write(bytes.data(), total);
+
+    file.WriteU32(static_cast<uint32_t>(strings->size()));
+    for (const sField& field : *strings) {
+        file.WriteString(StringAt(Base(), field));
     }
 }
 
-int cRecordBase::Load(const std::string& path)
+eLoadResult cRecordBase::Load(const std::string& path, const sReadOptions& options)
 {
-    DataFilePtr file = OpenDataRead(path);
+    DataFilePtr file = OpenDataRead(path, options);
     if (!file) {
-        return 0;
+        return UnopenedFileResult(path);
     }
     Read(*file);
-    bool bOk = !file->Failed();
+    const eLoadResult result =
+        !file->Failed() ? eLoadResult::Loaded : file->Stopped() ? eLoadResult::Stopped : eLoadResult::Damaged;
     CloseFile(file);
-    return bOk ? 1 : 0;
+    return result;
 }
 
-int cRecordBase::Save(const std::string& path)
+bool cRecordBase::Save(const std::string& path)
 {
     DataFilePtr file = OpenDataWrite(path);
     if (!file) {
-        return 0;
+        return false;
     }
     Write(*file);
-    return CloseFile(file) ? 1 : 0;
+    return CloseFile(file);
 }
 
-int cRecordBase::LoadLatest(const std::string& path, const std::string& extension)
+eLoadResult cRecordBase::LoadLatest(const std::string& path, const std::string& extension,
+                                    const sReadOptions& options)
 {
     std::string found;
     if (!FindLatestVersionFile(found, path, extension)) {
-        return 0;
+        return eLoadResult::Missing;
     }
-    return Load(found);
+    return Load(found, options);
 }

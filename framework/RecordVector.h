@@ -28,6 +28,16 @@ bool ReadRecordVector(cDataFile& file, V& records)
     return true;
 }
 
+// Replaces the vector by the stored records, every one read into a default
+// constructed element (members the file lacks take the class defaults).
+// False, with the file marked failed, on damaged data.
+template <class V>
+bool ReadFreshRecordVector(cDataFile& file, V& records)
+{
+    records.clear();
+    return ReadRecordVector(file, records);
+}
+
 template <class V>
 void WriteRecordVector(cDataFile& file, V& records)
 {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "framework/Cp932.h"
+#include "framework/Cp932Text.h"
 #include "framework/SteadyClock.h"
 
 void cStdPlatform::CloseMainWindow(bool)
@@ -29,13 +29,7 @@ uint32_t cStdPlatform::TickCount()
 std::string ToHostPath(const std::string& path)
 {
     std::string out = path;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (IsCp932LeadByte(static_cast<uint8_t>(out[i])) && i + 1 < out.size()) {
-            ++i;
-        } else if (out[i] == '\\') {
-            out[i] = '/';
-        }
-    }
+    ReplaceCp932Char(out, '\\', '/');
     return out;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 
 size_t TextReadLimit(const sTextLimits& limits)
 {

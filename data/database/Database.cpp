@@ -1,5 +1,7 @@
 #include "data/database/Database.h"
 
+#include <algorithm>
+
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
 #include "framework/FormatString.h"
@@ -8,16 +10,7 @@
 namespace {
 
 const int32_t kNewRows[kDbTableCount] = {1, 2, 2, 1, 2, 2, 2, 2, 2, 2};
-
-void ReportUnreadable(cDataPrompt* pPrompt, const char* format, const char* path)
-{
-    std::string text;
-    FormatString(text, format, path);
-    ReportLogText(text);
-    if (pPrompt) {
-        pPrompt->ShowError(text);
-    }
-}
+constexpr int64_t kMaxSwordTime = 9999;
 
 template <class V>
 void FixNoneRow(V& table)
@@ -40,25 +33,33 @@ void AddMissingNoneRow(V& table)
 
 }  // namespace
 
-int32_t NewDatabaseRows(int32_t table)
+int32_t NewDatabaseRows(eDbTable table)
 {
-    return table >= 0 && table < kDbTableCount ? kNewRows[table] : 0;
+    return kNewRows[DbTableIndex(table)];
 }
 
 template <class F>
 bool cDatabase::ForEachTable(F&& f)
 {
-    return f(m_cgAnimeSet, kDbAnimeSet) && f(m_cgAnime, kDbAnime) && f(m_cgBmpCharaExc, kDbBmpCharaExc) &&
-           f(m_cgSwordType, kDbSwordType) && f(m_cgEffect, kDbEffect) &&
-           f(m_cgCharaEffect, kDbCharaEffect) && f(m_cgScrEffect, kDbScrEffect) &&
-           f(m_cgPicture, kDbPicture) && f(m_cgSound, kDbSound) && f(m_cgBgm, kDbBgm);
+    return f(m_cgAnimeSet, eDbTable::AnimeSet) && f(m_cgAnime, eDbTable::Anime) &&
+           f(m_cgBmpCharaExc, eDbTable::BmpCharaExc) && f(m_cgSwordType, eDbTable::SwordType) &&
+           f(m_cgEffect, eDbTable::Effect) && f(m_cgCharaEffect, eDbTable::CharaEffect) &&
+           f(m_cgScrEffect, eDbTable::ScrEffect) && f(m_cgPicture, eDbTable::Picture) &&
+           f(m_cgSound, eDbTable::Sound) && f(m_cgBgm, eDbTable::Bgm);
+}
+
+template <class F>
+bool cDatabase::ForEachTable(F&& f) const
+{
+    return const_cast<cDatabase*>(this)->ForEachTable(
+        [&f](const auto& rows, eDbTable table) { return f(rows, table); });
 }
 
 void cDatabase::Reset()
 {
-    ForEachTable([](auto& table, int32_t t) {
-        table.clear();
-        table.resize(kNewRows[t]);
+    ForEachTable([](auto& rows, eDbTable table) {
+        rows.clear();
+        rows.resize(NewDatabaseRows(table));
         return true;
     });
     m_cgAnime[0].m_strName = "なし";
@@ -67,66 +68,59 @@ void cDatabase::Reset()
     m_cgScrEffectRev.clear();
 }
 
-int cDatabase::Load(cDataPrompt* pPrompt)
+std::array<sFallbackResult, kDbTableCount> cDatabase::Load(const sFallbackPolicy& policy, cDataPrompt* pPrompt)
 {
-    bool bWriteBack[kDbTableCount] = {};
-    ForEachTable([&](auto& table, int32_t t) {
-        bool bDamaged = false;
-        if (LoadRecordTable(table, DatabaseDataPath(t), &bDamaged)) {
-            return true;
-        }
-        if (bDamaged) {
-            ReportUnreadable(pPrompt, "%s のロードに失敗！\nファイルが壊れています。", DatabaseDataPath(t));
-        }
-        bool bDefaultDamaged = false;
-        if (!LoadRecordTable(table, DatabaseDefaultPath(t), &bDefaultDamaged)) {
-            if (bDefaultDamaged) {
-                ReportUnreadable(pPrompt, "%s のロードに失敗！\nファイルが壊れています。", DatabaseDefaultPath(t));
-            }
-            table.resize(kNewRows[t]);
-        }
-        bWriteBack[t] = !bDamaged;
+    std::array<sFallbackResult, kDbTableCount> results;
+    ForEachTable([&](auto& rows, eDbTable table) {
+        sFileActions actions = RecordTableActions(rows);
+        actions.BuiltIn = [&rows, table] { rows.resize(NewDatabaseRows(table)); };
+        // A table is written as the database saves it.
+        actions.Save = [this, &rows](const std::string& path) {
+            FixNoneRows();
+            return SaveRecordTable(rows, path);
+        };
+        results[DbTableIndex(table)] =
+            LoadWithFallback(DatabaseDataPath(table), DatabaseDefaultPath(table), actions, policy, pPrompt);
         return true;
     });
     FixNoneRows();
-    ForEachTable([&](auto& table, int32_t t) {
-        if (bWriteBack[t]) {
-            SaveRecordTable(table, DatabaseDataPath(t));
-        }
-        return true;
-    });
-    return 1;
+    return results;
 }
 
-int cDatabase::LoadForPlay(cDataPrompt* pPrompt)
+eLoadResult cDatabase::LoadForPlay(cDataPrompt* pPrompt)
 {
-    bool bOk = ForEachTable([&](auto& table, int32_t t) {
-        if (LoadRecordTable(table, DatabaseDataPath(t))) {
+    eLoadResult result = eLoadResult::Loaded;
+    ForEachTable([&](auto& rows, eDbTable table) {
+        result = LoadRecordTable(rows, DatabaseDataPath(table), kGameFilePolicy.Read);
+        if (result == eLoadResult::Loaded) {
             return true;
         }
-        ReportUnreadable(pPrompt, "%s のロードに失敗！", DatabaseDataPath(t));
+        std::string text;
+        FormatString(text, "%s のロードに失敗！", DatabaseDataPath(table));
+        ReportLogText(text);
+        if (pPrompt) {
+            pPrompt->ShowError(text);
+        }
         return false;
     });
-    if (!bOk) {
-        return 0;
+    if (result != eLoadResult::Loaded) {
+        return result;
     }
     AddMissingNoneRow(m_cgCharaEffect);
     AddMissingNoneRow(m_cgScrEffect);
     FixNoneRows();
-    return 1;
+    return eLoadResult::Loaded;
 }
 
-int cDatabase::Save()
+bool cDatabase::Save()
 {
     FixNoneRows();
-    int result = 1;
-    ForEachTable([&](auto& table, int32_t t) {
-        if (!SaveRecordTable(table, DatabaseDataPath(t))) {
-            result = 0;
-        }
+    bool bOk = true;
+    ForEachTable([&](auto& rows, eDbTable table) {
+        bOk = SaveRecordTable(rows, DatabaseDataPath(table)) && bOk;
         return true;
     });
-    return result;
+    return bOk;
 }
 
 void cDatabase::FixNoneRows()
@@ -139,6 +133,30 @@ void cDatabase::MakeReverseCopies()
 {
     m_cgCharaEffectRev = m_cgCharaEffect;
     m_cgScrEffectRev = m_cgScrEffect;
+}
+
+int32_t cDatabase::RowCount(eDbTable table) const
+{
+    int32_t count = 0;
+    ForEachTable([&](const auto& rows, eDbTable t) {
+        if (t == table) {
+            count = static_cast<int32_t>(rows.size());
+        }
+        return true;
+    });
+    return count;
+}
+
+int32_t cDatabase::SwordTime(int32_t swordType) const
+{
+    if (!m_cgSwordType.IsValidIndex(swordType)) {
+        return 0;
+    }
+    int64_t total = 0;
+    for (const cDbSwordPos& pos : m_cgSwordType[static_cast<size_t>(swordType)].m_cgPos) {
+        total += pos.m_nTime;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(total, 0, kMaxSwordTime));
 }
 
 cDatabase& Database()

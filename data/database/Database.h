@@ -3,48 +3,48 @@
 // items and commands refer to by row number, each kept in its own file
 // data\database\<table>.dat with a factory copy under default\database\.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "data/files/DataPrompt.h"
 #include "data/database/DbAnime.h"
 #include "data/database/DbEffect.h"
 #include "data/database/DbFileRows.h"
 #include "data/database/DbKindEffect.h"
 #include "data/database/DbSword.h"
+#include "data/database/DbTable.h"
+#include "data/files/DataPrompt.h"
+#include "data/files/ProjectFileLoad.h"
 #include "framework/CheckedVector.h"
-#include "framework/RecordBase.h"
 
-// Table order: load and save order, and the order of the tables' paths.
-enum eDbTable : int32_t {
-    kDbAnimeSet, kDbAnime, kDbBmpCharaExc, kDbSwordType, kDbEffect,
-    kDbCharaEffect, kDbScrEffect, kDbPicture, kDbSound, kDbBgm, kDbTableCount,
-};
-
-class cDatabase : public cRecordBase {
+class cDatabase {
 public:
     cDatabase() { Reset(); }
-    // The database is never stored as one record.
-    void RegisterFields(int32_t) override { ClearFieldTables(); }
 
     // Every table holds the rows of a new database.
     void Reset();
-    // The editor's load: each table from data\, else from default\, else its
-    // new-database rows; a table that did not come from data\ is written
-    // there at once, unless data\ holds a damaged file, which is reported and
-    // kept as it is. Always 1.
-    int Load(cDataPrompt* pPrompt = nullptr);
-    // The game's load: every table from data\ only, nothing written. 0 after
-    // the first table that could not be read (reported; the later tables
-    // keep their rows).
-    int LoadForPlay(cDataPrompt* pPrompt = nullptr);
-    // Writes the ten tables to data\; 1 when every file was written.
-    int Save();
+    // Loads every table as the policy says (see LoadWithFallback), each by
+    // itself; a table that gets nothing keeps its rows. The result of each
+    // table, in table order.
+    std::array<sFallbackResult, kDbTableCount> Load(const sFallbackPolicy& policy = {},
+                                                    cDataPrompt* pPrompt = nullptr);
+    // The game's load: every table from data\ only, carriage returns
+    // dropped, nothing written. Stops at the first table that could not be
+    // read, with "%s のロードに失敗！" (the later tables keep their rows),
+    // and returns what that table's file was; Loaded when every table was.
+    eLoadResult LoadForPlay(cDataPrompt* pPrompt = nullptr);
+    // Writes the ten tables to data\; true when every file was written.
+    bool Save();
     // Row 0 of both effect tables is the no-effect row: kind 0.
     void FixNoneRows();
     // The game's reversed copies of the effect tables, taken from the loaded
     // ones.
     void MakeReverseCopies();
+    // The number of rows of a table.
+    int32_t RowCount(eDbTable table) const;
+    // The total time of a sword type's positions, at most 9999; 0 for a
+    // number that is no row.
+    int32_t SwordTime(int32_t swordType) const;
 
     cCheckedVector<cDbAnimeSet> m_cgAnimeSet;
     cCheckedVector<cDbAnime> m_cgAnime;
@@ -61,12 +61,13 @@ public:
     cCheckedVector<cDbScrEffect> m_cgScrEffectRev;
 
 private:
-    // Calls f(table, table number) in table order while f returns true.
+    // Calls f(rows, table) in table order while f returns true.
     template <class F> bool ForEachTable(F&& f);
+    template <class F> bool ForEachTable(F&& f) const;
 };
 
 // Rows in each table of a new database.
-int32_t NewDatabaseRows(int32_t table);
+int32_t NewDatabaseRows(eDbTable table);
 
 // The program's database.
 cDatabase& Database();

@@ -1,14 +1,16 @@
 #include "data/database/DbAnime.h"
 
-#include "data/database/DbChildVector.h"
-#include "framework/DataVersion.h"
+#include "data/FormatVersions.h"
+#include "framework/RecordVector.h"
 
-void cDbAnimeFrame::RegisterFields(int32_t)
+const cFieldTable& cDbAnimeFrame::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nCell);
-    AddInt(&m_nTime);
-    AddInt(&m_bCommand);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nCell),
+        Num(m_nTime),
+        Num(m_bCommand),
+    });
+    return s_Fields;
 }
 
 void cDbAnimeFrame::Reset()
@@ -17,21 +19,21 @@ void cDbAnimeFrame::Reset()
     m_nTime = 1;
 }
 
-void cDbAnime::RegisterFields(int32_t version)
+const cFieldTable& cDbAnime::Fields() const
 {
-    ClearFieldTables();
-    AddString(&m_strName);
-    if (version >= 55) {
-        AddShort(&m_nSampleNo);
-        AddByte(&m_nSampleKind);
-        AddShort(&m_nSampleCell);
-    }
+    static const cFieldTable s_Fields(*this, {
+        Str(m_strName),
+        Num(m_nSampleNo).From(kVersionAnimeSample),
+        Num(m_nSampleKind).From(kVersionAnimeSample),
+        Num(m_nSampleCell).From(kVersionAnimeSample),
+    });
+    return s_Fields;
 }
 
 void cDbAnime::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    ReadChildVector(file, m_cgFrame);
+    ReadFreshRecordVector(file, m_cgFrame);
 }
 
 void cDbAnime::Write(cDataFile& file)
@@ -47,27 +49,27 @@ void cDbAnime::Reset()
     m_nSampleKind = kSampleChara;
 }
 
-void cDbAnimeSet::RegisterFields(int32_t version)
+const cFieldTable& cDbAnimeSet::Fields() const
 {
-    ClearFieldTables();
-    AddString(&m_strName);
-    AddInt(&m_nInvincibleShift);
-    AddInt(&m_nBlockShift);
-    if (version >= 119) {
-        AddInt(&m_nFlyingShift);
-    }
+    static const cFieldTable s_Fields(*this, {
+        Str(m_strName),
+        Num(m_nInvincibleShift),
+        Num(m_nBlockShift),
+        Num(m_nFlyingShift).From(kVersionFlyingPatterns),
+    });
+    return s_Fields;
 }
 
 void cDbAnimeSet::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    ReadChildVector(file, m_cgPattern);
+    ReadFreshRecordVector(file, m_cgPattern);
     // Sets before 119 had no flying patterns, sets before 128 had them
     // unnamed.
-    if (ReadDataVersion < 119) {
+    if (file.Version() < kVersionFlyingPatterns) {
         m_cgPattern.resize(kPatternCount);
     }
-    if (ReadDataVersion < 128) {
+    if (file.Version() < kVersionFlyingPatternNames) {
         m_cgPattern.resize(kPatternCount);
         m_cgPattern[kPatternFly].m_strName = "飛行";
         m_cgPattern[kPatternFlyMove].m_strName = "飛行移動";

@@ -11,7 +11,7 @@
 class cDbAnimeFrame : public cRecordBase {
 public:
     cDbAnimeFrame() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Reset();
 
     int32_t m_nCell;      // "コマ"
@@ -25,7 +25,7 @@ enum eDbSampleKind : uint8_t { kSampleBlock, kSampleChara, kSampleItem, kSampleS
 class cDbAnime : public cRecordBase {
 public:
     cDbAnime() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
     // Clears the row; it keeps exactly one default frame.
@@ -44,7 +44,7 @@ enum eDbAnimePattern : int32_t { kPatternStand, kPatternStandMove, kPatternFly, 
 class cDbAnimeSet : public cRecordBase {
 public:
     cDbAnimeSet() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // Reads the patterns and gives sets of older files their four patterns.
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;

@@ -1,13 +1,16 @@
 #include "data/database/DbEffect.h"
 
-#include "data/database/DbChildVector.h"
 #include "data/database/DbFileRows.h"
+#include "data/FormatVersions.h"
+#include "framework/RecordVector.h"
 
-void cDbEffectFrame::RegisterFields(int32_t)
+const cFieldTable& cDbEffectFrame::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nCell);
-    AddInt(&m_nTime);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nCell),
+        Num(m_nTime),
+    });
+    return s_Fields;
 }
 
 void cDbEffectFrame::Reset()
@@ -16,24 +19,24 @@ void cDbEffectFrame::Reset()
     m_nTime = 1;
 }
 
-void cDbEffect::RegisterFields(int32_t version)
+const cFieldTable& cDbEffect::Fields() const
 {
-    ClearFieldTables();
-    AddString(&m_strName);
-    if (version >= 151) {
-        AddInt(&m_bNameIsFile);
-    }
-    AddString(&m_strPath);
-    AddInt(&m_nWidth);
-    AddInt(&m_nHeight);
-    AddInt(&m_bEnlarge);
+    static const cFieldTable s_Fields(*this, {
+        Str(m_strName),
+        Num(m_bNameIsFile).From(kVersionNameIsFile),
+        Str(m_strPath),
+        Num(m_nWidth),
+        Num(m_nHeight),
+        Num(m_bEnlarge),
+    });
+    return s_Fields;
 }
 
 void cDbEffect::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    ReadChildVector(file, m_cgFrame);
-    FixNameIsFile(m_bNameIsFile);
+    ReadFreshRecordVector(file, m_cgFrame);
+    FixNameIsFile(file, m_bNameIsFile);
 }
 
 void cDbEffect::Write(cDataFile& file)

@@ -11,7 +11,7 @@
 class cDbEffectFrame : public cRecordBase {
 public:
     cDbEffectFrame() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Reset();
 
     int32_t m_nCell;  // "コマ"
@@ -21,7 +21,7 @@ public:
 class cDbEffect : public cRecordBase {
 public:
     cDbEffect() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
     // Clears the fields; the frames stay (a new row has none).

@@ -1,32 +1,30 @@
 #include "data/database/DbFileRows.h"
 
-#include "framework/DataVersion.h"
+#include "data/FormatVersions.h"
 
-void FixNameIsFile(int32_t& bNameIsFile)
+void FixNameIsFile(const cDataFile& file, int32_t& bNameIsFile)
 {
-    if (ReadDataVersion < 153) {
+    if (file.Version() < kVersionNameIsFileTrusted) {
         bNameIsFile = 0;
     }
 }
 
-void cDbBmpCharaExc::RegisterFields(int32_t version)
+const cFieldTable& cDbBmpCharaExc::Fields() const
 {
-    ClearFieldTables();
-    AddString(&m_strName);
-    if (version >= 152) {
-        AddInt(&m_bNameIsFile);
-    }
-    AddString(&m_strPath);
-    if (version >= 172) {
-        AddInt(&m_bGiant);
-        AddInt(&m_nGiantSize);
-    }
+    static const cFieldTable s_Fields(*this, {
+        Str(m_strName),
+        Num(m_bNameIsFile).From(kVersionCharaBmpNameIsFile),
+        Str(m_strPath),
+        Num(m_bGiant).From(kVersionGiantBitmaps),
+        Num(m_nGiantSize).From(kVersionGiantBitmaps),
+    });
+    return s_Fields;
 }
 
 void cDbBmpCharaExc::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    FixNameIsFile(m_bNameIsFile);
+    FixNameIsFile(file, m_bNameIsFile);
 }
 
 void cDbBmpCharaExc::Reset()
@@ -35,18 +33,18 @@ void cDbBmpCharaExc::Reset()
     m_nGiantSize = 2;
 }
 
-void cDbFileRow::RegisterFields(int32_t version)
+const cFieldTable& cDbFileRow::Fields() const
 {
-    ClearFieldTables();
-    AddString(&m_strName);
-    if (version >= 151) {
-        AddInt(&m_bNameIsFile);
-    }
-    AddString(&m_strPath);
+    static const cFieldTable s_Fields(*this, {
+        Str(m_strName),
+        Num(m_bNameIsFile).From(kVersionNameIsFile),
+        Str(m_strPath),
+    });
+    return s_Fields;
 }
 
 void cDbFileRow::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    FixNameIsFile(m_bNameIsFile);
+    FixNameIsFile(file, m_bNameIsFile);
 }

@@ -9,12 +9,12 @@
 #include "framework/RecordBase.h"
 
 // The "ファイル名と同じ" flag of files before 153 is not trusted: it becomes 0.
-void FixNameIsFile(int32_t& bNameIsFile);
+void FixNameIsFile(const cDataFile& file, int32_t& bNameIsFile);
 
 class cDbBmpCharaExc : public cRecordBase {
 public:
     cDbBmpCharaExc() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Reset();
 
@@ -29,7 +29,7 @@ public:
 class cDbFileRow : public cRecordBase {
 public:
     cDbFileRow() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Reset() { Clear(); }
 

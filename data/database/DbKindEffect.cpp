@@ -1,17 +1,19 @@
 #include "data/database/DbKindEffect.h"
 
-#include "framework/DataVersion.h"
+#include "data/FormatVersions.h"
 
 namespace {
 constexpr int32_t kCircleKind = 10;
 }
 
-void cDbKindEffect::RegisterFields(int32_t)
+const cFieldTable& cDbKindEffect::Fields() const
 {
-    ClearFieldTables();
-    AddString(&m_strName);
-    AddInt(&m_nKind);
-    AddInt(m_nnParam, kEffectParamCount);
+    static const cFieldTable s_Fields(*this, {
+        Str(m_strName),
+        Num(m_nKind),
+        Num(m_nnParam),
+    });
+    return s_Fields;
 }
 
 void cDbKindEffect::Reset()
@@ -20,9 +22,9 @@ void cDbKindEffect::Reset()
     m_nKind = 1;
 }
 
-void cDbKindEffect::FixRoughness(const cEffectKindTable& kinds, int32_t waveA, int32_t waveB)
+void cDbKindEffect::FixRoughness(int32_t version, const cEffectKindTable& kinds, int32_t waveA, int32_t waveB)
 {
-    if (ReadDataVersion >= 511) {
+    if (version >= kVersionEffectRoughness) {
         return;
     }
     if (m_nKind == waveA || m_nKind == waveB) {
@@ -35,11 +37,11 @@ void cDbKindEffect::FixRoughness(const cEffectKindTable& kinds, int32_t waveA, i
 void cDbCharaEffect::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    FixRoughness(CharaEffectKinds, 4, 5);
+    FixRoughness(file.Version(), CharaEffectKinds, 4, 5);
 }
 
 void cDbScrEffect::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    FixRoughness(ScrEffectKinds, 6, 7);
+    FixRoughness(file.Version(), ScrEffectKinds, 6, 7);
 }

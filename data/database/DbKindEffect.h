@@ -12,7 +12,7 @@
 class cDbKindEffect : public cRecordBase {
 public:
     cDbKindEffect() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Reset();
 
     std::string m_strName;
@@ -22,7 +22,7 @@ public:
 protected:
     // Files before 511 lacked the roughness parameter of the wave and circle
     // kinds: they get the kind's default.
-    void FixRoughness(const cEffectKindTable& kinds, int32_t waveA, int32_t waveB);
+    void FixRoughness(int32_t version, const cEffectKindTable& kinds, int32_t waveA, int32_t waveB);
 };
 
 class cDbCharaEffect : public cDbKindEffect {

@@ -1,25 +1,26 @@
 #include "data/database/DbSword.h"
 
-#include "data/database/DbChildVector.h"
 #include "data/database/DbFileRows.h"
+#include "data/FormatVersions.h"
+#include "framework/RecordVector.h"
 
 const char* const SwordDirectionNames[5] = {"前", "後", "上", "下", ""};
 
-void cDbSwordPos::RegisterFields(int32_t version)
+const cFieldTable& cDbSwordPos::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nShiftX);
-    AddInt(&m_nShiftY);
-    if (version >= 138) {
-        AddInt(&m_bMirrorX);
-        AddInt(&m_bMirrorY);
-    }
-    AddInt(&m_nDirection);
-    AddInt(&m_nSrcX);
-    AddInt(&m_nSrcY);
-    AddInt(&m_nWidth);
-    AddInt(&m_nHeight);
-    AddInt(&m_nTime);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nShiftX),
+        Num(m_nShiftY),
+        Num(m_bMirrorX).From(kVersionSwordMirror),
+        Num(m_bMirrorY).From(kVersionSwordMirror),
+        Num(m_nDirection),
+        Num(m_nSrcX),
+        Num(m_nSrcY),
+        Num(m_nWidth),
+        Num(m_nHeight),
+        Num(m_nTime),
+    });
+    return s_Fields;
 }
 
 void cDbSwordPos::Reset()
@@ -28,22 +29,22 @@ void cDbSwordPos::Reset()
     m_bMirrorX = 1;
 }
 
-void cDbSwordType::RegisterFields(int32_t version)
+const cFieldTable& cDbSwordType::Fields() const
 {
-    ClearFieldTables();
-    AddString(&m_strName);
-    if (version >= 151) {
-        AddInt(&m_bNameIsFile);
-    }
-    AddString(&m_strLeftBmp);
-    AddString(&m_strRightBmp);
+    static const cFieldTable s_Fields(*this, {
+        Str(m_strName),
+        Num(m_bNameIsFile).From(kVersionNameIsFile),
+        Str(m_strLeftBmp),
+        Str(m_strRightBmp),
+    });
+    return s_Fields;
 }
 
 void cDbSwordType::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    ReadChildVector(file, m_cgPos);
-    FixNameIsFile(m_bNameIsFile);
+    ReadFreshRecordVector(file, m_cgPos);
+    FixNameIsFile(file, m_bNameIsFile);
 }
 
 void cDbSwordType::Write(cDataFile& file)

@@ -14,7 +14,7 @@ extern const char* const SwordDirectionNames[5];
 class cDbSwordPos : public cRecordBase {
 public:
     cDbSwordPos() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Reset();
 
     int32_t m_nShiftX;     // "位置のズレX(dot)"
@@ -32,7 +32,7 @@ public:
 class cDbSwordType : public cRecordBase {
 public:
     cDbSwordType() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
     // Clears the row; it keeps exactly one position, shown for 1/10 s.

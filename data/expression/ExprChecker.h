@@ -1,32 +1,24 @@
 #pragma once
 // The editor's check of a line of the expression language before a command
-// takes it: a complete trial evaluation with placeholder variables. The first
-// problem is shown in an error box and ends the check. Nothing outside the
-// checker is read or written.
+// takes it: a complete trial evaluation with placeholder variables, through
+// the same parser the game evaluates with. The first problem is shown in an
+// error box and ends the check. Nothing outside the checker is read or
+// written; "=" gives the clamped value and stores nothing.
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "data/expression/ExprParser.h"
 
 class cDataPrompt;
-
-// Kinds of the items a text is split into.
-enum eExprItemKind : int32_t {
-    kExprConstant = 0,     // a number, or the result of an operation
-    kExprVariable = 1,     // common or stage variable ("C...", "S...")
-    kExprCharaVar = 2,     // a character's status
-    kExprSystemValue = 3,
-    kExprOperator = 4,
-};
 
 // 1 when the text has no error, 0 after the first one, which is shown through
 // pPrompt when one is given. context is passed through and not used.
 int CheckExpression(const std::string& text, int32_t context, cDataPrompt* pPrompt = nullptr);
 
-class cExprChecker {
+class cExprChecker : private cExprBinding {
 public:
-    // Groups and rand arguments nest at most this deep.
-    static constexpr int32_t kMaxDepth = 64;
+    static constexpr int32_t kMaxDepth = cExprParser::kMaxDepth;
     // What every variable reads during a check: not 0, so a division by a
     // variable is left for the game to judge.
     static constexpr int32_t kPlaceholderValue = 1;
@@ -41,25 +33,20 @@ public:
     // Value of a text without parentheses; 0 after an error.
     int32_t ExprEvaluate(const std::string& text);
 
-    bool HasError() const { return m_bError; }
+    bool HasError() const { return m_Parser.HasError(); }
 
 private:
-    struct Item {
-        int32_t Kind;   // eExprItemKind
-        int32_t Value;  // the operator index of an operator
-    };
-
-    int32_t ParseCall(const std::string& name, const std::string& text, size_t open, size_t& close,
-                      int32_t context);
-    int32_t CallRand(const std::vector<int32_t>& args);
-    bool AddItem(const std::string& token, std::vector<Item>& items);
-    int32_t Reduce(std::vector<Item>& items, const std::string& text);
-    bool Apply(const Item& a, int32_t op, const Item& b, const std::string& text, int32_t& result);
-    int32_t NextRandom();
-    int32_t Fail(const std::string& message);
+    bool ReadVariable(int32_t varKind, const std::string& number, sExprOperand& operand) override;
+    bool ReadStatus(int32_t status, sExprOperand& operand) override;
+    bool ReadSystemValue(int32_t index, sExprOperand& operand) override;
+    bool ReadNumber(const std::string& word, int32_t& value) override;
+    bool Store(const sExprOperand& operand, int32_t value) override;
+    bool RejectAssignment(const std::string& text) override;
+    void MissingOperand(int32_t index, size_t count) override;
+    int32_t NextRandom() override;
+    void ShowError(const std::string& text) override;
 
     cDataPrompt* m_pPrompt;
-    bool m_bError = false;
-    int32_t m_Depth = 0;
+    cExprParser m_Parser;
     uint32_t m_RandomSeed = 1;
 };

@@ -25,6 +25,14 @@ enum eExprOperator : int32_t {
 };
 constexpr int32_t kExprLevelCount = 3;
 
+// Objects written before a "." (positions in ExprObjectNames).
+enum eExprObject : int32_t {
+    kExprObjectMy = 0,   // the acting character, also without a prefix
+    kExprObjectTg = 1,   // its target
+    kExprObjectPl = 2,   // the hero
+    kExprObjectSys = 3,  // no character
+};
+
 extern const cNameList ExprFunctionNames;              // "rand"
 extern const cEntryTable<ExprOperatorEntry> ExprOperatorTable;
 extern const cNameList ExprObjectNames;                // written before a "."

@@ -1,20 +1,27 @@
 #pragma once
-// One record as a whole data file (the world map, the editor configuration):
-// loading that tells a missing file from a damaged one, and saving that
-// replaces the file only once the new one is complete.
+// One record as a whole data file (the world map, the system settings, the
+// editor configuration): loading that takes the file only when it was read
+// whole, and saving that replaces the file only once the new one is
+// complete.
 
 #include <string>
+#include <utility>
 
-class cDataPrompt;
-class cRecordBase;
+#include "framework/RecordBase.h"
 
-// cRecordBase::Load. A record whose Read keeps it unchanged on damaged data
-// is then left as it was. When the file is there but cannot be read whole,
-// *pbDamaged is set and "%s のロードに失敗！\nファイルが壊れています。" is
-// written to the report log and shown through the prompt (when given).
-int LoadRecordFile(cRecordBase& record, const std::string& path, bool* pbDamaged = nullptr,
-                   cDataPrompt* pPrompt = nullptr);
+// Reads the file into a copy of the record and takes the copy only when the
+// whole file was read: Missing and Damaged leave the record as it was.
+template <class T>
+eLoadResult LoadRecordFile(T& record, const std::string& path, const sReadOptions& options = {})
+{
+    T loaded(record);
+    const eLoadResult result = loaded.cRecordBase::Load(path, options);
+    if (result == eLoadResult::Loaded) {
+        record = std::move(loaded);
+    }
+    return result;
+}
 
 // Writes the record to path.tmp and moves it over path once complete; a
-// failed write leaves the old file as it was. 1 when written.
-int SaveRecordFile(cRecordBase& record, const std::string& path);
+// failed write leaves the old file as it was. True when written.
+bool SaveRecordFile(cRecordBase& record, const std::string& path);

@@ -1,9 +1,7 @@
 #include "data/project/Palette.h"
 
-#include <algorithm>
-
+#include "data/files/RecordFile.h"
 #include "data/records/PaletteList.h"
-#include "data/files/RecordTable.h"
 
 namespace {
 
@@ -11,7 +9,7 @@ template <class V>
 void ClearInheritFlags(V& list)
 {
     for (auto& entry : list) {
-        std::fill(entry.m_bbInherit.begin(), entry.m_bbInherit.end(), 0);
+        entry.m_bbInherit.assign(entry.m_bbInherit.size(), 0);
     }
 }
 
@@ -20,11 +18,6 @@ void ClearInheritFlags(V& list)
 cPalette::cPalette()
 {
     Reset();
-}
-
-void cPalette::RegisterFields(int32_t)
-{
-    ClearFieldTables();
 }
 
 void cPalette::Reset()
@@ -38,8 +31,8 @@ void cPalette::Reset()
 void cPalette::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    if (file.Failed() || !ReadRecordList(file, m_BlockList) || !ReadRecordList(file, m_CharaList) ||
-        !ReadRecordList(file, m_ItemList)) {
+    if (file.Failed() || !ReadFreshRecordVector(file, m_BlockList) || !ReadFreshRecordVector(file, m_CharaList) ||
+        !ReadFreshRecordVector(file, m_ItemList)) {
         return;
     }
     if (!m_BlockList.empty()) m_BlockList[0].Reset();
@@ -56,29 +49,19 @@ void cPalette::Write(cDataFile& file)
 {
     Normalize();
     cRecordBase::Write(file);
-    WriteRecordList(file, m_BlockList);
-    WriteRecordList(file, m_CharaList);
-    WriteRecordList(file, m_ItemList);
+    WriteRecordVector(file, m_BlockList);
+    WriteRecordVector(file, m_CharaList);
+    WriteRecordVector(file, m_ItemList);
 }
 
-int cPalette::Load(const std::string& path)
+eLoadResult cPalette::Load(const std::string& path, const sReadOptions& options)
 {
-    cPalette loaded(*this);
-    if (!loaded.cRecordBase::Load(path)) {
-        return 0;
-    }
-    *this = std::move(loaded);
-    return 1;
+    return LoadRecordFile(*this, path, options);
 }
 
-int cPalette::Save(const std::string& path)
+bool cPalette::Save(const std::string& path)
 {
-    DataFilePtr file = OpenTableWrite(path);
-    if (!file) {
-        return 0;
-    }
-    Write(*file);
-    return CloseTableWrite(file, path);
+    return SaveRecordFile(*this, path);
 }
 
 void cPalette::Normalize()

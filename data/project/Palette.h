@@ -10,18 +10,19 @@
 #include "data/records/EdItem.h"
 #include "framework/RecordBase.h"
 
+// The file holds a record with no stored fields of its own, then the three
+// lists.
 class cPalette : public cRecordBase {
 public:
     cPalette();
 
-    void RegisterFields(int32_t version) override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
     // Takes the file only when it was read whole; a damaged file leaves the
-    // palette as it was. 1/0.
-    int Load(const std::string& path);
-    // Replaces the file only once the new one is complete. 1/0.
-    int Save(const std::string& path);
+    // palette as it was.
+    eLoadResult Load(const std::string& path, const sReadOptions& options = {});
+    // Replaces the file only once the new one is complete.
+    bool Save(const std::string& path);
     // One empty entry per list.
     void Reset();
     // Two entries per list at least, every entry validated.

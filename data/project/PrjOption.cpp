@@ -1,56 +1,17 @@
 #include "data/project/PrjOption.h"
 
-#include "data/records/PaletteElement.h"
+#include "data/files/ProjectFileLoad.h"
 #include "data/files/ProjectPaths.h"
-#include "data/records/RecordListCompare.h"
-#include "data/files/RecordFile.h"
-#include "data/files/RecordTable.h"
-#include "framework/FormatString.h"
-#include "framework/Log.h"
+#include "data/FormatVersions.h"
+#include "data/records/PaletteEntry.h"
 
 namespace {
 
-constexpr ePaletteList kLists[kPaletteListCount] = {ePaletteList::Block, ePaletteList::Chara, ePaletteList::Item};
 constexpr size_t kFlagCounts[kPaletteListCount] = {kBlockInheritCount, kCharaInheritCount, kItemInheritCount};
-constexpr int32_t kOldWindowPlaceCount = 11;
-
-// A window placement as files of versions 71 to 129 hold it; read and
-// dropped.
-class cOldWindowPlace : public cRecordBase {
-public:
-    void RegisterFields(int32_t version) override
-    {
-        ClearFieldTables();
-        if (version >= 72) AddInt(&m_Values[0]);
-        for (int32_t i = 1; i <= 4; ++i) AddInt(&m_Values[i]);  // x, y, width, height
-        if (version >= 122) AddInt(&m_Values[5]);
-    }
-
-private:
-    int32_t m_Values[6] = {};
-};
 
 size_t ListIndex(ePaletteList list)
 {
     return static_cast<size_t>(list);
-}
-
-// Default elements are compared whole, also when they show no picture.
-bool ElementsDiffer(const cEdBlock& a, const cEdBlock& b)
-{
-    return !a.IsEqual(b) || a.m_bbInherit != b.m_bbInherit || RecordFieldListsDiffer(a.m_CondList, b.m_CondList);
-}
-
-bool ElementsDiffer(const cEdChara& a, const cEdChara& b)
-{
-    return !a.IsEqual(b) || a.m_bbInherit != b.m_bbInherit || RecordFieldListsDiffer(a.m_CondList, b.m_CondList) ||
-           RecordListsDiffer(a.m_FlowList, b.m_FlowList);
-}
-
-bool ElementsDiffer(const cEdItem& a, const cEdItem& b)
-{
-    return !a.IsEqual(b) || a.m_bbInherit != b.m_bbInherit || RecordFieldListsDiffer(a.m_CondList, b.m_CondList) ||
-           RecordListsDiffer(a.m_CmdList, b.m_CmdList);
 }
 
 }  // namespace
@@ -60,29 +21,21 @@ cPrjOption::cPrjOption()
     Reset();
 }
 
-void cPrjOption::RegisterFields(int32_t version)
+const cFieldTable& cPrjOption::Fields() const
 {
-    ClearFieldTables();
-    if (version < 130) {
-        AddInt(&m_OldValue);
-        for (std::string& text : m_OldTexts) {
-            AddString(&text);
-        }
-    }
-    // One stored field per parent kind.
-    for (int32_t use = 0; use < kPrjInheritUseCount && version >= 51; ++use) {
-        if (use == kInheritUsePlacedCommon && version < 70) {
-            continue;
-        }
-        for (int32_t& kind : m_nnParentKind[use]) {
-            AddInt(&kind);
-        }
-    }
-    AddInt(&m_bFindGame);
-    if (version >= 142) {
-        AddInt(&m_nOldVersionPolicy);
-    }
-    AddString(&m_strGamePath);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_OldValue).Until(kVersionConfigTemplate - 1),
+        Str(m_OldTexts[0]).Until(kVersionConfigTemplate - 1),
+        Str(m_OldTexts[1]).Until(kVersionConfigTemplate - 1),
+        Str(m_OldTexts[2]).Until(kVersionConfigTemplate - 1),
+        NumEach(m_nnParentKind[kInheritUseStageEntry]).From(kVersionOptionParentKinds),
+        NumEach(m_nnParentKind[kInheritUsePlacedCommon]).From(kVersionOptionPlacedCommon),
+        NumEach(m_nnParentKind[kInheritUsePlacedStage]).From(kVersionOptionParentKinds),
+        Num(m_bFindGame),
+        Num(m_nOldVersionPolicy).From(kVersionOldVersionPolicy),
+        Str(m_strGamePath),
+    });
+    return s_Fields;
 }
 
 void cPrjOption::Reset()
@@ -103,7 +56,7 @@ void cPrjOption::Reset()
     }
     // Placed cells keep their own conditions, and characters their own
     // direction, group and held item.
-    std::vector<uint8_t>* placed = m_bbInherit[kInheritUsePlacedCommon];
+    cInheritFlags* placed = m_bbInherit[kInheritUsePlacedCommon];
     placed[ListIndex(ePaletteList::Block)][1] = 0;
     for (size_t group : {4, 5, 33, 35}) {
         placed[ListIndex(ePaletteList::Chara)][group] = 0;
@@ -122,7 +75,7 @@ int32_t cPrjOption::ParentKind(ePrjInheritUse use, ePaletteList list) const
     return m_nnParentKind[use][ListIndex(list)];
 }
 
-const std::vector<uint8_t>& cPrjOption::InheritFlags(ePrjInheritUse use, ePaletteList list) const
+const cInheritFlags& cPrjOption::InheritFlags(ePrjInheritUse use, ePaletteList list) const
 {
     return m_bbInherit[use][ListIndex(list)];
 }
@@ -133,17 +86,14 @@ void cPrjOption::Read(cDataFile& file)
         return;
     }
     const cPrjOption before(*this);
-    const int32_t version = ReadDataVersion;
+    const int32_t version = file.Version();
     cRecordBase::Read(file);
-    if (!file.Failed() && version >= 120) {
+    if (!file.Failed() && version >= kVersionOptionDefaults) {
         m_DefBlock.Read(file);
         m_DefChara.Read(file);
         m_DefItem.Read(file);
     }
-    for (int32_t i = 0; i < kOldWindowPlaceCount && version >= 71 && version <= 129 && !file.Failed(); ++i) {
-        cOldWindowPlace place;
-        place.Read(file);
-    }
+    SkipOldWindowPlaces(file);
     ReadFlagVectors(file, version);
     if (file.Failed()) {
         *this = before;
@@ -153,80 +103,22 @@ void cPrjOption::Read(cDataFile& file)
         ConvertOld(version);
     }
     // The defaults are where inheritance starts; they take from nothing.
-    for (std::vector<uint8_t>* p : {&m_DefBlock.m_bbInherit, &m_DefChara.m_bbInherit, &m_DefItem.m_bbInherit}) {
+    for (cInheritFlags* p : {&m_DefBlock.m_bbInherit, &m_DefChara.m_bbInherit, &m_DefItem.m_bbInherit}) {
         p->assign(p->size(), 0);
     }
 }
 
 void cPrjOption::ReadFlagVectors(cDataFile& file, int32_t version)
 {
-    if (file.Failed() || version < 50) {
-        return;
-    }
-    for (int32_t use = 0; use < kPrjInheritUseCount; ++use) {
-        if (use == kInheritUsePlacedCommon && version < 70) {
-            continue;
-        }
-        for (std::vector<uint8_t>& flags : m_bbInherit[use]) {
-            if (!ReadInheritFlags(file, flags)) {
-                return;
-            }
-        }
-    }
-}
-
-void cPrjOption::ConvertOld(int32_t version)
-{
-    if (version < 142) m_nOldVersionPolicy = kOldVersionMove;
-    ConvertOldFlags(version);
-}
-
-// Only the vectors the file held are in its version's order; the others
-// keep the current defaults.
-bool cPrjOption::IsFlagUseInFile(int32_t use, int32_t version)
-{
-    return version >= 50 && (use != kInheritUsePlacedCommon || version >= 70);
-}
-
-void cPrjOption::ConvertOldFlags(int32_t version)
-{
-    if (version <= 80) {
-        for (int32_t use = 0; use < kPrjInheritUseCount; ++use) {
-            if (IsFlagUseInFile(use, version)) {
-                m_bbInherit[use][ListIndex(ePaletteList::Chara)].resize(kCharaInheritCount, 0);
-            }
-        }
-    }
-    if (version < 88) {
-        InsertGroup(ePaletteList::Block, 5, version);
-        InsertGroup(ePaletteList::Chara, 14, version);
-        InsertGroup(ePaletteList::Item, 7, version);
-    }
-    if (version < 92) {
-        for (int32_t use = 0; use < kPrjInheritUseCount; ++use) {
-            if (IsFlagUseInFile(use, version)) {
-                m_bbInherit[use][ListIndex(ePaletteList::Block)].resize(kBlockInheritCount, 0);
-            }
-        }
-    }
-    if (version < 105) InsertGroup(ePaletteList::Chara, 3, version);
-    if (version < 168) InsertGroup(ePaletteList::Chara, 27, version);
-    if (version <= 200) InsertGroup(ePaletteList::Chara, 24, version);
-    if (version < 210) InsertGroup(ePaletteList::Chara, 21, version);
-}
-
-// A group added later: new stage palette entries keep their own, placed
-// cells take it from their parent.
-void cPrjOption::InsertGroup(ePaletteList list, size_t index, int32_t version)
-{
-    const size_t l = ListIndex(list);
-    for (int32_t use = 0; use < kPrjInheritUseCount; ++use) {
+    for (int32_t use = 0; use < kPrjInheritUseCount && !file.Failed(); ++use) {
         if (!IsFlagUseInFile(use, version)) {
             continue;
         }
-        std::vector<uint8_t>& flags = m_bbInherit[use][l];
-        flags.resize(kFlagCounts[l], 0);
-        InsertShifting<uint8_t>(flags, index, use == kInheritUseStageEntry ? 0 : 1);
+        for (cInheritFlags& flags : m_bbInherit[use]) {
+            if (!flags.Read(file)) {
+                return;
+            }
+        }
     }
 }
 
@@ -237,16 +129,17 @@ void cPrjOption::Write(cDataFile& file)
     m_DefChara.Write(file);
     m_DefItem.Write(file);
     for (auto& flags : m_bbInherit) {
-        for (const std::vector<uint8_t>& list : flags) {
-            WriteInheritFlags(file, list);
+        for (const cInheritFlags& list : flags) {
+            list.Write(file);
         }
     }
 }
 
 int cPrjOption::IsEqual(const cPrjOption& other) const
 {
-    if (!cRecordBase::IsEqual(other) || ElementsDiffer(m_DefBlock, other.m_DefBlock) ||
-        ElementsDiffer(m_DefChara, other.m_DefChara) || ElementsDiffer(m_DefItem, other.m_DefItem)) {
+    // The default entries are compared whole, also when they show no picture.
+    if (!cRecordBase::IsEqual(other) || m_DefBlock.Differs(other.m_DefBlock) || m_DefChara.Differs(other.m_DefChara) ||
+        m_DefItem.Differs(other.m_DefItem)) {
         return 0;
     }
     for (int32_t use = 0; use < kPrjInheritUseCount; ++use) {
@@ -259,22 +152,13 @@ int cPrjOption::IsEqual(const cPrjOption& other) const
     return 1;
 }
 
-int LoadPrjOption(cPrjOption& option, cDataPrompt* pPrompt)
+sFallbackResult LoadPrjOption(cPrjOption& option, const sFallbackPolicy& policy, cDataPrompt* pPrompt)
 {
-    const char* dataPath = ProjectPaths[kPathPrjOption];
-    const char* defaultPath = ProjectPaths[kPathPrjOption + 1];
-    bool bDamaged = false;
-    if (LoadRecordFile(option, dataPath, &bDamaged, pPrompt)) {
-        return 1;
-    }
-    LoadRecordFile(option, defaultPath, nullptr, pPrompt);
-    if (!bDamaged) {
-        SavePrjOption(option, dataPath);
-    }
-    return 1;
+    return LoadWithFallback(DataPath(kPathPrjOption), DefaultPath(kPathPrjOption), RecordFileActions(option), policy,
+                            pPrompt);
 }
 
-int SavePrjOption(cPrjOption& option, const std::string& path)
+bool SavePrjOption(cPrjOption& option, const std::string& path)
 {
     return SaveRecordFile(option, path);
 }

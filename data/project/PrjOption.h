@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/files/DataPrompt.h"
+#include "data/files/ProjectFileLoad.h"
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
 #include "data/records/EdItem.h"
@@ -31,7 +32,7 @@ class cPrjOption : public cRecordBase {
 public:
     cPrjOption();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // A damaged file leaves the object as it was.
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
@@ -41,13 +42,13 @@ public:
     // The parent kind and the flags, as given to SetBlockInherit and its
     // siblings.
     int32_t ParentKind(ePrjInheritUse use, ePaletteList list) const;
-    const std::vector<uint8_t>& InheritFlags(ePrjInheritUse use, ePaletteList list) const;
+    const cInheritFlags& InheritFlags(ePrjInheritUse use, ePaletteList list) const;
 
     cEdBlock m_DefBlock;
     cEdChara m_DefChara;
     cEdItem m_DefItem;
     int32_t m_nnParentKind[kPrjInheritUseCount][kPaletteListCount];
-    std::vector<uint8_t> m_bbInherit[kPrjInheritUseCount][kPaletteListCount];
+    cInheritFlags m_bbInherit[kPrjInheritUseCount][kPaletteListCount];
     int32_t m_bFindGame;          // look for the game program in the working folder
     // The game program test play starts, from the project file as it is:
     // whoever made the project chose it.
@@ -56,6 +57,8 @@ public:
 
 private:
     void ReadFlagVectors(cDataFile& file, int32_t version);
+    // The window placements that files of some older versions hold.
+    static void SkipOldWindowPlaces(cDataFile& file);
     void ConvertOld(int32_t version);
     void ConvertOldFlags(int32_t version);
     static bool IsFlagUseInFile(int32_t use, int32_t version);
@@ -66,10 +69,9 @@ private:
     std::string m_OldTexts[3];
 };
 
-// data\PrjOption.dat, else default\PrjOption.dat, else the defaults; what did
-// not come from data\ is written there. A data\ file that is there but cannot
-// be read is reported and left as it is. Returns 1.
-int LoadPrjOption(cPrjOption& option, cDataPrompt* pPrompt = nullptr);
+// data\PrjOption.dat, else default\PrjOption.dat, else the options as they
+// are (see LoadWithFallback).
+sFallbackResult LoadPrjOption(cPrjOption& option, const sFallbackPolicy& policy = {}, cDataPrompt* pPrompt = nullptr);
 // Writes the options to path through a temporary file, so a failed write
-// keeps the old file. 1 when written.
-int SavePrjOption(cPrjOption& option, const std::string& path);
+// keeps the old file. True when written.
+bool SavePrjOption(cPrjOption& option, const std::string& path);

@@ -6,7 +6,9 @@
 
 namespace {
 
-const cProjectContext* g_pContext = nullptr;
+// Each thread has its own: a loader on a worker thread installs the context
+// it was given there and leaves every other thread's alone.
+thread_local const cProjectContext* t_pContext = nullptr;
 
 int32_t TableIndex(eDbTable table)
 {
@@ -152,15 +154,15 @@ const cProjectContext::cStageEntryInherit& cProjectContext::StageEntryInherit(eP
 const cProjectContext& CurrentProjectContext()
 {
     static const cProjectContext s_Empty;
-    return g_pContext ? *g_pContext : s_Empty;
+    return t_pContext ? *t_pContext : s_Empty;
 }
 
-cProjectContextScope::cProjectContextScope(const cProjectContext& context) : m_pPrevious(g_pContext)
+cProjectContextScope::cProjectContextScope(const cProjectContext& context) : m_pPrevious(t_pContext)
 {
-    g_pContext = &context;
+    t_pContext = &context;
 }
 
 cProjectContextScope::~cProjectContextScope()
 {
-    g_pContext = m_pPrevious;
+    t_pContext = m_pPrevious;
 }

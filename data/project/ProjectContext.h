@@ -2,31 +2,21 @@
 // What records need to know of the project around them while they read and
 // validate: the row counts of the database tables, the sizes of the palette
 // lists, the sword times of the database and the inheritance of palette
-// entries. The project loader fills one and installs it; tests install their
-// own. Nothing else is global.
+// entries. A loader is given the context it loads in and installs it on its
+// own thread for the records it reads (a scope); operations on loaded records
+// take it as a parameter. Tests install their own.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
+
+#include "data/database/DbTable.h"
+#include "data/records/InheritFlags.h"
 
 class cEdBlock;
 class cEdChara;
 class cEdItem;
 
-enum class eDbTable : int32_t {
-    Anime,
-    AnimeSet,
-    BmpCharaExc,
-    SwordType,
-    Effect,
-    CharaEffect,
-    ScrEffect,
-    Picture,
-    Sound,
-    Bgm,
-};
-constexpr int32_t kDbTableCount = 10;
 
 enum class ePalette : int32_t { Common, Stage };
 enum class ePaletteList : int32_t { Block, Chara, Item };
@@ -89,7 +79,7 @@ public:
     // (none set leaves the entry's own flags).
     struct cStageEntryInherit {
         uint8_t Kind = 0;
-        std::vector<uint8_t> Flags;
+        cInheritFlags Flags;
     };
     void SetStageEntryInherit(ePaletteList list, cStageEntryInherit inherit);
     const cStageEntryInherit& StageEntryInherit(ePaletteList list) const;
@@ -107,10 +97,12 @@ private:
     cStageEntryInherit m_StageInherit[kPaletteListCount];
 };
 
-// The installed context; an empty one (every count unknown) when none is.
+// The context installed on the calling thread; an empty one (every count
+// unknown) when none is.
 const cProjectContext& CurrentProjectContext();
 
-// Installs a context for its lifetime and restores the previous one after.
+// Installs a context on the calling thread for its lifetime and restores the
+// previous one after.
 class cProjectContextScope {
 public:
     explicit cProjectContextScope(const cProjectContext& context);

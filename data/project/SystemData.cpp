@@ -1,7 +1,7 @@
 #include "data/project/SystemData.h"
+#include "data/FormatVersions.h"
 
 #include "data/project/SystemDataLists.h"
-#include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
 
 cSystemData SystemData;
@@ -70,48 +70,48 @@ cSystemData::cSystemData()
     Reset();
 }
 
-void cSystemData::RegisterFields(int32_t version)
+const cFieldTable& cSystemData::Fields() const
 {
-    ClearFieldTables();
-    if (version >= 185) AddInt(&m_bClearOneUp);
-    AddInt(&m_nOneUpScore);
-    AddInt(&m_bPauseHidesObjects);
-    AddInt(&m_bSymbols);
-    if (version >= 205) AddInt(&m_nFont);
-    if (version >= 170) AddInt(&m_bEvenSpacing);
-    if (version >= 113) AddInt(&m_bTestFlowsAlways);
-    if (version >= 184) AddInt(&m_bReplayKeys);
-    if (version >= 157) AddInt(&m_bTitlePictures);
-    AddInt(&m_bStoryShareLives);
-    if (version >= 191) AddInt(&m_bDeathToMap);
-    if (version >= 191) AddInt(&m_bMapShowLives);
-    AddInt(&m_nChallengeWorlds);
-    AddInt(&m_bChallengeAllWorlds);
-    if (version >= 167) AddInt(&m_bStoryHiScore);
-    if (version >= 167) AddInt(&m_bStoryTotalScore);
-    if (version >= 188) AddInt(&m_bStoryResetVars);
-    if (version >= 224) AddInt(&m_bStoryRetry);
-    if (version >= 167) AddInt(&m_bChallengeHiScore);
-    if (version >= 167) AddInt(&m_bChallengeTotalScore);
-    if (version >= 188) AddInt(&m_bChallengeResetVars);
-    if (version >= 224) AddInt(&m_bChallengeRetry);
-    if (version >= 188) AddInt(&m_bFreeResetVars);
-    if (version >= 192) AddInt(&m_bSingleResetVars);
-    if (version >= 187) {
-        AddInt(&m_nBitmapDepth);
-        AddByte(&m_byKeyR);
-        AddByte(&m_byKeyG);
-        AddByte(&m_byKeyB);
-    }
-    if (version >= 214) AddInt(&m_bCompatAutoScroll);
-    if (version >= 221 && version <= 259) AddInt(&m_nObsolete);
-    if (version >= 261) AddInt(&m_bCompatGiantFlyer);
-    if (version >= 272) AddInt(&m_bDeathEffectOnStatus);
-    if (version >= 287) AddInt(&m_bInvincibleEffect);
-    if (version >= 515) AddInt(&m_nInvincibleSpeed);
-    if (version >= 289) AddInt(&m_bColourAnimation);
-    if (version >= 525) AddInt(&m_bCompatFlowCheck);
-    AddString(&m_strTitle);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_bClearOneUp).From(kVersionClearOneUp),
+        Num(m_nOneUpScore),
+        Num(m_bPauseHidesObjects),
+        Num(m_bSymbols),
+        Num(m_nFont).From(kVersionSystemFont),
+        Num(m_bEvenSpacing).From(kVersionEvenSpacing),
+        Num(m_bTestFlowsAlways).From(kVersionTestFlowsSetting),
+        Num(m_bReplayKeys).From(kVersionClearWaitReplayKeys),
+        Num(m_bTitlePictures).From(kVersionTitlePictures),
+        Num(m_bStoryShareLives),
+        Num(m_bDeathToMap).From(kVersionDeathToMap),
+        Num(m_bMapShowLives).From(kVersionDeathToMap),
+        Num(m_nChallengeWorlds),
+        Num(m_bChallengeAllWorlds),
+        Num(m_bStoryHiScore).From(kVersionModeScores),
+        Num(m_bStoryTotalScore).From(kVersionModeScores),
+        Num(m_bStoryResetVars).From(kVersionResetVars),
+        Num(m_bStoryRetry).From(kVersionRetry),
+        Num(m_bChallengeHiScore).From(kVersionModeScores),
+        Num(m_bChallengeTotalScore).From(kVersionModeScores),
+        Num(m_bChallengeResetVars).From(kVersionResetVars),
+        Num(m_bChallengeRetry).From(kVersionRetry),
+        Num(m_bFreeResetVars).From(kVersionResetVars),
+        Num(m_bSingleResetVars).From(kVersionSingleResetVars),
+        Num(m_nBitmapDepth).From(kVersionBitmapDepth),
+        Num(m_byKeyR).From(kVersionBitmapDepth),
+        Num(m_byKeyG).From(kVersionBitmapDepth),
+        Num(m_byKeyB).From(kVersionBitmapDepth),
+        Num(m_bCompatAutoScroll).From(kVersionCompatAutoScroll),
+        Num(m_nObsolete).From(kVersionSystemObsoleteValue).Until(kVersionSystemObsoleteDropped - 1),
+        Num(m_bCompatGiantFlyer).From(kVersionCompatGiantFlyer),
+        Num(m_bDeathEffectOnStatus).From(kVersionDeathEffectOnStatus),
+        Num(m_bInvincibleEffect).From(kVersionSystemInvincibleEffect),
+        Num(m_nInvincibleSpeed).From(kVersionInvincibleSpeed),
+        Num(m_bColourAnimation).From(kVersionColourAnimation),
+        Num(m_bCompatFlowCheck).From(kVersionCompatFlowCheck),
+        Str(m_strTitle),
+    });
+    return s_Fields;
 }
 
 void cSystemData::Reset()
@@ -184,7 +184,7 @@ void cSystemData::Read(cDataFile& file)
         return;
     }
     const cSystemData before(*this);
-    const int32_t version = ReadDataVersion;
+    const int32_t version = file.Version();
     cRecordBase::Read(file);
     ReadLists(file, version);
     if (file.Failed()) {
@@ -202,15 +202,15 @@ void cSystemData::ReadLists(cDataFile& file, int32_t version)
         return;
     }
     ReadByteList(file, m_bbStock);
-    if (version >= 501) ReadByteList(file, m_bbStockReset);
+    if (version >= kVersionStockReset) ReadByteList(file, m_bbStockReset);
     ReadRecordVector(file, m_cgStatus);
     ReadIntList(file, m_nnLives);
-    if (version >= 191) ReadIntList(file, m_nnInfinite);
-    if (version >= 186) ReadRecordVector(file, m_cgModes);
+    if (version >= kVersionDeathToMap) ReadIntList(file, m_nnInfinite);
+    if (version >= kVersionPlayModes) ReadRecordVector(file, m_cgModes);
     ReadStringList(file, m_strlTerms);
     ReadStringList(file, m_strlSound);
     ReadIntList(file, m_nnBgm);
-    if (version >= 202) ReadByteList(file, m_bbBgmLoop);
+    if (version >= kVersionSystemBgmLoop) ReadByteList(file, m_bbBgmLoop);
     ReadRecordVector(file, m_cgTitleMenu);
     ReadRecordVector(file, m_cgMapMenu);
     ReadRecordVector(file, m_cgOptionMenu);

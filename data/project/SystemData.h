@@ -30,7 +30,7 @@ class cSystemData : public cRecordBase {
 public:
     cSystemData();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // A damaged file fails the read and leaves every member as it was.
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;

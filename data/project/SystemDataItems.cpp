@@ -1,7 +1,7 @@
 #include "data/project/SystemDataItems.h"
 
+#include "data/FormatVersions.h"
 #include "data/project/SystemDataLists.h"
-#include "framework/DataVersion.h"
 
 cSysMenuItem::cSysMenuItem()
 {
@@ -9,11 +9,13 @@ cSysMenuItem::cSysMenuItem()
     m_bEnabled = 1;
 }
 
-void cSysMenuItem::RegisterFields(int32_t)
+const cFieldTable& cSysMenuItem::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_bEnabled);
-    AddString(&m_strText);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_bEnabled),
+        Str(m_strText),
+    });
+    return s_Fields;
 }
 
 cSysStatusItem::cSysStatusItem()
@@ -21,22 +23,22 @@ cSysStatusItem::cSysStatusItem()
     Clear();
 }
 
-void cSysStatusItem::RegisterFields(int32_t version)
+const cFieldTable& cSysStatusItem::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_bShow);
-    AddInt(&m_bSymbol);
-    AddString(&m_strText);
-    AddInt(&m_nDigits);
-    if (version >= 204) {
-        AddInt(&m_bShowValue);
-    }
+    static const cFieldTable s_Fields(*this, {
+        Num(m_bShow),
+        Num(m_bSymbol),
+        Str(m_strText),
+        Num(m_nDigits),
+        Num(m_bShowValue).From(kVersionStatusShowValue),
+    });
+    return s_Fields;
 }
 
 void cSysStatusItem::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    if (ReadDataVersion < 204) {
+    if (file.Version() < kVersionStatusShowValue) {
         m_bShowValue = 1;
     }
 }
@@ -46,10 +48,12 @@ cSysRankingSet::cSysRankingSet() : m_bbGenres(kRankingGenreCount, 0)
     Clear();
 }
 
-void cSysRankingSet::RegisterFields(int32_t)
+const cFieldTable& cSysRankingSet::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_bRanking);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_bRanking),
+    });
+    return s_Fields;
 }
 
 void cSysRankingSet::Read(cDataFile& file)
@@ -76,13 +80,15 @@ cIniKey::cIniKey()
     Clear();
 }
 
-void cIniKey::RegisterFields(int32_t)
+const cFieldTable& cIniKey::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nKind);
-    AddString(&m_strKey);
-    AddInt(&m_nDefault);
-    AddString(&m_strDefault);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nKind),
+        Str(m_strKey),
+        Num(m_nDefault),
+        Str(m_strDefault),
+    });
+    return s_Fields;
 }
 
 void cIniKey::SetInt(const std::string& key, int32_t value)

@@ -12,7 +12,7 @@
 class cSysMenuItem : public cRecordBase {
 public:
     cSysMenuItem();
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
 
     int32_t m_bEnabled;
     std::string m_strText;
@@ -22,7 +22,7 @@ public:
 class cSysStatusItem : public cRecordBase {
 public:
     cSysStatusItem();
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
 
     int32_t m_bShow;
@@ -40,7 +40,7 @@ constexpr int32_t kRankingGenreCount = 5;
 class cSysRankingSet : public cRecordBase {
 public:
     cSysRankingSet();
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
     int IsEqual(const cSysRankingSet& other) const;
@@ -49,16 +49,13 @@ public:
     cCheckedVector<uint8_t> m_bbGenres;
 };
 
-// The game's name for the same record.
-using cSysPlayMode = cSysRankingSet;
-
 // One key of the game's System.ini with the default used when it is missing.
 class cIniKey : public cRecordBase {
 public:
     enum : int32_t { kInteger = 0, kText = 1 };
 
     cIniKey();
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void SetInt(const std::string& key, int32_t value);
     void SetString(const std::string& key, const std::string& text);
 

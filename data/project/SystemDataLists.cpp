@@ -3,41 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/DataVersion.h"
 
 namespace {
 
 bool ReadCount(cDataFile& file, uint32_t minSize, const char* what, uint32_t& count)
 {
     return file.ReadU32(count) && file.CheckCount(count, minSize, what);
-}
-
-bool ReadStoredString(cDataFile& file, std::string& out)
-{
-    uint32_t length = 0;
-    if (!file.ReadU32(length)) {
-        return false;
-    }
-    if (length == 0) {
-        file.Fail("string length 0");
-        return false;
-    }
-    out.clear();
-    if (length == 1) {
-        return true;
-    }
-    if (!file.CheckCount(length, 1, "string length")) {
-        return false;
-    }
-    std::vector<char> buffer(length);
-    if (!file.Read(buffer.data(), length)) {
-        return false;
-    }
-    out.assign(buffer.data(), std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin());
-    if (StripCR) {
-        out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
-    }
-    return true;
 }
 
 }  // namespace
@@ -83,7 +54,7 @@ bool ReadStringList(cDataFile& file, cCheckedVector<std::string>& list)
     }
     cCheckedVector<std::string> values(count);
     for (std::string& value : values) {
-        if (!ReadStoredString(file, value)) {
+        if (!file.ReadString(value)) {
             return false;
         }
     }
@@ -109,13 +80,6 @@ void WriteStringList(cDataFile& file, cCheckedVector<std::string>& list)
 {
     file.WriteU32(static_cast<uint32_t>(list.size()));
     for (std::string& text : list) {
-        size_t nul = text.find('\0');
-        if (nul != std::string::npos) {
-            text.resize(nul);
-        }
-        file.WriteU32(static_cast<uint32_t>(text.size() + 1));
-        if (!text.empty()) {
-            file.Write(text.c_str(), text.size() + 1);
-        }
+        file.WriteString(text);
     }
 }

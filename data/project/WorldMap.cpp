@@ -54,19 +54,21 @@ cWorldMap::cWorldMap()
     Reset();
 }
 
-void cWorldMap::RegisterFields(int32_t)
+const cFieldTable& cWorldMap::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nWidth);
-    AddInt(&m_nHeight);
-    AddInt(&m_nPitch);
-    AddInt(&m_nShift);
-    AddInt(&m_nStartX);
-    AddInt(&m_nStartY);
-    AddInt(&m_nBackColor);
-    AddInt(&m_bUseBackPicture);
-    AddString(&m_strTitle);
-    AddString(&m_strBackPicture);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nWidth),
+        Num(m_nHeight),
+        Num(m_nPitch),
+        Num(m_nShift),
+        Num(m_nStartX),
+        Num(m_nStartY),
+        Num(m_nBackColor),
+        Num(m_bUseBackPicture),
+        Str(m_strTitle),
+        Str(m_strBackPicture),
+    });
+    return s_Fields;
 }
 
 void cWorldMap::Reset()

@@ -23,7 +23,7 @@ class cWorldMap : public cRecordBase {
 public:
     cWorldMap();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // Reads the record and its lists, then Validate. A damaged file, or one
     // whose grid does not match its size, fails the read and leaves the map
     // as it was; grid entries that name no chip are read as 0 and reported.
@@ -69,10 +69,6 @@ public:
 
     // 0 when the index is out of range.
     int EraseEventAt(int32_t index);
-    void PushEvent(const cWorldEvent& event) { m_cgEvents.push_back(event); }
-    void ClearEvents() { m_cgEvents.clear(); }
-    void ResizeEvents(size_t count) { m_cgEvents.resize(count); }
-    void ResizeWorlds(size_t count) { m_cgChips.resize(count); }
 
     // Compares the record and every list.
     int IsEqual(const cWorldMap& other) const;

@@ -1,50 +1,56 @@
 #include "data/project/WorldMapRecords.h"
 
-#include "framework/DataVersion.h"
+#include "data/FormatVersions.h"
 #include "framework/RecordVector.h"
 
-void cWorldInfo::RegisterFields(int32_t)
+const cFieldTable& cWorldInfo::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nReserved);
-    AddInt(&m_bImpassable);
-    AddInt(&m_nGraphicNo);
-    AddString(&m_strReserved);
-    AddString(&m_strDescription);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nReserved),
+        Num(m_bImpassable),
+        Num(m_nGraphicNo),
+        Str(m_strReserved),
+        Str(m_strDescription),
+    });
+    return s_Fields;
 }
 
-void cWorldEventEntry::RegisterFields(int32_t version)
+const cFieldTable& cWorldEventEntry::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nType);
-    AddInt(&m_nGraphic);
-    AddInt(&m_nWorldNo);
-    AddInt(&m_bPassUncleared);
-    AddInt(&m_bPlayAfterClear);
-    AddInt(&m_nGameClear);
-    AddInt(&m_nCondWorld);
-    AddInt(&m_nCondVar);
-    AddInt(&m_nCondValue);
-    AddInt(&m_nCondCompare);
-    if (version >= 209) AddInt(&m_nTotalScore);
-    AddString(&m_strWorldName);
-    AddString(&m_strStartStage);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nType),
+        Num(m_nGraphic),
+        Num(m_nWorldNo),
+        Num(m_bPassUncleared),
+        Num(m_bPlayAfterClear),
+        Num(m_nGameClear),
+        Num(m_nCondWorld),
+        Num(m_nCondVar),
+        Num(m_nCondValue),
+        Num(m_nCondCompare),
+        Num(m_nTotalScore).From(kVersionEventTotalScore),
+        Str(m_strWorldName),
+        Str(m_strStartStage),
+    });
+    return s_Fields;
 }
 
 void cWorldEventEntry::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    if (ReadDataVersion <= 208) {
+    if (file.Version() < kVersionEventTotalScore) {
         m_nTotalScore = 0;
     }
 }
 
-void cWorldEvent::RegisterFields(int32_t)
+const cFieldTable& cWorldEvent::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_nX);
-    AddInt(&m_nY);
-    AddString(&m_strName);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_nX),
+        Num(m_nY),
+        Str(m_strName),
+    });
+    return s_Fields;
 }
 
 void cWorldEvent::Reset()

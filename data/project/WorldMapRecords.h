@@ -13,7 +13,7 @@ class cWorldInfo : public cRecordBase {
 public:
     cWorldInfo() = default;
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
 
     int32_t m_nReserved = 0;   // left at 0 by the editor
     int32_t m_bImpassable = 0; // 1 "通行不可", 0 "通行可"
@@ -34,7 +34,7 @@ class cWorldEventEntry : public cRecordBase {
 public:
     cWorldEventEntry() = default;
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // Pages of files before the total-score condition need no score.
     void Read(cDataFile& file) override;
 
@@ -58,7 +58,7 @@ class cWorldEvent : public cRecordBase {
 public:
     cWorldEvent() { Reset(); }
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // The record, then the pages (count, then each page). A damaged file
     // fails the read.
     void Read(cDataFile& file) override;
@@ -68,9 +68,6 @@ public:
     void Reset();
     // Compares the record and every page.
     int IsEqual(const cWorldEvent& other) const;
-
-    void ResizeEventEntries(size_t count) { m_cgPages.resize(count); }
-    void AssignEventEntries(size_t count, const cWorldEventEntry& page) { m_cgPages.assign(count, page); }
 
     int32_t m_nX = 0;
     int32_t m_nY = 0;

@@ -1,14 +1,7 @@
 #include "data/records/EdBlock.h"
 
-#include "data/vocabulary/FlowVocabulary.h"
-#include "data/records/PaletteElement.h"
-#include "data/records/RecordListCompare.h"
-#include "framework/DataVersion.h"
-#include "framework/RecordVector.h"
-
 namespace {
 
-constexpr int32_t kMarkModeCount = 3;
 constexpr int32_t kHitTypeCount = 3;
 constexpr int32_t kActionCount = 6;
 constexpr int32_t kItemPaletteCount = 3;
@@ -20,84 +13,52 @@ cEdBlock::cEdBlock()
     Reset();
 }
 
-void cEdBlock::RegisterFields(int32_t)
+const cFieldTable& cEdBlock::Fields() const
 {
-    ClearFieldTables();
-    AddByte(&m_InheritKind);
-    AddShort(&m_InheritIndex);
-    AddByte(&m_CondJudge);
-    AddByte(&m_CondLatch);
-    AddShort(&m_GraphicNo);
-    AddByte(&m_GraphicKind);
-    AddShort(&m_Frame);
-    AddByte(&m_FrontOfChara);
-    AddByte(&m_Transparent);
-    AddByte(&m_MarkMode);
-    AddShort(&m_MarkNo);
-    AddByte(&m_HitType);
-    AddByte(&m_NoHitFaction);
-    AddByte(&m_Action);
-    AddInt(&m_ActionX);
-    AddByte(&m_ItemPalette);
-    AddShort(&m_ItemNo);
-    AddByte(&m_NoSummon);
-    AddString(&m_Name);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_InheritKind),
+        Num(m_InheritIndex),
+        Num(m_CondJudge),
+        Num(m_CondLatch),
+        Num(m_GraphicNo),
+        Num(m_GraphicKind),
+        Num(m_Frame),
+        Num(m_FrontOfChara),
+        Num(m_Transparent),
+        Num(m_MarkMode),
+        Num(m_MarkNo),
+        Num(m_HitType),
+        Num(m_NoHitFaction),
+        Num(m_Action),
+        Num(m_ActionX),
+        Num(m_ItemPalette),
+        Num(m_ItemNo),
+        Num(m_NoSummon),
+        Str(m_Name),
+    });
+    return s_Fields;
 }
 
 void cEdBlock::Reset()
 {
-    Clear();
-    m_bbInherit.assign(kBlockInheritCount, 0);
-    m_CondList.clear();
+    ResetEntry(kBlockInheritCount);
     m_HitType = 1;
     m_NoHitFaction = -1;
     m_GraphicNo = 0;
 }
 
-void cEdBlock::Read(cDataFile& file)
+void cEdBlock::CheckKindChoices(const cDataFile& file)
 {
-    cRecordBase::Read(file);
-    if (file.Failed() || !file.Read(&m_CellX, 2) || !file.Read(&m_CellY, 2) ||
-        !ReadInheritFlags(file, m_bbInherit) || !ReadCondList(file, m_CondList)) {
-        return;
-    }
-    if (ReadDataVersion < 219) {
-        ShiftOldShotPicture(m_GraphicKind, m_GraphicNo);
-    }
-    CheckChoices(file);
-    ApplyInheritance();
-    Validate();
-}
-
-void cEdBlock::CheckChoices(const cDataFile& file)
-{
-    CheckInheritKind(file, m_InheritKind, m_InheritIndex);
-    ::CheckChoices(file, {
-                             {&m_CondJudge, CondJudgeNames.Count(), "block condition judge"},
-                             {&m_GraphicKind, kGraphicKindCount, "block picture sheet"},
-                             {&m_MarkMode, kMarkModeCount, "block mark mode"},
-                             {&m_HitType, kHitTypeCount, "block type"},
-                             {&m_Action, kActionCount, "block action"},
-                             {&m_ItemPalette, kItemPaletteCount, "block item palette"},
-                         });
-}
-
-void cEdBlock::Write(cDataFile& file)
-{
-    Validate();
-    cRecordBase::Write(file);
-    file.Write(&m_CellX, 2);
-    file.Write(&m_CellY, 2);
-    WriteInheritFlags(file, m_bbInherit);
-    WriteRecordVector(file, m_CondList);
+    CheckChoices(file, {
+                           {&m_HitType, kHitTypeCount, "type"},
+                           {&m_Action, kActionCount, "action"},
+                           {&m_ItemPalette, kItemPaletteCount, "item palette"},
+                       });
 }
 
 void cEdBlock::Validate(const cProjectContext& context)
 {
-    CheckParent(m_InheritKind, m_InheritIndex, ePaletteList::Block, context);
-    for (cEdCond& cond : m_CondList) {
-        cond.Validate();
-    }
+    ValidateEntry(ePaletteList::Block, context);
     if (m_GraphicNo == 0) {
         m_HitType = 0;
         m_NoSummon = 0;
@@ -121,5 +82,5 @@ bool operator!=(const cEdBlock& a, const cEdBlock& b)
     if (a.m_GraphicNo == 0 && b.m_GraphicNo == 0) {
         return false;
     }
-    return !a.IsEqual(b) || a.m_bbInherit != b.m_bbInherit || RecordFieldListsDiffer(a.m_CondList, b.m_CondList);
+    return a.Differs(b);
 }

@@ -3,56 +3,39 @@
 // of a stage's block layer.
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "data/records/EdCond.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/PaletteEntry.h"
 #include "framework/CheckedVector.h"
-#include "framework/RecordBase.h"
 
 constexpr int32_t kBlockInheritCount = 11;
 
-class cEdBlock : public cRecordBase {
+class cEdBlock : public cPaletteEntry {
 public:
     cEdBlock();
 
-    void RegisterFields(int32_t version) override;
-    void Read(cDataFile& file) override;
-    void Write(cDataFile& file) override;
+    const cFieldTable& Fields() const override;
     // The defaults; the cell position is kept.
     void Reset();
-    void Validate(const cProjectContext& context = CurrentProjectContext());
+    void Validate(const cProjectContext& context = CurrentProjectContext()) override;
     // Drops an item reference that no longer names a palette entry.
-    void FixReferences(const cProjectContext& context = CurrentProjectContext());
-    void ApplyInheritance(const cProjectContext& context = CurrentProjectContext());
+    void FixReferences(const cProjectContext& context = CurrentProjectContext()) override;
+    void ApplyInheritance(const cProjectContext& context = CurrentProjectContext()) override;
+    // Whether the blocks differ in anything stored but the cell position.
+    bool Differs(const cEdBlock& other) const { return EntryDiffers(other); }
 
-    int16_t m_CellX = 0;       // set by the stage writer; unused in palettes
-    int16_t m_CellY = 0;
-    uint8_t m_InheritKind;     // kInheritNone, kInheritCommon, kInheritStage
-    int16_t m_InheritIndex;    // parent in that palette's block list
-    std::vector<uint8_t> m_bbInherit;  // per property group: take it from the parent
-    std::string m_Name;
-    cEdCondVector m_CondList;  // appearance conditions
-    uint8_t m_CondJudge;       // CondJudgeNames
-    uint8_t m_CondLatch;
-    int16_t m_GraphicNo;       // 0: empty cell or unused entry
-    uint8_t m_GraphicKind;     // picture sheet
-    int16_t m_Frame;
-    uint8_t m_FrontOfChara;
-    uint8_t m_Transparent;
-    uint8_t m_MarkMode;        // hidden, shown, shown in the editor only
-    int16_t m_MarkNo;
-    uint8_t m_HitType;         // no hit, hit, kills the hero
-    int8_t m_NoHitFaction;     // -1 none, else the faction it lets through
-    uint8_t m_Action;          // action on a character touching the block
-    int32_t m_ActionX;
-    uint8_t m_ItemPalette;     // 0 none, 1 common, 2 stage
-    int16_t m_ItemNo;
-    uint8_t m_NoSummon;        // block summons leave it alone
+    int32_t m_ActionX = 0;
+    int16_t m_Frame = 0;
+    int16_t m_ItemNo = 0;
+    uint8_t m_FrontOfChara = 0;
+    uint8_t m_HitType = 0;         // no hit, hit, kills the hero
+    int8_t m_NoHitFaction = 0;     // -1 none, else the faction it lets through
+    uint8_t m_Action = 0;          // action on a character touching the block
+    uint8_t m_ItemPalette = 0;     // 0 none, 1 common, 2 stage
+    uint8_t m_NoSummon = 0;        // block summons leave it alone
 
 private:
-    void CheckChoices(const cDataFile& file);
+    void CheckKindChoices(const cDataFile& file) override;
+    const char* KindName() const override { return "block"; }
 };
 
 // Two empty cells are equal whatever else they hold; the cell position

@@ -1,15 +1,12 @@
 #include "data/records/EdChara.h"
 
-#include "data/vocabulary/FlowVocabulary.h"
-#include "data/records/PaletteElement.h"
+#include "data/FormatVersions.h"
 #include "data/records/RecordListCompare.h"
-#include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
 
 namespace {
 
 constexpr int32_t kExecTypeCount = 3;
-constexpr int32_t kMarkModeCount = 3;
 constexpr int32_t kControlCount = 2;
 constexpr int32_t kFlyCount = 4;
 constexpr int32_t kInvincibleCount = 3;
@@ -19,10 +16,6 @@ constexpr int32_t kBodyHitAreaCount = 4;
 constexpr int32_t kActRangeCount = 4;
 constexpr int32_t kActJudgeCount = 3;
 
-// Body hit areas: "ショット対キャラの当たり判定範囲" was inserted at 2.
-constexpr uint8_t kInsertedBodyHitArea = 2;
-constexpr uint8_t kInvincibleEffectWhite = 1;
-
 }  // namespace
 
 cEdChara::cEdChara()
@@ -30,83 +23,71 @@ cEdChara::cEdChara()
     Reset();
 }
 
-void cEdChara::RegisterFields(int32_t version)
+const cFieldTable& cEdChara::Fields() const
 {
-    ClearFieldTables();
-    AddByte(&m_InheritKind);
-    AddShort(&m_InheritIndex);
-    AddByte(&m_CondJudge);
-    AddByte(&m_CondLatch);
-    AddByte(&m_FaceRight);
-    AddByte(&m_CloneCount);
-    AddShort(&m_OffsetX);
-    AddShort(&m_OffsetXPerClone);
-    AddShort(&m_OffsetY);
-    AddShort(&m_OffsetYPerClone);
-    AddByte(&m_FlipOffsetX);
-    AddByte(&m_FlipOffsetY);
-    AddShort(&m_GraphicNo);
-    AddByte(&m_GraphicKind);
-    AddShort(&m_GraphicShift);
-    AddShort(&m_AnimeSet);
-    AddByte(&m_Z);
-    AddByte(&m_Transparent);
-    AddShort(&m_StartEffect);
-    if (version >= 196) {
-        AddByte(&m_StartEffectMode);
-    }
-    AddByte(&m_StartEffectLoop);
-    AddShort(&m_DeathEffect);
-    if (version >= 196) {
-        AddByte(&m_DeathEffectMode);
-    }
-    AddByte(&m_MarkMode);
-    AddShort(&m_MarkNo);
-    AddByte(&m_Control);
-    AddByte(&m_PlayerNo);
-    AddByte(&m_Faction);
-    AddByte(&m_CharaId);
-    AddByte(&m_Fly);
-    AddByte(&m_FixDir);
-    AddByte(&m_Invincible);
-    if (version >= 285) {
-        AddByte(&m_InvincibleEffect);
-    }
-    AddByte(&m_IsBlock);
-    AddByte(&m_Giant);
-    if (version >= 210) {
-        AddByte(&m_ScrollSync);
-    }
-    AddByte(&m_ViewMode);
-    AddByte(&m_ViewRange);
-    AddInt(&m_HP);
-    AddInt(&m_SP);
-    AddShort(&m_Brake);
-    if (version >= 201) {
-        AddByte(&m_BodyHitArea);
-    }
-    AddInt(&m_BodyPower);
-    AddByte(&m_BodyImpact);
-    AddShort(&m_BodyEffect);
-    if (version >= 168) {
-        AddInt(&m_Defense);
-    }
-    AddByte(&m_ImpactResist);
-    AddInt(&m_Score);
-    AddByte(&m_HoldItem);
-    AddByte(&m_HasGroup);
-    AddShort(&m_GroupNo);
-    AddByte(&m_ActRange);
-    AddByte(&m_ActJudge);
-    AddString(&m_Name);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_InheritKind),
+        Num(m_InheritIndex),
+        Num(m_CondJudge),
+        Num(m_CondLatch),
+        Num(m_FaceRight),
+        Num(m_CloneCount),
+        Num(m_OffsetX),
+        Num(m_OffsetXPerClone),
+        Num(m_OffsetY),
+        Num(m_OffsetYPerClone),
+        Num(m_FlipOffsetX),
+        Num(m_FlipOffsetY),
+        Num(m_GraphicNo),
+        Num(m_GraphicKind),
+        Num(m_GraphicShift),
+        Num(m_AnimeSet),
+        Num(m_Z),
+        Num(m_Transparent),
+        Num(m_StartEffect),
+        Num(m_StartEffectMode).From(kVersionEffectModes),
+        Num(m_StartEffectLoop),
+        Num(m_DeathEffect),
+        Num(m_DeathEffectMode).From(kVersionEffectModes),
+        Num(m_MarkMode),
+        Num(m_MarkNo),
+        Num(m_Control),
+        Num(m_PlayerNo),
+        Num(m_Faction),
+        Num(m_CharaId),
+        Num(m_Fly),
+        Num(m_FixDir),
+        Num(m_Invincible),
+        Num(m_InvincibleEffect).From(kVersionInvincibleEffect),
+        Num(m_IsBlock),
+        Num(m_Giant),
+        Num(m_ScrollSync).From(kVersionScrollSync),
+        Num(m_ViewMode),
+        Num(m_ViewRange),
+        Num(m_HP),
+        Num(m_SP),
+        Num(m_Brake),
+        Num(m_BodyHitArea).From(kVersionBodyHitArea),
+        Num(m_BodyPower),
+        Num(m_BodyImpact),
+        Num(m_BodyEffect),
+        Num(m_Defense).From(kVersionDefense),
+        Num(m_ImpactResist),
+        Num(m_Score),
+        Num(m_HoldItem),
+        Num(m_HasGroup),
+        Num(m_GroupNo),
+        Num(m_ActRange),
+        Num(m_ActJudge),
+        Str(m_Name),
+    });
+    return s_Fields;
 }
 
 void cEdChara::Reset()
 {
     m_HeldItemOrdinal = 0;
-    Clear();
-    m_bbInherit.assign(kCharaInheritCount, 0);
-    m_CondList.clear();
+    ResetEntry(kCharaInheritCount);
     m_FlowList.clear();
     m_Control = 1;
     m_Faction = 1;
@@ -122,106 +103,48 @@ void cEdChara::Reset()
     m_HoldItem = 1;
 }
 
-void cEdChara::Read(cDataFile& file)
-{
-    cRecordBase::Read(file);
-    if (file.Failed() || !ReadParts(file)) {
-        return;
-    }
-    if (ReadDataVersion < kDataVersion) {
-        ConvertOld(ReadDataVersion);
-    }
-    CheckChoices(file);
-    ApplyInheritance();
-    Validate();
-}
-
 bool cEdChara::ReadParts(cDataFile& file)
 {
-    if (!file.Read(&m_CellX, 2) || !file.Read(&m_CellY, 2) || !file.ReadI32(m_HeldItemOrdinal) ||
-        !ReadInheritFlags(file, m_bbInherit) || !ReadCondList(file, m_CondList)) {
+    if (!ReadCell(file) || !file.ReadI32(m_HeldItemOrdinal) || !ReadInheritAndConds(file)) {
         return false;
     }
-    m_FlowList.clear();
-    return ReadRecordVector(file, m_FlowList);
+    if (!ReadFreshRecordVector(file, m_FlowList)) {
+        return false;
+    }
+    if (file.Options().bStripTestOnlyFlows) {
+        EraseTestOnlyFlows(m_FlowList);
+    }
+    return true;
 }
 
-// Each inserted group inherits; the flag positions are those of the file's
-// own version, so the order of the inserts matters.
-void cEdChara::ConvertOld(int32_t version)
+void cEdChara::WriteParts(cDataFile& file)
 {
-    if (version < 168) {
-        m_Defense = 0;
-        InsertInheritFlag(27);
-    }
-    if (version < 196) {
-        m_StartEffectMode = 0;
-        m_DeathEffectMode = 0;
-    }
-    if (version <= 200) {
-        m_BodyHitArea = 0;
-        InsertInheritFlag(24);
-    }
-    if (version < 206 && m_BodyHitArea >= kInsertedBodyHitArea) {
-        ++m_BodyHitArea;
-    }
-    if (version < 210) {
-        m_ScrollSync = 0;
-        InsertInheritFlag(21);
-    }
-    if (version < 219) {
-        ShiftOldShotPicture(m_GraphicKind, m_GraphicNo);
-    }
-    if (version < 285) {
-        m_InvincibleEffect = kInvincibleEffectWhite;
-    }
-}
-
-void cEdChara::InsertInheritFlag(size_t index)
-{
-    m_bbInherit.resize(kCharaInheritCount, 0);
-    InsertShifting<uint8_t>(m_bbInherit, index, 1);
-}
-
-void cEdChara::CheckChoices(const cDataFile& file)
-{
-    CheckInheritKind(file, m_InheritKind, m_InheritIndex);
-    ::CheckChoices(file, {
-                             {&m_CondJudge, CondJudgeNames.Count(), "character condition judge"},
-                             {&m_GraphicKind, kGraphicKindCount, "character picture sheet"},
-                             {&m_StartEffectMode, kExecTypeCount, "character start effect type"},
-                             {&m_DeathEffectMode, kExecTypeCount, "character death effect type"},
-                             {&m_MarkMode, kMarkModeCount, "character mark mode"},
-                             {&m_Control, kControlCount, "character control"},
-                             {&m_Fly, kFlyCount, "character flying"},
-                             {&m_Invincible, kInvincibleCount, "character invincibility"},
-                             {&m_InvincibleEffect, kInvincibleEffectCount, "character invincibility effect"},
-                             {&m_ViewMode, kViewModeCount, "character view"},
-                             {&m_BodyHitArea, kBodyHitAreaCount, "character body hit area"},
-                             {&m_ActRange, kActRangeCount, "character action range"},
-                             {&m_ActJudge, kActJudgeCount, "character action judge"},
-                         });
-}
-
-void cEdChara::Write(cDataFile& file)
-{
-    Validate();
-    cRecordBase::Write(file);
-    file.Write(&m_CellX, 2);
-    file.Write(&m_CellY, 2);
+    WriteCell(file);
     file.WriteI32(m_HeldItemOrdinal);
-    WriteInheritFlags(file, m_bbInherit);
-    WriteRecordVector(file, m_CondList);
+    WriteInheritAndConds(file);
     WriteRecordVector(file, m_FlowList);
+}
+
+void cEdChara::CheckKindChoices(const cDataFile& file)
+{
+    CheckChoices(file, {
+                           {&m_StartEffectMode, kExecTypeCount, "start effect type"},
+                           {&m_DeathEffectMode, kExecTypeCount, "death effect type"},
+                           {&m_Control, kControlCount, "control"},
+                           {&m_Fly, kFlyCount, "flying"},
+                           {&m_Invincible, kInvincibleCount, "invincibility"},
+                           {&m_InvincibleEffect, kInvincibleEffectCount, "invincibility effect"},
+                           {&m_ViewMode, kViewModeCount, "view"},
+                           {&m_BodyHitArea, kBodyHitAreaCount, "body hit area"},
+                           {&m_ActRange, kActRangeCount, "action range"},
+                           {&m_ActJudge, kActJudgeCount, "action judge"},
+                       });
 }
 
 void cEdChara::Validate(const cProjectContext& context)
 {
-    CheckParent(m_InheritKind, m_InheritIndex, ePaletteList::Chara, context);
+    ValidateEntry(ePaletteList::Chara, context);
     ValidateReferences(context);
-    for (cEdCond& cond : m_CondList) {
-        cond.Validate();
-    }
     for (size_t i = 0; i < m_FlowList.size();) {
         m_FlowList[i].Validate(context);
         if (m_FlowList[i].IsEmpty()) {
@@ -271,11 +194,15 @@ bool cEdChara::EraseFlow(int32_t index)
     return true;
 }
 
+bool cEdChara::Differs(const cEdChara& other) const
+{
+    return EntryDiffers(other) || RecordListsDiffer(m_FlowList, other.m_FlowList);
+}
+
 bool operator!=(const cEdChara& a, const cEdChara& b)
 {
     if (a.m_GraphicNo == 0 && b.m_GraphicNo == 0) {
         return false;
     }
-    return !a.IsEqual(b) || a.m_bbInherit != b.m_bbInherit || RecordFieldListsDiffer(a.m_CondList, b.m_CondList) ||
-           RecordListsDiffer(a.m_FlowList, b.m_FlowList);
+    return a.Differs(b);
 }

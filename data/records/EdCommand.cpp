@@ -2,42 +2,16 @@
 
 #include <algorithm>
 
+#include "data/records/EdCommandKinds.h"
 #include "data/records/EdFlow.h"
-#include "data/vocabulary/FlowVocabulary.h"
 #include "data/records/ReadCheck.h"
 #include "data/records/RecordListCompare.h"
-#include "framework/DataVersion.h"
+#include "data/vocabulary/FlowVocabulary.h"
 #include "framework/RecordVector.h"
 
 namespace {
 
-// Character command kinds the records test.
-enum : int32_t {
-    kCmdChargeMove = 5,
-    kCmdShot = 11,
-    kCmdSword = 12,
-    kCmdSummonBlock = 13,
-    kCmdSummonChara = 14,
-    kCmdSummonItem = 15,
-    kCmdFlowOp = 16,
-    kCmdStageClear = 17,
-    kCmdSetTarget = 21,
-    kCmdStatusOp = 22,
-    kCmdStatusOp2 = 23,
-    kCmdGetItem = 24,
-    kCmdChangeGraphic = 25,
-    kCmdAnimeSet = 26,
-    kCmdAnime = 27,
-    kCmdEffect = 28,
-    kCmdCharaEffect = 29,
-    kCmdScrEffect = 30,
-    kCmdPicture = 31,
-    kCmdSound = 34,
-    kCmdBgm = 35,
-};
-
 constexpr int32_t kMaxTime = 9999;
-constexpr int32_t kMaxPictureNo = 119;
 
 // Commands carry flows only through item commands, whose flows carry
 // character commands: anything nested deeper is a damaged file, refused
@@ -52,33 +26,6 @@ public:
     cNestingGuard(const cNestingGuard&) = delete;
     cNestingGuard& operator=(const cNestingGuard&) = delete;
 };
-
-int32_t Param(const std::vector<int32_t>& params, size_t i)
-{
-    return i < params.size() ? params[i] : 0;
-}
-
-void AddToParam(std::vector<int32_t>& params, size_t i, int32_t delta)
-{
-    if (i < params.size()) {
-        params[i] += delta;
-    }
-}
-
-// Moves entries from i one place up, dropping the last, and sets entry i.
-void InsertParam(std::vector<int32_t>& params, size_t i, int32_t value)
-{
-    if (i >= params.size()) {
-        return;
-    }
-    std::copy_backward(params.begin() + i, params.end() - 1, params.end());
-    params[i] = value;
-}
-
-int16_t NextPicture(int16_t no)
-{
-    return static_cast<int16_t>(std::min<int32_t>(no + 1, kMaxPictureNo));
-}
 
 // The table a kind's parameter 0 names a row of; false for other kinds.
 bool Param0Table(int32_t charaKind, eDbTable& table)
@@ -188,18 +135,20 @@ cEdCommand& cEdCommand::operator=(const cEdCommand& other)
 
 cEdCommand::~cEdCommand() = default;
 
-void cEdCommand::RegisterFields(int32_t)
+const cFieldTable& cEdCommand::Fields() const
 {
-    ClearFieldTables();
-    AddByte(&m_Table);
-    AddByte(&m_Kind);
-    AddShort(&m_Time);
-    AddShort(&m_TimePerClone);
-    AddByte(&m_Parallel);
-    AddShort(&m_SoundNo);
-    AddByte(&m_SkipOffscreen);
-    AddShort(&m_AnimeNo);
-    AddString(&m_Text);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_Table),
+        Num(m_Kind),
+        Num(m_Time),
+        Num(m_TimePerClone),
+        Num(m_Parallel),
+        Num(m_SoundNo),
+        Num(m_SkipOffscreen),
+        Num(m_AnimeNo),
+        Str(m_Text),
+    });
+    return s_Fields;
 }
 
 void cEdCommand::Reset()
@@ -231,8 +180,11 @@ void cEdCommand::Read(cDataFile& file)
         return;
     }
     CheckKind(file);
-    if (ReadDataVersion < kDataVersion) {
-        ConvertOld(ReadDataVersion);
+    if (file.Version() < kDataVersion) {
+        ConvertOld(file.Version());
+    }
+    if (file.Options().bStripTestOnlyFlows) {
+        EraseTestOnlyFlows(m_FlowList);
     }
     Validate();
 }
@@ -248,8 +200,7 @@ bool cEdCommand::ReadParts(cDataFile& file)
             file.Fail("flows nested deeper than %d levels", kMaxFlowNesting);
             return false;
         }
-        m_FlowList.clear();
-        if (!ReadRecordVector(file, m_FlowList)) {
+        if (!ReadFreshRecordVector(file, m_FlowList)) {
             return false;
         }
     }
@@ -298,69 +249,6 @@ int32_t cEdCommand::CharaKind() const
         return m_Kind;
     }
     return m_Kind >= 2 ? m_Kind + kItemToCharaKind : -1;
-}
-
-void cEdCommand::ConvertOld(int32_t version)
-{
-    const int32_t kind = CharaKind();
-    if (version < 145 && kind == kCmdStageClear) {
-        m_Params.resize(5);
-    }
-    if (version < 166 && kind == kCmdBgm) {
-        m_Params.resize(2);
-        m_Params[1] = 1;
-    }
-    if (version < 168 && kind == kCmdStatusOp) {
-        ShiftStatus(10);
-    }
-    if (version < 189 && kind == kCmdSetTarget) {
-        m_Params.resize(10);
-        InsertParam(m_Params, 2, 0);
-    }
-    if (version < 194 && kind == kCmdPicture) {
-        m_Params.resize(11);
-        InsertParam(m_Params, 6, 1);
-    }
-    if (version < 195 && (kind == kCmdCharaEffect || kind == kCmdScrEffect)) {
-        m_Params.resize(3);
-        InsertParam(m_Params, 1, 0);
-    }
-    if (version < 203 && (kind == kCmdSummonChara || kind == kCmdSummonItem)) {
-        m_Params.clear();
-    }
-    if (version < 203 && kind == kCmdFlowOp) {
-        m_Params.resize(3);
-    }
-    if (version < 203 && kind == kCmdStatusOp) {
-        ShiftStatus(5);
-    }
-    if (version < 210 && kind == kCmdStatusOp2 && Param(m_Params, 0) != 2 && Param(m_Params, 1) >= 6) {
-        AddToParam(m_Params, 1, 1);
-    }
-    if (version < 219 && kind == kCmdChangeGraphic && Param(m_Params, 0) == 3 && m_Params.size() > 1) {
-        m_Params[1] = std::min(m_Params[1] + 1, kMaxPictureNo);
-    }
-    if (version < 220 && kind == kCmdShot && m_Shot) {
-        m_Shot->m_GraphicNo = NextPicture(m_Shot->m_GraphicNo);
-    }
-    if (version < 514 && kind == kCmdChargeMove && m_Move) {
-        m_Move->m_Angle = 0;
-        m_Move->m_AnglePerClone = 0;
-        m_Move->m_MirrorTurn = 1;
-    }
-}
-
-// A status was inserted at the threshold: the character statuses of the
-// left operand (parameters 0, 3, 4) and of the right one (6, 12, 13) from
-// there on moved one place up.
-void cEdCommand::ShiftStatus(int32_t threshold)
-{
-    if (Param(m_Params, 0) == 0 && Param(m_Params, 3) != 2 && Param(m_Params, 4) >= threshold) {
-        AddToParam(m_Params, 4, 1);
-    }
-    if (Param(m_Params, 6) == 2 && Param(m_Params, 12) != 2 && Param(m_Params, 13) >= threshold) {
-        AddToParam(m_Params, 13, 1);
-    }
 }
 
 void cEdCommand::Validate(const cProjectContext& context)

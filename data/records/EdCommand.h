@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "data/project/ProjectContext.h"
 #include "data/records/EdMove.h"
 #include "data/records/EdShot.h"
-#include "data/project/ProjectContext.h"
-#include "framework/CheckedVector.h"
+#include "framework/CompactVector.h"
 #include "framework/RecordBase.h"
 
 class cEdFlow;
-using cEdFlowVector = cCheckedVector<cEdFlow>;
+using cEdFlowVector = cCompactVector<cEdFlow>;
 
 class cEdCommand : public cRecordBase {
 public:
@@ -23,7 +23,7 @@ public:
     cEdCommand& operator=(const cEdCommand& other);
     ~cEdCommand() override;
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
     void Reset();
@@ -36,18 +36,18 @@ public:
     cEdMove* GetMove() const { return m_Move.get(); }
     cEdShot* GetShot() const { return m_Shot.get(); }
 
-    uint8_t m_Table;          // 0 character commands, 1 item commands
-    uint8_t m_Kind;           // CommandTable(m_Table)
+    uint8_t m_Table = 0;      // 0 character commands, 1 item commands
+    uint8_t m_Kind = 0;       // CommandTable(m_Table)
     std::vector<int32_t> m_Params;
     std::string m_Text;
     cEdMovePtr m_Move;
     cEdShotPtr m_Shot;
-    int16_t m_Time;           // 1/10 s
-    int16_t m_TimePerClone;
-    uint8_t m_Parallel;
-    int16_t m_SoundNo;        // sound row
-    uint8_t m_SkipOffscreen;
-    int16_t m_AnimeNo;        // animation row
+    int16_t m_Time = 0;       // 1/10 s
+    int16_t m_TimePerClone = 0;
+    uint8_t m_Parallel = 0;
+    int16_t m_SoundNo = 0;    // sound row
+    uint8_t m_SkipOffscreen = 0;
+    int16_t m_AnimeNo = 0;    // animation row
     cEdFlowVector m_FlowList; // flows given by the item command "フローの変更"
 
 private:
@@ -65,4 +65,4 @@ private:
 bool operator!=(const cEdCommand& a, const cEdCommand& b);
 inline bool operator==(const cEdCommand& a, const cEdCommand& b) { return !(a != b); }
 
-using cEdCommandVector = cCheckedVector<cEdCommand>;
+using cEdCommandVector = cCompactVector<cEdCommand>;

@@ -4,43 +4,42 @@
 
 #include <cstdint>
 
-#include "framework/CheckedVector.h"
+#include "framework/CompactVector.h"
 #include "framework/RecordBase.h"
 
 class cEdCond : public cRecordBase {
 public:
     cEdCond();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
-    void Write(cDataFile& file) override;
-    void Validate() {}
 
-    uint8_t m_Kind;         // eCondKind (CondKindNames)
-    uint8_t m_LeftKind;     // LeftOperandNames
-    uint8_t m_LeftScope;    // VarScopeNames
-    uint8_t m_LeftTarget;   // 0 the subject, 1 its target, 2 the system
-    uint8_t m_LeftStatus;   // status, system value or state index
-    int16_t m_LeftVarNo;    // variable, character variable or state value
-    uint8_t m_RightKind;    // RightOperandNames
-    int32_t m_Value;        // constant, or the distance in half blocks
-    int32_t m_RandMin;
-    int32_t m_RandMax;
-    uint8_t m_RightTarget;
-    uint8_t m_RightStatus;
-    uint8_t m_RightScope;
-    int16_t m_RightVarNo;
-    uint8_t m_Compare;      // CompareNames, StateJudgeNames or DistanceJudgeNames
-    uint8_t m_Percent;      // the right value is a percentage
-    uint8_t m_Shape;        // DistanceDirNames
+    uint8_t m_Kind = 0;         // eCondKind (CondKindNames)
+    uint8_t m_LeftKind = 0;     // LeftOperandNames
+    uint8_t m_LeftScope = 0;    // VarScopeNames
+    uint8_t m_LeftTarget = 0;   // 0 the subject, 1 its target, 2 the system
+    uint8_t m_LeftStatus = 0;   // status, system value or state index
+    int16_t m_LeftVarNo = 0;    // variable, character variable or state value
+    uint8_t m_RightKind = 0;    // RightOperandNames
+    int32_t m_Value = 0;        // constant, or the distance in half blocks
+    int32_t m_RandMin = 0;
+    int32_t m_RandMax = 0;
+    uint8_t m_RightTarget = 0;
+    uint8_t m_RightStatus = 0;
+    uint8_t m_RightScope = 0;
+    int16_t m_RightVarNo = 0;
+    uint8_t m_Compare = 0;      // CompareNames, StateJudgeNames or DistanceJudgeNames
+    uint8_t m_Percent = 0;      // the right value is a percentage
+    uint8_t m_Shape = 0;        // DistanceDirNames
 
 private:
+    static int32_t ConvertOldKind(int32_t version, int32_t kind);
     void ConvertOld(int32_t version);
     void ShiftStatus(uint8_t threshold);
 
-    // Files before version 110 hold two 2-byte values where the left target
-    // and status now stand; they are read here and dropped.
+    // Files before kVersionCondOperands hold two 2-byte values where the
+    // left target and status now stand; they are read here and dropped.
     int16_t m_OldValues[2] = {0, 0};
 };
 
-using cEdCondVector = cCheckedVector<cEdCond>;
+using cEdCondVector = cCompactVector<cEdCond>;

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "data/vocabulary/FlowVocabulary.h"
 #include "data/records/ReadCheck.h"
 #include "data/records/RecordListCompare.h"
-#include "framework/DataVersion.h"
+#include "data/vocabulary/FlowVocabulary.h"
 #include "framework/RecordVector.h"
 
 namespace {
-
-constexpr uint8_t kDefaultKeyEase = 3;
 
 // A stored number outside its name list reads as the list's first entry.
 uint8_t CheckedName(const cDataFile& file, const cNameList& names, const char* what, int32_t value)
@@ -24,23 +21,21 @@ uint8_t CheckedName(const cDataFile& file, const cNameList& names, const char* w
 
 }  // namespace
 
-cEdFlow::cEdFlow()
-{
-    Clear();
-    m_KeyEase = kDefaultKeyEase;
-}
+cEdFlow::cEdFlow() = default;
 
-void cEdFlow::RegisterFields(int32_t)
+const cFieldTable& cEdFlow::Fields() const
 {
-    ClearFieldTables();
-    AddByte(&m_Id);
-    AddByte(&m_Group);
-    AddByte(&m_TestOnly);
-    AddByte(&m_CondJudge);
-    AddByte(&m_CondLatch);
-    AddByte(&m_Trigger);
-    AddByte(&m_KeyEase);
-    AddByte(&m_KeyRepeat);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_Id),
+        Num(m_Group),
+        Num(m_TestOnly),
+        Num(m_CondJudge),
+        Num(m_CondLatch),
+        Num(m_Trigger),
+        Num(m_KeyEase),
+        Num(m_KeyRepeat),
+    });
+    return s_Fields;
 }
 
 void cEdFlow::Read(cDataFile& file)
@@ -49,35 +44,19 @@ void cEdFlow::Read(cDataFile& file)
     m_CondList.clear();
     m_KeyCondList.clear();
     m_CmdList.clear();
-    if (file.Failed() || !ReadRecordVector(file, m_CondList) || !ReadRecordVector(file, m_KeyCondList) ||
-        !ReadRecordVector(file, m_CmdList)) {
+    if (file.Failed() || !ReadFreshRecordVector(file, m_CondList) || !ReadFreshRecordVector(file, m_KeyCondList) ||
+        !ReadFreshRecordVector(file, m_CmdList)) {
         return;
     }
     int32_t trigger = m_Trigger;
-    if (ReadDataVersion < kDataVersion) {
-        trigger = ConvertOld(ReadDataVersion, trigger);
+    if (file.Version() < kDataVersion) {
+        trigger = ConvertOld(file.Version(), trigger);
     }
     m_Id = CheckedName(file, FlowIdNames, "flow ID", m_Id);
     m_Group = CheckedName(file, FlowGroupNames, "flow group", m_Group);
     m_Trigger = CheckedName(file, TriggerNames, "flow trigger", trigger);
     m_CondJudge = CheckedName(file, CondJudgeNames, "flow condition judge", m_CondJudge);
     Validate();
-}
-
-// Triggers inserted at 11 (version 132) and at 5 (two, version 164); flows
-// with a trigger lost their group in version 163.
-int32_t cEdFlow::ConvertOld(int32_t version, int32_t trigger)
-{
-    if (version <= 131 && trigger >= 11) {
-        ++trigger;
-    }
-    if (version < 163 && trigger != 0) {
-        m_Group = 0;
-    }
-    if (version < 164 && trigger >= 5) {
-        trigger += 2;
-    }
-    return trigger;
 }
 
 void cEdFlow::Write(cDataFile& file)
@@ -91,12 +70,6 @@ void cEdFlow::Write(cDataFile& file)
 
 void cEdFlow::Validate(const cProjectContext& context)
 {
-    for (cEdCond& cond : m_CondList) {
-        cond.Validate();
-    }
-    for (cEdKeyCond& keyCond : m_KeyCondList) {
-        keyCond.Validate();
-    }
     for (cEdCommand& command : m_CmdList) {
         command.Validate(context);
     }

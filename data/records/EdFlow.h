@@ -4,17 +4,17 @@
 
 #include <cstdint>
 
+#include "data/project/ProjectContext.h"
 #include "data/records/EdCommand.h"
 #include "data/records/EdCond.h"
 #include "data/records/EdKeyCond.h"
-#include "data/project/ProjectContext.h"
 #include "framework/RecordBase.h"
 
 class cEdFlow : public cRecordBase {
 public:
     cEdFlow();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
     void Validate(const cProjectContext& context = CurrentProjectContext());
@@ -22,15 +22,15 @@ public:
     // A flow without conditions, key conditions and commands does nothing.
     bool IsEmpty() const { return m_CondList.empty() && m_KeyCondList.empty() && m_CmdList.empty(); }
 
-    uint8_t m_Id;          // FlowIdNames
-    uint8_t m_Group;       // FlowGroupNames
-    uint8_t m_TestOnly;
+    uint8_t m_Id = 0;          // FlowIdNames
+    uint8_t m_Group = 0;       // FlowGroupNames
+    uint8_t m_TestOnly = 0;
     cEdCondVector m_CondList;
-    uint8_t m_CondJudge;   // CondJudgeNames
-    uint8_t m_CondLatch;
-    uint8_t m_Trigger;     // TriggerNames
-    uint8_t m_KeyEase;     // 0 to 10
-    uint8_t m_KeyRepeat;
+    uint8_t m_CondJudge = 0;   // CondJudgeNames
+    uint8_t m_CondLatch = 0;
+    uint8_t m_Trigger = 0;     // TriggerNames
+    uint8_t m_KeyEase = 3;     // 0 to 10
+    uint8_t m_KeyRepeat = 0;
     cEdKeyCondVector m_KeyCondList;
     cEdCommandVector m_CmdList;
 

@@ -3,58 +3,41 @@
 // a stage's item layer, with the item commands it runs when taken.
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "data/records/EdCommand.h"
-#include "data/records/EdCond.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/PaletteEntry.h"
 #include "framework/CheckedVector.h"
-#include "framework/RecordBase.h"
 
 constexpr int32_t kItemInheritCount = 13;
 
-class cEdItem : public cRecordBase {
+class cEdItem : public cPaletteEntry {
 public:
     cEdItem();
 
-    void RegisterFields(int32_t version) override;
-    void Read(cDataFile& file) override;
-    void Write(cDataFile& file) override;
+    const cFieldTable& Fields() const override;
     // The defaults; the cell position is kept.
     void Reset();
-    void Validate(const cProjectContext& context = CurrentProjectContext());
-    void FixReferences(const cProjectContext& context = CurrentProjectContext());
-    void ApplyInheritance(const cProjectContext& context = CurrentProjectContext());
+    void Validate(const cProjectContext& context = CurrentProjectContext()) override;
+    void FixReferences(const cProjectContext& context = CurrentProjectContext()) override;
+    void ApplyInheritance(const cProjectContext& context = CurrentProjectContext()) override;
+    // Whether the items differ in anything stored but the cell position.
+    bool Differs(const cEdItem& other) const;
 
-    int16_t m_CellX = 0;        // set by the stage writer
-    int16_t m_CellY = 0;
-    std::vector<uint8_t> m_bbInherit;
-    std::string m_Name;
-    cEdCondVector m_CondList;   // appearance conditions
     cEdCommandVector m_CmdList; // the effect: item commands
-
-    uint8_t m_InheritKind;
-    int16_t m_InheritIndex;
-    uint8_t m_CondJudge;
-    uint8_t m_CondLatch;
-    int16_t m_OffsetX;          // dots
-    int16_t m_OffsetY;
-    int16_t m_GraphicNo;        // 0: empty cell
-    uint8_t m_GraphicKind;
-    int16_t m_Frame;
-    uint8_t m_Z;                // 0 to 7
-    uint8_t m_Transparent;
-    uint8_t m_MarkMode;
-    int16_t m_MarkNo;
-    uint8_t m_TakeType;         // once, any number of times, never
-    uint8_t m_ShowOverHead;     // shown over the taker's head
-    int8_t m_Giant;             // k: ×k², 1 none
-    int16_t m_SoundNo;          // sound row played when taken
+    int16_t m_OffsetX = 0;      // dots
+    int16_t m_OffsetY = 0;
+    int16_t m_Frame = 0;
+    int16_t m_SoundNo = 0;      // sound row played when taken
+    uint8_t m_Z = 0;            // 0 to 7
+    uint8_t m_TakeType = 0;     // once, any number of times, never
+    uint8_t m_ShowOverHead = 0; // shown over the taker's head
+    int8_t m_Giant = 0;         // k: ×k², 1 none
 
 private:
-    bool ReadParts(cDataFile& file);
-    void CheckChoices(const cDataFile& file);
+    bool ReadParts(cDataFile& file) override;
+    void WriteParts(cDataFile& file) override;
+    void CheckKindChoices(const cDataFile& file) override;
+    const char* KindName() const override { return "item"; }
 };
 
 // Two empty cells are equal; the cell position takes no part.

@@ -5,14 +5,16 @@ cEdKeyCond::cEdKeyCond()
     Reset();
 }
 
-void cEdKeyCond::RegisterFields(int32_t)
+const cFieldTable& cEdKeyCond::Fields() const
 {
-    ClearFieldTables();
-    AddByte(&m_FrontBack);
-    AddShort(&m_PressMin);
-    AddShort(&m_PressMax);
-    AddByte(&m_PressEndless);
-    AddByte(&m_KeyJudge);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_FrontBack),
+        Num(m_PressMin),
+        Num(m_PressMax),
+        Num(m_PressEndless),
+        Num(m_KeyJudge),
+    });
+    return s_Fields;
 }
 
 void cEdKeyCond::Reset()
@@ -37,12 +39,10 @@ void cEdKeyCond::Read(cDataFile& file)
     if (m_Keys.size() < static_cast<size_t>(kKeySlotCount)) {
         m_Keys.resize(kKeySlotCount);
     }
-    Validate();
 }
 
 void cEdKeyCond::Write(cDataFile& file)
 {
-    Validate();
     cRecordBase::Write(file);
     file.WriteU32(static_cast<uint32_t>(m_Keys.size()));
     file.Write(m_Keys.data(), m_Keys.size());

@@ -5,28 +5,27 @@
 #include <vector>
 
 #include "data/vocabulary/CondVocabulary.h"
-#include "framework/CheckedVector.h"
+#include "framework/CompactVector.h"
 #include "framework/RecordBase.h"
 
 class cEdKeyCond : public cRecordBase {
 public:
     cEdKeyCond();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
     void Reset();
-    void Validate() {}
 
     std::vector<uint8_t> m_Keys;  // per key slot (KeySlotNames): KeyStateNames
-    uint8_t m_FrontBack;          // → and ← read as front and back
-    int16_t m_PressMin;           // pressed time in 1/60 s
-    int16_t m_PressMax;
-    uint8_t m_PressEndless;       // no upper bound
-    uint8_t m_KeyJudge;           // KeyJudgeNames
+    uint8_t m_FrontBack = 0;      // → and ← read as front and back
+    int16_t m_PressMin = 0;       // pressed time in 1/60 s
+    int16_t m_PressMax = 0;
+    uint8_t m_PressEndless = 0;   // no upper bound
+    uint8_t m_KeyJudge = 0;       // KeyJudgeNames
 };
 
 bool operator!=(const cEdKeyCond& a, const cEdKeyCond& b);
 inline bool operator==(const cEdKeyCond& a, const cEdKeyCond& b) { return !(a != b); }
 
-using cEdKeyCondVector = cCheckedVector<cEdKeyCond>;
+using cEdKeyCondVector = cCompactVector<cEdKeyCond>;

@@ -1,6 +1,5 @@
 #include "data/records/EdMove.h"
-
-#include "framework/DataVersion.h"
+#include "data/FormatVersions.h"
 
 cEdMove::cEdMove()
 {
@@ -15,49 +14,43 @@ cEdMove::cEdMove()
     m_TurnFactor = 1.0;
 }
 
-void cEdMove::RegisterFields(int32_t version)
+const cFieldTable& cEdMove::Fields() const
 {
-    ClearFieldTables();
-    AddByte(&m_DirMode);
-    AddByte(&m_Dir);
-    AddShort(&m_Angle);
-    AddShort(&m_AnglePerClone);
-    if (version >= 158) {
-        AddByte(&m_MirrorTurn);
-    }
-    AddByte(&m_UseTargetX);
-    AddByte(&m_UseTargetY);
-    AddShort(&m_TargetX);
-    AddShort(&m_TargetY);
-    AddShort(&m_TargetXDot);
-    AddShort(&m_TargetYDot);
-    AddByte(&m_TargetType);
-    AddByte(&m_StopAtTarget);
-    AddByte(&m_NoMoveX);
-    AddByte(&m_NoMoveY);
-    AddByte(&m_FlipX);
-    AddByte(&m_FlipY);
-    AddByte(&m_ReverseOnTurn);
-    AddByte(&m_AntiJitter);
-    if (version >= 162) {
-        AddByte(&m_KeepFacing);
-    }
-    AddByte(&m_SetType);
-    AddShort(&m_Speed);
-    AddShort(&m_SpeedPerClone);
-    AddShort(&m_Distance);
-    AddShort(&m_DistancePerClone);
-    if (version >= 159) {
-        AddByte(&m_DistanceUnit);
-    }
-    AddShort(&m_Radius);
-    AddShort(&m_RadiusPerClone);
-    AddByte(&m_Inertia);
-    AddShort(&m_MaxSpeed);
-    AddDouble(&m_TurnFactor);
-    if (version >= 162) {
-        AddByte(&m_NoMoveAnime);
-    }
+    static const cFieldTable s_Fields(*this, {
+        Num(m_DirMode),
+        Num(m_Dir),
+        Num(m_Angle),
+        Num(m_AnglePerClone),
+        Num(m_MirrorTurn).From(kVersionMirrorTurn),
+        Num(m_UseTargetX),
+        Num(m_UseTargetY),
+        Num(m_TargetX),
+        Num(m_TargetY),
+        Num(m_TargetXDot),
+        Num(m_TargetYDot),
+        Num(m_TargetType),
+        Num(m_StopAtTarget),
+        Num(m_NoMoveX),
+        Num(m_NoMoveY),
+        Num(m_FlipX),
+        Num(m_FlipY),
+        Num(m_ReverseOnTurn),
+        Num(m_AntiJitter),
+        Num(m_KeepFacing).From(kVersionMoveFacing),
+        Num(m_SetType),
+        Num(m_Speed),
+        Num(m_SpeedPerClone),
+        Num(m_Distance),
+        Num(m_DistancePerClone),
+        Num(m_DistanceUnit).From(kVersionDistanceUnit),
+        Num(m_Radius),
+        Num(m_RadiusPerClone),
+        Num(m_Inertia),
+        Num(m_MaxSpeed),
+        Num(m_TurnFactor),
+        Num(m_NoMoveAnime).From(kVersionMoveFacing),
+    });
+    return s_Fields;
 }
 
 void cEdMove::Read(cDataFile& file)
@@ -66,30 +59,8 @@ void cEdMove::Read(cDataFile& file)
     if (file.Failed()) {
         return;
     }
-    if (ReadDataVersion < kDataVersion) {
-        ConvertOld(ReadDataVersion);
+    if (file.Version() < kDataVersion) {
+        ConvertOld(file.Version());
     }
-    Validate();
 }
 
-void cEdMove::Write(cDataFile& file)
-{
-    Validate();
-    cRecordBase::Write(file);
-}
-
-// Members that older files lack take the behaviour of those releases, not
-// the defaults of a new movement.
-void cEdMove::ConvertOld(int32_t version)
-{
-    if (version < 158) {
-        m_MirrorTurn = 0;
-    }
-    if (version < 159) {
-        m_DistanceUnit = 0;
-    }
-    if (version < 162) {
-        m_KeepFacing = 0;
-        m_NoMoveAnime = 0;
-    }
-}

@@ -12,10 +12,8 @@ class cEdMove : public cRecordBase {
 public:
     cEdMove();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
-    void Write(cDataFile& file) override;
-    void Validate() {}
 
     uint8_t m_DirMode;        // LineDirModeNames / WarpDirModeNames
     uint8_t m_Dir;            // DirectionNames; RotationNames for 円移動

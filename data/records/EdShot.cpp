@@ -1,8 +1,8 @@
 #include "data/records/EdShot.h"
+#include "data/FormatVersions.h"
 
-#include "data/vocabulary/MoveShotVocabulary.h"
 #include "data/records/ReadCheck.h"
-#include "framework/DataVersion.h"
+#include "data/vocabulary/MoveShotVocabulary.h"
 
 cEdShot::cEdShot()
 {
@@ -13,75 +13,69 @@ cEdShot::cEdShot()
     m_Giant = 1;
 }
 
-void cEdShot::RegisterFields(int32_t version)
+const cFieldTable& cEdShot::Fields() const
 {
-    ClearFieldTables();
-    AddByte(&m_Count);
-    AddByte(&m_Formation);
-    AddShort(m_FormParam, 3);
-    AddByte(&m_Dir);
-    AddByte(&m_AimTarget);
-    AddShort(&m_Angle);
-    AddShort(&m_AnglePerClone);
-    if (version >= 158) {
-        AddByte(&m_MirrorTurn);
-    }
-    AddShort(&m_Spread);
-    AddByte(&m_PosByAngle);
-    AddByte(&m_CloneCount);
-    AddShort(&m_OffsetX);
-    AddShort(&m_OffsetXPerClone);
-    AddShort(&m_OffsetY);
-    AddShort(&m_OffsetYPerClone);
-    AddByte(&m_FlipX);
-    AddByte(&m_FlipY);
-    AddShort(&m_GraphicNo);
-    AddByte(&m_Z);
-    AddByte(&m_Transparent);
-    AddByte(&m_SameFaction);
-    AddByte(&m_Faction);
-    AddByte(&m_Reserved1);
-    AddByte(&m_Giant);
-    AddByte(&m_Reserved2);
-    AddByte(&m_MoveType);
-    AddShort(m_MoveParam, 3);
-    if (version >= 211) {
-        AddByte(&m_ScrollSync);
-    }
-    AddShort(&m_Speed);
-    AddShort(&m_SpeedPerClone);
-    if (version >= 213) {
-        AddByte(&m_UseAccel);
-        AddShort(&m_Accel);
-        AddShort(&m_AccelPerClone);
-    }
-    AddShort(&m_Range);
-    AddByte(&m_UseRange);
-    AddShort(&m_RangePerClone);
-    AddByte(&m_NoVanishAtEnd);
-    AddByte(&m_UseLife);
-    AddShort(&m_Life);
-    AddShort(&m_LifePerClone);
-    AddByte(&m_PierceBlock);
-    AddByte(&m_PierceChara);
-    AddByte(&m_VanishByShot);
-    AddByte(&m_VanishValue);
-    AddInt(&m_Power);
-    AddShort(&m_Reserved3);
-    AddByte(&m_Impact);
-    AddShort(&m_EffectNo);
-    AddByte(&m_ItemPalette);
-    AddShort(&m_ItemNo);
-    AddByte(&m_BlockOp);
-    AddByte(&m_FailOnHero);
-    if (version >= 197) {
-        AddByte(&m_FailOnEnemy);
-    }
-    AddByte(&m_SummonPalette);
-    AddShort(&m_SummonNo);
-    AddByte(&m_FactionMode);
-    AddByte(&m_ZeroScore);
-    AddByte(&m_Reverse);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_Count),
+        Num(m_Formation),
+        Num(m_FormParam),
+        Num(m_Dir),
+        Num(m_AimTarget),
+        Num(m_Angle),
+        Num(m_AnglePerClone),
+        Num(m_MirrorTurn).From(kVersionMirrorTurn),
+        Num(m_Spread),
+        Num(m_PosByAngle),
+        Num(m_CloneCount),
+        Num(m_OffsetX),
+        Num(m_OffsetXPerClone),
+        Num(m_OffsetY),
+        Num(m_OffsetYPerClone),
+        Num(m_FlipX),
+        Num(m_FlipY),
+        Num(m_GraphicNo),
+        Num(m_Z),
+        Num(m_Transparent),
+        Num(m_SameFaction),
+        Num(m_Faction),
+        Num(m_Reserved1),
+        Num(m_Giant),
+        Num(m_Reserved2),
+        Num(m_MoveType),
+        Num(m_MoveParam),
+        Num(m_ScrollSync).From(kVersionShotScrollSync),
+        Num(m_Speed),
+        Num(m_SpeedPerClone),
+        Num(m_UseAccel).From(kVersionShotAccel),
+        Num(m_Accel).From(kVersionShotAccel),
+        Num(m_AccelPerClone).From(kVersionShotAccel),
+        Num(m_Range),
+        Num(m_UseRange),
+        Num(m_RangePerClone),
+        Num(m_NoVanishAtEnd),
+        Num(m_UseLife),
+        Num(m_Life),
+        Num(m_LifePerClone),
+        Num(m_PierceBlock),
+        Num(m_PierceChara),
+        Num(m_VanishByShot),
+        Num(m_VanishValue),
+        Num(m_Power),
+        Num(m_Reserved3),
+        Num(m_Impact),
+        Num(m_EffectNo),
+        Num(m_ItemPalette),
+        Num(m_ItemNo),
+        Num(m_BlockOp),
+        Num(m_FailOnHero),
+        Num(m_FailOnEnemy).From(kVersionShotFailOnEnemy),
+        Num(m_SummonPalette),
+        Num(m_SummonNo),
+        Num(m_FactionMode),
+        Num(m_ZeroScore),
+        Num(m_Reverse),
+    });
+    return s_Fields;
 }
 
 void cEdShot::Read(cDataFile& file)
@@ -90,8 +84,8 @@ void cEdShot::Read(cDataFile& file)
     if (file.Failed()) {
         return;
     }
-    if (ReadDataVersion < kDataVersion) {
-        ConvertOld(ReadDataVersion);
+    if (file.Version() < kDataVersion) {
+        ConvertOld(file.Version());
     }
     if (!FormationNames.IsValid(m_Formation)) {
         ReportReplacedValue(file, "shot formation", m_Formation, 0);
@@ -116,21 +110,3 @@ void cEdShot::Validate(const cProjectContext& context)
     }
 }
 
-// Members that older files lack take the behaviour of those releases.
-void cEdShot::ConvertOld(int32_t version)
-{
-    if (version < 158) {
-        m_MirrorTurn = 0;
-    }
-    if (version < 197) {
-        m_FailOnEnemy = m_FailOnHero;
-    }
-    if (version < 212) {
-        m_ScrollSync = IsHomingMoveType(m_MoveType) ? 1 : 0;
-    }
-    if (version < 213) {
-        m_UseAccel = 0;
-        m_Accel = 0;
-        m_AccelPerClone = 0;
-    }
-}

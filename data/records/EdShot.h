@@ -12,7 +12,7 @@ class cEdShot : public cRecordBase {
 public:
     cEdShot();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
     // Giant size below 1 becomes 1; an effect that is no row of the effect

@@ -5,7 +5,7 @@
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
 #include "data/records/EdItem.h"
-#include "data/records/PaletteElement.h"
+#include "data/records/PaletteEntry.h"
 #include "framework/Log.h"
 
 namespace {
@@ -202,7 +202,7 @@ void ApplyFlags(T& element, const T& parent)
 
 template <class T>
 void SetInherit(T& element, ePaletteList list, int32_t parentKind, int16_t parentIndex,
-                std::vector<uint8_t>&& defaultFlags, const cProjectContext& context)
+                const cInheritFlags& defaultFlags, const cProjectContext& context)
 {
     const uint8_t kind = static_cast<uint8_t>(parentKind);
     bool bInList = true;
@@ -220,7 +220,7 @@ void SetInherit(T& element, ePaletteList list, int32_t parentKind, int16_t paren
         if (element.m_bbInherit.size() != defaultFlags.size()) {
             ErrorLogF("lpData->m_bbInherit.size() != DefInheritCheck.size()\nデフォルトの継承設定がおかしい？");
         }
-        element.m_bbInherit = std::move(defaultFlags);
+        element.m_bbInherit = defaultFlags;
     }
     element.ApplyInheritance(context);
 }
@@ -271,19 +271,19 @@ void cEdItem::ApplyInheritance(const cProjectContext& context)
 }
 
 void SetBlockInherit(cEdBlock& block, ePaletteList list, int32_t parentKind, int16_t parentIndex,
-                     std::vector<uint8_t> defaultFlags, const cProjectContext& context)
+                     const cInheritFlags& defaultFlags, const cProjectContext& context)
 {
-    SetInherit(block, list, parentKind, parentIndex, std::move(defaultFlags), context);
+    SetInherit(block, list, parentKind, parentIndex, defaultFlags, context);
 }
 
 void SetCharaInherit(cEdChara& chara, ePaletteList list, int32_t parentKind, int16_t parentIndex,
-                     std::vector<uint8_t> defaultFlags, const cProjectContext& context)
+                     const cInheritFlags& defaultFlags, const cProjectContext& context)
 {
-    SetInherit(chara, list, parentKind, parentIndex, std::move(defaultFlags), context);
+    SetInherit(chara, list, parentKind, parentIndex, defaultFlags, context);
 }
 
 void SetItemInherit(cEdItem& item, ePaletteList list, int32_t parentKind, int16_t parentIndex,
-                    std::vector<uint8_t> defaultFlags, const cProjectContext& context)
+                    const cInheritFlags& defaultFlags, const cProjectContext& context)
 {
-    SetInherit(item, list, parentKind, parentIndex, std::move(defaultFlags), context);
+    SetInherit(item, list, parentKind, parentIndex, defaultFlags, context);
 }

@@ -4,9 +4,9 @@
 // element a parent and the project's default flags.
 
 #include <cstdint>
-#include <vector>
 
 #include "data/project/ProjectContext.h"
+#include "data/records/InheritFlags.h"
 
 class cEdBlock;
 class cEdChara;
@@ -29,8 +29,8 @@ void CopyInheritGroup(cEdItem& element, const cEdItem& parent, int32_t group);
 // other than the two palettes are not checked. Flags of another count than
 // the element's are reported to the error log and taken as they are.
 void SetBlockInherit(cEdBlock& block, ePaletteList list, int32_t parentKind, int16_t parentIndex,
-                     std::vector<uint8_t> defaultFlags, const cProjectContext& context = CurrentProjectContext());
+                     const cInheritFlags& defaultFlags, const cProjectContext& context = CurrentProjectContext());
 void SetCharaInherit(cEdChara& chara, ePaletteList list, int32_t parentKind, int16_t parentIndex,
-                     std::vector<uint8_t> defaultFlags, const cProjectContext& context = CurrentProjectContext());
+                     const cInheritFlags& defaultFlags, const cProjectContext& context = CurrentProjectContext());
 void SetItemInherit(cEdItem& item, ePaletteList list, int32_t parentKind, int16_t parentIndex,
-                    std::vector<uint8_t> defaultFlags, const cProjectContext& context = CurrentProjectContext());
+                    const cInheritFlags& defaultFlags, const cProjectContext& context = CurrentProjectContext());

@@ -2,26 +2,11 @@
 
 #include <algorithm>
 
+#include "data/FormatVersions.h"
 #include "data/records/PaletteList.h"
-#include "framework/DataVersion.h"
+#include "data/stage/SettingValues.h"
 
 namespace {
-
-template <class T>
-void SetPair(T (&values)[2], T a, T b)
-{
-    values[0] = a;
-    values[1] = b;
-}
-
-template <class T>
-void SetBox(T (&values)[4], T walkW, T walkH, T flyW, T flyH)
-{
-    values[0] = walkW;
-    values[1] = walkH;
-    values[2] = flyW;
-    values[3] = flyH;
-}
 
 // Gives a new entry 1 of a stage palette list the project's inheritance.
 template <class T>
@@ -93,87 +78,92 @@ cStage::cStage()
     SetDefaults();
 }
 
-void cStage::RegisterFields(int32_t version)
+const cFieldTable& cStage::Fields() const
 {
-    ClearFieldTables();
-    auto ints = [this](int32_t* p, int32_t count) {
-        for (int32_t i = 0; i < count; ++i) {
-            AddInt(p + i);
-        }
-    };
-    AddInt(&m_Width);
-    AddInt(&m_Pitch);
-    AddInt(&m_Shift);
-    AddInt(&m_Height);
-    AddInt(&m_bLimitLeft);
-    AddInt(&m_bLimitRight);
-    AddInt(&m_bLimitTop);
-    AddInt(&m_bLimitBottom);
-    AddInt(&m_LimitLeft);
-    AddInt(&m_LimitRight);
-    AddInt(&m_LimitTop);
-    AddInt(&m_LimitBottom);
-    AddInt(&m_FrameRate);
-    AddInt(&m_bTimeLimit);
-    AddInt(&m_TimeLimit);
-    AddInt(&m_WarnTime);
-    AddInt(&m_ScrollModeX);
-    AddInt(&m_ScrollModeY);
-    AddInt(&m_AutoScrollX);
-    AddInt(&m_AutoScrollY);
-    AddDouble(&m_Gravity);
-    AddInt(&m_HitLevel);
-    AddInt(&m_ShotHitPrecision);
-    AddInt(&m_BgmNo);
-    if (version >= 166) AddInt(&m_bBgmLoop);
-    if (version >= 199) AddInt(&m_bKeepSameBgm);
-    AddInt(&m_bUseZ);
-    AddInt(&m_bTakeStatus);
-    AddInt(&m_bStoreStatus);
-    if (version >= 183) AddInt(&m_bStatusWindow);
-    if (version >= 184) AddInt(&m_bNoClearWait);
-    AddInt(&m_bShowStage);
-    if (version >= 225) AddInt(&m_bShowReady);
-    AddInt(&m_bShowClear);
-    AddInt(&m_bShowGameOver);
-    if (version >= 200) ints(m_PlayerBlockHit, 4);
-    ints(m_PlayerCharaHit, 2);
-    if (version >= 155) ints(m_PlayerCharaHit + 2, 2);
-    ints(m_PlayerShotHit, 2);
-    ints(m_PlayerItemHit, 2);
-    if (version >= 200) ints(m_PlayerBlockHitPos, 2);
-    if (version >= 155) ints(m_PlayerCharaHitPos, 2);
-    if (version >= 200) ints(m_PlayerHitShow, 1);
-    ints(m_PlayerHitShow + 1, 3);
-    if (version >= 200) ints(m_PlayerHitColor, 1);
-    ints(m_PlayerHitColor + 1, 3);
-    if (version >= 200) ints(m_EnemyBlockHit, 4);
-    ints(m_EnemyCharaHit, 2);
-    if (version >= 155) ints(m_EnemyCharaHit + 2, 2);
-    ints(m_EnemyShotHit, 2);
-    if (version >= 200) ints(m_EnemyBlockHitPos, 2);
-    if (version >= 155) ints(m_EnemyCharaHitPos, 2);
-    ints(m_ItemCharaHit, 2);
-    ints(m_PlayerShotCharaHit, 2);
-    ints(m_PlayerShotShotHit, 2);
-    ints(m_EnemyShotCharaHit, 2);
-    ints(m_EnemyShotShotHit, 2);
-    AddInt(&m_UndoDepth);
-    AddInt(&m_WidthDots);
-    AddInt(&m_HeightDots);
-    AddInt(&m_SubSteps);
-    AddDouble(&m_SubStepsReal);
-    AddDouble(&m_SubStepsSquare);
-    AddDouble(&m_SpeedLimit);
-    AddDouble(&m_GravityPerStep);
-    AddDouble(&m_SpeedPerStep);
-    AddInt(&m_HitStep);
-    AddInt(&m_bNoDamageOffScreen);
-    AddInt(&m_PlayerSameCharaGuard);
-    AddInt(&m_PlayerDamageGuard);
-    AddInt(&m_EnemySameCharaGuard);
-    AddInt(&m_EnemyDamageGuard);
-    AddString(&m_Name);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_Width),
+        Num(m_Pitch),
+        Num(m_Shift),
+        Num(m_Height),
+        Num(m_bLimitLeft),
+        Num(m_bLimitRight),
+        Num(m_bLimitTop),
+        Num(m_bLimitBottom),
+        Num(m_LimitLeft),
+        Num(m_LimitRight),
+        Num(m_LimitTop),
+        Num(m_LimitBottom),
+        Num(m_FrameRate),
+        Num(m_bTimeLimit),
+        Num(m_TimeLimit),
+        Num(m_WarnTime),
+        Num(m_ScrollModeX),
+        Num(m_ScrollModeY),
+        Num(m_AutoScrollX),
+        Num(m_AutoScrollY),
+        Num(m_Gravity),
+        Num(m_HitLevel),
+        Num(m_ShotHitPrecision),
+        Num(m_BgmNo),
+        Num(m_bBgmLoop).From(kVersionBgmLoop),
+        Num(m_bKeepSameBgm).From(kVersionKeepSameBgm),
+        Num(m_bUseZ),
+        Num(m_bTakeStatus),
+        Num(m_bStoreStatus),
+        Num(m_bStatusWindow).From(kVersionStageStatusWindow),
+        Num(m_bNoClearWait).From(kVersionClearWaitReplayKeys),
+        Num(m_bShowStage),
+        Num(m_bShowReady).From(kVersionShowReady),
+        Num(m_bShowClear),
+        Num(m_bShowGameOver),
+        NumEach(m_PlayerBlockHit).From(kVersionBlockHitBoxes),
+        Num(m_PlayerCharaHit[kHitWalkW]),
+        Num(m_PlayerCharaHit[kHitWalkH]),
+        Num(m_PlayerCharaHit[kHitFlyW]).From(kVersionFlyingCharaHit),
+        Num(m_PlayerCharaHit[kHitFlyH]).From(kVersionFlyingCharaHit),
+        NumEach(m_PlayerShotHit),
+        NumEach(m_PlayerItemHit),
+        NumEach(m_PlayerBlockHitPos).From(kVersionBlockHitBoxes),
+        NumEach(m_PlayerCharaHitPos).From(kVersionFlyingCharaHit),
+        Num(m_PlayerHitShow[0]).From(kVersionBlockHitBoxes),
+        Num(m_PlayerHitShow[1]),
+        Num(m_PlayerHitShow[2]),
+        Num(m_PlayerHitShow[3]),
+        Num(m_PlayerHitColor[0]).From(kVersionBlockHitBoxes),
+        Num(m_PlayerHitColor[1]),
+        Num(m_PlayerHitColor[2]),
+        Num(m_PlayerHitColor[3]),
+        NumEach(m_EnemyBlockHit).From(kVersionBlockHitBoxes),
+        Num(m_EnemyCharaHit[kHitWalkW]),
+        Num(m_EnemyCharaHit[kHitWalkH]),
+        Num(m_EnemyCharaHit[kHitFlyW]).From(kVersionFlyingCharaHit),
+        Num(m_EnemyCharaHit[kHitFlyH]).From(kVersionFlyingCharaHit),
+        NumEach(m_EnemyShotHit),
+        NumEach(m_EnemyBlockHitPos).From(kVersionBlockHitBoxes),
+        NumEach(m_EnemyCharaHitPos).From(kVersionFlyingCharaHit),
+        NumEach(m_ItemCharaHit),
+        NumEach(m_PlayerShotCharaHit),
+        NumEach(m_PlayerShotShotHit),
+        NumEach(m_EnemyShotCharaHit),
+        NumEach(m_EnemyShotShotHit),
+        Num(m_UndoDepth),
+        Num(m_WidthDots),
+        Num(m_HeightDots),
+        Num(m_SubSteps),
+        Num(m_SubStepsReal),
+        Num(m_SubStepsSquare),
+        Num(m_SpeedLimit),
+        Num(m_GravityPerStep),
+        Num(m_SpeedPerStep),
+        Num(m_HitStep),
+        Num(m_bNoDamageOffScreen),
+        Num(m_PlayerSameCharaGuard),
+        Num(m_PlayerDamageGuard),
+        Num(m_EnemySameCharaGuard),
+        Num(m_EnemyDamageGuard),
+        Str(m_Name),
+    });
+    return s_Fields;
 }
 
 void cStage::SetDefaults()
@@ -241,13 +231,11 @@ bool cStage::IsCellIndex(int64_t index) const
 
 void cStage::RecomputeSpeed(int32_t level)
 {
-    // Levels 11 to 19 take fewer sub-steps at the full speed limit. A level
-    // below 1 would leave no sub-step to divide by.
-    if (level < 1) {
-        level = 1;
-    }
+    // Levels 1 to 10 are that many sub-steps at a speed limit that grows with
+    // them; 11 to 19 take fewer sub-steps at the full speed limit.
+    level = std::clamp(level, kMinHitLevel, kMaxHitLevel);
     m_HitLevel = level;
-    bool bScaled = level <= 10 || level >= 20;
+    const bool bScaled = level <= 10;
     m_SubSteps = bScaled ? level : level - 10;
     m_SubStepsReal = m_SubSteps;
     m_SubStepsSquare = m_SubStepsReal * m_SubStepsReal;
@@ -309,34 +297,4 @@ void cStage::FixReferences(int32_t deep)
         ValidateCells(m_CharaLayer, context, bValidate, bFix);
         ValidateCells(m_ItemLayer, context, bValidate, bFix);
     }
-}
-
-void cStage::ApplyOldFixes(int32_t version)
-{
-    if (version < 155) {
-        m_PlayerCharaHit[kHitFlyW] = m_PlayerCharaHit[kHitWalkW];
-        m_PlayerCharaHit[kHitFlyH] = m_PlayerCharaHit[kHitWalkH];
-        m_EnemyCharaHit[kHitFlyW] = m_EnemyCharaHit[kHitWalkW];
-        m_EnemyCharaHit[kHitFlyH] = m_EnemyCharaHit[kHitWalkH];
-        SetPair(m_PlayerCharaHitPos, 0, 0);
-        SetPair(m_EnemyCharaHitPos, 0, 0);
-    }
-    if (version < 166) m_bBgmLoop = 1;
-    if (version < 181) {
-        m_Ranking.resize(kRankingCount, 0);
-        m_Ranking[3] = 0;
-        m_Ranking[4] = 0;
-    }
-    if (version < 183) m_bStatusWindow = 1;
-    if (version < 184) m_bNoClearWait = 0;
-    if (version < 199) m_bKeepSameBgm = 0;
-    if (version < 200) {
-        SetBox(m_PlayerBlockHit, 16, 24, 16, 16);
-        SetPair(m_PlayerBlockHitPos, 1, 0);
-        SetBox(m_EnemyBlockHit, 16, 30, 16, 30);
-        SetPair(m_EnemyBlockHitPos, 1, 1);
-        m_PlayerHitShow[0] = 0;
-        m_PlayerHitColor[0] = 5;
-    }
-    if (version < 225) m_bShowReady = 0;
 }

@@ -7,7 +7,7 @@
 // smallest power of two not below the width, so cell (x, y) is element
 // x + (y << shift). Only occupied cells (picture number non-zero) are stored.
 
-#include <atomic>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +24,9 @@ constexpr int32_t kStageEndMark = 123456789;
 constexpr int32_t kRankingCount = 5;
 constexpr int32_t kAutoVanishCount = 5;
 constexpr int32_t kStageNameCount = 255;   // stage variables of a new stage
+// The hit-check levels; a file's level outside them is brought into them.
+constexpr int32_t kMinHitLevel = 1;
+constexpr int32_t kMaxHitLevel = 19;
 
 // The grid pitch for a width and its log2.
 struct PitchShift {
@@ -39,20 +42,21 @@ class cStage : public cRecordBase {
 public:
     cStage();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
 
     // Reads the file into a copy and takes it only when the whole file was
-    // read, so a damaged file leaves the stage as it was. 1/0.
-    int Load(const std::string& path);
+    // read, so a damaged file leaves the stage as it was. Records are
+    // checked against the project context installed on the calling thread.
+    eLoadResult Load(const std::string& path, const sReadOptions& options = {});
     // Writes a temporary file that replaces path only once complete, so a
-    // failed write leaves the previous file intact. 1/0.
-    int Save(const std::string& path);
+    // failed write leaves the previous file intact.
+    bool Save(const std::string& path);
     // Loads the newest version of a stage file (the path's extension
     // replaced, then _999 down to _000), as for the template
-    // Default.stg4_***. 1/0.
-    int LoadLatest(const std::string& path, const std::string& extension);
+    // Default.stg4_***; Missing when there is none.
+    eLoadResult LoadLatest(const std::string& path, const std::string& extension, const sReadOptions& options = {});
 
     // A new 20 x 15 stage.
     void SetDefaults();
@@ -64,10 +68,15 @@ public:
     // Validates the palette entries and every cell; deep also drops
     // references that name nothing.
     void FixReferences(int32_t deep);
+    // Sets the hit-check level (brought into kMinHitLevel to kMaxHitLevel)
+    // and the sub-step speeds that follow from it and the gravity.
     void RecomputeSpeed(int32_t level);
 
-    int SavePalette(const std::string& path);
-    int LoadPalette(const std::string& path, int32_t strip);
+    // A stage palette file (.plt4): the three lists. Loading takes them only
+    // when the whole file was read, then refreshes the cells that inherit
+    // from the stage palette.
+    bool SavePalette(const std::string& path);
+    eLoadResult LoadPalette(const std::string& path, const sReadOptions& options = {});
     // Re-apply inheritance to the cells whose parent is in the stage palette.
     void RefreshBlockCells();
     void RefreshCharaCells();
@@ -113,8 +122,9 @@ public:
     std::string m_FilePath;              // not stored
     int32_t m_bSearchNewest = 0;         // not stored
     int32_t m_bLoaded = 0;               // not stored
-    // Not stored: when set, reading gives up between cells once it is true.
-    const std::atomic<bool>* m_pStopFlag = nullptr;
+    // Not stored: when set, reading asks it between cells and gives up
+    // (Stopped) once it says so.
+    std::function<bool()> m_StopRequested;
 
     // Settings, in file order.
     int32_t m_Width, m_Pitch, m_Shift, m_Height;
@@ -167,6 +177,7 @@ private:
     void NormalizePalette();
     void ApplyOldFixes(int32_t version);
     bool ReadSize(cDataFile& file);
+    void CheckHitLevel(const cDataFile& file);
     void WriteBlockLayer(cDataFile& file);
     void WriteCharaLayer(cDataFile& file);
     void WriteItemLayer(cDataFile& file);

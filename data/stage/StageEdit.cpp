@@ -1,4 +1,4 @@
-#include "data/records/PaletteElement.h"
+#include "data/records/PaletteEntry.h"
 #include "data/stage/Stage.h"
 
 namespace {

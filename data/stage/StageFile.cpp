@@ -1,8 +1,14 @@
-#include "data/records/PaletteElement.h"
-#include "data/records/PaletteList.h"
+// Reading and writing stage files and stage palette files.
+
+#include <algorithm>
+
+#include "data/files/RecordFile.h"
 #include "data/files/RecordTable.h"
+#include "data/FormatVersions.h"
+#include "data/records/PaletteEntry.h"
+#include "data/records/PaletteList.h"
+#include "data/records/ReadCheck.h"
 #include "data/stage/Stage.h"
-#include "framework/DataVersion.h"
 
 namespace {
 
@@ -17,8 +23,8 @@ bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
         return false;
     }
     for (uint32_t n = 0; n < count; ++n) {
-        if (stage.m_pStopFlag != nullptr && stage.m_pStopFlag->load()) {
-            file.Fail("%s: reading stopped", what);
+        if (stage.m_StopRequested && stage.m_StopRequested()) {
+            file.Stop();
             return false;
         }
         int32_t index = 0;
@@ -93,6 +99,7 @@ void RefreshCells(V& layer, const cProjectContext& context)
 void cStage::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
+    CheckHitLevel(file);
     uint32_t count = 0;
     if (file.Failed() || !file.ReadU32(count) || !file.CheckCount(count, 4, "ranking count")) {
         return;
@@ -111,8 +118,8 @@ void cStage::Read(cDataFile& file)
             context.SetPaletteCount(ePalette::Stage, list, cProjectContext::kUnknownCount);
         }
         cProjectContextScope scope(context);
-        if (file.Failed() || !ReadRecordList(file, m_PaletteBlocks) || !ReadRecordList(file, m_PaletteCharas) ||
-            !ReadRecordList(file, m_PaletteItems)) {
+        if (file.Failed() || !ReadFreshRecordVector(file, m_PaletteBlocks) || !ReadFreshRecordVector(file, m_PaletteCharas) ||
+            !ReadFreshRecordVector(file, m_PaletteItems)) {
             return;
         }
     }
@@ -131,11 +138,13 @@ void cStage::Read(cDataFile& file)
             return;
         }
     }
-    if (!ReadRecordList(file, m_BackList) || !ReadRecordList(file, m_VarNames)) {
+    if (!ReadFreshRecordVector(file, m_BackList) || !ReadFreshRecordVector(file, m_VarNames)) {
         return;
     }
-    const int32_t version = ReadDataVersion;
-    if (version > 172) {
+    const int32_t version = file.Version();
+    // Files of the version that brought the end mark may end without it;
+    // its value is the recovery's to test.
+    if (version > kVersionStageEndMark || (version == kVersionStageEndMark && file.Remaining() >= 4)) {
         int32_t endMark = 0;
         file.ReadI32(endMark);
     }
@@ -144,6 +153,15 @@ void cStage::Read(cDataFile& file)
     }
     ApplyOldFixes(version);
     Normalize();
+}
+
+void cStage::CheckHitLevel(const cDataFile& file)
+{
+    const int32_t level = std::clamp(m_HitLevel, kMinHitLevel, kMaxHitLevel);
+    if (!file.Failed() && level != m_HitLevel) {
+        ReportReplacedValue(file, "stage hit-check level", m_HitLevel, level);
+        m_HitLevel = level;
+    }
 }
 
 bool cStage::ReadSize(cDataFile& file)
@@ -170,16 +188,16 @@ void cStage::Write(cDataFile& file)
     for (cAutoVanish& area : m_AutoVanish) {
         area.cRecordBase::Write(file);
     }
-    WriteRecordList(file, m_PaletteBlocks);
-    WriteRecordList(file, m_PaletteCharas);
-    WriteRecordList(file, m_PaletteItems);
+    WriteRecordVector(file, m_PaletteBlocks);
+    WriteRecordVector(file, m_PaletteCharas);
+    WriteRecordVector(file, m_PaletteItems);
     const cProjectContext context = StageContext(*this);
     cProjectContextScope scope(context);
     WriteBlockLayer(file);
     WriteCharaLayer(file);
     WriteItemLayer(file);
-    WriteRecordList(file, m_BackList);
-    WriteRecordList(file, m_VarNames);
+    WriteRecordVector(file, m_BackList);
+    WriteRecordVector(file, m_VarNames);
     file.WriteI32(kStageEndMark);
 }
 
@@ -226,64 +244,55 @@ cStage cStage::CopyWithoutLayers()
     return copy;
 }
 
-int cStage::Load(const std::string& path)
+eLoadResult cStage::Load(const std::string& path, const sReadOptions& options)
 {
     cStage loaded = CopyWithoutLayers();
-    if (!loaded.cRecordBase::Load(path)) {
-        return 0;
+    const eLoadResult result = loaded.cRecordBase::Load(path, options);
+    if (result != eLoadResult::Loaded) {
+        return result;
     }
     *this = std::move(loaded);
     m_FilePath = path;
     m_bLoaded = 1;
-    return 1;
+    return result;
 }
 
-int cStage::LoadLatest(const std::string& path, const std::string& extension)
+eLoadResult cStage::LoadLatest(const std::string& path, const std::string& extension, const sReadOptions& options)
 {
     std::string found;
-    return FindLatestVersionFile(found, path, extension) ? Load(found) : 0;
+    return FindLatestVersionFile(found, path, extension) ? Load(found, options) : eLoadResult::Missing;
 }
 
-int cStage::Save(const std::string& path)
+bool cStage::Save(const std::string& path)
+{
+    return SaveRecordFile(*this, path);
+}
+
+bool cStage::SavePalette(const std::string& path)
 {
     DataFilePtr file = OpenTableWrite(path);
     if (!file) {
-        return 0;
+        return false;
     }
-    Write(*file);
+    WriteRecordVector(*file, m_PaletteBlocks);
+    WriteRecordVector(*file, m_PaletteCharas);
+    WriteRecordVector(*file, m_PaletteItems);
     return CloseTableWrite(file, path);
 }
 
-int cStage::SavePalette(const std::string& path)
+eLoadResult cStage::LoadPalette(const std::string& path, const sReadOptions& options)
 {
-    DataFilePtr file = OpenTableWrite(path);
+    DataFilePtr file = OpenDataRead(path, options);
     if (!file) {
-        return 0;
-    }
-    WriteRecordList(*file, m_PaletteBlocks);
-    WriteRecordList(*file, m_PaletteCharas);
-    WriteRecordList(*file, m_PaletteItems);
-    return CloseTableWrite(file, path);
-}
-
-int cStage::LoadPalette(const std::string& path, int32_t strip)
-{
-    DataFilePtr file = OpenDataRead(path);
-    if (!file) {
-        return 0;
+        return UnopenedFileResult(path);
     }
     cEdBlockVector blocks;
     cEdCharaVector charas;
     cEdItemVector items;
-    bool bOk = ReadRecordList(*file, blocks) && ReadRecordList(*file, charas) && ReadRecordList(*file, items);
+    bool bOk = ReadFreshRecordVector(*file, blocks) && ReadFreshRecordVector(*file, charas) && ReadFreshRecordVector(*file, items);
     CloseFile(file);
     if (!bOk) {
-        return 0;
-    }
-    if (strip) {
-        for (auto& e : blocks) e.RemoveCR();
-        for (auto& e : charas) e.RemoveCR();
-        for (auto& e : items) e.RemoveCR();
+        return eLoadResult::Damaged;
     }
     m_PaletteBlocks = std::move(blocks);
     m_PaletteCharas = std::move(charas);
@@ -291,7 +300,7 @@ int cStage::LoadPalette(const std::string& path, int32_t strip)
     RefreshBlockCells();
     RefreshCharaCells();
     RefreshItemCells();
-    return 1;
+    return eLoadResult::Loaded;
 }
 
 void cStage::RefreshBlockCells()

@@ -1,8 +1,8 @@
 #include "data/stage/StageLoader.h"
 
-#include "data/stage/StageRecovery.h"
-
-cStageLoader::cStageLoader(cStage& stage, const std::string& path) : m_Stage(stage), m_Path(path)
+cStageLoader::cStageLoader(cStage& stage, const std::string& path, const cProjectContext& context,
+                           const sReadOptions& options)
+    : m_Stage(stage), m_Path(path), m_Context(context), m_Options(options)
 {
     m_Stage.m_bSearchNewest = 0;
     m_Stage.m_FilePath = path;
@@ -12,8 +12,9 @@ cStageLoader::cStageLoader(cStage& stage, const std::string& path) : m_Stage(sta
 
 void cStageLoader::Run()
 {
-    m_Stage.m_pStopFlag = &m_bStop;
-    const int loaded = m_Stage.Load(m_Path);
-    m_Stage.m_pStopFlag = nullptr;
-    m_Stage.m_bLoaded = loaded;
+    cProjectContextScope scope(m_Context);
+    m_Stage.m_StopRequested = [this] { return m_bStop.load(); };
+    m_Result = m_Stage.Load(m_Path, m_Options);
+    m_Stage.m_StopRequested = nullptr;
+    m_Stage.m_bLoaded = m_Result == eLoadResult::Loaded ? 1 : 0;
 }

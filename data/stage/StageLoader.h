@@ -6,25 +6,35 @@
 #include <atomic>
 #include <string>
 
+#include "data/project/ProjectContext.h"
 #include "data/stage/Stage.h"
+#include "data/stage/StageRecovery.h"
 
 class cStageLoader {
 public:
     // Names the exact file in the document (no search for the newest
     // version), puts a damaged file back from its backup and clears the
-    // loaded flag. Runs on the calling thread before the worker starts.
-    cStageLoader(cStage& stage, const std::string& path);
+    // loaded flag. Runs on the calling thread before the worker starts. The
+    // stage is read in the given project context, which must outlive the
+    // load.
+    cStageLoader(cStage& stage, const std::string& path, const cProjectContext& context,
+                 const sReadOptions& options = {});
 
-    // The worker's procedure: loads the file and sets the loaded flag on
-    // success.
+    // The worker's procedure: loads the file in the loader's context and
+    // sets the loaded flag on success.
     void Run();
     // May be called from any thread.
     void RequestStop() { m_bStop.store(true); }
     bool Loaded() const { return m_Stage.m_bLoaded != 0; }
+    // What the load found; Missing until Run has ended.
+    eLoadResult Result() const { return m_Result; }
     const std::string& Path() const { return m_Path; }
 
 private:
     cStage& m_Stage;
     std::string m_Path;
+    const cProjectContext& m_Context;
+    sReadOptions m_Options;
     std::atomic<bool> m_bStop{false};
+    eLoadResult m_Result = eLoadResult::Missing;
 };

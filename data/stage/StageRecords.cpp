@@ -1,18 +1,20 @@
 #include "data/stage/StageRecords.h"
 
-void cAutoVanish::RegisterFields(int32_t version)
+#include "data/FormatVersions.h"
+
+const cFieldTable& cAutoVanish::Fields() const
 {
-    ClearFieldTables();
-    AddInt(&m_bLeft);
-    if (version >= 125) {
-        AddInt(&m_bRight);
-        AddInt(&m_bTop);
-        AddInt(&m_bBottom);
-    }
-    AddInt(&m_Left);
-    AddInt(&m_Right);
-    AddInt(&m_Top);
-    AddInt(&m_Bottom);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_bLeft),
+        Num(m_bRight).From(kVersionAutoVanishEdges),
+        Num(m_bTop).From(kVersionAutoVanishEdges),
+        Num(m_bBottom).From(kVersionAutoVanishEdges),
+        Num(m_Left),
+        Num(m_Right),
+        Num(m_Top),
+        Num(m_Bottom),
+    });
+    return s_Fields;
 }
 
 void cAutoVanish::SetAll(int32_t bEnabled, int32_t distance)
@@ -21,32 +23,23 @@ void cAutoVanish::SetAll(int32_t bEnabled, int32_t distance)
     m_Left = m_Right = m_Top = m_Bottom = distance;
 }
 
-void cStageBack::RegisterFields(int32_t version)
+const cFieldTable& cStageBack::Fields() const
 {
-    ClearFieldTables();
-    if (version >= 62) {
-        AddInt(&m_bShowAtStart);
-    }
-    AddInt(&m_bUseColor);
-    AddInt(&m_ColorNo);
-    AddInt(&m_bFrontOfChara);
-    if (version <= 60) {
-        AddInt(&m_OldValues[0]);
-        AddInt(&m_OldValues[1]);
-    } else {
-        AddDouble(&m_SpeedX);
-        AddDouble(&m_SpeedY);
-        AddInt(&m_bAutoScrollX);
-        AddInt(&m_bAutoScrollY);
-        if (version == 61) {
-            AddInt(&m_OldValues[0]);
-            AddInt(&m_OldValues[1]);
-        } else {
-            AddDouble(&m_Extra[0]);
-            AddDouble(&m_Extra[1]);
-        }
-    }
-    AddString(&m_Picture);
+    static const cFieldTable s_Fields(*this, {
+        Num(m_bShowAtStart).From(kVersionBackShowAtStart),
+        Num(m_bUseColor),
+        Num(m_ColorNo),
+        Num(m_bFrontOfChara),
+        NumEach(m_OldValues).Until(kVersionBackScroll - 1),
+        Num(m_SpeedX).From(kVersionBackScroll),
+        Num(m_SpeedY).From(kVersionBackScroll),
+        Num(m_bAutoScrollX).From(kVersionBackScroll),
+        Num(m_bAutoScrollY).From(kVersionBackScroll),
+        NumEach(m_OldValues).Only(kVersionBackScroll),
+        NumEach(m_Extra).From(kVersionBackShowAtStart),
+        Str(m_Picture),
+    });
+    return s_Fields;
 }
 
 void cStageBack::Reset()
@@ -59,8 +52,10 @@ void cStageBack::Reset()
     m_SpeedY = 0.1;
 }
 
-void cNameRecord::RegisterFields(int32_t)
+const cFieldTable& cNameRecord::Fields() const
 {
-    ClearFieldTables();
-    AddString(&m_Name);
+    static const cFieldTable s_Fields(*this, {
+        Str(m_Name),
+    });
+    return s_Fields;
 }

@@ -13,7 +13,7 @@
 class cAutoVanish : public cRecordBase {
 public:
     cAutoVanish() { Clear(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // All four sides enabled at one distance.
     void SetAll(int32_t bEnabled, int32_t distance);
 
@@ -31,7 +31,7 @@ public:
 class cStageBack : public cRecordBase {
 public:
     cStageBack() { Reset(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     void Reset();
 
     int32_t m_bShowAtStart;
@@ -55,7 +55,7 @@ private:
 class cNameRecord : public cRecordBase {
 public:
     cNameRecord() { Clear(); }
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
 
     std::string m_Name;
 };

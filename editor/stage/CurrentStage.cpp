@@ -10,21 +10,21 @@ void cCurrentStage::ResetEditState()
     m_CursorY = 0;
 }
 
-int cCurrentStage::SaveStage(cStage& stage)
+bool cCurrentStage::SaveStage(cStage& stage)
 {
     if (m_FilePath.empty() || !stage.Save(m_FilePath)) {
-        return 0;
+        return false;
     }
     m_bModified = false;
-    return 1;
+    return true;
 }
 
-int cCurrentStage::LoadStage(cStage& stage, const std::string& path)
+eLoadResult cCurrentStage::LoadStage(cStage& stage, const std::string& path)
 {
-    if (!stage.Load(path)) {
-        return 0;
+    const eLoadResult result = stage.Load(path);
+    if (result == eLoadResult::Loaded) {
+        m_FilePath = path;
+        m_bModified = false;
     }
-    m_FilePath = path;
-    m_bModified = false;
-    return 1;
+    return result;
 }

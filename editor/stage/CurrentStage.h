@@ -15,9 +15,9 @@ public:
     void ResetEditState();
     // Saves the document to the open stage's file. Only a file written whole
     // counts as saved; after a failure the document stays modified.
-    int SaveStage(cStage& stage);
-    // Opens a stage file; on success it becomes the open stage, unmodified.
-    int LoadStage(cStage& stage, const std::string& path);
+    bool SaveStage(cStage& stage);
+    // Opens a stage file; once loaded it becomes the open stage, unmodified.
+    eLoadResult LoadStage(cStage& stage, const std::string& path);
 
     std::string m_FilePath;
     bool m_bModified = false;

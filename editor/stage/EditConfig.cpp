@@ -1,7 +1,7 @@
 #include "editor/stage/EditConfig.h"
+#include "data/FormatVersions.h"
 
 #include "data/files/ProjectPathCheck.h"
-#include "framework/DataVersion.h"
 
 const char* const kDefaultTemplateStage = "data\\stg4\\Default.stg4_***";
 const char* const kDefaultConvertFolder = "bmp\\convert";
@@ -11,42 +11,34 @@ cEditConfig::cEditConfig()
     Reset();
 }
 
-void cEditConfig::RegisterFields(int32_t version)
+const cFieldTable& cEditConfig::Fields() const
 {
-    ClearFieldTables();
-    if (version <= 128) AddString(&m_strObsolete1);
-    if (version >= 73) AddString(&m_strLastStage);
-    if (version >= 288) {
-        AddInt(&m_nBarHeight1);
-        AddInt(&m_nBarHeight2);
-    }
-    if (version >= 130) {
-        AddString(&m_strTemplateStage);
-        AddInt(&m_nNewPaletteMode);
-        AddString(&m_strNewPaletteFile);
-    }
-    if (version >= 95) {
-        AddInt(&m_nBlockPage);
-        AddInt(&m_nCharaPage);
-        AddInt(&m_nItemPage);
-    }
-    if (version >= 198) {
-        AddInt(&m_nResizeAnchorX);
-        AddInt(&m_nResizeAnchorY);
-    }
-    if (version == 130) AddString(&m_strObsolete2);
-    AddInt(&m_bEditPlacedEvent);
-    AddInt(&m_bEditBeforePlacing);
-    AddInt(&m_bAutoWorldNumbers);
-    AddInt(&m_bUseTransparent);
-    AddInt(&m_nTransparentColor);
-    if (version >= 87) {
-        AddInt(&m_bReplaceLineColor);
-        AddInt(&m_nLineColorIn);
-        AddInt(&m_nLineColorOut);
-    }
-    AddInt(&m_bOutputOverInput);
-    AddString(&m_strOutputFolder);
+    static const cFieldTable s_Fields(*this, {
+        Str(m_strObsolete1).Until(kVersionConfigDropsOldText - 1),
+        Str(m_strLastStage).From(kVersionConfigLastStage),
+        Num(m_nBarHeight1).From(kVersionBarHeights),
+        Num(m_nBarHeight2).From(kVersionBarHeights),
+        Str(m_strTemplateStage).From(kVersionConfigTemplate),
+        Num(m_nNewPaletteMode).From(kVersionConfigTemplate),
+        Str(m_strNewPaletteFile).From(kVersionConfigTemplate),
+        Num(m_nBlockPage).From(kVersionConfigEditorPages),
+        Num(m_nCharaPage).From(kVersionConfigEditorPages),
+        Num(m_nItemPage).From(kVersionConfigEditorPages),
+        Num(m_nResizeAnchorX).From(kVersionResizeAnchors),
+        Num(m_nResizeAnchorY).From(kVersionResizeAnchors),
+        Str(m_strObsolete2).Only(kVersionConfigTemplate),
+        Num(m_bEditPlacedEvent),
+        Num(m_bEditBeforePlacing),
+        Num(m_bAutoWorldNumbers),
+        Num(m_bUseTransparent),
+        Num(m_nTransparentColor),
+        Num(m_bReplaceLineColor).From(kVersionConfigLineColors),
+        Num(m_nLineColorIn).From(kVersionConfigLineColors),
+        Num(m_nLineColorOut).From(kVersionConfigLineColors),
+        Num(m_bOutputOverInput),
+        Str(m_strOutputFolder),
+    });
+    return s_Fields;
 }
 
 void cEditConfig::Reset()
@@ -81,9 +73,9 @@ void cEditConfig::Read(cDataFile& file)
         return;
     }
     const cEditConfig before(*this);
-    const int32_t version = ReadDataVersion;
+    const int32_t version = file.Version();
     cRecordBase::Read(file);
-    if (version >= 130) {
+    if (version >= kVersionConfigTemplate) {
         for (cWindowPlace& place : m_WindowPlace) {
             place.Read(file);
         }
@@ -95,18 +87,6 @@ void cEditConfig::Read(cDataFile& file)
     ConvertOldVersion(version);
     SyncShownFlags();
     CheckPaths(file.Path());
-}
-
-void cEditConfig::ConvertOldVersion(int32_t version)
-{
-    if (version < 198) {
-        m_nResizeAnchorX = 0;
-        m_nResizeAnchorY = 0;
-    }
-    if (version < 288) {
-        m_nBarHeight1 = 20;
-        m_nBarHeight2 = 28;
-    }
 }
 
 void cEditConfig::CheckPaths(const std::string& source)

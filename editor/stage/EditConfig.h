@@ -43,7 +43,7 @@ class cEditConfig : public cRecordBase {
 public:
     cEditConfig();
 
-    void RegisterFields(int32_t version) override;
+    const cFieldTable& Fields() const override;
     // Reads the record and the window placements, converts older versions and
     // refuses paths outside the project. A damaged file fails the read and
     // leaves every member as it was.

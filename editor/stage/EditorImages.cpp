@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "data/stage/Stage.h"
 #include "data/project/WorldMap.h"
+#include "data/stage/Stage.h"
 
 const char* const kProjectPalettePath = "bmp\\plt\\Palette.bmp";
 const char* const kConversionPalettePath = "bmp\\plt\\Palette2.bmp";

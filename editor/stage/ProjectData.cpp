@@ -2,92 +2,51 @@
 
 #include <utility>
 
+#include "data/database/Database.h"
 #include "data/files/DataPrompt.h"
-#include "editor/stage/ProjectDatabase.h"
+#include "data/files/ProjectFileLoad.h"
 #include "data/files/ProjectPaths.h"
-#include "data/files/RecordFile.h"
-#include "data/files/RecordTable.h"
-#include "data/stage/StageRecovery.h"
+#include "data/project/ProjectContextSetup.h"
 #include "data/project/SystemData.h"
+#include "data/stage/StageRecovery.h"
 #include "framework/DataFile.h"
-#include "framework/FormatString.h"
-#include "framework/Log.h"
 #include "framework/Platform.h"
 
 namespace {
 
-const char* DataPath(eProjectPath entry) { return ProjectPaths[entry]; }
-const char* DefaultPath(eProjectPath entry) { return ProjectPaths[entry + 1]; }
-
-void ReportDamaged(const std::string& path, cDataPrompt* pPrompt)
+sFallbackResult LoadVarNames(cNameRecordVector& names, cDataPrompt* pPrompt)
 {
-    std::string text;
-    FormatString(text, "%s のロードに失敗！\nファイルが壊れています。", path.c_str());
-    ReportLogText(text);
-    if (pPrompt) {
-        pPrompt->ShowError(text);
-    }
-}
-
-// The data\ file, else the default\ file, else reset; what did not come from
-// data\ is saved there unless data\ holds a file that could not be read. Every
-// attempt reads into a copy, so a damaged file changes nothing.
-template <class T, class Reset, class Save>
-void LoadOrDefault(T& record, eProjectPath entry, cDataPrompt* pPrompt, Reset reset, Save save)
-{
-    bool bDamaged = false;
-    T loaded(record);
-    if (LoadRecordFile(loaded, DataPath(entry), &bDamaged, pPrompt)) {
-        record = std::move(loaded);
-        return;
-    }
-    loaded = record;
-    if (LoadRecordFile(loaded, DefaultPath(entry), nullptr, pPrompt)) {
-        record = std::move(loaded);
-    } else {
-        reset(record);
-    }
-    if (!bDamaged) {
-        save(record, DataPath(entry));
-    }
-}
-
-void LoadVarNames(cNameRecordVector& names, cDataPrompt* pPrompt)
-{
-    bool bDamaged = false;
-    if (LoadRecordTable(names, DataPath(kPathGValInfo), &bDamaged)) {
-        return;
-    }
-    if (bDamaged) {
-        ReportDamaged(DataPath(kPathGValInfo), pPrompt);
-    }
-    if (!LoadRecordTable(names, DefaultPath(kPathGValInfo))) {
+    sFileActions actions = RecordTableActions(names);
+    actions.BuiltIn = [&names] {
         names.clear();
         names.resize(kCommonVarCount);
-    }
-    if (!bDamaged) {
-        SaveRecordTable(names, DataPath(kPathGValInfo));
-    }
+    };
+    return LoadWithFallback(DataPath(kPathGValInfo), DefaultPath(kPathGValInfo), actions, {}, pPrompt);
 }
 
-void LoadSystemData(const sDatabaseRows& rows, cDataPrompt* pPrompt)
+sFallbackResult LoadSystemData(cDataPrompt* pPrompt)
 {
-    SystemData.SetMusicRowCount(rows.Bgm);
-    LoadOrDefault(SystemData, kPathSystem, pPrompt, [](cSystemData& s) { s.Reset(); },
-                  [](cSystemData& s, const char* path) { SaveRecordFile(s, path); });
+    SystemData.SetMusicRowCount(Database().RowCount(eDbTable::Bgm));
+    sFileActions actions = RecordFileActions(SystemData);
+    actions.BuiltIn = [] { SystemData.Reset(); };
+    return LoadWithFallback(DataPath(kPathSystem), DefaultPath(kPathSystem), actions, {}, pPrompt);
 }
 
-void LoadCommonPalette(cPalette& palette, cDataPrompt* pPrompt)
+sFallbackResult LoadCommonPalette(cPalette& palette, cDataPrompt* pPrompt)
 {
-    LoadOrDefault(palette, kPathCommonPalette, pPrompt, [](cPalette& p) { p.Reset(); },
-                  [](cPalette& p, const char* path) { p.Save(path); });
+    sFileActions actions;
+    actions.Load = [&palette](const std::string& path, const sReadOptions& options) {
+        return palette.Load(path, options);
+    };
+    actions.BuiltIn = [&palette] { palette.Reset(); };
+    actions.Save = [&palette](const std::string& path) { return palette.Save(path); };
+    return LoadWithFallback(DataPath(kPathCommonPalette), DefaultPath(kPathCommonPalette), actions, {}, pPrompt);
 }
 
-void LoadWorldMap(cWorldMap& map, cDataPrompt* pPrompt)
+// Without either file the map keeps what it has (a new map).
+sFallbackResult LoadWorldMap(cWorldMap& map, cDataPrompt* pPrompt)
 {
-    // Without either file the map keeps what it has (a new map).
-    LoadOrDefault(map, kPathWorldMap, pPrompt, [](cWorldMap&) {},
-                  [](cWorldMap& m, const char* path) { SaveRecordFile(m, path); });
+    return LoadWithFallback(DataPath(kPathWorldMap), DefaultPath(kPathWorldMap), RecordFileActions(map), {}, pPrompt);
 }
 
 // The template stage is copied as it is: it is converted when a stage is made
@@ -105,34 +64,6 @@ void CopyTemplateStage()
     }
     const std::string target = dataPath.substr(0, dataPath.size() - 3) + found.substr(found.size() - 3);
     Platform().CopyFileTo(found, target, false);
-}
-
-void SetRowCounts(cProjectContext& context, const sDatabaseRows& rows)
-{
-    context.SetRowCount(eDbTable::AnimeSet, rows.AnimeSet);
-    context.SetRowCount(eDbTable::Anime, rows.Anime);
-    context.SetRowCount(eDbTable::BmpCharaExc, rows.BmpCharaExc);
-    context.SetRowCount(eDbTable::SwordType, rows.SwordType);
-    context.SetRowCount(eDbTable::Effect, rows.Effect);
-    context.SetRowCount(eDbTable::CharaEffect, rows.CharaEffect);
-    context.SetRowCount(eDbTable::ScrEffect, rows.ScrEffect);
-    context.SetRowCount(eDbTable::Picture, rows.Picture);
-    context.SetRowCount(eDbTable::Sound, rows.Sound);
-    context.SetRowCount(eDbTable::Bgm, rows.Bgm);
-}
-
-void SetOptionDefaults(cProjectContext& context, const cPrjOption& option)
-{
-    context.SetDefaultBlock(option.m_DefBlock);
-    context.SetDefaultChara(option.m_DefChara);
-    context.SetDefaultItem(option.m_DefItem);
-    for (int32_t i = 0; i < kPaletteListCount; ++i) {
-        const ePaletteList list = static_cast<ePaletteList>(i);
-        cProjectContext::cStageEntryInherit inherit;
-        inherit.Kind = static_cast<uint8_t>(option.ParentKind(kInheritUseStageEntry, list));
-        inherit.Flags = option.InheritFlags(kInheritUseStageEntry, list);
-        context.SetStageEntryInherit(list, std::move(inherit));
-    }
 }
 
 template <class V>
@@ -164,6 +95,7 @@ void SetPaletteCounts(cProjectContext& context, const cProjectData& project)
 
 void SetLookups(cProjectContext& context)
 {
+    context.SetSwordTime([](int32_t swordType) { return Database().SwordTime(swordType); });
     context.SetBlockLookup([](ePalette palette, int32_t index) {
         const cProjectData& p = ProjectData();
         return EntryOf(palette == ePalette::Common ? p.m_Palette.m_BlockList : p.m_Stage.m_PaletteBlocks, index);
@@ -186,6 +118,8 @@ void CloseStage(cProjectData& project)
 
 }  // namespace
 
+
+
 cProjectData& ProjectData()
 {
     static cProjectData project;
@@ -200,58 +134,59 @@ void InstallProjectContext()
 void UpdateProjectContext()
 {
     cProjectData& project = ProjectData();
-    SetRowCounts(project.m_Context, ProjectDatabaseRows());
-    SetOptionDefaults(project.m_Context, project.m_Option);
+    SetContextRowCounts(project.m_Context, Database());
+    SetContextOptionDefaults(project.m_Context, project.m_Option);
     SetPaletteCounts(project.m_Context, project);
     SetLookups(project.m_Context);
 }
 
-int LoadProjectData(cDataPrompt* pPrompt)
+sProjectLoad LoadProjectData(cDataPrompt* pPrompt)
 {
     cProjectData& project = ProjectData();
     cProjectContext& context = project.m_Context;
     cProjectContextScope scope(context);
     SetLookups(context);
-    LoadVarNames(project.m_VarNames, pPrompt);
-    const sDatabaseRows rows = LoadProjectDatabase(pPrompt);
-    SetRowCounts(context, rows);
-    LoadSystemData(rows, pPrompt);
+    sProjectLoad result;
+    result.VarNames = LoadVarNames(project.m_VarNames, pPrompt);
+    result.Database = Database().Load({}, pPrompt);
+    SetContextRowCounts(context, Database());
+    result.System = LoadSystemData(pPrompt);
     // The options come before the common palette: they give its default
     // entries.
-    LoadPrjOption(project.m_Option, pPrompt);
-    SetOptionDefaults(context, project.m_Option);
-    LoadCommonPalette(project.m_Palette, pPrompt);
-    LoadWorldMap(project.m_WorldMap, pPrompt);
+    result.Option = LoadPrjOption(project.m_Option, {}, pPrompt);
+    SetContextOptionDefaults(context, project.m_Option);
+    result.Palette = LoadCommonPalette(project.m_Palette, pPrompt);
+    result.WorldMap = LoadWorldMap(project.m_WorldMap, pPrompt);
     CopyTemplateStage();
     SetPaletteCounts(context, project);
     CloseStage(project);
-    return 1;
+    return result;
 }
 
-int SaveProjectData()
+bool SaveProjectData()
 {
     cProjectData& project = ProjectData();
     cProjectContextScope scope(project.m_Context);
-    int bOk = SaveRecordTable(project.m_VarNames, DataPath(kPathGValInfo));
-    bOk &= SaveProjectDatabase();
-    bOk &= SaveRecordFile(SystemData, DataPath(kPathSystem));
-    bOk &= SavePrjOption(project.m_Option, DataPath(kPathPrjOption));
-    bOk &= project.m_Palette.Save(DataPath(kPathCommonPalette));
-    bOk &= SaveRecordFile(project.m_WorldMap, DataPath(kPathWorldMap));
+    bool bOk = SaveRecordTable(project.m_VarNames, DataPath(kPathGValInfo));
+    bOk = Database().Save() && bOk;
+    bOk = SaveRecordFile(SystemData, DataPath(kPathSystem)) && bOk;
+    bOk = SavePrjOption(project.m_Option, DataPath(kPathPrjOption)) && bOk;
+    bOk = project.m_Palette.Save(DataPath(kPathCommonPalette)) && bOk;
+    bOk = SaveRecordFile(project.m_WorldMap, DataPath(kPathWorldMap)) && bOk;
     return bOk;
 }
 
-int LoadStartupStageData(const std::string& path)
+eLoadResult LoadStartupStageData(const std::string& path)
 {
     cProjectData& project = ProjectData();
     cProjectContextScope scope(project.m_Context);
-    int result = 0;
+    eLoadResult result = eLoadResult::Missing;
     if (!path.empty()) {
         RecoverBrokenStage(path);
+        result = project.m_Current.LoadStage(project.m_Stage, path);
     }
-    if (!path.empty() && project.m_Current.LoadStage(project.m_Stage, path)) {
+    if (result == eLoadResult::Loaded) {
         project.m_bStageOpen = 1;
-        result = 1;
     } else {
         project.m_Stage.SetDefaults();
         project.m_Stage.SetSize(kStartupStageSize, kStartupStageSize, 0, 0);

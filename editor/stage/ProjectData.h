@@ -10,16 +10,19 @@
 // data\ is written there at once. A data\ file that is there but cannot be
 // read whole is reported and kept as it is.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "editor/stage/CurrentStage.h"
+#include "data/database/DbTable.h"
+#include "data/files/ProjectFileLoad.h"
 #include "data/project/Palette.h"
 #include "data/project/PrjOption.h"
 #include "data/project/ProjectContext.h"
+#include "data/project/WorldMap.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageRecords.h"
-#include "data/project/WorldMap.h"
+#include "editor/stage/CurrentStage.h"
 
 class cDataPrompt;
 
@@ -42,21 +45,31 @@ public:
 
 cProjectData& ProjectData();
 
+// What loading each data file of the project found and did.
+struct sProjectLoad {
+    sFallbackResult VarNames;
+    std::array<sFallbackResult, kDbTableCount> Database;
+    sFallbackResult System;
+    sFallbackResult Option;
+    sFallbackResult Palette;
+    sFallbackResult WorldMap;
+};
+
 // The data files of the project, in this order: common-variable names,
 // database, system settings, project options, common palette, world map, and
 // the template stage (data\stg4\Default.stg4_***, copied byte for byte from
 // default\stg4 when data\ has none). The project's context is installed while
 // the files are read and filled from what was loaded. Leaves no stage open.
-// Returns 1.
-int LoadProjectData(cDataPrompt* pPrompt = nullptr);
-// Writes every data file loaded above (not the template) to data\; 1 when all
-// were written.
-int SaveProjectData();
+sProjectLoad LoadProjectData(cDataPrompt* pPrompt = nullptr);
+// Writes every data file loaded above (not the template) to data\; true when
+// all were written.
+bool SaveProjectData();
 // Installs the project's context for the rest of the program (once).
 void InstallProjectContext();
 // Fills the context from the loaded database, options, palette and stage.
 void UpdateProjectContext();
 
-// Opens the stage last edited: 1 when the stage at path was opened; an empty
-// path or a stage that cannot be read leaves a new 32 x 32 stage with no file.
-int LoadStartupStageData(const std::string& path);
+// Opens the stage last edited (put back from its backup first when it is
+// damaged); an empty path (Missing) or a stage that cannot be read leaves a
+// new 32 x 32 stage with no file.
+eLoadResult LoadStartupStageData(const std::string& path);

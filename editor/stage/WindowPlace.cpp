@@ -2,19 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/DataVersion.h"
 #include "framework/Platform.h"
-
-void cWindowPlace::RegisterFields(int32_t version)
-{
-    ClearFieldTables();
-    if (version >= 72) AddInt(&m_bValid);
-    AddInt(&m_nX);
-    AddInt(&m_nY);
-    AddInt(&m_nWidth);
-    AddInt(&m_nHeight);
-    if (version >= 122) AddInt(&m_bShown);
-}
 
 void cWindowPlace::Reset()
 {
@@ -24,7 +12,7 @@ void cWindowPlace::Reset()
 
 void cWindowPlace::Read(cDataFile& file)
 {
-    cRecordBase::Read(file);
+    cWindowPlaceRecord::Read(file);
     int32_t cx = 0;
     int32_t cy = 0;
     if (Platform().FullScreenSize(cx, cy)) {

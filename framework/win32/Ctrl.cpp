@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <vector>
 
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 #include "framework/win32/Window.h"
 #include "framework/win32/WideText.h"
 
@@ -33,11 +33,9 @@ void SetDlgItemString(HWND hDlg, int id, const std::string& text)
     SetDlgItemTextW(hDlg, id, Cp932ToWide(text).c_str());
 }
 
-void cCtrl::Enable(bool bEnable)
+int cCtrl::Enable(bool bEnable)
 {
-    if (m_hWnd) {
-        EnableWindow(m_hWnd, bEnable ? TRUE : FALSE);
-    }
+    return m_hWnd ? EnableWindow(m_hWnd, bEnable ? TRUE : FALSE) : 0;
 }
 
 void cCtrl::Attach(cWindow* pParent, uint16_t id)

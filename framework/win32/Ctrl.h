@@ -19,16 +19,17 @@ public:
     explicit cCtrl(int32_t kind = 0) : m_Kind(kind) {}
     virtual ~cCtrl() = default;
 
-    virtual void Enable(bool bEnable);
-    virtual void UpdateControl() {}  // bound value into the control
-    virtual void StoreValue() {}     // control back into the bound value
-    virtual void OnChange() {}       // EN_UPDATE or a selection change
+    // The operations the dialog drives (a kind overrides what it needs).
+    virtual int Enable(bool bEnable);
+    virtual void DataToCtrl() {}  // bound value into the control
+    virtual void CtrlToData() {}  // control back into the bound value
+    virtual void OnChange() {}    // EN_UPDATE or a selection change
     virtual int OnNotify(WPARAM, LPARAM) { return 0; }
     virtual int OnScroll(int32_t, LPARAM) { return 0; }
     virtual void SyncSelection() {}
     virtual void OnKillFocus() {}
-    virtual void RefreshList() {}
-    virtual void OnKey(WPARAM, LPARAM, int32_t) {}
+    virtual void AfterCommand() {}  // record lists, after every command
+    virtual void OnKeyDown(WPARAM, LPARAM, int32_t) {}
 
     void Attach(cWindow* pParent, uint16_t id);
     void UpdatePos();
@@ -55,6 +56,7 @@ public:
     int32_t m_Width = 0;
     int32_t m_Height = 0;
     std::string m_ToolTip;
+    bool m_bBusy = false;  // set while the control rewrites its own item
 };
 
 // The edit-box base of the value and text edits.

@@ -33,7 +33,7 @@ void cCtrlTextInit::Set(uint16_t id, std::string* pBound, int32_t maximum, bool 
 
 void cCtrlText::Create(cWindow* pParent, const cCtrlTextInit& init)
 {
-    Attach(pParent, init.Id);
+    cCtrl::Attach(pParent, init.Id);
     m_pText = init.pText;
     m_Limits.TotalLimit = init.TotalLimit ? init.TotalLimit : 4096;
     m_Limits.bDoubleAsOne = init.bDoubleAsOne;
@@ -59,7 +59,23 @@ void cCtrlText::UpdateControl()
     }
 }
 
-void cCtrlText::StoreValue()
+cCtrlText& cCtrlText::SetText(const std::string& text)
+{
+    bool bSetting = m_bSetting;
+    m_bSetting = true;
+    m_Previous = text;
+    SetDlgItemString(m_hParent, m_Id, text);
+    OnChange();
+    m_bSetting = bSetting;
+    return *this;
+}
+
+void cCtrlText::GetText(std::string& text) const
+{
+    text = m_hWnd ? ReadWindowText(m_hWnd, TextReadLimit(m_Limits)) : std::string();
+}
+
+void cCtrlText::CtrlToData()
 {
     if (m_pText && m_hWnd) {
         *m_pText = ReadWindowText(m_hWnd, TextReadLimit(m_Limits));

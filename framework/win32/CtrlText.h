@@ -21,11 +21,21 @@ struct cCtrlTextInit {
 
 class cCtrlText : public cCtrlEdit {
 public:
+    using Init = cCtrlTextInit;
+
     cCtrlText() : cCtrlEdit(3) {}
 
     void Create(cWindow* pParent, const cCtrlTextInit& init);
-    void UpdateControl() override;
-    void StoreValue() override;
+    void Attach(cWindow* pParent, const cCtrlTextInit& init) { Create(pParent, init); }
+    void DataToCtrl() override { UpdateControl(); }
+    void CtrlToData() override;
+    // The bound string into the item.
+    void UpdateControl();
+    // Puts text into the item as the previous text, cut to the limits; the
+    // bound string changes only at the next CtrlToData.
+    cCtrlText& SetText(const std::string& text);
+    // The item's text within the read limit; the bound string is untouched.
+    void GetText(std::string& text) const;
     void OnChange() override;
 
     const sTextLimits& Limits() const { return m_Limits; }
@@ -37,5 +47,4 @@ public:
     std::string m_Previous;
     int32_t m_SavedSelStart = 0;
     int32_t m_SavedSelEnd = 0;
-    bool m_bBusy = false;
 };

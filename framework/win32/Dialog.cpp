@@ -254,7 +254,7 @@ void cDialog::CloseModeless()
 void cDialog::UpdateControls()
 {
     for (size_t i = 0; i < m_Ctrls.size(); ++i) {
-        m_Ctrls[i]->UpdateControl();
+        m_Ctrls[i]->DataToCtrl();
     }
 }
 
@@ -262,7 +262,7 @@ void cDialog::UpdateControlsExcept(const cCtrl* pExcept)
 {
     for (size_t i = 0; i < m_Ctrls.size(); ++i) {
         if (!pExcept || m_Ctrls[i]->m_Id != pExcept->m_Id) {
-            m_Ctrls[i]->UpdateControl();
+            m_Ctrls[i]->DataToCtrl();
         }
     }
 }
@@ -270,7 +270,7 @@ void cDialog::UpdateControlsExcept(const cCtrl* pExcept)
 void cDialog::StoreControls()
 {
     for (size_t i = 0; i < m_Ctrls.size(); ++i) {
-        m_Ctrls[i]->StoreValue();
+        m_Ctrls[i]->CtrlToData();
     }
 }
 
@@ -307,7 +307,7 @@ void cDialog::OnCommand(WPARAM wParam, LPARAM)
     for (size_t i = 0; i < m_Ctrls.size(); ++i) {
         if (m_Ctrls[i]->m_Kind == kCtrlList) {
             SendMessageW(m_Ctrls[i]->m_hWnd, WM_SETREDRAW, FALSE, 0);
-            m_Ctrls[i]->RefreshList();
+            m_Ctrls[i]->AfterCommand();
         }
     }
 }
@@ -417,7 +417,7 @@ void cDialog::OnPageKey(WPARAM key, LPARAM lParam)
     }
     if (!m_bModeless) {
         for (size_t i = 0; i < m_Ctrls.size(); ++i) {
-            m_Ctrls[i]->OnKey(key, lParam, HookControlHeld());
+            m_Ctrls[i]->OnKeyDown(key, lParam, HookControlHeld());
         }
     }
 }
@@ -456,8 +456,12 @@ INT_PTR cDialog::OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         PlacePageBars();
         break;
     case WM_NOTIFY:
+        // A control that handled the notification answers it with 1 (an
+        // up-down control then leaves its position and its buddy alone).
         for (size_t i = 0; i < m_Ctrls.size(); ++i) {
             if (m_Ctrls[i]->OnNotify(wParam, lParam)) {
+                SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, 1);
+                result = TRUE;
                 break;
             }
         }

@@ -106,6 +106,7 @@ void cGdiSurface::TakeFrom(cGdiSurface& other)
     m_pMaskBits = other.m_pMaskBits;
     m_hPen = other.m_hPen;
     m_hOldPen = other.m_hOldPen;
+    m_hWindow = other.m_hWindow;
     m_LoadError = std::move(other.m_LoadError);
     other.Clear();
 }
@@ -126,6 +127,7 @@ void cGdiSurface::Clear()
     m_pMaskBits = nullptr;
     m_hPen = nullptr;
     m_hOldPen = nullptr;
+    m_hWindow = nullptr;
     m_LoadError.clear();
 }
 
@@ -162,11 +164,36 @@ int cGdiSurface::Create(int32_t width, int32_t height, int32_t bits, bool bMask)
 
 void cGdiSurface::Release()
 {
+    if (m_hWindow) {
+        // A window destroyed first has taken its DC with it.
+        if (m_hDC && IsWindow(m_hWindow)) {
+            ReleaseDC(m_hWindow, m_hDC);
+        }
+        m_hDC = nullptr;
+        m_hWindow = nullptr;
+    }
     FreeDibDc(m_hMaskDC, m_hMask, m_hOldMask, m_pMaskBits);
     FreeDibDc(m_hDC, m_hBitmap, m_hOldBitmap, m_pBits);
     std::memset(&m_Bitmap, 0, sizeof(m_Bitmap));
     m_Width = 0;
     m_Height = 0;
+}
+
+int cGdiSurface::AttachWindow(HWND hWnd)
+{
+    Release();
+    RECT rc;
+    if (!hWnd || !::GetClientRect(hWnd, &rc)) {
+        return 0;
+    }
+    m_hDC = GetDC(hWnd);
+    if (!m_hDC) {
+        return 0;
+    }
+    m_hWindow = hWnd;
+    m_Width = rc.right - rc.left;
+    m_Height = rc.bottom - rc.top;
+    return 1;
 }
 
 int cGdiSurface::Load(const std::string& path, int32_t bits, bool bMask, int32_t cellWidth, int32_t cellHeight)

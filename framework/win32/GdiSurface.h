@@ -36,8 +36,11 @@ public:
     int Load(const std::string& path, int32_t bits, bool bMask, int32_t cellWidth, int32_t cellHeight);
     int LoadBmp(const sGdiLoadRequest& request);
     const std::string& LoadError() const { return m_LoadError; }
-    // Frees both bitmaps and their DCs.
+    // Frees both bitmaps and their DCs (a window's DC goes back to it).
     void Release();
+    // Draws into a window: the surface takes the window's own DC and its
+    // client size. 1/0.
+    int AttachWindow(HWND hWnd);
 
     // Copies from source; through its mask (AND, then OR) when it has one and
     // the mask is not ignored.
@@ -91,6 +94,7 @@ private:
     uint8_t* m_pMaskBits;
     HPEN m_hPen;
     HGDIOBJ m_hOldPen;
+    HWND m_hWindow;  // the window whose DC m_hDC is; null for a DIB surface
     std::string m_LoadError;
 };
 

@@ -2,30 +2,20 @@
 
 #include "framework/DialogRules.h"
 
-namespace {
-
-const wchar_t kScrollProp[] = L"CTRL_SCROLL_CLASS";
-
-}  // namespace
-
 cScrollCtrl::~cScrollCtrl()
 {
-    Unsubclass();
+    m_Subclass.Remove(m_hWnd, this);
 }
 
 void cScrollCtrl::Create(cWindow* pParent, const sScrollCtrlInit& init)
 {
-    Unsubclass();
+    m_Subclass.Remove(m_hWnd, this);
     Attach(pParent, init.Id);
     m_hTarget = init.hTarget;
     m_Bar = init.hTarget ? init.Bar : SB_CTL;
     m_bRedraw = init.bRedraw;
     SetRange(init.Min, init.Max, init.Page);
-    if (m_hWnd) {
-        SetPropW(m_hWnd, kScrollProp, this);
-        m_PrevProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&cScrollCtrl::ScrollCtrlProc)));
-    }
+    m_Subclass.Install(m_hWnd, this, &cScrollCtrl::ScrollCtrlProc);
 }
 
 void cScrollCtrl::SetRange(int32_t min, int32_t max, int32_t page)
@@ -86,29 +76,18 @@ int32_t cScrollCtrl::ApplyScrollCode(int32_t code, int32_t trackPos)
     return target == pos ? pos : SetPos(target);
 }
 
-void cScrollCtrl::Unsubclass()
-{
-    if (m_hWnd && m_PrevProc && IsWindow(m_hWnd) && GetPropW(m_hWnd, kScrollProp) == this) {
-        SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_PrevProc));
-        RemovePropW(m_hWnd, kScrollProp);
-    }
-    m_PrevProc = nullptr;
-}
-
 LRESULT CALLBACK cScrollCtrl::ScrollCtrlProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    auto* pCtrl = static_cast<cScrollCtrl*>(GetPropW(hWnd, kScrollProp));
-    if (!pCtrl || !pCtrl->m_PrevProc) {
+    auto* pCtrl = static_cast<cScrollCtrl*>(GetPropW(hWnd, kScrollCtrlProperty));
+    if (!pCtrl || !pCtrl->m_Subclass.IsInstalled()) {
         return DefWindowProcW(hWnd, msg, wParam, lParam);
     }
-    WNDPROC prev = pCtrl->m_PrevProc;
+    WNDPROC prev = pCtrl->m_Subclass.Previous();
     if (msg == WM_RBUTTONUP) {
         return 0;  // no context menu on the bar
     }
     if (msg == WM_DESTROY) {
-        SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(prev));
-        RemovePropW(hWnd, kScrollProp);
-        pCtrl->m_PrevProc = nullptr;
+        pCtrl->m_Subclass.Remove(hWnd, pCtrl);
     }
     return CallWindowProcW(prev, hWnd, msg, wParam, lParam);
 }

@@ -3,6 +3,9 @@
 // scroll bar; no context menu on it.
 
 #include "framework/win32/Ctrl.h"
+#include "framework/win32/ItemSubclass.h"
+
+inline constexpr wchar_t kScrollCtrlProperty[] = L"CTRL_SCROLL_CLASS";
 
 struct sScrollCtrlInit {
     uint16_t Id = 0;
@@ -37,11 +40,11 @@ public:
     int32_t m_Max = 0;
     int32_t m_Page = 0;
     bool m_bRedraw = true;
-    WNDPROC m_PrevProc = nullptr;
 
 private:
     HWND BarWindow() const { return m_hTarget ? m_hTarget : m_hWnd; }
     int BarKind() const { return m_hTarget ? m_Bar : SB_CTL; }
-    void Unsubclass();
     static LRESULT CALLBACK ScrollCtrlProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    cItemSubclass m_Subclass{kScrollCtrlProperty};
 };

@@ -73,6 +73,24 @@ void cThread::Stop()
     ErrorLog("Exit E");
 }
 
+void cThread::WaitEnd()
+{
+    if (!m_hThread) {
+        return;
+    }
+    while (WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT) {
+        Sleep(1);
+    }
+    CloseHandle(m_hThread);
+    m_hThread = nullptr;
+    m_ThreadId = 0;
+}
+
+bool cThread::Suspend()
+{
+    return !m_hThread || SuspendThread(m_hThread) != static_cast<DWORD>(-1);
+}
+
 bool cThread::IsRunning() const
 {
     return m_hThread && WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT;
@@ -89,21 +107,42 @@ bool cThread::PostWhenReady(UINT message, WPARAM wParam, LPARAM lParam)
     return false;
 }
 
-eThreadWait WaitForThreadDrainingMessages(HANDLE hThread, WPARAM& exitCode)
+namespace {
+
+eThreadWait WaitForThread(HANDLE hThread, WPARAM& exitCode, bool bDispatch)
 {
     for (;;) {
         if (WaitForSingleObject(hThread, 0) != WAIT_TIMEOUT) {
             return eThreadWait::Ended;  // ended, or no thread to wait for
         }
-        // Paint requests stay: dropped, they would come back at once.
+        // Paint requests stay when messages are dropped: dropped, they would
+        // come back at once.
+        const UINT remove = bDispatch ? PM_REMOVE : PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
         MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, remove)) {
             if (msg.message == WM_QUIT) {
                 ErrorLog("msg.message == WM_QUIT");
                 exitCode = msg.wParam;
                 return eThreadWait::Quit;
             }
+            if (bDispatch) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
         }
-        MsgWaitForMultipleObjectsEx(1, &hThread, INFINITE, QS_ALLINPUT & ~QS_PAINT, MWMO_INPUTAVAILABLE);
+        const DWORD wake = bDispatch ? QS_ALLINPUT : QS_ALLINPUT & ~QS_PAINT;
+        MsgWaitForMultipleObjectsEx(1, &hThread, INFINITE, wake, MWMO_INPUTAVAILABLE);
     }
+}
+
+}  // namespace
+
+eThreadWait WaitForThreadDrainingMessages(HANDLE hThread, WPARAM& exitCode)
+{
+    return WaitForThread(hThread, exitCode, false);
+}
+
+eThreadWait WaitForThreadDispatchingMessages(HANDLE hThread, WPARAM& exitCode)
+{
+    return WaitForThread(hThread, exitCode, true);
 }

@@ -27,6 +27,12 @@ public:
     // closes the handle. Nothing happens when no thread runs.
     void Stop();
 
+    // Waits in 1 ms sleeps until the thread has ended by itself, then
+    // closes the handle. Nothing happens when no thread was started.
+    void WaitEnd();
+    // True when there is no thread or it was suspended (Resume undoes it).
+    bool Suspend();
+
     // True while a started thread has not ended; false when none was created.
     bool IsRunning() const;
     // Posts a message to the thread's queue. Until the thread has made its
@@ -54,3 +60,6 @@ enum class eThreadWait {
 // itself is taken off the queue too). A thread already ended counts as
 // ended even when a quit is waiting.
 eThreadWait WaitForThreadDrainingMessages(HANDLE hThread, WPARAM& exitCode);
+// The same, but the messages that arrive meanwhile are dispatched, so the
+// windows of the calling thread are served while it waits.
+eThreadWait WaitForThreadDispatchingMessages(HANDLE hThread, WPARAM& exitCode);

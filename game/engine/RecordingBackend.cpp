@@ -47,7 +47,7 @@ void cRecordingBackend::ReleaseSurface(DDSURFACEDATA* lpSD)
 
 bool cRecordingBackend::IsPixelSurface(const DDSURFACEDATA* lpSD) const
 {
-    return m_Inner.IsPixelSurface(lpSD);
+    return !m_bDeviceSurfaces && m_Inner.IsPixelSurface(lpSD);
 }
 
 bool cRecordingBackend::LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels)

@@ -38,6 +38,11 @@ public:
     cRecordingBackend(const cRecordingBackend&) = delete;
     cRecordingBackend& operator=(const cRecordingBackend&) = delete;
 
+    // Makes every surface a video-memory texture as far as the effects can
+    // tell, so that Direct3D effects take their quad paths (which the
+    // software display below does not draw).
+    void SetDeviceSurfaces(bool bDevice) { m_bDeviceSurfaces = bDevice; }
+
     const std::vector<sDrawCall>& Calls() const { return m_Calls; }
     std::vector<sDrawCall> Calls(eDrawOp op) const;
     void Clear() { m_Calls.clear(); }
@@ -77,4 +82,5 @@ private:
     cDrawBackend& m_Inner;
     cDrawBackend* m_pPrevious;
     std::vector<sDrawCall> m_Calls;
+    bool m_bDeviceSurfaces = false;
 };

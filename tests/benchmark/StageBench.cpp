@@ -1,7 +1,9 @@
 // Load, save and copy of the largest stage with all three layers full, and
-// the memory such a stage takes.
+// the memory such a stage holds.
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,15 +47,17 @@ const cStage& FullStage()
     return *s_pStage;
 }
 
-long ResidentBytes()
+// Bytes the heap has handed out and not taken back: small blocks and large
+// mapped ones alike, whether or not freed memory was reused for them.
+double HeldBytes()
 {
-    long pages = 0, resident = 0;
-    FILE* fp = std::fopen("/proc/self/statm", "r");
-    if (fp) {
-        if (std::fscanf(fp, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(fp);
-    }
-    return resident * sysconf(_SC_PAGESIZE);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
+}
+
+double Megabytes(double bytes)
+{
+    return bytes / (1024.0 * 1024.0);
 }
 
 void BM_StageLoad(benchmark::State& state)
@@ -61,7 +65,7 @@ void BM_StageLoad(benchmark::State& state)
     FullStage();
     cStage stage;
     for (auto _ : state) {
-        if (stage.Load(BenchPath()) != 1) state.SkipWithError("load failed");
+        if (stage.Load(BenchPath()) != eLoadResult::Loaded) state.SkipWithError("load failed");
     }
 }
 BENCHMARK(BM_StageLoad)->Unit(benchmark::kMillisecond);
@@ -70,7 +74,7 @@ void BM_StageSave(benchmark::State& state)
 {
     cStage stage = FullStage();
     for (auto _ : state) {
-        if (stage.Save(BenchPath()) != 1) state.SkipWithError("save failed");
+        if (!stage.Save(BenchPath())) state.SkipWithError("save failed");
     }
 }
 BENCHMARK(BM_StageSave)->Unit(benchmark::kMillisecond);
@@ -85,19 +89,27 @@ void BM_StageCopy(benchmark::State& state)
 }
 BENCHMARK(BM_StageCopy)->Unit(benchmark::kMillisecond);
 
-// Resident memory of one more full stage, and of the records per cell.
-void BM_StageResidentMemory(benchmark::State& state)
+// Memory held by one more full stage, built in memory and loaded from its
+// file, and the size of the records of each cell.
+void BM_StageMemory(benchmark::State& state)
 {
+    FullStage();
     for (auto _ : state) {
-        long before = ResidentBytes();
-        cStage stage;
-        FillStage(stage);
-        state.counters["stage_MB"] = static_cast<double>(ResidentBytes() - before) / (1024.0 * 1024.0);
+        double before = HeldBytes();
+        {
+            cStage stage;
+            FillStage(stage);
+            state.counters["built_MB"] = Megabytes(HeldBytes() - before);
+        }
+        before = HeldBytes();
+        cStage loaded;
+        if (loaded.Load(BenchPath()) != eLoadResult::Loaded) state.SkipWithError("load failed");
+        state.counters["loaded_MB"] = Megabytes(HeldBytes() - before);
     }
     state.counters["sizeof_block"] = sizeof(cEdBlock);
     state.counters["sizeof_chara"] = sizeof(cEdChara);
     state.counters["sizeof_item"] = sizeof(cEdItem);
 }
-BENCHMARK(BM_StageResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,16 +22,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cDataFile& file = *pFile;
     static cDatabase db;
     db.Reset();
-    switch (data[0] % kDbTableCount) {
-    case kDbAnimeSet: ReadRecordVector(file, db.m_cgAnimeSet); break;
-    case kDbAnime: ReadRecordVector(file, db.m_cgAnime); break;
-    case kDbBmpCharaExc: ReadRecordVector(file, db.m_cgBmpCharaExc); break;
-    case kDbSwordType: ReadRecordVector(file, db.m_cgSwordType); break;
-    case kDbEffect: ReadRecordVector(file, db.m_cgEffect); break;
-    case kDbCharaEffect: ReadRecordVector(file, db.m_cgCharaEffect); break;
-    case kDbScrEffect: ReadRecordVector(file, db.m_cgScrEffect); break;
-    case kDbPicture: ReadRecordVector(file, db.m_cgPicture); break;
-    case kDbSound: ReadRecordVector(file, db.m_cgSound); break;
+    switch (kDbTables[data[0] % kDbTableCount]) {
+    case eDbTable::AnimeSet: ReadRecordVector(file, db.m_cgAnimeSet); break;
+    case eDbTable::Anime: ReadRecordVector(file, db.m_cgAnime); break;
+    case eDbTable::BmpCharaExc: ReadRecordVector(file, db.m_cgBmpCharaExc); break;
+    case eDbTable::SwordType: ReadRecordVector(file, db.m_cgSwordType); break;
+    case eDbTable::Effect: ReadRecordVector(file, db.m_cgEffect); break;
+    case eDbTable::CharaEffect: ReadRecordVector(file, db.m_cgCharaEffect); break;
+    case eDbTable::ScrEffect: ReadRecordVector(file, db.m_cgScrEffect); break;
+    case eDbTable::Picture: ReadRecordVector(file, db.m_cgPicture); break;
+    case eDbTable::Sound: ReadRecordVector(file, db.m_cgSound); break;
     default: ReadRecordVector(file, db.m_cgBgm); break;
     }
     db.FixNoneRows();

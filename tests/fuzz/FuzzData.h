@@ -7,12 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "framework/CheckedVector.h"
 #include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
 
 // The bytes as a data file positioned after its version stamp (which becomes
-// ReadDataVersion); null when they are too short to hold one.
+// the file's version); null when they are too short to hold one.
 inline std::unique_ptr<cDataFile> OpenFuzzData(const uint8_t* data, size_t size)
 {
     FILE* fp = size ? fmemopen(const_cast<uint8_t*>(data), size, "rb") : nullptr;
@@ -24,7 +25,7 @@ inline std::unique_ptr<cDataFile> OpenFuzzData(const uint8_t* data, size_t size)
     if (!file->ReadI32(version)) {
         return nullptr;
     }
-    ReadDataVersion = version;
+    file->SetVersion(version);
     return file;
 }
 
@@ -64,7 +65,7 @@ std::vector<uint8_t> WrittenBytes(size_t capacity, Write write)
     long length = 0;
     {
         cDataFile file(fp, "fuzz-out", true);
-        file.WriteI32(CurrentDataVersion);
+        file.WriteI32(kDataVersion);
         write(file);
         file.FlushBuffer();
         std::fflush(fp);

@@ -10,19 +10,17 @@
 class cFuzzRecord : public cRecordBase {
 public:
     cFuzzRecord() { Clear(); }
-    void RegisterFields(int32_t version) override
+    const cFieldTable& Fields() const override
     {
-        ClearFieldTables();
-        AddInt(&m_A);
-        AddShort(m_B, 3);
-        if (version >= 200) {
-            AddByte(m_C, 5);
-        }
-        AddDouble(&m_D);
-        AddString(&m_Name);
-        if (version >= 300) {
-            AddString(&m_Text);
-        }
+        static const cFieldTable s_Fields(*this, {
+            Num(m_A),
+            Num(m_B),
+            Num(m_C).From(200),
+            Num(m_D),
+            Str(m_Name),
+            Str(m_Text).From(300),
+        });
+        return s_Fields;
     }
     int32_t m_A;
     int16_t m_B[3];

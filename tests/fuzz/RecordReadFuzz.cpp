@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "framework/CheckedVector.h"
 #include "framework/DataFile.h"
-#include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
 #include "FuzzRecord.h"
 
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cDataFile file(fp, "fuzz", false);
     int32_t version = 0;
     if (file.ReadI32(version)) {
-        ReadDataVersion = version;
+        file.SetVersion(version);
         cCheckedVector<cFuzzRecord> rows;
         ReadRecordVector(file, rows);
     }

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!file.ReadI32(version)) {
         return 0;
     }
-    ReadDataVersion = version;
+    file.SetVersion(version);
     switch (data[0] % 3) {
     case 0: {
         cStage stage;
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         cEdBlockVector blocks;
         cEdCharaVector charas;
         cEdItemVector items;
-        ReadRecordList(file, blocks) && ReadRecordList(file, charas) && ReadRecordList(file, items);
+        ReadFreshRecordVector(file, blocks) && ReadFreshRecordVector(file, charas) && ReadFreshRecordVector(file, items);
         break;
     }
     default: {

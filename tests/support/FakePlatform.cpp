@@ -12,7 +12,10 @@ cFakePlatform::~cFakePlatform()
 
 FILE* cFakePlatform::OpenFile(const std::string& path, const char* mode)
 {
-    m_Opened.push_back(path);
+    {
+        std::lock_guard<std::mutex> lock(m_OpenedLock);
+        m_Opened.push_back(path);
+    }
     return m_pInner->OpenFile(path, mode);
 }
 

@@ -2,6 +2,7 @@
 // Installs itself for the life of a test: counts main-window closes and
 // passes file work on to the platform that was installed before.
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ public:
     bool FullScreenSize(int32_t& cx, int32_t& cy) override;
 
     std::vector<bool> m_Closes;  // one entry per close, true when at once
-    std::vector<std::string> m_Opened;  // every path asked for, in order
+    // Every path asked for, in order (also from other threads; read it once
+    // they have ended).
+    std::vector<std::string> m_Opened;
     uint32_t m_Tick = 0;
     std::string m_CurrentFolder;
     struct sBox {
@@ -45,4 +48,5 @@ public:
 
 private:
     cPlatform* m_pInner;
+    std::mutex m_OpenedLock;
 };

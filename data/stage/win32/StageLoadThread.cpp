@@ -17,13 +17,19 @@ unsigned __stdcall LoadProc(void* pArg)
 
 }  // namespace
 
-int LoadStageThreaded(cStage& stage, const std::string& path)
+eLoadResult LoadStageThreaded(cStage& stage, const std::string& path, const cProjectContext& context)
 {
-    cStageLoader loader(stage, path);
+    cStageLoader loader(stage, path, context);
+    // A quit already waiting stops the load before its first cell; it stays
+    // queued for the caller's loop.
+    MSG msg;
+    if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) {
+        loader.RequestStop();
+    }
     cThread thread;
     if (!thread.Start(LoadProc, &loader)) {
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
-        return 0;
+        return eLoadResult::Missing;
     }
     WPARAM exitCode = 0;
     if (WaitForThreadDrainingMessages(thread.Handle(), exitCode) == eThreadWait::Quit) {
@@ -32,12 +38,11 @@ int LoadStageThreaded(cStage& stage, const std::string& path)
         WaitForSingleObject(thread.Handle(), INFINITE);
         thread.Stop();
         PostQuitMessage(static_cast<int>(exitCode));
-        return 0;
+        return loader.Result();
     }
     thread.Stop();
-    if (!loader.Loaded()) {
+    if (loader.Result() != eLoadResult::Loaded && loader.Result() != eLoadResult::Stopped) {
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
-        return 0;
     }
-    return 1;
+    return loader.Result();
 }

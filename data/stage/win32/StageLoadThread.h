@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include "data/project/ProjectContext.h"
 #include "data/stage/Stage.h"
 
-// Loads path into stage; 1/0. A failed load is reported in an error box and
-// leaves the stage's contents as they were. A WM_QUIT met while waiting
-// stops the load (the worker gives up between cells), reports nothing,
-// and is posted again so the caller's message loop still ends.
-int LoadStageThreaded(cStage& stage, const std::string& path);
+// Loads path into stage in the given project context (by default the one
+// installed on the calling thread). A failed load is reported in an error box
+// and leaves the stage's contents as they were (Missing too when the worker
+// could not start). A WM_QUIT queued before or met while waiting stops the
+// load (the worker gives up between cells: Stopped, unless it had already
+// loaded the whole file), reports nothing, and stays queued so the caller's
+// message loop still ends.
+eLoadResult LoadStageThreaded(cStage& stage, const std::string& path,
+                              const cProjectContext& context = CurrentProjectContext());

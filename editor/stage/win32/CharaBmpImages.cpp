@@ -1,7 +1,7 @@
 #include "editor/stage/win32/CharaBmpImages.h"
 
-#include "data/files/DataPrompt.h"
 #include "data/database/Database.h"
+#include "data/files/DataPrompt.h"
 #include "framework/FormatString.h"
 
 namespace {
@@ -25,7 +25,7 @@ void ShowLoadFailure(const cGdiSurface& image, const std::string& path, cDataPro
 
 }  // namespace
 
-int LoadCharaBmpImages(std::vector<cGdiSurface>& images, const cCheckedVector<cDbBmpCharaExc>& rows,
+bool LoadCharaBmpImages(std::vector<cGdiSurface>& images, const cCheckedVector<cDbBmpCharaExc>& rows,
                        cDataPrompt& prompt)
 {
     for (cGdiSurface& image : images) {
@@ -41,15 +41,15 @@ int LoadCharaBmpImages(std::vector<cGdiSurface>& images, const cCheckedVector<cD
         cGdiSurface& asDrawn = images[2 * r];
         if (!asDrawn.Load(row.m_strPath, 8, true, 0, 0)) {
             ShowLoadFailure(asDrawn, row.m_strPath, prompt);
-            return 0;
+            return false;
         }
         cGdiSurface& turned = images[2 * r + 1];
         if (!turned.Load(row.m_strPath, 8, true, CellWidth(row), 0)) {
             ShowLoadFailure(turned, row.m_strPath, prompt);
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
 std::vector<cGdiSurface>& CharaBmpImages()
@@ -58,7 +58,7 @@ std::vector<cGdiSurface>& CharaBmpImages()
     return s_Images;
 }
 
-int LoadProjectCharaBmpImages(cDataPrompt& prompt)
+bool LoadProjectCharaBmpImages(cDataPrompt& prompt)
 {
     return LoadCharaBmpImages(CharaBmpImages(), Database().m_cgBmpCharaExc, prompt);
 }

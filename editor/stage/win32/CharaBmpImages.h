@@ -11,10 +11,10 @@
 
 class cDataPrompt;
 
-// 1 when every row with a path loaded; 0 after "%s の読み込みに失敗！".
-int LoadCharaBmpImages(std::vector<cGdiSurface>& images, const cCheckedVector<cDbBmpCharaExc>& rows,
+// True when every row with a path loaded; false after "%s の読み込みに失敗！".
+bool LoadCharaBmpImages(std::vector<cGdiSurface>& images, const cCheckedVector<cDbBmpCharaExc>& rows,
                        cDataPrompt& prompt);
 
 // The images of the project's database, filled by LoadProject.
 std::vector<cGdiSurface>& CharaBmpImages();
-int LoadProjectCharaBmpImages(cDataPrompt& prompt);
+bool LoadProjectCharaBmpImages(cDataPrompt& prompt);

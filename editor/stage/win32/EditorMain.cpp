@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "framework/DataVersion.h"
 #include "framework/win32/ProgramLogs.h"
 #include "framework/win32/Win32Platform.h"
 
@@ -11,7 +10,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     timeBeginPeriod(1);
     InstallWin32Platform();
-    SetDataVersion(kDataVersion, false);
     int exitCode = 0;
     if (!StartProgramLogs(AbsolutePath("Report_Editor.txt"), "EC_Editor.txt")) {
         exitCode = 1;

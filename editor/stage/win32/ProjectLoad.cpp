@@ -1,8 +1,8 @@
 #include "editor/stage/win32/ProjectLoad.h"
 
 #include "data/files/DataPrompt.h"
-#include "editor/stage/ProjectData.h"
 #include "data/project/SystemData.h"
+#include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/CharaBmpImages.h"
 #include "framework/FormatString.h"
 #include "framework/GdiPalette.h"
@@ -16,11 +16,11 @@ void ShowPaletteError(cDataPrompt& prompt, const char* path)
     prompt.ShowError(text);
 }
 
-int LoadPalettes(cDataPrompt& prompt)
+bool LoadPalettes(cDataPrompt& prompt)
 {
     if (!LoadPalette(kProjectPalettePath)) {
         ShowPaletteError(prompt, kProjectPalettePath);
-        return 0;
+        return false;
     }
     const sPaletteEntry& transparent = GdiPalette().Entries[0];
     SetTransparentColor(ColorRefOf(transparent));
@@ -29,12 +29,12 @@ int LoadPalettes(cDataPrompt& prompt)
     FindPaletteColor(rgb);
     if (!ReadBmpPalette(ConversionPalette(), kConversionPalettePath)) {
         ShowPaletteError(prompt, kConversionPalettePath);
-        return 0;
+        return false;
     }
     // Stored red, green, blue; 24-bit pixels are blue, green, red.
     const uint8_t bgr[3] = {SystemData.m_byKeyB, SystemData.m_byKeyG, SystemData.m_byKeyR};
     SetTransparentRGB(bgr);
-    return 1;
+    return true;
 }
 
 bool MayBeMissing(int32_t index)
@@ -42,7 +42,7 @@ bool MayBeMissing(int32_t index)
     return index == kImageBack || index == kImageWorldBack;
 }
 
-int LoadImages(cDataPrompt& prompt)
+bool LoadImages(cDataPrompt& prompt)
 {
     cGdiSurface* images = EditorImages();
     const cProjectData& project = ProjectData();
@@ -61,9 +61,9 @@ int LoadImages(cDataPrompt& prompt)
         std::string text;
         FormatString(text, "%s が読み込めません！", name.c_str());
         prompt.ShowError(text);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 void BuildPreviews()
@@ -90,18 +90,18 @@ cGdiSurface* EditorImages()
     return images;
 }
 
-int LoadProject(cDataPrompt& prompt)
+bool LoadProject(cDataPrompt& prompt)
 {
     LoadProjectData(&prompt);
     InstallProjectContext();
     if (!LoadPalettes(prompt) || !LoadImages(prompt)) {
-        return 0;
+        return false;
     }
     BuildPreviews();
     return LoadProjectCharaBmpImages(prompt);
 }
 
-int LoadStartupStage(const std::string& path)
+eLoadResult LoadStartupStage(const std::string& path)
 {
     return LoadStartupStageData(path);
 }

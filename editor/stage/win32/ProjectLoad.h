@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/stage/EditorImages.h"
+#include "framework/DataFile.h"
 #include "framework/win32/GdiSurface.h"
 
 class cDataPrompt;
@@ -13,9 +14,9 @@ class cDataPrompt;
 // The editor's images, indexed as EditorImageTable.
 cGdiSurface* EditorImages();
 
-// 1 when the project was loaded; 0 after the message of what failed (a
+// True when the project was loaded; false after the message of what failed (a
 // missing palette bitmap, or a project bitmap that cannot be loaded).
-int LoadProject(cDataPrompt& prompt);
-// Opens the stage last edited (path from the editor configuration): 1 when
-// opened, else a new 32 x 32 stage with no file and 0.
-int LoadStartupStage(const std::string& path);
+bool LoadProject(cDataPrompt& prompt);
+// Opens the stage last edited (path from the editor configuration): Loaded
+// when opened, else a new 32 x 32 stage with no file.
+eLoadResult LoadStartupStage(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "framework/Log.h"
 #include "game/engine/BitmapCopy.h"
+#include "game/engine/Font.h"
 #include "game/engine/win32/DDState.h"
 #include "game/engine/win32/DibFile.h"
 #include "game/engine/win32/GfxMessages.h"
@@ -156,6 +157,7 @@ void DDReleaseVideoMemoryObjects()
             SafeRelease(dt->lpSurface);
         }
     }
+    FontsDeviceLost();
     if (BackBuffer.lpDT) {
         SafeRelease(BackBuffer.lpDT->lpSurface);
     }
@@ -187,6 +189,7 @@ int DDResetAndRecreate()
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
     }
+    RestoreFonts();
     if (Disp().nWindowMode == 0) {
         ShowWindow(g_Display.hWnd, SW_SHOWNORMAL);
     }
@@ -233,5 +236,6 @@ bool DDRestore()
     if (Disp().nBitsPerPixel == 8 && g_DirectDraw.lpPalette) {
         g_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(WorkPalette));
     }
+    RestoreFonts();
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "framework/DataVersion.h"
 #include "framework/win32/ProgramLogs.h"
 #include "framework/win32/Win32Platform.h"
 
@@ -13,6 +12,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
     if (!StartProgramLogs("Report_Game.txt", "EC_Game.txt")) {
         return 1;
     }
-    SetDataVersion(kDataVersion, true);
     return 0;
 }

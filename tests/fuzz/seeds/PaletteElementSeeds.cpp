@@ -8,10 +8,10 @@
 void WritePaletteElementSeeds(cSeedSink& sink)
 {
     const cEdFlow flow = SampleFlow();
-    AddEveryLayout(sink, TableFileKind("flows", cEdFlowVector{flow, cEdFlow()}, 0));
+    AddEveryLayout(sink, TableFileKind("flows", SampleAndNew<cEdFlowVector>(flow), 0));
     AddEveryLayout(sink, TableFileKind("commands", flow.m_CmdList, 1));
     AddEveryLayout(sink, TableFileKind("item-commands", SampleItemCommands(), 1));
-    AddEveryLayout(sink, TableFileKind("blocks", cEdBlockVector{cEdBlock(), SampleBlock()}, 2));
-    AddEveryLayout(sink, TableFileKind("charas", cEdCharaVector{cEdChara(), SampleChara()}, 3));
-    AddEveryLayout(sink, TableFileKind("items", cEdItemVector{cEdItem(), SampleItem()}, 4));
+    AddEveryLayout(sink, TableFileKind("blocks", SampleAndNew<cEdBlockVector>(SampleBlock()), 2));
+    AddEveryLayout(sink, TableFileKind("charas", SampleAndNew<cEdCharaVector>(SampleChara()), 3));
+    AddEveryLayout(sink, TableFileKind("items", SampleAndNew<cEdItemVector>(SampleItem()), 4));
 }

@@ -10,8 +10,8 @@
 void WriteParamRecordSeeds(cSeedSink& sink)
 {
     const cEdFlow flow = SampleFlow();
-    AddEveryLayout(sink, TableFileKind("conds", cEdCondVector{SampleCond(), cEdCond()}, 0));
-    AddEveryLayout(sink, TableFileKind("key-conds", cEdKeyCondVector{SampleKeyCond(), cEdKeyCond()}, 1));
-    AddEveryLayout(sink, TableFileKind("moves", cCheckedVector<cEdMove>{*flow.m_CmdList[0].GetMove(), cEdMove()}, 2));
-    AddEveryLayout(sink, TableFileKind("shots", cCheckedVector<cEdShot>{*flow.m_CmdList[1].GetShot(), cEdShot()}, 3));
+    AddEveryLayout(sink, TableFileKind("conds", SampleAndNew<cEdCondVector>(SampleCond()), 0));
+    AddEveryLayout(sink, TableFileKind("key-conds", SampleAndNew<cEdKeyCondVector>(SampleKeyCond()), 1));
+    AddEveryLayout(sink, TableFileKind("moves", SampleAndNew<cCheckedVector<cEdMove>>(*flow.m_CmdList[0].GetMove()), 2));
+    AddEveryLayout(sink, TableFileKind("shots", SampleAndNew<cCheckedVector<cEdShot>>(*flow.m_CmdList[1].GetShot()), 3));
 }

@@ -132,3 +132,33 @@ cEdItem SampleItem()
     item.m_CmdList = SampleItemCommands();
     return item;
 }
+
+cStage SampleStage()
+{
+    cStage stage;
+    stage.SetDefaults();
+    stage.SetSize(6, 5, 0, 0);
+    stage.m_Name = "ステージ\r\n";
+    stage.m_bTimeLimit = 1;
+    stage.m_HitLevel = 12;
+    stage.m_PaletteBlocks.push_back(SampleBlock());
+    stage.m_PaletteCharas.push_back(SampleChara());
+    stage.m_PaletteItems.push_back(SampleItem());
+    for (int32_t x = 0; x < 6; ++x) {
+        stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, 4))] = SampleBlock();
+    }
+    cEdChara hero = SampleChara();
+    hero.m_Control = 0;
+    stage.PutChara(stage.CellIndex(1, 3), hero);
+    cEdChara holder = SampleChara();
+    holder.m_HoldItem = 1;
+    holder.m_FlowList.back().m_TestOnly = 1;
+    stage.PutChara(stage.CellIndex(3, 3), holder);
+    stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(3, 3))] = SampleItem();
+    stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(4, 2))] = SampleItem();
+    stage.m_BackList.push_back(cStageBack());
+    stage.m_BackList.back().m_SpeedX = 0.5;
+    stage.m_VarNames[0].m_Name = "変数";
+    stage.m_AutoVanish[0].SetAll(1, 3);
+    return stage;
+}

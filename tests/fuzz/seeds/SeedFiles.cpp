@@ -5,22 +5,17 @@
 #include "framework/DataVersion.h"
 #include "support/TestFiles.h"
 
-cSeedWriteVersion::cSeedWriteVersion(int32_t version) : m_Before(CurrentDataVersion)
-{
-    SetDataVersion(version, false);
-}
-
-cSeedWriteVersion::~cSeedWriteVersion()
-{
-    SetDataVersion(m_Before, false);
-}
-
 namespace {
 
-std::vector<uint8_t> Written(cSeedSink& sink, const sSeedFileKind& kind)
+std::vector<uint8_t> Written(cSeedSink& sink, const sSeedFileKind& kind, int32_t version)
 {
     const std::string path = sink.ScratchFile(kind.Name);
-    if (kind.Write(path) != 1) {
+    DataFilePtr file = OpenDataWrite(path, version);
+    if (!file) {
+        SeedFailure(sink.Target(), kind.Name + ": cannot write " + path);
+    }
+    kind.Write(*file);
+    if (!CloseFile(file)) {
         SeedFailure(sink.Target(), kind.Name + ": the writer failed");
     }
     return ReadFileBytes(path);
@@ -52,9 +47,8 @@ bool SameLayout(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 
 // One seed per layout from version 0 to the current one: a version is kept
 // when its bytes past the stamp differ from the last one kept and the
-// reader takes them; the current version is always kept. With bEveryLoads a version the reader refuses is a
-// failure, else it is skipped (the writer's layout of an old version need
-// not be one that version had).
+// reader takes them; the current version is always kept. With bEveryLoads a
+// version the reader refuses is a failure, else it is skipped.
 std::vector<int32_t> AddLayouts(cSeedSink& sink, const sSeedFileKind& kind, bool bEveryLoads,
                                 const std::function<std::vector<uint8_t>(int32_t version)>& bytesOf)
 {
@@ -62,11 +56,12 @@ std::vector<int32_t> AddLayouts(cSeedSink& sink, const sSeedFileKind& kind, bool
     std::vector<uint8_t> last;
     for (int32_t version = 0; version <= kDataVersion; ++version) {
         std::vector<uint8_t> bytes = bytesOf(version);
-        if (SameLayout(bytes, last)) {
+        const bool bLast = version == kDataVersion;
+        if (SameLayout(bytes, last) && !bLast) {
             continue;
         }
         if (!Loads(sink, kind, bytes)) {
-            if (bEveryLoads) {
+            if (bEveryLoads || bLast) {
                 SeedFailure(sink.Target(), kind.Name + ": the reader refuses version " + std::to_string(version));
             }
             continue;
@@ -75,11 +70,6 @@ std::vector<int32_t> AddLayouts(cSeedSink& sink, const sSeedFileKind& kind, bool
         kept.push_back(version);
         last = std::move(bytes);
     }
-    // The current version converts nothing; older stamps on its layout do.
-    if (!kept.empty() && kept.back() != kDataVersion && Loads(sink, kind, bytesOf(kDataVersion))) {
-        Add(sink, kind, kind.Name + "-" + std::to_string(kDataVersion), bytesOf(kDataVersion));
-        kept.push_back(kDataVersion);
-    }
     return kept;
 }
 
@@ -87,32 +77,20 @@ std::vector<int32_t> AddLayouts(cSeedSink& sink, const sSeedFileKind& kind, bool
 
 void AddWrittenFile(cSeedSink& sink, const sSeedFileKind& kind)
 {
-    AddBuiltFile(sink, kind, kind.Name, Written(sink, kind));
+    const std::vector<uint8_t> bytes = Written(sink, kind, kDataVersion);
+    if (!Loads(sink, kind, bytes)) {
+        SeedFailure(sink.Target(), kind.Name + ": the reader refuses it");
+    }
+    Add(sink, kind, kind.Name, bytes);
 }
 
 std::vector<int32_t> AddEveryLayout(cSeedSink& sink, const sSeedFileKind& kind)
 {
-    std::vector<int32_t> kept = AddLayouts(sink, kind, false, [&](int32_t version) {
-        cSeedWriteVersion as(version);
-        return Written(sink, kind);
-    });
-    if (!Loads(sink, kind, Written(sink, kind))) {
-        SeedFailure(sink.Target(), kind.Name + ": the reader refuses the current version's file");
-    }
-    return kept;
+    return AddLayouts(sink, kind, false, [&](int32_t version) { return Written(sink, kind, version); });
 }
 
 std::vector<int32_t> AddEveryBuiltLayout(cSeedSink& sink, const sSeedFileKind& kind,
                                          const std::function<std::vector<uint8_t>(int32_t version)>& build)
 {
     return AddLayouts(sink, kind, true, build);
-}
-
-void AddBuiltFile(cSeedSink& sink, const sSeedFileKind& kind, const std::string& name,
-                  const std::vector<uint8_t>& bytes)
-{
-    if (!Loads(sink, kind, bytes)) {
-        SeedFailure(sink.Target(), name + ": the reader refuses it");
-    }
-    Add(sink, kind, name, bytes);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Seeds that are project files, written by the project's own writers: as the
-// current data version, as every older layout the writer still produces, or
-// built by hand for layouts it no longer writes. Each seed is first loaded
-// back by the reader, so a seed that a format change made unreadable stops
-// the build instead of quietly seeding nothing.
+// current data version, as every older layout the writers still produce,
+// or built by hand for layouts they no longer write. Each seed is first read
+// back by the project's reader, so a seed that a format change made
+// unreadable stops the build instead of quietly seeding nothing.
 
 #include <cstdint>
 #include <functional>
@@ -11,29 +11,18 @@
 #include <vector>
 
 #include "data/files/RecordTable.h"
+#include "framework/DataFile.h"
 #include "seeds/SeedSink.h"
 
-// One kind of file of a target: how to write it to a path and how the
-// project reads it back (both 1/true when done). Pick is the first byte of
-// the seed for targets that read several kinds, or -1.
+// One kind of file of a target: what follows the version stamp, written as
+// the file's data version lays it out, and whether the project's reader
+// takes a file at a path. Pick is the first byte of the seed for targets
+// that read several kinds, or -1.
 struct sSeedFileKind {
     std::string Name;
     int Pick = -1;
-    std::function<int(const std::string& path)> Write;
+    std::function<void(cDataFile& file)> Write;
     std::function<bool(const std::string& path)> Load;
-};
-
-// While it lives, files are written as an older data version: its stamp and
-// the layout the record tables give for it.
-class cSeedWriteVersion {
-public:
-    explicit cSeedWriteVersion(int32_t version);
-    ~cSeedWriteVersion();
-    cSeedWriteVersion(const cSeedWriteVersion&) = delete;
-    cSeedWriteVersion& operator=(const cSeedWriteVersion&) = delete;
-
-private:
-    int32_t m_Before;
 };
 
 // The file as the current version writes it.
@@ -45,34 +34,34 @@ void AddWrittenFile(cSeedSink& sink, const sSeedFileKind& kind);
 // had), and the current version is kept too. Seeds are named
 // <kind>-<version>. Returns the versions kept.
 std::vector<int32_t> AddEveryLayout(cSeedSink& sink, const sSeedFileKind& kind);
-// The same for layouts built by hand (build gives a version's bytes); the
-// reader must take every one.
+// The same for whole files built by hand (build gives a version's bytes,
+// stamp included); the reader must take every one.
 std::vector<int32_t> AddEveryBuiltLayout(cSeedSink& sink, const sSeedFileKind& kind,
                                          const std::function<std::vector<uint8_t>(int32_t version)>& build);
-// Bytes built by hand for a layout the writer no longer produces.
-void AddBuiltFile(cSeedSink& sink, const sSeedFileKind& kind, const std::string& name,
-                  const std::vector<uint8_t>& bytes);
 
-// A record written with its own Save and read back with Load.
+// A record of a file of its own, read back with its Load.
 template <class R>
 sSeedFileKind RecordFileKind(const std::string& name, const R& record, int pick = -1)
 {
-    return {name, pick, [record](const std::string& path) { return R(record).Save(path); },
-            [](const std::string& path) { return R().Load(path) == 1; }};
+    return {name, pick,
+            [record](cDataFile& file) {
+                R copy(record);
+                copy.Write(file);
+            },
+            [](const std::string& path) { return R().Load(path) == eLoadResult::Loaded; }};
 }
 
-// A table file (version, row count, rows) written and read as the project
-// does.
+// A table file (row count, rows), read back as the project reads tables.
 template <class V>
 sSeedFileKind TableFileKind(const std::string& name, const V& table, int pick = -1)
 {
     return {name, pick,
-            [table](const std::string& path) {
+            [table](cDataFile& file) {
                 V copy(table);
-                return SaveRecordTable(copy, path);
+                WriteRecordVector(file, copy);
             },
             [](const std::string& path) {
                 V read;
-                return LoadRecordTable(read, path) == 1;
+                return LoadRecordTable(read, path) == eLoadResult::Loaded;
             }};
 }

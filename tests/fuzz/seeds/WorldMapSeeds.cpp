@@ -18,7 +18,7 @@ void WriteWorldMapSeeds(cSeedSink& sink)
     map.m_cgChips[1].m_strDescription = "岩";
     cWorldEvent event;
     event.m_strName = "入口";
-    event.ResizeEventEntries(2);
+    event.m_cgPages.resize(2);
     event.m_cgPages[0].m_nWorldNo = 1;
     event.m_cgPages[0].m_strWorldName = "最初";
     event.m_cgPages[0].m_strStartStage = "data\\stg4\\1.stg4_533";

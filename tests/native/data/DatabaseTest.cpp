@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "ProjectFolderFixture.h"
 #include "data/database/Database.h"
 #include "data/files/DefaultData.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
 #include "framework/Platform.h"
+#include "ProjectFolderFixture.h"
 #include "support/ByteBuilder.h"
 #include "support/TestFiles.h"
 
@@ -25,34 +25,34 @@ cByteBuilder& NewAnime(cByteBuilder& b, const std::string& name)
     return b.U32(1).U32(3).I32(0).I32(1).I32(0).U32(0);  // one frame: cell 0, time 1
 }
 
-std::vector<uint8_t> NewTableFile(int32_t table)
+std::vector<uint8_t> NewTableFile(eDbTable table)
 {
     cByteBuilder b;
     b.I32(533).U32(NewDatabaseRows(table));
     for (int32_t row = 0; row < NewDatabaseRows(table); ++row) {
         switch (table) {
-        case kDbAnimeSet:
+        case eDbTable::AnimeSet:
             b.U32(3).I32(4).I32(8).I32(0).U32(1).Str("").U32(4);
             NewAnime(b, "\x97\xA7\x82\xBF");                          // 立ち
             NewAnime(b, "\x97\xA7\x82\xBF\x88\xDA\x93\xAE");          // 立ち移動
             NewAnime(b, "\x94\xF2\x8D\x73");                          // 飛行
             NewAnime(b, "\x94\xF2\x8D\x73\x88\xDA\x93\xAE");          // 飛行移動
             break;
-        case kDbAnime:
+        case eDbTable::Anime:
             NewAnime(b, row == 0 ? kNashi : kActionA);
             break;
-        case kDbBmpCharaExc:
+        case eDbTable::BmpCharaExc:
             b.U32(3).I32(0).I32(0).I32(2).U32(2).Str("").Str("");
             break;
-        case kDbSwordType:
+        case eDbTable::SwordType:
             b.U32(1).I32(0).U32(3).Str("").Str("").Str("").U32(1);
             b.U32(10).I32(0).I32(0).I32(1).I32(0).I32(0).I32(0).I32(0).I32(0).I32(0).I32(1).U32(0);
             break;
-        case kDbEffect:
+        case eDbTable::Effect:
             b.U32(4).I32(0).I32(32).I32(32).I32(0).U32(2).Str("").Str("").U32(0);
             break;
-        case kDbCharaEffect:
-        case kDbScrEffect:
+        case eDbTable::CharaEffect:
+        case eDbTable::ScrEffect:
             // Row 0 is the no-effect row.
             b.U32(2).I32(row == 0 ? 0 : 1).Zeros(20).U32(1).Str("");
             break;
@@ -92,10 +92,14 @@ protected:
 TEST_F(DatabaseTest, FreshProjectWritesTheNewDatabaseFiles)
 {
     cDatabase db;
-    ASSERT_EQ(1, db.Load(&m_Prompt));
+    const auto results = db.Load({}, &m_Prompt);
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
-    for (int32_t t = 0; t < kDbTableCount; ++t) {
+    for (eDbTable t : kDbTables) {
         SCOPED_TRACE(DatabaseDataPath(t));
+        const sFallbackResult& result = results[DbTableIndex(t)];
+        EXPECT_EQ(eLoadResult::Missing, result.Data);
+        EXPECT_EQ(eFileSource::BuiltIn, result.Source);
+        EXPECT_TRUE(result.bWritten);
         std::vector<uint8_t> expected = NewTableFile(t);
         std::vector<uint8_t> actual = ReadFileBytes(DatabaseDataPath(t));
         EXPECT_EQ(expected, actual) << DescribeDifference(expected, actual);
@@ -114,28 +118,33 @@ TEST_F(DatabaseTest, TablesComeFromDefaultAndAreWrittenToData)
     source.m_cgPicture[2].m_strName = "背景";
     source.m_cgSwordType[0].m_cgPos.resize(4);
     source.m_cgAnimeSet[0].m_strName = "標準";
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgPicture, DatabaseDefaultPath(kDbPicture)));
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgSwordType, DatabaseDefaultPath(kDbSwordType)));
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgAnimeSet, DatabaseDefaultPath(kDbAnimeSet)));
+    ASSERT_TRUE(SaveRecordTable(source.m_cgPicture, DatabaseDefaultPath(eDbTable::Picture)));
+    ASSERT_TRUE(SaveRecordTable(source.m_cgSwordType, DatabaseDefaultPath(eDbTable::SwordType)));
+    ASSERT_TRUE(SaveRecordTable(source.m_cgAnimeSet, DatabaseDefaultPath(eDbTable::AnimeSet)));
 
     cDatabase db;
-    db.Load(&m_Prompt);
+    const auto results = db.Load({}, &m_Prompt);
+    EXPECT_EQ(eFileSource::Default, results[DbTableIndex(eDbTable::Picture)].Source);
+    EXPECT_EQ(eFileSource::BuiltIn, results[DbTableIndex(eDbTable::Anime)].Source);
     ASSERT_EQ(3u, db.m_cgPicture.size());
     EXPECT_EQ("背景", db.m_cgPicture[2].m_strName);
     EXPECT_EQ(4u, db.m_cgSwordType[0].m_cgPos.size());
     EXPECT_EQ("標準", db.m_cgAnimeSet[0].m_strName);
-    for (int32_t t : {kDbPicture, kDbSwordType, kDbAnimeSet}) {
+    for (eDbTable t : {eDbTable::Picture, eDbTable::SwordType, eDbTable::AnimeSet}) {
         EXPECT_EQ(ReadFileBytes(DatabaseDefaultPath(t)), ReadFileBytes(DatabaseDataPath(t)));
     }
 
     // A second load takes every table from data\ and writes nothing.
     m_Platform.m_Opened.clear();
     cDatabase again;
-    again.Load(&m_Prompt);
+    for (const sFallbackResult& result : again.Load({}, &m_Prompt)) {
+        EXPECT_EQ(eFileSource::Data, result.Source);
+        EXPECT_FALSE(result.bWritten);
+    }
     std::vector<std::string> opened = OpenedProjectFiles();
     ASSERT_EQ(size_t(kDbTableCount), opened.size());
-    for (int32_t t = 0; t < kDbTableCount; ++t) {
-        EXPECT_EQ(DatabaseDataPath(t), opened[t]);
+    for (eDbTable t : kDbTables) {
+        EXPECT_EQ(DatabaseDataPath(t), opened[DbTableIndex(t)]);
     }
 }
 
@@ -146,7 +155,7 @@ TEST_F(DatabaseTest, OldDefaultFileIsConvertedWhenWrittenToData)
     b.I32(300).U32(2);
     b.U32(2).I32(3).I32(1).I32(2).I32(3).I32(4).I32(5).U32(1).Str("");
     b.U32(2).I32(6).I32(1).I32(2).I32(3).I32(4).I32(5).U32(1).Str("wave");
-    ASSERT_TRUE(WriteFileBytes(DatabaseDefaultPath(kDbScrEffect), b.Bytes()));
+    ASSERT_TRUE(WriteFileBytes(DatabaseDefaultPath(eDbTable::ScrEffect), b.Bytes()));
 
     cDatabase db;
     db.Load();
@@ -154,21 +163,21 @@ TEST_F(DatabaseTest, OldDefaultFileIsConvertedWhenWrittenToData)
     expected.I32(533).U32(2);
     expected.U32(2).I32(0).I32(1).I32(2).I32(3).I32(4).I32(5).U32(1).Str("");
     expected.U32(2).I32(6).I32(1).I32(2).I32(3).I32(4).I32(8).U32(1).Str("wave");
-    EXPECT_EQ(expected.Bytes(), ReadFileBytes(DatabaseDataPath(kDbScrEffect)));
+    EXPECT_EQ(expected.Bytes(), ReadFileBytes(DatabaseDataPath(eDbTable::ScrEffect)));
 }
 
 TEST_F(DatabaseTest, RowZeroOfEffectTablesIsForcedToNoEffect)
 {
     cDatabase db;
     db.m_cgCharaEffect[0].m_nKind = 5;
-    ASSERT_EQ(1, SaveRecordTable(db.m_cgCharaEffect, DatabaseDataPath(kDbCharaEffect)));
+    ASSERT_TRUE(SaveRecordTable(db.m_cgCharaEffect, DatabaseDataPath(eDbTable::CharaEffect)));
     cDatabase loaded;
     loaded.Load();
     EXPECT_EQ(0, loaded.m_cgCharaEffect[0].m_nKind);
 
     loaded.m_cgScrEffect[0].m_nKind = 3;
-    ASSERT_EQ(1, loaded.Save());
-    std::vector<uint8_t> bytes = ReadFileBytes(DatabaseDataPath(kDbScrEffect));
+    ASSERT_TRUE(loaded.Save());
+    std::vector<uint8_t> bytes = ReadFileBytes(DatabaseDataPath(eDbTable::ScrEffect));
     ASSERT_GE(bytes.size(), 16u);
     EXPECT_EQ(0, bytes[12]);  // version, count, N, then the kind of row 0
 
@@ -189,7 +198,7 @@ TEST_F(DatabaseTest, LongerFileReadsRowsInPlaceAndAppendsDefaults)
     cCheckedVector<cDbBmpCharaExc> table(2);
     table[1].m_nGiantSize = 7;
     table[1].m_bGiant = 1;
-    ASSERT_EQ(1, LoadRecordTable(table, "table.dat"));
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordTable(table, "table.dat"));
     ASSERT_EQ(3u, table.size());
     EXPECT_EQ(7, table[1].m_nGiantSize);
     EXPECT_EQ(1, table[1].m_bGiant);
@@ -200,7 +209,7 @@ TEST_F(DatabaseTest, LongerFileReadsRowsInPlaceAndAppendsDefaults)
 // Files cut short, with counts beyond their size, or too short for a version.
 std::vector<std::vector<uint8_t>> DamagedAnimeFiles()
 {
-    std::vector<uint8_t> cut = NewTableFile(kDbAnime);
+    std::vector<uint8_t> cut = NewTableFile(eDbTable::Anime);
     cut.resize(cut.size() - 3);
     cByteBuilder hugeCount;
     hugeCount.I32(533).U32(0x40000000);
@@ -215,50 +224,53 @@ TEST_F(DatabaseTest, DamagedDataFileIsReportedAndKept)
     cDatabase source;
     source.m_cgAnime.resize(3);
     source.m_cgAnime[2].m_strName = "既定";
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgAnime, DatabaseDefaultPath(kDbAnime)));
+    ASSERT_TRUE(SaveRecordTable(source.m_cgAnime, DatabaseDefaultPath(eDbTable::Anime)));
 
     for (const std::vector<uint8_t>& damaged : DamagedAnimeFiles()) {
         SCOPED_TRACE(damaged.size());
-        ASSERT_TRUE(WriteFileBytes(DatabaseDataPath(kDbAnime), damaged));
+        ASSERT_TRUE(WriteFileBytes(DatabaseDataPath(eDbTable::Anime), damaged));
         cFakePrompt prompt;
         cDatabase db;
-        ASSERT_EQ(1, db.Load(&prompt));
+        const sFallbackResult anime = db.Load({}, &prompt)[DbTableIndex(eDbTable::Anime)];
+        EXPECT_EQ(eLoadResult::Damaged, anime.Data);
+        EXPECT_EQ(eFileSource::Default, anime.Source);
+        EXPECT_FALSE(anime.bWritten);
         ASSERT_EQ(1u, prompt.m_Errors.size());
         EXPECT_EQ("data\\database\\Anime.dat のロードに失敗！\nファイルが壊れています。", prompt.m_Errors[0]);
         // The table comes from default\, the damaged file stays untouched,
         // and the other tables load as usual.
         ASSERT_EQ(3u, db.m_cgAnime.size());
         EXPECT_EQ("既定", db.m_cgAnime[2].m_strName);
-        EXPECT_EQ(damaged, ReadFileBytes(DatabaseDataPath(kDbAnime)));
-        EXPECT_EQ(NewTableFile(kDbBgm), ReadFileBytes(DatabaseDataPath(kDbBgm)));
+        EXPECT_EQ(damaged, ReadFileBytes(DatabaseDataPath(eDbTable::Anime)));
+        EXPECT_EQ(NewTableFile(eDbTable::Bgm), ReadFileBytes(DatabaseDataPath(eDbTable::Bgm)));
     }
 }
 
 TEST_F(DatabaseTest, DamagedDefaultFileGivesTheNewRows)
 {
     MakeDefaultDatabase();
-    ASSERT_TRUE(WriteFileBytes(DatabaseDefaultPath(kDbAnime), DamagedAnimeFiles()[0]));
+    ASSERT_TRUE(WriteFileBytes(DatabaseDefaultPath(eDbTable::Anime), DamagedAnimeFiles()[0]));
     cDatabase db;
     db.m_cgAnime[0].m_strName = "x";
     db.Reset();
-    db.Load(&m_Prompt);
+    const sFallbackResult anime = db.Load({}, &m_Prompt)[DbTableIndex(eDbTable::Anime)];
+    EXPECT_EQ(eLoadResult::Missing, anime.Data);
+    EXPECT_EQ(eFileSource::BuiltIn, anime.Source);
+    EXPECT_TRUE(anime.bWritten);
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
     EXPECT_EQ("default\\database\\Anime.dat のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
-    std::vector<std::string> lines = ReportLines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ("ファイルが壊れています。", lines.back());
-    EXPECT_EQ(NewTableFile(kDbAnime), ReadFileBytes(DatabaseDataPath(kDbAnime)));
+    EXPECT_EQ(NewTableFile(eDbTable::Anime), ReadFileBytes(DatabaseDataPath(eDbTable::Anime)));
 }
 
 TEST_F(DatabaseTest, FailedWriteKeepsTheOldFile)
 {
     cDatabase db;
-    ASSERT_EQ(1, db.Save());
-    std::vector<uint8_t> before = ReadFileBytes(DatabaseDataPath(kDbSound));
+    ASSERT_TRUE(db.Save());
+    std::vector<uint8_t> before = ReadFileBytes(DatabaseDataPath(eDbTable::Sound));
     ASSERT_TRUE(Platform().CreateFolder("data\\database\\Sound.dat.tmp"));  // the write cannot start
     db.m_cgSound[1].m_strName = "new";
-    EXPECT_EQ(0, db.Save());
-    EXPECT_EQ(before, ReadFileBytes(DatabaseDataPath(kDbSound)));
+    EXPECT_FALSE(db.Save());
+    EXPECT_EQ(before, ReadFileBytes(DatabaseDataPath(eDbTable::Sound)));
 }
 
 class GameDatabaseTest : public DatabaseTest {
@@ -267,7 +279,7 @@ protected:
     {
         DatabaseTest::SetUp();
         cDatabase db;
-        ASSERT_EQ(1, db.Save());
+        ASSERT_TRUE(db.Save());
     }
 };
 
@@ -278,15 +290,13 @@ TEST_F(GameDatabaseTest, ReadsEveryTableFromDataOnly)
     source.m_cgAnimeSet[0].m_cgPattern[1].m_strName = "c\r\nd";
     source.m_cgCharaEffect[0].m_nKind = 4;
     source.m_cgPicture.clear();
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgAnime, DatabaseDataPath(kDbAnime)));
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgAnimeSet, DatabaseDataPath(kDbAnimeSet)));
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgCharaEffect, DatabaseDataPath(kDbCharaEffect)));
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgPicture, DatabaseDataPath(kDbPicture)));
-    SetDataVersion(533, true);
-
+    ASSERT_TRUE(SaveRecordTable(source.m_cgAnime, DatabaseDataPath(eDbTable::Anime)));
+    ASSERT_TRUE(SaveRecordTable(source.m_cgAnimeSet, DatabaseDataPath(eDbTable::AnimeSet)));
+    ASSERT_TRUE(SaveRecordTable(source.m_cgCharaEffect, DatabaseDataPath(eDbTable::CharaEffect)));
+    ASSERT_TRUE(SaveRecordTable(source.m_cgPicture, DatabaseDataPath(eDbTable::Picture)));
     m_Platform.m_Opened.clear();
     cDatabase db;
-    ASSERT_EQ(1, db.LoadForPlay(&m_Prompt));
+    ASSERT_EQ(eLoadResult::Loaded, db.LoadForPlay(&m_Prompt));
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
     EXPECT_EQ("a\nb", db.m_cgAnime[1].m_strName);
     EXPECT_EQ("c\nd", db.m_cgAnimeSet[0].m_cgPattern[1].m_strName);
@@ -307,41 +317,64 @@ TEST_F(GameDatabaseTest, StopsAtTheFirstTableItCannotRead)
     cDatabase source;
     source.m_cgSound.resize(5);
     source.m_cgCharaEffect[0].m_nKind = 4;
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgSound, DatabaseDataPath(kDbSound)));
-    ASSERT_EQ(1, SaveRecordTable(source.m_cgCharaEffect, DatabaseDataPath(kDbCharaEffect)));
-    ASSERT_TRUE(Platform().RemoveFile(DatabaseDataPath(kDbBgm)));
-    Platform().CopyFileTo(DatabaseDataPath(kDbSound), DatabaseDefaultPath(kDbBgm), true);
+    ASSERT_TRUE(SaveRecordTable(source.m_cgSound, DatabaseDataPath(eDbTable::Sound)));
+    ASSERT_TRUE(SaveRecordTable(source.m_cgCharaEffect, DatabaseDataPath(eDbTable::CharaEffect)));
+    ASSERT_TRUE(Platform().RemoveFile(DatabaseDataPath(eDbTable::Bgm)));
+    Platform().CopyFileTo(DatabaseDataPath(eDbTable::Sound), DatabaseDefaultPath(eDbTable::Bgm), true);
 
     cDatabase db;
     db.m_cgBgm.resize(4);
-    EXPECT_EQ(0, db.LoadForPlay(&m_Prompt));
+    EXPECT_EQ(eLoadResult::Missing, db.LoadForPlay(&m_Prompt));
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
     EXPECT_EQ("data\\database\\Bgm.dat のロードに失敗！", m_Prompt.m_Errors[0]);
     EXPECT_EQ(5u, db.m_cgSound.size());
     EXPECT_EQ(4u, db.m_cgBgm.size());
     EXPECT_EQ(4, db.m_cgCharaEffect[0].m_nKind);  // not fixed after a failure
-    EXPECT_FALSE(Platform().PathExists(DatabaseDataPath(kDbBgm)));
+    EXPECT_FALSE(Platform().PathExists(DatabaseDataPath(eDbTable::Bgm)));
 
     // A damaged table ends the load the same way; the tables after it are
     // not opened.
-    ASSERT_TRUE(WriteFileBytes(DatabaseDataPath(kDbAnimeSet), DamagedAnimeFiles()[1]));
+    ASSERT_TRUE(WriteFileBytes(DatabaseDataPath(eDbTable::AnimeSet), DamagedAnimeFiles()[1]));
     cFakePrompt prompt;
     m_Platform.m_Opened.clear();
-    EXPECT_EQ(0, db.LoadForPlay(&prompt));
+    EXPECT_EQ(eLoadResult::Damaged, db.LoadForPlay(&prompt));
     ASSERT_EQ(1u, prompt.m_Errors.size());
     EXPECT_EQ("data\\database\\AnimeSet.dat のロードに失敗！", prompt.m_Errors[0]);
-    EXPECT_EQ(std::vector<std::string>{DatabaseDataPath(kDbAnimeSet)}, OpenedProjectFiles());
+    EXPECT_EQ(std::vector<std::string>{DatabaseDataPath(eDbTable::AnimeSet)}, OpenedProjectFiles());
     EXPECT_EQ(1u, db.m_cgAnimeSet.size());
 }
 
 TEST_F(GameDatabaseTest, EffectTableWithoutRowsGetsTheNoEffectRow)
 {
     cCheckedVector<cDbScrEffect> empty;
-    ASSERT_EQ(1, SaveRecordTable(empty, DatabaseDataPath(kDbScrEffect)));
+    ASSERT_TRUE(SaveRecordTable(empty, DatabaseDataPath(eDbTable::ScrEffect)));
     cDatabase db;
-    ASSERT_EQ(1, db.LoadForPlay());
+    ASSERT_EQ(eLoadResult::Loaded, db.LoadForPlay());
     ASSERT_EQ(1u, db.m_cgScrEffect.size());
     EXPECT_EQ(0, db.m_cgScrEffect[0].m_nKind);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DatabaseSwordTimeTest, IsTheSumOfThePositionTimesAtMost9999)
+{
+    cDatabase db;
+    db.m_cgSwordType.resize(3);
+    db.m_cgSwordType[1].m_cgPos.resize(3);
+    db.m_cgSwordType[1].m_cgPos[0].m_nTime = 4;
+    db.m_cgSwordType[1].m_cgPos[1].m_nTime = 5;
+    db.m_cgSwordType[1].m_cgPos[2].m_nTime = 6;
+    db.m_cgSwordType[2].m_cgPos.assign(3, cDbSwordPos());
+    for (cDbSwordPos& pos : db.m_cgSwordType[2].m_cgPos) {
+        pos.m_nTime = 2147483647;
+    }
+    EXPECT_EQ(1, db.SwordTime(0));
+    EXPECT_EQ(15, db.SwordTime(1));
+    EXPECT_EQ(9999, db.SwordTime(2));
+    EXPECT_EQ(0, db.SwordTime(3));
+    EXPECT_EQ(0, db.SwordTime(-1));
 }
 
 }  // namespace

@@ -18,12 +18,6 @@ namespace {
 
 class DbRecordsTest : public cReportLogTest {
 protected:
-    void TearDown() override
-    {
-        SetDataVersion(kDataVersion, false);
-        cReportLogTest::TearDown();
-    }
-
     // Reads a vector of rows from a file holding the given bytes; false when
     // the file was damaged.
     template <class V>
@@ -60,7 +54,7 @@ void ExpectSameRows(const V& a, const V& b)
 {
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(1, a[i].IsEqual(b[i])) << "row " << i;
+        EXPECT_TRUE(a[i].IsEqual(b[i])) << "row " << i;
     }
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "RecordFixture.h"
-#include "data/records/EdBlock.h"
-#include "data/records/PaletteElement.h"
 #include "data/project/ProjectContext.h"
+#include "data/records/EdBlock.h"
+#include "data/records/PaletteEntry.h"
+#include "RecordFixture.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(EdBlockTest, BlocksSaveTheirLayout)
     used.CellX = 5;
     used.CellY = -2;
     used.Flags[10] = 1;
-    ASSERT_EQ(1, LoadBody(block, 533, BlockBytes(used)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(block, 533, BlockBytes(used)));
     EXPECT_EQ(7, block.m_NoHitFaction);
     EXPECT_EQ(-2, block.m_CellY);
     EXPECT_EQ(BlockBytes(used).Bytes(), SavedBody(block)) << DescribeDifference(BlockBytes(used).Bytes(), SavedBody(block));
@@ -75,7 +75,7 @@ TEST_F(EdBlockTest, BlocksSaveTheirLayout)
     block.m_GraphicNo = 0;
     block.m_HitType = 2;
     block.m_NoSummon = 1;
-    ASSERT_EQ(1, block.Save(Path()));
+    ASSERT_TRUE(block.Save(Path()));
     EXPECT_EQ(0, block.m_HitType);
     EXPECT_EQ(0, block.m_NoSummon);
 }
@@ -93,7 +93,7 @@ TEST_F(EdBlockTest, OldShotPicturesMoveUpOne)
         f.GraphicKind = c.Kind;
         f.GraphicNo = c.Stored;
         cEdBlock block;
-        ASSERT_EQ(1, LoadBody(block, c.Version, BlockBytes(f)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(block, c.Version, BlockBytes(f)));
         EXPECT_EQ(c.Loaded, block.m_GraphicNo) << c.Version << " sheet " << int(c.Kind);
     }
 }
@@ -123,7 +123,7 @@ TEST_F(EdBlockTest, LostParentsAndItemsAreDropped)
         f.InheritIndex = c.Index;
         f.Frame = 4;
         cEdBlock block;
-        ASSERT_EQ(1, LoadBody(block, 533, BlockBytes(f)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(block, 533, BlockBytes(f)));
         EXPECT_EQ(c.bKept ? c.Kind : 0, block.m_InheritKind) << int(c.Kind) << "," << c.Index;
         // Reading applies the inheritance first, which drops only the kind.
         EXPECT_EQ(c.Index, block.m_InheritIndex);
@@ -156,7 +156,7 @@ TEST_F(EdBlockTest, EmptyCellsAreEqualWhateverTheyHold)
     b = a;
     b.m_CellX = 40;
     EXPECT_FALSE(a != b);
-    b.m_bbInherit.push_back(0);
+    b.m_bbInherit.resize(b.m_bbInherit.size() + 1);
     EXPECT_TRUE(a != b);
     b = a;
     a.m_CondList.resize(1);
@@ -179,7 +179,7 @@ TEST_F(EdBlockTest, DamagedBlocksAreRepairedOrRefused)
     f.Action = 6;
     f.ItemPalette = 9;
     cEdBlock block;
-    ASSERT_EQ(1, LoadBody(block, 533, BlockBytes(f)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(block, 533, BlockBytes(f)));
     EXPECT_EQ(0, block.m_InheritKind);
     EXPECT_EQ(0, block.m_InheritIndex);
     EXPECT_EQ(0, block.m_HitType);
@@ -196,9 +196,17 @@ TEST_F(EdBlockTest, DamagedBlocksAreRepairedOrRefused)
     bytes[bytes.size() - 8] = 0x7f;
     cByteBuilder damaged;
     damaged.Raw(bytes);
-    EXPECT_EQ(0, LoadBody(block, 533, damaged));
+    EXPECT_EQ(eLoadResult::Damaged, LoadBody(block, 533, damaged));
     f.CondCount = 3;
-    EXPECT_EQ(0, LoadBody(block, 533, BlockBytes(f)));
+    EXPECT_EQ(eLoadResult::Damaged, LoadBody(block, 533, BlockBytes(f)));
+
+    // More inheritance flags than any kind of entry has groups: the file is
+    // foreign or damaged, though the flags are all there.
+    f = BlockFields{};
+    f.Flags.assign(cInheritFlags::kMaxCount, 0);
+    EXPECT_EQ(eLoadResult::Loaded, LoadBody(block, 533, BlockBytes(f)));
+    f.Flags.push_back(0);
+    EXPECT_EQ(eLoadResult::Damaged, LoadBody(block, 533, BlockBytes(f)));
 }
 
 TEST_F(EdBlockTest, CheckedInsertAndErase)

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "RecordFixture.h"
-#include "data/records/EdChara.h"
 #include "data/project/ProjectContext.h"
+#include "data/records/EdChara.h"
+#include "RecordFixture.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST_F(EdCharaTest, CharactersSaveTheirLayout)
     f.Flags[36] = 1;
     f.Flows = {OneCommandFlow()};
     const cByteBuilder bytes = CharaBytes(f, 533);
-    ASSERT_EQ(1, LoadBody(chara, 533, bytes));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(chara, 533, bytes));
     std::vector<int32_t> expected;
     for (int n = 1; n <= kFieldCount; ++n) {
         expected.push_back(n == 44 ? -20 : MemberValue(f, n));
@@ -170,7 +170,7 @@ TEST_F(EdCharaTest, OldFilesAreConverted)
         f.Members = c.Stored;
         f.Flags.assign(c.FlagCount, 0);
         cEdChara chara;
-        ASSERT_EQ(1, LoadBody(chara, c.Version, CharaBytes(f, c.Version)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(chara, c.Version, CharaBytes(f, c.Version)));
         const std::vector<int32_t> values = MemberValues(chara);
         for (const auto& [n, v] : c.Loaded) {
             EXPECT_EQ(v, values[n - 1]) << "member " << n;
@@ -181,14 +181,14 @@ TEST_F(EdCharaTest, OldFilesAreConverted)
     CharaFile f;
     f.Flags.assign(34, 0);
     cEdChara chara;
-    ASSERT_EQ(1, LoadBody(chara, 167, CharaBytes(f, 167)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(chara, 167, CharaBytes(f, 167)));
     std::vector<uint8_t> flags(37, 0);
     flags[21] = flags[25] = flags[29] = 1;
     EXPECT_EQ(flags, chara.m_bbInherit);
     // Only the insert of version 210 for a 205 file.
     f.Flags.assign(37, 0);
     f.Flags[36] = 1;
-    ASSERT_EQ(1, LoadBody(chara, 205, CharaBytes(f, 205)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(chara, 205, CharaBytes(f, 205)));
     flags.assign(37, 0);
     flags[21] = 1;
     EXPECT_EQ(flags, chara.m_bbInherit);
@@ -199,7 +199,7 @@ TEST_F(EdCharaTest, EmptyFlowsAreDroppedOnSave)
     CharaFile f;
     f.Flows = {EmptyFlow(), OneCommandFlow(), EmptyFlow()};
     cEdChara chara;
-    ASSERT_EQ(1, LoadBody(chara, 533, CharaBytes(f, 533)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(chara, 533, CharaBytes(f, 533)));
     EXPECT_EQ(1u, chara.m_FlowList.size());
 
     chara.m_FlowList.insert(chara.m_FlowList.begin(), cEdFlow());
@@ -282,7 +282,7 @@ TEST_F(EdCharaTest, DamagedCharactersAreRepairedOrRefused)
     CharaFile f;
     f.Members = {{1, 7}, {30, 4}, {42, 4}, {53, 3}};
     cEdChara chara;
-    ASSERT_EQ(1, LoadBody(chara, 533, CharaBytes(f, 533)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(chara, 533, CharaBytes(f, 533)));
     EXPECT_EQ(0, chara.m_InheritKind);
     EXPECT_EQ(0, chara.m_Fly);
     EXPECT_EQ(0, chara.m_BodyHitArea);
@@ -294,7 +294,7 @@ TEST_F(EdCharaTest, DamagedCharactersAreRepairedOrRefused)
     bytes[bytes.size() - 4] = 0xff;
     cByteBuilder damaged;
     damaged.Raw(bytes);
-    EXPECT_EQ(0, LoadBody(chara, 533, damaged));
+    EXPECT_EQ(eLoadResult::Damaged, LoadBody(chara, 533, damaged));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "RecordFixture.h"
 #include "data/records/EdCond.h"
 #include "data/records/EdKeyCond.h"
+#include "RecordFixture.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(EdCondTest, WritesEveryMemberInFileOrder)
 
     const CondFields f = Distinct();
     cEdCond c;
-    ASSERT_EQ(1, LoadBody(c, 533, CondBytes(533, f)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(c, 533, CondBytes(533, f)));
     ExpectCond(f, c);
     EXPECT_EQ(CondBytes(533, f).Bytes(), SavedBody(c));
 }
@@ -155,7 +155,7 @@ TEST_F(EdCondTest, OldVersionsLoadConverted)
     for (const CondConversion& t : kConversions) {
         SCOPED_TRACE(t.szCase);
         cEdCond c;
-        ASSERT_EQ(1, LoadBody(c, t.Version, CondBytes(t.Version, t.File)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(c, t.Version, CondBytes(t.Version, t.File)));
         ExpectCond(t.Loaded, c);
         EXPECT_TRUE(ReportLines().empty());
     }
@@ -172,7 +172,7 @@ TEST_F(EdCondTest, KindOutsideTheTableBecomesUnsetWithAReport)
     for (const Case& t : {Case{533, 8, 8}, Case{533, 255, 255}, Case{159, 6, 8}, Case{159, 254, 256}}) {
         SCOPED_TRACE(t.Version * 1000 + t.Kind);
         cEdCond c;
-        ASSERT_EQ(1, LoadBody(c, t.Version, CondBytes(t.Version, Fields(t.Kind, 1, 0, 3))));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(c, t.Version, CondBytes(t.Version, Fields(t.Kind, 1, 0, 3))));
         EXPECT_EQ(0, c.m_Kind);
         EXPECT_EQ(1, c.m_Compare);
         ASSERT_FALSE(ReportLines().empty());
@@ -187,20 +187,20 @@ TEST_F(EdCondTest, TruncatedRecordFailsTheLoad)
     cByteBuilder body;
     body.Raw(bytes);
     cEdCond c;
-    EXPECT_EQ(0, LoadBody(c, 533, body));
+    EXPECT_EQ(eLoadResult::Damaged, LoadBody(c, 533, body));
 }
 
 TEST_F(EdCondTest, CopiesCompareEqualUntilAnyMemberDiffers)
 {
     cEdCond a;
-    ASSERT_EQ(1, LoadBody(a, 533, CondBytes(533, Distinct())));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(a, 533, CondBytes(533, Distinct())));
     cEdCond b = a;
-    EXPECT_EQ(1, a.IsEqual(b));
+    EXPECT_TRUE(a.IsEqual(b));
     b.m_Shape = 0;
-    EXPECT_EQ(0, a.IsEqual(b));
+    EXPECT_FALSE(a.IsEqual(b));
     b = a;
     b.m_RightVarNo = 3;
-    EXPECT_EQ(0, a.IsEqual(b));
+    EXPECT_FALSE(a.IsEqual(b));
 }
 
 // Key conditions ---------------------------------------------------------
@@ -222,7 +222,7 @@ TEST_F(EdCondTest, KeyConditionWritesItsMembersThenTheKeys)
     keys[1] = 1, keys[18] = 2;
     const cByteBuilder body = KeyCondBytes(1, 5, 999, 1, 2, keys);
     cEdKeyCond k;
-    ASSERT_EQ(1, LoadBody(k, 533, body));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(k, 533, body));
     EXPECT_EQ(1, k.m_FrontBack);
     EXPECT_EQ(5, k.m_PressMin);
     EXPECT_EQ(999, k.m_PressMax);
@@ -236,10 +236,10 @@ TEST_F(EdCondTest, KeyConditionKeepsLongerKeyListsAndCompletesShortOnes)
 {
     std::vector<uint8_t> twenty(20, 1);
     cEdKeyCond k;
-    ASSERT_EQ(1, LoadBody(k, 533, KeyCondBytes(0, 1, 1, 0, 0, twenty)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(k, 533, KeyCondBytes(0, 1, 1, 0, 0, twenty)));
     EXPECT_EQ(twenty, k.m_Keys);
 
-    ASSERT_EQ(1, LoadBody(k, 533, KeyCondBytes(0, 1, 1, 0, 0, {2, 2, 2})));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(k, 533, KeyCondBytes(0, 1, 1, 0, 0, {2, 2, 2})));
     std::vector<uint8_t> expected(19, 0);
     expected[0] = expected[1] = expected[2] = 2;
     EXPECT_EQ(expected, k.m_Keys);
@@ -250,7 +250,7 @@ TEST_F(EdCondTest, KeyCountBeyondTheFileFailsTheLoad)
     cByteBuilder body;
     body.U32(5).U8(0).I16(1).I16(1).U8(0).U8(0).U32(0).U32(0x7FFFFFFF).Zeros(19);
     cEdKeyCond k;
-    EXPECT_EQ(0, LoadBody(k, 533, body));
+    EXPECT_EQ(eLoadResult::Damaged, LoadBody(k, 533, body));
     EXPECT_LE(k.m_Keys.size(), 19u);
 }
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "RecordFixture.h"
-#include "data/records/EdFlow.h"
 #include "data/project/ProjectContext.h"
+#include "data/records/EdFlow.h"
+#include "RecordFixture.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST_F(EdFlowTest, NewFlowAndCommandSaveTheirLayout)
     spec.szText = "テキスト";
     const cByteBuilder file = FlowBytes(1, 2, 3, {CommandBytes(spec)});
     cEdFlow loaded;
-    ASSERT_EQ(1, LoadBody(loaded, 533, file));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(loaded, 533, file));
     ASSERT_EQ(1u, loaded.m_CmdList.size());
     const cEdCommand& c = loaded.m_CmdList[0];
     ASSERT_NE(nullptr, c.GetMove());
@@ -164,7 +164,7 @@ TEST_F(EdFlowTest, OldCommandParametersAreConverted)
         spec.Kind = c.Kind;
         spec.Values = c.Stored;
         cEdCommand command;
-        ASSERT_EQ(1, LoadBody(command, c.Version, CommandBytes(spec)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(command, c.Version, CommandBytes(spec)));
         EXPECT_EQ(c.Loaded, command.m_Params);
     }
 }
@@ -184,7 +184,7 @@ TEST_F(EdFlowTest, OldParameterRecordsAreConverted)
         spec.Kind = c.Kind;
         spec.Shot = ShotBytes(c.Stored).Bytes();
         cEdCommand command;
-        ASSERT_EQ(1, LoadBody(command, c.Version, CommandBytes(spec)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(command, c.Version, CommandBytes(spec)));
         EXPECT_EQ(c.Loaded, command.GetShot()->m_GraphicNo) << c.Version << " kind " << int(c.Kind);
     }
     // Charge moves before 514 start straight, turning when placed facing right.
@@ -193,7 +193,7 @@ TEST_F(EdFlowTest, OldParameterRecordsAreConverted)
         spec.Kind = 5;
         spec.Move = MoveBytes(45, 3, 0).Bytes();
         cEdCommand command;
-        ASSERT_EQ(1, LoadBody(command, version, CommandBytes(spec)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(command, version, CommandBytes(spec)));
         const cEdMove& move = *command.GetMove();
         EXPECT_EQ(version < 514 ? 0 : 45, move.m_Angle);
         EXPECT_EQ(version < 514 ? 0 : 3, move.m_AnglePerClone);
@@ -216,7 +216,7 @@ TEST_F(EdFlowTest, OldFlowTriggersAreRenumbered)
     };
     for (const Case& c : cases) {
         cEdFlow flow;
-        ASSERT_EQ(1, LoadBody(flow, c.Version, FlowBytes(1, c.Group, c.Trigger)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(flow, c.Version, FlowBytes(1, c.Group, c.Trigger)));
         EXPECT_EQ(c.LoadedTrigger, flow.m_Trigger) << c.Version << " trigger " << int(c.Trigger);
         EXPECT_EQ(c.LoadedGroup, flow.m_Group) << c.Version << " trigger " << int(c.Trigger);
     }
@@ -225,28 +225,28 @@ TEST_F(EdFlowTest, OldFlowTriggersAreRenumbered)
 TEST_F(EdFlowTest, OutOfRangeNumbersAreReplacedAndReported)
 {
     cEdFlow flow;
-    ASSERT_EQ(1, LoadBody(flow, 533, FlowBytes(27, 40, 20)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(flow, 533, FlowBytes(27, 40, 20)));
     EXPECT_EQ(0, flow.m_Id);
     EXPECT_EQ(0, flow.m_Group);
     EXPECT_EQ(0, flow.m_Trigger);
     // An old trigger that the renumbering pushes past the list.
-    ASSERT_EQ(1, LoadBody(flow, 163, FlowBytes(0, 0, 254)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(flow, 163, FlowBytes(0, 0, 254)));
     EXPECT_EQ(0, flow.m_Trigger);
 
     CommandSpec spec;
     spec.Kind = 37;
     spec.Values = {1, 2};
     cEdCommand command;
-    ASSERT_EQ(1, LoadBody(command, 533, CommandBytes(spec)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(command, 533, CommandBytes(spec)));
     EXPECT_EQ(0, command.m_Kind);
     EXPECT_TRUE(command.m_Params.empty());
     spec.Table = 1;
     spec.Kind = 22;
-    ASSERT_EQ(1, LoadBody(command, 533, CommandBytes(spec)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(command, 533, CommandBytes(spec)));
     EXPECT_EQ(0, command.m_Kind);
     spec.Table = 9;
     spec.Kind = 1;
-    ASSERT_EQ(1, LoadBody(command, 533, CommandBytes(spec)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(command, 533, CommandBytes(spec)));
     EXPECT_EQ(1, command.m_Table);
     EXPECT_EQ(1, command.m_Kind);
 
@@ -280,7 +280,7 @@ TEST_F(EdFlowTest, DamagedCommandsFailTheLoad)
     }
     for (const cByteBuilder* bytes : {&badFlag, &hugeCount, &nested}) {
         cEdCommand command;
-        EXPECT_EQ(0, LoadBody(command, 533, *bytes));
+        EXPECT_EQ(eLoadResult::Damaged, LoadBody(command, 533, *bytes));
     }
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "RecordFixture.h"
-#include "data/records/EdItem.h"
 #include "data/project/ProjectContext.h"
+#include "data/records/EdItem.h"
+#include "RecordFixture.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(EdItemTest, ItemsSaveTheirLayout)
     f.CellY = 2;
     f.Flags[12] = 1;
     f.Commands = {ItemCommand(2, {1, 2, 3, 4, 5})};
-    ASSERT_EQ(1, LoadBody(item, 533, ItemBytes(f)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(item, 533, ItemBytes(f)));
     EXPECT_EQ(0, item.m_ShowOverHead);
     EXPECT_EQ(2, item.m_TakeType);
     EXPECT_EQ(10, item.m_Giant);
@@ -122,7 +122,7 @@ TEST_F(EdItemTest, LoadingConvertsAndChecks)
     };
     for (const Case& c : cases) {
         cEdItem item;
-        ASSERT_EQ(1, LoadBody(item, c.Version, ItemBytes(c.Stored))) << c.szCase;
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(item, c.Version, ItemBytes(c.Stored))) << c.szCase;
         EXPECT_EQ(c.GraphicNo, item.m_GraphicNo) << c.szCase;
         EXPECT_EQ(c.SoundNo, item.m_SoundNo) << c.szCase;
         EXPECT_EQ(c.Giant, item.m_Giant) << c.szCase;
@@ -132,14 +132,14 @@ TEST_F(EdItemTest, LoadingConvertsAndChecks)
     ItemFields old;
     old.Commands = {ItemCommand(6, {1, 2, 3, 4, 5, 6, 7, 8, 9}), ItemCommand(22, {})};
     cEdItem item;
-    ASSERT_EQ(1, LoadBody(item, 188, ItemBytes(old)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(item, 188, ItemBytes(old)));
     ASSERT_EQ(2u, item.m_CmdList.size());
     EXPECT_EQ((std::vector<int32_t>{1, 2, 0, 3, 4, 5, 6, 7, 8, 9}), item.m_CmdList[0].m_Params);
     EXPECT_EQ(0, item.m_CmdList[1].m_Kind);
 
     // A sound row the database lacks is saved as 0.
     item.m_SoundNo = 4;
-    ASSERT_EQ(1, item.Save(Path()));
+    ASSERT_TRUE(item.Save(Path()));
     EXPECT_EQ(0, item.m_SoundNo);
 }
 

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "RecordFixture.h"
+#include "data/project/ProjectContext.h"
 #include "data/records/EdMove.h"
 #include "data/records/EdShot.h"
-#include "data/project/ProjectContext.h"
+#include "RecordFixture.h"
 
 namespace {
 
@@ -177,14 +177,14 @@ TEST_F(EdMoveShotTest, EveryMemberKeepsItsPlaceInTheFile)
     const Values moveValues = Sequence(Specs(kMoveFields), {{31, {3.5}}});
     const cByteBuilder moveBytes = LayoutBytes(Specs(kMoveFields), 533, moveValues);
     cEdMove move;
-    ASSERT_EQ(1, LoadBody(move, 533, moveBytes));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(move, 533, moveBytes));
     ExpectValues(moveValues, MoveValues(move));
     EXPECT_EQ(moveBytes.Bytes(), SavedBody(move));
 
     const Values shotValues = Sequence(Specs(kShotFields), {{45, {-999999}}, {47, {-20}}});
     const cByteBuilder shotBytes = LayoutBytes(Specs(kShotFields), 533, shotValues);
     cEdShot shot;
-    ASSERT_EQ(1, LoadBody(shot, 533, shotBytes));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(shot, 533, shotBytes));
     ExpectValues(shotValues, ShotValues(shot));
     EXPECT_EQ(shotBytes.Bytes(), SavedBody(shot));
 }
@@ -227,7 +227,7 @@ TEST_F(EdMoveShotTest, OldVersionsLoadConverted)
             expected[n] = values;
         }
         cEdMove move;
-        ASSERT_EQ(1, LoadBody(move, t.Version, LayoutBytes(Specs(kMoveFields), t.Version, file)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(move, t.Version, LayoutBytes(Specs(kMoveFields), t.Version, file)));
         ExpectValues(expected, MoveValues(move));
     }
     for (const Conversion& t : kShotConversions) {
@@ -238,7 +238,7 @@ TEST_F(EdMoveShotTest, OldVersionsLoadConverted)
             expected[n] = values;
         }
         cEdShot shot;
-        ASSERT_EQ(1, LoadBody(shot, t.Version, LayoutBytes(Specs(kShotFields), t.Version, file)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(shot, t.Version, LayoutBytes(Specs(kShotFields), t.Version, file)));
         ExpectValues(expected, ShotValues(shot));
     }
 }
@@ -274,18 +274,18 @@ TEST_F(EdMoveShotTest, ShotEffectMustBeARowOfTheEffectTable)
     cEdShot loaded;
     {
         cProjectContextScope scope(context);
-        ASSERT_EQ(1, LoadBody(loaded, 533, LayoutBytes(Specs(kShotFields), 533, file)));
+        ASSERT_EQ(eLoadResult::Loaded, LoadBody(loaded, 533, LayoutBytes(Specs(kShotFields), 533, file)));
     }
     EXPECT_EQ(0, loaded.m_EffectNo);
     // Without a database every row is taken as it is.
-    ASSERT_EQ(1, LoadBody(loaded, 533, LayoutBytes(Specs(kShotFields), 533, file)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(loaded, 533, LayoutBytes(Specs(kShotFields), 533, file)));
     EXPECT_EQ(7, loaded.m_EffectNo);
 }
 
 TEST_F(EdMoveShotTest, FormationOutsideItsListIsReadAsTheFirstWithAReport)
 {
     cEdShot shot;
-    ASSERT_EQ(1, LoadBody(shot, 533, LayoutBytes(Specs(kShotFields), 533, Sequence(Specs(kShotFields), {{2, {6}}}))));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(shot, 533, LayoutBytes(Specs(kShotFields), 533, Sequence(Specs(kShotFields), {{2, {6}}}))));
     EXPECT_EQ(0, shot.m_Formation);
     ASSERT_EQ(1u, ReportLines().size());
     EXPECT_NE(std::string::npos, ReportLines()[0].find("shot formation 6"));
@@ -295,18 +295,18 @@ TEST_F(EdMoveShotTest, EqualityComparesEveryParameterElement)
 {
     cEdShot a;
     cEdShot b = a;
-    EXPECT_EQ(1, a.IsEqual(b));
+    EXPECT_TRUE(a.IsEqual(b));
     b.m_MoveParam[2] = 1;
-    EXPECT_EQ(0, a.IsEqual(b));
+    EXPECT_FALSE(a.IsEqual(b));
     b = a;
     b.m_Reverse = 1;
-    EXPECT_EQ(0, a.IsEqual(b));
+    EXPECT_FALSE(a.IsEqual(b));
 
     cEdMove m;
     cEdMove n = m;
-    EXPECT_EQ(1, m.IsEqual(n));
+    EXPECT_TRUE(m.IsEqual(n));
     n.m_TurnFactor = 1.1;
-    EXPECT_EQ(0, m.IsEqual(n));
+    EXPECT_FALSE(m.IsEqual(n));
 }
 
 TEST_F(EdMoveShotTest, TruncatedRecordFailsTheLoad)
@@ -316,7 +316,7 @@ TEST_F(EdMoveShotTest, TruncatedRecordFailsTheLoad)
     cByteBuilder body;
     body.Raw(bytes);
     cEdShot shot;
-    EXPECT_EQ(0, LoadBody(shot, 533, body));
+    EXPECT_EQ(eLoadResult::Damaged, LoadBody(shot, 533, body));
 }
 
 }  // namespace

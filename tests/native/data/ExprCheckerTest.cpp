@@ -3,10 +3,10 @@
 #include <climits>
 #include <string>
 
-#include "ProjectFolderFixture.h"
-#include "data/vocabulary/CondWording.h"
 #include "data/expression/ExprChecker.h"
 #include "data/expression/ExprVocabulary.h"
+#include "data/vocabulary/CondWording.h"
+#include "ProjectFolderFixture.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "data/project/ProjectContext.h"
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
 #include "data/records/EdItem.h"
-#include "data/records/PaletteElement.h"
+#include "data/records/PaletteEntry.h"
 #include "data/records/PaletteInheritance.h"
-#include "data/project/ProjectContext.h"
 #include "framework/Log.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "StageFixture.h"
 #include "data/project/Palette.h"
+#include "StageFixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST_F(PaletteTest, NewPaletteSavesTwoEntriesPerList)
     cPalette palette;
     EXPECT_EQ(1u, palette.m_BlockList.size());
     const std::string path = m_Dir.File("CommonPalette.cplt4");
-    ASSERT_EQ(1, palette.Save(path));
+    ASSERT_TRUE(palette.Save(path));
     ASSERT_EQ(2u, palette.m_BlockList.size());
     ASSERT_EQ(2u, palette.m_CharaList.size());
     ASSERT_EQ(2u, palette.m_ItemList.size());
@@ -46,7 +46,7 @@ TEST_F(PaletteTest, NewPaletteSavesTwoEntriesPerList)
 
     // On reading, common entries lose their inheritance flags.
     cPalette loaded;
-    ASSERT_EQ(1, loaded.Load(path));
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(path));
     ASSERT_EQ(2u, loaded.m_BlockList.size());
     EXPECT_EQ(std::vector<uint8_t>(kBlockInheritCount, 0), loaded.m_BlockList[1].m_bbInherit);
     EXPECT_EQ(8, loaded.m_BlockList[1].m_GraphicNo);
@@ -72,7 +72,7 @@ TEST_F(PaletteTest, ShortListsAndEntryZeroAreRepairedOnLoad)
     context.SetDefaultItem(defaultItem);
     cProjectContextScope scope(context);
     cPalette palette;
-    ASSERT_EQ(1, LoadBody(palette, 533, b));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBody(palette, 533, b));
     ASSERT_EQ(2u, palette.m_BlockList.size());
     EXPECT_EQ(0, palette.m_BlockList[0].m_GraphicNo);
     EXPECT_EQ("", palette.m_BlockList[0].m_Name);
@@ -95,7 +95,7 @@ TEST_F(PaletteTest, DamagedPaletteFilesAreRefused)
     for (const auto& c : cases) {
         cPalette palette;
         palette.m_CharaList[0].m_Name = "前";
-        EXPECT_EQ(0, LoadBody(palette, 533, c.Bytes)) << c.What;
+        EXPECT_EQ(eLoadResult::Damaged, LoadBody(palette, 533, c.Bytes)) << c.What;
         ASSERT_EQ(1u, palette.m_CharaList.size());
         EXPECT_EQ("前", palette.m_CharaList[0].m_Name);
     }
@@ -104,12 +104,12 @@ TEST_F(PaletteTest, DamagedPaletteFilesAreRefused)
 TEST_F(PaletteTest, AFailedSaveKeepsThePreviousFile)
 {
     cPalette palette;
-    ASSERT_EQ(1, palette.Save(Path()));
+    ASSERT_TRUE(palette.Save(Path()));
     const std::vector<uint8_t> before = ReadFileBytes(Path());
     palette.m_BlockList.resize(5);
     {
         cFailingWrites platform(cFailingWrites::DiskFull);
-        EXPECT_EQ(0, palette.Save(Path()));
+        EXPECT_FALSE(palette.Save(Path()));
     }
     EXPECT_EQ(before, ReadFileBytes(Path()));
 }

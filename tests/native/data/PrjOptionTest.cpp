@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ProjectFolderFixture.h"
-#include "data/records/PaletteElement.h"
-#include "data/project/PrjOption.h"
 #include "data/files/ProjectPaths.h"
+#include "data/project/PrjOption.h"
+#include "data/records/PaletteEntry.h"
 #include "framework/Platform.h"
+#include "ProjectFolderFixture.h"
 #include "support/ByteBuilder.h"
 #include "support/TestFiles.h"
 
@@ -85,12 +85,14 @@ protected:
         ASSERT_TRUE(Platform().CreateFolder("default"));
     }
 
-    // A record's own bytes as its writer gives them (each element's layout
-    // has its own tests).
+    // A record's own bytes as its writer gives them in a file of version
+    // (each element's layout has its own tests).
     template <class R>
-    std::vector<uint8_t> Body(R record)
+    std::vector<uint8_t> Body(R record, int32_t version = kDataVersion)
     {
-        EXPECT_EQ(1, record.Save("body.dat"));
+        DataFilePtr file = OpenDataWrite("body.dat", version);
+        record.Write(*file);
+        EXPECT_TRUE(CloseFile(file));
         std::vector<uint8_t> bytes = ReadFileBytes("body.dat");
         return std::vector<uint8_t>(bytes.begin() + 4, bytes.end());
     }
@@ -115,7 +117,7 @@ TEST_F(PrjOptionTest, FreshOptionsWriteTheirLayout)
     EXPECT_EQ(1, option.m_DefBlock.m_GraphicNo);
     EXPECT_EQ(1, option.m_DefChara.m_GraphicNo);
     EXPECT_EQ(1, option.m_DefItem.m_GraphicNo);
-    ASSERT_EQ(1, SavePrjOption(option, kDataPath));
+    ASSERT_TRUE(SavePrjOption(option, kDataPath));
     EXPECT_FALSE(Platform().PathExists("data\\PrjOption.dat.tmp"));
 
     cByteBuilder b = HeadBytes(533, OptionHead());
@@ -147,12 +149,12 @@ TEST_F(PrjOptionTest, RoundTripsAndComparesEveryPart)
     // Whatever the project names is kept as it is: the editor starts it.
     option.m_strGamePath = "..\\..\\ゲーム フォルダ\\Game.exe -x \"%s\"";
     option.m_nOldVersionPolicy = kOldVersionDelete;
-    ASSERT_EQ(1, SavePrjOption(option, kDataPath));
+    ASSERT_TRUE(SavePrjOption(option, kDataPath));
     cPrjOption loaded;
-    ASSERT_EQ(1, loaded.Load(kDataPath));
-    EXPECT_EQ(1, loaded.IsEqual(option));
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(kDataPath));
+    EXPECT_TRUE(loaded.IsEqual(option));
     EXPECT_EQ(option.m_strGamePath, loaded.m_strGamePath);
-    EXPECT_EQ(0, loaded.IsEqual(cPrjOption()));
+    EXPECT_FALSE(loaded.IsEqual(cPrjOption()));
     EXPECT_EQ(1, option.ParentKind(kInheritUseStageEntry, ePaletteList::Item));
     EXPECT_EQ(option.m_bbInherit[kInheritUsePlacedStage][1],
               option.InheritFlags(kInheritUsePlacedStage, ePaletteList::Chara));
@@ -161,19 +163,19 @@ TEST_F(PrjOptionTest, RoundTripsAndComparesEveryPart)
     for (int use = 0; use < kPrjInheritUseCount; ++use) {
         for (int list = 0; list < kPaletteListCount; ++list) {
             cPrjOption other = loaded;
-            other.m_bbInherit[use][list][0] ^= 1;
-            EXPECT_EQ(0, other.IsEqual(loaded)) << use << "," << list;
+            other.m_bbInherit[use][list].Set(0, other.m_bbInherit[use][list][0] == 0);
+            EXPECT_FALSE(other.IsEqual(loaded)) << use << "," << list;
         }
     }
     cPrjOption other = loaded;
     other.m_DefChara.m_FlowList.resize(1);
-    EXPECT_EQ(0, other.IsEqual(loaded));
+    EXPECT_FALSE(other.IsEqual(loaded));
     // Default elements without a picture still compare whole.
     cPrjOption noPicture = loaded;
     noPicture.m_DefItem.m_GraphicNo = 0;
     other = noPicture;
     other.m_DefItem.m_Name = "別";
-    EXPECT_EQ(0, other.IsEqual(noPicture));
+    EXPECT_FALSE(other.IsEqual(noPicture));
 }
 
 TEST_F(PrjOptionTest, DefaultElementsNeverInherit)
@@ -181,9 +183,9 @@ TEST_F(PrjOptionTest, DefaultElementsNeverInherit)
     cPrjOption option;
     option.m_DefChara.m_bbInherit.assign(37, 1);
     option.m_DefBlock.m_bbInherit[3] = 1;
-    ASSERT_EQ(1, SavePrjOption(option, kDataPath));
+    ASSERT_TRUE(SavePrjOption(option, kDataPath));
     cPrjOption loaded;
-    ASSERT_EQ(1, loaded.Load(kDataPath));
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(kDataPath));
     EXPECT_EQ(std::vector<uint8_t>(37, 0), loaded.m_DefChara.m_bbInherit);
     EXPECT_EQ(std::vector<uint8_t>(11, 0), loaded.m_DefBlock.m_bbInherit);
 }
@@ -214,7 +216,7 @@ TEST_F(PrjOptionTest, OldFilesAreConverted)
     cPrjOption option;
     option.m_nOldVersionPolicy = kOldVersionKeep;
     option.m_DefBlock.m_Name = "残る";
-    ASSERT_EQ(1, option.Load(kDataPath));
+    ASSERT_EQ(eLoadResult::Loaded, option.Load(kDataPath));
     EXPECT_EQ("残る", option.m_DefBlock.m_Name);
     EXPECT_EQ(kOldVersionMove, option.m_nOldVersionPolicy);
     EXPECT_EQ(0, option.ParentKind(kInheritUsePlacedCommon, ePaletteList::Chara));
@@ -241,7 +243,7 @@ TEST_F(PrjOptionTest, OldFilesAreConverted)
     }
     ASSERT_TRUE(WriteFileBytes(kDataPath, v60.Bytes()));
     cPrjOption fresh;
-    ASSERT_EQ(1, fresh.Load(kDataPath));
+    ASSERT_EQ(eLoadResult::Loaded, fresh.Load(kDataPath));
     EXPECT_EQ(1, fresh.ParentKind(kInheritUsePlacedCommon, ePaletteList::Chara));
     for (int list = 0; list < kPaletteListCount; ++list) {
         EXPECT_EQ(cPrjOption().m_bbInherit[kInheritUsePlacedCommon][list], fresh.m_bbInherit[kInheritUsePlacedCommon][list]);
@@ -265,9 +267,9 @@ TEST_F(PrjOptionTest, OldFilesAreConverted)
         cByteBuilder file = HeadBytes(version, h);
         if (version >= 120) {
             // The elements as that version wrote them.
-            SetDataVersion(version, false);
-            file.Raw(Body(source.m_DefBlock)).Raw(Body(source.m_DefChara)).Raw(Body(source.m_DefItem));
-            SetDataVersion(kDataVersion, false);
+            file.Raw(Body(source.m_DefBlock, version))
+                .Raw(Body(source.m_DefChara, version))
+                .Raw(Body(source.m_DefItem, version));
         }
         if (version <= 129) AddWindowPlaces(file, version);
         for (int use = 0; use < 3; ++use) {
@@ -277,7 +279,7 @@ TEST_F(PrjOptionTest, OldFilesAreConverted)
         ASSERT_TRUE(WriteFileBytes(kDataPath, file.Bytes()));
         cPrjOption loaded;
         loaded.m_nOldVersionPolicy = kOldVersionKeep;
-        ASSERT_EQ(1, loaded.Load(kDataPath));
+        ASSERT_EQ(eLoadResult::Loaded, loaded.Load(kDataPath));
         EXPECT_EQ(version >= 120 ? "アイテム" : "", loaded.m_DefItem.m_Name);
         EXPECT_EQ(kOldVersionMove, loaded.m_nOldVersionPolicy);
         // Groups inserted at 27, 24 and 21 in turn (each moving those
@@ -295,15 +297,15 @@ TEST_F(PrjOptionTest, DamagedFilesAreRefusedAndChangeNothing)
 {
     cPrjOption good;
     good.m_strGamePath = "game.exe";
-    ASSERT_EQ(1, SavePrjOption(good, kDataPath));
+    ASSERT_TRUE(SavePrjOption(good, kDataPath));
     const std::vector<uint8_t> bytes = ReadFileBytes(kDataPath);
     cPrjOption before;
     before.m_DefChara.m_Name = "前";
     for (size_t length = 0; length < bytes.size(); length += (length < 80 ? 1 : 37)) {
         ASSERT_TRUE(WriteFileBytes("cut.dat", std::vector<uint8_t>(bytes.begin(), bytes.begin() + length)));
         cPrjOption option = before;
-        EXPECT_EQ(0, option.Load("cut.dat")) << length;
-        EXPECT_EQ(1, option.IsEqual(before)) << length;
+        EXPECT_EQ(eLoadResult::Damaged, option.Load("cut.dat")) << length;
+        EXPECT_TRUE(option.IsEqual(before)) << length;
     }
     // A flag count far beyond the file.
     std::vector<uint8_t> huge = bytes;
@@ -311,19 +313,22 @@ TEST_F(PrjOptionTest, DamagedFilesAreRefusedAndChangeNothing)
     huge[lastCount + 3] = 0x7f;
     ASSERT_TRUE(WriteFileBytes("huge.dat", huge));
     cPrjOption option = before;
-    EXPECT_EQ(0, option.Load("huge.dat"));
-    EXPECT_EQ(1, option.IsEqual(before));
+    EXPECT_EQ(eLoadResult::Damaged, option.Load("huge.dat"));
+    EXPECT_TRUE(option.IsEqual(before));
 }
 
 TEST_F(PrjOptionTest, ProjectLoadTakesDataThenDefaultAndKeepsADamagedFile)
 {
     cPrjOption factory;
     factory.m_strGamePath = "factory.exe";
-    ASSERT_EQ(1, SavePrjOption(factory, kDefaultPath));
+    ASSERT_TRUE(SavePrjOption(factory, kDefaultPath));
 
     // Nothing in data\: the factory copy, written to data\.
     cPrjOption option;
-    ASSERT_EQ(1, LoadPrjOption(option, &m_Prompt));
+    sFallbackResult result = LoadPrjOption(option, {}, &m_Prompt);
+    EXPECT_EQ(eLoadResult::Missing, result.Data);
+    EXPECT_EQ(eFileSource::Default, result.Source);
+    EXPECT_TRUE(result.bWritten);
     EXPECT_EQ("factory.exe", option.m_strGamePath);
     EXPECT_EQ(ReadFileBytes(kDefaultPath), ReadFileBytes(kDataPath));
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
@@ -331,9 +336,11 @@ TEST_F(PrjOptionTest, ProjectLoadTakesDataThenDefaultAndKeepsADamagedFile)
     // data\ is read first.
     cPrjOption mine;
     mine.m_strGamePath = "mine.exe";
-    ASSERT_EQ(1, SavePrjOption(mine, kDataPath));
+    ASSERT_TRUE(SavePrjOption(mine, kDataPath));
     cPrjOption fromData;
-    ASSERT_EQ(1, LoadPrjOption(fromData, &m_Prompt));
+    result = LoadPrjOption(fromData, {}, &m_Prompt);
+    EXPECT_EQ(eFileSource::Data, result.Source);
+    EXPECT_FALSE(result.bWritten);
     EXPECT_EQ("mine.exe", fromData.m_strGamePath);
 
     // A damaged data\ file is reported and left for the user to recover.
@@ -341,7 +348,10 @@ TEST_F(PrjOptionTest, ProjectLoadTakesDataThenDefaultAndKeepsADamagedFile)
     damaged.resize(damaged.size() / 2);
     ASSERT_TRUE(WriteFileBytes(kDataPath, damaged));
     cPrjOption fallback;
-    ASSERT_EQ(1, LoadPrjOption(fallback, &m_Prompt));
+    result = LoadPrjOption(fallback, {}, &m_Prompt);
+    EXPECT_EQ(eLoadResult::Damaged, result.Data);
+    EXPECT_EQ(eFileSource::Default, result.Source);
+    EXPECT_FALSE(result.bWritten);
     EXPECT_EQ("factory.exe", fallback.m_strGamePath);
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
     EXPECT_EQ("data\\PrjOption.dat のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
@@ -350,8 +360,11 @@ TEST_F(PrjOptionTest, ProjectLoadTakesDataThenDefaultAndKeepsADamagedFile)
     // Neither file readable: the defaults, and data\ still untouched.
     ASSERT_TRUE(WriteFileBytes(kDefaultPath, {1, 2}));
     cPrjOption none;
-    ASSERT_EQ(1, LoadPrjOption(none, &m_Prompt));
-    EXPECT_EQ(1, none.IsEqual(cPrjOption()));
+    result = LoadPrjOption(none, {}, &m_Prompt);
+    EXPECT_EQ(eLoadResult::Damaged, result.Data);
+    EXPECT_EQ(eFileSource::BuiltIn, result.Source);
+    EXPECT_FALSE(result.bWritten);
+    EXPECT_TRUE(none.IsEqual(cPrjOption()));
     EXPECT_EQ(3u, m_Prompt.m_Errors.size());
     EXPECT_EQ(damaged, ReadFileBytes(kDataPath));
 }
@@ -359,11 +372,11 @@ TEST_F(PrjOptionTest, ProjectLoadTakesDataThenDefaultAndKeepsADamagedFile)
 TEST_F(PrjOptionTest, FailedWriteKeepsTheOldFile)
 {
     cPrjOption option;
-    ASSERT_EQ(1, SavePrjOption(option, kDataPath));
+    ASSERT_TRUE(SavePrjOption(option, kDataPath));
     const std::vector<uint8_t> before = ReadFileBytes(kDataPath);
     ASSERT_TRUE(Platform().CreateFolder("data\\PrjOption.dat.tmp"));
     option.m_strGamePath = "new.exe";
-    EXPECT_EQ(0, SavePrjOption(option, kDataPath));
+    EXPECT_FALSE(SavePrjOption(option, kDataPath));
     EXPECT_EQ(before, ReadFileBytes(kDataPath));
 }
 

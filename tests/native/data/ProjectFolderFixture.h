@@ -22,7 +22,6 @@ protected:
     void TearDown() override
     {
         std::filesystem::current_path(m_OldFolder);
-        SetDataVersion(kDataVersion, false);
         cReportLogTest::TearDown();
     }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "ProjectFolderFixture.h"
 #include "data/files/DefaultData.h"
 #include "data/files/ProjectPaths.h"
 #include "framework/Platform.h"
+#include "ProjectFolderFixture.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -19,9 +19,10 @@ TEST(ProjectPathsTest, EveryDataFileHasItsDefaultTwinNext)
     }
     const char* tables[] = {"AnimeSet", "Anime", "Bmp_CharaExc", "SwordType", "Effect",
                             "CharaEffect", "ScrEffect", "Picture", "Sound", "Bgm"};
-    for (int32_t t = 0; t < 10; ++t) {
-        EXPECT_EQ(std::string("data\\database\\") + tables[t] + ".dat", DatabaseDataPath(t));
-        EXPECT_EQ(std::string("default\\database\\") + tables[t] + ".dat", DatabaseDefaultPath(t));
+    for (eDbTable t : kDbTables) {
+        const char* table = tables[DbTableIndex(t)];
+        EXPECT_EQ(std::string("data\\database\\") + table + ".dat", DatabaseDataPath(t));
+        EXPECT_EQ(std::string("default\\database\\") + table + ".dat", DatabaseDefaultPath(t));
     }
     EXPECT_STREQ("data\\", ProjectPaths[kPathData]);
     EXPECT_STREQ("e_data\\EditConfig.dat", ProjectPaths[kPathEditConfig]);

@@ -2,9 +2,12 @@
 // Writing hand-built record bytes as a data file of a given version and
 // reading them back through a record, for the record tests of data/.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "framework/DataFile.h"
 #include "framework/DataVersion.h"
 #include "support/ByteBuilder.h"
 #include "support/ReportLogFixture.h"
@@ -16,12 +19,13 @@ protected:
 
     // Loads body (the record bytes) from a file stamped with version.
     template <class R>
-    int LoadBody(R& record, int32_t version, const cByteBuilder& body)
+    eLoadResult LoadBody(R& record, int32_t version, const cByteBuilder& body)
     {
         cByteBuilder file;
         file.I32(version).Raw(body.Bytes());
         if (!WriteFileBytes(Path(), file.Bytes())) {
-            return -1;
+            ADD_FAILURE() << "cannot write " << Path();
+            return eLoadResult::Missing;
         }
         return record.Load(Path());
     }
@@ -30,7 +34,7 @@ protected:
     template <class R>
     std::vector<uint8_t> SavedBody(R& record)
     {
-        if (record.Save(Path()) != 1) {
+        if (!record.Save(Path())) {
             return {};
         }
         std::vector<uint8_t> bytes = ReadFileBytes(Path());

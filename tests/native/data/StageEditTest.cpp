@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/records/PaletteElement.h"
 #include "data/project/ProjectContext.h"
+#include "data/records/PaletteEntry.h"
 #include "data/stage/Stage.h"
 #include "support/ReportLogFixture.h"
 

@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "ProjectFolderFixture.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageLoader.h"
 #include "data/stage/StageRecovery.h"
+#include "ProjectFolderFixture.h"
 #include "support/ByteBuilder.h"
 #include "support/FakePlatform.h"
 #include "support/TestFiles.h"
@@ -37,7 +37,7 @@ protected:
             stage.m_BlockLayer[static_cast<size_t>(i)].m_GraphicNo = 2;
             stage.m_CharaLayer[static_cast<size_t>(i + 32)].m_GraphicNo = 3;
         }
-        EXPECT_EQ(1, stage.Save(path));
+        EXPECT_TRUE(stage.Save(path));
         return ReadFileBytes(Host(path));
     }
 
@@ -65,7 +65,7 @@ TEST_F(StageRecoveryTest, DamagedStageIsReplacedByItsBackup)
 {
     SaveDamaged(kStage);
     const std::vector<uint8_t> backup = SaveStage(kBackup, "前回");
-    EXPECT_EQ(1, RecoverBrokenStage(kStage));
+    EXPECT_EQ(eStageRecovery::Recovered, RecoverBrokenStage(kStage));
     EXPECT_EQ(backup, ReadFileBytes(Host(kStage)));
     EXPECT_FALSE(std::filesystem::exists(Host(kBackup)));
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
@@ -75,7 +75,7 @@ TEST_F(StageRecoveryTest, DamagedStageIsReplacedByItsBackup)
 
     // The recovered file is sound: nothing more happens.
     SaveStage(kBackup, "前回");
-    EXPECT_EQ(1, RecoverBrokenStage(kStage));
+    EXPECT_EQ(eStageRecovery::Sound, RecoverBrokenStage(kStage));
     EXPECT_EQ(backup, ReadFileBytes(Host(kStage)));
     EXPECT_TRUE(std::filesystem::exists(Host(kBackup)));
     EXPECT_EQ(1u, m_Platform.m_Boxes.size());
@@ -101,7 +101,7 @@ TEST_F(StageRecoveryTest, NothingIsTouchedWithoutASoundBackup)
             ASSERT_TRUE(WriteFileBytes(Host(kBackup), c.Backup));
         }
         const std::vector<uint8_t> damaged = SaveDamaged(kStage);
-        EXPECT_EQ(1, RecoverBrokenStage(kStage));
+        EXPECT_EQ(eStageRecovery::NoSoundBackup, RecoverBrokenStage(kStage));
         EXPECT_EQ(damaged, ReadFileBytes(Host(kStage)));
         EXPECT_EQ(c.Backup.empty(), !std::filesystem::exists(Host(kBackup)));
         if (!c.Backup.empty()) {
@@ -122,7 +122,7 @@ TEST_F(StageRecoveryTest, OnlyStagesInsideTheProjectAreRecovered)
     ASSERT_TRUE(WriteFileBytes("../x/a.stg4_533", damaged));
     for (const std::string& path : {outside, std::string("..\\x\\a.stg4_533"), std::string("data\\..\\..\\x\\a.stg4_533")}) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(1, RecoverBrokenStage(path));
+        EXPECT_EQ(eStageRecovery::NotChecked, RecoverBrokenStage(path));
     }
     EXPECT_EQ(damaged, ReadFileBytes(outside));
     EXPECT_EQ(damaged, ReadFileBytes("../x/a.stg4_533"));
@@ -132,7 +132,9 @@ TEST_F(StageRecoveryTest, OnlyStagesInsideTheProjectAreRecovered)
     for (const char* path : {kBackup, "Data\\Work\\a.stg4_533", ".\\data\\work\\a.stg4_533", "data\\stg4\\..\\work\\a.stg4_533"}) {
         SCOPED_TRACE(path);
         ASSERT_TRUE(WriteFileBytes(Host(kBackup), damaged));
-        EXPECT_EQ(1, RecoverBrokenStage(path));
+        // A host whose file names keep case finds no file by the other case.
+        const bool bFound = std::filesystem::exists(Host(path));
+        EXPECT_EQ(bFound ? eStageRecovery::OwnBackup : eStageRecovery::Sound, RecoverBrokenStage(path));
         EXPECT_EQ(damaged, ReadFileBytes(Host(kBackup)));
     }
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
@@ -145,25 +147,27 @@ TEST_F(StageRecoveryTest, FilesWithoutEndMarksAreLeftAlone)
     cByteBuilder old;
     old.I32(173).U32(1).I32(5);
     ASSERT_TRUE(WriteFileBytes(Host(kStage), old.Bytes()));
-    EXPECT_EQ(1, RecoverBrokenStage(kStage));
+    EXPECT_EQ(eStageRecovery::Sound, RecoverBrokenStage(kStage));
     EXPECT_EQ(old.Bytes(), ReadFileBytes(Host(kStage)));
     // A missing file is no damage.
-    EXPECT_EQ(1, RecoverBrokenStage("data\\stg4\\none.stg4_533"));
-    EXPECT_EQ(1, RecoverBrokenStage(""));
+    EXPECT_EQ(eStageRecovery::Sound, RecoverBrokenStage("data\\stg4\\none.stg4_533"));
+    EXPECT_EQ(eStageRecovery::NotChecked, RecoverBrokenStage(""));
     EXPECT_FALSE(std::filesystem::exists("data/stg4/none.stg4_533"));
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
 
 // The loader on a worker thread, as the editor runs it.
-int LoadOnThread(cStage& stage, const std::string& path, bool bStopFirst)
+eLoadResult LoadOnThread(cStage& stage, const std::string& path, bool bStopFirst)
 {
-    cStageLoader loader(stage, path);
+    const cProjectContext context;
+    cStageLoader loader(stage, path, context);
     if (bStopFirst) {
         loader.RequestStop();
     }
     std::thread worker([&loader] { loader.Run(); });
     worker.join();
-    return loader.Loaded() ? 1 : 0;
+    EXPECT_EQ(loader.Result() == eLoadResult::Loaded, loader.Loaded());
+    return loader.Result();
 }
 
 TEST_F(StageRecoveryTest, LoaderLoadsTheNamedFileAfterRecovery)
@@ -173,41 +177,54 @@ TEST_F(StageRecoveryTest, LoaderLoadsTheNamedFileAfterRecovery)
     cStage stage;
     stage.SetDefaults();
     stage.m_bSearchNewest = 1;
-    EXPECT_EQ(1, LoadOnThread(stage, kStage, false));
+    EXPECT_EQ(eLoadResult::Loaded, LoadOnThread(stage, kStage, false));
     EXPECT_EQ("前回", stage.m_Name);
     EXPECT_EQ(3, stage.m_CharaLayer[32].m_GraphicNo);
     EXPECT_EQ(kStage, stage.m_FilePath);
     EXPECT_EQ(0, stage.m_bSearchNewest);
-    EXPECT_EQ(nullptr, stage.m_pStopFlag);
+    EXPECT_FALSE(stage.m_StopRequested);
     EXPECT_EQ(1u, m_Platform.m_Boxes.size());
 }
 
 TEST_F(StageRecoveryTest, AStoppedOrFailedLoadLeavesTheDocument)
 {
     SaveStage(kStage, "保存");
-    for (auto [path, bStop] : {std::pair<std::string, bool>(kStage, true), {"data\\stg4\\none.stg4_533", false}}) {
-        SCOPED_TRACE(path);
+    const struct {
+        const char* Path;
+        bool bStop;
+        eLoadResult Result;
+    } cases[] = {
+        {kStage, true, eLoadResult::Stopped},
+        {"data\\stg4\\none.stg4_533", false, eLoadResult::Missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
         cStage stage;
         stage.SetDefaults();
         stage.m_Name = "編集中";
         stage.m_BlockLayer[7].m_GraphicNo = 9;
-        EXPECT_EQ(0, LoadOnThread(stage, path, bStop));
+        EXPECT_EQ(c.Result, LoadOnThread(stage, c.Path, c.bStop));
         EXPECT_EQ("編集中", stage.m_Name);
         EXPECT_EQ(9, stage.m_BlockLayer[7].m_GraphicNo);
         EXPECT_EQ(0, stage.m_BlockLayer[0].m_GraphicNo);
         EXPECT_EQ(0, stage.m_bLoaded);
-        EXPECT_EQ(nullptr, stage.m_pStopFlag);
+        EXPECT_FALSE(stage.m_StopRequested);
     }
+}
 
-    // Stopped from another thread while reading: either all or nothing.
+TEST_F(StageRecoveryTest, AStopBetweenCellsLeavesTheDocument)
+{
+    SaveStage(kStage, "保存");
     cStage stage;
     stage.SetDefaults();
     stage.m_Name = "編集中";
-    cStageLoader loader(stage, kStage);
-    std::thread worker([&loader] { loader.Run(); });
-    loader.RequestStop();
-    worker.join();
-    EXPECT_EQ(loader.Loaded() ? "保存" : "編集中", stage.m_Name);
+    int32_t asked = 0;
+    stage.m_StopRequested = [&asked] { return ++asked > 3; };  // stop at the fourth cell
+    EXPECT_EQ(eLoadResult::Stopped, stage.Load(kStage));
+    EXPECT_EQ(4, asked);
+    EXPECT_EQ("編集中", stage.m_Name);
+    EXPECT_EQ(0, stage.m_BlockLayer[0].m_GraphicNo);
+    EXPECT_TRUE(ReportLines().empty());  // a stop is no damage
 }
 
 }  // namespace

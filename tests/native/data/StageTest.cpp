@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "StageFixture.h"
-#include "data/records/PaletteElement.h"
+#include "data/records/PaletteEntry.h"
 #include "data/stage/Stage.h"
+#include "StageFixture.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(StageTest, EmptyStageSavesItsLayout)
 {
     cStage stage;
     stage.m_Name = "はじめ";
-    ASSERT_EQ(1, stage.Save(StagePath()));
+    ASSERT_TRUE(stage.Save(StagePath()));
     cByteBuilder b = NewStageHead();
     AddList(b, stage.m_PaletteBlocks);
     AddList(b, stage.m_PaletteCharas);
@@ -86,7 +86,7 @@ TEST_F(StageTest, EmptyStageSavesItsLayout)
 
     cStage loaded;
     loaded.SetSize(40, 40, 0, 0);
-    ASSERT_EQ(1, loaded.Load(StagePath()));
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(StagePath()));
     EXPECT_EQ(20, loaded.m_Width);
     EXPECT_EQ(15, loaded.m_Height);
     EXPECT_EQ(32u * 15u, loaded.m_CharaLayer.size());
@@ -122,7 +122,7 @@ cStage StageWithCells()
 TEST_F(StageTest, OccupiedCellsAreStoredWithTheirIndexes)
 {
     cStage stage = StageWithCells();
-    ASSERT_EQ(1, stage.Save(StagePath()));
+    ASSERT_TRUE(stage.Save(StagePath()));
 
     cByteBuilder b = NewStageHead();
     AddList(b, stage.m_PaletteBlocks);
@@ -154,7 +154,7 @@ TEST_F(StageTest, OccupiedCellsAreStoredWithTheirIndexes)
     EXPECT_EQ(-1, stage.m_CharaLayer[stage.CellIndex(7, 4)].m_HeldItemOrdinal);
 
     cStage loaded;
-    ASSERT_EQ(1, loaded.Load(StagePath()));
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(StagePath()));
     EXPECT_EQ("壁", loaded.m_BlockLayer[loaded.CellIndex(3, 2)].m_Name);
     EXPECT_EQ(2, loaded.m_CharaLayer[loaded.CellIndex(5, 4)].m_HeldItemOrdinal);
     EXPECT_EQ(25, loaded.m_ItemLayer[loaded.CellIndex(5, 4)].m_GraphicNo);
@@ -163,9 +163,9 @@ TEST_F(StageTest, OccupiedCellsAreStoredWithTheirIndexes)
     EXPECT_EQ(StagePath(), loaded.m_FilePath);
 
     // The template is found by its newest version.
-    ASSERT_EQ(1, stage.Save(m_Dir.File("Default.stg4_533")));
+    ASSERT_TRUE(stage.Save(m_Dir.File("Default.stg4_533")));
     cStage fromTemplate;
-    ASSERT_EQ(1, fromTemplate.LoadLatest(m_Dir.File("Default.stg4_***"), "stg4"));
+    ASSERT_EQ(eLoadResult::Loaded, fromTemplate.LoadLatest(m_Dir.File("Default.stg4_***"), "stg4"));
     EXPECT_EQ(m_Dir.File("Default.stg4_533"), fromTemplate.m_FilePath);
     EXPECT_EQ(2, fromTemplate.m_CharaLayer[fromTemplate.CellIndex(5, 4)].m_HeldItemOrdinal);
 }
@@ -198,7 +198,7 @@ TEST_F(StageTest, OldFilesAreBroughtUpToDate)
         ASSERT_TRUE(WriteFileBytes(StagePath(), OldStageFile(version, stored)));
         cStage stage;
         stage.m_AutoVanish[0].m_bRight = 77;  // a member an old file lacks keeps its value
-        ASSERT_EQ(1, stage.Load(StagePath()));
+        ASSERT_EQ(eLoadResult::Loaded, stage.Load(StagePath()));
         EXPECT_EQ("古い", stage.m_Name);
         EXPECT_EQ(version < 125 ? 77 : 1, stage.m_AutoVanish[0].m_bRight);
         EXPECT_EQ(3, stage.m_AutoVanish[0].m_Bottom);
@@ -228,6 +228,33 @@ TEST_F(StageTest, OldFilesAreBroughtUpToDate)
     }
 }
 
+// The hit-check level of a file (setting 22) is brought into 1 to 19 as it
+// is read, reported as a replaced value; the sub-steps follow from it.
+TEST_F(StageTest, HitCheckLevelOutsideItsRangeIsBroughtIntoIt)
+{
+    const struct {
+        double Stored;
+        int32_t Level, SubSteps;
+    } cases[] = {
+        {1, 1, 1}, {10, 10, 10}, {11, 11, 1}, {19, 19, 9},
+        {0, 1, 1}, {-5, 1, 1}, {-2147483648.0, 1, 1}, {20, 19, 9}, {1000000000, 19, 9}, {2147483647, 19, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        ASSERT_TRUE(WriteFileBytes(StagePath(), OldStageFile(kDataVersion, {{22, c.Stored}})));
+        const size_t linesBefore = ReportLines().size();
+        cStage stage;
+        ASSERT_EQ(eLoadResult::Loaded, stage.Load(StagePath()));
+        EXPECT_EQ(c.Level, stage.m_HitLevel);
+        EXPECT_EQ(c.SubSteps, stage.m_SubSteps);
+        EXPECT_EQ(8 * c.SubSteps, stage.m_HitStep);
+        EXPECT_EQ(c.Stored == c.Level ? linesBefore : linesBefore + 1, ReportLines().size());
+    }
+    cStage stage;
+    stage.RecomputeSpeed(40);
+    EXPECT_EQ(kMaxHitLevel, stage.m_HitLevel);
+}
+
 TEST_F(StageTest, OldBackgroundLayersDropWhatTheyNoLongerHold)
 {
     struct Case { int Version; double SpeedX; double Extra; };
@@ -251,7 +278,7 @@ TEST_F(StageTest, OldBackgroundLayersDropWhatTheyNoLongerHold)
         b.U32(1).Str("bg.bmp");
         ASSERT_TRUE(WriteFileBytes(Path(), b.Bytes()));
         cStageBack back;
-        ASSERT_EQ(1, back.Load(Path()));
+        ASSERT_EQ(eLoadResult::Loaded, back.Load(Path()));
         EXPECT_EQ(40, back.m_ColorNo);
         EXPECT_EQ(c.SpeedX, back.m_SpeedX);
         EXPECT_EQ(c.Extra, back.m_Extra[0]);
@@ -263,14 +290,14 @@ TEST_F(StageTest, OldBackgroundLayersDropWhatTheyNoLongerHold)
 TEST_F(StageTest, DamagedFilesAreRefusedAndTheStageKept)
 {
     cStage good = StageWithCells();
-    ASSERT_EQ(1, good.Save(StagePath()));
+    ASSERT_TRUE(good.Save(StagePath()));
     const std::vector<uint8_t> bytes = ReadFileBytes(StagePath());
 
     cStage stage;
     stage.m_Name = "残る";
     auto refused = [&](const std::vector<uint8_t>& file) {
         EXPECT_TRUE(WriteFileBytes(StagePath(), file));
-        EXPECT_EQ(0, stage.Load(StagePath()));
+        EXPECT_EQ(eLoadResult::Damaged, stage.Load(StagePath()));
         EXPECT_EQ("残る", stage.m_Name);
         EXPECT_EQ(32u * 15u, stage.m_BlockLayer.size());
     };
@@ -399,13 +426,13 @@ TEST_F(StageTest, NormalizingRepairsSettingsAndPalette)
 TEST_F(StageTest, AFailedSaveKeepsThePreviousFile)
 {
     cStage stage = StageWithCells();
-    ASSERT_EQ(1, stage.Save(StagePath()));
+    ASSERT_TRUE(stage.Save(StagePath()));
     const std::vector<uint8_t> before = ReadFileBytes(StagePath());
     stage.m_Name = "新しい";
     for (auto mode : {cFailingWrites::DiskFull, cFailingWrites::ReadOnly}) {
         cFailingWrites platform(mode);
-        EXPECT_EQ(0, stage.Save(StagePath()));
-        EXPECT_EQ(0, stage.SavePalette(m_Dir.File("p.plt4")));
+        EXPECT_FALSE(stage.Save(StagePath()));
+        EXPECT_FALSE(stage.SavePalette(m_Dir.File("p.plt4")));
     }
     EXPECT_EQ(before, ReadFileBytes(StagePath()));
     EXPECT_FALSE(Platform().PathExists(StagePath() + ".tmp"));
@@ -418,7 +445,7 @@ TEST_F(StageTest, StagePaletteFilesHoldTheThreeLists)
     stage.m_PaletteBlocks[2].m_GraphicNo = 6;
     stage.m_PaletteBlocks[2].m_Name = "行\r\n";
     const std::string path = m_Dir.File("p.plt4");
-    ASSERT_EQ(1, stage.SavePalette(path));
+    ASSERT_TRUE(stage.SavePalette(path));
     cByteBuilder b;
     b.I32(533);
     AddList(b, stage.m_PaletteBlocks);
@@ -434,7 +461,9 @@ TEST_F(StageTest, StagePaletteFilesHoldTheThreeLists)
     cell.m_InheritKind = kInheritStage;
     cell.m_InheritIndex = 2;
     cell.m_bbInherit.assign(cell.m_bbInherit.size(), 1);
-    ASSERT_EQ(1, other.LoadPalette(path, 1));
+    sReadOptions gameReading;
+    gameReading.bStripCR = true;
+    ASSERT_EQ(eLoadResult::Loaded, other.LoadPalette(path, gameReading));
     ASSERT_EQ(3u, other.m_PaletteBlocks.size());
     EXPECT_EQ("行\n", other.m_PaletteBlocks[2].m_Name);
     EXPECT_EQ(6, other.m_BlockLayer[other.CellIndex(1, 1)].m_GraphicNo);
@@ -442,9 +471,9 @@ TEST_F(StageTest, StagePaletteFilesHoldTheThreeLists)
     std::vector<uint8_t> cut = ReadFileBytes(path);
     cut.resize(cut.size() - 3);
     ASSERT_TRUE(WriteFileBytes(path, cut));
-    EXPECT_EQ(0, other.LoadPalette(path, 0));
+    EXPECT_EQ(eLoadResult::Damaged, other.LoadPalette(path));
     EXPECT_EQ(3u, other.m_PaletteBlocks.size());
-    EXPECT_EQ(0, other.LoadPalette(m_Dir.File("none.plt4"), 0));
+    EXPECT_EQ(eLoadResult::Missing, other.LoadPalette(m_Dir.File("none.plt4")));
 }
 
 }  // namespace

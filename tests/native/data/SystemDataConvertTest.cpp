@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "SystemDatLayout.h"
 #include "data/project/SystemData.h"
 #include "framework/DataVersion.h"
 #include "framework/FormatString.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"
+#include "SystemDatLayout.h"
 
 namespace {
 
@@ -183,16 +183,11 @@ void ExpectLists(const cSystemData& s, const sSysDat& f)
 
 class SystemDataConvertTest : public cReportLogTest {
 protected:
-    void TearDown() override
-    {
-        SetDataVersion(kDataVersion, false);
-        cReportLogTest::TearDown();
-    }
     cSystemData LoadBytes(const std::vector<uint8_t>& bytes)
     {
         EXPECT_TRUE(WriteFileBytes(Path(), bytes));
         cSystemData s;
-        EXPECT_EQ(1, s.Load(Path()));
+        EXPECT_EQ(eLoadResult::Loaded, s.Load(Path()));
         return s;
     }
     std::string Path(const char* name = "System.dat") const { return m_Dir.File(name); }
@@ -274,15 +269,15 @@ TEST_F(SystemDataConvertTest, Version250IntegerIsReadAndDroppedOnSave)
     cSystemData s = LoadBytes(SysDatBytes(f));
     EXPECT_EQ(f.fields[28], FieldValue(s, 28));
     EXPECT_EQ(f.title, s.m_strTitle);
-    ASSERT_EQ(1, s.Save(Path("saved.dat")));
+    ASSERT_TRUE(s.Save(Path("saved.dat")));
     const std::vector<uint8_t> saved = ReadFileBytes(Path("saved.dat"));
     ASSERT_GT(saved.size(), 8u);
     EXPECT_EQ(35, saved[4]);
     const std::vector<uint8_t> obsolete = {0x78, 0x56, 0x34, 0x12};
     EXPECT_EQ(std::search(saved.begin(), saved.end(), obsolete.begin(), obsolete.end()), saved.end());
     cSystemData again;
-    ASSERT_EQ(1, again.Load(Path("saved.dat")));
-    EXPECT_EQ(1, again.IsEqual(s));
+    ASSERT_EQ(eLoadResult::Loaded, again.Load(Path("saved.dat")));
+    EXPECT_TRUE(again.IsEqual(s));
 }
 
 TEST_F(SystemDataConvertTest, CurrentVersionKeepsWhatTheFileHolds)

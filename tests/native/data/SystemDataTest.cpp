@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "SystemDatLayout.h"
 #include "data/project/SystemData.h"
 #include "framework/DataVersion.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"
+#include "SystemDatLayout.h"
 
 namespace {
 
 class SystemDataTest : public cReportLogTest {
 protected:
-    void TearDown() override
-    {
-        SetDataVersion(kDataVersion, false);
-        cReportLogTest::TearDown();
-    }
     std::string Path(const char* name = "System.dat") const { return m_Dir.File(name); }
 };
 
@@ -53,7 +48,7 @@ cSystemData Unusual()
 TEST_F(SystemDataTest, FreshProjectWritesTheFactoryDefaultsByteForByte)
 {
     cSystemData fresh;
-    ASSERT_EQ(1, fresh.Save(Path()));
+    ASSERT_TRUE(fresh.Save(Path()));
     const std::vector<uint8_t> expected = SysDatBytes(DefaultSysDat());
     const std::vector<uint8_t> actual = ReadFileBytes(Path());
     EXPECT_EQ(expected, actual) << DescribeDifference(expected, actual);
@@ -73,7 +68,7 @@ TEST_F(SystemDataTest, ResetRestoresTheDefaultsOfAChangedObject)
 {
     cSystemData s = Unusual();
     s.Reset();
-    EXPECT_EQ(1, s.IsEqual(cSystemData()));
+    EXPECT_TRUE(s.IsEqual(cSystemData()));
     EXPECT_EQ("ＭＳ Ｐゴシック", std::string(SysFontNames[s.m_nFont]));
     EXPECT_EQ("", std::string(SysFontNames[kSysFontCount]));
     EXPECT_EQ("1677万色(24bit) カラーパレットなし", std::string(BitmapFormatNames[1]));
@@ -82,10 +77,10 @@ TEST_F(SystemDataTest, ResetRestoresTheDefaultsOfAChangedObject)
 TEST_F(SystemDataTest, RoundTripsAtTheCurrentVersion)
 {
     cSystemData written = Unusual();
-    ASSERT_EQ(1, written.Save(Path()));
+    ASSERT_TRUE(written.Save(Path()));
     cSystemData read;
-    ASSERT_EQ(1, read.Load(Path()));
-    EXPECT_EQ(1, read.IsEqual(written));
+    ASSERT_EQ(eLoadResult::Loaded, read.Load(Path()));
+    EXPECT_TRUE(read.IsEqual(written));
     EXPECT_EQ(30u, read.m_bbStock.size());
     EXPECT_EQ(3u, read.m_cgMapMenu.size());
     EXPECT_EQ("一行目\r\n二行目", read.m_strlTerms[16]);
@@ -109,7 +104,7 @@ TEST_F(SystemDataTest, IsEqualLooksIntoEveryList)
     for (size_t i = 0; i < changes.size(); ++i) {
         cSystemData changed;
         changes[i](changed);
-        EXPECT_EQ(0, changed.IsEqual(base)) << "change " << i;
+        EXPECT_FALSE(changed.IsEqual(base)) << "change " << i;
     }
 }
 
@@ -118,10 +113,11 @@ TEST_F(SystemDataTest, GameDropsCarriageReturnsFromListTexts)
     cSystemData written;
     written.m_strlTerms[16] = "a\r\nb";
     written.m_strlSound[0] = "x\r.wav";
-    ASSERT_EQ(1, written.Save(Path()));
-    SetDataVersion(kDataVersion, true);
+    ASSERT_TRUE(written.Save(Path()));
+    sReadOptions gameReading;
+    gameReading.bStripCR = true;
     cSystemData game;
-    ASSERT_EQ(1, game.Load(Path()));
+    ASSERT_EQ(eLoadResult::Loaded, game.Load(Path(), gameReading));
     EXPECT_EQ("a\nb", game.m_strlTerms[16]);
     EXPECT_EQ("x.wav", game.m_strlSound[0]);
 }
@@ -137,14 +133,14 @@ TEST_F(SystemDataTest, MusicNumbersOutsideTheMusicTableBecomeZero)
         ASSERT_TRUE(WriteFileBytes(Path(), SysDatBytes(f)));
         cSystemData s;
         s.SetMusicRowCount(c.nRows);
-        ASSERT_EQ(1, s.Load(Path()));
+        ASSERT_EQ(eLoadResult::Loaded, s.Load(Path()));
         EXPECT_EQ(c.nExpected, s.m_nnBgm[0]) << c.nRows << " rows, stored " << c.nStored;
     }
 
     cSystemData s;
     s.m_nnBgm = {9, 2, 3, -4};
     s.SetMusicRowCount(3);
-    ASSERT_EQ(1, s.Save(Path()));
+    ASSERT_TRUE(s.Save(Path()));
     EXPECT_EQ((cCheckedVector<int32_t>{0, 2, 0, 0}), s.m_nnBgm);
 }
 
@@ -164,14 +160,14 @@ TEST_F(SystemDataTest, CountEnabledCountsTheGenresOfARankedMode)
 TEST_F(SystemDataTest, TruncatedFileFailsAndChangesNothing)
 {
     cSystemData written = Unusual();
-    ASSERT_EQ(1, written.Save(Path("good.dat")));
+    ASSERT_TRUE(written.Save(Path("good.dat")));
     const std::vector<uint8_t> good = ReadFileBytes(Path("good.dat"));
     const cSystemData before;
     for (size_t length = 0; length < good.size(); ++length) {
         ASSERT_TRUE(WriteFileBytes(Path(), std::vector<uint8_t>(good.begin(), good.begin() + length)));
         cSystemData s;
-        ASSERT_EQ(0, s.Load(Path())) << "length " << length;
-        ASSERT_EQ(1, s.IsEqual(before)) << "length " << length;
+        ASSERT_EQ(eLoadResult::Damaged, s.Load(Path())) << "length " << length;
+        ASSERT_TRUE(s.IsEqual(before)) << "length " << length;
     }
     EXPECT_TRUE(m_Platform.m_Closes.empty());
 }
@@ -216,8 +212,8 @@ TEST_F(SystemDataTest, CorruptFileIsReportedAndChangesNothing)
     cSystemData loaded = Unusual();
     for (const sCase& c : cases) {
         ASSERT_TRUE(WriteFileBytes(Path(), c.bytes));
-        EXPECT_EQ(0, loaded.Load(Path())) << c.szWhat;
-        EXPECT_EQ(1, loaded.IsEqual(Unusual())) << c.szWhat;
+        EXPECT_EQ(eLoadResult::Damaged, loaded.Load(Path())) << c.szWhat;
+        EXPECT_TRUE(loaded.IsEqual(Unusual())) << c.szWhat;
     }
     const std::vector<std::string> lines = ReportLines();
     ASSERT_EQ(cases.size(), lines.size());
@@ -230,7 +226,7 @@ TEST_F(SystemDataTest, CorruptFileIsReportedAndChangesNothing)
 TEST_F(SystemDataTest, FailedLoadNeverLeaksIntoTheNextSave)
 {
     cSystemData settings = Unusual();
-    ASSERT_EQ(1, settings.Save(Path("good.dat")));
+    ASSERT_TRUE(settings.Save(Path("good.dat")));
     const std::vector<uint8_t> good = ReadFileBytes(Path("good.dat"));
 
     // Another file of the same settings with other texts, cut after its terms.
@@ -241,8 +237,8 @@ TEST_F(SystemDataTest, FailedLoadNeverLeaksIntoTheNextSave)
     damaged.resize(damaged.size() / 2);
     ASSERT_TRUE(WriteFileBytes(Path("damaged.dat"), damaged));
 
-    ASSERT_EQ(0, settings.Load(Path("damaged.dat")));
-    ASSERT_EQ(1, settings.Save(Path("good.dat")));
+    ASSERT_EQ(eLoadResult::Damaged, settings.Load(Path("damaged.dat")));
+    ASSERT_TRUE(settings.Save(Path("good.dat")));
     EXPECT_EQ(good, ReadFileBytes(Path("good.dat")));
 }
 

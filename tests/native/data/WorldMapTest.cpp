@@ -145,15 +145,11 @@ cWorldMap Unusual()
 
 class WorldMapTest : public cReportLogTest {
 protected:
-    void TearDown() override
-    {
-        SetDataVersion(kDataVersion, false);
-        cReportLogTest::TearDown();
-    }
     std::string Path(const char* name = "WorldMap.dat") const { return m_Dir.File(name); }
-    int LoadBytes(cWorldMap& map, const std::vector<uint8_t>& bytes)
+    eLoadResult LoadBytes(cWorldMap& map, const std::vector<uint8_t>& bytes)
     {
-        return WriteFileBytes(Path(), bytes) ? map.Load(Path()) : -1;
+        EXPECT_TRUE(WriteFileBytes(Path(), bytes));
+        return map.Load(Path());
     }
 };
 
@@ -163,7 +159,7 @@ TEST_F(WorldMapTest, NewMapWritesTheFactoryBytes)
     EXPECT_EQ(32, fresh.m_nPitch);
     EXPECT_EQ(5, fresh.m_nShift);
     EXPECT_EQ(480u, fresh.m_nnGrid.size());
-    ASSERT_EQ(1, SaveRecordFile(fresh, Path()));
+    ASSERT_TRUE(SaveRecordFile(fresh, Path()));
     const std::vector<uint8_t> expected = MapBytes(NewMap());
     const std::vector<uint8_t> actual = ReadFileBytes(Path());
     EXPECT_EQ(expected, actual) << DescribeDifference(expected, actual);
@@ -172,17 +168,17 @@ TEST_F(WorldMapTest, NewMapWritesTheFactoryBytes)
 TEST_F(WorldMapTest, RoundTripsAtTheCurrentVersion)
 {
     cWorldMap written = Unusual();
-    ASSERT_EQ(1, SaveRecordFile(written, Path()));
+    ASSERT_TRUE(SaveRecordFile(written, Path()));
     cWorldMap read;
-    ASSERT_EQ(1, LoadRecordFile(read, Path()));
-    EXPECT_EQ(1, read.IsEqual(Unusual()));
-    EXPECT_EQ(0, read.IsEqual(cWorldMap()));
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(read, Path()));
+    EXPECT_TRUE(read.IsEqual(Unusual()));
+    EXPECT_FALSE(read.IsEqual(cWorldMap()));
     EXPECT_EQ(8, read.ChipAt(1, 1));
     EXPECT_TRUE(ReportLines().empty());
 
     cWorldMap other = Unusual();
     other.m_cgEvents[0].m_cgPages[1].m_strStartStage = "x";
-    EXPECT_EQ(0, other.IsEqual(read));
+    EXPECT_FALSE(other.IsEqual(read));
 }
 
 TEST_F(WorldMapTest, PagesOfOldFilesReadWithoutTotalScore)
@@ -199,7 +195,7 @@ TEST_F(WorldMapTest, PagesOfOldFilesReadWithoutTotalScore)
         e.pages = {p, p};
         m.events.push_back(e);
         cWorldMap map;
-        ASSERT_EQ(1, LoadBytes(map, MapBytes(m))) << version;
+        ASSERT_EQ(eLoadResult::Loaded, LoadBytes(map, MapBytes(m))) << version;
         ASSERT_EQ(1u, map.m_cgEvents.size());
         ASSERT_EQ(2u, map.m_cgEvents[0].m_cgPages.size());
         const cWorldEventEntry& page = map.m_cgEvents[0].m_cgPages[1];
@@ -250,7 +246,7 @@ TEST_F(WorldMapTest, ImpossibleSizesChangeNothing)
     for (auto [w, h] : {std::pair{0, 15}, {20, 0}, {-1, 15}, {20, -4}, {1 << 20, 1 << 10}, {0x7FFFFFFF, 1}}) {
         EXPECT_EQ(0, map.SetSize(w, h)) << w << "x" << h;
     }
-    EXPECT_EQ(1, map.IsEqual([] {
+    EXPECT_TRUE(map.IsEqual([] {
         cWorldMap m;
         m.SetChipAt(3, 3, 7);
         return m;
@@ -272,15 +268,15 @@ TEST_F(WorldMapTest, ShrinkingErasesOutsideEventsAtTheNextSave)
     map.m_cgEvents.push_back(MakeEvent(0, 0, "corner", {}));
     ASSERT_EQ(1, map.SetSize(10, 10));
     EXPECT_EQ(4u, map.m_cgEvents.size());  // not yet
-    ASSERT_EQ(1, SaveRecordFile(map, Path()));
+    ASSERT_TRUE(SaveRecordFile(map, Path()));
     ASSERT_EQ(2u, map.m_cgEvents.size());
     EXPECT_EQ("in", map.m_cgEvents[0].m_strName);
     EXPECT_EQ("corner", map.m_cgEvents[1].m_strName);
     EXPECT_EQ(9, map.m_nStartX);
     EXPECT_EQ(9, map.m_nStartY);
     cWorldMap read;
-    ASSERT_EQ(1, read.Load(Path()));
-    EXPECT_EQ(1, read.IsEqual(map));
+    ASSERT_EQ(eLoadResult::Loaded, read.Load(Path()));
+    EXPECT_TRUE(read.IsEqual(map));
 }
 
 // Cells, start positions and events of a file are checked as it is read.
@@ -300,7 +296,7 @@ TEST_F(WorldMapTest, IndexesFromTheFileAreChecked)
         m.events.push_back(e);
     }
     cWorldMap map;
-    ASSERT_EQ(1, LoadBytes(map, MapBytes(m)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBytes(map, MapBytes(m)));
     EXPECT_EQ(0, map.m_nnGrid[0]);
     EXPECT_EQ(0, map.m_nnGrid[31]);
     EXPECT_EQ(0, map.ChipAt(1, 1));
@@ -356,13 +352,9 @@ TEST_F(WorldMapTest, DamagedFileIsRefusedAndChangesNothing)
     for (const auto& [what, bytes] : cases) {
         ASSERT_TRUE(WriteFileBytes(Path(), bytes));
         cWorldMap map = Unusual();
-        bool bDamaged = false;
-        EXPECT_EQ(0, LoadRecordFile(map, Path(), &bDamaged)) << what;
-        EXPECT_TRUE(bDamaged) << what;
-        EXPECT_EQ(1, map.IsEqual(Unusual())) << what;
+        EXPECT_EQ(eLoadResult::Damaged, LoadRecordFile(map, Path())) << what;
+        EXPECT_TRUE(map.IsEqual(Unusual())) << what;
     }
-    const std::vector<std::string> lines = ReportLines();
-    EXPECT_EQ(cases.size(), size_t(std::count(lines.begin(), lines.end(), Path() + " のロードに失敗！")));
     EXPECT_TRUE(m_Platform.m_Closes.empty());
 }
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "support/ReportLogFixture.h"
 #include "framework/CheckedList.h"
 #include "framework/CheckedVector.h"
+#include "framework/CompactVector.h"
 
 namespace {
 
@@ -32,24 +31,31 @@ TEST_F(CheckedContainerTest, BadVectorIndexReportsClosesAndYieldsRowZero)
     EXPECT_EQ((std::vector<bool>{true, true}), m_Platform.m_Closes);
 }
 
-TEST_F(CheckedContainerTest, FrameworkTablesPostCloseAndRaiseWhenEmpty)
+TEST_F(CheckedContainerTest, FrameworkTablesPostClose)
 {
     cCheckedVector<int32_t, eIndexClose::PostClose> table(2);
     table.At(5);
     EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
     EXPECT_EQ((std::vector<std::string>{"err V[5] ( 2 , 4 )"}), ReportLines());
-
-    cCheckedVector<int32_t, eIndexClose::PostClose> empty;
-    EXPECT_THROW(empty.At(0), std::out_of_range);
 }
 
-TEST_F(CheckedContainerTest, EmptyRecordVectorYieldsADefaultElement)
+// An empty vector has no element 0: every kind of container reports, closes
+// and hands out a default element, fresh each time, instead of throwing.
+TEST_F(CheckedContainerTest, EmptyVectorYieldsAFreshDefaultElement)
 {
     cCheckedVector<Row> rows;
     Row& fallback = rows.At(0);
     EXPECT_EQ(-7, fallback.value);
-    EXPECT_EQ(&fallback, &rows.At(4));
-    EXPECT_EQ(2u, ReportLines().size());
+    fallback.value = 3;
+    EXPECT_EQ(-7, rows.At(4).value);
+
+    cCheckedVector<Row, eIndexClose::PostClose> table;
+    EXPECT_EQ(-7, table.At(0).value);
+    EXPECT_EQ((std::vector<bool>{true, true, false}), m_Platform.m_Closes);
+    const std::string size = std::to_string(sizeof(Row));
+    EXPECT_EQ((std::vector<std::string>{"err V[0] ( 0 , " + size + " )", "err V[4] ( 0 , " + size + " )",
+                                        "err V[0] ( 0 , " + size + " )"}),
+              ReportLines());
 }
 
 TEST_F(CheckedContainerTest, BadListIndexYieldsTheSameDefaultElementEveryTime)
@@ -66,6 +72,32 @@ TEST_F(CheckedContainerTest, BadListIndexYieldsTheSameDefaultElementEveryTime)
     EXPECT_EQ((std::vector<std::string>{"err L[2] ( 2 , " + size + " )", "err L[-3] ( 2 , " + size + " )"}),
               ReportLines());
     EXPECT_EQ((std::vector<bool>{true, true}), m_Platform.m_Closes);
+}
+
+TEST_F(CheckedContainerTest, CompactVectorCopiesDeeplyAndChecksItsIndexes)
+{
+    cCompactVector<Row> rows;
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(rows.begin(), rows.end());
+    EXPECT_EQ(sizeof(void*), sizeof rows);  // one pointer while empty
+
+    rows.resize(2);
+    rows[1].value = 3;
+    cCompactVector<Row> copy = rows;
+    copy[1].value = 4;
+    EXPECT_EQ(3, rows[1].value);
+    rows.insert(rows.begin() + 1, Row{9, {}});
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ(9, rows[1].value);
+    rows.erase(rows.begin(), rows.begin() + 2);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(3, rows[0].value);
+
+    // A bad index is reported and yields row 0, as cCheckedVector's does.
+    EXPECT_EQ(3, rows.At(5).value);
+    cCompactVector<Row> none;
+    EXPECT_EQ(-7, none.At(0).value);
+    EXPECT_EQ(2u, ReportLines().size());
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/ByteBuilder.h"
-#include "support/ReportLogFixture.h"
-#include "SampleRecords.h"
-#include "support/TestFiles.h"
+#include "framework/CheckedVector.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
+#include "SampleRecords.h"
+#include "support/ByteBuilder.h"
+#include "support/ReportLogFixture.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -34,20 +35,22 @@ cByteBuilder& SampleBody(cByteBuilder& b, int32_t version)
     return b.U8(0xAB).F64(0.4).U32(2).Str("abc").Str("");
 }
 
+// The version stamp at the head of a file, as OpenDataRead gives it.
+int32_t FileVersion(const std::string& path)
+{
+    DataFilePtr file = OpenDataRead(path);
+    return file ? file->Version() : -1;
+}
+
 class RecordBaseTest : public cReportLogTest {
 protected:
-    void TearDown() override
-    {
-        SetDataVersion(kDataVersion, false);
-        cReportLogTest::TearDown();
-    }
     std::string Path(const char* name = "rec.dat") const { return m_Dir.File(name); }
 };
 
 TEST_F(RecordBaseTest, WritesTheLayoutByteForByte)
 {
     cSampleRecord r = FilledSample();
-    ASSERT_EQ(1, r.Save(Path()));
+    ASSERT_TRUE(r.Save(Path()));
     cByteBuilder expected;
     SampleBody(expected.I32(533), 533);
     EXPECT_EQ(expected.Bytes(), ReadFileBytes(Path()))
@@ -60,8 +63,8 @@ TEST_F(RecordBaseTest, RecordsWithoutStringsOrNumbersWriteZeroCounts)
     numbers.m_Value = 9;
     cTextOnly text;
     text.m_Text = "abc";
-    ASSERT_EQ(1, numbers.Save(Path("n.dat")));
-    ASSERT_EQ(1, text.Save(Path("t.dat")));
+    ASSERT_TRUE(numbers.Save(Path("n.dat")));
+    ASSERT_TRUE(text.Save(Path("t.dat")));
     EXPECT_EQ(cByteBuilder().I32(533).U32(1).I32(9).U32(0).Bytes(), ReadFileBytes(Path("n.dat")));
     EXPECT_EQ((std::vector<uint8_t>{0x15, 0x02, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 'a', 'b', 'c', 0}),
               ReadFileBytes(Path("t.dat")));
@@ -71,7 +74,7 @@ TEST_F(RecordBaseTest, EmbeddedNulCutsTheStringOnWriteAndInMemory)
 {
     cTextOnly r;
     r.m_Text = std::string("ab\0cd", 5);
-    ASSERT_EQ(1, r.Save(Path()));
+    ASSERT_TRUE(r.Save(Path()));
     EXPECT_EQ("ab", r.m_Text);
     EXPECT_EQ(cByteBuilder().I32(533).U32(0).U32(1).Str("ab").Bytes(), ReadFileBytes(Path()));
 }
@@ -80,11 +83,11 @@ TEST_F(RecordBaseTest, RoundTripsThroughAFile)
 {
     cSampleRecord written = FilledSample();
     written.m_Text = "表示エラー";  // CP932 with a 0x5C trail byte
-    ASSERT_EQ(1, written.Save(Path()));
+    ASSERT_TRUE(written.Save(Path()));
     cSampleRecord read;
-    ASSERT_EQ(1, read.Load(Path()));
-    EXPECT_EQ(1, read.IsEqual(written));
-    EXPECT_EQ(533, ReadDataVersion);
+    ASSERT_EQ(eLoadResult::Loaded, read.Load(Path()));
+    EXPECT_TRUE(read.IsEqual(written));
+    EXPECT_EQ(533, FileVersion(Path()));
 }
 
 TEST_F(RecordBaseTest, OlderFileKeepsDefaultsOfLaterMembersAndSavesCurrentVersion)
@@ -94,14 +97,14 @@ TEST_F(RecordBaseTest, OlderFileKeepsDefaultsOfLaterMembersAndSavesCurrentVersio
     ASSERT_TRUE(WriteFileBytes(Path("old.dat"), old.Bytes()));
 
     cSampleRecord r;
-    ASSERT_EQ(1, r.Load(Path("old.dat")));
-    EXPECT_EQ(120, ReadDataVersion);
+    ASSERT_EQ(eLoadResult::Loaded, r.Load(Path("old.dat")));
+    EXPECT_EQ(120, FileVersion(Path("old.dat")));
     EXPECT_EQ(77, r.m_Added);
     EXPECT_EQ(300, r.m_B[2]);
     EXPECT_EQ(0xAB, r.m_C);
     EXPECT_EQ("abc", r.m_Name);
 
-    ASSERT_EQ(1, r.Save(Path("new.dat")));
+    ASSERT_TRUE(r.Save(Path("new.dat")));
     cSampleRecord expectedRecord = FilledSample();
     expectedRecord.m_Added = 77;
     cByteBuilder expected;
@@ -117,23 +120,23 @@ TEST_F(RecordBaseTest, NewerFileReadsEveryKnownMember)
     SampleBody(newer.I32(600), 600);
     ASSERT_TRUE(WriteFileBytes(Path(), newer.Bytes()));
     cSampleRecord r;
-    ASSERT_EQ(1, r.Load(Path()));
-    EXPECT_EQ(1, r.IsEqual(FilledSample()));
+    ASSERT_EQ(eLoadResult::Loaded, r.Load(Path()));
+    EXPECT_TRUE(r.IsEqual(FilledSample()));
 }
 
 TEST_F(RecordBaseTest, IsEqualComparesEveryArrayElementAndEveryString)
 {
     cSampleRecord a = FilledSample();
     cSampleRecord b = FilledSample();
-    EXPECT_EQ(1, a.IsEqual(b));
+    EXPECT_TRUE(a.IsEqual(b));
     b.m_B[2] = 301;
-    EXPECT_EQ(0, a.IsEqual(b));
+    EXPECT_FALSE(a.IsEqual(b));
     b = FilledSample();
     b.m_Text = "x";
-    EXPECT_EQ(0, a.IsEqual(b));
+    EXPECT_FALSE(a.IsEqual(b));
     b = FilledSample();
     b.m_D = 0.5;
-    EXPECT_EQ(0, a.IsEqual(b));
+    EXPECT_FALSE(a.IsEqual(b));
 }
 
 TEST_F(RecordBaseTest, CopyAndCompareWorkOnACopyOfARecordThatIsGone)
@@ -143,7 +146,7 @@ TEST_F(RecordBaseTest, CopyAndCompareWorkOnACopyOfARecordThatIsGone)
     delete pOriginal;
     cSampleRecord target;
     target.CopyFrom(copy);
-    EXPECT_EQ(1, target.IsEqual(copy));
+    EXPECT_TRUE(target.IsEqual(copy));
     EXPECT_EQ(300, target.m_B[2]);
     EXPECT_EQ("abc", target.m_Name);
 }
@@ -163,16 +166,16 @@ TEST_F(RecordBaseTest, GameDropsCarriageReturnsTheEditorKeepsThem)
 {
     cTextOnly written;
     written.m_Text = "a\r\nb\r\n";
-    ASSERT_EQ(1, written.Save(Path()));
+    ASSERT_TRUE(written.Save(Path()));
 
-    SetDataVersion(533, false);
     cTextOnly editor;
-    ASSERT_EQ(1, editor.Load(Path()));
+    ASSERT_EQ(eLoadResult::Loaded, editor.Load(Path()));
     EXPECT_EQ("a\r\nb\r\n", editor.m_Text);
 
-    SetDataVersion(533, true);
+    sReadOptions gameReading;
+    gameReading.bStripCR = true;
     cTextOnly game;
-    ASSERT_EQ(1, game.Load(Path()));
+    ASSERT_EQ(eLoadResult::Loaded, game.Load(Path(), gameReading));
     EXPECT_EQ("a\nb\n", game.m_Text);
 }
 
@@ -182,8 +185,8 @@ TEST_F(RecordBaseTest, EmptyPathOpensTheFileNamedErr)
     ASSERT_FALSE(m_Platform.m_Opened.empty());
     EXPECT_EQ("err", m_Platform.m_Opened.back());
     cSampleRecord r;
-    EXPECT_EQ(0, r.Load(Path("missing.dat")));
-    EXPECT_EQ(1, r.IsEqual(cSampleRecord()));
+    EXPECT_EQ(eLoadResult::Missing, r.Load(Path("missing.dat")));
+    EXPECT_TRUE(r.IsEqual(cSampleRecord()));
 }
 
 TEST_F(RecordBaseTest, VectorReadKeepsExistingValuesOfMissingMembers)
@@ -219,7 +222,7 @@ TEST_F(RecordBaseTest, VectorRoundTrip)
     DataFilePtr in = OpenDataRead(Path());
     ASSERT_TRUE(ReadRecordVector(*in, back));
     ASSERT_EQ(2u, back.size());
-    EXPECT_EQ(1, back[1].IsEqual(FilledSample()));
+    EXPECT_TRUE(back[1].IsEqual(FilledSample()));
 }
 
 // Damaged files: every one is refused with a report line, never read past.
@@ -254,7 +257,7 @@ TEST_F(RecordBaseTest, DamagedFilesAreRefusedAndReported)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteFileBytes(Path(), c.bytes));
         cSampleRecord r;
-        EXPECT_EQ(0, r.Load(Path()));
+        EXPECT_EQ(eLoadResult::Damaged, r.Load(Path()));
     }
     std::vector<std::string> lines = ReportLines();
     EXPECT_GE(lines.size(), DamageCases().size() - 1);  // "no version" never opens as data
@@ -294,10 +297,10 @@ TEST_F(RecordBaseTest, LoadLatestReadsTheNewestFile)
     cNumbersOnly older, newer;
     older.m_Value = 1;
     newer.m_Value = 2;
-    ASSERT_EQ(1, older.Save(Path("s.stg4_099")));
-    ASSERT_EQ(1, newer.Save(Path("s.stg4_533")));
+    ASSERT_TRUE(older.Save(Path("s.stg4_099")));
+    ASSERT_TRUE(newer.Save(Path("s.stg4_533")));
     cNumbersOnly r;
-    ASSERT_EQ(1, r.LoadLatest(Path("s.stg4"), "stg4"));
+    ASSERT_EQ(eLoadResult::Loaded, r.LoadLatest(Path("s.stg4"), "stg4"));
     EXPECT_EQ(2, r.m_Value);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small records that exercise every kind of registration.
+// Small records that exercise every kind of stored member.
 
 #include <cstdint>
 #include <string>
@@ -14,18 +14,18 @@ public:
         Clear();
         m_Added = 77;
     }
-    void RegisterFields(int32_t version) override
+    const cFieldTable& Fields() const override
     {
-        ClearFieldTables();
-        AddInt(&m_A);
-        AddShort(m_B, 3);
-        if (version >= 200) {
-            AddInt(&m_Added);
-        }
-        AddByte(&m_C);
-        AddDouble(&m_D);
-        AddString(&m_Name);
-        AddString(&m_Text);
+        static const cFieldTable s_Fields(*this, {
+            Num(m_A),
+            Num(m_B),
+            Num(m_Added).From(200),
+            Num(m_C),
+            Num(m_D),
+            Str(m_Name),
+            Str(m_Text),
+        });
+        return s_Fields;
     }
 
     int32_t m_A;
@@ -40,10 +40,10 @@ public:
 class cNumbersOnly : public cRecordBase {
 public:
     cNumbersOnly() { Clear(); }
-    void RegisterFields(int32_t) override
+    const cFieldTable& Fields() const override
     {
-        ClearFieldTables();
-        AddInt(&m_Value);
+        static const cFieldTable s_Fields(*this, {Num(m_Value)});
+        return s_Fields;
     }
     int32_t m_Value;
 };
@@ -51,10 +51,10 @@ public:
 class cTextOnly : public cRecordBase {
 public:
     cTextOnly() { Clear(); }
-    void RegisterFields(int32_t) override
+    const cFieldTable& Fields() const override
     {
-        ClearFieldTables();
-        AddString(&m_Text);
+        static const cFieldTable s_Fields(*this, {Str(m_Text)});
+        return s_Fields;
     }
     std::string m_Text;
 };

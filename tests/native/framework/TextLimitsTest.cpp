@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/MbString.h"
+#include "framework/Cp932Text.h"
 #include "framework/TextLimits.h"
 
 namespace {

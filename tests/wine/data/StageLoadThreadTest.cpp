@@ -33,7 +33,7 @@ protected:
         for (cEdBlock& block : stage.m_BlockLayer) {
             block.m_GraphicNo = 2;
         }
-        ASSERT_EQ(1, stage.Save(kStage));
+        ASSERT_TRUE(stage.Save(kStage));
     }
 
     static cStage EditedStage()
@@ -55,7 +55,7 @@ TEST_F(StageLoadThreadTest, LoadsWhileTheQueueIsDrained)
     cStage stage = EditedStage();
     // Posted messages are taken off the queue, not dispatched.
     PostThreadMessageW(GetCurrentThreadId(), WM_USER + 5, 0, 0);
-    EXPECT_EQ(1, LoadStageThreaded(stage, kStage));
+    EXPECT_EQ(eLoadResult::Loaded, LoadStageThreaded(stage, kStage));
     EXPECT_EQ("保存", stage.m_Name);
     EXPECT_EQ(128, stage.m_Width);
     EXPECT_EQ(kStage, stage.m_FilePath);
@@ -65,7 +65,7 @@ TEST_F(StageLoadThreadTest, LoadsWhileTheQueueIsDrained)
 TEST_F(StageLoadThreadTest, AFailedLoadIsReported)
 {
     cStage stage = EditedStage();
-    EXPECT_EQ(0, LoadStageThreaded(stage, "none.stg4_533"));
+    EXPECT_EQ(eLoadResult::Missing, LoadStageThreaded(stage, "none.stg4_533"));
     EXPECT_EQ("編集中", stage.m_Name);
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_EQ("ステージファイル none.stg4_533 の読み込みに失敗しました！", m_Platform.m_Boxes[0].Text);
@@ -76,10 +76,10 @@ TEST_F(StageLoadThreadTest, AQuitDuringTheLoadIsKept)
     SaveBigStage();
     cStage stage = EditedStage();
     PostQuitMessage(7);
-    const int result = LoadStageThreaded(stage, kStage);
-    // Whether the quit came in time or not, the document is whole and the
-    // quit still ends the caller's loop.
-    EXPECT_EQ(result == 1 ? "保存" : "編集中", stage.m_Name);
+    // A quit waiting when the load starts stops it before its first cell;
+    // the document stays as it was and the quit still ends the caller's loop.
+    EXPECT_EQ(eLoadResult::Stopped, LoadStageThreaded(stage, kStage));
+    EXPECT_EQ("編集中", stage.m_Name);
     MSG msg;
     ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(7u, msg.wParam);

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "TestDialog.h"
-#include "UiHelpers.h"
+#include "support/win32/UiHelpers.h"
 #include "framework/win32/App.h"
 #include "framework/win32/PropSheet.h"
 #include "framework/win32/WideText.h"
@@ -78,7 +78,7 @@ namespace {
 
 class cKeyCtrl : public cCtrl {
 public:
-    void OnKey(WPARAM key, LPARAM, int32_t hookState) override { m_Keys.push_back({key, hookState}); }
+    void OnKeyDown(WPARAM key, LPARAM, int32_t hookState) override { m_Keys.push_back({key, hookState}); }
     std::vector<std::pair<WPARAM, int32_t>> m_Keys;
 };
 

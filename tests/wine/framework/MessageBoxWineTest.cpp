@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "TestWindows.h"
-#include "UiHelpers.h"
+#include "support/win32/TestWindows.h"
+#include "support/win32/UiHelpers.h"
 #include "framework/Log.h"
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/Win32Platform.h"

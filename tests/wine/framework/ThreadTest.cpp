@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-#include "TestWindows.h"
+#include "support/win32/TestWindows.h"
 #include "support/TestFiles.h"
 #include "framework/Log.h"
 #include "framework/SteadyClock.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TestDialog.h"
-#include "TestWindows.h"
-#include "UiHelpers.h"
+#include "support/win32/TestWindows.h"
+#include "support/win32/UiHelpers.h"
 #include "framework/Log.h"
 #include "framework/win32/App.h"
 #include "framework/win32/WideText.h"

@@ -11,17 +11,17 @@ TEST(CurrentStageTest, TheDocumentStaysModifiedUntilASaveSucceeds)
     cTempDir dir;
     const std::string path = dir.File("s.stg4_533");
     cStage stage;
-    ASSERT_EQ(1, stage.Save(path));
+    ASSERT_TRUE(stage.Save(path));
     cCurrentStage current;
-    ASSERT_EQ(1, current.LoadStage(stage, path));
+    ASSERT_EQ(eLoadResult::Loaded, current.LoadStage(stage, path));
     EXPECT_EQ(path, current.m_FilePath);
     current.m_bModified = true;
     {
         cFailingWrites platform(cFailingWrites::DiskFull);
-        EXPECT_EQ(0, current.SaveStage(stage));
+        EXPECT_FALSE(current.SaveStage(stage));
     }
     EXPECT_TRUE(current.m_bModified);
-    EXPECT_EQ(1, current.SaveStage(stage));
+    EXPECT_TRUE(current.SaveStage(stage));
     EXPECT_FALSE(current.m_bModified);
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "editor/stage/EditConfig.h"
 #include "data/files/ProjectPathCheck.h"
 #include "data/files/RecordFile.h"
+#include "editor/stage/EditConfig.h"
 #include "framework/DataVersion.h"
 #include "support/ByteBuilder.h"
 #include "support/ReportLogFixture.h"
@@ -113,22 +113,18 @@ cEditConfig Unusual()
 
 class EditConfigTest : public cReportLogTest {
 protected:
-    void TearDown() override
-    {
-        SetDataVersion(kDataVersion, false);
-        cReportLogTest::TearDown();
-    }
     std::string Path(const char* name = "EditConfig.dat") const { return m_Dir.File(name); }
-    int LoadBytes(cEditConfig& config, const std::vector<uint8_t>& bytes)
+    eLoadResult LoadBytes(cEditConfig& config, const std::vector<uint8_t>& bytes)
     {
-        return WriteFileBytes(Path(), bytes) ? config.Load(Path()) : -1;
+        EXPECT_TRUE(WriteFileBytes(Path(), bytes));
+        return config.Load(Path());
     }
 };
 
 TEST_F(EditConfigTest, NewInstallationWritesTheDefaultsByteForByte)
 {
     cEditConfig fresh;
-    ASSERT_EQ(1, SaveRecordFile(fresh, Path()));
+    ASSERT_TRUE(SaveRecordFile(fresh, Path()));
     const std::vector<uint8_t> expected = ConfigBytes(533, sConfigValues());
     const std::vector<uint8_t> actual = ReadFileBytes(Path());
     EXPECT_EQ(expected, actual) << DescribeDifference(expected, actual);
@@ -139,11 +135,11 @@ TEST_F(EditConfigTest, NewInstallationWritesTheDefaultsByteForByte)
 TEST_F(EditConfigTest, RoundTripsAtTheCurrentVersion)
 {
     cEditConfig written = Unusual();
-    ASSERT_EQ(1, SaveRecordFile(written, Path()));
+    ASSERT_TRUE(SaveRecordFile(written, Path()));
     cEditConfig read;
-    ASSERT_EQ(1, LoadRecordFile(read, Path()));
-    EXPECT_EQ(1, read.IsEqual(Unusual()));
-    EXPECT_EQ(0, read.IsEqual(cEditConfig()));
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(read, Path()));
+    EXPECT_TRUE(read.IsEqual(Unusual()));
+    EXPECT_FALSE(read.IsEqual(cEditConfig()));
     EXPECT_TRUE(ReportLines().empty());
 }
 
@@ -151,7 +147,7 @@ TEST_F(EditConfigTest, IsEqualLooksAtThePlacements)
 {
     cEditConfig a, b;
     b.m_WindowPlace[kWndEventPalette].m_nHeight = 1;
-    EXPECT_EQ(0, a.IsEqual(b));
+    EXPECT_FALSE(a.IsEqual(b));
 }
 
 // Older files: the members they lack keep their defaults, the resize anchors
@@ -203,7 +199,7 @@ TEST_F(EditConfigTest, ReadsOlderVersions)
         cEditConfig config;
         config.m_nBarHeight1 = 99;
         config.m_nResizeAnchorX = 1;
-        ASSERT_EQ(1, LoadBytes(config, ConfigBytes(c.version, v))) << c.version;
+        ASSERT_EQ(eLoadResult::Loaded, LoadBytes(config, ConfigBytes(c.version, v))) << c.version;
         EXPECT_EQ(c.bars[0], config.m_nBarHeight1) << c.version;
         EXPECT_EQ(c.bars[1], config.m_nBarHeight2) << c.version;
         EXPECT_EQ(c.anchor, config.m_nResizeAnchorX) << c.version;
@@ -236,7 +232,7 @@ TEST_F(EditConfigTest, PlacementsAreBroughtOntoTheScreen)
         v.places[i + 5][3] = 640;  // sizes are kept
     }
     cEditConfig config;
-    ASSERT_EQ(1, LoadBytes(config, ConfigBytes(533, v)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBytes(config, ConfigBytes(533, v)));
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(expected[i][0], config.m_WindowPlace[i + 5].m_nX) << i;
         EXPECT_EQ(expected[i][1], config.m_WindowPlace[i + 5].m_nY) << i;
@@ -249,9 +245,9 @@ TEST_F(EditConfigTest, HiddenBlockPalettesHideTheOtherModesPalettes)
     cEditConfig config;
     config.m_WindowPlace[kWndBlockPalette1].m_bShown = 0;
     config.m_WindowPlace[kWndCharaPalette2].m_bShown = 0;  // follows [2], which is shown
-    ASSERT_EQ(1, SaveRecordFile(config, Path()));
+    ASSERT_TRUE(SaveRecordFile(config, Path()));
     cEditConfig read;
-    ASSERT_EQ(1, read.Load(Path()));
+    ASSERT_EQ(eLoadResult::Loaded, read.Load(Path()));
     const int32_t shown[kEditWindowCount] = {1, 0, 1, 0, 1, 0, 1, 1, 1, 1, 1};
     for (int32_t i = 0; i < kEditWindowCount; ++i) {
         EXPECT_EQ(shown[i], read.m_WindowPlace[i].m_bShown) << i;
@@ -260,7 +256,7 @@ TEST_F(EditConfigTest, HiddenBlockPalettesHideTheOtherModesPalettes)
     // A file whose flags disagree is brought in line as it is read.
     sConfigValues v;
     v.places[kWndBlockPalette2][5] = 0;
-    ASSERT_EQ(1, LoadBytes(read, ConfigBytes(533, v)));
+    ASSERT_EQ(eLoadResult::Loaded, LoadBytes(read, ConfigBytes(533, v)));
     EXPECT_EQ(0, read.m_WindowPlace[kWndCharaPalette2].m_bShown);
     EXPECT_EQ(0, read.m_WindowPlace[kWndItemPalette2].m_bShown);
     EXPECT_EQ(1, read.m_WindowPlace[kWndCharaPalette1].m_bShown);
@@ -269,19 +265,16 @@ TEST_F(EditConfigTest, HiddenBlockPalettesHideTheOtherModesPalettes)
 TEST_F(EditConfigTest, MissingFileKeepsTheDefaults)
 {
     cEditConfig config;
-    bool bDamaged = true;
-    EXPECT_EQ(0, LoadRecordFile(config, Path("none.dat"), &bDamaged));
-    EXPECT_FALSE(bDamaged);
-    EXPECT_EQ(1, config.IsEqual(cEditConfig()));
-    EXPECT_TRUE(ReportLines().empty());
+    EXPECT_EQ(eLoadResult::Missing, LoadRecordFile(config, Path("none.dat")));
+    EXPECT_TRUE(config.IsEqual(cEditConfig()));
 }
 
 // Every prefix of a good file, and files with impossible counts, fail the
-// load, are reported, and leave the configuration as it was.
+// load and leave the configuration as it was.
 TEST_F(EditConfigTest, DamagedFileIsRefusedAndChangesNothing)
 {
     cEditConfig written = Unusual();
-    ASSERT_EQ(1, SaveRecordFile(written, Path("good.dat")));
+    ASSERT_TRUE(SaveRecordFile(written, Path("good.dat")));
     const std::vector<uint8_t> good = ReadFileBytes(Path("good.dat"));
     std::vector<std::vector<uint8_t>> damaged;
     for (size_t length = 0; length < good.size(); ++length) {
@@ -298,25 +291,20 @@ TEST_F(EditConfigTest, DamagedFileIsRefusedAndChangesNothing)
     for (size_t i = 0; i < damaged.size(); ++i) {
         ASSERT_TRUE(WriteFileBytes(Path(), damaged[i]));
         cEditConfig config;
-        bool bDamaged = false;
-        ASSERT_EQ(0, LoadRecordFile(config, Path(), &bDamaged)) << i;
-        EXPECT_TRUE(bDamaged) << i;
-        ASSERT_EQ(1, config.IsEqual(before)) << i;
+        ASSERT_EQ(eLoadResult::Damaged, LoadRecordFile(config, Path())) << i;
+        ASSERT_TRUE(config.IsEqual(before)) << i;
     }
-    const std::vector<std::string> lines = ReportLines();
-    const std::string message = Path() + " のロードに失敗！";
-    EXPECT_EQ(damaged.size(), size_t(std::count(lines.begin(), lines.end(), message)));
     EXPECT_TRUE(m_Platform.m_Closes.empty());
 }
 
 TEST_F(EditConfigTest, FailedWriteKeepsTheOldFile)
 {
     cEditConfig config;
-    ASSERT_EQ(1, SaveRecordFile(config, Path()));
+    ASSERT_TRUE(SaveRecordFile(config, Path()));
     const std::vector<uint8_t> before = ReadFileBytes(Path());
     ASSERT_TRUE(m_Platform.CreateFolder(Path() + ".tmp"));  // the write cannot start
     config.m_strLastStage = "stg4\\x.stg4_533";
-    EXPECT_EQ(0, SaveRecordFile(config, Path()));
+    EXPECT_FALSE(SaveRecordFile(config, Path()));
     EXPECT_EQ(before, ReadFileBytes(Path()));
 }
 
@@ -339,7 +327,7 @@ TEST_F(EditConfigTest, PathsOutsideTheProjectAreRefused)
         v.strOutputFolder = szPath;
         cEditConfig config;
         config.m_strLastStage = "keep";
-        ASSERT_EQ(1, LoadBytes(config, ConfigBytes(533, v))) << szPath;
+        ASSERT_EQ(eLoadResult::Loaded, LoadBytes(config, ConfigBytes(533, v))) << szPath;
         EXPECT_EQ("", config.m_strLastStage) << szPath;
         EXPECT_EQ(kDefaultTemplateStage, config.m_strTemplateStage) << szPath;
         EXPECT_EQ("", config.m_strNewPaletteFile) << szPath;
@@ -374,7 +362,7 @@ TEST_F(EditConfigTest, PathsInsideTheProjectAreKept)
         v.strLastStage = c.szStored;
         v.strOutputFolder = c.szStored;
         cEditConfig config;
-        ASSERT_EQ(1, LoadBytes(config, ConfigBytes(533, v))) << c.szStored;
+        ASSERT_EQ(eLoadResult::Loaded, LoadBytes(config, ConfigBytes(533, v))) << c.szStored;
         EXPECT_EQ(c.szRead, config.m_strLastStage) << c.szStored;
         EXPECT_EQ(c.szRead, config.m_strOutputFolder) << c.szStored;
     }

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "editor/stage/EditorImages.h"
-#include "data/stage/Stage.h"
 #include "data/project/WorldMap.h"
+#include "data/stage/Stage.h"
+#include "editor/stage/EditorImages.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "native/data/ProjectFolderFixture.h"
+#include "data/database/Database.h"
 #include "data/files/DefaultData.h"
-#include "editor/stage/ProjectData.h"
-#include "editor/stage/ProjectDatabase.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
 #include "data/project/SystemData.h"
+#include "editor/stage/ProjectData.h"
+#include "native/data/ProjectFolderFixture.h"
 #include "support/ByteBuilder.h"
 #include "support/FakePlatform.h"
 #include "support/TestFiles.h"
@@ -82,23 +82,35 @@ protected:
     }
 };
 
+// Each file's result, the database's tables included.
+std::vector<sFallbackResult> AllResults(const sProjectLoad& load)
+{
+    std::vector<sFallbackResult> results = {load.VarNames, load.System, load.Option, load.Palette, load.WorldMap};
+    results.insert(results.end(), load.Database.begin(), load.Database.end());
+    return results;
+}
+
 // With no file anywhere every data file is built from the built-in defaults
 // and written to data\ in the current version; the names are 256 empty ones.
 TEST_F(ProjectDataTest, NothingThereWritesBuiltInDefaults)
 {
-    EXPECT_EQ(1, LoadProjectData(&m_Prompt));
+    for (const sFallbackResult& result : AllResults(LoadProjectData(&m_Prompt))) {
+        EXPECT_EQ(eLoadResult::Missing, result.Data);
+        EXPECT_EQ(eFileSource::BuiltIn, result.Source);
+        EXPECT_TRUE(result.bWritten);
+    }
 
     cByteBuilder names;
-    names.I32(CurrentDataVersion).U32(kCommonVarCount);
+    names.I32(kDataVersion).U32(kCommonVarCount);
     for (int32_t i = 0; i < kCommonVarCount; ++i) {
         names.U32(0).U32(1).Str("");
     }
     EXPECT_EQ(names.Bytes(), Bytes(ProjectPaths[kPathGValInfo]));
     for (eProjectPath path : kLoadedFiles) {
-        EXPECT_EQ(CurrentDataVersion, FileVersion(ProjectPaths[path])) << ProjectPaths[path];
+        EXPECT_EQ(kDataVersion, FileVersion(ProjectPaths[path])) << ProjectPaths[path];
     }
-    for (int32_t t = 0; t < 10; ++t) {
-        EXPECT_EQ(CurrentDataVersion, FileVersion(DatabaseDataPath(t))) << DatabaseDataPath(t);
+    for (eDbTable t : kDbTables) {
+        EXPECT_EQ(kDataVersion, FileVersion(DatabaseDataPath(t))) << DatabaseDataPath(t);
     }
     EXPECT_EQ(0, ProjectData().m_bStageOpen);
     EXPECT_TRUE(ProjectData().m_Current.m_FilePath.empty());
@@ -114,7 +126,7 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
     ProjectData().m_VarNames[3].m_Name = "コイン";
     ProjectData().m_WorldMap.m_strTitle = "ワールド";
     SystemData.m_strTitle = "タイトル";
-    ASSERT_EQ(1, SaveProjectData());
+    ASSERT_TRUE(SaveProjectData());
     MoveDataToDefault();
     const std::vector<uint8_t> templ = {1, 2, 3, 4, 5, 6, 7};
     fs::create_directories("default/stg4");
@@ -122,7 +134,10 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
     const auto defaults = FolderFiles("default");
     ResetProject();
 
-    LoadProjectData(&m_Prompt);
+    for (const sFallbackResult& result : AllResults(LoadProjectData(&m_Prompt))) {
+        EXPECT_EQ(eFileSource::Default, result.Source);
+        EXPECT_TRUE(result.bWritten);
+    }
     EXPECT_EQ("コイン", ProjectData().m_VarNames[3].m_Name);
     EXPECT_EQ("ワールド", ProjectData().m_WorldMap.m_strTitle);
     EXPECT_EQ("タイトル", SystemData.m_strTitle);
@@ -136,13 +151,16 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
     ResetProject();
     {
         cFakePlatform platform;
-        LoadProjectData(&m_Prompt);
+        for (const sFallbackResult& result : AllResults(LoadProjectData(&m_Prompt))) {
+            EXPECT_EQ(eFileSource::Data, result.Source);
+            EXPECT_FALSE(result.bWritten);
+        }
         for (const std::string& path : platform.m_Opened) {
             EXPECT_EQ(std::string::npos, path.find(".tmp")) << path;
         }
     }
     EXPECT_FALSE(fs::exists("data/stg4/Default.stg4_511"));
-    ASSERT_EQ(1, SaveProjectData());
+    ASSERT_TRUE(SaveProjectData());
     data.erase("stg4/Default.stg4_510");
     data["stg4/Default.stg4_200"] = {8};
     EXPECT_EQ(data, FolderFiles("data"));
@@ -158,7 +176,7 @@ TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
     ProjectData().m_VarNames[0].m_Name = "既定";
     SaveProjectData();
     MoveDataToDefault();
-    const std::vector<uint8_t> damaged = cByteBuilder().I32(CurrentDataVersion).U32(9).Bytes();
+    const std::vector<uint8_t> damaged = cByteBuilder().I32(kDataVersion).U32(9).Bytes();
     const char* const paths[] = {ProjectPaths[kPathSystem], ProjectPaths[kPathGValInfo],
                                  ProjectPaths[kPathWorldMap], ProjectPaths[kPathCommonPalette]};
     for (const char* path : paths) {
@@ -166,21 +184,21 @@ TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
     }
     ResetProject();
 
-    LoadProjectData(&m_Prompt);
+    const sProjectLoad load = LoadProjectData(&m_Prompt);
+    for (const sFallbackResult& result : {load.System, load.VarNames, load.WorldMap, load.Palette}) {
+        EXPECT_EQ(eLoadResult::Damaged, result.Data);
+        EXPECT_EQ(eFileSource::Default, result.Source);
+        EXPECT_FALSE(result.bWritten);
+    }
+    EXPECT_EQ(eFileSource::Default, load.Option.Source);
+    EXPECT_TRUE(load.Option.bWritten);
     for (const char* path : paths) {
         EXPECT_EQ(damaged, Bytes(path)) << path;
     }
     EXPECT_EQ("既定", SystemData.m_strTitle);
     EXPECT_EQ("既定", ProjectData().m_VarNames[0].m_Name);
-    EXPECT_EQ(4u, m_Prompt.m_Errors.size());
-    const std::vector<std::string> lines = ReportLines();
-    for (const char* path : paths) {
-        bool bReported = false;
-        for (const std::string& line : lines) {
-            bReported |= line.find(path) != std::string::npos;
-        }
-        EXPECT_TRUE(bReported) << path;
-    }
+    ASSERT_EQ(4u, m_Prompt.m_Errors.size());
+    EXPECT_EQ(std::string(ProjectPaths[kPathGValInfo]) + " のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
 }
 
 // The context records validate against comes from what was loaded.
@@ -188,10 +206,15 @@ TEST_F(ProjectDataTest, ContextFollowsTheLoadedProject)
 {
     LoadProjectData(&m_Prompt);
     const cProjectContext& context = ProjectData().m_Context;
-    const sDatabaseRows rows = ProjectDatabaseRows();
-    EXPECT_EQ(rows.Bgm, context.RowCount(eDbTable::Bgm));
-    EXPECT_EQ(rows.AnimeSet, context.RowCount(eDbTable::AnimeSet));
-    EXPECT_EQ(rows.Anime, context.RowCount(eDbTable::Anime));
+    for (eDbTable table : kDbTables) {
+        EXPECT_EQ(Database().RowCount(table), context.RowCount(table)) << DbTableIndex(table);
+    }
+    EXPECT_EQ(2, context.RowCount(eDbTable::Anime));
+    EXPECT_EQ(1, context.RowCount(eDbTable::AnimeSet));
+    // A new sword type: one position of time 1.
+    ASSERT_TRUE(context.HasSwordTime());
+    EXPECT_EQ(1, context.SwordTime(0));
+    EXPECT_EQ(0, context.SwordTime(1));
     const cPalette& palette = ProjectData().m_Palette;
     EXPECT_EQ(static_cast<int32_t>(palette.m_CharaList.size()),
               context.PaletteCount(ePalette::Common, ePaletteList::Chara));
@@ -208,16 +231,21 @@ TEST_F(ProjectDataTest, StartupStage)
     LoadProjectData(&m_Prompt);
     cStage stage;
     stage.m_Name = "最後";
-    ASSERT_EQ(1, stage.Save("data\\stg4\\a.stg4_533"));
+    ASSERT_TRUE(stage.Save("data\\stg4\\a.stg4_533"));
     ASSERT_TRUE(WriteFileBytes("data/stg4/bad.stg4_533", {1, 2}));
 
-    EXPECT_EQ(1, LoadStartupStageData("data\\stg4\\a.stg4_533"));
+    EXPECT_EQ(eLoadResult::Loaded, LoadStartupStageData("data\\stg4\\a.stg4_533"));
     EXPECT_EQ("最後", ProjectData().m_Stage.m_Name);
     EXPECT_EQ(1, ProjectData().m_bStageOpen);
     EXPECT_EQ("data\\stg4\\a.stg4_533", ProjectData().m_Current.m_FilePath);
 
-    for (const char* path : {"", "data\\stg4\\bad.stg4_533", "data\\stg4\\none.stg4_533"}) {
-        EXPECT_EQ(0, LoadStartupStageData(path)) << path;
+    const std::pair<const char*, eLoadResult> cases[] = {
+        {"", eLoadResult::Missing},
+        {"data\\stg4\\bad.stg4_533", eLoadResult::Damaged},
+        {"data\\stg4\\none.stg4_533", eLoadResult::Missing},
+    };
+    for (const auto& [path, expected] : cases) {
+        EXPECT_EQ(expected, LoadStartupStageData(path)) << path;
         EXPECT_EQ(0, ProjectData().m_bStageOpen);
         EXPECT_TRUE(ProjectData().m_Current.m_FilePath.empty());
         EXPECT_EQ(kStartupStageSize, ProjectData().m_Stage.m_Width);

@@ -47,7 +47,7 @@ TEST(CharaBmpImagesTest, EachRowLoadsAsDrawnAndTurned)
     rows.push_back(Row("", 0));
     std::vector<cGdiSurface> images(3);
     cFakePrompt prompt;
-    ASSERT_EQ(1, LoadCharaBmpImages(images, rows, prompt));
+    ASSERT_TRUE(LoadCharaBmpImages(images, rows, prompt));
     EXPECT_TRUE(prompt.m_Errors.empty());
     ASSERT_EQ(8u, images.size());
     EXPECT_EQ(0, images[0].Width());
@@ -68,7 +68,7 @@ TEST(CharaBmpImagesTest, AMissingPictureStopsWithItsMessage)
     rows[1] = Row("missing.bmp", 0);
     std::vector<cGdiSurface> images;
     cFakePrompt prompt;
-    EXPECT_EQ(0, LoadCharaBmpImages(images, rows, prompt));
+    EXPECT_FALSE(LoadCharaBmpImages(images, rows, prompt));
     ASSERT_FALSE(prompt.m_Errors.empty());
     EXPECT_EQ("missing.bmp の読み込みに失敗！", prompt.m_Errors.back());
 }

@@ -16,10 +16,10 @@ TEST(EditConfigScreenTest, PlacementIsClampedToTheFullScreenClientArea)
     config.m_WindowPlace[kWndWorldMap].m_nX = 100000;
     config.m_WindowPlace[kWndWorldMap].m_nY = 100000;
     config.m_WindowPlace[kWndEventPalette].m_nX = -50;
-    ASSERT_EQ(1, config.Save(path));
+    ASSERT_TRUE(config.Save(path));
 
     cEditConfig read;
-    ASSERT_EQ(1, read.Load(path));
+    ASSERT_EQ(eLoadResult::Loaded, read.Load(path));
     const int cx = GetSystemMetrics(SM_CXFULLSCREEN);
     const int cy = GetSystemMetrics(SM_CYFULLSCREEN);
     ASSERT_GT(cx, 0);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/files/DefaultData.h"
-#include "editor/stage/ProjectData.h"
 #include "data/project/SystemData.h"
+#include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/ProjectLoad.h"
 #include "framework/DataVersion.h"
 #include "support/BmpBuilder.h"
@@ -62,7 +62,6 @@ protected:
     void TearDown() override
     {
         SetCurrentDirectoryW(m_OldFolder);
-        SetDataVersion(kDataVersion, false);
     }
     static void Write(const std::string& path, const cBmpBuilder& bmp) { ASSERT_TRUE(WriteFileBytes(path, bmp.Bytes())); }
 
@@ -75,7 +74,7 @@ protected:
 // stage and world backgrounds are accepted, and the previews are built.
 TEST_F(ProjectLoadTest, LoadsAndBuildsPreviews)
 {
-    ASSERT_EQ(1, LoadProject(m_Prompt));
+    ASSERT_TRUE(LoadProject(m_Prompt));
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
     EXPECT_TRUE(fs::exists("data/System.dat"));
     EXPECT_TRUE(fs::exists("data/GValInfo.dat"));
@@ -97,19 +96,19 @@ TEST_F(ProjectLoadTest, LoadsAndBuildsPreviews)
 TEST_F(ProjectLoadTest, MissingBitmapsFailWithTheirMessage)
 {
     DeleteFileA("bmp\\Shot.bmp");
-    EXPECT_EQ(0, LoadProject(m_Prompt));
+    EXPECT_FALSE(LoadProject(m_Prompt));
     ASSERT_FALSE(m_Prompt.m_Errors.empty());
     EXPECT_EQ("bmp\\Shot.bmp が読み込めません！", m_Prompt.m_Errors.back());
 
     m_Prompt.m_Errors.clear();
     DeleteFileA("bmp\\plt\\Palette2.bmp");
-    EXPECT_EQ(0, LoadProject(m_Prompt));
+    EXPECT_FALSE(LoadProject(m_Prompt));
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
     EXPECT_EQ("パレットの生成に失敗！\nbmp\\plt\\Palette2.bmp が見つかりません！", m_Prompt.m_Errors[0]);
 
     m_Prompt.m_Errors.clear();
     DeleteFileA("bmp\\plt\\Palette.bmp");
-    EXPECT_EQ(0, LoadProject(m_Prompt));
+    EXPECT_FALSE(LoadProject(m_Prompt));
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
     EXPECT_EQ("パレットの生成に失敗！\nbmp\\plt\\Palette.bmp が見つかりません！", m_Prompt.m_Errors[0]);
 }

@@ -1,0 +1,179 @@
+#include "game/actors/Chara.h"
+
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
+#include "game/actors/WrapInt.h"
+#include "game/play/PlayContext.h"
+
+void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
+{
+    if (record.m_Giant == 0) {
+        record.m_Giant = 1;
+    }
+    cCharaBase::Setup(&record, x, y, copyIndex);
+    const cStage& stage = Play().Stage();
+    const bool bFly = m_Chara.m_Fly != 0;
+    sActorSetup s;
+    s.Id = id;
+    s.Control = m_Chara.m_Control;
+    s.PlayerNo = m_Chara.m_PlayerNo;
+    s.Faction = m_Chara.m_Faction;
+    s.Graphic = m_Chara.m_GraphicNo;
+    if (m_Chara.m_IsBlock) {
+        s.DrawOffX = s.DrawOffY = 0;
+        s.Width = s.Height = 32;
+    } else {
+        const int32_t w = stage.m_EnemyBlockHit[bFly ? kHitFlyW : kHitWalkW];
+        const int32_t h = stage.m_EnemyBlockHit[bFly ? kHitFlyH : kHitWalkH];
+        s.Width = w;
+        s.Height = h;
+        s.DrawOffX = (32 - w) >> 1;
+        s.DrawOffY = stage.m_EnemyBlockHitPos[bFly ? 1 : 0] ? 32 - h : (32 - h) >> 1;
+    }
+    s.bFacing = m_Chara.m_FaceRight;
+    s.MoveMode = m_Chara.m_Fly;
+    s.CopyIndex = copyIndex;
+    cActor::Setup(s);
+
+    if (m_Chara.m_IsBlock) {
+        m_BodyBox = sHitBox();
+        SetBoxBothForms(m_ShotBox, 0, 0, 32, 32);
+    } else {
+        const sBodyRanges ranges{stage.m_EnemyCharaHit, stage.m_EnemyCharaHitPos, stage.m_EnemyShotHit,
+                                 stage.m_EnemyShotCharaHit};
+        SetBodyBoxByRange(ranges, m_bNoGravity != 0, m_DrawW, m_DrawH);
+        const int32_t ws = stage.m_EnemyShotHit[0];
+        const int32_t hs = stage.m_EnemyShotHit[1];
+        SetBoxBothForms(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);
+    }
+    SetScale(m_Chara.m_Giant, 1);
+    m_bActs = 0;
+    m_IconCounter = 0;
+    if (pCarried) {
+        m_Carried = *pCarried;
+    } else {
+        m_Carried = cItemActor();
+        m_Carried.m_Item.m_GraphicNo = 0;
+    }
+    m_bFreeX = (m_Chara.m_ActRange == 2 || m_Chara.m_ActRange == 3) ? 1 : 0;
+    m_bFreeY = (m_Chara.m_ActRange == 1 || m_Chara.m_ActRange == 3) ? 1 : 0;
+    m_bActedOnce = 0;
+    m_Anime.RestartAnime(m_bNoGravity ? 0 : 1, true);
+    InstallFlows(m_Chara.m_FlowList, m_bFacing, 0, 0);
+}
+
+void cChara::OnScaleChanged(int32_t zoom)
+{
+    if (m_Chara.m_IsBlock) {
+        m_BodyBox.X = m_BodyBox.Y = 0;
+        m_BodyBox.W = m_Width;
+        m_BodyBox.H = m_Height;
+        m_ShotBox.X = m_ShotBox.Y = 0;
+        m_ShotBox.W = m_Width;
+        m_ShotBox.H = m_Height;
+        return;
+    }
+    ScaleHitBox(m_BodyBox, zoom);
+    ScaleHitBox(m_ShotBox, zoom);
+}
+
+void cChara::AfterMoveX()
+{
+    UpdateHitBoxesX();
+}
+
+void cChara::AfterMoveY()
+{
+    UpdateHitBoxesY();
+}
+
+int32_t cChara::MoveStepX()
+{
+    if (m_KnockX != 0.0) {
+        m_VX = m_KnockX;
+    } else if (m_VX2 != 0.0) {
+        ApplyFriction(m_VX2, m_KindValues[kKindFrictionX]);
+        m_VX += m_VX2;
+    }
+    const int32_t code = MoveX(kClampArea);
+    ClampXStage();
+    return code == kEdgeArea ? 4 : code;
+}
+
+int32_t cChara::MoveStepY()
+{
+    ApplyKnockbackY();
+    const bool bFly = m_Chara.m_Fly != 0;
+    if (m_KnockY == 0.0 && bFly && m_VY2 != 0.0) {
+        ApplyFriction(m_VY2, m_KindValues[kKindFrictionY]);
+        m_VY += m_VY2;
+    }
+    const int32_t code = MoveY(kClampArea);
+    ClampYStage();
+    if (bFly) {
+        return (code == kEdgeArea || code == kEdgeAreaBottom) ? 8 : code;
+    }
+    return (code == kEdgeAreaBottom || code == kEdgeBelowStage) ? 7 : code;
+}
+
+int cChara::Think(bool bDying)
+{
+    cPlayContext& play = Play();
+    play.m_pCurChara = this;
+    play.m_bZeroHpCheck = 0;
+    StartThinkSpeeds(!play.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
+    ResetForThink();
+    if (RunFlowPass(bDying, true)) {
+        return 1;
+    }
+    ChooseIdleAnime();
+    return m_HP <= 0 ? 1 : 0;
+}
+
+void cChara::StartJump(cCmdRun& jump)
+{
+    if (m_bAirborne || m_bAfterCeiling || m_bKnocked || m_JumpState) {
+        return;
+    }
+    Play().PlayDbSe(jump.Command().m_SoundNo);
+    m_VY = jump.m_Speed;
+    m_bRising = 1;
+    m_bJumping = 1;
+    m_bStanding = 0;
+    // The jump is launched once: the state stays set until the landing.
+    m_JumpState = 1;
+}
+
+int cChara::CheckActionRange(std::vector<uint8_t>& groupBits)
+{
+    const cPlayContext& play = Play();
+    const double sx = play.m_ScrollX.m_Position;
+    const double sy = play.m_ScrollY.m_Position;
+    const bool bInX = m_bFreeX || (sx <= m_Right && m_X < sx + kViewWidth);
+    const bool bInY = m_bFreeY || (sy <= m_Bottom && m_Y < sy + kViewHeight);
+    if (!(bInX && bInY)) {
+        m_bInRange = 0;
+        return 0;
+    }
+    m_bInRange = 1;
+    if (m_Chara.m_HasGroup && m_Chara.m_GroupNo >= 0 && m_Chara.m_GroupNo < static_cast<int32_t>(groupBits.size())) {
+        groupBits[m_Chara.m_GroupNo] = 1;
+    }
+    return 1;
+}
+
+int cChara::DecideActs(const std::vector<uint8_t>& groupBits)
+{
+    const bool bGroup = m_Chara.m_HasGroup && m_Chara.m_GroupNo >= 0 &&
+                        m_Chara.m_GroupNo < static_cast<int32_t>(groupBits.size()) && groupBits[m_Chara.m_GroupNo];
+    const bool bWalker = m_Chara.m_Fly == 0 && (m_bJumping || (m_bActedOnce && m_bAirborne));
+    if (!(m_bInRange || bGroup || bWalker)) {
+        return 0;
+    }
+    m_bActedOnce = 1;
+    if (m_Chara.m_ActJudge == 1) {
+        m_bFreeX = m_bFreeY = 1;
+    }
+    UpdateDrawRect();
+    return 1;
+}

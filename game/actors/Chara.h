@@ -1,0 +1,49 @@
+#pragma once
+// A stage character: every character during play that is not the hero,
+// placed from the stage's character layer or summoned by a command. Sized
+// from its record and the stage's enemy hit ranges, it thinks only while
+// its action condition holds, and carries an item that it drops on death.
+
+#include <cstdint>
+
+#include "game/actors/CharaBase.h"
+#include "game/actors/ItemActor.h"
+
+class cPlayCanvas;
+
+class cChara : public cCharaBase {
+public:
+    cChara() = default;
+    cChara(const cChara& other) = default;
+    cChara& operator=(const cChara& other) = default;
+
+    // From the palette record (giant 0 becomes 1 in the record itself), the
+    // item it carries or none, the start point (dots) and the copy index.
+    void Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex);
+
+    void OnScaleChanged(int32_t zoom) override;
+    void AfterMoveX() override;
+    void AfterMoveY() override;
+    cItemActor* CarriedItem() override { return &m_Carried; }
+    int32_t ClampXStage() override { return ClampX(kClampArea); }
+    int32_t ClampYStage() override { return ClampY(kClampArea); }
+    int32_t MoveStepX() override;
+    int32_t MoveStepY() override;
+    int Think(bool bDying) override;
+    void StartJump(cCmdRun& jump) override;
+
+    // The icon of the item it carries: 32 frames of every 96, from the 64th.
+    void DrawCarriedItemIcon(cPlayCanvas& canvas);
+
+    // The action condition, in two passes over the characters of a frame.
+    int CheckActionRange(std::vector<uint8_t>& groupBits);
+    int DecideActs(const std::vector<uint8_t>& groupBits);
+
+    int32_t m_bInRange = 0;
+    int32_t m_bActs = 0;
+    cItemActor m_Carried;
+    int32_t m_IconCounter = 0;
+    int32_t m_bFreeX = 0;        // the horizontal position does not matter for the action range
+    int32_t m_bFreeY = 0;
+    int32_t m_bActedOnce = 0;
+};

@@ -1,0 +1,68 @@
+#include "game/actors/ItemActor.h"
+
+#include "data/stage/Stage.h"
+#include "game/play/PlayContext.h"
+
+cItemActor::cItemActor()
+{
+    m_Item.m_GraphicKind = 2;
+    m_Item.m_GraphicNo = 0;
+    m_Item.m_Giant = 1;
+}
+
+void cItemActor::Setup(cEdItem& record, int32_t id, int32_t bCarried)
+{
+    if (record.m_Giant == 0) {
+        record.m_Giant = 1;
+    }
+    m_Item = record;
+    const cStage& stage = Play().Stage();
+    sActorSetup s;
+    s.Id = id;
+    s.Control = 0;
+    s.PlayerNo = 0;
+    s.Faction = 0;
+    s.Graphic = m_Item.m_GraphicNo;
+    s.Width = stage.m_ItemCharaHit[0];
+    s.Height = stage.m_ItemCharaHit[1];
+    s.DrawOffX = 16 - s.Width / 2;
+    s.DrawOffY = 16 - s.Height / 2;
+    s.bFacing = 0;
+    s.MoveMode = 1;
+    cActor::Setup(s);
+    m_KindValues[kKindScrollSync] = 0;
+    m_bCarried = bCarried;
+    if (bCarried) {
+        m_bActive = 1;
+    } else {
+        SetScale(m_Item.m_Giant, 1);
+    }
+}
+
+void cItemActor::PlaceOnCell(int32_t column, int32_t row)
+{
+    const cPlayContext& play = Play();
+    m_X = (column + play.m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
+    m_Y = (row + play.m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
+    ShiftForScale(m_Item.m_Giant, 1);
+    ClampX(kClampArea);
+    ClampY(kClampArea);
+}
+
+void cItemActor::PlaceAtPoint(double x, double y)
+{
+    m_X = x + m_BaseDrawOffX;
+    m_X -= static_cast<double>((m_Item.m_Giant - 1) * (m_BaseW >> 1));
+    m_Y = y + m_BaseDrawOffY;
+    ClampX(kClampNone);
+    ClampY(kClampNone);
+}
+
+void cItemActor::OnScaleShiftY(int32_t newZoom, int32_t oldZoom)
+{
+    if (newZoom == oldZoom) {
+        return;
+    }
+    m_Y -= static_cast<double>((newZoom - oldZoom) * (m_BaseH + m_BaseDrawOffY));
+    ClampY(kClampArea);
+}

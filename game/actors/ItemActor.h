@@ -1,0 +1,27 @@
+#pragma once
+// An item during play: one lying on the stage (placed or summoned) or the
+// one a character carries. Its record copy holds the item commands that run
+// when the hero takes it.
+
+#include <cstdint>
+
+#include "data/records/EdItem.h"
+#include "game/actors/Actor.h"
+
+class cItemActor : public cActor {
+public:
+    cItemActor();
+
+    // From an item record (zoom 0 becomes 1 in the record itself), with the
+    // box of the stage's item hit range centred in a 32 x 32 cell.
+    void Setup(cEdItem& record, int32_t id, int32_t bCarried);
+    void PlaceOnCell(int32_t column, int32_t row);
+    // The box at a point (the top-left corner of a 32 x 32 box) with the
+    // anchor offsets and the zoom's shift, without keeping it in the field.
+    void PlaceAtPoint(double x, double y);
+    void OnScaleShiftY(int32_t newZoom, int32_t oldZoom) override;
+
+    cEdItem m_Item;
+    int32_t m_bCarried = 0;
+    int32_t m_bCondMet = 0;   // appearance conditions held once
+};

@@ -1,0 +1,126 @@
+#include "game/data/GameDataLoad.h"
+
+#include <string>
+
+#include "data/files/DefaultData.h"
+#include "data/files/ProjectFileLoad.h"
+#include "data/files/ProjectPaths.h"
+#include "data/project/ProjectContextSetup.h"
+#include "framework/FormatString.h"
+#include "framework/Log.h"
+#include "game/data/AnimeTables.h"
+#include "game/data/GameGlobals.h"
+
+namespace {
+
+// A failed start-up step: both logs and an error box.
+void ReportFailure(cDataPrompt* pPrompt, const std::string& text)
+{
+    LogBoth("%s", text.c_str());
+    if (pPrompt) {
+        pPrompt->ShowError(text);
+    }
+}
+
+void ReportFailureF(cDataPrompt* pPrompt, const char* format, const char* path)
+{
+    std::string text;
+    FormatString(text, format, path);
+    ReportFailure(pPrompt, text);
+}
+
+// One project file read as the game reads them (data\ alone, nothing
+// written); a damaged file is noted in the report log. True when loaded.
+bool LoadGameFile(eProjectPath path, const sFileActions& actions)
+{
+    sFallbackPolicy policy = kGameFilePolicy;
+    policy.Read = GameReadOptions;
+    return LoadWithFallback(ProjectPaths[path], ProjectPaths[path + 1], actions, policy).Source == eFileSource::Data;
+}
+
+template <class V>
+const typename V::value_type* EntryOf(const V& list, ePalette palette, int32_t index)
+{
+    if (palette != ePalette::Common || index < 0 || static_cast<size_t>(index) >= list.size()) {
+        return nullptr;
+    }
+    return &list[static_cast<size_t>(index)];
+}
+
+// The common palette's sizes and entries; stages add their own palette
+// while they are read.
+void SetCommonPalette(cProjectContext& context, const cPalette& palette)
+{
+    context.SetPaletteCount(ePalette::Common, ePaletteList::Block, static_cast<int32_t>(palette.m_BlockList.size()));
+    context.SetPaletteCount(ePalette::Common, ePaletteList::Chara, static_cast<int32_t>(palette.m_CharaList.size()));
+    context.SetPaletteCount(ePalette::Common, ePaletteList::Item, static_cast<int32_t>(palette.m_ItemList.size()));
+    context.SetBlockLookup([&palette](ePalette p, int32_t i) { return EntryOf(palette.m_BlockList, p, i); });
+    context.SetCharaLookup([&palette](ePalette p, int32_t i) { return EntryOf(palette.m_CharaList, p, i); });
+    context.SetItemLookup([&palette](ePalette p, int32_t i) { return EntryOf(palette.m_ItemList, p, i); });
+}
+
+}  // namespace
+
+bool PrepareGameFolders(cDataPrompt& prompt)
+{
+    if (!CreateDefaultData(prompt)) {
+        ReportFailure(&prompt, "「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
+        return false;
+    }
+    CreateProjectFolders();
+    return true;
+}
+
+bool LoadGameDatabase(const sGameLoadConfig& config)
+{
+    cDatabase& database = Database();
+    if (database.LoadForPlay(config.pPrompt) != eLoadResult::Loaded) {
+        ReportFailure(config.pPrompt, "データベースの読み込みに失敗…");
+        return false;
+    }
+    SetContextRowCounts(GameContext, database);
+    // Sword commands take their time from their sword type, as the editor's.
+    GameContext.SetSwordTime([](int32_t swordType) { return Database().SwordTime(swordType); });
+    database.MakeReverseCopies();
+    BuildAnimeTable(database.m_cgAnime, AnimeTable);
+    BuildEffectAnimeTable(database.m_cgEffect, EffectAnimeTable);
+    return true;
+}
+
+bool LoadGameSystemData(const sGameLoadConfig& config)
+{
+    SystemData.SetMusicRowCount(Database().RowCount(eDbTable::Bgm));
+    if (!LoadGameFile(kPathSystem, RecordFileActions(SystemData))) {
+        ReportFailureF(config.pPrompt, "%s の読み込みに失敗…", ProjectPaths[kPathSystem]);
+        return false;
+    }
+    GameReadOptions.bStripTestOnlyFlows = !config.bStartedByEditor && SystemData.m_bTestFlowsAlways == 0;
+    return true;
+}
+
+bool LoadGameWorldMap(const sGameLoadConfig& config)
+{
+    if (!LoadGameFile(kPathWorldMap, RecordFileActions(WorldMap))) {
+        ReportFailureF(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathWorldMap]);
+        return false;
+    }
+    return true;
+}
+
+bool LoadGameCommonPalette(const sGameLoadConfig& config)
+{
+    bool bLoaded = false;
+    {
+        cProjectContextScope scope(GameContext);
+        const sFileActions actions = {
+            [](const std::string& path, const sReadOptions& options) { return CommonPalette.Load(path, options); },
+            {}, [](const std::string& path) { return CommonPalette.Save(path); }};
+        bLoaded = LoadGameFile(kPathCommonPalette, actions);
+    }
+    if (!bLoaded) {
+        ReportFailureF(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathCommonPalette]);
+        return false;
+    }
+    SetCommonPalette(GameContext, CommonPalette);
+    return true;
+}

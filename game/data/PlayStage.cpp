@@ -1,0 +1,128 @@
+#include "game/data/PlayStage.h"
+
+#include <utility>
+
+#include "data/files/ProjectPaths.h"
+#include "data/stage/StageRecovery.h"
+#include "framework/MessageBoxes.h"
+#include "framework/PathText.h"
+#include "framework/Platform.h"
+
+bool CheckStageIntact(const std::string& path)
+{
+    if (StageEndMarkState(path) != eStageEndMark::Damaged) {
+        return true;
+    }
+    ErrorBoxF("ステージファイル %s が破損しています！", path.c_str());
+    Platform().CloseMainWindow(false);
+    return false;
+}
+
+cPlayStageLoader::cPlayStageLoader(sPlayStageRequest request)
+    : m_Request(std::move(request)), m_Path(m_Request.Path)
+{
+}
+
+bool cPlayStageLoader::Prepare()
+{
+    if (m_Request.bSearchNewest &&
+        !FindLatestVersionFile(m_Path, m_Request.Path, FileExtensions[kExtStage])) {
+        m_Result = ePlayStageLoad::NotFound;
+        return false;
+    }
+    MakeRelativePath(m_Path);
+    if (!CheckStageIntact(m_Path)) {
+        m_Result = ePlayStageLoad::Damaged;
+        return false;
+    }
+    return true;
+}
+
+void cPlayStageLoader::Run(const std::function<bool()>& stopCheck)
+{
+    m_Read.m_StopRequested = [this, &stopCheck] { return m_bStop.load() || (stopCheck && stopCheck()); };
+    if (m_Request.pContext) {
+        cProjectContextScope scope(*m_Request.pContext);
+        m_Loaded = m_Read.Load(m_Path, m_Request.Options);
+    } else {
+        m_Loaded = m_Read.Load(m_Path, m_Request.Options);
+    }
+    m_Read.m_StopRequested = nullptr;
+}
+
+ePlayStageLoad cPlayStageLoader::Finish()
+{
+    if (m_Loaded == eLoadResult::Stopped || m_bStop.load()) {
+        m_Result = ePlayStageLoad::Stopped;
+    } else if (m_Loaded != eLoadResult::Loaded) {
+        ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", m_Path.c_str());
+        m_Result = ePlayStageLoad::Unreadable;
+    } else if (!m_Read.HasPlayer()) {
+        ErrorBoxF("主人公が配置されていないのでプレイできません！");
+        Platform().CloseMainWindow(false);
+        m_Result = ePlayStageLoad::NoPlayer;
+    } else {
+        m_Read.m_bSearchNewest = m_Request.bSearchNewest ? 1 : 0;
+        if (m_Request.pStage) {
+            *m_Request.pStage = std::move(m_Read);
+            if (m_Request.pSettings) {
+                CopyStageSettings(*m_Request.pStage, *m_Request.pSettings);
+            }
+        }
+        m_Result = ePlayStageLoad::Loaded;
+    }
+    return m_Result;
+}
+
+void CopyStageSettings(const cStage& from, cStage& to)
+{
+    to.CopyFrom(from);
+    to.m_BackList = from.m_BackList;
+    to.m_VarNames = from.m_VarNames;
+    for (int32_t i = 0; i < kAutoVanishCount; ++i) {
+        to.m_AutoVanish[i] = from.m_AutoVanish[i];
+    }
+    to.m_Ranking = from.m_Ranking;
+    FreeRecordVector(to.m_BlockLayer);
+    FreeRecordVector(to.m_CharaLayer);
+    FreeRecordVector(to.m_ItemLayer);
+    FreeRecordVector(to.m_PaletteBlocks);
+    FreeRecordVector(to.m_PaletteCharas);
+    FreeRecordVector(to.m_PaletteItems);
+}
+
+void WriteStageImage(cDataFile& file, cStage& stage, const cStage& settings)
+{
+    // The stage writer lays the image out: a stage with the copy's settings
+    // borrows the palette and the layers of the stage for the write.
+    stage.Normalize();
+    cStage image;
+    CopyStageSettings(settings, image);
+    auto lend = [&image, &stage] {
+        image.m_PaletteBlocks.swap(stage.m_PaletteBlocks);
+        image.m_PaletteCharas.swap(stage.m_PaletteCharas);
+        image.m_PaletteItems.swap(stage.m_PaletteItems);
+        image.m_BlockLayer.swap(stage.m_BlockLayer);
+        image.m_CharaLayer.swap(stage.m_CharaLayer);
+        image.m_ItemLayer.swap(stage.m_ItemLayer);
+    };
+    lend();
+    image.Write(file);
+    lend();
+}
+
+eLoadResult ReadStageImage(const std::vector<uint8_t>& bytes, int32_t version, cStage& stage,
+                           const cProjectContext& context, const sReadOptions& options)
+{
+    cDataFile file(bytes, "stage image", version, options);
+    cStage read;
+    {
+        cProjectContextScope scope(context);
+        read.Read(file);
+    }
+    if (file.Failed()) {
+        return file.Stopped() ? eLoadResult::Stopped : eLoadResult::Damaged;
+    }
+    stage = std::move(read);
+    return eLoadResult::Loaded;
+}

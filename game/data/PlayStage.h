@@ -1,0 +1,84 @@
+#pragma once
+// Stages for play: a stage file read on a worker thread into the stage being
+// played, refused when an interrupted save damaged it or when it has no
+// player; the stage's settings copied apart for replays; and the stage
+// image a replay embeds, written and read back.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/project/ProjectContext.h"
+#include "data/stage/Stage.h"
+#include "framework/DataFile.h"
+
+// What became of a stage load.
+enum class ePlayStageLoad {
+    Loaded,
+    NotFound,    // no saved version of the name was found: nothing reported
+    Damaged,     // an interrupted save: reported, the main window closed
+    Unreadable,  // the file could not be opened or read whole: reported
+    Stopped,     // asked to stop before the file was read: nothing reported
+    NoPlayer,    // reported, the main window closed
+};
+
+struct sPlayStageRequest {
+    std::string Path;
+    bool bSearchNewest = false;  // the newest saved version of Path (stg4_999 down to _000)
+    cStage* pStage = nullptr;    // takes the stage (PlayStage)
+    cStage* pSettings = nullptr; // takes its settings alone (LoadedStage), or none
+    const cProjectContext* pContext = nullptr;  // what records are read against (GameContext)
+    sReadOptions Options;        // how the file is read (GameReadOptions)
+};
+
+// The stage file was left whole by its last save (as far as its end mark
+// tells; a file that cannot be opened counts as whole, its load fails). A
+// damaged one is reported and the main window closed.
+bool CheckStageIntact(const std::string& path);
+
+// One load, in three steps: Prepare and Finish on the calling thread, Run on
+// the worker. Until Finish the request's stages are not touched: the file
+// is read into a new stage of the loader's own, so nothing of the stage
+// played before stays behind where an older file lacks a setting.
+class cPlayStageLoader {
+public:
+    explicit cPlayStageLoader(sPlayStageRequest request);
+
+    // Finds the file and checks it; false when there is nothing to read
+    // (Result tells why).
+    bool Prepare();
+    // The worker's procedure. stopCheck (when given) is asked between
+    // cells, as RequestStop is.
+    void Run(const std::function<bool()>& stopCheck = {});
+    // May be called from any thread.
+    void RequestStop() { m_bStop.store(true); }
+    // After the worker has ended: reports a failure, refuses a stage without
+    // a player, and hands the stage over.
+    ePlayStageLoad Finish();
+
+    ePlayStageLoad Result() const { return m_Result; }
+    const std::string& Path() const { return m_Path; }
+
+private:
+    sPlayStageRequest m_Request;
+    std::string m_Path;
+    cStage m_Read;
+    std::atomic<bool> m_bStop{false};
+    eLoadResult m_Loaded = eLoadResult::Missing;
+    ePlayStageLoad m_Result = ePlayStageLoad::Unreadable;
+};
+
+// The settings of a stage alone: its record, background layers, variable
+// names, auto-vanish areas and ranking items; no layers, no palette.
+void CopyStageSettings(const cStage& from, cStage& to);
+
+// The stage as a replay embeds it, in the stage file's layout: the settings
+// from the settings copy, the palette and layers from the stage (normalised
+// first).
+void WriteStageImage(cDataFile& file, cStage& stage, const cStage& settings);
+// Reads a stage image held in memory, stored by data version version, into
+// a new stage that stage takes only when the image was read whole.
+eLoadResult ReadStageImage(const std::vector<uint8_t>& bytes, int32_t version, cStage& stage,
+                           const cProjectContext& context, const sReadOptions& options);

@@ -1,0 +1,102 @@
+// The whole-screen fades: Direct3D lays a black quad of growing opacity over
+// the back buffer; DirectDraw blends the 8-bit display palette, or composes
+// the direct-colour back buffer from the screen copy saved at the start.
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/engine/DrawBackend.h"
+#include "game/engine/Primitives.h"
+#include "game/engine/Quads.h"
+#include "game/engine/SurfaceTint.h"
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+
+// The angles live for the whole run: 90 is the untouched picture, 0 the
+// plain colour.
+double g_OutDirect3D = 90.0;
+double g_OutDirectDraw = 90.0;
+double g_InDirect3D = 0.0;
+double g_InDirectDraw = 0.0;
+
+bool DrawDirect3D(double angle)
+{
+    DDSURFACEDATA* target = &BackBuffer;
+    DDRedirectToVirBackBuffer(target);
+    sQuad q = SurfaceQuad(*target);
+    const uint32_t alpha = 255 - static_cast<uint32_t>(255.0 * std::sin(angle * kDegree));
+    q.Diffuse = alpha << 24;
+    q.ColorOp = eTextureOp::SelectArg2;
+    q.ColorArg2 = eTextureArg::Diffuse;
+    q.AlphaOp = eTextureOp::SelectArg2;
+    q.AlphaArg2 = eTextureArg::Diffuse;
+    return DDBackend()->DrawQuad(target, nullptr, q) != eQuadResult::TargetFailed;
+}
+
+void DrawDirectDraw(double angle, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
+                    uint8_t blue, const sPalEntry* source)
+{
+    const int32_t level = static_cast<int32_t>(256.0 * std::sin(angle * kDegree));
+    const int32_t bits = DDBitsPerPixel();
+    if (bits == 8) {
+        BlendPaletteRange(work, first, last, level, red, green, blue, source);
+        if (first < 0) {
+            first = 0;
+        }
+        if (last > 255) {
+            last = 255;
+        }
+        DDSetDisplayPalette(first, last - first + 1, work + first);
+    } else if (bits == 16 || bits == 24 || bits == 32) {
+        DDFade_UnPal(&BackBuffer, level, red, green, blue, DDScreenCopy());
+    }
+}
+
+// One step of either fade. from is the angle at which a fade starts (the
+// screen is saved then), to the angle it ends at.
+bool FadeStep(double& angle, double from, double to, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
+              uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish)
+{
+    if (!DDBackend()) {
+        return true;
+    }
+    const bool bDirect3D = DDIsDirect3D();
+    if (!bDirect3D && DDBitsPerPixel() != 8 && angle == from) {
+        DDBlt(DDScreenCopy(), 0, 0, DDDisplay().nWidth, DDDisplay().nHeight, &BackBuffer, 0, 0, kBltAll);
+    }
+    if (bFinish) {
+        angle = to;
+    }
+    if (bDirect3D) {
+        if (!DrawDirect3D(angle)) {
+            return false;
+        }
+    } else {
+        DrawDirectDraw(angle, work, first, last, red, green, blue, source);
+    }
+    const bool bOut = to < from;
+    if (bOut ? angle > to : angle < to) {
+        angle = bOut ? std::max(angle - step, to) : std::min(angle + step, to);
+        return false;
+    }
+    angle = from;
+    return true;
+}
+
+}  // namespace
+
+bool DDFadeOut(sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green, uint8_t blue, double step,
+               const sPalEntry* source, bool bFinish)
+{
+    double& angle = DDIsDirect3D() ? g_OutDirect3D : g_OutDirectDraw;
+    return FadeStep(angle, 90.0, 0.0, work, first, last, red, green, blue, step, source, bFinish);
+}
+
+bool DDFadeIn(sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green, uint8_t blue, double step,
+              const sPalEntry* source, bool bFinish)
+{
+    double& angle = DDIsDirect3D() ? g_InDirect3D : g_InDirectDraw;
+    return FadeStep(angle, 0.0, 90.0, work, first, last, red, green, blue, step, source, bFinish);
+}

@@ -1,0 +1,116 @@
+#include "game/engine/PixelRules.h"
+
+int32_t sPixelRules::Bits() const
+{
+    switch (Regime) {
+    case eDisplayRegime::DirectDraw8:
+        return 8;
+    case eDisplayRegime::DirectDraw16:
+    case eDisplayRegime::Direct3D16:
+        return 16;
+    case eDisplayRegime::DirectDraw24:
+        return 24;
+    default:
+        return 32;
+    }
+}
+
+sPixelRules PixelRulesFor(const DDSURFACEDATA* lpDest)
+{
+    const sDisplayInfo& d = DDDisplay();
+    sPixelRules r;
+    r.Regime = DDRegime();
+    r.Surface = d.SurfaceFormat;
+    r.Display = d.DisplayFormat;
+    if (r.IsDirect3D()) {
+        r.Transparent = d.nBitsPerPixel == 16 ? d.TexTransparent16 : d.TexTransparent32;
+    } else {
+        r.Transparent = d.TransparentPixel;
+    }
+    r.bDestFullscreen = DDIsFullscreenBackBuffer(lpDest);
+    return r;
+}
+
+sRgb Channels(uint32_t pixel, const sPixelFormat& format)
+{
+    return {static_cast<int32_t>((pixel >> format.RedShift) & format.RedMax),
+            static_cast<int32_t>((pixel >> format.GreenShift) & format.GreenMax),
+            static_cast<int32_t>((pixel >> format.BlueShift) & format.BlueMax)};
+}
+
+uint32_t Pack(const sRgb& c, const sPixelFormat& format)
+{
+    return (static_cast<uint32_t>(c.R & format.RedMax) << format.RedShift) |
+           (static_cast<uint32_t>(c.G & format.GreenMax) << format.GreenShift) |
+           (static_cast<uint32_t>(c.B & format.BlueMax) << format.BlueShift);
+}
+
+uint32_t OpaqueAlpha(const sPixelFormat& format)
+{
+    return static_cast<uint32_t>(format.AlphaMax) << format.AlphaShift;
+}
+
+sRgb Bytes(uint32_t pixel)
+{
+    return {static_cast<int32_t>((pixel >> 16) & 0xFF), static_cast<int32_t>((pixel >> 8) & 0xFF),
+            static_cast<int32_t>(pixel & 0xFF)};
+}
+
+uint32_t PackBytes(const sRgb& c, uint32_t keep)
+{
+    return (keep & 0xFF000000u) | (static_cast<uint32_t>(c.R & 0xFF) << 16) |
+           (static_cast<uint32_t>(c.G & 0xFF) << 8) | static_cast<uint32_t>(c.B & 0xFF);
+}
+
+sRgb ScaleColour(const sPalEntry& colour, const sPixelFormat& format)
+{
+    return {Shrink(colour.Red, format.RedMax), Shrink(colour.Green, format.GreenMax),
+            Shrink(colour.Blue, format.BlueMax)};
+}
+
+void ResolveSurfaces(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc)
+{
+    DDResolveAlias(lpDest);
+    DDResolveAlias(lpSrc);
+    DDRedirectToVirBackBuffer(lpDest);
+    DDRedirectToVirBackBuffer(lpSrc);
+}
+
+bool TakesQuadPath(const DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc)
+{
+    return DDIsDirect3D() && !DDIsPixelSurface(lpDest) && !DDIsPixelSurface(lpSrc);
+}
+
+bool DrawLocked(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc,
+                const std::function<void(const sPixelRules&, sPixelBuffer&, const sPixelBuffer&)>& rule)
+{
+    cLockedPair pair;
+    if (!pair.Lock(lpDest, lpSrc)) {
+        return false;
+    }
+    const sPixelRules rules = PixelRulesFor(lpDest);
+    if (rules.Bits() != 24) {
+        rule(rules, pair.Dest(), pair.Src());
+    }
+    return true;
+}
+
+bool cLockedPair::Lock(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc)
+{
+    ResolveSurfaces(lpDest, lpSrc);
+    const int32_t bits = DDBitsPerPixel();
+    if (!lpDest || !lpSrc || !m_Dest.Lock(lpDest, bits)) {
+        return false;
+    }
+    m_DestPixels = m_Dest.Buffer();
+    if (lpSrc == lpDest) {
+        m_SrcPixels = m_DestPixels;
+        return true;
+    }
+    if (!m_Src.Lock(lpSrc, bits)) {
+        m_Dest.Unlock();
+        return false;
+    }
+    m_SrcPixels = m_Src.Buffer();
+    return true;
+}

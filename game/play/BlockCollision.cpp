@@ -1,0 +1,372 @@
+// Collision of the hero and the characters with the blocks of the grid.
+//
+// Each test looks at a few points on one edge of the object's box at its
+// new place, takes the most solid block there and, when it is solid, moves
+// the object back to the nearest cell boundary. An object can move more
+// than a cell in one sub-step (levels 11 to 19); an edge that crossed a
+// block's boundary on the way is first brought back into the first block it
+// crossed, so that fast objects never pass through floors, ceilings or
+// walls. Horizontal and vertical pushes move by whole dots and keep the
+// fraction of the position.
+
+#include <cstdlib>
+
+#include "game/actors/WrapInt.h"
+#include "game/play/BlockModes.h"
+#include "game/play/PlayContext.h"
+
+namespace {
+
+int32_t GiantScale(const cCharaBase& obj)
+{
+    return obj.m_Chara.m_Giant > 0 ? obj.m_Chara.m_Giant : 1;
+}
+
+bool IsSolid(int32_t kind)
+{
+    return kind == kHitSolid || kind == kHitDeadly;
+}
+
+int32_t Left(const cCharaBase& obj) { return TruncToInt(obj.m_X); }
+int32_t Top(const cCharaBase& obj) { return TruncToInt(obj.m_Y); }
+int32_t Right(const cCharaBase& obj) { return TruncToInt(obj.m_Right); }
+int32_t Bottom(const cCharaBase& obj) { return TruncToInt(obj.m_Bottom); }
+
+// Two tests in turn: a death in the first ends it.
+template <class First, class Second>
+int InTurn(First first, Second second)
+{
+    const int result = first();
+    return result == kPlayDies ? result : second();
+}
+
+void Land(cCharaBase& obj, int32_t footCell)
+{
+    obj.m_FootCell = footCell;
+    obj.m_LandedCell = footCell;
+    obj.LandOnBlock();
+}
+
+}  // namespace
+
+int32_t cPlayContext::PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const int32_t points = GiantScale(obj) + 1;
+    const int32_t shift = m_Blocks.m_Shift;
+    int32_t bestCell = 0;
+    int32_t bestKind = -1;
+    if (x1 == x2) {
+        const int32_t column = x1 >> 5;
+        for (int32_t k = 0; k < points; ++k) {
+            const int32_t y = y1 + k * (obj.m_BaseH - 1);
+            const int32_t cell = column + ((y >> 5) << shift);
+            const int32_t kind = HitKind(cell, obj.m_Faction);
+            if (kind > bestKind) {
+                bestKind = kind;
+                bestCell = cell;
+            }
+        }
+        return bestCell;
+    }
+    if (y1 != y2) {
+        return 0;
+    }
+    const int32_t row = y1 >> 5;
+    const int32_t middle = (x1 + x2) >> 1;
+    int32_t bestDistance = 0;
+    for (int32_t k = 0; k < points; ++k) {
+        const int32_t x = x1 + k * (obj.m_BaseW - 1);
+        const int32_t cell = (x >> 5) + (row << shift);
+        const int32_t kind = HitKind(cell, obj.m_Faction);
+        const int32_t distance = std::abs(x - middle);
+        if (kind > bestKind || (kind == bestKind && distance < bestDistance)) {
+            bestKind = kind;
+            bestCell = cell;
+            bestDistance = distance;
+        }
+    }
+    return bestCell;
+}
+
+int32_t cPlayContext::PickFootCell(const cCharaBase& obj)
+{
+    const int32_t s = GiantScale(obj);
+    const int32_t count = (s & 1) ? s + 2 : s + 1;
+    const int32_t step = obj.m_Width / (count - 1);
+    const int32_t left = Left(obj);
+    const int32_t right = Right(obj);
+    const int32_t row = Bottom(obj) >> 5;
+    const int32_t middle = (left + right) >> 1;
+    int32_t bestCell = 0;
+    int32_t bestKind = -1;
+    int32_t bestDistance = 0;
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t x = k == count - 1 ? right : left + k * step;
+        const int32_t cell = (x >> 5) + (row << m_Blocks.m_Shift);
+        const int32_t kind = HitKind(cell, obj.m_Faction);
+        const int32_t distance = std::abs(x - middle);
+        if (kind > bestKind || (kind == bestKind && distance < bestDistance)) {
+            bestKind = kind;
+            bestCell = cell;
+            bestDistance = distance;
+        }
+    }
+    return bestCell;
+}
+
+int32_t cPlayContext::PickCornerCell(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t faction)
+{
+    const int32_t cells[4] = {m_Blocks.Index(left, top), m_Blocks.Index(right, top), m_Blocks.Index(left, bottom),
+                              m_Blocks.Index(right, bottom)};
+    int32_t bestCell = cells[0];
+    int32_t bestKind = -1;
+    for (int32_t cell : cells) {
+        const int32_t kind = HitKind(cell, faction);
+        if (kind > bestKind) {
+            bestKind = kind;
+            bestCell = cell;
+        }
+    }
+    return bestCell;
+}
+
+namespace {
+
+// Brings a leading edge that crossed into a block's column or row back into
+// the first such column or row, keeping the fraction of the position.
+void Sweep(cPlayContext& play, cCharaBase& obj, bool bVertical)
+{
+    const double nearNow = bVertical ? obj.m_Y : obj.m_X;
+    const double farNow = bVertical ? obj.m_Bottom : obj.m_Right;
+    const double nearSaved = obj.m_Saved[bVertical ? 1 : 0];
+    const double farSaved = obj.m_Saved[bVertical ? 3 : 2];
+    // Whether a block that stops the object lies on a line across the move.
+    const auto solidLine = [&](int32_t line) {
+        const int32_t cell = bVertical ? play.PickEdgeCell(obj, Left(obj), line, Right(obj), line)
+                                       : play.PickEdgeCell(obj, line, Top(obj), line, Bottom(obj));
+        return IsSolid(play.HitKind(cell, obj.m_Faction));
+    };
+    const auto shift = [&](int32_t dots) {
+        if (bVertical) {
+            obj.m_Y += static_cast<double>(dots);
+            obj.ClampYStage();
+        } else {
+            obj.m_X += static_cast<double>(dots);
+            obj.ClampXStage();
+        }
+    };
+    if (farNow > farSaved) {
+        const int32_t edge = TruncToInt(farNow);
+        for (int32_t c = (TruncToInt(farSaved) >> 5) + 1; c < (edge >> 5); ++c) {
+            if (solidLine(c * 32)) {
+                shift(c * 32 - edge);
+                return;
+            }
+        }
+    } else if (nearNow < nearSaved) {
+        const int32_t edge = TruncToInt(nearNow);
+        for (int32_t c = (TruncToInt(nearSaved) >> 5) - 1; c > (edge >> 5); --c) {
+            if (solidLine(c * 32 + 31)) {
+                shift(c * 32 + 31 - edge);
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int cPlayContext::HitSideBlock(cCharaBase& obj, bool bRight)
+{
+    const int32_t edge = bRight ? Right(obj) : Left(obj);
+    const int32_t kind = HitKind(PickEdgeCell(obj, edge, Top(obj), edge, Bottom(obj)), obj.m_Faction);
+    if (!IsSolid(kind)) {
+        return kPlayGoOn;
+    }
+    if ((kind == kHitDeadly && obj.IsPlayer()) || DiesOnBlocks(obj)) {
+        return kPlayDies;
+    }
+    if (bRight) {
+        obj.m_bContactR = 1;
+        obj.m_X -= static_cast<double>((edge & 31) + 1);
+    } else {
+        obj.m_bContactL = 1;
+        obj.m_X += static_cast<double>(32 - (edge & 31));
+    }
+    obj.m_VX2 = 0.0;
+    obj.ClampXStage();
+    obj.m_WallSide = bRight ? 1 : 0;
+    obj.FireTrigger(kTrigBlock);
+    obj.FireTrigger(kTrigBlockSide);
+    obj.FireTrigger(bRight ? kTrigBlockRight : kTrigBlockLeft);
+    return kPlayGoOn;
+}
+
+int cPlayContext::HitLeftBlock(cCharaBase& obj)
+{
+    return HitSideBlock(obj, false);
+}
+
+int cPlayContext::HitRightBlock(cCharaBase& obj)
+{
+    return HitSideBlock(obj, true);
+}
+
+int cPlayContext::CollideX(cCharaBase& obj)
+{
+    if (PassesBlocks(obj)) {
+        return kPlayGoOn;
+    }
+    Sweep(*this, obj, false);
+    // The side it moves toward first; a flier that hits blocks right first.
+    const bool bRightFirst = (Flies(obj) && obj.m_GroundMode == kGroundHit) || obj.m_VX > 0.0;
+    return InTurn([&] { return bRightFirst ? HitRightBlock(obj) : HitLeftBlock(obj); },
+                  [&] { return bRightFirst ? HitLeftBlock(obj) : HitRightBlock(obj); });
+}
+
+int cPlayContext::RecheckX(cCharaBase& obj)
+{
+    if (PassesBlocks(obj)) {
+        return kPlayGoOn;
+    }
+    const int right = HitRightBlock(obj);
+    const int left = HitLeftBlock(obj);
+    return (right == kPlayDies || left == kPlayDies) ? kPlayDies : kPlayGoOn;
+}
+
+int cPlayContext::HitFloorBlock(cCharaBase& obj)
+{
+    const int32_t cell = PickEdgeCell(obj, Left(obj), Bottom(obj), Right(obj), Bottom(obj));
+    obj.m_FootCell = cell;
+    const int32_t kind = HitKind(cell, obj.m_Faction);
+    if (kind == kHitNone) {
+        obj.m_FootCell = -1;
+        ++obj.m_AirCount;
+        if (obj.m_AirCount >= 8 * m_Values.N) {
+            if (!obj.IsPlayer()) {
+                obj.m_bAirborne = 1;
+            } else if (!obj.m_bStanding) {
+                if (cPlayer* pHero = dynamic_cast<cPlayer*>(&obj)) {
+                    pHero->m_bFellOff = 1;
+                }
+                obj.m_bAirborne = 1;
+            }
+        }
+        return kPlayGoOn;
+    }
+    if (kind == kHitSolid) {
+        if (DiesOnBlocks(obj)) {
+            return kPlayDies;
+        }
+        Land(obj, obj.IsPlayer() ? PickFootCell(obj) : cell);
+        return kPlayGoOn;
+    }
+    if (kind == kHitDeadly) {
+        obj.m_LandedCell = cell;
+        if (obj.IsPlayer() || DiesOnBlocks(obj)) {
+            return kPlayDies;
+        }
+        Land(obj, cell);
+    }
+    return kPlayGoOn;
+}
+
+int cPlayContext::HitCeilingBlock(cCharaBase& obj)
+{
+    const int32_t kind = HitKind(PickEdgeCell(obj, Left(obj), Top(obj), Right(obj), Top(obj)), obj.m_Faction);
+    if (!IsSolid(kind)) {
+        return kPlayGoOn;
+    }
+    if ((kind == kHitDeadly && obj.IsPlayer()) || DiesOnBlocks(obj)) {
+        return kPlayDies;
+    }
+    obj.HitCeiling();
+    return kPlayGoOn;
+}
+
+int cPlayContext::CollideY(cCharaBase& obj)
+{
+    if (PassesBlocks(obj)) {
+        return kPlayGoOn;
+    }
+    obj.m_FootCell = -1;
+    Sweep(*this, obj, true);
+    // The floor first when moving down; a flier that hits blocks floor first.
+    const bool bFloorFirst = (Flies(obj) && obj.m_GroundMode == kGroundHit) || obj.m_VY > 0.0;
+    return InTurn([&] { return bFloorFirst ? HitFloorBlock(obj) : HitCeilingBlock(obj); },
+                  [&] { return bFloorFirst ? HitCeilingBlock(obj) : HitFloorBlock(obj); });
+}
+
+int cPlayContext::RecheckY(cCharaBase& obj)
+{
+    if (PassesBlocks(obj)) {
+        return kPlayGoOn;
+    }
+    const int32_t cell = PickEdgeCell(obj, Left(obj), Bottom(obj), Right(obj), Bottom(obj));
+    const int32_t kind = HitKind(cell, obj.m_Faction);
+    if (IsSolid(kind)) {
+        if (kind == kHitSolid && DiesOnBlocks(obj)) {
+            return kPlayDies;
+        }
+        const int32_t foot = obj.IsPlayer() ? PickFootCell(obj) : cell;
+        obj.m_FootCell = foot;
+        obj.m_LandedCell = foot;
+        if (kind == kHitDeadly && (obj.IsPlayer() || DiesOnBlocks(obj))) {
+            return kPlayDies;
+        }
+        obj.LandOnBlock();
+    }
+    return HitCeilingBlock(obj);
+}
+
+void cPlayContext::ClampViewX(cPlayer& hero)
+{
+    if (!m_ScrollX.m_bAuto && !Flies(hero)) {
+        return;
+    }
+    hero.UpdateScreenRect();
+    const double scroll = m_ScrollX.m_Position;
+    if (hero.m_X - scroll < 0.0) {
+        hero.m_bContactL = 1;
+        hero.m_X = scroll;
+        hero.ClampXStage();
+    } else if (hero.m_DrawRect.Right - hero.m_DrawOffX + 1 >= kViewWidth) {
+        hero.m_bContactR = 1;
+        hero.m_X = scroll + kViewWidth - hero.m_Width - 1;
+        hero.ClampXStage();
+    }
+}
+
+int cPlayContext::ClampViewY(cPlayer& hero)
+{
+    if (!m_ScrollY.m_bAuto && !Flies(hero)) {
+        return kPlayGoOn;
+    }
+    hero.UpdateScreenRect();
+    const double scroll = m_ScrollY.m_Position;
+    if (hero.m_Y - scroll < 0.0) {
+        hero.m_bContactU = 1;
+        hero.m_Y = scroll;
+        hero.ClampYStage();
+        return kPlayGoOn;
+    }
+    if (hero.m_Bottom - scroll + 1.0 >= kViewHeight) {
+        hero.m_bContactD = 1;
+        hero.m_Y = scroll + kViewHeight - hero.m_Height - 1;
+        hero.ClampYStage();
+        return Flies(hero) ? kPlayGoOn : kPlayDies;
+    }
+    return kPlayGoOn;
+}
+
+int cPlayContext::IsPlaceBlocked(cCharaBase& obj)
+{
+    if (PassesBlocks(obj)) {
+        return 0;
+    }
+    const int32_t cell = PickCornerCell(obj.m_CellL, obj.m_CellT, obj.m_CellR, obj.m_CellB, obj.m_Faction);
+    if (HitKind(cell, obj.m_Faction) != kHitNone) {
+        return 1;
+    }
+    return OverlapsAnyBlockChara(obj) ? 1 : 0;
+}

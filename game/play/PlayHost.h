@@ -1,0 +1,142 @@
+#pragma once
+// What stage play asks of the game around it: the game-wide flags of the
+// running mode, sounds and music through the main window, keys read
+// directly, replays, the player's progress (lives, stage-start values,
+// stock), the scene manager, the menu cursor, the surface sets and the
+// threads that hold the game. The game shell implements it; every
+// operation has a harmless default so that tests give only what they need.
+
+#include <cstdint>
+#include <string>
+
+#include "game/play/Input.h"
+#include "game/play/PlayCanvas.h"
+
+class cPlayer;
+class cPlayScene;
+
+// Title items and play modes (Parts of the shell own their meaning).
+enum : int32_t { kTitleFree = 3, kTitleReplay = 4 };
+enum : int32_t { kGameStory = 0, kGameChallenge = 1, kGameFree = 2, kGameReplay = 3 };
+// Scene types of the scene manager.
+enum : int32_t { kSceneTitle = 0, kSceneWorldMap = 1, kSceneStageSelect = 3, kScenePlay = 4 };
+// Keys stage play reads directly.
+enum : int32_t { kVkSpace = 0x20, kVkF3 = 0x72 };
+
+// The run's totals the results of each stage add to (the progress
+// record's): the ranking values of the five genres.
+struct sRunTotals {
+    int32_t Score = 0;
+    int32_t TimeLeft = 0;    // seconds
+    int32_t ClearTime = 0;   // 1/100 s
+    int32_t HpLeft = 0;
+    int32_t SpLeft = 0;
+};
+
+struct sGameFlags {
+    int32_t TitleItem = kTitleFree;
+    int32_t GameMode = kGameFree;
+    int32_t RankingOn = 0;
+    int32_t StageTestPlay = 0;
+    int32_t TestPlay = 0;
+};
+
+class cPlayHost {
+public:
+    virtual ~cPlayHost() = default;
+
+    virtual const sGameFlags& Flags() { return m_Flags; }
+    virtual cPlayCanvas& Canvas() { return m_Canvas; }
+    virtual cInputVector& Inputs() { return m_Inputs; }
+
+    // Sound entry n (0 to 16 the system sounds, 16 + n database sound n).
+    virtual void PlaySe(int32_t) {}
+    virtual void RequestMusic(int32_t /*musicNo*/, int32_t /*bLoop*/) {}
+    // The music row playing now (0 none).
+    virtual int32_t PlayingMusic() { return 0; }
+    // Posts WM_CLOSE to the main window.
+    virtual void CloseMainWindow() {}
+    virtual bool IsKeyDown(int32_t /*vk*/) { return false; }
+    virtual uint32_t ClockMs() { return 0; }
+
+    // Replays: 1 when F1/F2 just saved one; the next recorded frame (false
+    // at the end of the log); the recording of a live frame.
+    virtual int CheckReplaySaveKeys() { return 0; }
+    virtual bool FetchReplayWords(uint16_t& /*dir*/, uint16_t& /*buttons*/) { return false; }
+    virtual void AppendReplayWords(uint16_t /*dir*/, uint16_t /*buttons*/) {}
+    // The replay's seed, its log rewound; reading the replay file again.
+    virtual uint32_t ReplaySeed() { return 0; }
+    virtual bool ReadReplayAgain() { return true; }
+    // A new attempt is recorded: the logs move on and keep the seed.
+    virtual void StartRecording(uint32_t /*seed*/) {}
+    // Whether the project records replays (F1/F2 may save them).
+    virtual bool ReplayKeys() { return false; }
+
+    // The player's progress.
+    virtual int32_t Lives() { return kLivesUnknown; }
+    virtual void SetLives(int32_t) {}
+    virtual void ResetLives() {}
+    virtual int32_t AreaNumber() { return 1; }
+    virtual void SetAreaNumber(int32_t) {}
+    virtual void RestoreStageStart(int32_t /*flag*/) {}
+    virtual void KeepStageStart() {}
+    virtual sRunTotals& RunTotals() { return m_RunTotals; }
+    virtual void ZeroRunScores() { m_RunTotals = sRunTotals(); }
+    // The stage's path without its area suffix "-1" and its extension,
+    // ending in a dot; whether the path had that suffix.
+    virtual std::string StageStem() { return std::string(); }
+    virtual bool AreaNumbered() { return false; }
+    // Loads the newest saved version of a stage file as the loaded stage;
+    // false when it failed (the loader has reported why).
+    virtual bool LoadAreaStage(const std::string& /*path*/) { return false; }
+    // The place a value would take in a ranking genre of the current mode
+    // and stage, -1 when it does not enter.
+    virtual int32_t RankingPlace(int32_t /*genre*/, int32_t /*value*/) { return -1; }
+    // Returns once the program is the active application again.
+    virtual void WaitWhileInactive() {}
+    virtual void ApplyStock() {}
+    virtual void ApplyStockHpSp(cPlayer&) {}
+    virtual void ForgetStockOnDeath() {}
+    virtual void SetBackToMap() {}
+    // The stage music the main window plays is forgotten (a new play scene).
+    virtual void ForgetStageMusic() {}
+    virtual void ClearReplayLogs() {}
+    virtual void LoadRanking() {}
+    // The player options' ranking registration mode (0 to 3).
+    virtual int32_t RankingMode() { return 0; }
+    virtual bool RetryAllowed() { return Flags().GameMode == kGameFree; }
+    // The 256 common variables (number n is entry n); null when none.
+    virtual int32_t* CommonVariables() { return nullptr; }
+
+    // The scene manager.
+    virtual void SetNextScene(int32_t) {}
+    virtual void SetTitleCursor() {}
+    virtual void SetFrameRate(int32_t) {}
+    virtual bool CameFromPlay() { return false; }
+    // Surface sets of play; false when they cannot be loaded.
+    virtual bool LoadPlaySurfaces(bool /*bBackgroundsOnly*/) { return true; }
+    // After free play: when the stage came from a file (not the stage
+    // select), free play starts again on that file; false when that fails.
+    virtual bool RestartFreePlay(const std::string&) { return true; }
+    // The requested next scene becomes current; play is the previous scene.
+    virtual void SwitchToNextScene() {}
+
+    // The menu cursor: put on a row; moved over lines 16 dots apart at
+    // (x, y) with the cursor sound; its row.
+    virtual void CursorSet(int32_t row) { m_CursorRow = row; }
+    virtual void CursorMove(int32_t /*lines*/, int32_t /*x*/, int32_t /*y*/) {}
+    virtual int32_t CursorRow() { return m_CursorRow; }
+    virtual void CursorPos(int32_t& x, int32_t& y) { x = y = 0; }
+
+    // Runs the command wait loop on the pause thread and waits for it.
+    virtual void RunPauseWait(cPlayScene&) {}
+
+    static constexpr int32_t kLivesUnknown = 999999;
+
+protected:
+    sGameFlags m_Flags;
+    cPlayCanvas m_Canvas;
+    cInputVector m_Inputs = cInputVector(1);
+    int32_t m_CursorRow = 0;
+    sRunTotals m_RunTotals;
+};

@@ -1,0 +1,200 @@
+// One frame of play (state 2): pause and replay keys, the frame's input, the
+// play clock and time limit, then the sub-steps, then the drawing.
+
+#include "data/stage/Stage.h"
+#include "framework/Log.h"
+#include "game/play/PlayScene.h"
+
+namespace {
+
+constexpr int32_t kMaxTimeLimit = 999;
+constexpr int32_t kFramesPerSecond = 60;
+
+}  // namespace
+
+int cPlayScene::CheckPauseKey()
+{
+    if (!Host().IsKeyDown(kVkSpace)) {
+        return 0;
+    }
+    PlaySe(kSeMenu);
+    m_SavedState = m_State;
+    m_SavedSubState = m_SubState;
+    return 1;
+}
+
+void cPlayScene::CountPlayTime()
+{
+    if (m_PlayTime >= kMaxPlayTime) {
+        return;
+    }
+    ++m_PlayFrames;
+    const int64_t time = static_cast<int64_t>(m_PlayFrames) * 100 / 60;
+    m_PlayTime = time > kMaxPlayTime ? kMaxPlayTime : static_cast<int32_t>(time);
+}
+
+int cPlayScene::CountDownTimeLimit(int32_t delta)
+{
+    if (m_bNoTimeLimit) {
+        return 0;
+    }
+    if (++m_SecondCounter < kFramesPerSecond) {
+        return 0;
+    }
+    m_SecondCounter = 0;
+    m_TimeLimit += delta;
+    if (m_TimeLimit > kMaxTimeLimit) {
+        m_TimeLimit = kMaxTimeLimit;
+        return 0;
+    }
+    if (m_TimeLimit <= 0) {
+        m_TimeLimit = 0;
+        return 1;
+    }
+    return 0;
+}
+
+bool cPlayScene::ReadFrameInput()
+{
+    cPlayHost& host = Host();
+    cInput& input = host.Inputs().At(0);
+    if (host.Flags().TitleItem == kTitleReplay) {
+        input.ClearDirection();
+        input.ClearButtons();
+        uint16_t dir = 0;
+        uint16_t buttons = 0;
+        if (!host.FetchReplayWords(dir, buttons)) {
+            host.RestoreStageStart(1);
+            SetStage(1, 1);
+            m_State = kPlayReady;
+            return false;
+        }
+        input.m_Dir = dir;
+        input.m_Buttons = buttons;
+        input.m_DirNo = DirectionNumber(dir);
+    } else {
+        if (HasHero() && Hero().m_bDirLock) {
+            input.ClearDirection();
+        }
+        if (HasHero() && Hero().m_bButtonLock) {
+            input.ClearButtons();
+        }
+        if (input.m_Buttons == 0) {
+            m_bButtonWait = 0;
+        }
+        if (m_bButtonWait) {
+            input.m_Buttons = 0;
+        }
+    }
+    input.UpdateRings();
+    input.UpdateHistories();
+    if (host.Flags().TitleItem != kTitleReplay && host.ReplayKeys()) {
+        host.AppendReplayWords(input.m_Dir, input.m_Buttons);
+    }
+    const int32_t dir = cCharaBase::FirstPressedDirection(input);
+    m_InputDir = dir <= 8 ? dir : 0;
+    return true;
+}
+
+void cPlayScene::HeroDies(cPlayer& hero, const char* szTrace)
+{
+    if (szTrace) {
+        ErrorLogF("%s", szTrace);
+    }
+    PlaySe(kSeHeroDeath);
+    hero.m_bFinished = 1;
+    if (hero.Die()) {
+        FinishStage();
+        m_State = kPlayStageEnd;
+    }
+}
+
+bool cPlayScene::ActOnResult(int result)
+{
+    if (result == kPlayEndStage) {
+        FinishStage();
+        m_State = kPlayStageEnd;
+        return false;
+    }
+    if (result == kPlayDies) {
+        HeroDies(Hero(), nullptr);
+        return false;
+    }
+    return true;
+}
+
+int cPlayScene::PlayStep()
+{
+    cPlayScope scope(*this);
+    if (m_bStopRequest) {
+        Host().CloseMainWindow();
+        return 0;
+    }
+    if (CheckPauseKey()) {
+        m_SubState = 0;
+        m_State = kPlayPause;
+        return 0;
+    }
+    if (Host().CheckReplaySaveKeys()) {
+        return 0;
+    }
+    if (!ReadFrameInput()) {
+        return 0;
+    }
+    CountPlayTime();
+    if (CountDownTimeLimit(-1) && HasHero() && !Hero().m_bFinished) {
+        HeroDies(Hero(), nullptr);
+        return 0;
+    }
+    if (HasHero()) {
+        Hero().ResetFrameFlags();
+    }
+    for (cChara& chara : m_Charas) {
+        if (!chara.m_bDead) {
+            chara.ResetFrameFlags();
+        }
+    }
+    for (int32_t i = 1; i <= m_Values.N; ++i) {
+        if (!RunSubStep(i)) {
+            return 0;
+        }
+    }
+    DrawPlay(1, 0, 1, 1);
+    return 0;
+}
+
+void cPlayScene::UpdateActivity()
+{
+    if (HasHero()) {
+        Hero().m_bActive = 1;
+        Hero().m_bOnScreen = 1;
+    }
+    std::fill(m_GroupBits.begin(), m_GroupBits.end(), 0);
+    for (cChara& chara : m_Charas) {
+        if (CheckCharaConditions(chara)) {
+            chara.m_bActive = 1;
+            chara.m_bOnScreen = chara.IsOnScreen() ? 1 : 0;
+            chara.CheckActionRange(m_GroupBits);
+        } else {
+            chara.m_bActive = 0;
+            chara.m_bOnScreen = 0;
+            chara.m_bInRange = 0;
+        }
+    }
+    for (cChara& chara : m_Charas) {
+        chara.m_bActs = (chara.m_bActive && chara.DecideActs(m_GroupBits)) ? 1 : 0;
+    }
+    for (cItemActor& item : m_Items) {
+        if (CheckItemConditions(item)) {
+            item.m_bActive = 1;
+            item.m_bOnScreen = item.IsOnScreen() ? 1 : 0;
+        } else {
+            item.m_bActive = 0;
+            item.m_bOnScreen = 0;
+        }
+    }
+    for (cShotActor& shot : m_Shots) {
+        shot.m_bActive = 1;
+        shot.m_bOnScreen = shot.IsOnScreen() ? 1 : 0;
+    }
+}

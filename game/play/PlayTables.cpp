@@ -1,0 +1,19 @@
+#include "game/play/PlayTables.h"
+
+#include "data/database/Database.h"
+
+const cCheckedVector<cDbAnimeSet>& AnimeSetTable(const cDatabase& database)
+{
+    return database.m_cgAnimeSet;
+}
+
+const cCheckedVector<cDbAnime>& AnimeTable(const cDatabase& database)
+{
+    return database.m_cgAnime;
+}
+
+const cDatabase& EmptyDatabase()
+{
+    static const cDatabase s_Empty;
+    return s_Empty;
+}

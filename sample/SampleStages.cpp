@@ -1,0 +1,171 @@
+#include "sample/SampleStages.h"
+
+#include <cstring>
+
+#include "data/records/PaletteInheritance.h"
+#include "sample/SampleIds.h"
+#include "sample/SamplePictures.h"
+
+namespace {
+
+constexpr int32_t kStageHeight = 15;
+
+// Symbols of the maps. Blocks: G grass, D dirt, B brick, W plank, ^ spikes,
+// S spring, M mud, < > belts, ? question block, c cloud, b bush, T sign,
+// N sticky, # gate. Characters: P hero, e acorn, f frog. Items: h heart,
+// o coin, * star, F goal.
+struct sSymbol {
+    char Symbol;
+    ePaletteList List;
+    int16_t Entry;
+};
+
+const sSymbol kSymbols[] = {
+    {'G', ePaletteList::Block, kBlockGrass},      {'D', ePaletteList::Block, kBlockDirt},
+    {'B', ePaletteList::Block, kBlockBrick},      {'W', ePaletteList::Block, kBlockPlank},
+    {'^', ePaletteList::Block, kBlockSpikes},     {'S', ePaletteList::Block, kBlockSpring},
+    {'M', ePaletteList::Block, kBlockMud},        {'<', ePaletteList::Block, kBlockBeltLeft},
+    {'>', ePaletteList::Block, kBlockBeltRight},  {'?', ePaletteList::Block, kBlockQuestion},
+    {'c', ePaletteList::Block, kBlockCloud},      {'b', ePaletteList::Block, kBlockBush},
+    {'T', ePaletteList::Block, kBlockSign},       {'N', ePaletteList::Block, kBlockSticky},
+    {'#', ePaletteList::Block, kBlockGate},       {'P', ePaletteList::Chara, kEntryHero},
+    {'e', ePaletteList::Chara, kEntryWalker},     {'f', ePaletteList::Chara, kEntryFrog},
+    {'h', ePaletteList::Item, kItemHeart},        {'o', ePaletteList::Item, kItemCoin},
+    {'*', ePaletteList::Item, kItemStar},         {'F', ePaletteList::Item, kItemGoal},
+};
+
+struct sStageMap {
+    const char* Name;
+    int32_t TimeLimit;  // seconds; 0 none
+    const char* Rows[kStageHeight];
+};
+
+const sStageMap kMeadow = {
+    "はじまりの草原",
+    0,
+    {
+        "............................................................",
+        "............................................................",
+        "....c..............c..................c..............c......",
+        "............................................................",
+        "............................................................",
+        "............................................................",
+        "..........................o.o.o.................*...........",
+        ".........................WWWWWW................BBB..........",
+        "..............?.....o.o.................o.o.................",
+        ".........BB........WWWWW...........f........................",
+        "........BBB.......................BBBB......................",
+        "..P....BBBB.T......e.........e....BBBB.........e..h..b...F..",
+        "GGGGGGGGGGGGGGGGGGGGGG...GGGGGGGGGGGGGGGGG^^^GGGGGGGGGGGGGGG",
+        "DDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
+        "DDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
+    },
+};
+
+const sStageMap kHill = {
+    "ほしくずの丘",
+    300,
+    {
+        "................................................................................",
+        "..........c.....................c.......................c.......................",
+        "................................................................................",
+        "................................................................................",
+        "...........................................*....................................",
+        "..........................................BBB.................o.o.o.............",
+        "...............................f..............................WWWWW.............",
+        "............................WWWWWW..............................................",
+        "...........o.o....?.?..............................f............................",
+        "..........WWWWW...................................BBB...........................",
+        "..............................................#...BBB...........................",
+        "..P......b............e...............e.....e.#.h.BBB.....e.....h.......e.....F.",
+        "GGGGGGGGGGGGGGGGGGG<<<<<<GGGGGSGG...GGGGMMMMMGGGGGGGGGGG>>>>>>GGGG^^^GGGGGGNNNGG",
+        "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
+        "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
+    },
+};
+
+const sSymbol* FindSymbol(char symbol)
+{
+    for (const sSymbol& entry : kSymbols) {
+        if (entry.Symbol == symbol) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// A cell placed from a common palette entry: a copy of the entry that
+// inherits from it with the project's defaults for such cells.
+void Place(cStage& stage, int32_t x, int32_t y, const sSymbol& symbol, const cPalette& common,
+           const cPrjOption& option, const cProjectContext& context)
+{
+    const int32_t index = stage.CellIndex(x, y);
+    const int32_t kind = option.ParentKind(kInheritUsePlacedCommon, symbol.List);
+    const cInheritFlags& flags = option.InheritFlags(kInheritUsePlacedCommon, symbol.List);
+    const size_t entry = static_cast<size_t>(symbol.Entry);
+    switch (symbol.List) {
+    case ePaletteList::Block:
+        stage.m_BlockLayer[index] = common.m_BlockList[entry];
+        SetBlockInherit(stage.m_BlockLayer[index], symbol.List, kind, symbol.Entry, flags, context);
+        break;
+    case ePaletteList::Chara: {
+        cEdChara chara = common.m_CharaList[entry];
+        SetCharaInherit(chara, symbol.List, kind, symbol.Entry, flags, context);
+        stage.PutChara(index, chara);
+        break;
+    }
+    case ePaletteList::Item:
+        stage.m_ItemLayer[index] = common.m_ItemList[entry];
+        SetItemInherit(stage.m_ItemLayer[index], symbol.List, kind, symbol.Entry, flags, context);
+        break;
+    }
+}
+
+cStage BuildStage(const sStageMap& map, const cPalette& common, const cPrjOption& option,
+                  const cProjectContext& context)
+{
+    cStage stage;
+    stage.m_Name = map.Name;
+    stage.SetSize(static_cast<int32_t>(std::strlen(map.Rows[0])), kStageHeight, 0, 0);
+    for (int32_t y = 0; y < kStageHeight; ++y) {
+        for (int32_t x = 0; map.Rows[y][x] != '\0' && x < stage.m_Width; ++x) {
+            if (const sSymbol* pSymbol = FindSymbol(map.Rows[y][x])) {
+                Place(stage, x, y, *pSymbol, common, option, context);
+            }
+        }
+    }
+    cStageBack& back = stage.m_BackList[0];
+    back.m_bUseColor = 0;
+    back.m_Picture = kStageBackPicture;
+    back.m_SpeedX = 0.5;
+    back.m_SpeedY = 0.0;
+    stage.m_BgmNo = kBgmStage;
+    stage.m_bBgmLoop = 1;
+    stage.m_bKeepSameBgm = 1;
+    stage.m_bShowStage = 1;
+    stage.m_bTimeLimit = map.TimeLimit > 0 ? 1 : 0;
+    stage.m_TimeLimit = map.TimeLimit > 0 ? map.TimeLimit : stage.m_TimeLimit;
+    stage.m_PlayerDamageGuard = 60;  // a second without damage after a hit
+    return stage;
+}
+
+}  // namespace
+
+std::vector<sSampleStage> SampleStages(const cPalette& common, const cPrjOption& option,
+                                       const cProjectContext& context)
+{
+    cStage meadow = BuildStage(kMeadow, common, option, context);
+    cStage hill = BuildStage(kHill, common, option, context);
+    return {
+        {kWorldStage1, meadow},
+        {kWorldStage2, hill},
+        {kChallengeStage1, meadow},
+        {kChallengeStage2, hill},
+    };
+}
+
+const char* const kWorldStage1 = "data\\stg4\\World1-1.stg4_533";
+const char* const kWorldStage2 = "data\\stg4\\World1-2.stg4_533";
+const char* const kChallengeStage1 = "data\\stg4\\c01-1.stg4_533";
+const char* const kChallengeStage2 = "data\\stg4\\c01-2.stg4_533";
+const char* const kTemplateStage = "Default.stg4_533";

@@ -1,0 +1,70 @@
+// Arbitrary bytes as the stage a replay embeds, read as the game reads it:
+// byte 0 picks the read options (bit 0 carriage returns, bit 1 flows for
+// test play only), bytes 1 to 4 give the data version, the rest is the
+// image. A refused image leaves the stage as it was; an accepted one is
+// written back as an image and reads back to the same bytes.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "data/project/ProjectContext.h"
+#include "game/data/PlayStage.h"
+
+namespace {
+
+std::vector<uint8_t> ImageOf(cStage& stage)
+{
+    std::vector<uint8_t> bytes;
+    FILE* fp = std::tmpfile();
+    if (!fp) {
+        return bytes;
+    }
+    {
+        cDataFile file(fp, "image", true);
+        const cStage settings = stage;
+        WriteStageImage(file, stage, settings);
+        file.FlushBuffer();
+        std::fflush(fp);
+        std::rewind(fp);
+        uint8_t buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) {
+            bytes.insert(bytes.end(), buffer, buffer + n);
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 5) {
+        return 0;
+    }
+    sReadOptions options;
+    options.bStripCR = (data[0] & 1) != 0;
+    options.bStripTestOnlyFlows = (data[0] & 2) != 0;
+    const int32_t version = static_cast<int32_t>(data[1] | data[2] << 8 | data[3] << 16 |
+                                                 static_cast<uint32_t>(data[4]) << 24);
+    const std::vector<uint8_t> image(data + 5, data + size);
+    const cProjectContext context;
+    cStage stage;
+    stage.m_Name = "before";
+    if (ReadStageImage(image, version, stage, context, options) != eLoadResult::Loaded) {
+        if (stage.m_Name != "before") {
+            std::abort();
+        }
+        return 0;
+    }
+    stage.HasPlayer();
+    const std::vector<uint8_t> written = ImageOf(stage);
+    cStage again;
+    if (ReadStageImage(written, kDataVersion, again, context, options) != eLoadResult::Loaded ||
+        ImageOf(again) != written) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+// Arbitrary bytes as a sound-effect file, as they are and as the contents of
+// a RIFF chunk of form "WAVE"; a file that reads holds no more samples than
+// the bytes it came from.
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "game/engine/WaveFile.h"
+
+namespace {
+
+void Read(const uint8_t* data, size_t size)
+{
+    sWaveData wave;
+    if (ParseWave(data, size, wave) == eWaveResult::Ok) {
+        if (wave.Samples.size() > size || wave.Format.FormatTag != kWaveFormatPcm) {
+            std::abort();
+        }
+    } else if (!wave.Samples.empty()) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Read(data, size);
+    std::vector<uint8_t> form = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    const uint32_t length = static_cast<uint32_t>(size + 4);
+    for (int i = 0; i < 4; ++i) {
+        form[4 + i] = static_cast<uint8_t>(length >> (8 * i));
+    }
+    form.insert(form.end(), data, data + size);
+    Read(form.data(), form.size());
+    return 0;
+}

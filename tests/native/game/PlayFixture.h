@@ -1,0 +1,211 @@
+#pragma once
+// Running stages for the tests of play and characters: a host that records
+// what play asks of the game (sounds, scenes, closes) and feeds the input; a
+// stage drawn from rows of text; a play scene set up on it; and builders of
+// flows and commands.
+//
+// Text cells: '.' empty, '#' solid block, 'X' deadly block, 'P' the hero,
+// 'E' a computer character, 'B' a block character (flying, hitting blocks,
+// never slowing down), 'I' an item taken once.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/records/EdCommand.h"
+#include "data/records/EdFlow.h"
+#include "data/stage/Stage.h"
+#include "data/project/SystemData.h"
+#include "game/actors/CommandTable.h"
+#include "game/actors/WrapInt.h"
+#include "game/play/PlayScene.h"
+
+class cTestHost : public cPlayHost {
+public:
+    void PlaySe(int32_t n) override { m_Sounds.push_back(n); }
+    bool IsKeyDown(int32_t vk) override { return vk == m_KeyDown; }
+    int32_t Lives() override { return m_Lives; }
+    void SetLives(int32_t lives) override { m_Lives = lives; }
+    void SetNextScene(int32_t type) override { m_NextScene = type; }
+    void CloseMainWindow() override { ++m_Closes; }
+    int32_t* CommonVariables() override { return m_CommonVars.data(); }
+    std::string StageStem() override { return m_Stem; }
+    bool AreaNumbered() override { return m_bAreaNumbered; }
+    bool LoadAreaStage(const std::string& path) override
+    {
+        m_LoadedAreas.push_back(path);
+        return m_bAreaLoads;
+    }
+    int32_t RankingPlace(int32_t genre, int32_t value) override
+    {
+        m_RankAsked.push_back({genre, value});
+        return m_RankPlace;
+    }
+    // The wait loop is not run: what it was asked to show is kept.
+    void RunPauseWait(cPlayScene& scene) override
+    {
+        m_Waits.push_back({scene.m_CmdWait.m_Kind, scene.m_CmdWait.m_Frames, scene.m_Texts.empty() ? -1
+                                                                                                : scene.m_Texts.back().m_Kind});
+    }
+    cInput& Input() { return m_Inputs.At(0); }
+    sGameFlags& Flags() override { return m_Flags; }
+    // Sets this frame's words as the devices would have.
+    void Press(uint16_t dir, uint16_t buttons)
+    {
+        Input().m_Dir = dir;
+        Input().m_Buttons = buttons;
+        Input().m_DirNo = DirectionNumber(dir);
+    }
+
+    std::vector<int32_t> m_Sounds;
+    std::vector<int32_t> m_CommonVars = std::vector<int32_t>(kCommonVarCount, 0);
+    int32_t m_KeyDown = -1;
+    int32_t m_Lives = 3;
+    int32_t m_NextScene = -1;
+    int32_t m_Closes = 0;
+    std::string m_Stem;
+    bool m_bAreaNumbered = false;
+    bool m_bAreaLoads = true;
+    std::vector<std::string> m_LoadedAreas;
+    int32_t m_RankPlace = -1;
+    struct sAsked {
+        int32_t Genre, Value;
+    };
+    std::vector<sAsked> m_RankAsked;
+    struct sWait {
+        int32_t Kind, Frames, TextKind;  // the text shown last, -1 none
+    };
+    std::vector<sWait> m_Waits;
+};
+
+// A stage record from rows of text (each row one stage row).
+inline cStage MakeTextStage(const std::vector<std::string>& rows, int32_t hitLevel = 10, double gravity = 0.4)
+{
+    cStage stage;
+    const int32_t height = static_cast<int32_t>(rows.size());
+    const int32_t width = height ? static_cast<int32_t>(rows[0].size()) : 1;
+    stage.SetSize(width, height, 0, 0);
+    stage.m_HitLevel = hitLevel;
+    stage.m_Gravity = gravity;
+    stage.m_bShowStage = 0;
+    stage.m_bShowReady = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const char c = rows[static_cast<size_t>(y)][static_cast<size_t>(x)];
+            const size_t index = static_cast<size_t>(stage.CellIndex(x, y));
+            if (c == '#' || c == 'X') {
+                cEdBlock& block = stage.m_BlockLayer[index];
+                block.m_GraphicNo = 1;
+                block.m_HitType = c == '#' ? 1 : 2;
+            } else if (c == 'P' || c == 'E' || c == 'B') {
+                cEdChara& chara = stage.m_CharaLayer[index];
+                chara.m_GraphicNo = 1;
+                chara.m_Control = c == 'P' ? 0 : 1;
+                chara.m_HeldItemOrdinal = -1;
+                if (c == 'B') {
+                    chara.m_IsBlock = 1;
+                    chara.m_Fly = 2;
+                    chara.m_Brake = 0;  // a speed given keeps it moving
+                }
+            } else if (c == 'I') {
+                stage.m_ItemLayer[index].m_GraphicNo = 1;
+            }
+        }
+    }
+    return stage;
+}
+
+// A play scene set up on a text stage and in its running state; it is the
+// current running stage while the fixture lives.
+struct sPlayFixture {
+    explicit sPlayFixture(const std::vector<std::string>& rows, int32_t hitLevel = 10, double gravity = 0.4)
+        : sPlayFixture(MakeTextStage(rows, hitLevel, gravity))
+    {
+    }
+    explicit sPlayFixture(const cStage& stage) : Stage(stage)
+    {
+        Scene.UseStage(&Stage);
+        Scene.m_Project.pSystem = &System;
+        Scene.SetStage(0, 1);
+        Scene.m_State = kPlayRunning;
+    }
+    cPlayer& Hero() { return Scene.Hero(); }
+    cChara& FirstChara() { return Scene.m_Charas.front(); }
+    // Runs whole frames of play.
+    void Frames(int32_t count)
+    {
+        for (int32_t i = 0; i < count; ++i) {
+            Scene.Frame();
+        }
+    }
+
+    cTestHost Host;
+    cStage Stage;
+    cSystemData System;
+    cPlayScene Scene{&Host};
+    cPlayScope Scope{Scene};
+};
+
+// The character record at a cell of a text stage.
+inline cEdChara& CharaAt(cStage& stage, int32_t x, int32_t y)
+{
+    return stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(x, y))];
+}
+
+// A command of a kind with its time (1/10 s), parallel flag and parameters.
+inline cEdCommand MakeCommand(int32_t kind, int16_t time = 0, uint8_t parallel = 0,
+                              std::vector<int32_t> params = {})
+{
+    cEdCommand cmd;
+    cmd.m_Kind = static_cast<uint8_t>(kind);
+    cmd.m_Time = time;
+    cmd.m_Parallel = parallel;
+    cmd.m_Params = std::move(params);
+    return cmd;
+}
+
+// "ステージクリア" with a given next-area number: a command whose running
+// shows (the next-area number and the end request).
+inline cEdCommand MarkCommand(int32_t mark, int16_t time = 0, uint8_t parallel = 0)
+{
+    return MakeCommand(17, time, parallel, {1, mark, 0, 0, 0});
+}
+
+inline cEdFlow MakeFlow(int32_t trigger, std::vector<cEdCommand> cmds, int32_t id = 0)
+{
+    cEdFlow flow;
+    flow.m_Trigger = static_cast<uint8_t>(trigger);
+    flow.m_Id = static_cast<uint8_t>(id);
+    for (cEdCommand& cmd : cmds) {
+        flow.m_CmdList.push_back(cmd);
+    }
+    return flow;
+}
+
+// A condition on stage variable `number` (kind 2) equal to a value.
+inline cEdCond StageVarIs(int32_t number, int32_t value)
+{
+    cEdCond cond;
+    cond.m_Kind = 2;
+    cond.m_LeftVarNo = static_cast<int16_t>(number);
+    cond.m_Value = value;
+    cond.m_Compare = 0;
+    return cond;
+}
+
+// A flow that runs a while once its trigger fired, and whether such a flow
+// of a character runs: they show that a trigger fired.
+inline cEdFlow WatchFlow(int32_t trigger)
+{
+    return MakeFlow(trigger, {MakeCommand(kCmdWait, 100)});
+}
+
+inline bool FlowRunning(cCharaBase& chara, int32_t trigger)
+{
+    for (cFlowRun& flow : chara.m_Flows) {
+        if (flow.Trigger() == trigger && flow.m_bRunning) {
+            return true;
+        }
+    }
+    return false;
+}

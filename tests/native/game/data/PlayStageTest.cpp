@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameDataFixture.h"
+#include "data/FormatVersions.h"
+#include "framework/Platform.h"
+#include "game/data/PlayStage.h"
+
+namespace {
+
+class PlayStageTest : public cGameDataTest {
+protected:
+    ePlayStageLoad Load(const std::string& path, bool bSearchNewest = false)
+    {
+        cPlayStageLoader loader({path, bSearchNewest, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
+        if (!loader.Prepare()) {
+            return loader.Result();
+        }
+        loader.Run();
+        return loader.Finish();
+    }
+
+    // The stage the game was playing before: a load must replace all of it.
+    static void PlaySomethingElse()
+    {
+        PlayStage.m_Name = "前のステージ";
+        PlayStage.m_AutoVanish[0].m_bRight = 77;
+        LoadedStage.m_Name = "前のステージ";
+    }
+    static void ExpectUntouched()
+    {
+        EXPECT_EQ("前のステージ", PlayStage.m_Name);
+        EXPECT_EQ(77, PlayStage.m_AutoVanish[0].m_bRight);
+        EXPECT_EQ("前のステージ", LoadedStage.m_Name);
+    }
+
+    static void SaveAsVersion(cStage stage, const std::string& path, int32_t version)
+    {
+        DataFilePtr file = OpenDataWrite(path, version);
+        ASSERT_NE(nullptr, file);
+        stage.Write(*file);
+        ASSERT_TRUE(CloseFile(file));
+    }
+};
+
+TEST_F(PlayStageTest, AStageAndItsSettingsCopyAreLoaded)
+{
+    WriteTestProject();
+    PlaySomethingElse();
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+    EXPECT_EQ("見本", PlayStage.m_Name);
+    EXPECT_EQ(kSampleStage, PlayStage.m_FilePath);
+    EXPECT_EQ(1, PlayStage.m_bLoaded);
+    EXPECT_EQ(3u, PlayStage.m_PaletteCharas.size());
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(PlayStage.FindPlayer(x, y));
+    EXPECT_EQ(1, x);
+    EXPECT_EQ(3, y);
+    // Loading recomputes the sub-steps from the hit-check level.
+    EXPECT_EQ(2, PlayStage.m_SubSteps);
+
+    // The copy has the settings alone.
+    EXPECT_TRUE(LoadedStage.IsEqual(PlayStage));
+    EXPECT_EQ("見本", LoadedStage.m_Name);
+    EXPECT_EQ(2u, LoadedStage.m_BackList.size());
+    EXPECT_EQ("変数", LoadedStage.m_VarNames[0].m_Name);
+    EXPECT_EQ(3, LoadedStage.m_AutoVanish[1].m_Left);
+    EXPECT_EQ(kRankingCount, static_cast<int32_t>(LoadedStage.m_Ranking.size()));
+    EXPECT_TRUE(LoadedStage.m_BlockLayer.empty());
+    EXPECT_TRUE(LoadedStage.m_CharaLayer.empty());
+    EXPECT_TRUE(LoadedStage.m_ItemLayer.empty());
+    EXPECT_TRUE(LoadedStage.m_PaletteBlocks.empty());
+    EXPECT_TRUE(LoadedStage.m_PaletteCharas.empty());
+    EXPECT_TRUE(LoadedStage.m_PaletteItems.empty());
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
+}
+
+// An older file lacks some settings: they take the values of a new stage,
+// never those of the stage played before.
+TEST_F(PlayStageTest, AnOlderFileInheritsNothingFromTheStagePlayedBefore)
+{
+    SaveAsVersion(SampleGridStage(), kSampleStage, kVersionAutoVanishEdges - 1);
+    PlaySomethingElse();
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+    EXPECT_EQ("見本", PlayStage.m_Name);
+    EXPECT_EQ(0, PlayStage.m_AutoVanish[0].m_bRight);
+}
+
+TEST_F(PlayStageTest, ADamagedStageIsRefusedAndTheGameCloses)
+{
+    WriteTestProject();
+    std::vector<uint8_t> bytes = ReadFileBytes(kSampleStage);
+    bytes.resize(bytes.size() - 9);
+    ASSERT_TRUE(WriteFileBytes(kSampleStage, bytes));
+    PlaySomethingElse();
+    EXPECT_EQ(ePlayStageLoad::Damaged, Load(kSampleStage));
+    ExpectUntouched();
+    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_EQ("ステージファイル data\\stg4\\sample.stg4_533 が破損しています！", m_Platform.m_Boxes[0].Text);
+    EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
+}
+
+// Files of the version that brought the end mark are never tested by it,
+// and may end without it.
+TEST_F(PlayStageTest, AFileWithoutAnEndMarkLoadsWhenItsVersionIsNotTested)
+{
+    SaveAsVersion(SampleGridStage(), kSampleStage, kVersionStageEndMark);
+    std::vector<uint8_t> bytes = ReadFileBytes(kSampleStage);
+    bytes.resize(bytes.size() - 4);
+    ASSERT_TRUE(WriteFileBytes(kSampleStage, bytes));
+    EXPECT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+}
+
+TEST_F(PlayStageTest, AStageWithoutAPlayerIsRefusedAndTheGameCloses)
+{
+    cStage stage = SampleGridStage();
+    stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(1, 3))].m_Control = 1;
+    ASSERT_TRUE(stage.Save(kSampleStage));
+    PlaySomethingElse();
+    EXPECT_EQ(ePlayStageLoad::NoPlayer, Load(kSampleStage));
+    ExpectUntouched();
+    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_EQ("主人公が配置されていないのでプレイできません！", m_Platform.m_Boxes[0].Text);
+    EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
+}
+
+TEST_F(PlayStageTest, TheFirstPlayerInRowOrderIsThePlayer)
+{
+    cStage stage = SampleGridStage();
+    cEdChara second = SampleChara("二人目", 0);
+    stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(5, 0))] = second;
+    ASSERT_TRUE(stage.Save(kSampleStage));
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(PlayStage.FindPlayer(x, y));
+    EXPECT_EQ(5, x);
+    EXPECT_EQ(0, y);
+}
+
+TEST_F(PlayStageTest, TheNewestSavedVersionIsLookedFor)
+{
+    cStage older = SampleGridStage();
+    older.m_Name = "古い";
+    ASSERT_TRUE(older.Save("data\\stg4\\area.stg4_100"));
+    EXPECT_EQ(ePlayStageLoad::NotFound, Load("data\\stg4\\none.stg4", true));
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+
+    ASSERT_TRUE(SampleGridStage().Save("data\\stg4\\area.stg4_533"));
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load("data\\stg4\\area.stg4", true));
+    EXPECT_EQ("見本", PlayStage.m_Name);
+    EXPECT_EQ("data\\stg4\\area.stg4_533", PlayStage.m_FilePath);
+    EXPECT_EQ(1, PlayStage.m_bSearchNewest);
+}
+
+TEST_F(PlayStageTest, AnAbsolutePathIsKeptRelativeToTheCurrentFolder)
+{
+    WriteTestProject();
+    std::string folder;
+    ASSERT_TRUE(Platform().CurrentFolder(folder));
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(folder + "\\" + kSampleStage));
+    EXPECT_EQ(std::string(".\\") + kSampleStage, PlayStage.m_FilePath);
+}
+
+TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
+{
+    WriteTestProject();
+    // A width no stage has, with the end mark in its place.
+    std::vector<uint8_t> bytes = ReadFileBytes(kSampleStage);
+    bytes[8] = 0x0F;
+    bytes[9] = 0x27;
+    ASSERT_TRUE(WriteFileBytes(kSampleStage, bytes));
+    for (const char* path : {"data\\stg4\\none.stg4_533", kSampleStage}) {
+        SCOPED_TRACE(path);
+        m_Platform.m_Boxes.clear();
+        PlaySomethingElse();
+        EXPECT_EQ(ePlayStageLoad::Unreadable, Load(path));
+        ExpectUntouched();
+        ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+        EXPECT_EQ(std::string("ステージファイル ") + path + " の読み込みに失敗しました！", m_Platform.m_Boxes[0].Text);
+        EXPECT_TRUE(m_Platform.m_Closes.empty());
+    }
+}
+
+TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
+{
+    WriteTestProject();
+    PlaySomethingElse();
+    cPlayStageLoader asked({kSampleStage, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
+    ASSERT_TRUE(asked.Prepare());
+    asked.RequestStop();
+    asked.Run();
+    EXPECT_EQ(ePlayStageLoad::Stopped, asked.Finish());
+    ExpectUntouched();
+
+    // The worker's own check is asked between cells.
+    int32_t asks = 0;
+    cPlayStageLoader checked({kSampleStage, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
+    ASSERT_TRUE(checked.Prepare());
+    checked.Run([&asks] { return ++asks == 3; });
+    EXPECT_EQ(ePlayStageLoad::Stopped, checked.Finish());
+    EXPECT_EQ(3, asks);
+    ExpectUntouched();
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+}
+
+// Without the editor's project options a short stage palette list gets a
+// reset record as its entry 1, where the editor puts the project's default.
+TEST_F(PlayStageTest, AShortPaletteListGetsAResetEntry)
+{
+    cProjectContext editorContext = GameContext;
+    cEdChara projectDefault;
+    projectDefault.m_HP = 99;
+    editorContext.SetDefaultChara(projectDefault);
+    for (const cProjectContext* pContext : {&GameContext, &editorContext}) {
+        cStage stage = SampleGridStage();
+        stage.m_PaletteCharas.assign(1, cEdChara());
+        cProjectContextScope scope(*pContext);
+        stage.Normalize();
+        ASSERT_EQ(2u, stage.m_PaletteCharas.size());
+        EXPECT_EQ(pContext == &GameContext ? 10 : 99, stage.m_PaletteCharas[1].m_HP);
+    }
+}
+
+class StageImageTest : public PlayStageTest {
+protected:
+    std::vector<uint8_t> ImageBytes()
+    {
+        const std::string path = m_Dir.File("image.dat");
+        FILE* fp = std::fopen(path.c_str(), "wb");
+        EXPECT_NE(nullptr, fp);
+        {
+            cDataFile file(fp, path, true);
+            WriteStageImage(file, PlayStage, LoadedStage);
+            EXPECT_TRUE(file.Close());
+        }
+        return ReadFileBytes(path);
+    }
+};
+
+// A replay holds the stage as loaded: its settings from the copy (play may
+// have changed the stage's own), its palette and layers from the stage.
+TEST_F(StageImageTest, AReplayCarriesTheStageAsLoaded)
+{
+    WriteTestProject();
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+    const std::vector<uint8_t> file = ReadFileBytes(kSampleStage);
+    PlayStage.m_Name = "遊んだ後";
+    const std::vector<uint8_t> image = ImageBytes();
+    // The image is the stage file without its version stamp.
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 4, file.end()), image);
+
+    cStage read;
+    ASSERT_EQ(eLoadResult::Loaded, ReadStageImage(image, kDataVersion, read, GameContext, GameReadOptions));
+    EXPECT_EQ("見本", read.m_Name);
+    EXPECT_EQ(RecordBytes(read), file);
+    // The stage lent its lists for the write and has them back.
+    EXPECT_EQ(3u, PlayStage.m_PaletteCharas.size());
+    EXPECT_EQ(static_cast<size_t>(PlayStage.CellCount()), PlayStage.m_BlockLayer.size());
+}
+
+TEST_F(StageImageTest, ADamagedImageChangesNothing)
+{
+    WriteTestProject();
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+    std::vector<uint8_t> image = ImageBytes();
+    image.resize(image.size() / 2);
+    cStage read;
+    read.m_Name = "元";
+    EXPECT_EQ(eLoadResult::Damaged, ReadStageImage(image, kDataVersion, read, GameContext, GameReadOptions));
+    EXPECT_EQ("元", read.m_Name);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Blur and mosaic on plain pixels in each regime.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SoftwareDisplay.h"
+#include "game/engine/BlurMosaic.h"
+
+namespace {
+
+struct sBuffer {
+    std::vector<uint32_t> Pixels;
+    sPixelBuffer View;
+    sBuffer(int32_t w, int32_t h, int32_t bytes, uint32_t fill = 0)
+    {
+        Pixels.assign(static_cast<size_t>(w) * h, 0);
+        View = {reinterpret_cast<uint8_t*>(Pixels.data()), w, w, h, bytes};
+        for (int32_t y = 0; y < h; ++y) {
+            for (int32_t x = 0; x < w; ++x) {
+                View.Set(x, y, fill);
+            }
+        }
+    }
+};
+
+uint32_t Grey32(uint32_t v)
+{
+    return (v << 16) | (v << 8) | v;
+}
+
+TEST(BlurTest, OneAndOneAveragesThePixelItsLeftUpperAndUpperLeftNeighbours)
+{
+    sBuffer src(3, 3, 4);
+    const uint32_t values[3][3] = {{10, 20, 30}, {40, 50, 60}, {70, 80, 90}};
+    for (int32_t y = 0; y < 3; ++y) {
+        for (int32_t x = 0; x < 3; ++x) {
+            src.View.Set(x, y, Grey32(values[y][x]));
+        }
+    }
+    sBuffer dest(3, 3, 4, 0xAB000000);
+    BlurPixels(TestRules(eDisplayRegime::DirectDraw32), dest.View, 0, 0, 3, 3, 1, 1, src.View, 0, 0, false);
+    EXPECT_EQ(0xAB000000 | Grey32((50 + 40 + 20 + 10) / 4), dest.View.Get(1, 1)) << "the fourth byte stays";
+    EXPECT_EQ(0xAB000000 | Grey32(10), dest.View.Get(0, 0)) << "at the corner only the pixel itself counts";
+    EXPECT_EQ(0xAB000000 | Grey32((20 + 10) / 2), dest.View.Get(1, 0));
+}
+
+TEST(BlurTest, KeyedTransparentPixelsStayAndAreNotMixedIn)
+{
+    const uint32_t key = 0xFF00FF;
+    sBuffer src(2, 1, 4);
+    src.View.Set(0, 0, key);
+    src.View.Set(1, 0, Grey32(100));
+    sBuffer dest(2, 1, 4, Grey32(7));
+    BlurPixels(TestRules(eDisplayRegime::DirectDraw32, key), dest.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, true);
+    EXPECT_EQ(Grey32(7), dest.View.Get(0, 0));
+    EXPECT_EQ(Grey32(100), dest.View.Get(1, 0));
+}
+
+TEST(BlurTest, SixteenBitChannelsArePackedByTheDestination)
+{
+    // Two A1R5G5B5 pixels (red 10, green 20) and (red 20, green 4): their
+    // average is red 15, green 12.
+    sBuffer src(2, 1, 2);
+    src.View.Set(0, 0, (10u << 10) | (20u << 5));
+    src.View.Set(1, 0, (20u << 10) | (4u << 5));
+    sBuffer dd(2, 1, 2);
+    sBuffer d3d(2, 1, 2);
+    BlurPixels(TestRules(eDisplayRegime::Direct3D16), d3d.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, false);
+    EXPECT_EQ(0x8000u | (15u << 10) | (12u << 5), d3d.View.Get(1, 0)) << "Direct3D adds the alpha bit";
+    sBuffer full(2, 1, 2);
+    BlurPixels(TestRules(eDisplayRegime::Direct3D16, 0, true), full.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, false);
+    EXPECT_EQ((15u << 11) | (24u << 5), full.View.Get(1, 0)) << "the full-screen back buffer doubles green";
+    sBuffer r565(2, 1, 2);
+    r565.View.Set(0, 0, (10u << 11) | (20u << 5));
+    r565.View.Set(1, 0, (20u << 11) | (4u << 5));
+    BlurPixels(TestRules(eDisplayRegime::DirectDraw16), dd.View, 0, 0, 2, 1, 1, 1, r565.View, 0, 0, false);
+    EXPECT_EQ((15u << 11) | (12u << 5), dd.View.Get(1, 0)) << "DirectDraw has no alpha bit";
+}
+
+TEST(BlurTest, ZeroSizesAndEightBitDisplaysDrawNothing)
+{
+    cSoftwareDisplay display(eDisplayRegime::DirectDraw8);
+    DDSURFACEDATA* src = display.Surface(4, 4, [](int32_t, int32_t) { return 9u; });
+    DDSURFACEDATA* dest = display.Surface(4, 4);
+    EXPECT_TRUE(DDBlur(dest, 0, 0, 4, 4, 1, 1, src, 0, 0, kBltAll));
+    EXPECT_EQ(0u, cSoftwareDisplay::Pixel(dest, 2, 2));
+    EXPECT_TRUE(DDBlur(dest, 0, 0, 4, 4, 0, 1, src, 0, 0, kBltAll));
+    EXPECT_TRUE(DDMosaic(dest, 0, 0, 4, 4, 0, src, 0, 0, kBltAll));
+    EXPECT_EQ(0u, cSoftwareDisplay::Pixel(dest, 2, 2));
+}
+
+TEST(MosaicTest, BlocksCoverThePictureWithTheLastOnesCut)
+{
+    // Width 10 in blocks of 4: 4, 4 and 2 columns; 32-bit averages each block.
+    sBuffer src(10, 1, 4);
+    for (int32_t x = 0; x < 10; ++x) {
+        src.View.Set(x, 0, Grey32(static_cast<uint32_t>(10 * x)));
+    }
+    sBuffer dest(10, 1, 4);
+    MosaicPixels(TestRules(eDisplayRegime::Direct3D32), dest.View, 0, 0, 10, 1, 4, src.View, 0, 0, false);
+    EXPECT_EQ(Grey32((0 + 10 + 20 + 30) / 4), dest.View.Get(3, 0));
+    EXPECT_EQ(Grey32((40 + 50 + 60 + 70) / 4), dest.View.Get(4, 0));
+    EXPECT_EQ(Grey32((80 + 90) / 2), dest.View.Get(9, 0));
+}
+
+TEST(MosaicTest, SamplingRegimesRepeatTheTopLeftPixel)
+{
+    sBuffer src(4, 2, 1);
+    for (int32_t x = 0; x < 4; ++x) {
+        src.View.Set(x, 0, static_cast<uint32_t>(x + 1));
+        src.View.Set(x, 1, 9);
+    }
+    sBuffer dest(4, 2, 1);
+    MosaicPixels(TestRules(eDisplayRegime::DirectDraw8), dest.View, 0, 0, 4, 2, 2, src.View, 0, 0, false);
+    EXPECT_EQ(1u, dest.View.Get(1, 1));
+    EXPECT_EQ(3u, dest.View.Get(3, 1));
+    // Direct3D 16-bit samples too, converting for the full-screen back buffer.
+    sBuffer src16(2, 2, 2, (7u << 10) | (9u << 5) | 3u);
+    sBuffer full(2, 2, 2);
+    MosaicPixels(TestRules(eDisplayRegime::Direct3D16, 0, true), full.View, 0, 0, 2, 2, 2, src16.View, 0, 0, false);
+    EXPECT_EQ((7u << 11) | (18u << 5) | 3u, full.View.Get(1, 1));
+}
+
+TEST(MosaicTest, SixteenBitDirectDrawAveragesWidenedChannels)
+{
+    // Red 31 and red 0 widen to 255 and 0: average 127, narrowed to 15.
+    sBuffer src(2, 1, 2);
+    src.View.Set(0, 0, 31u << 11);
+    src.View.Set(1, 0, 0);
+    sBuffer dest(2, 1, 2);
+    MosaicPixels(TestRules(eDisplayRegime::DirectDraw16), dest.View, 0, 0, 2, 1, 2, src.View, 0, 0, false);
+    EXPECT_EQ(15u << 11, dest.View.Get(1, 0));
+}
+
+TEST(MosaicTest, KeyedBlocksSkipTransparentPixelsAndTransparentAverages)
+{
+    const uint32_t key = 0xFF00FF;
+    sBuffer src(4, 1, 4);
+    src.View.Set(0, 0, key);
+    src.View.Set(1, 0, Grey32(100));
+    src.View.Set(2, 0, key);
+    src.View.Set(3, 0, key);
+    sBuffer dest(4, 1, 4, Grey32(7));
+    MosaicPixels(TestRules(eDisplayRegime::DirectDraw32, key), dest.View, 0, 0, 4, 1, 2, src.View, 0, 0, true);
+    EXPECT_EQ(Grey32(100), dest.View.Get(0, 0)) << "the transparent pixel is left out of the average";
+    EXPECT_EQ(Grey32(7), dest.View.Get(2, 0)) << "a block without counted pixels is skipped";
+}
+
+TEST(MosaicTest, BlocksOfOneCopyThePicture)
+{
+    sBuffer src(3, 1, 4);
+    for (int32_t x = 0; x < 3; ++x) {
+        src.View.Set(x, 0, Grey32(static_cast<uint32_t>(x * 40)));
+    }
+    for (eDisplayRegime regime : {eDisplayRegime::DirectDraw32, eDisplayRegime::Direct3D32}) {
+        sBuffer dest(3, 1, 4);
+        MosaicPixels(TestRules(regime), dest.View, 0, 0, 3, 1, 1, src.View, 0, 0, false);
+        EXPECT_EQ(Grey32(80), dest.View.Get(2, 0));
+    }
+}
+
+}  // namespace

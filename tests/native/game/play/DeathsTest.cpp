@@ -1,0 +1,124 @@
+// Deaths in play: the hero's death chain from a hit to the retry, the pass
+// over the HP commands brought to 0 with and without the death display of
+// the system settings, and the end of the stage by a death.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "native/game/PlayFixture.h"
+
+namespace {
+
+// A host that writes down, in order, the sounds and the progress calls of
+// a miss.
+class cEventHost : public cTestHost {
+public:
+    void PlaySe(int32_t n) override
+    {
+        cTestHost::PlaySe(n);
+        m_Events.push_back("sound " + std::to_string(n));
+    }
+    void SetLives(int32_t lives) override
+    {
+        cTestHost::SetLives(lives);
+        m_Events.push_back("lives " + std::to_string(lives));
+    }
+    void RestoreStageStart(int32_t flag) override { m_Events.push_back("restore " + std::to_string(flag)); }
+
+    std::vector<std::string> m_Events;
+};
+
+}  // namespace
+
+TEST(Deaths, TheHerosDeathChainRunsInOrder)
+{
+    cStage stage = MakeTextStage({"..........", "..P..E....", "##########"}, 1, 0.4);
+    CharaAt(stage, 2, 1).m_FlowList.push_back(WatchFlow(kTrigDeath));
+    CharaAt(stage, 5, 1).m_Faction = 2;
+    CharaAt(stage, 5, 1).m_BodyPower = 99;
+    cEventHost host;
+    cPlayScene scene(&host);
+    cPlayScope scope(scene);
+    cSystemData system;
+    scene.UseStage(&stage);
+    scene.m_Project.pSystem = &system;
+    scene.SetStage(0, 1);
+    scene.m_State = kPlayRunning;
+    cPlayer& hero = scene.Hero();
+    hero.SetStandIn(true, 2.0, 4);
+    for (int frame = 0; frame < 120 && !hero.m_bDead; ++frame) {
+        host.Press(kDirRight, 0);
+        scene.Frame();
+    }
+    // The frame of the hit: the damage, the hero's death sound, its death
+    // flows; the scene stays in play while its death is shown.
+    ASSERT_EQ(hero.m_bDead, 1);
+    EXPECT_EQ(hero.m_bFinished, 1);
+    EXPECT_TRUE(FlowRunning(hero, kTrigDeath));
+    EXPECT_EQ(scene.m_State, kPlayRunning);
+    EXPECT_EQ(host.m_Events, (std::vector<std::string>{"sound 7", "sound 8"}));
+    // Then a life is used, the stage-start values come back and the stage
+    // starts again from its banners.
+    scene.Frame();
+    EXPECT_EQ(host.m_Events, (std::vector<std::string>{"sound 7", "sound 8", "lives 2", "restore 0"}));
+    EXPECT_EQ(scene.m_State, kPlayReady);
+    EXPECT_EQ(scene.Hero().m_bDead, 0);
+    EXPECT_EQ(scene.Hero().m_HP, scene.Hero().m_Chara.m_HP);
+}
+
+TEST(Deaths, TheZeroHpPass)
+{
+    struct sCase {
+        const char* szCase;
+        int32_t bDeathEffect;  // the system setting for deaths caused by commands
+        bool bVanished;        // made to vanish rather than brought to 0 HP
+        size_t CharasLeft;
+        std::vector<int32_t> Sounds;
+    };
+    const sCase cases[] = {
+        {"removed at once", 0, false, 1, {}},
+        {"shows its death", 1, false, 2, {kSeEnemyDeath}},
+        {"vanished", 1, true, 1, {}},
+    };
+    for (const sCase& c : cases) {
+        sPlayFixture play({"..........", "..P..E.E..", "##########"}, 1, 0.0);
+        play.System.m_bDeathEffectOnStatus = c.bDeathEffect;
+        cChara& victim = play.FirstChara();
+        if (c.bVanished) {
+            victim.m_bVanished = 1;
+        } else {
+            victim.m_HP = 0;
+        }
+        play.Scene.m_bZeroHpCheck = 1;
+        EXPECT_EQ(play.Scene.CheckZeroHp(), 0) << c.szCase;
+        EXPECT_EQ(play.Scene.m_Charas.size(), c.CharasLeft) << c.szCase;
+        EXPECT_EQ(play.Host.m_Sounds, c.Sounds) << c.szCase;
+        EXPECT_EQ(play.Scene.m_FactionCharas[1].size(), c.CharasLeft + 1) << c.szCase;  // the hero's faction
+        // A character already dying is left to its death display.
+        EXPECT_EQ(play.Scene.CheckZeroHp(), 0) << c.szCase;
+        EXPECT_EQ(play.Host.m_Sounds, c.Sounds) << c.szCase;
+    }
+}
+
+TEST(Deaths, TheHeroAtZeroHpDiesInTheZeroHpPass)
+{
+    sPlayFixture play({"..........", "..P..E....", "##########"}, 1, 0.0);
+    play.Hero().m_HP = 0;
+    EXPECT_EQ(play.Scene.CheckZeroHp(), 1);
+    EXPECT_EQ(play.Hero().m_bDead, 1);
+    EXPECT_EQ(play.Host.m_Sounds, std::vector<int32_t>{kSeHeroDeath});
+}
+
+TEST(Deaths, ADeathWhoseFlowsClearTheStageFinishesIt)
+{
+    cStage stage = MakeTextStage({"..........", "..P..E....", "##########"}, 1, 0.0);
+    CharaAt(stage, 5, 1).m_FlowList.push_back(MakeFlow(kTrigDeath, {MarkCommand(3)}));
+    sPlayFixture play(stage);
+    cChara& victim = play.FirstChara();
+    victim.m_HP = 0;
+    EXPECT_EQ(play.Scene.HandleCharaDeath(victim), kPlayEndStage);
+    EXPECT_EQ(play.Scene.m_State, kPlayStageEnd);
+    EXPECT_EQ(play.Hero().m_bFinished, 1);
+    EXPECT_EQ(play.Scene.m_NextArea, 3);
+}

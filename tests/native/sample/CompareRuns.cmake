@@ -1,0 +1,32 @@
+# Runs the project generator twice into fresh folders and fails unless both
+# hold the same files with the same bytes.
+#   cmake -DTOOL=... -DOGGENC=... -DWORK=... -P CompareRuns.cmake
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+foreach(run a b)
+  execute_process(COMMAND ${TOOL} --oggenc ${OGGENC} ${WORK}/${run} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "MakeSample failed (${result}) writing ${WORK}/${run}")
+  endif()
+  file(GLOB_RECURSE files_${run} RELATIVE ${WORK}/${run} ${WORK}/${run}/*)
+  list(SORT files_${run})
+endforeach()
+
+if(NOT files_a STREQUAL files_b)
+  message(FATAL_ERROR "the two runs wrote different files")
+endif()
+list(LENGTH files_a count)
+if(count LESS 50)
+  message(FATAL_ERROR "only ${count} files written")
+endif()
+foreach(f ${files_a})
+  file(SHA256 ${WORK}/a/${f} hash_a)
+  file(SHA256 ${WORK}/b/${f} hash_b)
+  if(NOT hash_a STREQUAL hash_b)
+    message(FATAL_ERROR "${f} differs between two runs")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+message(STATUS "${count} files, the same bytes in both runs")

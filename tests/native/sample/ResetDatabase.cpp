@@ -1,0 +1,7 @@
+#include "data/database/Database.h"
+#include "SampleFixture.h"
+
+void ResetDatabase()
+{
+    Database().Reset();
+}

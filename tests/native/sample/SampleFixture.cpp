@@ -1,0 +1,93 @@
+#include "SampleFixture.h"
+
+#include <cstdlib>
+
+#include "editor/stage/ProjectData.h"
+#include "data/project/SystemData.h"
+#include "framework/DataVersion.h"
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<cTempDir> cSampleTest::s_pFolder;
+
+cFileMap FolderFiles(const std::string& folder)
+{
+    cFileMap files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), folder).generic_string()] = ReadFileBytes(entry.path().string());
+        }
+    }
+    return files;
+}
+
+std::function<bool(const std::string&, const std::string&)> OggEncoder()
+{
+#ifdef _WIN32
+    return {};
+#else
+    const char* const kOggenc = "/usr/bin/oggenc";
+    if (!fs::exists(kOggenc)) {
+        return {};
+    }
+    return [kOggenc](const std::string& wav, const std::string& ogg) {
+        const std::string command = std::string(kOggenc) + " -Q --serial 7 -o '" + ogg + "' '" + wav + "'";
+        return std::system(command.c_str()) == 0;
+    };
+#endif
+}
+
+std::unique_ptr<cTempDir> WriteSample(bool bWithOgg)
+{
+    auto pFolder = std::make_unique<cTempDir>();
+    sSampleConfig config;
+    config.Folder = pFolder->Path();
+    if (bWithOgg) {
+        config.EncodeOgg = OggEncoder();
+    }
+    std::string failed;
+    EXPECT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
+    return pFolder;
+}
+
+uint32_t U32At(const std::vector<uint8_t>& bytes, size_t offset)
+{
+    if (offset + 4 > bytes.size()) {
+        return 0;
+    }
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+           static_cast<uint32_t>(bytes[offset + 3]) << 24;
+}
+
+void cSampleTest::SetUpTestSuite()
+{
+    s_pFolder = WriteSample(true);
+}
+
+void cSampleTest::TearDownTestSuite()
+{
+    s_pFolder.reset();
+}
+
+void cSampleTest::SetUp()
+{
+    cReportLogTest::SetUp();
+    m_OldFolder = fs::current_path();
+    fs::current_path(Folder());
+    ResetProject();
+}
+
+void cSampleTest::TearDown()
+{
+    fs::current_path(m_OldFolder);
+    ResetProject();
+    cReportLogTest::TearDown();
+}
+
+void cSampleTest::ResetProject()
+{
+    ProjectData() = cProjectData();
+    SystemData.Reset();
+    SystemData.SetMusicRowCount(-1);
+    ResetDatabase();
+}

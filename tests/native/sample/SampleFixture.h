@@ -1,0 +1,53 @@
+#pragma once
+// Tests of the bundled project: the project is written once per test suite
+// into a scratch folder, and every test runs with that folder as the current
+// folder (as the programs do), so project paths name its files.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sample/SampleProject.h"
+#include "support/ReportLogFixture.h"
+#include "support/TestFiles.h"
+
+using cFileMap = std::map<std::string, std::vector<uint8_t>>;
+
+// Every file under a folder by its path relative to it ('/' separators).
+cFileMap FolderFiles(const std::string& folder);
+
+// The OGG encoder of the build machine (oggenc), or none where there is none
+// (and under Windows).
+std::function<bool(const std::string&, const std::string&)> OggEncoder();
+
+// Writes a project into a new scratch folder.
+std::unique_ptr<cTempDir> WriteSample(bool bWithOgg);
+
+// The program's database as a fresh editor has it (kept apart: its table
+// numbering and the project context's do not mix in one file).
+void ResetDatabase();
+
+// The 32-bit little-endian value at an offset.
+uint32_t U32At(const std::vector<uint8_t>& bytes, size_t offset);
+
+class cSampleTest : public cReportLogTest {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static const std::string& Folder() { return s_pFolder->Path(); }
+    // The project's globals as a fresh editor has them.
+    static void ResetProject();
+
+private:
+    static std::unique_ptr<cTempDir> s_pFolder;
+    std::filesystem::path m_OldFolder;
+};

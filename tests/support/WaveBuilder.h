@@ -1,0 +1,23 @@
+#pragma once
+// RIFF WAVE files for the sound tests and the fuzz seeds: a format chunk of
+// any tag and size, optional chunks around it, and the samples.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct sWaveSpec {
+    uint16_t FormatTag = 1;  // 1: PCM
+    uint16_t Channels = 1;
+    uint32_t SamplesPerSec = 22050;
+    uint16_t BitsPerSample = 8;
+    uint32_t FormatSize = 16;  // bytes of the "fmt " chunk (18 with the extra-size word)
+    std::vector<uint8_t> Samples;
+    // A chunk of this id (with an odd size, so that its pad byte counts)
+    // before the format chunk and between it and the samples; empty for none.
+    std::string ExtraChunk;
+};
+
+// Samples of a short tone: count bytes of 8-bit unsigned PCM.
+std::vector<uint8_t> ToneSamples(size_t count);
+std::vector<uint8_t> MakeWave(const sWaveSpec& spec);

@@ -1,0 +1,130 @@
+#include "support/win32/UiHelpers.h"
+
+#include <cstdlib>
+
+#include "framework/SteadyClock.h"
+#include "framework/win32/App.h"
+#include "framework/win32/WideText.h"
+
+namespace {
+
+struct sFind {
+    std::wstring caption;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindByCaption(HWND hWnd, LPARAM lParam)
+{
+    auto* pFind = reinterpret_cast<sFind*>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hWnd, &pid);
+    wchar_t text[256] = {};
+    GetWindowTextW(hWnd, text, 256);
+    if (pid == GetCurrentProcessId() && IsWindowVisible(hWnd) && pFind->caption == text) {
+        pFind->found = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK CollectStatic(HWND hWnd, LPARAM lParam)
+{
+    wchar_t cls[64] = {};
+    GetClassNameW(hWnd, cls, 64);
+    if (lstrcmpiW(cls, L"Static") == 0) {
+        reinterpret_cast<std::vector<std::string>*>(lParam)->push_back(TextOf(hWnd));
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND WaitForWindow(const std::string& caption, int timeoutMs)
+{
+    sFind find;
+    find.caption = Cp932ToWide(caption);
+    uint64_t end = SteadyMilliseconds() + static_cast<uint64_t>(timeoutMs);
+    while (SteadyMilliseconds() < end) {
+        EnumWindows(&FindByCaption, reinterpret_cast<LPARAM>(&find));
+        if (find.found) {
+            return find.found;
+        }
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+std::string TextOf(HWND hWnd)
+{
+    int length = GetWindowTextLengthW(hWnd);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hWnd, text.data(), length + 1)));
+    return WideToCp932(text);
+}
+
+std::vector<std::string> StaticTexts(HWND hWnd)
+{
+    std::vector<std::string> texts;
+    EnumChildWindows(hWnd, &CollectStatic, reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+void PumpFor(int ms)
+{
+    uint64_t end = SteadyMilliseconds() + static_cast<uint64_t>(ms);
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(5);
+    } while (SteadyMilliseconds() < end);
+}
+
+void RunAppLoop(cApp* pApp, int rounds, int pauseMs)
+{
+    for (int i = 0; i < rounds; ++i) {
+        int exitCode = 0;
+        PumpMessages(pApp, exitCode);
+        Sleep(static_cast<DWORD>(pauseMs));
+    }
+}
+
+void PauseToLook()
+{
+    if (const char* ms = std::getenv("MQ_LOOK_MS")) {
+        Sleep(static_cast<DWORD>(std::atoi(ms)));
+    }
+}
+
+cWindowWatcher::cWindowWatcher(const std::string& caption, std::function<void(HWND)> action, int timeoutMs)
+    : m_Thread([this, caption, action, timeoutMs] {
+          HWND hWnd = WaitForWindow(caption, timeoutMs);
+          if (hWnd) {
+              m_bFound = true;
+              action(hWnd);
+          }
+      })
+{
+}
+
+cWindowWatcher::~cWindowWatcher()
+{
+    if (m_Thread.joinable()) {
+        m_Thread.join();
+    }
+}
+
+bool cWindowWatcher::Join()
+{
+    if (m_Thread.joinable()) {
+        m_Thread.join();
+    }
+    return m_bFound;
+}
+
+void ClickButton(HWND hDlg, int id)
+{
+    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, id)));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Helpers for tests that drive real windows: finding a window another call
+// opened, reading its texts, and a watcher thread that acts on a modal
+// window so the test never waits for a user.
+
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The first top-level window of this process with that caption (CP932),
+// waited for up to timeoutMs; null when none came.
+HWND WaitForWindow(const std::string& caption, int timeoutMs = 5000);
+std::string TextOf(HWND hWnd);
+// The texts of the window's static children, in z-order.
+std::vector<std::string> StaticTexts(HWND hWnd);
+class cApp;
+
+// Dispatches this thread's messages for ms milliseconds.
+void PumpFor(int ms);
+// Runs the application's loop (its accelerators and dialog keys included)
+// over what is waiting, rounds times, pausing pauseMs after each.
+void RunAppLoop(cApp* pApp, int rounds, int pauseMs);
+// With MQ_LOOK_MS set, waits that long (so a screenshot can be taken).
+void PauseToLook();
+
+// Waits on its own thread for a window with the caption and runs the
+// action on it; Join() waits for the thread and tells whether the window
+// came.
+class cWindowWatcher {
+public:
+    cWindowWatcher(const std::string& caption, std::function<void(HWND)> action, int timeoutMs = 5000);
+    ~cWindowWatcher();
+    bool Join();
+
+private:
+    std::thread m_Thread;
+    std::atomic<bool> m_bFound{false};
+};
+
+// Clicks a dialog button by id from any thread.
+void ClickButton(HWND hDlg, int id);

@@ -1,0 +1,124 @@
+// The generic prompts and the wait message, answered by a watcher thread.
+
+#include <gtest/gtest.h>
+
+#include "BackLayerDialog.h"
+#include "controls/win32/Prompts.h"
+#include "framework/win32/App.h"
+#include "framework/win32/WideText.h"
+#include "support/win32/TestWindows.h"
+#include "support/win32/UiHelpers.h"
+
+namespace {
+
+void TypeAndPress(HWND hDlg, const std::string& text, int button)
+{
+    SetDlgItemTextW(hDlg, kPromptEditId, Cp932ToWide(text).c_str());
+    ClickButton(hDlg, button);
+}
+
+}  // namespace
+
+TEST(PromptWineTest, AValuePromptWritesBackOnlyOnOk)
+{
+    struct Case {
+        const char* typed;
+        int button;
+        INT_PTR result;
+        int32_t value;
+    } cases[] = {{"42", 1000, IDOK, 42}, {"999", 1000, IDOK, 100}, {"-5", 1000, IDOK, 1}, {"42", 1001, 0, 7}};
+    for (const Case& c : cases) {
+        int32_t value = 7;
+        std::string shown;
+        cWindowWatcher watcher("ジャンプ力", [&c, &shown](HWND hDlg) {
+            Sleep(100);
+            shown = TextOf(GetDlgItem(hDlg, kPromptEditId));
+            TypeAndPress(hDlg, c.typed, c.button);
+        });
+        EXPECT_EQ(c.result, PromptValue(nullptr, nullptr, &value, 1, 100, "ジャンプ力", sPromptPlace::At(100, 100)));
+        ASSERT_TRUE(watcher.Join());
+        EXPECT_EQ("7", shown);
+        EXPECT_EQ(c.value, value) << c.typed;
+    }
+}
+
+TEST(PromptWineTest, APromptOverAControlIsCentredOnIt)
+{
+    cTestMainWnd owner;
+    SetWindowPos(owner.m_hWnd, nullptr, 100, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    cCtrl button;
+    button.m_hWnd = CreateWindowExW(0, L"BUTTON", L"x", WS_CHILD | WS_VISIBLE, 10, 10, 200, 100, owner.m_hWnd,
+                                    nullptr, nullptr, nullptr);
+    RECT dlg = {};
+    RECT dlgClient = {};
+    int32_t value = 3;
+    cWindowWatcher watcher("回数", [&dlg, &dlgClient](HWND hDlg) {
+        Sleep(100);
+        GetWindowRect(hDlg, &dlg);
+        GetClientRect(hDlg, &dlgClient);
+        ClickButton(hDlg, 1001);
+    });
+    PromptValue(&owner, nullptr, &value, 0, 9, "回数", sPromptPlace::By(&button, true));
+    ASSERT_TRUE(watcher.Join());
+    RECT btn;
+    GetWindowRect(button.m_hWnd, &btn);
+    EXPECT_EQ(btn.left + 100 - dlgClient.right / 2, dlg.left);
+    EXPECT_EQ(btn.top + 50 - dlgClient.bottom / 2, dlg.top);
+    EXPECT_EQ(3, value);
+}
+
+TEST(PromptWineTest, AStringPromptTakesSixteenJapaneseCharactersAndNoMore)
+{
+    std::string name = "旧名";
+    std::string typed;
+    cWindowWatcher watcher("名前の入力", [&typed](HWND hDlg) {
+        Sleep(100);
+        HWND hEdit = GetDlgItem(hDlg, kPromptEditId);
+        for (int i = 0; i < 17; ++i) {
+            SendMessageW(hEdit, WM_CHAR, 0x8868, 1);  // 表
+        }
+        typed = TextOf(hEdit);
+        PauseToLook();
+        ClickButton(hDlg, 1000);
+    });
+    EXPECT_EQ(IDOK, PromptString(nullptr, nullptr, &name, 16, true, "名前の入力", sPromptPlace::At(200, 200)));
+    ASSERT_TRUE(watcher.Join());
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) {
+        sixteen += "表";
+    }
+    EXPECT_EQ(sixteen, typed);
+    EXPECT_EQ(sixteen, name);
+
+    cWindowWatcher cancel("名前の入力", [](HWND hDlg) { TypeAndPress(hDlg, "新しい名前", 1001); });
+    EXPECT_EQ(0, PromptString(nullptr, nullptr, &name, 16, true, "名前の入力", sPromptPlace::At(200, 200)));
+    ASSERT_TRUE(cancel.Join());
+    EXPECT_EQ(sixteen, name);
+}
+
+TEST(PromptWineTest, TheWaitMessageDisablesTheOtherWindowsWhileItIsOpen)
+{
+    cApp app;
+    cCheckedVector<cStageBack> layers(1);
+    cBackLayerDialog other(&app, &layers);
+    other.Create(0, true);
+    ASSERT_NE(nullptr, other.m_hWnd);
+    ShowProgressWindow(nullptr, &app, "ステージを保存しています…", "お待ちください", sPromptPlace::At(300, 300),
+                       true);
+    ASSERT_NE(nullptr, ProgressWindow());
+    HWND hWait = ProgressWindow()->m_hWnd;
+    ASSERT_NE(nullptr, hWait);
+    EXPECT_EQ("お待ちください", TextOf(hWait));
+    EXPECT_EQ("ステージを保存しています…", TextOf(GetDlgItem(hWait, kMessageTextId)));
+    EXPECT_TRUE(GetWindowLongPtrW(other.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    EXPECT_EQ(LoadCursorW(nullptr, IDC_WAIT), GetCursor());
+    PumpFor(100);
+    PauseToLook();
+
+    CloseProgressWindow();
+    EXPECT_FALSE(IsWindow(hWait));
+    EXPECT_EQ(nullptr, ProgressWindow());
+    EXPECT_FALSE(GetWindowLongPtrW(other.m_hWnd, GWL_STYLE) & WS_DISABLED);
+    EXPECT_EQ(LoadCursorW(nullptr, IDC_ARROW), GetCursor());
+    EXPECT_TRUE(app.HasDialog(&other));
+}

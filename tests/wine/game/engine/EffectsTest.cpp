@@ -1,0 +1,342 @@
+// Every effect drawn once in each display mode. Where a rule gives the
+// pixels (the locked paths, the copies), the display's pixels are compared
+// with the portable rules applied to the same starting pixels; the Direct3D
+// quads are checked for what they must show.
+
+#include <cmath>
+#include <deque>
+#include <functional>
+
+#include "DisplayFixture.h"
+#include "game/engine/BlendBlit.h"
+#include "game/engine/BlendTable.h"
+#include "game/engine/BlitRules.h"
+#include "game/engine/BlurMosaic.h"
+#include "game/engine/CircleBlit.h"
+#include "game/engine/Primitives.h"
+#include "game/engine/RecordingBackend.h"
+#include "game/engine/RotateLens.h"
+#include "game/engine/SurfaceTint.h"
+
+namespace {
+
+// A surface's pixels copied out, row by row.
+struct sPixels {
+    std::vector<uint8_t> Bytes;
+    sPixelBuffer View;
+};
+
+sPixels Snapshot(DDSURFACEDATA* lpSD)
+{
+    sPixels copy;
+    DDSurfaceLock lock;
+    if (!lock.Lock(lpSD, DDBitsPerPixel())) {
+        ADD_FAILURE() << "no lock on " << lpSD->szSurfaceType;
+        return copy;
+    }
+    const sPixelBuffer b = lock.Buffer();
+    copy.Bytes.assign(static_cast<size_t>(b.Width) * b.Height * b.BytesPerPixel, 0);
+    copy.View = {copy.Bytes.data(), b.Width, b.Width, b.Height, b.BytesPerPixel};
+    for (int32_t y = 0; y < b.Height; ++y) {
+        for (int32_t x = 0; x < b.Width; ++x) {
+            copy.View.Set(x, y, b.Get(x, y));
+        }
+    }
+    return copy;
+}
+
+// Pixels that differ from the expected ones, with the first of them.
+std::string Differences(DDSURFACEDATA* lpSD, const sPixels& expected)
+{
+    const sPixels actual = Snapshot(lpSD);
+    int32_t count = 0;
+    std::string first;
+    for (int32_t y = 0; y < expected.View.Height; ++y) {
+        for (int32_t x = 0; x < expected.View.Width; ++x) {
+            if (actual.View.Get(x, y) != expected.View.Get(x, y) && count++ == 0) {
+                first = " first at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                        std::to_string(actual.View.Get(x, y)) + " for " + std::to_string(expected.View.Get(x, y));
+            }
+        }
+    }
+    return count ? std::to_string(count) + " pixels differ;" + first : "";
+}
+
+// Palette number n as a pixel of the display's surfaces.
+uint32_t PalettePixel(int32_t n)
+{
+    const uint32_t colour = PalNumToRGB(static_cast<uint32_t>(n));
+    if (DDIsDirect3D() && DDBitsPerPixel() == 16) {
+        return ArgbToPixel16(DDDisplay().SurfaceFormat, colour);
+    }
+    return colour;
+}
+
+class cEffectFixture : public cDisplayFixture, public testing::WithParamInterface<sMode> {
+protected:
+    // A surface whose pixels the effects reach by locking: a system-memory
+    // texture in Direct3D.
+    DDSURFACEDATA* PixelSurface(int32_t w, int32_t h, int32_t seed)
+    {
+        m_Own.emplace_back();
+        DDSURFACEDATA* sd = &m_Own.back();
+        sSurfaceOptions o;
+        o.bColorKey = 1;
+        o.bD3DSystemMemory = 1;
+        EXPECT_TRUE(DDCreateSurface(sd, w, h, o));
+        Paint(sd, seed);
+        return sd;
+    }
+    // Palette colours in a pattern, every fifth pixel transparent.
+    void Paint(DDSURFACEDATA* sd, int32_t seed)
+    {
+        const uint32_t transparent = PixelRulesFor(sd).Transparent;
+        DDSurfaceLock lock;
+        ASSERT_TRUE(lock.Lock(sd, DDBitsPerPixel()));
+        sPixelBuffer b = lock.Buffer();
+        for (int32_t y = 0; y < b.Height; ++y) {
+            for (int32_t x = 0; x < b.Width; ++x) {
+                const bool bHole = (x + y + seed) % 5 == 0;
+                b.Set(x, y, bHole ? transparent : PalettePixel(1 + (x * 7 + y * 13 + seed) % 240));
+            }
+        }
+    }
+    void TearDown() override
+    {
+        for (DDSURFACEDATA& sd : m_Own) {
+            DDReleaseSurface(&sd);
+        }
+        cDisplayFixture::TearDown();
+    }
+    std::deque<DDSURFACEDATA> m_Own;
+};
+
+class cPixelEffectTest : public cEffectFixture {};
+
+TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
+{
+    const sMode mode = GetParam();
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
+    for (size_t i = 0; i < kBlendTableSize; ++i) {
+        BlendTable[i] = static_cast<uint8_t>(((i >> 8) + (i & 0xFF)) / 2);
+    }
+    const int32_t bits = DDBitsPerPixel();
+    DDSURFACEDATA* src = PixelSurface(48, 40, 0);
+    DDSURFACEDATA* dest = PixelSurface(64, 48, 3);
+    const sPixelRules rules = PixelRulesFor(dest);
+    // Each effect once, part of the picture over the destination's edge.
+    struct sEffect {
+        const char* Name;
+        bool bApplies;
+        std::function<void()> Draw;
+        std::function<void(sPixelBuffer&, const sPixelBuffer&)> Rule;
+    };
+    const sAlphaBlend blend = {WorkPalette, BlendTable, 77, 2};
+    const std::vector<sEffect> effects = {
+        {"colour blend", true,
+         [&] { DDBltAlpha(dest, 30, -4, 40, 30, src, 2, 3, kBltKeyed, WorkPalette, BlendTable, 77, 2); },
+         [&](sPixelBuffer& d, const sPixelBuffer& s) { AlphaPixels(rules, d, 30, -4, 40, 30, s, 2, 3, true, blend); }},
+        {"half transparency", true,
+         [&] { DDBltTranslucent(dest, -5, 10, 40, 30, src, 0, 0, kBltKeyed, BlendTable); },
+         [&](sPixelBuffer& d, const sPixelBuffer& s) {
+             TranslucentPixels(rules, d, -5, 10, 40, 30, s, 0, 0, true, BlendTable);
+         }},
+        {"blur", bits != 8, [&] { DDBlur(dest, 4, 4, 40, 30, 2, 1, src, 1, 1, kBltKeyed); },
+         [&](sPixelBuffer& d, const sPixelBuffer& s) { BlurPixels(rules, d, 4, 4, 40, 30, 2, 1, s, 1, 1, true); }},
+        {"mosaic", true, [&] { DDMosaic(dest, 10, 8, 30, 30, 4, src, 5, 5, kBltKeyed); },
+         [&](sPixelBuffer& d, const sPixelBuffer& s) { MosaicPixels(rules, d, 10, 8, 30, 30, 4, s, 5, 5, true); }},
+        {"rotation", true, [&] { DDBltRotate(dest, 32, 24, 40, 30, 20, 15, 30, src, 2, 2, kBltKeyed); },
+         [&](sPixelBuffer& d, const sPixelBuffer& s) {
+             RotatePixels(d, 32, 24, 40, 30, 20, 15, 30, s, 2, 2, true, DDDisplay().TransparentPixel);
+         }},
+        {"lens", true, [&] { DDBltLens(dest, 30, 20, 12, 6, src, 24, 20, 0); },
+         [&](sPixelBuffer& d, const sPixelBuffer& s) {
+             LensPixels(d, 30, 20, 12, 6, s, 24, 20, DDDisplay().nWidth, DDDisplay().nHeight, rules.Transparent);
+         }},
+        {"fade", !mode.bDirect3D && bits >= 16, [&] { DDFade_UnPal(dest, 100, 10, 200, 30, src); },
+         [&](sPixelBuffer& d, const sPixelBuffer& s) { FadePixels(rules, d, s, 100, {10, 200, 30, 0}); }},
+    };
+    for (const sEffect& e : effects) {
+        if (!e.bApplies) {
+            continue;
+        }
+        Paint(dest, 3);
+        const sPixels before = Snapshot(src);
+        sPixels expected = Snapshot(dest);
+        e.Rule(expected.View, before.View);
+        EXPECT_NE("", Differences(dest, expected)) << e.Name << " changes nothing: the comparison would be empty";
+        e.Draw();
+        EXPECT_EQ("", Differences(dest, expected)) << e.Name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cPixelEffectTest, testing::ValuesIn(kAllModes), ModeName);
+
+// The tint's pixel path: the virtual back buffer in use.
+class cTintTest : public cEffectFixture {};
+
+TEST_P(cTintTest, TheVirtualBackBufferIsTintedByTheRule)
+{
+    MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
+    DDUseVirBackBuffer(1);
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    const sPixels before = Snapshot(&VirBackBuffer);
+    sPixels expected = before;
+    expected.View.pBits = expected.Bytes.data();
+    TintPixels(PixelRulesFor(&VirBackBuffer), expected.View, 100, -10, 200, 100, 90, {255, 0, 0, 0});
+    EXPECT_NE("", Differences(&VirBackBuffer, expected));
+    EXPECT_TRUE(DDChangeColor(&BackBuffer, 100, -10, 200, 100, 90, 255, 0, 0));
+    EXPECT_EQ("", Differences(&VirBackBuffer, expected));
+    DDUseVirBackBuffer(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cTintTest,
+                         testing::ValuesIn(ModesWhere([](const sMode& m) { return m.bDirect3D != 0; })), ModeName);
+
+// Direct3D draws these as quads from video-memory textures: what each must
+// show of the sprite (colour 20 at (16, 16), transparent at (2, 2)).
+class cQuadEffectTest : public cEffectFixture {};
+
+TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
+{
+    const sMode mode = GetParam();
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
+    DDSURFACEDATA* sprite = &m_Surfaces[1];
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    // Level 5 weighs the picture 0: the colour where the picture is opaque.
+    DDBltAlpha(&BackBuffer, 0, 0, 32, 32, sprite, 0, 0, kBltKeyed, WorkPalette, BlendTable, 60, 5);
+    DDBltTranslucent(&BackBuffer, 100, 0, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable);
+    DDBltRotate(&BackBuffer, 216, 16, 32, 32, 16, 16, 0, sprite, 0, 0, kBltKeyed);
+    DDChangeColor(&WorkSD, 0, 0, 640, 480, 128, 255, 255, 255);
+    {
+        cReadBack rb(mode);
+        ASSERT_TRUE(rb.IsLocked());
+        EXPECT_TRUE(rb.Matches(16, 16, 60)) << std::hex << rb.Raw(16, 16);
+        EXPECT_TRUE(rb.Matches(2, 2, 40)) << "transparent texels keep the background";
+        const sBmpColour a = PaletteColour(20);
+        const sBmpColour b = PaletteColour(40);
+        const uint32_t p = rb.Raw(116, 16);
+        const sPixelFormat f = DDIsFullscreenBackBuffer(&BackBuffer) ? DDDisplay().DisplayFormat
+                                                                      : DDDisplay().SurfaceFormat;
+        const int32_t red = static_cast<int32_t>(((p >> f.RedShift) & f.RedMax) * 255 / f.RedMax);
+        EXPECT_NEAR((a.Red + b.Red) / 2, red, 12) << "half transparent";
+        EXPECT_TRUE(rb.Matches(216, 16, 20)) << "angle 0 keeps the picture";
+        EXPECT_TRUE(rb.Matches(202, 2, 40));
+    }
+    // A fade-out ends in black.
+    sPalEntry work[256] = {};
+    while (!DDFadeOut(work, 0, 255, 0, 0, 0, 45.0, SrcPalette, false)) {
+    }
+    cReadBack rb(mode);
+    EXPECT_EQ(0u, rb.Raw(300, 300) & 0xFFFFFF);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cQuadEffectTest,
+                         testing::ValuesIn(ModesWhere([](const sMode& m) { return m.bDirect3D != 0; })), ModeName);
+
+// The compositions of copies and fills, drawn on the display and replayed
+// by the software rules on palette numbers.
+class cCompositionTest : public cEffectFixture {};
+
+std::vector<uint8_t> SpriteNumbers()
+{
+    std::vector<uint8_t> sprite(64 * 32);
+    for (int32_t y = 0; y < 32; ++y) {
+        for (int32_t x = 0; x < 64; ++x) {
+            sprite[static_cast<size_t>(y * 64 + x)] = SpritePixel(x, y);
+        }
+    }
+    return sprite;
+}
+
+// The palette number whose colour a fill was given.
+uint32_t PaletteNumberOf(uint32_t colour)
+{
+    for (uint32_t n = 0; n < 256; ++n) {
+        if (PalNumToRGB(n) == colour) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+// The recorded copies and fills as the software rules draw them, on
+// palette numbers (index 0 transparent).
+std::vector<uint8_t> Replay(const std::vector<sDrawCall>& calls, const DDSURFACEDATA* sprite, bool bDirect3D)
+{
+    std::vector<uint8_t> screen(640 * 480, 0);
+    std::vector<uint8_t> spriteBytes = SpriteNumbers();
+    sPixelBuffer s{screen.data(), 640, 640, 480, 1};
+    const sPixelBuffer spr{spriteBytes.data(), 64, 64, 32, 1};
+    for (const sDrawCall& c : calls) {
+        if (c.Dest != &BackBuffer) {
+            continue;
+        }
+        sSoftBltOptions o;
+        o.bKey = c.Flags == kBltKeyed;
+        if (c.Op == eDrawOp::Fill) {
+            SoftwareFill(s, c.X, c.Y, c.W, c.H, PaletteNumberOf(c.Colour));
+        } else if (c.Src == sprite && (c.Op == eDrawOp::Blt || c.W == c.SrcW)) {
+            if (bDirect3D) {
+                SoftwareStretch(s, c.X, c.Y, c.W, c.H, spr, c.SrcX, c.SrcY, c.W, c.H, o);
+            } else {
+                const sBltFastClip clip = ClipBltFast(c.X, c.Y, c.W, c.H, c.SrcX, c.SrcY, 64, 32, 640, 480);
+                const int32_t w = clip.Source.Right - clip.Source.Left;
+                const int32_t h = clip.Source.Bottom - clip.Source.Top;
+                if (!clip.Source.IsEmpty()) {
+                    SoftwareStretch(s, clip.DestX, clip.DestY, w, h, spr, clip.Source.Left, clip.Source.Top, w, h, o);
+                }
+            }
+        }
+    }
+    return screen;
+}
+
+TEST_P(cCompositionTest, CopiesAndFillsLandWhereTheSoftwareRulesPutThem)
+{
+    const sMode mode = GetParam();
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
+    DDSURFACEDATA* sprite = &m_Surfaces[1];
+    std::vector<sDrawCall> calls;
+    {
+        cRecordingBackend rec(*DDBackend());
+        DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+        DDBltWave(&BackBuffer, 20, 20, 64, 32, 2, 6.0, 10, 4, sprite, 0, 0, kBltKeyed, true);
+        DDBltWave(&BackBuffer, 20, 80, 64, 32, 1, 5.0, 0, 8, sprite, 0, 0, kBltKeyed, false);
+        DDBltSplit(&BackBuffer, 120, 20, 64, 32, 8, 4, sprite, 0, 0, kBltKeyed, true);
+        DDBltSplit(&BackBuffer, 120, 80, 64, 32, 8, 3, sprite, 0, 0, kBltKeyed, false);
+        DDBltBurst(&BackBuffer, 220, 20, 64, 32, sprite, 0, 0, 5, kBltKeyed);
+        DDBltCircle(&BackBuffer, 360, 60, 32, 16, 14, 1, sprite, 32, 16, kBltKeyed);
+        DDBltCircle(&BackBuffer, 440, 60, 32, 16, 14, 3, sprite, 32, 16, kBltKeyed);
+        const sDigitStrip strip = {sprite, 4, 4, 6, 20};
+        DrawNumber(&BackBuffer, 500, 20, strip, kBltKeyed, 3041, 6, true);
+        DDDrawFrame(&BackBuffer, 420, 120, 50, 40, 3, 60);
+        DDBltFrame(&BackBuffer, 300, 200, 40, 24, sprite, 2, 60);
+        const sTurnPictures turn = {sprite, 0, 0, sprite, 32, 0, 32, 32};
+        DDBltRotateDepth(&BackBuffer, 50, 300, 32, 32, turn, kBltKeyed, 0, 0);
+        DDBltRotateDepth(&BackBuffer, 100, 300, 32, 32, turn, kBltKeyed, 31, 0);  // the back at full width
+        DDBltRotateDepth(&BackBuffer, 150, 300, 32, 32, turn, kBltKeyed, 0, 1);
+        calls = rec.Calls();
+    }
+    const std::vector<uint8_t> expected = Replay(calls, sprite, mode.bDirect3D != 0);
+    cReadBack rb(mode);
+    ASSERT_TRUE(rb.IsLocked());
+    int32_t mismatches = 0;
+    std::string first;
+    for (int32_t y = 0; y < 480; ++y) {
+        for (int32_t x = 0; x < 640; ++x) {
+            if (!rb.Matches(x, y, expected[static_cast<size_t>(y * 640 + x)]) && mismatches++ == 0) {
+                first = std::to_string(x) + "," + std::to_string(y);
+            }
+        }
+    }
+    EXPECT_EQ(0, mismatches) << "first at " << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cCompositionTest, testing::ValuesIn(kAllModes), ModeName);
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The sound-effect bank on DirectSound under Wine, with no sound card (the
+// ALSA null device): generated PCM files load and play, a file that is not
+// PCM is reported.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "framework/Log.h"
+#include "game/engine/win32/SoundBank.h"
+#include "support/TestFiles.h"
+#include "support/WaveBuilder.h"
+
+namespace {
+
+class cSoundBankTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetErrorLog(true, m_Dir.File("EC_Game.txt"));
+        sWaveSpec mono;
+        mono.Samples = ToneSamples(2205);
+        sWaveSpec stereo;
+        stereo.Channels = 2;
+        stereo.BitsPerSample = 16;
+        stereo.Samples = ToneSamples(4410);
+        sWaveSpec adpcm = mono;
+        adpcm.FormatTag = 2;
+        m_Mono = m_Dir.File("効果音.wav");
+        m_Stereo = m_Dir.File("stereo.wav");
+        m_NotPcm = m_Dir.File("adpcm.wav");
+        ASSERT_TRUE(WriteFileBytes(m_Mono, MakeWave(mono)));
+        ASSERT_TRUE(WriteFileBytes(m_Stereo, MakeWave(stereo)));
+        ASSERT_TRUE(WriteFileBytes(m_NotPcm, MakeWave(adpcm)));
+        m_hWnd = CreateWindowW(L"STATIC", L"sound", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+        ASSERT_TRUE(DSInit(m_hWnd, 22050, 8, 1)) << "the null device gives DirectSound a device";
+    }
+    void TearDown() override
+    {
+        DSRelease();
+        DestroyWindow(m_hWnd);
+        SetErrorLog(false, "");
+    }
+    DSSOUNDDEF Def(const std::string& file, int32_t duplicates, int32_t volume)
+    {
+        DSSOUNDDEF def;
+        SetText(def.szFileName, file);
+        def.nDuplicates = duplicates;
+        def.nVolume = volume;
+        return def;
+    }
+    static void SetText(char (&field)[260], const std::string& text)
+    {
+        text.copy(field, sizeof field - 1);
+        field[std::min(text.size(), sizeof field - 1)] = '\0';
+    }
+    bool IsPlaying(DSSOUNDDATA& entry, size_t buffer)
+    {
+        DWORD status = 0;
+        entry.lpBuffers[buffer]->GetStatus(&status);
+        return (status & DSBSTATUS_PLAYING) != 0;
+    }
+
+    cTempDir m_Dir;
+    std::string m_Mono, m_Stereo, m_NotPcm;
+    HWND m_hWnd = nullptr;
+};
+
+TEST_F(cSoundBankTest, TheBankLoadsEachDefinitionWithItsCopiesAndVolume)
+{
+    DSSoundDefVector defs;
+    defs.push_back(Def(m_Mono, 3, -300));
+    defs.push_back(Def(m_Stereo, 1, -500));
+    DSSoundVector entries;
+    ASSERT_EQ(1, DSBindBank(entries, defs, 0));
+    ASSERT_EQ(2u, entries.size());
+    EXPECT_EQ(3, entries[0].nCount);
+    EXPECT_EQ(-300, DSGetVolume(entries[0], 2));
+    EXPECT_EQ(-500, DSGetVolume(entries[1], 0));
+    EXPECT_EQ(m_Mono, entries[0].szName);
+    // The bank's own volume, when not 0, is every entry's.
+    DSSoundVector louder;
+    DSBindBank(louder, defs, -800);
+    EXPECT_EQ(-800, DSGetVolume(louder[1], 0));
+    for (DSSOUNDDATA& entry : louder) {
+        DSReleaseSound(entry);
+    }
+}
+
+TEST_F(cSoundBankTest, EachPlayTakesTheNextCopyInTurn)
+{
+    DSSOUNDDATA entry;
+    ASSERT_TRUE(DSLoadSound(entry, m_Mono.c_str(), 3, 0));
+    for (int i = 0; i < 3; ++i) {
+        DSPlay(entry, 0);
+        EXPECT_TRUE(IsPlaying(entry, static_cast<size_t>(i))) << i;
+    }
+    EXPECT_EQ(0, entry.nNext);
+    DSPlay(entry, 0);  // the fourth request restarts the first copy
+    EXPECT_EQ(1, entry.nNext);
+    EXPECT_TRUE(IsPlaying(entry, 0));
+    DSPlay(entry, DSBPLAY_LOOPING);
+    DSReleaseSound(entry);
+    EXPECT_TRUE(entry.lpBuffers.empty());
+}
+
+TEST_F(cSoundBankTest, VolumesAreClampedAndRelativeOnesAdded)
+{
+    DSSOUNDDATA entry;
+    ASSERT_TRUE(DSLoadSound(entry, m_Stereo.c_str(), 2, 0));
+    EXPECT_EQ(0, DSGetVolume(entry, 1)) << "volume 0 leaves the creation volume (full)";
+    EXPECT_EQ(-10000, DSSetVolume(entry, 0, -12000, 0));
+    EXPECT_EQ(-10000, DSGetVolume(entry, 0));
+    DSSetVolume(entry, 1, -200, 0);
+    EXPECT_EQ(0, DSSetVolume(entry, 1, 500, 1));
+    EXPECT_EQ(0, DSGetVolume(entry, 1));
+    EXPECT_EQ(0, DSSetVolume(entry, 5, -100, 0)) << "no such copy";
+    DSReleaseSound(entry);
+}
+
+TEST_F(cSoundBankTest, AFileThatIsNotPcmIsReported)
+{
+    DSSOUNDDATA entry;
+    EXPECT_FALSE(DSLoadSound(entry, m_NotPcm.c_str(), 2, 0));
+    const std::vector<std::string> log = ReadLines(m_Dir.File("EC_Game.txt"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(std::string::npos, log.back().find(m_NotPcm + "読み込み失敗！")) << log.back();
+    DSPlay(entry, 0);  // an entry that did not load plays nothing
+    DSReleaseSound(entry);
+}
+
+TEST_F(cSoundBankTest, WithoutDirectSoundNothingLoadsAndNothingFails)
+{
+    DSRelease();
+    DSSOUNDDATA entry;
+    EXPECT_TRUE(DSLoadSound(entry, m_Mono.c_str(), 2, 0));
+    EXPECT_TRUE(entry.lpBuffers.empty());
+    DSPlay(entry, 0);
+    EXPECT_EQ(0, DSSetVolume(entry, 0, -100, 0));
+}
+
+}  // namespace

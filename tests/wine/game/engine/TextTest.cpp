@@ -1,0 +1,152 @@
+// Text on a real display: Japanese text in a framed box in each windowed
+// mode (kept as a picture to look at), and text that draws again after the
+// Direct3D device has been lost and restored.
+
+#include "DisplayFixture.h"
+#include "game/engine/Font.h"
+#include "game/engine/RecordingBackend.h"
+
+namespace {
+
+constexpr int32_t kTextColour = 100;
+constexpr int32_t kBoxColour = 60;
+constexpr int32_t kFrameColour = 200;
+const char kJapanese[] = "日本語のテキスト、表示\nABC abc 123";
+
+class cTextFixture : public cDisplayFixture {
+protected:
+    void MakeFont()
+    {
+        const std::string box = m_Dir.File("Box.bmp");
+        ASSERT_TRUE(WriteFileBytes(box, MakeBitmap8(400, 120, TestPalette(), [](int32_t, int32_t) {
+                                       return static_cast<uint8_t>(kBoxColour);
+                                   })));
+        sPictureOptions o;
+        o.BitsPerPixel = DDBitsPerPixel();
+        ASSERT_EQ(0, DDCreateSurfaceFromFile(&m_Box, box.c_str(), o));
+        sFontConfig c;
+        c.Face = "ＭＳ ゴシック";
+        c.CharWidth = 10;
+        c.CharHeight = 20;
+        c.CellWidth = 20;
+        c.LineHeight = 24;
+        c.Color = kTextColour;
+        c.BoxPicture = &m_Box;
+        c.FrameThickness = 2;
+        c.FrameColor = kFrameColour;
+        ASSERT_TRUE(m_Font.Create(c));
+    }
+    void TearDown() override
+    {
+        m_Font.Release();
+        DDReleaseSurface(&m_Box);
+        cDisplayFixture::TearDown();
+    }
+    // Pixels of the area that glyphs cover: not the background colour
+    // (glyph edges may be smoothed, so the text colour itself is not asked).
+    int32_t GlyphPixels(const sMode& mode, int32_t x, int32_t y, int32_t w, int32_t h, int32_t background)
+    {
+        cReadBack rb(mode);
+        EXPECT_TRUE(rb.IsLocked());
+        int32_t count = 0;
+        for (int32_t yy = y; yy < y + h; ++yy) {
+            for (int32_t xx = x; xx < x + w; ++xx) {
+                count += rb.Matches(xx, yy, background) ? 0 : 1;
+            }
+        }
+        return count;
+    }
+    // The back buffer as a 24-bit picture beside the test program.
+    void SavePicture(const sMode& mode, const std::string& name)
+    {
+        cReadBack rb(mode);
+        ASSERT_TRUE(rb.IsLocked());
+        const sPixelFormat f = DDIsFullscreenBackBuffer(&BackBuffer) ? DDDisplay().DisplayFormat
+                                                                      : DDDisplay().SurfaceFormat;
+        auto channel = [](uint32_t p, int32_t shift, int32_t max) {
+            return static_cast<uint8_t>(((p >> shift) & max) * 255 / max);
+        };
+        const std::vector<uint8_t> bytes = MakeBitmap24(640, 480, [&](int32_t x, int32_t y) {
+            const uint32_t p = rb.Raw(x, y);
+            if (DDBitsPerPixel() == 8) {
+                return PaletteColour(static_cast<int32_t>(p));
+            }
+            return sBmpColour{channel(p, f.RedShift, f.RedMax), channel(p, f.GreenShift, f.GreenMax),
+                              channel(p, f.BlueShift, f.BlueMax)};
+        });
+        EXPECT_TRUE(WriteFileBytes(name, bytes));
+    }
+
+    DDSURFACEDATA m_Box;
+    Font m_Font;
+};
+
+class cTextInBoxTest : public cTextFixture, public testing::WithParamInterface<sMode> {};
+
+TEST_P(cTextInBoxTest, JapaneseTextIsDrawnInItsFramedBox)
+{
+    const sMode mode = GetParam();
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
+    ASSERT_NO_FATAL_FAILURE(MakeFont());
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    m_Font.DrawTextInBox(&BackBuffer, 100, 100, 0, 0, kJapanese, 8);
+    // Eleven cells of 20 on the longest line, two lines of 24.
+    const int32_t w = 8 + 11 * 20;
+    const int32_t h = 2 * 24;
+    {
+        cReadBack rb(mode);
+        EXPECT_TRUE(rb.Matches(100 + w - 1, 100 + h - 1, kBoxColour)) << "the box's last pixel";
+        EXPECT_TRUE(rb.Matches(100 + w, 100 + h, kFrameColour)) << "the frame outside it";
+        EXPECT_TRUE(rb.Matches(100 + w + 2, 100 + h + 2, 40)) << "nothing past the frame";
+    }
+    EXPECT_GT(GlyphPixels(mode, 100, 100, w, h, kBoxColour), 300) << "the glyphs show";
+    SavePicture(mode, std::string("TextInBox-") + mode.Name + ".bmp");
+    // Shown in the window as the game loop presents it.
+    ASSERT_EQ(1, DDPresent());
+    if (!mode.bDirect3D) {
+        POINT origin = {0, 0};
+        ClientToScreen(m_hWnd, &origin);
+        RECT client = {origin.x, origin.y, origin.x + 640, origin.y + 480};
+        ASSERT_TRUE(SUCCEEDED(DDPrimarySurface()->Blt(&client, DDBackBufferSurface(), nullptr, DDBLT_WAIT, nullptr)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cTextInBoxTest, testing::ValuesIn(kWindowModes), ModeName);
+
+class cTextRecoveryTest : public cTextFixture {};
+
+// The font's device objects are told of the lost device before the reset
+// and of the reset afterwards: the reset succeeds and the text draws again.
+TEST_F(cTextRecoveryTest, TextDrawsAgainAfterALostDevice)
+{
+    const sMode mode = {"Direct3D32Window", 1, 32, 1};
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
+    ASSERT_NO_FATAL_FAILURE(MakeFont());
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    m_Font.Draw(&BackBuffer, 50, 50, kJapanese, 0);
+    const int32_t before = GlyphPixels(mode, 50, 50, 260, 48, 40);
+    ASSERT_GT(before, 300);
+    DDPresent();
+    {
+        cRecordingBackend rec(*DDBackend());
+        DDReleaseVideoMemoryObjects();
+        ASSERT_EQ(1, DDResetAndRecreate()) << LogText();
+        std::vector<eDrawOp> fontSteps;
+        for (const sDrawCall& c : rec.Calls()) {
+            if (c.Op == eDrawOp::FontLost || c.Op == eDrawOp::FontReset) {
+                fontSteps.push_back(c.Op);
+            }
+        }
+        EXPECT_EQ((std::vector<eDrawOp>{eDrawOp::FontLost, eDrawOp::FontReset}), fontSteps)
+            << "told of the loss before the reset and of the reset after it";
+    }
+    EXPECT_TRUE(DDRedrawNeeded(&m_Font.m_Work)) << "the work surface came back empty";
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    m_Font.Draw(&BackBuffer, 50, 50, kJapanese, 0);
+    EXPECT_EQ(before, GlyphPixels(mode, 50, 50, 260, 48, 40));
+    EXPECT_EQ(1, DDPresent());
+}
+
+}  // namespace
