@@ -47,6 +47,10 @@ public:
 
     bool Read(void* pData, size_t size)
     {
+        // An empty list reads nothing (and may have no storage to read into).
+        if (size == 0) {
+            return !m_bFailed;
+        }
         // Most reads are a few bytes that the buffer already holds.
         if (!m_bFailed && size <= m_BufEnd - m_BufPos) {
             std::memcpy(pData, m_Buffer.data() + m_BufPos, size);
@@ -68,6 +72,9 @@ public:
     bool ReadI32(int32_t& value);
     void Write(const void* pData, size_t size)
     {
+        if (size == 0) {
+            return;
+        }
         // Most writes are a few bytes that fit in the buffer.
         if (!m_bFailed && m_BufEnd + size < m_Buffer.size()) {
             std::memcpy(m_Buffer.data() + m_BufEnd, pData, size);
