@@ -1,6 +1,8 @@
 // Standard MIDI Files of both formats with every kind of event the parser
 // and the stream filler handle.
 
+#include <string>
+
 #include "seeds/SeedSink.h"
 #include "support/MidiBuilder.h"
 
@@ -35,4 +37,11 @@ void WriteMidiFileSeeds(cSeedSink& sink)
     cMidiTrack slow;
     slow.NoteOn(0x0fffffff, 0, 70, 1).NoteOff(0x200000, 0, 70).End();
     sink.Add("long-deltas", cMidiBuilder(1, 24).Add(slow).Add(cMidiTrack().End()).Bytes());
+
+    // Chunk names, and the meta events the filler acts on (tempo, end of
+    // track) with their lengths.
+    sink.Keyword("MThd");
+    sink.Keyword("MTrk");
+    sink.Keyword(std::string("\xff\x51\x03", 3));
+    sink.Keyword(std::string("\xff\x2f\x00", 3));
 }
