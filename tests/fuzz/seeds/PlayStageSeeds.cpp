@@ -10,10 +10,6 @@
 
 namespace {
 
-// Option bits of the target: carriage returns stripped, flows for test play
-// only left out.
-enum : int { kStripCR = 1, kStripTestFlows = 2 };
-
 sSeedFileKind ImageKind(const std::string& name, const cStage& stage, int options)
 {
     return {name, options,
@@ -28,9 +24,7 @@ sSeedFileKind ImageKind(const std::string& name, const cStage& stage, int option
                 }
                 const int32_t version = static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
                                                              static_cast<uint32_t>(bytes[3]) << 24);
-                sReadOptions read;
-                read.bStripCR = (options & kStripCR) != 0;
-                read.bStripTestOnlyFlows = (options & kStripTestFlows) != 0;
+                const sReadOptions read = SeedReadOptions(options);
                 cStage stage;
                 return ReadStageImage(std::vector<uint8_t>(bytes.begin() + 4, bytes.end()), version, stage,
                                       cProjectContext(), read) == eLoadResult::Loaded;
@@ -43,8 +37,8 @@ void WritePlayStageSeeds(cSeedSink& sink)
 {
     const cStage sample = SampleStage();
     AddEveryLayout(sink, ImageKind("sample", sample, 0));
-    AddWrittenFile(sink, ImageKind("sample-game-options", sample, kStripCR | kStripTestFlows));
+    AddWrittenFile(sink, ImageKind("sample-game-options", sample, kSeedStripCR | kSeedStripTestFlows));
     cStage fresh;
     fresh.SetDefaults();
-    AddWrittenFile(sink, ImageKind("new-stage", fresh, kStripCR));
+    AddWrittenFile(sink, ImageKind("new-stage", fresh, kSeedStripCR));
 }

@@ -11,10 +11,6 @@
 
 namespace {
 
-// Option bits of the target: carriage returns stripped, flows for test play
-// only left out.
-enum : int { kStripCR = 1, kStripTestFlows = 2 };
-
 sSeedFileKind ReplayKind(const std::string& name, const cInputLog& frames, int options)
 {
     return {name, options,
@@ -30,8 +26,7 @@ sSeedFileKind ReplayKind(const std::string& name, const cInputLog& frames, int o
             },
             [options](const std::string& path) {
                 sReplayReadConfig config;
-                config.Options.bStripCR = (options & kStripCR) != 0;
-                config.Options.bStripTestOnlyFlows = (options & kStripTestFlows) != 0;
+                config.Options = SeedReadOptions(options);
                 sReplay replay;
                 cFuzzProgress progress;
                 return ReadReplayBytes(ReadFileBytes(path), path, config, replay, &progress) == eReplayRead::Loaded;
@@ -49,6 +44,6 @@ void WriteReplaySeeds(cSeedSink& sink)
                         static_cast<uint16_t>(frame % 30 == 0 ? 1 : 0));
     }
     AddEveryLayout(sink, ReplayKind("recorded", recorded, 0));
-    AddWrittenFile(sink, ReplayKind("recorded-game-options", recorded, kStripCR | kStripTestFlows));
+    AddWrittenFile(sink, ReplayKind("recorded-game-options", recorded, kSeedStripCR | kSeedStripTestFlows));
     AddWrittenFile(sink, ReplayKind("empty", cInputLog(), 0));
 }

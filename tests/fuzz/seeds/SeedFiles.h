@@ -65,3 +65,15 @@ sSeedFileKind TableFileKind(const std::string& name, const V& table, int pick = 
                 return LoadRecordTable(read, path) == eLoadResult::Loaded;
             }};
 }
+
+// The option byte of the targets that read a stage as the game does (bit 0
+// carriage returns stripped, bit 1 flows for test play only left out), and
+// the read options it stands for.
+enum : int { kSeedStripCR = 1, kSeedStripTestFlows = 2 };
+inline sReadOptions SeedReadOptions(int options)
+{
+    sReadOptions read;
+    read.bStripCR = (options & kSeedStripCR) != 0;
+    read.bStripTestOnlyFlows = (options & kSeedStripTestFlows) != 0;
+    return read;
+}
