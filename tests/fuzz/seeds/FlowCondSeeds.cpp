@@ -1,22 +1,14 @@
-// Writes the seed file of the flow condition fuzz target into the folder
-// given: flows holding a condition of every kind with the defaults its
-// dialog gives a new one, and key conditions, as a data file writes them.
-
-#include <cstdio>
-#include <string>
+// Flows holding a condition of every kind with the defaults its dialog gives
+// a new one, and key conditions, as a data file of flows writes them.
 
 #include "data/database/Database.h"
 #include "data/records/EdFlow.h"
 #include "editor/flows/CondForms.h"
-#include "framework/DataFile.h"
-#include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
+#include "seeds/SeedFiles.h"
 
-int main(int argc, char** argv)
+void WriteFlowCondSeeds(cSeedSink& sink)
 {
-    if (argc < 2) {
-        return 2;
-    }
     cDatabase db;
     sFlowEnv env;
     env.pDatabase = &db;
@@ -36,13 +28,5 @@ int main(int argc, char** argv)
         flow.m_KeyCondList.push_back(keyCond);
         flows.push_back(flow);
     }
-    const std::string path = std::string(argv[1]) + "/flows";
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) {
-        return 1;
-    }
-    cDataFile file(fp, path, true);
-    file.WriteI32(kDataVersion);
-    WriteRecordVector(file, flows);
-    return file.Close() ? 0 : 1;
+    AddWrittenFile(sink, TableFileKind("flows", flows));
 }

@@ -1,21 +1,13 @@
-// Writes the seed file of the command summary fuzz target into the folder
-// given: a command of every kind of both tables, with its parameter records
-// and values, as a data file writes them.
-
-#include <cstdio>
-#include <string>
+// A command of every kind of both tables, with its parameter records and
+// values, as a data file of commands writes them.
 
 #include "data/records/EdCommand.h"
 #include "data/vocabulary/FlowVocabulary.h"
-#include "framework/DataFile.h"
-#include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
+#include "seeds/SeedFiles.h"
 
-int main(int argc, char** argv)
+void WriteCommandSummarySeeds(cSeedSink& sink)
 {
-    if (argc < 2) {
-        return 2;
-    }
     cCheckedVector<cEdCommand> commands;
     for (int32_t table = 0; table < 2; ++table) {
         const int32_t count = table == 0 ? kCharaCommandCount : kItemCommandCount;
@@ -30,13 +22,5 @@ int main(int argc, char** argv)
             commands.push_back(cmd);
         }
     }
-    const std::string path = std::string(argv[1]) + "/commands";
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) {
-        return 1;
-    }
-    cDataFile file(fp, path, true);
-    file.WriteI32(kDataVersion);
-    WriteRecordVector(file, commands);
-    return file.Close() ? 0 : 1;
+    AddWrittenFile(sink, TableFileKind("commands", commands));
 }

@@ -1,16 +1,11 @@
-// Writes the seed files of the System.ini fuzz target into the folder
-// given, as a player or the bundled project writes the file: Windows and
-// Unix line ends, comments after values, a start file with and without its
-// carriage return, a NUL end, a file without its "Exit" line. Each seed is
-// read back first: one the reader refuses stops the build.
-
-#include <cstdio>
-#include <string>
-#include <vector>
+// System.ini as a player or the bundled project writes it: Windows and Unix
+// line ends, comments after values, a start file with and without its
+// carriage return, a NUL end, a file without its "Exit" line. The keys of
+// the factory settings are the dictionary.
 
 #include "data/project/SystemData.h"
 #include "game/shell/SystemIni.h"
-#include "SeedWrite.h"
+#include "seeds/SeedSink.h"
 
 namespace {
 
@@ -24,17 +19,19 @@ std::string IniText(const char* lineEnd, const std::string& extra)
     return text + extra + "Exit" + lineEnd;
 }
 
+void AddText(cSeedSink& sink, const std::string& name, const std::string& text)
+{
+    sink.Add(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 }  // namespace
 
-int main(int argc, char** argv)
+void WriteSystemIniSeeds(cSeedSink& sink)
 {
-    if (argc < 2) {
-        return 2;
-    }
-    const std::string folder = argv[1];
+    const IniKeyList keys = cSystemData().m_cgIniKeys;
     std::string nul = IniText("\n", "");
     nul.insert(nul.find("Exit"), std::string(1, '\0'));
-    const std::pair<const char*, std::string> seeds[] = {
+    const std::pair<const char*, std::string> read[] = {
         {"windows", IniText("\r\n", "")},
         {"unix", IniText("\n", "")},
         {"comments", IniText("\r\n", "Bpp=32 // depth\r\nDirect3D = 0\r\n")},
@@ -42,17 +39,21 @@ int main(int argc, char** argv)
         {"start-file-slash", IniText("\n", "FreeStage=data\\stg4\\a.stg4/x\n")},
         {"nul-end", nul},
     };
-    const IniKeyList keys = cSystemData().m_cgIniKeys;
-    bool bOk = true;
-    for (const auto& [name, text] : seeds) {
+    for (const auto& [name, text] : read) {
         sSystemIniSettings settings;
         SetIniDefaults(settings, keys);
         if (!ParseSystemIni(reinterpret_cast<const uint8_t*>(text.data()), text.size(), settings, keys)) {
-            std::fprintf(stderr, "seed %s is not read\n", name);
-            bOk = false;
+            SeedFailure(sink.Target(), std::string(name) + ": the reader refuses it");
         }
-        bOk = WriteSeedFile(folder + "/" + name, text) && bOk;
+        AddText(sink, name, text);
     }
-    bOk = WriteSeedFile(folder + "/no-exit", "Direct3D=0\r\nWindowMode=1\r\n") && bOk;
-    return bOk ? 0 : 1;
+    AddText(sink, "no-exit", "Direct3D=0\r\nWindowMode=1\r\n");
+
+    for (const cIniKey& key : keys) {
+        sink.Keyword(key.m_strKey);
+        sink.Keyword(key.m_strKey + "=");
+    }
+    for (const char* szWord : {"Exit", "=", "\r\n", "//", " // "}) {
+        sink.Keyword(szWord);
+    }
 }
