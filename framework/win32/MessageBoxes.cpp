@@ -12,9 +12,9 @@ std::atomic<tDisplayMessageBox> g_pDisplayBox{nullptr};
 
 }  // namespace
 
-void SetDisplayMessageBox(tDisplayMessageBox pShow)
+tDisplayMessageBox SetDisplayMessageBox(tDisplayMessageBox pShow)
 {
-    g_pDisplayBox = pShow;
+    return g_pDisplayBox.exchange(pShow);
 }
 
 int MessageBoxSafe(HWND owner, const std::string& text, const std::string& caption, UINT style)
@@ -22,6 +22,11 @@ int MessageBoxSafe(HWND owner, const std::string& text, const std::string& capti
     if (tDisplayMessageBox pShow = g_pDisplayBox) {
         return pShow(owner, text, caption, style);
     }
+    return MessageBoxDirect(owner, text, caption, style);
+}
+
+int MessageBoxDirect(HWND owner, const std::string& text, const std::string& caption, UINT style)
+{
     return MessageBoxW(owner, Cp932ToWide(text).c_str(), Cp932ToWide(caption).c_str(), style);
 }
 

@@ -12,10 +12,14 @@
 // installs one while it holds a fullscreen DirectDraw display (an ordinary
 // box would be invisible there) and removes it with null.
 using tDisplayMessageBox = int (*)(HWND owner, const std::string& text, const std::string& caption, UINT style);
-void SetDisplayMessageBox(tDisplayMessageBox pShow);
+// Returns the box installed before.
+tDisplayMessageBox SetDisplayMessageBox(tDisplayMessageBox pShow);
 
 // MessageBoxW with the CP932 texts converted; returns the button pressed.
+// Goes through the display's box while one is installed.
 int MessageBoxSafe(HWND owner, const std::string& text, const std::string& caption, UINT style);
+// The box itself, without the display's handling.
+int MessageBoxDirect(HWND owner, const std::string& text, const std::string& caption, UINT style);
 int MessageBoxActive(const std::string& text, const std::string& caption, UINT style);
 int ErrorBoxOwnerF(HWND owner, const char* format, ...) MQ_PRINTF(2, 3);
 // "終了しますか？" with yes and no; true on yes.

@@ -2,23 +2,8 @@
 
 #include <climits>
 
-#include "framework/Platform.h"
+#include "framework/MessageBoxes.h"
 #include "framework/win32/WideText.h"
-
-namespace {
-
-void ShowError(const char* text)
-{
-    MessageBoxW(GetActiveWindow(), Cp932ToWide(text).c_str(), L"エラー", MB_OK);
-}
-
-void ReportOutOfMemory()
-{
-    ShowError("メモリが不足しています！");
-    Platform().CloseMainWindow(false);
-}
-
-}  // namespace
 
 std::wstring ProgramFolder()
 {
@@ -60,7 +45,7 @@ int cVox::Init()
             FreeLibrary(m_hModule);
             m_hModule = nullptr;
         }
-        ShowError("oggの初期化に失敗！");
+        ErrorBox("oggの初期化に失敗！");
         return 0;
     }
     return 1;
@@ -76,7 +61,7 @@ int cVox::Create(int32_t count)
     for (VoxPlayer*& pPlayer : m_Players) {
         pPlayer = m_pCreate();
         if (!pPlayer) {
-            ReportOutOfMemory();
+            OutOfMemory();
             return 0;
         }
     }

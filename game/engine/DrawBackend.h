@@ -62,8 +62,7 @@ public:
     // DirectDraw: restores a surface whose memory was lost.
     virtual void RestoreLostSurface(DDSURFACEDATA* lpSD) = 0;
 
-    // Boxes and the close of the main window.
-    virtual int ShowMessageBox(const char* text, const char* caption, uint32_t style) = 0;
+    // The close of the main window.
     virtual void PostClose() = 0;
 };
 

@@ -21,6 +21,8 @@ enum class eTextureOp : uint32_t {
     SelectArg1 = 2,
     SelectArg2 = 3,
     Modulate = 4,
+    Add = 7,
+    Subtract = 10,
     BlendFactorAlpha = 14,
 };
 enum class eTextureArg : uint32_t {

@@ -34,35 +34,6 @@ int GfxShowBoxNow(const char* text, const char* caption, uint32_t style)
     return Platform().ShowMessageBox(text, caption, style);
 }
 
-int GfxMessageBox(const char* text, const char* caption, uint32_t style)
-{
-    if (cDrawBackend* backend = DDBackend()) {
-        return backend->ShowMessageBox(text, caption, style);
-    }
-    return GfxShowBoxNow(text, caption, style);
-}
-
-int GfxErrorBoxF(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    const std::string text = FormatBoxTextV(format, args);
-    va_end(args);
-    return GfxMessageBox(text.c_str(), kErrorCaption, kMbOk);
-}
-
-int GfxDebugBoxF(const char* format, ...)
-{
-    if (!IsErrorLogOn()) {
-        return 0;
-    }
-    va_list args;
-    va_start(args, format);
-    const std::string text = FormatBoxTextV(format, args);
-    va_end(args);
-    return GfxMessageBox(text.c_str(), kErrorCaption, kMbOk);
-}
-
 void GfxPostClose()
 {
     if (cDrawBackend* backend = DDBackend()) {
@@ -70,12 +41,6 @@ void GfxPostClose()
     } else {
         Platform().CloseMainWindow(false);
     }
-}
-
-void GfxOutOfMemory()
-{
-    GfxMessageBox("メモリが不足しています！", kErrorCaption, kMbOk);
-    GfxPostClose();
 }
 
 void GfxErrorLog(const char* text)

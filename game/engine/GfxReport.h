@@ -1,7 +1,9 @@
 #pragma once
-// Message boxes and the shutdown path of the drawing interface. A box goes
-// through the open display (over a full-screen display the Windows backend
-// switches to its dialog mode first); tests may replace the box itself.
+// The shutdown path of the drawing interface and the box behind its
+// messages. Its messages are the framework's boxes (framework/MessageBoxes.h);
+// while a display is open the Windows backend shows them over it (over a
+// full-screen display in its dialog mode), and tests may replace the box
+// itself.
 
 #include <cstdint>
 
@@ -13,15 +15,8 @@ using tGfxBoxHandler = int (*)(const char* text, const char* caption, uint32_t s
 tGfxBoxHandler SetGfxBoxHandler(tGfxBoxHandler handler);
 tGfxBoxHandler GfxBoxHandler();
 
-int GfxMessageBox(const char* text, const char* caption, uint32_t style);
 // The box shown at once, with no dialog mode: the handler, or the platform.
 int GfxShowBoxNow(const char* text, const char* caption, uint32_t style);
-// Caption "エラー"; the text is cut at 1023 bytes.
-int GfxErrorBoxF(const char* format, ...) MQ_PRINTF(1, 2);
-// Shown only while the error log is on.
-int GfxDebugBoxF(const char* format, ...) MQ_PRINTF(1, 2);
-// "メモリが不足しています！", then WM_CLOSE to the main window.
-void GfxOutOfMemory();
 // WM_CLOSE to the main window.
 void GfxPostClose();
 // The sound layer's error-log line.

@@ -193,11 +193,6 @@ void cRecordingBackend::RestoreLostSurface(DDSURFACEDATA* lpSD)
     m_Inner.RestoreLostSurface(lpSD);
 }
 
-int cRecordingBackend::ShowMessageBox(const char* text, const char* caption, uint32_t style)
-{
-    return m_Inner.ShowMessageBox(text, caption, style);
-}
-
 void cRecordingBackend::PostClose()
 {
     m_Inner.PostClose();

@@ -73,7 +73,6 @@ public:
     void FontDeviceLost(DDFONTDATA* font) override;
     void FontDeviceReset(DDFONTDATA* font) override;
     void RestoreLostSurface(DDSURFACEDATA* lpSD) override;
-    int ShowMessageBox(const char* text, const char* caption, uint32_t style) override;
     void PostClose() override;
 
 private:

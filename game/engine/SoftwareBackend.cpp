@@ -420,11 +420,6 @@ sTextSize cSoftwareBackend::MeasureText(DDFONTDATA* font, const char* text, int3
     return {glyph * length, f->CharHeight};
 }
 
-int cSoftwareBackend::ShowMessageBox(const char* text, const char* caption, uint32_t style)
-{
-    return GfxShowBoxNow(text, caption, style);
-}
-
 void cSoftwareBackend::PostClose()
 {
     Platform().CloseMainWindow(false);

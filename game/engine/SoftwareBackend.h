@@ -56,7 +56,6 @@ public:
     void FontDeviceLost(DDFONTDATA*) override {}
     void FontDeviceReset(DDFONTDATA*) override {}
     void RestoreLostSurface(DDSURFACEDATA*) override {}
-    int ShowMessageBox(const char* text, const char* caption, uint32_t style) override;
     void PostClose() override;
 
 private:

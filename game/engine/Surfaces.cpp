@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/Log.h"
+#include "framework/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
 #include "game/engine/Draw.h"
 #include "game/engine/DrawBackend.h"
@@ -77,7 +78,7 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
                 if (def.bOptional) {
                     continue;
                 }
-                GfxOutOfMemory();
+                OutOfMemory();
                 return false;
             }
             continue;
@@ -87,7 +88,7 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
             if (def.bOptional) {
                 continue;
             }
-            GfxErrorBoxF("%s の読み込みに失敗！", def.szFileName);
+            ErrorBoxF("%s の読み込みに失敗！", def.szFileName);
             return false;
         }
     }

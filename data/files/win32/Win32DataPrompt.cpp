@@ -1,13 +1,14 @@
 #include "data/files/win32/Win32DataPrompt.h"
 
-#include "framework/win32/WideText.h"
+#include "framework/MessageBoxes.h"
+#include "framework/win32/MessageBoxes.h"
 
 bool cWin32DataPrompt::AskYesNo(const std::string& text, const std::string& caption)
 {
-    return MessageBoxW(m_hOwner, Cp932ToWide(text).c_str(), Cp932ToWide(caption).c_str(), MB_YESNO) == IDYES;
+    return MessageBoxSafe(m_hOwner, text, caption, MB_YESNO) == IDYES;
 }
 
 void cWin32DataPrompt::ShowError(const std::string& text)
 {
-    MessageBoxW(m_hOwner, Cp932ToWide(text).c_str(), Cp932ToWide("エラー").c_str(), MB_OK);
+    MessageBoxSafe(m_hOwner, text, kErrorCaption, MB_OK);
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "framework/Log.h"
+#include "framework/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 #include "game/engine/BitmapCopy.h"
 #include "game/engine/DisplayRules.h"
@@ -195,7 +196,7 @@ bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
 {
     DDSurfaceLock lock;
     if (!lock.Lock(lpSD, bitsPerPixel)) {
-        GfxOutOfMemory();
+        OutOfMemory();
         return false;
     }
     lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), Disp().SurfaceFormat, SrcPalette);

@@ -3,6 +3,7 @@
 #include "game/engine/win32/DDInterface.h"
 
 #include "framework/Log.h"
+#include "framework/win32/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
 #include "game/engine/win32/DDState.h"
 #include "game/engine/win32/GfxMessages.h"
@@ -15,6 +16,10 @@ DDSURFACEDATA g_Primary;
 cTextureList g_TextureList;
 
 namespace {
+
+// The box the program had before the display opened.
+tDisplayMessageBox g_PreviousMessageBox = nullptr;
+
 
 void HideCursor()
 {
@@ -392,6 +397,11 @@ bool DDInit(HWND hWnd, const sDisplayConfig& config)
     d.lpDefs = config.lpDefs;
     d.nSurfaceCount = config.nSurfaceCount;
     DDSetBackend(&DirectXBackend());
+    // The program's boxes are shown over the display while it is open.
+    const tDisplayMessageBox previous = SetDisplayMessageBox(DxDisplayMessageBox);
+    if (previous != DxDisplayMessageBox) {
+        g_PreviousMessageBox = previous;
+    }
     if (config.bDirect3D) {
         return InitD3D(hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice);
     }
@@ -420,6 +430,8 @@ bool DDCheckInitResult(int32_t code)
 
 void DDUnInit()
 {
+    SetDisplayMessageBox(g_PreviousMessageBox);
+    g_PreviousMessageBox = nullptr;
     if (g_DirectDraw.lpDD) {
         ReleaseArraySurfaces();
         SafeRelease(g_DirectDraw.lpClipper);
@@ -429,7 +441,7 @@ void DDUnInit()
         DDReleaseSurfaceData(&g_Primary);
         DDReleaseSurfaceData(DDScreenCopy());
         if (g_DirectDraw.lpDD->Release() != 0) {
-            MessageBoxW(nullptr, L"解放漏れがあります", L"DirectDraw", MB_ICONERROR);
+            MessageBoxSafe(nullptr, "解放漏れがあります", "DirectDraw", MB_ICONERROR);
         }
         g_DirectDraw.lpDD = nullptr;
     }

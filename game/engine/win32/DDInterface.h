@@ -50,6 +50,9 @@ int32_t DDRedrawNeeded(const DDSURFACEDATA* lpSD);
 void DDClearRedrawNeeded(DDSURFACEDATA* lpSD);
 bool DDHasTexture(const DDSURFACEDATA* lpSD);
 bool DDIsSystemMemTexture(const DDSURFACEDATA* lpSD);
+// DirectDraw: the surface's memory was lost (a mode change, another
+// program's full screen); RestoreLostSurface of the backend gets it back.
+bool DDSurfaceIsLost(const DDSURFACEDATA* lpSD);
 
 // Scenes and render targets (Direct3D)
 int DDBeginScene();
@@ -61,6 +64,9 @@ void DDGetPixelFormat(sPixelFormat& format);
 const sPixelFormat& DDSurfaceFormat();
 int DDRestoreSurface();
 bool DDRestore();
+// DirectDraw: sets the display's palette on the primary surface again (after
+// another window changed the system palette).
+void DDReattachPalette();
 // The two halves of DDRestoreSurface around the device's readiness test:
 // release what a reset loses, then reset and re-create. Exposed so that
 // recovery can be exercised on a device that is not lost.

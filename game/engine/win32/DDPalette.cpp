@@ -239,3 +239,11 @@ bool DDRestore()
     RestoreFonts();
     return true;
 }
+
+void DDReattachPalette()
+{
+    IDirectDrawSurface7* primary = DDPrimarySurface();
+    if (!g_lpDeviceData && primary && g_DirectDraw.lpPalette) {
+        primary->SetPalette(g_DirectDraw.lpPalette);
+    }
+}

@@ -143,6 +143,8 @@ int DxPresent();
 void DxSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries);
 bool DxLoadPaletteFromFile(sPalEntry* palette, const char* file);
 int DxShowMessageBox(const char* text, const char* caption, uint32_t style);
+// DxShowMessageBox as the framework's box over the display.
+int DxDisplayMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style);
 void DxPostClose();
 // Fonts: a D3DX font and sprite, or a GDI font drawn on a surface's DC.
 DDFONTDATA* DxCreateFont(const char* face, int32_t charWidth, int32_t charHeight);

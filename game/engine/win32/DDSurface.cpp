@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "framework/Log.h"
+#include "framework/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
 #include "game/engine/win32/DDState.h"
 #include "game/engine/win32/DibFile.h"
@@ -305,14 +306,14 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
                 return false;
             }
             if (FAILED(D3DDevice()->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface))) {
-                GfxDebugBoxF("FAILED( lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface,lpSD->lpDT->lpSystemSurface) )");
+                DebugBoxF("FAILED( lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface,lpSD->lpDT->lpSystemSurface) )");
             }
             if (FAILED(dt->lpSystemSurface->LockRect(&lock, nullptr, 0))) {
-                GfxDebugBoxF("FAILED( lpSD->lpDT->lpSystemSurface->LockRect(&lock, NULL, 0) )");
+                DebugBoxF("FAILED( lpSD->lpDT->lpSystemSurface->LockRect(&lock, NULL, 0) )");
                 return false;
             }
         } else if (FAILED(dt->lpSurface->LockRect(&lock, nullptr, 0))) {
-            GfxDebugBoxF("FAILED( lpSD->lpDT->lpSurface->LockRect(&(lock), NULL, 0) )");
+            DebugBoxF("FAILED( lpSD->lpDT->lpSurface->LockRect(&(lock), NULL, 0) )");
             return false;
         }
         bits = static_cast<uint8_t*>(lock.pBits);
@@ -355,7 +356,7 @@ void DxUnlockPixels(DDSURFACEDATA* sd)
     }
     dt->lpSystemSurface->UnlockRect();
     if (FAILED(D3DDevice()->UpdateSurface(dt->lpSystemSurface, nullptr, dt->lpSurface, nullptr))) {
-        GfxDebugBoxF("FAILED( lpDevice->UpdateSurface(m_lpSD->lpDT->lpSystemSurface, NULL, m_lpSD->lpDT->lpSurface, NULL)");
+        DebugBoxF("FAILED( lpDevice->UpdateSurface(m_lpSD->lpDT->lpSystemSurface, NULL, m_lpSD->lpDT->lpSurface, NULL)");
     }
 }
 
@@ -390,7 +391,7 @@ void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
         auto back = [](uint32_t p, int32_t shift, int32_t max) {
             return max ? static_cast<int>(((p >> shift) & max) * 255 / max) : 0;
         };
-        GfxDebugBoxF("Tr %u RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", tr, red, green, blue,
+        DebugBoxF("Tr %u RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", tr, red, green, blue,
                      back(tr, f.RedShift, f.RedMax), back(tr, f.GreenShift, f.GreenMax),
                      back(tr, f.BlueShift, f.BlueMax));
     }
@@ -506,4 +507,9 @@ bool DDHasTexture(const DDSURFACEDATA* lpSD)
 bool DDIsSystemMemTexture(const DDSURFACEDATA* lpSD)
 {
     return lpSD && lpSD->lpDT && lpSD->lpDT->bSystemMemTexture;
+}
+
+bool DDSurfaceIsLost(const DDSURFACEDATA* lpSD)
+{
+    return lpSD && lpSD->lpDD && lpSD->lpDD->lpSurface && lpSD->lpDD->lpSurface->IsLost() == DDERR_SURFACELOST;
 }

@@ -7,6 +7,8 @@
 static_assert(static_cast<uint32_t>(eTextureOp::SelectArg1) == D3DTOP_SELECTARG1);
 static_assert(static_cast<uint32_t>(eTextureOp::SelectArg2) == D3DTOP_SELECTARG2);
 static_assert(static_cast<uint32_t>(eTextureOp::Modulate) == D3DTOP_MODULATE);
+static_assert(static_cast<uint32_t>(eTextureOp::Add) == D3DTOP_ADD);
+static_assert(static_cast<uint32_t>(eTextureOp::Subtract) == D3DTOP_SUBTRACT);
 static_assert(static_cast<uint32_t>(eTextureOp::BlendFactorAlpha) == D3DTOP_BLENDFACTORALPHA);
 static_assert(static_cast<uint32_t>(eTextureArg::Diffuse) == D3DTA_DIFFUSE);
 static_assert(static_cast<uint32_t>(eTextureArg::Texture) == D3DTA_TEXTURE);
@@ -85,10 +87,6 @@ public:
     void FontDeviceLost(DDFONTDATA* font) override { DxFontDeviceLost(font); }
     void FontDeviceReset(DDFONTDATA* font) override { DxFontDeviceReset(font); }
     void RestoreLostSurface(DDSURFACEDATA* lpSD) override { DxRestoreLostSurface(lpSD); }
-    int ShowMessageBox(const char* text, const char* caption, uint32_t style) override
-    {
-        return DxShowMessageBox(text, caption, style);
-    }
     void PostClose() override { DxPostClose(); }
 };
 

@@ -7,7 +7,7 @@
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/Platform.h"
-#include "framework/win32/WideText.h"
+#include "framework/win32/MessageBoxes.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/DDState.h"
 
@@ -19,8 +19,7 @@ int ShowBoxNow(const char* text, const char* caption, UINT style)
     if (GfxBoxHandler()) {
         return GfxShowBoxNow(text, caption, style);
     }
-    return MessageBoxW(g_Display.hWnd && DDIsOpen() ? g_Display.hWnd : GetActiveWindow(), Cp932ToWide(text).c_str(),
-                       Cp932ToWide(caption).c_str(), style);
+    return MessageBoxDirect(g_Display.hWnd && DDIsOpen() ? g_Display.hWnd : GetActiveWindow(), text, caption, style);
 }
 
 void HideCursor()
@@ -39,6 +38,11 @@ int DxShowMessageBox(const char* text, const char* caption, uint32_t style)
     return ShowBoxNow(text, caption, style);
 }
 
+int DxDisplayMessageBox(HWND, const std::string& text, const std::string& caption, UINT style)
+{
+    return DxShowMessageBox(text.c_str(), caption.c_str(), style);
+}
+
 void DxPostClose()
 {
     if (g_Display.hWnd) {
@@ -51,7 +55,7 @@ void DxPostClose()
 void GfxFatalClose()
 {
     if (g_lpDeviceData && !g_lpDeviceData->TextureFailMessage.empty()) {
-        GfxErrorBoxF("%s", g_lpDeviceData->TextureFailMessage.c_str());
+        ErrorBoxF("%s", g_lpDeviceData->TextureFailMessage.c_str());
     }
     GfxPostClose();
 }
@@ -123,6 +127,6 @@ int LogAndBox(const char* format, ...)
     if (bLogged) {
         ErrorLog(text.c_str());
     }
-    GfxErrorBoxF("%s", text.c_str());
+    ErrorBox(text);
     return bLogged ? 1 : 0;
 }

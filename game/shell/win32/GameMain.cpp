@@ -2,15 +2,10 @@
 
 #include <windows.h>
 
-#include "framework/win32/ProgramLogs.h"
-#include "framework/win32/Win32Platform.h"
+#include "framework/win32/WideText.h"
+#include "game/shell/win32/GameProgram.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR lpCmdLine, int nCmdShow)
 {
-    InstallWin32Platform();
-    Win32Platform().SetAlwaysPostClose(true);
-    if (!StartProgramLogs("Report_Game.txt", "EC_Game.txt")) {
-        return 1;
-    }
-    return 0;
+    return RunGameProgram(hInstance, WideToCp932(lpCmdLine ? lpCmdLine : L""), nCmdShow);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "framework/Log.h"
+#include "framework/win32/MessageBoxes.h"
 
 const std::vector<sMode> kAllModes = {
     {"Direct3D32Window", 1, 32, 1},      {"Direct3D16Window", 1, 16, 1},      {"DirectDrawWindow", 0, 0, 1},
@@ -77,6 +78,12 @@ int RecordBox(const char* text, const char*, uint32_t)
 }
 
 namespace {
+
+// The framework's boxes while no display is open.
+int RecordFrameworkBox(HWND, const std::string& text, const std::string& caption, UINT style)
+{
+    return RecordBox(text.c_str(), caption.c_str(), style);
+}
 
 LRESULT CALLBACK TestWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -185,6 +192,7 @@ void cDisplayFixture::SetUp()
 {
     g_Boxes.clear();
     SetGfxBoxHandler(RecordBox);
+    SetDisplayMessageBox(RecordFrameworkBox);
     OpenReportLog(m_Dir.File("Report_Game.txt"));
     SetErrorLog(true, m_Dir.File("EC_Game.txt"));
     m_Palette = m_Dir.File("Palette.bmp");
@@ -218,6 +226,7 @@ void cDisplayFixture::TearDown()
     DDUnInit();
     DestroyWindow(m_hWnd);
     SetGfxBoxHandler(nullptr);
+    SetDisplayMessageBox(nullptr);
     SetErrorLog(false, "");
 }
 

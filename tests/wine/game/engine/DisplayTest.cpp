@@ -6,6 +6,7 @@
 
 #include "DisplayFixture.h"
 #include "framework/Log.h"
+#include "framework/MessageBoxes.h"
 #include "game/engine/BlitRules.h"
 #include "game/engine/win32/GfxMessages.h"
 
@@ -230,7 +231,7 @@ TEST_P(cDialogModeTest, ShowsBoxesOverTheFullScreenDisplay)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
     g_Boxes.clear();
-    EXPECT_EQ(IDOK, GfxErrorBoxF("over %s", "fullscreen"));
+    EXPECT_EQ(IDOK, ErrorBoxF("over %s", "fullscreen"));
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ("over fullscreen", g_Boxes[0]);
 }

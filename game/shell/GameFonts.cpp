@@ -1,0 +1,64 @@
+#include "game/shell/GameFonts.h"
+
+#include <cstdio>
+
+#include "data/project/SystemData.h"
+#include "game/data/GameGlobals.h"
+
+namespace {
+
+constexpr int32_t kTextColour = 15;        // the fixed line colour white
+constexpr int32_t kFrameColour = 240;      // menu frames
+constexpr int32_t kWindowPicture = 45;     // bmp\Window.bmp
+constexpr int32_t kSymbolPictures = 50;    // bmp\Symbol.bmp
+
+struct sFontSize {
+    int32_t CharWidth;
+    int32_t CharHeight;
+};
+constexpr sFontSize kSizes[kFontSlotCount] = {{5, 10}, {8, 16}, {16, 32}};
+
+}  // namespace
+
+Font FontSlots[kFontSlotCount];
+FONTDEF FontDefs[kFontSlotCount];
+
+void InitFontDefs(FONTDEF (&defs)[kFontSlotCount], const cSystemData& system)
+{
+    const int32_t face = system.m_nFont >= 0 && system.m_nFont < kSysFontCount ? system.m_nFont : 0;
+    for (int32_t i = 0; i < kFontSlotCount; ++i) {
+        FONTDEF& d = defs[i];
+        d = FONTDEF();
+        std::snprintf(d.szFace, sizeof d.szFace, "%s", SysFontNames[face]);
+        d.nCharWidth = kSizes[i].CharWidth;
+        d.nCharHeight = kSizes[i].CharHeight;
+        d.nCellWidth = kSizes[i].CharWidth;
+        d.nLineHeight = kSizes[i].CharHeight;
+        d.nColor = kTextColour;
+        d.nBoxPicture = kWindowPicture;
+        d.nFrameThickness = 1;
+        d.nFrameColor = kFrameColour;
+        d.nLetterPictures = i == 1 ? kSymbolPictures : -1;
+    }
+}
+
+bool CreateGameFonts(const cSystemData& system)
+{
+    InitFontDefs(FontDefs, system);
+    if (!CreateFonts(FontSlots, FontDefs, kFontSlotCount)) {
+        return false;
+    }
+    FontSlots[1].m_bHasLetterPictures = system.m_bSymbols ? 1 : 0;
+    FontSlots[1].m_bCenterInCell = system.m_bEvenSpacing ? 1 : 0;
+    return CreateDigitSurfaces(DigitSurfaces, DigitSurfaceDefs, kDigitSurfaceCount, FontSlots, FontDefs) != 0;
+}
+
+void ReleaseGameFonts()
+{
+    for (Font& font : FontSlots) {
+        font.Release();
+    }
+    for (DDSURFACEDATA& strip : DigitSurfaces) {
+        DDReleaseSurface(&strip);
+    }
+}

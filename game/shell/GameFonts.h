@@ -1,0 +1,26 @@
+#pragma once
+// The game's three fonts (10, 16 and 32 dots high) and their definitions,
+// in the project's typeface; their message boxes are Window.bmp framed in
+// the menu colour, the 16-dot font can draw letters as the pictures of
+// Symbol.bmp.
+
+#include <cstdint>
+
+#include "game/engine/Font.h"
+
+class cSystemData;
+
+constexpr int32_t kFontSlotCount = 3;
+
+extern Font FontSlots[kFontSlotCount];
+extern FONTDEF FontDefs[kFontSlotCount];
+
+// The definitions with the face chosen by the system settings (the first
+// face of the table for an index outside it).
+void InitFontDefs(FONTDEF (&defs)[kFontSlotCount], const cSystemData& system);
+
+// Creates the three fonts and their digit strips on the open display;
+// false when either creation failed.
+bool CreateGameFonts(const cSystemData& system);
+// Releases the fonts and the digit strips.
+void ReleaseGameFonts();

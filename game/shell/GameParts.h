@@ -1,0 +1,43 @@
+#pragma once
+// What the game's later parts give the shell: the six scenes, the player's
+// input and options, and the work behind the main window's requests. An
+// entry left empty means the part is not there yet and the shell does
+// without it: no scene of that type, no input, the options' defaults, and
+// requests that fail.
+
+#include <cstdint>
+#include <string>
+
+#include "game/shell/SceneManager.h"
+#include "game/shell/ShellState.h"
+
+// The player options start-up needs (user_data\Option.dat).
+struct sStartOptions {
+    int32_t Colour = 0;    // 8-bit palette variant 0-23
+    int32_t bMusic = 1;    // music on
+    int32_t SeVolume = 7;  // sound-effect volume 0-10
+};
+
+struct sGameParts {
+    sSceneTable Scenes;
+    // The input records' repeat and button masks and the key configuration
+    // (user_data\KeyConfig.dat), at start-up.
+    void (*InitInput)() = nullptr;
+    // Player 1's devices into the first input record, once a frame.
+    void (*PollInput)() = nullptr;
+    sStartOptions (*LoadOptions)() = nullptr;
+    // Loads a stage or replay file for free play and makes play the next
+    // scene; false after reporting a failure.
+    bool (*StartFreePlay)(const std::string& path, bool bAppendExtension) = nullptr;
+    // Asks the play scene to stop (the main window closes while the pause
+    // thread runs).
+    void (*RequestPlayStop)() = nullptr;
+    // The modal name-entry dialog.
+    void (*RunNameEntry)() = nullptr;
+    // Reads a replay file for playback; false after reporting a failure.
+    bool (*ReadReplay)(const std::string& path) = nullptr;
+    // Asks for a file and writes the current (0) or the previous (1) replay.
+    eRequestResult (*SaveReplay)(int32_t which) = nullptr;
+};
+
+sGameParts& GameParts();

@@ -1,0 +1,146 @@
+#include "game/shell/SceneManager.h"
+
+#include <thread>
+
+#include "game/engine/Draw.h"
+#include "game/engine/Font.h"
+#include "game/engine/Primitives.h"
+
+namespace {
+
+// The order in which a switch deletes the scenes it no longer needs, and
+// the order of the deletion at shut-down.
+constexpr std::array<int32_t, kSceneTypeCount> kSwitchDeleteOrder = {
+    kSceneTitle, kSceneMapMenu, kSceneWorldMap, kSceneStageSelect, kScenePlay, kSceneOptions};
+constexpr std::array<int32_t, kSceneTypeCount> kDestroyOrder = {
+    kSceneTitle, kSceneWorldMap, kSceneMapMenu, kSceneStageSelect, kSceneOptions, kScenePlay};
+
+bool IsSceneType(int32_t type)
+{
+    return type >= 0 && type < kSceneTypeCount;
+}
+
+}  // namespace
+
+void cFrameTimeRing::Add(uint32_t ms)
+{
+    m_Times[static_cast<size_t>(m_Index)] = ms;
+    if (++m_Index < kFpsRingSize) {
+        return;
+    }
+    m_Index = 0;
+    uint32_t sum = 0;
+    for (uint32_t t : m_Times) {
+        sum += t;
+    }
+    m_Average = static_cast<int32_t>(sum >> 4);
+}
+
+cSceneManager::cSceneManager(const sSceneTable& table, cFrameTiming* pTiming)
+    : m_Table(table), m_pTiming(pTiming ? pTiming : &FrameTiming())
+{
+}
+
+cSceneManager::~cSceneManager()
+{
+    DestroyAll();
+}
+
+void cSceneManager::SetTiming(cFrameTiming* pTiming)
+{
+    m_pTiming = pTiming ? pTiming : &FrameTiming();
+}
+
+cScene* cSceneManager::Scene(int32_t type) const
+{
+    return IsSceneType(type) ? m_Slots[static_cast<size_t>(type)].get() : nullptr;
+}
+
+void cSceneManager::DestroySlot(int32_t type)
+{
+    m_Slots[static_cast<size_t>(type)].reset();
+}
+
+void cSceneManager::Switch(int32_t type)
+{
+    for (int32_t t : kSwitchDeleteOrder) {
+        if (t != type) {
+            DestroySlot(t);
+        }
+    }
+    if (!IsSceneType(type)) {
+        return;
+    }
+    std::unique_ptr<cScene>& slot = m_Slots[static_cast<size_t>(type)];
+    SceneFactory create = m_Table.Create[static_cast<size_t>(type)];
+    if (!slot && create) {
+        slot = create(*this);
+    }
+}
+
+void cSceneManager::DestroyAll()
+{
+    for (int32_t t : kDestroyOrder) {
+        DestroySlot(t);
+    }
+}
+
+void cSceneManager::WaitFrameTime()
+{
+    // Busy, so that the frame starts within a millisecond of its time; the
+    // processor is offered to other threads between two looks at the clock.
+    while (!m_pTiming->WaitFrame(m_FrameRate)) {
+        std::this_thread::yield();
+    }
+}
+
+int cSceneManager::Tick(iFrameDevice& device)
+{
+    WaitFrameTime();
+    m_pTiming->MarkTime();
+    if (!device.RestoreSurfaces()) {
+        return 0;
+    }
+    device.PollInput();
+    RunGuarded([&] { Switch(m_Current); });
+    if (cScene* scene = Current()) {
+        RunGuarded([&] { scene->Frame(); });
+    }
+    CountFrame();
+    device.PresentFrame();
+    return 1;
+}
+
+void cSceneManager::CountFrame()
+{
+    m_LastFps = m_pTiming->CountFps();
+    const uint32_t frameMs = m_pTiming->Now() - m_pTiming->StartMark();
+    if (!m_pFpsFont) {
+        return;
+    }
+    m_FrameTimes.Add(frameMs);
+    m_pFpsFont->PrintfInBox(&BackBuffer, kFpsBoxX, kFpsBoxY, 0, 0, "FPS%2d(%2d)", m_LastFps,
+                            m_FrameTimes.Average());
+}
+
+bool cSceneManager::FadeInStep() const
+{
+    return DDFadeIn(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+}
+
+bool cSceneManager::FadeOutStep() const
+{
+    return DDFadeOut(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+}
+
+void cSceneManager::FinishLeave(int32_t ownType)
+{
+    m_Previous = ownType;
+    m_Current = m_Next;
+}
+
+cSceneManager& SceneManager()
+{
+    static cSceneManager s_Manager;
+    return s_Manager;
+}

@@ -1,0 +1,66 @@
+#include "game/shell/TitleStandIn.h"
+
+#include "data/project/SystemData.h"
+#include "game/data/GameGlobals.h"
+#include "game/engine/Draw.h"
+#include "game/shell/GameFonts.h"
+
+namespace {
+
+constexpr int32_t kTitlePicture = 47;  // bmp\Title.bmp
+constexpr uint32_t kBackColour = 16;   // the dark colour screens are cleared with
+constexpr int32_t kTitleFont = 2;      // 32 dots
+constexpr int32_t kTitleY = 200;
+
+}  // namespace
+
+void cTitleStandIn::Enter()
+{
+    const int32_t rows[] = {kTitlePicture};
+    m_bPicture = DDLoadSurfaceSet(Surfaces, rows, 1);
+}
+
+void cTitleStandIn::Draw() const
+{
+    DDFillRect(&BackBuffer, 0, 0, BackBuffer.nWidth, BackBuffer.nHeight, kBackColour);
+    DDSURFACEDATA& picture = Surfaces[kTitlePicture];
+    if (m_bPicture) {
+        DDBlt(&BackBuffer, 0, 0, picture.nWidth, picture.nHeight, &picture, 0, 0, kBltAll);
+        return;
+    }
+    Font& font = FontSlots[kTitleFont];
+    const char* title = SystemData.m_strTitle.c_str();
+    if (font.m_lpFont && *title) {
+        const sTextSize size = font.Measure(title);
+        font.Draw(&BackBuffer, (BackBuffer.nWidth - size.Width) / 2, kTitleY, title, 1);
+    }
+}
+
+int cTitleStandIn::FadeIn()
+{
+    Draw();
+    if (m_Manager.FadeInStep()) {
+        m_State = 1;
+    }
+    return 0;
+}
+
+int cTitleStandIn::Show()
+{
+    Draw();
+    return 0;
+}
+
+int cTitleStandIn::Leave()
+{
+    Draw();
+    if (m_Manager.FadeOutStep()) {
+        m_Manager.FinishLeave(kSceneTitle);
+    }
+    return 0;
+}
+
+std::unique_ptr<cScene> MakeTitleStandIn(cSceneManager& manager)
+{
+    return std::make_unique<cTitleStandIn>(manager);
+}

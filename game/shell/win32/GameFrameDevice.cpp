@@ -1,0 +1,147 @@
+#include "game/shell/win32/GameFrameDevice.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "framework/win32/Win32Platform.h"
+#include "game/data/GameGlobals.h"
+#include "game/engine/DrawBackend.h"
+#include "game/engine/Font.h"
+#include "game/engine/win32/DDInterface.h"
+#include "game/shell/GameFonts.h"
+#include "game/shell/GameParts.h"
+#include "game/shell/ShellState.h"
+#include "game/shell/win32/GameWindow.h"
+
+namespace {
+
+constexpr int32_t kNormalFrameRate = 60;
+
+std::mutex g_RectLock;
+RECT g_PresentRect = {};
+
+RECT PresentRect()
+{
+    std::lock_guard<std::mutex> lock(g_RectLock);
+    return g_PresentRect;
+}
+
+// A blank surface (its name "E") has no bitmap to reload: its owner draws it.
+bool HasBitmapFile(const DDSURFACEDATA& sd)
+{
+    return sd.szFileName[0] && std::strcmp(sd.szFileName, "E") != 0;
+}
+
+// False when the surface's bitmap could not be loaded again.
+bool RestoreOne(DDSURFACEDATA& sd)
+{
+    if (!DDSurfaceIsLost(&sd)) {
+        return true;
+    }
+    DDBackend()->RestoreLostSurface(&sd);
+    if (sd.bSystemMemory || !HasBitmapFile(sd)) {
+        return true;
+    }
+    return DDRestoreBitmap(&sd, DDBitsPerPixel());
+}
+
+template <class C>
+bool RestoreAll(C& surfaces)
+{
+    for (DDSURFACEDATA& sd : surfaces) {
+        if (!RestoreOne(sd)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A stage running faster than 60 frames a second is shown at once, without
+// waiting for the vertical blank.
+bool PresentAtOnce()
+{
+    const cSceneManager& manager = SceneManager();
+    return manager.Scene(kScenePlay) && manager.m_FrameRate > kNormalFrameRate;
+}
+
+}  // namespace
+
+bool cGameFrameDevice::RestoreSurfaces()
+{
+    IDirectDrawSurface7* primary = DDPrimarySurface();
+    if (DDIsDirect3D() || !primary || primary->IsLost() != DDERR_SURFACELOST) {
+        return true;
+    }
+    DDRestore();
+    if (!RestoreAll(CharaBmpSurfaces) || !RestoreAll(EffectSurfaces) || !RestoreAll(SwordSurfaces) ||
+        !RestoreAll(PlaySurfaces) || !RestoreAll(SceneSurfaces) || !RestoreAll(TextSurfaces)) {
+        return false;
+    }
+    for (int32_t k = 0; k < kDigitSurfaceCount; ++k) {
+        DDSURFACEDATA& strip = DigitSurfaces[k];
+        if (DDSurfaceIsLost(&strip)) {
+            DDBackend()->RestoreLostSurface(&strip);
+            if (!strip.bSystemMemory) {
+                DrawDigitStrip(&strip, FontSlots[k]);
+            }
+        }
+    }
+    return true;
+}
+
+void cGameFrameDevice::PollInput()
+{
+    if (GameParts().PollInput) {
+        GameParts().PollInput();
+    }
+}
+
+void cGameFrameDevice::PresentFrame()
+{
+    if (DDIsDirect3D()) {
+        if (!DDPresent()) {
+            // Device lost: the window thread resets the device while this
+            // thread waits.
+            SendMessageW(Win32Platform().MainWindow(), kMsgRestoreDevice, 0, 0);
+        }
+        return;
+    }
+    IDirectDrawSurface7* primary = DDPrimarySurface();
+    IDirectDrawSurface7* back = DDBackBufferSurface();
+    if (!primary || !back) {
+        return;
+    }
+    if (DDIsWindowed()) {
+        if (!PresentAtOnce()) {
+            DDDirectDraw()->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+        }
+        RECT dest = PresentRect();
+        primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
+        return;
+    }
+    if (!ShellState().bNoFlip && !PresentAtOnce()) {
+        primary->Flip(nullptr, DDFLIP_WAIT);
+        return;
+    }
+    RECT source = {0, 0, 640, 480};
+    primary->Blt(&source, back, &source, DDBLT_WAIT, nullptr);
+}
+
+void SetPresentRect(const RECT& rect)
+{
+    std::lock_guard<std::mutex> lock(g_RectLock);
+    g_PresentRect = rect;
+}
+
+void PaintBackBuffer(HWND hWnd)
+{
+    PAINTSTRUCT ps;
+    BeginPaint(hWnd, &ps);
+    IDirectDrawSurface7* primary = DDPrimarySurface();
+    IDirectDrawSurface7* back = DDBackBufferSurface();
+    if (ShellState().bGameThreadUp.load() && primary && back) {
+        RECT dest = PresentRect();
+        primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
+    }
+    EndPaint(hWnd, &ps);
+}

@@ -1,0 +1,105 @@
+#include "game/shell/win32/GameProgram.h"
+
+#include "framework/Log.h"
+#include "framework/MessageBoxes.h"
+#include "framework/win32/App.h"
+#include "framework/win32/MessageBoxes.h"
+#include "framework/win32/ProgramLogs.h"
+#include "framework/win32/Win32Platform.h"
+#include "game/engine/win32/GameWindow.h"
+#include "game/shell/ShellState.h"
+#include "game/shell/win32/EditorNotice.h"
+#include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/GamePartsSetup.h"
+#include "game/shell/win32/GameWindow.h"
+#include "game/shell/win32/InitGame.h"
+
+namespace {
+
+// The one instance of the game: the named mutex, closed when the program
+// ends.
+class cInstanceMutex {
+public:
+    cInstanceMutex() : m_hMutex(CreateMutexW(nullptr, FALSE, L"ゲーム")) { m_bOther = GetLastError() == ERROR_ALREADY_EXISTS; }
+    ~cInstanceMutex() { Release(); }
+    cInstanceMutex(const cInstanceMutex&) = delete;
+    cInstanceMutex& operator=(const cInstanceMutex&) = delete;
+
+    bool OtherInstanceRuns() const { return m_bOther; }
+    void Release()
+    {
+        if (m_hMutex) {
+            CloseHandle(m_hMutex);
+            m_hMutex = nullptr;
+        }
+    }
+
+private:
+    HANDLE m_hMutex;
+    bool m_bOther = false;
+};
+
+// An abandoned start: everything released, the editor told, the window
+// gone without a second notice.
+int AbandonStart(HWND hWnd, cInstanceMutex& mutex)
+{
+    UnInitGame();
+    mutex.Release();
+    sShellState& state = ShellState();
+    if (state.bTestPlay) {
+        NotifyEditorEnd(hWnd, kEndStartFailed);
+        state.bTestPlay = 0;
+    }
+    if (IsWindow(hWnd)) {
+        DestroyWindow(hWnd);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunGameProgram(HINSTANCE hInstance, const std::string& commandLine, int nCmdShow)
+{
+    InstallWin32Platform();
+    Win32Platform().SetAlwaysPostClose(true);
+    InstallGameParts();
+    if (!StartProgramLogs(AbsolutePath("Report_Game.txt"), "EC_Game.txt")) {
+        return 0;
+    }
+    sShellState& state = ShellState();
+    state.bTestPlay = nCmdShow == SW_SHOW ? 1 : 0;
+    cInstanceMutex mutex;
+    if (mutex.OtherInstanceRuns()) {
+        MessageBoxSafe(nullptr, "既に起動しています", "二重起動", MB_OK);
+        return 0;
+    }
+    HWND hWnd = CreateGameWindow(hInstance);
+    if (!hWnd) {
+        ErrorBox("ウインドウが生成出来ません！");
+        return 0;
+    }
+    Win32Platform().SetMainWindow(hWnd);
+    CenterWindow(MainWnd);
+    ErrorLog("G");
+    if (state.bTestPlay) {
+        NotifyEditorStart(hWnd);
+    }
+    ErrorLog("H");
+    if (!InitGame(commandLine, nCmdShow)) {
+        return AbandonStart(hWnd, mutex);
+    }
+    state.bGameThreadUp = 1;
+    ErrorLog("I");
+    if (!StartGameThread()) {
+        LogBoth("ゲームスレッドを開始できません！");
+        ErrorBox("ゲームスレッドを開始できません！");
+        return AbandonStart(hWnd, mutex);
+    }
+    ErrorLog("J");
+    const int exitCode = RunMessageLoop(&App, nullptr);
+    UnInitGame();
+    ErrorLog("UnInitGame後");
+    mutex.Release();
+    ErrorLog("ReleaseMutex後");
+    return exitCode;
+}

@@ -1,0 +1,158 @@
+#include "game/shell/win32/GameThreads.h"
+
+#include "framework/Log.h"
+#include "framework/win32/Win32Platform.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/ShellState.h"
+#include "game/shell/win32/GameFrameDevice.h"
+
+cThread thGame;
+cThread thPause;
+cThread thResultSave;
+cThread thStageLoad;
+
+namespace {
+
+cThread* const kGameThreads[] = {&thGame, &thPause, &thResultSave, &thStageLoad};
+constexpr DWORD kQuitWaitMs = 200;
+
+// Waits in 1 ms steps until the flag is set. False when a WM_QUIT for this
+// thread came first (posted again for its own loop) or the window went.
+bool WaitForFlag(const std::atomic<int32_t>& flag)
+{
+    for (;;) {
+        if (flag.load()) {
+            return true;
+        }
+        MSG msg;
+        if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return false;
+        }
+        if (!IsWindow(Win32Platform().MainWindow())) {
+            return false;
+        }
+        Sleep(1);
+    }
+}
+
+bool SendToWindow(UINT message, WPARAM wParam)
+{
+    HWND hWnd = Win32Platform().MainWindow();
+    if (!hWnd || ShellState().bClosing.load()) {
+        return false;
+    }
+    SendMessageW(hWnd, message, wParam, 0);
+    return true;
+}
+
+// Asks the thread to quit and gives it the time cThread::Stop gives before
+// it terminates a thread, meanwhile serving what the thread sends to this
+// (the window) thread: a thread blocked in a request gets its answer
+// (refused, as the window is closing) and can end by itself.
+void QuitAndWait(cThread& thread)
+{
+    HANDLE hThread = thread.Handle();
+    if (!hThread) {
+        return;
+    }
+    thread.Resume();
+    PostThreadMessageW(thread.ThreadId(), WM_QUIT, 0, 0);
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD elapsed = GetTickCount() - start;
+        if (elapsed >= kQuitWaitMs) {
+            return;
+        }
+        const DWORD wake = MsgWaitForMultipleObjects(1, &hThread, FALSE, kQuitWaitMs - elapsed, QS_SENDMESSAGE);
+        if (wake != WAIT_OBJECT_0 + 1) {
+            return;  // ended, or the time is up
+        }
+        MSG msg;
+        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+}  // namespace
+
+unsigned __stdcall GameLoopProc(void*)
+{
+    cGameFrameDevice device;
+    for (;;) {
+        MSG msg;
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ErrorLog("GameLoop WM_QUIT!");
+                return 1;
+            }
+            continue;
+        }
+        if (!ShellState().AppActive.load()) {
+            // Inactive: no frames. A short sleep keeps the wait from taking
+            // a whole processor; the next frame follows the reactivation.
+            Sleep(1);
+            continue;
+        }
+        if (!SceneManager().Tick(device)) {
+            Win32Platform().CloseMainWindow(false);
+            return 1;
+        }
+    }
+}
+
+bool StartGameThread()
+{
+    if (!thGame.Start(GameLoopProc, nullptr)) {
+        return false;
+    }
+    // The procedure ignores WM_APP: its arrival proves the queue exists.
+    return thGame.PostWhenReady(WM_APP, 0, 0);
+}
+
+void SuspendThreads()
+{
+    for (cThread* t : kGameThreads) {
+        t->Suspend();
+    }
+}
+
+void ResumeThreads()
+{
+    for (cThread* t : kGameThreads) {
+        t->Resume();
+    }
+}
+
+void StopGameThreads()
+{
+    QuitAndWait(thStageLoad);
+    thStageLoad.Stop();
+    QuitAndWait(thPause);
+    thPause.Stop();
+    QuitAndWait(thResultSave);
+    thResultSave.Stop();
+    ErrorLog("thPause.Exit()");
+    QuitAndWait(thGame);
+    thGame.Stop();
+    ErrorLog("thGame.Exit()");
+}
+
+eRequestResult SendWindowRequest(UINT message, WPARAM wParam)
+{
+    sShellState& state = ShellState();
+    state.bRequestDone = 0;
+    state.RequestResult = eRequestResult::Failed;
+    if (!SendToWindow(message, wParam) || !WaitForFlag(state.bRequestDone)) {
+        return eRequestResult::Failed;
+    }
+    return state.RequestResult.load();
+}
+
+void SendNameEntryRequest()
+{
+    sShellState& state = ShellState();
+    state.bNameEntryDone = 0;
+    if (SendToWindow(WM_USER + 1, 0)) {
+        WaitForFlag(state.bNameEntryDone);
+    }
+}

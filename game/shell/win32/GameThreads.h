@@ -1,0 +1,40 @@
+#pragma once
+// The game's threads besides the window thread: the game loop (thGame),
+// the pause wait (thPause), the ranking view while results are saved
+// (thResultSave) and the stage reader (thStageLoad). A thread that needs a
+// window sends its request to the main window and waits for the answer.
+
+#include <windows.h>
+
+#include "framework/win32/Thread.h"
+#include "game/shell/GameParts.h"
+
+extern cThread thGame;
+extern cThread thPause;
+extern cThread thResultSave;
+extern cThread thStageLoad;
+
+// The game loop: a frame whenever the application is active, until WM_QUIT
+// or a frame that fails (lost surfaces that stay lost: WM_CLOSE to the main
+// window).
+unsigned __stdcall GameLoopProc(void* pArg);
+
+// Starts the game loop and waits until its queue takes messages. False
+// when the thread can't be started or ends at once.
+bool StartGameThread();
+
+// Around the modal name-entry dialog: every game thread stops where it is.
+void SuspendThreads();
+void ResumeThreads();
+
+// Stops the four game threads in order (thStageLoad, thPause, thResultSave,
+// thGame): each is asked to quit and terminated only when it has not ended
+// after 200 ms.
+void StopGameThreads();
+
+// For a game thread: sends a request to the main window and waits for its
+// done flag. Failed at once when the window is gone or closing, or when a
+// WM_QUIT for the waiting thread arrives (it is posted again).
+eRequestResult SendWindowRequest(UINT message, WPARAM wParam);
+// For a game thread: the name-entry dialog; returns when it has closed.
+void SendNameEntryRequest();

@@ -1,0 +1,324 @@
+// The game's start-up between window creation and the game thread, and the
+// release of what it acquired.
+
+#include "game/shell/win32/InitGame.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "data/files/ProjectPaths.h"
+#include "data/files/win32/Win32DataPrompt.h"
+#include "framework/DataVersion.h"
+#include "framework/Log.h"
+#include "framework/MessageBoxes.h"
+#include "framework/win32/SystemInfo.h"
+#include "framework/win32/Win32Platform.h"
+#include "framework/win32/WideText.h"
+#include "game/data/GameDataLoad.h"
+#include "game/data/GameGlobals.h"
+#include "game/engine/win32/DDInterface.h"
+#include "game/engine/win32/GfxMessages.h"
+#include "game/shell/ColourAnimation.h"
+#include "game/shell/DisplayMode.h"
+#include "game/shell/GameFonts.h"
+#include "game/shell/GameParts.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/ShellState.h"
+#include "game/shell/StartFile.h"
+#include "game/shell/win32/GameSounds.h"
+#include "game/shell/win32/GameWindow.h"
+#include "game/shell/win32/StartupDialog.h"
+
+namespace {
+
+constexpr int32_t kDebugSurface = 1;
+
+const char* const kTextureFailMessage =
+    "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
+    "System.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。";
+
+// A start-up step that failed with only a line for the error log: the
+// player is told too, and the report log keeps it.
+bool FailStart(const char* trace, const char* message)
+{
+    ErrorLog(trace);
+    ReportLogText(message);
+    ErrorBox(message);
+    return false;
+}
+
+const char* PaletteFile()
+{
+    return SurfaceDefs[0].szFileName;
+}
+
+int32_t DesktopBpp(HWND hWnd)
+{
+    HDC hdc = GetDC(hWnd);
+    const int32_t bpp = hdc ? GetDeviceCaps(hdc, BITSPIXEL) : 0;
+    if (hdc) {
+        ReleaseDC(hWnd, hdc);
+    }
+    return bpp;
+}
+
+int32_t MonitorFrequency()
+{
+    DEVMODEW mode = {};
+    mode.dmSize = sizeof mode;
+    if (!EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode)) {
+        return 0;
+    }
+    return static_cast<int32_t>(mode.dmDisplayFrequency);
+}
+
+bool LoadProjectData(cDataPrompt& prompt, bool bTestPlay)
+{
+    if (!PrepareGameFolders(prompt)) {
+        return false;
+    }
+    sGameLoadConfig config;
+    config.pPrompt = &prompt;
+    config.bStartedByEditor = bTestPlay;
+    return LoadGameDatabase(config) && LoadGameSystemData(config);
+}
+
+// System.ini, then the start-up dialog when it asks for one. False when the
+// player cancelled the dialog.
+bool ReadDisplaySettings(sShellState& state)
+{
+    const IniKeyList& keys = SystemData.m_cgIniKeys;
+    SetIniDefaults(state.Ini, keys);
+    if (!ReadSystemIni("System.ini", state.Ini, keys)) {
+        LogAndBox("System.ini の読み込みに失敗しました！");
+        SetIniDefaults(state.Ini, keys);
+    }
+    state.StartFile = state.Ini.FreeStage;
+    if (state.Ini.Direct3D >= 2) {
+        state.Boot.LoadFrom(ProjectPaths[kPathBoot]);
+        if (!state.Boot.m_bSkipDialog && !RunStartupDialog(&MainWnd, state.Boot, SystemData.m_strTitle.c_str())) {
+            return false;
+        }
+        state.Ini.Direct3D = state.Boot.m_bUseDirect3D == 1 ? 1 : 0;
+    }
+    return true;
+}
+
+void TakeCommandLineFile(sShellState& state, const std::string& commandLine)
+{
+    if (TakeCommandLine(commandLine, state.StartFile) == eCommandLine::TooLong) {
+        const std::string message = CommandLineTooLongMessage(commandLine);
+        LogBoth("%s", message.c_str());
+        ErrorBox(message);
+    }
+}
+
+void ShowMainWindow(HWND hWnd, bool bWindowed, bool bDirect3D, int nCmdShow)
+{
+    ShowWindow(hWnd, bWindowed || bDirect3D ? nCmdShow : SW_SHOWMAXIMIZED);
+}
+
+// The display mode from System.ini and the desktop; false (after its
+// message) when the mode is not allowed.
+bool ChooseMode(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& config)
+{
+    sDisplayRequest request;
+    request.bDirect3D = state.Ini.Direct3D != 0 ? 1 : 0;
+    request.WindowMode = state.Ini.WindowMode;
+    request.Bpp = state.Ini.Bpp;
+    request.VSync = state.Ini.VSync;
+    request.BitmapDepth = SystemData.m_nBitmapDepth;
+    request.DesktopBpp = DesktopBpp(hWnd);
+    request.bVistaOrLater = IsWindowsAtLeast(6, 0);
+    const sDisplayMode mode = ChooseDisplayMode(request);
+    if (mode.Check != eDisplayCheck::Ok) {
+        ErrorBox(DisplayCheckMessage(mode.Check));
+        return false;
+    }
+    state.bWindowed = mode.bWindowed;
+    config.bDirect3D = request.bDirect3D;
+    config.nWidth = kGameWidth;
+    config.nHeight = kGameHeight;
+    config.nBitsPerPixel = mode.Bpp;
+    config.bVSync = mode.VSync != 0 ? 1 : 0;
+    config.nWindowMode = mode.bWindowed;
+    config.nBackBufferChoice = 1;
+    config.nRefreshRate = kDefaultFrameRate;
+    config.bUseRefreshRate = config.bVSync;
+    config.lpSurfaces = Surfaces;
+    config.lpDefs = SurfaceDefs;
+    config.nSurfaceCount = kSurfaceCount;
+    ShowMainWindow(hWnd, mode.bWindowed, config.bDirect3D != 0, nCmdShow);
+    return true;
+}
+
+// Direct3D first when asked for, DirectDraw when that fails.
+bool OpenDisplay(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& config)
+{
+    if (DDInit(hWnd, config)) {
+        return true;
+    }
+    if (!config.bDirect3D) {
+        return false;
+    }
+    DDUnInit();
+    config.bDirect3D = 0;
+    ShowMainWindow(hWnd, state.bWindowed != 0, false, nCmdShow);
+    return DDInit(hWnd, config);
+}
+
+bool SetPaletteAndKey()
+{
+    if (!DDLoadPaletteFromFile(SrcPalette, PaletteFile())) {
+        return FailStart("DDLoadPaletteFromFile失敗", "パレットの読み込みに失敗しました！");
+    }
+    std::memcpy(WorkPalette, SrcPalette, sizeof WorkPalette);
+    const bool bKeyGiven = SystemData.m_nBitmapDepth == 1;
+    const int32_t bpp = DDBitsPerPixel();
+    if (!bKeyGiven || bpp == 16) {
+        if (!DDSetTransmitFromFile(PaletteFile())) {
+            return FailStart("DDSetTransmit失敗", "透過色の設定に失敗しました！");
+        }
+        if (bKeyGiven) {
+            DDSetTransmitColor16(SystemData.m_byKeyR, SystemData.m_byKeyG, SystemData.m_byKeyB);
+        }
+    } else {
+        DDSetTransmit(SystemData.m_byKeyR, SystemData.m_byKeyG, SystemData.m_byKeyB);
+    }
+    ErrorLog("1");
+    return true;
+}
+
+bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
+{
+    // The title first: the window shows it from its first appearance.
+    SetWindowTextW(hWnd, Cp932ToWide(SystemData.m_strTitle).c_str());
+    sDisplayConfig config;
+    if (!ChooseMode(state, hWnd, nCmdShow, config)) {
+        return false;
+    }
+    EnsureCommonControls();
+    MainWnd.m_pApp = &App;
+    if (!OpenDisplay(state, hWnd, nCmdShow, config)) {
+        return FailStart("DDInit失敗", "画面の初期化に失敗しました！");
+    }
+    if (DDIsDirect3D()) {
+        DDSetTextureFailMessage(kTextureFailMessage);
+        LinkSurfaceCopies(Surfaces);
+    }
+    WriteDisplayReport();
+    ErrorLog("DDInit成功");
+    if (!SetPaletteAndKey()) {
+        return false;
+    }
+    if (!DDIsDirect3D()) {
+        state.bNoFlip = ChooseNoFlip(state.bWindowed, config.bVSync, MonitorFrequency(), kDefaultFrameRate);
+    }
+    ErrorLog("2");
+    const int32_t debugRow[] = {kDebugSurface};
+    return DDLoadSurfaceSet(Surfaces, debugRow, 1);
+}
+
+bool InitFontsAndInput(const sStartOptions& options)
+{
+    if (!CreateGameFonts(SystemData)) {
+        return FailStart("CreateFonts失敗", "フォントの作成に失敗しました！");
+    }
+    if (ShellState().Ini.ShowFps) {
+        SceneManager().SetFpsFont(&FontSlots[1]);
+    }
+    ErrorLog("3");
+    if (GameParts().InitInput) {
+        GameParts().InitInput();
+    }
+    if (DDBitsPerPixel() == 8 && !DDIsDirect3D() && !LoadStagePalette(options.Colour, PaletteFile())) {
+        return FailStart("LoadStagePalette失敗", "パレットの読み込みに失敗しました！");
+    }
+    return true;
+}
+
+bool InitSound(HWND hWnd, const sStartOptions& options)
+{
+    if (options.bMusic) {
+        InitMusicBank();
+    }
+    FillSoundDefs(SystemData, Database());
+    if (!DSInit(hWnd, 22050, 8, 1)) {
+        return FailStart("DS_Init失敗！", "サウンドの初期化に失敗しました！");
+    }
+    DSBindBank(SoundEntries, SoundDefs, SoundVolumeForSetting(options.SeVolume));
+    return true;
+}
+
+// The start file: its newest saved version is played at once.
+bool StartOnFile(sShellState& state, cDataPrompt&)
+{
+    if (state.StartFile.empty()) {
+        return true;
+    }
+    if (!ResolveStartFile(state.StartFile)) {
+        LogBoth("「%s」の読み込みに失敗しました！", state.StartFile.c_str());
+        state.StartFile.clear();
+        return true;
+    }
+    state.bStageTestPlay = 1;
+    const auto start = GameParts().StartFreePlay;
+    if (!start || !start(state.StartFile, true)) {
+        return false;
+    }
+    cSceneManager& scenes = SceneManager();
+    scenes.m_GameMode = 2;
+    scenes.m_RankingOn = 1;
+    scenes.m_TitleItem = 3;
+    scenes.m_Current = kScenePlay;
+    scenes.m_Previous = kSceneTitle;
+    return true;
+}
+
+}  // namespace
+
+bool InitGame(const std::string& commandLine, int nCmdShow)
+{
+    sShellState& state = ShellState();
+    HWND hWnd = MainWnd.m_hWnd;
+    timeBeginPeriod(1);
+    std::srand(timeGetTime());
+    cWin32DataPrompt prompt(hWnd);
+    if (!LoadProjectData(prompt, state.bTestPlay != 0) || !ReadDisplaySettings(state)) {
+        return false;
+    }
+    TakeCommandLineFile(state, commandLine);
+    cSceneManager& scenes = SceneManager();
+    scenes.SetSceneTable(GameParts().Scenes);
+    scenes.m_FrameRate = kDefaultFrameRate;
+    scenes.m_FadeSpeed = kDefaultFadeSpeed;
+    if (!InitDisplay(state, hWnd, nCmdShow)) {
+        return false;
+    }
+    const sStartOptions options = GameParts().LoadOptions ? GameParts().LoadOptions() : sStartOptions();
+    if (!InitFontsAndInput(options) || !InitSound(hWnd, options)) {
+        return false;
+    }
+    sGameLoadConfig config;
+    config.pPrompt = &prompt;
+    config.bStartedByEditor = state.bTestPlay != 0;
+    if (!LoadGameWorldMap(config) || !LoadGameCommonPalette(config)) {
+        return false;
+    }
+    ErrorLog("4");
+    return StartOnFile(state, prompt);
+}
+
+void UnInitGame()
+{
+    timeEndPeriod(1);
+    DSRelease();
+    MusicBank.Release();
+    SceneManager().DestroyAll();
+    SceneManager().SetFpsFont(nullptr);
+    ReleaseGameFonts();
+    DDUnInit();
+}

@@ -1,0 +1,80 @@
+// The game loop inside this process, on the bundled project: start-up on
+// the real window and display, the game thread's frames paced at 60 a
+// second (1000 / 16 = 62.5) whatever the display's vertical sync does, and
+// the thread ending by itself on its quit message when the window closes
+// (the time the whole program takes to close is measured on Game.exe).
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/win32/Win32Platform.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/ShellState.h"
+#include "game/shell/win32/GamePartsSetup.h"
+#include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/GameWindow.h"
+#include "game/shell/win32/InitGame.h"
+#include "GameProcess.h"
+
+namespace {
+
+// Runs the window's messages until WM_QUIT; false when none came in time.
+bool RunUntilQuit(int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                return true;
+            }
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(1);
+    }
+    return false;
+}
+
+TEST(GameLoopTest, FramesRunAt60ASecondAndTheThreadEndsWhenTheWindowCloses)
+{
+    cGameFolder folder;
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    InstallGameParts();
+    HWND hWnd = CreateGameWindow(GetModuleHandleW(nullptr));
+    ASSERT_NE(nullptr, hWnd);
+    Win32Platform().SetMainWindow(hWnd);
+    ASSERT_TRUE(InitGame("", SW_SHOWNORMAL));
+    ShellState().bGameThreadUp = 1;
+    ASSERT_TRUE(StartGameThread());
+    SetForegroundWindow(hWnd);
+    PumpFor(3000);
+    // Paced: never above 62.5 frames a second (a busy machine may give
+    // fewer).
+    const int32_t fps = SceneManager().LastFps();
+    EXPECT_GE(fps, 20);
+    EXPECT_LE(fps, 63);
+    EXPECT_NE(nullptr, SceneManager().Current());
+
+    // The thread ends by itself (its procedure returns 1), not by being
+    // terminated.
+    HANDLE hGameThread = nullptr;
+    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thGame.Handle(), GetCurrentProcess(), &hGameThread,
+                                SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, 0));
+    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(RunUntilQuit(10000));
+    EXPECT_EQ(nullptr, thGame.Handle());
+    DWORD exitCode = 0;
+    EXPECT_TRUE(GetExitCodeThread(hGameThread, &exitCode));
+    EXPECT_EQ(1u, exitCode);
+    CloseHandle(hGameThread);
+    EXPECT_FALSE(IsWindow(hWnd));
+    UnInitGame();
+    std::filesystem::current_path(old);
+}
+
+}  // namespace

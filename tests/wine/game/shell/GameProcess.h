@@ -1,0 +1,76 @@
+#pragma once
+// Game.exe as a child process in a project folder of the test's own, and a
+// stand-in for the editor's main window that records the game's notices.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/TestFiles.h"
+#include "support/win32/UiHelpers.h"
+
+// A project folder with the bundled project (without its OGG tune) and a
+// System.ini of the given lines.
+class cGameFolder {
+public:
+    explicit cGameFolder(bool bProject = true);
+    void WriteSystemIni(const std::string& text);
+    const std::string& Path() const { return m_Dir.Path(); }
+    std::string File(const std::string& name) const { return m_Dir.File(name); }
+
+private:
+    cTempDir m_Dir;
+};
+
+// The System.ini of the tests: Direct3D in a window, the frame counter on.
+extern const char* const kTestSystemIni;
+
+class cGameProcess {
+public:
+    cGameProcess() = default;
+    ~cGameProcess();
+    cGameProcess(const cGameProcess&) = delete;
+    cGameProcess& operator=(const cGameProcess&) = delete;
+
+    bool Start(const std::string& folder, const std::string& commandLine = "", WORD showCommand = SW_SHOWNORMAL);
+    // The game's visible main window, waited for while this thread's
+    // messages are dispatched; null when it did not come.
+    HWND WaitForGameWindow(int timeoutMs = 30000);
+    // A message box of the game (a dialog window with that caption).
+    HWND WaitForBox(const std::string& caption, int timeoutMs = 30000);
+    // True when the process ended within ms (dispatching meanwhile).
+    bool WaitExit(DWORD ms);
+    DWORD ExitCode() const;
+    DWORD ProcessId() const { return m_Info.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION m_Info = {};
+};
+
+// Closes a message box with its OK button.
+void PressOk(HWND hBox);
+
+struct sNotice {
+    HWND hGame = nullptr;
+    ULONG_PTR Kind = 0;
+    int32_t Value = -1;
+};
+
+// A hidden top-level window of class "Marrowquill4" and title
+// "Marrowquill4", as the editor's main window is.
+class cEditorStandIn {
+public:
+    cEditorStandIn();
+    ~cEditorStandIn();
+    const std::vector<sNotice>& Notices() const { return m_Notices; }
+    // Dispatches until count notices came or the time is up.
+    bool WaitForNotices(size_t count, int timeoutMs = 30000);
+    HWND Handle() const { return m_hWnd; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    HWND m_hWnd = nullptr;
+    std::vector<sNotice> m_Notices;
+};
