@@ -51,12 +51,13 @@ public:
     int32_t m_ListTop = 0;
     int32_t m_ListRows = 0;
 
+    // The menu's width on the screen: picture mode from GameMode.bmp, text
+    // mode from the longest caption.
+    int32_t MenuWidth() const;
+
 private:
     void BuildItems();
     void DrawMenuItems();
-    // The menu's size on the screen: picture mode from GameMode.bmp, text
-    // mode from the longest caption.
-    int32_t MenuWidth() const;
     void Decide(int32_t type);
     void DecideSlot();
 };
