@@ -225,7 +225,9 @@ void cWorldMapScene::MoveOnMap()
     if (bRefused) {
         level = m_SavedLevel;
         LookUp();
-    } else {
+    } else if (dir & 15) {
+        // Only a step taken turns the hero kept in the progress: a refused
+        // one leaves it as it was.
         SetView();
         SaveData.m_nMapFacing = m_Facing;
     }
