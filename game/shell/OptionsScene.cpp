@@ -128,7 +128,7 @@ void cOptionsScene::Choose()
             MenuCursor.Push(0);
             m_SubState = 2;
         } else if (m_Editing == kOptionName) {
-            Services().RequestNameEntry();
+            Services().RequestNameEntry(Options.m_strName);
             Draw();
         } else {
             LeaveTo(kSceneTitle, kLeaveState);

@@ -33,9 +33,9 @@ public:
     // (reported) closes the game.
     virtual eRequestResult RequestStageFile() { return eRequestResult::Cancelled; }
     virtual eRequestResult RequestOpenReplay() { return eRequestResult::Cancelled; }
-    // The name-entry dialog on the options' registration name; returns once
-    // it has closed.
-    virtual void RequestNameEntry() {}
+    // The name-entry dialog on a registration name (at most three
+    // characters); returns once it has closed, the name changed only by OK.
+    virtual void RequestNameEntry(std::string& /*name*/) {}
 
     // Loads the newest saved version of a stage file (bAppendExtension) or
     // the file itself as the stage to play; false after the loader has

@@ -44,10 +44,10 @@ public:
         ++m_ReplayRequests;
         return m_FileResult;
     }
-    void RequestNameEntry() override
+    void RequestNameEntry(std::string& name) override
     {
         ++m_NameEntries;
-        Options.m_strName = m_EnteredName;
+        name = m_EnteredName;
     }
     bool LoadStageForPlay(const std::string& path, bool bAppendExtension) override
     {
