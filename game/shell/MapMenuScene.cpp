@@ -175,11 +175,14 @@ int cMapMenuScene::SaveSlots()
 void cMapMenuScene::SaveToChosenSlot()
 {
     const sMenuLevel* list = MenuCursor.Below();
-    const int32_t slot = list ? list->Row : kNoStorySlot;
-    if (SaveStoryReported(SaveData, slot, Services().LocalTime())) {
+    const int32_t previous = SaveData.m_nStorySlot;
+    // The save holds the slot it was saved to; a slot it could not be saved
+    // to is not kept.
+    SaveData.m_nStorySlot = list ? list->Row : kNoStorySlot;
+    if (SaveStoryReported(SaveData, SaveData.m_nStorySlot, Services().LocalTime())) {
         PlaySe(kSeSave);
-        SaveData.m_nStorySlot = slot;
     } else {
+        SaveData.m_nStorySlot = previous;
         PlaySe(kSeError);
     }
 }

@@ -66,6 +66,7 @@ TEST_F(MapMenuSceneTest, SavingToASlotWritesItsFileAndRemembersIt)
     cSaveData read;
     ASSERT_EQ(eSaveLoad::Loaded, read.LoadFile("user_data\\story\\Story06.dat"));
     EXPECT_EQ(9, read.m_nMapX);
+    EXPECT_EQ(5, read.m_nStorySlot);
     EXPECT_EQ(12, read.m_Time.Hour);
     EXPECT_TRUE(StorySlots.Entry(5).bUsed);
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
