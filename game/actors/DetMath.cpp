@@ -82,3 +82,82 @@ double DetCos(double x)
 {
     return SinQuarters(x, 1);
 }
+
+namespace {
+
+constexpr double kTanPiOver8 = 0.41421356237309503;
+constexpr double kPiOver4 = 0.7853981633974483;
+constexpr double kPiOver2 = 1.5707963267948966;
+
+// Taylor series of the arc tangent for |u| <= tan(pi/8), Horner form.
+double AtanSeries(double u)
+{
+    const double z = u * u;
+    double p = 0.0;
+    for (int k = 23; k >= 1; --k) {
+        const double term = 1.0 / (2 * k + 1);
+        p = (k % 2 ? -term : term) + z * p;
+    }
+    return u + u * z * p;
+}
+
+// The arc tangent of t in [0, 1].
+double AtanUnit(double t)
+{
+    if (t > kTanPiOver8) {
+        return kPiOver4 + AtanSeries((t - 1.0) / (t + 1.0));
+    }
+    return AtanSeries(t);
+}
+
+// The angle reduced to [0, 360) degrees.
+double ReduceDegrees(double degrees)
+{
+    double r = degrees - 360.0 * std::floor(degrees / 360.0);
+    if (r >= 360.0) {
+        r -= 360.0;
+    }
+    return r;
+}
+
+}  // namespace
+
+double DetAtan2(double y, double x)
+{
+    if (std::isnan(x) || std::isnan(y)) {
+        return x + y;
+    }
+    if (y == 0.0) {
+        return x < 0.0 ? kPi : 0.0;
+    }
+    if (x == 0.0) {
+        return y > 0.0 ? kPiOver2 : -kPiOver2;
+    }
+    const double ax = std::fabs(x);
+    const double ay = std::fabs(y);
+    double a = ay <= ax ? AtanUnit(ay / ax) : kPiOver2 - AtanUnit(ax / ay);
+    if (x < 0.0) {
+        a = kPi - a;
+    }
+    return y < 0.0 ? -a : a;
+}
+
+double DetSinDeg(double degrees)
+{
+    const double r = ReduceDegrees(degrees);
+    if (r == 0.0 || r == 180.0) {
+        return 0.0;
+    }
+    if (r == 90.0) {
+        return 1.0;
+    }
+    if (r == 270.0) {
+        return -1.0;
+    }
+    return DetSin(r * kPi / 180.0);
+}
+
+double DetCosDeg(double degrees)
+{
+    return DetSinDeg(degrees + 90.0);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/actors/Aiming.h"
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CommandTable.h"
@@ -21,11 +22,6 @@ void BlockBoxSize(const cStage& stage, bool bFly, int32_t& w, int32_t& h, int32_
     h = stage.m_PlayerBlockHit[bFly ? kHitFlyH : kHitWalkH];
     offX = (32 - w) >> 1;
     offY = stage.m_PlayerBlockHitPos[bFly ? 1 : 0] ? 32 - h : (32 - h) >> 1;
-}
-
-double PerSecondToStep(double x)
-{
-    return x / Play().m_Values.F / 60.0;
 }
 
 }  // namespace

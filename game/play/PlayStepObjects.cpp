@@ -261,21 +261,21 @@ void cPlayScene::RunShots()
     const cStage& stage = Stage();
     for (auto it = m_Shots.begin(); it != m_Shots.end();) {
         cShotActor& shot = *it;
-        if (shot.HasEnded()) {
+        if (shot.Step()) {
             it = RemoveShot(it);
             continue;
         }
         shot.ApplyGravity();
-        shot.StepY();
-        shot.StepX();
-        if (m_SubStep == 1) {
+        shot.MoveY();
+        shot.MoveX();
+        if (m_SubStep == 1 && !shot.m_bSword) {
             const int32_t area = shot.m_Control == 0 ? kVanishHeroShots : kVanishEnemyShots;
             if (shot.IsOutOfVanishRange(stage.m_AutoVanish[area])) {
                 it = RemoveShot(it);
                 continue;
             }
         }
-        if (shot.HitBlock()) {
+        if (shot.HitsBlock()) {
             it = RemoveShot(it);
             continue;
         }

@@ -12,6 +12,11 @@ const cCheckedVector<cDbAnime>& AnimeTable(const cDatabase& database)
     return database.m_cgAnime;
 }
 
+const cCheckedVector<cDbSwordType>& SwordTypeTable(const cDatabase& database)
+{
+    return database.m_cgSwordType;
+}
+
 const cDatabase& EmptyDatabase()
 {
     static const cDatabase s_Empty;

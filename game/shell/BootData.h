@@ -10,7 +10,6 @@
 
 class cBootData : public cRecordBase {
 public:
-    cBootData();
     const cFieldTable& Fields() const override;
 
     // Reads the file; a missing or damaged one leaves the record as it was.

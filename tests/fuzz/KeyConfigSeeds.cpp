@@ -6,20 +6,7 @@
 #include <vector>
 
 #include "game/play/KeyConfig.h"
-
-namespace {
-
-bool Write(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) {
-        return false;
-    }
-    const bool bOk = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-    return std::fclose(fp) == 0 && bOk;
-}
-
-}  // namespace
+#include "SeedWrite.h"
 
 int main(int argc, char** argv)
 {
@@ -29,14 +16,14 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     sKeyConfig config;
     SetDefaultKeyConfig(config);
-    bool bOk = Write(folder + "/defaults", KeyConfigBytes(config));
+    bool bOk = WriteSeedFile(folder + "/defaults", KeyConfigBytes(config));
     config.bUse = 1;
     config.Joysticks = 2;
     config.Entries[0] = sKeyEntry{0, kStickLeft};
     config.Entries[4] = sKeyEntry{1, 1};
-    bOk = Write(folder + "/joysticks", KeyConfigBytes(config)) && bOk;
+    bOk = WriteSeedFile(folder + "/joysticks", KeyConfigBytes(config)) && bOk;
     std::vector<uint8_t> shortFile = KeyConfigBytes(config);
     shortFile.resize(50);
-    bOk = Write(folder + "/short", shortFile) && bOk;
+    bOk = WriteSeedFile(folder + "/short", shortFile) && bOk;
     return bOk ? 0 : 1;
 }

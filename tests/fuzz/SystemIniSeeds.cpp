@@ -10,6 +10,7 @@
 
 #include "data/project/SystemData.h"
 #include "game/shell/SystemIni.h"
+#include "SeedWrite.h"
 
 namespace {
 
@@ -21,16 +22,6 @@ std::string IniText(const char* lineEnd, const std::string& extra)
         text += std::string(line) + lineEnd;
     }
     return text + extra + "Exit" + lineEnd;
-}
-
-bool Write(const std::string& path, const std::string& text)
-{
-    FILE* fp = std::fopen(path.c_str(), "wb");
-    if (!fp) {
-        return false;
-    }
-    const bool bOk = std::fwrite(text.data(), 1, text.size(), fp) == text.size();
-    return std::fclose(fp) == 0 && bOk;
 }
 
 }  // namespace
@@ -60,8 +51,8 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "seed %s is not read\n", name);
             bOk = false;
         }
-        bOk = Write(folder + "/" + name, text) && bOk;
+        bOk = WriteSeedFile(folder + "/" + name, text) && bOk;
     }
-    bOk = Write(folder + "/no-exit", "Direct3D=0\r\nWindowMode=1\r\n") && bOk;
+    bOk = WriteSeedFile(folder + "/no-exit", "Direct3D=0\r\nWindowMode=1\r\n") && bOk;
     return bOk ? 0 : 1;
 }

@@ -24,15 +24,34 @@ constexpr int32_t kWindowY = 100;
 constexpr int32_t kIconId = 101;
 constexpr size_t kPathBuffer = 260;
 
-// A file chosen for a request, with the display in dialog mode meanwhile.
-bool ChooseFile(HWND hWnd, std::string& path, const char* folder, const char* title, const char* caption,
-                const char* pattern)
+// The open-file dialog of a request.
+struct sFileRequest {
+    const char* Folder;
+    const char* Title;
+    const char* Caption;
+    const char* Pattern;
+};
+
+constexpr sFileRequest kFreePlayFile = {"data\\stg4\\", "ステージファイルの選択", "StageFile ( *.stg4_*;*.rpl4_* )",
+                                        "*.stg4_*;*.rpl4_*"};
+constexpr sFileRequest kReplayFile = {"user_data\\rpl4", "リプレイファイルの選択", "ReplayFile ( *.rpl4_* )",
+                                      "*.rpl4_*"};
+
+// A file chosen for a request (with the display in dialog mode meanwhile),
+// then the request's work on it; cancelled when no file was chosen, failed
+// when the work is not there or did not succeed.
+template <class F>
+eRequestResult ChooseAndRun(HWND hWnd, const sFileRequest& request, F run)
 {
+    std::string path;
     DDSetDialogMode(1);
-    const int bChosen = ChooseOpenFile(hWnd, path, kPathBuffer, FileFilter(caption, pattern), folder, title, "",
-                                       false, nullptr);
+    const int bChosen = ChooseOpenFile(hWnd, path, kPathBuffer, FileFilter(request.Caption, request.Pattern),
+                                       request.Folder, request.Title, "", false, nullptr);
     DDSetDialogMode(0);
-    return bChosen != 0;
+    if (!bChosen) {
+        return eRequestResult::Cancelled;
+    }
+    return run(path) ? eRequestResult::Done : eRequestResult::Failed;
 }
 
 // The end of a request: its result for the waiting thread; a failure
@@ -48,24 +67,18 @@ void FinishRequest(HWND hWnd, eRequestResult result)
 
 eRequestResult FreePlayRequest(HWND hWnd)
 {
-    std::string path;
-    if (!ChooseFile(hWnd, path, "data\\stg4\\", "ステージファイルの選択", "StageFile ( *.stg4_*;*.rpl4_* )",
-                    "*.stg4_*;*.rpl4_*")) {
-        return eRequestResult::Cancelled;
-    }
-    const auto start = GameParts().StartFreePlay;
-    return start && start(path, false) ? eRequestResult::Done : eRequestResult::Failed;
+    return ChooseAndRun(hWnd, kFreePlayFile, [](const std::string& path) {
+        const auto start = GameParts().StartFreePlay;
+        return start && start(path, false);
+    });
 }
 
 eRequestResult ReplayRequest(HWND hWnd)
 {
-    std::string path;
-    if (!ChooseFile(hWnd, path, "user_data\\rpl4", "リプレイファイルの選択", "ReplayFile ( *.rpl4_* )",
-                    "*.rpl4_*")) {
-        return eRequestResult::Cancelled;
-    }
-    const auto read = GameParts().ReadReplay;
-    return read && read(path) ? eRequestResult::Done : eRequestResult::Failed;
+    return ChooseAndRun(hWnd, kReplayFile, [](const std::string& path) {
+        const auto read = GameParts().ReadReplay;
+        return read && read(path);
+    });
 }
 
 eRequestResult SaveReplayRequest(WPARAM which)

@@ -11,7 +11,6 @@
 
 #include "data/files/ProjectPaths.h"
 #include "data/files/win32/Win32DataPrompt.h"
-#include "framework/DataVersion.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/win32/SystemInfo.h"

@@ -134,11 +134,13 @@ TEST_F(MusicBankTest, AFileThatCannotPlayLeavesNothingPlaying)
 TEST_F(MusicBankTest, WithoutTheDllTheBankIsDisabledAndEverythingSucceeds)
 {
     SetErrorLog(true, m_Dir.File("EC_Test.txt"));
-    cMessageBoxCloser closer;
     m_Bank.Vox().SetDllPath(Cp932ToWide(m_Dir.File("Vox.dll")));
     EXPECT_EQ(0, m_Bank.Init(1, &m_OggNames, &m_MidiNames, 1));
     EXPECT_FALSE(m_Bank.IsEnabled());
-    EXPECT_EQ((std::vector<std::string>{"エラー:oggの初期化に失敗！"}), closer.Texts());
+    // The framework's error box (the fixture's platform takes it).
+    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_EQ("oggの初期化に失敗！", m_Platform.m_Boxes[0].Text);
+    EXPECT_EQ("エラー", m_Platform.m_Boxes[0].Caption);
     EXPECT_EQ((std::vector<std::string>{"m_Vox.Init失敗！"}), ReadLines(m_Dir.File("EC_Test.txt")));
 
     EXPECT_EQ(1, m_Bank.SetFile(0, m_Mid));

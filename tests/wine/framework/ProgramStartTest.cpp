@@ -1,5 +1,5 @@
-// Both programs start in a folder of their own, write their report log and
-// exit cleanly.
+// The editor starts in a folder of its own, writes its report log and exits
+// cleanly.
 
 #include <windows.h>
 
@@ -47,9 +47,10 @@ struct ProgramCase {
     const char* report;
 };
 
-TEST(ProgramStartTest, BothProgramsWriteTheStartReportAndExit)
+// The game goes on to start the project (its tests are the game shell's).
+TEST(ProgramStartTest, TheEditorWritesTheStartReportAndExits)
 {
-    const ProgramCase cases[] = {{MQ_GAME_EXE, "Report_Game.txt"}, {MQ_EDITOR_EXE, "Report_Editor.txt"}};
+    const ProgramCase cases[] = {{MQ_EDITOR_EXE, "Report_Editor.txt"}};
     for (const ProgramCase& c : cases) {
         SCOPED_TRACE(c.exe);
         cTempDir dir;

@@ -293,3 +293,33 @@ TEST(DetMath, SineAndCosineMatchTheLibrary)
     EXPECT_EQ(DetSin(0.0), 0.0);
     EXPECT_EQ(DetCos(0.0), 1.0);
 }
+
+TEST(DetMath, ArcTangentMatchesTheLibrary)
+{
+    for (double y = -3.0; y <= 3.0; y += 0.0173) {
+        for (double x = -3.0; x <= 3.0; x += 0.0191) {
+            ASSERT_NEAR(DetAtan2(y, x), std::atan2(y, x), 5e-16) << y << " " << x;
+        }
+    }
+    EXPECT_EQ(DetAtan2(0.0, 5.0), 0.0);
+    EXPECT_EQ(DetAtan2(0.0, -5.0), kPi);
+    EXPECT_EQ(DetAtan2(5.0, 0.0), kPi / 2);
+    EXPECT_EQ(DetAtan2(-5.0, 0.0), -kPi / 2);
+    EXPECT_EQ(DetAtan2(0.0, 0.0), 0.0);
+}
+
+TEST(DetMath, DegreesGiveExactQuarterTurns)
+{
+    const struct {
+        double Degrees, Sin, Cos;
+    } quarters[] = {{0, 0, 1}, {90, 1, 0}, {180, 0, -1}, {270, -1, 0}, {360, 0, 1}, {-90, -1, 0}, {7200, 0, 1},
+                    {-630, 1, 0}};
+    for (const auto& q : quarters) {
+        EXPECT_EQ(DetSinDeg(q.Degrees), q.Sin) << q.Degrees;
+        EXPECT_EQ(DetCosDeg(q.Degrees), q.Cos) << q.Degrees;
+    }
+    for (double d = -400.0; d <= 400.0; d += 0.7) {
+        ASSERT_NEAR(DetSinDeg(d), std::sin(d * kPi / 180.0), 1e-14) << d;
+        ASSERT_NEAR(DetCosDeg(d), std::cos(d * kPi / 180.0), 1e-14) << d;
+    }
+}

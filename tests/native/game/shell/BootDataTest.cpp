@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/DataVersion.h"
 #include "game/shell/BootData.h"
 #include "support/TestFiles.h"
 
@@ -21,7 +20,7 @@ TEST(BootDataTest, TheChoiceIsSavedAndReadBack)
 
     boot.m_bUseDirect3D = 0;
     boot.m_bSkipDialog = 1;
-    ASSERT_EQ(1, boot.Save(path));
+    ASSERT_TRUE(boot.Save(path));
     // The version, two numeric fields and no strings.
     EXPECT_EQ((std::vector<uint8_t>{0x15, 2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}),
               ReadFileBytes(path));

@@ -1,8 +1,9 @@
 // The game loop inside this process, on the bundled project: start-up on
 // the real window and display, the game thread's frames paced at 60 a
 // second (1000 / 16 = 62.5) whatever the display's vertical sync does, and
-// the thread ending by itself on its quit message when the window closes
-// (the time the whole program takes to close is measured on Game.exe).
+// a failed request closing the game, and the game thread ending by itself on
+// its quit message when the window closes (the time the whole program takes
+// to close is measured on Game.exe).
 
 #include <windows.h>
 
@@ -39,7 +40,7 @@ bool RunUntilQuit(int timeoutMs)
     return false;
 }
 
-TEST(GameLoopTest, FramesRunAt60ASecondAndTheThreadEndsWhenTheWindowCloses)
+TEST(GameLoopTest, FramesRunAt60ASecondAndAFailedRequestClosesTheGameInOrder)
 {
     cGameFolder folder;
     const std::filesystem::path old = std::filesystem::current_path();
@@ -65,7 +66,9 @@ TEST(GameLoopTest, FramesRunAt60ASecondAndTheThreadEndsWhenTheWindowCloses)
     HANDLE hGameThread = nullptr;
     ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thGame.Handle(), GetCurrentProcess(), &hGameThread,
                                 SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, 0));
-    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    // A request that fails is reported as failed and closes the game (no
+    // replays to save yet).
+    EXPECT_EQ(eRequestResult::Failed, SendWindowRequest(kMsgSaveReplay, 0));
     EXPECT_TRUE(RunUntilQuit(10000));
     EXPECT_EQ(nullptr, thGame.Handle());
     DWORD exitCode = 0;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/win32/WideText.h"
@@ -64,6 +65,26 @@ bool WaitUntilRunning(HWND hWnd, int timeoutMs = 30000)
         PumpFor(50);
     }
     return true;
+}
+
+// The game's window once the game runs; null when it did not come.
+HWND WaitUntilRunning(cGameProcess& game)
+{
+    HWND hWnd = game.WaitForGameWindow();
+    return hWnd && WaitUntilRunning(hWnd) ? hWnd : nullptr;
+}
+
+// The text of the game's message box with that caption, which is then
+// answered with OK; empty when no box came.
+std::string AnswerBox(cGameProcess& game, const std::string& caption)
+{
+    HWND hBox = game.WaitForBox(caption);
+    if (!hBox) {
+        return std::string();
+    }
+    const std::vector<std::string> texts = StaticTexts(hBox);
+    PressOk(hBox);
+    return texts.empty() ? std::string() : texts.back();
 }
 
 // Posts WM_CLOSE and gives the game one second to end.
@@ -126,20 +147,23 @@ TEST(GameProgramTest, AFailedStartIsShownAndEndsTheTestPlayWithZero)
 {
     cEditorStandIn editor;
     cGameFolder folder(false);  // neither data\ nor default\: nothing to play
+    ASSERT_TRUE(WriteFileBytes(folder.File("Report_Game.txt"), {'o', 'l', 'd', '\n'}));
     cGameProcess game;
     ASSERT_TRUE(game.Start(folder.Path(), "", SW_SHOW));
-    HWND hBox = game.WaitForBox("エラー");
-    ASSERT_NE(nullptr, hBox);
-    const std::vector<std::string> texts = StaticTexts(hBox);
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。", texts.back());
-    PressOk(hBox);
+    EXPECT_EQ("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。", AnswerBox(game, "エラー"));
     ASSERT_TRUE(game.WaitExit(10000));
     EXPECT_EQ(0u, game.ExitCode());
     ASSERT_TRUE(editor.WaitForNotices(2, 5000));
     EXPECT_EQ(1u, editor.Notices()[0].Kind);
     EXPECT_EQ(0u, editor.Notices()[1].Kind);
     EXPECT_EQ(0, editor.Notices()[1].Value);
+    // The report log, emptied at the start, has the start line, the system
+    // report and the failure.
+    const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
+    ASSERT_GE(report.size(), 4u);
+    EXPECT_EQ("App : ver 533", report[0]);
+    EXPECT_EQ(0u, report[1].find("OS : "));
+    EXPECT_EQ("「data」フォルダの作成に失敗…", report[report.size() - 2]);
 }
 
 TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
@@ -147,21 +171,54 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
     cGameFolder folder;
     cGameProcess first;
     ASSERT_TRUE(first.Start(folder.Path()));
-    HWND hWnd = first.WaitForGameWindow();
+    HWND hWnd = WaitUntilRunning(first);
     ASSERT_NE(nullptr, hWnd);
-    ASSERT_TRUE(WaitUntilRunning(hWnd));
     cGameProcess second;
     ASSERT_TRUE(second.Start(folder.Path()));
-    HWND hBox = second.WaitForBox("二重起動");
-    ASSERT_NE(nullptr, hBox);
-    const std::vector<std::string> texts = StaticTexts(hBox);
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ("既に起動しています", texts.back());
-    PressOk(hBox);
+    EXPECT_EQ("既に起動しています", AnswerBox(second, "二重起動"));
     ASSERT_TRUE(second.WaitExit(10000));
     EXPECT_EQ(0u, second.ExitCode());
     EXPECT_TRUE(IsWindow(hWnd));
     CloseWithinASecond(first, hWnd);
+}
+
+// Runs the game on a command line until its frames show, then closes it;
+// whether the title picture showed (its top-left corner is not black; no
+// other scene draws yet).
+bool RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
+{
+    cGameProcess game;
+    EXPECT_TRUE(game.Start(folder.Path(), commandLine));
+    HWND hWnd = WaitUntilRunning(game);
+    if (!hWnd) {
+        ADD_FAILURE() << "the game did not run";
+        return false;
+    }
+    PumpFor(500);
+    const bool bTitle = ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0);
+    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
+    CloseWithinASecond(game, hWnd);
+    return bTitle;
+}
+
+TEST(GameProgramTest, AMissingStartFileIsLoggedAndTheTitleShows)
+{
+    cGameFolder folder;
+    EXPECT_TRUE(RunOnCommandLine(folder, "data\\stg4\\Nowhere.stg4_533"));
+    const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
+    EXPECT_NE(report.end(), std::find(report.begin(), report.end(),
+                                      "「data\\stg4\\Nowhere.stg4_533」の読み込みに失敗しました！"));
+}
+
+TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
+{
+    cGameFolder folder;
+    // Only World1-1.stg4_533 exists: the name is found by its newest version,
+    // loaded, and the game goes to play (which has no scene yet).
+    EXPECT_FALSE(RunOnCommandLine(folder, "data\\stg4\\World1-1.stg4_100"));
+    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
 }
 
 TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)
@@ -169,15 +226,9 @@ TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)
     cGameFolder folder;
     cGameProcess game;
     ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\" + std::string(300, 'a') + ".stg4_533"));
-    HWND hBox = game.WaitForBox("エラー");
-    ASSERT_NE(nullptr, hBox);
-    const std::vector<std::string> texts = StaticTexts(hBox);
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(0u, texts.back().find("起動ファイルのパスが長すぎます！\n"));
-    PressOk(hBox);
-    HWND hWnd = game.WaitForGameWindow();
+    EXPECT_EQ(0u, AnswerBox(game, "エラー").find("起動ファイルのパスが長すぎます！\n"));
+    HWND hWnd = WaitUntilRunning(game);
     ASSERT_NE(nullptr, hWnd);
-    ASSERT_TRUE(WaitUntilRunning(hWnd));
     CloseWithinASecond(game, hWnd);
 }
 
@@ -204,9 +255,8 @@ TEST_F(StartupDialogTest, TheChoiceStartsTheGameAndIsRememberedForTheNextStart)
         SendMessageW(GetDlgItem(hDialog, 1003), BM_CLICK, 0, 0);
         SendMessageW(GetDlgItem(hDialog, 1004), BM_CLICK, 0, 0);
         SendMessageW(GetDlgItem(hDialog, 1000), BM_CLICK, 0, 0);
-        HWND hWnd = game.WaitForGameWindow();
+        HWND hWnd = WaitUntilRunning(game);
         ASSERT_NE(nullptr, hWnd);
-        ASSERT_TRUE(WaitUntilRunning(hWnd));
         CloseWithinASecond(game, hWnd);
     }
     // The version, two numeric fields (DirectDraw, no dialog), no strings.
@@ -214,9 +264,8 @@ TEST_F(StartupDialogTest, TheChoiceStartsTheGameAndIsRememberedForTheNextStart)
               ReadFileBytes(m_Folder.File("user_data\\Boot.dat")));
     cGameProcess again;
     ASSERT_TRUE(again.Start(m_Folder.Path()));
-    HWND hWnd = again.WaitForGameWindow();
+    HWND hWnd = WaitUntilRunning(again);
     ASSERT_NE(nullptr, hWnd);
-    ASSERT_TRUE(WaitUntilRunning(hWnd));
     EXPECT_EQ(nullptr, again.WaitForBox("ほしくずの森", 0));
     CloseWithinASecond(again, hWnd);
 }

@@ -1,0 +1,327 @@
+#include "game/actors/Aiming.h"
+
+#include <cmath>
+
+#include "data/project/SystemData.h"
+#include "data/records/EdCommand.h"
+#include "data/stage/Stage.h"
+#include "game/actors/CharaBase.h"
+#include "game/actors/DetMath.h"
+#include "game/actors/FlowRun.h"
+#include "game/actors/WrapInt.h"
+#include "game/play/PlayContext.h"
+
+namespace {
+
+enum : uint8_t { kInvincibleHit = 1, kInvinciblePass = 2 };
+
+// The speed an axis scrolls by itself, 0 when it does not or is held at a
+// limit.
+double LiveScroll(const cScrollAxis& axis)
+{
+    return (axis.m_Velocity != 0.0 && !axis.m_bAtEdge) ? axis.m_Velocity : 0.0;
+}
+
+bool IsSynced(const cActor& actor)
+{
+    return actor.m_KindValues[kKindScrollSync] != 0;
+}
+
+int32_t DirOf(double vx)
+{
+    return vx < 0.0 ? kAimLeft : (vx > 0.0 ? kAimRight : kAimNone);
+}
+
+// The lead on a target drifting with the scroll: the velocity of the given
+// speed (squared: q2) that meets it, solved on the longer axis a for its
+// component va, the other axis b following from the meeting time. Of the two
+// roots the one that meets it first (the larger toward positive values, the
+// smaller toward negative ones). d: the distance, s: the target's drift, from
+// and to: the points on axis a. Where a divisor would be 0 or the target
+// cannot be caught (no real root), the values so far stay.
+void LeadOnAxis(double& va, double& vb, double da, double db, double sa, double sb, double from, double to,
+                double q2)
+{
+    const double a = 1.0 + db * db / (da * da);
+    const double b = (2.0 * db * db * sa - 2.0 * sb * db * da) / (da * da);
+    const double c = (sb * sb * da * da + sa * sa * db * db - 2.0 * sa * sb * da * db) / (da * da) - q2;
+    const double disc = b * b - 4.0 * a * c;
+    if (disc < 0.0) {
+        return;
+    }
+    va = (b + (da < 0.0 ? -std::sqrt(disc) : std::sqrt(disc))) / (2.0 * a);
+    if (sa != va) {
+        const double t = (from - to) / (sa - va);
+        if (t != 0.0) {
+            vb = (t * sb + db) / t;
+        }
+    }
+}
+
+void InterceptLead(sAimResult& v, const sAimRequest& r, double sx, double sy)
+{
+    const double dx = r.X1 - r.X0;
+    const double dy = r.Y1 - r.Y0;
+    const double q2 = v.VX * v.VX + v.VY * v.VY;
+    if (std::fabs(dy) < std::fabs(dx)) {
+        LeadOnAxis(v.VX, v.VY, dx, dy, sx, sy, r.X0, r.X1, q2);
+    } else if (dy != 0.0) {
+        LeadOnAxis(v.VY, v.VX, dy, dx, sy, sx, r.Y0, r.Y1, q2);
+    }
+}
+
+const cEdMove* MoveOf(const cCmdRun& cmd)
+{
+    return cmd.m_pCommand ? cmd.Command().GetMove() : nullptr;
+}
+
+void ApplyApproach(cCmdRun& cmd, const sAimResult& v)
+{
+    cmd.m_Work.VX = v.VX;
+    cmd.m_Work.VY = v.VY;
+    cmd.m_Work.FacingResult = v.Dir;
+}
+
+bool PreventsJitter(const cCmdRun& cmd)
+{
+    const cEdMove* pMove = MoveOf(cmd);
+    return pMove && pMove->m_AntiJitter;
+}
+
+bool Passes(const cCharaBase& c, const sCharaFilter& f)
+{
+    if (c.m_bDead || (f.bById && c.m_Chara.m_CharaId != f.CharaId) || (f.bExcludeId && c.m_Id == f.ExcludedId)) {
+        return false;
+    }
+    if ((f.bNoInvincible1 && c.m_Chara.m_Invincible == kInvincibleHit) ||
+        (f.bNoInvincible2 && c.m_Chara.m_Invincible == kInvinciblePass)) {
+        return false;
+    }
+    return !(f.bNoBlock && c.m_Chara.m_IsBlock);
+}
+
+}  // namespace
+
+int AimVector(sAimResult& out, const sAimRequest& r)
+{
+    const cPlayContext& play = Play();
+    const double dx = r.X1 - r.X0;
+    const double dy = r.Y1 - r.Y0;
+    const double liveX = LiveScroll(play.m_ScrollX);
+    const double liveY = LiveScroll(play.m_ScrollY);
+    const bool bCompat = play.System().m_bCompatAutoScroll != 0;
+    const bool bTargetSync = r.pTarget && IsSynced(*r.pTarget);
+    out = sAimResult();
+    if (!r.bNoFlee && r.Speed < 0.0) {
+        const double m = -r.Speed * kHalfDiagonal;
+        out.VX = r.X0 < r.X1 ? -m : m;
+        out.VY = r.Y0 < r.Y1 ? -m : m;
+        out.Dir = DirOf(out.VX);
+        if (bCompat) {
+            out.VX += liveX;
+            out.VY += liveY;
+        } else if (r.pTarget && r.bMoverSync != bTargetSync) {
+            out.VX -= liveX;
+            out.VY -= liveY;
+        }
+        return 0;
+    }
+    double d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0.0) {
+        d = 1.0;
+    }
+    out.VX = r.Speed * dx / d;
+    out.VY = r.Speed * dy / d;
+    if (bCompat) {
+        out.VX += liveX;
+        out.VY += liveY;
+    } else if (r.pTarget) {
+        if (!r.bMoverSync && bTargetSync) {
+            if (liveX != 0.0 || liveY != 0.0) {
+                InterceptLead(out, r, liveX, liveY);
+            }
+        } else if (!(r.bMoverSync && bTargetSync)) {
+            out.VX -= liveX;
+            out.VY -= liveY;
+        }
+    }
+    out.Dir = DirOf(out.VX);
+    return (r.bArrival && std::fabs(dx) < std::fabs(r.Speed) && std::fabs(dy) < std::fabs(r.Speed)) ? 1 : 0;
+}
+
+namespace {
+
+int ApproachAxis(sAimResult& out, const sAimRequest& r, bool bX)
+{
+    const cPlayContext& play = Play();
+    const double from = bX ? r.X0 : r.Y0;
+    const double to = bX ? r.X1 : r.Y1;
+    double value = from >= to ? -r.Speed : r.Speed;
+    if (!r.bMoverSync && r.pTarget && IsSynced(*r.pTarget) && play.System().m_bCompatAutoScroll) {
+        value += LiveScroll(bX ? play.m_ScrollX : play.m_ScrollY);
+    }
+    out = sAimResult();
+    if (bX) {
+        out.VX = value;
+        out.Dir = from >= to ? kAimLeft : kAimRight;
+    } else {
+        out.VY = value;
+    }
+    return (r.bArrival && std::fabs(r.Speed) > std::fabs(from - to)) ? 1 : 0;
+}
+
+sAimRequest ApproachRequest(const cCharaBase& actor, const cCmdRun& cmd, const cActor* pTarget, double x, double y,
+                            bool bMoverSync, bool bArrival)
+{
+    sAimRequest r;
+    r.pTarget = pTarget;
+    r.X0 = actor.m_DrawRect.Left + (actor.m_DrawW >> 1);
+    r.Y0 = actor.m_DrawRect.Top + (actor.m_DrawH >> 1);
+    r.X1 = x;
+    r.Y1 = y;
+    r.Speed = cmd.m_Speed;
+    r.bMoverSync = bMoverSync;
+    r.bNoFlee = false;
+    r.bArrival = bArrival;
+    return r;
+}
+
+}  // namespace
+
+int ApproachXVector(sAimResult& out, const sAimRequest& request)
+{
+    return ApproachAxis(out, request, true);
+}
+
+int ApproachYVector(sAimResult& out, const sAimRequest& request)
+{
+    return ApproachAxis(out, request, false);
+}
+
+void MoveTargetPoint(const cActor& actor, double& x, double& y, const cCmdRun& cmd)
+{
+    const double cx = actor.m_DrawRect.Left + (actor.m_DrawW >> 1);
+    const double cy = actor.m_DrawRect.Top + (actor.m_DrawH >> 1);
+    const cEdMove* pMove = MoveOf(cmd);
+    const bool bNoX = pMove && pMove->m_NoMoveX;
+    const bool bNoY = pMove && pMove->m_NoMoveY;
+    if (bNoY) {
+        x = cx + cmd.m_OffsetX;
+    } else if (bNoX) {
+        y = cy + cmd.m_OffsetY;
+    } else {
+        x = cx + cmd.m_OffsetX;
+        y = cy + cmd.m_OffsetY;
+    }
+}
+
+int ApproachPoint(cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, double y, bool bMoverSync,
+                  bool bArrival)
+{
+    sAimResult v;
+    const int arrived = AimVector(v, ApproachRequest(actor, cmd, pTarget, x, y, bMoverSync, bArrival));
+    ApplyApproach(cmd, v);
+    if (arrived && PreventsJitter(cmd)) {
+        actor.PlaceAtScreenCmd(TruncToInt(x), TruncToInt(y), &cmd);
+    }
+    return arrived;
+}
+
+int ApproachX(cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, bool bMoverSync, bool bArrival)
+{
+    sAimResult v;
+    const int arrived = ApproachXVector(v, ApproachRequest(actor, cmd, pTarget, x, 0.0, bMoverSync, bArrival));
+    ApplyApproach(cmd, v);
+    if (arrived && PreventsJitter(cmd)) {
+        actor.MoveToScreenXCmd(TruncToInt(x), &cmd);
+    }
+    return arrived;
+}
+
+int ApproachY(cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double y, bool bMoverSync, bool bArrival)
+{
+    sAimResult v;
+    const int arrived = ApproachYVector(v, ApproachRequest(actor, cmd, pTarget, 0.0, y, bMoverSync, bArrival));
+    ApplyApproach(cmd, v);
+    if (arrived && PreventsJitter(cmd)) {
+        actor.MoveToScreenYCmd(TruncToInt(y), &cmd);
+    }
+    return arrived;
+}
+
+cCharaBase* FindNearestChara(double x, double y, const cCharaPtrList& list, int32_t mode, const sCharaFilter& filter)
+{
+    const auto pass = [&](bool bWantOnScreen, bool bAnyPlace) {
+        cCharaBase* pBest = nullptr;
+        double best = 0.0;
+        for (cCharaBase* p : list) {
+            if (!p || !p->m_bActive || !Passes(*p, filter)) {
+                continue;
+            }
+            if (!bAnyPlace && (p->m_bOnScreen != 0) != bWantOnScreen) {
+                continue;
+            }
+            const double cx = p->m_DrawRect.Left + (p->m_DrawW >> 1);
+            const double cy = p->m_DrawRect.Top + (p->m_DrawH >> 1);
+            const double distance = std::fabs(cx - x) + std::fabs(cy - y);
+            if (!pBest || distance < best) {
+                pBest = p;
+                best = distance;
+            }
+        }
+        return pBest;
+    };
+    switch (mode) {
+    case kNearestAll:
+        return pass(true, true);
+    case kNearestOnScreen:
+        return pass(true, false);
+    case kNearestOnScreenFirst: {
+        cCharaBase* p = pass(true, false);
+        return p ? p : pass(false, false);
+    }
+    default:
+        return nullptr;
+    }
+}
+
+cCharaBase* NearestCharaToPoint(double x, double y, const cCharaPtrList& list)
+{
+    sCharaFilter filter;
+    filter.bNoInvincible2 = true;
+    const int32_t mode = Play().Stage().m_bNoDamageOffScreen ? kNearestOnScreen : kNearestOnScreenFirst;
+    return FindNearestChara(x, y, list, mode, filter);
+}
+
+cCharaBase* NearestCharaToActor(const cActor& actor, const cCharaPtrList& list)
+{
+    return NearestCharaToPoint(actor.m_DrawRect.Left + (actor.m_DrawW >> 1),
+                               actor.m_DrawRect.Top + (actor.m_DrawH >> 1), list);
+}
+
+cCharaBase* FindFirstChara(const cCharaPtrList& list, const sCharaFilter& filter)
+{
+    for (cCharaBase* p : list) {
+        if (p && Passes(*p, filter)) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+double WaveDelta(double amplitude, double rate, double& phase, double step, double offset)
+{
+    const double f = Play().m_Values.F;
+    const double k = rate * kPi / 180.0;
+    const double delta = -amplitude * k * k * DetSin(k * (phase / f + offset)) / (f * f);
+    phase += step;
+    if (phase >= f * 360.0) {
+        phase -= f * 360.0;
+    }
+    return delta;
+}
+
+double PerSecondToStep(double x)
+{
+    return x / Play().m_Values.F / 60.0;
+}
