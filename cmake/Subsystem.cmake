@@ -6,6 +6,12 @@
 function(mq_target_options target)
   # No fused multiply-add: floating point gives the same bits in every build.
   target_compile_options(${target} PRIVATE -Wall -Wextra -ffp-contract=off)
+  # The 32-bit build computes doubles in SSE2 registers, as the 64-bit builds
+  # do, so every build gives the same results bit for bit. Set per target, so
+  # that a build folder configured before this rule gets it too.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
+  endif()
   # Narrow literals are stored as CP932, like the data files. clang (used
   # only for the fuzz tree) has no CP932 and keeps them in UTF-8.
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
