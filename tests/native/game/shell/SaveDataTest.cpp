@@ -61,7 +61,7 @@ protected:
     sSaveProject m_Project;
 };
 
-// Reading 10: the challenge list is brought to the project's number of
+// The challenge list is brought to the project's number of
 // challenge worlds (40 by default) at every write, so a fresh record writes
 // 40 of them; the rest is the record block of 28 numbers and 2 strings,
 // the time, 25 stock flags, one status, no best scores, 1000 world flags
@@ -100,7 +100,7 @@ TEST_F(SaveDataTest, ASaveWrittenAfterAResetHoldsFortyChallengeRecords)
     EXPECT_EQ(b.Bytes(), written) << DescribeDifference(b.Bytes(), written);
 }
 
-// Readings 11 and 12: a status stores its five numbers (HP, SP, time left,
+// A status stores its five numbers (HP, SP, time left,
 // lives, music) as one record, then the hero's character record exactly as
 // the character record writes itself.
 TEST_F(SaveDataTest, AStatusStoresItsFiveNumbersThenTheWholeCharacterRecord)
