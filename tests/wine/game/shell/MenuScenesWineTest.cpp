@@ -104,17 +104,30 @@ int32_t HeroColumn(const sScreenShot& s)
     return hero == kNowhere || gate == kNowhere ? kNowhere : kGateColumn + hero - gate;
 }
 
-// The title's items, and the one its cursor (32 dots high, one item a row)
-// points at: told by the cursor's yellow in its column.
+// A menu's cursor column: the cursor's box at the first row, one row
+// under the other, each as high as the cursor is wide.
+struct sMenuColumn {
+    int32_t X;
+    int32_t Y;
+    int32_t Rows;
+    int32_t RowHeight;
+};
+constexpr sMenuColumn kTitleMenu = {208, 240, 7, 32};
+constexpr sMenuColumn kMapMenu = {264, 192, 4, 16};
+constexpr sMenuColumn kSlotList = {152, 160, 10, 16};
+constexpr sMenuColumn kOptionsMenu = {48, 96, 6, 16};
 enum eTitleItem : int32_t { kNewGame, kContinue, kChallenge, kFreePlay, kReplay, kOptions, kQuit };
-constexpr sMark kTitleCursor = {200, 240};
-int32_t TitleItem(const sScreenShot& s)
+enum eMapMenuItem : int32_t { kSave, kAutoSave, kBack, kToTitle };
+constexpr int32_t kSeVolumeRow = 2;
+
+// The row the cursor points at, told by the cursor's yellow.
+int32_t CursorRow(const sScreenShot& s, const sMenuColumn& menu)
 {
-    const COLORREF yellow = RGB(241, 210, 73);
-    for (int32_t y = kTitleCursor.Y; y < kTitleCursor.Y + 7 * kCellSize; ++y) {
-        for (int32_t x = kTitleCursor.X; x < kTitleCursor.X + 40; ++x) {
+    const COLORREF yellow = PaletteColour(Shade(kYellow, 10));
+    for (int32_t y = menu.Y; y < menu.Y + menu.Rows * menu.RowHeight; ++y) {
+        for (int32_t x = menu.X; x < menu.X + menu.RowHeight; ++x) {
             if (s.At(x, y) == yellow) {
-                return (y - kTitleCursor.Y) / kCellSize;
+                return (y - menu.Y) / menu.RowHeight;
             }
         }
     }
@@ -229,7 +242,10 @@ public:
         return false;
     }
     bool WalkTo(int32_t column) { return Steer(HeroColumn, column, VK_LEFT, VK_RIGHT); }
-    bool ChooseTitleItem(eTitleItem item) { return Steer(TitleItem, item, VK_UP, VK_DOWN); }
+    bool Choose(const sMenuColumn& menu, int32_t row)
+    {
+        return Steer([&menu](const sScreenShot& s) { return CursorRow(s, menu); }, row, VK_UP, VK_DOWN);
+    }
     // From the gate's left neighbour onto the gate, where the question
     // comes.
     bool StepOntoGate()
@@ -301,21 +317,21 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     const sScreenShot title = player.Shot();
     EXPECT_TRUE(KeepScreenShot(title, "MenuTitle.bmp"));
 
-    ASSERT_TRUE(player.ChooseTitleItem(kChallenge));
+    ASSERT_TRUE(player.Choose(kTitleMenu, kChallenge));
     ASSERT_TRUE(player.Decide(Box(kPageBox)));
     const sScreenShot select = player.Shot();
     EXPECT_TRUE(KeepScreenShot(select, "MenuStageSelect.bmp"));
 
     ASSERT_TRUE(player.Cancel(NoBox(kPageBox)));
     ASSERT_TRUE(player.WaitForStill());
-    ASSERT_TRUE(player.ChooseTitleItem(kOptions));
+    ASSERT_TRUE(player.Choose(kTitleMenu, kOptions));
     ASSERT_TRUE(player.Decide(Box(kPageBox)));
     const sScreenShot options = player.Shot();
     EXPECT_TRUE(KeepScreenShot(options, "MenuOptions.bmp"));
     EXPECT_FALSE(options == select);
 
     // The volume down by one, kept in Option.dat when the scene ends.
-    player.Press(VK_DOWN, 2);
+    ASSERT_TRUE(player.Choose(kOptionsMenu, kSeVolumeRow));
     player.Decide();
     player.Press(VK_DOWN);
     player.Decide();
@@ -325,7 +341,7 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     ASSERT_EQ(eLoadResult::Loaded, LoadOptions(saved, folder.File("user_data\\Option.dat")));
     EXPECT_EQ(6, saved.m_nSeVolume);
 
-    ASSERT_TRUE(player.ChooseTitleItem(kNewGame));
+    ASSERT_TRUE(player.Choose(kTitleMenu, kNewGame));
     ASSERT_TRUE(player.Decide(Box(kLivesBox)));
     const sScreenShot map = player.Shot();
     EXPECT_TRUE(KeepScreenShot(map, "MenuWorldMap.bmp"));
@@ -360,12 +376,12 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         ASSERT_TRUE(WaitForSlot(folder, 1));
         EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuSaved.bmp"));
         ASSERT_TRUE(player.Cancel(Box(kMapMenuBox)));
-        player.Press(VK_DOWN, 3);  // タイトルへ
+        ASSERT_TRUE(player.Choose(kMapMenu, kToTitle));
         player.Decide();
         player.Press(VK_UP);
         ASSERT_TRUE(player.Decide(NoBox(kMapMenuBox)));
         ASSERT_TRUE(player.WaitForStill());
-        ASSERT_TRUE(player.ChooseTitleItem(kQuit));
+        ASSERT_TRUE(player.Choose(kTitleMenu, kQuit));
         player.Decide();
         ASSERT_TRUE(game.WaitExit(5000));
     }
@@ -379,14 +395,14 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
     ASSERT_NE(nullptr, hWnd);
     cPlayer player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
-    ASSERT_TRUE(player.ChooseTitleItem(kContinue));
+    ASSERT_TRUE(player.Choose(kTitleMenu, kContinue));
     ASSERT_TRUE(player.Decide(Box(kSlotListBox)));
     EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuSlotList.bmp"));
     ASSERT_TRUE(player.Decide(Box(kLivesBox)));  // slot 1
     // The map opens where the save stood: saved again into slot 2 at once.
     ASSERT_TRUE(player.Cancel(Box(kMapMenuBox)));
     ASSERT_TRUE(player.Decide(Box(kSlotListBox)));
-    player.Press(VK_DOWN);
+    ASSERT_TRUE(player.Choose(kSlotList, 1));  // slot 2
     player.Decide();
     player.Press(VK_UP);
     player.Decide();
