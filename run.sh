@@ -12,10 +12,11 @@ tools/setup.sh
 tools/build.sh native
 tools/build.sh win32 Editor Game
 tree=$(tools/wine-tree.sh)
-[ "$tree" = win32 ] || tools/build.sh "$tree" "$program"
+[ "$tree" = win32 ] || tools/build.sh "$tree" Editor Game
 mkdir -p build/run
 cp -R -u build/native/project/. build/run/
-cp "build/$tree/$program.exe" build/run/
+# Both programs: the editor starts the game for test play.
+cp "build/$tree/Editor.exe" "build/$tree/Game.exe" build/run/
 # OGG music: the programs load Vox.dll from their own folder.
 cp "build/$tree/Vox.dll" build/run/
 status=0

@@ -11,6 +11,7 @@
 // Styles and answers, with the values of the Windows message box.
 constexpr uint32_t kMbOk = 0x0;
 constexpr uint32_t kMbYesNo = 0x4;
+constexpr uint32_t kMbYesNoCancel = 0x3;
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 constexpr int kIdYes = 6;

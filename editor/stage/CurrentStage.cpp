@@ -1,15 +1,5 @@
 #include "editor/stage/CurrentStage.h"
 
-void cCurrentStage::ResetEditState()
-{
-    m_bModified = false;
-    m_Block.Reset();
-    m_Chara.Reset();
-    m_Item.Reset();
-    m_CursorX = 0;
-    m_CursorY = 0;
-}
-
 bool cCurrentStage::SaveStage(cStage& stage)
 {
     if (m_FilePath.empty() || !stage.Save(m_FilePath)) {

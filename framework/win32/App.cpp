@@ -110,6 +110,17 @@ void cApp::EnableAll(bool bEnable)
     ForEachWindow([bEnable](HWND hWnd) { SetDisabled(hWnd, bEnable); });
 }
 
+void cApp::FrameAll()
+{
+    // A dialog's frame may close another one: the list is walked on a copy.
+    const std::list<iModeless*> dialogs = m_Dialogs;
+    for (iModeless* pDialog : dialogs) {
+        if (HasDialog(pDialog)) {
+            pDialog->OnFrame();
+        }
+    }
+}
+
 bool PumpMessages(cApp* pApp, int& exitCode)
 {
     MSG msg;

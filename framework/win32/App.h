@@ -29,6 +29,8 @@ public:
 
     void ShowAll(bool bShow);
     void EnableAll(bool bEnable);
+    // The per-frame work of every modeless dialog, in registration order.
+    void FrameAll();
 
 private:
     template <class F>

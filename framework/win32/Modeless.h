@@ -19,6 +19,8 @@ public:
     // A window that its own OK or Cancel button has closed is destroyed
     // (its object may go with it); true when that happened.
     virtual bool DestroyIfClosed() = 0;
+    // The per-frame work of the window, run by the editor's idle tick.
+    virtual void OnFrame() {}
 
 protected:
     ~iModeless() = default;

@@ -405,6 +405,18 @@ void cWindow::AddAccelerators(HWND hFocus, uint16_t tableId)
     m_Accels.push_back({hAccel, hFocus});
 }
 
+int cWindow::CreateViewSurfaces(HWND hView, int32_t width, int32_t height)
+{
+    return m_ViewSurface.Create(width, height, 32, false) && m_WindowSurface.AttachWindow(hView);
+}
+
+void cWindow::PresentView(int32_t width, int32_t height)
+{
+    if (m_ViewSurface.Dc() && m_WindowSurface.Dc()) {
+        m_WindowSurface.Blt(0, 0, width, height, m_ViewSurface, 0, 0, true);
+    }
+}
+
 void cWindow::OnSize()
 {
     RefreshStyle();

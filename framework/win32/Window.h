@@ -14,6 +14,7 @@
 
 #include "framework/MouseState.h"
 #include "framework/WindowLayout.h"
+#include "framework/win32/GdiSurface.h"
 
 class cApp;
 
@@ -84,6 +85,13 @@ public:
     void AddToolTip(int32_t buttonIndex, const char* text);
     void AddAccelerators(HWND hFocus, uint16_t tableId);
 
+    // The two drawing surfaces of a window with a view: an off-screen
+    // surface of the given size to draw into, and the view window's own
+    // device context to show it in. 1/0.
+    int CreateViewSurfaces(HWND hView, int32_t width, int32_t height);
+    // Shows the top-left width x height of the off-screen surface.
+    void PresentView(int32_t width, int32_t height);
+
     virtual void OnCommand(WPARAM, LPARAM) {}
     virtual void OnMouseMove(WPARAM, LPARAM) {}
     virtual void OnLButtonDown(WPARAM, LPARAM) {}
@@ -125,6 +133,8 @@ public:
     cWindow* m_pCentreOwner = nullptr;
     HWND m_hPlaceOwner = nullptr;
     bool m_bCentre = false;
+    cGdiSurface m_ViewSurface;
+    cGdiSurface m_WindowSurface;
 
 private:
     void AddButtons(const sToolButton* pButtons, int32_t count, int32_t firstImage);

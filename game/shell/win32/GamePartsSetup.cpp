@@ -1,8 +1,15 @@
 #include "game/shell/win32/GamePartsSetup.h"
 
+#include "game/shell/GameParts.h"
 #include "game/shell/win32/GameSceneServices.h"
+#include "game/shell/win32/GameWindow.h"
+#include "game/shell/win32/ReplayRequests.h"
 
 void InstallGameParts()
 {
     InstallMenuScenes();
+    sGameParts& parts = GameParts();
+    ConfigureGameReplays();
+    parts.ReadReplay = OpenReplayFile;
+    parts.SaveReplay = [](int32_t which) { return SaveReplayWithDialog(MainWnd.m_hWnd, which); };
 }

@@ -8,20 +8,23 @@
 
 namespace {
 
-struct sFind {
-    std::wstring caption;
-    HWND found = nullptr;
+struct sMatch {
+    const std::function<bool(HWND, DWORD, const std::wstring&)>* Match;
+    HWND Found;
 };
 
-BOOL CALLBACK FindByCaption(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
 {
-    auto* pFind = reinterpret_cast<sFind*>(lParam);
+    auto* pFind = reinterpret_cast<sMatch*>(lParam);
+    if (!IsWindowVisible(hWnd)) {
+        return TRUE;
+    }
     DWORD pid = 0;
     GetWindowThreadProcessId(hWnd, &pid);
-    wchar_t text[256] = {};
-    GetWindowTextW(hWnd, text, 256);
-    if (pid == GetCurrentProcessId() && IsWindowVisible(hWnd) && pFind->caption == text) {
-        pFind->found = hWnd;
+    wchar_t name[64] = {};
+    GetClassNameW(hWnd, name, 64);
+    if ((*pFind->Match)(hWnd, pid, name)) {
+        pFind->Found = hWnd;
         return FALSE;
     }
     return TRUE;
@@ -41,15 +44,38 @@ BOOL CALLBACK CollectStatic(HWND hWnd, LPARAM lParam)
 
 HWND WaitForWindow(const std::string& caption, int timeoutMs)
 {
-    sFind find;
-    find.caption = Cp932ToWide(caption);
+    return WaitForProcessWindow(GetCurrentProcessId(), nullptr, caption, true, timeoutMs, false);
+}
+
+HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const std::wstring&)>& match)
+{
+    sMatch find = {&match, nullptr};
+    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&find));
+    return find.Found;
+}
+
+HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::string& text, bool bWholeText,
+                          int timeoutMs, bool bDispatch)
+{
+    const std::wstring wanted = Cp932ToWide(text);
+    const auto match = [&](HWND hWnd, DWORD windowPid, const std::wstring& name) {
+        if (windowPid != pid || (windowClass && name != windowClass)) {
+            return false;
+        }
+        wchar_t caption[512] = {};
+        GetWindowTextW(hWnd, caption, 512);
+        return bWholeText ? wanted == caption : std::wstring(caption).find(wanted) != std::wstring::npos;
+    };
     uint64_t end = SteadyMilliseconds() + static_cast<uint64_t>(timeoutMs);
     while (SteadyMilliseconds() < end) {
-        EnumWindows(&FindByCaption, reinterpret_cast<LPARAM>(&find));
-        if (find.found) {
-            return find.found;
+        if (HWND hWnd = FindVisibleWindow(match)) {
+            return hWnd;
         }
-        Sleep(20);
+        if (bDispatch) {
+            PumpFor(20);
+        } else {
+            Sleep(20);
+        }
     }
     return nullptr;
 }

@@ -14,6 +14,15 @@
 // The first top-level window of this process with that caption (CP932),
 // waited for up to timeoutMs; null when none came.
 HWND WaitForWindow(const std::string& caption, int timeoutMs = 5000);
+// The first visible top-level window of process pid of that class (any
+// class for null) whose caption is the text (or holds it, unless
+// bWholeText), waited for up to timeoutMs, with this thread's messages
+// dispatched meanwhile when bDispatch; null when none came.
+HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::string& text, bool bWholeText,
+                          int timeoutMs, bool bDispatch);
+// The first visible top-level window the match takes (given the window,
+// its process id and its class name); null when none.
+HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const std::wstring&)>& match);
 std::string TextOf(HWND hWnd);
 // The texts of the window's static children, in z-order.
 std::vector<std::string> StaticTexts(HWND hWnd);

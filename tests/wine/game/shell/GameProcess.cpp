@@ -8,48 +8,6 @@ const char* const kTestSystemIni = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync
 
 namespace {
 
-struct sFind {
-    DWORD Pid;
-    const wchar_t* Class;
-    std::wstring Caption;
-    bool bAnyCaption;
-    HWND Found;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* find = reinterpret_cast<sFind*>(lParam);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hWnd, &pid);
-    wchar_t name[64] = {};
-    GetClassNameW(hWnd, name, 64);
-    if (pid != find->Pid || lstrcmpW(name, find->Class) != 0 || !IsWindowVisible(hWnd)) {
-        return TRUE;
-    }
-    wchar_t caption[256] = {};
-    GetWindowTextW(hWnd, caption, 256);
-    if (find->bAnyCaption || find->Caption == caption) {
-        find->Found = hWnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::string* pCaption, int timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    do {
-        sFind find = {pid, windowClass, pCaption ? Cp932ToWide(*pCaption) : std::wstring(), pCaption == nullptr,
-                      nullptr};
-        EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&find));
-        if (find.Found) {
-            return find.Found;
-        }
-        PumpFor(20);
-    } while (static_cast<int>(GetTickCount() - start) < timeoutMs);
-    return nullptr;
-}
-
 DWORD RunAndWait(const std::string& commandLine)
 {
     std::wstring line = Cp932ToWide(commandLine);
@@ -99,64 +57,24 @@ void cGameFolder::WriteSystemIni(const std::string& text)
     EXPECT_TRUE(WriteFileBytes(m_Dir.File("System.ini"), std::vector<uint8_t>(text.begin(), text.end())));
 }
 
-cGameProcess::~cGameProcess()
-{
-    if (m_Info.hProcess) {
-        if (WaitForSingleObject(m_Info.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(m_Info.hProcess, 99);
-            WaitForSingleObject(m_Info.hProcess, 5000);
-        }
-        CloseHandle(m_Info.hProcess);
-        CloseHandle(m_Info.hThread);
-    }
-}
-
 bool cGameProcess::Start(const std::string& folder, const std::string& commandLine, WORD showCommand)
 {
     KeepWineFromWaitingForAWindowManager();
-    std::wstring line = L"\"" + Cp932ToWide(MQ_GAME_EXE) + L"\"";
+    std::string line = std::string("\"") + MQ_GAME_EXE + "\"";
     if (!commandLine.empty()) {
-        line += L" " + Cp932ToWide(commandLine);
+        line += " " + commandLine;
     }
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESHOWWINDOW;
-    si.wShowWindow = showCommand;
-    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, Cp932ToWide(folder).c_str(), &si,
-                          &m_Info) != 0;
+    return Launch(line, folder, showCommand);
 }
 
 HWND cGameProcess::WaitForGameWindow(int timeoutMs)
 {
-    return WaitForProcessWindow(m_Info.dwProcessId, L"Marrowquill4", nullptr, timeoutMs);
+    return WaitForProcessWindow(ProcessId(), L"Marrowquill4", "", false, timeoutMs, true);
 }
 
 HWND cGameProcess::WaitForBox(const std::string& caption, int timeoutMs)
 {
-    return WaitForProcessWindow(m_Info.dwProcessId, L"#32770", &caption, timeoutMs);
-}
-
-bool cGameProcess::WaitExit(DWORD ms)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        const DWORD elapsed = GetTickCount() - start;
-        if (WaitForSingleObject(m_Info.hProcess, 0) == WAIT_OBJECT_0) {
-            return true;
-        }
-        if (elapsed >= ms) {
-            return false;
-        }
-        MsgWaitForMultipleObjects(1, &m_Info.hProcess, FALSE, ms - elapsed, QS_ALLINPUT);
-        PumpFor(0);
-    }
-}
-
-DWORD cGameProcess::ExitCode() const
-{
-    DWORD code = 0xFFFFFFFF;
-    GetExitCodeProcess(m_Info.hProcess, &code);
-    return code;
+    return WaitForProcessWindow(ProcessId(), L"#32770", caption, true, timeoutMs, true);
 }
 
 void PressOk(HWND hBox)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/TestFiles.h"
+#include "support/win32/ChildProcess.h"
 #include "support/win32/UiHelpers.h"
 
 // A project folder with the bundled project (without its OGG tune) and a
@@ -27,26 +28,14 @@ private:
 // The System.ini of the tests: Direct3D in a window, the frame counter on.
 extern const char* const kTestSystemIni;
 
-class cGameProcess {
+class cGameProcess : public cChildProcess {
 public:
-    cGameProcess() = default;
-    ~cGameProcess();
-    cGameProcess(const cGameProcess&) = delete;
-    cGameProcess& operator=(const cGameProcess&) = delete;
-
     bool Start(const std::string& folder, const std::string& commandLine = "", WORD showCommand = SW_SHOWNORMAL);
     // The game's visible main window, waited for while this thread's
     // messages are dispatched; null when it did not come.
     HWND WaitForGameWindow(int timeoutMs = 30000);
     // A message box of the game (a dialog window with that caption).
     HWND WaitForBox(const std::string& caption, int timeoutMs = 30000);
-    // True when the process ended within ms (dispatching meanwhile).
-    bool WaitExit(DWORD ms);
-    DWORD ExitCode() const;
-    DWORD ProcessId() const { return m_Info.dwProcessId; }
-
-private:
-    PROCESS_INFORMATION m_Info = {};
 };
 
 // Closes a message box with its OK button.

@@ -1,0 +1,19 @@
+#include "editor/stage/EditorSettings.h"
+
+#include "data/files/ProjectPaths.h"
+
+cEditConfig& EditorConfig()
+{
+    static cEditConfig s_Config;
+    return s_Config;
+}
+
+bool LoadEditorConfig()
+{
+    return EditorConfig().Load(ProjectPaths[kPathEditConfig]) == eLoadResult::Loaded;
+}
+
+bool SaveEditorConfig()
+{
+    return EditorConfig().Save(ProjectPaths[kPathEditConfig]);
+}

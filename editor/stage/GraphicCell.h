@@ -1,0 +1,44 @@
+#pragma once
+// Where the picture of one graphic cell comes from: which of the editor's
+// images, which rectangle of it, and where it goes in a 32 x 32 cell (full
+// size) or in the cell's top-right quarter (half size, as items are shown
+// on the stage).
+
+#include <cstdint>
+
+// Graphic kinds: ブロック, キャラ, アイテム, ショット, 専用bmp.
+enum : int32_t { kGraphicBlock = 0, kGraphicChara = 1, kGraphicItem = 2, kGraphicShot = 3, kGraphicOwnBmp = 4 };
+
+// The image a source rectangle lies in: an editor image (EditorImages)
+// or, for kGraphicOwnBmp, a character-specific bitmap image.
+struct sGraphicBlit {
+    bool bOwnBitmap = false;
+    int32_t Image = 0;
+    int32_t SourceX = 0;
+    int32_t SourceY = 0;
+    int32_t SourceWidth = 0;
+    int32_t SourceHeight = 0;
+    int32_t X = 0;  // in the cell
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
+// The character-specific bitmap row a kGraphicOwnBmp cell draws from.
+struct sOwnBitmapRow {
+    bool bGiant = false;
+    int32_t GiantSize = 1;
+};
+
+// Row n of the database's character-specific bitmaps; false when there
+// is no such row.
+bool OwnBitmapRow(int32_t n, sOwnBitmapRow& row);
+
+// The cell of graphic number n of a kind with value e (the frame; for a
+// character its frame shift) facing right or not. False when nothing is
+// drawn (n 0, an unknown kind, or an own bitmap beyond the table: pRow
+// null).
+bool GraphicCellBlit(sGraphicBlit& blit, int32_t kind, int32_t n, int32_t e, bool bCharacter, bool bFacesRight,
+                     bool bHalf, const sOwnBitmapRow* pRow);
+// The mark of number mark, full or half size.
+sGraphicBlit MarkBlit(int32_t mark, bool bHalf);

@@ -1,0 +1,13 @@
+#include "data/database/Database.h"
+#include "editor/stage/GraphicCell.h"
+
+bool OwnBitmapRow(int32_t n, sOwnBitmapRow& row)
+{
+    const auto& rows = Database().m_cgBmpCharaExc;
+    if (n < 0 || static_cast<size_t>(n) >= rows.size()) {
+        return false;
+    }
+    row.bGiant = rows[static_cast<size_t>(n)].m_bGiant != 0;
+    row.GiantSize = rows[static_cast<size_t>(n)].m_nGiantSize;
+    return true;
+}

@@ -1,0 +1,131 @@
+#include "editor/stage/StageCommands.h"
+
+#include "framework/FormatString.h"
+#include "framework/MessageBoxes.h"
+#include "framework/PathText.h"
+
+namespace {
+
+void ReportUnreadable(iStageFileHost& host, const std::string& path)
+{
+    std::string text;
+    FormatString(text, "ステージパレットファイル %s の読み込みに失敗しました！", path.c_str());
+    host.ShowError(text);
+}
+
+const char* ClearQuestion(int32_t flags)
+{
+    switch (flags) {
+    case kUndoBlocks: return "全てのブロックをクリアしますか？";
+    case kUndoCharas: return "全てのキャラをクリアしますか？";
+    case kUndoItems: return "全てのアイテムをクリアしますか？";
+    default: return "全ての配置データ（ブロック・キャラ・アイテム）をクリアしますか？";
+    }
+}
+
+}  // namespace
+
+bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host)
+{
+    std::string path;
+    if (!ConfirmSave(doc, host, false) || !host.ChooseStageToOpen(path)) {
+        return false;
+    }
+    doc.Current.m_Undo.Free();
+    if (!MakeRelativePath(path)) {
+        ReportOtherDrive(host);
+    }
+    host.BeginWait("ステージを読み込んでいます...", "ステージの読み込み");
+    const bool bLoaded = host.LoadStage(doc.Stage, path);
+    host.EndWait();
+    if (bLoaded) {
+        doc.bStageOpen = 1;
+        doc.Current.m_FilePath = path;
+        doc.Current.m_bModified = false;
+    }
+    RebuildUndo(doc, host);
+    return bLoaded;
+}
+
+bool CloseStageDocument(sStageDocument& doc, iStageFileHost& host)
+{
+    if (!ConfirmSave(doc, host, false)) {
+        return false;
+    }
+    doc.bStageOpen = 0;
+    doc.Current.m_FilePath.clear();
+    doc.Stage.SetDefaults();
+    RebuildUndo(doc, host);
+    doc.Current.m_bModified = false;
+    return true;
+}
+
+bool LoadStagePaletteFile(sStageDocument& doc, iStageFileHost& host)
+{
+    std::string path;
+    if (!host.ChoosePaletteToOpen(path)) {
+        return false;
+    }
+    if (doc.Stage.LoadPalette(path) != eLoadResult::Loaded) {
+        ReportUnreadable(host, path);
+        return false;
+    }
+    RebuildUndo(doc, host);
+    doc.Current.m_bModified = true;
+    return true;
+}
+
+bool SaveStagePaletteFile(sStageDocument& doc, iStageFileHost& host)
+{
+    std::string path;
+    if (!host.ChoosePaletteToSave(path)) {
+        return false;
+    }
+    if (!doc.Stage.SavePalette(path)) {
+        std::string text;
+        FormatString(text, "ステージパレットファイル %s の保存に失敗しました！", path.c_str());
+        host.ShowError(text);
+        return false;
+    }
+    return true;
+}
+
+void PushUndo(sStageDocument& doc, int32_t flags)
+{
+    doc.Current.m_Undo.Push(flags, doc.Stage);
+}
+
+bool UndoEdit(sStageDocument& doc)
+{
+    const bool bDone = doc.Current.m_Undo.Undo(doc.Stage);
+    doc.Current.m_bModified = true;
+    return bDone;
+}
+
+bool RedoEdit(sStageDocument& doc)
+{
+    const bool bDone = doc.Current.m_Undo.Redo(doc.Stage);
+    doc.Current.m_bModified = true;
+    return bDone;
+}
+
+bool ClearLayers(sStageDocument& doc, iStageFileHost& host, int32_t flags)
+{
+    if (host.Ask(ClearQuestion(flags), "データクリアの確認", kMbYesNo) != kIdYes) {
+        return false;
+    }
+    PushUndo(doc, flags);
+    cStage& stage = doc.Stage;
+    const int32_t cells = stage.CellCount();
+    if (flags & kUndoBlocks) {
+        stage.ResetBlockLayer(cells);
+    }
+    if (flags & kUndoCharas) {
+        stage.ResetCharaLayer(cells);
+    }
+    if (flags & kUndoItems) {
+        stage.ResetItemLayer(cells);
+    }
+    doc.Current.m_bModified = true;
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The stage editor's commands on the document: opening and closing stages,
+// stage palette files, undo and redo, clearing layers. Each returns whether
+// it changed what the editor shows (the caller then redraws, or makes the
+// stage editor anew). None of them ends the editor: a file that cannot be
+// read is reported and the stage stays as it was.
+
+#include <cstdint>
+
+#include "editor/stage/StageDocument.h"
+
+// Asks to save a modified stage first; then the user chooses a stage file.
+// True when it was opened; false when cancelled or it could not be read
+// (the previous stage then stays open with a new undo history).
+bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host);
+// Asks to save a modified stage first; leaves a new stage with no file.
+bool CloseStageDocument(sStageDocument& doc, iStageFileHost& host);
+// Reads a stage palette file into the stage palette; the stage is then
+// modified. A file that cannot be read is reported.
+bool LoadStagePaletteFile(sStageDocument& doc, iStageFileHost& host);
+// Writes the stage palette to a file the user chooses; a failed write is
+// reported.
+bool SaveStagePaletteFile(sStageDocument& doc, iStageFileHost& host);
+
+// The layers are about to change: the flagged layers go into the history.
+void PushUndo(sStageDocument& doc, int32_t flags);
+// Both mark the stage modified.
+bool UndoEdit(sStageDocument& doc);
+bool RedoEdit(sStageDocument& doc);
+// Asks, then empties the flagged layers (kUndoBlocks, ...) after keeping
+// them in the history.
+bool ClearLayers(sStageDocument& doc, iStageFileHost& host, int32_t flags);

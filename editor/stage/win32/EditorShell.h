@@ -1,0 +1,58 @@
+#pragma once
+// The editor program's life: start-up (folders, sound, configuration, the
+// project, the hidden main window and the stage editor), the idle tick run
+// between messages while the editor is the active application, and the
+// shut-down that saves the configuration and the common-variable names.
+// The objects below live for the whole run; everything runs on the
+// user-interface thread.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/stage/StageDocument.h"
+#include "editor/stage/TestPlay.h"
+#include "framework/win32/App.h"
+#include "framework/win32/MciSound.h"
+#include "framework/win32/MusicBank.h"
+
+class cMainWnd;
+class cStageEditor;
+class cStageEditorHost;
+
+// Which editor window is the working one.
+enum : int32_t { kActiveStageEditor = 0, kActiveWorldMap = 1 };
+
+struct sEditorShell {
+    cApp App;
+    cStageEditor* pStageEditor = nullptr;  // owned by the main window
+    int32_t ActiveEditor = kActiveStageEditor;
+    bool bAppActive = false;
+    bool bFocusRequest = false;
+    bool bStarted = false;
+    cTestPlayState TestPlay;
+    cMusicBank Music;
+    std::vector<std::string> MusicOgg;
+    std::vector<std::string> MusicMidi;
+    cMciSound Sounds;
+};
+
+sEditorShell& EditorShell();
+cMainWnd& MainWnd();
+// The stage document as the stage editor edits it.
+sStageDocument& EditorDocument();
+// The stage editor's answers to the document's questions, its file
+// choosers and the game launcher.
+cStageEditorHost& EditorHost();
+
+// The window class of the main window, which the game looks for.
+extern const wchar_t kMainWindowClass[];
+
+// Start-up: true when the editor is ready, false ends the program (no
+// shut-down runs then). Shut-down runs once on every normal exit of the
+// message loop. The idle tick always returns 1.
+bool EditorStartup(HINSTANCE hInstance);
+void EditorShutdown();
+int IdleTick();

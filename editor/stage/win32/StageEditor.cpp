@@ -1,0 +1,313 @@
+#include "editor/stage/win32/StageEditor.h"
+
+#include <algorithm>
+
+#include "data/files/ProjectPaths.h"
+#include "editor/stage/EditorSettings.h"
+#include "editor/stage/ProjectData.h"
+#include "editor/stage/win32/EditorShell.h"
+#include "editor/stage/win32/MainWnd.h"
+#include "editor/stage/win32/StageEditorHost.h"
+#include "framework/VirtualKeys.h"
+#include "framework/win32/App.h"
+#include "framework/win32/WideText.h"
+
+namespace {
+
+constexpr uint16_t kAcceleratorTable = 105;
+constexpr int32_t kViewWidth = 640;
+constexpr int32_t kViewHeight = 480;
+constexpr int32_t kDefaultX = 50;
+constexpr int32_t kDefaultY = 50;
+constexpr int32_t kWheelNotch = 120;
+
+cWindowPlace& Placement()
+{
+    return EditorConfig().m_WindowPlace[kWndStageEditor];
+}
+
+}  // namespace
+
+cStageEditor::cStageEditor(cWindow* pParent, cApp* pApp)
+    : cDialog(kStageEditorTemplate, pParent, 1, pApp, Placement().m_bValid ? Placement().m_nX : kDefaultX,
+              Placement().m_bValid ? Placement().m_nY : kDefaultY)
+{
+    EditorShell().ActiveEditor = kActiveStageEditor;
+    const cWindowPlace& place = Placement();
+    sLayoutInit layout;
+    layout.View = {place.m_bValid ? place.m_nWidth : kViewWidth, place.m_bValid ? place.m_nHeight : kViewHeight};
+    layout.View.Width = std::clamp(layout.View.Width, 384, kViewWidth);
+    layout.View.Height = std::clamp(layout.View.Height, 160, kViewHeight);
+    layout.MinView = {384, 160};
+    layout.MaxView = {kViewWidth, kViewHeight};
+    layout.bMenu = true;
+    layout.ToolbarRows = 1;
+    layout.StatusKind = 1;
+    layout.PageBars = kPageBarH | kPageBarV;
+    SetLayout(layout);
+    EditorDocument().Current.m_pView = this;
+}
+
+cStageEditor::~cStageEditor()
+{
+    cCurrentStage& current = EditorDocument().Current;
+    if (current.m_pView == this) {
+        current.m_pView = nullptr;
+    }
+}
+
+void cStageEditor::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    HICON hIcon = LoadIconW(m_hInstance, MAKEINTRESOURCEW(103));
+    if (hIcon) {
+        SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    }
+    UpdateTitle();
+    m_hMenu = GetMenu(m_hWnd);
+    CreateBars();
+    if (m_hStatusBar) {
+        SendMessageW(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+    }
+    CreateToolbar();
+    UpdateMenuState();
+    UpdateToolbarState();
+    UpdateLayerMenu();
+    UpdateLayerButtons();
+    UpdateUndoState();
+    m_hView = GetDlgItem(m_hWnd, kStageViewId);
+    PlaceView();
+    CreateViewSurfaces(m_hView, kViewWidth, kViewHeight);
+    OnSize();
+    CentreOnPlayer();
+    AddAccelerators(m_hWnd, kAcceleratorTable);
+    StoreBarHeights();
+    m_bReady = true;
+    Draw();
+}
+
+void cStageEditor::CreateToolbar()
+{
+    const sToolButton standard[] = {
+        {STD_FILENEW, 40079, TBSTATE_ENABLED, BTNS_BUTTON, "新規作成"},
+        {STD_FILEOPEN, 40074, TBSTATE_ENABLED, BTNS_BUTTON, "開く"},
+        {STD_FILESAVE, 40077, TBSTATE_ENABLED, BTNS_BUTTON, "上書き保存"},
+        {0, 0, 0, BTNS_SEP, nullptr},
+        {STD_UNDO, 40052, TBSTATE_ENABLED, BTNS_BUTTON, "元に戻す"},
+        {STD_REDOW, 40053, TBSTATE_ENABLED, BTNS_BUTTON, "やり直し"},
+        {0, 0, 0, BTNS_SEP, nullptr},
+    };
+    const sToolButton layers[] = {
+        {0, 40048, TBSTATE_ENABLED, BTNS_CHECKGROUP, "ブロックパレット"},
+        {1, 40049, TBSTATE_ENABLED, BTNS_CHECKGROUP, "キャラパレット"},
+        {2, 40050, TBSTATE_ENABLED, BTNS_CHECKGROUP, "アイテムパレット"},
+    };
+    const sToolButton separator[] = {{0, 0, 0, BTNS_SEP, nullptr}};
+    const sToolButton play[] = {
+        {0, 40081, TBSTATE_ENABLED, BTNS_BUTTON, "テストプレイ"},
+        {1, 40134, TBSTATE_ENABLED, BTNS_BUTTON, "ゲーム全体のテストプレイ"},
+    };
+    AddToolButtons(standard, static_cast<int32_t>(std::size(standard)));
+    AddToolBitmapButtons(layers, static_cast<int32_t>(std::size(layers)), "e_bmp\\ToolBar_Palette.bmp");
+    AddToolButtons(separator, 1);
+    AddToolBitmapButtons(play, static_cast<int32_t>(std::size(play)), "e_bmp\\ToolBar_TestPlay.bmp");
+}
+
+void cStageEditor::PlaceView()
+{
+    if (m_hView) {
+        MoveWindow(m_hView, m_Layout.m_PageX, m_Layout.m_PageY, m_Layout.m_View.Width, m_Layout.m_View.Height, TRUE);
+    }
+}
+
+// The view opens near the player: 10 columns left of and 7 rows above it.
+void cStageEditor::CentreOnPlayer()
+{
+    const cStage& stage = EditorDocument().Stage;
+    int32_t x = 0;
+    int32_t y = 0;
+    if (stage.m_BlockLayer.empty() || !stage.FindPlayer(x, y)) {
+        return;
+    }
+    m_Left = std::max(0, std::min(x - 10, stage.m_Width - 20));
+    m_Top = std::max(0, std::min(y - 7, stage.m_Height - 15));
+    m_Left = m_HBar.SetPos(m_Left);
+    m_Top = m_VBar.SetPos(m_Top);
+}
+
+// The bars as they really are become the layout's defaults of the next
+// start.
+void cStageEditor::StoreBarHeights()
+{
+    RECT rc;
+    if (m_hStatusBar && GetWindowRect(m_hStatusBar, &rc)) {
+        EditorConfig().m_nBarHeight1 = rc.bottom - rc.top;
+    }
+    if (m_hToolBar && GetWindowRect(m_hToolBar, &rc)) {
+        EditorConfig().m_nBarHeight2 = rc.bottom - rc.top;
+    }
+}
+
+sStageView cStageEditor::View() const
+{
+    return {m_Left, m_Top, m_Layout.m_View.Width, m_Layout.m_View.Height};
+}
+
+void cStageEditor::OnSize()
+{
+    PlaceView();
+    const cStage& stage = EditorDocument().Stage;
+    m_HBar.SetRange(0, std::max(0, stage.m_Width - 1), m_Layout.m_View.Width / kCellPixels);
+    m_VBar.SetRange(0, std::max(0, stage.m_Height - 1), m_Layout.m_View.Height / kCellPixels);
+    OnScroll();
+}
+
+void cStageEditor::OnScroll()
+{
+    m_Left = std::max(0, m_HBar.GetPos());
+    m_Top = std::max(0, m_VBar.GetPos());
+}
+
+// One notch forward scrolls one cell back (left, or up when the stage
+// options choose vertical wheel scrolling).
+void cStageEditor::OnWheel(WPARAM wParam)
+{
+    const int32_t notches = static_cast<int16_t>(HIWORD(wParam)) / kWheelNotch;
+    if (notches != 0) {
+        m_HBar.Scroll(-notches);
+    }
+    OnScroll();
+}
+
+void cStageEditor::OnKeyDown(WPARAM key)
+{
+    switch (key) {
+    case VK_SPACE:
+        EditorDocument().Current.NextLayer();
+        SetFocus(m_hWnd);
+        break;
+    case VK_F5:
+        SendMessageW(m_hWnd, WM_COMMAND, 40006, 0);
+        break;
+    case VK_F7:
+        SendMessageW(m_hWnd, WM_COMMAND, 40133, 0);
+        break;
+    case 'Q':
+    case 'R':
+    case 'D':
+        OnAreaKey(key == 'Q' ? eAreaKey::Erase : key == 'R' ? eAreaKey::Reverse : eAreaKey::Cut);
+        break;
+    default:
+        break;
+    }
+}
+
+void cStageEditor::OnAreaKey(eAreaKey key)
+{
+    if (ApplyAreaKey(EditorDocument(), MapCursor(), key, GetAsyncKeyState(VK_SHIFT) < 0)) {
+        UpdateUndoState();
+    }
+}
+
+void cStageEditor::OnDestroy()
+{
+    cWindowPlace& place = Placement();
+    GetPos(place.m_nX, place.m_nY);
+    place.m_nWidth = m_Layout.m_View.Width;
+    place.m_nHeight = m_Layout.m_View.Height;
+    place.m_bValid = 1;
+    SavePrjOption(ProjectData().m_Option, ProjectPaths[kPathPrjOption]);
+    if (EditorShell().pStageEditor == this) {
+        EditorShell().pStageEditor = nullptr;
+    }
+}
+
+INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_CLOSE:
+        if (ConfirmSave()) {
+            End(0);
+            DestroyWindow(MainWnd().m_hWnd);
+        }
+        return TRUE;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            Minimise();
+            return TRUE;
+        }
+        break;
+    case WM_DRAWITEM:
+        if (wParam == kStageViewId && m_bReady) {
+            const auto* pItem = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            BitBlt(pItem->hDC, 0, 0, m_Layout.m_View.Width, m_Layout.m_View.Height, m_ViewSurface.Dc(), 0, 0,
+                   SRCCOPY);
+            return TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    INT_PTR result = OnMessage(hWnd, msg, wParam, lParam);
+    switch (msg) {
+    case WM_SIZE:
+        OnSize();
+        m_WindowSurface.AttachWindow(m_hView);
+        result = TRUE;
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        OnScroll();
+        result = TRUE;
+        break;
+    case WM_MOUSEWHEEL:
+        OnWheel(wParam);
+        result = TRUE;
+        break;
+    case WM_KEYDOWN:
+        OnKeyDown(wParam);
+        result = TRUE;
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        OnMouse(msg);
+        break;
+    case WM_DESTROY:
+        OnDestroy();
+        break;
+    default:
+        break;
+    }
+    if (hWnd == m_hWnd && msg != WM_DESTROY && msg != WM_NCDESTROY) {
+        Draw();
+    }
+    return result;
+}
+
+void cStageEditor::Minimise()
+{
+    m_bMinimised = true;
+    HideAll();
+    ShowWindow(MainWnd().m_hWnd, SW_MINIMIZE);
+}
+
+// The palette windows of the active layer come with the stage editor.
+void cStageEditor::ShowPalettes()
+{
+    Show(true);
+}
+
+void cStageEditor::HideAll()
+{
+    Show(false);
+}
+
+bool cStageEditor::ConfirmSave()
+{
+    return ::ConfirmSave(EditorDocument(), EditorHost());
+}

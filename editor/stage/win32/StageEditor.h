@@ -1,0 +1,80 @@
+#pragma once
+// The stage editor: the editor's working window (dialog 104), the current
+// stage as a scrollable grid of 32-pixel cells with its toolbar, menu 128,
+// accelerator table 105 and status bar. Its file, edit and test-play
+// commands work on the stage document (editor/stage/StageCommands.h and
+// TestPlay.h); the mouse places the pen and picks areas of the stage.
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "editor/stage/CurrentStage.h"
+#include "editor/stage/StageTools.h"
+#include "framework/win32/Dialog.h"
+
+constexpr uint16_t kStageEditorTemplate = 104;
+constexpr uint16_t kStageViewId = 1006;
+
+class cStageEditor : public cDialog, public iEditStateView {
+public:
+    cStageEditor(cWindow* pParent, cApp* pApp);
+    ~cStageEditor() override;
+
+    INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnFrame() override;
+    void Draw() override;
+    void OnActiveLayerChanged(int32_t layer) override;
+
+    // Asks to save what is modified; false when the user cancelled or a
+    // save failed.
+    bool ConfirmSave();
+    void StartTestPlay(bool bWholeGame);
+    // Hidden with its palettes while the main window is minimised.
+    void Minimise();
+    void ShowPalettes();
+    void HideAll();
+    bool IsMinimised() const { return m_bMinimised; }
+    void SetMinimised(bool bMinimised) { m_bMinimised = bMinimised; }
+
+    void UpdateTitle();
+    void UpdateMenuState();
+    void UpdateToolbarState();
+    void UpdateLayerButtons();
+    void UpdateLayerMenu();
+    void UpdateUndoState();
+    // The history changed outside the editor's own commands (the game's end
+    // notice rebuilt it).
+    void OnUndoRebuilt() { UpdateUndoState(); }
+
+private:
+    void CreateToolbar();
+    void PlaceView();
+    void CentreOnPlayer();
+    void StoreBarHeights();
+    void OnSize();
+    void OnScroll();
+    void OnWheel(WPARAM wParam);
+    void OnAreaKey(eAreaKey key);
+    void OnKeyDown(WPARAM key);
+    void OnMouse(UINT msg);
+    void PenTool(UINT msg);
+    void AreaPick(UINT msg);
+    void OnDestroy();
+    void Recreate();
+    void PushUndo(int32_t flags);
+    void RunEdit(bool (*edit)(sStageDocument&));
+    void SaveCommand(bool bOverwrite);
+    sStageView View() const;
+    void DrawLayers();
+    void DrawGuides();
+    void DrawToolPreview();
+    void SetStatusText();
+
+    int32_t m_Left = 0;  // leftmost column shown
+    int32_t m_Top = 0;   // topmost row shown
+    bool m_bMinimised = false;
+    HWND m_hView = nullptr;
+};

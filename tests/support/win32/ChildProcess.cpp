@@ -1,0 +1,52 @@
+#include "support/win32/ChildProcess.h"
+
+#include "framework/win32/WideText.h"
+#include "support/win32/UiHelpers.h"
+
+cChildProcess::~cChildProcess()
+{
+    if (m_Info.hProcess) {
+        if (WaitForSingleObject(m_Info.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(m_Info.hProcess, 99);
+            WaitForSingleObject(m_Info.hProcess, 5000);
+        }
+        CloseHandle(m_Info.hProcess);
+        CloseHandle(m_Info.hThread);
+    }
+}
+
+bool cChildProcess::Launch(const std::string& commandLine, const std::string& folder, WORD showCommand)
+{
+    std::wstring line = Cp932ToWide(commandLine);
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    if (showCommand != SW_SHOWDEFAULT) {
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = showCommand;
+    }
+    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, Cp932ToWide(folder).c_str(), &si,
+                          &m_Info) != 0;
+}
+
+bool cChildProcess::WaitExit(DWORD ms)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD elapsed = GetTickCount() - start;
+        if (WaitForSingleObject(m_Info.hProcess, 0) == WAIT_OBJECT_0) {
+            return true;
+        }
+        if (elapsed >= ms) {
+            return false;
+        }
+        MsgWaitForMultipleObjects(1, &m_Info.hProcess, FALSE, ms - elapsed, QS_ALLINPUT);
+        PumpFor(0);
+    }
+}
+
+DWORD cChildProcess::ExitCode() const
+{
+    DWORD code = 0xFFFFFFFF;
+    GetExitCodeProcess(m_Info.hProcess, &code);
+    return code;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A program the test starts and watches: ended on destruction if it still
+// runs, waited for with this thread's messages dispatched.
+
+#include <windows.h>
+
+#include <string>
+
+class cChildProcess {
+public:
+    cChildProcess() = default;
+    ~cChildProcess();
+    cChildProcess(const cChildProcess&) = delete;
+    cChildProcess& operator=(const cChildProcess&) = delete;
+
+    // Starts the command line (CP932) in the folder; showCommand goes to
+    // the program's first ShowWindow unless it is SW_SHOWDEFAULT.
+    bool Launch(const std::string& commandLine, const std::string& folder, WORD showCommand = SW_SHOWDEFAULT);
+    // True when the process ended within ms (dispatching meanwhile).
+    bool WaitExit(DWORD ms);
+    DWORD ExitCode() const;
+    DWORD ProcessId() const { return m_Info.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION m_Info = {};
+};

@@ -1,0 +1,179 @@
+#include "EditorProcess.h"
+
+#include <vector>
+
+#include "framework/win32/WideText.h"
+#include "support/TestFiles.h"
+#include "support/win32/UiHelpers.h"
+
+namespace {
+
+// Without a window manager (Xvfb) Wine waits two seconds for every managed
+// window it takes off the screen: the programs' windows are left unmanaged.
+void KeepWineFromWaitingForAWindowManager(const wchar_t* program)
+{
+    const std::wstring key = std::wstring(L"Software\\Wine\\AppDefaults\\") + program + L"\\X11 Driver";
+    HKEY hKey = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey, nullptr) ==
+        ERROR_SUCCESS) {
+        const wchar_t value[] = L"N";
+        RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
+        RegCloseKey(hKey);
+    }
+}
+
+std::string FolderOf(const std::string& path)
+{
+    return path.substr(0, path.find_last_of("\\/"));
+}
+
+bool CopyInto(const std::string& from, const std::string& folder, const char* name)
+{
+    return CopyFileW(Cp932ToWide(from).c_str(), Cp932ToWide(folder + "\\" + name).c_str(), FALSE) != 0;
+}
+
+void SendMouse(DWORD flags, POINT at)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = at.x * 65536 / GetSystemMetrics(SM_CXSCREEN);
+    input.mi.dy = at.y * 65536 / GetSystemMetrics(SM_CYSCREEN);
+    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    SendInput(1, &input, sizeof input);
+    PumpFor(60);
+}
+
+}  // namespace
+
+bool InstallEditor(const std::string& folder)
+{
+    KeepWineFromWaitingForAWindowManager(L"Editor.exe");
+    KeepWineFromWaitingForAWindowManager(L"Game.exe");
+    return CopyInto(MQ_EDITOR_EXE, folder, "Editor.exe") &&
+           CopyInto(FolderOf(MQ_EDITOR_EXE) + "\\Vox.dll", folder, "Vox.dll") &&
+           CopyInto(MQ_GAME_STANDIN_EXE, folder, "Game.exe");
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (condition()) {
+            return true;
+        }
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+            return false;
+        }
+        PumpFor(50);
+    }
+}
+
+size_t FilesIn(const std::string& folder)
+{
+    WIN32_FIND_DATAW data;
+    HANDLE hFind = FindFirstFileW(Cp932ToWide(folder + "\\*").c_str(), &data);
+    size_t count = 0;
+    if (hFind == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    do {
+        count += (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : 1;
+    } while (FindNextFileW(hFind, &data));
+    FindClose(hFind);
+    return count;
+}
+
+bool cEditorProcess::Start(const std::string& folder)
+{
+    return Launch("\"" + folder + "\\Editor.exe\"", folder);
+}
+
+HWND cEditorProcess::WaitForStageEditor(const std::string& titlePart, int timeoutMs)
+{
+    m_hEditor = WaitForProcessWindow(ProcessId(), L"#32770", titlePart, false, timeoutMs, true);
+    PumpFor(300);
+    return m_hEditor;
+}
+
+HWND cEditorProcess::WaitForBox(const std::string& caption, int timeoutMs)
+{
+    return WaitForProcessWindow(ProcessId(), L"#32770", caption, true, timeoutMs, true);
+}
+
+HWND cEditorProcess::GameWindow() const
+{
+    const DWORD editorPid = ProcessId();
+    return FindVisibleWindow([editorPid](HWND, DWORD pid, const std::wstring& name) {
+        return pid != editorPid && pid != GetCurrentProcessId() && name == L"Marrowquill4";
+    });
+}
+
+bool cEditorProcess::ChooseFile(const std::string& caption, const std::string& name)
+{
+    HWND hDialog = WaitForBox(caption);
+    if (!hDialog) {
+        return false;
+    }
+    HWND hName = GetDlgItem(hDialog, 0x47C);  // cmb13
+    if (!hName) {
+        hName = GetDlgItem(hDialog, 0x480);  // edt1
+    }
+    if (!hName) {
+        return false;
+    }
+    SetWindowTextW(hName, Cp932ToWide(name).c_str());
+    PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return true;
+}
+
+POINT cEditorProcess::CellCentre(int32_t column, int32_t row)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(m_hEditor, 1006), &rc);
+    return {rc.left + column * 32 + 16, rc.top + row * 32 + 16};
+}
+
+void cEditorProcess::Button(DWORD down, DWORD up, POINT from, POINT to)
+{
+    SetForegroundWindow(m_hEditor);
+    SendMouse(0, from);
+    SendMouse(down, from);
+    SendMouse(0, to);
+    SendMouse(up, to);
+    PumpFor(200);
+}
+
+void cEditorProcess::LeftClick(int32_t column, int32_t row)
+{
+    const POINT at = CellCentre(column, row);
+    Button(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, at, at);
+}
+
+void cEditorProcess::RightDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2)
+{
+    Button(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, CellCentre(column1, row1), CellCentre(column2, row2));
+}
+
+void cEditorProcess::Keys(std::initializer_list<BYTE> keys)
+{
+    SetForegroundWindow(m_hEditor);
+    PumpFor(100);
+    for (BYTE key : keys) {
+        keybd_event(key, 0, 0, 0);
+        PumpFor(30);
+    }
+    std::vector<BYTE> held(keys);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        keybd_event(*it, 0, KEYEVENTF_KEYUP, 0);
+        PumpFor(30);
+    }
+    PumpFor(300);
+}
+
+void cEditorProcess::Close()
+{
+    HWND hMain = FindWindowW(L"Marrowquill4", L"Marrowquill4");
+    if (hMain) {
+        PostMessageW(hMain, WM_CLOSE, 0, 0);
+    }
+}

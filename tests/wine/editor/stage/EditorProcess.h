@@ -1,0 +1,51 @@
+#pragma once
+// Editor.exe as a child process in a project folder of the test's own,
+// driven by the mouse and keyboard the way a user would.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "support/win32/ChildProcess.h"
+
+// Editor.exe and Vox.dll beside the project, and the stand-in game program
+// as Game.exe.
+bool InstallEditor(const std::string& folder);
+// Waits (dispatching) until the condition holds; false after timeoutMs.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
+// The files of a folder.
+size_t FilesIn(const std::string& folder);
+
+class cEditorProcess : public cChildProcess {
+public:
+    bool Start(const std::string& folder);
+    // The visible stage editor whose title holds the text; null when it
+    // did not come.
+    HWND WaitForStageEditor(const std::string& titlePart, int timeoutMs = 30000);
+    // A dialog of the editor with that caption (a message box, a file
+    // dialog).
+    HWND WaitForBox(const std::string& caption, int timeoutMs = 20000);
+    // A visible game window (class "Marrowquill4") of another process, or
+    // null.
+    HWND GameWindow() const;
+    // Types the name into the file dialog with that caption and presses OK.
+    bool ChooseFile(const std::string& caption, const std::string& name);
+
+    // Mouse and keys on the stage editor's view, by cell of the view.
+    void LeftClick(int32_t column, int32_t row);
+    void RightDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
+    // Presses the keys in order, then lets them go in reverse order.
+    void Keys(std::initializer_list<BYTE> keys);
+
+    // WM_CLOSE to the main window; unsaved work is not asked about here.
+    void Close();
+
+private:
+    POINT CellCentre(int32_t column, int32_t row);
+    void Button(DWORD down, DWORD up, POINT from, POINT to);
+
+    HWND m_hEditor = nullptr;
+};

@@ -1,0 +1,231 @@
+// Editor.exe on the bundled project, driven from outside as a user would:
+// it starts, opens a stage through its file dialog, picks a cell into the
+// pen with the right button and stamps it with the left, undoes and redoes
+// with the keys, saves, starts a test play on a stand-in game program that
+// sends the game's notices, and asks before unsaved work would be lost.
+// The suites press keys and move the mouse (SendInput, keybd_event through
+// EditorProcess.h), so they run alone.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/stage/Stage.h"
+#include "framework/win32/WideText.h"
+#include "sample/SampleProject.h"
+#include "support/TestFiles.h"
+#include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
+#include "EditorProcess.h"
+
+namespace {
+
+const char kStage2Name[] = "World1-2.stg4_533";
+
+struct sCellPick {
+    int32_t SourceX = -1, SourceY = -1;  // an occupied block cell in view
+    int32_t TargetX = -1, TargetY = -1;  // a cell empty in every layer, in view
+    int16_t Graphic = 0;
+};
+
+bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
+{
+    const size_t c = static_cast<size_t>(stage.CellIndex(x, y));
+    return stage.m_BlockLayer[c].m_GraphicNo == 0 && stage.m_CharaLayer[c].m_GraphicNo == 0 &&
+           stage.m_ItemLayer[c].m_GraphicNo == 0;
+}
+
+// Cells of the first screen of the stage as the editor opens it (10
+// columns left of and 7 rows above the player).
+sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
+{
+    int32_t px = 0, py = 0;
+    stage.FindPlayer(px, py);
+    left = std::max(0, std::min(px - 10, stage.m_Width - 20));
+    top = std::max(0, std::min(py - 7, stage.m_Height - 15));
+    sCellPick pick;
+    for (int32_t y = top + 1; y < std::min(top + 14, stage.m_Height); ++y) {
+        for (int32_t x = left + 1; x < std::min(left + 19, stage.m_Width); ++x) {
+            const int16_t g = stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
+            if (g != 0 && pick.SourceX < 0) {
+                pick = {x, y, -1, -1, g};
+            }
+            if (IsEmptyCell(stage, x, y) && pick.TargetX < 0 && y > top + 2) {
+                pick.TargetX = x;
+                pick.TargetY = y;
+            }
+        }
+    }
+    return pick;
+}
+
+int16_t BlockInFile(const std::string& path, int32_t x, int32_t y)
+{
+    cStage stage;
+    if (stage.Load(path) != eLoadResult::Loaded) {
+        return -1;
+    }
+    return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
+}
+
+class EditorSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sSampleConfig config;
+        config.Folder = m_Dir.Path();
+        std::string failed;
+        ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
+        ASSERT_TRUE(InstallEditor(m_Dir.Path()));
+    }
+
+    std::string StagePath() const { return m_Dir.File("data\\stg4\\" + std::string(kStage2Name)); }
+
+    cTempDir m_Dir;
+};
+
+TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
+{
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(StagePath()));
+    int32_t left = 0, top = 0;
+    const sCellPick pick = PickCells(stage, left, top);
+    ASSERT_GE(pick.SourceX, 0);
+    ASSERT_GE(pick.TargetX, 0);
+
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    HWND hEditor = editor.WaitForStageEditor("World1-1.stg4_533");
+    ASSERT_TRUE(hEditor);
+    SaveScreenshot("editor_started");
+
+    // Opening a stage through the file dialog makes the stage editor anew.
+    PostMessageW(hEditor, WM_COMMAND, 40074, 0);
+    ASSERT_TRUE(editor.ChooseFile("読み込むファイルの選択", kStage2Name));
+    hEditor = editor.WaitForStageEditor(kStage2Name);
+    ASSERT_TRUE(hEditor);
+    SaveScreenshot("editor_opened");
+
+    // The block picked with the right button is stamped with the left.
+    editor.RightDrag(pick.SourceX - left, pick.SourceY - top, pick.SourceX - left, pick.SourceY - top);
+    editor.LeftClick(pick.TargetX - left, pick.TargetY - top);
+    SaveScreenshot("editor_edited");
+    editor.Keys({VK_CONTROL, 'Z'});
+    editor.Keys({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WaitUntil([&] { return BlockInFile(StagePath(), pick.SourceX, pick.SourceY) == pick.Graphic &&
+                                       BlockInFile(StagePath(), pick.TargetX, pick.TargetY) == 0; }));
+    const std::vector<uint8_t> undone = ReadFileBytes(StagePath());
+    editor.Keys({VK_CONTROL, 'Y'});
+    editor.Keys({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WaitUntil([&] { return BlockInFile(StagePath(), pick.TargetX, pick.TargetY) == pick.Graphic; }));
+    EXPECT_NE(undone, ReadFileBytes(StagePath()));
+    EXPECT_EQ(0u, FilesIn(m_Dir.File("data\\work")));
+    SaveScreenshot("editor_redone");
+
+    // Test play: the stand-in is started on the stage file, shown; its end
+    // notice lets the next start through while it still runs.
+    editor.Keys({VK_F5});
+    const std::string log = m_Dir.File("GameStandIn.log");
+    ASSERT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 2; }));
+    const std::vector<std::string> first = ReadLines(log);
+    EXPECT_NE(std::string::npos, first[0].find(kStage2Name)) << first[0];
+    EXPECT_EQ("|5", first[0].substr(first[0].size() - 2)) << first[0];
+    EXPECT_EQ("ended", first[1]);
+    editor.Keys({VK_F5});
+    EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 3; }));
+    EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() == 4; }));
+    Sleep(5000);
+    SaveScreenshot("editor_after_test_play");
+
+    // Minimised, the editor hides its windows behind the main window's
+    // taskbar entry; restoring that shows them again.
+    HWND hMain = FindWindowW(L"Marrowquill4", L"Marrowquill4");
+    PostMessageW(hEditor, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hEditor) && IsIconic(hMain); }));
+    PostMessageW(hMain, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && !IsIconic(hMain); }));
+
+    // Unsaved work: the question comes first; cancel keeps the editor. The
+    // main window's close (where the out-of-memory and bad-index paths
+    // lead) asks as well as the stage editor's.
+    editor.LeftClick(pick.TargetX - left + 1, pick.TargetY - top);
+    PostMessageW(hMain, WM_CLOSE, 0, 0);
+    HWND hBox = editor.WaitForBox("終了確認");
+    ASSERT_TRUE(hBox);
+    PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+    hBox = editor.WaitForBox("保存確認");
+    ASSERT_TRUE(hBox);
+    SaveScreenshot("editor_asks_to_save");
+    PostMessageW(hBox, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(editor.WaitExit(1000));
+    PostMessageW(hEditor, WM_CLOSE, 0, 0);
+    hBox = editor.WaitForBox("保存確認");
+    ASSERT_TRUE(hBox);
+    PostMessageW(hBox, WM_COMMAND, IDNO, 0);
+    ASSERT_TRUE(editor.WaitExit(10000));
+    EXPECT_EQ(0u, editor.ExitCode());
+    EXPECT_EQ(pick.Graphic, BlockInFile(StagePath(), pick.TargetX, pick.TargetY));
+    EXPECT_EQ(0, BlockInFile(StagePath(), pick.TargetX + 1, pick.TargetY));
+}
+
+// The game program itself: started shown on the stage file, it plays in
+// its window; closed, it ends and the editor's undo history works again.
+TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
+{
+    ASSERT_TRUE(CopyFileW(Cp932ToWide(MQ_GAME_EXE).c_str(), Cp932ToWide(m_Dir.File("Game.exe")).c_str(), FALSE));
+    const std::string ini = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n";
+    ASSERT_TRUE(WriteFileBytes(m_Dir.File("System.ini"), std::vector<uint8_t>(ini.begin(), ini.end())));
+    const std::string stagePath = m_Dir.File("data\\stg4\\World1-1.stg4_533");
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(stagePath));
+    int32_t left = 0, top = 0;
+    const sCellPick pick = PickCells(stage, left, top);
+    ASSERT_GE(pick.SourceX, 0);
+
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    ASSERT_TRUE(editor.WaitForStageEditor("World1-1.stg4_533"));
+    editor.Keys({VK_F5});
+    HWND hGame = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, 30000));
+    Sleep(2000);  // its first frames
+    SaveScreenshot("editor_game_playing");
+    PostMessageW(hGame, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return editor.GameWindow() == nullptr; }, 20000));
+
+    // The empty pen erases a block; undo puts it back before the save.
+    editor.LeftClick(pick.SourceX - left, pick.SourceY - top);
+    editor.Keys({VK_CONTROL, 'Z'});
+    editor.Keys({VK_CONTROL, 'S'});
+    SaveScreenshot("editor_back_from_game");
+    editor.Close();
+    HWND hBox = editor.WaitForBox("終了確認");
+    ASSERT_TRUE(hBox);
+    PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+    ASSERT_TRUE(editor.WaitExit(10000));
+    EXPECT_EQ(pick.Graphic, BlockInFile(stagePath, pick.SourceX, pick.SourceY));
+}
+
+TEST_F(EditorSessionTest, ASecondEditorOnlySaysSoAndEnds)
+{
+    cEditorProcess first;
+    ASSERT_TRUE(first.Start(m_Dir.Path()));
+    ASSERT_TRUE(first.WaitForStageEditor("World1-1.stg4_533"));
+    cEditorProcess second;
+    ASSERT_TRUE(second.Start(m_Dir.Path()));
+    HWND hBox = second.WaitForBox("二重起動");
+    ASSERT_TRUE(hBox);
+    const std::vector<std::string> texts = StaticTexts(hBox);
+    EXPECT_NE(texts.end(), std::find(texts.begin(), texts.end(), "既に起動しています"));
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(second.WaitExit(10000));
+    EXPECT_EQ(0u, second.ExitCode());
+    EXPECT_FALSE(first.WaitExit(500));
+    first.Close();
+}
+
+}  // namespace
