@@ -35,17 +35,7 @@ void cMapMenuScene::Enter()
 {
     Services().RequestMusic(kMusicStory);
     LoadSurfaces({kRowWindow, kRowSymbol, kRowAccessory});
-    m_ItemCount = 0;
-    const cCheckedVector<cSysMenuItem>& menu = SystemData.m_cgMapMenu;
-    for (int32_t j = 0; j < static_cast<int32_t>(menu.size()) && m_ItemCount < kMapItemCount; ++j) {
-        if (menu[static_cast<size_t>(j)].m_bEnabled) {
-            m_ItemTypes[static_cast<size_t>(m_ItemCount++)] = j;
-        }
-    }
-    if (m_ItemCount == 0) {
-        m_ItemTypes[0] = kMapItemSave;
-        m_ItemCount = 1;
-    }
+    m_ItemCount = ListEnabledItems(SystemData.m_cgMapMenu, m_ItemTypes, kMapItemSave);
     MenuCursor.Reset();
 }
 

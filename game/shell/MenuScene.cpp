@@ -102,3 +102,18 @@ DDSURFACEDATA* SurfaceRow(int32_t row)
 {
     return row >= 0 && row < kSurfaceCount ? &Surfaces[row] : nullptr;
 }
+
+int32_t ListEnabledItems(const cCheckedVector<cSysMenuItem>& menu, std::span<int32_t> types, int32_t fallback)
+{
+    size_t count = 0;
+    for (size_t j = 0; j < menu.size() && count < types.size(); ++j) {
+        if (menu[j].m_bEnabled) {
+            types[count++] = static_cast<int32_t>(j);
+        }
+    }
+    if (count == 0 && !types.empty()) {
+        types[0] = fallback;
+        count = 1;
+    }
+    return static_cast<int32_t>(count);
+}

@@ -10,7 +10,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
+
+#include "data/project/SystemDataItems.h"
+#include "framework/CheckedVector.h"
 
 #include "game/shell/MenuCursor.h"
 #include "game/shell/SceneManager.h"
@@ -99,3 +103,7 @@ Font& LargeFont();
 int32_t DecimalDigits(int32_t value);
 // A surface of the table.
 DDSURFACEDATA* SurfaceRow(int32_t row);
+// The types (indexes into the menu) of the enabled items of a menu set up
+// in the system settings, at most types.size() of them; the fallback
+// alone when none is enabled. The number of items listed.
+int32_t ListEnabledItems(const cCheckedVector<cSysMenuItem>& menu, std::span<int32_t> types, int32_t fallback);

@@ -46,17 +46,7 @@ cTitleScene::cTitleScene(cSceneManager& manager) : cMenuScene(manager, kSceneTit
 
 void cTitleScene::BuildItems()
 {
-    m_ItemCount = 0;
-    const cCheckedVector<cSysMenuItem>& menu = SystemData.m_cgTitleMenu;
-    for (int32_t j = 0; j < static_cast<int32_t>(menu.size()) && m_ItemCount < kTitleItemCount; ++j) {
-        if (menu[static_cast<size_t>(j)].m_bEnabled) {
-            m_ItemTypes[static_cast<size_t>(m_ItemCount++)] = j;
-        }
-    }
-    if (m_ItemCount == 0) {
-        m_ItemTypes[0] = kTitleItemNew;
-        m_ItemCount = 1;
-    }
+    m_ItemCount = ListEnabledItems(SystemData.m_cgTitleMenu, m_ItemTypes, kTitleItemNew);
     // The cursor starts on the item decided last; a type no longer listed
     // keeps its number, which the first move brings back into the menu.
     sMenuLevel& level = MenuCursor.Level();
