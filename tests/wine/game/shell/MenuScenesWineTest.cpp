@@ -111,11 +111,15 @@ struct sMenuColumn {
     int32_t Y;
     int32_t Rows;
     int32_t RowHeight;
+    int32_t Width;
 };
-constexpr sMenuColumn kTitleMenu = {208, 240, 7, 32};
-constexpr sMenuColumn kMapMenu = {264, 192, 4, 16};
-constexpr sMenuColumn kSlotList = {152, 160, 10, 16};
-constexpr sMenuColumn kOptionsMenu = {48, 96, 6, 16};
+constexpr sMenuColumn kTitleMenu = {208, 240, 7, 32, 32};
+constexpr sMenuColumn kMapMenu = {264, 192, 4, 16, 16};
+constexpr sMenuColumn kSlotList = {152, 160, 10, 16, 16};
+constexpr sMenuColumn kOptionsMenu = {48, 96, 6, 16, 16};
+// The question under the slot list ("セーブする" / "やめる"), its cursor
+// before the centred text.
+constexpr sMenuColumn kSaveQuestion = {160, 400, 2, 16, 320};
 enum eTitleItem : int32_t { kNewGame, kContinue, kChallenge, kFreePlay, kReplay, kOptions, kQuit };
 enum eMapMenuItem : int32_t { kSave, kAutoSave, kBack, kToTitle };
 constexpr int32_t kSeVolumeRow = 2;
@@ -125,7 +129,7 @@ int32_t CursorRow(const sScreenShot& s, const sMenuColumn& menu)
 {
     const COLORREF yellow = PaletteColour(Shade(kYellow, 10));
     for (int32_t y = menu.Y; y < menu.Y + menu.Rows * menu.RowHeight; ++y) {
-        for (int32_t x = menu.X; x < menu.X + menu.RowHeight; ++x) {
+        for (int32_t x = menu.X; x < menu.X + menu.Width; ++x) {
             if (s.At(x, y) == yellow) {
                 return (y - menu.Y) / menu.RowHeight;
             }
@@ -135,6 +139,11 @@ int32_t CursorRow(const sScreenShot& s, const sMenuColumn& menu)
 }
 
 using cShown = std::function<bool(const sScreenShot&)>;
+
+cShown CursorIn(const sMenuColumn& menu)
+{
+    return [&menu](const sScreenShot& s) { return CursorRow(s, menu) != kNowhere; };
+}
 
 // A framed box at the mark, at full brightness (its scene has faded in).
 cShown Box(sMark mark)
@@ -284,17 +293,10 @@ std::string SlotFile(const cGameFolder& folder, int slot)
 
 // A story slot's file, there once the game has saved it whole (it comes in
 // place of a temporary file).
-bool WaitForSlot(const cGameFolder& folder, int slot)
+cShown SlotSaved(const cGameFolder& folder, int slot)
 {
     const std::wstring path = Cp932ToWide(SlotFile(folder, slot));
-    const DWORD start = GetTickCount();
-    while (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        if (static_cast<int>(GetTickCount() - start) >= kWaitMs) {
-            return false;
-        }
-        PumpFor(50);
-    }
-    return true;
+    return [path](const sScreenShot&) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
 }
 
 // The progress a story slot holds.
@@ -370,12 +372,12 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         ASSERT_TRUE(player.Cancel(Box(kMapMenuBox)));  // the menu
         EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuMapMenu.bmp"));
         ASSERT_TRUE(player.Decide(Box(kSlotListBox)));  // セーブ: slot 1
-        player.Decide();
-        player.Press(VK_UP);
-        player.Decide();  // セーブする
-        ASSERT_TRUE(WaitForSlot(folder, 1));
+        ASSERT_TRUE(player.Decide(CursorIn(kSaveQuestion)));
+        ASSERT_TRUE(player.Choose(kSaveQuestion, 0));
+        ASSERT_TRUE(player.Decide(SlotSaved(folder, 1)));  // セーブする
         EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuSaved.bmp"));
-        ASSERT_TRUE(player.Cancel(Box(kMapMenuBox)));
+        // Back to the menu (the slot list's lines cross the menu's corner).
+        ASSERT_TRUE(player.Cancel(NoBox(kSlotListBox)));
         ASSERT_TRUE(player.Choose(kMapMenu, kToTitle));
         player.Decide();
         player.Press(VK_UP);
@@ -403,10 +405,9 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
     ASSERT_TRUE(player.Cancel(Box(kMapMenuBox)));
     ASSERT_TRUE(player.Decide(Box(kSlotListBox)));
     ASSERT_TRUE(player.Choose(kSlotList, 1));  // slot 2
-    player.Decide();
-    player.Press(VK_UP);
-    player.Decide();
-    ASSERT_TRUE(WaitForSlot(folder, 2));
+    ASSERT_TRUE(player.Decide(CursorIn(kSaveQuestion)));
+    ASSERT_TRUE(player.Choose(kSaveQuestion, 0));
+    ASSERT_TRUE(player.Decide(SlotSaved(folder, 2)));
     const cSaveData second = ReadSlot(folder, 2);
     EXPECT_EQ(11, second.m_nMapX);
     EXPECT_EQ(7, second.m_nMapY);
