@@ -103,10 +103,13 @@ public:
     int32_t m_ClipFromStage = 0;
     bool m_bClipCut = false;
 
-    // The right-button area pick.
+    // A drag of the mouse: the right-button area pick, or a line or a
+    // rectangle being drawn with the left button.
     int32_t m_PickStartX = -1;
     int32_t m_PickStartY = -1;
     bool m_bPicking = false;
+    int32_t m_DragStartX = 0;  // the line's or the rectangle's first cell
+    int32_t m_DragStartY = 0;
 
     sLayerState m_LayerStates[kLayerCount];
     cUndoHistory m_Undo;

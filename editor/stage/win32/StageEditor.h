@@ -61,6 +61,9 @@ private:
     void OnKeyDown(WPARAM key);
     void OnMouse(UINT msg);
     void PenTool(UINT msg);
+    void ShapeTool(UINT msg);
+    void FillTool(UINT msg);
+    void OpenCellEditor();
     void AreaPick(UINT msg);
     void OnDestroy();
     void Recreate();
@@ -71,6 +74,9 @@ private:
     void DrawLayers();
     void DrawGuides();
     void DrawToolPreview();
+    void DrawPenRecord(int32_t column, int32_t row, int32_t penIndex);
+    void DrawLinePreview();
+    void DrawRectPreview();
     void SetStatusText();
 
     int32_t m_Left = 0;  // leftmost column shown

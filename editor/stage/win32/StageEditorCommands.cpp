@@ -27,6 +27,8 @@ enum : uint16_t {
     kCmdLoadStagePalette = 40083, kCmdSaveStagePalette = 40084,
     kCmdTestPlay = 40060, kBtnTestPlay = 40081, kKeyTestPlay = 40006, kKeyF5 = 40165,
     kCmdPlayAll = 40131, kBtnPlayAll = 40134, kKeyPlayAll = 40133,
+    // The palette windows' tool buttons: 普通, 直線, 矩形, 塗り潰し, パラメーターの編集.
+    kBtnPen = 40044, kBtnLine = 40045, kBtnRect = 40046, kBtnFill = 40047, kBtnEdit = 40087,
 };
 
 // Items enabled always, and only while a stage is open.
@@ -110,6 +112,15 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
             SetFocus(m_hWnd);
         }
         break;
+    case kBtnPen:
+    case kBtnLine:
+    case kBtnRect:
+    case kBtnFill:
+    case kBtnEdit: {
+        const uint16_t id = LOWORD(wParam);
+        doc.Current.SetTool(id == kBtnEdit ? kToolEdit : id - kBtnPen);
+        break;
+    }
     case kCmdClearAll:
     case kCmdClearBlocks:
     case kCmdClearCharas:
