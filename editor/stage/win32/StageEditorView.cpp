@@ -8,6 +8,7 @@
 
 #include "editor/stage/ShapeTools.h"
 #include "editor/stage/StageCommands.h"
+#include "editor/stage/StageViewDraw.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/GraphicDraw.h"
 #include "framework/FormatString.h"
@@ -51,20 +52,8 @@ void cStageEditor::Draw()
 
 void cStageEditor::DrawLayers()
 {
-    const cStage& stage = EditorDocument().Stage;
-    for (int32_t i = 0; i <= m_Layout.m_View.Height / kCellPixels; ++i) {
-        for (int32_t j = 0; j <= m_Layout.m_View.Width / kCellPixels; ++j) {
-            const int32_t x = m_Left + j;
-            const int32_t y = m_Top + i;
-            if (x >= stage.m_Width || y >= stage.m_Height) {
-                continue;
-            }
-            const size_t cell = static_cast<size_t>(stage.CellIndex(x, y));
-            DrawBlockGraphic(m_ViewSurface, j * kCellPixels, i * kCellPixels, stage.m_BlockLayer[cell], false);
-            DrawCharaGraphic(m_ViewSurface, j * kCellPixels, i * kCellPixels, stage.m_CharaLayer[cell], false);
-            DrawItemGraphic(m_ViewSurface, j * kCellPixels, i * kCellPixels, stage.m_ItemLayer[cell], true);
-        }
-    }
+    cSurfaceCanvas canvas(m_ViewSurface);
+    PutStageLayers(canvas, EditorDocument().Stage, View());
 }
 
 // The centre cell of a 640 x 480 screen, and the scroll limits that are on.
