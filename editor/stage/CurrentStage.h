@@ -78,6 +78,9 @@ public:
     int32_t m_Tool = kToolPen;
     int32_t m_DragShape = kToolPen;
     int32_t m_RightClickMode = 0;       // 0 opens the entry, 1 the pop-up menu
+    // The mouse wheel scrolls the stage view horizontally (0) or vertically
+    // (1): chosen in the stage options, kept for the editor's run.
+    int32_t m_WheelDirection = 0;
 
     // The pen: PenWidth x PenHeight records per layer in row order.
     cEdBlockVector m_PenBlocks;
