@@ -174,7 +174,7 @@ void cStageEditor::OnWheel(WPARAM wParam)
 {
     const int32_t notches = static_cast<int16_t>(HIWORD(wParam)) / kWheelNotch;
     if (notches != 0) {
-        m_HBar.Scroll(-notches);
+        (EditorDocument().Current.m_WheelDirection == 1 ? m_VBar : m_HBar).Scroll(-notches);
     }
     OnScroll();
 }

@@ -6,7 +6,9 @@
 #include "editor/stage/StageCommands.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/MainWnd.h"
+#include "editor/stage/win32/NewStageDlg.h"
 #include "editor/stage/win32/StageEditorHost.h"
+#include "editor/stage/win32/StageOptionDlg.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -27,6 +29,7 @@ enum : uint16_t {
     kCmdLoadStagePalette = 40083, kCmdSaveStagePalette = 40084,
     kCmdTestPlay = 40060, kBtnTestPlay = 40081, kKeyTestPlay = 40006, kKeyF5 = 40165,
     kCmdPlayAll = 40131, kBtnPlayAll = 40134, kKeyPlayAll = 40133,
+    kCmdStageSettings = 40013, kCmdStageOptions = 40085,
     // The palette windows' tool buttons: 普通, 直線, 矩形, 塗り潰し, パラメーターの編集.
     kBtnPen = 40044, kBtnLine = 40045, kBtnRect = 40046, kBtnFill = 40047, kBtnEdit = 40087,
 };
@@ -110,6 +113,22 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
             const uint16_t id = LOWORD(wParam);
             doc.Current.SelectLayer(id >= kBtnBlocks && id <= kBtnItems ? id - kBtnBlocks : id - kCmdBlocks);
             SetFocus(m_hWnd);
+        }
+        break;
+    case kCmdNewStage:
+    case kKeyNewStage: {
+        cNewStageDlg dialog(this, m_pApp);
+        if (dialog.DoModal(kRunDisableOthers) == IDOK) {
+            Recreate();
+        }
+        UpdateUndoState();
+        break;
+    }
+    case kCmdStageOptions:
+        if (bStage) {
+            cStageOptionDlg dialog(this, m_pApp);
+            dialog.DoModal(kRunDisableOthers);
+            UpdateUndoState();
         }
         break;
     case kBtnPen:

@@ -1,0 +1,129 @@
+// The stage editor's new stage dialog and stage options dialog on the
+// bundled project, filled in and confirmed as a user would (the editor
+// is brought to the foreground with SetForegroundWindow for its keys);
+// what they did is read back from the saved stage file.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/project/Palette.h"
+#include "data/stage/Stage.h"
+#include "framework/win32/WideText.h"
+#include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
+#include "EditorProcess.h"
+#include "EditorProjectTest.h"
+
+namespace {
+
+const char kStageName[] = "World1-1.stg4_533";
+enum : WPARAM { kNewStageCmd = 40079, kStageOptionsCmd = 40085 };
+constexpr int kOkId = 1000;  // the dialogs' OK button
+
+void SelectComboItem(HWND hDialog, int id, int position)
+{
+    HWND hCombo = GetDlgItem(hDialog, id);
+    SendMessageW(hCombo, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+    SendMessageW(hDialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+}
+
+void SetItemText(HWND hDialog, int id, const std::string& text)
+{
+    SetWindowTextW(GetDlgItem(hDialog, id), Cp932ToWide(text).c_str());
+}
+
+class StageDialogsTest : public cEditorProjectTest {
+protected:
+    std::string StagePath(const std::string& name) const { return m_Dir.File("data\\stg4\\" + name); }
+
+    void CloseEditor(cEditorProcess& editor)
+    {
+        editor.Close();
+        HWND hBox = editor.WaitForBox("終了確認");
+        ASSERT_TRUE(hBox);
+        PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+        ASSERT_TRUE(editor.WaitExit(10000));
+    }
+};
+
+TEST_F(StageDialogsTest, TheStageOptionsSetTheUndoDepthThatIsSavedWithTheStage)
+{
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    HWND hEditor = editor.WaitForStageEditor(kStageName);
+    ASSERT_TRUE(hEditor);
+
+    PostMessageW(hEditor, WM_COMMAND, kStageOptionsCmd, 0);
+    HWND hDialog = editor.WaitForBox("ステージオプション");
+    ASSERT_TRUE(hDialog);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(hDialog, 1006)));
+    EXPECT_FALSE(IsWindowEnabled(hEditor));
+    SetItemText(hDialog, 1036, "12");  // beyond 9
+    SelectComboItem(hDialog, 1288, 1);
+    EXPECT_EQ(1, SendMessageW(GetDlgItem(hDialog, 1288), CB_GETCURSEL, 0, 0));
+    PumpFor(500);  // painted
+    SaveScreenshot("editor_stage_options");
+    ClickButton(hDialog, kOkId);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hDialog); }));
+    EXPECT_TRUE(IsWindowEnabled(hEditor));
+
+    editor.Keys({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WaitUntil([&] {
+        cStage stage;
+        return stage.Load(StagePath(kStageName)) == eLoadResult::Loaded && stage.m_UndoDepth == 9;
+    }));
+    CloseEditor(editor);
+}
+
+TEST_F(StageDialogsTest, ANewStageTakesTheCommonPaletteAndIsSavedUnderANewName)
+{
+    cPalette common;
+    ASSERT_EQ(eLoadResult::Loaded, common.Load(m_Dir.File("data\\CommonPalette.cplt4")));
+
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    HWND hEditor = editor.WaitForStageEditor(kStageName);
+    ASSERT_TRUE(hEditor);
+
+    PostMessageW(hEditor, WM_COMMAND, kNewStageCmd, 0);
+    HWND hDialog = editor.WaitForBox("ステージの新規作成");
+    ASSERT_TRUE(hDialog);
+    SetItemText(hDialog, 1247, "");
+    SelectComboItem(hDialog, 1310, 3);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDialog, 1311)));
+    SelectComboItem(hDialog, 1310, 2);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, 1311)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, 1312)));
+    PumpFor(500);
+    SaveScreenshot("editor_new_stage");
+    ClickButton(hDialog, kOkId);
+    HWND hBox = editor.WaitForBox("新規作成の確認");
+    ASSERT_TRUE(hBox);
+    PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hEditor); }));
+    hEditor = editor.WaitForStageEditor("Marrowquill4");
+    ASSERT_TRUE(hEditor);
+    EXPECT_EQ("Marrowquill4", TextOf(hEditor));
+    SaveScreenshot("editor_new_stage_made");
+
+    editor.Keys({VK_CONTROL, 'S'});
+    hBox = editor.WaitForBox("警告");  // no player yet
+    ASSERT_TRUE(hBox);
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(editor.ChooseFile("保存先のファイルの選択", "New.stg4_533"));
+    cStage made;
+    ASSERT_TRUE(WaitUntil([&] { return made.Load(StagePath("New.stg4_533")) == eLoadResult::Loaded; }));
+    EXPECT_EQ(20, made.m_Width);
+    EXPECT_EQ(15, made.m_Height);
+    EXPECT_EQ(common.m_BlockList.size(), made.m_PaletteBlocks.size());
+    EXPECT_EQ(common.m_CharaList.size(), made.m_PaletteCharas.size());
+    ASSERT_GE(made.m_PaletteBlocks.size(), 2u);
+    EXPECT_EQ(0, made.m_PaletteBlocks[0].m_GraphicNo);
+    EXPECT_EQ(common.m_BlockList[1].m_GraphicNo, made.m_PaletteBlocks[1].m_GraphicNo);
+    CloseEditor(editor);
+}
+
+}  // namespace
