@@ -178,3 +178,28 @@ eUndoDepthResult ApplyStageOptions(sStageDocument& doc, int32_t depth, int32_t w
     RebuildUndo(doc, host);
     return eUndoDepthResult::Rebuilt;
 }
+
+sResizeMemoryText ResizeMemoryText(const cStage& stage, int32_t width, int32_t height, uint64_t freeMemory)
+{
+    const uint64_t snapshot = std::max<uint64_t>(1, UndoSnapshotSize(width, height));
+    const uint64_t used = 2 * snapshot;
+    const uint64_t limit = UndoSnapshotSize(stage.m_Width, stage.m_Height) + freeMemory;
+    const int64_t possible =
+        limit >= used ? static_cast<int64_t>((limit - used) / snapshot) : -static_cast<int64_t>((used - limit) / snapshot);
+    sResizeMemoryText text;
+    FormatString(text.Use, "%9u KB\r\n%9u KB\r\n", static_cast<unsigned>(used / 1024), static_cast<unsigned>(limit / 1024));
+    if (possible < stage.m_UndoDepth) {
+        FormatString(text.UndoWarning, "※元に戻せる回数 %d → %d", static_cast<int>(stage.m_UndoDepth),
+                     static_cast<int>(possible));
+    }
+    return text;
+}
+
+sHiddenWidths HiddenWidths(int32_t width, int32_t height, const int32_t limits[4])
+{
+    const int32_t minX = std::min(limits[0], width - kMinStageWidth);
+    const int32_t maxX = std::min(limits[1], width - 1);
+    const int32_t minY = std::min(limits[2], height - kMinStageHeight);
+    const int32_t maxY = std::min(limits[3], height - 1);
+    return {minX, width - maxX - 1, minY, height - maxY - 1};
+}

@@ -63,3 +63,22 @@ enum class eUndoDepthResult {
 // The stage options dialog's OK: the new undo depth and wheel direction;
 // the stage is modified in any case.
 eUndoDepthResult ApplyStageOptions(sStageDocument& doc, int32_t depth, int32_t wheelDirection, iStageFileHost& host);
+
+// What the settings sheet shows about a size of width x height: the memory
+// two undo snapshots of it take and the limit (the current snapshot and
+// the free memory), "%9u KB\r\n%9u KB\r\n"; and, when fewer than the
+// stage's undo depth would fit, "※元に戻せる回数 %d → %d".
+struct sResizeMemoryText {
+    std::string Use;
+    std::string UndoWarning;
+};
+sResizeMemoryText ResizeMemoryText(const cStage& stage, int32_t width, int32_t height, uint64_t freeMemory);
+
+// The columns and rows the scroll limits hide in a stage of width x
+// height: left of the minimum, right of the maximum, above the minimum,
+// below the maximum ("隠れる幅 %d(bl)"). limits: horizontal minimum and
+// maximum, vertical minimum and maximum.
+struct sHiddenWidths {
+    int32_t Left, Right, Top, Bottom;
+};
+sHiddenWidths HiddenWidths(int32_t width, int32_t height, const int32_t limits[4]);

@@ -50,6 +50,8 @@ cStageEditor::cStageEditor(cWindow* pParent, cApp* pApp)
 
 cStageEditor::~cStageEditor()
 {
+    m_bClosing = true;
+    m_pSettingSheet.reset();
     cCurrentStage& current = EditorDocument().Current;
     if (current.m_pView == this) {
         current.m_pView = nullptr;

@@ -8,10 +8,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "editor/stage/CurrentStage.h"
 #include "editor/stage/StageTools.h"
 #include "framework/win32/Dialog.h"
+#include "framework/win32/PropSheet.h"
 
 constexpr uint16_t kStageEditorTemplate = 104;
 constexpr uint16_t kStageViewId = 1006;
@@ -48,6 +50,10 @@ public:
     // The history changed outside the editor's own commands (the game's end
     // notice rebuilt it).
     void OnUndoRebuilt() { UpdateUndoState(); }
+    // The stage settings sheet closed: the stage is normalised, the view
+    // fitted to its size, the undo history made anew and every window
+    // shown and enabled again.
+    void OnStageSettingsClosed();
 
 private:
     void CreateToolbar();
@@ -70,6 +76,7 @@ private:
     void PushUndo(int32_t flags);
     void RunEdit(bool (*edit)(sStageDocument&));
     void SaveCommand(bool bOverwrite);
+    void OpenStageSettings();
     sStageView View() const;
     void DrawLayers();
     void DrawGuides();
@@ -83,4 +90,6 @@ private:
     int32_t m_Top = 0;   // topmost row shown
     bool m_bMinimised = false;
     HWND m_hView = nullptr;
+    std::unique_ptr<cPropSheet> m_pSettingSheet;
+    bool m_bClosing = false;  // being destroyed: the sheet's notice is not taken
 };

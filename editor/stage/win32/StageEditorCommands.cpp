@@ -9,6 +9,7 @@
 #include "editor/stage/win32/NewStageDlg.h"
 #include "editor/stage/win32/StageEditorHost.h"
 #include "editor/stage/win32/StageOptionDlg.h"
+#include "editor/stage/win32/StageSettingSheet.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -124,6 +125,11 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         UpdateUndoState();
         break;
     }
+    case kCmdStageSettings:
+        if (bStage) {
+            OpenStageSettings();
+        }
+        break;
     case kCmdStageOptions:
         if (bStage) {
             cStageOptionDlg dialog(this, m_pApp);
@@ -298,4 +304,37 @@ void cStageEditor::UpdateUndoState()
         EnableItem(m_hMenu, kCmdUndo, bUndo);
         EnableItem(m_hMenu, kCmdRedo, bRedo);
     }
+}
+
+// Every other window is hidden and disabled while the sheet is open.
+void cStageEditor::OpenStageSettings()
+{
+    m_pSettingSheet.reset();
+    m_pApp->ShowAll(false);
+    m_pApp->EnableAll(false);
+    auto pSheet = std::make_unique<cStageSettingSheet>(this, m_pApp);
+    cStageSettingSheet* pRaw = pSheet.get();
+    m_pSettingSheet = std::move(pSheet);
+    if (!pRaw->CreateSheet()) {
+        m_pSettingSheet.reset();
+        OnStageSettingsClosed();
+        return;
+    }
+    m_pSettingSheet->Register(&m_pSettingSheet);
+}
+
+void cStageEditor::OnStageSettingsClosed()
+{
+    if (m_bClosing) {
+        return;
+    }
+    sStageDocument& doc = EditorDocument();
+    doc.Stage.Normalize();
+    RebuildUndo(doc, EditorHost());
+    OnSize();
+    m_pApp->ShowAll(true);
+    m_pApp->EnableAll(true);
+    UpdateUndoState();
+    UpdateTitle();
+    Draw();
 }

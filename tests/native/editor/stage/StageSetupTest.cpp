@@ -10,6 +10,7 @@
 #include "data/files/DefaultData.h"
 #include "editor/stage/EditConfig.h"
 #include "editor/stage/StageSetup.h"
+#include "framework/FormatString.h"
 #include "FakeStageHost.h"
 #include "native/data/ProjectFolderFixture.h"
 #include "support/TestFiles.h"
@@ -213,6 +214,39 @@ TEST_F(StageSetupTest, TheStageOptionsRebuildTheHistoryOnlyWhenTheDepthChanges)
     EXPECT_EQ(0, m_Doc.Stage.m_UndoDepth);
     undo.Push(kUndoAllLayers, m_Doc.Stage);
     EXPECT_EQ(0, undo.UndoCount());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StageSettingTextTest, TheMemoryTextWarnsWhenTheUndoDepthWouldNotFit)
+{
+    cStage stage;
+    stage.SetDefaults();
+    stage.m_UndoDepth = 3;
+    const uint64_t snapshot = UndoSnapshotSize(100, 100);
+    const uint64_t current = UndoSnapshotSize(20, 15);
+    sResizeMemoryText text = ResizeMemoryText(stage, 100, 100, 10 * snapshot);
+    std::string use;
+    FormatString(use, "%9u KB\r\n%9u KB\r\n", static_cast<unsigned>(2 * snapshot / 1024),
+                 static_cast<unsigned>((current + 10 * snapshot) / 1024));
+    EXPECT_EQ(use, text.Use);
+    EXPECT_EQ("", text.UndoWarning);
+    text = ResizeMemoryText(stage, 100, 100, 4 * snapshot);  // (4 + a little - 2) snapshots: 2 steps
+    EXPECT_EQ("※元に戻せる回数 3 → 2", text.UndoWarning);
+}
+
+TEST(StageSettingTextTest, TheHiddenWidthsCapTheLimitsToTheSize)
+{
+    const int32_t limits[4] = {5, 30, 2, 100};
+    const sHiddenWidths hidden = HiddenWidths(40, 20, limits);
+    EXPECT_EQ(5, hidden.Left);
+    EXPECT_EQ(9, hidden.Right);
+    EXPECT_EQ(2, hidden.Top);
+    EXPECT_EQ(0, hidden.Bottom);  // the maximum is capped at the last row
+    const int32_t wide[4] = {50, 10, 0, 14};
+    EXPECT_EQ(20, HiddenWidths(40, 20, wide).Left);  // capped at width - 20
 }
 
 }  // namespace

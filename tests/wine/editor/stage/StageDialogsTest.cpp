@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include <commctrl.h>
 
 #include "data/project/Palette.h"
 #include "data/stage/Stage.h"
@@ -20,7 +24,7 @@
 namespace {
 
 const char kStageName[] = "World1-1.stg4_533";
-enum : WPARAM { kNewStageCmd = 40079, kStageOptionsCmd = 40085 };
+enum : WPARAM { kNewStageCmd = 40079, kStageOptionsCmd = 40085, kStageSettingsCmd = 40013 };
 constexpr int kOkId = 1000;  // the dialogs' OK button
 
 void SelectComboItem(HWND hDialog, int id, int position)
@@ -33,6 +37,14 @@ void SelectComboItem(HWND hDialog, int id, int position)
 void SetItemText(HWND hDialog, int id, const std::string& text)
 {
     SetWindowTextW(GetDlgItem(hDialog, id), Cp932ToWide(text).c_str());
+}
+
+// An item's text, asked of the item itself (it lives in another process).
+std::string ItemText(HWND hDialog, int id)
+{
+    wchar_t text[256] = {};
+    SendMessageW(GetDlgItem(hDialog, id), WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    return WideToCp932(text);
 }
 
 class StageDialogsTest : public cEditorProjectTest {
@@ -123,6 +135,73 @@ TEST_F(StageDialogsTest, ANewStageTakesTheCommonPaletteAndIsSavedUnderANewName)
     ASSERT_GE(made.m_PaletteBlocks.size(), 2u);
     EXPECT_EQ(0, made.m_PaletteBlocks[0].m_GraphicNo);
     EXPECT_EQ(common.m_BlockList[1].m_GraphicNo, made.m_PaletteBlocks[1].m_GraphicNo);
+    CloseEditor(editor);
+}
+
+// The settings sheet refuses a size that would cut the player away, with
+// a message; another size, the name and the time limit reach the file.
+TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
+{
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(StagePath(kStageName)));
+    int32_t px = 0, py = 0;
+    ASSERT_TRUE(stage.FindPlayer(px, py));
+    const int32_t width = stage.m_Width;
+    ASSERT_GE(width - px - 1, 20) << "the player stands too far right for this test";
+
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    HWND hEditor = editor.WaitForStageEditor(kStageName);
+    ASSERT_TRUE(hEditor);
+    PostMessageW(hEditor, WM_COMMAND, kStageSettingsCmd, 0);
+    HWND hSheet = WaitForProcessWindow(editor.ProcessId(), L"#32770", "ステージの設定", false, 20000, true);
+    ASSERT_TRUE(hSheet);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hEditor); }));
+    HWND hPage = reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    ASSERT_TRUE(hPage);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, 11214)));  // its limit is off
+    PumpFor(500);
+    SaveScreenshot("editor_stage_settings");
+
+    // Cutting the left columns up to the player's: refused.
+    const int32_t newWidth = width - px - 1;
+    SelectComboItem(hPage, 1286, 1);
+    SetItemText(hPage, 11210, std::to_string(newWidth));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);  // the apply shows a box
+    HWND hBox = editor.WaitForBox("エラー");
+    ASSERT_TRUE(hBox);
+    const std::vector<std::string> texts = StaticTexts(hBox);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("主人公") != std::string::npos; }));
+    SaveScreenshot("editor_stage_settings_refused");
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+
+    // Cutting as many columns on the right: done. (The refused size went
+    // back to the stage's own.)
+    EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, 11210) == std::to_string(width); }));
+    SelectComboItem(hPage, 1286, 0);
+    SetItemText(hPage, 11210, std::to_string(newWidth));
+    SetItemText(hPage, 1002, "テスト面");
+    SendMessageW(GetDlgItem(hPage, 1269), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(1269, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPage, 1269)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, 1258)));
+    SendMessageW(hSheet, PSM_SETCURSEL, 1, 0);
+    PumpFor(500);
+    SaveScreenshot("editor_stage_settings_advanced");
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
+
+    editor.Keys({VK_CONTROL, 'S'});
+    cStage saved;
+    EXPECT_TRUE(WaitUntil([&] {
+        return saved.Load(StagePath(kStageName)) == eLoadResult::Loaded && saved.m_Width == newWidth;
+    }));
+    EXPECT_EQ("テスト面", saved.m_Name);
+    EXPECT_EQ(1, saved.m_bTimeLimit);
+    int32_t x = -1, y = -1;
+    EXPECT_TRUE(saved.FindPlayer(x, y));
+    EXPECT_EQ(px, x);
     CloseEditor(editor);
 }
 
