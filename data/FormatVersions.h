@@ -105,9 +105,12 @@ constexpr int32_t kVersionEvenSpacing = 170;
 constexpr int32_t kVersionGiantBitmaps = 172;
 // Stage files end with the end mark.
 constexpr int32_t kVersionStageEndMark = 173;
+// Replays: the player's progress at the start of the attempt follows the input.
+constexpr int32_t kVersionReplayProgress = 173;
 // Stage files checked for damage by their end mark: from one version after the mark came (173 never is).
 constexpr int32_t kVersionStageEndMarkChecked = 174;
-// Stage: five ranking values; system settings: the HP and SP terms, ranking genres 3 and 4.
+// Stage: five ranking values; system settings: the HP and SP terms, ranking genres 3 and 4; ranking
+// files keep the number of tables they store (older ones are brought to five).
 constexpr int32_t kVersionRankingGenres = 181;
 // Stage: the status window.
 constexpr int32_t kVersionStageStatusWindow = 183;

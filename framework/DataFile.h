@@ -68,7 +68,12 @@ public:
     bool ReadI32(int32_t& value);
     void Write(const void* pData, size_t size)
     {
-        // Most writes are a few bytes that fit in the buffer.
+        // Most writes are a few bytes that fit in the buffer. An empty write
+        // (a record without numbers, whose bytes may have no storage) adds
+        // nothing.
+        if (size == 0) {
+            return;
+        }
         if (!m_bFailed && m_BufEnd + size < m_Buffer.size()) {
             std::memcpy(m_Buffer.data() + m_BufEnd, pData, size);
             m_BufEnd += size;

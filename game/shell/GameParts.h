@@ -34,9 +34,11 @@ struct sGameParts {
     void (*RequestPlayStop)() = nullptr;
     // The modal name-entry dialog.
     void (*RunNameEntry)() = nullptr;
-    // Reads a replay file for playback; false after reporting a failure.
+    // Reads a replay file for playback; false when it was refused (the
+    // player has been told; the game goes on).
     bool (*ReadReplay)(const std::string& path) = nullptr;
-    // Asks for a file and writes the current (0) or the previous (1) replay.
+    // Asks for a file and writes the current (0) or the previous (1) replay
+    // (Refused: it could not be written, the player has been told).
     eRequestResult (*SaveReplay)(int32_t which) = nullptr;
 };
 

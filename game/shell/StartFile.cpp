@@ -3,6 +3,7 @@
 #include "framework/DataFile.h"
 #include "framework/Cp932Text.h"
 #include "framework/Platform.h"
+#include "game/shell/GameReplays.h"
 #include "game/shell/SystemIni.h"
 
 namespace {
@@ -40,7 +41,7 @@ std::string CommandLineTooLongMessage(const std::string& commandLine)
 bool ResolveStartFile(std::string& startFile)
 {
     std::string found;
-    if (FindLatestVersionFile(found, startFile, "stg4")) {
+    if (!IsReplayPath(startFile) && FindLatestVersionFile(found, startFile, "stg4")) {
         startFile = found;
     }
     return Platform().PathExists(startFile);

@@ -19,6 +19,7 @@ eCommandLine TakeCommandLine(const std::string& commandLine, std::string& startF
 std::string CommandLineTooLongMessage(const std::string& commandLine);
 
 // Replaces the start file by its newest saved stage version (extension
-// "stg4", then "_999" down to "_000"); unchanged when there is none. True
-// when the resulting file exists.
+// "stg4", then "_999" down to "_000"); unchanged when there is none or when
+// it names a replay (see IsReplayPath), which plays as a replay. True when
+// the resulting file exists.
 bool ResolveStartFile(std::string& startFile);

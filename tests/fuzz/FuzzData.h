@@ -29,6 +29,29 @@ inline std::unique_ptr<cDataFile> OpenFuzzData(const uint8_t* data, size_t size)
     return file;
 }
 
+// What a writer puts into a data file written in this version, as bytes
+// (empty when no scratch file can be made).
+template <class Fn>
+std::vector<uint8_t> WrittenBytes(Fn write)
+{
+    std::vector<uint8_t> bytes;
+    FILE* fp = std::tmpfile();
+    if (!fp) {
+        return bytes;
+    }
+    cDataFile file(fp, "written", true);
+    write(file);
+    file.FlushBuffer();
+    std::fflush(fp);
+    std::rewind(fp);
+    uint8_t buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    return bytes;
+}
+
 // Reads a vector of records and writes it back to a scratch file.
 template <class R>
 void ReadAndWriteRecords(cDataFile& file)

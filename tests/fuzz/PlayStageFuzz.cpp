@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FuzzData.h"
 #include "data/project/ProjectContext.h"
 #include "game/data/PlayStage.h"
 
@@ -16,25 +17,8 @@ namespace {
 
 std::vector<uint8_t> ImageOf(cStage& stage)
 {
-    std::vector<uint8_t> bytes;
-    FILE* fp = std::tmpfile();
-    if (!fp) {
-        return bytes;
-    }
-    {
-        cDataFile file(fp, "image", true);
-        const cStage settings = stage;
-        WriteStageImage(file, stage, settings);
-        file.FlushBuffer();
-        std::fflush(fp);
-        std::rewind(fp);
-        uint8_t buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) {
-            bytes.insert(bytes.end(), buffer, buffer + n);
-        }
-    }
-    return bytes;
+    const cStage settings = stage;
+    return WrittenBytes([&](cDataFile& file) { WriteStageImage(file, stage, settings); });
 }
 
 }  // namespace

@@ -33,7 +33,15 @@ enum : uint16_t {
     kCmdStageSettings = 40013, kCmdStageOptions = 40085,
     // The palette windows' tool buttons: 普通, 直線, 矩形, 塗り潰し, パラメーターの編集.
     kBtnPen = 40044, kBtnLine = 40045, kBtnRect = 40046, kBtnFill = 40047, kBtnEdit = 40087,
+    kCmdDatabase = 40063, kCmdWorldMap = 40064, kCmdBitmapConvert = 40061,
 };
+
+void RunIfThere(void (*open)())
+{
+    if (open) {
+        open();
+    }
+}
 
 // Items enabled always, and only while a stage is open.
 const uint16_t kAlwaysItems[] = {40079, 40074, 40129, 40063, 40064, 40122, 40062, 40131, 40061};
@@ -178,6 +186,15 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     case kBtnPlayAll:
     case kKeyPlayAll:
         StartTestPlay(true);
+        break;
+    case kCmdDatabase:
+        RunIfThere(EditorShell().Windows.OpenDatabase);
+        break;
+    case kCmdWorldMap:
+        RunIfThere(EditorShell().Windows.OpenWorldMap);
+        break;
+    case kCmdBitmapConvert:
+        RunIfThere(EditorShell().Windows.RunBitmapConvert);
         break;
     default:
         break;

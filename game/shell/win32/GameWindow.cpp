@@ -73,12 +73,17 @@ eRequestResult FreePlayRequest(HWND hWnd)
     });
 }
 
+// Replays come from other players: one that cannot be read is refused (the
+// player has been told) and the title stays.
 eRequestResult ReplayRequest(HWND hWnd)
 {
-    return ChooseAndRun(hWnd, kReplayFile, [](const std::string& path) {
+    bool bRefused = false;
+    const eRequestResult result = ChooseAndRun(hWnd, kReplayFile, [&bRefused](const std::string& path) {
         const auto read = GameParts().ReadReplay;
-        return read && read(path);
+        bRefused = read && !read(path);
+        return read && !bRefused;
     });
+    return bRefused ? eRequestResult::Refused : result;
 }
 
 eRequestResult SaveReplayRequest(WPARAM which)

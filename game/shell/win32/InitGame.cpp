@@ -24,6 +24,7 @@
 #include "game/shell/DisplayMode.h"
 #include "game/shell/GameFonts.h"
 #include "game/shell/GameParts.h"
+#include "game/shell/GameReplays.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/StartFile.h"
@@ -34,6 +35,9 @@
 namespace {
 
 constexpr int32_t kDebugSurface = 1;
+// The replay mode and the title item that plays a replay.
+constexpr int32_t kReplayMode = 3;
+constexpr int32_t kReplayTitleItem = 4;
 
 const char* const kTextureFailMessage =
     "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
@@ -252,7 +256,8 @@ bool InitSound(HWND hWnd, const sStartOptions& options)
     return true;
 }
 
-// The start file: its newest saved version is played at once.
+// The start file: a replay plays as a replay; a stage's newest saved
+// version is played at once.
 bool StartOnFile(sShellState& state, cDataPrompt&)
 {
     if (state.StartFile.empty()) {
@@ -263,12 +268,32 @@ bool StartOnFile(sShellState& state, cDataPrompt&)
         state.StartFile.clear();
         return true;
     }
+    cSceneManager& scenes = SceneManager();
+    if (IsReplayPath(state.StartFile)) {
+        // A replay that is refused (the player has been told) leaves the
+        // title.
+        const auto read = GameParts().ReadReplay;
+        if (!read) {
+            return false;
+        }
+        if (!read(state.StartFile)) {
+            state.StartFile.clear();
+            return true;
+        }
+        state.bStageTestPlay = 1;
+        scenes.m_GameMode = kReplayMode;
+        const auto& modes = SystemData.m_cgModes;
+        scenes.m_RankingOn = modes.IsValidIndex(kReplayMode) ? modes[kReplayMode].m_bRanking : 0;
+        scenes.m_TitleItem = kReplayTitleItem;
+        scenes.m_Current = kScenePlay;
+        scenes.m_Previous = kSceneTitle;
+        return true;
+    }
     state.bStageTestPlay = 1;
     const auto start = GameParts().StartFreePlay;
     if (!start || !start(state.StartFile, true)) {
         return false;
     }
-    cSceneManager& scenes = SceneManager();
     scenes.m_GameMode = 2;
     scenes.m_RankingOn = 1;
     scenes.m_TitleItem = 3;

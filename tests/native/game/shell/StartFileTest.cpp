@@ -54,4 +54,17 @@ TEST(StartFileTest, TheNewestSavedVersionIsTaken)
     EXPECT_EQ(dir.File("u.stg4_533"), start);
 }
 
+TEST(StartFileTest, AReplayStaysTheReplay)
+{
+    cTempDir dir;
+    for (const char* name : {"s.stg4_533", "s.rpl4_533"}) {
+        ASSERT_TRUE(WriteFileBytes(dir.File(name), {1}));
+    }
+    std::string start = dir.File("s.rpl4_533");
+    EXPECT_TRUE(ResolveStartFile(start));
+    EXPECT_EQ(dir.File("s.rpl4_533"), start);
+    start = dir.File("t.rpl4_533");
+    EXPECT_FALSE(ResolveStartFile(start));
+}
+
 }  // namespace

@@ -352,3 +352,35 @@ bool cReadBack::Matches(int32_t x, int32_t y, int32_t colourNumber) const
            std::abs(channel(m_Format.GreenShift, m_Format.GreenMax) - want.Green) <= 9 &&
            std::abs(channel(m_Format.BlueShift, m_Format.BlueMax) - want.Blue) <= 9;
 }
+
+void cDisplayFixture::MakeFilledPicture(DDSURFACEDATA* pSurface, int32_t width, int32_t height, uint8_t colour)
+{
+    const std::string path = m_Dir.File("Filled.bmp");
+    ASSERT_TRUE(WriteFileBytes(path, MakeBitmap8(width, height, TestPalette(), [colour](int32_t, int32_t) {
+                                   return colour;
+                               })));
+    sPictureOptions o;
+    o.BitsPerPixel = DDBitsPerPixel();
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(pSurface, path.c_str(), o));
+}
+
+bool SaveBackBufferPicture(const sMode& mode, const std::string& path)
+{
+    cReadBack rb(mode);
+    if (!rb.IsLocked()) {
+        return false;
+    }
+    const sPixelFormat f = DDIsFullscreenBackBuffer(&BackBuffer) ? DDDisplay().DisplayFormat : DDDisplay().SurfaceFormat;
+    auto channel = [](uint32_t p, int32_t shift, int32_t max) {
+        return static_cast<uint8_t>(((p >> shift) & max) * 255 / max);
+    };
+    const std::vector<uint8_t> bytes = MakeBitmap24(640, 480, [&](int32_t x, int32_t y) {
+        const uint32_t p = rb.Raw(x, y);
+        if (DDBitsPerPixel() == 8) {
+            return PaletteColour(static_cast<int32_t>(p));
+        }
+        return sBmpColour{channel(p, f.RedShift, f.RedMax), channel(p, f.GreenShift, f.GreenMax),
+                          channel(p, f.BlueShift, f.BlueMax)};
+    });
+    return WriteFileBytes(path, bytes);
+}

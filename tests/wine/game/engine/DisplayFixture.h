@@ -63,6 +63,8 @@ protected:
     eOpen Open(const sMode& mode);
     // Palette, transparent colour and the surface set, as the start-up does.
     void LoadPictures();
+    // A picture of one colour in the display's depth (a font's box).
+    void MakeFilledPicture(DDSURFACEDATA* pSurface, int32_t width, int32_t height, uint8_t colour);
     std::string LogText() const;
 
     cTempDir m_Dir;
@@ -118,3 +120,6 @@ private:
     DDSurfaceLock m_Lock;
     bool m_bLocked = false;
 };
+
+// The back buffer as a 24-bit picture at path, to be looked at.
+bool SaveBackBufferPicture(const sMode& mode, const std::string& path);

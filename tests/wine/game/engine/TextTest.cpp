@@ -17,13 +17,7 @@ class cTextFixture : public cDisplayFixture {
 protected:
     void MakeFont()
     {
-        const std::string box = m_Dir.File("Box.bmp");
-        ASSERT_TRUE(WriteFileBytes(box, MakeBitmap8(400, 120, TestPalette(), [](int32_t, int32_t) {
-                                       return static_cast<uint8_t>(kBoxColour);
-                                   })));
-        sPictureOptions o;
-        o.BitsPerPixel = DDBitsPerPixel();
-        ASSERT_EQ(0, DDCreateSurfaceFromFile(&m_Box, box.c_str(), o));
+        ASSERT_NO_FATAL_FAILURE(MakeFilledPicture(&m_Box, 400, 120, kBoxColour));
         sFontConfig c;
         c.Face = "ＭＳ ゴシック";
         c.CharWidth = 10;
@@ -57,25 +51,7 @@ protected:
         return count;
     }
     // The back buffer as a 24-bit picture beside the test program.
-    void SavePicture(const sMode& mode, const std::string& name)
-    {
-        cReadBack rb(mode);
-        ASSERT_TRUE(rb.IsLocked());
-        const sPixelFormat f = DDIsFullscreenBackBuffer(&BackBuffer) ? DDDisplay().DisplayFormat
-                                                                      : DDDisplay().SurfaceFormat;
-        auto channel = [](uint32_t p, int32_t shift, int32_t max) {
-            return static_cast<uint8_t>(((p >> shift) & max) * 255 / max);
-        };
-        const std::vector<uint8_t> bytes = MakeBitmap24(640, 480, [&](int32_t x, int32_t y) {
-            const uint32_t p = rb.Raw(x, y);
-            if (DDBitsPerPixel() == 8) {
-                return PaletteColour(static_cast<int32_t>(p));
-            }
-            return sBmpColour{channel(p, f.RedShift, f.RedMax), channel(p, f.GreenShift, f.GreenMax),
-                              channel(p, f.BlueShift, f.BlueMax)};
-        });
-        EXPECT_TRUE(WriteFileBytes(name, bytes));
-    }
+    void SavePicture(const sMode& mode, const std::string& name) { EXPECT_TRUE(SaveBackBufferPicture(mode, name)); }
 
     DDSURFACEDATA m_Box;
     Font m_Font;

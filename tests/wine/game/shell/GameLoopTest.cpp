@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "framework/win32/Win32Platform.h"
+#include "game/shell/GameParts.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/win32/GamePartsSetup.h"
@@ -66,8 +67,9 @@ TEST(GameLoopTest, FramesRunAt60ASecondAndAFailedRequestClosesTheGameInOrder)
     HANDLE hGameThread = nullptr;
     ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thGame.Handle(), GetCurrentProcess(), &hGameThread,
                                 SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, 0));
-    // A request that fails is reported as failed and closes the game (no
-    // replays to save yet).
+    // A request that fails is reported as failed and closes the game (here
+    // a replay save whose work is taken away).
+    GameParts().SaveReplay = nullptr;
     EXPECT_EQ(eRequestResult::Failed, SendWindowRequest(kMsgSaveReplay, 0));
     EXPECT_TRUE(RunUntilQuit(10000));
     EXPECT_EQ(nullptr, thGame.Handle());

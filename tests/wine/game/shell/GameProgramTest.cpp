@@ -13,6 +13,10 @@
 
 #include "framework/win32/WideText.h"
 #include "GameProcess.h"
+#include "game/data/PlayStage.h"
+#include "game/play/Input.h"
+#include "game/shell/ReplayFile.h"
+#include "game/shell/win32/GameWindow.h"
 #include "sample/SampleColors.h"
 #include "support/TestFiles.h"
 
@@ -219,6 +223,164 @@ TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
     }
+}
+
+namespace {
+
+// A replay of the bundled project's first stage in its user_data\\rpl4,
+// written whole or cut short; its path relative to the project.
+std::string WriteFirstStageReplay(const cGameFolder& folder, bool bWhole)
+{
+    cStage stage;
+    EXPECT_EQ(stage.Load(folder.File("data\\stg4\\World1-1.stg4_533")), eLoadResult::Loaded);
+    cStage settings;
+    CopyStageSettings(stage, settings);
+    cInputLog log;
+    log.m_Seed = 99;
+    for (int32_t frame = 0; frame < 120; ++frame) {
+        log.Append(kDirRight, frame % 40 == 0 ? 1 : 0);
+    }
+    cRecordBase progress;
+    CreateDirectoryW(Cp932ToWide(folder.File("user_data")).c_str(), nullptr);
+    CreateDirectoryW(Cp932ToWide(folder.File("user_data\\rpl4")).c_str(), nullptr);
+    const std::string path = folder.File("user_data\\rpl4\\World1-1_00.rpl4_533");
+    EXPECT_TRUE(WriteReplay(path, log, stage, settings, progress));
+    if (!bWhole) {
+        std::vector<uint8_t> bytes = ReadFileBytes(path);
+        bytes.resize(bytes.size() / 2);
+        EXPECT_TRUE(WriteFileBytes(path, bytes));
+    }
+    return "user_data\\rpl4\\World1-1_00.rpl4_533";
+}
+
+}  // namespace
+
+// The replay is read and the game goes to play; were it taken for a stage
+// file, the stage of the replay's name would be looked for and the start
+// would end with a message.
+TEST(GameProgramTest, AReplayOnTheCommandLinePlaysAsAReplay)
+{
+    cGameFolder folder;
+    EXPECT_FALSE(RunOnCommandLine(folder, WriteFirstStageReplay(folder, true)));
+    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
+}
+
+TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheTitleShows)
+{
+    cGameFolder folder;
+    const std::string replay = WriteFirstStageReplay(folder, false);
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(folder.Path(), replay));
+    EXPECT_EQ(AnswerBox(game, "エラー"), "リプレイファイル " + replay + " の読み込みに失敗しました！");
+    HWND hWnd = WaitUntilRunning(game);
+    ASSERT_NE(nullptr, hWnd);
+    PumpFor(500);
+    EXPECT_NE(ScreenPixel(hWnd, 4, 4), RGB(0, 0, 0)) << "the title";
+    CloseWithinASecond(game, hWnd);
+}
+
+// The replay requests of the running game, posted to its window as the
+// title and play post them: the replay chosen in the open dialog is read (a
+// damaged one is refused with a message, and the game goes on), and the save
+// dialog writes the replay with the stage it plays.
+class ReplayRequestTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Game.Start(m_Folder.Path()));
+        m_hWnd = WaitUntilRunning(m_Game);
+        ASSERT_NE(nullptr, m_hWnd);
+    }
+    void TearDown() override
+    {
+        if (m_hWnd) {
+            EXPECT_TRUE(IsWindow(m_hWnd)) << "the game went on";
+            CloseWithinASecond(m_Game, m_hWnd);
+        }
+    }
+    // Posts the request, then types the name into the file name box of the
+    // dialog it opens and presses OK; false when no dialog came.
+    bool ChooseFile(UINT msg, WPARAM which, const std::string& caption, const std::string& name)
+    {
+        PostMessageW(m_hWnd, msg, which, 0);
+        HWND hDialog = m_Game.WaitForBox(caption);
+        if (!hDialog) {
+            return false;
+        }
+        HWND hName = GetDlgItem(hDialog, 0x47C);  // cmb13
+        if (!hName) {
+            hName = GetDlgItem(hDialog, 0x480);  // edt1
+        }
+        if (!hName) {
+            return false;
+        }
+        SendMessageW(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Cp932ToWide(name).c_str()));
+        PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return true;
+    }
+    bool ChooseReplay(const std::string& path)
+    {
+        return ChooseFile(kMsgChooseReplay, 0, "リプレイファイルの選択", m_Folder.File(path));
+    }
+    // Waits until the report log has a line; false when none came.
+    bool WaitForReportLine(const std::string& text, int timeoutMs = 10000)
+    {
+        const DWORD start = GetTickCount();
+        do {
+            const std::vector<std::string> report = ReadLines(m_Folder.File("Report_Game.txt"));
+            if (std::find(report.begin(), report.end(), text) != report.end()) {
+                return true;
+            }
+            PumpFor(100);
+        } while (static_cast<int>(GetTickCount() - start) < timeoutMs);
+        return false;
+    }
+
+    cGameFolder m_Folder;
+    cGameProcess m_Game;
+    HWND m_hWnd = nullptr;
+};
+
+TEST_F(ReplayRequestTest, AChosenReplayIsReadAndTheSaveDialogWritesItsStage)
+{
+    const std::string replay = WriteFirstStageReplay(m_Folder, true);
+    ASSERT_TRUE(ChooseReplay(replay));
+    // Read: the save request that follows writes the replay's stage.
+    PumpFor(1000);
+    EXPECT_EQ(nullptr, m_Game.WaitForBox("エラー", 0));
+    ASSERT_TRUE(ChooseFile(kMsgSaveReplay, 0, "保存先のファイル選択", m_Folder.File("user_data\\rpl4\\Again.rpl4_533")));
+    const std::string again = m_Folder.File("user_data\\rpl4\\Again.rpl4_533");
+    const DWORD start = GetTickCount();
+    while (GetFileAttributesW(Cp932ToWide(again).c_str()) == INVALID_FILE_ATTRIBUTES &&
+           GetTickCount() - start < 10000) {
+        PumpFor(100);
+    }
+    PumpFor(500);
+    EXPECT_EQ(nullptr, m_Game.WaitForBox("エラー", 0));
+    sReplay chosen, saved;
+    ASSERT_EQ(ReadReplay(m_Folder.File(replay), sReplayReadConfig(), chosen, nullptr), eReplayRead::Loaded);
+    ASSERT_EQ(ReadReplay(again, sReplayReadConfig(), saved, nullptr), eReplayRead::Loaded);
+    EXPECT_TRUE(saved.Stage.IsEqual(chosen.Stage));
+    EXPECT_GT(chosen.Log.FrameCount(), 0);
+    for (const std::string& line : ReadLines(m_Folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
+}
+
+TEST_F(ReplayRequestTest, ADamagedReplayChosenIsRefusedWithAMessageAndTheGameGoesOn)
+{
+    const std::string replay = WriteFirstStageReplay(m_Folder, false);
+    ASSERT_TRUE(ChooseReplay(replay));
+    const std::string text = AnswerBox(m_Game, "エラー");
+    const std::string tail = "World1-1_00.rpl4_533 の読み込みに失敗しました！";
+    EXPECT_EQ(0u, text.find("リプレイファイル ")) << text;
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(tail, text.substr(text.size() - tail.size()));
+    EXPECT_TRUE(WaitForReportLine(text));
+    PumpFor(500);
+    EXPECT_NE(ScreenPixel(m_hWnd, 4, 4), RGB(0, 0, 0)) << "the title";
 }
 
 TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)

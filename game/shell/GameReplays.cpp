@@ -1,0 +1,80 @@
+#include "game/shell/GameReplays.h"
+
+#include "framework/Log.h"
+#include "framework/MessageBoxes.h"
+#include "framework/PathText.h"
+#include "game/data/PlayStage.h"
+
+void cGameReplays::StartRecording(int32_t seed)
+{
+    m_Replays.StartAttempt(seed);
+    if (m_Config.pProgress) {
+        m_Config.pProgress->StartAttempt();
+    }
+}
+
+int32_t cGameReplays::RestartPlayback()
+{
+    if (m_Config.pPlayStage) {
+        m_Replays.RestoreReplayStart(*m_Config.pPlayStage, m_Config.pProgress ? &m_Config.pProgress->Live() : nullptr);
+    }
+    return m_Replays.RestartPlayback();
+}
+
+eReplayRequest cGameReplays::Open(const std::string& path)
+{
+    cRecordBase* pScratch = m_Config.pProgress ? &m_Config.pProgress->Scratch() : nullptr;
+    const eReplayRead result = m_Replays.Load(path, m_Config.Read, pScratch);
+    switch (result) {
+    case eReplayRead::Loaded:
+        break;
+    case eReplayRead::NoPlayer:
+        ErrorBoxF("主人公が配置されていないのでプレイできません！");
+        return eReplayRequest::Refused;
+    default:
+        LogBoth("リプレイファイル %s の読み込みに失敗しました！", path.c_str());
+        ErrorBoxF("リプレイファイル %s の読み込みに失敗しました！", path.c_str());
+        return eReplayRequest::Refused;
+    }
+    if (m_Config.pProgress && m_Replays.Playing().HasProgress()) {
+        m_Config.pProgress->TakeScratch();
+    }
+    if (m_Config.pPlayStage) {
+        *m_Config.pPlayStage = m_Replays.Playing().Stage;
+        m_Config.pPlayStage->m_FilePath = path;
+        if (m_Config.pLoadedStage) {
+            CopyStageSettings(*m_Config.pPlayStage, *m_Config.pLoadedStage);
+        }
+    }
+    return eReplayRequest::Done;
+}
+
+eReplayRequest cGameReplays::Save(int32_t which, const std::string& path)
+{
+    cInputLog& log = which == 1 ? m_Replays.Previous() : m_Replays.Current();
+    cRecordBase& progress = m_Config.pProgress ? m_Config.pProgress->Snapshot(which) : m_NoProgress;
+    if (!m_Config.pPlayStage || !m_Config.pLoadedStage ||
+        !WriteReplay(path, log, *m_Config.pPlayStage, *m_Config.pLoadedStage, progress)) {
+        LogBoth("リプレイファイル %s の保存に失敗しました！", path.c_str());
+        ErrorBoxF("リプレイファイル %s の保存に失敗しました！", path.c_str());
+        return eReplayRequest::Refused;
+    }
+    return eReplayRequest::Done;
+}
+
+std::string cGameReplays::ProposedName() const
+{
+    return ProposeReplayName(m_Config.pStageStem ? *m_Config.pStageStem : std::string());
+}
+
+cGameReplays& GameReplays()
+{
+    static cGameReplays s_Replays;
+    return s_Replays;
+}
+
+bool IsReplayPath(const std::string& path)
+{
+    std::string extension;
+    return GetExtension(extension, path) && extension.compare(0, 5, "rpl4_") == 0;
+}

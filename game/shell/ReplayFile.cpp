@@ -1,0 +1,122 @@
+#include "game/shell/ReplayFile.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "data/files/RecordTable.h"
+#include "framework/Platform.h"
+#include "game/data/PlayStage.h"
+
+namespace {
+
+// The whole file, or false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    FILE* fp = Platform().OpenFile(path, "rb");
+    if (!fp) {
+        return false;
+    }
+    uint8_t buffer[65536];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    const bool bOk = std::ferror(fp) == 0;
+    std::fclose(fp);
+    return bOk;
+}
+
+int32_t ReadLe32(const uint8_t* p)
+{
+    return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+// The stage reads itself; its end mark is the 4 bytes before where it
+// stopped (files of the version that brought the mark may lack it).
+bool ReadEmbeddedStage(cDataFile& file, const std::vector<uint8_t>& body, const sReplayReadConfig& config,
+                       cStage& stage)
+{
+    {
+        const cProjectContext none;
+        cProjectContextScope scope(config.pContext ? *config.pContext : none);
+        stage.Read(file);
+    }
+    if (file.Failed()) {
+        return false;
+    }
+    const size_t end = body.size() - static_cast<size_t>(file.Remaining());
+    if (file.Version() > kVersionStageEndMark && (end < 4 || ReadLe32(body.data() + end - 4) != kStageEndMark)) {
+        file.Fail("replay: the stage does not end in its end mark");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool sReplay::ReadProgress(cRecordBase& progress) const
+{
+    cDataFile file(Progress, "replay progress", Version);
+    progress.Read(file);
+    return !file.Failed();
+}
+
+void WriteReplayTo(cDataFile& file, cInputLog& log, cStage& stage, const cStage& settings, cRecordBase& progress)
+{
+    WriteStageImage(file, stage, settings);
+    log.Write(file);
+    progress.Write(file);
+}
+
+bool WriteReplay(const std::string& path, cInputLog& log, cStage& stage, const cStage& settings,
+                 cRecordBase& progress)
+{
+    DataFilePtr file = OpenTableWrite(path);
+    if (!file) {
+        return false;
+    }
+    WriteReplayTo(*file, log, stage, settings, progress);
+    return CloseTableWrite(file, path);
+}
+
+eReplayRead ReadReplay(const std::string& path, const sReplayReadConfig& config, sReplay& out,
+                       cRecordBase* pProgress)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        return eReplayRead::Missing;
+    }
+    return ReadReplayBytes(std::move(bytes), path, config, out, pProgress);
+}
+
+eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name, const sReplayReadConfig& config,
+                            sReplay& out, cRecordBase* pProgress)
+{
+    if (bytes.size() < 4) {
+        return eReplayRead::Damaged;
+    }
+    sReplay read;
+    read.Version = ReadLe32(bytes.data());
+    bytes.erase(bytes.begin(), bytes.begin() + 4);
+    const std::vector<uint8_t>& body = bytes;
+    cDataFile file(body, name, read.Version, config.Options);
+    if (!ReadEmbeddedStage(file, body, config, read.Stage)) {
+        return eReplayRead::Damaged;
+    }
+    read.Log.Read(file);
+    if (file.Failed()) {
+        return eReplayRead::Damaged;
+    }
+    if (!read.Stage.HasPlayer()) {
+        return eReplayRead::NoPlayer;
+    }
+    if (read.HasProgress()) {
+        const size_t start = body.size() - static_cast<size_t>(file.Remaining());
+        read.Progress.assign(body.begin() + static_cast<std::ptrdiff_t>(start), body.end());
+        if (pProgress && !read.ReadProgress(*pProgress)) {
+            return eReplayRead::Damaged;
+        }
+    }
+    out = std::move(read);
+    return eReplayRead::Loaded;
+}

@@ -1,0 +1,64 @@
+#include "game/shell/win32/ReplayRequests.h"
+
+#include "framework/win32/FileDialogs.h"
+#include "game/data/GameGlobals.h"
+#include "game/engine/win32/GfxMessages.h"
+#include "game/shell/GameReplays.h"
+#include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/GameWindow.h"
+
+namespace {
+
+constexpr int32_t kSeDecide = 1;
+constexpr int32_t kSeError = 3;
+
+bool KeyHeld(int vk)
+{
+    return (GetAsyncKeyState(vk) & 0x8000) != 0;
+}
+
+}  // namespace
+
+void ConfigureGameReplays()
+{
+    sGameReplaysConfig config;
+    config.pPlayStage = &PlayStage;
+    config.pLoadedStage = &LoadedStage;
+    config.Read.pContext = &GameContext;
+    config.Read.Options = GameReadOptions;
+    GameReplays().Configure(config);
+}
+
+bool OpenReplayFile(const std::string& path)
+{
+    return GameReplays().Open(path) == eReplayRequest::Done;
+}
+
+eRequestResult SaveReplayWithDialog(HWND hOwner, int32_t which)
+{
+    const std::string extension = ReplayExtension();
+    std::string path = GameReplays().ProposedName();
+    DDSetDialogMode(1);
+    const int bChosen = ChooseSaveFile(hOwner, path, FileFilter("ReplayFile ( *." + extension + " )", "*." + extension),
+                                       "user_data\\rpl4\\", "保存先のファイル選択", extension, !path.empty());
+    DDSetDialogMode(0);
+    if (!bChosen) {
+        return eRequestResult::Cancelled;
+    }
+    return GameReplays().Save(which, path) == eReplayRequest::Done ? eRequestResult::Done : eRequestResult::Refused;
+}
+
+int CheckReplaySaveKeys(bool bPlaying, bool bReplayKeys)
+{
+    const eReplayKey key = GameReplays().Replays().PollSaveKeys(bPlaying, bReplayKeys, KeyHeld(VK_F1), KeyHeld(VK_F2));
+    if (key == eReplayKey::Empty) {
+        SendMessageW(MainWnd.m_hWnd, kMsgPlaySound, kSeError, 0);
+        return 0;
+    }
+    if (key != eReplayKey::SaveCurrent && key != eReplayKey::SavePrevious) {
+        return 0;
+    }
+    SendMessageW(MainWnd.m_hWnd, kMsgPlaySound, kSeDecide, 0);
+    SendWindowRequest(kMsgSaveReplay, key == eReplayKey::SaveCurrent ? 0 : 1);
+    return 1;
+}

@@ -1,0 +1,160 @@
+// The game's replays around the files: F1 and F2, the proposed names, and
+// replays that cannot be read or written, which the player is told about
+// while the game goes on.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "game/data/PlayStage.h"
+#include "game/shell/GameReplays.h"
+#include "native/game/PlayFixture.h"
+#include "support/ReportLogFixture.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+class cLives : public cRecordBase {
+public:
+    cLives() { Clear(); }
+    const cFieldTable& Fields() const override
+    {
+        static const cFieldTable s_Fields(*this, {Num(m_Lives)});
+        return s_Fields;
+    }
+    int32_t m_Lives;
+};
+
+}  // namespace
+
+TEST(ReplayKeys, F1SavesTheCurrentAttemptF2ThePreviousOne)
+{
+    cReplays replays;
+    replays.StartAttempt(1);
+    // The first attempt: nothing before it, so F2 gets the error sound.
+    EXPECT_EQ(replays.PollSaveKeys(false, true, false, true), eReplayKey::Empty);
+    replays.Record(2, 0);
+    EXPECT_EQ(replays.PollSaveKeys(false, true, true, false), eReplayKey::SaveCurrent);
+    EXPECT_EQ(replays.PollSaveKeys(false, true, true, true), eReplayKey::SaveCurrent);
+    replays.StartAttempt(2);
+    EXPECT_EQ(replays.PollSaveKeys(false, true, false, true), eReplayKey::SavePrevious);
+    EXPECT_EQ(replays.Previous().FrameCount(), 1);
+    EXPECT_TRUE(replays.Current().IsEmpty());
+    EXPECT_EQ(replays.Current().m_Seed, 2);
+    // Nothing while a replay plays or when the project keeps no replays.
+    EXPECT_EQ(replays.PollSaveKeys(true, true, false, true), eReplayKey::None);
+    EXPECT_EQ(replays.PollSaveKeys(false, false, false, true), eReplayKey::None);
+    EXPECT_EQ(replays.PollSaveKeys(false, true, false, false), eReplayKey::None);
+}
+
+TEST(ReplayKeys, AnEmptyLogSoundsAtMostOnceIn60Calls)
+{
+    cReplays replays;
+    int sounds = 0;
+    for (int call = 0; call < 121; ++call) {
+        sounds += replays.PollSaveKeys(false, true, true, false) == eReplayKey::Empty;
+    }
+    EXPECT_EQ(sounds, 3);  // calls 0, 60 and 120
+}
+
+TEST(ReplayPath, ReplayFilesByTheirExtension)
+{
+    EXPECT_TRUE(IsReplayPath("user_data\\rpl4\\a_00.rpl4_533"));
+    EXPECT_TRUE(IsReplayPath("C:\\x.y\\a.rpl4_180"));
+    EXPECT_FALSE(IsReplayPath("data\\stg4\\a.stg4_533"));
+    EXPECT_FALSE(IsReplayPath("rpl4_533"));
+}
+
+class cGameReplaysTest : public cReportLogTest {
+protected:
+    void SetUp() override
+    {
+        cReportLogTest::SetUp();
+        m_OldFolder = std::filesystem::current_path();
+        std::filesystem::current_path(m_Dir.Path());
+        std::filesystem::create_directories("user_data/rpl4");
+        m_Stage = MakeTextStage({"......", ".P....", "######"});
+        CopyStageSettings(m_Stage, m_Loaded);
+        sGameReplaysConfig config;
+        config.pPlayStage = &m_Stage;
+        config.pLoadedStage = &m_Loaded;
+        config.pProgress = &m_Keeper;
+        config.pStageStem = &m_Stem;
+        m_Game.Configure(config);
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_OldFolder);
+        cReportLogTest::TearDown();
+    }
+    std::filesystem::path m_OldFolder;
+    cStage m_Stage;
+    cStage m_Loaded;
+    cLives m_Progress;
+    cReplayProgress<cLives> m_Keeper{m_Progress};
+    std::string m_Stem = "data\\stg4\\stage01.";
+    cGameReplays m_Game;
+};
+
+TEST_F(cGameReplaysTest, TheProposedNameIsTheFirstFreeNumber)
+{
+    EXPECT_EQ(m_Game.ProposedName(), "stage01_00.rpl4_533");
+    ASSERT_TRUE(WriteFileBytes("user_data/rpl4/stage01_00.rpl4_533", {1}));
+    EXPECT_EQ(m_Game.ProposedName(), "stage01_01.rpl4_533");
+    for (int j = 1; j <= 8; ++j) {
+        ASSERT_TRUE(WriteFileBytes("user_data/rpl4/stage01_0" + std::to_string(j) + ".rpl4_533", {1}));
+    }
+    EXPECT_EQ(m_Game.ProposedName(), "stage01_10.rpl4_533");
+    m_Stem.clear();
+    EXPECT_EQ(m_Game.ProposedName(), "");
+}
+
+TEST_F(cGameReplaysTest, EachAttemptKeepsTheProgressItBeganWith)
+{
+    m_Progress.m_Lives = 5;
+    m_Game.StartRecording(11);
+    m_Game.Replays().Record(1, 0);
+    m_Progress.m_Lives = 4;
+    m_Game.StartRecording(12);
+    m_Game.Replays().Record(2, 0);
+    m_Progress.m_Lives = 3;
+    ASSERT_EQ(m_Game.Save(1, "user_data\\rpl4\\previous.rpl4_533"), eReplayRequest::Done);
+    ASSERT_EQ(m_Game.Save(0, "user_data\\rpl4\\current.rpl4_533"), eReplayRequest::Done);
+
+    for (const auto& [name, lives, seed] : {std::tuple{"previous", 5, 11}, std::tuple{"current", 4, 12}}) {
+        m_Progress.m_Lives = 0;
+        ASSERT_EQ(m_Game.Open(std::string("user_data\\rpl4\\") + name + ".rpl4_533"), eReplayRequest::Done) << name;
+        EXPECT_EQ(m_Progress.m_Lives, lives) << name;
+        EXPECT_EQ(m_Game.Replays().Playing().Log.m_Seed, seed) << name;
+    }
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+}
+
+TEST_F(cGameReplaysTest, ARefusedReplayIsReportedAndChangesNothing)
+{
+    m_Game.StartRecording(3);
+    m_Game.Replays().Record(1, 0);
+    ASSERT_EQ(m_Game.Save(0, "user_data\\rpl4\\good.rpl4_533"), eReplayRequest::Done);
+    ASSERT_EQ(m_Game.Open("user_data\\rpl4\\good.rpl4_533"), eReplayRequest::Done);
+    std::vector<uint8_t> bytes = ReadFileBytes("user_data/rpl4/good.rpl4_533");
+    bytes.resize(bytes.size() - 3);
+    ASSERT_TRUE(WriteFileBytes("user_data/rpl4/cut.rpl4_533", bytes));
+
+    m_Progress.m_Lives = 9;
+    const std::string name = m_Stage.m_Name;
+    EXPECT_EQ(m_Game.Open("user_data\\rpl4\\cut.rpl4_533"), eReplayRequest::Refused);
+    EXPECT_EQ(m_Game.Open("user_data\\rpl4\\none.rpl4_533"), eReplayRequest::Refused);
+    ASSERT_EQ(m_Platform.m_Boxes.size(), 2u);
+    EXPECT_EQ(m_Platform.m_Boxes[0].Text, "リプレイファイル user_data\\rpl4\\cut.rpl4_533 の読み込みに失敗しました！");
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
+    EXPECT_EQ(m_Progress.m_Lives, 9);
+    EXPECT_EQ(m_Game.Replays().Playing().Log.m_Seed, 3);  // the replay read before stays
+    EXPECT_EQ(m_Stage.m_FilePath, "user_data\\rpl4\\good.rpl4_533");
+
+    EXPECT_EQ(m_Game.Save(0, "user_data\\nowhere\\x.rpl4_533"), eReplayRequest::Refused);
+    ASSERT_EQ(m_Platform.m_Boxes.size(), 3u);
+    EXPECT_EQ(m_Platform.m_Boxes[2].Text, "リプレイファイル user_data\\nowhere\\x.rpl4_533 の保存に失敗しました！");
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
+}
