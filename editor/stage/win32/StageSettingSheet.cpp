@@ -23,6 +23,11 @@ const char* const HitLevelNames[] = {
 const char* const ShotPrecisionNames[] = {"最大 (当たり判定レベルと同じ)", "1 (対応速度=60)", "2 (対応速度=最大120)",
                                           "3 (対応速度=最大180)", "4 (対応速度=最大240)", "5 (対応速度=最大300)", ""};
 
+const char* const HitPosNames[] = {"中央", "下", ""};
+const char* const HitPosShortNames[] = {"中", "下", ""};
+const char* const HitShowNames[] = {"表示しない", "表示する", "枠のみ表示", ""};
+const char* const HitColourNames[] = {"赤", "緑", "青", "黄", "赤紫", "青紫", "黒", "虹", ""};
+
 namespace {
 
 // Page 144's items.
@@ -75,6 +80,63 @@ const sCheck kBasicChecks[] = {
 };
 
 const sCheck kAdvChecks[] = {{1272, &cStage::m_bUseZ}, {1273, &cStage::m_bNoDamageOffScreen}};
+
+// A collision box of page 242: its label (which gets the default appended),
+// width and height edits with their spins, the position combo (0: none)
+// and the fields.
+struct sHitBox {
+    uint16_t LabelId, WidthId, WidthSpin, HeightId, HeightSpin, PosId;
+    int32_t Max;
+    int32_t* (*Width)(cStage&);
+    int32_t* (*Height)(cStage&);
+    int32_t* (*Pos)(cStage&);
+    int32_t DefaultWidth, DefaultHeight, DefaultPos;
+};
+
+#define MQ_FIELD(expr) [](cStage& s) -> int32_t* { return &s.expr; }
+const sHitBox kHitBoxes[] = {
+    {12862, 1312, 1313, 11232, 11177, 1314, 32, MQ_FIELD(m_PlayerBlockHit[kHitWalkW]),
+     MQ_FIELD(m_PlayerBlockHit[kHitWalkH]), MQ_FIELD(m_PlayerBlockHitPos[0]), 16, 24, 1},
+    {12863, 1315, 1316, 11237, 11182, 1317, 32, MQ_FIELD(m_PlayerBlockHit[kHitFlyW]),
+     MQ_FIELD(m_PlayerBlockHit[kHitFlyH]), MQ_FIELD(m_PlayerBlockHitPos[1]), 16, 16, 0},
+    {12860, 1270, 1271, 11224, 11169, 1286, 32, MQ_FIELD(m_PlayerCharaHit[kHitWalkW]),
+     MQ_FIELD(m_PlayerCharaHit[kHitWalkH]), MQ_FIELD(m_PlayerCharaHitPos[0]), 16, 24, 1},
+    {12861, 1304, 1305, 11230, 11175, 1306, 32, MQ_FIELD(m_PlayerCharaHit[kHitFlyW]),
+     MQ_FIELD(m_PlayerCharaHit[kHitFlyH]), MQ_FIELD(m_PlayerCharaHitPos[1]), 16, 16, 0},
+    {1287, 1272, 1273, 11225, 11170, 0, 32, MQ_FIELD(m_PlayerItemHit[0]), MQ_FIELD(m_PlayerItemHit[1]), nullptr, 16,
+     16, -1},
+    {1290, 1276, 1277, 11226, 11171, 0, 32, MQ_FIELD(m_PlayerShotHit[0]), MQ_FIELD(m_PlayerShotHit[1]), nullptr, 12, 8,
+     -1},
+    {1326, 1320, 1321, 11238, 11183, 1322, 32, MQ_FIELD(m_EnemyBlockHit[kHitWalkW]),
+     MQ_FIELD(m_EnemyBlockHit[kHitWalkH]), MQ_FIELD(m_EnemyBlockHitPos[0]), 16, 24, 1},
+    {1327, 1323, 1324, 11239, 11184, 1325, 32, MQ_FIELD(m_EnemyBlockHit[kHitFlyW]),
+     MQ_FIELD(m_EnemyBlockHit[kHitFlyH]), MQ_FIELD(m_EnemyBlockHitPos[1]), 16, 16, 0},
+    {1291, 1280, 1281, 11227, 11172, 1310, 32, MQ_FIELD(m_EnemyCharaHit[kHitWalkW]),
+     MQ_FIELD(m_EnemyCharaHit[kHitWalkH]), MQ_FIELD(m_EnemyCharaHitPos[0]), 12, 24, 1},
+    {1308, 1307, 1309, 11231, 11176, 1311, 32, MQ_FIELD(m_EnemyCharaHit[kHitFlyW]),
+     MQ_FIELD(m_EnemyCharaHit[kHitFlyH]), MQ_FIELD(m_EnemyCharaHitPos[1]), 12, 16, 0},
+    {1292, 1288, 1289, 11229, 11174, 0, 32, MQ_FIELD(m_EnemyShotHit[0]), MQ_FIELD(m_EnemyShotHit[1]), nullptr, 30, 30,
+     -1},
+    {1293, 1282, 1283, 11228, 11173, 0, 32, MQ_FIELD(m_ItemCharaHit[0]), MQ_FIELD(m_ItemCharaHit[1]), nullptr, 28, 28,
+     -1},
+    {1300, 1284, 1285, 11233, 11178, 0, 16, MQ_FIELD(m_PlayerShotCharaHit[0]), MQ_FIELD(m_PlayerShotCharaHit[1]),
+     nullptr, 16, 16, -1},
+    {1301, 1294, 1295, 11234, 11179, 0, 16, MQ_FIELD(m_PlayerShotShotHit[0]), MQ_FIELD(m_PlayerShotShotHit[1]),
+     nullptr, 16, 16, -1},
+    {1302, 1296, 1297, 11235, 11180, 0, 16, MQ_FIELD(m_EnemyShotCharaHit[0]), MQ_FIELD(m_EnemyShotCharaHit[1]),
+     nullptr, 16, 16, -1},
+    {1303, 1298, 1299, 11236, 11181, 0, 16, MQ_FIELD(m_EnemyShotShotHit[0]), MQ_FIELD(m_EnemyShotShotHit[1]), nullptr,
+     16, 16, -1},
+};
+#undef MQ_FIELD
+
+// How the hero's boxes are shown: display combo, colour combo, and the
+// index of their fields (block, character, shot, item).
+struct sHitShow {
+    uint16_t ShowId, ColourId;
+    int32_t Index;
+};
+const sHitShow kHitShows[] = {{1318, 1319, 0}, {1268, 1269, 1}, {1274, 1275, 3}, {1278, 1279, 2}};
 
 int32_t* VanishField(cAutoVanish& record, int32_t edge, bool bFlag)
 {
@@ -305,6 +367,50 @@ void cStageAdvPage::UpdateEnabling()
     }
 }
 
+cStageAdv2Page::cStageAdv2Page(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet)
+    : cStageSettingPage(kStageAdv2PageTemplate, pParent, pApp, pSheet)
+{
+    cStage& stage = Stage();
+    for (const sHitBox& box : kHitBoxes) {
+        Add(m_Edits).Init.Set(box.WidthId, box.Width(stage), 1, box.Max, box.WidthSpin, 1);
+        Add(m_Edits).Init.Set(box.HeightId, box.Height(stage), 1, box.Max, box.HeightSpin, 1);
+        if (box.Pos) {
+            Add(m_Combos).Init.Set(box.PosId, box.Pos(stage), HitPosNames, nullptr, 0, nullptr);
+        }
+    }
+    for (const sHitShow& show : kHitShows) {
+        Add(m_Combos).Init.Set(show.ShowId, &stage.m_PlayerHitShow[show.Index], HitShowNames, nullptr, 0, nullptr);
+        Add(m_Combos).Init.Set(show.ColourId, &stage.m_PlayerHitColor[show.Index], HitColourNames, nullptr, 0,
+                               nullptr);
+    }
+}
+
+// Each box's label shows its default size (and position).
+void cStageAdv2Page::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cStageSettingPage::OnInitDialog(wParam, lParam);
+    for (const sHitBox& box : kHitBoxes) {
+        wchar_t label[128] = {};
+        GetDlgItemTextW(m_hWnd, box.LabelId, label, 128);
+        std::string suffix;
+        if (box.DefaultPos >= 0) {
+            FormatString(suffix, " (%d,%d,%s)", static_cast<int>(box.DefaultWidth), static_cast<int>(box.DefaultHeight),
+                         HitPosShortNames[box.DefaultPos]);
+        } else {
+            FormatString(suffix, " (%d,%d)", static_cast<int>(box.DefaultWidth), static_cast<int>(box.DefaultHeight));
+        }
+        SetDlgItemTextW(m_hWnd, box.LabelId, (std::wstring(label) + Cp932ToWide(suffix)).c_str());
+    }
+}
+
+void cStageAdv2Page::UpdateEnabling()
+{
+    for (const sHitShow& show : kHitShows) {
+        cCtrlCombo<int32_t>* pShow = FindCtrlById(m_Combos, show.ShowId);
+        EnableItem(show.ColourId, pShow && pShow->GetData() != 0);
+    }
+}
+
 cStageSettingSheet::cStageSettingSheet(cWindow* pParent, cApp* pApp) : cPropSheet(0, pParent, pApp) {}
 
 cStageSettingSheet::~cStageSettingSheet()
@@ -316,8 +422,10 @@ HWND cStageSettingSheet::CreateSheet()
 {
     m_pBasic = std::make_unique<cStageBasicPage>(m_pParentWnd, m_pApp, this);
     m_pAdv = std::make_unique<cStageAdvPage>(m_pParentWnd, m_pApp, this);
+    m_pAdv2 = std::make_unique<cStageAdv2Page>(m_pParentWnd, m_pApp, this);
     AddPage(m_pBasic.get());
     AddPage(m_pAdv.get());
+    AddPage(m_pAdv2.get());
     SetCaption("ステージの設定");
     return Create();
 }
@@ -326,5 +434,6 @@ void cStageSettingSheet::Apply()
 {
     m_pBasic->Apply();
     m_pAdv->Apply();
+    m_pAdv2->Apply();
     EditorDocument().Current.m_bModified = true;
 }

@@ -3,7 +3,8 @@
 // scrolling, time limit, gravity, music, status display, stock and ranking
 // options and damage-immunity times (page 144 "基本設定"), its frame rate,
 // collision levels and the automatic removal of objects outside the
-// screen (page 241 "高度な設定"). Modeless; Apply stores every page into
+// screen (page 241 "高度な設定"), the collision boxes (page 242
+// "高度な設定2"). Modeless; Apply stores every page into
 // the stage, resizes it (never cutting the player away) and marks it
 // modified.
 
@@ -17,12 +18,17 @@
 
 constexpr uint16_t kStageBasicPageTemplate = 144;
 constexpr uint16_t kStageAdvPageTemplate = 241;
+constexpr uint16_t kStageAdv2PageTemplate = 242;
 
 extern const char* const ScrollModeNames[];
 extern const char* const WidthResizeNames[];
 extern const char* const HeightResizeNames[];
 extern const char* const HitLevelNames[];
 extern const char* const ShotPrecisionNames[];
+extern const char* const HitPosNames[];
+extern const char* const HitPosShortNames[];
+extern const char* const HitShowNames[];
+extern const char* const HitColourNames[];
 
 class cStageSettingSheet;
 
@@ -81,6 +87,16 @@ public:
     void UpdateEnabling() override;
 };
 
+// Page 242 "高度な設定2": the collision boxes and how the hero's boxes
+// are shown during play.
+class cStageAdv2Page : public cStageSettingPage {
+public:
+    cStageAdv2Page(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet);
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void UpdateEnabling() override;
+};
+
 class cStageSettingSheet : public cPropSheet {
 public:
     // The stage editor opens it; when it closes, the stage editor takes
@@ -95,4 +111,5 @@ public:
 private:
     std::unique_ptr<cStageBasicPage> m_pBasic;
     std::unique_ptr<cStageAdvPage> m_pAdv;
+    std::unique_ptr<cStageAdv2Page> m_pAdv2;
 };

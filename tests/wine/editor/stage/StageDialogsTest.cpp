@@ -188,6 +188,21 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SendMessageW(hSheet, PSM_SETCURSEL, 1, 0);
     PumpFor(500);
     SaveScreenshot("editor_stage_settings_advanced");
+
+    // The collision boxes: the labels show the defaults; a box hidden in
+    // play has no colour.
+    SendMessageW(hSheet, PSM_SETCURSEL, 2, 0);
+    HWND hBoxes = reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    ASSERT_TRUE(hBoxes);
+    EXPECT_EQ("歩行時：対ブロック (16,24,下)", ItemText(hBoxes, 12862));
+    EXPECT_EQ("対ショット (12,8)", ItemText(hBoxes, 1290));
+    SelectComboItem(hBoxes, 1318, 1);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hBoxes, 1319)));
+    SelectComboItem(hBoxes, 1318, 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hBoxes, 1319)));
+    SetItemText(hBoxes, 1312, "20");
+    PumpFor(500);
+    SaveScreenshot("editor_stage_settings_boxes");
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
@@ -199,6 +214,8 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     }));
     EXPECT_EQ("テスト面", saved.m_Name);
     EXPECT_EQ(1, saved.m_bTimeLimit);
+    EXPECT_EQ(20, saved.m_PlayerBlockHit[kHitWalkW]);
+    EXPECT_EQ(0, saved.m_PlayerHitShow[0]);
     int32_t x = -1, y = -1;
     EXPECT_TRUE(saved.FindPlayer(x, y));
     EXPECT_EQ(px, x);
