@@ -9,6 +9,7 @@
 #include "editor/stage/win32/StageEditor.h"
 #include "editor/stage/win32/StageEditorHost.h"
 #include "framework/FormatString.h"
+#include "framework/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
 const char* const ScrollModeNames[] = {"主人公の位置に合わせてスクロール", "オートスクロール", ""};
@@ -39,7 +40,7 @@ enum : uint16_t {
     kTimeLimitCheckId = 1269, kTimeLimitId = 1258, kWarnTimeId = 1262,
     kNoClearWaitId = 1285, kRankingFirst = 1316,
     kMemoryTextId = 1427, kUndoWarningId = 1428, kHiddenTextFirst = 1429,
-    kMusicId = 11222,
+    kMusicId = 11222, kPlayMusicId = 1217,
 };
 // The scroll limits' edits, in the order of their checks.
 const uint16_t kLimitEdits[4] = {11214, 11216, 11218, 11220};
@@ -281,6 +282,23 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
     const uint16_t id = LOWORD(wParam);
     if (m_bReady && (id == kWidthId || id == kHeightId) && HIWORD(wParam) == EN_CHANGE) {
         ShowMemory();
+    } else if (id == kPlayMusicId && HIWORD(wParam) == BN_CLICKED) {
+        PlayMusic();
+    }
+}
+
+// The music chosen in the combo, in slot 0.
+void cStageBasicPage::PlayMusic()
+{
+    cCtrlCombo<int32_t>* pCombo = FindCtrlById(m_Combos, kMusicId);
+    const auto& music = Database().m_cgBgm;
+    const int32_t row = pCombo ? pCombo->GetData() : 0;
+    if (row <= 0 || !music.IsValidIndex(row)) {
+        return;
+    }
+    cMusicBank& bank = EditorShell().Music;
+    if (!bank.SetFile(0, music[static_cast<size_t>(row)].m_strPath) || !bank.Play(0, 0, true, false, true)) {
+        ErrorBoxF("読み込み失敗！");
     }
 }
 

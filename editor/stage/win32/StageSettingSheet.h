@@ -74,6 +74,7 @@ public:
 private:
     void ShowMemory();
     void ShowHiddenWidths();
+    void PlayMusic();
 
     int32_t m_NewWidth = 0;
     int32_t m_NewHeight = 0;
