@@ -15,24 +15,16 @@
 #include "editor/stage/ShapeTools.h"
 #include "editor/stage/StageViewDraw.h"
 #include "framework/PixelImage.h"
+#include "support/OwnedStageDocument.h"
 
 namespace {
 
 constexpr uint64_t kPlenty = uint64_t(1) << 40;
 constexpr uint32_t kTransparent = 0xff00ff;
 
-struct sBenchDocument {
-    cStage Stage;
-    cCurrentStage Current;
-    int32_t bOpen = 1;
-    cPalette Palette;
-    cPrjOption Option;
-    sStageDocument Doc{Stage, Current, bOpen, Palette, Option};
-};
-
 void FillWholeLayer(benchmark::State& state, bool bUndo)
 {
-    sBenchDocument doc;
+    sOwnedStageDocument doc;
     doc.Stage.SetSize(kMaxStageSize, kMaxStageSize, 0, 0);
     if (bUndo) {
         doc.Current.m_Undo.Build(1, doc.Stage.m_Pitch, doc.Stage.m_Height, kPlenty);
@@ -132,28 +124,11 @@ private:
 
 void BM_RedrawFullView(benchmark::State& state)
 {
-    static cStage* s_pStage = [] {
-        auto* p = new cStage;
-        p->SetSize(kMaxStageSize, kMaxStageSize, 0, 0);
-        for (int32_t y = 0; y < p->m_Height; ++y) {
-            for (int32_t x = 0; x < p->m_Width; ++x) {
-                const size_t i = static_cast<size_t>(p->CellIndex(x, y));
-                p->m_BlockLayer[i].m_GraphicNo = 1;
-                p->m_BlockLayer[i].m_MarkMode = 1;
-                p->m_CharaLayer[i].m_GraphicKind = 1;
-                p->m_CharaLayer[i].m_GraphicNo = 2;
-                p->m_CharaLayer[i].m_FaceRight = static_cast<uint8_t>(x & 1);
-                p->m_ItemLayer[i].m_GraphicKind = 2;
-                p->m_ItemLayer[i].m_GraphicNo = 3;
-            }
-        }
-        return p;
-    }();
     cPixelCanvas canvas;
     const sStageView view{200, 200, 640, 480};
     for (auto _ : state) {
         canvas.Clear();
-        PutStageLayers(canvas, *s_pStage, view);
+        PutStageLayers(canvas, FullBenchStage(), view);
         canvas.Grid();
     }
 }

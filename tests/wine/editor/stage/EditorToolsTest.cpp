@@ -9,10 +9,9 @@
 
 #include <string>
 
-#include "data/project/Palette.h"
-#include "data/project/PrjOption.h"
 #include "editor/stage/ShapeTools.h"
 #include "editor/stage/StageTools.h"
+#include "support/OwnedStageDocument.h"
 #include "support/win32/Screenshot.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
@@ -50,12 +49,9 @@ protected:
     std::string StagePath() const { return m_Dir.File("data\\stg4\\" + std::string(kStageName)); }
 
     // What the editor is expected to hold.
-    cStage m_Stage;
-    cCurrentStage m_Current;
-    int32_t m_bOpen = 1;
-    cPalette m_Palette;
-    cPrjOption m_Option;
-    sStageDocument m_Doc{m_Stage, m_Current, m_bOpen, m_Palette, m_Option};
+    sOwnedStageDocument m_Expected;
+    cStage& m_Stage = m_Expected.Stage;
+    sStageDocument& m_Doc = m_Expected.Doc;
 };
 
 TEST_F(EditorToolsTest, TheLineRectangleAndFillDrawWhatTheToolsMakeOfTheStage)
