@@ -51,6 +51,13 @@ class StageDialogsTest : public cEditorProjectTest {
 protected:
     std::string StagePath(const std::string& name) const { return m_Dir.File("data\\stg4\\" + name); }
 
+    // The stage editor once the editor has started on the first stage;
+    // null when it did not come.
+    HWND StartEditor(cEditorProcess& editor)
+    {
+        return editor.Start(m_Dir.Path()) ? editor.WaitForStageEditor(kStageName) : nullptr;
+    }
+
     void CloseEditor(cEditorProcess& editor)
     {
         editor.Close();
@@ -64,8 +71,7 @@ protected:
 TEST_F(StageDialogsTest, TheStageOptionsSetTheUndoDepthThatIsSavedWithTheStage)
 {
     cEditorProcess editor;
-    ASSERT_TRUE(editor.Start(m_Dir.Path()));
-    HWND hEditor = editor.WaitForStageEditor(kStageName);
+    HWND hEditor = StartEditor(editor);
     ASSERT_TRUE(hEditor);
 
     PostMessageW(hEditor, WM_COMMAND, kStageOptionsCmd, 0);
@@ -96,8 +102,7 @@ TEST_F(StageDialogsTest, ANewStageTakesTheCommonPaletteAndIsSavedUnderANewName)
     ASSERT_EQ(eLoadResult::Loaded, common.Load(m_Dir.File("data\\CommonPalette.cplt4")));
 
     cEditorProcess editor;
-    ASSERT_TRUE(editor.Start(m_Dir.Path()));
-    HWND hEditor = editor.WaitForStageEditor(kStageName);
+    HWND hEditor = StartEditor(editor);
     ASSERT_TRUE(hEditor);
 
     PostMessageW(hEditor, WM_COMMAND, kNewStageCmd, 0);
@@ -150,8 +155,7 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     ASSERT_GE(width - px - 1, 20) << "the player stands too far right for this test";
 
     cEditorProcess editor;
-    ASSERT_TRUE(editor.Start(m_Dir.Path()));
-    HWND hEditor = editor.WaitForStageEditor(kStageName);
+    HWND hEditor = StartEditor(editor);
     ASSERT_TRUE(hEditor);
     PostMessageW(hEditor, WM_COMMAND, kStageSettingsCmd, 0);
     HWND hSheet = WaitForProcessWindow(editor.ProcessId(), L"#32770", "ステージの設定", false, 20000, true);
