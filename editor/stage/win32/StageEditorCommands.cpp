@@ -28,6 +28,7 @@ enum : uint16_t {
     kCmdTestPlay = 40060, kBtnTestPlay = 40081, kKeyTestPlay = 40006, kKeyF5 = 40165,
     kCmdPlayAll = 40131, kBtnPlayAll = 40134, kKeyPlayAll = 40133,
     kCmdDatabase = 40063, kCmdWorldMap = 40064, kCmdBitmapConvert = 40061,
+    kCmdSystemSettings = 40122, kCmdProjectOptions = 40062,
 };
 
 void RunIfThere(void (*open)())
@@ -159,6 +160,12 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case kCmdBitmapConvert:
         RunIfThere(EditorShell().Windows.RunBitmapConvert);
+        break;
+    case kCmdSystemSettings:
+        RunIfThere(EditorShell().Windows.OpenSystemSettings);
+        break;
+    case kCmdProjectOptions:
+        RunIfThere(EditorShell().Windows.OpenProjectOptions);
         break;
     default:
         break;

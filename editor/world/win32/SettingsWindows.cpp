@@ -6,6 +6,9 @@
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/StageEditor.h"
 #include "editor/world/win32/BitmapConvertDialog.h"
+#include "editor/world/win32/PrjOptionSheet.h"
+#include "data/files/ProjectPaths.h"
+#include "editor/stage/ProjectData.h"
 #include "editor/world/win32/WorldMapEditor.h"
 
 namespace {
@@ -35,6 +38,8 @@ struct sStageNotices : iEditorNotices {
             EditorShell().pStageEditor->Draw();
         }
     }
+    // The test play and the stage save read the options from memory.
+    void OnProjectOptionsClosed() override { ShowStageEditor(); }
     void Reactivate() override
     {
         EditorShell().ActiveEditor = kActiveStageEditor;
@@ -70,6 +75,18 @@ void OpenWorldMap()
     OpenWorldMapEditor(WorldMapHolder(), EditorShell().pStageEditor, &EditorShell().App, &Notices());
 }
 
+std::unique_ptr<cPropSheet>& OptionsHolder()
+{
+    static std::unique_ptr<cPropSheet> s_Holder;
+    return s_Holder;
+}
+
+void OpenProjectOptions()
+{
+    OpenPrjOptionSheet(OptionsHolder(), EditorShell().pStageEditor, &EditorShell().App, &Notices(),
+                       ProjectData().m_Option, ProjectPaths[kPathPrjOption]);
+}
+
 void RunBitmapConvert()
 {
     RunBitmapConvertTool(EditorShell().pStageEditor, &EditorShell().App);
@@ -101,6 +118,7 @@ void InstallSettingsWindows()
     windows.OpenDatabase = &OpenDatabase;
     windows.OpenWorldMap = &OpenWorldMap;
     windows.RunBitmapConvert = &RunBitmapConvert;
+    windows.OpenProjectOptions = &OpenProjectOptions;
     windows.DatabaseAnimating = &DatabaseAnimating;
     windows.RedrawDatabase = &RedrawDatabase;
 }
@@ -109,4 +127,5 @@ void CloseSettingsWindows()
 {
     DatabaseHolder().reset();
     WorldMapHolder().reset();
+    OptionsHolder().reset();
 }
