@@ -16,6 +16,9 @@ void cSettingsPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     UpdateControls();
     m_bShown = true;
     ApplyRules();
+    if (OnDraw) {
+        OnDraw(*this);
+    }
 }
 
 void cSettingsPage::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -28,6 +31,9 @@ void cSettingsPage::OnCommand(WPARAM wParam, LPARAM lParam)
         OnPageCommand(*this, LOWORD(wParam), HIWORD(wParam));
     }
     ApplyRules();
+    if (OnDraw) {
+        OnDraw(*this);
+    }
     TellSheetChanged(*this);
 }
 
@@ -64,6 +70,13 @@ INT_PTR cSettingsPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam
             OnClosed();
         }
         m_bShown = false;
+        return result;
+    }
+    case WM_PAINT: {
+        const INT_PTR result = cPanelDialog::DlgProc(hWnd, msg, wParam, lParam);
+        if (m_bShown && OnDraw) {
+            OnDraw(*this);
+        }
         return result;
     }
     default:

@@ -26,6 +26,9 @@ public:
     std::function<bool()> OnApply;
     std::function<void()> OnClosed;
     std::function<void(cSettingsPage&, uint16_t id, uint16_t code)> OnPageCommand;
+    // The page's own drawing: after initialisation, every command and
+    // every paint.
+    std::function<void(cSettingsPage&)> OnDraw;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;

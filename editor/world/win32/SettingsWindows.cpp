@@ -7,6 +7,7 @@
 #include "editor/stage/win32/StageEditor.h"
 #include "editor/world/win32/BitmapConvertDialog.h"
 #include "editor/world/win32/PrjOptionSheet.h"
+#include "editor/world/win32/SystemSheet.h"
 #include "data/files/ProjectPaths.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/world/win32/WorldMapEditor.h"
@@ -40,6 +41,13 @@ struct sStageNotices : iEditorNotices {
     }
     // The test play and the stage save read the options from memory.
     void OnProjectOptionsClosed() override { ShowStageEditor(); }
+    void OnDataChanged() override
+    {
+        ShowStageEditor();
+        if (EditorShell().pStageEditor) {
+            EditorShell().pStageEditor->Draw();
+        }
+    }
     void Reactivate() override
     {
         EditorShell().ActiveEditor = kActiveStageEditor;
@@ -87,6 +95,25 @@ void OpenProjectOptions()
                        ProjectData().m_Option, ProjectPaths[kPathPrjOption]);
 }
 
+std::unique_ptr<cPropSheet>& SystemHolder()
+{
+    static std::unique_ptr<cPropSheet> s_Holder;
+    return s_Holder;
+}
+
+void OpenSystemSettings()
+{
+    sEditorShell& shell = EditorShell();
+    sSystemSheetSetup setup;
+    setup.pData = &SystemData;
+    setup.pDb = &Database();
+    setup.Path = ProjectPaths[kPathSystem];
+    setup.pNotices = &Notices();
+    setup.pMusic = &shell.Music;
+    setup.pSounds = &shell.Sounds;
+    OpenSystemSheet(SystemHolder(), shell.pStageEditor, &shell.App, setup);
+}
+
 void RunBitmapConvert()
 {
     RunBitmapConvertTool(EditorShell().pStageEditor, &EditorShell().App);
@@ -119,6 +146,7 @@ void InstallSettingsWindows()
     windows.OpenWorldMap = &OpenWorldMap;
     windows.RunBitmapConvert = &RunBitmapConvert;
     windows.OpenProjectOptions = &OpenProjectOptions;
+    windows.OpenSystemSettings = &OpenSystemSettings;
     windows.DatabaseAnimating = &DatabaseAnimating;
     windows.RedrawDatabase = &RedrawDatabase;
 }
@@ -128,4 +156,5 @@ void CloseSettingsWindows()
     DatabaseHolder().reset();
     WorldMapHolder().reset();
     OptionsHolder().reset();
+    SystemHolder().reset();
 }
