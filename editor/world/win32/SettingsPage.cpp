@@ -72,13 +72,15 @@ INT_PTR cSettingsPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam
         m_bShown = false;
         return result;
     }
-    case WM_PAINT: {
-        const INT_PTR result = cPanelDialog::DlgProc(hWnd, msg, wParam, lParam);
+    case WM_DRAWITEM:
+        // A picture the page draws itself (owner-drawn): drawn when it
+        // paints.
         if (m_bShown && OnDraw) {
             OnDraw(*this);
+            SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, TRUE);
+            return TRUE;
         }
-        return result;
-    }
+        break;
     default:
         break;
     }

@@ -27,7 +27,7 @@ public:
     std::function<void()> OnClosed;
     std::function<void(cSettingsPage&, uint16_t id, uint16_t code)> OnPageCommand;
     // The page's own drawing: after initialisation, every command and
-    // every paint.
+    // whenever an owner-drawn picture of the page paints.
     std::function<void(cSettingsPage&)> OnDraw;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;

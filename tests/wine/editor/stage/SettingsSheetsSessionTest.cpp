@@ -64,6 +64,13 @@ HWND TurnTo(HWND hSheet, int index)
     return reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
 }
 
+// The editor paints the page it was just sent to first.
+void Shot(const std::string& name)
+{
+    Sleep(700);
+    SaveScreenshot(name);
+}
+
 bool WaitClosed(HWND hSheet)
 {
     return WaitUntil([&] { return !IsWindow(hSheet); });
@@ -121,13 +128,13 @@ TEST_F(SettingsSessionTest, ProjectOptionsCancelKeepsTheFileAndOkWritesIt)
     hGeneral = TurnTo(hSheet, 0);
     Click(hGeneral, kIdPrjFindGame);
     Pick(hGeneral, kIdPrjOldPolicy, 2);
-    SaveScreenshot("settings_project_general");
+    Shot("settings_project_general");
     HWND hInherit = TurnTo(hSheet, 1);
     ASSERT_TRUE(hInherit);
     Pick(hInherit, PrjParentComboIds[kInheritUsePlacedStage][1], 1);
     Click(hInherit, static_cast<uint16_t>(PrjInheritCheckIds[0]));
     Click(hInherit, static_cast<uint16_t>(PrjInheritCheckIds[kPrjInheritCheckCount - 1]));
-    SaveScreenshot("settings_project_inherit");
+    Shot("settings_project_inherit");
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
     ASSERT_TRUE(WaitClosed(hSheet));
     ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("PrjOption.dat")) != before; }));
@@ -156,7 +163,7 @@ TEST_F(SettingsSessionTest, SystemSettingsOfOnePageAreWrittenAndTheRestKept)
     ASSERT_TRUE(hPage);
     Type(hPage, kIdSysTitle, "剣と魔法の島");
     Pick(hPage, kIdSysFont, 24);
-    SaveScreenshot("settings_system_1");
+    Shot("settings_system_1");
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
     ASSERT_TRUE(WaitClosed(hSheet));
     cSystemData saved;
@@ -181,16 +188,14 @@ TEST_F(SettingsSessionTest, SystemSettingsPagesFollowTheirRulesAndAreWritten)
         Click(hPage, kIdSysStoryShare);
     }
     Click(hPage, kIdSysDeathToMap);
-    const bool bToMap = IsTicked(hPage, kIdSysDeathToMap);
     Click(hPage, kIdSysStoryShare);
     EXPECT_FALSE(IsOn(hPage, kIdSysDeathToMap));
     EXPECT_FALSE(IsTicked(hPage, kIdSysDeathToMap));
     Click(hPage, kIdSysStoryShare);
     EXPECT_TRUE(IsOn(hPage, kIdSysDeathToMap));
     EXPECT_FALSE(IsTicked(hPage, kIdSysDeathToMap));
-    (void)bToMap;
     Type(hPage, SysLivesIds[1][0], "7");
-    SaveScreenshot("settings_system_2");
+    Shot("settings_system_2");
 
     hPage = TurnTo(hSheet, 2);
     ASSERT_TRUE(hPage);
@@ -198,7 +203,7 @@ TEST_F(SettingsSessionTest, SystemSettingsPagesFollowTheirRulesAndAreWritten)
     EXPECT_TRUE(IsOn(hPage, SysKeyColourIds[1]));
     Type(hPage, SysKeyColourIds[1], "200");
     Type(hPage, SysSoundIds[0][0], "wave\\Cursor2.wav");
-    SaveScreenshot("settings_system_3");
+    Shot("settings_system_3");
 
     hPage = TurnTo(hSheet, 3);
     ASSERT_TRUE(hPage);
@@ -212,18 +217,18 @@ TEST_F(SettingsSessionTest, SystemSettingsPagesFollowTheirRulesAndAreWritten)
     Click(hPage, SysStatusIds[0][1]);
     EXPECT_FALSE(IsOn(hPage, SysStatusIds[0][2]));
     Type(hPage, SysTitleMenuIds[0][1], "START");
-    SaveScreenshot("settings_system_4");
+    Shot("settings_system_4");
 
     hPage = TurnTo(hSheet, 4);
     ASSERT_TRUE(hPage);
     Type(hPage, SysTermIds[0], "ワールド");
-    SaveScreenshot("settings_system_5");
+    Shot("settings_system_5");
 
     hPage = TurnTo(hSheet, 5);
     ASSERT_TRUE(hPage);
     Type(hPage, SysIniIds[1][0], "Windowed");
     Type(hPage, SysIniIds[1][1], "1");
-    SaveScreenshot("settings_system_6");
+    Shot("settings_system_6");
 
     const std::vector<uint8_t> before = ReadFileBytes(File("System.dat"));
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
@@ -244,5 +249,54 @@ TEST_F(SettingsSessionTest, SystemSettingsPagesFollowTheirRulesAndAreWritten)
     EXPECT_EQ(1, saved.m_cgIniKeys[1].m_nDefault);
     EXPECT_EQ(expected.m_strTitle, saved.m_strTitle);
 }
+
+}  // namespace
+
+namespace {
+
+// A file that cannot be written (its temporary name is taken by a folder):
+// OK reports it and the sheet stays open with the edits; once the file can
+// be written OK writes them.
+struct sBlockedSave {
+    uint16_t Command;
+    const char* Caption;
+    const char* File;
+};
+
+class BlockedSaveTest : public SettingsSessionTest, public ::testing::WithParamInterface<sBlockedSave> {};
+
+TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
+{
+    const sBlockedSave& c = GetParam();
+    const std::string blocker = File(c.File) + ".tmp";
+    ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
+    const std::vector<uint8_t> before = ReadFileBytes(File(c.File));
+    HWND hSheet = Open(c.Command, c.Caption);
+    ASSERT_TRUE(hSheet);
+    HWND hPage = TurnTo(hSheet, 0);
+    ASSERT_TRUE(hPage);
+    const uint16_t id = c.Command == 40062 ? kIdPrjFindGame : 1318;
+    const bool bTicked = IsTicked(hPage, id);
+    Click(hPage, id);
+
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    HWND hBox = m_Editor.WaitForBox("エラー");
+    ASSERT_TRUE(hBox);
+    Shot("settings_save_failed");
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    Sleep(1000);
+    EXPECT_TRUE(IsWindow(hSheet));
+    EXPECT_NE(bTicked, IsTicked(hPage, id));
+    EXPECT_EQ(before, ReadFileBytes(File(c.File)));
+
+    ASSERT_TRUE(RemoveDirectoryA(blocker.c_str()));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(File(c.File)) != before; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, BlockedSaveTest,
+                         ::testing::Values(sBlockedSave{40062, "プロジェクトオプション", "PrjOption.dat"},
+                                           sBlockedSave{40122, "システムの設定", "System.dat"}));
 
 }  // namespace
