@@ -74,18 +74,5 @@ void cPrjOptionSheet::OnGeneralCommand(uint16_t id, uint16_t code)
 cPrjOptionSheet* OpenPrjOptionSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
                                     iEditorNotices* pNotices, cPrjOption& option, const std::string& path)
 {
-    holder.reset();
-    auto* pSheet = new (std::nothrow) cPrjOptionSheet(pParent, pApp, &holder, pNotices, option, path);
-    if (!pSheet) {
-        OutOfMemory();
-        return nullptr;
-    }
-    holder.reset(pSheet);
-    pApp->EnableAll(false);
-    if (!pSheet->Create()) {
-        holder.reset();
-        pApp->EnableAll(true);
-        return nullptr;
-    }
-    return pSheet;
+    return OpenSettingsSheet<cPrjOptionSheet>(holder, pParent, pApp, pNotices, option, path);
 }

@@ -8,8 +8,13 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "editor/database/win32/PanelDialog.h"
+#include "framework/MessageBoxes.h"
+#include "framework/win32/PropSheet.h"
 
 class cSettingsPage : public cPanelDialog {
 public:
@@ -43,3 +48,26 @@ private:
 
 // Stores every shown page's controls.
 void StoreShownPages(std::initializer_list<cSettingsPage*> pages);
+
+// Opens a settings sheet T(pParent, pApp, &holder, args...) from the stage
+// editor: an old sheet in the holder goes, every other window is disabled
+// while the new one is made and kept there. Null (windows enabled again)
+// when it could not be made.
+template <class T, class... A>
+T* OpenSettingsSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp, A&&... args)
+{
+    holder.reset();
+    auto* pSheet = new (std::nothrow) T(pParent, pApp, &holder, std::forward<A>(args)...);
+    if (!pSheet) {
+        OutOfMemory();
+        return nullptr;
+    }
+    holder.reset(pSheet);
+    pApp->EnableAll(false);
+    if (!pSheet->Create()) {
+        holder.reset();
+        pApp->EnableAll(true);
+        return nullptr;
+    }
+    return pSheet;
+}

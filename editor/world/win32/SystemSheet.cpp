@@ -164,18 +164,5 @@ void cSystemSheet::DrawFontPreview(cSettingsPage& page)
 cSystemSheet* OpenSystemSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
                               const sSystemSheetSetup& setup)
 {
-    holder.reset();
-    auto* pSheet = new (std::nothrow) cSystemSheet(pParent, pApp, &holder, setup);
-    if (!pSheet) {
-        OutOfMemory();
-        return nullptr;
-    }
-    holder.reset(pSheet);
-    pApp->EnableAll(false);
-    if (!pSheet->Create()) {
-        holder.reset();
-        pApp->EnableAll(true);
-        return nullptr;
-    }
-    return pSheet;
+    return OpenSettingsSheet<cSystemSheet>(holder, pParent, pApp, setup);
 }

@@ -79,11 +79,7 @@ class EditorSessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sSampleConfig config;
-        config.Folder = m_Dir.Path();
-        std::string failed;
-        ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
-        ASSERT_TRUE(InstallEditor(m_Dir.Path()));
+        ASSERT_EQ("", PrepareEditorProject(m_Dir.Path()));
     }
 
     std::string StagePath() const { return m_Dir.File("data\\stg4\\" + std::string(kStage2Name)); }

@@ -57,6 +57,13 @@ void Type(HWND hPage, uint16_t id, const std::string& text)
     SendMessageW(Item(hPage, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
+std::string TextIn(HWND hPage, uint16_t id)
+{
+    wchar_t text[300] = {};
+    SendMessageW(Item(hPage, id), WM_GETTEXT, 300, reinterpret_cast<LPARAM>(text));
+    return WideToCp932(text);
+}
+
 // The page shown after turning to page index.
 HWND TurnTo(HWND hSheet, int index)
 {
@@ -80,11 +87,7 @@ class SettingsSessionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sSampleConfig config;
-        config.Folder = m_Dir.Path();
-        std::string failed;
-        ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
-        ASSERT_TRUE(InstallEditor(m_Dir.Path()));
+        ASSERT_EQ("", PrepareEditorProject(m_Dir.Path()));
         ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
         m_hEditor = m_Editor.WaitForStageEditor("World1-1.stg4_533");
         ASSERT_TRUE(m_hEditor);
@@ -97,6 +100,14 @@ protected:
         return m_Editor.WaitForBox(caption);
     }
     std::string File(const char* name) const { return m_Dir.File(std::string("data\\") + name); }
+    // The settings as the project holds them, and the sheet open on page index.
+    HWND OpenSystem(cSystemData& stored, int index, HWND& hPage)
+    {
+        EXPECT_EQ(eLoadResult::Loaded, LoadRecordFile(stored, File("System.dat")));
+        HWND hSheet = Open(40122, "システムの設定");
+        hPage = hSheet ? TurnTo(hSheet, index) : nullptr;
+        return hPage ? hSheet : nullptr;
+    }
 
     cTempDir m_Dir;
     cEditorProcess m_Editor;
@@ -156,11 +167,19 @@ TEST_F(SettingsSessionTest, ProjectOptionsCancelKeepsTheFileAndOkWritesIt)
 TEST_F(SettingsSessionTest, SystemSettingsOfOnePageAreWrittenAndTheRestKept)
 {
     cSystemData expected;
-    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(expected, File("System.dat")));
-    HWND hSheet = Open(40122, "システムの設定");
+    HWND hPage = nullptr;
+    HWND hSheet = OpenSystem(expected, 0, hPage);
     ASSERT_TRUE(hSheet);
-    HWND hPage = TurnTo(hSheet, 0);
-    ASSERT_TRUE(hPage);
+    // Cancelled, the title typed reaches neither the file nor the settings.
+    const std::vector<uint8_t> before = ReadFileBytes(File("System.dat"));
+    Type(hPage, kIdSysTitle, "取り消す題名");
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    EXPECT_EQ(before, ReadFileBytes(File("System.dat")));
+    hSheet = OpenSystem(expected, 0, hPage);
+    ASSERT_TRUE(hSheet);
+    EXPECT_EQ(expected.m_strTitle, TextIn(hPage, kIdSysTitle));
+
     Type(hPage, kIdSysTitle, "剣と魔法の島");
     Pick(hPage, kIdSysFont, 24);
     Shot("settings_system_1");
@@ -178,12 +197,9 @@ TEST_F(SettingsSessionTest, SystemSettingsOfOnePageAreWrittenAndTheRestKept)
 TEST_F(SettingsSessionTest, SystemSettingsPagesFollowTheirRulesAndAreWritten)
 {
     cSystemData expected;
-    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(expected, File("System.dat")));
-    HWND hSheet = Open(40122, "システムの設定");
+    HWND hPage = nullptr;
+    HWND hSheet = OpenSystem(expected, 1, hPage);
     ASSERT_TRUE(hSheet);
-
-    HWND hPage = TurnTo(hSheet, 1);
-    ASSERT_TRUE(hPage);
     if (!IsTicked(hPage, kIdSysStoryShare)) {
         Click(hPage, kIdSysStoryShare);
     }
