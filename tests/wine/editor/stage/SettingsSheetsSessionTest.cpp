@@ -1,8 +1,8 @@
 // Editor.exe on the bundled project: the project options and the system
 // settings sheets opened from the stage editor's menu, their controls
 // changed as a user would, cancelled and confirmed, and the files they
-// write read back. The suites send input to another process's windows, so
-// they run alone.
+// write read back. The controls are driven by messages to the editor's
+// windows; the suites run alone, as Editor.exe runs once on a desktop.
 
 #include <windows.h>
 #include <prsht.h>
