@@ -1,0 +1,80 @@
+// The rules of the data pages that need no window.
+
+#include <gtest/gtest.h>
+
+#include "editor/entities/DataEdit.h"
+#include "editor/entities/PageRules.h"
+
+namespace {
+
+using T = std::vector<std::string>;
+
+TEST(PageRulesTest, ContextsOfferTheirParentsAndRewardPalettes)
+{
+    EXPECT_EQ((T{"継承しない", "コモンパレット", "ステージパレット"}), InheritKindTexts(kEditPlaced));
+    EXPECT_EQ((T{"継承しない", "コモンパレット"}), InheritKindTexts(kEditStagePalette));
+    EXPECT_EQ((T{"継承しない"}), InheritKindTexts(kEditCommonPalette));
+    EXPECT_EQ((T{"継承しない"}), InheritKindTexts(kEditDefault));
+    EXPECT_EQ((T{"なし", "コモンパレット", "ステージパレット"}), RewardPaletteTexts(kEditStagePalette));
+    EXPECT_EQ((T{"なし", "コモンパレット"}), RewardPaletteTexts(kEditDefault));
+}
+
+TEST(PageRulesTest, AParentEnablesTheFlagsAndAFlagDisablesItsGroup)
+{
+    std::vector<uint8_t> flags(kItemInheritCount, 0);
+    flags[2] = 1;   // mark on the block page
+    flags[12] = 1;  // the item's effect commands
+    auto none = InheritEnabling(BlockInheritGroups(), 0, flags);
+    EXPECT_FALSE(none[kIdInheritEntry]);
+    EXPECT_FALSE(none[1026]);
+    EXPECT_TRUE(none[1036]);  // no parent: every group is the record's own
+
+    auto block = InheritEnabling(BlockInheritGroups(), kInheritCommon, flags);
+    EXPECT_TRUE(block[kIdInheritEntry]);
+    EXPECT_TRUE(block[1026]);
+    for (uint16_t id : {1254, 1036, 1446, 1038}) {
+        EXPECT_FALSE(block[id]) << id;
+    }
+    EXPECT_TRUE(block[1002]);
+
+    auto effect = InheritEnabling(ItemEffectInheritGroups(), kInheritStage, flags);
+    for (uint16_t id : {1068, 1070, 1069, 1095}) {
+        EXPECT_FALSE(effect[id]) << id;  // "継承↓" takes the whole command list
+    }
+    EXPECT_TRUE(effect[1266]);
+}
+
+TEST(PageRulesTest, TheGraphicKindSetsTheNumberAndFrameRanges)
+{
+    const sGraphicRanges chara = GraphicRanges(1, 10);
+    EXPECT_TRUE(chara.bFrame);
+    EXPECT_EQ(39, chara.FrameMax);
+    EXPECT_TRUE(chara.bChooser);
+    const sGraphicRanges own = GraphicRanges(4, 10);
+    EXPECT_FALSE(own.bChooser);
+    EXPECT_EQ(9, own.NumberMax);
+    EXPECT_EQ(239, own.FrameMax);
+    EXPECT_EQ(1, GraphicRanges(4, 0).NumberMax);
+    for (int32_t kind : {0, 2, 3}) {
+        EXPECT_FALSE(GraphicRanges(kind, 10).bFrame) << kind;
+        EXPECT_EQ(119, GraphicRanges(kind, 10).NumberMax) << kind;
+    }
+}
+
+TEST(PageRulesTest, OnlyAChosenActionOtherThanTheLoadedOneResetsX)
+{
+    int32_t previous = -1;
+    sActionChange loaded = ChooseBlockAction(previous, 1);  // the refresh after loading
+    EXPECT_FALSE(loaded.bSetDefault);
+    EXPECT_TRUE(loaded.bEnableX);
+    EXPECT_EQ(20, loaded.Max);
+    EXPECT_FALSE(ChooseBlockAction(previous, 1).bSetDefault);
+    sActionChange left = ChooseBlockAction(previous, 4);
+    EXPECT_TRUE(left.bSetDefault);
+    EXPECT_EQ(30, left.Default);
+    EXPECT_EQ(1, left.Min);
+    EXPECT_EQ(200, left.Max);
+    EXPECT_FALSE(ChooseBlockAction(previous, 2).bEnableX);
+}
+
+}  // namespace
