@@ -78,3 +78,42 @@ TEST(PageRulesTest, OnlyAChosenActionOtherThanTheLoadedOneResetsX)
 }
 
 }  // namespace
+
+#include "data/vocabulary/FlowVocabulary.h"
+#include "editor/entities/CondText.h"
+
+namespace {
+
+TEST(CondTextTest, EachKindWritesWhatItCompares)
+{
+    cNameRecordVector common(3);
+    common[2].m_Name = "残り";
+    const sCondTextNames names{&common, nullptr, &HeroSubjectSystemNames};
+    cEdCond c;
+    EXPECT_EQ("", CondText(c, names));
+    c.m_Kind = 1;
+    c.m_LeftVarNo = 2;
+    c.m_Value = 5;
+    c.m_Compare = 2;
+    EXPECT_EQ("コモン変数条件 ： 「002 残り」 が 5 以上", CondText(c, names));
+    c.m_Kind = 3;
+    c.m_LeftVarNo = 1;
+    EXPECT_EQ("キャラ変数条件 ： キャラ変数 「1 キャラ変数-1」が 5 以上", CondText(c, names));
+    c = cEdCond();
+    c.m_Kind = 7;
+    c.m_Shape = 6;
+    c.m_Value = 4;
+    c.m_Compare = 1;
+    EXPECT_EQ("距離条件 ： 円 4 外", CondText(c, names));
+    c = cEdCond();
+    c.m_Kind = 4;
+    c.m_LeftKind = 1;
+    c.m_LeftVarNo = 2;
+    c.m_RightKind = 1;
+    c.m_RandMin = 1;
+    c.m_RandMax = 3;
+    c.m_Percent = 1;
+    EXPECT_EQ("ステータス条件 ： 「002 残り」が 1～3% である", CondText(c, names));
+}
+
+}  // namespace
