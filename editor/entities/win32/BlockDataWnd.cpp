@@ -1,0 +1,297 @@
+#include "editor/entities/win32/BlockDataWnd.h"
+
+#include "data/database/Database.h"
+#include "data/vocabulary/FlowVocabulary.h"
+#include "editor/entities/win32/GraphicChooser.h"
+#include "editor/stage/win32/GraphicDraw.h"
+
+namespace {
+
+const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
+const char* const kOffOn[] = {"OFF", "ON", ""};
+const char* const kMarkModes[] = {"表示しない", "表示する", "エディターでのみ表示", ""};
+const char* const kHitTypes[] = {"当たらない", "当たる", "主人公が当たると即死", ""};
+
+enum : uint16_t {
+    kName = 1002,
+    kJudge = 1255,
+    kLatch = 1051,
+    kGraphicKind = 1254,
+    kGraphicNo = 1036,
+    kGraphicSpin = 1037,
+    kGraphicList = 1446,
+    kFrame = 1038,
+    kFrameSpin = 1039,
+    kPreviewSmall = 1070,
+    kPreviewLarge = 1060,
+    kFront = 1181,
+    kTransparent = 1258,
+    kMarkMode = 1260,
+    kMarkNo = 11040,
+    kMarkSpin = 1047,
+    kMarkList = 1445,
+    kHitType = 1259,
+    kFaction = 1262,
+    kAction = 1263,
+    kActionX = 1130,
+    kActionSpin = 1087,
+    kRewardPalette = 1270,
+    kRewardEntry = 12640,
+    kNoSummon = 1182,
+};
+
+char* Byte(uint8_t* pField)
+{
+    return reinterpret_cast<char*>(pField);
+}
+
+}  // namespace
+
+cBlockPage::cBlockPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdBlock>* pSheet)
+    : cEntityPage<cEdBlock>(kBlockPageTemplate, pParent, pApp, pSheet, BlockInheritGroups(), true)
+{
+    BindInheritance();
+    cEdBlock& w = m_Work;
+    auto combo = [this](uint16_t id, char* pField, const char* const* items, int32_t offset) {
+        m_CharCombos.push_back({});
+        m_CharCombos.back().Init.Set(id, pField, items, nullptr, offset, nullptr);
+    };
+    combo(kJudge, Byte(&w.m_CondJudge), CondJudgeNames.Names(), 0);
+    combo(kGraphicKind, Byte(&w.m_GraphicKind), kGraphicKinds, 0);
+    combo(kTransparent, Byte(&w.m_Transparent), kOffOn, 0);
+    combo(kMarkMode, Byte(&w.m_MarkMode), kMarkModes, 0);
+    combo(kHitType, Byte(&w.m_HitType), kHitTypes, 0);
+    combo(kFaction, reinterpret_cast<char*>(&w.m_NoHitFaction), FactionExclusionTexts(), kFactionExclusionOffset);
+    combo(kAction, Byte(&w.m_Action), BlockActionTexts(), 0);
+    m_RewardTexts = RewardPaletteTexts(pSheet->Session().Context());
+    m_CharCombos.push_back({});
+    m_CharCombos.back().Init.Set(kRewardPalette, Byte(&w.m_ItemPalette), nullptr, &m_RewardTexts, 0, nullptr);
+    m_ShortCombos.push_back({});
+    m_ShortCombos.back().Init.Set(kRewardEntry, &w.m_ItemNo, nullptr, &m_ItemNames, 1, nullptr);
+
+    for (auto [id, pField] : {std::pair{kLatch, &w.m_CondLatch}, std::pair{kFront, &w.m_FrontOfChara},
+                              std::pair{kNoSummon, &w.m_NoSummon}}) {
+        m_Checks.push_back({});
+        m_Checks.back().Init.Set(id, pField);
+    }
+    m_Texts.resize(1);
+    m_Texts[0].Init.Set(kName, &w.m_Name, 20, false);
+    m_ShortEdits.resize(3);
+    m_ShortEdits[0].Init.Set(kGraphicNo, &w.m_GraphicNo, 1, kMaxGraphicNo, kGraphicSpin, 1);
+    m_ShortEdits[1].Init.Set(kFrame, &w.m_Frame, 0, 999, kFrameSpin, 1);
+    m_ShortEdits[2].Init.Set(kMarkNo, &w.m_MarkNo, 0, kMaxGraphicNo, kMarkSpin, 1);
+    m_IntEdits.resize(1);
+    m_IntEdits[0].Init.Set(kActionX, &w.m_ActionX, -999, 999, kActionSpin, 1);
+    for (uint16_t id : std::initializer_list<uint16_t>{cCondListPart::kInsertId, cCondListPart::kEditId, cCondListPart::kDeleteId, kGraphicList,
+                        kMarkList}) {
+        m_Buttons.push_back({});
+        m_Buttons.back().Init.Set(id);
+    }
+    m_Bitmaps.resize(2);
+    m_Bitmaps[0].Init.Set(kPreviewSmall, 32, 32);
+    m_Bitmaps[1].Init.Set(kPreviewLarge, 32, 32);
+}
+
+void cBlockPage::AttachControls()
+{
+    AttachAllControls();
+    m_CondList.Attach(this);
+}
+
+void cBlockPage::OnBrowsed()
+{
+    m_PrevAction = -1;
+    m_CondList.SelectFirst();
+}
+
+void cBlockPage::OnDestroyPage()
+{
+    m_CondList.KeepClipboard();
+    m_pSheet->OnClosed();
+}
+
+void cBlockPage::RunHandlers()
+{
+    OnGraphicKind();
+    OnMarkMode();
+    OnAction();
+    OnRewardPalette();
+}
+
+void cBlockPage::OnGraphicKind()
+{
+    if (IsInherited(2)) {
+        return;
+    }
+    auto* pKind = FindCtrlById(m_CharCombos, kGraphicKind);
+    const sGraphicRanges ranges =
+        GraphicRanges(pKind ? pKind->GetData() : 0, static_cast<int32_t>(Database().m_cgBmpCharaExc.size()));
+    if (auto* pNumber = FindCtrlById(m_ShortEdits, kGraphicNo)) {
+        pNumber->SetRange(ranges.NumberMin, ranges.NumberMax);
+    }
+    if (auto* pFrame = FindCtrlById(m_ShortEdits, kFrame)) {
+        pFrame->SetRange(ranges.FrameMin, ranges.FrameMax);
+    }
+    EnableId(kFrame, ranges.bFrame);
+    EnableId(kGraphicList, ranges.bChooser);
+    Draw();
+}
+
+void cBlockPage::OnMarkMode()
+{
+    if (IsInherited(5)) {
+        return;
+    }
+    auto* pMode = FindCtrlById(m_CharCombos, kMarkMode);
+    const bool bShown = pMode && pMode->GetData() != 0;
+    EnableId(kMarkNo, bShown);
+    EnableId(kMarkList, bShown);
+    Draw();
+}
+
+void cBlockPage::OnAction()
+{
+    if (IsInherited(8)) {
+        return;
+    }
+    auto* pAction = FindCtrlById(m_CharCombos, kAction);
+    auto* pX = FindCtrlById(m_IntEdits, kActionX);
+    if (!pAction || !pX) {
+        return;
+    }
+    const sActionChange change = ChooseBlockAction(m_PrevAction, pAction->GetData());
+    EnableId(kActionX, change.bEnableX);
+    pX->SetRange(change.Min, change.Max);
+    if (change.bSetDefault) {
+        pX->SetValue(change.Default);
+    }
+}
+
+void cBlockPage::OnRewardPalette()
+{
+    if (IsInherited(9)) {
+        return;
+    }
+    auto* pPalette = FindCtrlById(m_CharCombos, kRewardPalette);
+    const int32_t palette = pPalette ? pPalette->GetData() : 0;
+    EnableId(kRewardEntry, palette != 0);
+    if (palette != 0) {
+        sStageDocument& doc = m_pSheet->Document();
+        MakeNumberedNames1(m_ItemNames, palette == kInheritStage ? doc.Stage.m_PaletteItems : doc.Palette.m_ItemList);
+        if (auto* pEntry = FindCtrlById(m_ShortCombos, kRewardEntry)) {
+            pEntry->SetItemVector(&m_ItemNames);
+        }
+    }
+}
+
+void cBlockPage::ChooseGraphic(bool bMark)
+{
+    int32_t cell = 0;
+    INT_PTR result = 0;
+    if (bMark) {
+        result = RunGraphicChooser(&cell, 4, this, FindCtrlById(m_Buttons, kMarkList));
+    } else {
+        auto* pKind = FindCtrlById(m_CharCombos, kGraphicKind);
+        result = ChooseGraphicOfType(&cell, pKind ? pKind->GetData() : 0, this, FindCtrlById(m_Buttons, kGraphicList));
+    }
+    if (result == IDOK) {
+        if (auto* pEdit = FindCtrlById(m_ShortEdits, bMark ? kMarkNo : kGraphicNo)) {
+            pEdit->SetValue(static_cast<short>(cell));
+        }
+        Draw();
+    }
+}
+
+bool cBlockPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    if (m_CondList.OnCommand(this, id, code, MAKEWPARAM(id, code))) {
+        return true;
+    }
+    switch (id) {
+    case kGraphicKind:
+        if (code == CBN_SELCHANGE) {
+            OnGraphicKind();
+        }
+        break;
+    case kMarkMode:
+        if (code == CBN_SELCHANGE) {
+            OnMarkMode();
+        }
+        break;
+    case kAction:
+        if (code == CBN_SELCHANGE) {
+            OnAction();
+        }
+        break;
+    case kRewardPalette:
+        if (code == CBN_SELCHANGE) {
+            OnRewardPalette();
+        }
+        break;
+    case kGraphicList:
+    case kMarkList:
+        if (code == BN_CLICKED) {
+            ChooseGraphic(id == kMarkList);
+        }
+        break;
+    case kGraphicNo:
+    case kFrame:
+    case kMarkNo:
+        if (code == EN_CHANGE) {
+            Draw();
+        }
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void cBlockPage::Draw()
+{
+    if (!m_bReady) {
+        return;
+    }
+    cEdBlock look = m_Work;
+    if (auto* p = FindCtrlById(m_CharCombos, kGraphicKind)) {
+        look.m_GraphicKind = static_cast<uint8_t>(p->GetData());
+    }
+    if (auto* p = FindCtrlById(m_CharCombos, kMarkMode)) {
+        look.m_MarkMode = static_cast<uint8_t>(p->GetData());
+    }
+    if (auto* p = FindCtrlById(m_ShortEdits, kGraphicNo)) {
+        look.m_GraphicNo = p->ReadText();
+    }
+    if (auto* p = FindCtrlById(m_ShortEdits, kFrame)) {
+        look.m_Frame = p->ReadText();
+    }
+    if (auto* p = FindCtrlById(m_ShortEdits, kMarkNo)) {
+        look.m_MarkNo = p->ReadText();
+    }
+    for (cCtrlEntry<cCtrlBitmap>& picture : m_Bitmaps) {
+        cGdiSurface& surface = picture.Ctrl.m_Surface;
+        if (surface.Dc()) {
+            surface.Fill(RGB(0, 0, 0));
+            DrawBlockGraphic(surface, 0, 0, look, false);
+            picture.Ctrl.Present();
+        }
+    }
+}
+
+cBlockDataWnd::cBlockDataWnd(cWindow* pParent, cApp* pApp, sStageDocument& doc)
+    : cEntitySheet<cEdBlock>(pParent, pApp, doc, "ブロックデータ")
+{
+}
+
+bool cBlockDataWnd::BuildPages()
+{
+    std::vector<std::unique_ptr<Page>> pages;
+    pages.push_back(std::make_unique<cBlockPage>(m_pParentWnd, m_pApp, this));
+    return Build(std::move(pages)) != nullptr;
+}
+
+cBlockDataWnd* OpenBlockDataWnd(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
+                                sStageDocument& doc)
+{
+    return OpenEntitySheet<cBlockDataWnd>(holder, pApp, [&] { return std::make_unique<cBlockDataWnd>(pParent, pApp, doc); });
+}

@@ -1,0 +1,336 @@
+#pragma once
+// The base of the pages of the block, character and item data editors: a
+// work record that every control is bound to, the inheritance source and
+// entry combos, one check box "継承→" per property group of the page with
+// the controls it disables, the browse buttons with the entry number, and
+// the property sheet notifications (the first page commits on Apply).
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+#include <prsht.h>
+
+#include "controls/win32/CtrlEntry.h"
+#include "editor/entities/DataEdit.h"
+#include "editor/entities/PageRules.h"
+#include "framework/win32/PropSheet.h"
+
+template <class R>
+class cEntitySheet;
+
+template <class R>
+class cEntityPage : public cDialog {
+public:
+    cEntityPage(uint16_t templateId, cWindow* pParent, cApp* pApp, cEntitySheet<R>* pSheet,
+                const std::vector<sInheritGroup>& groups, bool bFirst)
+        : cDialog(templateId, pParent, kWindowKindPage, pApp), m_pSheet(pSheet), m_Groups(groups), m_bFirst(bFirst)
+    {
+    }
+
+    // The record the controls edit.
+    R m_Work;
+
+    // Copies the record into the work record and shows it.
+    void SetData(const R& record)
+    {
+        m_Work = record;
+        if (m_hWnd && m_bReady) {
+            LoadControls();
+        }
+    }
+
+    // The controls into the work record.
+    void Store()
+    {
+        StoreControls();
+        for (const sInheritGroup& g : m_Groups) {
+            m_Work.m_bbInherit[static_cast<size_t>(g.Flag)] = m_Flags[static_cast<size_t>(g.Flag)];
+        }
+        StoreLists();
+    }
+
+    // The work record into the controls, with the enabling that follows.
+    void LoadControls()
+    {
+        for (size_t i = 0; i < m_Flags.size(); ++i) {
+            m_Flags[i] = m_Work.m_bbInherit[i];
+        }
+        LoadLists();
+        FillParentEntries();
+        ShowRecord();
+        ShowNumber();
+        Draw();
+    }
+
+    bool IsFirst() const { return m_bFirst; }
+
+    INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
+    {
+        if (msg == WM_NOTIFY) {
+            const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+            if (pHeader && pHeader->hwndFrom == m_hSheet && OnSheetNotify(pHeader->code)) {
+                SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
+                return TRUE;
+            }
+        }
+        if (msg == WM_DESTROY) {
+            OnDestroyPage();
+        }
+        return cDialog::DlgProc(hWnd, msg, wParam, lParam);
+    }
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override
+    {
+        cDialog::OnInitDialog(wParam, lParam);
+        AttachControls();
+        const int32_t context = m_pSheet->Session().Context();
+        if (m_bFirst) {
+            m_KindTexts = InheritKindTexts(context);
+            if (auto* pKind = FindCtrlById(m_CharCombos, kIdInheritKind)) {
+                pKind->SetItemVector(&m_KindTexts);
+            }
+            if (context == kEditCommonPalette || context == kEditDefault) {
+                EnableId(kIdInheritKind, false);
+                EnableId(kIdInheritEntry, false);
+            }
+        }
+        const bool bBrowse = m_pSheet->Session().IsBrowsing();
+        for (uint16_t id : {kIdBrowseBack, kIdBrowseNext, kIdEntryNumber}) {
+            if (HWND hItem = GetDlgItem(m_hWnd, id)) {
+                ShowWindow(hItem, bBrowse ? SW_SHOW : SW_HIDE);
+            }
+        }
+        m_bReady = true;
+        LoadControls();
+    }
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        cDialog::OnCommand(wParam, lParam);
+        if (!m_bReady) {
+            return;
+        }
+        const uint16_t id = LOWORD(wParam);
+        const uint16_t code = HIWORD(wParam);
+        bool bChanged = true;
+        if (id == kIdInheritKind && code == CBN_SELCHANGE) {
+            OnInheritKind();
+        } else if (id == kIdInheritEntry && code == CBN_SELCHANGE) {
+            ApplyInheritance();
+        } else if ((id == kIdBrowseBack || id == kIdBrowseNext) && code == BN_CLICKED) {
+            m_pSheet->Browse(*this, id == kIdBrowseBack ? -1 : 1);
+        } else if (const sInheritGroup* pGroup = GroupOfCheck(id); pGroup && code == BN_CLICKED) {
+            m_Flags[static_cast<size_t>(pGroup->Flag)] = IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED ? 1 : 0;
+            ApplyInheritance();
+        } else {
+            bChanged = OnPageCommand(id, code);
+        }
+        if (bChanged && m_hSheet) {
+            SendMessageW(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+        }
+    }
+
+    // Enables or disables the control of an id, whatever its class.
+    void EnableId(uint16_t id, bool bEnable)
+    {
+        for (cCtrl* pCtrl : m_Ctrls) {
+            if (pCtrl->m_Id == id) {
+                pCtrl->Enable(bEnable);
+                return;
+            }
+        }
+        if (HWND hItem = GetDlgItem(m_hWnd, id)) {
+            EnableWindow(hItem, bEnable);
+        }
+    }
+
+    bool IsInherited(int32_t flag) const
+    {
+        return m_Work.m_InheritKind != 0 && flag >= 0 && static_cast<size_t>(flag) < m_Flags.size() &&
+               m_Flags[static_cast<size_t>(flag)] != 0;
+    }
+
+    // Runs the handlers of the page's own controls, as after loading.
+    virtual void RunHandlers() {}
+
+    // The work record shown with the enabling and ranges that follow from
+    // it. The values are shown twice: the ranges of the record shown before
+    // would clamp them the first time.
+    void ShowRecord()
+    {
+        UpdateControls();
+        ApplyInheritEnabling();
+        RunHandlers();
+        UpdateControls();
+    }
+
+protected:
+    // Binds the page's own controls (the vectors below) to m_Work.
+    virtual void AttachControls() = 0;
+    // A command of the page's own controls; false when nothing changed.
+    virtual bool OnPageCommand(uint16_t id, uint16_t code) = 0;
+    // The page's record lists to and from the work record.
+    virtual void StoreLists() {}
+    virtual void LoadLists() {}
+    // A browse step was made: the per-entry state starts afresh.
+    virtual void OnBrowsed() {}
+    virtual void OnDestroyPage() {}
+
+    // The inheritance combos and check boxes, for the page's constructor.
+    void BindInheritance()
+    {
+        if (m_bFirst) {
+            m_CharCombos.push_back({});
+            m_CharCombos.back().Init.Set(kIdInheritKind, reinterpret_cast<char*>(&m_Work.m_InheritKind), nullptr,
+                                         &m_KindTexts, 0, nullptr);
+            m_ShortCombos.push_back({});
+            m_ShortCombos.back().Init.Set(kIdInheritEntry, &m_Work.m_InheritIndex, nullptr, &m_ParentNames, 1,
+                                          nullptr);
+        }
+        for (const sInheritGroup& g : m_Groups) {
+            m_Checks.push_back({});
+            m_Checks.back().Init.Set(g.CheckId, &m_Flags[static_cast<size_t>(g.Flag)]);
+        }
+        for (uint16_t id : {kIdBrowseBack, kIdBrowseNext, kIdEntryNumber}) {
+            m_Buttons.push_back({});
+            m_Buttons.back().Init.Set(id);
+        }
+    }
+
+    void AttachAllControls()
+    {
+        AttachCombos(this, m_CharCombos);
+        AttachCombos(this, m_ShortCombos);
+        AttachChecks(this, m_Checks);
+        AttachTexts(this, m_Texts);
+        AttachEditVals(this, m_CharEdits);
+        AttachEditVals(this, m_ShortEdits);
+        AttachEditVals(this, m_IntEdits);
+        AttachButtons(this, m_Buttons);
+        AttachBitmaps(this, m_Bitmaps);
+    }
+
+    void ShowNumber()
+    {
+        if (m_pSheet->Session().IsBrowsing()) {
+            if (cCtrlButton* pLabel = FindCtrlById(m_Buttons, kIdEntryNumber)) {
+                SetNumberText(*pLabel, m_pSheet->Session().Index());
+            }
+        }
+    }
+
+    // The names of the parent palette's entries 1 ... n - 1 in combo 1269.
+    void FillParentEntries()
+    {
+        if (!m_bFirst) {
+            return;
+        }
+        sStageDocument& doc = m_pSheet->Document();
+        const auto& list = m_Work.m_InheritKind == kInheritStage ? sEntityKind<R>::StageList(doc.Stage)
+                                                                 : sEntityKind<R>::CommonList(doc.Palette);
+        MakeNumberedNames1(m_ParentNames, list);
+        if (auto* pEntry = FindCtrlById(m_ShortCombos, kIdInheritEntry)) {
+            pEntry->SetItemVector(&m_ParentNames);
+        }
+    }
+
+    void ApplyInheritEnabling()
+    {
+        std::vector<uint8_t> flags(m_Flags.begin(), m_Flags.end());
+        const int32_t parent = m_bFirst ? m_Work.m_InheritKind : m_pSheet->FirstPage().m_Work.m_InheritKind;
+        for (const auto& [id, bEnabled] : InheritEnabling(m_Groups, parent, flags)) {
+            if (id == kIdInheritEntry && !m_bFirst) {
+                continue;
+            }
+            const bool bFixed = id == kIdInheritEntry && (m_pSheet->Session().Context() == kEditCommonPalette ||
+                                                          m_pSheet->Session().Context() == kEditDefault);
+            EnableId(id, bEnabled && !bFixed);
+        }
+    }
+
+    // The parent kind was chosen: no parent clears the flags of the whole
+    // record; a parent offers its palette's entries.
+    void OnInheritKind()
+    {
+        StoreControls();
+        if (m_Work.m_InheritKind == kInheritNone) {
+            m_Work.m_bbInherit.assign(m_Work.m_bbInherit.size(), 0);
+            std::fill(m_Flags.begin(), m_Flags.end(), 0);
+        } else if (m_Work.m_InheritIndex < 1) {
+            m_Work.m_InheritIndex = 1;
+        }
+        FillParentEntries();
+        ApplyInheritance();
+    }
+
+    // The flagged groups taken from the parent into the work record.
+    void ApplyInheritance()
+    {
+        Store();
+        if (m_bFirst) {
+            m_Work.ApplyInheritance();
+        }
+        ShowRecord();
+        Draw();
+    }
+
+    const sInheritGroup* GroupOfCheck(uint16_t id) const
+    {
+        for (const sInheritGroup& g : m_Groups) {
+            if (g.CheckId == id) {
+                return &g;
+            }
+        }
+        return nullptr;
+    }
+
+    bool OnSheetNotify(UINT code)
+    {
+        switch (code) {
+        case PSN_APPLY:
+            if (m_bFirst) {
+                m_pSheet->OnApply();
+            }
+            return true;
+        case PSN_RESET:
+            if (m_bFirst) {
+                m_pSheet->OnCancel();
+            }
+            return true;
+        case PSN_KILLACTIVE:
+            Store();
+            m_pSheet->SyncPages(*this);
+            return true;
+        case PSN_SETACTIVE:
+            LoadControls();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    friend class cEntitySheet<R>;
+
+    cEntitySheet<R>* m_pSheet;
+    const std::vector<sInheritGroup>& m_Groups;
+    bool m_bFirst;
+    std::array<uint8_t, cInheritFlags::kMaxCount> m_Flags{};
+    std::vector<std::string> m_KindTexts;
+    std::vector<std::string> m_ParentNames;
+
+    cCtrlEntryVector<cCtrlCombo<char>> m_CharCombos;
+    cCtrlEntryVector<cCtrlCombo<short>> m_ShortCombos;
+    cCtrlEntryVector<cCtrlCheck<unsigned char>> m_Checks;
+    cCtrlEntryVector<cCtrlText> m_Texts;
+    cCtrlEntryVector<cCtrlEditVal<char>> m_CharEdits;
+    cCtrlEntryVector<cCtrlEditVal<short>> m_ShortEdits;
+    cCtrlEntryVector<cCtrlEditVal<int>> m_IntEdits;
+    cCtrlEntryVector<cCtrlButton> m_Buttons;
+    cCtrlEntryVector<cCtrlBitmap> m_Bitmaps;
+};
