@@ -82,7 +82,11 @@ public:
         if (msg == WM_DESTROY) {
             OnDestroyPage();
         }
-        return cDialog::DlgProc(hWnd, msg, wParam, lParam);
+        const INT_PTR result = cDialog::DlgProc(hWnd, msg, wParam, lParam);
+        if (msg == WM_DRAWITEM && m_bReady) {
+            Draw();  // the pictures are owner-drawn: shown again whenever they are painted
+        }
+        return result;
     }
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override

@@ -157,10 +157,12 @@ TEST_F(BlockDataWndTest, TheGraphicChooserReturnsTheClickedCell)
         for (int i = 0; i < 500 && !(hChooser = ActiveGraphicChooser()); ++i) {
             Sleep(10);
         }
+        PostMessageW(hChooser, WM_MOUSEMOVE, 0, MAKELPARAM(70, 100));
+        Sleep(300);
         SaveScreenshot("graphic_chooser");
         PostMessageW(hChooser, WM_CLOSE, 0, 0);
     });
-    EXPECT_EQ(0, RunGraphicChooser(&kept, 1, nullptr, nullptr));
+    EXPECT_EQ(0, RunGraphicChooser(&kept, 0, nullptr, nullptr));
     closer.join();
     EXPECT_EQ(7, kept);
     EXPECT_EQ(0, ChooseGraphicOfType(&kept, 4, nullptr, nullptr));
