@@ -1,0 +1,367 @@
+#include "editor/entities/win32/ItemDataSheet.h"
+
+#include "data/database/Database.h"
+#include "data/vocabulary/FlowVocabulary.h"
+#include "editor/entities/win32/GraphicChooser.h"
+#include "editor/stage/win32/GraphicDraw.h"
+
+ItemCommandEditFn& ItemCommandEditor()
+{
+    static ItemCommandEditFn s_Editor;
+    return s_Editor;
+}
+
+ItemCommandTextFn& ItemCommandText()
+{
+    static ItemCommandTextFn s_Text;
+    return s_Text;
+}
+
+namespace {
+
+const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
+const char* const kOffOn[] = {"OFF", "ON", ""};
+const char* const kMarkModes[] = {"表示しない", "表示する", "エディターでのみ表示", ""};
+const char* const kTakeTypes[] = {"1回だけ取れる", "何回でも取れる", "取れない", ""};
+
+enum : uint16_t {
+    kName = 1002,
+    kJudge = 1255,
+    kLatch = 1051,
+    kOffsetX = 1040,
+    kOffsetXSpin = 1045,
+    kOffsetY = 1048,
+    kOffsetYSpin = 1049,
+    kGraphicKind = 1254,
+    kGraphicNo = 1036,
+    kGraphicSpin = 1037,
+    kGraphicList = 1446,
+    kFrame = 1038,
+    kFrameSpin = 1039,
+    kZ = 1256,
+    kZSpin = 1257,
+    kTransparent = 1258,
+    kMarkMode = 1260,
+    kMarkNo = 11040,
+    kMarkSpin = 1047,
+    kMarkList = 1445,
+    kPreviewSmall = 1070,
+    kPreviewLarge = 1060,
+    kGiant = 1266,
+    kTakeType = 1265,
+    kOverHead = 1177,
+    kSound = 1131,
+    kInsert = 1068,
+    kEdit = 1070,
+    kDelete = 1069,
+    kInsertMenu = 40042,
+};
+
+char* Byte(uint8_t* pField)
+{
+    return reinterpret_cast<char*>(pField);
+}
+
+void CommandLine(std::string& text, int32_t, const cEdCommand& command)
+{
+    if (const ItemCommandTextFn& fn = ItemCommandText()) {
+        text = fn(command);
+        return;
+    }
+    const CmdNameEntry* pEntry = ItemCommandTable.Find(command.m_Kind);
+    text = pEntry ? pEntry->szName : "";
+}
+
+// The item's look from the picture controls' values.
+void DrawItemPreviews(cCtrlEntryVector<cCtrlBitmap>& pictures, const cEdItem& item)
+{
+    for (cCtrlEntry<cCtrlBitmap>& picture : pictures) {
+        cGdiSurface& surface = picture.Ctrl.m_Surface;
+        if (surface.Dc()) {
+            surface.Fill(RGB(0, 0, 0));
+            DrawItemGraphic(surface, 0, 0, item, false);
+            picture.Ctrl.Present();
+        }
+    }
+}
+
+}  // namespace
+
+cItemBasicPage::cItemBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdItem>* pSheet)
+    : cEntityPage<cEdItem>(kItemBasicTemplate, pParent, pApp, pSheet, ItemBasicInheritGroups(), true)
+{
+    BindInheritance();
+    cEdItem& w = m_Work;
+    auto combo = [this](uint16_t id, char* pField, const char* const* items) {
+        m_CharCombos.push_back({});
+        m_CharCombos.back().Init.Set(id, pField, items, nullptr, 0, nullptr);
+    };
+    combo(kJudge, Byte(&w.m_CondJudge), CondJudgeNames.Names());
+    combo(kGraphicKind, Byte(&w.m_GraphicKind), kGraphicKinds);
+    combo(kTransparent, Byte(&w.m_Transparent), kOffOn);
+    combo(kMarkMode, Byte(&w.m_MarkMode), kMarkModes);
+    m_Checks.push_back({});
+    m_Checks.back().Init.Set(kLatch, &w.m_CondLatch);
+    m_Texts.resize(1);
+    m_Texts[0].Init.Set(kName, &w.m_Name, 20, false);
+    m_ShortEdits.resize(5);
+    m_ShortEdits[0].Init.Set(kOffsetX, &w.m_OffsetX, -640, 640, kOffsetXSpin, 1);
+    m_ShortEdits[1].Init.Set(kOffsetY, &w.m_OffsetY, -640, 640, kOffsetYSpin, 1);
+    m_ShortEdits[2].Init.Set(kGraphicNo, &w.m_GraphicNo, 1, kMaxGraphicNo, kGraphicSpin, 1);
+    m_ShortEdits[3].Init.Set(kFrame, &w.m_Frame, 0, 999, kFrameSpin, 1);
+    m_ShortEdits[4].Init.Set(kMarkNo, &w.m_MarkNo, 0, kMaxGraphicNo, kMarkSpin, 1);
+    m_CharEdits.resize(1);
+    m_CharEdits[0].Init.Set(kZ, Byte(&w.m_Z), 0, 7, kZSpin, 1);
+    for (uint16_t id : std::initializer_list<uint16_t>{cCondListPart::kInsertId, cCondListPart::kEditId,
+                                                       cCondListPart::kDeleteId, kGraphicList, kMarkList}) {
+        m_Buttons.push_back({});
+        m_Buttons.back().Init.Set(id);
+    }
+    m_Bitmaps.resize(2);
+    m_Bitmaps[0].Init.Set(kPreviewSmall, 32, 32);
+    m_Bitmaps[1].Init.Set(kPreviewLarge, 32, 32);
+}
+
+void cItemBasicPage::AttachControls()
+{
+    AttachAllControls();
+    m_CondList.Attach(this);
+}
+
+void cItemBasicPage::OnDestroyPage()
+{
+    m_CondList.KeepClipboard();
+    m_pSheet->OnClosed();
+}
+
+void cItemBasicPage::RunHandlers()
+{
+    OnGraphicKind();
+    OnMarkMode();
+}
+
+void cItemBasicPage::OnGraphicKind()
+{
+    if (IsInherited(4)) {
+        return;
+    }
+    auto* pKind = FindCtrlById(m_CharCombos, kGraphicKind);
+    const sGraphicRanges ranges =
+        GraphicRanges(pKind ? pKind->GetData() : 0, static_cast<int32_t>(Database().m_cgBmpCharaExc.size()));
+    if (auto* pNumber = FindCtrlById(m_ShortEdits, kGraphicNo)) {
+        pNumber->SetRange(ranges.NumberMin, ranges.NumberMax);
+    }
+    if (auto* pFrame = FindCtrlById(m_ShortEdits, kFrame)) {
+        pFrame->SetRange(ranges.FrameMin, ranges.FrameMax);
+    }
+    EnableId(kFrame, ranges.bFrame);
+    EnableId(kGraphicList, ranges.bChooser);
+    Draw();
+}
+
+void cItemBasicPage::OnMarkMode()
+{
+    if (IsInherited(7)) {
+        return;
+    }
+    auto* pMode = FindCtrlById(m_CharCombos, kMarkMode);
+    const bool bShown = pMode && pMode->GetData() != 0;
+    EnableId(kMarkNo, bShown);
+    EnableId(kMarkList, bShown);
+    Draw();
+}
+
+void cItemBasicPage::ChooseGraphic(bool bMark)
+{
+    int32_t cell = 0;
+    INT_PTR result = 0;
+    if (bMark) {
+        result = RunGraphicChooser(&cell, 4, this, FindCtrlById(m_Buttons, kMarkList));
+    } else {
+        auto* pKind = FindCtrlById(m_CharCombos, kGraphicKind);
+        result = ChooseGraphicOfType(&cell, pKind ? pKind->GetData() : 0, this, FindCtrlById(m_Buttons, kGraphicList));
+    }
+    if (result == IDOK) {
+        if (auto* pEdit = FindCtrlById(m_ShortEdits, bMark ? kMarkNo : kGraphicNo)) {
+            pEdit->SetValue(static_cast<short>(cell));
+        }
+        Draw();
+    }
+}
+
+bool cItemBasicPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    if (m_CondList.OnCommand(this, id, code, MAKEWPARAM(id, code))) {
+        return true;
+    }
+    if (id == kGraphicKind && code == CBN_SELCHANGE) {
+        OnGraphicKind();
+    } else if (id == kMarkMode && code == CBN_SELCHANGE) {
+        OnMarkMode();
+    } else if ((id == kGraphicList || id == kMarkList) && code == BN_CLICKED) {
+        ChooseGraphic(id == kMarkList);
+    } else if ((id == kGraphicNo || id == kFrame || id == kMarkNo) && code == EN_CHANGE) {
+        Draw();
+    }
+    return true;
+}
+
+void cItemBasicPage::Draw()
+{
+    if (!m_bReady) {
+        return;
+    }
+    cEdItem look = m_Work;
+    if (auto* p = FindCtrlById(m_CharCombos, kGraphicKind)) {
+        look.m_GraphicKind = static_cast<uint8_t>(p->GetData());
+    }
+    if (auto* p = FindCtrlById(m_CharCombos, kMarkMode)) {
+        look.m_MarkMode = static_cast<uint8_t>(p->GetData());
+    }
+    if (auto* p = FindCtrlById(m_ShortEdits, kGraphicNo)) {
+        look.m_GraphicNo = p->ReadText();
+    }
+    if (auto* p = FindCtrlById(m_ShortEdits, kFrame)) {
+        look.m_Frame = p->ReadText();
+    }
+    if (auto* p = FindCtrlById(m_ShortEdits, kMarkNo)) {
+        look.m_MarkNo = p->ReadText();
+    }
+    DrawItemPreviews(m_Bitmaps, look);
+}
+
+cItemEffectPage::cItemEffectPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdItem>* pSheet)
+    : cEntityPage<cEdItem>(kItemEffectTemplate, pParent, pApp, pSheet, ItemEffectInheritGroups(), false)
+{
+    BindInheritance();
+    cEdItem& w = m_Work;
+    m_CharCombos.resize(2);
+    m_CharCombos[0].Init.Set(kGiant, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), nullptr,
+                             kEnlargementOffset, nullptr);
+    m_CharCombos[1].Init.Set(kTakeType, Byte(&w.m_TakeType), kTakeTypes, nullptr, 0, nullptr);
+    MakeNumberedNames(m_SoundNames, Database().m_cgSound, "なし", 0, 2, 0);
+    m_ShortCombos.resize(1);
+    m_ShortCombos[0].Init.Set(kSound, &w.m_SoundNo, nullptr, &m_SoundNames, 0, nullptr);
+    m_Checks.push_back({});
+    m_Checks.back().Init.Set(kOverHead, &w.m_ShowOverHead);
+    for (uint16_t id : {kInsert, kEdit, kDelete}) {
+        m_Buttons.push_back({});
+        m_Buttons.back().Init.Set(id);
+    }
+    m_Bitmaps.resize(1);
+    m_Bitmaps[0].Init.Set(kPreviewLarge, 32, 32);
+    m_Commands.Init.Set(kListId, nullptr, &m_CommandRows, nullptr, true, &CommandLine, false, 0, 999, 0, true, false);
+    m_Preview.pSounds = &Database().m_cgSound;
+}
+
+void cItemEffectPage::AttachControls()
+{
+    AttachAllControls();
+    AttachList(this, m_Commands);
+    m_Commands.Ctrl.SetAccelIds(108, {40009, 40001, 40007, 0, 0, 0, 40032});
+    m_Commands.Ctrl.SetMenuIds(115, {40038, 40039, 40040, 0, 0, 0, 40043});
+    m_Commands.Ctrl.List().SetClipboard(DataEditorMemory().ItemCommandClipboard);
+}
+
+void cItemEffectPage::OnDestroyPage()
+{
+    DataEditorMemory().ItemCommandClipboard = m_Commands.Ctrl.List().Clipboard();
+}
+
+void cItemEffectPage::StoreLists()
+{
+    m_Work.m_CmdList.clear();
+    for (const cEdCommand& command : m_CommandRows) {
+        m_Work.m_CmdList.push_back(command);
+    }
+}
+
+void cItemEffectPage::LoadLists()
+{
+    m_CommandRows.assign(m_Work.m_CmdList.begin(), m_Work.m_CmdList.end());
+    if (m_Commands.Ctrl.m_hWnd) {
+        m_Commands.Ctrl.List().Refresh();
+    }
+}
+
+void cItemEffectPage::OnBrowsed()
+{
+    if (m_Commands.Ctrl.m_hWnd) {
+        m_Commands.Ctrl.List().SetCurIndex(0, true);
+    }
+}
+
+int cItemEffectPage::EditCommand(bool bNew)
+{
+    cRecordListModel<cEdCommand>& model = m_Commands.Ctrl.List();
+    const ItemCommandEditFn& editor = ItemCommandEditor();
+    if (!editor) {
+        MessageBeep(MB_OK);
+        return 0;
+    }
+    sEditContext context;
+    if (bNew) {
+        context.bNew = 1;
+        return model.InsertWithOwner(
+            [&] {
+                if (cEdCommand* pCommand = model.CurrentRecord()) {
+                    pCommand->m_Table = 1;
+                    context.pRecord = pCommand;
+                }
+                return editor(this, &context);
+            },
+            true);
+    }
+    context.pRecord = model.CurrentRecord();
+    return context.pRecord ? model.EditWith([&] { return editor(this, &context); }) : 0;
+}
+
+bool cItemEffectPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    const WPARAM wParam = MAKEWPARAM(id, code);
+    if (id == kListId) {
+        if (code == LBN_SELCHANGE) {
+            m_Commands.Ctrl.List().ReadSelection();
+        } else if (code == LBN_DBLCLK) {
+            EditCommand(false);
+        }
+    } else if ((id == kInsert && code == BN_CLICKED) || (id == kInsertMenu && code == 0)) {
+        EditCommand(true);
+    } else if (id == kEdit && code == BN_CLICKED) {
+        EditCommand(false);
+    } else if (id == kDelete && code == BN_CLICKED) {
+        m_Commands.Ctrl.List().Delete(-1, true);
+    } else if (id == kSound && code == CBN_SELCHANGE) {
+        m_SoundsPlayed += PreviewSoundById(m_hWnd, m_ShortCombos, kSound, m_Preview);
+    } else if (!m_Commands.Ctrl.OnAccelCommand(wParam)) {
+        m_Commands.Ctrl.OnMenuCommand(wParam);
+    }
+    return true;
+}
+
+void cItemEffectPage::Draw()
+{
+    if (m_bReady) {
+        DrawItemPreviews(m_Bitmaps, m_Work);
+    }
+}
+
+cItemDataSheet::cItemDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& doc)
+    : cEntitySheet<cEdItem>(pParent, pApp, doc, "アイテムデータ")
+{
+}
+
+bool cItemDataSheet::BuildPages()
+{
+    std::vector<std::unique_ptr<Page>> pages;
+    pages.push_back(std::make_unique<cItemBasicPage>(m_pParentWnd, m_pApp, this));
+    pages.push_back(std::make_unique<cItemEffectPage>(m_pParentWnd, m_pApp, this));
+    return Build(std::move(pages)) != nullptr;
+}
+
+cItemDataSheet* OpenItemDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
+                                  sStageDocument& doc)
+{
+    return OpenEntitySheet<cItemDataSheet>(holder, pApp,
+                                           [&] { return std::make_unique<cItemDataSheet>(pParent, pApp, doc); });
+}
