@@ -19,6 +19,7 @@ using AnimeList = cCheckedVector<AnimeFrameList, eIndexClose::PostClose>;
 constexpr int32_t kAnimeHold = -1;
 constexpr int32_t kAnimeLoop = -2;
 constexpr int32_t kAnimeJump = -3;
+constexpr int32_t kAnimeEnd = -4;  // the animation has finished
 
 class cAnimeCounter {
 public:

@@ -1,5 +1,5 @@
 // The frame a character shows: its base animation and the overlay
-// animations its flows start, and the graphic number.
+// animations its flows start.
 
 #include <climits>
 
@@ -55,24 +55,6 @@ int32_t cCharaBase::CurrentFrame(bool bNoAdvance)
         }
     }
     return pChosen ? pChosen->Anime.FrameNumber() : m_Anime.FrameNumber();
-}
-
-int32_t cCharaBase::GraphicNumber(sDrawInfo& info) const
-{
-    const cPlayContext& play = Play();
-    const cDbAnimeSet& set = AnimeSetTable(play.Database()).At((m_Chara.m_AnimeSet & 0x8000) ? -1 : m_Chara.m_AnimeSet);
-    int32_t n = m_Chara.m_GraphicNo;
-    if (m_Chara.m_Fly != 0) {
-        n += set.m_nFlyingShift;
-    }
-    if (m_Chara.m_IsBlock) {
-        n += set.m_nBlockShift;
-    }
-    info.bColourKey = 0;
-    if (m_Chara.m_Invincible) {
-        n += set.m_nInvincibleShift;
-    }
-    return n;
 }
 
 void cCharaBase::RemoveFlowOverlays(int32_t serial)

@@ -32,8 +32,10 @@
 class cEdCond;
 class cEdKeyCond;
 class cInput;
+class cImageSrc;
 class cItemActor;
 class cShotActor;
+struct DDSURFACEDATA;
 
 // HP or SP bar shown for a while after a change.
 struct cGauge {
@@ -82,13 +84,6 @@ struct sOverlay {
     int16_t Hold = 0;
     int32_t Serial = 0;
     int32_t bFrozen = 0;
-};
-
-// What the graphic lookup tells the drawing.
-struct sDrawInfo {
-    int32_t bColourKey = 0;
-    int32_t Colour = 0;
-    int32_t ColourOp = 0;
 };
 
 // The box of the block character ridden, as last seen standing on it.
@@ -161,6 +156,7 @@ struct sCharaState {
     int32_t m_CrushGrace = 0;          // sub-steps a summoned block spares it
     int32_t m_bCondMet = 0;            // appearance conditions held once
     int32_t m_bHidden = 0;             // "非表示"
+    int32_t m_DeathWait = 0;           // the hero: frames since its death effect ended
 };
 
 class cCharaBase : public cActor, public sCharaState {
@@ -204,9 +200,30 @@ public:
     int Die();
 
     int32_t CurrentFrame(bool bNoAdvance);
-    // Steps the death display; 1 when it has ended.
-    int DrawDeath(int32_t bFrozen);
-    int32_t GraphicNumber(sDrawInfo& info) const;
+    // The base column of the graphic: the record's column with the
+    // animation set's offsets; in Direct3D an invincible character with a
+    // colour of the invincibility effect gets its blend pair.
+    int32_t LookupGraphic(cImageSrc& src) const;
+
+    // Drawing (CharaDraw.cpp). The picture of a living character through
+    // its character effect, then its mark; the death display (1 when it has
+    // ended); the character effect advanced without drawing; the HP and SP
+    // bars. A frozen frame draws without advancing.
+    void DrawPicture(DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    int DrawDeath(DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    void StepEffect(int32_t bFrozen);
+    void DrawHpGauge(DDSURFACEDATA* lpTarget);
+    void DrawSpGauge(DDSURFACEDATA* lpTarget);
+    void DrawGauge(DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which);
+    // The cell at draw size (stretched when the character is drawn scaled)
+    // or with the blend pair into a scratch surface at (0, 0).
+    void ComposeScaled(DDSURFACEDATA* lpScratch, const cImageSrc& src) const;
+    void ComposeBlend(DDSURFACEDATA* lpScratch, const cImageSrc& src) const;
+    // Whether the cell is drawn scaled: a sheet graphic of a giant, or a
+    // giant bitmap at a size other than its own.
+    bool IsDrawnScaled(const cImageSrc& src) const;
+    // The size multiple, at least 1.
+    int32_t SizeMultiple() const { return m_Chara.m_Giant > 1 ? m_Chara.m_Giant : 1; }
     void RemoveFlowOverlays(int32_t serial);
     void FreezeFlowOverlays(int32_t serial);
     void ThawFlowOverlays(int32_t serial);

@@ -92,7 +92,7 @@ int cCharaBase::DamageFromChara(cCharaBase& attacker)
     const int32_t power = attacker.m_Chara.m_BodyPower;
     const int result = ChangeHP(WrapNeg(Damage(power, m_Chara.m_Defense)), false, true);
     if (attacker.m_Chara.m_BodyEffect != 0) {
-        Play().AddHitEffect(attacker.m_Chara.m_BodyEffect, m_BodyBox, attacker.m_BodyBox);
+        Play().AddHitEffect(attacker.m_Chara.m_BodyEffect, m_BodyBox, attacker.m_BodyBox, attacker.SizeMultiple());
     }
     ImpactFromChara(attacker);
     if (power != 0) {
@@ -114,7 +114,7 @@ int cCharaBase::DamageFromShot(cShotActor& shot)
         hit.Top = shot.m_HitTop;
         hit.Right = shot.m_HitRight;
         hit.Bottom = shot.m_HitBottom;
-        Play().AddHitEffect(shot.m_Shot.m_EffectNo, m_ShotBox, hit);
+        Play().AddHitEffect(shot.m_Shot.m_EffectNo, m_ShotBox, hit, shot.m_Shot.m_Giant);
     }
     ImpactFromShot(shot);
     if (power != 0) {

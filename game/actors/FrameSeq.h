@@ -10,8 +10,6 @@
 
 #include "framework/AnimeCounter.h"
 
-constexpr int32_t kAnimeEnd = -4;
-
 class cFrameSeq {
 public:
     // Replaces the animations; animation 0, frame 0.

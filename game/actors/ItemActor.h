@@ -8,6 +8,8 @@
 #include "data/records/EdItem.h"
 #include "game/actors/Actor.h"
 
+struct DDSURFACEDATA;
+
 class cItemActor : public cActor {
 public:
     cItemActor();
@@ -20,6 +22,9 @@ public:
     // anchor offsets and the zoom's shift, without keeping it in the field.
     void PlaceAtPoint(double x, double y);
     void OnScaleShiftY(int32_t newZoom, int32_t oldZoom) override;
+    // Its graphic at the draw rectangle (stretched when enlarged), then its
+    // icon when it shows one; a frozen frame keeps the animation.
+    void Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen);
 
     cEdItem m_Item;
     int32_t m_bCarried = 0;

@@ -26,6 +26,7 @@
 
 class cCharaBase;
 class cDbSwordPos;
+struct DDSURFACEDATA;
 
 // Command kinds that make shot actors.
 enum : int32_t { kFireShot = 11, kFireSword = 12 };
@@ -134,6 +135,10 @@ public:
     int32_t SetX();
     // The acceleration split along (vx, vy), per sub-step.
     void AccelComponents(double& outX, double& outY, double vx, double vy) const;
+    // At the draw rectangle (stretched when enlarged): a shot's 16 x 16
+    // frame of Shot.bmp for its facing, a sword's picture of its sword type;
+    // a frozen frame keeps the animation.
+    void Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen);
 
     // The character it aims at (it is then in that character's aimed-by
     // list); null for none.

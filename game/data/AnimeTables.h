@@ -9,8 +9,7 @@
 #include "data/database/DbEffect.h"
 #include "framework/AnimeCounter.h"
 
-// The end step of every row but the first: the animation has finished.
-constexpr int32_t kAnimeEnd = -4;
+// Every row but the first ends with the end step (kAnimeEnd).
 // Game frames per tenth of a second of a frame's display time.
 constexpr int32_t kFramesPerTenth = 6;
 

@@ -1,6 +1,7 @@
 #include "game/engine/BlitRules.h"
 
 #include <algorithm>
+#include <cstring>
 
 sBltFastClip ClipBltFast(int32_t dx, int32_t dy, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t srcWidth,
                          int32_t srcHeight, int32_t destWidth, int32_t destHeight)
@@ -83,6 +84,62 @@ void PutPixel(sPixelBuffer& dest, int32_t x, int32_t y, uint32_t pixel, const sS
     dest.Set(x, y, pixel);
 }
 
+// A 1:1 copy of whole rows between two different buffers of T-sized
+// pixels, clipped to both, with or without the key: the same pixels as the
+// pixel-by-pixel copy, without its per-pixel tests.
+template <class T>
+void CopyRows(sPixelBuffer& dest, int64_t dx, int64_t dy, int64_t w, int64_t h, const sPixelBuffer& src, int64_t sx,
+              int64_t sy, const sSoftBltOptions& o)
+{
+    const int64_t j0 = std::max<int64_t>({0, -dx, -sx});
+    const int64_t j1 = std::min<int64_t>({w, dest.Width - dx, src.Width - sx});
+    const int64_t i0 = std::max<int64_t>({0, -dy, -sy});
+    const int64_t i1 = std::min<int64_t>({h, dest.Height - dy, src.Height - sy});
+    if (j0 >= j1 || i0 >= i1) {
+        return;
+    }
+    const size_t n = static_cast<size_t>(j1 - j0);
+    for (int64_t i = i0; i < i1; ++i) {
+        uint8_t* d = dest.pBits + ((dy + i) * dest.Pitch + dx + j0) * static_cast<int64_t>(sizeof(T));
+        const uint8_t* s = src.pBits + ((sy + i) * src.Pitch + sx + j0) * static_cast<int64_t>(sizeof(T));
+        if (!o.bKey) {
+            std::memcpy(d, s, n * sizeof(T));
+            continue;
+        }
+        const T key = static_cast<T>(o.KeyValue);
+        for (size_t k = 0; k < n; ++k) {
+            T v;
+            std::memcpy(&v, s + k * sizeof(T), sizeof(T));
+            if (v != key) {
+                std::memcpy(d + k * sizeof(T), &v, sizeof(T));
+            }
+        }
+    }
+}
+
+// The fast 1:1 copy when the pixels need no conversion and the buffers
+// differ; false when the pixel-by-pixel copy must do it.
+bool CopyFast(sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t w, int32_t h, const sPixelBuffer& src, int32_t sx,
+              int32_t sy, const sSoftBltOptions& o)
+{
+    if (o.pDisplay || src.pBits == dest.pBits) {
+        return false;
+    }
+    switch (dest.BytesPerPixel) {
+    case 1:
+        CopyRows<uint8_t>(dest, dx, dy, w, h, src, sx, sy, o);
+        return true;
+    case 2:
+        CopyRows<uint16_t>(dest, dx, dy, w, h, src, sx, sy, o);
+        return true;
+    case 4:
+        CopyRows<uint32_t>(dest, dx, dy, w, h, src, sx, sy, o);
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 void SoftwareStretch(sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, const sPixelBuffer& src,
@@ -92,6 +149,9 @@ void SoftwareStretch(sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t dw, int
         return;
     }
     if (dw == sw && dh == sh) {
+        if (CopyFast(dest, dx, dy, dw, dh, src, sx, sy, options)) {
+            return;
+        }
         for (int32_t i = 0; i < dh; ++i) {
             for (int32_t j = 0; j < dw; ++j) {
                 if (dest.Contains(dx + j, dy + i) && src.Contains(sx + j, sy + i)) {
@@ -129,9 +189,17 @@ void SoftwareStretch(sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t dw, int
 void SoftwareFill(sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
     const sBltRect r = ClipFill(x, y, w, h, dest.Width, dest.Height);
-    for (int32_t yy = r.Top; yy < r.Bottom; ++yy) {
-        for (int32_t xx = r.Left; xx < r.Right; ++xx) {
-            dest.Set(xx, yy, colour);
-        }
+    if (r.Left >= r.Right || r.Top >= r.Bottom) {
+        return;
+    }
+    // The first row pixel by pixel, the others copied from it.
+    for (int32_t xx = r.Left; xx < r.Right; ++xx) {
+        dest.Set(xx, r.Top, colour);
+    }
+    const int64_t bpp = dest.BytesPerPixel;
+    const uint8_t* first = dest.pBits + (static_cast<int64_t>(r.Top) * dest.Pitch + r.Left) * bpp;
+    const size_t bytes = static_cast<size_t>((r.Right - r.Left) * bpp);
+    for (int32_t yy = r.Top + 1; yy < r.Bottom; ++yy) {
+        std::memcpy(dest.pBits + (static_cast<int64_t>(yy) * dest.Pitch + r.Left) * bpp, first, bytes);
     }
 }

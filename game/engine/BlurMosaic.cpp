@@ -70,6 +70,7 @@ std::optional<uint32_t> BlockPixel(const sPixelRules& r, const sPixelBuffer& src
         }
         return p;
     }
+    const bool b16 = Is16(r);
     sSum sum;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
@@ -82,7 +83,7 @@ std::optional<uint32_t> BlockPixel(const sPixelRules& r, const sPixelBuffer& src
             if (bKeyed && p == r.Transparent) {
                 continue;
             }
-            if (Is16(r)) {
+            if (b16) {
                 const sRgb ch = Channels(p, r.Surface);
                 sum.Add({Expand(ch.R, r.Surface.RedMax), Expand(ch.G, r.Surface.GreenMax),
                          Expand(ch.B, r.Surface.BlueMax)});
@@ -95,7 +96,7 @@ std::optional<uint32_t> BlockPixel(const sPixelRules& r, const sPixelBuffer& src
         return std::nullopt;
     }
     const sRgb avg = sum.Average();
-    if (Is16(r)) {
+    if (b16) {
         const sPixelFormat& f = r.Surface;
         const uint32_t packed = Pack({Shrink(avg.R, f.RedMax), Shrink(avg.G, f.GreenMax), Shrink(avg.B, f.BlueMax)}, f);
         if (bKeyed && packed == r.Transparent) {
@@ -150,13 +151,14 @@ void MosaicPixels(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y
             if (!colour) {
                 continue;
             }
+            // A 32-bit pixel keeps its fourth byte.
+            const uint32_t rgb = *colour & 0xFFFFFFu;
             for (int32_t i = 0; i < n && br + i < h; ++i) {
                 for (int32_t j = 0; j < n && bc + j < w; ++j) {
                     const int32_t dx = x + bc + j;
                     const int32_t dy = y + br + i;
                     if (dest.Contains(dx, dy)) {
-                        // A 32-bit pixel keeps its fourth byte.
-                        dest.Set(dx, dy, b32 ? PackBytes(Bytes(*colour), dest.Get(dx, dy)) : *colour);
+                        dest.Set(dx, dy, b32 ? (dest.Get(dx, dy) & 0xFF000000u) | rgb : *colour);
                     }
                 }
             }

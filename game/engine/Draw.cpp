@@ -115,6 +115,18 @@ bool DDIsPixelSurface(const DDSURFACEDATA* lpSD)
     return g_pBackend && lpSD && g_pBackend->IsPixelSurface(lpSD);
 }
 
+bool DDIsRedrawNeeded(const DDSURFACEDATA* lpSD)
+{
+    return g_pBackend && lpSD && g_pBackend->RedrawNeeded(lpSD);
+}
+
+void DDClearRedrawReport(DDSURFACEDATA* lpSD)
+{
+    if (g_pBackend && lpSD) {
+        g_pBackend->ClearRedrawNeeded(lpSD);
+    }
+}
+
 bool DDSurfaceLock::Lock(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
 {
     Unlock();

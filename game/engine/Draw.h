@@ -47,6 +47,8 @@ bool DDIsFullscreenBackBuffer(const DDSURFACEDATA* lpSD);
 // Surfaces
 bool DDCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options = {});
 int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options);
+// The creation options a definition gives a picture loaded from its file.
+sPictureOptions DDPictureOptions(const DDSURFACEDEF& def);
 // (Re)creates the numbered surfaces of the display's definitions.
 bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count);
 bool DDAddSurface(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
@@ -59,6 +61,10 @@ void DDReleaseSurfaceVector(DDSurfaceVector& surfaces);
 void DDReleaseSurfaceList(DDSurfaceList& surfaces);
 // A load result code: false (and its name in the error log) for 4, 8, 9.
 bool DDCheckLoadResult(int32_t code);
+// The report that a surface's contents were lost (Direct3D device reset):
+// the owner draws it again and clears the report.
+bool DDIsRedrawNeeded(const DDSURFACEDATA* lpSD);
+void DDClearRedrawReport(DDSURFACEDATA* lpSD);
 // Pixels reached only by locking: DirectDraw, or a system-memory texture.
 bool DDIsPixelSurface(const DDSURFACEDATA* lpSD);
 

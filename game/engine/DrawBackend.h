@@ -61,6 +61,10 @@ public:
     virtual void FontDeviceReset(DDFONTDATA* font) = 0;
     // DirectDraw: restores a surface whose memory was lost.
     virtual void RestoreLostSurface(DDSURFACEDATA* lpSD) = 0;
+    // Direct3D: a surface made again after a device reset has lost what was
+    // drawn on it until its owner draws it again and clears the report.
+    virtual bool RedrawNeeded(const DDSURFACEDATA*) const { return false; }
+    virtual void ClearRedrawNeeded(DDSURFACEDATA*) {}
 
     // The close of the main window.
     virtual void PostClose() = 0;

@@ -50,18 +50,6 @@ uint32_t OpaqueAlpha(const sPixelFormat& format)
     return static_cast<uint32_t>(format.AlphaMax) << format.AlphaShift;
 }
 
-sRgb Bytes(uint32_t pixel)
-{
-    return {static_cast<int32_t>((pixel >> 16) & 0xFF), static_cast<int32_t>((pixel >> 8) & 0xFF),
-            static_cast<int32_t>(pixel & 0xFF)};
-}
-
-uint32_t PackBytes(const sRgb& c, uint32_t keep)
-{
-    return (keep & 0xFF000000u) | (static_cast<uint32_t>(c.R & 0xFF) << 16) |
-           (static_cast<uint32_t>(c.G & 0xFF) << 8) | static_cast<uint32_t>(c.B & 0xFF);
-}
-
 sRgb ScaleColour(const sPalEntry& colour, const sPixelFormat& format)
 {
     return {Shrink(colour.Red, format.RedMax), Shrink(colour.Green, format.GreenMax),

@@ -41,9 +41,17 @@ uint32_t Pack(const sRgb& c, const sPixelFormat& format);
 // The alpha bits of an opaque pixel of the format (0 when it has none).
 uint32_t OpaqueAlpha(const sPixelFormat& format);
 // The red, green and blue bytes of a 32-bit pixel.
-sRgb Bytes(uint32_t pixel);
+inline sRgb Bytes(uint32_t pixel)
+{
+    return {static_cast<int32_t>((pixel >> 16) & 0xFF), static_cast<int32_t>((pixel >> 8) & 0xFF),
+            static_cast<int32_t>(pixel & 0xFF)};
+}
 // Red, green and blue bytes over the fourth byte of keep.
-uint32_t PackBytes(const sRgb& c, uint32_t keep);
+inline uint32_t PackBytes(const sRgb& c, uint32_t keep)
+{
+    return (keep & 0xFF000000u) | (static_cast<uint32_t>(c.R & 0xFF) << 16) |
+           (static_cast<uint32_t>(c.G & 0xFF) << 8) | static_cast<uint32_t>(c.B & 0xFF);
+}
 // A channel in units of max widened to 0-255, and back.
 inline int32_t Expand(int32_t value, int32_t max)
 {

@@ -73,6 +73,8 @@ public:
     void FontDeviceLost(DDFONTDATA* font) override;
     void FontDeviceReset(DDFONTDATA* font) override;
     void RestoreLostSurface(DDSURFACEDATA* lpSD) override;
+    bool RedrawNeeded(const DDSURFACEDATA* lpSD) const override { return m_Inner.RedrawNeeded(lpSD); }
+    void ClearRedrawNeeded(DDSURFACEDATA* lpSD) override { m_Inner.ClearRedrawNeeded(lpSD); }
     void PostClose() override;
 
 private:

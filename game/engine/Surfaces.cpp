@@ -34,7 +34,9 @@ sSurfaceOptions OptionsOf(const DDSURFACEDEF& def)
     return o;
 }
 
-sPictureOptions PictureOptionsOf(const DDSURFACEDEF& def)
+}  // namespace
+
+sPictureOptions DDPictureOptions(const DDSURFACEDEF& def)
 {
     sPictureOptions o;
     static_cast<sSurfaceOptions&>(o) = OptionsOf(def);
@@ -44,8 +46,6 @@ sPictureOptions PictureOptionsOf(const DDSURFACEDEF& def)
     o.MirrorCellHeight = def.nMirrorCellHeight;
     return o;
 }
-
-}  // namespace
 
 bool DDCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options)
 {
@@ -83,7 +83,7 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
             }
             continue;
         }
-        const int32_t code = DDCreateSurfaceFromFile(sd, def.szFileName, PictureOptionsOf(def));
+        const int32_t code = DDCreateSurfaceFromFile(sd, def.szFileName, DDPictureOptions(def));
         if (!DDCheckLoadResult(code)) {
             if (def.bOptional) {
                 continue;

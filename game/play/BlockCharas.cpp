@@ -72,9 +72,12 @@ bool IsBlockChara(const cChara& c)
 // The block characters of the stage other than the object, in list order,
 // until fn answers true; the one that did.
 template <class Fn>
-cChara* FindBlockChara(cCharaList& charas, const cCharaBase& obj, Fn fn)
+cChara* FindBlockChara(cPlayContext& play, const cCharaBase& obj, Fn fn)
 {
-    for (cChara& b : charas) {
+    if (!play.m_bBlockCharasPresent) {
+        return nullptr;
+    }
+    for (cChara& b : play.m_Charas) {
         if (IsBlockChara(b) && b.m_Id != obj.m_Id && fn(b)) {
             return &b;
         }
@@ -168,7 +171,7 @@ bool TrialTouchesBlock(cPlayContext& play, const cCharaBase& obj, double top)
 bool TrialOverlapsBlockChara(cPlayContext& play, const cCharaBase& obj, double top, int32_t excludedId)
 {
     const sBox trial{obj.m_X, top, obj.m_Right, top + obj.m_Height - 1};
-    return FindBlockChara(play.m_Charas, obj,
+    return FindBlockChara(play, obj,
                           [&](const cChara& b) { return b.m_Id != excludedId && Overlaps(trial, BoxOf(b)); });
 }
 
@@ -214,7 +217,7 @@ void cPlayContext::PushOutOfBlockCharas(cCharaBase& obj, bool bVertical)
 {
     sPushes p;
     const sBox a = BoxOf(obj);
-    FindBlockChara(m_Charas, obj, [&](const cChara& b) {
+    FindBlockChara(*this, obj, [&](const cChara& b) {
         if (Overlaps(a, BoxOf(b))) {
             GatherFlierPushes(obj, b, p, bVertical);
         }
@@ -260,7 +263,7 @@ int CollideFlier(cPlayContext& play, cCharaBase& obj)
 {
     sPushes p;
     const sBox a = BoxOf(obj);
-    FindBlockChara(play.m_Charas, obj, [&](const cChara& b) {
+    FindBlockChara(play, obj, [&](const cChara& b) {
         const sBox bb = BoxOf(b);
         if (Overlaps(a, bb)) {
             p.bTouched = true;
@@ -386,7 +389,7 @@ void GatherWalkerPushes(const cPlayContext& play, cCharaBase& obj, cChara& b, co
 // The first block character over the walker's upper half lets it drop.
 void DropBelowUpperHalf(cPlayContext& play, cCharaBase& obj, const sBox& upper, bool bMarkCeiling)
 {
-    cChara* pB = FindBlockChara(play.m_Charas, obj, [&](const cChara& b) { return Overlaps(upper, BoxOf(b)); });
+    cChara* pB = FindBlockChara(play, obj, [&](const cChara& b) { return Overlaps(upper, BoxOf(b)); });
     if (pB) {
         if (bMarkCeiling && pB->m_VY > 0.0) {
             obj.m_bContactU = 1;
@@ -448,7 +451,7 @@ int cPlayContext::CollideBlockCharas(cCharaBase& obj)
     }
     const sWalkerBoxes w = WalkerBoxes(obj);
     sPushes p;
-    FindBlockChara(m_Charas, obj, [&](cChara& b) {
+    FindBlockChara(*this, obj, [&](cChara& b) {
         if (Overlaps(w.A, BoxOf(b))) {
             p.bTouched = true;
             GatherWalkerPushes(*this, obj, b, w, p);
@@ -532,7 +535,7 @@ void cPlayContext::RideMount(cCharaBase& obj)
     if (Flies(obj)) {
         return;
     }
-    cChara* pMount = FindBlockChara(m_Charas, obj, [&obj](const cChara& b) { return b.m_Id == obj.m_BumpedId; });
+    cChara* pMount = FindBlockChara(*this, obj, [&obj](const cChara& b) { return b.m_Id == obj.m_BumpedId; });
     if (!pMount) {
         return;
     }
@@ -550,7 +553,7 @@ int cPlayContext::OverlapsBlockChara(const cCharaBase& obj, int32_t excludedId)
         return 0;
     }
     const sBox a = BoxOf(obj);
-    return FindBlockChara(m_Charas, obj,
+    return FindBlockChara(*this, obj,
                           [&](const cChara& b) { return b.m_Id != excludedId && Overlaps(a, BoxOf(b)); })
                ? 1
                : 0;
@@ -564,14 +567,14 @@ int cPlayContext::OverlapsAnyBlockChara(const cCharaBase& obj)
 bool cPlayContext::StandsOnMount(const cCharaBase& obj)
 {
     const sBox feet{obj.m_X, obj.m_Bottom, obj.m_Right, obj.m_Bottom + 5};
-    return FindBlockChara(m_Charas, obj,
+    return FindBlockChara(*this, obj,
                           [&](const cChara& b) { return b.m_Id == obj.m_BumpedId && Overlaps(feet, BoxOf(b)); });
 }
 
 bool cPlayContext::StandsOnAnyBlockChara(const cCharaBase& obj)
 {
     const sBox feet{obj.m_X, obj.m_Bottom, obj.m_Right, obj.m_Bottom + 5};
-    return FindBlockChara(m_Charas, obj, [&](const cChara& b) { return Overlaps(feet, BoxOf(b)); });
+    return FindBlockChara(*this, obj, [&](const cChara& b) { return Overlaps(feet, BoxOf(b)); });
 }
 
 bool cPlayContext::IsBuriedInBlockCharas(const cCharaBase& obj, const double before[4])
@@ -580,7 +583,7 @@ bool cPlayContext::IsBuriedInBlockCharas(const cCharaBase& obj, const double bef
         return false;
     }
     const auto inside = [&](double x, double y) {
-        return FindBlockChara(m_Charas, obj, [&](const cChara& b) { return Contains(BoxOf(b), x, y); }) != nullptr;
+        return FindBlockChara(*this, obj, [&](const cChara& b) { return Contains(BoxOf(b), x, y); }) != nullptr;
     };
     const auto corners = [](double left, double top, double right, double bottom) {
         return std::array<std::pair<double, double>, 4>{

@@ -1,7 +1,9 @@
 #include "game/play/BlockDraw.h"
 
 #include "data/records/EdBlock.h"
-#include "game/play/PlayCanvas.h"
+#include "game/engine/Draw.h"
+#include "game/play/ImageSrc.h"
+#include "game/play/PlayContext.h"
 
 namespace {
 
@@ -9,14 +11,13 @@ constexpr uint8_t kMarkShown = 1;
 
 }  // namespace
 
-void DrawBlockCell(cPlayCanvas& canvas, const cEdBlock& block, int32_t x, int32_t y)
+void DrawBlockCell(DDSURFACEDATA* lpTarget, const cEdBlock& block, int32_t x, int32_t y)
 {
-    if (block.m_GraphicKind == 0) {
-        canvas.Blit(x, y, 32, 32, kSurfaceBlock, SheetCellX(block.m_GraphicNo), SheetCellY(block.m_GraphicNo));
-    } else {
-        canvas.DrawGraphic(x, y, block.m_GraphicKind, block.m_GraphicNo, block.m_Frame);
-    }
+    cImageSrc src;
+    src.Resolve(kResolvePlain, block.m_GraphicKind, block.m_GraphicNo, block.m_Frame, nullptr, 0);
+    DDBlt(lpTarget, x, y, 32, 32, src.m_pPicture, src.m_X, src.m_Y, kBltKeyed);
     if (block.m_MarkMode == kMarkShown) {
-        canvas.Blit(x, y, 32, 32, kSurfaceMark, SheetCellX(block.m_MarkNo), SheetCellY(block.m_MarkNo));
+        DDBlt(lpTarget, x, y, 32, 32, Play().Surfaces().Row(kSurfaceMark), SheetCellX(block.m_MarkNo),
+              SheetCellY(block.m_MarkNo), kBltKeyed);
     }
 }

@@ -1,18 +1,92 @@
 #include "game/play/DDPlayCanvas.h"
 
-DDSURFACEDATA* cDDPlayCanvas::Surface(int32_t n) const
-{
-    return (m_lpSurfaces && n >= 0 && n < m_Count) ? &m_lpSurfaces[n] : nullptr;
-}
+#include "data/project/SystemData.h"
+#include "framework/Cp932Text.h"
+#include "game/data/SystemMessages.h"
+#include "game/engine/Font.h"
+#include "game/engine/Primitives.h"
+#include "game/play/ImageSrc.h"
+#include "game/play/PlayContext.h"
 
 void cDDPlayCanvas::Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy)
 {
-    if (DDSURFACEDATA* lpSrc = Surface(surface)) {
+    if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(surface)) {
         DDBlt(&BackBuffer, x, y, w, h, lpSrc, sx, sy, kBltKeyed);
+    }
+}
+
+void cDDPlayCanvas::BlitSplit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t strip, int32_t offset,
+                              int32_t surface, int32_t sx, int32_t sy, int32_t direction)
+{
+    if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(surface)) {
+        DDBltSplit(&BackBuffer, x, y, w, h, strip, offset, lpSrc, sx, sy, kBltKeyed, direction == 1);
     }
 }
 
 void cDDPlayCanvas::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour)
 {
     DDFillRect(&BackBuffer, x, y, w, h, static_cast<uint32_t>(colour));
+}
+
+void cDDPlayCanvas::DrawFrame(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour)
+{
+    DDDrawFrame(&BackBuffer, x, y, w, h, 1, static_cast<uint32_t>(colour));
+}
+
+void cDDPlayCanvas::DrawNumber(int32_t x, int32_t y, int32_t digitW, int32_t digitH, int32_t surface, int32_t sx,
+                               int32_t sy, int32_t minDigits, int32_t value)
+{
+    sDigitStrip strip;
+    strip.Surface = m_Surfaces.Row(surface);
+    strip.X = sx;
+    strip.Y = sy;
+    strip.W = digitW;
+    strip.H = digitH;
+    if (strip.Surface) {
+        ::DrawNumber(&BackBuffer, x, y, strip, kBltKeyed, value, minDigits, false);
+    }
+}
+
+void cDDPlayCanvas::DrawSystemMessage(int32_t x, int32_t y, int32_t first, int32_t count, int32_t bCursor)
+{
+    if (Font* font = m_Surfaces.FontSlot(kFontMedium)) {
+        ::DrawSystemMessage(m_System, *font, &BackBuffer, x, y, first, count, bCursor);
+    }
+}
+
+void cDDPlayCanvas::DrawCentredMessage(int32_t cx, int32_t y, int32_t message)
+{
+    Font* font = m_Surfaces.FontSlot(kFontMedium);
+    if (!font || !m_System.m_strlTerms.IsValidIndex(message)) {
+        return;
+    }
+    const std::string& text = m_System.m_strlTerms[static_cast<size_t>(message)];
+    font->Draw(&BackBuffer, cx - 8 * CountMbChars(text), y, text.c_str(), 0);
+}
+
+int32_t cDDPlayCanvas::CenterTextX(int32_t cx, int32_t first, int32_t count, int32_t bCursor)
+{
+    return ::CenterTextX(m_System, cx, first, count, bCursor);
+}
+
+void cDDPlayCanvas::DrawGraphic(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame)
+{
+    cImageSrc src;
+    src.Resolve(m_Surfaces, Play().Database(), kResolvePlain, kind, number, frame, nullptr, 0);
+    DDBlt(&BackBuffer, x, y, 32, 32, src.m_pPicture, src.m_X, src.m_Y, kBltKeyed);
+}
+
+void cDDPlayCanvas::DrawGraphicHalf(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame)
+{
+    DrawIcon16(&BackBuffer, x, y, kind, number, frame);
+}
+
+bool cDDPlayCanvas::FadeIn()
+{
+    return DDFadeIn(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+}
+
+bool cDDPlayCanvas::FadeOut()
+{
+    return DDFadeOut(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
 }

@@ -1,26 +1,43 @@
 #pragma once
 // The play scene's canvas on the game's drawing interface: copies from the
-// game's numbered surface table onto the back buffer, fills of the back
-// buffer. The rest of the canvas (split copies, digit strips, system
-// messages, fades) is taken over as the drawing interface offers it.
+// play surfaces onto the back buffer, split copies, digit strips, the
+// system prompts of the system settings in the 16-dot font, graphics at
+// full and half size, frames, fills and the fades of the working palette.
 
 #include <cstdint>
 
 #include "game/engine/Draw.h"
 #include "game/play/PlayCanvas.h"
+#include "game/play/PlaySurfaces.h"
+
+class cSystemData;
 
 class cDDPlayCanvas : public cPlayCanvas {
 public:
-    // The surface table of the game and its number of rows.
-    cDDPlayCanvas(DDSURFACEDATA* lpSurfaces, int32_t count) : m_lpSurfaces(lpSurfaces), m_Count(count) {}
+    // The surfaces drawn from, the system settings whose terms the prompts
+    // show, and the fade's step per frame.
+    cDDPlayCanvas(const sPlaySurfaces& surfaces, const cSystemData& system, double fadeSpeed)
+        : m_Surfaces(surfaces), m_System(system), m_FadeSpeed(fadeSpeed)
+    {
+    }
 
     void Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy) override;
+    void BlitSplit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t strip, int32_t offset, int32_t surface,
+                   int32_t sx, int32_t sy, int32_t direction) override;
     void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) override;
+    void DrawFrame(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) override;
+    void DrawNumber(int32_t x, int32_t y, int32_t digitW, int32_t digitH, int32_t surface, int32_t sx, int32_t sy,
+                    int32_t minDigits, int32_t value) override;
+    void DrawSystemMessage(int32_t x, int32_t y, int32_t first, int32_t count, int32_t bCursor) override;
+    void DrawCentredMessage(int32_t cx, int32_t y, int32_t message) override;
+    int32_t CenterTextX(int32_t cx, int32_t first, int32_t count, int32_t bCursor) override;
+    void DrawGraphic(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame) override;
+    void DrawGraphicHalf(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame) override;
+    bool FadeIn() override;
+    bool FadeOut() override;
 
 private:
-    // Null for a number outside the table: nothing is drawn.
-    DDSURFACEDATA* Surface(int32_t n) const;
-
-    DDSURFACEDATA* m_lpSurfaces;
-    int32_t m_Count;
+    const sPlaySurfaces& m_Surfaces;
+    const cSystemData& m_System;
+    double m_FadeSpeed;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/data/AnimeTables.h"
 #include "game/play/PlayTables.h"
+#include "data/database/Database.h"
 #include "data/project/Palette.h"
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
@@ -78,9 +80,34 @@ const cDatabase& cPlayContext::Database() const
     return *m_Project.pDatabase;
 }
 
+const cEffectRunTables& cPlayContext::EffectRuns()
+{
+    if (m_Project.pEffectRuns) {
+        return *m_Project.pEffectRuns;
+    }
+    if (!m_pOwnEffectRuns) {
+        m_pOwnEffectRuns = std::make_unique<cEffectRunTables>();
+        m_pOwnEffectRuns->Build(Database());
+    }
+    return *m_pOwnEffectRuns;
+}
+
+const AnimeList& cPlayContext::EffectAnimes()
+{
+    if (m_Project.pEffectAnimes) {
+        return *m_Project.pEffectAnimes;
+    }
+    if (!m_pOwnEffectAnimes) {
+        m_pOwnEffectAnimes = std::make_unique<AnimeList>();
+        BuildEffectAnimeTable(Database().m_cgEffect, *m_pOwnEffectAnimes);
+    }
+    return *m_pOwnEffectAnimes;
+}
+
 cChara& cPlayContext::AddChara(const cChara& chara)
 {
     m_Charas.push_back(chara);
+    m_bBlockCharasPresent = 1;
     return m_Charas.back();
 }
 

@@ -38,6 +38,7 @@
 #include "game/play/PlayHost.h"
 #include "game/play/PlayObjects.h"
 #include "game/play/PlayValues.h"
+#include "game/play/ScreenTint.h"
 #include "game/play/ScrollAxis.h"
 
 class cDatabase;
@@ -81,6 +82,10 @@ struct sPlayProject {
     const cDatabase* pDatabase = nullptr;
     const cSystemData* pSystem = nullptr;
     const cPalette* pCommonPalette = nullptr;
+    // Built from the database at start-up; made from it on first use when
+    // none is given.
+    const cEffectRunTables* pEffectRuns = nullptr;
+    const AnimeList* pEffectAnimes = nullptr;  // one animation per Effect row
 };
 
 class cPlayContext {
@@ -99,6 +104,9 @@ public:
     void UseStage(cStage* pStage) { m_pStage = pStage; }
     const cSystemData& System() const;
     const cDatabase& Database() const;
+    const cEffectRunTables& EffectRuns();
+    const AnimeList& EffectAnimes();
+    sPlaySurfaces& Surfaces() { return Host().Surfaces(); }
 
     // Objects.
     cPlayer& Hero() { return m_Players.At(0); }
@@ -200,6 +208,17 @@ public:
     // A block cell or a block character stops the object where it stands.
     bool TestBlockOverlap(const cCharaBase& obj);
 
+    // Overlays (Pictures.cpp): the pictures of one layer (0 behind the
+    // characters, 1 in front) drawn and timed; every picture and its surface
+    // gone; every text window surface gone.
+    void DrawPictures(DDSURFACEDATA* lpTarget, int32_t layer, int32_t bFrozen);
+    void ClearPictures();
+    void ClearTextSurfaces();
+    // The screen colour change (ScreenTint.cpp): started by the command with
+    // its parameters; one step of it per drawn frame.
+    void SetScreenTint(const int32_t (&params)[kTintParamCount]);
+    void StepScreenTint(int32_t bFrozen);
+
     // Sounds through the host: system sound n, or database sound n (0 none).
     void PlaySe(int32_t n) { Host().PlaySe(n); }
     void PlayDbSe(int32_t n);
@@ -208,8 +227,9 @@ public:
     virtual void RunCommandWait() {}
     // The sight pictures made again after the hero's sight range changed.
     virtual void MakeSightSurface() {}
-    // A hit spark of the Effect table at the overlap of two boxes.
-    virtual void AddHitEffect(int32_t /*effectNo*/, const sHitBox& /*a*/, const sHitBox& /*b*/) {}
+    // A hit spark of the Effect table at the overlap of two boxes, enlarged
+    // for a giant attacker (its size multiple).
+    void AddHitEffect(int32_t effectNo, const sHitBox& a, const sHitBox& b, int32_t multiple = 1);
 
     // Play-wide values and the field.
     sPlayValues m_Values;
@@ -244,6 +264,7 @@ public:
     std::vector<int32_t> m_ShotSchedule;  // by sub-step: 1 where shots meet characters
     cCommandWait m_CmdWait;
     cEffectRun m_ScreenEffect;
+    sScreenTint m_Tint;
     int32_t m_SightW = 0;
     int32_t m_SightH = 0;
 
@@ -251,6 +272,9 @@ public:
     // before the players they point at.
     cPlayerVector m_Players;
     cCharaList m_Charas;
+    // Cleared only while no living active block character is on the stage,
+    // so that characters skip looking for one; set by every new character.
+    int32_t m_bBlockCharasPresent = 1;
     cItemList m_Items;
     cShotList m_Shots;
     cCheckedVector<std::list<cCharaBase*>> m_FactionCharas;
@@ -280,6 +304,8 @@ private:
     std::unique_ptr<cPlayHost> m_pOwnHost;
     cStage* m_pStage;
     std::unique_ptr<cStage> m_pOwnStage;
+    std::unique_ptr<cEffectRunTables> m_pOwnEffectRuns;
+    std::unique_ptr<AnimeList> m_pOwnEffectAnimes;
 };
 
 // The running stage the objects reach; an empty one when none is set.

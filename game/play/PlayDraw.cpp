@@ -1,28 +1,402 @@
-// Drawing of the play screen. The backgrounds, blocks, objects, effects,
-// texts and the status window are drawn with the game's drawing interface;
-// the steps that move play on (the hero's miss, dead characters whose death
-// display ended) run here every drawn frame.
+// Drawing of the play screen, in its fixed order: backgrounds behind, the
+// pictures and blocks behind, the stage objects, backgrounds and blocks in
+// front, the hero's sight, the pictures in front, effect objects, texts,
+// the screen effect, the status window, the time limit, the test-play
+// caption and the screen colour change. The visual timers advance here
+// (unless the frame is frozen), and objects whose display ended leave their
+// lists here.
 
+#include <algorithm>
+
+#include "data/project/SystemData.h"
+#include "data/stage/Stage.h"
+#include "framework/Cp932Text.h"
+#include "game/actors/WrapInt.h"
+#include "game/engine/Draw.h"
+#include "game/engine/Font.h"
+#include "game/engine/Primitives.h"
+#include "game/play/BlockDraw.h"
 #include "game/play/PlayScene.h"
 
-void cPlayScene::DrawPlay(int32_t, int32_t bFrozen, int32_t, int32_t)
+namespace {
+
+constexpr int32_t kDarkColour = 16;
+constexpr int32_t kZLayers = 8;
+constexpr int32_t kMaxTiles = 1000;
+constexpr int32_t kBlockRows = 16;
+constexpr int32_t kBlockColumns = 21;
+constexpr int32_t kStatusItems = 5;
+constexpr int32_t kGaugeLength = 50;
+enum : int32_t { kStatusWorldScore = 0, kStatusScore = 1, kStatusHp = 2, kStatusSp = 3, kStatusLives = 4 };
+enum : int32_t { kTermQuitTitle = 25, kTermQuit = 26 };
+
+int32_t ZLayer(int32_t z)
+{
+    return std::clamp(z, 0, kZLayers - 1);
+}
+
+// A value made non-negative modulo m (m > 0).
+int32_t Wrap(int32_t value, int32_t m)
+{
+    const int32_t r = value % m;
+    return r < 0 ? r + m : r;
+}
+
+// The layer bitmap repeated over the screen from its offset.
+void TileLayer(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpLayer, int32_t ox, int32_t oy, int32_t flags)
+{
+    const int32_t w = lpLayer->nWidth;
+    const int32_t h = lpLayer->nHeight;
+    const int32_t rx = Wrap(ox, w);
+    const int32_t ry = Wrap(oy, h);
+    int32_t sy = ry;
+    for (int32_t y = 0, row = 0; y < kViewHeight && row < kMaxTiles; ++row) {
+        const int32_t th = h - sy;
+        int32_t sx = rx;
+        for (int32_t x = 0, column = 0; x < kViewWidth && column < kMaxTiles; ++column) {
+            const int32_t tw = w - sx;
+            DDBlt(lpTarget, x, y, tw, th, lpLayer, sx, sy, flags);
+            x += tw;
+            sx = 0;
+        }
+        y += th;
+        sy = 0;
+    }
+}
+
+}  // namespace
+
+void cPlayScene::DrawPlay(int32_t bLive, int32_t bFrozen, int32_t bWarning, int32_t bCaption)
 {
     cPlayScope scope(*this);
-    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
-        it = CharaDrawStep(*it, bFrozen) ? RemoveChara(it) : std::next(it);
+    DDSURFACEDATA* target = &BackBuffer;
+    sPlaySurfaces& s = Surfaces();
+    DDSURFACEDATA* sheet = s.Row(kSurfaceShotSheet);
+    DDSURFACEDATA* mirrored = s.Row(kSurfaceShotSheetMirrored);
+    if (DDIsRedrawNeeded(sheet) || DDIsRedrawNeeded(mirrored)) {
+        BuildShotSheets();
+        DDClearRedrawReport(sheet);
+        DDClearRedrawReport(mirrored);
     }
-    HeroDrawStep(bFrozen);
+    if (m_ScreenEffect.m_EffectNo != 0) {
+        DDUseVirBackBuffer(1);
+    }
+    ScrollBackgrounds();
+    DrawBackgrounds(target, 0);
+    if (!bLive && m_State == kPlayPause && System().m_bPauseHidesObjects) {
+        DrawBackgrounds(target, 1);
+        StepScreenTint(bFrozen);
+        return;
+    }
+    DrawPictures(target, 0, bFrozen);
+    DrawBlocks(target, 0);
+    DrawObjects(target, bFrozen);
+    DrawBackgrounds(target, 1);
+    DrawBlocks(target, 1);
+    if (HasHero()) {
+        Hero().DrawSight(Host().Canvas());
+    }
+    DrawPictures(target, 1, bFrozen);
+    DrawEffectsAndTexts(target, bFrozen);
+    ScreenEffect(bFrozen);
+    DrawStatusWindow(target);
+    DrawTimeLimit(target, bWarning);
+    if (bCaption) {
+        DrawCaption(target);
+    }
+    Host().AnimateColours();
+    StepScreenTint(bFrozen);
+}
+
+void cPlayScene::DrawObjects(DDSURFACEDATA* lpTarget, int32_t bFrozen)
+{
+    if (!Stage().m_bUseZ) {
+        DrawObjectLayer(lpTarget, bFrozen, -1);
+        return;
+    }
+    for (int32_t z = 0; z < kZLayers; ++z) {
+        DrawObjectLayer(lpTarget, bFrozen, z);
+    }
+}
+
+void cPlayScene::DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32_t z)
+{
+    auto inLayer = [z](int32_t objectZ) { return z < 0 || ZLayer(objectZ) == z; };
+    if (HasHero() && inLayer(Hero().m_Chara.m_Z)) {
+        HeroDrawStep(bFrozen);
+    }
+    for (cItemActor& item : m_Items) {
+        if (inLayer(item.m_Item.m_Z) && item.m_bOnScreen && !item.m_bCarried) {
+            item.UpdateDrawRect();
+            item.Draw(lpTarget, bFrozen);
+        }
+    }
+    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+        if (inLayer(it->m_Chara.m_Z) && CharaDrawStep(*it, bFrozen)) {
+            it = RemoveChara(it);
+        } else {
+            ++it;
+        }
+    }
+    for (cShotActor& shot : m_Shots) {
+        if (inLayer(shot.m_Shot.m_Z) && shot.IsOnScreen()) {
+            shot.UpdateDrawRect();
+            shot.Draw(lpTarget, bFrozen);
+        }
+    }
 }
 
 int cPlayScene::CharaDrawStep(cChara& chara, int32_t bFrozen)
 {
+    DDSURFACEDATA* target = &BackBuffer;
     if (chara.m_bDead) {
         chara.UpdateDrawRect();
-        return chara.DrawDeath(bFrozen);
+        return chara.DrawDeath(target, bFrozen);
     }
-    if (chara.m_bOnScreen || chara.m_bActs) {
+    if (chara.m_bOnScreen) {
+        chara.UpdateDrawRect();
+        if (chara.m_bHidden) {
+            chara.CurrentFrame(bFrozen != 0);
+            chara.StepEffect(bFrozen);
+        } else {
+            chara.DrawPicture(target, bFrozen);
+        }
+        chara.DrawHpGauge(target);
+        chara.DrawSpGauge(target);
+        if (!chara.m_bHidden) {
+            chara.DrawCarriedItemIcon(Host().Canvas());
+        }
+    } else if (chara.m_bActs) {
         chara.UpdateDrawRect();
         chara.CurrentFrame(bFrozen != 0);
+        chara.StepEffect(bFrozen);
     }
     return 0;
+}
+
+void cPlayScene::DrawEffectsAndTexts(DDSURFACEDATA* lpTarget, int32_t bFrozen)
+{
+    for (auto it = m_Effects.begin(); it != m_Effects.end();) {
+        it = it->Draw(lpTarget, bFrozen) ? m_Effects.erase(it) : std::next(it);
+    }
+    for (auto it = m_Texts.begin(); it != m_Texts.end();) {
+        it = it->Draw(lpTarget, bFrozen) ? m_Texts.erase(it) : std::next(it);
+    }
+}
+
+void cPlayScene::ScrollBackgrounds()
+{
+    sPlaySurfaces& s = Surfaces();
+    const int32_t count = std::min<int32_t>(static_cast<int32_t>(Stage().m_BackList.size()), kStageBackCount);
+    for (int32_t i = 0; i < count; ++i) {
+        cStageBack& back = Stage().m_BackList[static_cast<size_t>(i)];
+        const DDSURFACEDATA* lpLayer = s.Row(kSurfaceBack + i);
+        const int32_t size[2] = {lpLayer ? lpLayer->nWidth : 0, lpLayer ? lpLayer->nHeight : 0};
+        const int32_t bAuto[2] = {back.m_bAutoScrollX, back.m_bAutoScrollY};
+        const double speed[2] = {back.m_SpeedX, back.m_SpeedY};
+        for (int32_t axis = 0; axis < 2; ++axis) {
+            if (!bAuto[axis]) {
+                continue;
+            }
+            double& offset = back.m_Extra[axis];
+            offset -= speed[axis];
+            if (offset < 0) {
+                offset += size[axis];
+            } else if (offset >= size[axis]) {
+                offset -= size[axis];
+            }
+        }
+    }
+}
+
+void cPlayScene::DrawBackgrounds(DDSURFACEDATA* lpTarget, int32_t bFront)
+{
+    const auto& list = Stage().m_BackList;
+    const int32_t count = std::min<int32_t>(static_cast<int32_t>(list.size()), kStageBackCount);
+    if (!bFront && std::none_of(list.begin(), list.begin() + count,
+                                [](const cStageBack& back) { return back.m_bShowAtStart != 0; })) {
+        DDFillRect(lpTarget, 0, 0, kViewWidth, kViewHeight, kDarkColour);
+        return;
+    }
+    const double p = m_ScrollX.m_Position;
+    const double q = m_ScrollY.m_Position;
+    const int32_t ox = m_ScrollX.StageMin();
+    const int32_t oy = m_ScrollY.StageMin();
+    for (int32_t i = 0; i < count; ++i) {
+        const cStageBack& back = list[static_cast<size_t>(i)];
+        if ((back.m_bFrontOfChara != 0) != (bFront != 0) || !back.m_bShowAtStart) {
+            continue;
+        }
+        if (back.m_bUseColor) {
+            DDFillRect(lpTarget, 0, 0, kViewWidth, kViewHeight, static_cast<uint32_t>(back.m_ColorNo));
+            continue;
+        }
+        const int32_t sx = back.m_bAutoScrollX ? TruncToInt(back.m_Extra[0] + p - ox)
+                                               : TruncToInt(back.m_SpeedX * (TruncToInt(p + 0.5) - ox));
+        const int32_t sy = back.m_bAutoScrollY ? TruncToInt(back.m_Extra[1] + q - oy)
+                                               : TruncToInt(back.m_SpeedY * (TruncToInt(q) - oy));
+        DDSURFACEDATA* lpLayer = Surfaces().Row(kSurfaceBack + i);
+        if (!lpLayer || lpLayer->nWidth <= 0 || lpLayer->nHeight <= 0) {
+            continue;
+        }
+        TileLayer(lpTarget, lpLayer, sx, sy, i == 0 ? kBltAll : kBltKeyed);
+    }
+}
+
+void cPlayScene::DrawBlocks(DDSURFACEDATA* lpTarget, int32_t bFront)
+{
+    const int32_t px = TruncToInt(m_ScrollX.m_Position);
+    const int32_t py = TruncToInt(m_ScrollY.m_Position);
+    const int32_t firstColumn = px >> 5;
+    const int32_t firstRow = py >> 5;
+    for (int32_t r = 0; r < kBlockRows; ++r) {
+        const int32_t row = firstRow + r;
+        if (row < 0 || row >= m_Blocks.m_Height) {
+            continue;
+        }
+        for (int32_t c = 0; c < kBlockColumns; ++c) {
+            const int32_t column = firstColumn + c;
+            if (column < 0 || column >= m_Blocks.m_Width) {
+                continue;
+            }
+            sBlockCell& cell = m_Blocks.At(m_Blocks.Index(column, row));
+            const cEdBlock& block = cell.Block;
+            if (!cell.HasBlock() || (block.m_FrontOfChara != 0) != (bFront != 0) || block.m_Transparent ||
+                !CheckBlockConditions(cell)) {
+                continue;
+            }
+            DrawBlockCell(lpTarget, block, 32 * c - (px & 31), 32 * r - (py & 31));
+        }
+    }
+}
+
+void cPlayScene::DrawStatusWindow(DDSURFACEDATA* lpTarget)
+{
+    const auto& items = System().m_cgStatus;
+    int32_t shown = 0;
+    int32_t widths[kStatusItems] = {};
+    int32_t sum = 0;
+    for (int32_t j = 0; j < kStatusItems && j < static_cast<int32_t>(items.size()); ++j) {
+        const cSysStatusItem& item = items[static_cast<size_t>(j)];
+        if (!item.m_bShow) {
+            continue;
+        }
+        ++shown;
+        const int32_t label = item.m_bSymbol ? 16 : 16 * CountMbChars(item.m_strText);
+        const int32_t value = (j == kStatusHp || j == kStatusSp) ? kGaugeLength : 16 * item.m_nDigits;
+        widths[j] = WrapAdd(label, value);
+        sum = WrapAdd(sum, widths[j]);
+    }
+    if (shown == 0) {
+        return;
+    }
+    const int32_t gap = WrapSub(638, sum) / (shown + 1);
+    if (!Stage().m_bStatusWindow) {
+        return;
+    }
+    DDBlt(lpTarget, 0, 0, 640, 20, Surfaces().Row(kSurfaceStatusWindow), 0, 0, kBltAll);
+    int32_t x = gap;
+    for (int32_t j = 0; j < kStatusItems && j < static_cast<int32_t>(items.size()); ++j) {
+        if (items[static_cast<size_t>(j)].m_bShow) {
+            DrawStatusItem(lpTarget, j, x);
+            x = WrapAdd(x, WrapAdd(widths[j], gap));
+        }
+    }
+}
+
+void cPlayScene::DrawStatusItem(DDSURFACEDATA* lpTarget, int32_t j, int32_t x)
+{
+    const cSysStatusItem& item = System().m_cgStatus[static_cast<size_t>(j)];
+    const sPlaySurfaces& s = Surfaces();
+    DDSURFACEDATA* accessory = s.Row(kSurfaceAccessory);
+    Font* font = s.FontSlot(kFontMedium);
+    const char* text = item.m_strText.c_str();
+    auto symbol = [&](int32_t sx) { DDBlt(lpTarget, x, 3, 16, 16, accessory, sx, 32, kBltKeyed); };
+    auto number = [&](int32_t sx, int32_t value) {
+        if (!font) {
+            return;
+        }
+        if (item.m_bSymbol) {
+            symbol(sx);
+            font->Printf(lpTarget, x + 16, 3, "%d", value);
+        } else {
+            font->Printf(lpTarget, x, 3, "%s%d", text, value);
+        }
+    };
+    if (j == kStatusWorldScore) {
+        number(0, Host().RunTotals().Score);
+    } else if (j == kStatusScore) {
+        number(16, m_Values.ScoreTotal);
+    } else if (j == kStatusLives) {
+        const int32_t lives = Host().Lives();
+        if (lives != kUnlimitedLives) {
+            number(64, lives);
+        } else if (item.m_bSymbol) {
+            symbol(64);
+            if (font) {
+                font->Draw(lpTarget, x + 16, 3, "∞", 0);
+            }
+        } else if (font) {
+            font->Printf(lpTarget, x, 3, "%s∞", text);
+        }
+    } else if (HasHero()) {
+        const bool bHp = j == kStatusHp;
+        const cPlayer& hero = Hero();
+        const int32_t value = bHp ? hero.m_HP : hero.m_SP;
+        const int32_t maximum = bHp ? hero.m_Chara.m_HP : hero.m_Chara.m_SP;
+        const int32_t column = bHp ? 0 : 64;
+        int32_t g = x + 16;
+        if (item.m_bSymbol) {
+            symbol(bHp ? 32 : 48);
+        } else {
+            if (font) {
+                font->Printf(lpTarget, x, 3, "%s", text);
+            }
+            g = x + 16 * CountMbChars(item.m_strText);
+        }
+        DDBlt(lpTarget, g, 3, kGaugeLength, 16, accessory, column, 128, kBltKeyed);
+        const int32_t fill =
+            maximum == 0 ? 0 : static_cast<int32_t>(static_cast<int64_t>(value) * kGaugeLength / maximum);
+        DDBlt(lpTarget, g, 3, fill, 16, accessory, column, fill > 16 ? 144 : 160, kBltKeyed);
+        if (item.m_bShowValue) {
+            if (Font* small = s.FontSlot(kFontSmall)) {
+                small->Printf(lpTarget, g, 6, "%d", value);
+            }
+        }
+    }
+}
+
+void cPlayScene::DrawTimeLimit(DDSURFACEDATA* lpTarget, int32_t bWarning)
+{
+    if (m_bNoTimeLimit) {
+        return;
+    }
+    sDigitStrip strip;
+    strip.Surface = Surfaces().Row(kSurfaceWord);
+    strip.X = 0;
+    strip.Y = 160;
+    strip.W = 32;
+    strip.H = 32;
+    DrawNumber(lpTarget, 272, 24, strip, kBltKeyed, m_TimeLimit, 3, true);
+    if (m_TimeLimit >= 1 && m_TimeLimit <= Stage().m_WarnTime && m_SecondCounter == 0 && bWarning) {
+        PlaySe(kSeWarning);
+    }
+}
+
+void cPlayScene::DrawCaption(DDSURFACEDATA* lpTarget)
+{
+    const sGameFlags& flags = Host().Flags();
+    int32_t term = -1;
+    if (flags.StageTestPlay) {
+        term = kTermQuit;
+    } else if (flags.TestPlay) {
+        term = kTermQuitTitle;
+    }
+    const auto& terms = System().m_strlTerms;
+    Font* font = Surfaces().FontSlot(kFontMedium);
+    if (term < 0 || !font) {
+        return;
+    }
+    const std::string text = terms.IsValidIndex(term) ? terms[static_cast<size_t>(term)] : std::string();
+    font->Draw(lpTarget, 320 - 8 * CountMbChars(text), 456, text.c_str(), 0);
 }

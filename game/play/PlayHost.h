@@ -9,14 +9,16 @@
 #include <cstdint>
 #include <string>
 
+#include "game/engine/DrawTypes.h"
 #include "game/play/Input.h"
 #include "game/play/PlayCanvas.h"
+#include "game/play/PlaySurfaces.h"
 
 class cPlayer;
 class cPlayScene;
 
 // Title items and play modes (Parts of the shell own their meaning).
-enum : int32_t { kTitleFree = 3, kTitleReplay = 4 };
+enum : int32_t { kTitleNew = 0, kTitleContinue = 1, kTitleChallenge = 2, kTitleFree = 3, kTitleReplay = 4 };
 enum : int32_t { kGameStory = 0, kGameChallenge = 1, kGameFree = 2, kGameReplay = 3 };
 // Scene types of the scene manager.
 enum : int32_t { kSceneTitle = 0, kSceneWorldMap = 1, kSceneStageSelect = 3, kScenePlay = 4 };
@@ -47,6 +49,12 @@ public:
 
     virtual const sGameFlags& Flags() { return m_Flags; }
     virtual cPlayCanvas& Canvas() { return m_Canvas; }
+    // What the play screen is drawn from.
+    virtual sPlaySurfaces& Surfaces() { return m_Surfaces; }
+    // The blend pair of an animated colour number (Direct3D), and one step of
+    // the colour animation of the drawing scenes.
+    virtual sBltColorPair ColourPair(int32_t /*colour*/) { return sBltColorPair(); }
+    virtual void AnimateColours() {}
     virtual cInputVector& Inputs() { return m_Inputs; }
 
     // Sound entry n (0 to 16 the system sounds, 16 + n database sound n).
@@ -111,10 +119,9 @@ public:
     // The scene manager.
     virtual void SetNextScene(int32_t) {}
     virtual void SetTitleCursor() {}
-    virtual void SetFrameRate(int32_t) {}
+    virtual void SetFrameRate(int32_t rate) { m_FrameRate = rate; }
+    virtual int32_t FrameRate() { return m_FrameRate; }
     virtual bool CameFromPlay() { return false; }
-    // Surface sets of play; false when they cannot be loaded.
-    virtual bool LoadPlaySurfaces(bool /*bBackgroundsOnly*/) { return true; }
     // After free play: when the stage came from a file (not the stage
     // select), free play starts again on that file; false when that fails.
     virtual bool RestartFreePlay(const std::string&) { return true; }
@@ -131,11 +138,37 @@ public:
     // Runs the command wait loop on the pause thread and waits for it.
     virtual void RunPauseWait(cPlayScene&) {}
 
+    // The stage results in the player's save: the hero's status kept in the
+    // stock; the world cleared and the run total kept as the stage's best
+    // score; the world-map event's game-clear action (0 none, 1 a second
+    // round, 2 back to the title) and the counted clear; the challenge world
+    // cleared (CountChallengeClear) and the challenge save written.
+    virtual void StoreStock(const cPlayer& /*player*/, int32_t /*timeLeft*/, int32_t /*lives*/,
+                            int32_t /*musicNo*/) {}
+    virtual void ClearWorld() {}
+    virtual void RecordBestScore() {}
+    virtual int32_t GameClearAction() { return 0; }
+    virtual void CountGameClear() {}
+    virtual void FinishChallengeWorld() {}
+    // Rankings: the options' registration name, the name last entered, the
+    // name-entry dialog (its answer), an entry into genre i's table, the
+    // tables of the mode and stage saved, the tables shown until the player
+    // moves on.
+    virtual std::string RegistrationName() { return std::string(); }
+    virtual std::string LastUsedName() { return std::string(); }
+    virtual void SetLastUsedName(const std::string&) {}
+    virtual std::string EnterName(const std::string& start) { return start; }
+    virtual void AddRanking(int32_t /*genre*/, const std::string& /*name*/, int32_t /*value*/) {}
+    virtual void SaveRankings() {}
+    virtual void ShowRankings(cPlayScene&) {}
+
     static constexpr int32_t kLivesUnknown = 999999;
 
 protected:
     sGameFlags m_Flags;
     cPlayCanvas m_Canvas;
+    sPlaySurfaces m_Surfaces;
+    int32_t m_FrameRate = 60;
     cInputVector m_Inputs = cInputVector(1);
     int32_t m_CursorRow = 0;
     sRunTotals m_RunTotals;

@@ -62,13 +62,13 @@ void cPlayScene::Enter()
     m_RankPos.resize(kRankingCount, 0);
     m_RankValue.resize(kRankingCount, 0);
     if (!Host().CameFromPlay()) {
-        if (!Host().LoadPlaySurfaces(false)) {
+        if (!LoadPlaySurfaces(false)) {
             Host().CloseMainWindow();
             return;
         }
         ResetPlay();
         UseLife();
-    } else if (!Host().LoadPlaySurfaces(true)) {
+    } else if (!LoadPlaySurfaces(true)) {
         Host().CloseMainWindow();
         return;
     }

@@ -12,13 +12,18 @@
 //   PlayStep.cpp        one frame of play: input, clock, time limit, sub-steps
 //   PlayStepObjects.cpp the character passes and the hero step of a sub-step
 //   PlayBlockAction.cpp block actions and block items under the hero
-//   PlayDraw.cpp        drawing of the play screen
-//   StageFinish.cpp     finishing the stage, results, the scene after it
+//   PlayDraw.cpp        drawing of the play screen: backgrounds, blocks, objects, status, time, caption
+//   ScreenEffects.cpp   the screen effects
+//   ScreenTint.cpp      the screen colour change, the sight surfaces
+//   StageResources.cpp  the per-stage surfaces: play surface set, shot sheets, bitmaps
+//   StageFinish.cpp     finishing the stage
+//   StageResults.cpp    ranking registration and the scene after a stage
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/play/EffectRun.h"
 #include "game/play/PlayContext.h"
 #include "game/play/Scene.h"
 
@@ -43,24 +48,6 @@ enum class eNextArea : int32_t {
     None,        // the stage ends with this area
     Loaded,      // its stage file is the loaded stage now
     LoadFailed,  // its file exists but could not be loaded
-};
-
-// The screen tint of the colour-change command, kept for the drawing.
-struct sScreenTint {
-    int32_t bSet = 0;
-    uint8_t Red = 0, Green = 0, Blue = 0;
-    int32_t Strength = 0;
-    int32_t bRestore = 0;
-    int32_t Duration = 0;
-    int32_t bFlash = 0;
-    int32_t FlashCount = 0;
-    int32_t bActive = 0;
-    int32_t FrameCounter = 0;
-    int32_t FlashCounter = 0;
-    int32_t Level = 255;
-    uint8_t PrevRed = 0, PrevGreen = 0, PrevBlue = 0;
-    int32_t PrevStrength = 0;
-    int32_t PrevLevel = 255;
 };
 
 class cPlayScene : public cScene, public cPlayContext {
@@ -95,9 +82,32 @@ public:
     int CheckBlockItem(cPlayer& hero);
 
     // Drawing (live, frozen, time warning, caption) and the steps it calls.
+    // Live is 1 only from the frame of play; a frozen frame draws without
+    // advancing the timers of what it draws.
     void DrawPlay(int32_t bLive, int32_t bFrozen, int32_t bWarning, int32_t bCaption);
     void HeroDrawStep(int32_t bFrozen);
     int CharaDrawStep(cChara& chara, int32_t bFrozen);
+    void ScrollBackgrounds();
+    void DrawBackgrounds(DDSURFACEDATA* lpTarget, int32_t bFront);
+    void DrawBlocks(DDSURFACEDATA* lpTarget, int32_t bFront);
+    void DrawObjects(DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    void DrawStatusWindow(DDSURFACEDATA* lpTarget);
+    void DrawTimeLimit(DDSURFACEDATA* lpTarget, int32_t bWarning);
+    void DrawCaption(DDSURFACEDATA* lpTarget);
+    // The running screen effect over the composed screen (ScreenEffects.cpp).
+    void ScreenEffect(int32_t bFrozen);
+    // The sight mask and stamp (surfaces 65 and 66) for the hero's sight.
+    void MakeSightSurface() override;
+
+    // Per-stage surfaces (StageResources.cpp): the play surface set (only
+    // the backgrounds when an area change re-enters the scene), the two
+    // composed shot sheets, and the surface vectors of the dedicated
+    // character bitmaps, sword types and effects.
+    bool LoadPlaySurfaces(bool bBackgroundsOnly);
+    void BuildShotSheets();
+    void LoadCharaBitmaps();
+    void LoadSwordBitmaps();
+    void LoadEffectBitmaps();
 
     // The stage's end (StageFinish.cpp): the stage's results added to the
     // run's totals with the extra lives they earn, and the ranking places
@@ -112,6 +122,10 @@ public:
     // The next area's stage file loaded into the loaded stage: none, loaded,
     // or a file that exists but failed to load (the loader reports it).
     eNextArea LoadNextArea();
+    // The stage's results (StageResults.cpp): the player's name entered into
+    // the rankings the results reached (once per stage end), and the scene
+    // after the stage: 0 title, 1 world map, 3 stage select, 4 play (the
+    // next area, or the same stage again).
     int32_t DecideAfterStage();
     void RegisterRanking();
 
@@ -147,7 +161,6 @@ public:
     std::string m_RankName;
     int32_t m_bRegistered = 0;
     int32_t m_SecondCounter = 0;     // frames toward the next second of the time limit
-    sScreenTint m_Tint;
 
 private:
     const cStage* m_pLoadedStage = nullptr;
@@ -176,6 +189,42 @@ private:
     void ResetCounters();
     // The menu shared by the pause and continue menus.
     void MenuCursor(int32_t lines, int32_t firstMessage);
+    // The next area made the stage to play: the area number set to it, its
+    // file loaded, the replay logs emptied. Says whether there was none, it
+    // loaded, or its file failed to load.
+    eNextArea TakeNextArea();
+    // One layer of the stage objects: z from 0 to 7, or -1 for all.
+    void DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32_t z);
+    void DrawEffectsAndTexts(DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    void DrawStatusItem(DDSURFACEDATA* lpTarget, int32_t item, int32_t x);
+
+    // The fourteen screen effects, by type; 1 when the effect has ended.
+    using ScreenEffectFn = int (cPlayScene::*)(int32_t);
+    static const ScreenEffectFn s_ScreenEffects[kScrEffTypeCount];
+    int ScrEffNone(int32_t bFrozen);
+    int ScrEffMove(int32_t bFrozen);
+    int ScrEffShakeH(int32_t bFrozen);
+    int ScrEffShakeV(int32_t bFrozen);
+    int ScrEffSplitH(int32_t bFrozen);
+    int ScrEffSplitV(int32_t bFrozen);
+    int ScrEffWaveH(int32_t bFrozen);
+    int ScrEffWaveV(int32_t bFrozen);
+    int ScrEffBlink(int32_t bFrozen);
+    int ScrEffRotate(int32_t bFrozen);
+    int ScrEffCircle(int32_t bFrozen);
+    int ScrEffZoom(int32_t bFrozen);
+    int ScrEffLens(int32_t bFrozen);
+    int ScrEffMosaic(int32_t bFrozen);
+    int ScrEffShake(int32_t bFrozen, bool bVertical);
+    int ScrEffSplit(int32_t bFrozen, bool bVertical);
+    int ScrEffWave(int32_t bFrozen, bool bVertical);
+    // The common frame: the screen copied to a work surface and the screen
+    // cleared; the copy.
+    DDSURFACEDATA* TakeScreen(int32_t workRow);
+    // The clock of value runs between the definition's p2 and p3.
+    int StepValue(int32_t bFrozen);
+    // The hero's draw rectangle centre on the screen.
+    void HeroCentre(int32_t& x, int32_t& y);
 };
 
 // The current play scene while one exists.

@@ -4,6 +4,7 @@
 
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
+#include "game/engine/Draw.h"
 #include "game/play/PlayScene.h"
 
 namespace {
@@ -245,10 +246,15 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
     }
     cPlayer& hero = Hero();
     hero.UpdateScreenRect();
+    DDSURFACEDATA* target = &BackBuffer;
     if (!hero.m_bDead) {
+        hero.DrawPicture(target, bFrozen);
+        hero.DrawHitBoxes(Host().Canvas(), DDBitsPerPixel() == 8 && !DDIsDirect3D() && System().m_bColourAnimation);
+        hero.DrawHpGauge(target);
+        hero.DrawSpGauge(target);
         return;
     }
-    if (!hero.DrawDeath(bFrozen)) {
+    if (!hero.DrawDeath(target, bFrozen)) {
         return;
     }
     const sGameFlags& flags = Host().Flags();

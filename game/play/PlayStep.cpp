@@ -170,9 +170,13 @@ void cPlayScene::UpdateActivity()
         Hero().m_bOnScreen = 1;
     }
     std::fill(m_GroupBits.begin(), m_GroupBits.end(), 0);
+    m_bBlockCharasPresent = 0;
     for (cChara& chara : m_Charas) {
         if (CheckCharaConditions(chara)) {
             chara.m_bActive = 1;
+            if (chara.m_Chara.m_IsBlock != 0 && !chara.m_bDead) {
+                m_bBlockCharasPresent = 1;
+            }
             chara.m_bOnScreen = chara.IsOnScreen() ? 1 : 0;
             chara.CheckActionRange(m_GroupBits);
         } else {

@@ -7,6 +7,7 @@
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "game/actors/Lookups.h"
+#include "game/engine/Draw.h"
 #include "game/play/PlayScene.h"
 
 namespace {
@@ -162,6 +163,9 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     m_ScrollY.m_Position = hero.m_Y - 240 + (hero.m_Height >> 1);
     m_ScrollY.Clamp();
     hero.UpdateScreenRect();
+    if (hero.m_Chara.m_ViewMode != 0) {
+        MakeSightSurface();
+    }
     m_StageVars.assign(kStageVarCount, 0);
 
     ErrorLog("10");
@@ -206,6 +210,12 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     m_Effects.clear();
     m_Pictures.clear();
     m_Tint = sScreenTint();
+    if (m_ScreenEffect.IsRunning()) {
+        m_ScreenEffect.Clear();
+        DDUseVirBackBuffer(0);
+    }
+    ClearPictures();
+    ClearTextSurfaces();
     BuildShotSchedule();
     ResetCounters();
     if (bReplay || (flags.TestPlay && flags.StageTestPlay)) {
@@ -220,6 +230,10 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     m_SecondCounter = 0;
     for (cStageBack& back : stage.m_BackList) {
         back.m_Extra[0] = back.m_Extra[1] = 0.0;
+    }
+    if (!DDIsDirect3D() && DDBitsPerPixel() == 8) {
+        std::copy(std::begin(SrcPalette), std::end(SrcPalette), std::begin(WorkPalette));
+        DDSetDisplayPalette(0, 256, WorkPalette);
     }
     host.SetFrameRate(stage.m_FrameRate);
 

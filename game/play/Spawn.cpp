@@ -47,6 +47,7 @@ void PlaceCopies(cPlayContext& play, cEdChara& record, const cItemActor* pCarrie
 {
     for (int32_t i = 0; i <= record.m_CloneCount; ++i) {
         play.m_Charas.emplace_back();
+        play.m_bBlockCharasPresent = 1;
         cChara& chara = play.m_Charas.back();
         chara.Setup(play.m_CharaCounter, record, pCarried, startX, startY, static_cast<int16_t>(i));
         place(chara);

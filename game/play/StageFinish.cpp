@@ -137,13 +137,3 @@ eNextArea cPlayScene::LoadNextArea()
     }
     return Host().LoadAreaStage(path) ? eNextArea::Loaded : eNextArea::LoadFailed;
 }
-
-int32_t cPlayScene::DecideAfterStage()
-{
-    return kSceneTitle;
-}
-
-void cPlayScene::RegisterRanking()
-{
-    m_bRegistered = 1;
-}

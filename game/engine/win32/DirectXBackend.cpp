@@ -56,6 +56,8 @@ public:
         return DxDrawQuad(lpDest, lpSrc, quad);
     }
     void UseVirBackBuffer(int32_t bUse) override { DxUseVirBackBuffer(bUse); }
+    bool RedrawNeeded(const DDSURFACEDATA* lpSD) const override { return DDRedrawNeeded(lpSD) != 0; }
+    void ClearRedrawNeeded(DDSURFACEDATA* lpSD) override { DDClearRedrawNeeded(lpSD); }
     int Present() override { return DxPresent(); }
     void SetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries) override
     {

@@ -30,6 +30,10 @@ class cApp;
 
 // Dispatches this thread's messages for ms milliseconds.
 void PumpFor(int ms);
+// Runs a command line (CP932) and waits up to a minute for its end: its
+// exit code, 0xFFFFFFFF when it could not start, 0xFFFFFFFE when it did not
+// end in time.
+DWORD RunAndWait(const std::string& commandLine);
 // Runs the application's loop (its accelerators and dialog keys included)
 // over what is waiting, rounds times, pausing pauseMs after each.
 void RunAppLoop(cApp* pApp, int rounds, int pauseMs);

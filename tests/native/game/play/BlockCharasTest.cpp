@@ -245,3 +245,19 @@ TEST(BlockCharas, ARiderLiftedByAnImpactOrWalkingOffStopsRiding)
     EXPECT_EQ(hero.m_VY, 0.0);
     EXPECT_EQ(hero.m_bBumped, 1);
 }
+
+TEST(BlockCharas, ABlockCharacterAddedAfterTheActivityPassStillPushes)
+{
+    sBlockMeeting play;
+    cPlayer& hero = play.Hero();
+    play.Block.m_bDead = 1;
+    play.Scene.UpdateActivity();  // no living block character left
+    MoveTo(hero, play.Block.m_X + 4.0, play.Block.m_Y + 4.0);
+    EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayGoOn);
+
+    cChara copy = play.Block;
+    copy.m_bDead = 0;
+    copy.m_bActive = 1;
+    play.Scene.AddChara(copy);
+    EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayDies);  // buried in the new one
+}

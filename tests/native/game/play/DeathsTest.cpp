@@ -58,9 +58,15 @@ TEST(Deaths, TheHerosDeathChainRunsInOrder)
     EXPECT_TRUE(FlowRunning(hero, kTrigDeath));
     EXPECT_EQ(scene.m_State, kPlayRunning);
     EXPECT_EQ(host.m_Events, (std::vector<std::string>{"sound 7", "sound 8"}));
-    // Then a life is used, the stage-start values come back and the stage
-    // starts again from its banners.
-    scene.Frame();
+    // Its death display (no death effect: about a second, the frame rate's
+    // frames and one more), then a life is used, the stage-start values
+    // come back and the stage starts again from its banners.
+    int32_t frames = 0;
+    while (scene.m_State == kPlayRunning && frames < 100) {
+        scene.Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 61);
     EXPECT_EQ(host.m_Events, (std::vector<std::string>{"sound 7", "sound 8", "lives 2", "restore 0"}));
     EXPECT_EQ(scene.m_State, kPlayReady);
     EXPECT_EQ(scene.Hero().m_bDead, 0);

@@ -8,24 +8,6 @@ const char* const kTestSystemIni = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync
 
 namespace {
 
-DWORD RunAndWait(const std::string& commandLine)
-{
-    std::wstring line = Cp932ToWide(commandLine);
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-        return 0xFFFFFFFF;
-    }
-    DWORD code = 0xFFFFFFFE;
-    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(pi.hProcess, &code);
-    }
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return code;
-}
-
 // Without a window manager (Xvfb) Wine waits two seconds for each managed
 // window it takes off the screen; the game's windows are left unmanaged, so
 // that closing the game takes the game's own time. Windows itself ignores

@@ -1,0 +1,251 @@
+// The screen effects: the whole composed play screen moved, shaken, split,
+// waved, blinked, turned, cut to a circle, zoomed, seen through a lens or
+// pixelated, once per drawn frame, while the screen effect runs.
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/actors/WrapInt.h"
+#include "game/engine/BlurMosaic.h"
+#include "game/engine/CircleBlit.h"
+#include "game/engine/Draw.h"
+#include "game/engine/Primitives.h"
+#include "game/engine/RotateLens.h"
+#include "game/play/PlayScene.h"
+
+namespace {
+
+constexpr int32_t kDarkColour = 16;
+constexpr int32_t kWaveDegrees = 360;
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kPerScreenWidth = 0.0015625;  // 1 / 640
+
+}  // namespace
+
+const cPlayScene::ScreenEffectFn cPlayScene::s_ScreenEffects[kScrEffTypeCount] = {
+    &cPlayScene::ScrEffNone,   &cPlayScene::ScrEffMove,   &cPlayScene::ScrEffShakeH, &cPlayScene::ScrEffShakeV,
+    &cPlayScene::ScrEffSplitH, &cPlayScene::ScrEffSplitV, &cPlayScene::ScrEffWaveH,  &cPlayScene::ScrEffWaveV,
+    &cPlayScene::ScrEffBlink,  &cPlayScene::ScrEffRotate, &cPlayScene::ScrEffCircle, &cPlayScene::ScrEffZoom,
+    &cPlayScene::ScrEffLens,   &cPlayScene::ScrEffMosaic,
+};
+
+void cPlayScene::ScreenEffect(int32_t bFrozen)
+{
+    if (m_ScreenEffect.m_EffectNo == 0) {
+        return;
+    }
+    const int32_t type = m_ScreenEffect.Type();
+    const ScreenEffectFn handler =
+        type >= 0 && type < kScrEffTypeCount ? s_ScreenEffects[type] : &cPlayScene::ScrEffNone;
+    if ((this->*handler)(bFrozen) == 1) {
+        m_ScreenEffect.m_EffectNo = 0;
+        DDUseVirBackBuffer(0);
+    }
+}
+
+DDSURFACEDATA* cPlayScene::TakeScreen(int32_t workRow)
+{
+    DDSURFACEDATA* work = Surfaces().Row(workRow);
+    DDBlt(work, 0, 0, kViewWidth, kViewHeight, &BackBuffer, 0, 0, kBltAll);
+    DDFillRect(&BackBuffer, 0, 0, kViewWidth, kViewHeight, kDarkColour);
+    return work;
+}
+
+int cPlayScene::StepValue(int32_t bFrozen)
+{
+    return bFrozen ? 0 : m_ScreenEffect.StepScreen(m_ScreenEffect.Param(2), m_ScreenEffect.Param(3));
+}
+
+void cPlayScene::HeroCentre(int32_t& x, int32_t& y)
+{
+    x = kViewWidth / 2;
+    y = kViewHeight / 2;
+    if (HasHero()) {
+        const cPlayer& hero = Hero();
+        x = hero.m_DrawRect.Left + hero.m_DrawW / 2;
+        y = hero.m_DrawRect.Top + hero.m_DrawH / 2;
+    }
+}
+
+int cPlayScene::ScrEffNone(int32_t)
+{
+    return 0;
+}
+
+int cPlayScene::ScrEffMove(int32_t bFrozen)
+{
+    cEffectRun& run = m_ScreenEffect;
+    DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
+    DDBlt(&BackBuffer, run.m_Counter, run.m_Phase, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
+    if (bFrozen) {
+        return 0;
+    }
+    const int32_t p1 = run.Param(1);
+    const double time = std::max(p1, 1);
+    const double t = run.m_Current;
+    run.m_Counter = TruncToInt((run.Param(4) - run.Param(2)) / time * t + run.Param(2));
+    run.m_Phase = TruncToInt((run.Param(5) - run.Param(3)) / time * t + run.Param(3));
+    return run.StepScreen(0, p1);
+}
+
+int cPlayScene::ScrEffShake(int32_t bFrozen, bool bVertical)
+{
+    cEffectRun& run = m_ScreenEffect;
+    DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
+    const int32_t shake = TruncToInt(run.m_Aux);
+    DDBlt(&BackBuffer, bVertical ? 0 : shake, bVertical ? shake : 0, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
+    if (bFrozen) {
+        return 0;
+    }
+    const int32_t width = run.Param(2);
+    const double speed = 4.0 * width * run.Param(3) / EffectFrames(run.Param(1));
+    if (run.m_Counter == 0) {
+        run.m_Aux += speed;
+        if (run.m_Aux >= width) {
+            run.m_Aux = width;
+            run.m_Counter = 1;
+        }
+    } else {
+        run.m_Aux -= speed;
+        if (run.m_Aux <= -width) {
+            run.m_Aux = -width;
+            run.m_Counter = 0;
+        }
+    }
+    return run.StepScreen(0, run.Param(1));
+}
+
+int cPlayScene::ScrEffShakeH(int32_t bFrozen)
+{
+    return ScrEffShake(bFrozen, false);
+}
+
+int cPlayScene::ScrEffShakeV(int32_t bFrozen)
+{
+    return ScrEffShake(bFrozen, true);
+}
+
+int cPlayScene::ScrEffSplit(int32_t bFrozen, bool bVertical)
+{
+    DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
+    const int32_t length = bVertical ? kViewWidth : kViewHeight;
+    const int32_t count = m_ScreenEffect.Param(4);
+    const int32_t strip = count >= 1 ? (length + count - 1) / count : length;
+    DDBltSplit(&BackBuffer, 0, 0, kViewWidth, kViewHeight, strip, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0,
+               kBltAll, bVertical);
+    return StepValue(bFrozen);
+}
+
+int cPlayScene::ScrEffSplitH(int32_t bFrozen)
+{
+    return ScrEffSplit(bFrozen, false);
+}
+
+int cPlayScene::ScrEffSplitV(int32_t bFrozen)
+{
+    return ScrEffSplit(bFrozen, true);
+}
+
+int cPlayScene::ScrEffWave(int32_t bFrozen, bool bVertical)
+{
+    cEffectRun& run = m_ScreenEffect;
+    DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
+    DDBltWave(&BackBuffer, 0, 0, kViewWidth, kViewHeight, run.Param(4), run.m_Current, run.m_Counter,
+              std::max(1, run.Param(5)), copy, 0, 0, kBltAll, bVertical);
+    if (bFrozen) {
+        return 0;
+    }
+    if (++run.m_Counter >= kWaveDegrees) {
+        run.m_Counter = 0;
+    }
+    return StepValue(bFrozen);
+}
+
+int cPlayScene::ScrEffWaveH(int32_t bFrozen)
+{
+    return ScrEffWave(bFrozen, false);
+}
+
+int cPlayScene::ScrEffWaveV(int32_t bFrozen)
+{
+    return ScrEffWave(bFrozen, true);
+}
+
+int cPlayScene::ScrEffBlink(int32_t bFrozen)
+{
+    cEffectRun& run = m_ScreenEffect;
+    if (run.m_Counter >= run.Param(2)) {
+        run.m_Counter = 0;
+        run.m_Phase = !run.m_Phase;
+    }
+    if (run.m_Phase == 0) {
+        DrawBackgrounds(&BackBuffer, 0);
+        DrawBackgrounds(&BackBuffer, 1);
+    }
+    if (bFrozen) {
+        return 0;
+    }
+    ++run.m_Counter;
+    return run.StepScreen(0, run.Param(1));
+}
+
+int cPlayScene::ScrEffRotate(int32_t bFrozen)
+{
+    DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
+    DDBltRotate(&BackBuffer, kViewWidth / 2, kViewHeight / 2, kViewWidth, kViewHeight, kViewWidth / 2,
+                kViewHeight / 2, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
+    return StepValue(bFrozen);
+}
+
+int cPlayScene::ScrEffCircle(int32_t bFrozen)
+{
+    DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
+    int32_t a = 0, b = 0;
+    HeroCentre(a, b);
+    DDBltCircle(&BackBuffer, a, b, std::max(a, kViewWidth - a), std::max(b, kViewHeight - b),
+                TruncToInt(m_ScreenEffect.m_Current), std::max(1, m_ScreenEffect.Param(4)), copy, a, b, kBltAll);
+    return StepValue(bFrozen);
+}
+
+int cPlayScene::ScrEffZoom(int32_t bFrozen)
+{
+    DDSURFACEDATA* copy = Surfaces().Row(kSurfaceWorkB);
+    DDBlt(copy, 0, 0, kViewWidth, kViewHeight, &BackBuffer, 0, 0, kBltAll);
+    const double z = m_ScreenEffect.m_Current * kPerScreenWidth;
+    if (z >= 1) {
+        const int32_t w = TruncToInt(kViewWidth / z);
+        const int32_t h = TruncToInt(kViewHeight / z);
+        int32_t cx = 0, cy = 0;
+        HeroCentre(cx, cy);
+        const int32_t x = std::clamp(cx - w / 2, 0, kViewWidth - w);
+        const int32_t y = std::clamp(cy - h / 2, 0, kViewHeight - h);
+        DDBltStretch(&BackBuffer, 0, 0, kViewWidth, kViewHeight, copy, x, y, w, h, kBltKeyed);
+    } else {
+        DDFillRect(&BackBuffer, 0, 0, kViewWidth, kViewHeight, kDarkColour);
+        const int32_t w = TruncToInt(kViewWidth * z);
+        const int32_t h = TruncToInt(kViewHeight * z);
+        DDBltStretch(&BackBuffer, (kViewWidth - w) / 2, (kViewHeight - h) / 2, w, h, copy, 0, 0, kViewWidth,
+                     kViewHeight, kBltKeyed);
+    }
+    return StepValue(bFrozen);
+}
+
+int cPlayScene::ScrEffLens(int32_t bFrozen)
+{
+    DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
+    int32_t e = 0, c = 0;
+    HeroCentre(e, c);
+    e += m_ScreenEffect.Param(4);
+    c += m_ScreenEffect.Param(5);
+    const int32_t reach = std::max(std::max(e, kViewWidth - e), std::max(c, kViewHeight - c));
+    DDBltLens(&BackBuffer, e, c, TruncToInt(kSqrt2 * reach), TruncToInt(m_ScreenEffect.m_Current), copy, e, c,
+              kBltAll);
+    return StepValue(bFrozen);
+}
+
+int cPlayScene::ScrEffMosaic(int32_t bFrozen)
+{
+    DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
+    DDMosaic(&BackBuffer, 0, 0, kViewWidth, kViewHeight, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
+    return StepValue(bFrozen);
+}

@@ -1,0 +1,197 @@
+// The screen colour change and the hero's sight surfaces.
+
+#include <cstring>
+
+#include "data/project/SystemData.h"
+#include "framework/MessageBoxes.h"
+#include "game/actors/WrapInt.h"
+#include "game/engine/CircleBlit.h"
+#include "game/engine/Draw.h"
+#include "game/engine/Primitives.h"
+#include "game/engine/SurfaceTint.h"
+#include "game/play/PlayScene.h"
+
+namespace {
+
+constexpr int32_t kUnchanged = 255;
+constexpr double kPercentLevel = 2.55;
+constexpr int32_t kDarkColour = 16;
+
+bool IsPaletteDisplay()
+{
+    return !DDIsDirect3D() && DDBitsPerPixel() == 8;
+}
+
+// The working palette as loaded, blended toward a colour by a level, shown.
+void BlendDisplayPalette(int32_t level, uint8_t red, uint8_t green, uint8_t blue)
+{
+    BlendPaletteRange(WorkPalette, 0, 255, level, red, green, blue, SrcPalette);
+    DDSetDisplayPalette(0, 256, WorkPalette);
+}
+
+}  // namespace
+
+void cPlayContext::SetScreenTint(const int32_t (&p)[kTintParamCount])
+{
+    sScreenTint& t = m_Tint;
+    if (p[4] != 0 && ((DDIsDirect3D() && !t.bActive) || (IsPaletteDisplay() && !t.bSet))) {
+        return;
+    }
+    t.PrevRed = t.Red;
+    t.PrevGreen = t.Green;
+    t.PrevBlue = t.Blue;
+    t.PrevStrength = t.Strength;
+    t.PrevLevel = t.Level;
+    t.Red = static_cast<uint8_t>(p[0]);
+    t.Green = static_cast<uint8_t>(p[1]);
+    t.Blue = static_cast<uint8_t>(p[2]);
+    t.Strength = p[3];
+    t.bRestore = p[4];
+    t.Duration = WrapMul(p[5], 6);
+    t.bFlash = p[6];
+    t.FlashCount = p[7];
+    t.bActive = 1;
+    t.FrameCounter = 0;
+    t.FlashCounter = 0;
+    if (!t.bRestore) {
+        t.Level = 0;
+        t.bSet = 1;
+    } else {
+        t.Red = t.PrevRed;
+        t.Green = t.PrevGreen;
+        t.Blue = t.PrevBlue;
+        t.Strength = t.PrevStrength;
+        t.Level = t.PrevLevel;
+    }
+}
+
+void cPlayContext::StepScreenTint(int32_t bFrozen)
+{
+    sScreenTint& t = m_Tint;
+    if (!t.bActive) {
+        return;
+    }
+    const double part = t.Duration == 0 ? 1.0 : static_cast<double>(t.FrameCounter) / t.Duration;
+    const int32_t ramp = TruncToInt(kUnchanged - part * t.Strength * kPercentLevel);
+    const int32_t restore =
+        t.Duration == 0 ? kUnchanged : TruncToInt(part * (kUnchanged - t.PrevLevel) + t.PrevLevel);
+    const bool bEnded = t.FrameCounter >= t.Duration;
+    if (DDIsDirect3D()) {
+        auto tint = [&t](int32_t level, uint8_t r, uint8_t g, uint8_t b) {
+            t.Level = level;
+            DDChangeColor(&BackBuffer, 0, 0, 640, 480, level, r, g, b);
+        };
+        if (t.bFlash) {
+            tint(bEnded ? kUnchanged : ramp, t.Red, t.Green, t.Blue);
+            if (bFrozen) {
+                return;
+            }
+            if (!bEnded) {
+                ++t.FrameCounter;
+            } else {
+                t.FrameCounter = 0;
+                t.bActive = ++t.FlashCounter >= t.FlashCount ? 0 : 1;
+            }
+        } else if (t.bRestore) {
+            tint(restore, t.PrevRed, t.PrevGreen, t.PrevBlue);
+            if (bFrozen) {
+                return;
+            }
+            if (bEnded) {
+                t.bActive = 0;
+            } else {
+                ++t.FrameCounter;
+            }
+        } else {
+            tint(ramp, t.Red, t.Green, t.Blue);
+            if (!bFrozen) {
+                if (!bEnded) {
+                    ++t.FrameCounter;
+                } else if (t.Strength == 0) {
+                    t.bActive = 0;
+                }
+            }
+        }
+        return;
+    }
+    if (bFrozen) {
+        return;
+    }
+    if (!IsPaletteDisplay()) {
+        t.bActive = 0;
+        return;
+    }
+    if (t.bFlash) {
+        BlendDisplayPalette(ramp, t.Red, t.Green, t.Blue);
+        t.Level = ramp;
+        if (bEnded) {
+            BlendDisplayPalette(kUnchanged, t.Red, t.Green, t.Blue);
+            t.Level = kUnchanged;
+            t.FrameCounter = 0;
+            t.bActive = ++t.FlashCounter >= t.FlashCount ? 0 : 1;
+            return;
+        }
+    } else if (t.bRestore) {
+        BlendDisplayPalette(restore, t.PrevRed, t.PrevGreen, t.PrevBlue);
+        t.Level = restore;
+    } else {
+        BlendDisplayPalette(ramp, t.Red, t.Green, t.Blue);
+        t.Level = ramp;
+    }
+    if (bEnded) {
+        t.bActive = 0;
+    } else {
+        ++t.FrameCounter;
+    }
+}
+
+void cPlayScene::MakeSightSurface()
+{
+    sPlaySurfaces& s = Surfaces();
+    DDSURFACEDATA* mask = s.Row(kSurfaceSightMask);
+    DDSURFACEDATA* stamp = s.Row(kSurfaceSightStamp);
+    if (!mask || !stamp || !HasHero()) {
+        return;
+    }
+    const cPlayer& hero = Hero();
+    const int64_t r = hero.m_SightRadius > 0 ? hero.m_SightRadius : 0;
+    DDReleaseSurface(mask);
+    DDReleaseSurface(stamp);
+    // A radius whose mask could not be a surface fails like a refused one.
+    const int64_t w = 1280 + 2 * r;
+    const int64_t h = 960 + 2 * r;
+    sSurfaceOptions options;
+    options.bColorKey = 1;
+    options.bDDSystemMemory = 1;
+    auto fail = [this]() {
+        OutOfMemory();
+        Host().CloseMainWindow();
+    };
+    if (w > INT16_MAX || h > INT16_MAX || !DDCreateSurface(mask, static_cast<int32_t>(w), static_cast<int32_t>(h), options)) {
+        fail();
+        return;
+    }
+    m_SightW = static_cast<int32_t>(w);
+    m_SightH = static_cast<int32_t>(h);
+    DDFillSurface(mask, kDarkColour);
+    if (r == 0) {
+        return;
+    }
+    const int32_t radius = static_cast<int32_t>(r);
+    const int32_t kind = hero.m_Chara.m_ViewMode;
+    if (kind != 1 && kind != 2) {
+        DDFillRect(mask, m_SightW / 2 - radius, m_SightH / 2 - radius, 2 * radius, 2 * radius, 0);
+        return;
+    }
+    if (!DDCreateSurface(stamp, 2 * radius, 2 * radius, options)) {
+        fail();
+        return;
+    }
+    if (System().m_nBitmapDepth == 0) {
+        DDFillSurface(stamp, 0);
+    } else {
+        const sDisplayInfo& d = DDDisplay();
+        DDFillRectColor(stamp, 0, 0, 2 * radius, 2 * radius, DDIsDirect3D() ? d.TexTransparent32 : d.TransparentPixel);
+    }
+    DDBltCircle(mask, m_SightW / 2, m_SightH / 2, radius, radius, radius, 1, stamp, radius, radius, kBltAll);
+}

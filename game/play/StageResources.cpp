@@ -1,0 +1,187 @@
+// The surfaces a stage is played with: the play surface set of the surface
+// table with the stage's background layers, the two composed shot sheets,
+// and the surface vectors of the database's dedicated character bitmaps,
+// sword types and effects, whose positions the drawing addresses.
+
+#include <string>
+
+#include "data/database/Database.h"
+#include "data/stage/Stage.h"
+#include "framework/Log.h"
+#include "game/engine/Draw.h"
+#include "game/play/ImageSrc.h"
+#include "game/play/PlayScene.h"
+
+namespace {
+
+constexpr int32_t kShotRows = 30;
+constexpr int32_t kShotColumnPairs = 4;
+constexpr int32_t kCharaCellWidth = 32;
+
+// Rows of the play surface set: 2 to 47, 49 to 51, 55 to 68.
+std::vector<int32_t> PlaySetRows()
+{
+    std::vector<int32_t> rows;
+    for (int32_t n = 2; n <= 47; ++n) {
+        rows.push_back(n);
+    }
+    for (int32_t n = 49; n <= 51; ++n) {
+        rows.push_back(n);
+    }
+    for (int32_t n = 55; n <= 68; ++n) {
+        rows.push_back(n);
+    }
+    return rows;
+}
+
+enum class eCopyKind { AsDrawn, Mirrored, Copy, MirroredCopy };
+
+DDSURFACEDEF MakeDefinition(const std::string& path, eCopyKind kind, int32_t mirrorWidth, int32_t bOptional)
+{
+    DDSURFACEDEF def;
+    SetSurfaceText(def.szFileName, path.c_str());
+    def.bColorKey = 1;
+    def.bOptional = bOptional;
+    if (kind == eCopyKind::Mirrored || kind == eCopyKind::MirroredCopy) {
+        def.nMirrorCellWidth = mirrorWidth;
+    }
+    if (kind == eCopyKind::Copy || kind == eCopyKind::MirroredCopy) {
+        def.bDDSystemMemory = 1;
+        def.bRecordOnly = DDIsDirect3D() ? 1 : 0;
+    }
+    return def;
+}
+
+// Appends a group of surfaces made from their definitions, loaded last
+// first; a failed load leaves its surface empty and is logged with the
+// kind of bitmap and its file. The copies, from position `distance` of the group on, refer to the
+// surface `distance` places before them.
+void LoadGroup(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, const std::vector<DDSURFACEDEF>& group,
+               const char* kind, size_t distance)
+{
+    const size_t first = surfaces.size();
+    for (const DDSURFACEDEF& def : group) {
+        surfaces.emplace_back();
+        defs.push_back(def);
+    }
+    for (size_t k = group.size(); k-- > 0;) {
+        const int32_t code = DDCreateSurfaceFromFile(&surfaces[first + k], group[k].szFileName,
+                                                     DDPictureOptions(group[k]));
+        if (!DDCheckLoadResult(code)) {
+            ErrorLogF("%s %s 読み込み失敗！", kind, group[k].szFileName);
+        }
+    }
+    for (size_t k = distance; k < group.size(); ++k) {
+        surfaces[first + k].lpAlias = &surfaces[first + k - distance];
+    }
+}
+
+void StartVector(DDSurfaceVector* pSurfaces, DDSurfaceDefVector* pDefs)
+{
+    DDReleaseSurfaceVector(*pSurfaces);
+    pSurfaces->clear();
+    pDefs->clear();
+}
+
+}  // namespace
+
+bool cPlayScene::LoadPlaySurfaces(bool bBackgroundsOnly)
+{
+    sPlaySurfaces& s = Surfaces();
+    if (!s.pTable || !s.pDefs) {
+        return true;
+    }
+    const auto& backs = Stage().m_BackList;
+    for (int32_t i = 0; i < kStageBackCount && kSurfaceBack + i < s.TableCount; ++i) {
+        DDSURFACEDEF& def = s.pDefs[kSurfaceBack + i];
+        const bool bPicture = i < static_cast<int32_t>(backs.size()) && !backs[static_cast<size_t>(i)].m_bUseColor;
+        SetSurfaceText(def.szFileName, bPicture ? backs[static_cast<size_t>(i)].m_Picture.c_str() : "");
+    }
+    std::vector<int32_t> rows;
+    if (bBackgroundsOnly) {
+        for (int32_t i = 0; i < kStageBackCount; ++i) {
+            rows.push_back(kSurfaceBack + i);
+        }
+    } else {
+        rows = PlaySetRows();
+    }
+    if (!DDLoadSurfaceSet(s.pTable, rows.data(), static_cast<int32_t>(rows.size()))) {
+        return false;
+    }
+    if (!bBackgroundsOnly) {
+        BuildShotSheets();
+        LoadCharaBitmaps();
+        LoadSwordBitmaps();
+        LoadEffectBitmaps();
+    }
+    return true;
+}
+
+void cPlayScene::BuildShotSheets()
+{
+    const sPlaySurfaces& s = Surfaces();
+    DDSURFACEDATA* sheets[2] = {s.Row(kSurfaceShotSheet), s.Row(kSurfaceShotSheetMirrored)};
+    DDSURFACEDATA* sources[2] = {s.Row(kSurfaceShot), s.Row(kSurfaceShotMirrored)};
+    for (int32_t k = 0; k < 2; ++k) {
+        DDFillSurface(sheets[k], 0);
+        for (int32_t r = 0; r < kShotRows; ++r) {
+            for (int32_t c = 0; c < kShotColumnPairs; ++c) {
+                DDBlt(sheets[k], 64 * c + 8, 32 * r + 8, 16, 16, sources[k], 32 * c, 16 * r, kBltKeyed);
+                DDBlt(sheets[k], 64 * c + 40, 32 * r + 8, 16, 16, sources[k], 32 * c + 16, 16 * r, kBltKeyed);
+            }
+        }
+    }
+}
+
+void cPlayScene::LoadCharaBitmaps()
+{
+    sPlaySurfaces& s = Surfaces();
+    if (!s.pCharaBmp || !s.pCharaBmpDefs) {
+        return;
+    }
+    StartVector(s.pCharaBmp, s.pCharaBmpDefs);
+    const auto& rows = Database().m_cgBmpCharaExc;
+    for (size_t n = 1; n < rows.size(); ++n) {
+        const cDbBmpCharaExc& row = rows[n];
+        const int32_t width = kCharaCellWidth * (row.m_bGiant ? GiantBitmapScale(row.m_nGiantSize) : 1);
+        const std::string& path = row.m_strPath;
+        LoadGroup(*s.pCharaBmp, *s.pCharaBmpDefs,
+                  {MakeDefinition(path, eCopyKind::AsDrawn, 0, 0), MakeDefinition(path, eCopyKind::Mirrored, width, 0),
+                   MakeDefinition(path, eCopyKind::Copy, 0, 0),
+                   MakeDefinition(path, eCopyKind::MirroredCopy, width, 0)},
+                  "専用bmp", 2);
+    }
+}
+
+void cPlayScene::LoadSwordBitmaps()
+{
+    sPlaySurfaces& s = Surfaces();
+    if (!s.pSword || !s.pSwordDefs) {
+        return;
+    }
+    StartVector(s.pSword, s.pSwordDefs);
+    for (const cDbSwordType& row : Database().m_cgSwordType) {
+        LoadGroup(*s.pSword, *s.pSwordDefs,
+                  {MakeDefinition(row.m_strLeftBmp, eCopyKind::AsDrawn, 0, 0),
+                   MakeDefinition(row.m_strRightBmp, eCopyKind::AsDrawn, 0, 0),
+                   MakeDefinition(row.m_strLeftBmp, eCopyKind::Copy, 0, 0),
+                   MakeDefinition(row.m_strRightBmp, eCopyKind::Copy, 0, 0)},
+                  "ソード", 2);
+    }
+}
+
+void cPlayScene::LoadEffectBitmaps()
+{
+    sPlaySurfaces& s = Surfaces();
+    if (!s.pEffect || !s.pEffectDefs) {
+        return;
+    }
+    StartVector(s.pEffect, s.pEffectDefs);
+    const auto& rows = Database().m_cgEffect;
+    for (size_t n = 1; n < rows.size(); ++n) {
+        const std::string& path = rows[n].m_strPath;
+        LoadGroup(*s.pEffect, *s.pEffectDefs,
+                  {MakeDefinition(path, eCopyKind::AsDrawn, 0, 1), MakeDefinition(path, eCopyKind::Copy, 0, 1)},
+                  "エフェクト", 1);
+    }
+}

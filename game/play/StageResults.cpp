@@ -1,0 +1,139 @@
+// The results of a finished stage: the player's name entered into the
+// rankings the results reached, and the scene that comes after the stage.
+
+#include "game/play/StageResults.h"
+
+#include <algorithm>
+
+#include "data/stage/Stage.h"
+#include "game/actors/WrapInt.h"
+#include "game/play/PlayScene.h"
+
+namespace {
+
+// Registration modes that take the options' name instead of asking.
+bool TakesOptionsName(int32_t mode)
+{
+    return mode == 1 || mode == 3;
+}
+
+}  // namespace
+
+void CountChallengeClear(sChallengeWorld& record, int32_t& bestSum, int32_t& unlocked, int32_t world,
+                         int32_t runTotal, int32_t worldCount)
+{
+    record.bCleared = 1;
+    if (runTotal > record.BestTotal) {
+        const int64_t gain = static_cast<int64_t>(runTotal) - record.BestTotal;
+        bestSum = ClampInt(static_cast<int64_t>(bestSum) + gain, INT32_MIN, INT32_MAX);
+        record.BestTotal = runTotal;
+    }
+    if (unlocked <= world) {
+        unlocked = std::min(WrapAdd(world, 1), worldCount);
+    }
+}
+
+void cPlayScene::RegisterRanking()
+{
+    cPlayHost& host = Host();
+    if (!host.Flags().RankingOn || !m_bNewRanking || m_bRegistered) {
+        return;
+    }
+    std::string name;
+    if (TakesOptionsName(host.RankingMode())) {
+        name = host.RegistrationName();
+    } else {
+        name = host.EnterName(host.LastUsedName());
+        host.SetLastUsedName(name);
+    }
+    PlaySe(kSeRanking);
+    for (int32_t i = 0; i < kRankingCount && i < static_cast<int32_t>(m_RankPos.size()); ++i) {
+        if (m_RankPos[static_cast<size_t>(i)] != -1) {
+            const int32_t value = i < static_cast<int32_t>(m_RankValue.size()) ? m_RankValue[static_cast<size_t>(i)] : 0;
+            host.AddRanking(i, name, value);
+        }
+    }
+    host.SaveRankings();
+    m_bRegistered = 1;
+    host.ShowRankings(*this);
+}
+
+eNextArea cPlayScene::TakeNextArea()
+{
+    cPlayHost& host = Host();
+    if (!host.AreaNumbered() || m_NextArea == 0) {
+        return eNextArea::None;
+    }
+    host.SetAreaNumber(m_NextArea);
+    const eNextArea next = LoadNextArea();
+    if (next == eNextArea::Loaded) {
+        host.ClearReplayLogs();
+    }
+    return next;
+}
+
+int32_t cPlayScene::DecideAfterStage()
+{
+    cPlayHost& host = Host();
+    if (Stage().m_bStoreStatus) {
+        for (const cPlayer& player : m_Players) {
+            host.StoreStock(player, m_TimeLimit, host.Lives(), Stage().m_BgmNo);
+        }
+    }
+    const int32_t area = host.AreaNumber();
+    const sGameFlags& flags = host.Flags();
+    // A next area whose file fails to load ends the stage as if it had none:
+    // nothing of it is played.
+    const auto goesOn = [this]() {
+        switch (TakeNextArea()) {
+        case eNextArea::Loaded:
+            return true;
+        case eNextArea::LoadFailed:
+        case eNextArea::None:
+            return false;
+        }
+        return false;
+    };
+    switch (flags.TitleItem) {
+    case kTitleNew:
+    case kTitleContinue:
+        if (goesOn()) {
+            return kScenePlay;
+        }
+        host.ClearWorld();
+        host.RecordBestScore();
+        switch (host.GameClearAction()) {
+        case 1:
+            host.CountGameClear();
+            host.SetAreaNumber(area);
+            return kSceneWorldMap;
+        case 2:
+            host.SetTitleCursor();
+            return kSceneTitle;
+        default:
+            host.SetAreaNumber(area);
+            return kSceneWorldMap;
+        }
+    case kTitleChallenge:
+        if (goesOn()) {
+            return kScenePlay;
+        }
+        host.FinishChallengeWorld();
+        host.SetAreaNumber(area);
+        return kSceneStageSelect;
+    case kTitleFree:
+        if (!host.AreaNumbered() || flags.StageTestPlay) {
+            return kScenePlay;
+        }
+        if (goesOn()) {
+            return kScenePlay;
+        }
+        host.SetAreaNumber(area);
+        return kSceneTitle;
+    case kTitleReplay:
+        host.RestoreStageStart(1);
+        return kScenePlay;
+    default:
+        return kSceneStageSelect;
+    }
+}

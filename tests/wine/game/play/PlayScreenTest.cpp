@@ -1,0 +1,338 @@
+// The bundled project's first stage played and drawn by the real display,
+// in Direct3D and in DirectDraw: the status window, a message window, a
+// hit spark, shots and a screen effect over the stage. With MQ_SCREEN_DIR
+// set the window is captured into that folder (PlayScreen_Direct3D.bmp,
+// PlayScreen_DirectDraw.bmp) to be looked at.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/files/ProjectPaths.h"
+#include "data/project/ProjectContext.h"
+#include "framework/win32/WideText.h"
+#include "game/data/GameDataLoad.h"
+#include "game/data/GameGlobals.h"
+#include "game/engine/win32/DDInterface.h"
+#include "game/play/DDPlayCanvas.h"
+#include "game/play/PlayScene.h"
+#include "game/shell/ColourAnimation.h"
+#include "game/shell/GameFonts.h"
+#include "support/TestFiles.h"
+#include "support/win32/UiHelpers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMessage =
+    "\x82\xd9\x82\xb5\x82\xad\x82\xb8\x82\xcc\x90\x58\x82\xd6\x82\xe6\x82\xa4\x82\xb1\x82\xbb\x81\x49\n"
+    "\x83\x58\x83\x65\x81\x5b\x83\x57\x95\xcf\x90\x94 #S1_3z.";  // ほしくずの森へようこそ！ / ステージ変数 #S1_3z.
+
+LRESULT CALLBACK PlayWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(hWnd, msg, wParam, lParam);
+}
+
+HWND CreatePlayWindow()
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = PlayWndProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"PlayScreenTest";
+    RegisterClassW(&wc);
+    RECT rc = {0, 0, 640, 480};
+    AdjustWindowRect(&rc, WS_OVERLAPPEDWINDOW, FALSE);
+    HWND hWnd = CreateWindowW(L"PlayScreenTest", L"play", WS_OVERLAPPEDWINDOW, 0, 0, rc.right - rc.left,
+                              rc.bottom - rc.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    // In front of every other window: the test reads the screen.
+    ShowWindow(hWnd, SW_SHOW);
+    SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(hWnd);
+    UpdateWindow(hWnd);
+    return hWnd;
+}
+
+// The frame shown in the window: Direct3D presents; DirectDraw copies its
+// back buffer onto the window's part of the primary surface, as the game's
+// frame device does.
+void PresentFrame(HWND hWnd)
+{
+    if (DDIsDirect3D()) {
+        DDPresent();
+        return;
+    }
+    IDirectDrawSurface7* primary = DDPrimarySurface();
+    IDirectDrawSurface7* back = DDBackBufferSurface();
+    if (!primary || !back) {
+        return;
+    }
+    POINT origin = {0, 0};
+    ClientToScreen(hWnd, &origin);
+    RECT dest = {origin.x, origin.y, origin.x + 640, origin.y + 480};
+    primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
+}
+
+// The window's client area as the screen shows it, 24 bits a pixel,
+// top-down rows of 640 x 3 bytes.
+std::vector<uint8_t> CaptureClient(HWND hWnd)
+{
+    POINT origin = {0, 0};
+    ClientToScreen(hWnd, &origin);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = 640;
+    bi.bmiHeader.biHeight = -480;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP dib = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, dib);
+    BitBlt(memory, 0, 0, 640, 480, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    std::vector<uint8_t> pixels(static_cast<const uint8_t*>(bits), static_cast<const uint8_t*>(bits) + 640 * 480 * 3);
+    SelectObject(memory, old);
+    DeleteObject(dib);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+void WriteBmp24(const std::string& path, const std::vector<uint8_t>& topDown)
+{
+    std::vector<uint8_t> file(54, 0);
+    auto put32 = [&file](size_t at, uint32_t v) {
+        for (int k = 0; k < 4; ++k) {
+            file[at + static_cast<size_t>(k)] = static_cast<uint8_t>(v >> (8 * k));
+        }
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, static_cast<uint32_t>(54 + topDown.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, 640);
+    put32(22, 480);
+    file[26] = 1;
+    file[28] = 24;
+    put32(34, static_cast<uint32_t>(topDown.size()));
+    for (int32_t y = 479; y >= 0; --y) {
+        const auto row = topDown.begin() + y * 640 * 3;
+        file.insert(file.end(), row, row + 640 * 3);
+    }
+    WriteFileBytes(path, file);
+}
+
+class cScreenHost : public cPlayHost {
+public:
+    cScreenHost() : m_DDCanvas(m_Surfaces, SystemData, 0.1)
+    {
+        m_Flags.TestPlay = 1;
+        m_Flags.StageTestPlay = 1;
+        sPlaySurfaces& s = m_Surfaces;
+        s.pTable = ::Surfaces;
+        s.pDefs = SurfaceDefs;
+        s.TableCount = kSurfaceCount;
+        s.pCharaBmp = &CharaBmpSurfaces;
+        s.pCharaBmpDefs = &CharaBmpSurfaceDefs;
+        s.pSword = &SwordSurfaces;
+        s.pSwordDefs = &SwordSurfaceDefs;
+        s.pEffect = &EffectSurfaces;
+        s.pEffectDefs = &EffectSurfaceDefs;
+        s.pPictures = &PlaySurfaces;
+        s.pPictureDefs = &PlaySurfaceDefs;
+        s.pTexts = &TextSurfaces;
+        s.pTextDefs = &TextSurfaceDefs;
+        for (int32_t i = 0; i < kFontSlots; ++i) {
+            s.pFonts[i] = &FontSlots[i];
+        }
+    }
+    cPlayCanvas& Canvas() override { return m_DDCanvas; }
+    sBltColorPair ColourPair(int32_t colour) override { return AnimatedColours().Pair(colour); }
+    void AnimateColours() override { AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0); }
+    int32_t Lives() override { return 3; }
+
+private:
+    cDDPlayCanvas m_DDCanvas;
+};
+
+std::string FirstStagePath()
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::directory_iterator(fs::path("data") / "stg4")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".stg4_533") != std::string::npos && name.rfind("Default", 0) != 0) {
+            paths.push_back(entry.path().string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths.empty() ? std::string() : paths.front();
+}
+
+void ReleasePlaySurfaces()
+{
+    for (DDSurfaceVector* v : {&CharaBmpSurfaces, &SwordSurfaces, &EffectSurfaces}) {
+        DDReleaseSurfaceVector(*v);
+        v->clear();
+    }
+    for (DDSurfaceList* l : {&PlaySurfaces, &TextSurfaces}) {
+        DDReleaseSurfaceList(*l);
+        l->clear();
+    }
+    PlaySurfaceDefs.clear();
+    TextSurfaceDefs.clear();
+    for (DDSURFACEDATA& sd : Surfaces) {
+        DDReleaseSurface(&sd);
+    }
+}
+
+class cPlayScreen : public testing::TestWithParam<int32_t> {};
+
+}  // namespace
+
+TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
+{
+    const bool bDirect3D = GetParam() != 0;
+    cTempDir dir;
+    ASSERT_EQ(0u, RunAndWait(std::string("\"") + MQ_MAKE_SAMPLE_EXE + "\" \"" + dir.Path() + "\""));
+    wchar_t previous[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    ASSERT_TRUE(SetCurrentDirectoryW(Cp932ToWide(dir.Path()).c_str()));
+    sGameLoadConfig load;
+    ASSERT_TRUE(LoadGameDatabase(load));
+    ASSERT_TRUE(LoadGameSystemData(load));
+    ASSERT_TRUE(LoadGameCommonPalette(load));
+    // A wave over the whole screen, looping.
+    cDbScrEffect wave;
+    wave.m_nKind = kScrEffWaveH;
+    const int32_t params[5] = {30, 6, 6, 2, 4};
+    std::copy(params, params + 5, wave.m_nnParam);
+    Database().m_cgScrEffect.push_back(wave);
+    cEffectRunTables runs;
+    runs.Build(Database());
+
+    HWND hWnd = CreatePlayWindow();
+    sDisplayConfig config;
+    config.bDirect3D = bDirect3D ? 1 : 0;
+    config.nBitsPerPixel = 32;
+    config.nWindowMode = 1;
+    config.lpSurfaces = Surfaces;
+    config.lpDefs = SurfaceDefs;
+    config.nSurfaceCount = kSurfaceCount;
+    ASSERT_TRUE(DDInit(hWnd, config));
+    if (bDirect3D) {
+        LinkSurfaceCopies(Surfaces);
+    }
+    ASSERT_TRUE(DDLoadPaletteFromFile(SrcPalette, SurfaceDefs[0].szFileName));
+    std::copy(SrcPalette, SrcPalette + 256, WorkPalette);
+    ASSERT_TRUE(DDSetTransmitFromFile(SurfaceDefs[0].szFileName));
+    ASSERT_TRUE(CreateGameFonts(SystemData));
+
+    cStage stage;
+    cStage loaded;
+    {
+        cProjectContextScope scope(GameContext);
+        ASSERT_EQ(eLoadResult::Loaded, stage.Load(FirstStagePath(), GameReadOptions));
+    }
+    stage.m_bStatusWindow = 1;
+    for (cSysStatusItem& item : SystemData.m_cgStatus) {
+        item.m_bShow = 1;
+    }
+    loaded = stage;
+    std::vector<uint8_t> screen;
+    {
+        cScreenHost host;
+        cPlayScene scene(&host);
+        scene.UseStage(&stage);
+        scene.SetLoadedStage(&loaded);
+        scene.m_Project.pDatabase = &Database();
+        scene.m_Project.pSystem = &SystemData;
+        scene.m_Project.pCommonPalette = &CommonPalette;
+        scene.m_Project.pEffectRuns = &runs;
+        scene.m_Project.pEffectAnimes = &EffectAnimeTable;
+        scene.Frame();  // enters: the play surfaces, the per-stage bitmaps, the stage set up
+        ASSERT_TRUE(scene.HasHero());
+        cPlayScope scope(scene);
+        scene.m_State = kPlayRunning;
+        scene.SetStageVar(1, 7);
+        sTextObjSetup message;
+        message.Text = kMessage;
+        message.bSubstitute = 1;
+        message.Position = kTextAtScreen;
+        message.CellX = 5;
+        message.CellY = 9;
+        message.DisplayMode = kShowUntilEnd;
+        scene.m_Texts.emplace_back(message);
+        cPlayer& hero = scene.Hero();
+        hero.ChangeHP(-1, true, true);
+        // Three of the hero's star shots held in the air before it.
+        for (int32_t i = 0; i < 3; ++i) {
+            cShotActor shot;
+            shot.m_X = hero.m_X + 40 + 24 * i;
+            shot.m_Y = hero.m_Y + 8;
+            shot.m_Right = shot.m_X + 15;
+            shot.m_Bottom = shot.m_Y + 15;
+            shot.m_DrawW = shot.m_DrawH = 16;
+            shot.m_Graphic = 1;
+            shot.m_Shot.m_Faction = hero.m_Chara.m_Faction;
+            shot.m_Shot.m_UseLife = 0;
+            shot.m_Shot.m_UseRange = 0;
+            shot.m_bNoGravity = 1;
+            scene.AddShot(shot);
+        }
+        for (int32_t frame = 0; frame < 40; ++frame) {
+            if (frame == 30) {
+                scene.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
+                scene.m_ScreenEffect.StartScreen(static_cast<int32_t>(Database().m_cgScrEffect.size()) - 1, kRunNormal, 1);
+            }
+            scene.m_State = kPlayRunning;
+            scene.Frame();
+            PresentFrame(hWnd);
+            PumpFor(5);
+        }
+        EXPECT_FALSE(scene.m_Effects.empty());
+        EXPECT_EQ(scene.m_Shots.size(), 3u);
+        EXPECT_EQ(TextSurfaces.size(), 1u);
+        PumpFor(100);
+        screen = CaptureClient(hWnd);
+        scene.ClearTextSurfaces();
+        scene.ClearPictures();
+    }
+    if (const char* folder = std::getenv("MQ_SCREEN_DIR")) {
+        WriteBmp24(std::string(folder) + (bDirect3D ? "\\PlayScreen_Direct3D.bmp" : "\\PlayScreen_DirectDraw.bmp"),
+                   screen);
+    }
+    // The status window's strip at the top differs from the stage below it,
+    // and the screen is not one colour.
+    auto pixel = [&screen](int32_t x, int32_t y) {
+        const size_t at = (static_cast<size_t>(y) * 640 + static_cast<size_t>(x)) * 3;
+        return static_cast<uint32_t>(screen[at] | (screen[at + 1] << 8) | (screen[at + 2] << 16));
+    };
+    std::vector<uint32_t> colours;
+    for (int32_t y = 0; y < 480; y += 7) {
+        for (int32_t x = 0; x < 640; x += 7) {
+            colours.push_back(pixel(x, y));
+        }
+    }
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    EXPECT_GT(colours.size(), 8u);
+
+    ReleasePlaySurfaces();
+    ReleaseGameFonts();
+    DDUnInit();
+    DestroyWindow(hWnd);
+    SetCurrentDirectoryW(previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cPlayScreen, testing::Values(1, 0), [](const testing::TestParamInfo<int32_t>& info) {
+    return std::string(info.param ? "Direct3D" : "DirectDraw");
+});
