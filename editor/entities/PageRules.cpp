@@ -166,3 +166,105 @@ const char* const* FactionExclusionTexts()
     static const char* const s_Texts[] = {"なし", "0", "1", "2", "3", "4", "5", "6", "7", ""};
     return s_Texts;
 }
+
+const std::vector<sInheritGroup>& CharaBasicInheritGroups()
+{
+    static const std::vector<sInheritGroup> s_Groups = {
+        {0, 1024, {1002}},
+        {1, 1025, {1256, 1257}},
+        {2, 1026, {1261}},
+        {3, 1027, {1263}},
+        {4, 1028, {1044, 1041, 1042, 1043, 1255, 1051}},
+        {5, 1029, {1052}},
+        {6, 1030, {1259}},
+        {7, 1031, {1040, 1046, 1053}},
+        {8, 1032, {1048, 1050, 1055}},
+    };
+    return s_Groups;
+}
+
+const std::vector<sInheritGroup>& CharaGraphicInheritGroups()
+{
+    static const std::vector<sInheritGroup> s_Groups = {
+        {9, 1024, {1254, 1036, 1446, 1038}},
+        {10, 1025, {1263}},
+        {11, 1026, {1256}},
+        {12, 1027, {1258}},
+        {13, 1028, {1270, 1452, 1186}},
+        {14, 1029, {1264, 1179}},
+        {15, 1030, {1260, 11040, 1445}},
+        {16, 1031, {1059}},
+        {17, 1032, {1265}},
+        {18, 1033, {1261, 1271}},
+        {19, 1034, {1262}},
+        {20, 1035, {1266}},
+        {21, 11036, {1061}},
+        {22, 1041, {1267, 1268}},
+    };
+    return s_Groups;
+}
+
+const std::vector<sInheritGroup>& CharaAbilityInheritGroups()
+{
+    static const std::vector<sInheritGroup> s_Groups = {
+        {23, 1024, {1061}},
+        {24, 1025, {1063}},
+        {25, 1026, {1231}},
+        {26, 1027, {1065}},
+        {27, 1028, {1067}},
+        {28, 1029, {1230}},
+        {29, 1030, {1081}},
+        {30, 1031, {1069}},
+        {31, 1032, {1259}},
+        {32, 1033, {1257, 1078}},
+        {33, 1034, {1180, 1079}},
+        {34, 1035, {1071}},
+        {35, 11036, {1077}},
+    };
+    return s_Groups;
+}
+
+sGraphicRanges CharaGraphicRanges(int32_t graphicKind, int32_t charaBmpCount)
+{
+    sGraphicRanges ranges = GraphicRanges(graphicKind, charaBmpCount);
+    ranges.FrameMin = static_cast<int16_t>(-ranges.FrameMax);
+    if (!ranges.bFrame) {
+        ranges.FrameMin = -999;
+        ranges.FrameMax = 999;
+    } else if (graphicKind == 1) {
+        ranges.FrameMin = -19;
+        ranges.FrameMax = 19;
+    }
+    return ranges;
+}
+
+std::map<uint16_t, bool> CharaOperationRule(const sCharaRuleInput& in)
+{
+    std::map<uint16_t, bool> allowed;
+    auto set = [&allowed](std::initializer_list<uint16_t> ids, bool bAllowed) {
+        for (uint16_t id : ids) {
+            allowed[id] = bAllowed;
+        }
+    };
+    switch (in.Page) {
+    case 140:
+        set({1044, 1041, 1042, 1043, 1255, 1051, 1259}, in.bComputer);
+        if (in.Context == kEditPlaced || in.Context == kEditDefault) {
+            set({1256, 1257, 1025}, false);
+        }
+        break;
+    case 200:
+        set({1262}, in.bComputer);
+        set({1267}, !in.bComputer);
+        set({1268}, !in.bComputer && in.ViewShape != 0);
+        break;
+    case 143:
+        set({1257, 1078, 1071, 1077}, in.bComputer);
+        set({1180}, in.bComputer && in.ActionArea != kActionAreaAll);
+        set({1079}, in.bComputer && in.ActionArea != kActionAreaAll && in.bGroup);
+        break;
+    default:
+        break;
+    }
+    return allowed;
+}

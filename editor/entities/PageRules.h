@@ -95,3 +95,28 @@ constexpr int32_t kEnlargementOffset = 1;
 // faction is the position - 1, "なし" is -1.
 const char* const* FactionExclusionTexts();
 constexpr int32_t kFactionExclusionOffset = -1;
+
+// The character pages: 140 "1" flags 0-8, 200 "2" flags 9-22, 143 "3"
+// flags 23-35.
+const std::vector<sInheritGroup>& CharaBasicInheritGroups();
+const std::vector<sInheritGroup>& CharaGraphicInheritGroups();
+const std::vector<sInheritGroup>& CharaAbilityInheritGroups();
+
+// The character graphic page's frame shift: -19 to 19 for キャラ, -239 to
+// 239 for 専用bmp, off for the other kinds.
+sGraphicRanges CharaGraphicRanges(int32_t graphicKind, int32_t charaBmpCount);
+
+// What a character's operation and settings allow on one of its pages
+// (template 140, 200 or 143), over what inheritance allows: the
+// controls listed here are disabled when their value is false.
+struct sCharaRuleInput {
+    uint16_t Page = 0;
+    int32_t Context = 0;
+    bool bComputer = false;
+    int32_t ViewShape = 0;    // 0 "画面内全て"
+    int32_t ActionArea = 0;   // 3 "全範囲"
+    bool bGroup = false;      // "グループあり"
+};
+std::map<uint16_t, bool> CharaOperationRule(const sCharaRuleInput& input);
+// The action area "全範囲" takes the character out of its group.
+constexpr int32_t kActionAreaAll = 3;

@@ -117,3 +117,42 @@ TEST(CondTextTest, EachKindWritesWhatItCompares)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CharaRulesTest, TheOperationDecidesWhatAPageOffers)
+{
+    auto player = CharaOperationRule({140, kEditStagePalette, false, 0, 0, false});
+    EXPECT_FALSE(player[1044]);
+    EXPECT_FALSE(player[1259]);
+    EXPECT_EQ(0u, player.count(1256));  // the operation itself stays the user's
+    auto placed = CharaOperationRule({140, kEditPlaced, true, 0, 0, false});
+    EXPECT_TRUE(placed[1044]);
+    EXPECT_FALSE(placed[1256]);
+    EXPECT_FALSE(placed[1025]);
+    EXPECT_FALSE(CharaOperationRule({140, kEditDefault, true, 0, 0, false})[1256]);
+
+    auto view = CharaOperationRule({200, kEditStagePalette, false, 0, 0, false});
+    EXPECT_TRUE(view[1267]);
+    EXPECT_FALSE(view[1268]);  // "画面内全て" has no range
+    EXPECT_TRUE(CharaOperationRule({200, kEditStagePalette, false, 2, 0, false})[1268]);
+    EXPECT_FALSE(CharaOperationRule({200, kEditStagePalette, true, 2, 0, false})[1267]);
+
+    auto all = CharaOperationRule({143, kEditStagePalette, true, 0, kActionAreaAll, true});
+    EXPECT_FALSE(all[1180]);
+    EXPECT_FALSE(all[1079]);
+    auto grouped = CharaOperationRule({143, kEditStagePalette, true, 0, 0, true});
+    EXPECT_TRUE(grouped[1180]);
+    EXPECT_TRUE(grouped[1079]);
+    EXPECT_FALSE(CharaOperationRule({143, kEditStagePalette, true, 0, 0, false})[1079]);
+}
+
+TEST(CharaRulesTest, TheFrameShiftRangeFollowsTheGraphicKind)
+{
+    EXPECT_EQ(-19, CharaGraphicRanges(1, 10).FrameMin);
+    EXPECT_EQ(19, CharaGraphicRanges(1, 10).FrameMax);
+    EXPECT_EQ(-239, CharaGraphicRanges(4, 10).FrameMin);
+    EXPECT_FALSE(CharaGraphicRanges(0, 10).bFrame);
+}
+
+}  // namespace
