@@ -247,7 +247,7 @@ protected:
     void ApplyInheritEnabling()
     {
         std::vector<uint8_t> flags(m_Flags.begin(), m_Flags.end());
-        const int32_t parent = m_bFirst ? m_Work.m_InheritKind : m_pSheet->FirstPage().m_Work.m_InheritKind;
+        const int32_t parent = m_Work.m_InheritKind;
         for (const auto& [id, bEnabled] : InheritEnabling(m_Groups, parent, flags)) {
             if (id == kIdInheritEntry && !m_bFirst) {
                 continue;
@@ -256,7 +256,12 @@ protected:
                                                           m_pSheet->Session().Context() == kEditDefault);
             EnableId(id, bEnabled && !bFixed);
         }
+        ApplyRules();
     }
+
+    // What the page's own settings allow beyond inheritance: controls it
+    // disables after the inheritance enabling.
+    virtual void ApplyRules() {}
 
     // The parent kind was chosen: no parent clears the flags of the whole
     // record; a parent offers its palette's entries.

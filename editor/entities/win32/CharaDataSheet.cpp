@@ -1,0 +1,395 @@
+#include "editor/entities/win32/CharaDataSheet.h"
+
+#include "data/database/Database.h"
+#include "data/vocabulary/FlowVocabulary.h"
+#include "editor/entities/win32/GraphicChooser.h"
+#include "editor/stage/win32/GraphicDraw.h"
+
+namespace {
+
+const char* const kOperations[] = {"プレイヤー", "コンピューター", ""};
+const char* const kPlayerNumbers[] = {"1", ""};
+const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
+const char* const kOffOn[] = {"OFF", "ON", ""};
+const char* const kMarkModes[] = {"表示しない", "表示する", "エディターでのみ表示", ""};
+const char* const kFlying[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)", "ON (ブロックに当たると即死)", ""};
+const char* const kInvincible[] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)", ""};
+const char* const kInvincibleEffects[] = {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色", ""};
+const char* const kViewShapes[] = {"画面内全て", "キャラを中心とした円形", "キャラの前方に円形",
+                                   "キャラを中心とした正方形", "キャラの前方に正方形", ""};
+const char* const kBodyHitAreas[] = {"キャラ対キャラの当たり判定範囲（推奨）", "キャラ対ショットの当たり判定範囲",
+                                     "ショット対キャラの当たり判定範囲", "32×32", ""};
+const char* const kActionAreas[] = {"画面内", "X座標のみ画面内", "Y座標のみ画面内", "全範囲", ""};
+const char* const kActionJudges[] = {"範囲かグループが真なら成立", "一度範囲かグループが真になると、以後無条件で成立",
+                                     "範囲とグループが偽なら成立", ""};
+
+char* Byte(uint8_t* pField)
+{
+    return reinterpret_cast<char*>(pField);
+}
+
+template <class T>
+void AddCombo(cCtrlEntryVector<cCtrlCombo<T>>& combos, uint16_t id, T* pField, const char* const* items,
+              const std::vector<std::string>* pNames = nullptr, int32_t offset = 0)
+{
+    combos.push_back({});
+    combos.back().Init.Set(id, pField, items, pNames, offset, nullptr);
+}
+
+template <class T>
+void AddEdit(cCtrlEntryVector<cCtrlEditVal<T>>& edits, uint16_t id, T* pField, T min, T max, uint16_t spin)
+{
+    edits.push_back({});
+    edits.back().Init.Set(id, pField, min, max, spin, 1);
+}
+
+template <class T>
+int32_t ComboValue(cCtrlEntryVector<cCtrlCombo<T>>& combos, uint16_t id)
+{
+    auto* pCombo = FindCtrlById(combos, id);
+    return pCombo ? static_cast<int32_t>(pCombo->GetData()) : 0;
+}
+
+}  // namespace
+
+void cCharaPage::ApplyRules()
+{
+    for (const auto& [id, bAllowed] : CharaOperationRule(RuleInput())) {
+        if (!bAllowed) {
+            EnableId(id, false);
+        }
+    }
+}
+
+sCharaRuleInput cCharaPage::RuleInput()
+{
+    sCharaRuleInput input;
+    input.Page = m_TemplateId;
+    input.Context = m_pSheet->Session().Context();
+    input.bComputer = m_Work.m_Control != 0;
+    return input;
+}
+
+void cCharaPage::DrawPreviews(const cEdChara& chara)
+{
+    if (!m_bReady) {
+        return;
+    }
+    for (cCtrlEntry<cCtrlBitmap>& picture : m_Bitmaps) {
+        cGdiSurface& surface = picture.Ctrl.m_Surface;
+        if (surface.Dc()) {
+            surface.Fill(RGB(0, 0, 0));
+            DrawCharaGraphic(surface, 0, 0, chara, false);
+            picture.Ctrl.Present();
+        }
+    }
+}
+
+cCharaBasicPage::cCharaBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet)
+    : cCharaPage(kCharaBasicTemplate, pParent, pApp, pSheet, CharaBasicInheritGroups(), true)
+{
+    BindInheritance();
+    cEdChara& w = m_Work;
+    AddCombo(m_CharCombos, 1256, Byte(&w.m_Control), kOperations);
+    AddCombo(m_CharCombos, 1257, Byte(&w.m_PlayerNo), kPlayerNumbers);
+    AddCombo(m_CharCombos, 1255, Byte(&w.m_CondJudge), CondJudgeNames.Names());
+    m_Texts.resize(1);
+    m_Texts[0].Init.Set(1002, &w.m_Name, 20, false);
+    AddEdit<char>(m_CharEdits, 1261, Byte(&w.m_Faction), 0, 7, 1262);
+    AddEdit<char>(m_CharEdits, 1263, Byte(&w.m_CharaId), 0, 99, 1264);
+    AddEdit<char>(m_CharEdits, 1259, Byte(&w.m_CloneCount), 0, 32, 1260);
+    AddEdit<short>(m_ShortEdits, 1040, &w.m_OffsetX, -640, 640, 1045);
+    AddEdit<short>(m_ShortEdits, 1046, &w.m_OffsetXPerClone, -640, 640, 1047);
+    AddEdit<short>(m_ShortEdits, 1048, &w.m_OffsetY, -640, 640, 1049);
+    AddEdit<short>(m_ShortEdits, 1050, &w.m_OffsetYPerClone, -640, 640, 1054);
+    for (auto [id, pField] : {std::pair{uint16_t(1051), &w.m_CondLatch}, std::pair{uint16_t(1052), &w.m_FaceRight},
+                              std::pair{uint16_t(1053), &w.m_FlipOffsetX}, std::pair{uint16_t(1055), &w.m_FlipOffsetY}}) {
+        m_Checks.push_back({});
+        m_Checks.back().Init.Set(id, pField);
+    }
+    for (uint16_t id : {cCondListPart::kInsertId, cCondListPart::kEditId, cCondListPart::kDeleteId}) {
+        m_Buttons.push_back({});
+        m_Buttons.back().Init.Set(id);
+    }
+    m_Bitmaps.resize(1);
+    m_Bitmaps[0].Init.Set(1060, 32, 32);
+}
+
+void cCharaBasicPage::AttachControls()
+{
+    AttachAllControls();
+    m_CondList.Attach(this);
+}
+
+void cCharaBasicPage::OnDestroyPage()
+{
+    m_CondList.KeepClipboard();
+    m_pSheet->OnClosed();
+}
+
+sCharaRuleInput cCharaBasicPage::RuleInput()
+{
+    sCharaRuleInput input = cCharaPage::RuleInput();
+    input.bComputer = ComboValue(m_CharCombos, 1256) != 0;
+    return input;
+}
+
+bool cCharaBasicPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    if (m_CondList.OnCommand(this, id, code, MAKEWPARAM(id, code))) {
+        return true;
+    }
+    if (id == 1256 && code == CBN_SELCHANGE) {
+        ApplyInheritEnabling();
+    } else if (id == 1052 && code == BN_CLICKED) {
+        Draw();
+    }
+    return true;
+}
+
+void cCharaBasicPage::Draw()
+{
+    cEdChara look = m_Work;
+    look.m_FaceRight = IsDlgButtonChecked(m_hWnd, 1052) == BST_CHECKED ? 1 : 0;
+    DrawPreviews(look);
+}
+
+cCharaGraphicPage::cCharaGraphicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet)
+    : cCharaPage(kCharaGraphicTemplate, pParent, pApp, pSheet, CharaGraphicInheritGroups(), false)
+{
+    BindInheritance();
+    cEdChara& w = m_Work;
+    MakeNumberedNames(m_AnimeSets, Database().m_cgAnimeSet, nullptr, 0, 2, 1);
+    MakeNumberedNames(m_CharaEffects, Database().m_cgCharaEffect, "なし", 0, 3, 0);
+    AddCombo(m_CharCombos, 1254, Byte(&w.m_GraphicKind), kGraphicKinds);
+    AddCombo(m_CharCombos, 1258, Byte(&w.m_Transparent), kOffOn);
+    AddCombo(m_CharCombos, 1452, Byte(&w.m_StartEffectMode), ExecTypeNames.Names());
+    AddCombo(m_CharCombos, 1179, Byte(&w.m_DeathEffectMode), ExecTypeNames.Names());
+    AddCombo(m_CharCombos, 1260, Byte(&w.m_MarkMode), kMarkModes);
+    AddCombo(m_CharCombos, 1265, Byte(&w.m_Fly), kFlying);
+    AddCombo(m_CharCombos, 1261, Byte(&w.m_Invincible), kInvincible);
+    AddCombo(m_CharCombos, 1271, Byte(&w.m_InvincibleEffect), kInvincibleEffects);
+    AddCombo(m_CharCombos, 1262, Byte(&w.m_IsBlock), kOffOn);
+    AddCombo(m_CharCombos, 1266, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), nullptr, kEnlargementOffset);
+    AddCombo(m_CharCombos, 1267, Byte(&w.m_ViewMode), kViewShapes);
+    AddCombo<short>(m_ShortCombos, 1263, &w.m_AnimeSet, nullptr, &m_AnimeSets);
+    AddCombo<short>(m_ShortCombos, 1270, &w.m_StartEffect, nullptr, &m_CharaEffects);
+    AddCombo<short>(m_ShortCombos, 1264, &w.m_DeathEffect, nullptr, &m_CharaEffects);
+    AddEdit<short>(m_ShortEdits, 1036, &w.m_GraphicNo, 1, kMaxGraphicNo, 1037);
+    AddEdit<short>(m_ShortEdits, 1038, &w.m_GraphicShift, -999, 999, 1039);
+    AddEdit<short>(m_ShortEdits, 11040, &w.m_MarkNo, 0, kMaxGraphicNo, 1047);
+    AddEdit<char>(m_CharEdits, 1256, Byte(&w.m_Z), 0, 7, 1257);
+    AddEdit<char>(m_CharEdits, 1268, Byte(&w.m_ViewRange), 0, 40, 1269);
+    for (auto [id, pField] : {std::pair{uint16_t(1186), &w.m_StartEffectLoop}, std::pair{uint16_t(1059), &w.m_FixDir},
+                              std::pair{uint16_t(1061), &w.m_ScrollSync}}) {
+        m_Checks.push_back({});
+        m_Checks.back().Init.Set(id, pField);
+    }
+    for (uint16_t id : {uint16_t(1446), uint16_t(1445)}) {
+        m_Buttons.push_back({});
+        m_Buttons.back().Init.Set(id);
+    }
+    m_Bitmaps.resize(2);
+    m_Bitmaps[0].Init.Set(1060, 32, 32);
+    m_Bitmaps[1].Init.Set(1070, 32, 32);
+}
+
+sCharaRuleInput cCharaGraphicPage::RuleInput()
+{
+    sCharaRuleInput input = cCharaPage::RuleInput();
+    input.ViewShape = ComboValue(m_CharCombos, 1267);
+    return input;
+}
+
+void cCharaGraphicPage::RunHandlers()
+{
+    OnGraphicKind();
+    OnMarkMode();
+}
+
+void cCharaGraphicPage::OnGraphicKind()
+{
+    if (IsInherited(9)) {
+        return;
+    }
+    const sGraphicRanges ranges =
+        CharaGraphicRanges(ComboValue(m_CharCombos, 1254), static_cast<int32_t>(Database().m_cgBmpCharaExc.size()));
+    if (auto* pNumber = FindCtrlById(m_ShortEdits, 1036)) {
+        pNumber->SetRange(ranges.NumberMin, ranges.NumberMax);
+    }
+    if (auto* pShift = FindCtrlById(m_ShortEdits, 1038)) {
+        pShift->SetRange(ranges.FrameMin, ranges.FrameMax);
+    }
+    EnableId(1038, ranges.bFrame);
+    EnableId(1446, ranges.bChooser);
+    Draw();
+}
+
+void cCharaGraphicPage::OnMarkMode()
+{
+    if (IsInherited(15)) {
+        return;
+    }
+    const bool bShown = ComboValue(m_CharCombos, 1260) != 0;
+    EnableId(11040, bShown);
+    EnableId(1445, bShown);
+    Draw();
+}
+
+void cCharaGraphicPage::ChooseGraphic(bool bMark)
+{
+    int32_t cell = 0;
+    const INT_PTR result = bMark ? RunGraphicChooser(&cell, 4, this, FindCtrlById(m_Buttons, 1445))
+                                 : ChooseGraphicOfType(&cell, ComboValue(m_CharCombos, 1254), this,
+                                                       FindCtrlById(m_Buttons, 1446));
+    if (result == IDOK) {
+        if (auto* pEdit = FindCtrlById(m_ShortEdits, bMark ? 11040 : 1036)) {
+            pEdit->SetValue(static_cast<short>(cell));
+        }
+        Draw();
+    }
+}
+
+bool cCharaGraphicPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    switch (id) {
+    case 1254:
+        if (code == CBN_SELCHANGE) {
+            OnGraphicKind();
+        }
+        break;
+    case 1260:
+        if (code == CBN_SELCHANGE) {
+            OnMarkMode();
+        }
+        break;
+    case 1267:
+        if (code == CBN_SELCHANGE) {
+            ApplyInheritEnabling();
+        }
+        break;
+    case 1446:
+    case 1445:
+        if (code == BN_CLICKED) {
+            ChooseGraphic(id == 1445);
+        }
+        break;
+    default:
+        Draw();
+        break;
+    }
+    return true;
+}
+
+void cCharaGraphicPage::Draw()
+{
+    if (!m_bReady) {
+        return;
+    }
+    cEdChara look = m_Work;
+    look.m_GraphicKind = static_cast<uint8_t>(ComboValue(m_CharCombos, 1254));
+    look.m_MarkMode = static_cast<uint8_t>(ComboValue(m_CharCombos, 1260));
+    look.m_Fly = static_cast<uint8_t>(ComboValue(m_CharCombos, 1265));
+    look.m_Invincible = static_cast<uint8_t>(ComboValue(m_CharCombos, 1261));
+    look.m_IsBlock = static_cast<uint8_t>(ComboValue(m_CharCombos, 1262));
+    look.m_AnimeSet = static_cast<int16_t>(ComboValue(m_ShortCombos, 1263));
+    if (auto* p = FindCtrlById(m_ShortEdits, 1036)) {
+        look.m_GraphicNo = p->ReadText();
+    }
+    if (auto* p = FindCtrlById(m_ShortEdits, 1038)) {
+        look.m_GraphicShift = p->ReadText();
+    }
+    if (auto* p = FindCtrlById(m_ShortEdits, 11040)) {
+        look.m_MarkNo = p->ReadText();
+    }
+    DrawPreviews(look);
+}
+
+cCharaAbilityPage::cCharaAbilityPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet)
+    : cCharaPage(kCharaAbilityTemplate, pParent, pApp, pSheet, CharaAbilityInheritGroups(), false)
+{
+    BindInheritance();
+    cEdChara& w = m_Work;
+    MakeNumberedNames(m_Effects, Database().m_cgEffect, "なし", 0, 2, 0);
+    AddEdit<int>(m_IntEdits, 1061, &w.m_HP, 1, 999999, 1062);
+    AddEdit<int>(m_IntEdits, 1063, &w.m_SP, 0, 999999, 1064);
+    AddEdit<int>(m_IntEdits, 1065, &w.m_BodyPower, -999999, 999999, 1066);
+    AddEdit<int>(m_IntEdits, 1081, &w.m_Defense, 0, 999999, 1082);
+    AddEdit<int>(m_IntEdits, 1071, &w.m_Score, -999999, 999999, 1072);
+    AddEdit<char>(m_CharEdits, 1067, reinterpret_cast<char*>(&w.m_BodyImpact), -20, 20, 1068);
+    AddEdit<char>(m_CharEdits, 1069, Byte(&w.m_ImpactResist), 0, 20, 1070);
+    AddEdit<short>(m_ShortEdits, 1259, &w.m_Brake, 0, 200, 1260);
+    AddEdit<short>(m_ShortEdits, 1079, &w.m_GroupNo, 0, 59, 1080);
+    AddCombo(m_CharCombos, 1231, Byte(&w.m_BodyHitArea), kBodyHitAreas);
+    AddCombo(m_CharCombos, 1257, Byte(&w.m_ActRange), kActionAreas);
+    AddCombo(m_CharCombos, 1078, Byte(&w.m_ActJudge), kActionJudges);
+    AddCombo<short>(m_ShortCombos, 1230, &w.m_BodyEffect, nullptr, &m_Effects);
+    for (auto [id, pField] : {std::pair{uint16_t(1180), &w.m_HasGroup}, std::pair{uint16_t(1077), &w.m_HoldItem}}) {
+        m_Checks.push_back({});
+        m_Checks.back().Init.Set(id, pField);
+    }
+    m_Bitmaps.resize(1);
+    m_Bitmaps[0].Init.Set(1060, 32, 32);
+}
+
+sCharaRuleInput cCharaAbilityPage::RuleInput()
+{
+    sCharaRuleInput input = cCharaPage::RuleInput();
+    input.ActionArea = ComboValue(m_CharCombos, 1257);
+    input.bGroup = IsDlgButtonChecked(m_hWnd, 1180) == BST_CHECKED;
+    return input;
+}
+
+void cCharaAbilityPage::RunHandlers()
+{
+    OnActionArea();
+}
+
+// "全範囲" takes the character out of its group.
+void cCharaAbilityPage::OnActionArea()
+{
+    if (!IsInherited(32) && ComboValue(m_CharCombos, 1257) == kActionAreaAll && !IsInherited(33)) {
+        if (auto* pGroup = FindCtrlById(m_Checks, 1180)) {
+            pGroup->SetCheck(0);
+        }
+    }
+    ApplyRules();
+}
+
+bool cCharaAbilityPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    if ((id == 1257 && code == CBN_SELCHANGE) || (id == 1180 && code == BN_CLICKED)) {
+        ApplyInheritEnabling();
+        OnActionArea();
+    }
+    return true;
+}
+
+void cCharaAbilityPage::Draw()
+{
+    DrawPreviews(m_Work);
+}
+
+cCharaDataSheet::cCharaDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& doc)
+    : cEntitySheet<cEdChara>(pParent, pApp, doc, "キャラデータ")
+{
+}
+
+bool cCharaDataSheet::BuildPages()
+{
+    std::vector<std::unique_ptr<Page>> pages;
+    pages.push_back(std::make_unique<cCharaBasicPage>(m_pParentWnd, m_pApp, this));
+    pages.push_back(std::make_unique<cCharaGraphicPage>(m_pParentWnd, m_pApp, this));
+    pages.push_back(std::make_unique<cCharaAbilityPage>(m_pParentWnd, m_pApp, this));
+    return Build(std::move(pages)) != nullptr;
+}
+
+cCharaDataSheet* OpenCharaDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
+                                    sStageDocument& doc)
+{
+    if (cEdChara* pTarget = doc.Current.m_pEditChara) {
+        GiveFirstFlow(*pTarget);
+    }
+    return OpenEntitySheet<cCharaDataSheet>(holder, pApp,
+                                            [&] { return std::make_unique<cCharaDataSheet>(pParent, pApp, doc); });
+}

@@ -1,0 +1,121 @@
+// The character data sheet on the bundled project, driven through its pages.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "EntityFixture.h"
+#include "editor/entities/win32/CharaDataSheet.h"
+#include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
+
+namespace {
+
+class CharaDataSheetTest : public cEntityWineTest {
+protected:
+    // The first computer character placed on the stage; -1 for none.
+    int32_t ComputerCell() const
+    {
+        const cStage& stage = m_pDoc->Stage;
+        for (int32_t i = 0; i < stage.CellCount(); ++i) {
+            const cEdChara& c = stage.m_CharaLayer[static_cast<size_t>(i)];
+            if (c.m_GraphicNo != 0 && c.m_Control != 0) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    std::unique_ptr<cPropSheet> m_Holder;
+};
+
+TEST_F(CharaDataSheetTest, APlacedComputerCharacterIsEditedOnItsPagesAndUndone)
+{
+    cStage& stage = m_pDoc->Stage;
+    const int32_t cell = ComputerCell();
+    ASSERT_GE(cell, 0);
+    m_pDoc->Current.SelectLayer(kLayerChara);
+    ASSERT_EQ(kLayerChara, BeginCellEdit(*m_pDoc, cell % stage.m_Pitch, cell / stage.m_Pitch));
+    cEdChara& placed = stage.m_CharaLayer[static_cast<size_t>(cell)];
+    placed.m_InheritKind = kInheritNone;  // every group the character's own
+    const cEdChara before = placed;
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+    ASSERT_NE(nullptr, pSheet);
+    HWND hSheet = pSheet->m_hWnd;
+    HWND hBasic = pSheet->Pages()[0]->m_hWnd;
+    EXPECT_EQ("キャラデータ", TextOf(hSheet).substr(0, std::string("キャラデータ").size()));
+    auto* pBasic = static_cast<cCharaBasicPage*>(pSheet->Pages()[0].get());
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaBasicTemplate, pBasic->m_CondList.m_List).size());
+
+    // A placed character keeps its operation.
+    EXPECT_FALSE(IsEnabledItem(hBasic, 1256));
+    EXPECT_TRUE(IsEnabledItem(hBasic, 1044));
+    EXPECT_TRUE(IsEnabledItem(hBasic, 1259));
+    TypeText(hBasic, 1002, "見張り");
+    Loop();
+    SaveScreenshot("chara_data_sheet_basic");
+
+    pSheet->SetCurPage(1);
+    Loop();
+    HWND hGraphic = pSheet->Pages()[1]->m_hWnd;
+    EXPECT_FALSE(IsEnabledItem(hGraphic, 1024));  // no parent
+    EXPECT_TRUE(IsEnabledItem(hGraphic, 1262));   // computer: may be a block
+    EXPECT_FALSE(IsEnabledItem(hGraphic, 1267));  // the view is the player's
+    ChooseCombo(hGraphic, 1266, 2);               // ×9
+    ChooseCombo(hGraphic, 1254, 1);
+    EXPECT_TRUE(IsEnabledItem(hGraphic, 1038));
+    Loop();
+    SaveScreenshot("chara_data_sheet_graphic");
+
+    pSheet->SetCurPage(2);
+    Loop();
+    HWND hAbility = pSheet->Pages()[2]->m_hWnd;
+    SendMessageW(GetDlgItem(hAbility, 1180), BM_SETCHECK, BST_CHECKED, 0);
+    Click(hAbility, 1180);
+    EXPECT_TRUE(IsEnabledItem(hAbility, 1079));
+    ChooseCombo(hAbility, 1257, kActionAreaAll);
+    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(hAbility, 1180));
+    EXPECT_FALSE(IsEnabledItem(hAbility, 1180));
+    EXPECT_FALSE(IsEnabledItem(hAbility, 1079));
+    TypeText(hAbility, 1061, "0");  // HP is at least 1
+    Loop();
+    SaveScreenshot("chara_data_sheet_ability");
+
+    SendMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Loop();
+    EXPECT_EQ(nullptr, m_Holder.get());
+    EXPECT_EQ("見張り", placed.m_Name);
+    EXPECT_EQ(3, placed.m_Giant);
+    EXPECT_EQ(1, placed.m_GraphicKind);
+    EXPECT_EQ(kActionAreaAll, placed.m_ActRange);
+    EXPECT_EQ(0, placed.m_HasGroup);
+    EXPECT_EQ(1, placed.m_HP);
+    EXPECT_EQ(2, DataEditorMemory().LastCharaPage);
+    ASSERT_EQ(1, m_pDoc->Current.m_Undo.UndoCount());
+    m_pDoc->Current.m_Undo.Undo(stage);
+    EXPECT_EQ(before.m_Name, stage.m_CharaLayer[static_cast<size_t>(cell)].m_Name);
+    DataEditorMemory().LastCharaPage = 0;
+}
+
+TEST_F(CharaDataSheetTest, ACharacterWithoutFlowsKeepsTheFlowItWasGivenAfterCancel)
+{
+    cEdCharaVector& charas = m_pDoc->Palette.m_CharaList;
+    ASSERT_GE(charas.size(), 2u);
+    charas[1].m_FlowList.clear();
+    ASSERT_TRUE(BeginPaletteEdit<cEdChara>(*m_pDoc, false, 1));
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+    ASSERT_NE(nullptr, pSheet);
+    HWND hBasic = pSheet->Pages()[0]->m_hWnd;
+    EXPECT_FALSE(IsEnabledItem(hBasic, 1268));  // a common entry has no parent
+    EXPECT_TRUE(IsEnabledItem(hBasic, 1256));
+    ChooseCombo(hBasic, 1256, 0);  // player: no appearance conditions, no clones
+    EXPECT_FALSE(IsEnabledItem(hBasic, 1044));
+    EXPECT_FALSE(IsEnabledItem(hBasic, 1259));
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    Loop();
+    EXPECT_EQ(nullptr, m_Holder.get());
+    EXPECT_EQ(1u, charas[1].m_FlowList.size());
+    EXPECT_FALSE(m_pDoc->Current.m_bPaletteModified);
+}
+
+}  // namespace
