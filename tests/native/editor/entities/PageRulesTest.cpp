@@ -156,3 +156,37 @@ TEST(CharaRulesTest, TheFrameShiftRangeFollowsTheGraphicKind)
 }
 
 }  // namespace
+
+#include "editor/entities/FlowText.h"
+
+namespace {
+
+TEST(FlowTextTest, AKeyConditionListsItsPressedKeysOnly)
+{
+    cEdKeyCond k;
+    k.m_Keys.assign(kKeySlotCount, 0);
+    k.m_Keys[11] = 1;  // Z
+    k.m_Keys[12] = 1;  // X
+    k.m_Keys[2] = 2;   // → released: not listed
+    k.m_KeyJudge = 1;
+    k.m_PressMin = 1;
+    k.m_PressMax = 10;
+    EXPECT_EQ("1～10 ： Z ･ X ", KeyCondText(k));
+    k.m_PressEndless = 1;
+    EXPECT_EQ("1～∞ ： Z ･ X ", KeyCondText(k));
+    k.m_Keys.assign(kKeySlotCount, 0);
+    EXPECT_EQ("1～∞ ： ", KeyCondText(k));
+}
+
+TEST(FlowTextTest, AFlowLineCountsItsCommands)
+{
+    cEdFlow flow;
+    flow.m_Id = 2;
+    flow.m_Group = 1;
+    flow.m_CmdList.push_back(cEdCommand());
+    EXPECT_EQ("×1 a B", FlowLine(flow));
+    EXPECT_STREQ("", TimingNote(0));
+    EXPECT_STRNE("", TimingNote(18));
+}
+
+}  // namespace
