@@ -268,3 +268,12 @@ std::map<uint16_t, bool> CharaOperationRule(const sCharaRuleInput& in)
     }
     return allowed;
 }
+
+const std::vector<sInheritGroup>& CharaFlowInheritGroups()
+{
+    static const std::vector<sInheritGroup> s_Groups = {
+        {36, 1024, {1066, 1067, 1082, 1089, 1097, 1096, 1416, 1083, 1084, 1085, 1086, 1087, 1088, 1091, 1092, 1093,
+                    1094, 1081, 1433, 1068, 1070, 1069, 1095}},
+    };
+    return s_Groups;
+}

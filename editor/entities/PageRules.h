@@ -120,3 +120,6 @@ struct sCharaRuleInput {
 std::map<uint16_t, bool> CharaOperationRule(const sCharaRuleInput& input);
 // The action area "全範囲" takes the character out of its group.
 constexpr int32_t kActionAreaAll = 3;
+
+// The flow page's one group (flag 36, check box 1024): the whole flow area.
+const std::vector<sInheritGroup>& CharaFlowInheritGroups();

@@ -1,5 +1,7 @@
 #include "editor/entities/win32/CharaDataSheet.h"
 
+#include "editor/entities/win32/CharaFlowPage.h"
+
 #include "data/database/Database.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/entities/win32/GraphicChooser.h"
@@ -381,6 +383,7 @@ bool cCharaDataSheet::BuildPages()
     pages.push_back(std::make_unique<cCharaBasicPage>(m_pParentWnd, m_pApp, this));
     pages.push_back(std::make_unique<cCharaGraphicPage>(m_pParentWnd, m_pApp, this));
     pages.push_back(std::make_unique<cCharaAbilityPage>(m_pParentWnd, m_pApp, this));
+    pages.push_back(std::make_unique<cCharaFlowPage>(m_pParentWnd, m_pApp, this));
     return Build(std::move(pages)) != nullptr;
 }
 

@@ -119,3 +119,54 @@ TEST_F(CharaDataSheetTest, ACharacterWithoutFlowsKeepsTheFlowItWasGivenAfterCanc
 }
 
 }  // namespace
+
+#include "editor/entities/win32/CharaFlowPage.h"
+
+namespace {
+
+TEST_F(CharaDataSheetTest, ACharacterIsGivenASecondFlowOnItsFlowPage)
+{
+    cEdCharaVector& charas = m_pDoc->Palette.m_CharaList;
+    ASSERT_GE(charas.size(), 2u);
+    charas[1].m_InheritKind = kInheritNone;
+    charas[1].m_FlowList.clear();
+    charas[1].m_FlowList.push_back(cEdFlow());
+    ASSERT_TRUE(BeginPaletteEdit<cEdChara>(*m_pDoc, false, 1));
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+    ASSERT_NE(nullptr, pSheet);
+    ASSERT_EQ(4u, pSheet->Pages().size());
+    pSheet->SetCurPage(3);
+    Loop();
+    auto* pFlows = static_cast<cCharaFlowPage*>(pSheet->Pages()[3].get());
+    HWND hFlows = pFlows->m_hWnd;
+    ASSERT_TRUE(hFlows);
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_Flows).size());
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_Conds).size());
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_KeyConds).size());
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_Commands).size());
+    EXPECT_FALSE(IsVisibleItem(hFlows, 1000));
+
+    ChooseCombo(hFlows, 1097, 2);  // group b on the first flow
+    ChooseCombo(hFlows, 1096, 1);  // ID A
+    Click(hFlows, 1066);           // a new flow before it
+    EXPECT_EQ(2, SendMessageW(GetDlgItem(hFlows, 1082), LB_GETCOUNT, 0, 0) - 1);  // and the end line
+    ChooseCombo(hFlows, 1089, 3);  // "死亡した時": no group
+    EXPECT_EQ(0, ComboPosition(hFlows, 1097));
+    EXPECT_FALSE(IsEnabledItem(hFlows, 1097));
+    EXPECT_EQ("※実行時間0の並列実行コマンド（P-0）のみ実行可", ItemText(hFlows, 1417));
+    Loop();
+    SaveScreenshot("chara_flow_page");
+
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Loop();
+    EXPECT_EQ(nullptr, m_Holder.get());
+    const cEdChara& chara = charas[1];
+    ASSERT_EQ(2u, chara.m_FlowList.size());
+    EXPECT_EQ(3, chara.m_FlowList[0].m_Trigger);
+    EXPECT_EQ(0, chara.m_FlowList[0].m_Group);
+    EXPECT_EQ(2, chara.m_FlowList[1].m_Group);
+    EXPECT_EQ(1, chara.m_FlowList[1].m_Id);
+    DataEditorMemory().LastCharaPage = 0;
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+#include "editor/entities/win32/CharaFlowPage.h"
+
+#include "data/vocabulary/CondVocabulary.h"
+#include "data/vocabulary/FlowVocabulary.h"
+#include "editor/entities/FlowText.h"
+#include "editor/stage/win32/GraphicDraw.h"
+
+RecordEditFn& KeyCondEditor()
+{
+    static RecordEditFn s_Editor;
+    return s_Editor;
+}
+
+RecordEditFn& CommandEditor()
+{
+    static RecordEditFn s_Editor;
+    return s_Editor;
+}
+
+CommandTextFn& CommandText()
+{
+    static CommandTextFn s_Text;
+    return s_Text;
+}
+
+namespace {
+
+enum : uint16_t {
+    kFlowList = 1082,
+    kFlowInsert = 1066,
+    kFlowDelete = 1067,
+    kId = 1096,
+    kTiming = 1089,
+    kGroup = 1097,
+    kTestOnly = 1416,
+    kCondList = 1086,
+    kCondInsert = 1083,
+    kCondEdit = 1084,
+    kCondDelete = 1085,
+    kJudge = 1087,
+    kLatch = 1088,
+    kKeyList = 1094,
+    kKeyInsert = 1091,
+    kKeyEdit = 1092,
+    kKeyDelete = 1093,
+    kKeyEase = 1081,
+    kKeyEaseSpin = 1090,
+    kKeyRepeat = 1433,
+    kCommandList = 1095,
+    kCommandInsert = 1068,
+    kCommandEdit = 1070,
+    kCommandDelete = 1069,
+    kNote = 1417,
+    kPreview = 1060,
+    kCondInsertMenu = 40106,
+    kKeyInsertMenu = 40111,
+    kCommandInsertMenu = 40119,
+};
+
+char* Byte(uint8_t* pField)
+{
+    return reinterpret_cast<char*>(pField);
+}
+
+void FlowRow(std::string& text, int32_t, const cEdFlow& flow)
+{
+    text = FlowLine(flow);
+}
+
+void CondRow(std::string& text, int32_t, const cEdCond& cond)
+{
+    text = CondText(cond, DataPageCondNames());
+}
+
+void KeyRow(std::string& text, int32_t, const cEdKeyCond& keyCond)
+{
+    text = KeyCondText(keyCond);
+}
+
+void CommandRow(std::string& text, int32_t, const cEdCommand& command)
+{
+    if (const CommandTextFn& fn = CommandText()) {
+        text = fn(command);
+        return;
+    }
+    const CmdNameEntry* pEntry = CharaCommandTable.Find(command.m_Kind);
+    text = pEntry ? pEntry->szName : "";
+}
+
+template <class V, class W>
+void CopyRows(V& to, const W& from)
+{
+    to.clear();
+    for (const auto& row : from) {
+        to.push_back(row);
+    }
+}
+
+}  // namespace
+
+cCharaFlowPage::cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet)
+    : cCharaPage(kCharaFlowTemplate, pParent, pApp, pSheet, CharaFlowInheritGroups(), false)
+{
+    BindInheritance();
+    cEdFlow& f = m_CurFlow;
+    auto combo = [this](uint16_t id, uint8_t* pField, const char* const* items) {
+        m_CharCombos.push_back({});
+        m_CharCombos.back().Init.Set(id, Byte(pField), items, nullptr, 0, nullptr);
+    };
+    combo(kId, &f.m_Id, FlowIdNames.Names());
+    combo(kTiming, &f.m_Trigger, TriggerNames.Names());
+    combo(kGroup, &f.m_Group, FlowGroupNames.Names());
+    combo(kJudge, &f.m_CondJudge, CondJudgeNames.Names());
+    for (auto [id, pField] :
+         {std::pair{uint16_t(kTestOnly), &f.m_TestOnly}, std::pair{uint16_t(kLatch), &f.m_CondLatch},
+          std::pair{uint16_t(kKeyRepeat), &f.m_KeyRepeat}}) {
+        m_Checks.push_back({});
+        m_Checks.back().Init.Set(id, pField);
+    }
+    m_CharEdits.resize(1);
+    m_CharEdits[0].Init.Set(kKeyEase, Byte(&f.m_KeyEase), 0, 10, kKeyEaseSpin, 1);
+    for (uint16_t id : {kFlowInsert, kFlowDelete, kCondInsert, kCondEdit, kCondDelete, kKeyInsert, kKeyEdit,
+                        kKeyDelete, kCommandInsert, kCommandEdit, kCommandDelete, kNote}) {
+        m_Buttons.push_back({});
+        m_Buttons.back().Init.Set(id);
+    }
+    m_Bitmaps.resize(1);
+    m_Bitmaps[0].Init.Set(kPreview, 32, 32);
+    m_Flows.Init.Set(kFlowList, &m_FlowSource, &m_FlowRows, &m_CurFlow, true, &FlowRow, true, 1, 999, 0, true, false);
+    m_Conds.Init.Set(kCondList, nullptr, &m_CondRows, nullptr, true, &CondRow, false, 0, 99, 0, true, false);
+    m_KeyConds.Init.Set(kKeyList, nullptr, &m_KeyCondRows, nullptr, true, &KeyRow, false, 0, 99, 0, true, false);
+    m_Commands.Init.Set(kCommandList, nullptr, &m_CommandRows, nullptr, true, &CommandRow, false, 0, 999, 0, true,
+                        false);
+}
+
+void cCharaFlowPage::AttachControls()
+{
+    for (uint16_t id : {kIdOkButton, kIdCancelButton}) {
+        if (HWND hItem = GetDlgItem(m_hWnd, id)) {
+            ShowWindow(hItem, SW_HIDE);
+        }
+    }
+    AttachAllControls();
+    AttachList(this, m_Flows);
+    AttachList(this, m_Conds);
+    AttachList(this, m_KeyConds);
+    AttachList(this, m_Commands);
+    m_Flows.Ctrl.SetupCommands(108, 115, kCmdModeDelete, 1);
+    m_Conds.Ctrl.SetAccelIds(110, {40019, 40012, 40017, 0, 0, 0, 40035});
+    m_Conds.Ctrl.SetMenuIds(116, {40103, 40104, 40105, 0, 0, 0, 40107});
+    m_KeyConds.Ctrl.SetAccelIds(109, {40029, 40022, 40027, 0, 0, 0, 40037});
+    m_KeyConds.Ctrl.SetMenuIds(117, {40108, 40109, 40110, 0, 0, 0, 40112});
+    m_Commands.Ctrl.SetAccelIds(112, {40098, 40091, 40096, 0, 0, 0, 40102});
+    m_Commands.Ctrl.SetMenuIds(177, {40115, 40116, 40117, 0, 0, 0, 40120});
+    sDataEditorMemory& memory = DataEditorMemory();
+    m_Flows.Ctrl.List().SetClipboard(memory.FlowClipboard);
+    m_Conds.Ctrl.List().SetClipboard(memory.FlowCondClipboard);
+    m_KeyConds.Ctrl.List().SetClipboard(memory.KeyCondClipboard);
+    m_Commands.Ctrl.List().SetClipboard(memory.CommandClipboard);
+}
+
+void cCharaFlowPage::OnDestroyPage()
+{
+    sDataEditorMemory& memory = DataEditorMemory();
+    memory.FlowClipboard = m_Flows.Ctrl.List().Clipboard();
+    memory.FlowCondClipboard = m_Conds.Ctrl.List().Clipboard();
+    memory.KeyCondClipboard = m_KeyConds.Ctrl.List().Clipboard();
+    memory.CommandClipboard = m_Commands.Ctrl.List().Clipboard();
+}
+
+void cCharaFlowPage::LoadLists()
+{
+    CopyRows(m_FlowSource, m_Work.m_FlowList);
+    if (m_FlowSource.empty()) {
+        m_FlowSource.push_back(cEdFlow());
+    }
+}
+
+void cCharaFlowPage::StoreLists()
+{
+    if (!m_Flows.Ctrl.m_hWnd) {
+        return;
+    }
+    CommitFlow();
+    m_Flows.Ctrl.CtrlToData();
+    CopyRows(m_Work.m_FlowList, m_FlowSource);
+}
+
+void cCharaFlowPage::OnBrowsed()
+{
+    if (m_Flows.Ctrl.m_hWnd) {
+        m_Flows.Ctrl.List().SetCurIndex(0, true);
+    }
+}
+
+void cCharaFlowPage::RunHandlers()
+{
+    if (!m_Flows.Ctrl.m_hWnd) {
+        return;
+    }
+    m_Flows.Ctrl.List().FetchCurrent();
+    ShowFlow();
+}
+
+void cCharaFlowPage::ShowFlow()
+{
+    CopyRows(m_CondRows, m_CurFlow.m_CondList);
+    CopyRows(m_KeyCondRows, m_CurFlow.m_KeyCondList);
+    CopyRows(m_CommandRows, m_CurFlow.m_CmdList);
+    for (cListCtrlBase* pList : {static_cast<cListCtrlBase*>(&m_Conds.Ctrl), static_cast<cListCtrlBase*>(&m_KeyConds.Ctrl),
+                                 static_cast<cListCtrlBase*>(&m_Commands.Ctrl)}) {
+        pList->Model().Refresh();
+        pList->Model().SetCurIndex(0, true);
+    }
+    for (auto& e : m_CharCombos) {
+        e.Ctrl.DataToCtrl();
+    }
+    for (auto& e : m_Checks) {
+        if (e.Init.pValue != &m_Flags[36]) {
+            e.Ctrl.DataToCtrl();
+        }
+    }
+    m_CharEdits[0].Ctrl.DataToCtrl();
+    OnTiming();
+}
+
+void cCharaFlowPage::CommitFlow()
+{
+    for (auto& e : m_CharCombos) {
+        e.Ctrl.CtrlToData();
+    }
+    for (auto& e : m_Checks) {
+        e.Ctrl.CtrlToData();
+    }
+    m_CharEdits[0].Ctrl.CtrlToData();
+    CopyRows(m_CurFlow.m_CondList, m_CondRows);
+    CopyRows(m_CurFlow.m_KeyCondList, m_KeyCondRows);
+    CopyRows(m_CurFlow.m_CmdList, m_CommandRows);
+    m_Flows.Ctrl.List().CommitCurrent();
+}
+
+void cCharaFlowPage::OnTiming()
+{
+    auto* pTiming = FindCtrlById(m_CharCombos, kTiming);
+    const int32_t timing = pTiming ? pTiming->GetData() : 0;
+    if (cCtrlButton* pNote = FindCtrlById(m_Buttons, kNote)) {
+        pNote->SetTextF("%s", TimingNote(timing));
+    }
+    if (IsInherited(36)) {
+        return;
+    }
+    if (timing != kTimingAlways) {
+        if (auto* pGroup = FindCtrlById(m_CharCombos, kGroup)) {
+            pGroup->SelectData(0);
+        }
+    }
+    EnableId(kGroup, timing == kTimingAlways);
+}
+
+template <class T>
+int cCharaFlowPage::EditRecord(cCtrlList<T>& list, const RecordEditFn& editor, bool bNew, bool bNeedsLine,
+                               int32_t ownerFlag)
+{
+    cRecordListModel<T>& model = list.List();
+    if (!editor) {
+        MessageBeep(MB_OK);
+        return 0;
+    }
+    sEditContext context;
+    context.OwnerFlag = ownerFlag;
+    if (bNew) {
+        context.bNew = 1;
+        return model.InsertWithOwner(
+            [&] {
+                context.pRecord = model.CurrentRecord();
+                return editor(this, &context);
+            },
+            bNeedsLine);
+    }
+    context.pRecord = model.CurrentRecord();
+    return context.pRecord ? model.EditWith([&] { return editor(this, &context); }) : 0;
+}
+
+bool cCharaFlowPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    const WPARAM wParam = MAKEWPARAM(id, code);
+    // The flow list: another flow shown after every change of it.
+    if (id == kFlowList || id == kFlowInsert || id == kFlowDelete) {
+        if (id == kFlowList && code != LBN_SELCHANGE) {
+            return true;
+        }
+        if (id == kFlowList) {
+            m_Flows.Ctrl.List().ReadSelection();
+        } else if (code == BN_CLICKED) {
+            CommitFlow();
+            if (id == kFlowInsert) {
+                m_Flows.Ctrl.List().Insert();
+            } else if (m_FlowRows.size() <= 1) {
+                MessageBeep(MB_OK);
+            } else {
+                m_Flows.Ctrl.List().Delete(-1, true);
+            }
+            m_Flows.Ctrl.List().FetchCurrent();
+        }
+        ShowFlow();
+        return true;
+    }
+    if (m_Flows.Ctrl.OnAccelCommand(wParam) || m_Flows.Ctrl.OnMenuCommand(wParam)) {
+        m_Flows.Ctrl.List().FetchCurrent();
+        ShowFlow();
+        return true;
+    }
+    const bool bClick = code == BN_CLICKED;
+    if (id == kCondList && code == LBN_SELCHANGE) {
+        m_Conds.Ctrl.List().ReadSelection();
+    } else if (id == kKeyList && code == LBN_SELCHANGE) {
+        m_KeyConds.Ctrl.List().ReadSelection();
+    } else if (id == kCommandList && code == LBN_SELCHANGE) {
+        m_Commands.Ctrl.List().ReadSelection();
+    } else if ((id == kCondInsert && bClick) || (id == kCondInsertMenu && code == 0)) {
+        EditRecord(m_Conds.Ctrl, ConditionEditor(), true, false, 1);
+    } else if ((id == kCondEdit && bClick) || (id == kCondList && code == LBN_DBLCLK)) {
+        EditRecord(m_Conds.Ctrl, ConditionEditor(), false, false, 1);
+    } else if (id == kCondDelete && bClick) {
+        m_Conds.Ctrl.List().Delete(-1, true);
+    } else if ((id == kKeyInsert && bClick) || (id == kKeyInsertMenu && code == 0)) {
+        EditRecord(m_KeyConds.Ctrl, KeyCondEditor(), true, false, 0);
+    } else if ((id == kKeyEdit && bClick) || (id == kKeyList && code == LBN_DBLCLK)) {
+        EditRecord(m_KeyConds.Ctrl, KeyCondEditor(), false, false, 0);
+    } else if (id == kKeyDelete && bClick) {
+        m_KeyConds.Ctrl.List().Delete(-1, true);
+    } else if ((id == kCommandInsert && bClick) || (id == kCommandInsertMenu && code == 0)) {
+        EditRecord(m_Commands.Ctrl, CommandEditor(), true, true, 0);
+    } else if ((id == kCommandEdit && bClick) || (id == kCommandList && code == LBN_DBLCLK)) {
+        EditRecord(m_Commands.Ctrl, CommandEditor(), false, false, 0);
+    } else if (id == kCommandDelete && bClick) {
+        m_Commands.Ctrl.List().Delete(-1, true);
+    } else if (id == kTiming && code == CBN_SELCHANGE) {
+        OnTiming();
+    } else if (!(m_Conds.Ctrl.OnAccelCommand(wParam) || m_Conds.Ctrl.OnMenuCommand(wParam) ||
+                 m_KeyConds.Ctrl.OnAccelCommand(wParam) || m_KeyConds.Ctrl.OnMenuCommand(wParam) ||
+                 m_Commands.Ctrl.OnAccelCommand(wParam) || m_Commands.Ctrl.OnMenuCommand(wParam))) {
+        // A flow control changed (or nothing of the flow's).
+    }
+    CommitFlow();
+    return true;
+}
+
+void cCharaFlowPage::Draw()
+{
+    DrawPreviews(m_Work);
+}
