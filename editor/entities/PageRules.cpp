@@ -154,6 +154,24 @@ sActionChange ChooseBlockAction(int32_t& previous, int32_t action)
     return change;
 }
 
+const char* const* GraphicKindTexts()
+{
+    static const char* const s_Texts[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
+    return s_Texts;
+}
+
+const char* const* OffOnTexts()
+{
+    static const char* const s_Texts[] = {"OFF", "ON", ""};
+    return s_Texts;
+}
+
+const char* const* MarkModeTexts()
+{
+    static const char* const s_Texts[] = {"表示しない", "表示する", "エディターでのみ表示", ""};
+    return s_Texts;
+}
+
 const char* const* EnlargementTexts()
 {
     static const char* const s_Texts[] = {"しない", "×4", "×9", "×16", "×25", "×36",

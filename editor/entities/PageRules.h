@@ -27,6 +27,14 @@ enum : uint16_t {
     kIdBrowseBack = 1021,
     kIdBrowseNext = 1022,
     kIdEntryNumber = 1023,
+    // The look, on the pages that show one.
+    kIdGraphicKind = 1254,
+    kIdGraphicNo = 1036,
+    kIdFrame = 1038,
+    kIdGraphicList = 1446,
+    kIdMarkMode = 1260,
+    kIdMarkNo = 11040,
+    kIdMarkList = 1445,
 };
 
 const std::vector<sInheritGroup>& BlockInheritGroups();     // page 137, flags 0-10
@@ -86,6 +94,12 @@ struct sActionChange {
 // previous is the action chosen before (-1 after loading a record or a
 // browse step: the first choice keeps the stored X); it becomes action.
 sActionChange ChooseBlockAction(int32_t& previous, int32_t action);
+
+// Combo texts shared by the pages: the graphic kinds, "OFF"/"ON", and the
+// mark display.
+const char* const* GraphicKindTexts();
+const char* const* OffOnTexts();
+const char* const* MarkModeTexts();
 
 // The enlargement combo of items and characters ("しない", "×4" ... "×100"):
 // the stored factor k (×k²) is the position + 1.

@@ -7,9 +7,6 @@
 
 namespace {
 
-const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
-const char* const kOffOn[] = {"OFF", "ON", ""};
-const char* const kMarkModes[] = {"表示しない", "表示する", "エディターでのみ表示", ""};
 const char* const kHitTypes[] = {"当たらない", "当たる", "主人公が当たると即死", ""};
 
 enum : uint16_t {
@@ -57,9 +54,9 @@ cBlockPage::cBlockPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdBlock>* pSh
         m_CharCombos.back().Init.Set(id, pField, items, nullptr, offset, nullptr);
     };
     combo(kJudge, Byte(&w.m_CondJudge), CondJudgeNames.Names(), 0);
-    combo(kGraphicKind, Byte(&w.m_GraphicKind), kGraphicKinds, 0);
-    combo(kTransparent, Byte(&w.m_Transparent), kOffOn, 0);
-    combo(kMarkMode, Byte(&w.m_MarkMode), kMarkModes, 0);
+    combo(kGraphicKind, Byte(&w.m_GraphicKind), GraphicKindTexts(), 0);
+    combo(kTransparent, Byte(&w.m_Transparent), OffOnTexts(), 0);
+    combo(kMarkMode, Byte(&w.m_MarkMode), MarkModeTexts(), 0);
     combo(kHitType, Byte(&w.m_HitType), kHitTypes, 0);
     combo(kFaction, reinterpret_cast<char*>(&w.m_NoHitFaction), FactionExclusionTexts(), kFactionExclusionOffset);
     combo(kAction, Byte(&w.m_Action), BlockActionTexts(), 0);
@@ -112,41 +109,10 @@ void cBlockPage::OnDestroyPage()
 
 void cBlockPage::RunHandlers()
 {
-    OnGraphicKind();
-    OnMarkMode();
+    ShowGraphicKind(2, false);
+    ShowMarkMode(5);
     OnAction();
     OnRewardPalette();
-}
-
-void cBlockPage::OnGraphicKind()
-{
-    if (IsInherited(2)) {
-        return;
-    }
-    auto* pKind = FindCtrlById(m_CharCombos, kGraphicKind);
-    const sGraphicRanges ranges =
-        GraphicRanges(pKind ? pKind->GetData() : 0, static_cast<int32_t>(Database().m_cgBmpCharaExc.size()));
-    if (auto* pNumber = FindCtrlById(m_ShortEdits, kGraphicNo)) {
-        pNumber->SetRange(ranges.NumberMin, ranges.NumberMax);
-    }
-    if (auto* pFrame = FindCtrlById(m_ShortEdits, kFrame)) {
-        pFrame->SetRange(ranges.FrameMin, ranges.FrameMax);
-    }
-    EnableId(kFrame, ranges.bFrame);
-    EnableId(kGraphicList, ranges.bChooser);
-    Draw();
-}
-
-void cBlockPage::OnMarkMode()
-{
-    if (IsInherited(5)) {
-        return;
-    }
-    auto* pMode = FindCtrlById(m_CharCombos, kMarkMode);
-    const bool bShown = pMode && pMode->GetData() != 0;
-    EnableId(kMarkNo, bShown);
-    EnableId(kMarkList, bShown);
-    Draw();
 }
 
 void cBlockPage::OnAction()
@@ -184,40 +150,15 @@ void cBlockPage::OnRewardPalette()
     }
 }
 
-void cBlockPage::ChooseGraphic(bool bMark)
-{
-    int32_t cell = 0;
-    INT_PTR result = 0;
-    if (bMark) {
-        result = RunGraphicChooser(&cell, 4, this, FindCtrlById(m_Buttons, kMarkList));
-    } else {
-        auto* pKind = FindCtrlById(m_CharCombos, kGraphicKind);
-        result = ChooseGraphicOfType(&cell, pKind ? pKind->GetData() : 0, this, FindCtrlById(m_Buttons, kGraphicList));
-    }
-    if (result == IDOK) {
-        if (auto* pEdit = FindCtrlById(m_ShortEdits, bMark ? kMarkNo : kGraphicNo)) {
-            pEdit->SetValue(static_cast<short>(cell));
-        }
-        Draw();
-    }
-}
-
 bool cBlockPage::OnPageCommand(uint16_t id, uint16_t code)
 {
     if (m_CondList.OnCommand(this, id, code, MAKEWPARAM(id, code))) {
         return true;
     }
+    if (OnLookCommand(id, code, 2, 5, false)) {
+        return true;
+    }
     switch (id) {
-    case kGraphicKind:
-        if (code == CBN_SELCHANGE) {
-            OnGraphicKind();
-        }
-        break;
-    case kMarkMode:
-        if (code == CBN_SELCHANGE) {
-            OnMarkMode();
-        }
-        break;
     case kAction:
         if (code == CBN_SELCHANGE) {
             OnAction();
@@ -226,19 +167,6 @@ bool cBlockPage::OnPageCommand(uint16_t id, uint16_t code)
     case kRewardPalette:
         if (code == CBN_SELCHANGE) {
             OnRewardPalette();
-        }
-        break;
-    case kGraphicList:
-    case kMarkList:
-        if (code == BN_CLICKED) {
-            ChooseGraphic(id == kMarkList);
-        }
-        break;
-    case kGraphicNo:
-    case kFrame:
-    case kMarkNo:
-        if (code == EN_CHANGE) {
-            Draw();
         }
         break;
     default:
@@ -253,21 +181,7 @@ void cBlockPage::Draw()
         return;
     }
     cEdBlock look = m_Work;
-    if (auto* p = FindCtrlById(m_CharCombos, kGraphicKind)) {
-        look.m_GraphicKind = static_cast<uint8_t>(p->GetData());
-    }
-    if (auto* p = FindCtrlById(m_CharCombos, kMarkMode)) {
-        look.m_MarkMode = static_cast<uint8_t>(p->GetData());
-    }
-    if (auto* p = FindCtrlById(m_ShortEdits, kGraphicNo)) {
-        look.m_GraphicNo = p->ReadText();
-    }
-    if (auto* p = FindCtrlById(m_ShortEdits, kFrame)) {
-        look.m_Frame = p->ReadText();
-    }
-    if (auto* p = FindCtrlById(m_ShortEdits, kMarkNo)) {
-        look.m_MarkNo = p->ReadText();
-    }
+    LookFromControls(look, &cEdBlock::m_Frame);
     for (cCtrlEntry<cCtrlBitmap>& picture : m_Bitmaps) {
         cGdiSurface& surface = picture.Ctrl.m_Surface;
         if (surface.Dc()) {

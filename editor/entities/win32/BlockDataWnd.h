@@ -27,11 +27,8 @@ protected:
     void OnDestroyPage() override;
 
 private:
-    void OnGraphicKind();
-    void OnMarkMode();
     void OnAction();
     void OnRewardPalette();
-    void ChooseGraphic(bool bMark);
 
     std::vector<std::string> m_RewardTexts;
     std::vector<std::string> m_ItemNames;

@@ -11,9 +11,6 @@ namespace {
 
 const char* const kOperations[] = {"プレイヤー", "コンピューター", ""};
 const char* const kPlayerNumbers[] = {"1", ""};
-const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
-const char* const kOffOn[] = {"OFF", "ON", ""};
-const char* const kMarkModes[] = {"表示しない", "表示する", "エディターでのみ表示", ""};
 const char* const kFlying[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)", "ON (ブロックに当たると即死)", ""};
 const char* const kInvincible[] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)", ""};
 const char* const kInvincibleEffects[] = {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色", ""};
@@ -163,15 +160,15 @@ cCharaGraphicPage::cCharaGraphicPage(cWindow* pParent, cApp* pApp, cEntitySheet<
     cEdChara& w = m_Work;
     MakeNumberedNames(m_AnimeSets, Database().m_cgAnimeSet, nullptr, 0, 2, 1);
     MakeNumberedNames(m_CharaEffects, Database().m_cgCharaEffect, "なし", 0, 3, 0);
-    AddCombo(m_CharCombos, 1254, Byte(&w.m_GraphicKind), kGraphicKinds);
-    AddCombo(m_CharCombos, 1258, Byte(&w.m_Transparent), kOffOn);
+    AddCombo(m_CharCombos, 1254, Byte(&w.m_GraphicKind), GraphicKindTexts());
+    AddCombo(m_CharCombos, 1258, Byte(&w.m_Transparent), OffOnTexts());
     AddCombo(m_CharCombos, 1452, Byte(&w.m_StartEffectMode), ExecTypeNames.Names());
     AddCombo(m_CharCombos, 1179, Byte(&w.m_DeathEffectMode), ExecTypeNames.Names());
-    AddCombo(m_CharCombos, 1260, Byte(&w.m_MarkMode), kMarkModes);
+    AddCombo(m_CharCombos, 1260, Byte(&w.m_MarkMode), MarkModeTexts());
     AddCombo(m_CharCombos, 1265, Byte(&w.m_Fly), kFlying);
     AddCombo(m_CharCombos, 1261, Byte(&w.m_Invincible), kInvincible);
     AddCombo(m_CharCombos, 1271, Byte(&w.m_InvincibleEffect), kInvincibleEffects);
-    AddCombo(m_CharCombos, 1262, Byte(&w.m_IsBlock), kOffOn);
+    AddCombo(m_CharCombos, 1262, Byte(&w.m_IsBlock), OffOnTexts());
     AddCombo(m_CharCombos, 1266, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), nullptr, kEnlargementOffset);
     AddCombo(m_CharCombos, 1267, Byte(&w.m_ViewMode), kViewShapes);
     AddCombo<short>(m_ShortCombos, 1263, &w.m_AnimeSet, nullptr, &m_AnimeSets);
@@ -205,80 +202,19 @@ sCharaRuleInput cCharaGraphicPage::RuleInput()
 
 void cCharaGraphicPage::RunHandlers()
 {
-    OnGraphicKind();
-    OnMarkMode();
-}
-
-void cCharaGraphicPage::OnGraphicKind()
-{
-    if (IsInherited(9)) {
-        return;
-    }
-    const sGraphicRanges ranges =
-        CharaGraphicRanges(ComboValue(m_CharCombos, 1254), static_cast<int32_t>(Database().m_cgBmpCharaExc.size()));
-    if (auto* pNumber = FindCtrlById(m_ShortEdits, 1036)) {
-        pNumber->SetRange(ranges.NumberMin, ranges.NumberMax);
-    }
-    if (auto* pShift = FindCtrlById(m_ShortEdits, 1038)) {
-        pShift->SetRange(ranges.FrameMin, ranges.FrameMax);
-    }
-    EnableId(1038, ranges.bFrame);
-    EnableId(1446, ranges.bChooser);
-    Draw();
-}
-
-void cCharaGraphicPage::OnMarkMode()
-{
-    if (IsInherited(15)) {
-        return;
-    }
-    const bool bShown = ComboValue(m_CharCombos, 1260) != 0;
-    EnableId(11040, bShown);
-    EnableId(1445, bShown);
-    Draw();
-}
-
-void cCharaGraphicPage::ChooseGraphic(bool bMark)
-{
-    int32_t cell = 0;
-    const INT_PTR result = bMark ? RunGraphicChooser(&cell, 4, this, FindCtrlById(m_Buttons, 1445))
-                                 : ChooseGraphicOfType(&cell, ComboValue(m_CharCombos, 1254), this,
-                                                       FindCtrlById(m_Buttons, 1446));
-    if (result == IDOK) {
-        if (auto* pEdit = FindCtrlById(m_ShortEdits, bMark ? 11040 : 1036)) {
-            pEdit->SetValue(static_cast<short>(cell));
-        }
-        Draw();
-    }
+    ShowGraphicKind(9, true);
+    ShowMarkMode(15);
 }
 
 bool cCharaGraphicPage::OnPageCommand(uint16_t id, uint16_t code)
 {
-    switch (id) {
-    case 1254:
-        if (code == CBN_SELCHANGE) {
-            OnGraphicKind();
-        }
-        break;
-    case 1260:
-        if (code == CBN_SELCHANGE) {
-            OnMarkMode();
-        }
-        break;
-    case 1267:
-        if (code == CBN_SELCHANGE) {
-            ApplyInheritEnabling();
-        }
-        break;
-    case 1446:
-    case 1445:
-        if (code == BN_CLICKED) {
-            ChooseGraphic(id == 1445);
-        }
-        break;
-    default:
+    if (OnLookCommand(id, code, 9, 15, true)) {
+        return true;
+    }
+    if (id == 1267 && code == CBN_SELCHANGE) {
+        ApplyInheritEnabling();
+    } else {
         Draw();
-        break;
     }
     return true;
 }
@@ -289,21 +225,11 @@ void cCharaGraphicPage::Draw()
         return;
     }
     cEdChara look = m_Work;
-    look.m_GraphicKind = static_cast<uint8_t>(ComboValue(m_CharCombos, 1254));
-    look.m_MarkMode = static_cast<uint8_t>(ComboValue(m_CharCombos, 1260));
+    LookFromControls(look, &cEdChara::m_GraphicShift);
     look.m_Fly = static_cast<uint8_t>(ComboValue(m_CharCombos, 1265));
     look.m_Invincible = static_cast<uint8_t>(ComboValue(m_CharCombos, 1261));
     look.m_IsBlock = static_cast<uint8_t>(ComboValue(m_CharCombos, 1262));
     look.m_AnimeSet = static_cast<int16_t>(ComboValue(m_ShortCombos, 1263));
-    if (auto* p = FindCtrlById(m_ShortEdits, 1036)) {
-        look.m_GraphicNo = p->ReadText();
-    }
-    if (auto* p = FindCtrlById(m_ShortEdits, 1038)) {
-        look.m_GraphicShift = p->ReadText();
-    }
-    if (auto* p = FindCtrlById(m_ShortEdits, 11040)) {
-        look.m_MarkNo = p->ReadText();
-    }
     DrawPreviews(look);
 }
 

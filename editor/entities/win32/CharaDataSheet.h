@@ -54,10 +54,6 @@ protected:
     sCharaRuleInput RuleInput() override;
 
 private:
-    void OnGraphicKind();
-    void OnMarkMode();
-    void ChooseGraphic(bool bMark);
-
     std::vector<std::string> m_AnimeSets;
     std::vector<std::string> m_CharaEffects;
 };

@@ -5,24 +5,6 @@
 #include "editor/entities/FlowText.h"
 #include "editor/stage/win32/GraphicDraw.h"
 
-RecordEditFn& KeyCondEditor()
-{
-    static RecordEditFn s_Editor;
-    return s_Editor;
-}
-
-RecordEditFn& CommandEditor()
-{
-    static RecordEditFn s_Editor;
-    return s_Editor;
-}
-
-CommandTextFn& CommandText()
-{
-    static CommandTextFn s_Text;
-    return s_Text;
-}
-
 namespace {
 
 enum : uint16_t {
@@ -79,12 +61,7 @@ void KeyRow(std::string& text, int32_t, const cEdKeyCond& keyCond)
 
 void CommandRow(std::string& text, int32_t, const cEdCommand& command)
 {
-    if (const CommandTextFn& fn = CommandText()) {
-        text = fn(command);
-        return;
-    }
-    const CmdNameEntry* pEntry = CharaCommandTable.Find(command.m_Kind);
-    text = pEntry ? pEntry->szName : "";
+    text = CommandRowText(command, false);
 }
 
 template <class V, class W>
@@ -257,30 +234,6 @@ void cCharaFlowPage::OnTiming()
     EnableId(kGroup, timing == kTimingAlways);
 }
 
-template <class T>
-int cCharaFlowPage::EditRecord(cCtrlList<T>& list, const RecordEditFn& editor, bool bNew, bool bNeedsLine,
-                               int32_t ownerFlag)
-{
-    cRecordListModel<T>& model = list.List();
-    if (!editor) {
-        MessageBeep(MB_OK);
-        return 0;
-    }
-    sEditContext context;
-    context.OwnerFlag = ownerFlag;
-    if (bNew) {
-        context.bNew = 1;
-        return model.InsertWithOwner(
-            [&] {
-                context.pRecord = model.CurrentRecord();
-                return editor(this, &context);
-            },
-            bNeedsLine);
-    }
-    context.pRecord = model.CurrentRecord();
-    return context.pRecord ? model.EditWith([&] { return editor(this, &context); }) : 0;
-}
-
 bool cCharaFlowPage::OnPageCommand(uint16_t id, uint16_t code)
 {
     const WPARAM wParam = MAKEWPARAM(id, code);
@@ -318,21 +271,21 @@ bool cCharaFlowPage::OnPageCommand(uint16_t id, uint16_t code)
     } else if (id == kCommandList && code == LBN_SELCHANGE) {
         m_Commands.Ctrl.List().ReadSelection();
     } else if ((id == kCondInsert && bClick) || (id == kCondInsertMenu && code == 0)) {
-        EditRecord(m_Conds.Ctrl, ConditionEditor(), true, false, 1);
+        EditListRecord(m_Conds.Ctrl, EntityHooks().Condition, this, true, false, 1);
     } else if ((id == kCondEdit && bClick) || (id == kCondList && code == LBN_DBLCLK)) {
-        EditRecord(m_Conds.Ctrl, ConditionEditor(), false, false, 1);
+        EditListRecord(m_Conds.Ctrl, EntityHooks().Condition, this, false, false, 1);
     } else if (id == kCondDelete && bClick) {
         m_Conds.Ctrl.List().Delete(-1, true);
     } else if ((id == kKeyInsert && bClick) || (id == kKeyInsertMenu && code == 0)) {
-        EditRecord(m_KeyConds.Ctrl, KeyCondEditor(), true, false, 0);
+        EditListRecord(m_KeyConds.Ctrl, EntityHooks().KeyCondition, this, true, false, 0);
     } else if ((id == kKeyEdit && bClick) || (id == kKeyList && code == LBN_DBLCLK)) {
-        EditRecord(m_KeyConds.Ctrl, KeyCondEditor(), false, false, 0);
+        EditListRecord(m_KeyConds.Ctrl, EntityHooks().KeyCondition, this, false, false, 0);
     } else if (id == kKeyDelete && bClick) {
         m_KeyConds.Ctrl.List().Delete(-1, true);
     } else if ((id == kCommandInsert && bClick) || (id == kCommandInsertMenu && code == 0)) {
-        EditRecord(m_Commands.Ctrl, CommandEditor(), true, true, 0);
+        EditListRecord(m_Commands.Ctrl, EntityHooks().Command, this, true, true, 0);
     } else if ((id == kCommandEdit && bClick) || (id == kCommandList && code == LBN_DBLCLK)) {
-        EditRecord(m_Commands.Ctrl, CommandEditor(), false, false, 0);
+        EditListRecord(m_Commands.Ctrl, EntityHooks().Command, this, false, false, 0);
     } else if (id == kCommandDelete && bClick) {
         m_Commands.Ctrl.List().Delete(-1, true);
     } else if (id == kTiming && code == CBN_SELCHANGE) {

@@ -10,16 +10,6 @@
 
 constexpr uint16_t kCharaFlowTemplate = 201;
 
-// The key-condition dialog and the command chooser on the record of the
-// context (installed by the flow editors); their end codes.
-using RecordEditFn = std::function<int(cDialog* pOwner, sEditContext* pContext)>;
-RecordEditFn& KeyCondEditor();
-RecordEditFn& CommandEditor();
-// The summary line of a flow command (installed by the command
-// summaries); without it the line is the command's name.
-using CommandTextFn = std::function<std::string(const cEdCommand& command)>;
-CommandTextFn& CommandText();
-
 class cCharaFlowPage : public cCharaPage {
 public:
     cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet);
@@ -48,8 +38,6 @@ private:
     // the flow list.
     void CommitFlow();
     void OnTiming();
-    template <class T>
-    int EditRecord(cCtrlList<T>& list, const RecordEditFn& editor, bool bNew, bool bNeedsLine, int32_t ownerFlag);
 
     cCheckedVector<cEdFlow> m_FlowSource;
     cCheckedVector<cEdFlow> m_FlowRows;

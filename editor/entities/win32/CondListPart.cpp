@@ -4,12 +4,6 @@
 #include "editor/entities/DataEdit.h"
 #include "framework/MessageBoxes.h"
 
-ConditionEditFn& ConditionEditor()
-{
-    static ConditionEditFn s_Editor;
-    return s_Editor;
-}
-
 sCondTextNames& DataPageCondNames()
 {
     static sCondTextNames s_Names;
@@ -80,31 +74,6 @@ bool cCondListPart::PasteAllowed() const
     return true;
 }
 
-int cCondListPart::Edit(cDialog* pOwner, bool bNew)
-{
-    cRecordListModel<cEdCond>& model = m_List.Ctrl.List();
-    const ConditionEditFn& editor = ConditionEditor();
-    if (!editor) {
-        MessageBeep(MB_OK);
-        return 0;
-    }
-    sEditContext context;
-    if (bNew) {
-        context.bNew = 1;
-        return model.InsertWithOwner(
-            [&] {
-                context.pRecord = model.CurrentRecord();
-                return editor(pOwner, &context);
-            },
-            false);
-    }
-    context.pRecord = model.CurrentRecord();
-    if (!context.pRecord) {
-        return 0;
-    }
-    return model.EditWith([&] { return editor(pOwner, &context); });
-}
-
 bool cCondListPart::OnCommand(cDialog* pOwner, uint16_t id, uint16_t code, WPARAM wParam)
 {
     if ((id == kPasteAccel || id == kPasteMenu) && !PasteAllowed()) {
@@ -116,16 +85,16 @@ bool cCondListPart::OnCommand(cDialog* pOwner, uint16_t id, uint16_t code, WPARA
         if (code == LBN_SELCHANGE) {
             m_List.Ctrl.List().ReadSelection();
         } else if (code == LBN_DBLCLK) {
-            Edit(pOwner, false);
+            EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, false, false, 0);
         }
         return true;
     }
     if ((id == kInsertId && code == BN_CLICKED) || (id == kInsertMenu && code == 0)) {
-        Edit(pOwner, true);
+        EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, true, false, 0);
         return true;
     }
     if (id == kEditId && code == BN_CLICKED) {
-        Edit(pOwner, false);
+        EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, false, false, 0);
         return true;
     }
     if (id == kDeleteId && code == BN_CLICKED) {

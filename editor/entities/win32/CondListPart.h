@@ -2,8 +2,7 @@
 // The appearance-condition list of a data page (list 1044 with its buttons
 // 1041 "挿入", 1042 "編集", 1043 "削除"): the record's conditions in a
 // working vector, the list's commands, the shared condition clipboard, and
-// the condition chooser reached through a hook that the condition editors
-// install.
+// the condition chooser (EntityHooks).
 
 #include <functional>
 #include <string>
@@ -11,11 +10,7 @@
 #include "controls/win32/CtrlEntry.h"
 #include "data/records/EdCond.h"
 #include "editor/entities/CondText.h"
-
-// Opens the condition chooser on the record of the context, modally with
-// the owner as parent; its end code (IDOK keeps the edit).
-using ConditionEditFn = std::function<int(cDialog* pOwner, sEditContext* pContext)>;
-ConditionEditFn& ConditionEditor();
+#include "editor/entities/win32/EntityHooks.h"
 
 // The names condition lines use; set by the editor once the project is
 // loaded (the subjects are those of blocks and items).
@@ -46,5 +41,4 @@ public:
 
 private:
     bool PasteAllowed() const;
-    int Edit(cDialog* pOwner, bool bNew);
 };

@@ -18,7 +18,9 @@
 
 #include "controls/win32/CtrlEntry.h"
 #include "editor/entities/DataEdit.h"
+#include "data/database/Database.h"
 #include "editor/entities/PageRules.h"
+#include "editor/entities/win32/GraphicChooser.h"
 #include "framework/win32/PropSheet.h"
 
 template <class R>
@@ -322,6 +324,101 @@ protected:
         default:
             return false;
         }
+    }
+
+    // The look of the pages that show one: graphic kind 1254, number 1036,
+    // frame 1038 (frame shift with bShift), "一覧" 1446; mark display 1260,
+    // number 11040, "一覧" 1445. Each does nothing while its group (flag)
+    // is taken from the parent.
+    void ShowGraphicKind(int32_t flag, bool bShift)
+    {
+        if (IsInherited(flag)) {
+            return;
+        }
+        auto* pKind = FindCtrlById(m_CharCombos, kIdGraphicKind);
+        const int32_t kind = pKind ? pKind->GetData() : 0;
+        const int32_t bitmaps = static_cast<int32_t>(Database().m_cgBmpCharaExc.size());
+        const sGraphicRanges ranges = bShift ? CharaGraphicRanges(kind, bitmaps) : GraphicRanges(kind, bitmaps);
+        if (auto* pNumber = FindCtrlById(m_ShortEdits, kIdGraphicNo)) {
+            pNumber->SetRange(ranges.NumberMin, ranges.NumberMax);
+        }
+        if (auto* pFrame = FindCtrlById(m_ShortEdits, kIdFrame)) {
+            pFrame->SetRange(ranges.FrameMin, ranges.FrameMax);
+        }
+        EnableId(kIdFrame, ranges.bFrame);
+        EnableId(kIdGraphicList, ranges.bChooser);
+        Draw();
+    }
+
+    void ShowMarkMode(int32_t flag)
+    {
+        if (IsInherited(flag)) {
+            return;
+        }
+        auto* pMode = FindCtrlById(m_CharCombos, kIdMarkMode);
+        const bool bShown = pMode && pMode->GetData() != 0;
+        EnableId(kIdMarkNo, bShown);
+        EnableId(kIdMarkList, bShown);
+        Draw();
+    }
+
+    // The graphic chooser of the kind shown, or of the marks; the chosen
+    // cell goes into the number's edit.
+    void ChooseGraphic(bool bMark)
+    {
+        int32_t cell = 0;
+        INT_PTR result = 0;
+        if (bMark) {
+            result = RunGraphicChooser(&cell, 4, this, FindCtrlById(m_Buttons, kIdMarkList));
+        } else {
+            auto* pKind = FindCtrlById(m_CharCombos, kIdGraphicKind);
+            result = ChooseGraphicOfType(&cell, pKind ? pKind->GetData() : 0, this,
+                                         FindCtrlById(m_Buttons, kIdGraphicList));
+        }
+        if (result == IDOK) {
+            if (auto* pEdit = FindCtrlById(m_ShortEdits, bMark ? kIdMarkNo : kIdGraphicNo)) {
+                pEdit->SetValue(static_cast<short>(cell));
+            }
+            Draw();
+        }
+    }
+
+    // The look as the controls show it, into look (frame: the record's
+    // frame or frame shift member).
+    void LookFromControls(R& look, int16_t R::*frame)
+    {
+        if (auto* p = FindCtrlById(m_CharCombos, kIdGraphicKind)) {
+            look.m_GraphicKind = static_cast<uint8_t>(p->GetData());
+        }
+        if (auto* p = FindCtrlById(m_CharCombos, kIdMarkMode)) {
+            look.m_MarkMode = static_cast<uint8_t>(p->GetData());
+        }
+        if (auto* p = FindCtrlById(m_ShortEdits, kIdGraphicNo)) {
+            look.m_GraphicNo = p->ReadText();
+        }
+        if (auto* p = FindCtrlById(m_ShortEdits, kIdFrame)) {
+            look.*frame = p->ReadText();
+        }
+        if (auto* p = FindCtrlById(m_ShortEdits, kIdMarkNo)) {
+            look.m_MarkNo = p->ReadText();
+        }
+    }
+
+    // A command of the look's controls; false when it was none of theirs.
+    bool OnLookCommand(uint16_t id, uint16_t code, int32_t graphicFlag, int32_t markFlag, bool bShift)
+    {
+        if (id == kIdGraphicKind && code == CBN_SELCHANGE) {
+            ShowGraphicKind(graphicFlag, bShift);
+        } else if (id == kIdMarkMode && code == CBN_SELCHANGE) {
+            ShowMarkMode(markFlag);
+        } else if ((id == kIdGraphicList || id == kIdMarkList) && code == BN_CLICKED) {
+            ChooseGraphic(id == kIdMarkList);
+        } else if ((id == kIdGraphicNo || id == kIdFrame || id == kIdMarkNo) && code == EN_CHANGE) {
+            Draw();
+        } else {
+            return false;
+        }
+        return true;
     }
 
     friend class cEntitySheet<R>;

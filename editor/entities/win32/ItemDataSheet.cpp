@@ -5,23 +5,8 @@
 #include "editor/entities/win32/GraphicChooser.h"
 #include "editor/stage/win32/GraphicDraw.h"
 
-ItemCommandEditFn& ItemCommandEditor()
-{
-    static ItemCommandEditFn s_Editor;
-    return s_Editor;
-}
-
-ItemCommandTextFn& ItemCommandText()
-{
-    static ItemCommandTextFn s_Text;
-    return s_Text;
-}
-
 namespace {
 
-const char* const kGraphicKinds[] = {"ブロック", "キャラ", "アイテム", "ショット", "専用bmp", ""};
-const char* const kOffOn[] = {"OFF", "ON", ""};
-const char* const kMarkModes[] = {"表示しない", "表示する", "エディターでのみ表示", ""};
 const char* const kTakeTypes[] = {"1回だけ取れる", "何回でも取れる", "取れない", ""};
 
 enum : uint16_t {
@@ -64,12 +49,12 @@ char* Byte(uint8_t* pField)
 
 void CommandLine(std::string& text, int32_t, const cEdCommand& command)
 {
-    if (const ItemCommandTextFn& fn = ItemCommandText()) {
-        text = fn(command);
-        return;
-    }
-    const CmdNameEntry* pEntry = ItemCommandTable.Find(command.m_Kind);
-    text = pEntry ? pEntry->szName : "";
+    text = CommandRowText(command, true);
+}
+
+void MakeItemCommand(cEdCommand& command)
+{
+    command.m_Table = 1;
 }
 
 // The item's look from the picture controls' values.
@@ -97,9 +82,9 @@ cItemBasicPage::cItemBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdIte
         m_CharCombos.back().Init.Set(id, pField, items, nullptr, 0, nullptr);
     };
     combo(kJudge, Byte(&w.m_CondJudge), CondJudgeNames.Names());
-    combo(kGraphicKind, Byte(&w.m_GraphicKind), kGraphicKinds);
-    combo(kTransparent, Byte(&w.m_Transparent), kOffOn);
-    combo(kMarkMode, Byte(&w.m_MarkMode), kMarkModes);
+    combo(kGraphicKind, Byte(&w.m_GraphicKind), GraphicKindTexts());
+    combo(kTransparent, Byte(&w.m_Transparent), OffOnTexts());
+    combo(kMarkMode, Byte(&w.m_MarkMode), MarkModeTexts());
     m_Checks.push_back({});
     m_Checks.back().Init.Set(kLatch, &w.m_CondLatch);
     m_Texts.resize(1);
@@ -136,57 +121,8 @@ void cItemBasicPage::OnDestroyPage()
 
 void cItemBasicPage::RunHandlers()
 {
-    OnGraphicKind();
-    OnMarkMode();
-}
-
-void cItemBasicPage::OnGraphicKind()
-{
-    if (IsInherited(4)) {
-        return;
-    }
-    auto* pKind = FindCtrlById(m_CharCombos, kGraphicKind);
-    const sGraphicRanges ranges =
-        GraphicRanges(pKind ? pKind->GetData() : 0, static_cast<int32_t>(Database().m_cgBmpCharaExc.size()));
-    if (auto* pNumber = FindCtrlById(m_ShortEdits, kGraphicNo)) {
-        pNumber->SetRange(ranges.NumberMin, ranges.NumberMax);
-    }
-    if (auto* pFrame = FindCtrlById(m_ShortEdits, kFrame)) {
-        pFrame->SetRange(ranges.FrameMin, ranges.FrameMax);
-    }
-    EnableId(kFrame, ranges.bFrame);
-    EnableId(kGraphicList, ranges.bChooser);
-    Draw();
-}
-
-void cItemBasicPage::OnMarkMode()
-{
-    if (IsInherited(7)) {
-        return;
-    }
-    auto* pMode = FindCtrlById(m_CharCombos, kMarkMode);
-    const bool bShown = pMode && pMode->GetData() != 0;
-    EnableId(kMarkNo, bShown);
-    EnableId(kMarkList, bShown);
-    Draw();
-}
-
-void cItemBasicPage::ChooseGraphic(bool bMark)
-{
-    int32_t cell = 0;
-    INT_PTR result = 0;
-    if (bMark) {
-        result = RunGraphicChooser(&cell, 4, this, FindCtrlById(m_Buttons, kMarkList));
-    } else {
-        auto* pKind = FindCtrlById(m_CharCombos, kGraphicKind);
-        result = ChooseGraphicOfType(&cell, pKind ? pKind->GetData() : 0, this, FindCtrlById(m_Buttons, kGraphicList));
-    }
-    if (result == IDOK) {
-        if (auto* pEdit = FindCtrlById(m_ShortEdits, bMark ? kMarkNo : kGraphicNo)) {
-            pEdit->SetValue(static_cast<short>(cell));
-        }
-        Draw();
-    }
+    ShowGraphicKind(4, false);
+    ShowMarkMode(7);
 }
 
 bool cItemBasicPage::OnPageCommand(uint16_t id, uint16_t code)
@@ -194,15 +130,7 @@ bool cItemBasicPage::OnPageCommand(uint16_t id, uint16_t code)
     if (m_CondList.OnCommand(this, id, code, MAKEWPARAM(id, code))) {
         return true;
     }
-    if (id == kGraphicKind && code == CBN_SELCHANGE) {
-        OnGraphicKind();
-    } else if (id == kMarkMode && code == CBN_SELCHANGE) {
-        OnMarkMode();
-    } else if ((id == kGraphicList || id == kMarkList) && code == BN_CLICKED) {
-        ChooseGraphic(id == kMarkList);
-    } else if ((id == kGraphicNo || id == kFrame || id == kMarkNo) && code == EN_CHANGE) {
-        Draw();
-    }
+    OnLookCommand(id, code, 4, 7, false);
     return true;
 }
 
@@ -212,21 +140,7 @@ void cItemBasicPage::Draw()
         return;
     }
     cEdItem look = m_Work;
-    if (auto* p = FindCtrlById(m_CharCombos, kGraphicKind)) {
-        look.m_GraphicKind = static_cast<uint8_t>(p->GetData());
-    }
-    if (auto* p = FindCtrlById(m_CharCombos, kMarkMode)) {
-        look.m_MarkMode = static_cast<uint8_t>(p->GetData());
-    }
-    if (auto* p = FindCtrlById(m_ShortEdits, kGraphicNo)) {
-        look.m_GraphicNo = p->ReadText();
-    }
-    if (auto* p = FindCtrlById(m_ShortEdits, kFrame)) {
-        look.m_Frame = p->ReadText();
-    }
-    if (auto* p = FindCtrlById(m_ShortEdits, kMarkNo)) {
-        look.m_MarkNo = p->ReadText();
-    }
+    LookFromControls(look, &cEdItem::m_Frame);
     DrawItemPreviews(m_Bitmaps, look);
 }
 
@@ -291,31 +205,6 @@ void cItemEffectPage::OnBrowsed()
     }
 }
 
-int cItemEffectPage::EditCommand(bool bNew)
-{
-    cRecordListModel<cEdCommand>& model = m_Commands.Ctrl.List();
-    const ItemCommandEditFn& editor = ItemCommandEditor();
-    if (!editor) {
-        MessageBeep(MB_OK);
-        return 0;
-    }
-    sEditContext context;
-    if (bNew) {
-        context.bNew = 1;
-        return model.InsertWithOwner(
-            [&] {
-                if (cEdCommand* pCommand = model.CurrentRecord()) {
-                    pCommand->m_Table = 1;
-                    context.pRecord = pCommand;
-                }
-                return editor(this, &context);
-            },
-            true);
-    }
-    context.pRecord = model.CurrentRecord();
-    return context.pRecord ? model.EditWith([&] { return editor(this, &context); }) : 0;
-}
-
 bool cItemEffectPage::OnPageCommand(uint16_t id, uint16_t code)
 {
     const WPARAM wParam = MAKEWPARAM(id, code);
@@ -323,12 +212,12 @@ bool cItemEffectPage::OnPageCommand(uint16_t id, uint16_t code)
         if (code == LBN_SELCHANGE) {
             m_Commands.Ctrl.List().ReadSelection();
         } else if (code == LBN_DBLCLK) {
-            EditCommand(false);
+            EditListRecord(m_Commands.Ctrl, EntityHooks().ItemCommand, this, false, false, 0);
         }
     } else if ((id == kInsert && code == BN_CLICKED) || (id == kInsertMenu && code == 0)) {
-        EditCommand(true);
+        EditListRecord(m_Commands.Ctrl, EntityHooks().ItemCommand, this, true, true, 0, &MakeItemCommand);
     } else if (id == kEdit && code == BN_CLICKED) {
-        EditCommand(false);
+        EditListRecord(m_Commands.Ctrl, EntityHooks().ItemCommand, this, false, false, 0);
     } else if (id == kDelete && code == BN_CLICKED) {
         m_Commands.Ctrl.List().Delete(-1, true);
     } else if (id == kSound && code == CBN_SELCHANGE) {

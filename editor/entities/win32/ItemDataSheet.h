@@ -11,15 +11,6 @@
 constexpr uint16_t kItemBasicTemplate = 202;
 constexpr uint16_t kItemEffectTemplate = 203;
 
-// The item-command chooser on the command of the context (installed by the
-// command editors); its end code.
-using ItemCommandEditFn = std::function<int(cDialog* pOwner, sEditContext* pContext)>;
-ItemCommandEditFn& ItemCommandEditor();
-// The line of an item command in the effect list (installed by the command
-// summaries); without it the line is the command's name.
-using ItemCommandTextFn = std::function<std::string(const cEdCommand& command)>;
-ItemCommandTextFn& ItemCommandText();
-
 class cItemBasicPage : public cEntityPage<cEdItem> {
 public:
     cItemBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdItem>* pSheet);
@@ -36,11 +27,6 @@ protected:
     void LoadLists() override { m_CondList.Load(m_Work.m_CondList); }
     void OnBrowsed() override { m_CondList.SelectFirst(); }
     void OnDestroyPage() override;
-
-private:
-    void OnGraphicKind();
-    void OnMarkMode();
-    void ChooseGraphic(bool bMark);
 };
 
 class cItemEffectPage : public cEntityPage<cEdItem> {
@@ -64,8 +50,6 @@ protected:
     void OnDestroyPage() override;
 
 private:
-    int EditCommand(bool bNew);
-
     std::vector<std::string> m_SoundNames;
     sSoundPreview m_Preview;
 };
