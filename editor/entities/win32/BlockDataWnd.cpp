@@ -37,56 +37,26 @@ enum : uint16_t {
     kNoSummon = 1182,
 };
 
-char* Byte(uint8_t* pField)
-{
-    return reinterpret_cast<char*>(pField);
-}
-
 }  // namespace
 
 cBlockPage::cBlockPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdBlock>* pSheet)
     : cEntityPage<cEdBlock>(kBlockPageTemplate, pParent, pApp, pSheet, BlockInheritGroups(), true)
 {
     BindInheritance();
+    BindAppearance();
+    BindLook(&cEdBlock::m_Frame);
     cEdBlock& w = m_Work;
-    auto combo = [this](uint16_t id, char* pField, const char* const* items, int32_t offset) {
-        m_CharCombos.push_back({});
-        m_CharCombos.back().Init.Set(id, pField, items, nullptr, offset, nullptr);
-    };
-    combo(kJudge, Byte(&w.m_CondJudge), CondJudgeNames.Names(), 0);
-    combo(kGraphicKind, Byte(&w.m_GraphicKind), GraphicKindTexts(), 0);
-    combo(kTransparent, Byte(&w.m_Transparent), OffOnTexts(), 0);
-    combo(kMarkMode, Byte(&w.m_MarkMode), MarkModeTexts(), 0);
-    combo(kHitType, Byte(&w.m_HitType), kHitTypes, 0);
-    combo(kFaction, reinterpret_cast<char*>(&w.m_NoHitFaction), FactionExclusionTexts(), kFactionExclusionOffset);
-    combo(kAction, Byte(&w.m_Action), BlockActionTexts(), 0);
+    AddCombo(kHitType, Byte(&w.m_HitType), kHitTypes);
+    AddCombo(kFaction, reinterpret_cast<char*>(&w.m_NoHitFaction), FactionExclusionTexts(), kFactionExclusionOffset);
+    AddCombo(kAction, Byte(&w.m_Action), BlockActionTexts());
     m_RewardTexts = RewardPaletteTexts(pSheet->Session().Context());
     m_CharCombos.push_back({});
     m_CharCombos.back().Init.Set(kRewardPalette, Byte(&w.m_ItemPalette), nullptr, &m_RewardTexts, 0, nullptr);
-    m_ShortCombos.push_back({});
-    m_ShortCombos.back().Init.Set(kRewardEntry, &w.m_ItemNo, nullptr, &m_ItemNames, 1, nullptr);
-
-    for (auto [id, pField] : {std::pair{kLatch, &w.m_CondLatch}, std::pair{kFront, &w.m_FrontOfChara},
-                              std::pair{kNoSummon, &w.m_NoSummon}}) {
-        m_Checks.push_back({});
-        m_Checks.back().Init.Set(id, pField);
-    }
-    m_Texts.resize(1);
-    m_Texts[0].Init.Set(kName, &w.m_Name, 20, false);
-    m_ShortEdits.resize(3);
-    m_ShortEdits[0].Init.Set(kGraphicNo, &w.m_GraphicNo, 1, kMaxGraphicNo, kGraphicSpin, 1);
-    m_ShortEdits[1].Init.Set(kFrame, &w.m_Frame, 0, 999, kFrameSpin, 1);
-    m_ShortEdits[2].Init.Set(kMarkNo, &w.m_MarkNo, 0, kMaxGraphicNo, kMarkSpin, 1);
-    m_IntEdits.resize(1);
-    m_IntEdits[0].Init.Set(kActionX, &w.m_ActionX, -999, 999, kActionSpin, 1);
-    for (uint16_t id : std::initializer_list<uint16_t>{cCondListPart::kInsertId, cCondListPart::kEditId, cCondListPart::kDeleteId, kGraphicList,
-                        kMarkList}) {
-        m_Buttons.push_back({});
-        m_Buttons.back().Init.Set(id);
-    }
-    m_Bitmaps.resize(2);
-    m_Bitmaps[0].Init.Set(kPreviewSmall, 32, 32);
-    m_Bitmaps[1].Init.Set(kPreviewLarge, 32, 32);
+    AddNameCombo(kRewardEntry, &w.m_ItemNo, &m_ItemNames, 1);
+    AddCheck(kFront, &w.m_FrontOfChara);
+    AddCheck(kNoSummon, &w.m_NoSummon);
+    AddEdit<int>(m_IntEdits, kActionX, &w.m_ActionX, -999, 999, kActionSpin);
+    AddPictures({kPreviewSmall, kPreviewLarge});
 }
 
 void cBlockPage::AttachControls()

@@ -22,26 +22,6 @@ const char* const kActionAreas[] = {"画面内", "X座標のみ画面内", "Y座
 const char* const kActionJudges[] = {"範囲かグループが真なら成立", "一度範囲かグループが真になると、以後無条件で成立",
                                      "範囲とグループが偽なら成立", ""};
 
-char* Byte(uint8_t* pField)
-{
-    return reinterpret_cast<char*>(pField);
-}
-
-template <class T>
-void AddCombo(cCtrlEntryVector<cCtrlCombo<T>>& combos, uint16_t id, T* pField, const char* const* items,
-              const std::vector<std::string>* pNames = nullptr, int32_t offset = 0)
-{
-    combos.push_back({});
-    combos.back().Init.Set(id, pField, items, pNames, offset, nullptr);
-}
-
-template <class T>
-void AddEdit(cCtrlEntryVector<cCtrlEditVal<T>>& edits, uint16_t id, T* pField, T min, T max, uint16_t spin)
-{
-    edits.push_back({});
-    edits.back().Init.Set(id, pField, min, max, spin, 1);
-}
-
 template <class T>
 int32_t ComboValue(cCtrlEntryVector<cCtrlCombo<T>>& combos, uint16_t id)
 {
@@ -88,12 +68,10 @@ cCharaBasicPage::cCharaBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdC
     : cCharaPage(kCharaBasicTemplate, pParent, pApp, pSheet, CharaBasicInheritGroups(), true)
 {
     BindInheritance();
+    BindAppearance();
     cEdChara& w = m_Work;
-    AddCombo(m_CharCombos, 1256, Byte(&w.m_Control), kOperations);
-    AddCombo(m_CharCombos, 1257, Byte(&w.m_PlayerNo), kPlayerNumbers);
-    AddCombo(m_CharCombos, 1255, Byte(&w.m_CondJudge), CondJudgeNames.Names());
-    m_Texts.resize(1);
-    m_Texts[0].Init.Set(1002, &w.m_Name, 20, false);
+    AddCombo(1256, Byte(&w.m_Control), kOperations);
+    AddCombo(1257, Byte(&w.m_PlayerNo), kPlayerNumbers);
     AddEdit<char>(m_CharEdits, 1261, Byte(&w.m_Faction), 0, 7, 1262);
     AddEdit<char>(m_CharEdits, 1263, Byte(&w.m_CharaId), 0, 99, 1264);
     AddEdit<char>(m_CharEdits, 1259, Byte(&w.m_CloneCount), 0, 32, 1260);
@@ -101,17 +79,10 @@ cCharaBasicPage::cCharaBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdC
     AddEdit<short>(m_ShortEdits, 1046, &w.m_OffsetXPerClone, -640, 640, 1047);
     AddEdit<short>(m_ShortEdits, 1048, &w.m_OffsetY, -640, 640, 1049);
     AddEdit<short>(m_ShortEdits, 1050, &w.m_OffsetYPerClone, -640, 640, 1054);
-    for (auto [id, pField] : {std::pair{uint16_t(1051), &w.m_CondLatch}, std::pair{uint16_t(1052), &w.m_FaceRight},
-                              std::pair{uint16_t(1053), &w.m_FlipOffsetX}, std::pair{uint16_t(1055), &w.m_FlipOffsetY}}) {
-        m_Checks.push_back({});
-        m_Checks.back().Init.Set(id, pField);
-    }
-    for (uint16_t id : {cCondListPart::kInsertId, cCondListPart::kEditId, cCondListPart::kDeleteId}) {
-        m_Buttons.push_back({});
-        m_Buttons.back().Init.Set(id);
-    }
-    m_Bitmaps.resize(1);
-    m_Bitmaps[0].Init.Set(1060, 32, 32);
+    AddCheck(1052, &w.m_FaceRight);
+    AddCheck(1053, &w.m_FlipOffsetX);
+    AddCheck(1055, &w.m_FlipOffsetY);
+    AddPictures({1060});
 }
 
 void cCharaBasicPage::AttachControls()
@@ -157,40 +128,27 @@ cCharaGraphicPage::cCharaGraphicPage(cWindow* pParent, cApp* pApp, cEntitySheet<
     : cCharaPage(kCharaGraphicTemplate, pParent, pApp, pSheet, CharaGraphicInheritGroups(), false)
 {
     BindInheritance();
+    BindLook(&cEdChara::m_GraphicShift);
     cEdChara& w = m_Work;
     MakeNumberedNames(m_AnimeSets, Database().m_cgAnimeSet, nullptr, 0, 2, 1);
     MakeNumberedNames(m_CharaEffects, Database().m_cgCharaEffect, "なし", 0, 3, 0);
-    AddCombo(m_CharCombos, 1254, Byte(&w.m_GraphicKind), GraphicKindTexts());
-    AddCombo(m_CharCombos, 1258, Byte(&w.m_Transparent), OffOnTexts());
-    AddCombo(m_CharCombos, 1452, Byte(&w.m_StartEffectMode), ExecTypeNames.Names());
-    AddCombo(m_CharCombos, 1179, Byte(&w.m_DeathEffectMode), ExecTypeNames.Names());
-    AddCombo(m_CharCombos, 1260, Byte(&w.m_MarkMode), MarkModeTexts());
-    AddCombo(m_CharCombos, 1265, Byte(&w.m_Fly), kFlying);
-    AddCombo(m_CharCombos, 1261, Byte(&w.m_Invincible), kInvincible);
-    AddCombo(m_CharCombos, 1271, Byte(&w.m_InvincibleEffect), kInvincibleEffects);
-    AddCombo(m_CharCombos, 1262, Byte(&w.m_IsBlock), OffOnTexts());
-    AddCombo(m_CharCombos, 1266, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), nullptr, kEnlargementOffset);
-    AddCombo(m_CharCombos, 1267, Byte(&w.m_ViewMode), kViewShapes);
-    AddCombo<short>(m_ShortCombos, 1263, &w.m_AnimeSet, nullptr, &m_AnimeSets);
-    AddCombo<short>(m_ShortCombos, 1270, &w.m_StartEffect, nullptr, &m_CharaEffects);
-    AddCombo<short>(m_ShortCombos, 1264, &w.m_DeathEffect, nullptr, &m_CharaEffects);
-    AddEdit<short>(m_ShortEdits, 1036, &w.m_GraphicNo, 1, kMaxGraphicNo, 1037);
-    AddEdit<short>(m_ShortEdits, 1038, &w.m_GraphicShift, -999, 999, 1039);
-    AddEdit<short>(m_ShortEdits, 11040, &w.m_MarkNo, 0, kMaxGraphicNo, 1047);
+    AddCombo(1452, Byte(&w.m_StartEffectMode), ExecTypeNames.Names());
+    AddCombo(1179, Byte(&w.m_DeathEffectMode), ExecTypeNames.Names());
+    AddCombo(1265, Byte(&w.m_Fly), kFlying);
+    AddCombo(1261, Byte(&w.m_Invincible), kInvincible);
+    AddCombo(1271, Byte(&w.m_InvincibleEffect), kInvincibleEffects);
+    AddCombo(1262, Byte(&w.m_IsBlock), OffOnTexts());
+    AddCombo(1266, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), kEnlargementOffset);
+    AddCombo(1267, Byte(&w.m_ViewMode), kViewShapes);
+    AddNameCombo(1263, &w.m_AnimeSet, &m_AnimeSets, 0);
+    AddNameCombo(1270, &w.m_StartEffect, &m_CharaEffects, 0);
+    AddNameCombo(1264, &w.m_DeathEffect, &m_CharaEffects, 0);
     AddEdit<char>(m_CharEdits, 1256, Byte(&w.m_Z), 0, 7, 1257);
     AddEdit<char>(m_CharEdits, 1268, Byte(&w.m_ViewRange), 0, 40, 1269);
-    for (auto [id, pField] : {std::pair{uint16_t(1186), &w.m_StartEffectLoop}, std::pair{uint16_t(1059), &w.m_FixDir},
-                              std::pair{uint16_t(1061), &w.m_ScrollSync}}) {
-        m_Checks.push_back({});
-        m_Checks.back().Init.Set(id, pField);
-    }
-    for (uint16_t id : {uint16_t(1446), uint16_t(1445)}) {
-        m_Buttons.push_back({});
-        m_Buttons.back().Init.Set(id);
-    }
-    m_Bitmaps.resize(2);
-    m_Bitmaps[0].Init.Set(1060, 32, 32);
-    m_Bitmaps[1].Init.Set(1070, 32, 32);
+    AddCheck(1186, &w.m_StartEffectLoop);
+    AddCheck(1059, &w.m_FixDir);
+    AddCheck(1061, &w.m_ScrollSync);
+    AddPictures({1060, 1070});
 }
 
 sCharaRuleInput cCharaGraphicPage::RuleInput()
@@ -248,16 +206,13 @@ cCharaAbilityPage::cCharaAbilityPage(cWindow* pParent, cApp* pApp, cEntitySheet<
     AddEdit<char>(m_CharEdits, 1069, Byte(&w.m_ImpactResist), 0, 20, 1070);
     AddEdit<short>(m_ShortEdits, 1259, &w.m_Brake, 0, 200, 1260);
     AddEdit<short>(m_ShortEdits, 1079, &w.m_GroupNo, 0, 59, 1080);
-    AddCombo(m_CharCombos, 1231, Byte(&w.m_BodyHitArea), kBodyHitAreas);
-    AddCombo(m_CharCombos, 1257, Byte(&w.m_ActRange), kActionAreas);
-    AddCombo(m_CharCombos, 1078, Byte(&w.m_ActJudge), kActionJudges);
-    AddCombo<short>(m_ShortCombos, 1230, &w.m_BodyEffect, nullptr, &m_Effects);
-    for (auto [id, pField] : {std::pair{uint16_t(1180), &w.m_HasGroup}, std::pair{uint16_t(1077), &w.m_HoldItem}}) {
-        m_Checks.push_back({});
-        m_Checks.back().Init.Set(id, pField);
-    }
-    m_Bitmaps.resize(1);
-    m_Bitmaps[0].Init.Set(1060, 32, 32);
+    AddCombo(1231, Byte(&w.m_BodyHitArea), kBodyHitAreas);
+    AddCombo(1257, Byte(&w.m_ActRange), kActionAreas);
+    AddCombo(1078, Byte(&w.m_ActJudge), kActionJudges);
+    AddNameCombo(1230, &w.m_BodyEffect, &m_Effects, 0);
+    AddCheck(1180, &w.m_HasGroup);
+    AddCheck(1077, &w.m_HoldItem);
+    AddPictures({1060});
 }
 
 sCharaRuleInput cCharaAbilityPage::RuleInput()

@@ -39,11 +39,6 @@ enum : uint16_t {
     kCommandInsertMenu = 40119,
 };
 
-char* Byte(uint8_t* pField)
-{
-    return reinterpret_cast<char*>(pField);
-}
-
 void FlowRow(std::string& text, int32_t, const cEdFlow& flow)
 {
     text = FlowLine(flow);
@@ -80,29 +75,17 @@ cCharaFlowPage::cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdCha
 {
     BindInheritance();
     cEdFlow& f = m_CurFlow;
-    auto combo = [this](uint16_t id, uint8_t* pField, const char* const* items) {
-        m_CharCombos.push_back({});
-        m_CharCombos.back().Init.Set(id, Byte(pField), items, nullptr, 0, nullptr);
-    };
-    combo(kId, &f.m_Id, FlowIdNames.Names());
-    combo(kTiming, &f.m_Trigger, TriggerNames.Names());
-    combo(kGroup, &f.m_Group, FlowGroupNames.Names());
-    combo(kJudge, &f.m_CondJudge, CondJudgeNames.Names());
-    for (auto [id, pField] :
-         {std::pair{uint16_t(kTestOnly), &f.m_TestOnly}, std::pair{uint16_t(kLatch), &f.m_CondLatch},
-          std::pair{uint16_t(kKeyRepeat), &f.m_KeyRepeat}}) {
-        m_Checks.push_back({});
-        m_Checks.back().Init.Set(id, pField);
-    }
-    m_CharEdits.resize(1);
-    m_CharEdits[0].Init.Set(kKeyEase, Byte(&f.m_KeyEase), 0, 10, kKeyEaseSpin, 1);
-    for (uint16_t id : {kFlowInsert, kFlowDelete, kCondInsert, kCondEdit, kCondDelete, kKeyInsert, kKeyEdit,
-                        kKeyDelete, kCommandInsert, kCommandEdit, kCommandDelete, kNote}) {
-        m_Buttons.push_back({});
-        m_Buttons.back().Init.Set(id);
-    }
-    m_Bitmaps.resize(1);
-    m_Bitmaps[0].Init.Set(kPreview, 32, 32);
+    AddCombo(kId, Byte(&f.m_Id), FlowIdNames.Names());
+    AddCombo(kTiming, Byte(&f.m_Trigger), TriggerNames.Names());
+    AddCombo(kGroup, Byte(&f.m_Group), FlowGroupNames.Names());
+    AddCombo(kJudge, Byte(&f.m_CondJudge), CondJudgeNames.Names());
+    AddCheck(kTestOnly, &f.m_TestOnly);
+    AddCheck(kLatch, &f.m_CondLatch);
+    AddCheck(kKeyRepeat, &f.m_KeyRepeat);
+    AddEdit<char>(m_CharEdits, kKeyEase, Byte(&f.m_KeyEase), 0, 10, kKeyEaseSpin);
+    AddButtons({kFlowInsert, kFlowDelete, kCondInsert, kCondEdit, kCondDelete, kKeyInsert, kKeyEdit, kKeyDelete,
+                kCommandInsert, kCommandEdit, kCommandDelete, kNote});
+    AddPictures({kPreview});
     m_Flows.Init.Set(kFlowList, &m_FlowSource, &m_FlowRows, &m_CurFlow, true, &FlowRow, true, 1, 999, 0, true, false);
     m_Conds.Init.Set(kCondList, nullptr, &m_CondRows, nullptr, true, &CondRow, false, 0, 99, 0, true, false);
     m_KeyConds.Init.Set(kKeyList, nullptr, &m_KeyCondRows, nullptr, true, &KeyRow, false, 0, 99, 0, true, false);

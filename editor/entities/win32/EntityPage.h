@@ -19,6 +19,7 @@
 #include "controls/win32/CtrlEntry.h"
 #include "editor/entities/DataEdit.h"
 #include "data/database/Database.h"
+#include "data/vocabulary/FlowVocabulary.h"
 #include "editor/entities/PageRules.h"
 #include "editor/entities/win32/GraphicChooser.h"
 #include "framework/win32/PropSheet.h"
@@ -207,6 +208,66 @@ protected:
             m_Buttons.push_back({});
             m_Buttons.back().Init.Set(id);
         }
+    }
+
+    // Set-up blocks, for the pages' constructors.
+    static char* Byte(uint8_t* pField) { return reinterpret_cast<char*>(pField); }
+    void AddCombo(uint16_t id, char* pField, const char* const* items, int32_t offset = 0)
+    {
+        m_CharCombos.push_back({});
+        m_CharCombos.back().Init.Set(id, pField, items, nullptr, offset, nullptr);
+    }
+    void AddNameCombo(uint16_t id, short* pField, const std::vector<std::string>* pNames, int32_t offset)
+    {
+        m_ShortCombos.push_back({});
+        m_ShortCombos.back().Init.Set(id, pField, nullptr, pNames, offset, nullptr);
+    }
+    void AddCheck(uint16_t id, uint8_t* pField)
+    {
+        m_Checks.push_back({});
+        m_Checks.back().Init.Set(id, pField);
+    }
+    template <class T>
+    static void AddEdit(cCtrlEntryVector<cCtrlEditVal<T>>& edits, uint16_t id, T* pField, T min, T max, uint16_t spin)
+    {
+        edits.push_back({});
+        edits.back().Init.Set(id, pField, min, max, spin, 1);
+    }
+    void AddButtons(std::initializer_list<uint16_t> ids)
+    {
+        for (uint16_t id : ids) {
+            m_Buttons.push_back({});
+            m_Buttons.back().Init.Set(id);
+        }
+    }
+    void AddPictures(std::initializer_list<uint16_t> ids)
+    {
+        for (uint16_t id : ids) {
+            m_Bitmaps.push_back({});
+            m_Bitmaps.back().Init.Set(id, 32, 32);
+        }
+    }
+    // The name (1002) and the appearance conditions' judge type (1255),
+    // latch (1051) and buttons (1041-1043).
+    void BindAppearance()
+    {
+        m_Texts.push_back({});
+        m_Texts.back().Init.Set(1002, &m_Work.m_Name, 20, false);
+        AddCombo(1255, Byte(&m_Work.m_CondJudge), CondJudgeNames.Names());
+        AddCheck(1051, &m_Work.m_CondLatch);
+        AddButtons({1041, 1042, 1043});
+    }
+    // The look: graphic kind, number, frame (or frame shift), "一覧",
+    // transparency (1258), mark display, number and "一覧".
+    void BindLook(int16_t R::*frame)
+    {
+        AddCombo(kIdGraphicKind, Byte(&m_Work.m_GraphicKind), GraphicKindTexts());
+        AddCombo(1258, Byte(&m_Work.m_Transparent), OffOnTexts());
+        AddCombo(kIdMarkMode, Byte(&m_Work.m_MarkMode), MarkModeTexts());
+        AddEdit<short>(m_ShortEdits, kIdGraphicNo, &m_Work.m_GraphicNo, 1, kMaxGraphicNo, 1037);
+        AddEdit<short>(m_ShortEdits, kIdFrame, &(m_Work.*frame), -999, 999, 1039);
+        AddEdit<short>(m_ShortEdits, kIdMarkNo, &m_Work.m_MarkNo, 0, kMaxGraphicNo, 1047);
+        AddButtons({kIdGraphicList, kIdMarkList});
     }
 
     void AttachAllControls()

@@ -42,11 +42,6 @@ enum : uint16_t {
     kInsertMenu = 40042,
 };
 
-char* Byte(uint8_t* pField)
-{
-    return reinterpret_cast<char*>(pField);
-}
-
 void CommandLine(std::string& text, int32_t, const cEdCommand& command)
 {
     text = CommandRowText(command, true);
@@ -76,35 +71,13 @@ cItemBasicPage::cItemBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdIte
     : cEntityPage<cEdItem>(kItemBasicTemplate, pParent, pApp, pSheet, ItemBasicInheritGroups(), true)
 {
     BindInheritance();
+    BindAppearance();
+    BindLook(&cEdItem::m_Frame);
     cEdItem& w = m_Work;
-    auto combo = [this](uint16_t id, char* pField, const char* const* items) {
-        m_CharCombos.push_back({});
-        m_CharCombos.back().Init.Set(id, pField, items, nullptr, 0, nullptr);
-    };
-    combo(kJudge, Byte(&w.m_CondJudge), CondJudgeNames.Names());
-    combo(kGraphicKind, Byte(&w.m_GraphicKind), GraphicKindTexts());
-    combo(kTransparent, Byte(&w.m_Transparent), OffOnTexts());
-    combo(kMarkMode, Byte(&w.m_MarkMode), MarkModeTexts());
-    m_Checks.push_back({});
-    m_Checks.back().Init.Set(kLatch, &w.m_CondLatch);
-    m_Texts.resize(1);
-    m_Texts[0].Init.Set(kName, &w.m_Name, 20, false);
-    m_ShortEdits.resize(5);
-    m_ShortEdits[0].Init.Set(kOffsetX, &w.m_OffsetX, -640, 640, kOffsetXSpin, 1);
-    m_ShortEdits[1].Init.Set(kOffsetY, &w.m_OffsetY, -640, 640, kOffsetYSpin, 1);
-    m_ShortEdits[2].Init.Set(kGraphicNo, &w.m_GraphicNo, 1, kMaxGraphicNo, kGraphicSpin, 1);
-    m_ShortEdits[3].Init.Set(kFrame, &w.m_Frame, 0, 999, kFrameSpin, 1);
-    m_ShortEdits[4].Init.Set(kMarkNo, &w.m_MarkNo, 0, kMaxGraphicNo, kMarkSpin, 1);
-    m_CharEdits.resize(1);
-    m_CharEdits[0].Init.Set(kZ, Byte(&w.m_Z), 0, 7, kZSpin, 1);
-    for (uint16_t id : std::initializer_list<uint16_t>{cCondListPart::kInsertId, cCondListPart::kEditId,
-                                                       cCondListPart::kDeleteId, kGraphicList, kMarkList}) {
-        m_Buttons.push_back({});
-        m_Buttons.back().Init.Set(id);
-    }
-    m_Bitmaps.resize(2);
-    m_Bitmaps[0].Init.Set(kPreviewSmall, 32, 32);
-    m_Bitmaps[1].Init.Set(kPreviewLarge, 32, 32);
+    AddEdit<short>(m_ShortEdits, kOffsetX, &w.m_OffsetX, -640, 640, kOffsetXSpin);
+    AddEdit<short>(m_ShortEdits, kOffsetY, &w.m_OffsetY, -640, 640, kOffsetYSpin);
+    AddEdit<char>(m_CharEdits, kZ, Byte(&w.m_Z), 0, 7, kZSpin);
+    AddPictures({kPreviewSmall, kPreviewLarge});
 }
 
 void cItemBasicPage::AttachControls()
@@ -149,21 +122,13 @@ cItemEffectPage::cItemEffectPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdI
 {
     BindInheritance();
     cEdItem& w = m_Work;
-    m_CharCombos.resize(2);
-    m_CharCombos[0].Init.Set(kGiant, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), nullptr,
-                             kEnlargementOffset, nullptr);
-    m_CharCombos[1].Init.Set(kTakeType, Byte(&w.m_TakeType), kTakeTypes, nullptr, 0, nullptr);
+    AddCombo(kGiant, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), kEnlargementOffset);
+    AddCombo(kTakeType, Byte(&w.m_TakeType), kTakeTypes);
     MakeNumberedNames(m_SoundNames, Database().m_cgSound, "なし", 0, 2, 0);
-    m_ShortCombos.resize(1);
-    m_ShortCombos[0].Init.Set(kSound, &w.m_SoundNo, nullptr, &m_SoundNames, 0, nullptr);
-    m_Checks.push_back({});
-    m_Checks.back().Init.Set(kOverHead, &w.m_ShowOverHead);
-    for (uint16_t id : {kInsert, kEdit, kDelete}) {
-        m_Buttons.push_back({});
-        m_Buttons.back().Init.Set(id);
-    }
-    m_Bitmaps.resize(1);
-    m_Bitmaps[0].Init.Set(kPreviewLarge, 32, 32);
+    AddNameCombo(kSound, &w.m_SoundNo, &m_SoundNames, 0);
+    AddCheck(kOverHead, &w.m_ShowOverHead);
+    AddButtons({kInsert, kEdit, kDelete});
+    AddPictures({kPreviewLarge});
     m_Commands.Init.Set(kListId, nullptr, &m_CommandRows, nullptr, true, &CommandLine, false, 0, 999, 0, true, false);
     m_Preview.pSounds = &Database().m_cgSound;
 }
