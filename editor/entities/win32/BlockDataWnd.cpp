@@ -147,19 +147,9 @@ bool cBlockPage::OnPageCommand(uint16_t id, uint16_t code)
 
 void cBlockPage::Draw()
 {
-    if (!m_bReady) {
-        return;
-    }
     cEdBlock look = m_Work;
     LookFromControls(look, &cEdBlock::m_Frame);
-    for (cCtrlEntry<cCtrlBitmap>& picture : m_Bitmaps) {
-        cGdiSurface& surface = picture.Ctrl.m_Surface;
-        if (surface.Dc()) {
-            surface.Fill(RGB(0, 0, 0));
-            DrawBlockGraphic(surface, 0, 0, look, false);
-            picture.Ctrl.Present();
-        }
-    }
+    DrawPictures(look, &DrawBlockGraphic);
 }
 
 cBlockDataWnd::cBlockDataWnd(cWindow* pParent, cApp* pApp, sStageDocument& doc)

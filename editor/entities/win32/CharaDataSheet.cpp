@@ -51,17 +51,7 @@ sCharaRuleInput cCharaPage::RuleInput()
 
 void cCharaPage::DrawPreviews(const cEdChara& chara)
 {
-    if (!m_bReady) {
-        return;
-    }
-    for (cCtrlEntry<cCtrlBitmap>& picture : m_Bitmaps) {
-        cGdiSurface& surface = picture.Ctrl.m_Surface;
-        if (surface.Dc()) {
-            surface.Fill(RGB(0, 0, 0));
-            DrawCharaGraphic(surface, 0, 0, chara, false);
-            picture.Ctrl.Present();
-        }
-    }
+    DrawPictures(chara, &DrawCharaGraphic);
 }
 
 cCharaBasicPage::cCharaBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet)

@@ -465,6 +465,23 @@ protected:
         }
     }
 
+    // Every picture of the page cleared and showing the record's look.
+    using DrawLookFn = void (*)(cGdiSurface& surface, int32_t x, int32_t y, const R& record, bool bHalf);
+    void DrawPictures(const R& look, DrawLookFn draw)
+    {
+        if (!m_bReady) {
+            return;
+        }
+        for (cCtrlEntry<cCtrlBitmap>& picture : m_Bitmaps) {
+            cGdiSurface& surface = picture.Ctrl.m_Surface;
+            if (surface.Dc()) {
+                surface.Fill(RGB(0, 0, 0));
+                draw(surface, 0, 0, look, false);
+                picture.Ctrl.Present();
+            }
+        }
+    }
+
     // A command of the look's controls; false when it was none of theirs.
     bool OnLookCommand(uint16_t id, uint16_t code, int32_t graphicFlag, int32_t markFlag, bool bShift)
     {

@@ -52,19 +52,6 @@ void MakeItemCommand(cEdCommand& command)
     command.m_Table = 1;
 }
 
-// The item's look from the picture controls' values.
-void DrawItemPreviews(cCtrlEntryVector<cCtrlBitmap>& pictures, const cEdItem& item)
-{
-    for (cCtrlEntry<cCtrlBitmap>& picture : pictures) {
-        cGdiSurface& surface = picture.Ctrl.m_Surface;
-        if (surface.Dc()) {
-            surface.Fill(RGB(0, 0, 0));
-            DrawItemGraphic(surface, 0, 0, item, false);
-            picture.Ctrl.Present();
-        }
-    }
-}
-
 }  // namespace
 
 cItemBasicPage::cItemBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdItem>* pSheet)
@@ -109,12 +96,9 @@ bool cItemBasicPage::OnPageCommand(uint16_t id, uint16_t code)
 
 void cItemBasicPage::Draw()
 {
-    if (!m_bReady) {
-        return;
-    }
     cEdItem look = m_Work;
     LookFromControls(look, &cEdItem::m_Frame);
-    DrawItemPreviews(m_Bitmaps, look);
+    DrawPictures(look, &DrawItemGraphic);
 }
 
 cItemEffectPage::cItemEffectPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdItem>* pSheet)
@@ -195,9 +179,7 @@ bool cItemEffectPage::OnPageCommand(uint16_t id, uint16_t code)
 
 void cItemEffectPage::Draw()
 {
-    if (m_bReady) {
-        DrawItemPreviews(m_Bitmaps, m_Work);
-    }
+    DrawPictures(m_Work, &DrawItemGraphic);
 }
 
 cItemDataSheet::cItemDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& doc)
