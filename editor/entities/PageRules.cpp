@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/stage/Stage.h"
 #include "editor/entities/DataEdit.h"
 
 const std::vector<sInheritGroup>& BlockInheritGroups()
@@ -294,4 +295,23 @@ const std::vector<sInheritGroup>& CharaFlowInheritGroups()
                     1094, 1081, 1433, 1068, 1070, 1069, 1095}},
     };
     return s_Groups;
+}
+
+uint16_t CharaGroupBoxId(int32_t group)
+{
+    if (group == 0) {
+        return 1453;
+    }
+    return static_cast<uint16_t>(group <= 40 ? 1412 + group : 1413 + group);
+}
+
+std::vector<bool> CharaGroupMarks(const cStage& stage)
+{
+    std::vector<bool> marks(kCharaGroupCount, false);
+    for (const cEdChara& chara : stage.m_CharaLayer) {
+        if (chara.m_GraphicNo != 0 && chara.m_HasGroup && chara.m_GroupNo >= 0 && chara.m_GroupNo < kCharaGroupCount) {
+            marks[static_cast<size_t>(chara.m_GroupNo)] = true;
+        }
+    }
+    return marks;
 }

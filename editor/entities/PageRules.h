@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class cStage;
+
 #include "framework/CompactVector.h"
 
 // One property group of a record kind: its inheritance flag, the check box
@@ -137,3 +139,10 @@ constexpr int32_t kActionAreaAll = 3;
 
 // The flow page's one group (flag 36, check box 1024): the whole flow area.
 const std::vector<sInheritGroup>& CharaFlowInheritGroups();
+
+// The character group information window: group numbers 0 to 59, the
+// check box of each (two rows of 30), and which groups the characters
+// placed on a stage belong to ("グループあり" set).
+constexpr int32_t kCharaGroupCount = 60;
+uint16_t CharaGroupBoxId(int32_t group);
+std::vector<bool> CharaGroupMarks(const cStage& stage);

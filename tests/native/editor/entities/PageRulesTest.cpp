@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editor/entities/DataEdit.h"
 #include "editor/entities/PageRules.h"
 
@@ -187,6 +189,37 @@ TEST(FlowTextTest, AFlowLineCountsItsCommands)
     EXPECT_EQ("×1 a B", FlowLine(flow));
     EXPECT_STREQ("", TimingNote(0));
     EXPECT_STRNE("", TimingNote(18));
+}
+
+}  // namespace
+
+#include "native/editor/stage/FakeStageHost.h"
+
+namespace {
+
+TEST(CharaGroupTest, AGroupIsMarkedOnceAndOnlyForCharactersInAGroup)
+{
+    sTestDocument doc;
+    auto place = [&doc](int32_t x, int16_t group, uint8_t bGroup) {
+        PutChara(doc.Stage, x, 0, 1);
+        cEdChara& c = doc.Stage.m_CharaLayer[static_cast<size_t>(doc.Stage.CellIndex(x, 0))];
+        c.m_GroupNo = group;
+        c.m_HasGroup = bGroup;
+    };
+    place(0, 5, 1);
+    place(1, 5, 1);
+    place(2, 7, 0);
+    place(3, 59, 1);
+    const std::vector<bool> marks = CharaGroupMarks(doc.Stage);
+    EXPECT_EQ(2, std::count(marks.begin(), marks.end(), true));
+    EXPECT_TRUE(marks[5]);
+    EXPECT_FALSE(marks[7]);
+    EXPECT_TRUE(marks[59]);
+    EXPECT_EQ(1453, CharaGroupBoxId(0));
+    EXPECT_EQ(1413, CharaGroupBoxId(1));
+    EXPECT_EQ(1452, CharaGroupBoxId(40));
+    EXPECT_EQ(1454, CharaGroupBoxId(41));
+    EXPECT_EQ(1472, CharaGroupBoxId(59));
 }
 
 }  // namespace
