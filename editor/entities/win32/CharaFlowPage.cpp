@@ -93,11 +93,39 @@ cCharaFlowPage::cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdCha
                         false);
 }
 
+void cCharaFlowPage::UseAsDialog(bool bFixedId, int32_t fixedId)
+{
+    m_bDialog = true;
+    m_bFixedId = bFixedId;
+    m_FixedId = fixedId;
+    m_Kind = 1;
+}
+
+void cCharaFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cCharaPage::OnInitDialog(wParam, lParam);
+    if (m_bDialog) {
+        SetWindowTextW(m_hWnd, L"フローデータ");
+        ShowWindow(GetDlgItem(m_hWnd, kPreview), SW_HIDE);
+    }
+}
+
+void cCharaFlowPage::ApplyRules()
+{
+    cCharaPage::ApplyRules();
+    if (m_bDialog) {
+        EnableId(1024, false);
+    }
+    if (m_bFixedId) {
+        EnableId(kId, false);
+    }
+}
+
 void cCharaFlowPage::AttachControls()
 {
     for (uint16_t id : {kIdOkButton, kIdCancelButton}) {
         if (HWND hItem = GetDlgItem(m_hWnd, id)) {
-            ShowWindow(hItem, SW_HIDE);
+            ShowWindow(hItem, m_bDialog ? SW_SHOW : SW_HIDE);
         }
     }
     AttachAllControls();
@@ -164,6 +192,9 @@ void cCharaFlowPage::RunHandlers()
 
 void cCharaFlowPage::ShowFlow()
 {
+    if (m_bFixedId) {
+        m_CurFlow.m_Id = static_cast<uint8_t>(m_FixedId);
+    }
     CopyRows(m_CondRows, m_CurFlow.m_CondList);
     CopyRows(m_KeyCondRows, m_CurFlow.m_KeyCondList);
     CopyRows(m_CommandRows, m_CurFlow.m_CmdList);
@@ -220,6 +251,13 @@ void cCharaFlowPage::OnTiming()
 bool cCharaFlowPage::OnPageCommand(uint16_t id, uint16_t code)
 {
     const WPARAM wParam = MAKEWPARAM(id, code);
+    if (m_bDialog && (id == kIdOkButton || id == kIdCancelButton) && code == BN_CLICKED) {
+        if (id == kIdOkButton) {
+            Store();
+        }
+        End(id == kIdOkButton ? IDOK : 0);
+        return false;
+    }
     // The flow list: another flow shown after every change of it.
     if (id == kFlowList || id == kFlowInsert || id == kFlowDelete) {
         if (id == kFlowList && code != LBN_SELCHANGE) {
@@ -285,4 +323,37 @@ bool cCharaFlowPage::OnPageCommand(uint16_t id, uint16_t code)
 void cCharaFlowPage::Draw()
 {
     DrawPreviews(m_Work);
+}
+
+INT_PTR RunFlowDialog(cWindow* pParent, cApp* pApp, sStageDocument& doc, cEdFlowVector& flows, bool bFixedId,
+                      int32_t fixedId)
+{
+    cEdChara holder;
+    holder.m_FlowList = flows;
+    GiveFirstFlow(holder);
+    if (bFixedId) {
+        for (cEdFlow& flow : holder.m_FlowList) {
+            flow.m_Id = static_cast<uint8_t>(fixedId);
+        }
+    }
+    // The page works in a session of its own on the holder (no browsing,
+    // no commit); the editing state is left as it was.
+    cCurrentStage& current = doc.Current;
+    const int32_t context = current.m_EditContext;
+    cEdChara* const pTarget = current.m_pEditChara;
+    BeginDefaultEdit(current, holder);
+    INT_PTR result = 0;
+    {
+        cEntitySheet<cEdChara> session(pParent, pApp, doc, "");
+        cCharaFlowPage page(pParent, pApp, &session);
+        page.UseAsDialog(bFixedId, fixedId);
+        page.m_Work = holder;
+        result = page.DoModal(0);
+        if (result == IDOK) {
+            flows = page.m_Work.m_FlowList;
+        }
+    }
+    current.m_EditContext = context;
+    current.m_pEditChara = pTarget;
+    return result;
 }

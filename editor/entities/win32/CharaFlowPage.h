@@ -16,6 +16,11 @@ public:
 
     void RunHandlers() override;
     void Draw() override;
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+
+    // Run as the dialog "フローデータ" on bare flows (not a sheet's page),
+    // with every flow's ID fixed when bFixedId.
+    void UseAsDialog(bool bFixedId, int32_t fixedId);
 
     cCtrlEntry<cCtrlList<cEdFlow>> m_Flows;
     cCtrlEntry<cCtrlList<cEdCond>> m_Conds;
@@ -30,6 +35,7 @@ protected:
     void LoadLists() override;
     void OnBrowsed() override;
     void OnDestroyPage() override;
+    void ApplyRules() override;
 
 private:
     // The selected flow into its controls and lists.
@@ -44,4 +50,13 @@ private:
     cCheckedVector<cEdCond> m_CondRows;
     cCheckedVector<cEdKeyCond> m_KeyCondRows;
     cCheckedVector<cEdCommand> m_CommandRows;
+    bool m_bDialog = false;
+    bool m_bFixedId = false;
+    int32_t m_FixedId = 0;
 };
+
+// The flow page as the dialog "フローデータ" on the flows of an item's
+// flow-operation command: OK gives the edited flows back (IDOK), Cancel
+// leaves them (0). A vector without flows is given one empty flow first.
+INT_PTR RunFlowDialog(cWindow* pParent, cApp* pApp, sStageDocument& doc, cEdFlowVector& flows, bool bFixedId,
+                      int32_t fixedId);

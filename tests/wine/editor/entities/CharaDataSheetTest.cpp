@@ -170,3 +170,36 @@ TEST_F(CharaDataSheetTest, ACharacterIsGivenASecondFlowOnItsFlowPage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharaDataSheetTest, TheFlowDialogEditsAnItemCommandsFlowsWithAFixedId)
+{
+    cEdFlowVector flows;
+    bool bIdFixed = false;
+    bool bNoInherit = false;
+    cWindowWatcher watcher("フローデータ", [&](HWND hDlg) {
+        bIdFixed = !IsWindowEnabled(GetDlgItem(hDlg, 1096));
+        bNoInherit = !IsWindowEnabled(GetDlgItem(hDlg, 1024));
+        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);  // a second flow
+        SaveScreenshot("flow_dialog");
+        ClickButton(hDlg, 1000);
+    });
+    EXPECT_EQ(IDOK, RunFlowDialog(nullptr, &m_App, *m_pDoc, flows, true, 3));
+    ASSERT_TRUE(watcher.Join());
+    EXPECT_TRUE(bIdFixed);
+    EXPECT_TRUE(bNoInherit);
+    ASSERT_EQ(2u, flows.size());
+    EXPECT_EQ(3, flows[0].m_Id);
+    EXPECT_EQ(3, flows[1].m_Id);
+
+    cWindowWatcher canceller("フローデータ", [](HWND hDlg) {
+        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
+        ClickButton(hDlg, 1001);
+    });
+    EXPECT_EQ(0, RunFlowDialog(nullptr, &m_App, *m_pDoc, flows, false, 0));
+    ASSERT_TRUE(canceller.Join());
+    EXPECT_EQ(2u, flows.size());
+}
+
+}  // namespace
