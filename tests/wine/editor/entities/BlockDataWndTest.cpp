@@ -170,3 +170,44 @@ TEST_F(BlockDataWndTest, TheGraphicChooserReturnsTheClickedCell)
 }
 
 }  // namespace
+
+#include "data/vocabulary/CondVocabulary.h"
+#include "editor/entities/win32/EntityHooks.h"
+
+namespace {
+
+TEST_F(BlockDataWndTest, ConditionsComeFromTheChooserAndADistanceConditionIsNeverPasted)
+{
+    EntityHooks().Condition = [](cDialog*, sEditContext* pContext) {
+        auto* pCond = static_cast<cEdCond*>(pContext->pRecord);
+        pCond->m_Kind = kCondCommonVar;
+        pCond->m_LeftVarNo = 1;
+        pCond->m_Value = 3;
+        return IDOK;
+    };
+    ASSERT_TRUE(BeginPaletteEdit<cEdBlock>(*m_pDoc, false, 1));
+    ASSERT_NE(nullptr, Open());
+    Click(m_hPage, 1041);
+    HWND hList = GetDlgItem(m_hPage, 1044);
+    ASSERT_EQ(2, SendMessageW(hList, LB_GETCOUNT, 0, 0));  // the condition and the end line
+
+    cEdCond distance;
+    distance.m_Kind = kCondDistance;
+    m_pPage->m_CondList.m_List.Ctrl.List().SetClipboard(cCheckedVector<cEdCond>{distance});
+    cWindowWatcher error("エラー", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDOK, 0); });
+    SendMessageW(m_hPage, WM_COMMAND, 40007, 0);
+    ASSERT_TRUE(error.Join());
+    EXPECT_EQ(1, m_pPage->m_CondList.m_Refusals);
+    EXPECT_EQ(2, SendMessageW(hList, LB_GETCOUNT, 0, 0));
+
+    SendMessageW(m_Holder->m_hWnd, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Loop();
+    const cEdBlock& block = m_pDoc->Palette.m_BlockList[1];
+    ASSERT_EQ(1u, block.m_CondList.size());
+    EXPECT_EQ(kCondCommonVar, block.m_CondList[0].m_Kind);
+    EXPECT_EQ(1u, DataEditorMemory().CondClipboard.size());  // the clipboard outlives the window
+    DataEditorMemory().CondClipboard.clear();
+    EntityHooks().Condition = nullptr;
+}
+
+}  // namespace
