@@ -30,7 +30,12 @@ enum : int32_t {
 // What stays between two editors of a kind for the editor's run: the page
 // each kind opens on, and the clipboards of the data pages' lists, so that
 // records cut or copied in one editor can be pasted in a later one.
+// The data editor constructed last (the condition editors offer its
+// variable names): constructing one makes it the current one.
+enum class eDataEditor : int32_t { None, Block, Chara, Item };
+
 struct sDataEditorMemory {
+    eDataEditor Current = eDataEditor::None;
     int32_t LastBlockPage = 0;
     int32_t LastCharaPage = 0;
     int32_t LastItemPage = 0;
@@ -51,6 +56,7 @@ struct sEntityKind;
 template <>
 struct sEntityKind<cEdBlock> {
     static constexpr int32_t Layer = kLayerBlock;
+    static constexpr eDataEditor Editor = eDataEditor::Block;
     static cEdBlockVector& StageList(cStage& stage) { return stage.m_PaletteBlocks; }
     static cEdBlockVector& CommonList(cPalette& palette) { return palette.m_BlockList; }
     static cEdBlockVector& Cells(cStage& stage) { return stage.m_BlockLayer; }
@@ -63,6 +69,7 @@ struct sEntityKind<cEdBlock> {
 template <>
 struct sEntityKind<cEdChara> {
     static constexpr int32_t Layer = kLayerChara;
+    static constexpr eDataEditor Editor = eDataEditor::Chara;
     static cEdCharaVector& StageList(cStage& stage) { return stage.m_PaletteCharas; }
     static cEdCharaVector& CommonList(cPalette& palette) { return palette.m_CharaList; }
     static cEdCharaVector& Cells(cStage& stage) { return stage.m_CharaLayer; }
@@ -75,6 +82,7 @@ struct sEntityKind<cEdChara> {
 template <>
 struct sEntityKind<cEdItem> {
     static constexpr int32_t Layer = kLayerItem;
+    static constexpr eDataEditor Editor = eDataEditor::Item;
     static cEdItemVector& StageList(cStage& stage) { return stage.m_PaletteItems; }
     static cEdItemVector& CommonList(cPalette& palette) { return palette.m_ItemList; }
     static cEdItemVector& Cells(cStage& stage) { return stage.m_ItemLayer; }

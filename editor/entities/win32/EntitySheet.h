@@ -23,6 +23,7 @@ public:
         : cPropSheet(1, pParent, pApp), m_Doc(doc), m_Session(doc)
     {
         SetCaption(caption);
+        DataEditorMemory().Current = sEntityKind<R>::Editor;
     }
     ~cEntitySheet() override { Destroy(); }
 
@@ -91,9 +92,16 @@ public:
 
     void OnCancel() { sEntityKind<R>::LastPage(DataEditorMemory()) = GetCurPage(); }
 
-    // The first page went: the windows the opener disabled take input again.
+    // The first page went: a layer switched to for a placed record is left
+    // again, and the windows the opener disabled take input again.
     void OnClosed()
     {
+        if (m_Session.Context() == kEditPlaced) {
+            cCurrentStage& current = m_Doc.Current;
+            if (current.m_ActiveLayer != current.m_ChosenLayer) {
+                current.SelectLayer(current.m_ChosenLayer);
+            }
+        }
         if (m_pApp) {
             m_pApp->EnableAll(true);
         }

@@ -34,8 +34,10 @@ TEST_F(CharaDataSheetTest, APlacedComputerCharacterIsEditedOnItsPagesAndUndone)
     cStage& stage = m_pDoc->Stage;
     const int32_t cell = ComputerCell();
     ASSERT_GE(cell, 0);
-    m_pDoc->Current.SelectLayer(kLayerChara);
+    m_pDoc->Current.SelectLayer(kLayerBlock);
+    stage.m_BlockLayer[static_cast<size_t>(cell)].m_GraphicNo = 0;  // no block on that cell
     ASSERT_EQ(kLayerChara, BeginCellEdit(*m_pDoc, cell % stage.m_Pitch, cell / stage.m_Pitch));
+    EXPECT_EQ(kLayerChara, m_pDoc->Current.m_ActiveLayer);
     cEdChara& placed = stage.m_CharaLayer[static_cast<size_t>(cell)];
     placed.m_InheritKind = kInheritNone;  // every group the character's own
     const cEdChara before = placed;
@@ -84,6 +86,7 @@ TEST_F(CharaDataSheetTest, APlacedComputerCharacterIsEditedOnItsPagesAndUndone)
     SendMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
     Loop();
     EXPECT_EQ(nullptr, m_Holder.get());
+    EXPECT_EQ(kLayerBlock, m_pDoc->Current.m_ActiveLayer);  // back on the layer chosen before
     EXPECT_EQ("見張り", placed.m_Name);
     EXPECT_EQ(3, placed.m_Giant);
     EXPECT_EQ(1, placed.m_GraphicKind);

@@ -38,6 +38,7 @@ TEST_F(ItemDataSheetTest, AStagePaletteItemIsEditedOnBothPagesAndSaved)
     auto* pEffect = static_cast<cItemEffectPage*>(pSheet->Pages()[1].get());
     EXPECT_EQ(0, ListInstanceMismatches(kItemBasicTemplate, pBasic->m_CondList.m_List).size());
     EXPECT_EQ("アイテムデータ", TextOf(hSheet).substr(0, std::string("アイテムデータ").size()));
+    EXPECT_EQ(eDataEditor::Item, DataEditorMemory().Current);
     EXPECT_EQ(2, SendMessageW(GetDlgItem(m_hBasic, 1268), CB_GETCOUNT, 0, 0));  // no stage parent here
 
     TypeText(m_hBasic, 1002, "金のコイン");
