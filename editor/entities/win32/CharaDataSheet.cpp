@@ -4,7 +4,6 @@
 
 #include "data/database/Database.h"
 #include "data/vocabulary/FlowVocabulary.h"
-#include "editor/entities/win32/GraphicChooser.h"
 #include "editor/stage/win32/GraphicDraw.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "data/database/Database.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/entities/PageRules.h"
-#include "editor/entities/win32/GraphicChooser.h"
+#include "editor/database/win32/GraphicChooser.h"
 #include "framework/win32/PropSheet.h"
 
 template <class R>
@@ -430,10 +430,10 @@ protected:
         int32_t cell = 0;
         INT_PTR result = 0;
         if (bMark) {
-            result = RunGraphicChooser(&cell, 4, this, FindCtrlById(m_Buttons, kIdMarkList));
+            result = RunGraphicChooser(&cell, 4, this, m_pApp, FindCtrlById(m_Buttons, kIdMarkList));
         } else {
             auto* pKind = FindCtrlById(m_CharCombos, kIdGraphicKind);
-            result = ChooseGraphicOfType(&cell, pKind ? pKind->GetData() : 0, this,
+            result = ChooseGraphicOfType(&cell, pKind ? pKind->GetData() : 0, this, m_pApp,
                                          FindCtrlById(m_Buttons, kIdGraphicList));
         }
         if (result == IDOK) {

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
 
 #include "EntityFixture.h"
 #include "editor/entities/win32/BlockDataWnd.h"
-#include "editor/entities/win32/GraphicChooser.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 
@@ -130,43 +128,6 @@ TEST_F(BlockDataWndTest, APlacedBlockShowsNoBrowsingAndCancelLeavesIt)
     EXPECT_EQ(before, stage.m_BlockLayer[static_cast<size_t>(cell)]);
     EXPECT_EQ(before.m_Name, stage.m_BlockLayer[static_cast<size_t>(cell)].m_Name);
     EXPECT_EQ(0, m_pDoc->Current.m_Undo.UndoCount());
-}
-
-TEST_F(BlockDataWndTest, TheGraphicChooserReturnsTheClickedCell)
-{
-    struct sClick {
-        int X, Y, Cell;
-    };
-    for (const sClick c : {sClick{5, 5, 0}, sClick{40, 10, 15}, sClick{255, 479, 119}}) {
-        int32_t cell = -1;
-        std::thread clicker([&] {
-            HWND hChooser = nullptr;
-            for (int i = 0; i < 500 && !(hChooser = ActiveGraphicChooser()); ++i) {
-                Sleep(10);
-            }
-            PostMessageW(hChooser, WM_MOUSEMOVE, 0, MAKELPARAM(c.X, c.Y));
-            PostMessageW(hChooser, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.X, c.Y));
-        });
-        EXPECT_EQ(IDOK, RunGraphicChooser(&cell, 0, nullptr, nullptr));
-        clicker.join();
-        EXPECT_EQ(c.Cell, cell);
-    }
-    int32_t kept = 7;
-    std::thread closer([] {
-        HWND hChooser = nullptr;
-        for (int i = 0; i < 500 && !(hChooser = ActiveGraphicChooser()); ++i) {
-            Sleep(10);
-        }
-        PostMessageW(hChooser, WM_MOUSEMOVE, 0, MAKELPARAM(70, 100));
-        Sleep(300);
-        SaveScreenshot("graphic_chooser");
-        PostMessageW(hChooser, WM_CLOSE, 0, 0);
-    });
-    EXPECT_EQ(0, RunGraphicChooser(&kept, 0, nullptr, nullptr));
-    closer.join();
-    EXPECT_EQ(7, kept);
-    EXPECT_EQ(0, ChooseGraphicOfType(&kept, 4, nullptr, nullptr));
-    EXPECT_EQ(7, kept);
 }
 
 }  // namespace

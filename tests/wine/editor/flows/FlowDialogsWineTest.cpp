@@ -1,0 +1,424 @@
+// The flow editors' dialogs on real windows, on the bundled project: a
+// command of every kind of both tables, a condition of every kind and a
+// key condition created through the choosers and their dialogs; an existing
+// record opening its own dialog at once; the distance check and the
+// expression check keeping their dialog open; the rules reaching the real
+// controls. A watcher thread answers the modal dialogs.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+#include "data/vocabulary/CondVocabulary.h"
+#include "data/vocabulary/FlowVocabulary.h"
+#include "data/files/DefaultData.h"
+#include "editor/flows/CommandForms.h"
+#include "editor/flows/CommandSummary.h"
+#include "editor/flows/CondForms.h"
+#include "editor/flows/win32/FlowDialogs.h"
+#include "editor/stage/ProjectData.h"
+#include "editor/stage/win32/ProjectLoad.h"
+#include "framework/Log.h"
+#include "framework/win32/App.h"
+#include "framework/win32/WideText.h"
+#include "sample/SampleProject.h"
+#include "support/FakePrompt.h"
+#include "support/TestFiles.h"
+#include "support/win32/UiHelpers.h"
+
+namespace {
+
+// The bundled project, written and loaded once per test program.
+class cBundledProject {
+public:
+    static void Prepare()
+    {
+        static cBundledProject s_Project;
+        ASSERT_TRUE(s_Project.m_bLoaded);
+    }
+
+private:
+    cBundledProject()
+    {
+        sSampleConfig config;
+        config.Folder = m_Dir.Path();
+        if (WriteSampleProject(config) != eSampleResult::Ok || !SetCurrentDirectoryA(m_Dir.Path().c_str())) {
+            return;
+        }
+        cFakePrompt prompt;
+        OpenReportLog("Report_Test.txt");
+        m_bLoaded = CreateDefaultData(prompt) && LoadProject(prompt) && prompt.m_Errors.empty();
+    }
+
+    cTempDir m_Dir;
+    bool m_bLoaded = false;
+};
+
+// Steps of the watcher thread on the dialogs of the UI thread.
+void Pick(HWND hDlg, int id, int position)
+{
+    HWND hCombo = GetDlgItem(hDlg, id);
+    SendMessageW(hCombo, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+}
+
+void Type(HWND hDlg, int id, const std::string& text)
+{
+    SendMessageW(GetDlgItem(hDlg, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Cp932ToWide(text).c_str()));
+}
+
+// Lets the UI thread handle what was posted before reading it.
+void Settle()
+{
+    Sleep(150);
+}
+
+bool Enabled(HWND hDlg, int id)
+{
+    return IsWindowEnabled(GetDlgItem(hDlg, id)) != FALSE;
+}
+
+class FlowDialogsTest : public testing::Test {
+protected:
+    void SetUp() override { cBundledProject::Prepare(); }
+
+    // Runs a dialog on this thread while the script answers it.
+    INT_PTR Run(const std::function<INT_PTR()>& run, const std::function<void()>& script)
+    {
+        std::thread watcher(script);
+        const INT_PTR result = run();
+        watcher.join();
+        return result;
+    }
+
+    sFlowEditing Editing(eFlowOwner owner) { return EditorFlowEditing(owner); }
+
+    cApp m_App;
+};
+
+// The chooser shows its kinds; a click opens the kind's dialog, OK stores.
+void ChooseAndConfirm(const char* chooserCaption, uint16_t button, const std::string& dialogCaption,
+                      bool* pChooserSeen, bool* pDialogSeen)
+{
+    HWND hChooser = WaitForWindow(chooserCaption);
+    *pChooserSeen = hChooser != nullptr;
+    if (!hChooser) {
+        return;
+    }
+    ClickButton(hChooser, button);
+    HWND hDialog = WaitForWindow(dialogCaption);
+    *pDialogSeen = hDialog != nullptr;
+    if (hDialog) {
+        Settle();
+        ClickButton(hDialog, kIdOkButton);
+    } else {
+        PostMessageW(hChooser, WM_CLOSE, 0, 0);
+    }
+}
+
+// Creates a command of each kind first..last of a table through its
+// chooser and dialog (each closing dialog takes Wine a while without a
+// window manager, so the kinds are spread over several suites).
+void CreateKinds(cApp& app, int32_t table, int32_t first, int32_t last)
+{
+    const sFlowEditing editing = EditorFlowEditing(table == 0 ? eFlowOwner::Chara : eFlowOwner::Item);
+    for (int32_t kind = first; kind <= last; ++kind) {
+        cEdCommand cmd;
+        sEditContext request;
+        request.pRecord = &cmd;
+        request.bNew = 1;
+        bool bChooser = false;
+        bool bDialog = false;
+        const uint16_t button = CommandChooserTable(table)[kind].ButtonId;
+        std::thread watcher([&] { ChooseAndConfirm("コマンド", button, CommandName(table, kind), &bChooser, &bDialog); });
+        const INT_PTR result = table == 0 ? RunCommandChooser(nullptr, &app, request, editing, nullptr)
+                                          : RunItemCommandChooser(nullptr, &app, request, editing, nullptr);
+        watcher.join();
+        EXPECT_TRUE(bChooser) << table << " " << kind;
+        EXPECT_TRUE(bDialog) << table << " " << kind;
+        EXPECT_EQ(IDOK, result) << table << " " << kind;
+        EXPECT_EQ(table, cmd.m_Table);
+        EXPECT_EQ(kind, cmd.m_Kind);
+        EXPECT_EQ(static_cast<size_t>(CommandParamCount(table, kind)), cmd.m_Params.size()) << kind;
+        const std::string line = CommandSummary(cmd, editing.Env);
+        EXPECT_NE(std::string::npos, line.find(std::string(" ◆ ") + CommandName(table, kind) + " ◆"))
+            << kind << ": " << line;
+    }
+}
+
+using MoveCommandsWineTest = FlowDialogsTest;
+TEST_F(MoveCommandsWineTest, EachKindIsCreatedThroughItsDialog)
+{
+    CreateKinds(m_App, 0, 1, 10);
+}
+
+using ShotCommandsWineTest = FlowDialogsTest;
+TEST_F(ShotCommandsWineTest, EachKindIsCreatedThroughItsDialog)
+{
+    CreateKinds(m_App, 0, 11, 21);
+}
+
+using StatusCommandsWineTest = FlowDialogsTest;
+TEST_F(StatusCommandsWineTest, EachKindIsCreatedThroughItsDialog)
+{
+    CreateKinds(m_App, 0, 22, 36);
+}
+
+using ItemCommandsWineTest = FlowDialogsTest;
+TEST_F(ItemCommandsWineTest, EachKindIsCreatedThroughItsDialog)
+{
+    CreateKinds(m_App, 1, 1, 10);
+}
+
+using ItemPresentationWineTest = FlowDialogsTest;
+TEST_F(ItemPresentationWineTest, EachKindIsCreatedThroughItsDialog)
+{
+    CreateKinds(m_App, 1, 11, 21);
+}
+
+TEST_F(ItemCommandsWineTest, AnExistingWarpOpensItsDialogAtOnceAndCancelStoresNothing)
+{
+    cEdCommand cmd;
+    cmd.m_Table = 1;
+    cmd.m_Kind = 5;
+    cmd.CreateMove()->m_Distance = 9;
+    sEditContext request;
+    request.pRecord = &cmd;
+    bool bChooserSeen = true;
+    const INT_PTR result =
+        Run([&] { return RunItemCommandChooser(nullptr, &m_App, request, Editing(eFlowOwner::Item), nullptr); },
+            [&] {
+                HWND hDialog = WaitForWindow("ワープ");
+                ASSERT_NE(nullptr, hDialog);
+                bChooserSeen = WaitForWindow("コマンド", 100) != nullptr;
+                EXPECT_EQ("9", TextOf(GetDlgItem(hDialog, 1122)));
+                Type(hDialog, 1122, "30");
+                Settle();
+                ClickButton(hDialog, kIdCancelButton);
+            });
+    EXPECT_EQ(0, result);
+    EXPECT_FALSE(bChooserSeen);
+    EXPECT_EQ(9, cmd.GetMove()->m_Distance);
+}
+
+TEST_F(ItemCommandsWineTest, ADamagedKindOpensTheChooserAloneAndIsReported)
+{
+    cEdCommand cmd;
+    cmd.m_Kind = 60;
+    sEditContext request;
+    request.pRecord = &cmd;
+    int visible = 0;
+    const INT_PTR result =
+        Run([&] { return RunCommandChooser(nullptr, &m_App, request, Editing(eFlowOwner::Chara), nullptr); },
+            [&] {
+                HWND hChooser = WaitForWindow("コマンド");
+                ASSERT_NE(nullptr, hChooser);
+                for (int id = 1267; id <= 1312; ++id) {
+                    visible += IsWindowVisible(GetDlgItem(hChooser, id)) ? 1 : 0;
+                }
+                PauseToLook();
+                PostMessageW(hChooser, WM_CLOSE, 0, 0);
+            });
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(36, visible);
+    EXPECT_EQ(60, cmd.m_Kind);
+    const std::vector<std::string> lines = ReadLines("Report_Test.txt");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(std::string::npos, lines.back().find("command kind 60")) << lines.back();
+}
+
+using ConditionsWineTest = FlowDialogsTest;
+
+TEST_F(ConditionsWineTest, AConditionOfEveryKindIsCreatedThroughItsDialog)
+{
+    const sFlowEditing editing = Editing(eFlowOwner::Chara);
+    for (int32_t kind = 1; kind < kCondKindCount; ++kind) {
+        cEdCond cond;
+        sEditContext request;
+        request.pRecord = &cond;
+        request.bNew = 1;
+        request.OwnerFlag = 1;
+        bool bChooser = false;
+        bool bDialog = false;
+        const INT_PTR result =
+            Run([&] { return RunCondChooser(nullptr, &m_App, request, editing, nullptr); },
+                [&] { ChooseAndConfirm("条件", CondKindEntries[kind].ButtonId, CondKindNames.Name(kind), &bChooser,
+                                       &bDialog); });
+        EXPECT_TRUE(bDialog) << kind;
+        EXPECT_EQ(IDOK, result) << kind;
+        EXPECT_EQ(kind, cond.m_Kind);
+    }
+}
+
+TEST_F(ConditionsWineTest, DistanceIsOfferedToBlocksOnlyWhileCharactersAreEdited)
+{
+    sFlowEditing editing = Editing(eFlowOwner::Block);
+    editing.Env.ActiveLayer = 0;
+    cEdCond cond;
+    sEditContext request;
+    request.pRecord = &cond;
+    request.bNew = 1;
+    bool bDistance = true;
+    std::string caption;
+    Run([&] { return RunCondChooser(nullptr, &m_App, request, editing, nullptr); },
+        [&] {
+            HWND hChooser = WaitForWindow("条件");
+            ASSERT_NE(nullptr, hChooser);
+            Settle();
+            bDistance = Enabled(hChooser, 1273);
+            caption = TextOf(GetDlgItem(hChooser, 1273));
+            PostMessageW(hChooser, WM_CLOSE, 0, 0);
+        });
+    EXPECT_FALSE(bDistance);
+    EXPECT_EQ("距離条件", caption);
+}
+
+TEST_F(ConditionsWineTest, AKeyConditionsTimesFollowEachOther)
+{
+    cEdKeyCond keyCond;
+    keyCond.Reset();
+    sEditContext request;
+    request.pRecord = &keyCond;
+    request.bNew = 1;
+    bool bMaxEnabled = true;
+    const INT_PTR result =
+        Run([&] { return RunKeyCondDialog(nullptr, &m_App, request, Editing(eFlowOwner::Chara), nullptr); },
+            [&] {
+                HWND hDialog = WaitForWindow("キー条件");
+                ASSERT_NE(nullptr, hDialog);
+                Type(hDialog, 1038, "30");
+                Pick(hDialog, 1099, 1);
+                SendMessageW(GetDlgItem(hDialog, 1111), BM_SETCHECK, BST_CHECKED, 0);
+                PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(1111, BN_CLICKED), 0);
+                Settle();
+                bMaxEnabled = Enabled(hDialog, 1109);
+                PauseToLook();
+                ClickButton(hDialog, kIdOkButton);
+            });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_FALSE(bMaxEnabled);
+    EXPECT_EQ(30, keyCond.m_PressMin);
+    EXPECT_EQ(30, keyCond.m_PressMax);
+    EXPECT_EQ(1, keyCond.m_PressEndless);
+    EXPECT_EQ(1, keyCond.m_Keys[11]);
+}
+
+using DialogChecksWineTest = FlowDialogsTest;
+
+TEST_F(DialogChecksWineTest, TheDistanceCheckKeepsTheLinearMovementOpen)
+{
+    cEdCommand cmd;
+    cmd.m_Kind = 2;
+    sEditContext request;
+    request.pRecord = &cmd;
+    request.bNew = 1;
+    std::string ratio;
+    bool bErrorShown = false;
+    bool bStillOpen = false;
+    const INT_PTR result =
+        Run([&] { return RunCommandChooser(nullptr, &m_App, request, Editing(eFlowOwner::Chara), nullptr); },
+            [&] {
+                HWND hChooser = WaitForWindow("コマンド");
+                ASSERT_NE(nullptr, hChooser);
+                ClickButton(hChooser, 1268);
+                HWND hDialog = WaitForWindow("直線移動");
+                ASSERT_NE(nullptr, hDialog);
+                Pick(hDialog, 1126, 2);
+                Pick(hDialog, 1131, 1);
+                Settle();
+                Type(hDialog, 1122, "1");
+                Type(hDialog, 1118, "20");
+                Settle();
+                ratio = TextOf(GetDlgItem(hDialog, 1440));
+                ClickButton(hDialog, kIdOkButton);
+                HWND hError = WaitForWindow("エラー");
+                bErrorShown = hError != nullptr;
+                if (hError) {
+                    PostMessageW(hError, WM_COMMAND, IDOK, 0);
+                }
+                Settle();
+                bStillOpen = IsWindow(hDialog) && IsWindowVisible(hDialog);
+                Type(hDialog, 1118, "-10");
+                Settle();
+                ClickButton(hDialog, kIdOkButton);
+            });
+    EXPECT_EQ("距離(dot)÷速度　＝　0.05 (※分身は無視)", ratio);
+    EXPECT_TRUE(bErrorShown);
+    EXPECT_TRUE(bStillOpen);
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(-10, cmd.GetMove()->m_Speed);
+    EXPECT_EQ(1, cmd.GetMove()->m_Distance);
+    EXPECT_EQ(1, cmd.GetMove()->m_DistanceUnit);
+}
+
+TEST_F(DialogChecksWineTest, CodeWithAnErrorIsShownAndNotStored)
+{
+    cEdCommand cmd;
+    cmd.m_Kind = 36;
+    cmd.m_Text = "C1 = 1";
+    sEditContext request;
+    request.pRecord = &cmd;
+    bool bErrorShown = false;
+    const INT_PTR result =
+        Run([&] { return RunCommandChooser(nullptr, &m_App, request, Editing(eFlowOwner::Chara), nullptr); },
+            [&] {
+                HWND hDialog = WaitForWindow("コードの実行");
+                ASSERT_NE(nullptr, hDialog);
+                Type(hDialog, 1377, "zz.hp = 1");
+                Settle();
+                ClickButton(hDialog, kIdOkButton);
+                HWND hError = WaitForWindow("エラー");
+                bErrorShown = hError != nullptr;
+                if (hError) {
+                    PostMessageW(hError, WM_COMMAND, IDOK, 0);
+                }
+                Settle();
+                ClickButton(hDialog, kIdCancelButton);
+            });
+    EXPECT_TRUE(bErrorShown);
+    EXPECT_EQ(0, result);
+    EXPECT_EQ("C1 = 1", cmd.m_Text);
+}
+
+TEST_F(DialogChecksWineTest, TheShotsFormationRulesReachTheControls)
+{
+    cEdCommand cmd;
+    cmd.m_Kind = 11;
+    sEditContext request;
+    request.pRecord = &cmd;
+    request.bNew = 1;
+    std::string label;
+    std::string rows;
+    bool bAimEnabled = true;
+    LRESULT aim = 0;
+    const INT_PTR result =
+        Run([&] { return RunCommandChooser(nullptr, &m_App, request, Editing(eFlowOwner::Chara), nullptr); },
+            [&] {
+                HWND hChooser = WaitForWindow("コマンド");
+                ASSERT_NE(nullptr, hChooser);
+                ClickButton(hChooser, 1277);
+                HWND hDialog = WaitForWindow("ショット");
+                ASSERT_NE(nullptr, hDialog);
+                Pick(hDialog, 12641, 3);  // 落雷
+                Settle();
+                label = TextOf(GetDlgItem(hDialog, 1152));
+                rows = TextOf(GetDlgItem(hDialog, 1042));
+                bAimEnabled = Enabled(hDialog, 1063);
+                aim = SendMessageW(GetDlgItem(hDialog, 1063), BM_GETCHECK, 0, 0);
+                PauseToLook();
+                ClickButton(hDialog, kIdOkButton);
+            });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ("列の数", label);
+    EXPECT_EQ("1", rows);
+    EXPECT_FALSE(bAimEnabled);
+    EXPECT_EQ(BST_CHECKED, aim);
+    EXPECT_EQ(3, cmd.GetShot()->m_Formation);
+    EXPECT_EQ(1, cmd.GetShot()->m_FormParam[1]);
+    EXPECT_EQ(1, cmd.GetShot()->m_AimTarget);
+}
+
+}  // namespace
