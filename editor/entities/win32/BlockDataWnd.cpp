@@ -158,9 +158,7 @@ cBlockDataWnd::cBlockDataWnd(cWindow* pParent, cApp* pApp, sStageDocument& doc)
 
 bool cBlockDataWnd::BuildPages()
 {
-    std::vector<std::unique_ptr<Page>> pages;
-    pages.push_back(std::make_unique<cBlockPage>(m_pParentWnd, m_pApp, this));
-    return Build(std::move(pages)) != nullptr;
+    return BuildPagesOf<cBlockPage>();
 }
 
 cBlockDataWnd* OpenBlockDataWnd(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,

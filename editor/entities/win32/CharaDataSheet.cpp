@@ -249,12 +249,7 @@ cCharaDataSheet::cCharaDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& d
 
 bool cCharaDataSheet::BuildPages()
 {
-    std::vector<std::unique_ptr<Page>> pages;
-    pages.push_back(std::make_unique<cCharaBasicPage>(m_pParentWnd, m_pApp, this));
-    pages.push_back(std::make_unique<cCharaGraphicPage>(m_pParentWnd, m_pApp, this));
-    pages.push_back(std::make_unique<cCharaAbilityPage>(m_pParentWnd, m_pApp, this));
-    pages.push_back(std::make_unique<cCharaFlowPage>(m_pParentWnd, m_pApp, this));
-    return Build(std::move(pages)) != nullptr;
+    return BuildPagesOf<cCharaBasicPage, cCharaGraphicPage, cCharaAbilityPage, cCharaFlowPage>();
 }
 
 cCharaDataSheet* OpenCharaDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,

@@ -68,6 +68,15 @@ public:
         page.LoadControls();
     }
 
+    // Builds the sheet on one page of each class, in order.
+    template <class... P>
+    bool BuildPagesOf()
+    {
+        std::vector<std::unique_ptr<Page>> pages;
+        (pages.push_back(std::make_unique<P>(m_pParentWnd, m_pApp, this)), ...);
+        return Build(std::move(pages)) != nullptr;
+    }
+
     // A page was left: the others take its work record.
     void SyncPages(const Page& from)
     {

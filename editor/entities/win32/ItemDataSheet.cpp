@@ -188,10 +188,7 @@ cItemDataSheet::cItemDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& doc
 
 bool cItemDataSheet::BuildPages()
 {
-    std::vector<std::unique_ptr<Page>> pages;
-    pages.push_back(std::make_unique<cItemBasicPage>(m_pParentWnd, m_pApp, this));
-    pages.push_back(std::make_unique<cItemEffectPage>(m_pParentWnd, m_pApp, this));
-    return Build(std::move(pages)) != nullptr;
+    return BuildPagesOf<cItemBasicPage, cItemEffectPage>();
 }
 
 cItemDataSheet* OpenItemDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
