@@ -33,6 +33,8 @@ struct sSettingsWindows {
     void (*RunBitmapConvert)() = nullptr;
     void (*OpenSystemSettings)() = nullptr;
     void (*OpenProjectOptions)() = nullptr;
+    // The data editor of the record placed in a cell of the stage.
+    void (*EditCell)(int32_t x, int32_t y) = nullptr;
     // The database window: whether it shows an animated page (the idle
     // tick then runs at 60 frames a second), and its redraw each tick.
     bool (*DatabaseAnimating)() = nullptr;

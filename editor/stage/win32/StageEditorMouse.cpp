@@ -114,25 +114,14 @@ void cStageEditor::FillTool(UINT msg)
 }
 
 // The data editor of the cell under the cursor, on the first layer that
-// holds something there. The cell's record becomes the edit target; the
-// data editors open on it from the palette window of its layer.
+// holds something there (the editor window switches to that layer while it
+// is open).
 void cStageEditor::OpenCellEditor()
 {
-    sStageDocument& doc = EditorDocument();
-    cCurrentStage& current = doc.Current;
-    const sMapCursor& cursor = MapCursor();
-    const int32_t layer = CellEditorLayer(doc.Stage, cursor.CellX, cursor.CellY, current.m_ActiveLayer);
-    if (layer < 0) {
-        return;
+    const sSettingsWindows& windows = EditorShell().Windows;
+    if (windows.EditCell) {
+        windows.EditCell(MapCursor().CellX, MapCursor().CellY);
     }
-    if (layer != current.m_ActiveLayer) {
-        current.SwitchLayerTemporarily(layer);
-    }
-    const size_t cell = static_cast<size_t>(doc.Stage.CellIndex(cursor.CellX, cursor.CellY));
-    current.m_EditContext = 0;
-    current.m_pEditBlock = layer == kLayerBlock ? &doc.Stage.m_BlockLayer[cell] : nullptr;
-    current.m_pEditChara = layer == kLayerChara ? &doc.Stage.m_CharaLayer[cell] : nullptr;
-    current.m_pEditItem = layer == kLayerItem ? &doc.Stage.m_ItemLayer[cell] : nullptr;
 }
 
 void cStageEditor::AreaPick(UINT msg)

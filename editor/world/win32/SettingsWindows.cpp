@@ -3,6 +3,13 @@
 #include <memory>
 
 #include "editor/database/win32/DatabaseSheet.h"
+#include "editor/entities/DataEdit.h"
+#include "editor/entities/win32/BlockDataWnd.h"
+#include "editor/entities/win32/CharaDataSheet.h"
+#include "editor/entities/win32/EntityHooks.h"
+#include "editor/entities/win32/ItemDataSheet.h"
+#include "editor/flows/CommandSummary.h"
+#include "editor/flows/win32/FlowDialogs.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/StageEditor.h"
 #include "editor/world/win32/BitmapConvertDialog.h"
@@ -137,6 +144,87 @@ void RedrawDatabase()
     }
 }
 
+std::unique_ptr<cPropSheet>& DataEditorHolder()
+{
+    static std::unique_ptr<cPropSheet> s_Holder;
+    return s_Holder;
+}
+
+// The stage editor draws what the data editor applied once it closes.
+template <class S>
+void OnDataEditorClosed(S* pSheet)
+{
+    if (pSheet) {
+        pSheet->SetClosedNotice([] { Notices().OnDataChanged(); });
+    }
+}
+
+void EditCell(int32_t x, int32_t y)
+{
+    sEditorShell& shell = EditorShell();
+    sStageDocument& doc = EditorDocument();
+    if (!doc.bStageOpen) {
+        return;
+    }
+    std::unique_ptr<cPropSheet>& holder = DataEditorHolder();
+    switch (BeginCellEdit(doc, x, y)) {
+    case kLayerBlock:
+        OnDataEditorClosed(OpenBlockDataWnd(holder, shell.pStageEditor, &shell.App, doc));
+        break;
+    case kLayerChara:
+        OnDataEditorClosed(OpenCharaDataSheet(holder, shell.pStageEditor, &shell.App, doc));
+        break;
+    case kLayerItem:
+        OnDataEditorClosed(OpenItemDataSheet(holder, shell.pStageEditor, &shell.App, doc));
+        break;
+    default:
+        return;
+    }
+    if (shell.pStageEditor) {
+        shell.pStageEditor->Draw();
+    }
+}
+
+// The flow dialogs see the kind of the data editor open last as the owner
+// of the records they edit.
+sFlowEditing DataEditorFlowEditing()
+{
+    sFlowEditing editing;
+    switch (DataEditorMemory().Current) {
+    case eDataEditor::Block: editing = EditorFlowEditing(eFlowOwner::Block); break;
+    case eDataEditor::Chara: editing = EditorFlowEditing(eFlowOwner::Chara); break;
+    case eDataEditor::Item: editing = EditorFlowEditing(eFlowOwner::Item); break;
+    default: editing = EditorFlowEditing(eFlowOwner::None); break;
+    }
+    editing.Windows.pMusic = &EditorShell().Music;
+    editing.Windows.pSounds = &EditorShell().Sounds;
+    return editing;
+}
+
+template <INT_PTR (*Run)(cWindow*, cApp*, const sEditContext&, const sFlowEditing&, cCtrl*)>
+RecordEditFn RecordEditor()
+{
+    return [](cDialog* pOwner, sEditContext* pContext) {
+        return static_cast<int>(Run(pOwner, &EditorShell().App, *pContext, DataEditorFlowEditing(), nullptr));
+    };
+}
+
+std::string CommandLineOf(const cEdCommand& command)
+{
+    return CommandSummary(command, DataEditorFlowEditing().Env);
+}
+
+void InstallEntityHooks()
+{
+    sEntityHooks& hooks = EntityHooks();
+    hooks.Condition = RecordEditor<&RunCondChooser>();
+    hooks.KeyCondition = RecordEditor<&RunKeyCondDialog>();
+    hooks.Command = RecordEditor<&RunCommandChooser>();
+    hooks.ItemCommand = RecordEditor<&RunItemCommandChooser>();
+    hooks.CommandLine = &CommandLineOf;
+    hooks.ItemCommandLine = &CommandLineOf;
+}
+
 }  // namespace
 
 void InstallSettingsWindows()
@@ -149,6 +237,8 @@ void InstallSettingsWindows()
     windows.OpenSystemSettings = &OpenSystemSettings;
     windows.DatabaseAnimating = &DatabaseAnimating;
     windows.RedrawDatabase = &RedrawDatabase;
+    windows.EditCell = &EditCell;
+    InstallEntityHooks();
 }
 
 void CloseSettingsWindows()
@@ -157,4 +247,5 @@ void CloseSettingsWindows()
     WorldMapHolder().reset();
     OptionsHolder().reset();
     SystemHolder().reset();
+    DataEditorHolder().reset();
 }
