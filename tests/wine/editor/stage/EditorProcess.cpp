@@ -172,6 +172,18 @@ void cEditorProcess::RightDrag(int32_t column1, int32_t row1, int32_t column2, i
     Button(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, CellCentre(column1, row1), CellCentre(column2, row2));
 }
 
+void cEditorProcess::RightDoubleClick(int32_t column, int32_t row)
+{
+    const POINT at = CellCentre(column, row);
+    SetForegroundWindow(m_hEditor);
+    SendMouse(0, at);
+    for (int i = 0; i < 2; ++i) {
+        SendMouse(MOUSEEVENTF_RIGHTDOWN, at);
+        SendMouse(MOUSEEVENTF_RIGHTUP, at);
+    }
+    PumpFor(200);
+}
+
 void cEditorProcess::Keys(std::initializer_list<BYTE> keys)
 {
     SetForegroundWindow(m_hEditor);

@@ -54,6 +54,7 @@ public:
     void LeftClick(int32_t column, int32_t row);
     void LeftDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
     void RightDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
+    void RightDoubleClick(int32_t column, int32_t row);
     // Presses the keys in order, then lets them go in reverse order.
     void Keys(std::initializer_list<BYTE> keys);
 
