@@ -46,8 +46,8 @@ public:
     // The wait loop is not run: what it was asked to show is kept.
     void RunPauseWait(cPlayScene& scene) override
     {
-        m_Waits.push_back({scene.m_CmdWait.m_Kind, scene.m_CmdWait.m_Frames, scene.m_Texts.empty() ? -1
-                                                                                                : scene.m_Texts.back().m_Kind});
+        m_Waits.push_back({scene.m_CmdWait.m_Kind, scene.m_CmdWait.m_Frames,
+                           scene.m_Texts.empty() ? -1 : scene.m_Texts.back().m_Kind, scene.m_CmdWait.m_KeyDelay});
     }
     cInput& Input() { return m_Inputs.At(0); }
     sGameFlags& Flags() override { return m_Flags; }
@@ -77,6 +77,7 @@ public:
     std::vector<sAsked> m_RankAsked;
     struct sWait {
         int32_t Kind, Frames, TextKind;  // the text shown last, -1 none
+        int32_t KeyDelay;
     };
     std::vector<sWait> m_Waits;
 };
