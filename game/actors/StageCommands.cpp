@@ -347,6 +347,9 @@ int StageClear(cCharaBase&, const cEdCommand& cmd)
     default:
         break;
     }
+    if (CommandParam(cmd, 2)) {
+        play.Host().WarpOnWorldMap(CommandParam(cmd, 3), CommandParam(cmd, 4));
+    }
     return 1;
 }
 

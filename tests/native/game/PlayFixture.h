@@ -25,6 +25,7 @@ class cTestHost : public cPlayHost {
 public:
     void PlaySe(int32_t n) override { m_Sounds.push_back(n); }
     void RequestMusic(int32_t musicNo, int32_t bLoop) override { m_Music.push_back({musicNo, bLoop}); }
+    void WarpOnWorldMap(int32_t x, int32_t y) override { m_MapWarps.push_back({x, y}); }
     bool IsKeyDown(int32_t vk) override { return vk == m_KeyDown; }
     int32_t Lives() override { return m_Lives; }
     void SetLives(int32_t lives) override { m_Lives = lives; }
@@ -61,6 +62,7 @@ public:
 
     std::vector<int32_t> m_Sounds;
     std::vector<std::pair<int32_t, int32_t>> m_Music;  // music number, loop
+    std::vector<std::pair<int32_t, int32_t>> m_MapWarps;
     std::vector<int32_t> m_CommonVars = std::vector<int32_t>(kCommonVarCount, 0);
     int32_t m_KeyDown = -1;
     int32_t m_Lives = 3;

@@ -60,7 +60,11 @@ TEST(StageClear, TheNextStageByEachChoice)
         RunOn(play.FirstChara(), MakeCommand(kCmdStageClear, 0, 0, {c.Choice, c.Number, 0, 0, 0}));
         EXPECT_EQ(play.Scene.m_NextArea, c.Next) << c.Choice;
         EXPECT_EQ(play.Scene.m_EndRequest, 1);
+        EXPECT_TRUE(play.Host.m_MapWarps.empty());
     }
+    sPlayFixture play(kRoom);
+    RunOn(play.FirstChara(), MakeCommand(kCmdStageClear, 0, 0, {0, 0, 1, 12, 3}));
+    EXPECT_EQ(play.Host.m_MapWarps, (std::vector<std::pair<int32_t, int32_t>>{{12, 3}}));
 }
 
 TEST(GameWait, HoldsTheGameForItsTime)
