@@ -580,7 +580,7 @@ int cListModel::InsertWith(const DialogRun& open)
         return 1;
     }
     if (!EditWith(open)) {
-        Delete(m_Cur, true);
+        RemoveInserted();
         return 0;
     }
     SelectNext(true);
@@ -596,7 +596,17 @@ int cListModel::InsertWithOwner(const DialogRun& open, bool bNeedsLine)
     if (result) {
         SelectNext(true);
     } else {
-        Delete(m_Cur, true);
+        RemoveInserted();
     }
     return result;
+}
+
+// Taking back an insertion is no deletion: a list that was below its
+// minimum before (an effect without frames) is as it was again.
+void cListModel::RemoveInserted()
+{
+    const int32_t minimum = m_Settings.MinCount;
+    m_Settings.MinCount = 0;
+    Delete(m_Cur, true);
+    m_Settings.MinCount = minimum;
 }

@@ -126,6 +126,7 @@ private:
     int DeleteSingle(int32_t line);
     int DeleteExtended(bool bOnlyCurrent);
     bool AnyFlag() const;
+    void RemoveInserted();
 
     iListBox* m_pBox = nullptr;
     sListSettings m_Settings;

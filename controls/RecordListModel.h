@@ -73,6 +73,9 @@ public:
     cCheckedVector<T>* Source() const { return m_pSource; }
     T* EditTarget() const { return m_pEditTarget; }
     const cCheckedVector<T>& Clipboard() const { return m_Clipboard; }
+    // Records handed over from elsewhere (another list, an editor-wide
+    // clipboard) become what the next paste inserts.
+    void SetClipboard(const cCheckedVector<T>& records) { m_Clipboard = records; }
     // The working vector's record of the current line; null for none and
     // for the end line.
     T* CurrentRecord()

@@ -23,3 +23,18 @@ void cWindowPlace::Read(cDataFile& file)
         m_nY = std::max(m_nY, 0);
     }
 }
+
+sLayoutInit EditorViewLayout(const cWindowPlace& place, sSize minView, sSize maxView)
+{
+    sLayoutInit layout;
+    layout.View = {place.m_bValid ? place.m_nWidth : maxView.Width, place.m_bValid ? place.m_nHeight : maxView.Height};
+    layout.View.Width = std::clamp(layout.View.Width, minView.Width, maxView.Width);
+    layout.View.Height = std::clamp(layout.View.Height, minView.Height, maxView.Height);
+    layout.MinView = minView;
+    layout.MaxView = maxView;
+    layout.bMenu = true;
+    layout.ToolbarRows = 1;
+    layout.StatusKind = 1;
+    layout.PageBars = kPageBarH | kPageBarV;
+    return layout;
+}

@@ -3,6 +3,7 @@
 // configuration.
 
 #include "data/project/WindowPlaceRecord.h"
+#include "framework/WindowLayout.h"
 
 class cWindowPlace : public cWindowPlaceRecord {
 public:
@@ -15,3 +16,8 @@ public:
     // Not valid (the window's own placement), shown.
     void Reset();
 };
+
+// The layout of an editor window with a menu, one toolbar row, a status bar
+// and both page bars around a view: the saved size when there is one,
+// clamped into the view's limits, else the largest.
+sLayoutInit EditorViewLayout(const cWindowPlace& place, sSize minView, sSize maxView);

@@ -7,6 +7,7 @@
 
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/MainWnd.h"
+#include "editor/world/win32/SettingsWindows.h"
 #include "framework/win32/Dialog.h"
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/ProgramLogs.h"
@@ -73,6 +74,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
         CloseHandle(hMutex);
         return 0;
     }
+    InstallSettingsWindows();
     if (!RegisterMainClass(hInstance) || !EditorStartup(hInstance)) {
         if (hMutex) {
             CloseHandle(hMutex);
@@ -80,6 +82,7 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
         return 0;
     }
     const int exitCode = RunEditorLoop();
+    CloseSettingsWindows();
     EditorShutdown();
     if (hMutex) {
         CloseHandle(hMutex);

@@ -12,6 +12,7 @@
 #include "editor/stage/win32/ProjectLoad.h"
 #include "editor/stage/win32/StageEditor.h"
 #include "editor/stage/win32/StageEditorHost.h"
+#include "framework/FrameTiming.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/WindowLayout.h"
@@ -150,7 +151,12 @@ int IdleTick()
     }
     // Only the database window's animated pages pace the tick (at 60
     // frames a second); otherwise each tick waits for the next message.
-    WaitMessage();
+    if (shell.Windows.DatabaseAnimating && shell.Windows.DatabaseAnimating()) {
+        while (!WaitFrame(60)) {
+        }
+    } else {
+        WaitMessage();
+    }
     // The game full screen leaves the desktop 640 x 480: the editor rests.
     RECT desktop = {};
     GetClientRect(GetDesktopWindow(), &desktop);
@@ -165,5 +171,8 @@ int IdleTick()
         }
     }
     shell.App.FrameAll();
+    if (shell.Windows.RedrawDatabase) {
+        shell.Windows.RedrawDatabase();
+    }
     return 1;
 }

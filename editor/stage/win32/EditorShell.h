@@ -25,6 +25,18 @@ class cStageEditorHost;
 // Which editor window is the working one.
 enum : int32_t { kActiveStageEditor = 0, kActiveWorldMap = 1 };
 
+// The settings windows the program adds beside the stage editor; its menu
+// opens them (a missing one does nothing).
+struct sSettingsWindows {
+    void (*OpenDatabase)() = nullptr;
+    void (*OpenWorldMap)() = nullptr;
+    void (*RunBitmapConvert)() = nullptr;
+    // The database window: whether it shows an animated page (the idle
+    // tick then runs at 60 frames a second), and its redraw each tick.
+    bool (*DatabaseAnimating)() = nullptr;
+    void (*RedrawDatabase)() = nullptr;
+};
+
 struct sEditorShell {
     cApp App;
     cStageEditor* pStageEditor = nullptr;  // owned by the main window
@@ -32,6 +44,7 @@ struct sEditorShell {
     bool bAppActive = false;
     bool bFocusRequest = false;
     bool bStarted = false;
+    sSettingsWindows Windows;
     cTestPlayState TestPlay;
     cMusicBank Music;
     std::vector<std::string> MusicOgg;

@@ -33,18 +33,7 @@ cStageEditor::cStageEditor(cWindow* pParent, cApp* pApp)
               Placement().m_bValid ? Placement().m_nY : kDefaultY)
 {
     EditorShell().ActiveEditor = kActiveStageEditor;
-    const cWindowPlace& place = Placement();
-    sLayoutInit layout;
-    layout.View = {place.m_bValid ? place.m_nWidth : kViewWidth, place.m_bValid ? place.m_nHeight : kViewHeight};
-    layout.View.Width = std::clamp(layout.View.Width, 384, kViewWidth);
-    layout.View.Height = std::clamp(layout.View.Height, 160, kViewHeight);
-    layout.MinView = {384, 160};
-    layout.MaxView = {kViewWidth, kViewHeight};
-    layout.bMenu = true;
-    layout.ToolbarRows = 1;
-    layout.StatusKind = 1;
-    layout.PageBars = kPageBarH | kPageBarV;
-    SetLayout(layout);
+    SetLayout(EditorViewLayout(Placement(), {384, 160}, {kViewWidth, kViewHeight}));
     EditorDocument().Current.m_pView = this;
 }
 

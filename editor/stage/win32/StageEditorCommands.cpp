@@ -27,7 +27,15 @@ enum : uint16_t {
     kCmdLoadStagePalette = 40083, kCmdSaveStagePalette = 40084,
     kCmdTestPlay = 40060, kBtnTestPlay = 40081, kKeyTestPlay = 40006, kKeyF5 = 40165,
     kCmdPlayAll = 40131, kBtnPlayAll = 40134, kKeyPlayAll = 40133,
+    kCmdDatabase = 40063, kCmdWorldMap = 40064, kCmdBitmapConvert = 40061,
 };
+
+void RunIfThere(void (*open)())
+{
+    if (open) {
+        open();
+    }
+}
 
 // Items enabled always, and only while a stage is open.
 const uint16_t kAlwaysItems[] = {40079, 40074, 40129, 40063, 40064, 40122, 40062, 40131, 40061};
@@ -142,6 +150,15 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     case kBtnPlayAll:
     case kKeyPlayAll:
         StartTestPlay(true);
+        break;
+    case kCmdDatabase:
+        RunIfThere(EditorShell().Windows.OpenDatabase);
+        break;
+    case kCmdWorldMap:
+        RunIfThere(EditorShell().Windows.OpenWorldMap);
+        break;
+    case kCmdBitmapConvert:
+        RunIfThere(EditorShell().Windows.RunBitmapConvert);
         break;
     default:
         break;

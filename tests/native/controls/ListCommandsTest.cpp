@@ -204,10 +204,17 @@ TEST_F(ListCommandTest, ACancelledInsertionLeavesTheRecordsAsTheyWere)
     EXPECT_EQ(1, dialog.Opened);
     EXPECT_EQ("ABCD", Working());
 
+    // A list below its minimum (no records, at least one asked for) is
+    // empty again: taking back the insertion is no deletion.
+    Build(Extended(1, 99), "");
+    EXPECT_EQ(0, m_List.InsertWith(std::ref(dialog)));
+    EXPECT_EQ("", Working());
+    EXPECT_EQ(0, m_Box->m_Beeps);
+
     // A full list opens no dialog and answers 1.
     Build(Extended(0, 4), "ABCD");
     EXPECT_EQ(1, m_List.InsertWith(std::ref(dialog)));
-    EXPECT_EQ(1, dialog.Opened);
+    EXPECT_EQ(2, dialog.Opened);
     EXPECT_EQ(1, m_Box->m_Beeps);
 }
 

@@ -7,6 +7,7 @@
 // EditorProcess.h), so they run alone.
 
 #include <windows.h>
+#include <prsht.h>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "data/files/RecordFile.h"
+#include "data/project/WorldMap.h"
 #include "data/stage/Stage.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleProject.h"
@@ -170,6 +173,47 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     EXPECT_EQ(0u, editor.ExitCode());
     EXPECT_EQ(pick.Graphic, BlockInFile(StagePath(), pick.TargetX, pick.TargetY));
     EXPECT_EQ(0, BlockInFile(StagePath(), pick.TargetX + 1, pick.TargetY));
+}
+
+// The settings menu opens the world-map editor and the database window in
+// place of the stage editor, which comes back when they close.
+TEST_F(EditorSessionTest, SettingsMenuOpensTheWorldMapAndTheDatabase)
+{
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    HWND hEditor = editor.WaitForStageEditor("World1-1.stg4_533");
+    ASSERT_TRUE(hEditor);
+
+    PostMessageW(hEditor, WM_COMMAND, 40064, 0);  // ワールドマップ
+    HWND hWorld = editor.WaitForBox("ワールドマップ");
+    ASSERT_TRUE(hWorld);
+    EXPECT_FALSE(IsWindowVisible(hEditor));
+    PostMessageW(hWorld, WM_COMMAND, 40066, 0);  // 全てのマップチップをクリア
+    HWND hAsk = editor.WaitForBox("データクリアの確認");
+    ASSERT_TRUE(hAsk);
+    PostMessageW(hAsk, WM_COMMAND, IDYES, 0);
+    PostMessageW(hWorld, WM_COMMAND, 40015, 0);  // 上書き保存
+    SaveScreenshot("editor_world_map");
+    PostMessageW(hWorld, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 100 && !IsWindowVisible(hEditor); ++i) {
+        Sleep(100);
+    }
+    EXPECT_TRUE(IsWindowVisible(hEditor));
+    cWorldMap map;
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(map, m_Dir.File("data\\WorldMap.dat")));
+    EXPECT_EQ(0, map.ChipAt(0, 0));
+    EXPECT_EQ(0, map.ChipAt(map.m_nWidth - 1, map.m_nHeight - 1));
+
+    PostMessageW(hEditor, WM_COMMAND, 40063, 0);  // データベース
+    HWND hDatabase = editor.WaitForBox("データベース");
+    ASSERT_TRUE(hDatabase);
+    SaveScreenshot("editor_database");
+    PostMessageW(hDatabase, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    for (int i = 0; i < 100 && !IsWindowVisible(hEditor); ++i) {
+        Sleep(100);
+    }
+    EXPECT_TRUE(IsWindowVisible(hEditor));
+    editor.Close();
 }
 
 // The game program itself: started shown on the stage file, it plays in

@@ -1,0 +1,68 @@
+#pragma once
+// The effect page of the database window with its frame dialog, and the
+// character and screen effect pages, whose five parameter edits take their
+// labels, ranges and defaults from the effect type shown.
+
+#include <cstdint>
+#include <string>
+
+#include "data/database/DbEffect.h"
+#include "data/database/DbKindEffect.h"
+#include "editor/database/Panel.h"
+
+// The effect page.
+constexpr uint16_t kIdEffectWidth = 11210;
+constexpr uint16_t kIdEffectWidthSpin = 11212;
+constexpr uint16_t kIdEffectHeight = 11211;
+constexpr uint16_t kIdEffectHeightSpin = 11166;
+constexpr uint16_t kIdEffectEnlarge = 1225;
+constexpr uint16_t kIdEffectFrames = 1206;
+constexpr uint16_t kIdEffectInsert = 1227;
+constexpr uint16_t kIdEffectEdit = 1228;
+constexpr uint16_t kIdEffectDelete = 1229;
+constexpr int32_t kEffectMaxFrames = 99;
+// The frame dialog.
+constexpr uint16_t kEffectFrameTemplate = 236;
+constexpr uint16_t kIdFrameCell = 1202;
+constexpr uint16_t kIdFrameCellSpin = 1203;
+constexpr uint16_t kIdFrameTime = 1204;
+constexpr uint16_t kIdFrameTimeSpin = 1205;
+// The character and screen effect pages.
+constexpr uint16_t kIdKindType = 1040;
+constexpr uint16_t kIdKindNote = 1455;
+constexpr uint16_t kIdKindColour = 1185;
+constexpr uint16_t kKindParamIds[kEffectParamCount] = {1160, 1161, 1162, 1169, 1171};
+constexpr uint16_t kKindParamSpins[kEffectParamCount] = {1163, 1164, 1057, 1058, 1059};
+constexpr uint16_t kKindParamLabels[kEffectParamCount] = {1165, 1166, 1167, 1168, 1170};
+// 色変化, the type whose colour the character effect page shows.
+constexpr int32_t kColourChangeType = 13;
+constexpr uint8_t kNoPanelType = 255;
+
+void BuildEffectPanel(cPanel& panel, cDbEffect& effect);
+// "3-5": a frame and its time.
+void EffectFrameText(std::string& text, int32_t index, const cDbEffectFrame& frame);
+void BuildEffectFramePanel(cPanel& panel, cDbEffectFrame& frame);
+
+// The controls of a character or screen effect page; the colour sample is
+// the character effect page's only.
+void BuildKindEffectPanel(cPanel& panel, cDbKindEffect& effect, const cEffectKindTable& kinds, bool bColourSample);
+
+// The parameter panel of a character or screen effect page.
+class cKindEffectPanel {
+public:
+    cKindEffectPanel(const cEffectKindTable& kinds, bool bColourSample) : m_Kinds(kinds), m_bColour(bColourSample) {}
+
+    // For the type shown: its note, the labels and enabling of the five
+    // parameters, their ranges (bRanges), and their defaults (bDefaults)
+    // when the panel showed another type before. The type is remembered.
+    void Apply(iPanelView& view, bool bRanges, bool bDefaults);
+    // Every parameter takes -9999 to 9999, so that a record loads unclamped.
+    void Widen(iPanelView& view);
+    // The type the panel shows; kNoPanelType before its first run.
+    uint8_t LastType() const { return m_LastType; }
+
+private:
+    const cEffectKindTable& m_Kinds;
+    bool m_bColour;
+    uint8_t m_LastType = kNoPanelType;
+};

@@ -1,0 +1,83 @@
+#include "editor/database/DbFileRules.h"
+
+#include "editor/database/DbTablePage.h"
+#include "framework/FormatString.h"
+
+const char* const GiantSizeNames[] = {"×4", "×9", "×16", "×25", "×36", "×49", "×64", "×81", "×100", ""};
+
+namespace {
+
+constexpr int32_t kSmallestGiant = 2;
+constexpr int32_t kSwordDirections = 4;
+
+void AddFileCtrls(cPanel& panel, std::string* pName, int32_t* pNameFromFile, std::string* pPath)
+{
+    panel.AddText(kIdDbName, pName, kDbNameChars, true);
+    panel.AddCheck(kIdDbNameFromFile, pNameFromFile);
+    panel.AddText(kIdDbPath, pPath, kDbPathChars, false);
+    panel.AddButton(kIdDbBrowse);
+}
+
+void AddTableButtons(cPanel& panel)
+{
+    for (uint16_t id : {kIdDbCount, kIdDbNew, kIdDbClear}) {
+        panel.AddButton(id);
+    }
+}
+
+}  // namespace
+
+void BuildCharaBmpPanel(cPanel& panel, cDbBmpCharaExc& row)
+{
+    AddFileCtrls(panel, &row.m_strName, &row.m_bNameIsFile, &row.m_strPath);
+    panel.AddCheck(kIdBmpGiant, &row.m_bGiant);
+    panel.AddCombo(kIdBmpGiantSize, &row.m_nGiantSize, GiantSizeNames, kSmallestGiant);
+    AddTableButtons(panel);
+}
+
+void UpdateCharaBmpCtrls(iPanelView& view)
+{
+    view.Enable(kIdBmpGiantSize, view.IsChecked(kIdBmpGiant));
+}
+
+void BuildFileRowPanel(cPanel& panel, cDbFileRow& row, bool bPlay)
+{
+    AddFileCtrls(panel, &row.m_strName, &row.m_bNameIsFile, &row.m_strPath);
+    if (bPlay) {
+        panel.AddButton(kIdDbPlay);
+    }
+    AddTableButtons(panel);
+}
+
+void BuildSwordTypePanel(cPanel& panel, cDbSwordType& sword)
+{
+    panel.AddText(kIdDbName, &sword.m_strName, kDbNameChars, true);
+    panel.AddText(kIdSwordLeft, &sword.m_strLeftBmp, kDbPathChars, false);
+    panel.AddText(kIdSwordRight, &sword.m_strRightBmp, kDbPathChars, false);
+    panel.AddCheck(kIdDbNameFromFile, &sword.m_bNameIsFile);
+    for (uint16_t id : {kIdDbCount, kIdSwordLeftBrowse, kIdSwordRightBrowse}) {
+        panel.AddButton(id);
+    }
+}
+
+void SwordPosText(std::string& text, int32_t, const cDbSwordPos& pos)
+{
+    const bool bNamed = pos.m_nDirection >= 0 && pos.m_nDirection < kSwordDirections;
+    FormatString(text, "%s(%d,%d) 横%d 縦%d 時間%d", bNamed ? SwordDirectionNames[pos.m_nDirection] : "?",
+                 static_cast<int>(pos.m_nShiftX), static_cast<int>(pos.m_nShiftY), static_cast<int>(pos.m_nWidth),
+                 static_cast<int>(pos.m_nHeight), static_cast<int>(pos.m_nTime));
+}
+
+void BuildSwordPosPanel(cPanel& panel, cDbSwordPos& pos)
+{
+    panel.AddCombo(1128, &pos.m_nDirection, SwordDirectionNames);
+    panel.AddEdit(1040, 1045, &pos.m_nShiftX, -320, 320);
+    panel.AddCheck(1053, &pos.m_bMirrorX);
+    panel.AddEdit(1048, 1049, &pos.m_nShiftY, -240, 240);
+    panel.AddCheck(1055, &pos.m_bMirrorY);
+    panel.AddEdit(11210, 11212, &pos.m_nWidth, 0, 640);
+    panel.AddEdit(11211, 11166, &pos.m_nHeight, 0, 480);
+    panel.AddEdit(1216, 1217, &pos.m_nSrcX, 0, 639);
+    panel.AddEdit(1218, 1219, &pos.m_nSrcY, 0, 479);
+    panel.AddEdit(1113, 1114, &pos.m_nTime, 0, 999);
+}

@@ -1,0 +1,111 @@
+#include "editor/database/win32/DbFilePages.h"
+
+#include <new>
+#include <type_traits>
+
+#include "data/files/win32/Win32DataPrompt.h"
+#include "editor/database/DbFileRules.h"
+#include "editor/database/win32/DatabaseSheet.h"
+#include "editor/stage/win32/CharaBmpImages.h"
+#include "editor/stage/win32/EditorShell.h"
+#include "framework/MessageBoxes.h"
+
+namespace {
+
+constexpr int32_t kPreviewSlot = 0;
+constexpr int32_t kPreviewPlayer = 0;
+constexpr int32_t kPreviewSound = 0;
+
+// A music file on the editor's one preview slot, looped, from its start.
+void PlayMusic(const std::string& path)
+{
+    cMusicBank& music = EditorShell().Music;
+    music.SetFile(kPreviewSlot, path);
+    if (!music.Play(kPreviewPlayer, kPreviewSlot, true, false, true)) {
+        ErrorBoxF("読み込み失敗！");
+    }
+}
+
+// A sound effect on the editor's MCI entry 0 (wav and mid files only).
+void PlaySound(HWND hNotify, std::string path)
+{
+    if (!PlayMciFile(hNotify, EditorShell().Sounds, kPreviewSound, path, 0)) {
+        ErrorBoxF("読み込み失敗！");
+    }
+}
+
+}  // namespace
+
+cCharaBmpPage::cCharaBmpPage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pApp)
+    : cDbTablePage(kPageCharaBmp, sheet.Db().m_cgBmpCharaExc, sheet, pParent, pApp)
+{
+    BuildCharaBmpPanel(m_Panel, Target());
+    BuildPanel();
+}
+
+void cCharaBmpPage::Commit()
+{
+    cDbTablePage::Commit();
+    cWin32DataPrompt prompt(m_Sheet.m_hWnd);
+    if (!LoadCharaBmpImages(CharaBmpImages(), m_Sheet.Db().m_cgBmpCharaExc, prompt)) {
+        ErrorBoxF("キャラの専用bmpの生成に失敗しました！");
+    }
+}
+
+void cCharaBmpPage::UpdateCtrls()
+{
+    ApplyNameFromFile(*this, kIdDbNameFromFile, kIdDbPath);
+    UpdateCharaBmpCtrls(*this);
+}
+
+template <class T>
+cFileRowPage<T>::cFileRowPage(eDbPage page, cCheckedVector<T>& table, cDatabaseSheet& sheet, cWindow* pParent,
+                              cApp* pApp)
+    : cDbTablePage<T>(page, table, sheet, pParent, pApp)
+{
+    BuildFileRowPanel(this->m_Panel, this->Target(), page != kPagePicture);
+    this->BuildPanel();
+}
+
+template <class T>
+void cFileRowPage<T>::UpdateCtrls()
+{
+    ApplyNameFromFile(*this, kIdDbNameFromFile, kIdDbPath);
+}
+
+template <class T>
+bool cFileRowPage<T>::OnPageCommand(uint16_t id, uint16_t code)
+{
+    if (id != kIdDbPlay || code != BN_CLICKED || this->m_Spec.Page == kPagePicture) {
+        return false;
+    }
+    const std::string path = this->Target().m_strPath;
+    if (path.empty()) {
+        return true;
+    }
+    if constexpr (std::is_same_v<T, cDbBgm>) {
+        PlayMusic(path);
+    } else {
+        PlaySound(this->m_hWnd, path);
+    }
+    return true;
+}
+
+template class cFileRowPage<cDbPicture>;
+template class cFileRowPage<cDbSound>;
+template class cFileRowPage<cDbBgm>;
+
+cDbPage* MakePicturePage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pApp)
+{
+    return new (std::nothrow) cPicturePage(kPagePicture, sheet.Db().m_cgPicture, sheet, pParent, pApp);
+}
+
+cDbPage* MakeSoundPage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pApp)
+{
+    return new (std::nothrow) cSoundPage(kPageSound, sheet.Db().m_cgSound, sheet, pParent, pApp);
+}
+
+cDbPage* MakeBgmPage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pApp)
+{
+    return new (std::nothrow) cBgmPage(kPageBgm, sheet.Db().m_cgBgm, sheet, pParent, pApp);
+}

@@ -1,0 +1,283 @@
+#include "editor/world/win32/BitmapConvertDialog.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <new>
+
+#include "editor/stage/EditConfig.h"
+#include "editor/stage/EditorImages.h"
+#include "editor/stage/EditorSettings.h"
+#include "editor/world/BitmapConvert.h"
+#include "framework/DeleteAndNull.h"
+#include "framework/FileList.h"
+#include "framework/GdiPalette.h"
+#include "framework/MessageBoxes.h"
+#include "framework/PathText.h"
+#include "framework/win32/FileDialogs.h"
+#include "framework/win32/MessageBoxes.h"
+#include "framework/win32/WideText.h"
+
+namespace {
+
+constexpr size_t kMaxFiles = 1000;
+constexpr size_t kChooserBuffer = 260000;
+constexpr int32_t kFolderBytes = 260;
+
+struct sNumberItem {
+    uint16_t Id;
+    int32_t cEditConfig::*pValue;
+};
+
+const sNumberItem kNumbers[] = {
+    {kIdConvertTransparent, &cEditConfig::m_nTransparentColor},
+    {kIdConvertLineIn, &cEditConfig::m_nLineColorIn},
+    {kIdConvertLineOut, &cEditConfig::m_nLineColorOut},
+};
+
+const sNumberItem kChecks[] = {
+    {kIdConvertUseTransparent, &cEditConfig::m_bUseTransparent},
+    {kIdConvertReplaceLine, &cEditConfig::m_bReplaceLineColor},
+    {kIdConvertOverInput, &cEditConfig::m_bOutputOverInput},
+};
+
+std::string ItemText(HWND hDlg, uint16_t id)
+{
+    HWND hItem = GetDlgItem(hDlg, id);
+    const int length = hItem ? GetWindowTextLengthW(hItem) : 0;
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    if (hItem) {
+        GetWindowTextW(hItem, text.data(), length + 1);
+    }
+    text.resize(static_cast<size_t>(length));
+    return WideToCp932(text);
+}
+
+void SetItemText(HWND hDlg, uint16_t id, const std::string& text)
+{
+    SetDlgItemTextW(hDlg, id, Cp932ToWide(text).c_str());
+}
+
+}  // namespace
+
+cBitmapConvertDialog::cBitmapConvertDialog(cWindow* pParent, cApp* pApp)
+    : cDialog(kBitmapConvertTemplate, pParent, 1, pApp, pParent, true)
+{
+}
+
+void cBitmapConvertDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    for (const sNumberItem& item : kNumbers) {
+        SendDlgItemMessageW(m_hWnd, static_cast<int>(item.Id + 1), UDM_SETRANGE32, 0, 255);
+    }
+    SendDlgItemMessageW(m_hWnd, kIdConvertFolder, EM_LIMITTEXT, kFolderBytes - 1, 0);
+    ShowOptions();
+    ShowFiles();
+    m_bReady = true;
+}
+
+void cBitmapConvertDialog::ShowOptions()
+{
+    const cEditConfig& config = EditorConfig();
+    for (const sNumberItem& item : kNumbers) {
+        SetDlgItemInt(m_hWnd, item.Id, static_cast<UINT>(std::clamp(config.*item.pValue, 0, 255)), FALSE);
+    }
+    for (const sNumberItem& item : kChecks) {
+        CheckDlgButton(m_hWnd, item.Id, config.*item.pValue ? BST_CHECKED : BST_UNCHECKED);
+    }
+    SetItemText(m_hWnd, kIdConvertFolder, config.m_strOutputFolder);
+    UpdateEnabled();
+}
+
+// The options as the controls show them, into the configuration.
+void cBitmapConvertDialog::StoreOptions()
+{
+    cEditConfig& config = EditorConfig();
+    for (const sNumberItem& item : kNumbers) {
+        BOOL bOk = FALSE;
+        const UINT value = GetDlgItemInt(m_hWnd, item.Id, &bOk, FALSE);
+        if (bOk) {
+            config.*item.pValue = std::min<int32_t>(static_cast<int32_t>(value), 255);
+        }
+    }
+    for (const sNumberItem& item : kChecks) {
+        config.*item.pValue = IsDlgButtonChecked(m_hWnd, item.Id) == BST_CHECKED ? 1 : 0;
+    }
+    std::string folder = ItemText(m_hWnd, kIdConvertFolder);
+    if (folder.size() >= static_cast<size_t>(kFolderBytes)) {
+        folder.resize(kFolderBytes - 1);
+    }
+    config.m_strOutputFolder = folder;
+}
+
+void cBitmapConvertDialog::UpdateEnabled()
+{
+    const bool bTransparent = IsDlgButtonChecked(m_hWnd, kIdConvertUseTransparent) == BST_CHECKED;
+    const bool bLine = IsDlgButtonChecked(m_hWnd, kIdConvertReplaceLine) == BST_CHECKED;
+    const bool bFolder = IsDlgButtonChecked(m_hWnd, kIdConvertOverInput) != BST_CHECKED;
+    const std::pair<uint16_t, bool> items[] = {
+        {kIdConvertTransparent, bTransparent}, {kIdConvertTransparent + 1, bTransparent},
+        {kIdConvertLineIn, bLine},             {kIdConvertLineIn + 1, bLine},
+        {kIdConvertLineOut, bLine},            {kIdConvertLineOut + 1, bLine},
+        {kIdConvertFolder, bFolder},
+    };
+    for (const auto& [id, bEnable] : items) {
+        EnableWindow(GetDlgItem(m_hWnd, id), bEnable);
+    }
+}
+
+void cBitmapConvertDialog::ShowFiles()
+{
+    HWND hList = GetDlgItem(m_hWnd, kIdConvertList);
+    SendMessageW(hList, LB_RESETCONTENT, 0, 0);
+    for (const std::string& path : m_Files) {
+        SendMessageW(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Cp932ToWide(path).c_str()));
+    }
+}
+
+void cBitmapConvertDialog::AddFile(const std::string& path)
+{
+    if (m_Files.size() < kMaxFiles && std::find(m_Files.begin(), m_Files.end(), path) == m_Files.end()) {
+        m_Files.push_back(path);
+    }
+}
+
+void cBitmapConvertDialog::AddChosenFiles()
+{
+    std::string folder;
+    std::vector<std::string> chosen;
+    if (!ChooseOpenFile(m_hWnd, folder, kChooserBuffer, FileFilter("BitmapFile ( *.bmp )", "*.bmp"), "bmp\\",
+                        "bmpの選択", "bmp", true, &chosen)) {
+        return;
+    }
+    for (std::string& path : chosen) {
+        std::string relative = path;
+        if (MakeRelativePath(relative)) {
+            path = relative;
+        }
+        AddFile(path);
+    }
+    ShowFiles();
+}
+
+// Dropped folders add their "*.bmp" files, dropped files count when their
+// extension is exactly "bmp"; what cannot be made relative is left out.
+void cBitmapConvertDialog::OnDropFiles(HDROP hDrop)
+{
+    const UINT count = DragQueryFileW(hDrop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = DragQueryFileW(hDrop, i, nullptr, 0);
+        std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+        DragQueryFileW(hDrop, i, wide.data(), length + 1);
+        wide.resize(length);
+        const DWORD attributes = GetFileAttributesW(wide.c_str());
+        std::string path = WideToCp932(wide);
+        if (!MakeRelativePath(path)) {
+            continue;
+        }
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            std::vector<std::string> files;
+            ListFiles(files, path, "bmp");
+            for (const std::string& file : files) {
+                AddFile(file);
+            }
+        } else if (HasExtension(path, "bmp")) {
+            AddFile(path);
+        }
+    }
+    DragFinish(hDrop);
+    ShowFiles();
+}
+
+void cBitmapConvertDialog::ChooseOutputFolder()
+{
+    std::string folder;
+    if (ChooseFolder(m_hWnd, folder, "bmp\\convert\\", "出力先のパス指定") && MakeRelativePath(folder)) {
+        SetItemText(m_hWnd, kIdConvertFolder, folder);
+        StoreOptions();
+    }
+}
+
+void cBitmapConvertDialog::ConvertAll()
+{
+    if (m_bBusy || m_Files.empty()) {
+        return;
+    }
+    m_bBusy = true;
+    StoreOptions();
+    const cEditConfig& config = EditorConfig();
+    sBitmapConvertOptions options;
+    options.bTransparent = config.m_bUseTransparent;
+    options.Transparent = config.m_nTransparentColor;
+    options.bLine = config.m_bReplaceLineColor;
+    options.LineIn = config.m_nLineColorIn;
+    options.LineOut = config.m_nLineColorOut;
+    const sConvertPalettes palettes{ConversionPalette(), GdiPalette().Entries};
+    HCURSOR hOld = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    for (const std::string& input : m_Files) {
+        const std::string output = BitmapOutputPath(config.m_strOutputFolder, input, config.m_bOutputOverInput != 0);
+        switch (ConvertBitmapFile(output, input, palettes, options)) {
+        case eConvertFileResult::LoadFailed: ErrorBoxF("%s のロードに失敗！", input.c_str()); break;
+        case eConvertFileResult::NotEightBit: ErrorBoxF("%s は256色ではありません！", input.c_str()); break;
+        case eConvertFileResult::OpenFailed: ErrorBoxF("%s のオープンに失敗！", output.c_str()); break;
+        case eConvertFileResult::Converted: break;
+        }
+    }
+    SetCursor(hOld ? hOld : LoadCursorW(nullptr, IDC_ARROW));
+    MessageBoxSafe(m_hWnd, "変換完了", "変換完了！", MB_OK);
+    m_bBusy = false;
+}
+
+void cBitmapConvertDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnCommand(wParam, lParam);
+    if (!m_bReady) {
+        return;
+    }
+    const uint16_t id = LOWORD(wParam);
+    const uint16_t code = HIWORD(wParam);
+    if (code == EN_CHANGE) {
+        StoreOptions();
+        return;
+    }
+    if (code != BN_CLICKED) {
+        return;
+    }
+    switch (id) {
+    case kIdConvertAdd: AddChosenFiles(); break;
+    case kIdConvertClear:
+        m_Files.clear();
+        ShowFiles();
+        break;
+    case kIdConvertBrowse: ChooseOutputFolder(); break;
+    case kIdConvertRun: ConvertAll(); break;
+    case kIdConvertUseTransparent:
+    case kIdConvertReplaceLine:
+    case kIdConvertOverInput:
+        StoreOptions();
+        UpdateEnabled();
+        break;
+    default: break;
+    }
+}
+
+INT_PTR cBitmapConvertDialog::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_DROPFILES) {
+        OnDropFiles(reinterpret_cast<HDROP>(wParam));
+        return TRUE;
+    }
+    return cDialog::DlgProc(hWnd, msg, wParam, lParam);
+}
+
+void RunBitmapConvertTool(cWindow* pParent, cApp* pApp)
+{
+    cBitmapConvertDialog* pDialog = new (std::nothrow) cBitmapConvertDialog(pParent, pApp);
+    if (!pDialog) {
+        OutOfMemory();
+        return;
+    }
+    pDialog->DoModal(kRunDisableOthers);
+    DeleteAndNull(pDialog);
+}

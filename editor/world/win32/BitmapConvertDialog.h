@@ -1,0 +1,52 @@
+#pragma once
+// The bitmap conversion tool "ビットマップ変換ツール" (dialog 188): the
+// list of input files, the transparent and line colour options and the
+// output folder (kept in the editor configuration), and the conversion of
+// the whole list.
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/win32/Dialog.h"
+
+constexpr uint16_t kBitmapConvertTemplate = 188;
+
+enum : uint16_t {
+    kIdConvertList = 1328, kIdConvertAdd = 1008, kIdConvertClear = 1009, kIdConvertRun = 1007,
+    kIdConvertUseTransparent = 1334, kIdConvertTransparent = 1329,
+    kIdConvertReplaceLine = 1338, kIdConvertLineIn = 1339, kIdConvertLineOut = 1341,
+    kIdConvertOverInput = 1331, kIdConvertFolder = 1332, kIdConvertBrowse = 1333,
+};
+
+class cBitmapConvertDialog : public cDialog {
+public:
+    cBitmapConvertDialog(cWindow* pParent, cApp* pApp);
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    // Adds a path unless the list holds it already (at most 1000).
+    void AddFile(const std::string& path);
+    const std::vector<std::string>& Files() const { return m_Files; }
+
+private:
+    void ShowFiles();
+    void ShowOptions();
+    void StoreOptions();
+    void UpdateEnabled();
+    void AddChosenFiles();
+    void OnDropFiles(HDROP hDrop);
+    void ChooseOutputFolder();
+    void ConvertAll();
+
+    std::vector<std::string> m_Files;
+    bool m_bBusy = false;
+};
+
+// Runs the tool modally from the stage editor.
+void RunBitmapConvertTool(cWindow* pParent, cApp* pApp);

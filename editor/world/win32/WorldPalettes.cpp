@@ -1,0 +1,323 @@
+#include "editor/world/win32/WorldPalettes.h"
+
+#include "controls/win32/Prompts.h"
+#include "editor/database/DbTablePage.h"
+#include "editor/stage/EditorSettings.h"
+#include "editor/stage/win32/ProjectLoad.h"
+#include "editor/world/WorldMapRules.h"
+#include "editor/world/win32/WorldEventDialog.h"
+#include "editor/world/win32/WorldMapEditor.h"
+#include "framework/GdiPalette.h"
+#include "framework/win32/WideText.h"
+
+namespace {
+
+constexpr uint16_t kViewId = 1006;
+constexpr int32_t kPaletteWidth = 160;
+constexpr int32_t kPaletteRows = 2;
+constexpr int32_t kBackColour = 53;
+constexpr COLORREF kFrameColour = RGB(127, 0, 255);
+constexpr uint16_t kIdEditPlaced = 1037;
+constexpr uint16_t kIdEditBefore = 1035;
+constexpr uint16_t kIdAutoNumbers = 1036;
+constexpr uint16_t kIdInsert = 1066;
+constexpr uint16_t kIdEdit = 1226;
+constexpr uint16_t kIdDelete = 1067;
+constexpr uint16_t kIdCount = 11071;
+constexpr uint16_t kMenuInsert = 40042;
+constexpr int32_t kMaxTemplates = 99;
+
+cWindowPlace& ChipPlace()
+{
+    return EditorConfig().m_WindowPlace[kWndMapChipPalette];
+}
+
+cWindowPlace& EventPlace()
+{
+    return EditorConfig().m_WindowPlace[kWndEventPalette];
+}
+
+// Beside a window: its left edge plus its client width, 10 below its top.
+void BesideOf(cWindow* pWindow, int32_t& x, int32_t& y)
+{
+    x = y = 0;
+    if (!pWindow) {
+        return;
+    }
+    pWindow->GetPos(x, y);
+    RECT rc = {};
+    if (pWindow->GetClientRect(rc)) {
+        x += rc.right - rc.left;
+    }
+    y += 10;
+}
+
+int32_t PlaceX(const cWindowPlace& place, cWindow* pBeside)
+{
+    int32_t x = 0, y = 0;
+    BesideOf(pBeside, x, y);
+    return place.m_bValid ? place.m_nX : x;
+}
+
+int32_t PlaceY(const cWindowPlace& place, cWindow* pBeside)
+{
+    int32_t x = 0, y = 0;
+    BesideOf(pBeside, x, y);
+    return place.m_bValid ? place.m_nY : y;
+}
+
+// The event palette stands beside the stage editor, the editor's parent.
+cWindow* StageEditorOf(cWorldMapEditor* pEditor)
+{
+    return pEditor->m_pParentWnd ? pEditor->m_pParentWnd : pEditor;
+}
+
+bool IsCopyCommand(uint16_t id)
+{
+    return id == 40001 || id == 40009 || id == 40038 || id == 40039;
+}
+
+}  // namespace
+
+void BlitView(HDC hDC, const cGdiSurface& view, const sSize& size)
+{
+    if (hDC && view.Dc()) {
+        BitBlt(hDC, 0, 0, size.Width, size.Height, view.Dc(), 0, 0, SRCCOPY);
+    }
+}
+
+void StorePlacement(cWindowPlace& place, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    place.m_nX = x;
+    place.m_nY = y;
+    place.m_nWidth = width;
+    place.m_nHeight = height;
+    place.m_bValid = 1;
+}
+
+cMapChipPalette::cMapChipPalette(cWorldMapEditor* pEditor, cApp* pApp)
+    : cDialog(kMapChipPaletteTemplate, pEditor, 1, pApp, PlaceX(ChipPlace(), pEditor), PlaceY(ChipPlace(), pEditor)),
+      m_pEditor(pEditor),
+      m_Doc(WorldMapDoc())
+{
+    const cWindowPlace& place = ChipPlace();
+    sLayoutInit layout;
+    layout.View = {kPaletteWidth, place.m_bValid ? std::clamp(place.m_nHeight, 32, 64) : 64};
+    layout.MinView = {kPaletteWidth, 32};
+    layout.MaxView = {kPaletteWidth, 64};
+    layout.StatusKind = 1;
+    layout.PageBars = kPageBarV;
+    SetLayout(layout);
+}
+
+void cMapChipPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    CreateBars();
+    if (m_hStatusBar) {
+        SendMessageW(m_hStatusBar, SB_SIMPLE, TRUE, 0);
+    }
+    m_hView = GetDlgItem(m_hWnd, kViewId);
+    CreateViewSurfaces(m_hView, kPaletteWidth, 64);
+    OnSize();
+    m_bReady = true;
+    Draw();
+}
+
+void cMapChipPalette::OnSize()
+{
+    if (m_hView) {
+        MoveWindow(m_hView, m_Layout.m_PageX, m_Layout.m_PageY, m_Layout.m_View.Width, m_Layout.m_View.Height, TRUE);
+        m_WindowSurface.AttachWindow(m_hView);
+    }
+    m_VBar.SetRange(0, 0, m_Layout.m_View.Height / kWorldCell);
+}
+
+INT_PTR cMapChipPalette::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CLOSE) {
+        return TRUE;
+    }
+    if (msg == WM_DRAWITEM && wParam == kViewId && m_bReady) {
+        BlitView(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hDC, m_ViewSurface, m_Layout.m_View);
+        return TRUE;
+    }
+    INT_PTR result = OnMessage(hWnd, msg, wParam, lParam);
+    switch (msg) {
+    case WM_SIZE:
+        OnSize();
+        break;
+    case WM_VSCROLL:
+        m_TopRow = std::max(0, m_VBar.GetPos());
+        break;
+    case WM_LBUTTONDOWN:
+        if (m_bReady && IsInView(m_Mouse.m_X, m_Mouse.m_Y, m_Layout.m_View.Width, m_Layout.m_View.Height)) {
+            m_Doc.ChooseChip(PaletteKindAt(m_Mouse.m_X, m_Mouse.m_Y));
+            m_pEditor->Draw();
+        }
+        break;
+    case WM_DESTROY:
+        m_bReady = false;
+        StorePlacement(ChipPlace(), m_PosX, m_PosY, m_Layout.m_View.Width, m_Layout.m_View.Height);
+        SaveEditorConfig();
+        return result;
+    case WM_NCDESTROY:
+        return result;
+    default:
+        break;
+    }
+    if (m_bReady) {
+        Draw();
+    }
+    return result;
+}
+
+void cMapChipPalette::Draw()
+{
+    if (!m_bReady || !m_ViewSurface.Dc()) {
+        return;
+    }
+    const cWorldMap& map = m_Doc.m_Map;
+    const sPaletteEntry& back = GdiPalette().Entries[kBackColour];
+    m_ViewSurface.FillRGB(back.Red, back.Green, back.Blue);
+    const cGdiSurface& chips = EditorImages()[kImageWorldChip];
+    for (int32_t row = 0; row < kPaletteRows; ++row) {
+        for (int32_t column = 0; column < kChipsPerRow; ++column) {
+            const int32_t kind = (row + m_TopRow) * kChipsPerRow + column;
+            if (!map.m_cgChips.IsValidIndex(kind)) {
+                break;
+            }
+            const int32_t graphic = map.m_cgChips.At(kind).m_nGraphicNo;
+            m_ViewSurface.Blt(column * kWorldCell, row * kWorldCell, kWorldCell, kWorldCell, chips,
+                              ChipSourceX(graphic), ChipSourceY(graphic));
+        }
+    }
+    const int32_t index = m_Doc.m_PaletteIndex;
+    if (index != -1) {
+        m_ViewSurface.SetPen(PS_SOLID, 2, kFrameColour);
+        m_ViewSurface.Frame((index % kChipsPerRow) * kWorldCell, (index / kChipsPerRow) * kWorldCell, kWorldCell,
+                            kWorldCell);
+        m_ViewSurface.ReleasePen();
+    }
+    PresentView(m_Layout.m_View.Width, m_Layout.m_View.Height);
+    if (m_hStatusBar) {
+        SendMessageW(m_hStatusBar, SB_SETTEXTW, SB_SIMPLEID,
+                     reinterpret_cast<LPARAM>(Cp932ToWide(ChipStatusText(map, index)).c_str()));
+    }
+}
+
+cEventPalette::cEventPalette(cWorldMapEditor* pEditor, cApp* pApp)
+    : cPanelDialog(kEventPaletteTemplate, pEditor, 1, pApp, PlaceX(EventPlace(), StageEditorOf(pEditor)),
+                   PlaceY(EventPlace(), StageEditorOf(pEditor))),
+      m_pEditor(pEditor),
+      m_Doc(WorldMapDoc())
+{
+    cEditConfig& config = EditorConfig();
+    m_Panel.AddCheck(kIdEditPlaced, &config.m_bEditPlacedEvent);
+    m_Panel.AddCheck(kIdEditBefore, &config.m_bEditBeforePlacing);
+    m_Panel.AddCheck(kIdAutoNumbers, &config.m_bAutoWorldNumbers);
+    for (uint16_t id : {kIdInsert, kIdEdit, kIdDelete, kIdCount}) {
+        m_Panel.AddButton(id);
+    }
+    BuildPanel();
+    m_List.Init.Set(kIdTemplateList, nullptr, &m_Doc.m_Map.m_cgTemplates, nullptr, true, &RowNameText<cWorldEvent>,
+                    true, 1, kMaxTemplates, 0, true, false);
+}
+
+cEventPalette::~cEventPalette()
+{
+    m_Doc.m_TemplateClipboard = List().List().Clipboard();
+}
+
+void cEventPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cPanelDialog::OnInitDialog(wParam, lParam);
+    AttachList(this, m_List);
+    List().SetAccelIds(108, {40009, 40001, 40007, 0, 0, 0, 40032});
+    List().SetMenuIds(115, {40038, 40039, 40040, 0, 0, 0, 40043});
+    AttachPanel();
+    List().List().SetClipboard(m_Doc.m_TemplateClipboard);
+    List().List().SetCurIndex(m_Doc.m_TemplateSel, false);
+    UpdateControls();
+    m_bReady = true;
+    ChooseTemplate();
+}
+
+void cEventPalette::TakeMapClipboard()
+{
+    List().List().SetClipboard(m_Doc.m_TemplateClipboard);
+}
+
+void cEventPalette::ChooseTemplate()
+{
+    m_Doc.ChooseTemplate(List().List().GetCurIndex());
+    if (m_pEditor) {
+        m_pEditor->Draw();
+    }
+}
+
+bool cEventPalette::PromptCount()
+{
+    int32_t count = List().List().ShownRecords();
+    if (PromptValue(this, m_pApp, &count, 1, kMaxTemplates, "データ数",
+                    sPromptPlace::By(m_PanelCtrls.Ctrl(kIdCount), false)) != IDOK) {
+        return false;
+    }
+    return List().List().SetCount(count);
+}
+
+void cEventPalette::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cPanelDialog::OnCommand(wParam, lParam);
+    if (!m_bReady) {
+        return;
+    }
+    const uint16_t id = LOWORD(wParam);
+    const uint16_t code = HIWORD(wParam);
+    cRecordListModel<cWorldEvent>& list = List().List();
+    const bool bClick = code == BN_CLICKED;
+    if (id == kIdTemplateList && code == LBN_SELCHANGE) {
+        list.ReadSelection();
+    } else if ((id == kIdTemplateList && code == LBN_DBLCLK) || (bClick && id == kIdEdit)) {
+        List().OwnerEditByDialog<cWorldEventDialog>(m_pEventDialog, kWorldEventTemplate, 0, m_pApp,
+                                                    kChildDisableOthers, true, nullptr);
+    } else if ((bClick && id == kIdInsert) || id == kMenuInsert) {
+        List().OwnerInsertByDialog<cWorldEventDialog>(m_pEventDialog, kWorldEventTemplate, 0, m_pApp,
+                                                      kChildDisableOthers, true, nullptr, false);
+    } else if (bClick && id == kIdDelete) {
+        list.Delete(-1, false);
+    } else if (bClick && id == kIdCount) {
+        PromptCount();
+    } else if (List().OnAccelCommand(wParam) || List().OnMenuCommand(wParam)) {
+        if (IsCopyCommand(id) && list.GetCurIndex() >= 0 && !list.Clipboard().empty()) {
+            m_Doc.m_bClipboard = true;
+            m_Doc.m_ClipboardEvent = list.Clipboard().front();
+            m_Doc.m_TemplateClipboard = list.Clipboard();
+        }
+    } else if (bClick && (id == kIdEditPlaced || id == kIdEditBefore || id == kIdAutoNumbers)) {
+        StoreNonListControls();
+        return;
+    } else {
+        return;
+    }
+    ChooseTemplate();
+    SyncLists();
+}
+
+INT_PTR cEventPalette::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CLOSE) {
+        return TRUE;
+    }
+    INT_PTR result = OnMessage(hWnd, msg, wParam, lParam);
+    if (msg == WM_DESTROY) {
+        m_bReady = false;
+        StorePlacement(EventPlace(), m_PosX, m_PosY, 0, 0);
+        SaveEditorConfig();
+        return result;
+    }
+    if (m_bReady && msg != WM_NCDESTROY && IsRightClick() && List().SelectAtPoint(m_MenuPos)) {
+        PopupMenu(List().PopupMenuHandle());
+    }
+    return result;
+}

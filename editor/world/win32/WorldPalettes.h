@@ -1,0 +1,66 @@
+#pragma once
+// The two palettes beside the world-map editor: the map-chip palette
+// (dialog 154) in chip mode, the event palette (dialog 158) with the
+// template events and the placement options in event mode. Neither closes
+// by its close box; both keep their placement in the editor configuration.
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "controls/win32/CtrlEntry.h"
+#include "editor/database/win32/PanelDialog.h"
+#include "editor/stage/WindowPlace.h"
+#include "editor/world/WorldMapDoc.h"
+
+class cWorldMapEditor;
+
+constexpr uint16_t kMapChipPaletteTemplate = 154;
+constexpr uint16_t kEventPaletteTemplate = 158;
+constexpr uint16_t kIdTemplateList = 1241;
+
+// An owner-drawn view item painted from the view surface.
+void BlitView(HDC hDC, const cGdiSurface& view, const sSize& size);
+// A window's placement kept for the next time.
+void StorePlacement(cWindowPlace& place, int32_t x, int32_t y, int32_t width, int32_t height);
+
+class cMapChipPalette : public cDialog {
+public:
+    cMapChipPalette(cWorldMapEditor* pEditor, cApp* pApp);
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void Draw() override;
+
+private:
+    void OnSize();
+
+    cWorldMapEditor* m_pEditor;
+    cWorldMapDoc& m_Doc;
+    HWND m_hView = nullptr;
+    int32_t m_TopRow = 0;
+};
+
+class cEventPalette : public cPanelDialog {
+public:
+    cEventPalette(cWorldMapEditor* pEditor, cApp* pApp);
+    ~cEventPalette() override;
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    // An event cut or copied on the map becomes what the list pastes.
+    void TakeMapClipboard();
+    cCtrlList<cWorldEvent>& List() { return m_List.Ctrl; }
+    const cCtrlEntry<cCtrlList<cWorldEvent>>& ListEntry() const { return m_List; }
+
+private:
+    void ChooseTemplate();
+    bool PromptCount();
+
+    cWorldMapEditor* m_pEditor;
+    cWorldMapDoc& m_Doc;
+    cCtrlEntry<cCtrlList<cWorldEvent>> m_List;
+    cDialog* m_pEventDialog = nullptr;
+};

@@ -1,0 +1,103 @@
+#include "editor/world/win32/WorldSettingsDialog.h"
+
+#include "editor/stage/ProjectData.h"
+#include "editor/stage/win32/ProjectLoad.h"
+#include "editor/world/WorldMapRules.h"
+#include "framework/GdiPalette.h"
+#include "framework/MessageBoxes.h"
+#include "framework/PathText.h"
+#include "framework/win32/FileDialogs.h"
+
+namespace {
+
+cWorldMap& Map()
+{
+    return ProjectData().m_WorldMap;
+}
+
+}  // namespace
+
+cWorldSettingsDialog::cWorldSettingsDialog(cWindow* pParent, cApp* pApp)
+    : cPanelDialog(kWorldSettingsTemplate, pParent, 1, pApp, pParent, true),
+      m_Width(Map().m_nWidth),
+      m_Height(Map().m_nHeight)
+{
+    BuildWorldSettingsPanel(m_Panel, Map(), m_Width, m_Height);
+    BuildPanel();
+}
+
+void cWorldSettingsDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cPanelDialog::OnInitDialog(wParam, lParam);
+    AttachPanel();
+    UpdateControls();
+    m_bReady = true;
+    Draw();
+}
+
+void cWorldSettingsDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cPanelDialog::OnCommand(wParam, lParam);
+    if (HIWORD(wParam) != BN_CLICKED) {
+        return;
+    }
+    switch (LOWORD(wParam)) {
+    case kIdOkButton:
+        Confirm();
+        break;
+    case kIdCancelButton:
+        End(0);
+        break;
+    case kIdSettingsBrowse: {
+        std::string path;
+        if (ChooseOpenFile(m_hWnd, path, 260, FileFilter("BitmapFile ( *.bmp )", "*.bmp"), "bmp\\",
+                           "背景画像の選択", "bmp", false, nullptr) &&
+            MakeRelativePath(path)) {
+            SetText(kIdSettingsBackPicture, path);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The controls into the map, the map to its new size, and the picture
+// named loaded as the editor's background.
+void cWorldSettingsDialog::Confirm()
+{
+    StoreControls();
+    Map().SetSize(m_Width, m_Height);
+    const std::string& name = Map().m_strBackPicture;
+    if (!name.empty()) {
+        cGdiSurface& back = EditorImages()[kImageWorldBack];
+        if (!back.LoadBmp(EditorImageRequest(kImageWorldBack, name)) && !back.LoadError().empty()) {
+            ErrorBox(back.LoadError());
+        }
+    }
+    if (m_pParentWnd && m_pParentWnd->m_hWnd) {
+        SendMessageW(m_pParentWnd->m_hWnd, WM_SIZE, 0, 0);
+    }
+    End(IDOK);
+}
+
+INT_PTR cWorldSettingsDialog::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    INT_PTR result = cPanelDialog::DlgProc(hWnd, msg, wParam, lParam);
+    if (m_bReady && m_hWnd && msg != WM_DESTROY && msg != WM_NCDESTROY) {
+        Draw();
+    }
+    return result;
+}
+
+// The swatch of the colour number typed.
+void cWorldSettingsDialog::Draw()
+{
+    cCtrlBitmap* pSwatch = m_bReady ? m_PanelCtrls.Bitmap(kIdSettingsSwatch) : nullptr;
+    if (!pSwatch || !pSwatch->m_Surface.Dc()) {
+        return;
+    }
+    const sPaletteEntry& entry = GdiPalette().Entries[static_cast<int32_t>(EditValue(kIdSettingsColour)) & 0xFF];
+    pSwatch->m_Surface.FillRGB(entry.Red, entry.Green, entry.Blue);
+    pSwatch->Present();
+}

@@ -1,0 +1,306 @@
+// The database window on the bundled project: every page is opened, its
+// table edited through the page's items, applied and written; Cancel keeps
+// what Apply wrote; pages never opened are written as loaded; the child
+// dialogs edit frames, positions and patterns; the list controls match the
+// control-instance table.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BundledProject.h"
+#include "data/database/Database.h"
+#include "data/files/ProjectPaths.h"
+#include "data/files/RecordTable.h"
+#include "editor/database/DbAnimeRules.h"
+#include "editor/database/DbEffectRules.h"
+#include "editor/database/DbFileRules.h"
+#include "editor/database/win32/DatabaseSheet.h"
+#include "editor/database/win32/DbAnimePages.h"
+#include "editor/database/win32/DbEffectPages.h"
+#include "editor/database/win32/DbFilePages.h"
+#include "editor/database/win32/DbSwordPage.h"
+#include "editor/stage/win32/EditorShell.h"
+#include "support/win32/Screenshot.h"
+
+namespace {
+
+struct sNotices : iEditorNotices {
+    void OnDatabaseClosed() override { ++Closed; }
+    int Closed = 0;
+};
+
+template <class V>
+V TableInFile(eDbTable table)
+{
+    V rows;
+    EXPECT_EQ(eLoadResult::Loaded, LoadRecordTable(rows, DatabaseDataPath(table)));
+    return rows;
+}
+
+// The name of the first row a page shows, as the table file holds it.
+std::string FirstShownName(eDbPage page)
+{
+    const sDbPageSpec& spec = DbPageSpec(page);
+    const size_t row = static_cast<size_t>(spec.Hidden);
+    switch (page) {
+    case kPageAnimeSet: return TableInFile<cCheckedVector<cDbAnimeSet>>(spec.Table)[row].m_strName;
+    case kPageAnime: return TableInFile<cCheckedVector<cDbAnime>>(spec.Table)[row].m_strName;
+    case kPageCharaBmp: return TableInFile<cCheckedVector<cDbBmpCharaExc>>(spec.Table)[row].m_strName;
+    case kPageSwordType: return TableInFile<cCheckedVector<cDbSwordType>>(spec.Table)[row].m_strName;
+    case kPageEffect: return TableInFile<cCheckedVector<cDbEffect>>(spec.Table)[row].m_strName;
+    case kPageCharaEffect: return TableInFile<cCheckedVector<cDbCharaEffect>>(spec.Table)[row].m_strName;
+    case kPageScrEffect: return TableInFile<cCheckedVector<cDbScrEffect>>(spec.Table)[row].m_strName;
+    case kPagePicture: return TableInFile<cCheckedVector<cDbPicture>>(spec.Table)[row].m_strName;
+    case kPageSound: return TableInFile<cCheckedVector<cDbSound>>(spec.Table)[row].m_strName;
+    default: return TableInFile<cCheckedVector<cDbBgm>>(spec.Table)[row].m_strName;
+    }
+}
+
+class DatabaseSheetTest : public cBundledProject {
+protected:
+    void Open()
+    {
+        m_pSheet = OpenDatabaseSheet(m_Holder, nullptr, &m_App, &m_Notices);
+        ASSERT_TRUE(m_pSheet && m_pSheet->m_hWnd);
+        Loop();
+    }
+    // Shows a page and returns its window.
+    HWND Show(eDbPage page)
+    {
+        m_pSheet->SetCurPage(page);
+        Loop();
+        return m_pSheet->Page(page)->m_hWnd;
+    }
+    void Apply()
+    {
+        SendMessageW(m_pSheet->m_hWnd, PSM_APPLY, 0, 0);
+        Loop();
+    }
+    void Press(int button)
+    {
+        SendMessageW(m_pSheet->m_hWnd, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
+        // The closed sheet goes with the next message the loop takes.
+        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+        Loop(10);
+    }
+    template <class P>
+    P* PageAs(eDbPage page)
+    {
+        return dynamic_cast<P*>(m_pSheet->Page(page));
+    }
+
+    sNotices m_Notices;
+    std::unique_ptr<cPropSheet> m_Holder;
+    cDatabaseSheet* m_pSheet = nullptr;
+};
+
+TEST_F(DatabaseSheetTest, EveryTableIsEditedAppliedAndWritten)
+{
+    Open();
+    EXPECT_EQ("データベース", TextOf(m_pSheet->m_hWnd));
+    for (int32_t i = 0; i < kDbPageCount; ++i) {
+        const eDbPage page = static_cast<eDbPage>(i);
+        HWND hPage = Show(page);
+        ASSERT_TRUE(hPage) << i;
+        Type(hPage, kIdDbName, "編集" + std::to_string(i));
+        Loop();
+        m_pSheet->RedrawCurPage(1);
+        SaveScreenshot(std::string("database_page") + std::to_string(i));
+    }
+    Apply();
+    for (int32_t i = 0; i < kDbPageCount; ++i) {
+        EXPECT_EQ("編集" + std::to_string(i), FirstShownName(static_cast<eDbPage>(i))) << i;
+    }
+    Press(PSBTN_OK);
+    EXPECT_FALSE(m_Holder);
+    EXPECT_EQ(1, m_Notices.Closed);
+}
+
+TEST_F(DatabaseSheetTest, CancelKeepsWhatApplyWroteAndWritesNothing)
+{
+    Open();
+    HWND hPage = Show(kPagePicture);
+    Type(hPage, kIdDbName, "適用済み");
+    Apply();
+    Type(hPage, kIdDbName, "取り消し");
+    Loop();
+    Press(PSBTN_CANCEL);
+    EXPECT_FALSE(m_Holder);
+    EXPECT_EQ("適用済み", FirstShownName(kPagePicture));
+    EXPECT_EQ("適用済み", Database().m_cgPicture[1].m_strName);
+}
+
+TEST_F(DatabaseSheetTest, PagesNeverOpenedAreWrittenAsLoaded)
+{
+    std::map<int32_t, std::vector<uint8_t>> before;
+    Open();  // the tables have their first rows now
+    Apply();
+    for (eDbTable table : kDbTables) {
+        before[DbTableIndex(table)] = ReadFileBytes(DatabaseDataPath(table));
+    }
+    // Edits that never reach a table: typed on a page opened after a
+    // change of the table in memory would be overwritten, unopened ones not.
+    Database().m_cgSound[1].m_strName = "メモリだけ";
+    HWND hPage = Show(kPageBgm);
+    Type(hPage, kIdDbName, "曲");
+    Apply();
+    for (eDbTable table : kDbTables) {
+        if (table == eDbTable::Bgm || table == eDbTable::Sound) {
+            continue;
+        }
+        EXPECT_EQ(before[DbTableIndex(table)], ReadFileBytes(DatabaseDataPath(table))) << DbTableIndex(table);
+    }
+    EXPECT_EQ("メモリだけ", FirstShownName(kPageSound));
+    EXPECT_EQ("曲", FirstShownName(kPageBgm));
+}
+
+TEST_F(DatabaseSheetTest, ListsMatchTheControlInstanceTable)
+{
+    Open();
+    for (int32_t i = 0; i < kDbPageCount; ++i) {
+        Show(static_cast<eDbPage>(i));
+    }
+    const auto none = std::vector<std::string>{};
+    EXPECT_EQ(none, ListInstanceMismatches(212, PageAs<cAnimeSetPage>(kPageAnimeSet)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(212, PageAs<cAnimeSetPage>(kPageAnimeSet)->PatternsEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(226, PageAs<cAnimePage>(kPageAnime)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(141, PageAs<cCharaBmpPage>(kPageCharaBmp)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(222, PageAs<cSwordTypePage>(kPageSwordType)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(222, PageAs<cSwordTypePage>(kPageSwordType)->PositionsEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(211, PageAs<cEffectPage>(kPageEffect)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(211, PageAs<cEffectPage>(kPageEffect)->FramesEntry()));
+    using cCharaEffectPage = cKindEffectPage<cDbCharaEffect>;
+    using cScrEffectPage = cKindEffectPage<cDbScrEffect>;
+    EXPECT_EQ(none, ListInstanceMismatches(210, PageAs<cCharaEffectPage>(kPageCharaEffect)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(235, PageAs<cScrEffectPage>(kPageScrEffect)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(237, PageAs<cPicturePage>(kPagePicture)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(199, PageAs<cSoundPage>(kPageSound)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(220, PageAs<cBgmPage>(kPageBgm)->ListEntry()));
+}
+
+TEST_F(DatabaseSheetTest, ChildDialogsEditFramesAndPositions)
+{
+    Open();
+    HWND hEffect = Show(kPageEffect);
+    const int32_t framesBefore = static_cast<int32_t>(PageAs<cEffectPage>(kPageEffect)->Target().m_cgFrame.size());
+    cWindowWatcher frame("アニメ", [](HWND hDlg) {
+        SetDlgItemString(hDlg, kIdFrameCell, "3");
+        SetDlgItemString(hDlg, kIdFrameTime, "5");
+        ClickButton(hDlg, kIdOkButton);
+    });
+    Click(hEffect, kIdEffectInsert);
+    ASSERT_TRUE(frame.Join());
+    Loop();
+    ASSERT_EQ(framesBefore + 1, static_cast<int32_t>(PageAs<cEffectPage>(kPageEffect)->Target().m_cgFrame.size()));
+    EXPECT_EQ("3-5", Line(hEffect, kIdEffectFrames, 0));
+
+    HWND hSword = Show(kPageSwordType);
+    cWindowWatcher position("ソードの位置", [](HWND hDlg) {
+        SetDlgItemString(hDlg, 11210, "641");
+        SetDlgItemString(hDlg, 1113, "1000");
+        ClickButton(hDlg, kIdOkButton);
+    });
+    Click(hSword, kIdSwordInsert);
+    ASSERT_TRUE(position.Join());
+    Loop();
+    EXPECT_EQ("前(0,0) 横640 縦0 時間999", Line(hSword, kIdSwordPositions, 0));
+    SaveScreenshot("database_sword_positions");
+    Apply();
+    const cCheckedVector<cDbSwordType> swords = TableInFile<cCheckedVector<cDbSwordType>>(eDbTable::SwordType);
+    ASSERT_FALSE(swords[0].m_cgPos.empty());
+    EXPECT_EQ(640, swords[0].m_cgPos[0].m_nWidth);
+    const cCheckedVector<cDbEffect> effects = TableInFile<cCheckedVector<cDbEffect>>(eDbTable::Effect);
+    ASSERT_FALSE(effects[1].m_cgFrame.empty());
+    EXPECT_EQ(3, effects[1].m_cgFrame[0].m_nCell);
+}
+
+TEST_F(DatabaseSheetTest, PatternDialogOffersRunningCommandsOnlyToFreeAnimations)
+{
+    Open();
+    HWND hSet = Show(kPageAnimeSet);
+    bool bSetEnabled = true;
+    cWindowWatcher fromSet("アニメパターン", [&](HWND hDlg) {
+        bSetEnabled = IsWindowEnabled(GetDlgItem(hDlg, kIdPatternCommand)) != FALSE;
+        SaveScreenshot("database_pattern_dialog");
+        ClickButton(hDlg, kIdCancelButton);
+    });
+    Click(hSet, kIdSetEditPattern);
+    ASSERT_TRUE(fromSet.Join());
+    EXPECT_FALSE(bSetEnabled);
+
+    HWND hAnime = Show(kPageAnime);
+    bool bAnimeEnabled = false;
+    cWindowWatcher fromAnime("アニメパターン", [&](HWND hDlg) {
+        bAnimeEnabled = IsWindowEnabled(GetDlgItem(hDlg, kIdPatternCommand)) != FALSE;
+        SetDlgItemString(hDlg, kIdPatternTime, "7");
+        ClickButton(hDlg, kIdOkButton);
+    });
+    Click(hAnime, kIdAnimeEditPattern);
+    ASSERT_TRUE(fromAnime.Join());
+    Loop();
+    EXPECT_TRUE(bAnimeEnabled);
+    EXPECT_EQ(7, PageAs<cAnimePage>(kPageAnime)->Target().m_cgFrame[0].m_nTime);
+}
+
+TEST_F(DatabaseSheetTest, EffectTypesLoadTheirDefaultsAndTheColourSample)
+{
+    Open();
+    HWND hPage = Show(kPageCharaEffect);
+    SelectCombo(hPage, kIdKindType, 9);  // 円
+    Loop();
+    EXPECT_EQ("開始半径(dot)", ItemText(hPage, kKindParamLabels[1]));
+    EXPECT_EQ("32", ItemText(hPage, kKindParamIds[1]));
+    EXPECT_FALSE(IsItemEnabled(hPage, kKindParamIds[4]));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(hPage, kIdKindColour)));
+    SelectCombo(hPage, kIdKindType, kColourChangeType - 1);
+    Loop();
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(hPage, kIdKindColour)));
+    m_pSheet->RedrawCurPage(1);
+    SaveScreenshot("database_chara_effect");
+    Apply();
+    const auto rows = TableInFile<cCheckedVector<cDbCharaEffect>>(eDbTable::CharaEffect);
+    EXPECT_EQ(kColourChangeType, rows[1].m_nKind);
+    EXPECT_EQ(16, rows[1].m_nnParam[3]);
+}
+
+TEST_F(DatabaseSheetTest, CountPromptSetsTheShownRows)
+{
+    Open();
+    HWND hPage = Show(kPageBgm);
+    cWindowWatcher prompt("データ数", [](HWND hDlg) {
+        SetDlgItemString(hDlg, 1003, "5");
+        ClickButton(hDlg, kIdOkButton);
+    });
+    Click(hPage, kIdDbCount);
+    ASSERT_TRUE(prompt.Join());
+    Loop();
+    Apply();
+    EXPECT_EQ(6u, TableInFile<cCheckedVector<cDbBgm>>(eDbTable::Bgm).size());
+}
+
+TEST_F(DatabaseSheetTest, SoundPreviewOfAnOggFileFails)
+{
+    InitMci(EditorShell().Sounds);
+    Open();
+    HWND hPage = Show(kPageSound);
+    Type(hPage, kIdDbPath, "wave\\x.ogg");
+    Loop();
+    std::string text;
+    cWindowWatcher box("エラー", [&](HWND hBox) {
+        for (const std::string& line : StaticTexts(hBox)) {
+            text += line;
+        }
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    });
+    Click(hPage, kIdDbPlay);
+    EXPECT_TRUE(box.Join());
+    EXPECT_NE(std::string::npos, text.find("読み込み失敗！"));
+    ReleaseMci(EditorShell().Sounds);
+}
+
+}  // namespace

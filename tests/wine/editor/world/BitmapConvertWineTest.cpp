@@ -1,0 +1,138 @@
+// The bitmap conversion tool on the bundled project: pictures dropped on
+// it (a folder, a file twice, a file in the project folder itself, a file
+// with a capital extension), converted into an output folder with the
+// transparent and line options, the result read back.
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/stage/EditConfig.h"
+#include "editor/stage/EditorSettings.h"
+#include "editor/world/win32/BitmapConvertDialog.h"
+#include "framework/GdiPalette.h"
+#include "sample/PixelCanvas.h"
+#include "sample/SampleColors.h"
+#include "support/win32/Screenshot.h"
+#include "wine/editor/database/BundledProject.h"
+
+namespace {
+
+constexpr size_t kPixelsAt = 54 + 1024;
+
+// A drop of the given paths (absolute), as the shell sends it.
+HDROP MakeDrop(const std::vector<std::wstring>& paths)
+{
+    size_t chars = 1;
+    for (const std::wstring& p : paths) {
+        chars += p.size() + 1;
+    }
+    HGLOBAL hMem = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+    auto* pDrop = static_cast<DROPFILES*>(GlobalLock(hMem));
+    pDrop->pFiles = sizeof(DROPFILES);
+    pDrop->fWide = TRUE;
+    auto* pText = reinterpret_cast<wchar_t*>(pDrop + 1);
+    for (const std::wstring& p : paths) {
+        std::copy(p.begin(), p.end(), pText);
+        pText += p.size() + 1;
+    }
+    GlobalUnlock(hMem);
+    return static_cast<HDROP>(hMem);
+}
+
+std::wstring Absolute(const std::string& relative)
+{
+    wchar_t full[MAX_PATH] = {};
+    GetFullPathNameW(Cp932ToWide(relative).c_str(), MAX_PATH, full, nullptr);
+    return full;
+}
+
+// Ticks a check box with a click unless it is ticked.
+void Tick(HWND hDlg, int id)
+{
+    if (IsDlgButtonChecked(hDlg, id) != BST_CHECKED) {
+        SendMessageW(GetDlgItem(hDlg, id), BM_CLICK, 0, 0);
+    }
+}
+
+class BitmapConvertTest : public cBundledProject {
+protected:
+    void SetUp() override
+    {
+        cBundledProject::SetUp();
+        EditorConfig().Reset();
+        cPixelCanvas canvas(3, 1, 40);
+        canvas.Set(1, 0, 14);
+        canvas.Set(2, 0, 0);
+        m_Picture = canvas.EncodeBmp(SampleColors());
+        std::filesystem::create_directories("bmp\\in");
+        std::filesystem::create_directories("bmp\\out");
+        for (const char* name : {"bmp\\in\\a.bmp", "bmp\\in\\b.bmp", "top.bmp", "bmp\\in\\c.BMP"}) {
+            ASSERT_TRUE(WriteFileBytes(name, m_Picture));
+        }
+    }
+
+    std::vector<uint8_t> m_Picture;
+};
+
+TEST_F(BitmapConvertTest, DroppedPicturesAreConvertedIntoTheOutputFolder)
+{
+    std::vector<std::string> lines;
+    std::atomic<bool> bDone{false};
+    cWindowWatcher tool("ビットマップ変換ツール", [&](HWND hDlg) {
+        PostMessageW(hDlg, WM_DROPFILES,
+                     reinterpret_cast<WPARAM>(MakeDrop({Absolute("bmp\\in"), Absolute("bmp\\in\\a.bmp"),
+                                                        Absolute("top.bmp"), Absolute("bmp\\in\\c.BMP")})),
+                     0);
+        Sleep(300);
+        Tick(hDlg, kIdConvertUseTransparent);
+        SetDlgItemString(hDlg, kIdConvertTransparent, "0");
+        Tick(hDlg, kIdConvertReplaceLine);
+        SetDlgItemString(hDlg, kIdConvertLineIn, "14");
+        SetDlgItemString(hDlg, kIdConvertLineOut, "11");
+        SetDlgItemString(hDlg, kIdConvertFolder, "bmp\\out");
+        const int count = static_cast<int>(SendDlgItemMessageW(hDlg, kIdConvertList, LB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            lines.push_back(Line(hDlg, kIdConvertList, i));
+        }
+        SaveScreenshot("bitmap_convert");
+        ClickButton(hDlg, kIdConvertRun);
+        if (HWND hBox = WaitForWindow("変換完了！", 10000)) {
+            PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+            bDone = true;
+        }
+        Sleep(300);
+        PostMessageW(hDlg, WM_CLOSE, 0, 0);
+    });
+    RunBitmapConvertTool(nullptr, &m_App);
+    ASSERT_TRUE(tool.Join());
+    EXPECT_TRUE(bDone);
+
+    // The folder's pictures whatever their extension's case, the dropped
+    // copy of a.bmp once; C.BMP dropped alone would not count.
+    ASSERT_EQ(4u, lines.size());
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), ".\\bmp\\in\\a.bmp"));
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), ".\\bmp\\in\\c.BMP"));
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), ".\\top.bmp"));
+    for (const char* name : {"bmp\\out\\a.bmp", "bmp\\out\\b.bmp", "bmp\\out\\top.bmp"}) {
+        const std::vector<uint8_t> out = ReadFileBytes(name);
+        ASSERT_EQ(m_Picture.size(), out.size()) << name;
+        EXPECT_EQ(0, out[kPixelsAt + 2]) << name;   // transparent
+        EXPECT_EQ(11, out[kPixelsAt + 1]) << name;  // line colour
+        EXPECT_GE(out[kPixelsAt], 16) << name;
+        EXPECT_LE(out[kPixelsAt], 207) << name;
+        const sPaletteEntry& line = GdiPalette().Entries[11];
+        EXPECT_EQ(line.Red, out[54 + 11 * 4 + 2]) << name;
+    }
+    EXPECT_EQ(1, EditorConfig().m_bUseTransparent);
+    EXPECT_EQ("bmp\\out", EditorConfig().m_strOutputFolder);
+}
+
+}  // namespace

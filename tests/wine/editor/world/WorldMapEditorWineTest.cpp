@@ -1,0 +1,225 @@
+// The world-map editor on the bundled project, driven with the mouse: chips
+// painted and picked from the palette and the map, undone and saved; events
+// placed, edited in the event dialog; the map resized in the settings; a
+// failed save reported with the edits kept, and closing asks first.
+// The suites move the mouse (mouse_event), so they run alone.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/files/ProjectPaths.h"
+#include "data/files/RecordFile.h"
+#include "editor/stage/EditorSettings.h"
+#include "editor/world/WorldMapRules.h"
+#include "editor/world/win32/WorldMapEditor.h"
+#include "editor/world/win32/WorldPalettes.h"
+#include "framework/WindowLayout.h"
+#include "wine/editor/database/BundledProject.h"
+#include "support/win32/Screenshot.h"
+
+namespace {
+
+struct sNotices : iEditorNotices {
+    void Reactivate() override { ++Reactivated; }
+    int Reactivated = 0;
+};
+
+cWorldMap MapInFile()
+{
+    cWorldMap map;
+    EXPECT_EQ(eLoadResult::Loaded, LoadRecordFile(map, ProjectPaths[kPathWorldMap]));
+    return map;
+}
+
+class WorldMapEditorTest : public cBundledProject {
+protected:
+    void SetUp() override
+    {
+        cBundledProject::SetUp();
+        EditorConfig().Reset();
+        // As the editor's start-up sets them from its configuration.
+        SetBarMetrics(EditorConfig().m_nBarHeight2, EditorConfig().m_nBarHeight1);
+    }
+    void TearDown() override
+    {
+        m_Holder.reset();
+        cBundledProject::TearDown();
+    }
+    void Open()
+    {
+        m_pEditor = OpenWorldMapEditor(m_Holder, nullptr, &m_App, &m_Notices);
+        ASSERT_TRUE(m_pEditor && m_pEditor->m_hWnd);
+        SetForegroundWindow(m_pEditor->m_hWnd);
+        Loop();
+    }
+    // A click (or a press or release) of the mouse at a point of a window's view.
+    void MouseAt(const cWindow& window, int32_t x, int32_t y)
+    {
+        POINT p = {window.m_Layout.m_PageX + x, window.m_Layout.m_PageY + y};
+        ClientToScreen(window.m_hWnd, &p);
+        SetCursorPos(p.x, p.y);
+        Loop(2);
+    }
+    void Buttons(DWORD flags)
+    {
+        mouse_event(flags, 0, 0, 0, 0);
+        Loop(3);
+    }
+    void ClickCell(int32_t column, int32_t row)
+    {
+        MouseAt(*m_pEditor, column * 32 + 16, row * 32 + 16);
+        Buttons(MOUSEEVENTF_LEFTDOWN);
+        Buttons(MOUSEEVENTF_LEFTUP);
+    }
+    void Command(uint16_t id)
+    {
+        PostMessageW(m_pEditor->m_hWnd, WM_COMMAND, id, 0);
+        Loop();
+    }
+    cWorldMap& Map() { return WorldMapDoc().m_Map; }
+
+    sNotices m_Notices;
+    std::unique_ptr<cWorldMapEditor> m_Holder;
+    cWorldMapEditor* m_pEditor = nullptr;
+};
+
+TEST_F(WorldMapEditorTest, ChipsArePaintedPickedUndoneAndSaved)
+{
+    Open();
+    ASSERT_TRUE(m_pEditor->ChipPalette());
+    cMapChipPalette& palette = *m_pEditor->ChipPalette();
+    MouseAt(palette, 100, 40);
+    Buttons(MOUSEEVENTF_LEFTDOWN);
+    Buttons(MOUSEEVENTF_LEFTUP);
+    EXPECT_EQ(8, WorldMapDoc().m_PaletteIndex);
+    ClickCell(2, 2);
+    EXPECT_EQ(8, Map().ChipAt(2, 2));
+
+    // Two cells picked with the right button and stamped elsewhere.
+    const int32_t a = Map().ChipAt(0, 0);
+    const int32_t b = Map().ChipAt(1, 1);
+    MouseAt(*m_pEditor, 16, 16);
+    Buttons(MOUSEEVENTF_RIGHTDOWN);
+    MouseAt(*m_pEditor, 48, 48);
+    Buttons(MOUSEEVENTF_RIGHTUP);
+    EXPECT_EQ(2, WorldMapDoc().m_BrushWidth);
+    EXPECT_EQ(-1, WorldMapDoc().m_PaletteIndex);
+    const int32_t before55 = Map().ChipAt(5, 5);
+    const int32_t before66 = Map().ChipAt(6, 6);
+    ClickCell(5, 5);
+    EXPECT_EQ(a, Map().ChipAt(5, 5));
+    EXPECT_EQ(b, Map().ChipAt(6, 6));
+    SaveScreenshot("world_chips");
+
+    Command(40052);  // 元に戻す
+    EXPECT_EQ(before55, Map().ChipAt(5, 5));
+    EXPECT_EQ(before66, Map().ChipAt(6, 6));
+    EXPECT_TRUE(WorldMapDoc().CanRedo());
+    Command(40053);  // やり直し
+    EXPECT_EQ(b, Map().ChipAt(6, 6));
+    Command(40015);  // 上書き保存
+    EXPECT_FALSE(WorldMapDoc().m_bModified);
+    const cWorldMap saved = MapInFile();
+    EXPECT_EQ(8, saved.ChipAt(2, 2));
+    EXPECT_EQ(b, saved.ChipAt(6, 6));
+}
+
+TEST_F(WorldMapEditorTest, EventsArePlacedEditedAndTheMapResized)
+{
+    Open();
+    Command(40072);  // イベントパレット
+    ASSERT_TRUE(m_pEditor->EventPalette());
+    EXPECT_FALSE(m_pEditor->ChipPalette());
+    EXPECT_EQ(std::vector<std::string>{}, ListInstanceMismatches(158, m_pEditor->EventPalette()->ListEntry()));
+    const size_t events = Map().m_cgEvents.size();
+    // The new event is shown in the event dialog before it is placed.
+    // The button is let go while the dialog is up, as a user's would be.
+    cWindowWatcher placing("イベント", [](HWND hDlg) {
+        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        Sleep(300);
+        ClickButton(hDlg, kIdOkButton);
+    });
+    MouseAt(*m_pEditor, 3 * 32 + 16, 3 * 32 + 16);
+    Buttons(MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(placing.Join());
+    Loop();
+    ASSERT_TRUE(Map().HasEventAt(3, 3));
+    EXPECT_EQ(events + 1, Map().m_cgEvents.size());
+
+    // The template edited in the event dialog.
+    HWND hPalette = m_pEditor->EventPalette()->m_hWnd;
+    cWindowWatcher dialog("イベント", [&](HWND hDlg) {
+        SetDlgItemString(hDlg, kIdEventName, "はじまりの村");
+        SetDlgItemString(hDlg, kIdEventWorldNo, "5");
+        SaveScreenshot("world_event_dialog");
+        ClickButton(hDlg, kIdOkButton);
+    });
+    SelectLine(hPalette, kIdTemplateList, 0);
+    Click(hPalette, 1226);
+    ASSERT_TRUE(dialog.Join());
+    Loop();
+    EXPECT_EQ("はじまりの村", Map().m_cgTemplates[0].m_strName);
+    EXPECT_EQ(5, Map().m_cgTemplates[0].m_cgPages[0].m_nWorldNo);
+
+    cWindowWatcher settings("ワールドマップの設定", [](HWND hDlg) {
+        SetDlgItemString(hDlg, kIdSettingsWidth, "30");
+        SetDlgItemString(hDlg, kIdSettingsColour, "40");
+        SaveScreenshot("world_settings");
+        ClickButton(hDlg, kIdOkButton);
+    });
+    Command(40056);
+    ASSERT_TRUE(settings.Join());
+    Loop();
+    EXPECT_EQ(30, Map().m_nWidth);
+    EXPECT_FALSE(WorldMapDoc().CanUndo());
+    SaveScreenshot("world_events");
+    Command(40015);
+    const cWorldMap saved = MapInFile();
+    EXPECT_EQ(30, saved.m_nWidth);
+    EXPECT_EQ(40, saved.m_nBackColor);
+    EXPECT_TRUE(saved.HasEventAt(3, 3));
+    EXPECT_EQ("はじまりの村", saved.m_cgTemplates[0].m_strName);
+}
+
+TEST_F(WorldMapEditorTest, FailedSaveIsReportedAndClosingKeepsTheEdits)
+{
+    const std::string blocker = std::string(ProjectPaths[kPathWorldMap]) + ".tmp";
+    ASSERT_TRUE(std::filesystem::create_directory(blocker));
+    Open();
+    ClickCell(0, 0);
+    const int32_t painted = Map().ChipAt(0, 0);
+    Map().SetChipAt(0, 0, painted == 9 ? 1 : 9);
+    const int32_t edited = Map().ChipAt(0, 0);
+
+    cWindowWatcher failed("エラー", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDOK, 0); });
+    Command(40015);
+    EXPECT_TRUE(failed.Join());
+    EXPECT_TRUE(WorldMapDoc().m_bModified);
+
+    cWindowWatcher ask("保存確認", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDYES, 0); });
+    cWindowWatcher failedAgain("エラー", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDOK, 0); });
+    PostMessageW(m_pEditor->m_hWnd, WM_CLOSE, 0, 0);
+    Loop();
+    EXPECT_TRUE(ask.Join());
+    EXPECT_TRUE(failedAgain.Join());
+    Loop();
+    EXPECT_TRUE(IsWindow(m_pEditor->m_hWnd));
+    EXPECT_EQ(edited, Map().ChipAt(0, 0));
+    EXPECT_EQ(0, m_Notices.Reactivated);
+
+    std::filesystem::remove(blocker);
+    cWindowWatcher drop("保存確認", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDNO, 0); });
+    PostMessageW(m_pEditor->m_hWnd, WM_CLOSE, 0, 0);
+    Loop();
+    EXPECT_TRUE(drop.Join());
+    Loop();
+    EXPECT_FALSE(m_pEditor->m_hWnd);
+    EXPECT_EQ(1, m_Notices.Reactivated);
+    EXPECT_EQ(MapInFile().ChipAt(0, 0), Map().ChipAt(0, 0));
+}
+
+}  // namespace
