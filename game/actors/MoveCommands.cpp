@@ -73,39 +73,6 @@ void StoreVelocity(cCmdRun& cmd, const sVelocity& v)
     cmd.m_Work.FacingResult = v.Facing;
 }
 
-int32_t ResolveDirection(const cCharaBase& chara, int32_t choice)
-{
-    const bool bRight = chara.m_bFacing != 0;
-    switch (choice) {
-    case kDirFront:
-        return bRight ? kDirCodeRight : kDirCodeLeft;
-    case kDirBack:
-        return bRight ? kDirCodeLeft : kDirCodeRight;
-    case kDirFrontY:
-        return bRight ? kDirCodeDown : kDirCodeUp;
-    case kDirBackY:
-        return bRight ? kDirCodeUp : kDirCodeDown;
-    case kDirInput: {
-        const cFlowRun* pFlow = Play().m_pCurFlow;
-        const int32_t input = pFlow ? pFlow->m_InputDir : 0;
-        if (input < 0 || input > 8) {
-            return 0;
-        }
-        int32_t code = MapTargetKind(input, chara.m_bFacing);
-        if (HasGravity(chara)) {
-            if (code == kDirUpLeft || code == kDirDownLeft) {
-                code = kDirCodeLeft;
-            } else if (code == kDirUpRight || code == kDirDownRight) {
-                code = kDirCodeRight;
-            }
-        }
-        return code;
-    }
-    default:
-        return choice;
-    }
-}
-
 // x and y signs and the facing result of each direction code 2 to 11
 // (codes 4 and 5 are no directions).
 struct sDirRow {
@@ -138,7 +105,7 @@ sVelocity DirectionVelocity(const cCharaBase& chara, double s, int32_t choice)
 {
     sVelocity v;
     sDirRow row;
-    if (!DirectionRow(ResolveDirection(chara, choice), row)) {
+    if (!DirectionRow(chara.ResolveDirection(choice), row)) {
         return v;
     }
     const double k = (row.Sx != 0 && row.Sy != 0) ? kHalfDiagonal : 1.0;
@@ -155,7 +122,7 @@ sVelocity AngleVelocity(const cCharaBase& chara, double s, int32_t choice, int32
     sVelocity v;
     sDirRow row;
     double base = 0.0;
-    if (DirectionRow(ResolveDirection(chara, choice), row)) {
+    if (DirectionRow(chara.ResolveDirection(choice), row)) {
         base = row.BaseAngle;
         SetFacingResult(chara, v, row.Facing);
     }
@@ -597,4 +564,37 @@ int DisableMove(cCharaBase& chara, cCmdRun&)
     chara.m_VX = chara.m_VY = 0.0;
     chara.m_bGravityHeld = 1;
     return 0;
+}
+
+int32_t cCharaBase::ResolveDirection(int32_t choice) const
+{
+    const bool bRight = m_bFacing != 0;
+    switch (choice) {
+    case kDirFront:
+        return bRight ? kDirCodeRight : kDirCodeLeft;
+    case kDirBack:
+        return bRight ? kDirCodeLeft : kDirCodeRight;
+    case kDirFrontY:
+        return bRight ? kDirCodeDown : kDirCodeUp;
+    case kDirBackY:
+        return bRight ? kDirCodeUp : kDirCodeDown;
+    case kDirInput: {
+        const cFlowRun* pFlow = Play().m_pCurFlow;
+        const int32_t input = pFlow ? pFlow->m_InputDir : 0;
+        if (input < 0 || input > 8) {
+            return 0;
+        }
+        int32_t code = MapTargetKind(input, m_bFacing);
+        if (m_bNoGravity == 0) {
+            if (code == kDirUpLeft || code == kDirDownLeft) {
+                code = kDirCodeLeft;
+            } else if (code == kDirUpRight || code == kDirDownRight) {
+                code = kDirCodeRight;
+            }
+        }
+        return code;
+    }
+    default:
+        return choice;
+    }
 }

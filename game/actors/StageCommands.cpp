@@ -93,34 +93,6 @@ void WarpAlong(cCharaBase& chara, int32_t code, double d)
     }
 }
 
-// The direction code of a choice for a character (its facing, and for
-// "入力方向" the current flow's input).
-int32_t WarpDirection(const cCharaBase& chara, int32_t choice)
-{
-    const bool bRight = chara.m_bFacing != 0;
-    switch (choice) {
-    case kDirFront: return bRight ? kDirCodeRight : kDirCodeLeft;
-    case kDirBack: return bRight ? kDirCodeLeft : kDirCodeRight;
-    case kDirFrontY: return bRight ? kDirCodeDown : kDirCodeUp;
-    case kDirBackY: return bRight ? kDirCodeUp : kDirCodeDown;
-    case kDirInput: {
-        const cFlowRun* pFlow = Play().m_pCurFlow;
-        const int32_t input = pFlow ? pFlow->m_InputDir : 0;
-        if (input < 0 || input > 8) {
-            return 0;
-        }
-        int32_t code = MapTargetKind(input, chara.m_bFacing);
-        if (chara.m_bNoGravity == 0) {
-            code = (code == kDirUpLeft || code == kDirDownLeft) ? kDirCodeLeft
-                   : (code == kDirUpRight || code == kDirDownRight) ? kDirCodeRight
-                                                                     : code;
-        }
-        return code;
-    }
-    default: return choice;
-    }
-}
-
 void WarpToPoint(cCharaBase& chara, const cEdMove& move)
 {
     const cPlayContext& play = Play();
@@ -434,7 +406,7 @@ int Warp(cCharaBase& chara, const cEdCommand& cmd)
                          INT32_MIN, INT32_MAX));
     switch (move.m_DirMode) {
     case kWarpByDirection:
-        WarpAlong(chara, WarpDirection(chara, move.m_Dir), d);
+        WarpAlong(chara, chara.ResolveDirection(move.m_Dir), d);
         break;
     case kWarpFromTarget: {
         // Drawn centres (x - draw offset + half the draw size) made equal.
@@ -443,7 +415,7 @@ int Warp(cCharaBase& chara, const cEdCommand& cmd)
         chara.ClampXStage();
         chara.m_Y = target.m_Y - target.m_DrawOffY + (target.m_DrawH / 2) + chara.m_DrawOffY - (chara.m_DrawH / 2);
         chara.ClampYStage();
-        WarpAlong(chara, WarpDirection(target, move.m_Dir), d);
+        WarpAlong(chara, target.ResolveDirection(move.m_Dir), d);
         break;
     }
     case kWarpToPoint:

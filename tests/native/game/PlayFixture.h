@@ -84,6 +84,15 @@ public:
     std::vector<sWait> m_Waits;
 };
 
+// A room of the command tests: the hero at (2, 1), a character at (7, 1),
+// a floor below.
+inline const std::vector<std::string> kCommandRoom = {
+    "..........",
+    "..P....E..",
+    "..........",
+    "##########",
+};
+
 // A stage record from rows of text (each row one stage row).
 inline cStage MakeTextStage(const std::vector<std::string>& rows, int32_t hitLevel = 10, double gravity = 0.4)
 {

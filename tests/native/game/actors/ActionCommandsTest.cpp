@@ -8,13 +8,6 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
-    "..........",
-    "..P....E..",
-    "..........",
-    "##########",
-};
-
 // A command run for a number of steps on a character as a flow enters it.
 struct sAction {
     explicit sAction(cEdCommand record) : Record(std::move(record))
@@ -42,6 +35,16 @@ cEdCommand ShotKind(int32_t kind, int16_t time)
     return cmd;
 }
 
+// A summon of the stage palette's first entry.
+cEdCommand Summon(int32_t kind)
+{
+    cEdCommand cmd = ShotKind(kind, 10);
+    cEdShot& shot = *cmd.GetShot();
+    shot.m_SummonPalette = 1;
+    shot.m_SummonNo = 0;
+    return cmd;
+}
+
 cEdCommand Facing(int32_t how)
 {
     cEdCommand cmd = MakeCommand(kCmdFacing, 10, 0, {how});
@@ -65,7 +68,7 @@ TEST(ChangeFacing, TurnsADirectionFixedCharacterOnce)
         {4, 1, 0, 1},  {4, -1, 1, 1}, {5, 1, 1, 0},  {5, 0, 0, 1},
     };
     for (const sCase& c : cases) {
-        sPlayFixture play(kRoom);
+        sPlayFixture play(kCommandRoom);
         cChara& chara = play.FirstChara();
         chara.m_Chara.m_FixDir = 1;
         chara.SetTarget(&play.Hero());
@@ -83,7 +86,7 @@ TEST(ChangeFacing, TurnsADirectionFixedCharacterOnce)
 
 TEST(ChangeFacing, WithoutATargetTheSoundRepeatsUntilOneExists)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.m_Chara.m_FixDir = 1;
     chara.SetTarget(nullptr);
@@ -102,7 +105,7 @@ TEST(ChangeFacing, WithoutATargetTheSoundRepeatsUntilOneExists)
 
 TEST(ChangeFacing, ACharacterThatTurnsWithItsMovesIsLeftAlone)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.m_Chara.m_FixDir = 0;
     chara.m_bFacing = 1;
@@ -114,7 +117,7 @@ TEST(ChangeFacing, ACharacterThatTurnsWithItsMovesIsLeftAlone)
 
 TEST(JumpCommand, LaunchesAStandingCharacter)
 {
-    sPlayFixture play(kRoom, 1, 0.4);
+    sPlayFixture play(kCommandRoom, 1, 0.4);
     cChara& chara = play.FirstChara();
     chara.m_bAirborne = 0;
     cEdCommand jump = MakeCommand(kCmdJump, 1, 1, {0, 0, 3, 0, 0});
@@ -128,7 +131,7 @@ TEST(JumpCommand, LaunchesAStandingCharacter)
 
 TEST(ShotCommand, ALongShotCommandFiresOnceInItsFirstStep)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cEdCommand shot = ShotKind(kCmdShot, 30);
     shot.m_SoundNo = 2;
     sAction run(shot);
@@ -142,7 +145,7 @@ TEST(ShotCommand, ALongShotCommandFiresOnceInItsFirstStep)
 
 TEST(ShotCommand, QuietWhileItsUserIsOffTheScreen)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cEdCommand shot = ShotKind(kCmdShot, 1);
     shot.m_SoundNo = 2;
     shot.m_SkipOffscreen = 1;
@@ -155,7 +158,7 @@ TEST(ShotCommand, QuietWhileItsUserIsOffTheScreen)
 
 TEST(SwordCommand, PutsOneSwordIntoTheShotList)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     play.Scene.m_Project.pDatabase = SwordDatabase({sSwordPosSpec{}});
     cEdCommand sword = MakeCommand(kCmdSword, 10);
     sword.CreateShot()->m_MoveType = 1;
@@ -169,36 +172,22 @@ TEST(SwordCommand, PutsOneSwordIntoTheShotList)
 
 TEST(SummonCommands, EachSummonsOnceFromTheStagePalette)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     play.Stage.m_PaletteCharas.push_back(CharaAt(play.Stage, 7, 1));
     play.Stage.m_PaletteItems.push_back(cEdItem());
-    const auto summon = [&](int32_t kind) {
-        cEdCommand cmd = ShotKind(kind, 10);
-        cEdShot& shot = *cmd.GetShot();
-        shot.m_SummonPalette = 1;
-        shot.m_SummonNo = 0;
-        return cmd;
-    };
     const size_t charas = play.Scene.m_Charas.size();
     const size_t items = play.Scene.m_Items.size();
-    sAction chara(summon(kCmdSummonChara));
+    sAction chara(Summon(kCmdSummonChara));
     chara.Steps(play.Hero(), 3);
     EXPECT_EQ(play.Scene.m_Charas.size(), charas + 1);
-    sAction item(summon(kCmdSummonItem));
+    sAction item(Summon(kCmdSummonItem));
     item.Steps(play.Hero(), 3);
     EXPECT_EQ(play.Scene.m_Items.size(), items + 1);
 }
 
 TEST(SummonCommands, ABlockFromTheStagePalette)
 {
-    sPlayFixture play(kRoom);
-    const auto summon = [&](int32_t kind) {
-        cEdCommand cmd = ShotKind(kind, 10);
-        cEdShot& shot = *cmd.GetShot();
-        shot.m_SummonPalette = 1;
-        shot.m_SummonNo = 0;
-        return cmd;
-    };
+    sPlayFixture play(kCommandRoom);
     cEdBlock block;
     block.m_GraphicNo = 7;
     block.m_HitType = 1;
@@ -210,7 +199,7 @@ TEST(SummonCommands, ABlockFromTheStagePalette)
         }
         return count;
     };
-    cEdCommand blockCmd = summon(kCmdSummonBlock);
+    cEdCommand blockCmd = Summon(kCmdSummonBlock);
     blockCmd.GetShot()->m_SummonNo = static_cast<int16_t>(play.Stage.m_PaletteBlocks.size() - 1);
     blockCmd.GetShot()->m_BlockOp = 0;
     blockCmd.GetShot()->m_FailOnHero = blockCmd.GetShot()->m_FailOnEnemy = 0;
@@ -256,7 +245,7 @@ struct sFlows {
 
 TEST(FlowOperation, RestartingItsOwnFlowEndsTheStep)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     sFlows f(play);
     f.Operate(0, 0);
     EXPECT_EQ(f.Flow(0).m_CurCmd, 0);
@@ -269,7 +258,7 @@ TEST(FlowOperation, RestartingItsOwnFlowEndsTheStep)
 
 TEST(FlowOperation, PauseAndResumeEveryOtherFlow)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     sFlows f(play);
     f.Operate(2, 1);
     EXPECT_EQ(f.Flow(0).m_bPaused, 0);
@@ -284,7 +273,7 @@ TEST(FlowOperation, PauseAndResumeEveryOtherFlow)
 
 TEST(FlowOperation, ByIdNeverSelectsIdZero)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     sFlows f(play);
     f.Operate(4, 2, 0);
     EXPECT_EQ(f.Chara.m_bDeletePending, 0);

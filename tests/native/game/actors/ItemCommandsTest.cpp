@@ -9,13 +9,6 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
-    "..........",
-    "..P....E..",
-    "..........",
-    "##########",
-};
-
 // Item kinds.
 enum : int32_t {
     kItemClear = 2, kItemWait = 3, kItemMessage = 4, kItemWarp = 5, kItemTarget = 6, kItemState = 8,
@@ -71,7 +64,7 @@ std::vector<int32_t> FlowIds(cPlayer& hero)
 
 TEST(ItemCommands, OnlyTheFirstMessageOfAListOpensWithSoundAndDelay)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     EXPECT_EQ(play.Hero().RunItemCommands(List({PausedMessage(), PausedMessage()})), 0);
     ASSERT_EQ(play.Host.m_Waits.size(), 2u);
     EXPECT_EQ(play.Host.m_Waits[0].KeyDelay, 10);
@@ -83,7 +76,7 @@ TEST(ItemCommands, OnlyTheFirstMessageOfAListOpensWithSoundAndDelay)
 
 TEST(ItemCommands, AStageClearEndsTheList)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cEdCommand se = MakeCommand(kItemSe, 0, 0, {4});
     EXPECT_EQ(play.Hero().RunItemCommands(List({MakeCommand(kItemClear, 0, 0, {0, 0, 0, 0, 0}), se})), 1);
     EXPECT_TRUE(play.Host.m_Sounds.empty());
@@ -91,7 +84,7 @@ TEST(ItemCommands, AStageClearEndsTheList)
 
 TEST(ItemCommands, AKilledHeroEndsTheListWithTwo)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     play.Host.m_Music.clear();
     cEdCommand vanish = MakeCommand(kItemState, 0, 0, {0, 0, 0});  // 消滅 on the hero: HP 0
     EXPECT_EQ(play.Hero().RunItemCommands(List({vanish, MakeCommand(kItemBgm, 0, 0, {2, 1})})), 2);
@@ -114,7 +107,7 @@ TEST(ItemCommands, FlowChanges)
         {3, 1, 1, {1, 2, 1}},        // no such operation
     };
     for (const sCase& c : cases) {
-        sPlayFixture play(kRoom);
+        sPlayFixture play(kCommandRoom);
         GiveThreeFlows(play.Hero());
         play.Hero().RunItemCommands(List({FlowChange(c.Op, c.Id, c.Marks)}));
         EXPECT_EQ(FlowIds(play.Hero()), c.Ids) << c.Op << " " << c.Id;
@@ -147,7 +140,7 @@ TEST(ItemCommands, KindsThatMirrorFlowCommandsActOnTheHero)
                      [](sPlayFixture& p) { return p.Host.m_Sounds == std::vector<int32_t>{22}; }});
     cases.push_back({"code", code, [](sPlayFixture& p) { return p.Scene.StageVar(1) == 5; }});
     for (sCase& c : cases) {
-        sPlayFixture play(kRoom);
+        sPlayFixture play(kCommandRoom);
         play.Hero().m_bOnScreen = 1;
         EXPECT_EQ(play.Hero().RunItemCommands(List({c.Cmd})), 0) << c.Name;
         EXPECT_TRUE(c.Done(play)) << c.Name;

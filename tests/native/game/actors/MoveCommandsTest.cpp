@@ -8,13 +8,6 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
-    "..........",
-    "..P....E..",
-    "..........",
-    "##########",
-};
-
 // A movement of the kind run on the room's character: prepared as a flow
 // installs it, entered as a flow enters it.
 struct sMove {
@@ -73,7 +66,7 @@ TEST(MoveLine, DirectionsGiveTheirVelocityAndFacing)
         {4, true, 1, 0.0, s, 1},     // 前Y facing right: down
     };
     for (const sCase& c : cases) {
-        sPlayFixture play(kRoom, 1);
+        sPlayFixture play(kCommandRoom, 1);
         sMove line(play, kCmdMoveLine, c.bFly);
         line.Move().m_Dir = c.Dir;
         line.Run();
@@ -88,7 +81,7 @@ TEST(MoveLine, DirectionsGiveTheirVelocityAndFacing)
 
 TEST(MoveLine, AnAngleTurnsTheDirectionsBase)
 {
-    sPlayFixture play(kRoom, 1);
+    sPlayFixture play(kCommandRoom, 1);
     sMove line(play, kCmdMoveLine, true);
     line.Move().m_Dir = 10;  // 右上: base 135 degrees
     line.Move().m_Angle = 10;
@@ -105,7 +98,7 @@ TEST(MoveLine, AnAngleTurnsTheDirectionsBase)
 TEST(MoveLine, TowardATargetItStopsOnArrival)
 {
     for (const auto& c : {std::pair<int16_t, int32_t>{20, 50}, {30, 33}}) {
-        sPlayFixture play(kRoom, 1);
+        sPlayFixture play(kCommandRoom, 1);
         sMove line(play, kCmdMoveLine, true, c.first);
         line.Move().m_DirMode = 1;
         line.Move().m_TargetType = 1;  // relative
@@ -121,7 +114,7 @@ TEST(MoveLine, TowardATargetItStopsOnArrival)
 
 TEST(MoveLine, ADirectionFixedCharacterTurnedReversesTheVelocity)
 {
-    sPlayFixture play(kRoom, 1);
+    sPlayFixture play(kCommandRoom, 1);
     sMove line(play, kCmdMoveLine);
     line.Chara.m_Chara.m_FixDir = 1;
     line.Move().m_Dir = 3;
@@ -139,7 +132,7 @@ TEST(MoveLine, ADirectionFixedCharacterTurnedReversesTheVelocity)
 
 TEST(MoveLine, InertiaAcceleratesTheSecondVelocityUpToTheMaximum)
 {
-    sPlayFixture play(kRoom, 1);
+    sPlayFixture play(kCommandRoom, 1);
     sMove line(play, kCmdMoveLine, false, 60);  // 6 dots per sub-step
     line.Move().m_Dir = 3;
     line.Move().m_Inertia = 1;
@@ -181,7 +174,7 @@ TEST(MoveGroundTurn, TurnsAtALedgeEvenWhenDirectionFixed)
 
 TEST(MoveGroundTurn, AFlyingCharacterIsLeftAlone)
 {
-    sPlayFixture play(kRoom, 1);
+    sPlayFixture play(kCommandRoom, 1);
     sMove walk(play, kCmdMoveGroundTurn, true);
     walk.Run();
     walk.Step();
@@ -191,7 +184,7 @@ TEST(MoveGroundTurn, AFlyingCharacterIsLeftAlone)
 
 TEST(MoveCircle, RadiusGravityAndTurningSense)
 {
-    sPlayFixture play(kRoom, 1);
+    sPlayFixture play(kCommandRoom, 1);
     sMove circle(play, kCmdMoveCircle, true);
     circle.Move().m_Radius = 0;
     circle.Run();
@@ -224,7 +217,7 @@ TEST(MoveCircle, RadiusGravityAndTurningSense)
 
 TEST(MoveCharge, AimsOnceAtTheTargetAndTurnsByTheAngle)
 {
-    sPlayFixture play(kRoom, 1);
+    sPlayFixture play(kCommandRoom, 1);
     sMove charge(play, kCmdMoveCharge, true);
     charge.Chara.SetTarget(nullptr);
     charge.Run();
@@ -257,7 +250,7 @@ TEST(MoveCharge, AimsOnceAtTheTargetAndTurnsByTheAngle)
 
 TEST(MoveHoming, ALagReaimsAtThePointRecordedAtThePreviousReaim)
 {
-    sPlayFixture play(kRoom, 2);  // N = 2
+    sPlayFixture play(kCommandRoom, 2);  // N = 2
     sMove homing(play, kCmdMoveHoming, true);
     homing.Move().m_Radius = 2;  // lag 2 frames: 4 sub-steps
     homing.Chara.SetTarget(&play.Hero());
@@ -280,7 +273,7 @@ TEST(MoveHoming, ALagReaimsAtThePointRecordedAtThePreviousReaim)
 
 TEST(MoveHoming, NothingWithoutALivingTarget)
 {
-    sPlayFixture play(kRoom, 1);
+    sPlayFixture play(kCommandRoom, 1);
     sMove homing(play, kCmdMoveHoming, true);
     homing.Chara.SetTarget(nullptr);
     homing.Run();
@@ -295,7 +288,7 @@ TEST(MoveHoming, NothingWithoutALivingTarget)
 
 TEST(MoveAvoidOffscreen, OnAStillScreenOnlyPastTheEdge)
 {
-    sPlayFixture play(kRoom, 1);
+    sPlayFixture play(kCommandRoom, 1);
     play.Scene.m_ScrollX.m_Velocity = 0.0;
     for (const auto& c : {std::pair<int32_t, double>{620, -2.0}, {600, 0.0}}) {
         sMove avoid(play, kCmdMoveAvoid, true);
@@ -309,7 +302,7 @@ TEST(MoveAvoidOffscreen, OnAStillScreenOnlyPastTheEdge)
 
 TEST(DisableMove, StopsKnockBackAndGravity)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.m_KnockX = 3.0;
     chara.m_KnockY = -2.0;

@@ -10,13 +10,6 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
-    "..........",
-    "..P....E..",
-    "..........",
-    "##########",
-};
-
 // Runs a command record as a flow of the character runs it.
 void RunOn(cCharaBase& chara, cEdCommand record)
 {
@@ -56,20 +49,20 @@ TEST(StageClear, TheNextStageByEachChoice)
         int32_t Choice, Number, Next;
     };
     for (const sCase& c : {sCase{0, 0, 2}, sCase{1, 7, 7}, sCase{2, 7, 0}}) {
-        sPlayFixture play(kRoom);
+        sPlayFixture play(kCommandRoom);
         RunOn(play.FirstChara(), MakeCommand(kCmdStageClear, 0, 0, {c.Choice, c.Number, 0, 0, 0}));
         EXPECT_EQ(play.Scene.m_NextArea, c.Next) << c.Choice;
         EXPECT_EQ(play.Scene.m_EndRequest, 1);
         EXPECT_TRUE(play.Host.m_MapWarps.empty());
     }
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     RunOn(play.FirstChara(), MakeCommand(kCmdStageClear, 0, 0, {0, 0, 1, 12, 3}));
     EXPECT_EQ(play.Host.m_MapWarps, (std::vector<std::pair<int32_t, int32_t>>{{12, 3}}));
 }
 
 TEST(GameWait, HoldsTheGameForItsTime)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     RunOn(play.FirstChara(), MakeCommand(kCmdGameWait, 0, 0, {10}));
     ASSERT_EQ(play.Host.m_Waits.size(), 1u);
     EXPECT_EQ(play.Host.m_Waits[0].Kind, kWaitGame);
@@ -80,7 +73,7 @@ TEST(GameWait, HoldsTheGameForItsTime)
 
 TEST(ShowMessage, PausedUntilTheKeyOpensWithASoundAndAKeyDelay)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     RunOn(play.FirstChara(), Message(MessageParams(kShowUntilKey, 30, 1)));
     ASSERT_EQ(play.Host.m_Waits.size(), 1u);
     EXPECT_EQ(play.Host.m_Waits[0].Kind, kWaitMessage);
@@ -93,7 +86,7 @@ TEST(ShowMessage, PausedUntilTheKeyOpensWithASoundAndAKeyDelay)
 
 TEST(ShowMessage, ATimedMessageWithoutPauseStaysWhilePlayGoesOn)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     RunOn(play.FirstChara(), Message(MessageParams(kShowTimed, 7, 0)));
     EXPECT_TRUE(play.Host.m_Waits.empty());
     ASSERT_EQ(play.Scene.m_Texts.size(), 1u);
@@ -102,7 +95,7 @@ TEST(ShowMessage, ATimedMessageWithoutPauseStaysWhilePlayGoesOn)
 
 TEST(ShowMessage, APausedTimedMessageWaitsItsFrames)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     RunOn(play.FirstChara(), Message(MessageParams(kShowTimed, 7, 1)));
     ASSERT_EQ(play.Host.m_Waits.size(), 1u);
     EXPECT_EQ(play.Host.m_Waits[0].Frames, 42);
@@ -112,7 +105,7 @@ TEST(ShowMessage, APausedTimedMessageWaitsItsFrames)
 
 TEST(ShowMessage, PausedUntilTheStageEndsDoesNotHoldTheGame)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     play.Scene.m_CmdWait.Set(kWaitGame, 0, 99, 0);  // an earlier wait's values
     RunOn(play.FirstChara(), Message(MessageParams(kShowUntilEnd, 7, 1)));
     EXPECT_TRUE(play.Host.m_Waits.empty());
@@ -121,7 +114,7 @@ TEST(ShowMessage, PausedUntilTheStageEndsDoesNotHoldTheGame)
 
 TEST(ShowMessage, NothingWhileTheSceneCloses)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     play.Scene.m_bClosing = 1;
     RunOn(play.FirstChara(), Message(MessageParams(kShowUntilKey, 7, 1)));
     EXPECT_TRUE(play.Host.m_Waits.empty());
@@ -130,7 +123,7 @@ TEST(ShowMessage, NothingWhileTheSceneCloses)
 
 TEST(Warp, ByDirectionAndDistance)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.m_bFacing = 0;
     cEdCommand warp = WarpCommand(0);
@@ -143,7 +136,7 @@ TEST(Warp, ByDirectionAndDistance)
 
 TEST(Warp, ToTheScreensCornerPlusTheDrawOffset)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     cEdCommand warp = WarpCommand(2);
     warp.GetMove()->m_TargetType = 2;  // 画面座標
@@ -157,7 +150,7 @@ TEST(Warp, ToTheScreensCornerPlusTheDrawOffset)
 
 TEST(Warp, OntoABlockItStaysWhereItWas)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     cEdCommand warp = WarpCommand(0);
     warp.GetMove()->m_Dir = 7;       // 下
@@ -171,7 +164,7 @@ TEST(Warp, OntoABlockItStaysWhereItWas)
 
 TEST(SetTarget, TheHeroItselfOrNobodyOnTheScreen)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.SetTarget(nullptr);
     RunOn(chara, MakeCommand(kCmdTarget, 0, 0, {0, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
@@ -189,7 +182,7 @@ TEST(SetTarget, TheHeroItselfOrNobodyOnTheScreen)
 
 TEST(ChangeState, VanishingHeroDiesAndSystemScrolls)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.SetTarget(&play.Hero());
     RunOn(chara, MakeCommand(kCmdState, 0, 0, {1, 0, 0}));  // the target vanishes
@@ -210,7 +203,7 @@ TEST(ChangeState, VanishingHeroDiesAndSystemScrolls)
 
 TEST(ChangeState, RecordValuesOfTheCharacter)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     RunOn(chara, MakeCommand(kCmdState, 0, 0, {0, 2, 0}));
     EXPECT_EQ(chara.m_Chara.m_FixDir, 0);
@@ -226,7 +219,7 @@ TEST(ChangeState, RecordValuesOfTheCharacter)
 
 TEST(GiveItem, RunsTheItemsListOnTheHeroAndKeepsItsResult)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cEdItem item;
     item.m_CmdList.push_back(MakeCommand(2, 0, 0, {2, 0, 0, 0, 0}));  // ステージクリア: world cleared
     play.Stage.m_PaletteItems.push_back(item);
@@ -241,7 +234,7 @@ TEST(GiveItem, RunsTheItemsListOnTheHeroAndKeepsItsResult)
 
 TEST(ChangeGraphicAndAnimations, GraphicSetAndOverlay)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     play.Scene.m_Project.pDatabase = PresentationDatabase({});
     cChara& chara = play.FirstChara();
     RunOn(chara, MakeCommand(kCmdGraphic, 0, 0, {1, 12, -3}));
@@ -265,7 +258,7 @@ TEST(ChangeGraphicAndAnimations, GraphicSetAndOverlay)
 
 TEST(RunEffect, SizesRoundAndAPausedEffectWaitsItsFrames)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     play.Scene.m_Project.pDatabase = PresentationDatabase({{64, 48, {2, 3}}, {50, 50, {1}}});
     // effect, position, cells, offsets, percent, pause
     RunOn(play.FirstChara(), MakeCommand(kCmdEffect, 0, 0, {1, 4, 2, 1, 5, 0, 50, 1}));
@@ -288,7 +281,7 @@ TEST(RunEffect, SizesRoundAndAPausedEffectWaitsItsFrames)
 
 TEST(ShowPicture, NumberZeroClearsAndAPausedTimedOneWaits)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     play.Scene.m_Project.pDatabase = PresentationDatabase({});
     // picture, position, cells, offsets, front, percent, display, time, pause
     RunOn(play.FirstChara(), MakeCommand(kCmdPicture, 0, 0, {1, 0, 0, 0, 0, 0, 1, 100, kShowUntilEnd, 10, 0}));
@@ -304,7 +297,7 @@ TEST(ShowPicture, NumberZeroClearsAndAPausedTimedOneWaits)
 
 TEST(ScreenAndBackground, ColourChangeAndLayers)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     RunOn(play.FirstChara(), MakeCommand(kCmdScreenColour, 0, 0, {255, 0, 0, 50, 0, 10, 0, 1}));
     EXPECT_EQ(play.Scene.m_Tint.Strength, 50);
 
@@ -324,7 +317,7 @@ TEST(ScreenAndBackground, ColourChangeAndLayers)
 
 TEST(SoundAndMusic, QuietOffTheScreenAndTheMusicRequest)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     cEdCommand se = MakeCommand(kCmdSe, 0, 0, {4});
     se.m_SkipOffscreen = 1;
@@ -342,7 +335,7 @@ TEST(SoundAndMusic, QuietOffTheScreenAndTheMusicRequest)
 
 TEST(Effects, CharacterAndScreenEffectsStart)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     RunOn(chara, MakeCommand(kCmdCharaEffect, 0, 0, {0, 2, 1}));
     EXPECT_EQ(chara.m_Effect.m_RunType, 2);
