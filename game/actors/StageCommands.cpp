@@ -16,6 +16,7 @@
 #include "data/stage/Stage.h"
 #include "framework/IndexError.h"
 #include "framework/Log.h"
+#include "framework/MessageBoxes.h"
 #include "game/actors/Aiming.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CodeRun.h"
@@ -280,6 +281,7 @@ bool LoadPictureSurface(const std::string& path, int32_t& width, int32_t& height
     s.pPictureDefs->push_back(def);
     DDSURFACEDATA& surface = s.pPictures->back();
     if (!DDCheckLoadResult(DDCreateSurfaceFromFile(&surface, def.szFileName, DDPictureOptions(def)))) {
+        ErrorBoxF("%s 読み込み失敗！", path.c_str());
         ErrorLogF("%s 読み込み失敗！", path.c_str());
         play.Host().CloseMainWindow();
         return false;
