@@ -199,7 +199,10 @@ void ChangeCharaState(cCharaBase& runner, cCharaBase& subject, int32_t state, in
             subject.m_bVanished = 1;
         }
         if (&subject != &runner) {
+            // The pass after the runner's think removes it (or lets the
+            // hero die).
             Play().m_RemoveRequest = 1;
+            Play().m_bZeroHpCheck = 1;
         }
         break;
     case kStateTransparent: record.m_Transparent = static_cast<uint8_t>(value); break;

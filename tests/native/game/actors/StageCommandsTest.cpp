@@ -189,6 +189,7 @@ TEST(ChangeState, VanishingHeroDiesAndSystemScrolls)
     EXPECT_EQ(play.Hero().m_HP, 0);
     EXPECT_EQ(play.Hero().m_bVanished, 0);
     EXPECT_EQ(play.Scene.m_RemoveRequest, 1);
+    EXPECT_EQ(play.Scene.m_bZeroHpCheck, 1);
     RunOn(chara, MakeCommand(kCmdState, 0, 0, {0, 0, 0}));
     EXPECT_EQ(chara.m_bVanished, 1);
 
@@ -343,4 +344,16 @@ TEST(Effects, CharacterAndScreenEffectsStart)
     RunOn(chara, MakeCommand(kCmdScreenEffect, 0, 0, {0, 1, 1}));
     EXPECT_EQ(play.Scene.m_ScreenEffect.m_RunType, 1);
     EXPECT_EQ(play.Scene.m_ScreenEffect.m_bLoop, 1);
+}
+
+TEST(ChangeState, AHeroMadeToVanishByAnotherDiesInThatFrame)
+{
+    cStage stage = MakeTextStage(kCommandRoom, 1);
+    CharaAt(stage, 7, 1).m_FlowList.push_back(
+        MakeFlow(kTrigAlways, {MakeCommand(kCmdTarget, 0, 1, {0, 0, 0, 0, 1, 0, 1, 0, 0, 0}),
+                               MakeCommand(kCmdState, 0, 1, {1, 0, 0})}));
+    sPlayFixture play(stage);
+    play.Frames(1);
+    EXPECT_EQ(play.Hero().m_HP, 0);
+    EXPECT_EQ(play.Hero().m_bDead, 1);
 }
