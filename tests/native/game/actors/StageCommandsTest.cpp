@@ -285,7 +285,8 @@ TEST(ShowPicture, NumberZeroClearsAndAPausedTimedOneWaits)
     sPlayFixture play(kCommandRoom);
     play.Scene.m_Project.pDatabase = PresentationDatabase({});
     // picture, position, cells, offsets, front, percent, display, time, pause
-    RunOn(play.FirstChara(), MakeCommand(kCmdPicture, 0, 0, {1, 0, 0, 0, 0, 0, 1, 100, kShowUntilEnd, 10, 0}));
+    // Paused, but shown until the stage ends: it does not hold the game.
+    RunOn(play.FirstChara(), MakeCommand(kCmdPicture, 0, 0, {1, 0, 0, 0, 0, 0, 1, 100, kShowUntilEnd, 10, 1}));
     RunOn(play.FirstChara(), MakeCommand(kCmdPicture, 0, 0, {1, 0, 0, 0, 0, 0, 0, 100, kShowTimed, 10, 1}));
     ASSERT_EQ(play.Host.m_Waits.size(), 1u);
     EXPECT_EQ(play.Host.m_Waits[0].Kind, kWaitPicture);
