@@ -1,7 +1,9 @@
 # One static library per subsystem folder: the portable sources of the folder
 # and of its subfolders one level down, and on Windows a second library from
 # the win32/ folders among them. Files named *Main.cpp in a win32/ folder are
-# program entry points, built by the top-level CMakeLists.txt.
+# program entry points, built by the top-level CMakeLists.txt. A library is
+# built only when a program, test or benchmark of the tree links it, so each
+# tree compiles just what it runs.
 
 function(mq_target_options target)
   # No fused multiply-add: floating point gives the same bits in every build.
@@ -23,7 +25,9 @@ function(mq_target_options target)
       __USE_MINGW_ANSI_STDIO=1)
   endif()
   if(MQ_FUZZ)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+    # Every sanitizer finding ends the run, so the fuzzer keeps a reproducer.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+      -fno-sanitize-recover=all)
   endif()
 endfunction()
 
@@ -33,7 +37,7 @@ function(mq_subsystem name dir)
   file(GLOB portable CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*/*.cpp)
   list(FILTER portable EXCLUDE REGEX "/win32/")
   if(portable)
-    add_library(${name} STATIC ${portable})
+    add_library(${name} STATIC EXCLUDE_FROM_ALL ${portable})
     mq_target_options(${name})
     if(deps)
       target_link_libraries(${name} PUBLIC ${deps})
@@ -59,7 +63,7 @@ function(mq_subsystem name dir)
       list(APPEND windeps ${d}_win32)
     endforeach()
     if(winsrc)
-      add_library(${name}_win32 STATIC ${winsrc})
+      add_library(${name}_win32 STATIC EXCLUDE_FROM_ALL ${winsrc})
       mq_target_options(${name}_win32)
       target_link_libraries(${name}_win32 PUBLIC ${name} ${windeps} ${MQ_WIN32_LIBS})
     else()

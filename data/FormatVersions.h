@@ -206,3 +206,19 @@ constexpr int32_t kVersionChargeMove = 514;
 constexpr int32_t kVersionInvincibleSpeed = 515;
 // System settings: the old flow check behaviour switch.
 constexpr int32_t kVersionCompatFlowCheck = 525;
+
+// The player's story saves and challenge record (the game's own files).
+// Saves: the stage music's loop flag.
+constexpr int32_t kVersionSaveMusicLoop = 166;
+// Saves: the auto-save switch.
+constexpr int32_t kVersionSaveAutoSave = 169;
+// Saves: the run's remaining-HP and remaining-SP totals.
+constexpr int32_t kVersionSaveHpSpTotals = 182;
+// Saves: the back-to-map flag.
+constexpr int32_t kVersionSaveBackToMap = 190;
+// Saves: the map position before the last step.
+constexpr int32_t kVersionSavePrevPosition = 191;
+// Saves: the hero's facing on the map.
+constexpr int32_t kVersionSaveFacing = 194;
+// Saves: which stock items hold a stored value.
+constexpr int32_t kVersionSaveStockFlags = 501;

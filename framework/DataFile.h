@@ -47,6 +47,10 @@ public:
 
     bool Read(void* pData, size_t size)
     {
+        // An empty list reads nothing (and may have no storage to read into).
+        if (size == 0) {
+            return !m_bFailed;
+        }
         // Most reads are a few bytes that the buffer already holds.
         if (!m_bFailed && size <= m_BufEnd - m_BufPos) {
             std::memcpy(pData, m_Buffer.data() + m_BufPos, size);

@@ -1,6 +1,7 @@
 #include "framework/RecordBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -61,7 +62,9 @@ bool SameNumbers(const char* a, const char* b, const sField& field)
         double da, db;
         std::memcpy(&da, a + 8 * i, 8);
         std::memcpy(&db, b + 8 * i, 8);
-        if (da != db) {
+        // Not-a-number read from a file is still the value the file holds:
+        // a record equals its own copy.
+        if (da != db && !(std::isnan(da) && std::isnan(db))) {
             return false;
         }
     }

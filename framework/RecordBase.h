@@ -32,7 +32,8 @@ public:
     // Copies the stored members of a record of the same class.
     void CopyFrom(const cRecordBase& other);
     // Whether the stored members equal those of a record of the same class:
-    // every array element, doubles as numbers, strings byte by byte.
+    // every array element, doubles as numbers (two not-a-numbers alike),
+    // strings byte by byte.
     bool IsEqual(const cRecordBase& other) const;
 
     // Reads the file into the record. A damaged file stops the read part way,

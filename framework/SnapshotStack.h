@@ -4,6 +4,7 @@
 // copy of the current one, and a pop can carry the removed level's content
 // down, so one level of change can be kept or undone.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

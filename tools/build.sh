@@ -17,8 +17,10 @@ case "$tree" in
     *) echo "unknown tree $tree" >&2; exit 2 ;;
 esac
 # Every tree compiles through ccache. Paths are taken relative to the
-# checkout, so clones and worktrees in other folders share the cache.
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+# checkout, so clones and worktrees in other folders share the cache. The
+# cache stays on the machine between runs (ccache's own folder, by default
+# ~/.cache/ccache), with room for every tree several times over.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "build/$tree" -G "Unix Makefiles" "${args[@]}" >/dev/null
 cmake --build "build/$tree" -j"$jobs" "${targets[@]}"

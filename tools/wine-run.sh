@@ -9,4 +9,30 @@ fi
 exe=$(realpath "$1")
 shift
 cd "$(dirname "$exe")" || exit 1
-exec "$MQ_WINE" "$exe" "$@"
+if [ -t 1 ]; then
+    exec "$MQ_WINE" "$exe" "$@"
+fi
+# Wine starts its helper processes (server, services, desktop) from whichever
+# program needs them first, and they keep that program's output open for as
+# long as the session lasts: a caller reading a pipe (ctest) would wait for
+# them. The output goes through a file and is passed on when the program ends.
+out=$(mktemp /tmp/mq-wine-run.XXXXXX)
+run() {
+    "$MQ_WINE" "$exe" "$@" >"$out" 2>&1 &
+    program=$!
+    wait "$program"
+    status=$?
+    cat "$out"
+}
+trap 'kill "$program" 2>/dev/null; rm -f "$out"; exit 143' TERM INT
+run "$@"
+# A Windows program's own crash ends it with its exception code; a Unix
+# signal (status above 128) means Wine's loader itself went down, which a
+# heavily loaded machine now and then sees as the program exits. Such a run
+# tells nothing about the program, so it runs once more.
+if [ $status -gt 128 ]; then
+    echo "wine-run: Wine itself ended by signal $((status - 128)); running $(basename "$exe") once more"
+    run "$@"
+fi
+rm -f "$out"
+exit $status

@@ -52,10 +52,17 @@ for face in "MS Gothic" "MS PGothic" "MS UI Gothic" "MS Mincho" "MS PMincho" \
     case "$face" in *Mincho*|*明朝*) target="IPAMincho" ;; *) target="IPAGothic" ;; esac
     "$MQ_WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d "$target" /f >/dev/null 2>&1
 done
+# A crash prints its backtrace and ends the program instead of waiting for
+# someone to close Wine's crash dialog.
+"$MQ_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wineserver -w
 
 export MQ_WINE_READY=1
 "$@"
 status=$?
-wineserver -w 2>/dev/null
+# Programs the command left running get a little time to end; then the
+# cleanup ends them.
+if ! timeout 30 wineserver -w 2>/dev/null; then
+    echo "with-wine: Windows programs still running after the command; ending them" >&2
+fi
 exit $status

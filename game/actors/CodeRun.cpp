@@ -27,7 +27,7 @@ public:
     {
         const int32_t n = ReadExprLeadingNumber(number);
         const int32_t count = varKind == kVarStage ? kStageVarCount : kCommonVarCount;
-        const int32_t entry = varKind == kVarStage ? n - 1 : n;
+        const int32_t entry = varKind == kVarStage ? WrapSub(n, 1) : n;
         if (n < 1 || n > kStageVarCount) {
             ReportIndexError('V', entry, static_cast<size_t>(count), sizeof(int32_t), eIndexClose::DestroyNow);
             return false;

@@ -20,8 +20,6 @@ class cPlayScene;
 // Title items and play modes (Parts of the shell own their meaning).
 enum : int32_t { kTitleNew = 0, kTitleContinue = 1, kTitleChallenge = 2, kTitleFree = 3, kTitleReplay = 4 };
 enum : int32_t { kGameStory = 0, kGameChallenge = 1, kGameFree = 2, kGameReplay = 3 };
-// Scene types of the scene manager.
-enum : int32_t { kSceneTitle = 0, kSceneWorldMap = 1, kSceneStageSelect = 3, kScenePlay = 4 };
 // Keys stage play reads directly.
 enum : int32_t { kVkSpace = 0x20, kVkF3 = 0x72 };
 

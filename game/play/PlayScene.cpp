@@ -11,10 +11,9 @@ cPlayScene* s_pCurrentScene = nullptr;
 
 }  // namespace
 
-const cPlayScene::StateFn cPlayScene::s_States[kPlayStateCount] = {
-    &cPlayScene::StartFadeIn,  &cPlayScene::ReadyBanner,  &cPlayScene::PlayStep,     &cPlayScene::PauseMenu,
-    &cPlayScene::StageEndStep, &cPlayScene::ContinueMenu, &cPlayScene::GameOverStep, &cPlayScene::StartLeave,
-};
+const SceneStates<cPlayScene, kPlayStateCount> cPlayScene::s_States = MakeSceneStates<cPlayScene>(
+    &cPlayScene::ReadyBanner, &cPlayScene::PlayStep, &cPlayScene::PauseMenu, &cPlayScene::StageEndStep,
+    &cPlayScene::ContinueMenu, &cPlayScene::GameOverStep);
 
 cPlayScene* CurrentPlayScene()
 {
@@ -39,22 +38,7 @@ cPlayScene::~cPlayScene()
 int cPlayScene::Frame()
 {
     cPlayScope scope(*this);
-    if (m_State == -1) {
-        try {
-            Enter();
-        } catch (const char* szText) {
-            ErrorLogF("%s", szText);
-            Host().CloseMainWindow();
-        } catch (const std::string& text) {
-            ErrorLogF("%s", text.c_str());
-            Host().CloseMainWindow();
-        }
-        m_State = kPlayFadeIn;
-    }
-    if (m_State < 0 || m_State >= kPlayStateCount) {
-        return 0;
-    }
-    return (this->*s_States[m_State])();
+    return RunSceneStates(*this, s_States);
 }
 
 void cPlayScene::Enter()

@@ -25,7 +25,7 @@
 
 #include "game/play/EffectRun.h"
 #include "game/play/PlayContext.h"
-#include "game/play/Scene.h"
+#include "game/scene/Scene.h"
 
 // States of the play scene.
 enum : int32_t {
@@ -165,8 +165,7 @@ public:
 private:
     const cStage* m_pLoadedStage = nullptr;
 
-    using StateFn = int (cPlayScene::*)();
-    static const StateFn s_States[kPlayStateCount];
+    static const SceneStates<cPlayScene, kPlayStateCount> s_States;
 
     // The frame's input into input record 0; false when a replay ended and
     // the stage was set up again.

@@ -29,6 +29,9 @@ struct sGameParts {
     // Loads a stage or replay file for free play and makes play the next
     // scene; false after reporting a failure.
     bool (*StartFreePlay)(const std::string& path, bool bAppendExtension) = nullptr;
+    // For a game thread: the player chooses a stage or replay file, which is
+    // loaded for free play (Done); Cancelled when no file was chosen.
+    eRequestResult (*RequestStageFile)() = nullptr;
     // Asks the play scene to stop (the main window closes while the pause
     // thread runs).
     void (*RequestPlayStop)() = nullptr;

@@ -1,7 +1,7 @@
 #include "game/shell/MusicCommand.h"
 
 #include "data/project/SystemData.h"
-#include "game/shell/Scene.h"
+#include "game/scene/Scene.h"
 
 namespace {
 

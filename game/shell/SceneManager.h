@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "framework/FrameTiming.h"
-#include "game/shell/Scene.h"
+#include "game/scene/Scene.h"
 
 class Font;
 class cSceneManager;

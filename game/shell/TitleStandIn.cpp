@@ -4,6 +4,8 @@
 #include "game/data/GameGlobals.h"
 #include "game/engine/Draw.h"
 #include "game/shell/GameFonts.h"
+#include "game/shell/GameInput.h"
+#include "game/shell/GameParts.h"
 
 namespace {
 
@@ -11,8 +13,20 @@ constexpr int32_t kTitlePicture = 47;  // bmp\Title.bmp
 constexpr uint32_t kBackColour = 16;   // the dark colour screens are cleared with
 constexpr int32_t kTitleFont = 2;      // 32 dots
 constexpr int32_t kTitleY = 200;
+constexpr uint16_t kMenuButtons = 3;  // decide and cancel
+constexpr uint16_t kDecide = 1;
+constexpr int32_t kFreeMode = 2;
+constexpr int32_t kFreeItem = 3;
 
 }  // namespace
+
+int cTitleStandIn::Frame()
+{
+    cInput& input = Inputs.At(0);
+    input.UpdateRepeat();
+    input.OneShotButtons(kMenuButtons);
+    return RunSceneStates(*this, kStates);
+}
 
 void cTitleStandIn::Enter()
 {
@@ -47,7 +61,19 @@ int cTitleStandIn::FadeIn()
 
 int cTitleStandIn::Show()
 {
-    Draw();
+    const auto request = GameParts().RequestStageFile;
+    if (!(Inputs.At(0).m_Buttons & kDecide) || !request) {
+        Draw();
+        return 0;
+    }
+    m_Manager.m_TitleItem = kFreeItem;
+    m_Manager.m_GameMode = kFreeMode;
+    m_Manager.m_RankingOn =
+        SystemData.m_cgModes.IsValidIndex(kFreeMode) ? SystemData.m_cgModes[kFreeMode].m_bRanking : 0;
+    if (request() == eRequestResult::Done) {
+        m_Manager.m_Next = kScenePlay;
+        m_State = static_cast<int32_t>(kStates.size()) - 1;
+    }
     return 0;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The first scene until the title scene is built: the project's title
 // picture (bmp\Title.bmp), or the game's title where there is none, faded
-// in from black and shown until the game is closed.
+// in from black. Button 1 (decide) starts free play as the title's free
+// play item does: the player chooses a stage file, which is played; a
+// dialog closed without a file leaves the title as it was.
 
 #include <memory>
 
@@ -11,7 +13,9 @@ class cTitleStandIn : public cScene {
 public:
     explicit cTitleStandIn(cSceneManager& manager) : m_Manager(manager) {}
 
-    int Frame() override { return RunSceneStates(*this, kStates); }
+    // Player 1's menu input (key repeat, buttons 1 and 2 once a press),
+    // then the state.
+    int Frame() override;
     // Loads the title picture (a missing one leaves the picture out).
     void Enter() override;
     int FadeIn() override;

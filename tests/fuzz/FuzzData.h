@@ -76,6 +76,28 @@ bool ReadRecordFrom(const uint8_t* data, size_t size, R& record)
     return !file->Failed();
 }
 
+// The bytes a writer writes to a data file stamped with the current version.
+template <class Write>
+std::vector<uint8_t> WrittenBytes(size_t capacity, Write write)
+{
+    std::vector<uint8_t> saved(capacity);
+    FILE* fp = fmemopen(saved.data(), saved.size(), "wb");
+    if (!fp) {
+        std::abort();
+    }
+    long length = 0;
+    {
+        cDataFile file(fp, "fuzz-out", true);
+        file.WriteI32(kDataVersion);
+        write(file);
+        file.FlushBuffer();
+        std::fflush(fp);
+        length = std::ftell(fp);
+    }
+    saved.resize(static_cast<size_t>(length));
+    return saved;
+}
+
 // A damaged file must leave the record as it was; a file that loads must
 // save and load back to the same values.
 template <class R>
@@ -88,23 +110,35 @@ int FuzzRecordRoundTrip(const uint8_t* data, size_t size)
         }
         return 0;
     }
-    std::vector<uint8_t> saved(size * 2 + 65536);
-    FILE* fp = fmemopen(saved.data(), saved.size(), "wb");
-    if (!fp) {
+    const std::vector<uint8_t> saved = WrittenBytes(size * 2 + 65536, [&](cDataFile& file) { record.Write(file); });
+    R again;
+    if (!ReadRecordFrom(saved.data(), saved.size(), again) || !again.IsEqual(record)) {
+        std::abort();
+    }
+    return 0;
+}
+
+// A table file (row count, rows): a table that loads must save and load
+// back to the same rows.
+template <class V>
+int FuzzTableRoundTrip(const uint8_t* data, size_t size)
+{
+    std::unique_ptr<cDataFile> file = OpenFuzzData(data, size);
+    V table;
+    if (!file || !ReadRecordVector(*file, table)) {
         return 0;
     }
-    long length = 0;
-    {
-        cDataFile file(fp, "fuzz-out", true);
-        file.WriteI32(kDataVersion);
-        record.Write(file);
-        file.FlushBuffer();
-        std::fflush(fp);
-        length = std::ftell(fp);
-    }
-    R again;
-    if (!ReadRecordFrom(saved.data(), static_cast<size_t>(length), again) || !again.IsEqual(record)) {
+    const std::vector<uint8_t> saved =
+        WrittenBytes(size * 2 + 65536, [&](cDataFile& out) { WriteRecordVector(out, table); });
+    std::unique_ptr<cDataFile> back = OpenFuzzData(saved.data(), saved.size());
+    V again;
+    if (!back || !ReadRecordVector(*back, again) || again.size() != table.size()) {
         std::abort();
+    }
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (!again[i].IsEqual(table[i])) {
+            std::abort();
+        }
     }
     return 0;
 }

@@ -14,6 +14,7 @@ bool LoadFreePlayStage(const std::string& path, bool bAppendExtension)
     request.pStage = &PlayStage;
     request.pSettings = &LoadedStage;
     request.pContext = &GameContext;
+    request.Options = GameReadOptions;
     const ePlayStageLoad result = LoadStageForPlay(thStageLoad, request);
     if (result == ePlayStageLoad::NotFound) {
         LogBoth("ステージファイル %s の読み込みに失敗しました！", path.c_str());

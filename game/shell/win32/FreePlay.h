@@ -1,7 +1,7 @@
 #pragma once
-// Free play on a stage file until the title scene brings its own: the
-// stage is read for play (thStageLoad) into the stage being played and
-// its settings copy.
+// A stage file read for play (thStageLoad) into the stage being played and
+// its settings copy; a file not found is reported here, the loader reports
+// the other failures. True when loaded.
 
 #include <string>
 

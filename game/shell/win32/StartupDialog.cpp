@@ -4,6 +4,7 @@
 #include <new>
 
 #include "data/files/ProjectPaths.h"
+#include "data/files/RecordFile.h"
 #include "framework/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 #include "game/shell/BootData.h"
@@ -89,7 +90,11 @@ void cStartupDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     switch (LOWORD(wParam)) {
     case kIdOkButton:
         StoreControls();
-        m_Boot.Save(ProjectPaths[kPathBoot]);
+        // The choice is kept for the next start; a file that cannot be
+        // written is told, and the game starts all the same.
+        if (!SaveRecordFile(m_Boot, ProjectPaths[kPathBoot])) {
+            ErrorBoxF("起動設定 %s の書き込みに失敗しました！", ProjectPaths[kPathBoot]);
+        }
         End(1);
         break;
     case kIdCancelButton:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/CheckedVector.h"
 #include "framework/DataVersion.h"
 #include "framework/RecordVector.h"
@@ -135,6 +137,16 @@ TEST_F(RecordBaseTest, IsEqualComparesEveryArrayElementAndEveryString)
     b.m_Text = "x";
     EXPECT_FALSE(a.IsEqual(b));
     b = FilledSample();
+    b.m_D = 0.5;
+    EXPECT_FALSE(a.IsEqual(b));
+}
+
+TEST_F(RecordBaseTest, ARecordHoldingNotANumberEqualsItsCopy)
+{
+    cSampleRecord a = FilledSample();
+    a.m_D = std::numeric_limits<double>::quiet_NaN();
+    cSampleRecord b = a;
+    EXPECT_TRUE(a.IsEqual(b));
     b.m_D = 0.5;
     EXPECT_FALSE(a.IsEqual(b));
 }

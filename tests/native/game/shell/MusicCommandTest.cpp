@@ -6,7 +6,7 @@
 
 #include "data/project/SystemData.h"
 #include "game/shell/MusicCommand.h"
-#include "game/shell/Scene.h"
+#include "game/scene/Scene.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "game/data/GameGlobals.h"
 #include "game/engine/RecordingBackend.h"
 #include "game/shell/GameFonts.h"
+#include "game/shell/GameInput.h"
+#include "game/shell/GameParts.h"
 #include "game/shell/TitleStandIn.h"
 #include "native/game/engine/SoftwareDisplay.h"
 
@@ -88,6 +90,37 @@ TEST_F(TitleStandInTest, FadesInThenStays)
         scene.Frame();
     }
     EXPECT_EQ(1, scene.m_State);
+}
+
+eRequestResult s_Answer = eRequestResult::Cancelled;
+int s_Requests = 0;
+
+// The decide button asks for a stage file: a chosen one makes free play the
+// next scene and leaves the title; no file leaves the title as it was.
+TEST_F(TitleStandInTest, TheDecideButtonStartsFreePlayOnAChosenStage)
+{
+    GameParts().RequestStageFile = [] {
+        ++s_Requests;
+        return s_Answer;
+    };
+    for (const eRequestResult answer : {eRequestResult::Cancelled, eRequestResult::Done}) {
+        s_Answer = answer;
+        s_Requests = 0;
+        m_Manager.m_Next = kSceneTitle;
+        cTitleStandIn scene(m_Manager);
+        scene.m_State = 1;
+        scene.m_SubState = 0;
+        Inputs.At(0).m_Buttons = 1;
+        scene.Show();
+        EXPECT_EQ(1, s_Requests);
+        const bool bChosen = answer == eRequestResult::Done;
+        EXPECT_EQ(bChosen ? 2 : 1, scene.m_State);
+        EXPECT_EQ(bChosen ? kScenePlay : kSceneTitle, m_Manager.m_Next);
+        EXPECT_EQ(2, m_Manager.m_GameMode);
+        EXPECT_EQ(3, m_Manager.m_TitleItem);
+    }
+    Inputs.At(0).m_Buttons = 0;
+    GameParts().RequestStageFile = nullptr;
 }
 
 }  // namespace

@@ -207,6 +207,12 @@ void cDisplayFixture::SetUp()
     ASSERT_TRUE(WriteFileBytes(m_Rgb, MakeBitmap24(8, 8, [](int32_t, int32_t) { return sBmpColour{1, 2, 3}; })));
     ASSERT_TRUE(WriteFileBytes(m_Small, MakeBitmap8(8, 8, pal, [](int32_t, int32_t) { return uint8_t(5); })));
     m_hWnd = CreateTestWindow();
+    // The window mode's buffers take the client area's size; a screen
+    // smaller than the window shrinks it.
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    ASSERT_EQ(640, client.right) << "the test window's client area is " << client.right << "x" << client.bottom;
+    ASSERT_EQ(480, client.bottom) << "the test window's client area is " << client.right << "x" << client.bottom;
     for (DDSURFACEDEF& def : m_Defs) {
         def = DDSURFACEDEF();
     }

@@ -9,51 +9,22 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "framework/win32/Win32Platform.h"
 #include "game/shell/GameParts.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/ShellState.h"
-#include "game/shell/win32/GamePartsSetup.h"
 #include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
 #include "game/shell/win32/InitGame.h"
+#include "GameHere.h"
 #include "GameProcess.h"
 
 namespace {
 
-// Runs the window's messages until WM_QUIT; false when none came in time.
-bool RunUntilQuit(int timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                return true;
-            }
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        Sleep(1);
-    }
-    return false;
-}
-
 TEST(GameLoopTest, FramesRunAt60ASecondAndAFailedRequestClosesTheGameInOrder)
 {
     cGameFolder folder;
-    const std::filesystem::path old = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
-    InstallGameParts();
-    HWND hWnd = CreateGameWindow(GetModuleHandleW(nullptr));
+    cGameHere here(folder.Path());
+    HWND hWnd = here.Start("");
     ASSERT_NE(nullptr, hWnd);
-    Win32Platform().SetMainWindow(hWnd);
-    ASSERT_TRUE(InitGame("", SW_SHOWNORMAL));
-    ShellState().bGameThreadUp = 1;
-    ASSERT_TRUE(StartGameThread());
-    SetForegroundWindow(hWnd);
     PumpFor(3000);
     // Paced: never above 62.5 frames a second (a busy machine may give
     // fewer).
@@ -79,7 +50,6 @@ TEST(GameLoopTest, FramesRunAt60ASecondAndAFailedRequestClosesTheGameInOrder)
     CloseHandle(hGameThread);
     EXPECT_FALSE(IsWindow(hWnd));
     UnInitGame();
-    std::filesystem::current_path(old);
 }
 
 }  // namespace

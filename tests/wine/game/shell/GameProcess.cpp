@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/win32/WideText.h"
+#include "sample/SampleColors.h"
 
 const char* const kTestSystemIni = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n";
 
@@ -106,4 +107,97 @@ LRESULT CALLBACK cEditorStandIn::Proc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
         return TRUE;
     }
     return DefWindowProcW(hWnd, msg, wParam, lParam);
+}
+
+namespace {
+
+constexpr int kFpsBoxX = 495;
+constexpr int kFpsBoxY = 463;
+
+}  // namespace
+
+COLORREF ScreenPixel(HWND hWnd, int x, int y)
+{
+    POINT pt = {x, y};
+    ClientToScreen(hWnd, &pt);
+    HDC hdc = GetDC(nullptr);
+    const COLORREF colour = GetPixel(hdc, pt.x, pt.y);
+    ReleaseDC(nullptr, hdc);
+    return colour;
+}
+
+COLORREF SampleColour(int index)
+{
+    const sRgb& c = SampleColors()[static_cast<size_t>(index)];
+    return RGB(c.Red, c.Green, c.Blue);
+}
+
+// The counter's box is framed in the menu colour (the frame lies just
+// outside the box) over the title picture.
+bool CounterShown(HWND hWnd)
+{
+    return ScreenPixel(hWnd, kFpsBoxX - 1, kFpsBoxY - 1) == SampleColour(kMenuFrame) &&
+           ScreenPixel(hWnd, kFpsBoxX + 20, kFpsBoxY - 1) == SampleColour(kMenuFrame);
+}
+
+// Start-up goes on after the window has appeared: the game runs once its
+// frames show the counter.
+bool WaitUntilRunning(HWND hWnd, int timeoutMs)
+{
+    SetForegroundWindow(hWnd);
+    const DWORD start = GetTickCount();
+    while (!CounterShown(hWnd)) {
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+            return false;
+        }
+        PumpFor(50);
+    }
+    return true;
+}
+
+// The game's window once the game runs; null when it did not come.
+HWND WaitUntilRunning(cGameProcess& game)
+{
+    HWND hWnd = game.WaitForGameWindow();
+    return hWnd && WaitUntilRunning(hWnd) ? hWnd : nullptr;
+}
+
+// Posts WM_CLOSE and gives the game one second to end.
+void CloseWithinASecond(cGameProcess& game, HWND hWnd)
+{
+    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(game.WaitExit(1000));
+    EXPECT_EQ(0u, game.ExitCode());
+}
+
+void HoldKey(WORD vk, int ms)
+{
+    const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
+    PumpFor(ms);
+    keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
+    PumpFor(200);
+}
+
+bool WaitForDaylight(HWND hWnd, int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        int64_t sum = 0;
+        int64_t count = 0;
+        for (int y = 8; y < 480; y += 16) {
+            for (int x = 8; x < 640; x += 16) {
+                const COLORREF c = ScreenPixel(hWnd, x, y);
+                sum += GetRValue(c) + GetGValue(c) + GetBValue(c);
+                count += 3;
+            }
+        }
+        if (sum > count * 128) {
+            return true;
+        }
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+            return false;
+        }
+        PumpFor(100);
+    }
 }

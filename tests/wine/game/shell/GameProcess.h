@@ -63,3 +63,23 @@ private:
     HWND m_hWnd = nullptr;
     std::vector<sNotice> m_Notices;
 };
+
+// A pixel of the window's client area as the screen shows it.
+COLORREF ScreenPixel(HWND hWnd, int x, int y);
+// Entry index of the bundled project's palette.
+COLORREF SampleColour(int index);
+// The window brought to the front; true once the game's frames show the
+// frame counter.
+bool WaitUntilRunning(HWND hWnd, int timeoutMs = 30000);
+// The game's window once the game runs; null when it did not come.
+HWND WaitUntilRunning(cGameProcess& game);
+// Posts WM_CLOSE and gives the game one second to end.
+void CloseWithinASecond(cGameProcess& game, HWND hWnd);
+// Holds a key down for ms milliseconds, then lets the game see it go up
+// (the game reads the keyboard's state once a frame).
+void HoldKey(WORD vk, int ms);
+// The bundled project's title is a night sky, its first stage is drawn in
+// daylight: true once the screen's mean brightness is above the middle
+// (sampled on a grid of 40 by 30 points); false when that did not come in
+// time.
+bool WaitForDaylight(HWND hWnd, int timeoutMs);

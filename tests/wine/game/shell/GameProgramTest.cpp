@@ -22,60 +22,11 @@
 
 namespace {
 
-constexpr int kFpsBoxX = 495;
-constexpr int kFpsBoxY = 463;
-
 std::string WindowTitle(HWND hWnd)
 {
     wchar_t text[256] = {};
     GetWindowTextW(hWnd, text, 256);
     return WideToCp932(text);
-}
-
-COLORREF ScreenPixel(HWND hWnd, int x, int y)
-{
-    POINT pt = {x, y};
-    ClientToScreen(hWnd, &pt);
-    HDC hdc = GetDC(nullptr);
-    const COLORREF colour = GetPixel(hdc, pt.x, pt.y);
-    ReleaseDC(nullptr, hdc);
-    return colour;
-}
-
-COLORREF SampleColour(int index)
-{
-    const sRgb& c = SampleColors()[static_cast<size_t>(index)];
-    return RGB(c.Red, c.Green, c.Blue);
-}
-
-// The counter's box is framed in the menu colour (the frame lies just
-// outside the box) over the title picture.
-bool CounterShown(HWND hWnd)
-{
-    return ScreenPixel(hWnd, kFpsBoxX - 1, kFpsBoxY - 1) == SampleColour(kMenuFrame) &&
-           ScreenPixel(hWnd, kFpsBoxX + 20, kFpsBoxY - 1) == SampleColour(kMenuFrame);
-}
-
-// Start-up goes on after the window has appeared: the game runs once its
-// frames show the counter.
-bool WaitUntilRunning(HWND hWnd, int timeoutMs = 30000)
-{
-    SetForegroundWindow(hWnd);
-    const DWORD start = GetTickCount();
-    while (!CounterShown(hWnd)) {
-        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
-            return false;
-        }
-        PumpFor(50);
-    }
-    return true;
-}
-
-// The game's window once the game runs; null when it did not come.
-HWND WaitUntilRunning(cGameProcess& game)
-{
-    HWND hWnd = game.WaitForGameWindow();
-    return hWnd && WaitUntilRunning(hWnd) ? hWnd : nullptr;
 }
 
 // The text of the game's message box with that caption, which is then
@@ -89,14 +40,6 @@ std::string AnswerBox(cGameProcess& game, const std::string& caption)
     const std::vector<std::string> texts = StaticTexts(hBox);
     PressOk(hBox);
     return texts.empty() ? std::string() : texts.back();
-}
-
-// Posts WM_CLOSE and gives the game one second to end.
-void CloseWithinASecond(cGameProcess& game, HWND hWnd)
-{
-    PostMessageW(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(game.WaitExit(1000));
-    EXPECT_EQ(0u, game.ExitCode());
 }
 
 class GameDisplayTest : public testing::TestWithParam<int> {};
@@ -187,8 +130,8 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
 }
 
 // Runs the game on a command line until its frames show, then closes it;
-// whether the title picture showed (its top-left corner is not black; no
-// other scene draws yet).
+// whether the title picture showed (play's first stage, drawn in daylight,
+// does not come within four seconds).
 bool RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
 {
     cGameProcess game;
@@ -198,8 +141,7 @@ bool RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
         ADD_FAILURE() << "the game did not run";
         return false;
     }
-    PumpFor(500);
-    const bool bTitle = ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0);
+    const bool bTitle = !WaitForDaylight(hWnd, 4000);
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
     CloseWithinASecond(game, hWnd);
     return bTitle;
@@ -218,7 +160,7 @@ TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
 {
     cGameFolder folder;
     // Only World1-1.stg4_533 exists: the name is found by its newest version,
-    // loaded, and the game goes to play (which has no scene yet).
+    // loaded, and the game goes to play (whose screen is black there).
     EXPECT_FALSE(RunOnCommandLine(folder, "data\\stg4\\World1-1.stg4_100"));
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;

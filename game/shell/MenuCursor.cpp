@@ -1,0 +1,111 @@
+#include "game/shell/MenuCursor.h"
+
+#include <algorithm>
+
+cMenuCursor MenuCursor;
+
+namespace {
+
+enum : uint16_t { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
+
+int32_t Wrap(int32_t value, int32_t count)
+{
+    if (value < 0) {
+        return count - 1;
+    }
+    return value >= count ? 0 : value;
+}
+
+}  // namespace
+
+void cMenuCursor::Reset()
+{
+    if (m_Levels.empty()) {
+        m_Levels.push_back(sMenuLevel());
+    }
+    m_Levels.resize(1);
+    m_Levels[0] = sMenuLevel();
+}
+
+sMenuLevel& cMenuCursor::Level()
+{
+    if (m_Levels.empty()) {
+        m_Levels.push_back(sMenuLevel());
+    }
+    return m_Levels.back();
+}
+
+void cMenuCursor::MoveGrid(uint16_t dir, int32_t x0, int32_t y0, int32_t dx, int32_t dy, int32_t columns,
+                           int32_t rows)
+{
+    if (columns < 0 || rows < 0) {
+        return;
+    }
+    sMenuLevel& level = Level();
+    if (dir & kLeft) {
+        --level.Column;
+    } else if (dir & kRight) {
+        ++level.Column;
+    }
+    if (dir & kUp) {
+        --level.Row;
+    } else if (dir & kDown) {
+        ++level.Row;
+    }
+    level.Row = Wrap(level.Row, rows);
+    level.Column = Wrap(level.Column, columns);
+    level.X = x0 + dx * level.Column;
+    level.Y = y0 + dy * level.Row;
+}
+
+void cMenuCursor::MoveList(uint16_t dir, int32_t& top, const sMenuList& list)
+{
+    sMenuLevel& level = Level();
+    int32_t& index = list.bUseRow ? level.Row : level.Column;
+    if (dir & kUp) {
+        if (index - top < 1) {
+            --top;
+        }
+        --index;
+    } else if (dir & kDown) {
+        if (index - top >= list.Visible - 1) {
+            ++top;
+        }
+        ++index;
+    }
+    if (list.bPaging) {
+        const int32_t page = list.Visible - 1;
+        if (dir & kRight) {
+            if (top == list.Count - list.Visible) {
+                index = list.Count - 1;
+            } else {
+                top += page;
+                index += page;
+            }
+        } else if (dir & kLeft) {
+            if (top != 0) {
+                top -= page;
+                index -= page;
+            } else {
+                index = 0;
+            }
+        }
+    }
+    index = std::clamp(index, 0, std::max(list.Count - 1, 0));
+    top = std::clamp(top, 0, std::max(list.Count - list.Visible, 0));
+    const int32_t moving = list.Origin + list.Pitch * (index - top);
+    level.X = list.bUseRow ? list.Fixed : moving;
+    level.Y = list.bUseRow ? moving : list.Fixed;
+}
+
+int32_t CursorSoundCount(uint16_t dir, int32_t axes)
+{
+    int32_t count = 0;
+    if ((axes & 1) && (dir & (kLeft | kRight))) {
+        ++count;
+    }
+    if ((axes & 2) && (dir & (kUp | kDown))) {
+        ++count;
+    }
+    return count;
+}

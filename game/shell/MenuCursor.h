@@ -1,0 +1,54 @@
+#pragma once
+// The one cursor of every menu of the game. It keeps one position per menu
+// level, so that a menu opened over another gives the one below its place
+// back when it closes. A level is four numbers: column, row, and the x and
+// y at which the cursor picture is drawn. The movements read player 1's
+// direction word after its key repeat: 1 left, 2 right, 4 up, 8 down.
+
+#include <cstdint>
+
+#include "framework/SnapshotStack.h"
+
+struct sMenuLevel {
+    int32_t Column = 0;
+    int32_t Row = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+};
+
+// Where a scrolling list is drawn and how it moves.
+struct sMenuList {
+    bool bUseRow = true;   // the row moves (else the column)
+    int32_t Origin = 0;    // the moving coordinate of the top line
+    int32_t Pitch = 0;     // between two lines
+    int32_t Fixed = 0;     // the other coordinate
+    int32_t Visible = 0;   // lines shown
+    int32_t Count = 0;     // entries
+    bool bPaging = false;  // left and right turn a page
+};
+
+class cMenuCursor : public cSnapshotStack<sMenuLevel> {
+public:
+    // Exactly one level, zeroed.
+    void Reset();
+    // The current level; a stack never left empty by the menus (Reset
+    // gives it its level).
+    sMenuLevel& Level();
+    int32_t Row() { return Level().Row; }
+    int32_t Column() { return Level().Column; }
+
+    // A grid that wraps round: columns x rows cells, (x0, y0) the first,
+    // (dx, dy) apart. Nothing with a negative number of columns or rows.
+    void MoveGrid(uint16_t dir, int32_t x0, int32_t y0, int32_t dx, int32_t dy, int32_t columns, int32_t rows);
+    // A list that scrolls: top is the first entry shown (kept by the
+    // caller); the index stays within the list, no wrap-around.
+    void MoveList(uint16_t dir, int32_t& top, const sMenuList& list);
+};
+
+// The one cursor of the menus (game thread only).
+extern cMenuCursor MenuCursor;
+
+// Which sound the cursor makes for a direction word: axes bit 1 the left
+// and right keys, bit 2 the up and down keys; the number of times the
+// sound starts this frame (0 to 2).
+int32_t CursorSoundCount(uint16_t dir, int32_t axes);

@@ -1,0 +1,204 @@
+#include "game/shell/ShellPlayHost.h"
+
+#include "data/project/SystemData.h"
+#include "framework/Platform.h"
+#include "game/data/GameGlobals.h"
+#include "game/shell/GameReplays.h"
+#include "game/shell/ColourAnimation.h"
+#include "game/shell/GameFonts.h"
+#include "game/shell/GameInput.h"
+#include "game/shell/GameParts.h"
+#include "game/shell/ShellState.h"
+
+cShellPlayCanvas::cShellPlayCanvas(cSceneManager& manager, const sPlaySurfaces& surfaces)
+    : cDDPlayCanvas(surfaces, SystemData, static_cast<double>(manager.m_FadeSpeed)), m_Manager(manager)
+{
+}
+
+bool cShellPlayCanvas::FadeIn()
+{
+    return m_Manager.FadeInStep();
+}
+
+bool cShellPlayCanvas::FadeOut()
+{
+    return m_Manager.FadeOutStep();
+}
+
+cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_Canvas(manager, m_Surfaces)
+{
+    sPlaySurfaces& s = m_Surfaces;
+    s.pTable = ::Surfaces;
+    s.pDefs = SurfaceDefs;
+    s.TableCount = kSurfaceCount;
+    s.pCharaBmp = &CharaBmpSurfaces;
+    s.pCharaBmpDefs = &CharaBmpSurfaceDefs;
+    s.pSword = &SwordSurfaces;
+    s.pSwordDefs = &SwordSurfaceDefs;
+    s.pEffect = &EffectSurfaces;
+    s.pEffectDefs = &EffectSurfaceDefs;
+    s.pPictures = &PlaySurfaces;
+    s.pPictureDefs = &PlaySurfaceDefs;
+    s.pTexts = &TextSurfaces;
+    s.pTextDefs = &TextSurfaceDefs;
+    for (int32_t i = 0; i < kFontSlots; ++i) {
+        s.pFonts[i] = &FontSlots[i];
+    }
+}
+
+sBltColorPair cShellPlayHost::ColourPair(int32_t colour)
+{
+    return AnimatedColours().Pair(colour);
+}
+
+void cShellPlayHost::AnimateColours()
+{
+    AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
+}
+
+void cShellPlayHost::BeginPlay()
+{
+    const int32_t mode = m_Manager.m_GameMode;
+    const bool bUnlimited = ShellState().bStageTestPlay || !SystemData.m_nnLives.IsValidIndex(mode) ||
+                            (SystemData.m_nnInfinite.IsValidIndex(mode) && SystemData.m_nnInfinite[mode]);
+    m_StartLives = bUnlimited ? kUnlimitedLives : SystemData.m_nnLives[mode];
+    m_Lives = bUnlimited ? kUnlimitedLives : m_StartLives - 1;
+    m_Area = 1;
+}
+
+const sGameFlags& cShellPlayHost::Flags()
+{
+    const sShellState& state = ShellState();
+    m_Flags.TitleItem = m_Manager.m_TitleItem;
+    m_Flags.GameMode = m_Manager.m_GameMode;
+    m_Flags.RankingOn = m_Manager.m_RankingOn;
+    m_Flags.StageTestPlay = state.bStageTestPlay;
+    m_Flags.TestPlay = state.bTestPlay;
+    return m_Flags;
+}
+
+cInputVector& cShellPlayHost::Inputs()
+{
+    return ::Inputs;
+}
+
+int32_t cShellPlayHost::PlayingMusic()
+{
+    return ShellState().StageMusicNo;
+}
+
+void cShellPlayHost::ForgetStageMusic()
+{
+    ShellState().StageMusicNo = 0;
+}
+
+void cShellPlayHost::CloseMainWindow()
+{
+    Platform().CloseMainWindow(false);
+}
+
+bool cShellPlayHost::RestartFreePlay(const std::string& path)
+{
+    const auto start = GameParts().StartFreePlay;
+    return start && start(path, false);
+}
+
+bool cShellPlayHost::FetchReplayWords(uint16_t& dir, uint16_t& buttons)
+{
+    return GameReplays().Replays().Fetch(dir, buttons);
+}
+
+void cShellPlayHost::AppendReplayWords(uint16_t dir, uint16_t buttons)
+{
+    GameReplays().Replays().Record(dir, buttons);
+}
+
+uint32_t cShellPlayHost::ReplaySeed()
+{
+    return static_cast<uint32_t>(GameReplays().RestartPlayback());
+}
+
+void cShellPlayHost::StartRecording(uint32_t seed)
+{
+    GameReplays().StartRecording(static_cast<int32_t>(seed));
+}
+
+bool cShellPlayHost::ReplayKeys()
+{
+    return SystemData.m_bReplayKeys != 0;
+}
+
+void cShellPlayHost::ClearReplayLogs()
+{
+    GameReplays().ClearLogs();
+}
+
+void cShellPlayHost::CursorSet(int32_t row)
+{
+    m_CursorRow = row;
+    m_CursorX = m_CursorY = 0;
+}
+
+void cShellPlayHost::CursorMove(int32_t lines, int32_t x, int32_t y)
+{
+    if (lines <= 0) {
+        return;
+    }
+    const uint16_t dir = ::Inputs.At(0).m_Dir;
+    if (dir & kDirUp) {
+        --m_CursorRow;
+    } else if (dir & kDirDown) {
+        ++m_CursorRow;
+    }
+    if (m_CursorRow < 0) {
+        m_CursorRow = lines - 1;
+    } else if (m_CursorRow >= lines) {
+        m_CursorRow = 0;
+    }
+    m_CursorX = x;
+    m_CursorY = y + kPlayMenuPitch * m_CursorRow;
+    if (dir & (kDirUp | kDirDown)) {
+        PlayCursorSe();
+    }
+}
+
+void cShellPlayHost::CursorPos(int32_t& x, int32_t& y)
+{
+    x = m_CursorX;
+    y = m_CursorY;
+}
+
+cShellPlayScene::cShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
+    : cPlayScene(&host), m_Manager(manager)
+{
+    UseStage(&PlayStage);
+    // The game's database, not the (empty) one of the context itself.
+    m_Project.pDatabase = &::Database();
+    m_Project.pSystem = &SystemData;
+    m_Project.pCommonPalette = &CommonPalette;
+    SetLoadedStage(&m_StageAsEntered);
+}
+
+int cShellPlayScene::Frame()
+{
+    m_Fps = m_Manager.LastFps();
+    // The hero's movement commands are not run yet: until they are, the
+    // hero walks and jumps under the stand-in control (a hero set up anew
+    // after a miss takes it over on its first frame).
+    if (HasHero()) {
+        Hero().SetStandIn(true);
+    }
+    return cPlayScene::Frame();
+}
+
+void cShellPlayScene::Enter()
+{
+    m_StageAsEntered = Stage();
+    cPlayScene::Enter();
+}
+
+std::unique_ptr<cScene> MakeShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
+{
+    host.BeginPlay();
+    return std::make_unique<cShellPlayScene>(manager, host);
+}

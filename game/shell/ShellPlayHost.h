@@ -1,0 +1,113 @@
+#pragma once
+// Stage play inside the game: the play scene as scene type 4 of the scene
+// manager, on the stage being played (PlayStage) and the project's data,
+// and the part of what play asks of the game (cPlayHost) that needs no
+// window: the running mode's flags, the players' input records, the fades
+// and scene switches of the scene manager, the lives of the running game,
+// the cursor of play's menus, the stage music playing and the replays. Sounds, music
+// requests, keys read directly and the pause thread go through the main
+// window and its threads (cGamePlayHost, win32/).
+
+#include <memory>
+#include <string>
+
+#include "data/stage/Stage.h"
+#include "game/play/DDPlayCanvas.h"
+#include "game/play/PlayScene.h"
+#include "game/shell/SceneManager.h"
+
+// The play scene's canvas on the game's back buffer; its fades are the
+// scene manager's.
+class cShellPlayCanvas : public cDDPlayCanvas {
+public:
+    cShellPlayCanvas(cSceneManager& manager, const sPlaySurfaces& surfaces);
+    bool FadeIn() override;
+    bool FadeOut() override;
+
+private:
+    cSceneManager& m_Manager;
+};
+
+// The menus of play move one cursor over rows 16 dots apart; it wraps
+// round.
+constexpr int32_t kPlayMenuPitch = 16;
+
+class cShellPlayHost : public cPlayHost {
+public:
+    explicit cShellPlayHost(cSceneManager& manager);
+
+    // A new play scene begins: the lives of the running mode (unlimited in
+    // a stage test play or when the mode has no limit), area 1.
+    void BeginPlay();
+
+    const sGameFlags& Flags() override;
+    // The game's surfaces and fonts, its animated colours.
+    cPlayCanvas& Canvas() override { return m_Canvas; }
+    sBltColorPair ColourPair(int32_t colour) override;
+    void AnimateColours() override;
+    cInputVector& Inputs() override;
+
+    int32_t PlayingMusic() override;
+    void ForgetStageMusic() override;
+    void CloseMainWindow() override;
+
+    int32_t Lives() override { return m_Lives; }
+    void SetLives(int32_t lives) override { m_Lives = lives; }
+    void ResetLives() override { m_Lives = m_StartLives; }
+    int32_t AreaNumber() override { return m_Area; }
+    void SetAreaNumber(int32_t n) override { m_Area = n; }
+
+    void SetNextScene(int32_t type) override { m_Manager.m_Next = type; }
+    void SetFrameRate(int32_t rate) override { m_Manager.m_FrameRate = rate; }
+    bool CameFromPlay() override { return m_Manager.m_Previous == kScenePlay; }
+    // Free play on a stage file starts again on that file.
+    bool RestartFreePlay(const std::string& path) override;
+    void SwitchToNextScene() override { m_Manager.FinishLeave(kScenePlay); }
+
+    // Replays: the game's replays record the live frames of a project that
+    // keeps replays and play back the replay read.
+    bool FetchReplayWords(uint16_t& dir, uint16_t& buttons) override;
+    void AppendReplayWords(uint16_t dir, uint16_t buttons) override;
+    uint32_t ReplaySeed() override;
+    void StartRecording(uint32_t seed) override;
+    bool ReplayKeys() override;
+    void ClearReplayLogs() override;
+
+    void CursorSet(int32_t row) override;
+    // Up and down of player 1's direction word (after its key repeat) move
+    // the row over the lines, wrapping round, with the cursor sound.
+    void CursorMove(int32_t lines, int32_t x, int32_t y) override;
+    void CursorPos(int32_t& x, int32_t& y) override;
+
+protected:
+    // The cursor sound (at once where the game can).
+    virtual void PlayCursorSe() { PlaySe(kSeCursor); }
+
+private:
+    cSceneManager& m_Manager;
+    cShellPlayCanvas m_Canvas;
+    int32_t m_StartLives = kUnlimitedLives;  // at the start of play
+    int32_t m_Lives = kUnlimitedLives;
+    int32_t m_Area = 1;
+    int32_t m_CursorX = 0;
+    int32_t m_CursorY = 0;
+};
+
+// The game's play scene: the stage being played is restarted from the
+// stage as it was when the scene was entered (after a miss, a retry), and
+// the scene is told the frames per second the manager counts. The hero is
+// moved by the stand-in control of cPlayer.
+class cShellPlayScene : public cPlayScene {
+public:
+    cShellPlayScene(cSceneManager& manager, cShellPlayHost& host);
+
+    int Frame() override;
+    void Enter() override;
+
+private:
+    cSceneManager& m_Manager;
+    cStage m_StageAsEntered;
+};
+
+// A new play scene for the manager's slot (the host begins play).
+std::unique_ptr<cScene> MakeShellPlayScene(cSceneManager& manager, cShellPlayHost& host);

@@ -1,0 +1,79 @@
+#include "game/shell/StorySlots.h"
+
+#include "framework/MessageBoxes.h"
+#include "game/engine/Draw.h"
+#include "game/shell/GameFonts.h"
+
+cStorySlots StorySlots;
+
+namespace {
+
+constexpr int32_t kListWidth = 320;
+constexpr int32_t kLineHeight = 16;
+constexpr uint32_t kLineColour = 240;
+
+}  // namespace
+
+void cStorySlots::Scan(const sSaveProject& project)
+{
+    for (int32_t i = 0; i < kStorySlotCount; ++i) {
+        sSlotEntry& entry = m_Entries[static_cast<size_t>(i)];
+        entry = sSlotEntry();
+        cSaveData scratch(project);
+        const eSaveLoad result = scratch.LoadFile(StorySlotPath(i));
+        entry.bUsed = result != eSaveLoad::Missing;
+        entry.bDamaged = result == eSaveLoad::Damaged;
+        if (result == eSaveLoad::Loaded) {
+            entry.Time = scratch.m_Time;
+        }
+    }
+}
+
+void cStorySlots::MarkSaved(int32_t slot, const sSaveTime& time)
+{
+    if (slot >= 0 && slot < kStorySlotCount) {
+        m_Entries[static_cast<size_t>(slot)] = {true, false, time};
+    }
+}
+
+const sSlotEntry& cStorySlots::Entry(int32_t slot) const
+{
+    static const sSlotEntry s_None;
+    return slot >= 0 && slot < kStorySlotCount ? m_Entries[static_cast<size_t>(slot)] : s_None;
+}
+
+bool SaveStoryReported(cSaveData& save, int32_t slot, const sSaveTime& now)
+{
+    if (slot < 0 || slot >= kStorySlotCount) {
+        return false;
+    }
+    if (!save.SaveStory(slot, now)) {
+        ErrorBoxF("セーブデータ %s の書き込みに失敗しました！", StorySlotPath(slot).c_str());
+        return false;
+    }
+    StorySlots.MarkSaved(slot, now);
+    return true;
+}
+
+void DrawSlotList(DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows)
+{
+    Font& font = FontSlots[1];
+    font.DrawBox(lpTarget, x, y, kListWidth, rows * kLineHeight);
+    for (int32_t i = 0; i < rows; ++i) {
+        const int32_t slot = top + i;
+        const int32_t lineY = y + kLineHeight * i;
+        if (i + 1 < rows) {
+            DDFillRect(lpTarget, x, lineY + kLineHeight - 1, kListWidth, 1, kLineColour);
+        }
+        if (slot < 0 || slot >= StorySlots.Count()) {
+            continue;
+        }
+        font.Printf(lpTarget, x + 16, lineY, "%d", slot + 1);
+        const sSlotEntry& entry = StorySlots.Entry(slot);
+        if (entry.bUsed && !entry.bDamaged) {
+            const sSaveTime& t = entry.Time;
+            font.Printf(lpTarget, x + 64, lineY, "%04d/%02d/%02d %02d:%02d\n", t.Year, t.Month, t.Day, t.Hour,
+                        t.Minute);
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The list of the 99 story save slots the slot menus show: whether each
+// slot's file is there and when it was saved. A file that is there but
+// cannot be read shows as used without a time; loading it is refused with
+// a message.
+
+#include <array>
+#include <cstdint>
+
+#include "game/shell/SaveData.h"
+
+struct DDSURFACEDATA;
+
+struct sSlotEntry {
+    bool bUsed = false;
+    bool bDamaged = false;
+    sSaveTime Time;
+};
+
+class cStorySlots {
+public:
+    // Looks at every slot's file.
+    void Scan(const sSaveProject& project);
+    // A slot just written.
+    void MarkSaved(int32_t slot, const sSaveTime& time);
+    const sSlotEntry& Entry(int32_t slot) const;
+    int32_t Count() const { return kStorySlotCount; }
+
+private:
+    std::array<sSlotEntry, kStorySlotCount> m_Entries;
+};
+
+extern cStorySlots StorySlots;
+
+// Saves the progress into a story slot and shows the slot as used; a save
+// that could not be written is told to the player and the slot keeps what
+// it held (its old file, or nothing). True when saved.
+bool SaveStoryReported(cSaveData& save, int32_t slot, const sSaveTime& now);
+
+// The slot list in a 320-dot box at (x, y): rows lines from slot top on,
+// each its number and, for a used slot, its time.
+void DrawSlotList(DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows);

@@ -1,0 +1,320 @@
+#include "game/shell/TitleScene.h"
+
+#include <algorithm>
+
+#include "data/project/SystemData.h"
+#include "data/project/WorldMap.h"
+#include "framework/Cp932Text.h"
+#include "framework/MessageBoxes.h"
+#include "framework/Platform.h"
+#include "data/files/ProjectPaths.h"
+#include "game/data/GameGlobals.h"
+#include "game/engine/Draw.h"
+#include "game/engine/Font.h"
+#include "game/engine/Primitives.h"
+#include "game/shell/MusicCommand.h"
+#include "game/shell/StorySlots.h"
+
+namespace {
+
+constexpr int32_t kItemHeight = 32;
+constexpr int32_t kSlotListX = 152;
+constexpr int32_t kSlotListY = 160;
+constexpr int32_t kSlotLine = 16;
+constexpr int32_t kSlotRowsShown = 10;
+
+// Where the menu stands; picture mode moves it for the rest of the run.
+struct sPoint {
+    int32_t X;
+    int32_t Y;
+};
+sPoint g_TitleMenuOrigin = {192, 240};
+
+int32_t RankingSwitch(int32_t mode)
+{
+    return SystemData.m_cgModes.At(mode).m_bRanking;
+}
+
+void ReportDamagedSave(const std::string& path)
+{
+    ErrorBoxF("セーブデータ %s が壊れているため読み込めません！", path.c_str());
+}
+
+}  // namespace
+
+cTitleScene::cTitleScene(cSceneManager& manager) : cMenuScene(manager, kSceneTitle, kDecide | kCancel) {}
+
+void cTitleScene::BuildItems()
+{
+    m_ItemCount = ListEnabledItems(SystemData.m_cgTitleMenu, m_ItemTypes, kTitleItemNew);
+    // The cursor starts on the item decided last; a type no longer listed
+    // keeps its number, which the first move brings back into the menu.
+    sMenuLevel& level = MenuCursor.Level();
+    level.Row = m_Manager.m_TitleItem;
+    for (int32_t i = 0; i < m_ItemCount; ++i) {
+        if (m_ItemTypes[static_cast<size_t>(i)] == m_Manager.m_TitleItem) {
+            level.Row = i;
+        }
+    }
+}
+
+void cTitleScene::Enter()
+{
+    Services().RequestMusic(kMusicTitle);
+    LoadSurfaces({kRowTitle, kRowGameMode, kRowAccessory, kRowWindow});
+    MenuCursor.Reset();
+    BuildItems();
+    if (SystemData.m_bTitlePictures) {
+        g_TitleMenuOrigin.X = 288 - Surfaces[kRowGameMode].nWidth / 2;
+    }
+    m_SubState = 0;
+}
+
+int32_t cTitleScene::MenuWidth() const
+{
+    if (SystemData.m_bTitlePictures) {
+        return Surfaces[kRowGameMode].nWidth + 32;
+    }
+    int32_t chars = 0;
+    for (int32_t i = 0; i < m_ItemCount; ++i) {
+        const int32_t type = m_ItemTypes[static_cast<size_t>(i)];
+        chars = std::max(chars, CountMbChars(SystemData.m_cgTitleMenu.At(type).m_strText));
+    }
+    return chars * 32 + 34;
+}
+
+void cTitleScene::DrawMenuItems()
+{
+    const int32_t x = g_TitleMenuOrigin.X;
+    const int32_t y = g_TitleMenuOrigin.Y;
+    if (SystemData.m_bTitlePictures) {
+        DDSURFACEDATA* pictures = SurfaceRow(kRowGameMode);
+        for (int32_t i = 0; i < m_ItemCount; ++i) {
+            DDBlt(&BackBuffer, x + 32, y + i * kItemHeight, pictures->nWidth, kItemHeight, pictures, 0,
+                  m_ItemTypes[static_cast<size_t>(i)] * kItemHeight, kBltKeyed);
+        }
+        return;
+    }
+    const int32_t h = m_ItemCount * kItemHeight + 2;
+    DDBltFrame(&BackBuffer, x + 1, y + 1, MenuWidth() - 2, h - 2, SurfaceRow(kRowWindow), 1, kMenuFrameColour);
+    for (int32_t i = 0; i < m_ItemCount; ++i) {
+        const std::string& text = SystemData.m_cgTitleMenu.At(m_ItemTypes[static_cast<size_t>(i)]).m_strText;
+        LargeFont().Draw(&BackBuffer, x + 32, y + i * kItemHeight, text.c_str(), 0);
+    }
+}
+
+void cTitleScene::DrawTitle()
+{
+    DDBlt(&BackBuffer, 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
+    DrawMenuItems();
+    AnimateColours();
+}
+
+int cTitleScene::FadeIn()
+{
+    DrawTitle();
+    if (FadeInStep()) {
+        m_State = kMenuState;
+    }
+    return 0;
+}
+
+int cTitleScene::Menu()
+{
+    MenuCursor.MoveGrid(Dir(), g_TitleMenuOrigin.X, g_TitleMenuOrigin.Y, 0, kItemHeight, 1, m_ItemCount);
+    PlayCursorSe(2, kSeCursor);
+    if (!Pressed(kDecide)) {
+        DrawTitle();
+        const sMenuLevel& level = MenuCursor.Level();
+        DrawCursor32(level.X, level.Y);
+        return 0;
+    }
+    PlaySe(kSeDecide);
+    const int32_t type = m_ItemTypes[static_cast<size_t>(std::clamp(MenuCursor.Row(), 0, m_ItemCount - 1))];
+    m_Manager.m_TitleItem = type;
+    Decide(type);
+    return 0;
+}
+
+void cTitleScene::Decide(int32_t type)
+{
+    switch (type) {
+    case kTitleItemNew:
+        m_Manager.m_GameMode = kModeStory;
+        m_Manager.m_RankingOn = RankingSwitch(kModeStory);
+        StartNewGame(SaveData);
+        LeaveTo(kSceneWorldMap, kLeaveState);
+        break;
+    case kTitleItemContinue:
+        m_Manager.m_GameMode = kModeStory;
+        m_Manager.m_RankingOn = RankingSwitch(kModeStory);
+        MenuCursor.Push(0);
+        m_SubState = 0;
+        m_State = kSlotState;
+        break;
+    case kTitleItemChallenge: {
+        m_Manager.m_GameMode = kModeChallenge;
+        m_Manager.m_RankingOn = RankingSwitch(kModeChallenge);
+        const eSaveLoad result = SaveData.LoadChallenge();
+        if (result != eSaveLoad::Loaded) {
+            if (result == eSaveLoad::Damaged) {
+                ReportDamagedSave(ProjectPaths[kPathChallengeSave]);
+            }
+            // A fresh record: its challenge list takes the project's size.
+            SaveData.Reset();
+            SaveData.Normalize();
+        }
+        LeaveTo(kSceneStageSelect, kLeaveState);
+        break;
+    }
+    case kTitleItemFree:
+    case kTitleItemReplay: {
+        const int32_t mode = type == kTitleItemFree ? kModeFree : kModeReplay;
+        m_Manager.m_GameMode = mode;
+        m_Manager.m_RankingOn = RankingSwitch(mode);
+        const eRequestResult result =
+            type == kTitleItemFree ? Services().RequestStageFile() : Services().RequestOpenReplay();
+        if (result == eRequestResult::Done) {
+            LeaveTo(kScenePlay, kLeaveState);
+        }
+        break;
+    }
+    case kTitleItemOptions:
+        LeaveTo(kSceneOptions, kLeaveState);
+        break;
+    case kTitleItemQuit:
+        Services().CloseMainWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+int cTitleScene::SlotList()
+{
+    if (m_SubState == 0) {
+        MenuCursor.Level() = sMenuLevel();
+        m_ListTop = 0;
+        m_SubState = 1;
+        StorySlots.Scan(SaveData.Project());
+    }
+    m_ListRows = std::min(StorySlots.Count(), kSlotRowsShown);
+    sMenuList list;
+    list.Origin = kSlotListY;
+    list.Pitch = kSlotLine;
+    list.Fixed = kSlotListX;
+    list.Visible = m_ListRows;
+    list.Count = StorySlots.Count();
+    list.bPaging = true;
+    MenuCursor.MoveList(Dir(), m_ListTop, list);
+    PlayCursorSe(3, kSeCursor);
+    if (Pressed(kDecide)) {
+        DecideSlot();
+        return 0;
+    }
+    if (Pressed(kCancel)) {
+        PlaySe(kSeCancel);
+        MenuCursor.Pop(1);
+        m_State = kMenuState;
+        m_SubState = 0;
+        return 0;
+    }
+    DDBlt(&BackBuffer, 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
+    AnimateColours();
+    DrawSlotList(&BackBuffer, kSlotListX, kSlotListY, m_ListTop, m_ListRows);
+    DrawCursor16At(MenuCursor.Level());
+    return 0;
+}
+
+void cTitleScene::DecideSlot()
+{
+    const int32_t slot = MenuCursor.Row();
+    if (!StorySlots.Entry(slot).bUsed) {
+        PlaySe(kSeError);
+        return;
+    }
+    const eSaveLoad result = SaveData.LoadStory(slot);
+    if (result != eSaveLoad::Loaded) {
+        // Nothing of the slot was taken: the player stays in the list.
+        PlaySe(kSeError);
+        if (result == eSaveLoad::Damaged) {
+            ReportDamagedSave(StorySlotPath(slot));
+        }
+        return;
+    }
+    PlaySe(kSeDecide);
+    SaveData.m_nStorySlot = slot;
+    LeaveTo(kSceneWorldMap, kLeaveState);
+}
+
+int cTitleScene::Leave()
+{
+    DrawTitle();
+    if (FinishFadeOut()) {
+        MenuCursor.Reset();
+        m_Manager.FinishLeave(kSceneTitle);
+    }
+    return 0;
+}
+
+std::unique_ptr<cScene> MakeTitleScene(cSceneManager& manager)
+{
+    return std::make_unique<cTitleScene>(manager);
+}
+
+void StartNewGame(cSaveData& save)
+{
+    save.Reset();
+    if (const cWorldMap* map = save.Project().pWorldMap) {
+        save.m_nMapX = map->m_nStartX;
+        save.m_nMapY = map->m_nStartY;
+    }
+    save.m_nClearCount = 0;
+    const cSystemData& system = *save.Project().pSystem;
+    if (system.m_nnInfinite.At(kModeStory)) {
+        save.m_nStartLives = kInfiniteLives;
+        save.m_nLives = kInfiniteLives;
+    } else {
+        save.m_nStartLives = system.m_nnLives.At(kModeStory);
+        save.m_nLives = save.m_nStartLives - 1;
+    }
+}
+
+std::string RelativeToFolder(const std::string& path, const std::string& folder)
+{
+    if (folder.empty() || path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0) {
+        return path;
+    }
+    size_t start = folder.size();
+    if (folder.back() != '\\') {
+        if (path[start] != '\\') {
+            return path;
+        }
+        ++start;
+    }
+    return path.substr(start);
+}
+
+bool StartFreePlay(const std::string& path, bool bAppendExtension)
+{
+    SaveData.Reset();
+    if (!SceneServices().LoadStageForPlay(path, bAppendExtension)) {
+        return false;
+    }
+    SaveData.m_nWorldNo = 1;
+    SaveData.m_nAreaNo = 1;
+    if (ShellState().bStageTestPlay || SystemData.m_nnInfinite.At(kModeFree)) {
+        SaveData.m_nStartLives = kInfiniteLives;
+        SaveData.m_nLives = kInfiniteLives;
+    } else {
+        SaveData.m_nStartLives = SystemData.m_nnLives.At(kModeFree);
+        SaveData.m_nLives = SaveData.m_nStartLives - 1;
+    }
+    std::string folder;
+    std::string stagePath = path;
+    if (Platform().CurrentFolder(folder)) {
+        stagePath = RelativeToFolder(path, folder);
+    }
+    SaveData.SetStagePath(stagePath);
+    return true;
+}

@@ -1,0 +1,486 @@
+#include "game/shell/WorldMapScene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/project/SystemData.h"
+#include "data/project/WorldMap.h"
+#include "framework/Cp932Text.h"
+#include "framework/MessageBoxes.h"
+#include "game/data/GameGlobals.h"
+#include "game/data/SystemMessages.h"
+#include "game/engine/Draw.h"
+#include "game/engine/Font.h"
+#include "game/shell/MusicCommand.h"
+#include "game/shell/StorySlots.h"
+
+namespace {
+
+constexpr int32_t kCell = 32;
+constexpr int32_t kViewColumns = 20;
+constexpr int32_t kViewRows = 15;
+// The hero stands at the screen's centre: the view starts 9 columns and 7
+// rows before it.
+constexpr int32_t kHeroColumn = 9;
+constexpr int32_t kHeroRow = 7;
+constexpr int32_t kHeroX = 288;
+constexpr int32_t kHeroY = 224;
+constexpr int32_t kConfirmY = 260;
+constexpr int32_t kInfoX = 304;
+constexpr int32_t kRankingX = 367;
+constexpr int32_t kRankingY = 64;
+enum : int32_t { kTermPlay = 10, kTermBestScore = 2 };
+
+// Frames drawn, for the hero's two pictures of 40 frames each.
+int32_t g_HeroFrames = 0;
+
+bool Compare(int32_t e, int32_t d, int32_t op)
+{
+    switch (op) {
+    case 0:
+        return e == d;
+    case 1:
+        return e != d;
+    case 2:
+        return e >= d;
+    case 3:
+        return e <= d;
+    case 4:
+        return e > d;
+    case 5:
+        return e < d;
+    default:
+        return false;
+    }
+}
+
+int32_t CellIndex(int32_t column, int32_t row)
+{
+    const cWorldMap& map = WorldMap;
+    column = std::clamp(column, 0, std::max(map.m_nWidth - 1, 0));
+    if (row < 0) {
+        return column;
+    }
+    row = std::clamp(row, 0, std::max(map.m_nHeight - 1, 0));
+    return column + (row << map.m_nShift);
+}
+
+int32_t StorySwitch()
+{
+    return SystemData.m_cgModes.At(kModeStory).m_bRanking;
+}
+
+}  // namespace
+
+cWorldMapScene::cWorldMapScene(cSceneManager& manager)
+    : cMenuScene(manager, kSceneWorldMap, kDecide | kCancel | kRankingKey | kGenreKey)
+{
+}
+
+const cWorldEventEntry* cWorldMapScene::ActivePage(const cWorldEvent* event)
+{
+    if (!event) {
+        return nullptr;
+    }
+    for (const cWorldEventEntry& page : event->m_cgPages) {
+        if (page.m_nCondWorld > 0 && !SaveData.IsWorldCleared(page.m_nCondWorld)) {
+            continue;
+        }
+        if (page.m_nCondVar != 0 &&
+            !Compare(SaveData.Variable(page.m_nCondVar), page.m_nCondValue, page.m_nCondCompare)) {
+            continue;
+        }
+        if (SaveData.m_nBestTotal < page.m_nTotalScore) {
+            continue;
+        }
+        return &page;
+    }
+    return nullptr;
+}
+
+bool cWorldMapScene::IsCleared(const cWorldEventEntry* page)
+{
+    return page && SaveData.IsWorldCleared(page->m_nWorldNo);
+}
+
+bool cWorldMapScene::CanPass(const cWorldEventEntry* page)
+{
+    return page && (page->m_bPassUncleared || IsCleared(page));
+}
+
+const cWorldInfo& cWorldMapScene::ChipAt(int32_t column, int32_t row)
+{
+    return WorldMap.m_cgChips.At(WorldMap.m_nnGrid.At(CellIndex(column, row)));
+}
+
+void cWorldMapScene::LookUp()
+{
+    const sMenuLevel& level = MenuCursor.Level();
+    m_pEvent = WorldMap.FindEventAt(level.Column, level.Row);
+    m_pPage = ActivePage(m_pEvent);
+}
+
+void cWorldMapScene::SetView()
+{
+    const sMenuLevel& level = MenuCursor.Level();
+    m_ViewLeft = level.Column - kHeroColumn;
+    m_ViewTop = level.Row - kHeroRow;
+}
+
+bool cWorldMapScene::OnWorld() const
+{
+    return m_pPage && m_pPage->m_nType == kEventWorld;
+}
+
+bool cWorldMapScene::RankingShown() const
+{
+    return StorySwitch() && SaveData.m_bShowRanking;
+}
+
+void cWorldMapScene::Enter()
+{
+    Services().RequestMusic(kMusicStory);
+    if (!WorldMap.m_strBackPicture.empty()) {
+        SetSurfaceText(SurfaceDefs[kRowWorldBack].szFileName, WorldMap.m_strBackPicture.c_str());
+    }
+    LoadSurfaces({kRowWorldBack, kRowWorldChips, kRowWorldEvents, kRowAccessory, kRowWindow});
+    MenuCursor.Reset();
+    sMenuLevel& level = MenuCursor.Level();
+    level.Column = SaveData.m_nMapX;
+    level.Row = SaveData.m_nMapY;
+    level.X = kHeroX;
+    level.Y = kHeroY;
+    SetView();
+    m_Facing = std::clamp(SaveData.m_nMapFacing, 0, 3);
+    LookUp();
+    m_SavedLevel = level;
+    m_ArrivalLevel = level;
+    if (OnWorld()) {
+        ArriveAtWorld();
+    }
+    if (SaveData.m_bAutoSave && m_Manager.m_Previous == kScenePlay) {
+        SaveStoryReported(SaveData, SaveData.m_nStorySlot, Services().LocalTime());
+    }
+    m_SubState = 0;
+}
+
+int cWorldMapScene::FadeIn()
+{
+    Draw(!SaveData.m_bBackToMap);
+    if (!FadeInStep()) {
+        return 0;
+    }
+    m_State = kWalkState;
+    if (!OnWorld() || IsCleared(m_pPage)) {
+        return 0;
+    }
+    sMenuLevel& level = MenuCursor.Level();
+    if (SaveData.m_bBackToMap) {
+        // Back from a world not cleared: the hero steps off it.
+        SaveData.m_bBackToMap = 0;
+        level.Column = SaveData.m_nPrevMapX;
+        level.Row = SaveData.m_nPrevMapY;
+        SetView();
+        LookUp();
+        return 0;
+    }
+    // Standing on a world not cleared: it starts at once.
+    if (!Services().LoadStageForPlay(m_pPage->m_strStartStage, true)) {
+        ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
+        Services().CloseMainWindow();
+        return 0;
+    }
+    StartWorld();
+    SaveData.m_nPrevMapX = level.Column;
+    SaveData.m_nPrevMapY = level.Row;
+    LeaveTo(kScenePlay, kLeaveState);
+    return 0;
+}
+
+void cWorldMapScene::MoveOnMap()
+{
+    const uint16_t dir = Dir();
+    sMenuLevel& level = MenuCursor.Level();
+    if (dir & 15) {
+        m_SavedLevel = level;
+        SaveData.m_nPrevMapX = level.Column;
+        SaveData.m_nPrevMapY = level.Row;
+    }
+    if (dir & 1) {
+        m_Facing = kFaceLeft;
+        level.Column = std::max(level.Column - 1, 0);
+    } else if (dir & 2) {
+        m_Facing = kFaceRight;
+        level.Column = std::min(level.Column + 1, WorldMap.m_nWidth - 1);
+    } else if (dir & 4) {
+        m_Facing = kFaceUp;
+        level.Row = std::max(level.Row - 1, 0);
+    } else if (dir & 8) {
+        m_Facing = kFaceDown;
+        level.Row = std::min(level.Row + 1, WorldMap.m_nHeight - 1);
+    }
+    LookUp();
+    const bool bRefused =
+        m_pPage ? m_pPage->m_nType == kEventWall : ChipAt(level.Column, level.Row).m_bImpassable != 0;
+    if (bRefused) {
+        level = m_SavedLevel;
+        LookUp();
+    } else if (dir & 15) {
+        // Only a step taken turns the hero kept in the progress: a refused
+        // one leaves it as it was.
+        SetView();
+        SaveData.m_nMapFacing = m_Facing;
+    }
+    level.X = kHeroX;
+    level.Y = kHeroY;
+}
+
+void cWorldMapScene::ArriveAtWorld()
+{
+    SaveData.SetStagePath(m_pPage->m_strStartStage);
+    m_BestScore = SaveData.GetBestScore();
+    if (m_Manager.m_RankingOn) {
+        Services().LoadRanking(m_Manager.m_GameMode, SaveData.m_strStageStem);
+        SaveData.StepRankingGenre(m_Manager.m_GameMode, 0);
+    }
+}
+
+void cWorldMapScene::OpenConfirm()
+{
+    const sMenuLevel& level = MenuCursor.Level();
+    SaveData.m_nMapX = level.Column;
+    SaveData.m_nMapY = level.Row;
+    MenuCursor.Push(0);
+    m_SubState = 0;
+    m_State = kConfirmState;
+}
+
+void cWorldMapScene::RankingKeys()
+{
+    if (Pressed(kRankingKey)) {
+        if (StorySwitch()) {
+            PlaySe(kSePage);
+            SaveData.m_bShowRanking = !SaveData.m_bShowRanking;
+        } else {
+            SaveData.m_bShowRanking = 0;
+        }
+    } else if (Pressed(kGenreKey) && StorySwitch() && SystemData.CountEnabled(m_Manager.m_GameMode) >= 2) {
+        PlaySe(kSePage);
+        SaveData.StepRankingGenre(m_Manager.m_GameMode, 1);
+    }
+}
+
+int cWorldMapScene::Walk()
+{
+    MoveOnMap();
+    PlayCursorSe(3, kSeCursor);
+    LookUp();
+    if (OnWorld()) {
+        const sMenuLevel& level = MenuCursor.Level();
+        if (level.Column != m_ArrivalLevel.Column || level.Row != m_ArrivalLevel.Row) {
+            ArriveAtWorld();
+            m_ArrivalLevel = level;
+        }
+        if (!CanPass(m_pPage)) {
+            OpenConfirm();
+            return 0;
+        }
+        if (Pressed(kDecide)) {
+            if (!(IsCleared(m_pPage) && !m_pPage->m_bPlayAfterClear)) {
+                OpenConfirm();
+                return 0;
+            }
+        } else {
+            RankingKeys();
+        }
+    }
+    if (Pressed(kCancel)) {
+        PlaySe(kSeMenu);
+        const sMenuLevel& level = MenuCursor.Level();
+        SaveData.m_nMapX = level.Column;
+        SaveData.m_nMapY = level.Row;
+        LeaveTo(kSceneMapMenu, kLeaveState);
+        return 0;
+    }
+    Draw(true);
+    return 0;
+}
+
+int cWorldMapScene::Confirm()
+{
+    if (m_SubState == 0) {
+        PlaySe(kSeDecide);
+        m_bStageLoaded = Services().LoadStageForPlay(m_pPage->m_strStartStage, true);
+        if (!m_bStageLoaded) {
+            ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
+        }
+        MenuCursor.Level().Row = 1;
+        m_SubState = 1;
+    }
+    const int32_t x = CenterTextX(SystemData, kInfoX, kTermPlay, 2, 1);
+    MenuCursor.MoveGrid(Dir(), x, kConfirmY, 0, 16, 1, 2);
+    PlayCursorSe(2, kSeCursor);
+    if (Pressed(kDecide)) {
+        PlaySe(kSeDecide);
+        if (MenuCursor.Row() == 0 && m_bStageLoaded) {
+            SaveData.m_nMapFacing = m_Facing;
+            StartWorld();
+            LeaveTo(kScenePlay, kLeaveState);
+            return 0;
+        }
+        EndConfirm();
+        return 0;
+    }
+    if (Pressed(kCancel)) {
+        PlaySe(kSeCancel);
+        EndConfirm();
+        return 0;
+    }
+    RankingKeys();
+    Draw(true);
+    DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, x, kConfirmY, kTermPlay, 2, 1);
+    DrawCursor16At(MenuCursor.Level());
+    return 0;
+}
+
+void cWorldMapScene::EndConfirm()
+{
+    if (CanPass(m_pPage)) {
+        MenuCursor.Pop(1);
+    } else {
+        // The hero steps back to where it came from.
+        MenuCursor.Level() = m_SavedLevel;
+    }
+    LookUp();
+    SetView();
+    m_SubState = 0;
+    m_State = kWalkState;
+}
+
+void cWorldMapScene::StartWorld()
+{
+    SaveData.SetStagePath(Services().LoadedStagePath());
+    SaveData.m_nWorldNo = m_pPage->m_nWorldNo;
+    SaveData.m_nAreaNo = 1;
+    if (SystemData.m_bStoryShareLives) {
+        SaveData.m_nStartLives =
+            SystemData.m_nnInfinite.At(kModeStory) ? kInfiniteLives : SaveData.m_nLives + 1;
+    } else {
+        SaveData.m_nStartLives = SystemData.m_nnLives.At(kModeStory);
+    }
+    SaveData.m_pWorldPage = m_pPage;
+}
+
+int cWorldMapScene::Leave()
+{
+    Draw(true);
+    if (FinishFadeOut()) {
+        MenuCursor.Reset();
+        m_Manager.FinishLeave(kSceneWorldMap);
+    }
+    return 0;
+}
+
+void cWorldMapScene::Draw(bool bWorldInfo)
+{
+    DrawMap();
+    DrawHero();
+    DrawLives();
+    if (bWorldInfo && OnWorld()) {
+        DrawWorldInfo();
+    }
+    AnimateColours();
+}
+
+void cWorldMapScene::DrawMap()
+{
+    const cWorldMap& map = WorldMap;
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, static_cast<uint32_t>(map.m_nBackColor));
+    if (map.m_bUseBackPicture) {
+        // A view before the map's first column or row moves the picture
+        // right or down; one inside it takes the picture from further in.
+        const int32_t dx = m_ViewLeft < 0 ? -m_ViewLeft * kCell : 0;
+        const int32_t dy = m_ViewTop < 0 ? -m_ViewTop * kCell : 0;
+        const int32_t sx = m_ViewLeft < 0 ? 0 : m_ViewLeft * kCell;
+        const int32_t sy = m_ViewTop < 0 ? 0 : m_ViewTop * kCell;
+        DDBlt(&BackBuffer, dx, dy, 640, 480, SurfaceRow(kRowWorldBack), sx, sy, kBltAll);
+    }
+    DDSURFACEDATA* chips = SurfaceRow(kRowWorldChips);
+    for (int32_t j = 0; j < kViewRows; ++j) {
+        for (int32_t i = 0; i < kViewColumns; ++i) {
+            const int32_t column = m_ViewLeft + i;
+            const int32_t row = m_ViewTop + j;
+            if (column < 0 || row < 0 || column >= map.m_nWidth || row >= map.m_nHeight) {
+                continue;
+            }
+            const int32_t c = ChipAt(column, row).m_nGraphicNo;
+            DDBlt(&BackBuffer, i * kCell, j * kCell, kCell, kCell, chips, (c % 5) * kCell, (c / 5) * kCell,
+                  kBltKeyed);
+        }
+    }
+    DDSURFACEDATA* events = SurfaceRow(kRowWorldEvents);
+    for (const cWorldEvent& event : map.m_cgEvents) {
+        const int32_t x = (event.m_nX - m_ViewLeft) * kCell;
+        const int32_t y = (event.m_nY - m_ViewTop) * kCell;
+        if (x <= -kCell || y <= -kCell || x >= 640 || y >= 480) {
+            continue;
+        }
+        if (const cWorldEventEntry* page = ActivePage(&event)) {
+            DDBlt(&BackBuffer, x, y, kCell, kCell, events, IsCleared(page) ? kCell : 0, page->m_nGraphic * kCell,
+                  kBltKeyed);
+        }
+    }
+}
+
+void cWorldMapScene::DrawHero()
+{
+    const int32_t sy = m_Facing == kFaceLeft || m_Facing == kFaceRight ? 96 : 64;
+    int32_t sx = m_Facing == kFaceUp || m_Facing == kFaceLeft ? 64 : 0;
+    if (g_HeroFrames >= 40) {
+        sx += kCell;
+    }
+    g_HeroFrames = (g_HeroFrames + 1) % 80;
+    DDBlt(&BackBuffer, kHeroX, kHeroY, kCell, kCell, SurfaceRow(kRowAccessory), sx, sy, kBltKeyed);
+}
+
+void cWorldMapScene::DrawLives()
+{
+    if (!SystemData.m_bMapShowLives) {
+        return;
+    }
+    const int32_t lives = SaveData.m_nLives;
+    const bool bInfinite = lives == kInfiniteLives;
+    const int32_t w = ((bInfinite ? 1 : DecimalDigits(lives)) + 1) * 16;
+    const int32_t x = 621 - w;
+    MenuFont().DrawBox(&BackBuffer, x, 17, w, 20);
+    DDBlt(&BackBuffer, x, 19, 16, 16, SurfaceRow(kRowAccessory), 0, 48, kBltKeyed);
+    if (bInfinite) {
+        MenuFont().Draw(&BackBuffer, x + 16, 19, "∞", 0);
+    } else {
+        MenuFont().Printf(&BackBuffer, x + 16, 19, "%d", lives);
+    }
+}
+
+void cWorldMapScene::DrawWorldInfo()
+{
+    if (RankingShown()) {
+        Services().DrawRanking(&BackBuffer, kRankingX, kRankingY, SaveData.m_nRankingGenre);
+    }
+    const bool bBest = SystemData.m_bStoryHiScore && m_BestScore > 0;
+    const int32_t y = bBest ? 184 : 204;
+    const std::string& name = m_pPage->m_strWorldName;
+    const int32_t n = CountMbChars(name);
+    if (n > 0) {
+        MenuFont().DrawTextInBox(&BackBuffer, kInfoX - 8 * n, y, 16 * n, 16, name.c_str(), 0);
+    }
+    if (bBest) {
+        const std::string& term = SystemData.m_strlTerms.At(kTermBestScore);
+        const int32_t w = 16 * (CountMbChars(term) + DecimalDigits(m_BestScore) + 1);
+        MenuFont().PrintfInBox(&BackBuffer, kInfoX - w / 2, y + 20, w, 16, "%s%d", term.c_str(), m_BestScore);
+    }
+}
+
+std::unique_ptr<cScene> MakeWorldMapScene(cSceneManager& manager)
+{
+    return std::make_unique<cWorldMapScene>(manager);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The game's host of stage play: sounds and music through the main window,
+// keys read directly, the clock, and the pause thread (thPause) that keeps
+// the play screen drawn while a command or the extra-life display holds the
+// game; and the play parts the game installs (the play scene in its slot,
+// the stop request of a closing window, the players' input).
+
+#include <cstdint>
+
+#include "game/shell/ShellPlayHost.h"
+
+class cGamePlayHost : public cShellPlayHost {
+public:
+    cGamePlayHost();
+
+    void PlaySe(int32_t n) override;
+    // F1 and F2 save the current and the previous attempt's replay.
+    int CheckReplaySaveKeys() override;
+    // The stage music: its loop flag kept for the main window, which plays
+    // the music row (row 0 stops the music).
+    void RequestMusic(int32_t musicNo, int32_t bLoop) override;
+    bool IsKeyDown(int32_t vk) override;
+    uint32_t ClockMs() override;
+    void WaitWhileInactive() override;
+    // Runs the scene's wait on thPause and returns when it has ended.
+    void RunPauseWait(cPlayScene& scene) override;
+
+protected:
+    void PlayCursorSe() override;
+};
+
+cGamePlayHost& GamePlayHost();
+
+void InstallPlayParts();

@@ -1,0 +1,138 @@
+#include "game/shell/win32/GameSceneServices.h"
+
+#include <windows.h>
+
+#include "data/files/ProjectPaths.h"
+#include "framework/DataFile.h"
+#include "framework/Log.h"
+#include "framework/MessageBoxes.h"
+#include "game/data/GameGlobals.h"
+#include "game/play/win32/Win32InputDevices.h"
+#include "game/shell/ColourAnimation.h"
+#include "game/shell/GameInput.h"
+#include "game/shell/GameParts.h"
+#include "game/shell/MapMenuScene.h"
+#include "game/shell/OptionRecord.h"
+#include "game/shell/OptionsScene.h"
+#include "game/shell/SceneServices.h"
+#include "game/shell/StageSelectScene.h"
+#include "game/shell/TitleScene.h"
+#include "game/shell/WorldMapScene.h"
+#include "game/shell/win32/FreePlay.h"
+#include "game/shell/win32/GameSounds.h"
+#include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/GameWindow.h"
+#include "game/shell/win32/NameEntryDialog.h"
+
+namespace {
+
+// The name the name-entry request edits: set by the game thread before it
+// sends the request, read by the window thread while it serves it.
+std::string* g_pNameEntryTarget = nullptr;
+
+class cGameSceneServices : public cSceneServices {
+public:
+    void PlaySe(int32_t n) override
+    {
+        if (MainWnd.m_hWnd) {
+            SendMessageW(MainWnd.m_hWnd, kMsgPlaySound, static_cast<WPARAM>(n), 0);
+        }
+    }
+    void PlaySeNow(int32_t n) override
+    {
+        if (!SoundEntries.empty()) {
+            DSPlay(SoundEntries.At(n), 0);
+        }
+    }
+    void RequestMusic(int32_t command) override
+    {
+        if (MainWnd.m_hWnd) {
+            SendMessageW(MainWnd.m_hWnd, kMsgMusic, static_cast<WPARAM>(command), 0);
+        }
+    }
+    eRequestResult RequestStageFile() override { return SendWindowRequest(kMsgChooseFreePlay, 0); }
+    eRequestResult RequestOpenReplay() override { return SendWindowRequest(kMsgChooseReplay, 0); }
+    void RequestNameEntry(std::string& name) override
+    {
+        g_pNameEntryTarget = &name;
+        SendNameEntryRequest();
+        g_pNameEntryTarget = nullptr;
+    }
+    bool LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    {
+        if (!LoadFreePlayStage(path, bAppendExtension)) {
+            return false;
+        }
+        m_LoadedPath = path;
+        if (bAppendExtension) {
+            FindLatestVersionFile(m_LoadedPath, path, FileExtensions[kExtStage]);
+        }
+        return true;
+    }
+    std::string LoadedStagePath() override { return m_LoadedPath; }
+    sSaveTime LocalTime() override
+    {
+        SYSTEMTIME st;
+        GetLocalTime(&st);
+        return {st.wYear, st.wMonth, st.wDayOfWeek, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
+    }
+    bool LoadStagePalette(int32_t colour) override { return ::LoadStagePalette(colour, SurfaceDefs[0].szFileName); }
+    void SetSoundVolume(int32_t volume) override
+    {
+        const int32_t level = SoundVolumeForSetting(volume);
+        for (DSSOUNDDATA& entry : SoundEntries) {
+            DSSetVolume(entry, 0, level, 0);
+        }
+    }
+    void RestartMusic(bool bOn) override
+    {
+        MusicBank.Release();
+        if (bOn) {
+            InitMusicBank();
+        }
+    }
+
+private:
+    std::string m_LoadedPath;
+};
+
+cGameSceneServices g_Services;
+cWin32InputDevices g_Devices;
+
+sStartOptions LoadPlayerOptions()
+{
+    const char* path = ProjectPaths[kPathOption];
+    if (LoadOptions(Options, path) == eLoadResult::Damaged) {
+        ErrorBoxF("%s が壊れているため、オプションは初期設定で始めます！", path);
+    }
+    sStartOptions options;
+    options.Colour = Options.m_nColour;
+    options.bMusic = Options.m_bBgm;
+    options.SeVolume = Options.m_nSeVolume;
+    return options;
+}
+
+void RunNameEntryDialog()
+{
+    if (g_pNameEntryTarget) {
+        RunNameEntry(&MainWnd, *g_pNameEntryTarget, ShellState().bWindowed != 0);
+    }
+}
+
+}  // namespace
+
+void InstallMenuScenes()
+{
+    SetSceneServices(&g_Services);
+    sGameParts& parts = GameParts();
+    parts.Scenes.Create[kSceneTitle] = MakeTitleScene;
+    parts.Scenes.Create[kSceneWorldMap] = MakeWorldMapScene;
+    parts.Scenes.Create[kSceneMapMenu] = MakeMapMenuScene;
+    parts.Scenes.Create[kSceneStageSelect] = MakeStageSelectScene;
+    parts.Scenes.Create[kSceneOptions] = MakeOptionsScene;
+    parts.StartFreePlay = StartFreePlay;
+    parts.LoadOptions = LoadPlayerOptions;
+    parts.RunNameEntry = RunNameEntryDialog;
+    parts.InitInput = [] { InitGameInput(ProjectPaths[kPathKeyConfig]); };
+    parts.PollInput = [] { PollGameInput(g_Devices); };
+}

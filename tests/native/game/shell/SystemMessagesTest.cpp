@@ -1,0 +1,61 @@
+// The system prompts: boxes sized by their widest term in 16-dot cells
+// (half-width letters as wide as full-width ones), centred, drawn as they
+// stand; and the ranking genres a play mode offers.
+
+#include "SceneFixture.h"
+
+#include "game/data/SystemMessages.h"
+
+namespace {
+
+class SystemMessagesTest : public cSceneTest {};
+
+TEST_F(SystemMessagesTest, ABoxIsAsWideAsItsWidestTermAndCentred)
+{
+    SystemData.m_strlTerms[10] = "しゅうりょう";
+    SystemData.m_strlTerms[11] = "つづける";
+    EXPECT_EQ(264, CenterTextX(SystemData, 320, 10, 2, 1));
+    EXPECT_EQ(272, CenterTextX(SystemData, 320, 10, 2, 0));
+    SystemData.m_strlTerms[12] = "abcdef";
+    EXPECT_EQ(CenterTextX(SystemData, 320, 10, 1, 0), CenterTextX(SystemData, 320, 12, 1, 0));
+    EXPECT_EQ(320, CenterTextX(SystemData, 320, 10, 0, 1) + 8);
+
+    m_pRec->Clear();
+    DrawSystemMessage(SystemData, FontSlots[1], &BackBuffer, 264, 200, 10, 2, 1);
+    EXPECT_TRUE(Drawn("しゅうりょう"));
+    EXPECT_TRUE(Drawn("つづける"));
+    bool bBox = false;
+    for (const sDrawCall& c : m_pRec->Calls()) {
+        bBox = bBox || (c.X == 264 && c.Y == 200 && c.W == 112 && c.H == 32);
+    }
+    EXPECT_TRUE(bBox);
+}
+
+TEST_F(SystemMessagesTest, APercentSignIsShown)
+{
+    SystemData.m_strlTerms[13] = "100%d";
+    DrawSystemMessage(SystemData, FontSlots[1], &BackBuffer, 0, 0, 13, 1, 0);
+    EXPECT_TRUE(Drawn("100%d"));
+}
+
+TEST_F(SystemMessagesTest, ATermBeyondTheListIsReportedAndShowsTheFirst)
+{
+    SystemData.m_strlTerms[0] = "ワールド";
+    DrawSystemMessage(SystemData, FontSlots[1], &BackBuffer, 0, 0, 40, 1, 0);
+    EXPECT_TRUE(Drawn("ワールド"));
+    EXPECT_FALSE(m_Platform.m_Closes.empty());
+}
+
+TEST_F(SystemMessagesTest, AModeOffersItsGenresOnlyWithItsRankingOn)
+{
+    cSysRankingSet& story = SystemData.m_cgModes[kModeStory];
+    story.m_bbGenres.assign(5, 0);
+    story.m_bbGenres[0] = 1;
+    story.m_bbGenres[2] = 1;
+    story.m_bRanking = 0;
+    EXPECT_EQ(0, SystemData.CountEnabled(kModeStory));
+    story.m_bRanking = 1;
+    EXPECT_EQ(2, SystemData.CountEnabled(kModeStory));
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The title scene: its items from the settings, where the cursor starts,
+// the games each item begins, the story slot list, and free play.
+
+#include "SceneFixture.h"
+
+#include "game/shell/StorySlots.h"
+#include "game/shell/TitleScene.h"
+
+namespace {
+
+class TitleSceneTest : public cSceneTest {
+protected:
+    void SetUp() override
+    {
+        cSceneTest::SetUp();
+        m_Manager.m_Current = kSceneTitle;
+    }
+    // Enters and fades in.
+    void Show(cTitleScene& scene)
+    {
+        ASSERT_TRUE(RunUntilState(scene, cTitleScene::kMenuState));
+    }
+    void Enable(std::initializer_list<int32_t> types)
+    {
+        for (cSysMenuItem& item : SystemData.m_cgTitleMenu) {
+            item.m_bEnabled = 0;
+        }
+        for (int32_t t : types) {
+            SystemData.m_cgTitleMenu[static_cast<size_t>(t)].m_bEnabled = 1;
+        }
+    }
+};
+
+TEST_F(TitleSceneTest, TheMenuListsTheItemsSwitchedOn)
+{
+    Enable({});
+    SystemData.m_bTitlePictures = 0;
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    EXPECT_EQ(1, scene.m_ItemCount);
+    EXPECT_EQ(kTitleItemNew, scene.m_ItemTypes[0]);
+    EXPECT_EQ(std::vector<int32_t>{0}, m_Services.m_Music);
+    EXPECT_EQ(0, m_Services.m_Closes);
+    EXPECT_TRUE(Drawn("はじめから"));
+}
+
+TEST_F(TitleSceneTest, TheCursorStartsOnTheItemDecidedLast)
+{
+    Enable({0, 1, 5, 6});
+    m_Manager.m_TitleItem = kTitleItemFree;  // not listed: its number, row 3, is type 6
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    EXPECT_EQ(3, MenuCursor.Row());
+    Press(scene, 0, kKeyDecide);
+    EXPECT_EQ(1, m_Services.m_Closes);
+
+    Enable({0, 1});
+    m_Manager.m_TitleItem = kTitleItemQuit;
+    cTitleScene other(m_Manager);
+    Show(other);
+    Press(other, kKeyDown);
+    EXPECT_EQ(0, MenuCursor.Row());
+}
+
+TEST_F(TitleSceneTest, ACaptionOfFiveDoubleByteCharactersMakesTheMenu194DotsWide)
+{
+    Enable({0, 1});
+    SystemData.m_cgTitleMenu[1].m_strText = "つづきから";
+    SystemData.m_bTitlePictures = 0;
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    EXPECT_EQ(194, scene.MenuWidth());
+}
+
+TEST_F(TitleSceneTest, ANewGameStartsAtTheMapsStartWithTheStoryLives)
+{
+    WorldMap.m_nStartX = 5;
+    WorldMap.m_nStartY = 7;
+    SystemData.m_nnLives[kModeStory] = 3;
+    SystemData.m_nnInfinite[kModeStory] = 0;
+    SaveData.m_nClearCount = 4;
+    SaveData.SetWorldCleared(2, true);
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    Press(scene, 0, kKeyDecide);
+    EXPECT_EQ(kTitleItemNew, m_Manager.m_TitleItem);
+    EXPECT_EQ(kModeStory, m_Manager.m_GameMode);
+    EXPECT_EQ(5, SaveData.m_nMapX);
+    EXPECT_EQ(7, SaveData.m_nMapY);
+    EXPECT_EQ(0, SaveData.m_nClearCount);
+    EXPECT_FALSE(SaveData.IsWorldCleared(2));
+    EXPECT_EQ(3, SaveData.m_nStartLives);
+    EXPECT_EQ(2, SaveData.m_nLives);
+    ASSERT_TRUE(RunUntilLeft(scene, kSceneTitle));
+    EXPECT_EQ(kSceneWorldMap, m_Manager.m_Current);
+    EXPECT_EQ(kSceneTitle, m_Manager.m_Previous);
+}
+
+// The slot list: an empty slot is refused with the error sound, a damaged
+// one with a message too (nothing of it is taken), a good one loads; cancel
+// puts the cursor back on "つづきから".
+TEST_F(TitleSceneTest, TheSlotListLoadsOnlyASaveThatReadsWhole)
+{
+    cSaveData saved;
+    saved.m_nMapX = 11;
+    ASSERT_TRUE(saved.SaveStory(1, sSaveTime()));
+    ASSERT_TRUE(WriteFileBytes("user_data/story/Story03.dat", {0x15, 2, 0, 0, 28, 0}));
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    Press(scene, kKeyDown);
+    Press(scene, 0, kKeyDecide);
+    ASSERT_EQ(cTitleScene::kSlotState, scene.m_State);
+    Frame(scene);
+    EXPECT_TRUE(StorySlots.Entry(1).bUsed);
+    EXPECT_TRUE(StorySlots.Entry(2).bDamaged);
+    EXPECT_FALSE(StorySlots.Entry(0).bUsed);
+
+    m_Services.m_Sounds.clear();
+    Press(scene, 0, kKeyDecide);  // slot 1: empty
+    EXPECT_EQ(std::vector<int32_t>{3}, m_Services.m_Sounds);
+    Press(scene, kKeyDown);
+    Press(scene, kKeyDown);
+    m_Services.m_Sounds.clear();
+    SaveData.m_nMapX = 2;
+    Press(scene, 0, kKeyDecide);  // slot 3: damaged
+    EXPECT_EQ(std::vector<int32_t>{3}, m_Services.m_Sounds);
+    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_NE(std::string::npos, m_Platform.m_Boxes[0].Text.find("Story03.dat"));
+    EXPECT_EQ(2, SaveData.m_nMapX);
+    EXPECT_EQ(cTitleScene::kSlotState, scene.m_State);
+
+    Press(scene, 0, kKeyCancel);
+    EXPECT_EQ(cTitleScene::kMenuState, scene.m_State);
+    EXPECT_EQ(1, MenuCursor.Row());
+    Press(scene, 0, kKeyDecide);
+    Press(scene, kKeyDown);
+    Press(scene, 0, kKeyDecide);  // slot 2
+    EXPECT_EQ(11, SaveData.m_nMapX);
+    EXPECT_EQ(1, SaveData.m_nStorySlot);
+    ASSERT_TRUE(RunUntilLeft(scene, kSceneTitle));
+    EXPECT_EQ(kSceneWorldMap, m_Manager.m_Current);
+}
+
+TEST_F(TitleSceneTest, TheSlotListPagesByNineRows)
+{
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    Press(scene, kKeyDown);
+    Press(scene, 0, kKeyDecide);
+    Frame(scene);
+    EXPECT_EQ(10, scene.m_ListRows);
+    Press(scene, kKeyRight);
+    EXPECT_EQ(9, scene.m_ListTop);
+    EXPECT_EQ(9, MenuCursor.Row());
+}
+
+TEST_F(TitleSceneTest, ChallengeStartsFromItsRecordOrAFreshOne)
+{
+    SystemData.m_nChallengeWorlds = 25;
+    cSaveData saved;
+    saved.m_nChallengeUnlocked = 4;
+    ASSERT_TRUE(saved.SaveChallenge());
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    Press(scene, kKeyDown);
+    Press(scene, kKeyDown);
+    Press(scene, 0, kKeyDecide);
+    EXPECT_EQ(kModeChallenge, m_Manager.m_GameMode);
+    EXPECT_EQ(4, SaveData.m_nChallengeUnlocked);
+    EXPECT_EQ(25u, SaveData.m_cgChallenge.size());
+    EXPECT_EQ(kSceneStageSelect, m_Manager.m_Next);
+
+    // A damaged record is told and a fresh one taken.
+    ASSERT_TRUE(WriteFileBytes("user_data/challenge/Challenge.dat", {0x15, 2, 0, 0, 28}));
+    cTitleScene again(m_Manager);
+    Show(again);
+    Press(again, 0, kKeyDecide);
+    EXPECT_EQ(1, SaveData.m_nChallengeUnlocked);
+    EXPECT_EQ(25u, SaveData.m_cgChallenge.size());
+    EXPECT_EQ(1u, m_Platform.m_Boxes.size());
+}
+
+TEST_F(TitleSceneTest, FreePlayLeavesOnlyWhenAFileWasLoaded)
+{
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    for (int i = 0; i < 3; ++i) {
+        Press(scene, kKeyDown);
+    }
+    Press(scene, 0, kKeyDecide);
+    EXPECT_EQ(1, m_Services.m_FileRequests);
+    EXPECT_EQ(cTitleScene::kMenuState, scene.m_State);
+    m_Services.m_FileResult = eRequestResult::Done;
+    Press(scene, 0, kKeyDecide);
+    EXPECT_EQ(kModeFree, m_Manager.m_GameMode);
+    EXPECT_EQ(kScenePlay, m_Manager.m_Next);
+    EXPECT_EQ(cTitleScene::kLeaveState, scene.m_State);
+}
+
+TEST_F(TitleSceneTest, FreePlayOnAFileSetsItsLivesAndStem)
+{
+    SystemData.m_nnLives[kModeFree] = 5;
+    SystemData.m_nnInfinite[kModeFree] = 0;
+    EXPECT_TRUE(StartFreePlay("data\\stg4\\c02-1.stg4_533", true));
+    EXPECT_EQ(5, SaveData.m_nStartLives);
+    EXPECT_EQ(4, SaveData.m_nLives);
+    EXPECT_EQ("data\\stg4\\c02.", SaveData.m_strStageStem);
+    EXPECT_EQ(1, SaveData.m_nWorldNo);
+    EXPECT_TRUE(m_Services.m_bLastAppend);
+
+    ShellState().bStageTestPlay = 1;
+    EXPECT_TRUE(StartFreePlay("Boss.stg4_533", false));
+    ShellState().bStageTestPlay = 0;
+    EXPECT_EQ(kInfiniteLives, SaveData.m_nStartLives);
+    EXPECT_EQ(kInfiniteLives, SaveData.m_nLives);
+
+    m_Services.m_bLoadOk = false;
+    EXPECT_FALSE(StartFreePlay("gone.stg4_533", false));
+
+    EXPECT_EQ("data\\stg4\\a.stg4_533", RelativeToFolder("C:\\game\\data\\stg4\\a.stg4_533", "C:\\game"));
+    EXPECT_EQ("a.stg4_533", RelativeToFolder("C:\\a.stg4_533", "C:\\"));
+    EXPECT_EQ("D:\\x\\a.stg4_533", RelativeToFolder("D:\\x\\a.stg4_533", "C:\\game"));
+    EXPECT_EQ("C:\\gamer\\a", RelativeToFolder("C:\\gamer\\a", "C:\\game"));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The game's start-up inside the test's own process, as Game.exe's main
+// does it: its parts, its main window, InitGame on a command line and the
+// game thread, in the folder of the project (made current meanwhile).
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+class cGameHere {
+public:
+    explicit cGameHere(const std::string& folder);
+    // Puts the former folder back.
+    ~cGameHere();
+    cGameHere(const cGameHere&) = delete;
+    cGameHere& operator=(const cGameHere&) = delete;
+
+    // The main window, or null when the window, the start or the game
+    // thread failed; brought to the front.
+    HWND Start(const std::string& commandLine);
+
+private:
+    std::filesystem::path m_OldFolder;
+};
+
+// Runs the window's messages until WM_QUIT; false when none came in time.
+bool RunUntilQuit(int timeoutMs);

@@ -1,0 +1,419 @@
+// Game.exe on the bundled project driven by the keys a player presses: the
+// title, the stage select, the options and the world map reached one after
+// another (each captured into MQ_SCREEN_DIR when it is set, to be looked
+// at); and a story game walked to its world and back, saved, left, and
+// continued from the save after a new start.
+//
+// A key is pressed only once the screen shows what it acts on: the game
+// reads the keys once a frame and ignores them while a scene fades.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "framework/win32/WideText.h"
+#include "game/shell/OptionRecord.h"
+#include "game/shell/SaveData.h"
+#include "GameProcess.h"
+#include "sample/SampleColors.h"
+#include "support/win32/ScreenCapture.h"
+
+namespace {
+
+// A key is held for a few frames and on until the game shows it took it,
+// but for less than the menus' key repeat (18 frames); then let go for a
+// few frames. Screens that move by themselves (a cursor that blinks, the
+// hero stepping in place) show a change at once: the least hold covers
+// those.
+constexpr int kKeyPollMs = 20;
+constexpr int kKeyHoldMinMs = 100;
+constexpr int kKeyHoldMaxMs = 250;
+constexpr int kKeyGapMs = 150;
+constexpr int kWaitMs = 20000;
+constexpr int kStepWaitMs = 2000;
+constexpr int kRetryWaitMs = 4000;
+
+COLORREF PaletteColour(uint8_t index)
+{
+    const sRgb& c = SampleColors()[index];
+    return RGB(c.Red, c.Green, c.Blue);
+}
+
+COLORREF MenuFrameColour()
+{
+    return PaletteColour(kMenuFrame);
+}
+
+// Corners of framed boxes that tell the screens apart: the box is framed
+// one dot outside in the menu colour.
+struct sMark {
+    int32_t X;
+    int32_t Y;
+};
+constexpr sMark kPageBox = {0, 0};         // stage select and options: the whole page
+constexpr sMark kLivesBox = {588, 16};     // world map: the lives (infinite in the sample)
+constexpr sMark kQuestionBox = {239, 259};  // world map: "ステージに挑む" / "やっぱりやめる"
+constexpr sMark kMapMenuBox = {263, 191};  // world-map menu
+constexpr sMark kSlotListBox = {151, 159};  // the story slots
+constexpr sMark kCounterBox = {494, 462};  // the frame counter (System.ini's ShowFps)
+
+// The world map's row the hero walks along in these tests (map row 7; the
+// map scrolls with the hero, who stays on the same spot of the screen) and
+// the column of the world's gate on it.
+constexpr int32_t kHeroRowY = 224;
+constexpr int32_t kCellSize = 32;
+constexpr int32_t kGateColumn = 14;
+constexpr int32_t kNowhere = -1;
+
+// The screens agree above the frame counter, whose figures change, but for
+// the hero's row of the world map, where the hero steps in place.
+bool SameAboveCounter(const sScreenShot& a, const sScreenShot& b)
+{
+    if (a.Width != b.Width || a.Height != b.Height || a.Height < kCounterBox.Y) {
+        return false;
+    }
+    const auto row = [&a](int32_t y) { return static_cast<std::ptrdiff_t>(y) * a.Width * 3; };
+    return std::equal(a.Pixels.begin(), a.Pixels.begin() + row(kHeroRowY), b.Pixels.begin()) &&
+           std::equal(a.Pixels.begin() + row(kHeroRowY + kCellSize), a.Pixels.begin() + row(kCounterBox.Y),
+                      b.Pixels.begin() + row(kHeroRowY + kCellSize));
+}
+
+// The first cell of the hero's row, from the left, that shows the colour.
+int32_t CellWith(const sScreenShot& s, COLORREF colour)
+{
+    for (int32_t x = 0; x < s.Width; ++x) {
+        for (int32_t y = kHeroRowY; y < kHeroRowY + kCellSize; ++y) {
+            if (s.At(x, y) == colour) {
+                return x / kCellSize;
+            }
+        }
+    }
+    return kNowhere;
+}
+
+// The hero's map column, told by where the hero (the skin colour that only
+// the hero has on that row) and the gate (its grey walls) are on the
+// screen; kNowhere when either is not shown.
+int32_t HeroColumn(const sScreenShot& s)
+{
+    const int32_t hero = CellWith(s, PaletteColour(Shade(kSkin, 10)));
+    const int32_t gate = CellWith(s, PaletteColour(Shade(kGrey, 9)));
+    return hero == kNowhere || gate == kNowhere ? kNowhere : kGateColumn + hero - gate;
+}
+
+// A menu's cursor column: the cursor's box at the first row, one row
+// under the other, each as high as the cursor is wide.
+struct sMenuColumn {
+    int32_t X;
+    int32_t Y;
+    int32_t Rows;
+    int32_t RowHeight;
+    int32_t Width;
+};
+constexpr sMenuColumn kTitleMenu = {208, 240, 7, 32, 32};
+constexpr sMenuColumn kMapMenu = {264, 192, 4, 16, 16};
+constexpr sMenuColumn kSlotList = {152, 160, 10, 16, 16};
+constexpr sMenuColumn kOptionsMenu = {48, 96, 6, 16, 16};
+// The question under the slot list ("セーブする" / "やめる"), its cursor
+// before the centred text.
+constexpr sMenuColumn kSaveQuestion = {160, 400, 2, 16, 320};
+enum eTitleItem : int32_t { kNewGame, kContinue, kChallenge, kFreePlay, kReplay, kOptions, kQuit };
+enum eMapMenuItem : int32_t { kSave, kAutoSave, kBack, kToTitle };
+constexpr int32_t kSeVolumeRow = 2;
+
+// The row the cursor points at, told by the cursor's yellow.
+int32_t CursorRow(const sScreenShot& s, const sMenuColumn& menu)
+{
+    const COLORREF yellow = PaletteColour(Shade(kYellow, 10));
+    for (int32_t y = menu.Y; y < menu.Y + menu.Rows * menu.RowHeight; ++y) {
+        for (int32_t x = menu.X; x < menu.X + menu.Width; ++x) {
+            if (s.At(x, y) == yellow) {
+                return (y - menu.Y) / menu.RowHeight;
+            }
+        }
+    }
+    return kNowhere;
+}
+
+using cShown = std::function<bool(const sScreenShot&)>;
+
+cShown CursorIn(const sMenuColumn& menu)
+{
+    return [&menu](const sScreenShot& s) { return CursorRow(s, menu) != kNowhere; };
+}
+
+// A framed box at the mark, at full brightness (its scene has faded in).
+cShown Box(sMark mark)
+{
+    return [mark](const sScreenShot& s) { return s.At(mark.X, mark.Y) == MenuFrameColour(); };
+}
+cShown NoBox(sMark mark)
+{
+    return [mark](const sScreenShot& s) { return s.At(mark.X, mark.Y) != MenuFrameColour(); };
+}
+
+class cPlayer {
+public:
+    explicit cPlayer(HWND hWnd) : m_hWnd(hWnd) {}
+
+    // A key pressed and held until the screen shows that the game took it
+    // (every key of these tests changes the picture), then let go. The game
+    // reads the keys once a frame: a short press could fall between two
+    // frames of a busy machine.
+    void Press(BYTE vk, int times = 1)
+    {
+        for (int i = 0; i < times; ++i) {
+            SetForegroundWindow(m_hWnd);
+            const sScreenShot before = Shot();
+            keybd_event(vk, 0, 0, 0);
+            const DWORD start = GetTickCount();
+            PumpFor(kKeyHoldMinMs);
+            while (SameAboveCounter(Shot(), before) &&
+                   static_cast<int>(GetTickCount() - start) < kKeyHoldMaxMs) {
+                PumpFor(kKeyPollMs);
+            }
+            keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+            PumpFor(kKeyGapMs);
+        }
+    }
+    void Decide() { Press('Z'); }
+    void Cancel() { Press('X'); }
+    // A key that leads to another screen, pressed again while that screen
+    // does not come: a menu takes a button only after it has seen it let
+    // go, which a scene that was busy (loading, fading) may have missed.
+    bool Decide(const cShown& shown) { return PressUntil('Z', shown); }
+    bool Cancel(const cShown& shown) { return PressUntil('X', shown); }
+    bool PressUntil(BYTE vk, const cShown& shown)
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            Press(vk);
+            if (WaitFor(shown, kRetryWaitMs)) {
+                return true;
+            }
+        }
+        KeepScreenShot(Shot(), "MenuWaitedInVain.bmp");
+        return false;
+    }
+    sScreenShot Shot() const { return CaptureClient(m_hWnd, 640, 480); }
+
+    // Waits until the screen shows what the test looks for.
+    bool WaitFor(const cShown& shown, int timeoutMs = kWaitMs)
+    {
+        const DWORD start = GetTickCount();
+        while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
+            SetForegroundWindow(m_hWnd);
+            if (shown(Shot())) {
+                return true;
+            }
+            PumpFor(50);
+        }
+        if (timeoutMs == kWaitMs) {
+            KeepScreenShot(Shot(), "MenuWaitedInVain.bmp");
+        }
+        return false;
+    }
+    // The title, once faded in: the game runs (its frame counter shows)
+    // and the picture above the counter stands still and is not black.
+    bool WaitForStill()
+    {
+        sScreenShot last;
+        return WaitFor([&last](const sScreenShot& s) {
+            const bool bStill = s.At(kCounterBox.X, kCounterBox.Y) == MenuFrameColour() &&
+                                s.At(320, 100) != RGB(0, 0, 0) && SameAboveCounter(s, last);
+            last = s;
+            if (!bStill) {
+                PumpFor(250);
+            }
+            return bStill;
+        });
+    }
+
+    // A number the screen shows (a cursor's row, the hero's column)
+    // brought to the target by the keys that lower and raise it, one press
+    // at a time, each seen on the screen before the next.
+    bool Steer(const std::function<int32_t(const sScreenShot&)>& read, int32_t target, BYTE lower, BYTE raise)
+    {
+        for (int presses = 0; presses < 20; ++presses) {
+            int32_t at = kNowhere;
+            if (!WaitFor([&](const sScreenShot& s) { return (at = read(s)) != kNowhere; })) {
+                return false;
+            }
+            if (at == target) {
+                return true;
+            }
+            Press(at < target ? raise : lower);
+            WaitFor([&](const sScreenShot& s) { return read(s) != at; }, kStepWaitMs);
+        }
+        KeepScreenShot(Shot(), "MenuSteeredInVain.bmp");
+        return false;
+    }
+    bool WalkTo(int32_t column) { return Steer(HeroColumn, column, VK_LEFT, VK_RIGHT); }
+    bool Choose(const sMenuColumn& menu, int32_t row)
+    {
+        return Steer([&menu](const sScreenShot& s) { return CursorRow(s, menu); }, row, VK_UP, VK_DOWN);
+    }
+    // From the gate's left neighbour onto the gate, where the question
+    // comes.
+    bool StepOntoGate()
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            Press(VK_RIGHT);
+            if (WaitFor(Box(kQuestionBox), kStepWaitMs)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    HWND m_hWnd;
+};
+
+HWND StartGame(cGameProcess& game, const cGameFolder& folder)
+{
+    if (!game.Start(folder.Path())) {
+        return nullptr;
+    }
+    HWND hWnd = game.WaitForGameWindow();
+    if (hWnd) {
+        SetForegroundWindow(hWnd);
+    }
+    return hWnd;
+}
+
+std::string SlotFile(const cGameFolder& folder, int slot)
+{
+    char name[32];
+    wsprintfA(name, "user_data\\story\\Story%02d.dat", slot);
+    return folder.File(name);
+}
+
+// A story slot's file, there once the game has saved it whole (it comes in
+// place of a temporary file).
+cShown SlotSaved(const cGameFolder& folder, int slot)
+{
+    const std::wstring path = Cp932ToWide(SlotFile(folder, slot));
+    return [path](const sScreenShot&) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+}
+
+// The progress a story slot holds.
+cSaveData ReadSlot(const cGameFolder& folder, int slot)
+{
+    sSaveProject project;
+    cSaveData save(project);
+    EXPECT_EQ(eSaveLoad::Loaded, save.LoadFile(SlotFile(folder, slot))) << slot;
+    return save;
+}
+
+TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
+{
+    cGameFolder folder;
+    cGameProcess game;
+    HWND hWnd = StartGame(game, folder);
+    ASSERT_NE(nullptr, hWnd);
+    cPlayer player(hWnd);
+    ASSERT_TRUE(player.WaitForStill());
+    const sScreenShot title = player.Shot();
+    EXPECT_TRUE(KeepScreenShot(title, "MenuTitle.bmp"));
+
+    ASSERT_TRUE(player.Choose(kTitleMenu, kChallenge));
+    ASSERT_TRUE(player.Decide(Box(kPageBox)));
+    const sScreenShot select = player.Shot();
+    EXPECT_TRUE(KeepScreenShot(select, "MenuStageSelect.bmp"));
+
+    ASSERT_TRUE(player.Cancel(NoBox(kPageBox)));
+    ASSERT_TRUE(player.WaitForStill());
+    ASSERT_TRUE(player.Choose(kTitleMenu, kOptions));
+    ASSERT_TRUE(player.Decide(Box(kPageBox)));
+    const sScreenShot options = player.Shot();
+    EXPECT_TRUE(KeepScreenShot(options, "MenuOptions.bmp"));
+    EXPECT_FALSE(options == select);
+
+    // The volume down by one, kept in Option.dat when the scene ends.
+    ASSERT_TRUE(player.Choose(kOptionsMenu, kSeVolumeRow));
+    player.Decide();
+    player.Press(VK_DOWN);
+    player.Decide();
+    ASSERT_TRUE(player.Cancel(NoBox(kPageBox)));
+    ASSERT_TRUE(player.WaitForStill());
+    cOptionRecord saved;
+    ASSERT_EQ(eLoadResult::Loaded, LoadOptions(saved, folder.File("user_data\\Option.dat")));
+    EXPECT_EQ(6, saved.m_nSeVolume);
+
+    ASSERT_TRUE(player.Choose(kTitleMenu, kNewGame));
+    ASSERT_TRUE(player.Decide(Box(kLivesBox)));
+    const sScreenShot map = player.Shot();
+    EXPECT_TRUE(KeepScreenShot(map, "MenuWorldMap.bmp"));
+    EXPECT_FALSE(map == title);
+    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(game.WaitExit(5000));
+}
+
+// The sample's map: the hero starts at (5, 7) on a road leading right to
+// the world's gate at (14, 7), which cannot be passed before it is cleared.
+TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
+{
+    cGameFolder folder;
+    {
+        cGameProcess game;
+        HWND hWnd = StartGame(game, folder);
+        ASSERT_NE(nullptr, hWnd);
+        cPlayer player(hWnd);
+        ASSERT_TRUE(player.WaitForStill());
+        ASSERT_TRUE(player.Decide(Box(kLivesBox)));  // はじめから
+        ASSERT_TRUE(player.WalkTo(kGateColumn - 1));
+        ASSERT_TRUE(player.StepOntoGate());
+        EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuWorldQuestion.bmp"));
+        ASSERT_TRUE(player.Decide(NoBox(kQuestionBox)));  // やっぱりやめる: a step back to (13, 7)
+        ASSERT_TRUE(player.WalkTo(11));
+        ASSERT_TRUE(player.Cancel(Box(kMapMenuBox)));  // the menu
+        EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuMapMenu.bmp"));
+        ASSERT_TRUE(player.Decide(Box(kSlotListBox)));  // セーブ: slot 1
+        ASSERT_TRUE(player.Decide(CursorIn(kSaveQuestion)));
+        ASSERT_TRUE(player.Choose(kSaveQuestion, 0));
+        ASSERT_TRUE(player.Decide(SlotSaved(folder, 1)));  // セーブする
+        EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuSaved.bmp"));
+        // Back to the menu (the slot list's lines cross the menu's corner).
+        ASSERT_TRUE(player.Cancel(NoBox(kSlotListBox)));
+        ASSERT_TRUE(player.Choose(kMapMenu, kToTitle));
+        player.Decide();
+        player.Press(VK_UP);
+        ASSERT_TRUE(player.Decide(NoBox(kMapMenuBox)));
+        ASSERT_TRUE(player.WaitForStill());
+        ASSERT_TRUE(player.Choose(kTitleMenu, kQuit));
+        player.Decide();
+        ASSERT_TRUE(game.WaitExit(5000));
+    }
+    const cSaveData first = ReadSlot(folder, 1);
+    EXPECT_EQ(11, first.m_nMapX);
+    EXPECT_EQ(7, first.m_nMapY);
+    EXPECT_EQ(0, first.m_nStorySlot);
+
+    cGameProcess game;
+    HWND hWnd = StartGame(game, folder);
+    ASSERT_NE(nullptr, hWnd);
+    cPlayer player(hWnd);
+    ASSERT_TRUE(player.WaitForStill());
+    ASSERT_TRUE(player.Choose(kTitleMenu, kContinue));
+    ASSERT_TRUE(player.Decide(Box(kSlotListBox)));
+    EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuSlotList.bmp"));
+    ASSERT_TRUE(player.Decide(Box(kLivesBox)));  // slot 1
+    // The map opens where the save stood: saved again into slot 2 at once.
+    ASSERT_TRUE(player.Cancel(Box(kMapMenuBox)));
+    ASSERT_TRUE(player.Decide(Box(kSlotListBox)));
+    ASSERT_TRUE(player.Choose(kSlotList, 1));  // slot 2
+    ASSERT_TRUE(player.Decide(CursorIn(kSaveQuestion)));
+    ASSERT_TRUE(player.Choose(kSaveQuestion, 0));
+    ASSERT_TRUE(player.Decide(SlotSaved(folder, 2)));
+    const cSaveData second = ReadSlot(folder, 2);
+    EXPECT_EQ(11, second.m_nMapX);
+    EXPECT_EQ(7, second.m_nMapY);
+    EXPECT_EQ(first.m_nLives, second.m_nLives);
+    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(game.WaitExit(5000));
+}
+
+}  // namespace

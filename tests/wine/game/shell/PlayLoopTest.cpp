@@ -1,0 +1,98 @@
+// Stage play in the game loop inside this process, on the bundled project's
+// first stage named on the command line: the play scene runs in the scene
+// manager's play slot on the game thread, its hero lands on the stage's
+// blocks and stands there, and walks right and left while the arrow keys
+// are held. The hero's place is read with the game thread held still.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "game/play/PlayScene.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/InitGame.h"
+#include "GameHere.h"
+#include "GameProcess.h"
+
+namespace {
+
+struct sHeroPlace {
+    bool bRunning = false;  // play runs its frame steps
+    double X = 0.0;
+    int32_t Row = -1;       // the block row its feet are in
+    bool bOnGround = false;
+};
+
+sHeroPlace HeroPlace()
+{
+    sHeroPlace place;
+    HANDLE hThread = thGame.Handle();
+    if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
+        return place;
+    }
+    cPlayScene* pScene = CurrentPlayScene();
+    if (pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
+        place.bRunning = true;
+        const cPlayer& hero = pScene->Hero();
+        place.X = hero.m_X;
+        place.Row = static_cast<int32_t>(hero.m_Bottom) >> 5;
+        place.bOnGround = hero.m_bAirborne == 0 && hero.m_bDead == 0;
+    }
+    ResumeThread(hThread);
+    return place;
+}
+
+sHeroPlace WaitForPlay(int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    sHeroPlace place = HeroPlace();
+    while (!place.bRunning && static_cast<int>(GetTickCount() - start) < timeoutMs) {
+        PumpFor(50);
+        place = HeroPlace();
+    }
+    return place;
+}
+
+TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
+{
+    cGameFolder folder;
+    cGameHere here(folder.Path());
+    HWND hWnd = here.Start("data\\stg4\\World1-1.stg4_533");
+    ASSERT_NE(nullptr, hWnd);
+
+    ASSERT_TRUE(WaitForPlay(20000).bRunning);
+    // Landed: a second later it stands on the same row, where it was.
+    PumpFor(1500);
+    const sHeroPlace standing = HeroPlace();
+    PumpFor(1000);
+    const sHeroPlace later = HeroPlace();
+    ASSERT_TRUE(standing.bRunning && later.bRunning);
+    EXPECT_TRUE(standing.bOnGround);
+    EXPECT_TRUE(later.bOnGround);
+    EXPECT_EQ(standing.X, later.X);
+    EXPECT_EQ(standing.Row, later.Row);
+
+    // Ten dots and more each way, still on the ground (the stage's first
+    // dots are flat).
+    HoldKey(VK_RIGHT, 600);
+    const sHeroPlace right = HeroPlace();
+    ASSERT_TRUE(right.bRunning);
+    EXPECT_GT(right.X, standing.X + 10.0);
+    EXPECT_TRUE(right.bOnGround);
+    EXPECT_EQ(standing.Row, right.Row);
+
+    HoldKey(VK_LEFT, 600);
+    const sHeroPlace left = HeroPlace();
+    ASSERT_TRUE(left.bRunning);
+    EXPECT_LT(left.X, right.X - 10.0);
+    EXPECT_TRUE(left.bOnGround);
+    EXPECT_EQ(standing.Row, left.Row);
+
+    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(RunUntilQuit(10000));
+    EXPECT_FALSE(IsWindow(hWnd));
+    UnInitGame();
+}
+
+}  // namespace
