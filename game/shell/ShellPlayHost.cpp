@@ -182,12 +182,6 @@ cShellPlayScene::cShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
 int cShellPlayScene::Frame()
 {
     m_Fps = m_Manager.LastFps();
-    // The hero's movement commands are not run yet: until they are, the
-    // hero walks and jumps under the stand-in control (a hero set up anew
-    // after a miss takes it over on its first frame).
-    if (HasHero()) {
-        Hero().SetStandIn(true);
-    }
     return cPlayScene::Frame();
 }
 

@@ -95,8 +95,7 @@ private:
 
 // The game's play scene: the stage being played is restarted from the
 // stage as it was when the scene was entered (after a miss, a retry), and
-// the scene is told the frames per second the manager counts. The hero is
-// moved by the stand-in control of cPlayer.
+// the scene is told the frames per second the manager counts.
 class cShellPlayScene : public cPlayScene {
 public:
     cShellPlayScene(cSceneManager& manager, cShellPlayHost& host);

@@ -89,3 +89,31 @@ TEST_F(cBundledStages, TheHeroStandsOnTheFirstStageAndWalks)
     EXPECT_EQ(hero.m_bDead, 0);
     EXPECT_LE(TruncToInt(hero.m_Bottom), ground);
 }
+
+// Without the stand-in control: the hero's own flows (its movement
+// commands) make it walk with the arrow keys.
+TEST_F(cBundledStages, TheHeroWalksByItsOwnFlows)
+{
+    ASSERT_FALSE(s_pProject->Stages.empty());
+    sPlayFixture play(s_pProject->Stages.front());
+    play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+    cPlayer& hero = play.Hero();
+    play.Frames(60);
+    ASSERT_EQ(hero.m_bDead, 0);
+    EXPECT_EQ(hero.m_bAirborne, 0);
+    const int32_t ground = TruncToInt(hero.m_Bottom);
+    const double x = hero.m_X;
+    for (int frame = 0; frame < 30; ++frame) {
+        play.Host.Press(kDirRight, 0);
+        play.Frames(1);
+    }
+    EXPECT_GT(hero.m_X, x + 10.0);
+    const double right = hero.m_X;
+    for (int frame = 0; frame < 30; ++frame) {
+        play.Host.Press(kDirLeft, 0);
+        play.Frames(1);
+    }
+    EXPECT_LT(hero.m_X, right - 10.0);
+    EXPECT_EQ(hero.m_bDead, 0);
+    EXPECT_EQ(TruncToInt(hero.m_Bottom), ground);
+}
