@@ -78,6 +78,9 @@ public:
     int32_t m_Tool = kToolPen;
     int32_t m_DragShape = kToolPen;
     int32_t m_RightClickMode = 0;       // 0 opens the entry, 1 the pop-up menu
+    // The mouse wheel scrolls the stage view horizontally (0) or vertically
+    // (1): chosen in the stage options, kept for the editor's run.
+    int32_t m_WheelDirection = 0;
 
     // The pen: PenWidth x PenHeight records per layer in row order.
     cEdBlockVector m_PenBlocks;
@@ -103,10 +106,13 @@ public:
     int32_t m_ClipFromStage = 0;
     bool m_bClipCut = false;
 
-    // The right-button area pick.
+    // A drag of the mouse: the right-button area pick, or a line or a
+    // rectangle being drawn with the left button.
     int32_t m_PickStartX = -1;
     int32_t m_PickStartY = -1;
     bool m_bPicking = false;
+    int32_t m_DragStartX = 0;  // the line's or the rectangle's first cell
+    int32_t m_DragStartY = 0;
 
     sLayerState m_LayerStates[kLayerCount];
     cUndoHistory m_Undo;

@@ -85,3 +85,40 @@ sGraphicBlit MarkBlit(int32_t mark, bool bHalf)
     Source(blit, kImageMark, mark / kRows * 32, mark % kRows * 32, 32);
     return blit;
 }
+
+namespace {
+
+void PutCell(iCellCanvas& canvas, int32_t x, int32_t y, int32_t kind, int32_t n, int32_t e, bool bCharacter,
+             bool bFacesRight, uint8_t markMode, int16_t markNo, bool bHalf)
+{
+    sOwnBitmapRow row;
+    const bool bRow = kind == kGraphicOwnBmp && OwnBitmapRow(n, row);
+    sGraphicBlit blit;
+    if (!GraphicCellBlit(blit, kind, n, e, bCharacter, bFacesRight, bHalf, bRow ? &row : nullptr)) {
+        return;
+    }
+    canvas.Put(x, y, blit);
+    if (markMode != 0) {
+        canvas.Put(x, y, MarkBlit(markNo, bHalf));
+    }
+}
+
+}  // namespace
+
+void PutBlockGraphic(iCellCanvas& canvas, int32_t x, int32_t y, const cEdBlock& block, bool bHalf)
+{
+    PutCell(canvas, x, y, block.m_GraphicKind, block.m_GraphicNo, block.m_Frame, false, false, block.m_MarkMode,
+            block.m_MarkNo, bHalf);
+}
+
+void PutCharaGraphic(iCellCanvas& canvas, int32_t x, int32_t y, const cEdChara& chara, bool bHalf)
+{
+    PutCell(canvas, x, y, chara.m_GraphicKind, chara.m_GraphicNo, chara.m_GraphicShift, true,
+            (chara.m_FaceRight & 1) != 0, chara.m_MarkMode, chara.m_MarkNo, bHalf);
+}
+
+void PutItemGraphic(iCellCanvas& canvas, int32_t x, int32_t y, const cEdItem& item, bool bHalf)
+{
+    PutCell(canvas, x, y, item.m_GraphicKind, item.m_GraphicNo, item.m_Frame, false, false, item.m_MarkMode,
+            item.m_MarkNo, bHalf);
+}

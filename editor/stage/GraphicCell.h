@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+#include "data/records/EdBlock.h"
+#include "data/records/EdChara.h"
+#include "data/records/EdItem.h"
+
 // Graphic kinds: ブロック, キャラ, アイテム, ショット, 専用bmp.
 enum : int32_t { kGraphicBlock = 0, kGraphicChara = 1, kGraphicItem = 2, kGraphicShot = 3, kGraphicOwnBmp = 4 };
 
@@ -42,3 +46,21 @@ bool GraphicCellBlit(sGraphicBlit& blit, int32_t kind, int32_t n, int32_t e, boo
                      bool bHalf, const sOwnBitmapRow* pRow);
 // The mark of number mark, full or half size.
 sGraphicBlit MarkBlit(int32_t mark, bool bHalf);
+
+// Where graphic cells are put: the stage view's surface, a palette's, or
+// plain pixels.
+class iCellCanvas {
+public:
+    // The blit's source rectangle into the cell whose top-left corner is
+    // at (x, y).
+    virtual void Put(int32_t x, int32_t y, const sGraphicBlit& blit) = 0;
+
+protected:
+    ~iCellCanvas() = default;
+};
+
+// A record's graphic and then its mark, at (x, y): 32 x 32, or with bHalf
+// 16 x 16 in the cell's top-right quarter. Nothing for graphic number 0.
+void PutBlockGraphic(iCellCanvas& canvas, int32_t x, int32_t y, const cEdBlock& block, bool bHalf);
+void PutCharaGraphic(iCellCanvas& canvas, int32_t x, int32_t y, const cEdChara& chara, bool bHalf);
+void PutItemGraphic(iCellCanvas& canvas, int32_t x, int32_t y, const cEdItem& item, bool bHalf);

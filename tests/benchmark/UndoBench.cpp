@@ -8,6 +8,7 @@
 
 #include "data/stage/Stage.h"
 #include "editor/stage/UndoHistory.h"
+#include "support/OwnedStageDocument.h"
 
 namespace {
 
@@ -16,21 +17,7 @@ constexpr uint64_t kPlenty = uint64_t(1) << 40;
 
 const cStage& FullStage()
 {
-    static cStage* s_pStage = [] {
-        auto* p = new cStage;
-        p->SetSize(kMaxStageSize, kMaxStageSize, 0, 0);
-        for (int32_t y = 0; y < p->m_Height; ++y) {
-            for (int32_t x = 0; x < p->m_Width; ++x) {
-                const size_t i = static_cast<size_t>(p->CellIndex(x, y));
-                p->m_BlockLayer[i].m_GraphicNo = 1;
-                p->m_CharaLayer[i].m_GraphicNo = 2;
-                p->m_CharaLayer[i].m_Control = 1;
-                p->m_ItemLayer[i].m_GraphicNo = 3;
-            }
-        }
-        return p;
-    }();
-    return *s_pStage;
+    return FullBenchStage();
 }
 
 double HeldMegabytes()

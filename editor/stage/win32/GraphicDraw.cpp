@@ -16,7 +16,7 @@ const cGdiSurface* SourceOf(const sGraphicBlit& blit)
                                                                                : nullptr;
 }
 
-void Put(cGdiSurface& surface, int32_t x, int32_t y, const sGraphicBlit& blit)
+void PutOnSurface(cGdiSurface& surface, int32_t x, int32_t y, const sGraphicBlit& blit)
 {
     const cGdiSurface* pSource = SourceOf(blit);
     if (!pSource || !pSource->Dc()) {
@@ -30,37 +30,27 @@ void Put(cGdiSurface& surface, int32_t x, int32_t y, const sGraphicBlit& blit)
     }
 }
 
-void DrawCell(cGdiSurface& surface, int32_t x, int32_t y, int32_t kind, int32_t n, int32_t e, bool bCharacter,
-              bool bFacesRight, uint8_t markMode, int16_t markNo, bool bHalf)
-{
-    sOwnBitmapRow row;
-    const bool bRow = kind == kGraphicOwnBmp && OwnBitmapRow(n, row);
-    sGraphicBlit blit;
-    if (!GraphicCellBlit(blit, kind, n, e, bCharacter, bFacesRight, bHalf, bRow ? &row : nullptr)) {
-        return;
-    }
-    Put(surface, x, y, blit);
-    if (markMode != 0) {
-        Put(surface, x, y, MarkBlit(markNo, bHalf));
-    }
-}
-
 }  // namespace
+
+void cSurfaceCanvas::Put(int32_t x, int32_t y, const sGraphicBlit& blit)
+{
+    PutOnSurface(m_Surface, x, y, blit);
+}
 
 void DrawBlockGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdBlock& block, bool bHalf)
 {
-    DrawCell(surface, x, y, block.m_GraphicKind, block.m_GraphicNo, block.m_Frame, false, false, block.m_MarkMode,
-             block.m_MarkNo, bHalf);
+    cSurfaceCanvas canvas(surface);
+    PutBlockGraphic(canvas, x, y, block, bHalf);
 }
 
 void DrawCharaGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdChara& chara, bool bHalf)
 {
-    DrawCell(surface, x, y, chara.m_GraphicKind, chara.m_GraphicNo, chara.m_GraphicShift, true,
-             (chara.m_FaceRight & 1) != 0, chara.m_MarkMode, chara.m_MarkNo, bHalf);
+    cSurfaceCanvas canvas(surface);
+    PutCharaGraphic(canvas, x, y, chara, bHalf);
 }
 
 void DrawItemGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdItem& item, bool bHalf)
 {
-    DrawCell(surface, x, y, item.m_GraphicKind, item.m_GraphicNo, item.m_Frame, false, false, item.m_MarkMode,
-             item.m_MarkNo, bHalf);
+    cSurfaceCanvas canvas(surface);
+    PutItemGraphic(canvas, x, y, item, bHalf);
 }

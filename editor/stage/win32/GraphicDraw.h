@@ -5,10 +5,18 @@
 
 #include <cstdint>
 
-#include "data/records/EdBlock.h"
-#include "data/records/EdChara.h"
-#include "data/records/EdItem.h"
+#include "editor/stage/GraphicCell.h"
 #include "framework/win32/GdiSurface.h"
+
+// Graphic cells put on a GDI surface.
+class cSurfaceCanvas : public iCellCanvas {
+public:
+    explicit cSurfaceCanvas(cGdiSurface& surface) : m_Surface(surface) {}
+    void Put(int32_t x, int32_t y, const sGraphicBlit& blit) override;
+
+private:
+    cGdiSurface& m_Surface;
+};
 
 // The cell's graphic at (x, y): 32 x 32, or with bHalf 16 x 16 in the
 // cell's top-right quarter. Nothing for graphic number 0.

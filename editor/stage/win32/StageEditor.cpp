@@ -39,6 +39,8 @@ cStageEditor::cStageEditor(cWindow* pParent, cApp* pApp)
 
 cStageEditor::~cStageEditor()
 {
+    m_bClosing = true;
+    m_pSettingSheet.reset();
     cCurrentStage& current = EditorDocument().Current;
     if (current.m_pView == this) {
         current.m_pView = nullptr;
@@ -163,7 +165,7 @@ void cStageEditor::OnWheel(WPARAM wParam)
 {
     const int32_t notches = static_cast<int16_t>(HIWORD(wParam)) / kWheelNotch;
     if (notches != 0) {
-        m_HBar.Scroll(-notches);
+        (EditorDocument().Current.m_WheelDirection == 1 ? m_VBar : m_HBar).Scroll(-notches);
     }
     OnScroll();
 }

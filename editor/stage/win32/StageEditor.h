@@ -8,10 +8,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "editor/stage/CurrentStage.h"
 #include "editor/stage/StageTools.h"
 #include "framework/win32/Dialog.h"
+#include "framework/win32/PropSheet.h"
 
 constexpr uint16_t kStageEditorTemplate = 104;
 constexpr uint16_t kStageViewId = 1006;
@@ -48,6 +50,10 @@ public:
     // The history changed outside the editor's own commands (the game's end
     // notice rebuilt it).
     void OnUndoRebuilt() { UpdateUndoState(); }
+    // The stage settings sheet closed: the stage is normalised, the view
+    // fitted to its size, the undo history made anew and every window
+    // shown and enabled again.
+    void OnStageSettingsClosed();
 
 private:
     void CreateToolbar();
@@ -61,20 +67,29 @@ private:
     void OnKeyDown(WPARAM key);
     void OnMouse(UINT msg);
     void PenTool(UINT msg);
+    void ShapeTool(UINT msg);
+    void FillTool(UINT msg);
+    void OpenCellEditor();
     void AreaPick(UINT msg);
     void OnDestroy();
     void Recreate();
     void PushUndo(int32_t flags);
     void RunEdit(bool (*edit)(sStageDocument&));
     void SaveCommand(bool bOverwrite);
+    void OpenStageSettings();
     sStageView View() const;
     void DrawLayers();
     void DrawGuides();
     void DrawToolPreview();
+    void DrawPenRecord(int32_t column, int32_t row, int32_t penIndex);
+    void DrawLinePreview();
+    void DrawRectPreview();
     void SetStatusText();
 
     int32_t m_Left = 0;  // leftmost column shown
     int32_t m_Top = 0;   // topmost row shown
     bool m_bMinimised = false;
     HWND m_hView = nullptr;
+    std::unique_ptr<cPropSheet> m_pSettingSheet;
+    bool m_bClosing = false;  // being destroyed: the sheet's notice is not taken
 };

@@ -6,7 +6,10 @@
 #include "editor/stage/StageCommands.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/MainWnd.h"
+#include "editor/stage/win32/NewStageDlg.h"
 #include "editor/stage/win32/StageEditorHost.h"
+#include "editor/stage/win32/StageOptionDlg.h"
+#include "editor/stage/win32/StageSettingSheet.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -27,6 +30,9 @@ enum : uint16_t {
     kCmdLoadStagePalette = 40083, kCmdSaveStagePalette = 40084,
     kCmdTestPlay = 40060, kBtnTestPlay = 40081, kKeyTestPlay = 40006, kKeyF5 = 40165,
     kCmdPlayAll = 40131, kBtnPlayAll = 40134, kKeyPlayAll = 40133,
+    kCmdStageSettings = 40013, kCmdStageOptions = 40085,
+    // The palette windows' tool buttons: 普通, 直線, 矩形, 塗り潰し, パラメーターの編集.
+    kBtnPen = 40044, kBtnLine = 40045, kBtnRect = 40046, kBtnFill = 40047, kBtnEdit = 40087,
     kCmdDatabase = 40063, kCmdWorldMap = 40064, kCmdBitmapConvert = 40061,
 };
 
@@ -118,6 +124,36 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
             SetFocus(m_hWnd);
         }
         break;
+    case kCmdNewStage:
+    case kKeyNewStage: {
+        cNewStageDlg dialog(this, m_pApp);
+        if (dialog.DoModal(kRunDisableOthers) == IDOK) {
+            Recreate();
+        }
+        UpdateUndoState();
+        break;
+    }
+    case kCmdStageSettings:
+        if (bStage) {
+            OpenStageSettings();
+        }
+        break;
+    case kCmdStageOptions:
+        if (bStage) {
+            cStageOptionDlg dialog(this, m_pApp);
+            dialog.DoModal(kRunDisableOthers);
+            UpdateUndoState();
+        }
+        break;
+    case kBtnPen:
+    case kBtnLine:
+    case kBtnRect:
+    case kBtnFill:
+    case kBtnEdit: {
+        const uint16_t id = LOWORD(wParam);
+        doc.Current.SetTool(id == kBtnEdit ? kToolEdit : id - kBtnPen);
+        break;
+    }
     case kCmdClearAll:
     case kCmdClearBlocks:
     case kCmdClearCharas:
@@ -285,4 +321,37 @@ void cStageEditor::UpdateUndoState()
         EnableItem(m_hMenu, kCmdUndo, bUndo);
         EnableItem(m_hMenu, kCmdRedo, bRedo);
     }
+}
+
+// Every other window is hidden and disabled while the sheet is open.
+void cStageEditor::OpenStageSettings()
+{
+    m_pSettingSheet.reset();
+    m_pApp->ShowAll(false);
+    m_pApp->EnableAll(false);
+    auto pSheet = std::make_unique<cStageSettingSheet>(this, m_pApp);
+    cStageSettingSheet* pRaw = pSheet.get();
+    m_pSettingSheet = std::move(pSheet);
+    if (!pRaw->CreateSheet()) {
+        m_pSettingSheet.reset();
+        OnStageSettingsClosed();
+        return;
+    }
+    m_pSettingSheet->Register(&m_pSettingSheet);
+}
+
+void cStageEditor::OnStageSettingsClosed()
+{
+    if (m_bClosing) {
+        return;
+    }
+    sStageDocument& doc = EditorDocument();
+    doc.Stage.Normalize();
+    RebuildUndo(doc, EditorHost());
+    OnSize();
+    m_pApp->ShowAll(true);
+    m_pApp->EnableAll(true);
+    UpdateUndoState();
+    UpdateTitle();
+    Draw();
 }

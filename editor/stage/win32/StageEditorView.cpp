@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "editor/stage/ShapeTools.h"
 #include "editor/stage/StageCommands.h"
+#include "editor/stage/StageViewDraw.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/GraphicDraw.h"
 #include "framework/FormatString.h"
@@ -50,20 +52,8 @@ void cStageEditor::Draw()
 
 void cStageEditor::DrawLayers()
 {
-    const cStage& stage = EditorDocument().Stage;
-    for (int32_t i = 0; i <= m_Layout.m_View.Height / kCellPixels; ++i) {
-        for (int32_t j = 0; j <= m_Layout.m_View.Width / kCellPixels; ++j) {
-            const int32_t x = m_Left + j;
-            const int32_t y = m_Top + i;
-            if (x >= stage.m_Width || y >= stage.m_Height) {
-                continue;
-            }
-            const size_t cell = static_cast<size_t>(stage.CellIndex(x, y));
-            DrawBlockGraphic(m_ViewSurface, j * kCellPixels, i * kCellPixels, stage.m_BlockLayer[cell], false);
-            DrawCharaGraphic(m_ViewSurface, j * kCellPixels, i * kCellPixels, stage.m_CharaLayer[cell], false);
-            DrawItemGraphic(m_ViewSurface, j * kCellPixels, i * kCellPixels, stage.m_ItemLayer[cell], true);
-        }
-    }
+    cSurfaceCanvas canvas(m_ViewSurface);
+    PutStageLayers(canvas, EditorDocument().Stage, View());
 }
 
 // The centre cell of a 640 x 480 screen, and the scroll limits that are on.
@@ -104,22 +94,89 @@ void cStageEditor::DrawToolPreview()
     const cCurrentStage& current = EditorDocument().Current;
     const sMapCursor& cursor = MapCursor();
     cGdiSurface& s = m_ViewSurface;
-    if (current.m_DragShape == kDragAreaPick) {
-        if (!current.m_bPicking) {
-            return;
+    s.SetPen(PS_SOLID, 2, current.m_DragShape == kDragAreaPick ? kPickColour : kPenColour);
+    switch (current.m_DragShape) {
+    case kDragAreaPick:
+        if (current.m_bPicking) {
+            const int32_t left = std::min(current.m_PickStartX, cursor.CellX) - m_Left;
+            const int32_t top = std::min(current.m_PickStartY, cursor.CellY) - m_Top;
+            s.Frame(left * kCellPixels, top * kCellPixels, current.m_PenWidth * kCellPixels,
+                    current.m_PenHeight * kCellPixels);
         }
-        s.SetPen(PS_SOLID, 2, kPickColour);
-        const int32_t left = std::min(current.m_PickStartX, cursor.CellX) - m_Left;
-        const int32_t top = std::min(current.m_PickStartY, cursor.CellY) - m_Top;
-        s.Frame(left * kCellPixels, top * kCellPixels, current.m_PenWidth * kCellPixels,
-                current.m_PenHeight * kCellPixels);
-    } else {
-        s.SetPen(PS_SOLID, 2, kPenColour);
-        const bool bPen = current.m_DragShape == kToolPen;
-        s.Frame(cursor.PixelX, cursor.PixelY, (bPen ? current.m_PenWidth : 1) * kCellPixels,
-                (bPen ? current.m_PenHeight : 1) * kCellPixels);
+        break;
+    case kToolPen:
+        s.Frame(cursor.PixelX, cursor.PixelY, current.m_PenWidth * kCellPixels, current.m_PenHeight * kCellPixels);
+        break;
+    case kToolLine:
+        if (current.m_bPicking && m_Mouse.m_bLeft) {
+            DrawLinePreview();
+        } else {
+            s.Frame(cursor.PixelX, cursor.PixelY, kCellPixels, kCellPixels);
+        }
+        break;
+    case kToolRect:
+        if (current.m_bPicking) {
+            DrawRectPreview();
+        } else {
+            s.Frame(cursor.PixelX, cursor.PixelY, kCellPixels, kCellPixels);
+        }
+        break;
+    default:
+        s.Frame(cursor.PixelX, cursor.PixelY, kCellPixels, kCellPixels);
+        break;
     }
     s.ReleasePen();
+}
+
+// Pen record penIndex at a cell of the view: the active layer's, or with
+// Shift the block, character and item records in that order.
+void cStageEditor::DrawPenRecord(int32_t column, int32_t row, int32_t penIndex)
+{
+    const cCurrentStage& current = EditorDocument().Current;
+    const bool bAll = ShiftHeld();
+    const int32_t x = column * kCellPixels;
+    const int32_t y = row * kCellPixels;
+    const size_t p = static_cast<size_t>(penIndex);
+    if ((bAll || current.m_ActiveLayer == kLayerBlock) && p < current.m_PenBlocks.size()) {
+        DrawBlockGraphic(m_ViewSurface, x, y, current.m_PenBlocks[p], false);
+    }
+    if ((bAll || current.m_ActiveLayer == kLayerChara) && p < current.m_PenCharas.size()) {
+        DrawCharaGraphic(m_ViewSurface, x, y, current.m_PenCharas[p], false);
+    }
+    if ((bAll || current.m_ActiveLayer == kLayerItem) && p < current.m_PenItems.size()) {
+        DrawItemGraphic(m_ViewSurface, x, y, current.m_PenItems[p], true);
+    }
+}
+
+// The cells the line tool would paint, each with its pen record and frame.
+void cStageEditor::DrawLinePreview()
+{
+    const cCurrentStage& current = EditorDocument().Current;
+    const sMapCursor& cursor = MapCursor();
+    for (const sLineCell& cell :
+         LineCells(current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY, current.m_PenWidth)) {
+        DrawPenRecord(cell.X - m_Left, cell.Y - m_Top, cell.PenColumn);
+        m_ViewSurface.Frame((cell.X - m_Left) * kCellPixels, (cell.Y - m_Top) * kCellPixels, kCellPixels,
+                            kCellPixels);
+    }
+}
+
+// The rectangle being dragged, tiled with the pen as the tool will, and
+// one frame around it.
+void cStageEditor::DrawRectPreview()
+{
+    const cCurrentStage& current = EditorDocument().Current;
+    const sMapCursor& cursor = MapCursor();
+    const sCellRect rect = CellRectBetween(current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY);
+    const int32_t penWidth = std::max(1, current.m_PenWidth);
+    const int32_t penHeight = std::max(1, current.m_PenHeight);
+    for (int32_t y = rect.Top; y < rect.Top + rect.Height; ++y) {
+        for (int32_t x = rect.Left; x < rect.Left + rect.Width; ++x) {
+            DrawPenRecord(x - m_Left, y - m_Top, TilePenIndex(rect, x, y, penWidth, penHeight));
+        }
+    }
+    m_ViewSurface.Frame((rect.Left - m_Left) * kCellPixels, (rect.Top - m_Top) * kCellPixels,
+                        rect.Width * kCellPixels, rect.Height * kCellPixels);
 }
 
 void cStageEditor::SetStatusText()
@@ -130,85 +187,4 @@ void cStageEditor::SetStatusText()
     std::string text;
     FormatString(text, "座標 (%d,%d)", static_cast<int>(MapCursor().CellX), static_cast<int>(MapCursor().CellY));
     SendMessageW(m_hStatusBar, SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(Cp932ToWide(text).c_str()));
-}
-
-void cStageEditor::OnMouse(UINT msg)
-{
-    sStageDocument& doc = EditorDocument();
-    if (!doc.bStageOpen) {
-        return;
-    }
-    UpdateMapCursor(MapCursor(), doc.Stage, View(), m_Mouse.m_X, m_Mouse.m_Y);
-    if (msg == WM_LBUTTONDOWN) {
-        doc.Current.m_bModified = true;
-    }
-    if (doc.Current.m_DragShape != kDragAreaPick && doc.Current.m_Tool == kToolPen) {
-        PenTool(msg);
-    }
-    if (msg != WM_RBUTTONDBLCLK) {
-        AreaPick(msg);
-    }
-    if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN) {
-        SetFocus(m_hWnd);
-    }
-}
-
-// The pen is stamped where the mouse is while the left button is held,
-// after one snapshot of all three layers when the button goes down.
-void cStageEditor::PenTool(UINT msg)
-{
-    sStageDocument& doc = EditorDocument();
-    if (msg == WM_LBUTTONDOWN) {
-        PushUndo(kUndoAllLayers);
-    }
-    if ((msg == WM_LBUTTONDOWN || msg == WM_MOUSEMOVE) && m_Mouse.m_bLeft) {
-        StampPen(doc, MapCursor().CellX, MapCursor().CellY, ShiftHeld());
-    }
-}
-
-void cStageEditor::AreaPick(UINT msg)
-{
-    cCurrentStage& current = EditorDocument().Current;
-    const sMapCursor& cursor = MapCursor();
-    if (msg == WM_RBUTTONDOWN) {
-        current.m_PickStartX = cursor.CellX;
-        current.m_PickStartY = cursor.CellY;
-        current.m_DragShape = kDragAreaPick;
-        current.m_EditIndex = -1;
-        current.m_bPicking = true;
-    }
-    if ((msg == WM_RBUTTONDOWN || msg == WM_MOUSEMOVE) && current.m_DragShape == kDragAreaPick && current.m_bPicking) {
-        current.m_PenWidth = std::abs(cursor.CellX - current.m_PickStartX) + 1;
-        current.m_PenHeight = std::abs(cursor.CellY - current.m_PickStartY) + 1;
-    }
-    if (msg == WM_RBUTTONUP && current.m_bPicking && current.m_DragShape == kDragAreaPick) {
-        PickArea(EditorDocument(), current.m_PickStartX, current.m_PickStartY, cursor.CellX, cursor.CellY,
-                 ShiftHeld());
-        current.SetTool(current.m_Tool);
-        current.m_bPicking = false;
-    }
-}
-
-// A pick dragged out of the view goes on from the idle tick: the cursor
-// stays on the view's edge and the view scrolls toward the mouse.
-void cStageEditor::OnFrame()
-{
-    cCurrentStage& current = EditorDocument().Current;
-    UpdateMousePos(true, kMouseButtons | kMousePressed | kMouseReleased);
-    const bool bOutside = !IsInView(m_Mouse.m_X, m_Mouse.m_Y, m_Layout.m_View.Width, m_Layout.m_View.Height);
-    if (!current.m_bPicking || !bOutside || !EditorDocument().bStageOpen) {
-        return;
-    }
-    UpdateMapCursor(MapCursor(), EditorDocument().Stage, View(), m_Mouse.m_X, m_Mouse.m_Y);
-    if (m_Mouse.m_bRightPressed) {
-        current.m_bPicking = false;
-    } else if (m_Mouse.m_bRight) {
-        AreaPick(WM_MOUSEMOVE);
-    } else if (m_Mouse.m_bRightReleased) {
-        AreaPick(WM_RBUTTONUP);
-    }
-    if (m_Mouse.m_bRight) {
-        AutoScroll(m_Left, m_Top);
-    }
-    Draw();
 }

@@ -11,6 +11,7 @@
 #include "data/stage/Stage.h"
 #include "editor/stage/StageDocument.h"
 #include "framework/MessageBoxes.h"
+#include "support/OwnedStageDocument.h"
 
 class cFakeStageHost : public iStageFileHost {
 public:
@@ -74,19 +75,12 @@ private:
 
 // A stage document of a test: a small stage, its edit state, a common
 // palette and options.
-struct sTestDocument {
+struct sTestDocument : sOwnedStageDocument {
     sTestDocument()
     {
         Stage.SetDefaults();
         Stage.SetSize(4, 3, 0, 0);
     }
-
-    cStage Stage;
-    cCurrentStage Current;
-    int32_t bStageOpen = 1;
-    cPalette Palette;
-    cPrjOption Option;
-    sStageDocument Doc{Stage, Current, bStageOpen, Palette, Option};
 };
 
 // Puts a block, a character or an item with that graphic number into a

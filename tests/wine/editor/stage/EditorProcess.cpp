@@ -1,5 +1,6 @@
 #include "EditorProcess.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/win32/WideText.h"
@@ -149,6 +150,11 @@ void cEditorProcess::LeftClick(int32_t column, int32_t row)
     Button(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, at, at);
 }
 
+void cEditorProcess::LeftDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2)
+{
+    Button(MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, CellCentre(column1, row1), CellCentre(column2, row2));
+}
+
 void cEditorProcess::RightDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2)
 {
     Button(MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, CellCentre(column1, row1), CellCentre(column2, row2));
@@ -176,4 +182,33 @@ void cEditorProcess::Close()
     if (hMain) {
         PostMessageW(hMain, WM_CLOSE, 0, 0);
     }
+}
+
+bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
+{
+    const size_t c = static_cast<size_t>(stage.CellIndex(x, y));
+    return stage.m_BlockLayer[c].m_GraphicNo == 0 && stage.m_CharaLayer[c].m_GraphicNo == 0 &&
+           stage.m_ItemLayer[c].m_GraphicNo == 0;
+}
+
+sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
+{
+    int32_t px = 0, py = 0;
+    stage.FindPlayer(px, py);
+    left = std::max(0, std::min(px - 10, stage.m_Width - 20));
+    top = std::max(0, std::min(py - 7, stage.m_Height - 15));
+    sCellPick pick;
+    for (int32_t y = top + 1; y < std::min(top + 14, stage.m_Height); ++y) {
+        for (int32_t x = left + 1; x < std::min(left + 19, stage.m_Width); ++x) {
+            const int16_t g = stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
+            if (g != 0 && pick.SourceX < 0) {
+                pick = {x, y, -1, -1, g};
+            }
+            if (IsEmptyCell(stage, x, y) && pick.TargetX < 0 && y > top + 2) {
+                pick.TargetX = x;
+                pick.TargetY = y;
+            }
+        }
+    }
+    return pick;
 }

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "data/stage/Stage.h"
 #include "support/win32/ChildProcess.h"
 
 // Editor.exe and Vox.dll beside the project, and the stand-in game program
@@ -18,6 +19,18 @@ bool InstallEditor(const std::string& folder);
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // The files of a folder.
 size_t FilesIn(const std::string& folder);
+
+struct sCellPick {
+    int32_t SourceX = -1, SourceY = -1;  // an occupied block cell in view
+    int32_t TargetX = -1, TargetY = -1;  // a cell empty in every layer, in view
+    int16_t Graphic = 0;
+};
+
+bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y);
+// Cells of the first screen of the stage as the editor opens it (10
+// columns left of and 7 rows above the player), whose first column and row
+// go into left and top.
+sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top);
 
 class cEditorProcess : public cChildProcess {
 public:
@@ -36,6 +49,7 @@ public:
 
     // Mouse and keys on the stage editor's view, by cell of the view.
     void LeftClick(int32_t column, int32_t row);
+    void LeftDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
     void RightDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
     // Presses the keys in order, then lets them go in reverse order.
     void Keys(std::initializer_list<BYTE> keys);

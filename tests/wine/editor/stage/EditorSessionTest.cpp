@@ -24,47 +24,11 @@
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
+#include "EditorProjectTest.h"
 
 namespace {
 
 const char kStage2Name[] = "World1-2.stg4_533";
-
-struct sCellPick {
-    int32_t SourceX = -1, SourceY = -1;  // an occupied block cell in view
-    int32_t TargetX = -1, TargetY = -1;  // a cell empty in every layer, in view
-    int16_t Graphic = 0;
-};
-
-bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
-{
-    const size_t c = static_cast<size_t>(stage.CellIndex(x, y));
-    return stage.m_BlockLayer[c].m_GraphicNo == 0 && stage.m_CharaLayer[c].m_GraphicNo == 0 &&
-           stage.m_ItemLayer[c].m_GraphicNo == 0;
-}
-
-// Cells of the first screen of the stage as the editor opens it (10
-// columns left of and 7 rows above the player).
-sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
-{
-    int32_t px = 0, py = 0;
-    stage.FindPlayer(px, py);
-    left = std::max(0, std::min(px - 10, stage.m_Width - 20));
-    top = std::max(0, std::min(py - 7, stage.m_Height - 15));
-    sCellPick pick;
-    for (int32_t y = top + 1; y < std::min(top + 14, stage.m_Height); ++y) {
-        for (int32_t x = left + 1; x < std::min(left + 19, stage.m_Width); ++x) {
-            const int16_t g = stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
-            if (g != 0 && pick.SourceX < 0) {
-                pick = {x, y, -1, -1, g};
-            }
-            if (IsEmptyCell(stage, x, y) && pick.TargetX < 0 && y > top + 2) {
-                pick.TargetX = x;
-                pick.TargetY = y;
-            }
-        }
-    }
-    return pick;
-}
 
 int16_t BlockInFile(const std::string& path, int32_t x, int32_t y)
 {
@@ -75,20 +39,9 @@ int16_t BlockInFile(const std::string& path, int32_t x, int32_t y)
     return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
 }
 
-class EditorSessionTest : public ::testing::Test {
+class EditorSessionTest : public cEditorProjectTest {
 protected:
-    void SetUp() override
-    {
-        sSampleConfig config;
-        config.Folder = m_Dir.Path();
-        std::string failed;
-        ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
-        ASSERT_TRUE(InstallEditor(m_Dir.Path()));
-    }
-
     std::string StagePath() const { return m_Dir.File("data\\stg4\\" + std::string(kStage2Name)); }
-
-    cTempDir m_Dir;
 };
 
 TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)

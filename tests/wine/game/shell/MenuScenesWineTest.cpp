@@ -19,6 +19,7 @@
 #include "game/shell/SaveData.h"
 #include "GameProcess.h"
 #include "sample/SampleColors.h"
+#include "support/TestFiles.h"
 #include "support/win32/ScreenCapture.h"
 
 namespace {
@@ -414,6 +415,58 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
     EXPECT_EQ(first.m_nLives, second.m_nLives);
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(game.WaitExit(5000));
+}
+
+// Types the file's path into the open-file dialog and opens it.
+bool ChooseFile(HWND hDialog, const std::string& path)
+{
+    HWND hName = GetDlgItem(hDialog, 0x47C);  // cmb13
+    if (!hName) {
+        hName = GetDlgItem(hDialog, 0x480);  // edt1
+    }
+    if (!hName) {
+        return false;
+    }
+    SetWindowTextA(hName, path.c_str());
+    PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return true;
+}
+
+// Stage play inside Game.exe as a player reaches it: the title's free play
+// asks for a stage file, and the chosen first stage is played (its daylight
+// replaces the title's night sky, nothing fails, the game closes in time).
+// The hero's walk is checked inside the test's own process (PlayLoopTest).
+TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
+{
+    cGameFolder folder;
+    cGameProcess game;
+    HWND hWnd = StartGame(game, folder);
+    ASSERT_NE(nullptr, hWnd);
+    cPlayer player(hWnd);
+    ASSERT_TRUE(player.WaitForStill());
+    ASSERT_TRUE(player.Choose(kTitleMenu, kFreePlay));
+    HWND hDialog = nullptr;
+    for (int tries = 0; tries < 3 && !hDialog; ++tries) {
+        player.Decide();
+        hDialog = game.WaitForBox("ステージファイルの選択", 3000);
+    }
+    ASSERT_NE(nullptr, hDialog);
+    ASSERT_TRUE(ChooseFile(hDialog, folder.File("data\\stg4\\World1-1.stg4_533")));
+    SetForegroundWindow(hWnd);
+    ASSERT_TRUE(WaitForDaylight(hWnd, 15000));
+    // After the stage's banners, shots to look at of the hero standing and
+    // after a walk to the right.
+    PumpFor(4000);
+    KeepScreenShot(player.Shot(), "game_play_standing.bmp");
+    HoldKey(VK_RIGHT, 800);
+    KeepScreenShot(player.Shot(), "game_play_walked_right.bmp");
+
+    EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
+    EXPECT_TRUE(IsWindow(hWnd));
+    CloseWithinASecond(game, hWnd);
+    for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
+        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "editor/stage/win32/StageOptionDlg.h"
+
+#include "editor/stage/StageSetup.h"
+#include "editor/stage/win32/EditorShell.h"
+#include "editor/stage/win32/StageEditorHost.h"
+
+namespace {
+
+enum : uint16_t { kHeaderId = 1006, kDepthId = 1036, kDepthSpinId = 1037, kWheelId = 1288 };
+constexpr int32_t kMaxUndoDepth = 9;
+
+}  // namespace
+
+const char* const WheelDirNames[] = {"水平方向", "垂直方向", ""};
+
+cStageOptionDlg::cStageOptionDlg(cWindow* pParent, cApp* pApp) : cDialog(kStageOptionTemplate, pParent, 0, pApp)
+{
+    const sStageDocument& doc = EditorDocument();
+    m_Depth = doc.Stage.m_UndoDepth;
+    m_WheelDirection = doc.Current.m_WheelDirection;
+    m_Edits.resize(1);
+    m_Edits[0].Init.Set(kDepthId, &m_Depth, 0, kMaxUndoDepth, kDepthSpinId, 1);
+    m_Combos.resize(1);
+    m_Combos[0].Init.Set(kWheelId, &m_WheelDirection, WheelDirNames, nullptr, 0, nullptr);
+}
+
+void cStageOptionDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    ShowWindow(GetDlgItem(m_hWnd, kHeaderId), SW_HIDE);
+    AttachEditVals(this, m_Edits);
+    AttachCombos(this, m_Combos);
+    UpdateControls();
+    m_bReady = true;
+}
+
+void cStageOptionDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnCommand(wParam, lParam);
+    if (HIWORD(wParam) != BN_CLICKED) {
+        return;
+    }
+    switch (LOWORD(wParam)) {
+    case kIdOkButton:
+        StoreControls();
+        ApplyStageOptions(EditorDocument(), m_Depth, m_WheelDirection, EditorHost());
+        End(IDOK);
+        break;
+    case kIdCancelButton:
+        End(0);
+        break;
+    default:
+        break;
+    }
+}

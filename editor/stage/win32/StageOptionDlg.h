@@ -1,0 +1,27 @@
+#pragma once
+// The stage options (dialog 195 "ステージオプション"): how many steps the
+// stage's edits can be undone, and which way the mouse wheel scrolls the
+// stage view. Modal; OK applies both and marks the stage modified.
+
+#include <cstdint>
+
+#include "controls/win32/CtrlEntry.h"
+
+constexpr uint16_t kStageOptionTemplate = 195;
+
+// "水平方向", "垂直方向".
+extern const char* const WheelDirNames[];
+
+class cStageOptionDlg : public cDialog {
+public:
+    cStageOptionDlg(cWindow* pParent, cApp* pApp);
+
+    void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    int32_t m_Depth = 0;
+    int32_t m_WheelDirection = 0;
+    cCtrlEntryVector<cCtrlEditVal<int32_t>> m_Edits;
+    cCtrlEntryVector<cCtrlCombo<int32_t>> m_Combos;
+};

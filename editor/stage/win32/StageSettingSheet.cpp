@@ -1,0 +1,457 @@
+#include "editor/stage/win32/StageSettingSheet.h"
+
+#include <prsht.h>
+
+#include "data/database/Database.h"
+#include "editor/stage/EditorSettings.h"
+#include "editor/stage/StageSetup.h"
+#include "editor/stage/win32/EditorShell.h"
+#include "editor/stage/win32/StageEditor.h"
+#include "editor/stage/win32/StageEditorHost.h"
+#include "framework/FormatString.h"
+#include "framework/MessageBoxes.h"
+#include "framework/win32/WideText.h"
+
+const char* const ScrollModeNames[] = {"主人公の位置に合わせてスクロール", "オートスクロール", ""};
+const char* const WidthResizeNames[] = {"右方向へ拡張（または右を削除）", "左方向へ拡張（または左を削除）", ""};
+const char* const HeightResizeNames[] = {"下方向へ拡張（または下を削除）", "上方向へ拡張（または上を削除）", ""};
+const char* const HitLevelNames[] = {
+    "レベル1 (速度制限=60)",  "レベル2 (速度制限=120)", "レベル3 (速度制限=180)", "レベル4 (速度制限=240)",
+    "レベル5 (速度制限=300)", "レベル6 (速度制限=360)", "レベル7 (速度制限=420)", "レベル8 (速度制限=480)",
+    "レベル9 (速度制限=540)", "レベル10 (速度制限=600)", "レベル1 (速度制限=600)", "レベル2 (速度制限=600)",
+    "レベル3 (速度制限=600)", "レベル4 (速度制限=600)", "レベル5 (速度制限=600)", "レベル6 (速度制限=600)",
+    "レベル7 (速度制限=600)", "レベル8 (速度制限=600)", "レベル9 (速度制限=600)", ""};
+const char* const ShotPrecisionNames[] = {"最大 (当たり判定レベルと同じ)", "1 (対応速度=60)", "2 (対応速度=最大120)",
+                                          "3 (対応速度=最大180)", "4 (対応速度=最大240)", "5 (対応速度=最大300)", ""};
+
+const char* const HitPosNames[] = {"中央", "下", ""};
+const char* const HitPosShortNames[] = {"中", "下", ""};
+const char* const HitShowNames[] = {"表示しない", "表示する", "枠のみ表示", ""};
+const char* const HitColourNames[] = {"赤", "緑", "青", "黄", "赤紫", "青紫", "黒", "虹", ""};
+
+namespace {
+
+// Page 144's items.
+enum : uint16_t {
+    kNameId = 1002,
+    kWidthId = 11210, kWidthSpinId = 11212, kHeightId = 11211, kHeightSpinId = 11166,
+    kWidthDirId = 1286, kHeightDirId = 1287,
+    kLimitCheckFirst = 1265,  // 1265 ... 1268: left, right, top, bottom
+    kTimeLimitCheckId = 1269, kTimeLimitId = 1258, kWarnTimeId = 1262,
+    kNoClearWaitId = 1285, kRankingFirst = 1316,
+    kMemoryTextId = 1427, kUndoWarningId = 1428, kHiddenTextFirst = 1429,
+    kMusicId = 11222, kPlayMusicId = 1217,
+};
+// The scroll limits' edits, in the order of their checks.
+const uint16_t kLimitEdits[4] = {11214, 11216, 11218, 11220};
+
+// Page 241's automatic removal: check 1434 + k and edit 11223 + k for
+// record k / 4, edge k % 4 (left, right, top, bottom).
+constexpr uint16_t kVanishCheckFirst = 1434;
+constexpr uint16_t kVanishEditFirst = 11223;
+constexpr uint16_t kVanishSpinFirst = 11168;
+constexpr int32_t kVanishEdges = kAutoVanishCount * 4;
+
+struct sIntEdit {
+    uint16_t Id, SpinId;
+    int32_t cStage::*Field;
+    int32_t Min, Max;
+};
+
+const sIntEdit kBasicEdits[] = {
+    {11214, 11215, &cStage::m_LimitLeft, 0, 492},      {11216, 11217, &cStage::m_LimitRight, 19, 511},
+    {11218, 11219, &cStage::m_LimitTop, 0, 497},       {11220, 11221, &cStage::m_LimitBottom, 14, 511},
+    {1256, 1257, &cStage::m_AutoScrollX, -480, 480},   {1259, 1260, &cStage::m_AutoScrollY, -480, 480},
+    {1258, 1261, &cStage::m_TimeLimit, 1, 999},        {1262, 1270, &cStage::m_WarnTime, 0, 999},
+    {1273, 1274, &cStage::m_PlayerDamageGuard, 0, 9999}, {1275, 1276, &cStage::m_PlayerSameCharaGuard, 1, 9999},
+    {1277, 1278, &cStage::m_EnemyDamageGuard, 0, 9999},  {1279, 1280, &cStage::m_EnemySameCharaGuard, 1, 9999},
+};
+
+struct sCheck {
+    uint16_t Id;
+    int32_t cStage::*Field;
+};
+
+const sCheck kBasicChecks[] = {
+    {1265, &cStage::m_bLimitLeft},   {1266, &cStage::m_bLimitRight},   {1267, &cStage::m_bLimitTop},
+    {1268, &cStage::m_bLimitBottom}, {1269, &cStage::m_bTimeLimit},    {1284, &cStage::m_bStatusWindow},
+    {1448, &cStage::m_bBgmLoop},     {1449, &cStage::m_bKeepSameBgm},  {1285, &cStage::m_bNoClearWait},
+    {1271, &cStage::m_bTakeStatus},  {1272, &cStage::m_bStoreStatus},  {1281, &cStage::m_bShowStage},
+    {1288, &cStage::m_bShowReady},   {1282, &cStage::m_bShowClear},    {1283, &cStage::m_bShowGameOver},
+};
+
+const sCheck kAdvChecks[] = {{1272, &cStage::m_bUseZ}, {1273, &cStage::m_bNoDamageOffScreen}};
+
+// A collision box of page 242: its label (which gets the default appended),
+// width and height edits with their spins, the position combo (0: none)
+// and the fields.
+struct sHitBox {
+    uint16_t LabelId, WidthId, WidthSpin, HeightId, HeightSpin, PosId;
+    int32_t Max;
+    int32_t* (*Width)(cStage&);
+    int32_t* (*Height)(cStage&);
+    int32_t* (*Pos)(cStage&);
+    int32_t DefaultWidth, DefaultHeight, DefaultPos;
+};
+
+#define MQ_FIELD(expr) [](cStage& s) -> int32_t* { return &s.expr; }
+const sHitBox kHitBoxes[] = {
+    {12862, 1312, 1313, 11232, 11177, 1314, 32, MQ_FIELD(m_PlayerBlockHit[kHitWalkW]),
+     MQ_FIELD(m_PlayerBlockHit[kHitWalkH]), MQ_FIELD(m_PlayerBlockHitPos[0]), 16, 24, 1},
+    {12863, 1315, 1316, 11237, 11182, 1317, 32, MQ_FIELD(m_PlayerBlockHit[kHitFlyW]),
+     MQ_FIELD(m_PlayerBlockHit[kHitFlyH]), MQ_FIELD(m_PlayerBlockHitPos[1]), 16, 16, 0},
+    {12860, 1270, 1271, 11224, 11169, 1286, 32, MQ_FIELD(m_PlayerCharaHit[kHitWalkW]),
+     MQ_FIELD(m_PlayerCharaHit[kHitWalkH]), MQ_FIELD(m_PlayerCharaHitPos[0]), 16, 24, 1},
+    {12861, 1304, 1305, 11230, 11175, 1306, 32, MQ_FIELD(m_PlayerCharaHit[kHitFlyW]),
+     MQ_FIELD(m_PlayerCharaHit[kHitFlyH]), MQ_FIELD(m_PlayerCharaHitPos[1]), 16, 16, 0},
+    {1287, 1272, 1273, 11225, 11170, 0, 32, MQ_FIELD(m_PlayerItemHit[0]), MQ_FIELD(m_PlayerItemHit[1]), nullptr, 16,
+     16, -1},
+    {1290, 1276, 1277, 11226, 11171, 0, 32, MQ_FIELD(m_PlayerShotHit[0]), MQ_FIELD(m_PlayerShotHit[1]), nullptr, 12, 8,
+     -1},
+    {1326, 1320, 1321, 11238, 11183, 1322, 32, MQ_FIELD(m_EnemyBlockHit[kHitWalkW]),
+     MQ_FIELD(m_EnemyBlockHit[kHitWalkH]), MQ_FIELD(m_EnemyBlockHitPos[0]), 16, 24, 1},
+    {1327, 1323, 1324, 11239, 11184, 1325, 32, MQ_FIELD(m_EnemyBlockHit[kHitFlyW]),
+     MQ_FIELD(m_EnemyBlockHit[kHitFlyH]), MQ_FIELD(m_EnemyBlockHitPos[1]), 16, 16, 0},
+    {1291, 1280, 1281, 11227, 11172, 1310, 32, MQ_FIELD(m_EnemyCharaHit[kHitWalkW]),
+     MQ_FIELD(m_EnemyCharaHit[kHitWalkH]), MQ_FIELD(m_EnemyCharaHitPos[0]), 12, 24, 1},
+    {1308, 1307, 1309, 11231, 11176, 1311, 32, MQ_FIELD(m_EnemyCharaHit[kHitFlyW]),
+     MQ_FIELD(m_EnemyCharaHit[kHitFlyH]), MQ_FIELD(m_EnemyCharaHitPos[1]), 12, 16, 0},
+    {1292, 1288, 1289, 11229, 11174, 0, 32, MQ_FIELD(m_EnemyShotHit[0]), MQ_FIELD(m_EnemyShotHit[1]), nullptr, 30, 30,
+     -1},
+    {1293, 1282, 1283, 11228, 11173, 0, 32, MQ_FIELD(m_ItemCharaHit[0]), MQ_FIELD(m_ItemCharaHit[1]), nullptr, 28, 28,
+     -1},
+    {1300, 1284, 1285, 11233, 11178, 0, 16, MQ_FIELD(m_PlayerShotCharaHit[0]), MQ_FIELD(m_PlayerShotCharaHit[1]),
+     nullptr, 16, 16, -1},
+    {1301, 1294, 1295, 11234, 11179, 0, 16, MQ_FIELD(m_PlayerShotShotHit[0]), MQ_FIELD(m_PlayerShotShotHit[1]),
+     nullptr, 16, 16, -1},
+    {1302, 1296, 1297, 11235, 11180, 0, 16, MQ_FIELD(m_EnemyShotCharaHit[0]), MQ_FIELD(m_EnemyShotCharaHit[1]),
+     nullptr, 16, 16, -1},
+    {1303, 1298, 1299, 11236, 11181, 0, 16, MQ_FIELD(m_EnemyShotShotHit[0]), MQ_FIELD(m_EnemyShotShotHit[1]), nullptr,
+     16, 16, -1},
+};
+#undef MQ_FIELD
+
+// How the hero's boxes are shown: display combo, colour combo, and the
+// index of their fields (block, character, shot, item).
+struct sHitShow {
+    uint16_t ShowId, ColourId;
+    int32_t Index;
+};
+const sHitShow kHitShows[] = {{1318, 1319, 0}, {1268, 1269, 1}, {1274, 1275, 3}, {1278, 1279, 2}};
+
+int32_t* VanishField(cAutoVanish& record, int32_t edge, bool bFlag)
+{
+    switch (edge) {
+    case 0: return bFlag ? &record.m_bLeft : &record.m_Left;
+    case 1: return bFlag ? &record.m_bRight : &record.m_Right;
+    case 2: return bFlag ? &record.m_bTop : &record.m_Top;
+    default: return bFlag ? &record.m_bBottom : &record.m_Bottom;
+    }
+}
+
+cStage& Stage()
+{
+    return EditorDocument().Stage;
+}
+
+// A new entry at the end of a dialog's entries.
+template <class V>
+auto& Add(V& entries)
+{
+    entries.resize(entries.size() + 1);
+    return entries[entries.size() - 1];
+}
+
+}  // namespace
+
+cStageSettingPage::cStageSettingPage(uint16_t templateId, cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet)
+    : cDialog(templateId, pParent, 0, pApp), m_pSheet(pSheet)
+{
+}
+
+void cStageSettingPage::AttachAllControls()
+{
+    AttachEditVals(this, m_Edits);
+    AttachEditVals(this, m_RealEdits);
+    AttachCombos(this, m_Combos);
+    AttachChecks(this, m_Checks);
+    AttachTexts(this, m_Texts);
+}
+
+void cStageSettingPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnInitDialog(wParam, lParam);
+    AttachAllControls();
+    UpdateControls();
+    m_bReady = true;
+    UpdateEnabling();
+}
+
+void cStageSettingPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cDialog::OnCommand(wParam, lParam);
+    if (!m_bReady) {
+        return;
+    }
+    UpdateEnabling();
+    SendMessageW(GetParent(m_hWnd), PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+}
+
+INT_PTR cStageSettingPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_NOTIFY && m_bReady) {
+        const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+        if (pHeader->code == PSN_SETACTIVE) {
+            UpdateEnabling();
+        } else if ((pHeader->code == PSN_APPLY || pHeader->code == PSN_RESET) && this == m_pSheet->m_Pages.front()) {
+            // OK or Cancel close the sheet once this returns; the message
+            // loop takes the closed sheet away when a message comes.
+            PostMessageW(GetParent(hWnd), WM_NULL, 0, 0);
+            if (pHeader->code == PSN_APPLY) {
+                m_pSheet->Apply();
+                SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
+                return TRUE;
+            }
+        }
+    }
+    if (msg == WM_DESTROY && this == m_pSheet->m_Pages.front()) {
+        EditorShell().Music.Stop();
+        if (EditorShell().pStageEditor) {
+            EditorShell().pStageEditor->OnStageSettingsClosed();
+        }
+    }
+    return cDialog::DlgProc(hWnd, msg, wParam, lParam);
+}
+
+void cStageSettingPage::EnableItem(uint16_t id, bool bEnable)
+{
+    EnableWindow(GetDlgItem(m_hWnd, id), bEnable ? TRUE : FALSE);
+}
+
+bool cStageSettingPage::IsChecked(uint16_t id) const
+{
+    return IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED;
+}
+
+int32_t cStageSettingPage::EditValue(uint16_t id)
+{
+    cCtrlEditVal<int32_t>* pEdit = FindCtrlById(m_Edits, id);
+    return pEdit ? pEdit->ReadText() : 0;
+}
+
+cStageBasicPage::cStageBasicPage(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet)
+    : cStageSettingPage(kStageBasicPageTemplate, pParent, pApp, pSheet)
+{
+    cStage& stage = Stage();
+    cEditConfig& config = EditorConfig();
+    m_NewWidth = stage.m_Width;
+    m_NewHeight = stage.m_Height;
+    Add(m_Texts).Init.Set(kNameId, &stage.m_Name, 30, false);
+    Add(m_Edits).Init.Set(kWidthId, &m_NewWidth, 1, kMaxStageSize, kWidthSpinId, 1);
+    Add(m_Edits).Init.Set(kHeightId, &m_NewHeight, 1, kMaxStageSize, kHeightSpinId, 1);
+    for (const sIntEdit& e : kBasicEdits) {
+        Add(m_Edits).Init.Set(e.Id, &(stage.*e.Field), e.Min, e.Max, e.SpinId, 1);
+    }
+    Add(m_RealEdits).Init.Set(11223, &stage.m_Gravity, 0.1, 1.0, 11168, 0.1);
+    Add(m_Combos).Init.Set(kWidthDirId, &config.m_nResizeAnchorX, WidthResizeNames, nullptr, 0, nullptr);
+    Add(m_Combos).Init.Set(kHeightDirId, &config.m_nResizeAnchorY, HeightResizeNames, nullptr, 0, nullptr);
+    Add(m_Combos).Init.Set(1263, &stage.m_ScrollModeX, ScrollModeNames, nullptr, 0, nullptr);
+    Add(m_Combos).Init.Set(1264, &stage.m_ScrollModeY, ScrollModeNames, nullptr, 0, nullptr);
+    MakeNumberedNames(m_MusicNames, Database().m_cgBgm, "なし", 0, 3, 0);
+    Add(m_Combos).Init.Set(kMusicId, &stage.m_BgmNo, nullptr, &m_MusicNames, 0, nullptr);
+    for (const sCheck& c : kBasicChecks) {
+        Add(m_Checks).Init.Set(c.Id, &(stage.*c.Field));
+    }
+    if (stage.m_Ranking.size() < static_cast<size_t>(kRankingCount)) {
+        stage.m_Ranking.resize(kRankingCount, 1);
+    }
+    for (int32_t i = 0; i < kRankingCount; ++i) {
+        Add(m_Checks).Init.Set(static_cast<uint16_t>(kRankingFirst + i), &stage.m_Ranking[static_cast<size_t>(i)]);
+    }
+}
+
+void cStageBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cStageSettingPage::OnInitDialog(wParam, lParam);
+    ShowMemory();
+}
+
+void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    cStageSettingPage::OnCommand(wParam, lParam);
+    const uint16_t id = LOWORD(wParam);
+    if (m_bReady && (id == kWidthId || id == kHeightId) && HIWORD(wParam) == EN_CHANGE) {
+        ShowMemory();
+    } else if (id == kPlayMusicId && HIWORD(wParam) == BN_CLICKED) {
+        PlayMusic();
+    }
+}
+
+// The music chosen in the combo, in slot 0.
+void cStageBasicPage::PlayMusic()
+{
+    cCtrlCombo<int32_t>* pCombo = FindCtrlById(m_Combos, kMusicId);
+    const auto& music = Database().m_cgBgm;
+    const int32_t row = pCombo ? pCombo->GetData() : 0;
+    if (row <= 0 || !music.IsValidIndex(row)) {
+        return;
+    }
+    cMusicBank& bank = EditorShell().Music;
+    if (!bank.SetFile(0, music[static_cast<size_t>(row)].m_strPath) || !bank.Play(0, 0, true, false, true)) {
+        ErrorBoxF("読み込み失敗！");
+    }
+}
+
+void cStageBasicPage::UpdateEnabling()
+{
+    for (int32_t i = 0; i < 4; ++i) {
+        const bool bOn = IsChecked(static_cast<uint16_t>(kLimitCheckFirst + i));
+        EnableItem(kLimitEdits[i], bOn);
+        ShowWindow(GetDlgItem(m_hWnd, kHiddenTextFirst + i), bOn ? SW_SHOW : SW_HIDE);
+    }
+    const bool bTime = IsChecked(kTimeLimitCheckId);
+    EnableItem(kTimeLimitId, bTime);
+    EnableItem(kWarnTimeId, bTime);
+    const bool bRanking = !IsChecked(kNoClearWaitId);
+    for (int32_t i = 0; i < kRankingCount; ++i) {
+        EnableItem(static_cast<uint16_t>(kRankingFirst + i), bRanking);
+    }
+    ShowHiddenWidths();
+}
+
+// Opening the sheet lets the undo history go: the memory it held counts
+// as free for the estimate. The stage editor makes it anew when the sheet
+// closes.
+void cStageBasicPage::ShowMemory()
+{
+    sStageDocument& doc = EditorDocument();
+    doc.Current.m_Undo.Free();
+    const sResizeMemoryText text =
+        ResizeMemoryText(doc.Stage, EditValue(kWidthId), EditValue(kHeightId), EditorHost().FreeMemory());
+    SetDlgItemTextW(m_hWnd, kMemoryTextId, Cp932ToWide(text.Use).c_str());
+    SetDlgItemTextW(m_hWnd, kUndoWarningId, Cp932ToWide(text.UndoWarning).c_str());
+}
+
+void cStageBasicPage::ShowHiddenWidths()
+{
+    int32_t limits[4];
+    for (int32_t i = 0; i < 4; ++i) {
+        limits[i] = EditValue(kLimitEdits[i]);
+    }
+    const sHiddenWidths hidden = HiddenWidths(EditValue(kWidthId), EditValue(kHeightId), limits);
+    const int32_t values[4] = {hidden.Left, hidden.Right, hidden.Top, hidden.Bottom};
+    for (int32_t i = 0; i < 4; ++i) {
+        std::string text;
+        FormatString(text, "隠れる幅 %d(bl)", static_cast<int>(values[i]));
+        SetDlgItemTextW(m_hWnd, kHiddenTextFirst + i, Cp932ToWide(text).c_str());
+    }
+}
+
+void cStageBasicPage::Apply()
+{
+    StoreControls();
+    SaveEditorConfig();
+    const cEditConfig& config = EditorConfig();
+    ResizeStage(EditorDocument(), m_NewWidth, m_NewHeight, config.m_nResizeAnchorX, config.m_nResizeAnchorY,
+                EditorHost());
+    m_NewWidth = Stage().m_Width;
+    m_NewHeight = Stage().m_Height;
+    UpdateControls();
+    ShowMemory();
+}
+
+cStageAdvPage::cStageAdvPage(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet)
+    : cStageSettingPage(kStageAdvPageTemplate, pParent, pApp, pSheet)
+{
+    cStage& stage = Stage();
+    Add(m_Edits).Init.Set(11222, &stage.m_FrameRate, 30, 120, 11167, 1);
+    Add(m_Combos).Init.Set(1271, &stage.m_HitLevel, HitLevelNames, nullptr, 1, nullptr);
+    Add(m_Combos).Init.Set(1279, &stage.m_ShotHitPrecision, ShotPrecisionNames, nullptr, 0, nullptr);
+    for (const sCheck& c : kAdvChecks) {
+        Add(m_Checks).Init.Set(c.Id, &(stage.*c.Field));
+    }
+    for (int32_t k = 0; k < kVanishEdges; ++k) {
+        cAutoVanish& record = stage.m_AutoVanish[k / 4];
+        Add(m_Checks).Init.Set(static_cast<uint16_t>(kVanishCheckFirst + k), VanishField(record, k % 4, true));
+        Add(m_Edits).Init.Set(static_cast<uint16_t>(kVanishEditFirst + k), VanishField(record, k % 4, false), 0, 99,
+                              static_cast<uint16_t>(kVanishSpinFirst + k), 1);
+    }
+}
+
+void cStageAdvPage::UpdateEnabling()
+{
+    for (int32_t k = 0; k < kVanishEdges; ++k) {
+        EnableItem(static_cast<uint16_t>(kVanishEditFirst + k), IsChecked(static_cast<uint16_t>(kVanishCheckFirst + k)));
+    }
+}
+
+cStageAdv2Page::cStageAdv2Page(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet)
+    : cStageSettingPage(kStageAdv2PageTemplate, pParent, pApp, pSheet)
+{
+    cStage& stage = Stage();
+    for (const sHitBox& box : kHitBoxes) {
+        Add(m_Edits).Init.Set(box.WidthId, box.Width(stage), 1, box.Max, box.WidthSpin, 1);
+        Add(m_Edits).Init.Set(box.HeightId, box.Height(stage), 1, box.Max, box.HeightSpin, 1);
+        if (box.Pos) {
+            Add(m_Combos).Init.Set(box.PosId, box.Pos(stage), HitPosNames, nullptr, 0, nullptr);
+        }
+    }
+    for (const sHitShow& show : kHitShows) {
+        Add(m_Combos).Init.Set(show.ShowId, &stage.m_PlayerHitShow[show.Index], HitShowNames, nullptr, 0, nullptr);
+        Add(m_Combos).Init.Set(show.ColourId, &stage.m_PlayerHitColor[show.Index], HitColourNames, nullptr, 0,
+                               nullptr);
+    }
+}
+
+// Each box's label shows its default size (and position).
+void cStageAdv2Page::OnInitDialog(WPARAM wParam, LPARAM lParam)
+{
+    cStageSettingPage::OnInitDialog(wParam, lParam);
+    for (const sHitBox& box : kHitBoxes) {
+        wchar_t label[128] = {};
+        GetDlgItemTextW(m_hWnd, box.LabelId, label, 128);
+        std::string suffix;
+        if (box.DefaultPos >= 0) {
+            FormatString(suffix, " (%d,%d,%s)", static_cast<int>(box.DefaultWidth), static_cast<int>(box.DefaultHeight),
+                         HitPosShortNames[box.DefaultPos]);
+        } else {
+            FormatString(suffix, " (%d,%d)", static_cast<int>(box.DefaultWidth), static_cast<int>(box.DefaultHeight));
+        }
+        SetDlgItemTextW(m_hWnd, box.LabelId, (std::wstring(label) + Cp932ToWide(suffix)).c_str());
+    }
+}
+
+void cStageAdv2Page::UpdateEnabling()
+{
+    for (const sHitShow& show : kHitShows) {
+        cCtrlCombo<int32_t>* pShow = FindCtrlById(m_Combos, show.ShowId);
+        EnableItem(show.ColourId, pShow && pShow->GetData() != 0);
+    }
+}
+
+cStageSettingSheet::cStageSettingSheet(cWindow* pParent, cApp* pApp) : cPropSheet(0, pParent, pApp) {}
+
+cStageSettingSheet::~cStageSettingSheet()
+{
+    Destroy();
+}
+
+HWND cStageSettingSheet::CreateSheet()
+{
+    m_pBasic = std::make_unique<cStageBasicPage>(m_pParentWnd, m_pApp, this);
+    m_pAdv = std::make_unique<cStageAdvPage>(m_pParentWnd, m_pApp, this);
+    m_pAdv2 = std::make_unique<cStageAdv2Page>(m_pParentWnd, m_pApp, this);
+    AddPage(m_pBasic.get());
+    AddPage(m_pAdv.get());
+    AddPage(m_pAdv2.get());
+    SetCaption("ステージの設定");
+    return Create();
+}
+
+void cStageSettingSheet::Apply()
+{
+    m_pBasic->Apply();
+    m_pAdv->Apply();
+    m_pAdv2->Apply();
+    EditorDocument().Current.m_bModified = true;
+}
