@@ -117,3 +117,25 @@ TEST_F(cBundledStages, TheHeroWalksByItsOwnFlows)
     EXPECT_EQ(hero.m_bDead, 0);
     EXPECT_EQ(TruncToInt(hero.m_Bottom), ground);
 }
+// Its jump key flow jumps on every press, not only the first: each time
+// the flow enters the jump command the command may launch a jump again.
+TEST_F(cBundledStages, TheHeroJumpsOnEveryPressOfTheJumpKey)
+{
+    ASSERT_FALSE(s_pProject->Stages.empty());
+    sPlayFixture play(s_pProject->Stages.front());
+    play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+    cPlayer& hero = play.Hero();
+    play.Frames(60);
+    const double ground = hero.m_Bottom;
+    int32_t jumps = 0;
+    bool bWasUp = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        play.Host.Press(0, (frame % 50) < 6 ? 1 : 0);
+        play.Frames(1);
+        const bool bUp = hero.m_Bottom < ground - 16.0;
+        jumps += bUp && !bWasUp;
+        bWasUp = bUp;
+    }
+    EXPECT_EQ(3, jumps);
+    EXPECT_EQ(hero.m_bDead, 0);
+}
