@@ -31,6 +31,8 @@ struct sSettingsWindows {
     void (*OpenDatabase)() = nullptr;
     void (*OpenWorldMap)() = nullptr;
     void (*RunBitmapConvert)() = nullptr;
+    void (*OpenSystemSettings)() = nullptr;
+    void (*OpenProjectOptions)() = nullptr;
     // The database window: whether it shows an animated page (the idle
     // tick then runs at 60 frames a second), and its redraw each tick.
     bool (*DatabaseAnimating)() = nullptr;

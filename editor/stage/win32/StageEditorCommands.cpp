@@ -34,6 +34,7 @@ enum : uint16_t {
     // The palette windows' tool buttons: 普通, 直線, 矩形, 塗り潰し, パラメーターの編集.
     kBtnPen = 40044, kBtnLine = 40045, kBtnRect = 40046, kBtnFill = 40047, kBtnEdit = 40087,
     kCmdDatabase = 40063, kCmdWorldMap = 40064, kCmdBitmapConvert = 40061,
+    kCmdSystemSettings = 40122, kCmdProjectOptions = 40062,
 };
 
 void RunIfThere(void (*open)())
@@ -195,6 +196,12 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         break;
     case kCmdBitmapConvert:
         RunIfThere(EditorShell().Windows.RunBitmapConvert);
+        break;
+    case kCmdSystemSettings:
+        RunIfThere(EditorShell().Windows.OpenSystemSettings);
+        break;
+    case kCmdProjectOptions:
+        RunIfThere(EditorShell().Windows.OpenProjectOptions);
         break;
     default:
         break;

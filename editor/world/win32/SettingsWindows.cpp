@@ -6,6 +6,10 @@
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/StageEditor.h"
 #include "editor/world/win32/BitmapConvertDialog.h"
+#include "editor/world/win32/PrjOptionSheet.h"
+#include "editor/world/win32/SystemSheet.h"
+#include "data/files/ProjectPaths.h"
+#include "editor/stage/ProjectData.h"
 #include "editor/world/win32/WorldMapEditor.h"
 
 namespace {
@@ -30,6 +34,15 @@ struct sStageNotices : iEditorNotices {
         if (doc.bStageOpen) {
             doc.Stage.Normalize();
         }
+        ShowStageEditor();
+        if (EditorShell().pStageEditor) {
+            EditorShell().pStageEditor->Draw();
+        }
+    }
+    // The test play and the stage save read the options from memory.
+    void OnProjectOptionsClosed() override { ShowStageEditor(); }
+    void OnDataChanged() override
+    {
         ShowStageEditor();
         if (EditorShell().pStageEditor) {
             EditorShell().pStageEditor->Draw();
@@ -70,6 +83,37 @@ void OpenWorldMap()
     OpenWorldMapEditor(WorldMapHolder(), EditorShell().pStageEditor, &EditorShell().App, &Notices());
 }
 
+std::unique_ptr<cPropSheet>& OptionsHolder()
+{
+    static std::unique_ptr<cPropSheet> s_Holder;
+    return s_Holder;
+}
+
+void OpenProjectOptions()
+{
+    OpenPrjOptionSheet(OptionsHolder(), EditorShell().pStageEditor, &EditorShell().App, &Notices(),
+                       ProjectData().m_Option, ProjectPaths[kPathPrjOption]);
+}
+
+std::unique_ptr<cPropSheet>& SystemHolder()
+{
+    static std::unique_ptr<cPropSheet> s_Holder;
+    return s_Holder;
+}
+
+void OpenSystemSettings()
+{
+    sEditorShell& shell = EditorShell();
+    sSystemSheetSetup setup;
+    setup.pData = &SystemData;
+    setup.pDb = &Database();
+    setup.Path = ProjectPaths[kPathSystem];
+    setup.pNotices = &Notices();
+    setup.pMusic = &shell.Music;
+    setup.pSounds = &shell.Sounds;
+    OpenSystemSheet(SystemHolder(), shell.pStageEditor, &shell.App, setup);
+}
+
 void RunBitmapConvert()
 {
     RunBitmapConvertTool(EditorShell().pStageEditor, &EditorShell().App);
@@ -101,6 +145,8 @@ void InstallSettingsWindows()
     windows.OpenDatabase = &OpenDatabase;
     windows.OpenWorldMap = &OpenWorldMap;
     windows.RunBitmapConvert = &RunBitmapConvert;
+    windows.OpenProjectOptions = &OpenProjectOptions;
+    windows.OpenSystemSettings = &OpenSystemSettings;
     windows.DatabaseAnimating = &DatabaseAnimating;
     windows.RedrawDatabase = &RedrawDatabase;
 }
@@ -109,4 +155,6 @@ void CloseSettingsWindows()
 {
     DatabaseHolder().reset();
     WorldMapHolder().reset();
+    OptionsHolder().reset();
+    SystemHolder().reset();
 }

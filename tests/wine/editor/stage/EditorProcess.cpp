@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/win32/WideText.h"
+#include "sample/SampleProject.h"
 #include "support/TestFiles.h"
 #include "support/win32/UiHelpers.h"
 
@@ -45,6 +46,17 @@ void SendMouse(DWORD flags, POINT at)
 }
 
 }  // namespace
+
+std::string PrepareEditorProject(const std::string& folder)
+{
+    sSampleConfig config;
+    config.Folder = folder;
+    std::string failed;
+    if (WriteSampleProject(config, &failed) != eSampleResult::Ok) {
+        return "sample project: " + failed;
+    }
+    return InstallEditor(folder) ? std::string() : std::string("editor not installed");
+}
 
 bool InstallEditor(const std::string& folder)
 {

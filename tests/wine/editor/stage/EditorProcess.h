@@ -15,6 +15,9 @@
 // Editor.exe and Vox.dll beside the project, and the stand-in game program
 // as Game.exe.
 bool InstallEditor(const std::string& folder);
+// The bundled project written into folder and the editor installed beside
+// it; empty when done, else what failed.
+std::string PrepareEditorProject(const std::string& folder);
 // Waits (dispatching) until the condition holds; false after timeoutMs.
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // The files of a folder.

@@ -1,0 +1,48 @@
+#pragma once
+// The project options sheet "プロジェクトオプション": the general page (the
+// default records, the older-stage policy, the game program for test play)
+// and the page of inheritance defaults. 適用 and OK store the pages shown
+// into the options and write data\PrjOption.dat.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "data/project/PrjOption.h"
+#include "editor/database/win32/EditorNotices.h"
+#include "editor/world/PrjOptionRules.h"
+#include "editor/world/win32/SettingsPage.h"
+#include "framework/win32/PropSheet.h"
+
+class cPrjOptionSheet : public cPropSheet {
+public:
+    cPrjOptionSheet(cWindow* pParent, cApp* pApp, std::unique_ptr<cPropSheet>* pHolder, iEditorNotices* pNotices,
+                    cPrjOption& option, std::string path);
+    ~cPrjOptionSheet() override;
+
+    // Null (after saying why) when the inheritance flags do not fit the
+    // page's check boxes.
+    HWND Create();
+    // The pages shown into the options, the options into the file; a
+    // failed write is reported. True when written.
+    bool Apply();
+
+    cSettingsPage& GeneralPage() { return m_General; }
+    cSettingsPage& InheritPage() { return m_Inherit; }
+
+private:
+    void OnGeneralCommand(uint16_t id, uint16_t code);
+
+    cPrjOption& m_Option;
+    std::string m_Path;
+    iEditorNotices* m_pNotices;
+    cPrjInheritShadow m_Shadow;
+    cSettingsPage m_General;
+    cSettingsPage m_Inherit;
+};
+
+// Opens the sheet from parent (the stage editor) with every other window
+// disabled; an old sheet in the holder goes.
+cPrjOptionSheet* OpenPrjOptionSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
+                                    iEditorNotices* pNotices, cPrjOption& option, const std::string& path);

@@ -1,0 +1,321 @@
+// Editor.exe on the bundled project: the project options and the system
+// settings sheets opened from the stage editor's menu, their controls
+// changed as a user would, cancelled and confirmed, and the files they
+// write read back. The controls are driven by messages to the editor's
+// windows; the suites run alone, as Editor.exe runs once on a desktop.
+
+#include <windows.h>
+#include <prsht.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/files/RecordFile.h"
+#include "data/project/PrjOption.h"
+#include "data/project/SystemData.h"
+#include "editor/world/PrjOptionRules.h"
+#include "editor/world/SystemRules.h"
+#include "framework/win32/WideText.h"
+#include "sample/SampleProject.h"
+#include "support/TestFiles.h"
+#include "support/win32/Screenshot.h"
+#include "EditorProcess.h"
+#include "EditorProjectTest.h"
+
+namespace {
+
+HWND Item(HWND hPage, uint16_t id)
+{
+    return GetDlgItem(hPage, id);
+}
+
+void Click(HWND hPage, uint16_t id)
+{
+    SendMessageW(Item(hPage, id), BM_CLICK, 0, 0);
+}
+
+bool IsTicked(HWND hPage, uint16_t id)
+{
+    return SendMessageW(Item(hPage, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool IsOn(HWND hPage, uint16_t id)
+{
+    return IsWindowEnabled(Item(hPage, id)) != FALSE;
+}
+
+void Pick(HWND hPage, uint16_t id, int position)
+{
+    SendMessageW(Item(hPage, id), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+    SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Item(hPage, id)));
+}
+
+void Type(HWND hPage, uint16_t id, const std::string& text)
+{
+    const std::wstring wide = Cp932ToWide(text);
+    SendMessageW(Item(hPage, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+std::string TextIn(HWND hPage, uint16_t id)
+{
+    wchar_t text[300] = {};
+    SendMessageW(Item(hPage, id), WM_GETTEXT, 300, reinterpret_cast<LPARAM>(text));
+    return WideToCp932(text);
+}
+
+// The page shown after turning to page index.
+HWND TurnTo(HWND hSheet, int index)
+{
+    SendMessageW(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    return reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+// The editor paints the page it was just sent to first.
+void Shot(const std::string& name)
+{
+    Sleep(700);
+    SaveScreenshot(name);
+}
+
+bool WaitClosed(HWND hSheet)
+{
+    return WaitUntil([&] { return !IsWindow(hSheet); });
+}
+
+class SettingsSessionTest : public cEditorProjectTest {
+protected:
+    void SetUp() override
+    {
+        cEditorProjectTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+        m_hEditor = m_Editor.WaitForStageEditor("World1-1.stg4_533");
+        ASSERT_TRUE(m_hEditor);
+    }
+    void TearDown() override { m_Editor.Close(); }
+
+    HWND Open(uint16_t command, const std::string& caption)
+    {
+        PostMessageW(m_hEditor, WM_COMMAND, command, 0);
+        return m_Editor.WaitForBox(caption);
+    }
+    std::string File(const char* name) const { return m_Dir.File(std::string("data\\") + name); }
+    // The settings as the project holds them, and the sheet open on page index.
+    HWND OpenSystem(cSystemData& stored, int index, HWND& hPage)
+    {
+        EXPECT_EQ(eLoadResult::Loaded, LoadRecordFile(stored, File("System.dat")));
+        HWND hSheet = Open(40122, "システムの設定");
+        hPage = hSheet ? TurnTo(hSheet, index) : nullptr;
+        return hPage ? hSheet : nullptr;
+    }
+
+    cEditorProcess m_Editor;
+    HWND m_hEditor = nullptr;
+};
+
+TEST_F(SettingsSessionTest, ProjectOptionsCancelKeepsTheFileAndOkWritesIt)
+{
+    const std::vector<uint8_t> before = ReadFileBytes(File("PrjOption.dat"));
+    cPrjOption old;
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(old, File("PrjOption.dat")));
+
+    HWND hSheet = Open(40062, "プロジェクトオプション");
+    ASSERT_TRUE(hSheet);
+    EXPECT_FALSE(IsWindowEnabled(m_hEditor));
+    HWND hGeneral = TurnTo(hSheet, 0);
+    ASSERT_TRUE(hGeneral);
+    const bool bFound = IsTicked(hGeneral, kIdPrjFindGame);
+    EXPECT_EQ(!bFound, IsOn(hGeneral, kIdPrjGamePath));
+    Click(hGeneral, kIdPrjFindGame);
+    EXPECT_EQ(bFound, IsOn(hGeneral, kIdPrjGamePath));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) != FALSE; }));
+    EXPECT_EQ(before, ReadFileBytes(File("PrjOption.dat")));
+
+    hSheet = Open(40062, "プロジェクトオプション");
+    ASSERT_TRUE(hSheet);
+    hGeneral = TurnTo(hSheet, 0);
+    Click(hGeneral, kIdPrjFindGame);
+    Pick(hGeneral, kIdPrjOldPolicy, 2);
+    Shot("settings_project_general");
+    HWND hInherit = TurnTo(hSheet, 1);
+    ASSERT_TRUE(hInherit);
+    Pick(hInherit, PrjParentComboIds[kInheritUsePlacedStage][1], 1);
+    Click(hInherit, static_cast<uint16_t>(PrjInheritCheckIds[0]));
+    Click(hInherit, static_cast<uint16_t>(PrjInheritCheckIds[kPrjInheritCheckCount - 1]));
+    Shot("settings_project_inherit");
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("PrjOption.dat")) != before; }));
+
+    cPrjOption saved;
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(saved, File("PrjOption.dat")));
+    EXPECT_EQ(bFound ? 0 : 1, saved.m_bFindGame);
+    EXPECT_EQ(old.m_strGamePath, saved.m_strGamePath);
+    EXPECT_EQ(kOldVersionDelete, saved.m_nOldVersionPolicy);
+    EXPECT_EQ(2, saved.m_nnParentKind[kInheritUsePlacedStage][1]);
+    EXPECT_NE(old.InheritFlags(kInheritUseStageEntry, ePaletteList::Block)[0],
+              saved.InheritFlags(kInheritUseStageEntry, ePaletteList::Block)[0]);
+    EXPECT_NE(old.InheritFlags(kInheritUsePlacedStage, ePaletteList::Item)[12],
+              saved.InheritFlags(kInheritUsePlacedStage, ePaletteList::Item)[12]);
+}
+
+// Only page "1" is changed: what the other pages hold reaches the file as
+// it was.
+TEST_F(SettingsSessionTest, SystemSettingsOfOnePageAreWrittenAndTheRestKept)
+{
+    cSystemData expected;
+    HWND hPage = nullptr;
+    HWND hSheet = OpenSystem(expected, 0, hPage);
+    ASSERT_TRUE(hSheet);
+    // Cancelled, the title typed reaches neither the file nor the settings.
+    const std::vector<uint8_t> before = ReadFileBytes(File("System.dat"));
+    Type(hPage, kIdSysTitle, "取り消す題名");
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    EXPECT_EQ(before, ReadFileBytes(File("System.dat")));
+    hSheet = OpenSystem(expected, 0, hPage);
+    ASSERT_TRUE(hSheet);
+    EXPECT_EQ(expected.m_strTitle, TextIn(hPage, kIdSysTitle));
+
+    Type(hPage, kIdSysTitle, "剣と魔法の島");
+    Pick(hPage, kIdSysFont, 24);
+    Shot("settings_system_1");
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    cSystemData saved;
+    ASSERT_TRUE(WaitUntil([&] {
+        return LoadRecordFile(saved, File("System.dat")) == eLoadResult::Loaded && saved.m_strTitle != expected.m_strTitle;
+    }));
+    expected.m_strTitle = "剣と魔法の島";
+    expected.m_nFont = 24;
+    EXPECT_EQ(1, saved.IsEqual(expected));
+}
+
+TEST_F(SettingsSessionTest, SystemSettingsPagesFollowTheirRulesAndAreWritten)
+{
+    cSystemData expected;
+    HWND hPage = nullptr;
+    HWND hSheet = OpenSystem(expected, 1, hPage);
+    ASSERT_TRUE(hSheet);
+    if (!IsTicked(hPage, kIdSysStoryShare)) {
+        Click(hPage, kIdSysStoryShare);
+    }
+    Click(hPage, kIdSysDeathToMap);
+    Click(hPage, kIdSysStoryShare);
+    EXPECT_FALSE(IsOn(hPage, kIdSysDeathToMap));
+    EXPECT_FALSE(IsTicked(hPage, kIdSysDeathToMap));
+    Click(hPage, kIdSysStoryShare);
+    EXPECT_TRUE(IsOn(hPage, kIdSysDeathToMap));
+    EXPECT_FALSE(IsTicked(hPage, kIdSysDeathToMap));
+    Type(hPage, SysLivesIds[1][0], "7");
+    Shot("settings_system_2");
+
+    hPage = TurnTo(hSheet, 2);
+    ASSERT_TRUE(hPage);
+    Pick(hPage, kIdSysBitmapDepth, 1);
+    EXPECT_TRUE(IsOn(hPage, SysKeyColourIds[1]));
+    Type(hPage, SysKeyColourIds[1], "200");
+    Type(hPage, SysSoundIds[0][0], "wave\\Cursor2.wav");
+    Shot("settings_system_3");
+
+    hPage = TurnTo(hSheet, 3);
+    ASSERT_TRUE(hPage);
+    if (!IsTicked(hPage, SysStatusIds[0][0])) {
+        Click(hPage, SysStatusIds[0][0]);
+    }
+    if (IsTicked(hPage, SysStatusIds[0][1])) {
+        Click(hPage, SysStatusIds[0][1]);
+    }
+    EXPECT_TRUE(IsOn(hPage, SysStatusIds[0][2]));
+    Click(hPage, SysStatusIds[0][1]);
+    EXPECT_FALSE(IsOn(hPage, SysStatusIds[0][2]));
+    Type(hPage, SysTitleMenuIds[0][1], "START");
+    Shot("settings_system_4");
+
+    hPage = TurnTo(hSheet, 4);
+    ASSERT_TRUE(hPage);
+    Type(hPage, SysTermIds[0], "ワールド");
+    Shot("settings_system_5");
+
+    hPage = TurnTo(hSheet, 5);
+    ASSERT_TRUE(hPage);
+    Type(hPage, SysIniIds[1][0], "Windowed");
+    Type(hPage, SysIniIds[1][1], "1");
+    Shot("settings_system_6");
+
+    const std::vector<uint8_t> before = ReadFileBytes(File("System.dat"));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("System.dat")) != before; }));
+    cSystemData saved;
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(saved, File("System.dat")));
+    EXPECT_EQ(1, saved.m_bStoryShareLives);
+    EXPECT_EQ(0, saved.m_bDeathToMap);
+    EXPECT_EQ(7, saved.m_nnLives[1]);
+    EXPECT_EQ(1, saved.m_nBitmapDepth);
+    EXPECT_EQ(200, saved.m_byKeyG);
+    EXPECT_EQ("wave\\Cursor2.wav", saved.m_strlSound[0]);
+    EXPECT_EQ(1, saved.m_cgStatus[0].m_bSymbol);
+    EXPECT_EQ("START", saved.m_cgTitleMenu[0].m_strText);
+    EXPECT_EQ("ワールド", saved.m_strlTerms[0]);
+    EXPECT_EQ("Windowed", saved.m_cgIniKeys[1].m_strKey);
+    EXPECT_EQ(1, saved.m_cgIniKeys[1].m_nDefault);
+    EXPECT_EQ(expected.m_strTitle, saved.m_strTitle);
+}
+
+}  // namespace
+
+namespace {
+
+// A file that cannot be written (its temporary name is taken by a folder):
+// OK reports it and the sheet stays open with the edits; once the file can
+// be written OK writes them.
+struct sBlockedSave {
+    uint16_t Command;
+    const char* Caption;
+    const char* File;
+};
+
+class BlockedSaveTest : public SettingsSessionTest, public ::testing::WithParamInterface<sBlockedSave> {};
+
+TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
+{
+    const sBlockedSave& c = GetParam();
+    const std::string blocker = File(c.File) + ".tmp";
+    ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
+    const std::vector<uint8_t> before = ReadFileBytes(File(c.File));
+    HWND hSheet = Open(c.Command, c.Caption);
+    ASSERT_TRUE(hSheet);
+    HWND hPage = TurnTo(hSheet, 0);
+    ASSERT_TRUE(hPage);
+    const uint16_t id = c.Command == 40062 ? kIdPrjFindGame : 1318;
+    const bool bTicked = IsTicked(hPage, id);
+    Click(hPage, id);
+
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    HWND hBox = m_Editor.WaitForBox("エラー");
+    ASSERT_TRUE(hBox);
+    Shot("settings_save_failed");
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    Sleep(1000);
+    EXPECT_TRUE(IsWindow(hSheet));
+    EXPECT_NE(bTicked, IsTicked(hPage, id));
+    EXPECT_EQ(before, ReadFileBytes(File(c.File)));
+
+    ASSERT_TRUE(RemoveDirectoryA(blocker.c_str()));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(File(c.File)) != before; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, BlockedSaveTest,
+                         ::testing::Values(sBlockedSave{40062, "プロジェクトオプション", "PrjOption.dat"},
+                                           sBlockedSave{40122, "システムの設定", "System.dat"}));
+
+}  // namespace
