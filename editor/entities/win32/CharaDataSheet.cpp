@@ -1,0 +1,263 @@
+#include "editor/entities/win32/CharaDataSheet.h"
+
+#include "editor/entities/win32/CharaFlowPage.h"
+
+#include "data/database/Database.h"
+#include "data/vocabulary/FlowVocabulary.h"
+#include "editor/stage/win32/GraphicDraw.h"
+
+namespace {
+
+const char* const kOperations[] = {"プレイヤー", "コンピューター", ""};
+const char* const kPlayerNumbers[] = {"1", ""};
+const char* const kFlying[] = {"OFF", "ON (ブロックをすり抜ける)", "ON (ブロックに当たる)", "ON (ブロックに当たると即死)", ""};
+const char* const kInvincible[] = {"OFF", "ON (ショットが当たる)", "ON (ショットがすり抜ける)", ""};
+const char* const kInvincibleEffects[] = {"なし", "白", "黒", "赤", "緑", "青", "黄", "赤紫", "青紫", "4色", ""};
+const char* const kViewShapes[] = {"画面内全て", "キャラを中心とした円形", "キャラの前方に円形",
+                                   "キャラを中心とした正方形", "キャラの前方に正方形", ""};
+const char* const kBodyHitAreas[] = {"キャラ対キャラの当たり判定範囲（推奨）", "キャラ対ショットの当たり判定範囲",
+                                     "ショット対キャラの当たり判定範囲", "32×32", ""};
+const char* const kActionAreas[] = {"画面内", "X座標のみ画面内", "Y座標のみ画面内", "全範囲", ""};
+const char* const kActionJudges[] = {"範囲かグループが真なら成立", "一度範囲かグループが真になると、以後無条件で成立",
+                                     "範囲とグループが偽なら成立", ""};
+
+template <class T>
+int32_t ComboValue(cCtrlEntryVector<cCtrlCombo<T>>& combos, uint16_t id)
+{
+    auto* pCombo = FindCtrlById(combos, id);
+    return pCombo ? static_cast<int32_t>(pCombo->GetData()) : 0;
+}
+
+}  // namespace
+
+void cCharaPage::ApplyRules()
+{
+    for (const auto& [id, bAllowed] : CharaOperationRule(RuleInput())) {
+        if (!bAllowed) {
+            EnableId(id, false);
+        }
+    }
+}
+
+sCharaRuleInput cCharaPage::RuleInput()
+{
+    sCharaRuleInput input;
+    input.Page = m_TemplateId;
+    input.Context = m_pSheet->Session().Context();
+    input.bComputer = m_Work.m_Control != 0;
+    return input;
+}
+
+void cCharaPage::DrawPreviews(const cEdChara& chara)
+{
+    DrawPictures(chara, &DrawCharaGraphic);
+}
+
+cCharaBasicPage::cCharaBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet)
+    : cCharaPage(kCharaBasicTemplate, pParent, pApp, pSheet, CharaBasicInheritGroups(), true)
+{
+    BindInheritance();
+    BindAppearance();
+    cEdChara& w = m_Work;
+    AddCombo(1256, Byte(&w.m_Control), kOperations);
+    AddCombo(1257, Byte(&w.m_PlayerNo), kPlayerNumbers);
+    AddEdit<char>(m_CharEdits, 1261, Byte(&w.m_Faction), 0, 7, 1262);
+    AddEdit<char>(m_CharEdits, 1263, Byte(&w.m_CharaId), 0, 99, 1264);
+    AddEdit<char>(m_CharEdits, 1259, Byte(&w.m_CloneCount), 0, 32, 1260);
+    AddEdit<short>(m_ShortEdits, 1040, &w.m_OffsetX, -640, 640, 1045);
+    AddEdit<short>(m_ShortEdits, 1046, &w.m_OffsetXPerClone, -640, 640, 1047);
+    AddEdit<short>(m_ShortEdits, 1048, &w.m_OffsetY, -640, 640, 1049);
+    AddEdit<short>(m_ShortEdits, 1050, &w.m_OffsetYPerClone, -640, 640, 1054);
+    AddCheck(1052, &w.m_FaceRight);
+    AddCheck(1053, &w.m_FlipOffsetX);
+    AddCheck(1055, &w.m_FlipOffsetY);
+    AddPictures({1060});
+}
+
+void cCharaBasicPage::AttachControls()
+{
+    AttachAllControls();
+    m_CondList.Attach(this);
+}
+
+void cCharaBasicPage::OnDestroyPage()
+{
+    m_CondList.KeepClipboard();
+    m_pSheet->OnClosed();
+}
+
+sCharaRuleInput cCharaBasicPage::RuleInput()
+{
+    sCharaRuleInput input = cCharaPage::RuleInput();
+    input.bComputer = ComboValue(m_CharCombos, 1256) != 0;
+    return input;
+}
+
+bool cCharaBasicPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    if (m_CondList.OnCommand(this, id, code, MAKEWPARAM(id, code))) {
+        return true;
+    }
+    if (id == 1256 && code == CBN_SELCHANGE) {
+        ApplyInheritEnabling();
+    } else if (id == 1052 && code == BN_CLICKED) {
+        Draw();
+    }
+    return true;
+}
+
+void cCharaBasicPage::Draw()
+{
+    cEdChara look = m_Work;
+    look.m_FaceRight = IsDlgButtonChecked(m_hWnd, 1052) == BST_CHECKED ? 1 : 0;
+    DrawPreviews(look);
+}
+
+cCharaGraphicPage::cCharaGraphicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet)
+    : cCharaPage(kCharaGraphicTemplate, pParent, pApp, pSheet, CharaGraphicInheritGroups(), false)
+{
+    BindInheritance();
+    BindLook(&cEdChara::m_GraphicShift);
+    cEdChara& w = m_Work;
+    MakeNumberedNames(m_AnimeSets, Database().m_cgAnimeSet, nullptr, 0, 2, 1);
+    MakeNumberedNames(m_CharaEffects, Database().m_cgCharaEffect, "なし", 0, 3, 0);
+    AddCombo(1452, Byte(&w.m_StartEffectMode), ExecTypeNames.Names());
+    AddCombo(1179, Byte(&w.m_DeathEffectMode), ExecTypeNames.Names());
+    AddCombo(1265, Byte(&w.m_Fly), kFlying);
+    AddCombo(1261, Byte(&w.m_Invincible), kInvincible);
+    AddCombo(1271, Byte(&w.m_InvincibleEffect), kInvincibleEffects);
+    AddCombo(1262, Byte(&w.m_IsBlock), OffOnTexts());
+    AddCombo(1266, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), kEnlargementOffset);
+    AddCombo(1267, Byte(&w.m_ViewMode), kViewShapes);
+    AddNameCombo(1263, &w.m_AnimeSet, &m_AnimeSets, 0);
+    AddNameCombo(1270, &w.m_StartEffect, &m_CharaEffects, 0);
+    AddNameCombo(1264, &w.m_DeathEffect, &m_CharaEffects, 0);
+    AddEdit<char>(m_CharEdits, 1256, Byte(&w.m_Z), 0, 7, 1257);
+    AddEdit<char>(m_CharEdits, 1268, Byte(&w.m_ViewRange), 0, 40, 1269);
+    AddCheck(1186, &w.m_StartEffectLoop);
+    AddCheck(1059, &w.m_FixDir);
+    AddCheck(1061, &w.m_ScrollSync);
+    AddPictures({1060, 1070});
+}
+
+sCharaRuleInput cCharaGraphicPage::RuleInput()
+{
+    sCharaRuleInput input = cCharaPage::RuleInput();
+    input.ViewShape = ComboValue(m_CharCombos, 1267);
+    return input;
+}
+
+void cCharaGraphicPage::RunHandlers()
+{
+    ShowGraphicKind(9, true);
+    ShowMarkMode(15);
+}
+
+bool cCharaGraphicPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    if (OnLookCommand(id, code, 9, 15, true)) {
+        return true;
+    }
+    if (id == 1267 && code == CBN_SELCHANGE) {
+        ApplyInheritEnabling();
+    } else {
+        Draw();
+    }
+    return true;
+}
+
+void cCharaGraphicPage::Draw()
+{
+    if (!m_bReady) {
+        return;
+    }
+    cEdChara look = m_Work;
+    LookFromControls(look, &cEdChara::m_GraphicShift);
+    look.m_Fly = static_cast<uint8_t>(ComboValue(m_CharCombos, 1265));
+    look.m_Invincible = static_cast<uint8_t>(ComboValue(m_CharCombos, 1261));
+    look.m_IsBlock = static_cast<uint8_t>(ComboValue(m_CharCombos, 1262));
+    look.m_AnimeSet = static_cast<int16_t>(ComboValue(m_ShortCombos, 1263));
+    DrawPreviews(look);
+}
+
+cCharaAbilityPage::cCharaAbilityPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet)
+    : cCharaPage(kCharaAbilityTemplate, pParent, pApp, pSheet, CharaAbilityInheritGroups(), false)
+{
+    BindInheritance();
+    cEdChara& w = m_Work;
+    MakeNumberedNames(m_Effects, Database().m_cgEffect, "なし", 0, 2, 0);
+    AddEdit<int>(m_IntEdits, 1061, &w.m_HP, 1, 999999, 1062);
+    AddEdit<int>(m_IntEdits, 1063, &w.m_SP, 0, 999999, 1064);
+    AddEdit<int>(m_IntEdits, 1065, &w.m_BodyPower, -999999, 999999, 1066);
+    AddEdit<int>(m_IntEdits, 1081, &w.m_Defense, 0, 999999, 1082);
+    AddEdit<int>(m_IntEdits, 1071, &w.m_Score, -999999, 999999, 1072);
+    AddEdit<char>(m_CharEdits, 1067, reinterpret_cast<char*>(&w.m_BodyImpact), -20, 20, 1068);
+    AddEdit<char>(m_CharEdits, 1069, Byte(&w.m_ImpactResist), 0, 20, 1070);
+    AddEdit<short>(m_ShortEdits, 1259, &w.m_Brake, 0, 200, 1260);
+    AddEdit<short>(m_ShortEdits, 1079, &w.m_GroupNo, 0, 59, 1080);
+    AddCombo(1231, Byte(&w.m_BodyHitArea), kBodyHitAreas);
+    AddCombo(1257, Byte(&w.m_ActRange), kActionAreas);
+    AddCombo(1078, Byte(&w.m_ActJudge), kActionJudges);
+    AddNameCombo(1230, &w.m_BodyEffect, &m_Effects, 0);
+    AddCheck(1180, &w.m_HasGroup);
+    AddCheck(1077, &w.m_HoldItem);
+    AddPictures({1060});
+}
+
+sCharaRuleInput cCharaAbilityPage::RuleInput()
+{
+    sCharaRuleInput input = cCharaPage::RuleInput();
+    input.ActionArea = ComboValue(m_CharCombos, 1257);
+    input.bGroup = IsDlgButtonChecked(m_hWnd, 1180) == BST_CHECKED;
+    return input;
+}
+
+void cCharaAbilityPage::RunHandlers()
+{
+    OnActionArea();
+}
+
+// "全範囲" takes the character out of its group.
+void cCharaAbilityPage::OnActionArea()
+{
+    if (!IsInherited(32) && ComboValue(m_CharCombos, 1257) == kActionAreaAll && !IsInherited(33)) {
+        if (auto* pGroup = FindCtrlById(m_Checks, 1180)) {
+            pGroup->SetCheck(0);
+        }
+    }
+    ApplyRules();
+}
+
+bool cCharaAbilityPage::OnPageCommand(uint16_t id, uint16_t code)
+{
+    if ((id == 1257 && code == CBN_SELCHANGE) || (id == 1180 && code == BN_CLICKED)) {
+        ApplyInheritEnabling();
+        OnActionArea();
+    }
+    return true;
+}
+
+void cCharaAbilityPage::Draw()
+{
+    DrawPreviews(m_Work);
+}
+
+cCharaDataSheet::cCharaDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& doc)
+    : cEntitySheet<cEdChara>(pParent, pApp, doc, "キャラデータ")
+{
+}
+
+bool cCharaDataSheet::BuildPages()
+{
+    return BuildPagesOf<cCharaBasicPage, cCharaGraphicPage, cCharaAbilityPage, cCharaFlowPage>();
+}
+
+cCharaDataSheet* OpenCharaDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
+                                    sStageDocument& doc)
+{
+    if (cEdChara* pTarget = doc.Current.m_pEditChara) {
+        GiveFirstFlow(*pTarget);
+    }
+    return OpenEntitySheet<cCharaDataSheet>(holder, pApp,
+                                            [&] { return std::make_unique<cCharaDataSheet>(pParent, pApp, doc); });
+}

@@ -1,0 +1,105 @@
+#include "editor/entities/win32/CondListPart.h"
+
+#include "data/vocabulary/CondVocabulary.h"
+#include "editor/entities/DataEdit.h"
+#include "framework/MessageBoxes.h"
+
+sCondTextNames& DataPageCondNames()
+{
+    static sCondTextNames s_Names;
+    return s_Names;
+}
+
+namespace {
+
+void CondLine(std::string& text, int32_t, const cEdCond& cond)
+{
+    text = CondText(cond, DataPageCondNames());
+}
+
+constexpr uint16_t kPasteAccel = 40007;
+constexpr uint16_t kPasteMenu = 40040;
+constexpr uint16_t kInsertMenu = 40042;
+
+}  // namespace
+
+cCondListPart::cCondListPart()
+{
+    m_List.Init.Set(kListId, nullptr, &m_Conds, nullptr, true, &CondLine, false, 0, 99, 0, true, false);
+}
+
+void cCondListPart::Attach(cDialog* pOwner)
+{
+    AttachList(pOwner, m_List);
+    m_List.Ctrl.SetAccelIds(108, {40009, 40001, kPasteAccel, 0, 0, 0, 40032});
+    m_List.Ctrl.SetMenuIds(115, {40038, 40039, kPasteMenu, 0, 0, 0, 40043});
+    m_List.Ctrl.List().SetClipboard(DataEditorMemory().CondClipboard);
+}
+
+void cCondListPart::KeepClipboard()
+{
+    DataEditorMemory().CondClipboard = m_List.Ctrl.List().Clipboard();
+}
+
+void cCondListPart::Load(const cEdCondVector& conds)
+{
+    m_Conds.assign(conds.begin(), conds.end());
+    if (m_List.Ctrl.m_hWnd) {
+        m_List.Ctrl.List().Refresh();
+    }
+}
+
+void cCondListPart::Store(cEdCondVector& conds) const
+{
+    conds.clear();
+    for (const cEdCond& cond : m_Conds) {
+        conds.push_back(cond);
+    }
+}
+
+void cCondListPart::SelectFirst()
+{
+    if (m_List.Ctrl.m_hWnd) {
+        m_List.Ctrl.List().SetCurIndex(0, true);
+    }
+}
+
+bool cCondListPart::PasteAllowed() const
+{
+    for (const cEdCond& cond : const_cast<cCtrlList<cEdCond>&>(m_List.Ctrl).List().Clipboard()) {
+        if (cond.m_Kind == kCondDistance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cCondListPart::OnCommand(cDialog* pOwner, uint16_t id, uint16_t code, WPARAM wParam)
+{
+    if ((id == kPasteAccel || id == kPasteMenu) && !PasteAllowed()) {
+        ++m_Refusals;
+        ErrorBoxF("「距離条件」の貼り付けはできません！");
+        return true;
+    }
+    if (id == kListId) {
+        if (code == LBN_SELCHANGE) {
+            m_List.Ctrl.List().ReadSelection();
+        } else if (code == LBN_DBLCLK) {
+            EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, false, false, 0);
+        }
+        return true;
+    }
+    if ((id == kInsertId && code == BN_CLICKED) || (id == kInsertMenu && code == 0)) {
+        EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, true, false, 0);
+        return true;
+    }
+    if (id == kEditId && code == BN_CLICKED) {
+        EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, false, false, 0);
+        return true;
+    }
+    if (id == kDeleteId && code == BN_CLICKED) {
+        m_List.Ctrl.List().Delete(-1, true);
+        return true;
+    }
+    return m_List.Ctrl.OnAccelCommand(wParam) || m_List.Ctrl.OnMenuCommand(wParam);
+}

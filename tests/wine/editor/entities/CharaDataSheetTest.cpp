@@ -1,0 +1,208 @@
+// The character data sheet on the bundled project, driven through its pages.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "EntityFixture.h"
+#include "editor/entities/win32/CharaDataSheet.h"
+#include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
+
+namespace {
+
+class CharaDataSheetTest : public cEntityWineTest {
+protected:
+    // The first computer character placed on the stage; -1 for none.
+    int32_t ComputerCell() const
+    {
+        const cStage& stage = m_pDoc->Stage;
+        for (int32_t i = 0; i < stage.CellCount(); ++i) {
+            const cEdChara& c = stage.m_CharaLayer[static_cast<size_t>(i)];
+            if (c.m_GraphicNo != 0 && c.m_Control != 0) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    std::unique_ptr<cPropSheet> m_Holder;
+};
+
+TEST_F(CharaDataSheetTest, APlacedComputerCharacterIsEditedOnItsPagesAndUndone)
+{
+    cStage& stage = m_pDoc->Stage;
+    const int32_t cell = ComputerCell();
+    ASSERT_GE(cell, 0);
+    m_pDoc->Current.SelectLayer(kLayerBlock);
+    stage.m_BlockLayer[static_cast<size_t>(cell)].m_GraphicNo = 0;  // no block on that cell
+    ASSERT_EQ(kLayerChara, BeginCellEdit(*m_pDoc, cell % stage.m_Pitch, cell / stage.m_Pitch));
+    EXPECT_EQ(kLayerChara, m_pDoc->Current.m_ActiveLayer);
+    cEdChara& placed = stage.m_CharaLayer[static_cast<size_t>(cell)];
+    placed.m_InheritKind = kInheritNone;  // every group the character's own
+    const cEdChara before = placed;
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+    ASSERT_NE(nullptr, pSheet);
+    HWND hSheet = pSheet->m_hWnd;
+    HWND hBasic = pSheet->Pages()[0]->m_hWnd;
+    EXPECT_EQ("キャラデータ", TextOf(hSheet).substr(0, std::string("キャラデータ").size()));
+    auto* pBasic = static_cast<cCharaBasicPage*>(pSheet->Pages()[0].get());
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaBasicTemplate, pBasic->m_CondList.m_List).size());
+
+    // A placed character keeps its operation.
+    EXPECT_FALSE(IsEnabledItem(hBasic, 1256));
+    EXPECT_TRUE(IsEnabledItem(hBasic, 1044));
+    EXPECT_TRUE(IsEnabledItem(hBasic, 1259));
+    TypeText(hBasic, 1002, "見張り");
+    Loop();
+    SaveScreenshot("chara_data_sheet_basic");
+
+    pSheet->SetCurPage(1);
+    Loop();
+    HWND hGraphic = pSheet->Pages()[1]->m_hWnd;
+    EXPECT_FALSE(IsEnabledItem(hGraphic, 1024));  // no parent
+    EXPECT_TRUE(IsEnabledItem(hGraphic, 1262));   // computer: may be a block
+    EXPECT_FALSE(IsEnabledItem(hGraphic, 1267));  // the view is the player's
+    ChooseCombo(hGraphic, 1266, 2);               // ×9
+    ChooseCombo(hGraphic, 1254, 1);
+    EXPECT_TRUE(IsEnabledItem(hGraphic, 1038));
+    Loop();
+    SaveScreenshot("chara_data_sheet_graphic");
+
+    pSheet->SetCurPage(2);
+    Loop();
+    HWND hAbility = pSheet->Pages()[2]->m_hWnd;
+    SendMessageW(GetDlgItem(hAbility, 1180), BM_SETCHECK, BST_CHECKED, 0);
+    Click(hAbility, 1180);
+    EXPECT_TRUE(IsEnabledItem(hAbility, 1079));
+    ChooseCombo(hAbility, 1257, kActionAreaAll);
+    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(hAbility, 1180));
+    EXPECT_FALSE(IsEnabledItem(hAbility, 1180));
+    EXPECT_FALSE(IsEnabledItem(hAbility, 1079));
+    TypeText(hAbility, 1061, "0");  // HP is at least 1
+    Loop();
+    SaveScreenshot("chara_data_sheet_ability");
+
+    SendMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Loop();
+    EXPECT_EQ(nullptr, m_Holder.get());
+    EXPECT_EQ(kLayerBlock, m_pDoc->Current.m_ActiveLayer);  // back on the layer chosen before
+    EXPECT_EQ("見張り", placed.m_Name);
+    EXPECT_EQ(3, placed.m_Giant);
+    EXPECT_EQ(1, placed.m_GraphicKind);
+    EXPECT_EQ(kActionAreaAll, placed.m_ActRange);
+    EXPECT_EQ(0, placed.m_HasGroup);
+    EXPECT_EQ(1, placed.m_HP);
+    EXPECT_EQ(2, DataEditorMemory().LastCharaPage);
+    ASSERT_EQ(1, m_pDoc->Current.m_Undo.UndoCount());
+    m_pDoc->Current.m_Undo.Undo(stage);
+    EXPECT_EQ(before.m_Name, stage.m_CharaLayer[static_cast<size_t>(cell)].m_Name);
+    DataEditorMemory().LastCharaPage = 0;
+}
+
+TEST_F(CharaDataSheetTest, ACharacterWithoutFlowsKeepsTheFlowItWasGivenAfterCancel)
+{
+    cEdCharaVector& charas = m_pDoc->Palette.m_CharaList;
+    ASSERT_GE(charas.size(), 2u);
+    charas[1].m_FlowList.clear();
+    ASSERT_TRUE(BeginPaletteEdit<cEdChara>(*m_pDoc, false, 1));
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+    ASSERT_NE(nullptr, pSheet);
+    HWND hBasic = pSheet->Pages()[0]->m_hWnd;
+    EXPECT_FALSE(IsEnabledItem(hBasic, 1268));  // a common entry has no parent
+    EXPECT_TRUE(IsEnabledItem(hBasic, 1256));
+    ChooseCombo(hBasic, 1256, 0);  // player: no appearance conditions, no clones
+    EXPECT_FALSE(IsEnabledItem(hBasic, 1044));
+    EXPECT_FALSE(IsEnabledItem(hBasic, 1259));
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    Loop();
+    EXPECT_EQ(nullptr, m_Holder.get());
+    EXPECT_EQ(1u, charas[1].m_FlowList.size());
+    EXPECT_FALSE(m_pDoc->Current.m_bPaletteModified);
+}
+
+}  // namespace
+
+#include "editor/entities/win32/CharaFlowPage.h"
+
+namespace {
+
+TEST_F(CharaDataSheetTest, ACharacterIsGivenASecondFlowOnItsFlowPage)
+{
+    cEdCharaVector& charas = m_pDoc->Palette.m_CharaList;
+    ASSERT_GE(charas.size(), 2u);
+    charas[1].m_InheritKind = kInheritNone;
+    charas[1].m_FlowList.clear();
+    charas[1].m_FlowList.push_back(cEdFlow());
+    ASSERT_TRUE(BeginPaletteEdit<cEdChara>(*m_pDoc, false, 1));
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+    ASSERT_NE(nullptr, pSheet);
+    ASSERT_EQ(4u, pSheet->Pages().size());
+    pSheet->SetCurPage(3);
+    Loop();
+    auto* pFlows = static_cast<cCharaFlowPage*>(pSheet->Pages()[3].get());
+    HWND hFlows = pFlows->m_hWnd;
+    ASSERT_TRUE(hFlows);
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_Flows).size());
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_Conds).size());
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_KeyConds).size());
+    EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_Commands).size());
+    EXPECT_FALSE(IsVisibleItem(hFlows, 1000));
+
+    ChooseCombo(hFlows, 1097, 2);  // group b on the first flow
+    ChooseCombo(hFlows, 1096, 1);  // ID A
+    Click(hFlows, 1066);           // a new flow before it
+    EXPECT_EQ(2, SendMessageW(GetDlgItem(hFlows, 1082), LB_GETCOUNT, 0, 0) - 1);  // and the end line
+    ChooseCombo(hFlows, 1089, 3);  // "死亡した時": no group
+    EXPECT_EQ(0, ComboPosition(hFlows, 1097));
+    EXPECT_FALSE(IsEnabledItem(hFlows, 1097));
+    EXPECT_EQ("※実行時間0の並列実行コマンド（P-0）のみ実行可", ItemText(hFlows, 1417));
+    Loop();
+    SaveScreenshot("chara_flow_page");
+
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Loop();
+    EXPECT_EQ(nullptr, m_Holder.get());
+    const cEdChara& chara = charas[1];
+    ASSERT_EQ(2u, chara.m_FlowList.size());
+    EXPECT_EQ(3, chara.m_FlowList[0].m_Trigger);
+    EXPECT_EQ(0, chara.m_FlowList[0].m_Group);
+    EXPECT_EQ(2, chara.m_FlowList[1].m_Group);
+    EXPECT_EQ(1, chara.m_FlowList[1].m_Id);
+    DataEditorMemory().LastCharaPage = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharaDataSheetTest, TheFlowDialogEditsAnItemCommandsFlowsWithAFixedId)
+{
+    cEdFlowVector flows;
+    bool bIdFixed = false;
+    bool bNoInherit = false;
+    cWindowWatcher watcher("フローデータ", [&](HWND hDlg) {
+        bIdFixed = !IsWindowEnabled(GetDlgItem(hDlg, 1096));
+        bNoInherit = !IsWindowEnabled(GetDlgItem(hDlg, 1024));
+        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);  // a second flow
+        SaveScreenshot("flow_dialog");
+        ClickButton(hDlg, 1000);
+    });
+    EXPECT_EQ(IDOK, RunFlowDialog(nullptr, &m_App, *m_pDoc, flows, true, 3));
+    ASSERT_TRUE(watcher.Join());
+    EXPECT_TRUE(bIdFixed);
+    EXPECT_TRUE(bNoInherit);
+    ASSERT_EQ(2u, flows.size());
+    EXPECT_EQ(3, flows[0].m_Id);
+    EXPECT_EQ(3, flows[1].m_Id);
+
+    cWindowWatcher canceller("フローデータ", [](HWND hDlg) {
+        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
+        ClickButton(hDlg, 1001);
+    });
+    EXPECT_EQ(0, RunFlowDialog(nullptr, &m_App, *m_pDoc, flows, false, 0));
+    ASSERT_TRUE(canceller.Join());
+    EXPECT_EQ(2u, flows.size());
+}
+
+}  // namespace

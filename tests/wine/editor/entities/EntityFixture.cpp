@@ -1,0 +1,93 @@
+#include "EntityFixture.h"
+
+#include <memory>
+
+#include "editor/entities/win32/CondListPart.h"
+#include "editor/stage/ProjectData.h"
+#include "editor/stage/win32/ProjectLoad.h"
+#include "data/vocabulary/FlowVocabulary.h"
+#include "framework/win32/WideText.h"
+#include "sample/SampleIds.h"
+#include "sample/SampleProject.h"
+#include "support/FakePrompt.h"
+#include "support/win32/UiHelpers.h"
+
+namespace {
+
+std::unique_ptr<sStageDocument> g_pDoc;
+
+}  // namespace
+
+void cEntityWineTest::SetUp()
+{
+    sSampleConfig config;
+    config.Folder = m_Dir.Path();
+    std::string failed;
+    ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
+    GetCurrentDirectoryW(MAX_PATH, m_OldFolder);
+    ASSERT_TRUE(SetCurrentDirectoryA(m_Dir.Path().c_str()));
+    ProjectData() = cProjectData();
+    cFakePrompt prompt;
+    ASSERT_TRUE(LoadProject(prompt));
+    InstallProjectContext();
+    cProjectData& project = ProjectData();
+    ASSERT_EQ(eLoadResult::Loaded, project.m_Stage.Load(kWorldStage1));
+    project.m_bStageOpen = 1;
+    UpdateProjectContext();
+    project.m_Current.m_Undo.Build(8, project.m_Stage.m_Pitch, project.m_Stage.m_Height, uint64_t(1) << 32);
+    g_pDoc = std::make_unique<sStageDocument>(sStageDocument{project.m_Stage, project.m_Current, project.m_bStageOpen,
+                                                             project.m_Palette, project.m_Option});
+    m_pDoc = g_pDoc.get();
+    DataPageCondNames() = {&project.m_VarNames, &project.m_Stage.m_VarNames, &HeroSubjectSystemNames};
+}
+
+void cEntityWineTest::TearDown()
+{
+    SetCurrentDirectoryW(m_OldFolder);
+}
+
+void cEntityWineTest::ChooseCombo(HWND hPage, int id, int position)
+{
+    HWND hCombo = GetDlgItem(hPage, id);
+    SendMessageW(hCombo, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+    SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+}
+
+void cEntityWineTest::TypeText(HWND hPage, int id, const std::string& text)
+{
+    SetWindowTextW(GetDlgItem(hPage, id), Cp932ToWide(text).c_str());
+}
+
+void cEntityWineTest::Click(HWND hPage, int id)
+{
+    SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPage, id)));
+}
+
+int cEntityWineTest::ComboPosition(HWND hPage, int id)
+{
+    return static_cast<int>(SendMessageW(GetDlgItem(hPage, id), CB_GETCURSEL, 0, 0));
+}
+
+bool cEntityWineTest::IsEnabledItem(HWND hPage, int id)
+{
+    return IsWindowEnabled(GetDlgItem(hPage, id)) != 0;
+}
+
+bool cEntityWineTest::IsVisibleItem(HWND hPage, int id)
+{
+    return (GetWindowLongPtrW(GetDlgItem(hPage, id), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+std::string cEntityWineTest::ItemText(HWND hPage, int id)
+{
+    return TextOf(GetDlgItem(hPage, id));
+}
+
+void cEntityWineTest::Loop(int rounds)
+{
+    // The loop notices a sheet closed by its buttons at the next message.
+    for (int i = 0; i < rounds; ++i) {
+        PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
+        RunAppLoop(&m_App, 1, 10);
+    }
+}

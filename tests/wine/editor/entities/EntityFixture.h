@@ -1,0 +1,34 @@
+#pragma once
+// The bundled project loaded in the test process, with its first stage
+// open as the stage document the data editors work on.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/stage/StageDocument.h"
+#include "framework/win32/App.h"
+#include "support/TestFiles.h"
+
+class cEntityWineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Selects a combo's position as the user would (the page hears it).
+    static void ChooseCombo(HWND hPage, int id, int position);
+    static void TypeText(HWND hPage, int id, const std::string& text);
+    static void Click(HWND hPage, int id);
+    static int ComboPosition(HWND hPage, int id);
+    static bool IsEnabledItem(HWND hPage, int id);
+    static bool IsVisibleItem(HWND hPage, int id);
+    static std::string ItemText(HWND hPage, int id);
+    void Loop(int rounds = 4);
+
+    cTempDir m_Dir;
+    WCHAR m_OldFolder[MAX_PATH] = {};
+    cApp m_App;
+    sStageDocument* m_pDoc = nullptr;
+};

@@ -1,0 +1,126 @@
+// The item data sheet on the bundled project, driven through its two pages.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "EntityFixture.h"
+#include "editor/entities/win32/ItemDataSheet.h"
+#include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
+
+namespace {
+
+class ItemDataSheetTest : public cEntityWineTest {
+protected:
+    cItemDataSheet* Open()
+    {
+        cItemDataSheet* pSheet = OpenItemDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+        if (pSheet) {
+            m_hBasic = pSheet->Pages()[0]->m_hWnd;
+        }
+        return pSheet;
+    }
+
+    std::unique_ptr<cPropSheet> m_Holder;
+    HWND m_hBasic = nullptr;
+};
+
+TEST_F(ItemDataSheetTest, AStagePaletteItemIsEditedOnBothPagesAndSaved)
+{
+    cEdItemVector& items = m_pDoc->Stage.m_PaletteItems;
+    ASSERT_GE(items.size(), 2u);
+    ASSERT_TRUE(BeginPaletteEdit<cEdItem>(*m_pDoc, true, 1));
+    cItemDataSheet* pSheet = Open();
+    ASSERT_NE(nullptr, pSheet);
+    HWND hSheet = pSheet->m_hWnd;
+    auto* pBasic = static_cast<cItemBasicPage*>(pSheet->Pages()[0].get());
+    auto* pEffect = static_cast<cItemEffectPage*>(pSheet->Pages()[1].get());
+    EXPECT_EQ(0, ListInstanceMismatches(kItemBasicTemplate, pBasic->m_CondList.m_List).size());
+    EXPECT_EQ("アイテムデータ", TextOf(hSheet).substr(0, std::string("アイテムデータ").size()));
+    EXPECT_EQ(eDataEditor::Item, DataEditorMemory().Current);
+    EXPECT_EQ(2, SendMessageW(GetDlgItem(m_hBasic, 1268), CB_GETCOUNT, 0, 0));  // no stage parent here
+
+    TypeText(m_hBasic, 1002, "金のコイン");
+    ChooseCombo(m_hBasic, 1254, 1);  // character graphics: frames 0 to 39
+    EXPECT_TRUE(IsEnabledItem(m_hBasic, 1038));
+    TypeText(m_hBasic, 1038, "50");
+    Loop();
+    EXPECT_EQ("39", ItemText(m_hBasic, 1038));
+    ChooseCombo(m_hBasic, 1254, 2);
+    EXPECT_FALSE(IsEnabledItem(m_hBasic, 1038));
+    TypeText(m_hBasic, 1040, "-700");
+    Loop();
+    SaveScreenshot("item_data_sheet_basic");
+
+    pSheet->SetCurPage(1);
+    Loop();
+    HWND hEffect = pEffect->m_hWnd;
+    ASSERT_TRUE(hEffect);
+    EXPECT_EQ(0, ListInstanceMismatches(kItemEffectTemplate, pEffect->m_Commands).size());
+    EXPECT_EQ("金のコイン", pEffect->m_Work.m_Name);  // the page took the other's work
+    EXPECT_FALSE(IsEnabledItem(hEffect, 1028));        // no parent: the flags stay off
+    ChooseCombo(hEffect, 1266, 9);                     // ×100
+    ChooseCombo(hEffect, 1265, 1);
+    Loop();
+    SaveScreenshot("item_data_sheet_effect");
+
+    SendMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    Loop();
+    EXPECT_EQ(nullptr, m_Holder.get());
+    EXPECT_EQ(1, DataEditorMemory().LastItemPage);
+    const cEdItem& item = items[1];
+    EXPECT_EQ("金のコイン", item.m_Name);
+    EXPECT_EQ(2, item.m_GraphicKind);
+    EXPECT_EQ(-640, item.m_OffsetX);
+    EXPECT_EQ(10, item.m_Giant);
+    EXPECT_EQ(1, item.m_TakeType);
+    EXPECT_TRUE(m_pDoc->Current.m_bModified);
+
+    ASSERT_TRUE(m_pDoc->Stage.Save("saved.stg4_533"));
+    cStage saved;
+    ASSERT_EQ(eLoadResult::Loaded, saved.Load("saved.stg4_533"));
+    EXPECT_EQ("金のコイン", saved.m_PaletteItems[1].m_Name);
+    EXPECT_EQ(10, saved.m_PaletteItems[1].m_Giant);
+    DataEditorMemory().LastItemPage = 0;
+}
+
+TEST_F(ItemDataSheetTest, TakingTheEffectFromTheParentLocksTheCommandList)
+{
+    ASSERT_TRUE(BeginPaletteEdit<cEdItem>(*m_pDoc, true, 1));
+    cItemDataSheet* pSheet = Open();
+    ASSERT_NE(nullptr, pSheet);
+    ChooseCombo(m_hBasic, 1268, 1);  // the common palette
+    EXPECT_TRUE(IsEnabledItem(m_hBasic, 1269));
+    EXPECT_TRUE(IsEnabledItem(m_hBasic, 1024));
+    pSheet->SetCurPage(1);
+    Loop();
+    HWND hEffect = pSheet->Pages()[1]->m_hWnd;
+    EXPECT_TRUE(IsEnabledItem(hEffect, 1028));
+    EXPECT_TRUE(IsEnabledItem(hEffect, 1095));
+    SendMessageW(GetDlgItem(hEffect, 1028), BM_SETCHECK, BST_CHECKED, 0);
+    Click(hEffect, 1028);
+    for (int id : {1068, 1070, 1069, 1095}) {
+        EXPECT_FALSE(IsEnabledItem(hEffect, id)) << id;
+    }
+    EXPECT_TRUE(IsEnabledItem(hEffect, 1266));
+
+    // Back to no parent: every flag of the item goes.
+    pSheet->SetCurPage(0);
+    Loop();
+    ChooseCombo(m_hBasic, 1268, 0);
+    EXPECT_FALSE(IsEnabledItem(m_hBasic, 1269));
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+    Loop();
+    const cEdItem& item = m_pDoc->Stage.m_PaletteItems[1];
+    EXPECT_EQ(kInheritNone, item.m_InheritKind);
+    for (size_t i = 0; i < item.m_bbInherit.size(); ++i) {
+        EXPECT_EQ(0, item.m_bbInherit[i]) << i;
+    }
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    Loop();
+    EXPECT_EQ(nullptr, m_Holder.get());
+    DataEditorMemory().LastItemPage = 0;
+}
+
+}  // namespace
