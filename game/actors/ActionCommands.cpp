@@ -1,48 +1,190 @@
 // Executors of the action and summon commands (kinds 9 to 16): facing,
-// jump, shot, sword, the three summons and the flow operation. They are
-// filled with the shots and summons; the jump hands the runtime command to
-// the character's jump operation.
+// jump, shot, sword, the three summons and the flow operation. Except for
+// the jump and the flow operation they act in the first step of their run
+// and then only wait for their duration.
 
+#include "data/records/EdCommand.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
+#include "game/actors/ShotPatterns.h"
+#include "game/play/PlayContext.h"
 
-int ChangeFacing(cCharaBase&, cCmdRun&)
+namespace {
+
+enum : int32_t { kFaceToLeft = 0, kFaceToRight = 1, kFaceTarget = 2, kFaceAwayTarget = 3, kFaceWall = 4,
+                 kFaceAwayWall = 5 };
+enum : int32_t { kOpStart = 0, kOpStop = 1, kOpPause = 2, kOpResume = 3, kOpDelete = 4, kOpFreeze = 5 };
+enum : int32_t { kOnThisFlow = 0, kOnOtherFlows = 1, kOnFlowId = 2 };
+
+double CentreOfBox(const cActor& actor)
 {
+    return actor.m_X + (actor.m_Width / 2);
+}
+
+// The command's sound, unless it is quiet while its user is off the screen.
+void PlayCommandSound(const cCharaBase& chara, const cEdCommand& cmd)
+{
+    if (!cmd.m_SkipOffscreen || chara.m_bOnScreen) {
+        Play().PlayDbSe(cmd.m_SoundNo);
+    }
+}
+
+// The first step of a command that acts once: the sound and the action;
+// every step counts.
+template <void (*Start)(cCharaBase&, cCmdRun&, cEdShot&)>
+int ActOnce(cCharaBase& chara, cCmdRun& cmd)
+{
+    if (cmd.m_Work.StepCount == 0) {
+        PlayCommandSound(chara, cmd.Command());
+        if (cEdShot* pShot = cmd.Command().GetShot()) {
+            Start(chara, cmd, *pShot);
+        }
+    }
+    ++cmd.m_Work.StepCount;
+    return 0;
+}
+
+void OperateOnFlow(cCharaBase& chara, cFlowRun& flow, int32_t op)
+{
+    switch (op) {
+    case kOpStart:
+        flow.Stop(chara);
+        chara.RemoveFlowOverlays(flow.m_Serial);
+        flow.Start();
+        flow.m_bBreak = 1;
+        break;
+    case kOpStop:
+        flow.Stop(chara);
+        chara.RemoveFlowOverlays(flow.m_Serial);
+        flow.m_bBreak = 1;
+        break;
+    case kOpPause:
+        flow.Pause();
+        chara.FreezeFlowOverlays(flow.m_Serial);
+        flow.m_bBreak = 1;
+        break;
+    case kOpResume:
+        flow.Resume();
+        chara.ThawFlowOverlays(flow.m_Serial);
+        break;
+    case kOpDelete:
+        chara.m_bDeletePending = 1;
+        flow.m_bDeletePending = 1;
+        flow.m_bBreak = 1;
+        break;
+    case kOpFreeze:
+        flow.StopForGood(chara);
+        chara.RemoveFlowOverlays(flow.m_Serial);
+        flow.m_bBreak = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+int ChangeFacing(cCharaBase& chara, cCmdRun& cmd)
+{
+    if (!chara.m_Chara.m_FixDir || cmd.m_Work.StepCount != 0) {
+        return 0;
+    }
+    const cEdCommand& record = cmd.Command();
+    Play().PlayDbSe(record.m_SoundNo);
+    switch (CommandParam(record, 0)) {
+    case kFaceToLeft:
+        chara.m_bFacing = 0;
+        break;
+    case kFaceToRight:
+        chara.m_bFacing = 1;
+        break;
+    case kFaceTarget:
+    case kFaceAwayTarget: {
+        if (!chara.m_pTarget) {
+            return 0;  // tried again in the next step
+        }
+        const bool bRightOf = CentreOfBox(*chara.m_pTarget) > CentreOfBox(chara);
+        chara.m_bFacing = (bRightOf == (CommandParam(record, 0) == kFaceTarget)) ? 1 : 0;
+        break;
+    }
+    case kFaceWall:
+        if (chara.m_WallSide == 0 || chara.m_WallSide == 1) {
+            chara.m_bFacing = chara.m_WallSide;
+        }
+        break;
+    case kFaceAwayWall:
+        if (chara.m_WallSide == 0 || chara.m_WallSide == 1) {
+            chara.m_bFacing = 1 - chara.m_WallSide;
+        }
+        break;
+    default:
+        break;
+    }
+    ++cmd.m_Work.StepCount;
     return 0;
 }
 
 int JumpCommand(cCharaBase& chara, cCmdRun& cmd)
 {
     chara.StartJump(cmd);
+    ++cmd.m_Work.StepCount;
     return 0;
 }
 
-int ShotCommand(cCharaBase&, cCmdRun&)
+int ShotCommand(cCharaBase& chara, cCmdRun& cmd)
 {
-    return 0;
+    return ActOnce<StartShot>(chara, cmd);
 }
 
-int SwordCommand(cCharaBase&, cCmdRun&)
+int SwordCommand(cCharaBase& chara, cCmdRun& cmd)
 {
-    return 0;
+    return ActOnce<StartSword>(chara, cmd);
 }
 
-int SummonBlockCommand(cCharaBase&, cCmdRun&)
+int SummonBlockCommand(cCharaBase& chara, cCmdRun& cmd)
 {
-    return 0;
+    return ActOnce<StartBlockSummon>(chara, cmd);
 }
 
-int SummonCharaCommand(cCharaBase&, cCmdRun&)
+int SummonCharaCommand(cCharaBase& chara, cCmdRun& cmd)
 {
-    return 0;
+    return ActOnce<StartCharaSummon>(chara, cmd);
 }
 
-int SummonItemCommand(cCharaBase&, cCmdRun&)
+int SummonItemCommand(cCharaBase& chara, cCmdRun& cmd)
 {
-    return 0;
+    return ActOnce<StartItemSummon>(chara, cmd);
 }
 
-int FlowOperation(cCharaBase&, cCmdRun&)
+int FlowOperation(cCharaBase& chara, cCmdRun& cmd)
 {
+    const cEdCommand& record = cmd.Command();
+    const int32_t op = CommandParam(record, 0);
+    cFlowRun* pCurrent = Play().m_pCurFlow;
+    switch (CommandParam(record, 1)) {
+    case kOnThisFlow:
+        if (pCurrent) {
+            OperateOnFlow(chara, *pCurrent, op);
+        }
+        break;
+    case kOnOtherFlows:
+        for (cFlowRun& flow : chara.m_Flows) {
+            if (&flow != pCurrent) {
+                OperateOnFlow(chara, flow, op);
+            }
+        }
+        break;
+    case kOnFlowId: {
+        const int32_t id = CommandParam(record, 2);
+        for (cFlowRun& flow : chara.m_Flows) {
+            if (id != 0 && flow.FlowId() == id) {
+                OperateOnFlow(chara, flow, op);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
     return 0;
 }

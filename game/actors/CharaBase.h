@@ -306,6 +306,10 @@ public:
     void ResetForThink();
     void ChooseIdleAnime();
     virtual void StartJump(cCmdRun& /*jump*/) {}
+    // The direction code (2, 3, 6 to 11; 0 none) of a movement's direction
+    // choice for this character: "前" and "後" by its facing, "入力方向" by
+    // the current flow's input (a walker's diagonals become sideways).
+    int32_t ResolveDirection(int32_t choice) const;
     bool IsPlayer() const { return m_Control == 0; }
 
     // Links.

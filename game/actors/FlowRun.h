@@ -55,11 +55,11 @@ struct sCmdWork {
     double VY = 0.0;
     int32_t FacingResult = 0;  // 0 keep, 1 face left, 2 face right
     int32_t StepCount = 0;     // steps this run has executed
-    int32_t bStarted = 0;      // a movement computed its velocity in this run
+    int32_t bStarted = 0;      // a movement computed its velocity in this run (a
+                               // jump: the hero's jump was launched)
     double PhaseX = 0.0;
     double PhaseY = 0.0;
     int32_t LastFacing = 0;
-    int32_t bJumpDone = 0;     // the hero's jump was launched by this command
 };
 
 class cCmdRun {

@@ -304,16 +304,16 @@ void cPlayer::StartJump(cCmdRun& jump)
             m_bRising = 1;
             m_bJumpReady = 0;
         } else if (!m_bAirborne && m_HoldCount <= play.m_Values.N && bFree && m_bJumpReady && !m_bAfterCeiling &&
-                   !m_bKnocked && !jump.m_Work.bJumpDone) {
+                   !m_bKnocked && !jump.m_Work.bStarted) {
             m_bJumping = 1;
             if (!m_bStanding) {
                 m_VY = jump.m_Speed;
-                jump.m_Work.bJumpDone = 1;
+                jump.m_Work.bStarted = 1;
                 play.PlayDbSe(record.m_SoundNo);
             } else if (play.m_SubStep == play.m_Values.N) {
                 m_VY = jump.m_Speed * static_cast<double>(1.02f);
                 m_bStanding = 0;
-                jump.m_Work.bJumpDone = 1;
+                jump.m_Work.bStarted = 1;
                 play.PlayDbSe(record.m_SoundNo);
             }
         }
@@ -337,7 +337,7 @@ void cPlayer::StartJump(cCmdRun& jump)
         if (bHasKeys) {
             jump.m_Remaining = 0;
         } else {
-            jump.m_Work.bJumpDone = 0;
+            jump.m_Work.bStarted = 0;
         }
     }
     m_bJumpHandled = 1;

@@ -1,18 +1,310 @@
 // Shared executors of the stage, message and presentation commands (flow
 // kinds 17 to 21 and 23 to 36, item kinds 2 to 21), reached from both
-// command tables with the command record. The stage clear is here; the
-// others are filled with the messages, effects, pictures and sounds of the
-// play screen.
+// command tables with the command record. Each acts completely in the
+// sub-step it runs in; the game wait, paused messages, effects and pictures
+// hold the game in the play scene's wait loop meanwhile.
+//
+// A paused message or picture shown "until the stage ends" has no end for a
+// wait to reach: it does not hold the game, and stays on the screen while
+// play goes on, as an unpaused one does.
 
+#include <cmath>
+
+#include "data/database/Database.h"
+#include "data/project/Palette.h"
 #include "data/records/EdCommand.h"
+#include "data/stage/Stage.h"
+#include "framework/IndexError.h"
+#include "framework/Log.h"
+#include "framework/MessageBoxes.h"
+#include "game/actors/Aiming.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CodeRun.h"
 #include "game/actors/CommandTable.h"
+#include "game/actors/Lookups.h"
+#include "game/actors/Player.h"
+#include "game/actors/WrapInt.h"
+#include "game/engine/Draw.h"
 #include "game/play/PlayContext.h"
+#include "game/play/PlayObjects.h"
+#include "game/play/PlayTables.h"
 
 namespace {
 
 enum : int32_t { kClearNext = 0, kClearNumber = 1, kClearWorld = 2 };
+enum : int32_t { kPlaceCentre = 0, kPlaceChara = 1, kPlaceHero = 2, kPlaceScreen = 3, kPlaceStage = 4 };
+enum : uint8_t { kWarpByDirection = 0, kWarpFromTarget = 1, kWarpToPoint = 2 };
+enum : uint8_t { kWarpRelative = 0, kWarpAbsolute = 1, kWarpScreen = 2 };
+enum : int32_t { kTargetHero = 0, kTargetSelf = 1, kTargetNearest = 2, kTargetFirst = 3 };
+enum : int32_t { kStateOfSelf = 0, kStateOfTarget = 1, kStateOfSystem = 2 };
+enum : int32_t {
+    kStateVanish = 0, kStateTransparent = 1, kStateFixDir = 2, kStateFly = 3, kStateInvincible = 4,
+    kStateGiant = 5, kStateScrollSync = 6,
+};
+enum : int32_t { kBgShow = 0, kBgHide = 1, kBgToggle = 2 };
+
+// A percentage of a size, to the nearest whole dot (halves away from 0).
+int32_t ScaledSize(int32_t percent, int32_t size)
+{
+    return TruncToInt(std::round(percent * static_cast<double>(size) * 0.01));
+}
+
+double DrawnCentreX(const cActor& actor)
+{
+    return actor.m_DrawRect.Left + (actor.m_DrawW / 2);
+}
+
+double DrawnCentreY(const cActor& actor)
+{
+    return actor.m_DrawRect.Top + (actor.m_DrawH / 2);
+}
+
+// The wait loop with the command wait as set; the game holds meanwhile.
+void HoldGame(int32_t kind, int32_t bWaitKey, int32_t frames, int32_t bNoKeyDelay)
+{
+    cPlayContext& play = Play();
+    play.m_CmdWait.Set(kind, bWaitKey, frames, bNoKeyDelay);
+    play.RunCommandWait();
+}
+
+// Moves by d along a direction code, clamping after each change.
+void WarpAlong(cCharaBase& chara, int32_t code, double d)
+{
+    const double k = kHalfDiagonal;
+    double dx = 0.0;
+    double dy = 0.0;
+    switch (code) {
+    case kDirCodeLeft: dx = -d; break;
+    case kDirCodeRight: dx = d; break;
+    case kDirCodeUp: dy = -d; break;
+    case kDirCodeDown: dy = d; break;
+    case kDirUpLeft: dx = -d * k; dy = -d * k; break;
+    case kDirDownLeft: dx = -d * k; dy = d * k; break;
+    case kDirUpRight: dx = d * k; dy = -d * k; break;
+    case kDirDownRight: dx = d * k; dy = d * k; break;
+    default: return;
+    }
+    if (dx != 0.0) {
+        chara.m_X += dx;
+        chara.ClampXStage();
+    }
+    if (dy != 0.0) {
+        chara.m_Y += dy;
+        chara.ClampYStage();
+    }
+}
+
+void WarpToPoint(cCharaBase& chara, const cEdMove& move)
+{
+    const cPlayContext& play = Play();
+    int32_t tx = move.m_TargetX * 32 + move.m_TargetXDot;
+    int32_t ty = move.m_TargetY * 32 + move.m_TargetYDot;
+    if (chara.m_bFacing) {
+        tx = move.m_FlipX ? -tx : tx;
+        ty = move.m_FlipY ? -ty : ty;
+    }
+    switch (move.m_TargetType) {
+    case kWarpRelative:
+        chara.m_X += tx;
+        chara.ClampXStage();
+        chara.m_Y += ty;
+        chara.ClampYStage();
+        break;
+    case kWarpAbsolute:
+        chara.PlaceOnCellX(move.m_TargetX);
+        chara.PlaceOnCellY(move.m_TargetY);
+        chara.m_X += move.m_TargetXDot;
+        chara.ClampXStage();
+        chara.m_Y += move.m_TargetYDot;
+        chara.ClampYStage();
+        break;
+    case kWarpScreen:
+        chara.m_X = chara.m_DrawOffX + play.m_ScrollX.m_Position + tx;
+        chara.ClampXStage();
+        chara.m_Y = chara.m_DrawOffY + play.m_ScrollY.m_Position + ty;
+        chara.ClampYStage();
+        break;
+    default:
+        break;
+    }
+}
+
+sCharaFilter TargetFilter(const cCharaBase& chara, const cEdCommand& cmd)
+{
+    sCharaFilter f;
+    f.bExcludeId = CommandParam(cmd, 4) != 0;
+    f.ExcludedId = chara.m_Id;
+    f.bNoInvincible1 = CommandParam(cmd, 5) != 0;
+    f.bNoInvincible2 = CommandParam(cmd, 6) != 0;
+    f.bNoBlock = CommandParam(cmd, 7) != 0;
+    f.bById = CommandParam(cmd, 8) != 0;
+    f.CharaId = CommandParam(cmd, 9);
+    return f;
+}
+
+cCharaBase* FindTarget(const cCharaBase& chara, const cEdCommand& cmd, int32_t how)
+{
+    cPlayContext& play = Play();
+    const sCharaFilter filter = TargetFilter(chara, cmd);
+    const int32_t mode = CommandParam(cmd, 3);
+    const double x = DrawnCentreX(chara);
+    const double y = DrawnCentreY(chara);
+    const bool bAll = CommandParam(cmd, 2) != 0;
+    auto& lists = play.m_FactionCharas;
+    if (!bAll) {
+        const int32_t faction = CommandParam(cmd, 1);
+        if (faction < 0 || faction >= static_cast<int32_t>(lists.size())) {
+            lists.At(faction);  // reported as a bad index
+            return nullptr;
+        }
+        const cCharaPtrList& list = lists[static_cast<size_t>(faction)];
+        return how == kTargetNearest ? FindNearestChara(x, y, list, mode, filter) : FindFirstChara(list, filter);
+    }
+    cCharaPtrList candidates;
+    for (const cCharaPtrList& list : lists) {
+        if (list.empty()) {
+            continue;
+        }
+        if (how == kTargetFirst) {
+            if (cCharaBase* p = FindFirstChara(list, filter)) {
+                return p;
+            }
+        } else if (cCharaBase* p = FindNearestChara(x, y, list, mode, filter)) {
+            candidates.push_back(p);
+        }
+    }
+    return how == kTargetNearest ? FindNearestChara(x, y, candidates, mode, filter) : nullptr;
+}
+
+void ChangeSystemState(int32_t state, int32_t value)
+{
+    cPlayContext& play = Play();
+    if (state != 0 && state != 1) {
+        return;
+    }
+    cScrollAxis& axis = state == 0 ? play.m_ScrollX : play.m_ScrollY;
+    play.m_Values.ScrollType[state] = value;
+    axis.SetAutoSpeed(value, play.m_Values.AutoScrollSpeed[state], play.m_Values.F);
+}
+
+void ChangeCharaState(cCharaBase& runner, cCharaBase& subject, int32_t state, int32_t value)
+{
+    cEdChara& record = subject.m_Chara;
+    cPlayer* pHero = subject.IsPlayer() ? dynamic_cast<cPlayer*>(&subject) : nullptr;
+    switch (state) {
+    case kStateVanish:
+        if (subject.IsPlayer()) {
+            subject.m_HP = 0;
+        } else {
+            subject.m_bVanished = 1;
+        }
+        if (&subject != &runner) {
+            // The pass after the runner's think removes it (or lets the
+            // hero die).
+            Play().m_RemoveRequest = 1;
+            Play().m_bZeroHpCheck = 1;
+        }
+        break;
+    case kStateTransparent: record.m_Transparent = static_cast<uint8_t>(value); break;
+    case kStateFixDir: record.m_FixDir = static_cast<uint8_t>(value); break;
+    case kStateFly:
+        if (pHero) {
+            pHero->SetFlying(value, true);
+        }
+        break;
+    case kStateInvincible: record.m_Invincible = static_cast<uint8_t>(value); break;
+    case kStateGiant:
+        subject.SetScale(value, record.m_Giant);
+        record.m_Giant = static_cast<int8_t>(value);
+        if (pHero) {
+            pHero->BuildHitDisplay();
+        }
+        break;
+    case kStateScrollSync:
+        record.m_ScrollSync = static_cast<uint8_t>(value);
+        subject.m_KindValues[kKindScrollSync] = value;
+        break;
+    default:
+        break;
+    }
+}
+
+// The effect point's corner for a box of w x h.
+void EffectPoint(double& x, double& y, int32_t w, int32_t h, const cCharaBase& chara, const cEdCommand& cmd)
+{
+    cPlayContext& play = Play();
+    const int32_t cx = CommandParam(cmd, 2);
+    const int32_t cy = CommandParam(cmd, 3);
+    const int32_t dx = CommandParam(cmd, 4);
+    const int32_t dy = CommandParam(cmd, 5);
+    const double sx = play.m_ScrollX.m_Position;
+    const double sy = play.m_ScrollY.m_Position;
+    const cActor* pAt = nullptr;
+    switch (CommandParam(cmd, 1)) {
+    case kPlaceCentre:
+        x = dx + sx + 320 - w / 2;
+        y = dy + sy + 240 - h / 2;
+        return;
+    case kPlaceChara:
+        pAt = &chara;
+        break;
+    case kPlaceHero:
+        pAt = play.HasHero() ? static_cast<const cActor*>(&play.Hero()) : &chara;
+        break;
+    case kPlaceScreen:
+        x = sx + cx * 32 + dx;
+        y = sy + cy * 32 + dy;
+        return;
+    case kPlaceStage:
+        x = (cx + play.m_ScrollX.m_Margin) * 32 + dx;
+        y = (cy + play.m_ScrollY.m_Margin) * 32 + dy;
+        return;
+    default:
+        x = y = 0.0;
+        return;
+    }
+    x = dx + DrawnCentreX(*pAt) + sx - w / 2;
+    y = dy + DrawnCentreY(*pAt) + sy - h / 2;
+}
+
+// The picture's surface loaded at the end of the picture lists; false (the
+// game then closes) when the file cannot be read.
+bool LoadPictureSurface(const std::string& path, int32_t& width, int32_t& height)
+{
+    cPlayContext& play = Play();
+    sPlaySurfaces& s = play.Surfaces();
+    width = height = 0;
+    if (!s.pPictures || !s.pPictureDefs) {
+        return true;
+    }
+    DDSURFACEDEF def;
+    SetSurfaceText(def.szFileName, path.c_str());
+    def.bColorKey = 1;
+    s.pPictures->emplace_back();
+    s.pPictureDefs->push_back(def);
+    DDSURFACEDATA& surface = s.pPictures->back();
+    if (!DDCheckLoadResult(DDCreateSurfaceFromFile(&surface, def.szFileName, DDPictureOptions(def)))) {
+        ErrorBoxF("%s 読み込み失敗！", path.c_str());
+        ErrorLogF("%s 読み込み失敗！", path.c_str());
+        play.Host().CloseMainWindow();
+        return false;
+    }
+    width = surface.nWidth;
+    height = surface.nHeight;
+    return true;
+}
+
+void DropLastPictureSurface()
+{
+    sPlaySurfaces& s = Play().Surfaces();
+    if (s.pPictures && !s.pPictures->empty()) {
+        DDReleaseSurface(&s.pPictures->back());
+        s.pPictures->pop_back();
+    }
+    if (s.pPictureDefs && !s.pPictureDefs->empty()) {
+        s.pPictureDefs->pop_back();
+    }
+}
 
 }  // namespace
 
@@ -32,91 +324,344 @@ int StageClear(cCharaBase&, const cEdCommand& cmd)
     default:
         break;
     }
+    if (CommandParam(cmd, 2)) {
+        play.Host().WarpOnWorldMap(CommandParam(cmd, 3), CommandParam(cmd, 4));
+    }
     return 1;
 }
 
-int GameWait(cCharaBase&, const cEdCommand&)
+int GameWait(cCharaBase&, const cEdCommand& cmd)
 {
+    cPlayContext& play = Play();
+    const int32_t frames = WrapMul(CommandParam(cmd, 0), 6);
+    sTextObjSetup setup;
+    setup.Kind = kTextPlaceholder;
+    setup.DisplayMode = kShowTimed;
+    setup.Frames = frames;
+    play.m_Texts.emplace_back(setup);
+    HoldGame(kWaitGame, 0, frames, 0);
+    play.m_Texts.pop_back();
     return 0;
 }
 
-int ShowMessage(cCharaBase&, const cEdCommand&, int32_t)
+int ShowMessage(cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage)
 {
+    cPlayContext& play = Play();
+    if (play.m_bClosing) {
+        return 0;
+    }
+    const int32_t position = CommandParam(cmd, 0);
+    sTextObjSetup setup;
+    setup.Kind = kTextMessage;
+    setup.Text = cmd.m_Text;
+    setup.Position = position;
+    setup.CellX = CommandParam(cmd, 1);
+    setup.CellY = CommandParam(cmd, 2);
+    setup.OffsetX = CommandParam(cmd, 3);
+    setup.OffsetY = CommandParam(cmd, 4);
+    setup.bKeepOnScreen = CommandParam(cmd, 5);
+    setup.DisplayMode = CommandParam(cmd, 6);
+    setup.Frames = WrapMul(CommandParam(cmd, 7), 6);
+    setup.bCountWhenFrozen = CommandParam(cmd, 8);
+    if (position >= kTextAboveSelf && position <= kTextOnSelf) {
+        setup.CharaId = chara.m_Id;
+    } else if (position >= kTextAboveHero && position <= kTextOnHero && play.HasHero()) {
+        setup.CharaId = play.Hero().m_Id;
+    }
+    setup.bNoZoom = bFirstMessage;
+    setup.bSubstitute = CommandParam(cmd, 9);
+    play.m_Texts.emplace_back(setup);
+    if (!CommandParam(cmd, 8) || setup.DisplayMode == kShowUntilEnd) {
+        return 0;
+    }
+    if (setup.DisplayMode == kShowUntilKey) {
+        play.m_CmdWait.Set(kWaitMessage, 1, 0, bFirstMessage);
+        if (!bFirstMessage) {
+            play.PlaySe(kSeMessage);
+        }
+    } else {
+        play.m_CmdWait.Set(kWaitMessage, 0, setup.Frames, bFirstMessage);
+    }
+    play.RunCommandWait();
+    if (!play.m_Texts.empty()) {
+        cTextObj& shown = play.m_Texts.back();
+        const sPlaySurfaces& s = play.Surfaces();
+        if (shown.m_pSurface && s.pTexts && s.pTextDefs) {
+            DDRemoveSurface(*s.pTexts, *s.pTextDefs, shown.m_pSurface);
+        }
+        play.m_Texts.pop_back();
+    }
     return 0;
 }
 
-int Warp(cCharaBase&, const cEdCommand&)
+int Warp(cCharaBase& chara, const cEdCommand& cmd)
 {
+    const cEdMove* pMove = cmd.GetMove();
+    if (!pMove) {
+        return 0;
+    }
+    const cEdMove& move = *pMove;
+    if (move.m_DirMode == kWarpFromTarget && !chara.m_pTarget) {
+        return 0;
+    }
+    chara.SaveBox();
+    const double d = static_cast<double>(ClampInt(
+                         (static_cast<int64_t>(move.m_Distance) + static_cast<int64_t>(chara.m_CopyIndex) *
+                                                                     move.m_DistancePerClone) * 16,
+                         INT32_MIN, INT32_MAX));
+    switch (move.m_DirMode) {
+    case kWarpByDirection:
+        WarpAlong(chara, chara.ResolveDirection(move.m_Dir), d);
+        break;
+    case kWarpFromTarget: {
+        // Drawn centres (x - draw offset + half the draw size) made equal.
+        const cCharaBase& target = *chara.m_pTarget;
+        chara.m_X = target.m_X - target.m_DrawOffX + (target.m_DrawW / 2) + chara.m_DrawOffX - (chara.m_DrawW / 2);
+        chara.ClampXStage();
+        chara.m_Y = target.m_Y - target.m_DrawOffY + (target.m_DrawH / 2) + chara.m_DrawOffY - (chara.m_DrawH / 2);
+        chara.ClampYStage();
+        WarpAlong(chara, target.ResolveDirection(move.m_Dir), d);
+        break;
+    }
+    case kWarpToPoint:
+        WarpToPoint(chara, move);
+        break;
+    default:
+        break;
+    }
+    chara.UpdateDrawRect();
+    if (chara.IsInArea(false) && !Play().TestBlockOverlap(chara)) {
+        if (chara.m_bNoGravity == 0) {
+            chara.m_VY = 0.0;
+        }
+        return 0;
+    }
+    chara.RestoreBox();
+    chara.ClampXStage();
+    chara.ClampYStage();
+    chara.UpdateDrawRect();
     return 0;
 }
 
-int SetTargetCommand(cCharaBase&, const cEdCommand&)
+int SetTargetCommand(cCharaBase& chara, const cEdCommand& cmd)
 {
+    cPlayContext& play = Play();
+    switch (const int32_t how = CommandParam(cmd, 0)) {
+    case kTargetHero:
+        chara.SetTarget(play.HasHero() ? &play.Hero() : nullptr);
+        break;
+    case kTargetSelf:
+        chara.SetTarget(&chara);
+        break;
+    case kTargetNearest:
+    case kTargetFirst:
+        chara.SetTarget(FindTarget(chara, cmd, how));
+        break;
+    default:
+        break;
+    }
     return 0;
 }
 
-int ChangeState(cCharaBase&, const cEdCommand&)
+int ChangeState(cCharaBase& chara, const cEdCommand& cmd)
 {
+    const int32_t state = CommandParam(cmd, 1);
+    const int32_t value = CommandParam(cmd, 2);
+    switch (CommandParam(cmd, 0)) {
+    case kStateOfSelf:
+        ChangeCharaState(chara, chara, state, value);
+        break;
+    case kStateOfTarget:
+        if (chara.m_pTarget) {
+            ChangeCharaState(chara, *chara.m_pTarget, state, value);
+        }
+        break;
+    case kStateOfSystem:
+        ChangeSystemState(state, value);
+        break;
+    default:
+        break;
+    }
     return 0;
 }
 
-int GiveItem(cCharaBase&, const cEdCommand&)
+int GiveItem(cCharaBase&, const cEdCommand& cmd)
 {
+    cPlayContext& play = Play();
+    const int32_t palette = CommandParam(cmd, 0);
+    if ((palette != 0 && palette != 1) || !play.HasHero()) {
+        return 0;
+    }
+    const cPalette* pCommon = play.m_Project.pCommonPalette;
+    const cEdItemVector* pList = palette == 0 ? (pCommon ? &pCommon->m_ItemList : nullptr)
+                                              : &play.Stage().m_PaletteItems;
+    if (!pList || pList->empty()) {
+        return 0;  // no palette loaded
+    }
+    int32_t index = CommandParam(cmd, 1);
+    if (index < 0 || index >= static_cast<int32_t>(pList->size())) {
+        ReportIndexError('V', index, pList->size(), sizeof(cEdItem), eIndexClose::PostClose);
+        index = 0;
+    }
+    const cEdCommandVector commands = (*pList)[static_cast<size_t>(index)].m_CmdList;
+    play.m_EndRequest = play.Hero().RunItemCommands(commands);
     return 0;
 }
 
-int ChangeGraphic(cCharaBase&, const cEdCommand&)
+int ChangeGraphic(cCharaBase& chara, const cEdCommand& cmd)
 {
+    const int32_t number = CommandParam(cmd, 1);
+    chara.m_Graphic = number;
+    chara.m_Chara.m_GraphicKind = static_cast<uint8_t>(CommandParam(cmd, 0));
+    chara.m_Chara.m_GraphicNo = static_cast<int16_t>(number);
+    chara.m_Chara.m_GraphicShift = static_cast<int16_t>(CommandParam(cmd, 2));
     return 0;
 }
 
-int ChangeBaseAnimeSet(cCharaBase&, const cEdCommand&)
+int ChangeBaseAnimeSet(cCharaBase& chara, const cEdCommand& cmd)
 {
+    chara.SetAnimeSet(CommandParam(cmd, 0), false);
     return 0;
 }
 
-int RunAnime(cCharaBase&, const cEdCommand&)
+int RunAnime(cCharaBase& chara, const cEdCommand& cmd)
 {
+    cPlayContext& play = Play();
+    const cDbAnime& anime = AnimeTable(play.Database()).At(CommandParam(cmd, 0));
+    AnimeFrameList frames;
+    int32_t total = 0;
+    for (const cDbAnimeFrame& frame : anime.m_cgFrame) {
+        const sAnimeFrame f{frame.m_nCell, WrapMul(frame.m_nTime, 6), frame.m_bCommand};
+        total = WrapAdd(total, f.Duration);
+        frames.push_back(f);
+    }
+    frames.push_back(sAnimeFrame{kAnimeEnd, 0, 0});
+    sOverlay overlay;
+    overlay.Anime.SetList(AnimeList(1, frames));
+    overlay.Countdown = total;
+    overlay.Serial = play.m_pCurFlow ? play.m_pCurFlow->m_Serial : 0;
+    chara.m_Overlays.push_front(overlay);
     return 0;
 }
 
-int RunEffect(cCharaBase&, const cEdCommand&)
+int RunEffect(cCharaBase& chara, const cEdCommand& cmd)
 {
+    cPlayContext& play = Play();
+    const int32_t effectNo = CommandParam(cmd, 0);
+    if (effectNo == 0) {
+        play.m_Effects.clear();
+        return 0;
+    }
+    const cDbEffect& row = play.Database().m_cgEffect.At(static_cast<int16_t>(effectNo));
+    const int32_t w = ScaledSize(CommandParam(cmd, 6), row.m_nWidth);
+    const int32_t h = ScaledSize(CommandParam(cmd, 6), row.m_nHeight);
+    double x = 0.0;
+    double y = 0.0;
+    EffectPoint(x, y, w, h, chara, cmd);
+    const int32_t bWait = CommandParam(cmd, 7);
+    play.m_Effects.emplace_back(effectNo, x, y, w, h, bWait);
+    if (bWait) {
+        int32_t total = 0;
+        for (const cDbEffectFrame& frame : row.m_cgFrame) {
+            total = WrapAdd(total, frame.m_nTime);
+        }
+        HoldGame(kWaitEffect, 0, WrapMul(total, 6), 0);
+    }
     return 0;
 }
 
-int RunCharaEffect(cCharaBase&, const cEdCommand&)
+int RunCharaEffect(cCharaBase& chara, const cEdCommand& cmd)
 {
+    chara.m_Effect.Start(CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
     return 0;
 }
 
-int RunScreenEffect(cCharaBase&, const cEdCommand&)
+int RunScreenEffect(cCharaBase&, const cEdCommand& cmd)
 {
+    Play().m_ScreenEffect.StartScreen(CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
     return 0;
 }
 
-int ShowPicture(cCharaBase&, const cEdCommand&)
+int ShowPicture(cCharaBase& chara, const cEdCommand& cmd)
 {
+    cPlayContext& play = Play();
+    const int32_t pictureNo = CommandParam(cmd, 0);
+    if (pictureNo == 0) {
+        play.ClearPictures();
+        return 0;
+    }
+    const cDbPicture& row = play.Database().m_cgPicture.At(static_cast<int16_t>(pictureNo));
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!LoadPictureSurface(row.m_strPath, width, height)) {
+        DropLastPictureSurface();
+        return 0;
+    }
+    const int32_t percent = CommandParam(cmd, 7);
+    sPictureSetup setup;
+    setup.PictureNo = pictureNo;
+    setup.Width = ScaledSize(percent, width);
+    setup.Height = ScaledSize(percent, height);
+    EffectPoint(setup.X, setup.Y, setup.Width, setup.Height, chara, cmd);
+    setup.bFront = CommandParam(cmd, 6);
+    setup.Percent = percent;
+    setup.DisplayMode = CommandParam(cmd, 8);
+    setup.Frames = WrapMul(CommandParam(cmd, 9), 6);
+    setup.bCountWhenFrozen = CommandParam(cmd, 10);
+    play.m_Pictures.emplace_back(setup);
+    if (!setup.bCountWhenFrozen || setup.DisplayMode == kShowUntilEnd) {
+        return 0;
+    }
+    if (setup.DisplayMode == kShowUntilKey) {
+        HoldGame(kWaitPicture, 1, 0, 0);
+    } else {
+        HoldGame(kWaitPicture, 0, setup.Frames, 0);
+    }
+    DropLastPictureSurface();
+    if (!play.m_Pictures.empty()) {
+        play.m_Pictures.pop_back();
+    }
     return 0;
 }
 
-int ChangeScreenColor(cCharaBase&, const cEdCommand&)
+int ChangeScreenColor(cCharaBase&, const cEdCommand& cmd)
 {
+    int32_t params[kTintParamCount] = {};
+    for (int32_t i = 0; i < kTintParamCount; ++i) {
+        params[i] = CommandParam(cmd, i);
+    }
+    Play().SetScreenTint(params);
     return 0;
 }
 
-int ChangeBackground(cCharaBase&, const cEdCommand&)
+int ChangeBackground(cCharaBase&, const cEdCommand& cmd)
 {
+    cStageBackVector& layers = Play().Stage().m_BackList;
+    const int32_t number = CommandParam(cmd, 0);
+    if (number < 1 || number > static_cast<int32_t>(layers.size())) {
+        return 0;
+    }
+    cStageBack& layer = layers[static_cast<size_t>(number - 1)];
+    switch (CommandParam(cmd, 1)) {
+    case kBgShow: layer.m_bShowAtStart = 1; break;
+    case kBgHide: layer.m_bShowAtStart = 0; break;
+    case kBgToggle: layer.m_bShowAtStart = layer.m_bShowAtStart ? 0 : 1; break;
+    default: break;
+    }
     return 0;
 }
 
-int PlayCommandSe(cCharaBase&, const cEdCommand&)
+int PlayCommandSe(cCharaBase& chara, const cEdCommand& cmd)
 {
+    if (!cmd.m_SkipOffscreen || chara.m_bOnScreen) {
+        Play().PlayDbSe(CommandParam(cmd, 0));
+    }
     return 0;
 }
 
-int PlayCommandBgm(cCharaBase&, const cEdCommand&)
+int PlayCommandBgm(cCharaBase&, const cEdCommand& cmd)
 {
+    Play().RequestMusic(CommandParam(cmd, 0), CommandParam(cmd, 1));
     return 0;
 }
 

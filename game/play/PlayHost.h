@@ -104,6 +104,9 @@ public:
     virtual void ApplyStockHpSp(cPlayer&) {}
     virtual void ForgetStockOnDeath() {}
     virtual void SetBackToMap() {}
+    // A stage clear moves the hero on the world map: the position (each held
+    // below the map's size) and its stored state value reset to 0.
+    virtual void WarpOnWorldMap(int32_t /*x*/, int32_t /*y*/) {}
     // The stage music the main window plays is forgotten (a new play scene).
     virtual void ForgetStageMusic() {}
     virtual void ClearReplayLogs() {}

@@ -1,6 +1,9 @@
 #include "game/shell/ShellPlayHost.h"
 
+#include <algorithm>
+
 #include "data/project/SystemData.h"
+#include "data/project/WorldMap.h"
 #include "framework/Platform.h"
 #include "game/data/GameGlobals.h"
 #include "game/shell/GameReplays.h"
@@ -8,6 +11,10 @@
 #include "game/shell/GameFonts.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameParts.h"
+#include "game/shell/OptionRecord.h"
+#include "game/shell/Ranking.h"
+#include "game/shell/SaveData.h"
+#include "game/shell/SceneServices.h"
 #include "game/shell/ShellState.h"
 
 cShellPlayCanvas::cShellPlayCanvas(cSceneManager& manager, const sPlaySurfaces& surfaces)
@@ -56,16 +63,6 @@ void cShellPlayHost::AnimateColours()
     AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
 }
 
-void cShellPlayHost::BeginPlay()
-{
-    const int32_t mode = m_Manager.m_GameMode;
-    const bool bUnlimited = ShellState().bStageTestPlay || !SystemData.m_nnLives.IsValidIndex(mode) ||
-                            (SystemData.m_nnInfinite.IsValidIndex(mode) && SystemData.m_nnInfinite[mode]);
-    m_StartLives = bUnlimited ? kUnlimitedLives : SystemData.m_nnLives[mode];
-    m_Lives = bUnlimited ? kUnlimitedLives : m_StartLives - 1;
-    m_Area = 1;
-}
-
 const sGameFlags& cShellPlayHost::Flags()
 {
     const sShellState& state = ShellState();
@@ -95,6 +92,124 @@ void cShellPlayHost::ForgetStageMusic()
 void cShellPlayHost::CloseMainWindow()
 {
     Platform().CloseMainWindow(false);
+}
+
+int32_t cShellPlayHost::Lives()
+{
+    return SaveData.m_nLives;
+}
+
+void cShellPlayHost::SetLives(int32_t lives)
+{
+    SaveData.m_nLives = lives;
+}
+
+void cShellPlayHost::ResetLives()
+{
+    SaveData.m_nLives = SaveData.m_nStartLives;
+}
+
+int32_t cShellPlayHost::AreaNumber()
+{
+    return SaveData.m_nAreaNo;
+}
+
+void cShellPlayHost::SetAreaNumber(int32_t n)
+{
+    SaveData.m_nAreaNo = n;
+}
+
+std::string cShellPlayHost::StageStem()
+{
+    return SaveData.m_strStageStem;
+}
+
+bool cShellPlayHost::AreaNumbered()
+{
+    return SaveData.m_bAreaNumbered != 0;
+}
+
+void cShellPlayHost::KeepStageStart()
+{
+    SaveData.KeepStageStart();
+}
+
+namespace {
+
+// Whether a miss in the running mode gives the variables back as they were
+// when the stage started.
+bool RestoresVariablesOnMiss(const sGameFlags& flags)
+{
+    if (flags.TitleItem == kTitleReplay || flags.GameMode == kGameReplay) {
+        return true;
+    }
+    if (flags.StageTestPlay) {
+        return SystemData.m_bSingleResetVars != 0;
+    }
+    switch (flags.GameMode) {
+    case kGameStory:
+        return SystemData.m_bStoryResetVars != 0;
+    case kGameChallenge:
+        return SystemData.m_bChallengeResetVars != 0;
+    case kGameFree:
+        return SystemData.m_bFreeResetVars != 0;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void cShellPlayHost::RestoreStageStart(int32_t flag)
+{
+    SaveData.RestoreStageStart(flag != 0, RestoresVariablesOnMiss(Flags()));
+}
+
+void cShellPlayHost::SetBackToMap()
+{
+    SaveData.m_bBackToMap = 1;
+}
+
+void cShellPlayHost::WarpOnWorldMap(int32_t x, int32_t y)
+{
+    const cWorldMap* pMap = SaveData.Project().pWorldMap;
+    const int32_t width = pMap ? pMap->m_nWidth : 0;
+    const int32_t height = pMap ? pMap->m_nHeight : 0;
+    // At most the last column and row; never off the map's near edges.
+    SaveData.m_nMapX = std::max(0, std::min(x, width - 1));
+    SaveData.m_nMapY = std::max(0, std::min(y, height - 1));
+    SaveData.m_nWorldPageStored = 0;
+    SaveData.m_pWorldPage = nullptr;
+}
+
+int32_t* cShellPlayHost::CommonVariables()
+{
+    cCheckedVector<int32_t>& vars = SaveData.m_nnVars;
+    return static_cast<int32_t>(vars.size()) >= kCommonVarCount ? vars.data() : nullptr;
+}
+
+bool cShellPlayHost::LoadAreaStage(const std::string& path)
+{
+    if (!SceneServices().LoadStageForPlay(path, false)) {
+        return false;
+    }
+    m_LoadedStage = PlayStage;
+    return true;
+}
+
+int32_t cShellPlayHost::RankingPlace(int32_t genre, int32_t value)
+{
+    return GameRanking().FindRank(genre, value);
+}
+
+void cShellPlayHost::LoadRanking()
+{
+    ::LoadRanking(GameRanking(), m_Manager.m_GameMode, SaveData.m_strStageStem);
+}
+
+int32_t cShellPlayHost::RankingMode()
+{
+    return Options.m_nRankingMode;
 }
 
 bool cShellPlayHost::RestartFreePlay(const std::string& path)
@@ -169,36 +284,29 @@ void cShellPlayHost::CursorPos(int32_t& x, int32_t& y)
 }
 
 cShellPlayScene::cShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
-    : cPlayScene(&host), m_Manager(manager)
+    : cPlayScene(&host), m_Manager(manager), m_Host(host)
 {
     UseStage(&PlayStage);
     // The game's database, not the (empty) one of the context itself.
     m_Project.pDatabase = &::Database();
     m_Project.pSystem = &SystemData;
     m_Project.pCommonPalette = &CommonPalette;
-    SetLoadedStage(&m_StageAsEntered);
+    SetLoadedStage(&host.LoadedStage());
 }
 
 int cShellPlayScene::Frame()
 {
     m_Fps = m_Manager.LastFps();
-    // The hero's movement commands are not run yet: until they are, the
-    // hero walks and jumps under the stand-in control (a hero set up anew
-    // after a miss takes it over on its first frame).
-    if (HasHero()) {
-        Hero().SetStandIn(true);
-    }
     return cPlayScene::Frame();
 }
 
 void cShellPlayScene::Enter()
 {
-    m_StageAsEntered = Stage();
+    m_Host.LoadedStage() = Stage();
     cPlayScene::Enter();
 }
 
 std::unique_ptr<cScene> MakeShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
 {
-    host.BeginPlay();
     return std::make_unique<cShellPlayScene>(manager, host);
 }

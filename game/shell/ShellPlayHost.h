@@ -36,10 +36,6 @@ class cShellPlayHost : public cPlayHost {
 public:
     explicit cShellPlayHost(cSceneManager& manager);
 
-    // A new play scene begins: the lives of the running mode (unlimited in
-    // a stage test play or when the mode has no limit), area 1.
-    void BeginPlay();
-
     const sGameFlags& Flags() override;
     // The game's surfaces and fonts, its animated colours.
     cPlayCanvas& Canvas() override { return m_Canvas; }
@@ -51,11 +47,39 @@ public:
     void ForgetStageMusic() override;
     void CloseMainWindow() override;
 
-    int32_t Lives() override { return m_Lives; }
-    void SetLives(int32_t lives) override { m_Lives = lives; }
-    void ResetLives() override { m_Lives = m_StartLives; }
-    int32_t AreaNumber() override { return m_Area; }
-    void SetAreaNumber(int32_t n) override { m_Area = n; }
+    // The player's progress is the running game's save data (SaveData):
+    // its lives (set when a game, a world or free play starts), area number,
+    // stage stem, stage-start copies, back-to-map flag, map position and
+    // common variables.
+    int32_t Lives() override;
+    void SetLives(int32_t lives) override;
+    // Back to the lives at the start of play.
+    void ResetLives() override;
+    int32_t AreaNumber() override;
+    void SetAreaNumber(int32_t n) override;
+    std::string StageStem() override;
+    bool AreaNumbered() override;
+    void KeepStageStart() override;
+    // flag 1: variables, lives and run score; flag 0: the run score, and the
+    // variables when the running mode restores them on a miss (a stage test
+    // play by its own switch, a replay always).
+    void RestoreStageStart(int32_t flag) override;
+    void SetBackToMap() override;
+    // The position held within the map; the world page played is forgotten.
+    void WarpOnWorldMap(int32_t x, int32_t y) override;
+    int32_t* CommonVariables() override;
+
+    // The next area's stage file becomes the stage play restarts from; false
+    // when it could not be loaded (the loader has said why).
+    bool LoadAreaStage(const std::string& path) override;
+    // The stage play restarts from (a retry, a miss, the next area).
+    cStage& LoadedStage() { return m_LoadedStage; }
+
+    // Rankings: those of the running mode and the stage stem (GameRanking);
+    // the options' registration mode.
+    int32_t RankingPlace(int32_t genre, int32_t value) override;
+    void LoadRanking() override;
+    int32_t RankingMode() override;
 
     void SetNextScene(int32_t type) override { m_Manager.m_Next = type; }
     void SetFrameRate(int32_t rate) override { m_Manager.m_FrameRate = rate; }
@@ -86,17 +110,15 @@ protected:
 private:
     cSceneManager& m_Manager;
     cShellPlayCanvas m_Canvas;
-    int32_t m_StartLives = kUnlimitedLives;  // at the start of play
-    int32_t m_Lives = kUnlimitedLives;
-    int32_t m_Area = 1;
+    cStage m_LoadedStage;
     int32_t m_CursorX = 0;
     int32_t m_CursorY = 0;
 };
 
 // The game's play scene: the stage being played is restarted from the
-// stage as it was when the scene was entered (after a miss, a retry), and
-// the scene is told the frames per second the manager counts. The hero is
-// moved by the stand-in control of cPlayer.
+// host's loaded stage, the stage as it was when the scene was entered or
+// the next area loaded since (after a miss, a retry, an area clear), and
+// the scene is told the frames per second the manager counts.
 class cShellPlayScene : public cPlayScene {
 public:
     cShellPlayScene(cSceneManager& manager, cShellPlayHost& host);
@@ -106,8 +128,8 @@ public:
 
 private:
     cSceneManager& m_Manager;
-    cStage m_StageAsEntered;
+    cShellPlayHost& m_Host;
 };
 
-// A new play scene for the manager's slot (the host begins play).
+// A new play scene for the manager's slot.
 std::unique_ptr<cScene> MakeShellPlayScene(cSceneManager& manager, cShellPlayHost& host);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/EdCommand.h"
@@ -23,6 +24,8 @@
 class cTestHost : public cPlayHost {
 public:
     void PlaySe(int32_t n) override { m_Sounds.push_back(n); }
+    void RequestMusic(int32_t musicNo, int32_t bLoop) override { m_Music.push_back({musicNo, bLoop}); }
+    void WarpOnWorldMap(int32_t x, int32_t y) override { m_MapWarps.push_back({x, y}); }
     bool IsKeyDown(int32_t vk) override { return vk == m_KeyDown; }
     int32_t Lives() override { return m_Lives; }
     void SetLives(int32_t lives) override { m_Lives = lives; }
@@ -44,8 +47,8 @@ public:
     // The wait loop is not run: what it was asked to show is kept.
     void RunPauseWait(cPlayScene& scene) override
     {
-        m_Waits.push_back({scene.m_CmdWait.m_Kind, scene.m_CmdWait.m_Frames, scene.m_Texts.empty() ? -1
-                                                                                                : scene.m_Texts.back().m_Kind});
+        m_Waits.push_back({scene.m_CmdWait.m_Kind, scene.m_CmdWait.m_Frames,
+                           scene.m_Texts.empty() ? -1 : scene.m_Texts.back().m_Kind, scene.m_CmdWait.m_KeyDelay});
     }
     cInput& Input() { return m_Inputs.At(0); }
     sGameFlags& Flags() override { return m_Flags; }
@@ -58,6 +61,8 @@ public:
     }
 
     std::vector<int32_t> m_Sounds;
+    std::vector<std::pair<int32_t, int32_t>> m_Music;  // music number, loop
+    std::vector<std::pair<int32_t, int32_t>> m_MapWarps;
     std::vector<int32_t> m_CommonVars = std::vector<int32_t>(kCommonVarCount, 0);
     int32_t m_KeyDown = -1;
     int32_t m_Lives = 3;
@@ -74,8 +79,18 @@ public:
     std::vector<sAsked> m_RankAsked;
     struct sWait {
         int32_t Kind, Frames, TextKind;  // the text shown last, -1 none
+        int32_t KeyDelay;
     };
     std::vector<sWait> m_Waits;
+};
+
+// A room of the command tests: the hero at (2, 1), a character at (7, 1),
+// a floor below.
+inline const std::vector<std::string> kCommandRoom = {
+    "..........",
+    "..P....E..",
+    "..........",
+    "##########",
 };
 
 // A stage record from rows of text (each row one stage row).

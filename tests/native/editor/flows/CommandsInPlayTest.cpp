@@ -42,9 +42,14 @@ TEST_F(CommandsInPlayTest, EveryFlowCommandRunsInACharactersFlow)
         play.Scene.m_Project.pDatabase = &m_Db;
         play.Frames(1);
         // The flow started on the first frame: its command runs, or has
-        // run when it takes no time.
-        cFlowRun& flow = play.FirstChara().m_Flows.At(0);
-        EXPECT_TRUE(flow.m_bRunning || flow.m_Cmds.At(0).m_bDone) << kind;
+        // run when it takes no time. The dialog's first state change is
+        // "消滅": the character has left the stage.
+        if (play.Scene.m_Charas.empty()) {
+            EXPECT_EQ(kind, kCmdState);
+        } else {
+            cFlowRun& flow = play.FirstChara().m_Flows.At(0);
+            EXPECT_TRUE(flow.m_bRunning || flow.m_Cmds.At(0).m_bDone) << kind;
+        }
         play.Frames(120);
         EXPECT_EQ(0, play.Host.m_Closes) << kind;
         EXPECT_TRUE(m_Platform.m_Closes.empty()) << kind;

@@ -1,6 +1,6 @@
 // The bundled project's stages set up for play: the hero on its cell, the
 // characters and items of the layers, the blocks in the grid; and the hero
-// standing on the first stage's ground and walking on it.
+// standing on the first stage's ground, walking on it and jumping.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,15 @@ int32_t Occupied(const cStage& stage, const Layer& layer, int32_t control)
         }
     }
     return count;
+}
+
+// Frames of play with a direction held.
+void HoldDirection(sPlayFixture& play, uint16_t dir, int32_t frames)
+{
+    for (int32_t frame = 0; frame < frames; ++frame) {
+        play.Host.Press(dir, 0);
+        play.Frames(1);
+    }
 }
 
 }  // namespace
@@ -81,11 +90,53 @@ TEST_F(cBundledStages, TheHeroStandsOnTheFirstStageAndWalks)
     const int32_t ground = TruncToInt(hero.m_Bottom);
     EXPECT_EQ(hero.m_bAirborne, 0);
     const double x = hero.m_X;
-    for (int frame = 0; frame < 30; ++frame) {
-        play.Host.Press(kDirRight, 0);
-        play.Frames(1);
-    }
+    HoldDirection(play, kDirRight, 30);
     EXPECT_GT(hero.m_X, x + 10.0);
     EXPECT_EQ(hero.m_bDead, 0);
     EXPECT_LE(TruncToInt(hero.m_Bottom), ground);
+}
+
+// Without the stand-in control: the hero's own flows (its movement
+// commands) make it walk with the arrow keys.
+TEST_F(cBundledStages, TheHeroWalksByItsOwnFlows)
+{
+    ASSERT_FALSE(s_pProject->Stages.empty());
+    sPlayFixture play(s_pProject->Stages.front());
+    play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+    cPlayer& hero = play.Hero();
+    play.Frames(60);
+    ASSERT_EQ(hero.m_bDead, 0);
+    EXPECT_EQ(hero.m_bAirborne, 0);
+    const int32_t ground = TruncToInt(hero.m_Bottom);
+    const double x = hero.m_X;
+    HoldDirection(play, kDirRight, 30);
+    EXPECT_GT(hero.m_X, x + 10.0);
+    const double right = hero.m_X;
+    HoldDirection(play, kDirLeft, 30);
+    EXPECT_LT(hero.m_X, right - 10.0);
+    EXPECT_EQ(hero.m_bDead, 0);
+    EXPECT_EQ(TruncToInt(hero.m_Bottom), ground);
+}
+
+// Its jump key flow jumps on every press, not only the first: each time
+// the flow enters the jump command the command may launch a jump again.
+TEST_F(cBundledStages, TheHeroJumpsOnEveryPressOfTheJumpKey)
+{
+    ASSERT_FALSE(s_pProject->Stages.empty());
+    sPlayFixture play(s_pProject->Stages.front());
+    play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+    cPlayer& hero = play.Hero();
+    play.Frames(60);
+    const double ground = hero.m_Bottom;
+    int32_t jumps = 0;
+    bool bWasUp = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        play.Host.Press(0, (frame % 50) < 6 ? 1 : 0);
+        play.Frames(1);
+        const bool bUp = hero.m_Bottom < ground - 16.0;
+        jumps += bUp && !bWasUp;
+        bWasUp = bUp;
+    }
+    EXPECT_EQ(3, jumps);
+    EXPECT_EQ(hero.m_bDead, 0);
 }

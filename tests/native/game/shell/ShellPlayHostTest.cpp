@@ -1,5 +1,6 @@
-// What the shell gives stage play: the lives a new play begins with by the
-// running mode, the menu cursor of play moving over its rows with player
+// What the shell gives stage play: the player's progress in the save data
+// (lives, area, stage stem, stage-start copies, world-map warps, common
+// variables), the next area's stage, the rankings, the menu cursor of play moving over its rows with player
 // 1's up and down, wrapping round, with the cursor sound, and the frames of
 // play recorded into the game's replays.
 
@@ -8,11 +9,16 @@
 #include <vector>
 
 #include "data/project/SystemData.h"
+#include "game/data/GameGlobals.h"
 #include "game/play/Input.h"
 #include "game/play/PlayValues.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/ShellPlayHost.h"
+#include "game/shell/OptionRecord.h"
+#include "game/shell/Ranking.h"
+#include "game/shell/SaveData.h"
+#include "game/shell/SceneServices.h"
 #include "game/shell/ShellState.h"
 
 namespace {
@@ -29,6 +35,9 @@ protected:
     void TearDown() override
     {
         SystemData.Reset();
+        SaveData.Reset();
+        GameRanking().Reset();
+        Options.m_nRankingMode = 0;
         ShellState().bStageTestPlay = 0;
         Inputs.At(0).ClearDirection();
     }
@@ -36,31 +45,178 @@ protected:
     cSoundLog m_Host{m_Manager};
 };
 
-struct sLivesCase {
+// Lives, area and stage come from the running game's save data.
+TEST_F(ShellPlayHostTest, PlayKeepsItsProgressInTheSaveData)
+{
+    SaveData.m_nStartLives = 3;
+    SaveData.m_nLives = 2;
+    SaveData.m_nAreaNo = 1;
+    SaveData.SetStagePath("data\\stg4\\World1-1.stg4_533");
+    EXPECT_EQ(2, m_Host.Lives());
+    m_Host.SetLives(0);
+    EXPECT_EQ(0, SaveData.m_nLives);
+    m_Host.ResetLives();
+    EXPECT_EQ(3, m_Host.Lives());
+    m_Host.SetAreaNumber(2);
+    EXPECT_EQ(2, SaveData.m_nAreaNo);
+    EXPECT_EQ("data\\stg4\\World1.", m_Host.StageStem());
+    EXPECT_TRUE(m_Host.AreaNumbered());
+
+    SaveData.SetStagePath("data\\stg4\\Bonus.stg4_533");
+    EXPECT_EQ("data\\stg4\\Bonus.", m_Host.StageStem());
+    EXPECT_FALSE(m_Host.AreaNumbered());
+
+    m_Host.SetBackToMap();
+    EXPECT_EQ(1, SaveData.m_bBackToMap);
+}
+
+struct sRestoreCase {
     int32_t Mode;
+    int32_t TitleItem;
     int32_t bStageTestPlay;
-    int32_t Expected;       // the lives of the first attempt
-    int32_t ExpectedReset;  // after a continue
+    int32_t Flag;
+    bool bVariables;  // the variables come back
+    bool bLives;      // the lives come back
 };
 
-TEST_F(ShellPlayHostTest, PlayBeginsWithTheLivesOfTheRunningMode)
+// The run score always returns to its value at the stage start; the
+// variables by the mode's switch (on for story and the stage test play, off
+// for challenge and free play here), always in a replay; lives only with
+// flag 1.
+TEST_F(ShellPlayHostTest, AStageStartIsKeptAndRestoredByTheRunningMode)
 {
-    const sLivesCase cases[] = {
-        {0, 0, 2, 3},                                // three lives, one of them in play
-        {1, 0, kUnlimitedLives, kUnlimitedLives},    // the mode's lives are infinite
-        {0, 1, kUnlimitedLives, kUnlimitedLives},    // a stage test play
-        {7, 0, kUnlimitedLives, kUnlimitedLives},    // a mode the settings lack
+    const sRestoreCase cases[] = {
+        {kGameStory, kTitleNew, 0, 0, true, false},
+        {kGameChallenge, kTitleChallenge, 0, 0, false, false},
+        {kGameFree, kTitleFree, 0, 0, false, false},
+        {kGameFree, kTitleFree, 1, 0, true, false},
+        {kGameReplay, kTitleReplay, 0, 0, true, false},
+        {kGameChallenge, kTitleChallenge, 0, 1, true, true},
     };
-    for (const sLivesCase& c : cases) {
-        SystemData.m_nnLives.assign({3, 5});
-        SystemData.m_nnInfinite.assign({0, 1});
-        ShellState().bStageTestPlay = c.bStageTestPlay;
+    for (const sRestoreCase& c : cases) {
+        SystemData.m_bStoryResetVars = 1;
+        SystemData.m_bChallengeResetVars = 0;
+        SystemData.m_bFreeResetVars = 0;
+        SystemData.m_bSingleResetVars = 1;
         m_Manager.m_GameMode = c.Mode;
-        m_Host.BeginPlay();
-        EXPECT_EQ(c.Expected, m_Host.Lives()) << c.Mode << " " << c.bStageTestPlay;
-        m_Host.ResetLives();
-        EXPECT_EQ(c.ExpectedReset, m_Host.Lives()) << c.Mode << " " << c.bStageTestPlay;
-        EXPECT_EQ(1, m_Host.AreaNumber());
+        m_Manager.m_TitleItem = c.TitleItem;
+        ShellState().bStageTestPlay = c.bStageTestPlay;
+        SaveData.Reset();
+        SaveData.m_nLives = 4;
+        SaveData.m_nRunScore = 100;
+        m_Host.KeepStageStart();
+
+        m_Host.CommonVariables()[7] = 55;
+        SaveData.m_nLives = 3;
+        SaveData.m_nRunScore = 900;
+        m_Host.RestoreStageStart(c.Flag);
+        EXPECT_EQ(100, SaveData.m_nRunScore) << c.Mode << " " << c.Flag;
+        EXPECT_EQ(c.bVariables ? 0 : 55, SaveData.Variable(7)) << c.Mode << " " << c.Flag;
+        EXPECT_EQ(c.bLives ? 4 : 3, SaveData.m_nLives) << c.Mode << " " << c.Flag;
+    }
+}
+
+// Play's common variables are the save data's, entry n for variable n.
+TEST_F(ShellPlayHostTest, CommonVariablesAreTheSaveDatas)
+{
+    SaveData.Reset();
+    int32_t* pVars = m_Host.CommonVariables();
+    ASSERT_NE(nullptr, pVars);
+    pVars[255] = -3;
+    EXPECT_EQ(-3, SaveData.Variable(255));
+    SaveData.m_nnVars.clear();
+    EXPECT_EQ(nullptr, m_Host.CommonVariables());
+}
+
+struct sWarpCase {
+    int32_t X, Y;
+    int32_t ExpectedX, ExpectedY;
+};
+
+TEST_F(ShellPlayHostTest, AWarpOnTheWorldMapStaysOnTheMapAndForgetsTheWorldPage)
+{
+    const cWorldMap kept = WorldMap;
+    WorldMap.SetSize(20, 15);
+    ASSERT_EQ(20, WorldMap.m_nWidth);
+    ASSERT_EQ(15, WorldMap.m_nHeight);
+    const sWarpCase cases[] = {
+        {3, 4, 3, 4},
+        {19, 14, 19, 14},
+        {20, 15, 19, 14},
+        {500, 2, 19, 2},
+        {-1, -7, 0, 0},
+    };
+    cWorldEventEntry page;
+    for (const sWarpCase& c : cases) {
+        SaveData.m_pWorldPage = &page;
+        SaveData.m_nWorldPageStored = 9;
+        m_Host.WarpOnWorldMap(c.X, c.Y);
+        EXPECT_EQ(c.ExpectedX, SaveData.m_nMapX) << c.X << "," << c.Y;
+        EXPECT_EQ(c.ExpectedY, SaveData.m_nMapY) << c.X << "," << c.Y;
+        EXPECT_EQ(nullptr, SaveData.m_pWorldPage);
+        EXPECT_EQ(0, SaveData.m_nWorldPageStored);
+    }
+    WorldMap = kept;
+}
+
+// Loads of the next area go through the scene services, which load into
+// the play stage.
+class cAreaLoader : public cSceneServices {
+public:
+    bool LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    {
+        Paths.push_back(path);
+        Appended.push_back(bAppendExtension);
+        if (!bSucceed) {
+            return false;
+        }
+        PlayStage.m_Width = 77;
+        return true;
+    }
+    bool bSucceed = true;
+    std::vector<std::string> Paths;
+    std::vector<bool> Appended;
+};
+
+TEST_F(ShellPlayHostTest, TheNextAreaLoadedBecomesTheStagePlayRestartsFrom)
+{
+    cAreaLoader loader;
+    cSceneServices* pPrevious = SetSceneServices(&loader);
+    m_Host.LoadedStage().m_Width = 40;
+
+    loader.bSucceed = false;
+    EXPECT_FALSE(m_Host.LoadAreaStage("data\\stg4\\World1-2.stg4_533"));
+    EXPECT_EQ(40, m_Host.LoadedStage().m_Width);
+
+    loader.bSucceed = true;
+    EXPECT_TRUE(m_Host.LoadAreaStage("data\\stg4\\World1-2.stg4_533"));
+    EXPECT_EQ(77, m_Host.LoadedStage().m_Width);
+    // The path found is loaded as it stands.
+    EXPECT_EQ((std::vector<bool>{false, false}), loader.Appended);
+    EXPECT_EQ("data\\stg4\\World1-2.stg4_533", loader.Paths.back());
+    SetSceneServices(pPrevious);
+    PlayStage = cStage();
+}
+
+TEST_F(ShellPlayHostTest, RankingsAreThoseOfTheRunningModeAndStage)
+{
+    cRankingSet& rankings = GameRanking();
+    rankings.Reset();
+    cRankingTable* pScores = rankings.Table(0);
+    ASSERT_NE(nullptr, pScores);
+    pScores->Insert("abc", 500);
+    EXPECT_EQ(0, m_Host.RankingPlace(0, 600));
+    EXPECT_EQ(1, m_Host.RankingPlace(0, 400));
+    EXPECT_EQ(-1, m_Host.RankingPlace(9, 400));
+
+    // A replay keeps no rankings: the set read is empty.
+    m_Manager.m_GameMode = kGameReplay;
+    m_Host.LoadRanking();
+    EXPECT_EQ(0, m_Host.RankingPlace(0, 400));
+
+    for (int32_t mode = 0; mode < 4; ++mode) {
+        Options.m_nRankingMode = mode;
+        EXPECT_EQ(mode, m_Host.RankingMode());
     }
 }
 
