@@ -1,5 +1,7 @@
 #include "support/win32/ChildProcess.h"
 
+#include <tlhelp32.h>
+
 #include "framework/win32/WideText.h"
 #include "support/win32/UiHelpers.h"
 
@@ -49,4 +51,29 @@ DWORD cChildProcess::ExitCode() const
     DWORD code = 0xFFFFFFFF;
     GetExitCodeProcess(m_Info.hProcess, &code);
     return code;
+}
+
+int EndLeftoverProcesses(const wchar_t* exeName)
+{
+    HANDLE hSnap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnap == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    int ended = 0;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL bMore = Process32FirstW(hSnap, &entry); bMore; bMore = Process32NextW(hSnap, &entry)) {
+        if (lstrcmpiW(entry.szExeFile, exeName) != 0 || entry.th32ProcessID == GetCurrentProcessId()) {
+            continue;
+        }
+        if (HANDLE hProcess = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID)) {
+            if (TerminateProcess(hProcess, 1)) {
+                WaitForSingleObject(hProcess, 5000);
+                ++ended;
+            }
+            CloseHandle(hProcess);
+        }
+    }
+    CloseHandle(hSnap);
+    return ended;
 }

@@ -24,3 +24,9 @@ public:
 private:
     PROCESS_INFORMATION m_Info = {};
 };
+
+// Ends every process of this Wine session whose program file is named so
+// (a program another test started and that outlived it: the game's
+// single-instance check would refuse every later start). Returns how many
+// were ended.
+int EndLeftoverProcesses(const wchar_t* exeName);

@@ -1,6 +1,7 @@
 #include "EditorProcess.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "framework/win32/WideText.h"
@@ -49,6 +50,11 @@ void SendMouse(DWORD flags, POINT at)
 
 std::string PrepareEditorProject(const std::string& folder)
 {
+    for (const wchar_t* name : {L"Editor.exe", L"Game.exe"}) {
+        if (int ended = EndLeftoverProcesses(name)) {
+            std::printf("note: ended %d %ls left running by an earlier test\n", ended, name);
+        }
+    }
     sSampleConfig config;
     config.Folder = folder;
     std::string failed;

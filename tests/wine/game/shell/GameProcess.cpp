@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "framework/win32/WideText.h"
 #include "sample/SampleColors.h"
 
@@ -28,6 +30,9 @@ void KeepWineFromWaitingForAWindowManager()
 
 cGameFolder::cGameFolder(bool bProject)
 {
+    if (int ended = EndLeftoverProcesses(L"Game.exe")) {
+        std::printf("note: ended %d Game.exe left running by an earlier test\n", ended);
+    }
     if (!bProject) {
         return;
     }
