@@ -1,56 +1,16 @@
 #include "editor/entities/DataEdit.h"
 
+#include "editor/stage/ShapeTools.h"
+
 sDataEditorMemory& DataEditorMemory()
 {
     static sDataEditorMemory s_Memory;
     return s_Memory;
 }
 
-namespace {
-
-template <class V>
-bool IsOccupied(const V& layer, int32_t cell)
-{
-    return cell >= 0 && static_cast<size_t>(cell) < layer.size() && layer[static_cast<size_t>(cell)].m_GraphicNo != 0;
-}
-
-bool IsLayerOccupied(const cStage& stage, int32_t layer, int32_t cell)
-{
-    switch (layer) {
-    case kLayerBlock:
-        return IsOccupied(stage.m_BlockLayer, cell);
-    case kLayerChara:
-        return IsOccupied(stage.m_CharaLayer, cell);
-    case kLayerItem:
-        return IsOccupied(stage.m_ItemLayer, cell);
-    default:
-        return false;
-    }
-}
-
-}  // namespace
-
 int32_t FindCellEditorLayer(const cStage& stage, int32_t x, int32_t y, int32_t activeLayer)
 {
-    if (x < 0 || y < 0 || x >= stage.m_Width || y >= stage.m_Height) {
-        return -1;
-    }
-    // The active layer first, then the others in this order.
-    static const int32_t kOrder[kLayerCount][kLayerCount] = {
-        {kLayerBlock, kLayerChara, kLayerItem},
-        {kLayerChara, kLayerItem, kLayerBlock},
-        {kLayerItem, kLayerChara, kLayerBlock},
-    };
-    if (activeLayer < 0 || activeLayer >= kLayerCount) {
-        return -1;
-    }
-    const int32_t cell = stage.CellIndex(x, y);
-    for (int32_t layer : kOrder[activeLayer]) {
-        if (IsLayerOccupied(stage, layer, cell)) {
-            return layer;
-        }
-    }
-    return -1;
+    return CellEditorLayer(stage, x, y, activeLayer);
 }
 
 int32_t BeginCellEdit(sStageDocument& doc, int32_t x, int32_t y)
