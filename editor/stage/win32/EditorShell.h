@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/stage/PaletteEdit.h"
 #include "editor/stage/StageDocument.h"
 #include "editor/stage/TestPlay.h"
 #include "framework/win32/App.h"
@@ -19,6 +20,7 @@
 #include "framework/win32/MusicBank.h"
 
 class cMainWnd;
+class cWindow;
 class cStageEditor;
 class cStageEditorHost;
 
@@ -35,6 +37,12 @@ struct sSettingsWindows {
     void (*OpenProjectOptions)() = nullptr;
     // The data editor of the record placed in a cell of the stage.
     void (*EditCell)(int32_t x, int32_t y) = nullptr;
+    // The data editor of entry index of a palette list (the pen already
+    // made of it), owned by the palette window pOwner.
+    void (*EditPaletteEntry)(cWindow* pOwner, sPaletteList list, int32_t index) = nullptr;
+    // The data move dialog on a palette list, placed at x, y; true when
+    // the list changed.
+    bool (*MovePaletteData)(cWindow* pOwner, sPaletteList list, int32_t x, int32_t y) = nullptr;
     // The database window: whether it shows an animated page (the idle
     // tick then runs at 60 frames a second), and its redraw each tick.
     bool (*DatabaseAnimating)() = nullptr;

@@ -4,6 +4,7 @@
 
 #include "data/files/ProjectPaths.h"
 #include "editor/stage/EditorSettings.h"
+#include "framework/win32/MessageBoxes.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/MainWnd.h"
@@ -41,6 +42,9 @@ cStageEditor::~cStageEditor()
 {
     m_bClosing = true;
     m_pSettingSheet.reset();
+    for (auto& pPalette : m_pPalettes) {
+        pPalette.reset();
+    }
     cCurrentStage& current = EditorDocument().Current;
     if (current.m_pView == this) {
         current.m_pView = nullptr;
@@ -287,15 +291,109 @@ void cStageEditor::Minimise()
     ShowWindow(MainWnd().m_hWnd, SW_MINIMIZE);
 }
 
+namespace {
+
+size_t PaletteSlot(sPaletteList list)
+{
+    return static_cast<size_t>(list.Layer * 2 + (list.bStage ? 1 : 0));
+}
+
+sPaletteList PaletteOfSlot(size_t slot)
+{
+    return {static_cast<int32_t>(slot / 2), (slot & 1) != 0};
+}
+
+bool PaletteShownSetting(bool bStage)
+{
+    return EditorConfig().m_WindowPlace[bStage ? kWndBlockPalette2 : kWndBlockPalette1].m_bShown != 0;
+}
+
+}  // namespace
+
+void cStageEditor::CreatePalettes()
+{
+    for (size_t slot = 0; slot < std::size(m_pPalettes); ++slot) {
+        const sPaletteList list = PaletteOfSlot(slot);
+        const cPaletteWnd* pAbove = list.bStage ? m_pPalettes[slot - 1].get() : nullptr;
+        m_pPalettes[slot].reset(new (std::nothrow) cPaletteWnd(this, m_pApp, list, pAbove));
+        if (!m_pPalettes[slot]) {
+            OutOfMemory();
+            return;
+        }
+        m_pPalettes[slot]->Create(0, false);
+    }
+    ShowPalettes();
+}
+
+cPaletteWnd* cStageEditor::Palette(sPaletteList list) const
+{
+    const size_t slot = PaletteSlot(list);
+    return slot < std::size(m_pPalettes) ? m_pPalettes[slot].get() : nullptr;
+}
+
 // The palette windows of the active layer come with the stage editor.
 void cStageEditor::ShowPalettes()
 {
     Show(true);
+    const bool bStage = EditorDocument().bStageOpen != 0;
+    const int32_t layer = EditorDocument().Current.m_ActiveLayer;
+    for (size_t slot = 0; slot < std::size(m_pPalettes); ++slot) {
+        const sPaletteList list = PaletteOfSlot(slot);
+        if (m_pPalettes[slot]) {
+            m_pPalettes[slot]->Show(bStage && list.Layer == layer && PaletteShownSetting(list.bStage));
+        }
+    }
+    UpdatePaletteButtons();
 }
 
 void cStageEditor::HideAll()
 {
     Show(false);
+    for (auto& pPalette : m_pPalettes) {
+        if (pPalette) {
+            pPalette->Show(false);
+        }
+    }
+}
+
+void cStageEditor::RefreshPalettes()
+{
+    for (auto& pPalette : m_pPalettes) {
+        if (pPalette) {
+            pPalette->Refresh();
+        }
+    }
+}
+
+void cStageEditor::DrawPalettes()
+{
+    for (auto& pPalette : m_pPalettes) {
+        if (pPalette) {
+            pPalette->Draw();
+        }
+    }
+}
+
+void cStageEditor::UpdatePaletteButtons()
+{
+    for (auto& pPalette : m_pPalettes) {
+        if (pPalette) {
+            pPalette->UpdateButtons();
+        }
+    }
+}
+
+// "コモンパレット" and "ステージパレット" of the 表示 menu: the shown
+// setting of the three palettes of that kind, kept at once.
+void cStageEditor::TogglePalettes(bool bStage)
+{
+    cEditConfig& config = EditorConfig();
+    cWindowPlace& place = config.m_WindowPlace[bStage ? kWndBlockPalette2 : kWndBlockPalette1];
+    place.m_bShown = place.m_bShown ? 0 : 1;
+    config.SyncShownFlags();
+    SaveEditorConfig();
+    UpdateViewMenu();
+    ShowPalettes();
 }
 
 bool cStageEditor::ConfirmSave()

@@ -6,6 +6,7 @@
 #include "editor/entities/DataEdit.h"
 #include "editor/entities/win32/BlockDataWnd.h"
 #include "editor/entities/win32/CharaDataSheet.h"
+#include "editor/entities/win32/DataMoveDlg.h"
 #include "editor/entities/win32/EntityHooks.h"
 #include "editor/entities/win32/ItemDataSheet.h"
 #include "editor/flows/CommandSummary.h"
@@ -185,6 +186,39 @@ void EditCell(int32_t x, int32_t y)
     }
 }
 
+// A palette window's entry opens in its data editor, owned by the window.
+void EditPaletteEntry(cWindow* pOwner, sPaletteList list, int32_t index)
+{
+    sEditorShell& shell = EditorShell();
+    sStageDocument& doc = EditorDocument();
+    std::unique_ptr<cPropSheet>& holder = DataEditorHolder();
+    switch (list.Layer) {
+    case kLayerBlock:
+        if (BeginPaletteEdit<cEdBlock>(doc, list.bStage, index)) {
+            OnDataEditorClosed(OpenBlockDataWnd(holder, pOwner, &shell.App, doc));
+        }
+        break;
+    case kLayerChara:
+        if (BeginPaletteEdit<cEdChara>(doc, list.bStage, index)) {
+            OnDataEditorClosed(OpenCharaDataSheet(holder, pOwner, &shell.App, doc));
+        }
+        break;
+    case kLayerItem:
+        if (BeginPaletteEdit<cEdItem>(doc, list.bStage, index)) {
+            OnDataEditorClosed(OpenItemDataSheet(holder, pOwner, &shell.App, doc));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool MovePaletteData(cWindow* pOwner, sPaletteList list, int32_t x, int32_t y)
+{
+    return RunDataMove(pOwner, &EditorShell().App, EditorDocument(), ProjectData().m_Context, list.bStage, list.Layer,
+                       x, y) == IDOK;
+}
+
 // The flow dialogs see the kind of the data editor open last as the owner
 // of the records they edit.
 sFlowEditing DataEditorFlowEditing()
@@ -238,6 +272,8 @@ void InstallSettingsWindows()
     windows.DatabaseAnimating = &DatabaseAnimating;
     windows.RedrawDatabase = &RedrawDatabase;
     windows.EditCell = &EditCell;
+    windows.EditPaletteEntry = &EditPaletteEntry;
+    windows.MovePaletteData = &MovePaletteData;
     InstallEntityHooks();
 }
 
