@@ -51,11 +51,13 @@ cWindowPlace& PlacementOf(sPaletteList list)
     return EditorConfig().m_WindowPlace[kWndBlockPalette1 + list.Layer * 2 + (list.bStage ? 1 : 0)];
 }
 
-sLayoutInit PaletteLayout(const cWindowPlace& place)
+// The saved size, else as high as the list's rows.
+sLayoutInit PaletteLayout(const cWindowPlace& place, int32_t count)
 {
+    const int32_t fitted = std::min(kMaxGridHeight, PaletteRows(count) * kPaletteCellPixels);
     sLayoutInit layout;
     layout.View = {kGridWidth, place.m_bValid ? std::clamp(place.m_nHeight, kPaletteCellPixels, kMaxGridHeight)
-                                              : kMaxGridHeight};
+                                              : fitted};
     layout.MinView = {kGridWidth, kPaletteCellPixels};
     layout.MaxView = {kGridWidth, kMaxGridHeight};
     layout.bMenu = true;
@@ -118,7 +120,7 @@ cPaletteWnd::cPaletteWnd(cStageEditor* pEditor, cApp* pApp, sPaletteList list, c
       m_pEditor(pEditor),
       m_List(list)
 {
-    SetLayout(PaletteLayout(PlacementOf(list)));
+    SetLayout(PaletteLayout(PlacementOf(list), Count()));
 }
 
 sPaletteTarget cPaletteWnd::Target()
