@@ -27,6 +27,9 @@ class cStageEditorHost;
 // Which editor window is the working one.
 enum : int32_t { kActiveStageEditor = 0, kActiveWorldMap = 1 };
 
+// What the stage editor asks of the character group window.
+enum class eGroupWindow : int32_t { Show, Hide, Close };
+
 // The settings windows the program adds beside the stage editor; its menu
 // opens them (a missing one does nothing).
 struct sSettingsWindows {
@@ -43,6 +46,9 @@ struct sSettingsWindows {
     // The data move dialog on a palette list, placed at x, y; true when
     // the list changed.
     bool (*MovePaletteData)(cWindow* pOwner, sPaletteList list, int32_t x, int32_t y) = nullptr;
+    // The character group window beside the stage editor: shown (with the
+    // groups of the stage's characters marked), hidden, or closed.
+    void (*CharaGroupWindow)(eGroupWindow action) = nullptr;
     // The database window: whether it shows an animated page (the idle
     // tick then runs at 60 frames a second), and its redraw each tick.
     bool (*DatabaseAnimating)() = nullptr;

@@ -4,13 +4,13 @@
 
 #include "data/files/ProjectPaths.h"
 #include "editor/stage/EditorSettings.h"
-#include "framework/win32/MessageBoxes.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/MainWnd.h"
 #include "editor/stage/win32/StageEditorHost.h"
 #include "framework/VirtualKeys.h"
 #include "framework/win32/App.h"
+#include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -44,6 +44,9 @@ cStageEditor::~cStageEditor()
     m_pSettingSheet.reset();
     for (auto& pPalette : m_pPalettes) {
         pPalette.reset();
+    }
+    if (EditorShell().Windows.CharaGroupWindow) {
+        EditorShell().Windows.CharaGroupWindow(eGroupWindow::Close);
     }
     cCurrentStage& current = EditorDocument().Current;
     if (current.m_pView == this) {
@@ -344,6 +347,10 @@ void cStageEditor::ShowPalettes()
         }
     }
     UpdatePaletteButtons();
+    if (EditorShell().Windows.CharaGroupWindow) {
+        const bool bGroups = bStage && layer == kLayerChara && EditorConfig().m_WindowPlace[kWndCharaExtra].m_bShown;
+        EditorShell().Windows.CharaGroupWindow(bGroups ? eGroupWindow::Show : eGroupWindow::Hide);
+    }
 }
 
 void cStageEditor::HideAll()
@@ -353,6 +360,9 @@ void cStageEditor::HideAll()
         if (pPalette) {
             pPalette->Show(false);
         }
+    }
+    if (EditorShell().Windows.CharaGroupWindow) {
+        EditorShell().Windows.CharaGroupWindow(eGroupWindow::Hide);
     }
 }
 

@@ -170,6 +170,7 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
             place.m_bShown = place.m_bShown ? 0 : 1;
             SaveEditorConfig();
             UpdateViewMenu();
+            ShowPalettes();
         }
         break;
     case kCmdClearAll:

@@ -6,6 +6,7 @@
 #include "editor/entities/DataEdit.h"
 #include "editor/entities/win32/BlockDataWnd.h"
 #include "editor/entities/win32/CharaDataSheet.h"
+#include "editor/entities/win32/CharaGroupDlg.h"
 #include "editor/entities/win32/DataMoveDlg.h"
 #include "editor/entities/win32/EntityHooks.h"
 #include "editor/entities/win32/ItemDataSheet.h"
@@ -17,7 +18,9 @@
 #include "editor/world/win32/PrjOptionSheet.h"
 #include "editor/world/win32/SystemSheet.h"
 #include "data/files/ProjectPaths.h"
+#include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
+#include "editor/world/win32/WorldPalettes.h"
 #include "editor/world/win32/WorldMapEditor.h"
 
 namespace {
@@ -219,6 +222,51 @@ bool MovePaletteData(cWindow* pOwner, sPaletteList list, int32_t x, int32_t y)
                        x, y) == IDOK;
 }
 
+std::unique_ptr<cCharaGroupDlg>& GroupHolder()
+{
+    static std::unique_ptr<cCharaGroupDlg> s_Holder;
+    return s_Holder;
+}
+
+// At its saved place, else under the stage editor.
+void OpenCharaGroupWindow(cStageEditor* pEditor)
+{
+    const cWindowPlace& place = EditorConfig().m_WindowPlace[kWndCharaExtra];
+    RECT rc = {};
+    GetWindowRect(pEditor->m_hWnd, &rc);
+    const int32_t x = place.m_bValid ? place.m_nX : rc.left;
+    const int32_t y = place.m_bValid ? place.m_nY : rc.bottom + 8;
+    auto& holder = GroupHolder();
+    holder = std::make_unique<cCharaGroupDlg>(pEditor, &EditorShell().App, x, y, pEditor->m_hWnd);
+    holder->m_OnPlaced = [](int32_t left, int32_t top, int32_t width, int32_t height) {
+        StorePlacement(EditorConfig().m_WindowPlace[kWndCharaExtra], left, top, width, height);
+    };
+    holder->Create(0, false);
+}
+
+void CharaGroupWindow(eGroupWindow action)
+{
+    auto& holder = GroupHolder();
+    cStageEditor* pEditor = EditorShell().pStageEditor;
+    if (action == eGroupWindow::Close || !pEditor || !pEditor->m_hWnd) {
+        holder.reset();
+        return;
+    }
+    if (action == eGroupWindow::Hide) {
+        if (holder) {
+            holder->Show(false);
+        }
+        return;
+    }
+    if (!holder || !holder->m_hWnd) {
+        OpenCharaGroupWindow(pEditor);
+    }
+    if (holder->m_hWnd) {
+        holder->Refresh(EditorDocument().Stage);
+        holder->Show(true);
+    }
+}
+
 // The flow dialogs see the kind of the data editor open last as the owner
 // of the records they edit.
 sFlowEditing DataEditorFlowEditing()
@@ -274,6 +322,7 @@ void InstallSettingsWindows()
     windows.EditCell = &EditCell;
     windows.EditPaletteEntry = &EditPaletteEntry;
     windows.MovePaletteData = &MovePaletteData;
+    windows.CharaGroupWindow = &CharaGroupWindow;
     InstallEntityHooks();
 }
 
@@ -284,4 +333,5 @@ void CloseSettingsWindows()
     OptionsHolder().reset();
     SystemHolder().reset();
     DataEditorHolder().reset();
+    GroupHolder().reset();
 }

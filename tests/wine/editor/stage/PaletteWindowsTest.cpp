@@ -2,7 +2,8 @@
 // shows its common and its stage palette; an entry clicked in either
 // becomes the pen the stage editor stamps; an entry copied from the common
 // palette is appended to the stage palette through its pop-up commands;
-// a right click opens an entry's data window; the 表示 menu hides them.
+// a right click opens an entry's data window; the 表示 menu hides them and
+// the character group window.
 
 #include <windows.h>
 #include <prsht.h>
@@ -28,6 +29,7 @@ const char* const kStageCaptions[] = {"[ステージ]ブロックパレット", 
 enum : WPARAM {
     kLayerButton = 40048,  // + layer
     kShowCommon = 40148,
+    kShowGroups = 40150,
     kRightEdit = 40139,
     kRightMenu = 40140,
     kPopCopy = 40143,
@@ -215,6 +217,24 @@ TEST_F(PaletteWindowsTest, TheViewMenuHidesAndShowsTheCommonPalettes)
     Command(m_hEditor, kShowCommon);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hCommon) != FALSE; }));
     EXPECT_TRUE(WaitUntil([&] { return shownInFile() == 1; }));
+}
+
+// The character group window comes with the character layer while its
+// setting is on.
+TEST_F(PaletteWindowsTest, TheGroupWindowShowsWithTheCharacterLayer)
+{
+    EXPECT_FALSE(m_Editor.WaitForBox("キャラのグループ情報", 500));
+    Command(m_hEditor, kLayerButton + 1);
+    HWND hGroups = m_Editor.WaitForBox("キャラのグループ情報", 10000);
+    ASSERT_TRUE(hGroups);
+    PumpFor(300);
+    SaveScreenshot("editor_palettes_groups");
+    Command(m_hEditor, kShowGroups);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hGroups) == FALSE; }));
+    Command(m_hEditor, kShowGroups);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hGroups) != FALSE; }));
+    Command(m_hEditor, kLayerButton + 2);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hGroups) == FALSE; }));
 }
 
 }  // namespace
