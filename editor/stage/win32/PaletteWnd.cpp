@@ -227,6 +227,7 @@ void cPaletteWnd::OnSize()
         m_TopRow = top < 1 ? 0 : top;
     }
     m_VBar.SetRange(0, std::max(0, Count() - 1) / kPaletteColumns, height / kPaletteCellPixels);
+    m_TopRow = m_VBar.SetPos(m_TopRow);
 }
 
 int32_t cPaletteWnd::CellAtCursor() const
@@ -236,21 +237,16 @@ int32_t cPaletteWnd::CellAtCursor() const
 
 INT_PTR cPaletteWnd::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_CLOSE) {
-        return TRUE;
-    }
-    if (msg == WM_DRAWITEM && wParam == kViewId && m_bReady) {
-        const auto* pItem = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        BitBlt(pItem->hDC, 0, 0, m_Layout.m_View.Width, m_Layout.m_View.Height, m_ViewSurface.Dc(), 0, 0, SRCCOPY);
+    if (TakePaletteViewMessage(*this, kViewId, msg, wParam, lParam)) {
         return TRUE;
     }
     INT_PTR result = OnMessage(hWnd, msg, wParam, lParam);
     switch (msg) {
-    case WM_SIZE:
-        OnSize();
-        break;
     case WM_VSCROLL:
         m_TopRow = std::max(0, m_VBar.GetPos());
+        break;
+    case WM_SIZE:
+        OnSize();
         break;
     case WM_LBUTTONDOWN:
         OnLeftDown();
@@ -269,12 +265,7 @@ INT_PTR cPaletteWnd::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_DESTROY: {
         m_bReady = false;
-        cWindowPlace& place = PlacementOf(m_List);
-        place.m_nX = m_PosX;
-        place.m_nY = m_PosY;
-        place.m_nWidth = m_Layout.m_View.Width;
-        place.m_nHeight = m_Layout.m_View.Height;
-        place.m_bValid = 1;
+        StorePlacement(PlacementOf(m_List), m_PosX, m_PosY, m_Layout.m_View.Width, m_Layout.m_View.Height);
         SaveEditorConfig();
         if (m_hPopupMenu) {
             DestroyMenu(m_hPopupMenu);

@@ -6,6 +6,7 @@
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/EditorShell.h"
+#include "editor/stage/win32/GraphicDraw.h"
 #include "editor/stage/win32/MainWnd.h"
 #include "editor/stage/win32/StageEditorHost.h"
 #include "framework/VirtualKeys.h"
@@ -209,11 +210,9 @@ void cStageEditor::OnAreaKey(eAreaKey key)
 
 void cStageEditor::OnDestroy()
 {
-    cWindowPlace& place = Placement();
-    GetPos(place.m_nX, place.m_nY);
-    place.m_nWidth = m_Layout.m_View.Width;
-    place.m_nHeight = m_Layout.m_View.Height;
-    place.m_bValid = 1;
+    int32_t x = 0, y = 0;
+    GetPos(x, y);
+    StorePlacement(Placement(), x, y, m_Layout.m_View.Width, m_Layout.m_View.Height);
     SavePrjOption(ProjectData().m_Option, ProjectPaths[kPathPrjOption]);
     if (EditorShell().pStageEditor == this) {
         EditorShell().pStageEditor = nullptr;
@@ -237,9 +236,7 @@ INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_DRAWITEM:
         if (wParam == kStageViewId && m_bReady) {
-            const auto* pItem = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            BitBlt(pItem->hDC, 0, 0, m_Layout.m_View.Width, m_Layout.m_View.Height, m_ViewSurface.Dc(), 0, 0,
-                   SRCCOPY);
+            BlitView(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hDC, m_ViewSurface, m_Layout.m_View);
             return TRUE;
         }
         break;

@@ -20,7 +20,6 @@
 #include "data/files/ProjectPaths.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
-#include "editor/world/win32/WorldPalettes.h"
 #include "editor/world/win32/WorldMapEditor.h"
 
 namespace {

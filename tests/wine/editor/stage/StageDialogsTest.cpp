@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,22 @@ protected:
     HWND StartEditor(cEditorProcess& editor)
     {
         return editor.Start(m_Dir.Path()) ? editor.WaitForStageEditor(kStageName) : nullptr;
+    }
+
+    // OK on the settings sheet, the stage editor back, then Ctrl+S; true
+    // once the saved stage loads and meets the condition.
+    bool ConfirmSheetAndSave(cEditorProcess& editor, HWND hSheet, HWND hEditor, cStage& saved,
+                             const std::function<bool(const cStage&)>& condition)
+    {
+        PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+        if (!WaitUntil([&] { return !IsWindow(hSheet); })) {
+            return false;
+        }
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
+        editor.Keys({VK_CONTROL, 'S'});
+        return WaitUntil([&] {
+            return saved.Load(StagePath(kStageName)) == eLoadResult::Loaded && condition(saved);
+        });
     }
 
     void CloseEditor(cEditorProcess& editor)
@@ -209,15 +226,9 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SetItemText(hBoxes, 1312, "20");
     PumpFor(500);
     SaveScreenshot("editor_stage_settings_boxes");
-    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
-
-    editor.Keys({VK_CONTROL, 'S'});
     cStage saved;
-    EXPECT_TRUE(WaitUntil([&] {
-        return saved.Load(StagePath(kStageName)) == eLoadResult::Loaded && saved.m_Width == newWidth;
-    }));
+    EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,
+                                    [&](const cStage& s) { return s.m_Width == newWidth; }));
     EXPECT_EQ("テスト面", saved.m_Name);
     EXPECT_EQ(1, saved.m_bTimeLimit);
     EXPECT_EQ(20, saved.m_PlayerBlockHit[kHitWalkW]);
@@ -300,15 +311,9 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
     PumpFor(300);
     SaveScreenshot("editor_stage_back_list");
-
-    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
-    editor.Keys({VK_CONTROL, 'S'});
     cStage saved;
-    ASSERT_TRUE(WaitUntil([&] {
-        return saved.Load(StagePath(kStageName)) == eLoadResult::Loaded && saved.m_BackList.size() == layers + 1;
-    }));
+    ASSERT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,
+                                    [&](const cStage& s) { return s.m_BackList.size() == layers + 1; }));
     EXPECT_EQ(0, saved.m_BackList[0].m_bUseColor);
     EXPECT_EQ(1, saved.m_BackList[1].m_bUseColor);
     EXPECT_EQ(100, saved.m_BackList[1].m_ColorNo);
