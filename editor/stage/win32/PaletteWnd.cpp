@@ -278,8 +278,8 @@ INT_PTR cPaletteWnd::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    if (m_bReady && msg == WM_RBUTTONUP && IsRightClick()) {
-        OnRightClick();
+    if (m_bReady && msg == WM_RBUTTONUP) {
+        OnRightClick(lParam);
     }
     if (m_bReady) {
         Draw();
@@ -316,13 +316,18 @@ void cPaletteWnd::OnRightDown()
     }
 }
 
-void cPaletteWnd::OnRightClick()
+// The right button released over the grid (the message's own point, so
+// a quick click is never missed).
+void cPaletteWnd::OnRightClick(LPARAM lParam)
 {
     const cCurrentStage& current = EditorDocument().Current;
-    if (current.m_RightClickMode != 1 || !m_hPopup) {
+    POINT at = {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    const int32_t x = at.x - m_Layout.m_PageX;
+    const int32_t y = at.y - m_Layout.m_PageY;
+    if (current.m_RightClickMode != 1 || !m_hPopup || !IsInView(x, y, m_Layout.m_View.Width, m_Layout.m_View.Height)) {
         return;
     }
-    const int32_t index = CellAtCursor();
+    const int32_t index = PaletteCellAt(x, y, m_TopRow);
     PickPaletteEntry(Target(), index);
     Draw();
     if (index < 0 || index >= Count()) {
@@ -336,7 +341,8 @@ void cPaletteWnd::OnRightClick()
     EnablePopupItem(m_hPopup, kPopInsertCopy, state.bInsertCopy);
     EnablePopupItem(m_hPopup, kPopAppendCopy, state.bAppendCopy);
     EnablePopupItem(m_hPopup, kPopAppendNew, state.bAppendNew);
-    PopupMenu(m_hPopup);
+    ClientToScreen(m_hWnd, &at);
+    TrackPopupMenu(m_hPopup, TPM_RIGHTBUTTON, at.x, at.y, 0, m_hWnd, nullptr);
 }
 
 // The entry becomes the pen as it is (no inheritance) and opens in its data

@@ -48,7 +48,7 @@ private:
     void OnSize();
     void OnLeftDown();
     void OnRightDown();
-    void OnRightClick();
+    void OnRightClick(LPARAM lParam);
     void OpenEntry(int32_t index);
     void OnPopupCommand(uint16_t id);
     void ChangeCount();

@@ -33,6 +33,8 @@ enum : WPARAM {
     kRightEdit = 40139,
     kRightMenu = 40140,
     kPopCopy = 40143,
+    kPopDelete = 40145,
+    kChangeCount = 40088,
     kPopAppendCopy = 40151,
 };
 
@@ -198,6 +200,36 @@ TEST_F(PaletteWindowsTest, ARightClickOpensThePaletteEntrysDataWindow)
         return !IsWindow(hSheet);
     }));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(hCommon) != FALSE; }));
+}
+
+// "データ数の変更" gives the stage palette 12 entries besides the empty
+// one; a right click in menu mode selects an entry and shows the pop-up
+// menu, whose "削除" takes the entry out.
+TEST_F(PaletteWindowsTest, TheCountAndThePopUpMenuChangeTheStagePalette)
+{
+    HWND hStage = PaletteWindow(kStageCaptions[0]);
+    ASSERT_TRUE(hStage);
+    PostMessageW(hStage, WM_COMMAND, kChangeCount, 0);
+    HWND hPrompt = m_Editor.WaitForBox("データ数");
+    ASSERT_TRUE(hPrompt);
+    SetWindowTextW(GetDlgItem(hPrompt, 1003), L"12");
+    PostMessageW(hPrompt, WM_COMMAND, MAKEWPARAM(1000, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPrompt, 1000)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hPrompt); }));
+
+    Command(hStage, kRightMenu);
+    m_Editor.ClickAt(hStage, EntryPoint(hStage, 1), true);
+    HWND hMenu = WaitForProcessWindow(m_Editor.ProcessId(), L"#32768", "", false, 10000, true);
+    ASSERT_TRUE(hMenu);
+    SaveScreenshot("editor_palette_popup");
+    m_Editor.Keys({VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));
+    Command(hStage, kPopDelete);
+
+    m_Editor.Keys({VK_CONTROL, 'S'});
+    cStage saved;
+    EXPECT_TRUE(WaitUntil([&] {
+        return saved.Load(StagePath()) == eLoadResult::Loaded && saved.m_PaletteBlocks.size() == 12;
+    })) << saved.m_PaletteBlocks.size();
 }
 
 // The setting is kept in the editor configuration at once.
