@@ -188,6 +188,19 @@ void EditCell(int32_t x, int32_t y)
     }
 }
 
+// Once a palette entry's editor closes, the entry shown last is the pen,
+// with the inheritance of a record taken from its palette.
+template <class S>
+void OnPaletteEditorClosed(S* pSheet, sPaletteList list)
+{
+    if (pSheet) {
+        pSheet->SetClosedNotice([list] {
+            SelectCurrentEntry({EditorDocument(), ProjectData().m_Context, list});
+            Notices().OnDataChanged();
+        });
+    }
+}
+
 // A palette window's entry opens in its data editor, owned by the window.
 void EditPaletteEntry(cWindow* pOwner, sPaletteList list, int32_t index)
 {
@@ -197,17 +210,17 @@ void EditPaletteEntry(cWindow* pOwner, sPaletteList list, int32_t index)
     switch (list.Layer) {
     case kLayerBlock:
         if (BeginPaletteEdit<cEdBlock>(doc, list.bStage, index)) {
-            OnDataEditorClosed(OpenBlockDataWnd(holder, pOwner, &shell.App, doc));
+            OnPaletteEditorClosed(OpenBlockDataWnd(holder, pOwner, &shell.App, doc), list);
         }
         break;
     case kLayerChara:
         if (BeginPaletteEdit<cEdChara>(doc, list.bStage, index)) {
-            OnDataEditorClosed(OpenCharaDataSheet(holder, pOwner, &shell.App, doc));
+            OnPaletteEditorClosed(OpenCharaDataSheet(holder, pOwner, &shell.App, doc), list);
         }
         break;
     case kLayerItem:
         if (BeginPaletteEdit<cEdItem>(doc, list.bStage, index)) {
-            OnDataEditorClosed(OpenItemDataSheet(holder, pOwner, &shell.App, doc));
+            OnPaletteEditorClosed(OpenItemDataSheet(holder, pOwner, &shell.App, doc), list);
         }
         break;
     default:

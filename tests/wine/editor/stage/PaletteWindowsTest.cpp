@@ -183,7 +183,8 @@ TEST_F(PaletteWindowsTest, EachPaletteGivesThePenItsEntryAndTheStageKeepsWhatWas
     }
 }
 
-// Right-click mode 0: a right click on an entry opens its data window.
+// Right-click mode 0: a right click on an entry opens its data window; once
+// it closes the entry is the pen.
 TEST_F(PaletteWindowsTest, ARightClickOpensThePaletteEntrysDataWindow)
 {
     HWND hCommon = PaletteWindow(kCommonCaptions[0]);
@@ -200,6 +201,24 @@ TEST_F(PaletteWindowsTest, ARightClickOpensThePaletteEntrysDataWindow)
         return !IsWindow(hSheet);
     }));
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(hCommon) != FALSE; }));
+
+    // The entry is the pen once its editor closed, inheriting from it.
+    int32_t left = 0, top = 0;
+    PickCells(m_Stage, left, top);
+    const std::vector<sCell> cells = EmptyCells(m_Stage, left, top, 1);
+    ASSERT_EQ(1u, cells.size());
+    m_Editor.LeftClick(cells[0].X - left, cells[0].Y - top);
+    m_Editor.Keys({VK_CONTROL, 'S'});
+    cStage saved;
+    ASSERT_TRUE(WaitUntil([&] {
+        return saved.Load(StagePath()) == eLoadResult::Loaded && CellOf(saved, 0, cells[0]).m_GraphicNo != 0;
+    }));
+    cPalette common;
+    ASSERT_EQ(eLoadResult::Loaded, common.Load(m_Dir.File("data\\CommonPalette.cplt4")));
+    const cPaletteEntry& cell = CellOf(saved, 0, cells[0]);
+    EXPECT_EQ(common.m_BlockList.at(3).m_Name, cell.m_Name);
+    EXPECT_EQ(kInheritCommon, cell.m_InheritKind);
+    EXPECT_EQ(3, cell.m_InheritIndex);
 }
 
 // "データ数の変更" gives the stage palette 12 entries besides the empty
