@@ -46,6 +46,7 @@ struct sStageNotices : iEditorNotices {
         }
         ShowStageEditor();
         if (EditorShell().pStageEditor) {
+            EditorShell().pStageEditor->RefreshPalettes();
             EditorShell().pStageEditor->Draw();
         }
     }

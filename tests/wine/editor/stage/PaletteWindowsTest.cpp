@@ -35,6 +35,7 @@ enum : WPARAM {
     kPopCopy = 40143,
     kPopDelete = 40145,
     kChangeCount = 40088,
+    kMoveData = 40089,
     kPopAppendCopy = 40151,
 };
 
@@ -223,7 +224,7 @@ TEST_F(PaletteWindowsTest, ARightClickOpensThePaletteEntrysDataWindow)
 
 // "データ数の変更" gives the stage palette 12 entries besides the empty
 // one; a right click in menu mode selects an entry and shows the pop-up
-// menu, whose "削除" takes the entry out.
+// menu, whose "削除" takes the entry out; "データの移動" opens its dialog.
 TEST_F(PaletteWindowsTest, TheCountAndThePopUpMenuChangeTheStagePalette)
 {
     HWND hStage = PaletteWindow(kStageCaptions[0]);
@@ -243,6 +244,13 @@ TEST_F(PaletteWindowsTest, TheCountAndThePopUpMenuChangeTheStagePalette)
     m_Editor.Keys({VK_ESCAPE});
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hMenu); }));
     Command(hStage, kPopDelete);
+
+    // The data move dialog opens on the list; cancelled, it changes nothing.
+    PostMessageW(hStage, WM_COMMAND, kMoveData, 0);
+    HWND hMove = m_Editor.WaitForBox("データの移動");
+    ASSERT_TRUE(hMove);
+    PostMessageW(hMove, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hMove, 1001)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hMove); }));
 
     m_Editor.Keys({VK_CONTROL, 'S'});
     cStage saved;
