@@ -334,6 +334,9 @@ protected:
         if (m_Work.m_InheritKind == kInheritNone) {
             m_Work.m_bbInherit.assign(m_Work.m_bbInherit.size(), 0);
             std::fill(m_Flags.begin(), m_Flags.end(), 0);
+            // The check boxes show the cleared flags before the store that
+            // follows reads them back.
+            UpdateControls();
         } else if (m_Work.m_InheritIndex < 1) {
             m_Work.m_InheritIndex = 1;
         }
