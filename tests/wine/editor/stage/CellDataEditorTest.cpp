@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 
@@ -28,11 +29,10 @@ protected:
         }
         cStage stage;
         ASSERT_EQ(eLoadResult::Loaded, stage.Load(m_Dir.File("data\\stg4\\" + std::string(kStageName))));
-        int32_t left = 0, top = 0;
-        const sCellPick pick = PickCells(stage, left, top);
+        const sCellPick pick = PickCells(stage, m_Left, m_Top);
         ASSERT_GE(pick.SourceX, 0);
-        m_Column = pick.SourceX - left;
-        m_Row = pick.SourceY - top;
+        m_Column = pick.SourceX - m_Left;
+        m_Row = pick.SourceY - m_Top;
         ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
         m_hEditor = m_Editor.WaitForStageEditor(kStageName);
         ASSERT_TRUE(m_hEditor);
@@ -58,9 +58,57 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) != FALSE; }));
     }
 
+    // The data window of a cell opened with the edit tool, the view
+    // scrolled right by scroll cells from where it opened.
+    HWND OpenCell(int32_t x, int32_t y, int32_t scroll, const char* caption)
+    {
+        PostMessageW(m_hEditor, WM_COMMAND, kToolEditCmd, 0);
+        PumpFor(200);
+        m_Editor.LeftClick(x - m_Left - scroll, y - m_Top);
+        return m_Editor.WaitForBox(caption);
+    }
+
+    // Cancel on a data window; true once it has gone.
+    bool CancelSheet(HWND hSheet)
+    {
+        PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        return WaitUntil([&] {
+            PostMessageW(m_hEditor, WM_NULL, 0, 0);
+            return !IsWindow(hSheet);
+        });
+    }
+
+    // Inserts a command through the chooser of the page's command list on
+    // its end line: the dialog of the kind whose button reads kind, and
+    // the chooser.
+    HWND InsertCommand(HWND hPage, const char* kind, const char* caption, HWND& hChooser)
+    {
+        const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+        SelectListLine(hPage, kCommandList, lines - 1);
+        PostMessageW(hPage, WM_COMMAND, MAKEWPARAM(kCommandInsert, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(hPage, kCommandInsert)));
+        hChooser = m_Editor.WaitForBox("コマンド");
+        HWND hButton = hChooser ? ChildWithText(hChooser, kind) : nullptr;
+        if (!hButton) {
+            return nullptr;
+        }
+        PostMessageW(hChooser, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hButton), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(hButton));
+        return m_Editor.WaitForBox(caption);
+    }
+
+    static void Press(HWND hDlg, uint16_t id)
+    {
+        PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, id)));
+    }
+
+    static constexpr uint16_t kCommandList = 1095;
+    static constexpr uint16_t kCommandInsert = 1068;
+
     cEditorProcess m_Editor;
     HWND m_hEditor = nullptr;
     int32_t m_Column = 0, m_Row = 0;
+    int32_t m_Left = 0, m_Top = 0;
 };
 
 TEST_F(CellDataEditorTest, TheEditToolOpensThePlacedBlocksData)
@@ -74,6 +122,64 @@ TEST_F(CellDataEditorTest, ARightDoubleClickOpensThePlacedBlocksData)
 {
     m_Editor.RightDoubleClick(m_Column, m_Row);
     CancelBlockWindow("editor_cell_block_rdblclk");
+}
+
+// The flow dialogs opened from the data windows reach the rest of the
+// editor: the item command "フローの変更" edits its flows on the flow page
+// run as the dialog "フローデータ", and the shot dialog's "一覧" opens the
+// graphic chooser, whose click sets the shot's graphic.
+TEST_F(CellDataEditorTest, TheFlowDialogsOpenTheFlowPageAndTheGraphicChooser)
+{
+    constexpr int32_t kScroll = 10;
+    constexpr int32_t kCoinX = 20, kCoinY = 8, kWalkerX = 19, kWalkerY = 11;
+    PostMessageW(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
+    PumpFor(300);
+
+    HWND hSheet = OpenCell(kCoinX, kCoinY, kScroll, "アイテムデータ");
+    ASSERT_TRUE(hSheet);
+    HWND hEffects = SheetPage(hSheet, 1);
+    ASSERT_TRUE(hEffects);
+    const LRESULT lines = AskWindow(GetDlgItem(hEffects, kCommandList), LB_GETCOUNT);
+    HWND hChooser = nullptr;
+    HWND hFlowOp = InsertCommand(hEffects, "フローの変更", "フローの変更", hChooser);
+    if (!hFlowOp) {
+        SaveScreenshot("editor_item_command_missing");
+    }
+    ASSERT_TRUE(hFlowOp);
+    Press(hFlowOp, 1179);  // "フローの設定"
+    HWND hFlows = m_Editor.WaitForBox("フローデータ");
+    ASSERT_TRUE(hFlows);
+    EXPECT_FALSE(IsWindowEnabled(hFlowOp));
+    Press(hFlows, 1066);  // a second flow
+    EXPECT_TRUE(WaitUntil([&] { return AskWindow(GetDlgItem(hFlows, 1082), LB_GETCOUNT) == 3; }));
+    Sleep(500);
+    SaveScreenshot("editor_item_flows_dialog");
+    Press(hFlows, 1000);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hFlows) && IsWindowEnabled(hFlowOp) != FALSE; }));
+    Press(hFlowOp, 1000);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hFlowOp) && !IsWindow(hChooser); }));
+    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hEffects, kCommandList), LB_GETCOUNT));
+    ASSERT_TRUE(CancelSheet(hSheet));
+
+    hSheet = OpenCell(kWalkerX, kWalkerY, kScroll, "キャラデータ");
+    ASSERT_TRUE(hSheet);
+    HWND hFlowPage = SheetPage(hSheet, 3);
+    ASSERT_TRUE(hFlowPage);
+    HWND hShot = InsertCommand(hFlowPage, "ショット", "ショット", hChooser);
+    ASSERT_TRUE(hShot);
+    Press(hShot, 1446);  // "一覧"
+    HWND hGraphics = m_Editor.WaitForBox("グラフィック");
+    ASSERT_TRUE(hGraphics);
+    // It draws the sheet after each message it handles.
+    PostMessageW(hGraphics, WM_MOUSEMOVE, 0, MAKELPARAM(48, 16));
+    Sleep(300);
+    SaveScreenshot("editor_shot_graphic_chooser");
+    ClickInWindow(hGraphics, {48, 16});  // column 1, row 0: cell 15
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hGraphics); }));
+    EXPECT_EQ("15", ControlText(hShot, 1036));
+    Press(hShot, 1001);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hShot) && !IsWindow(hChooser); }));
+    ASSERT_TRUE(CancelSheet(hSheet));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "EditorProcess.h"
 
+#include <prsht.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -241,4 +243,86 @@ sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
         }
     }
     return pick;
+}
+
+LRESULT AskWindow(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(hWnd, msg, wParam, lParam, SMTO_NORMAL, 5000, &result);
+    return static_cast<LRESULT>(result);
+}
+
+HWND SheetPage(HWND hSheet, int index)
+{
+    AskWindow(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(index));
+    return reinterpret_cast<HWND>(AskWindow(hSheet, PSM_GETCURRENTPAGEHWND));
+}
+
+void ChoosePosition(HWND hPage, uint16_t id, int position)
+{
+    HWND hCombo = GetDlgItem(hPage, id);
+    AskWindow(hCombo, CB_SETCURSEL, static_cast<WPARAM>(position));
+    AskWindow(hPage, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+}
+
+void SelectListLine(HWND hPage, uint16_t id, int line)
+{
+    HWND hList = GetDlgItem(hPage, id);
+    // Single and extended selection lists alike.
+    AskWindow(hList, LB_SETCURSEL, static_cast<WPARAM>(line));
+    AskWindow(hList, LB_SETSEL, FALSE, -1);
+    AskWindow(hList, LB_SETSEL, TRUE, line);
+    AskWindow(hList, LB_SETCARETINDEX, static_cast<WPARAM>(line));
+    AskWindow(hPage, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+}
+
+void TypeInto(HWND hPage, uint16_t id, const std::string& text)
+{
+    const std::wstring wide = Cp932ToWide(text);
+    AskWindow(GetDlgItem(hPage, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+namespace {
+
+struct sTextFind {
+    std::wstring Text;
+    HWND hFound = nullptr;
+};
+
+BOOL CALLBACK MatchText(HWND hChild, LPARAM lParam)
+{
+    auto* pFind = reinterpret_cast<sTextFind*>(lParam);
+    wchar_t text[64] = {};
+    GetWindowTextW(hChild, text, 64);
+    if (pFind->Text == text) {
+        pFind->hFound = hChild;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND ChildWithText(HWND hDlg, const std::string& text)
+{
+    sTextFind find{Cp932ToWide(text)};
+    EnumChildWindows(hDlg, &MatchText, reinterpret_cast<LPARAM>(&find));
+    return find.hFound;
+}
+
+void ClickInWindow(HWND hWnd, POINT client)
+{
+    ClientToScreen(hWnd, &client);
+    SetForegroundWindow(hWnd);
+    SendMouse(0, client);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, client);
+    SendMouse(MOUSEEVENTF_LEFTUP, client);
+    PumpFor(200);
+}
+
+std::string ControlText(HWND hDlg, uint16_t id)
+{
+    wchar_t text[300] = {};
+    AskWindow(GetDlgItem(hDlg, id), WM_GETTEXT, 300, reinterpret_cast<LPARAM>(text));
+    return WideToCp932(text);
 }

@@ -67,3 +67,18 @@ private:
 
     HWND m_hEditor = nullptr;
 };
+
+// The editor's windows driven by messages (each waits at most 5 s for the
+// answer): the page of a property sheet turned to, a combo position or a
+// list line chosen as the user would (the page hears of it), a text typed,
+// and the child window of a dialog that reads a text.
+LRESULT AskWindow(HWND hWnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+HWND SheetPage(HWND hSheet, int index);
+void ChoosePosition(HWND hPage, uint16_t id, int position);
+void SelectListLine(HWND hPage, uint16_t id, int line);
+void TypeInto(HWND hPage, uint16_t id, const std::string& text);
+HWND ChildWithText(HWND hDlg, const std::string& text);
+// A left click with the mouse at a point of a window's client area.
+void ClickInWindow(HWND hWnd, POINT client);
+// The text of a dialog's control.
+std::string ControlText(HWND hDlg, uint16_t id);

@@ -60,68 +60,6 @@ constexpr int kTriggerAlways = 0;
 constexpr int kTriggerDeath = 3;
 constexpr int kCharaFlowPage = 3;
 
-LRESULT Ask(HWND hWnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0)
-{
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(hWnd, msg, wParam, lParam, SMTO_NORMAL, 5000, &result);
-    return static_cast<LRESULT>(result);
-}
-
-HWND PageOf(HWND hSheet, int index)
-{
-    Ask(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(index));
-    return reinterpret_cast<HWND>(Ask(hSheet, PSM_GETCURRENTPAGEHWND));
-}
-
-void Choose(HWND hPage, uint16_t id, int position)
-{
-    HWND hCombo = GetDlgItem(hPage, id);
-    Ask(hCombo, CB_SETCURSEL, static_cast<WPARAM>(position));
-    Ask(hPage, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
-}
-
-void SelectLine(HWND hPage, uint16_t id, int line)
-{
-    HWND hList = GetDlgItem(hPage, id);
-    // Single and extended selection lists alike.
-    Ask(hList, LB_SETCURSEL, static_cast<WPARAM>(line));
-    Ask(hList, LB_SETSEL, FALSE, -1);
-    Ask(hList, LB_SETSEL, TRUE, line);
-    Ask(hList, LB_SETCARETINDEX, static_cast<WPARAM>(line));
-    Ask(hPage, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
-}
-
-void Type(HWND hPage, uint16_t id, const std::string& text)
-{
-    const std::wstring wide = Cp932ToWide(text);
-    Ask(GetDlgItem(hPage, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-}
-
-struct sTextFind {
-    std::wstring Text;
-    HWND hFound = nullptr;
-};
-
-BOOL CALLBACK MatchText(HWND hChild, LPARAM lParam)
-{
-    auto* pFind = reinterpret_cast<sTextFind*>(lParam);
-    wchar_t text[64] = {};
-    GetWindowTextW(hChild, text, 64);
-    if (pFind->Text == text) {
-        pFind->hFound = hChild;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The child window of a dialog that reads text.
-HWND ChildWithText(HWND hDlg, const std::string& text)
-{
-    sTextFind find{Cp932ToWide(text)};
-    EnumChildWindows(hDlg, &MatchText, reinterpret_cast<LPARAM>(&find));
-    return find.hFound;
-}
-
 struct sPlayActors {
     bool bRunning = false;
     int32_t HeroFeetRow = -1;  // of the stage
@@ -231,11 +169,11 @@ void EditedStagePlayTest::EditHole()
 {
     HWND hSheet = OpenCell(kHoleX, kHoleY, m_Left, "ブロックデータ");
     ASSERT_TRUE(hSheet);
-    HWND hPage = PageOf(hSheet, 0);
+    HWND hPage = SheetPage(hSheet, 0);
     ASSERT_TRUE(hPage);
-    Choose(hPage, kInheritSource, 0);
-    Type(hPage, kName, kHoleName);
-    Choose(hPage, kBlockHitType, 0);
+    ChoosePosition(hPage, kInheritSource, 0);
+    TypeInto(hPage, kName, kHoleName);
+    ChoosePosition(hPage, kBlockHitType, 0);
     Sleep(500);
     SaveScreenshot("edited_stage_block");
     ASSERT_TRUE(Confirm(hSheet));
@@ -248,21 +186,21 @@ void EditedStagePlayTest::EditWalker()
 {
     HWND hSheet = OpenCell(kWalkerX, kWalkerY, m_Left + kScroll, "キャラデータ");
     ASSERT_TRUE(hSheet);
-    HWND hPage = PageOf(hSheet, 0);
+    HWND hPage = SheetPage(hSheet, 0);
     ASSERT_TRUE(hPage);
-    Choose(hPage, kInheritSource, 0);
-    Type(hPage, kName, kWalkerName);
+    ChoosePosition(hPage, kInheritSource, 0);
+    TypeInto(hPage, kName, kWalkerName);
 
-    HWND hFlows = PageOf(hSheet, kCharaFlowPage);
+    HWND hFlows = SheetPage(hSheet, kCharaFlowPage);
     ASSERT_TRUE(hFlows);
-    ASSERT_EQ(3, Ask(GetDlgItem(hFlows, kFlowList), LB_GETCOUNT));  // two flows and the end line
-    SelectLine(hFlows, kFlowList, 0);
-    Choose(hFlows, kFlowTiming, kTriggerDeath);
-    SelectLine(hFlows, kFlowList, 1);
-    Choose(hFlows, kFlowTiming, kTriggerAlways);
-    const int lines = static_cast<int>(Ask(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT));
+    ASSERT_EQ(3, AskWindow(GetDlgItem(hFlows, kFlowList), LB_GETCOUNT));  // two flows and the end line
+    SelectListLine(hFlows, kFlowList, 0);
+    ChoosePosition(hFlows, kFlowTiming, kTriggerDeath);
+    SelectListLine(hFlows, kFlowList, 1);
+    ChoosePosition(hFlows, kFlowTiming, kTriggerAlways);
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT));
     ASSERT_GE(lines, 1);
-    SelectLine(hFlows, kCommandList, lines - 1);  // the end line: the command goes last
+    SelectListLine(hFlows, kCommandList, lines - 1);  // the end line: the command goes last
     PostMessageW(hFlows, WM_COMMAND, MAKEWPARAM(kCommandInsert, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(hFlows, kCommandInsert)));
     HWND hChooser = m_Editor.WaitForBox("コマンド");
@@ -273,12 +211,12 @@ void EditedStagePlayTest::EditWalker()
                  reinterpret_cast<LPARAM>(hJumpButton));
     HWND hJump = m_Editor.WaitForBox("ジャンプ");
     ASSERT_TRUE(hJump);
-    Type(hJump, kJumpHeight, "3");
+    TypeInto(hJump, kJumpHeight, "3");
     Sleep(300);
     SaveScreenshot("edited_stage_jump_dialog");
     PostMessageW(hJump, WM_COMMAND, MAKEWPARAM(kDialogOk, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hJump, kDialogOk)));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hJump) && !IsWindow(hChooser); }));
-    EXPECT_EQ(lines + 1, Ask(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT));
+    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT));
     Sleep(500);
     SaveScreenshot("edited_stage_flows");
     ASSERT_TRUE(Confirm(hSheet));
@@ -289,14 +227,14 @@ void EditedStagePlayTest::EditCoin()
 {
     HWND hSheet = OpenCell(kCoinX, kCoinY, m_Left + kScroll, "アイテムデータ");
     ASSERT_TRUE(hSheet);
-    HWND hPage = PageOf(hSheet, 0);
+    HWND hPage = SheetPage(hSheet, 0);
     ASSERT_TRUE(hPage);
-    Choose(hPage, kInheritSource, 0);
-    EXPECT_EQ(BST_UNCHECKED, Ask(GetDlgItem(hPage, kNameInheritCheck), BM_GETCHECK));
-    Type(hPage, kName, kCoinName);
-    hPage = PageOf(hSheet, 1);
+    ChoosePosition(hPage, kInheritSource, 0);
+    EXPECT_EQ(BST_UNCHECKED, AskWindow(GetDlgItem(hPage, kNameInheritCheck), BM_GETCHECK));
+    TypeInto(hPage, kName, kCoinName);
+    hPage = SheetPage(hSheet, 1);
     ASSERT_TRUE(hPage);
-    Choose(hPage, kItemGiant, 1);
+    ChoosePosition(hPage, kItemGiant, 1);
     Sleep(500);
     SaveScreenshot("edited_stage_item");
     ASSERT_TRUE(Confirm(hSheet));
