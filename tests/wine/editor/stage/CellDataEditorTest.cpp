@@ -48,62 +48,16 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) == FALSE; }));
         Sleep(700);
         SaveScreenshot(shot);
-        PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-        // The editor's message loop destroys a closed sheet on its next
-        // message.
-        EXPECT_TRUE(WaitUntil([&] {
-            PostMessageW(m_hEditor, WM_NULL, 0, 0);
-            return !IsWindow(hSheet);
-        }));
+        EXPECT_TRUE(m_Editor.EndSheet(hSheet, PSBTN_CANCEL));
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) != FALSE; }));
     }
 
-    // The data window of a cell opened with the edit tool, the view
-    // scrolled right by scroll cells from where it opened.
+    // The data window of a cell, the view scrolled right by scroll cells
+    // from where it opened.
     HWND OpenCell(int32_t x, int32_t y, int32_t scroll, const char* caption)
     {
-        PostMessageW(m_hEditor, WM_COMMAND, kToolEditCmd, 0);
-        PumpFor(200);
-        m_Editor.LeftClick(x - m_Left - scroll, y - m_Top);
-        return m_Editor.WaitForBox(caption);
+        return m_Editor.OpenCellData(x - m_Left - scroll, y - m_Top, caption);
     }
-
-    // Cancel on a data window; true once it has gone.
-    bool CancelSheet(HWND hSheet)
-    {
-        PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-        return WaitUntil([&] {
-            PostMessageW(m_hEditor, WM_NULL, 0, 0);
-            return !IsWindow(hSheet);
-        });
-    }
-
-    // Inserts a command through the chooser of the page's command list on
-    // its end line: the dialog of the kind whose button reads kind, and
-    // the chooser.
-    HWND InsertCommand(HWND hPage, const char* kind, const char* caption, HWND& hChooser)
-    {
-        const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
-        SelectListLine(hPage, kCommandList, lines - 1);
-        PostMessageW(hPage, WM_COMMAND, MAKEWPARAM(kCommandInsert, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(hPage, kCommandInsert)));
-        hChooser = m_Editor.WaitForBox("コマンド");
-        HWND hButton = hChooser ? ChildWithText(hChooser, kind) : nullptr;
-        if (!hButton) {
-            return nullptr;
-        }
-        PostMessageW(hChooser, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hButton), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(hButton));
-        return m_Editor.WaitForBox(caption);
-    }
-
-    static void Press(HWND hDlg, uint16_t id)
-    {
-        PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, id)));
-    }
-
-    static constexpr uint16_t kCommandList = 1095;
-    static constexpr uint16_t kCommandInsert = 1068;
 
     cEditorProcess m_Editor;
     HWND m_hEditor = nullptr;
@@ -139,35 +93,35 @@ TEST_F(CellDataEditorTest, TheFlowDialogsOpenTheFlowPageAndTheGraphicChooser)
     ASSERT_TRUE(hSheet);
     HWND hEffects = SheetPage(hSheet, 1);
     ASSERT_TRUE(hEffects);
-    const LRESULT lines = AskWindow(GetDlgItem(hEffects, kCommandList), LB_GETCOUNT);
+    const LRESULT lines = AskWindow(GetDlgItem(hEffects, 1095), LB_GETCOUNT);
     HWND hChooser = nullptr;
-    HWND hFlowOp = InsertCommand(hEffects, "フローの変更", "フローの変更", hChooser);
+    HWND hFlowOp = m_Editor.InsertCommand(hEffects, "フローの変更", "フローの変更", hChooser);
     if (!hFlowOp) {
         SaveScreenshot("editor_item_command_missing");
     }
     ASSERT_TRUE(hFlowOp);
-    Press(hFlowOp, 1179);  // "フローの設定"
+    PressButton(hFlowOp, 1179);  // "フローの設定"
     HWND hFlows = m_Editor.WaitForBox("フローデータ");
     ASSERT_TRUE(hFlows);
     EXPECT_FALSE(IsWindowEnabled(hFlowOp));
-    Press(hFlows, 1066);  // a second flow
+    PressButton(hFlows, 1066);  // a second flow
     EXPECT_TRUE(WaitUntil([&] { return AskWindow(GetDlgItem(hFlows, 1082), LB_GETCOUNT) == 3; }));
     Sleep(500);
     SaveScreenshot("editor_item_flows_dialog");
-    Press(hFlows, 1000);
+    PressButton(hFlows, 1000);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hFlows) && IsWindowEnabled(hFlowOp) != FALSE; }));
-    Press(hFlowOp, 1000);
+    PressButton(hFlowOp, 1000);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hFlowOp) && !IsWindow(hChooser); }));
-    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hEffects, kCommandList), LB_GETCOUNT));
-    ASSERT_TRUE(CancelSheet(hSheet));
+    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hEffects, 1095), LB_GETCOUNT));
+    ASSERT_TRUE(m_Editor.EndSheet(hSheet, PSBTN_CANCEL));
 
     hSheet = OpenCell(kWalkerX, kWalkerY, kScroll, "キャラデータ");
     ASSERT_TRUE(hSheet);
     HWND hFlowPage = SheetPage(hSheet, 3);
     ASSERT_TRUE(hFlowPage);
-    HWND hShot = InsertCommand(hFlowPage, "ショット", "ショット", hChooser);
+    HWND hShot = m_Editor.InsertCommand(hFlowPage, "ショット", "ショット", hChooser);
     ASSERT_TRUE(hShot);
-    Press(hShot, 1446);  // "一覧"
+    PressButton(hShot, 1446);  // "一覧"
     HWND hGraphics = m_Editor.WaitForBox("グラフィック");
     ASSERT_TRUE(hGraphics);
     // It draws the sheet after each message it handles.
@@ -177,9 +131,9 @@ TEST_F(CellDataEditorTest, TheFlowDialogsOpenTheFlowPageAndTheGraphicChooser)
     ClickInWindow(hGraphics, {48, 16});  // column 1, row 0: cell 15
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hGraphics); }));
     EXPECT_EQ("15", ControlText(hShot, 1036));
-    Press(hShot, 1001);
+    PressButton(hShot, 1001);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hShot) && !IsWindow(hChooser); }));
-    ASSERT_TRUE(CancelSheet(hSheet));
+    ASSERT_TRUE(m_Editor.EndSheet(hSheet, PSBTN_CANCEL));
 }
 
 }  // namespace

@@ -216,6 +216,41 @@ void cEditorProcess::Close()
     }
 }
 
+HWND cEditorProcess::OpenCellData(int32_t column, int32_t row, const std::string& caption)
+{
+    constexpr WPARAM kEditToolCmd = 40087;
+    PostMessageW(m_hEditor, WM_COMMAND, kEditToolCmd, 0);
+    PumpFor(200);
+    LeftClick(column, row);
+    return WaitForBox(caption);
+}
+
+bool cEditorProcess::EndSheet(HWND hSheet, int button)
+{
+    PostMessageW(hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
+    // The editor's message loop destroys a closed sheet on its next message.
+    return WaitUntil([&] {
+        PostMessageW(m_hEditor, WM_NULL, 0, 0);
+        return !IsWindow(hSheet);
+    });
+}
+
+HWND cEditorProcess::InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser)
+{
+    constexpr uint16_t kCommandList = 1095;
+    constexpr uint16_t kCommandInsert = 1068;
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+    SelectListLine(hPage, kCommandList, lines - 1);
+    PressButton(hPage, kCommandInsert);
+    hChooser = WaitForBox("コマンド");
+    HWND hButton = hChooser ? ChildWithText(hChooser, kind) : nullptr;
+    if (!hButton) {
+        return nullptr;
+    }
+    PressButton(hChooser, static_cast<uint16_t>(GetDlgCtrlID(hButton)));
+    return WaitForBox(caption);
+}
+
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
 {
     const size_t c = static_cast<size_t>(stage.CellIndex(x, y));
@@ -325,4 +360,9 @@ std::string ControlText(HWND hDlg, uint16_t id)
     wchar_t text[300] = {};
     AskWindow(GetDlgItem(hDlg, id), WM_GETTEXT, 300, reinterpret_cast<LPARAM>(text));
     return WideToCp932(text);
+}
+
+void PressButton(HWND hDlg, uint16_t id)
+{
+    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, id)));
 }

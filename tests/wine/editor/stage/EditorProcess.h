@@ -61,6 +61,18 @@ public:
     // WM_CLOSE to the main window; unsaved work is not asked about here.
     void Close();
 
+    // The data window of the cell at (column, row) of the view opened with
+    // the "パラメーターの編集" tool, or null.
+    HWND OpenCellData(int32_t column, int32_t row, const std::string& caption);
+    // OK or Cancel (PSBTN_OK, PSBTN_CANCEL) on a data window; true once it
+    // has gone.
+    bool EndSheet(HWND hSheet, int button);
+    // A new command on the end line of a page's command list (id 1095,
+    // button "挿入" 1068), through the chooser's button that reads kind:
+    // the dialog of the kind with that caption, or null; the chooser in
+    // hChooser.
+    HWND InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser);
+
 private:
     POINT CellCentre(int32_t column, int32_t row);
     void Button(DWORD down, DWORD up, POINT from, POINT to);
@@ -82,3 +94,5 @@ HWND ChildWithText(HWND hDlg, const std::string& text);
 void ClickInWindow(HWND hWnd, POINT client);
 // The text of a dialog's control.
 std::string ControlText(HWND hDlg, uint16_t id);
+// A button's click posted to its dialog.
+void PressButton(HWND hDlg, uint16_t id);

@@ -31,7 +31,6 @@ namespace {
 
 const char kStageFile[] = "data\\stg4\\World1-1.stg4_533";
 const char kStageTitle[] = "World1-1.stg4_533";
-constexpr WPARAM kEditToolCmd = 40087;
 constexpr WPARAM kSaveCmd = 40005;
 
 // The cells edited (the bundled project's first stage).
@@ -53,7 +52,6 @@ constexpr uint16_t kItemGiant = 1266;  // on the second page
 constexpr uint16_t kFlowList = 1082;
 constexpr uint16_t kFlowTiming = 1089;
 constexpr uint16_t kCommandList = 1095;
-constexpr uint16_t kCommandInsert = 1068;
 constexpr uint16_t kJumpHeight = 1305;
 constexpr uint16_t kDialogOk = 1000;
 constexpr int kTriggerAlways = 0;
@@ -132,25 +130,25 @@ protected:
         }
     }
 
-    // The data window of the cell opened with the edit tool; its first page.
-    HWND OpenCell(int32_t x, int32_t y, int32_t left, const char* caption)
+    // The first page of the data window of a cell, the view scrolled right
+    // by scroll cells from where it opened, taking nothing from a parent
+    // and given a name; null when it did not open.
+    HWND OpenUnparented(int32_t x, int32_t y, int32_t scroll, const char* caption, const char* name, HWND& hSheet)
     {
-        PostMessageW(m_hEditor, WM_COMMAND, kEditToolCmd, 0);
-        PumpFor(200);
-        m_Editor.LeftClick(x - left, y - m_Top);
-        return m_Editor.WaitForBox(caption);
+        hSheet = m_Editor.OpenCellData(x - m_Left - scroll, y - m_Top, caption);
+        HWND hPage = hSheet ? SheetPage(hSheet, 0) : nullptr;
+        if (hPage) {
+            ChoosePosition(hPage, kInheritSource, 0);
+            TypeInto(hPage, kName, name);
+        }
+        return hPage;
     }
 
     // OK on the data window; true once it has gone and the stage editor
     // takes input again.
     bool Confirm(HWND hSheet)
     {
-        PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-        return WaitUntil([&] {
-                   PostMessageW(m_hEditor, WM_NULL, 0, 0);
-                   return !IsWindow(hSheet);
-               }) &&
-               WaitUntil([&] { return IsWindowEnabled(m_hEditor) != FALSE; });
+        return m_Editor.EndSheet(hSheet, PSBTN_OK) && WaitUntil([&] { return IsWindowEnabled(m_hEditor) != FALSE; });
     }
 
     void EditHole();
@@ -167,12 +165,9 @@ protected:
 // The ground under the hero: no inheritance, "当たらない".
 void EditedStagePlayTest::EditHole()
 {
-    HWND hSheet = OpenCell(kHoleX, kHoleY, m_Left, "ブロックデータ");
-    ASSERT_TRUE(hSheet);
-    HWND hPage = SheetPage(hSheet, 0);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenUnparented(kHoleX, kHoleY, 0, "ブロックデータ", kHoleName, hSheet);
     ASSERT_TRUE(hPage);
-    ChoosePosition(hPage, kInheritSource, 0);
-    TypeInto(hPage, kName, kHoleName);
     ChoosePosition(hPage, kBlockHitType, 0);
     Sleep(500);
     SaveScreenshot("edited_stage_block");
@@ -184,12 +179,8 @@ void EditedStagePlayTest::EditHole()
 // the command chooser and the jump dialog.
 void EditedStagePlayTest::EditWalker()
 {
-    HWND hSheet = OpenCell(kWalkerX, kWalkerY, m_Left + kScroll, "キャラデータ");
-    ASSERT_TRUE(hSheet);
-    HWND hPage = SheetPage(hSheet, 0);
-    ASSERT_TRUE(hPage);
-    ChoosePosition(hPage, kInheritSource, 0);
-    TypeInto(hPage, kName, kWalkerName);
+    HWND hSheet = nullptr;
+    ASSERT_TRUE(OpenUnparented(kWalkerX, kWalkerY, kScroll, "キャラデータ", kWalkerName, hSheet));
 
     HWND hFlows = SheetPage(hSheet, kCharaFlowPage);
     ASSERT_TRUE(hFlows);
@@ -198,23 +189,14 @@ void EditedStagePlayTest::EditWalker()
     ChoosePosition(hFlows, kFlowTiming, kTriggerDeath);
     SelectListLine(hFlows, kFlowList, 1);
     ChoosePosition(hFlows, kFlowTiming, kTriggerAlways);
-    const int lines = static_cast<int>(AskWindow(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT));
-    ASSERT_GE(lines, 1);
-    SelectListLine(hFlows, kCommandList, lines - 1);  // the end line: the command goes last
-    PostMessageW(hFlows, WM_COMMAND, MAKEWPARAM(kCommandInsert, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(hFlows, kCommandInsert)));
-    HWND hChooser = m_Editor.WaitForBox("コマンド");
-    ASSERT_TRUE(hChooser);
-    HWND hJumpButton = ChildWithText(hChooser, "ジャンプ");
-    ASSERT_TRUE(hJumpButton);
-    PostMessageW(hChooser, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hJumpButton), BN_CLICKED),
-                 reinterpret_cast<LPARAM>(hJumpButton));
-    HWND hJump = m_Editor.WaitForBox("ジャンプ");
+    const LRESULT lines = AskWindow(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT);
+    HWND hChooser = nullptr;
+    HWND hJump = m_Editor.InsertCommand(hFlows, "ジャンプ", "ジャンプ", hChooser);  // it goes last
     ASSERT_TRUE(hJump);
     TypeInto(hJump, kJumpHeight, "3");
     Sleep(300);
     SaveScreenshot("edited_stage_jump_dialog");
-    PostMessageW(hJump, WM_COMMAND, MAKEWPARAM(kDialogOk, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hJump, kDialogOk)));
+    PressButton(hJump, kDialogOk);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hJump) && !IsWindow(hChooser); }));
     EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT));
     Sleep(500);
@@ -225,13 +207,10 @@ void EditedStagePlayTest::EditWalker()
 // A coin twice as large.
 void EditedStagePlayTest::EditCoin()
 {
-    HWND hSheet = OpenCell(kCoinX, kCoinY, m_Left + kScroll, "アイテムデータ");
-    ASSERT_TRUE(hSheet);
-    HWND hPage = SheetPage(hSheet, 0);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenUnparented(kCoinX, kCoinY, kScroll, "アイテムデータ", kCoinName, hSheet);
     ASSERT_TRUE(hPage);
-    ChoosePosition(hPage, kInheritSource, 0);
     EXPECT_EQ(BST_UNCHECKED, AskWindow(GetDlgItem(hPage, kNameInheritCheck), BM_GETCHECK));
-    TypeInto(hPage, kName, kCoinName);
     hPage = SheetPage(hSheet, 1);
     ASSERT_TRUE(hPage);
     ChoosePosition(hPage, kItemGiant, 1);
