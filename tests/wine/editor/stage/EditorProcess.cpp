@@ -228,11 +228,7 @@ HWND cEditorProcess::OpenCellData(int32_t column, int32_t row, const std::string
 bool cEditorProcess::EndSheet(HWND hSheet, int button)
 {
     PostMessageW(hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
-    // The editor's message loop destroys a closed sheet on its next message.
-    return WaitUntil([&] {
-        PostMessageW(m_hEditor, WM_NULL, 0, 0);
-        return !IsWindow(hSheet);
-    });
+    return WaitUntil([&] { return !IsWindow(hSheet); });
 }
 
 HWND cEditorProcess::InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser)

@@ -206,11 +206,7 @@ TEST_F(SettingsSessionTest, ProjectOptionsDefaultRecordsAreEditedInTheirDataWind
         if (edit.Button == kIdPrjDefBlock) {
             Shot("settings_project_default_block");
         }
-        PostMessageW(hData, PSM_PRESSBUTTON, static_cast<WPARAM>(edit.Press), 0);
-        EXPECT_TRUE(WaitUntil([&] {
-            PostMessageW(hSheet, WM_NULL, 0, 0);
-            return !IsWindow(hData);
-        }));
+        EXPECT_TRUE(m_Editor.EndSheet(hData, edit.Press));
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(hSheet) != FALSE; }));
         EXPECT_FALSE(IsWindowEnabled(m_hEditor));
     }
