@@ -16,6 +16,7 @@
 
 class cPlayer;
 class cPlayScene;
+class cStage;
 
 // Title items and play modes (Parts of the shell own their meaning).
 enum : int32_t { kTitleNew = 0, kTitleContinue = 1, kTitleChallenge = 2, kTitleFree = 3, kTitleReplay = 4 };
@@ -86,8 +87,9 @@ public:
     virtual void SetAreaNumber(int32_t) {}
     virtual void RestoreStageStart(int32_t /*flag*/) {}
     virtual void KeepStageStart() {}
-    virtual sRunTotals& RunTotals() { return m_RunTotals; }
-    virtual void ZeroRunScores() { m_RunTotals = sRunTotals(); }
+    virtual sRunTotals RunTotals() { return m_RunTotals; }
+    virtual void SetRunTotals(const sRunTotals& totals) { m_RunTotals = totals; }
+    void ZeroRunScores() { SetRunTotals(sRunTotals()); }
     // The stage's path without its area suffix "-1" and its extension,
     // ending in a dot; whether the path had that suffix.
     virtual std::string StageStem() { return std::string(); }
@@ -100,7 +102,9 @@ public:
     virtual int32_t RankingPlace(int32_t /*genre*/, int32_t /*value*/) { return -1; }
     // Returns once the program is the active application again.
     virtual void WaitWhileInactive() {}
-    virtual void ApplyStock() {}
+    // The stock into the stage about to be played: the hero's character
+    // record, the time limit and the music.
+    virtual void ApplyStock(cStage& /*stage*/) {}
     virtual void ApplyStockHpSp(cPlayer&) {}
     virtual void ForgetStockOnDeath() {}
     virtual void SetBackToMap() {}
@@ -144,8 +148,8 @@ public:
     // score; the world-map event's game-clear action (0 none, 1 a second
     // round, 2 back to the title) and the counted clear; the challenge world
     // cleared (CountChallengeClear) and the challenge save written.
-    virtual void StoreStock(const cPlayer& /*player*/, int32_t /*timeLeft*/, int32_t /*lives*/,
-                            int32_t /*musicNo*/) {}
+    virtual void StoreStock(int32_t /*playerNo*/, const cPlayer& /*player*/, int32_t /*timeLeft*/,
+                            int32_t /*lives*/, int32_t /*musicNo*/) {}
     virtual void ClearWorld() {}
     virtual void RecordBestScore() {}
     virtual int32_t GameClearAction() { return 0; }

@@ -85,6 +85,42 @@ unsigned __stdcall PauseWaitProc(void* pArg)
     return 1;
 }
 
+// The ranking view on thResultSave: frames of the rankings over the play
+// screen until the player moves on or the thread is asked to quit.
+unsigned __stdcall RankingViewProc(void* pArg)
+{
+    cPlayScene& scene = *static_cast<cPlayScene*>(pArg);
+    cGamePlayHost& host = GamePlayHost();
+    host.BeginRankingView();
+    cGameFrameDevice device;
+    for (;;) {
+        MSG msg;
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                break;
+            }
+            continue;
+        }
+        if (scene.m_bStopRequest || ShellState().bClosing.load()) {
+            break;
+        }
+        if (!ShellState().AppActive.load()) {
+            Sleep(1);
+            continue;
+        }
+        SceneManager().WaitFrameTime();
+        if (!device.RestoreSurfaces()) {
+            Platform().CloseMainWindow(false);
+        }
+        device.PollInput();
+        if (host.RankingViewFrame(scene)) {
+            break;
+        }
+        device.PresentFrame();
+    }
+    return 1;
+}
+
 }  // namespace
 
 cGamePlayHost::cGamePlayHost() : cShellPlayHost(SceneManager())
@@ -139,6 +175,15 @@ void cGamePlayHost::RunPauseWait(cPlayScene& scene)
     // The procedure ignores WM_APP: its arrival proves the queue exists.
     thPause.PostWhenReady(WM_APP, 0, 0);
     thPause.WaitEnd();
+}
+
+void cGamePlayHost::ShowRankings(cPlayScene& scene)
+{
+    if (!thResultSave.Start(RankingViewProc, &scene)) {
+        return;
+    }
+    thResultSave.PostWhenReady(WM_APP, 0, 0);
+    thResultSave.WaitEnd();
 }
 
 cGamePlayHost& GamePlayHost()
