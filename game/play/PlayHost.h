@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/engine/DrawTypes.h"
 #include "game/play/Input.h"
@@ -166,6 +167,10 @@ public:
     virtual void AddRanking(int32_t /*genre*/, const std::string& /*name*/, int32_t /*value*/) {}
     virtual void SaveRankings() {}
     virtual void ShowRankings(cPlayScene&) {}
+    // The results panel of the stage-end screen: the run's totals in the
+    // genres the stage and the mode rank, with the places they reached (-1
+    // none).
+    virtual void DrawStageResults(const cStage& /*stage*/, const std::vector<int32_t>& /*places*/) {}
 
     static constexpr int32_t kLivesUnknown = 999999;
 

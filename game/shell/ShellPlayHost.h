@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/stage/Stage.h"
 #include "game/play/DDPlayCanvas.h"
@@ -119,6 +120,7 @@ public:
     // key steps to the next ranked genre, and the play screen is drawn with
     // the genre's table and the place the result took.
     void BeginRankingView();
+    void DrawStageResults(const cStage& stage, const std::vector<int32_t>& places) override;
     bool RankingViewFrame(cPlayScene& scene);
 
     void SetNextScene(int32_t type) override { m_Manager.m_Next = type; }

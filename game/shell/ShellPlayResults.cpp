@@ -21,6 +21,9 @@
 
 namespace {
 
+// Where the stage-end screen shows the results.
+constexpr int32_t kResultsX = 336;
+constexpr int32_t kResultsY = 224;
 // Where the rankings are shown over the play screen after registering.
 constexpr int32_t kRankingViewX = 184;
 constexpr int32_t kRankingViewY = 64;
@@ -192,4 +195,24 @@ bool cShellPlayHost::RankingViewFrame(cPlayScene& scene)
         GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), mode);
     DrawRankingGenre(canvas, GameRanking(), kRankingViewX, kRankingViewY, genre, place);
     return false;
+}
+
+void cShellPlayHost::DrawStageResults(const cStage& stage, const std::vector<int32_t>& places)
+{
+    const int32_t mode = m_Manager.m_GameMode;
+    int32_t switches[kRankingGenres] = {};
+    for (int32_t i = 0; i < kRankingGenres; ++i) {
+        switches[i] = stage.m_Ranking.IsValidIndex(i) ? stage.m_Ranking[static_cast<size_t>(i)] : 0;
+    }
+    sStageResults results;
+    ChooseShownGenres(results, SystemData, switches, mode, Flags().StageTestPlay != 0);
+    const sRunTotals totals = RunTotals();
+    const int32_t values[kRankingGenres] = {totals.Score, totals.TimeLeft, totals.ClearTime, totals.HpLeft,
+                                            totals.SpLeft};
+    for (int32_t i = 0; i < kRankingGenres; ++i) {
+        results.Values[i] = values[i];
+        results.Places[i] = static_cast<size_t>(i) < places.size() ? places[static_cast<size_t>(i)] : -1;
+    }
+    const sRankingCanvas canvas = GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), mode);
+    ::DrawStageResults(canvas, kResultsX, kResultsY, results);
 }
