@@ -20,7 +20,7 @@
 #include "game/shell/SaveData.h"
 #include "game/shell/SceneServices.h"
 #include "game/shell/ShellPlayHost.h"
-#include "support/ReportLogFixture.h"
+#include "UserDataFixture.h"
 
 namespace {
 
@@ -40,16 +40,11 @@ public:
     std::vector<std::string> Asked;
 };
 
-class ShellPlayResultsTest : public cReportLogTest {
+class ShellPlayResultsTest : public cUserDataTest {
 protected:
     void SetUp() override
     {
-        cReportLogTest::SetUp();
-        m_OldFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_Dir.Path());
-        for (const char* folder : {"user_data", "user_data/story", "user_data/challenge", "user_data/free"}) {
-            std::filesystem::create_directory(folder);
-        }
+        cUserDataTest::SetUp();
         m_pPrevious = SetSceneServices(&m_Dialog);
         SystemData.Reset();
         SaveData.Reset();
@@ -63,8 +58,7 @@ protected:
         GameRanking().Reset();
         PlayStage = cStage();
         Options = cOptionRecord();
-        std::filesystem::current_path(m_OldFolder);
-        cReportLogTest::TearDown();
+        cUserDataTest::TearDown();
     }
 
     // The play scene at the end of a stage of the running mode.
@@ -76,7 +70,6 @@ protected:
         return scene.DecideAfterStage();
     }
 
-    std::filesystem::path m_OldFolder;
     cNameDialog m_Dialog;
     cSceneServices* m_pPrevious = nullptr;
     cSceneManager m_Manager;
