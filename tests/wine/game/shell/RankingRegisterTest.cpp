@@ -1,10 +1,11 @@
 // The end of a ranked stage in the game loop inside this process, on the
 // bundled project's first stage named on the command line (free play): F3
-// on the stage-end screen asks for the name in the name-entry dialog, the
-// results go into the stage's rankings under it and into the ranking file,
-// the rankings show over the play screen (kept as RankingView.bmp in
-// MQ_SCREEN_DIR when it is set, to be looked at) until the decide key, and
-// the next decide on the stage-end screen starts the stage again.
+// on the stage-end screen (its results panel kept as StageEndResults.bmp)
+// asks for the name in the name-entry dialog, the results go into the
+// stage's rankings under it and into the ranking file, the rankings show
+// over the play screen (kept as RankingView.bmp) until the decide key, and
+// the next decide on the stage-end screen starts the stage again. Pictures
+// go into MQ_SCREEN_DIR when it is set, to be looked at.
 
 #include <windows.h>
 
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr int kWaitMs = 30000;
+// The stage-end screen's banner counter once the results are shown.
+constexpr int32_t kResultsShown = 200;
 
 // Runs f on the play scene with the game thread held still; false when
 // there was no play scene or the thread could not be held.
@@ -137,7 +140,10 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
         scene.m_EndRequest = 1;
     }));
     ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_bNewRanking != 0; }));
-    PumpFor(1500);  // the clear banner comes in
+    // The clear banner comes in, then the results panel.
+    ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_Banner[0] >= kResultsShown; }));
+    PumpFor(200);
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), "StageEndResults.bmp"));
     {
         cNameAnswer answer(L"ABC");
         HoldKey(VK_F3, 300);
