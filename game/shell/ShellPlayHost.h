@@ -4,9 +4,11 @@
 // and the part of what play asks of the game (cPlayHost) that needs no
 // window: the running mode's flags, the players' input records, the fades
 // and scene switches of the scene manager, the lives of the running game,
-// the cursor of play's menus, the stage music playing and the replays. Sounds, music
-// requests, keys read directly and the pause thread go through the main
-// window and its threads (cGamePlayHost, win32/).
+// the cursor of play's menus, the stage music playing, the replays, and
+// what a finished stage leaves in the save data and the rankings
+// (ShellPlayResults.cpp). Sounds, music requests, keys read directly, the
+// pause thread and the ranking view's thread go through the main window and
+// its threads (cGamePlayHost, win32/).
 
 #include <memory>
 #include <string>
@@ -120,8 +122,9 @@ public:
     // key steps to the next ranked genre, and the play screen is drawn with
     // the genre's table and the place the result took.
     void BeginRankingView();
-    void DrawStageResults(const cStage& stage, const std::vector<int32_t>& places) override;
     bool RankingViewFrame(cPlayScene& scene);
+    // The stage-end results panel in the 16-dot font on the back buffer.
+    void DrawStageResults(const cStage& stage, const std::vector<int32_t>& places) override;
 
     void SetNextScene(int32_t type) override { m_Manager.m_Next = type; }
     void SetFrameRate(int32_t rate) override { m_Manager.m_FrameRate = rate; }
