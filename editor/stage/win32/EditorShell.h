@@ -43,12 +43,13 @@ struct sSettingsWindows {
     // The data editor of entry index of a palette list (the pen already
     // made of it), owned by the palette window pOwner.
     void (*EditPaletteEntry)(cWindow* pOwner, sPaletteList list, int32_t index) = nullptr;
-    // The data move dialog on a palette list, placed at x, y; true when
-    // the list changed.
-    bool (*MovePaletteData)(cWindow* pOwner, sPaletteList list, int32_t x, int32_t y) = nullptr;
     // The character group window beside the stage editor: shown (with the
     // groups of the stage's characters marked), hidden, or closed.
     void (*CharaGroupWindow)(eGroupWindow action) = nullptr;
+    // The data move dialog (a palette window's "データの移動") on the list
+    // of a layer of the stage palette (bStage) or the common palette, over
+    // the window at x, y: IDOK when OK changed the list, else 0.
+    INT_PTR (*MovePaletteData)(cWindow* pParent, bool bStage, int32_t layer, int32_t x, int32_t y) = nullptr;
     // The database window: whether it shows an animated page (the idle
     // tick then runs at 60 frames a second), and its redraw each tick.
     bool (*DatabaseAnimating)() = nullptr;

@@ -481,7 +481,7 @@ void cPaletteWnd::ChangeCount()
 void cPaletteWnd::MoveData()
 {
     const sSettingsWindows& windows = EditorShell().Windows;
-    if (windows.MovePaletteData && windows.MovePaletteData(this, m_List, m_PosX, m_PosY)) {
+    if (windows.MovePaletteData && windows.MovePaletteData(this, m_List.bStage, m_List.Layer, m_PosX, m_PosY) == IDOK) {
         AfterEdit(true);
     }
 }
