@@ -164,7 +164,6 @@ void cMainWnd::CreateStageEditor()
         return;
     }
     m_pStageEditor->Create(0, true);
-    m_pStageEditor->CreatePalettes();
     if (m_pStageEditor->m_hWnd) {
         SetFocus(m_pStageEditor->m_hWnd);
     }

@@ -82,6 +82,8 @@ void cStageEditor::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AddAccelerators(m_hWnd, kAcceleratorTable);
     StoreBarHeights();
     m_bReady = true;
+    // The palettes are there by the time the stage editor shows.
+    CreatePalettes();
     Draw();
 }
 
