@@ -102,6 +102,16 @@ size_t FilesIn(const std::string& folder)
     return count;
 }
 
+cEditorProcess::~cEditorProcess()
+{
+    for (DWORD id : ProcessesStartedBy(ProcessId(), L"Game.exe")) {
+        cChildProcess game;
+        if (game.Attach(id)) {
+            std::printf("note: ended a game program the editor started and that still ran\n");
+        }
+    }
+}
+
 bool cEditorProcess::Start(const std::string& folder)
 {
     return Launch("\"" + folder + "\\Editor.exe\"", folder);
@@ -127,6 +137,11 @@ HWND cEditorProcess::GameWindow() const
     });
 }
 
+bool cEditorProcess::WaitForGamesToEnd(int timeoutMs)
+{
+    return WaitUntil([this] { return ProcessesStartedBy(ProcessId(), L"Game.exe").empty(); }, timeoutMs);
+}
+
 bool cEditorProcess::ChooseFile(const std::string& caption, const std::string& name)
 {
     HWND hDialog = WaitForBox(caption);
@@ -140,7 +155,8 @@ bool cEditorProcess::ChooseFile(const std::string& caption, const std::string& n
     if (!hName) {
         return false;
     }
-    SetWindowTextW(hName, Cp932ToWide(name).c_str());
+    const std::wstring wide = Cp932ToWide(name);
+    SendWithTimeout(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     return true;
 }
@@ -206,12 +222,49 @@ void cEditorProcess::Keys(std::initializer_list<BYTE> keys)
     PumpFor(300);
 }
 
+HWND cEditorProcess::MainWindow() const
+{
+    HWND hWnd = nullptr;
+    while ((hWnd = FindWindowExW(nullptr, hWnd, L"Marrowquill4", L"Marrowquill4")) != nullptr) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hWnd, &pid);
+        if (pid == ProcessId()) {
+            return hWnd;
+        }
+    }
+    return nullptr;
+}
+
 void cEditorProcess::Close()
 {
-    HWND hMain = FindWindowW(L"Marrowquill4", L"Marrowquill4");
-    if (hMain) {
+    if (HWND hMain = MainWindow()) {
         PostMessageW(hMain, WM_CLOSE, 0, 0);
     }
+}
+
+bool cEditorProcess::Quit(int timeoutMs)
+{
+    Close();
+    const DWORD pid = ProcessId();
+    const auto box = [pid](const char* caption) {
+        const std::wstring wanted = Cp932ToWide(caption);
+        return FindVisibleWindow([&](HWND hWnd, DWORD windowPid, const std::wstring& name) {
+            wchar_t text[64] = {};
+            return windowPid == pid && name == L"#32770" && GetWindowTextW(hWnd, text, 64) > 0 && wanted == text;
+        });
+    };
+    const DWORD start = GetTickCount();
+    while (!WaitExit(100)) {
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+            return false;
+        }
+        if (HWND hBox = box("終了確認")) {
+            PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+        } else if (HWND hAsk = box("保存確認")) {
+            PostMessageW(hAsk, WM_COMMAND, IDNO, 0);
+        }
+    }
+    return true;
 }
 
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
