@@ -1,0 +1,263 @@
+// What Editor.exe saves reaches Game.exe: the game is started on the
+// bundled project before and after the system settings were changed in the
+// editor's sheet and saved; its window then bears the new game title and
+// its title screen shows the menu as texts, the first item's text the new
+// one (captured into
+// MQ_SCREEN_DIR when it is set, to be looked at). The world map cleared in
+// the world-map editor and saved is read by the game's start-up load as it
+// was left. The suites run alone: they start Editor.exe and Game.exe.
+
+#include <windows.h>
+#include <prsht.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/files/RecordFile.h"
+#include "data/project/SystemData.h"
+#include "data/project/WorldMap.h"
+#include "editor/world/SystemRules.h"
+#include "framework/win32/WideText.h"
+#include "game/data/GameDataLoad.h"
+#include "game/data/GameGlobals.h"
+#include "sample/SampleColors.h"
+#include "support/TestFiles.h"
+#include "support/win32/ScreenCapture.h"
+#include "support/win32/UiHelpers.h"
+#include "EditorProcess.h"
+#include "EditorProjectTest.h"
+
+namespace {
+
+// Windowed Direct3D with the frame counter on, as the game tests run it.
+constexpr const char* kWindowedIni = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n";
+constexpr const char* kNewTitle = "剣と魔法の島";
+constexpr const char* kNewFirstItem = "START";
+constexpr uint16_t kIdTitlePictures = 1366;  // "タイトルメニューに画像を使用する"
+// The first item of the title menu: its text begins at x 224 on row 240;
+// the part right of the cursor is compared.
+constexpr RECT kFirstItem = {256, 240, 480, 272};
+// The frame counter's box, framed one dot outside in the menu colour.
+constexpr int kCounterX = 495;
+constexpr int kCounterY = 463;
+
+class cGameRun : public cChildProcess {
+public:
+    // Game.exe started in the project folder; its main window once the
+    // title screen runs (its frame counter is drawn), else null.
+    HWND Start(const std::string& folder)
+    {
+        // Without a window manager Wine waits two seconds for each managed
+        // window it takes off the screen.
+        HKEY hKey = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\AppDefaults\\Game.exe\\X11 Driver", 0, nullptr, 0,
+                            KEY_SET_VALUE, nullptr, &hKey, nullptr) == ERROR_SUCCESS) {
+            const wchar_t value[] = L"N";
+            RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
+            RegCloseKey(hKey);
+        }
+        if (!Launch(std::string("\"") + MQ_GAME_EXE + "\"", folder, SW_SHOWNORMAL)) {
+            return nullptr;
+        }
+        HWND hWnd = WaitForProcessWindow(ProcessId(), L"Marrowquill4", "", false, 30000, true);
+        if (!hWnd) {
+            return nullptr;
+        }
+        SetForegroundWindow(hWnd);
+        const COLORREF frame = RGB(SampleColors()[kMenuFrame].Red, SampleColors()[kMenuFrame].Green,
+                                   SampleColors()[kMenuFrame].Blue);
+        const bool bRunning = WaitUntil(
+            [&] {
+                const sScreenShot shot = CaptureClient(hWnd, 640, 480);
+                return shot.At(kCounterX - 1, kCounterY - 1) == frame && shot.At(kCounterX + 20, kCounterY - 1) == frame;
+            },
+            40000);
+        return bRunning ? hWnd : nullptr;
+    }
+
+    void Close(HWND hWnd)
+    {
+        PostMessageW(hWnd, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(WaitExit(10000));
+    }
+};
+
+// Pixels of the rectangle that differ between the shots.
+int32_t Differing(const sScreenShot& a, const sScreenShot& b, const RECT& r)
+{
+    int32_t count = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+        for (int32_t x = r.left; x < r.right; ++x) {
+            count += a.At(x, y) != b.At(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+std::string WindowText(HWND hWnd)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(hWnd, text, 256);
+    return WideToCp932(text);
+}
+
+class EditsInGameTest : public cEditorProjectTest {
+protected:
+    void SetUp() override
+    {
+        cEditorProjectTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        EndLeftoverProcesses(L"Game.exe");
+        ASSERT_TRUE(WriteFileBytes(m_Dir.File("System.ini"),
+                                   std::vector<uint8_t>(kWindowedIni, kWindowedIni + std::string(kWindowedIni).size())));
+    }
+
+    // The title screen of the game as the project now stands, and the
+    // window's title.
+    sScreenShot TitleScreen(const std::string& name, std::string& caption)
+    {
+        cGameRun game;
+        HWND hWnd = game.Start(m_Dir.Path());
+        EXPECT_TRUE(hWnd);
+        if (!hWnd) {
+            return sScreenShot();
+        }
+        PumpFor(500);
+        const sScreenShot shot = CaptureClient(hWnd, 640, 480);
+        EXPECT_TRUE(KeepScreenShot(shot, name));
+        caption = WindowText(hWnd);
+        game.Close(hWnd);
+        return shot;
+    }
+
+    std::string File(const char* name) const { return m_Dir.File(std::string("data\\") + name); }
+
+    // Opens the editor on the project; its stage editor, or null.
+    HWND StartEditor()
+    {
+        if (!m_Editor.Start(m_Dir.Path())) {
+            return nullptr;
+        }
+        return m_Editor.WaitForStageEditor("World1-1.stg4_533");
+    }
+
+    // Closes the editor as a user would: yes to the question whether to
+    // end, no to saving anything more.
+    void EndEditor()
+    {
+        m_Editor.Close();
+        if (HWND hBox = m_Editor.WaitForBox("終了確認", 5000)) {
+            PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+        }
+        if (HWND hBox = m_Editor.WaitForBox("保存確認", 2000)) {
+            PostMessageW(hBox, WM_COMMAND, IDNO, 0);
+        }
+        EXPECT_TRUE(m_Editor.WaitExit(10000));
+    }
+
+    cEditorProcess m_Editor;
+};
+
+int32_t ChipsSet(const cWorldMap& map)
+{
+    int32_t count = 0;
+    for (int32_t y = 0; y < map.m_nHeight; ++y) {
+        for (int32_t x = 0; x < map.m_nWidth; ++x) {
+            count += map.ChipAt(x, y) != 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+HWND TurnTo(HWND hSheet, int index)
+{
+    SendMessageW(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    return reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+void Type(HWND hPage, uint16_t id, const std::string& text)
+{
+    const std::wstring wide = Cp932ToWide(text);
+    SendMessageW(GetDlgItem(hPage, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+TEST_F(EditsInGameTest, TheGameShowsTheSystemSettingsSavedByTheEditor)
+{
+    std::string oldCaption;
+    const sScreenShot before = TitleScreen("edits_title_before", oldCaption);
+    ASSERT_FALSE(before.Pixels.empty());
+
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    PostMessageW(hEditor, WM_COMMAND, 40122, 0);  // システムの設定
+    HWND hSheet = m_Editor.WaitForBox("システムの設定");
+    ASSERT_TRUE(hSheet);
+    HWND hPage = TurnTo(hSheet, 0);
+    ASSERT_TRUE(hPage);
+    Type(hPage, kIdSysTitle, kNewTitle);
+    hPage = TurnTo(hSheet, 3);
+    ASSERT_TRUE(hPage);
+    Type(hPage, SysTitleMenuIds[0][1], kNewFirstItem);
+    // The bundled project shows its menu as pictures: the texts are drawn
+    // once that is turned off.
+    if (SendMessageW(GetDlgItem(hPage, kIdTitlePictures), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        SendMessageW(GetDlgItem(hPage, kIdTitlePictures), BM_CLICK, 0, 0);
+    }
+    const std::vector<uint8_t> old = ReadFileBytes(File("System.dat"));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("System.dat")) != old; }));
+    EndEditor();
+    cSystemData saved;
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(saved, File("System.dat")));
+    ASSERT_EQ(kNewTitle, saved.m_strTitle);
+    ASSERT_EQ(0, saved.m_bTitlePictures);
+
+    std::string caption;
+    const sScreenShot after = TitleScreen("edits_title_after", caption);
+    ASSERT_FALSE(after.Pixels.empty());
+    EXPECT_NE(kNewTitle, oldCaption);
+    EXPECT_EQ(kNewTitle, caption);
+    // The first item's text changed; the title picture above the menu did not.
+    EXPECT_GT(Differing(before, after, kFirstItem), 100);
+    EXPECT_EQ(0, Differing(before, after, RECT{0, 0, 640, 200}));
+}
+
+TEST_F(EditsInGameTest, TheGameLoadsTheWorldMapSavedByTheEditor)
+{
+    cWorldMap old;
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(old, File("WorldMap.dat")));
+    ASSERT_GT(ChipsSet(old), 0);
+
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    PostMessageW(hEditor, WM_COMMAND, 40064, 0);  // ワールドマップ
+    HWND hWorld = m_Editor.WaitForBox("ワールドマップ");
+    ASSERT_TRUE(hWorld);
+    PostMessageW(hWorld, WM_COMMAND, 40066, 0);  // 全てのマップチップをクリア
+    HWND hAsk = m_Editor.WaitForBox("データクリアの確認");
+    ASSERT_TRUE(hAsk);
+    const std::vector<uint8_t> before = ReadFileBytes(File("WorldMap.dat"));
+    PostMessageW(hAsk, WM_COMMAND, IDYES, 0);
+    PostMessageW(hWorld, WM_COMMAND, 40015, 0);  // 上書き保存
+    ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("WorldMap.dat")) != before; }));
+    PostMessageW(hWorld, WM_CLOSE, 0, 0);
+    EndEditor();
+
+    // The game's start-up loads, in the project folder.
+    wchar_t previous[MAX_PATH] = {};
+    GetCurrentDirectoryW(MAX_PATH, previous);
+    ASSERT_TRUE(SetCurrentDirectoryW(Cp932ToWide(m_Dir.Path()).c_str()));
+    sGameLoadConfig config;
+    const bool bLoaded = LoadGameDatabase(config) && LoadGameSystemData(config) && LoadGameWorldMap(config);
+    SetCurrentDirectoryW(previous);
+    ASSERT_TRUE(bLoaded);
+    EXPECT_EQ(old.m_nWidth, WorldMap.m_nWidth);
+    EXPECT_EQ(old.m_nHeight, WorldMap.m_nHeight);
+    EXPECT_EQ(0, ChipsSet(WorldMap));
+}
+
+}  // namespace
