@@ -1,17 +1,18 @@
-// What Editor.exe saves reaches Game.exe: the game is started on the
+// What Editor.exe saves reaches Game.exe. The game is started on the
 // bundled project before and after the system settings were changed in the
-// editor's sheet and saved; its window then bears the new game title and
-// its title screen shows the menu as texts, the first item's text the new
-// one (captured into
-// MQ_SCREEN_DIR when it is set, to be looked at). The world map cleared in
-// the world-map editor and saved is read by the game's start-up load as it
-// was left. The suites run alone: they start Editor.exe and Game.exe.
+// editor's sheet and saved: its window then bears the new game title, and
+// its title screen shows the menu as texts, the first item's the new one.
+// The world map is cleared in the world-map editor and saved: the game's
+// world map then shows no chip. Screens are captured into MQ_SCREEN_DIR
+// when it is set, to be looked at. The suites run alone: they start
+// Editor.exe and Game.exe.
 
 #include <windows.h>
 #include <prsht.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,6 @@
 #include "data/project/WorldMap.h"
 #include "editor/world/SystemRules.h"
 #include "framework/win32/WideText.h"
-#include "game/data/GameDataLoad.h"
-#include "game/data/GameGlobals.h"
 #include "sample/SampleColors.h"
 #include "support/TestFiles.h"
 #include "support/win32/ScreenCapture.h"
@@ -42,6 +41,30 @@ constexpr RECT kFirstItem = {256, 240, 480, 272};
 // The frame counter's box, framed one dot outside in the menu colour.
 constexpr int kCounterX = 495;
 constexpr int kCounterY = 463;
+
+// The world map: the lives box at the top right (framed one dot outside);
+// the map from below that box down to the hero's row (map row 7, at 224).
+constexpr int kLivesX = 588;
+constexpr int kLivesY = 16;
+constexpr RECT kMapAboveHero = {0, 48, 640, 224};
+
+COLORREF MenuFrame()
+{
+    const sRgb& c = SampleColors()[kMenuFrame];
+    return RGB(c.Red, c.Green, c.Blue);
+}
+
+size_t DistinctColours(const sScreenShot& shot, const RECT& r)
+{
+    std::vector<COLORREF> colours;
+    for (int32_t y = r.top; y < r.bottom; y += 2) {
+        for (int32_t x = r.left; x < r.right; x += 2) {
+            colours.push_back(shot.At(x, y));
+        }
+    }
+    std::sort(colours.begin(), colours.end());
+    return static_cast<size_t>(std::unique(colours.begin(), colours.end()) - colours.begin());
+}
 
 class cGameRun : public cChildProcess {
 public:
@@ -66,8 +89,7 @@ public:
             return nullptr;
         }
         SetForegroundWindow(hWnd);
-        const COLORREF frame = RGB(SampleColors()[kMenuFrame].Red, SampleColors()[kMenuFrame].Green,
-                                   SampleColors()[kMenuFrame].Blue);
+        const COLORREF frame = MenuFrame();
         const bool bRunning = WaitUntil(
             [&] {
                 const sScreenShot shot = CaptureClient(hWnd, 640, 480);
@@ -132,6 +154,34 @@ protected:
         caption = WindowText(hWnd);
         game.Close(hWnd);
         return shot;
+    }
+
+    // The world map of a new story game, reached from the title by the
+    // decide key (pressed again while the map does not come: a scene that
+    // is busy may miss a press).
+    sScreenShot WorldMapScreen(const std::string& name)
+    {
+        cGameRun game;
+        HWND hWnd = game.Start(m_Dir.Path());
+        EXPECT_TRUE(hWnd);
+        if (!hWnd) {
+            return sScreenShot();
+        }
+        bool bShown = false;
+        for (int tries = 0; tries < 5 && !bShown; ++tries) {
+            SetForegroundWindow(hWnd);
+            keybd_event('Z', 0, 0, 0);
+            PumpFor(200);
+            keybd_event('Z', 0, KEYEVENTF_KEYUP, 0);
+            bShown = WaitUntil([&] { return CaptureClient(hWnd, 640, 480).At(kLivesX, kLivesY) == MenuFrame(); },
+                               4000);
+        }
+        EXPECT_TRUE(bShown);
+        PumpFor(500);
+        const sScreenShot shot = CaptureClient(hWnd, 640, 480);
+        EXPECT_TRUE(KeepScreenShot(shot, name));
+        game.Close(hWnd);
+        return bShown ? shot : sScreenShot();
     }
 
     std::string File(const char* name) const { return m_Dir.File(std::string("data\\") + name); }
@@ -226,11 +276,11 @@ TEST_F(EditsInGameTest, TheGameShowsTheSystemSettingsSavedByTheEditor)
     EXPECT_EQ(0, Differing(before, after, RECT{0, 0, 640, 200}));
 }
 
-TEST_F(EditsInGameTest, TheGameLoadsTheWorldMapSavedByTheEditor)
+TEST_F(EditsInGameTest, TheGameShowsTheWorldMapSavedByTheEditor)
 {
-    cWorldMap old;
-    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(old, File("WorldMap.dat")));
-    ASSERT_GT(ChipsSet(old), 0);
+    const sScreenShot before = WorldMapScreen("edits_world_before");
+    ASSERT_FALSE(before.Pixels.empty());
+    EXPECT_GT(DistinctColours(before, kMapAboveHero), 6u);  // sea, sand, grass, trees, hills
 
     HWND hEditor = StartEditor();
     ASSERT_TRUE(hEditor);
@@ -240,24 +290,22 @@ TEST_F(EditsInGameTest, TheGameLoadsTheWorldMapSavedByTheEditor)
     PostMessageW(hWorld, WM_COMMAND, 40066, 0);  // 全てのマップチップをクリア
     HWND hAsk = m_Editor.WaitForBox("データクリアの確認");
     ASSERT_TRUE(hAsk);
-    const std::vector<uint8_t> before = ReadFileBytes(File("WorldMap.dat"));
+    const std::vector<uint8_t> old = ReadFileBytes(File("WorldMap.dat"));
     PostMessageW(hAsk, WM_COMMAND, IDYES, 0);
     PostMessageW(hWorld, WM_COMMAND, 40015, 0);  // 上書き保存
-    ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("WorldMap.dat")) != before; }));
+    ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("WorldMap.dat")) != old; }));
     PostMessageW(hWorld, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) != FALSE; }));
     EndEditor();
+    cWorldMap saved;
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(saved, File("WorldMap.dat")));
+    ASSERT_EQ(0, ChipsSet(saved));
 
-    // The game's start-up loads, in the project folder.
-    wchar_t previous[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, previous);
-    ASSERT_TRUE(SetCurrentDirectoryW(Cp932ToWide(m_Dir.Path()).c_str()));
-    sGameLoadConfig config;
-    const bool bLoaded = LoadGameDatabase(config) && LoadGameSystemData(config) && LoadGameWorldMap(config);
-    SetCurrentDirectoryW(previous);
-    ASSERT_TRUE(bLoaded);
-    EXPECT_EQ(old.m_nWidth, WorldMap.m_nWidth);
-    EXPECT_EQ(old.m_nHeight, WorldMap.m_nHeight);
-    EXPECT_EQ(0, ChipsSet(WorldMap));
+    // Every chip cleared: above the hero's row only the sea drawn under
+    // the map is left (its water and the crests of its waves).
+    const sScreenShot after = WorldMapScreen("edits_world_after");
+    ASSERT_FALSE(after.Pixels.empty());
+    EXPECT_LE(DistinctColours(after, kMapAboveHero), 3u);
 }
 
 }  // namespace
