@@ -3,7 +3,9 @@
 // editor's sheet and saved: its window then bears the new game title, and
 // its title screen shows the menu as texts, the first item's the new one.
 // The world map is cleared in the world-map editor and saved: the game's
-// world map then shows no chip. Screens are captured into MQ_SCREEN_DIR
+// world map then shows no chip. The project options name the game program
+// (the game is not looked for in the project folder, whose Game.exe is a
+// stand-in here): a test play then starts that program on the stage. Screens are captured into MQ_SCREEN_DIR
 // when it is set, to be looked at. The suites run alone: they start
 // Editor.exe and Game.exe.
 
@@ -19,6 +21,7 @@
 #include "data/files/RecordFile.h"
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
+#include "editor/world/PrjOptionRules.h"
 #include "editor/world/SystemRules.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleColors.h"
@@ -212,6 +215,46 @@ protected:
     cEditorProcess m_Editor;
 };
 
+// Mean of the red, green and blue of every 16th pixel both ways.
+int32_t MeanBrightness(const sScreenShot& shot)
+{
+    int64_t sum = 0;
+    int64_t count = 0;
+    for (int32_t y = 8; y < shot.Height; y += 16) {
+        for (int32_t x = 8; x < shot.Width; x += 16) {
+            const COLORREF c = shot.At(x, y);
+            sum += GetRValue(c) + GetGValue(c) + GetBValue(c);
+            count += 3;
+        }
+    }
+    return count ? static_cast<int32_t>(sum / count) : 0;
+}
+
+// The program file of the process that owns the window.
+std::string ProgramOf(HWND hWnd)
+{
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hWnd, &pid);
+    HANDLE hProcess = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!hProcess) {
+        return std::string();
+    }
+    wchar_t path[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    const BOOL bOk = QueryFullProcessImageNameW(hProcess, 0, path, &size);
+    CloseHandle(hProcess);
+    return bOk ? WideToCp932(path) : std::string();
+}
+
+// The file name after the last separator, in capitals.
+std::string FileNameOf(const std::string& path)
+{
+    std::string name = path.substr(path.find_last_of("\\/") + 1);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+    return name;
+}
+
 int32_t ChipsSet(const cWorldMap& map)
 {
     int32_t count = 0;
@@ -306,6 +349,53 @@ TEST_F(EditsInGameTest, TheGameShowsTheWorldMapSavedByTheEditor)
     const sScreenShot after = WorldMapScreen("edits_world_after");
     ASSERT_FALSE(after.Pixels.empty());
     EXPECT_LE(DistinctColours(after, kMapAboveHero), 3u);
+}
+
+TEST_F(EditsInGameTest, ATestPlayStartsTheGameProgramTheProjectOptionsName)
+{
+    // The game program under a name of its own in the project folder.
+    const std::string program = m_Dir.File("RealGame.exe");
+    ASSERT_TRUE(CopyFileW(Cp932ToWide(MQ_GAME_EXE).c_str(), Cp932ToWide(program).c_str(), FALSE));
+
+    HWND hEditor = StartEditor();
+    ASSERT_TRUE(hEditor);
+    PostMessageW(hEditor, WM_COMMAND, 40062, 0);  // プロジェクトオプション
+    HWND hSheet = m_Editor.WaitForBox("プロジェクトオプション");
+    ASSERT_TRUE(hSheet);
+    HWND hGeneral = TurnTo(hSheet, 0);
+    ASSERT_TRUE(hGeneral);
+    if (SendMessageW(GetDlgItem(hGeneral, kIdPrjFindGame), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        SendMessageW(GetDlgItem(hGeneral, kIdPrjFindGame), BM_CLICK, 0, 0);
+    }
+    Type(hGeneral, kIdPrjGamePath, program);
+    const std::vector<uint8_t> old = ReadFileBytes(File("PrjOption.dat"));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("PrjOption.dat")) != old; }));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hEditor) != FALSE; }));
+
+    m_Editor.Keys({VK_F5});
+    // A program named by the options is shown once before it runs.
+    HWND hAsk = m_Editor.WaitForBox("テストプレイの確認", 20000);
+    ASSERT_TRUE(hAsk);
+    PostMessageW(hAsk, WM_COMMAND, IDYES, 0);
+    HWND hGame = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = m_Editor.GameWindow()) != nullptr; }, 30000));
+    EXPECT_EQ("REALGAME.EXE", FileNameOf(ProgramOf(hGame)));
+    // The game draws while it is the active program; the bundled first
+    // stage is drawn in daylight (the title is a night sky).
+    const bool bStage = WaitUntil(
+        [&] {
+            SetForegroundWindow(hGame);
+            const sScreenShot shot = CaptureClient(hGame, 640, 480);
+            return MeanBrightness(shot) > 128 && DistinctColours(shot, RECT{0, 0, 640, 480}) > 8;
+        },
+        30000);
+    EXPECT_TRUE(bStage);
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hGame, 640, 480), "edits_test_play"));
+    PostMessageW(hGame, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return m_Editor.GameWindow() == nullptr; }, 20000));
+    EndLeftoverProcesses(L"RealGame.exe");
+    EndEditor();
 }
 
 }  // namespace
