@@ -135,7 +135,7 @@ void SeeSubject(const cCharaBase& who, const sSubjectStart& start, sSeen& seen)
         seen.bFlows |= stopped != 0;
     }
     for (const cFlowRun& flow : who.m_Flows) {
-        seen.bFlows |= flow.m_bFrozen != 0;
+        seen.bFlows |= flow.m_bFrozen != 0 || flow.m_bDeletePending != 0;
     }
     seen.bGone |= who.m_bVanished != 0 || who.m_bHidden != 0 || who.m_bDead != 0;
 }
@@ -336,7 +336,7 @@ sCommandPlayed PlayCommandStage(const std::string& base, int32_t table, int32_t 
         played.What = std::string(check.What) + ": " + Describe(seen) + " | base: " + Describe(baseSeen);
     } else {
         played.bSeen = seen.bFlows;
-        played.What = "the hero's flows change: " + Describe(seen);
+        played.What = "the hero's flows are deleted: " + Describe(seen);
     }
     return played;
 }

@@ -119,6 +119,7 @@ void FillIn(int32_t table, int32_t kind, HWND hDialog)
     case 26: Pick(hDialog, 1223, table == 0 ? 1 : 0); break;  // a set the subject has not
     case 33: Pick(hDialog, 1261, 2); break;             // first layer, "反転"
     case 36: Type(hDialog, 1377, "S1 = 5"); break;
+    case 101: Pick(hDialog, 1178, 2); break;            // "削除", "全て削除"
     default: return;
     }
     Settle();
@@ -224,12 +225,10 @@ void CreateKinds(cApp& app, int32_t table, int32_t first, int32_t last)
     }
 }
 
-// Kinds whose effect the bundled project cannot show: it has no picture
-// row to show, and the item's "フローの変更" gives flows made in a list
-// editor of its own, not in the dialog.
+// The bundled project has no picture row to show.
 bool NotShownInTheBundledProject(int32_t table, int32_t kind)
 {
-    return (table == 0 && kind == 31) || (table != 0 && (kind == 1 || kind == 16));
+    return (table == 0 && kind == 31) || (table != 0 && kind == 16);
 }
 
 // Plays the stages CreateKinds saved, each beside the bundled stage it was
