@@ -2,6 +2,8 @@
 
 #include <tlhelp32.h>
 
+#include <string>
+
 #include "framework/win32/WideText.h"
 #include "support/win32/UiHelpers.h"
 
@@ -76,4 +78,16 @@ int EndLeftoverProcesses(const wchar_t* exeName)
     }
     CloseHandle(hSnap);
     return ended;
+}
+
+void LeaveWindowsUnmanaged(const wchar_t* exeName)
+{
+    const std::wstring key = std::wstring(L"Software\\Wine\\AppDefaults\\") + exeName + L"\\X11 Driver";
+    HKEY hKey = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey, nullptr) ==
+        ERROR_SUCCESS) {
+        const wchar_t value[] = L"N";
+        RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
+        RegCloseKey(hKey);
+    }
 }

@@ -30,3 +30,9 @@ private:
 // single-instance check would refuse every later start). Returns how many
 // were ended.
 int EndLeftoverProcesses(const wchar_t* exeName);
+
+// Without a window manager (Xvfb) Wine waits two seconds for each managed
+// window it takes off the screen: the windows of the program file so named
+// are left unmanaged, so that closing the program takes its own time.
+// Windows itself ignores the setting.
+void LeaveWindowsUnmanaged(const wchar_t* exeName);

@@ -101,6 +101,20 @@ protected:
         PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
         Loop(10);
     }
+    // A frame (cell 3, 5 tenths of a second) put before the effect's first
+    // through the frame dialog; false when the dialog did not come.
+    bool InsertEffectFrame(HWND hEffect)
+    {
+        cWindowWatcher frame("アニメ", [](HWND hDlg) {
+            SetDlgItemString(hDlg, kIdFrameCell, "3");
+            SetDlgItemString(hDlg, kIdFrameTime, "5");
+            ClickButton(hDlg, kIdOkButton);
+        });
+        Click(hEffect, kIdEffectInsert);
+        const bool bShown = frame.Join();
+        Loop();
+        return bShown;
+    }
     template <class P>
     P* PageAs(eDbPage page)
     {
@@ -144,14 +158,7 @@ TEST_F(DatabaseSheetTest, TheGameLoadsEveryTableAsWritten)
         Loop();
     }
     HWND hEffect = Show(kPageEffect);
-    cWindowWatcher frame("アニメ", [](HWND hDlg) {
-        SetDlgItemString(hDlg, kIdFrameCell, "3");
-        SetDlgItemString(hDlg, kIdFrameTime, "5");
-        ClickButton(hDlg, kIdOkButton);
-    });
-    Click(hEffect, kIdEffectInsert);
-    ASSERT_TRUE(frame.Join());
-    Loop();
+    ASSERT_TRUE(InsertEffectFrame(hEffect));
     Press(PSBTN_OK);
     ASSERT_FALSE(m_Holder);
 
@@ -238,14 +245,7 @@ TEST_F(DatabaseSheetTest, ChildDialogsEditFramesAndPositions)
     Open();
     HWND hEffect = Show(kPageEffect);
     const int32_t framesBefore = static_cast<int32_t>(PageAs<cEffectPage>(kPageEffect)->Target().m_cgFrame.size());
-    cWindowWatcher frame("アニメ", [](HWND hDlg) {
-        SetDlgItemString(hDlg, kIdFrameCell, "3");
-        SetDlgItemString(hDlg, kIdFrameTime, "5");
-        ClickButton(hDlg, kIdOkButton);
-    });
-    Click(hEffect, kIdEffectInsert);
-    ASSERT_TRUE(frame.Join());
-    Loop();
+    ASSERT_TRUE(InsertEffectFrame(hEffect));
     ASSERT_EQ(framesBefore + 1, static_cast<int32_t>(PageAs<cEffectPage>(kPageEffect)->Target().m_cgFrame.size()));
     EXPECT_EQ("3-5", Line(hEffect, kIdEffectFrames, 0));
 

@@ -173,18 +173,14 @@ bool Play(const std::string& path, bool bHero, sSeen& seen)
     if (!LoadStage(path, stage, settings)) {
         return false;
     }
+    // The play scene as the game's shell sets it up (the effect runs made
+    // from the database on first use).
     cProjectContextScope context(GameContext);
-    cEffectRunTables runs;
-    runs.Build(Database());
     cTestHost host;
     cPlayScene scene(&host);
     scene.UseStage(&stage);
     scene.SetLoadedStage(&settings);
-    scene.m_Project.pDatabase = &Database();
-    scene.m_Project.pSystem = &SystemData;
-    scene.m_Project.pCommonPalette = &CommonPalette;
-    scene.m_Project.pEffectRuns = &runs;
-    scene.m_Project.pEffectAnimes = &EffectAnimeTable;
+    scene.m_Project = {&Database(), &SystemData, &CommonPalette};
     cPlayScope scope(scene);
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;

@@ -75,15 +75,7 @@ public:
     // title screen runs (its frame counter is drawn), else null.
     HWND Start(const std::string& folder)
     {
-        // Without a window manager Wine waits two seconds for each managed
-        // window it takes off the screen.
-        HKEY hKey = nullptr;
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\AppDefaults\\Game.exe\\X11 Driver", 0, nullptr, 0,
-                            KEY_SET_VALUE, nullptr, &hKey, nullptr) == ERROR_SUCCESS) {
-            const wchar_t value[] = L"N";
-            RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
-            RegCloseKey(hKey);
-        }
+        LeaveWindowsUnmanaged(L"Game.exe");
         if (!Launch(std::string("\"") + MQ_GAME_EXE + "\"", folder, SW_SHOWNORMAL)) {
             return nullptr;
         }
