@@ -13,20 +13,6 @@
 
 namespace {
 
-// Without a window manager (Xvfb) Wine waits two seconds for every managed
-// window it takes off the screen: the programs' windows are left unmanaged.
-void KeepWineFromWaitingForAWindowManager(const wchar_t* program)
-{
-    const std::wstring key = std::wstring(L"Software\\Wine\\AppDefaults\\") + program + L"\\X11 Driver";
-    HKEY hKey = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey, nullptr) ==
-        ERROR_SUCCESS) {
-        const wchar_t value[] = L"N";
-        RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
-        RegCloseKey(hKey);
-    }
-}
-
 std::string FolderOf(const std::string& path)
 {
     return path.substr(0, path.find_last_of("\\/"));
@@ -68,8 +54,8 @@ std::string PrepareEditorProject(const std::string& folder)
 
 bool InstallEditor(const std::string& folder)
 {
-    KeepWineFromWaitingForAWindowManager(L"Editor.exe");
-    KeepWineFromWaitingForAWindowManager(L"Game.exe");
+    LeaveWindowsUnmanaged(L"Editor.exe");
+    LeaveWindowsUnmanaged(L"Game.exe");
     return CopyInto(MQ_EDITOR_EXE, folder, "Editor.exe") &&
            CopyInto(FolderOf(MQ_EDITOR_EXE) + "\\Vox.dll", folder, "Vox.dll") &&
            CopyInto(MQ_GAME_STANDIN_EXE, folder, "Game.exe");
