@@ -2,6 +2,8 @@
 
 #include <tlhelp32.h>
 
+#include <string>
+
 #include "framework/win32/WideText.h"
 #include "support/win32/UiHelpers.h"
 
@@ -124,4 +126,16 @@ std::vector<DWORD> ProcessesStartedBy(DWORD parentId, const wchar_t* exeName)
         }
     });
     return found;
+}
+
+void LeaveWindowsUnmanaged(const wchar_t* exeName)
+{
+    const std::wstring key = std::wstring(L"Software\\Wine\\AppDefaults\\") + exeName + L"\\X11 Driver";
+    HKEY hKey = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey, nullptr) ==
+        ERROR_SUCCESS) {
+        const wchar_t value[] = L"N";
+        RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
+        RegCloseKey(hKey);
+    }
 }

@@ -40,3 +40,9 @@ int EndLeftoverProcesses(const wchar_t* exeName);
 // The running processes of this Wine session whose program file is named
 // so and that the process parentId started.
 std::vector<DWORD> ProcessesStartedBy(DWORD parentId, const wchar_t* exeName);
+
+// Without a window manager (Xvfb) Wine waits two seconds for each managed
+// window it takes off the screen: the windows of the program file so named
+// are left unmanaged, so that closing the program takes its own time.
+// Windows itself ignores the setting.
+void LeaveWindowsUnmanaged(const wchar_t* exeName);
