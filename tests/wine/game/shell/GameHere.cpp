@@ -1,6 +1,7 @@
 #include "GameHere.h"
 
 #include "framework/win32/Win32Platform.h"
+#include "game/shell/GameParts.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/win32/GamePartsSetup.h"
 #include "game/shell/win32/GameThreads.h"
@@ -17,9 +18,12 @@ cGameHere::~cGameHere()
     std::filesystem::current_path(m_OldFolder);
 }
 
-HWND cGameHere::Start(const std::string& commandLine)
+HWND cGameHere::Start(const std::string& commandLine, void (*pollInput)())
 {
     InstallGameParts();
+    if (pollInput) {
+        GameParts().PollInput = pollInput;
+    }
     HWND hWnd = CreateGameWindow(GetModuleHandleW(nullptr));
     if (!hWnd) {
         return nullptr;

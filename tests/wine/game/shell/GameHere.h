@@ -17,8 +17,10 @@ public:
     cGameHere& operator=(const cGameHere&) = delete;
 
     // The main window, or null when the window, the start or the game
-    // thread failed; brought to the front.
-    HWND Start(const std::string& commandLine);
+    // thread failed; brought to the front. A poll given in place of the
+    // game's own fills the player's input record once a frame on the game
+    // thread (a test's scripted keys).
+    HWND Start(const std::string& commandLine, void (*pollInput)() = nullptr);
 
 private:
     std::filesystem::path m_OldFolder;
