@@ -9,7 +9,7 @@
 
 #include "BundledProject.h"
 #include "native/game/PlayFixture.h"
-#include "support/FirstStageRun.h"
+#include "support/BundledStageRuns.h"
 
 namespace {
 
@@ -195,31 +195,34 @@ TEST_F(cBundledStages, TheHerosJumpRisesAsHighAsTheJumpKeyIsHeld)
     EXPECT_LT(shortRise, 55.0);
 }
 
-// The first stage played through by a fixed run of the keys: the hero is
-// hit by the acorns, takes items (coins add to the score, the heart gives
+// Each world stage played through by its fixed run of the keys: the hero
+// is hit by the acorns, takes items (coins add to the score, a heart gives
 // back a point of HP) and reaches the goal flag alive. Its jumps must rise
-// as high as the jump key is held: a jump cut short falls into the pit.
-TEST_F(cBundledStages, AFixedRunOfKeysIsHitTakesItemsAndReachesTheGoal)
+// as high as the jump key is held: a jump cut short falls into a pit.
+TEST_F(cBundledStages, FixedRunsOfKeysAreHitTakeItemsAndReachTheGoals)
 {
-    ASSERT_FALSE(s_pProject->Stages.empty());
-    sPlayFixture play(s_pProject->Stages.front());
-    play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
-    const cPlayer& hero = play.Hero();
-    int32_t hits = 0, heals = 0, scores = 0;
-    int32_t frame = 0;
-    for (; frame < 1200 && play.Scene.m_State == kPlayRunning; ++frame) {
-        const int32_t hp = hero.m_HP;
-        const int32_t score = play.Scene.m_Values.ScoreTotal;
-        play.Host.Press(kRunDirection, RunJumpHeld(frame) ? kRunJumpButton : 0);
-        play.Frames(1);
-        hits += hero.m_HP < hp;
-        heals += hero.m_HP > hp;
-        scores += play.Scene.m_Values.ScoreTotal > score;
+    ASSERT_GE(s_pProject->Stages.size(), std::size(kBundledStageRuns));
+    for (size_t i = 0; i < std::size(kBundledStageRuns); ++i) {
+        const sStageRun& run = kBundledStageRuns[i];
+        ASSERT_NE(std::string::npos, s_pProject->StagePaths[i].find(std::string(run.Stage).substr(10))) << i;
+        sPlayFixture play(s_pProject->Stages[i]);
+        play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        const cPlayer& hero = play.Hero();
+        int32_t hits = 0, items = 0;
+        int32_t frame = 0;
+        for (; frame < 2400 && play.Scene.m_State == kPlayRunning; ++frame) {
+            const int32_t hp = hero.m_HP;
+            const int32_t score = play.Scene.m_Values.ScoreTotal;
+            play.Host.Press(kRunDirection, RunJumpHeld(run, frame) ? kRunJumpButton : 0);
+            play.Frames(1);
+            hits += hero.m_HP < hp;
+            items += hero.m_HP > hp || play.Scene.m_Values.ScoreTotal > score;
+        }
+        EXPECT_EQ(kPlayStageEnd, play.Scene.m_State)
+            << run.Stage << ": frame " << frame << ", column " << (TruncToInt(hero.m_X) >> 5) - 10;
+        EXPECT_EQ(0, hero.m_bDead) << run.Stage;
+        EXPECT_EQ(1, hero.m_bFinished) << run.Stage;
+        EXPECT_GE(hits, 1) << run.Stage;
+        EXPECT_GE(items, 1) << run.Stage;
     }
-    EXPECT_EQ(kPlayStageEnd, play.Scene.m_State) << "frame " << frame << ", column " << (TruncToInt(hero.m_X) >> 5) - 10;
-    EXPECT_EQ(0, hero.m_bDead);
-    EXPECT_EQ(1, hero.m_bFinished);
-    EXPECT_GE(hits, 1);
-    EXPECT_GE(heals, 1);
-    EXPECT_GE(scores, 1);
 }

@@ -1,15 +1,17 @@
-// The bundled project's first stage played through inside the game loop of
-// this process by a fixed run of keys (the same run the native play tests
-// make): the game thread's input poll gives the run's keys frame by frame
-// while the play scene runs. On the way the hero is hit by an enemy, takes
-// items and reaches the goal flag. The play loop is held at each first
-// time while the screen is captured into MQ_SCREEN_DIR, to be looked at.
+// The bundled project's world stages played through inside the game loop
+// of this process, each by its fixed run of keys (the runs the native play
+// tests make): the game thread's input poll gives the run's keys frame by
+// frame while the play scene runs. On the way the hero is hit by an enemy,
+// takes items and reaches the goal flag. The play loop is held at each
+// first time while the screen is captured into MQ_SCREEN_DIR, to be looked
+// at. Each stage runs in a process of its own (a suite of its own).
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 
 #include "game/play/PlayScene.h"
 #include "game/shell/GameInput.h"
@@ -17,14 +19,14 @@
 #include "game/shell/win32/InitGame.h"
 #include "GameHere.h"
 #include "GameProcess.h"
-#include "support/FirstStageRun.h"
+#include "support/BundledStageRuns.h"
 #include "support/win32/ScreenCapture.h"
 
 namespace {
 
 // The moments the test captures, each at its first time.
 enum eMoment : int32_t { kNoMoment = -1, kFirstHit, kFirstItem, kGoal, kMomentCount };
-const char* const kShotNames[kMomentCount] = {"game_run_hit.bmp", "game_run_item.bmp", "game_run_goal.bmp"};
+const char* const kShotNames[kMomentCount] = {"hit", "item", "goal"};
 
 // Frames of the stage-end screen before it is captured (its banner
 // shows).
@@ -43,6 +45,7 @@ struct sRunSeen {
     std::atomic<int32_t> Column{0};
     std::atomic<int32_t> Held{kNoMoment};  // the moment the play loop is held at
     std::atomic<int32_t> bReleased{0};
+    const sStageRun* pRun = nullptr;
     bool bTaken[kMomentCount] = {};
     int32_t Hp = -1;
     int32_t Score = 0;
@@ -105,7 +108,7 @@ void ScriptedPoll()
         if (pScene->m_State == kPlayRunning && g_Seen.Frame < kRunFrameLimit) {
             const int32_t frame = g_Seen.Frame++;
             dir = kRunDirection;
-            buttons = RunJumpHeld(frame) ? kRunJumpButton : 0;
+            buttons = RunJumpHeld(*g_Seen.pRun, frame) ? kRunJumpButton : 0;
         } else if (pScene->m_State == kPlayStageEnd && ++g_Seen.EndFrames == kGoalShotFrames) {
             HoldFor(kGoal);
         }
@@ -117,7 +120,7 @@ void ScriptedPoll()
 
 // Pumps this thread's messages until the game thread holds at a moment or
 // the time is up; captures the screen and lets the game go on.
-eMoment CaptureNextMoment(HWND hWnd, int timeoutMs)
+eMoment CaptureNextMoment(HWND hWnd, const std::string& prefix, int timeoutMs)
 {
     const DWORD start = GetTickCount();
     while (g_Seen.Held == kNoMoment && static_cast<int>(GetTickCount() - start) < timeoutMs) {
@@ -128,7 +131,7 @@ eMoment CaptureNextMoment(HWND hWnd, int timeoutMs)
         return kNoMoment;
     }
     PumpFor(50);
-    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[moment]));
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), prefix + kShotNames[moment] + ".bmp"));
     g_Seen.bReleased = 1;
     while (g_Seen.Held != kNoMoment) {
         PumpFor(5);
@@ -136,18 +139,21 @@ eMoment CaptureNextMoment(HWND hWnd, int timeoutMs)
     return static_cast<eMoment>(moment);
 }
 
-TEST(PlayScriptTest, TheFirstStageIsPlayedThroughByAFixedRunOfKeys)
+void PlayThrough(size_t stage)
 {
+    const sStageRun& run = kBundledStageRuns[stage];
+    g_Seen.pRun = &run;
     cGameFolder folder;
     cGameHere here(folder.Path());
-    HWND hWnd = here.Start("data\\stg4\\World1-1.stg4_533", ScriptedPoll);
+    HWND hWnd = here.Start(run.Stage, ScriptedPoll);
     ASSERT_NE(nullptr, hWnd);
 
     // The hit, the item and the goal, in the order they came; generous
-    // time for slow machines (the run is some 10 s of play).
+    // time for slow machines (a run is 10 to 15 s of play).
+    const std::string prefix = "game_run" + std::to_string(stage + 1) + "_";
     bool bSeen[kMomentCount] = {};
     for (int i = 0; i < kMomentCount; ++i) {
-        const eMoment moment = CaptureNextMoment(hWnd, 90000);
+        const eMoment moment = CaptureNextMoment(hWnd, prefix, 90000);
         if (moment == kNoMoment) {
             break;
         }
@@ -159,13 +165,22 @@ TEST(PlayScriptTest, TheFirstStageIsPlayedThroughByAFixedRunOfKeys)
     EXPECT_EQ(kPlayStageEnd, g_Seen.State.load());
     EXPECT_EQ(0, g_Seen.bHeroDead.load());
     EXPECT_GE(g_Seen.Hits.load(), 1);
-    EXPECT_GE(g_Seen.Heals.load(), 1);
-    EXPECT_GE(g_Seen.Scores.load(), 1);
+    EXPECT_GE(g_Seen.Heals.load() + g_Seen.Scores.load(), 1);
 
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunUntilQuit(10000));
     EXPECT_FALSE(IsWindow(hWnd));
     UnInitGame();
+}
+
+TEST(FirstStageRunTest, TheFirstStageIsPlayedThroughByAFixedRunOfKeys)
+{
+    PlayThrough(0);
+}
+
+TEST(SecondStageRunTest, TheSecondStageIsPlayedThroughByAFixedRunOfKeys)
+{
+    PlayThrough(1);
 }
 
 }  // namespace
