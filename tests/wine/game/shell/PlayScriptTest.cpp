@@ -32,7 +32,6 @@ const char* const kShotNames[kMomentCount] = {"hit", "item", "goal"};
 // shows).
 constexpr int32_t kGoalShotFrames = 90;
 constexpr int32_t kRunFrameLimit = 1200;
-constexpr int kHeldMs = 10000;
 
 // What the game thread saw of the run; the test thread reads it.
 struct sRunSeen {
@@ -43,8 +42,7 @@ struct sRunSeen {
     std::atomic<int32_t> State{-1};
     std::atomic<int32_t> bHeroDead{0};
     std::atomic<int32_t> Column{0};
-    std::atomic<int32_t> Held{kNoMoment};  // the moment the play loop is held at
-    std::atomic<int32_t> bReleased{0};
+    cFrameHold Hold;
     const sStageRun* pRun = nullptr;
     bool bTaken[kMomentCount] = {};
     int32_t Hp = -1;
@@ -53,21 +51,13 @@ struct sRunSeen {
 };
 sRunSeen g_Seen;
 
-// Holds the game thread in its poll until the test has captured the
-// screen, which shows the frame before (at most some seconds).
+// Holds the game thread in its poll at the first time of a moment.
 void HoldFor(eMoment moment)
 {
-    if (g_Seen.bTaken[moment]) {
-        return;
+    if (!g_Seen.bTaken[moment]) {
+        g_Seen.bTaken[moment] = true;
+        g_Seen.Hold.HoldAt(moment);
     }
-    g_Seen.bTaken[moment] = true;
-    g_Seen.bReleased = 0;
-    g_Seen.Held = moment;
-    const DWORD start = GetTickCount();
-    while (!g_Seen.bReleased && static_cast<int>(GetTickCount() - start) < kHeldMs) {
-        Sleep(5);
-    }
-    g_Seen.Held = kNoMoment;
 }
 
 // The hero's HP and the score after the last frame, against the frame
@@ -118,24 +108,16 @@ void ScriptedPoll()
     input.m_DirNo = DirectionNumber(dir);
 }
 
-// Pumps this thread's messages until the game thread holds at a moment or
-// the time is up; captures the screen and lets the game go on.
+// Waits for the game thread to hold at a moment, captures the screen and
+// lets the game go on.
 eMoment CaptureNextMoment(HWND hWnd, const std::string& prefix, int timeoutMs)
 {
-    const DWORD start = GetTickCount();
-    while (g_Seen.Held == kNoMoment && static_cast<int>(GetTickCount() - start) < timeoutMs) {
-        PumpFor(20);
-    }
-    const int32_t moment = g_Seen.Held;
-    if (moment == kNoMoment) {
+    const int32_t moment = g_Seen.Hold.WaitForHold(timeoutMs);
+    if (moment < 0) {
         return kNoMoment;
     }
-    PumpFor(50);
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), prefix + kShotNames[moment] + ".bmp"));
-    g_Seen.bReleased = 1;
-    while (g_Seen.Held != kNoMoment) {
-        PumpFor(5);
-    }
+    g_Seen.Hold.Release();
     return static_cast<eMoment>(moment);
 }
 

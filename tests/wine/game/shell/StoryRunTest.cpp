@@ -33,7 +33,6 @@ namespace {
 
 constexpr uint16_t kButtonZ = 1;
 constexpr uint16_t kDirUpKey = 4;
-constexpr int kHeldMs = 10000;
 // A menu key is held for a few frames and let go for more: menus act on
 // a press they see after a release.
 constexpr int32_t kTapFrames = 4;
@@ -49,8 +48,7 @@ const char* const kShotNames[kMilestoneCount] = {"game_story_map.bmp", "game_sto
 
 struct sStory {
     std::atomic<int32_t> Reached{kNone};   // the last milestone reached
-    std::atomic<int32_t> Held{kNone};      // the milestone the game thread waits at
-    std::atomic<int32_t> bReleased{0};
+    cFrameHold Hold;
     std::atomic<int32_t> Scene{-1};
     std::atomic<int32_t> PlayState{-1};
     std::atomic<int32_t> StagesCleared{0};
@@ -65,13 +63,7 @@ sStory g_Story;
 void HoldAt(eMilestone milestone)
 {
     g_Story.Reached = milestone;
-    g_Story.bReleased = 0;
-    g_Story.Held = milestone;
-    const DWORD start = GetTickCount();
-    while (!g_Story.bReleased && static_cast<int>(GetTickCount() - start) < kHeldMs) {
-        Sleep(5);
-    }
-    g_Story.Held = kNone;
+    g_Story.Hold.HoldAt(milestone);
 }
 
 // The menu-key rhythm: true in the frames the key is down.
@@ -161,22 +153,14 @@ void StoryPoll()
 
 eMilestone CaptureNext(HWND hWnd, int timeoutMs)
 {
-    const DWORD start = GetTickCount();
-    while (g_Story.Held == kNone && static_cast<int>(GetTickCount() - start) < timeoutMs) {
-        PumpFor(20);
-    }
-    const int32_t held = g_Story.Held;
-    if (held == kNone) {
+    const int32_t held = g_Story.Hold.WaitForHold(timeoutMs);
+    if (held < 0) {
         return kNone;
     }
     if (kShotNames[held]) {
-        PumpFor(50);
         EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[held]));
     }
-    g_Story.bReleased = 1;
-    while (g_Story.Held != kNone) {
-        PumpFor(5);
-    }
+    g_Story.Hold.Release();
     return static_cast<eMilestone>(held);
 }
 
