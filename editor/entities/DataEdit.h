@@ -36,6 +36,9 @@ enum class eDataEditor : int32_t { None, Block, Chara, Item };
 
 struct sDataEditorMemory {
     eDataEditor Current = eDataEditor::None;
+    // The flows of an item's flow-operation command are being edited (the
+    // flow page runs as a dialog over the item's sheet).
+    bool bItemFlows = false;
     int32_t LastBlockPage = 0;
     int32_t LastCharaPage = 0;
     int32_t LastItemPage = 0;

@@ -54,3 +54,22 @@ bool RunDataMove(sStageDocument& doc, cProjectContext& context, int32_t layer, b
         return false;
     }
 }
+
+void ApplyLayerInheritance(sStageDocument& doc, cProjectContext& context, int32_t layer)
+{
+    cProjectContextScope scope(context);
+    switch (layer) {
+    case kLayerBlock: doc.Stage.ApplyBlockInheritance(); break;
+    case kLayerChara: doc.Stage.ApplyCharaInheritance(); break;
+    case kLayerItem: doc.Stage.ApplyItemInheritance(); break;
+    default: break;
+    }
+}
+
+void FixPaletteReferences(sStageDocument& doc, cProjectContext& context)
+{
+    cProjectContextScope scope(context);
+    constexpr int32_t kDeep = 1;
+    doc.Stage.FixReferences(kDeep);
+    doc.Palette.FixReferences(kDeep);
+}

@@ -77,3 +77,10 @@ bool MoveEntryRange(V& list, const sDataMoveRequest& request)
 // the common palette modified. True when the list changed.
 bool RunDataMove(sStageDocument& doc, cProjectContext& context, int32_t layer, bool bStage,
                  const sDataMoveRequest& request);
+
+// Before the dialog runs from a palette window: the stage's palette
+// entries and cells of the layer inherit again from their palettes.
+void ApplyLayerInheritance(sStageDocument& doc, cProjectContext& context, int32_t layer);
+// After it: the references of the stage and of the common palette fixed,
+// inheritance applied again.
+void FixPaletteReferences(sStageDocument& doc, cProjectContext& context);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/engine/DrawTypes.h"
 #include "game/play/Input.h"
@@ -16,6 +17,7 @@
 
 class cPlayer;
 class cPlayScene;
+class cStage;
 
 // Title items and play modes (Parts of the shell own their meaning).
 enum : int32_t { kTitleNew = 0, kTitleContinue = 1, kTitleChallenge = 2, kTitleFree = 3, kTitleReplay = 4 };
@@ -86,8 +88,9 @@ public:
     virtual void SetAreaNumber(int32_t) {}
     virtual void RestoreStageStart(int32_t /*flag*/) {}
     virtual void KeepStageStart() {}
-    virtual sRunTotals& RunTotals() { return m_RunTotals; }
-    virtual void ZeroRunScores() { m_RunTotals = sRunTotals(); }
+    virtual sRunTotals RunTotals() { return m_RunTotals; }
+    virtual void SetRunTotals(const sRunTotals& totals) { m_RunTotals = totals; }
+    void ZeroRunScores() { SetRunTotals(sRunTotals()); }
     // The stage's path without its area suffix "-1" and its extension,
     // ending in a dot; whether the path had that suffix.
     virtual std::string StageStem() { return std::string(); }
@@ -100,7 +103,9 @@ public:
     virtual int32_t RankingPlace(int32_t /*genre*/, int32_t /*value*/) { return -1; }
     // Returns once the program is the active application again.
     virtual void WaitWhileInactive() {}
-    virtual void ApplyStock() {}
+    // The stock into the stage about to be played: the hero's character
+    // record, the time limit and the music.
+    virtual void ApplyStock(cStage& /*stage*/) {}
     virtual void ApplyStockHpSp(cPlayer&) {}
     virtual void ForgetStockOnDeath() {}
     virtual void SetBackToMap() {}
@@ -144,8 +149,8 @@ public:
     // score; the world-map event's game-clear action (0 none, 1 a second
     // round, 2 back to the title) and the counted clear; the challenge world
     // cleared (CountChallengeClear) and the challenge save written.
-    virtual void StoreStock(const cPlayer& /*player*/, int32_t /*timeLeft*/, int32_t /*lives*/,
-                            int32_t /*musicNo*/) {}
+    virtual void StoreStock(int32_t /*playerNo*/, const cPlayer& /*player*/, int32_t /*timeLeft*/,
+                            int32_t /*lives*/, int32_t /*musicNo*/) {}
     virtual void ClearWorld() {}
     virtual void RecordBestScore() {}
     virtual int32_t GameClearAction() { return 0; }
@@ -162,6 +167,10 @@ public:
     virtual void AddRanking(int32_t /*genre*/, const std::string& /*name*/, int32_t /*value*/) {}
     virtual void SaveRankings() {}
     virtual void ShowRankings(cPlayScene&) {}
+    // The results panel of the stage-end screen: the run's totals in the
+    // genres the stage and the mode rank, with the places they reached (-1
+    // none).
+    virtual void DrawStageResults(const cStage& /*stage*/, const std::vector<int32_t>& /*places*/) {}
 
     static constexpr int32_t kLivesUnknown = 999999;
 

@@ -177,6 +177,9 @@ int cPlayScene::StageEndStep()
     } else {
         m_Banner[0] = kClearDone;
     }
+    if (m_Banner[0] >= kClearDone && Host().Flags().RankingOn && !bAutoEnd) {
+        Host().DrawStageResults(stage, m_RankPos);
+    }
     return 0;
 }
 

@@ -92,7 +92,7 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
 
     cStage& stage = Stage();
     if (stage.m_bTakeStatus) {
-        host.ApplyStock();
+        host.ApplyStock(stage);
     }
     const int32_t playing = host.PlayingMusic();
     const bool bDiffers = stage.m_BgmNo != playing;

@@ -38,7 +38,7 @@ void cPlayScene::FinishStage()
     if (!flags.StageTestPlay && !(flags.RankingOn && IsLastArea(m_NextArea))) {
         return;
     }
-    const sRunTotals& totals = Host().RunTotals();
+    const sRunTotals totals = Host().RunTotals();
     const int32_t values[kRankingCount] = {totals.Score, totals.TimeLeft, totals.ClearTime, totals.HpLeft,
                                            totals.SpLeft};
     m_RankValue.assign(values, values + kRankingCount);
@@ -63,7 +63,7 @@ void cPlayScene::FinishStage()
 
 void cPlayScene::AddStageTotals()
 {
-    sRunTotals& totals = Host().RunTotals();
+    sRunTotals totals = Host().RunTotals();
     const int32_t oldScore = totals.Score;
     totals.Score = AddClamped(totals.Score, m_Values.ScoreTotal);
     if (!m_bNoTimeLimit) {
@@ -74,6 +74,7 @@ void cPlayScene::AddStageTotals()
         totals.HpLeft = AddClamped(totals.HpLeft, Hero().m_HP);
         totals.SpLeft = AddClamped(totals.SpLeft, Hero().m_SP);
     }
+    Host().SetRunTotals(totals);
 
     const cSystemData& system = System();
     const int32_t step = system.m_nOneUpScore;

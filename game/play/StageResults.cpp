@@ -76,8 +76,8 @@ int32_t cPlayScene::DecideAfterStage()
 {
     cPlayHost& host = Host();
     if (Stage().m_bStoreStatus) {
-        for (const cPlayer& player : m_Players) {
-            host.StoreStock(player, m_TimeLimit, host.Lives(), Stage().m_BgmNo);
+        for (size_t n = 0; n < m_Players.size(); ++n) {
+            host.StoreStock(static_cast<int32_t>(n), m_Players[n], m_TimeLimit, host.Lives(), Stage().m_BgmNo);
         }
     }
     const int32_t area = host.AreaNumber();

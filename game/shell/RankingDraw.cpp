@@ -6,6 +6,7 @@
 #include "data/project/SystemData.h"
 #include "framework/Cp932Text.h"
 #include "game/engine/Font.h"
+#include "game/shell/GameFonts.h"
 #include "game/shell/NumberText.h"
 
 namespace {
@@ -40,6 +41,17 @@ void DrawNewEntryIcon(const sRankingCanvas& canvas, int32_t x, int32_t y)
 }
 
 }  // namespace
+
+sRankingCanvas GameRankingCanvas(DDSURFACEDATA* pDest, DDSURFACEDATA* pAccessory, int32_t gameMode)
+{
+    sRankingCanvas canvas;
+    canvas.pDest = pDest;
+    canvas.pFont = &FontSlots[1];
+    canvas.pSystem = &SystemData;
+    canvas.pAccessory = pAccessory;
+    canvas.GameMode = gameMode;
+    return canvas;
+}
 
 void DrawRankingTable(const sRankingCanvas& canvas, const cRankingTable& table, int32_t x, int32_t y,
                       int32_t genre, int32_t newPlace)

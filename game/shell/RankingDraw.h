@@ -20,6 +20,9 @@ struct sRankingCanvas {
     int32_t GameMode = 0;
 };
 
+// The game's canvas: font slot 1 and the game's system settings.
+sRankingCanvas GameRankingCanvas(DDSURFACEDATA* pDest, DDSURFACEDATA* pAccessory, int32_t gameMode);
+
 // A table at (x, y): "ランキング" with the genre's heading, one row of 16
 // dots per place (place number, name, value), the genre-switch hint when the
 // mode ranks two or more genres, and the new-entry icon at newPlace (-1

@@ -4,12 +4,15 @@
 // and the part of what play asks of the game (cPlayHost) that needs no
 // window: the running mode's flags, the players' input records, the fades
 // and scene switches of the scene manager, the lives of the running game,
-// the cursor of play's menus, the stage music playing and the replays. Sounds, music
-// requests, keys read directly and the pause thread go through the main
-// window and its threads (cGamePlayHost, win32/).
+// the cursor of play's menus, the stage music playing, the replays, and
+// what a finished stage leaves in the save data and the rankings
+// (ShellPlayResults.cpp). Sounds, music requests, keys read directly, the
+// pause thread and the ranking view's thread go through the main window and
+// its threads (cGamePlayHost, win32/).
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/stage/Stage.h"
 #include "game/play/DDPlayCanvas.h"
@@ -75,11 +78,53 @@ public:
     // The stage play restarts from (a retry, a miss, the next area).
     cStage& LoadedStage() { return m_LoadedStage; }
 
+    // The run's totals are the save data's.
+    sRunTotals RunTotals() override;
+    void SetRunTotals(const sRunTotals& totals) override;
+
+    // The stock in the save data (player n's status record): stored from a
+    // player at the stage's end, applied to the stage's hero record, time
+    // limit and music and to the hero's HP and SP at its start.
+    void StoreStock(int32_t playerNo, const cPlayer& player, int32_t timeLeft, int32_t lives,
+                    int32_t musicNo) override;
+    void ApplyStock(cStage& stage) override;
+    void ApplyStockHpSp(cPlayer& hero) override;
+    void ForgetStockOnDeath() override;
+
+    // A story world finished: its world flag, the run score as the stage's
+    // best score, the world page's game-clear action (none after a load,
+    // which keeps no page), another round. A challenge world finished: its
+    // record, the open worlds and the sum of best scores, then the
+    // challenge save written.
+    void ClearWorld() override;
+    void RecordBestScore() override;
+    int32_t GameClearAction() override;
+    void CountGameClear() override;
+    void FinishChallengeWorld() override;
+
     // Rankings: those of the running mode and the stage stem (GameRanking);
-    // the options' registration mode.
+    // the options' registration mode and name, the name last entered kept
+    // in the save data, the name-entry dialog of the scene services.
     int32_t RankingPlace(int32_t genre, int32_t value) override;
     void LoadRanking() override;
     int32_t RankingMode() override;
+    std::string RegistrationName() override;
+    std::string LastUsedName() override;
+    void SetLastUsedName(const std::string& name) override;
+    std::string EnterName(const std::string& start) override;
+    void AddRanking(int32_t genre, const std::string& name, int32_t value) override;
+    // The rankings written to the mode's file of the stage (a failure has
+    // been reported to the player).
+    void SaveRankings() override;
+
+    // The rankings shown after registering, one frame at a time: the genre
+    // first put on one the mode ranks; then decide moves on (true), the genre
+    // key steps to the next ranked genre, and the play screen is drawn with
+    // the genre's table and the place the result took.
+    void BeginRankingView();
+    bool RankingViewFrame(cPlayScene& scene);
+    // The stage-end results panel in the 16-dot font on the back buffer.
+    void DrawStageResults(const cStage& stage, const std::vector<int32_t>& places) override;
 
     void SetNextScene(int32_t type) override { m_Manager.m_Next = type; }
     void SetFrameRate(int32_t rate) override { m_Manager.m_FrameRate = rate; }

@@ -1,5 +1,6 @@
 #include "game/shell/StorySlots.h"
 
+#include "data/files/ProjectPaths.h"
 #include "framework/MessageBoxes.h"
 #include "game/engine/Draw.h"
 #include "game/shell/GameFonts.h"
@@ -42,16 +43,34 @@ const sSlotEntry& cStorySlots::Entry(int32_t slot) const
     return slot >= 0 && slot < kStorySlotCount ? m_Entries[static_cast<size_t>(slot)] : s_None;
 }
 
+namespace {
+
+void ReportSaveFailed(const std::string& path)
+{
+    ErrorBoxF("セーブデータ %s の書き込みに失敗しました！", path.c_str());
+}
+
+}  // namespace
+
 bool SaveStoryReported(cSaveData& save, int32_t slot, const sSaveTime& now)
 {
     if (slot < 0 || slot >= kStorySlotCount) {
         return false;
     }
     if (!save.SaveStory(slot, now)) {
-        ErrorBoxF("セーブデータ %s の書き込みに失敗しました！", StorySlotPath(slot).c_str());
+        ReportSaveFailed(StorySlotPath(slot));
         return false;
     }
     StorySlots.MarkSaved(slot, now);
+    return true;
+}
+
+bool SaveChallengeReported(cSaveData& save)
+{
+    if (!save.SaveChallenge()) {
+        ReportSaveFailed(ProjectPaths[kPathChallengeSave]);
+        return false;
+    }
     return true;
 }
 

@@ -36,6 +36,9 @@ extern cStorySlots StorySlots;
 // that could not be written is told to the player and the slot keeps what
 // it held (its old file, or nothing). True when saved.
 bool SaveStoryReported(cSaveData& save, int32_t slot, const sSaveTime& now);
+// The same for the challenge record: the file there before stays as it was
+// when the new one cannot be written whole.
+bool SaveChallengeReported(cSaveData& save);
 
 // The slot list in a 320-dot box at (x, y): rows lines from slot top on,
 // each its number and, for a used slot, its time.

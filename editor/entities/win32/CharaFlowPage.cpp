@@ -341,6 +341,10 @@ INT_PTR RunFlowDialog(cWindow* pParent, cApp* pApp, sStageDocument& doc, cEdFlow
     cCurrentStage& current = doc.Current;
     const int32_t context = current.m_EditContext;
     cEdChara* const pTarget = current.m_pEditChara;
+    sDataEditorMemory& memory = DataEditorMemory();
+    const eDataEditor editor = memory.Current;
+    const bool bItemFlows = memory.bItemFlows;
+    memory.bItemFlows = true;
     BeginDefaultEdit(current, holder);
     INT_PTR result = 0;
     {
@@ -355,5 +359,9 @@ INT_PTR RunFlowDialog(cWindow* pParent, cApp* pApp, sStageDocument& doc, cEdFlow
     }
     current.m_EditContext = context;
     current.m_pEditChara = pTarget;
+    // The page's session made itself the current editor: the item's sheet
+    // is it again.
+    memory.Current = editor;
+    memory.bItemFlows = bItemFlows;
     return result;
 }

@@ -89,3 +89,12 @@ INT_PTR RunDataMove(cWindow* pParent, cApp* pApp, sStageDocument& doc, cProjectC
     cDataMoveDlg dialog(pParent, pApp, doc, context, bStage, layer, x, y);
     return dialog.DoModal(kRunDisableOthers);
 }
+
+INT_PTR RunPaletteDataMove(cWindow* pParent, cApp* pApp, sStageDocument& doc, cProjectContext& context, bool bStage,
+                           int32_t layer, int32_t x, int32_t y)
+{
+    ApplyLayerInheritance(doc, context, layer);
+    const INT_PTR result = RunDataMove(pParent, pApp, doc, context, bStage, layer, x, y);
+    FixPaletteReferences(doc, context);
+    return result;
+}

@@ -35,3 +35,9 @@ private:
 // operation, 0 after Cancel or the close box.
 INT_PTR RunDataMove(cWindow* pParent, cApp* pApp, sStageDocument& doc, cProjectContext& context, bool bStage,
                     int32_t layer, int32_t x, int32_t y);
+
+// The palette window's "データの移動" on its list: the layer's inheritance
+// applied again, the dialog run at x, y, then the references of the stage
+// and the common palette fixed. The dialog's end code.
+INT_PTR RunPaletteDataMove(cWindow* pParent, cApp* pApp, sStageDocument& doc, cProjectContext& context, bool bStage,
+                           int32_t layer, int32_t x, int32_t y);

@@ -77,6 +77,13 @@ public:
     {
         if (msg == WM_NOTIFY) {
             const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+            // OK or Cancel closes the sheet; the application destroys it
+            // when its loop takes the next message, so one is sent at once.
+            if (pHeader && pHeader->hwndFrom == m_hSheet && m_bFirst &&
+                (pHeader->code == PSN_RESET ||
+                 (pHeader->code == PSN_APPLY && reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam))) {
+                PostMessageW(hWnd, WM_NULL, 0, 0);
+            }
             if (pHeader && pHeader->hwndFrom == m_hSheet && OnSheetNotify(pHeader->code)) {
                 SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, PSNRET_NOERROR);
                 return TRUE;
@@ -334,6 +341,9 @@ protected:
         if (m_Work.m_InheritKind == kInheritNone) {
             m_Work.m_bbInherit.assign(m_Work.m_bbInherit.size(), 0);
             std::fill(m_Flags.begin(), m_Flags.end(), 0);
+            // The check boxes show the cleared flags before the store that
+            // follows reads them back.
+            UpdateControls();
         } else if (m_Work.m_InheritIndex < 1) {
             m_Work.m_InheritIndex = 1;
         }

@@ -19,6 +19,7 @@
 #include "framework/win32/MusicBank.h"
 
 class cMainWnd;
+class cWindow;
 class cStageEditor;
 class cStageEditorHost;
 
@@ -35,6 +36,10 @@ struct sSettingsWindows {
     void (*OpenProjectOptions)() = nullptr;
     // The data editor of the record placed in a cell of the stage.
     void (*EditCell)(int32_t x, int32_t y) = nullptr;
+    // The data move dialog (a palette window's "データの移動") on the list
+    // of a layer of the stage palette (bStage) or the common palette, over
+    // the window at x, y: IDOK when OK changed the list, else 0.
+    INT_PTR (*MovePaletteData)(cWindow* pParent, bool bStage, int32_t layer, int32_t x, int32_t y) = nullptr;
     // The database window: whether it shows an animated page (the idle
     // tick then runs at 60 frames a second), and its redraw each tick.
     bool (*DatabaseAnimating)() = nullptr;

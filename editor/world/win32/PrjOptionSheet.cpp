@@ -32,6 +32,7 @@ cPrjOptionSheet::cPrjOptionSheet(cWindow* pParent, cApp* pApp, std::unique_ptr<c
 
 cPrjOptionSheet::~cPrjOptionSheet()
 {
+    m_DefaultEditor.reset();
     Destroy();
 }
 
@@ -60,7 +61,16 @@ bool cPrjOptionSheet::Apply()
 
 void cPrjOptionSheet::OnGeneralCommand(uint16_t id, uint16_t code)
 {
-    if (code != BN_CLICKED || id != kIdPrjBrowseGame) {
+    if (code != BN_CLICKED) {
+        return;
+    }
+    if (id == kIdPrjDefBlock || id == kIdPrjDefChara || id == kIdPrjDefItem) {
+        if (m_EditDefault) {
+            m_EditDefault(id - kIdPrjDefBlock, &m_General, m_DefaultEditor);
+        }
+        return;
+    }
+    if (id != kIdPrjBrowseGame) {
         return;
     }
     std::string path;

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,12 @@ public:
     cSettingsPage& GeneralPage() { return m_General; }
     cSettingsPage& InheritPage() { return m_Inherit; }
 
+    // Opens the data editor of a layer's default record (0 block, 1
+    // character, 2 item) from the general page into the page's holder
+    // slot; the default-record buttons do nothing without it.
+    using DefaultEditFn = std::function<void(int32_t layer, cWindow* pPage, std::unique_ptr<cPropSheet>& holder)>;
+    void SetDefaultEditor(DefaultEditFn fn) { m_EditDefault = std::move(fn); }
+
 private:
     void OnGeneralCommand(uint16_t id, uint16_t code);
 
@@ -40,6 +47,8 @@ private:
     cPrjInheritShadow m_Shadow;
     cSettingsPage m_General;
     cSettingsPage m_Inherit;
+    DefaultEditFn m_EditDefault;
+    std::unique_ptr<cPropSheet> m_DefaultEditor;  // opened from the general page
 };
 
 // Opens the sheet from parent (the stage editor) with every other window

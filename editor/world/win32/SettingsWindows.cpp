@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "editor/database/win32/DatabaseSheet.h"
+#include "editor/database/win32/GraphicChooser.h"
 #include "editor/entities/DataEdit.h"
 #include "editor/entities/win32/BlockDataWnd.h"
 #include "editor/entities/win32/CharaDataSheet.h"
+#include "editor/entities/win32/CharaFlowPage.h"
+#include "editor/entities/win32/DataMoveDlg.h"
 #include "editor/entities/win32/EntityHooks.h"
 #include "editor/entities/win32/ItemDataSheet.h"
 #include "editor/flows/CommandSummary.h"
@@ -96,10 +99,57 @@ std::unique_ptr<cPropSheet>& OptionsHolder()
     return s_Holder;
 }
 
+// An editor of a default record closed: its Apply went into the options in
+// memory; the project options sheet is the one window taking input again.
+void BackToProjectOptions()
+{
+    EditorShell().App.EnableAll(false);
+    if (cPropSheet* pSheet = OptionsHolder().get(); pSheet && pSheet->m_hWnd) {
+        EnableWindow(pSheet->m_hWnd, TRUE);
+        SetForegroundWindow(pSheet->m_hWnd);
+    }
+}
+
+template <class S>
+void ReturnToOptionsOnClose(S* pSheet)
+{
+    if (pSheet) {
+        pSheet->SetClosedNotice(&BackToProjectOptions);
+    }
+}
+
+// The default-record buttons of the general page: the data editor of the
+// layer on the project's default record.
+void EditDefault(int32_t layer, cWindow* pPage, std::unique_ptr<cPropSheet>& holder)
+{
+    cApp* pApp = &EditorShell().App;
+    sStageDocument& doc = EditorDocument();
+    cPrjOption& option = ProjectData().m_Option;
+    switch (layer) {
+    case kLayerBlock:
+        BeginDefaultEdit(doc.Current, option.m_DefBlock);
+        ReturnToOptionsOnClose(OpenBlockDataWnd(holder, pPage, pApp, doc));
+        break;
+    case kLayerChara:
+        BeginDefaultEdit(doc.Current, option.m_DefChara);
+        ReturnToOptionsOnClose(OpenCharaDataSheet(holder, pPage, pApp, doc));
+        break;
+    case kLayerItem:
+        BeginDefaultEdit(doc.Current, option.m_DefItem);
+        ReturnToOptionsOnClose(OpenItemDataSheet(holder, pPage, pApp, doc));
+        break;
+    default:
+        break;
+    }
+}
+
 void OpenProjectOptions()
 {
-    OpenPrjOptionSheet(OptionsHolder(), EditorShell().pStageEditor, &EditorShell().App, &Notices(),
-                       ProjectData().m_Option, ProjectPaths[kPathPrjOption]);
+    cPrjOptionSheet* pSheet = OpenPrjOptionSheet(OptionsHolder(), EditorShell().pStageEditor, &EditorShell().App,
+                                                 &Notices(), ProjectData().m_Option, ProjectPaths[kPathPrjOption]);
+    if (pSheet) {
+        pSheet->SetDefaultEditor(&EditDefault);
+    }
 }
 
 std::unique_ptr<cPropSheet>& SystemHolder()
@@ -185,19 +235,64 @@ void EditCell(int32_t x, int32_t y)
     }
 }
 
+INT_PTR MovePaletteData(cWindow* pParent, bool bStage, int32_t layer, int32_t x, int32_t y)
+{
+    const INT_PTR result = RunPaletteDataMove(pParent, &EditorShell().App, EditorDocument(), ProjectData().m_Context,
+                                              bStage, layer, x, y);
+    if (EditorShell().pStageEditor) {
+        EditorShell().pStageEditor->Draw();
+    }
+    return result;
+}
+
+// The graphic chooser of a kind, over the dialog, placed by its button.
+bool ChooseGraphic(cDialog& owner, cCtrl* pButton, int32_t kind, int32_t& cell)
+{
+    int32_t chosen = cell;
+    if (ChooseGraphicOfType(&chosen, kind, &owner, &EditorShell().App, pButton) != IDOK) {
+        return false;
+    }
+    cell = chosen;
+    return true;
+}
+
+// The flows of an item's flow-operation command on the flow page run as
+// the dialog "フローデータ"; "変更" gives every flow the command's ID.
+INT_PTR EditItemFlows(cDialog& owner, sItemFlowEdit& edit)
+{
+    if (!edit.pFlows) {
+        return 0;
+    }
+    constexpr int32_t kChangeFlows = 1;
+    return RunFlowDialog(&owner, &EditorShell().App, EditorDocument(), *edit.pFlows,
+                         edit.Operation == kChangeFlows, edit.Id);
+}
+
 // The flow dialogs see the kind of the data editor open last as the owner
-// of the records they edit.
+// of the records they edit (an item's while its command's flows are
+// edited).
 sFlowEditing DataEditorFlowEditing()
 {
     sFlowEditing editing;
-    switch (DataEditorMemory().Current) {
-    case eDataEditor::Block: editing = EditorFlowEditing(eFlowOwner::Block); break;
-    case eDataEditor::Chara: editing = EditorFlowEditing(eFlowOwner::Chara); break;
-    case eDataEditor::Item: editing = EditorFlowEditing(eFlowOwner::Item); break;
-    default: editing = EditorFlowEditing(eFlowOwner::None); break;
+    const sDataEditorMemory& memory = DataEditorMemory();
+    if (memory.bItemFlows) {
+        editing = EditorFlowEditing(eFlowOwner::Item);
+        editing.Env.bItemFlows = true;
+    } else {
+        switch (memory.Current) {
+        case eDataEditor::Block: editing = EditorFlowEditing(eFlowOwner::Block); break;
+        case eDataEditor::Chara: editing = EditorFlowEditing(eFlowOwner::Chara); break;
+        case eDataEditor::Item: editing = EditorFlowEditing(eFlowOwner::Item); break;
+        default: editing = EditorFlowEditing(eFlowOwner::None); break;
+        }
     }
+    const cCurrentStage& current = EditorDocument().Current;
+    editing.Env.EditContext = current.m_EditContext;
+    editing.Env.ActiveLayer = current.m_ActiveLayer;
     editing.Windows.pMusic = &EditorShell().Music;
     editing.Windows.pSounds = &EditorShell().Sounds;
+    editing.Windows.ChooseGraphic = &ChooseGraphic;
+    editing.Windows.EditItemFlows = &EditItemFlows;
     return editing;
 }
 
@@ -238,6 +333,7 @@ void InstallSettingsWindows()
     windows.DatabaseAnimating = &DatabaseAnimating;
     windows.RedrawDatabase = &RedrawDatabase;
     windows.EditCell = &EditCell;
+    windows.MovePaletteData = &MovePaletteData;
     InstallEntityHooks();
 }
 

@@ -31,21 +31,14 @@ void SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-// The pause thread: frames of the scene's wait, with player 1's input read
-// into a record of the wait's own (the game thread's record is given back
-// as it was), until the wait ends or the thread is asked to quit.
-unsigned __stdcall PauseWaitProc(void* pArg)
+// Frames of a worker thread that holds play: nothing while the program is
+// inactive; once play was asked to stop, the thread quits by itself after
+// a grace time; otherwise one frame (input polled, frame() drawn, then
+// presented) until frame() says it has ended or the thread is asked to
+// quit.
+template <class F>
+void RunWorkerFrames(const cPlayScene& scene, F frame)
 {
-    cPlayScene& scene = *static_cast<cPlayScene*>(pArg);
-    if (scene.m_bStopRequest) {
-        return 0;
-    }
-    cInput& input = Inputs.At(0);
-    const cInput kept = input;
-    input.ClearRings();
-    input.ResetHistories();
-    input.ClearDirection();
-    input.ClearButtons();
     cGameFrameDevice device;
     bool bStopSeen = false;
     DWORD stopSeenAt = 0;
@@ -53,7 +46,7 @@ unsigned __stdcall PauseWaitProc(void* pArg)
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {
-                break;
+                return;
             }
             continue;
         }
@@ -76,12 +69,41 @@ unsigned __stdcall PauseWaitProc(void* pArg)
             Platform().CloseMainWindow(false);
         }
         device.PollInput();
-        if (scene.PauseWaitFrame(input)) {
-            break;
+        if (frame()) {
+            return;
         }
         device.PresentFrame();
     }
+}
+
+// The pause thread: frames of the scene's wait, with player 1's input read
+// into a record of the wait's own (the game thread's record is given back
+// as it was), until the wait ends or the thread is asked to quit.
+unsigned __stdcall PauseWaitProc(void* pArg)
+{
+    cPlayScene& scene = *static_cast<cPlayScene*>(pArg);
+    if (scene.m_bStopRequest) {
+        return 0;
+    }
+    cInput& input = Inputs.At(0);
+    const cInput kept = input;
+    input.ClearRings();
+    input.ResetHistories();
+    input.ClearDirection();
+    input.ClearButtons();
+    RunWorkerFrames(scene, [&scene, &input] { return scene.PauseWaitFrame(input) != 0; });
     input = kept;
+    return 1;
+}
+
+// The ranking view on thResultSave: frames of the rankings over the play
+// screen until the player moves on or the thread is asked to quit.
+unsigned __stdcall RankingViewProc(void* pArg)
+{
+    cPlayScene& scene = *static_cast<cPlayScene*>(pArg);
+    cGamePlayHost& host = GamePlayHost();
+    host.BeginRankingView();
+    RunWorkerFrames(scene, [&scene, &host] { return host.RankingViewFrame(scene); });
     return 1;
 }
 
@@ -139,6 +161,15 @@ void cGamePlayHost::RunPauseWait(cPlayScene& scene)
     // The procedure ignores WM_APP: its arrival proves the queue exists.
     thPause.PostWhenReady(WM_APP, 0, 0);
     thPause.WaitEnd();
+}
+
+void cGamePlayHost::ShowRankings(cPlayScene& scene)
+{
+    if (!thResultSave.Start(RankingViewProc, &scene)) {
+        return;
+    }
+    thResultSave.PostWhenReady(WM_APP, 0, 0);
+    thResultSave.WaitEnd();
 }
 
 cGamePlayHost& GamePlayHost()

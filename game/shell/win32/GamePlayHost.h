@@ -1,8 +1,9 @@
 #pragma once
 // The game's host of stage play: sounds and music through the main window,
-// keys read directly, the clock, and the pause thread (thPause) that keeps
+// keys read directly, the clock, the pause thread (thPause) that keeps
 // the play screen drawn while a command or the extra-life display holds the
-// game; and the play parts the game installs (the play scene in its slot,
+// game, and the thread that shows the rankings after registering
+// (thResultSave); and the play parts the game installs (the play scene in its slot,
 // the stop request of a closing window, the players' input).
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     void WaitWhileInactive() override;
     // Runs the scene's wait on thPause and returns when it has ended.
     void RunPauseWait(cPlayScene& scene) override;
+    // Shows the rankings on thResultSave and returns when the player has
+    // moved on.
+    void ShowRankings(cPlayScene& scene) override;
 
 protected:
     void PlayCursorSe() override;

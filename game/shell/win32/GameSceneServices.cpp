@@ -14,6 +14,8 @@
 #include "game/shell/MapMenuScene.h"
 #include "game/shell/OptionRecord.h"
 #include "game/shell/OptionsScene.h"
+#include "game/shell/Ranking.h"
+#include "game/shell/RankingDraw.h"
 #include "game/shell/SceneServices.h"
 #include "game/shell/StageSelectScene.h"
 #include "game/shell/TitleScene.h"
@@ -75,6 +77,12 @@ public:
         SYSTEMTIME st;
         GetLocalTime(&st);
         return {st.wYear, st.wMonth, st.wDayOfWeek, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
+    }
+    void LoadRanking(int32_t mode, const std::string& stem) override { ::LoadRanking(GameRanking(), mode, stem); }
+    void DrawRanking(DDSURFACEDATA* target, int32_t x, int32_t y, int32_t genre) override
+    {
+        const sRankingCanvas canvas = GameRankingCanvas(target, SurfaceRow(kRowAccessory), SceneManager().m_GameMode);
+        DrawRankingGenre(canvas, GameRanking(), x, y, genre, -1);
     }
     bool LoadStagePalette(int32_t colour) override { return ::LoadStagePalette(colour, SurfaceDefs[0].szFileName); }
     void SetSoundVolume(int32_t volume) override

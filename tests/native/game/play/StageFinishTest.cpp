@@ -23,14 +23,14 @@ TEST(StageFinish, TheStageAddsItsResultsToTheRun)
         stage.m_bTimeLimit = bTimeLimit;
         stage.m_TimeLimit = 90;
         sPlayFixture play(stage);
-        play.Host.RunTotals() = {1000, 5, 600, 3, 4};
+        play.Host.SetRunTotals({1000, 5, 600, 3, 4});
         play.Scene.m_Values.ScoreTotal = 250;
         play.Scene.m_TimeLimit = bTimeLimit ? 42 : 999;
         play.Scene.m_PlayTime = 1234;
         play.Hero().m_HP = 7;
         play.Hero().m_SP = 2;
         play.Scene.FinishStage();
-        const sRunTotals& totals = play.Host.RunTotals();
+        const sRunTotals totals = play.Host.RunTotals();
         EXPECT_EQ(totals.Score, 1250) << bTimeLimit;
         EXPECT_EQ(totals.TimeLeft, bTimeLimit ? 47 : 5) << bTimeLimit;
         EXPECT_EQ(totals.ClearTime, 1834) << bTimeLimit;
@@ -56,7 +56,7 @@ TEST(StageFinish, ExtraLivesForEachStepOfTheRunTotal)
         play.System.m_bClearOneUp = 1;
         play.System.m_nOneUpScore = 5000;
         play.Host.m_Lives = c.Lives;
-        play.Host.RunTotals().Score = c.Before;
+        play.Host.SetRunTotals({c.Before, 0, 0, 0, 0});
         play.Scene.m_Values.ScoreTotal = c.Score;
         play.Scene.FinishStage();
         const std::string name = std::to_string(c.Before) + " + " + std::to_string(c.Score) + " with " +
@@ -176,7 +176,7 @@ TEST(StageFinish, RankingPlacesOnlyAtTheEndOfTheLastArea)
         areas.Host.Flags().TestPlay = c.bTestPlay;
         areas.Host.Flags().StageTestPlay = c.bStageTestPlay;
         areas.Host.m_RankPlace = 2;
-        areas.Host.RunTotals() = {100, 20, 3000, 4, 5};
+        areas.Host.SetRunTotals({100, 20, 3000, 4, 5});
         areas.Scene.m_Values.ScoreTotal = 0;
         areas.Scene.m_bRegistered = 1;
         areas.Scene.FinishStage();
@@ -205,7 +205,7 @@ TEST(StageFinish, AGoalItemEndsTheStageWithItsTotals)
         play.Frames(1);
     }
     EXPECT_EQ(play.Scene.m_State, kPlayStageEnd);
-    const sRunTotals& totals = play.Host.RunTotals();
+    const sRunTotals totals = play.Host.RunTotals();
     EXPECT_EQ(totals.ClearTime, frames * 100 / 60);
     EXPECT_EQ(totals.TimeLeft, 100 - frames / 60);
     EXPECT_EQ(totals.HpLeft, play.Hero().m_HP);

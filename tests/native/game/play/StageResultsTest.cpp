@@ -119,7 +119,7 @@ public:
     void FinishChallengeWorld() override { m_Log.push_back("challenge"); }
     void SetTitleCursor() override { m_Log.push_back("cursor"); }
     void RestoreStageStart(int32_t all) override { m_Log.push_back("restore " + std::to_string(all)); }
-    void StoreStock(const cPlayer&, int32_t timeLeft, int32_t, int32_t) override
+    void StoreStock(int32_t, const cPlayer&, int32_t timeLeft, int32_t, int32_t) override
     {
         m_Log.push_back("stock " + std::to_string(timeLeft));
     }

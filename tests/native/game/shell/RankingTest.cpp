@@ -19,8 +19,8 @@
 #include "game/shell/RankingDraw.h"
 #include "native/game/engine/SoftwareDisplay.h"
 #include "support/ByteBuilder.h"
-#include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"
+#include "UserDataFixture.h"
 
 namespace {
 
@@ -146,23 +146,8 @@ TEST(NumberText, DigitsPaddingAndTimes)
     EXPECT_EQ(FormatTime(6000000), "1000:00.00");
 }
 
-class cRankingFileTest : public cReportLogTest {
+class cRankingFileTest : public cUserDataTest {
 protected:
-    void SetUp() override
-    {
-        cReportLogTest::SetUp();
-        m_OldFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_Dir.Path());
-        for (const char* folder : {"user_data", "user_data/story", "user_data/challenge", "user_data/free"}) {
-            std::filesystem::create_directory(folder);
-        }
-    }
-    void TearDown() override
-    {
-        std::filesystem::current_path(m_OldFolder);
-        cReportLogTest::TearDown();
-    }
-    std::filesystem::path m_OldFolder;
     const std::string m_Stem = "data\\stg4\\c01.";
 };
 

@@ -51,4 +51,37 @@ TEST_F(DataMoveDlgTest, MovesTheChosenRangeOnOkAndNothingOnCancel)
     EXPECT_EQ(count, blocks.size());
 }
 
+// A palette window's data move: after a move in the common item palette
+// every placed item that takes its name from a common entry shows the
+// name of the entry now at its parent index.
+TEST_F(DataMoveDlgTest, APaletteMoveLeavesEveryInheritingCellWithItsParentsNewData)
+{
+    cEdItemVector& items = m_pDoc->Palette.m_ItemList;
+    ASSERT_GE(items.size(), 3u);
+    const std::string first = items[1].m_Name;
+    const std::string second = items[2].m_Name;
+    ASSERT_NE(first, second);
+    cWindowWatcher watcher("データの移動", [](HWND hDlg) {
+        SetWindowTextW(GetDlgItem(hDlg, 1038), L"2");
+        SetWindowTextW(GetDlgItem(hDlg, 1004), L"2");
+        SetWindowTextW(GetDlgItem(hDlg, 1005), L"1");
+        ClickButton(hDlg, 1000);
+    });
+    EXPECT_EQ(IDOK,
+              RunPaletteDataMove(nullptr, &m_App, *m_pDoc, ProjectData().m_Context, false, kLayerItem, 40, 40));
+    ASSERT_TRUE(watcher.Join());
+    EXPECT_EQ(second, items[1].m_Name);
+    EXPECT_EQ(first, items[2].m_Name);
+    constexpr size_t kNameGroup = 0;
+    int inheriting = 0;
+    for (const cEdItem& cell : m_pDoc->Stage.m_ItemLayer) {
+        if (cell.m_GraphicNo != 0 && cell.m_InheritKind == kInheritCommon && cell.m_bbInherit.size() > kNameGroup &&
+            cell.m_bbInherit[kNameGroup]) {
+            ++inheriting;
+            EXPECT_EQ(items[static_cast<size_t>(cell.m_InheritIndex)].m_Name, cell.m_Name);
+        }
+    }
+    EXPECT_GT(inheriting, 0);
+}
+
 }  // namespace

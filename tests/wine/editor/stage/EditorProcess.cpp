@@ -1,5 +1,7 @@
 #include "EditorProcess.h"
 
+#include <prsht.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -214,6 +216,37 @@ void cEditorProcess::Close()
     }
 }
 
+HWND cEditorProcess::OpenCellData(int32_t column, int32_t row, const std::string& caption)
+{
+    constexpr WPARAM kEditToolCmd = 40087;
+    PostMessageW(m_hEditor, WM_COMMAND, kEditToolCmd, 0);
+    PumpFor(200);
+    LeftClick(column, row);
+    return WaitForBox(caption);
+}
+
+bool cEditorProcess::EndSheet(HWND hSheet, int button)
+{
+    PostMessageW(hSheet, PSM_PRESSBUTTON, static_cast<WPARAM>(button), 0);
+    return WaitUntil([&] { return !IsWindow(hSheet); });
+}
+
+HWND cEditorProcess::InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser)
+{
+    constexpr uint16_t kCommandList = 1095;
+    constexpr uint16_t kCommandInsert = 1068;
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+    SelectListLine(hPage, kCommandList, lines - 1);
+    PressButton(hPage, kCommandInsert);
+    hChooser = WaitForBox("コマンド");
+    HWND hButton = hChooser ? ChildWithText(hChooser, kind) : nullptr;
+    if (!hButton) {
+        return nullptr;
+    }
+    PressButton(hChooser, static_cast<uint16_t>(GetDlgCtrlID(hButton)));
+    return WaitForBox(caption);
+}
+
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
 {
     const size_t c = static_cast<size_t>(stage.CellIndex(x, y));
@@ -241,4 +274,91 @@ sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
         }
     }
     return pick;
+}
+
+LRESULT AskWindow(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(hWnd, msg, wParam, lParam, SMTO_NORMAL, 5000, &result);
+    return static_cast<LRESULT>(result);
+}
+
+HWND SheetPage(HWND hSheet, int index)
+{
+    AskWindow(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(index));
+    return reinterpret_cast<HWND>(AskWindow(hSheet, PSM_GETCURRENTPAGEHWND));
+}
+
+void ChoosePosition(HWND hPage, uint16_t id, int position)
+{
+    HWND hCombo = GetDlgItem(hPage, id);
+    AskWindow(hCombo, CB_SETCURSEL, static_cast<WPARAM>(position));
+    AskWindow(hPage, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+}
+
+void SelectListLine(HWND hPage, uint16_t id, int line)
+{
+    HWND hList = GetDlgItem(hPage, id);
+    // Single and extended selection lists alike.
+    AskWindow(hList, LB_SETCURSEL, static_cast<WPARAM>(line));
+    AskWindow(hList, LB_SETSEL, FALSE, -1);
+    AskWindow(hList, LB_SETSEL, TRUE, line);
+    AskWindow(hList, LB_SETCARETINDEX, static_cast<WPARAM>(line));
+    AskWindow(hPage, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+}
+
+void TypeInto(HWND hPage, uint16_t id, const std::string& text)
+{
+    const std::wstring wide = Cp932ToWide(text);
+    AskWindow(GetDlgItem(hPage, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+namespace {
+
+struct sTextFind {
+    std::wstring Text;
+    HWND hFound = nullptr;
+};
+
+BOOL CALLBACK MatchText(HWND hChild, LPARAM lParam)
+{
+    auto* pFind = reinterpret_cast<sTextFind*>(lParam);
+    wchar_t text[64] = {};
+    GetWindowTextW(hChild, text, 64);
+    if (pFind->Text == text) {
+        pFind->hFound = hChild;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND ChildWithText(HWND hDlg, const std::string& text)
+{
+    sTextFind find{Cp932ToWide(text)};
+    EnumChildWindows(hDlg, &MatchText, reinterpret_cast<LPARAM>(&find));
+    return find.hFound;
+}
+
+void ClickInWindow(HWND hWnd, POINT client)
+{
+    ClientToScreen(hWnd, &client);
+    SetForegroundWindow(hWnd);
+    SendMouse(0, client);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, client);
+    SendMouse(MOUSEEVENTF_LEFTUP, client);
+    PumpFor(200);
+}
+
+std::string ControlText(HWND hDlg, uint16_t id)
+{
+    wchar_t text[300] = {};
+    AskWindow(GetDlgItem(hDlg, id), WM_GETTEXT, 300, reinterpret_cast<LPARAM>(text));
+    return WideToCp932(text);
+}
+
+void PressButton(HWND hDlg, uint16_t id)
+{
+    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, id)));
 }

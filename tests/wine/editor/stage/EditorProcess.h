@@ -61,9 +61,38 @@ public:
     // WM_CLOSE to the main window; unsaved work is not asked about here.
     void Close();
 
+    // The data window of the cell at (column, row) of the view opened with
+    // the "パラメーターの編集" tool, or null.
+    HWND OpenCellData(int32_t column, int32_t row, const std::string& caption);
+    // OK or Cancel (PSBTN_OK, PSBTN_CANCEL) on a data window; true once it
+    // has gone.
+    bool EndSheet(HWND hSheet, int button);
+    // A new command on the end line of a page's command list (id 1095,
+    // button "挿入" 1068), through the chooser's button that reads kind:
+    // the dialog of the kind with that caption, or null; the chooser in
+    // hChooser.
+    HWND InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser);
+
 private:
     POINT CellCentre(int32_t column, int32_t row);
     void Button(DWORD down, DWORD up, POINT from, POINT to);
 
     HWND m_hEditor = nullptr;
 };
+
+// The editor's windows driven by messages (each waits at most 5 s for the
+// answer): the page of a property sheet turned to, a combo position or a
+// list line chosen as the user would (the page hears of it), a text typed,
+// and the child window of a dialog that reads a text.
+LRESULT AskWindow(HWND hWnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+HWND SheetPage(HWND hSheet, int index);
+void ChoosePosition(HWND hPage, uint16_t id, int position);
+void SelectListLine(HWND hPage, uint16_t id, int line);
+void TypeInto(HWND hPage, uint16_t id, const std::string& text);
+HWND ChildWithText(HWND hDlg, const std::string& text);
+// A left click with the mouse at a point of a window's client area.
+void ClickInWindow(HWND hWnd, POINT client);
+// The text of a dialog's control.
+std::string ControlText(HWND hDlg, uint16_t id);
+// A button's click posted to its dialog.
+void PressButton(HWND hDlg, uint16_t id);

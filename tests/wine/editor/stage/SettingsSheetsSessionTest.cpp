@@ -165,6 +165,63 @@ TEST_F(SettingsSessionTest, ProjectOptionsCancelKeepsTheFileAndOkWritesIt)
               saved.InheritFlags(kInheritUsePlacedStage, ePaletteList::Item)[12]);
 }
 
+// The general page's default-record buttons open the data windows on the
+// project's default records: OK in a data window puts its edit into the
+// options the sheet writes, Cancel leaves the record; meanwhile only the
+// data window takes input, then the sheet again.
+TEST_F(SettingsSessionTest, ProjectOptionsDefaultRecordsAreEditedInTheirDataWindows)
+{
+    cPrjOption old;
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(old, File("PrjOption.dat")));
+    HWND hSheet = Open(40062, "プロジェクトオプション");
+    ASSERT_TRUE(hSheet);
+    HWND hGeneral = TurnTo(hSheet, 0);
+    ASSERT_TRUE(hGeneral);
+
+    struct sDefaultEdit {
+        uint16_t Button;
+        const char* Caption;
+        const char* Name;
+        int Press;
+    };
+    const sDefaultEdit edits[] = {
+        {kIdPrjDefBlock, "ブロックデータ", "既定ブロック", PSBTN_OK},
+        {kIdPrjDefChara, "キャラデータ", "取り消すキャラ", PSBTN_CANCEL},
+        {kIdPrjDefItem, "アイテムデータ", "既定アイテム", PSBTN_OK},
+    };
+    for (const sDefaultEdit& edit : edits) {
+        SCOPED_TRACE(edit.Caption);
+        PostMessageW(hGeneral, WM_COMMAND, MAKEWPARAM(edit.Button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Item(hGeneral, edit.Button)));
+        HWND hData = m_Editor.WaitForBox(edit.Caption);
+        ASSERT_TRUE(hData);
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(hSheet) == FALSE; }));
+        HWND hPage = TurnTo(hData, 0);
+        ASSERT_TRUE(hPage);
+        // Defaults never inherit: the source offers "継承しない" alone, and
+        // no entry number is shown.
+        EXPECT_FALSE(IsOn(hPage, 1268));
+        EXPECT_FALSE(IsWindowVisible(Item(hPage, 1023)));
+        Type(hPage, 1002, edit.Name);
+        if (edit.Button == kIdPrjDefBlock) {
+            Shot("settings_project_default_block");
+        }
+        EXPECT_TRUE(m_Editor.EndSheet(hData, edit.Press));
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(hSheet) != FALSE; }));
+        EXPECT_FALSE(IsWindowEnabled(m_hEditor));
+    }
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    cPrjOption saved;
+    ASSERT_TRUE(WaitUntil([&] {
+        return LoadRecordFile(saved, File("PrjOption.dat")) == eLoadResult::Loaded &&
+               saved.m_DefItem.m_Name == "既定アイテム";
+    }));
+    EXPECT_EQ("既定ブロック", saved.m_DefBlock.m_Name);
+    EXPECT_EQ(old.m_DefChara.m_Name, saved.m_DefChara.m_Name);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) != FALSE; }));
+}
+
 // Only page "1" is changed: what the other pages hold reaches the file as
 // it was.
 TEST_F(SettingsSessionTest, SystemSettingsOfOnePageAreWrittenAndTheRestKept)

@@ -367,7 +367,17 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         ASSERT_TRUE(player.Decide(Box(kLivesBox)));  // はじめから
         ASSERT_TRUE(player.WalkTo(kGateColumn - 1));
         ASSERT_TRUE(player.StepOntoGate());
-        EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuWorldQuestion.bmp"));
+        const sScreenShot question = player.Shot();
+        EXPECT_TRUE(KeepScreenShot(question, "MenuWorldQuestion.bmp"));
+        // On a world the ranking key shows its ranking beside the question,
+        // and hides it again.
+        const auto differs = [](const sScreenShot& than) {
+            return [than](const sScreenShot& s) { return !SameAboveCounter(s, than); };
+        };
+        ASSERT_TRUE(player.PressUntil('C', differs(question)));
+        const sScreenShot ranking = player.Shot();
+        EXPECT_TRUE(KeepScreenShot(ranking, "MenuWorldRanking.bmp"));
+        ASSERT_TRUE(player.PressUntil('C', differs(ranking)));
         ASSERT_TRUE(player.Decide(NoBox(kQuestionBox)));  // やっぱりやめる: a step back to (13, 7)
         ASSERT_TRUE(player.WalkTo(11));
         ASSERT_TRUE(player.Cancel(Box(kMapMenuBox)));  // the menu

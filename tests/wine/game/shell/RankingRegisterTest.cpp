@@ -1,0 +1,192 @@
+// The end of a ranked stage in the game loop inside this process, on the
+// bundled project's first stage named on the command line (free play): F3
+// on the stage-end screen (its results panel kept as StageEndResults.bmp)
+// asks for the name in the name-entry dialog, the results go into the
+// stage's rankings under it and into the ranking file, the rankings show
+// over the play screen (kept as RankingView.bmp) until the decide key, and
+// the next decide on the stage-end screen starts the stage again. Pictures
+// go into MQ_SCREEN_DIR when it is set, to be looked at.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "data/project/SystemData.h"
+#include "data/stage/Stage.h"
+#include "game/play/PlayScene.h"
+#include "game/shell/OptionRecord.h"
+#include "game/shell/Ranking.h"
+#include "game/shell/SaveData.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/InitGame.h"
+#include "game/shell/win32/NameEntryDialog.h"
+#include "GameHere.h"
+#include "GameProcess.h"
+#include "support/win32/ScreenCapture.h"
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+// The stage-end screen's banner counter once the results are shown.
+constexpr int32_t kResultsShown = 200;
+
+// Runs f on the play scene with the game thread held still; false when
+// there was no play scene or the thread could not be held.
+bool WithGameHeld(const std::function<void(cPlayScene&)>& f)
+{
+    HANDLE hThread = thGame.Handle();
+    if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
+        return false;
+    }
+    cPlayScene* pScene = CurrentPlayScene();
+    const bool bThere = pScene && SceneManager().Current() == pScene;
+    if (bThere) {
+        f(*pScene);
+    }
+    ResumeThread(hThread);
+    return bThere;
+}
+
+// Pumps this thread's messages until the play scene is in the state (and
+// the test holds); false when that did not come in time.
+bool WaitForPlayState(int32_t state, const std::function<bool(cPlayScene&)>& test = nullptr)
+{
+    const DWORD start = GetTickCount();
+    while (static_cast<int>(GetTickCount() - start) < kWaitMs) {
+        bool bReached = false;
+        WithGameHeld([&](cPlayScene& scene) { bReached = scene.m_State == state && (!test || test(scene)); });
+        if (bReached) {
+            return true;
+        }
+        PumpFor(50);
+    }
+    return false;
+}
+
+struct sDialogFinder {
+    DWORD ProcessId = GetCurrentProcessId();
+    HWND hFound = nullptr;
+};
+
+BOOL CALLBACK FindNameDialog(HWND hWnd, LPARAM lParam)
+{
+    sDialogFinder& finder = *reinterpret_cast<sDialogFinder*>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hWnd, &pid);
+    if (pid == finder.ProcessId && IsWindowVisible(hWnd) && GetDlgItem(hWnd, kIdNameEdit)) {
+        finder.hFound = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Answers the name-entry dialog with a name and its OK button once it
+// shows (from a thread of its own: the dialog runs modally on this one).
+class cNameAnswer {
+public:
+    explicit cNameAnswer(const wchar_t* szName)
+        : m_Thread([this, szName] {
+              const DWORD start = GetTickCount();
+              while (!m_bStop.load() && static_cast<int>(GetTickCount() - start) < kWaitMs) {
+                  sDialogFinder finder;
+                  EnumWindows(FindNameDialog, reinterpret_cast<LPARAM>(&finder));
+                  if (finder.hFound) {
+                      DWORD_PTR result = 0;
+                      SendMessageTimeoutW(GetDlgItem(finder.hFound, kIdNameEdit), WM_SETTEXT, 0,
+                                          reinterpret_cast<LPARAM>(szName), SMTO_ABORTIFHUNG, 5000, &result);
+                      PostMessageW(finder.hFound, WM_COMMAND, MAKEWPARAM(kIdOkButton, BN_CLICKED),
+                                   reinterpret_cast<LPARAM>(GetDlgItem(finder.hFound, kIdOkButton)));
+                      m_bAnswered = true;
+                      return;
+                  }
+                  Sleep(20);
+              }
+          })
+    {
+    }
+    ~cNameAnswer()
+    {
+        m_bStop = true;
+        m_Thread.join();
+    }
+    bool Answered() const { return m_bAnswered.load(); }
+
+private:
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bAnswered{false};
+    std::thread m_Thread;
+};
+
+// Ends the stage with every genre ranked (entered by hand, in the dialog),
+// registers with F3 and leaves the rankings with the decide key.
+void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
+{
+    ASSERT_TRUE(WaitForPlayState(kPlayRunning));
+    ASSERT_TRUE(WithGameHeld([](cPlayScene& scene) {
+        const int32_t mode = SceneManager().m_GameMode;
+        cSysRankingSet& ranking = SystemData.m_cgModes.At(mode);
+        ranking.m_bRanking = 1;
+        ranking.m_bbGenres.assign(kRankingGenres, 1);
+        scene.Stage().m_Ranking.assign(kRankingGenres, 1);
+        scene.Stage().m_bNoClearWait = 0;
+        SceneManager().m_RankingOn = 1;
+        Options.m_nRankingMode = 0;
+        scene.m_EndRequest = 1;
+    }));
+    ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_bNewRanking != 0; }));
+    // The clear banner comes in, then the results panel.
+    ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_Banner[0] >= kResultsShown; }));
+    PumpFor(200);
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), "StageEndResults.bmp"));
+    {
+        cNameAnswer answer(L"ABC");
+        HoldKey(VK_F3, 300);
+        const DWORD start = GetTickCount();
+        while (!answer.Answered() && static_cast<int>(GetTickCount() - start) < kWaitMs) {
+            PumpFor(50);
+        }
+        ASSERT_TRUE(answer.Answered());
+    }
+    // The rankings show on their own thread while play waits.
+    const DWORD start = GetTickCount();
+    while (SaveData.m_strRankingName != "ABC" && static_cast<int>(GetTickCount() - start) < kWaitMs) {
+        PumpFor(50);
+    }
+    PumpFor(1000);
+    EXPECT_EQ("ABC", SaveData.m_strRankingName);
+    const cRankingTable* pScore = GameRanking().Table(kGenreScore);
+    ASSERT_NE(nullptr, pScore);
+    EXPECT_EQ("ABC", pScore->m_Entries[0].m_strName);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("user_data/free/World1.rkg")));
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), "RankingView.bmp"));
+
+    // The decide key leaves the rankings, and then the stage-end screen; free
+    // play on a file starts the stage again.
+    HoldKey('Z', 150);
+    PumpFor(1000);
+    EXPECT_TRUE(WaitForPlayState(kPlayStageEnd));
+    HoldKey('Z', 150);
+    EXPECT_TRUE(WaitForPlayState(kPlayRunning));
+}
+
+TEST(RankingRegisterTest, F3EntersTheNameGivenShowsTheRankingsAndTheStageStartsAgain)
+{
+    cGameFolder folder;
+    cGameHere here(folder.Path());
+    HWND hWnd = here.Start("data\\stg4\\World1-1.stg4_533");
+    ASSERT_NE(nullptr, hWnd);
+    RegisterAndLeave(folder, hWnd);
+
+    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(RunUntilQuit(kWaitMs));
+    EXPECT_FALSE(IsWindow(hWnd));
+    UnInitGame();
+}
+
+}  // namespace
