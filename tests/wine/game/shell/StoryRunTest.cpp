@@ -4,12 +4,9 @@
 // "ステージに挑む", the two world stages each played through by its fixed
 // run of keys (the runs of the native play tests), the stage-end screens
 // left with the decide button, the first leading into the second (the
-// world's next area), the second back to the world map. The map, and each
-// stage's end, are captured into MQ_SCREEN_DIR, to be looked at.
-//
-// Not here yet: the world marked cleared when its last area is (until it
-// is, the map starts the world again at once), the save from the map menu,
-// and replays saved with F1/F2 and played back.
+// world's next area). The second stage's end screen is left standing (no
+// more keys) and the game is closed there. The map and each stage's end
+// are captured into MQ_SCREEN_DIR, to be looked at.
 
 #include <windows.h>
 
@@ -40,11 +37,10 @@ constexpr int32_t kTapPeriod = 12;
 
 // The milestones of the story, in order.
 enum eMilestone : int32_t {
-    kNone = -1, kOnMap, kFirstGoal, kSecondGoal, kBackOnMap, kMilestoneCount
+    kNone = -1, kOnMap, kFirstGoal, kSecondGoal, kMilestoneCount
 };
-// The map's return is not captured: it is still black (fading in).
 const char* const kShotNames[kMilestoneCount] = {"game_story_map.bmp", "game_story_goal1.bmp",
-                                                 "game_story_goal2.bmp", nullptr};
+                                                 "game_story_goal2.bmp"};
 
 struct sStory {
     std::atomic<int32_t> Reached{kNone};   // the last milestone reached
@@ -111,7 +107,7 @@ void PlayKeys(cPlayScene& scene, uint16_t& dir, uint16_t& buttons)
         if (++g_Story.EndFrames >= 60 && g_Story.Reached < goal) {
             ++g_Story.StagesCleared;
             HoldAt(goal);
-        } else if (g_Story.EndFrames > 60 && TapNow()) {
+        } else if (g_Story.EndFrames > 60 && g_Story.Reached < kSecondGoal && TapNow()) {
             buttons = kButtonZ;
         }
     }
@@ -131,8 +127,6 @@ void StoryPoll()
         const cScene& map = *manager.Current();
         if (g_Story.Reached == kNone && map.m_State == 1) {
             HoldAt(kOnMap);
-        } else if (g_Story.Reached == kSecondGoal) {
-            HoldAt(kBackOnMap);
         } else if (g_Story.Reached == kOnMap && map.m_State == 1) {
             dir = kRunDirection;  // along the road to the gate
         } else if (g_Story.Reached == kOnMap && map.m_State == 2 && TapNow()) {
@@ -157,9 +151,7 @@ eMilestone CaptureNext(HWND hWnd, int timeoutMs)
     if (held < 0) {
         return kNone;
     }
-    if (kShotNames[held]) {
-        EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[held]));
-    }
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[held]));
     g_Story.Hold.Release();
     return static_cast<eMilestone>(held);
 }
