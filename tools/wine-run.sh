@@ -15,14 +15,16 @@ fi
 # Wine starts its helper processes (server, services, desktop) from whichever
 # program needs them first, and they keep that program's output open for as
 # long as the session lasts: a caller reading a pipe (ctest) would wait for
-# them. The output goes through a file and is passed on when the program ends.
+# them. The output goes through a file, passed on as it grows (a run that
+# ctest ends for its time still shows how far it came) until the program ends.
 out=$(mktemp /tmp/mq-wine-run.XXXXXX)
 run() {
+    : >"$out"
     "$MQ_WINE" "$exe" "$@" >"$out" 2>&1 &
     program=$!
+    tail -s 0.1 --pid="$program" -f "$out"
     wait "$program"
     status=$?
-    cat "$out"
 }
 trap 'kill "$program" 2>/dev/null; rm -f "$out"; exit 143' TERM INT
 run "$@"

@@ -2,19 +2,68 @@
 
 #include <tlhelp32.h>
 
+#include <string>
+
 #include "framework/win32/WideText.h"
 #include "support/win32/UiHelpers.h"
 
+namespace {
+
+constexpr DWORD kEndWaitMs = 5000;
+
+// Calls visit with each process of this Wine session whose program file is
+// named so (other than this one).
+template <typename Visit>
+void ForEachProcessNamed(const wchar_t* exeName, Visit visit)
+{
+    HANDLE hSnap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnap == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL bMore = Process32FirstW(hSnap, &entry); bMore; bMore = Process32NextW(hSnap, &entry)) {
+        if (lstrcmpiW(entry.szExeFile, exeName) == 0 && entry.th32ProcessID != GetCurrentProcessId()) {
+            visit(entry);
+        }
+    }
+    CloseHandle(hSnap);
+}
+
+}  // namespace
+
 cChildProcess::~cChildProcess()
 {
+    End();
     if (m_Info.hProcess) {
-        if (WaitForSingleObject(m_Info.hProcess, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(m_Info.hProcess, 99);
-            WaitForSingleObject(m_Info.hProcess, 5000);
-        }
         CloseHandle(m_Info.hProcess);
+    }
+    if (m_Info.hThread) {
         CloseHandle(m_Info.hThread);
     }
+}
+
+bool cChildProcess::Attach(DWORD processId)
+{
+    if (m_Info.hProcess) {
+        return false;
+    }
+    m_Info.hProcess = OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE,
+                                  processId);
+    if (!m_Info.hProcess) {
+        return false;
+    }
+    m_Info.dwProcessId = processId;
+    return WaitForSingleObject(m_Info.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool cChildProcess::End()
+{
+    if (!m_Info.hProcess || WaitForSingleObject(m_Info.hProcess, 0) != WAIT_TIMEOUT) {
+        return true;
+    }
+    TerminateProcess(m_Info.hProcess, 99);
+    return WaitForSingleObject(m_Info.hProcess, kEndWaitMs) == WAIT_OBJECT_0;
 }
 
 bool cChildProcess::Launch(const std::string& commandLine, const std::string& folder, WORD showCommand)
@@ -55,25 +104,38 @@ DWORD cChildProcess::ExitCode() const
 
 int EndLeftoverProcesses(const wchar_t* exeName)
 {
-    HANDLE hSnap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (hSnap == INVALID_HANDLE_VALUE) {
-        return 0;
-    }
     int ended = 0;
-    PROCESSENTRY32W entry = {};
-    entry.dwSize = sizeof entry;
-    for (BOOL bMore = Process32FirstW(hSnap, &entry); bMore; bMore = Process32NextW(hSnap, &entry)) {
-        if (lstrcmpiW(entry.szExeFile, exeName) != 0 || entry.th32ProcessID == GetCurrentProcessId()) {
-            continue;
-        }
+    ForEachProcessNamed(exeName, [&ended](const PROCESSENTRY32W& entry) {
         if (HANDLE hProcess = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID)) {
             if (TerminateProcess(hProcess, 1)) {
-                WaitForSingleObject(hProcess, 5000);
+                WaitForSingleObject(hProcess, kEndWaitMs);
                 ++ended;
             }
             CloseHandle(hProcess);
         }
-    }
-    CloseHandle(hSnap);
+    });
     return ended;
+}
+
+std::vector<DWORD> ProcessesStartedBy(DWORD parentId, const wchar_t* exeName)
+{
+    std::vector<DWORD> found;
+    ForEachProcessNamed(exeName, [&](const PROCESSENTRY32W& entry) {
+        if (entry.th32ParentProcessID == parentId) {
+            found.push_back(entry.th32ProcessID);
+        }
+    });
+    return found;
+}
+
+void LeaveWindowsUnmanaged(const wchar_t* exeName)
+{
+    const std::wstring key = std::wstring(L"Software\\Wine\\AppDefaults\\") + exeName + L"\\X11 Driver";
+    HKEY hKey = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey, nullptr) ==
+        ERROR_SUCCESS) {
+        const wchar_t value[] = L"N";
+        RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
+        RegCloseKey(hKey);
+    }
 }

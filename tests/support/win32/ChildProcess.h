@@ -1,10 +1,12 @@
 #pragma once
-// A program the test starts and watches: ended on destruction if it still
-// runs, waited for with this thread's messages dispatched.
+// A program the test starts (or one that a program of the test started)
+// and watches: ended on destruction if it still runs, waited for with this
+// thread's messages dispatched.
 
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 class cChildProcess {
 public:
@@ -16,6 +18,11 @@ public:
     // Starts the command line (CP932) in the folder; showCommand goes to
     // the program's first ShowWindow unless it is SW_SHOWDEFAULT.
     bool Launch(const std::string& commandLine, const std::string& folder, WORD showCommand = SW_SHOWDEFAULT);
+    // Watches a process that is already running (one started by a program
+    // under test); false when it is gone or cannot be opened.
+    bool Attach(DWORD processId);
+    // Ends the process now if it still runs; true once it has ended.
+    bool End();
     // True when the process ended within ms (dispatching meanwhile).
     bool WaitExit(DWORD ms);
     DWORD ExitCode() const;
@@ -30,3 +37,12 @@ private:
 // single-instance check would refuse every later start). Returns how many
 // were ended.
 int EndLeftoverProcesses(const wchar_t* exeName);
+// The running processes of this Wine session whose program file is named
+// so and that the process parentId started.
+std::vector<DWORD> ProcessesStartedBy(DWORD parentId, const wchar_t* exeName);
+
+// Without a window manager (Xvfb) Wine waits two seconds for each managed
+// window it takes off the screen: the windows of the program file so named
+// are left unmanaged, so that closing the program takes its own time.
+// Windows itself ignores the setting.
+void LeaveWindowsUnmanaged(const wchar_t* exeName);

@@ -1,5 +1,6 @@
 #include "support/win32/UiHelpers.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "framework/SteadyClock.h"
@@ -82,10 +83,30 @@ HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::stri
 
 std::string TextOf(HWND hWnd)
 {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hWnd, &pid);
+    if (pid != GetCurrentProcessId()) {
+        const auto length = static_cast<size_t>(SendWithTimeout(hWnd, WM_GETTEXTLENGTH, 0, 0));
+        std::wstring text(length + 1, L'\0');
+        text.resize(static_cast<size_t>(
+            SendWithTimeout(hWnd, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()))));
+        return WideToCp932(text);
+    }
     int length = GetWindowTextLengthW(hWnd);
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     text.resize(static_cast<size_t>(GetWindowTextW(hWnd, text.data(), length + 1)));
     return WideToCp932(text);
+}
+
+LRESULT SendWithTimeout(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT timeoutMs)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(hWnd, msg, wParam, lParam, SMTO_NORMAL, timeoutMs, &result)) {
+        std::fprintf(stderr, "no answer to message 0x%04X from window %p within %u ms\n", msg,
+                     static_cast<void*>(hWnd), timeoutMs);
+        return 0;
+    }
+    return static_cast<LRESULT>(result);
 }
 
 std::vector<std::string> StaticTexts(HWND hWnd)
@@ -167,6 +188,9 @@ DWORD RunAndWait(const std::string& commandLine)
     DWORD code = 0xFFFFFFFE;
     if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) {
         GetExitCodeProcess(pi.hProcess, &code);
+    } else {
+        TerminateProcess(pi.hProcess, 1);
+        WaitForSingleObject(pi.hProcess, 5000);
     }
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);

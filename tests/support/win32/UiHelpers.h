@@ -23,7 +23,11 @@ HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::stri
 // The first visible top-level window the match takes (given the window,
 // its process id and its class name); null when none.
 HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const std::wstring&)>& match);
+// The window's text; a window of another process is asked with a timeout.
 std::string TextOf(HWND hWnd);
+// Sends a message to a window of another process, which has timeoutMs to
+// answer (a hung program cannot hold the test); 0 when it did not.
+LRESULT SendWithTimeout(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT timeoutMs = 10000);
 // The texts of the window's static children, in z-order.
 std::vector<std::string> StaticTexts(HWND hWnd);
 class cApp;
@@ -32,7 +36,7 @@ class cApp;
 void PumpFor(int ms);
 // Runs a command line (CP932) and waits up to a minute for its end: its
 // exit code, 0xFFFFFFFF when it could not start, 0xFFFFFFFE when it did not
-// end in time.
+// end in time (it is ended then).
 DWORD RunAndWait(const std::string& commandLine);
 // Runs the application's loop (its accelerators and dialog keys included)
 // over what is waiting, rounds times, pausing pauseMs after each.

@@ -2,7 +2,8 @@
 // table edited through the page's items, applied and written; Cancel keeps
 // what Apply wrote; pages never opened are written as loaded; the child
 // dialogs edit frames, positions and patterns; the list controls match the
-// control-instance table.
+// control-instance table; the game's start-up load reads every table as
+// written and animates an effect with the frames a child dialog made.
 
 #include <windows.h>
 
@@ -25,6 +26,9 @@
 #include "editor/database/win32/DbFilePages.h"
 #include "editor/database/win32/DbSwordPage.h"
 #include "editor/stage/win32/EditorShell.h"
+#include "game/data/AnimeTables.h"
+#include "game/data/GameDataLoad.h"
+#include "game/data/GameGlobals.h"
 #include "support/win32/Screenshot.h"
 
 namespace {
@@ -42,23 +46,32 @@ V TableInFile(eDbTable table)
     return rows;
 }
 
-// The name of the first row a page shows, as the table file holds it.
+// The name of the first row a page shows, in a database.
+std::string FirstShownName(const cDatabase& db, eDbPage page)
+{
+    const size_t row = static_cast<size_t>(DbPageSpec(page).Hidden);
+    switch (page) {
+    case kPageAnimeSet: return db.m_cgAnimeSet[row].m_strName;
+    case kPageAnime: return db.m_cgAnime[row].m_strName;
+    case kPageCharaBmp: return db.m_cgBmpCharaExc[row].m_strName;
+    case kPageSwordType: return db.m_cgSwordType[row].m_strName;
+    case kPageEffect: return db.m_cgEffect[row].m_strName;
+    case kPageCharaEffect: return db.m_cgCharaEffect[row].m_strName;
+    case kPageScrEffect: return db.m_cgScrEffect[row].m_strName;
+    case kPagePicture: return db.m_cgPicture[row].m_strName;
+    case kPageSound: return db.m_cgSound[row].m_strName;
+    default: return db.m_cgBgm[row].m_strName;
+    }
+}
+
+// The same as the table files hold it.
 std::string FirstShownName(eDbPage page)
 {
-    const sDbPageSpec& spec = DbPageSpec(page);
-    const size_t row = static_cast<size_t>(spec.Hidden);
-    switch (page) {
-    case kPageAnimeSet: return TableInFile<cCheckedVector<cDbAnimeSet>>(spec.Table)[row].m_strName;
-    case kPageAnime: return TableInFile<cCheckedVector<cDbAnime>>(spec.Table)[row].m_strName;
-    case kPageCharaBmp: return TableInFile<cCheckedVector<cDbBmpCharaExc>>(spec.Table)[row].m_strName;
-    case kPageSwordType: return TableInFile<cCheckedVector<cDbSwordType>>(spec.Table)[row].m_strName;
-    case kPageEffect: return TableInFile<cCheckedVector<cDbEffect>>(spec.Table)[row].m_strName;
-    case kPageCharaEffect: return TableInFile<cCheckedVector<cDbCharaEffect>>(spec.Table)[row].m_strName;
-    case kPageScrEffect: return TableInFile<cCheckedVector<cDbScrEffect>>(spec.Table)[row].m_strName;
-    case kPagePicture: return TableInFile<cCheckedVector<cDbPicture>>(spec.Table)[row].m_strName;
-    case kPageSound: return TableInFile<cCheckedVector<cDbSound>>(spec.Table)[row].m_strName;
-    default: return TableInFile<cCheckedVector<cDbBgm>>(spec.Table)[row].m_strName;
+    cDatabase db;
+    for (const sFallbackResult& result : db.Load(kGameFilePolicy)) {
+        EXPECT_EQ(eFileSource::Data, result.Source);
     }
+    return FirstShownName(db, page);
 }
 
 class DatabaseSheetTest : public cBundledProject {
@@ -87,6 +100,20 @@ protected:
         // The closed sheet goes with the next message the loop takes.
         PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
         Loop(10);
+    }
+    // A frame (cell 3, 5 tenths of a second) put before the effect's first
+    // through the frame dialog; false when the dialog did not come.
+    bool InsertEffectFrame(HWND hEffect)
+    {
+        cWindowWatcher frame("アニメ", [](HWND hDlg) {
+            SetDlgItemString(hDlg, kIdFrameCell, "3");
+            SetDlgItemString(hDlg, kIdFrameTime, "5");
+            ClickButton(hDlg, kIdOkButton);
+        });
+        Click(hEffect, kIdEffectInsert);
+        const bool bShown = frame.Join();
+        Loop();
+        return bShown;
     }
     template <class P>
     P* PageAs(eDbPage page)
@@ -119,6 +146,36 @@ TEST_F(DatabaseSheetTest, EveryTableIsEditedAppliedAndWritten)
     Press(PSBTN_OK);
     EXPECT_FALSE(m_Holder);
     EXPECT_EQ(1, m_Notices.Closed);
+}
+
+TEST_F(DatabaseSheetTest, TheGameLoadsEveryTableAsWritten)
+{
+    Open();
+    for (int32_t i = 0; i < kDbPageCount; ++i) {
+        HWND hPage = Show(static_cast<eDbPage>(i));
+        ASSERT_TRUE(hPage) << i;
+        Type(hPage, kIdDbName, "ゲーム" + std::to_string(i));
+        Loop();
+    }
+    HWND hEffect = Show(kPageEffect);
+    ASSERT_TRUE(InsertEffectFrame(hEffect));
+    Press(PSBTN_OK);
+    ASSERT_FALSE(m_Holder);
+
+    // The game's own load, from data\ alone, over a database emptied first.
+    Database().Reset();
+    sGameLoadConfig config;
+    ASSERT_TRUE(LoadGameDatabase(config));
+    for (int32_t i = 0; i < kDbPageCount; ++i) {
+        EXPECT_EQ("ゲーム" + std::to_string(i), FirstShownName(Database(), static_cast<eDbPage>(i))) << i;
+    }
+    // The effect's first frame, as the game steps it: cell 3 for 5 tenths
+    // of a second.
+    const size_t effect = static_cast<size_t>(DbPageSpec(kPageEffect).Hidden);
+    ASSERT_GT(EffectAnimeTable.size(), effect);
+    ASSERT_FALSE(EffectAnimeTable[effect].empty());
+    EXPECT_EQ(3, EffectAnimeTable[effect][0].Value);
+    EXPECT_EQ(5 * kFramesPerTenth, EffectAnimeTable[effect][0].Duration);
 }
 
 TEST_F(DatabaseSheetTest, CancelKeepsWhatApplyWroteAndWritesNothing)
@@ -188,14 +245,7 @@ TEST_F(DatabaseSheetTest, ChildDialogsEditFramesAndPositions)
     Open();
     HWND hEffect = Show(kPageEffect);
     const int32_t framesBefore = static_cast<int32_t>(PageAs<cEffectPage>(kPageEffect)->Target().m_cgFrame.size());
-    cWindowWatcher frame("アニメ", [](HWND hDlg) {
-        SetDlgItemString(hDlg, kIdFrameCell, "3");
-        SetDlgItemString(hDlg, kIdFrameTime, "5");
-        ClickButton(hDlg, kIdOkButton);
-    });
-    Click(hEffect, kIdEffectInsert);
-    ASSERT_TRUE(frame.Join());
-    Loop();
+    ASSERT_TRUE(InsertEffectFrame(hEffect));
     ASSERT_EQ(framesBefore + 1, static_cast<int32_t>(PageAs<cEffectPage>(kPageEffect)->Target().m_cgFrame.size()));
     EXPECT_EQ("3-5", Line(hEffect, kIdEffectFrames, 0));
 

@@ -1,6 +1,8 @@
 // The flow editors' dialogs on real windows, on the bundled project: a
 // command of every kind of both tables, a condition of every kind and a
-// key condition created through the choosers and their dialogs; an existing
+// key condition created through the choosers and their dialogs; each
+// command saved in a copy of the bundled first stage and played there by
+// the game's loaders and play scene (CommandsInGame.h); an existing
 // record opening its own dialog at once; the distance check and the
 // expression check keeping their dialog open; the rules reaching the real
 // controls. A watcher thread answers the modal dialogs.
@@ -24,10 +26,12 @@
 #include "framework/Log.h"
 #include "framework/win32/App.h"
 #include "framework/win32/WideText.h"
+#include "sample/SampleIds.h"
 #include "sample/SampleProject.h"
 #include "support/FakePrompt.h"
 #include "support/TestFiles.h"
 #include "support/win32/UiHelpers.h"
+#include "CommandsInGame.h"
 
 namespace {
 
@@ -99,9 +103,31 @@ protected:
     cApp m_App;
 };
 
+// What a dialog is given before OK where its defaults change nothing the
+// game shows on the bundled stage (item kinds 2 on are the flow kinds 17 on).
+void FillIn(int32_t table, int32_t kind, HWND hDialog)
+{
+    switch (table == 0 || kind < 2 ? kind + (table == 0 ? 0 : 100) : kind + 15) {
+    case 9: Pick(hDialog, 1127, 1); break;              // "右を向く"
+    case 14: Pick(hDialog, 1385, 1); break;             // the walker
+    case 16: Pick(hDialog, 1178, 5); break;             // "永久停止" of this flow
+    case 19: Type(hDialog, 1002, "ようこそ"); break;
+    case 21: Pick(hDialog, 1390, 1); break;             // "自分"
+    case 22: Type(hDialog, 1403, "7"); break;           // = 7
+    case 24: Pick(hDialog, 1409, 3); break;             // the goal flag
+    case 25: Type(hDialog, 1036, "5"); break;           // graphic 5
+    case 26: Pick(hDialog, 1223, table == 0 ? 1 : 0); break;  // a set the subject has not
+    case 33: Pick(hDialog, 1261, 2); break;             // first layer, "反転"
+    case 36: Type(hDialog, 1377, "S1 = 5"); break;
+    case 101: Pick(hDialog, 1178, 2); break;            // "削除", "全て削除"
+    default: return;
+    }
+    Settle();
+}
+
 // The chooser shows its kinds; a click opens the kind's dialog, OK stores.
 void ChooseAndConfirm(const char* chooserCaption, uint16_t button, const std::string& dialogCaption,
-                      bool* pChooserSeen, bool* pDialogSeen)
+                      bool* pChooserSeen, bool* pDialogSeen, const std::function<void(HWND)>& fill = {})
 {
     HWND hChooser = WaitForWindow(chooserCaption);
     *pChooserSeen = hChooser != nullptr;
@@ -113,15 +139,61 @@ void ChooseAndConfirm(const char* chooserCaption, uint16_t button, const std::st
     *pDialogSeen = hDialog != nullptr;
     if (hDialog) {
         Settle();
+        if (fill) {
+            fill(hDialog);
+        }
         ClickButton(hDialog, kIdOkButton);
     } else {
         PostMessageW(hChooser, WM_CLOSE, 0, 0);
     }
 }
 
+bool IsFreeCell(const cStage& stage, int32_t x, int32_t y)
+{
+    const size_t index = static_cast<size_t>(stage.CellIndex(x, y));
+    return x >= 0 && x < stage.m_Width && stage.m_BlockLayer[index].m_GraphicNo == 0 &&
+           stage.m_CharaLayer[index].m_GraphicNo == 0 && stage.m_ItemLayer[index].m_GraphicNo == 0;
+}
+
+// The bundled first stage with the command where the game runs it, saved
+// under a name of its own: a flow command in the one flow ("常時") of a
+// computer character a few cells before the hero, an item command as the
+// effect of an item on the hero's cell.
+void SaveCommandStage(const cEdCommand& cmd)
+{
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(kWorldStage1));
+    int32_t x = 0;
+    int32_t y = 0;
+    ASSERT_TRUE(stage.FindPlayer(x, y));
+    if (cmd.m_Table == 0) {
+        int32_t column = x + 3;
+        while (column < x + 8 && !IsFreeCell(stage, column, y)) {
+            ++column;
+        }
+        ASSERT_TRUE(IsFreeCell(stage, column, y));
+        cEdChara& chara = stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(column, y))];
+        chara.Reset();
+        chara.m_GraphicNo = 1;
+        chara.m_Control = 1;
+        chara.m_HP = 10;
+        chara.m_CharaId = kCommandCharaId;
+        cEdFlow flow;
+        flow.m_CmdList.push_back(cmd);
+        chara.m_FlowList.push_back(flow);
+    } else {
+        cEdItem& item = stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(x, y))];
+        item.Reset();
+        item.m_GraphicNo = 1;
+        item.m_CmdList.push_back(cmd);
+    }
+    ASSERT_TRUE(stage.Save(CommandStagePath(cmd.m_Table, cmd.m_Kind)));
+}
+
 // Creates a command of each kind first..last of a table through its
-// chooser and dialog (each closing dialog takes Wine a while without a
-// window manager, so the kinds are spread over several suites).
+// chooser and dialog and saves it in a stage of its own for the game (each
+// closing dialog takes Wine a while without a window manager, so the kinds
+// are spread over several suites).
 void CreateKinds(cApp& app, int32_t table, int32_t first, int32_t last)
 {
     const sFlowEditing editing = EditorFlowEditing(table == 0 ? eFlowOwner::Chara : eFlowOwner::Item);
@@ -133,7 +205,10 @@ void CreateKinds(cApp& app, int32_t table, int32_t first, int32_t last)
         bool bChooser = false;
         bool bDialog = false;
         const uint16_t button = CommandChooserTable(table)[kind].ButtonId;
-        std::thread watcher([&] { ChooseAndConfirm("コマンド", button, CommandName(table, kind), &bChooser, &bDialog); });
+        std::thread watcher([&] {
+            ChooseAndConfirm("コマンド", button, CommandName(table, kind), &bChooser, &bDialog,
+                             [&](HWND hDialog) { FillIn(table, kind, hDialog); });
+        });
         const INT_PTR result = table == 0 ? RunCommandChooser(nullptr, &app, request, editing, nullptr)
                                           : RunItemCommandChooser(nullptr, &app, request, editing, nullptr);
         watcher.join();
@@ -146,6 +221,27 @@ void CreateKinds(cApp& app, int32_t table, int32_t first, int32_t last)
         const std::string line = CommandSummary(cmd, editing.Env);
         EXPECT_NE(std::string::npos, line.find(std::string(" ◆ ") + CommandName(table, kind) + " ◆"))
             << kind << ": " << line;
+        SaveCommandStage(cmd);
+    }
+}
+
+// The bundled project has no picture row to show.
+bool NotShownInTheBundledProject(int32_t table, int32_t kind)
+{
+    return (table == 0 && kind == 31) || (table != 0 && kind == 16);
+}
+
+// Plays the stages CreateKinds saved, each beside the bundled stage it was
+// made from: the command's effect shows in play.
+void PlayKinds(int32_t table, int32_t first, int32_t last)
+{
+    for (int32_t kind = first; kind <= last; ++kind) {
+        if (NotShownInTheBundledProject(table, kind)) {
+            continue;
+        }
+        const sCommandPlayed played = PlayCommandStage(kWorldStage1, table, kind);
+        EXPECT_TRUE(played.bLoaded) << table << " " << kind;
+        EXPECT_TRUE(played.bSeen) << table << " " << kind << " " << CommandName(table, kind) << ": " << played.What;
     }
 }
 
@@ -155,10 +251,22 @@ TEST_F(MoveCommandsWineTest, EachKindIsCreatedThroughItsDialog)
     CreateKinds(m_App, 0, 1, 10);
 }
 
+// Runs after the dialogs' test, which saved the stages.
+TEST_F(MoveCommandsWineTest, TheGameRunsWhatEachDialogMade)
+{
+    PlayKinds(0, 1, 10);
+}
+
 using ShotCommandsWineTest = FlowDialogsTest;
 TEST_F(ShotCommandsWineTest, EachKindIsCreatedThroughItsDialog)
 {
     CreateKinds(m_App, 0, 11, 21);
+}
+
+// Runs after the dialogs' test, which saved the stages.
+TEST_F(ShotCommandsWineTest, TheGameRunsWhatEachDialogMade)
+{
+    PlayKinds(0, 11, 21);
 }
 
 using StatusCommandsWineTest = FlowDialogsTest;
@@ -167,16 +275,34 @@ TEST_F(StatusCommandsWineTest, EachKindIsCreatedThroughItsDialog)
     CreateKinds(m_App, 0, 22, 36);
 }
 
+// Runs after the dialogs' test, which saved the stages.
+TEST_F(StatusCommandsWineTest, TheGameRunsWhatEachDialogMade)
+{
+    PlayKinds(0, 22, 36);
+}
+
 using ItemCommandsWineTest = FlowDialogsTest;
 TEST_F(ItemCommandsWineTest, EachKindIsCreatedThroughItsDialog)
 {
     CreateKinds(m_App, 1, 1, 10);
 }
 
+// Runs after the dialogs' test, which saved the stages.
+TEST_F(ItemCommandsWineTest, TheGameRunsWhatEachDialogMade)
+{
+    PlayKinds(1, 1, 10);
+}
+
 using ItemPresentationWineTest = FlowDialogsTest;
 TEST_F(ItemPresentationWineTest, EachKindIsCreatedThroughItsDialog)
 {
     CreateKinds(m_App, 1, 11, 21);
+}
+
+// Runs after the dialogs' test, which saved the stages.
+TEST_F(ItemPresentationWineTest, TheGameRunsWhatEachDialogMade)
+{
+    PlayKinds(1, 11, 21);
 }
 
 TEST_F(ItemCommandsWineTest, AnExistingWarpOpensItsDialogAtOnceAndCancelStoresNothing)

@@ -13,20 +13,6 @@
 
 namespace {
 
-// Without a window manager (Xvfb) Wine waits two seconds for every managed
-// window it takes off the screen: the programs' windows are left unmanaged.
-void KeepWineFromWaitingForAWindowManager(const wchar_t* program)
-{
-    const std::wstring key = std::wstring(L"Software\\Wine\\AppDefaults\\") + program + L"\\X11 Driver";
-    HKEY hKey = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey, nullptr) ==
-        ERROR_SUCCESS) {
-        const wchar_t value[] = L"N";
-        RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
-        RegCloseKey(hKey);
-    }
-}
-
 std::string FolderOf(const std::string& path)
 {
     return path.substr(0, path.find_last_of("\\/"));
@@ -68,8 +54,8 @@ std::string PrepareEditorProject(const std::string& folder)
 
 bool InstallEditor(const std::string& folder)
 {
-    KeepWineFromWaitingForAWindowManager(L"Editor.exe");
-    KeepWineFromWaitingForAWindowManager(L"Game.exe");
+    LeaveWindowsUnmanaged(L"Editor.exe");
+    LeaveWindowsUnmanaged(L"Game.exe");
     return CopyInto(MQ_EDITOR_EXE, folder, "Editor.exe") &&
            CopyInto(FolderOf(MQ_EDITOR_EXE) + "\\Vox.dll", folder, "Vox.dll") &&
            CopyInto(MQ_GAME_STANDIN_EXE, folder, "Game.exe");
@@ -104,6 +90,16 @@ size_t FilesIn(const std::string& folder)
     return count;
 }
 
+cEditorProcess::~cEditorProcess()
+{
+    for (DWORD id : ProcessesStartedBy(ProcessId(), L"Game.exe")) {
+        cChildProcess game;
+        if (game.Attach(id)) {
+            std::printf("note: ended a game program the editor started and that still ran\n");
+        }
+    }
+}
+
 bool cEditorProcess::Start(const std::string& folder)
 {
     return Launch("\"" + folder + "\\Editor.exe\"", folder);
@@ -129,6 +125,11 @@ HWND cEditorProcess::GameWindow() const
     });
 }
 
+bool cEditorProcess::WaitForGamesToEnd(int timeoutMs)
+{
+    return WaitUntil([this] { return ProcessesStartedBy(ProcessId(), L"Game.exe").empty(); }, timeoutMs);
+}
+
 bool cEditorProcess::ChooseFile(const std::string& caption, const std::string& name)
 {
     HWND hDialog = WaitForBox(caption);
@@ -142,7 +143,8 @@ bool cEditorProcess::ChooseFile(const std::string& caption, const std::string& n
     if (!hName) {
         return false;
     }
-    SetWindowTextW(hName, Cp932ToWide(name).c_str());
+    const std::wstring wide = Cp932ToWide(name);
+    SendWithTimeout(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     return true;
 }
@@ -208,12 +210,49 @@ void cEditorProcess::Keys(std::initializer_list<BYTE> keys)
     PumpFor(300);
 }
 
+HWND cEditorProcess::MainWindow() const
+{
+    HWND hWnd = nullptr;
+    while ((hWnd = FindWindowExW(nullptr, hWnd, L"Marrowquill4", L"Marrowquill4")) != nullptr) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hWnd, &pid);
+        if (pid == ProcessId()) {
+            return hWnd;
+        }
+    }
+    return nullptr;
+}
+
 void cEditorProcess::Close()
 {
-    HWND hMain = FindWindowW(L"Marrowquill4", L"Marrowquill4");
-    if (hMain) {
+    if (HWND hMain = MainWindow()) {
         PostMessageW(hMain, WM_CLOSE, 0, 0);
     }
+}
+
+bool cEditorProcess::Quit(int timeoutMs)
+{
+    Close();
+    const DWORD pid = ProcessId();
+    const auto box = [pid](const char* caption) {
+        const std::wstring wanted = Cp932ToWide(caption);
+        return FindVisibleWindow([&](HWND hWnd, DWORD windowPid, const std::wstring& name) {
+            wchar_t text[64] = {};
+            return windowPid == pid && name == L"#32770" && GetWindowTextW(hWnd, text, 64) > 0 && wanted == text;
+        });
+    };
+    const DWORD start = GetTickCount();
+    while (!WaitExit(100)) {
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+            return false;
+        }
+        if (HWND hBox = box("終了確認")) {
+            PostMessageW(hBox, WM_COMMAND, IDYES, 0);
+        } else if (HWND hAsk = box("保存確認")) {
+            PostMessageW(hAsk, WM_COMMAND, IDNO, 0);
+        }
+    }
+    return true;
 }
 
 HWND cEditorProcess::OpenCellData(int32_t column, int32_t row, const std::string& caption)
@@ -278,9 +317,7 @@ sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
 
 LRESULT AskWindow(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(hWnd, msg, wParam, lParam, SMTO_NORMAL, 5000, &result);
-    return static_cast<LRESULT>(result);
+    return SendWithTimeout(hWnd, msg, wParam, lParam);
 }
 
 HWND SheetPage(HWND hSheet, int index)

@@ -35,8 +35,11 @@ bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y);
 // go into left and top.
 sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top);
 
+// Ends, when it goes, every game program it started that still runs and
+// then itself.
 class cEditorProcess : public cChildProcess {
 public:
+    ~cEditorProcess();
     bool Start(const std::string& folder);
     // The visible stage editor whose title holds the text; null when it
     // did not come.
@@ -47,6 +50,9 @@ public:
     // A visible game window (class "Marrowquill4") of another process, or
     // null.
     HWND GameWindow() const;
+    // True once no game program this editor started runs any more (it is
+    // not waited for longer than timeoutMs).
+    bool WaitForGamesToEnd(int timeoutMs = 30000);
     // Types the name into the file dialog with that caption and presses OK.
     bool ChooseFile(const std::string& caption, const std::string& name);
 
@@ -58,8 +64,13 @@ public:
     // Presses the keys in order, then lets them go in reverse order.
     void Keys(std::initializer_list<BYTE> keys);
 
-    // WM_CLOSE to the main window; unsaved work is not asked about here.
+    // WM_CLOSE to this editor's main window; unsaved work is not asked
+    // about here.
     void Close();
+    // Closes the editor as a user would: its question whether to end is
+    // answered yes, an offer to save unsaved work no. True once it ended
+    // within timeoutMs.
+    bool Quit(int timeoutMs = 20000);
 
     // The data window of the cell at (column, row) of the view opened with
     // the "パラメーターの編集" tool, or null.
@@ -74,6 +85,8 @@ public:
     HWND InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser);
 
 private:
+    HWND MainWindow() const;
+
     POINT CellCentre(int32_t column, int32_t row);
     void Button(DWORD down, DWORD up, POINT from, POINT to);
 

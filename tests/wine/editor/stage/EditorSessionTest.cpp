@@ -39,6 +39,15 @@ int16_t BlockInFile(const std::string& path, int32_t x, int32_t y)
     return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
 }
 
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
 class EditorSessionTest : public cEditorProjectTest {
 protected:
     std::string StagePath() const { return m_Dir.File("data\\stg4\\" + std::string(kStage2Name)); }
@@ -94,7 +103,7 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     editor.Keys({VK_F5});
     EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 3; }));
     EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() == 4; }));
-    Sleep(5000);
+    EXPECT_TRUE(editor.WaitForGamesToEnd()) << "a stand-in game program still runs";
     SaveScreenshot("editor_after_test_play");
 
     // Minimised, the editor hides its windows behind the main window's
@@ -166,7 +175,7 @@ TEST_F(EditorSessionTest, SettingsMenuOpensTheWorldMapAndTheDatabase)
         Sleep(100);
     }
     EXPECT_TRUE(IsWindowVisible(hEditor));
-    editor.Close();
+    EXPECT_TRUE(editor.Quit());
 }
 
 // The game program itself: started shown on the stage file, it plays in
@@ -188,11 +197,14 @@ TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
     ASSERT_TRUE(editor.WaitForStageEditor("World1-1.stg4_533"));
     editor.Keys({VK_F5});
     HWND hGame = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, 30000));
-    Sleep(2000);  // its first frames
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, 60000))
+        << "no game window within a minute";
+    Sleep(5000);  // its play scene loaded and its first frames
     SaveScreenshot("editor_game_playing");
     PostMessageW(hGame, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(WaitUntil([&] { return editor.GameWindow() == nullptr; }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return editor.GameWindow() == nullptr; }, 30000)) << "the game window stayed";
+    ASSERT_TRUE(editor.WaitForGamesToEnd()) << "the game program did not end after its window closed; its log:\n"
+                                            << Joined(ReadLines(m_Dir.File("EC_Game.txt")));
 
     // The empty pen erases a block; undo puts it back before the save.
     editor.LeftClick(pick.SourceX - left, pick.SourceY - top);
@@ -222,7 +234,7 @@ TEST_F(EditorSessionTest, ASecondEditorOnlySaysSoAndEnds)
     ASSERT_TRUE(second.WaitExit(10000));
     EXPECT_EQ(0u, second.ExitCode());
     EXPECT_FALSE(first.WaitExit(500));
-    first.Close();
+    EXPECT_TRUE(first.Quit());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "sample/SampleProject.h"
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 
@@ -33,12 +34,12 @@ HWND Item(HWND hPage, uint16_t id)
 
 void Click(HWND hPage, uint16_t id)
 {
-    SendMessageW(Item(hPage, id), BM_CLICK, 0, 0);
+    SendWithTimeout(Item(hPage, id), BM_CLICK, 0, 0);
 }
 
 bool IsTicked(HWND hPage, uint16_t id)
 {
-    return SendMessageW(Item(hPage, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendWithTimeout(Item(hPage, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 bool IsOn(HWND hPage, uint16_t id)
@@ -48,28 +49,28 @@ bool IsOn(HWND hPage, uint16_t id)
 
 void Pick(HWND hPage, uint16_t id, int position)
 {
-    SendMessageW(Item(hPage, id), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Item(hPage, id)));
+    SendWithTimeout(Item(hPage, id), CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+    SendWithTimeout(hPage, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(Item(hPage, id)));
 }
 
 void Type(HWND hPage, uint16_t id, const std::string& text)
 {
     const std::wstring wide = Cp932ToWide(text);
-    SendMessageW(Item(hPage, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    SendWithTimeout(Item(hPage, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 std::string TextIn(HWND hPage, uint16_t id)
 {
     wchar_t text[300] = {};
-    SendMessageW(Item(hPage, id), WM_GETTEXT, 300, reinterpret_cast<LPARAM>(text));
+    SendWithTimeout(Item(hPage, id), WM_GETTEXT, 300, reinterpret_cast<LPARAM>(text));
     return WideToCp932(text);
 }
 
 // The page shown after turning to page index.
 HWND TurnTo(HWND hSheet, int index)
 {
-    SendMessageW(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
-    return reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    SendWithTimeout(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    return reinterpret_cast<HWND>(SendWithTimeout(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
 }
 
 // The editor paints the page it was just sent to first.

@@ -30,20 +30,21 @@ constexpr int kOkId = 1000;  // the dialogs' OK button
 void SelectComboItem(HWND hDialog, int id, int position)
 {
     HWND hCombo = GetDlgItem(hDialog, id);
-    SendMessageW(hCombo, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    SendMessageW(hDialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+    SendWithTimeout(hCombo, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
+    SendWithTimeout(hDialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
 }
 
 void SetItemText(HWND hDialog, int id, const std::string& text)
 {
-    SetWindowTextW(GetDlgItem(hDialog, id), Cp932ToWide(text).c_str());
+    const std::wstring wide = Cp932ToWide(text);
+    SendWithTimeout(GetDlgItem(hDialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
 // An item's text, asked of the item itself (it lives in another process).
 std::string ItemText(HWND hDialog, int id)
 {
     wchar_t text[256] = {};
-    SendMessageW(GetDlgItem(hDialog, id), WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    SendWithTimeout(GetDlgItem(hDialog, id), WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
     return WideToCp932(text);
 }
 
@@ -81,7 +82,7 @@ TEST_F(StageDialogsTest, TheStageOptionsSetTheUndoDepthThatIsSavedWithTheStage)
     EXPECT_FALSE(IsWindowEnabled(hEditor));
     SetItemText(hDialog, 1036, "12");  // beyond 9
     SelectComboItem(hDialog, 1288, 1);
-    EXPECT_EQ(1, SendMessageW(GetDlgItem(hDialog, 1288), CB_GETCURSEL, 0, 0));
+    EXPECT_EQ(1, SendWithTimeout(GetDlgItem(hDialog, 1288), CB_GETCURSEL, 0, 0));
     PumpFor(500);  // painted
     SaveScreenshot("editor_stage_options");
     ClickButton(hDialog, kOkId);
@@ -161,7 +162,7 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     HWND hSheet = WaitForProcessWindow(editor.ProcessId(), L"#32770", "ステージの設定", false, 20000, true);
     ASSERT_TRUE(hSheet);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hEditor); }));
-    HWND hPage = reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    HWND hPage = reinterpret_cast<HWND>(SendWithTimeout(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     ASSERT_TRUE(hPage);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, 11214)));  // its limit is off
     PumpFor(500);
@@ -186,17 +187,17 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SelectComboItem(hPage, 1286, 0);
     SetItemText(hPage, 11210, std::to_string(newWidth));
     SetItemText(hPage, 1002, "テスト面");
-    SendMessageW(GetDlgItem(hPage, 1269), BM_SETCHECK, BST_CHECKED, 0);
-    SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(1269, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPage, 1269)));
+    SendWithTimeout(GetDlgItem(hPage, 1269), BM_SETCHECK, BST_CHECKED, 0);
+    SendWithTimeout(hPage, WM_COMMAND, MAKEWPARAM(1269, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPage, 1269)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, 1258)));
-    SendMessageW(hSheet, PSM_SETCURSEL, 1, 0);
+    SendWithTimeout(hSheet, PSM_SETCURSEL, 1, 0);
     PumpFor(500);
     SaveScreenshot("editor_stage_settings_advanced");
 
     // The collision boxes: the labels show the defaults; a box hidden in
     // play has no colour.
-    SendMessageW(hSheet, PSM_SETCURSEL, 2, 0);
-    HWND hBoxes = reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    SendWithTimeout(hSheet, PSM_SETCURSEL, 2, 0);
+    HWND hBoxes = reinterpret_cast<HWND>(SendWithTimeout(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     ASSERT_TRUE(hBoxes);
     EXPECT_EQ("歩行時：対ブロック (16,24,下)", ItemText(hBoxes, 12862));
     EXPECT_EQ("対ショット (12,8)", ItemText(hBoxes, 1290));

@@ -9,25 +9,6 @@
 
 const char* const kTestSystemIni = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n";
 
-namespace {
-
-// Without a window manager (Xvfb) Wine waits two seconds for each managed
-// window it takes off the screen; the game's windows are left unmanaged, so
-// that closing the game takes the game's own time. Windows itself ignores
-// the key.
-void KeepWineFromWaitingForAWindowManager()
-{
-    HKEY hKey = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\AppDefaults\\Game.exe\\X11 Driver", 0, nullptr, 0,
-                        KEY_SET_VALUE, nullptr, &hKey, nullptr) == ERROR_SUCCESS) {
-        const wchar_t value[] = L"N";
-        RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
-        RegCloseKey(hKey);
-    }
-}
-
-}  // namespace
-
 cGameFolder::cGameFolder(bool bProject)
 {
     if (int ended = EndLeftoverProcesses(L"Game.exe")) {
@@ -47,7 +28,7 @@ void cGameFolder::WriteSystemIni(const std::string& text)
 
 bool cGameProcess::Start(const std::string& folder, const std::string& commandLine, WORD showCommand)
 {
-    KeepWineFromWaitingForAWindowManager();
+    LeaveWindowsUnmanaged(L"Game.exe");
     std::string line = std::string("\"") + MQ_GAME_EXE + "\"";
     if (!commandLine.empty()) {
         line += " " + commandLine;

@@ -258,7 +258,8 @@ protected:
         if (!hName) {
             return false;
         }
-        SendMessageW(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Cp932ToWide(name).c_str()));
+        const std::wstring wide = Cp932ToWide(name);
+        SendWithTimeout(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
         PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         return true;
     }
@@ -354,11 +355,11 @@ TEST_F(StartupDialogTest, TheChoiceStartsTheGameAndIsRememberedForTheNextStart)
         ASSERT_TRUE(game.Start(m_Folder.Path()));
         HWND hDialog = WaitForDialog(game);
         ASSERT_NE(nullptr, hDialog);
-        EXPECT_EQ(BST_CHECKED, SendMessageW(GetDlgItem(hDialog, 1002), BM_GETCHECK, 0, 0));
-        EXPECT_EQ(BST_UNCHECKED, SendMessageW(GetDlgItem(hDialog, 1003), BM_GETCHECK, 0, 0));
-        SendMessageW(GetDlgItem(hDialog, 1003), BM_CLICK, 0, 0);
-        SendMessageW(GetDlgItem(hDialog, 1004), BM_CLICK, 0, 0);
-        SendMessageW(GetDlgItem(hDialog, 1000), BM_CLICK, 0, 0);
+        EXPECT_EQ(BST_CHECKED, SendWithTimeout(GetDlgItem(hDialog, 1002), BM_GETCHECK, 0, 0));
+        EXPECT_EQ(BST_UNCHECKED, SendWithTimeout(GetDlgItem(hDialog, 1003), BM_GETCHECK, 0, 0));
+        SendWithTimeout(GetDlgItem(hDialog, 1003), BM_CLICK, 0, 0);
+        SendWithTimeout(GetDlgItem(hDialog, 1004), BM_CLICK, 0, 0);
+        SendWithTimeout(GetDlgItem(hDialog, 1000), BM_CLICK, 0, 0);
         HWND hWnd = WaitUntilRunning(game);
         ASSERT_NE(nullptr, hWnd);
         CloseWithinASecond(game, hWnd);
@@ -381,7 +382,7 @@ TEST_F(StartupDialogTest, CancellingEndsTheStartWithoutAMessage)
     ASSERT_TRUE(game.Start(m_Folder.Path(), "", SW_SHOW));
     HWND hDialog = WaitForDialog(game);
     ASSERT_NE(nullptr, hDialog);
-    SendMessageW(GetDlgItem(hDialog, 1001), BM_CLICK, 0, 0);
+    SendWithTimeout(GetDlgItem(hDialog, 1001), BM_CLICK, 0, 0);
     ASSERT_TRUE(game.WaitExit(10000));
     EXPECT_EQ(0u, game.ExitCode());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(m_Folder.File("user_data\\Boot.dat")).c_str()));
