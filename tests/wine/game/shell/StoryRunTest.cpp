@@ -4,8 +4,9 @@
 // "ステージに挑む", the two world stages each played through by its fixed
 // run of keys (the runs of the native play tests), the stage-end screens
 // left with the decide button, the first leading into the second (the
-// world's next area). The second stage's end screen is left standing (no
-// more keys) and the game is closed there. The map and each stage's end
+// world's next area). Leaving the second, the world is cleared and the
+// game goes back to the title; there the running save is written to a
+// story slot and read back. The map, each stage's end and the title after
 // are captured into MQ_SCREEN_DIR, to be looked at.
 
 #include <windows.h>
@@ -13,13 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 
 #include "data/stage/Stage.h"
 #include "game/play/PlayScene.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/MenuCursor.h"
+#include "game/shell/SaveData.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/StorySlots.h"
 #include "game/shell/win32/InitGame.h"
 #include "GameHere.h"
 #include "GameProcess.h"
@@ -37,10 +41,10 @@ constexpr int32_t kTapPeriod = 12;
 
 // The milestones of the story, in order.
 enum eMilestone : int32_t {
-    kNone = -1, kOnMap, kFirstGoal, kSecondGoal, kMilestoneCount
+    kNone = -1, kOnMap, kFirstGoal, kSecondGoal, kAfterClear, kMilestoneCount
 };
 const char* const kShotNames[kMilestoneCount] = {"game_story_map.bmp", "game_story_goal1.bmp",
-                                                 "game_story_goal2.bmp"};
+                                                 "game_story_goal2.bmp", "game_story_after.bmp"};
 
 struct sStory {
     std::atomic<int32_t> Reached{kNone};   // the last milestone reached
@@ -49,6 +53,10 @@ struct sStory {
     std::atomic<int32_t> PlayState{-1};
     std::atomic<int32_t> StagesCleared{0};
     std::atomic<int32_t> bHeroDied{0};
+    // What the game holds once the cleared stage is left (read in the hold).
+    std::atomic<int32_t> AfterScene{-1};
+    std::atomic<int32_t> bWorldCleared{0};
+    std::atomic<int32_t> StorySlot{-99};
     int32_t Tap = 0;           // frames of the menu-key rhythm
     int32_t RunFrame = 0;      // frames of the current stage's run
     int32_t EndFrames = 0;
@@ -107,7 +115,7 @@ void PlayKeys(cPlayScene& scene, uint16_t& dir, uint16_t& buttons)
         if (++g_Story.EndFrames >= 60 && g_Story.Reached < goal) {
             ++g_Story.StagesCleared;
             HoldAt(goal);
-        } else if (g_Story.EndFrames > 60 && g_Story.Reached < kSecondGoal && TapNow()) {
+        } else if (g_Story.EndFrames > 60 && TapNow()) {
             buttons = kButtonZ;
         }
     }
@@ -123,6 +131,12 @@ void StoryPoll()
     g_Story.Scene = scene;
     if (scene == kSceneTitle && g_Story.Reached == kNone) {
         buttons = TapNow() ? kButtonZ : 0;  // はじめから
+    } else if (g_Story.Reached == kSecondGoal && (scene == kSceneTitle || scene == kSceneWorldMap) &&
+               manager.Current() && manager.Current()->m_State == 1) {
+        g_Story.AfterScene = scene;
+        g_Story.bWorldCleared = SaveData.IsWorldCleared(SaveData.m_nWorldNo) ? 1 : 0;
+        g_Story.StorySlot = SaveData.m_nStorySlot;
+        HoldAt(kAfterClear);
     } else if (scene == kSceneWorldMap && manager.Current()) {
         const cScene& map = *manager.Current();
         if (g_Story.Reached == kNone && map.m_State == 1) {
@@ -163,12 +177,32 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
     HWND hWnd = here.Start("", StoryPoll);
     ASSERT_NE(nullptr, hWnd);
 
-    for (int32_t expected = kOnMap; expected < kMilestoneCount; ++expected) {
+    for (int32_t expected = kOnMap; expected < kAfterClear; ++expected) {
         const eMilestone reached = CaptureNext(hWnd, 90000);
         ASSERT_EQ(expected, reached) << "scene " << g_Story.Scene << ", play state " << g_Story.PlayState;
     }
     EXPECT_EQ(2, g_Story.StagesCleared.load());
     EXPECT_EQ(0, g_Story.bHeroDied.load());
+
+    // The cleared world's last stage left: the project's game-clear leads
+    // back to the title, the world marked cleared in the running save.
+    const int32_t held = g_Story.Hold.WaitForHold(90000);
+    ASSERT_EQ(kAfterClear, held) << "scene " << g_Story.Scene << ", play state " << g_Story.PlayState;
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[kAfterClear]));
+    EXPECT_EQ(kSceneTitle, g_Story.AfterScene.load());
+    EXPECT_EQ(1, g_Story.bWorldCleared.load());
+    // With the game thread held, the running save goes into the first
+    // story slot's file, and reads back with the world cleared.
+    const int32_t world = SaveData.m_nWorldNo;
+    std::filesystem::remove(StorySlotPath(0));
+    EXPECT_TRUE(SaveStoryReported(SaveData, 0, sSaveTime{}));
+    EXPECT_TRUE(std::filesystem::exists(StorySlotPath(0))) << StorySlotPath(0);
+    cSaveData loaded = SaveData;
+    loaded.SetWorldCleared(world, false);
+    EXPECT_EQ(eSaveLoad::Loaded, loaded.LoadStory(0));
+    EXPECT_TRUE(loaded.IsWorldCleared(world));
+    EXPECT_EQ(SaveData.m_nRunScore, loaded.m_nRunScore);
+    g_Story.Hold.Release();
 
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunUntilQuit(10000));
