@@ -330,7 +330,7 @@ cPixelCanvas SparkSheet()
     return canvas;
 }
 
-// The picture that the picture command shows: a signboard with a star,
+// The picture that the picture command shows: a signboard with a target,
 // its corners left transparent.
 cPixelCanvas SignPicture()
 {
