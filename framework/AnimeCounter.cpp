@@ -61,6 +61,11 @@ int32_t cAnimeCounter::Step()
     if (!pFrames) {
         return 0;
     }
+    // An animation that has ended stays at its end frame: there is no frame
+    // after it to step to.
+    if (pFrames->At(m_Frame).Value == kAnimeEnd) {
+        return kAnimeEnd;
+    }
     ++m_Count;
     if (m_Count >= pFrames->At(m_Frame).Duration) {
         m_Count = 0;

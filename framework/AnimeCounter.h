@@ -1,7 +1,8 @@
 #pragma once
 // Steps an animation made of frames with durations. A frame value below 0
 // is a control frame: -1 keeps the previous frame, -2 loops to frame 0, -3
-// jumps to the animation whose index is the control frame's duration.
+// jumps to the animation whose index is the control frame's duration, -4
+// ends the animation (every later step answers -4).
 
 #include <cstdint>
 

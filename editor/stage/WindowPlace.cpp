@@ -38,3 +38,12 @@ sLayoutInit EditorViewLayout(const cWindowPlace& place, sSize minView, sSize max
     layout.PageBars = kPageBarH | kPageBarV;
     return layout;
 }
+
+void StorePlacement(cWindowPlace& place, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    place.m_nX = x;
+    place.m_nY = y;
+    place.m_nWidth = width;
+    place.m_nHeight = height;
+    place.m_bValid = 1;
+}

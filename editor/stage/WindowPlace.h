@@ -21,3 +21,6 @@ public:
 // and both page bars around a view: the saved size when there is one,
 // clamped into the view's limits, else the largest.
 sLayoutInit EditorViewLayout(const cWindowPlace& place, sSize minView, sSize maxView);
+
+// A window's placement kept for the next time (and made valid).
+void StorePlacement(cWindowPlace& place, int32_t x, int32_t y, int32_t width, int32_t height);

@@ -171,6 +171,7 @@ int IdleTick()
         }
     }
     shell.App.FrameAll();
+    pEditor->DrawPalettes();
     if (shell.Windows.RedrawDatabase) {
         shell.Windows.RedrawDatabase();
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/stage/PaletteEdit.h"
 #include "editor/stage/StageDocument.h"
 #include "editor/stage/TestPlay.h"
 #include "framework/win32/App.h"
@@ -26,6 +27,9 @@ class cStageEditorHost;
 // Which editor window is the working one.
 enum : int32_t { kActiveStageEditor = 0, kActiveWorldMap = 1 };
 
+// What the stage editor asks of the character group window.
+enum class eGroupWindow : int32_t { Show, Hide, Close };
+
 // The settings windows the program adds beside the stage editor; its menu
 // opens them (a missing one does nothing).
 struct sSettingsWindows {
@@ -36,6 +40,12 @@ struct sSettingsWindows {
     void (*OpenProjectOptions)() = nullptr;
     // The data editor of the record placed in a cell of the stage.
     void (*EditCell)(int32_t x, int32_t y) = nullptr;
+    // The data editor of entry index of a palette list (the pen already
+    // made of it), owned by the palette window pOwner.
+    void (*EditPaletteEntry)(cWindow* pOwner, sPaletteList list, int32_t index) = nullptr;
+    // The character group window beside the stage editor: shown (with the
+    // groups of the stage's characters marked), hidden, or closed.
+    void (*CharaGroupWindow)(eGroupWindow action) = nullptr;
     // The data move dialog (a palette window's "データの移動") on the list
     // of a layer of the stage palette (bStage) or the common palette, over
     // the window at x, y: IDOK when OK changed the list, else 0.

@@ -54,3 +54,22 @@ void DrawItemGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdItem& 
     cSurfaceCanvas canvas(surface);
     PutItemGraphic(canvas, x, y, item, bHalf);
 }
+
+void BlitView(HDC hDC, const cGdiSurface& view, const sSize& size)
+{
+    if (hDC && view.Dc()) {
+        BitBlt(hDC, 0, 0, size.Width, size.Height, view.Dc(), 0, 0, SRCCOPY);
+    }
+}
+
+bool TakePaletteViewMessage(const cWindow& window, uint16_t viewId, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_CLOSE) {
+        return true;
+    }
+    if (msg == WM_DRAWITEM && wParam == viewId && window.m_bReady) {
+        BlitView(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hDC, window.m_ViewSurface, window.m_Layout.m_View);
+        return true;
+    }
+    return false;
+}

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "editor/stage/GraphicCell.h"
+#include "framework/WindowLayout.h"
 #include "framework/win32/GdiSurface.h"
+#include "framework/win32/Window.h"
 
 // Graphic cells put on a GDI surface.
 class cSurfaceCanvas : public iCellCanvas {
@@ -23,3 +25,11 @@ private:
 void DrawBlockGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdBlock& block, bool bHalf);
 void DrawCharaGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdChara& chara, bool bHalf);
 void DrawItemGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdItem& item, bool bHalf);
+
+// An owner-drawn view item painted from the view surface.
+void BlitView(HDC hDC, const cGdiSurface& view, const sSize& size);
+
+// What a palette window answers alike before its own handling: its close
+// box does nothing and its owner-drawn view item (viewId) is painted from
+// its view surface once it is ready. True when msg was taken.
+bool TakePaletteViewMessage(const cWindow& window, uint16_t viewId, UINT msg, WPARAM wParam, LPARAM lParam);

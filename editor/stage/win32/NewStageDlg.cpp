@@ -50,12 +50,11 @@ void cNewStageDlg::UpdateEnabling()
     EnableWindow(GetDlgItem(m_hWnd, kPaletteBrowseId), bFile);
 }
 
-void cNewStageDlg::Browse(cCtrlText& text, const char* filter, const char* pattern, const char* folder,
-                          const char* title, const char* extension)
+void ChooseRelativeFile(HWND hOwner, cCtrlText& text, const sFileChoice& choice)
 {
     std::string path;
-    if (ChooseOpenFile(m_hWnd, path, MAX_PATH, FileFilter(filter, pattern), folder, title, extension, false,
-                       nullptr) != 0 &&
+    if (ChooseOpenFile(hOwner, path, MAX_PATH, FileFilter(choice.Filter, choice.Pattern), choice.Folder, choice.Title,
+                       choice.Extension, false, nullptr) != 0 &&
         MakeRelativePath(path)) {
         text.SetText(path);
     }
@@ -86,10 +85,12 @@ void cNewStageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     cDialog::OnCommand(wParam, lParam);
     switch (LOWORD(wParam)) {
     case kTemplateBrowseId:
-        Browse(m_Texts[0].Ctrl, "StageFile ( *.stg4_* )", "*.stg4_*", "data\\stg4\\", "ステージの選択", "stg4_*");
+        ChooseRelativeFile(m_hWnd, m_Texts[0].Ctrl,
+                           {"StageFile ( *.stg4_* )", "*.stg4_*", "data\\stg4\\", "ステージの選択", "stg4_*"});
         break;
     case kPaletteBrowseId:
-        Browse(m_Texts[1].Ctrl, "PaletteFile ( *.plt4 )", "*.plt4", "data\\plt4\\", "ステージパレットの選択", "plt4");
+        ChooseRelativeFile(m_hWnd, m_Texts[1].Ctrl,
+                           {"PaletteFile ( *.plt4 )", "*.plt4", "data\\plt4\\", "ステージパレットの選択", "plt4"});
         break;
     case kIdOkButton:
         Create();

@@ -14,6 +14,19 @@ constexpr uint16_t kNewStageTemplate = 247;
 // "コモンパレットをコピー", "ステージパレットファイルからコピー".
 extern const char* const NewStagePaletteNames[];
 
+// A file chosen in the open dialog for a path control: its filter text and
+// pattern, the folder it starts in, the title and the default extension.
+struct sFileChoice {
+    const char* Filter;
+    const char* Pattern;
+    const char* Folder;
+    const char* Title;
+    const char* Extension;
+};
+// The chosen file's path, made relative to the working folder, into the
+// text control; a path that cannot be made relative is ignored.
+void ChooseRelativeFile(HWND hOwner, cCtrlText& text, const sFileChoice& choice);
+
 class cNewStageDlg : public cDialog {
 public:
     cNewStageDlg(cWindow* pParent, cApp* pApp);
@@ -23,8 +36,6 @@ public:
 
 private:
     void UpdateEnabling();
-    void Browse(cCtrlText& text, const char* filter, const char* pattern, const char* folder, const char* title,
-                const char* extension);
     void Create();
 
     sNewStageSettings m_Settings;

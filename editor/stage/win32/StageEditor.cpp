@@ -6,10 +6,12 @@
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/EditorShell.h"
+#include "editor/stage/win32/GraphicDraw.h"
 #include "editor/stage/win32/MainWnd.h"
 #include "editor/stage/win32/StageEditorHost.h"
 #include "framework/VirtualKeys.h"
 #include "framework/win32/App.h"
+#include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -41,6 +43,12 @@ cStageEditor::~cStageEditor()
 {
     m_bClosing = true;
     m_pSettingSheet.reset();
+    for (auto& pPalette : m_pPalettes) {
+        pPalette.reset();
+    }
+    if (EditorShell().Windows.CharaGroupWindow) {
+        EditorShell().Windows.CharaGroupWindow(eGroupWindow::Close);
+    }
     cCurrentStage& current = EditorDocument().Current;
     if (current.m_pView == this) {
         current.m_pView = nullptr;
@@ -74,6 +82,8 @@ void cStageEditor::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AddAccelerators(m_hWnd, kAcceleratorTable);
     StoreBarHeights();
     m_bReady = true;
+    // The palettes are there by the time the stage editor shows.
+    CreatePalettes();
     Draw();
 }
 
@@ -202,11 +212,9 @@ void cStageEditor::OnAreaKey(eAreaKey key)
 
 void cStageEditor::OnDestroy()
 {
-    cWindowPlace& place = Placement();
-    GetPos(place.m_nX, place.m_nY);
-    place.m_nWidth = m_Layout.m_View.Width;
-    place.m_nHeight = m_Layout.m_View.Height;
-    place.m_bValid = 1;
+    int32_t x = 0, y = 0;
+    GetPos(x, y);
+    StorePlacement(Placement(), x, y, m_Layout.m_View.Width, m_Layout.m_View.Height);
     SavePrjOption(ProjectData().m_Option, ProjectPaths[kPathPrjOption]);
     if (EditorShell().pStageEditor == this) {
         EditorShell().pStageEditor = nullptr;
@@ -230,9 +238,7 @@ INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_DRAWITEM:
         if (wParam == kStageViewId && m_bReady) {
-            const auto* pItem = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            BitBlt(pItem->hDC, 0, 0, m_Layout.m_View.Width, m_Layout.m_View.Height, m_ViewSurface.Dc(), 0, 0,
-                   SRCCOPY);
+            BlitView(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hDC, m_ViewSurface, m_Layout.m_View);
             return TRUE;
         }
         break;
@@ -287,15 +293,116 @@ void cStageEditor::Minimise()
     ShowWindow(MainWnd().m_hWnd, SW_MINIMIZE);
 }
 
+namespace {
+
+size_t PaletteSlot(sPaletteList list)
+{
+    return static_cast<size_t>(list.Layer * 2 + (list.bStage ? 1 : 0));
+}
+
+sPaletteList PaletteOfSlot(size_t slot)
+{
+    return {static_cast<int32_t>(slot / 2), (slot & 1) != 0};
+}
+
+bool PaletteShownSetting(bool bStage)
+{
+    return EditorConfig().m_WindowPlace[bStage ? kWndBlockPalette2 : kWndBlockPalette1].m_bShown != 0;
+}
+
+}  // namespace
+
+void cStageEditor::CreatePalettes()
+{
+    for (size_t slot = 0; slot < std::size(m_pPalettes); ++slot) {
+        const sPaletteList list = PaletteOfSlot(slot);
+        const cPaletteWnd* pAbove = list.bStage ? m_pPalettes[slot - 1].get() : nullptr;
+        m_pPalettes[slot].reset(new (std::nothrow) cPaletteWnd(this, m_pApp, list, pAbove));
+        if (!m_pPalettes[slot]) {
+            OutOfMemory();
+            return;
+        }
+        m_pPalettes[slot]->Create(0, false);
+    }
+    ShowPalettes();
+}
+
+cPaletteWnd* cStageEditor::Palette(sPaletteList list) const
+{
+    const size_t slot = PaletteSlot(list);
+    return slot < std::size(m_pPalettes) ? m_pPalettes[slot].get() : nullptr;
+}
+
 // The palette windows of the active layer come with the stage editor.
 void cStageEditor::ShowPalettes()
 {
     Show(true);
+    const bool bStage = EditorDocument().bStageOpen != 0;
+    const int32_t layer = EditorDocument().Current.m_ActiveLayer;
+    for (size_t slot = 0; slot < std::size(m_pPalettes); ++slot) {
+        const sPaletteList list = PaletteOfSlot(slot);
+        if (m_pPalettes[slot]) {
+            m_pPalettes[slot]->Show(bStage && list.Layer == layer && PaletteShownSetting(list.bStage));
+        }
+    }
+    UpdatePaletteButtons();
+    if (EditorShell().Windows.CharaGroupWindow) {
+        const bool bGroups = bStage && layer == kLayerChara && EditorConfig().m_WindowPlace[kWndCharaExtra].m_bShown;
+        EditorShell().Windows.CharaGroupWindow(bGroups ? eGroupWindow::Show : eGroupWindow::Hide);
+    }
 }
 
 void cStageEditor::HideAll()
 {
     Show(false);
+    for (auto& pPalette : m_pPalettes) {
+        if (pPalette) {
+            pPalette->Show(false);
+        }
+    }
+    if (EditorShell().Windows.CharaGroupWindow) {
+        EditorShell().Windows.CharaGroupWindow(eGroupWindow::Hide);
+    }
+}
+
+void cStageEditor::RefreshPalettes()
+{
+    for (auto& pPalette : m_pPalettes) {
+        if (pPalette) {
+            pPalette->Refresh();
+        }
+    }
+}
+
+void cStageEditor::DrawPalettes()
+{
+    for (auto& pPalette : m_pPalettes) {
+        if (pPalette) {
+            pPalette->Draw();
+        }
+    }
+}
+
+void cStageEditor::UpdatePaletteButtons()
+{
+    for (auto& pPalette : m_pPalettes) {
+        if (pPalette) {
+            pPalette->UpdateButtons();
+        }
+    }
+}
+
+// "コモンパレット" and "ステージパレット" of the 表示 menu: the shown
+// setting of the three palettes of that kind, kept at once.
+void cStageEditor::TogglePalettes(bool bStage)
+{
+    cEditConfig& config = EditorConfig();
+    cWindowPlace& place = config.m_WindowPlace[bStage ? kWndBlockPalette2 : kWndBlockPalette1];
+    place.m_bShown = place.m_bShown ? 0 : 1;
+    config.SyncShownFlags();
+    SaveEditorConfig();
+    UpdateViewMenu();
+    ShowPalettes();
 }
 
 bool cStageEditor::ConfirmSave()

@@ -12,6 +12,7 @@
 
 #include "editor/stage/CurrentStage.h"
 #include "editor/stage/StageTools.h"
+#include "editor/stage/win32/PaletteWnd.h"
 #include "framework/win32/Dialog.h"
 #include "framework/win32/PropSheet.h"
 
@@ -38,6 +39,17 @@ public:
     void Minimise();
     void ShowPalettes();
     void HideAll();
+    // The six palette windows (common and stage palette of each layer);
+    // only the two of the active layer are shown, each while its shown
+    // setting (the 表示 menu) is on.
+    void CreatePalettes();
+    // Each palette window fitted to its list.
+    void RefreshPalettes();
+    void DrawPalettes();
+    // The tool and right-click buttons of every palette window follow the
+    // edit state.
+    void UpdatePaletteButtons();
+    cPaletteWnd* Palette(sPaletteList list) const;
     bool IsMinimised() const { return m_bMinimised; }
     void SetMinimised(bool bMinimised) { m_bMinimised = bMinimised; }
 
@@ -46,6 +58,7 @@ public:
     void UpdateToolbarState();
     void UpdateLayerButtons();
     void UpdateLayerMenu();
+    void UpdateViewMenu();
     void UpdateUndoState();
     // The history changed outside the editor's own commands (the game's end
     // notice rebuilt it).
@@ -77,6 +90,7 @@ private:
     void RunEdit(bool (*edit)(sStageDocument&));
     void SaveCommand(bool bOverwrite);
     void OpenStageSettings();
+    void TogglePalettes(bool bStage);
     sStageView View() const;
     void DrawLayers();
     void DrawGuides();
@@ -91,5 +105,8 @@ private:
     bool m_bMinimised = false;
     HWND m_hView = nullptr;
     std::unique_ptr<cPropSheet> m_pSettingSheet;
+    // Common block, stage block, common character, stage character, common
+    // item, stage item.
+    std::unique_ptr<cPaletteWnd> m_pPalettes[2 * kLayerCount];
     bool m_bClosing = false;  // being destroyed: the sheet's notice is not taken
 };

@@ -3,6 +3,7 @@
 
 #include "editor/stage/win32/StageEditor.h"
 
+#include "editor/stage/EditorSettings.h"
 #include "editor/stage/StageCommands.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/MainWnd.h"
@@ -35,6 +36,7 @@ enum : uint16_t {
     kBtnPen = 40044, kBtnLine = 40045, kBtnRect = 40046, kBtnFill = 40047, kBtnEdit = 40087,
     kCmdDatabase = 40063, kCmdWorldMap = 40064, kCmdBitmapConvert = 40061,
     kCmdSystemSettings = 40122, kCmdProjectOptions = 40062,
+    kCmdShowCommon = 40148, kCmdShowStage = 40149, kCmdShowGroup = 40150,
 };
 
 void RunIfThere(void (*open)())
@@ -47,7 +49,7 @@ void RunIfThere(void (*open)())
 // Items enabled always, and only while a stage is open.
 const uint16_t kAlwaysItems[] = {40079, 40074, 40129, 40063, 40064, 40122, 40062, 40131, 40061};
 const uint16_t kStageItems[] = {40130, 40076, 40077, 40052, 40053, 40054, 40055, 40056, 40057, 40058, 40059,
-                                40013, 40083, 40084, 40085, 40060};
+                                40013, 40083, 40084, 40085, 40060, 40148, 40149, 40150};
 const uint16_t kAlwaysButtons[] = {40079, 40074, 40134};
 const uint16_t kStageButtons[] = {40077, 40052, 40053, 40048, 40049, 40050, 40081};
 
@@ -153,8 +155,24 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     case kBtnEdit: {
         const uint16_t id = LOWORD(wParam);
         doc.Current.SetTool(id == kBtnEdit ? kToolEdit : id - kBtnPen);
+        UpdatePaletteButtons();
         break;
     }
+    case kCmdShowCommon:
+    case kCmdShowStage:
+        if (bStage) {
+            TogglePalettes(LOWORD(wParam) == kCmdShowStage);
+        }
+        break;
+    case kCmdShowGroup:
+        if (bStage) {
+            cWindowPlace& place = EditorConfig().m_WindowPlace[kWndCharaExtra];
+            place.m_bShown = place.m_bShown ? 0 : 1;
+            SaveEditorConfig();
+            UpdateViewMenu();
+            ShowPalettes();
+        }
+        break;
     case kCmdClearAll:
     case kCmdClearBlocks:
     case kCmdClearCharas:
@@ -275,6 +293,7 @@ void cStageEditor::UpdateMenuState()
     for (uint16_t id : kStageItems) {
         EnableItem(m_hMenu, id, bStage);
     }
+    UpdateViewMenu();
     DrawMenuBar(m_hWnd);
 }
 
@@ -312,6 +331,21 @@ void cStageEditor::UpdateLayerMenu()
     const int32_t layer = EditorDocument().Current.m_ActiveLayer;
     for (int32_t i = 0; i < kLayerCount; ++i) {
         CheckMenuItem(m_hMenu, static_cast<UINT>(kCmdBlocks + i), MF_BYCOMMAND | (i == layer ? MF_CHECKED : MF_UNCHECKED));
+    }
+}
+
+void cStageEditor::UpdateViewMenu()
+{
+    if (!m_hMenu) {
+        return;
+    }
+    const cEditConfig& config = EditorConfig();
+    const struct {
+        uint16_t Id;
+        eEditWindow Window;
+    } items[] = {{kCmdShowCommon, kWndBlockPalette1}, {kCmdShowStage, kWndBlockPalette2}, {kCmdShowGroup, kWndCharaExtra}};
+    for (const auto& item : items) {
+        CheckMenuItem(m_hMenu, item.Id, MF_BYCOMMAND | (config.m_WindowPlace[item.Window].m_bShown ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 
@@ -356,8 +390,10 @@ void cStageEditor::OnStageSettingsClosed()
     doc.Stage.Normalize();
     RebuildUndo(doc, EditorHost());
     OnSize();
+    RefreshPalettes();
     m_pApp->ShowAll(true);
     m_pApp->EnableAll(true);
+    ShowPalettes();
     UpdateUndoState();
     UpdateTitle();
     Draw();

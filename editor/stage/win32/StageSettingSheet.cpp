@@ -4,6 +4,8 @@
 
 #include "data/database/Database.h"
 #include "editor/stage/EditorSettings.h"
+#include "editor/stage/StageBackRules.h"
+#include "editor/stage/win32/StageBackDlg.h"
 #include "editor/stage/StageSetup.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/StageEditor.h"
@@ -41,7 +43,15 @@ enum : uint16_t {
     kNoClearWaitId = 1285, kRankingFirst = 1316,
     kMemoryTextId = 1427, kUndoWarningId = 1428, kHiddenTextFirst = 1429,
     kMusicId = 11222, kPlayMusicId = 1217,
+    kBackListId = 1222, kBackInsertId = 1219, kBackEditId = 1220, kBackDeleteId = 1221,
 };
+constexpr uint16_t kBackListKeys = 108;
+constexpr uint16_t kBackListMenu = 115;
+
+void BackLayerLine(std::string& text, int32_t, const cStageBack& layer)
+{
+    text = BackLayerText(layer);
+}
 // The scroll limits' edits, in the order of their checks.
 const uint16_t kLimitEdits[4] = {11214, 11216, 11218, 11220};
 
@@ -268,11 +278,17 @@ cStageBasicPage::cStageBasicPage(cWindow* pParent, cApp* pApp, cStageSettingShee
     for (int32_t i = 0; i < kRankingCount; ++i) {
         Add(m_Checks).Init.Set(static_cast<uint16_t>(kRankingFirst + i), &stage.m_Ranking[static_cast<size_t>(i)]);
     }
+    m_BackList.Init.Set(kBackListId, &stage.m_BackList, &m_BackWorking, nullptr, true, &BackLayerLine, true, 0,
+                        kMaxBackLayers, 0, true, false);
 }
 
 void cStageBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cStageSettingPage::OnInitDialog(wParam, lParam);
+    AttachList(this, m_BackList);
+    m_BackList.Ctrl.SetupCommands(kBackListKeys, kBackListMenu, kCmdModeDelete, 1);
+    m_BackList.Ctrl.DataToCtrl();
+    m_BackList.Ctrl.List().SetCurIndex(0, true);
     ShowMemory();
 }
 
@@ -280,11 +296,45 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cStageSettingPage::OnCommand(wParam, lParam);
     const uint16_t id = LOWORD(wParam);
-    if (m_bReady && (id == kWidthId || id == kHeightId) && HIWORD(wParam) == EN_CHANGE) {
-        ShowMemory();
-    } else if (id == kPlayMusicId && HIWORD(wParam) == BN_CLICKED) {
-        PlayMusic();
+    const uint16_t code = HIWORD(wParam);
+    if (!m_bReady) {
+        return;
     }
+    if ((id == kWidthId || id == kHeightId) && code == EN_CHANGE) {
+        ShowMemory();
+    } else if (id == kPlayMusicId && code == BN_CLICKED) {
+        PlayMusic();
+    } else if (OnBackListCommand(id, code) || m_BackList.Ctrl.OnAccelCommand(wParam) ||
+               m_BackList.Ctrl.OnMenuCommand(wParam)) {
+        SyncLists();
+    }
+}
+
+bool cStageBasicPage::OnBackListCommand(uint16_t id, uint16_t code)
+{
+    cCtrlList<cStageBack>& list = m_BackList.Ctrl;
+    if (id == kBackListId && code == LBN_SELCHANGE) {
+        list.List().ReadSelection();
+    } else if (id == kBackInsertId && code == BN_CLICKED) {
+        list.InsertByDialog<cStageBackDlg>(m_pBackDlg, kStageBackTemplate, m_pApp, kChildDisableOthers, true);
+    } else if ((id == kBackEditId && code == BN_CLICKED) || (id == kBackListId && code == LBN_DBLCLK)) {
+        list.EditByDialog<cStageBackDlg>(m_pBackDlg, kStageBackTemplate, m_pApp, kChildDisableOthers, true);
+    } else if (id == kBackDeleteId && code == BN_CLICKED) {
+        list.List().Delete(-1, false);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A right click on a layer of the list shows the list's pop-up menu.
+INT_PTR cStageBasicPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const INT_PTR result = cStageSettingPage::DlgProc(hWnd, msg, wParam, lParam);
+    if (m_bReady && m_hWnd && msg != WM_DESTROY && msg != WM_NCDESTROY && IsRightClick()) {
+        OfferRightClick(*this, m_MenuPos, {&m_BackList.Ctrl});
+    }
+    return result;
 }
 
 // The music chosen in the combo, in slot 0.

@@ -66,6 +66,10 @@ public:
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // The layer current in the background list (list 1222, working on a
+    // copy of the stage's layers until Apply), or null.
+    cStageBack* CurrentBackLayer() { return m_BackList.Ctrl.List().CurrentRecord(); }
     void UpdateEnabling() override;
     // Stores the page, saves the editor configuration (it keeps the resize
     // directions) and resizes the stage.
@@ -75,7 +79,12 @@ private:
     void ShowMemory();
     void ShowHiddenWidths();
     void PlayMusic();
+    // "挿入", "編集" (or a double click) and "削除" of the background list.
+    bool OnBackListCommand(uint16_t id, uint16_t code);
 
+    cCheckedVector<cStageBack> m_BackWorking;
+    cCtrlEntry<cCtrlList<cStageBack>> m_BackList;
+    cDialog* m_pBackDlg = nullptr;  // the layer dialog while it runs
     int32_t m_NewWidth = 0;
     int32_t m_NewHeight = 0;
     std::vector<std::string> m_MusicNames;

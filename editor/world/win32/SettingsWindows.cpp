@@ -8,6 +8,7 @@
 #include "editor/entities/win32/BlockDataWnd.h"
 #include "editor/entities/win32/CharaDataSheet.h"
 #include "editor/entities/win32/CharaFlowPage.h"
+#include "editor/entities/win32/CharaGroupDlg.h"
 #include "editor/entities/win32/DataMoveDlg.h"
 #include "editor/entities/win32/EntityHooks.h"
 #include "editor/entities/win32/ItemDataSheet.h"
@@ -19,6 +20,7 @@
 #include "editor/world/win32/PrjOptionSheet.h"
 #include "editor/world/win32/SystemSheet.h"
 #include "data/files/ProjectPaths.h"
+#include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/world/win32/WorldMapEditor.h"
 
@@ -46,6 +48,7 @@ struct sStageNotices : iEditorNotices {
         }
         ShowStageEditor();
         if (EditorShell().pStageEditor) {
+            EditorShell().pStageEditor->RefreshPalettes();
             EditorShell().pStageEditor->Draw();
         }
     }
@@ -235,6 +238,91 @@ void EditCell(int32_t x, int32_t y)
     }
 }
 
+// Once a palette entry's editor closes, the entry shown last is the pen,
+// with the inheritance of a record taken from its palette.
+template <class S>
+void OnPaletteEditorClosed(S* pSheet, sPaletteList list)
+{
+    if (pSheet) {
+        pSheet->SetClosedNotice([list] {
+            SelectCurrentEntry({EditorDocument(), ProjectData().m_Context, list});
+            Notices().OnDataChanged();
+        });
+    }
+}
+
+// A palette window's entry opens in its data editor, owned by the window.
+void EditPaletteEntry(cWindow* pOwner, sPaletteList list, int32_t index)
+{
+    sEditorShell& shell = EditorShell();
+    sStageDocument& doc = EditorDocument();
+    std::unique_ptr<cPropSheet>& holder = DataEditorHolder();
+    switch (list.Layer) {
+    case kLayerBlock:
+        if (BeginPaletteEdit<cEdBlock>(doc, list.bStage, index)) {
+            OnPaletteEditorClosed(OpenBlockDataWnd(holder, pOwner, &shell.App, doc), list);
+        }
+        break;
+    case kLayerChara:
+        if (BeginPaletteEdit<cEdChara>(doc, list.bStage, index)) {
+            OnPaletteEditorClosed(OpenCharaDataSheet(holder, pOwner, &shell.App, doc), list);
+        }
+        break;
+    case kLayerItem:
+        if (BeginPaletteEdit<cEdItem>(doc, list.bStage, index)) {
+            OnPaletteEditorClosed(OpenItemDataSheet(holder, pOwner, &shell.App, doc), list);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+std::unique_ptr<cCharaGroupDlg>& GroupHolder()
+{
+    static std::unique_ptr<cCharaGroupDlg> s_Holder;
+    return s_Holder;
+}
+
+// At its saved place, else under the stage editor.
+void OpenCharaGroupWindow(cStageEditor* pEditor)
+{
+    const cWindowPlace& place = EditorConfig().m_WindowPlace[kWndCharaExtra];
+    RECT rc = {};
+    GetWindowRect(pEditor->m_hWnd, &rc);
+    const int32_t x = place.m_bValid ? place.m_nX : rc.left;
+    const int32_t y = place.m_bValid ? place.m_nY : rc.bottom + 8;
+    auto& holder = GroupHolder();
+    holder = std::make_unique<cCharaGroupDlg>(pEditor, &EditorShell().App, x, y, pEditor->m_hWnd);
+    holder->m_OnPlaced = [](int32_t left, int32_t top, int32_t width, int32_t height) {
+        StorePlacement(EditorConfig().m_WindowPlace[kWndCharaExtra], left, top, width, height);
+    };
+    holder->Create(0, false);
+}
+
+void CharaGroupWindow(eGroupWindow action)
+{
+    auto& holder = GroupHolder();
+    cStageEditor* pEditor = EditorShell().pStageEditor;
+    if (action == eGroupWindow::Close || !pEditor || !pEditor->m_hWnd) {
+        holder.reset();
+        return;
+    }
+    if (action == eGroupWindow::Hide) {
+        if (holder) {
+            holder->Show(false);
+        }
+        return;
+    }
+    if (!holder || !holder->m_hWnd) {
+        OpenCharaGroupWindow(pEditor);
+    }
+    if (holder->m_hWnd) {
+        holder->Refresh(EditorDocument().Stage);
+        holder->Show(true);
+    }
+}
+
 INT_PTR MovePaletteData(cWindow* pParent, bool bStage, int32_t layer, int32_t x, int32_t y)
 {
     const INT_PTR result = RunPaletteDataMove(pParent, &EditorShell().App, EditorDocument(), ProjectData().m_Context,
@@ -333,7 +421,9 @@ void InstallSettingsWindows()
     windows.DatabaseAnimating = &DatabaseAnimating;
     windows.RedrawDatabase = &RedrawDatabase;
     windows.EditCell = &EditCell;
+    windows.EditPaletteEntry = &EditPaletteEntry;
     windows.MovePaletteData = &MovePaletteData;
+    windows.CharaGroupWindow = &CharaGroupWindow;
     InstallEntityHooks();
 }
 
@@ -344,4 +434,5 @@ void CloseSettingsWindows()
     OptionsHolder().reset();
     SystemHolder().reset();
     DataEditorHolder().reset();
+    GroupHolder().reset();
 }

@@ -79,22 +79,6 @@ bool IsCopyCommand(uint16_t id)
 
 }  // namespace
 
-void BlitView(HDC hDC, const cGdiSurface& view, const sSize& size)
-{
-    if (hDC && view.Dc()) {
-        BitBlt(hDC, 0, 0, size.Width, size.Height, view.Dc(), 0, 0, SRCCOPY);
-    }
-}
-
-void StorePlacement(cWindowPlace& place, int32_t x, int32_t y, int32_t width, int32_t height)
-{
-    place.m_nX = x;
-    place.m_nY = y;
-    place.m_nWidth = width;
-    place.m_nHeight = height;
-    place.m_bValid = 1;
-}
-
 cMapChipPalette::cMapChipPalette(cWorldMapEditor* pEditor, cApp* pApp)
     : cDialog(kMapChipPaletteTemplate, pEditor, 1, pApp, PlaceX(ChipPlace(), pEditor), PlaceY(ChipPlace(), pEditor)),
       m_pEditor(pEditor),
@@ -135,11 +119,7 @@ void cMapChipPalette::OnSize()
 
 INT_PTR cMapChipPalette::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_CLOSE) {
-        return TRUE;
-    }
-    if (msg == WM_DRAWITEM && wParam == kViewId && m_bReady) {
-        BlitView(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hDC, m_ViewSurface, m_Layout.m_View);
+    if (TakePaletteViewMessage(*this, kViewId, msg, wParam, lParam)) {
         return TRUE;
     }
     INT_PTR result = OnMessage(hWnd, msg, wParam, lParam);

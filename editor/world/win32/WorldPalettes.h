@@ -11,6 +11,7 @@
 #include "controls/win32/CtrlEntry.h"
 #include "editor/database/win32/PanelDialog.h"
 #include "editor/stage/WindowPlace.h"
+#include "editor/stage/win32/GraphicDraw.h"
 #include "editor/world/WorldMapDoc.h"
 
 class cWorldMapEditor;
@@ -19,10 +20,6 @@ constexpr uint16_t kMapChipPaletteTemplate = 154;
 constexpr uint16_t kEventPaletteTemplate = 158;
 constexpr uint16_t kIdTemplateList = 1241;
 
-// An owner-drawn view item painted from the view surface.
-void BlitView(HDC hDC, const cGdiSurface& view, const sSize& size);
-// A window's placement kept for the next time.
-void StorePlacement(cWindowPlace& place, int32_t x, int32_t y, int32_t width, int32_t height);
 
 class cMapChipPalette : public cDialog {
 public:

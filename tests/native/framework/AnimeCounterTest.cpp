@@ -25,6 +25,8 @@ std::vector<int32_t> Join(std::vector<int32_t> a, const std::vector<int32_t>& b)
     return a;
 }
 
+using AnimeCounterIndexTest = cReportLogTest;
+
 TEST(AnimeCounterTest, LoopShowsEachFrameForItsDuration)
 {
     cAnimeCounter counter;
@@ -56,6 +58,20 @@ TEST(AnimeCounterTest, JumpSwitchesToTheAnimationInTheDuration)
     EXPECT_EQ((std::vector<int32_t>{7, 7, 8}), Steps(counter, 3));
 }
 
+// A character's overlay animation is stepped once more after it answered
+// its end (and may be skipped to its end before it is first shown): the
+// steps stay at the end frame, never past the list.
+TEST_F(AnimeCounterIndexTest, AnEndedAnimationStaysAtItsEnd)
+{
+    cAnimeCounter counter;
+    counter.SetTable(AnimeList{AnimeFrameList{{5, 2, 0}, {kAnimeEnd, 0, 0}}});
+    EXPECT_EQ((std::vector<int32_t>{5, kAnimeEnd, kAnimeEnd, kAnimeEnd}), Steps(counter, 4));
+    EXPECT_EQ(1, counter.Frame());
+    EXPECT_EQ(kAnimeEnd, counter.GetValue());
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
+    EXPECT_TRUE(ReportLines().empty());
+}
+
 TEST(AnimeCounterTest, LockedFrameRefusesUnforcedChanges)
 {
     cAnimeCounter counter;
@@ -80,8 +96,6 @@ TEST(AnimeCounterTest, EmptyTableGivesZero)
     EXPECT_EQ(0, counter.Step());
     EXPECT_EQ(1, counter.SetAnime(0, false));
 }
-
-using AnimeCounterIndexTest = cReportLogTest;
 
 TEST_F(AnimeCounterIndexTest, JumpToAMissingAnimationReportsAndShowsAnimationZero)
 {

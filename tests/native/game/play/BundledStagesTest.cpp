@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "BundledProject.h"
 #include "native/game/PlayFixture.h"
+#include "support/BundledStageRuns.h"
 
 namespace {
 
@@ -139,4 +143,86 @@ TEST_F(cBundledStages, TheHeroJumpsOnEveryPressOfTheJumpKey)
     }
     EXPECT_EQ(3, jumps);
     EXPECT_EQ(hero.m_bDead, 0);
+}
+
+// The hero's jump ("高さがキーで調節できる", 7 hbl) on the first stage's
+// ground, worked out by hand: hit-check level 10 gives N = 10 sub-steps a
+// frame and g = 0.4 / N² a sub-step; the start speed is the formula's for
+// 112 dots times 0.99 (a player's character, K2 = 0); gravity is added
+// before every move. Held to the top the jump rises the sum of its upward
+// speeds (some 110 dots); let go after 6 frames (60 sub-steps) its speed
+// is cut to 0.3 once, and it rises some 54 dots.
+TEST_F(cBundledStages, TheHerosJumpRisesAsHighAsTheJumpKeyIsHeld)
+{
+    ASSERT_FALSE(s_pProject->Stages.empty());
+    const double g = 0.4 / 100.0;
+    const double v0 = (-g - std::sqrt(g * (8.0 * 112.0 + g))) / 2.0 * 0.99;
+    const auto riseFrom = [g](double v) {
+        double rise = 0.0;
+        for (v += g; v < 0.0; v += g) {
+            rise -= v;
+        }
+        return rise;
+    };
+    double shortRise = 0.0;
+    for (int32_t k = 1; k <= 60; ++k) {
+        shortRise -= v0 + k * g;
+    }
+    shortRise += riseFrom((v0 + 60 * g) * 0.3);
+    struct sCase {
+        int32_t HeldFrames;
+        double Rise;
+    };
+    for (const sCase& c : {sCase{30, riseFrom(v0)}, sCase{6, shortRise}}) {
+        sPlayFixture play(s_pProject->Stages.front());
+        play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        const cPlayer& hero = play.Hero();
+        play.Frames(60);
+        ASSERT_EQ(10, play.Scene.m_Values.N);
+        ASSERT_DOUBLE_EQ(g, play.Scene.m_Values.Gravity);
+        const double ground = hero.m_Bottom;
+        double top = ground;
+        for (int32_t frame = 0; frame < 60; ++frame) {
+            play.Host.Press(0, frame < c.HeldFrames ? 1 : 0);
+            play.Frames(1);
+            top = std::min(top, hero.m_Bottom);
+        }
+        // Standing, the hero's bottom edge lies a fraction of a dot off
+        // the cell's last row.
+        EXPECT_NEAR(c.Rise, ground - top, 0.1) << c.HeldFrames;
+    }
+    EXPECT_GT(riseFrom(v0), 109.0);
+    EXPECT_LT(shortRise, 55.0);
+}
+
+// Each world stage played through by its fixed run of the keys: the hero
+// is hit by the acorns, takes items (coins add to the score, a heart gives
+// back a point of HP) and reaches the goal flag alive. Its jumps must rise
+// as high as the jump key is held: a jump cut short falls into a pit.
+TEST_F(cBundledStages, FixedRunsOfKeysAreHitTakeItemsAndReachTheGoals)
+{
+    ASSERT_GE(s_pProject->Stages.size(), std::size(kBundledStageRuns));
+    for (size_t i = 0; i < std::size(kBundledStageRuns); ++i) {
+        const sStageRun& run = kBundledStageRuns[i];
+        ASSERT_NE(std::string::npos, s_pProject->StagePaths[i].find(std::string(run.Stage).substr(10))) << i;
+        sPlayFixture play(s_pProject->Stages[i]);
+        play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        const cPlayer& hero = play.Hero();
+        int32_t hits = 0, items = 0;
+        int32_t frame = 0;
+        for (; frame < 2400 && play.Scene.m_State == kPlayRunning; ++frame) {
+            const int32_t hp = hero.m_HP;
+            const int32_t score = play.Scene.m_Values.ScoreTotal;
+            play.Host.Press(kRunDirection, RunJumpHeld(run, frame) ? kRunJumpButton : 0);
+            play.Frames(1);
+            hits += hero.m_HP < hp;
+            items += hero.m_HP > hp || play.Scene.m_Values.ScoreTotal > score;
+        }
+        EXPECT_EQ(kPlayStageEnd, play.Scene.m_State)
+            << run.Stage << ": frame " << frame << ", column " << (TruncToInt(hero.m_X) >> 5) - 10;
+        EXPECT_EQ(0, hero.m_bDead) << run.Stage;
+        EXPECT_EQ(1, hero.m_bFinished) << run.Stage;
+        EXPECT_GE(hits, 1) << run.Stage;
+        EXPECT_GE(items, 1) << run.Stage;
+    }
 }

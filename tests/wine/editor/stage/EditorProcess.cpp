@@ -194,6 +194,17 @@ void cEditorProcess::RightDoubleClick(int32_t column, int32_t row)
     PumpFor(200);
 }
 
+void cEditorProcess::ClickAt(HWND hWindow, POINT at, bool bRight)
+{
+    SetForegroundWindow(hWindow);
+    WaitUntil([&] { return GetForegroundWindow() == hWindow; }, 2000);
+    PumpFor(100);
+    SendMouse(0, at);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, at);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, at);
+    PumpFor(200);
+}
+
 void cEditorProcess::Keys(std::initializer_list<BYTE> keys)
 {
     SetForegroundWindow(m_hEditor);

@@ -61,6 +61,9 @@ public:
     void LeftDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
     void RightDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
     void RightDoubleClick(int32_t column, int32_t row);
+    // A click of the left (or right) button at a point of the screen, with
+    // the window brought to the front first.
+    void ClickAt(HWND hWindow, POINT at, bool bRight);
     // Presses the keys in order, then lets them go in reverse order.
     void Keys(std::initializer_list<BYTE> keys);
 

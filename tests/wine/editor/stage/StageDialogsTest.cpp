@@ -1,13 +1,15 @@
-// The stage editor's new stage dialog and stage options dialog on the
-// bundled project, filled in and confirmed as a user would (the editor
-// is brought to the foreground with SetForegroundWindow for its keys);
-// what they did is read back from the saved stage file.
+// The stage editor's new stage dialog, stage options dialog and stage
+// settings sheet (with its background layers and music button) on the
+// bundled project, filled in and confirmed as a user would (the editor is
+// brought to the foreground with SetForegroundWindow for its keys); what
+// they did is read back from the saved stage file.
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 
 #include "data/project/Palette.h"
 #include "data/stage/Stage.h"
+#include "framework/win32/Vox.h"
 #include "framework/win32/WideText.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
@@ -57,6 +60,22 @@ protected:
     HWND StartEditor(cEditorProcess& editor)
     {
         return editor.Start(m_Dir.Path()) ? editor.WaitForStageEditor(kStageName) : nullptr;
+    }
+
+    // OK on the settings sheet, the stage editor back, then Ctrl+S; true
+    // once the saved stage loads and meets the condition.
+    bool ConfirmSheetAndSave(cEditorProcess& editor, HWND hSheet, HWND hEditor, cStage& saved,
+                             const std::function<bool(const cStage&)>& condition)
+    {
+        PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+        if (!WaitUntil([&] { return !IsWindow(hSheet); })) {
+            return false;
+        }
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
+        editor.Keys({VK_CONTROL, 'S'});
+        return WaitUntil([&] {
+            return saved.Load(StagePath(kStageName)) == eLoadResult::Loaded && condition(saved);
+        });
     }
 
     void CloseEditor(cEditorProcess& editor)
@@ -208,15 +227,9 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SetItemText(hBoxes, 1312, "20");
     PumpFor(500);
     SaveScreenshot("editor_stage_settings_boxes");
-    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
-
-    editor.Keys({VK_CONTROL, 'S'});
     cStage saved;
-    EXPECT_TRUE(WaitUntil([&] {
-        return saved.Load(StagePath(kStageName)) == eLoadResult::Loaded && saved.m_Width == newWidth;
-    }));
+    EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,
+                                    [&](const cStage& s) { return s.m_Width == newWidth; }));
     EXPECT_EQ("テスト面", saved.m_Name);
     EXPECT_EQ(1, saved.m_bTimeLimit);
     EXPECT_EQ(20, saved.m_PlayerBlockHit[kHitWalkW]);
@@ -224,6 +237,125 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     int32_t x = -1, y = -1;
     EXPECT_TRUE(saved.FindPlayer(x, y));
     EXPECT_EQ(px, x);
+    CloseEditor(editor);
+}
+
+// A line of a list box of another process.
+std::string ListLine(HWND hDialog, int id, int line)
+{
+    HWND hList = GetDlgItem(hDialog, id);
+    const LRESULT length = SendMessageW(hList, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
+    if (length < 0 || length > 255) {
+        return std::string();
+    }
+    wchar_t text[256] = {};
+    SendMessageW(hList, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text));
+    return WideToCp932(text);
+}
+
+void PostClick(HWND hDialog, int id)
+{
+    PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDialog, id)));
+}
+
+void SetCheck(HWND hDialog, int id)
+{
+    SendMessageW(GetDlgItem(hDialog, id), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(hDialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDialog, id)));
+}
+
+// The basic page of the stage settings, opened from the stage editor.
+HWND OpenBasicPage(cEditorProcess& editor, HWND hEditor, HWND& hSheet)
+{
+    PostMessageW(hEditor, WM_COMMAND, kStageSettingsCmd, 0);
+    hSheet = WaitForProcessWindow(editor.ProcessId(), L"#32770", "ステージの設定", false, 20000, true);
+    return hSheet ? reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) : nullptr;
+}
+
+// The background list of the basic page: the first layer edited in the
+// layer dialog (filled with colour 100), a layer inserted; applied, saved,
+// and shown so when the sheet opens again.
+TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgain)
+{
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(StagePath(kStageName)));
+    const size_t layers = stage.m_BackList.size();
+    ASSERT_GE(layers, 1u);
+    ASSERT_LT(layers, 8u);
+    cEditorProcess editor;
+    HWND hEditor = StartEditor(editor);
+    ASSERT_TRUE(hEditor);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
+    ASSERT_TRUE(hPage);
+
+    PostClick(hPage, 1220);  // 編集
+    HWND hLayer = editor.WaitForBox("背景");
+    ASSERT_TRUE(hLayer);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hLayer, 1251)) && IsDlgButtonChecked(hLayer, 1250) == BST_UNCHECKED);
+    SetCheck(hLayer, 1250);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hLayer, 1251)));
+    for (int id : {1253, 1254, 1256, 1258, 1259, 1261}) {
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hLayer, id))) << id;
+    }
+    SetItemText(hLayer, 1251, "100");
+    PumpFor(500);
+    SaveScreenshot("editor_stage_back_layer");
+    PostClick(hLayer, kOkId);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
+    EXPECT_NE(std::string::npos, ListLine(hPage, 1222, 0).find("色番号100")) << ListLine(hPage, 1222, 0);
+
+    PostClick(hPage, 1219);  // 挿入, before the current (first) layer
+    hLayer = editor.WaitForBox("背景");
+    ASSERT_TRUE(hLayer);
+    PostClick(hLayer, kOkId);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
+    PumpFor(300);
+    SaveScreenshot("editor_stage_back_list");
+    cStage saved;
+    ASSERT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,
+                                    [&](const cStage& s) { return s.m_BackList.size() == layers + 1; }));
+    EXPECT_EQ(0, saved.m_BackList[0].m_bUseColor);
+    EXPECT_EQ(1, saved.m_BackList[1].m_bUseColor);
+    EXPECT_EQ(100, saved.m_BackList[1].m_ColorNo);
+    EXPECT_EQ(stage.m_BackList[0].m_Picture, saved.m_BackList[1].m_Picture);
+
+    hPage = OpenBasicPage(editor, hEditor, hSheet);
+    ASSERT_TRUE(hPage);
+    EXPECT_NE(std::string::npos, ListLine(hPage, 1222, 1).find("色番号100")) << ListLine(hPage, 1222, 1);
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
+    CloseEditor(editor);
+}
+
+// "再生" plays the chosen tune; one whose file cannot be played is reported.
+TEST_F(StageDialogsTest, TheMusicButtonPlaysTheChosenTuneAndReportsOneThatCannotBePlayed)
+{
+    const std::string tune = m_Dir.File("bgm\\Stage.ogg");
+    DeleteFileW(Cp932ToWide(tune).c_str());
+    cEditorProcess editor;
+    HWND hEditor = StartEditor(editor);
+    ASSERT_TRUE(hEditor);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
+    ASSERT_TRUE(hPage);
+    SelectComboItem(hPage, 11222, 2);  // "002:ステージ", bgm\Stage.ogg
+
+    PostClick(hPage, 1217);
+    HWND hBox = editor.WaitForBox("エラー");
+    ASSERT_TRUE(hBox);
+    const std::vector<std::string> texts = StaticTexts(hBox);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                            [](const std::string& t) { return t.find("読み込み失敗！") != std::string::npos; }));
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }));
+
+    const std::string ogg = WideToCp932(ProgramFolder()) + "Short.ogg";
+    ASSERT_TRUE(CopyFileW(Cp932ToWide(ogg).c_str(), Cp932ToWide(tune).c_str(), FALSE));
+    PostClick(hPage, 1217);
+    EXPECT_FALSE(editor.WaitForBox("エラー", 3000));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
     CloseEditor(editor);
 }
 

@@ -1,11 +1,13 @@
 #include "GameHere.h"
 
 #include "framework/win32/Win32Platform.h"
+#include "game/shell/GameParts.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/win32/GamePartsSetup.h"
 #include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
 #include "game/shell/win32/InitGame.h"
+#include "support/win32/UiHelpers.h"
 
 cGameHere::cGameHere(const std::string& folder) : m_OldFolder(std::filesystem::current_path())
 {
@@ -17,9 +19,12 @@ cGameHere::~cGameHere()
     std::filesystem::current_path(m_OldFolder);
 }
 
-HWND cGameHere::Start(const std::string& commandLine)
+HWND cGameHere::Start(const std::string& commandLine, void (*pollInput)())
 {
     InstallGameParts();
+    if (pollInput) {
+        GameParts().PollInput = pollInput;
+    }
     HWND hWnd = CreateGameWindow(GetModuleHandleW(nullptr));
     if (!hWnd) {
         return nullptr;
@@ -51,4 +56,37 @@ bool RunUntilQuit(int timeoutMs)
         Sleep(1);
     }
     return false;
+}
+
+void cFrameHold::HoldAt(int32_t moment)
+{
+    constexpr int kHeldMs = 10000;
+    m_bReleased = 0;
+    m_Held = moment;
+    const DWORD start = GetTickCount();
+    while (!m_bReleased && static_cast<int>(GetTickCount() - start) < kHeldMs) {
+        Sleep(5);
+    }
+    m_Held = -1;
+}
+
+int32_t cFrameHold::WaitForHold(int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (m_Held < 0 && static_cast<int>(GetTickCount() - start) < timeoutMs) {
+        PumpFor(20);
+    }
+    if (m_Held >= 0) {
+        PumpFor(50);
+    }
+    return m_Held;
+}
+
+void cFrameHold::Release()
+{
+    const int32_t moment = m_Held;
+    m_bReleased = 1;
+    while (m_Held == moment && moment >= 0) {
+        PumpFor(5);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -17,8 +19,10 @@ public:
     cGameHere& operator=(const cGameHere&) = delete;
 
     // The main window, or null when the window, the start or the game
-    // thread failed; brought to the front.
-    HWND Start(const std::string& commandLine);
+    // thread failed; brought to the front. A poll given in place of the
+    // game's own fills the player's input record once a frame on the game
+    // thread (a test's scripted keys).
+    HWND Start(const std::string& commandLine, void (*pollInput)() = nullptr);
 
 private:
     std::filesystem::path m_OldFolder;
@@ -26,3 +30,21 @@ private:
 
 // Runs the window's messages until WM_QUIT; false when none came in time.
 bool RunUntilQuit(int timeoutMs);
+
+// The game thread held in its input poll at a moment of a test's choosing
+// while the test thread, which dispatches the window's messages, looks at
+// the screen (the frame before shows).
+class cFrameHold {
+public:
+    // Game thread: waits until the test thread lets go (at most 10 s).
+    void HoldAt(int32_t moment);
+    // Test thread: dispatches messages until the game thread holds or the
+    // time is up; the moment, or -1.
+    int32_t WaitForHold(int timeoutMs);
+    // Test thread: lets the held game thread go on.
+    void Release();
+
+private:
+    std::atomic<int32_t> m_Held{-1};
+    std::atomic<int32_t> m_bReleased{0};
+};

@@ -1,0 +1,62 @@
+#pragma once
+// Runs through the bundled project's two world stages made by the keys
+// alone, frame by frame from the first frame of play: the right arrow held
+// all the time, the jump button (button 1, Z) held for the first frames of
+// each step and let go for the rest. A jump held for 20 frames rises some
+// 107 dots.
+//
+// The first stage (some 600 frames): the hero jumps the stairs of bricks,
+// lands on the planks over the pit (a jump from under them hits them and
+// falls short), runs into the acorns twice, takes coins and the heart and
+// reaches the goal flag. The second (some 900 frames): it is carried by the
+// belts, jumps the pit, the magic fence and the spikes, runs into acorns
+// three times, takes both hearts and reaches the goal flag.
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+
+struct sRunStep {
+    int32_t HoldFrames;     // the jump button held
+    int32_t ReleaseFrames;  // then let go
+    int32_t Times;          // the step done so many times over
+};
+
+struct sStageRun {
+    const char* Stage;  // the stage file in the project
+    const sRunStep* Steps;
+    size_t StepCount;
+};
+
+inline constexpr sRunStep kFirstStageSteps[] = {
+    {20, 34, 3},
+    {20, 138, 1},  // no jump at the second acorn: it runs into the hero
+    {20, 34, 18},
+};
+inline constexpr sRunStep kSecondStageSteps[] = {
+    {0, 4, 1},
+    {20, 16, 70},
+};
+inline constexpr sStageRun kBundledStageRuns[] = {
+    {"data\\stg4\\World1-1.stg4_533", kFirstStageSteps, std::size(kFirstStageSteps)},
+    {"data\\stg4\\World1-2.stg4_533", kSecondStageSteps, std::size(kSecondStageSteps)},
+};
+
+constexpr uint16_t kRunDirection = 2;  // right
+constexpr uint16_t kRunJumpButton = 1;
+
+// The jump button's state in a frame of the run (frames after the run's
+// end: not held).
+inline bool RunJumpHeld(const sStageRun& run, int32_t frame)
+{
+    int32_t start = 0;
+    for (size_t i = 0; i < run.StepCount; ++i) {
+        const sRunStep& step = run.Steps[i];
+        const int32_t period = step.HoldFrames + step.ReleaseFrames;
+        if (frame < start + period * step.Times) {
+            return (frame - start) % period < step.HoldFrames;
+        }
+        start += period * step.Times;
+    }
+    return false;
+}
