@@ -112,6 +112,8 @@ cDatabase SampleDatabase()
     db.m_cgEffect.resize(kEffectSpark);
     db.m_cgEffect.push_back(SparkEffect());
     db.m_cgCharaEffect[kCharaEffectBurst] = CharaEffect("破裂", 1);
+    db.m_cgPicture.resize(kPictureSign);
+    db.m_cgPicture.push_back(FileRow<cDbPicture>("看板", kSignPicture));
     db.m_cgSound.clear();
     for (const sDbSound& sound : kDbSounds) {
         db.m_cgSound.push_back(FileRow<cDbSound>(sound.Name, sound.Path));

@@ -17,7 +17,8 @@ struct sSamplePicture {
     cPixelCanvas Canvas;
 };
 
-// Sheets of sprites (characters, shots, items, the effect).
+// Sheets of sprites (characters, shots, items, the effect) and the
+// picture of the picture table.
 std::vector<sSamplePicture> SpritePictures();
 // Blocks, marks, the world map's chips, events and background, the stage
 // background.
@@ -46,3 +47,6 @@ extern const char* const kStageBackPicture;  // bmp\back\Forest.bmp
 extern const char* const kWorldBackPicture;  // bmp\WorldBack.bmp
 extern const char* const kSparkPicture;      // bmp\effect\Spark.bmp
 constexpr int32_t kSparkFrames = 4;
+extern const char* const kSignPicture;       // bmp\picture\Sign.bmp
+constexpr int32_t kSignWidth = 96;
+constexpr int32_t kSignHeight = 64;

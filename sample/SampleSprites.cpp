@@ -330,9 +330,28 @@ cPixelCanvas SparkSheet()
     return canvas;
 }
 
+// The picture that the picture command shows: a signboard with a target,
+// its corners left transparent.
+cPixelCanvas SignPicture()
+{
+    cPixelCanvas canvas(kSignWidth, kSignHeight);
+    canvas.FillRect(2, 0, kSignWidth - 4, kSignHeight, Shade(kBrown, 5));
+    canvas.FillRect(0, 2, kSignWidth, kSignHeight - 4, Shade(kBrown, 5));
+    canvas.FillRect(4, 4, kSignWidth - 8, kSignHeight - 8, Shade(kYellow, 13));
+    canvas.FrameRect(6, 6, kSignWidth - 12, kSignHeight - 12, Shade(kBrown, 9));
+    const int32_t cx = kSignWidth / 2;
+    const int32_t cy = kSignHeight / 2;
+    canvas.FillDisc(cx, cy, 12, Shade(kRed, 8));
+    canvas.FillDisc(cx, cy, 7, Shade(kYellow, 15));
+    canvas.FillRect(cx - 18, cy - 1, 36, 2, Shade(kRed, 8));
+    canvas.FillRect(cx - 1, cy - 18, 2, 36, Shade(kRed, 8));
+    return canvas;
+}
+
 }  // namespace
 
 const char* const kSparkPicture = "bmp\\effect\\Spark.bmp";
+const char* const kSignPicture = "bmp\\picture\\Sign.bmp";
 
 std::vector<sSamplePicture> SpritePictures()
 {
@@ -344,6 +363,7 @@ std::vector<sSamplePicture> SpritePictures()
     pictures.push_back({"bmp\\Item.bmp", ItemSheet(kCell)});
     pictures.push_back({"bmp\\Item_Mini.bmp", ItemSheet(kCell / 2)});
     pictures.push_back({kSparkPicture, SparkSheet()});
+    pictures.push_back({kSignPicture, SignPicture()});
     return pictures;
 }
 

@@ -24,7 +24,8 @@ void EnablePlacement(iFormView& view, bool bShown)
 // Every new command of these kinds takes no time and runs in parallel.
 class cPresentForm : public cCommandForm {
 public:
-    cPresentForm(uint16_t code, cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(code, cmd, env)
+    cPresentForm(uint16_t code, cEdCommand& cmd, bool bNew, const sFlowEnv& env)
+        : cCommandForm(code, cmd, env), m_bNew(bNew)
     {
         if (bNew) {
             cmd.m_Time = 0;
@@ -33,10 +34,17 @@ public:
     }
 
 protected:
-    // A database row list bound to value 0.
+    // A database row list bound to value 0. A new command whose default
+    // row is not in the table (a project without such rows) starts at the
+    // leading entry instead, so that it names no row that is not there; a
+    // stored command keeps its value.
     void AddRowCombo(uint16_t id, eDbTable table, const char* leading, int32_t first, int32_t numberBase)
     {
         MakeDbItems(m_Rows, m_Env, table, leading, first, 3, numberBase);
+        const int32_t listed = *P(0) - first;
+        if (m_bNew && leading && (listed < 0 || listed >= static_cast<int32_t>(m_Rows.size()))) {
+            *P(0) = first;
+        }
         AddComboList(id, P(0), &m_Rows, first);
     }
     // The placement rows of the effect and the picture, values 1 to 5:
@@ -50,6 +58,7 @@ protected:
         AddEdit(1048, 1049, P(5), -999, 999);
     }
 
+    bool m_bNew;
     std::vector<std::string> m_Rows;
 };
 

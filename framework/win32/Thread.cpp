@@ -39,10 +39,10 @@ int cThread::Resume()
     return ResumeThread(m_hThread) != static_cast<DWORD>(-1) ? 1 : 0;
 }
 
-void cThread::Stop()
+bool cThread::Stop()
 {
     if (!m_hThread) {
-        return;
+        return true;
     }
     // A suspended thread could not take its quit message. Resume until the
     // suspend count is gone; a failing resume ends the attempt.
@@ -57,10 +57,15 @@ void cThread::Stop()
     ErrorLog("Exit B");
     ErrorLog("Exit C");
     int32_t polls = 0;
+    bool bEnded = true;
     while (WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT) {
         Sleep(1);
         PostThreadMessageW(m_ThreadId, WM_QUIT, 0, 0);
-        if (++polls >= kPollsBeforeTerminate && !TerminateThread(m_hThread, 0)) {
+        if (++polls < kPollsBeforeTerminate) {
+            continue;
+        }
+        bEnded = false;
+        if (!TerminateThread(m_hThread, 0)) {
             // Nothing more can be done: leave the thread and drop the handle.
             ErrorLogF("TerminateThread failed (%lu)", static_cast<unsigned long>(GetLastError()));
             break;
@@ -71,6 +76,7 @@ void cThread::Stop()
     m_hThread = nullptr;
     m_ThreadId = 0;
     ErrorLog("Exit E");
+    return bEnded;
 }
 
 void cThread::WaitEnd()

@@ -24,8 +24,10 @@ public:
     // 1 when there is no thread or the thread was resumed.
     int Resume();
     // Asks the thread to quit, polls, terminates it as the last resort and
-    // closes the handle. Nothing happens when no thread runs.
-    void Stop();
+    // closes the handle. Nothing happens when no thread runs. False when
+    // the thread had to be terminated (or could not even be terminated):
+    // whatever it held, it still holds.
+    bool Stop();
 
     // Waits in 1 ms sleeps until the thread has ended by itself, then
     // closes the handle. Nothing happens when no thread was started.

@@ -590,7 +590,15 @@ int ShowPicture(cCharaBase& chara, const cEdCommand& cmd)
         play.ClearPictures();
         return 0;
     }
-    const cDbPicture& row = play.Database().m_cgPicture.At(static_cast<int16_t>(pictureNo));
+    // A number the table has no row for is reported and closes the game
+    // (the checked access); the picture is not loaded from the stand-in row,
+    // which names no file, nor waited for.
+    const cCheckedVector<cDbPicture>& pictures = play.Database().m_cgPicture;
+    const int32_t rowNo = static_cast<int16_t>(pictureNo);
+    const cDbPicture& row = pictures.At(rowNo);
+    if (!pictures.IsValidIndex(rowNo)) {
+        return 0;
+    }
     int32_t width = 0;
     int32_t height = 0;
     if (!LoadPictureSurface(row.m_strPath, width, height)) {

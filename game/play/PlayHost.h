@@ -64,6 +64,8 @@ public:
     virtual int32_t PlayingMusic() { return 0; }
     // Posts WM_CLOSE to the main window.
     virtual void CloseMainWindow() {}
+    // True once the program closes: loading stops between two pictures.
+    virtual bool Closing() { return false; }
     virtual bool IsKeyDown(int32_t /*vk*/) { return false; }
     virtual uint32_t ClockMs() { return 0; }
 

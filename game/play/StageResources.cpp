@@ -105,8 +105,11 @@ bool cPlayScene::LoadPlaySurfaces(bool bBackgroundsOnly)
     } else {
         rows = PlaySetRows();
     }
-    if (!DDLoadSurfaceSet(s.pTable, rows.data(), static_cast<int32_t>(rows.size()))) {
-        return false;
+    // One picture at a time: a closing program stops between two of them.
+    for (int32_t row : rows) {
+        if (Host().Closing() || !DDLoadSurfaceSet(s.pTable, &row, 1)) {
+            return false;
+        }
     }
     if (!bBackgroundsOnly) {
         BuildShotSheets();
@@ -114,7 +117,7 @@ bool cPlayScene::LoadPlaySurfaces(bool bBackgroundsOnly)
         LoadSwordBitmaps();
         LoadEffectBitmaps();
     }
-    return true;
+    return !Host().Closing();
 }
 
 void cPlayScene::BuildShotSheets()
@@ -141,7 +144,7 @@ void cPlayScene::LoadCharaBitmaps()
     }
     StartVector(s.pCharaBmp, s.pCharaBmpDefs);
     const auto& rows = Database().m_cgBmpCharaExc;
-    for (size_t n = 1; n < rows.size(); ++n) {
+    for (size_t n = 1; n < rows.size() && !Host().Closing(); ++n) {
         const cDbBmpCharaExc& row = rows[n];
         const int32_t width = kCharaCellWidth * (row.m_bGiant ? GiantBitmapScale(row.m_nGiantSize) : 1);
         const std::string& path = row.m_strPath;
@@ -161,6 +164,9 @@ void cPlayScene::LoadSwordBitmaps()
     }
     StartVector(s.pSword, s.pSwordDefs);
     for (const cDbSwordType& row : Database().m_cgSwordType) {
+        if (Host().Closing()) {
+            return;
+        }
         LoadGroup(*s.pSword, *s.pSwordDefs,
                   {MakeDefinition(row.m_strLeftBmp, eCopyKind::AsDrawn, 0, 0),
                    MakeDefinition(row.m_strRightBmp, eCopyKind::AsDrawn, 0, 0),
@@ -178,7 +184,7 @@ void cPlayScene::LoadEffectBitmaps()
     }
     StartVector(s.pEffect, s.pEffectDefs);
     const auto& rows = Database().m_cgEffect;
-    for (size_t n = 1; n < rows.size(); ++n) {
+    for (size_t n = 1; n < rows.size() && !Host().Closing(); ++n) {
         const std::string& path = rows[n].m_strPath;
         LoadGroup(*s.pEffect, *s.pEffectDefs,
                   {MakeDefinition(path, eCopyKind::AsDrawn, 0, 1), MakeDefinition(path, eCopyKind::Copy, 0, 1)},

@@ -94,6 +94,11 @@ void cShellPlayHost::CloseMainWindow()
     Platform().CloseMainWindow(false);
 }
 
+bool cShellPlayHost::Closing()
+{
+    return ShellState().bClosing.load() != 0;
+}
+
 int32_t cShellPlayHost::Lives()
 {
     return SaveData.m_nLives;

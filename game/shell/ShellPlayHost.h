@@ -49,6 +49,7 @@ public:
     int32_t PlayingMusic() override;
     void ForgetStageMusic() override;
     void CloseMainWindow() override;
+    bool Closing() override;
 
     // The player's progress is the running game's save data (SaveData):
     // its lives (set when a game, a world or free play starts), area number,

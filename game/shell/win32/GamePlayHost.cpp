@@ -24,13 +24,6 @@ constexpr DWORD kStopGraceMs = 2000;
 
 cWin32InputDevices g_Devices;
 
-void SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (MainWnd.m_hWnd && !ShellState().bClosing.load()) {
-        SendMessageW(MainWnd.m_hWnd, message, wParam, lParam);
-    }
-}
-
 // Frames of a worker thread that holds play: nothing while the program is
 // inactive; once play was asked to stop, the thread quits by itself after
 // a grace time; otherwise one frame (input polled, frame() drawn, then

@@ -56,6 +56,22 @@ int AbandonStart(HWND hWnd, cInstanceMutex& mutex)
     return 0;
 }
 
+// After a game thread had to be terminated, the display, the sound and the
+// run time may still be locked by it: releasing them could wait for ever,
+// and the program would stay without its window, holding the instance
+// lock. The lock is given back and the process ends here; the system frees
+// the rest.
+[[noreturn]] void EndWithoutCleanUp(cInstanceMutex& mutex, int exitCode)
+{
+    ErrorLog("UnInitGame skipped: a game thread was terminated");
+    mutex.Release();
+    ErrorLog("ReleaseMutex後");
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
+    for (;;) {
+        Sleep(INFINITE);
+    }
+}
+
 }  // namespace
 
 int RunGameProgram(HINSTANCE hInstance, const std::string& commandLine, int nCmdShow)
@@ -97,6 +113,9 @@ int RunGameProgram(HINSTANCE hInstance, const std::string& commandLine, int nCmd
     }
     ErrorLog("J");
     const int exitCode = RunMessageLoop(&App, nullptr);
+    if (AGameThreadWasTerminated()) {
+        EndWithoutCleanUp(mutex, exitCode);
+    }
     UnInitGame();
     ErrorLog("UnInitGame後");
     mutex.Release();

@@ -36,9 +36,7 @@ class cGameSceneServices : public cSceneServices {
 public:
     void PlaySe(int32_t n) override
     {
-        if (MainWnd.m_hWnd) {
-            SendMessageW(MainWnd.m_hWnd, kMsgPlaySound, static_cast<WPARAM>(n), 0);
-        }
+        SendToMainWindow(kMsgPlaySound, static_cast<WPARAM>(n));
     }
     void PlaySeNow(int32_t n) override
     {
@@ -48,9 +46,7 @@ public:
     }
     void RequestMusic(int32_t command) override
     {
-        if (MainWnd.m_hWnd) {
-            SendMessageW(MainWnd.m_hWnd, kMsgMusic, static_cast<WPARAM>(command), 0);
-        }
+        SendToMainWindow(kMsgMusic, static_cast<WPARAM>(command));
     }
     eRequestResult RequestStageFile() override { return SendWindowRequest(kMsgChooseFreePlay, 0); }
     eRequestResult RequestOpenReplay() override { return SendWindowRequest(kMsgChooseReplay, 0); }

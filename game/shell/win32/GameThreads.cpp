@@ -14,7 +14,11 @@ cThread thStageLoad;
 namespace {
 
 cThread* const kGameThreads[] = {&thGame, &thPause, &thResultSave, &thStageLoad};
-constexpr DWORD kQuitWaitMs = 200;
+// A thread busy with loading or with a call that waits for the window ends
+// well within this; stopping a thread by force leaves what it held (the
+// display's locks among it) held, so force is the last resort.
+constexpr DWORD kQuitGraceMs = 2000;
+std::atomic<bool> g_bThreadTerminated{false};
 
 // Waits in 1 ms steps until the flag is set. False when a WM_QUIT for this
 // thread came first (posted again for its own loop) or the window went.
@@ -36,20 +40,12 @@ bool WaitForFlag(const std::atomic<int32_t>& flag)
     }
 }
 
-bool SendToWindow(UINT message, WPARAM wParam)
-{
-    HWND hWnd = Win32Platform().MainWindow();
-    if (!hWnd || ShellState().bClosing.load()) {
-        return false;
-    }
-    SendMessageW(hWnd, message, wParam, 0);
-    return true;
-}
-
-// Asks the thread to quit and gives it the time cThread::Stop gives before
-// it terminates a thread, meanwhile serving what the thread sends to this
-// (the window) thread: a thread blocked in a request gets its answer
-// (refused, as the window is closing) and can end by itself.
+// Asks the thread to quit and waits up to the grace time for its end,
+// meanwhile serving what the thread sends to this (the window) thread: a
+// thread blocked in a request or in a call that needs the window gets its
+// answer (requests are refused, as the window is closing) and can end by
+// itself. The quit is posted again every millisecond, for a loop that
+// takes one message at a time.
 void QuitAndWait(cThread& thread)
 {
     HANDLE hThread = thread.Handle();
@@ -57,20 +53,30 @@ void QuitAndWait(cThread& thread)
         return;
     }
     thread.Resume();
-    PostThreadMessageW(thread.ThreadId(), WM_QUIT, 0, 0);
     const DWORD start = GetTickCount();
     for (;;) {
+        PostThreadMessageW(thread.ThreadId(), WM_QUIT, 0, 0);
         const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= kQuitWaitMs) {
+        if (elapsed >= kQuitGraceMs) {
             return;
         }
-        const DWORD wake = MsgWaitForMultipleObjects(1, &hThread, FALSE, kQuitWaitMs - elapsed, QS_SENDMESSAGE);
-        if (wake != WAIT_OBJECT_0 + 1) {
-            return;  // ended, or the time is up
+        const DWORD wake = MsgWaitForMultipleObjects(1, &hThread, FALSE, 1, QS_SENDMESSAGE);
+        if (wake == WAIT_OBJECT_0) {
+            return;
         }
-        MSG msg;
-        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        if (wake == WAIT_OBJECT_0 + 1) {
+            MSG msg;
+            PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
     }
+}
+
+// A thread that has not ended within the grace time is stopped by force;
+// false then.
+bool StopGameThread(cThread& thread)
+{
+    QuitAndWait(thread);
+    return thread.Stop();
 }
 
 }  // namespace
@@ -125,16 +131,30 @@ void ResumeThreads()
 
 void StopGameThreads()
 {
-    QuitAndWait(thStageLoad);
-    thStageLoad.Stop();
-    QuitAndWait(thPause);
-    thPause.Stop();
-    QuitAndWait(thResultSave);
-    thResultSave.Stop();
+    bool bEnded = StopGameThread(thStageLoad);
+    bEnded = StopGameThread(thPause) && bEnded;
+    bEnded = StopGameThread(thResultSave) && bEnded;
     ErrorLog("thPause.Exit()");
-    QuitAndWait(thGame);
-    thGame.Stop();
+    bEnded = StopGameThread(thGame) && bEnded;
     ErrorLog("thGame.Exit()");
+    if (!bEnded) {
+        g_bThreadTerminated = true;
+    }
+}
+
+bool AGameThreadWasTerminated()
+{
+    return g_bThreadTerminated.load();
+}
+
+bool SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND hWnd = Win32Platform().MainWindow();
+    if (!hWnd || ShellState().bClosing.load()) {
+        return false;
+    }
+    SendMessageW(hWnd, message, wParam, lParam);
+    return true;
 }
 
 eRequestResult SendWindowRequest(UINT message, WPARAM wParam)
@@ -142,7 +162,7 @@ eRequestResult SendWindowRequest(UINT message, WPARAM wParam)
     sShellState& state = ShellState();
     state.bRequestDone = 0;
     state.RequestResult = eRequestResult::Failed;
-    if (!SendToWindow(message, wParam) || !WaitForFlag(state.bRequestDone)) {
+    if (!SendToMainWindow(message, wParam) || !WaitForFlag(state.bRequestDone)) {
         return eRequestResult::Failed;
     }
     return state.RequestResult.load();
@@ -152,7 +172,7 @@ void SendNameEntryRequest()
 {
     sShellState& state = ShellState();
     state.bNameEntryDone = 0;
-    if (SendToWindow(WM_USER + 1, 0)) {
+    if (SendToMainWindow(WM_USER + 1, 0)) {
         WaitForFlag(state.bNameEntryDone);
     }
 }

@@ -28,9 +28,19 @@ void SuspendThreads();
 void ResumeThreads();
 
 // Stops the four game threads in order (thStageLoad, thPause, thResultSave,
-// thGame): each is asked to quit and terminated only when it has not ended
-// after 200 ms.
+// thGame): each is asked to quit while the window thread serves what the
+// thread sends it, and is terminated only when it has not ended after a
+// grace time.
 void StopGameThreads();
+// True once StopGameThreads had to terminate a thread: what it held may
+// stay held, so the clean-up must not wait on the display or the sound.
+bool AGameThreadWasTerminated();
+
+// For a game thread: sends the message to the main window and returns once
+// it has been handled; false (nothing sent) when the window is gone or
+// closing, so that a closing window never waits for a game thread that
+// waits for it.
+bool SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam = 0);
 
 // For a game thread: sends a request to the main window and waits for its
 // done flag. Failed at once when the window is gone or closing, or when a

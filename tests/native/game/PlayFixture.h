@@ -31,6 +31,8 @@ public:
     void SetLives(int32_t lives) override { m_Lives = lives; }
     void SetNextScene(int32_t type) override { m_NextScene = type; }
     void CloseMainWindow() override { ++m_Closes; }
+    // Closing once asked more than m_OpenAnswers times (never when negative).
+    bool Closing() override { return m_OpenAnswers >= 0 && m_ClosingAsks++ >= m_OpenAnswers; }
     int32_t* CommonVariables() override { return m_CommonVars.data(); }
     std::string StageStem() override { return m_Stem; }
     bool AreaNumbered() override { return m_bAreaNumbered; }
@@ -68,6 +70,8 @@ public:
     int32_t m_Lives = 3;
     int32_t m_NextScene = -1;
     int32_t m_Closes = 0;
+    int32_t m_OpenAnswers = -1;
+    int32_t m_ClosingAsks = 0;
     std::string m_Stem;
     bool m_bAreaNumbered = false;
     bool m_bAreaLoads = true;

@@ -55,6 +55,7 @@ const sPictureSize kPictures[] = {
     {"bmp\\WorldBack.bmp", 640, 480},    // the world map's background
     {"bmp\\back\\Forest.bmp", 640, 480}, // the stages' background
     {"bmp\\effect\\Spark.bmp", 128, 32}, // the hit effect, four 32 x 32 frames
+    {"bmp\\picture\\Sign.bmp", 96, 64},  // the picture table's one picture
     // The editor's toolbars: 16 x 15 dots a button.
     {"e_bmp\\ToolBar_Palette.bmp", 48, 15},
     {"e_bmp\\ToolBar_TestPlay.bmp", 32, 15},

@@ -114,6 +114,30 @@ TEST_F(PresentFormsTest, APictureShownUntilTheKeyPausesTheGame)
     }
 }
 
+// A project without pictures or effects: a new command names no row that
+// is not there, and a stored one keeps its row until another is picked.
+TEST_F(PresentFormsTest, ANewCommandOfATableWithoutRowsStartsAtItsLeadingEntry)
+{
+    m_Db.m_cgPicture.resize(1);
+    m_Db.m_cgEffect.resize(1);
+    cFormHost& picture = Open(31, 233);
+    EXPECT_EQ("ピクチャーの消去", picture.SelectedText(1234));
+    EXPECT_FALSE(picture.IsEnabled(1232));
+    ASSERT_TRUE(picture.Ok());
+    EXPECT_EQ(0, m_Cmd.m_Params[0]);
+
+    cFormHost& effect = Open(28, 234);
+    EXPECT_EQ("エフェクトの消去", effect.SelectedText(1230));
+    ASSERT_TRUE(effect.Ok());
+    EXPECT_EQ(0, m_Cmd.m_Params[0]);
+
+    m_Cmd = Command(31);
+    m_Cmd.m_Params[0] = 1;
+    cFormHost& stored = OpenExisting(233);
+    ASSERT_TRUE(stored.Ok());
+    EXPECT_EQ(1, m_Cmd.m_Params[0]);
+}
+
 TEST_F(PresentFormsTest, RestoringTheScreenColourDisablesTheColourAndTheFlashes)
 {
     cFormHost& host = Open(32, 238);

@@ -52,6 +52,22 @@ TEST(StageResources, DedicatedBitmapSwordAndEffectSurfaces)
     EXPECT_EQ(f.Effect[1].lpAlias, &f.Effect[0]);
 }
 
+TEST(StageResources, AClosingProgramStopsLoadingBetweenPictures)
+{
+    sDrawFixture f(std::vector<std::string>{"P"});
+    f.Db.m_cgBmpCharaExc.resize(4);
+    f.Db.m_cgSwordType.resize(2);
+    f.Db.m_cgEffect.resize(3);
+    f.Host.m_OpenAnswers = 1;
+    f.Scene.LoadCharaBitmaps();
+    EXPECT_EQ(f.CharaBmp.size(), 4u);  // the first bitmap's group, then the close is seen
+    f.Scene.LoadSwordBitmaps();
+    f.Scene.LoadEffectBitmaps();
+    EXPECT_TRUE(f.Sword.empty());
+    EXPECT_TRUE(f.Effect.empty());
+    EXPECT_FALSE(f.Scene.LoadPlaySurfaces(true));
+}
+
 TEST(StageResources, TheShotSheetsCentreEveryFrameInACell)
 {
     sDrawFixture f(std::vector<std::string>{"P"});

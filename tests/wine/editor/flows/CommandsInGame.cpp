@@ -2,14 +2,21 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "data/vocabulary/FlowVocabulary.h"
 #include "game/data/GameDataLoad.h"
 #include "game/data/GameGlobals.h"
 #include "game/data/PlayStage.h"
+#include "game/engine/Draw.h"
 #include "native/game/PlayFixture.h"
+#include "native/game/engine/SoftwareDisplay.h"
+#include "support/EngineBitmaps.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -40,6 +47,102 @@ bool LoadStage(const std::string& path, cStage& stage, cStage& settings)
     loader.Run();
     return loader.Finish() == ePlayStageLoad::Loaded;
 }
+
+// A picture shown while play waited, and what drawing the pictures put on
+// a frame of the screen's size.
+struct sPictureSeen {
+    int32_t Number = -1;  // -1: no wait showed a picture
+    int32_t Width = 0, Height = 0;
+    int32_t Drawn = 0;    // pixels drawn
+    int32_t Left = 0, Top = 0, Right = -1, Bottom = -1;  // the box they fill
+};
+
+// The game's host for the commands: the waits are recorded, not run. With
+// a frame given, a picture's surface is loaded from its file and a wait
+// draws the pictures onto the frame, as the wait loop draws the screen.
+class cCommandHost : public cTestHost {
+public:
+    void RunPauseWait(cPlayScene& scene) override
+    {
+        cTestHost::RunPauseWait(scene);
+        if (m_Picture.Number >= 0 || scene.m_Pictures.empty()) {
+            return;
+        }
+        const cPictureObj& shown = scene.m_Pictures.back();
+        m_Picture.Number = shown.m_PictureNo;
+        m_Picture.Width = shown.m_Width;
+        m_Picture.Height = shown.m_Height;
+        if (m_pFrame) {
+            scene.DrawPictures(m_pFrame, 0, 1);
+            scene.DrawPictures(m_pFrame, 1, 1);
+        }
+    }
+
+    DDSURFACEDATA* m_pFrame = nullptr;
+    sPictureSeen m_Picture;
+};
+
+constexpr int32_t kScreenWidth = 640;
+constexpr int32_t kScreenHeight = 480;
+
+// The software display the pictures are loaded and drawn on, its frame
+// (black) and the picture lists of the play surfaces.
+struct sPictureScreen {
+    sPictureScreen() : Display(eDisplayRegime::DirectDraw32, 1, kScreenWidth, kScreenHeight)
+    {
+        bOpen = Display.IsOpen() && DDCreateSurface(&Frame, kScreenWidth, kScreenHeight, sSurfaceOptions());
+    }
+    ~sPictureScreen()
+    {
+        DDReleaseSurfaceList(Pictures);
+        DDReleaseSurface(&Frame);
+    }
+    void Attach(cCommandHost& host)
+    {
+        sPlaySurfaces& s = host.Surfaces();
+        s.pPictures = &Pictures;
+        s.pPictureDefs = &PictureDefs;
+        host.m_pFrame = &Frame;
+    }
+    // What was drawn on the frame; with MQ_SHOTS set the frame is saved
+    // there as name.bmp to be looked at.
+    void Read(sPictureSeen& seen, const std::string& name)
+    {
+        DDSurfaceLock lock;
+        if (!lock.Lock(&Frame, DDBitsPerPixel())) {
+            return;
+        }
+        const sPixelBuffer pixels = lock.Buffer();
+        seen.Left = kScreenWidth;
+        seen.Top = kScreenHeight;
+        for (int32_t y = 0; y < kScreenHeight; ++y) {
+            for (int32_t x = 0; x < kScreenWidth; ++x) {
+                if (pixels.Get(x, y) & 0xFFFFFF) {
+                    ++seen.Drawn;
+                    seen.Left = std::min(seen.Left, x);
+                    seen.Top = std::min(seen.Top, y);
+                    seen.Right = std::max(seen.Right, x);
+                    seen.Bottom = std::max(seen.Bottom, y);
+                }
+            }
+        }
+        const char* folder = std::getenv("MQ_SHOTS");
+        if (folder && *folder) {
+            WriteFileBytes(std::string(folder) + "\\" + name + ".bmp",
+                           MakeBitmap24(kScreenWidth, kScreenHeight, [&](int32_t x, int32_t y) {
+                               const uint32_t c = pixels.Get(x, y);
+                               return sBmpColour{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8),
+                                                 static_cast<uint8_t>(c)};
+                           }));
+        }
+    }
+
+    cSoftwareDisplay Display;
+    DDSURFACEDATA Frame;
+    DDSurfaceList Pictures;
+    DDSurfaceDefList PictureDefs;
+    bool bOpen = false;
+};
 
 // What play showed over the frames, of the command's subject (the
 // character carrying it, or the hero for an item command) and of the stage.
@@ -77,6 +180,7 @@ struct sSeen {
     size_t Waits = 0;
     bool bTextWaited = false;     // play waited with a message shown
     int32_t Closes = 0;           // times play asked the game to close
+    sPictureSeen Picture;         // the first picture a wait showed
 };
 
 struct sSubjectStart {
@@ -165,8 +269,9 @@ std::vector<int32_t> BackgroundsShown(cPlayScene& scene)
     return shown;
 }
 
-// Plays the stage file; the subject is the hero for an item command.
-bool Play(const std::string& path, bool bHero, sSeen& seen)
+// Plays the stage file; the subject is the hero for an item command. With
+// a picture screen the pictures are loaded and drawn.
+bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScreen = nullptr)
 {
     cStage stage;
     cStage settings;
@@ -176,7 +281,10 @@ bool Play(const std::string& path, bool bHero, sSeen& seen)
     // The play scene as the game's shell sets it up (the effect runs made
     // from the database on first use).
     cProjectContextScope context(GameContext);
-    cTestHost host;
+    cCommandHost host;
+    if (pScreen) {
+        pScreen->Attach(host);
+    }
     cPlayScene scene(&host);
     scene.UseStage(&stage);
     scene.SetLoadedStage(&settings);
@@ -226,6 +334,7 @@ bool Play(const std::string& path, bool bHero, sSeen& seen)
         seen.bTextWaited |= wait.TextKind == kTextMessage;
     }
     seen.Closes = host.m_Closes;
+    seen.Picture = host.m_Picture;
     scene.ClearTextSurfaces();
     scene.ClearPictures();
     return true;
@@ -275,7 +384,14 @@ const sKindCheck kChecks[kCharaCommandCount] = {
     {"an effect is shown", [](const sSeen& s, const sSeen& base) { return s.MaxEffects > base.MaxEffects; }},
     {"a character effect runs", [](const sSeen& s, const sSeen&) { return s.bCharaEffect; }},
     {"a screen effect runs", [](const sSeen& s, const sSeen&) { return s.bScreenEffect; }},
-    {"a picture is shown", [](const sSeen& s, const sSeen& base) { return s.MaxPictures > base.MaxPictures; }},
+    {"a picture is shown at the screen's centre while play waits, its pixels drawn in its box",
+     [](const sSeen& s, const sSeen&) {
+         const sPictureSeen& p = s.Picture;
+         const int32_t left = kScreenWidth / 2 - p.Width / 2;
+         const int32_t top = kScreenHeight / 2 - p.Height / 2;
+         return p.Number > 0 && p.Width > 0 && p.Height > 0 && p.Drawn > p.Width * p.Height / 2 &&
+                p.Left == left && p.Top == top && p.Right == left + p.Width - 1 && p.Bottom == top + p.Height - 1;
+     }},
     {"the screen is tinted", [](const sSeen& s, const sSeen&) { return s.bTint; }},
     {"a background layer is shown or hidden", [](const sSeen& s, const sSeen&) { return s.bBackground; }},
     {"a sound is played", [](const sSeen& s, const sSeen& base) { return s.Sounds > base.Sounds; }},
@@ -290,12 +406,13 @@ std::string Describe(const sSeen& s)
                   "subject %d gone %d waited %d move %.1f rise %.1f facing %d graphic %d animeset %d overlay %d "
                   "charaeffect %d held %d target %d status %d flows %d shots %d charas %d/%d items %d/%d texts %d "
                   "effects %d pictures %d blocks %d screeneffect %d tint %d back %d vars %d end %d sounds %zu "
-                  "music %zu waits %zu textwait %d closes %d",
+                  "music %zu waits %zu textwait %d closes %d picture %d %dx%d drawn %d in (%d,%d)-(%d,%d)",
                   s.bSubject, s.bGone, s.bWaited, s.MaxMove, s.MaxRise, s.bFacing, s.bGraphic, s.bAnimeSet,
                   s.bOverlay, s.bCharaEffect, s.bGravityHeld, s.bTarget, s.bStatus, s.bFlows, s.MaxShots,
                   s.StartCharas, s.MaxCharas, s.StartItems, s.MaxItems, s.MaxTexts, s.MaxEffects, s.MaxPictures,
                   s.bBlocks, s.bScreenEffect, s.bTint, s.bBackground, s.bVars, s.bEnd, s.Sounds, s.Music, s.Waits,
-                  s.bTextWaited, s.Closes);
+                  s.bTextWaited, s.Closes, s.Picture.Number, s.Picture.Width, s.Picture.Height, s.Picture.Drawn,
+                  s.Picture.Left, s.Picture.Top, s.Picture.Right, s.Picture.Bottom);
     return text;
 }
 
@@ -320,12 +437,28 @@ sCommandPlayed PlayCommandStage(const std::string& base, int32_t table, int32_t 
     if (GameProjectLoaded() && !bBase) {
         bBase = Play(base, bHero, baseSeen);
     }
+    // The picture command's picture is loaded from its file and drawn.
+    const bool bPicture = (table == 0 && kind == kCmdPicture) || (table != 0 && kind + kItemKindShift == kCmdPicture);
+    std::unique_ptr<sPictureScreen> pScreen;
+    if (bPicture) {
+        pScreen = std::make_unique<sPictureScreen>();
+        if (!pScreen->bOpen) {
+            played.What = "no picture screen";
+            return played;
+        }
+    }
     sSeen seen;
-    if (!bBase || !Play(CommandStagePath(table, kind), bHero, seen)) {
+    if (!bBase || !Play(CommandStagePath(table, kind), bHero, seen, pScreen.get())) {
         played.What = "not loaded";
         return played;
     }
     played.bLoaded = true;
+    if (pScreen) {
+        pScreen->Read(seen.Picture, "picture_command_" + std::to_string(table));
+        played.PictureNo = seen.Picture.Number;
+        played.PictureWidth = seen.Picture.Width;
+        played.PictureHeight = seen.Picture.Height;
+    }
     if (table == 0 || kind >= 2) {
         const sKindCheck& check = kChecks[table == 0 ? kind : kind + kItemKindShift];
         played.bSeen = seen.bSubject && check.Seen(seen, baseSeen);

@@ -27,6 +27,7 @@
 #include "framework/win32/App.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleIds.h"
+#include "sample/SamplePictures.h"
 #include "sample/SampleProject.h"
 #include "support/FakePrompt.h"
 #include "support/TestFiles.h"
@@ -117,6 +118,7 @@ void FillIn(int32_t table, int32_t kind, HWND hDialog)
     case 24: Pick(hDialog, 1409, 3); break;             // the goal flag
     case 25: Type(hDialog, 1036, "5"); break;           // graphic 5
     case 26: Pick(hDialog, 1223, table == 0 ? 1 : 0); break;  // a set the subject has not
+    case 31: Pick(hDialog, 1234, kPictureSign); break;     // the bundled picture
     case 33: Pick(hDialog, 1261, 2); break;             // first layer, "反転"
     case 36: Type(hDialog, 1377, "S1 = 5"); break;
     case 101: Pick(hDialog, 1178, 2); break;            // "削除", "全て削除"
@@ -225,23 +227,19 @@ void CreateKinds(cApp& app, int32_t table, int32_t first, int32_t last)
     }
 }
 
-// The bundled project has no picture row to show.
-bool NotShownInTheBundledProject(int32_t table, int32_t kind)
-{
-    return (table == 0 && kind == 31) || (table != 0 && kind == 16);
-}
-
 // Plays the stages CreateKinds saved, each beside the bundled stage it was
 // made from: the command's effect shows in play.
 void PlayKinds(int32_t table, int32_t first, int32_t last)
 {
     for (int32_t kind = first; kind <= last; ++kind) {
-        if (NotShownInTheBundledProject(table, kind)) {
-            continue;
-        }
         const sCommandPlayed played = PlayCommandStage(kWorldStage1, table, kind);
         EXPECT_TRUE(played.bLoaded) << table << " " << kind;
         EXPECT_TRUE(played.bSeen) << table << " " << kind << " " << CommandName(table, kind) << ": " << played.What;
+        if (played.PictureNo >= 0) {
+            EXPECT_EQ(kPictureSign, played.PictureNo);
+            EXPECT_EQ(kSignWidth, played.PictureWidth);
+            EXPECT_EQ(kSignHeight, played.PictureHeight);
+        }
     }
 }
 
