@@ -27,7 +27,7 @@
 namespace {
 
 const char kStageName[] = "World1-1.stg4_533";
-enum : WPARAM { kNewStageCmd = 40079, kStageOptionsCmd = 40085, kStageSettingsCmd = 40013 };
+enum : WPARAM { kNewStageCmd = 40079, kStageOptionsCmd = 40085, kStageSettingsCmd = 40013, kSaveCmd = 40077 };
 constexpr int kOkId = 1000;  // the dialogs' OK button
 
 void SelectComboItem(HWND hDialog, int id, int position)
@@ -72,7 +72,8 @@ protected:
             return false;
         }
         EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
-        editor.Keys({VK_CONTROL, 'S'});
+        // The menu's save, as Ctrl+S gives it: a posted command needs no focus.
+        PostMessageW(hEditor, WM_COMMAND, kSaveCmd, 0);
         return WaitUntil([&] {
             return saved.Load(StagePath(kStageName)) == eLoadResult::Loaded && condition(saved);
         });
