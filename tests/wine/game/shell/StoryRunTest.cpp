@@ -8,6 +8,12 @@
 // game goes back to the title; there the running save is written to a
 // story slot and read back. The map, each stage's end and the title after
 // are captured into MQ_SCREEN_DIR, to be looked at.
+//
+// At the first stage's end its replay is written by the game's replay
+// writer (as F1 does once the file is named); back at the title, the
+// "リプレイ" item opens that file with the game's replay reader (as the
+// window does once the open-file dialog has named it: the test stands in
+// for the dialog) and the play scene plays it back to the same end.
 
 #include <windows.h>
 
@@ -16,14 +22,22 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/stage/Stage.h"
+#include "framework/MessageBoxes.h"
+#include "framework/Platform.h"
 #include "game/play/PlayScene.h"
 #include "game/shell/GameInput.h"
+#include "game/shell/GameParts.h"
+#include "game/shell/GameReplays.h"
 #include "game/shell/MenuCursor.h"
 #include "game/shell/SaveData.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/SceneServices.h"
 #include "game/shell/StorySlots.h"
+#include "game/shell/TitleScene.h"
 #include "game/shell/win32/InitGame.h"
 #include "GameHere.h"
 #include "GameProcess.h"
@@ -34,6 +48,7 @@ namespace {
 
 constexpr uint16_t kButtonZ = 1;
 constexpr uint16_t kDirUpKey = 4;
+constexpr uint16_t kDirDownKey = 8;
 // A menu key is held for a few frames and let go for more: menus act on
 // a press they see after a release.
 constexpr int32_t kTapFrames = 4;
@@ -41,10 +56,31 @@ constexpr int32_t kTapPeriod = 12;
 
 // The milestones of the story, in order.
 enum eMilestone : int32_t {
-    kNone = -1, kOnMap, kFirstGoal, kSecondGoal, kAfterClear, kMilestoneCount
+    kNone = -1, kOnMap, kFirstGoal, kSecondGoal, kAfterClear, kReplayEnd, kMilestoneCount
 };
 const char* const kShotNames[kMilestoneCount] = {"game_story_map.bmp", "game_story_goal1.bmp",
-                                                 "game_story_goal2.bmp", "game_story_after.bmp"};
+                                                 "game_story_goal2.bmp", "game_story_after.bmp",
+                                                 "game_story_replay_end.bmp"};
+
+// What a stage's play came to, as its end screen first shows.
+struct sStageOutcome {
+    int32_t Score = -1;
+    int32_t PlayFrames = -1;
+    double HeroX = 0.0;
+    double HeroY = 0.0;
+    int32_t HeroHp = -1;
+};
+
+sStageOutcome OutcomeOf(cPlayScene& scene)
+{
+    sStageOutcome outcome;
+    outcome.Score = scene.m_Values.ScoreTotal;
+    outcome.PlayFrames = scene.m_PlayFrames;
+    outcome.HeroX = scene.Hero().m_X;
+    outcome.HeroY = scene.Hero().m_Y;
+    outcome.HeroHp = scene.Hero().m_HP;
+    return outcome;
+}
 
 struct sStory {
     std::atomic<int32_t> Reached{kNone};   // the last milestone reached
@@ -61,6 +97,12 @@ struct sStory {
     int32_t RunFrame = 0;      // frames of the current stage's run
     int32_t EndFrames = 0;
     std::string Stage;         // the stage being run
+    // The first stage as played by the keys and as its replay plays back
+    // (written by the game thread before it holds).
+    sStageOutcome FirstRun;
+    sStageOutcome Replayed;
+    std::atomic<int32_t> ReplayOpens{0};   // requests of the title's replay item
+    std::atomic<int32_t> ReplayRestarts{0};  // the replay began again before its end
 };
 sStory g_Story;
 
@@ -112,12 +154,63 @@ void PlayKeys(cPlayScene& scene, uint16_t& dir, uint16_t& buttons)
         // decide button leaves it.
         const sStageRun* pRun = RunOf(scene.Stage().m_FilePath);
         const eMilestone goal = pRun == &kBundledStageRuns[0] ? kFirstGoal : kSecondGoal;
+        if (g_Story.EndFrames == 0 && goal == kFirstGoal) {
+            g_Story.FirstRun = OutcomeOf(scene);
+        }
         if (++g_Story.EndFrames >= 60 && g_Story.Reached < goal) {
             ++g_Story.StagesCleared;
             HoldAt(goal);
         } else if (g_Story.EndFrames > 60 && TapNow()) {
             buttons = kButtonZ;
         }
+    }
+}
+
+// The saved replay in the play scene: the keys come from its log. Held
+// once its end screen has shown for a while (the replay's log ends at the
+// goal: the end screen reads no keys).
+void ReplayKeys(cPlayScene& scene)
+{
+    g_Story.PlayState = scene.m_State;
+    if (scene.m_State == kPlayRunning) {
+        if (g_Story.Stage != scene.Stage().m_FilePath) {
+            g_Story.Stage = scene.Stage().m_FilePath;
+            g_Story.EndFrames = 0;
+        } else if (scene.m_PlayFrames < g_Story.RunFrame) {
+            ++g_Story.ReplayRestarts;
+        }
+        g_Story.RunFrame = scene.m_PlayFrames;
+        return;
+    }
+    if (scene.m_State == kPlayStageEnd && scene.HasHero() && g_Story.Reached == kAfterClear) {
+        if (g_Story.EndFrames == 0) {
+            g_Story.Replayed = OutcomeOf(scene);
+        }
+        if (++g_Story.EndFrames >= 60) {
+            HoldAt(kReplayEnd);
+        }
+    }
+}
+
+// The title's "リプレイ" row chosen by the menu keys, until it was asked for.
+void ChooseReplayItem(const cTitleScene& title, uint16_t& dir, uint16_t& buttons)
+{
+    if (g_Story.ReplayOpens > 0 || title.m_State != cTitleScene::kMenuState || !TapNow()) {
+        return;
+    }
+    int32_t row = -1;
+    for (int32_t i = 0; i < title.m_ItemCount; ++i) {
+        if (title.m_ItemTypes[static_cast<size_t>(i)] == kTitleItemReplay) {
+            row = i;
+        }
+    }
+    if (row < 0) {
+        return;
+    }
+    if (MenuCursor.Row() != row) {
+        dir = MenuCursor.Row() < row ? kDirDownKey : kDirUpKey;
+    } else {
+        buttons = kButtonZ;
     }
 }
 
@@ -131,6 +224,14 @@ void StoryPoll()
     g_Story.Scene = scene;
     if (scene == kSceneTitle && g_Story.Reached == kNone) {
         buttons = TapNow() ? kButtonZ : 0;  // はじめから
+    } else if (g_Story.Reached == kAfterClear) {
+        const auto* pTitle = dynamic_cast<const cTitleScene*>(manager.Current());
+        cPlayScene* pPlay = CurrentPlayScene();
+        if (scene == kSceneTitle && pTitle) {
+            ChooseReplayItem(*pTitle, dir, buttons);
+        } else if (scene == kScenePlay && pPlay && manager.Current() == pPlay) {
+            ReplayKeys(*pPlay);
+        }
     } else if (g_Story.Reached == kSecondGoal && (scene == kSceneTitle || scene == kSceneWorldMap) &&
                manager.Current() && manager.Current()->m_State == 1) {
         g_Story.AfterScene = scene;
@@ -159,13 +260,130 @@ void StoryPoll()
     input.m_DirNo = DirectionNumber(dir);
 }
 
-eMilestone CaptureNext(HWND hWnd, int timeoutMs)
+// The game's scene services, except that the title's replay item gets the
+// replay the test saved where the open-file dialog would have asked for
+// one: the file goes to the game's replay reader as the window's replay
+// request gives it the chosen file.
+class cReplayChosen : public cSceneServices {
+public:
+    cReplayChosen(cSceneServices& inner, std::string path) : m_Inner(inner), m_Path(std::move(path)) {}
+
+    eRequestResult RequestOpenReplay() override
+    {
+        ++g_Story.ReplayOpens;
+        const auto read = GameParts().ReadReplay;
+        if (!read) {
+            return eRequestResult::Failed;
+        }
+        return read(m_Path) ? eRequestResult::Done : eRequestResult::Refused;
+    }
+
+    cInput& MenuInput() override { return m_Inner.MenuInput(); }
+    void PlaySe(int32_t n) override { m_Inner.PlaySe(n); }
+    void PlaySeNow(int32_t n) override { m_Inner.PlaySeNow(n); }
+    void RequestMusic(int32_t command) override { m_Inner.RequestMusic(command); }
+    eRequestResult RequestStageFile() override { return m_Inner.RequestStageFile(); }
+    void RequestNameEntry(std::string& name) override { m_Inner.RequestNameEntry(name); }
+    bool LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    {
+        return m_Inner.LoadStageForPlay(path, bAppendExtension);
+    }
+    std::string LoadedStagePath() override { return m_Inner.LoadedStagePath(); }
+    sSaveTime LocalTime() override { return m_Inner.LocalTime(); }
+    void LoadRanking(int32_t mode, const std::string& stem) override { m_Inner.LoadRanking(mode, stem); }
+    void DrawRanking(DDSURFACEDATA* target, int32_t x, int32_t y, int32_t genre) override
+    {
+        m_Inner.DrawRanking(target, x, y, genre);
+    }
+    bool LoadStagePalette(int32_t colour) override { return m_Inner.LoadStagePalette(colour); }
+    void SetSoundVolume(int32_t volume) override { m_Inner.SetSoundVolume(volume); }
+    void RestartMusic(bool bOn) override { m_Inner.RestartMusic(bOn); }
+    void CloseMainWindow() override { m_Inner.CloseMainWindow(); }
+
+private:
+    cSceneServices& m_Inner;
+    std::string m_Path;
+};
+
+// The process's platform, except that message boxes are kept, not shown:
+// a failed replay write or read reports in one, which would wait for a
+// click on whichever thread ran it.
+class cBoxesKept : public cPlatform {
+public:
+    explicit cBoxesKept(cPlatform& inner) : m_Inner(inner) {}
+
+    int ShowMessageBox(const std::string& /*text*/, const std::string& /*caption*/, uint32_t /*style*/) override
+    {
+        ++m_Count;
+        return kIdOk;
+    }
+    int32_t Count() const { return m_Count; }
+
+    void CloseMainWindow(bool bAtOnce) override { m_Inner.CloseMainWindow(bAtOnce); }
+    FILE* OpenFile(const std::string& path, const char* mode) override { return m_Inner.OpenFile(path, mode); }
+    bool PathExists(const std::string& path) override { return m_Inner.PathExists(path); }
+    uint32_t TickCount() override { return m_Inner.TickCount(); }
+    bool IsFolder(const std::string& path) override { return m_Inner.IsFolder(path); }
+    bool CreateFolder(const std::string& path) override { return m_Inner.CreateFolder(path); }
+    bool RemoveFile(const std::string& path) override { return m_Inner.RemoveFile(path); }
+    bool RemoveFolder(const std::string& path) override { return m_Inner.RemoveFolder(path); }
+    bool MoveFileTo(const std::string& from, const std::string& to, bool bReplace) override
+    {
+        return m_Inner.MoveFileTo(from, to, bReplace);
+    }
+    bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) override
+    {
+        return m_Inner.CopyFileTo(from, to, bReplace);
+    }
+    bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override
+    {
+        return m_Inner.ListFolder(path, entries);
+    }
+    bool CurrentFolder(std::string& path) override { return m_Inner.CurrentFolder(path); }
+    bool FullScreenSize(int32_t& cx, int32_t& cy) override { return m_Inner.FullScreenSize(cx, cy); }
+
+private:
+    cPlatform& m_Inner;
+    std::atomic<int32_t> m_Count{0};
+};
+
+// The stand-ins of a test in place, the game's own back when it ends
+// (however it ends): the platform from the start, the services (the
+// game's own once it has started) put in place later, while the game
+// thread is held.
+class cStandIns {
+public:
+    explicit cStandIns(cPlatform& platform) : m_pFormerPlatform(SetPlatform(&platform)) {}
+    ~cStandIns()
+    {
+        if (m_pGameServices) {
+            SetSceneServices(m_pGameServices);
+        }
+        SetPlatform(m_pFormerPlatform);
+    }
+    cStandIns(const cStandIns&) = delete;
+    cStandIns& operator=(const cStandIns&) = delete;
+
+    cSceneServices* m_pGameServices = nullptr;
+
+private:
+    cPlatform* m_pFormerPlatform;
+};
+
+// The next milestone captured; at the first stage's end (the game thread
+// held) its replay is written and the title's replay item set to open it.
+eMilestone CaptureNext(HWND hWnd, int timeoutMs, cReplayChosen& chosen, const std::string& replayPath,
+                       bool& bReplaySaved)
 {
     const int32_t held = g_Story.Hold.WaitForHold(timeoutMs);
     if (held < 0) {
         return kNone;
     }
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[held]));
+    if (held == kFirstGoal) {
+        bReplaySaved = GameReplays().Save(0, replayPath) == eReplayRequest::Done;
+        SetSceneServices(&chosen);
+    }
     g_Story.Hold.Release();
     return static_cast<eMilestone>(held);
 }
@@ -173,14 +391,22 @@ eMilestone CaptureNext(HWND hWnd, int timeoutMs)
 TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
 {
     cGameFolder folder;
+    cBoxesKept boxes(Platform());
+    cStandIns standIns(boxes);
     cGameHere here(folder.Path());
     HWND hWnd = here.Start("", StoryPoll);
     ASSERT_NE(nullptr, hWnd);
+    const std::string replayPath = "StoryRun1." + ReplayExtension();
+    cReplayChosen chosen(SceneServices(), replayPath);
+    standIns.m_pGameServices = &SceneServices();
+    bool bReplaySaved = false;
 
     for (int32_t expected = kOnMap; expected < kAfterClear; ++expected) {
-        const eMilestone reached = CaptureNext(hWnd, 90000);
+        const eMilestone reached = CaptureNext(hWnd, 90000, chosen, replayPath, bReplaySaved);
         ASSERT_EQ(expected, reached) << "scene " << g_Story.Scene << ", play state " << g_Story.PlayState;
     }
+    EXPECT_TRUE(bReplaySaved);
+    EXPECT_TRUE(std::filesystem::exists(replayPath)) << replayPath;
     EXPECT_EQ(2, g_Story.StagesCleared.load());
     EXPECT_EQ(0, g_Story.bHeroDied.load());
 
@@ -203,6 +429,28 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
     EXPECT_TRUE(loaded.IsWorldCleared(world));
     EXPECT_EQ(SaveData.m_nRunScore, loaded.m_nRunScore);
     g_Story.Hold.Release();
+
+    // The title's replay item on the first stage's replay: played back in
+    // the play scene, it ends as the keys' run did, at the same frame.
+    const int32_t replayHeld = g_Story.Hold.WaitForHold(90000);
+    EXPECT_EQ(kReplayEnd, replayHeld) << "scene " << g_Story.Scene << ", play state " << g_Story.PlayState
+                                      << ", replay requests " << g_Story.ReplayOpens << ", restarts "
+                                      << g_Story.ReplayRestarts << ", boxes " << boxes.Count();
+    if (replayHeld == kReplayEnd) {
+        EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[kReplayEnd]));
+        EXPECT_EQ(1, g_Story.ReplayOpens.load());
+        EXPECT_EQ(0, g_Story.ReplayRestarts.load());
+        const sStageOutcome& run = g_Story.FirstRun;
+        const sStageOutcome& replay = g_Story.Replayed;
+        EXPECT_GT(run.PlayFrames, 0);
+        EXPECT_EQ(run.PlayFrames, replay.PlayFrames);
+        EXPECT_EQ(run.Score, replay.Score);
+        EXPECT_EQ(run.HeroX, replay.HeroX);
+        EXPECT_EQ(run.HeroY, replay.HeroY);
+        EXPECT_EQ(run.HeroHp, replay.HeroHp);
+        g_Story.Hold.Release();
+    }
+    EXPECT_EQ(0, boxes.Count());
 
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunUntilQuit(10000));
