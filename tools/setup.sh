@@ -9,7 +9,7 @@ packages=(
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
     wine wine64 wine32:i386
     libgl1-mesa-dri:amd64 libglx-mesa0:amd64 libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
-    xvfb xauth imagemagick fonts-ipafont-gothic fonts-ipafont-mincho
+    xvfb xauth imagemagick fonts-ipafont-gothic fonts-ipafont-mincho xdotool openbox
     libstb-dev vorbis-tools
 )
 

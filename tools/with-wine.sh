@@ -14,6 +14,7 @@ case "$arch" in
 esac
 scratch=$(mktemp -d /tmp/mq-wine.XXXXXX)
 cleanup() {
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
     WINEPREFIX="$scratch/prefix" wineserver -k 2>/dev/null
     rm -rf "$scratch"
@@ -43,6 +44,12 @@ if [ -z "${DISPLAY:-}" ] || [ -n "${MQ_PRIVATE_DISPLAY:-}" ]; then
         fi
         xvfb_pid=
     done
+    # MQ_WINDOW_MANAGER=1 runs a light window manager on the private display,
+    # as users have: title bars, activation and closing as a desktop does.
+    if [ -n "${xvfb_pid:-}" ] && [ -n "${MQ_WINDOW_MANAGER:-}" ]; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm_pid=$!
+    fi
 fi
 
 "$MQ_WINE" wineboot -i >/dev/null 2>&1
