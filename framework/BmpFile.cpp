@@ -12,6 +12,12 @@
 namespace {
 
 constexpr int64_t kMaxFileSize = 256 * 1024 * 1024;
+// An RLE stream can claim any size in a few bytes (an early end of the
+// picture skips the rest). Beyond what any picture may have, it may claim
+// this many pixels per byte of its own: a few bytes standing for a huge
+// picture are refused rather than filling memory.
+constexpr uint64_t kRleFreePixels = 4 * 1024 * 1024;
+constexpr uint64_t kRlePixelsPerByte = 256;
 
 uint16_t U16At(const uint8_t* p)
 {
@@ -148,7 +154,9 @@ eBmpResult CheckPixelData(size_t size, sBmpInfo& info)
     const uint32_t available = static_cast<uint32_t>(size - info.PixelOffset);
     if (info.Compression == kBmpRle8 || info.Compression == kBmpRle4) {
         info.PixelBytes = info.PixelBytes != 0 && info.PixelBytes < available ? info.PixelBytes : available;
-        return eBmpResult::Ok;
+        const uint64_t pixels = static_cast<uint64_t>(info.Width) * static_cast<uint64_t>(info.Height);
+        return pixels <= kRleFreePixels || pixels / kRlePixelsPerByte <= info.PixelBytes ? eBmpResult::Ok
+                                                                                         : eBmpResult::Unreadable;
     }
     const int32_t rowBytes = DibRowBytes(info.Width, info.Bits);
     if (rowBytes == 0) {

@@ -75,8 +75,9 @@ struct sBmpPicture {
 };
 
 // Reads the headers and every pixel. Pixels that an RLE stream skips are
-// colour-table entry 0; an RLE stream that ends before its last row, or
-// whose codes run past its end, is Unreadable.
+// colour-table entry 0; an RLE stream that ends before its last row, whose
+// codes run past its end, or that is far too short for the picture's size
+// (more than 4M pixels and 256 for each of its bytes) is Unreadable.
 eBmpResult DecodeBmp(const uint8_t* pData, size_t size, sBmpPicture& picture);
 inline eBmpResult DecodeBmp(const std::vector<uint8_t>& bytes, sBmpPicture& picture)
 {

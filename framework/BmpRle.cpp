@@ -5,6 +5,8 @@
 
 #include "framework/BmpPixels.h"
 
+#include <cstring>
+
 namespace {
 
 enum : uint8_t { kEndOfRow = 0, kEndOfPicture = 1, kMove = 2 };
@@ -38,13 +40,18 @@ public:
                         index);
         }
     }
-    // Skipped pixels show entry 0: a 24-bit image starts in its colour.
+    // Skipped pixels show entry 0: a 24-bit image starts in its colour
+    // (an 8-bit one starts at 0 already).
     void Clear() const
     {
-        for (int32_t y = 0; y < m_Image.Height && m_Image.Bits != 8; ++y) {
-            for (int32_t x = 0; x < m_Image.Width; ++x) {
-                PutBmpIndex(m_Image, m_Colors, x, y, 0);
-            }
+        if (m_Image.Bits == 8) {
+            return;
+        }
+        for (int32_t x = 0; x < m_Image.Width; ++x) {
+            PutBmpIndex(m_Image, m_Colors, x, 0, 0);
+        }
+        for (int32_t y = 1; y < m_Image.Height; ++y) {
+            std::memcpy(m_Image.Row(y), m_Image.Row(0), static_cast<size_t>(m_Image.RowBytes));
         }
     }
 

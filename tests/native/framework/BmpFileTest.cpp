@@ -129,6 +129,17 @@ TEST(BmpDecodeTest, PixelsAnRleStreamSkipsShowEntryZero)
     EXPECT_EQ(0x0A141Eu, BmpPictureColour(picture, 5, 2));
 }
 
+// A stream that ends the picture at once stands for any picture of up to
+// 4M pixels: all of it entry 0.
+TEST(BmpDecodeTest, AShortRleStreamMayEndALargePictureAtOnce)
+{
+    std::vector<uint8_t> bytes = cBmpBuilder(2048, 2048, 8).Rle().Bytes();
+    ASSERT_EQ(14u + 40 + 1024 + 2, bytes.size());
+    sBmpPicture picture;
+    ASSERT_EQ(eBmpResult::Ok, DecodeBmp(bytes, picture));
+    EXPECT_EQ(0u, picture.Image.Pixel(2047, 0));
+}
+
 // Stream: a run of 5 in a row 3 wide, then a literal of 4 on the next row,
 // the end of the picture: the pixels beyond each row are dropped.
 TEST(BmpDecodeTest, RleCodesReachingPastTheRowAreCutThere)
@@ -194,6 +205,8 @@ TEST(BmpDecodeTest, BadFilesAreRefusedForWhatTheyAre)
         {"RLE move cut", Cut(cBmpBuilder(8, 1, 8).Pixel(7, 0, 1).Rle().Bytes(), 14 + 40 + 1024 + 3),
          eBmpResult::Unreadable},
         {"RLE rows top-down", Patched(rle, 22, static_cast<uint32_t>(-2)), eBmpResult::Unreadable},
+        // 16M pixels from the 14 bytes of the stream
+        {"RLE far too short for its size", Patched(Patched(rle, 18, 4096), 22, 4096), eBmpResult::Unreadable},
         {"not a BMP", Patched(good8, 0, 0x474E5089), eBmpResult::NotBmp},
         {"OS/2 2.x header", cBmpBuilder(2, 2, 8).HeaderSize(64).Bytes(), eBmpResult::UnknownHeader},
         {"2-bit", Patched(good8, 28, 2), eBmpResult::Unsupported},
