@@ -86,6 +86,7 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
         const int32_t code = DDCreateSurfaceFromFile(sd, def.szFileName, DDPictureOptions(def));
         if (!DDCheckLoadResult(code)) {
             if (def.bOptional) {
+                LogBoth("%s 読み込み失敗！", def.szFileName);
                 continue;
             }
             ErrorBoxF("%s の読み込みに失敗！", def.szFileName);
