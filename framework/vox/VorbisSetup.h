@@ -52,8 +52,11 @@ enum class eVorbisSetup {
     Unsupported,  // floor type 0
 };
 
-// The memory the codebooks of one file may take in the decoder.
-constexpr uint64_t kMaxCodebookBytes = 64 * 1024 * 1024;
+// The memory the codebooks of one file may take in the decoder: some twenty
+// times what the largest setups oggenc writes take (under half a megabyte),
+// so that a few bytes of header can't make the decoder build and sort tables
+// of millions of entries.
+constexpr uint64_t kMaxCodebookBytes = 8 * 1024 * 1024;
 
 // Checks a whole setup packet (its type byte and "vorbis" included) of a
 // stream with this many channels; the codebooks read are added to
