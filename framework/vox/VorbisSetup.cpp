@@ -103,8 +103,8 @@ void ReadCodebook(sSetupWalk& walk)
     book.Dimensions = in.Get(16);
     book.Entries = in.Get(24);
     // Lengths, codewords and the sorted tables take 17 bytes an entry.
-    if (!in.Require(book.Dimensions != 0 || book.Entries == 0) || !ReadCodewordLengths(in, book) ||
-        !walk.AddMemory(uint64_t{book.Entries} * 17)) {
+    if (!in.Require(book.Dimensions != 0 || book.Entries == 0) || !walk.AddMemory(uint64_t{book.Entries} * 17) ||
+        !ReadCodewordLengths(in, book)) {
         return;
     }
     book.LookupType = in.Get(4);
