@@ -41,6 +41,8 @@ public:
     // Checked access: an index outside the grid is reported and cell 0 used.
     sBlockCell& At(int32_t index) { return m_Cells.At(index); }
     const sBlockCell& At(int32_t index) const { return m_Cells.At(index); }
+    // Unchecked: for an index IsIndex took.
+    const sBlockCell& Cell(int32_t index) const { return m_Cells[static_cast<size_t>(index)]; }
     int32_t CellCount() const { return static_cast<int32_t>(m_Cells.size()); }
 
     int32_t m_Pitch = 0;   // cells per row, a power of two

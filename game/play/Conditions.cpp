@@ -107,7 +107,7 @@ bool cPlayContext::CheckFlowConditions(cFlowRun& flow, cCharaBase& chara)
     return CheckList(*this, def.m_CondList, def.m_CondJudge, def.m_CondLatch, flow.m_bCondMet, &chara);
 }
 
-int32_t cPlayContext::HitKind(int32_t cell, int32_t faction)
+int32_t cPlayContext::CheckedHitKind(int32_t cell, int32_t faction)
 {
     if (!m_Blocks.IsIndex(cell)) {
         m_Blocks.At(cell);  // reported as a bad index

@@ -146,7 +146,19 @@ public:
     bool EvalCondition(cEdCond& cond, cCharaBase* pSubject);
     // The hit kind of a grid cell for a faction: 0 when its appearance
     // conditions fail or the faction is let through, else its block type.
-    int32_t HitKind(int32_t cell, int32_t faction);
+    // Asked many times a sub-step for every character, so a cell without
+    // conditions is answered here.
+    int32_t HitKind(int32_t cell, int32_t faction)
+    {
+        if (m_Blocks.IsIndex(cell)) {
+            const cEdBlock& block = m_Blocks.Cell(cell).Block;
+            if (block.m_CondList.empty()) {
+                return block.m_NoHitFaction == faction ? kHitNone : block.m_HitType;
+            }
+        }
+        return CheckedHitKind(cell, faction);
+    }
+    int32_t CheckedHitKind(int32_t cell, int32_t faction);
 
     // Collision with blocks (BlockCollision.cpp): 0 go on, 2 the object dies.
     int32_t PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
