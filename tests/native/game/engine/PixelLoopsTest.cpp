@@ -264,4 +264,21 @@ TEST(PixelLoopsTest, RotationLensMosaicAndScaledCopyDrawWhatTheirRulesSay)
     }
 }
 
+// The screen lens as play runs it: the whole 640 x 480 screen under a disc
+// reaching past its corners, at depths from the start of the effect to its
+// end.
+TEST(PixelLoopsTest, TheScreenLensDrawsWhatItsRuleSaysAtEveryDepth)
+{
+    std::mt19937 random(7);
+    const sPicture src(640, 480, 4, random, kKey);
+    for (int32_t d : {1500, 999, 640, 333, 100, 37, 5, 1, 0}) {
+        sPicture a(640, 480, 4, random, kKey);
+        sPicture b = a;
+        b.View.pBits = b.Bytes.data();
+        LensPixels(a.View, 330, 230, 565, d, src.View, 330, 230, 640, 480, kKey);
+        PlainLens(b.View, 330, 230, 565, d, src.View, 330, 230, 640, 480, kKey);
+        ASSERT_EQ(a.Bytes, b.Bytes) << "depth " << d;
+    }
+}
+
 }  // namespace
