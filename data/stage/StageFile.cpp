@@ -1,6 +1,7 @@
 // Reading and writing stage files and stage palette files.
 
 #include <algorithm>
+#include <utility>
 
 #include "data/files/RecordFile.h"
 #include "data/files/RecordTable.h"
@@ -87,9 +88,10 @@ void WriteLayer(cDataFile& file, const cStage& stage, V& layer)
 template <class V>
 void RefreshCells(V& layer, const cProjectContext& context)
 {
-    for (auto& cell : layer) {
+    for (size_t i = 0; i < layer.size(); ++i) {
+        const auto& cell = std::as_const(layer)[i];
         if (cell.m_GraphicNo != 0 && cell.m_InheritKind == kInheritStage) {
-            cell.ApplyInheritance(context);
+            layer[i].ApplyInheritance(context);
         }
     }
 }
@@ -231,9 +233,9 @@ void cStage::WriteItemLayer(cDataFile& file)
 
 cStage cStage::CopyWithoutLayers()
 {
-    cEdBlockVector blocks;
-    cEdCharaVector charas;
-    cEdItemVector items;
+    cBlockLayer blocks;
+    cCharaLayer charas;
+    cItemLayer items;
     blocks.swap(m_BlockLayer);
     charas.swap(m_CharaLayer);
     items.swap(m_ItemLayer);
