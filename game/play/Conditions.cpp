@@ -1,6 +1,8 @@
 // The one evaluator of condition lists: the appearance of blocks,
 // characters and items, and the basic conditions of flows.
 
+#include <utility>
+
 #include "data/records/EdCond.h"
 #include "data/records/EdFlow.h"
 #include "game/actors/CompareValues.h"
@@ -110,10 +112,10 @@ bool cPlayContext::CheckFlowConditions(cFlowRun& flow, cCharaBase& chara)
 int32_t cPlayContext::CheckedHitKind(int32_t cell, int32_t faction)
 {
     if (!m_Blocks.IsIndex(cell)) {
-        m_Blocks.At(cell);  // reported as a bad index
+        std::as_const(m_Blocks).At(cell);  // reported as a bad index
         return kHitNone;
     }
-    sBlockCell& block = m_Blocks.At(cell);
+    sBlockCell& block = m_Blocks.LatchCell(cell);
     if (!block.Block.m_CondList.empty() && !CheckBlockConditions(block)) {
         return kHitNone;
     }

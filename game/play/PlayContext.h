@@ -147,14 +147,12 @@ public:
     // The hit kind of a grid cell for a faction: 0 when its appearance
     // conditions fail or the faction is let through, else its block type.
     // Asked many times a sub-step for every character, so a cell without
-    // conditions is answered here.
+    // conditions is answered here from the grid's hit facts.
     int32_t HitKind(int32_t cell, int32_t faction)
     {
-        if (m_Blocks.IsIndex(cell)) {
-            const cEdBlock& block = m_Blocks.Cell(cell).Block;
-            if (block.m_CondList.empty()) {
-                return block.m_NoHitFaction == faction ? kHitNone : block.m_HitType;
-            }
+        const uint16_t facts = m_Blocks.HitFacts(cell);
+        if (facts != cBlockGrid::kAskTheCell) {
+            return static_cast<int8_t>(facts >> 8) == faction ? kHitNone : (facts & 0xFF);
         }
         return CheckedHitKind(cell, faction);
     }
