@@ -93,6 +93,7 @@ public:
     int32_t m_EditFromStage = 0;        // 0 common palette, 1 stage palette
     int32_t m_EditIndex = 0;            // -1: none
     int32_t m_EditContext = 0;
+    int32_t m_EditCell = -1;            // the cell of a placed record being edited
     cEdBlock* m_pEditBlock = nullptr;
     cEdChara* m_pEditChara = nullptr;
     cEdItem* m_pEditItem = nullptr;

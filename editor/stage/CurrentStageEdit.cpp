@@ -23,6 +23,7 @@ void cCurrentStage::ResetEditState()
     m_EditFromStage = 0;
     m_EditIndex = 0;
     m_EditContext = 0;
+    m_EditCell = -1;
     m_PickStartX = m_PickStartY = -1;
     m_PenWidth = m_PenHeight = 1;
     m_bPicking = false;
