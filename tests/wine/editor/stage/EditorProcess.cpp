@@ -34,6 +34,8 @@ void SendMouse(DWORD flags, POINT at)
     PumpFor(60);
 }
 
+void ClickScreenPoint(HWND hWindow, POINT at, bool bRight);
+
 }  // namespace
 
 std::string PrepareEditorProject(const std::string& folder)
@@ -196,29 +198,12 @@ void cEditorProcess::RightDoubleClick(int32_t column, int32_t row)
 
 void cEditorProcess::ClickAt(HWND hWindow, POINT at, bool bRight)
 {
-    SetForegroundWindow(hWindow);
-    WaitUntil([&] { return GetForegroundWindow() == hWindow; }, 2000);
-    PumpFor(100);
-    SendMouse(0, at);
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, at);
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, at);
-    PumpFor(200);
+    ClickScreenPoint(hWindow, at, bRight);
 }
 
 void cEditorProcess::Keys(std::initializer_list<BYTE> keys)
 {
-    SetForegroundWindow(m_hEditor);
-    PumpFor(100);
-    for (BYTE key : keys) {
-        keybd_event(key, 0, 0, 0);
-        PumpFor(30);
-    }
-    std::vector<BYTE> held(keys);
-    for (auto it = held.rbegin(); it != held.rend(); ++it) {
-        keybd_event(*it, 0, KEYEVENTF_KEYUP, 0);
-        PumpFor(30);
-    }
-    PumpFor(300);
+    KeysTo(m_hEditor, keys);
 }
 
 HWND cEditorProcess::MainWindow() const
@@ -397,6 +382,92 @@ void ClickInWindow(HWND hWnd, POINT client)
     SendMouse(MOUSEEVENTF_LEFTDOWN, client);
     SendMouse(MOUSEEVENTF_LEFTUP, client);
     PumpFor(200);
+}
+
+namespace {
+
+void ClickScreenPoint(HWND hWindow, POINT at, bool bRight)
+{
+    SetForegroundWindow(hWindow);
+    WaitUntil([&] { return GetForegroundWindow() == hWindow; }, 2000);
+    PumpFor(100);
+    SendMouse(0, at);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, at);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, at);
+    PumpFor(200);
+}
+
+POINT Middle(const RECT& rc)
+{
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+}  // namespace
+
+void ClickItem(HWND hDlg, uint16_t id, bool bRight)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hDlg, id), &rc);
+    ClickScreenPoint(hDlg, Middle(rc), bRight);
+}
+
+void ClickListLine(HWND hDlg, uint16_t id, int line)
+{
+    HWND hList = GetDlgItem(hDlg, id);
+    const int top = static_cast<int>(AskWindow(hList, LB_GETTOPINDEX));
+    const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
+    POINT at = {8, (line - top) * height + height / 2};
+    ClientToScreen(hList, &at);
+    ClickScreenPoint(hDlg, at, false);
+}
+
+void ClickWindow(HWND hWnd)
+{
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    HWND hTop = GetAncestor(hWnd, GA_ROOT);
+    ClickScreenPoint(hTop ? hTop : hWnd, Middle(rc), false);
+}
+
+HWND TurnToPage(HWND hSheet, int index)
+{
+    constexpr int kSheetTabs = 0x3020;
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hSheet, kSheetTabs), &rc);
+    ClickScreenPoint(hSheet, {rc.left + 8, rc.top + 8}, false);
+    for (int i = 0; i < index; ++i) {
+        KeysTo(hSheet, {VK_RIGHT});
+    }
+    return reinterpret_cast<HWND>(AskWindow(hSheet, PSM_GETCURRENTPAGEHWND));
+}
+
+void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
+{
+    SetForegroundWindow(hWindow);
+    PumpFor(100);
+    for (BYTE key : keys) {
+        keybd_event(key, 0, 0, 0);
+        PumpFor(30);
+    }
+    std::vector<BYTE> held(keys);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        keybd_event(*it, 0, KEYEVENTF_KEYUP, 0);
+        PumpFor(30);
+    }
+    PumpFor(300);
+}
+
+std::string ListLine(HWND hDlg, uint16_t id, int line)
+{
+    HWND hList = GetDlgItem(hDlg, id);
+    const LRESULT length = AskWindow(hList, LB_GETTEXTLEN, static_cast<WPARAM>(line));
+    if (length < 0) {
+        return std::string();
+    }
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    AskWindow(hList, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length));
+    return WideToCp932(text);
 }
 
 std::string ControlText(HWND hDlg, uint16_t id)

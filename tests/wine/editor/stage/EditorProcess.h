@@ -108,6 +108,18 @@ void TypeInto(HWND hPage, uint16_t id, const std::string& text);
 HWND ChildWithText(HWND hDlg, const std::string& text);
 // A left click with the mouse at a point of a window's client area.
 void ClickInWindow(HWND hWnd, POINT client);
+// Real clicks on the editor's windows, each brought to the front first: on
+// the middle of a dialog's control, of a list box's line, of a window.
+void ClickItem(HWND hDlg, uint16_t id, bool bRight = false);
+void ClickListLine(HWND hDlg, uint16_t id, int line);
+void ClickWindow(HWND hWnd);
+// A page of a property sheet chosen by hand: a click on the first tab,
+// then the right arrow key to the page's. The page, or null.
+HWND TurnToPage(HWND hSheet, int index);
+// Keys pressed in order with the window in front, then let go in reverse.
+void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys);
+// A line of a dialog's list box.
+std::string ListLine(HWND hDlg, uint16_t id, int line);
 // The text of a dialog's control.
 std::string ControlText(HWND hDlg, uint16_t id);
 // A button's click posted to its dialog.
