@@ -205,7 +205,8 @@ void cStageEditor::OnKeyDown(WPARAM key)
 
 void cStageEditor::OnAreaKey(eAreaKey key)
 {
-    if (ApplyAreaKey(EditorDocument(), MapCursor(), key, GetAsyncKeyState(VK_SHIFT) < 0)) {
+    // Shift as it was when the key came.
+    if (ApplyAreaKey(EditorDocument(), MapCursor(), key, GetKeyState(VK_SHIFT) < 0)) {
         UpdateUndoState();
     }
 }
@@ -272,7 +273,7 @@ INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
-        OnMouse(msg);
+        OnMouse(msg, wParam, lParam);
         break;
     case WM_DESTROY:
         OnDestroy();
