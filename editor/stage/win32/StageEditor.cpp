@@ -237,6 +237,11 @@ INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
             return TRUE;
         }
         break;
+    case WM_DESTROY:
+        // Before the window base lets go of the handle: the place is read
+        // from the window.
+        OnDestroy();
+        break;
     case WM_DRAWITEM:
         if (wParam == kStageViewId && m_bReady) {
             BlitView(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hDC, m_ViewSurface, m_Layout.m_View);
@@ -274,9 +279,6 @@ INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
         OnMouse(msg, wParam, lParam);
-        break;
-    case WM_DESTROY:
-        OnDestroy();
         break;
     default:
         break;
