@@ -339,13 +339,15 @@ cPaletteWnd* cStageEditor::Palette(sPaletteList list) const
 // The palette windows of the active layer come with the stage editor.
 void cStageEditor::ShowPalettes()
 {
-    Show(true);
+    if (!IsWindowVisible(m_hWnd)) {
+        Show(true);
+    }
     const bool bStage = EditorDocument().bStageOpen != 0;
     const int32_t layer = EditorDocument().Current.m_ActiveLayer;
     for (size_t slot = 0; slot < std::size(m_pPalettes); ++slot) {
         const sPaletteList list = PaletteOfSlot(slot);
         if (m_pPalettes[slot]) {
-            m_pPalettes[slot]->Show(bStage && list.Layer == layer && PaletteShownSetting(list.bStage));
+            m_pPalettes[slot]->ShowInactive(bStage && list.Layer == layer && PaletteShownSetting(list.bStage));
         }
     }
     UpdatePaletteButtons();

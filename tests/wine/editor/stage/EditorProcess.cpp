@@ -1,5 +1,6 @@
 #include "EditorProcess.h"
 
+#include <commctrl.h>
 #include <prsht.h>
 
 #include <algorithm>
@@ -289,6 +290,49 @@ bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
            stage.m_ItemLayer[c].m_GraphicNo == 0;
 }
 
+bool ComputerCharacterInView(const cStage& stage, int32_t& column, int32_t& row)
+{
+    int32_t left = 0, top = 0;
+    PickCells(stage, left, top);
+    for (int32_t y = top; y < std::min(top + 15, stage.m_Height); ++y) {
+        for (int32_t x = left; x < std::min(left + 20, stage.m_Width); ++x) {
+            const cEdChara& c = stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(x, y))];
+            if (c.m_GraphicNo != 0 && c.m_Control != 0 && c.m_FlowList.size() >= 2) {
+                column = x - left;
+                row = y - top;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ComputerCharacterInView(const std::string& stagePath, int32_t& column, int32_t& row)
+{
+    cStage stage;
+    if (stage.Load(stagePath) != eLoadResult::Loaded) {
+        return false;
+    }
+    if (ComputerCharacterInView(stage, column, row)) {
+        return true;
+    }
+    int32_t left = 0, top = 0;
+    PickCells(stage, left, top);
+    int32_t empty = -1;
+    for (int32_t y = top + 7; y < std::min(top + 14, stage.m_Height) && empty < 0; ++y) {
+        for (int32_t x = left + 18; x > left && empty < 0; --x) {
+            empty = IsEmptyCell(stage, x, y) ? stage.CellIndex(x, y) : -1;
+        }
+    }
+    for (const cEdChara& c : stage.m_CharaLayer) {
+        if (empty >= 0 && c.m_GraphicNo != 0 && c.m_Control != 0 && c.m_FlowList.size() >= 2) {
+            stage.PutChara(empty, c);
+            return stage.Save(stagePath) && ComputerCharacterInView(stage, column, row);
+        }
+    }
+    return false;
+}
+
 sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
 {
     int32_t px = 0, py = 0;
@@ -427,6 +471,31 @@ void ClickWindow(HWND hWnd)
     GetWindowRect(hWnd, &rc);
     HWND hTop = GetAncestor(hWnd, GA_ROOT);
     ClickScreenPoint(hTop ? hTop : hWnd, Middle(rc), false);
+}
+
+void DragOnScreen(HWND hWindow, POINT from, POINT to)
+{
+    SetForegroundWindow(hWindow);
+    PumpFor(200);
+    SendMouse(0, from);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+    for (int step = 1; step <= 4; ++step) {
+        SendMouse(0, {from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+        PumpFor(40);
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP, to);
+    PumpFor(300);
+}
+
+void ClickToolButton(HWND hWindow, int index)
+{
+    HWND hToolBar = FindWindowExW(hWindow, nullptr, L"ToolbarWindow32", nullptr);
+    const LRESULT size = AskWindow(hToolBar, TB_GETBUTTONSIZE);
+    RECT rc = {};
+    GetWindowRect(hToolBar, &rc);
+    const int width = LOWORD(size);
+    const int height = HIWORD(size);
+    ClickScreenPoint(hWindow, {rc.left + index * width + width / 2, rc.top + height / 2}, false);
 }
 
 HWND TurnToPage(HWND hSheet, int index)

@@ -30,6 +30,14 @@ struct sCellPick {
 };
 
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y);
+// The first computer character with two flows or more on the first screen
+// of the stage as the editor opens it, as a cell of the view; false when
+// there is none.
+bool ComputerCharacterInView(const cStage& stage, int32_t& column, int32_t& row);
+// The same of the stage file; when none is there, the first one further on
+// is copied to an empty cell of the first screen and the file saved. False
+// when the stage has none.
+bool ComputerCharacterInView(const std::string& stagePath, int32_t& column, int32_t& row);
 // Cells of the first screen of the stage as the editor opens it (10
 // columns left of and 7 rows above the player), whose first column and row
 // go into left and top.
@@ -57,6 +65,7 @@ public:
     bool ChooseFile(const std::string& caption, const std::string& name);
 
     // Mouse and keys on the stage editor's view, by cell of the view.
+    POINT CellCentre(int32_t column, int32_t row);
     void LeftClick(int32_t column, int32_t row);
     void LeftDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
     void RightDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
@@ -90,7 +99,6 @@ public:
 private:
     HWND MainWindow() const;
 
-    POINT CellCentre(int32_t column, int32_t row);
     void Button(DWORD down, DWORD up, POINT from, POINT to);
 
     HWND m_hEditor = nullptr;
@@ -113,6 +121,12 @@ void ClickInWindow(HWND hWnd, POINT client);
 void ClickItem(HWND hDlg, uint16_t id, bool bRight = false);
 void ClickListLine(HWND hDlg, uint16_t id, int line);
 void ClickWindow(HWND hWnd);
+// A drag with the left button held, from one point of the screen to
+// another, with the window brought to the front first.
+void DragOnScreen(HWND hWindow, POINT from, POINT to);
+// A click on the button at that index of the window's tool bar (buttons
+// of one width, no separator before it).
+void ClickToolButton(HWND hWindow, int index);
 // A page of a property sheet chosen by hand: a click on the first tab,
 // then the right arrow key to the page's. The page, or null.
 HWND TurnToPage(HWND hSheet, int index);

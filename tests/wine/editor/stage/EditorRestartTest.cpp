@@ -22,29 +22,6 @@ RECT WindowRectOf(HWND hWnd)
     return rc;
 }
 
-// A drag with the left button held, from one point of the screen to another.
-void Drag(HWND hWindow, POINT from, POINT to)
-{
-    SetForegroundWindow(hWindow);
-    PumpFor(200);
-    auto send = [](DWORD flags, POINT at) {
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = at.x * 65536 / GetSystemMetrics(SM_CXSCREEN);
-        input.mi.dy = at.y * 65536 / GetSystemMetrics(SM_CYSCREEN);
-        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-        SendInput(1, &input, sizeof input);
-        PumpFor(100);
-    };
-    send(0, from);
-    send(MOUSEEVENTF_LEFTDOWN, from);
-    for (int step = 1; step <= 4; ++step) {
-        send(0, {from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
-    }
-    send(MOUSEEVENTF_LEFTUP, to);
-    PumpFor(300);
-}
-
 class EditorRestartTest : public cEditorProjectTest {
 protected:
     HWND Start()
@@ -64,7 +41,7 @@ TEST_F(EditorRestartTest, TheStageEditorComesBackWhereItWasLeft)
     const RECT before = WindowRectOf(hEditor);
     // Its caption dragged 60 dots right and 40 down.
     const POINT grip = {(before.left + before.right) / 2, before.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
-    Drag(hEditor, grip, {grip.x + 60, grip.y + 40});
+    DragOnScreen(hEditor, grip, {grip.x + 60, grip.y + 40});
     const RECT moved = WindowRectOf(hEditor);
     ASSERT_NE(before.left, moved.left);
     End();

@@ -28,25 +28,6 @@ constexpr uint16_t kCommandList = 1095;
 constexpr uint16_t kCommandInsert = 1068;
 constexpr uint8_t kWaitKind = 1;
 
-// The first computer character of the stage's first screen as the editor
-// opens it, as a cell of the view; false when there is none.
-bool ComputerCharacterInView(const cStage& stage, int32_t& column, int32_t& row)
-{
-    int32_t left = 0, top = 0;
-    PickCells(stage, left, top);
-    for (int32_t y = top; y < std::min(top + 15, stage.m_Height); ++y) {
-        for (int32_t x = left; x < std::min(left + 20, stage.m_Width); ++x) {
-            const cEdChara& c = stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(x, y))];
-            if (c.m_GraphicNo != 0 && c.m_Control != 0 && c.m_FlowList.size() >= 2) {
-                column = x - left;
-                row = y - top;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Whether the list box's line is drawn selected: the middle of its row
 // shows the selection colour.
 bool LineShownSelected(HWND hDlg, uint16_t id, int line)
@@ -73,9 +54,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        cStage stage;
-        ASSERT_EQ(eLoadResult::Loaded, stage.Load(StagePath()));
-        ASSERT_TRUE(ComputerCharacterInView(stage, m_Column, m_Row));
+        ASSERT_TRUE(ComputerCharacterInView(StagePath(), m_Column, m_Row));
         ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
         ASSERT_TRUE(m_Editor.WaitForStageEditor(kStageName));
     }
