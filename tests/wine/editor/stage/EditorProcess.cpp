@@ -283,6 +283,26 @@ HWND cEditorProcess::InsertCommand(HWND hPage, const std::string& kind, const st
     return WaitForBox(caption);
 }
 
+bool cEditorProcess::AddWaitByHand(HWND hPage)
+{
+    constexpr uint16_t kCommandList = 1095;
+    constexpr uint16_t kCommandInsert = 1068;
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+    ClickListLine(hPage, kCommandList, lines - 1);
+    ClickItem(hPage, kCommandInsert);
+    HWND hChooser = WaitForBox("コマンド");
+    if (!hChooser) {
+        return false;
+    }
+    ClickWindow(ChildWithText(hChooser, "ウエイト"));
+    HWND hWait = WaitForBox("ウエイト");
+    if (!hWait) {
+        return false;
+    }
+    ClickWindow(ChildWithText(hWait, "OK"));
+    return WaitUntil([&] { return !IsWindow(hWait) && !IsWindowVisible(hChooser); });
+}
+
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
 {
     const size_t c = static_cast<size_t>(stage.CellIndex(x, y));
@@ -471,6 +491,20 @@ void ClickWindow(HWND hWnd)
     GetWindowRect(hWnd, &rc);
     HWND hTop = GetAncestor(hWnd, GA_ROOT);
     ClickScreenPoint(hTop ? hTop : hWnd, Middle(rc), false);
+}
+
+void SendMouseAtOnce(const std::vector<std::pair<DWORD, POINT>>& events)
+{
+    std::vector<INPUT> inputs;
+    for (const auto& [flags, at] : events) {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = at.x * 65536 / GetSystemMetrics(SM_CXSCREEN);
+        input.mi.dy = at.y * 65536 / GetSystemMetrics(SM_CYSCREEN);
+        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 void DragOnScreen(HWND hWindow, POINT from, POINT to)

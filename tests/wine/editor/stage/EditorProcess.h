@@ -8,6 +8,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/stage/Stage.h"
 #include "support/win32/ChildProcess.h"
@@ -95,6 +97,10 @@ public:
     // the dialog of the kind with that caption, or null; the chooser in
     // hChooser.
     HWND InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser);
+    // The same by hand with a wait: real clicks on the end line, "挿入",
+    // the chooser's "ウエイト" and the wait's OK. True once the chooser has
+    // gone.
+    bool AddWaitByHand(HWND hPage);
 
 private:
     HWND MainWindow() const;
@@ -121,6 +127,9 @@ void ClickInWindow(HWND hWnd, POINT client);
 void ClickItem(HWND hDlg, uint16_t id, bool bRight = false);
 void ClickListLine(HWND hDlg, uint16_t id, int line);
 void ClickWindow(HWND hWnd);
+// Mouse events (flags, point of the screen) given all at once, as fast as
+// a user may give them: nothing is waited for.
+void SendMouseAtOnce(const std::vector<std::pair<DWORD, POINT>>& events);
 // A drag with the left button held, from one point of the screen to
 // another, with the window brought to the front first.
 void DragOnScreen(HWND hWindow, POINT from, POINT to);

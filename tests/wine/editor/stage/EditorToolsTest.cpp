@@ -113,16 +113,7 @@ TEST_F(EditorToolsTest, TheLineRectangleAndFillDrawWhatTheToolsMakeOfTheStage)
 // (the buttons are then as the last of them left them).
 void QueueMouse(std::initializer_list<std::pair<DWORD, POINT>> events)
 {
-    std::vector<INPUT> inputs;
-    for (const auto& [flags, at] : events) {
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = at.x * 65536 / GetSystemMetrics(SM_CXSCREEN);
-        input.mi.dy = at.y * 65536 / GetSystemMetrics(SM_CYSCREEN);
-        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-        inputs.push_back(input);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    SendMouseAtOnce(events);
     PumpFor(500);
 }
 

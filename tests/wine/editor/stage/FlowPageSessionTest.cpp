@@ -25,7 +25,6 @@ const char kStageName[] = "World1-1.stg4_533";
 constexpr uint16_t kInheritFlows = 1024;
 constexpr uint16_t kFlowList = 1082;
 constexpr uint16_t kCommandList = 1095;
-constexpr uint16_t kCommandInsert = 1068;
 constexpr uint8_t kWaitKind = 1;
 
 // Whether the list box's line is drawn selected: the middle of its row
@@ -96,15 +95,7 @@ TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandA
 
     // A wait at the end of the second flow's commands.
     const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
-    ClickListLine(hPage, kCommandList, lines - 1);
-    ClickItem(hPage, kCommandInsert);
-    HWND hChooser = m_Editor.WaitForBox("コマンド");
-    ASSERT_TRUE(hChooser);
-    ClickWindow(ChildWithText(hChooser, "ウエイト"));
-    HWND hWait = m_Editor.WaitForBox("ウエイト");
-    ASSERT_TRUE(hWait);
-    ClickWindow(ChildWithText(hWait, "OK"));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hWait) && !IsWindowVisible(hChooser); }));
+    ASSERT_TRUE(m_Editor.AddWaitByHand(hPage));
     EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
     ClickItem(hSheet, IDOK);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));

@@ -1,7 +1,7 @@
 // How long Editor.exe's slower windows take to open, and a layer to
 // switch, on the bundled project: from the user's input (real keys and
-// clicks) until the window is there, drawn, and the editor takes input
-// again. The figures go into a timing log (the file MQ_TIMING_LOG names,
+// clicks; the settings menu's items as their commands) until the window is
+// there, drawn, and the editor takes input again. The figures go into a timing log (the file MQ_TIMING_LOG names,
 // and the test's output); nothing is asserted of them, as a shared machine
 // makes them vary. The suites press keys and move the mouse, so they run
 // alone.
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/stage/Stage.h"
@@ -71,21 +72,12 @@ void PressKey(BYTE key)
 
 void ClickPoint(POINT at, DWORD down, DWORD up, int clicks)
 {
-    std::vector<INPUT> inputs;
-    auto add = [&](DWORD flags) {
-        INPUT input = {};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = at.x * 65536 / GetSystemMetrics(SM_CXSCREEN);
-        input.mi.dy = at.y * 65536 / GetSystemMetrics(SM_CYSCREEN);
-        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-        inputs.push_back(input);
-    };
-    add(0);
+    std::vector<std::pair<DWORD, POINT>> events = {{0, at}};
     for (int i = 0; i < clicks; ++i) {
-        add(down);
-        add(up);
+        events.push_back({down, at});
+        events.push_back({up, at});
     }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    SendMouseAtOnce(events);
 }
 
 POINT MiddleOf(HWND hWnd)

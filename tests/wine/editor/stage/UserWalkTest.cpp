@@ -27,7 +27,6 @@ const char kStageName[] = "World1-1.stg4_533";
 constexpr uint16_t kInheritFlows = 1024;
 constexpr uint16_t kFlowList = 1082;
 constexpr uint16_t kCommandList = 1095;
-constexpr uint16_t kCommandInsert = 1068;
 constexpr uint8_t kWaitKind = 1;
 constexpr WPARAM kStageOptionsCmd = 40085;
 constexpr uint16_t kUndoDepthEdit = 1036;
@@ -146,7 +145,7 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
     HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
     ASSERT_TRUE(hEditor);
-    ASSERT_TRUE(PaletteWindow(m_Editor.ProcessId()));
+    ASSERT_TRUE(WaitUntil([&] { return PaletteWindow(m_Editor.ProcessId()) != nullptr; }));
 
     // The stage keeps one step unless told more: five, in its options.
     PostMessageW(hEditor, WM_COMMAND, kStageOptionsCmd, 0);
@@ -189,15 +188,7 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     ASSERT_TRUE(hPage);
     ClickListLine(hPage, kFlowList, 1);
     const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
-    ClickListLine(hPage, kCommandList, lines - 1);
-    ClickItem(hPage, kCommandInsert);
-    HWND hChooser = m_Editor.WaitForBox("コマンド");
-    ASSERT_TRUE(hChooser);
-    ClickWindow(ChildWithText(hChooser, "ウエイト"));
-    HWND hWait = m_Editor.WaitForBox("ウエイト");
-    ASSERT_TRUE(hWait);
-    ClickWindow(ChildWithText(hWait, "OK"));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hWait) && !IsWindowVisible(hChooser); }));
+    ASSERT_TRUE(m_Editor.AddWaitByHand(hPage));
     ClickItem(hSheet, IDOK);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
 
