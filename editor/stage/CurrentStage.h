@@ -114,6 +114,10 @@ public:
     bool m_bPicking = false;
     int32_t m_DragStartX = 0;  // the line's or the rectangle's first cell
     int32_t m_DragStartY = 0;
+    // A stroke of the pen (StageTools.h): going on, and whether its undo
+    // snapshot has been taken.
+    bool m_bStroking = false;
+    bool m_bStrokeRecorded = false;
 
     sLayerState m_LayerStates[kLayerCount];
     cUndoHistory m_Undo;

@@ -27,6 +27,7 @@ void cCurrentStage::ResetEditState()
     m_PickStartX = m_PickStartY = -1;
     m_PenWidth = m_PenHeight = 1;
     m_bPicking = false;
+    m_bStroking = m_bStrokeRecorded = false;
     m_pEditBlock = nullptr;
     m_pEditChara = nullptr;
     m_pEditItem = nullptr;
