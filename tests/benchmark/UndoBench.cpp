@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kDepth = 4;
 constexpr uint64_t kPlenty = uint64_t(1) << 40;
 
-const cStage& FullStage()
+const cStage& FullUndoStage()
 {
     return FullBenchStage();
 }
@@ -30,7 +30,7 @@ double HeldMegabytes()
 // oldest slot goes with every push).
 void BM_UndoPushAllLayers(benchmark::State& state)
 {
-    const cStage& stage = FullStage();
+    const cStage& stage = FullUndoStage();
     cUndoHistory history;
     history.Build(kDepth, stage.m_Pitch, stage.m_Height, kPlenty);
     for (auto _ : state) {
@@ -43,7 +43,7 @@ BENCHMARK(BM_UndoPushAllLayers)->Unit(benchmark::kMillisecond);
 // replaced ones for the other ring.
 void BM_UndoRestoreAllLayers(benchmark::State& state)
 {
-    cStage stage = FullStage();
+    cStage stage = FullUndoStage();
     cUndoHistory history;
     history.Build(kDepth, stage.m_Pitch, stage.m_Height, kPlenty);
     history.Push(kUndoAllLayers, stage);
@@ -59,7 +59,7 @@ BENCHMARK(BM_UndoRestoreAllLayers)->Unit(benchmark::kMillisecond);
 // layers (the most it holds), beside the stage itself.
 void BM_UndoMemoryAtDepth4(benchmark::State& state)
 {
-    const cStage& stage = FullStage();
+    const cStage& stage = FullUndoStage();
     for (auto _ : state) {
         const double before = HeldMegabytes();
         cUndoHistory history;
