@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int32_t kNoTimeLimit = 999;
-enum : int32_t { kVanishEnemies = 0, kVanishBlockEnemies = 1, kVanishItems = 2 };
+enum : int32_t { kAreaEnemies = 0, kAreaBlockEnemies = 1, kAreaItems = 2 };
 
 bool AnySide(const cAutoVanish& area)
 {
@@ -201,9 +201,9 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     for (cChara& chara : m_Charas) {
         AddToFaction(chara);
     }
-    m_bRemovePass[0] = AnySide(stage.m_AutoVanish[kVanishEnemies]);
-    m_bRemovePass[1] = AnySide(stage.m_AutoVanish[kVanishBlockEnemies]);
-    m_bRemovePass[2] = AnySide(stage.m_AutoVanish[kVanishItems]);
+    m_bRemovePass[0] = AnySide(stage.m_AutoVanish[kAreaEnemies]);
+    m_bRemovePass[1] = AnySide(stage.m_AutoVanish[kAreaBlockEnemies]);
+    m_bRemovePass[2] = AnySide(stage.m_AutoVanish[kAreaItems]);
 
     m_Texts.clear();
     m_Effects.clear();

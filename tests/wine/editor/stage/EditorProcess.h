@@ -14,6 +14,9 @@
 #include "data/stage/Stage.h"
 #include "support/win32/ChildProcess.h"
 
+// The bundled project's first stage, which the editor opens at its start.
+inline constexpr char kStageName[] = "World1-1.stg4_533";
+
 // Editor.exe and Vox.dll beside the project, and the stand-in game program
 // as Game.exe.
 bool InstallEditor(const std::string& folder);

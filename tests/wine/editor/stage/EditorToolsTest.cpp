@@ -22,8 +22,6 @@
 
 namespace {
 
-const char kStageName[] = "World1-1.stg4_533";
-
 enum : WPARAM { kToolLineCmd = 40045, kToolRectCmd = 40046, kToolFillCmd = 40047 };
 
 // Cells of the three layers that differ between the stage in the file and
