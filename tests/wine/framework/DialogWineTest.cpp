@@ -210,6 +210,36 @@ TEST(DialogWineTest, APropertySheetRunsModelessAndGoesAfterItsOkButton)
     EXPECT_FALSE(IsWindow(hSheet));
 }
 
+// The platform sizes a sheet in its own font's measure; pages set in a
+// larger font get the room their templates ask for all the same, and the
+// sheet's buttons stay below them.
+TEST(DialogWineTest, APropertySheetGivesEveryPageTheRoomOfItsTemplate)
+{
+    cApp app;
+    cTestDialog first(&app, 201);
+    cTestDialog tall(&app, 203);
+    cPropSheet sheet(0, nullptr, &app);
+    sheet.AddPage(&first);
+    sheet.AddPage(&tall);
+    HWND hSheet = sheet.Create();
+    ASSERT_NE(nullptr, hSheet);
+    sheet.SetCurPage(1);
+    PumpFor(100);
+    RECT page = {};
+    GetClientRect(tall.m_hWnd, &page);
+    RECT foot = {};
+    GetWindowRect(GetDlgItem(tall.m_hWnd, 1101), &foot);
+    MapWindowPoints(nullptr, tall.m_hWnd, reinterpret_cast<POINT*>(&foot), 2);
+    EXPECT_LE(foot.right, page.right);
+    EXPECT_LE(foot.bottom, page.bottom);
+    RECT pageInSheet = {};
+    RECT ok = {};
+    GetWindowRect(tall.m_hWnd, &pageInSheet);
+    GetWindowRect(GetDlgItem(hSheet, IDOK), &ok);
+    EXPECT_GE(ok.top, pageInSheet.bottom);
+    sheet.Destroy();
+}
+
 TEST(DialogWineTest, AcceleratorsGoToTheCurrentPageOrTheFocusedControl)
 {
     cApp app;
