@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "support/TestFiles.h"
 #include "EditorProcess.h"
+
+// The bundled project's first stage, and the controls of the character
+// sheet's flow page that the tests drive.
+const char kStageName[] = "World1-1.stg4_533";
+constexpr uint16_t kInheritFlows = 1024;
+constexpr uint16_t kFlowList = 1082;
+constexpr uint16_t kCommandList = 1095;
+constexpr uint8_t kWaitKind = 1;  // a wait command
 
 class cEditorProjectTest : public ::testing::Test {
 protected:

@@ -12,7 +12,6 @@
 
 namespace {
 
-const char kStageName[] = "World1-1.stg4_533";
 constexpr int kViewId = 1006;
 
 RECT WindowRectOf(HWND hWnd)

@@ -21,11 +21,6 @@
 
 namespace {
 
-const char kStageName[] = "World1-1.stg4_533";
-constexpr uint16_t kInheritFlows = 1024;
-constexpr uint16_t kFlowList = 1082;
-constexpr uint16_t kCommandList = 1095;
-constexpr uint8_t kWaitKind = 1;
 
 // Whether the list box's line is drawn selected: the middle of its row
 // shows the selection colour.

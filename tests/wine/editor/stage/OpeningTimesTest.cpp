@@ -25,10 +25,7 @@
 
 namespace {
 
-const char kStageName[] = "World1-1.stg4_533";
-constexpr uint16_t kCommandList = 1095;
 constexpr uint16_t kCommandInsert = 1068;
-constexpr uint16_t kInheritFlows = 1024;
 
 double Seconds()
 {

@@ -23,12 +23,7 @@
 
 namespace {
 
-const char kStageName[] = "World1-1.stg4_533";
-constexpr uint16_t kInheritFlows = 1024;
-constexpr uint16_t kFlowList = 1082;
-constexpr uint16_t kCommandList = 1095;
-constexpr uint8_t kWaitKind = 1;
-constexpr WPARAM kStageOptionsCmd = 40085;
+constexpr WPARAM kOptionsMenuCmd = 40085;
 constexpr uint16_t kUndoDepthEdit = 1036;
 constexpr uint16_t kDialogOk = 1000;
 enum { kPenTool = 0, kLineTool = 1, kRectTool = 2, kFillTool = 3 };
@@ -148,7 +143,7 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     ASSERT_TRUE(WaitUntil([&] { return PaletteWindow(m_Editor.ProcessId()) != nullptr; }));
 
     // The stage keeps one step unless told more: five, in its options.
-    PostMessageW(hEditor, WM_COMMAND, kStageOptionsCmd, 0);
+    PostMessageW(hEditor, WM_COMMAND, kOptionsMenuCmd, 0);
     HWND hOptions = m_Editor.WaitForBox("ステージオプション");
     ASSERT_TRUE(hOptions);
     ClickItem(hOptions, kUndoDepthEdit);
