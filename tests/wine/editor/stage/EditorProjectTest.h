@@ -10,9 +10,7 @@
 #include "support/TestFiles.h"
 #include "EditorProcess.h"
 
-// The bundled project's first stage, and the controls of the character
-// sheet's flow page that the tests drive.
-const char kStageName[] = "World1-1.stg4_533";
+// The controls of the character sheet's flow page that the tests drive.
 constexpr uint16_t kInheritFlows = 1024;
 constexpr uint16_t kFlowList = 1082;
 constexpr uint16_t kCommandList = 1095;
