@@ -81,9 +81,40 @@ sRotation RotationFactors(int32_t angle)
 
 namespace {
 
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The steps k in [0, count) for which lo <= start + step * k < hi: [First, Last).
+struct sSteps {
+    int64_t First, Last;
+};
+
+sSteps StepsInside(int64_t start, int64_t step, int64_t lo, int64_t hi, int64_t count)
+{
+    sSteps steps = {0, count};
+    if (step == 0) {
+        if (start < lo || start >= hi) {
+            steps.Last = 0;
+        }
+    } else if (step > 0) {
+        steps.First = -FloorDiv(start - lo, step);
+        steps.Last = -FloorDiv(start - hi, step);
+    } else {
+        steps.First = FloorDiv(hi - start, step) + 1;
+        steps.Last = FloorDiv(lo - start, step) + 1;
+    }
+    return {std::max<int64_t>(steps.First, 0), std::min(steps.Last, count)};
+}
+
 // The rotation's rule row by row: only the part of the box whose pixels land
 // inside the destination is visited, and the source position of each pixel
-// is carried along the row (the products step by the factors).
+// is carried along the row (the products step by the factors). A source
+// column is px + (colSum >> 10), so it lies inside the source while colSum
+// lies in a range of multiples of 1024; the pixels of a row that read inside
+// the source are worked out as one run before the row is visited.
 template <class tPixel>
 void RotateRows(tPixel, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
                 const sRotation& inverse, const sBox& box, const sPixelBuffer& src, int32_t sx, int32_t sy,
@@ -93,23 +124,36 @@ void RotateRows(tPixel, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int
     const int32_t bottom = std::min(box.Bottom, dest.Height - y + py);
     const int32_t left = std::max(box.Left, px - x);
     const int32_t right = std::min(box.Right, dest.Width - x + px);
+    if (left >= right) {
+        return;
+    }
     // Picture columns and rows that lie inside the source.
     const int32_t colLo = std::max(0, -sx);
     const int32_t colHi = std::min(w, src.Width - sx);
     const int32_t rowLo = std::max(0, -sy);
     const int32_t rowHi = std::min(h, src.Height - sy);
+    const uint8_t* const srcBits = src.pBits;
+    const int64_t srcPitch = static_cast<int64_t>(src.Pitch) * tPixel::Size;
     for (int32_t Y = top; Y < bottom; ++Y) {
         const int32_t dy = Y - py;
-        int32_t colSum = inverse.C * (left - px) - inverse.S * dy;
-        int32_t rowSum = inverse.S * (left - px) + inverse.C * dy;
-        uint8_t* out = PixelAt(dest, x + left - px, y + dy);
-        for (int32_t X = left; X < right; ++X, out += tPixel::Size, colSum += inverse.C, rowSum += inverse.S) {
-            const int32_t col = px + (colSum >> 10);
-            const int32_t row = py + (rowSum >> 10);
-            if (col < colLo || col >= colHi || row < rowLo || row >= rowHi) {
-                continue;
-            }
-            const uint32_t p = tPixel::Get(PixelAt(src, sx + col, sy + row));
+        const int32_t colStart = inverse.C * (left - px) - inverse.S * dy;
+        const int32_t rowStart = inverse.S * (left - px) + inverse.C * dy;
+        const sSteps cols = StepsInside(colStart, inverse.C, (static_cast<int64_t>(colLo) - px) * 1024,
+                                        (static_cast<int64_t>(colHi) - px) * 1024, right - left);
+        const sSteps rows = StepsInside(rowStart, inverse.S, (static_cast<int64_t>(rowLo) - py) * 1024,
+                                        (static_cast<int64_t>(rowHi) - py) * 1024, right - left);
+        if (std::max(cols.First, rows.First) >= std::min(cols.Last, rows.Last)) {
+            continue;
+        }
+        const int32_t first = static_cast<int32_t>(std::max(cols.First, rows.First));
+        const int32_t last = static_cast<int32_t>(std::min(cols.Last, rows.Last));
+        int32_t colSum = colStart + inverse.C * first;
+        int32_t rowSum = rowStart + inverse.S * first;
+        uint8_t* out = PixelAt(dest, x + left + first - px, y + dy);
+        for (int32_t k = first; k < last; ++k, out += tPixel::Size, colSum += inverse.C, rowSum += inverse.S) {
+            const int64_t col = sx + px + (colSum >> 10);
+            const int64_t row = sy + py + (rowSum >> 10);
+            const uint32_t p = tPixel::Get(srcBits + row * srcPitch + col * tPixel::Size);
             if (bKeyed && p == transparent) {
                 continue;
             }
