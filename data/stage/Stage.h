@@ -15,8 +15,13 @@
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
 #include "data/records/EdItem.h"
+#include "data/stage/CellLayer.h"
 #include "data/stage/StageRecords.h"
 #include "framework/RecordBase.h"
+
+using cBlockLayer = cCellLayer<cEdBlock>;
+using cCharaLayer = cCellLayer<cEdChara>;
+using cItemLayer = cCellLayer<cEdItem>;
 
 constexpr int32_t kMaxStageSize = 512;     // blocks, each way
 constexpr int32_t kCellDots = 32;
@@ -45,6 +50,10 @@ public:
     const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
+    // The stage as a replay embeds it: the stage file's layout with every
+    // cell index written as 0, each record placed by its own column and row
+    // (read with sReadOptions::bCellsByPosition).
+    void WriteImage(cDataFile& file);
 
     // Reads the file into a copy and takes it only when the whole file was
     // read, so a damaged file leaves the stage as it was. Records are
@@ -108,9 +117,9 @@ public:
     bool IsCellIndex(int64_t index) const;
 
     std::string m_Name;
-    cEdBlockVector m_BlockLayer;
-    cEdCharaVector m_CharaLayer;
-    cEdItemVector m_ItemLayer;
+    cBlockLayer m_BlockLayer;
+    cCharaLayer m_CharaLayer;
+    cItemLayer m_ItemLayer;
     cEdBlockVector m_PaletteBlocks;
     cEdCharaVector m_PaletteCharas;
     cEdItemVector m_PaletteItems;
@@ -178,9 +187,10 @@ private:
     void ApplyOldFixes(int32_t version);
     bool ReadSize(cDataFile& file);
     void CheckHitLevel(const cDataFile& file);
-    void WriteBlockLayer(cDataFile& file);
-    void WriteCharaLayer(cDataFile& file);
-    void WriteItemLayer(cDataFile& file);
+    void WriteWhole(cDataFile& file, bool bCellIndexes);
+    void WriteBlockLayer(cDataFile& file, bool bCellIndexes);
+    void WriteCharaLayer(cDataFile& file, bool bCellIndexes);
+    void WriteItemLayer(cDataFile& file, bool bCellIndexes);
     void ResetLayers();
     void KeepPlayerInside(int32_t width, int32_t height);
     cStage CopyWithoutLayers();

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "framework/BmpLoad.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
@@ -86,9 +87,16 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
         const int32_t code = DDCreateSurfaceFromFile(sd, def.szFileName, DDPictureOptions(def));
         if (!DDCheckLoadResult(code)) {
             if (def.bOptional) {
+                DDLogSkippedPicture("", def.szFileName);
                 continue;
             }
-            ErrorBoxF("%s の読み込みに失敗！", def.szFileName);
+            // A picture the reader refused is named for what it is.
+            const std::string refusal = BmpFileRefusal(def.szFileName);
+            if (refusal.empty()) {
+                ErrorBoxF("%s の読み込みに失敗！", def.szFileName);
+            } else {
+                ErrorBox(refusal);
+            }
             return false;
         }
     }
@@ -152,6 +160,17 @@ void DDReleaseSurfaceList(DDSurfaceList& surfaces)
 {
     for (DDSURFACEDATA& sd : surfaces) {
         DDReleaseSurface(&sd);
+    }
+}
+
+void DDLogSkippedPicture(const char* kind, const char* file)
+{
+    std::string text;
+    FormatString(text, "%s%s%s 読み込み失敗！", kind, *kind ? " " : "", file);
+    if (*file) {
+        LogBoth("%s", text.c_str());
+    } else {
+        ErrorLog(text.c_str());
     }
 }
 

@@ -1,30 +1,15 @@
 #include "game/shell/ReplayFile.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "data/files/RecordTable.h"
 #include "framework/Platform.h"
+#include "framework/WholeFile.h"
 #include "game/data/PlayStage.h"
 
 namespace {
-
-// The whole file, or false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
-{
-    FILE* fp = Platform().OpenFile(path, "rb");
-    if (!fp) {
-        return false;
-    }
-    uint8_t buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    const bool bOk = std::ferror(fp) == 0;
-    std::fclose(fp);
-    return bOk;
-}
 
 int32_t ReadLe32(const uint8_t* p)
 {
@@ -54,6 +39,14 @@ bool ReadEmbeddedStage(cDataFile& file, const std::vector<uint8_t>& body, const 
 
 }  // namespace
 
+bool sReplay::HasProgress() const
+{
+    // Replays this game wrote before it kept its progress in them end in an
+    // empty record (no numbers, no strings): they carry none either.
+    static const std::vector<uint8_t> kEmptyRecord(8, 0);
+    return Version >= kVersionReplayProgress && Progress != kEmptyRecord;
+}
+
 bool sReplay::ReadProgress(cRecordBase& progress) const
 {
     cDataFile file(Progress, "replay progress", Version);
@@ -82,11 +75,16 @@ bool WriteReplay(const std::string& path, cInputLog& log, cStage& stage, const c
 eReplayRead ReadReplay(const std::string& path, const sReplayReadConfig& config, sReplay& out,
                        cRecordBase* pProgress)
 {
+    std::unique_ptr<FILE, int (*)(FILE*)> fp(Platform().OpenFile(path, "rb"), &std::fclose);
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    switch (ReadWholeFile(fp.get(), config.MaxBytes, bytes)) {
+    case eWholeFile::Read:
+        return ReadReplayBytes(std::move(bytes), path, config, out, pProgress);
+    case eWholeFile::TooLarge:
+        return eReplayRead::TooLarge;
+    default:
         return eReplayRead::Missing;
     }
-    return ReadReplayBytes(std::move(bytes), path, config, out, pProgress);
 }
 
 eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name, const sReplayReadConfig& config,
@@ -99,7 +97,7 @@ eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name,
     read.Version = ReadLe32(bytes.data());
     bytes.erase(bytes.begin(), bytes.begin() + 4);
     const std::vector<uint8_t>& body = bytes;
-    cDataFile file(body, name, read.Version, config.Options);
+    cDataFile file(body, name, read.Version, StageImageReadOptions(config.Options));
     if (!ReadEmbeddedStage(file, body, config, read.Stage)) {
         return eReplayRead::Damaged;
     }
@@ -110,10 +108,10 @@ eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name,
     if (!read.Stage.HasPlayer()) {
         return eReplayRead::NoPlayer;
     }
-    if (read.HasProgress()) {
+    if (read.Version >= kVersionReplayProgress) {
         const size_t start = body.size() - static_cast<size_t>(file.Remaining());
         read.Progress.assign(body.begin() + static_cast<std::ptrdiff_t>(start), body.end());
-        if (pProgress && !read.ReadProgress(*pProgress)) {
+        if (pProgress && read.HasProgress() && !read.ReadProgress(*pProgress)) {
             return eReplayRead::Damaged;
         }
     }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const kOperations[] = {"移動", "コピー＆挿入", "削除", ""};
+const char* const kMoveOperations[] = {"移動", "コピー＆挿入", "削除", ""};
 
 int32_t ListSize(sStageDocument& doc, bool bStage, int32_t layer)
 {
@@ -31,7 +31,7 @@ cDataMoveDlg::cDataMoveDlg(cWindow* pParent, cApp* pApp, sStageDocument& doc, cP
     m_Edits[1].Init.Set(kIdMoveLast, &m_Request.Last, 1, last, kIdMoveLastSpin, 1);
     m_Edits[2].Init.Set(kIdMoveTarget, &m_Request.Target, 1, m_Count < 1 ? 1 : m_Count, kIdMoveTargetSpin, 1);
     m_Combos.resize(1);
-    m_Combos[0].Init.Set(kIdMoveOperation, &m_Request.Operation, kOperations, nullptr, 0, nullptr);
+    m_Combos[0].Init.Set(kIdMoveOperation, &m_Request.Operation, kMoveOperations, nullptr, 0, nullptr);
 }
 
 void cDataMoveDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

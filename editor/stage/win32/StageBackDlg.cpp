@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int32_t kPathLimit = 259;
+constexpr int32_t kBackPathLimit = 259;
 constexpr int32_t kPreviewSize = 32;
 // What a colour-filled layer does not use.
 const uint16_t kPictureItems[] = {kIdBackPicture, kIdBackBrowse, kIdBackSpeedX,
@@ -36,7 +36,7 @@ cStageBackDlg::cStageBackDlg(uint16_t templateId, cWindow* pParent, cApp* pApp, 
     m_Reals[0].Init.Set(kIdBackSpeedX, &m_Work.m_SpeedX, -640.0, 640.0, kIdBackSpeedXSpin, 0.01);
     m_Reals[1].Init.Set(kIdBackSpeedY, &m_Work.m_SpeedY, -480.0, 480.0, kIdBackSpeedYSpin, 0.01);
     m_Texts.resize(1);
-    m_Texts[0].Init.Set(kIdBackPicture, &m_Work.m_Picture, kPathLimit, false);
+    m_Texts[0].Init.Set(kIdBackPicture, &m_Work.m_Picture, kBackPathLimit, false);
 }
 
 void cStageBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

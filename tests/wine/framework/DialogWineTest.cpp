@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "TestDialog.h"
 #include "support/win32/UiHelpers.h"
@@ -456,4 +457,29 @@ TEST(TextEditWineTest, ProgramTextIsReadBackWithinTheLimitsWhateverItsLength)
     EXPECT_EQ(5118u, item.size());
     GetDlgItemString(dialog.m_hWnd, 1003, item, 9);
     EXPECT_EQ(8u, item.size());
+}
+
+// A wait window that disabled the others while it was up: when it goes, the
+// window it came from is active again and enabled, so its keys work at once.
+TEST(ModelessActivationTest, AClosedWindowThatDisabledTheOthersHandsTheActivationBack)
+{
+    cApp app;
+    cTestDialog owner(&app);
+    owner.Create(0, true);
+    ASSERT_NE(nullptr, owner.m_hWnd);
+    SetActiveWindow(owner.m_hWnd);
+    for (bool bDestructor : {false, true}) {
+        auto pWait = std::make_unique<cTestDialog>(200, &owner, 0, &app);
+        pWait->Create(kRunDisableOthers, true);
+        ASSERT_NE(nullptr, pWait->m_hWnd);
+        EXPECT_TRUE(IsDisabled(owner.m_hWnd));
+        EXPECT_EQ(pWait->m_hWnd, GetActiveWindow());
+        if (bDestructor) {
+            pWait.reset();
+        } else {
+            pWait->CloseModeless();
+        }
+        EXPECT_FALSE(IsDisabled(owner.m_hWnd)) << bDestructor;
+        EXPECT_EQ(owner.m_hWnd, GetActiveWindow()) << bDestructor;
+    }
 }
