@@ -42,7 +42,7 @@ int ItemMessage(cCharaBase& chara, const cEdCommand& cmd)
     return result;
 }
 
-const CommandExec s_CommandTable[kCommandKindCount] = {
+const CommandExec s_CommandTable[kCharaCommandCount] = {
     NoCommand,                     // 0
     NoCommand,                     // 1 ウエイト: lasts its duration
     MoveLine,                      // 2
@@ -82,7 +82,7 @@ const CommandExec s_CommandTable[kCommandKindCount] = {
     Forward<RunCodeCommand>,       // 36
 };
 
-const SharedExec s_ItemCommandTable[kItemCommandKindCount] = {
+const SharedExec s_ItemCommandTable[kItemCommandCount] = {
     nullptr,             // 0
     ChangeFlow,          // 1
     StageClear,          // 2
@@ -120,12 +120,12 @@ int32_t CommandParam(const cEdCommand& cmd, int32_t i)
 
 CommandExec CommandExecutor(int32_t kind)
 {
-    return (kind >= 0 && kind < kCommandKindCount) ? s_CommandTable[kind] : nullptr;
+    return (kind >= 0 && kind < kCharaCommandCount) ? s_CommandTable[kind] : nullptr;
 }
 
 SharedExec ItemCommandExecutor(int32_t kind)
 {
-    return (kind >= 0 && kind < kItemCommandKindCount) ? s_ItemCommandTable[kind] : nullptr;
+    return (kind >= 0 && kind < kItemCommandCount) ? s_ItemCommandTable[kind] : nullptr;
 }
 
 void DispatchCommand(cCharaBase& chara, cCmdRun& cmd)

@@ -18,56 +18,11 @@
 
 #include <cstdint>
 
+#include "data/records/EdCommandKinds.h"
+
 class cCharaBase;
 class cCmdRun;
 class cEdCommand;
-
-constexpr int32_t kCommandKindCount = 37;
-constexpr int32_t kItemCommandKindCount = 22;
-
-// Flow command kinds.
-enum : int32_t {
-    kCmdNone = 0,
-    kCmdWait = 1,
-    kCmdMoveLine = 2,
-    kCmdMoveGroundTurn = 3,
-    kCmdMoveCircle = 4,
-    kCmdMoveCharge = 5,
-    kCmdMoveHoming = 6,
-    kCmdMoveAvoid = 7,
-    kCmdMoveDisable = 8,
-    kCmdFacing = 9,
-    kCmdJump = 10,
-    kCmdShot = 11,
-    kCmdSword = 12,
-    kCmdSummonBlock = 13,
-    kCmdSummonChara = 14,
-    kCmdSummonItem = 15,
-    kCmdFlowOp = 16,
-    kCmdStageClear = 17,
-    kCmdGameWait = 18,
-    kCmdMessage = 19,
-    kCmdWarp = 20,
-    kCmdTarget = 21,
-    kCmdStatus = 22,
-    kCmdState = 23,
-    kCmdGiveItem = 24,
-    kCmdGraphic = 25,
-    kCmdAnimeSet = 26,
-    kCmdAnime = 27,
-    kCmdEffect = 28,
-    kCmdCharaEffect = 29,
-    kCmdScreenEffect = 30,
-    kCmdPicture = 31,
-    kCmdScreenColour = 32,
-    kCmdBackground = 33,
-    kCmdSe = 34,
-    kCmdBgm = 35,
-    kCmdCode = 36,
-};
-// Item kinds 2 to 21 are the flow kinds 17 to 36.
-constexpr int32_t kItemCmdFlowChange = 1;
-constexpr int32_t kItemKindShift = kCmdStageClear - 2;
 
 using CommandExec = int (*)(cCharaBase& chara, cCmdRun& cmd);
 using SharedExec = int (*)(cCharaBase& chara, const cEdCommand& cmd);

@@ -147,7 +147,6 @@ public:
     // Scene state.
     int32_t m_SavedState = 0;
     int32_t m_SavedSubState = 0;
-    int32_t m_bStopRequest = 0;      // the main window closes
     int32_t m_PlayerCount = 1;
     int32_t m_PlayFrames = 0;
     int32_t m_PlayTime = 0;          // 1/100 s
@@ -225,9 +224,6 @@ private:
     // The hero's draw rectangle centre on the screen.
     void HeroCentre(int32_t& x, int32_t& y);
 };
-
-// The current play scene while one exists.
-cPlayScene* CurrentPlayScene();
 
 // Derives the play-wide values from the stage's hit-check level (brought
 // into 1 to 19) and its gravity, also into the stage's derived fields.

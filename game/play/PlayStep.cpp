@@ -126,7 +126,7 @@ bool cPlayScene::ActOnResult(int result)
 int cPlayScene::PlayStep()
 {
     cPlayScope scope(*this);
-    if (m_bStopRequest) {
+    if (Host().StopRequested()) {
         Host().CloseMainWindow();
         return 0;
     }

@@ -98,7 +98,7 @@ void cPlayScene::AddStageTotals()
         m_CmdWait.Set(kWaitOneUp, 0, kIconFrames, 0);
         RunCommandWait();
         m_Texts.erase(shown);
-        if (m_bStopRequest) {
+        if (Host().StopRequested()) {
             Host().CloseMainWindow();
             return;
         }

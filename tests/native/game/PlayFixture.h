@@ -33,6 +33,7 @@ public:
     void CloseMainWindow() override { ++m_Closes; }
     // Closing once asked more than m_OpenAnswers times (never when negative).
     bool Closing() override { return m_OpenAnswers >= 0 && m_ClosingAsks++ >= m_OpenAnswers; }
+    bool StopRequested() override { return m_bStopRequested; }
     int32_t* CommonVariables() override { return m_CommonVars.data(); }
     std::string StageStem() override { return m_Stem; }
     bool AreaNumbered() override { return m_bAreaNumbered; }
@@ -72,6 +73,7 @@ public:
     int32_t m_Closes = 0;
     int32_t m_OpenAnswers = -1;
     int32_t m_ClosingAsks = 0;
+    bool m_bStopRequested = false;
     std::string m_Stem;
     bool m_bAreaNumbered = false;
     bool m_bAreaLoads = true;

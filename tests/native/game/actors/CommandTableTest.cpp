@@ -59,10 +59,10 @@ TEST(CommandTable, KindsOutsideTheTablesDoNothing)
 
 TEST(CommandTable, EveryFlowKindHasItsEntry)
 {
-    for (int32_t kind = 0; kind < kCommandKindCount; ++kind) {
+    for (int32_t kind = 0; kind < kCharaCommandCount; ++kind) {
         EXPECT_NE(CommandExecutor(kind), nullptr) << kind;
     }
-    for (int32_t kind = 1; kind < kItemCommandKindCount; ++kind) {
+    for (int32_t kind = 1; kind < kItemCommandCount; ++kind) {
         EXPECT_NE(ItemCommandExecutor(kind), nullptr) << kind;
     }
 }

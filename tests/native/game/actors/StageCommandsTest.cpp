@@ -167,16 +167,16 @@ TEST(SetTarget, TheHeroItselfOrNobodyOnTheScreen)
     sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.SetTarget(nullptr);
-    RunOn(chara, MakeCommand(kCmdTarget, 0, 0, {0, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
+    RunOn(chara, MakeCommand(kCmdSetTarget, 0, 0, {0, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
     EXPECT_EQ(chara.m_pTarget, &play.Hero());
-    RunOn(chara, MakeCommand(kCmdTarget, 0, 0, {1, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
+    RunOn(chara, MakeCommand(kCmdSetTarget, 0, 0, {1, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
     EXPECT_EQ(chara.m_pTarget, &chara);
     for (cChara& c : play.Scene.m_Charas) {
         c.m_bOnScreen = 0;
     }
     play.Hero().m_bOnScreen = 0;
     // 最も近いキャラ, 全勢力, on the screen only: nobody.
-    RunOn(chara, MakeCommand(kCmdTarget, 0, 0, {2, 0, 1, 2, 1, 0, 1, 0, 0, 0}));
+    RunOn(chara, MakeCommand(kCmdSetTarget, 0, 0, {2, 0, 1, 2, 1, 0, 1, 0, 0, 0}));
     EXPECT_EQ(chara.m_pTarget, nullptr);
 }
 
@@ -185,20 +185,20 @@ TEST(ChangeState, VanishingHeroDiesAndSystemScrolls)
     sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.SetTarget(&play.Hero());
-    RunOn(chara, MakeCommand(kCmdState, 0, 0, {1, 0, 0}));  // the target vanishes
+    RunOn(chara, MakeCommand(kCmdStatusOp2, 0, 0, {1, 0, 0}));  // the target vanishes
     EXPECT_EQ(play.Hero().m_HP, 0);
     EXPECT_EQ(play.Hero().m_bVanished, 0);
     EXPECT_EQ(play.Scene.m_RemoveRequest, 1);
     EXPECT_EQ(play.Scene.m_bZeroHpCheck, 1);
-    RunOn(chara, MakeCommand(kCmdState, 0, 0, {0, 0, 0}));
+    RunOn(chara, MakeCommand(kCmdStatusOp2, 0, 0, {0, 0, 0}));
     EXPECT_EQ(chara.m_bVanished, 1);
 
     play.Scene.m_Values.AutoScrollSpeed[0] = 20;
-    RunOn(chara, MakeCommand(kCmdState, 0, 0, {2, 0, 1}));
+    RunOn(chara, MakeCommand(kCmdStatusOp2, 0, 0, {2, 0, 1}));
     EXPECT_EQ(play.Scene.m_ScrollX.m_bAuto, 1);
     EXPECT_NE(play.Scene.m_ScrollX.m_Velocity, 0.0);
     EXPECT_EQ(play.Scene.m_Values.ScrollType[0], 1);
-    RunOn(chara, MakeCommand(kCmdState, 0, 0, {2, 0, 0}));
+    RunOn(chara, MakeCommand(kCmdStatusOp2, 0, 0, {2, 0, 0}));
     EXPECT_EQ(play.Scene.m_ScrollX.m_Velocity, 0.0);
 }
 
@@ -206,14 +206,14 @@ TEST(ChangeState, RecordValuesOfTheCharacter)
 {
     sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
-    RunOn(chara, MakeCommand(kCmdState, 0, 0, {0, 2, 0}));
+    RunOn(chara, MakeCommand(kCmdStatusOp2, 0, 0, {0, 2, 0}));
     EXPECT_EQ(chara.m_Chara.m_FixDir, 0);
-    RunOn(chara, MakeCommand(kCmdState, 0, 0, {0, 4, 2}));
+    RunOn(chara, MakeCommand(kCmdStatusOp2, 0, 0, {0, 4, 2}));
     EXPECT_EQ(chara.m_Chara.m_Invincible, 2);
-    RunOn(chara, MakeCommand(kCmdState, 0, 0, {0, 6, 1}));
+    RunOn(chara, MakeCommand(kCmdStatusOp2, 0, 0, {0, 6, 1}));
     EXPECT_EQ(chara.m_KindValues[kKindScrollSync], 1);
     const int32_t width = chara.m_Width;
-    RunOn(chara, MakeCommand(kCmdState, 0, 0, {0, 5, 2}));
+    RunOn(chara, MakeCommand(kCmdStatusOp2, 0, 0, {0, 5, 2}));
     EXPECT_EQ(chara.m_Chara.m_Giant, 2);
     EXPECT_EQ(chara.m_Width, 2 * width);
 }
@@ -225,11 +225,11 @@ TEST(GiveItem, RunsTheItemsListOnTheHeroAndKeepsItsResult)
     item.m_CmdList.push_back(MakeCommand(2, 0, 0, {2, 0, 0, 0, 0}));  // ステージクリア: world cleared
     play.Stage.m_PaletteItems.push_back(item);
     const int32_t index = static_cast<int32_t>(play.Stage.m_PaletteItems.size() - 1);
-    RunOn(play.FirstChara(), MakeCommand(kCmdGiveItem, 0, 0, {1, index}));
+    RunOn(play.FirstChara(), MakeCommand(kCmdGetItem, 0, 0, {1, index}));
     EXPECT_EQ(play.Scene.m_EndRequest, 1);
     EXPECT_EQ(play.Scene.m_NextArea, 0);
     EXPECT_EQ(play.Host.m_Closes, 0);
-    RunOn(play.FirstChara(), MakeCommand(kCmdGiveItem, 0, 0, {1, index + 5}));  // reported
+    RunOn(play.FirstChara(), MakeCommand(kCmdGetItem, 0, 0, {1, index + 5}));  // reported
     EXPECT_EQ(play.Host.m_Closes, 0);
 }
 
@@ -238,7 +238,7 @@ TEST(ChangeGraphicAndAnimations, GraphicSetAndOverlay)
     sPlayFixture play(kCommandRoom);
     play.Scene.m_Project.pDatabase = PresentationDatabase({});
     cChara& chara = play.FirstChara();
-    RunOn(chara, MakeCommand(kCmdGraphic, 0, 0, {1, 12, -3}));
+    RunOn(chara, MakeCommand(kCmdChangeGraphic, 0, 0, {1, 12, -3}));
     EXPECT_EQ(chara.m_Graphic, 12);
     EXPECT_EQ(chara.m_Chara.m_GraphicNo, 12);
     EXPECT_EQ(chara.m_Chara.m_GraphicKind, 1);
@@ -321,7 +321,7 @@ TEST(SoundAndMusic, QuietOffTheScreenAndTheMusicRequest)
 {
     sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
-    cEdCommand se = MakeCommand(kCmdSe, 0, 0, {4});
+    cEdCommand se = MakeCommand(kCmdSound, 0, 0, {4});
     se.m_SkipOffscreen = 1;
     chara.m_bOnScreen = 0;
     RunOn(chara, se);
@@ -351,8 +351,8 @@ TEST(ChangeState, AHeroMadeToVanishByAnotherDiesInThatFrame)
 {
     cStage stage = MakeTextStage(kCommandRoom, 1);
     CharaAt(stage, 7, 1).m_FlowList.push_back(
-        MakeFlow(kTrigAlways, {MakeCommand(kCmdTarget, 0, 1, {0, 0, 0, 0, 1, 0, 1, 0, 0, 0}),
-                               MakeCommand(kCmdState, 0, 1, {1, 0, 0})}));
+        MakeFlow(kTrigAlways, {MakeCommand(kCmdSetTarget, 0, 1, {0, 0, 0, 0, 1, 0, 1, 0, 0, 0}),
+                               MakeCommand(kCmdStatusOp2, 0, 1, {1, 0, 0})}));
     sPlayFixture play(stage);
     play.Frames(1);
     EXPECT_EQ(play.Hero().m_HP, 0);

@@ -27,7 +27,7 @@ struct sOp {
 
     cEdCommand Command() const
     {
-        return MakeCommand(kCmdStatus, 0, 0,
+        return MakeCommand(kCmdStatusOp, 0, 0,
                            {Class, VarKind, VarIndex, Owner, Status, Op, Source, Constant, RandA, RandB, SourceVarKind,
                             SourceVarIndex, SourceOwner, SourceStatus, Percent, HpMode, Gauge, SkipInvincible});
     }

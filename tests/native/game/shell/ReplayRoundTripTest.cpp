@@ -57,8 +57,8 @@ public:
     // The hero walks and jumps on the keys from every set-up on.
     void KeepStageStart() override
     {
-        if (CurrentPlayScene() && CurrentPlayScene()->HasHero()) {
-            CurrentPlayScene()->Hero().SetStandIn(true, 2.7, 4);
+        if (pScene && pScene->HasHero()) {
+            pScene->Hero().SetStandIn(true, 2.7, 4);
         }
     }
 
@@ -66,6 +66,7 @@ public:
     cProgress Progress;
     cReplayProgress<cProgress> Keeper{Progress};
     cGameReplays Game;
+    cPlayScene* pScene = nullptr;  // the scene this host serves
 };
 
 // The bits of every object play keeps, and of the running stage around them.
@@ -197,6 +198,7 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
         host.Progress.m_Lives = 3;
         host.Progress.m_Name = "\x83\x73\x83\x62\x83\x76";
         cPlayScene scene(&host);
+        host.pScene = &scene;
         cPlayScope scope(scene);
         recorded = Record(stage, host, scene);
         ASSERT_EQ(host.Game.Replays().Current().FrameCount(), kFrames);
@@ -213,6 +215,7 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
     EXPECT_EQ(host.Progress.m_Name, "\x83\x73\x83\x62\x83\x76");
     EXPECT_EQ(played.m_FilePath, path);
     cPlayScene scene(&host);
+    host.pScene = &scene;
     cPlayScope scope(scene);
     scene.UseStage(&played);
     scene.m_Project.pSystem = &m_System;

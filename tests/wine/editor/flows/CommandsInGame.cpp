@@ -438,7 +438,7 @@ sCommandPlayed PlayCommandStage(const std::string& base, int32_t table, int32_t 
         bBase = Play(base, bHero, baseSeen);
     }
     // The picture command's picture is loaded from its file and drawn.
-    const bool bPicture = (table == 0 && kind == kCmdPicture) || (table != 0 && kind + kItemKindShift == kCmdPicture);
+    const bool bPicture = (table == 0 && kind == kCmdPicture) || (table != 0 && kind + kItemToCharaKind == kCmdPicture);
     std::unique_ptr<sPictureScreen> pScreen;
     if (bPicture) {
         pScreen = std::make_unique<sPictureScreen>();
@@ -460,7 +460,7 @@ sCommandPlayed PlayCommandStage(const std::string& base, int32_t table, int32_t 
         played.PictureHeight = seen.Picture.Height;
     }
     if (table == 0 || kind >= 2) {
-        const sKindCheck& check = kChecks[table == 0 ? kind : kind + kItemKindShift];
+        const sKindCheck& check = kChecks[table == 0 ? kind : kind + kItemToCharaKind];
         played.bSeen = seen.bSubject && check.Seen(seen, baseSeen);
         played.What = std::string(check.What) + ": " + Describe(seen) + " | base: " + Describe(baseSeen);
     } else {

@@ -44,7 +44,7 @@ bool WithGameHeld(const std::function<void(cPlayScene&)>& f)
     if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
         return false;
     }
-    cPlayScene* pScene = CurrentPlayScene();
+    cPlayScene* pScene = PlaySceneHere();
     const bool bThere = pScene && SceneManager().Current() == pScene;
     if (bThere) {
         f(*pScene);
