@@ -4,7 +4,7 @@
 
 #include "data/stage/StageRecords.h"
 #include "game/actors/DetMath.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 namespace {

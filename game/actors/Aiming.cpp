@@ -8,7 +8,7 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/DetMath.h"
 #include "game/actors/FlowRun.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
 #include "game/play/PlayContext.h"

@@ -1,9 +1,9 @@
 #include "game/actors/CharaBase.h"
 
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "game/actors/Links.h"
 #include "game/actors/ShotActor.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 cCharaBase::cCharaBase() = default;
@@ -108,7 +108,7 @@ void cCharaBase::Setup(const cEdChara* pRecord, double placeX, double placeY, in
 
     m_Effect.Clear();
     if (m_Chara.m_StartEffect != 0) {
-        m_Effect.Start(m_Chara.m_StartEffect, m_Chara.m_StartEffectMode, m_Chara.m_StartEffectLoop);
+        m_Effect.Start(Play().EffectRuns(), m_Chara.m_StartEffect, m_Chara.m_StartEffectMode, m_Chara.m_StartEffectLoop);
     }
     m_GuardTimer = 0;
     m_Guarded.clear();

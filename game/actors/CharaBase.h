@@ -27,7 +27,7 @@
 #include "framework/CheckedList.h"
 #include "game/actors/Actor.h"
 #include "game/actors/FlowRun.h"
-#include "game/play/EffectRun.h"
+#include "game/field/EffectRun.h"
 
 class cEdCond;
 class cEdKeyCond;

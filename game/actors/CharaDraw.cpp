@@ -9,16 +9,16 @@
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/BlendBlit.h"
 #include "game/engine/BlurMosaic.h"
 #include "game/engine/CircleBlit.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Primitives.h"
 #include "game/engine/RotateLens.h"
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 #include "game/play/PlayContext.h"
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/ItemActor.h"
 #include "game/actors/ShotActor.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 namespace {
@@ -181,6 +181,6 @@ int cCharaBase::Die()
     }
     ClearLinks();
     m_bDead = 1;
-    m_Effect.Start(m_Chara.m_DeathEffect, m_Chara.m_DeathEffectMode, 0);
+    m_Effect.Start(Play().EffectRuns(), m_Chara.m_DeathEffect, m_Chara.m_DeathEffectMode, 0);
     return 0;
 }

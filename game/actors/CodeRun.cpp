@@ -9,7 +9,7 @@
 #include "game/actors/Player.h"
 #include "game/actors/StatusValues.h"
 #include "game/actors/ValueSources.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "data/records/EdCommand.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "data/records/EdFlow.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"

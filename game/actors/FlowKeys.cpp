@@ -9,7 +9,7 @@
 
 #include "data/records/EdKeyCond.h"
 #include "game/actors/CharaBase.h"
-#include "game/play/Input.h"
+#include "game/engine/Input.h"
 #include "game/play/PlayContext.h"
 
 namespace {

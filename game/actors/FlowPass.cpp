@@ -1,7 +1,7 @@
 // The flow pass of a think: scheduled animations, one step of every
 // running flow, then deferred deletions and released flow IDs.
 
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "data/records/EdFlow.h"
 #include "game/actors/CharaBase.h"
 #include "game/play/PlayContext.h"

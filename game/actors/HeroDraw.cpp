@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/actors/Player.h"
-#include "game/play/PlayCanvas.h"
+#include "game/field/PlayCanvas.h"
 #include "game/play/PlayContext.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "game/actors/ItemActor.h"
 #include "game/actors/ShotActor.h"
 #include "game/engine/Draw.h"
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 #include "game/play/PlayContext.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CommandTable.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/Input.h"
+#include "game/engine/WrapInt.h"
+#include "game/engine/Input.h"
 #include "game/play/PlayContext.h"
 
 namespace {

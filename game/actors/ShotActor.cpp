@@ -6,9 +6,9 @@
 #include "game/actors/Aiming.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/Links.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 
 namespace {
 

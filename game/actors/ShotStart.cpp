@@ -12,9 +12,9 @@
 #include "game/actors/FlowRun.h"
 #include "game/actors/Lookups.h"
 #include "game/actors/ShotPatterns.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 
 namespace {
 

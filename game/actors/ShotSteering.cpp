@@ -8,7 +8,7 @@
 #include "game/actors/Aiming.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/ShotActor.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/ShotActor.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 
 namespace {
 

@@ -23,11 +23,11 @@
 #include "game/actors/CommandTable.h"
 #include "game/actors/Lookups.h"
 #include "game/actors/Player.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
 #include "game/play/PlayContext.h"
 #include "game/play/PlayObjects.h"
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 
 namespace {
 
@@ -572,13 +572,13 @@ int RunEffect(cCharaBase& chara, const cEdCommand& cmd)
 
 int RunCharaEffect(cCharaBase& chara, const cEdCommand& cmd)
 {
-    chara.m_Effect.Start(CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
+    chara.m_Effect.Start(Play().EffectRuns(), CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
     return 0;
 }
 
 int RunScreenEffect(cCharaBase&, const cEdCommand& cmd)
 {
-    Play().m_ScreenEffect.StartScreen(CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
+    Play().m_ScreenEffect.StartScreen(Play().EffectRuns(), CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
     return 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/actors/CharaBase.h"
 #include "game/actors/CompareValues.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <utility>
 
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/BlockModes.h"
 #include "game/play/PlayContext.h"
 

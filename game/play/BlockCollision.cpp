@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/BlockModes.h"
 #include "game/play/PlayContext.h"
 

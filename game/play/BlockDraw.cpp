@@ -2,7 +2,7 @@
 
 #include "data/records/EdBlock.h"
 #include "game/engine/Draw.h"
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 #include "game/play/PlayContext.h"
 
 namespace {

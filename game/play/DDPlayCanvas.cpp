@@ -5,7 +5,7 @@
 #include "game/data/SystemMessages.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 #include "game/play/PlayContext.h"
 
 void cDDPlayCanvas::Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy)

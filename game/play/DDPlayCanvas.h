@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "game/engine/Draw.h"
-#include "game/play/PlayCanvas.h"
-#include "game/play/PlaySurfaces.h"
+#include "game/field/PlayCanvas.h"
+#include "game/field/PlaySurfaces.h"
 
 class cSystemData;
 

@@ -5,7 +5,7 @@
 
 #include "data/database/Database.h"
 #include "game/actors/CharaBase.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
 #include "game/play/PlayContext.h"
 #include "game/play/PlayObjects.h"

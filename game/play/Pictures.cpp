@@ -3,7 +3,7 @@
 // the picture-surface lists at the same position as the object in the
 // play scene's list.
 
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
 #include "game/play/PlayContext.h"
 #include "game/play/PlayObjects.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/data/AnimeTables.h"
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "data/database/Database.h"
 #include "data/project/Palette.h"
 #include "data/stage/Stage.h"

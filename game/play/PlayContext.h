@@ -32,14 +32,14 @@
 #include "game/actors/LcgRandom.h"
 #include "game/actors/Player.h"
 #include "game/actors/ShotActor.h"
-#include "game/play/BlockGrid.h"
-#include "game/play/CommandWait.h"
-#include "game/play/EffectRun.h"
+#include "game/field/BlockGrid.h"
+#include "game/field/CommandWait.h"
+#include "game/field/EffectRun.h"
 #include "game/play/PlayHost.h"
 #include "game/play/PlayObjects.h"
-#include "game/play/PlayValues.h"
+#include "game/field/PlayValues.h"
 #include "game/play/ScreenTint.h"
-#include "game/play/ScrollAxis.h"
+#include "game/field/ScrollAxis.h"
 
 class cDatabase;
 class cEdCond;

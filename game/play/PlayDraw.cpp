@@ -11,7 +11,7 @@
 #include "data/project/SystemData.h"
 #include "data/stage/Stage.h"
 #include "framework/Cp932Text.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/engine/DrawTypes.h"
-#include "game/play/Input.h"
-#include "game/play/PlayCanvas.h"
-#include "game/play/PlaySurfaces.h"
+#include "game/engine/Input.h"
+#include "game/field/PlayCanvas.h"
+#include "game/field/PlaySurfaces.h"
 
 class cPlayer;
 class cPlayScene;

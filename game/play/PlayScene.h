@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/EffectRun.h"
+#include "game/field/EffectRun.h"
 #include "game/play/PlayContext.h"
 #include "game/scene/Scene.h"
 

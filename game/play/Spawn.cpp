@@ -12,7 +12,7 @@
 #include "data/records/EdShot.h"
 #include "data/stage/Stage.h"
 #include "game/actors/Lookups.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 namespace {

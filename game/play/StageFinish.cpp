@@ -10,7 +10,7 @@
 #include "data/stage/Stage.h"
 #include "framework/DataFile.h"
 #include "framework/FormatString.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayScene.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "data/stage/Stage.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayScene.h"
 
 namespace {

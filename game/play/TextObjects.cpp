@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "framework/Cp932Text.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 #include "game/play/PlayContext.h"
 #include "game/play/PlayObjects.h"
 

@@ -83,7 +83,7 @@ struct sHeavyPlay {
             shot.m_bNoGravity = 1;
             Scene.AddShot(shot);
         }
-        Scene.m_ScreenEffect.StartScreen(1, kRunNormal, 1);
+        Scene.m_ScreenEffect.StartScreen(Scene.EffectRuns(), 1, kRunNormal, 1);
         Scene.m_State = kPlayRunning;
     }
     ~sHeavyPlay()

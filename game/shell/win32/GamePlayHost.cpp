@@ -5,7 +5,7 @@
 
 #include "data/files/ProjectPaths.h"
 #include "framework/Platform.h"
-#include "game/play/win32/Win32InputDevices.h"
+#include "game/engine/win32/Win32InputDevices.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameParts.h"
 #include "game/shell/MusicCommand.h"

@@ -18,7 +18,7 @@
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CommandTable.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayScene.h"
 
 class cTestHost : public cPlayHost {

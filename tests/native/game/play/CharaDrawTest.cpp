@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 #include "native/game/play/DrawFixture.h"
 
 namespace {
@@ -157,13 +157,13 @@ TEST(CharaDraw, BlinkStartsHiddenAndTranslucentStartsShown)
     cEffectRunTables runs;
     SetCharaEffects(f, runs, {{kCharaEffBlink, 100, 10}, {kCharaEffTranslucent, 100, 10}});
     cChara& c = Enemy(f);
-    c.m_Effect.Start(1, kRunNormal, 0);
+    c.m_Effect.Start(runs, 1, kRunNormal, 0);
     std::vector<size_t> shown;
     for (int32_t frame = 0; frame < 22; ++frame) {
         shown.push_back(PicturesDrawn(f));
     }
     EXPECT_EQ(shown, (std::vector<size_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
-    c.m_Effect.Start(2, kRunNormal, 0);
+    c.m_Effect.Start(runs, 2, kRunNormal, 0);
     f.Frame();
     EXPECT_EQ(c.m_Effect.m_Phase, 0);  // drawn half transparent from the first frame
     for (int32_t frame = 0; frame < 10; ++frame) {
@@ -179,7 +179,7 @@ TEST(CharaDraw, TheWavePhaseWrapsAndFrozenFramesKeepIt)
     // A roughness of 0 draws strips of one row.
     SetCharaEffects(f, runs, {{kCharaEffWaveH, 1000, 0, 0, 2, 0}});
     cChara& c = Enemy(f);
-    c.m_Effect.Start(1, kRunNormal, 0);
+    c.m_Effect.Start(runs, 1, kRunNormal, 0);
     EXPECT_EQ(PicturesDrawn(f), 32u);
     for (int32_t frame = 1; frame < 360; ++frame) {
         f.Frame();

@@ -63,7 +63,7 @@ cEffectRun sEffectRoom::StartRotation(int32_t runType, int32_t bLoop)
     SetRow(Chara(1), kCharaEffRotateA, {10, 0, 1440});
     Prepare();
     cEffectRun run;
-    run.Start(1, runType, bLoop);
+    run.Start(Runs, 1, runType, bLoop);
     return run;
 }
 
@@ -107,7 +107,7 @@ TEST(EffectRun, BlinkAndTranslucentRunAClockOfTheirTime)
     room.Prepare();
     for (int32_t n : {1, 2}) {
         cEffectRun run;
-        run.Start(n, kRunReversed, 0);  // a clock has no reverse values
+        run.Start(room.Runs, n, kRunReversed, 0);  // a clock has no reverse values
         EXPECT_EQ(run.m_Start, 0);
         EXPECT_EQ(run.m_End, 10);
         EXPECT_DOUBLE_EQ(run.m_Step, 1.0 / 6.0);
@@ -123,11 +123,11 @@ TEST(EffectRun, ATimeOfZeroEndsWithoutDividingByZero)
     SetRow(room.Screen(2), kScrEffMove, {0, 0, 0, 640, 0});
     room.Prepare();
     cEffectRun run;
-    run.Start(1, kRunNormal, 0);
+    run.Start(room.Runs, 1, kRunNormal, 0);
     EXPECT_DOUBLE_EQ(run.m_Step, 32.0);
     EXPECT_EQ(sEffectRoom::FramesToEnd(run), 2);
     cEffectRun screen;
-    screen.StartScreen(1, kRunNormal, 0);
+    screen.StartScreen(room.Runs, 1, kRunNormal, 0);
     EXPECT_DOUBLE_EQ(screen.m_Step, 360.0);
 }
 
@@ -137,7 +137,7 @@ TEST(EffectRun, ScreenRunsCompareTheirValueTruncated)
     SetRow(room.Screen(1), kScrEffShakeH, {1, 4, 4});
     room.Prepare();
     cEffectRun run;
-    run.StartScreen(1, kRunNormal, 0);
+    run.StartScreen(room.Runs, 1, kRunNormal, 0);
     int32_t frames = 1;
     while (!run.StepScreen(0, 1)) {
         ++frames;
@@ -152,7 +152,7 @@ TEST(EffectRun, TheReverseMoveTravelsFromTheEndPoint)
     SetRow(room.Screen(1), kScrEffMove, {10, 0, 0, 640, 20});
     room.Prepare();
     cEffectRun run;
-    run.StartScreen(1, kRunReversed, 0);
+    run.StartScreen(room.Runs, 1, kRunReversed, 0);
     EXPECT_EQ(run.m_Counter, 640);
     EXPECT_EQ(run.m_Phase, 20);
     EXPECT_EQ(run.Param(4), 0);
@@ -164,7 +164,7 @@ TEST(EffectRun, ABadEffectNumberUsesRowZero)
     sEffectRoom room;
     room.Prepare();
     cEffectRun run;
-    run.Start(99, kRunNormal, 0);
+    run.Start(room.Runs, 99, kRunNormal, 0);
     EXPECT_EQ(run.m_EffectNo, 99);
     EXPECT_EQ(run.Type(), 0);
 }

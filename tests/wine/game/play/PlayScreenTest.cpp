@@ -291,7 +291,8 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         for (int32_t frame = 0; frame < 40; ++frame) {
             if (frame == 30) {
                 scene.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
-                scene.m_ScreenEffect.StartScreen(static_cast<int32_t>(Database().m_cgScrEffect.size()) - 1, kRunNormal, 1);
+                const int32_t last = static_cast<int32_t>(Database().m_cgScrEffect.size()) - 1;
+                scene.m_ScreenEffect.StartScreen(scene.EffectRuns(), last, kRunNormal, 1);
             }
             scene.m_State = kPlayRunning;
             scene.Frame();

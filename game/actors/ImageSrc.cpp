@@ -1,10 +1,10 @@
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 
 #include "data/database/Database.h"
 #include "game/actors/Actor.h"
 #include "game/engine/Draw.h"
 #include "game/play/PlayContext.h"
-#include "game/play/PlaySurfaces.h"
+#include "game/field/PlaySurfaces.h"
 
 namespace {
 

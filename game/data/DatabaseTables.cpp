@@ -1,4 +1,4 @@
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 
 #include "data/database/Database.h"
 
