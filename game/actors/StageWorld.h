@@ -173,6 +173,8 @@ public:
     // one gone with its surface, every one gone.
     virtual void ShowText(const sTextObjSetup& setup) = 0;
     virtual void DropLastText() = 0;
+    // A 16 x 16 icon of a graphic rising over a character for a while.
+    virtual void ShowItemIcon(int32_t charaId, int32_t kind, int32_t number, int32_t frame) = 0;
     virtual void ShowEffect(int32_t effectNo, double x, double y, int32_t width, int32_t height, int32_t bWait) = 0;
     virtual void ClearEffects() = 0;
     virtual void AddHitEffect(int32_t effectNo, const sHitBox& a, const sHitBox& b, int32_t multiple) = 0;

@@ -19,7 +19,6 @@ cPlayScene::~cPlayScene() = default;
 
 int cPlayScene::Frame()
 {
-    cPlayScope scope(*this);
     return RunSceneStates(*this, s_States);
 }
 

@@ -248,16 +248,16 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
         return;
     }
     cPlayer& hero = Hero();
-    hero.UpdateScreenRect();
+    hero.UpdateScreenRect(*this);
     DDSURFACEDATA* target = &BackBuffer;
     if (!hero.m_bDead) {
-        hero.DrawPicture(target, bFrozen);
+        hero.DrawPicture(*this, target, bFrozen);
         hero.DrawHitBoxes(Host().Canvas(), DDBitsPerPixel() == 8 && !DDIsDirect3D() && System().m_bColourAnimation);
-        hero.DrawHpGauge(target);
-        hero.DrawSpGauge(target);
+        hero.DrawHpGauge(*this, target);
+        hero.DrawSpGauge(*this, target);
         return;
     }
-    if (!hero.DrawDeath(target, bFrozen)) {
+    if (!hero.DrawDeath(*this, target, bFrozen)) {
         return;
     }
     const sGameFlags& flags = Host().Flags();

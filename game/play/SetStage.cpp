@@ -67,7 +67,6 @@ void cPlayScene::BuildShotSchedule()
 
 void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
 {
-    cPlayScope scope(*this);
     cPlayHost& host = Host();
     const sGameFlags& flags = host.Flags();
     const bool bReplay = flags.TitleItem == kTitleReplay;
@@ -138,9 +137,9 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     cPlayer& hero = Hero();
     if (stage.FindPlayer(column, row)) {
         cEdChara& record = stage.m_CharaLayer.At(stage.CellIndex(column, row));
-        hero.Setup(m_CharaCounter++, record, 32.0 * (column + kFieldMarginCells) + 16,
+        hero.Setup(*this, m_CharaCounter++, record, 32.0 * (column + kFieldMarginCells) + 16,
                    32.0 * (row + kFieldMarginCells) + 16);
-        hero.PlaceOnCell(column, row);
+        hero.PlaceOnCell(*this, column, row);
         const double dx = CalcOffsetX(record, 0, record.m_FaceRight);
         const double dy = CalcOffsetY(record, 0, record.m_FaceRight);
         hero.m_X += dx;
@@ -162,7 +161,7 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     m_ScrollX.Clamp();
     m_ScrollY.m_Position = hero.m_Y - 240 + (hero.m_Height >> 1);
     m_ScrollY.Clamp();
-    hero.UpdateScreenRect();
+    hero.UpdateScreenRect(*this);
     if (hero.m_Chara.m_ViewMode != 0) {
         MakeSightSurface();
     }
@@ -180,7 +179,7 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
         const int32_t ordinal = record.m_HeldItemOrdinal;
         if (ordinal >= 0 && ordinal < static_cast<int32_t>(itemCells.size())) {
             cItemActor carried;
-            carried.Setup(stage.m_ItemLayer[static_cast<size_t>(itemCells[ordinal])], m_ItemCounter++, 1);
+            carried.Setup(*this, stage.m_ItemLayer[static_cast<size_t>(itemCells[ordinal])], m_ItemCounter++, 1);
             taken[static_cast<size_t>(ordinal)] = 1;
             SpawnChara(c, r, record, &carried);
         } else {
@@ -237,9 +236,9 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     }
     host.SetFrameRate(stage.m_FrameRate);
 
-    hero.FireTrigger(kTrigStageStart);
+    hero.FireTrigger(*this, kTrigStageStart);
     for (auto it = m_Charas.begin(); it != m_Charas.end();) {
-        it->FireTrigger(kTrigStageStart);
+        it->FireTrigger(*this, kTrigStageStart);
         if (it->m_bVanished) {
             it = RemoveChara(it);
         } else if (it->m_HP < 1) {
@@ -255,7 +254,7 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
 
 void cPlayScene::ResetCounters()
 {
-    m_EndRequest = 0;
+    m_Requests.EndRequest = 0;
     m_Banner[0] = m_Banner[1] = 0;
     if (Stage().m_bTimeLimit) {
         m_TimeLimit = Stage().m_TimeLimit;
@@ -267,7 +266,7 @@ void cPlayScene::ResetCounters()
     m_PlayFrames = 0;
     m_PlayTime = 0;
     m_GroupBits.assign(kGroupCount, 0);
-    m_NextArea = 0;
+    m_Requests.NextArea = 0;
     m_SubStep = 0;
     m_SubStepCount = 0;
     m_Values.ScoreTotal = 0;

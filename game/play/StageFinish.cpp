@@ -35,7 +35,7 @@ void cPlayScene::FinishStage()
     m_RankPos.assign(kRankingCount, -1);
     m_RankValue.resize(kRankingCount, 0);
     const sGameFlags& flags = Host().Flags();
-    if (!flags.StageTestPlay && !(flags.RankingOn && IsLastArea(m_NextArea))) {
+    if (!flags.StageTestPlay && !(flags.RankingOn && IsLastArea(m_Requests.NextArea))) {
         return;
     }
     const sRunTotals totals = Host().RunTotals();
@@ -111,7 +111,7 @@ int cPlayScene::NextAreaFile(std::string& out, int32_t n)
     out.clear();
     cPlayHost& host = Host();
     const std::string stem = host.StageStem();
-    if (!host.AreaNumbered() || m_NextArea == 0 || stem.empty()) {
+    if (!host.AreaNumbered() || m_Requests.NextArea == 0 || stem.empty()) {
         return 0;
     }
     const char* szExtension = FileExtensions[kExtStage];
@@ -133,7 +133,7 @@ int cPlayScene::IsLastArea(int32_t n)
 eNextArea cPlayScene::LoadNextArea()
 {
     std::string path;
-    if (!NextAreaFile(path, m_NextArea)) {
+    if (!NextAreaFile(path, m_Requests.NextArea)) {
         return eNextArea::None;
     }
     return Host().LoadAreaStage(path) ? eNextArea::Loaded : eNextArea::LoadFailed;

@@ -104,7 +104,6 @@ struct sHeavyPlay {
     cSystemData System;
     cDatabase Db;
     cPlayScene Scene{&Host};
-    cPlayScope Scope{Scene};
 };
 
 void PlayFrame(benchmark::State& state)

@@ -164,7 +164,6 @@ struct sPlayFixture {
     cStage Stage;
     cSystemData System;
     cPlayScene Scene{&Host};
-    cPlayScope Scope{Scene};
 };
 
 // The character record at a cell of a text stage.

@@ -62,7 +62,7 @@ TEST_F(CommandsInPlayTest, EveryItemCommandRunsOnTheHero)
         sPlayFixture play(kRoom);
         play.Scene.m_Project.pDatabase = &m_Db;
         const cEdCommand cmd = Created(1, kind);
-        DispatchItemCommand(play.Hero(), cmd);
+        DispatchItemCommand(play.Scene, play.Hero(), cmd);
         play.Frames(60);
         EXPECT_EQ(0, play.Host.m_Closes) << kind;
         EXPECT_TRUE(m_Platform.m_Closes.empty()) << kind;

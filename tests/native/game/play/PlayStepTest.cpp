@@ -161,7 +161,6 @@ TEST(PlayStep, TheEndOfAReplayStartsTheStageAgain)
     host.Flags().TitleItem = kTitleReplay;
     cStage stage = MakeTextStage(kRoom);
     cPlayScene scene(&host);
-    cPlayScope scope(scene);
     scene.UseStage(&stage);
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;

@@ -110,7 +110,7 @@ TEST(StageFinish, TheNextAreasFileIsItsNewestVersion)
     areas.Make("Stage01-2.stg4_000");
     areas.Make("Stage01-2.stg4_005");
     areas.Make("Stage01-3.stg4");
-    areas.Scene.m_NextArea = 2;
+    areas.Scene.m_Requests.NextArea = 2;
     std::string path;
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 1);
     EXPECT_EQ(path, areas.Dir.File("Stage01-2.stg4_005"));
@@ -120,9 +120,9 @@ TEST(StageFinish, TheNextAreasFileIsItsNewestVersion)
     EXPECT_EQ(path, "");
     EXPECT_EQ(areas.Scene.IsLastArea(3), 1);
     // No next area, or a stage without area numbers.
-    areas.Scene.m_NextArea = 0;
+    areas.Scene.m_Requests.NextArea = 0;
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 0);
-    areas.Scene.m_NextArea = 2;
+    areas.Scene.m_Requests.NextArea = 2;
     areas.Host.m_bAreaNumbered = false;
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 0);
 }
@@ -145,7 +145,7 @@ TEST(StageFinish, ANextAreaThatFailsToLoadIsAFailureNotTheEnd)
             areas.Make("Stage01-2.stg4_001");
         }
         areas.Host.m_bAreaLoads = c.bLoads;
-        areas.Scene.m_NextArea = 2;
+        areas.Scene.m_Requests.NextArea = 2;
         EXPECT_EQ(areas.Scene.LoadNextArea(), c.Expected) << c.szCase;
         EXPECT_EQ(areas.Host.m_LoadedAreas.size(), c.bFile ? 1u : 0u) << c.szCase;
     }
@@ -170,7 +170,7 @@ TEST(StageFinish, RankingPlacesOnlyAtTheEndOfTheLastArea)
         if (c.bMoreAreas) {
             areas.Make("Stage01-2.stg4_000");
         }
-        areas.Scene.m_NextArea = 2;
+        areas.Scene.m_Requests.NextArea = 2;
         areas.Host.Flags().RankingOn = 1;
         areas.Host.Flags().GameMode = kGameStory;
         areas.Host.Flags().TestPlay = c.bTestPlay;
@@ -209,7 +209,7 @@ TEST(StageFinish, AGoalItemEndsTheStageWithItsTotals)
     EXPECT_EQ(totals.ClearTime, frames * 100 / 60);
     EXPECT_EQ(totals.TimeLeft, 100 - frames / 60);
     EXPECT_EQ(totals.HpLeft, play.Hero().m_HP);
-    EXPECT_EQ(play.Scene.m_NextArea, 0);
+    EXPECT_EQ(play.Scene.m_Requests.NextArea, 0);
     EXPECT_EQ(play.Hero().m_bFinished, 1);
     EXPECT_EQ(play.Hero().m_bDead, 0);
 }

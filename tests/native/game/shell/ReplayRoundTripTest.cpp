@@ -199,7 +199,6 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
         host.Progress.m_Name = "\x83\x73\x83\x62\x83\x76";
         cPlayScene scene(&host);
         host.pScene = &scene;
-        cPlayScope scope(scene);
         recorded = Record(stage, host, scene);
         ASSERT_EQ(host.Game.Replays().Current().FrameCount(), kFrames);
         host.Progress.m_Lives = 1;
@@ -216,7 +215,6 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
     EXPECT_EQ(played.m_FilePath, path);
     cPlayScene scene(&host);
     host.pScene = &scene;
-    cPlayScope scope(scene);
     scene.UseStage(&played);
     scene.m_Project.pSystem = &m_System;
     scene.SetStage(0, 1);

@@ -289,7 +289,6 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
     scene.UseStage(&stage);
     scene.SetLoadedStage(&settings);
     scene.m_Project = {&Database(), &SystemData, &CommonPalette};
-    cPlayScope scope(scene);
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;
 
@@ -325,7 +324,7 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
         seen.bTint |= scene.m_Tint.bSet != 0;
         seen.bBackground |= BackgroundsShown(scene) != backs;
         seen.bVars |= Variables(scene, host) != vars;
-        seen.bEnd |= scene.m_EndRequest == 1 || scene.m_State == kPlayStageEnd;
+        seen.bEnd |= scene.m_Requests.EndRequest == 1 || scene.m_State == kPlayStageEnd;
     }
     seen.Sounds = host.m_Sounds.size();
     seen.Music = host.m_Music.size();

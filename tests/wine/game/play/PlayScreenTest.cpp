@@ -260,7 +260,6 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         scene.m_Project.pEffectAnimes = &EffectAnimeTable;
         scene.Frame();  // enters: the play surfaces, the per-stage bitmaps, the stage set up
         ASSERT_TRUE(scene.HasHero());
-        cPlayScope scope(scene);
         scene.m_State = kPlayRunning;
         scene.SetStageVar(1, 7);
         sTextObjSetup message;
