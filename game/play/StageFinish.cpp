@@ -35,7 +35,7 @@ void cPlayScene::FinishStage()
     m_RankPos.assign(kRankingCount, -1);
     m_RankValue.resize(kRankingCount, 0);
     const sGameFlags& flags = Host().Flags();
-    if (!flags.StageTestPlay && !(flags.RankingOn && IsLastArea(m_Requests.NextArea))) {
+    if (!flags.StageTestPlay && !(flags.RankingOn && IsLastArea())) {
         return;
     }
     const sRunTotals totals = Host().RunTotals();
@@ -124,16 +124,19 @@ int cPlayScene::NextAreaFile(std::string& out, int32_t n)
     return 1;
 }
 
-int cPlayScene::IsLastArea(int32_t n)
+const std::string& cPlayScene::NextAreaPath()
 {
-    std::string path;
-    return NextAreaFile(path, n) ? 0 : 1;
+    if (m_Requests.NextArea == 0 || m_NextAreaSearched != m_Requests.NextArea) {
+        NextAreaFile(m_NextAreaPath, m_Requests.NextArea);
+        m_NextAreaSearched = m_Requests.NextArea;
+    }
+    return m_NextAreaPath;
 }
 
 eNextArea cPlayScene::LoadNextArea()
 {
-    std::string path;
-    if (!NextAreaFile(path, m_Requests.NextArea)) {
+    const std::string& path = NextAreaPath();
+    if (path.empty()) {
         return eNextArea::None;
     }
     return Host().LoadAreaStage(path) ? eNextArea::Loaded : eNextArea::LoadFailed;

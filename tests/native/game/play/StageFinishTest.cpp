@@ -114,17 +114,30 @@ TEST(StageFinish, TheNextAreasFileIsItsNewestVersion)
     std::string path;
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 1);
     EXPECT_EQ(path, areas.Dir.File("Stage01-2.stg4_005"));
-    EXPECT_EQ(areas.Scene.IsLastArea(2), 0);
+    EXPECT_FALSE(areas.Scene.IsLastArea());
     // A file without a version is no saved stage.
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 3), 0);
     EXPECT_EQ(path, "");
-    EXPECT_EQ(areas.Scene.IsLastArea(3), 1);
+    areas.Scene.m_Requests.NextArea = 3;
+    EXPECT_TRUE(areas.Scene.IsLastArea());
     // No next area, or a stage without area numbers.
     areas.Scene.m_Requests.NextArea = 0;
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 0);
     areas.Scene.m_Requests.NextArea = 2;
     areas.Host.m_bAreaNumbered = false;
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 0);
+}
+
+TEST(StageFinish, TheNextAreaFoundAtTheEndIsTheOneLoaded)
+{
+    sAreas areas;
+    areas.Make("Stage01-2.stg4_001");
+    areas.Scene.m_Requests.NextArea = 2;
+    EXPECT_FALSE(areas.Scene.IsLastArea());
+    areas.Make("Stage01-2.stg4_002");  // saved after the stage ended
+    EXPECT_EQ(areas.Scene.LoadNextArea(), eNextArea::Loaded);
+    ASSERT_EQ(areas.Host.m_LoadedAreas.size(), 1u);
+    EXPECT_EQ(areas.Host.m_LoadedAreas[0], areas.Dir.File("Stage01-2.stg4_001"));
 }
 
 TEST(StageFinish, ANextAreaThatFailsToLoadIsAFailureNotTheEnd)

@@ -133,7 +133,7 @@ void WriteBmp24(const std::string& path, const std::vector<uint8_t>& topDown)
 
 class cScreenHost : public cPlayHost {
 public:
-    cScreenHost() : m_DDCanvas(m_Surfaces, SystemData, 0.1)
+    cScreenHost() : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
     {
         m_Flags.TestPlay = 1;
         m_Flags.StageTestPlay = 1;
@@ -269,7 +269,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         message.CellX = 5;
         message.CellY = 9;
         message.DisplayMode = kShowUntilEnd;
-        scene.m_Texts.emplace_back(message);
+        scene.m_Texts.emplace_back(scene, message);
         cPlayer& hero = scene.Hero();
         hero.ChangeHP(-1, true, true);
         // Three of the hero's star shots held in the air before it.
