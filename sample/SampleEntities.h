@@ -14,6 +14,12 @@
 // the index of their number, entry 0 empty.
 cPalette SampleCommonPalette();
 
+// The characters of the heavy stage (HeavyStage.h): the hero, which also
+// runs screen effects 1 to screenEffects (if any) in turn, each for tenthsEach
+// tenths of a second, again and again; and enemy n of the many.
+cEdChara HeavyHero(int32_t screenEffects, int16_t tenthsEach);
+cEdChara HeavyEnemy(int32_t n);
+
 // Triggers the sample uses (positions in the trigger list).
 enum eSampleTrigger : uint8_t {
     kTriggerAlways = 0,       // 常時

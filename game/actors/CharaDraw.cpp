@@ -374,7 +374,7 @@ constexpr EffectHandler kCharaEffectDrawTable[kCharaEffTypeCount] = {
 
 // Runs the handler of the character's effect; 1 when the effect ended
 // (the effect number is then 0).
-int RunEffect(const sPlaySurfaces& surfaces, cCharaBase& chara, DDSURFACEDATA* lpTarget, const cImageSrc& src,
+int RunEffectDraw(const sPlaySurfaces& surfaces, cCharaBase& chara, DDSURFACEDATA* lpTarget, const cImageSrc& src,
               int32_t bFrozen, int32_t bDraw)
 {
     const int32_t type = chara.m_Effect.Type();
@@ -458,7 +458,7 @@ void cCharaBase::DrawPicture(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_
     cImageSrc src;
     const int32_t column = LookupGraphic(world, src);
     src.Resolve(world.Surfaces(), world.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, frame);
-    RunEffect(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
+    RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
     if (m_Chara.m_MarkMode != 1) {
         return;
     }
@@ -479,10 +479,10 @@ int cCharaBase::DrawDeath(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t b
     const int32_t column = LookupGraphic(world, src);
     src.Resolve(world.Surfaces(), world.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, 0);
     if (!IsPlayer()) {
-        return m_Effect.m_EffectNo == 0 ? 1 : RunEffect(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
+        return m_Effect.m_EffectNo == 0 ? 1 : RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
     }
     if (m_Effect.m_EffectNo != 0) {
-        RunEffect(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
+        RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
         return 0;
     }
     if (!bFrozen) {
@@ -493,7 +493,7 @@ int cCharaBase::DrawDeath(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t b
 
 void cCharaBase::StepEffect(iStageWorld& world, int32_t bFrozen)
 {
-    RunEffect(world.Surfaces(), *this, nullptr, cImageSrc(), bFrozen, 0);
+    RunEffectDraw(world.Surfaces(), *this, nullptr, cImageSrc(), bFrozen, 0);
 }
 
 void cCharaBase::DrawHpGauge(iStageWorld& world, DDSURFACEDATA* lpTarget)

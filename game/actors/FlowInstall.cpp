@@ -35,7 +35,7 @@ void BuildSchedule(iStageWorld& world, cFlowRun& flow)
         const cCmdRun& run = flow.m_Cmds[j];
         const cEdCommand& cmd = run.Command();
         if (cmd.m_AnimeNo != 0) {
-            const int32_t length = AnimeLength(AnimeTable(world.Database()).At(cmd.m_AnimeNo));
+            const int32_t length = AnimeLength(AnimeRows(world.Database()).At(cmd.m_AnimeNo));
             const int64_t s0 = static_cast<int64_t>(length) * n;
             int64_t s = s0;
             bool bReached = false;

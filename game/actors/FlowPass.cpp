@@ -16,7 +16,7 @@ void cCharaBase::PlayAnimationSchedule(iStageWorld& world)
             if (entry.StartStep != flow.m_StepsRun) {
                 continue;
             }
-            const cDbAnime& anime = AnimeTable(world.Database()).At(entry.Anime);
+            const cDbAnime& anime = AnimeRows(world.Database()).At(entry.Anime);
             AnimeFrameList frames;
             bool bLengthened = false;
             for (const cDbAnimeFrame& frame : anime.m_cgFrame) {

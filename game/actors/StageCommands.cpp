@@ -462,7 +462,7 @@ int ChangeBaseAnimeSet(iStageWorld& world, cCharaBase& chara, const cEdCommand& 
 
 int RunAnime(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    const cDbAnime& anime = AnimeTable(world.Database()).At(CommandParam(cmd, 0));
+    const cDbAnime& anime = AnimeRows(world.Database()).At(CommandParam(cmd, 0));
     AnimeFrameList frames;
     int32_t total = 0;
     for (const cDbAnimeFrame& frame : anime.m_cgFrame) {

@@ -82,6 +82,8 @@ struct sStageRequests {
 class iStageWorld {
 public:
     virtual ~iStageWorld() = default;
+    iStageWorld(const iStageWorld&) = delete;
+    iStageWorld& operator=(const iStageWorld&) = delete;
 
     // The play-wide values, the scroll axes (0 x, 1 y) and the block grid.
     virtual sPlayValues& Values() = 0;
@@ -91,7 +93,18 @@ public:
     virtual const cBlockGrid& Blocks() const = 0;
     // The hit kind of a grid cell for a faction: 0 when its appearance
     // conditions fail or the faction is let through, else its block type.
-    virtual int32_t HitKind(int32_t cell, int32_t faction) = 0;
+    // Asked many times a sub-step for every object, so a cell without
+    // conditions is answered here from the grid's hit facts, and only the
+    // others are asked of the stage.
+    int32_t HitKind(int32_t cell, int32_t faction)
+    {
+        const uint16_t facts = m_HitGrid.HitFacts(cell);
+        if (facts != cBlockGrid::kAskTheCell) {
+            return static_cast<int8_t>(facts >> 8) == faction ? kHitNone : (facts & 0xFF);
+        }
+        return CheckedHitKind(cell, faction);
+    }
+    virtual int32_t CheckedHitKind(int32_t cell, int32_t faction) = 0;
     // A block cell or a block character stops the object where it stands.
     virtual bool TestBlockOverlap(const cCharaBase& obj) = 0;
 
@@ -193,4 +206,11 @@ public:
     // The game holds for a command (a wait of a kind, for the key or for a
     // number of frames) while the play screen is drawn.
     virtual void HoldGame(int32_t kind, int32_t bWaitKey, int32_t frames, int32_t bNoKeyDelay) = 0;
+
+protected:
+    // The grid HitKind reads: the one Blocks() returns, owned by the stage.
+    explicit iStageWorld(const cBlockGrid& hitGrid) : m_HitGrid(hitGrid) {}
+
+private:
+    const cBlockGrid& m_HitGrid;
 };

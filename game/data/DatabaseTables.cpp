@@ -7,7 +7,7 @@ const cCheckedVector<cDbAnimeSet>& AnimeSetTable(const cDatabase& database)
     return database.m_cgAnimeSet;
 }
 
-const cCheckedVector<cDbAnime>& AnimeTable(const cDatabase& database)
+const cCheckedVector<cDbAnime>& AnimeRows(const cDatabase& database)
 {
     return database.m_cgAnime;
 }

@@ -10,7 +10,8 @@
 #include "data/project/SystemData.h"
 
 cPlayContext::cPlayContext(cPlayHost* pHost)
-    : m_FactionCharas(kFactionCount),
+    : iStageWorld(m_Blocks),
+      m_FactionCharas(kFactionCount),
       m_FactionShots(kFactionCount),
       m_StageVars(kStageVarCount, 0),
       m_GroupBits(kGroupCount, 0),

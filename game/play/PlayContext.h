@@ -139,9 +139,9 @@ public:
     bool CheckFlowConditions(cFlowRun& flow, cCharaBase& chara) override;
     bool EvalConditionList(cEdCondVector& conds, int32_t join, cCharaBase* pSubject);
     bool EvalCondition(cEdCond& cond, cCharaBase* pSubject);
-    // The hit kind of a grid cell for a faction: 0 when its appearance
-    // conditions fail or the faction is let through, else its block type.
-    int32_t HitKind(int32_t cell, int32_t faction) override;
+    // The hit kind of a cell whose hit facts the grid does not hold (HitKind
+    // asks it): its appearance conditions checked, its latch kept.
+    int32_t CheckedHitKind(int32_t cell, int32_t faction) override;
 
     // Collision with blocks (BlockCollision.cpp): 0 go on, 2 the object dies.
     int32_t PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
