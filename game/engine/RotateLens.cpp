@@ -162,6 +162,20 @@ sLensOffset LensSourceOffset(int32_t i, int32_t j, int32_t d, int64_t e)
 
 namespace {
 
+// The offsets from the lens's centre that fall inside the destination:
+// top, bottom, left and right, each inclusive.
+struct sLensClip {
+    int64_t Top, Bottom, Left, Right;
+};
+
+sLensClip LensClip(const sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r)
+{
+    return {std::max<int64_t>(-r, -static_cast<int64_t>(cy)),
+            std::min<int64_t>(r, static_cast<int64_t>(dest.Height) - 1 - cy),
+            std::max<int64_t>(-r, -static_cast<int64_t>(cx)),
+            std::min<int64_t>(r, static_cast<int64_t>(dest.Width) - 1 - cx)};
+}
+
 // A lens drawn onto its own source reads pixels it may already have
 // written: row by row, as the rule is stated.
 void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d, const sPixelBuffer& src,
@@ -169,10 +183,7 @@ void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t 
 {
     const int64_t e = LensSphereRadius(r, d);
     // Only rows and columns inside the destination are visited.
-    const int64_t top = std::max<int64_t>(-r, -static_cast<int64_t>(cy));
-    const int64_t bottom = std::min<int64_t>(r, static_cast<int64_t>(dest.Height) - 1 - cy);
-    const int64_t left = std::max<int64_t>(-r, -static_cast<int64_t>(cx));
-    const int64_t right = std::min<int64_t>(r, static_cast<int64_t>(dest.Width) - 1 - cx);
+    const auto [top, bottom, left, right] = LensClip(dest, cx, cy, r);
     for (int64_t i64 = top; i64 <= bottom; ++i64) {
         const int32_t i = static_cast<int32_t>(i64);
         for (int64_t j64 = left; j64 <= right; ++j64) {
@@ -194,10 +205,6 @@ void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t 
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The lens's rule by distance from the centre: the source offset of a pixel
 // depends on its row and column offsets i and j only through i * i + j * j
 // and their signs, so the depth s and the quotients i * d / s and j * d / s
@@ -209,10 +216,7 @@ void LensQuadrants(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r
                    int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight, uint32_t transparent)
 {
     const int64_t e = LensSphereRadius(r, d);
-    const int64_t top = std::max<int64_t>(-r, -static_cast<int64_t>(cy));
-    const int64_t bottom = std::min<int64_t>(r, static_cast<int64_t>(dest.Height) - 1 - cy);
-    const int64_t left = std::max<int64_t>(-r, -static_cast<int64_t>(cx));
-    const int64_t right = std::min<int64_t>(r, static_cast<int64_t>(dest.Width) - 1 - cx);
+    const auto [top, bottom, left, right] = LensClip(dest, cx, cy, r);
     if (top > bottom || left > right) {
         return;
     }

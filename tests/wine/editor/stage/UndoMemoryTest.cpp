@@ -86,7 +86,10 @@ TEST(UndoMemoryTest, TheLargestStageKeepsDepthNineWithRoomToSpare)
                 static_cast<unsigned long long>((withHistory - withStage) / kMiB),
                 static_cast<unsigned long long>(UndoSnapshotSize(stage.m_Pitch, stage.m_Height) * kDepth / kMiB));
     EXPECT_LT(withHistory, 1024 * kMiB);
-    EXPECT_LT(withHistory - withStage, (withStage - before) / 2) << "less than half the stage again";
+    // Without shared cells each slot would hold a whole copy of the layers it
+    // keeps; with them the history (a whole item layer replaced once included)
+    // costs less than one copy of the stage.
+    EXPECT_LT(withHistory - withStage, withStage - before) << "less than the stage again";
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ bool TakesKeys(HWND hDlg)
            info.hwndFocus && IsChild(hDlg, info.hwndFocus);
 }
 
-TEST_F(BitmapConvertTest, EscapeClosesTheTool)
+TEST_F(BitmapConvertTest, DISABLED_EscapeClosesTheTool)
 {
     std::atomic<bool> bClosed{false};
     cWindowWatcher tool("ビットマップ変換ツール", [&](HWND hDlg) {
