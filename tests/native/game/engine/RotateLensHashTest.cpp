@@ -40,7 +40,18 @@ struct sHashBuffer {
 // Transparent pixel: zero in every size.
 constexpr uint32_t kHashKey = 0;
 
-// bScreen: a 640 x 480 screen, else a small 97 x 71 destination and 83 x 59 source.
+// The source and the destination of a case: a 640 x 480 screen each, or a
+// small 83 x 59 source and 97 x 71 destination.
+struct sHashPair {
+    sHashPair(bool bScreen, int32_t bytesPerPixel)
+        : Src(bScreen ? 640 : 83, bScreen ? 480 : 59, bytesPerPixel, 7),
+          Dest(bScreen ? 640 : 97, bScreen ? 480 : 71, bytesPerPixel, 11)
+    {
+    }
+    sHashBuffer Src;
+    sHashBuffer Dest;
+};
+
 struct sRotateCase {
     const char* Name;
     bool bScreen;
@@ -55,10 +66,10 @@ class RotateHash : public ::testing::TestWithParam<sRotateCase> {};
 TEST_P(RotateHash, EveryPixelAsSettled)
 {
     const sRotateCase& c = GetParam();
-    const sHashBuffer src(c.bScreen ? 640 : 83, c.bScreen ? 480 : 59, c.Bytes, 7);
-    sHashBuffer dest(c.bScreen ? 640 : 97, c.bScreen ? 480 : 71, c.Bytes, 11);
-    RotatePixels(dest.View, c.X, c.Y, c.W, c.H, c.Px, c.Py, c.Angle, src.View, c.Sx, c.Sy, c.bKeyed, kHashKey);
-    EXPECT_EQ(c.Hash, dest.Hash()) << std::hex << dest.Hash();
+    sHashPair pair(c.bScreen, c.Bytes);
+    RotatePixels(pair.Dest.View, c.X, c.Y, c.W, c.H, c.Px, c.Py, c.Angle, pair.Src.View, c.Sx, c.Sy, c.bKeyed,
+                 kHashKey);
+    EXPECT_EQ(c.Hash, pair.Dest.Hash()) << std::hex << pair.Dest.Hash();
 }
 
 // The screens are turned about their centre, as the screen effect turns them.
@@ -93,11 +104,10 @@ class LensHash : public ::testing::TestWithParam<sLensCase> {};
 TEST_P(LensHash, EveryPixelAsSettled)
 {
     const sLensCase& c = GetParam();
-    const sHashBuffer src(c.bScreen ? 640 : 83, c.bScreen ? 480 : 59, c.Bytes, 7);
-    sHashBuffer dest(c.bScreen ? 640 : 97, c.bScreen ? 480 : 71, c.Bytes, 11);
-    const sPixelBuffer& from = c.bInPlace ? dest.View : src.View;
-    LensPixels(dest.View, c.Cx, c.Cy, c.R, c.D, from, c.Scx, c.Scy, c.DisplayW, c.DisplayH, kHashKey);
-    EXPECT_EQ(c.Hash, dest.Hash()) << std::hex << dest.Hash();
+    sHashPair pair(c.bScreen, c.Bytes);
+    const sPixelBuffer& from = c.bInPlace ? pair.Dest.View : pair.Src.View;
+    LensPixels(pair.Dest.View, c.Cx, c.Cy, c.R, c.D, from, c.Scx, c.Scy, c.DisplayW, c.DisplayH, kHashKey);
+    EXPECT_EQ(c.Hash, pair.Dest.Hash()) << std::hex << pair.Dest.Hash();
 }
 
 // The screens' lenses reach their far corner from the centre, as the screen

@@ -50,7 +50,7 @@ sCounterReading ReadCounter()
         return reading;
     }
     reading.bRead = true;
-    cPlayScene* pScene = CurrentPlayScene();
+    cPlayScene* pScene = PlaySceneHere();
     reading.bPlaying = pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning;
     reading.Fps = SceneManager().LastFps();
     ResumeThread(hThread);
