@@ -404,7 +404,7 @@ TEST_P(ChooserLabelsWineTest, EveryButtonShowsItsKindWhole)
 {
     cApp app;
     sEditContext request;
-    request.bNew = 1;
+    request.bNew = true;
     sFaults found;
     bool bSeen = false;
     std::thread watcher([&] {
