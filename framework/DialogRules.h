@@ -34,7 +34,8 @@ eCtrlRoute RouteNotification(int32_t kind, uint32_t code);
 bool IsControlCommand(int32_t kind, uint32_t code);
 
 // True when a WM_COMMAND notification tells of an edit by the user (a text
-// changed, a button or check box clicked, a choice made), which a sheet's
+// changed, a button or check box clicked, a choice made, a list's row
+// double-clicked to be edited), which a sheet's
 // page reports as a change; focus moves and a list dropping down are not.
 bool IsEditNotification(uint32_t code);
 

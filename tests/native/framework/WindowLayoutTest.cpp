@@ -174,6 +174,7 @@ TEST(DialogRulesTest, EditNotifications)
     } cases[] = {
         {0, true},        // BN_CLICKED
         {1, true},        // CBN_SELCHANGE
+        {2, true},        // LBN_DBLCLK
         {0x300, true},    // EN_CHANGE
         {0x100, false},   // EN_SETFOCUS
         {kEnKillFocus, false},
