@@ -257,6 +257,35 @@ TEST_F(SettingsSessionTest, SystemSettingsOfOnePageAreWrittenAndTheRestKept)
     EXPECT_EQ(1, saved.IsEqual(expected));
 }
 
+// 適用 comes on with an edit only (not with the focus the sheet gives its
+// first control), writes the settings while the sheet stays open and goes
+// off again; a Cancel after it keeps what was applied.
+TEST_F(SettingsSessionTest, SystemSettingsApplyComesOnWithAnEditAndWritesIt)
+{
+    constexpr int kApplyButton = 0x3021;
+    cSystemData expected;
+    HWND hPage = nullptr;
+    HWND hSheet = OpenSystem(expected, 0, hPage);
+    ASSERT_TRUE(hSheet);
+    HWND hApply = GetDlgItem(hSheet, kApplyButton);
+    ASSERT_TRUE(hApply);
+    SendWithTimeout(hSheet, WM_NULL, 0, 0);  // what opening the sheet set off is done
+    EXPECT_FALSE(IsWindowEnabled(hApply));
+    Type(hPage, kIdSysTitle, "適用した題名");
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hApply) != FALSE; }, 10000));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+    cSystemData saved;
+    ASSERT_TRUE(WaitUntil([&] {
+        return LoadRecordFile(saved, File("System.dat")) == eLoadResult::Loaded && saved.m_strTitle == "適用した題名";
+    }));
+    EXPECT_TRUE(IsWindowVisible(hSheet));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(hApply); }, 10000));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(saved, File("System.dat")));
+    EXPECT_EQ("適用した題名", saved.m_strTitle);
+}
+
 TEST_F(SettingsSessionTest, SystemSettingsPagesFollowTheirRulesAndAreWritten)
 {
     cSystemData expected;
