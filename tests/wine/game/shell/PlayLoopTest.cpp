@@ -54,6 +54,25 @@ sHeroPlace WaitForPlay(int timeoutMs)
     return place;
 }
 
+// Holds an arrow key until the hero has walked more than ten dots from x
+// that way (bounded: a loaded machine runs few frames in a given time),
+// lets it go and reads the place once the key is up.
+sHeroPlace WalkBeyondTenDots(WORD vk, double fromX)
+{
+    const double way = vk == VK_RIGHT ? 1.0 : -1.0;
+    const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
+    const DWORD start = GetTickCount();
+    sHeroPlace place = HeroPlace();
+    while (place.bRunning && way * (place.X - fromX) <= 10.0 && GetTickCount() - start < 15000) {
+        PumpFor(50);
+        place = HeroPlace();
+    }
+    keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
+    PumpFor(200);
+    return HeroPlace();
+}
+
 TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
 {
     cGameFolder folder;
@@ -75,15 +94,13 @@ TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
 
     // Ten dots and more each way, still on the ground (the stage's first
     // dots are flat).
-    HoldKey(VK_RIGHT, 600);
-    const sHeroPlace right = HeroPlace();
+    const sHeroPlace right = WalkBeyondTenDots(VK_RIGHT, standing.X);
     ASSERT_TRUE(right.bRunning);
     EXPECT_GT(right.X, standing.X + 10.0);
     EXPECT_TRUE(right.bOnGround);
     EXPECT_EQ(standing.Row, right.Row);
 
-    HoldKey(VK_LEFT, 600);
-    const sHeroPlace left = HeroPlace();
+    const sHeroPlace left = WalkBeyondTenDots(VK_LEFT, right.X);
     ASSERT_TRUE(left.bRunning);
     EXPECT_LT(left.X, right.X - 10.0);
     EXPECT_TRUE(left.bOnGround);
