@@ -90,13 +90,9 @@ public:
             DSSetVolume(entry, 0, level, 0);
         }
     }
-    void RestartMusic(bool bOn) override
-    {
-        MusicBank.Release();
-        if (bOn) {
-            InitMusicBank();
-        }
-    }
+    // The window's thread plays the music from the bank, so it remakes it
+    // too; the send returns once it is done, before any later music request.
+    void RestartMusic(bool bOn) override { SendToMainWindow(kMsgRestartMusic, bOn ? 1 : 0); }
 
 private:
     std::string m_LoadedPath;
