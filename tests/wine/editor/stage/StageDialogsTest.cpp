@@ -102,7 +102,6 @@ TEST_F(StageDialogsTest, TheStageOptionsSetTheUndoDepthThatIsSavedWithTheStage)
     SetItemText(hDialog, 1036, "12");  // beyond 9
     SelectComboItem(hDialog, 1288, 1);
     EXPECT_EQ(1, SendWithTimeout(GetDlgItem(hDialog, 1288), CB_GETCURSEL, 0, 0));
-    PumpFor(500);  // painted
     SaveScreenshot("editor_stage_options");
     ClickButton(hDialog, kOkId);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hDialog); }));
@@ -134,7 +133,6 @@ TEST_F(StageDialogsTest, ANewStageTakesTheCommonPaletteAndIsSavedUnderANewName)
     SelectComboItem(hDialog, 1310, 2);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, 1311)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, 1312)));
-    PumpFor(500);
     SaveScreenshot("editor_new_stage");
     ClickButton(hDialog, kOkId);
     HWND hBox = editor.WaitForBox("新規作成の確認");
@@ -184,7 +182,6 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     HWND hPage = reinterpret_cast<HWND>(SendWithTimeout(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     ASSERT_TRUE(hPage);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, 11214)));  // its limit is off
-    PumpFor(500);
     SaveScreenshot("editor_stage_settings");
 
     // Cutting the left columns up to the player's: refused.
@@ -210,7 +207,6 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SendWithTimeout(hPage, WM_COMMAND, MAKEWPARAM(1269, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPage, 1269)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, 1258)));
     SendWithTimeout(hSheet, PSM_SETCURSEL, 1, 0);
-    PumpFor(500);
     SaveScreenshot("editor_stage_settings_advanced");
 
     // The collision boxes: the labels show the defaults; a box hidden in
@@ -225,7 +221,6 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SelectComboItem(hBoxes, 1318, 0);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hBoxes, 1319)));
     SetItemText(hBoxes, 1312, "20");
-    PumpFor(500);
     SaveScreenshot("editor_stage_settings_boxes");
     cStage saved;
     EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,
@@ -299,7 +294,6 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hLayer, id))) << id;
     }
     SetItemText(hLayer, 1251, "100");
-    PumpFor(500);
     SaveScreenshot("editor_stage_back_layer");
     PostClick(hLayer, kOkId);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
@@ -310,7 +304,6 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
     ASSERT_TRUE(hLayer);
     PostClick(hLayer, kOkId);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
-    PumpFor(300);
     SaveScreenshot("editor_stage_back_list");
     cStage saved;
     ASSERT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,

@@ -169,7 +169,6 @@ void EditedStagePlayTest::EditHole()
     HWND hPage = OpenUnparented(kHoleX, kHoleY, 0, "ブロックデータ", kHoleName, hSheet);
     ASSERT_TRUE(hPage);
     ChoosePosition(hPage, kBlockHitType, 0);
-    Sleep(500);
     SaveScreenshot("edited_stage_block");
     ASSERT_TRUE(Confirm(hSheet));
 }
@@ -194,12 +193,10 @@ void EditedStagePlayTest::EditWalker()
     HWND hJump = m_Editor.InsertCommand(hFlows, "ジャンプ", "ジャンプ", hChooser);  // it goes last
     ASSERT_TRUE(hJump);
     TypeInto(hJump, kJumpHeight, "3");
-    Sleep(300);
     SaveScreenshot("edited_stage_jump_dialog");
     PressButton(hJump, kDialogOk);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hJump) && !IsWindow(hChooser); }));
     EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT));
-    Sleep(500);
     SaveScreenshot("edited_stage_flows");
     ASSERT_TRUE(Confirm(hSheet));
 }
@@ -214,7 +211,6 @@ void EditedStagePlayTest::EditCoin()
     hPage = SheetPage(hSheet, 1);
     ASSERT_TRUE(hPage);
     ChoosePosition(hPage, kItemGiant, 1);
-    Sleep(500);
     SaveScreenshot("edited_stage_item");
     ASSERT_TRUE(Confirm(hSheet));
 }

@@ -156,32 +156,43 @@ cShown NoBox(sMark mark)
     return [mark](const sScreenShot& s) { return s.At(mark.X, mark.Y) != MenuFrameColour(); };
 }
 
-class cPlayer {
+class cPlayerWatch {
 public:
-    explicit cPlayer(HWND hWnd) : m_hWnd(hWnd) {}
+    explicit cPlayerWatch(HWND hWnd) : m_hWnd(hWnd) {}
 
     // A key pressed and held until the screen shows that the game took it
     // (every key of these tests changes the picture), then let go. The game
     // reads the keys once a frame: a short press could fall between two
-    // frames of a busy machine.
-    void Press(BYTE vk, int times = 1)
+    // frames of a busy machine. True when the picture changed, at the
+    // latest a step's wait after the key was let go.
+    bool Press(BYTE vk)
     {
-        for (int i = 0; i < times; ++i) {
-            SetForegroundWindow(m_hWnd);
-            const sScreenShot before = Shot();
-            keybd_event(vk, 0, 0, 0);
-            const DWORD start = GetTickCount();
-            PumpFor(kKeyHoldMinMs);
-            while (SameAboveCounter(Shot(), before) &&
-                   static_cast<int>(GetTickCount() - start) < kKeyHoldMaxMs) {
-                PumpFor(kKeyPollMs);
-            }
-            keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
-            PumpFor(kKeyGapMs);
+        SetForegroundWindow(m_hWnd);
+        const sScreenShot before = Shot();
+        keybd_event(vk, 0, 0, 0);
+        const DWORD start = GetTickCount();
+        PumpFor(kKeyHoldMinMs);
+        while (SameAboveCounter(Shot(), before) && static_cast<int>(GetTickCount() - start) < kKeyHoldMaxMs) {
+            PumpFor(kKeyPollMs);
         }
+        keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+        PumpFor(kKeyGapMs);
+        return WaitFor([&before](const sScreenShot& s) { return !SameAboveCounter(s, before); }, kStepWaitMs);
+    }
+    // A key whose effect shows on the same screen (an option's value, a
+    // menu's second cursor), pressed again while the picture stays as it
+    // was: a press that fell between two frames did nothing.
+    bool PressTaken(BYTE vk)
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            if (Press(vk)) {
+                return true;
+            }
+        }
+        KeepScreenShot(Shot(), "MenuPressedInVain.bmp");
+        return false;
     }
     void Decide() { Press('Z'); }
-    void Cancel() { Press('X'); }
     // A key that leads to another screen, pressed again while that screen
     // does not come: a menu takes a button only after it has seen it let
     // go, which a scene that was busy (loading, fading) may have missed.
@@ -292,12 +303,17 @@ std::string SlotFile(const cGameFolder& folder, int slot)
     return folder.File(name);
 }
 
-// A story slot's file, there once the game has saved it whole (it comes in
-// place of a temporary file).
+// A file the game writes, there once the game has saved it whole (it comes
+// in place of a temporary file).
+cShown FileThere(const std::string& file)
+{
+    const std::wstring path = Cp932ToWide(file);
+    return [path](const sScreenShot&) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+}
+
 cShown SlotSaved(const cGameFolder& folder, int slot)
 {
-    const std::wstring path = Cp932ToWide(SlotFile(folder, slot));
-    return [path](const sScreenShot&) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+    return FileThere(SlotFile(folder, slot));
 }
 
 // The progress a story slot holds.
@@ -315,7 +331,7 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     cGameProcess game;
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
-    cPlayer player(hWnd);
+    cPlayerWatch player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
     const sScreenShot title = player.Shot();
     EXPECT_TRUE(KeepScreenShot(title, "MenuTitle.bmp"));
@@ -333,15 +349,21 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     EXPECT_TRUE(KeepScreenShot(options, "MenuOptions.bmp"));
     EXPECT_FALSE(options == select);
 
-    // The volume down by one, kept in Option.dat when the scene ends.
+    // The volume down by one, kept in Option.dat when the scene ends: each
+    // key seen taken before the next, since a lost one leaves the page in
+    // another state than the next key expects.
     ASSERT_TRUE(player.Choose(kOptionsMenu, kSeVolumeRow));
-    player.Decide();
-    player.Press(VK_DOWN);
-    player.Decide();
+    ASSERT_TRUE(player.PressTaken('Z'));
+    ASSERT_TRUE(player.PressTaken(VK_DOWN));
+    ASSERT_TRUE(player.PressTaken('Z'));
     ASSERT_TRUE(player.Cancel(NoBox(kPageBox)));
-    ASSERT_TRUE(player.WaitForStill());
+    // The page has faded out once its options are written; the title takes
+    // keys once its cursor shows, after its own fade.
+    const std::string optionFile = folder.File("user_data\\Option.dat");
+    ASSERT_TRUE(player.WaitFor(FileThere(optionFile)));
+    ASSERT_TRUE(player.WaitFor(CursorIn(kTitleMenu)));
     cOptionRecord saved;
-    ASSERT_EQ(eLoadResult::Loaded, LoadOptions(saved, folder.File("user_data\\Option.dat")));
+    ASSERT_EQ(eLoadResult::Loaded, LoadOptions(saved, optionFile));
     EXPECT_EQ(6, saved.m_nSeVolume);
 
     ASSERT_TRUE(player.Choose(kTitleMenu, kNewGame));
@@ -362,7 +384,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         cGameProcess game;
         HWND hWnd = StartGame(game, folder);
         ASSERT_NE(nullptr, hWnd);
-        cPlayer player(hWnd);
+        cPlayerWatch player(hWnd);
         ASSERT_TRUE(player.WaitForStill());
         ASSERT_TRUE(player.Decide(Box(kLivesBox)));  // はじめから
         ASSERT_TRUE(player.WalkTo(kGateColumn - 1));
@@ -406,7 +428,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
     cGameProcess game;
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
-    cPlayer player(hWnd);
+    cPlayerWatch player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
     ASSERT_TRUE(player.Choose(kTitleMenu, kContinue));
     ASSERT_TRUE(player.Decide(Box(kSlotListBox)));
@@ -452,7 +474,7 @@ TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
     cGameProcess game;
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
-    cPlayer player(hWnd);
+    cPlayerWatch player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
     ASSERT_TRUE(player.Choose(kTitleMenu, kFreePlay));
     HWND hDialog = nullptr;
