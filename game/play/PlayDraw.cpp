@@ -259,7 +259,7 @@ void cPlayScene::DrawBlocks(DDSURFACEDATA* lpTarget, int32_t bFront)
             if (column < 0 || column >= m_Blocks.m_Width) {
                 continue;
             }
-            sBlockCell& cell = m_Blocks.At(m_Blocks.Index(column, row));
+            sBlockCell& cell = m_Blocks.LatchCell(m_Blocks.Index(column, row));
             const cEdBlock& block = cell.Block;
             if (!cell.HasBlock() || (block.m_FrontOfChara != 0) != (bFront != 0) || block.m_Transparent ||
                 !CheckBlockConditions(cell)) {

@@ -121,9 +121,11 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     // empty cell there.
     ForOccupiedCells(stage, stage.m_BlockLayer, [&](int32_t index, int32_t column, int32_t row) {
         if (column < stage.m_Width && row < stage.m_Height) {
-            sBlockCell& cell = m_Blocks.At(m_Blocks.Index(column + kFieldMarginCells, row + kFieldMarginCells));
+            const int32_t gridIndex = m_Blocks.Index(column + kFieldMarginCells, row + kFieldMarginCells);
+            sBlockCell& cell = m_Blocks.At(gridIndex);
             cell.Block = stage.m_BlockLayer[static_cast<size_t>(index)];
             cell.Latch = 0;
+            m_Blocks.Refresh(gridIndex);
         }
     });
 
