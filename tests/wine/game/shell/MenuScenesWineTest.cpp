@@ -121,6 +121,9 @@ constexpr sMenuColumn kOptionsMenu = {48, 96, 6, 16, 16};
 // The question under the slot list ("セーブする" / "やめる"), its cursor
 // before the centred text.
 constexpr sMenuColumn kSaveQuestion = {160, 400, 2, 16, 320};
+// The map menu's question "タイトルへ戻る" / "やっぱりやめる", alone on the
+// screen, centred.
+constexpr sMenuColumn kToTitleQuestion = {256, 224, 2, 16, 16};
 enum eTitleItem : int32_t { kNewGame, kContinue, kChallenge, kFreePlay, kReplay, kOptions, kQuit };
 enum eMapMenuItem : int32_t { kSave, kAutoSave, kBack, kToTitle };
 constexpr int32_t kSeVolumeRow = 2;
@@ -154,6 +157,10 @@ cShown Box(sMark mark)
 cShown NoBox(sMark mark)
 {
     return [mark](const sScreenShot& s) { return s.At(mark.X, mark.Y) != MenuFrameColour(); };
+}
+cShown Both(cShown a, cShown b)
+{
+    return [a, b](const sScreenShot& s) { return a(s) && b(s); };
 }
 
 class cPlayerWatch {
@@ -411,14 +418,19 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuSaved.bmp"));
         // Back to the menu (the slot list's lines cross the menu's corner).
         ASSERT_TRUE(player.Cancel(NoBox(kSlotListBox)));
+        // The question comes in place of the map, its cursor on "やっぱりやめる";
+        // the title takes keys once its cursor shows.
         ASSERT_TRUE(player.Choose(kMapMenu, kToTitle));
-        player.Decide();
-        player.Press(VK_UP);
-        ASSERT_TRUE(player.Decide(NoBox(kMapMenuBox)));
-        ASSERT_TRUE(player.WaitForStill());
+        ASSERT_TRUE(player.Decide(Both(NoBox(kMapMenuBox), CursorIn(kToTitleQuestion))));
+        ASSERT_TRUE(player.Choose(kToTitleQuestion, 0));
+        ASSERT_TRUE(player.Decide(CursorIn(kTitleMenu)));
         ASSERT_TRUE(player.Choose(kTitleMenu, kQuit));
-        player.Decide();
-        ASSERT_TRUE(game.WaitExit(5000));
+        bool bEnded = false;
+        for (int tries = 0; tries < 3 && !bEnded; ++tries) {
+            player.Decide();
+            bEnded = game.WaitExit(kRetryWaitMs);
+        }
+        ASSERT_TRUE(bEnded);
     }
     const cSaveData first = ReadSlot(folder, 1);
     EXPECT_EQ(11, first.m_nMapX);
