@@ -236,9 +236,9 @@ TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdit
     ASSERT_TRUE(m_hEditor);
     EditHole();
     ASSERT_FALSE(HasFatalFailure());
-    // The wheel turned back scrolls the view right, a cell a notch.
-    PostMessageW(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
-    PumpFor(300);
+    // The wheel turned back scrolls the view right, a cell a notch (sent:
+    // scrolled once it returns).
+    SendWithTimeout(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
     EditWalker();
     ASSERT_FALSE(HasFatalFailure());
     EditCoin();

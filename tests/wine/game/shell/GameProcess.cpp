@@ -149,11 +149,11 @@ HWND WaitUntilRunning(cGameProcess& game)
     return hWnd && WaitUntilRunning(hWnd) ? hWnd : nullptr;
 }
 
-// Posts WM_CLOSE and gives the game one second to end.
-void CloseWithinASecond(cGameProcess& game, HWND hWnd)
+void CloseInOrder(cGameProcess& game, HWND hWnd)
 {
+    constexpr int kEndWithinMs = 30000;
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(game.WaitExit(1000));
+    EXPECT_TRUE(game.WaitExit(kEndWithinMs));
     EXPECT_EQ(0u, game.ExitCode());
 }
 

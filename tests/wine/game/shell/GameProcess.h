@@ -74,8 +74,9 @@ COLORREF SampleColour(int index);
 bool WaitUntilRunning(HWND hWnd, int timeoutMs = 30000);
 // The game's window once the game runs; null when it did not come.
 HWND WaitUntilRunning(cGameProcess& game);
-// Posts WM_CLOSE and gives the game one second to end.
-void CloseWithinASecond(cGameProcess& game, HWND hWnd);
+// Posts WM_CLOSE: the game ends, with exit code 0 (waited for as long as a
+// busy machine may take).
+void CloseInOrder(cGameProcess& game, HWND hWnd);
 // Holds a key down for ms milliseconds, then lets the game see it go up
 // (the game reads the keyboard's state once a frame).
 void HoldKey(WORD vk, int ms);

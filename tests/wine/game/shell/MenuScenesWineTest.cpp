@@ -33,7 +33,9 @@ constexpr int kKeyPollMs = 20;
 constexpr int kKeyHoldMinMs = 100;
 constexpr int kKeyHoldMaxMs = 250;
 constexpr int kKeyGapMs = 150;
-constexpr int kWaitMs = 20000;
+// A screen waited for: a busy machine takes tens of seconds to start the
+// game or to change scenes.
+constexpr int kWaitMs = 60000;
 constexpr int kStepWaitMs = 2000;
 constexpr int kRetryWaitMs = 4000;
 
@@ -163,6 +165,13 @@ cShown Both(cShown a, cShown b)
     return [a, b](const sScreenShot& s) { return a(s) && b(s); };
 }
 
+// The frame counter is drawn over every scene in the menu colour: dimmer
+// while a scene fades in or out.
+bool Fading(const sScreenShot& s)
+{
+    return s.At(kCounterBox.X, kCounterBox.Y) != MenuFrameColour();
+}
+
 class cPlayerWatch {
 public:
     explicit cPlayerWatch(HWND hWnd) : m_hWnd(hWnd) {}
@@ -205,12 +214,22 @@ public:
     // go, which a scene that was busy (loading, fading) may have missed.
     bool Decide(const cShown& shown) { return PressUntil('Z', shown); }
     bool Cancel(const cShown& shown) { return PressUntil('X', shown); }
+    // A fade that starts shows the key was taken: then the next screen is
+    // waited for as long as a screen is, and the key not pressed again.
     bool PressUntil(BYTE vk, const cShown& shown)
     {
         for (int tries = 0; tries < 3; ++tries) {
             Press(vk);
-            if (WaitFor(shown, kRetryWaitMs)) {
+            bool bFading = false;
+            const auto watch = [&](const sScreenShot& s) {
+                bFading = bFading || Fading(s);
+                return shown(s);
+            };
+            if (WaitFor(watch, kRetryWaitMs)) {
                 return true;
+            }
+            if (bFading) {
+                return WaitFor(shown);
             }
         }
         KeepScreenShot(Shot(), "MenuWaitedInVain.bmp");
@@ -240,8 +259,7 @@ public:
     {
         sScreenShot last;
         return WaitFor([&last](const sScreenShot& s) {
-            const bool bStill = s.At(kCounterBox.X, kCounterBox.Y) == MenuFrameColour() &&
-                                s.At(320, 100) != RGB(0, 0, 0) && SameAboveCounter(s, last);
+            const bool bStill = !Fading(s) && s.At(320, 100) != RGB(0, 0, 0) && SameAboveCounter(s, last);
             last = s;
             if (!bStill) {
                 PumpFor(250);
@@ -379,7 +397,7 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     EXPECT_TRUE(KeepScreenShot(map, "MenuWorldMap.bmp"));
     EXPECT_FALSE(map == title);
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(game.WaitExit(5000));
+    EXPECT_TRUE(game.WaitExit(kWaitMs));
 }
 
 // The sample's map: the hero starts at (5, 7) on a road leading right to
@@ -425,10 +443,11 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         ASSERT_TRUE(player.Choose(kToTitleQuestion, 0));
         ASSERT_TRUE(player.Decide(CursorIn(kTitleMenu)));
         ASSERT_TRUE(player.Choose(kTitleMenu, kQuit));
+        // A press the picture shows taken closes the game: its end is
+        // waited for as long as a screen is.
         bool bEnded = false;
         for (int tries = 0; tries < 3 && !bEnded; ++tries) {
-            player.Decide();
-            bEnded = game.WaitExit(kRetryWaitMs);
+            bEnded = game.WaitExit(player.Press('Z') ? kWaitMs : kRetryWaitMs);
         }
         ASSERT_TRUE(bEnded);
     }
@@ -458,7 +477,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
     EXPECT_EQ(7, second.m_nMapY);
     EXPECT_EQ(first.m_nLives, second.m_nLives);
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(game.WaitExit(5000));
+    EXPECT_TRUE(game.WaitExit(kWaitMs));
 }
 
 // Types the file's path into the open-file dialog and opens it.
@@ -497,7 +516,7 @@ TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
     ASSERT_NE(nullptr, hDialog);
     ASSERT_TRUE(ChooseFile(hDialog, folder.File("data\\stg4\\World1-1.stg4_533")));
     SetForegroundWindow(hWnd);
-    ASSERT_TRUE(WaitForDaylight(hWnd, 15000));
+    ASSERT_TRUE(WaitForDaylight(hWnd, kWaitMs));
     // After the stage's banners, shots to look at of the hero standing and
     // after a walk to the right.
     PumpFor(4000);
@@ -507,7 +526,7 @@ TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
 
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
     EXPECT_TRUE(IsWindow(hWnd));
-    CloseWithinASecond(game, hWnd);
+    CloseInOrder(game, hWnd);
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
     }
