@@ -39,6 +39,8 @@ step() {
     "$@" || failed+=("$name")
     read_cpu
     times+=("$(printf '%6d s %7d CPU s  %s' $((SECONDS - start)) $((cpu_now - cpu_start)) "$name")")
+    # Also as the step ends: a run stopped part way still tells its times.
+    echo "=== ${times[-1]}"
 }
 
 step "native build" tools/build.sh native
