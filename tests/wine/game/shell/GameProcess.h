@@ -71,7 +71,8 @@ COLORREF ScreenPixel(HWND hWnd, int x, int y);
 COLORREF SampleColour(int index);
 // The window brought to the front; true once the game's frames show the
 // frame counter.
-bool WaitUntilRunning(HWND hWnd, int timeoutMs = 30000);
+// A busy machine takes up to a minute to start the game.
+bool WaitUntilRunning(HWND hWnd, int timeoutMs = 60000);
 // The game's window once the game runs; null when it did not come.
 HWND WaitUntilRunning(cGameProcess& game);
 // Posts WM_CLOSE: the game ends, with exit code 0 (waited for as long as a

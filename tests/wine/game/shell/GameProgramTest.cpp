@@ -19,6 +19,7 @@
 #include "game/shell/win32/GameWindow.h"
 #include "sample/SampleColors.h"
 #include "support/TestFiles.h"
+#include "support/win32/ScreenCapture.h"
 
 namespace {
 
@@ -132,28 +133,52 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
     CloseInOrder(first, hWnd);
 }
 
-// Runs the game on a command line until its frames show, then closes it;
-// whether the title picture showed (play's first stage, drawn in daylight,
-// does not come within four seconds).
-bool RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
+// What a game started on a command line shows first.
+enum class eFirstScreen { Title, Play, Nothing };
+
+// The title's menu shows its cursor (the sample's yellow, in the cursor's
+// column beside the items).
+bool TitleCursorShown(HWND hWnd)
+{
+    const sScreenShot s = CaptureClient(hWnd, 640, 480);
+    const COLORREF yellow = SampleColour(Shade(kYellow, 10));
+    for (int y = 240; y < 464; y += 2) {
+        for (int x = 208; x < 240; x += 2) {
+            if (s.At(x, y) == yellow) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Runs the game on a command line until its frames show the title's menu
+// or play's first stage (drawn in daylight), then closes it.
+eFirstScreen RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
 {
     cGameProcess game;
     EXPECT_TRUE(game.Start(folder.Path(), commandLine));
     HWND hWnd = WaitUntilRunning(game);
     if (!hWnd) {
         ADD_FAILURE() << "the game did not run";
-        return false;
+        return eFirstScreen::Nothing;
     }
-    const bool bTitle = !WaitForDaylight(hWnd, 4000);
+    eFirstScreen first = eFirstScreen::Nothing;
+    WaitUntil([&] {
+        first = WaitForDaylight(hWnd, 0) ? eFirstScreen::Play
+                : TitleCursorShown(hWnd) ? eFirstScreen::Title
+                                         : eFirstScreen::Nothing;
+        return first != eFirstScreen::Nothing;
+    }, 60000);
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
     CloseInOrder(game, hWnd);
-    return bTitle;
+    return first;
 }
 
 TEST(GameProgramTest, AMissingStartFileIsLoggedAndTheTitleShows)
 {
     cGameFolder folder;
-    EXPECT_TRUE(RunOnCommandLine(folder, "data\\stg4\\Nowhere.stg4_533"));
+    EXPECT_EQ(eFirstScreen::Title, RunOnCommandLine(folder, "data\\stg4\\Nowhere.stg4_533"));
     const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
     EXPECT_NE(report.end(), std::find(report.begin(), report.end(),
                                       "「data\\stg4\\Nowhere.stg4_533」の読み込みに失敗しました！"));
@@ -164,7 +189,7 @@ TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
     cGameFolder folder;
     // Only World1-1.stg4_533 exists: the name is found by its newest version,
     // loaded, and the game goes to play (whose screen is black there).
-    EXPECT_FALSE(RunOnCommandLine(folder, "data\\stg4\\World1-1.stg4_100"));
+    EXPECT_EQ(eFirstScreen::Play, RunOnCommandLine(folder, "data\\stg4\\World1-1.stg4_100"));
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
     }
@@ -206,7 +231,7 @@ std::string WriteFirstStageReplay(const cGameFolder& folder, bool bWhole)
 TEST(GameProgramTest, AReplayOnTheCommandLinePlaysAsAReplay)
 {
     cGameFolder folder;
-    EXPECT_FALSE(RunOnCommandLine(folder, WriteFirstStageReplay(folder, true)));
+    EXPECT_EQ(eFirstScreen::Play, RunOnCommandLine(folder, WriteFirstStageReplay(folder, true)));
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
     }
