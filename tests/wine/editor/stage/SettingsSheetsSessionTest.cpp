@@ -78,7 +78,6 @@ HWND TurnTo(HWND hSheet, int index)
 // The editor paints the page it was just sent to first.
 void Shot(const std::string& name)
 {
-    Sleep(700);
     SaveScreenshot(name);
 }
 
@@ -392,7 +391,10 @@ TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
     ASSERT_TRUE(hBox);
     Shot("settings_save_failed");
     PostMessageW(hBox, WM_COMMAND, IDOK, 0);
-    Sleep(1000);
+    // Once the box is gone and the sheet has answered, the editor has done
+    // what follows the box.
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }));
+    SendWithTimeout(hSheet, WM_NULL, 0, 0);
     EXPECT_TRUE(IsWindow(hSheet));
     EXPECT_NE(bTicked, IsTicked(hPage, id));
     EXPECT_EQ(before, ReadFileBytes(File(c.File)));

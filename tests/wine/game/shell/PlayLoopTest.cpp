@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/play/PlayScene.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
@@ -16,6 +18,9 @@
 #include "GameProcess.h"
 
 namespace {
+
+// The longest a walk key is held (a busy machine gives few frames).
+constexpr DWORD kWalkMs = 15000;
 
 struct sHeroPlace {
     bool bRunning = false;  // play runs its frame steps
@@ -43,11 +48,13 @@ sHeroPlace HeroPlace()
     return place;
 }
 
-sHeroPlace WaitForPlay(int timeoutMs)
+// The hero's place once it is as wanted, or the last one read when that
+// did not come in time.
+sHeroPlace WaitForPlace(const std::function<bool(const sHeroPlace&)>& wanted, int timeoutMs)
 {
     const DWORD start = GetTickCount();
     sHeroPlace place = HeroPlace();
-    while (!place.bRunning && static_cast<int>(GetTickCount() - start) < timeoutMs) {
+    while (!wanted(place) && static_cast<int>(GetTickCount() - start) < timeoutMs) {
         PumpFor(50);
         place = HeroPlace();
     }
@@ -64,7 +71,7 @@ sHeroPlace WalkBeyondTenDots(WORD vk, double fromX)
     keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
     const DWORD start = GetTickCount();
     sHeroPlace place = HeroPlace();
-    while (place.bRunning && way * (place.X - fromX) <= 10.0 && GetTickCount() - start < 15000) {
+    while (place.bRunning && way * (place.X - fromX) <= 10.0 && GetTickCount() - start < kWalkMs) {
         PumpFor(50);
         place = HeroPlace();
     }
@@ -80,9 +87,9 @@ TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
     HWND hWnd = here.Start("data\\stg4\\World1-1.stg4_533");
     ASSERT_NE(nullptr, hWnd);
 
-    ASSERT_TRUE(WaitForPlay(20000).bRunning);
+    ASSERT_TRUE(WaitForPlace([](const sHeroPlace& place) { return place.bRunning; }, 20000).bRunning);
     // Landed: a second later it stands on the same row, where it was.
-    PumpFor(1500);
+    ASSERT_TRUE(WaitForPlace([](const sHeroPlace& place) { return place.bOnGround; }, 20000).bOnGround);
     const sHeroPlace standing = HeroPlace();
     PumpFor(1000);
     const sHeroPlace later = HeroPlace();
