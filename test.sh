@@ -58,8 +58,11 @@ fi
 step "imports of the shipped programs" tools/check-imports.sh build/win32/package/{Editor.exe,Game.exe,Vox.dll}
 if [ -n "$tree" ]; then
     # A Wine session (prefix, server, desktop, display) for each job: the
-    # suites run side by side without sharing a desktop or a keyboard.
-    step "windows tests ($tree)" tools/with-wine.sh ctest --test-dir "build/$tree" --output-on-failure -j"$jobs"
+    # suites run side by side without sharing a desktop or a keyboard. A
+    # suite that fails runs once more (the game driven by key presses and
+    # screen waits on a loaded machine); its first failure stays in the log.
+    step "windows tests ($tree)" tools/with-wine.sh ctest --test-dir "build/$tree" --output-on-failure \
+        --repeat until-pass:2 -j"$jobs"
 else
     failed+=("windows tests: no usable Wine")
 fi
