@@ -55,6 +55,13 @@ bool cPropSheet::DestroyIfClosed()
     if (!m_hWnd || SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0)) {
         return false;
     }
+    // The opener enables the windows it disabled only as the pages go,
+    // after the sheet has given up the activation: its owner is enabled
+    // first, so that the activation goes back to it and not to whatever
+    // window was enabled.
+    if (HWND hOwner = m_hParent ? GetAncestor(m_hParent, GA_ROOT) : nullptr) {
+        EnableWindow(hOwner, TRUE);
+    }
     DestroyWindow(m_hWnd);
     m_hWnd = nullptr;
     if (m_pHolder && m_pHolder->get() == this) {
