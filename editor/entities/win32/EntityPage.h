@@ -126,6 +126,7 @@ public:
         }
         m_bReady = true;
         LoadControls();
+        m_bJustMade = true;
     }
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override
@@ -399,7 +400,11 @@ protected:
             m_pSheet->SyncPages(*this);
             return true;
         case PSN_SETACTIVE:
-            LoadControls();
+            // A page just made shows its record already.
+            if (!m_bJustMade) {
+                LoadControls();
+            }
+            m_bJustMade = false;
             return true;
         default:
             return false;
@@ -523,6 +528,7 @@ protected:
     const std::vector<sInheritGroup>& m_Groups;
     bool m_bFirst;
     bool m_bLoading = false;  // the record is being shown
+    bool m_bJustMade = false;  // made and not yet shown by the sheet
     std::array<uint8_t, cInheritFlags::kMaxCount> m_Flags{};
     std::vector<std::string> m_KindTexts;
     std::vector<std::string> m_ParentNames;
