@@ -124,6 +124,9 @@ HWND cPropSheet::Create()
             templateIds.push_back(pPage->m_TemplateId);
         }
         FitSheetToPages(m_hWnd, DialogTemplates(hInstance, templateIds));
+        // Placed at its owner and grown to its pages, it may reach past the
+        // screen, its buttons out of reach.
+        KeepInWorkArea(m_hWnd);
     }
     if (!m_hWnd) {
         ErrorBox("ウインドウの生成に失敗！");

@@ -1,7 +1,8 @@
 // The block, character and item sheets as their opener meets them: they open with
 // Apply off (showing the record on every page, and focus moving through the
 // controls, are no edit; the first edit turns it on), and once closed the
-// window that opened them is the active one again.
+// window that opened them is the active one again; opened by a window at the
+// screen's edge, they are whole on the screen.
 
 #include <windows.h>
 
@@ -31,7 +32,7 @@ void PrintTo(const sSheetCase& sheet, std::ostream* pOut)
     *pOut << sheet.Name;
 }
 
-class EntitySheetApplyTest : public cEntityWineTest, public ::testing::WithParamInterface<sSheetCase> {
+class EntitySheetsTest : public cEntityWineTest, public ::testing::WithParamInterface<sSheetCase> {
 protected:
     std::unique_ptr<cPropSheet> m_Holder;
 };
@@ -41,7 +42,7 @@ bool ApplyEnabled(HWND hSheet)
     return IsWindowEnabled(GetDlgItem(hSheet, kApplyButton)) != FALSE;
 }
 
-TEST_P(EntitySheetApplyTest, ApplyComesOnWithTheFirstEditOnly)
+TEST_P(EntitySheetsTest, ApplyComesOnWithTheFirstEditOnly)
 {
     cPropSheet* pSheet = GetParam().Open(m_Holder, &m_App, *m_pDoc, nullptr);
     ASSERT_NE(nullptr, pSheet);
@@ -110,7 +111,7 @@ public:
     HWND m_hWnd = nullptr;
 };
 
-TEST_P(EntitySheetApplyTest, TheOpenerIsActiveAgainOnceTheSheetCloses)
+TEST_P(EntitySheetsTest, TheOpenerIsActiveAgainOnceTheSheetCloses)
 {
     cListedWindow editor(m_App, nullptr, 20);
     cListedWindow palette(m_App, editor.m_hWnd, 300);
@@ -128,7 +129,27 @@ TEST_P(EntitySheetApplyTest, TheOpenerIsActiveAgainOnceTheSheetCloses)
     DataEditorMemory() = sDataEditorMemory();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, EntitySheetApplyTest,
+TEST_P(EntitySheetsTest, ASheetOpenedAtTheScreensEdgeIsWholeOnTheScreen)
+{
+    const sRect32 area = WorkArea();
+    cListedWindow palette(m_App, nullptr, area.Right - 150);
+    cWindow owner;
+    owner.m_hWnd = palette.m_hWnd;
+    cPropSheet* pSheet = GetParam().Open(m_Holder, &m_App, *m_pDoc, &owner);
+    ASSERT_NE(nullptr, pSheet);
+    Loop();
+    RECT rc = {};
+    GetWindowRect(pSheet->m_hWnd, &rc);
+    EXPECT_GE(rc.left, area.Left);
+    EXPECT_LE(rc.right, area.Right);
+    EXPECT_LE(rc.bottom, area.Bottom);
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    Loop();
+    owner.m_hWnd = nullptr;
+    DataEditorMemory() = sDataEditorMemory();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, EntitySheetsTest,
                          ::testing::Values(sSheetCase{"Block", OpenBlock}, sSheetCase{"Chara", OpenChara}, sSheetCase{"Item", OpenItem}),
                          [](const ::testing::TestParamInfo<sSheetCase>& info) { return info.param.Name; });
 
