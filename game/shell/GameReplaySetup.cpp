@@ -7,12 +7,11 @@
 
 void ConfigureGameReplays(cGameSession& session)
 {
-    static cReplayProgress<cSaveData> s_Progress(SaveData);
     sGameReplaysConfig config;
     config.pStageInPlay = &session.m_StageInPlay;
     config.pReplaySettings = &session.m_ReplaySettings;
-    config.pProgress = &s_Progress;
-    config.pStageStem = &SaveData.m_strStageStem;
+    config.pProgress = &session.m_ReplayProgress;
+    config.pStageStem = &session.m_SaveData.m_strStageStem;
     config.Read.pContext = &GameContext;
     config.Read.Options = GameReadOptions;
     GameReplays().Configure(config);

@@ -5,6 +5,12 @@
 #include <cstdint>
 
 #include "data/stage/Stage.h"
+#include "game/shell/GameInput.h"
+#include "game/shell/GameReplays.h"
+#include "game/shell/MenuCursor.h"
+#include "game/shell/OptionRecord.h"
+#include "game/shell/SaveData.h"
+#include "game/shell/StorySlots.h"
 
 class cGameSession {
 public:
@@ -21,4 +27,16 @@ public:
     // Frames the world map has drawn its hero, for the hero's two pictures
     // of 40 frames each.
     int32_t m_MapHeroFrames = 0;
+
+    // The one cursor of the menus (game thread only).
+    cMenuCursor m_MenuCursor;
+    // The player's options (user_data\Option.dat), read at start-up.
+    cOptionRecord m_Options;
+    // The running game's progress, and its copies a replay starts from.
+    cSaveData m_SaveData;
+    cReplayProgress<cSaveData> m_ReplayProgress{m_SaveData};
+    // The story save slots the slot menus show.
+    cStorySlots m_StorySlots;
+    // The players' input records and the key configuration.
+    sGameInput m_Input;
 };

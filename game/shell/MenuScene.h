@@ -65,6 +65,9 @@ protected:
     bool Pressed(uint16_t button) const { return (m_Buttons & button) != 0; }
 
     cSceneServices& Services() const { return SceneServices(); }
+    cMenuCursor& Cursor() const { return m_Manager.Session().m_MenuCursor; }
+    cSaveData& SaveData() const { return m_Manager.Session().m_SaveData; }
+    cStorySlots& StorySlots() const { return m_Manager.Session().m_StorySlots; }
     void PlaySe(int32_t n) { Services().PlaySe(n); }
     // The cursor's sound for the directions of the axes (1 left and right,
     // 2 up and down), at once.

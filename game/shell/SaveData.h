@@ -227,5 +227,3 @@ private:
 // + ".dat".
 std::string StorySlotPath(int32_t slot);
 
-// The running game's progress.
-extern cSaveData SaveData;

@@ -160,6 +160,8 @@ protected:
     virtual void PlayCursorSe() { PlaySe(kSeCursor); }
 
 private:
+    cSaveData& SaveData() { return m_Manager.Session().m_SaveData; }
+
     cSceneManager& m_Manager;
     cShellPlayCanvas m_Canvas;
     cStage m_StageAsRead;

@@ -37,9 +37,9 @@ public:
 
     // The page of an event that applies now (the first whose conditions
     // hold), or none.
-    static const cWorldEventEntry* ActivePage(const cWorldEvent* event);
-    static bool IsCleared(const cWorldEventEntry* page);
-    static bool CanPass(const cWorldEventEntry* page);
+    static const cWorldEventEntry* ActivePage(const cSaveData& save, const cWorldEvent* event);
+    static bool IsCleared(const cSaveData& save, const cWorldEventEntry* page);
+    static bool CanPass(const cSaveData& save, const cWorldEventEntry* page);
     // The chip of a cell, with the cell brought onto the map.
     static const cWorldInfo& ChipAt(int32_t column, int32_t row);
 

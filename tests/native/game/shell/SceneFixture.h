@@ -132,9 +132,9 @@ protected:
         }
         SystemData.Reset();
         WorldMap.Reset();
-        SaveData.Reset();
-        Options.Reset();
-        MenuCursor.Reset();
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_Options.Reset();
+        m_Manager.Session().m_MenuCursor.Reset();
         m_pPrevious = SetSceneServices(&m_Services);
     }
     void TearDown() override
@@ -150,8 +150,8 @@ protected:
         m_Display.Close();
         SystemData.Reset();
         WorldMap.Reset();
-        SaveData.Reset();
-        Options.Reset();
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_Options.Reset();
         std::filesystem::current_path(m_OldFolder);
     }
 
