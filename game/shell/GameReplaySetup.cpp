@@ -14,5 +14,5 @@ void ConfigureGameReplays(cGameSession& session)
     config.pStageStem = &session.m_SaveData.m_strStageStem;
     config.Read.pContext = &GameContext;
     config.Read.Options = GameReadOptions;
-    GameReplays().Configure(config);
+    session.m_Replays.Configure(config);
 }

@@ -104,8 +104,6 @@ private:
     } m_NoProgress;
 };
 
-// The game's one set of replays.
-cGameReplays& GameReplays();
 // The game's replays on the session's stage copies and the game's read
 // options, with the running game's progress (SaveData) as the progress of
 // each attempt and its stage stem for the proposed names.

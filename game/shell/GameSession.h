@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "data/stage/Stage.h"
+#include "game/shell/GameFonts.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/MenuCursor.h"
 #include "game/shell/OptionRecord.h"
+#include "game/shell/Ranking.h"
 #include "game/shell/SaveData.h"
 #include "game/shell/StorySlots.h"
 
@@ -39,4 +41,11 @@ public:
     cStorySlots m_StorySlots;
     // The players' input records and the key configuration.
     sGameInput m_Input;
+    // The replays of play, set up on this session by ConfigureGameReplays.
+    cGameReplays m_Replays;
+    // The rankings of the stage and mode loaded last (by the world map,
+    // the stage select or play).
+    cRankingSet m_Rankings;
+    // The fonts, made on the open display at start-up.
+    sGameFonts m_Fonts;
 };

@@ -101,7 +101,7 @@ void cMapMenuScene::CloseSubMenu()
 void cMapMenuScene::DrawSlots()
 {
     ClearScreen();
-    DrawSlotList(StorySlots(), &BackBuffer, kSlotListX, kSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), &BackBuffer, kSlotListX, kSlotListY, m_ListTop, m_ListRows);
 }
 
 int cMapMenuScene::SaveSlots()

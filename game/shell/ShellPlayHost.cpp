@@ -49,7 +49,7 @@ cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_C
     s.pTexts = &TextSurfaces;
     s.pTextDefs = &TextSurfaceDefs;
     for (int32_t i = 0; i < kFontSlots; ++i) {
-        s.pFonts[i] = &FontSlots[i];
+        s.pFonts[i] = &manager.Session().m_Fonts.Slots[i];
     }
 }
 
@@ -204,12 +204,12 @@ bool cShellPlayHost::LoadAreaStage(const std::string& path)
 
 int32_t cShellPlayHost::RankingPlace(int32_t genre, int32_t value)
 {
-    return GameRanking().FindRank(genre, value);
+    return m_Manager.Session().m_Rankings.FindRank(genre, value);
 }
 
 void cShellPlayHost::LoadRanking()
 {
-    ::LoadRanking(GameRanking(), m_Manager.m_GameMode, SaveData().m_strStageStem);
+    ::LoadRanking(m_Manager.Session().m_Rankings, m_Manager.m_GameMode, SaveData().m_strStageStem);
 }
 
 int32_t cShellPlayHost::RankingMode()
@@ -225,22 +225,22 @@ bool cShellPlayHost::RestartFreePlay(const std::string& path)
 
 bool cShellPlayHost::FetchReplayWords(uint16_t& dir, uint16_t& buttons)
 {
-    return GameReplays().Replays().Fetch(dir, buttons);
+    return m_Manager.Session().m_Replays.Replays().Fetch(dir, buttons);
 }
 
 void cShellPlayHost::AppendReplayWords(uint16_t dir, uint16_t buttons)
 {
-    GameReplays().Replays().Record(dir, buttons);
+    m_Manager.Session().m_Replays.Replays().Record(dir, buttons);
 }
 
 uint32_t cShellPlayHost::ReplaySeed()
 {
-    return static_cast<uint32_t>(GameReplays().RestartPlayback());
+    return static_cast<uint32_t>(m_Manager.Session().m_Replays.RestartPlayback());
 }
 
 void cShellPlayHost::StartRecording(uint32_t seed)
 {
-    GameReplays().StartRecording(static_cast<int32_t>(seed));
+    m_Manager.Session().m_Replays.StartRecording(static_cast<int32_t>(seed));
 }
 
 bool cShellPlayHost::ReplayKeys()
@@ -250,7 +250,7 @@ bool cShellPlayHost::ReplayKeys()
 
 void cShellPlayHost::ClearReplayLogs()
 {
-    GameReplays().ClearLogs();
+    m_Manager.Session().m_Replays.ClearLogs();
 }
 
 void cShellPlayHost::CursorSet(int32_t row)

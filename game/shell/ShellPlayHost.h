@@ -104,7 +104,7 @@ public:
     void CountGameClear() override;
     void FinishChallengeWorld() override;
 
-    // Rankings: those of the running mode and the stage stem (GameRanking);
+    // Rankings: those of the running mode and the stage stem (the session's);
     // the options' registration mode and name, the name last entered kept
     // in the save data, the name-entry dialog of the scene services.
     int32_t RankingPlace(int32_t genre, int32_t value) override;

@@ -177,14 +177,14 @@ std::string cShellPlayHost::EnterName(const std::string& start)
 
 void cShellPlayHost::AddRanking(int32_t genre, const std::string& name, int32_t value)
 {
-    if (cRankingTable* table = GameRanking().Table(genre)) {
+    if (cRankingTable* table = m_Manager.Session().m_Rankings.Table(genre)) {
         table->Insert(name, value);
     }
 }
 
 void cShellPlayHost::SaveRankings()
 {
-    SaveRanking(GameRanking(), m_Manager.m_GameMode, SaveData().m_strStageStem);
+    SaveRanking(m_Manager.Session().m_Rankings, m_Manager.m_GameMode, SaveData().m_strStageStem);
 }
 
 void cShellPlayHost::BeginRankingView()
@@ -211,8 +211,8 @@ bool cShellPlayHost::RankingViewFrame(cPlayScene& scene)
     const int32_t place =
         genre >= 0 && static_cast<size_t>(genre) < scene.m_RankPos.size() ? scene.m_RankPos[static_cast<size_t>(genre)] : -1;
     const sRankingCanvas canvas =
-        GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), mode);
-    DrawRankingGenre(canvas, GameRanking(), kRankingViewX, kRankingViewY, genre, place);
+        GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
+    DrawRankingGenre(canvas, m_Manager.Session().m_Rankings, kRankingViewX, kRankingViewY, genre, place);
     return false;
 }
 
@@ -232,6 +232,6 @@ void cShellPlayHost::DrawStageResults(const cStage& stage, const std::vector<int
         results.Values[i] = values[i];
         results.Places[i] = static_cast<size_t>(i) < places.size() ? places[static_cast<size_t>(i)] : -1;
     }
-    const sRankingCanvas canvas = GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), mode);
+    const sRankingCanvas canvas = GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
     ::DrawStageResults(canvas, kResultsX, kResultsY, results);
 }

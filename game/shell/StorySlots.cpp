@@ -73,9 +73,8 @@ bool SaveChallengeReported(cSaveData& save)
     return true;
 }
 
-void DrawSlotList(const cStorySlots& slots, DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows)
+void DrawSlotList(const cStorySlots& slots, Font& font, DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows)
 {
-    Font& font = FontSlots[1];
     font.DrawBox(lpTarget, x, y, kListWidth, rows * kLineHeight);
     for (int32_t i = 0; i < rows; ++i) {
         const int32_t slot = top + i;

@@ -40,4 +40,4 @@ bool SaveChallengeReported(cSaveData& save);
 
 // The slot list in a 320-dot box at (x, y): rows lines from slot top on,
 // each its number and, for a used slot, its time.
-void DrawSlotList(const cStorySlots& slots, DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows);
+void DrawSlotList(const cStorySlots& slots, Font& font, DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows);

@@ -217,7 +217,7 @@ int cTitleScene::SlotList()
     }
     DDBlt(&BackBuffer, 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     AnimateColours();
-    DrawSlotList(StorySlots(), &BackBuffer, kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), &BackBuffer, kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
     DrawCursor16At(Cursor().Level());
     return 0;
 }

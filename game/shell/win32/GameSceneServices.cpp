@@ -76,11 +76,11 @@ public:
         GetLocalTime(&st);
         return {st.wYear, st.wMonth, st.wDayOfWeek, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
     }
-    void LoadRanking(int32_t mode, const std::string& stem) override { ::LoadRanking(GameRanking(), mode, stem); }
+    void LoadRanking(int32_t mode, const std::string& stem) override { ::LoadRanking(SceneManager().Session().m_Rankings, mode, stem); }
     void DrawRanking(DDSURFACEDATA* target, int32_t x, int32_t y, int32_t genre) override
     {
-        const sRankingCanvas canvas = GameRankingCanvas(target, SurfaceRow(kRowAccessory), SceneManager().m_GameMode);
-        DrawRankingGenre(canvas, GameRanking(), x, y, genre, -1);
+        const sRankingCanvas canvas = GameRankingCanvas(target, SurfaceRow(kRowAccessory), SceneManager().Session().m_Fonts.Slots[1], SceneManager().m_GameMode);
+        DrawRankingGenre(canvas, SceneManager().Session().m_Rankings, x, y, genre, -1);
     }
     bool LoadStagePalette(int32_t colour) override { return ::LoadStagePalette(colour, SurfaceDefs[0].szFileName); }
     void SetSoundVolume(int32_t volume) override

@@ -128,7 +128,7 @@ protected:
             font.CharWidth = 8 * i;
             font.CharHeight = 16 * i;
             font.LineHeight = 16 * i;
-            ASSERT_TRUE(FontSlots[i].Create(font));
+            ASSERT_TRUE(m_Manager.Session().m_Fonts.Slots[i].Create(font));
         }
         SystemData.Reset();
         WorldMap.Reset();
@@ -141,7 +141,7 @@ protected:
     {
         SetSceneServices(m_pPrevious);
         for (int32_t i : {1, 2}) {
-            FontSlots[i].Release();
+            m_Manager.Session().m_Fonts.Slots[i].Release();
         }
         for (DDSURFACEDATA& sd : Surfaces) {
             DDReleaseSurface(&sd);

@@ -36,7 +36,7 @@ protected:
     {
         SystemData.Reset();
         m_Manager.Session().m_SaveData.Reset();
-        GameRanking().Reset();
+        m_Manager.Session().m_Rankings.Reset();
         m_Manager.Session().m_Options.m_nRankingMode = 0;
         ShellState().bStageTestPlay = 0;
         m_Manager.Session().m_Input.Inputs.At(0).ClearDirection();
@@ -203,7 +203,7 @@ TEST_F(ShellPlayHostTest, TheNextAreaLoadedBecomesTheStagePlayRestartsFrom)
 
 TEST_F(ShellPlayHostTest, RankingsAreThoseOfTheRunningModeAndStage)
 {
-    cRankingSet& rankings = GameRanking();
+    cRankingSet& rankings = m_Manager.Session().m_Rankings;
     rankings.Reset();
     cRankingTable* pScores = rankings.Table(0);
     ASSERT_NE(nullptr, pScores);
@@ -250,7 +250,7 @@ TEST_F(ShellPlayHostTest, TheMenuCursorWrapsRoundItsRowsWithTheCursorSound)
 // as the previous one; a new play empties both.
 TEST_F(ShellPlayHostTest, PlayRecordsItsFramesIntoTheGamesReplays)
 {
-    cReplays& replays = GameReplays().Replays();
+    cReplays& replays = m_Manager.Session().m_Replays.Replays();
     SystemData.m_bReplayKeys = 1;
     EXPECT_TRUE(m_Host.ReplayKeys());
     m_Host.StartRecording(7);

@@ -48,14 +48,14 @@ protected:
         m_pPrevious = SetSceneServices(&m_Dialog);
         SystemData.Reset();
         m_Manager.Session().m_SaveData.Reset();
-        GameRanking().Reset();
+        m_Manager.Session().m_Rankings.Reset();
     }
     void TearDown() override
     {
         SetSceneServices(m_pPrevious);
         SystemData.Reset();
         m_Manager.Session().m_SaveData.Reset();
-        GameRanking().Reset();
+        m_Manager.Session().m_Rankings.Reset();
         m_Manager.Session().m_Options = cOptionRecord();
         cUserDataTest::TearDown();
     }
@@ -290,18 +290,18 @@ TEST_F(ShellPlayResultsTest, ResultsAreEnteredSortedSavedAndReadBack)
             EXPECT_EQ("aaa", m_Dialog.Asked[0]) << c.szCase;  // the last name used
             EXPECT_EQ(c.szExpectedName, m_Manager.Session().m_SaveData.m_strRankingName) << c.szCase;
         }
-        GameRanking().Reset();
+        m_Manager.Session().m_Rankings.Reset();
         m_Host.LoadRanking();
-        const cRankingTable& score = *GameRanking().Table(kGenreScore);
+        const cRankingTable& score = *m_Manager.Session().m_Rankings.Table(kGenreScore);
         EXPECT_EQ(900, score.m_Entries[0].m_nValue) << c.szCase;
         EXPECT_EQ(500, score.m_Entries[1].m_nValue) << c.szCase;
         EXPECT_EQ(c.szExpectedName, score.m_Entries[1].m_strName) << c.szCase;
         EXPECT_EQ(300, score.m_Entries[2].m_nValue) << c.szCase;
-        const cRankingTable& time = *GameRanking().Table(kGenreClearTime);
+        const cRankingTable& time = *m_Manager.Session().m_Rankings.Table(kGenreClearTime);
         EXPECT_EQ(1500, time.m_Entries[0].m_nValue) << c.szCase;
         EXPECT_EQ(c.szExpectedName, time.m_Entries[0].m_strName) << c.szCase;
         EXPECT_EQ(2000, time.m_Entries[1].m_nValue) << c.szCase;
         // A genre the result did not reach takes nothing.
-        EXPECT_EQ(0, GameRanking().Table(kGenreTimeLeft)->m_Entries[0].m_bUsed) << c.szCase;
+        EXPECT_EQ(0, m_Manager.Session().m_Rankings.Table(kGenreTimeLeft)->m_Entries[0].m_bUsed) << c.szCase;
     }
 }

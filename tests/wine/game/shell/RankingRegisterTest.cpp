@@ -157,7 +157,7 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
     }
     // The rankings show on their own thread while play waits.
     ASSERT_TRUE(WaitUntil([] { return SceneManager().Session().m_SaveData.m_strRankingName == "ABC" && RankingsShown(); }, kRankingWaitMs));
-    const cRankingTable* pScore = GameRanking().Table(kGenreScore);
+    const cRankingTable* pScore = SceneManager().Session().m_Rankings.Table(kGenreScore);
     ASSERT_NE(nullptr, pScore);
     EXPECT_EQ("ABC", pScore->m_Entries[0].m_strName);
     EXPECT_TRUE(std::filesystem::exists(folder.File("user_data/free/World1.rkg")));

@@ -381,7 +381,7 @@ eMilestone CaptureNext(HWND hWnd, int timeoutMs, cReplayChosen& chosen, const st
     }
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kStoryShotNames[held]));
     if (held == kFirstGoal) {
-        bReplaySaved = GameReplays().Save(0, replayPath) == eReplayRequest::Done;
+        bReplaySaved = SceneManager().Session().m_Replays.Save(0, replayPath) == eReplayRequest::Done;
         SetSceneServices(&chosen);
     }
     g_Story.Hold.Release();
@@ -423,7 +423,7 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
     std::filesystem::remove(StorySlotPath(0));
     EXPECT_TRUE(SaveStoryReported(SceneManager().Session().m_SaveData, SceneManager().Session().m_StorySlots, 0, sSaveTime{}));
     EXPECT_TRUE(std::filesystem::exists(StorySlotPath(0))) << StorySlotPath(0);
-    cSaveData loaded = SaveData;
+    cSaveData loaded = SceneManager().Session().m_SaveData;
     loaded.SetWorldCleared(world, false);
     EXPECT_EQ(eSaveLoad::Loaded, loaded.LoadStory(0));
     EXPECT_TRUE(loaded.IsWorldCleared(world));
