@@ -51,7 +51,7 @@ public:
     void CloseMainWindow() override;
     bool Closing() override;
 
-    // The player's progress is the running game's save data (SaveData):
+    // The player's progress is the running game's save data (the session's):
     // its lives (set when a game, a world or free play starts), area number,
     // stage stem, stage-start copies, back-to-map flag, map position and
     // common variables.

@@ -4,7 +4,8 @@
 // name and best score, and on request its ranking; deciding on it, or
 // stepping onto an uncleared world that cannot be passed, opens the
 // question whether to play it, which loads its first stage and starts
-// play. Cancel opens the world-map menu. The progress lives in SaveData.
+// play. Cancel opens the world-map menu. The progress lives in the
+// session's save data.
 
 #include <cstdint>
 #include <memory>
