@@ -321,6 +321,9 @@ void CharaGroupWindow(eGroupWindow action)
     if (!holder || !holder->m_hWnd) {
         OpenCharaGroupWindow(pEditor);
     }
+    if (action == eGroupWindow::Prepare) {
+        return;
+    }
     if (holder->m_hWnd) {
         holder->Refresh(EditorDocument().Stage);
         holder->ShowInactive(true);
