@@ -29,7 +29,55 @@ function(mq_target_options target)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
       -fno-sanitize-recover=all)
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${MQ_UNITY} UNITY_BUILD_BATCH_SIZE ${MQ_UNITY_BATCH})
+  # Paths in __FILE__ and the debug information are taken relative to the
+  # checkout, so that the same commit compiles alike in any folder.
+  target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+  if(MQ_UNITY)
+    # Once the folder has given the target all its sources (a deferred
+    # call reads its arguments when it runs, hence the name written in).
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL mq_batch_sources [[${target}]])")
+  endif()
+endfunction()
+
+# Compiles the C++ sources of a target in batches of MQ_UNITY_BATCH: each
+# batch a source that includes its members by paths relative to itself. A
+# batch reads the same in any checkout folder, so the compiler cache serves
+# a clone elsewhere (CMake's own batches include by absolute path). Sources
+# with options of their own, generated ones and those marked
+# SKIP_UNITY_BUILD_INCLUSION compile on their own.
+function(mq_batch_sources target)
+  get_target_property(sources ${target} SOURCES)
+  set(kept)
+  set(batch)
+  set(batch_members)
+  set(count 0)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/batches/${target})
+  foreach(src ${sources})
+    get_filename_component(path ${src} ABSOLUTE)
+    get_source_file_property(skip ${src} SKIP_UNITY_BUILD_INCLUSION)
+    get_source_file_property(options ${src} COMPILE_OPTIONS)
+    get_source_file_property(generated ${src} GENERATED)
+    if(NOT path MATCHES "\\.cpp$" OR skip OR options OR generated)
+      list(APPEND kept ${src})
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${dir} ${path})
+    string(APPEND batch "#include \"${rel}\"\n")
+    list(APPEND batch_members ${path})
+    list(LENGTH batch_members n)
+    if(n EQUAL MQ_UNITY_BATCH)
+      file(CONFIGURE OUTPUT ${dir}/batch_${count}.cpp CONTENT "${batch}")
+      list(APPEND kept ${dir}/batch_${count}.cpp)
+      math(EXPR count "${count} + 1")
+      set(batch)
+      set(batch_members)
+    endif()
+  endforeach()
+  if(batch_members)
+    file(CONFIGURE OUTPUT ${dir}/batch_${count}.cpp CONTENT "${batch}")
+    list(APPEND kept ${dir}/batch_${count}.cpp)
+  endif()
+  set_property(TARGET ${target} PROPERTY SOURCES ${kept})
 endfunction()
 
 # Precompiled headers shared by the targets of one kind: the first target

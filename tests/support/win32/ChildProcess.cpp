@@ -2,6 +2,7 @@
 
 #include <tlhelp32.h>
 
+#include <deque>
 #include <string>
 
 #include "framework/win32/WideText.h"
@@ -138,4 +139,19 @@ void LeaveWindowsUnmanaged(const wchar_t* exeName)
         RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), sizeof value);
         RegCloseKey(hKey);
     }
+}
+
+const char* BuiltProgram(const char* pathFromTestFolder)
+{
+    static std::deque<std::string> s_Paths;
+    wchar_t self[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::string path = WideToCp932(std::wstring(self, n));
+    path = path.substr(0, path.find_last_of('\\') + 1) + pathFromTestFolder;
+    for (char& c : path) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    return s_Paths.emplace_back(std::move(path)).c_str();
 }

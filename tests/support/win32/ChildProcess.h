@@ -46,3 +46,9 @@ std::vector<DWORD> ProcessesStartedBy(DWORD parentId, const wchar_t* exeName);
 // are left unmanaged, so that closing the program takes its own time.
 // Windows itself ignores the setting.
 void LeaveWindowsUnmanaged(const wchar_t* exeName);
+
+// A program this build made, named by its path from the test program's own
+// folder (the build gives the tests such paths, so that no compilation
+// depends on where the checkout lies): its full path, kept for the rest of
+// the run.
+const char* BuiltProgram(const char* pathFromTestFolder);

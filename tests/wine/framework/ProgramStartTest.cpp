@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestFiles.h"
+#include "support/win32/ChildProcess.h"
 #include "framework/win32/WideText.h"
 
 namespace {

@@ -27,6 +27,7 @@
 #include "framework/win32/App.h"
 #include "framework/win32/SheetFit.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/ChildProcess.h"
 #include "FlowsTestIds.h"
 
 namespace {

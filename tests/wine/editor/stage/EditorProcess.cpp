@@ -14,6 +14,7 @@
 #include "sample/SampleProject.h"
 #include "support/TestFiles.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/ChildProcess.h"
 
 namespace {
 

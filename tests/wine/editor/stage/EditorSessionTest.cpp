@@ -25,6 +25,7 @@
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/ChildProcess.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 

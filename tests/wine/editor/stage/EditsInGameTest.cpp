@@ -30,6 +30,7 @@
 #include "support/TestFiles.h"
 #include "support/win32/ScreenCapture.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/ChildProcess.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 

@@ -18,6 +18,7 @@
 #include "support/win32/ScreenCapture.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/ChildProcess.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 

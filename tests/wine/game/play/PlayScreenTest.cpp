@@ -26,6 +26,7 @@
 #include "game/shell/GameFonts.h"
 #include "support/TestFiles.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/ChildProcess.h"
 
 namespace fs = std::filesystem;
 

@@ -7,6 +7,7 @@
 
 #include "framework/win32/WideText.h"
 #include "sample/SampleColors.h"
+#include "support/win32/ChildProcess.h"
 
 const char* const kTestSystemIni = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n";
 

@@ -24,6 +24,7 @@
 #include "GameHere.h"
 #include "GameProcess.h"
 #include "support/TestFiles.h"
+#include "support/win32/ChildProcess.h"
 
 namespace {
 
