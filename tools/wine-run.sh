@@ -26,6 +26,10 @@ if [ -n "${MQ_WINE_SESSIONS_DIR:-}" ]; then
         [ -n "$session" ] || sleep 0.2
     done
     export WINEPREFIX="$session/prefix" HOME="$session/home" DISPLAY=$(cat "$session/display")
+    # The pointer back where a new display has it (the screen's middle):
+    # each run starts as on a display of its own, wherever the session's
+    # last run left the pointer.
+    xdotool mousemove 512 384 2>/dev/null
 fi
 cd "$(dirname "$exe")" || exit 1
 # The programs get no copy of the session's lock: one left running must not

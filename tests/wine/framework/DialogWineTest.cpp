@@ -388,6 +388,11 @@ TEST_F(cPagedDialogTest, RealKeysInAnEditBoxAlsoScrollThePage)
 
 TEST_F(cPagedDialogTest, DraggingOutsideTheViewScrollsByDistance)
 {
+    // The real pointer stays off the dialog: over its view it would stand in
+    // for the positions set below as soon as a scroll redraws.
+    RECT frame;
+    GetWindowRect(m_Dialog.m_hWnd, &frame);
+    SetCursorPos(frame.right + 40, frame.bottom + 40);
     int32_t x = -1;
     int32_t y = -1;
     m_Dialog.m_Mouse.m_X = -40;
