@@ -262,10 +262,22 @@ TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
     ASSERT_TRUE(editor.WaitForGamesToEnd()) << "the game program did not end after its window closed; its log:\n"
                                             << Joined(ReadLines(m_Dir.File("EC_Game.txt")));
 
-    // The empty pen erases a block; undo puts it back before the save.
-    editor.LeftClick(pick.SourceX - left, pick.SourceY - top);
-    editor.Keys({VK_CONTROL, 'Z'});
-    editor.Keys({VK_CONTROL, 'S'});
+    // The empty pen erases a block; undo puts it back. Each step is done
+    // again until the saved file shows it, as the editor may still be taking
+    // over from the game when the first input comes: erasing an erased cell
+    // and undoing with nothing left to undo change nothing.
+    const auto saved = [&](int16_t block) {
+        editor.Keys({VK_CONTROL, 'S'});
+        return WaitUntil([&] { return BlockInFile(stagePath, pick.SourceX, pick.SourceY) == block; }, 2000);
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        editor.LeftClick(pick.SourceX - left, pick.SourceY - top);
+        return saved(0);
+    })) << "the erase never reached the file";
+    ASSERT_TRUE(WaitUntil([&] {
+        editor.Keys({VK_CONTROL, 'Z'});
+        return saved(pick.Graphic);
+    })) << "the undo never reached the file";
     SaveScreenshot("editor_back_from_game");
     editor.Close();
     HWND hBox = editor.WaitForBox("終了確認");
