@@ -24,7 +24,7 @@ protected:
     }
     ePlayStageLoad LoadUnreported(const std::string& path, bool bSearchNewest = false)
     {
-        cPlayStageLoader loader({path, bSearchNewest, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
+        cPlayStageLoader loader({path, bSearchNewest, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
         const bool bPrepared = loader.Prepare();
         if (bPrepared) {
             loader.Run();
@@ -219,7 +219,7 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 {
     WriteTestProject();
     PlaySomethingElse();
-    cPlayStageLoader asked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
+    cPlayStageLoader asked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
     ASSERT_TRUE(asked.Prepare());
     asked.RequestStop();
     asked.Run();
@@ -228,7 +228,7 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 
     // The worker's own check is asked between cells.
     int32_t asks = 0;
-    cPlayStageLoader checked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
+    cPlayStageLoader checked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
     ASSERT_TRUE(checked.Prepare());
     checked.Run([&asks] { return ++asks == 3; });
     EXPECT_EQ(ePlayStageLoad::Stopped, checked.Finish());
@@ -241,17 +241,17 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 // reset record as its entry 1, where the editor puts the project's default.
 TEST_F(PlayStageTest, AShortPaletteListGetsAResetEntry)
 {
-    cProjectContext editorContext = GameContext;
+    cProjectContext editorContext = m_Project.m_Context;
     cEdChara projectDefault;
     projectDefault.m_HP = 99;
     editorContext.SetDefaultChara(projectDefault);
-    for (const cProjectContext* pContext : {&GameContext, &editorContext}) {
+    for (const cProjectContext* pContext : {&m_Project.m_Context, &editorContext}) {
         cStage stage = SampleGridStage();
         stage.m_PaletteCharas.assign(1, cEdChara());
         cProjectContextScope scope(*pContext);
         stage.Normalize();
         ASSERT_EQ(2u, stage.m_PaletteCharas.size());
-        EXPECT_EQ(pContext == &GameContext ? 10 : 99, stage.m_PaletteCharas[1].m_HP);
+        EXPECT_EQ(pContext == &m_Project.m_Context ? 10 : 99, stage.m_PaletteCharas[1].m_HP);
     }
 }
 
@@ -296,7 +296,7 @@ TEST_F(StageImageTest, AReplayCarriesTheStageAsLoaded)
     EXPECT_EQ(file.size() - 4, image.size());
 
     cStage read;
-    ASSERT_EQ(eLoadResult::Loaded, ReadStageImage(image, kDataVersion, read, GameContext, GameReadOptions));
+    ASSERT_EQ(eLoadResult::Loaded, ReadStageImage(image, kDataVersion, read, m_Project.m_Context, m_Project.m_ReadOptions));
     EXPECT_EQ("見本", read.m_Name);
     EXPECT_EQ(RecordBytes(read), file);
     int32_t x = 0, y = 0;
@@ -318,7 +318,7 @@ TEST_F(StageImageTest, TheImageStoresNoCellIndexes)
     cDataFile file(ImageBytes(), "image", kDataVersion, sReadOptions());
     cStage byIndex;
     {
-        cProjectContextScope scope(GameContext);
+        cProjectContextScope scope(m_Project.m_Context);
         byIndex.Read(file);
     }
     ASSERT_FALSE(file.Failed());
@@ -351,7 +351,7 @@ TEST_F(StageImageTest, EachCellStandsWhereItsRecordSays)
             }
         }
         cStage read;
-        const eLoadResult result = ReadStageImage(patched, kDataVersion, read, GameContext, GameReadOptions);
+        const eLoadResult result = ReadStageImage(patched, kDataVersion, read, m_Project.m_Context, m_Project.m_ReadOptions);
         ASSERT_EQ(bLoads ? eLoadResult::Loaded : eLoadResult::Damaged, result) << column;
         if (bLoads) {
             int32_t x = 0, y = 0;
@@ -370,7 +370,7 @@ TEST_F(StageImageTest, ADamagedImageChangesNothing)
     image.resize(image.size() / 2);
     cStage read;
     read.m_Name = "元";
-    EXPECT_EQ(eLoadResult::Damaged, ReadStageImage(image, kDataVersion, read, GameContext, GameReadOptions));
+    EXPECT_EQ(eLoadResult::Damaged, ReadStageImage(image, kDataVersion, read, m_Project.m_Context, m_Project.m_ReadOptions));
     EXPECT_EQ("元", read.m_Name);
 }
 

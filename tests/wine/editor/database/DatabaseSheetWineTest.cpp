@@ -31,6 +31,7 @@
 #include "game/data/AnimeTables.h"
 #include "game/data/GameDataLoad.h"
 #include "game/data/GameGlobals.h"
+#include "game/data/GameProject.h"
 #include "support/win32/Screenshot.h"
 
 namespace {
@@ -167,17 +168,18 @@ TEST_F(DatabaseSheetTest, TheGameLoadsEveryTableAsWritten)
     // The game's own load, from data\ alone, over a database emptied first.
     Database().Reset();
     sGameLoadConfig config;
-    ASSERT_TRUE(LoadGameDatabase(config));
+    cGameProject project;
+    ASSERT_TRUE(LoadGameDatabase(project, config));
     for (int32_t i = 0; i < kDbPageCount; ++i) {
         EXPECT_EQ("ゲーム" + std::to_string(i), FirstShownName(Database(), static_cast<eDbPage>(i))) << i;
     }
     // The effect's first frame, as the game steps it: cell 3 for 5 tenths
     // of a second.
     const size_t effect = static_cast<size_t>(DbPageSpec(kPageEffect).Hidden);
-    ASSERT_GT(EffectAnimeTable.size(), effect);
-    ASSERT_FALSE(EffectAnimeTable[effect].empty());
-    EXPECT_EQ(3, EffectAnimeTable[effect][0].Value);
-    EXPECT_EQ(5 * kFramesPerTenth, EffectAnimeTable[effect][0].Duration);
+    ASSERT_GT(project.m_EffectAnimeTable.size(), effect);
+    ASSERT_FALSE(project.m_EffectAnimeTable[effect].empty());
+    EXPECT_EQ(3, project.m_EffectAnimeTable[effect][0].Value);
+    EXPECT_EQ(5 * kFramesPerTenth, project.m_EffectAnimeTable[effect][0].Duration);
 }
 
 TEST_F(DatabaseSheetTest, CancelKeepsWhatApplyWroteAndWritesNothing)
