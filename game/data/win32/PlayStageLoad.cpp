@@ -28,7 +28,7 @@ sPlayStageOutcome LoadStageForPlay(cThread& worker, const sPlayStageRequest& req
 {
     cPlayStageLoader loader(request);
     if (!loader.Prepare()) {
-        return {loader.Result(), loader.Path()};
+        return loader.Outcome();
     }
     HANDLE hWorker = nullptr;
     if (worker.Start(LoadProc, &loader)) {
@@ -50,6 +50,6 @@ sPlayStageOutcome LoadStageForPlay(cThread& worker, const sPlayStageRequest& req
         // No handle of our own to wait on: join the worker itself.
         WaitForSingleObject(worker.Handle(), INFINITE);
     }
-    const ePlayStageLoad result = loader.Finish();
-    return {result, loader.Path()};
+    loader.Finish();
+    return loader.Outcome();
 }

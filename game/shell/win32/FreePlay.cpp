@@ -6,7 +6,7 @@
 #include "game/shell/GameSession.h"
 #include "game/shell/win32/GameThreads.h"
 
-ePlayStageLoad LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension)
+sPlayStageOutcome LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension)
 {
     sPlayStageRequest request;
     request.Path = path;
@@ -22,5 +22,5 @@ ePlayStageLoad LoadFreePlayStage(cGameSession& session, const std::string& path,
     } else {
         ReportPlayStageLoad(outcome.Result, outcome.Path);
     }
-    return outcome.Result;
+    return outcome;
 }

@@ -31,10 +31,12 @@ protected:
             loader.Finish();
         }
         m_LoaderPath = loader.Path();
+        m_LoaderChosen = loader.Chosen();
         return loader.Result();
     }
 
     std::string m_LoaderPath;
+    std::string m_LoaderChosen;
 
     // The stage the game was playing before: a load must replace all of it.
     void PlaySomethingElse()
@@ -180,6 +182,29 @@ TEST_F(PlayStageTest, AnAbsolutePathIsKeptRelativeToTheCurrentFolder)
     ASSERT_TRUE(Platform().CurrentFolder(folder));
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(folder + "\\" + kSampleStage));
     EXPECT_EQ(std::string(".\\") + kSampleStage, m_StageInPlay.m_FilePath);
+}
+
+// The game names the stage (its stem, replays, rankings) by the file the
+// one search chose, as the search gave it.
+TEST_F(PlayStageTest, TheStageIsNamedByTheFileTheSearchChose)
+{
+    WriteTestProject();
+    ASSERT_TRUE(SampleGridStage().Save("data\\stg4\\area.stg4_100"));
+    ASSERT_TRUE(SampleGridStage().Save("data\\stg4\\area.stg4_533"));
+    std::string folder;
+    ASSERT_TRUE(Platform().CurrentFolder(folder));
+    const struct {
+        std::string Path;
+        bool bSearch;
+        std::string Chosen;
+    } cases[] = {
+        {"data\\stg4\\area.stg4", true, "data\\stg4\\area.stg4_533"},
+        {folder + "\\" + kSampleStage, false, folder + "\\" + kSampleStage},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ePlayStageLoad::Loaded, Load(c.Path, c.bSearch)) << c.Path;
+        EXPECT_EQ(c.Chosen, m_LoaderChosen) << c.Path;
+    }
 }
 
 TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
