@@ -12,6 +12,7 @@
 
 #include "data/project/ProjectContext.h"
 #include "data/stage/Stage.h"
+#include "data/stage/StageRead.h"
 #include "framework/DataFile.h"
 
 // What became of a stage load. The loader tells nobody: its caller reports
@@ -64,7 +65,7 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path);
 // the worker. Until Finish the request's stages are not touched: the file
 // is read into a new stage of the loader's own, so nothing of the stage
 // played before stays behind where an older file lacks a setting.
-class cPlayStageLoader {
+class cPlayStageLoader : public iStageRead {
 public:
     explicit cPlayStageLoader(sPlayStageRequest request);
 
@@ -73,9 +74,9 @@ public:
     bool Prepare();
     // The worker's procedure. stopCheck (when given) is asked between
     // cells, as RequestStop is.
-    void Run(const std::function<bool()>& stopCheck = {});
+    void Run(const std::function<bool()>& stopCheck = {}) override;
     // May be called from any thread.
-    void RequestStop() { m_bStop.store(true); }
+    void RequestStop() override { m_bStop.store(true); }
     // After the worker has ended: refuses a failed read and a stage without
     // a player, and hands the stage over.
     ePlayStageLoad Finish();
