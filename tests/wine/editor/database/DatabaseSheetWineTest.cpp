@@ -33,6 +33,7 @@
 #include "game/data/GameGlobals.h"
 #include "game/data/GameProject.h"
 #include "support/win32/Screenshot.h"
+#include "support/win32/ListInstanceCheck.h"
 
 namespace {
 
@@ -227,21 +228,21 @@ TEST_F(DatabaseSheetTest, ListsMatchTheControlInstanceTable)
         Show(static_cast<eDbPage>(i));
     }
     const auto none = std::vector<std::string>{};
-    EXPECT_EQ(none, ListInstanceMismatches(212, PageAs<cAnimeSetPage>(kPageAnimeSet)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(212, PageAs<cAnimeSetPage>(kPageAnimeSet)->PatternsEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(226, PageAs<cAnimePage>(kPageAnime)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(141, PageAs<cCharaBmpPage>(kPageCharaBmp)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(222, PageAs<cSwordTypePage>(kPageSwordType)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(222, PageAs<cSwordTypePage>(kPageSwordType)->PositionsEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(211, PageAs<cEffectPage>(kPageEffect)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(211, PageAs<cEffectPage>(kPageEffect)->FramesEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kAnimeSetPageTemplate, PageAs<cAnimeSetPage>(kPageAnimeSet)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kAnimeSetPageTemplate, PageAs<cAnimeSetPage>(kPageAnimeSet)->PatternsEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kAnimePageTemplate, PageAs<cAnimePage>(kPageAnime)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kCharaBmpPageTemplate, PageAs<cCharaBmpPage>(kPageCharaBmp)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kSwordTypePageTemplate, PageAs<cSwordTypePage>(kPageSwordType)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kSwordTypePageTemplate, PageAs<cSwordTypePage>(kPageSwordType)->PositionsEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kEffectPageTemplate, PageAs<cEffectPage>(kPageEffect)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kEffectPageTemplate, PageAs<cEffectPage>(kPageEffect)->FramesEntry()));
     using cCharaEffectPage = cKindEffectPage<cDbCharaEffect>;
     using cScrEffectPage = cKindEffectPage<cDbScrEffect>;
-    EXPECT_EQ(none, ListInstanceMismatches(210, PageAs<cCharaEffectPage>(kPageCharaEffect)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(235, PageAs<cScrEffectPage>(kPageScrEffect)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(237, PageAs<cPicturePage>(kPagePicture)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(199, PageAs<cSoundPage>(kPageSound)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(220, PageAs<cBgmPage>(kPageBgm)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kCharaEffectPageTemplate, PageAs<cCharaEffectPage>(kPageCharaEffect)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kScrEffectPageTemplate, PageAs<cScrEffectPage>(kPageScrEffect)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kPicturePageTemplate, PageAs<cPicturePage>(kPagePicture)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kSoundPageTemplate, PageAs<cSoundPage>(kPageSound)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kBgmPageTemplate, PageAs<cBgmPage>(kPageBgm)->ListEntry()));
 }
 
 TEST_F(DatabaseSheetTest, ChildDialogsEditFramesAndPositions)
