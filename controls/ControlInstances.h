@@ -1,9 +1,10 @@
 #pragma once
-// The control instances of the editor's dialogs, as data: every record list
-// with its owner, records, binding, selection, numbering, count limits,
-// offset, end line, command set-up, line text and child dialog; and, per
-// control class and value type, the dialogs that use it. The dialogs are
-// checked against these tables (CompareWithListInstance, DialogUsesClass).
+// The records of the control-instance tables of the editor's dialogs: a
+// record list with its owner, records, binding, selection, numbering, count
+// limits, offset, end line, command set-up, line text and child dialog; a
+// list as a dialog set it up; the dialogs that use a control class per value
+// type. The tables themselves are the tests' (support/ControlInstanceTables.h),
+// which check the dialogs against them.
 
 #include <cstdint>
 #include <string>
@@ -80,10 +81,6 @@ struct sListInstance {
     int32_t HideMode;         // of the child dialog: 0 none, 1 hide, 2 disable the other windows
 };
 
-const std::vector<sListInstance>& ListInstances();
-// The row of a dialog's list; null when the table has none.
-const sListInstance* FindListInstance(uint16_t templateId, uint16_t listId);
-
 // A list as a dialog set it up, for comparing with its row.
 struct sListSetup {
     uint16_t TemplateId = 0;
@@ -103,10 +100,6 @@ struct sListSetup {
     sListCmdIds MenuIds = kDefaultMenuIds;
 };
 
-// One text per column in which the list differs from its row ("no row"
-// when the table has none for it); empty when it matches.
-std::vector<std::string> CompareWithListInstance(const sListSetup& setup);
-
 // The other control classes, per value type.
 enum class eCtrlClass { EditVal, Combo, Check, Slider, Text, Button, Bitmap };
 enum class eValueType { None, Char, UChar, Short, Int, Double };
@@ -117,8 +110,3 @@ struct sCtrlClassUse {
     int32_t Kind;                    // control kind (a value edit's spin buddy is kind 9)
     std::vector<uint16_t> Dialogs;   // template ids of the dialogs that use it
 };
-
-const std::vector<sCtrlClassUse>& CtrlClassUses();
-// True when the table lists the dialog among the users of the class on
-// that value type.
-bool DialogUsesClass(uint16_t templateId, eCtrlClass ctrlClass, eValueType type);

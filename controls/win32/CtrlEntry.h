@@ -8,7 +8,6 @@
 
 #include "controls/ComboNames.h"
 #include "controls/CtrlDigits.h"
-#include "controls/ListRecordTypes.h"
 #include "controls/win32/CtrlButton.h"
 #include "controls/win32/CtrlCheck.h"
 #include "controls/win32/CtrlCombo.h"
@@ -105,19 +104,6 @@ template <class T>
 void AttachListOnly(cDialog* pDialog, cCtrlEntry<cCtrlList<T>>& entry)
 {
     entry.Ctrl.Attach(pDialog, entry.Init);
-}
-
-// The columns in which a dialog's list, attached and set up, differs from
-// its row of the control-instance table; empty when it matches.
-template <class T>
-std::vector<std::string> ListInstanceMismatches(uint16_t templateId, const cCtrlEntry<cCtrlList<T>>& entry)
-{
-    sListSetup setup = ListSetupOf(templateId, entry.Init);
-    setup.AccelTable = entry.Ctrl.AccelTableId();
-    setup.PopupMenu = entry.Ctrl.PopupMenuId();
-    setup.AccelIds = entry.Ctrl.AccelIds();
-    setup.MenuIds = entry.Ctrl.MenuIds();
-    return CompareWithListInstance(setup);
 }
 
 // A missing id is a programming error of the dialog: reported (only while

@@ -10,10 +10,10 @@ cStageLoader::cStageLoader(cStage& stage, const std::string& path, const cProjec
     m_Stage.m_bLoaded = 0;
 }
 
-void cStageLoader::Run()
+void cStageLoader::Run(const std::function<bool()>& stopCheck)
 {
     cProjectContextScope scope(m_Context);
-    m_Stage.m_StopRequested = [this] { return m_bStop.load(); };
+    m_Stage.m_StopRequested = [this, &stopCheck] { return m_bStop.load() || (stopCheck && stopCheck()); };
     m_Result = m_Stage.Load(m_Path, m_Options);
     m_Stage.m_StopRequested = nullptr;
     m_Stage.m_bLoaded = m_Result == eLoadResult::Loaded ? 1 : 0;

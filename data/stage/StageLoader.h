@@ -8,9 +8,10 @@
 
 #include "data/project/ProjectContext.h"
 #include "data/stage/Stage.h"
+#include "data/stage/StageRead.h"
 #include "data/stage/StageRecovery.h"
 
-class cStageLoader {
+class cStageLoader : public iStageRead {
 public:
     // Names the exact file in the document (no search for the newest
     // version), puts a damaged file back from its backup and clears the
@@ -22,9 +23,9 @@ public:
 
     // The worker's procedure: loads the file in the loader's context and
     // sets the loaded flag on success.
-    void Run();
+    void Run(const std::function<bool()>& stopCheck = {}) override;
     // May be called from any thread.
-    void RequestStop() { m_bStop.store(true); }
+    void RequestStop() override { m_bStop.store(true); }
     bool Loaded() const { return m_Stage.m_bLoaded != 0; }
     // What the load found; Missing until Run has ended.
     eLoadResult Result() const { return m_Result; }

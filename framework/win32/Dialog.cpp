@@ -12,6 +12,22 @@ uint16_t g_PageBarIdH = 1008;
 uint16_t g_PageBarIdV = 1009;
 int32_t g_AutoScrollCount[4] = {};  // left, right, up, down
 
+// Escape reaches a dialog as the command IDCANCEL, a control our templates
+// do not have: a dialog with a Cancel button of its own takes it as a press
+// of that button, so Escape cancels as the button does.
+void EscapeAsCancelButton(HWND hWnd, UINT msg, WPARAM& wParam, LPARAM& lParam)
+{
+    if (msg != WM_COMMAND || LOWORD(wParam) != IDCANCEL || HIWORD(wParam) != BN_CLICKED ||
+        GetDlgItem(hWnd, IDCANCEL)) {
+        return;
+    }
+    HWND hCancel = GetDlgItem(hWnd, kIdCancelButton);
+    if (hCancel && IsWindowEnabled(hCancel)) {
+        wParam = MAKEWPARAM(kIdCancelButton, BN_CLICKED);
+        lParam = reinterpret_cast<LPARAM>(hCancel);
+    }
+}
+
 }  // namespace
 
 void SetPageScrollIds(uint16_t horizontalId, uint16_t verticalId)
@@ -120,6 +136,7 @@ INT_PTR CALLBACK cDialog::DialogThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
             SetPropW(hWnd, kDialogProp, pDialog);
         }
     }
+    EscapeAsCancelButton(hWnd, msg, wParam, lParam);
     return pDialog ? pDialog->DlgProc(hWnd, msg, wParam, lParam) : FALSE;
 }
 

@@ -15,7 +15,8 @@ std::atomic<tDisplayMessageBox> g_pDisplayBox{nullptr};
 
 // The width a box needs to show its caption: the caption's text in the
 // caption font, beside the icon and the three buttons a window manager puts
-// in a title bar, within the frame.
+// in a title bar, within the frame. A window manager that centres the title
+// over the whole bar needs the buttons' room on both sides of it.
 int32_t CaptionWidth(HWND hBox)
 {
     NONCLIENTMETRICSW metrics = {};
@@ -40,7 +41,7 @@ int32_t CaptionWidth(HWND hBox)
     ReleaseDC(hBox, hdc);
     DeleteObject(hFont);
     constexpr int32_t kMargin = 24;
-    return size.cx + 4 * GetSystemMetrics(SM_CXSIZE) + 2 * GetSystemMetrics(SM_CXFRAME) + kMargin;
+    return size.cx + 6 * GetSystemMetrics(SM_CXSIZE) + 2 * GetSystemMetrics(SM_CXFRAME) + kMargin;
 }
 
 // A box with a short text is made wide enough for its caption, its

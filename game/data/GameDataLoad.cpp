@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "data/database/Database.h"
 #include "data/files/DefaultData.h"
 #include "data/files/ProjectFileLoad.h"
 #include "data/files/ProjectPaths.h"
 #include "data/project/ProjectContextSetup.h"
+#include "data/project/SystemData.h"
 #include "framework/FormatString.h"
 #include "framework/Log.h"
 #include "game/data/AnimeTables.h"
-#include "game/data/GameGlobals.h"
+#include "game/data/GameProject.h"
 
 namespace {
 
@@ -31,10 +33,10 @@ void ReportFailureF(cDataPrompt* pPrompt, const char* format, const char* path)
 
 // One project file read as the game reads them (data\ alone, nothing
 // written); a damaged file is noted in the report log. True when loaded.
-bool LoadGameFile(eProjectPath path, const sFileActions& actions)
+bool LoadGameFile(const cGameProject& project, eProjectPath path, const sFileActions& actions)
 {
     sFallbackPolicy policy = kGameFilePolicy;
-    policy.Read = GameReadOptions;
+    policy.Read = project.m_ReadOptions;
     return LoadWithFallback(ProjectPaths[path], ProjectPaths[path + 1], actions, policy).Source == eFileSource::Data;
 }
 
@@ -71,56 +73,57 @@ bool PrepareGameFolders(cDataPrompt& prompt)
     return true;
 }
 
-bool LoadGameDatabase(const sGameLoadConfig& config)
+bool LoadGameDatabase(cGameProject& project, const sGameLoadConfig& config)
 {
     cDatabase& database = Database();
     if (database.LoadForPlay(config.pPrompt) != eLoadResult::Loaded) {
         ReportFailure(config.pPrompt, "データベースの読み込みに失敗…");
         return false;
     }
-    SetContextRowCounts(GameContext, database);
+    SetContextRowCounts(project.m_Context, database);
     // Sword commands take their time from their sword type, as the editor's.
-    GameContext.SetSwordTime([](int32_t swordType) { return Database().SwordTime(swordType); });
+    project.m_Context.SetSwordTime([](int32_t swordType) { return Database().SwordTime(swordType); });
     database.MakeReverseCopies();
-    BuildAnimeTable(database.m_cgAnime, AnimeTable);
-    BuildEffectAnimeTable(database.m_cgEffect, EffectAnimeTable);
+    BuildAnimeTable(database.m_cgAnime, project.m_AnimeTable);
+    BuildEffectAnimeTable(database.m_cgEffect, project.m_EffectAnimeTable);
     return true;
 }
 
-bool LoadGameSystemData(const sGameLoadConfig& config)
+bool LoadGameSystemData(cGameProject& project, const sGameLoadConfig& config)
 {
     SystemData.SetMusicRowCount(Database().RowCount(eDbTable::Bgm));
-    if (!LoadGameFile(kPathSystem, RecordFileActions(SystemData))) {
+    if (!LoadGameFile(project, kPathSystem, RecordFileActions(SystemData))) {
         ReportFailureF(config.pPrompt, "%s の読み込みに失敗…", ProjectPaths[kPathSystem]);
         return false;
     }
-    GameReadOptions.bStripTestOnlyFlows = !config.bStartedByEditor && SystemData.m_bTestFlowsAlways == 0;
+    project.m_ReadOptions.bStripTestOnlyFlows = !config.bStartedByEditor && SystemData.m_bTestFlowsAlways == 0;
     return true;
 }
 
-bool LoadGameWorldMap(const sGameLoadConfig& config)
+bool LoadGameWorldMap(cGameProject& project, const sGameLoadConfig& config)
 {
-    if (!LoadGameFile(kPathWorldMap, RecordFileActions(WorldMap))) {
+    if (!LoadGameFile(project, kPathWorldMap, RecordFileActions(project.m_WorldMap))) {
         ReportFailureF(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathWorldMap]);
         return false;
     }
     return true;
 }
 
-bool LoadGameCommonPalette(const sGameLoadConfig& config)
+bool LoadGameCommonPalette(cGameProject& project, const sGameLoadConfig& config)
 {
+    cPalette& palette = project.m_CommonPalette;
     bool bLoaded = false;
     {
-        cProjectContextScope scope(GameContext);
+        cProjectContextScope scope(project.m_Context);
         const sFileActions actions = {
-            [](const std::string& path, const sReadOptions& options) { return CommonPalette.Load(path, options); },
-            {}, [](const std::string& path) { return CommonPalette.Save(path); }};
-        bLoaded = LoadGameFile(kPathCommonPalette, actions);
+            [&palette](const std::string& path, const sReadOptions& options) { return palette.Load(path, options); },
+            {}, [&palette](const std::string& path) { return palette.Save(path); }};
+        bLoaded = LoadGameFile(project, kPathCommonPalette, actions);
     }
     if (!bLoaded) {
         ReportFailureF(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathCommonPalette]);
         return false;
     }
-    SetCommonPalette(GameContext, CommonPalette);
+    SetCommonPalette(project.m_Context, palette);
     return true;
 }

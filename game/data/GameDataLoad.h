@@ -6,12 +6,14 @@
 //   3. LoadGameSystemData       data\System.dat
 //   4. LoadGameWorldMap         data\WorldMap.dat
 //   5. LoadGameCommonPalette    data\CommonPalette.cplt4
-// Each reads from data\ only with GameReadOptions (carriage returns
-// dropped): the game never falls back to default\ and never writes a
+// Each reads from data\ only with the project's read options (carriage
+// returns dropped) and fills the game's project (GameProject.h): the game never falls back to default\ and never writes a
 // project file. Each returns false after it has reported the failure to both
 // logs and through the prompt; the start-up then ends.
 
 #include "data/files/DataPrompt.h"
+
+class cGameProject;
 
 // Where the failures are shown, and how the game was started.
 struct sGameLoadConfig {
@@ -22,12 +24,13 @@ struct sGameLoadConfig {
 bool PrepareGameFolders(cDataPrompt& prompt);
 // Also the reversed effect tables and the animation tables; the prepared
 // effect runs are play's to build from the loaded tables.
-bool LoadGameDatabase(const sGameLoadConfig& config);
+bool LoadGameDatabase(cGameProject& project, const sGameLoadConfig& config);
 // Needs the database (music rows). Decides, from the project's setting and
 // the way the game was started, whether flows meant for test play only are
 // left out of every character and command read from now on
-// (GameReadOptions).
-bool LoadGameSystemData(const sGameLoadConfig& config);
-bool LoadGameWorldMap(const sGameLoadConfig& config);
-// Needs the database; afterwards GameContext knows the common palette.
-bool LoadGameCommonPalette(const sGameLoadConfig& config);
+// (the project's read options).
+bool LoadGameSystemData(cGameProject& project, const sGameLoadConfig& config);
+bool LoadGameWorldMap(cGameProject& project, const sGameLoadConfig& config);
+// Needs the database; afterwards the project's context knows the common
+// palette.
+bool LoadGameCommonPalette(cGameProject& project, const sGameLoadConfig& config);

@@ -25,10 +25,3 @@ const bool s_bSurfaceDefsWritten = [] {
 }();
 
 }  // namespace
-
-cPalette CommonPalette;
-AnimeList AnimeTable;
-AnimeList EffectAnimeTable;
-cWorldMap WorldMap;
-cProjectContext GameContext;
-sReadOptions GameReadOptions = kGameFilePolicy.Read;

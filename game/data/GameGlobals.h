@@ -1,19 +1,14 @@
 #pragma once
-// The game's process-wide objects that hold its project data and its fixed
-// surfaces. They are defined together in GameGlobals.cpp, in this order, so
-// they are constructed in it before the program's entry point runs and
-// destroyed in the reverse order after it returns. Their constructors only
-// set initial states: the start-up fills them (GameDataLoad.h). The system
-// settings (SystemData) and the database (Database()) are the program's
-// objects of data/, shared with the editor's build.
+// The game's process-wide surface tables. They are defined together in
+// GameGlobals.cpp, in this order, so they are constructed in it before the
+// program's entry point runs and destroyed in the reverse order after it
+// returns; their constructors only set initial states. What the game read
+// of its project is the session's (GameProject.h); the system settings
+// (SystemData) and the database (Database()) are the program's objects of
+// data/, shared with the editor's build.
 
 #include "data/database/Database.h"
-#include "data/project/Palette.h"
-#include "data/project/ProjectContext.h"
 #include "data/project/SystemData.h"
-#include "data/project/WorldMap.h"
-#include "data/stage/Stage.h"
-#include "framework/AnimeCounter.h"
 #include "game/data/SurfaceTable.h"
 #include "game/engine/SurfaceData.h"
 
@@ -34,17 +29,3 @@ extern DDSurfaceDefList TextSurfaceDefs;
 // The fixed surfaces, row i made from SurfaceDefs row i.
 extern DDSURFACEDATA Surfaces[kSurfaceCount];
 extern DDSURFACEDEF SurfaceDefs[kSurfaceCount];
-
-// The project: read once at start-up, only read afterwards.
-extern cPalette CommonPalette;
-extern AnimeList AnimeTable;        // built from the Anime rows
-extern AnimeList EffectAnimeTable;  // built from the Effect rows
-
-extern cWorldMap WorldMap;
-
-// What the project's records are read and validated against: the database's
-// row counts and the common palette, filled as they load.
-extern cProjectContext GameContext;
-// How the game reads project files: carriage returns dropped; flows meant
-// for test play only dropped too once the system settings say so.
-extern sReadOptions GameReadOptions;

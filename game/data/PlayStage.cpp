@@ -51,6 +51,7 @@ bool cPlayStageLoader::Prepare()
         m_Result = ePlayStageLoad::NotFound;
         return false;
     }
+    m_Chosen = m_Path;
     MakeRelativePath(m_Path);
     if (!CheckStageIntact(m_Path)) {
         m_Result = ePlayStageLoad::Damaged;

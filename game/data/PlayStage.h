@@ -12,6 +12,7 @@
 
 #include "data/project/ProjectContext.h"
 #include "data/stage/Stage.h"
+#include "data/stage/StageRead.h"
 #include "framework/DataFile.h"
 
 // What became of a stage load. The loader tells nobody: its caller reports
@@ -32,10 +33,13 @@ inline bool ClosesTheGame(ePlayStageLoad result)
 }
 
 // A load's result and the file it read (the newest version found, made
-// relative), for its report.
+// relative), for its report; Chosen is that file as the search gave it (the
+// request's path when there was no search), what the game names the stage
+// by.
 struct sPlayStageOutcome {
     ePlayStageLoad Result = ePlayStageLoad::Unreadable;
     std::string Path;
+    std::string Chosen;
 };
 
 struct sPlayStageRequest {
@@ -43,8 +47,8 @@ struct sPlayStageRequest {
     bool bSearchNewest = false;  // the newest saved version of Path (stg4_999 down to _000)
     cStage* pStage = nullptr;    // takes the stage (the stage in play)
     cStage* pSettings = nullptr; // takes its settings alone (what replays store), or none
-    const cProjectContext* pContext = nullptr;  // what records are read against (GameContext)
-    sReadOptions Options;        // how the file is read (GameReadOptions)
+    const cProjectContext* pContext = nullptr;  // what records are read against (the game project's)
+    sReadOptions Options;        // how the file is read (the game project's)
 };
 
 // The stage file was left whole by its last save (as far as its end mark
@@ -61,7 +65,7 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path);
 // the worker. Until Finish the request's stages are not touched: the file
 // is read into a new stage of the loader's own, so nothing of the stage
 // played before stays behind where an older file lacks a setting.
-class cPlayStageLoader {
+class cPlayStageLoader : public iStageRead {
 public:
     explicit cPlayStageLoader(sPlayStageRequest request);
 
@@ -70,19 +74,22 @@ public:
     bool Prepare();
     // The worker's procedure. stopCheck (when given) is asked between
     // cells, as RequestStop is.
-    void Run(const std::function<bool()>& stopCheck = {});
+    void Run(const std::function<bool()>& stopCheck = {}) override;
     // May be called from any thread.
-    void RequestStop() { m_bStop.store(true); }
+    void RequestStop() override { m_bStop.store(true); }
     // After the worker has ended: refuses a failed read and a stage without
     // a player, and hands the stage over.
     ePlayStageLoad Finish();
 
     ePlayStageLoad Result() const { return m_Result; }
     const std::string& Path() const { return m_Path; }
+    const std::string& Chosen() const { return m_Chosen; }
+    sPlayStageOutcome Outcome() const { return {m_Result, m_Path, m_Chosen}; }
 
 private:
     sPlayStageRequest m_Request;
     std::string m_Path;
+    std::string m_Chosen;
     cStage m_Read;
     std::atomic<bool> m_bStop{false};
     eLoadResult m_Loaded = eLoadResult::Missing;

@@ -1,6 +1,7 @@
 #include "game/engine/BlurMosaic.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/Log.h"
 
@@ -22,6 +23,9 @@ struct sSum {
     }
     sRgb Average() const
     {
+        if (Count == 1) {
+            return {static_cast<int32_t>(R), static_cast<int32_t>(G), static_cast<int32_t>(B)};
+        }
         return {static_cast<int32_t>(R / Count), static_cast<int32_t>(G / Count), static_cast<int32_t>(B / Count)};
     }
 };
@@ -67,10 +71,62 @@ sSpan BlockSpan(int32_t b, int32_t n, int32_t size, int32_t offset, int32_t limi
     return {std::max({b, 0, -offset}), std::min({b + n, size, limit - offset})};
 }
 
-// The colour a block takes, or nothing when the block is left untouched.
+// The source pixels of one block: Width x Height from (X, Y).
+struct sBlockArea {
+    const sPixelBuffer& Src;
+    int32_t X, Y, Width, Height;
+};
+
+// The sum of a block's pixels in bytes, transparent ones left out when
+// keyed; the sums are kept in locals so the loop stays in registers.
 template <class tPixel>
-std::optional<uint32_t> BlockPixel(tPixel, const sPixelRules& r, const sPixelBuffer& src, int32_t sx, int32_t sy,
-                                   int32_t w, int32_t h, int32_t bc, int32_t br, int32_t n, bool bKeyed)
+sSum SumBlockBytes(tPixel, const sBlockArea& a, bool bKeyed, uint32_t transparent)
+{
+    int64_t red = 0, green = 0, blue = 0;
+    int32_t count = 0;
+    for (int32_t row = 0; row < a.Height; ++row) {
+        const uint8_t* in = PixelAt(a.Src, a.X, a.Y + row);
+        for (int32_t c = 0; c < a.Width; ++c, in += tPixel::Size) {
+            const uint32_t p = tPixel::Get(in);
+            if (bKeyed && p == transparent) {
+                continue;
+            }
+            red += (p >> 16) & 0xFF;
+            green += (p >> 8) & 0xFF;
+            blue += p & 0xFF;
+            ++count;
+        }
+    }
+    sSum sum;
+    sum.R = red, sum.G = green, sum.B = blue, sum.Count = count;
+    return sum;
+}
+
+// The sum of a 16-bit block's pixels, each channel widened to a byte.
+template <class tPixel>
+sSum SumBlock16(tPixel, const sPixelRules& r, const sBlockArea& a, bool bKeyed)
+{
+    sSum sum;
+    for (int32_t row = 0; row < a.Height; ++row) {
+        const uint8_t* in = PixelAt(a.Src, a.X, a.Y + row);
+        for (int32_t c = 0; c < a.Width; ++c, in += tPixel::Size) {
+            const uint32_t p = tPixel::Get(in);
+            if (bKeyed && p == r.Transparent) {
+                continue;
+            }
+            const sRgb ch = Channels(p, r.Surface);
+            sum.Add({Expand(ch.R, r.Surface.RedMax), Expand(ch.G, r.Surface.GreenMax),
+                     Expand(ch.B, r.Surface.BlueMax)});
+        }
+    }
+    return sum;
+}
+
+// The colour a block takes, or nothing when the block is left untouched.
+// srcCols and srcRows: the block's columns and rows that the source holds.
+template <class tPixel>
+std::optional<uint32_t> BlockPixel(tPixel pixel, const sPixelRules& r, const sPixelBuffer& src, int32_t sx, int32_t sy,
+                                   int32_t bc, int32_t br, const sSpan& srcCols, const sSpan& srcRows, bool bKeyed)
 {
     const bool bSample = r.Regime == eDisplayRegime::Direct3D16 || r.Regime == eDisplayRegime::DirectDraw8;
     if (bSample) {
@@ -87,25 +143,8 @@ std::optional<uint32_t> BlockPixel(tPixel, const sPixelRules& r, const sPixelBuf
         return p;
     }
     const bool b16 = Is16(r);
-    const sSpan cols = BlockSpan(bc, n, w, sx, src.Width);
-    const sSpan rows = BlockSpan(br, n, h, sy, src.Height);
-    sSum sum;
-    for (int32_t row = rows.Lo; row < rows.Hi; ++row) {
-        const uint8_t* in = PixelAt(src, sx + cols.Lo, sy + row);
-        for (int32_t c = cols.Lo; c < cols.Hi; ++c, in += tPixel::Size) {
-            const uint32_t p = tPixel::Get(in);
-            if (bKeyed && p == r.Transparent) {
-                continue;
-            }
-            if (b16) {
-                const sRgb ch = Channels(p, r.Surface);
-                sum.Add({Expand(ch.R, r.Surface.RedMax), Expand(ch.G, r.Surface.GreenMax),
-                         Expand(ch.B, r.Surface.BlueMax)});
-            } else {
-                sum.Add(Bytes(p));
-            }
-        }
-    }
+    const sBlockArea area{src, sx + srcCols.Lo, sy + srcRows.Lo, srcCols.Hi - srcCols.Lo, srcRows.Hi - srcRows.Lo};
+    const sSum sum = b16 ? SumBlock16(pixel, r, area, bKeyed) : SumBlockBytes(pixel, area, bKeyed, r.Transparent);
     if (sum.Count == 0) {
         return std::nullopt;
     }
@@ -132,16 +171,25 @@ void MosaicBlocks(tPixel pixel, const sPixelRules& r, sPixelBuffer& dest, int32_
                   int32_t n, const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
 {
     const bool b32 = r.Bits() == 32;
+    // Each column of blocks spans the same source and destination columns
+    // in every row of blocks.
+    std::vector<sSpan> srcCols, destCols;
+    for (int32_t bc = 0; bc < w; bc += n) {
+        srcCols.push_back(BlockSpan(bc, n, w, sx, src.Width));
+        destCols.push_back(BlockSpan(bc, n, w, x, dest.Width));
+    }
     for (int32_t br = 0; br < h; br += n) {
         const sSpan rows = BlockSpan(br, n, h, y, dest.Height);
-        for (int32_t bc = 0; bc < w; bc += n) {
-            const std::optional<uint32_t> colour = BlockPixel(pixel, r, src, sx, sy, w, h, bc, br, n, bKeyed);
+        const sSpan srcRows = BlockSpan(br, n, h, sy, src.Height);
+        for (int32_t bc = 0, k = 0; bc < w; bc += n, ++k) {
+            const std::optional<uint32_t> colour =
+                BlockPixel(pixel, r, src, sx, sy, bc, br, srcCols[k], srcRows, bKeyed);
             if (!colour) {
                 continue;
             }
             // A 32-bit pixel keeps its fourth byte.
             const uint32_t rgb = *colour & 0xFFFFFFu;
-            const sSpan cols = BlockSpan(bc, n, w, x, dest.Width);
+            const sSpan& cols = destCols[k];
             for (int32_t row = rows.Lo; row < rows.Hi; ++row) {
                 uint8_t* out = PixelAt(dest, x + cols.Lo, y + row);
                 for (int32_t c = cols.Lo; c < cols.Hi; ++c, out += tPixel::Size) {

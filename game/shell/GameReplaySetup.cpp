@@ -1,6 +1,5 @@
-// The game's replays plugged into the game's globals.
+// The game's replays plugged into the game's session.
 
-#include "game/data/GameGlobals.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/GameSession.h"
 #include "game/shell/SaveData.h"
@@ -12,7 +11,7 @@ void ConfigureGameReplays(cGameSession& session)
     config.pReplaySettings = &session.m_ReplaySettings;
     config.pProgress = &session.m_ReplayProgress;
     config.pStageStem = &session.m_SaveData.m_strStageStem;
-    config.Read.pContext = &GameContext;
-    config.Read.Options = GameReadOptions;
+    config.Read.pContext = &session.m_Project.m_Context;
+    config.Read.Options = session.m_Project.m_ReadOptions;
     session.m_Replays.Configure(config);
 }

@@ -28,12 +28,15 @@ public:
     virtual void TakeScratch() = 0;
 };
 
-// iReplayProgress for a progress record class P (copyable, default
-// constructed as a fresh record).
+// iReplayProgress for a progress record class P (copyable); fresh is what
+// a record to read into starts as.
 template <class P>
 class cReplayProgress : public iReplayProgress {
 public:
-    explicit cReplayProgress(P& live) : m_Live(live) {}
+    explicit cReplayProgress(P& live, const P& fresh = P())
+        : m_Live(live), m_Fresh(fresh), m_Current(fresh), m_Previous(fresh), m_Scratch(fresh)
+    {
+    }
     cRecordBase& Live() override { return m_Live; }
     void StartAttempt() override
     {
@@ -43,13 +46,14 @@ public:
     cRecordBase& Snapshot(int32_t which) override { return which == 1 ? m_Previous : m_Current; }
     cRecordBase& Scratch() override
     {
-        m_Scratch = P();
+        m_Scratch = m_Fresh;
         return m_Scratch;
     }
     void TakeScratch() override { m_Live = m_Scratch; }
 
 private:
     P& m_Live;
+    const P m_Fresh;
     P m_Current;
     P m_Previous;
     P m_Scratch;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/stage/Stage.h"
+#include "game/data/GameProject.h"
 #include "game/shell/GameFonts.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameReplays.h"
@@ -16,6 +17,9 @@
 
 class cGameSession {
 public:
+    // What the game read of its project at start-up.
+    cGameProject m_Project;
+
     // The stage being played: as read from its file, then set up for play
     // and changed by it.
     cStage m_StageInPlay;
@@ -35,8 +39,8 @@ public:
     // The player's options (user_data\Option.dat), read at start-up.
     cOptionRecord m_Options;
     // The running game's progress, and its copies a replay starts from.
-    cSaveData m_SaveData;
-    cReplayProgress<cSaveData> m_ReplayProgress{m_SaveData};
+    cSaveData m_SaveData{SaveProjectOf(m_Project)};
+    cReplayProgress<cSaveData> m_ReplayProgress{m_SaveData, cSaveData(SaveProjectOf(m_Project))};
     // The story save slots the slot menus show.
     cStorySlots m_StorySlots;
     // The players' input records and the key configuration.

@@ -68,6 +68,7 @@ protected:
     cMenuCursor& Cursor() const { return m_Manager.Session().m_MenuCursor; }
     cSaveData& SaveData() const { return m_Manager.Session().m_SaveData; }
     cStorySlots& StorySlots() const { return m_Manager.Session().m_StorySlots; }
+    const cGameProject& Project() const { return m_Manager.Session().m_Project; }
     // The fonts of the menus: 16 and 32 dots high.
     Font& MenuFont() const { return m_Manager.Session().m_Fonts.Slots[1]; }
     Font& LargeFont() const { return m_Manager.Session().m_Fonts.Slots[2]; }

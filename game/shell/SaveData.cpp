@@ -12,7 +12,7 @@
 #include "data/project/WorldMap.h"
 #include "framework/FormatString.h"
 #include "framework/RecordVector.h"
-#include "game/data/GameGlobals.h"
+#include "game/data/GameProject.h"
 
 
 namespace {
@@ -64,17 +64,15 @@ bool ReadBoundedRecords(cDataFile& file, V& list, uint32_t least, uint32_t most,
 
 }  // namespace
 
-sSaveProject GameSaveProject()
+sSaveProject SaveProjectOf(const cGameProject& game)
 {
     sSaveProject project;
-    project.pWorldMap = &WorldMap;
+    project.pWorldMap = &game.m_WorldMap;
     project.pSystem = &SystemData;
-    project.pContext = &GameContext;
-    project.Options = GameReadOptions;
+    project.pContext = &game.m_Context;
+    project.pOptions = &game.m_ReadOptions;
     return project;
 }
-
-cSaveData::cSaveData() : cSaveData(GameSaveProject()) {}
 
 cSaveData::cSaveData(const sSaveProject& project) : m_Project(project)
 {
@@ -253,7 +251,7 @@ eSaveLoad cSaveData::LoadFile(const std::string& path)
 {
     // Read into a copy: a damaged file leaves the progress as it was.
     cSaveData loaded(m_Project);
-    const eLoadResult result = loaded.cRecordBase::Load(path, m_Project.Options);
+    const eLoadResult result = loaded.cRecordBase::Load(path, m_Project.pOptions ? *m_Project.pOptions : sReadOptions());
     if (result == eLoadResult::Missing) {
         return eSaveLoad::Missing;
     }

@@ -62,11 +62,13 @@ struct sSaveProject {
     const cWorldMap* pWorldMap = nullptr;
     const cSystemData* pSystem = nullptr;
     const cProjectContext* pContext = nullptr;
-    sReadOptions Options;
+    const sReadOptions* pOptions = nullptr;  // null: the default options
 };
 
-// The game's: WorldMap, SystemData, GameContext, GameReadOptions.
-sSaveProject GameSaveProject();
+class cGameProject;
+// The game's: its project's world map, context and read options, and
+// SystemData.
+sSaveProject SaveProjectOf(const cGameProject& project);
 
 // What became of loading a save.
 enum class eSaveLoad {
@@ -77,7 +79,6 @@ enum class eSaveLoad {
 
 class cSaveData : public cRecordBase {
 public:
-    cSaveData();
     explicit cSaveData(const sSaveProject& project);
 
     const cFieldTable& Fields() const override;

@@ -295,7 +295,9 @@ cShellPlayScene::cShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
     // The game's database, not the (empty) one of the context itself.
     m_Project.pDatabase = &::Database();
     m_Project.pSystem = &SystemData;
-    m_Project.pCommonPalette = &::CommonPalette;
+    const cGameProject& project = manager.Session().m_Project;
+    m_Project.pCommonPalette = &project.m_CommonPalette;
+    m_Project.pEffectAnimes = &project.m_EffectAnimeTable;
     SetStageAsRead(&host.StageAsRead());
 }
 

@@ -51,9 +51,8 @@ bool Compare(int32_t e, int32_t d, int32_t op)
     }
 }
 
-int32_t CellIndex(int32_t column, int32_t row)
+int32_t CellIndex(const cWorldMap& map, int32_t column, int32_t row)
 {
-    const cWorldMap& map = WorldMap;
     column = std::clamp(column, 0, std::max(map.m_nWidth - 1, 0));
     if (row < 0) {
         return column;
@@ -105,15 +104,16 @@ bool cWorldMapScene::CanPass(const cSaveData& save, const cWorldEventEntry* page
     return page && (page->m_bPassUncleared || IsCleared(save, page));
 }
 
-const cWorldInfo& cWorldMapScene::ChipAt(int32_t column, int32_t row)
+const cWorldInfo& cWorldMapScene::ChipAt(int32_t column, int32_t row) const
 {
-    return WorldMap.m_cgChips.At(WorldMap.m_nnGrid.At(CellIndex(column, row)));
+    const cWorldMap& map = Project().m_WorldMap;
+    return map.m_cgChips.At(map.m_nnGrid.At(CellIndex(map, column, row)));
 }
 
 void cWorldMapScene::LookUp()
 {
     const sMenuLevel& level = Cursor().Level();
-    m_pEvent = WorldMap.FindEventAt(level.Column, level.Row);
+    m_pEvent = Project().m_WorldMap.FindEventAt(level.Column, level.Row);
     m_pPage = ActivePage(SaveData(), m_pEvent);
 }
 
@@ -137,8 +137,8 @@ bool cWorldMapScene::RankingShown() const
 void cWorldMapScene::Enter()
 {
     Services().RequestMusic(kMusicStory);
-    if (!WorldMap.m_strBackPicture.empty()) {
-        SetSurfaceText(SurfaceDefs[kRowWorldBack].szFileName, WorldMap.m_strBackPicture.c_str());
+    if (!Project().m_WorldMap.m_strBackPicture.empty()) {
+        SetSurfaceText(SurfaceDefs[kRowWorldBack].szFileName, Project().m_WorldMap.m_strBackPicture.c_str());
     }
     LoadSurfaces({kRowWorldBack, kRowWorldChips, kRowWorldEvents, kRowAccessory, kRowWindow});
     Cursor().Reset();
@@ -211,13 +211,13 @@ void cWorldMapScene::MoveOnMap()
         level.Column = std::max(level.Column - 1, 0);
     } else if (dir & 2) {
         m_Facing = kFaceRight;
-        level.Column = std::min(level.Column + 1, WorldMap.m_nWidth - 1);
+        level.Column = std::min(level.Column + 1, Project().m_WorldMap.m_nWidth - 1);
     } else if (dir & 4) {
         m_Facing = kFaceUp;
         level.Row = std::max(level.Row - 1, 0);
     } else if (dir & 8) {
         m_Facing = kFaceDown;
-        level.Row = std::min(level.Row + 1, WorldMap.m_nHeight - 1);
+        level.Row = std::min(level.Row + 1, Project().m_WorldMap.m_nHeight - 1);
     }
     LookUp();
     const bool bRefused =
@@ -395,7 +395,7 @@ void cWorldMapScene::Draw(bool bWorldInfo)
 
 void cWorldMapScene::DrawMap()
 {
-    const cWorldMap& map = WorldMap;
+    const cWorldMap& map = Project().m_WorldMap;
     DDFillRect(&BackBuffer, 0, 0, 640, 480, static_cast<uint32_t>(map.m_nBackColor));
     if (map.m_bUseBackPicture) {
         // A view before the map's first column or row moves the picture

@@ -42,7 +42,7 @@ public:
     static bool IsCleared(const cSaveData& save, const cWorldEventEntry* page);
     static bool CanPass(const cSaveData& save, const cWorldEventEntry* page);
     // The chip of a cell, with the cell brought onto the map.
-    static const cWorldInfo& ChipAt(int32_t column, int32_t row);
+    const cWorldInfo& ChipAt(int32_t column, int32_t row) const;
 
     // The picture of a frame: the map, the hero, the lives and, with
     // bWorldInfo, the world under the hero.

@@ -52,8 +52,17 @@ void cCharaGroupDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 INT_PTR cCharaGroupDlg::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_KEYDOWN && wParam == VK_SPACE && m_hStageEditor) {
-        PostMessageW(m_hStageEditor, WM_KEYDOWN, wParam, lParam);
+    // The keys of the stage editor that no accelerator carries, as the
+    // palette windows pass them on: a window manager may give this window
+    // the focus when the character layer comes up.
+    if (msg == WM_KEYDOWN && m_hStageEditor) {
+        if (wParam == VK_SPACE) {
+            PostMessageW(m_hStageEditor, WM_KEYDOWN, wParam, lParam);
+        } else if (wParam == VK_F5) {
+            PostMessageW(m_hStageEditor, WM_COMMAND, kKeyTestPlay, 0);
+        } else if (wParam == VK_F7) {
+            PostMessageW(m_hStageEditor, WM_COMMAND, kKeyPlayAll, 0);
+        }
     }
     if (msg == WM_DESTROY && m_OnPlaced) {
         RECT r = {};

@@ -337,11 +337,10 @@ cPaletteWnd* cStageEditor::Palette(sPaletteList list) const
 }
 
 // The palette windows of the active layer come with the stage editor.
+// The stage editor itself is shown last: a window manager gives the focus
+// to the window shown last, and keys are for the stage editor.
 void cStageEditor::ShowPalettes()
 {
-    if (!IsWindowVisible(m_hWnd)) {
-        Show(true);
-    }
     const bool bStage = EditorDocument().bStageOpen != 0;
     const int32_t layer = EditorDocument().Current.m_ActiveLayer;
     for (size_t slot = 0; slot < std::size(m_pPalettes); ++slot) {
@@ -354,6 +353,9 @@ void cStageEditor::ShowPalettes()
     if (EditorShell().Windows.CharaGroupWindow) {
         const bool bGroups = bStage && layer == kLayerChara && EditorConfig().m_WindowPlace[kWndCharaExtra].m_bShown;
         EditorShell().Windows.CharaGroupWindow(bGroups ? eGroupWindow::Show : eGroupWindow::Hide);
+    }
+    if (!IsWindowVisible(m_hWnd)) {
+        Show(true);
     }
 }
 

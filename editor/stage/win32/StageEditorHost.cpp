@@ -8,6 +8,7 @@
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/MainWnd.h"
 #include "editor/stage/win32/StageEditor.h"
+#include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/win32/FileDialogs.h"
 #include "framework/win32/MessageBoxes.h"
@@ -91,7 +92,12 @@ void cStageEditorHost::EndWait()
 
 bool cStageEditorHost::LoadStage(cStage& stage, const std::string& path)
 {
-    return LoadStageThreaded(stage, path) == eLoadResult::Loaded;
+    const eLoadResult result = LoadStageThreaded(stage, path);
+    // A stopped load ends with the program: nothing to tell.
+    if (result != eLoadResult::Loaded && result != eLoadResult::Stopped) {
+        ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
+    }
+    return result == eLoadResult::Loaded;
 }
 
 // What the history may take: free physical memory, and no more than the

@@ -1,6 +1,7 @@
 #include "editor/world/win32/WorldEventDialog.h"
 
 #include "controls/ComboNames.h"
+#include "controls/ListCommandsIds.h"
 #include "controls/win32/Prompts.h"
 #include "data/files/ProjectPaths.h"
 #include "editor/database/SaveReport.h"
@@ -48,7 +49,7 @@ void cWorldEventDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cPanelDialog::OnInitDialog(wParam, lParam);
     AttachList(this, m_Pages);
-    m_Pages.Ctrl.SetupCommands(108, 115, kCmdModeDelete, 1);
+    m_Pages.Ctrl.SetupCommands(kListAccelDelete1, kListPopupDelete1, kCmdModeDelete, 1);
     AttachPanel();
     Pages().SetCurIndex(0, true);
     UpdateControls();

@@ -6,7 +6,8 @@
 #include "framework/win32/Thread.h"
 #include "game/data/PlayStage.h"
 
-// Reads the stage on worker (the game's stage-load thread). A WM_QUIT that
+// Reads the stage on worker (the game's stage-load thread) by RunStageRead,
+// the calling thread's messages dispatched meanwhile. A WM_QUIT that
 // reaches the calling thread meanwhile stops the read at the next cell, is
 // written to the error log and posted again, so the caller's loop still
 // ends; the request's stages are then untouched (Stopped). A WM_QUIT posted

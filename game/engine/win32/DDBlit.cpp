@@ -61,8 +61,6 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
     return S_OK;
 }
 
-using tQuadVertices = sQuadVertex[4];
-
 void MakeQuad(tQuadVertices& v, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
               D3DCOLOR diffuse)
 {
@@ -81,12 +79,26 @@ HRESULT DrawQuadVertices(IDirect3DDevice9* dev, const tQuadVertices& v)
     return dev->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(sQuadVertex));
 }
 
+// Whether the surface can be drawn on: a render target with its surface.
+bool IsDrawTarget(const DDSURFACEDATA* lpSD)
+{
+    return lpSD->lpDT && lpSD->lpDT->bRenderTarget && lpSD->lpDT->lpSurface;
+}
+
+// The quad joins the sprites collected for one draw call.
+void CollectQuad(DDSURFACEDATA* lpDest, const sSpriteState& state, const tQuadVertices& v)
+{
+    sSpriteState s = state;
+    s.lpTarget = lpDest->lpDT->lpSurface;
+    g_lpDeviceData->SpriteBatch.Add(g_lpDeviceData->lpDevice, s, v);
+}
+
 HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                         int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
     DDDEVICEDATA& dd = *g_lpDeviceData;
     DDTEXTUREDATA* st = lpSrc->lpDT;
-    if (!st || !st->lpTexture || !st->lpVertexBuffer || !lpDest->lpDT || !lpDest->lpDT->lpSurface) {
+    if (!st || !st->lpTexture || !st->lpVertexBuffer || !IsDrawTarget(lpDest)) {
         return E_FAIL;
     }
     const float tw = static_cast<float>(lpSrc->nTexWidth);
@@ -94,25 +106,28 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     tQuadVertices v;
     MakeQuad(v, dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f, sx / tw, sy / th, (sx + sw) / tw,
              (sy + sh) / th, Disp().BltColor);
-    if (!DDBeginScene() || !DDSetRenderTarget(lpDest)) {
+    if (!DDBeginScene()) {
         return E_FAIL;
     }
-    IDirect3DDevice9* dev = dd.lpDevice;
     if (flags == 0 && st->bColorKey) {
+        // The whole rectangle is copied: its transparent texels too.
+        if (!DDSetRenderTarget(lpDest)) {
+            return E_FAIL;
+        }
         D3DRECT r = {dx, dy, dx + dw, dy + dh};
-        dev->Clear(1, &r, D3DCLEAR_TARGET, TransparentClearColour(lpDest), 1.0f, 0);
+        dd.lpDevice->Clear(1, &r, D3DCLEAR_TARGET, TransparentClearColour(lpDest), 1.0f, 0);
+        DDSetRenderTarget(dd.lpCurrentTarget);
     }
-    dev->SetTextureStageState(0, D3DTSS_COLOROP, D3DOp(Disp().BltColorOp));
-    dev->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    dev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    dev->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DOp(Disp().BltAlphaOp));
-    dev->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    dev->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    dev->SetTexture(0, st->lpTexture);
-    const HRESULT hr = DrawQuadVertices(dev, v);
-    dev->SetTexture(0, nullptr);
-    DDSetRenderTarget(dd.lpCurrentTarget);
-    return hr;
+    sSpriteState state;
+    state.lpTexture = st->lpTexture;
+    state.ColorOp = D3DOp(Disp().BltColorOp);
+    state.ColorArg1 = D3DTA_TEXTURE;
+    state.ColorArg2 = D3DTA_DIFFUSE;
+    state.AlphaOp = D3DOp(Disp().BltAlphaOp);
+    state.AlphaArg1 = D3DTA_TEXTURE;
+    state.AlphaArg2 = D3DTA_DIFFUSE;
+    CollectQuad(lpDest, state, v);
+    return S_OK;
 }
 
 HRESULT DirectDrawBltFast(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
@@ -186,6 +201,7 @@ int DDBeginScene()
 
 void DDEndScene()
 {
+    DDFlushSprites();
     DDDEVICEDATA* dd = g_lpDeviceData;
     if (dd && dd->bInScene) {
         dd->lpDevice->EndScene();
@@ -193,11 +209,30 @@ void DDEndScene()
     }
 }
 
+void DDFlushSprites()
+{
+    DDDEVICEDATA* dd = g_lpDeviceData;
+    if (!dd || !dd->lpDevice || dd->SpriteBatch.IsEmpty()) {
+        return;
+    }
+    const DDSURFACEDATA* current = dd->lpCurrentTarget;
+    dd->SpriteBatch.Flush(dd->lpDevice, current && IsDrawTarget(current) ? current->lpDT->lpSurface : nullptr);
+}
+
+void DDSetSpriteBatchLimit(size_t quads)
+{
+    if (g_lpDeviceData) {
+        DDFlushSprites();
+        g_lpDeviceData->SpriteBatch.SetLimit(quads);
+    }
+}
+
 int DDSetRenderTarget(DDSURFACEDATA* lpSD)
 {
-    if (!g_lpDeviceData || !lpSD || !lpSD->lpDT || !lpSD->lpDT->bRenderTarget || !lpSD->lpDT->lpSurface) {
+    if (!g_lpDeviceData || !lpSD || !IsDrawTarget(lpSD)) {
         return 0;
     }
+    DDFlushSprites();
     const HRESULT hr = g_lpDeviceData->lpDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
     if (FAILED(hr)) {
         LogBoth("SetRenderTarget Err %lx (%s)", static_cast<unsigned long>(hr), lpSD->szFileName);
@@ -327,26 +362,22 @@ eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad&
         const sQuadCorner& c = quad.Corner[i];
         v[i] = {c.X, c.Y, 0.0f, 1.0f, quad.Diffuse, c.U, c.V};
     }
-    if (!DDBeginScene() || !DDSetRenderTarget(lpDest)) {
+    if (!DDBeginScene() || !IsDrawTarget(lpDest)) {
         return eQuadResult::TargetFailed;
     }
-    if (bFilled) {
-        IDirect3DDevice9* dev = g_lpDeviceData->lpDevice;
-        dev->SetTextureStageState(0, D3DTSS_COLOROP, D3DOp(quad.ColorOp));
-        dev->SetTextureStageState(0, D3DTSS_COLORARG1, D3DArg(quad.ColorArg1));
-        dev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DArg(quad.ColorArg2));
-        dev->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DOp(quad.AlphaOp));
-        dev->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DArg(quad.AlphaArg1));
-        dev->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DArg(quad.AlphaArg2));
-        if (quad.bTextureFactor) {
-            dev->SetRenderState(D3DRS_TEXTUREFACTOR, quad.TextureFactor);
-        }
-        dev->SetTexture(0, lpSrc && lpSrc->lpDT ? lpSrc->lpDT->lpTexture : nullptr);
-        DrawQuadVertices(dev, v);
-        dev->SetTexture(0, nullptr);
+    if (!bFilled) {
+        return eQuadResult::Skipped;
     }
-    if (!DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget)) {
-        return eQuadResult::TargetFailed;
-    }
-    return bFilled ? eQuadResult::Drawn : eQuadResult::Skipped;
+    sSpriteState state;
+    state.lpTexture = lpSrc && lpSrc->lpDT ? lpSrc->lpDT->lpTexture : nullptr;
+    state.ColorOp = D3DOp(quad.ColorOp);
+    state.ColorArg1 = D3DArg(quad.ColorArg1);
+    state.ColorArg2 = D3DArg(quad.ColorArg2);
+    state.AlphaOp = D3DOp(quad.AlphaOp);
+    state.AlphaArg1 = D3DArg(quad.AlphaArg1);
+    state.AlphaArg2 = D3DArg(quad.AlphaArg2);
+    state.bTextureFactor = quad.bTextureFactor;
+    state.TextureFactor = quad.TextureFactor;
+    CollectQuad(lpDest, state, v);
+    return eQuadResult::Drawn;
 }

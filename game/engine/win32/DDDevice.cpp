@@ -471,6 +471,7 @@ void DDUnInit()
     delete g_lpTransmit;
     g_lpTransmit = nullptr;
     if (g_lpDeviceData) {
+        g_lpDeviceData->SpriteBatch.Drop();
         ReleaseArraySurfaces();
         DDReleaseSurfaceData(&WorkSD);
         DDReleaseSurfaceData(&VirBackBuffer);
@@ -517,6 +518,7 @@ void DxUseVirBackBuffer(int32_t bUse)
     if (Disp().bVirBackBuffer && !bUse && VirBackBuffer.lpDT && VirBackBuffer.lpDT->lpSurface) {
         DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
     }
+    DDFlushSprites();
     Disp().bVirBackBuffer = bUse;
     DDSURFACEDATA* target = bUse ? &VirBackBuffer : &BackBuffer;
     dd->lpCurrentTarget = target;

@@ -77,6 +77,9 @@ int DDResetAndRecreate();
 using tCreateTextureFn = HRESULT(WINAPI*)(IDirect3DDevice9*, UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL,
                                      IDirect3DTexture9**);
 void DDSetCreateTextureHook(tCreateTextureFn fn);
+// Direct3D draws up to this many sprite quads in one call (1: each alone),
+// so that a frame drawn either way can be compared.
+void DDSetSpriteBatchLimit(size_t quads);
 
 // Pictures from bitmap files
 bool DDCopyBitmap(DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,

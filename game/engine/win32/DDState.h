@@ -15,6 +15,7 @@
 #include "game/engine/DrawBackend.h"
 #include "game/engine/PixelFormat.h"
 #include "game/engine/SurfaceData.h"
+#include "game/engine/win32/SpriteBatch.h"
 
 struct DDTEXTUREDATA {
     int32_t nId = 0;
@@ -54,6 +55,7 @@ struct DDDEVICEDATA {
     std::string TextureFailMessage;
     IDirect3D9* lpD3D = nullptr;
     IDirect3DDevice9* lpDevice = nullptr;
+    cSpriteBatch SpriteBatch;  // sprite quads not yet drawn
     // The transparent values, the blit state, the virtual back buffer flag
     // and the font counter live in the display facts (sDisplayInfo).
 };
@@ -83,13 +85,6 @@ struct sDirectDrawObjects {
     int32_t nDesktopBits = 0;
 };
 
-struct sQuadVertex {
-    float x, y, z, rhw;
-    D3DCOLOR Diffuse;
-    float u, v;
-};
-const DWORD kQuadFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
-
 extern sDisplayParams g_Display;
 extern DDDEVICEDATA* g_lpDeviceData;
 extern DDTRANSMITDATA* g_lpTransmit;
@@ -103,9 +98,19 @@ inline sDisplayInfo& Disp()
     return DDDisplayInfo();
 }
 
+// Draws the sprite quads collected so far and sets the current target
+// again; every other use of the device comes after it.
+void DDFlushSprites();
+
+// The device for a use of its own: the sprites collected so far are drawn
+// first.
 inline IDirect3DDevice9* D3DDevice()
 {
-    return g_lpDeviceData ? g_lpDeviceData->lpDevice : nullptr;
+    if (!g_lpDeviceData) {
+        return nullptr;
+    }
+    DDFlushSprites();
+    return g_lpDeviceData->lpDevice;
 }
 
 template <class T>

@@ -164,6 +164,7 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
 
 bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
 {
+    DDFlushSprites();
     DDTEXTUREDATA* dt = lpSD->lpDT;
     SetSurfaceText(lpSD->szSurfaceType, reset.Type);
     SetSurfaceText(lpSD->szFileName, reset.File);
@@ -252,6 +253,7 @@ void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
         return;
     }
     if (DDTEXTUREDATA* dt = lpSD->lpDT) {
+        DDFlushSprites();
         SafeRelease(dt->lpTexture);
         SafeRelease(dt->lpSpare);
         SafeRelease(dt->lpVertexBuffer);
@@ -297,6 +299,7 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
     int32_t pitchBytes = 0;
     uint8_t* bits = nullptr;
     if (g_lpDeviceData) {
+        DDFlushSprites();
         DDTEXTUREDATA* dt = lpSD->lpDT;
         if (!dt || !dt->lpSurface) {
             return false;

@@ -2,20 +2,19 @@
 
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
-#include "game/data/GameGlobals.h"
 #include "game/data/win32/PlayStageLoad.h"
 #include "game/shell/GameSession.h"
 #include "game/shell/win32/GameThreads.h"
 
-ePlayStageLoad LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension)
+sPlayStageOutcome LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension)
 {
     sPlayStageRequest request;
     request.Path = path;
     request.bSearchNewest = bAppendExtension;
     request.pStage = &session.m_StageInPlay;
     request.pSettings = &session.m_ReplaySettings;
-    request.pContext = &GameContext;
-    request.Options = GameReadOptions;
+    request.pContext = &session.m_Project.m_Context;
+    request.Options = session.m_Project.m_ReadOptions;
     const sPlayStageOutcome outcome = LoadStageForPlay(thStageLoad, request);
     if (outcome.Result == ePlayStageLoad::NotFound) {
         LogBoth("ステージファイル %s の読み込みに失敗しました！", path.c_str());
@@ -23,5 +22,5 @@ ePlayStageLoad LoadFreePlayStage(cGameSession& session, const std::string& path,
     } else {
         ReportPlayStageLoad(outcome.Result, outcome.Path);
     }
-    return outcome.Result;
+    return outcome;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A stage file read for play (thStageLoad) into the session's stage in play
-// and its settings for replays; every failure is reported here.
+// and its settings for replays, the newest version when bAppendExtension;
+// every failure is reported here.
 
 #include <string>
 
@@ -8,4 +9,4 @@
 
 class cGameSession;
 
-ePlayStageLoad LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension);
+sPlayStageOutcome LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension);

@@ -59,15 +59,11 @@ public:
     }
     ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
     {
-        const ePlayStageLoad result = LoadFreePlayStage(SceneManager().Session(), path, bAppendExtension);
-        if (result != ePlayStageLoad::Loaded) {
-            return result;
+        const sPlayStageOutcome outcome = LoadFreePlayStage(SceneManager().Session(), path, bAppendExtension);
+        if (outcome.Result == ePlayStageLoad::Loaded) {
+            m_LoadedPath = outcome.Chosen;
         }
-        m_LoadedPath = path;
-        if (bAppendExtension) {
-            FindLatestVersionFile(m_LoadedPath, path, FileExtensions[kExtStage]);
-        }
-        return result;
+        return outcome.Result;
     }
     std::string LoadedStagePath() override { return m_LoadedPath; }
     sSaveTime LocalTime() override

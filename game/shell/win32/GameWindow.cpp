@@ -217,12 +217,54 @@ HWND CreateGameWindow(HINSTANCE hInstance)
     return hWnd;
 }
 
+namespace {
+
+// What the game threads ask of the window thread (sounds and music only
+// while the game is not closing); false for any other message.
+bool ServeGameThreadMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    const bool bClosing = ShellState().bClosing.load();
+    switch (msg) {
+    case kMsgNameEntry:
+    case kMsgChooseFreePlay:
+    case kMsgChooseReplay:
+    case kMsgSaveReplay:
+        ServeRequest(hWnd, msg, wParam);
+        return true;
+    case kMsgPlaySound:
+        if (!bClosing) {
+            PlaySoundEntry(wParam);
+        }
+        return true;
+    case kMsgMusic:
+        if (!bClosing) {
+            RunMusicCommand(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+        }
+        return true;
+    case kMsgRestartMusic:
+        if (!bClosing) {
+            RestartMusicBank(wParam != 0);
+        }
+        return true;
+    case kMsgRestoreDevice:
+        DDRestoreSurface();
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg != WM_NCDESTROY && msg != WM_DESTROY) {
         MainWnd.m_hWnd = hWnd;
         MainWnd.m_bAttached = true;
         MainWnd.UpdateMousePos(false, kMouseButtons | kMousePressed | kMouseReleased);
+    }
+    if (ServeGameThreadMessage(hWnd, msg, wParam, lParam)) {
+        return 0;
     }
     switch (msg) {
     case WM_CREATE:
@@ -270,30 +312,6 @@ LRESULT CALLBACK GameWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-        return 0;
-    case kMsgNameEntry:
-    case kMsgChooseFreePlay:
-    case kMsgChooseReplay:
-    case kMsgSaveReplay:
-        ServeRequest(hWnd, msg, wParam);
-        return 0;
-    case kMsgPlaySound:
-        if (!ShellState().bClosing.load()) {
-            PlaySoundEntry(wParam);
-        }
-        return 0;
-    case kMsgMusic:
-        if (!ShellState().bClosing.load()) {
-            RunMusicCommand(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
-        }
-        return 0;
-    case kMsgRestartMusic:
-        if (!ShellState().bClosing.load()) {
-            RestartMusicBank(wParam != 0);
-        }
-        return 0;
-    case kMsgRestoreDevice:
-        DDRestoreSurface();
         return 0;
     default:
         break;

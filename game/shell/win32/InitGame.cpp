@@ -18,6 +18,7 @@
 #include "framework/win32/WideText.h"
 #include "game/data/GameDataLoad.h"
 #include "game/data/GameGlobals.h"
+#include "game/data/GameProject.h"
 #include "game/engine/win32/D3dxLibrary.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/GfxMessages.h"
@@ -88,7 +89,8 @@ bool LoadProjectData(cDataPrompt& prompt, bool bTestPlay)
     sGameLoadConfig config;
     config.pPrompt = &prompt;
     config.bStartedByEditor = bTestPlay;
-    return LoadGameDatabase(config) && LoadGameSystemData(config);
+    cGameProject& project = SceneManager().Session().m_Project;
+    return LoadGameDatabase(project, config) && LoadGameSystemData(project, config);
 }
 
 // System.ini, then the start-up dialog when it asks for one. False when the
@@ -348,9 +350,13 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     sGameLoadConfig config;
     config.pPrompt = &prompt;
     config.bStartedByEditor = state.bTestPlay != 0;
-    if (!LoadGameWorldMap(config) || !LoadGameCommonPalette(config)) {
+    if (!LoadGameWorldMap(scenes.Session().m_Project, config) ||
+        !LoadGameCommonPalette(scenes.Session().m_Project, config)) {
         return false;
     }
+    // Replays read their stages as the project's files are read, so only
+    // once the system settings have decided on the test-play flows.
+    ConfigureGameReplays(scenes.Session());
     ErrorLog("4");
     return StartOnFile(state, prompt);
 }

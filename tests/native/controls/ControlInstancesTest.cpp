@@ -15,14 +15,17 @@
 #include "controls/CmdButton.h"
 #include "controls/ListCommandsIds.h"
 #include "controls/ListRecordTypes.h"
+#include "controls/PromptsIds.h"
 #include "data/project/WorldMap.h"
 #include "data/records/EdChara.h"
 #include "data/stage/Stage.h"
 #include "editor/database/DatabaseIds.h"
 #include "editor/entities/EntitiesIds.h"
+#include "editor/flows/FlowsIds.h"
 #include "editor/stage/StageSettingsIds.h"
 #include "editor/world/WorldIds.h"
 #include "framework/DialogRules.h"
+#include "support/ControlInstanceTables.h"
 #include "support/ReportLogFixture.h"
 
 namespace {
@@ -58,16 +61,19 @@ TEST(ControlInstancesTest, DatabaseTablesAreNumberedClearingListsOfTheirWholeTab
             continue;
         }
         SCOPED_TRACE(row.Owner);
-        EXPECT_EQ(105, row.Commands.AccelTable);
-        EXPECT_EQ(112, row.Commands.PopupMenu);
+        EXPECT_EQ(kListAccelClear1, row.Commands.AccelTable);
+        EXPECT_EQ(kListPopupClear1, row.Commands.PopupMenu);
         EXPECT_EQ(1, row.Commands.Type);
         EXPECT_TRUE(row.bCopy && row.EditTarget && row.bExtended && row.bNumbered && row.bEndLine);
         EXPECT_EQ(1, row.MinCount);
         offsets[row.TemplateId] = row.Offset;
     }
     // Record 0 hidden everywhere but in the animation sets and sword types.
-    const std::map<uint16_t, int32_t> expected = {{226, 1}, {212, 0}, {220, 1}, {141, 1}, {211, 1},
-                                                  {210, 1}, {237, 1}, {235, 1}, {199, 1}, {222, 0}};
+    const std::map<uint16_t, int32_t> expected = {
+        {kAnimePageTemplate, 1},       {kAnimeSetPageTemplate, 0}, {kBgmPageTemplate, 1},
+        {kCharaBmpPageTemplate, 1},    {kEffectPageTemplate, 1},   {kCharaEffectPageTemplate, 1},
+        {kPicturePageTemplate, 1},     {kScrEffectPageTemplate, 1}, {kSoundPageTemplate, 1},
+        {kSwordTypePageTemplate, 0}};
     EXPECT_EQ(expected, offsets);
 }
 
@@ -232,9 +238,9 @@ TEST(ControlInstancesTest, ControlClassesAreInstantiatedOnTheEditorsValueTypesOn
         std::set<uint16_t> dialogs(use.Dialogs.begin(), use.Dialogs.end());
         EXPECT_EQ(dialogs.size(), use.Dialogs.size()) << "a dialog listed twice";
     }
-    EXPECT_TRUE(DialogUsesClass(238, eCtrlClass::Slider, eValueType::Int));
-    EXPECT_TRUE(DialogUsesClass(101, eCtrlClass::EditVal, eValueType::Int));  // the value prompt
-    EXPECT_FALSE(DialogUsesClass(101, eCtrlClass::EditVal, eValueType::Short));
+    EXPECT_TRUE(DialogUsesClass(kScreenColorTemplate, eCtrlClass::Slider, eValueType::Int));
+    EXPECT_TRUE(DialogUsesClass(kValuePromptTemplate, eCtrlClass::EditVal, eValueType::Int));  // the value prompt
+    EXPECT_FALSE(DialogUsesClass(kValuePromptTemplate, eCtrlClass::EditVal, eValueType::Short));
     // Every owner of a list with a child dialog of the table is a dialog of
     // the second table too.
     for (const sListInstance& row : ListInstances()) {
@@ -242,29 +248,34 @@ TEST(ControlInstancesTest, ControlClassesAreInstantiatedOnTheEditorsValueTypesOn
         for (const sCtrlClassUse& use : CtrlClassUses()) {
             bUsed = bUsed || DialogUsesClass(row.TemplateId, use.Class, use.Type);
         }
-        EXPECT_TRUE(bUsed || row.TemplateId == 158) << row.Owner;
+        EXPECT_TRUE(bUsed || row.TemplateId == kEventPaletteTemplate) << row.Owner;
     }
 }
 
+// A page's controls.
+constexpr uint16_t kIdPrevious = 1021;
+constexpr uint16_t kIdNext = 1022;
+constexpr uint16_t kIdKind = 1089;
+
 struct sPage {
     std::vector<int> Calls;
-    void Previous() { Calls.push_back(1021); }
-    void Next() { Calls.push_back(1022); }
-    void Kind() { Calls.push_back(1089); }
+    void Previous() { Calls.push_back(kIdPrevious); }
+    void Next() { Calls.push_back(kIdNext); }
+    void Kind() { Calls.push_back(kIdKind); }
 };
 
 TEST(ChangeHandlerTest, TheFirstEntryWhoseControlChangedRunsItsHandler)
 {
     const std::vector<sChangeEntry<sPage>> entries = {
-        {kCtrlButton, 1021, &sPage::Previous}, {kCtrlButton, 1022, &sPage::Next}, {kCtrlCombo, 1089, &sPage::Kind},
-        {kCtrlCombo, 1089, &sPage::Next}};
+        {kCtrlButton, kIdPrevious, &sPage::Previous}, {kCtrlButton, kIdNext, &sPage::Next},
+        {kCtrlCombo, kIdKind, &sPage::Kind}, {kCtrlCombo, kIdKind, &sPage::Next}};
     sPage page;
     auto command = [](uint32_t id, uint32_t code) { return static_cast<uintptr_t>(code << 16 | id); };
-    EXPECT_TRUE(RunChangeHandler(page, entries, command(1022, 0)));
-    EXPECT_TRUE(RunChangeHandler(page, entries, command(1089, 1)));
-    EXPECT_FALSE(RunChangeHandler(page, entries, command(1089, 0)));   // not a selection change
-    EXPECT_FALSE(RunChangeHandler(page, entries, command(1021, 5)));
-    EXPECT_EQ((std::vector<int>{1022, 1089}), page.Calls);
+    EXPECT_TRUE(RunChangeHandler(page, entries, command(kIdNext, 0)));
+    EXPECT_TRUE(RunChangeHandler(page, entries, command(kIdKind, 1)));
+    EXPECT_FALSE(RunChangeHandler(page, entries, command(kIdKind, 0)));   // not a selection change
+    EXPECT_FALSE(RunChangeHandler(page, entries, command(kIdPrevious, 5)));
+    EXPECT_EQ((std::vector<int>{kIdNext, kIdKind}), page.Calls);
 
     const struct {
         int32_t Kind;
@@ -283,10 +294,12 @@ TEST(CmdButtonTest, FillingAnEntryEmptiesItsHolder)
     sChooserDialog dialog;
     sChooserDialog* pHolder = &dialog;
     std::vector<cCmdButton<sChooserDialog>> buttons(2);
-    buttons[0].Set(1100, 7, &pHolder, 3);
+    constexpr uint16_t kIdFirst = 1100;
+    constexpr uint16_t kIdSecond = 1101;
+    buttons[0].Set(kIdFirst, 7, &pHolder, 3);
     EXPECT_EQ(nullptr, pHolder);
     pHolder = &dialog;
-    buttons[1].Set(1101, 8, &pHolder, 4, 1);
+    buttons[1].Set(kIdSecond, 8, &pHolder, 4, 1);
     EXPECT_EQ(nullptr, pHolder);
     EXPECT_EQ(1, buttons[1].Flag);
     EXPECT_EQ(0, buttons[0].Flag);

@@ -17,6 +17,7 @@
 #include "framework/win32/App.h"
 #include "framework/win32/WideText.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/ListInstanceCheck.h"
 
 namespace {
 

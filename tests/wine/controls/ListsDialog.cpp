@@ -1,5 +1,7 @@
 #include "ListsDialog.h"
 
+#include "controls/ListCommandsIds.h"
+
 namespace {
 
 void NameText(std::string& text, int32_t, const cNameRecord& record)
@@ -41,8 +43,8 @@ void cListsDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AttachList(this, m_TableList);
     AttachList(this, m_ChildList);
     if (m_bSetUp) {
-        Table().SetupCommands(105, 112, kCmdModeClear, 1);
-        Children().SetupCommands(108, 115, kCmdModeDelete, 1);
+        Table().SetupCommands(kListAccelClear1, kListPopupClear1, kCmdModeClear, 1);
+        Children().SetupCommands(kListAccelDelete1, kListPopupDelete1, kCmdModeDelete, 1);
     }
     UpdateControls();
     m_bReady = true;

@@ -42,6 +42,37 @@ TEST(PromptWineTest, AValuePromptWritesBackOnlyOnOk)
     }
 }
 
+// Escape reaches a dialog as IDCANCEL, which no template of ours has: it
+// cancels as the prompt's own Cancel button does (it did nothing before).
+TEST(PromptWineTest, EscapeCancelsAPromptAsItsCancelButtonDoes)
+{
+    const auto pressEscape = [](HWND hDlg) {
+        Sleep(100);
+        HWND hEdit = GetDlgItem(hDlg, kPromptEditId);
+        SetWindowTextW(hEdit, L"42");
+        PostMessageW(hEdit, WM_KEYDOWN, VK_ESCAPE, 1);
+        PostMessageW(hEdit, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+        // Still open: OK ends it, and the test sees the typed value taken.
+        if (!WaitUntil([hDlg] { return !IsWindow(hDlg); }, 5000)) {
+            ClickButton(hDlg, kIdOkButton);
+        }
+    };
+    int32_t value = 7;
+    {
+        cWindowWatcher watcher("データ数", pressEscape);
+        EXPECT_EQ(0, PromptValue(nullptr, nullptr, &value, 1, 100, "データ数", sPromptPlace::At(100, 100)));
+        ASSERT_TRUE(watcher.Join());
+    }
+    EXPECT_EQ(7, value);
+    std::string name = "旧名";
+    {
+        cWindowWatcher watcher("名前の入力", pressEscape);
+        EXPECT_EQ(0, PromptString(nullptr, nullptr, &name, 16, true, "名前の入力", sPromptPlace::At(100, 100)));
+        ASSERT_TRUE(watcher.Join());
+    }
+    EXPECT_EQ("旧名", name);
+}
+
 TEST(PromptWineTest, APromptOverAControlIsCentredOnIt)
 {
     cTestMainWnd owner;

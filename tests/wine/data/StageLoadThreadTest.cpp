@@ -62,13 +62,13 @@ TEST_F(StageLoadThreadTest, LoadsWhileTheQueueIsDrained)
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
 
-TEST_F(StageLoadThreadTest, AFailedLoadIsReported)
+// The caller tells the user (the editor's host does).
+TEST_F(StageLoadThreadTest, AFailedLoadLeavesTheStageAndTellsNobody)
 {
     cStage stage = EditedStage();
     EXPECT_EQ(eLoadResult::Missing, LoadStageThreaded(stage, "none.stg4_533"));
     EXPECT_EQ("編集中", stage.m_Name);
-    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
-    EXPECT_EQ("ステージファイル none.stg4_533 の読み込みに失敗しました！", m_Platform.m_Boxes[0].Text);
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
 
 TEST_F(StageLoadThreadTest, AQuitDuringTheLoadIsKept)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include "support/win32/TestWindows.h"
 #include "support/win32/UiHelpers.h"
 #include "framework/Log.h"
@@ -92,38 +94,47 @@ TEST(MessageBoxWineTest, AFullscreenDisplayShowsTheBoxItself)
 }
 
 // A title bar shows nothing of a caption it has no room for: a box with a
-// short text is as wide as its caption needs, beside the icon and buttons
-// of the title bar, with its button still in the middle.
+// short text is as wide as its caption needs, with the room of the icon and
+// buttons on both sides of a title that a window manager centres, and its
+// button still in the middle. "二重起動" is the one-instance guard's box,
+// which showed "二… 動" under a window manager.
 TEST(MessageBoxWineTest, ABoxWithAShortTextIsWideEnoughForItsCaption)
 {
-    const std::wstring caption = L"変換完了！";
-    LONG width = 0;
-    LONG buttonCentre = 0;
-    LONG boxCentre = 0;
-    cWindowWatcher watcher("変換完了！", [&](HWND hBox) {
-        RECT box = {};
-        GetWindowRect(hBox, &box);
-        width = box.right - box.left;
-        boxCentre = (box.left + box.right) / 2;
-        RECT button = {};
-        GetWindowRect(GetDlgItem(hBox, IDOK), &button);
-        buttonCentre = (button.left + button.right) / 2;
-        PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    });
-    EXPECT_EQ(IDOK, MessageBoxDirect(nullptr, "完了", "変換完了！", MB_OK));
-    ASSERT_TRUE(watcher.Join());
-
+    struct sCase {
+        const char* pCaption;
+        const wchar_t* pWide;
+        const char* pText;
+    };
+    const sCase cases[] = {{"変換完了！", L"変換完了！", "完了"}, {"二重起動", L"二重起動", "既に起動しています"}};
     NONCLIENTMETRICSW metrics = {};
     metrics.cbSize = sizeof metrics;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
-    HFONT hFont = CreateFontIndirectW(&metrics.lfCaptionFont);
-    HDC hdc = GetDC(nullptr);
-    HGDIOBJ hOld = SelectObject(hdc, hFont);
-    SIZE text = {};
-    GetTextExtentPoint32W(hdc, caption.c_str(), static_cast<int>(caption.size()), &text);
-    SelectObject(hdc, hOld);
-    ReleaseDC(nullptr, hdc);
-    DeleteObject(hFont);
-    EXPECT_GE(width, text.cx + 4 * GetSystemMetrics(SM_CXSIZE));
-    EXPECT_NEAR(boxCentre, buttonCentre, 3);
+    for (const sCase& c : cases) {
+        LONG width = 0;
+        LONG buttonCentre = 0;
+        LONG boxCentre = 0;
+        cWindowWatcher watcher(c.pCaption, [&](HWND hBox) {
+            RECT box = {};
+            GetWindowRect(hBox, &box);
+            width = box.right - box.left;
+            boxCentre = (box.left + box.right) / 2;
+            RECT button = {};
+            GetWindowRect(GetDlgItem(hBox, IDOK), &button);
+            buttonCentre = (button.left + button.right) / 2;
+            PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        EXPECT_EQ(IDOK, MessageBoxDirect(nullptr, c.pText, c.pCaption, MB_OK));
+        ASSERT_TRUE(watcher.Join());
+
+        HFONT hFont = CreateFontIndirectW(&metrics.lfCaptionFont);
+        HDC hdc = GetDC(nullptr);
+        HGDIOBJ hOld = SelectObject(hdc, hFont);
+        SIZE text = {};
+        GetTextExtentPoint32W(hdc, c.pWide, static_cast<int>(std::wcslen(c.pWide)), &text);
+        SelectObject(hdc, hOld);
+        ReleaseDC(nullptr, hdc);
+        DeleteObject(hFont);
+        EXPECT_GE(width, text.cx + 6 * GetSystemMetrics(SM_CXSIZE)) << c.pCaption;
+        EXPECT_NEAR(boxCentre, buttonCentre, 3) << c.pCaption;
+    }
 }

@@ -14,6 +14,7 @@
 #include "editor/database/DbFileRules.h"
 #include "editor/database/DbTablePage.h"
 #include "native/controls/FakeListBox.h"
+#include "support/ControlInstanceTables.h"
 
 namespace {
 

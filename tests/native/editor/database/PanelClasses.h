@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/ControlInstances.h"
 #include "editor/database/Panel.h"
+#include "support/ControlInstanceTables.h"
 
 inline eValueType PanelValueType(const sPanelCtrl& c)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// A project folder for the game's loaders: the game's objects reset around
-// each test, and a sample project written to data\ by the project's own
+// A project folder for the game's loaders: the database and the system
+// settings reset around each test, a fresh game project for each, and a sample project written to data\ by the project's own
 // writers.
 
 #include <gtest/gtest.h>
@@ -15,7 +15,10 @@
 #include "data/files/RecordFile.h"
 #include "data/files/RecordTable.h"
 #include "framework/DataVersion.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "data/stage/Stage.h"
+#include "game/data/GameProject.h"
 #include "native/data/ProjectFolderFixture.h"
 #include "support/TestFiles.h"
 
@@ -121,12 +124,6 @@ protected:
         Database().Reset();
         SystemData.Reset();
         SystemData.SetMusicRowCount(-1);
-        CommonPalette.Reset();
-        WorldMap.Reset();
-        AnimeTable.clear();
-        EffectAnimeTable.clear();
-        GameContext = cProjectContext();
-        GameReadOptions = kGameFilePolicy.Read;
     }
 
     // Every file the game loads, written to data\ by the project's writers.
@@ -180,4 +177,6 @@ protected:
     // replays.
     cStage m_StageInPlay;
     cStage m_ReplaySettings;
+    // What the loads fill.
+    cGameProject m_Project;
 };

@@ -19,15 +19,15 @@ protected:
         cGameDataTest::SetUp();
         WriteTestProject();
         const sGameLoadConfig config{&m_Prompt, false};
-        ASSERT_TRUE(LoadGameDatabase(config));
-        ASSERT_TRUE(LoadGameSystemData(config));
-        ASSERT_TRUE(LoadGameWorldMap(config));
-        ASSERT_TRUE(LoadGameCommonPalette(config));
+        ASSERT_TRUE(LoadGameDatabase(m_Project, config));
+        ASSERT_TRUE(LoadGameSystemData(m_Project, config));
+        ASSERT_TRUE(LoadGameWorldMap(m_Project, config));
+        ASSERT_TRUE(LoadGameCommonPalette(m_Project, config));
     }
 
     ePlayStageLoad LoadPlayStage(const std::string& path)
     {
-        cPlayStageLoader loader({path, false, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
+        cPlayStageLoader loader({path, false, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
         if (!loader.Prepare()) {
             return loader.Result();
         }
@@ -59,14 +59,14 @@ TEST_F(GameRecordsTest, EveryProjectFileHoldsWhatTheEditorReads)
 
     cWorldMap map;
     ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(map, ProjectPaths[kPathWorldMap]));
-    EXPECT_EQ(RecordBytes(map), RecordBytes(WorldMap));
+    EXPECT_EQ(RecordBytes(map), RecordBytes(m_Project.m_WorldMap));
 
     cPalette palette;
     {
-        cProjectContextScope scope(GameContext);
+        cProjectContextScope scope(m_Project.m_Context);
         ASSERT_EQ(eLoadResult::Loaded, palette.Load(ProjectPaths[kPathCommonPalette]));
     }
-    EXPECT_EQ(RecordBytes(palette), RecordBytes(CommonPalette));
+    EXPECT_EQ(RecordBytes(palette), RecordBytes(m_Project.m_CommonPalette));
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
 }
 
@@ -74,7 +74,7 @@ TEST_F(GameRecordsTest, AStageHoldsWhatTheEditorReads)
 {
     cStage editor;
     {
-        cProjectContextScope scope(GameContext);
+        cProjectContextScope scope(m_Project.m_Context);
         ASSERT_EQ(eLoadResult::Loaded, editor.Load(kSampleStage));
     }
     ASSERT_EQ(ePlayStageLoad::Loaded, LoadPlayStage(kSampleStage));
@@ -109,11 +109,11 @@ TEST_F(GameRecordsTest, FlowsForTestPlayOnlyAreStrippedAtEveryDepth)
         cSystemData system;
         system.m_bTestFlowsAlways = c.bTestFlowsAlways;
         ASSERT_TRUE(SaveRecordFile(system, ProjectPaths[kPathSystem]));
-        ASSERT_TRUE(LoadGameSystemData({&m_Prompt, c.bStartedByEditor}));
-        EXPECT_EQ(c.bStrip, GameReadOptions.bStripTestOnlyFlows);
+        ASSERT_TRUE(LoadGameSystemData(m_Project, {&m_Prompt, c.bStartedByEditor}));
+        EXPECT_EQ(c.bStrip, m_Project.m_ReadOptions.bStripTestOnlyFlows);
 
         cPalette loaded;
-        ASSERT_EQ(eLoadResult::Loaded, loaded.Load(m_Dir.File("flows.cplt4"), GameReadOptions));
+        ASSERT_EQ(eLoadResult::Loaded, loaded.Load(m_Dir.File("flows.cplt4"), m_Project.m_ReadOptions));
         const cEdChara& read = loaded.m_CharaList[1];
         ASSERT_EQ(c.bStrip ? 1u : 3u, read.m_FlowList.size());
         EXPECT_EQ(2, read.m_FlowList[c.bStrip ? 0 : 1].m_Id);
@@ -121,7 +121,7 @@ TEST_F(GameRecordsTest, FlowsForTestPlayOnlyAreStrippedAtEveryDepth)
         ASSERT_EQ(1u, loaded.m_ItemList[1].m_CmdList.size());
         EXPECT_EQ(c.bStrip ? 0u : 2u, loaded.m_ItemList[1].m_CmdList[0].m_FlowList.size());
 
-        ASSERT_EQ(eLoadResult::Loaded, loaded.Load(m_Dir.File("all.cplt4"), GameReadOptions));
+        ASSERT_EQ(eLoadResult::Loaded, loaded.Load(m_Dir.File("all.cplt4"), m_Project.m_ReadOptions));
         EXPECT_EQ(c.bStrip ? 0u : 1u, loaded.m_CharaList[1].m_FlowList.size());
     }
 }

@@ -24,17 +24,19 @@ protected:
     }
     ePlayStageLoad LoadUnreported(const std::string& path, bool bSearchNewest = false)
     {
-        cPlayStageLoader loader({path, bSearchNewest, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
+        cPlayStageLoader loader({path, bSearchNewest, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
         const bool bPrepared = loader.Prepare();
         if (bPrepared) {
             loader.Run();
             loader.Finish();
         }
         m_LoaderPath = loader.Path();
+        m_LoaderChosen = loader.Chosen();
         return loader.Result();
     }
 
     std::string m_LoaderPath;
+    std::string m_LoaderChosen;
 
     // The stage the game was playing before: a load must replace all of it.
     void PlaySomethingElse()
@@ -182,6 +184,29 @@ TEST_F(PlayStageTest, AnAbsolutePathIsKeptRelativeToTheCurrentFolder)
     EXPECT_EQ(std::string(".\\") + kSampleStage, m_StageInPlay.m_FilePath);
 }
 
+// The game names the stage (its stem, replays, rankings) by the file the
+// one search chose, as the search gave it.
+TEST_F(PlayStageTest, TheStageIsNamedByTheFileTheSearchChose)
+{
+    WriteTestProject();
+    ASSERT_TRUE(SampleGridStage().Save("data\\stg4\\area.stg4_100"));
+    ASSERT_TRUE(SampleGridStage().Save("data\\stg4\\area.stg4_533"));
+    std::string folder;
+    ASSERT_TRUE(Platform().CurrentFolder(folder));
+    const struct {
+        std::string Path;
+        bool bSearch;
+        std::string Chosen;
+    } cases[] = {
+        {"data\\stg4\\area.stg4", true, "data\\stg4\\area.stg4_533"},
+        {folder + "\\" + kSampleStage, false, folder + "\\" + kSampleStage},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ePlayStageLoad::Loaded, Load(c.Path, c.bSearch)) << c.Path;
+        EXPECT_EQ(c.Chosen, m_LoaderChosen) << c.Path;
+    }
+}
+
 TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
 {
     WriteTestProject();
@@ -219,7 +244,7 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 {
     WriteTestProject();
     PlaySomethingElse();
-    cPlayStageLoader asked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
+    cPlayStageLoader asked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
     ASSERT_TRUE(asked.Prepare());
     asked.RequestStop();
     asked.Run();
@@ -228,7 +253,7 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 
     // The worker's own check is asked between cells.
     int32_t asks = 0;
-    cPlayStageLoader checked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
+    cPlayStageLoader checked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
     ASSERT_TRUE(checked.Prepare());
     checked.Run([&asks] { return ++asks == 3; });
     EXPECT_EQ(ePlayStageLoad::Stopped, checked.Finish());
@@ -241,17 +266,17 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 // reset record as its entry 1, where the editor puts the project's default.
 TEST_F(PlayStageTest, AShortPaletteListGetsAResetEntry)
 {
-    cProjectContext editorContext = GameContext;
+    cProjectContext editorContext = m_Project.m_Context;
     cEdChara projectDefault;
     projectDefault.m_HP = 99;
     editorContext.SetDefaultChara(projectDefault);
-    for (const cProjectContext* pContext : {&GameContext, &editorContext}) {
+    for (const cProjectContext* pContext : {&m_Project.m_Context, &editorContext}) {
         cStage stage = SampleGridStage();
         stage.m_PaletteCharas.assign(1, cEdChara());
         cProjectContextScope scope(*pContext);
         stage.Normalize();
         ASSERT_EQ(2u, stage.m_PaletteCharas.size());
-        EXPECT_EQ(pContext == &GameContext ? 10 : 99, stage.m_PaletteCharas[1].m_HP);
+        EXPECT_EQ(pContext == &m_Project.m_Context ? 10 : 99, stage.m_PaletteCharas[1].m_HP);
     }
 }
 
@@ -296,7 +321,7 @@ TEST_F(StageImageTest, AReplayCarriesTheStageAsLoaded)
     EXPECT_EQ(file.size() - 4, image.size());
 
     cStage read;
-    ASSERT_EQ(eLoadResult::Loaded, ReadStageImage(image, kDataVersion, read, GameContext, GameReadOptions));
+    ASSERT_EQ(eLoadResult::Loaded, ReadStageImage(image, kDataVersion, read, m_Project.m_Context, m_Project.m_ReadOptions));
     EXPECT_EQ("見本", read.m_Name);
     EXPECT_EQ(RecordBytes(read), file);
     int32_t x = 0, y = 0;
@@ -318,7 +343,7 @@ TEST_F(StageImageTest, TheImageStoresNoCellIndexes)
     cDataFile file(ImageBytes(), "image", kDataVersion, sReadOptions());
     cStage byIndex;
     {
-        cProjectContextScope scope(GameContext);
+        cProjectContextScope scope(m_Project.m_Context);
         byIndex.Read(file);
     }
     ASSERT_FALSE(file.Failed());
@@ -351,7 +376,7 @@ TEST_F(StageImageTest, EachCellStandsWhereItsRecordSays)
             }
         }
         cStage read;
-        const eLoadResult result = ReadStageImage(patched, kDataVersion, read, GameContext, GameReadOptions);
+        const eLoadResult result = ReadStageImage(patched, kDataVersion, read, m_Project.m_Context, m_Project.m_ReadOptions);
         ASSERT_EQ(bLoads ? eLoadResult::Loaded : eLoadResult::Damaged, result) << column;
         if (bLoads) {
             int32_t x = 0, y = 0;
@@ -370,7 +395,7 @@ TEST_F(StageImageTest, ADamagedImageChangesNothing)
     image.resize(image.size() / 2);
     cStage read;
     read.m_Name = "元";
-    EXPECT_EQ(eLoadResult::Damaged, ReadStageImage(image, kDataVersion, read, GameContext, GameReadOptions));
+    EXPECT_EQ(eLoadResult::Damaged, ReadStageImage(image, kDataVersion, read, m_Project.m_Context, m_Project.m_ReadOptions));
     EXPECT_EQ("元", read.m_Name);
 }
 

@@ -63,7 +63,7 @@ TEST_F(MapMenuSceneTest, SavingToASlotWritesItsFileAndRemembersIt)
     Press(scene, 0, kKeyDecide);
     EXPECT_EQ(std::vector<int32_t>{5}, m_Services.m_Sounds);
     EXPECT_EQ(5, m_Manager.Session().m_SaveData.m_nStorySlot);
-    cSaveData read;
+    cSaveData read = NewSave();
     ASSERT_EQ(eSaveLoad::Loaded, read.LoadFile("user_data\\story\\Story06.dat"));
     EXPECT_EQ(9, read.m_nMapX);
     EXPECT_EQ(5, read.m_nStorySlot);

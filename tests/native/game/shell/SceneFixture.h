@@ -131,7 +131,6 @@ protected:
             ASSERT_TRUE(m_Manager.Session().m_Fonts.Slots[i].Create(font));
         }
         SystemData.Reset();
-        WorldMap.Reset();
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Options.Reset();
         m_Manager.Session().m_MenuCursor.Reset();
@@ -149,11 +148,14 @@ protected:
         m_pRec.reset();
         m_Display.Close();
         SystemData.Reset();
-        WorldMap.Reset();
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Options.Reset();
         std::filesystem::current_path(m_OldFolder);
     }
+
+    // The session's world map, and a fresh save read against its project.
+    cWorldMap& Map() { return m_Manager.Session().m_Project.m_WorldMap; }
+    cSaveData NewSave() { return cSaveData(m_Manager.Session().m_SaveData.Project()); }
 
     // One frame with these keys held (directions, buttons).
     void Frame(cScene& scene, uint16_t dir = 0, uint16_t buttons = 0)

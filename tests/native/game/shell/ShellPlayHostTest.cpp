@@ -135,10 +135,10 @@ struct sWarpCase {
 
 TEST_F(ShellPlayHostTest, AWarpOnTheWorldMapStaysOnTheMapAndForgetsTheWorldPage)
 {
-    const cWorldMap kept = WorldMap;
-    WorldMap.SetSize(20, 15);
-    ASSERT_EQ(20, WorldMap.m_nWidth);
-    ASSERT_EQ(15, WorldMap.m_nHeight);
+    cWorldMap& map = m_Manager.Session().m_Project.m_WorldMap;
+    map.SetSize(20, 15);
+    ASSERT_EQ(20, map.m_nWidth);
+    ASSERT_EQ(15, map.m_nHeight);
     const sWarpCase cases[] = {
         {3, 4, 3, 4},
         {19, 14, 19, 14},
@@ -156,7 +156,6 @@ TEST_F(ShellPlayHostTest, AWarpOnTheWorldMapStaysOnTheMapAndForgetsTheWorldPage)
         EXPECT_EQ(nullptr, m_Manager.Session().m_SaveData.m_pWorldPage);
         EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_nWorldPageStored);
     }
-    WorldMap = kept;
 }
 
 // Loads of the next area go through the scene services, which load into

@@ -148,7 +148,7 @@ TEST_F(ShellPlayResultsTest, AStoryWorldFinishedIsClearedWithItsBestScoreAndSave
         EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nAreaNo) << c.szCase;
 
         ASSERT_TRUE(m_Manager.Session().m_SaveData.SaveStory(4, sSaveTime())) << c.szCase;
-        cSaveData loaded;
+        cSaveData loaded(m_Manager.Session().m_SaveData.Project());
         ASSERT_EQ(eSaveLoad::Loaded, loaded.LoadStory(4)) << c.szCase;
         EXPECT_EQ(c.ExpectedClears == 0, loaded.IsWorldCleared(3)) << c.szCase;
         EXPECT_EQ(c.ExpectedBest, loaded.GetBestScore()) << c.szCase;
@@ -186,7 +186,7 @@ TEST_F(ShellPlayResultsTest, AChallengeWorldFinishedKeepsItsRecordInTheChallenge
         m_Manager.Session().m_SaveData.m_nRunScore = c.RunScore;
 
         EXPECT_EQ(kSceneStageSelect, DecideAfter(kTitleChallenge, kGameChallenge)) << c.szCase;
-        cSaveData loaded;
+        cSaveData loaded(m_Manager.Session().m_SaveData.Project());
         ASSERT_EQ(eSaveLoad::Loaded, loaded.LoadChallenge()) << c.szCase;
         const cSavePairEntry& record = loaded.m_cgChallenge.At(c.World - 1);
         EXPECT_EQ(1, record.m_nFirst) << c.szCase;

@@ -74,8 +74,8 @@ TEST_F(TitleSceneTest, ACaptionOfFiveDoubleByteCharactersMakesTheMenu194DotsWide
 
 TEST_F(TitleSceneTest, ANewGameStartsAtTheMapsStartWithTheStoryLives)
 {
-    WorldMap.m_nStartX = 5;
-    WorldMap.m_nStartY = 7;
+    Map().m_nStartX = 5;
+    Map().m_nStartY = 7;
     SystemData.m_nnLives[kModeStory] = 3;
     SystemData.m_nnInfinite[kModeStory] = 0;
     m_Manager.Session().m_SaveData.m_nClearCount = 4;
@@ -101,7 +101,7 @@ TEST_F(TitleSceneTest, ANewGameStartsAtTheMapsStartWithTheStoryLives)
 // puts the cursor back on "つづきから".
 TEST_F(TitleSceneTest, TheSlotListLoadsOnlyASaveThatReadsWhole)
 {
-    cSaveData saved;
+    cSaveData saved = NewSave();
     saved.m_nMapX = 11;
     ASSERT_TRUE(saved.SaveStory(1, sSaveTime()));
     ASSERT_TRUE(WriteFileBytes("user_data/story/Story03.dat", {0x15, 2, 0, 0, 28, 0}));
@@ -157,7 +157,7 @@ TEST_F(TitleSceneTest, TheSlotListPagesByNineRows)
 TEST_F(TitleSceneTest, ChallengeStartsFromItsRecordOrAFreshOne)
 {
     SystemData.m_nChallengeWorlds = 25;
-    cSaveData saved;
+    cSaveData saved = NewSave();
     saved.m_nChallengeUnlocked = 4;
     ASSERT_TRUE(saved.SaveChallenge());
     cTitleScene scene(m_Manager);

@@ -16,14 +16,14 @@ protected:
     void SetUp() override
     {
         cSceneTest::SetUp();
-        ASSERT_TRUE(WorldMap.SetSize(10, 8));
+        ASSERT_TRUE(Map().SetSize(10, 8));
         for (int32_t y = 0; y < 8; ++y) {
             for (int32_t x = 0; x < 10; ++x) {
-                WorldMap.SetChipAt(x, y, x == 0 ? 1 : 6);
+                Map().SetChipAt(x, y, x == 0 ? 1 : 6);
             }
         }
-        WorldMap.m_nStartX = 3;
-        WorldMap.m_nStartY = 3;
+        Map().m_nStartX = 3;
+        Map().m_nStartY = 3;
         m_Manager.Session().m_SaveData.m_nMapX = 3;
         m_Manager.Session().m_SaveData.m_nMapY = 3;
         m_Manager.m_Current = kSceneWorldMap;
@@ -36,8 +36,8 @@ protected:
         event.m_nX = x;
         event.m_nY = y;
         event.m_cgPages[0].m_nType = type;
-        WorldMap.m_cgEvents.push_back(event);
-        return WorldMap.m_cgEvents.back();
+        Map().m_cgEvents.push_back(event);
+        return Map().m_cgEvents.back();
     }
     // A world: number 1, its first stage.
     cWorldEvent& AddWorld(int32_t x, int32_t y, int32_t bPassable)
@@ -106,7 +106,7 @@ TEST_F(WorldMapSceneTest, RefusedStepsTurnTheHeroButLeaveItWhereItStood)
 {
     AddEvent(3, 2, kEventWall);
     AddEvent(1, 4, kEventRoad);
-    WorldMap.SetChipAt(1, 4, 1);  // a road over an impassable chip
+    Map().SetChipAt(1, 4, 1);  // a road over an impassable chip
     cWorldMapScene scene(m_Manager);
     Show(scene);
     EXPECT_EQ(-6, scene.m_ViewLeft);
@@ -240,7 +240,7 @@ TEST_F(WorldMapSceneTest, AutoSaveSavesWhenComingBackFromPlay)
     m_Services.m_Time.Year = 2027;
     cWorldMapScene scene(m_Manager);
     Show(scene);
-    cSaveData read;
+    cSaveData read = NewSave();
     ASSERT_EQ(eSaveLoad::Loaded, read.LoadFile("user_data\\story\\Story05.dat"));
     EXPECT_EQ(2027, read.m_Time.Year);
     EXPECT_TRUE(m_Manager.Session().m_StorySlots.Entry(4).bUsed);

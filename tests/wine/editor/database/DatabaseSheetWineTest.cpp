@@ -31,7 +31,9 @@
 #include "game/data/AnimeTables.h"
 #include "game/data/GameDataLoad.h"
 #include "game/data/GameGlobals.h"
+#include "game/data/GameProject.h"
 #include "support/win32/Screenshot.h"
+#include "support/win32/ListInstanceCheck.h"
 
 namespace {
 
@@ -167,17 +169,18 @@ TEST_F(DatabaseSheetTest, TheGameLoadsEveryTableAsWritten)
     // The game's own load, from data\ alone, over a database emptied first.
     Database().Reset();
     sGameLoadConfig config;
-    ASSERT_TRUE(LoadGameDatabase(config));
+    cGameProject project;
+    ASSERT_TRUE(LoadGameDatabase(project, config));
     for (int32_t i = 0; i < kDbPageCount; ++i) {
         EXPECT_EQ("ゲーム" + std::to_string(i), FirstShownName(Database(), static_cast<eDbPage>(i))) << i;
     }
     // The effect's first frame, as the game steps it: cell 3 for 5 tenths
     // of a second.
     const size_t effect = static_cast<size_t>(DbPageSpec(kPageEffect).Hidden);
-    ASSERT_GT(EffectAnimeTable.size(), effect);
-    ASSERT_FALSE(EffectAnimeTable[effect].empty());
-    EXPECT_EQ(3, EffectAnimeTable[effect][0].Value);
-    EXPECT_EQ(5 * kFramesPerTenth, EffectAnimeTable[effect][0].Duration);
+    ASSERT_GT(project.m_EffectAnimeTable.size(), effect);
+    ASSERT_FALSE(project.m_EffectAnimeTable[effect].empty());
+    EXPECT_EQ(3, project.m_EffectAnimeTable[effect][0].Value);
+    EXPECT_EQ(5 * kFramesPerTenth, project.m_EffectAnimeTable[effect][0].Duration);
 }
 
 TEST_F(DatabaseSheetTest, CancelKeepsWhatApplyWroteAndWritesNothing)
@@ -225,21 +228,21 @@ TEST_F(DatabaseSheetTest, ListsMatchTheControlInstanceTable)
         Show(static_cast<eDbPage>(i));
     }
     const auto none = std::vector<std::string>{};
-    EXPECT_EQ(none, ListInstanceMismatches(212, PageAs<cAnimeSetPage>(kPageAnimeSet)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(212, PageAs<cAnimeSetPage>(kPageAnimeSet)->PatternsEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(226, PageAs<cAnimePage>(kPageAnime)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(141, PageAs<cCharaBmpPage>(kPageCharaBmp)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(222, PageAs<cSwordTypePage>(kPageSwordType)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(222, PageAs<cSwordTypePage>(kPageSwordType)->PositionsEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(211, PageAs<cEffectPage>(kPageEffect)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(211, PageAs<cEffectPage>(kPageEffect)->FramesEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kAnimeSetPageTemplate, PageAs<cAnimeSetPage>(kPageAnimeSet)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kAnimeSetPageTemplate, PageAs<cAnimeSetPage>(kPageAnimeSet)->PatternsEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kAnimePageTemplate, PageAs<cAnimePage>(kPageAnime)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kCharaBmpPageTemplate, PageAs<cCharaBmpPage>(kPageCharaBmp)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kSwordTypePageTemplate, PageAs<cSwordTypePage>(kPageSwordType)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kSwordTypePageTemplate, PageAs<cSwordTypePage>(kPageSwordType)->PositionsEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kEffectPageTemplate, PageAs<cEffectPage>(kPageEffect)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kEffectPageTemplate, PageAs<cEffectPage>(kPageEffect)->FramesEntry()));
     using cCharaEffectPage = cKindEffectPage<cDbCharaEffect>;
     using cScrEffectPage = cKindEffectPage<cDbScrEffect>;
-    EXPECT_EQ(none, ListInstanceMismatches(210, PageAs<cCharaEffectPage>(kPageCharaEffect)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(235, PageAs<cScrEffectPage>(kPageScrEffect)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(237, PageAs<cPicturePage>(kPagePicture)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(199, PageAs<cSoundPage>(kPageSound)->ListEntry()));
-    EXPECT_EQ(none, ListInstanceMismatches(220, PageAs<cBgmPage>(kPageBgm)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kCharaEffectPageTemplate, PageAs<cCharaEffectPage>(kPageCharaEffect)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kScrEffectPageTemplate, PageAs<cScrEffectPage>(kPageScrEffect)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kPicturePageTemplate, PageAs<cPicturePage>(kPagePicture)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kSoundPageTemplate, PageAs<cSoundPage>(kPageSound)->ListEntry()));
+    EXPECT_EQ(none, ListInstanceMismatches(kBgmPageTemplate, PageAs<cBgmPage>(kPageBgm)->ListEntry()));
 }
 
 TEST_F(DatabaseSheetTest, ChildDialogsEditFramesAndPositions)

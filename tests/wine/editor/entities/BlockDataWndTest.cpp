@@ -9,6 +9,7 @@
 #include "controls/ListCommandsIds.h"
 #include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/BlockDataWnd.h"
+#include "support/win32/ListInstanceCheck.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 

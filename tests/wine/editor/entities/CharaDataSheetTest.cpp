@@ -7,6 +7,7 @@
 #include "EntityFixture.h"
 #include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/CharaDataSheet.h"
+#include "support/win32/ListInstanceCheck.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 

@@ -9,6 +9,7 @@
 #include "editor/entities/win32/ItemDataSheet.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/ListInstanceCheck.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "data/vocabulary/FlowVocabulary.h"
 #include "game/data/GameDataLoad.h"
 #include "game/data/GameGlobals.h"
+#include "game/data/GameProject.h"
 #include "game/data/PlayStage.h"
 #include "game/engine/Draw.h"
 #include "native/game/PlayFixture.h"
@@ -23,11 +24,19 @@ namespace {
 constexpr int32_t kFrames = 150;
 
 // The game's start-up loads, once per program.
+cGameProject& TheGameProject()
+{
+    static cGameProject s_Project;
+    return s_Project;
+}
+
 bool GameProjectLoaded()
 {
     static const bool s_bLoaded = [] {
         sGameLoadConfig config;
-        return LoadGameDatabase(config) && LoadGameSystemData(config) && LoadGameCommonPalette(config);
+        cGameProject& project = TheGameProject();
+        return LoadGameDatabase(project, config) && LoadGameSystemData(project, config) &&
+               LoadGameCommonPalette(project, config);
     }();
     return s_bLoaded;
 }
@@ -38,8 +47,8 @@ bool LoadStage(const std::string& path, cStage& stage, cStage& settings)
     request.Path = path;
     request.pStage = &stage;
     request.pSettings = &settings;
-    request.pContext = &GameContext;
-    request.Options = GameReadOptions;
+    request.pContext = &TheGameProject().m_Context;
+    request.Options = TheGameProject().m_ReadOptions;
     cPlayStageLoader loader(request);
     if (!loader.Prepare()) {
         return false;
@@ -280,7 +289,7 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
     }
     // The play scene as the game's shell sets it up (the effect runs made
     // from the database on first use).
-    cProjectContextScope context(GameContext);
+    cProjectContextScope context(TheGameProject().m_Context);
     cCommandHost host;
     if (pScreen) {
         pScreen->Attach(host);
@@ -288,7 +297,7 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
     cPlayScene scene(&host);
     scene.UseStage(&stage);
     scene.SetStageAsRead(&settings);
-    scene.m_Project = {&Database(), &SystemData, &CommonPalette};
+    scene.m_Project = {&Database(), &SystemData, &TheGameProject().m_CommonPalette};
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;
 

@@ -52,6 +52,23 @@ void ClickThroughX(POINT at)
     RunAndWait(line);
 }
 
+// A click on ファイル at the world map's menu bar's left end, E chooses
+// 終了; again while a click or key fell between two frames.
+bool CloseWorldMapByItsMenu(HWND hWorld)
+{
+    return WaitUntil(
+        [&] {
+            POINT menuBar = {};
+            ClientToScreen(hWorld, &menuBar);
+            ClickThroughX({menuBar.x + 12, menuBar.y - GetSystemMetrics(SM_CYMENU) / 2});
+            if (WaitUntil([] { return IsWindowVisible(FindWindowW(L"#32768", nullptr)) != FALSE; }, 2000)) {
+                RunAndWait("Z:\\usr\\bin\\xdotool key e");
+            }
+            return WaitUntil([&] { return !IsWindowVisible(hWorld); }, 3000);
+        },
+        30000);
+}
+
 std::string Joined(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -212,23 +229,74 @@ TEST_F(EditorSessionTest, ClosingTheWorldMapFromItsMenuActivatesTheStageEditor)
     HWND hWorld = editor.WaitForBox("ワールドマップ");
     ASSERT_TRUE(hWorld);
 
-    // A click on ファイル at the menu bar's left end, E chooses 終了; again
-    // while a click or key fell between two frames.
-    const bool bClosed = WaitUntil(
-        [&] {
-            POINT menuBar = {};
-            ClientToScreen(hWorld, &menuBar);
-            ClickThroughX({menuBar.x + 12, menuBar.y - GetSystemMetrics(SM_CYMENU) / 2});
-            if (WaitUntil([] { return IsWindowVisible(FindWindowW(L"#32768", nullptr)) != FALSE; }, 2000)) {
-                RunAndWait("Z:\\usr\\bin\\xdotool key e");
-            }
-            return WaitUntil([&] { return !IsWindowVisible(hWorld); }, 3000);
-        },
-        30000);
-    ASSERT_TRUE(bClosed);
+    ASSERT_TRUE(CloseWorldMapByItsMenu(hWorld));
     const bool bActive = WaitUntil([&] { return GetForegroundWindow() == hEditor; }, 10000);
     SaveScreenshot("editor_world_map_closed");
     EXPECT_TRUE(bActive) << "active: \"" << TextOf(GetForegroundWindow()) << "\"";
+    EXPECT_TRUE(editor.Quit());
+}
+
+// F7, the whole-game test play, pressed through the X server as a user
+// presses it, on the character layer: after Space brought the layer up,
+// after the world map closed and after a restore. A window manager gives
+// the focus to the character group window when it is shown, and that
+// window passed on Space and the Ctrl keys but not F5 or F7: F7 did
+// nothing. (The stage editor is also shown after its palettes when it
+// takes over again, so that it is the window the focus comes back to.)
+TEST_F(EditorSessionTest, TheStageEditorTakesTheKeysAgainOverItsCharacterWindows)
+{
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    HWND hEditor = editor.WaitForStageEditor("World1-1.stg4_533");
+    ASSERT_TRUE(hEditor);
+    // Space through the X server switches to the character layer.
+    const bool bCharas = WaitUntil(
+        [&] {
+            RunAndWait("Z:\\usr\\bin\\xdotool key space");
+            return editor.WaitForBox("キャラのグループ情報", 3000) != nullptr;
+        },
+        30000);
+    ASSERT_TRUE(bCharas);
+    const std::string log = m_Dir.File("GameStandIn.log");
+    // F7 again while a key fell between two frames, until the stand-in game
+    // program has been started once more; then it has ended.
+    const auto testPlayByF7 = [&] {
+        const size_t before = ReadLines(log).size();
+        const bool bStarted = WaitUntil(
+            [&] {
+                RunAndWait("Z:\\usr\\bin\\xdotool key F7");
+                return WaitUntil([&] { return ReadLines(log).size() > before; }, 3000);
+            },
+            30000);
+        return bStarted && editor.WaitForGamesToEnd();
+    };
+
+    EXPECT_TRUE(testPlayByF7()) << "on the character layer: F7 started no test play";
+
+    PostMessageW(hEditor, WM_COMMAND, kMenuWorldMap, 0);  // ワールドマップ
+    HWND hWorld = editor.WaitForBox("ワールドマップ");
+    ASSERT_TRUE(hWorld);
+    ASSERT_TRUE(CloseWorldMapByItsMenu(hWorld));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) != FALSE; }));
+    EXPECT_TRUE(testPlayByF7()) << "after the world map: F7 started no test play";
+
+    // Restored as a taskbar does it: the window manager is asked to
+    // activate the main window (with no window manager, its restore
+    // command comes as the taskbar's would).
+    HWND hMain = FindWindowW(L"Marrowquill4", L"Marrowquill4");
+    PostMessageW(hEditor, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(hEditor) && IsIconic(hMain); }));
+    const bool bRestored = WaitUntil(
+        [&] {
+            if (RunAndWait("Z:\\usr\\bin\\xdotool search --name \"^Marrowquill4$\" windowactivate") != 0) {
+                PostMessageW(hMain, WM_SYSCOMMAND, SC_RESTORE, 0);
+            }
+            return WaitUntil([&] { return IsWindowVisible(hEditor) != FALSE; }, 3000);
+        },
+        30000);
+    ASSERT_TRUE(bRestored);
+    EXPECT_TRUE(testPlayByF7()) << "after a restore: F7 started no test play";
+    SaveScreenshot("editor_restored_on_the_character_layer");
     EXPECT_TRUE(editor.Quit());
 }
 

@@ -25,6 +25,7 @@
 #include "framework/WindowLayout.h"
 #include "wine/editor/database/BundledProject.h"
 #include "support/win32/Screenshot.h"
+#include "support/win32/ListInstanceCheck.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(WorldMapEditorTest, EventsArePlacedEditedAndTheMapResized)
     Command(kWmBtnEventMode);  // イベントパレット
     ASSERT_TRUE(m_pEditor->EventPalette());
     EXPECT_FALSE(m_pEditor->ChipPalette());
-    EXPECT_EQ(std::vector<std::string>{}, ListInstanceMismatches(158, m_pEditor->EventPalette()->ListEntry()));
+    EXPECT_EQ(std::vector<std::string>{}, ListInstanceMismatches(kEventPaletteTemplate, m_pEditor->EventPalette()->ListEntry()));
     const size_t events = Map().m_cgEvents.size();
     // The new event is shown in the event dialog before it is placed.
     // The button is let go while the dialog is up, as a user's would be.

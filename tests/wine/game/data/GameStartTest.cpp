@@ -57,10 +57,10 @@ protected:
     void LoadProject()
     {
         ASSERT_TRUE(PrepareGameFolders(m_Prompt));
-        ASSERT_TRUE(LoadGameDatabase(Config()));
-        ASSERT_TRUE(LoadGameSystemData(Config()));
-        ASSERT_TRUE(LoadGameWorldMap(Config()));
-        ASSERT_TRUE(LoadGameCommonPalette(Config()));
+        ASSERT_TRUE(LoadGameDatabase(m_Project, Config()));
+        ASSERT_TRUE(LoadGameSystemData(m_Project, Config()));
+        ASSERT_TRUE(LoadGameWorldMap(m_Project, Config()));
+        ASSERT_TRUE(LoadGameCommonPalette(m_Project, Config()));
     }
 };
 
@@ -73,16 +73,16 @@ TEST_F(GameStartTest, TheBundledProjectAndItsFirstStageAreLoaded)
     cStage stage;
     cStage settings;
     ASSERT_EQ(ePlayStageLoad::Loaded, LoadStageForPlay(stageLoad, {"data\\stg4\\World1-1.stg4_100", true, &stage,
-                                                                   &settings, &GameContext, GameReadOptions})
+                                                                   &settings, &m_Project.m_Context, m_Project.m_ReadOptions})
                                       .Result);
 
     EXPECT_TRUE(m_Prompt.m_Questions.empty());
     EXPECT_EQ("ほしくずの森", SystemData.m_strTitle);
-    EXPECT_FALSE(WorldMap.m_cgEvents.empty());
-    EXPECT_EQ(Database().m_cgAnime.size(), AnimeTable.size());
+    EXPECT_FALSE(m_Project.m_WorldMap.m_cgEvents.empty());
+    EXPECT_EQ(Database().m_cgAnime.size(), m_Project.m_AnimeTable.size());
     EXPECT_EQ(Database().m_cgCharaEffect.size(), Database().m_cgCharaEffectRev.size());
-    EXPECT_EQ(static_cast<int32_t>(CommonPalette.m_CharaList.size()),
-              GameContext.PaletteCount(ePalette::Common, ePaletteList::Chara));
+    EXPECT_EQ(static_cast<int32_t>(m_Project.m_CommonPalette.m_CharaList.size()),
+              m_Project.m_Context.PaletteCount(ePalette::Common, ePaletteList::Chara));
     EXPECT_EQ("data\\stg4\\World1-1.stg4_533", stage.m_FilePath);
     EXPECT_TRUE(stage.HasPlayer());
     EXPECT_EQ(stage.m_Name, settings.m_Name);
@@ -108,8 +108,8 @@ TEST_F(GameStartTest, AProjectWithoutSystemSettingsEndsTheStart)
 {
     fs::remove("data/System.dat");
     ASSERT_TRUE(PrepareGameFolders(m_Prompt));
-    ASSERT_TRUE(LoadGameDatabase(Config()));
-    EXPECT_FALSE(LoadGameSystemData(Config()));
+    ASSERT_TRUE(LoadGameDatabase(m_Project, Config()));
+    EXPECT_FALSE(LoadGameSystemData(m_Project, Config()));
     EXPECT_EQ((std::vector<std::string>{"data\\System.dat の読み込みに失敗…"}), m_Prompt.m_Errors);
     EXPECT_EQ((std::vector<std::string>{"data\\System.dat の読み込みに失敗…"}), LaterReportLines());
 }

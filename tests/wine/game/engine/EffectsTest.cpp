@@ -237,6 +237,54 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
 INSTANTIATE_TEST_SUITE_P(Modes, cQuadEffectTest,
                          testing::ValuesIn(ModesWhere([](const sMode& m) { return m.bDirect3D != 0; })), ModeName);
 
+// Direct3D draws runs of sprites in one call: a frame of overlapping keyed,
+// unkeyed, tinted, blended and rotated sprites from two pictures, with fills
+// between them, comes out as when each quad is drawn alone.
+class cSpriteBatchTest : public cEffectFixture {
+protected:
+    void DrawFrame()
+    {
+        DDSURFACEDATA* sprite = &m_Surfaces[1];
+        DDSURFACEDATA* mirrored = &m_Surfaces[2];
+        DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+        for (int32_t i = 0; i < 60; ++i) {
+            const int32_t x = (i * 37) % 600;
+            const int32_t y = (i * 23) % 440;
+            DDBlt(&BackBuffer, x, y, 32, 32, i % 3 ? sprite : mirrored, 0, 0, i % 4 ? kBltKeyed : kBltAll);
+            DDBltStretch(&BackBuffer, x + 10, y + 6, 48, 24, sprite, 32, 0, -32, 32, kBltKeyed);
+            if (i % 7 == 0) {
+                DDSetBltColor(0x80FF8040u);
+                DDBlt(&BackBuffer, x + 5, y + 5, 32, 32, mirrored, 0, 0, kBltKeyed);
+                DDResetBltColor();
+            }
+            if (i % 9 == 0) {
+                DDBltTranslucent(&BackBuffer, x + 3, y + 8, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable);
+                DDBltRotate(&BackBuffer, x + 16, y + 16, 32, 32, 16, 16, i * 4, sprite, 0, 0, kBltKeyed);
+            }
+            if (i % 11 == 0) {
+                DDFillRect(&BackBuffer, x + 8, y, 12, 40, 60);
+            }
+        }
+    }
+};
+
+TEST_P(cSpriteBatchTest, AFrameDrawnInBatchesEqualsTheFrameDrawnQuadByQuad)
+{
+    const sMode mode = GetParam();
+    MQ_OPEN_DISPLAY_OR_RETURN(mode);
+    ASSERT_NO_FATAL_FAILURE(LoadPictures());
+    DDSetSpriteBatchLimit(1);
+    DrawFrame();
+    const sPixels alone = Snapshot(&BackBuffer);
+    DDSetSpriteBatchLimit(4096);
+    DDFillRect(&BackBuffer, 0, 0, 640, 480, 0);
+    DrawFrame();
+    EXPECT_EQ("", Differences(&BackBuffer, alone));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, cSpriteBatchTest,
+                         testing::ValuesIn(ModesWhere([](const sMode& m) { return m.bDirect3D != 0; })), ModeName);
+
 // The compositions of copies and fills, drawn on the display and replayed
 // by the software rules on palette numbers.
 class cCompositionTest : public cEffectFixture {};

@@ -18,7 +18,9 @@
 #include "data/project/ProjectContext.h"
 #include "framework/win32/WideText.h"
 #include "game/data/GameDataLoad.h"
+#include "data/stage/Stage.h"
 #include "game/data/GameGlobals.h"
+#include "game/data/GameProject.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/play/DDPlayCanvas.h"
 #include "game/play/PlayScene.h"
@@ -208,9 +210,10 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     GetCurrentDirectoryW(MAX_PATH, previous);
     ASSERT_TRUE(SetCurrentDirectoryW(Cp932ToWide(dir.Path()).c_str()));
     sGameLoadConfig load;
-    ASSERT_TRUE(LoadGameDatabase(load));
-    ASSERT_TRUE(LoadGameSystemData(load));
-    ASSERT_TRUE(LoadGameCommonPalette(load));
+    cGameProject project;
+    ASSERT_TRUE(LoadGameDatabase(project, load));
+    ASSERT_TRUE(LoadGameSystemData(project, load));
+    ASSERT_TRUE(LoadGameCommonPalette(project, load));
     // A wave over the whole screen, looping.
     cDbScrEffect wave;
     wave.m_nKind = kScrEffWaveH;
@@ -241,8 +244,8 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     cStage stage;
     cStage loaded;
     {
-        cProjectContextScope scope(GameContext);
-        ASSERT_EQ(eLoadResult::Loaded, stage.Load(FirstStagePath(), GameReadOptions));
+        cProjectContextScope scope(project.m_Context);
+        ASSERT_EQ(eLoadResult::Loaded, stage.Load(FirstStagePath(), project.m_ReadOptions));
     }
     stage.m_bStatusWindow = 1;
     for (cSysStatusItem& item : SystemData.m_cgStatus) {
@@ -257,9 +260,9 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         scene.SetStageAsRead(&loaded);
         scene.m_Project.pDatabase = &Database();
         scene.m_Project.pSystem = &SystemData;
-        scene.m_Project.pCommonPalette = &CommonPalette;
+        scene.m_Project.pCommonPalette = &project.m_CommonPalette;
         scene.m_Project.pEffectRuns = &runs;
-        scene.m_Project.pEffectAnimes = &EffectAnimeTable;
+        scene.m_Project.pEffectAnimes = &project.m_EffectAnimeTable;
         scene.Frame();  // enters: the play surfaces, the per-stage bitmaps, the stage set up
         ASSERT_TRUE(scene.HasHero());
         scene.m_State = kPlayRunning;
