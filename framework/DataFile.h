@@ -30,6 +30,10 @@ struct sReadOptions {
     // commands read (the game, unless it is a test play or the project keeps
     // them everywhere).
     bool bStripTestOnlyFlows = false;
+    // A stage's cells are placed by each record's own column and row and
+    // the stored cell index is not used (the game reads so: the stage image
+    // of a replay stores 0 there).
+    bool bCellsByPosition = false;
 };
 
 class cDataFile {

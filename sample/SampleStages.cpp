@@ -40,6 +40,9 @@ struct sStageMap {
     const char* Rows[kStageHeight];
 };
 
+// The first stage a player meets: one of each hazard, each met on its own
+// on flat ground (a pit two cells wide, an acorn, a single spike, a frog),
+// coins and a heart along the way.
 const sStageMap kMeadow = {
     "はじまりの草原",
     0,
@@ -50,15 +53,15 @@ const sStageMap kMeadow = {
         "............................................................",
         "............................................................",
         "............................................................",
-        "..........................o.o.o.................*...........",
-        ".........................WWWWWW................BBB..........",
-        "..............?.....o.o.................o.o.................",
-        ".........BB........WWWWW...........f........................",
-        "........BBB.......................BBBB......................",
-        "..P....BBBB.T......e.........e....BBBB.........e..h..b...F..",
-        "GGGGGGGGGGGGGGGGGGGGGG...GGGGGGGGGGGGGGGGG^^^GGGGGGGGGGGGGGG",
-        "DDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
-        "DDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
+        "............................................................",
+        "........................o.o.o...............................",
+        ".......................WWWWWWW.............*................",
+        "..............o.o.o.........................................",
+        "............................................................",
+        "..P...T.............e..........h........f.............b..F..",
+        "GGGGGGGGGG..GGGGGGGGGGGGGGGGGGGGG^GGGGGGGGGGGGGGGGGGGGGGGGGG",
+        "DDDDDDDDDD..DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
+        "DDDDDDDDDD..DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
     },
 };
 

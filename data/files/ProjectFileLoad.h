@@ -24,8 +24,9 @@ struct sFallbackPolicy {
 };
 
 // How the game reads the project's files: data\ alone, carriage returns
-// dropped from every string, nothing written.
-inline const sFallbackPolicy kGameFilePolicy = {false, false, false, sReadOptions{true}};
+// dropped from every string, stage cells placed by their own positions,
+// nothing written.
+inline const sFallbackPolicy kGameFilePolicy = {false, false, false, sReadOptions{true, false, true}};
 
 // Where a file's contents came from.
 enum class eFileSource {

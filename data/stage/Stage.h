@@ -45,6 +45,10 @@ public:
     const cFieldTable& Fields() const override;
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
+    // The stage as a replay embeds it: the stage file's layout with every
+    // cell index written as 0, each record placed by its own column and row
+    // (read with sReadOptions::bCellsByPosition).
+    void WriteImage(cDataFile& file);
 
     // Reads the file into a copy and takes it only when the whole file was
     // read, so a damaged file leaves the stage as it was. Records are
@@ -178,9 +182,10 @@ private:
     void ApplyOldFixes(int32_t version);
     bool ReadSize(cDataFile& file);
     void CheckHitLevel(const cDataFile& file);
-    void WriteBlockLayer(cDataFile& file);
-    void WriteCharaLayer(cDataFile& file);
-    void WriteItemLayer(cDataFile& file);
+    void WriteWhole(cDataFile& file, bool bCellIndexes);
+    void WriteBlockLayer(cDataFile& file, bool bCellIndexes);
+    void WriteCharaLayer(cDataFile& file, bool bCellIndexes);
+    void WriteItemLayer(cDataFile& file, bool bCellIndexes);
     void ResetLayers();
     void KeepPlayerInside(int32_t width, int32_t height);
     cStage CopyWithoutLayers();

@@ -1,6 +1,7 @@
 // Reading and writing stage files and stage palette files.
 
 #include <algorithm>
+#include <utility>
 
 #include "data/files/RecordFile.h"
 #include "data/files/RecordTable.h"
@@ -14,6 +15,25 @@ namespace {
 
 // Smallest stored cell: its index and an empty record.
 constexpr uint32_t kMinCellBytes = 4 + kMinRecordBytes;
+
+// A cell read where its record's own column and row put it; the stored
+// index is not used.
+template <class V>
+bool ReadCellAtItsPosition(cDataFile& file, V& layer, const cStage& stage, const char* what)
+{
+    typename V::value_type cell;
+    cell.Read(file);
+    if (file.Failed()) {
+        return false;
+    }
+    if (cell.m_CellX < 0 || cell.m_CellX >= stage.m_Width || cell.m_CellY < 0 || cell.m_CellY >= stage.m_Height) {
+        file.Fail("%s: cell (%d, %d) outside the %d x %d stage", what, cell.m_CellX, cell.m_CellY, stage.m_Width,
+                  stage.m_Height);
+        return false;
+    }
+    layer[static_cast<size_t>(stage.CellIndex(cell.m_CellX, cell.m_CellY))] = std::move(cell);
+    return true;
+}
 
 template <class V>
 bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
@@ -30,6 +50,12 @@ bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
         int32_t index = 0;
         if (!file.ReadI32(index)) {
             return false;
+        }
+        if (file.Options().bCellsByPosition) {
+            if (!ReadCellAtItsPosition(file, layer, stage, what)) {
+                return false;
+            }
+            continue;
         }
         if (!stage.IsCellIndex(index)) {
             file.Fail("%s: cell index %d outside the %d cells of the grid", what, index, stage.CellCount());
@@ -70,7 +96,7 @@ void ForOccupied(const cStage& stage, V& layer, F fn)
 }
 
 template <class V>
-void WriteLayer(cDataFile& file, const cStage& stage, V& layer)
+void WriteLayer(cDataFile& file, const cStage& stage, V& layer, bool bCellIndexes)
 {
     uint32_t count = 0;
     ForOccupied(stage, layer, [&](int32_t, auto& cell) {
@@ -79,7 +105,7 @@ void WriteLayer(cDataFile& file, const cStage& stage, V& layer)
     });
     file.WriteU32(count);
     ForOccupied(stage, layer, [&](int32_t index, auto& cell) {
-        file.WriteI32(index);
+        file.WriteI32(bCellIndexes ? index : 0);
         cell.Write(file);
     });
 }
@@ -179,6 +205,16 @@ bool cStage::ReadSize(cDataFile& file)
 
 void cStage::Write(cDataFile& file)
 {
+    WriteWhole(file, true);
+}
+
+void cStage::WriteImage(cDataFile& file)
+{
+    WriteWhole(file, false);
+}
+
+void cStage::WriteWhole(cDataFile& file, bool bCellIndexes)
+{
     Normalize();
     cRecordBase::Write(file);
     file.WriteU32(static_cast<uint32_t>(m_Ranking.size()));
@@ -193,20 +229,20 @@ void cStage::Write(cDataFile& file)
     WriteRecordVector(file, m_PaletteItems);
     const cProjectContext context = StageContext(*this);
     cProjectContextScope scope(context);
-    WriteBlockLayer(file);
-    WriteCharaLayer(file);
-    WriteItemLayer(file);
+    WriteBlockLayer(file, bCellIndexes);
+    WriteCharaLayer(file, bCellIndexes);
+    WriteItemLayer(file, bCellIndexes);
     WriteRecordVector(file, m_BackList);
     WriteRecordVector(file, m_VarNames);
     file.WriteI32(kStageEndMark);
 }
 
-void cStage::WriteBlockLayer(cDataFile& file)
+void cStage::WriteBlockLayer(cDataFile& file, bool bCellIndexes)
 {
-    WriteLayer(file, *this, m_BlockLayer);
+    WriteLayer(file, *this, m_BlockLayer, bCellIndexes);
 }
 
-void cStage::WriteCharaLayer(cDataFile& file)
+void cStage::WriteCharaLayer(cDataFile& file, bool bCellIndexes)
 {
     // A computer character holding an item on its own cell learns where that
     // item comes in the item cells written after it.
@@ -221,12 +257,12 @@ void cStage::WriteCharaLayer(cDataFile& file)
             chara.m_HeldItemOrdinal = itemOrdinal[static_cast<size_t>(index)];
         }
     });
-    WriteLayer(file, *this, m_CharaLayer);
+    WriteLayer(file, *this, m_CharaLayer, bCellIndexes);
 }
 
-void cStage::WriteItemLayer(cDataFile& file)
+void cStage::WriteItemLayer(cDataFile& file, bool bCellIndexes)
 {
-    WriteLayer(file, *this, m_ItemLayer);
+    WriteLayer(file, *this, m_ItemLayer, bCellIndexes);
 }
 
 cStage cStage::CopyWithoutLayers()

@@ -253,9 +253,6 @@ int cPlayer::Think(bool bDying)
     if (RunFlowPass(bDying, false)) {
         return 1;
     }
-    if (m_bStandIn && !bDying) {
-        StandInThink();
-    }
     ChooseIdleAnime();
     if (!m_bJumpHandled) {
         m_HoldCount = 0;
@@ -341,36 +338,4 @@ void cPlayer::StartJump(cCmdRun& jump)
         }
     }
     m_bJumpHandled = 1;
-}
-
-void cPlayer::SetStandIn(bool bOn, double walkSpeed, int32_t jumpHbl)
-{
-    m_bStandIn = bOn;
-    m_StandInSpeed = walkSpeed;
-    m_StandInJump = jumpHbl;
-}
-
-void cPlayer::StandInThink()
-{
-    cPlayContext& play = Play();
-    const cInputVector& inputs = play.Host().Inputs();
-    if (!inputs.IsValidIndex(m_PlayerNo)) {
-        return;
-    }
-    const cInput& input = inputs[m_PlayerNo];
-    const double speed = m_StandInSpeed / play.m_Values.F;
-    if (input.m_Dir & kDirLeft) {
-        m_VX = -speed;
-        m_bFacing = 0;
-    } else if (input.m_Dir & kDirRight) {
-        m_VX = speed;
-        m_bFacing = 1;
-    }
-    const bool bPressed = (input.m_Buttons & 1) != 0;
-    if (bPressed && !m_bStandInHeld && m_AirCount == 0 && !m_bJumping) {
-        m_VY = JumpSpeedHbl(m_StandInJump, m_Control);
-        m_bJumping = 1;
-        m_bCmdMoved = 1;
-    }
-    m_bStandInHeld = bPressed;
 }

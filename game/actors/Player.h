@@ -2,10 +2,6 @@
 // The hero during play: the character the player controls. The scroll
 // follows it, its jump answers the held key, it picks up items with its
 // item box and keeps the items it touches.
-//
-// Until the movement commands run its flows, a stand-in control can move it
-// from the input record directly (arrows walk, button 1 jumps): see
-// SetStandIn.
 
 #include <cstdint>
 #include <list>
@@ -67,11 +63,6 @@ public:
     // as soon as the hero's HP is below 1.
     int RunItemCommands(const cEdCommandVector& cmds);
 
-    // The stand-in control: while on, the think moves the hero from its
-    // input record (left/right walk at the given speed in dots per frame,
-    // button 1 jumps the given height in half blocks).
-    void SetStandIn(bool bOn, double walkSpeed = 2.0, int32_t jumpHbl = 6);
-
     const cInput* m_pInput = nullptr;  // the key state of the record's player number
     int32_t m_HoldCount = 0;
     int32_t m_bJumpReady = 1;
@@ -95,12 +86,4 @@ public:
     int32_t m_bButtonLock = 0;
     int32_t m_bFinished = 0;           // dead, or the stage has ended
     int32_t m_bFellOff = 0;
-
-private:
-    void StandInThink();
-
-    bool m_bStandIn = false;
-    bool m_bStandInHeld = false;
-    double m_StandInSpeed = 2.0;
-    int32_t m_StandInJump = 6;
 };

@@ -4,6 +4,7 @@
 
 #include "data/files/ProjectPaths.h"
 #include "data/stage/StageRecovery.h"
+#include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
@@ -13,6 +14,7 @@ bool CheckStageIntact(const std::string& path)
     if (StageEndMarkState(path) != eStageEndMark::Damaged) {
         return true;
     }
+    LogBoth("ステージファイル %s が破損しています！", path.c_str());
     ErrorBoxF("ステージファイル %s が破損しています！", path.c_str());
     Platform().CloseMainWindow(false);
     return false;
@@ -55,9 +57,11 @@ ePlayStageLoad cPlayStageLoader::Finish()
     if (m_Loaded == eLoadResult::Stopped || m_bStop.load()) {
         m_Result = ePlayStageLoad::Stopped;
     } else if (m_Loaded != eLoadResult::Loaded) {
+        LogBoth("ステージファイル %s の読み込みに失敗しました！", m_Path.c_str());
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", m_Path.c_str());
         m_Result = ePlayStageLoad::Unreadable;
     } else if (!m_Read.HasPlayer()) {
+        LogBoth("主人公が配置されていないのでプレイできません！");
         ErrorBoxF("主人公が配置されていないのでプレイできません！");
         Platform().CloseMainWindow(false);
         m_Result = ePlayStageLoad::NoPlayer;
@@ -107,14 +111,20 @@ void WriteStageImage(cDataFile& file, cStage& stage, const cStage& settings)
         image.m_ItemLayer.swap(stage.m_ItemLayer);
     };
     lend();
-    image.Write(file);
+    image.WriteImage(file);
     lend();
+}
+
+sReadOptions StageImageReadOptions(sReadOptions options)
+{
+    options.bCellsByPosition = true;
+    return options;
 }
 
 eLoadResult ReadStageImage(const std::vector<uint8_t>& bytes, int32_t version, cStage& stage,
                            const cProjectContext& context, const sReadOptions& options)
 {
-    cDataFile file(bytes, "stage image", version, options);
+    cDataFile file(bytes, "stage image", version, StageImageReadOptions(options));
     cStage read;
     {
         cProjectContextScope scope(context);

@@ -24,6 +24,13 @@ enum class ePlayStageLoad {
     NoPlayer,    // reported, the main window closed
 };
 
+// The loader has told the player and is closing the game: its caller says
+// nothing more.
+inline bool ClosesTheGame(ePlayStageLoad result)
+{
+    return result == ePlayStageLoad::Damaged || result == ePlayStageLoad::NoPlayer;
+}
+
 struct sPlayStageRequest {
     std::string Path;
     bool bSearchNewest = false;  // the newest saved version of Path (stg4_999 down to _000)
@@ -78,6 +85,9 @@ void CopyStageSettings(const cStage& from, cStage& to);
 // from the settings copy, the palette and layers from the stage (normalised
 // first).
 void WriteStageImage(cDataFile& file, cStage& stage, const cStage& settings);
+// How a stage image is read: as options say, its cells placed by their own
+// positions (an image stores no cell indexes).
+sReadOptions StageImageReadOptions(sReadOptions options);
 // Reads a stage image held in memory, stored by data version version, into
 // a new stage that stage takes only when the image was read whole.
 eLoadResult ReadStageImage(const std::vector<uint8_t>& bytes, int32_t version, cStage& stage,

@@ -74,9 +74,9 @@ public:
     virtual int CheckReplaySaveKeys() { return 0; }
     virtual bool FetchReplayWords(uint16_t& /*dir*/, uint16_t& /*buttons*/) { return false; }
     virtual void AppendReplayWords(uint16_t /*dir*/, uint16_t /*buttons*/) {}
-    // The replay's seed, its log rewound; reading the replay file again.
+    // The replay played from its start again: its stage and the progress at
+    // its start restored, its log rewound; its seed.
     virtual uint32_t ReplaySeed() { return 0; }
-    virtual bool ReadReplayAgain() { return true; }
     // A new attempt is recorded: the logs move on and keep the seed.
     virtual void StartRecording(uint32_t /*seed*/) {}
     // Whether the project records replays (F1/F2 may save them).
@@ -126,7 +126,6 @@ public:
 
     // The scene manager.
     virtual void SetNextScene(int32_t) {}
-    virtual void SetTitleCursor() {}
     virtual void SetFrameRate(int32_t rate) { m_FrameRate = rate; }
     virtual int32_t FrameRate() { return m_FrameRate; }
     virtual bool CameFromPlay() { return false; }

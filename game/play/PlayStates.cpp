@@ -78,7 +78,6 @@ int cPlayScene::PauseMenu()
             if (lines == 3 && Host().Flags().StageTestPlay) {
                 Host().CloseMainWindow();
             } else {
-                Host().SetTitleCursor();
                 Host().SetNextScene(kSceneTitle);
                 m_SubState = 0;
             }
@@ -204,7 +203,6 @@ int cPlayScene::ContinueMenu()
         } else {
             Host().SetBackToMap();
             Host().SetNextScene(kSceneWorldMap);
-            Host().SetTitleCursor();
             m_SubState = 0;
             m_State = kPlayLeave;
         }
@@ -257,7 +255,9 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
         hero.DrawSpGauge(target);
         return;
     }
-    if (!hero.DrawDeath(target, bFrozen)) {
+    // The miss is handled once, by the frame of play that ends the death:
+    // the menus drawn over the dead hero after it leave it alone.
+    if (!hero.DrawDeath(target, bFrozen) || m_State != kPlayRunning) {
         return;
     }
     const sGameFlags& flags = Host().Flags();

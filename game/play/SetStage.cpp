@@ -75,9 +75,6 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     ClearObjects();
 
     if (bRestart) {
-        if (bReplay && !host.ReadReplayAgain()) {
-            host.CloseMainWindow();
-        }
         if (m_pLoadedStage && m_pLoadedStage != &Stage()) {
             Stage() = *m_pLoadedStage;
         }

@@ -108,7 +108,6 @@ int32_t cPlayScene::DecideAfterStage()
             host.SetAreaNumber(area);
             return kSceneWorldMap;
         case 2:
-            host.SetTitleCursor();
             return kSceneTitle;
         default:
             host.SetAreaNumber(area);

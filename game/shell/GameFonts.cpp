@@ -12,6 +12,9 @@ constexpr int32_t kFrameColour = 240;      // menu frames
 constexpr int32_t kWindowPicture = 45;     // bmp\Window.bmp
 constexpr int32_t kSymbolPictures = 50;    // bmp\Symbol.bmp
 
+// The 10-, 16- and 32-dot fonts: a half-width glyph is half as wide as it
+// is high, and every character, half- or full-width, takes a cell as wide
+// as a full-width glyph (the line height), as the game's layouts count.
 struct sFontSize {
     int32_t CharWidth;
     int32_t CharHeight;
@@ -32,7 +35,7 @@ void InitFontDefs(FONTDEF (&defs)[kFontSlotCount], const cSystemData& system)
         std::snprintf(d.szFace, sizeof d.szFace, "%s", SysFontNames[face]);
         d.nCharWidth = kSizes[i].CharWidth;
         d.nCharHeight = kSizes[i].CharHeight;
-        d.nCellWidth = kSizes[i].CharWidth;
+        d.nCellWidth = kSizes[i].CharHeight;
         d.nLineHeight = kSizes[i].CharHeight;
         d.nColor = kTextColour;
         d.nBoxPicture = kWindowPicture;

@@ -104,6 +104,10 @@ private:
 
 // The game's one set of replays.
 cGameReplays& GameReplays();
+// The game's replays on its stage globals (PlayStage, LoadedStage) and read
+// options, with the running game's progress (SaveData) as the progress of
+// each attempt and its stage stem for the proposed names.
+void ConfigureGameReplays();
 
 // True for a path whose extension names a replay ("rpl4_" and a version).
 bool IsReplayPath(const std::string& path);

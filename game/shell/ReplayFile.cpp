@@ -54,6 +54,14 @@ bool ReadEmbeddedStage(cDataFile& file, const std::vector<uint8_t>& body, const 
 
 }  // namespace
 
+bool sReplay::HasProgress() const
+{
+    // Replays this game wrote before it kept its progress in them end in an
+    // empty record (no numbers, no strings): they carry none either.
+    static const std::vector<uint8_t> kEmptyRecord(8, 0);
+    return Version >= kVersionReplayProgress && Progress != kEmptyRecord;
+}
+
 bool sReplay::ReadProgress(cRecordBase& progress) const
 {
     cDataFile file(Progress, "replay progress", Version);
@@ -99,7 +107,7 @@ eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name,
     read.Version = ReadLe32(bytes.data());
     bytes.erase(bytes.begin(), bytes.begin() + 4);
     const std::vector<uint8_t>& body = bytes;
-    cDataFile file(body, name, read.Version, config.Options);
+    cDataFile file(body, name, read.Version, StageImageReadOptions(config.Options));
     if (!ReadEmbeddedStage(file, body, config, read.Stage)) {
         return eReplayRead::Damaged;
     }
@@ -110,10 +118,10 @@ eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name,
     if (!read.Stage.HasPlayer()) {
         return eReplayRead::NoPlayer;
     }
-    if (read.HasProgress()) {
+    if (read.Version >= kVersionReplayProgress) {
         const size_t start = body.size() - static_cast<size_t>(file.Remaining());
         read.Progress.assign(body.begin() + static_cast<std::ptrdiff_t>(start), body.end());
-        if (pProgress && !read.ReadProgress(*pProgress)) {
+        if (pProgress && read.HasProgress() && !read.ReadProgress(*pProgress)) {
             return eReplayRead::Damaged;
         }
     }

@@ -28,7 +28,9 @@ struct sReplay {
     cInputLog Log;                  // rewound
     std::vector<uint8_t> Progress;  // the progress record as stored; empty in older files
 
-    bool HasProgress() const { return Version >= kVersionReplayProgress; }
+    // Files older than the progress have none, and neither has one whose
+    // progress is an empty record.
+    bool HasProgress() const;
     // Reads the stored progress into a record of the progress class, laid
     // out for the replay's version; false when it does not read whole.
     bool ReadProgress(cRecordBase& progress) const;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/data/PlayStage.h"
 #include "game/shell/SaveData.h"
 #include "game/shell/ShellState.h"
 
@@ -38,9 +39,13 @@ public:
     virtual void RequestNameEntry(std::string& /*name*/) {}
 
     // Loads the newest saved version of a stage file (bAppendExtension) or
-    // the file itself as the stage to play; false after the loader has
-    // reported why. LoadedStagePath is the file it read.
-    virtual bool LoadStageForPlay(const std::string& /*path*/, bool /*bAppendExtension*/) { return false; }
+    // the file itself as the stage to play; any other result than Loaded
+    // comes after the loader has reported why. LoadedStagePath is the file
+    // it read.
+    virtual ePlayStageLoad LoadStageForPlay(const std::string& /*path*/, bool /*bAppendExtension*/)
+    {
+        return ePlayStageLoad::Unreadable;
+    }
     virtual std::string LoadedStagePath() { return std::string(); }
 
     // The local time (a story save's stamp).

@@ -195,7 +195,7 @@ int32_t* cShellPlayHost::CommonVariables()
 
 bool cShellPlayHost::LoadAreaStage(const std::string& path)
 {
-    if (!SceneServices().LoadStageForPlay(path, false)) {
+    if (SceneServices().LoadStageForPlay(path, false) != ePlayStageLoad::Loaded) {
         return false;
     }
     m_LoadedStage = PlayStage;

@@ -107,6 +107,10 @@ public:
     // the options' registration mode and name, the name last entered kept
     // in the save data, the name-entry dialog of the scene services.
     int32_t RankingPlace(int32_t genre, int32_t value) override;
+    // The pause menu's retry: in story mode by the system setting once the
+    // world was cleared, in challenge mode by the setting once the world's
+    // record says cleared, always in free play, never in a replay.
+    bool RetryAllowed() override;
     void LoadRanking() override;
     int32_t RankingMode() override;
     std::string RegistrationName() override;
@@ -129,6 +133,7 @@ public:
 
     void SetNextScene(int32_t type) override { m_Manager.m_Next = type; }
     void SetFrameRate(int32_t rate) override { m_Manager.m_FrameRate = rate; }
+    int32_t FrameRate() override { return m_Manager.m_FrameRate; }
     bool CameFromPlay() override { return m_Manager.m_Previous == kScenePlay; }
     // Free play on a stage file starts again on that file.
     bool RestartFreePlay(const std::string& path) override;

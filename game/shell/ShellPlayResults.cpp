@@ -134,6 +134,25 @@ void cShellPlayHost::FinishChallengeWorld()
     SaveChallengeReported(SaveData);
 }
 
+bool cShellPlayHost::RetryAllowed()
+{
+    if (m_Manager.m_TitleItem == kTitleReplay) {
+        return false;
+    }
+    const int32_t world = SaveData.m_nWorldNo;
+    switch (m_Manager.m_GameMode) {
+    case kGameStory:
+        return SystemData.m_bStoryRetry && SaveData.IsWorldCleared(world);
+    case kGameChallenge:
+        return SystemData.m_bChallengeRetry && SaveData.m_cgChallenge.IsValidIndex(world - 1) &&
+               SaveData.m_cgChallenge[static_cast<size_t>(world - 1)].m_nFirst != 0;
+    case kGameFree:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string cShellPlayHost::RegistrationName()
 {
     return Options.m_strName;

@@ -161,9 +161,12 @@ void cStageSelectScene::StartWorld()
 {
     const int32_t row = MenuCursor.Row();
     const std::string file = WorldStageFile(row + 1);
-    if (!Services().LoadStageForPlay(file, true)) {
-        PlaySe(kSeError);
-        ErrorBoxF("ステージファイル %s が読み込めません！", file.c_str());
+    const ePlayStageLoad result = Services().LoadStageForPlay(file, true);
+    if (result != ePlayStageLoad::Loaded) {
+        if (!ClosesTheGame(result)) {
+            PlaySe(kSeError);
+            ErrorBoxF("ステージファイル %s が読み込めません！", file.c_str());
+        }
         return;
     }
     PlaySe(kSeDecide);

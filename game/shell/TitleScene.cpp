@@ -298,7 +298,7 @@ std::string RelativeToFolder(const std::string& path, const std::string& folder)
 bool StartFreePlay(const std::string& path, bool bAppendExtension)
 {
     SaveData.Reset();
-    if (!SceneServices().LoadStageForPlay(path, bAppendExtension)) {
+    if (SceneServices().LoadStageForPlay(path, bAppendExtension) != ePlayStageLoad::Loaded) {
         return false;
     }
     SaveData.m_nWorldNo = 1;

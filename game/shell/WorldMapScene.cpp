@@ -185,9 +185,12 @@ int cWorldMapScene::FadeIn()
         return 0;
     }
     // Standing on a world not cleared: it starts at once.
-    if (!Services().LoadStageForPlay(m_pPage->m_strStartStage, true)) {
-        ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
-        Services().CloseMainWindow();
+    const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, true);
+    if (result != ePlayStageLoad::Loaded) {
+        if (!ClosesTheGame(result)) {
+            ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
+            Services().CloseMainWindow();
+        }
         return 0;
     }
     StartWorld();
@@ -310,8 +313,9 @@ int cWorldMapScene::Confirm()
 {
     if (m_SubState == 0) {
         PlaySe(kSeDecide);
-        m_bStageLoaded = Services().LoadStageForPlay(m_pPage->m_strStartStage, true);
-        if (!m_bStageLoaded) {
+        const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, true);
+        m_bStageLoaded = result == ePlayStageLoad::Loaded;
+        if (!m_bStageLoaded && !ClosesTheGame(result)) {
             ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
         }
         MenuCursor.Level().Row = 1;

@@ -47,7 +47,7 @@ void CopyFace(wchar_t (&out)[LF_FACESIZE], const char* face)
 
 }  // namespace
 
-DDFONTDATA* DxCreateFont(const char* face, int32_t charWidth, int32_t charHeight)
+DDFONTDATA* DxCreateFont(const char* face, int32_t /*charWidth*/, int32_t charHeight)
 {
     sDxFont* font = new sDxFont;
     if (g_lpDeviceData) {
@@ -65,9 +65,12 @@ DDFONTDATA* DxCreateFont(const char* face, int32_t charWidth, int32_t charHeight
         D3DXCreateFontIndirectW(D3DDevice(), &desc, &font->lpFont);
         D3DXCreateSprite(D3DDevice(), &font->lpSprite);
     } else {
+        // The face's own proportions: a width asked for is matched to the
+        // face's average character width, which faces other than the one
+        // the sizes were chosen for turn into squashed or stretched glyphs.
         LOGFONTW lf = {};
         lf.lfHeight = charHeight;
-        lf.lfWidth = charWidth;
+        lf.lfWidth = 0;
         lf.lfWeight = FW_NORMAL;
         lf.lfCharSet = SHIFTJIS_CHARSET;
         lf.lfOutPrecision = OUT_DEFAULT_PRECIS;

@@ -6,7 +6,7 @@
 #include "game/data/win32/PlayStageLoad.h"
 #include "game/shell/win32/GameThreads.h"
 
-bool LoadFreePlayStage(const std::string& path, bool bAppendExtension)
+ePlayStageLoad LoadFreePlayStage(const std::string& path, bool bAppendExtension)
 {
     sPlayStageRequest request;
     request.Path = path;
@@ -20,5 +20,5 @@ bool LoadFreePlayStage(const std::string& path, bool bAppendExtension)
         LogBoth("ステージファイル %s の読み込みに失敗しました！", path.c_str());
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
     }
-    return result == ePlayStageLoad::Loaded;
+    return result;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A stage file read for play (thStageLoad) into the stage being played and
 // its settings copy; a file not found is reported here, the loader reports
-// the other failures. True when loaded.
+// the other failures.
 
 #include <string>
 
-bool LoadFreePlayStage(const std::string& path, bool bAppendExtension);
+#include "game/data/PlayStage.h"
+
+ePlayStageLoad LoadFreePlayStage(const std::string& path, bool bAppendExtension);

@@ -1,6 +1,7 @@
 #include "game/shell/win32/GamePartsSetup.h"
 
 #include "game/shell/GameParts.h"
+#include "game/shell/GameReplays.h"
 #include "game/shell/win32/GamePlayHost.h"
 #include "game/shell/win32/GameSceneServices.h"
 #include "game/shell/win32/GameWindow.h"

@@ -56,16 +56,17 @@ public:
         SendNameEntryRequest();
         g_pNameEntryTarget = nullptr;
     }
-    bool LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
     {
-        if (!LoadFreePlayStage(path, bAppendExtension)) {
-            return false;
+        const ePlayStageLoad result = LoadFreePlayStage(path, bAppendExtension);
+        if (result != ePlayStageLoad::Loaded) {
+            return result;
         }
         m_LoadedPath = path;
         if (bAppendExtension) {
             FindLatestVersionFile(m_LoadedPath, path, FileExtensions[kExtStage]);
         }
-        return true;
+        return result;
     }
     std::string LoadedStagePath() override { return m_LoadedPath; }
     sSaveTime LocalTime() override

@@ -19,16 +19,6 @@ bool KeyHeld(int vk)
 
 }  // namespace
 
-void ConfigureGameReplays()
-{
-    sGameReplaysConfig config;
-    config.pPlayStage = &PlayStage;
-    config.pLoadedStage = &LoadedStage;
-    config.Read.pContext = &GameContext;
-    config.Read.Options = GameReadOptions;
-    GameReplays().Configure(config);
-}
-
 bool OpenReplayFile(const std::string& path)
 {
     return GameReplays().Open(path) == eReplayRequest::Done;

@@ -10,10 +10,6 @@
 
 #include "game/shell/ShellState.h"
 
-// The game's replays on the project's stage globals (PlayStage, LoadedStage)
-// and read options; no progress is kept until one is given.
-void ConfigureGameReplays();
-
 // On the window thread. A replay file read for playback: false when it was
 // refused (the player was told).
 bool OpenReplayFile(const std::string& path);

@@ -15,6 +15,7 @@
 
 #include "data/records/EdCommand.h"
 #include "data/records/EdFlow.h"
+#include "data/vocabulary/FlowVocabulary.h"
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CommandTable.h"
@@ -181,6 +182,45 @@ inline cEdCommand MakeCommand(int32_t kind, int16_t time = 0, uint8_t parallel =
     cmd.m_Parallel = parallel;
     cmd.m_Params = std::move(params);
     return cmd;
+}
+
+// The hero's controls as a project gives them (the bundled project's hero
+// has the same): while an arrow is held a flow walks it that way at the
+// speed (tenths of a dot a frame), and a press of button 1 jumps it the
+// height in half blocks.
+inline void GiveHeroControls(cStage& stage, int16_t walkSpeed, int32_t jumpHbl)
+{
+    constexpr int32_t kSlotLeft = 1, kSlotRight = 2, kSlotButton1 = 11;
+    constexpr uint8_t kMoveLeft = 2, kMoveRight = 3;
+    auto keyFlow = [](int32_t slot, bool bRepeat, const cEdCommand& command) {
+        cEdFlow flow;
+        flow.m_Trigger = kTrigAlways;
+        flow.m_CmdList.push_back(command);
+        cEdKeyCond key;
+        key.m_Keys[static_cast<size_t>(slot)] = 1;
+        key.m_PressMin = 1;
+        key.m_PressMax = 1;
+        key.m_PressEndless = 1;
+        flow.m_KeyCondList.push_back(key);
+        flow.m_KeyRepeat = bRepeat ? 1 : 0;
+        return flow;
+    };
+    auto walk = [walkSpeed](uint8_t direction) {
+        cEdCommand command = MakeCommand(kCmdMoveLine, 1);
+        command.m_Params.assign(static_cast<size_t>(CommandParamCount(0, kCmdMoveLine)), 0);
+        cEdMove* pMove = command.CreateMove();
+        pMove->m_Dir = direction;
+        pMove->m_Speed = walkSpeed;
+        return command;
+    };
+    for (cEdChara& chara : stage.m_CharaLayer) {
+        if (chara.m_GraphicNo != 0 && chara.m_Control == 0) {
+            chara.m_FlowList.push_back(keyFlow(kSlotLeft, true, walk(kMoveLeft)));
+            chara.m_FlowList.push_back(keyFlow(kSlotRight, true, walk(kMoveRight)));
+            chara.m_FlowList.push_back(
+                keyFlow(kSlotButton1, false, MakeCommand(kCmdJump, 1, 0, {0, 100, jumpHbl, 0, jumpHbl})));
+        }
+    }
 }
 
 // "ステージクリア" with a given next-area number: a command whose running

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameDataFixture.h"
@@ -101,6 +103,9 @@ TEST_F(PlayStageTest, ADamagedStageIsRefusedAndTheGameCloses)
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_EQ("ステージファイル data\\stg4\\sample.stg4_533 が破損しています！", m_Platform.m_Boxes[0].Text);
     EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(std::string::npos, lines.back().find("sample.stg4_533 が破損しています！"));
 }
 
 // Files of the version that brought the end mark are never tested by it,
@@ -239,6 +244,19 @@ protected:
         }
         return ReadFileBytes(path);
     }
+    // A cell's record as a layer stores it.
+    std::vector<uint8_t> CellBytes(cEdChara chara)
+    {
+        const std::string path = m_Dir.File("cell.dat");
+        FILE* fp = std::fopen(path.c_str(), "wb");
+        EXPECT_NE(nullptr, fp);
+        {
+            cDataFile file(fp, path, true);
+            chara.Write(file);
+            EXPECT_TRUE(file.Close());
+        }
+        return ReadFileBytes(path);
+    }
 };
 
 // A replay holds the stage as loaded: its settings from the copy (play may
@@ -250,16 +268,73 @@ TEST_F(StageImageTest, AReplayCarriesTheStageAsLoaded)
     const std::vector<uint8_t> file = ReadFileBytes(kSampleStage);
     PlayStage.m_Name = "遊んだ後";
     const std::vector<uint8_t> image = ImageBytes();
-    // The image is the stage file without its version stamp.
-    EXPECT_EQ(std::vector<uint8_t>(file.begin() + 4, file.end()), image);
+    EXPECT_EQ(file.size() - 4, image.size());
 
     cStage read;
     ASSERT_EQ(eLoadResult::Loaded, ReadStageImage(image, kDataVersion, read, GameContext, GameReadOptions));
     EXPECT_EQ("見本", read.m_Name);
     EXPECT_EQ(RecordBytes(read), file);
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(read.FindPlayer(x, y));
+    EXPECT_EQ(1, x);
+    EXPECT_EQ(3, y);
+    EXPECT_NE(0, read.m_CharaLayer[static_cast<size_t>(read.CellIndex(4, 3))].m_GraphicNo);
     // The stage lent its lists for the write and has them back.
     EXPECT_EQ(3u, PlayStage.m_PaletteCharas.size());
     EXPECT_EQ(static_cast<size_t>(PlayStage.CellCount()), PlayStage.m_BlockLayer.size());
+}
+
+// The image stores 0 for every cell index: read by index, as the editor
+// reads stage files, all of its characters would fall on cell 0.
+TEST_F(StageImageTest, TheImageStoresNoCellIndexes)
+{
+    WriteTestProject();
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+    cDataFile file(ImageBytes(), "image", kDataVersion, sReadOptions());
+    cStage byIndex;
+    {
+        cProjectContextScope scope(GameContext);
+        byIndex.Read(file);
+    }
+    ASSERT_FALSE(file.Failed());
+    EXPECT_NE(0, byIndex.m_CharaLayer[0].m_GraphicNo);
+    EXPECT_EQ(0, byIndex.m_CharaLayer[static_cast<size_t>(byIndex.CellIndex(1, 3))].m_GraphicNo);
+}
+
+// The game places each cell by its record's own column and row, and refuses
+// a record that stands outside the stage.
+TEST_F(StageImageTest, EachCellStandsWhereItsRecordSays)
+{
+    WriteTestProject();
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+    const cEdChara hero = PlayStage.m_CharaLayer[static_cast<size_t>(PlayStage.CellIndex(1, 3))];
+    const std::vector<uint8_t> heroBytes = CellBytes(hero);
+    cEdChara moved = hero;
+    moved.m_CellX = 2;
+    const std::vector<uint8_t> movedBytes = CellBytes(moved);
+    ASSERT_EQ(heroBytes.size(), movedBytes.size());
+    const std::vector<uint8_t> image = ImageBytes();
+    const auto at = std::search(image.begin(), image.end(), heroBytes.begin(), heroBytes.end());
+    ASSERT_NE(image.end(), at);
+    const auto offset = at - image.begin();
+    for (const auto& [column, bLoads] : {std::pair{5, true}, std::pair{6, false}, std::pair{-1, false}}) {
+        std::vector<uint8_t> patched = image;
+        for (size_t i = 0; i < heroBytes.size(); ++i) {
+            if (heroBytes[i] != movedBytes[i]) {  // the column, 1 or 2
+                patched[static_cast<size_t>(offset) + i] = static_cast<uint8_t>(column);
+                patched[static_cast<size_t>(offset) + i + 1] = column < 0 ? 0xFF : 0;
+            }
+        }
+        cStage read;
+        const eLoadResult result = ReadStageImage(patched, kDataVersion, read, GameContext, GameReadOptions);
+        ASSERT_EQ(bLoads ? eLoadResult::Loaded : eLoadResult::Damaged, result) << column;
+        if (bLoads) {
+            int32_t x = 0, y = 0;
+            ASSERT_TRUE(read.FindPlayer(x, y));
+            EXPECT_EQ(column, x);
+            EXPECT_EQ(3, y);
+        }
+    }
 }
 
 TEST_F(StageImageTest, ADamagedImageChangesNothing)

@@ -82,26 +82,8 @@ TEST_F(cBundledStages, EveryStageSetsUp)
     }
 }
 
-TEST_F(cBundledStages, TheHeroStandsOnTheFirstStageAndWalks)
-{
-    ASSERT_FALSE(s_pProject->Stages.empty());
-    sPlayFixture play(s_pProject->Stages.front());
-    play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
-    cPlayer& hero = play.Hero();
-    hero.SetStandIn(true, 2.0, 6);
-    play.Frames(60);
-    ASSERT_EQ(hero.m_bDead, 0);
-    const int32_t ground = TruncToInt(hero.m_Bottom);
-    EXPECT_EQ(hero.m_bAirborne, 0);
-    const double x = hero.m_X;
-    HoldDirection(play, kDirRight, 30);
-    EXPECT_GT(hero.m_X, x + 10.0);
-    EXPECT_EQ(hero.m_bDead, 0);
-    EXPECT_LE(TruncToInt(hero.m_Bottom), ground);
-}
-
-// Without the stand-in control: the hero's own flows (its movement
-// commands) make it walk with the arrow keys.
+// The hero's own flows (its movement commands) make it walk with the arrow
+// keys.
 TEST_F(cBundledStages, TheHeroWalksByItsOwnFlows)
 {
     ASSERT_FALSE(s_pProject->Stages.empty());

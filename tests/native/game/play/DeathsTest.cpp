@@ -34,6 +34,7 @@ public:
 TEST(Deaths, TheHerosDeathChainRunsInOrder)
 {
     cStage stage = MakeTextStage({"..........", "..P..E....", "##########"}, 1, 0.4);
+    GiveHeroControls(stage, 20, 4);
     CharaAt(stage, 2, 1).m_FlowList.push_back(WatchFlow(kTrigDeath));
     CharaAt(stage, 5, 1).m_Faction = 2;
     CharaAt(stage, 5, 1).m_BodyPower = 99;
@@ -46,7 +47,6 @@ TEST(Deaths, TheHerosDeathChainRunsInOrder)
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;
     cPlayer& hero = scene.Hero();
-    hero.SetStandIn(true, 2.0, 4);
     for (int frame = 0; frame < 120 && !hero.m_bDead; ++frame) {
         host.Press(kDirRight, 0);
         scene.Frame();

@@ -232,6 +232,7 @@ struct sItemRoom : sPlayFixture {
         cEdItem& item = stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(6, 1))];
         item.m_TakeType = takeType;
         item.m_SoundNo = 5;
+        GiveHeroControls(stage, 20, 4);
         return stage;
     }
     void HeroTo(double x)
@@ -294,7 +295,6 @@ TEST(Interactions, AnItemTakenOnceGoesEvenWhenItEndsTheStage)
 TEST(Interactions, TheHeroWalksOverAnItemAndTakesItOnce)
 {
     sItemRoom room(0);
-    room.Hero().SetStandIn(true, 2.0, 4);
     for (int frame = 0; frame < 120; ++frame) {
         room.Host.Press(kDirRight, 0);
         room.Frames(1);

@@ -208,6 +208,28 @@ TEST(PlayScene, GameOverGoesToTheTitle)
     EXPECT_EQ(s.Host.m_NextScene, kSceneTitle);
 }
 
+TEST(PlayScene, AMissInStoryModeUsesOneLifeAndTheContinueMenuLeadsToTheMap)
+{
+    sScene s(BannerStage(0, 0));
+    s.Host.Flags().GameMode = kGameStory;
+    s.Host.m_Lives = 5;
+    s.Until(kPlayRunning);
+    const int32_t lives = s.Host.m_Lives;
+    s.Scene.Hero().m_bDead = 1;
+    s.Until(kPlayContinue);
+    ASSERT_EQ(s.Scene.m_State, kPlayContinue);
+    for (int frame = 0; frame < 30; ++frame) {
+        s.Scene.Frame();
+    }
+    EXPECT_EQ(s.Host.m_Lives, lives - 1);
+    EXPECT_EQ(s.Host.m_Restores, std::vector<int32_t>{0});
+    s.Host.m_Row = 1;  // the cursor moved to "マップへ戻る"
+    s.Host.Press(0, 1);
+    s.Scene.Frame();
+    EXPECT_EQ(s.Scene.m_State, kPlayLeave);
+    EXPECT_EQ(s.Host.m_NextScene, kSceneWorldMap);
+}
+
 TEST(PlayScene, Lives)
 {
     sScene s(BannerStage(0, 0));

@@ -174,11 +174,12 @@ TEST(PlayStep, TheEndOfAReplayStartsTheStageAgain)
     EXPECT_EQ(scene.m_State, kPlayReady);
 }
 
-TEST(PlayStep, TheStandInHeroWalksAndJumpsOnTheBlocks)
+TEST(PlayStep, TheHeroWalksAndJumpsOnTheBlocksByItsFlows)
 {
-    sPlayFixture play(kRoom);
+    cStage stage = MakeTextStage(kRoom);
+    GiveHeroControls(stage, 20, 4);
+    sPlayFixture play(stage);
     cPlayer& hero = play.Hero();
-    hero.SetStandIn(true, 2.0, 4);
     play.Frames(30);
     const double floorBottom = 32.0 * 13 - 1;
     EXPECT_EQ(TruncToInt(hero.m_Bottom), floorBottom);
@@ -239,10 +240,10 @@ uint64_t ScriptedRun()
         "######..........########....##",
     };
     cStage stage = MakeTextStage(rows, 13, 0.37);
+    GiveHeroControls(stage, 33, 5);
     cEdCommand jump = MakeCommand(kCmdJump, 1, 1, {0, 0, 5, 0, 0});
     CharaAt(stage, 9, 1).m_FlowList.push_back(MakeFlow(kTrigAlways, {jump, MakeCommand(kCmdWait, 3)}));
     sPlayFixture play(stage);
-    play.Hero().SetStandIn(true, 3.3, 5);
     cLcgRandom script;
     script.Seed(99);
     for (int frame = 0; frame < 400; ++frame) {

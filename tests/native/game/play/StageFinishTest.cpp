@@ -197,8 +197,8 @@ TEST(StageFinish, AGoalItemEndsTheStageWithItsTotals)
     stage.m_TimeLimit = 100;
     cEdItem& goal = stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(6, 1))];
     goal.m_CmdList.push_back(MakeCommand(2, 0, 0, {2, 0, 0, 0, 0}));  // "ステージクリア", the world's last area
+    GiveHeroControls(stage, 20, 4);
     sPlayFixture play(stage);
-    play.Hero().SetStandIn(true, 2.0, 4);
     int32_t frames = 0;
     for (; frames < 200 && play.Scene.m_State == kPlayRunning; ++frames) {
         play.Host.Press(kDirRight, 0);

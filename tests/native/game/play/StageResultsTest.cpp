@@ -133,7 +133,6 @@ public:
     int32_t GameClearAction() override { return m_Action; }
     void CountGameClear() override { m_Log.push_back("clear"); }
     void FinishChallengeWorld() override { m_Log.push_back("challenge"); }
-    void SetTitleCursor() override { m_Log.push_back("cursor"); }
     void RestoreStageStart(int32_t all) override { m_Log.push_back("restore " + std::to_string(all)); }
     void StoreStock(int32_t, const cPlayer&, int32_t timeLeft, int32_t, int32_t) override
     {
@@ -204,7 +203,7 @@ TEST(StageResults, TheSceneAfterAStoryStage)
     const sCase cases[] = {
         {0, kSceneWorldMap, {"world", "best"}},
         {1, kSceneWorldMap, {"world", "best", "clear"}},
-        {2, kSceneTitle, {"world", "best", "cursor"}},
+        {2, kSceneTitle, {"world", "best"}},
     };
     for (const sCase& c : cases) {
         sResultsRoom room;

@@ -8,8 +8,11 @@
 #include <string>
 #include <tuple>
 
+#include "game/data/GameGlobals.h"
 #include "game/data/PlayStage.h"
 #include "game/shell/GameReplays.h"
+#include "game/shell/ReplayFile.h"
+#include "game/shell/SaveData.h"
 #include "native/game/PlayFixture.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"
@@ -157,4 +160,72 @@ TEST_F(cGameReplaysTest, ARefusedReplayIsReportedAndChangesNothing)
     ASSERT_EQ(m_Platform.m_Boxes.size(), 3u);
     EXPECT_EQ(m_Platform.m_Boxes[2].Text, "リプレイファイル user_data\\nowhere\\x.rpl4_533 の保存に失敗しました！");
     EXPECT_TRUE(m_Platform.m_Closes.empty());
+}
+
+// The game's own configuration: the running game's save data is the
+// progress of each attempt and its stage stem names the replays.
+class cGameSetupReplaysTest : public cGameReplaysTest {
+protected:
+    void SetUp() override
+    {
+        cGameReplaysTest::SetUp();
+        SaveData.Reset();
+        PlayStage = m_Stage;
+        LoadedStage = m_Loaded;
+        ConfigureGameReplays();
+    }
+    void TearDown() override
+    {
+        GameReplays().Configure(sGameReplaysConfig());
+        GameReplays().ClearLogs();
+        SaveData.Reset();
+        PlayStage = cStage();
+        LoadedStage = cStage();
+        cGameReplaysTest::TearDown();
+    }
+};
+
+TEST_F(cGameSetupReplaysTest, TheProposedNameComesFromTheStagePlayed)
+{
+    SaveData.SetStagePath("data\\stg4\\forest-1.stg4_533");
+    EXPECT_EQ(GameReplays().ProposedName(), "forest_00.rpl4_533");
+    ASSERT_TRUE(WriteFileBytes("user_data/rpl4/forest_00.rpl4_533", {1}));
+    EXPECT_EQ(GameReplays().ProposedName(), "forest_01.rpl4_533");
+}
+
+TEST_F(cGameSetupReplaysTest, AReplayKeepsTheSaveDataItBeganWith)
+{
+    SaveData.m_nStartLives = kInfiniteLives;  // a mode of unlimited lives
+    SaveData.m_nLives = kInfiniteLives;
+    SaveData.m_nRunScore = 120;
+    SaveData.m_nWorldNo = 2;
+    GameReplays().StartRecording(8);
+    GameReplays().Replays().Record(1, 0);
+    SaveData.m_nStartLives = 3;
+    SaveData.m_nLives = 1;
+    SaveData.m_nRunScore = 0;
+    ASSERT_EQ(GameReplays().Save(0, "user_data\\rpl4\\run.rpl4_533"), eReplayRequest::Done);
+    SaveData.Reset();
+    ASSERT_EQ(GameReplays().Open("user_data\\rpl4\\run.rpl4_533"), eReplayRequest::Done);
+    EXPECT_EQ(SaveData.m_nStartLives, kInfiniteLives);
+    EXPECT_EQ(SaveData.m_nLives, kInfiniteLives);
+    EXPECT_EQ(SaveData.m_nRunScore, 120);
+    EXPECT_EQ(SaveData.m_nWorldNo, 2);
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+}
+
+// Replays saved before the game kept its save data in them end in an empty
+// record: they still play, with the save data as it was.
+TEST_F(cGameSetupReplaysTest, EarlierReplaysWithAnEmptyProgressStillOpen)
+{
+    class cEmptyRecord : public cRecordBase {
+    } empty;
+    cInputLog log;
+    log.m_Seed = 4;
+    log.Append(1, 0);
+    ASSERT_TRUE(WriteReplay("user_data/rpl4/early.rpl4_533", log, m_Stage, m_Loaded, empty));
+    SaveData.m_nRunScore = 33;
+    ASSERT_EQ(GameReplays().Open("user_data\\rpl4\\early.rpl4_533"), eReplayRequest::Done);
+    EXPECT_EQ(SaveData.m_nRunScore, 33);
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }

@@ -48,20 +48,7 @@ public:
     void StartRecording(uint32_t seed) override { Game.StartRecording(static_cast<int32_t>(seed)); }
     void AppendReplayWords(uint16_t dir, uint16_t buttons) override { Game.Replays().Record(dir, buttons); }
     bool FetchReplayWords(uint16_t& dir, uint16_t& buttons) override { return Game.Replays().Fetch(dir, buttons); }
-    uint32_t ReplaySeed() override { return static_cast<uint32_t>(Game.Replays().RestartPlayback()); }
-    bool ReadReplayAgain() override
-    {
-        Game.RestartPlayback();
-        return true;
-    }
-    // The hero walks and jumps on the keys from every set-up on.
-    void KeepStageStart() override
-    {
-        if (CurrentPlayScene() && CurrentPlayScene()->HasHero()) {
-            CurrentPlayScene()->Hero().SetStandIn(true, 2.7, 4);
-        }
-    }
-
+    uint32_t ReplaySeed() override { return static_cast<uint32_t>(Game.RestartPlayback()); }
     cStage LoadedSettings;
     cProgress Progress;
     cReplayProgress<cProgress> Keeper{Progress};
@@ -138,6 +125,7 @@ cStage ScriptStage()
         13, 0.37);
     stage.m_bTimeLimit = 1;
     stage.m_TimeLimit = 300;
+    GiveHeroControls(stage, 27, 4);
     cEdCommand jump = MakeCommand(kCmdJump, 1, 1, {0, 0, 5, 0, 0});
     cEdCommand draw = MakeCommand(kCmdCode);
     draw.m_Text = "S1 = rand(0,1000)";

@@ -49,12 +49,12 @@ public:
         ++m_NameEntries;
         name = m_EnteredName;
     }
-    bool LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
     {
         m_Loads.push_back(path);
         m_bLastAppend = bAppendExtension;
         m_LoadedPath = path;
-        return m_bLoadOk;
+        return m_bLoadOk ? ePlayStageLoad::Loaded : m_LoadFailure;
     }
     std::string LoadedStagePath() override { return m_LoadedPath; }
     sSaveTime LocalTime() override { return m_Time; }
@@ -84,6 +84,7 @@ public:
     std::vector<std::string> m_Loads;
     bool m_bLastAppend = false;
     bool m_bLoadOk = true;
+    ePlayStageLoad m_LoadFailure = ePlayStageLoad::Unreadable;
     std::string m_LoadedPath;
     sSaveTime m_Time;
     std::vector<std::string> m_Rankings;

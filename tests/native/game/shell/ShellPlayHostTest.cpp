@@ -163,15 +163,15 @@ TEST_F(ShellPlayHostTest, AWarpOnTheWorldMapStaysOnTheMapAndForgetsTheWorldPage)
 // the play stage.
 class cAreaLoader : public cSceneServices {
 public:
-    bool LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
     {
         Paths.push_back(path);
         Appended.push_back(bAppendExtension);
         if (!bSucceed) {
-            return false;
+            return ePlayStageLoad::Unreadable;
         }
         PlayStage.m_Width = 77;
-        return true;
+        return ePlayStageLoad::Loaded;
     }
     bool bSucceed = true;
     std::vector<std::string> Paths;
@@ -264,3 +264,49 @@ TEST_F(ShellPlayHostTest, PlayRecordsItsFramesIntoTheGamesReplays)
 }
 
 }  // namespace
+
+// The pause menu's retry follows the system settings in story and
+// challenge mode, once the world was cleared.
+TEST_F(ShellPlayHostTest, RetryIsOfferedByTheModesSettingOnceTheWorldWasCleared)
+{
+    const struct {
+        int32_t Mode;
+        int32_t TitleItem;
+        int32_t bSetting;  // the story or challenge retry setting
+        int32_t bCleared;  // the world played was cleared before
+        bool bRetry;
+    } cases[] = {
+        {kGameStory, kTitleNew, 1, 1, true},
+        {kGameStory, kTitleNew, 1, 0, false},
+        {kGameStory, kTitleNew, 0, 1, false},
+        {kGameChallenge, kTitleChallenge, 1, 1, true},
+        {kGameChallenge, kTitleChallenge, 1, 0, false},
+        {kGameChallenge, kTitleChallenge, 0, 1, false},
+        {kGameFree, kTitleFree, 0, 0, true},
+        {kGameStory, kTitleReplay, 1, 1, false},
+        {kGameReplay, kTitleReplay, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SystemData.m_bStoryRetry = c.Mode == kGameStory ? c.bSetting : 0;
+        SystemData.m_bChallengeRetry = c.Mode == kGameChallenge ? c.bSetting : 0;
+        SaveData.Reset();
+        SaveData.m_nWorldNo = 2;
+        SaveData.m_nnWorldFlags.assign(4, 0);
+        SaveData.m_cgChallenge.resize(3);
+        if (c.bCleared) {
+            SaveData.SetWorldCleared(2, true);
+            SaveData.m_cgChallenge[1].m_nFirst = 1;  // challenge world 2
+        }
+        m_Manager.m_GameMode = c.Mode;
+        m_Manager.m_TitleItem = c.TitleItem;
+        EXPECT_EQ(c.bRetry, m_Host.RetryAllowed()) << c.Mode << " " << c.TitleItem << " " << c.bSetting << c.bCleared;
+    }
+}
+
+// The hero's death wait counts the frame rate the stage set.
+TEST_F(ShellPlayHostTest, TheFrameRateIsTheOneTheStageSet)
+{
+    m_Host.SetFrameRate(30);
+    EXPECT_EQ(30, m_Host.FrameRate());
+    EXPECT_EQ(30, m_Manager.m_FrameRate);
+}

@@ -5,6 +5,7 @@
 #include "SceneFixture.h"
 
 #include "game/data/SystemMessages.h"
+#include "game/shell/GameFonts.h"
 
 namespace {
 
@@ -29,6 +30,30 @@ TEST_F(SystemMessagesTest, ABoxIsAsWideAsItsWidestTermAndCentred)
         bBox = bBox || (c.X == 264 && c.Y == 200 && c.W == 112 && c.H == 32);
     }
     EXPECT_TRUE(bBox);
+}
+
+// The game's three fonts give every character, full-width or not, a cell
+// as wide as a full-width glyph, so Japanese text is never drawn over
+// itself and a term of n characters fills the n cells its box counts.
+TEST_F(SystemMessagesTest, TheGameFontsGiveEachCharacterAFullWidthCell)
+{
+    FONTDEF defs[kFontSlotCount];
+    InitFontDefs(defs, SystemData);
+    for (int32_t slot = 0; slot < kFontSlotCount; ++slot) {
+        Font font;
+        ASSERT_EQ(1, CreateFonts(&font, &defs[slot], 1));
+        const int32_t size = defs[slot].nCharHeight;  // a full-width glyph is as wide as it is high
+        m_pRec->Clear();
+        font.Draw(&BackBuffer, 100, 50, "あいb", 0);
+        std::vector<int32_t> xs;
+        for (const sDrawCall& c : m_pRec->Calls()) {
+            if (c.Op == eDrawOp::Text) {
+                xs.push_back(c.X);
+            }
+        }
+        EXPECT_EQ(xs, (std::vector<int32_t>{100, 100 + size, 100 + 2 * size + size / 8})) << slot;
+        EXPECT_EQ(3 * size, font.MeasureFixed("あいb").Width) << slot;
+    }
 }
 
 TEST_F(SystemMessagesTest, APercentSignIsShown)

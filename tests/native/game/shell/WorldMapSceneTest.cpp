@@ -195,6 +195,21 @@ TEST_F(WorldMapSceneTest, AStageThatCannotLoadOnlyClosesTheQuestion)
     EXPECT_EQ(4, Cursor().Column);  // passable: the hero stays on the world
 }
 
+// A damaged stage (or one without a hero): the loader has told the player
+// and closes the game, the map adds no box of its own.
+TEST_F(WorldMapSceneTest, AStageTheLoaderRefusedShowsNoSecondBox)
+{
+    AddWorld(4, 3, 1);
+    m_Services.m_bLoadOk = false;
+    m_Services.m_LoadFailure = ePlayStageLoad::Damaged;
+    cWorldMapScene scene(m_Manager);
+    Show(scene);
+    Press(scene, kKeyRight);
+    Press(scene, 0, kKeyDecide);
+    EXPECT_EQ(1u, m_Services.m_Loads.size());
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+}
+
 TEST_F(WorldMapSceneTest, BackFromAWorldNotClearedTheHeroStepsOff)
 {
     AddWorld(4, 3, 0);

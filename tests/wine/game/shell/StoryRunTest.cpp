@@ -284,7 +284,7 @@ public:
     void RequestMusic(int32_t command) override { m_Inner.RequestMusic(command); }
     eRequestResult RequestStageFile() override { return m_Inner.RequestStageFile(); }
     void RequestNameEntry(std::string& name) override { m_Inner.RequestNameEntry(name); }
-    bool LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
     {
         return m_Inner.LoadStageForPlay(path, bAppendExtension);
     }

@@ -1,0 +1,18 @@
+// The game's replays plugged into the game's globals.
+
+#include "game/data/GameGlobals.h"
+#include "game/shell/GameReplays.h"
+#include "game/shell/SaveData.h"
+
+void ConfigureGameReplays()
+{
+    static cReplayProgress<cSaveData> s_Progress(SaveData);
+    sGameReplaysConfig config;
+    config.pPlayStage = &PlayStage;
+    config.pLoadedStage = &LoadedStage;
+    config.pProgress = &s_Progress;
+    config.pStageStem = &SaveData.m_strStageStem;
+    config.Read.pContext = &GameContext;
+    config.Read.Options = GameReadOptions;
+    GameReplays().Configure(config);
+}
