@@ -5,10 +5,9 @@
 // each step and let go for the rest. A jump held for 20 frames rises some
 // 107 dots.
 //
-// The first stage (some 600 frames): the hero jumps the stairs of bricks,
-// lands on the planks over the pit (a jump from under them hits them and
-// falls short), runs into the acorns twice, takes coins and the heart and
-// reaches the goal flag. The second (some 900 frames): it is carried by the
+// The first stage (some 600 frames): the hero walks a second, then hops
+// all the way: over the pit and the spike, into the acorn once, taking
+// coins and the heart, to the goal flag. The second (some 900 frames): it is carried by the
 // belts, jumps the pit, the magic fence and the spikes, runs into acorns
 // three times, takes both hearts and reaches the goal flag.
 
@@ -29,9 +28,8 @@ struct sStageRun {
 };
 
 inline constexpr sRunStep kFirstStageSteps[] = {
-    {20, 34, 3},
-    {20, 138, 1},  // no jump at the second acorn: it runs into the hero
-    {20, 34, 18},
+    {0, 60, 1},
+    {20, 32, 12},
 };
 inline constexpr sRunStep kSecondStageSteps[] = {
     {0, 4, 1},

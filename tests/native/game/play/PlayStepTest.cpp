@@ -263,7 +263,7 @@ TEST(PlayStep, TheSameInputGivesTheSameStatesInEveryBuild)
     const uint64_t first = ScriptedRun();
     EXPECT_EQ(ScriptedRun(), first);
     // The same value in the 64-bit native build and the 32-bit (SSE2) build.
-    EXPECT_EQ(first, 0xf9dcc98c4a4967feull) << std::hex << first;
+    EXPECT_EQ(first, 0x49b2ddd84882f7b7ull) << std::hex << first;
 }
 
 namespace {

@@ -227,6 +227,6 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
     for (uint8_t b : bytes) {
         fileHash = (fileHash ^ b) * 1099511628211ull;
     }
-    EXPECT_EQ(fileHash, 0x2b8c2381039b2e8aull) << std::hex << fileHash;
-    EXPECT_EQ(recorded.back(), 0xddbb812208788292ull) << std::hex << recorded.back();
+    EXPECT_EQ(fileHash, 0xfe09ace8e104f341ull) << std::hex << fileHash;
+    EXPECT_EQ(recorded.back(), 0xd35dd6038ea3447aull) << std::hex << recorded.back();
 }

@@ -44,7 +44,7 @@ TEST_F(SystemMessagesTest, TheGameFontsGiveEachCharacterAFullWidthCell)
         ASSERT_EQ(1, CreateFonts(&font, &defs[slot], 1));
         const int32_t size = defs[slot].nCharHeight;  // a full-width glyph is as wide as it is high
         m_pRec->Clear();
-        font.Draw(&BackBuffer, 100, 50, "あいb", 0);
+        font.Draw(&BackBuffer, 100, 50, "あい1", 0);
         std::vector<int32_t> xs;
         for (const sDrawCall& c : m_pRec->Calls()) {
             if (c.Op == eDrawOp::Text) {
@@ -52,7 +52,7 @@ TEST_F(SystemMessagesTest, TheGameFontsGiveEachCharacterAFullWidthCell)
             }
         }
         EXPECT_EQ(xs, (std::vector<int32_t>{100, 100 + size, 100 + 2 * size + size / 8})) << slot;
-        EXPECT_EQ(3 * size, font.MeasureFixed("あいb").Width) << slot;
+        EXPECT_EQ(3 * size, font.MeasureFixed("あい1").Width) << slot;
     }
 }
 
