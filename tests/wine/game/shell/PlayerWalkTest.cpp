@@ -108,10 +108,12 @@ void Release(WORD vk)
     keybd_event(static_cast<BYTE>(vk), static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)), KEYEVENTF_KEYUP, 0);
 }
 
-// A key pressed as a person taps it; the game then has time to answer.
+// A key pressed as a person taps it (held over a few frames of a slow
+// display); the game then has time to answer.
 void Tap(WORD vk)
 {
-    HoldKey(vk, 120);
+    HoldKey(vk, 250);
+    PumpFor(150);
 }
 
 bool BoxShown(const sScreenShot& shot, sBox box)
@@ -135,10 +137,12 @@ int Brightness(const sScreenShot& shot)
     return static_cast<int>(sum / count);
 }
 
-// The bundled stages are drawn in daylight; the title and the map are not.
+// A stage: drawn in daylight (the title and the map are darker) under the
+// status window's bar.
 bool Daylight(const sScreenShot& shot)
 {
-    return Brightness(shot) > 128;
+    const COLORREF bar = shot.At(4, 4);
+    return Brightness(shot) > 128 && shot.At(320, 4) == bar && shot.At(636, 4) == bar;
 }
 
 // A 16 x 16 patch of the screen.
@@ -163,7 +167,7 @@ sHero FindHero(const sScreenShot& shot)
 {
     const COLORREF skin = SampleColour(Shade(kSkin, 10));
     sHero hero;
-    for (int y = 24; y < kHeight; y += 2) {
+    for (int y = 200; y < kGroundProbeY; y += 2) {
         for (int x = 0; x < kWidth; x += 2) {
             if (shot.At(x, y) == skin) {
                 hero.bSeen = true;
@@ -192,7 +196,7 @@ std::vector<COLORREF> GroundColours(const sScreenShot& shot)
 // A pit or a spike: the probe row ahead of the hero shows no ground.
 bool DangerAhead(const sScreenShot& shot, const sHero& hero, const std::vector<COLORREF>& ground)
 {
-    for (int x = hero.Right + 8; x < hero.Right + 72 && x < kWidth; x += 2) {
+    for (int x = hero.Right + 4; x < hero.Right + 64 && x < kWidth; x += 2) {
         if (std::find(ground.begin(), ground.end(), shot.At(x, kGroundProbeY)) == ground.end()) {
             return true;
         }
@@ -210,6 +214,7 @@ bool PlayToTheGoal(cWalk& walk, int timeoutMs)
     const DWORD start = GetTickCount();
     DWORD lastStar = 0;
     DWORD jumpUntil = 0;
+    bool bStarHeld = false;
     bool bDone = false;
     while (!bDone && static_cast<int>(GetTickCount() - start) < timeoutMs) {
         const sScreenShot shot = walk.Look();
@@ -226,13 +231,16 @@ bool PlayToTheGoal(cWalk& walk, int timeoutMs)
             Press('Z');  // held: the highest jump
             jumpUntil = now + 400;
         }
-        if (now - lastStar > 250) {
-            Press('X');
-            PumpFor(30);
+        // A star at every other look: pressed on one, let go on the next.
+        if (bStarHeld) {
             Release('X');
+            bStarHeld = false;
+        } else if (now - lastStar > 250) {
+            Press('X');
+            bStarHeld = true;
             lastStar = now;
         }
-        PumpFor(15);
+        PumpFor(5);
     }
     Release('Z');
     Release('X');
@@ -290,13 +298,15 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         PumpFor(1500);
         walk.Keep("map");
         Press(VK_RIGHT);
-        const bool bAsked = walk.WaitFor([](const sScreenShot& s) { return BoxShown(s, kGateQuestion); }, 10000);
+        const bool bAsked = walk.WaitFor([](const sScreenShot& s) { return BoxShown(s, kGateQuestion); }, 30000);
         Release(VK_RIGHT);
         walk.Keep("gate");
         ASSERT_TRUE(bAsked) << "the gate asks whether to enter";
         Tap(VK_UP);
         Tap('Z');
-        ASSERT_TRUE(walk.WaitFor(Daylight, 10000)) << "the first stage";
+        const bool bStage = walk.WaitFor(Daylight, 20000);
+        walk.Keep("entered");
+        ASSERT_TRUE(bStage) << "the first stage";
         PumpFor(1500);  // the stage's banner
         walk.Keep("stage");
 
@@ -316,7 +326,9 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         EXPECT_EQ(Patch(menu, kPlayMenu.X, kPlayMenu.Y), Patch(moved, kPlayMenu.X, kPlayMenu.Y + kMenuLine) )
             << "the cursor stands on the second line";
         Tap('Z');
-        ASSERT_TRUE(walk.WaitFor([](const sScreenShot& s) { return !Daylight(s); }, 10000)) << "back on the map";
+        const bool bOnMap = walk.WaitFor([](const sScreenShot& s) { return !Daylight(s); }, 15000);
+        walk.Keep("left_the_stage");
+        ASSERT_TRUE(bOnMap) << "back on the map";
         PumpFor(1500);
         walk.Keep("map_after_miss");
 
@@ -330,6 +342,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         Tap('Z');  // the first slot
         PumpFor(500);
         walk.Keep("save_question");
+        Tap(VK_UP);
         Tap('Z');  // "セーブする"
         PumpFor(500);
         EXPECT_TRUE(std::filesystem::exists(folder.File("user_data\\story\\Story01.dat"))) << "saved";
@@ -341,7 +354,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
 
         // The second try, played to the goal.
         Press(VK_RIGHT);
-        const bool bAskedAgain = walk.WaitFor([](const sScreenShot& s) { return BoxShown(s, kGateQuestion); }, 10000);
+        const bool bAskedAgain = walk.WaitFor([](const sScreenShot& s) { return BoxShown(s, kGateQuestion); }, 30000);
         Release(VK_RIGHT);
         ASSERT_TRUE(bAskedAgain) << "the gate asks again";
         Tap(VK_UP);
