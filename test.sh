@@ -33,9 +33,11 @@ if [ "$tree" = win32 ]; then
 else
     # The shipped 32-bit programs are always built, their tests only where
     # this machine can run them.
-    step "windows build (programs)" tools/build.sh win32 Editor Game
+    step "windows build (programs)" tools/build.sh win32 Editor Game Package
     [ -n "$tree" ] && step "windows build ($tree)" tools/build.sh "$tree"
 fi
+# The shipped 32-bit programs import only what every Windows install has.
+step "imports of the shipped programs" tools/check-imports.sh build/win32/package/{Editor.exe,Game.exe,Vox.dll}
 if [ -n "$tree" ]; then
     step "windows tests ($tree)" tools/with-wine.sh ctest --test-dir "build/$tree" --output-on-failure -j4
 else

@@ -79,6 +79,8 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     PROPERTIES COMPILE_OPTIONS -fexec-charset=UTF-8)
 endif()
 
+# The Direct3D helper library (d3dx9) is not among them: no Windows install
+# has it, and the game loads it at run time (game/engine/win32/D3dxLibrary).
 set(MQ_WIN32_LIBS
   comctl32 comdlg32 shell32 shlwapi imm32 gdi32 user32 kernel32 advapi32
-  ole32 oleaut32 uuid winmm d3d9 d3dx9 ddraw dsound dxguid version)
+  ole32 oleaut32 uuid winmm d3d9 ddraw dsound dxguid version)

@@ -1,14 +1,23 @@
 #include "framework/BmpFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <memory>
 
+#include "framework/BmpPixels.h"
 #include "framework/Platform.h"
 
 namespace {
 
 constexpr int64_t kMaxFileSize = 256 * 1024 * 1024;
+// An RLE stream can claim any size in a few bytes (an early end of the
+// picture skips the rest). Beyond what any picture may have, it may claim
+// this many pixels per byte of its own: a few bytes standing for a huge
+// picture are refused rather than filling memory.
+constexpr uint64_t kRleFreePixels = 4 * 1024 * 1024;
+constexpr uint64_t kRlePixelsPerByte = 256;
 
 uint16_t U16At(const uint8_t* p)
 {
@@ -20,49 +29,147 @@ uint32_t U32At(const uint8_t* p)
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-// The fields of the file header and of the first 40 bytes of the
-// information header that every later header version starts with.
-struct sBmpHeaders {
-    uint32_t OffBits;
-    uint32_t HeaderSize;
-    int32_t Width;
-    int32_t Height;
-    uint16_t BitCount;
-    uint32_t Compression;
-    uint32_t ClrUsed;
-};
-
-eBmpResult ReadHeaders(const uint8_t* pData, size_t size, sBmpHeaders& h)
+bool IsInfoHeaderSize(uint32_t size)
 {
-    if (size < kBmpFileHeaderSize + 4) {
+    // The 40-byte header, its two extensions with the bit masks inside
+    // (52 and 56 bytes), and the version 4 and 5 headers.
+    return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
+bool DepthFitsCompression(uint32_t headerSize, int32_t bits, uint32_t compression)
+{
+    if (headerSize == kBmpCoreHeaderSize) {
+        return bits == 1 || bits == 4 || bits == 8 || bits == 24;
+    }
+    switch (compression) {
+    case kBmpUncompressed:
+        return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    case kBmpRle8:
+        return bits == 8;
+    case kBmpRle4:
+        return bits == 4;
+    case kBmpBitFields:
+        return bits == 16 || bits == 32;
+    default:
+        return false;
+    }
+}
+
+// The header fields up to the depth and compression. Ok when the file
+// header and the information header are all there.
+eBmpResult ReadHeaderFields(const uint8_t* pData, size_t size, sBmpInfo& info, uint32_t& colorsUsed)
+{
+    if (size < 2) {
         return eBmpResult::Unreadable;
     }
     if (pData[0] != 'B' || pData[1] != 'M') {
-        return eBmpResult::Unsupported;
+        return eBmpResult::NotBmp;
     }
-    h.OffBits = U32At(pData + 10);
-    h.HeaderSize = U32At(pData + 14);
-    if (h.HeaderSize < kBmpInfoHeaderSize) {
-        return eBmpResult::Unsupported;  // the old 12-byte core header
+    if (size < kBmpFileHeaderSize + 4) {
+        return eBmpResult::Unreadable;
     }
-    if (h.HeaderSize > size - kBmpFileHeaderSize) {
+    info.HeaderSize = U32At(pData + 14);
+    if (info.HeaderSize != kBmpCoreHeaderSize && !IsInfoHeaderSize(info.HeaderSize)) {
+        return eBmpResult::UnknownHeader;
+    }
+    if (info.HeaderSize > size - kBmpFileHeaderSize) {
         return eBmpResult::Unreadable;
     }
     const uint8_t* p = pData + kBmpFileHeaderSize;
-    h.Width = static_cast<int32_t>(U32At(p + 4));
-    h.Height = static_cast<int32_t>(U32At(p + 8));
-    h.BitCount = U16At(p + 14);
-    h.Compression = U32At(p + 16);
-    h.ClrUsed = U32At(p + 32);
+    info.PixelOffset = U32At(pData + 10);
+    info.ColorTableOffset = static_cast<uint32_t>(kBmpFileHeaderSize) + info.HeaderSize;
+    colorsUsed = 0;
+    if (info.HeaderSize == kBmpCoreHeaderSize) {
+        info.Width = U16At(p + 4);
+        info.Height = U16At(p + 6);
+        info.Bits = U16At(p + 10);
+        info.ColorEntrySize = 3;
+        return eBmpResult::Ok;
+    }
+    info.Width = static_cast<int32_t>(U32At(p + 4));
+    info.Height = static_cast<int32_t>(U32At(p + 8));
+    info.Bits = U16At(p + 14);
+    info.Compression = U32At(p + 16);
+    info.PixelBytes = U32At(p + 20);  // the image size: the length of an RLE stream
+    colorsUsed = U32At(p + 32);
     return eBmpResult::Ok;
 }
 
-uint32_t ColorTableEntries(const sBmpHeaders& h)
+// The bit masks of 16- and 32-bit pixels: the defaults without bit fields,
+// else inside the later headers or in the three words after the 40-byte one.
+bool ReadMasks(const uint8_t* pData, size_t size, sBmpInfo& info)
 {
-    if (h.BitCount <= 8) {
-        return h.ClrUsed != 0 ? h.ClrUsed : (1u << h.BitCount);
+    if (info.Compression != kBmpBitFields) {
+        const uint32_t defaults16[3] = {0x7C00, 0x03E0, 0x001F};
+        const uint32_t defaults32[3] = {0xFF0000, 0x00FF00, 0x0000FF};
+        std::memcpy(info.Masks, info.Bits == 16 ? defaults16 : defaults32, sizeof info.Masks);
+        return true;
     }
-    return h.ClrUsed;
+    const size_t at = kBmpFileHeaderSize + kBmpInfoHeaderSize;
+    if (at + 12 > size) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        info.Masks[i] = U32At(pData + at + 4 * i);
+    }
+    if (info.HeaderSize == kBmpInfoHeaderSize) {
+        info.ColorTableOffset += 12;
+    }
+    return true;
+}
+
+eBmpResult CheckColorTable(size_t size, uint32_t colorsUsed, sBmpInfo& info)
+{
+    if (colorsUsed > 256) {
+        return eBmpResult::Unreadable;
+    }
+    uint32_t count = colorsUsed;
+    if (info.Bits <= 8) {
+        const uint32_t full = 1u << info.Bits;
+        count = colorsUsed == 0 || colorsUsed > full ? full : colorsUsed;
+        // A core header has no count: a table cut short by the pixels that
+        // follow it holds what fits.
+        if (info.HeaderSize == kBmpCoreHeaderSize && info.PixelOffset > info.ColorTableOffset) {
+            const uint32_t room = (info.PixelOffset - info.ColorTableOffset) / info.ColorEntrySize;
+            count = room < count ? room : count;
+        }
+    }
+    if (static_cast<uint64_t>(count) * info.ColorEntrySize > size - info.ColorTableOffset) {
+        return eBmpResult::Unreadable;
+    }
+    info.ColorCount = count;
+    return eBmpResult::Ok;
+}
+
+eBmpResult CheckPixelData(size_t size, sBmpInfo& info)
+{
+    const uint64_t tableEnd = static_cast<uint64_t>(info.ColorTableOffset) +
+                              static_cast<uint64_t>(info.ColorCount) * info.ColorEntrySize;
+    if (info.PixelOffset == 0) {
+        info.PixelOffset = static_cast<uint32_t>(tableEnd);  // the pixels follow the table
+    }
+    if (info.PixelOffset < info.ColorTableOffset || info.PixelOffset >= size) {
+        return eBmpResult::Unreadable;
+    }
+    const uint32_t available = static_cast<uint32_t>(size - info.PixelOffset);
+    if (info.Compression == kBmpRle8 || info.Compression == kBmpRle4) {
+        info.PixelBytes = info.PixelBytes != 0 && info.PixelBytes < available ? info.PixelBytes : available;
+        const uint64_t pixels = static_cast<uint64_t>(info.Width) * static_cast<uint64_t>(info.Height);
+        return pixels <= kRleFreePixels || pixels / kRlePixelsPerByte <= info.PixelBytes ? eBmpResult::Ok
+                                                                                         : eBmpResult::Unreadable;
+    }
+    const int32_t rowBytes = DibRowBytes(info.Width, info.Bits);
+    if (rowBytes == 0) {
+        return eBmpResult::Unreadable;
+    }
+    // The last row may go without its padding.
+    const uint64_t needed = static_cast<uint64_t>(rowBytes) * static_cast<uint64_t>(info.Height - 1) +
+                            (static_cast<uint64_t>(info.Width) * static_cast<uint64_t>(info.Bits) + 7) / 8;
+    if (needed > available) {
+        return eBmpResult::Unreadable;
+    }
+    info.PixelBytes = available;
+    return eBmpResult::Ok;
 }
 
 }  // namespace
@@ -70,79 +177,77 @@ uint32_t ColorTableEntries(const sBmpHeaders& h)
 eBmpResult ReadBmpInfo(const uint8_t* pData, size_t size, sBmpInfo& info)
 {
     info = sBmpInfo();
-    sBmpHeaders h;
-    eBmpResult result = ReadHeaders(pData, size, h);
+    uint32_t colorsUsed = 0;
+    eBmpResult result = ReadHeaderFields(pData, size, info, colorsUsed);
     if (result != eBmpResult::Ok) {
         return result;
     }
-    if ((h.BitCount != 8 && h.BitCount != 24) || h.Compression != 0) {
+    if (!DepthFitsCompression(info.HeaderSize, info.Bits, info.Compression)) {
         return eBmpResult::Unsupported;
     }
-    const uint32_t headersEnd = static_cast<uint32_t>(kBmpFileHeaderSize) + h.HeaderSize;
-    uint32_t colorCount = ColorTableEntries(h);
-    if (h.Width <= 0 || h.Height == 0 || h.Height == INT32_MIN || colorCount > 256 || h.OffBits < headersEnd) {
+    const bool bRle = info.Compression == kBmpRle8 || info.Compression == kBmpRle4;
+    // Compressed rows can only be stored bottom-up.
+    if (info.Width <= 0 || info.Height == 0 || info.Height == INT32_MIN || (bRle && info.Height < 0)) {
         return eBmpResult::Unreadable;
     }
-    info.Width = h.Width;
-    info.Height = h.Height < 0 ? -h.Height : h.Height;
-    info.Bits = h.BitCount;
-    info.bTopDown = h.Height < 0;
-    info.PixelOffset = h.OffBits;
-    info.FileRowBytes = DibRowBytes(info.Width, info.Bits);
-    info.ColorTableOffset = headersEnd;
-    info.ColorCount = colorCount;
-    if (info.FileRowBytes == 0) {
+    info.bTopDown = info.Height < 0;
+    info.Height = info.bTopDown ? -info.Height : info.Height;
+    if (info.Bits > 8 && !ReadMasks(pData, size, info)) {
         return eBmpResult::Unreadable;
     }
-    // The last row may go without its padding.
-    uint64_t end = static_cast<uint64_t>(info.PixelOffset) +
-                   static_cast<uint64_t>(info.FileRowBytes) * static_cast<uint64_t>(info.Height - 1) +
-                   static_cast<uint64_t>(info.Width) * static_cast<uint64_t>(info.Bits / 8);
-    if (end > size) {
+    result = CheckColorTable(size, colorsUsed, info);
+    return result == eBmpResult::Ok ? CheckPixelData(size, info) : result;
+}
+
+eBmpResult DecodeBmp(const uint8_t* pData, size_t size, sBmpPicture& picture)
+{
+    picture.Image.Clear();
+    std::fill(std::begin(picture.Colors), std::end(picture.Colors), sPaletteEntry());
+    eBmpResult result = ReadBmpInfo(pData, size, picture.Info);
+    if (result != eBmpResult::Ok) {
+        return result;
+    }
+    const sBmpInfo& info = picture.Info;
+    for (uint32_t i = 0; i < info.ColorCount && info.Bits <= 8; ++i) {
+        const uint8_t* p = pData + info.ColorTableOffset + i * info.ColorEntrySize;
+        picture.Colors[i] = sPaletteEntry{p[0], p[1], p[2], info.ColorEntrySize == 4 ? p[3] : uint8_t{0}};
+    }
+    if (!picture.Image.Create(info.Width, info.Height, info.Bits == 8 ? 8 : 24)) {
+        return eBmpResult::Unreadable;
+    }
+    if (!DecodeBmpPixels(pData + info.PixelOffset, info, picture.Colors, picture.Image.View())) {
+        picture.Image.Clear();
         return eBmpResult::Unreadable;
     }
     return eBmpResult::Ok;
 }
 
-void CopyBmpRows(const uint8_t* pData, const sBmpInfo& info, const sPixelView& view)
-{
-    if (view.IsEmpty() || view.Width != info.Width || view.Height != info.Height || view.Bits != info.Bits) {
-        return;
-    }
-    const size_t rowLength = static_cast<size_t>(info.Width) * static_cast<size_t>(info.Bits / 8);
-    for (int32_t row = 0; row < info.Height; ++row) {
-        const uint8_t* pSource = pData + info.PixelOffset + static_cast<size_t>(row) * info.FileRowBytes;
-        int32_t y = info.bTopDown ? row : info.Height - 1 - row;
-        std::memcpy(view.Row(y), pSource, rowLength);
-    }
-}
-
 bool ReadBmpColorTable(const uint8_t* pData, size_t size, sPaletteEntry out[256])
 {
-    sBmpHeaders h;
-    if (ReadHeaders(pData, size, h) != eBmpResult::Ok || h.BitCount == 0) {
+    sBmpPicture picture;
+    if (ReadBmpInfo(pData, size, picture.Info) != eBmpResult::Ok || picture.Info.Bits > 8) {
         return false;
     }
-    uint32_t count = ColorTableEntries(h);
-    if (count == 0 || count > 256) {
-        return false;
-    }
-    const size_t offset = kBmpFileHeaderSize + h.HeaderSize;
-    if (count * 4 > size - offset) {
-        return false;
-    }
+    const sBmpInfo& info = picture.Info;
     for (uint32_t i = 0; i < 256; ++i) {
         sPaletteEntry entry;
-        if (i < count) {
-            const uint8_t* p = pData + offset + i * 4;
-            entry.Blue = p[0];
-            entry.Green = p[1];
-            entry.Red = p[2];
-            entry.Reserved = p[3];
+        if (i < info.ColorCount) {
+            const uint8_t* p = pData + info.ColorTableOffset + i * info.ColorEntrySize;
+            entry = sPaletteEntry{p[0], p[1], p[2], info.ColorEntrySize == 4 ? p[3] : uint8_t{0}};
         }
         out[i] = entry;
     }
     return true;
+}
+
+uint32_t BmpPictureColour(const sBmpPicture& picture, int32_t x, int32_t y)
+{
+    const uint32_t value = picture.Image.Pixel(x, y);
+    if (picture.Image.Bits() != 8) {
+        return value;
+    }
+    const sPaletteEntry& e = picture.Colors[value];
+    return (static_cast<uint32_t>(e.Red) << 16) | (e.Green << 8) | e.Blue;
 }
 
 bool ReadBmpBytes(const std::string& path, std::vector<uint8_t>& bytes)

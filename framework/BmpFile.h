@@ -1,6 +1,8 @@
 #pragma once
-// Reading BMP files from memory: the headers, the colour table and the
-// pixel rows of uncompressed 8-bit and 24-bit images.
+// Reading BMP files from memory as Windows reads them: the OS/2 core header
+// and the 40-byte information header with its later versions; 1, 4, 8, 16,
+// 24 and 32 bits per pixel, bit fields, RLE8 and RLE4, rows stored either
+// way up, short colour tables and pixels wherever the file header says.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,37 +21,75 @@ struct sPaletteEntry {
 
 enum class eBmpResult {
     Ok,
-    Unreadable,   // missing, truncated or with impossible header values
-    Unsupported,  // not a BMP, or not an uncompressed 8-bit or 24-bit one
+    Unreadable,     // missing, truncated, damaged pixel data or impossible header values
+    NotBmp,         // the file does not start with "BM"
+    UnknownHeader,  // an information header of a size no version has
+    Unsupported,    // a depth or compression (sBmpInfo says which) that no reader shows
 };
 
-struct sBmpInfo {
-    int32_t Width = 0;
-    int32_t Height = 0;  // always positive; see bTopDown
-    int32_t Bits = 0;
-    bool bTopDown = false;  // rows stored top row first (negative height in the file)
-    uint32_t PixelOffset = 0;
-    int32_t FileRowBytes = 0;  // a stored row with its padding
-    uint32_t ColorTableOffset = 0;
-    uint32_t ColorCount = 0;  // entries of the colour table (at most 256)
+// The compression field of the information header.
+enum : uint32_t {
+    kBmpUncompressed = 0,
+    kBmpRle8 = 1,
+    kBmpRle4 = 2,
+    kBmpBitFields = 3,
+    kBmpJpeg = 4,
+    kBmpPng = 5,
 };
 
 constexpr size_t kBmpFileHeaderSize = 14;
+constexpr uint32_t kBmpCoreHeaderSize = 12;
 constexpr uint32_t kBmpInfoHeaderSize = 40;
 
-// Reads the headers of an image and checks that the data holds every row.
+// What the headers say, checked against the file's size.
+struct sBmpInfo {
+    uint32_t HeaderSize = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;  // always positive; see bTopDown
+    int32_t Bits = 0;
+    uint32_t Compression = kBmpUncompressed;
+    bool bTopDown = false;  // rows stored top row first (negative height in the file)
+    uint32_t PixelOffset = 0;
+    uint32_t PixelBytes = 0;  // bytes of pixel data from PixelOffset on
+    uint32_t ColorTableOffset = 0;
+    uint32_t ColorCount = 0;  // entries of the colour table (at most 256)
+    uint32_t ColorEntrySize = 4;  // 3 in the core header
+    uint32_t Masks[3] = {};  // red, green, blue of a 16- or 32-bit pixel
+};
+
+// Reads and checks the headers. A refused file leaves the fields read so far
+// in info: its header size, size, depth and compression name what it is.
 eBmpResult ReadBmpInfo(const uint8_t* pData, size_t size, sBmpInfo& info);
 inline eBmpResult ReadBmpInfo(const std::vector<uint8_t>& bytes, sBmpInfo& info)
 {
     return ReadBmpInfo(bytes.data(), bytes.size(), info);
 }
 
-// Copies the rows of a checked image into a view of the same size and depth.
-void CopyBmpRows(const uint8_t* pData, const sBmpInfo& info, const sPixelView& view);
+// A whole picture: 8-bit files give their palette indexes, every other
+// depth blue, green, red (24 bits) through its colour table or bit fields.
+// Rows top-down, as cPixelImage keeps them.
+struct sBmpPicture {
+    sBmpInfo Info;
+    cPixelImage Image;
+    sPaletteEntry Colors[256] = {};  // the file's table; black past its entries
+};
+
+// Reads the headers and every pixel. Pixels that an RLE stream skips are
+// colour-table entry 0; an RLE stream that ends before its last row, whose
+// codes run past its end, or that is far too short for the picture's size
+// (more than 4M pixels and 256 for each of its bytes) is Unreadable.
+eBmpResult DecodeBmp(const uint8_t* pData, size_t size, sBmpPicture& picture);
+inline eBmpResult DecodeBmp(const std::vector<uint8_t>& bytes, sBmpPicture& picture)
+{
+    return DecodeBmp(bytes.data(), bytes.size(), picture);
+}
 
 // The colour table of any BMP that has one; the entries after the file's
 // own are black. False when the data has no colour table or is too short.
 bool ReadBmpColorTable(const uint8_t* pData, size_t size, sPaletteEntry out[256]);
+
+// The colour of a decoded pixel as 0xRRGGBB: an index through the table.
+uint32_t BmpPictureColour(const sBmpPicture& picture, int32_t x, int32_t y);
 
 // The whole file; false when it can't be opened or read.
 bool ReadBmpBytes(const std::string& path, std::vector<uint8_t>& bytes);

@@ -1,5 +1,7 @@
 #include "framework/BmpLoad.h"
 
+#include <utility>
+
 #include "framework/BitmapPixels.h"
 #include "framework/FormatString.h"
 #include "framework/GdiPalette.h"
@@ -9,7 +11,27 @@ bool IsEmptySurfacePath(const std::string& path)
     return path == "E";
 }
 
-std::string BmpLoadErrorText(eBmpResult result, const std::string& path)
+namespace {
+
+std::string CompressionName(uint32_t compression)
+{
+    switch (compression) {
+    case kBmpUncompressed: return "無圧縮";
+    case kBmpRle8: return "RLE8 圧縮";
+    case kBmpRle4: return "RLE4 圧縮";
+    case kBmpBitFields: return "ビットフィールド";
+    case kBmpJpeg: return "JPEG 圧縮";
+    case kBmpPng: return "PNG 圧縮";
+    default: break;
+    }
+    std::string name;
+    FormatString(name, "圧縮形式 %u", static_cast<unsigned>(compression));
+    return name;
+}
+
+}  // namespace
+
+std::string BmpLoadErrorText(eBmpResult result, const sBmpInfo& info, const std::string& path)
 {
     std::string text;
     switch (result) {
@@ -18,12 +40,30 @@ std::string BmpLoadErrorText(eBmpResult result, const std::string& path)
     case eBmpResult::Unreadable:
         FormatString(text, "%s が読み込めません！", path.c_str());
         break;
+    case eBmpResult::NotBmp:
+        FormatString(text, "%s の読み込みに失敗しました！\nBMP 形式のファイルではありません。", path.c_str());
+        break;
+    case eBmpResult::UnknownHeader:
+        FormatString(text, "%s の読み込みに失敗しました！\n情報ヘッダーが %u バイトの BMP には対応していません。",
+                     path.c_str(), static_cast<unsigned>(info.HeaderSize));
+        break;
     case eBmpResult::Unsupported:
-        FormatString(text, "%s の読み込みに失敗しました！\n256色と24bit色以外の形式には対応していません。",
-                     path.c_str());
+        FormatString(text, "%s の読み込みに失敗しました！\n%s・%d bit の BMP には対応していません。", path.c_str(),
+                     CompressionName(info.Compression).c_str(), static_cast<int>(info.Bits));
         break;
     }
     return text;
+}
+
+std::string BmpFileRefusal(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadBmpBytes(path, bytes)) {
+        return std::string();
+    }
+    sBmpPicture picture;
+    const eBmpResult result = DecodeBmp(bytes, picture);
+    return BmpLoadErrorText(result, picture.Info, path);
 }
 
 void FinishLoadedPixels(const sPixelView& image, const sPixelView& mask, int32_t cellWidth, int32_t cellHeight)
@@ -45,18 +85,16 @@ eBmpResult DecodeBmpImage(const std::vector<uint8_t>& bytes, int32_t cellWidth, 
 {
     image.Clear();
     mask.Clear();
-    sBmpInfo info;
-    eBmpResult result = ReadBmpInfo(bytes, info);
+    sBmpPicture picture;
+    eBmpResult result = DecodeBmp(bytes, picture);
     if (result != eBmpResult::Ok) {
         return result;
     }
-    if (!image.Create(info.Width, info.Height, info.Bits) ||
-        (bMask && !mask.Create(info.Width, info.Height, info.Bits))) {
-        image.Clear();
-        mask.Clear();
+    const sPixelView view = picture.Image.View();
+    if (bMask && !mask.Create(view.Width, view.Height, view.Bits)) {
         return eBmpResult::Unreadable;
     }
-    CopyBmpRows(bytes.data(), info, image.View());
-    FinishLoadedPixels(image.View(), mask.View(), cellWidth, cellHeight);
+    FinishLoadedPixels(view, mask.View(), cellWidth, cellHeight);
+    std::swap(image, picture.Image);
     return eBmpResult::Ok;
 }

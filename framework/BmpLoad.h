@@ -21,15 +21,22 @@ struct sGdiLoadRequest {
 
 bool IsEmptySurfacePath(const std::string& path);
 
-// "%s が読み込めません！" or, for other formats, the text that only 8-bit and
-// 24-bit pictures are supported; empty for eBmpResult::Ok.
-std::string BmpLoadErrorText(eBmpResult result, const std::string& path);
+// What the user is told about a picture that can't be shown:
+// "%s が読み込めません！" for a file that can't be read whole, else the text
+// that names what the file is (info: as ReadBmpInfo left it); empty for
+// eBmpResult::Ok.
+std::string BmpLoadErrorText(eBmpResult result, const sBmpInfo& info, const std::string& path);
+
+// The text of BmpLoadErrorText for a picture file that was read whole but
+// refused; empty when it can't be read at all or is a picture.
+std::string BmpFileRefusal(const std::string& path);
 
 // The steps after the rows are in: mirrored cells, the mask (when the mask
 // view is not empty), then the 24-bit transparent colour turned black.
 // Uses the process palette state.
 void FinishLoadedPixels(const sPixelView& image, const sPixelView& mask, int32_t cellWidth, int32_t cellHeight);
 
-// The whole load into memory: what a surface holds after loading these bytes.
+// The whole load into memory: what a surface holds after loading these
+// bytes (8-bit files as palette indexes, the others in 24 bits).
 eBmpResult DecodeBmpImage(const std::vector<uint8_t>& bytes, int32_t cellWidth, int32_t cellHeight, bool bMask,
                           cPixelImage& image, cPixelImage& mask);

@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "sample/ByteWriter.h"
+#include "framework/BmpWrite.h"
 
 namespace {
-
-constexpr uint32_t kFileHeaderSize = 14;
-constexpr uint32_t kInfoHeaderSize = 40;
-constexpr uint32_t kColorTableSize = 256 * 4;
 
 const sInk* FindInk(const cLegend& legend, char symbol)
 {
@@ -115,40 +111,19 @@ void cPixelCanvas::Art(int32_t x, int32_t y, const std::vector<const char*>& row
 
 std::vector<uint8_t> cPixelCanvas::EncodeBmp(const cColorTable& colors) const
 {
-    const uint32_t rowBytes = (static_cast<uint32_t>(m_Width) + 3u) & ~3u;
-    const uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + kColorTableSize;
-    const uint32_t imageSize = rowBytes * static_cast<uint32_t>(m_Height);
-    std::vector<uint8_t> out;
-    out.reserve(pixelOffset + imageSize);
-    out.push_back('B');
-    out.push_back('M');
-    PutLe32(out, pixelOffset + imageSize);
-    PutLe32(out, 0);
-    PutLe32(out, pixelOffset);
-    PutLe32(out, kInfoHeaderSize);
-    PutLe32(out, static_cast<uint32_t>(m_Width));
-    PutLe32(out, static_cast<uint32_t>(m_Height));
-    PutLe16(out, 1);   // planes
-    PutLe16(out, 8);   // bits per pixel
-    PutLe32(out, 0);   // uncompressed
-    PutLe32(out, imageSize);
-    PutLe32(out, 2835);  // 72 dots per inch
-    PutLe32(out, 2835);
-    PutLe32(out, 256);  // colours used
-    PutLe32(out, 0);    // all of them important
-    for (const sRgb& color : colors) {
-        out.push_back(color.Blue);
-        out.push_back(color.Green);
-        out.push_back(color.Red);
-        out.push_back(0);
+    cPixelImage image;
+    if (!image.Create(m_Width, m_Height, 8)) {
+        return {};
     }
-    for (int32_t y = m_Height - 1; y >= 0; --y) {
-        const size_t start = static_cast<size_t>(y) * static_cast<size_t>(m_Width);
-        out.insert(out.end(), m_Pixels.begin() + static_cast<ptrdiff_t>(start),
-                   m_Pixels.begin() + static_cast<ptrdiff_t>(start + static_cast<size_t>(m_Width)));
-        out.insert(out.end(), rowBytes - static_cast<uint32_t>(m_Width), 0);
+    const sPixelView view = image.View();
+    for (int32_t y = 0; y < m_Height; ++y) {
+        std::copy_n(m_Pixels.begin() + static_cast<ptrdiff_t>(y) * m_Width, m_Width, view.Row(y));
     }
-    return out;
+    sPaletteEntry table[256];
+    for (size_t i = 0; i < colors.size(); ++i) {
+        table[i] = sPaletteEntry{colors[i].Blue, colors[i].Green, colors[i].Red, 0};
+    }
+    return ::EncodeBmp(view, table);
 }
 
 int32_t cNoise::Next(int32_t range)

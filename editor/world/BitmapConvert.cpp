@@ -3,28 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/BmpLoad.h"
+#include "framework/BmpWrite.h"
+#include "framework/FormatString.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
 
 namespace {
-
-constexpr size_t kHeadersSize = kBmpFileHeaderSize + kBmpInfoHeaderSize;
-constexpr size_t kTableSize = 256 * 4;
-constexpr size_t kWidthAt = kBmpFileHeaderSize + 4;
-constexpr size_t kHeightAt = kBmpFileHeaderSize + 8;
-constexpr size_t kBitCountAt = kBmpFileHeaderSize + 14;
-
-int32_t ReadInt32(const std::vector<uint8_t>& bytes, size_t at)
-{
-    const uint32_t v = static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-                       static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
-    return static_cast<int32_t>(v);
-}
-
-sPaletteEntry TableEntry(const uint8_t* p)
-{
-    return sPaletteEntry{p[0], p[1], p[2], p[3]};
-}
 
 // The conversion's own colour numbers stay within the project's usable
 // range: the reserved 1 to 15 and 208 to 254 become 16, 0 (never
@@ -46,6 +31,54 @@ uint8_t UsableNumber(int32_t n)
 bool TakesProjectEntry(int32_t i)
 {
     return (i >= 10 && i <= 15) || (i >= 208 && i <= 239);
+}
+
+// A file of another depth is named so even when it is damaged or its form
+// is refused: the depth is what the tool asks for.
+eConvertResult ConvertResultOf(eBmpResult result, const sBmpInfo& info)
+{
+    const bool bDepthKnown = result == eBmpResult::Ok || result == eBmpResult::Unreadable ||
+                             result == eBmpResult::Unsupported;
+    if (bDepthKnown && info.Bits != 0 && info.Bits != 8) {
+        return eConvertResult::NotEightBit;
+    }
+    switch (result) {
+    case eBmpResult::Ok: return eConvertResult::Converted;
+    case eBmpResult::Unreadable: return eConvertResult::Damaged;
+    case eBmpResult::NotBmp:
+    case eBmpResult::UnknownHeader:
+    case eBmpResult::Unsupported: break;
+    }
+    return eConvertResult::Unsupported;
+}
+
+// The written file read back: the same bytes, and a picture of the same
+// indexes and colour table.
+bool ReadsBack(const std::string& path, const std::vector<uint8_t>& written)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadBmpBytes(path, bytes) || bytes != written) {
+        return false;
+    }
+    sBmpPicture again;
+    return DecodeBmp(bytes, again) == eBmpResult::Ok && again.Image.Bits() == 8 &&
+           EncodeBmp(again.Image.View(), again.Colors) == written;
+}
+
+eConvertFileResult WriteThroughTemporary(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    const std::string temporary = path + ".tmp";
+    FILE* fp = Platform().OpenFile(temporary, "wb");
+    if (!fp) {
+        return eConvertFileResult::OpenFailed;
+    }
+    const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    const bool bClosed = std::fclose(fp) == 0;
+    if (!bWritten || !bClosed || !ReadsBack(temporary, bytes) || !Platform().MoveFileTo(temporary, path, true)) {
+        Platform().RemoveFile(temporary);
+        return eConvertFileResult::WriteFailed;
+    }
+    return eConvertFileResult::Converted;
 }
 
 }  // namespace
@@ -79,53 +112,34 @@ uint8_t ConvertedPixel(uint8_t value, const sPaletteEntry* inputTable, const sPa
     return UsableNumber(NearestPaletteIndex(conversion, inputTable[value]));
 }
 
-eConvertResult ConvertBitmapBytes(const std::vector<uint8_t>& input, const sConvertPalettes& palettes,
-                                  const sBitmapConvertOptions& options, std::vector<uint8_t>& output)
+sConvertOutcome ConvertBitmapBytes(const std::vector<uint8_t>& input, const sConvertPalettes& palettes,
+                                   const sBitmapConvertOptions& options, std::vector<uint8_t>& output)
 {
-    if (input.size() < kHeadersSize) {
-        return eConvertResult::Damaged;
+    sConvertOutcome outcome;
+    sBmpPicture picture;
+    outcome.Bmp = DecodeBmp(input, picture);
+    outcome.Info = picture.Info;
+    outcome.Result = ConvertResultOf(outcome.Bmp, picture.Info);
+    if (outcome.Result != eConvertResult::Converted) {
+        return outcome;
     }
-    if ((input[kBitCountAt] | input[kBitCountAt + 1] << 8) != 8) {
-        return eConvertResult::NotEightBit;
+    uint8_t converted[256];
+    for (int32_t v = 0; v < 256; ++v) {
+        converted[v] = ConvertedPixel(static_cast<uint8_t>(v), picture.Colors, palettes.Conversion, options);
     }
-    // The sizes come from the file: they are checked against its length
-    // (in 64 bits) before anything is sized by them. A negative height is a
-    // picture stored top row first; its rows convert all the same.
-    const int64_t width = ReadInt32(input, kWidthAt);
-    const int64_t rawHeight = ReadInt32(input, kHeightAt);
-    const int64_t height = rawHeight < 0 ? -rawHeight : rawHeight;
-    if (width <= 0 || height <= 0) {
-        return eConvertResult::Damaged;
-    }
-    const int64_t rowBytes = ((8 * width + 31) / 32) * 4;
-    const int64_t available = static_cast<int64_t>(input.size() - kHeadersSize) - static_cast<int64_t>(kTableSize);
-    if (available < 0 || rowBytes * height > available) {
-        return eConvertResult::Damaged;
-    }
-    const size_t pixelsAt = kHeadersSize + kTableSize;
-    const size_t pixelBytes = static_cast<size_t>(rowBytes * height);
-
-    sPaletteEntry inputTable[256];
-    for (size_t i = 0; i < 256; ++i) {
-        inputTable[i] = TableEntry(&input[kHeadersSize + i * 4]);
-    }
-    std::vector<uint8_t> result(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(pixelsAt + pixelBytes));
-    for (int32_t i = 0; i < 256; ++i) {
-        const sPaletteEntry& e = TakesProjectEntry(i) ? palettes.Project[i] : palettes.Conversion[i];
-        uint8_t* p = &result[kHeadersSize + static_cast<size_t>(i) * 4];
-        p[0] = e.Blue;
-        p[1] = e.Green;
-        p[2] = e.Red;
-        p[3] = e.Reserved;
-    }
-    for (int64_t y = 0; y < height; ++y) {
-        uint8_t* row = &result[pixelsAt + static_cast<size_t>(y * rowBytes)];
-        for (int64_t x = 0; x < width; ++x) {
-            row[x] = ConvertedPixel(row[x], inputTable, palettes.Conversion, options);
+    const sPixelView view = picture.Image.View();
+    for (int32_t y = 0; y < view.Height; ++y) {
+        uint8_t* row = view.Row(y);
+        for (int32_t x = 0; x < view.Width; ++x) {
+            row[x] = converted[row[x]];
         }
     }
-    output.swap(result);
-    return eConvertResult::Converted;
+    sPaletteEntry table[256];
+    for (int32_t i = 0; i < 256; ++i) {
+        table[i] = TakesProjectEntry(i) ? palettes.Project[i] : palettes.Conversion[i];
+    }
+    output = EncodeBmp(view, table);
+    return outcome;
 }
 
 std::string BitmapOutputPath(const std::string& folder, const std::string& input, bool bOverInput)
@@ -137,23 +151,49 @@ std::string BitmapOutputPath(const std::string& folder, const std::string& input
     return folder + (slash == std::string::npos ? "\\" + input : input.substr(slash));
 }
 
-eConvertFileResult ConvertBitmapFile(const std::string& outputPath, const std::string& inputPath,
-                                     const sConvertPalettes& palettes, const sBitmapConvertOptions& options)
+sConvertFileOutcome ConvertBitmapFile(const std::string& outputPath, const std::string& inputPath,
+                                      const sConvertPalettes& palettes, const sBitmapConvertOptions& options)
 {
+    sConvertFileOutcome file;
     std::vector<uint8_t> input;
     if (!ReadBmpBytes(inputPath, input)) {
-        return eConvertFileResult::LoadFailed;
+        return file;
     }
     std::vector<uint8_t> output;
-    switch (ConvertBitmapBytes(input, palettes, options, output)) {
-    case eConvertResult::NotEightBit: return eConvertFileResult::NotEightBit;
-    case eConvertResult::Damaged: return eConvertFileResult::LoadFailed;
+    const sConvertOutcome outcome = ConvertBitmapBytes(input, palettes, options, output);
+    file.Bmp = outcome.Bmp;
+    file.Info = outcome.Info;
+    switch (outcome.Result) {
+    case eConvertResult::NotEightBit: file.Result = eConvertFileResult::NotEightBit; return file;
+    case eConvertResult::Damaged: file.Result = eConvertFileResult::LoadFailed; return file;
+    case eConvertResult::Unsupported: file.Result = eConvertFileResult::Unsupported; return file;
     case eConvertResult::Converted: break;
     }
-    FILE* fp = Platform().OpenFile(outputPath, "wb");
-    if (!fp) {
-        return eConvertFileResult::OpenFailed;
+    file.Result = WriteThroughTemporary(outputPath, output);
+    return file;
+}
+
+std::string ConvertFailureText(const sConvertFileOutcome& outcome, const std::string& inputPath,
+                               const std::string& outputPath)
+{
+    std::string text;
+    switch (outcome.Result) {
+    case eConvertFileResult::Converted: break;
+    case eConvertFileResult::LoadFailed: FormatString(text, "%s のロードに失敗！", inputPath.c_str()); break;
+    case eConvertFileResult::NotEightBit: FormatString(text, "%s は256色ではありません！", inputPath.c_str()); break;
+    case eConvertFileResult::Unsupported: text = BmpLoadErrorText(outcome.Bmp, outcome.Info, inputPath); break;
+    case eConvertFileResult::OpenFailed: FormatString(text, "%s のオープンに失敗！", outputPath.c_str()); break;
+    case eConvertFileResult::WriteFailed: FormatString(text, "%s の書き込みに失敗！", outputPath.c_str()); break;
     }
-    const bool bWritten = std::fwrite(output.data(), 1, output.size(), fp) == output.size();
-    return std::fclose(fp) == 0 && bWritten ? eConvertFileResult::Converted : eConvertFileResult::OpenFailed;
+    return text;
+}
+
+std::string ConvertSummaryText(size_t files, size_t failed)
+{
+    std::string text = "変換完了";
+    if (failed != 0) {
+        FormatString(text, "変換完了\n（%u 個のうち %u 個は変換できませんでした）", static_cast<unsigned>(files),
+                     static_cast<unsigned>(failed));
+    }
+    return text;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The bitmap conversion tool's work on one 8-bit BMP file: its pixels moved
-// onto the project's colour numbers (16 to 207, the transparent colour 0 and
-// a chosen line colour), its colour table replaced by the project's. Only
-// the headers are trusted as far as the file's size bears them out.
+// The bitmap conversion tool's work on one 8-bit BMP file of any form the
+// BMP reader takes (every header, RLE8, rows either way up, short colour
+// tables): its pixels moved onto the project's colour numbers (16 to 207,
+// the transparent colour 0 and a chosen line colour), written as a plain
+// 8-bit BMP whose colour table is the project's.
 
 #include <cstdint>
 #include <string>
@@ -28,8 +29,15 @@ struct sConvertPalettes {
 
 enum class eConvertResult {
     Converted,
-    NotEightBit,  // the bit count is not 8
-    Damaged,      // headers or sizes the file's bytes do not hold
+    NotEightBit,  // a picture of another depth
+    Damaged,      // headers or pixel data the file's bytes do not hold
+    Unsupported,  // not a BMP, or a form no reader shows (Bmp and Info say which)
+};
+
+struct sConvertOutcome {
+    eConvertResult Result = eConvertResult::Damaged;
+    eBmpResult Bmp = eBmpResult::Ok;  // what the reader said of the input
+    sBmpInfo Info;
 };
 
 // The entry of the palette nearest to a colour by the ordinary RGB
@@ -40,8 +48,8 @@ uint8_t ConvertedPixel(uint8_t value, const sPaletteEntry* inputTable, const sPa
                        const sBitmapConvertOptions& options);
 
 // Converts the bytes of a whole file; output is set only when Converted.
-eConvertResult ConvertBitmapBytes(const std::vector<uint8_t>& input, const sConvertPalettes& palettes,
-                                  const sBitmapConvertOptions& options, std::vector<uint8_t>& output);
+sConvertOutcome ConvertBitmapBytes(const std::vector<uint8_t>& input, const sConvertPalettes& palettes,
+                                   const sBitmapConvertOptions& options, std::vector<uint8_t>& output);
 
 // Where a converted file goes: over its input, or into the output folder
 // followed by the input's tail from its last "\" (an input in the project
@@ -50,12 +58,31 @@ std::string BitmapOutputPath(const std::string& folder, const std::string& input
 
 enum class eConvertFileResult {
     Converted,
-    LoadFailed,   // the input cannot be read, or its sizes are damaged
+    LoadFailed,   // the input cannot be read, or it is damaged
     NotEightBit,
-    OpenFailed,   // the output cannot be created or written
+    Unsupported,  // the reader refuses the input's form
+    OpenFailed,   // the output cannot be created
+    WriteFailed,  // the output was not written whole or does not read back
 };
 
-// Reads the input whole (so that it may be the output too), converts it
-// and writes the output.
-eConvertFileResult ConvertBitmapFile(const std::string& outputPath, const std::string& inputPath,
-                                     const sConvertPalettes& palettes, const sBitmapConvertOptions& options);
+struct sConvertFileOutcome {
+    eConvertFileResult Result = eConvertFileResult::LoadFailed;
+    eBmpResult Bmp = eBmpResult::Ok;
+    sBmpInfo Info;
+};
+
+// Reads the input whole (so that it may be the output too) and converts it.
+// The output is written to a temporary file beside it, read back and
+// checked, and only then put in the output's place: a failure leaves the
+// output path (and so an input converted over itself) as it was.
+sConvertFileOutcome ConvertBitmapFile(const std::string& outputPath, const std::string& inputPath,
+                                      const sConvertPalettes& palettes, const sBitmapConvertOptions& options);
+
+// The error box's text for a file that was not converted (empty for
+// Converted).
+std::string ConvertFailureText(const sConvertFileOutcome& outcome, const std::string& inputPath,
+                               const std::string& outputPath);
+
+// The closing box's text: "変換完了", with the number of files left
+// unconverted when there are any.
+std::string ConvertSummaryText(size_t files, size_t failed);

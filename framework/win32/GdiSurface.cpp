@@ -217,7 +217,7 @@ int cGdiSurface::LoadBmp(const sGdiLoadRequest& request)
     const std::string path(request.szPath, strnlen(request.szPath, sizeof(request.szPath)));
     if (IsEmptySurfacePath(path)) {
         if (!Create(request.EmptyWidth, request.EmptyHeight, request.Bits, request.bMask != 0)) {
-            return Fail(eBmpResult::Unreadable, path);
+            return Fail(eBmpResult::Unreadable, sBmpInfo(), path);
         }
         return 1;
     }
@@ -228,25 +228,30 @@ int cGdiSurface::LoadFile(const std::string& path, bool bMask, int32_t cellWidth
 {
     std::vector<uint8_t> bytes;
     if (!ReadBmpBytes(path, bytes)) {
-        return Fail(eBmpResult::Unreadable, path);
+        return Fail(eBmpResult::Unreadable, sBmpInfo(), path);
     }
-    sBmpInfo info;
-    eBmpResult result = ReadBmpInfo(bytes, info);
+    sBmpPicture picture;
+    const eBmpResult result = DecodeBmp(bytes, picture);
     if (result != eBmpResult::Ok) {
-        return Fail(result, path);
+        return Fail(result, picture.Info, path);
     }
-    if (!Create(info.Width, info.Height, info.Bits, bMask)) {
+    const cPixelImage& image = picture.Image;
+    if (!Create(image.Width(), image.Height(), image.Bits(), bMask)) {
         // A 24-bit surface that can't be made fails without a word.
-        return info.Bits == 8 ? Fail(eBmpResult::Unreadable, path) : 0;
+        return image.Bits() == 8 ? Fail(eBmpResult::Unreadable, picture.Info, path) : 0;
     }
-    CopyBmpRows(bytes.data(), info, View());
-    FinishLoadedPixels(View(), MaskView(), cellWidth, cellHeight);
+    const sPixelView view = View();
+    for (int32_t y = 0; y < image.Height(); ++y) {
+        std::memcpy(view.Row(y), image.Bytes().data() + static_cast<size_t>(y) * image.RowBytes(),
+                    static_cast<size_t>(image.RowBytes()));
+    }
+    FinishLoadedPixels(view, MaskView(), cellWidth, cellHeight);
     return 1;
 }
 
-int cGdiSurface::Fail(eBmpResult result, const std::string& path)
+int cGdiSurface::Fail(eBmpResult result, const sBmpInfo& info, const std::string& path)
 {
-    m_LoadError = BmpLoadErrorText(result, path);
+    m_LoadError = BmpLoadErrorText(result, info, path);
     return 0;
 }
 

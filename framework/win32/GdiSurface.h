@@ -76,7 +76,7 @@ public:
 
 private:
     int LoadFile(const std::string& path, bool bMask, int32_t cellWidth, int32_t cellHeight);
-    int Fail(eBmpResult result, const std::string& path);
+    int Fail(eBmpResult result, const sBmpInfo& info, const std::string& path);
     sPixelView MakeView(uint8_t* pBits) const;
     void TakeFrom(cGdiSurface& other);
 

@@ -25,17 +25,6 @@ uint32_t TextureTransparentValue()
     return d.nBitsPerPixel == 16 ? d.TexTransparent16 : d.TexTransparent32;
 }
 
-// The bitmap's pixel (x, y) as 0xRRGGBB, or its index on an 8-bit display.
-uint32_t BitmapColour(cPixelImage& image, const sPaletteEntry* table, int32_t x, int32_t y)
-{
-    const uint32_t p = image.Pixel(x, y);
-    if (image.Bits() == 8) {
-        const sPaletteEntry& e = table[p & 0xFF];
-        return (static_cast<uint32_t>(e.Red) << 16) | (static_cast<uint32_t>(e.Green) << 8) | e.Blue;
-    }
-    return p;
-}
-
 }  // namespace
 
 cSoftwareBackend::~cSoftwareBackend()
@@ -182,22 +171,18 @@ bool cSoftwareBackend::CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t
 int32_t cSoftwareBackend::CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
 {
     std::vector<uint8_t> bytes;
-    sBmpInfo info;
-    cPixelImage image;
-    sPaletteEntry table[256] = {};
-    if (!m_bOpen || !ReadBmpBytes(file, bytes) || ReadBmpInfo(bytes, info) != eBmpResult::Ok ||
-        !image.Create(info.Width, info.Height, info.Bits)) {
+    sBmpPicture picture;
+    if (!m_bOpen || !ReadBmpBytes(file, bytes) || DecodeBmp(bytes, picture) != eBmpResult::Ok) {
         return 8;
     }
-    CopyBmpRows(bytes.data(), info, image.View());
-    if (info.Bits == 8) {
-        ReadBmpColorTable(bytes.data(), bytes.size(), table);
-    }
+    const cPixelImage& image = picture.Image;
     const sDisplayInfo& d = DDDisplay();
-    if (d.nBitsPerPixel == 8 && info.Bits != 8) {
+    if (d.nBitsPerPixel == 8 && image.Bits() != 8) {
         return 8;
     }
-    if (!CreateSurface(lpSD, info.Width, info.Height, options)) {
+    const int32_t width = image.Width();
+    const int32_t height = image.Height();
+    if (!CreateSurface(lpSD, width, height, options)) {
         return 4;
     }
     SetSurfaceText(lpSD->szFileName, file);
@@ -211,14 +196,14 @@ int32_t cSoftwareBackend::CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char*
         return 0;  // record only
     }
     const uint32_t key = d.BackTransparent32 & 0xFFFFFF;
-    for (int32_t y = 0; y < info.Height; ++y) {
+    for (int32_t y = 0; y < height; ++y) {
         const int32_t ty = options.MirrorCellHeight > 0 ? MirrorPosition(y, options.MirrorCellHeight) : y;
-        for (int32_t x = 0; x < info.Width; ++x) {
+        for (int32_t x = 0; x < width; ++x) {
             const int32_t tx = options.MirrorCellWidth > 0 ? MirrorPosition(x, options.MirrorCellWidth) : x;
             if (!p->Buffer.Contains(tx, ty)) {
                 continue;
             }
-            const uint32_t rgb = BitmapColour(image, table, x, y);
+            const uint32_t rgb = BmpPictureColour(picture, x, y);
             uint32_t pixel;
             if (d.nBitsPerPixel == 8) {
                 pixel = image.Pixel(x, y);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "framework/BmpLoad.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
@@ -88,7 +89,13 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
             if (def.bOptional) {
                 continue;
             }
-            ErrorBoxF("%s の読み込みに失敗！", def.szFileName);
+            // A picture the reader refused is named for what it is.
+            const std::string refusal = BmpFileRefusal(def.szFileName);
+            if (refusal.empty()) {
+                ErrorBoxF("%s の読み込みに失敗！", def.szFileName);
+            } else {
+                ErrorBox(refusal);
+            }
             return false;
         }
     }

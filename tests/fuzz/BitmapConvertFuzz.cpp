@@ -1,5 +1,6 @@
 // Arbitrary bytes as an input of the bitmap conversion tool, with options
-// taken from the first bytes.
+// taken from the first bytes: whatever it converts comes out a plain 8-bit
+// picture of the same size.
 
 #include <cstdint>
 #include <vector>
@@ -22,8 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t size)
     options.LineOut = size > 3 ? pData[3] : 0;
     const std::vector<uint8_t> input(pData, pData + size);
     std::vector<uint8_t> output;
-    if (ConvertBitmapBytes(input, {conversion, project}, options, output) == eConvertResult::Converted &&
-        output.size() > input.size()) {
+    if (ConvertBitmapBytes(input, {conversion, project}, options, output).Result != eConvertResult::Converted) {
+        return 0;
+    }
+    // What the tool writes is a plain 8-bit picture of the input's size.
+    sBmpPicture in;
+    sBmpPicture out;
+    DecodeBmp(input, in);
+    if (DecodeBmp(output, out) != eBmpResult::Ok || out.Info.Bits != 8 || out.Info.HeaderSize != kBmpInfoHeaderSize ||
+        out.Info.Compression != kBmpUncompressed || out.Image.Width() != in.Image.Width() ||
+        out.Image.Height() != in.Image.Height()) {
         __builtin_trap();
     }
     return 0;

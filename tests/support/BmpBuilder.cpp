@@ -2,9 +2,54 @@
 
 #include "ByteBuilder.h"
 
+namespace {
+
+struct sMaskBits {
+    int32_t Shift = 0;
+    int32_t Width = 0;
+};
+
+sMaskBits BitsOf(uint32_t mask)
+{
+    sMaskBits b;
+    while (mask != 0 && !(mask & 1u)) {
+        mask >>= 1;
+        ++b.Shift;
+    }
+    while (mask & 1u) {
+        mask >>= 1;
+        ++b.Width;
+    }
+    return b;
+}
+
+// width bits made of the channel's 8, repeated as often as needed.
+uint32_t Widen(uint32_t c8, int32_t width)
+{
+    uint64_t v = 0;
+    int32_t filled = 0;
+    while (filled < width) {
+        v = (v << 8) | c8;
+        filled += 8;
+    }
+    return static_cast<uint32_t>(v >> (filled - width));
+}
+
+uint32_t Channel(uint32_t rgb, int32_t i)
+{
+    return (rgb >> (16 - 8 * i)) & 0xFF;
+}
+
+}  // namespace
+
 cBmpBuilder::cBmpBuilder(int32_t width, int32_t height, int32_t bits)
     : m_Width(width), m_Height(height), m_Bits(bits), m_Pixels(static_cast<size_t>(width * height), 0)
 {
+    if (bits == 32) {
+        m_Masks[0] = 0xFF0000;
+        m_Masks[1] = 0x00FF00;
+        m_Masks[2] = 0x0000FF;
+    }
 }
 
 cBmpBuilder& cBmpBuilder::Pixel(int32_t x, int32_t y, uint32_t value)
@@ -49,6 +94,23 @@ cBmpBuilder& cBmpBuilder::TopDown()
     return *this;
 }
 
+cBmpBuilder& cBmpBuilder::Rle()
+{
+    m_bRle = true;
+    m_Compression = m_Bits == 4 ? 2 : 1;
+    return *this;
+}
+
+cBmpBuilder& cBmpBuilder::BitFields(uint32_t red, uint32_t green, uint32_t blue)
+{
+    m_bBitFields = true;
+    m_Masks[0] = red;
+    m_Masks[1] = green;
+    m_Masks[2] = blue;
+    m_Compression = 3;
+    return *this;
+}
+
 cBmpBuilder& cBmpBuilder::Compression(uint32_t compression)
 {
     m_Compression = compression;
@@ -63,6 +125,47 @@ uint32_t cBmpBuilder::TableEntries() const
     return m_ColorsUsed;
 }
 
+uint32_t cBmpBuilder::PackedPixel(uint32_t rgb) const
+{
+    uint32_t packed = 0;
+    for (int32_t i = 0; i < 3; ++i) {
+        const sMaskBits b = BitsOf(m_Masks[i]);
+        if (b.Width > 0) {
+            packed |= Widen(Channel(rgb, i), b.Width) << b.Shift;
+        }
+    }
+    return packed;
+}
+
+uint32_t cBmpBuilder::ShownColor(int32_t x, int32_t y) const
+{
+    const uint32_t v = PixelAt(x, y);
+    if (m_Bits <= 8) {
+        // Entries past a short table are black.
+        return v < TableEntries() ? ColorAt(static_cast<int32_t>(v)) : 0;
+    }
+    if (m_Bits == 24) {
+        return v;
+    }
+    const uint32_t packed = PackedPixel(v);
+    uint32_t rgb = 0;
+    for (int32_t i = 0; i < 3; ++i) {
+        const sMaskBits b = BitsOf(m_Masks[i]);
+        const uint32_t stored = b.Width > 0 ? (packed >> b.Shift) & ((1u << b.Width) - 1) : 0;
+        uint32_t c8 = 0;
+        if (b.Width >= 8) {
+            c8 = stored >> (b.Width - 8);
+        } else if (b.Width > 0) {
+            for (int32_t filled = 0; filled < 8; filled += b.Width) {
+                c8 = (c8 << b.Width) | stored;
+            }
+            c8 >>= ((8 + b.Width - 1) / b.Width) * b.Width - 8;
+        }
+        rgb |= (c8 & 0xFF) << (16 - 8 * i);
+    }
+    return rgb;
+}
+
 void cBmpBuilder::AppendRow(std::vector<uint8_t>& out, int32_t y) const
 {
     std::vector<uint8_t> row;
@@ -70,7 +173,6 @@ void cBmpBuilder::AppendRow(std::vector<uint8_t>& out, int32_t y) const
     int bitCount = 0;
     for (int32_t x = 0; x < m_Width; ++x) {
         uint32_t v = PixelAt(x, y);
-        uint8_t r = static_cast<uint8_t>(v >> 16), g = static_cast<uint8_t>(v >> 8), b = static_cast<uint8_t>(v);
         switch (m_Bits) {
         case 1:
         case 4:
@@ -85,18 +187,14 @@ void cBmpBuilder::AppendRow(std::vector<uint8_t>& out, int32_t y) const
         case 8:
             row.push_back(static_cast<uint8_t>(v));
             break;
-        case 16: {
-            uint16_t w = static_cast<uint16_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
-            row.push_back(static_cast<uint8_t>(w));
-            row.push_back(static_cast<uint8_t>(w >> 8));
+        case 24:
+            row.push_back(static_cast<uint8_t>(v));
+            row.push_back(static_cast<uint8_t>(v >> 8));
+            row.push_back(static_cast<uint8_t>(v >> 16));
             break;
-        }
         default:
-            row.push_back(b);
-            row.push_back(g);
-            row.push_back(r);
-            if (m_Bits == 32) {
-                row.push_back(0);
+            for (int32_t i = 0; i < m_Bits / 8; ++i) {
+                row.push_back(static_cast<uint8_t>(PackedPixel(v) >> (8 * i)));
             }
             break;
         }
@@ -110,24 +208,143 @@ void cBmpBuilder::AppendRow(std::vector<uint8_t>& out, int32_t y) const
     out.insert(out.end(), row.begin(), row.end());
 }
 
-std::vector<uint8_t> cBmpBuilder::Bytes() const
+std::vector<uint8_t> cBmpBuilder::EncodeRows() const
 {
     std::vector<uint8_t> pixels;
     for (int32_t i = 0; i < m_Height; ++i) {
         AppendRow(pixels, m_bTopDown ? i : m_Height - 1 - i);
     }
+    return pixels;
+}
+
+std::vector<uint8_t> cBmpBuilder::EncodeRle() const
+{
+    const bool bFour = m_Bits == 4;
+    // Stored rows: 0 is the bottom one.
+    auto at = [&](int32_t x, int32_t row) { return PixelAt(x, m_Height - 1 - row) & (bFour ? 0x0F : 0xFF); };
+    auto zeros = [&](int32_t x, int32_t row, int32_t end) {
+        for (; x < end; ++x) {
+            if (at(x, row) != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    auto restZero = [&](int32_t x, int32_t row) {
+        for (int32_t r = row; r < m_Height; ++r, x = 0) {
+            if (!zeros(x, r, m_Width)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    auto runByte = [&](uint32_t v) { return static_cast<uint8_t>(bFour ? (v << 4) | v : v); };
+    std::vector<uint8_t> s;
+    int32_t row = 0;
+    int32_t x = 0;
+    while (row < m_Height) {
+        if (x >= m_Width) {
+            s.insert(s.end(), {0, 0});
+            ++row;
+            x = 0;
+            continue;
+        }
+        if (restZero(x, row)) {
+            break;
+        }
+        const uint32_t v = at(x, row);
+        if (v == 0) {
+            int32_t z = 0;
+            while (x + z < m_Width && z < 255 && at(x + z, row) == 0) {
+                ++z;
+            }
+            if (x + z == m_Width) {
+                if (x > 0 && row + 1 < m_Height && zeros(0, row + 1, x)) {
+                    s.insert(s.end(), {0, 2, 0, 1});  // on at the same x one row up
+                    ++row;
+                } else {
+                    x = m_Width;
+                }
+                continue;
+            }
+            if (z >= 2) {
+                s.insert(s.end(), {0, 2, static_cast<uint8_t>(z), 0});
+                x += z;
+                continue;
+            }
+        }
+        int32_t n = 1;
+        while (x + n < m_Width && n < 255 && at(x + n, row) == v) {
+            ++n;
+        }
+        if (n >= 2) {
+            s.insert(s.end(), {static_cast<uint8_t>(n), runByte(v)});
+            x += n;
+            continue;
+        }
+        int32_t end = x;
+        while (end < m_Width && end - x < 255 && !(end + 1 < m_Width && at(end + 1, row) == at(end, row))) {
+            ++end;
+        }
+        const int32_t count = end - x;
+        if (count < 3) {
+            for (int32_t i = 0; i < count; ++i) {
+                s.insert(s.end(), {1, runByte(at(x + i, row))});
+            }
+        } else {
+            s.insert(s.end(), {0, static_cast<uint8_t>(count)});
+            std::vector<uint8_t> literal;
+            for (int32_t i = 0; i < count; ++i) {
+                if (!bFour) {
+                    literal.push_back(static_cast<uint8_t>(at(x + i, row)));
+                } else if (i % 2 == 0) {
+                    literal.push_back(static_cast<uint8_t>(at(x + i, row) << 4));
+                } else {
+                    literal.back() |= static_cast<uint8_t>(at(x + i, row));
+                }
+            }
+            if (literal.size() % 2 != 0) {
+                literal.push_back(0);
+            }
+            s.insert(s.end(), literal.begin(), literal.end());
+        }
+        x += count;
+    }
+    s.insert(s.end(), {0, 1});
+    return s;
+}
+
+std::vector<uint8_t> cBmpBuilder::Bytes() const
+{
+    const std::vector<uint8_t> pixels = m_bRle ? EncodeRle() : EncodeRows();
     const uint32_t entries = TableEntries();
-    const uint32_t offBits = 14 + m_HeaderSize + entries * 4 + m_Gap;
+    const uint32_t entrySize = IsCore() ? 3 : 4;
+    const uint32_t maskBytes = m_bBitFields && m_HeaderSize == 40 ? 12 : 0;
+    const uint32_t offBits = 14 + m_HeaderSize + maskBytes + entries * entrySize + m_Gap;
 
     cByteBuilder b;
     b.U8('B').U8('M').U32(offBits + static_cast<uint32_t>(pixels.size())).U32(0).U32(offBits);
-    b.U32(m_HeaderSize).I32(m_Width).I32(m_bTopDown ? -m_Height : m_Height);
-    b.I16(1).I16(static_cast<int16_t>(m_Bits)).U32(m_Compression).U32(static_cast<uint32_t>(pixels.size()));
-    b.I32(2835).I32(2835).U32(m_ColorsUsed).U32(0);
-    b.Zeros(m_HeaderSize > 40 ? m_HeaderSize - 40 : 0);
+    if (IsCore()) {
+        b.U32(12).I16(static_cast<int16_t>(m_Width)).I16(static_cast<int16_t>(m_Height));
+        b.I16(1).I16(static_cast<int16_t>(m_Bits));
+    } else {
+        b.U32(m_HeaderSize).I32(m_Width).I32(m_bTopDown ? -m_Height : m_Height);
+        b.I16(1).I16(static_cast<int16_t>(m_Bits)).U32(m_Compression).U32(static_cast<uint32_t>(pixels.size()));
+        b.I32(2835).I32(2835).U32(m_ColorsUsed).U32(0);
+        if (m_bBitFields || m_HeaderSize >= 52) {
+            // The masks: inside the later headers, else after the header.
+            b.U32(m_Masks[0]).U32(m_Masks[1]).U32(m_Masks[2]);
+        }
+        if (m_HeaderSize > 52) {
+            b.Zeros(m_HeaderSize - 52);
+        }
+    }
     for (uint32_t i = 0; i < entries; ++i) {
         uint32_t c = i < m_Colors.size() ? m_Colors[i] : 0;
-        b.U8(static_cast<uint8_t>(c)).U8(static_cast<uint8_t>(c >> 8)).U8(static_cast<uint8_t>(c >> 16)).U8(0);
+        b.U8(static_cast<uint8_t>(c)).U8(static_cast<uint8_t>(c >> 8)).U8(static_cast<uint8_t>(c >> 16));
+        if (!IsCore()) {
+            b.U8(0);
+        }
     }
     b.Zeros(m_Gap);
     b.Raw(pixels);

@@ -215,17 +215,17 @@ void cBitmapConvertDialog::ConvertAll()
     options.LineOut = config.m_nLineColorOut;
     const sConvertPalettes palettes{ConversionPalette(), GdiPalette().Entries};
     HCURSOR hOld = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    size_t failed = 0;
     for (const std::string& input : m_Files) {
         const std::string output = BitmapOutputPath(config.m_strOutputFolder, input, config.m_bOutputOverInput != 0);
-        switch (ConvertBitmapFile(output, input, palettes, options)) {
-        case eConvertFileResult::LoadFailed: ErrorBoxF("%s のロードに失敗！", input.c_str()); break;
-        case eConvertFileResult::NotEightBit: ErrorBoxF("%s は256色ではありません！", input.c_str()); break;
-        case eConvertFileResult::OpenFailed: ErrorBoxF("%s のオープンに失敗！", output.c_str()); break;
-        case eConvertFileResult::Converted: break;
+        const sConvertFileOutcome outcome = ConvertBitmapFile(output, input, palettes, options);
+        if (outcome.Result != eConvertFileResult::Converted) {
+            ++failed;
+            ErrorBox(ConvertFailureText(outcome, input, output));
         }
     }
     SetCursor(hOld ? hOld : LoadCursorW(nullptr, IDC_ARROW));
-    MessageBoxSafe(m_hWnd, "変換完了", "変換完了！", MB_OK);
+    MessageBoxSafe(m_hWnd, ConvertSummaryText(m_Files.size(), failed), "変換完了！", MB_OK);
     m_bBusy = false;
 }
 

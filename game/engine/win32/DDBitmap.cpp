@@ -1,17 +1,17 @@
-// Pictures from bitmap files: D3DX textures with the transparent colour as
-// colour key, DirectDraw surfaces filled from the bitmap, mirrored cells.
+// Pictures from bitmap files, read as the editor reads them: D3DX textures
+// (from the picture as a plain BMP) with the transparent colour as colour
+// key, DirectDraw surfaces filled from the bitmap, mirrored cells.
 
 #include "game/engine/win32/DDInterface.h"
 
-#include <d3dx9.h>
-
 #include <cstring>
+#include <vector>
 
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
-#include "framework/win32/WideText.h"
 #include "game/engine/BitmapCopy.h"
 #include "game/engine/DisplayRules.h"
+#include "game/engine/win32/D3dxLibrary.h"
 #include "game/engine/win32/DDState.h"
 #include "game/engine/win32/DibFile.h"
 #include "game/engine/win32/GfxMessages.h"
@@ -25,12 +25,31 @@ D3DCOLOR LoaderColourKey()
     return 0xFF000000u | (static_cast<uint32_t>(bgr[2]) << 16) | (static_cast<uint32_t>(bgr[1]) << 8) | bgr[0];
 }
 
-HRESULT LoadTexture(const char* file, int32_t texW, int32_t texH, DWORD usage, D3DPOOL pool,
+HRESULT LoadTexture(const std::vector<uint8_t>& plain, int32_t texW, int32_t texH, DWORD usage, D3DPOOL pool,
                     IDirect3DTexture9** texture)
 {
-    return D3DXCreateTextureFromFileExW(D3DDevice(), Cp932ToWide(file).c_str(), texW, texH, 1, usage, g_lpDeviceData->TextureFormat, pool,
-                                        D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(), nullptr, nullptr,
-                                        texture);
+    const sD3dxFunctions* d3dx = D3dx();
+    if (!d3dx) {
+        return E_NOTIMPL;
+    }
+    return d3dx->CreateTextureFromFileInMemoryEx(D3DDevice(), plain.data(), static_cast<UINT>(plain.size()), texW,
+                                                 texH, 1, usage, g_lpDeviceData->TextureFormat, pool,
+                                                 D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(), nullptr, nullptr,
+                                                 texture);
+}
+
+// A picture that can't be opened: the editor's words for a file the reader
+// refused, the loader's line for one that isn't there.
+void LogUnopened(const cDibFile& dib, const char* file, bool bDirect3D)
+{
+    if (!dib.Refusal().empty()) {
+        LogBoth("%s", dib.Refusal().c_str());
+    } else if (bDirect3D && file && file[0]) {
+        LogBoth("LoadImage Err %s", file);
+    }
+    if (!bDirect3D) {
+        ErrorLog(file);
+    }
 }
 
 int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bitsPerPixel,
@@ -66,9 +85,7 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
     }
     cDibFile dib(file);
     if (!dib.IsOpen()) {
-        if (file && file[0]) {
-            LogBoth("LoadImage Err %s", file);
-        }
+        LogUnopened(dib, file, true);
         return 8;
     }
     dt->bRenderTarget = 1;
@@ -82,9 +99,10 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
         if (!DDCheckTextureSize(texW, texH)) {
             LogBoth("上記の理由でテクスチャの描画が失敗する可能性があります。(%s)", file);
         }
+        const std::vector<uint8_t> plain = dib.PlainBytes();
         bool bFallback = false;
         if (!dt->bSystemMemTexture) {
-            const HRESULT hr = LoadTexture(file, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
+            const HRESULT hr = LoadTexture(plain, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
             if (hr == D3DERR_OUTOFVIDEOMEMORY) {
                 LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)", file);
                 dt->bSystemMemTexture = 1;
@@ -95,7 +113,7 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
         }
         if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
             dt->bRenderTarget = 0;
-            const HRESULT hr = LoadTexture(file, texW, texH, D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
+            const HRESULT hr = LoadTexture(plain, texW, texH, D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
             if (FAILED(hr)) {
                 LogBoth("D3DXCreateTextureFromFileEx Err %lx %s", static_cast<unsigned long>(hr), file);
                 GfxFatalClose();
@@ -219,7 +237,7 @@ int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPi
     {
         cDibFile dib(file);
         if (!dib.IsOpen()) {
-            ErrorLog(file);
+            LogUnopened(dib, file, false);
             return 8;
         }
         width = dib.Width();

@@ -5,6 +5,7 @@
 #include "framework/Log.h"
 #include "framework/win32/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
+#include "game/engine/win32/D3dxLibrary.h"
 #include "game/engine/win32/DDState.h"
 #include "game/engine/win32/GfxMessages.h"
 
@@ -107,6 +108,10 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     const int ddi = GetDdiVersion();
     if (ddi < 9) {
         LogBoth("ビデオカードのドライバがDirectX9をサポートしていません！ %d", ddi);
+        return false;
+    }
+    if (!D3dx()) {
+        LogBoth("%s", kNoD3dxMessage);
         return false;
     }
     IDirect3D9* d3d = Direct3DCreate9(D3D_SDK_VERSION);

@@ -3,8 +3,6 @@
 
 #include "game/engine/win32/DDInterface.h"
 
-#include <d3dx9.h>
-
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -12,6 +10,7 @@
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
+#include "game/engine/win32/D3dxLibrary.h"
 #include "game/engine/win32/DDState.h"
 #include "game/engine/win32/DibFile.h"
 #include "game/engine/win32/GfxMessages.h"
@@ -26,7 +25,8 @@ HRESULT CreateTexture(IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFOR
     if (g_CreateTextureHook) {
         return g_CreateTextureHook(dev, w, h, 1, usage, format, pool, texture);
     }
-    return D3DXCreateTexture(dev, w, h, 1, usage, format, pool, texture);
+    const sD3dxFunctions* d3dx = D3dx();
+    return d3dx ? d3dx->CreateTexture(dev, w, h, 1, usage, format, pool, texture) : E_NOTIMPL;
 }
 
 bool CreateVertexBuffer(DDTEXTUREDATA* dt)

@@ -2,11 +2,10 @@
 // Direct3D, a GDI font drawn on a surface's device context in DirectDraw.
 // Texts are CP932 and reach the platform as UTF-16.
 
-#include <d3dx9.h>
-
 #include <string>
 
 #include "framework/win32/WideText.h"
+#include "game/engine/win32/D3dxLibrary.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/DDState.h"
 
@@ -62,8 +61,11 @@ DDFONTDATA* DxCreateFont(const char* face, int32_t /*charWidth*/, int32_t charHe
         desc.Quality = DEFAULT_QUALITY;
         desc.PitchAndFamily = DEFAULT_PITCH;
         CopyFace(desc.FaceName, face);
-        D3DXCreateFontIndirectW(D3DDevice(), &desc, &font->lpFont);
-        D3DXCreateSprite(D3DDevice(), &font->lpSprite);
+        // Direct3D opens only with the helper library there.
+        if (const sD3dxFunctions* d3dx = D3dx()) {
+            d3dx->CreateFontIndirectW(D3DDevice(), &desc, &font->lpFont);
+            d3dx->CreateSprite(D3DDevice(), &font->lpSprite);
+        }
     } else {
         // The face's own proportions: a width asked for is matched to the
         // face's average character width, which faces other than the one

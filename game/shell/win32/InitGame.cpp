@@ -18,6 +18,7 @@
 #include "framework/win32/WideText.h"
 #include "game/data/GameDataLoad.h"
 #include "game/data/GameGlobals.h"
+#include "game/engine/win32/D3dxLibrary.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/GfxMessages.h"
 #include "game/shell/ColourAnimation.h"
@@ -106,6 +107,12 @@ bool ReadDisplaySettings(sShellState& state)
             return false;
         }
         state.Ini.Direct3D = state.Boot.m_bUseDirect3D == 1 ? 1 : 0;
+    }
+    // Direct3D without its helper library: the player is told, and the game
+    // starts as with the start-up dialog's other choice.
+    if (state.Ini.Direct3D != 0 && !D3dx()) {
+        LogAndBox("%s", kNoD3dxMessage);
+        state.Ini.Direct3D = 0;
     }
     return true;
 }

@@ -1,11 +1,13 @@
 // 8-bit pictures of odd and even widths from the sample's picture writer,
-// one stored top row first, and one cut short.
+// one stored top row first, one cut short, and every 8-bit form of the
+// tests' variants.
 
 #include <vector>
 
 #include "sample/PixelCanvas.h"
 #include "sample/SampleColors.h"
 #include "seeds/SeedSink.h"
+#include "support/BmpVariants.h"
 
 void WriteBitmapConvertSeeds(cSeedSink& sink)
 {
@@ -24,4 +26,10 @@ void WriteBitmapConvertSeeds(cSeedSink& sink)
     std::vector<uint8_t> cut = oddBytes;
     cut.resize(cut.size() - 5);
     sink.Add("cut", cut);
+    int32_t n = 0;
+    for (const sBmpVariant& variant : BmpVariants()) {
+        if (variant.Picture.Bits() == 8) {
+            sink.Add("variant-" + std::to_string(n++), variant.Picture.Bytes());
+        }
+    }
 }

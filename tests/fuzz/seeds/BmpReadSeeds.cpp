@@ -1,10 +1,12 @@
 // Pictures of every depth and header variant the reader meets, each with a
-// cell size in the file header's reserved words (see BmpReadFuzz.cpp).
+// cell size in the file header's reserved words (see BmpReadFuzz.cpp): the
+// tests' variants of every form, and pictures with a transparent colour.
 
 #include <algorithm>
 
 #include "seeds/SeedSink.h"
 #include "support/BmpBuilder.h"
+#include "support/BmpVariants.h"
 
 namespace {
 
@@ -48,9 +50,10 @@ void WriteBmpReadSeeds(cSeedSink& sink)
     AddPicture(sink, "24bit-4x4-v4", Pattern(4, 4, 24).HeaderSize(108), -1, 1);
     AddPicture(sink, "24bit-2x3-topdown", Pattern(2, 3, 24).TopDown(), 1, 1);
     AddPicture(sink, "24bit-transparent", cBmpBuilder(3, 3, 24).Fill(0x000000).Pixel(1, 1, 0xffffff), 3, 3);
-    // Depths and compression the loader refuses; their colour tables are read.
-    AddPicture(sink, "1bit-9x2", Pattern(9, 2, 1), 0, 0);
-    AddPicture(sink, "4bit-3x3", Pattern(3, 3, 4), 0, 0);
-    AddPicture(sink, "16bit-2x2", Pattern(2, 2, 16), 0, 0);
-    AddPicture(sink, "8bit-rle", Pattern(4, 2, 8).Compression(1), 0, 0);
+    int16_t cell = 1;
+    for (const sBmpVariant& variant : BmpVariants()) {
+        const std::string name = variant.FileName();
+        AddPicture(sink, name, variant.Picture, cell, static_cast<int16_t>(cell % 3));
+        cell = static_cast<int16_t>(cell % 5 + 1);
+    }
 }

@@ -92,11 +92,10 @@ TEST_F(SampleFilesTest, PalettePictureHoldsEachColourOnceWithTransparentFirst)
 {
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadBmpBytes("bmp\\plt\\Palette.bmp", bytes));
-    sBmpInfo info;
-    ASSERT_EQ(eBmpResult::Ok, ReadBmpInfo(bytes, info));
-    cPixelImage image;
-    ASSERT_TRUE(image.Create(info.Width, info.Height, 8));
-    CopyBmpRows(bytes.data(), info, image.View());
+    sBmpPicture picture;
+    ASSERT_EQ(eBmpResult::Ok, DecodeBmp(bytes, picture));
+    const cPixelImage& image = picture.Image;
+    ASSERT_EQ(8, image.Bits());
     EXPECT_EQ(0u, image.Pixel(0, 0));
     for (uint32_t i = 0; i < 256; ++i) {
         EXPECT_EQ(i, image.Pixel(static_cast<int32_t>(i % 16), static_cast<int32_t>(8 + i / 16)));

@@ -146,21 +146,23 @@ TEST_F(GdiSurfaceTest, FilesThatCannotBeLoadedSayWhy)
     struct sCase {
         const char* Name;
         std::vector<uint8_t> Bytes;
-        eBmpResult Expected;
     };
     std::vector<uint8_t> cut = cBmpBuilder(6, 6, 8).Bytes();
     cut.resize(cut.size() - 9);
     const sCase cases[] = {
-        {"4bit.bmp", cBmpBuilder(4, 4, 4).Bytes(), eBmpResult::Unsupported},
-        {"32bit.bmp", cBmpBuilder(4, 4, 32).Bytes(), eBmpResult::Unsupported},
-        {"cut.bmp", cut, eBmpResult::Unreadable},
+        {"jpeg.bmp", cBmpBuilder(4, 4, 24).Compression(kBmpJpeg).Bytes()},
+        {"os2v2.bmp", cBmpBuilder(4, 4, 8).HeaderSize(64).Bytes()},
+        {"cut.bmp", cut},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string path = WriteBmp(c.Name, c.Bytes);
+        sBmpPicture picture;
+        const eBmpResult result = DecodeBmp(c.Bytes, picture);
+        ASSERT_NE(eBmpResult::Ok, result);
         cGdiSurface surface;
         EXPECT_EQ(0, surface.Load(path, 8, true, 0, 0));
-        EXPECT_EQ(BmpLoadErrorText(c.Expected, path), surface.LoadError());
+        EXPECT_EQ(BmpLoadErrorText(result, picture.Info, path), surface.LoadError());
         EXPECT_EQ(nullptr, surface.Dc());
     }
     cGdiSurface surface;

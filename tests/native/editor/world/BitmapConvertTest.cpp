@@ -1,21 +1,34 @@
 // The bitmap conversion of one file: the pixel rules in their order, the
-// colour table the output takes, sizes the file does not bear, and where
-// the output goes.
+// colour table the output takes, every 8-bit form of input, files the tool
+// refuses, writing through a temporary file, and where the output goes.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "editor/world/BitmapConvert.h"
+#include "framework/BmpLoad.h"
+#include "framework/Platform.h"
 #include "sample/PixelCanvas.h"
-#include "support/TestFiles.h"
 #include "sample/SampleColors.h"
+#include "support/BmpBuilder.h"
+#include "support/BmpVariants.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 constexpr size_t kTableAt = 54;
 constexpr size_t kPixelsAt = 54 + 1024;
+
+sConvertFileOutcome Outcome(eConvertFileResult result)
+{
+    sConvertFileOutcome outcome;
+    outcome.Result = result;
+    return outcome;
+}
 
 // Palettes whose entries are told apart by their blue byte: the conversion
 // palette's entry n is grey n, the project palette's is red.
@@ -43,8 +56,13 @@ protected:
     std::vector<uint8_t> Convert(const std::vector<uint8_t>& input, eConvertResult expected = eConvertResult::Converted)
     {
         std::vector<uint8_t> output;
-        EXPECT_EQ(expected, ConvertBitmapBytes(input, {m_Conversion, m_Project}, m_Options, output));
+        EXPECT_EQ(expected, ConvertBitmapBytes(input, Palettes(), m_Options, output).Result);
         return output;
+    }
+    sConvertPalettes Palettes() const { return {m_Conversion, m_Project}; }
+    sConvertFileOutcome ConvertFile(const std::string& output, const std::string& input) const
+    {
+        return ConvertBitmapFile(output, input, Palettes(), m_Options);
     }
 
     sPaletteEntry m_Conversion[256];
@@ -70,44 +88,85 @@ TEST_F(BitmapConvertTest, PixelsTakeTheNearestUsableNumberAfterTransparentAndLin
     EXPECT_EQ(12, Convert(Picture({40}))[kPixelsAt]);
 }
 
-TEST_F(BitmapConvertTest, OutputTableIsTheConversionPaletteWithTheProjectsLineAndReservedColours)
+TEST_F(BitmapConvertTest, OutputIsAPlainEightBitFileWithTheConversionPaletteAndTheProjectsLineAndReservedColours)
 {
-    const std::vector<uint8_t> in = Picture({1, 2, 3});
-    const std::vector<uint8_t> out = Convert(in);
+    const std::vector<uint8_t> out = Convert(Picture({1, 2, 3}));
+    sBmpPicture picture;
+    ASSERT_EQ(eBmpResult::Ok, DecodeBmp(out, picture));
+    EXPECT_EQ(kBmpInfoHeaderSize, picture.Info.HeaderSize);
+    EXPECT_EQ(kBmpUncompressed, picture.Info.Compression);
+    EXPECT_EQ(256u, picture.Info.ColorCount);
+    EXPECT_EQ(kPixelsAt, picture.Info.PixelOffset);
+    EXPECT_FALSE(picture.Info.bTopDown);
     for (size_t i = 0; i < 256; ++i) {
         const bool bProject = (i >= 10 && i <= 15) || (i >= 208 && i <= 239);
         const uint8_t* e = &out[kTableAt + i * 4];
         EXPECT_EQ(bProject ? 0 : i, e[0]) << i;
         EXPECT_EQ(i, e[2]) << i;
     }
-    EXPECT_EQ(std::vector<uint8_t>(in.begin(), in.begin() + kTableAt),
-              std::vector<uint8_t>(out.begin(), out.begin() + kTableAt));
 }
 
-TEST_F(BitmapConvertTest, SizesTheFileDoesNotHoldAreDamagedAndNothingIsWritten)
+// Every 8-bit form (headers, RLE8, rows either way up, short tables, gaps)
+// converts by the colours its own table gives its pixels.
+TEST_F(BitmapConvertTest, EveryEightBitFormConvertsByItsOwnColours)
+{
+    m_Options = {1, 40, 1, 56, 12};  // colour numbers the picture has
+    for (const sBmpVariant& variant : BmpVariants()) {
+        const cBmpBuilder& in = variant.Picture;
+        if (in.Bits() != 8) {
+            continue;
+        }
+        SCOPED_TRACE(variant.Name);
+        sBmpPicture out;
+        ASSERT_EQ(eBmpResult::Ok, DecodeBmp(Convert(in.Bytes()), out));
+        ASSERT_EQ(8, out.Image.Bits());
+        for (int32_t y = 0; y < in.Height(); ++y) {
+            for (int32_t x = 0; x < in.Width(); ++x) {
+                const uint8_t index = static_cast<uint8_t>(in.PixelAt(x, y));
+                const uint32_t shown = in.ShownColor(x, y);
+                sPaletteEntry table[256] = {};
+                table[index] = sPaletteEntry{static_cast<uint8_t>(shown), static_cast<uint8_t>(shown >> 8),
+                                             static_cast<uint8_t>(shown >> 16), 0};
+                ASSERT_EQ(ConvertedPixel(index, table, m_Conversion, m_Options), out.Image.Pixel(x, y))
+                    << "at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(BitmapConvertTest, FilesTheToolCannotTakeAreNamedAndNothingIsWritten)
 {
     const std::vector<uint8_t> good = Picture({1, 2, 3, 4, 5});
+    auto patched = [&](size_t at, std::vector<uint8_t> bytes) {
+        std::vector<uint8_t> in = good;
+        std::copy(bytes.begin(), bytes.end(), in.begin() + static_cast<std::ptrdiff_t>(at));
+        return in;
+    };
+    const std::vector<uint8_t> rle = cBmpBuilder(8, 2, 8).Fill(3).Rle().Bytes();
     struct sCase {
         const char* Name;
-        size_t At;
         std::vector<uint8_t> Bytes;
         eConvertResult Result;
     } cases[] = {
-        {"huge width", 18, {0xFF, 0xFF, 0xFF, 0x7F}, eConvertResult::Damaged},
-        {"huge height", 22, {0x00, 0x00, 0x00, 0x40}, eConvertResult::Damaged},
-        {"lowest height", 22, {0x00, 0x00, 0x00, 0x80}, eConvertResult::Damaged},
-        {"zero width", 18, {0, 0, 0, 0}, eConvertResult::Damaged},
-        {"24-bit", 28, {24, 0}, eConvertResult::NotEightBit},
-        {"top-down", 22, {0xFF, 0xFF, 0xFF, 0xFF}, eConvertResult::Converted},
+        {"huge width", patched(18, {0xFF, 0xFF, 0xFF, 0x7F}), eConvertResult::Damaged},
+        {"huge height", patched(22, {0x00, 0x00, 0x00, 0x40}), eConvertResult::Damaged},
+        {"lowest height", patched(22, {0x00, 0x00, 0x00, 0x80}), eConvertResult::Damaged},
+        {"zero width", patched(18, {0, 0, 0, 0}), eConvertResult::Damaged},
+        {"RLE stream cut", std::vector<uint8_t>(rle.begin(), rle.end() - 6), eConvertResult::Damaged},
+        {"24-bit", cBmpBuilder(2, 2, 24).Bytes(), eConvertResult::NotEightBit},
+        {"24-bit cut", patched(28, {24, 0}), eConvertResult::NotEightBit},
+        {"4-bit RLE4", cBmpBuilder(2, 2, 4).Rle().Bytes(), eConvertResult::NotEightBit},
+        {"RLE4 of 8 bits", cBmpBuilder(2, 2, 8).Compression(kBmpRle4).Bytes(), eConvertResult::Unsupported},
+        {"OS/2 2.x header", cBmpBuilder(2, 2, 8).HeaderSize(64).Bytes(), eConvertResult::Unsupported},
+        {"not a BMP", patched(0, {'P', 'K'}), eConvertResult::Unsupported},
+        {"top-down", patched(22, {0xFF, 0xFF, 0xFF, 0xFF}), eConvertResult::Converted},
     };
     for (const sCase& c : cases) {
-        std::vector<uint8_t> in = good;
-        std::copy(c.Bytes.begin(), c.Bytes.end(), in.begin() + static_cast<std::ptrdiff_t>(c.At));
         std::vector<uint8_t> out;
-        EXPECT_EQ(c.Result, ConvertBitmapBytes(in, {m_Conversion, m_Project}, m_Options, out)) << c.Name;
+        EXPECT_EQ(c.Result, ConvertBitmapBytes(c.Bytes, Palettes(), m_Options, out).Result) << c.Name;
         EXPECT_EQ(c.Result == eConvertResult::Converted, !out.empty()) << c.Name;
     }
-    for (size_t size : {size_t{0}, size_t{53}, kPixelsAt - 1, good.size() - 1}) {
+    for (size_t size : {size_t{0}, size_t{53}, kPixelsAt - 1, good.size() - 8}) {
         Convert(std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)),
                 eConvertResult::Damaged);
     }
@@ -119,13 +178,94 @@ TEST_F(BitmapConvertTest, AFileIsConvertedOverItselfAndFailuresSayWhich)
     const std::string path = dir.File("a.bmp");
     const std::vector<uint8_t> picture = Picture({7, 8});
     ASSERT_TRUE(WriteFileBytes(path, picture));
-    EXPECT_EQ(eConvertFileResult::Converted, ConvertBitmapFile(path, path, {m_Conversion, m_Project}, m_Options));
+    EXPECT_EQ(eConvertFileResult::Converted, ConvertFile(path, path).Result);
     EXPECT_EQ(Convert(picture), ReadFileBytes(path));
+    EXPECT_FALSE(Platform().PathExists(path + ".tmp"));
 
-    EXPECT_EQ(eConvertFileResult::LoadFailed,
-              ConvertBitmapFile(path, dir.File("none.bmp"), {m_Conversion, m_Project}, m_Options));
-    EXPECT_EQ(eConvertFileResult::OpenFailed,
-              ConvertBitmapFile(dir.File("no\\such\\b.bmp"), path, {m_Conversion, m_Project}, m_Options));
+    const std::string none = dir.File("none.bmp");
+    EXPECT_EQ(none + " のロードに失敗！", ConvertFailureText(ConvertFile(path, none), none, path));
+    const std::string nowhere = dir.File("no\\such\\b.bmp");
+    EXPECT_EQ(nowhere + " のオープンに失敗！", ConvertFailureText(ConvertFile(nowhere, path), path, nowhere));
+    const std::string deep = dir.File("deep.bmp");
+    ASSERT_TRUE(WriteFileBytes(deep, cBmpBuilder(2, 2, 24).Bytes()));
+    EXPECT_EQ(deep + " は256色ではありません！", ConvertFailureText(ConvertFile(path, deep), deep, path));
+    const std::string jpeg = dir.File("jpeg.bmp");
+    ASSERT_TRUE(WriteFileBytes(jpeg, cBmpBuilder(2, 2, 8).Compression(kBmpJpeg).Bytes()));
+    EXPECT_EQ(jpeg + " の読み込みに失敗しました！\nJPEG 圧縮・8 bit の BMP には対応していません。",
+              ConvertFailureText(ConvertFile(path, jpeg), jpeg, path));
+    EXPECT_EQ("", ConvertFailureText(Outcome(eConvertFileResult::Converted), path, path));
+}
+
+// A damaged input converted over itself stays as it was.
+TEST_F(BitmapConvertTest, ADamagedRleInputIsRefusedAndLeftAlone)
+{
+    cTempDir dir;
+    const std::string path = dir.File("cut.bmp");
+    std::vector<uint8_t> rle = cBmpBuilder(8, 2, 8).Fill(3).Rle().Bytes();
+    rle.resize(rle.size() - 6);
+    ASSERT_TRUE(WriteFileBytes(path, rle));
+    EXPECT_EQ(eConvertFileResult::LoadFailed, ConvertFile(path, path).Result);
+    EXPECT_EQ(rle, ReadFileBytes(path));
+    EXPECT_FALSE(Platform().PathExists(path + ".tmp"));
+}
+
+// The converted file can't take its place (a folder has the name): the
+// failure is told, the temporary file goes and the place is untouched.
+TEST_F(BitmapConvertTest, AnOutputThatCannotTakeItsPlaceIsAFailure)
+{
+    cTempDir dir;
+    const std::string input = dir.File("a.bmp");
+    ASSERT_TRUE(WriteFileBytes(input, Picture({7, 8})));
+    const std::string output = dir.File("taken");
+    ASSERT_TRUE(Platform().CreateFolder(output));
+    EXPECT_EQ(eConvertFileResult::WriteFailed, ConvertFile(output, input).Result);
+    EXPECT_EQ(output + " の書き込みに失敗！",
+              ConvertFailureText(Outcome(eConvertFileResult::WriteFailed), input, output));
+    EXPECT_TRUE(Platform().IsFolder(output));
+    EXPECT_FALSE(Platform().PathExists(output + ".tmp"));
+}
+
+#ifndef _WIN32
+// ImageMagick, a reader of its own, sees in each converted file the colours
+// its table gives the converted pixels.
+TEST_F(BitmapConvertTest, AnOutsideReaderSeesTheConvertedPictures)
+{
+    if (std::system("convert -version >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "ImageMagick is not installed";
+    }
+    cTempDir dir;
+    int32_t n = 0;
+    for (const sBmpVariant& variant : BmpVariants()) {
+        if (variant.Picture.Bits() != 8) {
+            continue;
+        }
+        SCOPED_TRACE(variant.Name);
+        const std::vector<uint8_t> converted = Convert(variant.Picture.Bytes());
+        const std::string path = dir.File("v" + std::to_string(n++) + ".bmp");
+        ASSERT_TRUE(WriteFileBytes(path, converted));
+        FILE* pipe = popen(("convert '" + path + "' -depth 8 rgb:-").c_str(), "r");
+        ASSERT_NE(nullptr, pipe);
+        std::vector<uint8_t> rgb(static_cast<size_t>(variant.Picture.Width() * variant.Picture.Height() * 3));
+        const size_t read = std::fread(rgb.data(), 1, rgb.size(), pipe);
+        pclose(pipe);
+        ASSERT_EQ(rgb.size(), read);
+        sBmpPicture ours;
+        ASSERT_EQ(eBmpResult::Ok, DecodeBmp(converted, ours));
+        for (int32_t y = 0; y < ours.Image.Height(); ++y) {
+            for (int32_t x = 0; x < ours.Image.Width(); ++x) {
+                const uint8_t* p = &rgb[static_cast<size_t>((y * ours.Image.Width() + x) * 3)];
+                const uint32_t theirs = (static_cast<uint32_t>(p[0]) << 16) | (p[1] << 8) | p[2];
+                ASSERT_EQ(BmpPictureColour(ours, x, y), theirs) << "at " << x << "," << y;
+            }
+        }
+    }
+}
+#endif
+
+TEST(BitmapConvertSummaryTest, TheClosingBoxCountsTheFilesLeftUnconverted)
+{
+    EXPECT_EQ("変換完了", ConvertSummaryText(3, 0));
+    EXPECT_EQ("変換完了\n（3 個のうち 1 個は変換できませんでした）", ConvertSummaryText(3, 1));
 }
 
 TEST(BitmapOutputPathTest, OutputFolderTakesTheInputsNameOrTheInputIsOverwritten)

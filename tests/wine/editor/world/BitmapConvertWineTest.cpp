@@ -1,7 +1,9 @@
 // The bitmap conversion tool on the bundled project: pictures dropped on
 // it (a folder, a file twice, a file in the project folder itself, a file
 // with a capital extension), converted into an output folder with the
-// transparent and line options, the result read back.
+// transparent and line options, the result read back; a picture in another
+// form converted, the ones it can't take told file by file and counted in
+// the closing box.
 
 #include <windows.h>
 #include <shlobj.h>
@@ -17,10 +19,13 @@
 #include "editor/stage/EditConfig.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/world/win32/BitmapConvertDialog.h"
+#include "framework/BmpFile.h"
 #include "framework/GdiPalette.h"
 #include "sample/PixelCanvas.h"
 #include "sample/SampleColors.h"
+#include "support/BmpBuilder.h"
 #include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
 #include "wine/editor/database/BundledProject.h"
 
 namespace {
@@ -133,6 +138,65 @@ TEST_F(BitmapConvertTest, DroppedPicturesAreConvertedIntoTheOutputFolder)
     }
     EXPECT_EQ(1, EditorConfig().m_bUseTransparent);
     EXPECT_EQ("bmp\\out", EditorConfig().m_strOutputFolder);
+}
+
+// An RLE8 picture with a version 5 header is converted; a 24-bit one and
+// one whose RLE stream is cut short are told, each in its own box, left as
+// they are, and the closing box counts them.
+TEST_F(BitmapConvertTest, AnotherFormIsConvertedAndWhatCannotBeIsToldAndCounted)
+{
+    std::filesystem::create_directories("bmp\\forms");
+    cBmpBuilder picture(9, 4, 8);
+    picture.Fill(40).Pixel(3, 1, 14).Color(40, 200, 40, 40).Color(14, 40, 40, 200);
+    const std::vector<uint8_t> rle = picture.Rle().HeaderSize(124).Bytes();
+    std::vector<uint8_t> cut = cBmpBuilder(9, 4, 8).Fill(40).Rle().Bytes();
+    cut.resize(cut.size() - 6);
+    ASSERT_TRUE(WriteFileBytes("bmp\\forms\\rle.bmp", rle));
+    ASSERT_TRUE(WriteFileBytes("bmp\\forms\\deep.bmp", cBmpBuilder(2, 2, 24).Bytes()));
+    ASSERT_TRUE(WriteFileBytes("bmp\\forms\\cut.bmp", cut));
+    std::vector<std::string> boxes;
+    std::string closing;
+    cWindowWatcher tool("ビットマップ変換ツール", [&](HWND hDlg) {
+        PostMessageW(hDlg, WM_DROPFILES,
+                     reinterpret_cast<WPARAM>(MakeDrop({Absolute("bmp\\forms\\rle.bmp"), Absolute("bmp\\forms\\deep.bmp"),
+                                                        Absolute("bmp\\forms\\cut.bmp")})),
+                     0);
+        Sleep(300);
+        SetDlgItemString(hDlg, kIdConvertFolder, "bmp\\out");
+        ClickButton(hDlg, kIdConvertRun);
+        for (int i = 0; i < 2; ++i) {
+            if (HWND hBox = WaitForWindow("エラー", 10000)) {
+                const std::vector<std::string> texts = StaticTexts(hBox);
+                boxes.push_back(texts.empty() ? std::string() : texts.back());
+                PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+                Sleep(300);
+            }
+        }
+        if (HWND hBox = WaitForWindow("変換完了！", 10000)) {
+            SaveScreenshot("bitmap_convert_counted");
+            const std::vector<std::string> texts = StaticTexts(hBox);
+            closing = texts.empty() ? std::string() : texts.back();
+            PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        }
+        Sleep(300);
+        PostMessageW(hDlg, WM_CLOSE, 0, 0);
+    });
+    RunBitmapConvertTool(nullptr, &m_App);
+    ASSERT_TRUE(tool.Join());
+
+    EXPECT_EQ((std::vector<std::string>{".\\bmp\\forms\\deep.bmp は256色ではありません！",
+                                        ".\\bmp\\forms\\cut.bmp のロードに失敗！"}),
+              boxes);
+    EXPECT_EQ("変換完了\n（3 個のうち 2 個は変換できませんでした）", closing);
+    sBmpPicture converted;
+    ASSERT_EQ(eBmpResult::Ok, DecodeBmp(ReadFileBytes("bmp\\out\\rle.bmp"), converted));
+    EXPECT_EQ(kBmpInfoHeaderSize, converted.Info.HeaderSize);
+    EXPECT_EQ(kBmpUncompressed, converted.Info.Compression);
+    EXPECT_EQ(9, converted.Image.Width());
+    EXPECT_NE(converted.Image.Pixel(3, 1), converted.Image.Pixel(4, 1));
+    EXPECT_EQ(cut, ReadFileBytes("bmp\\forms\\cut.bmp"));
+    EXPECT_FALSE(std::filesystem::exists("bmp\\out\\cut.bmp"));
+    EXPECT_FALSE(std::filesystem::exists("bmp\\out\\deep.bmp"));
 }
 
 }  // namespace

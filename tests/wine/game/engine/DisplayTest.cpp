@@ -2,13 +2,14 @@
 // draws what the software rules draw and presents; each behaviour of a mode
 // is a test of its own.
 
-#include <d3dx9.h>
-
 #include "DisplayFixture.h"
+#include "framework/BmpFile.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "game/engine/BlitRules.h"
+#include "game/engine/win32/D3dxLibrary.h"
 #include "game/engine/win32/GfxMessages.h"
+#include "support/BmpBuilder.h"
 
 namespace {
 
@@ -370,7 +371,7 @@ HRESULT WINAPI NoVideoMemory(IDirect3DDevice9* dev, UINT w, UINT h, UINT levels,
     if (pool == D3DPOOL_DEFAULT) {
         return D3DERR_OUTOFVIDEOMEMORY;
     }
-    return D3DXCreateTexture(dev, w, h, levels, usage, format, pool, texture);
+    return D3dx()->CreateTexture(dev, w, h, levels, usage, format, pool, texture);
 }
 
 HRESULT WINAPI NoMemoryAtAll(IDirect3DDevice9*, UINT, UINT, UINT, DWORD, D3DFORMAT pool_format, D3DPOOL pool,
@@ -455,7 +456,7 @@ TEST_F(cDisplayTest, AFailedDirect3DStartFallsBackToDirectDraw)
     EXPECT_TRUE(DDRestore());
 }
 
-TEST_F(cDisplayTest, MissingPicturesOfASet)
+TEST_F(cDisplayTest, MissingAndRefusedPicturesOfASet)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
@@ -471,6 +472,15 @@ TEST_F(cDisplayTest, MissingPicturesOfASet)
     EXPECT_FALSE(DDLoadSurfaceSet(m_Surfaces, set, 2));
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ(missing + " の読み込みに失敗！", g_Boxes[0]);
+
+    // One the reader refuses is named for what it is, as the editor names it.
+    const std::string refused = m_Dir.File("png.bmp");
+    ASSERT_TRUE(WriteFileBytes(refused, cBmpBuilder(4, 4, 24).Compression(kBmpPng).Bytes()));
+    SetSurfaceText(m_Defs[1].szFileName, refused.c_str());
+    g_Boxes.clear();
+    EXPECT_FALSE(DDLoadSurfaceSet(m_Surfaces, set, 2));
+    ASSERT_EQ(1u, g_Boxes.size());
+    EXPECT_EQ(refused + " の読み込みに失敗しました！\nPNG 圧縮・24 bit の BMP には対応していません。", g_Boxes[0]);
 }
 
 TEST_F(cDisplayTest, APalettePictureSmallerThanTheGridIsRefused)
