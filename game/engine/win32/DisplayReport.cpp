@@ -12,6 +12,7 @@
 
 #include <dxdiag.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -63,6 +64,19 @@ private:
     IDxDiagProvider* m_lpProvider = nullptr;
     IDxDiagContainer* m_lpRoot = nullptr;
 };
+
+// Setting the provider up surveys the whole machine and takes seconds: the
+// one the Direct3D start's driver check opens is kept for the display
+// report that follows the start, which then lets it go.
+std::unique_ptr<cDxDiag> g_pKeptDiag;
+
+cDxDiag& KeptDiag()
+{
+    if (!g_pKeptDiag) {
+        g_pKeptDiag = std::make_unique<cDxDiag>();
+    }
+    return *g_pKeptDiag;
+}
 
 // A string property in the ANSI code page (at most 100 bytes); empty when
 // it is missing, not a string or empty.
@@ -149,6 +163,9 @@ void WriteDeviceLines(FILE* fp, IDxDiagContainer* device, UINT i)
 
 int WriteDisplayReport()
 {
+    struct sLetDiagGo {
+        ~sLetDiagGo() { g_pKeptDiag.reset(); }
+    } letGo;
     FILE* fp = Platform().OpenFile(ReportLogPath(), "rt+");
     if (!fp) {
         return 0;
@@ -180,7 +197,7 @@ int QueryDxDiag(FILE* fp)
     if (!g_lpDeviceData || !fp) {
         return 0;
     }
-    cDxDiag diag;
+    const cDxDiag& diag = KeptDiag();
     if (!diag.IsComReady()) {
         return 0;
     }
@@ -216,7 +233,7 @@ int QueryDxDiag(FILE* fp)
 
 int GetDdiVersion()
 {
-    cDxDiag diag;
+    const cDxDiag& diag = KeptDiag();
     IDxDiagContainer* devices = diag.Child(L"DxDiag_DisplayDevices");
     if (!devices) {
         return 99999;

@@ -140,6 +140,20 @@ void PlaySoundEntry(WPARAM entry)
     DSPlay(SoundEntries.At(static_cast<int32_t>(entry)), 0);
 }
 
+void OnDestroy(HWND hWnd)
+{
+    if (!Win32Platform().MainWindow()) {
+        return;
+    }
+    ErrorLog("WM_DESTROY");
+    MainWnd.m_hWnd = nullptr;
+    Win32Platform().SetMainWindow(nullptr);
+    if (ShellState().bTestPlay) {
+        NotifyEditorEnd(hWnd, kEndClosed);
+    }
+    PostQuitMessage(0);
+}
+
 // The orderly end: the pause thread first, when it runs (it ends by itself
 // and play asks again); otherwise music, threads, window.
 void OnClose(HWND hWnd)
@@ -156,18 +170,10 @@ void OnClose(HWND hWnd)
     ShellState().bClosing = 1;
     MusicBank.Stop();
     StopGameThreads();
-    DestroyWindow(hWnd);
-}
-
-void OnDestroy(HWND hWnd)
-{
-    ErrorLog("WM_DESTROY");
-    MainWnd.m_hWnd = nullptr;
-    Win32Platform().SetMainWindow(nullptr);
-    if (ShellState().bTestPlay) {
-        NotifyEditorEnd(hWnd, kEndClosed);
-    }
-    PostQuitMessage(0);
+    // The window stays until the process ends, which takes it away at once:
+    // hiding it first would wait, under X without a window manager, two
+    // seconds for a manager that is not there.
+    OnDestroy(hWnd);
 }
 
 void OnMove(HWND hWnd)
