@@ -108,12 +108,25 @@ void Release(WORD vk)
     keybd_event(static_cast<BYTE>(vk), static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC)), KEYEVENTF_KEYUP, 0);
 }
 
-// A key pressed as a person taps it (held over a few frames of a slow
-// display); the game then has time to answer.
+// The game's window in front before a key goes down: a window that comes
+// to the front takes the keyboard's state from the display afresh, which
+// lets go of a key pressed just before.
+void BringToFront(HWND hWnd)
+{
+    if (GetForegroundWindow() != hWnd) {
+        SetForegroundWindow(hWnd);
+        PumpFor(300);
+    }
+}
+
+// A key pressed as a person taps it: held over several frames of a slow
+// display, then let go.
 void Tap(WORD vk)
 {
-    HoldKey(vk, 250);
+    Press(vk);
     PumpFor(150);
+    Release(vk);
+    PumpFor(50);
 }
 
 bool BoxShown(const sScreenShot& shot, sBox box)
@@ -157,6 +170,20 @@ std::vector<COLORREF> Patch(const sScreenShot& shot, int x, int y)
     return patch;
 }
 
+// The screen without the frame counter's corner, on a grid of points.
+std::vector<COLORREF> Sample(const sScreenShot& shot)
+{
+    std::vector<COLORREF> points;
+    for (int y = 4; y < kHeight; y += 8) {
+        for (int x = 4; x < kWidth; x += 8) {
+            if (!(y >= 455 && x >= 480)) {
+                points.push_back(shot.At(x, y));
+            }
+        }
+    }
+    return points;
+}
+
 // The hero on the stage: its face is the only skin-coloured thing there.
 struct sHero {
     bool bSeen = false;
@@ -194,9 +221,9 @@ std::vector<COLORREF> GroundColours(const sScreenShot& shot)
 }
 
 // A pit or a spike: the probe row ahead of the hero shows no ground.
-bool DangerAhead(const sScreenShot& shot, const sHero& hero, const std::vector<COLORREF>& ground)
+bool DangerAhead(const sScreenShot& shot, const sHero& hero, const std::vector<COLORREF>& ground, int reach)
 {
-    for (int x = hero.Right + 4; x < hero.Right + 64 && x < kWidth; x += 2) {
+    for (int x = hero.Right + 2; x < hero.Right + reach && x < kWidth; x += 2) {
         if (std::find(ground.begin(), ground.end(), shot.At(x, kGroundProbeY)) == ground.end()) {
             return true;
         }
@@ -204,48 +231,105 @@ bool DangerAhead(const sScreenShot& shot, const sHero& hero, const std::vector<C
     return false;
 }
 
-// The stage played to its end as a person would: the right arrow held,
-// a jump over what lies ahead, stars thrown as it goes. False when the
-// results did not show in time.
+// Waits until the hero stands on the ground and keeps still; false when
+// it did not (it fell, or the stage ended).
+bool Landed(cWalk& walk, sHero& hero)
+{
+    sHero last;
+    for (int look = 0; look < 40; ++look) {
+        hero = FindHero(walk.Look());
+        if (hero.bSeen && last.bSeen && hero.Bottom == last.Bottom && hero.Left == last.Left &&
+            hero.Bottom >= kFootRowTop) {
+            return true;
+        }
+        last = hero;
+        PumpFor(60);
+    }
+    return false;
+}
+
+// The stage played to its end as a careful player does: a short step to
+// the right, a look, a star thrown ahead now and then, and a running jump
+// (jump held, right held) when a pit or the spike is close. Each step
+// waits for the hero to stand still, so a slow look can't make it miss a
+// jump. False when the results did not show in time.
 bool PlayToTheGoal(cWalk& walk, int timeoutMs)
 {
     const std::vector<COLORREF> ground = GroundColours(walk.Look());
-    Press(VK_RIGHT);
     const DWORD start = GetTickCount();
-    DWORD lastStar = 0;
-    DWORD jumpUntil = 0;
-    bool bStarHeld = false;
-    bool bDone = false;
-    while (!bDone && static_cast<int>(GetTickCount() - start) < timeoutMs) {
+    int steps = 0;
+    while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
         const sScreenShot shot = walk.Look();
         if (BoxShown(shot, kResultsPanel)) {
-            bDone = true;
-            break;
+            return true;
         }
-        const DWORD now = GetTickCount();
-        const sHero hero = FindHero(shot);
-        if (jumpUntil != 0 && now >= jumpUntil) {
-            Release('Z');
-            jumpUntil = 0;
-        } else if (jumpUntil == 0 && hero.bSeen && hero.Bottom >= kFootRowTop && DangerAhead(shot, hero, ground)) {
+        BringToFront(walk.Window());
+        sHero hero;
+        if (!Landed(walk, hero)) {
+            continue;
+        }
+        if (DangerAhead(walk.Look(), hero, ground, 40)) {
+            Press(VK_RIGHT);
             Press('Z');  // held: the highest jump
-            jumpUntil = now + 400;
+            PumpFor(450);
+            Release('Z');
+            PumpFor(300);
+            Release(VK_RIGHT);
+            continue;
         }
-        // A star at every other look: pressed on one, let go on the next.
-        if (bStarHeld) {
-            Release('X');
-            bStarHeld = false;
-        } else if (now - lastStar > 250) {
-            Press('X');
-            bStarHeld = true;
-            lastStar = now;
+        if (steps++ % 3 == 0) {
+            Tap('X');
         }
-        PumpFor(5);
+        Press(VK_RIGHT);
+        PumpFor(DangerAhead(walk.Look(), hero, ground, 96) ? 60 : 160);
+        Release(VK_RIGHT);
     }
-    Release('Z');
-    Release('X');
-    Release(VK_RIGHT);
-    return bDone;
+    return false;
+}
+
+// Taps the key until the screen shows what it should; a person presses
+// again when nothing happened. False when three taps did not do it.
+bool TapUntil(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& test, int timeoutMs = 3000)
+{
+    for (int tries = 0; tries < 3; ++tries) {
+        BringToFront(walk.Window());
+        Tap(vk);
+        if (walk.WaitFor(test, timeoutMs)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Waits (two seconds at most) until the screen keeps still: a fade or a
+// box that opens has ended.
+void Settle(cWalk& walk)
+{
+    std::vector<COLORREF> last = Sample(walk.Look());
+    for (int look = 0; look < 20; ++look) {
+        PumpFor(100);
+        std::vector<COLORREF> now = Sample(walk.Look());
+        if (now == last) {
+            return;
+        }
+        last = std::move(now);
+    }
+}
+
+// Taps the key until the screen changes, then waits for it to settle.
+bool TapAndSettle(cWalk& walk, WORD vk)
+{
+    const std::vector<COLORREF> before = Sample(walk.Look());
+    if (!TapUntil(walk, vk, [&](const sScreenShot& s) { return Sample(s) != before; })) {
+        return false;
+    }
+    Settle(walk);
+    return true;
+}
+
+bool Night(const sScreenShot& shot)
+{
+    return !Daylight(shot);
 }
 
 // The open or save dialog of the game, its file name box and its text.
@@ -269,11 +353,12 @@ std::string ReplayFile(const std::string& folder)
 // Ends the game by the key a player uses, and how long it took to go.
 int QuitByEscape(cGameProcess& game, HWND hWnd)
 {
-    SetForegroundWindow(hWnd);
+    BringToFront(hWnd);
     const DWORD start = GetTickCount();
-    Tap(VK_ESCAPE);
+    Press(VK_ESCAPE);
     const bool bEnded = game.WaitExit(10000);
-    const int ms = static_cast<int>(GetTickCount() - start) - 120;
+    Release(VK_ESCAPE);
+    const int ms = static_cast<int>(GetTickCount() - start);
     EXPECT_TRUE(bEnded);
     return ms;
 }
@@ -287,116 +372,125 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
     cGameFolder folder;
     folder.WriteSystemIni(std::string("Direct3D=") + (bDirect3D ? "1" : "0") +
                           "\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n");
+    const auto gateAsks = [](const sScreenShot& s) { return BoxShown(s, kGateQuestion); };
+    const auto playMenu = [](const sScreenShot& s) { return BoxShown(s, kPlayMenu); };
     cWalk walk(display);
     {
         cGameProcess game;
         ASSERT_TRUE(walk.Start(game, folder.Path()));
+        Settle(walk);
         walk.Keep("title");
 
         // A new game: the map, and the walk right along the road to the gate.
-        Tap('Z');
-        PumpFor(1500);
+        // The title's stars twinkle: the map is told by its brighter land.
+        const int titleBrightness = Brightness(walk.Look());
+        ASSERT_TRUE(TapUntil(walk, 'Z', [&](const sScreenShot& s) { return Brightness(s) > titleBrightness + 16; },
+                             5000))
+            << "the title answers";
+        Settle(walk);
         walk.Keep("map");
+        BringToFront(walk.Window());
         Press(VK_RIGHT);
-        const bool bAsked = walk.WaitFor([](const sScreenShot& s) { return BoxShown(s, kGateQuestion); }, 30000);
+        const bool bAsked = walk.WaitFor(gateAsks, 30000);
         Release(VK_RIGHT);
         walk.Keep("gate");
         ASSERT_TRUE(bAsked) << "the gate asks whether to enter";
-        Tap(VK_UP);
-        Tap('Z');
-        const bool bStage = walk.WaitFor(Daylight, 20000);
+        TapAndSettle(walk, VK_UP);
+        const bool bStage = TapUntil(walk, 'Z', Daylight, 20000);
         walk.Keep("entered");
         ASSERT_TRUE(bStage) << "the first stage";
-        PumpFor(1500);  // the stage's banner
+        sHero hero;
+        ASSERT_TRUE(Landed(walk, hero)) << "the hero stands at the start";
         walk.Keep("stage");
 
         // A first try: walking right, the hero falls into the pit.
+        BringToFront(walk.Window());
         Press(VK_RIGHT);
-        const bool bMissed = walk.WaitFor([](const sScreenShot& s) { return BoxShown(s, kPlayMenu); }, 15000);
+        const bool bMissed = walk.WaitFor(playMenu, 15000);
         Release(VK_RIGHT);
-        const sScreenShot menu = walk.Keep("continue_menu");
-        ASSERT_TRUE(bMissed) << "a miss shows the continue menu";
-        // The cursor goes down to "マップへ戻る" and stays there.
-        Tap(VK_DOWN);
         PumpFor(300);
+        const sScreenShot menu = walk.Keep("continue_menu");
+        ASSERT_TRUE(bMissed) << "a miss shows the continue menu; the game's window "
+                             << (GetForegroundWindow() == walk.Window() ? "is" : "is not") << " in front, the screen "
+                             << (Sample(menu) == Sample(walk.Look()) ? "stands still" : "moves");
+        // The cursor goes down to "マップへ戻る" and stays there.
+        ASSERT_TRUE(TapAndSettle(walk, VK_DOWN)) << "the cursor moves";
         const sScreenShot moved = walk.Keep("continue_menu_down");
-        EXPECT_NE(Patch(menu, kPlayMenu.X, kPlayMenu.Y), Patch(moved, kPlayMenu.X, kPlayMenu.Y));
-        EXPECT_NE(Patch(menu, kPlayMenu.X, kPlayMenu.Y + kMenuLine),
-                  Patch(moved, kPlayMenu.X, kPlayMenu.Y + kMenuLine));
-        EXPECT_EQ(Patch(menu, kPlayMenu.X, kPlayMenu.Y), Patch(moved, kPlayMenu.X, kPlayMenu.Y + kMenuLine) )
+        EXPECT_EQ(Patch(menu, kPlayMenu.X, kPlayMenu.Y), Patch(moved, kPlayMenu.X, kPlayMenu.Y + kMenuLine))
             << "the cursor stands on the second line";
-        Tap('Z');
-        const bool bOnMap = walk.WaitFor([](const sScreenShot& s) { return !Daylight(s); }, 15000);
+        const bool bOnMap = TapUntil(walk, 'Z', Night, 15000);
         walk.Keep("left_the_stage");
         ASSERT_TRUE(bOnMap) << "back on the map";
-        PumpFor(1500);
+        Settle(walk);
         walk.Keep("map_after_miss");
 
         // The game saved from the map's menu into the first slot.
-        Tap('X');
-        PumpFor(800);
+        ASSERT_TRUE(TapUntil(walk, 'X', [](const sScreenShot& s) { return BoxShown(s, kMapMenu); }))
+            << "the map's menu";
+        Settle(walk);
         walk.Keep("map_menu");
-        Tap('Z');  // "セーブ"
-        PumpFor(500);
+        ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "セーブ";
         walk.Keep("slot_list");
-        Tap('Z');  // the first slot
-        PumpFor(500);
+        ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "the first slot";
         walk.Keep("save_question");
-        Tap(VK_UP);
-        Tap('Z');  // "セーブする"
-        PumpFor(500);
-        EXPECT_TRUE(std::filesystem::exists(folder.File("user_data\\story\\Story01.dat"))) << "saved";
-        Tap('X');
-        PumpFor(300);
-        Tap('X');
-        PumpFor(1500);
+        TapAndSettle(walk, VK_UP);
+        const std::string save = folder.File("user_data\\story\\Story01.dat");
+        EXPECT_TRUE(TapUntil(walk, 'Z', [&](const sScreenShot&) { return std::filesystem::exists(save); }))
+            << "saved";
+        TapAndSettle(walk, 'X');
+        TapAndSettle(walk, 'X');
         walk.Keep("map_after_save");
 
         // The second try, played to the goal.
+        BringToFront(walk.Window());
         Press(VK_RIGHT);
-        const bool bAskedAgain = walk.WaitFor([](const sScreenShot& s) { return BoxShown(s, kGateQuestion); }, 30000);
+        bool bAskedAgain = walk.WaitFor(gateAsks, 3000);
         Release(VK_RIGHT);
+        if (!bAskedAgain) {
+            bAskedAgain = TapUntil(walk, 'Z', gateAsks);
+        }
+        walk.Keep("gate_again");
         ASSERT_TRUE(bAskedAgain) << "the gate asks again";
-        Tap(VK_UP);
-        Tap('Z');
-        ASSERT_TRUE(walk.WaitFor(Daylight, 10000)) << "the first stage again";
-        PumpFor(1500);
-        const bool bCleared = PlayToTheGoal(walk, 60000);
+        TapAndSettle(walk, VK_UP);
+        ASSERT_TRUE(TapUntil(walk, 'Z', Daylight, 20000)) << "the first stage again";
+        ASSERT_TRUE(Landed(walk, hero));
+        const bool bCleared = PlayToTheGoal(walk, 180000);
         walk.Keep("stage_end");
         ASSERT_TRUE(bCleared) << "the goal reached";
+        PumpFor(500);
+        walk.Keep("stage_end_panel");
 
         // F1: the replay, saved under the name the game proposes.
+        BringToFront(walk.Window());
         Tap(VK_F1);
         HWND hSave = game.WaitForBox("保存先のファイル選択", 10000);
         ASSERT_NE(nullptr, hSave) << "the replay's save dialog";
         EXPECT_EQ("World1_00.rpl4_533", TextOf(FileNameBox(hSave)));
         SetForegroundWindow(hSave);
-        Tap(VK_RETURN);
-        PumpFor(1000);
-        EXPECT_TRUE(std::filesystem::exists(ReplayFile(folder.Path()))) << "the replay written";
-        SetForegroundWindow(walk.Window());
         PumpFor(300);
+        Tap(VK_RETURN);
+        EXPECT_TRUE(walk.WaitFor([&](const sScreenShot&) { return std::filesystem::exists(ReplayFile(folder.Path())); },
+                                 10000))
+            << "the replay written";
 
-        // F3: the result entered into the ranking.
+        // F3: the result entered into the ranking (the player's options
+        // may have entered it already).
+        BringToFront(walk.Window());
         Tap(VK_F3);
-        PumpFor(1500);
+        Settle(walk);
         walk.Keep("ranking");
-        Tap('Z');
-        PumpFor(500);
+        TapAndSettle(walk, 'Z');
         walk.Keep("stage_end_after_ranking");
-        Tap('Z');
-        ASSERT_TRUE(walk.WaitFor(Daylight, 10000)) << "the second stage";
-        PumpFor(1500);
+        ASSERT_TRUE(TapUntil(walk, 'Z', Daylight, 20000)) << "the second stage";
+        ASSERT_TRUE(Landed(walk, hero));
         walk.Keep("second_stage");
 
         // The second stage left by the pause menu's "しゅうりょう".
-        Tap(VK_SPACE);
-        PumpFor(300);
+        ASSERT_TRUE(TapUntil(walk, VK_SPACE, playMenu)) << "the pause menu";
         walk.Keep("pause_menu");
-        Tap(VK_UP);
-        Tap('Z');
-        ASSERT_TRUE(walk.WaitFor([](const sScreenShot& s) { return !Daylight(s); }, 10000)) << "the title";
-        PumpFor(1500);
+        TapAndSettle(walk, VK_UP);
+        ASSERT_TRUE(TapUntil(walk, 'Z', Night, 15000)) << "the title";
+        Settle(walk);
         walk.Keep("title_again");
         const int quitMs = QuitByEscape(game, walk.Window());
         std::printf("%s: the game ended %d ms after Escape\n", display, quitMs);
@@ -405,12 +499,11 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         // A restart that continues the saved game.
         cGameProcess game;
         ASSERT_TRUE(walk.Start(game, folder.Path()));
-        Tap(VK_DOWN);
-        Tap('Z');  // "つづきから"
-        PumpFor(800);
+        Settle(walk);
+        ASSERT_TRUE(TapAndSettle(walk, VK_DOWN));
+        ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "つづきから";
         walk.Keep("continue_slots");
-        Tap('Z');
-        PumpFor(2000);
+        ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "the saved game";
         walk.Keep("continued_map");
         EXPECT_FALSE(Daylight(walk.Look()));
         QuitByEscape(game, walk.Window());
@@ -419,24 +512,32 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         // A restart that plays the replay back.
         cGameProcess game;
         ASSERT_TRUE(walk.Start(game, folder.Path()));
+        Settle(walk);
         for (int i = 0; i < 4; ++i) {
-            Tap(VK_DOWN);
+            ASSERT_TRUE(TapAndSettle(walk, VK_DOWN));
         }
         walk.Keep("title_replay_item");
+        BringToFront(walk.Window());
         Tap('Z');  // "リプレイ"
         HWND hOpen = game.WaitForBox("リプレイファイルの選択", 10000);
         ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
-        SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0,
-                        reinterpret_cast<LPARAM>(L"World1_00.rpl4_533"));
+        SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"World1_00.rpl4_533"));
         SetForegroundWindow(hOpen);
+        PumpFor(300);
         Tap(VK_RETURN);
-        SetForegroundWindow(walk.Window());
-        ASSERT_TRUE(walk.WaitFor(Daylight, 10000)) << "the replay plays";
-        PumpFor(1500);
-        const sHero first = FindHero(walk.Keep("replay"));
-        PumpFor(2000);
-        const sHero later = FindHero(walk.Keep("replay_later"));
-        EXPECT_TRUE(first.bSeen && later.bSeen && later.Left != first.Left) << "the hero moves as recorded";
+        ASSERT_TRUE(walk.WaitFor(Daylight, 20000)) << "the replay plays";
+        sHero first;
+        ASSERT_TRUE(walk.WaitFor([&](const sScreenShot& s) { first = FindHero(s); return first.bSeen; }, 5000));
+        walk.Keep("replay");
+        sHero later;
+        EXPECT_TRUE(walk.WaitFor(
+            [&](const sScreenShot& s) {
+                later = FindHero(s);
+                return later.bSeen && later.Left != first.Left;
+            },
+            10000))
+            << "the hero moves as recorded";
+        walk.Keep("replay_later");
         QuitByEscape(game, walk.Window());
     }
 }
