@@ -10,7 +10,7 @@ packages=(
     wine wine64 wine32:i386
     libgl1-mesa-dri:amd64 libglx-mesa0:amd64 libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
     xvfb xauth imagemagick fonts-ipafont-gothic fonts-ipafont-mincho xdotool openbox
-    libstb-dev vorbis-tools
+    libstb-dev vorbis-tools patch
 )
 
 missing=()

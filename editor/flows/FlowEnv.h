@@ -49,6 +49,8 @@ public:
     virtual void PreviewSound(int32_t row) = 0;
     // Plays a music row looping; false when it could not be played.
     virtual bool PlayMusic(int32_t row) = 0;
+    // The error to show when PlayMusic failed.
+    virtual std::string MusicFailure() { return "読み込み失敗！"; }
     virtual void StopMusic() = 0;
     // The graphic chooser on a graphic kind (0 to 4) by a button: true when
     // a cell was clicked, its number in cell.

@@ -289,7 +289,7 @@ public:
             return;
         }
         if (!m_Env.pServices->PlayMusic(row)) {
-            m_Env.pServices->ShowError("読み込み失敗！");
+            m_Env.pServices->ShowError(m_Env.pServices->MusicFailure());
         }
     }
 

@@ -38,6 +38,7 @@ void cMusicBank::SetCount(int32_t playerCount)
 
 int cMusicBank::SetFile(int32_t slot, const std::string& path)
 {
+    m_LastFailure = sMusicFailure();
     if (!m_bEnabled) {
         return 1;
     }
@@ -72,6 +73,7 @@ int cMusicBank::SetFile(int32_t slot, const std::string& path)
 
 int cMusicBank::Play(int32_t player, int32_t slot, bool bLoop, bool bMidiPause, bool bForce)
 {
+    m_LastFailure = sMusicFailure();
     if (!m_bEnabled) {
         return 1;
     }
@@ -93,7 +95,36 @@ int cMusicBank::Play(int32_t player, int32_t slot, bool bLoop, bool bMidiPause, 
     m_CurrentSlot = -1;
     m_Vox.Stop();
     m_Midi.Stop(false);
+    NoteFailure(slot);
     return 0;
+}
+
+void cMusicBank::NoteFailure(int32_t slot)
+{
+    if (!m_Kinds.IsValidIndex(slot)) {
+        return;
+    }
+    const size_t s = static_cast<size_t>(slot);
+    if (m_Kinds[s] == KindMidi) {
+        m_LastFailure = {(*m_pMidiNames)[s], "MIDIファイルを再生できません"};
+    } else if (m_Vox.Refusal() != eOggFile::Ok) {
+        m_LastFailure = {(*m_pOggNames)[s], OggFileText(m_Vox.Refusal())};
+    }
+    if (m_LastFailure.Path.empty()) {
+        m_LastFailure = sMusicFailure();
+        return;
+    }
+    LogBoth("BGM %s を再生できません（%s）", m_LastFailure.Path.c_str(), m_LastFailure.Reason.c_str());
+}
+
+std::string MusicFailureMessage(const cMusicBank& bank)
+{
+    const sMusicFailure& failure = bank.LastFailure();
+    std::string text = "読み込み失敗！";
+    if (!failure.Path.empty()) {
+        text += "\n" + failure.Path + "\n" + failure.Reason;
+    }
+    return text;
 }
 
 bool cMusicBank::PlaySlot(int32_t player, int32_t slot, bool bLoop, bool bMidiPause)

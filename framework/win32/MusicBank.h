@@ -11,6 +11,12 @@
 #include "framework/win32/MidiPlayer.h"
 #include "framework/win32/Vox.h"
 
+// Why a slot played nothing: the file tried and the reason.
+struct sMusicFailure {
+    std::string Path;
+    std::string Reason;
+};
+
 class cMusicBank {
 public:
     enum eKind : int32_t { KindUnknown = 0, KindOgg = 1, KindMidi = 2 };
@@ -28,12 +34,17 @@ public:
              int32_t slotCount);
     void SetCount(int32_t playerCount);
     int SetFile(int32_t slot, const std::string& path);
+    // 0 when nothing could be played; the file and the reason are then kept
+    // (LastFailure) and written to the report log and the error log.
     int Play(int32_t player, int32_t slot, bool bLoop, bool bMidiPause, bool bForce);
     void Stop();
     void Release();
 
     bool IsEnabled() const { return m_bEnabled; }
     int32_t CurrentSlot() const { return m_CurrentSlot; }
+    // The last Play's failure; empty after a Play that played or did
+    // nothing, and after SetFile.
+    const sMusicFailure& LastFailure() const { return m_LastFailure; }
     int32_t Kind(int32_t slot) const { return m_Kinds.IsValidIndex(slot) ? m_Kinds[static_cast<size_t>(slot)] : -1; }
     int32_t Engine(int32_t player) const
     {
@@ -44,6 +55,7 @@ public:
 
 private:
     bool PlaySlot(int32_t player, int32_t slot, bool bLoop, bool bMidiPause);
+    void NoteFailure(int32_t slot);
 
     bool m_bEnabled = false;
     cVox m_Vox;
@@ -53,4 +65,9 @@ private:
     cCheckedVector<int32_t, eIndexClose::PostClose> m_Kinds;
     int32_t m_CurrentSlot = -1;
     cCheckedVector<int32_t, eIndexClose::PostClose> m_Engines;
+    sMusicFailure m_LastFailure;
 };
+
+// The box a music preview shows when Play failed: "読み込み失敗！", then
+// the file and the reason when they are known.
+std::string MusicFailureMessage(const cMusicBank& bank);

@@ -70,7 +70,9 @@ int cVox::Create(int32_t count)
 
 int cVox::Play(int32_t index, const char* path, bool bLoop)
 {
+    m_Refusal = eOggFile::Ok;
     if (!path || !*path) {
+        m_Refusal = eOggFile::Missing;
         return 0;
     }
     Stop();
@@ -83,6 +85,9 @@ int cVox::Play(int32_t index, const char* path, bool bLoop)
     }
     pPlayer->Close();
     if (!pPlayer->Load(path)) {
+        // The player says only that it failed; the checks it makes say why.
+        const eOggFile check = CheckOggFile(path);
+        m_Refusal = check == eOggFile::Ok ? eOggFile::Undecodable : check;
         m_Playing = -1;
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/CheckedVector.h"
+#include "framework/vox/OggCheck.h"
 #include "framework/win32/vox/VoxPlayer.h"
 
 class cVox {
@@ -23,8 +24,12 @@ public:
     // Replaces the players by count new ones; on failure OutOfMemory and 0.
     int Create(int32_t count);
     // Plays an OGG file (CP932 path) on a player, repeating it endlessly when
-    // looping; 0 when the path is empty or the file can't be loaded.
+    // looping; 0 when the path is empty or the file can't be loaded, and
+    // then Refusal() says why.
     int Play(int32_t index, const char* path, bool bLoop);
+    // Why the last Play could not load its file (the file is checked again
+    // to find out); Ok after a Play that loaded it.
+    eOggFile Refusal() const { return m_Refusal; }
     void Stop();
     // Releases every player and unloads the DLL.
     void Release();
@@ -43,6 +48,7 @@ private:
     VoxCreateProc m_pCreate = nullptr;
     cCheckedVector<VoxPlayer*, eIndexClose::PostClose> m_Players;
     int32_t m_Playing = -1;
+    eOggFile m_Refusal = eOggFile::Ok;
     std::wstring m_DllPath;
 };
 

@@ -61,6 +61,10 @@ void DDReleaseSurfaceVector(DDSurfaceVector& surfaces);
 void DDReleaseSurfaceList(DDSurfaceList& surfaces);
 // A load result code: false (and its name in the error log) for 4, 8, 9.
 bool DDCheckLoadResult(int32_t code);
+// A picture file the game goes on without: "[kind ]file 読み込み失敗！" in
+// the error log and, when a file was named, in the report log too (a
+// definition without a file is no missing picture).
+void DDLogSkippedPicture(const char* kind, const char* file);
 // The report that a surface's contents were lost (Direct3D device reset):
 // the owner draws it again and clears the report.
 bool DDIsRedrawNeeded(const DDSURFACEDATA* lpSD);

@@ -87,6 +87,7 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
         const int32_t code = DDCreateSurfaceFromFile(sd, def.szFileName, DDPictureOptions(def));
         if (!DDCheckLoadResult(code)) {
             if (def.bOptional) {
+                DDLogSkippedPicture("", def.szFileName);
                 continue;
             }
             // A picture the reader refused is named for what it is.
@@ -159,6 +160,17 @@ void DDReleaseSurfaceList(DDSurfaceList& surfaces)
 {
     for (DDSURFACEDATA& sd : surfaces) {
         DDReleaseSurface(&sd);
+    }
+}
+
+void DDLogSkippedPicture(const char* kind, const char* file)
+{
+    std::string text;
+    FormatString(text, "%s%s%s 読み込み失敗！", kind, *kind ? " " : "", file);
+    if (*file) {
+        LogBoth("%s", text.c_str());
+    } else {
+        ErrorLog(text.c_str());
     }
 }
 

@@ -86,6 +86,9 @@ eWaveResult ParseWave(const uint8_t* data, size_t size, sWaveData& wave)
     if (format.FormatTag != kWaveFormatPcm) {
         return eWaveResult::NotPcm;
     }
+    if (format.Channels == 0 || format.BlockAlign == 0 || format.BitsPerSample == 0 || format.SamplesPerSec == 0) {
+        return eWaveResult::NoSamples;
+    }
     // The samples follow the format.
     sChunk samples;
     const size_t afterFmt = fmt.Data + fmt.Size + (fmt.Size & 1);

@@ -35,6 +35,7 @@ enum class eWaveResult {
     NotWave,  // no RIFF chunk of form "WAVE"
     NoFormat,  // no "fmt " chunk, or one too short for a PCM format
     NotPcm,  // a format other than PCM
+    NoSamples,  // a PCM format of no channels, no block size, no bits or no rate
     NoData,  // no "data" chunk
     Truncated,  // a chunk reaches past the end of the file
 };

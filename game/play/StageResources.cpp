@@ -68,7 +68,7 @@ void LoadGroup(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, const std::v
         const int32_t code = DDCreateSurfaceFromFile(&surfaces[first + k], group[k].szFileName,
                                                      DDPictureOptions(group[k]));
         if (!DDCheckLoadResult(code)) {
-            ErrorLogF("%s %s 読み込み失敗！", kind, group[k].szFileName);
+            DDLogSkippedPicture(kind, group[k].szFileName);
         }
     }
     for (size_t k = distance; k < group.size(); ++k) {

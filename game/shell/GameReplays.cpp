@@ -31,6 +31,12 @@ eReplayRequest cGameReplays::Open(const std::string& path)
     case eReplayRead::NoPlayer:
         ErrorBoxF("主人公が配置されていないのでプレイできません！");
         return eReplayRequest::Refused;
+    case eReplayRead::TooLarge:
+        LogBoth("リプレイファイル %s は大きすぎるので読み込めません！（%zu MB まで）", path.c_str(),
+                m_Config.Read.MaxBytes >> 20);
+        ErrorBoxF("リプレイファイル %s は大きすぎるので読み込めません！（%zu MB まで）", path.c_str(),
+                  m_Config.Read.MaxBytes >> 20);
+        return eReplayRequest::Refused;
     default:
         LogBoth("リプレイファイル %s の読み込みに失敗しました！", path.c_str());
         ErrorBoxF("リプレイファイル %s の読み込みに失敗しました！", path.c_str());

@@ -1,17 +1,48 @@
 #include "game/shell/Ranking.h"
 
+#include <memory>
+
 #include "data/FormatVersions.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
+#include "framework/Platform.h"
 #include "framework/RecordVector.h"
+#include "framework/WholeFile.h"
 
 namespace {
 
 constexpr size_t kPathBuffer = 260;
 constexpr int32_t kOrdering[kRankingGenres] = {1, 1, 0, 1, 1};
+
+// The whole file, read only up to the size the limits allow.
+eLoadResult ReadRankingFile(const std::string& path, cRankingSet& set)
+{
+    std::unique_ptr<FILE, int (*)(FILE*)> fp(Platform().OpenFile(path, "rb"), &std::fclose);
+    if (!fp) {
+        return UnopenedFileResult(path);
+    }
+    std::vector<uint8_t> bytes;
+    const eWholeFile whole = ReadWholeFile(fp.get(), kMaxRankingFile, bytes);
+    const bool bVersioned = whole == eWholeFile::Read && bytes.size() >= 4;
+    const int32_t version =
+        bVersioned ? static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24)
+                   : 0;
+    if (bVersioned) {
+        bytes.erase(bytes.begin(), bytes.begin() + 4);
+    }
+    cDataFile file(std::move(bytes), path, version);
+    if (whole == eWholeFile::TooLarge) {
+        file.Fail("larger than the %zu bytes a ranking file can hold", kMaxRankingFile);
+    } else if (!bVersioned) {
+        file.Fail("cut short before its data version");
+    } else {
+        set.Read(file);
+    }
+    return file.Failed() ? eLoadResult::Damaged : eLoadResult::Loaded;
+}
 
 }  // namespace
 
@@ -19,6 +50,14 @@ const cFieldTable& cRankingEntry::Fields() const
 {
     static const cFieldTable s_Fields(*this, {Num(m_bUsed), Num(m_nValue), Str(m_strName)});
     return s_Fields;
+}
+
+void cRankingEntry::Read(cDataFile& file)
+{
+    cRecordBase::Read(file);
+    if (!file.Failed() && m_strName.size() > kMaxRankingName) {
+        file.Fail("ranking name of %zu bytes above the limit of %zu", m_strName.size(), kMaxRankingName);
+    }
 }
 
 cRankingTable::cRankingTable()
@@ -37,7 +76,7 @@ void cRankingTable::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
     if (!file.Failed()) {
-        ReadFreshRecordVector(file, m_Entries);
+        ReadFreshRecordVector(file, m_Entries, kMaxRankingEntries);
     }
 }
 
@@ -80,7 +119,7 @@ void cRankingTable::Reset()
 void cRankingSet::Read(cDataFile& file)
 {
     cRecordBase::Read(file);
-    if (file.Failed() || !ReadFreshRecordVector(file, m_Tables)) {
+    if (file.Failed() || !ReadFreshRecordVector(file, m_Tables, kMaxRankingTables)) {
         return;
     }
     if (file.Version() < kVersionRankingGenres) {
@@ -148,7 +187,8 @@ eRankingLoad LoadRanking(cRankingSet& set, int32_t gameMode, const std::string& 
 {
     std::string path;
     cRankingSet read;
-    const eLoadResult result = RankingPath(path, gameMode, stageStem) ? read.Load(path) : eLoadResult::Missing;
+    const eLoadResult result =
+        RankingPath(path, gameMode, stageStem) ? ReadRankingFile(path, read) : eLoadResult::Missing;
     if (result == eLoadResult::Loaded) {
         set = std::move(read);
         return eRankingLoad::Loaded;

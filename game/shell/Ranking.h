@@ -5,9 +5,10 @@
 // user_data\free\ as the stage name with the extension "rkg".
 //
 // Ranking files are passed between players: counts are bounded by the file
-// and a file that does not read whole is not taken. A table a file lacks is
-// a genre without places: it takes no result and shows nothing, so no file
-// can stop the game.
+// and by the limits below, and a file that does not read whole or goes
+// beyond a limit is not taken (the report log says why). A table a file
+// lacks is a genre without places: it takes no result and shows nothing, so
+// no file can stop the game.
 
 #include <cstdint>
 #include <string>
@@ -19,12 +20,25 @@ constexpr int32_t kRankingGenres = 5;
 constexpr int32_t kRankingPlaces = 20;
 enum : int32_t { kGenreScore = 0, kGenreTimeLeft = 1, kGenreClearTime = 2, kGenreHpLeft = 3, kGenreSpLeft = 4 };
 
+// What a ranking file may hold, far beyond what the game writes (five tables
+// of 20 places, names of a few characters), and so the largest file read.
+constexpr uint32_t kMaxRankingTables = 64;
+constexpr uint32_t kMaxRankingEntries = 1000;
+constexpr size_t kMaxRankingName = 255;  // bytes
+// Each place: its record's field count, used flag, value, string count and
+// string length, the longest name and its NUL; each table: its record and
+// place count; the set: the data version, its record and table count.
+constexpr size_t kMaxRankingFile =
+    16 + kMaxRankingTables * (16 + kMaxRankingEntries * (20 + kMaxRankingName + 1));
+
 // One place of a table.
 class cRankingEntry : public cRecordBase {
 public:
     cRankingEntry() { Clear(); }
     cRankingEntry(const std::string& name, int32_t value) : m_bUsed(1), m_strName(name), m_nValue(value) {}
     const cFieldTable& Fields() const override;
+    // Refuses a name longer than kMaxRankingName.
+    void Read(cDataFile& file) override;
 
     int32_t m_bUsed;        // 1 when the place holds a result
     std::string m_strName;  // CP932
@@ -84,7 +98,7 @@ bool RankingPath(std::string& out, int32_t gameMode, const std::string& stageSte
 enum class eRankingLoad {
     Loaded,
     NoFile,   // no path for the mode, or no file yet: empty rankings
-    Damaged,  // not read whole (noted in the report log): empty rankings
+    Damaged,  // not read whole or beyond a limit (noted in the report log): empty rankings
 };
 eRankingLoad LoadRanking(cRankingSet& set, int32_t gameMode, const std::string& stageStem);
 // What became of saving them.

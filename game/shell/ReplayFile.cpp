@@ -1,30 +1,15 @@
 #include "game/shell/ReplayFile.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "data/files/RecordTable.h"
 #include "framework/Platform.h"
+#include "framework/WholeFile.h"
 #include "game/data/PlayStage.h"
 
 namespace {
-
-// The whole file, or false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
-{
-    FILE* fp = Platform().OpenFile(path, "rb");
-    if (!fp) {
-        return false;
-    }
-    uint8_t buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, fp)) > 0) {
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    const bool bOk = std::ferror(fp) == 0;
-    std::fclose(fp);
-    return bOk;
-}
 
 int32_t ReadLe32(const uint8_t* p)
 {
@@ -90,11 +75,16 @@ bool WriteReplay(const std::string& path, cInputLog& log, cStage& stage, const c
 eReplayRead ReadReplay(const std::string& path, const sReplayReadConfig& config, sReplay& out,
                        cRecordBase* pProgress)
 {
+    std::unique_ptr<FILE, int (*)(FILE*)> fp(Platform().OpenFile(path, "rb"), &std::fclose);
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    switch (ReadWholeFile(fp.get(), config.MaxBytes, bytes)) {
+    case eWholeFile::Read:
+        return ReadReplayBytes(std::move(bytes), path, config, out, pProgress);
+    case eWholeFile::TooLarge:
+        return eReplayRead::TooLarge;
+    default:
         return eReplayRead::Missing;
     }
-    return ReadReplayBytes(std::move(bytes), path, config, out, pProgress);
 }
 
 eReplayRead ReadReplayBytes(std::vector<uint8_t> bytes, const std::string& name, const sReplayReadConfig& config,

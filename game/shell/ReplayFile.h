@@ -42,11 +42,23 @@ enum class eReplayRead {
     Missing,   // no file at the path, or it could not be opened
     Damaged,   // cut short or inconsistent: refused
     NoPlayer,  // its stage has no hero: refused
+    TooLarge,  // larger than any replay can be: refused unread
 };
+
+// The largest replay file: the largest stage (every cell of its three
+// layers of 512 x 512 occupied, 128 bytes a cell, well above what a block,
+// character or item takes as the editor makes them), the longest input log
+// (a run of its own for every frame of 24 hours at 60 frames a second: a
+// 16-bit word and a 32-bit run length for each of the two streams) and a
+// megabyte for the progress and the counts.
+constexpr size_t kMaxReplayStageBytes = size_t{3} * kMaxStageSize * kMaxStageSize * 128;
+constexpr size_t kMaxReplayLogBytes = size_t{24} * 60 * 60 * 60 * 2 * (2 + 4);
+constexpr size_t kMaxReplayFile = kMaxReplayStageBytes + kMaxReplayLogBytes + (size_t{1} << 20);
 
 struct sReplayReadConfig {
     const cProjectContext* pContext = nullptr;  // what the stage's records are read against
     sReadOptions Options;
+    size_t MaxBytes = kMaxReplayFile;           // a larger file is TooLarge
 };
 
 // The body of a replay after the data version, laid out for the file's

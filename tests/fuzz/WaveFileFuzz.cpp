@@ -14,7 +14,8 @@ void Read(const uint8_t* data, size_t size)
 {
     sWaveData wave;
     if (ParseWave(data, size, wave) == eWaveResult::Ok) {
-        if (wave.Samples.size() > size || wave.Format.FormatTag != kWaveFormatPcm) {
+        if (wave.Samples.size() > size || wave.Format.FormatTag != kWaveFormatPcm || wave.Format.Channels == 0 ||
+            wave.Format.BlockAlign == 0) {
             std::abort();
         }
     } else if (!wave.Samples.empty()) {

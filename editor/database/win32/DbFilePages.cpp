@@ -22,7 +22,7 @@ void PlayMusic(const std::string& path)
     cMusicBank& music = EditorShell().Music;
     music.SetFile(kPreviewSlot, path);
     if (!music.Play(kPreviewPlayer, kPreviewSlot, true, false, true)) {
-        ErrorBoxF("読み込み失敗！");
+        ErrorBoxF("%s", MusicFailureMessage(music).c_str());
     }
 }
 

@@ -549,6 +549,11 @@ bool cFlowFormDlg::PlayMusic(int32_t row)
     return m_Windows.pMusic->Play(0, 0, true, false, true) != 0;
 }
 
+std::string cFlowFormDlg::MusicFailure()
+{
+    return m_Windows.pMusic ? MusicFailureMessage(*m_Windows.pMusic) : iFlowServices::MusicFailure();
+}
+
 void cFlowFormDlg::StopMusic()
 {
     if (m_Windows.pMusic) {

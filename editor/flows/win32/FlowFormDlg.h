@@ -78,6 +78,7 @@ public:
     bool CheckExpression(const std::string& text) override;
     void PreviewSound(int32_t row) override;
     bool PlayMusic(int32_t row) override;
+    std::string MusicFailure() override;
     void StopMusic() override;
     bool ChooseGraphic(int32_t kind, int32_t& cell, uint16_t buttonId) override;
     int32_t EditItemFlows(sItemFlowEdit& edit) override;

@@ -348,7 +348,7 @@ void cStageBasicPage::PlayMusic()
     }
     cMusicBank& bank = EditorShell().Music;
     if (!bank.SetFile(0, music[static_cast<size_t>(row)].m_strPath) || !bank.Play(0, 0, true, false, true)) {
-        ErrorBoxF("読み込み失敗！");
+        ErrorBoxF("%s", MusicFailureMessage(bank).c_str());
     }
 }
 

@@ -127,7 +127,7 @@ void cSystemSheet::PlayMusic(int32_t position)
     cMusicBank& music = *m_Setup.pMusic;
     if (!music.SetFile(kPreviewSlot, m_Setup.pDb->m_cgBgm[static_cast<size_t>(row)].m_strPath) ||
         !music.Play(0, kPreviewSlot, true, false, true)) {
-        ErrorBoxF("読み込み失敗！");
+        ErrorBoxF("%s", MusicFailureMessage(music).c_str());
     }
 }
 

@@ -1,19 +1,21 @@
-// Vox.dll: plays OGG Vorbis files through waveOut on a thread of its own,
-// decoding with stb_vorbis. Independent of the programs' framework.
+// Vox.dll: plays OGG Vorbis files through waveOut on a thread of its own.
+// A file is checked and decoded by the framework's OGG stream
+// (framework/vox), which refuses a file whose headers do not hold together
+// before the decoder sees it.
 
 #include <windows.h>
 #include <mmsystem.h>
 
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "framework/WholeFile.h"
+#include "framework/vox/VorbisStream.h"
 #include "framework/win32/vox/VoxPlayer.h"
-
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
 namespace {
 
@@ -32,7 +34,8 @@ private:
     CRITICAL_SECTION& m_Cs;
 };
 
-bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes)
+// The file named by a CP932 path, up to the size the player takes.
+bool ReadOggFile(const char* path, std::vector<uint8_t>& bytes)
 {
     int n = MultiByteToWideChar(932, 0, path, -1, nullptr, 0);
     if (n <= 0) {
@@ -40,18 +43,8 @@ bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes)
     }
     std::wstring wide(static_cast<size_t>(n), L'\0');
     MultiByteToWideChar(932, 0, path, -1, wide.data(), n);
-    FILE* fp = _wfopen(wide.c_str(), L"rb");
-    if (!fp) {
-        return false;
-    }
-    bytes.clear();
-    unsigned char chunk[16384];
-    size_t got = 0;
-    while ((got = fread(chunk, 1, sizeof chunk, fp)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    fclose(fp);
-    return true;
+    std::unique_ptr<FILE, int (*)(FILE*)> fp(_wfopen(wide.c_str(), L"rb"), &fclose);
+    return ReadWholeFile(fp.get(), kMaxOggFile, bytes) == eWholeFile::Read;
 }
 
 class cVoxPlayer final : public VoxPlayer {
@@ -74,29 +67,22 @@ public:
     int32_t VOXAPI Load(const char* path) override
     {
         Close();
-        if (!path || !ReadWholeFile(path, m_File) || m_File.empty() || m_File.size() > INT_MAX) {
-            m_File.clear();
+        std::vector<uint8_t> bytes;
+        if (!path || !ReadOggFile(path, bytes) || m_Stream.Open(std::move(bytes)) != eOggFile::Ok) {
             return 0;
         }
-        int error = 0;
-        m_pVorbis = stb_vorbis_open_memory(m_File.data(), static_cast<int>(m_File.size()), &error, nullptr);
-        if (!m_pVorbis) {
-            m_File.clear();
-            return 0;
-        }
-        stb_vorbis_info info = stb_vorbis_get_info(m_pVorbis);
-        m_Channels = info.channels >= 2 ? 2 : 1;
-        m_Rate = info.sample_rate;
+        m_Channels = m_Stream.Channels();
+        m_Rate = m_Stream.Rate();
         return 1;
     }
 
     int32_t VOXAPI Play() override
     {
         Stop();
-        if (!m_pVorbis) {
+        if (!m_Stream.IsOpen()) {
             return 0;
         }
-        stb_vorbis_seek_start(m_pVorbis);
+        m_Stream.Rewind();
         WAVEFORMATEX format = {};
         format.wFormatTag = WAVE_FORMAT_PCM;
         format.nChannels = static_cast<WORD>(m_Channels);
@@ -113,7 +99,7 @@ public:
             m_Pcm[i].assign(static_cast<size_t>(kBufferFrames * m_Channels), 0);
             m_Headers[i] = WAVEHDR{};
             m_Headers[i].lpData = reinterpret_cast<LPSTR>(m_Pcm[i].data());
-            m_Headers[i].dwBufferLength = static_cast<DWORD>(m_Pcm[i].size() * sizeof(short));
+            m_Headers[i].dwBufferLength = static_cast<DWORD>(m_Pcm[i].size() * sizeof(int16_t));
             waveOutPrepareHeader(m_hWave, &m_Headers[i], sizeof(WAVEHDR));
         }
         InterlockedExchange(&m_StopRequested, 0);
@@ -154,11 +140,7 @@ public:
     int32_t VOXAPI Close() override
     {
         Stop();
-        if (m_pVorbis) {
-            stb_vorbis_close(m_pVorbis);
-            m_pVorbis = nullptr;
-        }
-        m_File.clear();
+        m_Stream.Close();
         return 1;
     }
 
@@ -207,7 +189,7 @@ private:
                     bEnd = true;
                     continue;
                 }
-                header.dwBufferLength = static_cast<DWORD>(frames * m_Channels * sizeof(short));
+                header.dwBufferLength = static_cast<DWORD>(frames * m_Channels * sizeof(int16_t));
                 header.dwFlags &= ~WHDR_DONE;
                 if (waveOutWrite(m_hWave, &header, sizeof header) != MMSYSERR_NOERROR) {
                     bEnd = true;
@@ -226,13 +208,12 @@ private:
     }
 
     // Fills one buffer, going back to the beginning at the end while repeats remain.
-    int Decode(short* pOut)
+    int Decode(int16_t* pOut)
     {
         int frames = 0;
         bool bRewound = false;
         while (frames < kBufferFrames) {
-            int got = stb_vorbis_get_samples_short_interleaved(m_pVorbis, m_Channels, pOut + frames * m_Channels,
-                                                               (kBufferFrames - frames) * m_Channels);
+            int got = m_Stream.Decode(pOut + frames * m_Channels, kBufferFrames - frames);
             if (got > 0) {
                 frames += got;
                 bRewound = false;
@@ -241,7 +222,7 @@ private:
             if (bRewound || !TakeRepeat()) {
                 break;  // the end, or a file without samples
             }
-            stb_vorbis_seek_start(m_pVorbis);
+            m_Stream.Rewind();
             bRewound = true;
         }
         return frames;
@@ -265,9 +246,8 @@ private:
     HANDLE m_hThread = nullptr;
     HWAVEOUT m_hWave = nullptr;
     WAVEHDR m_Headers[kBufferCount] = {};
-    std::vector<short> m_Pcm[kBufferCount];
-    std::vector<unsigned char> m_File;
-    stb_vorbis* m_pVorbis = nullptr;
+    std::vector<int16_t> m_Pcm[kBufferCount];
+    cVorbisStream m_Stream;
     int m_Channels = 1;
     DWORD m_Rate = 44100;
     int32_t m_LoopCount = 0;

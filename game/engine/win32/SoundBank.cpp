@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "framework/FormatString.h"
+#include "framework/Log.h"
 #include "game/engine/GfxReport.h"
 #include "game/engine/WaveFile.h"
 
@@ -18,11 +18,10 @@ struct sSoundState {
 };
 sSoundState g_Sound;
 
+// A sound that is skipped: the report log and the error log.
 void LogF(const char* format, const char* file)
 {
-    std::string text;
-    FormatString(text, format, file);
-    GfxErrorLog(text.c_str());
+    LogBoth(format, file);
 }
 
 IDirectSoundBuffer* BufferAt(DSSOUNDDATA& entry, int32_t buffer)

@@ -5,6 +5,7 @@
 
 #include "MusicTestSupport.h"
 #include "support/MidiBuilder.h"
+#include "support/OggBuilder.h"
 #include "support/ReportLogFixture.h"
 #include "framework/Log.h"
 #include "framework/win32/MusicBank.h"
@@ -129,6 +130,48 @@ TEST_F(MusicBankTest, AFileThatCannotPlayLeavesNothingPlaying)
     EXPECT_EQ(-1, m_Bank.CurrentSlot());
     EXPECT_EQ(cMusicBank::EngineNone, m_Bank.Engine(0));
     EXPECT_FALSE(OggPlaying());
+}
+
+// A file that can't be played is told with its reason in both logs, and
+// in the box of the editor's previews.
+TEST_F(MusicBankTest, AFileThatCannotPlayIsToldWithItsReason)
+{
+    SetErrorLog(true, m_Dir.File("EC_Test.txt"));
+    const std::vector<uint8_t> tone = ReadFileBytes(BesideTestProgram(kToneStereoOgg));
+    ASSERT_FALSE(tone.empty());
+    struct Case {
+        std::string name;
+        std::vector<uint8_t> bytes;  // none: no file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"gone.ogg", {}, "ファイルがないか、読めません"},
+        {"wave.ogg", SilentWav(10), "OGGファイルではありません"},
+        {"count.ogg", MakeHostileOgg(eHostileOgg::CommentCountWraps, tone), "Vorbisのコメントヘッダが壊れています"},
+        {"book.ogg", MakeHostileOgg(eHostileOgg::OverfullSparseBook, tone), "音声を復号できません"},
+        {"broken.mid", {'M', 'T', 'h', 'd'}, "MIDIファイルを再生できません"},
+    };
+    ASSERT_EQ(1, m_Bank.Init(1, &m_OggNames, &m_MidiNames, 1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = m_Dir.File(c.name);
+        if (!c.bytes.empty()) {
+            ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+        }
+        ASSERT_EQ(1, m_Bank.SetFile(0, path));
+        EXPECT_EQ(0, m_Bank.Play(0, 0, true, false, true));
+        EXPECT_EQ(path, m_Bank.LastFailure().Path);
+        EXPECT_EQ(c.reason, m_Bank.LastFailure().Reason);
+        EXPECT_EQ("読み込み失敗！\n" + path + "\n" + c.reason, MusicFailureMessage(m_Bank));
+        const std::string line = "BGM " + path + " を再生できません（" + c.reason + "）";
+        EXPECT_EQ(line, ReportLines().back());
+        EXPECT_EQ(line, ReadLines(m_Dir.File("EC_Test.txt")).back());
+    }
+    // A file that plays leaves no failure behind.
+    ASSERT_EQ(1, m_Bank.SetFile(0, m_Ogg));
+    EXPECT_EQ(1, m_Bank.Play(0, 0, true, false, true));
+    EXPECT_TRUE(m_Bank.LastFailure().Path.empty());
+    EXPECT_EQ("読み込み失敗！", MusicFailureMessage(m_Bank));
 }
 
 TEST_F(MusicBankTest, WithoutTheDllTheBankIsDisabledAndEverythingSucceeds)

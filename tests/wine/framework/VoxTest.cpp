@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "MusicTestSupport.h"
+#include "support/OggBuilder.h"
 #include "support/ReportLogFixture.h"
 #include "framework/Log.h"
 #include "framework/win32/MusicBank.h"
@@ -72,6 +73,28 @@ TEST_F(VoxDllTest, PlaysOnceOrRepeatsAndStops)
     EXPECT_EQ(0, m_pPlayer->IsPlaying());
     m_pPlayer->Close();
     EXPECT_EQ(0, m_pPlayer->Play());
+}
+
+// The files that once broke the decoder are refused; the one whose samples
+// go far beyond full scale plays to its end.
+TEST_F(VoxDllTest, RefusesHostileFilesAndPlaysTheLoudOne)
+{
+    const std::vector<uint8_t> tone = ReadFileBytes(BesideTestProgram(kToneStereoOgg));
+    ASSERT_FALSE(tone.empty());
+    for (const sHostileOggCase& c : kHostileOggs) {
+        SCOPED_TRACE(c.szName);
+        const std::string path = m_Dir.File(std::string(c.szName) + ".ogg");
+        ASSERT_TRUE(WriteFileBytes(path, MakeHostileOgg(c.Kind, tone)));
+        if (c.Kind != eHostileOgg::LoudCodebooks) {
+            EXPECT_EQ(0, m_pPlayer->Load(path.c_str()));
+            continue;
+        }
+        ASSERT_NE(0, m_pPlayer->Load(path.c_str()));
+        m_pPlayer->SetLoop(0);
+        ASSERT_NE(0, m_pPlayer->Play());
+        EXPECT_TRUE(WaitUntil([&] { return m_pPlayer->IsPlaying() == 0; }));
+        EXPECT_EQ(static_cast<uint32_t>(kToneFrames), m_pPlayer->FramesQueued());
+    }
 }
 
 TEST(VoxTest, PlaysOnItsPlayersAndForgetsAFailedFile)

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/Log.h"
 #include "game/engine/Draw.h"
 #include "game/engine/RecordingBackend.h"
 #include "game/engine/SoftwareBackend.h"
+#include "support/ReportLogFixture.h"
 
 namespace {
 
@@ -164,6 +166,25 @@ TEST_F(cSoftwareDisplayTest, TheRecordingDisplayKeepsEachCallInOrder)
     EXPECT_EQ(eDrawOp::Present, rec.Calls()[3].Op);
     EXPECT_EQ(1, m_Display.PresentCount()) << "the calls reach the display below";
     DDReleaseSurface(&src);
+}
+
+using SkippedPictureTest = cReportLogTest;
+
+// A picture file the game goes on without is told in both logs; a
+// definition that names no file only in the error log.
+TEST_F(SkippedPictureTest, ANamedFileIsToldInBothLogs)
+{
+    SetErrorLog(true, m_Dir.File("EC_Test.txt"));
+    const size_t before = ReportLines().size();
+    DDLogSkippedPicture("専用bmp", "bmp\\chara\\gone.bmp");
+    DDLogSkippedPicture("", "bmp\\back.bmp");
+    DDLogSkippedPicture("ソード", "");
+    const std::vector<std::string> report = ReportLines();
+    EXPECT_EQ((std::vector<std::string>{"専用bmp bmp\\chara\\gone.bmp 読み込み失敗！", "bmp\\back.bmp 読み込み失敗！"}),
+              std::vector<std::string>(report.begin() + static_cast<std::ptrdiff_t>(before), report.end()));
+    EXPECT_EQ((std::vector<std::string>{"専用bmp bmp\\chara\\gone.bmp 読み込み失敗！", "bmp\\back.bmp 読み込み失敗！",
+                                        "ソード  読み込み失敗！"}),
+              ReadLines(m_Dir.File("EC_Test.txt")));
 }
 
 }  // namespace

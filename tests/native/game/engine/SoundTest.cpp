@@ -52,6 +52,12 @@ TEST(WaveFileTest, RefusesWhatIsNotAPcmWave)
     adpcm.FormatTag = 2;
     sWaveSpec shortFormat = pcm;
     shortFormat.FormatSize = 14;
+    sWaveSpec noChannels = pcm;
+    noChannels.Channels = 0;
+    sWaveSpec noBlock = pcm;
+    noBlock.BitsPerSample = 4;  // 4 bits a frame: a block align of 0
+    sWaveSpec noRate = pcm;
+    noRate.SamplesPerSec = 0;
     std::vector<uint8_t> notWave = good;
     notWave[8] = 'X';
     std::vector<uint8_t> noData = good;
@@ -66,6 +72,9 @@ TEST(WaveFileTest, RefusesWhatIsNotAPcmWave)
     const sCase cases[] = {
         {"not PCM", MakeWave(adpcm), eWaveResult::NotPcm},
         {"format too short", MakeWave(shortFormat), eWaveResult::NoFormat},
+        {"no channels", MakeWave(noChannels), eWaveResult::NoSamples},
+        {"block align 0", MakeWave(noBlock), eWaveResult::NoSamples},
+        {"no sample rate", MakeWave(noRate), eWaveResult::NoSamples},
         {"not WAVE", notWave, eWaveResult::NotWave},
         {"no data chunk", noData, eWaveResult::NoData},
         {"samples cut short", cut, eWaveResult::Truncated},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -160,6 +161,26 @@ TEST_F(cGameReplaysTest, ARefusedReplayIsReportedAndChangesNothing)
     ASSERT_EQ(m_Platform.m_Boxes.size(), 3u);
     EXPECT_EQ(m_Platform.m_Boxes[2].Text, "リプレイファイル user_data\\nowhere\\x.rpl4_533 の保存に失敗しました！");
     EXPECT_TRUE(m_Platform.m_Closes.empty());
+}
+
+// A file larger than any replay can be is refused with the cap in the
+// message, in the box and the report log.
+TEST_F(cGameReplaysTest, AReplayAboveTheCapIsRefusedWithItsSize)
+{
+    sGameReplaysConfig config;
+    config.pPlayStage = &m_Stage;
+    config.pLoadedStage = &m_Loaded;
+    config.Read.MaxBytes = 1 << 20;
+    m_Game.Configure(config);
+    ASSERT_TRUE(WriteFileBytes("user_data/rpl4/big.rpl4_533", {}));
+    std::filesystem::resize_file("user_data/rpl4/big.rpl4_533", (1 << 20) + 1);
+    EXPECT_EQ(m_Game.Open("user_data\\rpl4\\big.rpl4_533"), eReplayRequest::Refused);
+    const std::string text = "リプレイファイル user_data\\rpl4\\big.rpl4_533 は大きすぎるので読み込めません！（1 MB まで）";
+    ASSERT_EQ(m_Platform.m_Boxes.size(), 1u);
+    EXPECT_EQ(m_Platform.m_Boxes[0].Text, text);
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), text), lines.end());
+    EXPECT_EQ(m_Stage.m_FilePath, "");
 }
 
 // The game's own configuration: the running game's save data is the

@@ -53,14 +53,15 @@ std::vector<int32_t> Padded(std::vector<int32_t> values)
 
 // A ranking file as the layout lays it out: the tables given as
 // (ordering, entries).
-std::vector<uint8_t> RankingBytes(int32_t version, const std::vector<std::pair<int32_t, int32_t>>& tables)
+std::vector<uint8_t> RankingBytes(int32_t version, const std::vector<std::pair<int32_t, int32_t>>& tables,
+                                  const std::string& name = "n")
 {
     cByteBuilder b;
     b.I32(version).I32(0).I32(0).I32(static_cast<int32_t>(tables.size()));
     for (const auto& table : tables) {
         b.I32(1).I32(table.first).I32(0).I32(table.second);
         for (int32_t i = 0; i < table.second; ++i) {
-            b.I32(2).I32(1).I32(100 - i).I32(1).Str("n");
+            b.I32(2).I32(1).I32(100 - i).I32(1).Str(name);
         }
     }
     return b.Bytes();
@@ -220,6 +221,53 @@ TEST_F(cRankingFileTest, DamagedOrMissingFilesGiveEmptyRankings)
     entries.I32(kDataVersion).I32(0).I32(0).I32(1).I32(1).I32(1).I32(0).I32(0x40000000);
     ASSERT_TRUE(WriteFileBytes("user_data/challenge/c01.rkg", entries.Bytes()));
     EXPECT_EQ(LoadRanking(set, 1, m_Stem), eRankingLoad::Damaged);
+}
+
+// Tables, places and names are taken up to their limits; one more, or a
+// file larger than the limits allow, is refused with the reason in the
+// report log.
+TEST_F(cRankingFileTest, FilesBeyondTheLimitsAreRefused)
+{
+    using tTables = std::vector<std::pair<int32_t, int32_t>>;
+    const std::string longest(kMaxRankingName, 'a');
+    struct sCase {
+        const char* What;
+        std::vector<uint8_t> Bytes;
+        eRankingLoad Expect;
+        const char* Reason;  // in the report log line of a refused file
+    };
+    const int32_t places = static_cast<int32_t>(kMaxRankingEntries);
+    const sCase cases[] = {
+        {"most tables", RankingBytes(kDataVersion, tTables(kMaxRankingTables, {1, 1})), eRankingLoad::Loaded, ""},
+        {"a table more", RankingBytes(kDataVersion, tTables(kMaxRankingTables + 1, {1, 1})), eRankingLoad::Damaged,
+         "record count 65 above the limit of 64"},
+        {"most places", RankingBytes(kDataVersion, {{1, places}}), eRankingLoad::Loaded, ""},
+        {"a place more", RankingBytes(kDataVersion, {{1, places + 1}}), eRankingLoad::Damaged,
+         "record count 1001 above the limit of 1000"},
+        {"longest name", RankingBytes(kDataVersion, {{1, 1}}, longest), eRankingLoad::Loaded, ""},
+        {"a byte more", RankingBytes(kDataVersion, {{1, 1}}, longest + "a"), eRankingLoad::Damaged,
+         "ranking name of 256 bytes above the limit of 255"},
+        // Only its size is looked at.
+        {"too large", {}, eRankingLoad::Damaged, "larger than the 17665040 bytes a ranking file can hold"},
+    };
+    for (const sCase& c : cases) {
+        ASSERT_TRUE(WriteFileBytes("user_data/story/c01.rkg", c.Bytes));
+        if (c.Bytes.empty()) {
+            std::filesystem::resize_file("user_data/story/c01.rkg", kMaxRankingFile + 1);
+        }
+        cRankingSet set;
+        EXPECT_EQ(LoadRanking(set, 0, m_Stem), c.Expect) << c.What;
+        if (c.Expect == eRankingLoad::Damaged) {
+            EXPECT_EQ(set.m_Tables.size(), 5u) << c.What;
+            const std::vector<std::string> lines = ReportLines();
+            ASSERT_FALSE(lines.empty()) << c.What;
+            EXPECT_NE(lines.back().find(c.Reason), std::string::npos) << c.What << ": " << lines.back();
+        }
+    }
+    // The largest file the limits allow, every table like this one, is not
+    // too large.
+    const size_t table = RankingBytes(kDataVersion, {{1, places}}, longest).size() - 16;
+    EXPECT_EQ(16 + kMaxRankingTables * table, kMaxRankingFile);
 }
 
 TEST_F(cRankingFileTest, ReplaysKeepNoRankings)

@@ -293,6 +293,22 @@ TEST_F(cReplayFileTest, AReplayWithoutAHeroOrAFileIsRefused)
     EXPECT_EQ(ReadReplay(m_Dir.File("none.rpl4_533"), m_Config, replay, &progress), eReplayRead::Missing);
 }
 
+// A file above the cap is not read: it is refused as too large, whatever
+// it holds.
+TEST_F(cReplayFileTest, AFileAboveTheCapIsRefusedUnread)
+{
+    const std::string path = WriteSample("big.rpl4_533", cTestProgress());
+    const size_t size = ReadFileBytes(path).size();
+    sReplay replay;
+    cTestProgress progress;
+    m_Config.MaxBytes = size;
+    EXPECT_EQ(ReadReplay(path, m_Config, replay, &progress), eReplayRead::Loaded);
+    m_Config.MaxBytes = size - 1;
+    replay.Version = -7;
+    EXPECT_EQ(ReadReplay(path, m_Config, replay, &progress), eReplayRead::TooLarge);
+    EXPECT_EQ(replay.Version, -7);
+}
+
 TEST_F(cReplayFileTest, AFileThatCannotBeCreatedIsAFailedWrite)
 {
     cStage stage = SmallStage();

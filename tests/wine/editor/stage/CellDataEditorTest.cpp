@@ -85,7 +85,7 @@ TEST_F(CellDataEditorTest, ARightDoubleClickOpensThePlacedBlocksData)
 TEST_F(CellDataEditorTest, TheFlowDialogsOpenTheFlowPageAndTheGraphicChooser)
 {
     constexpr int32_t kScroll = 10;
-    constexpr int32_t kCoinX = 20, kCoinY = 8, kWalkerX = 19, kWalkerY = 11;
+    constexpr int32_t kCoinX = 16, kCoinY = 9, kWalkerX = 20, kWalkerY = 11;
     PostMessageW(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
     PumpFor(300);
 

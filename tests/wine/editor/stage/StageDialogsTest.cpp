@@ -19,6 +19,8 @@
 #include "data/stage/Stage.h"
 #include "framework/win32/Vox.h"
 #include "framework/win32/WideText.h"
+#include "support/OggBuilder.h"
+#include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
@@ -329,7 +331,8 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
     CloseEditor(editor);
 }
 
-// "再生" plays the chosen tune; one whose file cannot be played is reported.
+// "再生" plays the chosen tune; one whose file is missing or damaged is
+// reported with the file and the reason.
 TEST_F(StageDialogsTest, TheMusicButtonPlaysTheChosenTuneAndReportsOneThatCannotBePlayed)
 {
     const std::string tune = m_Dir.File("bgm\\Stage.ogg");
@@ -342,14 +345,22 @@ TEST_F(StageDialogsTest, TheMusicButtonPlaysTheChosenTuneAndReportsOneThatCannot
     ASSERT_TRUE(hPage);
     SelectComboItem(hPage, 11222, 2);  // "002:ステージ", bgm\Stage.ogg
 
-    PostClick(hPage, 1217);
-    HWND hBox = editor.WaitForBox("エラー");
-    ASSERT_TRUE(hBox);
-    const std::vector<std::string> texts = StaticTexts(hBox);
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                            [](const std::string& t) { return t.find("読み込み失敗！") != std::string::npos; }));
-    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }));
+    const std::vector<uint8_t> damaged =
+        MakeHostileOgg(eHostileOgg::CommentCountWraps, ReadFileBytes(WideToCp932(ProgramFolder()) + kToneStereoOgg));
+    ASSERT_FALSE(damaged.empty());
+    for (const char* reason : {"ファイルがないか、読めません", "Vorbisのコメントヘッダが壊れています"}) {
+        PostClick(hPage, 1217);
+        HWND hBox = editor.WaitForBox("エラー");
+        ASSERT_TRUE(hBox) << reason;
+        std::string text;
+        for (const std::string& line : StaticTexts(hBox)) {
+            text += line;
+        }
+        EXPECT_EQ(std::string("読み込み失敗！\nbgm\\Stage.ogg\n") + reason, text);
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }));
+        ASSERT_TRUE(WriteFileBytes(tune, damaged));
+    }
 
     const std::string ogg = WideToCp932(ProgramFolder()) + "Short.ogg";
     ASSERT_TRUE(CopyFileW(Cp932ToWide(ogg).c_str(), Cp932ToWide(tune).c_str(), FALSE));

@@ -119,15 +119,25 @@ TEST_F(cSoundBankTest, VolumesAreClampedAndRelativeOnesAdded)
     DSReleaseSound(entry);
 }
 
-TEST_F(cSoundBankTest, AFileThatIsNotPcmIsReported)
+// A file that is not PCM, or a PCM format of no channels, is refused by
+// the reader and told in the report log as well as the error log.
+TEST_F(cSoundBankTest, AFileThatCannotLoadIsToldInBothLogs)
 {
-    DSSOUNDDATA entry;
-    EXPECT_FALSE(DSLoadSound(entry, m_NotPcm.c_str(), 2, 0));
-    const std::vector<std::string> log = ReadLines(m_Dir.File("EC_Game.txt"));
-    ASSERT_FALSE(log.empty());
-    EXPECT_NE(std::string::npos, log.back().find(m_NotPcm + "読み込み失敗！")) << log.back();
-    DSPlay(entry, 0);  // an entry that did not load plays nothing
-    DSReleaseSound(entry);
+    ASSERT_EQ(1, OpenReportLog(m_Dir.File("Report_Game.txt")));
+    sWaveSpec silent;
+    silent.Channels = 0;
+    silent.Samples = ToneSamples(100);
+    const std::string noChannels = m_Dir.File("nochannels.wav");
+    ASSERT_TRUE(WriteFileBytes(noChannels, MakeWave(silent)));
+    for (const std::string& file : {m_NotPcm, noChannels}) {
+        DSSOUNDDATA entry;
+        EXPECT_FALSE(DSLoadSound(entry, file.c_str(), 2, 0)) << file;
+        const std::string line = file + "読み込み失敗！";
+        EXPECT_EQ(line, ReadLines(m_Dir.File("EC_Game.txt")).back());
+        EXPECT_EQ(line, ReadLines(m_Dir.File("Report_Game.txt")).back());
+        DSPlay(entry, 0);  // an entry that did not load plays nothing
+        DSReleaseSound(entry);
+    }
 }
 
 TEST_F(cSoundBankTest, WithoutDirectSoundNothingLoadsAndNothingFails)

@@ -35,8 +35,8 @@ constexpr WPARAM kSaveCmd = 40005;
 
 // The cells edited (the bundled project's first stage).
 constexpr int32_t kHoleX = 2, kHoleY = 12;     // ground under the hero
-constexpr int32_t kWalkerX = 19, kWalkerY = 11;
-constexpr int32_t kCoinX = 20, kCoinY = 8;
+constexpr int32_t kWalkerX = 20, kWalkerY = 11;
+constexpr int32_t kCoinX = 16, kCoinY = 9;
 constexpr int32_t kScroll = 10;                // cells the view is scrolled right for the last two
 
 const char kWalkerName[] = "はねるどんぐり";

@@ -1,0 +1,18 @@
+#pragma once
+// A whole file read into memory, up to a size the reader sets: files that
+// come from other players are never taken whatever their size.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+enum class eWholeFile {
+    Read,
+    TooLarge,    // more than the reader takes: nothing kept
+    Unreadable,  // no file, or a read error: nothing kept
+};
+
+// Reads an open file from where it stands to its end (the caller closes
+// it); a null file is Unreadable.
+eWholeFile ReadWholeFile(FILE* fp, size_t maxBytes, std::vector<uint8_t>& bytes);
