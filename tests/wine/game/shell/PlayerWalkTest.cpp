@@ -288,10 +288,11 @@ bool PlayToTheGoal(cWalk& walk, int timeoutMs)
 }
 
 // Taps the key until the screen shows what it should; a person presses
-// again when nothing happened. False when three taps did not do it.
-bool TapUntil(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& test, int timeoutMs = 3000)
+// again when nothing happened. False when the taps did not do it.
+bool TapUntil(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& test, int timeoutMs = 3000,
+              int taps = 3)
 {
-    for (int tries = 0; tries < 3; ++tries) {
+    for (int tries = 0; tries < taps; ++tries) {
         BringToFront(walk.Window());
         Tap(vk);
         if (walk.WaitFor(test, timeoutMs)) {
@@ -486,7 +487,8 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("second_stage");
 
         // The second stage left by the pause menu's "しゅうりょう".
-        ASSERT_TRUE(TapUntil(walk, VK_SPACE, playMenu)) << "the pause menu";
+        // The stage's banner first; pause answers once play runs.
+        ASSERT_TRUE(TapUntil(walk, VK_SPACE, playMenu, 3000, 6)) << "the pause menu";
         walk.Keep("pause_menu");
         TapAndSettle(walk, VK_UP);
         ASSERT_TRUE(TapUntil(walk, 'Z', Night, 15000)) << "the title";
