@@ -29,7 +29,31 @@ function(mq_target_options target)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
       -fno-sanitize-recover=all)
   endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${MQ_UNITY} UNITY_BUILD_BATCH_SIZE ${MQ_UNITY_BATCH})
 endfunction()
+
+# Precompiled headers shared by the targets of one kind: the first target
+# given a kind compiles them, the later ones reuse its copy. The targets of
+# a kind are compiled with the same options (one optimisation level), as a
+# precompiled header requires. With ccache, the compilations that use one
+# are cached too (tools/build.sh sets the sloppiness that needs).
+function(mq_shared_headers target kind)
+  get_property(producer GLOBAL PROPERTY MQ_HEADERS_${kind})
+  if(producer)
+    target_precompile_headers(${target} REUSE_FROM ${producer})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY MQ_HEADERS_${kind} ${target})
+  endif()
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    # ccache's preprocessor mode sees the header through this.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
+# The system headers of the Windows-only code, the heaviest of which it reads.
+set(MQ_WINDOWS_HEADERS <windows.h> <mmsystem.h> <commctrl.h> <prsht.h> <d3dx9.h> <ddraw.h> <dsound.h>
+  <string> <vector> <functional> <memory> <algorithm>)
 
 function(mq_subsystem name dir)
   set(deps ${ARGN})
@@ -65,6 +89,7 @@ function(mq_subsystem name dir)
     if(winsrc)
       add_library(${name}_win32 STATIC EXCLUDE_FROM_ALL ${winsrc})
       mq_target_options(${name}_win32)
+      mq_shared_headers(${name}_win32 windows ${MQ_WINDOWS_HEADERS})
       target_link_libraries(${name}_win32 PUBLIC ${name} ${windeps} ${MQ_WIN32_LIBS})
     else()
       add_library(${name}_win32 INTERFACE)
@@ -84,3 +109,12 @@ endif()
 set(MQ_WIN32_LIBS
   comctl32 comdlg32 shell32 shlwapi imm32 gdi32 user32 kernel32 advapi32
   ole32 oleaut32 uuid winmm d3d9 ddraw dsound dxguid version)
+
+# Sources compiled on their own rather than in a batch: each names the
+# controls and commands of its window in a table of its own, under names that
+# other files of its library give to other controls.
+set_source_files_properties(
+  ${PROJECT_SOURCE_DIR}/editor/stage/win32/PaletteWnd.cpp
+  ${PROJECT_SOURCE_DIR}/editor/entities/win32/ItemDataSheet.cpp
+  ${PROJECT_SOURCE_DIR}/editor/entities/win32/CharaFlowPage.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -1,10 +1,6 @@
 # Shared part of the MinGW-w64 toolchain files; TOOL_PREFIX names the target.
 # The posix thread model gives portable code the standard threads and mutexes.
 set(CMAKE_SYSTEM_NAME Windows)
-# Line tables are all the debug information Wine's backtraces use; full
-# debug information makes the Windows trees a fifth slower to build and link.
-set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG" CACHE STRING "")
-set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG" CACHE STRING "")
 
 find_program(MINGW_CXX NAMES ${TOOL_PREFIX}-g++-posix ${TOOL_PREFIX}-g++ REQUIRED)
 find_program(MINGW_CC NAMES ${TOOL_PREFIX}-gcc-posix ${TOOL_PREFIX}-gcc REQUIRED)

@@ -65,7 +65,7 @@ void BuildMask8(const sPixelView& image, const sPixelView& mask, int32_t transpa
         const uint8_t* pImage = image.Row(y);
         uint8_t* pMask = mask.Row(y);
         for (int32_t x = 0; x < image.Width; ++x) {
-            pMask[x] = static_cast<uint8_t>(pImage[x] == transparentIndex ? 255 : opaqueIndex);
+            pMask[x] = static_cast<uint8_t>(pImage[x] == transparentIndex ? kMaskTransparentIndex : opaqueIndex);
         }
     }
 }

@@ -12,8 +12,15 @@
 // of it.
 void MirrorCells(const sPixelView& view, int32_t cellWidth, int32_t cellHeight);
 
-// 8-bit mask: 255 where the picture has the transparent index, the opaque
-// index elsewhere. The mask has the picture's size and depth.
+// The values of 8-bit masks, black and white in every surface's colour
+// table (BuildSurfaceColorTable) whatever the project's palette holds: a
+// mask drawn with SRCAND clears where the picture is opaque and keeps
+// where it is transparent.
+constexpr int32_t kMaskOpaqueIndex = 0;
+constexpr int32_t kMaskTransparentIndex = 255;
+
+// 8-bit mask: kMaskTransparentIndex where the picture has the transparent
+// index, the opaque index elsewhere. The mask has the picture's size and depth.
 void BuildMask8(const sPixelView& image, const sPixelView& mask, int32_t transparentIndex, int32_t opaqueIndex);
 
 // 24-bit mask: white where the picture has the transparent colour (blue,

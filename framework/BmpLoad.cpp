@@ -72,7 +72,7 @@ void FinishLoadedPixels(const sPixelView& image, const sPixelView& mask, int32_t
     MirrorCells(image, cellWidth, cellHeight);
     if (!mask.IsEmpty()) {
         if (image.Bits == 8) {
-            BuildMask8(image, mask, palette.TransparentIndex, palette.CurrentColorIndex);
+            BuildMask8(image, mask, palette.TransparentIndex, kMaskOpaqueIndex);
         } else {
             BuildMask24(image, mask, palette.TransparentRGB);
         }

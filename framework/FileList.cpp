@@ -5,7 +5,7 @@
 
 namespace {
 
-char LowerAscii(char c)
+char LowerAsciiChar(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -15,7 +15,7 @@ bool SameChar(const std::string& a, size_t i, size_t n, const std::string& b, si
     if (n != Cp932CharSize(b, j)) {
         return false;
     }
-    return n == 2 ? a.compare(i, 2, b, j, 2) == 0 : LowerAscii(a[i]) == LowerAscii(b[j]);
+    return n == 2 ? a.compare(i, 2, b, j, 2) == 0 : LowerAsciiChar(a[i]) == LowerAsciiChar(b[j]);
 }
 
 bool MatchFrom(const std::string& pattern, size_t p, const std::string& name, size_t n)

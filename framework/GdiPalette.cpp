@@ -55,15 +55,6 @@ void SetTransparentRGB(const uint8_t bgr[3])
     std::copy(bgr, bgr + 3, GdiPalette().TransparentRGB);
 }
 
-void FindPaletteColor(const uint8_t rgb[3])
-{
-    sGdiPalette& palette = GdiPalette();
-    int index = FindEntry(palette.Entries, rgb[0], rgb[1], rgb[2]);
-    if (index >= 0) {
-        palette.CurrentColorIndex = index;
-    }
-}
-
 void BuildSurfaceColorTable(const sPaletteEntry palette[256], sPaletteEntry out[256])
 {
     std::copy(palette, palette + 256, out);

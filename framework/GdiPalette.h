@@ -12,7 +12,6 @@ struct sGdiPalette {
     uint32_t TransparentColor = 0;  // 0x00BBGGRR, as stored by SetTransparentColor
     sPaletteEntry Entries[256] = {};
     int32_t TransparentIndex = 0;
-    int32_t CurrentColorIndex = 0;  // the value of opaque pixels in 8-bit masks
     uint8_t TransparentRGB[3] = {};  // blue, green, red: the pixel order of 24-bit pictures
 };
 
@@ -37,9 +36,6 @@ int ReadBmpPalette(sPaletteEntry out[256], const std::string& path);
 void SetTransparentColor(uint32_t colour);
 // bgr: blue, green, red.
 void SetTransparentRGB(const uint8_t bgr[3]);
-// rgb: red, green, blue. The first matching entry becomes the current colour
-// index (kept when none matches).
-void FindPaletteColor(const uint8_t rgb[3]);
 
 // The colour table of 8-bit surfaces: the palette with entry 0 black and
 // entry 255 white.

@@ -6,6 +6,7 @@
 #include "data/database/Database.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
+#include "sample/HeavyStage.h"
 #include "sample/SampleIds.h"
 #include "sample/SamplePictures.h"
 #include "sample/SampleSounds.h"
@@ -139,4 +140,10 @@ cDatabase WriteSampleDatabase(cSampleOutput& out)
     cDatabase db = SampleDatabase();
     SaveTables(out, db, DatabaseDataPath);
     return db;
+}
+
+void WriteEveryScreenEffect(cSampleOutput& out, cDatabase& db)
+{
+    db.m_cgScrEffect = EveryScreenEffect();
+    SaveTable(out, db.m_cgScrEffect, DatabaseDataPath(eDbTable::ScrEffect));
 }

@@ -10,3 +10,6 @@
 cDatabase WriteDefaultDatabase(cSampleOutput& out);
 // The sample's tables; returns the database written.
 cDatabase WriteSampleDatabase(cSampleOutput& out);
+// The heavy stage's screen-effect table (EveryScreenEffect) in place of
+// the sample's, in db and in data\database.
+void WriteEveryScreenEffect(cSampleOutput& out, cDatabase& db);

@@ -23,6 +23,8 @@ constexpr int32_t kOperatorAdd = 1;
 constexpr uint8_t kDirFront = 0;
 constexpr uint8_t kDirLeft = 2;
 constexpr uint8_t kDirRight = 3;
+constexpr uint8_t kDirUp = 6;
+constexpr uint8_t kDirDown = 7;
 constexpr int32_t kFaceTarget = 2;
 constexpr int32_t kFaceAwayFromBlock = 5;
 
@@ -267,6 +269,47 @@ cEdBlock Block(int16_t n)
 }
 
 }  // namespace
+
+// The heavy stage's enemy n: it flies up and down and fires a slow shot at
+// each turn, in one of eight directions by its number; neither it nor its
+// shots hurt.
+cEdChara HeavyEnemy(int32_t n)
+{
+    static constexpr uint8_t kShotDirs[] = {kDirLeft, kDirRight, kDirUp, kDirDown, 8, 9, 10, 11};
+    cEdChara enemy = Enemy("むれ", n % 2 == 0 ? kCharaWalker : kCharaFrog, 1, 0);
+    enemy.m_Control = 1;
+    enemy.m_BodyPower = 0;
+    enemy.m_Fly = 2;  // flies, meeting blocks
+    cEdCommand shot = Shot(kShotSeed, 0, 20, kSoundNone, 6);
+    cEdShot& s = *shot.GetShot();
+    s.m_Dir = kShotDirs[n % 8];
+    s.m_Power = 0;
+    s.m_EffectNo = kEffectNone;
+    s.m_PierceChara = 1;
+    s.m_Life = 20;
+    enemy.m_FlowList.push_back(Flow(kTriggerAlways, {Walk(kDirUp, 10, 3), shot, Walk(kDirDown, 10, 3), shot}));
+    return enemy;
+}
+
+// The heavy stage's hero runs every screen effect in turn, each for a
+// little under a second, again and again.
+cEdChara HeavyHero(int32_t screenEffects, int16_t tenthsEach)
+{
+    cEdChara hero = Hero();
+    if (screenEffects <= 0) {
+        return hero;
+    }
+    cEdFlow effects = Flow(kTriggerAlways, {});
+    for (int32_t n = 1; n <= screenEffects; ++n) {
+        cEdCommand start = FlowCommand(kCmdScreenEffect, 0);
+        start.m_Params = {n, 0, 1};  // row n, run forward, looping
+        start.m_Parallel = 1;
+        effects.m_CmdList.push_back(start);
+        effects.m_CmdList.push_back(FlowCommand(kCmdWait, tenthsEach));
+    }
+    hero.m_FlowList.push_back(effects);
+    return hero;
+}
 
 cPalette SampleCommonPalette()
 {

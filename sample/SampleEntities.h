@@ -13,6 +13,12 @@
 // the index of their number, entry 0 empty.
 cPalette SampleCommonPalette();
 
+// The characters of the heavy stage (HeavyStage.h): the hero, which also
+// runs screen effects 1 to screenEffects (if any) in turn, each for tenthsEach
+// tenths of a second, again and again; and enemy n of the many.
+cEdChara HeavyHero(int32_t screenEffects, int16_t tenthsEach);
+cEdChara HeavyEnemy(int32_t n);
+
 // Command kinds and triggers the sample uses (positions in the command
 // tables and the trigger list).
 enum eSampleCommand : uint8_t {
@@ -23,6 +29,7 @@ enum eSampleCommand : uint8_t {
     kCmdJump = 10,       // ジャンプ
     kCmdShot = 11,       // ショット
     kCmdTarget = 21,     // ターゲットの設定
+    kCmdScreenEffect = 30,  // 画面エフェクトの実行
 };
 enum eSampleItemCommand : uint8_t {
     kItemCmdStageClear = 2,  // ステージクリア

@@ -11,6 +11,11 @@
 #include "sample/PixelCanvas.h"
 #include "sample/SampleOutput.h"
 
+// The sheets' pictures are 32 x 32 cells, numbered down the columns, 15 to
+// a column.
+constexpr int32_t kCell = 32;
+constexpr int32_t kCellsDown = 15;
+
 // A picture of the project and where it goes.
 struct sSamplePicture {
     std::string Path;  // project path, e.g. bmp\Block.bmp

@@ -54,7 +54,12 @@ eSampleResult WriteSampleProject(const sSampleConfig& config, std::string* pFail
     WriteSamplePictures(out);
     WriteSampleSounds(out);
     WriteDefaultFiles(out, WriteDefaultDatabase(out));
-    WriteSampleFiles(out, WriteSampleDatabase(out));
+    cDatabase database = WriteSampleDatabase(out);
+    WriteSampleFiles(out, database);
+    if (config.bHeavyStage) {
+        WriteEveryScreenEffect(out, database);
+        WriteHeavyStage(out, database);
+    }
     out.WriteText("System.ini", SampleSystemIni());
     const bool bEncoded = !config.EncodeOgg || EncodeStageTune(out, config);
     if (!out.IsOk()) {

@@ -15,6 +15,9 @@ struct sSampleConfig {
     // Encodes a WAV file to OGG Vorbis (host paths); without it the stage
     // tune is left out.
     std::function<bool(const std::string& wavPath, const std::string& oggPath)> EncodeOgg;
+    // Also the heavy stage (HeavyStage.h) with its screen-effect table,
+    // for measuring play; the bundled project has neither.
+    bool bHeavyStage = false;
 };
 
 enum class eSampleResult {

@@ -13,6 +13,7 @@
 #include "data/files/RecordTable.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageRecords.h"
+#include "sample/HeavyStage.h"
 #include "sample/SampleEntities.h"
 #include "sample/SampleIds.h"
 #include "sample/SampleSettings.h"
@@ -103,4 +104,14 @@ void WriteSampleFiles(cSampleOutput& out, const cDatabase& database)
     SaveStage(out, newStage, std::string("data\\stg4\\") + kTemplateStage);
     cEditConfig config = SampleEditConfig();
     out.Check(SaveRecordFile(config, out.Path(ProjectPaths[kPathEditConfig])), ProjectPaths[kPathEditConfig]);
+}
+
+void WriteHeavyStage(cSampleOutput& out, const cDatabase& database)
+{
+    const cPalette palette = SampleCommonPalette();
+    const cPrjOption option;
+    const cProjectContext context = ProjectContext(database, option, palette);
+    cProjectContextScope scope(context);
+    cStage stage = HeavyStage();
+    SaveStage(out, stage, kHeavyStage);
 }

@@ -15,3 +15,7 @@ void WriteDefaultFiles(cSampleOutput& out, const cDatabase& database);
 // data\: the sample game, checked against the sample database, and
 // e_data\EditConfig.dat opening its first stage.
 void WriteSampleFiles(cSampleOutput& out, const cDatabase& database);
+
+// data\stg4\Heavy.stg4_533, the heavy stage (HeavyStage.h), checked
+// against a database with its screen effects.
+void WriteHeavyStage(cSampleOutput& out, const cDatabase& database);

@@ -9,8 +9,6 @@ namespace {
 
 using cArt = std::vector<const char*>;
 
-constexpr int32_t kCell = 32;
-constexpr int32_t kCellsDown = 15;  // pictures numbered down the columns, 15 to a column
 constexpr int32_t kCharaSheetWidth = 8 * kCell;
 constexpr int32_t kCharaSheets = 8;
 

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int32_t kCell = 32;
-constexpr int32_t kCellsDown = 15;
-
 // Top-left corner of picture n on a sheet numbered down the columns.
 int32_t CellX(int32_t n) { return n / kCellsDown * kCell; }
 int32_t CellY(int32_t n) { return n % kCellsDown * kCell; }

@@ -21,6 +21,9 @@ esac
 # cache stays on the machine between runs (ccache's own folder, by default
 # ~/.cache/ccache), with room for every tree several times over.
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# Compilations that use a precompiled header are cached too; its header is
+# built moments before them, so its age says nothing.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "build/$tree" -G "Unix Makefiles" "${args[@]}" >/dev/null
 cmake --build "build/$tree" -j"$jobs" "${targets[@]}"

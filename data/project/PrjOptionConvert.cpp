@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr size_t kFlagCounts[kPaletteListCount] = {kBlockInheritCount, kCharaInheritCount, kItemInheritCount};
+constexpr size_t kInheritFlagCounts[kPaletteListCount] = {kBlockInheritCount, kCharaInheritCount, kItemInheritCount};
 constexpr int32_t kOldWindowPlaceCount = 11;
 
-size_t ListIndex(ePaletteList list)
+size_t PaletteListIndex(ePaletteList list)
 {
     return static_cast<size_t>(list);
 }
@@ -46,7 +46,7 @@ void cPrjOption::ConvertOldFlags(int32_t version)
     if (version < kVersionOptionCharaFlags) {
         for (int32_t use = 0; use < kPrjInheritUseCount; ++use) {
             if (IsFlagUseInFile(use, version)) {
-                m_bbInherit[use][ListIndex(ePaletteList::Chara)].resize(kCharaInheritCount, 0);
+                m_bbInherit[use][PaletteListIndex(ePaletteList::Chara)].resize(kCharaInheritCount, 0);
             }
         }
     }
@@ -58,7 +58,7 @@ void cPrjOption::ConvertOldFlags(int32_t version)
     if (version < kVersionOptionBlockFlags) {
         for (int32_t use = 0; use < kPrjInheritUseCount; ++use) {
             if (IsFlagUseInFile(use, version)) {
-                m_bbInherit[use][ListIndex(ePaletteList::Block)].resize(kBlockInheritCount, 0);
+                m_bbInherit[use][PaletteListIndex(ePaletteList::Block)].resize(kBlockInheritCount, 0);
             }
         }
     }
@@ -72,13 +72,13 @@ void cPrjOption::ConvertOldFlags(int32_t version)
 // cells take it from their parent.
 void cPrjOption::InsertGroup(ePaletteList list, size_t index, int32_t version)
 {
-    const size_t l = ListIndex(list);
+    const size_t l = PaletteListIndex(list);
     for (int32_t use = 0; use < kPrjInheritUseCount; ++use) {
         if (!IsFlagUseInFile(use, version)) {
             continue;
         }
         cInheritFlags& flags = m_bbInherit[use][l];
-        flags.resize(kFlagCounts[l], 0);
+        flags.resize(kInheritFlagCounts[l], 0);
         flags.InsertShifting(index, use == kInheritUseStageEntry ? 0 : 1);
     }
 }

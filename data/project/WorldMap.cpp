@@ -19,7 +19,7 @@ void ReadEventList(cDataFile& file, V& events)
 }
 
 template <class V>
-bool SameRecords(const V& a, const V& b)
+bool SameRecordList(const V& a, const V& b)
 {
     if (a.size() != b.size()) {
         return false;
@@ -256,8 +256,8 @@ void cWorldMap::SetChipAt(int32_t x, int32_t y, int32_t chip)
 
 int cWorldMap::IsEqual(const cWorldMap& other) const
 {
-    return cRecordBase::IsEqual(other) && SameRecords(m_cgChips, other.m_cgChips) && m_nnGrid == other.m_nnGrid &&
-                   SameRecords(m_cgEvents, other.m_cgEvents) && SameRecords(m_cgTemplates, other.m_cgTemplates)
+    return cRecordBase::IsEqual(other) && SameRecordList(m_cgChips, other.m_cgChips) && m_nnGrid == other.m_nnGrid &&
+                   SameRecordList(m_cgEvents, other.m_cgEvents) && SameRecordList(m_cgTemplates, other.m_cgTemplates)
                ? 1
                : 0;
 }

@@ -15,8 +15,13 @@
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
 #include "data/records/EdItem.h"
+#include "data/stage/CellLayer.h"
 #include "data/stage/StageRecords.h"
 #include "framework/RecordBase.h"
+
+using cBlockLayer = cCellLayer<cEdBlock>;
+using cCharaLayer = cCellLayer<cEdChara>;
+using cItemLayer = cCellLayer<cEdItem>;
 
 constexpr int32_t kMaxStageSize = 512;     // blocks, each way
 constexpr int32_t kCellDots = 32;
@@ -112,9 +117,9 @@ public:
     bool IsCellIndex(int64_t index) const;
 
     std::string m_Name;
-    cEdBlockVector m_BlockLayer;
-    cEdCharaVector m_CharaLayer;
-    cEdItemVector m_ItemLayer;
+    cBlockLayer m_BlockLayer;
+    cCharaLayer m_CharaLayer;
+    cItemLayer m_ItemLayer;
     cEdBlockVector m_PaletteBlocks;
     cEdCharaVector m_PaletteCharas;
     cEdItemVector m_PaletteItems;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/records/PaletteEntry.h"
 #include "data/stage/Stage.h"
 
@@ -13,18 +15,21 @@ bool IsComputerCell(const cEdChara& chara)
     return chara.m_GraphicNo != 0 && chara.m_Control != 0;
 }
 
+// Only the records that take from the palette are written (a layer copies
+// no block an undo snapshot shares for the others).
 template <class V>
 void ApplyWhere(V& list, uint8_t kind, const cProjectContext& context)
 {
-    for (auto& record : list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const auto& record = std::as_const(list)[i];
         if (record.m_GraphicNo != 0 && record.m_InheritKind == kind) {
-            record.ApplyInheritance(context);
+            list[i].ApplyInheritance(context);
         }
     }
 }
 
-template <class V>
-void ApplyAll(V& palette, V& layer, const cProjectContext& context)
+template <class V, class L>
+void ApplyAll(V& palette, L& layer, const cProjectContext& context)
 {
     ApplyWhere(palette, kInheritCommon, context);
     ApplyWhere(layer, kInheritCommon, context);

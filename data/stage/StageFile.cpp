@@ -113,9 +113,10 @@ void WriteLayer(cDataFile& file, const cStage& stage, V& layer, bool bCellIndexe
 template <class V>
 void RefreshCells(V& layer, const cProjectContext& context)
 {
-    for (auto& cell : layer) {
+    for (size_t i = 0; i < layer.size(); ++i) {
+        const auto& cell = std::as_const(layer)[i];
         if (cell.m_GraphicNo != 0 && cell.m_InheritKind == kInheritStage) {
-            cell.ApplyInheritance(context);
+            layer[i].ApplyInheritance(context);
         }
     }
 }
@@ -267,9 +268,9 @@ void cStage::WriteItemLayer(cDataFile& file, bool bCellIndexes)
 
 cStage cStage::CopyWithoutLayers()
 {
-    cEdBlockVector blocks;
-    cEdCharaVector charas;
-    cEdItemVector items;
+    cBlockLayer blocks;
+    cCharaLayer charas;
+    cItemLayer items;
     blocks.swap(m_BlockLayer);
     charas.swap(m_CharaLayer);
     items.swap(m_ItemLayer);

@@ -49,9 +49,9 @@ int cStage::SetSize(int32_t width, int32_t height, int32_t anchorX, int32_t anch
     }
     const OldGrid old{m_Width, m_Height, m_Shift};
     const bool bKeep = !m_BlockLayer.empty();
-    cEdBlockVector oldBlocks;
-    cEdCharaVector oldCharas;
-    cEdItemVector oldItems;
+    cBlockLayer oldBlocks;
+    cCharaLayer oldCharas;
+    cItemLayer oldItems;
     if (bKeep) {
         oldBlocks.swap(m_BlockLayer);
         oldCharas.swap(m_CharaLayer);

@@ -16,7 +16,7 @@ constexpr const char* kStateJudges[] = {"なら", "でないなら", ""};
 constexpr const char* kDistanceJudges[] = {"以内", "外", ""};
 constexpr const char* kDistanceDirs[] = {"横", "前", "後", "縦", "前Y", "後Y", "円", ""};
 constexpr const char* kStates3[] = {"左向き", "右向き", "ブロックに乗っている(ブロックキャラも含む)", "画面内にいる", ""};
-constexpr const char* kCharaVars[] = {"1 キャラ変数-1", "2 キャラ変数-2", "3 キャラ変数-3", "4 キャラ変数-4",
+constexpr const char* kCharaVarNames[] = {"1 キャラ変数-1", "2 キャラ変数-2", "3 キャラ変数-3", "4 キャラ変数-4",
                                       "5 キャラ変数-5", "6 キャラ変数-6", "7 キャラ変数-7", "8 キャラ変数-8", ""};
 
 constexpr const char* kKeySlots[] = {"方向キーニュートラル", "←", "→", "↑", "↓", "←↑", "←↓", "→↑", "→↓",
@@ -35,7 +35,7 @@ constinit const cNameList StateJudgeNames{kStateJudges};
 constinit const cNameList DistanceJudgeNames{kDistanceJudges};
 constinit const cNameList DistanceDirNames{kDistanceDirs};
 constinit const cNameList State3Names{kStates3};
-constinit const cNameList CharaVarNames{kCharaVars};
+constinit const cNameList CharaVarNames{kCharaVarNames};
 
 constinit const cNameList KeySlotNames{kKeySlots};
 constinit const cNameList KeyStateNames{kKeyStates};

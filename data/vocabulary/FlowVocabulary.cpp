@@ -121,7 +121,7 @@ constexpr StatusEntry kStatuses[] = {
     {"獲得スコア", -kBig, kBig, -kBig, kBig, 0, 0, 1},
 };
 
-constexpr StatusEntry kSystemValues[] = {
+constexpr StatusEntry kSystemStatusValues[] = {
     {"時間", 0, 999, -999, 999, 0, 0, 1},
     {"横スクロール速度", -480, 480, -480, 480, 0, 0, 1},
     {"縦スクロール速度", -480, 480, -480, 480, 0, 0, 1},
@@ -193,7 +193,7 @@ constinit const cNameList CalcTypeNames{kCalcTypes};
 constinit const cNameList StatusOperatorNames{kStatusOperators};
 
 constinit const cEntryTable<StatusEntry> StatusTable{kStatuses};
-constinit const cEntryTable<StatusEntry> SystemValueTable{kSystemValues};
+constinit const cEntryTable<StatusEntry> SystemValueTable{kSystemStatusValues};
 constinit const cEntryTable<StateEntry> CharaStateTable{kCharaStates};
 constinit const cEntryTable<StateEntry> ScrollStateTable{kScrollStates};
 

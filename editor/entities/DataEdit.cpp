@@ -25,6 +25,7 @@ int32_t BeginCellEdit(sStageDocument& doc, int32_t x, int32_t y)
     }
     const int32_t cell = doc.Stage.CellIndex(x, y);
     current.m_EditContext = kEditPlaced;
+    current.m_EditCell = cell;
     switch (layer) {
     case kLayerBlock:
         current.m_pEditBlock = &doc.Stage.m_BlockLayer.At(cell);

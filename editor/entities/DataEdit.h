@@ -62,7 +62,7 @@ struct sEntityKind<cEdBlock> {
     static constexpr eDataEditor Editor = eDataEditor::Block;
     static cEdBlockVector& StageList(cStage& stage) { return stage.m_PaletteBlocks; }
     static cEdBlockVector& CommonList(cPalette& palette) { return palette.m_BlockList; }
-    static cEdBlockVector& Cells(cStage& stage) { return stage.m_BlockLayer; }
+    static cBlockLayer& Cells(cStage& stage) { return stage.m_BlockLayer; }
     static cEdBlock*& Target(cCurrentStage& current) { return current.m_pEditBlock; }
     static void RefreshCells(cStage& stage) { stage.RefreshBlockCells(); }
     static void ApplyInheritance(cStage& stage) { stage.ApplyBlockInheritance(); }
@@ -75,7 +75,7 @@ struct sEntityKind<cEdChara> {
     static constexpr eDataEditor Editor = eDataEditor::Chara;
     static cEdCharaVector& StageList(cStage& stage) { return stage.m_PaletteCharas; }
     static cEdCharaVector& CommonList(cPalette& palette) { return palette.m_CharaList; }
-    static cEdCharaVector& Cells(cStage& stage) { return stage.m_CharaLayer; }
+    static cCharaLayer& Cells(cStage& stage) { return stage.m_CharaLayer; }
     static cEdChara*& Target(cCurrentStage& current) { return current.m_pEditChara; }
     static void RefreshCells(cStage& stage) { stage.RefreshCharaCells(); }
     static void ApplyInheritance(cStage& stage) { stage.ApplyCharaInheritance(); }
@@ -88,7 +88,7 @@ struct sEntityKind<cEdItem> {
     static constexpr eDataEditor Editor = eDataEditor::Item;
     static cEdItemVector& StageList(cStage& stage) { return stage.m_PaletteItems; }
     static cEdItemVector& CommonList(cPalette& palette) { return palette.m_ItemList; }
-    static cEdItemVector& Cells(cStage& stage) { return stage.m_ItemLayer; }
+    static cItemLayer& Cells(cStage& stage) { return stage.m_ItemLayer; }
     static cEdItem*& Target(cCurrentStage& current) { return current.m_pEditItem; }
     static void RefreshCells(cStage& stage) { stage.RefreshItemCells(); }
     static void ApplyInheritance(cStage& stage) { stage.ApplyItemInheritance(); }
@@ -211,7 +211,10 @@ void cDataEditSession<R>::Commit(const R& work)
     switch (m_Context) {
     case kEditPlaced:
         PushUndo(m_Doc, UndoLayerBit(Kind::Layer));
+        // The snapshot shares the cell's block: the record is reached again
+        // (the layer copies the block) before it is written.
         if (Target()) {
+            Kind::Target(m_Doc.Current) = &Kind::Cells(m_Doc.Stage).At(m_Doc.Current.m_EditCell);
             *Target() = work;
         }
         m_Doc.Current.m_bModified = true;

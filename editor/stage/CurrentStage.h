@@ -93,6 +93,7 @@ public:
     int32_t m_EditFromStage = 0;        // 0 common palette, 1 stage palette
     int32_t m_EditIndex = 0;            // -1: none
     int32_t m_EditContext = 0;
+    int32_t m_EditCell = -1;            // the cell of a placed record being edited
     cEdBlock* m_pEditBlock = nullptr;
     cEdChara* m_pEditChara = nullptr;
     cEdItem* m_pEditItem = nullptr;
@@ -113,6 +114,10 @@ public:
     bool m_bPicking = false;
     int32_t m_DragStartX = 0;  // the line's or the rectangle's first cell
     int32_t m_DragStartY = 0;
+    // A stroke of the pen (StageTools.h): going on, and whether its undo
+    // snapshot has been taken.
+    bool m_bStroking = false;
+    bool m_bStrokeRecorded = false;
 
     sLayerState m_LayerStates[kLayerCount];
     cUndoHistory m_Undo;

@@ -23,9 +23,11 @@ void cCurrentStage::ResetEditState()
     m_EditFromStage = 0;
     m_EditIndex = 0;
     m_EditContext = 0;
+    m_EditCell = -1;
     m_PickStartX = m_PickStartY = -1;
     m_PenWidth = m_PenHeight = 1;
     m_bPicking = false;
+    m_bStroking = m_bStrokeRecorded = false;
     m_pEditBlock = nullptr;
     m_pEditChara = nullptr;
     m_pEditItem = nullptr;

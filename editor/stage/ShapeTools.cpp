@@ -1,5 +1,7 @@
 #include "editor/stage/ShapeTools.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -27,12 +29,13 @@ int32_t FillLayer(sFillGrid& grid, V& layer, const P& pen, int32_t sx, int32_t s
                   int32_t penHeight)
 {
     const cStage& stage = grid.Stage;
-    const auto target = layer[static_cast<size_t>(stage.CellIndex(sx, sy))];
+    // Reads go through the const layer: they copy no block an undo snapshot shares.
+    const auto target = std::as_const(layer)[static_cast<size_t>(stage.CellIndex(sx, sy))];
     int32_t filled = 0;
     auto visit = [&](int32_t x, int32_t y) {
         const int32_t c = stage.CellIndex(x, y);
         uint8_t& seen = grid.Visited[static_cast<size_t>(c)];
-        if (!seen && !(layer[static_cast<size_t>(c)] != target)) {
+        if (!seen && !(std::as_const(layer)[static_cast<size_t>(c)] != target)) {
             seen = 1;
             grid.Pending.push_back(c);
         }

@@ -2,7 +2,7 @@
 // The left-button tools that place the pen along a shape: a line walked
 // cell by cell, a rectangle tiled with the pen pattern, and a flood fill of
 // the region of equal records around a cell. Each takes an undo snapshot of
-// the layers it changes first.
+// the layers it changes first, which marks the stage modified.
 
 #include <cstdint>
 #include <vector>

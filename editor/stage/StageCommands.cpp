@@ -93,6 +93,7 @@ bool SaveStagePaletteFile(sStageDocument& doc, iStageFileHost& host)
 void PushUndo(sStageDocument& doc, int32_t flags)
 {
     doc.Current.m_Undo.Push(flags, doc.Stage);
+    doc.Current.m_bModified = true;
 }
 
 bool UndoEdit(sStageDocument& doc)

@@ -22,7 +22,8 @@ bool LoadStagePaletteFile(sStageDocument& doc, iStageFileHost& host);
 // reported.
 bool SaveStagePaletteFile(sStageDocument& doc, iStageFileHost& host);
 
-// The layers are about to change: the flagged layers go into the history.
+// The layers are about to change: the flagged layers go into the history
+// and the stage is marked modified.
 void PushUndo(sStageDocument& doc, int32_t flags);
 // Both mark the stage modified.
 bool UndoEdit(sStageDocument& doc);

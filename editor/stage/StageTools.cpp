@@ -139,6 +139,65 @@ void StampPen(sStageDocument& doc, int32_t x, int32_t y, bool bAllLayers)
     }
 }
 
+namespace {
+
+template <class L, class V>
+bool LayerDiffers(const L& layer, const V& pen, size_t cell, size_t penIndex)
+{
+    return penIndex < pen.size() && layer[cell] != pen[penIndex];
+}
+
+// Whether stamping the pen at (x, y) would change any cell.
+bool PenChangesCells(const sStageDocument& doc, int32_t x, int32_t y, bool bAllLayers)
+{
+    const cStage& stage = doc.Stage;
+    const cCurrentStage& current = doc.Current;
+    const int32_t width = current.m_PenWidth;
+    for (int32_t i = 0; i < current.m_PenHeight && y + i < stage.m_Height; ++i) {
+        for (int32_t j = 0; j < width && x + j < stage.m_Width; ++j) {
+            const int32_t cell = stage.CellIndex(x + j, y + i);
+            if (!stage.IsCellIndex(cell)) {
+                continue;
+            }
+            const size_t c = static_cast<size_t>(cell);
+            const size_t p = static_cast<size_t>(j + i * width);
+            if ((OnLayer(doc, kLayerBlock, bAllLayers) && LayerDiffers(stage.m_BlockLayer, current.m_PenBlocks, c, p)) ||
+                (OnLayer(doc, kLayerChara, bAllLayers) && LayerDiffers(stage.m_CharaLayer, current.m_PenCharas, c, p)) ||
+                (OnLayer(doc, kLayerItem, bAllLayers) && LayerDiffers(stage.m_ItemLayer, current.m_PenItems, c, p))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void BeginPenStroke(sStageDocument& doc)
+{
+    doc.Current.m_bStroking = true;
+    doc.Current.m_bStrokeRecorded = false;
+}
+
+void EndPenStroke(sStageDocument& doc)
+{
+    doc.Current.m_bStroking = false;
+}
+
+bool StrokePen(sStageDocument& doc, int32_t x, int32_t y, bool bAllLayers)
+{
+    cCurrentStage& current = doc.Current;
+    if (!current.m_bStroking || x < 0 || y < 0 || !PenChangesCells(doc, x, y, bAllLayers)) {
+        return false;
+    }
+    if (!current.m_bStrokeRecorded) {
+        PushUndo(doc, kUndoAllLayers);
+        current.m_bStrokeRecorded = true;
+    }
+    StampPen(doc, x, y, bAllLayers);
+    return true;
+}
+
 void PickArea(sStageDocument& doc, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool bAllLayers)
 {
     const cStage& stage = doc.Stage;
@@ -182,6 +241,5 @@ bool ApplyAreaKey(sStageDocument& doc, const sMapCursor& cursor, eAreaKey key, b
         current.m_bPicking = false;
         break;
     }
-    current.m_bModified = true;
     return true;
 }

@@ -30,6 +30,16 @@ void PaintCell(sStageDocument& doc, int32_t cell, int32_t penIndex, bool bAllLay
 // The pen with its top-left record at (x, y); cells beyond the stage are
 // left out.
 void StampPen(sStageDocument& doc, int32_t x, int32_t y, bool bAllLayers);
+
+// A stroke of the pen tool lasts from the left button's press over the
+// view to its release. Its one undo snapshot (all three layers) is taken
+// right before its first change; a stroke that changes no cell records no
+// step and leaves the stage unmodified.
+void BeginPenStroke(sStageDocument& doc);
+void EndPenStroke(sStageDocument& doc);
+// The pen stamped at (x, y) as part of the stroke going on (nothing
+// outside one). True when a cell changed.
+bool StrokePen(sStageDocument& doc, int32_t x, int32_t y, bool bAllLayers);
 // The pen becomes a copy of the area between the two cells (corners in any
 // order), its size the area's.
 void PickArea(sStageDocument& doc, int32_t x0, int32_t y0, int32_t x1, int32_t y1, bool bAllLayers);

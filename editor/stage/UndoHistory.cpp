@@ -2,58 +2,21 @@
 
 #include <utility>
 
-#include "data/stage/Stage.h"
-
 namespace {
 
-constexpr uint64_t kBytesPerCell =
-    sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem) + 3 * sizeof(int32_t);
+constexpr uint64_t kBytesPerCell = sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem);
 
-// The cells of a grid row by row, as the layers store them.
-template <class F>
-void ForEachCell(const cStage& stage, F action)
+// The slot's blocks go back into the layer; the occupied cells of the
+// blocks that differ from the layer's take their inherited properties from
+// the palettes as they are now (the others are the layer's as it is).
+template <class L>
+void RestoreLayer(typename L::tShared& blocks, L& layer)
 {
-    for (int32_t y = 0; y < stage.m_Height; ++y) {
-        for (int32_t x = 0; x < stage.m_Width; ++x) {
-            action(stage.CellIndex(x, y));
-        }
-    }
-}
-
-template <class R, class V>
-void TakeLayer(sLayerSnapshot<R>& snapshot, const cStage& stage, const V& layer)
-{
-    // Counted first: the records are copied once, never moved about.
-    size_t occupied = 0;
-    ForEachCell(stage, [&](int32_t cell) { occupied += layer[static_cast<size_t>(cell)].m_GraphicNo != 0 ? 1 : 0; });
-    snapshot.Cells.clear();
-    snapshot.Records.clear();
-    snapshot.Cells.reserve(occupied);
-    snapshot.Records.reserve(occupied);
-    ForEachCell(stage, [&](int32_t cell) {
-        const R& record = layer[static_cast<size_t>(cell)];
-        if (record.m_GraphicNo != 0) {
-            snapshot.Cells.push_back(cell);
-            snapshot.Records.push_back(record);
-        }
-    });
-}
-
-// The slot's cells are put back whole; every other cell of the grid only
-// becomes empty. Restored cells take their inherited properties from the
-// palettes as they are now.
-template <class R, class V>
-void RestoreLayer(sLayerSnapshot<R>& snapshot, const cStage& stage, V& layer)
-{
-    size_t next = 0;
-    ForEachCell(stage, [&](int32_t cell) {
-        R& target = layer[static_cast<size_t>(cell)];
-        if (next < snapshot.Cells.size() && snapshot.Cells[next] == cell) {
-            target = std::move(snapshot.Records[next]);
-            target.ApplyInheritance();
-            ++next;
-        } else {
-            target.m_GraphicNo = 0;
+    layer.Adopt(std::move(blocks), [&layer](size_t first, size_t last) {
+        for (size_t i = first; i < last; ++i) {
+            if (std::as_const(layer)[i].m_GraphicNo != 0) {
+                layer[i].ApplyInheritance();
+            }
         }
     });
 }
@@ -134,7 +97,7 @@ void cUndoHistory::Take(std::deque<sUndoSlot>& ring, int32_t flags, const cStage
 {
     sUndoSlot slot;
     slot.Flags = flags & kUndoAllLayers;
-    ForFlaggedLayers(slot, stage, [&stage](auto& snapshot, const auto& layer) { TakeLayer(snapshot, stage, layer); });
+    ForFlaggedLayers(slot, stage, [](auto& snapshot, const auto& layer) { snapshot = layer.Share(); });
     ring.push_front(std::move(slot));
     // A push empties the redo ring and a step moves a slot from one ring to
     // the other: together they never hold more than the depth.
@@ -160,7 +123,7 @@ bool cUndoHistory::Step(std::deque<sUndoSlot>& from, std::deque<sUndoSlot>& to, 
     sUndoSlot slot = std::move(from.front());
     from.pop_front();
     Take(to, slot.Flags, stage);
-    ForFlaggedLayers(slot, stage, [&stage](auto& snapshot, auto& layer) { RestoreLayer(snapshot, stage, layer); });
+    ForFlaggedLayers(slot, stage, [](auto& snapshot, auto& layer) { RestoreLayer(snapshot, layer); });
     return true;
 }
 

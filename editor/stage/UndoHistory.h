@@ -1,21 +1,22 @@
 #pragma once
 // The undo and redo history of a stage's three placement layers. A slot
-// holds copies of the occupied cells of the layers it was taken of (cells
-// with graphic number 0 are empty and only their emptiness is restored), so
-// a slot costs the stage's occupied cells and nothing for empty ones, and
-// the slots exist only once taken. Undo takes the current state of the
-// layers into the redo ring before it restores; redo does the reverse. The
-// two rings together never hold more slots than the depth.
+// holds the blocks of cells of the layers it was taken of, shared with the
+// stage and with the other slots (cCellLayer): taking one copies nothing,
+// and a block is copied only when the stage is written after the slot was
+// taken, so a slot costs the blocks an edit wrote (a whole layer for a
+// fill, clear or palette change that touches every block). Undo takes the
+// current state of the layers into the redo ring before it restores; redo
+// does the reverse. The two rings together never hold more slots than the
+// depth.
+//
+// A pointer or reference into a layer of the stage must be taken again
+// after Push, Undo and Redo before anything is written through it.
 
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-#include "data/records/EdBlock.h"
-#include "data/records/EdChara.h"
-#include "data/records/EdItem.h"
-
-class cStage;
+#include "data/stage/Stage.h"
 
 // Layers of a slot.
 enum : int32_t { kUndoBlocks = 1, kUndoCharas = 2, kUndoItems = 4, kUndoAllLayers = 7 };
@@ -23,25 +24,19 @@ enum : int32_t { kUndoBlocks = 1, kUndoCharas = 2, kUndoItems = 4, kUndoAllLayer
 // The bit of layer 0 (block), 1 (character) or 2 (item).
 int32_t UndoLayerBit(int32_t layer);
 
-// Bytes a slot of every cell of a grid occupied in all three layers takes:
-// the records and their cell indexes (not the lists records may hold).
+// Bytes a slot takes at most: every cell of a grid in all three layers
+// copied (not the lists records may hold).
 uint64_t UndoSnapshotSize(int32_t pitch, int32_t height);
 // The depth that fits into freeMemory for a grid: the wanted depth, or
 // lowered so that depth + 1 slots fit (the slots of both rings and the one
 // being taken), 0 when not even that one fits.
 int32_t FittingUndoDepth(int32_t depth, int32_t pitch, int32_t height, uint64_t freeMemory);
 
-template <class R>
-struct sLayerSnapshot {
-    std::vector<int32_t> Cells;  // ascending
-    std::vector<R> Records;
-};
-
 struct sUndoSlot {
     int32_t Flags = 0;
-    sLayerSnapshot<cEdBlock> Blocks;
-    sLayerSnapshot<cEdChara> Charas;
-    sLayerSnapshot<cEdItem> Items;
+    cBlockLayer::tShared Blocks;
+    cCharaLayer::tShared Charas;
+    cItemLayer::tShared Items;
 };
 
 class cUndoHistory {
@@ -59,8 +54,8 @@ public:
     // oldest goes when the depth is reached) and empties the redo ring.
     void Push(int32_t flags, const cStage& stage);
     // Restores the newest undo slot into the stage (re-applying the
-    // inheritance of the restored cells), keeping the layers it replaces
-    // for redo. False when there was nothing to undo.
+    // inheritance of the occupied cells of the blocks it puts back), keeping
+    // the layers it replaces for redo. False when there was nothing to undo.
     bool Undo(cStage& stage);
     bool Redo(cStage& stage);
 

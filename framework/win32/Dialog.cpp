@@ -61,6 +61,7 @@ cDialog::~cDialog()
     m_Ctrls.clear();
     if (m_hWnd && IsWindow(m_hWnd)) {
         if (m_bModeless && m_Kind != kWindowKindPage) {
+            RestoreOthers();
             DestroyWindow(m_hWnd);
         } else {
             if (m_PrevProc) {
@@ -176,6 +177,7 @@ void cDialog::RestoreOthers()
     if (m_RunFlags & kRunDisableOthers) {
         m_pApp->EnableAll(true);
     }
+    m_RunFlags &= ~(kRunHideOthers | kRunDisableOthers);
 }
 
 INT_PTR cDialog::DoModal(int32_t runFlags)
@@ -234,6 +236,10 @@ void cDialog::End(INT_PTR result)
         return;
     }
     if (m_bModeless) {
+        // The others come back first: a window that goes while they are
+        // disabled hands the activation to none of them, and the keys of
+        // the window the user worked in would go nowhere.
+        RestoreOthers();
         DestroyWindow(m_hWnd);
     } else {
         EndDialog(m_hWnd, result);

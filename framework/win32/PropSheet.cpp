@@ -4,6 +4,7 @@
 
 #include "framework/win32/App.h"
 #include "framework/win32/MessageBoxes.h"
+#include "framework/win32/SheetFit.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -109,6 +110,13 @@ HWND cPropSheet::Create()
     m_hWnd = reinterpret_cast<HWND>(PropertySheetW(&header));
     for (cDialog* pPage : m_Pages) {
         pPage->m_hSheet = m_hWnd;
+    }
+    if (m_hWnd) {
+        std::vector<uint16_t> templateIds;
+        for (const cDialog* pPage : m_Pages) {
+            templateIds.push_back(pPage->m_TemplateId);
+        }
+        FitSheetToPages(m_hWnd, DialogTemplates(hInstance, templateIds));
     }
     if (!m_hWnd) {
         ErrorBox("ウインドウの生成に失敗！");

@@ -65,10 +65,8 @@ cWindow::cWindow(HWND hPlaceOwner, bool bCentre)
 
 cWindow::~cWindow()
 {
-    for (HWND hTip : m_ToolTips) {
-        if (IsWindow(hTip)) {
-            DestroyWindow(hTip);
-        }
+    if (m_hToolTip && IsWindow(m_hToolTip)) {
+        DestroyWindow(m_hToolTip);
     }
 }
 
@@ -176,6 +174,13 @@ void cWindow::Show(bool bShow)
 {
     if (m_hWnd) {
         ShowWindow(m_hWnd, bShow ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void cWindow::ShowInactive(bool bShow)
+{
+    if (m_hWnd) {
+        ShowWindow(m_hWnd, bShow ? SW_SHOWNA : SW_HIDE);
     }
 }
 
@@ -381,9 +386,12 @@ void cWindow::AddToolTip(int32_t buttonIndex, const char* text)
     if (!m_hToolBar || !SendMessageW(m_hToolBar, TB_GETITEMRECT, buttonIndex, reinterpret_cast<LPARAM>(&rc))) {
         return;
     }
-    HWND hTip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInstance, nullptr);
-    if (!hTip) {
+    // Each window made costs the display a round trip: the buttons share one.
+    if (!m_hToolTip) {
+        m_hToolTip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, m_hInstance, nullptr);
+    }
+    if (!m_hToolTip) {
         return;
     }
     std::wstring wide = Cp932ToWide(text);
@@ -395,8 +403,7 @@ void cWindow::AddToolTip(int32_t buttonIndex, const char* text)
     info.rect = rc;
     info.hinst = m_hInstance;
     info.lpszText = wide.data();
-    SendMessageW(hTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
-    m_ToolTips.push_back(hTip);
+    SendMessageW(m_hToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void cWindow::AddAccelerators(HWND hFocus, uint16_t tableId)

@@ -68,6 +68,10 @@ public:
     void RemoveStyle(DWORD bits);
     void Enable(bool bEnable);
     void Show(bool bShow);
+    // Shown without taking the activation from the window the user works
+    // in (a tool window beside it); every activation costs the display a
+    // round trip.
+    void ShowInactive(bool bShow);
     void GetPos(int32_t& x, int32_t& y) const;
     bool GetClientRect(RECT& rect) const;
     void SetClientSize(int32_t width, int32_t height);
@@ -123,7 +127,7 @@ public:
     HWND m_hStatusBar = nullptr;
     HMENU m_hMenu = nullptr;
     std::vector<sAccelEntry> m_Accels;
-    std::vector<HWND> m_ToolTips;
+    HWND m_hToolTip = nullptr;  // one tooltip window holds every button's tip
     bool m_bCommandBusy = false;
     std::string m_Name;
     bool m_bTrace = false;

@@ -70,7 +70,7 @@ void InterceptLead(sAimResult& v, const sAimRequest& r, double sx, double sy)
     }
 }
 
-const cEdMove* MoveOf(const cCmdRun& cmd)
+const cEdMove* AimMoveOf(const cCmdRun& cmd)
 {
     return cmd.m_pCommand ? cmd.Command().GetMove() : nullptr;
 }
@@ -84,7 +84,7 @@ void ApplyApproach(cCmdRun& cmd, const sAimResult& v)
 
 bool PreventsJitter(const cCmdRun& cmd)
 {
-    const cEdMove* pMove = MoveOf(cmd);
+    const cEdMove* pMove = AimMoveOf(cmd);
     return pMove && pMove->m_AntiJitter;
 }
 
@@ -202,7 +202,7 @@ void MoveTargetPoint(const cActor& actor, double& x, double& y, const cCmdRun& c
 {
     const double cx = actor.m_DrawRect.Left + (actor.m_DrawW >> 1);
     const double cy = actor.m_DrawRect.Top + (actor.m_DrawH >> 1);
-    const cEdMove* pMove = MoveOf(cmd);
+    const cEdMove* pMove = AimMoveOf(cmd);
     const bool bNoX = pMove && pMove->m_NoMoveX;
     const bool bNoY = pMove && pMove->m_NoMoveY;
     if (bNoY) {

@@ -373,7 +373,7 @@ constexpr EffectHandler kCharaEffectDrawTable[kCharaEffTypeCount] = {
 
 // Runs the handler of the character's effect; 1 when the effect ended
 // (the effect number is then 0).
-int RunEffect(cCharaBase& chara, DDSURFACEDATA* lpTarget, const cImageSrc& src, int32_t bFrozen, int32_t bDraw)
+int RunEffectDraw(cCharaBase& chara, DDSURFACEDATA* lpTarget, const cImageSrc& src, int32_t bFrozen, int32_t bDraw)
 {
     const int32_t type = chara.m_Effect.Type();
     const EffectHandler handler = type >= 0 && type < kCharaEffTypeCount ? kCharaEffectDrawTable[type] : EffNone;
@@ -456,7 +456,7 @@ void cCharaBase::DrawPicture(DDSURFACEDATA* lpTarget, int32_t bFrozen)
     cImageSrc src;
     const int32_t column = LookupGraphic(src);
     src.Resolve(kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, frame);
-    RunEffect(*this, lpTarget, src, bFrozen, 1);
+    RunEffectDraw(*this, lpTarget, src, bFrozen, 1);
     if (m_Chara.m_MarkMode != 1) {
         return;
     }
@@ -477,10 +477,10 @@ int cCharaBase::DrawDeath(DDSURFACEDATA* lpTarget, int32_t bFrozen)
     const int32_t column = LookupGraphic(src);
     src.Resolve(kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, 0);
     if (!IsPlayer()) {
-        return m_Effect.m_EffectNo == 0 ? 1 : RunEffect(*this, lpTarget, src, bFrozen, 1);
+        return m_Effect.m_EffectNo == 0 ? 1 : RunEffectDraw(*this, lpTarget, src, bFrozen, 1);
     }
     if (m_Effect.m_EffectNo != 0) {
-        RunEffect(*this, lpTarget, src, bFrozen, 1);
+        RunEffectDraw(*this, lpTarget, src, bFrozen, 1);
         return 0;
     }
     if (!bFrozen) {
@@ -491,7 +491,7 @@ int cCharaBase::DrawDeath(DDSURFACEDATA* lpTarget, int32_t bFrozen)
 
 void cCharaBase::StepEffect(int32_t bFrozen)
 {
-    RunEffect(*this, nullptr, cImageSrc(), bFrozen, 0);
+    RunEffectDraw(*this, nullptr, cImageSrc(), bFrozen, 0);
 }
 
 void cCharaBase::DrawHpGauge(DDSURFACEDATA* lpTarget)

@@ -12,7 +12,7 @@ bool IdBit(const std::vector<uint8_t>& bits, int32_t id)
     return id > 0 && id < static_cast<int32_t>(bits.size()) && bits[id] != 0;
 }
 
-void SetIdBit(std::vector<uint8_t>& bits, int32_t id)
+void SetFlowIdBit(std::vector<uint8_t>& bits, int32_t id)
 {
     if (id > 0 && id < static_cast<int32_t>(bits.size())) {
         bits[id] = 1;
@@ -79,8 +79,8 @@ bool cCharaBase::CheckKeyConditions(cFlowRun& flow)
     const int32_t id = flow.FlowId();
     if (flow.Trigger() == kTrigAlways && id != 0) {
         cCharaBase* pCurrent = Play().m_pCurChara;
-        SetIdBit((pCurrent ? pCurrent : this)->m_IdRunning, id);
-        SetIdBit(m_IdStopped, id);
+        SetFlowIdBit((pCurrent ? pCurrent : this)->m_IdRunning, id);
+        SetFlowIdBit(m_IdStopped, id);
         m_bIdStopped = 1;
     }
     return false;

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr uint8_t kIconShown = 1;
-constexpr int32_t kShotCell = 16;
+constexpr int32_t kShotSheetCell = 16;
 
 int32_t ItemZoom(int32_t giant)
 {
@@ -67,12 +67,12 @@ void cShotActor::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
         return;
     }
     const int32_t frame = (bFrozen ? m_Anime.FrameNumber() : m_Anime.Advance()) & 1;
-    const int32_t sx = (m_Graphic / 30 * 2 + frame) * kShotCell;
-    const int32_t sy = m_Graphic % 30 * kShotCell;
+    const int32_t sx = (m_Graphic / 30 * 2 + frame) * kShotSheetCell;
+    const int32_t sy = m_Graphic % 30 * kShotSheetCell;
     DDSURFACEDATA* sheet = s.Row(m_bFacing ? kSurfaceShotMirrored : kSurfaceShot);
     if (Zoom() == 1) {
-        DDBlt(lpTarget, x, y, kShotCell, kShotCell, sheet, sx, sy, kBltKeyed);
+        DDBlt(lpTarget, x, y, kShotSheetCell, kShotSheetCell, sheet, sx, sy, kBltKeyed);
     } else {
-        DDBltStretch(lpTarget, x, y, m_DrawW, m_DrawH, sheet, sx, sy, kShotCell, kShotCell, kBltKeyed);
+        DDBltStretch(lpTarget, x, y, m_DrawW, m_DrawH, sheet, sx, sy, kShotSheetCell, kShotSheetCell, kBltKeyed);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 sBltFastClip ClipBltFast(int32_t dx, int32_t dy, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t srcWidth,
                          int32_t srcHeight, int32_t destWidth, int32_t destHeight)
@@ -73,17 +74,6 @@ sBltRect ClipFill(int32_t x, int32_t y, int32_t w, int32_t h, int32_t width, int
 
 namespace {
 
-void PutPixel(sPixelBuffer& dest, int32_t x, int32_t y, uint32_t pixel, const sSoftBltOptions& o)
-{
-    if (o.bKey && pixel == o.KeyValue) {
-        return;
-    }
-    if (o.pDisplay && o.pSurface) {
-        pixel = SurfaceToDisplay16(pixel, *o.pSurface, *o.pDisplay);
-    }
-    dest.Set(x, y, pixel);
-}
-
 // A 1:1 copy of whole rows between two different buffers of T-sized
 // pixels, clipped to both, with or without the key: the same pixels as the
 // pixel-by-pixel copy, without its per-pixel tests.
@@ -142,48 +132,84 @@ bool CopyFast(sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t w, int32_t h, 
 
 }  // namespace
 
+namespace {
+
+// The scaled copy's rule: destination pixel (j, i) takes source column
+// trunc(j * rx) (mirrored for a negative width) of source row
+// trunc(i * ry). The column of each j is worked out once for all rows, and
+// only the rows and columns inside the destination are visited, in the
+// rule's order (a buffer copied onto itself reads what the rule reads).
+template <class tPixel>
+void StretchRows(tPixel, sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, const sPixelBuffer& src,
+                 int32_t sx, int32_t sy, int32_t sw, int32_t sh, const sSoftBltOptions& o)
+{
+    const float rx = static_cast<float>(sw) / static_cast<float>(dw);
+    const float ry = static_cast<float>(sh) / static_cast<float>(dh);
+    const int32_t j0 = std::max(0, -dx);
+    const int32_t j1 = std::min(dw, dest.Width - dx);
+    const int32_t i0 = std::max(0, -dy);
+    const int32_t i1 = std::min(dh, dest.Height - dy);
+    if (j0 >= j1 || i0 >= i1) {
+        return;
+    }
+    // The source column of each visited destination column, -1 for none.
+    std::vector<int32_t> columns(static_cast<size_t>(j1 - j0), -1);
+    for (int32_t j = j0; j < j1; ++j) {
+        const int32_t t = static_cast<int32_t>(static_cast<float>(j) * rx);
+        int32_t c;
+        if (sw >= 0) {
+            if (t < 0 || t >= sw) {
+                continue;
+            }
+            c = t;
+        } else {
+            if (!(sw < t && t <= 0)) {
+                continue;
+            }
+            c = t - 1;
+        }
+        if (sx + c >= 0 && sx + c < src.Width) {
+            columns[static_cast<size_t>(j - j0)] = sx + c;
+        }
+    }
+    const bool bConvert = o.pDisplay && o.pSurface;
+    for (int32_t i = i0; i < i1; ++i) {
+        const int32_t srcY = sy + static_cast<int32_t>(static_cast<float>(i) * ry);
+        if (srcY < 0 || srcY >= src.Height) {
+            continue;
+        }
+        const uint8_t* in = PixelAt(src, 0, srcY);
+        uint8_t* out = PixelAt(dest, dx + j0, dy + i);
+        for (const int32_t column : columns) {
+            if (column >= 0) {
+                uint32_t pixel = tPixel::Get(in + static_cast<int64_t>(column) * tPixel::Size);
+                if (!(o.bKey && pixel == o.KeyValue)) {
+                    if (bConvert) {
+                        pixel = SurfaceToDisplay16(pixel, *o.pSurface, *o.pDisplay);
+                    }
+                    tPixel::Set(out, pixel);
+                }
+            }
+            out += tPixel::Size;
+        }
+    }
+}
+
+}  // namespace
+
 void SoftwareStretch(sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, const sPixelBuffer& src,
                      int32_t sx, int32_t sy, int32_t sw, int32_t sh, const sSoftBltOptions& options)
 {
     if (dw <= 0 || dh <= 0 || src.BytesPerPixel != dest.BytesPerPixel) {
         return;
     }
-    if (dw == sw && dh == sh) {
-        if (CopyFast(dest, dx, dy, dw, dh, src, sx, sy, options)) {
-            return;
-        }
-        for (int32_t i = 0; i < dh; ++i) {
-            for (int32_t j = 0; j < dw; ++j) {
-                if (dest.Contains(dx + j, dy + i) && src.Contains(sx + j, sy + i)) {
-                    PutPixel(dest, dx + j, dy + i, src.Get(sx + j, sy + i), options);
-                }
-            }
-        }
+    if (dw == sw && dh == sh && CopyFast(dest, dx, dy, dw, dh, src, sx, sy, options)) {
         return;
     }
-    const float rx = static_cast<float>(sw) / static_cast<float>(dw);
-    const float ry = static_cast<float>(sh) / static_cast<float>(dh);
-    for (int32_t i = 0; i < dh; ++i) {
-        const int32_t srcY = sy + static_cast<int32_t>(static_cast<float>(i) * ry);
-        for (int32_t j = 0; j < dw; ++j) {
-            const int32_t t = static_cast<int32_t>(static_cast<float>(j) * rx);
-            int32_t c;
-            if (sw >= 0) {
-                if (t < 0 || t >= sw) {
-                    continue;
-                }
-                c = t;
-            } else {
-                if (!(sw < t && t <= 0)) {
-                    continue;
-                }
-                c = t - 1;
-            }
-            if (dest.Contains(dx + j, dy + i) && src.Contains(sx + c, srcY)) {
-                PutPixel(dest, dx + j, dy + i, src.Get(sx + c, srcY), options);
-            }
-        }
-    }
+    // A 1:1 copy is the scaled rule with both ratios 1.
+    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) {
+        StretchRows(pixel, dest, dx, dy, dw, dh, src, sx, sy, sw, sh, options);
+    });
 }
 
 void SoftwareFill(sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)

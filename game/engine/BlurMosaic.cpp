@@ -1,5 +1,7 @@
 #include "game/engine/BlurMosaic.h"
 
+#include <algorithm>
+
 #include "framework/Log.h"
 
 namespace {
@@ -52,16 +54,30 @@ bool Contains(int32_t w, int32_t h, int32_t c, int32_t row)
     return c >= 0 && row >= 0 && c < w && row < h;
 }
 
+// A span [Lo, Hi) of picture columns or rows.
+struct sSpan {
+    int32_t Lo = 0;
+    int32_t Hi = 0;
+};
+
+// The columns (or rows) of the block at b, n wide, that lie inside the
+// picture of size size and inside a buffer of size limit read from offset.
+sSpan BlockSpan(int32_t b, int32_t n, int32_t size, int32_t offset, int32_t limit)
+{
+    return {std::max({b, 0, -offset}), std::min({b + n, size, limit - offset})};
+}
+
 // The colour a block takes, or nothing when the block is left untouched.
-std::optional<uint32_t> BlockPixel(const sPixelRules& r, const sPixelBuffer& src, int32_t sx, int32_t sy, int32_t w,
-                                   int32_t h, int32_t bc, int32_t br, int32_t n, bool bKeyed)
+template <class tPixel>
+std::optional<uint32_t> BlockPixel(tPixel, const sPixelRules& r, const sPixelBuffer& src, int32_t sx, int32_t sy,
+                                   int32_t w, int32_t h, int32_t bc, int32_t br, int32_t n, bool bKeyed)
 {
     const bool bSample = r.Regime == eDisplayRegime::Direct3D16 || r.Regime == eDisplayRegime::DirectDraw8;
     if (bSample) {
         if (!src.Contains(sx + bc, sy + br)) {
             return std::nullopt;
         }
-        const uint32_t p = src.Get(sx + bc, sy + br);
+        const uint32_t p = tPixel::Get(PixelAt(src, sx + bc, sy + br));
         if (bKeyed && p == r.Transparent) {
             return std::nullopt;
         }
@@ -71,15 +87,13 @@ std::optional<uint32_t> BlockPixel(const sPixelRules& r, const sPixelBuffer& src
         return p;
     }
     const bool b16 = Is16(r);
+    const sSpan cols = BlockSpan(bc, n, w, sx, src.Width);
+    const sSpan rows = BlockSpan(br, n, h, sy, src.Height);
     sSum sum;
-    for (int32_t i = 0; i < n; ++i) {
-        for (int32_t j = 0; j < n; ++j) {
-            const int32_t c = bc + j;
-            const int32_t row = br + i;
-            if (!Contains(w, h, c, row) || !src.Contains(sx + c, sy + row)) {
-                continue;
-            }
-            const uint32_t p = src.Get(sx + c, sy + row);
+    for (int32_t row = rows.Lo; row < rows.Hi; ++row) {
+        const uint8_t* in = PixelAt(src, sx + cols.Lo, sy + row);
+        for (int32_t c = cols.Lo; c < cols.Hi; ++c, in += tPixel::Size) {
+            const uint32_t p = tPixel::Get(in);
             if (bKeyed && p == r.Transparent) {
                 continue;
             }
@@ -109,6 +123,33 @@ std::optional<uint32_t> BlockPixel(const sPixelRules& r, const sPixelBuffer& src
         return std::nullopt;
     }
     return rgb;
+}
+
+// Blocks in rows of blocks; each block is read whole before it is written,
+// so a picture pixelated onto itself reads what the rule says.
+template <class tPixel>
+void MosaicBlocks(tPixel pixel, const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
+                  int32_t n, const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
+{
+    const bool b32 = r.Bits() == 32;
+    for (int32_t br = 0; br < h; br += n) {
+        const sSpan rows = BlockSpan(br, n, h, y, dest.Height);
+        for (int32_t bc = 0; bc < w; bc += n) {
+            const std::optional<uint32_t> colour = BlockPixel(pixel, r, src, sx, sy, w, h, bc, br, n, bKeyed);
+            if (!colour) {
+                continue;
+            }
+            // A 32-bit pixel keeps its fourth byte.
+            const uint32_t rgb = *colour & 0xFFFFFFu;
+            const sSpan cols = BlockSpan(bc, n, w, x, dest.Width);
+            for (int32_t row = rows.Lo; row < rows.Hi; ++row) {
+                uint8_t* out = PixelAt(dest, x + cols.Lo, y + row);
+                for (int32_t c = cols.Lo; c < cols.Hi; ++c, out += tPixel::Size) {
+                    tPixel::Set(out, b32 ? (tPixel::Get(out) & 0xFF000000u) | rgb : *colour);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -144,26 +185,10 @@ void BlurPixels(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, 
 void MosaicPixels(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t n,
                   const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
 {
-    const bool b32 = r.Bits() == 32;
-    for (int32_t br = 0; br < h; br += n) {
-        for (int32_t bc = 0; bc < w; bc += n) {
-            const std::optional<uint32_t> colour = BlockPixel(r, src, sx, sy, w, h, bc, br, n, bKeyed);
-            if (!colour) {
-                continue;
-            }
-            // A 32-bit pixel keeps its fourth byte.
-            const uint32_t rgb = *colour & 0xFFFFFFu;
-            for (int32_t i = 0; i < n && br + i < h; ++i) {
-                for (int32_t j = 0; j < n && bc + j < w; ++j) {
-                    const int32_t dx = x + bc + j;
-                    const int32_t dy = y + br + i;
-                    if (dest.Contains(dx, dy)) {
-                        dest.Set(dx, dy, b32 ? (dest.Get(dx, dy) & 0xFF000000u) | rgb : *colour);
-                    }
-                }
-            }
-        }
+    if (src.BytesPerPixel != dest.BytesPerPixel) {
+        return;
     }
+    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) { MosaicBlocks(pixel, r, dest, x, y, w, h, n, src, sx, sy, bKeyed); });
 }
 
 bool DDBlur(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t nx, int32_t ny,

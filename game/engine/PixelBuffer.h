@@ -66,6 +66,74 @@ inline void sPixelBuffer::Set(int32_t x, int32_t y, uint32_t pixel)
     }
 }
 
+// Pixels of a fixed size for loops that run over many of them: the same
+// values as sPixelBuffer's Get and Set without their per-pixel choice of
+// size. Bytes is 1, 2, 3 or 4.
+template <int32_t Bytes>
+struct tPixelBytes {
+    static constexpr int32_t Size = Bytes;
+    static uint32_t Get(const uint8_t* p)
+    {
+        if constexpr (Bytes == 1) {
+            return *p;
+        } else if constexpr (Bytes == 2) {
+            uint16_t v;
+            std::memcpy(&v, p, 2);
+            return v;
+        } else if constexpr (Bytes == 3) {
+            return p[0] | (p[1] << 8) | (p[2] << 16);
+        } else {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+    }
+    static void Set(uint8_t* p, uint32_t pixel)
+    {
+        if constexpr (Bytes == 1) {
+            *p = static_cast<uint8_t>(pixel);
+        } else if constexpr (Bytes == 2) {
+            const uint16_t v = static_cast<uint16_t>(pixel);
+            std::memcpy(p, &v, 2);
+        } else if constexpr (Bytes == 3) {
+            p[0] = static_cast<uint8_t>(pixel);
+            p[1] = static_cast<uint8_t>(pixel >> 8);
+            p[2] = static_cast<uint8_t>(pixel >> 16);
+        } else {
+            std::memcpy(p, &pixel, 4);
+        }
+    }
+};
+
+// The address of pixel (x, y) of a buffer.
+inline uint8_t* PixelAt(const sPixelBuffer& b, int32_t x, int32_t y)
+{
+    return b.pBits + (static_cast<int64_t>(y) * b.Pitch + x) * b.BytesPerPixel;
+}
+
+// Runs fn(tPixelBytes<n>()) for the buffer's pixel size n; false (nothing
+// run) for any other size.
+template <class F>
+bool WithPixelBytes(int32_t bytesPerPixel, F&& fn)
+{
+    switch (bytesPerPixel) {
+    case 1:
+        fn(tPixelBytes<1>());
+        return true;
+    case 2:
+        fn(tPixelBytes<2>());
+        return true;
+    case 3:
+        fn(tPixelBytes<3>());
+        return true;
+    case 4:
+        fn(tPixelBytes<4>());
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A bitmap file's pixels: rows of Stride bytes, stored bottom-up unless
 // bTopDown.
 struct sBitmapView {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // Entries first..last of a 256-entry palette, cut to it; false when empty.
 bool PaletteRange(int32_t& first, int32_t& last)
@@ -69,7 +69,7 @@ void DDBltWave(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h
     for (int32_t k = 0; k * strip < length; ++k) {
         angle += growth;
         const int32_t size = std::min(strip, length - k * strip);
-        const int32_t shift = static_cast<int32_t>(amplitude * std::sin((phase + angle) * cycles * kDegree));
+        const int32_t shift = static_cast<int32_t>(amplitude * std::sin((phase + angle) * cycles * kRadiansPerDegree));
         if (bColumns) {
             DDBlt(lpDest, x + k * strip, y + shift, size, h, lpSrc, sx + k * strip, sy, flags);
         } else {

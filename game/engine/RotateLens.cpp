@@ -75,31 +75,59 @@ sRotation RotationFactors(int32_t angle)
     return {static_cast<int32_t>(std::sin(theta) * 1024), static_cast<int32_t>(std::cos(theta) * 1024)};
 }
 
+namespace {
+
+// The rotation's rule row by row: only the part of the box whose pixels land
+// inside the destination is visited, and the source position of each pixel
+// is carried along the row (the products step by the factors).
+template <class tPixel>
+void RotateRows(tPixel, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
+                const sRotation& inverse, const sBox& box, const sPixelBuffer& src, int32_t sx, int32_t sy,
+                bool bKeyed, uint32_t transparent)
+{
+    const int32_t top = std::max(box.Top, py - y);
+    const int32_t bottom = std::min(box.Bottom, dest.Height - y + py);
+    const int32_t left = std::max(box.Left, px - x);
+    const int32_t right = std::min(box.Right, dest.Width - x + px);
+    // Picture columns and rows that lie inside the source.
+    const int32_t colLo = std::max(0, -sx);
+    const int32_t colHi = std::min(w, src.Width - sx);
+    const int32_t rowLo = std::max(0, -sy);
+    const int32_t rowHi = std::min(h, src.Height - sy);
+    for (int32_t Y = top; Y < bottom; ++Y) {
+        const int32_t dy = Y - py;
+        int32_t colSum = inverse.C * (left - px) - inverse.S * dy;
+        int32_t rowSum = inverse.S * (left - px) + inverse.C * dy;
+        uint8_t* out = PixelAt(dest, x + left - px, y + dy);
+        for (int32_t X = left; X < right; ++X, out += tPixel::Size, colSum += inverse.C, rowSum += inverse.S) {
+            const int32_t col = px + (colSum >> 10);
+            const int32_t row = py + (rowSum >> 10);
+            if (col < colLo || col >= colHi || row < rowLo || row >= rowHi) {
+                continue;
+            }
+            const uint32_t p = tPixel::Get(PixelAt(src, sx + col, sy + row));
+            if (bKeyed && p == transparent) {
+                continue;
+            }
+            tPixel::Set(out, p);
+        }
+    }
+}
+
+}  // namespace
+
 void RotatePixels(sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
                   int32_t angle, const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed, uint32_t transparent)
 {
     const sRotation forward = RotationFactors(angle);
     const sRotation inverse = RotationFactors(-angle);
     const sBox box = RotatedBox(w, h, px, py, forward);
-    for (int32_t Y = box.Top; Y < box.Bottom; ++Y) {
-        const int32_t dy = Y - py;
-        for (int32_t X = box.Left; X < box.Right; ++X) {
-            const int32_t dx = X - px;
-            if (!dest.Contains(x + dx, y + dy)) {
-                continue;
-            }
-            const int32_t col = px + ((inverse.C * dx - inverse.S * dy) >> 10);
-            const int32_t row = py + ((inverse.S * dx + inverse.C * dy) >> 10);
-            if (col < 0 || row < 0 || col >= w || row >= h || !src.Contains(sx + col, sy + row)) {
-                continue;
-            }
-            const uint32_t p = src.Get(sx + col, sy + row);
-            if (bKeyed && p == transparent) {
-                continue;
-            }
-            dest.Set(x + dx, y + dy, p);
-        }
+    if (src.BytesPerPixel != dest.BytesPerPixel) {
+        return;
     }
+    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) {
+        RotateRows(pixel, dest, x, y, w, h, px, py, inverse, box, src, sx, sy, bKeyed, transparent);
+    });
 }
 
 bool DDBltRotate(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
@@ -132,15 +160,30 @@ sLensOffset LensSourceOffset(int32_t i, int32_t j, int32_t d, int64_t e)
             static_cast<int32_t>(j * static_cast<double>(d) / s + 0.5)};
 }
 
-void LensPixels(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d, const sPixelBuffer& src,
-                int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight, uint32_t transparent)
+namespace {
+
+// The offsets from the lens's centre that fall inside the destination:
+// top, bottom, left and right, each inclusive.
+struct sLensClip {
+    int64_t Top, Bottom, Left, Right;
+};
+
+sLensClip LensClip(const sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r)
+{
+    return {std::max<int64_t>(-r, -static_cast<int64_t>(cy)),
+            std::min<int64_t>(r, static_cast<int64_t>(dest.Height) - 1 - cy),
+            std::max<int64_t>(-r, -static_cast<int64_t>(cx)),
+            std::min<int64_t>(r, static_cast<int64_t>(dest.Width) - 1 - cx)};
+}
+
+// A lens drawn onto its own source reads pixels it may already have
+// written: row by row, as the rule is stated.
+void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d, const sPixelBuffer& src,
+                 int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight, uint32_t transparent)
 {
     const int64_t e = LensSphereRadius(r, d);
     // Only rows and columns inside the destination are visited.
-    const int64_t top = std::max<int64_t>(-r, -static_cast<int64_t>(cy));
-    const int64_t bottom = std::min<int64_t>(r, static_cast<int64_t>(dest.Height) - 1 - cy);
-    const int64_t left = std::max<int64_t>(-r, -static_cast<int64_t>(cx));
-    const int64_t right = std::min<int64_t>(r, static_cast<int64_t>(dest.Width) - 1 - cx);
+    const auto [top, bottom, left, right] = LensClip(dest, cx, cy, r);
     for (int64_t i64 = top; i64 <= bottom; ++i64) {
         const int32_t i = static_cast<int32_t>(i64);
         for (int64_t j64 = left; j64 <= right; ++j64) {
@@ -160,6 +203,97 @@ void LensPixels(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d
             }
         }
     }
+}
+
+// The lens's rule by distance from the centre: the source offset of a pixel
+// depends on its row and column offsets i and j only through i * i + j * j
+// and their signs, so the depth s and the quotients i * d / s and j * d / s
+// are worked out once for the four pixels (+-i, +-j) (a negated quotient is
+// the quotient negated). Each destination pixel is written once and the
+// source is another buffer, so the order of the writes is free.
+template <class tPixel>
+void LensQuadrants(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d, const sPixelBuffer& src,
+                   int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight, uint32_t transparent)
+{
+    const int64_t e = LensSphereRadius(r, d);
+    const auto [top, bottom, left, right] = LensClip(dest, cx, cy, r);
+    if (top > bottom || left > right) {
+        return;
+    }
+    // Source columns and rows that may be read.
+    const int32_t colHi = std::min(displayWidth, src.Width);
+    const int32_t rowHi = std::min(displayHeight, src.Height);
+    const auto put = [&](int32_t i, int32_t j, int32_t oi, int32_t oj) {
+        const int32_t col = scx + oj;
+        const int32_t row = scy + oi;
+        if (col < 0 || row < 0 || col >= colHi || row >= rowHi) {
+            return;
+        }
+        const uint32_t p = tPixel::Get(PixelAt(src, col, row));
+        if (p != transparent) {
+            tPixel::Set(PixelAt(dest, cx + j, cy + i), p);
+        }
+    };
+    const int64_t aMax = std::max(-top, bottom);
+    const int64_t bMax = std::max(-left, right);
+    const int64_t rr = static_cast<int64_t>(r) * r;
+    for (int64_t a = 0; a <= aMax; ++a) {
+        const bool bDown = a <= bottom && a >= top;
+        const bool bUp = a != 0 && -a >= top && -a <= bottom;
+        if (!bDown && !bUp) {
+            continue;
+        }
+        for (int64_t b = 0; b <= bMax && a * a + b * b <= rr; ++b) {
+            const bool bRight = b <= right && b >= left;
+            const bool bLeft = b != 0 && -b >= left && -b <= right;
+            if (!bRight && !bLeft) {
+                continue;
+            }
+            const int32_t i = static_cast<int32_t>(a);
+            const int32_t j = static_cast<int32_t>(b);
+            const double s = std::sqrt(static_cast<double>(e) * e - static_cast<double>(i) * i -
+                                       static_cast<double>(j) * j);
+            // The offsets of (i, j) and of the negated ones, as LensSourceOffset gives them.
+            int32_t oi[2], oj[2];
+            if (s == 0) {
+                oi[0] = i, oi[1] = -i, oj[0] = j, oj[1] = -j;
+            } else {
+                const double qi = i * static_cast<double>(d) / s;
+                const double qj = j * static_cast<double>(d) / s;
+                oi[0] = static_cast<int32_t>(qi + 0.5), oi[1] = static_cast<int32_t>(-qi + 0.5);
+                oj[0] = static_cast<int32_t>(qj + 0.5), oj[1] = static_cast<int32_t>(-qj + 0.5);
+            }
+            if (bDown && bRight) {
+                put(i, j, oi[0], oj[0]);
+            }
+            if (bDown && bLeft) {
+                put(i, -j, oi[0], oj[1]);
+            }
+            if (bUp && bRight) {
+                put(-i, j, oi[1], oj[0]);
+            }
+            if (bUp && bLeft) {
+                put(-i, -j, oi[1], oj[1]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void LensPixels(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d, const sPixelBuffer& src,
+                int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight, uint32_t transparent)
+{
+    if (src.BytesPerPixel != dest.BytesPerPixel) {
+        return;
+    }
+    if (src.pBits == dest.pBits) {
+        LensInPlace(dest, cx, cy, r, d, src, scx, scy, displayWidth, displayHeight, transparent);
+        return;
+    }
+    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) {
+        LensQuadrants(pixel, dest, cx, cy, r, d, src, scx, scy, displayWidth, displayHeight, transparent);
+    });
 }
 
 bool DDBltLens(DDSURFACEDATA* lpDest, int32_t cx, int32_t cy, int32_t r, int32_t d, DDSURFACEDATA* lpSrc, int32_t scx,

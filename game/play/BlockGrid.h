@@ -6,6 +6,7 @@
 // appearance latch.
 
 #include <cstdint>
+#include <vector>
 
 #include "data/records/EdBlock.h"
 #include "framework/CheckedVector.h"
@@ -39,9 +40,32 @@ public:
     int32_t Index(int32_t column, int32_t row) const { return column + (row << m_Shift); }
     bool IsIndex(int64_t index) const { return index >= 0 && index < static_cast<int64_t>(m_Cells.size()); }
     // Checked access: an index outside the grid is reported and cell 0 used.
-    sBlockCell& At(int32_t index) { return m_Cells.At(index); }
+    // A cell taken for writing has its hit facts asked of it until Refresh.
+    sBlockCell& At(int32_t index)
+    {
+        if (IsIndex(index)) {
+            m_Hits[static_cast<size_t>(index)] = kAskTheCell;
+        }
+        return m_Cells.At(index);
+    }
     const sBlockCell& At(int32_t index) const { return m_Cells.At(index); }
+    // The cell for its appearance latch, the one part of it written without
+    // At (the latch is no hit fact).
+    sBlockCell& LatchCell(int32_t index) { return m_Cells.At(index); }
     int32_t CellCount() const { return static_cast<int32_t>(m_Cells.size()); }
+
+    // What the collision tests ask of a cell many times a sub-step: the hit
+    // type (low byte) and the faction let through (high byte) of a cell
+    // without appearance conditions; kAskTheCell for a cell with conditions,
+    // one taken for writing since its last refresh, or an index outside the
+    // grid.
+    static constexpr uint16_t kAskTheCell = 0xFFFF;
+    uint16_t HitFacts(int32_t index) const
+    {
+        return IsIndex(index) ? m_Hits[static_cast<size_t>(index)] : kAskTheCell;
+    }
+    // Takes the cell's hit facts again once it has been written.
+    void Refresh(int32_t index);
 
     int32_t m_Pitch = 0;   // cells per row, a power of two
     int32_t m_Shift = 0;   // log2 of the pitch
@@ -50,6 +74,7 @@ public:
 
 private:
     cCheckedVector<sBlockCell> m_Cells;
+    std::vector<uint16_t> m_Hits;
 };
 
 // log2 of the grid's row pitch for a stage width: the bit length of

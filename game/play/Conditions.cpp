@@ -1,6 +1,8 @@
 // The one evaluator of condition lists: the appearance of blocks,
 // characters and items, and the basic conditions of flows.
 
+#include <utility>
+
 #include "data/records/EdCond.h"
 #include "data/records/EdFlow.h"
 #include "game/actors/CompareValues.h"
@@ -107,13 +109,13 @@ bool cPlayContext::CheckFlowConditions(cFlowRun& flow, cCharaBase& chara)
     return CheckList(*this, def.m_CondList, def.m_CondJudge, def.m_CondLatch, flow.m_bCondMet, &chara);
 }
 
-int32_t cPlayContext::HitKind(int32_t cell, int32_t faction)
+int32_t cPlayContext::CheckedHitKind(int32_t cell, int32_t faction)
 {
     if (!m_Blocks.IsIndex(cell)) {
-        m_Blocks.At(cell);  // reported as a bad index
+        std::as_const(m_Blocks).At(cell);  // reported as a bad index
         return kHitNone;
     }
-    sBlockCell& block = m_Blocks.At(cell);
+    sBlockCell& block = m_Blocks.LatchCell(cell);
     if (!block.Block.m_CondList.empty() && !CheckBlockConditions(block)) {
         return kHitNone;
     }

@@ -194,6 +194,9 @@ void cPlayContext::CancelShots()
         for (int32_t j = i + 1; j < kFactionCount; ++j) {
             auto& first = m_FactionShots[i];
             auto& second = m_FactionShots[j];
+            if (second.empty()) {
+                continue;
+            }
             for (auto it1 = first.begin(); it1 != first.end();) {
                 cShotActor* pS1 = *it1++;
                 bool bS1Goes = false;

@@ -1,6 +1,8 @@
 // What the block under the hero's feet does to it: its action (jump, no
 // jump, speed, push left or right) and the item it gives.
 
+#include <utility>
+
 #include "data/stage/Stage.h"
 #include "game/play/PlayScene.h"
 
@@ -18,7 +20,7 @@ int cPlayScene::ApplyBlockAction(cPlayer& hero)
         return 0;
     }
     if (hero.m_FootCell >= 0 && hero.m_FloorCount == 0 && HitKind(hero.m_FootCell, hero.m_Faction) != kHitNone) {
-        const cEdBlock& block = m_Blocks.At(hero.m_FootCell).Block;
+        const cEdBlock& block = std::as_const(m_Blocks).At(hero.m_FootCell).Block;
         const int32_t x = block.m_ActionX;
         switch (block.m_Action) {
         case kActionJump:
@@ -84,7 +86,7 @@ int cPlayScene::CheckBlockItem(cPlayer& hero)
     }
     bool bTaken = false;
     if (hero.m_FootCell >= 0 && hero.m_ItemBlockCount == 0 && HitKind(hero.m_FootCell, hero.m_Faction) != kHitNone) {
-        const cEdBlock& block = m_Blocks.At(hero.m_FootCell).Block;
+        const cEdBlock& block = std::as_const(m_Blocks).At(hero.m_FootCell).Block;
         const int32_t palette = block.m_ItemPalette;
         const cEdItem* pItem = (palette == kPaletteCommon || palette == kPaletteStage) ? ItemData(palette, block.m_ItemNo)
                                                                                        : nullptr;

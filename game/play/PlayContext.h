@@ -146,7 +146,17 @@ public:
     bool EvalCondition(cEdCond& cond, cCharaBase* pSubject);
     // The hit kind of a grid cell for a faction: 0 when its appearance
     // conditions fail or the faction is let through, else its block type.
-    int32_t HitKind(int32_t cell, int32_t faction);
+    // Asked many times a sub-step for every character, so a cell without
+    // conditions is answered here from the grid's hit facts.
+    int32_t HitKind(int32_t cell, int32_t faction)
+    {
+        const uint16_t facts = m_Blocks.HitFacts(cell);
+        if (facts != cBlockGrid::kAskTheCell) {
+            return static_cast<int8_t>(facts >> 8) == faction ? kHitNone : (facts & 0xFF);
+        }
+        return CheckedHitKind(cell, faction);
+    }
+    int32_t CheckedHitKind(int32_t cell, int32_t faction);
 
     // Collision with blocks (BlockCollision.cpp): 0 go on, 2 the object dies.
     int32_t PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kDarkColour = 16;
+constexpr int32_t kDarkScreenColour = 16;
 constexpr int32_t kZLayers = 8;
 constexpr int32_t kMaxTiles = 1000;
 constexpr int32_t kBlockRows = 16;
@@ -215,7 +215,7 @@ void cPlayScene::DrawBackgrounds(DDSURFACEDATA* lpTarget, int32_t bFront)
     const int32_t count = std::min<int32_t>(static_cast<int32_t>(list.size()), kStageBackCount);
     if (!bFront && std::none_of(list.begin(), list.begin() + count,
                                 [](const cStageBack& back) { return back.m_bShowAtStart != 0; })) {
-        DDFillRect(lpTarget, 0, 0, kViewWidth, kViewHeight, kDarkColour);
+        DDFillRect(lpTarget, 0, 0, kViewWidth, kViewHeight, kDarkScreenColour);
         return;
     }
     const double p = m_ScrollX.m_Position;
@@ -259,7 +259,7 @@ void cPlayScene::DrawBlocks(DDSURFACEDATA* lpTarget, int32_t bFront)
             if (column < 0 || column >= m_Blocks.m_Width) {
                 continue;
             }
-            sBlockCell& cell = m_Blocks.At(m_Blocks.Index(column, row));
+            sBlockCell& cell = m_Blocks.LatchCell(m_Blocks.Index(column, row));
             const cEdBlock& block = cell.Block;
             if (!cell.HasBlock() || (block.m_FrontOfChara != 0) != (bFront != 0) || block.m_Transparent ||
                 !CheckBlockConditions(cell)) {

@@ -63,6 +63,9 @@ public:
     // States 1 to 6.
     int ReadyBanner();
     int PlayStep();
+    // The frame of play before its drawing: input, clock, time limit and
+    // the sub-steps; true when the frame goes on to be drawn.
+    bool UpdatePlay();
     int PauseMenu();
     int StageEndStep();
     int ContinueMenu();

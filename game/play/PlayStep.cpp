@@ -126,25 +126,34 @@ bool cPlayScene::ActOnResult(int result)
 int cPlayScene::PlayStep()
 {
     cPlayScope scope(*this);
+    if (UpdatePlay()) {
+        DrawPlay(1, 0, 1, 1);
+    }
+    return 0;
+}
+
+bool cPlayScene::UpdatePlay()
+{
+    cPlayScope scope(*this);
     if (m_bStopRequest) {
         Host().CloseMainWindow();
-        return 0;
+        return false;
     }
     if (CheckPauseKey()) {
         m_SubState = 0;
         m_State = kPlayPause;
-        return 0;
+        return false;
     }
     if (Host().CheckReplaySaveKeys()) {
-        return 0;
+        return false;
     }
     if (!ReadFrameInput()) {
-        return 0;
+        return false;
     }
     CountPlayTime();
     if (CountDownTimeLimit(-1) && HasHero() && !Hero().m_bFinished) {
         HeroDies(Hero(), nullptr);
-        return 0;
+        return false;
     }
     if (HasHero()) {
         Hero().ResetFrameFlags();
@@ -156,11 +165,10 @@ int cPlayScene::PlayStep()
     }
     for (int32_t i = 1; i <= m_Values.N; ++i) {
         if (!RunSubStep(i)) {
-            return 0;
+            return false;
         }
     }
-    DrawPlay(1, 0, 1, 1);
-    return 0;
+    return true;
 }
 
 void cPlayScene::UpdateActivity()

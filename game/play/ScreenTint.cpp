@@ -15,7 +15,7 @@ namespace {
 
 constexpr int32_t kUnchanged = 255;
 constexpr double kPercentLevel = 2.55;
-constexpr int32_t kDarkColour = 16;
+constexpr int32_t kTintDarkColour = 16;
 
 bool IsPaletteDisplay()
 {
@@ -173,7 +173,7 @@ void cPlayScene::MakeSightSurface()
     }
     m_SightW = static_cast<int32_t>(w);
     m_SightH = static_cast<int32_t>(h);
-    DDFillSurface(mask, kDarkColour);
+    DDFillSurface(mask, kTintDarkColour);
     if (r == 0) {
         return;
     }

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int32_t kNoTimeLimit = 999;
-enum : int32_t { kVanishEnemies = 0, kVanishBlockEnemies = 1, kVanishItems = 2 };
+enum : int32_t { kAreaEnemies = 0, kAreaBlockEnemies = 1, kAreaItems = 2 };
 
 bool AnySide(const cAutoVanish& area)
 {
@@ -121,9 +121,11 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     // empty cell there.
     ForOccupiedCells(stage, stage.m_BlockLayer, [&](int32_t index, int32_t column, int32_t row) {
         if (column < stage.m_Width && row < stage.m_Height) {
-            sBlockCell& cell = m_Blocks.At(m_Blocks.Index(column + kFieldMarginCells, row + kFieldMarginCells));
+            const int32_t gridIndex = m_Blocks.Index(column + kFieldMarginCells, row + kFieldMarginCells);
+            sBlockCell& cell = m_Blocks.At(gridIndex);
             cell.Block = stage.m_BlockLayer[static_cast<size_t>(index)];
             cell.Latch = 0;
+            m_Blocks.Refresh(gridIndex);
         }
     });
 
@@ -199,9 +201,9 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     for (cChara& chara : m_Charas) {
         AddToFaction(chara);
     }
-    m_bRemovePass[0] = AnySide(stage.m_AutoVanish[kVanishEnemies]);
-    m_bRemovePass[1] = AnySide(stage.m_AutoVanish[kVanishBlockEnemies]);
-    m_bRemovePass[2] = AnySide(stage.m_AutoVanish[kVanishItems]);
+    m_bRemovePass[0] = AnySide(stage.m_AutoVanish[kAreaEnemies]);
+    m_bRemovePass[1] = AnySide(stage.m_AutoVanish[kAreaBlockEnemies]);
+    m_bRemovePass[2] = AnySide(stage.m_AutoVanish[kAreaItems]);
 
     m_Texts.clear();
     m_Effects.clear();

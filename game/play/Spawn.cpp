@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "data/project/Palette.h"
 #include "data/records/EdShot.h"
@@ -178,10 +179,12 @@ eBlockSummon cPlayContext::SummonBlock(double x, double y, const cEdShot& params
         return eBlockSummon::Unchanged;
     }
     const int32_t cellIndex = static_cast<int32_t>(index);
-    sBlockCell& cell = m_Blocks.At(cellIndex);
-    if (cell.Block.m_NoSummon) {
+    if (std::as_const(m_Blocks).At(cellIndex).Block.m_NoSummon) {
         return eBlockSummon::Unchanged;
     }
+    // Taken for writing: the collision tests ask the cell itself until its
+    // hit facts are taken again below.
+    sBlockCell& cell = m_Blocks.At(cellIndex);
     const auto erase = [&]() {
         if (m_Project.pCommonPalette && !m_Project.pCommonPalette->m_BlockList.empty()) {
             cell.Block = m_Project.pCommonPalette->m_BlockList[0];
@@ -201,22 +204,26 @@ eBlockSummon cPlayContext::SummonBlock(double x, double y, const cEdShot& params
         }
         return eBlockSummon::Put;
     };
-    switch (params.m_BlockOp) {
-    case kEraseBlock:
-        return erase();
-    case kSummonBlock:
-        return put();
-    case kToggleBlock: {
-        if (std::find(m_ToggledCells.begin(), m_ToggledCells.end(), cellIndex) != m_ToggledCells.end()) {
+    const eBlockSummon result = [&]() {
+        switch (params.m_BlockOp) {
+        case kEraseBlock:
+            return erase();
+        case kSummonBlock:
+            return put();
+        case kToggleBlock: {
+            if (std::find(m_ToggledCells.begin(), m_ToggledCells.end(), cellIndex) != m_ToggledCells.end()) {
+                return eBlockSummon::Unchanged;
+            }
+            const eBlockSummon toggled = (cell.HasBlock() && CheckBlockConditions(cell)) ? erase() : put();
+            if (toggled != eBlockSummon::Refused) {
+                m_ToggledCells.push_back(cellIndex);
+            }
+            return toggled;
+        }
+        default:
             return eBlockSummon::Unchanged;
         }
-        const eBlockSummon result = (cell.HasBlock() && CheckBlockConditions(cell)) ? erase() : put();
-        if (result != eBlockSummon::Refused) {
-            m_ToggledCells.push_back(cellIndex);
-        }
-        return result;
-    }
-    default:
-        return eBlockSummon::Unchanged;
-    }
+    }();
+    m_Blocks.Refresh(cellIndex);
+    return result;
 }

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int32_t kListY = 96;
-constexpr int32_t kLine = 16;
+constexpr int32_t kOptionListY = 96;
+constexpr int32_t kOptionLine = 16;
 constexpr int32_t kCaptionX = 64;
 constexpr int32_t kValueX = 208;
-constexpr int32_t kCursorX = 48;
+constexpr int32_t kOptionCursorX = 48;
 constexpr int32_t kValueCursorX = 192;
 
 std::string ShownValue(int32_t type)
@@ -72,7 +72,7 @@ void cOptionsScene::Draw()
     LargeFont().Draw(&BackBuffer, 320 - 16 * CountMbChars(caption), 32, caption.c_str(), 0);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         const int32_t type = m_ItemTypes[static_cast<size_t>(i)];
-        const int32_t y = kListY + kLine * i;
+        const int32_t y = kOptionListY + kOptionLine * i;
         small.Draw(&BackBuffer, kCaptionX, y, SystemData.m_cgOptionMenu.At(type).m_strText.c_str(), 0);
         small.Draw(&BackBuffer, kValueX, y, ShownValue(type).c_str(), 0);
     }
@@ -113,7 +113,7 @@ int cOptionsScene::Menu()
 
 void cOptionsScene::Choose()
 {
-    MenuCursor.MoveGrid(Dir(), kCursorX, kListY, 0, kLine, 1, m_ItemCount);
+    MenuCursor.MoveGrid(Dir(), kOptionCursorX, kOptionListY, 0, kOptionLine, 1, m_ItemCount);
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);

@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kRow = 16;
 constexpr int32_t kBoxW = 270;
 constexpr int32_t kBoxH = 350;
-constexpr int32_t kValueX = 144;
+constexpr int32_t kRankingValueX = 144;
 constexpr int32_t kViewHeight = 480;
 constexpr int32_t kTermHeading = 5;  // genre g's heading is term 5 + g
 constexpr int32_t kTermGenreHint = 24;
@@ -74,7 +74,7 @@ void DrawRankingTable(const sRankingCanvas& canvas, const cRankingTable& table, 
         font.Printf(canvas.pDest, x + 16, rowY, "%d", i + 1);
         font.Printf(canvas.pDest, x + 64, rowY, "%s", entry.m_strName.c_str());
         if (genre == kGenreClearTime) {
-            font.Printf(canvas.pDest, x + kValueX, rowY, "%s", FormatTime(entry.m_nValue).c_str());
+            font.Printf(canvas.pDest, x + kRankingValueX, rowY, "%s", FormatTime(entry.m_nValue).c_str());
         } else if (genre >= 0 && genre < kRankingGenres) {
             const int32_t digits = DigitCount(entry.m_nValue);
             font.Printf(canvas.pDest, x + (width - (digits - 1) + 8) * kRow, rowY, "%d", entry.m_nValue);

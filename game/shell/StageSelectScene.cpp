@@ -21,7 +21,7 @@ constexpr int32_t kListPitch = 32;
 constexpr int32_t kCursorX = 32;
 constexpr int32_t kRankingX = 292;
 constexpr int32_t kRankingY = 108;
-enum : int32_t { kTermWorld = 0, kTermBest = 3, kTermTotal = 4 };
+enum : int32_t { kTermWorld = 0, kTermBest = 3, kTermStageTotal = 4 };
 
 int32_t ChallengeSwitch()
 {
@@ -78,7 +78,7 @@ void cStageSelectScene::DrawPage()
     const std::string& caption = SystemData.m_cgTitleMenu.At(2).m_strText;
     large.Draw(&BackBuffer, 320 - 16 * CountMbChars(caption), 32, caption.c_str(), 0);
     if (SystemData.m_bChallengeTotalScore && SaveData.m_nBestTotal > 0) {
-        const std::string& term = SystemData.m_strlTerms.At(kTermTotal);
+        const std::string& term = SystemData.m_strlTerms.At(kTermStageTotal);
         const int32_t chars = CountMbChars(term) + DecimalDigits(SaveData.m_nBestTotal) + 1;
         small.Printf(&BackBuffer, 320 - 16 * chars / 2, 88, "%s%d", term.c_str(), SaveData.m_nBestTotal);
     }

@@ -18,10 +18,10 @@
 namespace {
 
 constexpr int32_t kItemHeight = 32;
-constexpr int32_t kSlotListX = 152;
-constexpr int32_t kSlotListY = 160;
+constexpr int32_t kTitleSlotListX = 152;
+constexpr int32_t kTitleSlotListY = 160;
 constexpr int32_t kSlotLine = 16;
-constexpr int32_t kSlotRowsShown = 10;
+constexpr int32_t kTitleSlotRowsShown = 10;
 
 // Where the menu stands; picture mode moves it for the rest of the run.
 struct sPoint {
@@ -198,11 +198,11 @@ int cTitleScene::SlotList()
         m_SubState = 1;
         StorySlots.Scan(SaveData.Project());
     }
-    m_ListRows = std::min(StorySlots.Count(), kSlotRowsShown);
+    m_ListRows = std::min(StorySlots.Count(), kTitleSlotRowsShown);
     sMenuList list;
-    list.Origin = kSlotListY;
+    list.Origin = kTitleSlotListY;
     list.Pitch = kSlotLine;
-    list.Fixed = kSlotListX;
+    list.Fixed = kTitleSlotListX;
     list.Visible = m_ListRows;
     list.Count = StorySlots.Count();
     list.bPaging = true;
@@ -221,7 +221,7 @@ int cTitleScene::SlotList()
     }
     DDBlt(&BackBuffer, 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     AnimateColours();
-    DrawSlotList(&BackBuffer, kSlotListX, kSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(&BackBuffer, kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
     DrawCursor16At(MenuCursor.Level());
     return 0;
 }

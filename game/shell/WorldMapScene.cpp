@@ -27,8 +27,8 @@ constexpr int32_t kHeroX = 288;
 constexpr int32_t kHeroY = 224;
 constexpr int32_t kConfirmY = 260;
 constexpr int32_t kInfoX = 304;
-constexpr int32_t kRankingX = 367;
-constexpr int32_t kRankingY = 64;
+constexpr int32_t kMapRankingX = 367;
+constexpr int32_t kMapRankingY = 64;
 enum : int32_t { kTermPlay = 10, kTermBestScore = 2 };
 
 // Frames drawn, for the hero's two pictures of 40 frames each.
@@ -468,7 +468,7 @@ void cWorldMapScene::DrawLives()
 void cWorldMapScene::DrawWorldInfo()
 {
     if (RankingShown()) {
-        Services().DrawRanking(&BackBuffer, kRankingX, kRankingY, SaveData.m_nRankingGenre);
+        Services().DrawRanking(&BackBuffer, kMapRankingX, kMapRankingY, SaveData.m_nRankingGenre);
     }
     const bool bBest = SystemData.m_bStoryHiScore && m_BestScore > 0;
     const int32_t y = bBest ? 184 : 204;

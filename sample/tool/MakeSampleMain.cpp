@@ -1,6 +1,7 @@
 // Writes the bundled project into a folder:
-//   MakeSample [--oggenc PATH] FOLDER
-// With --oggenc the stage tune is encoded to OGG Vorbis by that program.
+//   MakeSample [--oggenc PATH] [--heavy] FOLDER
+// With --oggenc the stage tune is encoded to OGG Vorbis by that program;
+// with --heavy the heavy stage for measuring play is written too.
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,7 @@ bool RunOggenc(const std::string& oggenc, const std::string& wav, const std::str
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: MakeSample [--oggenc PATH] FOLDER\n");
+    std::fprintf(stderr, "usage: MakeSample [--oggenc PATH] [--heavy] FOLDER\n");
     return 2;
 }
 
@@ -41,10 +42,13 @@ int main(int argc, char** argv)
 {
     std::string oggenc;
     std::string folder;
+    bool bHeavy = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--oggenc" && i + 1 < argc) {
             oggenc = argv[++i];
+        } else if (arg == "--heavy") {
+            bHeavy = true;
         } else if (folder.empty() && !arg.empty() && arg[0] != '-') {
             folder = arg;
         } else {
@@ -56,6 +60,7 @@ int main(int argc, char** argv)
     }
     sSampleConfig config;
     config.Folder = folder;
+    config.bHeavyStage = bHeavy;
     if (!oggenc.empty()) {
         config.EncodeOgg = [&oggenc](const std::string& wav, const std::string& ogg) {
             return RunOggenc(oggenc, wav, ogg);

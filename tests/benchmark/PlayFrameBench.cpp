@@ -1,131 +1,120 @@
-// One full frame of play (the frame step and the drawing of the play
-// screen) on the software display, on a heavy stage: 300 characters and
-// 500 shots on the screen, the status window and the time limit, and a
-// full-screen effect running (wave, rotation, lens or mosaic).
+// Frames of play on the heavy stage (sample/HeavyStage.h: 300 flying
+// enemies with their flows of moves and shots, some 500 shots in flight)
+// on the software display in 32 bits:
+//   PlayUpdate        the frame's update alone: input, clock, the sub-steps
+//                     (characters and their flows, shots, collisions)
+//   PlayDraw          the drawing of the play screen alone, no screen effect
+//   PlayFrame/effect  whole frames (update and drawing) with one screen
+//                     effect of the heavy stage's table running, looped
+//   PlayFrameCycle    whole frames as the stage plays them, its hero running
+//                     every screen effect in turn
+// The counters say what was on the stage at the end.
 
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
+#include <cstdint>
 
 #include "data/database/Database.h"
 #include "game/engine/SoftwareBackend.h"
 #include "native/game/PlayFixture.h"
 #include "native/game/play/PlaySurfaceSet.h"
+#include "sample/HeavyStage.h"
 
 namespace {
 
-constexpr int32_t kCharas = 300;
-constexpr int32_t kShots = 500;
-
-// A stage a screen and a half wide with a floor, the hero, and 300 flying
-// enemies that hit blocks, one to a cell over the screen and just right
-// of it.
-cStage HeavyStage()
-{
-    std::vector<std::string> rows(15, std::string(30, '.'));
-    rows[14] = std::string(30, '#');
-    rows[13][1] = 'P';
-    int32_t placed = 0;
-    for (int32_t y = 0; y < 14 && placed < kCharas; ++y) {
-        for (int32_t x = 3; x < 25 && placed < kCharas; ++x) {
-            rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = 'E';
-            ++placed;
-        }
-    }
-    cStage stage = MakeTextStage(rows);
-    for (cEdChara& chara : stage.m_CharaLayer) {
-        if (chara.m_GraphicNo != 0 && chara.m_Control == 1) {
-            chara.m_Fly = 2;
-            chara.m_Faction = 1;
-            chara.m_BodyPower = 0;
-        }
-    }
-    stage.m_bStatusWindow = 1;
-    stage.m_bTimeLimit = 1;
-    stage.m_TimeLimit = 300;
-    return stage;
-}
+// Frames played before measuring: the shots fired since the start fill the
+// screen to their steady number.
+constexpr int32_t kWarmUpFrames = 180;
 
 struct sHeavyPlay {
-    explicit sHeavyPlay(int32_t effectKind)
+    // bScreenEffects: the hero runs the screen effects in turn.
+    explicit sHeavyPlay(bool bScreenEffects) : Stage(HeavyStage(bScreenEffects))
     {
         sDisplayConfig config;
         config.nBitsPerPixel = 32;
         Display.Open(config);
         Set.Make();
         Set.Fill(Host.Surfaces());
-        Db.m_cgScrEffect.resize(2);
-        cDbScrEffect& effect = Db.m_cgScrEffect[1];
-        effect.m_nKind = effectKind;
-        const int32_t params[5] = {100, 8, 24, 2, 4};
-        for (int32_t i = 0; i < 5; ++i) {
-            effect.m_nnParam[i] = params[i];
-        }
+        Db.m_cgScrEffect = EveryScreenEffect();
         Scene.UseStage(&Stage);
         Scene.m_Project.pSystem = &System;
         Scene.m_Project.pDatabase = &Db;
         Scene.SetStage(0, 1);
-        for (int32_t i = 0; i < kShots; ++i) {
-            cShotActor shot;
-            shot.m_X = Scene.m_ScrollX.m_Position + 40 + (i * 37) % 560;
-            shot.m_Y = Scene.m_ScrollY.m_Position + 30 + (i * 53) % 360;
-            shot.m_Right = shot.m_X + 15;
-            shot.m_Bottom = shot.m_Y + 15;
-            shot.m_DrawW = shot.m_DrawH = 16;
-            shot.m_Graphic = i % 120;
-            shot.m_Shot.m_Faction = 1;
-            shot.m_Shot.m_Power = 0;
-            shot.m_Shot.m_PierceChara = 1;
-            shot.m_Shot.m_PierceBlock = 1;
-            shot.m_Shot.m_UseLife = 0;
-            shot.m_Shot.m_UseRange = 0;
-            shot.m_bNoGravity = 1;
-            Scene.AddShot(shot);
-        }
-        Scene.m_ScreenEffect.StartScreen(1, kRunNormal, 1);
         Scene.m_State = kPlayRunning;
+        for (int32_t i = 0; i < kWarmUpFrames; ++i) {
+            Frame();
+        }
     }
     ~sHeavyPlay()
     {
         Set.Release();
         Display.Close();
     }
+    sHeavyPlay(const sHeavyPlay&) = delete;
+    sHeavyPlay& operator=(const sHeavyPlay&) = delete;
+
     void Frame()
     {
         Scene.m_State = kPlayRunning;
         Scene.Frame();
     }
+    void Count(benchmark::State& state)
+    {
+        state.counters["characters"] = static_cast<double>(Scene.m_Charas.size());
+        state.counters["shots"] = static_cast<double>(Scene.m_Shots.size());
+        state.counters["hero_alive"] = Scene.HasHero() && !Scene.Hero().m_bDead ? 1 : 0;
+    }
 
     cSoftwareBackend Display;
     sPlaySurfaceSet Set;
     cTestHost Host;
-    cStage Stage = HeavyStage();
+    cStage Stage;
     cSystemData System;
     cDatabase Db;
     cPlayScene Scene{&Host};
     cPlayScope Scope{Scene};
 };
 
+void PlayUpdate(benchmark::State& state)
+{
+    sHeavyPlay play(false);
+    for (auto _ : state) {
+        play.Scene.m_State = kPlayRunning;
+        benchmark::DoNotOptimize(play.Scene.UpdatePlay());
+    }
+    play.Count(state);
+}
+BENCHMARK(PlayUpdate)->Unit(benchmark::kMillisecond);
+
+void PlayDraw(benchmark::State& state)
+{
+    sHeavyPlay play(false);
+    for (auto _ : state) {
+        play.Scene.DrawPlay(1, 0, 1, 1);
+    }
+    play.Count(state);
+}
+BENCHMARK(PlayDraw)->Unit(benchmark::kMillisecond);
+
 void PlayFrame(benchmark::State& state)
 {
-    sHeavyPlay play(static_cast<int32_t>(state.range(0)));
-    for (int32_t i = 0; i < 10; ++i) {
-        play.Frame();
-    }
+    sHeavyPlay play(false);
+    play.Scene.m_ScreenEffect.StartScreen(static_cast<int16_t>(state.range(0)), kRunNormal, 1);
     for (auto _ : state) {
         play.Frame();
     }
-    state.counters["characters"] = static_cast<double>(play.Scene.m_Charas.size());
-    state.counters["shots"] = static_cast<double>(play.Scene.m_Shots.size());
+    play.Count(state);
 }
+BENCHMARK(PlayFrame)->DenseRange(kScrEffMove, kScrEffMosaic)->ArgName("effect")->Unit(benchmark::kMillisecond);
+
+void PlayFrameCycle(benchmark::State& state)
+{
+    sHeavyPlay play(true);
+    for (auto _ : state) {
+        play.Frame();
+    }
+    play.Count(state);
+}
+BENCHMARK(PlayFrameCycle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK(PlayFrame)
-    ->Arg(kScrEffWaveH)
-    ->Arg(kScrEffRotate)
-    ->Arg(kScrEffLens)
-    ->Arg(kScrEffMosaic)
-    ->ArgName("effect")
-    ->Unit(benchmark::kMillisecond);

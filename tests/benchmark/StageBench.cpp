@@ -84,7 +84,7 @@ void BM_StageCopy(benchmark::State& state)
     const cStage& stage = FullStage();
     for (auto _ : state) {
         cStage copy = stage;
-        benchmark::DoNotOptimize(copy.m_CharaLayer.data());
+        benchmark::DoNotOptimize(&copy.m_CharaLayer[0]);
     }
 }
 BENCHMARK(BM_StageCopy)->Unit(benchmark::kMillisecond);

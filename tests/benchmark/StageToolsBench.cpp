@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr uint64_t kPlenty = uint64_t(1) << 40;
+constexpr uint64_t kPlentyOfMemory = uint64_t(1) << 40;
 constexpr uint32_t kTransparent = 0xff00ff;
 
 void FillWholeLayer(benchmark::State& state, bool bUndo)
@@ -27,7 +27,7 @@ void FillWholeLayer(benchmark::State& state, bool bUndo)
     sOwnedStageDocument doc;
     doc.Stage.SetSize(kMaxStageSize, kMaxStageSize, 0, 0);
     if (bUndo) {
-        doc.Current.m_Undo.Build(1, doc.Stage.m_Pitch, doc.Stage.m_Height, kPlenty);
+        doc.Current.m_Undo.Build(1, doc.Stage.m_Pitch, doc.Stage.m_Height, kPlentyOfMemory);
     }
     int16_t graphic = 1;
     for (auto _ : state) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const kOperations[] = {"移動", "コピー＆挿入", "削除", ""};
+const char* const kMoveOperations[] = {"移動", "コピー＆挿入", "削除", ""};
 
 enum : uint16_t {
     kFirst = 1038,
@@ -42,7 +42,7 @@ cDataMoveDlg::cDataMoveDlg(cWindow* pParent, cApp* pApp, sStageDocument& doc, cP
     m_Edits[1].Init.Set(kLast, &m_Request.Last, 1, last, kLastSpin, 1);
     m_Edits[2].Init.Set(kTarget, &m_Request.Target, 1, m_Count < 1 ? 1 : m_Count, kTargetSpin, 1);
     m_Combos.resize(1);
-    m_Combos[0].Init.Set(kOperation, &m_Request.Operation, kOperations, nullptr, 0, nullptr);
+    m_Combos[0].Init.Set(kOperation, &m_Request.Operation, kMoveOperations, nullptr, 0, nullptr);
 }
 
 void cDataMoveDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

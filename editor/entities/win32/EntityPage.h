@@ -148,6 +148,8 @@ public:
         if (bChanged && m_hSheet) {
             SendMessageW(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
         }
+        // The dialog base stopped every list's drawing for the command.
+        SyncLists();
     }
 
     // Enables or disables the control of an id, whatever its class.

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint16_t kDecorationId = 1006;
+constexpr uint16_t kFormDecorationId = 1006;
 constexpr int32_t kGraphicRows = 15;
 
 // A value for an edit of type T: within the type, converted.
@@ -153,7 +153,7 @@ void cFlowFormDlg::AddEntry(const sFormCtrl& s)
 void cFlowFormDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
-    if (HWND hDecoration = GetDlgItem(m_hWnd, kDecorationId)) {
+    if (HWND hDecoration = GetDlgItem(m_hWnd, kFormDecorationId)) {
         ShowWindow(hDecoration, SW_HIDE);
     }
     AttachEditVals(this, m_EditsI8);

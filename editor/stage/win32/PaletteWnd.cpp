@@ -140,6 +140,9 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
     m_hMenu = LoadMenuW(m_hInstance, MAKEINTRESOURCEW(kWindowMenu));
     if (m_hMenu) {
         SetMenu(m_hWnd, m_hMenu);
+        // The menu bar took its height from the client area the window
+        // was given.
+        SetClientSize(m_Layout.m_InitClient.Width, m_Layout.m_InitClient.Height);
     }
     CreateBars();
     if (m_hStatusBar) {

@@ -24,9 +24,6 @@ bool LoadPalettes(cDataPrompt& prompt)
     }
     const sPaletteEntry& transparent = GdiPalette().Entries[0];
     SetTransparentColor(ColorRefOf(transparent));
-    const sPaletteEntry& opaque = GdiPalette().Entries[15];
-    const uint8_t rgb[3] = {opaque.Red, opaque.Green, opaque.Blue};
-    FindPaletteColor(rgb);
     if (!ReadBmpPalette(ConversionPalette(), kConversionPalettePath)) {
         ShowPaletteError(prompt, kConversionPalettePath);
         return false;

@@ -15,7 +15,7 @@ enum : uint16_t {
     kSpeedXId = 1256, kSpeedXSpinId = 1257, kAutoXId = 1258,
     kSpeedYId = 1259, kSpeedYSpinId = 1260, kAutoYId = 1261,
 };
-constexpr int32_t kPathLimit = 259;
+constexpr int32_t kBackPathLimit = 259;
 constexpr int32_t kPreviewSize = 32;
 // What a colour-filled layer does not use.
 const uint16_t kPictureItems[] = {kPictureId, kBrowseId, kSpeedXId, kSpeedYId, kAutoXId, kAutoYId};
@@ -43,7 +43,7 @@ cStageBackDlg::cStageBackDlg(uint16_t templateId, cWindow* pParent, cApp* pApp, 
     m_Reals[0].Init.Set(kSpeedXId, &m_Work.m_SpeedX, -640.0, 640.0, kSpeedXSpinId, 0.01);
     m_Reals[1].Init.Set(kSpeedYId, &m_Work.m_SpeedY, -480.0, 480.0, kSpeedYSpinId, 0.01);
     m_Texts.resize(1);
-    m_Texts[0].Init.Set(kPictureId, &m_Work.m_Picture, kPathLimit, false);
+    m_Texts[0].Init.Set(kPictureId, &m_Work.m_Picture, kBackPathLimit, false);
 }
 
 void cStageBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -205,7 +205,8 @@ void cStageEditor::OnKeyDown(WPARAM key)
 
 void cStageEditor::OnAreaKey(eAreaKey key)
 {
-    if (ApplyAreaKey(EditorDocument(), MapCursor(), key, GetAsyncKeyState(VK_SHIFT) < 0)) {
+    // Shift as it was when the key came.
+    if (ApplyAreaKey(EditorDocument(), MapCursor(), key, GetKeyState(VK_SHIFT) < 0)) {
         UpdateUndoState();
     }
 }
@@ -235,6 +236,11 @@ INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
             Minimise();
             return TRUE;
         }
+        break;
+    case WM_DESTROY:
+        // Before the window base lets go of the handle: the place is read
+        // from the window.
+        OnDestroy();
         break;
     case WM_DRAWITEM:
         if (wParam == kStageViewId && m_bReady) {
@@ -272,10 +278,7 @@ INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
-        OnMouse(msg);
-        break;
-    case WM_DESTROY:
-        OnDestroy();
+        OnMouse(msg, wParam, lParam);
         break;
     default:
         break;
@@ -336,13 +339,15 @@ cPaletteWnd* cStageEditor::Palette(sPaletteList list) const
 // The palette windows of the active layer come with the stage editor.
 void cStageEditor::ShowPalettes()
 {
-    Show(true);
+    if (!IsWindowVisible(m_hWnd)) {
+        Show(true);
+    }
     const bool bStage = EditorDocument().bStageOpen != 0;
     const int32_t layer = EditorDocument().Current.m_ActiveLayer;
     for (size_t slot = 0; slot < std::size(m_pPalettes); ++slot) {
         const sPaletteList list = PaletteOfSlot(slot);
         if (m_pPalettes[slot]) {
-            m_pPalettes[slot]->Show(bStage && list.Layer == layer && PaletteShownSetting(list.bStage));
+            m_pPalettes[slot]->ShowInactive(bStage && list.Layer == layer && PaletteShownSetting(list.bStage));
         }
     }
     UpdatePaletteButtons();

@@ -78,7 +78,8 @@ private:
     void OnWheel(WPARAM wParam);
     void OnAreaKey(eAreaKey key);
     void OnKeyDown(WPARAM key);
-    void OnMouse(UINT msg);
+    void OnMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    void TakeMouseMessage(WPARAM wParam, LPARAM lParam);
     void PenTool(UINT msg);
     void ShapeTool(UINT msg);
     void FillTool(UINT msg);
@@ -103,6 +104,7 @@ private:
     int32_t m_Left = 0;  // leftmost column shown
     int32_t m_Top = 0;   // topmost row shown
     bool m_bMinimised = false;
+    bool m_bShiftHeld = false;  // with the mouse input being handled
     HWND m_hView = nullptr;
     std::unique_ptr<cPropSheet> m_pSettingSheet;
     // Common block, stage block, common character, stage character, common

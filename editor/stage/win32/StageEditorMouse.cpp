@@ -1,7 +1,9 @@
 // The mouse over the stage view: the five left-button tools (pen, line,
 // rectangle, fill, the cell's data), the right-button area pick, and drags
 // that leave the view, carried on by the idle tick with the view scrolling
-// toward the mouse.
+// toward the mouse. A mouse message is taken as it was sent: its position,
+// buttons and Shift key, not the mouse as it is by the time the message is
+// handled.
 
 #include "editor/stage/win32/StageEditor.h"
 
@@ -13,25 +15,29 @@
 #include "editor/stage/win32/EditorShell.h"
 #include "framework/win32/MessageBoxes.h"
 
-namespace {
-
-bool ShiftHeld()
+// The position counts only over the view (a drag beyond it is the idle
+// tick's).
+void cStageEditor::TakeMouseMessage(WPARAM wParam, LPARAM lParam)
 {
-    return GetAsyncKeyState(VK_SHIFT) < 0;
+    const int32_t x = static_cast<int16_t>(LOWORD(lParam)) - m_Layout.m_PageX;
+    const int32_t y = static_cast<int16_t>(HIWORD(lParam)) - m_Layout.m_PageY;
+    if (IsInView(x, y, m_Layout.m_View.Width, m_Layout.m_View.Height)) {
+        m_Mouse.m_X = x;
+        m_Mouse.m_Y = y;
+    }
+    m_Mouse.m_bLeft = (wParam & MK_LBUTTON) ? 1 : 0;
+    m_Mouse.m_bRight = (wParam & MK_RBUTTON) ? 1 : 0;
+    m_bShiftHeld = (wParam & MK_SHIFT) != 0;
 }
 
-}  // namespace
-
-void cStageEditor::OnMouse(UINT msg)
+void cStageEditor::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     sStageDocument& doc = EditorDocument();
     if (!doc.bStageOpen) {
         return;
     }
+    TakeMouseMessage(wParam, lParam);
     UpdateMapCursor(MapCursor(), doc.Stage, View(), m_Mouse.m_X, m_Mouse.m_Y);
-    if (msg == WM_LBUTTONDOWN) {
-        doc.Current.m_bModified = true;
-    }
     if (doc.Current.m_DragShape != kDragAreaPick) {
         switch (doc.Current.m_Tool) {
         case kToolPen:
@@ -66,16 +72,19 @@ void cStageEditor::OnMouse(UINT msg)
     }
 }
 
-// The pen is stamped where the mouse is while the left button is held,
-// after one snapshot of all three layers when the button goes down.
+// The pen is stamped where the mouse is while the left button is held; the
+// stroke's one snapshot of all three layers comes before its first change.
 void cStageEditor::PenTool(UINT msg)
 {
     sStageDocument& doc = EditorDocument();
     if (msg == WM_LBUTTONDOWN) {
-        PushUndo(kUndoAllLayers);
+        BeginPenStroke(doc);
     }
     if ((msg == WM_LBUTTONDOWN || msg == WM_MOUSEMOVE) && m_Mouse.m_bLeft) {
-        StampPen(doc, MapCursor().CellX, MapCursor().CellY, ShiftHeld());
+        StrokePen(doc, MapCursor().CellX, MapCursor().CellY, m_bShiftHeld);
+    }
+    if (msg == WM_LBUTTONUP) {
+        EndPenStroke(doc);
     }
 }
 
@@ -93,10 +102,10 @@ void cStageEditor::ShapeTool(UINT msg)
     } else if (msg == WM_LBUTTONUP && current.m_bPicking) {
         SetWaitCursor();
         if (current.m_Tool == kToolLine) {
-            DrawLine(doc, current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY, ShiftHeld());
+            DrawLine(doc, current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY, m_bShiftHeld);
         } else {
             TileRect(doc, CellRectBetween(current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY),
-                     ShiftHeld());
+                     m_bShiftHeld);
         }
         current.m_bPicking = false;
         SetArrowCursor();
@@ -141,7 +150,7 @@ void cStageEditor::AreaPick(UINT msg)
     }
     if (msg == WM_RBUTTONUP && current.m_bPicking && current.m_DragShape == kDragAreaPick) {
         PickArea(EditorDocument(), current.m_PickStartX, current.m_PickStartY, cursor.CellX, cursor.CellY,
-                 ShiftHeld());
+                 m_bShiftHeld);
         current.SetTool(current.m_Tool);
         current.m_bPicking = false;
     }
@@ -154,6 +163,7 @@ void cStageEditor::OnFrame()
 {
     cCurrentStage& current = EditorDocument().Current;
     UpdateMousePos(true, kMouseButtons | kMousePressed | kMouseReleased);
+    m_bShiftHeld = GetAsyncKeyState(VK_SHIFT) < 0;
     const bool bOutside = !IsInView(m_Mouse.m_X, m_Mouse.m_Y, m_Layout.m_View.Width, m_Layout.m_View.Height);
     if (!current.m_bPicking || !bOutside || !EditorDocument().bStageOpen) {
         return;

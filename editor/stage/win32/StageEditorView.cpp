@@ -21,7 +21,7 @@ constexpr COLORREF kLimitColour = RGB(32, 255, 64);
 constexpr COLORREF kPenColour = RGB(128, 0, 255);
 constexpr COLORREF kPickColour = RGB(255, 0, 128);
 
-bool ShiftHeld()
+bool ShiftKeyHeld()
 {
     return GetAsyncKeyState(VK_SHIFT) < 0;
 }
@@ -133,7 +133,7 @@ void cStageEditor::DrawToolPreview()
 void cStageEditor::DrawPenRecord(int32_t column, int32_t row, int32_t penIndex)
 {
     const cCurrentStage& current = EditorDocument().Current;
-    const bool bAll = ShiftHeld();
+    const bool bAll = ShiftKeyHeld();
     const int32_t x = column * kCellPixels;
     const int32_t y = row * kCellPixels;
     const size_t p = static_cast<size_t>(penIndex);

@@ -245,6 +245,7 @@ void cBitmapConvertDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     }
     switch (id) {
+    case IDCANCEL: End(0); break;  // Escape
     case kIdConvertAdd: AddChosenFiles(); break;
     case kIdConvertClear:
         m_Files.clear();

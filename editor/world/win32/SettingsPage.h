@@ -50,9 +50,9 @@ private:
 void StoreShownPages(std::initializer_list<cSettingsPage*> pages);
 
 // Opens a settings sheet T(pParent, pApp, &holder, args...) from the stage
-// editor: an old sheet in the holder goes, every other window is disabled
-// while the new one is made and kept there. Null (windows enabled again)
-// when it could not be made.
+// editor: an old sheet in the holder goes, every other window is hidden
+// and disabled while the new one is made and kept there. Null (windows
+// shown and enabled again) when it could not be made.
 template <class T, class... A>
 T* OpenSettingsSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp, A&&... args)
 {
@@ -63,9 +63,13 @@ T* OpenSettingsSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp
         return nullptr;
     }
     holder.reset(pSheet);
+    // Every other window is hidden and disabled; the sheet's closing
+    // notice shows the stage editor again.
+    pApp->ShowAll(false);
     pApp->EnableAll(false);
     if (!pSheet->Create()) {
         holder.reset();
+        pApp->ShowAll(true);
         pApp->EnableAll(true);
         return nullptr;
     }

@@ -319,7 +319,7 @@ void CharaGroupWindow(eGroupWindow action)
     }
     if (holder->m_hWnd) {
         holder->Refresh(EditorDocument().Stage);
-        holder->Show(true);
+        holder->ShowInactive(true);
     }
 }
 

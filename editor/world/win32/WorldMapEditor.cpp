@@ -618,7 +618,12 @@ cWorldMapEditor* OpenWorldMapEditor(std::unique_ptr<cWorldMapEditor>& holder, cW
         OutOfMemory();
         return nullptr;
     }
-    holder->Create(kRunHideOthers | kRunDisableOthers, true);
+    // The other windows come back through the notices when it closes: the
+    // stage editor shows only the palettes of its layer.
+    if (pApp) {
+        pApp->ShowAll(false);
+    }
+    holder->Create(kRunDisableOthers, true);
     if (holder->m_hWnd) {
         SetFocus(holder->m_hWnd);
     }

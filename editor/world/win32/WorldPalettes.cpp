@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint16_t kViewId = 1006;
+constexpr uint16_t kPaletteViewId = 1006;
 constexpr int32_t kPaletteWidth = 160;
 constexpr int32_t kPaletteRows = 2;
 constexpr int32_t kBackColour = 53;
@@ -101,7 +101,7 @@ void cMapChipPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
     if (m_hStatusBar) {
         SendMessageW(m_hStatusBar, SB_SIMPLE, TRUE, 0);
     }
-    m_hView = GetDlgItem(m_hWnd, kViewId);
+    m_hView = GetDlgItem(m_hWnd, kPaletteViewId);
     CreateViewSurfaces(m_hView, kPaletteWidth, 64);
     OnSize();
     m_bReady = true;
@@ -119,7 +119,7 @@ void cMapChipPalette::OnSize()
 
 INT_PTR cMapChipPalette::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (TakePaletteViewMessage(*this, kViewId, msg, wParam, lParam)) {
+    if (TakePaletteViewMessage(*this, kPaletteViewId, msg, wParam, lParam)) {
         return TRUE;
     }
     INT_PTR result = OnMessage(hWnd, msg, wParam, lParam);

@@ -22,7 +22,7 @@ int ShowBoxNow(const char* text, const char* caption, UINT style)
     return MessageBoxDirect(g_Display.hWnd && DDIsOpen() ? g_Display.hWnd : GetActiveWindow(), text, caption, style);
 }
 
-void HideCursor()
+void HideMouseCursor()
 {
     while (ShowCursor(FALSE) >= 0) {
     }
@@ -74,7 +74,7 @@ int DDSetDialogMode(int bOn)
             }
             ShowCursor(TRUE);
         } else {
-            HideCursor();
+            HideMouseCursor();
             if (!dev || FAILED(dev->SetDialogBoxMode(FALSE))) {
                 return 0;
             }
@@ -87,7 +87,7 @@ int DDSetDialogMode(int bOn)
         }
         ShowCursor(TRUE);
     } else {
-        HideCursor();
+        HideMouseCursor();
     }
     return 1;
 }

@@ -102,7 +102,7 @@ private:
 };
 
 cGameSceneServices g_Services;
-cWin32InputDevices g_Devices;
+cWin32InputDevices g_SceneDevices;
 
 sStartOptions LoadPlayerOptions()
 {
@@ -139,5 +139,5 @@ void InstallMenuScenes()
     parts.LoadOptions = LoadPlayerOptions;
     parts.RunNameEntry = RunNameEntryDialog;
     parts.InitInput = [] { InitGameInput(ProjectPaths[kPathKeyConfig]); };
-    parts.PollInput = [] { PollGameInput(g_Devices); };
+    parts.PollInput = [] { PollGameInput(g_SceneDevices); };
 }

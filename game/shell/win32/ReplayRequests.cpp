@@ -3,14 +3,12 @@
 #include "framework/win32/FileDialogs.h"
 #include "game/data/GameGlobals.h"
 #include "game/engine/win32/GfxMessages.h"
+#include "game/play/PlayContext.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
 
 namespace {
-
-constexpr int32_t kSeDecide = 1;
-constexpr int32_t kSeError = 3;
 
 bool KeyHeld(int vk)
 {

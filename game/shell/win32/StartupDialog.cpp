@@ -15,8 +15,8 @@ namespace {
 // (over the start button) relative to the dialog.
 constexpr int32_t kOffsetX = 320 - 187;
 constexpr int32_t kOffsetY = 240 - 136;
-constexpr double kCursorX = 181.9;
-constexpr double kCursorY = 198.9;
+constexpr double kStartCursorX = 181.9;
+constexpr double kStartCursorY = 198.9;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void cStartupDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
     UpdateControls();
     RECT rc = {};
     GetWindowRect(m_hWnd, &rc);
-    SetCursorPos(static_cast<int>(rc.left + kCursorX), static_cast<int>(rc.top + kCursorY));
+    SetCursorPos(static_cast<int>(rc.left + kStartCursorX), static_cast<int>(rc.top + kStartCursorY));
     m_bReady = true;
 }
 

@@ -9,13 +9,13 @@
 namespace {
 
 // A stored member: bytes, first version holding it (0: always), default.
-struct FieldSpec {
+struct CharaFieldSpec {
     int Size;
     int From;
     int32_t Default;
 };
 
-const FieldSpec kCharaFields[] = {
+const CharaFieldSpec kCharaFields[] = {
     {1, 0, 0}, {2, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0},      // 1-5
     {1, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 0, 0},      // 6-10
     {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 0, 1}, {2, 0, 0},      // 11-15
@@ -30,10 +30,10 @@ const FieldSpec kCharaFields[] = {
 };
 constexpr int kFieldCount = 53;
 
-using Values = std::map<int, int32_t>;  // member number (1-based) to value
+using CharaValues = std::map<int, int32_t>;  // member number (1-based) to value
 
 struct CharaFile {
-    Values Members;  // overrides of the defaults
+    CharaValues Members;  // overrides of the defaults
     std::string Name;
     int16_t CellX = 0, CellY = 0;
     int32_t HeldItem = 0;
@@ -52,7 +52,7 @@ cByteBuilder CharaBytes(const CharaFile& f, int32_t version)
     cByteBuilder body;
     uint32_t present = 0;
     for (int n = 1; n <= kFieldCount; ++n) {
-        const FieldSpec& spec = kCharaFields[n - 1];
+        const CharaFieldSpec& spec = kCharaFields[n - 1];
         if (version < spec.From) {
             continue;
         }
@@ -116,7 +116,7 @@ TEST_F(EdCharaTest, CharactersSaveTheirLayout)
     for (int n = 1; n <= kFieldCount; ++n) {
         f.Members[n] = 100 + n;
     }
-    const Values choices = {{1, 2},  {3, 1},  {14, 2}, {20, 2}, {23, 1}, {24, 2}, {26, 0},
+    const CharaValues choices = {{1, 2},  {3, 1},  {14, 2}, {20, 2}, {23, 1}, {24, 2}, {26, 0},
                             {30, 3}, {32, 2}, {33, 9}, {35, 10}, {37, 4}, {42, 3}, {52, 3}, {53, 2}};
     for (const auto& [n, v] : choices) {
         f.Members[n] = v;
@@ -147,9 +147,9 @@ TEST_F(EdCharaTest, OldFilesAreConverted)
     struct Case {
         const char* szCase;
         int32_t Version;
-        Values Stored;
+        CharaValues Stored;
         size_t FlagCount;
-        Values Loaded;
+        CharaValues Loaded;
     };
     const Case cases[] = {
         {"defense and effect types before they were stored", 167, {{46, 55}, {20, 2}}, 34,

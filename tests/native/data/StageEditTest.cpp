@@ -150,9 +150,9 @@ TEST_F(StageEditTest, ResettingALayerFillsItWithResetRecords)
     for (const cEdBlock& b : m_Stage.m_BlockLayer) {
         EXPECT_EQ(0, b.m_GraphicNo);
     }
-    cEdItemVector layer(100);
+    cItemLayer layer(100);
     FreeRecordVector(layer);
-    EXPECT_EQ(0u, layer.capacity());
+    EXPECT_TRUE(layer.empty());
 }
 
 TEST_F(StageEditTest, InheritanceFlowsFromTheCommonPaletteThroughTheStagePalette)

@@ -106,7 +106,7 @@ cWorldEvent MakeEvent(int32_t x, int32_t y, const char* szName,
 }
 
 // A map with every stored value away from its default.
-cWorldMap Unusual()
+cWorldMap UnusualMap()
 {
     cWorldMap m;
     m.SetSize(37, 21);
@@ -167,16 +167,16 @@ TEST_F(WorldMapTest, NewMapWritesTheFactoryBytes)
 
 TEST_F(WorldMapTest, RoundTripsAtTheCurrentVersion)
 {
-    cWorldMap written = Unusual();
+    cWorldMap written = UnusualMap();
     ASSERT_TRUE(SaveRecordFile(written, Path()));
     cWorldMap read;
     ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(read, Path()));
-    EXPECT_TRUE(read.IsEqual(Unusual()));
+    EXPECT_TRUE(read.IsEqual(UnusualMap()));
     EXPECT_FALSE(read.IsEqual(cWorldMap()));
     EXPECT_EQ(8, read.ChipAt(1, 1));
     EXPECT_TRUE(ReportLines().empty());
 
-    cWorldMap other = Unusual();
+    cWorldMap other = UnusualMap();
     other.m_cgEvents[0].m_cgPages[1].m_strStartStage = "x";
     EXPECT_FALSE(other.IsEqual(read));
 }
@@ -351,9 +351,9 @@ TEST_F(WorldMapTest, DamagedFileIsRefusedAndChangesNothing)
 
     for (const auto& [what, bytes] : cases) {
         ASSERT_TRUE(WriteFileBytes(Path(), bytes));
-        cWorldMap map = Unusual();
+        cWorldMap map = UnusualMap();
         EXPECT_EQ(eLoadResult::Damaged, LoadRecordFile(map, Path())) << what;
-        EXPECT_TRUE(map.IsEqual(Unusual())) << what;
+        EXPECT_TRUE(map.IsEqual(UnusualMap())) << what;
     }
     EXPECT_TRUE(m_Platform.m_Closes.empty());
 }

@@ -76,14 +76,13 @@ protected:
 TEST_F(LoadedPixelsTest, EightBitMaskFollowsTheMirroredPixels)
 {
     GdiPalette().TransparentIndex = 3;
-    GdiPalette().CurrentColorIndex = 9;
     cBmpBuilder bmp(5, 2, 8);  // 5 columns: rows padded in the file
     bmp.Fill(1).Pixel(0, 0, 3).Pixel(4, 1, 3).Pixel(2, 1, 0);
 
     cPixelImage image, mask;
     ASSERT_EQ(eBmpResult::Ok, DecodeBmpImage(bmp.Bytes(), 5, 0, true, image, mask));
     const uint32_t expectedImage[2][5] = {{1, 1, 1, 1, 3}, {3, 1, 0, 1, 1}};
-    const uint32_t expectedMask[2][5] = {{9, 9, 9, 9, 255}, {255, 9, 9, 9, 9}};
+    const uint32_t expectedMask[2][5] = {{0, 0, 0, 0, 255}, {255, 0, 0, 0, 0}};
     for (int32_t y = 0; y < 2; ++y) {
         for (int32_t x = 0; x < 5; ++x) {
             EXPECT_EQ(expectedImage[y][x], image.Pixel(x, y)) << x << "," << y;

@@ -43,9 +43,6 @@ TEST_F(GdiPaletteTest, ProjectLoadingSequence)
     SetTransparentColor(ColorRefOf(palette.Entries[0]));
     EXPECT_EQ(0x00B100u, palette.TransparentColor);
     EXPECT_EQ(0, palette.TransparentIndex);
-    const uint8_t black[3] = {0, 0, 0};
-    FindPaletteColor(black);
-    EXPECT_EQ(15, palette.CurrentColorIndex);  // the first black entry
 
     const uint8_t bgr[3] = {1, 2, 3};
     SetTransparentRGB(bgr);
@@ -56,13 +53,9 @@ TEST_F(GdiPaletteTest, ColoursMissingFromThePaletteKeepTheIndexes)
 {
     ASSERT_EQ(1, LoadPalette(WritePaletteBmp("Palette.bmp")));
     GdiPalette().TransparentIndex = 12;
-    GdiPalette().CurrentColorIndex = 13;
     SetTransparentColor(ColorRefOf(1, 2, 3));
-    const uint8_t missing[3] = {1, 2, 3};
-    FindPaletteColor(missing);
     EXPECT_EQ(ColorRefOf(1, 2, 3), GdiPalette().TransparentColor);
     EXPECT_EQ(12, GdiPalette().TransparentIndex);
-    EXPECT_EQ(13, GdiPalette().CurrentColorIndex);
 }
 
 TEST_F(GdiPaletteTest, UnreadablePaletteFilesLeaveThePaletteAlone)

@@ -4,7 +4,7 @@
 
 namespace {
 
-void LayerText(std::string& text, int32_t, const cStageBack& layer)
+void LayerListText(std::string& text, int32_t, const cStageBack& layer)
 {
     FormatString(text, "%s 色番号%d", layer.m_Picture.c_str(), static_cast<int>(layer.m_ColorNo));
 }
@@ -71,7 +71,7 @@ cLayerListDialog::cLayerListDialog(cApp* pApp, cCheckedVector<cStageBack>* pLaye
                                    int32_t hideMode)
     : cDialog(kLayerListTemplate, nullptr, 0, pApp), m_bExplicitIds(bExplicitIds), m_HideMode(hideMode)
 {
-    m_List.Init.Set(kLayersId, pLayers, &m_Working, nullptr, true, LayerText, true, 0, 8, 0, true, false);
+    m_List.Init.Set(kLayersId, pLayers, &m_Working, nullptr, true, LayerListText, true, 0, 8, 0, true, false);
 }
 
 void cLayerListDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "TestDialog.h"
 #include "support/win32/UiHelpers.h"
@@ -207,6 +208,36 @@ TEST(DialogWineTest, APropertySheetRunsModelessAndGoesAfterItsOkButton)
     RunLoop(app);
     EXPECT_EQ(nullptr, pSheet.get());
     EXPECT_FALSE(IsWindow(hSheet));
+}
+
+// The platform sizes a sheet in its own font's measure; pages set in a
+// larger font get the room their templates ask for all the same, and the
+// sheet's buttons stay below them.
+TEST(DialogWineTest, APropertySheetGivesEveryPageTheRoomOfItsTemplate)
+{
+    cApp app;
+    cTestDialog first(&app, 201);
+    cTestDialog tall(&app, 203);
+    cPropSheet sheet(0, nullptr, &app);
+    sheet.AddPage(&first);
+    sheet.AddPage(&tall);
+    HWND hSheet = sheet.Create();
+    ASSERT_NE(nullptr, hSheet);
+    sheet.SetCurPage(1);
+    PumpFor(100);
+    RECT page = {};
+    GetClientRect(tall.m_hWnd, &page);
+    RECT foot = {};
+    GetWindowRect(GetDlgItem(tall.m_hWnd, 1101), &foot);
+    MapWindowPoints(nullptr, tall.m_hWnd, reinterpret_cast<POINT*>(&foot), 2);
+    EXPECT_LE(foot.right, page.right);
+    EXPECT_LE(foot.bottom, page.bottom);
+    RECT pageInSheet = {};
+    RECT ok = {};
+    GetWindowRect(tall.m_hWnd, &pageInSheet);
+    GetWindowRect(GetDlgItem(hSheet, IDOK), &ok);
+    EXPECT_GE(ok.top, pageInSheet.bottom);
+    sheet.Destroy();
 }
 
 TEST(DialogWineTest, AcceleratorsGoToTheCurrentPageOrTheFocusedControl)
@@ -426,4 +457,29 @@ TEST(TextEditWineTest, ProgramTextIsReadBackWithinTheLimitsWhateverItsLength)
     EXPECT_EQ(5118u, item.size());
     GetDlgItemString(dialog.m_hWnd, 1003, item, 9);
     EXPECT_EQ(8u, item.size());
+}
+
+// A wait window that disabled the others while it was up: when it goes, the
+// window it came from is active again and enabled, so its keys work at once.
+TEST(ModelessActivationTest, AClosedWindowThatDisabledTheOthersHandsTheActivationBack)
+{
+    cApp app;
+    cTestDialog owner(&app);
+    owner.Create(0, true);
+    ASSERT_NE(nullptr, owner.m_hWnd);
+    SetActiveWindow(owner.m_hWnd);
+    for (bool bDestructor : {false, true}) {
+        auto pWait = std::make_unique<cTestDialog>(200, &owner, 0, &app);
+        pWait->Create(kRunDisableOthers, true);
+        ASSERT_NE(nullptr, pWait->m_hWnd);
+        EXPECT_TRUE(IsDisabled(owner.m_hWnd));
+        EXPECT_EQ(pWait->m_hWnd, GetActiveWindow());
+        if (bDestructor) {
+            pWait.reset();
+        } else {
+            pWait->CloseModeless();
+        }
+        EXPECT_FALSE(IsDisabled(owner.m_hWnd)) << bDestructor;
+        EXPECT_EQ(owner.m_hWnd, GetActiveWindow()) << bDestructor;
+    }
 }

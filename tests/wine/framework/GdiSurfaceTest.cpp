@@ -24,10 +24,7 @@ protected:
                                                static_cast<uint8_t>(i), 0};
         }
         palette.Entries[0] = sPaletteEntry{0, 177, 0, 0};  // the transparent colour
-        palette.Entries[15] = sPaletteEntry{0, 0, 0, 0};  // black: opaque in masks
         SetTransparentColor(ColorRefOf(palette.Entries[0]));
-        const uint8_t black[3] = {0, 0, 0};
-        FindPaletteColor(black);
         const uint8_t key[3] = {0x00, 0xB1, 0x00};
         SetTransparentRGB(key);
     }

@@ -25,7 +25,7 @@ cWindowWatcher AnswerBox(const std::string& caption, int button, sSeenBox& seen)
     });
 }
 
-bool Contains(const std::vector<std::string>& texts, const std::string& text)
+bool ContainsText(const std::vector<std::string>& texts, const std::string& text)
 {
     for (const std::string& t : texts) {
         if (t == text) {
@@ -43,7 +43,7 @@ TEST(MessageBoxWineTest, ErrorBoxShowsTheJapaneseTextUnderTheErrorCaption)
     cWindowWatcher watcher = AnswerBox("エラー", IDOK, seen);
     EXPECT_EQ(IDOK, ErrorBoxF("%s の読み込みに失敗！", "bmp\\表示.bmp"));
     ASSERT_TRUE(watcher.Join());
-    EXPECT_TRUE(Contains(seen.texts, "bmp\\表示.bmp の読み込みに失敗！"));
+    EXPECT_TRUE(ContainsText(seen.texts, "bmp\\表示.bmp の読み込みに失敗！"));
 }
 
 TEST(MessageBoxWineTest, ConfirmExitIsTrueOnlyOnYes)
@@ -53,7 +53,7 @@ TEST(MessageBoxWineTest, ConfirmExitIsTrueOnlyOnYes)
         cWindowWatcher watcher = AnswerBox("終了確認", answer, seen);
         EXPECT_EQ(answer == IDYES, ConfirmExit(nullptr));
         ASSERT_TRUE(watcher.Join());
-        EXPECT_TRUE(Contains(seen.texts, "終了しますか？\n"));
+        EXPECT_TRUE(ContainsText(seen.texts, "終了しますか？\n"));
     }
 }
 
@@ -67,7 +67,7 @@ TEST(MessageBoxWineTest, OutOfMemoryAndOutOfResourcesCloseTheMainWindow)
         OutOfMemory();
         ASSERT_TRUE(watcher.Join());
     }
-    EXPECT_TRUE(Contains(seen.texts, "メモリが不足しています！"));
+    EXPECT_TRUE(ContainsText(seen.texts, "メモリが不足しています！"));
     PumpFor(50);
     EXPECT_EQ(1, main.m_Closes);
 

@@ -43,14 +43,15 @@ TEST(WindowWineTest, TheClientAreaHoldsToolbarStatusBarAndPageBarsAroundTheView)
                              {STD_FILEOPEN, 2002, TBSTATE_ENABLED, BTNS_BUTTON, "開く"}};
     window.AddToolButtons(buttons, 3);
     EXPECT_EQ(3, SendMessageW(window.m_hToolBar, TB_BUTTONCOUNT, 0, 0));
-    ASSERT_EQ(2u, window.m_ToolTips.size());
+    ASSERT_NE(nullptr, window.m_hToolTip);
+    EXPECT_EQ(2, SendMessageW(window.m_hToolTip, TTM_GETTOOLCOUNT, 0, 0));
     wchar_t tip[64] = {};
     TOOLINFOW info = {};
     info.cbSize = sizeof info;
     info.hwnd = window.m_hToolBar;
     info.uId = 2;
     info.lpszText = tip;
-    SendMessageW(window.m_ToolTips[1], TTM_GETTEXTW, 64, reinterpret_cast<LPARAM>(&info));
+    SendMessageW(window.m_hToolTip, TTM_GETTEXTW, 64, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ("開く", WideToCp932(tip));
     PumpFor(100);
     PauseToLook();

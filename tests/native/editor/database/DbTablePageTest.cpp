@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string kEnd(64, '-');
+const std::string kListEnd(64, '-');
 
 template <class T>
 struct sOpenedPage {
@@ -72,13 +72,13 @@ TEST(DbTablePageTest, OpeningGivesTablesTheirFirstRowsAndListsHideRowZero)
     ASSERT_EQ(2u, anime.size());
     EXPECT_EQ(2u, animeData.m_Working.size());
     sOpenedPage<cDbAnime> animePage(animeData);
-    EXPECT_EQ((std::vector<std::string>{"1 ", kEnd}), animePage.Box.m_Lines);
+    EXPECT_EQ((std::vector<std::string>{"1 ", kListEnd}), animePage.Box.m_Lines);
 
     cCheckedVector<cDbAnimeSet> sets;
     cDbTableData<cDbAnimeSet> setData(sets, DbPageSpec(kPageAnimeSet));
     ASSERT_EQ(1u, sets.size());
     sOpenedPage<cDbAnimeSet> setPage(setData);
-    EXPECT_EQ((std::vector<std::string>{"1 ", kEnd}), setPage.Box.m_Lines);
+    EXPECT_EQ((std::vector<std::string>{"1 ", kListEnd}), setPage.Box.m_Lines);
 }
 
 TEST(DbTablePageTest, CountPromptSetsShownRowsAndApplyWritesThem)

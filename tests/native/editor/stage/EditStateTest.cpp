@@ -81,6 +81,53 @@ TEST_F(StageToolsTest, AnAreaPickedIntoThePenIsStampedInsideTheStageOnly)
     EXPECT_EQ(8, ItemAt(stage, 2, 2));
 }
 
+// A stroke of the pen over the 4 x 3 stage with a pen of block 7.
+class PenStrokeTest : public StageToolsTest {
+protected:
+    void SetUp() override
+    {
+        m_Doc.Current.m_Undo.Build(3, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, uint64_t(1) << 40);
+        m_Doc.Current.m_PenBlocks[0].m_GraphicNo = 7;
+    }
+};
+
+TEST_F(PenStrokeTest, OneStrokeIsOneStepThatUndoesToTheStateBeforeIt)
+{
+    PutBlock(m_Doc.Stage, 1, 1, 2);
+    BeginPenStroke(m_Doc.Doc);
+    EXPECT_TRUE(StrokePen(m_Doc.Doc, 1, 1, false));
+    EXPECT_TRUE(StrokePen(m_Doc.Doc, 2, 1, false));
+    EXPECT_FALSE(StrokePen(m_Doc.Doc, 2, 1, false));  // already block 7
+    EndPenStroke(m_Doc.Doc);
+    EXPECT_EQ(7, BlockAt(m_Doc.Stage, 2, 1));
+    EXPECT_TRUE(m_Doc.Current.m_bModified);
+    EXPECT_EQ(1, m_Doc.Current.m_Undo.UndoCount());
+
+    ASSERT_TRUE(m_Doc.Current.m_Undo.Undo(m_Doc.Stage));
+    EXPECT_EQ(2, BlockAt(m_Doc.Stage, 1, 1));
+    EXPECT_EQ(0, BlockAt(m_Doc.Stage, 2, 1));
+}
+
+TEST_F(PenStrokeTest, AStrokeThatChangesNothingRecordsNothing)
+{
+    PutBlock(m_Doc.Stage, 0, 0, 7);
+    BeginPenStroke(m_Doc.Doc);
+    EXPECT_FALSE(StrokePen(m_Doc.Doc, 0, 0, false));
+    EndPenStroke(m_Doc.Doc);
+    EXPECT_EQ(0, m_Doc.Current.m_Undo.UndoCount());
+    EXPECT_FALSE(m_Doc.Current.m_bModified);
+}
+
+TEST_F(PenStrokeTest, ThePenPlacesNothingOutsideAStroke)
+{
+    EXPECT_FALSE(StrokePen(m_Doc.Doc, 1, 1, false));  // the button went down elsewhere
+    BeginPenStroke(m_Doc.Doc);
+    EndPenStroke(m_Doc.Doc);
+    EXPECT_FALSE(StrokePen(m_Doc.Doc, 1, 1, false));
+    EXPECT_EQ(0, BlockAt(m_Doc.Stage, 1, 1));
+    EXPECT_EQ(0, m_Doc.Current.m_Undo.UndoCount());
+}
+
 TEST_F(StageToolsTest, TheCursorFollowsTheMouseOverTheStageAndClampsDuringADrag)
 {
     cStage& stage = m_Doc.Stage;

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Host(const std::string& projectPath)
+std::string HostPath(const std::string& projectPath)
 {
     std::string p = projectPath;
     for (char& c : p) {
@@ -29,7 +29,7 @@ std::string Host(const std::string& projectPath)
     return p;
 }
 
-std::vector<uint8_t> Bytes(const std::string& projectPath) { return ReadFileBytes(Host(projectPath)); }
+std::vector<uint8_t> HostBytes(const std::string& projectPath) { return ReadFileBytes(HostPath(projectPath)); }
 
 // Every file under a folder, by relative path, with its bytes.
 std::map<std::string, std::vector<uint8_t>> FolderFiles(const std::string& folder)
@@ -45,7 +45,7 @@ std::map<std::string, std::vector<uint8_t>> FolderFiles(const std::string& folde
 
 int32_t FileVersion(const std::string& projectPath)
 {
-    std::vector<uint8_t> b = Bytes(projectPath);
+    std::vector<uint8_t> b = HostBytes(projectPath);
     if (b.size() < 4) return -1;
     return static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24);
 }
@@ -105,7 +105,7 @@ TEST_F(ProjectDataTest, NothingThereWritesBuiltInDefaults)
     for (int32_t i = 0; i < kCommonVarCount; ++i) {
         names.U32(0).U32(1).Str("");
     }
-    EXPECT_EQ(names.Bytes(), Bytes(ProjectPaths[kPathGValInfo]));
+    EXPECT_EQ(names.Bytes(), HostBytes(ProjectPaths[kPathGValInfo]));
     for (eProjectPath path : kLoadedFiles) {
         EXPECT_EQ(kDataVersion, FileVersion(ProjectPaths[path])) << ProjectPaths[path];
     }
@@ -180,7 +180,7 @@ TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
     const char* const paths[] = {ProjectPaths[kPathSystem], ProjectPaths[kPathGValInfo],
                                  ProjectPaths[kPathWorldMap], ProjectPaths[kPathCommonPalette]};
     for (const char* path : paths) {
-        ASSERT_TRUE(WriteFileBytes(Host(path), damaged));
+        ASSERT_TRUE(WriteFileBytes(HostPath(path), damaged));
     }
     ResetProject();
 
@@ -193,7 +193,7 @@ TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
     EXPECT_EQ(eFileSource::Default, load.Option.Source);
     EXPECT_TRUE(load.Option.bWritten);
     for (const char* path : paths) {
-        EXPECT_EQ(damaged, Bytes(path)) << path;
+        EXPECT_EQ(damaged, HostBytes(path)) << path;
     }
     EXPECT_EQ("既定", SystemData.m_strTitle);
     EXPECT_EQ("既定", ProjectData().m_VarNames[0].m_Name);

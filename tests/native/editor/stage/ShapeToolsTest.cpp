@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint64_t kPlenty = uint64_t(1) << 40;
+constexpr uint64_t kPlentyOfMemory = uint64_t(1) << 40;
 
 class ShapeToolsTest : public cReportLogTest {
 protected:
@@ -21,7 +21,7 @@ protected:
     void Resize(int32_t width, int32_t height)
     {
         ASSERT_EQ(1, m_Doc.Stage.SetSize(width, height, 0, 0));
-        m_Doc.Current.m_Undo.Build(2, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, kPlenty);
+        m_Doc.Current.m_Undo.Build(2, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, kPlentyOfMemory);
     }
 
     // A block pen of width x height records numbered 1, 2, ... in row order.

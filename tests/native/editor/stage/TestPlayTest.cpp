@@ -14,7 +14,7 @@
 
 namespace {
 
-const char kStagePath[] = "data\\stg4\\a.stg4_533";
+const char kPlayStagePath[] = "data\\stg4\\a.stg4_533";
 
 class cFakeLauncher : public iGameLauncher {
 public:
@@ -41,8 +41,8 @@ protected:
         ASSERT_TRUE(WriteFileBytes("Game.exe", BuildPeImage({{1, u"GAME"}})));
         m_Doc.Option.m_bFindGame = 1;
         PutChara(m_Doc.Stage, 0, 0, 3, true);
-        ASSERT_TRUE(m_Doc.Stage.Save(kStagePath));
-        m_Doc.Current.m_FilePath = kStagePath;
+        ASSERT_TRUE(m_Doc.Stage.Save(kPlayStagePath));
+        m_Doc.Current.m_FilePath = kPlayStagePath;
         RebuildUndo(m_Doc.Doc, m_Host);
     }
 
@@ -85,7 +85,7 @@ TEST_F(TestPlayTest, AStageTestPlaySavesThenLaunchesTheGameOnTheStageFile)
     EXPECT_FALSE(m_Doc.Current.m_bPaletteModified);
     EXPECT_TRUE(Platform().PathExists("data\\CommonPalette.cplt4"));
     cStage saved;
-    ASSERT_EQ(eLoadResult::Loaded, saved.Load(kStagePath));
+    ASSERT_EQ(eLoadResult::Loaded, saved.Load(kPlayStagePath));
     EXPECT_EQ(9, BlockAt(saved, 1, 1));
     EXPECT_FALSE(m_Doc.Current.m_Undo.IsBuilt());
 
@@ -104,7 +104,7 @@ TEST_F(TestPlayTest, ChecksStopTheLaunchAndLeaveNoGameRunning)
         const char* Message;
     } cases[] = {
         {"no file", "", true, "ステージファイルのパスが無効です！\n1度はステージを保存しないと、テストプレイは実行できません！"},
-        {"no player", kStagePath, false, "プレイヤーが配置されていません！"},
+        {"no player", kPlayStagePath, false, "プレイヤーが配置されていません！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -123,7 +123,7 @@ TEST_F(TestPlayTest, ChecksStopTheLaunchAndLeaveNoGameRunning)
     }
     EXPECT_TRUE(m_Launcher.m_Launches.empty());
 
-    m_Doc.Current.m_FilePath = kStagePath;
+    m_Doc.Current.m_FilePath = kPlayStagePath;
     PutChara(m_Doc.Stage, 0, 0, 3, true);
     m_Launcher.m_NextProcess = 0;
     m_Host.m_Errors.clear();

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+#include <string>
+
 #include "data/project/ProjectContext.h"
 #include "data/records/PaletteEntry.h"
 #include "editor/stage/UndoHistory.h"
@@ -172,6 +176,126 @@ TEST_F(UndoHistoryTest, TheLargestStageKeepsFourSteps)
     }
     EXPECT_FALSE(m_History.Undo(m_Stage));
     EXPECT_EQ(4, m_History.RedoCount());
+}
+
+// A history kept as whole copies of the layers, slot for slot as the
+// history is described: what undo and redo must give back.
+struct sLayers {
+    cBlockLayer Blocks;
+    cCharaLayer Charas;
+    cItemLayer Items;
+};
+
+struct sCopySlot {
+    int32_t Flags = 0;
+    sLayers Layers;
+};
+
+class cCopyHistory {
+public:
+    explicit cCopyHistory(int32_t depth) : m_Depth(depth) {}
+    void Push(int32_t flags, const sLayers& layers)
+    {
+        m_Redo.clear();
+        Take(m_Undo, flags, layers);
+    }
+    bool Step(bool bUndo, sLayers& layers)
+    {
+        std::deque<sCopySlot>& from = bUndo ? m_Undo : m_Redo;
+        if (from.empty()) {
+            return false;
+        }
+        const sCopySlot slot = from.front();
+        from.pop_front();
+        Take(bUndo ? m_Redo : m_Undo, slot.Flags, layers);
+        if (slot.Flags & kUndoBlocks) layers.Blocks = slot.Layers.Blocks;
+        if (slot.Flags & kUndoCharas) layers.Charas = slot.Layers.Charas;
+        if (slot.Flags & kUndoItems) layers.Items = slot.Layers.Items;
+        return true;
+    }
+
+private:
+    void Take(std::deque<sCopySlot>& ring, int32_t flags, const sLayers& layers)
+    {
+        ring.push_front({flags, layers});
+        if (ring.size() > static_cast<size_t>(m_Depth)) {
+            ring.pop_back();
+        }
+    }
+    int32_t m_Depth;
+    std::deque<sCopySlot> m_Undo, m_Redo;
+};
+
+// Every cell the same: picture and name, empty cells included.
+template <class L>
+bool SameCells(const L& a, const L& b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].m_GraphicNo != b[i].m_GraphicNo || a[i].m_Name != b[i].m_Name) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Random strokes (cells of one or more layers written, after a snapshot of
+// one, two or all three layers, or with none, as the palette refreshes
+// write), undos and redos on a stage of many blocks: every undo and redo
+// gives the layers the copies hold.
+TEST_F(UndoHistoryTest, RandomEditsUndoAndRedoToWhatWholeCopiesGive)
+{
+    ASSERT_EQ(1, m_Stage.SetSize(24, 20, 0, 0));  // three blocks a layer
+    constexpr int32_t kDepth = 5;
+    ASSERT_EQ(kDepth, Build(kDepth));
+    cCopyHistory copies(kDepth);
+    sLayers expected{m_Stage.m_BlockLayer, m_Stage.m_CharaLayer, m_Stage.m_ItemLayer};
+    std::mt19937 random(46);
+    const auto pick = [&](int32_t n) { return static_cast<int32_t>(random() % static_cast<uint32_t>(n)); };
+    for (int32_t step = 0; step < 1500; ++step) {
+        const int32_t action = pick(10);
+        if (action < 6) {
+            const int32_t flags = 1 + pick(7);
+            if (action < 5) {
+                m_History.Push(flags, m_Stage);
+                copies.Push(flags, expected);
+            }
+            // A stroke over a few cells near one another, or scattered.
+            const int32_t cells = 1 + pick(12);
+            const int32_t x0 = pick(24), y0 = pick(20);
+            for (int32_t k = 0; k < cells; ++k) {
+                const int32_t x = action == 4 ? pick(24) : std::min(23, x0 + pick(4));
+                const int32_t y = action == 4 ? pick(20) : std::min(19, y0 + pick(4));
+                const size_t c = static_cast<size_t>(m_Stage.CellIndex(x, y));
+                const int16_t graphic = static_cast<int16_t>(pick(4));
+                const std::string name = "s" + std::to_string(step);
+                const auto write = [&](auto& cell) {
+                    cell.m_GraphicNo = graphic;
+                    cell.m_Name = name;
+                };
+                switch (pick(3)) {
+                case 0:
+                    write(m_Stage.m_BlockLayer[c]), write(expected.Blocks[c]);
+                    break;
+                case 1:
+                    write(m_Stage.m_CharaLayer[c]), write(expected.Charas[c]);
+                    break;
+                default:
+                    write(m_Stage.m_ItemLayer[c]), write(expected.Items[c]);
+                    break;
+                }
+            }
+            continue;
+        }
+        const bool bUndo = action < 8;
+        const bool bDone = bUndo ? m_History.Undo(m_Stage) : m_History.Redo(m_Stage);
+        ASSERT_EQ(copies.Step(bUndo, expected), bDone) << "step " << step;
+        ASSERT_TRUE(SameCells(m_Stage.m_BlockLayer, expected.Blocks)) << "step " << step;
+        ASSERT_TRUE(SameCells(m_Stage.m_CharaLayer, expected.Charas)) << "step " << step;
+        ASSERT_TRUE(SameCells(m_Stage.m_ItemLayer, expected.Items)) << "step " << step;
+    }
 }
 
 }  // namespace

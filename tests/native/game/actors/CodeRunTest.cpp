@@ -10,14 +10,14 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
+const std::vector<std::string> kCodeRoom = {
     "..........",
     "..P....E..",
     "##########",
 };
 
 struct sCodeRoom : sPlayFixture {
-    sCodeRoom() : sPlayFixture(kRoom)
+    sCodeRoom() : sPlayFixture(kCodeRoom)
     {
         Enemy().m_Chara.m_HP = 30;
         Enemy().m_HP = 30;

@@ -8,13 +8,6 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
-    "..........",
-    "..P....E..",
-    "..........",
-    "##########",
-};
-
 // A runtime command of the record, prepared for the room's character.
 struct sPrepared {
     sPrepared(sPlayFixture& play, const cEdCommand& record, int16_t copyIndex = 0, int32_t bFacing = 0)
@@ -40,7 +33,7 @@ cEdCommand MoveCommand(int32_t kind, int16_t time)
 
 TEST(CommandTable, KindsOutsideTheTablesDoNothing)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     for (int32_t kind : {37, 100, 255}) {
         cEdCommand record = MakeCommand(kind, 0, 0, {1, 2, 3});
@@ -69,7 +62,7 @@ TEST(CommandTable, EveryFlowKindHasItsEntry)
 
 TEST(CommandTable, StageClearInAFlowRequestsTheEnd)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     play.Host.m_Lives = 3;
     cEdCommand record = MakeCommand(kCmdStageClear, 0, 0, {0, 0, 0, 0, 0});
     cCmdRun run;
@@ -81,7 +74,7 @@ TEST(CommandTable, StageClearInAFlowRequestsTheEnd)
 
 TEST(CommandTable, AnItemListStopsAtTheFirstNonZeroResult)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cEdCommandVector list;
     list.push_back(MakeCommand(2, 0, 0, {1, 3, 0, 0, 0}));
     list.push_back(MakeCommand(2, 0, 0, {1, 9, 0, 0, 0}));
@@ -96,7 +89,7 @@ TEST(CommandTable, AnItemListStopsAtTheFirstNonZeroResult)
 
 TEST(CommandTable, AFlowChangeTakenDuringTheHerosFlowsIsQueued)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cPlayer& hero = play.Hero();
     cEdCommand change = MakeCommand(kItemCmdFlowChange, 0, 0, {0, 0});
     change.m_FlowList.push_back(MakeFlow(kTrigNone, {MarkCommand(1)}));
@@ -114,7 +107,7 @@ TEST(CommandTable, AFlowChangeTakenDuringTheHerosFlowsIsQueued)
 
 TEST(CommandTiming, DurationCountsSubStepsPerCopy)
 {
-    sPlayFixture play(kRoom, 4);  // N = 4
+    sPlayFixture play(kCommandRoom, 4);  // N = 4
     cEdCommand wait = MakeCommand(kCmdWait, 10);
     wait.m_TimePerClone = 5;
     EXPECT_EQ(sPrepared(play, wait).Run.m_Duration, 10 * 4 * 6);
@@ -123,7 +116,7 @@ TEST(CommandTiming, DurationCountsSubStepsPerCopy)
 
 TEST(CommandTiming, SpeedDistanceAndTime)
 {
-    sPlayFixture play(kRoom, 2);  // N = 2, F = 2
+    sPlayFixture play(kCommandRoom, 2);  // N = 2, F = 2
     cEdCommand line = MoveCommand(kCmdMoveLine, 2);  // 24 sub-steps
     cEdMove& move = *line.GetMove();
     move.m_Speed = 30;  // 3 dots per frame: 1.5 per sub-step
@@ -144,7 +137,7 @@ TEST(CommandTiming, SpeedDistanceAndTime)
 
 TEST(CommandTiming, LineAnglesAndTargetOffsets)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cEdCommand line = MoveCommand(kCmdMoveLine, 1);
     cEdMove& move = *line.GetMove();
     move.m_Angle = 30;
@@ -164,7 +157,7 @@ TEST(CommandTiming, LineAnglesAndTargetOffsets)
 
 TEST(CommandTiming, CircleNeverDividesByNoTime)
 {
-    sPlayFixture play(kRoom, 2);
+    sPlayFixture play(kCommandRoom, 2);
     cEdCommand circle = MoveCommand(kCmdMoveCircle, 0);
     cEdMove& move = *circle.GetMove();
     move.m_Angle = 0;
@@ -183,7 +176,7 @@ TEST(CommandTiming, CircleNeverDividesByNoTime)
 
 TEST(CommandTiming, AJumpTakesTheTimeToItsTop)
 {
-    sPlayFixture play(kRoom, 1, 0.4);
+    sPlayFixture play(kCommandRoom, 1, 0.4);
     cEdCommand jump = MakeCommand(kCmdJump, 1, 1, {0, 0, 3, 0, 0});
     const sPrepared prepared(play, jump);
     EXPECT_DOUBLE_EQ(prepared.Run.m_Speed, -6.4);
@@ -193,7 +186,7 @@ TEST(CommandTiming, AJumpTakesTheTimeToItsTop)
 
 TEST(CommandTiming, AMovementWithoutItsParametersIsLeftAlone)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     for (int32_t kind : {kCmdMoveLine, kCmdMoveGroundTurn, kCmdMoveCircle, kCmdMoveCharge, kCmdMoveHoming}) {
         const sPrepared prepared(play, MakeCommand(kind, 1));
         EXPECT_EQ(prepared.Run.m_Duration, 60) << kind;

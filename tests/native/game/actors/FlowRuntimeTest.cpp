@@ -9,20 +9,13 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
-    "..........",
-    "..P....E..",
-    "..........",
-    "##########",
-};
-
 // A room with one sub-step per frame whose computer character has the
 // given flows; sub-steps are run by hand: trigger 0, then the think.
 struct sFlowRoom : sPlayFixture {
     explicit sFlowRoom(std::vector<cEdFlow> flows) : sPlayFixture(WithFlows(std::move(flows))) {}
     static cStage WithFlows(std::vector<cEdFlow> flows)
     {
-        cStage stage = MakeTextStage(kRoom, 1);
+        cStage stage = MakeTextStage(kCommandRoom, 1);
         for (cEdFlow& flow : flows) {
             CharaAt(stage, 7, 1).m_FlowList.push_back(flow);
         }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double K = kHalfDiagonal;
-
 struct sShotSeen {
     int32_t X, Y;
     double VX, VY;
@@ -103,8 +101,8 @@ TEST(ShotPattern, StraightARowsBesideTheUser)
         {"right, 1 hbl apart", 3, 3, 1, {{972, 496}, {972, 528}, {972, 560}}, 4, 0},
         {"up", 6, 3, 0, {{932, 504}, {948, 504}, {964, 504}}, 0, -4},
         {"down", 7, 2, 0, {{940, 552}, {956, 552}}, 0, 4},
-        // xR = trunc(956 + K x 24 - 8), yU = trunc(536 - K x 24 - 8).
-        {"up-right", 10, 1, 0, {{964, 511}}, 4 * K, -4 * K},
+        // xR = trunc(956 + kHalfDiagonal x 24 - 8), yU = trunc(536 - kHalfDiagonal x 24 - 8).
+        {"up-right", 10, 1, 0, {{964, 511}}, 4 * kHalfDiagonal, -4 * kHalfDiagonal},
     };
     for (const auto& t : cases) {
         sPatternField field;

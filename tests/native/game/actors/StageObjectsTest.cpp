@@ -13,13 +13,6 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
-    "..........",
-    "..P....E..",
-    "..........",
-    "##########",
-};
-
 bool Contains(const std::set<const void*>& live, const void* p)
 {
     return p == nullptr || live.count(p) != 0;
@@ -29,7 +22,7 @@ bool Contains(const std::set<const void*>& live, const void* p)
 
 TEST(StageObjects, LinksStayValidWhileObjectsComeAndGo)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cPlayContext& scene = play.Scene;
     cLcgRandom random;
     random.Seed(7);
@@ -92,7 +85,7 @@ TEST(StageObjects, LinksStayValidWhileObjectsComeAndGo)
 
 TEST(StageObjects, RemovingACharacterWithoutLinks)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.SetTarget(nullptr);
     const size_t before = play.Scene.m_Charas.size();
@@ -104,7 +97,7 @@ TEST(StageObjects, RemovingACharacterWithoutLinks)
 
 TEST(StageObjects, ACopyOwnsItsFlowsAndSharesTheTarget)
 {
-    cStage stage = MakeTextStage(kRoom);
+    cStage stage = MakeTextStage(kCommandRoom);
     CharaAt(stage, 7, 1).m_FlowList.push_back(MakeFlow(kTrigNone, {MarkCommand(1)}));
     sPlayFixture play(stage);
     cChara& source = play.FirstChara();
@@ -122,7 +115,7 @@ TEST(StageObjects, ACopyOwnsItsFlowsAndSharesTheTarget)
 
 TEST(StageObjects, PlacingTheDrawnCentreOnAScreenPoint)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.m_DrawW = 31;
     chara.m_DrawRect.Left = 100;
@@ -144,7 +137,7 @@ TEST(StageObjects, PlacingTheDrawnCentreOnAScreenPoint)
 
 TEST(Lookups, FindByIdPrefersThePlayer)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.m_Id = play.Hero().m_Id;
     EXPECT_EQ(FindCharaById(play.Hero().m_Id), &play.Hero());
@@ -182,7 +175,7 @@ TEST(Lookups, InputDirections)
 
 TEST(Lookups, ItemsOfThePalettes)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cPalette common;
     common.m_ItemList.resize(3);
     play.Scene.m_Project.pCommonPalette = &common;

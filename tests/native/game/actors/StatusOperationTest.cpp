@@ -13,7 +13,7 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
+const std::vector<std::string> kStatusRoom = {
     "..........",
     "..P....E..",
     "##########",
@@ -55,7 +55,7 @@ sOp OnStatus(int32_t status, int32_t op, int32_t value, int32_t owner = kOwnerSe
 }
 
 struct sStatusRoom : sPlayFixture {
-    sStatusRoom() : sPlayFixture(kRoom)
+    sStatusRoom() : sPlayFixture(kStatusRoom)
     {
         Enemy().m_Chara.m_HP = 30;
         Enemy().m_HP = 30;

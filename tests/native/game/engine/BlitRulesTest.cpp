@@ -9,10 +9,10 @@
 
 namespace {
 
-struct sTestSurface {
+struct sBlitSurface {
     std::vector<uint8_t> Bytes;
     sPixelBuffer Buffer;
-    sTestSurface(int32_t w, int32_t h, int32_t bytesPerPixel, int32_t pitch = 0)
+    sBlitSurface(int32_t w, int32_t h, int32_t bytesPerPixel, int32_t pitch = 0)
     {
         Buffer.Width = w;
         Buffer.Height = h;
@@ -94,10 +94,10 @@ TEST(SoftwareStretchTest, SameSizeCopyLeavesTransparentPixelsOutWithTheKey)
 {
     for (int32_t bytes : {2, 4}) {
         SCOPED_TRACE(bytes);
-        sTestSurface src(4, 4, bytes);
+        sBlitSurface src(4, 4, bytes);
         src.Number();
         src.Buffer.Set(1, 1, 0);  // transparent texel
-        sTestSurface dest(8, 8, bytes);
+        sBlitSurface dest(8, 8, bytes);
         for (int32_t y = 0; y < 8; ++y) {
             for (int32_t x = 0; x < 8; ++x) {
                 dest.Buffer.Set(x, y, 0x77);
@@ -116,9 +116,9 @@ TEST(SoftwareStretchTest, SameSizeCopyLeavesTransparentPixelsOutWithTheKey)
 
 TEST(SoftwareStretchTest, NegativeSourceWidthMirrorsTheCell)
 {
-    sTestSurface src(64, 2, 4);
+    sBlitSurface src(64, 2, 4);
     src.Number();
-    sTestSurface dest(32, 2, 4);
+    sBlitSurface dest(32, 2, 4);
     // Cell 1 (columns 32-63) read from its right edge leftwards.
     SoftwareStretch(dest.Buffer, 0, 0, 32, 2, src.Buffer, 64, 0, -32, 2, sSoftBltOptions());
     for (int32_t x = 0; x < 32; ++x) {
@@ -128,14 +128,14 @@ TEST(SoftwareStretchTest, NegativeSourceWidthMirrorsTheCell)
 
 TEST(SoftwareStretchTest, ScalingPicksSourcePixelsByTheRatio)
 {
-    sTestSurface src(4, 4, 2);
+    sBlitSurface src(4, 4, 2);
     src.Number();
-    sTestSurface dest(8, 8, 2);
+    sBlitSurface dest(8, 8, 2);
     SoftwareStretch(dest.Buffer, 0, 0, 8, 8, src.Buffer, 0, 0, 4, 4, sSoftBltOptions());
     EXPECT_EQ(src.Buffer.Get(1, 2), dest.Buffer.Get(3, 5));
     EXPECT_EQ(src.Buffer.Get(3, 3), dest.Buffer.Get(7, 7));
     // Shrinking, partly outside both surfaces: only valid positions written.
-    sTestSurface small(2, 2, 2);
+    sBlitSurface small(2, 2, 2);
     SoftwareStretch(small.Buffer, -1, -1, 3, 3, src.Buffer, 0, 0, 6, 6, sSoftBltOptions());
     EXPECT_EQ(src.Buffer.Get(2, 2), small.Buffer.Get(0, 0));
     EXPECT_EQ(0u, small.Buffer.Get(1, 1));  // would read column 4 of a 4-wide source
@@ -145,9 +145,9 @@ TEST(SoftwareStretchTest, FullScreenSixteenBitBackBufferGetsTheDisplayFormat)
 {
     const sPixelFormat surface = A1R5G5B5Format();
     const sPixelFormat display = R5G6B5Format();
-    sTestSurface src(1, 1, 2);
+    sBlitSurface src(1, 1, 2);
     src.Buffer.Set(0, 0, (1u << 15) | (31u << 10) | (31u << 5) | 31u);
-    sTestSurface dest(1, 1, 2);
+    sBlitSurface dest(1, 1, 2);
     sSoftBltOptions o;
     o.pSurface = &surface;
     o.pDisplay = &display;
@@ -157,7 +157,7 @@ TEST(SoftwareStretchTest, FullScreenSixteenBitBackBufferGetsTheDisplayFormat)
 
 TEST(SoftwareStretchTest, FillWritesOnlyInsideTheSurface)
 {
-    sTestSurface s(4, 3, 4, 8);
+    sBlitSurface s(4, 3, 4, 8);
     SoftwareFill(s.Buffer, 2, 1, 10, 10, 0xAABBCCDD);
     EXPECT_EQ(0u, s.Buffer.Get(1, 1));
     EXPECT_EQ(0xAABBCCDDu, s.Buffer.Get(3, 2));

@@ -11,10 +11,10 @@
 
 namespace {
 
-struct sBuffer {
+struct sLensBuffer {
     std::vector<uint8_t> Bytes;
     sPixelBuffer View;
-    sBuffer(int32_t w, int32_t h, uint8_t fill = 0)
+    sLensBuffer(int32_t w, int32_t h, uint8_t fill = 0)
     {
         Bytes.assign(static_cast<size_t>(w) * h, fill);
         View = {Bytes.data(), w, w, h, 1};
@@ -34,11 +34,11 @@ TEST(RotationTest, FixedPointFactorsTruncateTowardZero)
 // Angle 0 about the centre puts the picture at (x - w/2, y - h/2).
 TEST(RotationTest, AngleZeroReproducesThePicture)
 {
-    sBuffer src(6, 4);
+    sLensBuffer src(6, 4);
     for (int32_t i = 0; i < 24; ++i) {
         src.Bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
     }
-    sBuffer dest(20, 20);
+    sLensBuffer dest(20, 20);
     RotatePixels(dest.View, 10, 10, 6, 4, 3, 2, 0, src.View, 0, 0, false, 0);
     for (int32_t y = 0; y < 20; ++y) {
         for (int32_t x = 0; x < 20; ++x) {
@@ -52,8 +52,8 @@ TEST(RotationTest, AngleZeroReproducesThePicture)
 TEST(RotationTest, AQuarterTurnSwapsWidthAndHeight)
 {
     // A 40 x 20 picture of 1s turned by 90 degrees covers 20 x 40.
-    sBuffer src(40, 20, 1);
-    sBuffer dest(100, 100);
+    sLensBuffer src(40, 20, 1);
+    sLensBuffer dest(100, 100);
     RotatePixels(dest.View, 50, 50, 40, 20, 20, 10, 90, src.View, 0, 0, false, 0);
     int32_t left = 100, right = -1, top = 100, bottom = -1;
     for (int32_t y = 0; y < 100; ++y) {
@@ -72,15 +72,15 @@ TEST(RotationTest, AQuarterTurnSwapsWidthAndHeight)
 
 TEST(RotationTest, KeyedCopiesLeaveTransparentPixelsAndClipAtTheEdge)
 {
-    sBuffer src(4, 4, 5);
+    sLensBuffer src(4, 4, 5);
     src.View.Set(0, 0, 7);
-    sBuffer dest(4, 4, 9);
+    sLensBuffer dest(4, 4, 9);
     // Centre at the destination's corner: only the picture's lower right quarter lands.
     RotatePixels(dest.View, 0, 0, 4, 4, 2, 2, 0, src.View, 0, 0, true, 7);
     EXPECT_EQ(5u, dest.View.Get(0, 0));
     EXPECT_EQ(5u, dest.View.Get(1, 1));
     EXPECT_EQ(9u, dest.View.Get(2, 2));
-    sBuffer whole(4, 4, 9);
+    sLensBuffer whole(4, 4, 9);
     RotatePixels(whole.View, 2, 2, 4, 4, 2, 2, 0, src.View, 0, 0, true, 7);
     EXPECT_EQ(9u, whole.View.Get(0, 0)) << "the transparent pixel is left out";
     RotatePixels(whole.View, 2, 2, 4, 4, 2, 2, 0, src.View, 0, 0, false, 7);
@@ -126,13 +126,13 @@ TEST(LensTest, TheSphereAndItsOffsets)
 
 TEST(LensTest, WithoutDepthTheDiscTakesTheCentrePixel)
 {
-    sBuffer src(40, 40);
+    sLensBuffer src(40, 40);
     for (int32_t y = 0; y < 40; ++y) {
         for (int32_t x = 0; x < 40; ++x) {
             src.View.Set(x, y, static_cast<uint32_t>(1 + (x + y) % 200));
         }
     }
-    sBuffer dest(40, 40);
+    sLensBuffer dest(40, 40);
     LensPixels(dest.View, 20, 20, 10, 0, src.View, 20, 20, 40, 40, 255);
     EXPECT_EQ(src.View.Get(20, 20), dest.View.Get(23, 24));
     EXPECT_EQ(src.View.Get(26, 28), dest.View.Get(26, 28)) << "on the rim (6, 8)";
@@ -141,16 +141,16 @@ TEST(LensTest, WithoutDepthTheDiscTakesTheCentrePixel)
 
 TEST(LensTest, TransparentSourcePixelsAndPositionsOutsideTheDisplayAreSkipped)
 {
-    sBuffer src(10, 10, 3);
+    sLensBuffer src(10, 10, 3);
     src.View.Set(5, 5, 7);
-    sBuffer dest(10, 10, 9);
+    sLensBuffer dest(10, 10, 9);
     // A lens at the corner: rows and columns outside the destination are skipped.
     LensPixels(dest.View, 0, 0, 3, 4, src.View, 0, 0, 10, 10, 7);
     EXPECT_EQ(3u, dest.View.Get(0, 0));
     LensPixels(dest.View, 5, 5, 3, 4, src.View, 5, 5, 10, 10, 7);
     EXPECT_EQ(9u, dest.View.Get(5, 5)) << "the transparent colour is always left out";
     // The source is limited to the display size, here 6 x 6.
-    sBuffer clipped(10, 10, 9);
+    sLensBuffer clipped(10, 10, 9);
     LensPixels(clipped.View, 5, 5, 3, 4, src.View, 5, 5, 6, 6, 7);
     EXPECT_EQ(9u, clipped.View.Get(7, 7));
 }

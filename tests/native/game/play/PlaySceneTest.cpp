@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
+const std::vector<std::string> kHeroRoom = {
     "..........",
     "..P.......",
     "..........",
@@ -96,7 +96,7 @@ struct sScene {
 
 cStage BannerStage(int32_t bArea, int32_t bReady)
 {
-    cStage stage = MakeTextStage(kRoom);
+    cStage stage = MakeTextStage(kHeroRoom);
     stage.m_bShowStage = bArea;
     stage.m_bShowReady = bReady;
     return stage;

@@ -8,13 +8,6 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {
-    "..........",
-    "..P....E..",
-    "..........",
-    "##########",
-};
-
 }  // namespace
 
 TEST(SetStage, GridPitchIsAPowerOfTwoAboveWidthPlus19)
@@ -45,7 +38,7 @@ TEST(SetStage, HitCheckLevels)
     } cases[] = {{1, 1, 6.0},  {5, 5, 6.0},  {10, 10, 6.0},       {11, 1, 60.0}, {15, 5, 12.0},
                  {19, 9, 60.0 / 9}, {0, 1, 6.0}, {-3, 1, 6.0}, {20, 9, 60.0 / 9}, {250, 9, 60.0 / 9}};
     for (const auto& c : cases) {
-        cStage stage = MakeTextStage(kRoom, c.Level, 0.5);
+        cStage stage = MakeTextStage(kCommandRoom, c.Level, 0.5);
         sPlayValues values;
         SetSpeedLevel(stage, values);
         EXPECT_EQ(values.N, c.N) << c.Level;
@@ -64,7 +57,7 @@ TEST(SetStage, ShotSchedule)
         std::vector<int32_t> Set;
     } cases[] = {{10, 3, {0, 3, 6}}, {4, 3, {0, 1, 2}}, {10, 4, {0, 2, 5, 7}}, {4, 0, {0, 1, 2, 3}}, {1, 5, {0}}};
     for (const auto& c : cases) {
-        cStage stage = MakeTextStage(kRoom, c.Level);
+        cStage stage = MakeTextStage(kCommandRoom, c.Level);
         stage.m_ShotHitPrecision = c.Precision;
         sPlayFixture play(stage);
         std::vector<int32_t> set;
@@ -80,7 +73,7 @@ TEST(SetStage, ShotSchedule)
 
 TEST(SetStage, CopiesTakeConsecutiveNumbersAndOnlyInsideTheField)
 {
-    cStage stage = MakeTextStage(kRoom);
+    cStage stage = MakeTextStage(kCommandRoom);
     cEdChara& record = CharaAt(stage, 7, 1);
     record.m_CloneCount = 3;
     record.m_OffsetXPerClone = 200;  // the third and fourth copy leave the field
@@ -96,7 +89,7 @@ TEST(SetStage, CopiesTakeConsecutiveNumbersAndOnlyInsideTheField)
 
 TEST(SetStage, ACarriedItemIsPlacedOnlyInsideItsCharacter)
 {
-    cStage stage = MakeTextStage(kRoom);
+    cStage stage = MakeTextStage(kCommandRoom);
     cEdItem& item = stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(7, 1))];
     item.m_GraphicNo = 5;
     cEdItem& loose = stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(4, 2))];
@@ -112,7 +105,7 @@ TEST(SetStage, ACarriedItemIsPlacedOnlyInsideItsCharacter)
 
 TEST(SetStage, ARestartBeginsWithTheLoadedStage)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     const cStage loaded = play.Stage;
     play.Scene.SetLoadedStage(&loaded);
     play.Stage.m_BlockLayer[static_cast<size_t>(play.Stage.CellIndex(0, 3))].m_GraphicNo = 0;
@@ -140,7 +133,7 @@ public:
 TEST(SetStage, TheSeedOfAReplayOrOfANewAttempt)
 {
     cReplayHost host;
-    cStage stage = MakeTextStage(kRoom);
+    cStage stage = MakeTextStage(kCommandRoom);
     cPlayScene scene(&host);
     scene.UseStage(&stage);
     scene.SetStage(0, 1);
@@ -158,20 +151,20 @@ TEST(SetStage, TheSeedOfAReplayOrOfANewAttempt)
 
 TEST(SetStage, TimeLimit)
 {
-    cStage stage = MakeTextStage(kRoom);
+    cStage stage = MakeTextStage(kCommandRoom);
     stage.m_bTimeLimit = 1;
     stage.m_TimeLimit = 77;
     sPlayFixture limited(stage);
     EXPECT_EQ(limited.Scene.m_TimeLimit, 77);
     EXPECT_EQ(limited.Scene.m_bNoTimeLimit, 0);
-    sPlayFixture free(kRoom);
+    sPlayFixture free(kCommandRoom);
     EXPECT_EQ(free.Scene.m_TimeLimit, 999);
     EXPECT_EQ(free.Scene.m_bNoTimeLimit, 1);
 }
 
 TEST(SetStage, AStageStartFlowCanRemoveItsCharacter)
 {
-    cStage stage = MakeTextStage(kRoom);
+    cStage stage = MakeTextStage(kCommandRoom);
     cEdChara& record = CharaAt(stage, 7, 1);
     record.m_HP = 0;
     sPlayFixture play(stage);
@@ -198,7 +191,7 @@ TEST(SetStage, MusicRequests)
     } cases[] = {{3, 0, 1, true}, {3, 1, 1, false}, {4, 1, 1, true}, {0, 1, 1, true}, {3, 0, 0, false}, {5, 0, 0, true}};
     for (const auto& c : cases) {
         cMusicHost host;
-        cStage stage = MakeTextStage(kRoom);
+        cStage stage = MakeTextStage(kCommandRoom);
         stage.m_BgmNo = c.Stage;
         stage.m_bKeepSameBgm = c.bKeep;
         cPlayScene scene(&host);
@@ -210,7 +203,7 @@ TEST(SetStage, MusicRequests)
 
 TEST(Variables, NumbersOneTo255AddressTheSameEntries)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cPlayContext& scene = play.Scene;
     scene.SetStageVar(1, 11);
     scene.SetStageVar(255, 22);
@@ -242,7 +235,7 @@ TEST(Variables, NumbersOneTo255AddressTheSameEntries)
 
 TEST(Conditions, ListsJoinsAndComparisons)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cPlayContext& scene = play.Scene;
     scene.SetStageVar(1, 5);
     cEdCondVector conds;
@@ -268,7 +261,7 @@ TEST(Conditions, ListsJoinsAndComparisons)
 
 TEST(BlockHitKind, ConditionsFactionsAndLatches)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kCommandRoom);
     cPlayContext& scene = play.Scene;
     const int32_t index = scene.m_Blocks.Index(15, 12);
     sBlockCell& cell = scene.m_Blocks.At(index);

@@ -12,14 +12,14 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {"..........", "..P.......", "##########"};
+const std::vector<std::string> kFinishRoom = {"..........", "..P.......", "##########"};
 
 }  // namespace
 
 TEST(StageFinish, TheStageAddsItsResultsToTheRun)
 {
     for (bool bTimeLimit : {true, false}) {
-        cStage stage = MakeTextStage(kRoom, 1, 0.0);
+        cStage stage = MakeTextStage(kFinishRoom, 1, 0.0);
         stage.m_bTimeLimit = bTimeLimit;
         stage.m_TimeLimit = 90;
         sPlayFixture play(stage);
@@ -52,7 +52,7 @@ TEST(StageFinish, ExtraLivesForEachStepOfTheRunTotal)
         {4900, 10200, 98, 99, 3}, {4900, 200, 99, 99, 1}, {4900, 10200, kUnlimitedLives, kUnlimitedLives, 0},
     };
     for (const sCase& c : cases) {
-        sPlayFixture play(kRoom);
+        sPlayFixture play(kFinishRoom);
         play.System.m_bClearOneUp = 1;
         play.System.m_nOneUpScore = 5000;
         play.Host.m_Lives = c.Lives;
@@ -76,7 +76,7 @@ TEST(StageFinish, ExtraLivesForEachStepOfTheRunTotal)
 
 TEST(StageFinish, NoExtraLivesWithoutTheSetting)
 {
-    sPlayFixture play(kRoom);
+    sPlayFixture play(kFinishRoom);
     play.System.m_bClearOneUp = 0;
     play.System.m_nOneUpScore = 5000;
     play.Scene.m_Values.ScoreTotal = 20000;
@@ -93,7 +93,7 @@ namespace {
 // A stage of several areas in a scratch folder: Stage01-1 is played, the
 // files of the other areas are made as asked.
 struct sAreas : sPlayFixture {
-    sAreas() : sPlayFixture(kRoom)
+    sAreas() : sPlayFixture(kFinishRoom)
     {
         Host.m_Stem = Dir.File("Stage01.");
         Host.m_bAreaNumbered = true;

@@ -87,12 +87,14 @@ TEST_F(CharaDataSheetTest, APlacedComputerCharacterIsEditedOnItsPagesAndUndone)
     Loop();
     EXPECT_EQ(nullptr, m_Holder.get());
     EXPECT_EQ(kLayerBlock, m_pDoc->Current.m_ActiveLayer);  // back on the layer chosen before
-    EXPECT_EQ("見張り", placed.m_Name);
-    EXPECT_EQ(3, placed.m_Giant);
-    EXPECT_EQ(1, placed.m_GraphicKind);
-    EXPECT_EQ(kActionAreaAll, placed.m_ActRange);
-    EXPECT_EQ(0, placed.m_HasGroup);
-    EXPECT_EQ(1, placed.m_HP);
+    // The undo slot keeps the cells as they were; the stage's own copy holds the edit.
+    const cEdChara& edited = stage.m_CharaLayer[static_cast<size_t>(cell)];
+    EXPECT_EQ("見張り", edited.m_Name);
+    EXPECT_EQ(3, edited.m_Giant);
+    EXPECT_EQ(1, edited.m_GraphicKind);
+    EXPECT_EQ(kActionAreaAll, edited.m_ActRange);
+    EXPECT_EQ(0, edited.m_HasGroup);
+    EXPECT_EQ(1, edited.m_HP);
     EXPECT_EQ(2, DataEditorMemory().LastCharaPage);
     ASSERT_EQ(1, m_pDoc->Current.m_Undo.UndoCount());
     m_pDoc->Current.m_Undo.Undo(stage);

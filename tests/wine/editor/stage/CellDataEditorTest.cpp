@@ -16,7 +16,6 @@
 
 namespace {
 
-const char kStageName[] = "World1-1.stg4_533";
 constexpr WPARAM kToolEditCmd = 40087;
 
 class CellDataEditorTest : public cEditorProjectTest {

@@ -1,5 +1,6 @@
 #include "EditorProcess.h"
 
+#include <commctrl.h>
 #include <prsht.h>
 
 #include <algorithm>
@@ -33,6 +34,8 @@ void SendMouse(DWORD flags, POINT at)
     SendInput(1, &input, sizeof input);
     PumpFor(60);
 }
+
+void ClickScreenPoint(HWND hWindow, POINT at, bool bRight);
 
 }  // namespace
 
@@ -196,29 +199,12 @@ void cEditorProcess::RightDoubleClick(int32_t column, int32_t row)
 
 void cEditorProcess::ClickAt(HWND hWindow, POINT at, bool bRight)
 {
-    SetForegroundWindow(hWindow);
-    WaitUntil([&] { return GetForegroundWindow() == hWindow; }, 2000);
-    PumpFor(100);
-    SendMouse(0, at);
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, at);
-    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, at);
-    PumpFor(200);
+    ClickScreenPoint(hWindow, at, bRight);
 }
 
 void cEditorProcess::Keys(std::initializer_list<BYTE> keys)
 {
-    SetForegroundWindow(m_hEditor);
-    PumpFor(100);
-    for (BYTE key : keys) {
-        keybd_event(key, 0, 0, 0);
-        PumpFor(30);
-    }
-    std::vector<BYTE> held(keys);
-    for (auto it = held.rbegin(); it != held.rend(); ++it) {
-        keybd_event(*it, 0, KEYEVENTF_KEYUP, 0);
-        PumpFor(30);
-    }
-    PumpFor(300);
+    KeysTo(m_hEditor, keys);
 }
 
 HWND cEditorProcess::MainWindow() const
@@ -297,11 +283,74 @@ HWND cEditorProcess::InsertCommand(HWND hPage, const std::string& kind, const st
     return WaitForBox(caption);
 }
 
+bool cEditorProcess::AddWaitByHand(HWND hPage)
+{
+    constexpr uint16_t kCommandList = 1095;
+    constexpr uint16_t kCommandInsert = 1068;
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+    ClickListLine(hPage, kCommandList, lines - 1);
+    ClickItem(hPage, kCommandInsert);
+    HWND hChooser = WaitForBox("コマンド");
+    if (!hChooser) {
+        return false;
+    }
+    ClickWindow(ChildWithText(hChooser, "ウエイト"));
+    HWND hWait = WaitForBox("ウエイト");
+    if (!hWait) {
+        return false;
+    }
+    ClickWindow(ChildWithText(hWait, "OK"));
+    return WaitUntil([&] { return !IsWindow(hWait) && !IsWindowVisible(hChooser); });
+}
+
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
 {
     const size_t c = static_cast<size_t>(stage.CellIndex(x, y));
     return stage.m_BlockLayer[c].m_GraphicNo == 0 && stage.m_CharaLayer[c].m_GraphicNo == 0 &&
            stage.m_ItemLayer[c].m_GraphicNo == 0;
+}
+
+bool ComputerCharacterInView(const cStage& stage, int32_t& column, int32_t& row)
+{
+    int32_t left = 0, top = 0;
+    PickCells(stage, left, top);
+    for (int32_t y = top; y < std::min(top + 15, stage.m_Height); ++y) {
+        for (int32_t x = left; x < std::min(left + 20, stage.m_Width); ++x) {
+            const cEdChara& c = stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(x, y))];
+            if (c.m_GraphicNo != 0 && c.m_Control != 0 && c.m_FlowList.size() >= 2) {
+                column = x - left;
+                row = y - top;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ComputerCharacterInView(const std::string& stagePath, int32_t& column, int32_t& row)
+{
+    cStage stage;
+    if (stage.Load(stagePath) != eLoadResult::Loaded) {
+        return false;
+    }
+    if (ComputerCharacterInView(stage, column, row)) {
+        return true;
+    }
+    int32_t left = 0, top = 0;
+    PickCells(stage, left, top);
+    int32_t empty = -1;
+    for (int32_t y = top + 7; y < std::min(top + 14, stage.m_Height) && empty < 0; ++y) {
+        for (int32_t x = left + 18; x > left && empty < 0; --x) {
+            empty = IsEmptyCell(stage, x, y) ? stage.CellIndex(x, y) : -1;
+        }
+    }
+    for (const cEdChara& c : stage.m_CharaLayer) {
+        if (empty >= 0 && c.m_GraphicNo != 0 && c.m_Control != 0 && c.m_FlowList.size() >= 2) {
+            stage.PutChara(empty, c);
+            return stage.Save(stagePath) && ComputerCharacterInView(stage, column, row);
+        }
+    }
+    return false;
 }
 
 sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
@@ -397,6 +446,131 @@ void ClickInWindow(HWND hWnd, POINT client)
     SendMouse(MOUSEEVENTF_LEFTDOWN, client);
     SendMouse(MOUSEEVENTF_LEFTUP, client);
     PumpFor(200);
+}
+
+namespace {
+
+void ClickScreenPoint(HWND hWindow, POINT at, bool bRight)
+{
+    SetForegroundWindow(hWindow);
+    WaitUntil([&] { return GetForegroundWindow() == hWindow; }, 2000);
+    PumpFor(100);
+    SendMouse(0, at);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, at);
+    SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, at);
+    PumpFor(200);
+}
+
+POINT Middle(const RECT& rc)
+{
+    return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+}  // namespace
+
+void ClickItem(HWND hDlg, uint16_t id, bool bRight)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hDlg, id), &rc);
+    ClickScreenPoint(hDlg, Middle(rc), bRight);
+}
+
+void ClickListLine(HWND hDlg, uint16_t id, int line)
+{
+    HWND hList = GetDlgItem(hDlg, id);
+    const int top = static_cast<int>(AskWindow(hList, LB_GETTOPINDEX));
+    const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
+    POINT at = {8, (line - top) * height + height / 2};
+    ClientToScreen(hList, &at);
+    ClickScreenPoint(hDlg, at, false);
+}
+
+void ClickWindow(HWND hWnd)
+{
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    HWND hTop = GetAncestor(hWnd, GA_ROOT);
+    ClickScreenPoint(hTop ? hTop : hWnd, Middle(rc), false);
+}
+
+void SendMouseAtOnce(const std::vector<std::pair<DWORD, POINT>>& events)
+{
+    std::vector<INPUT> inputs;
+    for (const auto& [flags, at] : events) {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = at.x * 65536 / GetSystemMetrics(SM_CXSCREEN);
+        input.mi.dy = at.y * 65536 / GetSystemMetrics(SM_CYSCREEN);
+        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void DragOnScreen(HWND hWindow, POINT from, POINT to)
+{
+    SetForegroundWindow(hWindow);
+    PumpFor(200);
+    SendMouse(0, from);
+    SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+    for (int step = 1; step <= 4; ++step) {
+        SendMouse(0, {from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+        PumpFor(40);
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP, to);
+    PumpFor(300);
+}
+
+void ClickToolButton(HWND hWindow, int index)
+{
+    HWND hToolBar = FindWindowExW(hWindow, nullptr, L"ToolbarWindow32", nullptr);
+    const LRESULT size = AskWindow(hToolBar, TB_GETBUTTONSIZE);
+    RECT rc = {};
+    GetWindowRect(hToolBar, &rc);
+    const int width = LOWORD(size);
+    const int height = HIWORD(size);
+    ClickScreenPoint(hWindow, {rc.left + index * width + width / 2, rc.top + height / 2}, false);
+}
+
+HWND TurnToPage(HWND hSheet, int index)
+{
+    constexpr int kSheetTabs = 0x3020;
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hSheet, kSheetTabs), &rc);
+    ClickScreenPoint(hSheet, {rc.left + 8, rc.top + 8}, false);
+    for (int i = 0; i < index; ++i) {
+        KeysTo(hSheet, {VK_RIGHT});
+    }
+    return reinterpret_cast<HWND>(AskWindow(hSheet, PSM_GETCURRENTPAGEHWND));
+}
+
+void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
+{
+    SetForegroundWindow(hWindow);
+    PumpFor(100);
+    for (BYTE key : keys) {
+        keybd_event(key, 0, 0, 0);
+        PumpFor(30);
+    }
+    std::vector<BYTE> held(keys);
+    for (auto it = held.rbegin(); it != held.rend(); ++it) {
+        keybd_event(*it, 0, KEYEVENTF_KEYUP, 0);
+        PumpFor(30);
+    }
+    PumpFor(300);
+}
+
+std::string ListLine(HWND hDlg, uint16_t id, int line)
+{
+    HWND hList = GetDlgItem(hDlg, id);
+    const LRESULT length = AskWindow(hList, LB_GETTEXTLEN, static_cast<WPARAM>(line));
+    if (length < 0) {
+        return std::string();
+    }
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    AskWindow(hList, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length));
+    return WideToCp932(text);
 }
 
 std::string ControlText(HWND hDlg, uint16_t id)

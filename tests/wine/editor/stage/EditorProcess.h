@@ -8,9 +8,14 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/stage/Stage.h"
 #include "support/win32/ChildProcess.h"
+
+// The bundled project's first stage, which the editor opens at its start.
+inline constexpr char kStageName[] = "World1-1.stg4_533";
 
 // Editor.exe and Vox.dll beside the project, and the stand-in game program
 // as Game.exe.
@@ -30,6 +35,14 @@ struct sCellPick {
 };
 
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y);
+// The first computer character with two flows or more on the first screen
+// of the stage as the editor opens it, as a cell of the view; false when
+// there is none.
+bool ComputerCharacterInView(const cStage& stage, int32_t& column, int32_t& row);
+// The same of the stage file; when none is there, the first one further on
+// is copied to an empty cell of the first screen and the file saved. False
+// when the stage has none.
+bool ComputerCharacterInView(const std::string& stagePath, int32_t& column, int32_t& row);
 // Cells of the first screen of the stage as the editor opens it (10
 // columns left of and 7 rows above the player), whose first column and row
 // go into left and top.
@@ -57,6 +70,7 @@ public:
     bool ChooseFile(const std::string& caption, const std::string& name);
 
     // Mouse and keys on the stage editor's view, by cell of the view.
+    POINT CellCentre(int32_t column, int32_t row);
     void LeftClick(int32_t column, int32_t row);
     void LeftDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
     void RightDrag(int32_t column1, int32_t row1, int32_t column2, int32_t row2);
@@ -86,11 +100,14 @@ public:
     // the dialog of the kind with that caption, or null; the chooser in
     // hChooser.
     HWND InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser);
+    // The same by hand with a wait: real clicks on the end line, "挿入",
+    // the chooser's "ウエイト" and the wait's OK. True once the chooser has
+    // gone.
+    bool AddWaitByHand(HWND hPage);
 
 private:
     HWND MainWindow() const;
 
-    POINT CellCentre(int32_t column, int32_t row);
     void Button(DWORD down, DWORD up, POINT from, POINT to);
 
     HWND m_hEditor = nullptr;
@@ -108,6 +125,27 @@ void TypeInto(HWND hPage, uint16_t id, const std::string& text);
 HWND ChildWithText(HWND hDlg, const std::string& text);
 // A left click with the mouse at a point of a window's client area.
 void ClickInWindow(HWND hWnd, POINT client);
+// Real clicks on the editor's windows, each brought to the front first: on
+// the middle of a dialog's control, of a list box's line, of a window.
+void ClickItem(HWND hDlg, uint16_t id, bool bRight = false);
+void ClickListLine(HWND hDlg, uint16_t id, int line);
+void ClickWindow(HWND hWnd);
+// Mouse events (flags, point of the screen) given all at once, as fast as
+// a user may give them: nothing is waited for.
+void SendMouseAtOnce(const std::vector<std::pair<DWORD, POINT>>& events);
+// A drag with the left button held, from one point of the screen to
+// another, with the window brought to the front first.
+void DragOnScreen(HWND hWindow, POINT from, POINT to);
+// A click on the button at that index of the window's tool bar (buttons
+// of one width, no separator before it).
+void ClickToolButton(HWND hWindow, int index);
+// A page of a property sheet chosen by hand: a click on the first tab,
+// then the right arrow key to the page's. The page, or null.
+HWND TurnToPage(HWND hSheet, int index);
+// Keys pressed in order with the window in front, then let go in reverse.
+void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys);
+// A line of a dialog's list box.
+std::string ListLine(HWND hDlg, uint16_t id, int line);
 // The text of a dialog's control.
 std::string ControlText(HWND hDlg, uint16_t id);
 // A button's click posted to its dialog.

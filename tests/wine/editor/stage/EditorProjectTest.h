@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "support/TestFiles.h"
 #include "EditorProcess.h"
+
+// The controls of the character sheet's flow page that the tests drive.
+constexpr uint16_t kInheritFlows = 1024;
+constexpr uint16_t kFlowList = 1082;
+constexpr uint16_t kCommandList = 1095;
+constexpr uint8_t kWaitKind = 1;  // a wait command
 
 class cEditorProjectTest : public ::testing::Test {
 protected:

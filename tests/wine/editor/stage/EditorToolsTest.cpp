@@ -4,21 +4,23 @@
 // here, and undo takes the fill back.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/stage/ShapeTools.h"
 #include "editor/stage/StageTools.h"
 #include "support/OwnedStageDocument.h"
 #include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 
 namespace {
-
-const char kStageName[] = "World1-1.stg4_533";
 
 enum : WPARAM { kToolLineCmd = 40045, kToolRectCmd = 40046, kToolFillCmd = 40047 };
 
@@ -102,6 +104,97 @@ TEST_F(EditorToolsTest, TheLineRectangleAndFillDrawWhatTheToolsMakeOfTheStage)
     ASSERT_TRUE(hBox);
     PostMessageW(hBox, WM_COMMAND, IDYES, 0);
     ASSERT_TRUE(editor.WaitExit(10000));
+}
+
+// Mouse input the user gives faster than the editor takes it: the events
+// are queued at once, and the editor handles them once they are all there
+// (the buttons are then as the last of them left them).
+void QueueMouse(std::initializer_list<std::pair<DWORD, POINT>> events)
+{
+    SendMouseAtOnce(events);
+    PumpFor(500);
+}
+
+// The pen picked from a block of the stage; each test then clicks with it.
+class PenClickTest : public EditorToolsTest {
+protected:
+    void SetUp() override
+    {
+        EditorToolsTest::SetUp();
+        ASSERT_EQ(eLoadResult::Loaded, m_Stage.Load(StagePath()));
+        m_Pick = PickCells(m_Stage, m_Left, m_Top);
+        ASSERT_GE(m_Pick.SourceX, 0);
+        ASSERT_GE(m_Pick.TargetX, 0);
+        ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+        m_hEditor = m_Editor.WaitForStageEditor(kStageName);
+        ASSERT_TRUE(m_hEditor);
+        m_Editor.RightDrag(m_Pick.SourceX - m_Left, m_Pick.SourceY - m_Top, m_Pick.SourceX - m_Left,
+                           m_Pick.SourceY - m_Top);
+        SetForegroundWindow(m_hEditor);
+        PumpFor(200);
+    }
+    void TearDown() override { m_Editor.Quit(); }
+
+    POINT CellPoint(int32_t x, int32_t y) const
+    {
+        RECT rc = {};
+        GetWindowRect(GetDlgItem(m_hEditor, 1006), &rc);
+        return {rc.left + (x - m_Left) * 32 + 16, rc.top + (y - m_Top) * 32 + 16};
+    }
+    int16_t BlockInFile(int32_t x, int32_t y) const
+    {
+        cStage stage;
+        if (stage.Load(StagePath()) != eLoadResult::Loaded) {
+            return -1;
+        }
+        return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
+    }
+    bool UndoEnabled() const
+    {
+        constexpr WPARAM kUndoButton = 40052;
+        HWND hToolBar = FindWindowExW(m_hEditor, nullptr, TOOLBARCLASSNAMEW, nullptr);
+        return AskWindow(hToolBar, TB_ISBUTTONENABLED, kUndoButton) != 0;
+    }
+
+    cEditorProcess m_Editor;
+    HWND m_hEditor = nullptr;
+    sCellPick m_Pick;
+    int32_t m_Left = 0;
+    int32_t m_Top = 0;
+};
+
+// The press is taken only after a move that came before it: the move
+// places nothing, and undo takes the stroke back whole.
+TEST_F(PenClickTest, UndoTakesBackAStrokeWhoseInputCameAtOnce)
+{
+    const POINT target = CellPoint(m_Pick.TargetX, m_Pick.TargetY);
+    QueueMouse({{0, target}, {MOUSEEVENTF_LEFTDOWN, target}});
+    QueueMouse({{MOUSEEVENTF_LEFTUP, target}});
+    m_Editor.Keys({VK_CONTROL, 'Z'});
+    m_Editor.Keys({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WaitUntil([&] { return BlockInFile(m_Pick.TargetX, m_Pick.TargetY) == 0; }))
+        << BlockInFile(m_Pick.TargetX, m_Pick.TargetY);
+}
+
+// A press and release handled after both happened still place the pen.
+TEST_F(PenClickTest, AQuickClickPlacesThePen)
+{
+    const POINT target = CellPoint(m_Pick.TargetX, m_Pick.TargetY);
+    QueueMouse({{0, target}, {MOUSEEVENTF_LEFTDOWN, target}, {MOUSEEVENTF_LEFTUP, target}});
+    m_Editor.Keys({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WaitUntil([&] { return BlockInFile(m_Pick.TargetX, m_Pick.TargetY) == m_Pick.Graphic; }))
+        << BlockInFile(m_Pick.TargetX, m_Pick.TargetY);
+}
+
+// The pen clicked onto the block it was picked from changes nothing: no
+// step to undo, nothing to save.
+TEST_F(PenClickTest, AClickThatChangesNothingRecordsNothing)
+{
+    const POINT source = CellPoint(m_Pick.SourceX, m_Pick.SourceY);
+    QueueMouse({{0, source}, {MOUSEEVENTF_LEFTDOWN, source}, {MOUSEEVENTF_LEFTUP, source}});
+    EXPECT_FALSE(UndoEnabled());
+    PostMessageW(m_hEditor, WM_CLOSE, 0, 0);
+    EXPECT_EQ(nullptr, m_Editor.WaitForBox("保存確認", 3000));
 }
 
 }  // namespace

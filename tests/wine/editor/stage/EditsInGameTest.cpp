@@ -258,13 +258,13 @@ int32_t ChipsSet(const cWorldMap& map)
     return count;
 }
 
-HWND TurnTo(HWND hSheet, int index)
+HWND TurnPageTo(HWND hSheet, int index)
 {
     AskWindow(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
     return reinterpret_cast<HWND>(AskWindow(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
 }
 
-void Type(HWND hPage, uint16_t id, const std::string& text)
+void TypeText(HWND hPage, uint16_t id, const std::string& text)
 {
     const std::wstring wide = Cp932ToWide(text);
     AskWindow(GetDlgItem(hPage, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
@@ -281,12 +281,12 @@ TEST_F(EditsInGameTest, TheGameShowsTheSystemSettingsSavedByTheEditor)
     PostMessageW(hEditor, WM_COMMAND, 40122, 0);  // システムの設定
     HWND hSheet = m_Editor.WaitForBox("システムの設定");
     ASSERT_TRUE(hSheet);
-    HWND hPage = TurnTo(hSheet, 0);
+    HWND hPage = TurnPageTo(hSheet, 0);
     ASSERT_TRUE(hPage);
-    Type(hPage, kIdSysTitle, kNewTitle);
-    hPage = TurnTo(hSheet, 3);
+    TypeText(hPage, kIdSysTitle, kNewTitle);
+    hPage = TurnPageTo(hSheet, 3);
     ASSERT_TRUE(hPage);
-    Type(hPage, SysTitleMenuIds[0][1], kNewFirstItem);
+    TypeText(hPage, SysTitleMenuIds[0][1], kNewFirstItem);
     // The bundled project shows its menu as pictures: the texts are drawn
     // once that is turned off.
     if (AskWindow(GetDlgItem(hPage, kIdTitlePictures), BM_GETCHECK, 0, 0) == BST_CHECKED) {
@@ -354,12 +354,12 @@ TEST_F(EditsInGameTest, ATestPlayStartsTheGameProgramTheProjectOptionsName)
     PostMessageW(hEditor, WM_COMMAND, 40062, 0);  // プロジェクトオプション
     HWND hSheet = m_Editor.WaitForBox("プロジェクトオプション");
     ASSERT_TRUE(hSheet);
-    HWND hGeneral = TurnTo(hSheet, 0);
+    HWND hGeneral = TurnPageTo(hSheet, 0);
     ASSERT_TRUE(hGeneral);
     if (AskWindow(GetDlgItem(hGeneral, kIdPrjFindGame), BM_GETCHECK, 0, 0) == BST_CHECKED) {
         AskWindow(GetDlgItem(hGeneral, kIdPrjFindGame), BM_CLICK, 0, 0);
     }
-    Type(hGeneral, kIdPrjGamePath, program);
+    TypeText(hGeneral, kIdPrjGamePath, program);
     const std::vector<uint8_t> old = ReadFileBytes(File("PrjOption.dat"));
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
     ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("PrjOption.dat")) != old; }));

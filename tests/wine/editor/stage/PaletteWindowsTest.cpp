@@ -22,7 +22,6 @@
 
 namespace {
 
-const char kStageName[] = "World1-1.stg4_533";
 const char* const kCommonCaptions[] = {"[コモン]ブロックパレット", "[コモン]キャラパレット", "[コモン]アイテムパレット"};
 const char* const kStageCaptions[] = {"[ステージ]ブロックパレット", "[ステージ]キャラパレット",
                                       "[ステージ]アイテムパレット"};

@@ -28,7 +28,6 @@
 
 namespace {
 
-const char kStageName[] = "World1-1.stg4_533";
 enum : WPARAM { kNewStageCmd = 40079, kStageOptionsCmd = 40085, kStageSettingsCmd = 40013, kSaveCmd = 40077 };
 constexpr int kOkId = 1000;  // the dialogs' OK button
 

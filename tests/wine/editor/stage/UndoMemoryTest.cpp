@@ -1,6 +1,10 @@
 // The largest stage with all three layers full keeps an undo history of
-// depth 4 in the address space of the editor as shipped (a 32-bit program),
-// and the whole stays under 1 GiB.
+// the greatest depth, 9, in the address space of the editor as shipped (a
+// 32-bit program) with room to spare: nine strokes of all three layers and
+// a clear of a layer (which keeps a whole layer) hold a few megabytes
+// beyond the layer, and the whole process stays under 1 GiB (of the 2 GiB
+// a 32-bit program has). Records are larger in 64 bits, so a 64-bit run
+// measures more than the shipped program holds.
 
 #include <windows.h>
 
@@ -47,28 +51,45 @@ void FillStage(cStage& stage)
     }
 }
 
-TEST(UndoMemoryTest, TheLargestStageKeepsDepthFourUnderOneGibibyte)
+TEST(UndoMemoryTest, TheLargestStageKeepsDepthNineWithRoomToSpare)
 {
+    constexpr int32_t kDepth = 9;
     const uint64_t before = UsedAddressSpace();
     cStage stage;
     FillStage(stage);
     const uint64_t withStage = UsedAddressSpace();
     cStageEditorHost host;
     cUndoHistory history;
-    ASSERT_EQ(4, history.Build(4, stage.m_Pitch, stage.m_Height, host.FreeMemory()));
-    for (int16_t g = 1; g <= 5; ++g) {
+    ASSERT_EQ(kDepth, history.Build(kDepth, stage.m_Pitch, stage.m_Height, host.FreeMemory()));
+    for (int16_t g = 1; g < kDepth; ++g) {
         history.Push(kUndoAllLayers, stage);
-        stage.m_BlockLayer[0].m_GraphicNo = g;
+        for (int32_t i = 0; i < 8; ++i) {
+            for (int32_t j = 0; j < 8; ++j) {
+                const size_t cell = static_cast<size_t>(stage.CellIndex(50 * g + j, 40 * g + i));
+                stage.m_BlockLayer[cell].m_GraphicNo = g;
+                stage.m_CharaLayer[cell].m_GraphicNo = g;
+                stage.m_ItemLayer[cell].m_GraphicNo = g;
+            }
+        }
     }
+    history.Push(kUndoItems, stage);
+    stage.ResetItemLayer(stage.CellCount());
     ASSERT_TRUE(history.Undo(stage));
-    EXPECT_EQ(4, stage.m_BlockLayer[0].m_GraphicNo);
+    EXPECT_EQ(3, stage.m_ItemLayer[0].m_GraphicNo);
+    ASSERT_TRUE(history.Undo(stage));
+    EXPECT_EQ(2, stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(400, 320))].m_GraphicNo);
+    EXPECT_EQ(7, stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(350, 280))].m_GraphicNo);
     const uint64_t withHistory = UsedAddressSpace();
-    std::printf("process %llu MiB: stage %llu MiB, history of depth 4 %llu MiB (estimate %llu MiB)\n",
+    std::printf("process %llu MiB: stage %llu MiB, history of depth %d %llu MiB (at most %llu MiB)\n",
                 static_cast<unsigned long long>(withHistory / kMiB),
-                static_cast<unsigned long long>((withStage - before) / kMiB),
+                static_cast<unsigned long long>((withStage - before) / kMiB), kDepth,
                 static_cast<unsigned long long>((withHistory - withStage) / kMiB),
-                static_cast<unsigned long long>(UndoSnapshotSize(stage.m_Pitch, stage.m_Height) * 4 / kMiB));
+                static_cast<unsigned long long>(UndoSnapshotSize(stage.m_Pitch, stage.m_Height) * kDepth / kMiB));
     EXPECT_LT(withHistory, 1024 * kMiB);
+    // Without shared cells each slot would hold a whole copy of the layers it
+    // keeps; with them the history (a whole item layer replaced once included)
+    // costs less than one copy of the stage.
+    EXPECT_LT(withHistory - withStage, withStage - before) << "less than the stage again";
 }
 
 }  // namespace

@@ -140,6 +140,40 @@ TEST_F(BitmapConvertTest, DroppedPicturesAreConvertedIntoTheOutputFolder)
     EXPECT_EQ("bmp\\out", EditorConfig().m_strOutputFolder);
 }
 
+// Whether the keyboard goes to the dialog: it is the active window of its
+// thread and one of its controls has the focus.
+bool TakesKeys(HWND hDlg)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hDlg, nullptr), &info) && info.hwndActive == hDlg &&
+           info.hwndFocus && IsChild(hDlg, info.hwndFocus);
+}
+
+TEST_F(BitmapConvertTest, DISABLED_EscapeClosesTheTool)
+{
+    std::atomic<bool> bClosed{false};
+    cWindowWatcher tool("ビットマップ変換ツール", [&](HWND hDlg) {
+        SetForegroundWindow(hDlg);
+        for (int i = 0; i < 100 && !TakesKeys(hDlg); ++i) {
+            Sleep(50);
+        }
+        Sleep(500);  // as long as a person takes to look at it
+        keybd_event(VK_ESCAPE, 0, 0, 0);
+        keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+        for (int i = 0; i < 40 && IsWindow(hDlg); ++i) {
+            Sleep(50);
+        }
+        bClosed = !IsWindow(hDlg);
+        if (!bClosed) {
+            PostMessageW(hDlg, WM_CLOSE, 0, 0);
+        }
+    });
+    RunBitmapConvertTool(nullptr, &m_App);
+    ASSERT_TRUE(tool.Join());
+    EXPECT_TRUE(bClosed);
+}
+
 // An RLE8 picture with a version 5 header is converted; a 24-bit one and
 // one whose RLE stream is cut short are told, each in its own box, left as
 // they are, and the closing box counts them.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "editor/world/WorldMapRules.h"
 #include "editor/world/win32/WorldMapEditor.h"
 #include "editor/world/win32/WorldPalettes.h"
+#include "editor/stage/EditorImages.h"
+#include "framework/GdiPalette.h"
+#include "framework/PixelImage.h"
 #include "framework/WindowLayout.h"
 #include "wine/editor/database/BundledProject.h"
 #include "support/win32/Screenshot.h"
@@ -86,6 +90,59 @@ protected:
     std::unique_ptr<cWorldMapEditor> m_Holder;
     cWorldMapEditor* m_pEditor = nullptr;
 };
+
+// Opaque pixels of a chip drawn at (x, y) of a surface that differ from
+// the chip picture's own colours.
+int32_t WrongChipPixels(const cGdiSurface& surface, int32_t x, int32_t y, int32_t graphic)
+{
+    GdiFlush();
+    const cGdiSurface& chips = EditorImages()[kImageWorldChip];
+    sPaletteEntry table[256];
+    BuildSurfaceColorTable(GdiPalette().Entries, table);
+    int32_t wrong = 0;
+    // The cell's edges carry the grid and frames.
+    for (int32_t dy = 2; dy < kWorldCell - 2; ++dy) {
+        for (int32_t dx = 2; dx < kWorldCell - 2; ++dx) {
+            const uint32_t index = ReadPixel(chips.View(), ChipSourceX(graphic) + dx, ChipSourceY(graphic) + dy);
+            if (index == static_cast<uint32_t>(GdiPalette().TransparentIndex)) {
+                continue;
+            }
+            const sPaletteEntry& c = table[index];
+            const uint32_t expected = (static_cast<uint32_t>(c.Red) << 16) | (c.Green << 8) | c.Blue;
+            wrong += ReadPixel(surface.View(), x + dx, y + dy) != expected ? 1 : 0;
+        }
+    }
+    return wrong;
+}
+
+// The chips are drawn through their masks over the map's back colour and
+// the palette's: they show the colours of bmp\WorldMapChip.bmp, whatever
+// colour 15 of the project's palette is (white in the bundled project).
+TEST_F(WorldMapEditorTest, ChipsShowTheColoursOfTheirPicture)
+{
+    Open();
+    ASSERT_TRUE(m_pEditor->ChipPalette());
+    const cWorldMap& map = Map();
+    bool bCellChecked = false;
+    for (int32_t y = 0; y < 5 && !bCellChecked; ++y) {
+        for (int32_t x = 0; x < 5 && !bCellChecked; ++x) {
+            const bool bEvent = std::any_of(map.m_cgEvents.begin(), map.m_cgEvents.end(),
+                                            [&](const cWorldEvent& e) { return e.m_nX == x && e.m_nY == y; });
+            if (bEvent || !map.m_cgChips.IsValidIndex(map.ChipAt(x, y))) {
+                continue;
+            }
+            const int32_t graphic = map.m_cgChips.At(map.ChipAt(x, y)).m_nGraphicNo;
+            EXPECT_EQ(0, WrongChipPixels(m_pEditor->m_ViewSurface, x * kWorldCell, y * kWorldCell, graphic))
+                << "map cell " << x << "," << y;
+            bCellChecked = true;
+        }
+    }
+    EXPECT_TRUE(bCellChecked);
+    ASSERT_GE(map.m_cgChips.size(), 2u);
+    const int32_t graphic = map.m_cgChips.At(1).m_nGraphicNo;
+    EXPECT_EQ(0, WrongChipPixels(m_pEditor->ChipPalette()->m_ViewSurface, kWorldCell, 0, graphic));
+    SaveScreenshot("world_chip_colours");
+}
 
 TEST_F(WorldMapEditorTest, ChipsArePaintedPickedUndoneAndSaved)
 {

@@ -33,9 +33,12 @@ const char kStageFile[] = "data\\stg4\\World1-1.stg4_533";
 const char kStageTitle[] = "World1-1.stg4_533";
 constexpr WPARAM kSaveCmd = 40005;
 
-// The cells edited (the bundled project's first stage).
+// The cells edited (the bundled project's first stage). Its first acorn
+// stands just right of the first screen, where it would never act while the
+// hero stays in the hole: the test moves it onto the first screen first.
 constexpr int32_t kHoleX = 2, kHoleY = 12;     // ground under the hero
-constexpr int32_t kWalkerX = 20, kWalkerY = 11;
+constexpr int32_t kFirstWalkerX = 20;
+constexpr int32_t kWalkerX = 17, kWalkerY = 11;
 constexpr int32_t kCoinX = 16, kCoinY = 9;
 constexpr int32_t kScroll = 10;                // cells the view is scrolled right for the last two
 
@@ -118,6 +121,7 @@ protected:
         ASSERT_TRUE(InstallEditor(m_Folder.Path()));
         ASSERT_TRUE(m_Stage.Load(m_Folder.File(kStageFile)) == eLoadResult::Loaded);
         ASSERT_NE(0, m_Stage.m_BlockLayer[static_cast<size_t>(m_Stage.CellIndex(kHoleX, kHoleY))].m_GraphicNo);
+        MoveWalkerOnScreen();
         ASSERT_NE(0, m_Stage.m_CharaLayer[static_cast<size_t>(m_Stage.CellIndex(kWalkerX, kWalkerY))].m_GraphicNo);
         ASSERT_NE(0, m_Stage.m_ItemLayer[static_cast<size_t>(m_Stage.CellIndex(kCoinX, kCoinY))].m_GraphicNo);
         PickCells(m_Stage, m_Left, m_Top);
@@ -128,6 +132,16 @@ protected:
         if (!m_Editor.WaitExit(10000)) {
             EndLeftoverProcesses(L"Editor.exe");
         }
+    }
+
+    void MoveWalkerOnScreen()
+    {
+        cEdChara& first = m_Stage.m_CharaLayer[static_cast<size_t>(m_Stage.CellIndex(kFirstWalkerX, kWalkerY))];
+        ASSERT_NE(0, first.m_GraphicNo);
+        cEdChara walker = first;
+        first.Reset();
+        ASSERT_TRUE(m_Stage.PutChara(m_Stage.CellIndex(kWalkerX, kWalkerY), walker));
+        ASSERT_TRUE(m_Stage.Save(m_Folder.File(kStageFile)));
     }
 
     // The first page of the data window of a cell, the view scrolled right

@@ -97,8 +97,8 @@ LRESULT CALLBACK cEditorStandIn::Proc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
 
 namespace {
 
-constexpr int kFpsBoxX = 495;
-constexpr int kFpsBoxY = 463;
+constexpr int kShownFpsX = 495;
+constexpr int kShownFpsY = 463;
 
 }  // namespace
 
@@ -122,8 +122,8 @@ COLORREF SampleColour(int index)
 // outside the box) over the title picture.
 bool CounterShown(HWND hWnd)
 {
-    return ScreenPixel(hWnd, kFpsBoxX - 1, kFpsBoxY - 1) == SampleColour(kMenuFrame) &&
-           ScreenPixel(hWnd, kFpsBoxX + 20, kFpsBoxY - 1) == SampleColour(kMenuFrame);
+    return ScreenPixel(hWnd, kShownFpsX - 1, kShownFpsY - 1) == SampleColour(kMenuFrame) &&
+           ScreenPixel(hWnd, kShownFpsX + 20, kShownFpsY - 1) == SampleColour(kMenuFrame);
 }
 
 // Start-up goes on after the window has appeared: the game runs once its

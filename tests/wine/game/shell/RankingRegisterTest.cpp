@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 30000;
+constexpr int kRankingWaitMs = 30000;
 // The stage-end screen's banner counter once the results are shown.
 constexpr int32_t kResultsShown = 200;
 
@@ -58,7 +58,7 @@ bool WithGameHeld(const std::function<void(cPlayScene&)>& f)
 bool WaitForPlayState(int32_t state, const std::function<bool(cPlayScene&)>& test = nullptr)
 {
     const DWORD start = GetTickCount();
-    while (static_cast<int>(GetTickCount() - start) < kWaitMs) {
+    while (static_cast<int>(GetTickCount() - start) < kRankingWaitMs) {
         bool bReached = false;
         WithGameHeld([&](cPlayScene& scene) { bReached = scene.m_State == state && (!test || test(scene)); });
         if (bReached) {
@@ -93,7 +93,7 @@ public:
     explicit cNameAnswer(const wchar_t* szName)
         : m_Thread([this, szName] {
               const DWORD start = GetTickCount();
-              while (!m_bStop.load() && static_cast<int>(GetTickCount() - start) < kWaitMs) {
+              while (!m_bStop.load() && static_cast<int>(GetTickCount() - start) < kRankingWaitMs) {
                   sDialogFinder finder;
                   EnumWindows(FindNameDialog, reinterpret_cast<LPARAM>(&finder));
                   if (finder.hFound) {
@@ -148,14 +148,14 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
         cNameAnswer answer(L"ABC");
         HoldKey(VK_F3, 300);
         const DWORD start = GetTickCount();
-        while (!answer.Answered() && static_cast<int>(GetTickCount() - start) < kWaitMs) {
+        while (!answer.Answered() && static_cast<int>(GetTickCount() - start) < kRankingWaitMs) {
             PumpFor(50);
         }
         ASSERT_TRUE(answer.Answered());
     }
     // The rankings show on their own thread while play waits.
     const DWORD start = GetTickCount();
-    while (SaveData.m_strRankingName != "ABC" && static_cast<int>(GetTickCount() - start) < kWaitMs) {
+    while (SaveData.m_strRankingName != "ABC" && static_cast<int>(GetTickCount() - start) < kRankingWaitMs) {
         PumpFor(50);
     }
     PumpFor(1000);
@@ -184,7 +184,7 @@ TEST(RankingRegisterTest, F3EntersTheNameGivenShowsTheRankingsAndTheStageStartsA
     RegisterAndLeave(folder, hWnd);
 
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(RunUntilQuit(kWaitMs));
+    EXPECT_TRUE(RunUntilQuit(kRankingWaitMs));
     EXPECT_FALSE(IsWindow(hWnd));
     UnInitGame();
 }

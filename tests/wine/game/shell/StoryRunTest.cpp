@@ -58,7 +58,7 @@ constexpr int32_t kTapPeriod = 12;
 enum eMilestone : int32_t {
     kNone = -1, kOnMap, kFirstGoal, kSecondGoal, kAfterClear, kReplayEnd, kMilestoneCount
 };
-const char* const kShotNames[kMilestoneCount] = {"game_story_map.bmp", "game_story_goal1.bmp",
+const char* const kStoryShotNames[kMilestoneCount] = {"game_story_map.bmp", "game_story_goal1.bmp",
                                                  "game_story_goal2.bmp", "game_story_after.bmp",
                                                  "game_story_replay_end.bmp"};
 
@@ -379,7 +379,7 @@ eMilestone CaptureNext(HWND hWnd, int timeoutMs, cReplayChosen& chosen, const st
     if (held < 0) {
         return kNone;
     }
-    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[held]));
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kStoryShotNames[held]));
     if (held == kFirstGoal) {
         bReplaySaved = GameReplays().Save(0, replayPath) == eReplayRequest::Done;
         SetSceneServices(&chosen);
@@ -414,7 +414,7 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
     // back to the title, the world marked cleared in the running save.
     const int32_t held = g_Story.Hold.WaitForHold(90000);
     ASSERT_EQ(kAfterClear, held) << "scene " << g_Story.Scene << ", play state " << g_Story.PlayState;
-    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[kAfterClear]));
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kStoryShotNames[kAfterClear]));
     EXPECT_EQ(kSceneTitle, g_Story.AfterScene.load());
     EXPECT_EQ(1, g_Story.bWorldCleared.load());
     // With the game thread held, the running save goes into the first
@@ -437,7 +437,7 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
                                       << ", replay requests " << g_Story.ReplayOpens << ", restarts "
                                       << g_Story.ReplayRestarts << ", boxes " << boxes.Count();
     if (replayHeld == kReplayEnd) {
-        EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kShotNames[kReplayEnd]));
+        EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kStoryShotNames[kReplayEnd]));
         EXPECT_EQ(1, g_Story.ReplayOpens.load());
         EXPECT_EQ(0, g_Story.ReplayRestarts.load());
         const sStageOutcome& run = g_Story.FirstRun;

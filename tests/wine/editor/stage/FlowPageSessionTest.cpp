@@ -1,0 +1,125 @@
+// The character flow page as Editor.exe shows it, driven by real clicks and
+// keys on the bundled project: a placed computer character's sheet opened
+// with the parameter tool, its flows made its own, the second flow clicked,
+// a command added to it through the chooser, OK, and the sheet opened
+// again. The suites move the mouse, so they run alone.
+
+#include <windows.h>
+#include <prsht.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "data/stage/Stage.h"
+#include "support/win32/ScreenCapture.h"
+#include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
+#include "EditorProcess.h"
+#include "EditorProjectTest.h"
+
+namespace {
+
+
+// Whether the list box's line is drawn selected: the middle of its row
+// shows the selection colour.
+bool LineShownSelected(HWND hDlg, uint16_t id, int line)
+{
+    HWND hList = GetDlgItem(hDlg, id);
+    const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
+    RECT rc = {};
+    GetClientRect(hList, &rc);
+    const sScreenShot shot = CaptureClient(hList, rc.right, rc.bottom);
+    const int32_t y = line * height + height / 2;
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    int32_t selected = 0;
+    for (int32_t x = 0; x < rc.right; ++x) {
+        selected += shot.At(x, y) == highlight ? 1 : 0;
+    }
+    return selected > rc.right / 2;
+}
+
+class FlowPageSessionTest : public cEditorProjectTest {
+protected:
+    void SetUp() override
+    {
+        cEditorProjectTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(ComputerCharacterInView(StagePath(), m_Column, m_Row));
+        ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+        ASSERT_TRUE(m_Editor.WaitForStageEditor(kStageName));
+    }
+    void TearDown() override { m_Editor.Quit(); }
+
+    std::string StagePath() const { return m_Dir.File("data\\stg4\\" + std::string(kStageName)); }
+
+    // The character's sheet turned to its flow page; the page, or null.
+    HWND OpenFlowPage(HWND& hSheet)
+    {
+        hSheet = m_Editor.OpenCellData(m_Column, m_Row, "キャラデータ");
+        HWND hPage = hSheet ? TurnToPage(hSheet, 3) : nullptr;
+        return hPage && GetDlgItem(hPage, kFlowList) ? hPage : nullptr;
+    }
+
+    cEditorProcess m_Editor;
+    int32_t m_Column = 0;
+    int32_t m_Row = 0;
+};
+
+TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandAddedToIt)
+{
+    HWND hSheet = nullptr;
+    HWND hPage = OpenFlowPage(hSheet);
+    ASSERT_TRUE(hPage);
+    if (IsDlgButtonChecked(hPage, kInheritFlows) == BST_CHECKED) {
+        ClickItem(hPage, kInheritFlows);
+    }
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, kFlowList)));
+    const std::string firstFlowCommand = ListLine(hPage, kCommandList, 0);
+
+    ClickListLine(hPage, kFlowList, 1);
+    SaveScreenshot("flow_page_second_flow");
+    // The flow list is drawn again, with the clicked flow selected.
+    EXPECT_TRUE(LineShownSelected(hPage, kFlowList, 1));
+    EXPECT_FALSE(LineShownSelected(hPage, kFlowList, 0));
+    const std::string secondFlowCommand = ListLine(hPage, kCommandList, 0);
+    EXPECT_NE(firstFlowCommand, secondFlowCommand);
+
+    // A wait at the end of the second flow's commands.
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+    ASSERT_TRUE(m_Editor.AddWaitByHand(hPage));
+    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+    ClickItem(hSheet, IDOK);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
+
+    hPage = OpenFlowPage(hSheet);
+    ASSERT_TRUE(hPage);
+    ClickListLine(hPage, kFlowList, 1);
+    SaveScreenshot("flow_page_reopened");
+    EXPECT_EQ(secondFlowCommand, ListLine(hPage, kCommandList, 0));
+    EXPECT_NE(std::string::npos, ListLine(hPage, kCommandList, lines - 1).find("ウエイト"))
+        << ListLine(hPage, kCommandList, lines - 1);
+    ClickItem(hSheet, IDCANCEL);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
+
+    // Saved, the character's second flow ends with the wait.
+    m_Editor.Keys({VK_CONTROL, 'S'});
+    const auto savedWithWait = [&] {
+        cStage saved;
+        if (saved.Load(StagePath()) != eLoadResult::Loaded) {
+            return false;
+        }
+        int32_t left = 0, top = 0;
+        PickCells(saved, left, top);
+        const cEdChara& chara =
+            saved.m_CharaLayer[static_cast<size_t>(saved.CellIndex(left + m_Column, top + m_Row))];
+        return chara.m_FlowList.size() >= 2 && !chara.m_FlowList[1].m_CmdList.empty() &&
+               chara.m_FlowList[1].m_CmdList.back().m_Kind == kWaitKind;
+    };
+    EXPECT_TRUE(WaitUntil(savedWithWait));
+}
+
+}  // namespace
