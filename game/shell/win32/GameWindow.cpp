@@ -140,20 +140,6 @@ void PlaySoundEntry(WPARAM entry)
     DSPlay(SoundEntries.At(static_cast<int32_t>(entry)), 0);
 }
 
-void OnDestroy(HWND hWnd)
-{
-    if (!Win32Platform().MainWindow()) {
-        return;
-    }
-    ErrorLog("WM_DESTROY");
-    MainWnd.m_hWnd = nullptr;
-    Win32Platform().SetMainWindow(nullptr);
-    if (ShellState().bTestPlay) {
-        NotifyEditorEnd(hWnd, kEndClosed);
-    }
-    PostQuitMessage(0);
-}
-
 // The orderly end: the pause thread first, when it runs (it ends by itself
 // and play asks again); otherwise music, threads, window.
 void OnClose(HWND hWnd)
@@ -170,10 +156,18 @@ void OnClose(HWND hWnd)
     ShellState().bClosing = 1;
     MusicBank.Stop();
     StopGameThreads();
-    // The window stays until the process ends, which takes it away at once:
-    // hiding it first would wait, under X without a window manager, two
-    // seconds for a manager that is not there.
-    OnDestroy(hWnd);
+    DestroyWindow(hWnd);
+}
+
+void OnDestroy(HWND hWnd)
+{
+    ErrorLog("WM_DESTROY");
+    MainWnd.m_hWnd = nullptr;
+    Win32Platform().SetMainWindow(nullptr);
+    if (ShellState().bTestPlay) {
+        NotifyEditorEnd(hWnd, kEndClosed);
+    }
+    PostQuitMessage(0);
 }
 
 void OnMove(HWND hWnd)
