@@ -29,6 +29,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/StartFile.h"
+#include "game/shell/win32/FontWarmUp.h"
 #include "game/shell/win32/GameSounds.h"
 #include "game/shell/win32/GameWindow.h"
 #include "game/shell/win32/StartupDialog.h"
@@ -232,8 +233,17 @@ bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
     return DDLoadSurfaceSet(Surfaces, debugRow, 1);
 }
 
-bool InitFontsAndInput(const sStartOptions& options)
+// The project's face drawn at the game's font sizes on a thread of its own.
+void StartFontWarmUp(cFontWarmUp& warmUp)
 {
+    FONTDEF defs[kFontSlotCount];
+    InitFontDefs(defs, SystemData);
+    warmUp.Start(defs[0].szFace, {defs[0].nCharHeight, defs[1].nCharHeight, defs[2].nCharHeight});
+}
+
+bool InitFontsAndInput(const sStartOptions& options, cFontWarmUp& warmUp)
+{
+    warmUp.Wait();
     if (!CreateGameFonts(SystemData)) {
         return FailStart("CreateFonts失敗", "フォントの作成に失敗しました！");
     }
@@ -321,6 +331,8 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     if (!LoadProjectData(prompt, state.bTestPlay != 0) || !ReadDisplaySettings(state)) {
         return false;
     }
+    cFontWarmUp warmUp;
+    StartFontWarmUp(warmUp);
     TakeCommandLineFile(state, commandLine);
     cSceneManager& scenes = SceneManager();
     scenes.SetSceneTable(GameParts().Scenes);
@@ -330,7 +342,7 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
         return false;
     }
     const sStartOptions options = GameParts().LoadOptions ? GameParts().LoadOptions() : sStartOptions();
-    if (!InitFontsAndInput(options) || !InitSound(hWnd, options)) {
+    if (!InitFontsAndInput(options, warmUp) || !InitSound(hWnd, options)) {
         return false;
     }
     sGameLoadConfig config;

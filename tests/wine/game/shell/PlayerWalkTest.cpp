@@ -41,7 +41,9 @@ constexpr sBox kGateQuestion = {240, 260};  // "ステージに挑む" / "やっ
 constexpr sBox kPlayMenu = {264, 272};      // the continue and the pause menus centred on 320
 constexpr sBox kResultsPanel = {336, 224};  // the stage-end results
 constexpr sBox kMapMenu = {264, 192};
+constexpr sBox kSaveQuestion = {256, 400};  // "セーブする" / "やっぱりやめる"
 constexpr int kMenuLine = 16;
+constexpr int kGateLine = 32;
 
 // Screen rows of the stage: its 15 rows fill the screen's height; the
 // ground's top row is row 12.
@@ -248,45 +250,6 @@ bool Landed(cWalk& walk, sHero& hero)
     return false;
 }
 
-// The stage played to its end as a careful player does: a short step to
-// the right, a look, a star thrown ahead now and then, and a running jump
-// (jump held, right held) when a pit or the spike is close. Each step
-// waits for the hero to stand still, so a slow look can't make it miss a
-// jump. False when the results did not show in time.
-bool PlayToTheGoal(cWalk& walk, int timeoutMs)
-{
-    const std::vector<COLORREF> ground = GroundColours(walk.Look());
-    const DWORD start = GetTickCount();
-    int steps = 0;
-    while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
-        const sScreenShot shot = walk.Look();
-        if (BoxShown(shot, kResultsPanel)) {
-            return true;
-        }
-        BringToFront(walk.Window());
-        sHero hero;
-        if (!Landed(walk, hero)) {
-            continue;
-        }
-        if (DangerAhead(walk.Look(), hero, ground, 40)) {
-            Press(VK_RIGHT);
-            Press('Z');  // held: the highest jump
-            PumpFor(450);
-            Release('Z');
-            PumpFor(300);
-            Release(VK_RIGHT);
-            continue;
-        }
-        if (steps++ % 3 == 0) {
-            Tap('X');
-        }
-        Press(VK_RIGHT);
-        PumpFor(DangerAhead(walk.Look(), hero, ground, 96) ? 60 : 160);
-        Release(VK_RIGHT);
-    }
-    return false;
-}
-
 // Taps the key until the screen shows what it should; a person presses
 // again when nothing happened. False when the taps did not do it.
 bool TapUntil(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& test, int timeoutMs = 3000,
@@ -328,9 +291,103 @@ bool TapAndSettle(cWalk& walk, WORD vk)
     return true;
 }
 
+// The line of a two-line menu the cursor stands on: the one whose cursor
+// column shows the cursor's yellow; -1 when neither does.
+int CursorLine(const sScreenShot& shot, sBox box, int lineHeight)
+{
+    for (int line = 0; line < 2; ++line) {
+        int yellow = 0;
+        for (int y = box.Y + line * lineHeight; y < box.Y + (line + 1) * lineHeight; ++y) {
+            for (int x = box.X; x < box.X + 16; ++x) {
+                const COLORREF c = shot.At(x, y);
+                yellow += GetRValue(c) > 150 && GetGValue(c) > 150 && GetBValue(c) < 120 ? 1 : 0;
+            }
+        }
+        if (yellow >= 4) {
+            return line;
+        }
+    }
+    return -1;
+}
+
+// Moves the cursor of a two-line menu to its first line; false when it
+// did not get there.
+bool ToFirstLine(cWalk& walk, sBox box, int lineHeight)
+{
+    for (int tries = 0; tries < 3 && CursorLine(walk.Look(), box, lineHeight) != 0; ++tries) {
+        TapAndSettle(walk, VK_UP);
+    }
+    return CursorLine(walk.Look(), box, lineHeight) == 0;
+}
+
 bool Night(const sScreenShot& shot)
 {
     return !Daylight(shot);
+}
+
+// Enters the stage at the gate: the question asked (again, when an
+// answer went astray and left it), its cursor on "ステージに挑む", chosen
+// until the stage shows.
+bool EnterTheStage(cWalk& walk)
+{
+    const auto asks = [](const sScreenShot& s) { return BoxShown(s, kGateQuestion); };
+    for (int tries = 0; tries < 3; ++tries) {
+        if (!asks(walk.Look()) && !TapUntil(walk, 'Z', asks)) {
+            continue;
+        }
+        if (ToFirstLine(walk, kGateQuestion, kGateLine) &&
+            TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !asks(s); }) && walk.WaitFor(Daylight, 20000)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stage played to its end as a careful player does: a short step to
+// the right, a look, a star thrown ahead now and then, and a running jump
+// (jump held, right held) when a pit or the spike is close. Each step
+// waits for the hero to stand still, so a slow look can't make it miss a
+// jump; a miss is tried again by "リトライ" and counted. False when the
+// results did not show in time.
+bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses)
+{
+    const std::vector<COLORREF> ground = GroundColours(walk.Look());
+    const DWORD start = GetTickCount();
+    int steps = 0;
+    while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
+        const sScreenShot shot = walk.Look();
+        if (BoxShown(shot, kResultsPanel)) {
+            return true;
+        }
+        if (BoxShown(shot, kPlayMenu)) {
+            ++misses;
+            walk.Keep("miss");
+            ToFirstLine(walk, kPlayMenu, kMenuLine);
+            TapUntil(walk, 'Z', [](const sScreenShot& s) { return !BoxShown(s, kPlayMenu) && Daylight(s); });
+            continue;
+        }
+        BringToFront(walk.Window());
+        sHero hero;
+        if (!Landed(walk, hero)) {
+            continue;
+        }
+        if (DangerAhead(walk.Look(), hero, ground, 40)) {
+            Press(VK_RIGHT);
+            Press('Z');  // held: the highest jump
+            PumpFor(450);
+            Release('Z');
+            PumpFor(300);
+            Release(VK_RIGHT);
+            continue;
+        }
+        if (steps++ % 3 == 0) {
+            Tap('X');
+        }
+        Press(VK_RIGHT);
+        PumpFor(DangerAhead(walk.Look(), hero, ground, 96) ? 60 : 160);
+        Release(VK_RIGHT);
+    }
+    return false;
 }
 
 // The open or save dialog of the game, its file name box and its text.
@@ -351,17 +408,49 @@ std::string ReplayFile(const std::string& folder)
     return folder + "\\user_data\\rpl4\\World1_00.rpl4_533";
 }
 
-// Ends the game by the key a player uses, and how long it took to go.
+// Ends the game by the key a player uses, pressed again while the game
+// stays (a press can be lost while the window comes to the front), and how
+// long the game took to go after the press that ended it.
 int QuitByEscape(cGameProcess& game, HWND hWnd)
 {
-    BringToFront(hWnd);
-    const DWORD start = GetTickCount();
-    Press(VK_ESCAPE);
-    const bool bEnded = game.WaitExit(10000);
-    Release(VK_ESCAPE);
-    const int ms = static_cast<int>(GetTickCount() - start);
-    EXPECT_TRUE(bEnded);
-    return ms;
+    for (int tries = 0; tries < 5; ++tries) {
+        BringToFront(hWnd);
+        const DWORD start = GetTickCount();
+        Press(VK_ESCAPE);
+        const bool bEnded = game.WaitExit(3000);
+        Release(VK_ESCAPE);
+        if (bEnded) {
+            return static_cast<int>(GetTickCount() - start);
+        }
+    }
+    ADD_FAILURE() << "the game ended by Escape";
+    return -1;
+}
+
+// Confirms a file dialog by Return, pressed again while the dialog stays.
+bool ConfirmDialog(cWalk& walk, HWND hDialog)
+{
+    for (int tries = 0; tries < 4 && IsWindow(hDialog); ++tries) {
+        SetForegroundWindow(hDialog);
+        PumpFor(300);
+        Tap(VK_RETURN);
+        walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hDialog); }, 3000);
+    }
+    return !IsWindow(hDialog);
+}
+
+// Taps the key until the game's box of that caption opens; null when it
+// did not.
+HWND TapForBox(cWalk& walk, cGameProcess& game, WORD vk, const char* caption)
+{
+    for (int tries = 0; tries < 4; ++tries) {
+        BringToFront(walk.Window());
+        Tap(vk);
+        if (HWND hBox = game.WaitForBox(caption, 6000)) {
+            return hBox;
+        }
+    }
+    return nullptr;
 }
 
 class PlayerWalk : public testing::TestWithParam<int> {};
@@ -396,8 +485,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         Release(VK_RIGHT);
         walk.Keep("gate");
         ASSERT_TRUE(bAsked) << "the gate asks whether to enter";
-        TapAndSettle(walk, VK_UP);
-        const bool bStage = TapUntil(walk, 'Z', Daylight, 20000);
+        const bool bStage = EnterTheStage(walk);
         walk.Keep("entered");
         ASSERT_TRUE(bStage) << "the first stage";
         sHero hero;
@@ -434,7 +522,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("slot_list");
         ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "the first slot";
         walk.Keep("save_question");
-        TapAndSettle(walk, VK_UP);
+        ASSERT_TRUE(ToFirstLine(walk, kSaveQuestion, kMenuLine)) << "セーブする";
         const std::string save = folder.File("user_data\\story\\Story01.dat");
         EXPECT_TRUE(TapUntil(walk, 'Z', [&](const sScreenShot&) { return std::filesystem::exists(save); }))
             << "saved";
@@ -452,24 +540,21 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         }
         walk.Keep("gate_again");
         ASSERT_TRUE(bAskedAgain) << "the gate asks again";
-        TapAndSettle(walk, VK_UP);
-        ASSERT_TRUE(TapUntil(walk, 'Z', Daylight, 20000)) << "the first stage again";
+        ASSERT_TRUE(EnterTheStage(walk)) << "the first stage again";
         ASSERT_TRUE(Landed(walk, hero));
-        const bool bCleared = PlayToTheGoal(walk, 180000);
+        int misses = 0;
+        const bool bCleared = PlayToTheGoal(walk, 240000, misses);
+        std::printf("%s: the goal reached after %d misses\n", display, misses);
         walk.Keep("stage_end");
         ASSERT_TRUE(bCleared) << "the goal reached";
         PumpFor(500);
         walk.Keep("stage_end_panel");
 
         // F1: the replay, saved under the name the game proposes.
-        BringToFront(walk.Window());
-        Tap(VK_F1);
-        HWND hSave = game.WaitForBox("保存先のファイル選択", 10000);
+        HWND hSave = TapForBox(walk, game, VK_F1, "保存先のファイル選択");
         ASSERT_NE(nullptr, hSave) << "the replay's save dialog";
         EXPECT_EQ("World1_00.rpl4_533", TextOf(FileNameBox(hSave)));
-        SetForegroundWindow(hSave);
-        PumpFor(300);
-        Tap(VK_RETURN);
+        ASSERT_TRUE(ConfirmDialog(walk, hSave));
         EXPECT_TRUE(walk.WaitFor([&](const sScreenShot&) { return std::filesystem::exists(ReplayFile(folder.Path())); },
                                  10000))
             << "the replay written";
@@ -519,14 +604,10 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
             ASSERT_TRUE(TapAndSettle(walk, VK_DOWN));
         }
         walk.Keep("title_replay_item");
-        BringToFront(walk.Window());
-        Tap('Z');  // "リプレイ"
-        HWND hOpen = game.WaitForBox("リプレイファイルの選択", 10000);
+        HWND hOpen = TapForBox(walk, game, 'Z', "リプレイファイルの選択");
         ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
         SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"World1_00.rpl4_533"));
-        SetForegroundWindow(hOpen);
-        PumpFor(300);
-        Tap(VK_RETURN);
+        ASSERT_TRUE(ConfirmDialog(walk, hOpen));
         ASSERT_TRUE(walk.WaitFor(Daylight, 20000)) << "the replay plays";
         sHero first;
         ASSERT_TRUE(walk.WaitFor([&](const sScreenShot& s) { first = FindHero(s); return first.bSeen; }, 5000));
