@@ -43,7 +43,6 @@ constexpr sBox kResultsPanel = {336, 224};  // the stage-end results
 constexpr sBox kMapMenu = {264, 192};
 constexpr sBox kSaveQuestion = {256, 400};  // "セーブする" / "やっぱりやめる"
 constexpr int kMenuLine = 16;
-constexpr int kGateLine = 32;
 
 // Screen rows of the stage: its 15 rows fill the screen's height; the
 // ground's top row is row 12.
@@ -335,7 +334,7 @@ bool EnterTheStage(cWalk& walk)
         if (!asks(walk.Look()) && !TapUntil(walk, 'Z', asks)) {
             continue;
         }
-        if (ToFirstLine(walk, kGateQuestion, kGateLine) &&
+        if (ToFirstLine(walk, kGateQuestion, kMenuLine) &&
             TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !asks(s); }) && walk.WaitFor(Daylight, 20000)) {
             return true;
         }
