@@ -15,16 +15,24 @@ struct sCommandSet {
 // By mode, then type 1 to 4.
 const sCommandSet kCommandSets[2][4] = {
     {
-        {105, {40009, 40001, 40007, 40002, 0, 40008, 0}, 112, {40038, 40039, 40040, 0, 0, 40041, 0}},
-        {106, {40019, 40012, 40017, 40013, 0, 40018, 0}, 113, {40103, 40104, 40105, 0, 0, 40113, 0}},
-        {107, {40029, 40022, 40027, 40023, 0, 40028, 0}, 114, {40108, 40109, 40110, 0, 0, 40114, 0}},
-        {111, {40098, 40091, 40096, 40092, 0, 40097, 0}, 176, {40115, 40116, 40117, 0, 0, 40118, 0}},
+        {kListAccelClear1, {kListCut1, kListCopy1, kListPaste1, kListAppend1, 0, kListClear1, 0}, kListPopupClear1,
+         {kListMenuCut1, kListMenuCopy1, kListMenuPaste1, 0, 0, kListMenuClear1, 0}},
+        {kListAccelClear2, {kListCut2, kListCopy2, kListPaste2, kListAppend2, 0, kListClear2, 0}, kListPopupClear2,
+         {kListMenuCut2, kListMenuCopy2, kListMenuPaste2, 0, 0, kListMenuClear2, 0}},
+        {kListAccelClear3, {kListCut3, kListCopy3, kListPaste3, kListAppend3, 0, kListClear3, 0}, kListPopupClear3,
+         {kListMenuCut3, kListMenuCopy3, kListMenuPaste3, 0, 0, kListMenuClear3, 0}},
+        {kListAccelClear4, {kListCut4, kListCopy4, kListPaste4, kListAppend4, 0, kListClear4, 0}, kListPopupClear4,
+         {kListMenuCut4, kListMenuCopy4, kListMenuPaste4, 0, 0, kListMenuClear4, 0}},
     },
     {
-        {108, {40009, 40001, 40007, 0, 40033, 0, 40032}, 115, {40038, 40039, 40040, 0, 40042, 0, 40043}},
-        {110, {40019, 40012, 40017, 0, 40034, 0, 40035}, 116, {40103, 40104, 40105, 0, 40106, 0, 40107}},
-        {109, {40029, 40022, 40027, 0, 40036, 0, 40037}, 117, {40108, 40109, 40110, 0, 40111, 0, 40112}},
-        {112, {40098, 40091, 40096, 0, 40101, 0, 40102}, 177, {40115, 40116, 40117, 0, 40119, 0, 40120}},
+        {kListAccelDelete1, {kListCut1, kListCopy1, kListPaste1, 0, kListInsert1, 0, kListDelete1}, kListPopupDelete1,
+         {kListMenuCut1, kListMenuCopy1, kListMenuPaste1, 0, kListMenuInsert1, 0, kListMenuDelete1}},
+        {kListAccelDelete2, {kListCut2, kListCopy2, kListPaste2, 0, kListInsert2, 0, kListDelete2}, kListPopupDelete2,
+         {kListMenuCut2, kListMenuCopy2, kListMenuPaste2, 0, kListMenuInsert2, 0, kListMenuDelete2}},
+        {kListAccelDelete3, {kListCut3, kListCopy3, kListPaste3, 0, kListInsert3, 0, kListDelete3}, kListPopupDelete3,
+         {kListMenuCut3, kListMenuCopy3, kListMenuPaste3, 0, kListMenuInsert3, 0, kListMenuDelete3}},
+        {kListAccelDelete4, {kListCut4, kListCopy4, kListPaste4, 0, kListInsert4, 0, kListDelete4}, kListPopupDelete4,
+         {kListMenuCut4, kListMenuCopy4, kListMenuPaste4, 0, kListMenuInsert4, 0, kListMenuDelete4}},
     },
 };
 

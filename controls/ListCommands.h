@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "controls/ListCommandsIds.h"
+
 class cListModel;
 
 enum eListSlot : int32_t {
@@ -26,8 +28,10 @@ enum eListSlot : int32_t {
 using sListCmdIds = std::array<uint16_t, kListSlots>;
 
 // The ids a list answers before it is set up: type 1 of both modes.
-constexpr sListCmdIds kDefaultAccelIds = {40009, 40001, 40007, 40002, 40033, 40008, 40032};
-constexpr sListCmdIds kDefaultMenuIds = {40038, 40039, 40040, 0, 40042, 40041, 40043};
+constexpr sListCmdIds kDefaultAccelIds = {kListCut1,    kListCopy1,  kListPaste1, kListAppend1,
+                                          kListInsert1, kListClear1, kListDelete1};
+constexpr sListCmdIds kDefaultMenuIds = {kListMenuCut1, kListMenuCopy1, kListMenuPaste1, 0,
+                                         kListMenuInsert1, kListMenuClear1, kListMenuDelete1};
 
 // Command mode 0: cut, copy, paste, append, clear. Mode 1: cut, copy,
 // paste, insert, delete.

@@ -72,7 +72,7 @@ cEdFlow KeyFlow(int32_t slot, bool bRepeat, std::initializer_list<cEdCommand> co
 
 cEdCommand Walk(uint8_t direction, int16_t speed, int16_t time)
 {
-    cEdCommand command = FlowCommand(kCmdLine, time);
+    cEdCommand command = FlowCommand(kCmdMoveLine, time);
     cEdMove* pMove = command.CreateMove();
     pMove->m_Dir = direction;
     pMove->m_Speed = speed;
@@ -153,7 +153,7 @@ cEdChara Enemy(const char* name, int16_t graphic, int32_t hp, int32_t score)
 cEdChara Walker()
 {
     cEdChara walker = Enemy("どんぐりん", kCharaWalker, 1, 100);
-    cEdCommand walk = FlowCommand(kCmdGroundTurn, 10);
+    cEdCommand walk = FlowCommand(kCmdMoveGroundTurn, 10);
     walk.CreateMove()->m_Speed = 8;
     walker.m_FlowList.push_back(Flow(kTriggerAlways, {walk}));
     walker.m_FlowList.push_back(Flow(kTriggerSideBlock, {Facing(kFaceAwayFromBlock)}));
@@ -165,7 +165,7 @@ cEdChara Frog()
     cEdChara frog = Enemy("ぴょんがえる", kCharaFrog, 2, 300);
     // The hero becomes its target before the stage starts (an instant command
     // of such a flow runs in parallel).
-    cEdCommand target = FlowCommand(kCmdTarget, 0);
+    cEdCommand target = FlowCommand(kCmdSetTarget, 0);
     target.m_Parallel = 1;
     frog.m_FlowList.push_back(Flow(kTriggerBeforeStage, {target}));
     cEdCommand jump = Jump(0, 4);
@@ -178,13 +178,17 @@ cEdChara Frog()
     return frog;
 }
 
-cEdCommand ItemCommand(uint8_t kind) { return Command(1, kind, 1); }
+// An item's command of the shared kinds (flow kinds from 17 on).
+cEdCommand ItemCommand(eCommandKind kind)
+{
+    return Command(1, static_cast<uint8_t>(kind - kItemToCharaKind), 1);
+}
 
 // ステータスの操作 adding a constant to one of the taker's statuses or to a
 // game value.
 cEdCommand AddToStatus(int32_t owner, int32_t status, int32_t amount)
 {
-    cEdCommand command = ItemCommand(kItemCmdStatus);
+    cEdCommand command = ItemCommand(kCmdStatusOp);
     command.m_Params[kStatusTargetOwner] = owner;
     command.m_Params[kStatusIndex] = status;
     command.m_Params[kStatusOperator] = kOperatorAdd;
@@ -207,7 +211,7 @@ cEdItem GoalFlag()
 {
     // ステージクリア "次のステージへ": the next area of the stage, or the
     // end of the world after its last area.
-    cEdItem flag = Item("ゴールの旗", kItemGoal, kSoundNone, ItemCommand(kItemCmdStageClear));
+    cEdItem flag = Item("ゴールの旗", kItemGoal, kSoundNone, ItemCommand(kCmdStageClear));
     flag.m_ShowOverHead = 0;
     return flag;
 }

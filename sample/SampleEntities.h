@@ -8,6 +8,7 @@
 //   a heart heals, a coin and a star score, the flag clears the stage.
 
 #include "data/project/Palette.h"
+#include "data/records/EdCommandKinds.h"
 
 // Entries in the order of SampleIds.h: blocks, characters and items each at
 // the index of their number, entry 0 empty.
@@ -19,22 +20,7 @@ cPalette SampleCommonPalette();
 cEdChara HeavyHero(int32_t screenEffects, int16_t tenthsEach);
 cEdChara HeavyEnemy(int32_t n);
 
-// Command kinds and triggers the sample uses (positions in the command
-// tables and the trigger list).
-enum eSampleCommand : uint8_t {
-    kCmdWait = 1,        // ウエイト
-    kCmdLine = 2,        // 直線移動
-    kCmdGroundTurn = 3,  // 地上折り返し移動
-    kCmdFacing = 9,      // 向き変更
-    kCmdJump = 10,       // ジャンプ
-    kCmdShot = 11,       // ショット
-    kCmdTarget = 21,     // ターゲットの設定
-    kCmdScreenEffect = 30,  // 画面エフェクトの実行
-};
-enum eSampleItemCommand : uint8_t {
-    kItemCmdStageClear = 2,  // ステージクリア
-    kItemCmdStatus = 7,      // ステータスの操作
-};
+// Triggers the sample uses (positions in the trigger list).
 enum eSampleTrigger : uint8_t {
     kTriggerAlways = 0,       // 常時
     kTriggerSideBlock = 10,   // 自分の左右にブロックが当たった時

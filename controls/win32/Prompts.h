@@ -4,16 +4,11 @@
 
 #include <string>
 
+#include "controls/PromptsIds.h"
 #include "controls/win32/CtrlEditVal.h"
 #include "framework/win32/CtrlText.h"
 #include "framework/win32/Dialog.h"
 
-constexpr uint16_t kValuePromptTemplate = 101;
-constexpr uint16_t kStringPromptTemplate = 102;
-constexpr uint16_t kMessageWndTemplate = 132;
-constexpr uint16_t kPromptEditId = 1003;
-constexpr uint16_t kPromptSpinId = 1011;
-constexpr uint16_t kMessageTextId = 1017;
 
 // Where a prompt goes: at a screen position, or by an owner control.
 struct sPromptPlace {

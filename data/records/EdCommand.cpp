@@ -35,7 +35,7 @@ bool Param0Table(int32_t charaKind, eDbTable& table)
     case kCmdAnime: table = eDbTable::Anime; return true;
     case kCmdEffect: table = eDbTable::Effect; return true;
     case kCmdCharaEffect: table = eDbTable::CharaEffect; return true;
-    case kCmdScrEffect: table = eDbTable::ScrEffect; return true;
+    case kCmdScreenEffect: table = eDbTable::ScrEffect; return true;
     case kCmdPicture: table = eDbTable::Picture; return true;
     case kCmdSound: table = eDbTable::Sound; return true;
     case kCmdBgm: table = eDbTable::Bgm; return true;

@@ -61,7 +61,7 @@ void cEdCommand::ConvertOld(int32_t version)
         m_Params.resize(11);
         InsertParam(m_Params, 6, 1);
     }
-    if (version < kVersionEffectCommandParam && (kind == kCmdCharaEffect || kind == kCmdScrEffect)) {
+    if (version < kVersionEffectCommandParam && (kind == kCmdCharaEffect || kind == kCmdScreenEffect)) {
         m_Params.resize(3);
         InsertParam(m_Params, 1, 0);
     }
@@ -83,7 +83,7 @@ void cEdCommand::ConvertOld(int32_t version)
     if (version < kVersionShotCommandPicture && kind == kCmdShot && m_Shot) {
         m_Shot->m_GraphicNo = NextPicture(m_Shot->m_GraphicNo);
     }
-    if (version < kVersionChargeMove && kind == kCmdChargeMove && m_Move) {
+    if (version < kVersionChargeMove && kind == kCmdMoveCharge && m_Move) {
         m_Move->m_Angle = 0;
         m_Move->m_AnglePerClone = 0;
         m_Move->m_MirrorTurn = 1;

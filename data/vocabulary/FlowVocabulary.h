@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "data/records/EdCommandKinds.h"
 #include "data/vocabulary/NameList.h"
 
 struct CmdNameEntry {
@@ -43,10 +44,6 @@ inline const char* StateValueName(const StateEntry& state, int32_t value)
 // 1 (any other value) the item commands.
 extern const cEntryTable<CmdNameEntry> CharaCommandTable;
 extern const cEntryTable<CmdNameEntry> ItemCommandTable;
-constexpr int32_t kCharaCommandCount = 37;
-constexpr int32_t kItemCommandCount = 22;
-// Item kind k (2 and up) is character kind k + this.
-constexpr int32_t kItemToCharaKind = 15;
 
 const cEntryTable<CmdNameEntry>& CommandTable(int32_t table);
 // Parameter count of a kind in a table; -1 when the table has no such kind.

@@ -8,38 +8,11 @@
 #include <string>
 
 #include "data/database/DbAnime.h"
+#include "editor/database/DatabaseIds.h"
 #include "editor/database/Panel.h"
 #include "framework/AnimeCounter.h"
 
-// The sample graphic controls of both pages.
-constexpr uint16_t kIdSampleKind = 1254;
-constexpr uint16_t kIdSampleNumber = 1036;
-constexpr uint16_t kIdSampleNumberSpin = 1037;
-constexpr uint16_t kIdSampleStart = 1038;
-constexpr uint16_t kIdSampleStartSpin = 1039;
-constexpr uint16_t kIdSampleChooser = 1446;
-constexpr uint16_t kIdAnimePreview = 1070;
-// The animation-set page.
-constexpr uint16_t kIdSetPatterns = 1160;
-constexpr uint16_t kIdSetEditPattern = 1067;
-constexpr uint16_t kIdSetFlying = 1201;
-constexpr uint16_t kIdSetFlyingSpin = 1202;
-constexpr uint16_t kIdSetInvincible = 1199;
-constexpr uint16_t kIdSetInvincibleSpin = 1200;
-constexpr uint16_t kIdSetBlock = 1263;
-constexpr uint16_t kIdSetBlockSpin = 1264;
-// The animation page.
-constexpr uint16_t kIdAnimeEditPattern = 1226;
 // The pattern dialog.
-constexpr uint16_t kPatternTemplate = 221;
-constexpr uint16_t kIdPatternFrames = 1206;
-constexpr uint16_t kIdPatternInsert = 1066;
-constexpr uint16_t kIdPatternDelete = 1067;
-constexpr uint16_t kIdPatternCommand = 1201;
-constexpr uint16_t kIdPatternCell = 1202;
-constexpr uint16_t kIdPatternCellSpin = 1203;
-constexpr uint16_t kIdPatternTime = 1204;
-constexpr uint16_t kIdPatternTimeSpin = 1205;
 constexpr int32_t kPatternMaxFrames = 99;
 
 // "ブロック", "キャラ", "アイテム", "ショット", "専用bmp" (values 0 to 4).

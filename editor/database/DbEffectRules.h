@@ -8,32 +8,18 @@
 
 #include "data/database/DbEffect.h"
 #include "data/database/DbKindEffect.h"
+#include "editor/database/DatabaseIds.h"
 #include "editor/database/Panel.h"
 
 // The effect page.
-constexpr uint16_t kIdEffectWidth = 11210;
-constexpr uint16_t kIdEffectWidthSpin = 11212;
-constexpr uint16_t kIdEffectHeight = 11211;
-constexpr uint16_t kIdEffectHeightSpin = 11166;
-constexpr uint16_t kIdEffectEnlarge = 1225;
-constexpr uint16_t kIdEffectFrames = 1206;
-constexpr uint16_t kIdEffectInsert = 1227;
-constexpr uint16_t kIdEffectEdit = 1228;
-constexpr uint16_t kIdEffectDelete = 1229;
 constexpr int32_t kEffectMaxFrames = 99;
-// The frame dialog.
-constexpr uint16_t kEffectFrameTemplate = 236;
-constexpr uint16_t kIdFrameCell = 1202;
-constexpr uint16_t kIdFrameCellSpin = 1203;
-constexpr uint16_t kIdFrameTime = 1204;
-constexpr uint16_t kIdFrameTimeSpin = 1205;
-// The character and screen effect pages.
-constexpr uint16_t kIdKindType = 1040;
-constexpr uint16_t kIdKindNote = 1455;
-constexpr uint16_t kIdKindColour = 1185;
-constexpr uint16_t kKindParamIds[kEffectParamCount] = {1160, 1161, 1162, 1169, 1171};
-constexpr uint16_t kKindParamSpins[kEffectParamCount] = {1163, 1164, 1057, 1058, 1059};
-constexpr uint16_t kKindParamLabels[kEffectParamCount] = {1165, 1166, 1167, 1168, 1170};
+// The character and screen effect pages: the parameters' edits, spins and labels.
+constexpr uint16_t kKindParamIds[kEffectParamCount] = {kIdKindParam1, kIdKindParam2, kIdKindParam3, kIdKindParam4,
+                                                       kIdKindParam5};
+constexpr uint16_t kKindParamSpins[kEffectParamCount] = {kIdKindParam1Spin, kIdKindParam2Spin, kIdKindParam3Spin,
+                                                         kIdKindParam4Spin, kIdKindParam5Spin};
+constexpr uint16_t kKindParamLabels[kEffectParamCount] = {kIdKindParam1Label, kIdKindParam2Label, kIdKindParam3Label,
+                                                          kIdKindParam4Label, kIdKindParam5Label};
 // 色変化, the type whose colour the character effect page shows.
 constexpr int32_t kColourChangeType = 13;
 constexpr uint8_t kNoPanelType = 255;

@@ -70,14 +70,14 @@ void SwordPosText(std::string& text, int32_t, const cDbSwordPos& pos)
 
 void BuildSwordPosPanel(cPanel& panel, cDbSwordPos& pos)
 {
-    panel.AddCombo(1128, &pos.m_nDirection, SwordDirectionNames);
-    panel.AddEdit(1040, 1045, &pos.m_nShiftX, -320, 320);
-    panel.AddCheck(1053, &pos.m_bMirrorX);
-    panel.AddEdit(1048, 1049, &pos.m_nShiftY, -240, 240);
-    panel.AddCheck(1055, &pos.m_bMirrorY);
-    panel.AddEdit(11210, 11212, &pos.m_nWidth, 0, 640);
-    panel.AddEdit(11211, 11166, &pos.m_nHeight, 0, 480);
-    panel.AddEdit(1216, 1217, &pos.m_nSrcX, 0, 639);
-    panel.AddEdit(1218, 1219, &pos.m_nSrcY, 0, 479);
-    panel.AddEdit(1113, 1114, &pos.m_nTime, 0, 999);
+    panel.AddCombo(kIdSwordPosDir, &pos.m_nDirection, SwordDirectionNames);
+    panel.AddEdit(kIdSwordPosX, kIdSwordPosXSpin, &pos.m_nShiftX, -320, 320);
+    panel.AddCheck(kIdSwordPosMirrorX, &pos.m_bMirrorX);
+    panel.AddEdit(kIdSwordPosY, kIdSwordPosYSpin, &pos.m_nShiftY, -240, 240);
+    panel.AddCheck(kIdSwordPosMirrorY, &pos.m_bMirrorY);
+    panel.AddEdit(kIdSwordPosWidth, kIdSwordPosWidthSpin, &pos.m_nWidth, 0, 640);
+    panel.AddEdit(kIdSwordPosHeight, kIdSwordPosHeightSpin, &pos.m_nHeight, 0, 480);
+    panel.AddEdit(kIdSwordPosSourceX, kIdSwordPosSourceXSpin, &pos.m_nSrcX, 0, 639);
+    panel.AddEdit(kIdSwordPosSourceY, kIdSwordPosSourceYSpin, &pos.m_nSrcY, 0, 479);
+    panel.AddEdit(kIdSwordPosTime, kIdSwordPosTimeSpin, &pos.m_nTime, 0, 999);
 }

@@ -8,23 +8,11 @@
 
 #include "data/database/DbFileRows.h"
 #include "data/database/DbSword.h"
+#include "editor/database/DatabaseIds.h"
 #include "editor/database/Panel.h"
 
-// The character-bitmap page.
-constexpr uint16_t kIdBmpGiant = 14391;
-constexpr uint16_t kIdBmpGiantSize = 1266;
 // The sword type page.
-constexpr uint16_t kIdSwordPositions = 1215;
-constexpr uint16_t kIdSwordLeft = 1208;
-constexpr uint16_t kIdSwordLeftBrowse = 1209;
-constexpr uint16_t kIdSwordRight = 1210;
-constexpr uint16_t kIdSwordRightBrowse = 1211;
-constexpr uint16_t kIdSwordInsert = 1214;
-constexpr uint16_t kIdSwordEdit = 1212;
-constexpr uint16_t kIdSwordDelete = 1213;
 constexpr int32_t kSwordMaxPositions = 99;
-// The position dialog.
-constexpr uint16_t kSwordPosTemplate = 223;
 
 // "×4" ... "×100": the giant sizes 2 to 10.
 extern const char* const GiantSizeNames[];

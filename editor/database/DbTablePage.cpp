@@ -11,16 +11,19 @@ const sDbFilePicker kSoundPicker = {"wave", "効果音の選択", "WaveFile ( *.
 const sDbFilePicker kBgmPicker = {"bgm\\", "BGMの選択", "BgmFile ( *.mid;*.ogg )", "*.mid;*.ogg", "mid;ogg"};
 
 const sDbPageSpec kPages[kDbPageCount] = {
-    {kPageAnimeSet, 212, "基本アニメセット", eDbTable::AnimeSet, 1159, 0, 999, 1, nullptr},
-    {kPageAnime, 226, "アニメ", eDbTable::Anime, 1160, 1, 999, 2, nullptr},
-    {kPageCharaBmp, 141, "キャラの専用bmp", eDbTable::BmpCharaExc, 1054, 1, 999, 2, &kCharaBmpPicker},
-    {kPageSwordType, 222, "ソードタイプ", eDbTable::SwordType, 1207, 0, 99, 1, nullptr},
-    {kPageEffect, 211, "エフェクト", eDbTable::Effect, 1158, 1, 999, 2, &kEffectPicker},
-    {kPageCharaEffect, 210, "キャラエフェクト", eDbTable::CharaEffect, 1157, 1, 999, 2, nullptr},
-    {kPageScrEffect, 235, "画面エフェクト", eDbTable::ScrEffect, 1224, 1, 999, 2, nullptr},
-    {kPagePicture, 237, "ピクチャー", eDbTable::Picture, 1232, 1, 999, 2, &kPicturePicker},
-    {kPageSound, 199, "効果音", eDbTable::Sound, 1057, 1, 999, 2, &kSoundPicker},
-    {kPageBgm, 220, "BGM", eDbTable::Bgm, 1198, 1, 999, 2, &kBgmPicker},
+    {kPageAnimeSet, kAnimeSetPageTemplate, "基本アニメセット", eDbTable::AnimeSet, kIdAnimeSetList, 0, 999, 1, nullptr},
+    {kPageAnime, kAnimePageTemplate, "アニメ", eDbTable::Anime, kIdAnimeList, 1, 999, 2, nullptr},
+    {kPageCharaBmp, kCharaBmpPageTemplate, "キャラの専用bmp", eDbTable::BmpCharaExc, kIdCharaBmpList, 1, 999, 2,
+     &kCharaBmpPicker},
+    {kPageSwordType, kSwordTypePageTemplate, "ソードタイプ", eDbTable::SwordType, kIdSwordTypeList, 0, 99, 1, nullptr},
+    {kPageEffect, kEffectPageTemplate, "エフェクト", eDbTable::Effect, kIdEffectList, 1, 999, 2, &kEffectPicker},
+    {kPageCharaEffect, kCharaEffectPageTemplate, "キャラエフェクト", eDbTable::CharaEffect, kIdCharaEffectList, 1, 999,
+     2, nullptr},
+    {kPageScrEffect, kScrEffectPageTemplate, "画面エフェクト", eDbTable::ScrEffect, kIdScrEffectList, 1, 999, 2,
+     nullptr},
+    {kPagePicture, kPicturePageTemplate, "ピクチャー", eDbTable::Picture, kIdPictureList, 1, 999, 2, &kPicturePicker},
+    {kPageSound, kSoundPageTemplate, "効果音", eDbTable::Sound, kIdSoundList, 1, 999, 2, &kSoundPicker},
+    {kPageBgm, kBgmPageTemplate, "BGM", eDbTable::Bgm, kIdBgmList, 1, 999, 2, &kBgmPicker},
 };
 
 }  // namespace

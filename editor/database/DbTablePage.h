@@ -11,18 +11,11 @@
 #include "controls/ListModel.h"
 #include "controls/RecordListModel.h"
 #include "data/database/DbTable.h"
+#include "editor/database/DatabaseIds.h"
 #include "editor/database/Panel.h"
 #include "framework/CheckedVector.h"
 
 // Control ids every table page has.
-constexpr uint16_t kIdDbName = 1002;
-constexpr uint16_t kIdDbPath = 1003;
-constexpr uint16_t kIdDbBrowse = 1055;
-constexpr uint16_t kIdDbNameFromFile = 14390;
-constexpr uint16_t kIdDbNew = 1066;
-constexpr uint16_t kIdDbClear = 1056;
-constexpr uint16_t kIdDbCount = 11071;
-constexpr uint16_t kIdDbPlay = 1309;
 constexpr int32_t kDbNameChars = 12;
 constexpr int32_t kDbPathChars = 260;
 

@@ -8,17 +8,19 @@
 const std::vector<sInheritGroup>& BlockInheritGroups()
 {
     static const std::vector<sInheritGroup> s_Groups = {
-        {0, 1024, {1002}},
-        {1, 1025, {1044, 1041, 1042, 1043, 1255, 1051}},
-        {2, 1026, {1254, 1036, 1446, 1038}},
-        {3, 1027, {1181}},
-        {4, 1028, {1258}},
-        {5, 1029, {1260, 11040, 1445}},
-        {6, 1030, {1259}},
-        {7, 1031, {1262}},
-        {8, 1032, {1263, 1130}},
-        {9, 1033, {1270, 12640}},
-        {10, 1034, {1182}},
+        {0, kIdBlockInheritName, {kIdEntryName}},
+        {1,
+         kIdBlockInheritConditions,
+         {kIdCondList, kIdCondInsert, kIdCondEdit, kIdCondDelete, kIdCondJudge, kIdCondLatch}},
+        {2, kIdBlockInheritGraphic, {kIdGraphicKind, kIdGraphicNo, kIdGraphicList, kIdFrame}},
+        {3, kIdBlockInheritFront, {kIdBlockFront}},
+        {4, kIdBlockInheritTransparent, {kIdTransparent}},
+        {5, kIdBlockInheritMark, {kIdMarkMode, kIdMarkNo, kIdMarkList}},
+        {6, kIdBlockInheritHitType, {kIdBlockHitType}},
+        {7, kIdBlockInheritFaction, {kIdBlockFaction}},
+        {8, kIdBlockInheritAction, {kIdBlockAction, kIdBlockActionX}},
+        {9, kIdBlockInheritReward, {kIdBlockRewardPalette, kIdBlockRewardEntry}},
+        {10, kIdBlockInheritNoSummon, {kIdBlockNoSummon}},
     };
     return s_Groups;
 }
@@ -26,14 +28,16 @@ const std::vector<sInheritGroup>& BlockInheritGroups()
 const std::vector<sInheritGroup>& ItemBasicInheritGroups()
 {
     static const std::vector<sInheritGroup> s_Groups = {
-        {0, 1024, {1002}},
-        {1, 1025, {1044, 1041, 1042, 1043, 1255, 1051}},
-        {2, 1026, {1040}},
-        {3, 1027, {1048}},
-        {4, 1028, {1254, 1036, 1446, 1038}},
-        {5, 1029, {1256}},
-        {6, 1030, {1258}},
-        {7, 1031, {1260, 11040, 1445}},
+        {0, kIdItemInheritName, {kIdEntryName}},
+        {1,
+         kIdItemInheritConditions,
+         {kIdCondList, kIdCondInsert, kIdCondEdit, kIdCondDelete, kIdCondJudge, kIdCondLatch}},
+        {2, kIdItemInheritOffsetX, {kIdItemOffsetX}},
+        {3, kIdItemInheritOffsetY, {kIdItemOffsetY}},
+        {4, kIdItemInheritGraphic, {kIdGraphicKind, kIdGraphicNo, kIdGraphicList, kIdFrame}},
+        {5, kIdItemInheritZ, {kIdItemZ}},
+        {6, kIdItemInheritTransparent, {kIdTransparent}},
+        {7, kIdItemInheritMark, {kIdMarkMode, kIdMarkNo, kIdMarkList}},
     };
     return s_Groups;
 }
@@ -41,11 +45,11 @@ const std::vector<sInheritGroup>& ItemBasicInheritGroups()
 const std::vector<sInheritGroup>& ItemEffectInheritGroups()
 {
     static const std::vector<sInheritGroup> s_Groups = {
-        {8, 1024, {1266}},
-        {9, 1025, {1265}},
-        {10, 1026, {1177}},
-        {11, 1027, {1131}},
-        {12, 1028, {1068, 1070, 1069, 1095}},
+        {8, kIdItemInheritEnlargement, {kIdItemEnlargement}},
+        {9, kIdItemInheritGainType, {kIdItemGainType}},
+        {10, kIdItemInheritShowOverChara, {kIdItemShowOverChara}},
+        {11, kIdItemInheritSound, {kIdItemSound}},
+        {12, kIdItemInheritEffect, {kIdItemEffectInsert, kIdItemEffectEdit, kIdItemEffectDelete, kIdItemEffectList}},
     };
     return s_Groups;
 }
@@ -189,15 +193,17 @@ const char* const* FactionExclusionTexts()
 const std::vector<sInheritGroup>& CharaBasicInheritGroups()
 {
     static const std::vector<sInheritGroup> s_Groups = {
-        {0, 1024, {1002}},
-        {1, 1025, {1256, 1257}},
-        {2, 1026, {1261}},
-        {3, 1027, {1263}},
-        {4, 1028, {1044, 1041, 1042, 1043, 1255, 1051}},
-        {5, 1029, {1052}},
-        {6, 1030, {1259}},
-        {7, 1031, {1040, 1046, 1053}},
-        {8, 1032, {1048, 1050, 1055}},
+        {0, kIdCharaInheritName, {kIdEntryName}},
+        {1, kIdCharaInheritControl, {kIdCharaControl, kIdCharaPlayerNo}},
+        {2, kIdCharaInheritForce, {kIdCharaForce}},
+        {3, kIdCharaInheritIdNumber, {kIdCharaIdNumber}},
+        {4,
+         kIdCharaInheritConditions,
+         {kIdCondList, kIdCondInsert, kIdCondEdit, kIdCondDelete, kIdCondJudge, kIdCondLatch}},
+        {5, kIdCharaInheritFacingRight, {kIdCharaFacingRight}},
+        {6, kIdCharaInheritClones, {kIdCharaClones}},
+        {7, kIdCharaInheritOffsetX, {kIdCharaOffsetX, kIdCharaOffsetXPerClone, kIdCharaFlipOffsetX}},
+        {8, kIdCharaInheritOffsetY, {kIdCharaOffsetY, kIdCharaOffsetYPerClone, kIdCharaFlipOffsetY}},
     };
     return s_Groups;
 }
@@ -205,20 +211,20 @@ const std::vector<sInheritGroup>& CharaBasicInheritGroups()
 const std::vector<sInheritGroup>& CharaGraphicInheritGroups()
 {
     static const std::vector<sInheritGroup> s_Groups = {
-        {9, 1024, {1254, 1036, 1446, 1038}},
-        {10, 1025, {1263}},
-        {11, 1026, {1256}},
-        {12, 1027, {1258}},
-        {13, 1028, {1270, 1452, 1186}},
-        {14, 1029, {1264, 1179}},
-        {15, 1030, {1260, 11040, 1445}},
-        {16, 1031, {1059}},
-        {17, 1032, {1265}},
-        {18, 1033, {1261, 1271}},
-        {19, 1034, {1262}},
-        {20, 1035, {1266}},
-        {21, 11036, {1061}},
-        {22, 1041, {1267, 1268}},
+        {9, kIdCharaInheritGraphic, {kIdGraphicKind, kIdGraphicNo, kIdGraphicList, kIdFrame}},
+        {10, kIdCharaInheritAnimeSet, {kIdCharaAnimeSet}},
+        {11, kIdCharaInheritZ, {kIdCharaZ}},
+        {12, kIdCharaInheritTransparent, {kIdTransparent}},
+        {13, kIdCharaInheritStartEffect, {kIdCharaStartEffect, kIdCharaStartEffectMode, kIdCharaStartEffectLoop}},
+        {14, kIdCharaInheritDeathEffect, {kIdCharaDeathEffect, kIdCharaDeathEffectMode}},
+        {15, kIdCharaInheritMark, {kIdMarkMode, kIdMarkNo, kIdMarkList}},
+        {16, kIdCharaInheritFixedFacing, {kIdCharaFixedFacing}},
+        {17, kIdCharaInheritFlight, {kIdCharaFlight}},
+        {18, kIdCharaInheritInvincible, {kIdCharaInvincible, kIdCharaInvincibleEffect}},
+        {19, kIdCharaInheritBlock, {kIdCharaBlock}},
+        {20, kIdCharaInheritEnlargement, {kIdCharaEnlargement}},
+        {21, kIdCharaInheritScrollSync, {kIdCharaScrollSync}},
+        {22, kIdCharaInheritSight, {kIdCharaSight, kIdCharaSightRange}},
     };
     return s_Groups;
 }
@@ -226,19 +232,19 @@ const std::vector<sInheritGroup>& CharaGraphicInheritGroups()
 const std::vector<sInheritGroup>& CharaAbilityInheritGroups()
 {
     static const std::vector<sInheritGroup> s_Groups = {
-        {23, 1024, {1061}},
-        {24, 1025, {1063}},
-        {25, 1026, {1231}},
-        {26, 1027, {1065}},
-        {27, 1028, {1067}},
-        {28, 1029, {1230}},
-        {29, 1030, {1081}},
-        {30, 1031, {1069}},
-        {31, 1032, {1259}},
-        {32, 1033, {1257, 1078}},
-        {33, 1034, {1180, 1079}},
-        {34, 1035, {1071}},
-        {35, 11036, {1077}},
+        {23, kIdCharaInheritHp, {kIdCharaHp}},
+        {24, kIdCharaInheritSp, {kIdCharaSp}},
+        {25, kIdCharaInheritBodyHit, {kIdCharaBodyHit}},
+        {26, kIdCharaInheritBodyPower, {kIdCharaBodyPower}},
+        {27, kIdCharaInheritBodyImpact, {kIdCharaBodyImpact}},
+        {28, kIdCharaInheritBodyEffect, {kIdCharaBodyEffect}},
+        {29, kIdCharaInheritDefence, {kIdCharaDefence}},
+        {30, kIdCharaInheritImpactResistance, {kIdCharaImpactResistance}},
+        {31, kIdCharaInheritBraking, {kIdCharaBraking}},
+        {32, kIdCharaInheritActionRange, {kIdCharaActionRange, kIdCharaActionJudge}},
+        {33, kIdCharaInheritGroup, {kIdCharaHasGroup, kIdCharaGroupNo}},
+        {34, kIdCharaInheritScore, {kIdCharaScore}},
+        {35, kIdCharaInheritHoldsItem, {kIdCharaHoldsItem}},
     };
     return s_Groups;
 }
@@ -266,21 +272,22 @@ std::map<uint16_t, bool> CharaOperationRule(const sCharaRuleInput& in)
         }
     };
     switch (in.Page) {
-    case 140:
-        set({1044, 1041, 1042, 1043, 1255, 1051, 1259}, in.bComputer);
+    case kCharaBasicTemplate:
+        set({kIdCondList, kIdCondInsert, kIdCondEdit, kIdCondDelete, kIdCondJudge, kIdCondLatch, kIdCharaClones},
+            in.bComputer);
         if (in.Context == kEditPlaced || in.Context == kEditDefault) {
-            set({1256, 1257, 1025}, false);
+            set({kIdCharaControl, kIdCharaPlayerNo, kIdCharaInheritControl}, false);
         }
         break;
-    case 200:
-        set({1262}, in.bComputer);
-        set({1267}, !in.bComputer);
-        set({1268}, !in.bComputer && in.ViewShape != 0);
+    case kCharaGraphicTemplate:
+        set({kIdCharaBlock}, in.bComputer);
+        set({kIdCharaSight}, !in.bComputer);
+        set({kIdCharaSightRange}, !in.bComputer && in.ViewShape != 0);
         break;
-    case 143:
-        set({1257, 1078, 1071, 1077}, in.bComputer);
-        set({1180}, in.bComputer && in.ActionArea != kActionAreaAll);
-        set({1079}, in.bComputer && in.ActionArea != kActionAreaAll && in.bGroup);
+    case kCharaAbilityTemplate:
+        set({kIdCharaActionRange, kIdCharaActionJudge, kIdCharaScore, kIdCharaHoldsItem}, in.bComputer);
+        set({kIdCharaHasGroup}, in.bComputer && in.ActionArea != kActionAreaAll);
+        set({kIdCharaGroupNo}, in.bComputer && in.ActionArea != kActionAreaAll && in.bGroup);
         break;
     default:
         break;
@@ -291,18 +298,32 @@ std::map<uint16_t, bool> CharaOperationRule(const sCharaRuleInput& in)
 const std::vector<sInheritGroup>& CharaFlowInheritGroups()
 {
     static const std::vector<sInheritGroup> s_Groups = {
-        {36, 1024, {1066, 1067, 1082, 1089, 1097, 1096, 1416, 1083, 1084, 1085, 1086, 1087, 1088, 1091, 1092, 1093,
-                    1094, 1081, 1433, 1068, 1070, 1069, 1095}},
+        {36,
+         kIdFlowInherit,
+         {kIdFlowInsert,      kIdFlowDelete,        kIdFlowList,       kIdFlowTiming,    kIdFlowGroup,
+          kIdFlowId,          kIdFlowTestOnly,      kIdFlowCondInsert, kIdFlowCondEdit,  kIdFlowCondDelete,
+          kIdFlowCondList,    kIdFlowJudge,         kIdFlowLatch,      kIdFlowKeyInsert, kIdFlowKeyEdit,
+          kIdFlowKeyDelete,   kIdFlowKeyList,       kIdFlowKeyEase,    kIdFlowKeyRepeat, kIdFlowCommandInsert,
+          kIdFlowCommandEdit, kIdFlowCommandDelete, kIdFlowCommandList}},
     };
     return s_Groups;
 }
 
 uint16_t CharaGroupBoxId(int32_t group)
 {
-    if (group == 0) {
-        return 1453;
-    }
-    return static_cast<uint16_t>(group <= 40 ? 1412 + group : 1413 + group);
+    static const uint16_t s_Boxes[kCharaGroupCount] = {
+        kIdCharaGroup0,  kIdCharaGroup1,  kIdCharaGroup2,  kIdCharaGroup3,  kIdCharaGroup4,  kIdCharaGroup5,
+        kIdCharaGroup6,  kIdCharaGroup7,  kIdCharaGroup8,  kIdCharaGroup9,  kIdCharaGroup10, kIdCharaGroup11,
+        kIdCharaGroup12, kIdCharaGroup13, kIdCharaGroup14, kIdCharaGroup15, kIdCharaGroup16, kIdCharaGroup17,
+        kIdCharaGroup18, kIdCharaGroup19, kIdCharaGroup20, kIdCharaGroup21, kIdCharaGroup22, kIdCharaGroup23,
+        kIdCharaGroup24, kIdCharaGroup25, kIdCharaGroup26, kIdCharaGroup27, kIdCharaGroup28, kIdCharaGroup29,
+        kIdCharaGroup30, kIdCharaGroup31, kIdCharaGroup32, kIdCharaGroup33, kIdCharaGroup34, kIdCharaGroup35,
+        kIdCharaGroup36, kIdCharaGroup37, kIdCharaGroup38, kIdCharaGroup39, kIdCharaGroup40, kIdCharaGroup41,
+        kIdCharaGroup42, kIdCharaGroup43, kIdCharaGroup44, kIdCharaGroup45, kIdCharaGroup46, kIdCharaGroup47,
+        kIdCharaGroup48, kIdCharaGroup49, kIdCharaGroup50, kIdCharaGroup51, kIdCharaGroup52, kIdCharaGroup53,
+        kIdCharaGroup54, kIdCharaGroup55, kIdCharaGroup56, kIdCharaGroup57, kIdCharaGroup58, kIdCharaGroup59,
+    };
+    return s_Boxes[static_cast<size_t>(group)];
 }
 
 std::vector<bool> CharaGroupMarks(const cStage& stage)

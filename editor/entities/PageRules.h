@@ -12,6 +12,7 @@
 
 class cStage;
 
+#include "editor/entities/EntitiesIds.h"
 #include "framework/CompactVector.h"
 
 // One property group of a record kind: its inheritance flag, the check box
@@ -22,26 +23,9 @@ struct sInheritGroup {
     std::vector<uint16_t> Ctrls;
 };
 
-// Control ids shared by the first pages of the data editors.
-enum : uint16_t {
-    kIdInheritKind = 1268,
-    kIdInheritEntry = 1269,
-    kIdBrowseBack = 1021,
-    kIdBrowseNext = 1022,
-    kIdEntryNumber = 1023,
-    // The look, on the pages that show one.
-    kIdGraphicKind = 1254,
-    kIdGraphicNo = 1036,
-    kIdFrame = 1038,
-    kIdGraphicList = 1446,
-    kIdMarkMode = 1260,
-    kIdMarkNo = 11040,
-    kIdMarkList = 1445,
-};
-
-const std::vector<sInheritGroup>& BlockInheritGroups();     // page 137, flags 0-10
-const std::vector<sInheritGroup>& ItemBasicInheritGroups(); // page 202, flags 0-7
-const std::vector<sInheritGroup>& ItemEffectInheritGroups(); // page 203, flags 8-12
+const std::vector<sInheritGroup>& BlockInheritGroups();       // flags 0-10
+const std::vector<sInheritGroup>& ItemBasicInheritGroups();   // page "1", flags 0-7
+const std::vector<sInheritGroup>& ItemEffectInheritGroups();  // page "2", flags 8-12
 
 // The enabled state of a page's inheritance controls for a parent kind
 // (0 none) and the record's flags: with a parent the entry combo and every
@@ -53,10 +37,10 @@ std::map<uint16_t, bool> InheritEnabling(const std::vector<sInheritGroup>& group
 // Whether the group of a flag is taken from the parent (its controls off).
 bool IsGroupInherited(int32_t parentKind, const std::vector<uint8_t>& flags, int32_t flag);
 
-// The texts of the parent-kind combo 1268 in a context: "継承しない",
+// The texts of the parent-kind combo in a context: "継承しない",
 // then "コモンパレット" (contexts 0 and 1), then "ステージパレット" (0).
 std::vector<std::string> InheritKindTexts(int32_t context);
-// The texts of the block's reward-item palette combo 1270: "なし",
+// The texts of the block's reward-item palette combo: "なし",
 // "コモンパレット", and "ステージパレット" in contexts 0 and 1.
 std::vector<std::string> RewardPaletteTexts(int32_t context);
 
@@ -81,11 +65,11 @@ struct sBlockAction {
     int32_t Max;
     int32_t Default;
 };
-// The actions of combo 1263; position outside them: "なし".
+// The actions of the action combo; position outside them: "なし".
 const sBlockAction& BlockAction(int32_t position);
 const char* const* BlockActionTexts();
 
-// What choosing an action does to the parameter X (1130).
+// What choosing an action does to the parameter X.
 struct sActionChange {
     bool bEnableX;
     int32_t Min;
@@ -112,8 +96,7 @@ constexpr int32_t kEnlargementOffset = 1;
 const char* const* FactionExclusionTexts();
 constexpr int32_t kFactionExclusionOffset = -1;
 
-// The character pages: 140 "1" flags 0-8, 200 "2" flags 9-22, 143 "3"
-// flags 23-35.
+// The character pages: "1" flags 0-8, "2" flags 9-22, "3" flags 23-35.
 const std::vector<sInheritGroup>& CharaBasicInheritGroups();
 const std::vector<sInheritGroup>& CharaGraphicInheritGroups();
 const std::vector<sInheritGroup>& CharaAbilityInheritGroups();
@@ -137,7 +120,7 @@ std::map<uint16_t, bool> CharaOperationRule(const sCharaRuleInput& input);
 // The action area "全範囲" takes the character out of its group.
 constexpr int32_t kActionAreaAll = 3;
 
-// The flow page's one group (flag 36, check box 1024): the whole flow area.
+// The flow page's one group (flag 36, its "継承" box): the whole flow area.
 const std::vector<sInheritGroup>& CharaFlowInheritGroups();
 
 // The character group information window: group numbers 0 to 59, the

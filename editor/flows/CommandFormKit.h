@@ -42,13 +42,13 @@ protected:
     cEdMove& Move();
     cEdShot& Shot();
 
-    // Execution: "並列実行" 1117, "実行時間(1/10s)" 1113, "＋分身値×" 1115.
+    // Execution: "並列実行", "実行時間(1/10s)", "＋分身値×".
     void AddExecution();
-    // Animation (1263, "なし" first) and sound (1131) lists of the command,
-    // and "使用者が画面外なら再生しない" (1435).
+    // Animation ("なし" first) and sound lists of the command, and
+    // "使用者が画面外なら再生しない".
     void AddAnimeCombo();
     void AddSoundCombo();
-    void AddSkipOffscreen() { AddCheck(1435, &m_Cmd.m_SkipOffscreen); }
+    void AddSkipOffscreen() { AddCheck(kIdCmdSkipOffscreen, &m_Cmd.m_SkipOffscreen); }
     // The target rows of the movement: X and Y in blocks and dots, and
     // their mirror boxes.
     void AddTargetRows();
@@ -60,8 +60,8 @@ protected:
     const cNameList& PaletteChoices() const;       // "コモンパレット", "ステージパレット"
     const cNameList& GainedItemChoices() const;    // "なし" first
 
-    // The formation rows of the shot and summon dialogs: combo 12641,
-    // edits 1041, 1042, 1043 and their labels 1151 to 1153. The first
+    // The formation rows of the shot and summon dialogs: the formation
+    // combo, three edits and their labels. The first
     // update keeps the stored parameters; a later change of formation loads
     // the defaults of the parameters the formation has. The shot dialog
     // also sets its aiming and firing-position boxes by the formation.

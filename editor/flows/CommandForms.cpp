@@ -14,14 +14,62 @@ constexpr const char* kShotItemCommonOnly[] = {"なし", "コモンパレット"
 
 // Command codes of the flow-command kinds 1 to 36.
 constexpr uint16_t kFlowCodes[kCharaCommandCount] = {
-    0,   207, 208, 259, 260, 261, 214, 262, 273, 263, 243, 209, 224, 258, 256, 257, 225, 245, 244,
-    239, 264, 265, 215, 266, 268, 232, 230, 227, 234, 213, 231, 233, 238, 240, 228, 229, 252,
+    0,
+    kWaitTemplate,
+    kLinearMoveTemplate,
+    kTurnMoveTemplate,
+    kCircleMoveTemplate,
+    kChargeMoveTemplate,
+    kHomingMoveTemplate,
+    kAvoidMoveTemplate,
+    kMoveOffTemplate,
+    kTurnTemplate,
+    kJumpTemplate,
+    kShotTemplate,
+    kSwordTemplate,
+    kBlockSummonTemplate,
+    kCharaSummonTemplate,
+    kItemSummonTemplate,
+    kFlowControlTemplate,
+    kStageClearTemplate,
+    kGameWaitTemplate,
+    kMessageTemplate,
+    kWarpTemplate,
+    kTargetTemplate,
+    kStatusOpTemplate,
+    kStatusOp2Template,
+    kItemGetTemplate,
+    kGraphicChangeTemplate,
+    kBaseAnimeSetTemplate,
+    kAnimeRunTemplate,
+    kEffectRunTemplate,
+    kCharaEffectRunTemplate,
+    kScrEffectRunTemplate,
+    kPictureTemplate,
+    kScreenColorTemplate,
+    kBackChangeTemplate,
+    kSoundPlayTemplate,
+    kBgmPlayTemplate,
+    kCodeRunTemplate,
 };
 
-// The 45 buttons of both choosers, in entry order (there is no 1299).
+// The 45 buttons of both choosers, in entry order.
+constexpr uint16_t kChooserButtons[kChooserEntryCount] = {
+    0,
+    kIdChooserButton1,  kIdChooserButton2,  kIdChooserButton3,  kIdChooserButton4,  kIdChooserButton5,
+    kIdChooserButton6,  kIdChooserButton7,  kIdChooserButton8,  kIdChooserButton9,  kIdChooserButton10,
+    kIdChooserButton11, kIdChooserButton12, kIdChooserButton13, kIdChooserButton14, kIdChooserButton15,
+    kIdChooserButton16, kIdChooserButton17, kIdChooserButton18, kIdChooserButton19, kIdChooserButton20,
+    kIdChooserButton21, kIdChooserButton22, kIdChooserButton23, kIdChooserButton24, kIdChooserButton25,
+    kIdChooserButton26, kIdChooserButton27, kIdChooserButton28, kIdChooserButton29, kIdChooserButton30,
+    kIdChooserButton31, kIdChooserButton32, kIdChooserButton33, kIdChooserButton34, kIdChooserButton35,
+    kIdChooserButton36, kIdChooserButton37, kIdChooserButton38, kIdChooserButton39, kIdChooserButton40,
+    kIdChooserButton41, kIdChooserButton42, kIdChooserButton43, kIdChooserButton44, kIdChooserButton45,
+};
+
 constexpr uint16_t ButtonOfEntry(int32_t entry)
 {
-    return static_cast<uint16_t>(entry <= 32 ? 1266 + entry : 1267 + entry);
+    return kChooserButtons[entry];
 }
 
 cCmdChooserTable MakeFlowTable()
@@ -136,26 +184,26 @@ cEdShot& cCommandForm::Shot()
 
 void cCommandForm::AddExecution()
 {
-    AddCheck(1117, &m_Cmd.m_Parallel);
-    AddEdit(1113, 1114, &m_Cmd.m_Time, 1, 9999);
-    AddEdit(1115, 1116, &m_Cmd.m_TimePerClone, -500, 500);
+    AddCheck(kIdCmdParallel, &m_Cmd.m_Parallel);
+    AddEdit(kIdCmdTime, kIdCmdTimeSpin, &m_Cmd.m_Time, 1, 9999);
+    AddEdit(kIdCmdTimePerClone, kIdCmdTimePerCloneSpin, &m_Cmd.m_TimePerClone, -500, 500);
 }
 
 void cCommandForm::AddAnimeCombo()
 {
     MakeDbItems(m_Animes, m_Env, eDbTable::Anime, "なし", 0, 2, 0);
-    AddComboList(1263, &m_Cmd.m_AnimeNo, &m_Animes);
+    AddComboList(kIdCmdAnime, &m_Cmd.m_AnimeNo, &m_Animes);
 }
 
 void cCommandForm::AddSoundCombo()
 {
     MakeDbItems(m_Sounds, m_Env, eDbTable::Sound, "なし", 0, 2, 0);
-    AddComboList(1131, &m_Cmd.m_SoundNo, &m_Sounds);
+    AddComboList(kIdCmdSound, &m_Cmd.m_SoundNo, &m_Sounds);
 }
 
 bool cCommandForm::SoundNotify(iFormView& view, uint16_t id, uint32_t code)
 {
-    if (id != 1131) {
+    if (id != kIdCmdSound) {
         return false;
     }
     if (code == kNotifySelChange && m_Env.pServices) {
@@ -208,30 +256,33 @@ void cCommandForm::UpdateParamRows(iFormView& view, const sParamRows& rows, Para
 
 namespace {
 
-constexpr sParamRows kFormationRows = {12641, {1041, 1042, 1043}, {1051, 1052, 1056}, {1151, 1152, 1153}};
+constexpr sParamRows kFormationRows = {kIdFormation,
+                                       {kIdFormationParam1, kIdFormationParam2, kIdFormationParam3},
+                                       {kIdFormationParam1Spin, kIdFormationParam2Spin, kIdFormationParam3Spin},
+                                       {kIdFormationLabel1, kIdFormationLabel2, kIdFormationLabel3}};
 
 }  // namespace
 
 void cCommandForm::AddFormation(cEdShot& shot)
 {
-    AddCombo(12641, &shot.m_Formation, FormationNames);
+    AddCombo(kIdFormation, &shot.m_Formation, FormationNames);
     AddParamRows(kFormationRows, shot.m_FormParam);
 }
 
 void cCommandForm::UpdateFormation(iFormView& view, bool bShot)
 {
     if (bShot) {
-        const int32_t formation = view.Selected(12641);
+        const int32_t formation = view.Selected(kIdFormation);
         if (formation == 3 || formation == 5) {  // 落雷, 包囲 always aim
-            view.Enable(1063, false);
-            view.SetCheck(1063, 1);
+            view.Enable(kIdShotAimTarget, false);
+            view.SetCheck(kIdShotAimTarget, 1);
         } else if (formation == 4) {  // 爆発 never does
-            view.Enable(1063, false);
-            view.SetCheck(1063, 0);
+            view.Enable(kIdShotAimTarget, false);
+            view.SetCheck(kIdShotAimTarget, 0);
         } else {
-            view.Enable(1063, true);
+            view.Enable(kIdShotAimTarget, true);
         }
-        view.Enable(1062, formation == 0 || formation == 2);
+        view.Enable(kIdShotPosByAngle, formation == 0 || formation == 2);
     }
     UpdateParamRows(view, kFormationRows, FormationParamSpec, m_LastFormation);
 }
@@ -246,49 +297,50 @@ cMoveGroupsForm::cMoveGroupsForm(uint16_t code, cEdCommand& cmd, bool bNew, cons
     }
     cEdMove& move = Move();
     AddExecution();
-    AddCombo(1126, &move.m_SetType, SetTypeNames);
-    AddEdit(1118, 1119, &move.m_Speed, -200, 200);
-    AddEdit(1120, 1121, &move.m_SpeedPerClone, -200, 200);
-    AddEdit(1122, 1123, &move.m_Distance, 1, 64);
-    AddEdit(11240, 11270, &move.m_DistancePerClone, -40, 40);
-    AddCombo(1131, &move.m_DistanceUnit, DistanceUnitNames);
-    AddLabel(1440);
-    AddLabel(1441);
-    AddCheck(1143, &move.m_Inertia);
-    AddEdit(1139, 1140, &move.m_MaxSpeed, 0, 200);
-    AddEdit(1141, 1142, &move.m_TurnFactor, 0.0, 9.9, 0.1);
-    AddCheck(1400, &move.m_NoMoveAnime);
+    AddCombo(kIdMoveSetType, &move.m_SetType, SetTypeNames);
+    AddEdit(kIdMoveSpeed, kIdMoveSpeedSpin, &move.m_Speed, -200, 200);
+    AddEdit(kIdMoveSpeedPerClone, kIdMoveSpeedPerCloneSpin, &move.m_SpeedPerClone, -200, 200);
+    AddEdit(kIdMoveDistance, kIdMoveDistanceSpin, &move.m_Distance, 1, 64);
+    AddEdit(kIdMoveDistancePerClone, kIdMoveDistancePerCloneSpin, &move.m_DistancePerClone, -40, 40);
+    AddCombo(kIdMoveDistanceUnit, &move.m_DistanceUnit, DistanceUnitNames);
+    AddLabel(kIdMoveRatio);
+    AddLabel(kIdMoveRatioNote);
+    AddCheck(kIdMoveInertia, &move.m_Inertia);
+    AddEdit(kIdMoveMaxSpeed, kIdMoveMaxSpeedSpin, &move.m_MaxSpeed, 0, 200);
+    AddEdit(kIdMoveTurnFactor, kIdMoveTurnFactorSpin, &move.m_TurnFactor, 0.0, 9.9, 0.1);
+    AddCheck(kIdMoveNoAnime, &move.m_NoMoveAnime);
     AddAnimeCombo();
 }
 
 void cCommandForm::AddTargetRows()
 {
     cEdMove& move = Move();
-    AddEdit(1135, 1136, &move.m_TargetX, -640, 640);
-    AddEdit(1137, 1138, &move.m_TargetXDot, -640, 640);
-    AddCheck(1144, &move.m_FlipX);
-    AddEdit(1388, 1389, &move.m_TargetY, -640, 640);
-    AddEdit(1390, 1391, &move.m_TargetYDot, -640, 640);
-    AddCheck(1145, &move.m_FlipY);
+    AddEdit(kIdMoveTargetX, kIdMoveTargetXSpin, &move.m_TargetX, -640, 640);
+    AddEdit(kIdMoveTargetXDot, kIdMoveTargetXDotSpin, &move.m_TargetXDot, -640, 640);
+    AddCheck(kIdMoveFlipX, &move.m_FlipX);
+    AddEdit(kIdMoveTargetY, kIdMoveTargetYSpin, &move.m_TargetY, -640, 640);
+    AddEdit(kIdMoveTargetYDot, kIdMoveTargetYDotSpin, &move.m_TargetYDot, -640, 640);
+    AddCheck(kIdMoveFlipY, &move.m_FlipY);
 }
 
 void cMoveGroupsForm::Update(iFormView& view)
 {
     UpdateOwn(view);
-    const int32_t timing = view.Selected(1126);
+    const int32_t timing = view.Selected(kIdMoveSetType);
     if (timing >= 0 && timing <= 2) {
-        EnableAll(view, {1113, 1115}, timing != 2);
-        EnableAll(view, {1118, 1120}, timing != 1);
-        EnableAll(view, {1122, 11240, 1131}, timing != 0);
-        view.Show(1440, timing == 2);
-        view.Show(1441, timing == 2);
+        EnableAll(view, {kIdCmdTime, kIdCmdTimePerClone}, timing != 2);
+        EnableAll(view, {kIdMoveSpeed, kIdMoveSpeedPerClone}, timing != 1);
+        EnableAll(view, {kIdMoveDistance, kIdMoveDistancePerClone, kIdMoveDistanceUnit}, timing != 0);
+        view.Show(kIdMoveRatio, timing == 2);
+        view.Show(kIdMoveRatioNote, timing == 2);
         if (timing == 2) {
-            view.SetLabel(1440, DistSpeedRatioText(static_cast<int32_t>(view.Typed(1122)),
-                                                   static_cast<int32_t>(view.Typed(1118)), view.Selected(1131)));
+            view.SetLabel(kIdMoveRatio, DistSpeedRatioText(static_cast<int32_t>(view.Typed(kIdMoveDistance)),
+                                                           static_cast<int32_t>(view.Typed(kIdMoveSpeed)),
+                                                           view.Selected(kIdMoveDistanceUnit)));
         }
     }
-    EnableAll(view, {1139, 1141}, view.Checked(1143) != 0);
-    view.Enable(1263, view.Checked(1400) != 0);
+    EnableAll(view, {kIdMoveMaxSpeed, kIdMoveTurnFactor}, view.Checked(kIdMoveInertia) != 0);
+    view.Enable(kIdCmdAnime, view.Checked(kIdMoveNoAnime) != 0);
 }
 
 void UpdateDisplayTime(iFormView& view, uint16_t timeCombo, uint16_t timeEdit, uint16_t pauseCheck)
@@ -306,8 +358,9 @@ void UpdateDisplayTime(iFormView& view, uint16_t timeCombo, uint16_t timeEdit, u
 
 bool cMoveGroupsForm::CanStore(iFormView& view)
 {
-    if (view.Selected(1126) != 2 ||
-        RatioOk(static_cast<int32_t>(view.Typed(1122)), static_cast<int32_t>(view.Typed(1118)), view.Selected(1131))) {
+    if (view.Selected(kIdMoveSetType) != 2 ||
+        RatioOk(static_cast<int32_t>(view.Typed(kIdMoveDistance)), static_cast<int32_t>(view.Typed(kIdMoveSpeed)),
+                view.Selected(kIdMoveDistanceUnit))) {
         return true;
     }
     if (m_Env.pServices) {

@@ -10,10 +10,8 @@
 
 #include "data/records/EdCommand.h"
 #include "editor/flows/FlowForm.h"
+#include "editor/flows/FlowsIds.h"
 
-constexpr uint16_t kCommandChooserTemplate = 205;
-constexpr uint16_t kItemCommandChooserTemplate = 216;
-constexpr uint16_t kFlowOpTemplate = 217;  // the item command "フローの変更"
 constexpr int32_t kChooserEntryCount = 46;  // entry 0 and one entry per button
 
 // One button of a chooser: its control and the command code (= dialog id)

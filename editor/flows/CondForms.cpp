@@ -7,7 +7,14 @@
 #include "editor/flows/StateLists.h"
 
 const sCondKindEntry CondKindEntries[kCondKindCount] = {
-    {0, 0}, {1267, 196}, {1268, 197}, {1269, 218}, {1270, 269}, {1271, 274}, {1272, 275}, {1273, 219},
+    {0, 0},
+    {kIdChooserButton1, kCommonVarCondTemplate},
+    {kIdChooserButton2, kStageVarCondTemplate},
+    {kIdChooserButton3, kCharaVarCondTemplate},
+    {kIdChooserButton4, kStatusCondTemplate},
+    {kIdChooserButton5, kStatusCond2Template},
+    {kIdChooserButton6, kStatusCond3Template},
+    {kIdChooserButton7, kDistanceCondTemplate},
 };
 
 bool CondKindOffered(int32_t kind, bool bDistanceAllowed, const sFlowEnv& env)
@@ -53,15 +60,16 @@ public:
         }
         MakeVariableItems(m_Vars, m_Env, scope);
         AddComboList(comboId, &cond.m_LeftVarNo, &m_Vars, 1);
-        AddEdit(1046, 1047, &cond.m_Value, kValueMin, kValueMax);
-        AddCombo(1048, &cond.m_Compare, CompareNames);
-        AddButton(1050);
+        AddEdit(kIdCondValue, kIdCondValueSpin, &cond.m_Value, kValueMin, kValueMax);
+        AddCombo(kIdCondCompare, &cond.m_Compare, CompareNames);
+        AddButton(kIdCondRename);
     }
 
     // The common names are written at once; stage names go with the stage.
     void OnButton(iFormView& view, uint16_t id) override
     {
-        if (id == 1050 && RenameVariable(m_Env, m_Scope, view.Selected(m_ComboId), id, m_Scope == kScopeCommon)) {
+        if (id == kIdCondRename &&
+            RenameVariable(m_Env, m_Scope, view.Selected(m_ComboId), id, m_Scope == kScopeCommon)) {
             MakeVariableItems(m_Vars, m_Env, m_Scope);
             view.SetItemList(m_ComboId, &m_Vars);
         }
@@ -75,14 +83,14 @@ private:
 
 class cCharaVarCondForm : public cCondForm {
 public:
-    cCharaVarCondForm(cEdCond& cond, bool bNew, const sFlowEnv& env) : cCondForm(218, cond, env)
+    cCharaVarCondForm(cEdCond& cond, bool bNew, const sFlowEnv& env) : cCondForm(kCharaVarCondTemplate, cond, env)
     {
         if (bNew) {
             cond.m_LeftVarNo = 1;
         }
-        AddCombo(1429, &cond.m_LeftVarNo, CharaVarNames, 1);
-        AddEdit(1046, 1047, &cond.m_Value, kValueMin, kValueMax);
-        AddCombo(1048, &cond.m_Compare, CompareNames);
+        AddCombo(kIdCondCharaVar, &cond.m_LeftVarNo, CharaVarNames, 1);
+        AddEdit(kIdCondValue, kIdCondValueSpin, &cond.m_Value, kValueMin, kValueMax);
+        AddCombo(kIdCondCompare, &cond.m_Compare, CompareNames);
     }
 };
 
@@ -90,7 +98,7 @@ public:
 // a random number, a status or a variable.
 class cStatusCondForm : public cCondForm {
 public:
-    cStatusCondForm(cEdCond& cond, bool bNew, const sFlowEnv& env) : cCondForm(269, cond, env)
+    cStatusCondForm(cEdCond& cond, bool bNew, const sFlowEnv& env) : cCondForm(kStatusCondTemplate, cond, env)
     {
         if (bNew) {
             cond.m_LeftVarNo = 1;
@@ -103,23 +111,23 @@ public:
         FillSideVariables(m_RightVars, env, IsCharaVar(cond.m_RightKind == 2, cond.m_RightTarget, cond.m_RightStatus),
                           cond.m_RightScope);
         const cNameList& subjects = SubjectList(env, true);
-        AddCombo(11175, &cond.m_LeftKind, LeftOperandNames);
-        AddCombo(1400, &cond.m_LeftTarget, subjects);
-        AddComboList(1401, &cond.m_LeftStatus, &m_LeftStatuses);
-        AddCombo(11176, &cond.m_LeftScope, VarScopeNames);
-        AddComboList(1402, &cond.m_LeftVarNo, &m_LeftVars, 1);
-        AddButton(1405);
-        AddCombo(1407, &cond.m_Compare, CompareNames);
-        AddCombo(11177, &cond.m_RightKind, RightOperandNames);
-        AddEdit(1403, 1404, &cond.m_Value, kValueMin, kValueMax);
-        AddEdit(1048, 1053, &cond.m_RandMin, kValueMin, kValueMax);
-        AddEdit(1054, 1055, &cond.m_RandMax, kValueMin, kValueMax);
-        AddCombo(11178, &cond.m_RightTarget, subjects);
-        AddComboList(1176, &cond.m_RightStatus, &m_RightStatuses);
-        AddCombo(11179, &cond.m_RightScope, VarScopeNames);
-        AddComboList(1051, &cond.m_RightVarNo, &m_RightVars, 1);
-        AddButton(1052);
-        AddCheck(1175, &cond.m_Percent);
+        AddCombo(kIdLeftKind, &cond.m_LeftKind, LeftOperandNames);
+        AddCombo(kIdLeftOwner, &cond.m_LeftTarget, subjects);
+        AddComboList(kIdLeftStatus, &cond.m_LeftStatus, &m_LeftStatuses);
+        AddCombo(kIdLeftScope, &cond.m_LeftScope, VarScopeNames);
+        AddComboList(kIdLeftVar, &cond.m_LeftVarNo, &m_LeftVars, 1);
+        AddButton(kIdLeftRename);
+        AddCombo(kIdStatusCondCompare, &cond.m_Compare, CompareNames);
+        AddCombo(kIdRightKind, &cond.m_RightKind, RightOperandNames);
+        AddEdit(kIdRightValue, kIdRightValueSpin, &cond.m_Value, kValueMin, kValueMax);
+        AddEdit(kIdRightMin, kIdRightMinSpin, &cond.m_RandMin, kValueMin, kValueMax);
+        AddEdit(kIdRightMax, kIdRightMaxSpin, &cond.m_RandMax, kValueMin, kValueMax);
+        AddCombo(kIdRightOwner, &cond.m_RightTarget, subjects);
+        AddComboList(kIdRightStatus, &cond.m_RightStatus, &m_RightStatuses);
+        AddCombo(kIdRightScope, &cond.m_RightScope, VarScopeNames);
+        AddComboList(kIdRightVar, &cond.m_RightVarNo, &m_RightVars, 1);
+        AddButton(kIdRightRename);
+        AddCheck(kIdOperandPercent, &cond.m_Percent);
     }
 
     void Init(iFormView& view) override
@@ -131,14 +139,14 @@ public:
 
     void Update(iFormView& view) override
     {
-        const bool bStatus = view.Selected(11175) == 0;
-        EnableAll(view, {1400, 1401}, bStatus);
-        EnableAll(view, {11176, 1402, 1405}, !bStatus);
+        const bool bStatus = view.Selected(kIdLeftKind) == 0;
+        EnableAll(view, {kIdLeftOwner, kIdLeftStatus}, bStatus);
+        EnableAll(view, {kIdLeftScope, kIdLeftVar, kIdLeftRename}, !bStatus);
         UpdateVariableSide(view, m_Env, kLeftOperand, m_LeftVars);
-        MakeStatusItems(m_LeftStatuses, StatusTableOf(view.Selected(1400)));
-        view.SetItemList(1401, &m_LeftStatuses);
-        MakeStatusItems(m_RightStatuses, StatusTableOf(view.Selected(11178)));
-        view.SetItemList(1176, &m_RightStatuses);
+        MakeStatusItems(m_LeftStatuses, StatusTableOf(view.Selected(kIdLeftOwner)));
+        view.SetItemList(kIdLeftStatus, &m_LeftStatuses);
+        MakeStatusItems(m_RightStatuses, StatusTableOf(view.Selected(kIdRightOwner)));
+        view.SetItemList(kIdRightStatus, &m_RightStatuses);
         EnableRightOperand(view);
         UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
     }
@@ -149,20 +157,20 @@ public:
     void OnNotify(iFormView& view, uint16_t id, uint32_t) override
     {
         Update(view);
-        if (id == 1401 || id == 1400 || id == 11175 || id == 11177) {
+        if (id == kIdLeftStatus || id == kIdLeftOwner || id == kIdLeftKind || id == kIdRightKind) {
             LeftStatusStep(view);
         }
-        if (id == 1176 || id == 11178 || id == 11177) {
+        if (id == kIdRightStatus || id == kIdRightOwner || id == kIdRightKind) {
             RightStatusStep(view);
         }
     }
 
     void OnButton(iFormView& view, uint16_t id) override
     {
-        if (id == 1405) {
-            Rename(view, 1402, 11176, id, m_LeftVars);
-        } else if (id == 1052) {
-            Rename(view, 1051, 11179, id, m_RightVars);
+        if (id == kIdLeftRename) {
+            Rename(view, kIdLeftVar, kIdLeftScope, id, m_LeftVars);
+        } else if (id == kIdRightRename) {
+            Rename(view, kIdRightVar, kIdRightScope, id, m_RightVars);
         }
     }
 
@@ -177,24 +185,24 @@ private:
     // "％で指定" may be used.
     void LeftStatusStep(iFormView& view)
     {
-        if (view.Selected(11175) != 0) {
+        if (view.Selected(kIdLeftKind) != 0) {
             return;
         }
         UpdateVariableSide(view, m_Env, kLeftOperand, m_LeftVars);
-        const StatusEntry* pRow = StatusTableOf(view.Selected(1400)).Find(view.Selected(1401));
+        const StatusEntry* pRow = StatusTableOf(view.Selected(kIdLeftOwner)).Find(view.Selected(kIdLeftStatus));
         if (!pRow) {
             return;
         }
         SetOperandRange(view, *pRow);
-        view.Enable(1175, pRow->bCondPercent != 0);
+        view.Enable(kIdOperandPercent, pRow->bCondPercent != 0);
         if (!pRow->bCondPercent) {
-            view.SetCheck(1175, 0);
+            view.SetCheck(kIdOperandPercent, 0);
         }
     }
 
     void RightStatusStep(iFormView& view)
     {
-        if (view.Selected(11177) == 2) {
+        if (view.Selected(kIdRightKind) == 2) {
             UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
         }
     }
@@ -221,17 +229,17 @@ private:
 // Character states are offered from row 1 ("消滅" is never tested).
 class cState2CondForm : public cCondForm {
 public:
-    cState2CondForm(cEdCond& cond, bool bNew, const sFlowEnv& env) : cCondForm(274, cond, env)
+    cState2CondForm(cEdCond& cond, bool bNew, const sFlowEnv& env) : cCondForm(kStatusCond2Template, cond, env)
     {
         if (bNew) {
             cond.m_LeftStatus = 1;
         }
         m_Lists.FillRows(cond.m_LeftTarget, RowOffset(cond.m_LeftTarget));
         const StateEntry* pRow = m_Lists.FillValues(cond.m_LeftTarget, cond.m_LeftStatus);
-        AddCombo(kStateSubjectCombo, &cond.m_LeftTarget, SubjectList(env, true));
-        AddComboList(kStateRowCombo, &cond.m_LeftStatus, &m_Lists.Rows, RowOffset(cond.m_LeftTarget));
-        AddComboList(kStateValueCombo, &cond.m_LeftVarNo, &m_Lists.Values, pRow ? pRow->Min : 0);
-        AddCombo(1048, &cond.m_Compare, CompareNames);
+        AddCombo(kIdStateSubject, &cond.m_LeftTarget, SubjectList(env, true));
+        AddComboList(kIdStateRow, &cond.m_LeftStatus, &m_Lists.Rows, RowOffset(cond.m_LeftTarget));
+        AddComboList(kIdStateValue, &cond.m_LeftVarNo, &m_Lists.Values, pRow ? pRow->Min : 0);
+        AddCombo(kIdCondCompare, &cond.m_Compare, CompareNames);
     }
 
     void Init(iFormView& view) override
@@ -240,11 +248,11 @@ public:
         Update(view);
     }
 
-    void Update(iFormView& view) override { m_Lists.ShowRows(view, RowOffset(view.Selected(kStateSubjectCombo))); }
+    void Update(iFormView& view) override { m_Lists.ShowRows(view, RowOffset(view.Selected(kIdStateSubject))); }
 
     void OnNotify(iFormView& view, uint16_t id, uint32_t) override
     {
-        if (id == kStateRowCombo) {
+        if (id == kIdStateRow) {
             m_Lists.ShowValues(view);
         } else {
             Update(view);
@@ -259,24 +267,24 @@ private:
 
 class cState3CondForm : public cCondForm {
 public:
-    cState3CondForm(cEdCond& cond, const sFlowEnv& env) : cCondForm(275, cond, env)
+    cState3CondForm(cEdCond& cond, const sFlowEnv& env) : cCondForm(kStatusCond3Template, cond, env)
     {
-        AddCombo(11174, &cond.m_LeftTarget, SubjectList(env, false));
-        AddCombo(1173, &cond.m_LeftStatus, State3Names);
-        AddCombo(1048, &cond.m_Compare, StateJudgeNames);
+        AddCombo(kIdStateSubject, &cond.m_LeftTarget, SubjectList(env, false));
+        AddCombo(kIdStateRow, &cond.m_LeftStatus, State3Names);
+        AddCombo(kIdCondCompare, &cond.m_Compare, StateJudgeNames);
     }
 };
 
 class cDistanceCondForm : public cCondForm {
 public:
-    cDistanceCondForm(cEdCond& cond, bool bNew, const sFlowEnv& env) : cCondForm(219, cond, env)
+    cDistanceCondForm(cEdCond& cond, bool bNew, const sFlowEnv& env) : cCondForm(kDistanceCondTemplate, cond, env)
     {
         if (bNew) {
             cond.m_Value = 10;
         }
-        AddCombo(1049, &cond.m_Shape, DistanceDirNames);
-        AddEdit(1183, 1184, &cond.m_Value, 0, 40);
-        AddCombo(1048, &cond.m_Compare, DistanceJudgeNames);
+        AddCombo(kIdDistanceShape, &cond.m_Shape, DistanceDirNames);
+        AddEdit(kIdDistanceValue, kIdDistanceValueSpin, &cond.m_Value, 0, 40);
+        AddCombo(kIdCondCompare, &cond.m_Compare, DistanceJudgeNames);
     }
 };
 
@@ -285,8 +293,10 @@ public:
 std::unique_ptr<cFlowForm> MakeCondForm(int32_t kind, cEdCond& cond, bool bNew, const sFlowEnv& env)
 {
     switch (kind) {
-    case kCondCommonVar: return std::make_unique<cVarCondForm>(196, cond, bNew, env, kScopeCommon, 1045);
-    case kCondStageVar: return std::make_unique<cVarCondForm>(197, cond, bNew, env, kScopeStage, 1049);
+    case kCondCommonVar:
+        return std::make_unique<cVarCondForm>(kCommonVarCondTemplate, cond, bNew, env, kScopeCommon, kIdCondCommonVar);
+    case kCondStageVar:
+        return std::make_unique<cVarCondForm>(kStageVarCondTemplate, cond, bNew, env, kScopeStage, kIdCondStageVar);
     case kCondCharaVar: return std::make_unique<cCharaVarCondForm>(cond, bNew, env);
     case kCondStatus: return std::make_unique<cStatusCondForm>(cond, bNew, env);
     case kCondState: return std::make_unique<cState2CondForm>(cond, bNew, env);

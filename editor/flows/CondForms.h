@@ -7,8 +7,8 @@
 
 #include "data/records/EdCond.h"
 #include "editor/flows/FlowForm.h"
+#include "editor/flows/FlowsIds.h"
 
-constexpr uint16_t kCondChooserTemplate = 170;
 constexpr int32_t kCondKindCount = 8;  // kind 0 (no condition) and kinds 1 to 7
 
 struct sCondKindEntry {

@@ -2,8 +2,25 @@
 
 #include "data/vocabulary/CondVocabulary.h"
 
-const uint16_t KeyComboIds[kKeySlotCount] = {1089, 1091, 1092, 1093, 1094, 1095, 1096, 1097, 1098, 1107,
-                                             1090, 1099, 1100, 1101, 1102, 1103, 1104, 1105, 1106};
+const uint16_t KeyComboIds[kKeySlotCount] = {kIdKeyNeutral,
+                                             kIdKeyLeft,
+                                             kIdKeyRight,
+                                             kIdKeyUp,
+                                             kIdKeyDown,
+                                             kIdKeyLeftUp,
+                                             kIdKeyLeftDown,
+                                             kIdKeyRightUp,
+                                             kIdKeyRightDown,
+                                             kIdKeyAnyDirection,
+                                             kIdKeyActionNeutral,
+                                             kIdKeyZ,
+                                             kIdKeyX,
+                                             kIdKeyC,
+                                             kIdKeyV,
+                                             kIdKeyA,
+                                             kIdKeyS,
+                                             kIdKeyD,
+                                             kIdKeyF};
 
 namespace {
 
@@ -19,20 +36,20 @@ public:
         for (int32_t i = 0; i < kKeySlotCount; ++i) {
             AddCombo(KeyComboIds[i], &keyCond.m_Keys[static_cast<size_t>(i)], KeyStateNames);
         }
-        AddCheck(1108, &keyCond.m_FrontBack);
-        AddEdit(1038, 1039, &keyCond.m_PressMin, 1, kLongestPress);
-        AddEdit(1109, 1110, &keyCond.m_PressMax, 1, kLongestPress);
-        AddCheck(1111, &keyCond.m_PressEndless);
-        AddCombo(1112, &keyCond.m_KeyJudge, KeyJudgeNames);
+        AddCheck(kIdKeyFrontBack, &keyCond.m_FrontBack);
+        AddEdit(kIdKeyPressMin, kIdKeyPressMinSpin, &keyCond.m_PressMin, 1, kLongestPress);
+        AddEdit(kIdKeyPressMax, kIdKeyPressMaxSpin, &keyCond.m_PressMax, 1, kLongestPress);
+        AddCheck(kIdKeyPressEndless, &keyCond.m_PressEndless);
+        AddCombo(kIdKeyJudge, &keyCond.m_KeyJudge, KeyJudgeNames);
     }
 
     // The longest press is at least the shortest; "1～∞" takes neither.
     void Update(iFormView& view) override
     {
-        view.SetRange(1109, view.Typed(1038), kLongestPress);
-        const bool bTimed = view.Checked(1111) == 0;
-        view.Enable(1038, bTimed);
-        view.Enable(1109, bTimed);
+        view.SetRange(kIdKeyPressMax, view.Typed(kIdKeyPressMin), kLongestPress);
+        const bool bTimed = view.Checked(kIdKeyPressEndless) == 0;
+        view.Enable(kIdKeyPressMin, bTimed);
+        view.Enable(kIdKeyPressMax, bTimed);
     }
 };
 

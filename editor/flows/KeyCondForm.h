@@ -7,8 +7,8 @@
 
 #include "data/records/EdKeyCond.h"
 #include "editor/flows/FlowForm.h"
+#include "editor/flows/FlowsIds.h"
 
-constexpr uint16_t kKeyCondTemplate = 204;
 
 // The combo of each key slot, in the order of the key states.
 extern const uint16_t KeyComboIds[kKeySlotCount];

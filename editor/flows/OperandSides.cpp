@@ -2,9 +2,12 @@
 
 #include "data/vocabulary/CondVocabulary.h"
 #include "editor/flows/FlowNames.h"
+#include "editor/flows/FlowsIds.h"
 
-const sOperandSide kLeftOperand = {11175, 0, 1, 1400, 1401, 11176, 1402, 1405};
-const sOperandSide kRightOperand = {11177, 2, 3, 11178, 1176, 11179, 1051, 1052};
+const sOperandSide kLeftOperand = {kIdLeftKind, 0, 1, kIdLeftOwner, kIdLeftStatus,
+                                   kIdLeftScope, kIdLeftVar, kIdLeftRename};
+const sOperandSide kRightOperand = {kIdRightKind, 2, 3, kIdRightOwner, kIdRightStatus,
+                                    kIdRightScope, kIdRightVar, kIdRightRename};
 
 void UpdateVariableSide(iFormView& view, const sFlowEnv& env, const sOperandSide& side,
                         std::vector<std::string>& vars)
@@ -38,9 +41,9 @@ void FillSideVariables(std::vector<std::string>& vars, const sFlowEnv& env, bool
 void EnableRightOperand(iFormView& view)
 {
     const int32_t right = view.Selected(kRightOperand.KindCombo);
-    view.Enable(1403, right == 0);
-    view.Enable(1048, right == 1);
-    view.Enable(1054, right == 1);
+    view.Enable(kIdRightValue, right == 0);
+    view.Enable(kIdRightMin, right == 1);
+    view.Enable(kIdRightMax, right == 1);
     view.Enable(kRightOperand.OwnerCombo, right == kRightOperand.StatusKind);
     view.Enable(kRightOperand.StatusCombo, right == kRightOperand.StatusKind);
     view.Enable(kRightOperand.ScopeCombo, right == kRightOperand.VariableKind);
@@ -50,9 +53,9 @@ void SetOperandRange(iFormView& view, const StatusEntry& row)
 {
     const int32_t right = view.Selected(kRightOperand.KindCombo);
     if (right == 0) {
-        view.SetRange(1403, row.OperandMin, row.OperandMax);
+        view.SetRange(kIdRightValue, row.OperandMin, row.OperandMax);
     } else if (right == 1) {
-        view.SetRange(1048, row.OperandMin, row.OperandMax);
-        view.SetRange(1054, row.OperandMin, row.OperandMax);
+        view.SetRange(kIdRightMin, row.OperandMin, row.OperandMax);
+        view.SetRange(kIdRightMax, row.OperandMin, row.OperandMax);
     }
 }

@@ -13,12 +13,12 @@ constexpr int32_t kGraphicOwnBmp = 4;
 // only for screen or stage coordinates.
 void EnablePlacement(iFormView& view, bool bShown)
 {
-    for (uint16_t id : {1232, 1040, 1048, 1208}) {
+    for (uint16_t id : {kIdPlace, kIdPlaceOffsetX, kIdPlaceOffsetY, kIdPlaceScale}) {
         view.Enable(id, bShown);
     }
-    const int32_t place = view.Selected(1232);
-    view.Enable(1206, bShown && (place == 3 || place == 4));
-    view.Enable(1210, bShown && (place == 3 || place == 4));
+    const int32_t place = view.Selected(kIdPlace);
+    view.Enable(kIdPlaceCellX, bShown && (place == 3 || place == 4));
+    view.Enable(kIdPlaceCellY, bShown && (place == 3 || place == 4));
 }
 
 // Every new command of these kinds takes no time and runs in parallel.
@@ -51,11 +51,11 @@ protected:
     // the place, the cell and the offset.
     void AddPlacementRows()
     {
-        AddCombo(1232, P(1), EffectPlaceNames);
-        AddEdit(1206, 1207, P(2), 0, 511);
-        AddEdit(1210, 1211, P(3), 0, 511);
-        AddEdit(1040, 1045, P(4), -999, 999);
-        AddEdit(1048, 1049, P(5), -999, 999);
+        AddCombo(kIdPlace, P(1), EffectPlaceNames);
+        AddEdit(kIdPlaceCellX, kIdPlaceCellXSpin, P(2), 0, 511);
+        AddEdit(kIdPlaceCellY, kIdPlaceCellYSpin, P(3), 0, 511);
+        AddEdit(kIdPlaceOffsetX, kIdPlaceOffsetXSpin, P(4), -999, 999);
+        AddEdit(kIdPlaceOffsetY, kIdPlaceOffsetYSpin, P(5), -999, 999);
     }
 
     bool m_bNew;
@@ -64,51 +64,54 @@ protected:
 
 class cGraphicChangeForm : public cPresentForm {
 public:
-    cGraphicChangeForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cPresentForm(232, cmd, bNew, env)
+    cGraphicChangeForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env)
+        : cPresentForm(kGraphicChangeTemplate, cmd, bNew, env)
     {
         if (bNew) {
             *P(0) = 1;
             *P(1) = 1;
             *P(2) = 0;
         }
-        AddCombo(1254, P(0), GraphicKindNames);
-        AddEdit(1036, 1037, P(1), 1, 119);
-        AddButton(1446);
-        AddEdit(1038, 1039, P(2), -999, 999);
-        AddPicture(1070, 32, 32);
+        AddCombo(kIdGraphicChangeKind, P(0), GraphicKindNames);
+        AddEdit(kIdGraphicChangeNo, kIdGraphicChangeNoSpin, P(1), 1, 119);
+        AddButton(kIdGraphicChangeList);
+        AddEdit(kIdGraphicChangeShift, kIdGraphicChangeShiftSpin, P(2), -999, 999);
+        AddPicture(kIdGraphicChangePreview, 32, 32);
     }
 
     // The frame shift belongs to characters and character bitmaps; the
     // number of a character bitmap is a row of their table.
     void Update(iFormView& view) override
     {
-        const int32_t kind = view.Selected(1254);
+        const int32_t kind = view.Selected(kIdGraphicChangeKind);
         if (kind == kGraphicChara) {
-            view.Enable(1038, true);
-            view.SetRange(1038, -19, 19);
+            view.Enable(kIdGraphicChangeShift, true);
+            view.SetRange(kIdGraphicChangeShift, -19, 19);
         } else if (kind == kGraphicOwnBmp) {
-            view.Enable(1038, true);
-            view.SetRange(1038, -239, 239);
+            view.Enable(kIdGraphicChangeShift, true);
+            view.SetRange(kIdGraphicChangeShift, -239, 239);
         } else {
-            view.Enable(1038, false);
+            view.Enable(kIdGraphicChangeShift, false);
         }
         const int32_t rows = DbRowCount(m_Env, eDbTable::BmpCharaExc);
-        view.SetRange(1036, 1, kind == kGraphicOwnBmp ? (rows > 2 ? rows - 1 : 1) : 119);
-        view.Enable(1446, kind != kGraphicOwnBmp);
+        view.SetRange(kIdGraphicChangeNo, 1, kind == kGraphicOwnBmp ? (rows > 2 ? rows - 1 : 1) : 119);
+        view.Enable(kIdGraphicChangeList, kind != kGraphicOwnBmp);
     }
 
     void OnButton(iFormView& view, uint16_t id) override
     {
         int32_t cell = 0;
-        if (id == 1446 && m_Env.pServices && m_Env.pServices->ChooseGraphic(view.Selected(1254), cell, id)) {
-            view.SetValue(1036, cell);
+        if (id == kIdGraphicChangeList && m_Env.pServices &&
+            m_Env.pServices->ChooseGraphic(view.Selected(kIdGraphicChangeKind), cell, id)) {
+            view.SetValue(kIdGraphicChangeNo, cell);
         }
     }
 
     void Draw(iFormView& view) override
     {
-        view.DrawGraphic(1070, view.Selected(1254), static_cast<int32_t>(view.Typed(1036)),
-                         static_cast<int32_t>(view.Typed(1038)));
+        view.DrawGraphic(kIdGraphicChangePreview, view.Selected(kIdGraphicChangeKind),
+                         static_cast<int32_t>(view.Typed(kIdGraphicChangeNo)),
+                         static_cast<int32_t>(view.Typed(kIdGraphicChangeShift)));
     }
 };
 
@@ -126,40 +129,40 @@ public:
 // The first set is listed as 001 and stored as 0.
 class cAnimeSetForm : public cRowForm {
 public:
-    cAnimeSetForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(230, cmd, bNew, env, 0)
+    cAnimeSetForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(kBaseAnimeSetTemplate, cmd, bNew, env, 0)
     {
-        AddRowCombo(1223, eDbTable::AnimeSet, nullptr, 0, 1);
+        AddRowCombo(kIdAnimeSetRow, eDbTable::AnimeSet, nullptr, 0, 1);
     }
 };
 
 // Animations are listed from entry 1, stored as their entry.
 class cAnimeRunForm : public cRowForm {
 public:
-    cAnimeRunForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(227, cmd, bNew, env, 1)
+    cAnimeRunForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(kAnimeRunTemplate, cmd, bNew, env, 1)
     {
-        AddRowCombo(1263, eDbTable::Anime, nullptr, 1, 0);
+        AddRowCombo(kIdCmdAnime, eDbTable::Anime, nullptr, 1, 0);
     }
 };
 
 class cEffectRunForm : public cPresentForm {
 public:
-    cEffectRunForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cPresentForm(234, cmd, bNew, env)
+    cEffectRunForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cPresentForm(kEffectRunTemplate, cmd, bNew, env)
     {
         if (bNew) {
             *P(0) = 1;
             *P(6) = 100;
         }
-        AddRowCombo(1230, eDbTable::Effect, "エフェクトの消去", 0, 0);
+        AddRowCombo(kIdEffectRow, eDbTable::Effect, "エフェクトの消去", 0, 0);
         AddPlacementRows();
-        AddEdit(1208, 1209, P(6), 1, 1000);
-        AddCheck(1231, P(7));
+        AddEdit(kIdPlaceScale, kIdPlaceScaleSpin, P(6), 1, 1000);
+        AddCheck(kIdShowPause, P(7));
     }
 
     void Update(iFormView& view) override
     {
-        const bool bShown = view.Selected(1230) != 0;
+        const bool bShown = view.Selected(kIdEffectRow) != 0;
         EnablePlacement(view, bShown);
-        view.Enable(1231, bShown);
+        view.Enable(kIdShowPause, bShown);
     }
 
     // An effect that pauses the game is not run in parallel.
@@ -175,14 +178,14 @@ public:
             *P(0) = 1;
         }
         AddRowCombo(comboId, table, "なし", 0, 0);
-        AddCombo(1178, P(1), ExecTypeNames);
-        AddCheck(1168, P(2));
+        AddCombo(kIdEffectExecType, P(1), ExecTypeNames);
+        AddCheck(kIdEffectLoop, P(2));
     }
 };
 
 class cPictureForm : public cPresentForm {
 public:
-    cPictureForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cPresentForm(233, cmd, bNew, env)
+    cPictureForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cPresentForm(kPictureTemplate, cmd, bNew, env)
     {
         if (bNew) {
             *P(0) = 1;
@@ -190,25 +193,25 @@ public:
             *P(7) = 100;
             *P(9) = 10;
         }
-        AddRowCombo(1234, eDbTable::Picture, "ピクチャーの消去", 0, 0);
+        AddRowCombo(kIdPictureRow, eDbTable::Picture, "ピクチャーの消去", 0, 0);
         AddPlacementRows();
-        AddCheck(1181, P(6));
-        AddEdit(1208, 1209, P(7), 1, 1000);
-        AddCombo(1233, P(8), PictureDurationNames);
-        AddEdit(1113, 1114, P(9), 1, 9999);
-        AddCheck(1231, P(10));
+        AddCheck(kIdPictureFront, P(6));
+        AddEdit(kIdPlaceScale, kIdPlaceScaleSpin, P(7), 1, 1000);
+        AddCombo(kIdShowDuration, P(8), PictureDurationNames);
+        AddEdit(kIdCmdTime, kIdCmdTimeSpin, P(9), 1, 9999);
+        AddCheck(kIdShowPause, P(10));
     }
 
     void Update(iFormView& view) override
     {
-        const bool bShown = view.Selected(1234) != 0;
+        const bool bShown = view.Selected(kIdPictureRow) != 0;
         EnablePlacement(view, bShown);
-        EnableAll(view, {1181, 1233}, bShown);
+        EnableAll(view, {kIdPictureFront, kIdShowDuration}, bShown);
         if (!bShown) {
-            EnableAll(view, {1113, 1231}, false);
+            EnableAll(view, {kIdCmdTime, kIdShowPause}, false);
             return;
         }
-        UpdateDisplayTime(view, 1233, 1113, 1231);
+        UpdateDisplayTime(view, kIdShowDuration, kIdCmdTime, kIdShowPause);
     }
 
     // A picture that pauses the game is not run in parallel.
@@ -217,52 +220,56 @@ public:
 
 class cScreenColorForm : public cPresentForm {
 public:
-    cScreenColorForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cPresentForm(238, cmd, bNew, env)
+    cScreenColorForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env)
+        : cPresentForm(kScreenColorTemplate, cmd, bNew, env)
     {
-        AddSlider(1245, 1242, P(0), 0, 255, 30, 1);
-        AddSlider(1246, 1243, P(1), 0, 255, 30, 1);
-        AddSlider(1247, 1244, P(2), 0, 255, 30, 1);
-        AddSlider(1251, 1250, P(3), 0, 100, 10, 1);
-        AddCheck(1241, P(4));
-        AddEdit(1113, 1114, P(5), 0, 999);
-        AddCheck(1248, P(6));
-        AddEdit(1208, 1209, P(7), 1, 99);
-        AddPicture(1249, 32, 32);
+        AddSlider(kIdColourRedSlider, kIdColourRed, P(0), 0, 255, 30, 1);
+        AddSlider(kIdColourGreenSlider, kIdColourGreen, P(1), 0, 255, 30, 1);
+        AddSlider(kIdColourBlueSlider, kIdColourBlue, P(2), 0, 255, 30, 1);
+        AddSlider(kIdColourRateSlider, kIdColourRate, P(3), 0, 100, 10, 1);
+        AddCheck(kIdColourRestore, P(4));
+        AddEdit(kIdCmdTime, kIdCmdTimeSpin, P(5), 0, 999);
+        AddCheck(kIdColourFlash, P(6));
+        AddEdit(kIdColourFlashCount, kIdColourFlashCountSpin, P(7), 1, 99);
+        AddPicture(kIdColourPreview, 32, 32);
     }
 
     void Update(iFormView& view) override
     {
-        const bool bRestore = view.Checked(1241) != 0;
-        EnableAll(view, {1245, 1246, 1247, 1251, 1248}, !bRestore);
+        const bool bRestore = view.Checked(kIdColourRestore) != 0;
+        EnableAll(view,
+                  {kIdColourRedSlider, kIdColourGreenSlider, kIdColourBlueSlider, kIdColourRateSlider, kIdColourFlash},
+                  !bRestore);
         if (bRestore) {
-            view.SetCheck(1248, 0);
+            view.SetCheck(kIdColourFlash, 0);
         }
-        view.Enable(1208, !bRestore && view.Checked(1248) != 0);
-        view.Enable(1113, true);
+        view.Enable(kIdColourFlashCount, !bRestore && view.Checked(kIdColourFlash) != 0);
+        view.Enable(kIdCmdTime, true);
     }
 
     void Draw(iFormView& view) override
     {
-        view.FillPicture(1249, static_cast<uint8_t>(view.SliderPos(1245)), static_cast<uint8_t>(view.SliderPos(1246)),
-                         static_cast<uint8_t>(view.SliderPos(1247)));
+        view.FillPicture(kIdColourPreview, static_cast<uint8_t>(view.SliderPos(kIdColourRedSlider)),
+                         static_cast<uint8_t>(view.SliderPos(kIdColourGreenSlider)),
+                         static_cast<uint8_t>(view.SliderPos(kIdColourBlueSlider)));
     }
 };
 
 class cBackChangeForm : public cRowForm {
 public:
-    cBackChangeForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(240, cmd, bNew, env, 1)
+    cBackChangeForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(kBackChangeTemplate, cmd, bNew, env, 1)
     {
-        AddEdit(1259, 1260, P(0), 1, 8);
-        AddCombo(1261, P(1), BackgroundShowNames);
+        AddEdit(kIdBackNumber, kIdBackNumberSpin, P(0), 1, 8);
+        AddCombo(kIdBackShow, P(1), BackgroundShowNames);
     }
 };
 
 class cSoundPlayForm : public cRowForm {
 public:
-    cSoundPlayForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(228, cmd, bNew, env, 1)
+    cSoundPlayForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(kSoundPlayTemplate, cmd, bNew, env, 1)
     {
-        AddRowCombo(1131, eDbTable::Sound, nullptr, 1, 0);
-        AddCheck(1435, &cmd.m_SkipOffscreen);
+        AddRowCombo(kIdCmdSound, eDbTable::Sound, nullptr, 1, 0);
+        AddCheck(kIdCmdSkipOffscreen, &cmd.m_SkipOffscreen);
     }
 
     void OnNotify(iFormView& view, uint16_t id, uint32_t code) override
@@ -275,17 +282,17 @@ public:
 
 class cBgmPlayForm : public cRowForm {
 public:
-    cBgmPlayForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(229, cmd, bNew, env, 1)
+    cBgmPlayForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cRowForm(kBgmPlayTemplate, cmd, bNew, env, 1)
     {
-        AddRowCombo(11222, eDbTable::Bgm, "BGMの停止", 0, 0);
-        AddButton(1309);
-        AddCheck(1168, P(1));
+        AddRowCombo(kIdBgmRow, eDbTable::Bgm, "BGMの停止", 0, 0);
+        AddButton(kIdBgmPlay);
+        AddCheck(kIdEffectLoop, P(1));
     }
 
     void OnButton(iFormView& view, uint16_t id) override
     {
-        const int32_t row = view.Selected(11222);
-        if (id != 1309 || !m_Env.pServices || row < 1 || row >= DbRowCount(m_Env, eDbTable::Bgm)) {
+        const int32_t row = view.Selected(kIdBgmRow);
+        if (id != kIdBgmPlay || !m_Env.pServices || row < 1 || row >= DbRowCount(m_Env, eDbTable::Bgm)) {
             return;
         }
         if (!m_Env.pServices->PlayMusic(row)) {
@@ -307,17 +314,19 @@ public:
 std::unique_ptr<cFlowForm> MakePresentForm(uint16_t code, cEdCommand& cmd, bool bNew, const sFlowEnv& env)
 {
     switch (code) {
-    case 232: return std::make_unique<cGraphicChangeForm>(cmd, bNew, env);
-    case 230: return std::make_unique<cAnimeSetForm>(cmd, bNew, env);
-    case 227: return std::make_unique<cAnimeRunForm>(cmd, bNew, env);
-    case 234: return std::make_unique<cEffectRunForm>(cmd, bNew, env);
-    case 213: return std::make_unique<cKindEffectForm>(code, cmd, bNew, env, 1264, eDbTable::CharaEffect);
-    case 231: return std::make_unique<cKindEffectForm>(code, cmd, bNew, env, 1235, eDbTable::ScrEffect);
-    case 233: return std::make_unique<cPictureForm>(cmd, bNew, env);
-    case 238: return std::make_unique<cScreenColorForm>(cmd, bNew, env);
-    case 240: return std::make_unique<cBackChangeForm>(cmd, bNew, env);
-    case 228: return std::make_unique<cSoundPlayForm>(cmd, bNew, env);
-    case 229: return std::make_unique<cBgmPlayForm>(cmd, bNew, env);
+    case kGraphicChangeTemplate: return std::make_unique<cGraphicChangeForm>(cmd, bNew, env);
+    case kBaseAnimeSetTemplate: return std::make_unique<cAnimeSetForm>(cmd, bNew, env);
+    case kAnimeRunTemplate: return std::make_unique<cAnimeRunForm>(cmd, bNew, env);
+    case kEffectRunTemplate: return std::make_unique<cEffectRunForm>(cmd, bNew, env);
+    case kCharaEffectRunTemplate:
+        return std::make_unique<cKindEffectForm>(code, cmd, bNew, env, kIdCharaEffectRow, eDbTable::CharaEffect);
+    case kScrEffectRunTemplate:
+        return std::make_unique<cKindEffectForm>(code, cmd, bNew, env, kIdScrEffectRow, eDbTable::ScrEffect);
+    case kPictureTemplate: return std::make_unique<cPictureForm>(cmd, bNew, env);
+    case kScreenColorTemplate: return std::make_unique<cScreenColorForm>(cmd, bNew, env);
+    case kBackChangeTemplate: return std::make_unique<cBackChangeForm>(cmd, bNew, env);
+    case kSoundPlayTemplate: return std::make_unique<cSoundPlayForm>(cmd, bNew, env);
+    case kBgmPlayTemplate: return std::make_unique<cBgmPlayForm>(cmd, bNew, env);
     default: return nullptr;
     }
 }

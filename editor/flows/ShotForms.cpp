@@ -10,7 +10,7 @@ constexpr int32_t kShotSheetKind = 3;  // graphic kind "ショット"
 
 class cJumpForm : public cCommandForm {
 public:
-    cJumpForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(243, cmd, env)
+    cJumpForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kJumpTemplate, cmd, env)
     {
         if (bNew) {
             cmd.m_Time = 1;
@@ -20,11 +20,11 @@ public:
             *P(3) = 0;
             *P(4) = 4;
         }
-        AddCombo(1178, P(0), JumpTypeNames);
-        AddEdit(1309, 1310, P(1), 0, 200);
-        AddEdit(1305, 1306, P(2), 1, 20);
-        AddEdit(1311, 1312, P(3), 0, 200);
-        AddEdit(1307, 1308, P(4), 1, 20);
+        AddCombo(kIdJumpType, P(0), JumpTypeNames);
+        AddEdit(kIdJumpFastSpeed, kIdJumpFastSpeedSpin, P(1), 0, 200);
+        AddEdit(kIdJumpHighHeight, kIdJumpHighHeightSpin, P(2), 1, 20);
+        AddEdit(kIdJumpSlowSpeed, kIdJumpSlowSpeedSpin, P(3), 0, 200);
+        AddEdit(kIdJumpLowHeight, kIdJumpLowHeightSpin, P(4), 1, 20);
         AddAnimeCombo();
         AddSoundCombo();
         AddSkipOffscreen();
@@ -34,10 +34,10 @@ public:
     // inertia speed.
     void Update(iFormView& view) override
     {
-        const int32_t type = view.Selected(1178);
+        const int32_t type = view.Selected(kIdJumpType);
         if (type >= 0 && type <= 2) {
-            EnableAll(view, {1309, 1311, 1307}, type == 2);
-            view.Enable(1305, true);
+            EnableAll(view, {kIdJumpFastSpeed, kIdJumpSlowSpeed, kIdJumpLowHeight}, type == 2);
+            view.Enable(kIdJumpHighHeight, true);
         }
     }
 
@@ -58,25 +58,25 @@ public:
 protected:
     void AddAttackRows(cEdShot& shot)
     {
-        AddEdit(1261, 1262, &shot.m_Faction, 0, 7);
-        AddCheck(1148, &shot.m_SameFaction);
-        AddCombo(1266, &shot.m_Giant, EnlargementNames, 1);
-        AddEdit(1065, 1066, &shot.m_Power, -999999, 999999);
-        AddEdit(1067, 1068, &shot.m_Impact, -20, 20);
+        AddEdit(kIdShotFaction, kIdShotFactionSpin, &shot.m_Faction, 0, 7);
+        AddCheck(kIdShotSameFaction, &shot.m_SameFaction);
+        AddCombo(kIdShotEnlargement, &shot.m_Giant, EnlargementNames, 1);
+        AddEdit(kIdShotPower, kIdShotPowerSpin, &shot.m_Power, -999999, 999999);
+        AddEdit(kIdShotImpact, kIdShotImpactSpin, &shot.m_Impact, -20, 20);
         MakeDbItems(m_Effects, m_Env, eDbTable::Effect, "なし", 0, 2, 0);
-        AddComboList(1230, &shot.m_EffectNo, &m_Effects);
-        AddCombo(1270, &shot.m_ItemPalette, GainedItemChoices());
+        AddComboList(kIdShotEffect, &shot.m_EffectNo, &m_Effects);
+        AddCombo(kIdShotItemPalette, &shot.m_ItemPalette, GainedItemChoices());
         GainedItems(shot.m_ItemPalette);
-        AddComboList(12640, &shot.m_ItemNo, &m_Items, 1);
+        AddComboList(kIdShotItem, &shot.m_ItemNo, &m_Items, 1);
     }
     void UpdateAttackRows(iFormView& view)
     {
-        view.Enable(1261, view.Checked(1148) == 0);
-        const int32_t palette = view.Selected(1270);
-        view.Enable(12640, palette == 1 || palette == 2);
+        view.Enable(kIdShotFaction, view.Checked(kIdShotSameFaction) == 0);
+        const int32_t palette = view.Selected(kIdShotItemPalette);
+        view.Enable(kIdShotItem, palette == 1 || palette == 2);
         if (palette == 1 || palette == 2) {
             GainedItems(palette);
-            view.SetItemList(12640, &m_Items);
+            view.SetItemList(kIdShotItem, &m_Items);
         }
     }
 
@@ -90,7 +90,7 @@ private:
 
 class cShotForm : public cAttackForm {
 public:
-    cShotForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cAttackForm(209, cmd, env)
+    cShotForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cAttackForm(kShotTemplate, cmd, env)
     {
         if (bNew) {
             cEdShot& shot = *cmd.CreateShot();
@@ -108,50 +108,50 @@ public:
         AddExecution();
         // Shot images are numbered from 0, as the graphic chooser's cells
         // and the game's shot sheet are.
-        AddEdit(1036, 1037, &shot.m_GraphicNo, 0, 119);
-        AddButton(1446);
-        AddPicture(1070, 16, 16);
-        AddCheck(1147, &shot.m_Transparent);
-        AddEdit(1256, 1257, &shot.m_Z, 0, 7);
+        AddEdit(kIdShotGraphic, kIdShotGraphicSpin, &shot.m_GraphicNo, 0, 119);
+        AddButton(kIdShotGraphicList);
+        AddPicture(kIdShotPreview, 16, 16);
+        AddCheck(kIdShotTransparent, &shot.m_Transparent);
+        AddEdit(kIdShotZ, kIdShotZSpin, &shot.m_Z, 0, 7);
         AddFormation(shot);
-        AddEdit(1069, 1071, &shot.m_Count, 1, 127);
-        AddEdit(1259, 1260, &shot.m_CloneCount, 0, 20);
-        AddCombo(1128, &shot.m_Dir, DirectionNames);
-        AddCheck(1063, &shot.m_AimTarget);
-        AddEdit(1130, 1132, &shot.m_Angle, -7200, 7200);
-        AddEdit(1133, 1134, &shot.m_AnglePerClone, -7200, 7200);
-        AddCheck(1158, &shot.m_MirrorTurn);
-        AddEdit(11135, 11136, &shot.m_Spread, 0, 180);
-        AddCheck(1062, &shot.m_PosByAngle);
-        AddEdit(1040, 1045, &shot.m_OffsetX, -640, 640);
-        AddEdit(1046, 1047, &shot.m_OffsetXPerClone, -640, 640);
-        AddCheck(1053, &shot.m_FlipX);
-        AddEdit(1048, 1049, &shot.m_OffsetY, -640, 640);
-        AddEdit(1050, 1054, &shot.m_OffsetYPerClone, -640, 640);
-        AddCheck(1055, &shot.m_FlipY);
+        AddEdit(kIdShotCount, kIdShotCountSpin, &shot.m_Count, 1, 127);
+        AddEdit(kIdShotClones, kIdShotClonesSpin, &shot.m_CloneCount, 0, 20);
+        AddCombo(kIdDirection, &shot.m_Dir, DirectionNames);
+        AddCheck(kIdShotAimTarget, &shot.m_AimTarget);
+        AddEdit(kIdShotAngle, kIdShotAngleSpin, &shot.m_Angle, -7200, 7200);
+        AddEdit(kIdShotAnglePerClone, kIdShotAnglePerCloneSpin, &shot.m_AnglePerClone, -7200, 7200);
+        AddCheck(kIdShotMirrorTurn, &shot.m_MirrorTurn);
+        AddEdit(kIdShotSpread, kIdShotSpreadSpin, &shot.m_Spread, 0, 180);
+        AddCheck(kIdShotPosByAngle, &shot.m_PosByAngle);
+        AddEdit(kIdShotOffsetX, kIdShotOffsetXSpin, &shot.m_OffsetX, -640, 640);
+        AddEdit(kIdShotOffsetXPerClone, kIdShotOffsetXPerCloneSpin, &shot.m_OffsetXPerClone, -640, 640);
+        AddCheck(kIdShotFlipX, &shot.m_FlipX);
+        AddEdit(kIdShotOffsetY, kIdShotOffsetYSpin, &shot.m_OffsetY, -640, 640);
+        AddEdit(kIdShotOffsetYPerClone, kIdShotOffsetYPerCloneSpin, &shot.m_OffsetYPerClone, -640, 640);
+        AddCheck(kIdShotFlipY, &shot.m_FlipY);
         AddAnimeCombo();
         AddSoundCombo();
         AddSkipOffscreen();
         AddAttackRows(shot);
-        AddCombo(1265, &shot.m_MoveType, ShotMoveTypeNames);
+        AddCombo(kIdShotMoveType, &shot.m_MoveType, ShotMoveTypeNames);
         AddParamRows(kMoveTypeRows, shot.m_MoveParam);
-        AddCheck(1064, &shot.m_ScrollSync);
-        AddEdit(1118, 1119, &shot.m_Speed, -200, 200);
-        AddEdit(1120, 1121, &shot.m_SpeedPerClone, -200, 200);
-        AddCheck(1177, &shot.m_UseAccel);
-        AddEdit(1126, 1127, &shot.m_Accel, -200, 200);
-        AddEdit(1129, 1135, &shot.m_AccelPerClone, -200, 200);
-        AddCheck(1176, &shot.m_UseRange);
-        AddEdit(1122, 1123, &shot.m_Range, 0, 64);
-        AddEdit(11240, 11270, &shot.m_RangePerClone, -40, 40);
-        AddCheck(1157, &shot.m_NoVanishAtEnd);
-        AddCheck(1393, &shot.m_UseLife);
-        AddEdit(1394, 1395, &shot.m_Life, 1, 999);
-        AddEdit(11241, 11271, &shot.m_LifePerClone, -99, 99);
-        AddCheck(1146, &shot.m_VanishByShot);
-        AddEdit(1124, 1125, &shot.m_VanishValue, 1, 9);
-        AddCheck(1149, &shot.m_PierceBlock);
-        AddCheck(1150, &shot.m_PierceChara);
+        AddCheck(kIdShotScrollSync, &shot.m_ScrollSync);
+        AddEdit(kIdShotSpeed, kIdShotSpeedSpin, &shot.m_Speed, -200, 200);
+        AddEdit(kIdShotSpeedPerClone, kIdShotSpeedPerCloneSpin, &shot.m_SpeedPerClone, -200, 200);
+        AddCheck(kIdShotUseAccel, &shot.m_UseAccel);
+        AddEdit(kIdShotAccel, kIdShotAccelSpin, &shot.m_Accel, -200, 200);
+        AddEdit(kIdShotAccelPerClone, kIdShotAccelPerCloneSpin, &shot.m_AccelPerClone, -200, 200);
+        AddCheck(kIdShotUseRange, &shot.m_UseRange);
+        AddEdit(kIdShotRange, kIdShotRangeSpin, &shot.m_Range, 0, 64);
+        AddEdit(kIdShotRangePerClone, kIdShotRangePerCloneSpin, &shot.m_RangePerClone, -40, 40);
+        AddCheck(kIdShotNoVanishAtEnd, &shot.m_NoVanishAtEnd);
+        AddCheck(kIdShotUseLife, &shot.m_UseLife);
+        AddEdit(kIdShotLife, kIdShotLifeSpin, &shot.m_Life, 1, 999);
+        AddEdit(kIdShotLifePerClone, kIdShotLifePerCloneSpin, &shot.m_LifePerClone, -99, 99);
+        AddCheck(kIdShotVanishByShot, &shot.m_VanishByShot);
+        AddEdit(kIdShotVanishValue, kIdShotVanishValueSpin, &shot.m_VanishValue, 1, 9);
+        AddCheck(kIdShotPierceBlock, &shot.m_PierceBlock);
+        AddCheck(kIdShotPierceChara, &shot.m_PierceChara);
     }
 
     void Init(iFormView& view) override
@@ -164,10 +164,10 @@ public:
     void Update(iFormView& view) override
     {
         UpdateAttackRows(view);
-        EnableAll(view, {1126, 1129}, view.Checked(1177) != 0);
-        EnableAll(view, {1122, 11240, 1157}, view.Checked(1176) != 0);
-        EnableAll(view, {1394, 11241}, view.Checked(1393) != 0);
-        view.Enable(1124, view.Checked(1146) != 0);
+        EnableAll(view, {kIdShotAccel, kIdShotAccelPerClone}, view.Checked(kIdShotUseAccel) != 0);
+        EnableAll(view, {kIdShotRange, kIdShotRangePerClone, kIdShotNoVanishAtEnd}, view.Checked(kIdShotUseRange) != 0);
+        EnableAll(view, {kIdShotLife, kIdShotLifePerClone}, view.Checked(kIdShotUseLife) != 0);
+        view.Enable(kIdShotVanishValue, view.Checked(kIdShotVanishByShot) != 0);
     }
 
     void OnNotify(iFormView& view, uint16_t id, uint32_t code) override
@@ -175,9 +175,9 @@ public:
         if (SoundNotify(view, id, code)) {
             return;
         }
-        if (id == 12641) {
+        if (id == kIdFormation) {
             UpdateFormation(view, true);
-        } else if (id == 1265) {
+        } else if (id == kIdShotMoveType) {
             UpdateParamRows(view, kMoveTypeRows, ShotMoveParamSpec, m_LastMoveType);
         } else {
             Update(view);
@@ -187,21 +187,27 @@ public:
     void OnButton(iFormView& view, uint16_t id) override
     {
         int32_t cell = 0;
-        if (id == 1446 && m_Env.pServices && m_Env.pServices->ChooseGraphic(kShotSheetKind, cell, id)) {
-            view.SetValue(1036, cell);
+        if (id == kIdShotGraphicList && m_Env.pServices && m_Env.pServices->ChooseGraphic(kShotSheetKind, cell, id)) {
+            view.SetValue(kIdShotGraphic, cell);
         }
     }
 
-    void Draw(iFormView& view) override { view.DrawShotImage(1070, static_cast<int32_t>(view.Typed(1036))); }
+    void Draw(iFormView& view) override
+    {
+        view.DrawShotImage(kIdShotPreview, static_cast<int32_t>(view.Typed(kIdShotGraphic)));
+    }
 
 private:
-    static constexpr sParamRows kMoveTypeRows = {1265, {1044, 1058, 1060}, {1057, 1059, 1061}, {1154, 1155, 1156}};
+    static constexpr sParamRows kMoveTypeRows = {kIdShotMoveType,
+                                                 {kIdShotMoveParam1, kIdShotMoveParam2, kIdShotMoveParam3},
+                                                 {kIdShotMoveParam1Spin, kIdShotMoveParam2Spin, kIdShotMoveParam3Spin},
+                                                 {kIdShotMoveLabel1, kIdShotMoveLabel2, kIdShotMoveLabel3}};
     int32_t m_LastMoveType = 255;
 };
 
 class cSwordForm : public cAttackForm {
 public:
-    cSwordForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cAttackForm(224, cmd, env)
+    cSwordForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cAttackForm(kSwordTemplate, cmd, env)
     {
         if (bNew) {
             cEdShot& shot = *cmd.CreateShot();
@@ -215,13 +221,13 @@ public:
             cmd.m_SoundNo = 1;
         }
         cEdShot& shot = Shot();
-        AddCheck(1117, &cmd.m_Parallel);
-        AddEdit(1113, 1114, &cmd.m_Time, 1, 9999);
+        AddCheck(kIdCmdParallel, &cmd.m_Parallel);
+        AddEdit(kIdCmdTime, kIdCmdTimeSpin, &cmd.m_Time, 1, 9999);
         MakeDbItems(m_Swords, m_Env, eDbTable::SwordType, nullptr, 0, 2, 0);
-        AddComboList(1221, &shot.m_MoveType, &m_Swords);
+        AddComboList(kIdSwordType, &shot.m_MoveType, &m_Swords);
         AddAttackRows(shot);
-        AddCheck(1147, &shot.m_Transparent);
-        AddEdit(1256, 1257, &shot.m_Z, 0, 7);
+        AddCheck(kIdShotTransparent, &shot.m_Transparent);
+        AddEdit(kIdShotZ, kIdShotZSpin, &shot.m_Z, 0, 7);
         AddAnimeCombo();
         AddSoundCombo();
         AddSkipOffscreen();
@@ -230,7 +236,7 @@ public:
     // The time is the sword type's: the edit only shows it.
     void Init(iFormView& view) override
     {
-        view.Enable(1113, false);
+        view.Enable(kIdCmdTime, false);
         Update(view);
         UpdateSwordTime(view);
     }
@@ -242,7 +248,7 @@ public:
         if (SoundNotify(view, id, code)) {
             return;
         }
-        if (id == 1221) {
+        if (id == kIdSwordType) {
             UpdateSwordTime(view);
         } else {
             Update(view);
@@ -252,7 +258,7 @@ public:
 private:
     void UpdateSwordTime(iFormView& view)
     {
-        view.SetValue(1113, m_Env.pDatabase ? m_Env.pDatabase->SwordTime(view.Selected(1221)) : 0);
+        view.SetValue(kIdCmdTime, m_Env.pDatabase ? m_Env.pDatabase->SwordTime(view.Selected(kIdSwordType)) : 0);
     }
 
     std::vector<std::string> m_Swords;
@@ -286,7 +292,7 @@ public:
         if (SoundNotify(view, id, code)) {
             return;
         }
-        if (id == 12641) {
+        if (id == kIdFormation) {
             UpdateFormation(view, false);
         } else {
             Update(view);
@@ -296,27 +302,27 @@ public:
 protected:
     void AddEntryRows(cEdShot& shot)
     {
-        AddCombo(1379, &shot.m_SummonPalette, PaletteChoices());
+        AddCombo(kIdSummonPalette, &shot.m_SummonPalette, PaletteChoices());
         MakePaletteItems(m_Entries, m_Env, m_List, shot.m_SummonPalette);
-        AddComboList(1385, &shot.m_SummonNo, &m_Entries, 1);
+        AddComboList(kIdSummonEntry, &shot.m_SummonNo, &m_Entries, 1);
     }
     void AddPlacementRows(cEdShot& shot)
     {
         AddFormation(shot);
-        AddEdit(1069, 1071, &shot.m_Count, 1, 127);
-        AddCombo(1128, &shot.m_Dir, DirectionNames);
-        AddEdit(1040, 1045, &shot.m_OffsetX, -640, 640);
-        AddCheck(1053, &shot.m_FlipX);
-        AddEdit(1048, 1049, &shot.m_OffsetY, -640, 640);
-        AddCheck(1055, &shot.m_FlipY);
+        AddEdit(kIdShotCount, kIdShotCountSpin, &shot.m_Count, 1, 127);
+        AddCombo(kIdDirection, &shot.m_Dir, DirectionNames);
+        AddEdit(kIdShotOffsetX, kIdShotOffsetXSpin, &shot.m_OffsetX, -640, 640);
+        AddCheck(kIdShotFlipX, &shot.m_FlipX);
+        AddEdit(kIdShotOffsetY, kIdShotOffsetYSpin, &shot.m_OffsetY, -640, 640);
+        AddCheck(kIdShotFlipY, &shot.m_FlipY);
         AddAnimeCombo();
         AddSoundCombo();
         AddSkipOffscreen();
     }
     void UpdateEntries(iFormView& view)
     {
-        MakePaletteItems(m_Entries, m_Env, m_List, view.Selected(1379));
-        view.SetItemList(1385, &m_Entries);
+        MakePaletteItems(m_Entries, m_Env, m_List, view.Selected(kIdSummonPalette));
+        view.SetItemList(kIdSummonEntry, &m_Entries);
     }
 
 private:
@@ -327,7 +333,7 @@ private:
 class cBlockSummonForm : public cSummonForm {
 public:
     cBlockSummonForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env)
-        : cSummonForm(258, cmd, bNew, env, ePaletteList::Block)
+        : cSummonForm(kBlockSummonTemplate, cmd, bNew, env, ePaletteList::Block)
     {
         cEdShot& shot = Shot();
         if (bNew) {
@@ -335,10 +341,10 @@ public:
             shot.m_FailOnEnemy = 1;
             shot.m_FlipX = 1;
         }
-        AddCombo(1129, &shot.m_BlockOp, BlockOpNames);
+        AddCombo(kIdSummonMode, &shot.m_BlockOp, BlockOpNames);
         AddEntryRows(shot);
-        AddCheck(1054, &shot.m_FailOnHero);
-        AddCheck(1057, &shot.m_FailOnEnemy);
+        AddCheck(kIdSummonFailOnHero, &shot.m_FailOnHero);
+        AddCheck(kIdSummonFailOnEnemy, &shot.m_FailOnEnemy);
         AddPlacementRows(shot);
     }
 
@@ -346,7 +352,8 @@ public:
     // their values, disabled.
     void Update(iFormView& view) override
     {
-        EnableAll(view, {1379, 1385, 1054, 1057}, view.Selected(1129) != 1);
+        EnableAll(view, {kIdSummonPalette, kIdSummonEntry, kIdSummonFailOnHero, kIdSummonFailOnEnemy},
+                  view.Selected(kIdSummonMode) != 1);
         UpdateEntries(view);
     }
 };
@@ -354,7 +361,7 @@ public:
 class cCharaSummonForm : public cSummonForm {
 public:
     cCharaSummonForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env)
-        : cSummonForm(256, cmd, bNew, env, ePaletteList::Chara)
+        : cSummonForm(kCharaSummonTemplate, cmd, bNew, env, ePaletteList::Chara)
     {
         cEdShot& shot = Shot();
         if (bNew) {
@@ -363,27 +370,27 @@ public:
             shot.m_Range = 100;
         }
         AddEntryRows(shot);
-        AddCheck(1393, &shot.m_UseRange);
-        AddEdit(1394, 1395, &shot.m_Range, 1, 9999);
-        AddCombo(1129, &shot.m_FactionMode, FactionModeNames);
-        AddEdit(1261, 1262, &shot.m_Faction, 0, 8);
-        AddCheck(1382, &shot.m_Reverse);
-        AddCheck(1381, &shot.m_ZeroScore);
+        AddCheck(kIdSummonUseRange, &shot.m_UseRange);
+        AddEdit(kIdSummonRange, kIdSummonRangeSpin, &shot.m_Range, 1, 9999);
+        AddCombo(kIdSummonMode, &shot.m_FactionMode, FactionModeNames);
+        AddEdit(kIdShotFaction, kIdShotFactionSpin, &shot.m_Faction, 0, 8);
+        AddCheck(kIdSummonReverse, &shot.m_Reverse);
+        AddCheck(kIdSummonZeroScore, &shot.m_ZeroScore);
         AddPlacementRows(shot);
     }
 
     void Update(iFormView& view) override
     {
         UpdateEntries(view);
-        view.Enable(1394, view.Checked(1393) != 0);
-        view.Enable(1261, view.Selected(1129) == 2);
+        view.Enable(kIdSummonRange, view.Checked(kIdSummonUseRange) != 0);
+        view.Enable(kIdShotFaction, view.Selected(kIdSummonMode) == 2);
     }
 };
 
 class cItemSummonForm : public cSummonForm {
 public:
     cItemSummonForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env)
-        : cSummonForm(257, cmd, bNew, env, ePaletteList::Item)
+        : cSummonForm(kItemSummonTemplate, cmd, bNew, env, ePaletteList::Item)
     {
         cEdShot& shot = Shot();
         if (bNew) {
@@ -393,15 +400,15 @@ public:
             shot.m_Range = 100;
         }
         AddEntryRows(shot);
-        AddCheck(1393, &shot.m_UseRange);
-        AddEdit(1394, 1395, &shot.m_Range, 1, 9999);
+        AddCheck(kIdSummonUseRange, &shot.m_UseRange);
+        AddEdit(kIdSummonRange, kIdSummonRangeSpin, &shot.m_Range, 1, 9999);
         AddPlacementRows(shot);
     }
 
     void Update(iFormView& view) override
     {
         UpdateEntries(view);
-        view.Enable(1394, view.Checked(1393) != 0);
+        view.Enable(kIdSummonRange, view.Checked(kIdSummonUseRange) != 0);
     }
 };
 
@@ -410,12 +417,12 @@ public:
 std::unique_ptr<cFlowForm> MakeShotForm(uint16_t code, cEdCommand& cmd, bool bNew, const sFlowEnv& env)
 {
     switch (code) {
-    case 243: return std::make_unique<cJumpForm>(cmd, bNew, env);
-    case 209: return std::make_unique<cShotForm>(cmd, bNew, env);
-    case 224: return std::make_unique<cSwordForm>(cmd, bNew, env);
-    case 258: return std::make_unique<cBlockSummonForm>(cmd, bNew, env);
-    case 256: return std::make_unique<cCharaSummonForm>(cmd, bNew, env);
-    case 257: return std::make_unique<cItemSummonForm>(cmd, bNew, env);
+    case kJumpTemplate: return std::make_unique<cJumpForm>(cmd, bNew, env);
+    case kShotTemplate: return std::make_unique<cShotForm>(cmd, bNew, env);
+    case kSwordTemplate: return std::make_unique<cSwordForm>(cmd, bNew, env);
+    case kBlockSummonTemplate: return std::make_unique<cBlockSummonForm>(cmd, bNew, env);
+    case kCharaSummonTemplate: return std::make_unique<cCharaSummonForm>(cmd, bNew, env);
+    case kItemSummonTemplate: return std::make_unique<cItemSummonForm>(cmd, bNew, env);
     default: return nullptr;
     }
 }

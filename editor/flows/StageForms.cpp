@@ -15,54 +15,54 @@ void InstantDefaults(cEdCommand& cmd, uint8_t parallel)
 
 class cFlowControlForm : public cCommandForm {
 public:
-    cFlowControlForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(225, cmd, env)
+    cFlowControlForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kFlowControlTemplate, cmd, env)
     {
         if (bNew) {
             InstantDefaults(cmd, 1);
         }
-        AddCombo(1178, P(0), FlowOpNames);
-        AddCombo(11175, P(1), FlowOpTargetNames);
-        AddCombo(1096, P(2), FlowIdNames);
+        AddCombo(kIdFlowOp, P(0), FlowOpNames);
+        AddCombo(kIdFlowOpTarget, P(1), FlowOpTargetNames);
+        AddCombo(kIdFlowOpId, P(2), FlowIdNames);
     }
-    void Update(iFormView& view) override { view.Enable(1096, view.Selected(11175) == 2); }
+    void Update(iFormView& view) override { view.Enable(kIdFlowOpId, view.Selected(kIdFlowOpTarget) == 2); }
 };
 
 class cStageClearForm : public cCommandForm {
 public:
-    cStageClearForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(245, cmd, env)
+    cStageClearForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kStageClearTemplate, cmd, env)
     {
         if (bNew) {
             InstantDefaults(cmd, 0);
             *P(1) = 1;
         }
-        AddCombo(1313, P(0), StageMoveNames);
-        AddEdit(1314, 1315, P(1), 1, 99);
-        AddCheck(1437, P(2));
-        AddEdit(1316, 1317, P(3), 0, 999);
-        AddEdit(1318, 1319, P(4), 0, 999);
+        AddCombo(kIdClearMove, P(0), StageMoveNames);
+        AddEdit(kIdClearStage, kIdClearStageSpin, P(1), 1, 99);
+        AddCheck(kIdClearWarp, P(2));
+        AddEdit(kIdClearWarpX, kIdClearWarpXSpin, P(3), 0, 999);
+        AddEdit(kIdClearWarpY, kIdClearWarpYSpin, P(4), 0, 999);
     }
     void Update(iFormView& view) override
     {
-        view.Enable(1314, view.Selected(1313) == 1);
-        EnableAll(view, {1316, 1318}, view.Checked(1437) != 0);
+        view.Enable(kIdClearStage, view.Selected(kIdClearMove) == 1);
+        EnableAll(view, {kIdClearWarpX, kIdClearWarpY}, view.Checked(kIdClearWarp) != 0);
     }
 };
 
 class cGameWaitForm : public cCommandForm {
 public:
-    cGameWaitForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(244, cmd, env)
+    cGameWaitForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kGameWaitTemplate, cmd, env)
     {
         if (bNew) {
             InstantDefaults(cmd, 0);
             *P(0) = 20;
         }
-        AddEdit(1113, 1114, P(0), 0, 999);
+        AddEdit(kIdCmdTime, kIdCmdTimeSpin, P(0), 0, 999);
     }
 };
 
 class cMessageForm : public cCommandForm {
 public:
-    cMessageForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(239, cmd, env)
+    cMessageForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kMessageTemplate, cmd, env)
     {
         if (bNew) {
             InstantDefaults(cmd, 0);
@@ -73,30 +73,30 @@ public:
             *P(7) = 30;
             *P(8) = 1;
         }
-        AddLines(1002, &cmd.m_Text, 39, 29);
-        AddCheck(1235, P(9));
-        AddCombo(1232, P(0), MessagePlaceNames);
-        AddEdit(1206, 1207, P(1), 0, 20);
-        AddEdit(1210, 1211, P(2), 0, 15);
-        AddEdit(1040, 1045, P(3), -999, 999);
-        AddEdit(1048, 1049, P(4), -999, 999);
-        AddCheck(1234, P(5));
-        AddCombo(1233, P(6), MessageDurationNames);
-        AddEdit(1113, 1114, P(7), 1, 9999);
-        AddCheck(1231, P(8));
+        AddLines(kIdMessageText, &cmd.m_Text, 39, 29);
+        AddCheck(kIdMessageVariables, P(9));
+        AddCombo(kIdPlace, P(0), MessagePlaceNames);
+        AddEdit(kIdPlaceCellX, kIdPlaceCellXSpin, P(1), 0, 20);
+        AddEdit(kIdPlaceCellY, kIdPlaceCellYSpin, P(2), 0, 15);
+        AddEdit(kIdPlaceOffsetX, kIdPlaceOffsetXSpin, P(3), -999, 999);
+        AddEdit(kIdPlaceOffsetY, kIdPlaceOffsetYSpin, P(4), -999, 999);
+        AddCheck(kIdMessageKeepInside, P(5));
+        AddCombo(kIdShowDuration, P(6), MessageDurationNames);
+        AddEdit(kIdCmdTime, kIdCmdTimeSpin, P(7), 1, 9999);
+        AddCheck(kIdShowPause, P(8));
         MakeVariableItems(m_CommonVars, m_Env, kScopeCommon);
         MakeVariableItems(m_StageVars, m_Env, kScopeStage);
-        AddComboList(1046, &m_CommonVar, &m_CommonVars, 1);
-        AddComboList(1050, &m_StageVar, &m_StageVars, 1);
-        AddButton(1378);
-        AddButton(1051);
+        AddComboList(kIdMessageCommonVar, &m_CommonVar, &m_CommonVars, 1);
+        AddComboList(kIdMessageStageVar, &m_StageVar, &m_StageVars, 1);
+        AddButton(kIdCommonVarRename);
+        AddButton(kIdStageVarRename);
     }
 
     void Update(iFormView& view) override
     {
-        const int32_t place = view.Selected(1232);
-        EnableAll(view, {1206, 1210}, place == 7 || place == 8);
-        UpdateDisplayTime(view, 1233, 1113, 1231);
+        const int32_t place = view.Selected(kIdPlace);
+        EnableAll(view, {kIdPlaceCellX, kIdPlaceCellY}, place == 7 || place == 8);
+        UpdateDisplayTime(view, kIdShowDuration, kIdCmdTime, kIdShowPause);
     }
 
     // A message that pauses the game is not run in parallel.
@@ -104,12 +104,14 @@ public:
 
     void OnButton(iFormView& view, uint16_t id) override
     {
-        if (id == 1378 && RenameVariable(m_Env, kScopeCommon, view.Selected(1046), id, true)) {
+        if (id == kIdCommonVarRename &&
+            RenameVariable(m_Env, kScopeCommon, view.Selected(kIdMessageCommonVar), id, true)) {
             MakeVariableItems(m_CommonVars, m_Env, kScopeCommon);
-            view.SetItemList(1046, &m_CommonVars);
-        } else if (id == 1051 && RenameVariable(m_Env, kScopeStage, view.Selected(1050), id, false)) {
+            view.SetItemList(kIdMessageCommonVar, &m_CommonVars);
+        } else if (id == kIdStageVarRename &&
+                   RenameVariable(m_Env, kScopeStage, view.Selected(kIdMessageStageVar), id, false)) {
             MakeVariableItems(m_StageVars, m_Env, kScopeStage);
-            view.SetItemList(1050, &m_StageVars);
+            view.SetItemList(kIdMessageStageVar, &m_StageVars);
         }
     }
 
@@ -122,7 +124,7 @@ private:
 
 class cWarpForm : public cCommandForm {
 public:
-    cWarpForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(264, cmd, env)
+    cWarpForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kWarpTemplate, cmd, env)
     {
         if (bNew) {
             InstantDefaults(cmd, 1);
@@ -131,28 +133,34 @@ public:
             move.m_FlipX = 0;
         }
         cEdMove& move = Move();
-        AddCombo(1127, &move.m_DirMode, WarpDirModeNames);
-        AddCombo(1128, &move.m_Dir, DirectionNames);
-        AddEdit(1122, 1123, &move.m_Distance, 0, 64);
-        AddEdit(11240, 11270, &move.m_DistancePerClone, -40, 40);
-        AddCombo(1129, &move.m_TargetType, WarpTargetTypeNames);
+        AddCombo(kIdWarpDirMode, &move.m_DirMode, WarpDirModeNames);
+        AddCombo(kIdDirection, &move.m_Dir, DirectionNames);
+        AddEdit(kIdMoveDistance, kIdMoveDistanceSpin, &move.m_Distance, 0, 64);
+        AddEdit(kIdMoveDistancePerClone, kIdMoveDistancePerCloneSpin, &move.m_DistancePerClone, -40, 40);
+        AddCombo(kIdWarpTargetType, &move.m_TargetType, WarpTargetTypeNames);
         AddTargetRows();
     }
 
     void Update(iFormView& view) override
     {
-        const int32_t mode = view.Selected(1127);
+        const int32_t mode = view.Selected(kIdWarpDirMode);
         if (mode == 0 || mode == 1) {
-            EnableAll(view, {1128, 1122, 11240}, true);
-            EnableAll(view, {1135, 1137, 1144, 1388, 1390, 1145, 1129}, false);
+            EnableAll(view, {kIdDirection, kIdMoveDistance, kIdMoveDistancePerClone}, true);
+            EnableAll(view,
+                      {kIdMoveTargetX, kIdMoveTargetXDot, kIdMoveFlipX, kIdMoveTargetY, kIdMoveTargetYDot, kIdMoveFlipY,
+                       kIdWarpTargetType},
+                      false);
         } else if (mode == 2) {
-            EnableAll(view, {1128, 1122, 11240}, false);
-            EnableAll(view, {1135, 1137, 1144, 1388, 1390, 1145, 1129}, true);
-            const int32_t target = view.Selected(1129);
+            EnableAll(view, {kIdDirection, kIdMoveDistance, kIdMoveDistancePerClone}, false);
+            EnableAll(view,
+                      {kIdMoveTargetX, kIdMoveTargetXDot, kIdMoveFlipX, kIdMoveTargetY, kIdMoveTargetYDot, kIdMoveFlipY,
+                       kIdWarpTargetType},
+                      true);
+            const int32_t target = view.Selected(kIdWarpTargetType);
             if (target == 1 || target == 2) {
-                EnableAll(view, {1144, 1145}, false);
-                view.SetCheck(1144, 0);
-                view.SetCheck(1145, 0);
+                EnableAll(view, {kIdMoveFlipX, kIdMoveFlipY}, false);
+                view.SetCheck(kIdMoveFlipX, 0);
+                view.SetCheck(kIdMoveFlipY, 0);
             }
         }
     }
@@ -160,35 +168,41 @@ public:
 
 class cTargetForm : public cCommandForm {
 public:
-    cTargetForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(265, cmd, env)
+    cTargetForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kTargetTemplate, cmd, env)
     {
         if (bNew) {
             InstantDefaults(cmd, 1);
             *P(4) = 1;
             *P(6) = 1;
         }
-        AddCombo(1390, P(0), TargetNames);
-        AddCombo(1391, P(3), TargetRangeNames);
-        AddEdit(1261, 1262, P(1), 0, 7);
-        AddCheck(1397, P(2));
-        AddCheck(1395, P(8));
-        AddEdit(1263, 1264, P(9), 0, 99);
-        AddCheck(1392, P(4));
-        AddCheck(1393, P(5));
-        AddCheck(1396, P(6));
-        AddCheck(1394, P(7));
+        AddCombo(kIdTargetWho, P(0), TargetNames);
+        AddCombo(kIdTargetRange, P(3), TargetRangeNames);
+        AddEdit(kIdTargetFaction, kIdTargetFactionSpin, P(1), 0, 7);
+        AddCheck(kIdTargetAllFactions, P(2));
+        AddCheck(kIdTargetUseCharaId, P(8));
+        AddEdit(kIdTargetCharaId, kIdTargetCharaIdSpin, P(9), 0, 99);
+        AddCheck(kIdTargetNotSelf, P(4));
+        AddCheck(kIdTargetNotInvincible, P(5));
+        AddCheck(kIdTargetNotGhost, P(6));
+        AddCheck(kIdTargetNotBlock, P(7));
     }
 
     void Update(iFormView& view) override
     {
-        const int32_t target = view.Selected(1390);
+        const int32_t target = view.Selected(kIdTargetWho);
         if (target == 0 || target == 1) {
-            EnableAll(view, {1391, 1261, 1263, 1397, 1395, 1392, 1393, 1396, 1394}, false);
+            EnableAll(view,
+                      {kIdTargetRange, kIdTargetFaction, kIdTargetCharaId, kIdTargetAllFactions, kIdTargetUseCharaId,
+                       kIdTargetNotSelf, kIdTargetNotInvincible, kIdTargetNotGhost, kIdTargetNotBlock},
+                      false);
         } else if (target == 2 || target == 3) {
-            view.Enable(1391, target == 2);
-            EnableAll(view, {1397, 1395, 1392, 1393, 1396, 1394}, true);
-            view.Enable(1261, view.Checked(1397) == 0);
-            view.Enable(1263, view.Checked(1395) != 0);
+            view.Enable(kIdTargetRange, target == 2);
+            EnableAll(view,
+                      {kIdTargetAllFactions, kIdTargetUseCharaId, kIdTargetNotSelf, kIdTargetNotInvincible,
+                       kIdTargetNotGhost, kIdTargetNotBlock},
+                      true);
+            view.Enable(kIdTargetFaction, view.Checked(kIdTargetAllFactions) == 0);
+            view.Enable(kIdTargetCharaId, view.Checked(kIdTargetUseCharaId) != 0);
         }
     }
 };
@@ -199,19 +213,19 @@ class cFlowOpForm : public cCommandForm {
 public:
     cFlowOpForm(cEdCommand& cmd, const sFlowEnv& env) : cCommandForm(kFlowOpTemplate, cmd, env)
     {
-        AddCombo(1178, P(0), ItemFlowOpNames);
-        AddCombo(1096, P(1), ItemFlowDeleteIdNames);
-        AddButton(1179);
+        AddCombo(kIdFlowOp, P(0), ItemFlowOpNames);
+        AddCombo(kIdFlowOpId, P(1), ItemFlowDeleteIdNames);
+        AddButton(kIdFlowOpFlows);
     }
 
     std::string Caption() const override { return CommandName(1, 1); }
 
     void Update(iFormView& view) override
     {
-        const int32_t op = view.Selected(1178);
+        const int32_t op = view.Selected(kIdFlowOp);
         if (op >= 0 && op <= 2) {
-            view.Enable(1096, op != 0);
-            view.Enable(1179, op != 2);
+            view.Enable(kIdFlowOpId, op != 0);
+            view.Enable(kIdFlowOpFlows, op != 2);
         }
     }
 
@@ -219,13 +233,13 @@ public:
     // later Cancel of this dialog does not restore them.
     void OnButton(iFormView& view, uint16_t id) override
     {
-        if (id != 1179 || !m_Env.pServices) {
+        if (id != kIdFlowOpFlows || !m_Env.pServices) {
             return;
         }
         sItemFlowEdit edit;
         edit.pFlows = &m_Cmd.m_FlowList;
-        edit.Operation = view.Selected(1178);
-        edit.Id = view.Selected(1096);
+        edit.Operation = view.Selected(kIdFlowOp);
+        edit.Id = view.Selected(kIdFlowOpId);
         if (m_Cmd.m_FlowList.empty()) {
             m_Cmd.m_FlowList.push_back(cEdFlow());
         }
@@ -238,12 +252,12 @@ public:
 std::unique_ptr<cFlowForm> MakeStageForm(uint16_t code, cEdCommand& cmd, bool bNew, const sFlowEnv& env)
 {
     switch (code) {
-    case 225: return std::make_unique<cFlowControlForm>(cmd, bNew, env);
-    case 245: return std::make_unique<cStageClearForm>(cmd, bNew, env);
-    case 244: return std::make_unique<cGameWaitForm>(cmd, bNew, env);
-    case 239: return std::make_unique<cMessageForm>(cmd, bNew, env);
-    case 264: return std::make_unique<cWarpForm>(cmd, bNew, env);
-    case 265: return std::make_unique<cTargetForm>(cmd, bNew, env);
+    case kFlowControlTemplate: return std::make_unique<cFlowControlForm>(cmd, bNew, env);
+    case kStageClearTemplate: return std::make_unique<cStageClearForm>(cmd, bNew, env);
+    case kGameWaitTemplate: return std::make_unique<cGameWaitForm>(cmd, bNew, env);
+    case kMessageTemplate: return std::make_unique<cMessageForm>(cmd, bNew, env);
+    case kWarpTemplate: return std::make_unique<cWarpForm>(cmd, bNew, env);
+    case kTargetTemplate: return std::make_unique<cTargetForm>(cmd, bNew, env);
     case kFlowOpTemplate: return std::make_unique<cFlowOpForm>(cmd, env);
     default: return nullptr;
     }

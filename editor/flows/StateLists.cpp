@@ -19,16 +19,16 @@ const StateEntry* sStateLists::FillValues(int32_t subject, int32_t row)
 
 void sStateLists::ShowRows(iFormView& view, int32_t first)
 {
-    FillRows(view.Selected(kStateSubjectCombo), first);
-    view.SetComboMin(kStateRowCombo, first);
-    view.SetItemList(kStateRowCombo, &Rows);
+    FillRows(view.Selected(kIdStateSubject), first);
+    view.SetComboMin(kIdStateRow, first);
+    view.SetItemList(kIdStateRow, &Rows);
     ShowValues(view);
 }
 
 void sStateLists::ShowValues(iFormView& view)
 {
-    if (const StateEntry* pRow = FillValues(view.Selected(kStateSubjectCombo), view.Selected(kStateRowCombo))) {
-        view.SetComboMin(kStateValueCombo, pRow->Min);
+    if (const StateEntry* pRow = FillValues(view.Selected(kIdStateSubject), view.Selected(kIdStateRow))) {
+        view.SetComboMin(kIdStateValue, pRow->Min);
     }
-    view.SetItemList(kStateValueCombo, &Values);
+    view.SetItemList(kIdStateValue, &Values);
 }

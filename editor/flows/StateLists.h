@@ -9,10 +9,8 @@
 
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/flows/FlowForm.h"
+#include "editor/flows/FlowsIds.h"
 
-constexpr uint16_t kStateSubjectCombo = 11174;
-constexpr uint16_t kStateRowCombo = 1173;
-constexpr uint16_t kStateValueCombo = 1397;
 
 struct sStateLists {
     // The rows of a subject's table from row first on.

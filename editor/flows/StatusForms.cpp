@@ -17,7 +17,7 @@ void InstantParallel(cEdCommand& cmd)
 // a constant, a random number, a status or a variable.
 class cStatusOpForm : public cCommandForm {
 public:
-    cStatusOpForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(215, cmd, env)
+    cStatusOpForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kStatusOpTemplate, cmd, env)
     {
         if (bNew) {
             InstantParallel(cmd);
@@ -29,51 +29,51 @@ public:
         MakeStatusItems(m_RightStatuses, StatusTableOf(*P(12)));
         FillSideVariables(m_LeftVars, env, *P(0) == 0 && *P(4) == 0, *P(1));
         FillSideVariables(m_RightVars, env, *P(6) == 2 && *P(13) == 0, *P(10));
-        AddCombo(11175, P(0), LeftOperandNames);
-        AddCombo(1400, P(3), SubjectSystemNames);
-        AddComboList(1401, P(4), &m_LeftStatuses);
-        AddCombo(11176, P(1), VarScopeNames);
-        AddComboList(1402, P(2), &m_LeftVars, 1);
-        AddButton(1405);
-        AddCheck(1398, P(16));
-        AddCheck(1399, P(17));
-        AddCombo(1174, P(5), StatusOperatorNames);
-        AddCombo(11177, P(6), RightOperandNames);
-        AddEdit(1403, 1404, P(7), -999999, 999999);
-        AddEdit(1048, 1053, P(8), -999999, 999999);
-        AddEdit(1054, 1055, P(9), -999999, 999999);
-        AddCombo(11178, P(12), SubjectSystemNames);
-        AddComboList(1176, P(13), &m_RightStatuses);
-        AddCombo(11179, P(10), VarScopeNames);
-        AddComboList(1051, P(11), &m_RightVars, 1);
-        AddButton(1052);
-        AddCheck(1175, P(14));
-        AddCombo(11180, P(15), CalcTypeNames);
+        AddCombo(kIdLeftKind, P(0), LeftOperandNames);
+        AddCombo(kIdLeftOwner, P(3), SubjectSystemNames);
+        AddComboList(kIdLeftStatus, P(4), &m_LeftStatuses);
+        AddCombo(kIdLeftScope, P(1), VarScopeNames);
+        AddComboList(kIdLeftVar, P(2), &m_LeftVars, 1);
+        AddButton(kIdLeftRename);
+        AddCheck(kIdStatusOpShowBar, P(16));
+        AddCheck(kIdStatusOpIgnoreInvincible, P(17));
+        AddCombo(kIdStatusOpOperator, P(5), StatusOperatorNames);
+        AddCombo(kIdRightKind, P(6), RightOperandNames);
+        AddEdit(kIdRightValue, kIdRightValueSpin, P(7), -999999, 999999);
+        AddEdit(kIdRightMin, kIdRightMinSpin, P(8), -999999, 999999);
+        AddEdit(kIdRightMax, kIdRightMaxSpin, P(9), -999999, 999999);
+        AddCombo(kIdRightOwner, P(12), SubjectSystemNames);
+        AddComboList(kIdRightStatus, P(13), &m_RightStatuses);
+        AddCombo(kIdRightScope, P(10), VarScopeNames);
+        AddComboList(kIdRightVar, P(11), &m_RightVars, 1);
+        AddButton(kIdRightRename);
+        AddCheck(kIdOperandPercent, P(14));
+        AddCombo(kIdStatusOpCalcType, P(15), CalcTypeNames);
     }
 
     void Init(iFormView& view) override
     {
-        OnStatusChanged(view, 1401, false);
-        OnStatusChanged(view, 1176, false);
+        OnStatusChanged(view, kIdLeftStatus, false);
+        OnStatusChanged(view, kIdRightStatus, false);
         Update(view);
     }
 
     void Update(iFormView& view) override
     {
-        const bool bLeftStatus = view.Selected(11175) == 0;
-        EnableAll(view, {1400, 1401}, bLeftStatus);
-        view.Enable(11176, !bLeftStatus);
+        const bool bLeftStatus = view.Selected(kIdLeftKind) == 0;
+        EnableAll(view, {kIdLeftOwner, kIdLeftStatus}, bLeftStatus);
+        view.Enable(kIdLeftScope, !bLeftStatus);
         UpdateVariableSide(view, m_Env, kLeftOperand, m_LeftVars);
         if (bLeftStatus) {
-            MakeStatusItems(m_LeftStatuses, StatusTableOf(view.Selected(1400)));
-            view.SetItemList(1401, &m_LeftStatuses);
+            MakeStatusItems(m_LeftStatuses, StatusTableOf(view.Selected(kIdLeftOwner)));
+            view.SetItemList(kIdLeftStatus, &m_LeftStatuses);
         }
-        const int32_t right = view.Selected(11177);
+        const int32_t right = view.Selected(kIdRightKind);
         if (right == 2) {
-            MakeStatusItems(m_RightStatuses, StatusTableOf(view.Selected(11178)));
-            view.SetItemList(1176, &m_RightStatuses);
+            MakeStatusItems(m_RightStatuses, StatusTableOf(view.Selected(kIdRightOwner)));
+            view.SetItemList(kIdRightStatus, &m_RightStatuses);
         }
-        view.Enable(1399, bLeftStatus && IsCharacter(view.Selected(1400)));
+        view.Enable(kIdStatusOpIgnoreInvincible, bLeftStatus && IsCharacter(view.Selected(kIdLeftOwner)));
         EnableRightOperand(view);
         UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
     }
@@ -83,27 +83,27 @@ public:
     // its table and ranges does.
     void OnNotify(iFormView& view, uint16_t id, uint32_t) override
     {
-        if (id == 1401 || id == 1176) {
+        if (id == kIdLeftStatus || id == kIdRightStatus) {
             OnStatusChanged(view, id, true);
             return;
         }
         Update(view);
-        if (id == 1400 || id == 11175 || id == 11177) {
-            OnStatusChanged(view, 1401, true);
+        if (id == kIdLeftOwner || id == kIdLeftKind || id == kIdRightKind) {
+            OnStatusChanged(view, kIdLeftStatus, true);
         }
-        if (id == 11178 || id == 11177) {
-            OnStatusChanged(view, 1176, true);
+        if (id == kIdRightOwner || id == kIdRightKind) {
+            OnStatusChanged(view, kIdRightStatus, true);
         }
     }
 
     // The names are written with the editor's other saves of the file.
     void OnButton(iFormView& view, uint16_t id) override
     {
-        const bool bLeft = id == 1405;
-        if (!bLeft && id != 1052) {
+        const bool bLeft = id == kIdLeftRename;
+        if (!bLeft && id != kIdRightRename) {
             return;
         }
-        const uint16_t combo = bLeft ? 1402 : 1051;
+        const uint16_t combo = bLeft ? kIdLeftVar : kIdRightVar;
         const int32_t n = view.Selected(combo);
         if (n == 0) {
             if (m_Env.pServices) {
@@ -111,10 +111,10 @@ public:
             }
             return;
         }
-        if (view.Selected(bLeft ? 11175 : 11177) != (bLeft ? 1 : 3)) {
+        if (view.Selected(bLeft ? kIdLeftKind : kIdRightKind) != (bLeft ? 1 : 3)) {
             return;
         }
-        const int32_t scope = view.Selected(bLeft ? 11176 : 11179);
+        const int32_t scope = view.Selected(bLeft ? kIdLeftScope : kIdRightScope);
         if (RenameVariable(m_Env, scope, n, id, false)) {
             std::vector<std::string>& vars = bLeft ? m_LeftVars : m_RightVars;
             MakeVariableItems(vars, m_Env, scope);
@@ -127,28 +127,28 @@ private:
 
     void OnStatusChanged(iFormView& view, uint16_t id, bool bInitialised)
     {
-        if (id == 1401 && view.Selected(11175) == 1) {
-            EnableAll(view, {1398, 11180}, false);
+        if (id == kIdLeftStatus && view.Selected(kIdLeftKind) == 1) {
+            EnableAll(view, {kIdStatusOpShowBar, kIdStatusOpCalcType}, false);
             return;
         }
-        if (id == 1176 && view.Selected(11177) != 2) {
+        if (id == kIdRightStatus && view.Selected(kIdRightKind) != 2) {
             return;
         }
         const int32_t b = view.Selected(id);
-        if (id == 1176) {
+        if (id == kIdRightStatus) {
             UpdateVariableSide(view, m_Env, kRightOperand, m_RightVars);
             return;
         }
         UpdateVariableSide(view, m_Env, kLeftOperand, m_LeftVars);
-        const int32_t owner = view.Selected(1400);
+        const int32_t owner = view.Selected(kIdLeftOwner);
         if (const StatusEntry* pRow = StatusTableOf(owner).Find(b)) {
             SetOperandRange(view, *pRow);
             if (IsCharacter(owner) && (b == 1 || b == 2)) {  // HP, SP
-                view.Enable(1175, false);
-                EnableAll(view, {11180, 1398}, true);
+                view.Enable(kIdOperandPercent, false);
+                EnableAll(view, {kIdStatusOpCalcType, kIdStatusOpShowBar}, true);
             } else {
-                view.Enable(1175, pRow->bOpPercent != 0);
-                EnableAll(view, {11180, 1398}, false);
+                view.Enable(kIdOperandPercent, pRow->bOpPercent != 0);
+                EnableAll(view, {kIdStatusOpCalcType, kIdStatusOpShowBar}, false);
             }
         }
         int32_t* pLast = m_Env.pLastStatus;
@@ -163,7 +163,7 @@ private:
     // The operand edits show their values again within their ranges.
     void RecheckValues(iFormView& view)
     {
-        for (uint16_t id : {1403, 1048, 1054}) {
+        for (uint16_t id : {kIdRightValue, kIdRightMin, kIdRightMax}) {
             view.SetValue(id, view.Typed(id));
         }
     }
@@ -177,16 +177,16 @@ private:
 // Status operation 2 (266): a state of the owner set to one of its values.
 class cStatusOp2Form : public cCommandForm {
 public:
-    cStatusOp2Form(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(266, cmd, env)
+    cStatusOp2Form(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kStatusOp2Template, cmd, env)
     {
         if (bNew) {
             InstantParallel(cmd);
         }
         m_Lists.FillRows(*P(0), 0);
         const StateEntry* pRow = m_Lists.FillValues(*P(0), *P(1));
-        AddCombo(kStateSubjectCombo, P(0), SubjectSystemNames);
-        AddComboList(kStateRowCombo, P(1), &m_Lists.Rows);
-        AddComboList(kStateValueCombo, P(2), &m_Lists.Values, pRow ? pRow->Min : 0);
+        AddCombo(kIdStateSubject, P(0), SubjectSystemNames);
+        AddComboList(kIdStateRow, P(1), &m_Lists.Rows);
+        AddComboList(kIdStateValue, P(2), &m_Lists.Values, pRow ? pRow->Min : 0);
     }
 
     void Init(iFormView& view) override
@@ -199,7 +199,7 @@ public:
 
     void OnNotify(iFormView& view, uint16_t id, uint32_t) override
     {
-        if (id == kStateRowCombo) {
+        if (id == kIdStateRow) {
             m_Lists.ShowValues(view);
         } else {
             Update(view);
@@ -212,30 +212,31 @@ private:
 
 class cItemGetForm : public cCommandForm {
 public:
-    cItemGetForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(268, cmd, env)
+    cItemGetForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kItemGetTemplate, cmd, env)
     {
         if (bNew) {
             InstantParallel(cmd);
             *P(1) = 1;
         }
-        AddCombo(1408, P(0), m_Env.CommonPaletteOnly() ? CommonPaletteOnlyNames : PaletteNames);
+        AddCombo(kIdItemGetPalette, P(0), m_Env.CommonPaletteOnly() ? CommonPaletteOnlyNames : PaletteNames);
         MakePaletteItems(m_Items, m_Env, ePaletteList::Item, *P(0));
-        AddComboList(1409, P(1), &m_Items, 1);
-        AddLabel(1450);
+        AddComboList(kIdItemGetEntry, P(1), &m_Items, 1);
+        AddLabel(kIdItemGetNote);
     }
 
     // The note on taking an item that carries "フローの変更" concerns the
     // flows of characters.
     void Init(iFormView& view) override
     {
-        view.Show(1450, m_Env.Owner == eFlowOwner::Chara || (m_Env.Owner == eFlowOwner::Item && m_Env.bItemFlows));
+        view.Show(kIdItemGetNote,
+                  m_Env.Owner == eFlowOwner::Chara || (m_Env.Owner == eFlowOwner::Item && m_Env.bItemFlows));
         Update(view);
     }
 
     void Update(iFormView& view) override
     {
-        MakePaletteItems(m_Items, m_Env, ePaletteList::Item, view.Selected(1408));
-        view.SetItemList(1409, &m_Items);
+        MakePaletteItems(m_Items, m_Env, ePaletteList::Item, view.Selected(kIdItemGetPalette));
+        view.SetItemList(kIdItemGetEntry, &m_Items);
     }
 
 private:
@@ -244,35 +245,37 @@ private:
 
 class cCodeRunForm : public cCommandForm {
 public:
-    cCodeRunForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(252, cmd, env)
+    cCodeRunForm(cEdCommand& cmd, bool bNew, const sFlowEnv& env) : cCommandForm(kCodeRunTemplate, cmd, env)
     {
         if (bNew) {
             InstantParallel(cmd);
         }
-        AddText(1377, &cmd.m_Text, kCodeLength, false);
+        AddText(kIdCodeText, &cmd.m_Text, kCodeLength, false);
         MakeVariableItems(m_CommonVars, m_Env, kScopeCommon);
         MakeVariableItems(m_StageVars, m_Env, kScopeStage);
-        AddComboList(1045, &m_CommonVar, &m_CommonVars, 1);
-        AddButton(1378);
-        AddComboList(1049, &m_StageVar, &m_StageVars, 1);
-        AddButton(1051);
+        AddComboList(kIdCodeCommonVar, &m_CommonVar, &m_CommonVars, 1);
+        AddButton(kIdCommonVarRename);
+        AddComboList(kIdCodeStageVar, &m_StageVar, &m_StageVars, 1);
+        AddButton(kIdStageVarRename);
     }
 
     // The line is checked as it would be stored; errors keep the dialog
     // open (the checker shows them).
     bool CanStore(iFormView& view) override
     {
-        return !m_Env.pServices || m_Env.pServices->CheckExpression(view.TextOf(1377));
+        return !m_Env.pServices || m_Env.pServices->CheckExpression(view.TextOf(kIdCodeText));
     }
 
     void OnButton(iFormView& view, uint16_t id) override
     {
-        if (id == 1378 && RenameVariable(m_Env, kScopeCommon, view.Selected(1045), id, true)) {
+        if (id == kIdCommonVarRename &&
+            RenameVariable(m_Env, kScopeCommon, view.Selected(kIdCodeCommonVar), id, true)) {
             MakeVariableItems(m_CommonVars, m_Env, kScopeCommon);
-            view.SetItemList(1045, &m_CommonVars);
-        } else if (id == 1051 && RenameVariable(m_Env, kScopeStage, view.Selected(1049), id, false)) {
+            view.SetItemList(kIdCodeCommonVar, &m_CommonVars);
+        } else if (id == kIdStageVarRename &&
+                   RenameVariable(m_Env, kScopeStage, view.Selected(kIdCodeStageVar), id, false)) {
             MakeVariableItems(m_StageVars, m_Env, kScopeStage);
-            view.SetItemList(1049, &m_StageVars);
+            view.SetItemList(kIdCodeStageVar, &m_StageVars);
         }
     }
 
@@ -289,10 +292,10 @@ private:
 std::unique_ptr<cFlowForm> MakeStatusForm(uint16_t code, cEdCommand& cmd, bool bNew, const sFlowEnv& env)
 {
     switch (code) {
-    case 215: return std::make_unique<cStatusOpForm>(cmd, bNew, env);
-    case 266: return std::make_unique<cStatusOp2Form>(cmd, bNew, env);
-    case 268: return std::make_unique<cItemGetForm>(cmd, bNew, env);
-    case 252: return std::make_unique<cCodeRunForm>(cmd, bNew, env);
+    case kStatusOpTemplate: return std::make_unique<cStatusOpForm>(cmd, bNew, env);
+    case kStatusOp2Template: return std::make_unique<cStatusOp2Form>(cmd, bNew, env);
+    case kItemGetTemplate: return std::make_unique<cItemGetForm>(cmd, bNew, env);
+    case kCodeRunTemplate: return std::make_unique<cCodeRunForm>(cmd, bNew, env);
     default: return nullptr;
     }
 }

@@ -37,28 +37,77 @@ const char kPrjInheritMismatch[] = "継承データの数が一致しません�
 const char kPrjInheritMismatchLog[] = "継承データの数が一致しません！";
 
 const uint16_t PrjParentComboIds[kPrjInheritUseCount][kPaletteListCount] = {
-    {1255, 1266, 1230},
-    {1304, 1305, 1306},
-    {1256, 1267, 1254},
+    {kIdPrjBlockParentNew, kIdPrjCharaParentNew, kIdPrjItemParentNew},
+    {kIdPrjBlockParentFromCommon, kIdPrjCharaParentFromCommon, kIdPrjItemParentFromCommon},
+    {kIdPrjBlockParentFromStage, kIdPrjCharaParentFromStage, kIdPrjItemParentFromStage},
 };
 
 // Columns from the left: ステージ, コモン→配置, ステージ→配置 (the labelled one).
 const int32_t PrjInheritCheckIds[kPrjInheritCheckCount + 1] = {
-    // block
-    1257, 1258, 1259, 1260, 1261, 1262, 1263, 1264, 1265, 11301, 1366,
-    1307, 1308, 1309, 1310, 1311, 1312, 1313, 1314, 1315, 1328, 1367,
-    1188, 1189, 1190, 1191, 1192, 1193, 1194, 1195, 1196, 11300, 1365,
-    // character
-    2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014, 2015, 2016, 2017, 2018,
-    2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026, 2027, 2028, 2029, 2030, 2031, 2032, 2033, 2034, 2035, 2036,
-    2040, 2041, 2042, 2043, 2044, 2045, 2046, 2047, 2048, 2049, 2050, 2051, 2052, 2053, 2054, 2055, 2056, 2057, 2058,
-    2059, 2060, 2061, 2062, 2063, 2064, 2065, 2066, 2067, 2068, 2069, 2070, 2071, 2072, 2073, 2074, 2075, 2076,
-    1197, 1198, 1199, 1200, 1201, 1202, 1203, 1204, 1205, 1206, 1207, 1208, 1209, 1210, 1211, 1212, 1213, 1214, 1215,
-    1216, 1217, 1218, 1219, 1220, 1221, 1222, 1223, 1224, 1225, 1226, 1227, 1228, 1300, 1302, 1368, 1372, 1377,
-    // item
-    2100, 2101, 2102, 2103, 2104, 2105, 2106, 2107, 2108, 2109, 2110, 2111, 2112,
-    2120, 2121, 2122, 2123, 2124, 2125, 2126, 2127, 2128, 2129, 2130, 2131, 2132,
-    1242, 1231, 1232, 1233, 1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1362,
+    // block, New
+    kIdPrjBlockNameNew, kIdPrjBlockConditionsNew, kIdPrjBlockGraphicNew, kIdPrjBlockFrontOfCharasNew,
+    kIdPrjBlockTransparentNew, kIdPrjBlockMarkNew, kIdPrjBlockBlockTypeNew, kIdPrjBlockIgnoredForceNew,
+    kIdPrjBlockActionNew, kIdPrjBlockGainedItemNew, kIdPrjBlockNoSummonNew,
+    // block, FromCommon
+    kIdPrjBlockNameFromCommon, kIdPrjBlockConditionsFromCommon, kIdPrjBlockGraphicFromCommon,
+    kIdPrjBlockFrontOfCharasFromCommon, kIdPrjBlockTransparentFromCommon, kIdPrjBlockMarkFromCommon,
+    kIdPrjBlockBlockTypeFromCommon, kIdPrjBlockIgnoredForceFromCommon, kIdPrjBlockActionFromCommon,
+    kIdPrjBlockGainedItemFromCommon, kIdPrjBlockNoSummonFromCommon,
+    // block, FromStage
+    kIdPrjBlockNameFromStage, kIdPrjBlockConditionsFromStage, kIdPrjBlockGraphicFromStage,
+    kIdPrjBlockFrontOfCharasFromStage, kIdPrjBlockTransparentFromStage, kIdPrjBlockMarkFromStage,
+    kIdPrjBlockBlockTypeFromStage, kIdPrjBlockIgnoredForceFromStage, kIdPrjBlockActionFromStage,
+    kIdPrjBlockGainedItemFromStage, kIdPrjBlockNoSummonFromStage,
+    // chara, New
+    kIdPrjCharaNameNew, kIdPrjCharaControlNew, kIdPrjCharaForceNew, kIdPrjCharaCharaIdNew, kIdPrjCharaConditionsNew,
+    kIdPrjCharaFacingRightNew, kIdPrjCharaClonesNew, kIdPrjCharaOffsetXNew, kIdPrjCharaOffsetYNew,
+    kIdPrjCharaGraphicNew, kIdPrjCharaAnimeSetNew, kIdPrjCharaZNew, kIdPrjCharaTransparentNew,
+    kIdPrjCharaStartEffectNew, kIdPrjCharaDeathEffectNew, kIdPrjCharaMarkNew, kIdPrjCharaFixedFacingNew,
+    kIdPrjCharaFlightNew, kIdPrjCharaInvincibleNew, kIdPrjCharaBlockNew, kIdPrjCharaEnlargementNew,
+    kIdPrjCharaAutoScrollSyncNew, kIdPrjCharaSightNew, kIdPrjCharaHpNew, kIdPrjCharaSpNew, kIdPrjCharaBodyHitNew,
+    kIdPrjCharaBodyPowerNew, kIdPrjCharaBodyImpactNew, kIdPrjCharaBodyEffectNew, kIdPrjCharaDefenceNew,
+    kIdPrjCharaImpactResistanceNew, kIdPrjCharaBrakingNew, kIdPrjCharaActionRangeNew, kIdPrjCharaGroupNew,
+    kIdPrjCharaScoreNew, kIdPrjCharaHoldsItemNew, kIdPrjCharaFlowsNew,
+    // chara, FromCommon
+    kIdPrjCharaNameFromCommon, kIdPrjCharaControlFromCommon, kIdPrjCharaForceFromCommon, kIdPrjCharaCharaIdFromCommon,
+    kIdPrjCharaConditionsFromCommon, kIdPrjCharaFacingRightFromCommon, kIdPrjCharaClonesFromCommon,
+    kIdPrjCharaOffsetXFromCommon, kIdPrjCharaOffsetYFromCommon, kIdPrjCharaGraphicFromCommon,
+    kIdPrjCharaAnimeSetFromCommon, kIdPrjCharaZFromCommon, kIdPrjCharaTransparentFromCommon,
+    kIdPrjCharaStartEffectFromCommon, kIdPrjCharaDeathEffectFromCommon, kIdPrjCharaMarkFromCommon,
+    kIdPrjCharaFixedFacingFromCommon, kIdPrjCharaFlightFromCommon, kIdPrjCharaInvincibleFromCommon,
+    kIdPrjCharaBlockFromCommon, kIdPrjCharaEnlargementFromCommon, kIdPrjCharaAutoScrollSyncFromCommon,
+    kIdPrjCharaSightFromCommon, kIdPrjCharaHpFromCommon, kIdPrjCharaSpFromCommon, kIdPrjCharaBodyHitFromCommon,
+    kIdPrjCharaBodyPowerFromCommon, kIdPrjCharaBodyImpactFromCommon, kIdPrjCharaBodyEffectFromCommon,
+    kIdPrjCharaDefenceFromCommon, kIdPrjCharaImpactResistanceFromCommon, kIdPrjCharaBrakingFromCommon,
+    kIdPrjCharaActionRangeFromCommon, kIdPrjCharaGroupFromCommon, kIdPrjCharaScoreFromCommon,
+    kIdPrjCharaHoldsItemFromCommon, kIdPrjCharaFlowsFromCommon,
+    // chara, FromStage
+    kIdPrjCharaNameFromStage, kIdPrjCharaControlFromStage, kIdPrjCharaForceFromStage, kIdPrjCharaCharaIdFromStage,
+    kIdPrjCharaConditionsFromStage, kIdPrjCharaFacingRightFromStage, kIdPrjCharaClonesFromStage,
+    kIdPrjCharaOffsetXFromStage, kIdPrjCharaOffsetYFromStage, kIdPrjCharaGraphicFromStage,
+    kIdPrjCharaAnimeSetFromStage, kIdPrjCharaZFromStage, kIdPrjCharaTransparentFromStage,
+    kIdPrjCharaStartEffectFromStage, kIdPrjCharaDeathEffectFromStage, kIdPrjCharaMarkFromStage,
+    kIdPrjCharaFixedFacingFromStage, kIdPrjCharaFlightFromStage, kIdPrjCharaInvincibleFromStage,
+    kIdPrjCharaBlockFromStage, kIdPrjCharaEnlargementFromStage, kIdPrjCharaAutoScrollSyncFromStage,
+    kIdPrjCharaSightFromStage, kIdPrjCharaHpFromStage, kIdPrjCharaSpFromStage, kIdPrjCharaBodyHitFromStage,
+    kIdPrjCharaBodyPowerFromStage, kIdPrjCharaBodyImpactFromStage, kIdPrjCharaBodyEffectFromStage,
+    kIdPrjCharaDefenceFromStage, kIdPrjCharaImpactResistanceFromStage, kIdPrjCharaBrakingFromStage,
+    kIdPrjCharaActionRangeFromStage, kIdPrjCharaGroupFromStage, kIdPrjCharaScoreFromStage,
+    kIdPrjCharaHoldsItemFromStage, kIdPrjCharaFlowsFromStage,
+    // item, New
+    kIdPrjItemNameNew, kIdPrjItemConditionsNew, kIdPrjItemOffsetXNew, kIdPrjItemOffsetYNew, kIdPrjItemGraphicNew,
+    kIdPrjItemZNew, kIdPrjItemTransparentNew, kIdPrjItemMarkNew, kIdPrjItemEnlargementNew, kIdPrjItemGainTypeNew,
+    kIdPrjItemShowOverCharaNew, kIdPrjItemSoundNew, kIdPrjItemEffectNew,
+    // item, FromCommon
+    kIdPrjItemNameFromCommon, kIdPrjItemConditionsFromCommon, kIdPrjItemOffsetXFromCommon,
+    kIdPrjItemOffsetYFromCommon, kIdPrjItemGraphicFromCommon, kIdPrjItemZFromCommon, kIdPrjItemTransparentFromCommon,
+    kIdPrjItemMarkFromCommon, kIdPrjItemEnlargementFromCommon, kIdPrjItemGainTypeFromCommon,
+    kIdPrjItemShowOverCharaFromCommon, kIdPrjItemSoundFromCommon, kIdPrjItemEffectFromCommon,
+    // item, FromStage
+    kIdPrjItemNameFromStage, kIdPrjItemConditionsFromStage, kIdPrjItemOffsetXFromStage, kIdPrjItemOffsetYFromStage,
+    kIdPrjItemGraphicFromStage, kIdPrjItemZFromStage, kIdPrjItemTransparentFromStage, kIdPrjItemMarkFromStage,
+    kIdPrjItemEnlargementFromStage, kIdPrjItemGainTypeFromStage, kIdPrjItemShowOverCharaFromStage,
+    kIdPrjItemSoundFromStage, kIdPrjItemEffectFromStage,
     -1,
 };
 

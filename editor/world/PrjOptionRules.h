@@ -9,18 +9,10 @@
 
 #include "data/project/PrjOption.h"
 #include "editor/database/Panel.h"
+#include "editor/world/SettingsIds.h"
 
-constexpr uint16_t kPrjGeneralTemplate = 193;
-constexpr uint16_t kPrjInheritTemplate = 146;
 
 // The general page.
-constexpr uint16_t kIdPrjDefBlock = 1430;
-constexpr uint16_t kIdPrjDefChara = 1431;
-constexpr uint16_t kIdPrjDefItem = 1432;
-constexpr uint16_t kIdPrjOldPolicy = 1436;
-constexpr uint16_t kIdPrjFindGame = 1373;
-constexpr uint16_t kIdPrjGamePath = 1372;
-constexpr uint16_t kIdPrjBrowseGame = 1371;
 
 void BuildPrjGeneralPanel(cPanel& panel, cPrjOption& option);
 // The game path is typed only while the program is not searched for.

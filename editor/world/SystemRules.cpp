@@ -21,7 +21,9 @@ void EnableByCheck(iPanelView& view, uint16_t checkId, std::initializer_list<uin
 
 }  // namespace
 
-const uint16_t SystemPageTemplates[kSystemPageCount] = {248, 277, 249, 250, 251, 272};
+const uint16_t SystemPageTemplates[kSystemPageCount] = {kSystemPage1Template, kSystemPage2Template,
+                                                        kSystemPage3Template, kSystemPage4Template,
+                                                        kSystemPage5Template, kSystemPage6Template};
 
 const char kFontPreviewText[] = "abc ABC あいう 剣弾魔龍";
 
@@ -52,22 +54,22 @@ void FitSystemLists(cSystemData& data)
 void BuildSystemPage1(cPanel& panel, cSystemData& data)
 {
     panel.AddText(kIdSysTitle, &data.m_strTitle, 30, true);
-    panel.AddCheck(1318, &data.m_bPauseHidesObjects);
-    panel.AddCheck(1319, &data.m_bSymbols);
+    panel.AddCheck(kIdSysPauseHides, &data.m_bPauseHidesObjects);
+    panel.AddCheck(kIdSysSymbols, &data.m_bSymbols);
     panel.AddCombo(kIdSysFont, &data.m_nFont, SysFontNames);
     panel.AddPicture(kIdSysFontPreview, kFontPreviewWidth, kFontPreviewHeight);
-    panel.AddCheck(1349, &data.m_bEvenSpacing);
-    panel.AddCheck(1360, &data.m_bDeathEffectOnStatus);
+    panel.AddCheck(kIdSysEvenSpacing, &data.m_bEvenSpacing);
+    panel.AddCheck(kIdSysDeathEffectOnStatus, &data.m_bDeathEffectOnStatus);
     panel.AddCheck(kIdSysClearOneUp, &data.m_bClearOneUp);
-    panel.AddEdit(kIdSysOneUpScore, 1328, &data.m_nOneUpScore, 1, 999999);
-    panel.AddCheck(1344, &data.m_bTestFlowsAlways);
-    panel.AddCheck(1356, &data.m_bReplayKeys);
+    panel.AddEdit(kIdSysOneUpScore, kIdSysOneUpScoreSpin, &data.m_nOneUpScore, 1, 999999);
+    panel.AddCheck(kIdSysTestFlowsAlways, &data.m_bTestFlowsAlways);
+    panel.AddCheck(kIdSysReplayKeys, &data.m_bReplayKeys);
     panel.AddCheck(kIdSysInvincible, &data.m_bInvincibleEffect);
-    panel.AddEdit(kIdSysInvincibleSpeed, 1330, &data.m_nInvincibleSpeed, 1, 32);
-    panel.AddCheck(1362, &data.m_bColourAnimation);
-    panel.AddCheck(1358, &data.m_bCompatAutoScroll);
-    panel.AddCheck(1359, &data.m_bCompatGiantFlyer);
-    panel.AddCheck(1364, &data.m_bCompatFlowCheck);
+    panel.AddEdit(kIdSysInvincibleSpeed, kIdSysInvincibleSpeedSpin, &data.m_nInvincibleSpeed, 1, 32);
+    panel.AddCheck(kIdSysColourAnimation, &data.m_bColourAnimation);
+    panel.AddCheck(kIdSysCompatAutoScroll, &data.m_bCompatAutoScroll);
+    panel.AddCheck(kIdSysCompatGiantFlyer, &data.m_bCompatGiantFlyer);
+    panel.AddCheck(kIdSysCompatFlowCheck, &data.m_bCompatFlowCheck);
 }
 
 void ApplySystemPage1Rules(iPanelView& view)
@@ -78,16 +80,21 @@ void ApplySystemPage1Rules(iPanelView& view)
 
 // Page "2".
 
-const uint16_t SysLivesIds[3][2] = {{1321, 1327}, {1330, 1328}, {1337, 1344}};
+const uint16_t SysLivesIds[3][2] = {{kIdSysStoryLives, kIdSysStoryInfinite},
+                                    {kIdSysChallengeLives, kIdSysChallengeInfinite},
+                                    {kIdSysFreeLives, kIdSysFreeInfinite}};
 const uint16_t SysRankingIds[3][1 + kRankingGenreCount] = {
-    {1325, 1326, 1323, 1324, 1350, 1351},
-    {1335, 1332, 1333, 1334, 1352, 1353},
-    {1342, 1339, 1340, 1341, 1354, 1355},
+    {kIdSysStoryRanking, kIdSysStoryRankScore, kIdSysStoryRankTime, kIdSysStoryRankClearTime, kIdSysStoryRankHp,
+     kIdSysStoryRankSp},
+    {kIdSysChallengeRanking, kIdSysChallengeRankScore, kIdSysChallengeRankTime, kIdSysChallengeRankClearTime,
+     kIdSysChallengeRankHp, kIdSysChallengeRankSp},
+    {kIdSysFreeRanking, kIdSysFreeRankScore, kIdSysFreeRankTime, kIdSysFreeRankClearTime, kIdSysFreeRankHp,
+     kIdSysFreeRankSp},
 };
 
 namespace {
 
-const uint16_t kLivesSpins[3] = {1322, 1331, 1338};
+const uint16_t kLivesSpins[3] = {kIdSysStoryLivesSpin, kIdSysChallengeLivesSpin, kIdSysFreeLivesSpin};
 
 }  // namespace
 
@@ -106,18 +113,18 @@ void BuildSystemPage2(cPanel& panel, cSystemData& data)
     panel.AddCheck(kIdSysStoryShare, &data.m_bStoryShareLives);
     panel.AddCheck(kIdSysDeathToMap, &data.m_bDeathToMap);
     panel.AddCheck(kIdSysMapLives, &data.m_bMapShowLives);
-    panel.AddCheck(1345, &data.m_bStoryHiScore);
-    panel.AddCheck(1346, &data.m_bStoryTotalScore);
-    panel.AddCheck(1349, &data.m_bStoryResetVars);
-    panel.AddCheck(1361, &data.m_bStoryRetry);
-    panel.AddEdit(1336, 1343, &data.m_nChallengeWorlds, 1, 99);
-    panel.AddCheck(1329, &data.m_bChallengeAllWorlds);
-    panel.AddCheck(1347, &data.m_bChallengeHiScore);
-    panel.AddCheck(1348, &data.m_bChallengeTotalScore);
-    panel.AddCheck(1357, &data.m_bChallengeResetVars);
-    panel.AddCheck(1362, &data.m_bChallengeRetry);
-    panel.AddCheck(1359, &data.m_bFreeResetVars);
-    panel.AddCheck(1360, &data.m_bSingleResetVars);
+    panel.AddCheck(kIdSysStoryHiScore, &data.m_bStoryHiScore);
+    panel.AddCheck(kIdSysStoryTotalScore, &data.m_bStoryTotalScore);
+    panel.AddCheck(kIdSysStoryResetVars, &data.m_bStoryResetVars);
+    panel.AddCheck(kIdSysStoryRetry, &data.m_bStoryRetry);
+    panel.AddEdit(kIdSysChallengeWorlds, kIdSysChallengeWorldsSpin, &data.m_nChallengeWorlds, 1, 99);
+    panel.AddCheck(kIdSysChallengeAllWorlds, &data.m_bChallengeAllWorlds);
+    panel.AddCheck(kIdSysChallengeHiScore, &data.m_bChallengeHiScore);
+    panel.AddCheck(kIdSysChallengeTotalScore, &data.m_bChallengeTotalScore);
+    panel.AddCheck(kIdSysChallengeResetVars, &data.m_bChallengeResetVars);
+    panel.AddCheck(kIdSysChallengeRetry, &data.m_bChallengeRetry);
+    panel.AddCheck(kIdSysFreeResetVars, &data.m_bFreeResetVars);
+    panel.AddCheck(kIdSysSingleResetVars, &data.m_bSingleResetVars);
 }
 
 void ApplySystemPage2Rules(iPanelView& view)
@@ -140,23 +147,55 @@ void ApplySystemPage2Rules(iPanelView& view)
 // Page "3".
 
 const uint16_t SysStockIds[kStockTargetCount][2] = {
-    {1327, 1457}, {1328, 1458}, {1329, 1459}, {1330, 1460}, {1331, 1461}, {1332, 1462}, {1333, 1463},
-    {1334, 1464}, {1335, 1465}, {1336, 1466}, {1337, 1467}, {1338, 1468}, {1339, 1469}, {1340, 1470},
-    {1341, 1471}, {1342, 1472}, {1343, 1473}, {1344, 1474}, {1345, 1475}, {1346, 1476}, {1347, 1477},
-    {1348, 1478}, {1408, 1479}, {1416, 1480}, {1417, 1481},
+    {kIdSysStockGraphic, kIdSysStockGraphicReset}, {kIdSysStockAnimeSet, kIdSysStockAnimeSetReset},
+    {kIdSysStockZ, kIdSysStockZReset}, {kIdSysStockTransparent, kIdSysStockTransparentReset},
+    {kIdSysStockCharaEffect, kIdSysStockCharaEffectReset}, {kIdSysStockFixedFacing, kIdSysStockFixedFacingReset},
+    {kIdSysStockFlight, kIdSysStockFlightReset}, {kIdSysStockInvincible, kIdSysStockInvincibleReset},
+    {kIdSysStockEnlargement, kIdSysStockEnlargementReset},
+    {kIdSysStockAutoScrollSync, kIdSysStockAutoScrollSyncReset}, {kIdSysStockSight, kIdSysStockSightReset},
+    {kIdSysStockHp, kIdSysStockHpReset}, {kIdSysStockSp, kIdSysStockSpReset},
+    {kIdSysStockMaxHp, kIdSysStockMaxHpReset}, {kIdSysStockMaxSp, kIdSysStockMaxSpReset},
+    {kIdSysStockBodyHit, kIdSysStockBodyHitReset}, {kIdSysStockBodyPower, kIdSysStockBodyPowerReset},
+    {kIdSysStockBodyImpact, kIdSysStockBodyImpactReset}, {kIdSysStockDefence, kIdSysStockDefenceReset},
+    {kIdSysStockImpactResistance, kIdSysStockImpactResistanceReset}, {kIdSysStockBraking, kIdSysStockBrakingReset},
+    {kIdSysStockFlows, kIdSysStockFlowsReset}, {kIdSysStockTime, kIdSysStockTimeReset},
+    {kIdSysStockLives, kIdSysStockLivesReset}, {kIdSysStockBgm, kIdSysStockBgmReset},
 };
 
 const uint16_t SysSoundIds[kSystemSoundCount][3] = {
-    {1355, 1356, 1357}, {1358, 1359, 1360}, {1361, 1362, 1363}, {1364, 1365, 1366}, {1367, 1368, 1369},
-    {1370, 1371, 1372}, {1373, 1374, 1375}, {1376, 1377, 1378}, {1379, 1380, 1381}, {1382, 1383, 1384},
-    {1385, 1386, 1387}, {1388, 1389, 1390}, {1391, 1392, 1393}, {1394, 1395, 1396}, {1397, 1398, 1399},
-    {1400, 1401, 1402}, {1405, 1406, 1407},
+    {kIdSysSoundCursor, kIdSysSoundCursorBrowse, kIdSysSoundCursorPlay},
+    {kIdSysSoundDecide, kIdSysSoundDecideBrowse, kIdSysSoundDecidePlay},
+    {kIdSysSoundCancel, kIdSysSoundCancelBrowse, kIdSysSoundCancelPlay},
+    {kIdSysSoundError, kIdSysSoundErrorBrowse, kIdSysSoundErrorPlay},
+    {kIdSysSoundMenu, kIdSysSoundMenuBrowse, kIdSysSoundMenuPlay},
+    {kIdSysSoundSave, kIdSysSoundSaveBrowse, kIdSysSoundSavePlay},
+    {kIdSysSoundPage, kIdSysSoundPageBrowse, kIdSysSoundPagePlay},
+    {kIdSysSoundDamage, kIdSysSoundDamageBrowse, kIdSysSoundDamagePlay},
+    {kIdSysSoundHeroDeath, kIdSysSoundHeroDeathBrowse, kIdSysSoundHeroDeathPlay},
+    {kIdSysSoundEnemyDeath, kIdSysSoundEnemyDeathBrowse, kIdSysSoundEnemyDeathPlay},
+    {kIdSysSoundBlockJump, kIdSysSoundBlockJumpBrowse, kIdSysSoundBlockJumpPlay},
+    {kIdSysSoundNotice, kIdSysSoundNoticeBrowse, kIdSysSoundNoticePlay},
+    {kIdSysSoundAdvance, kIdSysSoundAdvanceBrowse, kIdSysSoundAdvancePlay},
+    {kIdSysSoundWarning, kIdSysSoundWarningBrowse, kIdSysSoundWarningPlay},
+    {kIdSysSoundStageClear, kIdSysSoundStageClearBrowse, kIdSysSoundStageClearPlay},
+    {kIdSysSoundOneUp, kIdSysSoundOneUpBrowse, kIdSysSoundOneUpPlay},
+    {kIdSysSoundRanking, kIdSysSoundRankingBrowse, kIdSysSoundRankingPlay},
 };
 
 const uint16_t SysBgmIds[kSystemMusicCount][3] = {
-    {1349, 1350, 1453}, {1352, 1351, 1454}, {1354, 1353, 1455}, {1404, 1403, 1456}};
+    {kIdSysBgmTitle, kIdSysBgmTitlePlay, kIdSysBgmTitleLoop},
+    {kIdSysBgmStory, kIdSysBgmStoryPlay, kIdSysBgmStoryLoop},
+    {kIdSysBgmChallenge, kIdSysBgmChallengePlay, kIdSysBgmChallengeLoop},
+    {kIdSysBgmOption, kIdSysBgmOptionPlay, kIdSysBgmOptionLoop},
+};
 
-const uint16_t SysKeyColourIds[3] = {1410, 1412, 1414};
+const uint16_t SysKeyColourIds[3] = {kIdSysKeyRed, kIdSysKeyGreen, kIdSysKeyBlue};
+
+namespace {
+
+const uint16_t kKeyColourSpins[3] = {kIdSysKeyRedSpin, kIdSysKeyGreenSpin, kIdSysKeyBlueSpin};
+
+}  // namespace
 
 std::vector<std::string> MusicChoiceItems(const cDatabase& db)
 {
@@ -194,7 +233,7 @@ void BuildSystemPage3(cPanel& panel, cSystemData& data, const std::vector<std::s
     panel.AddCombo(kIdSysBitmapDepth, &data.m_nBitmapDepth, BitmapFormatNames);
     uint8_t* const keys[3] = {&data.m_byKeyR, &data.m_byKeyG, &data.m_byKeyB};
     for (size_t c = 0; c < 3; ++c) {
-        panel.AddEdit(SysKeyColourIds[c], static_cast<uint16_t>(SysKeyColourIds[c] + 1), keys[c], 0, 255);
+        panel.AddEdit(SysKeyColourIds[c], kKeyColourSpins[c], keys[c], 0, 255);
     }
 }
 
@@ -212,13 +251,24 @@ void ApplySystemPage3Rules(iPanelView& view)
 // Page "4".
 
 const uint16_t SysStatusIds[kStatusItemCount][4] = {
-    {1358, 1359, 1002, 1360}, {1361, 1362, 1003, 1363}, {1364, 1365, 1004, 0}, {1367, 1368, 1005, 0},
-    {1370, 1371, 1006, 1372}};
-const uint16_t SysTitleMenuIds[kTitleMenuCount][2] = {{1374, 1007}, {1375, 1008}, {1376, 1009}, {1377, 1010},
-                                                      {1378, 1011}, {1379, 1012}, {1383, 1016}};
-const uint16_t SysMapMenuIds[kMapMenuCount][2] = {{1380, 1013}, {1381, 1014}, {1382, 1015}, {1390, 1023}};
-const uint16_t SysOptionMenuIds[kOptionMenuCount][2] = {{1384, 1017}, {1385, 1018}, {1386, 1019},
-                                                        {1387, 1020}, {1388, 1021}, {1389, 1022}};
+    {kIdSysStatusWorldScoreShow, kIdSysStatusWorldScoreSymbol, kIdSysStatusWorldScoreText,
+     kIdSysStatusWorldScoreDigits},
+    {kIdSysStatusScoreShow, kIdSysStatusScoreSymbol, kIdSysStatusScoreText, kIdSysStatusScoreDigits},
+    {kIdSysStatusHpShow, kIdSysStatusHpSymbol, kIdSysStatusHpText, 0},
+    {kIdSysStatusSpShow, kIdSysStatusSpSymbol, kIdSysStatusSpText, 0},
+    {kIdSysStatusLivesShow, kIdSysStatusLivesSymbol, kIdSysStatusLivesText, kIdSysStatusLivesDigits}};
+const uint16_t SysTitleMenuIds[kTitleMenuCount][2] = {
+    {kIdSysTitleMenuNewGame, kIdSysTitleMenuNewGameText},   {kIdSysTitleMenuContinue, kIdSysTitleMenuContinueText},
+    {kIdSysTitleMenuChallenge, kIdSysTitleMenuChallengeText}, {kIdSysTitleMenuFree, kIdSysTitleMenuFreeText},
+    {kIdSysTitleMenuReplay, kIdSysTitleMenuReplayText},     {kIdSysTitleMenuOption, kIdSysTitleMenuOptionText},
+    {kIdSysTitleMenuQuit, kIdSysTitleMenuQuitText}};
+const uint16_t SysMapMenuIds[kMapMenuCount][2] = {
+    {kIdSysMapMenuSave, kIdSysMapMenuSaveText}, {kIdSysMapMenuAutoSave, kIdSysMapMenuAutoSaveText},
+    {kIdSysMapMenuBack, kIdSysMapMenuBackText}, {kIdSysMapMenuToTitle, kIdSysMapMenuToTitleText}};
+const uint16_t SysOptionMenuIds[kOptionMenuCount][2] = {
+    {kIdSysOptionMenuColour, kIdSysOptionMenuColourText},   {kIdSysOptionMenuBgm, kIdSysOptionMenuBgmText},
+    {kIdSysOptionMenuSe, kIdSysOptionMenuSeText},           {kIdSysOptionMenuRanking, kIdSysOptionMenuRankingText},
+    {kIdSysOptionMenuRankingName, kIdSysOptionMenuRankingNameText}, {kIdSysOptionMenuBack, kIdSysOptionMenuBackText}};
 
 namespace {
 
@@ -226,8 +276,12 @@ struct sDigits {
     uint16_t Spin;
     int32_t Max;
 };
-const sDigits kStatusDigits[kStatusItemCount] = {{1373, 9}, {1323, 9}, {0, 0}, {0, 0}, {1326, 2}};
-const uint16_t kShowValueIds[kStatusItemCount] = {0, 0, 1369, 1391, 0};
+const sDigits kStatusDigits[kStatusItemCount] = {{kIdSysStatusWorldScoreDigitsSpin, 9},
+                                                 {kIdSysStatusScoreDigitsSpin, 9},
+                                                 {0, 0},
+                                                 {0, 0},
+                                                 {kIdSysStatusLivesDigitsSpin, 2}};
+const uint16_t kShowValueIds[kStatusItemCount] = {0, 0, kIdSysStatusHpShowValue, kIdSysStatusSpShowValue, 0};
 
 template <size_t N>
 void AddMenu(cPanel& panel, cCheckedVector<cSysMenuItem>& items, const uint16_t (&ids)[N][2])
@@ -266,7 +320,7 @@ void BuildSystemPage4(cPanel& panel, cSystemData& data)
     AddMenu(panel, data.m_cgTitleMenu, SysTitleMenuIds);
     AddMenu(panel, data.m_cgMapMenu, SysMapMenuIds);
     AddMenu(panel, data.m_cgOptionMenu, SysOptionMenuIds);
-    panel.AddCheck(1366, &data.m_bTitlePictures);
+    panel.AddCheck(kIdSysTitlePictures, &data.m_bTitlePictures);
 }
 
 void ApplySystemPage4Rules(iPanelView& view)
@@ -287,9 +341,14 @@ void ApplySystemPage4Rules(iPanelView& view)
 
 // Page "5".
 
-const uint16_t SysTermIds[kTermCount] = {1375, 1376, 1377, 1378, 1379, 1380, 1381, 1382, 1383, 1384,
-                                         1385, 1386, 1387, 1388, 1389, 1390, 1391, 1392, 1393, 1394,
-                                         1395, 1396, 1397, 1398, 1399, 1400, 1401, 1402};
+const uint16_t SysTermIds[kTermCount] = {
+    kIdSysTermWorld, kIdSysTermStage, kIdSysTermScore, kIdSysTermHiScore, kIdSysTermTotalScore, kIdSysTermRankScore,
+    kIdSysTermRankTime, kIdSysTermRankClearTime, kIdSysTermRankHp, kIdSysTermRankSp, kIdSysTermPlayGo,
+    kIdSysTermPlayCancel, kIdSysTermSaveGo, kIdSysTermSaveCancel, kIdSysTermAutoSaveOn, kIdSysTermAutoSaveOff,
+    kIdSysTermSaveUnknown, kIdSysTermToTitleGo, kIdSysTermToTitleCancel, kIdSysTermPauseQuit, kIdSysTermPauseContinue,
+    kIdSysTermPauseRetry, kIdSysTermDeathRetry, kIdSysTermDeathToMap, kIdSysTermGenreKey, kIdSysTermSpaceToTitle,
+    kIdSysTermSpaceToQuit, kIdSysTermRankingKey,
+};
 const int32_t SysTermLengths[kTermCount] = {8,  8,  8,  8,  8,  8,  8,  8,  8,  8,  12, 12, 12, 12,
                                             12, 12, 24, 12, 12, 12, 12, 12, 12, 12, 16, 16, 16, 16};
 
@@ -303,12 +362,15 @@ void BuildSystemPage5(cPanel& panel, cSystemData& data)
 
 // Page "6".
 
-const uint16_t SysIniIds[kIniKeyCount][3] = {{1418, 1423, 0}, {1419, 1426, 0}, {1420, 1428, 0},
-                                             {1421, 1430, 0}, {1422, 1425, 0}, {1432, 0, 1433}};
+const uint16_t SysIniIds[kIniKeyCount][3] = {
+    {kIdSysIniDirect3DKey, kIdSysIniDirect3DValue, 0},     {kIdSysIniWindowModeKey, kIdSysIniWindowModeValue, 0},
+    {kIdSysIniColoursKey, kIdSysIniColoursValue, 0},       {kIdSysIniVSyncKey, kIdSysIniVSyncValue, 0},
+    {kIdSysIniShowFpsKey, kIdSysIniShowFpsValue, 0},       {kIdSysIniStageKey, 0, kIdSysIniStageText}};
 
 namespace {
 
-const uint16_t kIniSpins[kIniKeyCount] = {1424, 1427, 1429, 1431, 1434, 0};
+const uint16_t kIniSpins[kIniKeyCount] = {kIdSysIniDirect3DSpin, kIdSysIniWindowModeSpin, kIdSysIniColoursSpin,
+                                           kIdSysIniVSyncSpin,    kIdSysIniShowFpsSpin,    0};
 
 }  // namespace
 

@@ -10,19 +10,13 @@
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
 #include "editor/database/Panel.h"
+#include "editor/world/SettingsIds.h"
 
 // The pages in the sheet's order: "1" to "6".
 constexpr int32_t kSystemPageCount = 6;
 extern const uint16_t SystemPageTemplates[kSystemPageCount];
 
 // Page "1": general settings and compatibility switches.
-constexpr uint16_t kIdSysTitle = 1317;
-constexpr uint16_t kIdSysFont = 1454;
-constexpr uint16_t kIdSysFontPreview = 1076;
-constexpr uint16_t kIdSysClearOneUp = 1357;
-constexpr uint16_t kIdSysOneUpScore = 1327;
-constexpr uint16_t kIdSysInvincible = 1361;
-constexpr uint16_t kIdSysInvincibleSpeed = 1329;
 constexpr int32_t kFontPreviewWidth = 430;
 constexpr int32_t kFontPreviewHeight = 19;
 extern const char kFontPreviewText[];
@@ -30,9 +24,6 @@ void BuildSystemPage1(cPanel& panel, cSystemData& data);
 void ApplySystemPage1Rules(iPanelView& view);
 
 // Page "2": the story, challenge and free modes.
-constexpr uint16_t kIdSysStoryShare = 1320;
-constexpr uint16_t kIdSysDeathToMap = 1356;
-constexpr uint16_t kIdSysMapLives = 1358;
 // Lives edit and "∞" box by mode (story, challenge, free).
 extern const uint16_t SysLivesIds[3][2];
 // The ranking box, then its five genre boxes, by mode.
@@ -47,7 +38,6 @@ extern const uint16_t SysStockIds[kStockTargetCount][2];
 extern const uint16_t SysSoundIds[kSystemSoundCount][3];
 // Combo, 再生 and ループ再生 by scene.
 extern const uint16_t SysBgmIds[kSystemMusicCount][3];
-constexpr uint16_t kIdSysBitmapDepth = 1409;
 extern const uint16_t SysKeyColourIds[3];
 // "なし", then "%03d %s" of every music entry from 1 on.
 std::vector<std::string> MusicChoiceItems(const cDatabase& db);

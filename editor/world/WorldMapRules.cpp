@@ -92,15 +92,15 @@ void BuildWorldEventPanel(cPanel& panel, cWorldEvent& event, cWorldEventEntry& p
     panel.AddText(kIdEventName, &event.m_strName, 20, true);
     panel.AddCombo(kIdEventType, &page.m_nType, kEventTypeNames);
     panel.AddComboList(kIdEventGraphic, &page.m_nGraphic, pGraphics);
-    panel.AddEdit(kIdEventWorldNo, 1246, &page.m_nWorldNo, 0, kWorldNumberMax);
+    panel.AddEdit(kIdEventWorldNo, kIdEventWorldNoSpin, &page.m_nWorldNo, 0, kWorldNumberMax);
     panel.AddCheck(kIdEventPassable, &page.m_bPassUncleared);
     panel.AddCheck(kIdEventReplay, &page.m_bPlayAfterClear);
     panel.AddCombo(kIdEventGameClear, &page.m_nGameClear, kGameClearNames);
-    panel.AddEdit(kIdEventAfterWorld, 1243, &page.m_nCondWorld, 0, kWorldNumberMax);
+    panel.AddEdit(kIdEventAfterWorld, kIdEventAfterWorldSpin, &page.m_nCondWorld, 0, kWorldNumberMax);
     panel.AddComboList(kIdEventVar, &page.m_nCondVar, pVariables);
-    panel.AddEdit(kIdEventValue, 1252, &page.m_nCondValue, -999999, 999999);
+    panel.AddEdit(kIdEventValue, kIdEventValueSpin, &page.m_nCondValue, -999999, 999999);
     panel.AddCombo(kIdEventCompare, &page.m_nCondCompare, kCompareNames);
-    panel.AddEdit(kIdEventScore, 1257, &page.m_nTotalScore, -999999, 999999);
+    panel.AddEdit(kIdEventScore, kIdEventScoreSpin, &page.m_nTotalScore, -999999, 999999);
     panel.AddText(kIdEventWorldName, &page.m_strWorldName, 20, true);
     panel.AddText(kIdEventStage, &page.m_strStartStage, 260, false);
     panel.AddPicture(kIdEventIcon, kWorldCell, kWorldCell);
@@ -123,12 +123,12 @@ void UpdateWorldEventCtrls(iPanelView& view)
 
 void BuildWorldSettingsPanel(cPanel& panel, cWorldMap& map, int32_t& width, int32_t& height)
 {
-    panel.AddEdit(kIdSettingsWidth, 11212, &width, 20, 200);
-    panel.AddEdit(kIdSettingsHeight, 11166, &height, 15, 150);
-    panel.AddEdit(1213, 1214, &map.m_nStartX, 0, 199);
-    panel.AddEdit(1215, 1216, &map.m_nStartY, 0, 149);
-    panel.AddEdit(kIdSettingsColour, 1258, &map.m_nBackColor, 16, 207);
+    panel.AddEdit(kIdSettingsWidth, kIdSettingsWidthSpin, &width, 20, 200);
+    panel.AddEdit(kIdSettingsHeight, kIdSettingsHeightSpin, &height, 15, 150);
+    panel.AddEdit(kIdSettingsStartX, kIdSettingsStartXSpin, &map.m_nStartX, 0, 199);
+    panel.AddEdit(kIdSettingsStartY, kIdSettingsStartYSpin, &map.m_nStartY, 0, 149);
+    panel.AddEdit(kIdSettingsColour, kIdSettingsColourSpin, &map.m_nBackColor, 16, 207);
     panel.AddPicture(kIdSettingsSwatch, kWorldCell, kWorldCell);
-    panel.AddCheck(1035, &map.m_bUseBackPicture);
+    panel.AddCheck(kIdSettingsUseBackPicture, &map.m_bUseBackPicture);
     panel.AddText(kIdSettingsBackPicture, &map.m_strBackPicture, 260, false);
 }

@@ -11,6 +11,7 @@
 #include "data/project/WorldMap.h"
 #include "data/stage/StageRecords.h"
 #include "editor/database/Panel.h"
+#include "editor/world/WorldIds.h"
 
 constexpr int32_t kWorldCell = 32;
 constexpr int32_t kChipsPerRow = 5;
@@ -51,27 +52,6 @@ bool EventIconOf(const cWorldEvent& event, int32_t scrollX, int32_t scrollY, sEv
 int32_t WorldNumberShift(int32_t number);
 
 // The event dialog.
-constexpr uint16_t kWorldEventTemplate = 161;
-constexpr uint16_t kIdEventName = 1002;
-constexpr uint16_t kIdEventPages = 1254;
-constexpr uint16_t kIdEventInsert = 1066;
-constexpr uint16_t kIdEventDelete = 1067;
-constexpr uint16_t kIdEventIcon = 1070;
-constexpr uint16_t kIdEventType = 1033;
-constexpr uint16_t kIdEventGraphic = 1032;
-constexpr uint16_t kIdEventWorldNo = 1245;
-constexpr uint16_t kIdEventPassable = 1036;
-constexpr uint16_t kIdEventReplay = 1037;
-constexpr uint16_t kIdEventGameClear = 1244;
-constexpr uint16_t kIdEventAfterWorld = 1242;
-constexpr uint16_t kIdEventVar = 1249;
-constexpr uint16_t kIdEventVarName = 1250;
-constexpr uint16_t kIdEventValue = 1251;
-constexpr uint16_t kIdEventCompare = 1253;
-constexpr uint16_t kIdEventScore = 1256;
-constexpr uint16_t kIdEventWorldName = 1255;
-constexpr uint16_t kIdEventStage = 1247;
-constexpr uint16_t kIdEventBrowse = 1248;
 constexpr int32_t kEventMaxPages = 99;
 
 // "ワールド番号 %d".
@@ -88,13 +68,5 @@ void BuildWorldEventPanel(cPanel& panel, cWorldEvent& event, cWorldEventEntry& p
 // only for a world page (a road or wall has no world number).
 void UpdateWorldEventCtrls(iPanelView& view);
 
-// The settings dialog.
-constexpr uint16_t kWorldSettingsTemplate = 153;
-constexpr uint16_t kIdSettingsWidth = 11210;
-constexpr uint16_t kIdSettingsHeight = 11211;
-constexpr uint16_t kIdSettingsColour = 1257;
-constexpr uint16_t kIdSettingsSwatch = 1259;
-constexpr uint16_t kIdSettingsBackPicture = 1255;
-constexpr uint16_t kIdSettingsBrowse = 1256;
-// The size is edited in copies, the rest on the map.
+// The settings dialog. The size is edited in copies, the rest on the map.
 void BuildWorldSettingsPanel(cPanel& panel, cWorldMap& map, int32_t& width, int32_t& height);

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "framework/DialogIds.h"
 #include "framework/win32/Ctrl.h"
 #include "framework/win32/KeyHook.h"
 #include "framework/win32/Modeless.h"
@@ -16,8 +17,6 @@
 constexpr int32_t kRunHideOthers = 2;
 constexpr int32_t kRunDisableOthers = 4;
 
-constexpr uint16_t kIdOkButton = 1000;
-constexpr uint16_t kIdCancelButton = 1001;
 
 // Control ids of the page scroll bars (1008 and 1009 in the editor).
 void SetPageScrollIds(uint16_t horizontalId, uint16_t verticalId);

@@ -26,8 +26,8 @@ int cThread::Start(ThreadProc proc, void* pArg)
     if (handle == 0) {
         return 0;
     }
-    m_hThread = reinterpret_cast<HANDLE>(handle);
     m_ThreadId = id;
+    m_hThread = reinterpret_cast<HANDLE>(handle);
     return 1;
 }
 
@@ -72,8 +72,7 @@ bool cThread::Stop()
         }
     }
     ErrorLog("Exit D");
-    CloseHandle(m_hThread);
-    m_hThread = nullptr;
+    CloseHandle(m_hThread.exchange(nullptr));
     m_ThreadId = 0;
     ErrorLog("Exit E");
     return bEnded;
@@ -87,8 +86,7 @@ void cThread::WaitEnd()
     while (WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT) {
         Sleep(1);
     }
-    CloseHandle(m_hThread);
-    m_hThread = nullptr;
+    CloseHandle(m_hThread.exchange(nullptr));
     m_ThreadId = 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
 
 using ThreadProc = unsigned(__stdcall*)(void*);
@@ -42,12 +43,14 @@ public:
     // and returns false once it has ended or was never created.
     bool PostWhenReady(UINT message, WPARAM wParam, LPARAM lParam);
 
-    HANDLE Handle() const { return m_hThread; }
-    DWORD ThreadId() const { return m_ThreadId; }
+    // Read by other threads (the window thread asks whether a game thread
+    // runs while that thread is started and ended).
+    HANDLE Handle() const { return m_hThread.load(); }
+    DWORD ThreadId() const { return m_ThreadId.load(); }
 
 private:
-    DWORD m_ThreadId = 0;
-    HANDLE m_hThread = nullptr;
+    std::atomic<DWORD> m_ThreadId{0};
+    std::atomic<HANDLE> m_hThread{nullptr};
 };
 
 enum class eThreadWait {

@@ -7,7 +7,7 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/ShotPatterns.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -22,35 +22,35 @@ double CentreOfBox(const cActor& actor)
 }
 
 // The command's sound, unless it is quiet while its user is off the screen.
-void PlayCommandSound(const cCharaBase& chara, const cEdCommand& cmd)
+void PlayCommandSound(iStageWorld& world, const cCharaBase& chara, const cEdCommand& cmd)
 {
     if (!cmd.m_SkipOffscreen || chara.m_bOnScreen) {
-        Play().PlayDbSe(cmd.m_SoundNo);
+        world.PlayDbSe(cmd.m_SoundNo);
     }
 }
 
 // The first step of a command that acts once: the sound and the action;
 // every step counts.
-template <void (*Start)(cCharaBase&, cCmdRun&, cEdShot&)>
-int ActOnce(cCharaBase& chara, cCmdRun& cmd)
+template <void (*Start)(iStageWorld&, cCharaBase&, cCmdRun&, cEdShot&)>
+int ActOnce(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (cmd.m_Work.StepCount == 0) {
-        PlayCommandSound(chara, cmd.Command());
+        PlayCommandSound(world, chara, cmd.Command());
         if (cEdShot* pShot = cmd.Command().GetShot()) {
-            Start(chara, cmd, *pShot);
+            Start(world, chara, cmd, *pShot);
         }
     }
     ++cmd.m_Work.StepCount;
     return 0;
 }
 
-void OperateOnFlow(cCharaBase& chara, cFlowRun& flow, int32_t op)
+void OperateOnFlow(iStageWorld& world, cCharaBase& chara, cFlowRun& flow, int32_t op)
 {
     switch (op) {
     case kOpStart:
         flow.Stop(chara);
         chara.RemoveFlowOverlays(flow.m_Serial);
-        flow.Start();
+        flow.Start(world);
         flow.m_bBreak = 1;
         break;
     case kOpStop:
@@ -84,13 +84,13 @@ void OperateOnFlow(cCharaBase& chara, cFlowRun& flow, int32_t op)
 
 }  // namespace
 
-int ChangeFacing(cCharaBase& chara, cCmdRun& cmd)
+int ChangeFacing(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!chara.m_Chara.m_FixDir || cmd.m_Work.StepCount != 0) {
         return 0;
     }
     const cEdCommand& record = cmd.Command();
-    Play().PlayDbSe(record.m_SoundNo);
+    world.PlayDbSe(record.m_SoundNo);
     switch (CommandParam(record, 0)) {
     case kFaceToLeft:
         chara.m_bFacing = 0;
@@ -124,53 +124,53 @@ int ChangeFacing(cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int JumpCommand(cCharaBase& chara, cCmdRun& cmd)
+int JumpCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    chara.StartJump(cmd);
+    chara.StartJump(world, cmd);
     ++cmd.m_Work.StepCount;
     return 0;
 }
 
-int ShotCommand(cCharaBase& chara, cCmdRun& cmd)
+int ShotCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    return ActOnce<StartShot>(chara, cmd);
+    return ActOnce<StartShot>(world, chara, cmd);
 }
 
-int SwordCommand(cCharaBase& chara, cCmdRun& cmd)
+int SwordCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    return ActOnce<StartSword>(chara, cmd);
+    return ActOnce<StartSword>(world, chara, cmd);
 }
 
-int SummonBlockCommand(cCharaBase& chara, cCmdRun& cmd)
+int SummonBlockCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    return ActOnce<StartBlockSummon>(chara, cmd);
+    return ActOnce<StartBlockSummon>(world, chara, cmd);
 }
 
-int SummonCharaCommand(cCharaBase& chara, cCmdRun& cmd)
+int SummonCharaCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    return ActOnce<StartCharaSummon>(chara, cmd);
+    return ActOnce<StartCharaSummon>(world, chara, cmd);
 }
 
-int SummonItemCommand(cCharaBase& chara, cCmdRun& cmd)
+int SummonItemCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    return ActOnce<StartItemSummon>(chara, cmd);
+    return ActOnce<StartItemSummon>(world, chara, cmd);
 }
 
-int FlowOperation(cCharaBase& chara, cCmdRun& cmd)
+int FlowOperation(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
     const cEdCommand& record = cmd.Command();
     const int32_t op = CommandParam(record, 0);
-    cFlowRun* pCurrent = Play().m_pCurFlow;
+    cFlowRun* pCurrent = world.Current().pFlow;
     switch (CommandParam(record, 1)) {
     case kOnThisFlow:
         if (pCurrent) {
-            OperateOnFlow(chara, *pCurrent, op);
+            OperateOnFlow(world, chara, *pCurrent, op);
         }
         break;
     case kOnOtherFlows:
         for (cFlowRun& flow : chara.m_Flows) {
             if (&flow != pCurrent) {
-                OperateOnFlow(chara, flow, op);
+                OperateOnFlow(world, chara, flow, op);
             }
         }
         break;
@@ -178,7 +178,7 @@ int FlowOperation(cCharaBase& chara, cCmdRun& cmd)
         const int32_t id = CommandParam(record, 2);
         for (cFlowRun& flow : chara.m_Flows) {
             if (id != 0 && flow.FlowId() == id) {
-                OperateOnFlow(chara, flow, op);
+                OperateOnFlow(world, chara, flow, op);
             }
         }
         break;

@@ -4,8 +4,8 @@
 
 #include "data/stage/StageRecords.h"
 #include "game/actors/DetMath.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ void cActor::KeepCellsY()
     m_CellB = CellOf(m_Bottom);
 }
 
-int32_t cActor::ClampX(int32_t mode)
+int32_t cActor::ClampX(iStageWorld& world, int32_t mode)
 {
-    const cScrollAxis& axis = Play().m_ScrollX;
+    const cScrollAxis& axis = world.ScrollX();
     int32_t code = kEdgeInside;
     const double far = m_X + m_Width - 1;
     switch (mode) {
@@ -111,9 +111,9 @@ int32_t cActor::ClampX(int32_t mode)
     return code;
 }
 
-int32_t cActor::ClampY(int32_t mode)
+int32_t cActor::ClampY(iStageWorld& world, int32_t mode)
 {
-    const cScrollAxis& axis = Play().m_ScrollY;
+    const cScrollAxis& axis = world.ScrollY();
     int32_t code = kEdgeInside;
     const double far = m_Y + m_Height - 1;
     switch (mode) {
@@ -161,36 +161,36 @@ int32_t cActor::ClampY(int32_t mode)
     return code;
 }
 
-int32_t cActor::MoveX(int32_t mode)
+int32_t cActor::MoveX(iStageWorld& world, int32_t mode)
 {
-    const double cap = Play().m_Values.SpeedCap;
+    const double cap = world.Values().SpeedCap;
     if (m_VX > cap) {
         m_VX = cap;
     } else if (m_VX < -cap) {
         m_VX = -cap;
     }
     m_X += m_VX;
-    const int32_t code = ClampX(mode);
+    const int32_t code = ClampX(world, mode);
     return (code >= 1 && code <= 3) ? code : kEdgeInside;
 }
 
-int32_t cActor::MoveY(int32_t mode)
+int32_t cActor::MoveY(iStageWorld& world, int32_t mode)
 {
-    const double cap = Play().m_Values.SpeedCap;
+    const double cap = world.Values().SpeedCap;
     if (m_VY > cap) {
         m_VY = cap;
     } else if (m_VY < -cap) {
         m_VY = -cap;
     }
     m_Y += m_VY;
-    const int32_t code = ClampY(mode);
+    const int32_t code = ClampY(world, mode);
     return (code >= 1 && code <= 6) ? code : kEdgeInside;
 }
 
-void cActor::ApplyGravity()
+void cActor::ApplyGravity(iStageWorld& world)
 {
     if (!m_bNoGravity) {
-        m_VY += Play().m_Values.Gravity;
+        m_VY += world.Values().Gravity;
     }
 }
 
@@ -212,7 +212,7 @@ void cActor::ApplyFriction(double& speed, int32_t bEnabled) const
     }
 }
 
-void cActor::SetScale(int32_t newZoom, int32_t oldZoom)
+void cActor::SetScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
@@ -223,88 +223,82 @@ void cActor::SetScale(int32_t newZoom, int32_t oldZoom)
     m_DrawOffY = m_BaseDrawOffY * newZoom;
     m_DrawW = m_BaseDrawW * newZoom;
     m_DrawH = m_BaseDrawH * newZoom;
-    ShiftForScale(newZoom, oldZoom);
-    OnScaleShiftY(newZoom, oldZoom);
+    ShiftForScale(world, newZoom, oldZoom);
+    OnScaleShiftY(world, newZoom, oldZoom);
     OnScaleChanged(newZoom);
 }
 
-void cActor::ShiftForScale(int32_t newZoom, int32_t oldZoom)
+void cActor::ShiftForScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
 {
     m_X -= static_cast<double>((newZoom - oldZoom) * (m_BaseW >> 1));
-    ClampX(kClampArea);
+    ClampX(world, kClampArea);
 }
 
-void cActor::UpdateDrawRect()
+void cActor::UpdateDrawRect(iStageWorld& world)
 {
-    const cPlayContext& play = Play();
-    m_DrawRect.Left = TruncToInt((m_X - m_DrawOffX) - TruncToInt(play.m_ScrollX.m_Position));
+    m_DrawRect.Left = TruncToInt((m_X - m_DrawOffX) - TruncToInt(world.ScrollX().m_Position));
     m_DrawRect.Right = m_DrawRect.Left + m_DrawW - 1;
-    m_DrawRect.Top = TruncToInt((m_Y - m_DrawOffY) - TruncToInt(play.m_ScrollY.m_Position));
+    m_DrawRect.Top = TruncToInt((m_Y - m_DrawOffY) - TruncToInt(world.ScrollY().m_Position));
     m_DrawRect.Bottom = m_DrawRect.Top + m_DrawH - 1;
 }
 
-void cActor::UpdateScreenRect()
+void cActor::UpdateScreenRect(iStageWorld& world)
 {
-    const cPlayContext& play = Play();
     auto edge = [](double position, double scroll, int32_t offset, bool bAuto) {
         if (bAuto) {
             return TruncToInt(position) - TruncToInt(scroll) - offset;
         }
         return TruncToInt(position - scroll - offset);
     };
-    m_DrawRect.Left = edge(m_X, play.m_ScrollX.m_Position, m_DrawOffX, play.m_ScrollX.m_bAuto != 0);
+    m_DrawRect.Left = edge(m_X, world.ScrollX().m_Position, m_DrawOffX, world.ScrollX().m_bAuto != 0);
     m_DrawRect.Right = m_DrawRect.Left + m_DrawW - 1;
-    m_DrawRect.Top = edge(m_Y, play.m_ScrollY.m_Position, m_DrawOffY, play.m_ScrollY.m_bAuto != 0);
+    m_DrawRect.Top = edge(m_Y, world.ScrollY().m_Position, m_DrawOffY, world.ScrollY().m_bAuto != 0);
     m_DrawRect.Bottom = m_DrawRect.Top + m_DrawH - 1;
 }
 
-bool cActor::IsOnScreen() const
+bool cActor::IsOnScreen(iStageWorld& world) const
 {
-    return IsOnScreenAxes(false, false);
+    return IsOnScreenAxes(world, false, false);
 }
 
-bool cActor::IsOnScreenAxes(bool bIgnoreX, bool bIgnoreY) const
+bool cActor::IsOnScreenAxes(iStageWorld& world, bool bIgnoreX, bool bIgnoreY) const
 {
-    const cPlayContext& play = Play();
-    const double sx = play.m_ScrollX.m_Position;
-    const double sy = play.m_ScrollY.m_Position;
+    const double sx = world.ScrollX().m_Position;
+    const double sy = world.ScrollY().m_Position;
     const bool bInX = m_Right >= sx && sx + kViewWidth > m_X;
     const bool bInY = m_Bottom >= sy && sy + kViewHeight > m_Y;
     return (bIgnoreX || bInX) && (bIgnoreY || bInY);
 }
 
-bool cActor::IsInArea(bool bWholeArea) const
+bool cActor::IsInArea(iStageWorld& world, bool bWholeArea) const
 {
-    const cPlayContext& play = Play();
-    const cScrollAxis& ax = play.m_ScrollX;
-    const cScrollAxis& ay = play.m_ScrollY;
+    const cScrollAxis& ax = world.ScrollX();
+    const cScrollAxis& ay = world.ScrollY();
     if (bWholeArea) {
         return m_X >= 0 && m_Right < ax.AreaSize() && m_Y >= 0 && m_Bottom < ay.AreaSize();
     }
     return m_X >= ax.StageMin() && m_Right < ax.StageEnd() && m_Y >= ay.StageMin() && m_Bottom < ay.StageEnd();
 }
 
-bool cActor::TouchesBlock() const
+bool cActor::TouchesBlock(iStageWorld& world) const
 {
-    cPlayContext& play = Play();
-    const cBlockGrid& grid = play.m_Blocks;
+    const cBlockGrid& grid = world.Blocks();
     const int32_t corners[4][2] = {{m_CellL, m_CellT}, {m_CellL, m_CellB}, {m_CellR, m_CellT}, {m_CellR, m_CellB}};
     for (const auto& corner : corners) {
-        if (play.HitKind(grid.Index(corner[0], corner[1]), m_Faction) != kHitNone) {
+        if (world.HitKind(grid.Index(corner[0], corner[1]), m_Faction) != kHitNone) {
             return true;
         }
     }
     return false;
 }
 
-bool cActor::IsOutOfVanishRange(const cAutoVanish& range) const
+bool cActor::IsOutOfVanishRange(iStageWorld& world, const cAutoVanish& range) const
 {
     if (m_bOnScreen) {
         return false;
     }
-    const cPlayContext& play = Play();
-    const double sx = play.m_ScrollX.m_Position;
-    const double sy = play.m_ScrollY.m_Position;
+    const double sx = world.ScrollX().m_Position;
+    const double sy = world.ScrollY().m_Position;
     if (range.m_bLeft && m_Right <= TruncToInt(sx - 32.0 * range.m_Left)) {
         return true;
     }
@@ -317,8 +311,8 @@ bool cActor::IsOutOfVanishRange(const cAutoVanish& range) const
     if (range.m_bTop && m_Bottom <= TruncToInt(sy - 32.0 * range.m_Top)) {
         return true;
     }
-    return m_X <= 0 || m_Right >= play.m_ScrollX.AreaSize() - 1 || m_Y <= 0 ||
-           m_Bottom >= play.m_ScrollY.AreaSize() - 1;
+    return m_X <= 0 || m_Right >= world.ScrollX().AreaSize() - 1 || m_Y <= 0 ||
+           m_Bottom >= world.ScrollY().AreaSize() - 1;
 }
 
 bool cActor::HitsBox(double left, double top, double right, double bottom) const
@@ -340,7 +334,7 @@ bool cActor::RangeReaches(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e,
     return left <= static_cast<int64_t>(d) - e && right >= static_cast<int64_t>(c) + e;
 }
 
-void LaunchVelocity(double& vx, double& vy, int32_t strength, double dx, double dy)
+void LaunchVelocity(iStageWorld& world, double& vx, double& vy, int32_t strength, double dx, double dy)
 {
     if (strength == 0) {
         return;
@@ -350,7 +344,7 @@ void LaunchVelocity(double& vx, double& vy, int32_t strength, double dx, double 
         vx = vy = 0.0;
         return;
     }
-    const double f = Play().m_Values.F;
+    const double f = world.Values().F;
     auto axis = [strength, s, f](double component) {
         const double d = strength * component / s;
         if (d > 0.0) {
@@ -365,9 +359,9 @@ void LaunchVelocity(double& vx, double& vy, int32_t strength, double dx, double 
     vy = axis(dy);
 }
 
-double SineVelocity(double amplitude, double rate, double& phase, double step, double offset)
+double SineVelocity(iStageWorld& world, double amplitude, double rate, double& phase, double step, double offset)
 {
-    const double f = Play().m_Values.F;
+    const double f = world.Values().F;
     const double k = rate * kPi / 180.0;
     const double speed = k * DetCos(k * (phase / f + offset)) * amplitude / f;
     phase += step;

@@ -8,7 +8,7 @@
 // Coordinates are dots of the play field (the stage with a margin of 10
 // cells on every side); a cell is 32 dots, the cell of a coordinate its
 // truncated value shifted right by 5. Velocities are dots per sub-step.
-// The ranges come from the scroll axes of the running stage (Play()).
+// The ranges come from the scroll axes of the running stage (iStageWorld).
 
 #include <cstdint>
 
@@ -16,6 +16,7 @@
 
 class cAutoVanish;
 class cCmdRun;
+class iStageWorld;
 
 // Edge codes of the clamps (see cActor::ClampX, cActor::ClampY).
 enum : int32_t {
@@ -79,31 +80,31 @@ public:
 
     // Keep the box in the current scroll range (0), the stage (1) or the
     // whole field (2); the answer tells where it was (edge codes).
-    int32_t ClampX(int32_t mode);
-    int32_t ClampY(int32_t mode);
+    int32_t ClampX(iStageWorld& world, int32_t mode);
+    int32_t ClampY(iStageWorld& world, int32_t mode);
     // Velocity capped to the speed cap, then one sub-step and a clamp.
-    int32_t MoveX(int32_t mode);
-    int32_t MoveY(int32_t mode);
-    virtual void ApplyGravity();
+    int32_t MoveX(iStageWorld& world, int32_t mode);
+    int32_t MoveY(iStageWorld& world, int32_t mode);
+    virtual void ApplyGravity(iStageWorld& world);
     // Moves a speed toward 0 by the friction, never past it.
     void ApplyFriction(double& speed, int32_t bEnabled) const;
 
-    virtual void SetScale(int32_t newZoom, int32_t oldZoom);
+    virtual void SetScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom);
     // Keeps the centre when the zoom changes: x -= (new - old) x (base
     // width >> 1), then a clamp to the field.
-    void ShiftForScale(int32_t newZoom, int32_t oldZoom);
+    void ShiftForScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom);
 
-    void UpdateDrawRect();
+    void UpdateDrawRect(iStageWorld& world);
     // The drawn rectangle at the scroll position; an axis that scrolls by
     // itself truncates both values before subtracting.
-    void UpdateScreenRect();
-    bool IsOnScreen() const;
-    bool IsOnScreenAxes(bool bIgnoreX, bool bIgnoreY) const;
+    void UpdateScreenRect(iStageWorld& world);
+    bool IsOnScreen(iStageWorld& world) const;
+    bool IsOnScreenAxes(iStageWorld& world, bool bIgnoreX, bool bIgnoreY) const;
     // Inside the whole field (flag set) or the stage's own range.
-    bool IsInArea(bool bWholeArea) const;
+    bool IsInArea(iStageWorld& world, bool bWholeArea) const;
     // A corner cell holds a block that hits the actor's faction.
-    bool TouchesBlock() const;
-    bool IsOutOfVanishRange(const cAutoVanish& range) const;
+    bool TouchesBlock(iStageWorld& world) const;
+    bool IsOutOfVanishRange(iStageWorld& world, const cAutoVanish& range) const;
     // The box overlaps the given one, touching edges included.
     bool HitsBox(double left, double top, double right, double bottom) const;
     int32_t FacingSign() const { return m_bFacing ? 1 : -1; }
@@ -115,17 +116,17 @@ public:
 
     // Hooks of the derived kinds.
     virtual void OnScaleChanged(int32_t /*zoom*/) {}
-    virtual void OnScaleShiftY(int32_t /*newZoom*/, int32_t /*oldZoom*/) {}
+    virtual void OnScaleShiftY(iStageWorld& /*world*/, int32_t /*newZoom*/, int32_t /*oldZoom*/) {}
     virtual void AfterMoveX() {}
     virtual void AfterMoveY() {}
     // Placement at a screen point, filled by the characters; the Cmd forms
     // also stop the running movement of the given runtime command.
-    virtual int32_t PlaceAtScreen(int32_t /*x*/, int32_t /*y*/) { return 0; }
-    virtual int32_t PlaceAtScreenCmd(int32_t /*x*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
-    virtual int32_t MoveToScreenX(int32_t /*x*/) { return 0; }
-    virtual int32_t MoveToScreenXCmd(int32_t /*x*/, cCmdRun* /*pCmd*/) { return 0; }
-    virtual int32_t MoveToScreenY(int32_t /*y*/) { return 0; }
-    virtual int32_t MoveToScreenYCmd(int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
+    virtual int32_t PlaceAtScreen(iStageWorld& /*world*/, int32_t /*x*/, int32_t /*y*/) { return 0; }
+    virtual int32_t PlaceAtScreenCmd(iStageWorld& /*world*/, int32_t /*x*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
+    virtual int32_t MoveToScreenX(iStageWorld& /*world*/, int32_t /*x*/) { return 0; }
+    virtual int32_t MoveToScreenXCmd(iStageWorld& /*world*/, int32_t /*x*/, cCmdRun* /*pCmd*/) { return 0; }
+    virtual int32_t MoveToScreenY(iStageWorld& /*world*/, int32_t /*y*/) { return 0; }
+    virtual int32_t MoveToScreenYCmd(iStageWorld& /*world*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
 
     int32_t m_Id = 0;
     int32_t m_Lifetime = 0;       // sub-steps left; kLivesForever never ends
@@ -180,7 +181,7 @@ constexpr double kHalfDiagonal = 0.7071067811865476;
 
 // The knock-back velocity of an impact of a given strength (a signed byte,
 // in half blocks) in the direction (dx, dy); nothing written for strength 0.
-void LaunchVelocity(double& vx, double& vy, int32_t strength, double dx, double dy);
+void LaunchVelocity(iStageWorld& world, double& vx, double& vy, int32_t strength, double dx, double dy);
 // Speed of a sine movement at the phase, before the phase advances by step
 // (wrapping at F x 360).
-double SineVelocity(double amplitude, double rate, double& phase, double step, double offset);
+double SineVelocity(iStageWorld& world, double amplitude, double rate, double& phase, double step, double offset);

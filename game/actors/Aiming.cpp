@@ -8,8 +8,8 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/DetMath.h"
 #include "game/actors/FlowRun.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -102,14 +102,13 @@ bool Passes(const cCharaBase& c, const sCharaFilter& f)
 
 }  // namespace
 
-int AimVector(sAimResult& out, const sAimRequest& r)
+int AimVector(iStageWorld& world, sAimResult& out, const sAimRequest& r)
 {
-    const cPlayContext& play = Play();
     const double dx = r.X1 - r.X0;
     const double dy = r.Y1 - r.Y0;
-    const double liveX = LiveScroll(play.m_ScrollX);
-    const double liveY = LiveScroll(play.m_ScrollY);
-    const bool bCompat = play.System().m_bCompatAutoScroll != 0;
+    const double liveX = LiveScroll(world.ScrollX());
+    const double liveY = LiveScroll(world.ScrollY());
+    const bool bCompat = world.System().m_bCompatAutoScroll != 0;
     const bool bTargetSync = r.pTarget && IsSynced(*r.pTarget);
     out = sAimResult();
     if (!r.bNoFlee && r.Speed < 0.0) {
@@ -151,14 +150,13 @@ int AimVector(sAimResult& out, const sAimRequest& r)
 
 namespace {
 
-int ApproachAxis(sAimResult& out, const sAimRequest& r, bool bX)
+int ApproachAxis(iStageWorld& world, sAimResult& out, const sAimRequest& r, bool bX)
 {
-    const cPlayContext& play = Play();
     const double from = bX ? r.X0 : r.Y0;
     const double to = bX ? r.X1 : r.Y1;
     double value = from >= to ? -r.Speed : r.Speed;
-    if (!r.bMoverSync && r.pTarget && IsSynced(*r.pTarget) && play.System().m_bCompatAutoScroll) {
-        value += LiveScroll(bX ? play.m_ScrollX : play.m_ScrollY);
+    if (!r.bMoverSync && r.pTarget && IsSynced(*r.pTarget) && world.System().m_bCompatAutoScroll) {
+        value += LiveScroll(bX ? world.ScrollX() : world.ScrollY());
     }
     out = sAimResult();
     if (bX) {
@@ -188,14 +186,14 @@ sAimRequest ApproachRequest(const cCharaBase& actor, const cCmdRun& cmd, const c
 
 }  // namespace
 
-int ApproachXVector(sAimResult& out, const sAimRequest& request)
+int ApproachXVector(iStageWorld& world, sAimResult& out, const sAimRequest& request)
 {
-    return ApproachAxis(out, request, true);
+    return ApproachAxis(world, out, request, true);
 }
 
-int ApproachYVector(sAimResult& out, const sAimRequest& request)
+int ApproachYVector(iStageWorld& world, sAimResult& out, const sAimRequest& request)
 {
-    return ApproachAxis(out, request, false);
+    return ApproachAxis(world, out, request, false);
 }
 
 void MoveTargetPoint(const cActor& actor, double& x, double& y, const cCmdRun& cmd)
@@ -215,36 +213,36 @@ void MoveTargetPoint(const cActor& actor, double& x, double& y, const cCmdRun& c
     }
 }
 
-int ApproachPoint(cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, double y, bool bMoverSync,
+int ApproachPoint(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, double y, bool bMoverSync,
                   bool bArrival)
 {
     sAimResult v;
-    const int arrived = AimVector(v, ApproachRequest(actor, cmd, pTarget, x, y, bMoverSync, bArrival));
+    const int arrived = AimVector(world, v, ApproachRequest(actor, cmd, pTarget, x, y, bMoverSync, bArrival));
     ApplyApproach(cmd, v);
     if (arrived && PreventsJitter(cmd)) {
-        actor.PlaceAtScreenCmd(TruncToInt(x), TruncToInt(y), &cmd);
+        actor.PlaceAtScreenCmd(world, TruncToInt(x), TruncToInt(y), &cmd);
     }
     return arrived;
 }
 
-int ApproachX(cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, bool bMoverSync, bool bArrival)
+int ApproachX(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, bool bMoverSync, bool bArrival)
 {
     sAimResult v;
-    const int arrived = ApproachXVector(v, ApproachRequest(actor, cmd, pTarget, x, 0.0, bMoverSync, bArrival));
+    const int arrived = ApproachXVector(world, v, ApproachRequest(actor, cmd, pTarget, x, 0.0, bMoverSync, bArrival));
     ApplyApproach(cmd, v);
     if (arrived && PreventsJitter(cmd)) {
-        actor.MoveToScreenXCmd(TruncToInt(x), &cmd);
+        actor.MoveToScreenXCmd(world, TruncToInt(x), &cmd);
     }
     return arrived;
 }
 
-int ApproachY(cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double y, bool bMoverSync, bool bArrival)
+int ApproachY(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double y, bool bMoverSync, bool bArrival)
 {
     sAimResult v;
-    const int arrived = ApproachYVector(v, ApproachRequest(actor, cmd, pTarget, 0.0, y, bMoverSync, bArrival));
+    const int arrived = ApproachYVector(world, v, ApproachRequest(actor, cmd, pTarget, 0.0, y, bMoverSync, bArrival));
     ApplyApproach(cmd, v);
     if (arrived && PreventsJitter(cmd)) {
-        actor.MoveToScreenYCmd(TruncToInt(y), &cmd);
+        actor.MoveToScreenYCmd(world, TruncToInt(y), &cmd);
     }
     return arrived;
 }
@@ -285,17 +283,17 @@ cCharaBase* FindNearestChara(double x, double y, const cCharaPtrList& list, int3
     }
 }
 
-cCharaBase* NearestCharaToPoint(double x, double y, const cCharaPtrList& list)
+cCharaBase* NearestCharaToPoint(iStageWorld& world, double x, double y, const cCharaPtrList& list)
 {
     sCharaFilter filter;
     filter.bNoInvincible2 = true;
-    const int32_t mode = Play().Stage().m_bNoDamageOffScreen ? kNearestOnScreen : kNearestOnScreenFirst;
+    const int32_t mode = world.Stage().m_bNoDamageOffScreen ? kNearestOnScreen : kNearestOnScreenFirst;
     return FindNearestChara(x, y, list, mode, filter);
 }
 
-cCharaBase* NearestCharaToActor(const cActor& actor, const cCharaPtrList& list)
+cCharaBase* NearestCharaToActor(iStageWorld& world, const cActor& actor, const cCharaPtrList& list)
 {
-    return NearestCharaToPoint(actor.m_DrawRect.Left + (actor.m_DrawW >> 1),
+    return NearestCharaToPoint(world, actor.m_DrawRect.Left + (actor.m_DrawW >> 1),
                                actor.m_DrawRect.Top + (actor.m_DrawH >> 1), list);
 }
 
@@ -309,9 +307,9 @@ cCharaBase* FindFirstChara(const cCharaPtrList& list, const sCharaFilter& filter
     return nullptr;
 }
 
-double WaveDelta(double amplitude, double rate, double& phase, double step, double offset)
+double WaveDelta(iStageWorld& world, double amplitude, double rate, double& phase, double step, double offset)
 {
-    const double f = Play().m_Values.F;
+    const double f = world.Values().F;
     const double k = rate * kPi / 180.0;
     const double delta = -amplitude * k * k * DetSin(k * (phase / f + offset)) / (f * f);
     phase += step;
@@ -321,7 +319,7 @@ double WaveDelta(double amplitude, double rate, double& phase, double step, doub
     return delta;
 }
 
-double PerSecondToStep(double x)
+double PerSecondToStep(iStageWorld& world, double x)
 {
-    return x / Play().m_Values.F / 60.0;
+    return x / world.Values().F / 60.0;
 }

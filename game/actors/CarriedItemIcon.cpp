@@ -1,7 +1,7 @@
 // The icon of the item a stage character carries, blinking over its head.
 
 #include "game/actors/Chara.h"
-#include "game/play/PlayCanvas.h"
+#include "game/field/PlayCanvas.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
-void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
+void cChara::Setup(iStageWorld& world, int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
 {
     if (record.m_Giant == 0) {
         record.m_Giant = 1;
     }
-    cCharaBase::Setup(&record, x, y, copyIndex);
-    const cStage& stage = Play().Stage();
+    cCharaBase::Setup(world, &record, x, y, copyIndex);
+    const cStage& stage = world.Stage();
     const bool bFly = m_Chara.m_Fly != 0;
     sActorSetup s;
     s.Id = id;
@@ -46,7 +46,7 @@ void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, dou
         const int32_t hs = stage.m_EnemyShotHit[1];
         SetBoxBothForms(m_ShotBox, 16 - (ws >> 1) - m_DrawOffX, 16 - (hs >> 1) - m_DrawOffY, ws, hs);
     }
-    SetScale(m_Chara.m_Giant, 1);
+    SetScale(world, m_Chara.m_Giant, 1);
     m_bActs = 0;
     m_IconCounter = 0;
     if (pCarried) {
@@ -59,7 +59,7 @@ void cChara::Setup(int32_t id, cEdChara& record, const cItemActor* pCarried, dou
     m_bFreeY = (m_Chara.m_ActRange == 1 || m_Chara.m_ActRange == 3) ? 1 : 0;
     m_bActedOnce = 0;
     m_Anime.RestartAnime(m_bNoGravity ? 0 : 1, true);
-    InstallFlows(m_Chara.m_FlowList, m_bFacing, 0, 0);
+    InstallFlows(world, m_Chara.m_FlowList, m_bFacing, 0, 0);
 }
 
 void cChara::OnScaleChanged(int32_t zoom)
@@ -87,7 +87,7 @@ void cChara::AfterMoveY()
     UpdateHitBoxesY();
 }
 
-int32_t cChara::MoveStepX()
+int32_t cChara::MoveStepX(iStageWorld& world)
 {
     if (m_KnockX != 0.0) {
         m_VX = m_KnockX;
@@ -95,47 +95,46 @@ int32_t cChara::MoveStepX()
         ApplyFriction(m_VX2, m_KindValues[kKindFrictionX]);
         m_VX += m_VX2;
     }
-    const int32_t code = MoveX(kClampArea);
-    ClampXStage();
+    const int32_t code = MoveX(world, kClampArea);
+    ClampXStage(world);
     return code == kEdgeArea ? 4 : code;
 }
 
-int32_t cChara::MoveStepY()
+int32_t cChara::MoveStepY(iStageWorld& world)
 {
-    ApplyKnockbackY();
+    ApplyKnockbackY(world);
     const bool bFly = m_Chara.m_Fly != 0;
     if (m_KnockY == 0.0 && bFly && m_VY2 != 0.0) {
         ApplyFriction(m_VY2, m_KindValues[kKindFrictionY]);
         m_VY += m_VY2;
     }
-    const int32_t code = MoveY(kClampArea);
-    ClampYStage();
+    const int32_t code = MoveY(world, kClampArea);
+    ClampYStage(world);
     if (bFly) {
         return (code == kEdgeArea || code == kEdgeAreaBottom) ? 8 : code;
     }
     return (code == kEdgeAreaBottom || code == kEdgeBelowStage) ? 7 : code;
 }
 
-int cChara::Think(bool bDying)
+int cChara::Think(iStageWorld& world, bool bDying)
 {
-    cPlayContext& play = Play();
-    play.m_pCurChara = this;
-    play.m_bZeroHpCheck = 0;
-    StartThinkSpeeds(!play.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
+    world.Current().pChara = this;
+    world.Requests().bZeroHpCheck = 0;
+    StartThinkSpeeds(world, !world.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
     ResetForThink();
-    if (RunFlowPass(bDying, true)) {
+    if (RunFlowPass(world, bDying, true)) {
         return 1;
     }
     ChooseIdleAnime();
     return m_HP <= 0 ? 1 : 0;
 }
 
-void cChara::StartJump(cCmdRun& jump)
+void cChara::StartJump(iStageWorld& world, cCmdRun& jump)
 {
     if (m_bAirborne || m_bAfterCeiling || m_bKnocked || m_JumpState) {
         return;
     }
-    Play().PlayDbSe(jump.Command().m_SoundNo);
+    world.PlayDbSe(jump.Command().m_SoundNo);
     m_VY = jump.m_Speed;
     m_bRising = 1;
     m_bJumping = 1;
@@ -144,11 +143,10 @@ void cChara::StartJump(cCmdRun& jump)
     m_JumpState = 1;
 }
 
-int cChara::CheckActionRange(std::vector<uint8_t>& groupBits)
+int cChara::CheckActionRange(iStageWorld& world, std::vector<uint8_t>& groupBits)
 {
-    const cPlayContext& play = Play();
-    const double sx = play.m_ScrollX.m_Position;
-    const double sy = play.m_ScrollY.m_Position;
+    const double sx = world.ScrollX().m_Position;
+    const double sy = world.ScrollY().m_Position;
     const bool bInX = m_bFreeX || (sx <= m_Right && m_X < sx + kViewWidth);
     const bool bInY = m_bFreeY || (sy <= m_Bottom && m_Y < sy + kViewHeight);
     if (!(bInX && bInY)) {
@@ -162,7 +160,7 @@ int cChara::CheckActionRange(std::vector<uint8_t>& groupBits)
     return 1;
 }
 
-int cChara::DecideActs(const std::vector<uint8_t>& groupBits)
+int cChara::DecideActs(iStageWorld& world, const std::vector<uint8_t>& groupBits)
 {
     const bool bGroup = m_Chara.m_HasGroup && m_Chara.m_GroupNo >= 0 &&
                         m_Chara.m_GroupNo < static_cast<int32_t>(groupBits.size()) && groupBits[m_Chara.m_GroupNo];
@@ -174,6 +172,6 @@ int cChara::DecideActs(const std::vector<uint8_t>& groupBits)
     if (m_Chara.m_ActJudge == 1) {
         m_bFreeX = m_bFreeY = 1;
     }
-    UpdateDrawRect();
+    UpdateDrawRect(world);
     return 1;
 }

@@ -3,10 +3,10 @@
 
 #include <climits>
 
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
 int32_t cCharaBase::CurrentFrame(bool bNoAdvance)
 {

@@ -1,10 +1,11 @@
 #include "game/actors/CharaBase.h"
 
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "game/actors/Links.h"
 #include "game/actors/ShotActor.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/Player.h"
+#include "game/actors/StageWorld.h"
 
 cCharaBase::cCharaBase() = default;
 
@@ -66,13 +67,12 @@ void cCharaBase::ClearLinks()
     SetTarget(nullptr);
 }
 
-void cCharaBase::Setup(const cEdChara* pRecord, double placeX, double placeY, int16_t copyIndex)
+void cCharaBase::Setup(iStageWorld& world, const cEdChara* pRecord, double placeX, double placeY, int16_t copyIndex)
 {
-    cPlayContext& play = Play();
     ClearLinks();
     m_CopyIndex = copyIndex;
-    if (play.HasHero()) {
-        SetTarget(&play.Hero());
+    if (world.HasHero()) {
+        SetTarget(&world.Hero());
     }
     m_FlowCounter = 0;
     m_IdRunning.assign(kFlowIdCount, 0);
@@ -104,15 +104,15 @@ void cCharaBase::Setup(const cEdChara* pRecord, double placeX, double placeY, in
     m_KindValues[kKindScrollSync] = m_Chara.m_ScrollSync;
     m_bVanished = 0;
     m_SightRadius = m_Chara.m_ViewRange * 16;
-    m_Friction = SpeedFromHundredths(m_Chara.m_Brake);
+    m_Friction = SpeedFromHundredths(world, m_Chara.m_Brake);
 
     m_Effect.Clear();
     if (m_Chara.m_StartEffect != 0) {
-        m_Effect.Start(m_Chara.m_StartEffect, m_Chara.m_StartEffectMode, m_Chara.m_StartEffectLoop);
+        m_Effect.Start(world.EffectRuns(), m_Chara.m_StartEffect, m_Chara.m_StartEffectMode, m_Chara.m_StartEffectLoop);
     }
     m_GuardTimer = 0;
     m_Guarded.clear();
-    SetAnimeSet(m_Chara.m_AnimeSet, true);
+    SetAnimeSet(world, m_Chara.m_AnimeSet, true);
     m_Overlays.clear();
 }
 
@@ -160,13 +160,13 @@ void cCharaBase::UpdateHitBoxesY()
     }
 }
 
-void cCharaBase::SetAnimeSet(int32_t set, bool bForce)
+void cCharaBase::SetAnimeSet(iStageWorld& world, int32_t set, bool bForce)
 {
     if (set == m_Chara.m_AnimeSet && !bForce) {
         return;
     }
     m_Chara.m_AnimeSet = static_cast<int16_t>(set);
-    const auto& sets = AnimeSetTable(Play().Database());
+    const auto& sets = AnimeSetTable(world.Database());
     // A set number with bit 15 set, or beyond the table, is reported by the
     // checked access, which hands out set 0.
     const int32_t index = (set & 0x8000) ? -1 : set;
@@ -189,16 +189,15 @@ void cCharaBase::AddRuntimeFlow(const cFlowRunVector& flows)
     RelinkFlows();
 }
 
-void cCharaBase::StartThinkSpeeds(bool bWithScroll)
+void cCharaBase::StartThinkSpeeds(iStageWorld& world, bool bWithScroll)
 {
-    const cPlayContext& play = Play();
     const bool bFly = m_Chara.m_Fly != 0;
     const auto speed = [bWithScroll](const cScrollAxis& axis) {
         return (bWithScroll && !axis.m_bAtEdge) ? axis.m_Velocity : 0.0;
     };
-    m_VX = speed(play.m_ScrollX);
+    m_VX = speed(world.ScrollX());
     if (bFly) {
-        m_VY = speed(play.m_ScrollY);
+        m_VY = speed(world.ScrollY());
     }
 }
 

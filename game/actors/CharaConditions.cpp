@@ -4,7 +4,8 @@
 #include "data/records/EdCond.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CompareValues.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/Player.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -17,14 +18,14 @@ const cCharaBase* Subject(const cCharaBase& self, int32_t subject)
 
 }  // namespace
 
-bool cCharaBase::CheckStatusCond(const cEdCond& cond) const
+bool cCharaBase::CheckStatusCond(iStageWorld& world, const cEdCond& cond) const
 {
     int64_t value = 0;
     if (cond.m_LeftTarget == kSubjectSystem) {
         if (cond.m_LeftStatus > 1) {
             return false;
         }
-        value = Play().m_Values.ScrollType[cond.m_LeftStatus];
+        value = world.Values().ScrollType[cond.m_LeftStatus];
     } else {
         const cCharaBase* pSubject = Subject(*this, cond.m_LeftTarget);
         if (!pSubject) {
@@ -57,7 +58,7 @@ bool cCharaBase::CheckStatusCond(const cEdCond& cond) const
     return CompareValues(value, cond.m_Compare, cond.m_LeftVarNo);
 }
 
-bool cCharaBase::CheckStateCond(const cEdCond& cond) const
+bool cCharaBase::CheckStateCond(iStageWorld& world, const cEdCond& cond) const
 {
     const cCharaBase* pSubject = Subject(*this, cond.m_LeftTarget);
     bool bHolds = false;
@@ -74,7 +75,7 @@ bool cCharaBase::CheckStateCond(const cEdCond& cond) const
             bHolds = s.m_Chara.m_Fly == 0 && (s.m_bStanding || (!s.m_bJumping && !s.m_bAirborne));
             break;
         case 3:
-            bHolds = s.IsPlayer() ? s.IsOnScreen() : s.m_bOnScreen != 0;
+            bHolds = s.IsPlayer() ? s.IsOnScreen(world) : s.m_bOnScreen != 0;
             break;
         default:
             break;
@@ -83,16 +84,15 @@ bool cCharaBase::CheckStateCond(const cEdCond& cond) const
     return cond.m_Compare == 1 ? !bHolds : bHolds;
 }
 
-bool cCharaBase::CheckDistanceCond(const cEdCond& cond)
+bool cCharaBase::CheckDistanceCond(iStageWorld& world, const cEdCond& cond)
 {
-    cPlayContext& play = Play();
-    if (!play.HasHero()) {
+    if (!world.HasHero()) {
         return cond.m_Compare == 1;
     }
-    cPlayer& hero = play.Hero();
+    cPlayer& hero = world.Hero();
     const int32_t distance = cond.m_Value * 16;
-    UpdateDrawRect();
-    hero.UpdateDrawRect();
+    UpdateDrawRect(world);
+    hero.UpdateDrawRect(world);
     const sIntRect& me = m_DrawRect;
     const sIntRect& him = hero.m_DrawRect;
     auto horizontal = [&](int32_t before, int32_t after, int32_t bWhole) {

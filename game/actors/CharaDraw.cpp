@@ -9,16 +9,16 @@
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/BlendBlit.h"
 #include "game/engine/BlurMosaic.h"
 #include "game/engine/CircleBlit.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Primitives.h"
 #include "game/engine/RotateLens.h"
-#include "game/play/ImageSrc.h"
-#include "game/play/PlayContext.h"
-#include "game/play/PlayTables.h"
+#include "game/actors/ImageSrc.h"
+#include "game/actors/StageWorld.h"
+#include "game/data/DatabaseTables.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ constexpr int32_t kGaugeFrameRows = 60;  // the change is shown until this many 
 struct sEffectDraw {
     cCharaBase& Chara;
     DDSURFACEDATA* Target;
+    const sPlaySurfaces& Surfaces;
     const cImageSrc& Src;
     int32_t bFrozen;
     int32_t bDraw;
@@ -71,9 +72,9 @@ private:
     bool m_bOn;
 };
 
-DDSURFACEDATA* Scratch(int32_t row = kSurfaceWorkB)
+DDSURFACEDATA* Scratch(const sEffectDraw& d, int32_t row = kSurfaceWorkB)
 {
-    return Play().Surfaces().Row(row);
+    return d.Surfaces.Row(row);
 }
 
 // The source of a pixel effect: the scratch (composed first) when drawn
@@ -86,12 +87,12 @@ struct sSource {
 sSource ComposedOr(const sEffectDraw& d, DDSURFACEDATA* lpCell, bool bBlendToScratch)
 {
     if (d.bScaled) {
-        DDSURFACEDATA* scratch = Scratch();
+        DDSURFACEDATA* scratch = Scratch(d);
         d.Chara.ComposeScaled(scratch, d.Src);
         return {scratch, 0, 0};
     }
     if (bBlendToScratch && d.Src.m_bBlend) {
-        DDSURFACEDATA* scratch = Scratch();
+        DDSURFACEDATA* scratch = Scratch(d);
         d.Chara.ComposeBlend(scratch, d.Src);
         return {scratch, 0, 0};
     }
@@ -212,7 +213,7 @@ int EffRotateB(sEffectDraw& d)
 {
     if (d.bDraw) {
         if (d.bScaled) {
-            DDSURFACEDATA* scratch = Scratch(DDIsDirect3D() ? kSurfaceWorkA : kSurfaceWorkB);
+            DDSURFACEDATA* scratch = Scratch(d, DDIsDirect3D() ? kSurfaceWorkA : kSurfaceWorkB);
             d.Chara.ComposeScaled(scratch, d.Src);
             RotateAtCentre(d, scratch, 0, 0);
         } else {
@@ -238,7 +239,7 @@ int EffRotateA(sEffectDraw& d)
             const int32_t cellH = d.Src.m_Scale * d.CellH;
             const int32_t side = TruncToInt(kSqrt2 * cellW);
             const int32_t drawn = TruncToInt(kSqrt2 * d.W);
-            DDSURFACEDATA* scratch = Scratch();
+            DDSURFACEDATA* scratch = Scratch(d);
             DDFillRect(scratch, 0, 0, side, side, 0);
             DDBltRotate(scratch, side / 2, side / 2, cellW, cellH, cellW / 2, cellH / 2, TruncToInt(d.V),
                         d.Src.m_pCopy, d.Src.m_X, d.Src.m_Y, kBltKeyed);
@@ -271,7 +272,7 @@ int EffCircle(sEffectDraw& d)
     if (d.bDraw) {
         const int32_t step = std::max(1, d.Scaled(d.Param(4)));
         if (d.bScaled) {
-            DDSURFACEDATA* scratch = Scratch();
+            DDSURFACEDATA* scratch = Scratch(d);
             d.Chara.ComposeScaled(scratch, d.Src);
             DDBltCircle(d.Target, d.X + d.W / 2, d.Y + d.H / 2, d.W / 2, d.H / 2, d.Scaled(d.V), step, scratch,
                         d.W / 2, d.H / 2, kBltKeyed);
@@ -303,7 +304,7 @@ int EffLens(sEffectDraw& d)
         const int32_t dy = d.Param(5) * d.K;
         const int32_t r = TruncToInt(kSqrt2 * (std::max(std::abs(dx), std::abs(dy)) + d.W / 2));
         const int32_t side = DDIsDirect3D() ? 4 * r : 2 * r;
-        DDSURFACEDATA* scratch = Scratch();
+        DDSURFACEDATA* scratch = Scratch(d);
         DDFillRect(scratch, 0, 0, side, side, 0);
         if (d.bScaled) {
             d.Chara.ComposeScaled(scratch, d.Src);
@@ -322,7 +323,7 @@ int EffColour(sEffectDraw& d)
     if (d.bDraw) {
         const sSource s = ComposedOr(d, d.Src.m_pCopy, true);
         DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, WorkPalette,
-                   Play().Surfaces().pBlendTable, d.Param(4), TruncToInt(d.V));
+                   d.Surfaces.pBlendTable, d.Param(4), TruncToInt(d.V));
     }
     return Advance(d);
 }
@@ -332,7 +333,7 @@ int EffTranslucent(sEffectDraw& d)
     CountBlink(d, d.Param(2));
     if (d.bDraw && d.Chara.m_Effect.m_Phase == 0) {
         const sSource s = ComposedOr(d, d.Src.m_pCopy, DDIsDirect3D());
-        DDBltTranslucent(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, Play().Surfaces().pBlendTable);
+        DDBltTranslucent(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, d.Surfaces.pBlendTable);
     }
     CountBlinkFrame(d);
     return Advance(d);
@@ -353,7 +354,7 @@ int EffBlur(sEffectDraw& d)
         if (DDBitsPerPixel() == 8) {
             const sSource s = ComposedOr(d, d.Src.m_pCopy, false);
             DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, WorkPalette,
-                       Play().Surfaces().pBlendTable, kBlurColour, TruncToInt(d.V));
+                       d.Surfaces.pBlendTable, kBlurColour, TruncToInt(d.V));
         } else {
             const sSource s = ComposedOr(d, d.Src.m_pCopy, DDIsDirect3D());
             const int32_t n = TruncToInt(d.V);
@@ -373,12 +374,14 @@ constexpr EffectHandler kCharaEffectDrawTable[kCharaEffTypeCount] = {
 
 // Runs the handler of the character's effect; 1 when the effect ended
 // (the effect number is then 0).
-int RunEffectDraw(cCharaBase& chara, DDSURFACEDATA* lpTarget, const cImageSrc& src, int32_t bFrozen, int32_t bDraw)
+int RunEffectDraw(const sPlaySurfaces& surfaces, cCharaBase& chara, DDSURFACEDATA* lpTarget, const cImageSrc& src,
+              int32_t bFrozen, int32_t bDraw)
 {
     const int32_t type = chara.m_Effect.Type();
     const EffectHandler handler = type >= 0 && type < kCharaEffTypeCount ? kCharaEffectDrawTable[type] : EffNone;
     sEffectDraw d{chara,
                   lpTarget,
+                  surfaces,
                   src,
                   bFrozen,
                   bDraw,
@@ -400,10 +403,9 @@ int RunEffectDraw(cCharaBase& chara, DDSURFACEDATA* lpTarget, const cImageSrc& s
 
 }  // namespace
 
-int32_t cCharaBase::LookupGraphic(cImageSrc& src) const
+int32_t cCharaBase::LookupGraphic(iStageWorld& world, cImageSrc& src) const
 {
-    const cPlayContext& play = Play();
-    const cDbAnimeSet& set = AnimeSetTable(play.Database()).At((m_Chara.m_AnimeSet & 0x8000) ? -1 : m_Chara.m_AnimeSet);
+    const cDbAnimeSet& set = AnimeSetTable(world.Database()).At((m_Chara.m_AnimeSet & 0x8000) ? -1 : m_Chara.m_AnimeSet);
     int32_t column = m_Chara.m_GraphicShift;
     if (m_Chara.m_Fly != 0) {
         column += set.m_nFlyingShift;
@@ -414,9 +416,9 @@ int32_t cCharaBase::LookupGraphic(cImageSrc& src) const
     src.m_bBlend = 0;
     if (m_Chara.m_Invincible) {
         column += set.m_nInvincibleShift;
-        if (DDIsDirect3D() && play.System().m_bInvincibleEffect && m_Chara.m_InvincibleEffect != 0) {
+        if (DDIsDirect3D() && world.System().m_bInvincibleEffect && m_Chara.m_InvincibleEffect != 0) {
             src.m_bBlend = 1;
-            src.m_Blend = Play().Host().ColourPair(m_Chara.m_InvincibleEffect);
+            src.m_Blend = world.ColourPair(m_Chara.m_InvincibleEffect);
         }
     }
     return column;
@@ -445,22 +447,22 @@ void cCharaBase::ComposeBlend(DDSURFACEDATA* lpScratch, const cImageSrc& src) co
             src.m_bBlend ? src.m_Blend : sBltColorPair());
 }
 
-void cCharaBase::DrawPicture(DDSURFACEDATA* lpTarget, int32_t bFrozen)
+void cCharaBase::DrawPicture(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
     const int32_t frame = CurrentFrame(bFrozen != 0);
     if (m_bHidden || m_Chara.m_Transparent) {
-        StepEffect(bFrozen);
+        StepEffect(world, bFrozen);
         return;
     }
-    UpdateDrawRect();
+    UpdateDrawRect(world);
     cImageSrc src;
-    const int32_t column = LookupGraphic(src);
-    src.Resolve(kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, frame);
-    RunEffectDraw(*this, lpTarget, src, bFrozen, 1);
+    const int32_t column = LookupGraphic(world, src);
+    src.Resolve(world.Surfaces(), world.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, frame);
+    RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
     if (m_Chara.m_MarkMode != 1) {
         return;
     }
-    const sPlaySurfaces& s = Play().Surfaces();
+    const sPlaySurfaces& s = world.Surfaces();
     const int32_t mx = m_Chara.m_MarkNo / 15 * 32;
     const int32_t my = m_Chara.m_MarkNo % 15 * 32;
     if (SizeMultiple() <= 1) {
@@ -471,45 +473,45 @@ void cCharaBase::DrawPicture(DDSURFACEDATA* lpTarget, int32_t bFrozen)
     }
 }
 
-int cCharaBase::DrawDeath(DDSURFACEDATA* lpTarget, int32_t bFrozen)
+int cCharaBase::DrawDeath(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
     cImageSrc src;
-    const int32_t column = LookupGraphic(src);
-    src.Resolve(kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, 0);
+    const int32_t column = LookupGraphic(world, src);
+    src.Resolve(world.Surfaces(), world.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, 0);
     if (!IsPlayer()) {
-        return m_Effect.m_EffectNo == 0 ? 1 : RunEffectDraw(*this, lpTarget, src, bFrozen, 1);
+        return m_Effect.m_EffectNo == 0 ? 1 : RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
     }
     if (m_Effect.m_EffectNo != 0) {
-        RunEffectDraw(*this, lpTarget, src, bFrozen, 1);
+        RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
         return 0;
     }
     if (!bFrozen) {
         ++m_DeathWait;
     }
-    return m_DeathWait > Play().Host().FrameRate() ? 1 : 0;
+    return m_DeathWait > world.FrameRate() ? 1 : 0;
 }
 
-void cCharaBase::StepEffect(int32_t bFrozen)
+void cCharaBase::StepEffect(iStageWorld& world, int32_t bFrozen)
 {
-    RunEffectDraw(*this, nullptr, cImageSrc(), bFrozen, 0);
+    RunEffectDraw(world.Surfaces(), *this, nullptr, cImageSrc(), bFrozen, 0);
 }
 
-void cCharaBase::DrawHpGauge(DDSURFACEDATA* lpTarget)
+void cCharaBase::DrawHpGauge(iStageWorld& world, DDSURFACEDATA* lpTarget)
 {
-    DrawGauge(lpTarget, m_HpGauge, 0);
+    DrawGauge(world, lpTarget, m_HpGauge, 0);
 }
 
-void cCharaBase::DrawSpGauge(DDSURFACEDATA* lpTarget)
+void cCharaBase::DrawSpGauge(iStageWorld& world, DDSURFACEDATA* lpTarget)
 {
-    DrawGauge(lpTarget, m_SpGauge, 1);
+    DrawGauge(world, lpTarget, m_SpGauge, 1);
 }
 
-void cCharaBase::DrawGauge(DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which)
+void cCharaBase::DrawGauge(iStageWorld& world, DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which)
 {
     if (gauge.m_FramesLeft <= 0 || m_bDead) {
         return;
     }
-    DDSURFACEDATA* accessory = Play().Surfaces().Row(kSurfaceAccessory);
+    DDSURFACEDATA* accessory = world.Surfaces().Row(kSurfaceAccessory);
     const bool bSmall = accessory && accessory->nHeight > 208;
     const int32_t base = bSmall ? 208 : 128;
     const int32_t step = bSmall ? 2 : 16;

@@ -6,8 +6,8 @@
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/ShotActor.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -50,20 +50,20 @@ void cCharaBase::RestoreBox()
     m_Bottom = m_Saved[3];
 }
 
-void cCharaBase::ApplyGravity()
+void cCharaBase::ApplyGravity(iStageWorld& world)
 {
     if (m_bNoGravity || m_bStanding || m_bGravityHeld || m_KnockY < 0.0) {
         return;
     }
-    m_VY += Play().m_Values.Gravity;
+    m_VY += world.Values().Gravity;
 }
 
-bool cCharaBase::IsStanding() const
+bool cCharaBase::IsStanding(iStageWorld& world) const
 {
     if (m_bStanding) {
         return true;
     }
-    return m_FootCell >= 0 && Play().HitKind(m_FootCell, m_Faction) != kHitNone;
+    return m_FootCell >= 0 && world.HitKind(m_FootCell, m_Faction) != kHitNone;
 }
 
 void cCharaBase::ClearJumpState()
@@ -86,30 +86,30 @@ void cCharaBase::EndJump()
     m_bAfterCeiling = 1;
 }
 
-void cCharaBase::LandOnBlock()
+void cCharaBase::LandOnBlock(iStageWorld& world)
 {
     m_VY = 0.0;
     m_VY2 = 0.0;
     m_bContactD = 1;
     ClearJumpState();
     m_Y -= static_cast<double>((TruncToInt(m_Bottom) & 31) + 1);
-    ClampYStage();
-    FireTrigger(kTrigBlock);
-    FireTrigger(kTrigBlockVertical);
-    FireTrigger(kTrigBlockBottom);
+    ClampYStage(world);
+    FireTrigger(world, kTrigBlock);
+    FireTrigger(world, kTrigBlockVertical);
+    FireTrigger(world, kTrigBlockBottom);
 }
 
-void cCharaBase::HitCeiling()
+void cCharaBase::HitCeiling(iStageWorld& world)
 {
     EndJump();
     m_bContactU = 1;
     m_VY = 0.0;
     m_VY2 = 0.0;
     m_Y += static_cast<double>(32 - (TruncToInt(m_Y) & 31));
-    ClampYStage();
-    FireTrigger(kTrigBlock);
-    FireTrigger(kTrigBlockVertical);
-    FireTrigger(kTrigBlockTop);
+    ClampYStage(world);
+    FireTrigger(world, kTrigBlock);
+    FireTrigger(world, kTrigBlockVertical);
+    FireTrigger(world, kTrigBlockTop);
 }
 
 void cCharaBase::StopVertical(int32_t bBumped)
@@ -123,7 +123,7 @@ void cCharaBase::StopVertical(int32_t bBumped)
     }
 }
 
-void cCharaBase::ApplyImpact(int32_t strength, double dx, double dy)
+void cCharaBase::ApplyImpact(iStageWorld& world, int32_t strength, double dx, double dy)
 {
     if (strength == 0) {
         return;
@@ -137,7 +137,7 @@ void cCharaBase::ApplyImpact(int32_t strength, double dx, double dy)
         s -= r;
         s = s < 0 ? 0 : (s > kMaxImpact ? kMaxImpact : s);
     }
-    LaunchVelocity(m_KnockX, m_KnockY, s, dx, dy);
+    LaunchVelocity(world, m_KnockX, m_KnockY, s, dx, dy);
     if (m_VX2 != 0.0 && Opposite(m_VX2, m_KnockX)) {
         m_VX2 = 0.0;
     }
@@ -150,31 +150,31 @@ void cCharaBase::ApplyImpact(int32_t strength, double dx, double dy)
     m_bKnocked = 1;
 }
 
-void cCharaBase::ImpactFromChara(const cCharaBase& attacker)
+void cCharaBase::ImpactFromChara(iStageWorld& world, const cCharaBase& attacker)
 {
-    const sPlayValues& v = Play().m_Values;
+    const sPlayValues& v = world.Values();
     double dy = attacker.m_VY;
     if (attacker.m_Chara.m_Fly == 0 && attacker.m_VY < v.K1 * v.Gravity) {
         dy = 0.0;
     }
-    ApplyImpact(attacker.m_Chara.m_BodyImpact, attacker.m_VX, dy);
+    ApplyImpact(world, attacker.m_Chara.m_BodyImpact, attacker.m_VX, dy);
 }
 
-void cCharaBase::ImpactFromShot(const cShotActor& shot)
+void cCharaBase::ImpactFromShot(iStageWorld& world, const cShotActor& shot)
 {
     if (shot.m_bSword) {
-        ApplyImpact(shot.m_Shot.m_Impact, shot.FacingSign(), 0.0);
+        ApplyImpact(world, shot.m_Shot.m_Impact, shot.FacingSign(), 0.0);
     } else {
-        ApplyImpact(shot.m_Shot.m_Impact, shot.m_VX, shot.m_VY);
+        ApplyImpact(world, shot.m_Shot.m_Impact, shot.m_VX, shot.m_VY);
     }
 }
 
-void cCharaBase::ApplyKnockbackY()
+void cCharaBase::ApplyKnockbackY(iStageWorld& world)
 {
     if (m_KnockY != 0.0) {
         if (m_bNoGravity) {
             m_VY += m_KnockY;
-        } else if (m_KnockY > 0.0 && IsStanding()) {
+        } else if (m_KnockY > 0.0 && IsStanding(world)) {
             m_KnockY = 0.0;
         } else {
             m_VY = m_KnockY + (m_VY - m_LastKnockY);
@@ -183,72 +183,72 @@ void cCharaBase::ApplyKnockbackY()
     m_LastKnockY = m_KnockY;
 }
 
-void cCharaBase::DecayKnockbackX()
+void cCharaBase::DecayKnockbackX(iStageWorld& world)
 {
-    m_KnockX = DecayToward0(m_KnockX, 1.0 / Play().m_Values.F);
+    m_KnockX = DecayToward0(m_KnockX, 1.0 / world.Values().F);
 }
 
-void cCharaBase::DecayKnockbackY()
+void cCharaBase::DecayKnockbackY(iStageWorld& world)
 {
-    m_KnockY = DecayToward0(m_KnockY, 1.0 / Play().m_Values.F);
+    m_KnockY = DecayToward0(m_KnockY, 1.0 / world.Values().F);
 }
 
-void cCharaBase::PlaceOnCell(int32_t column, int32_t row)
+void cCharaBase::PlaceOnCell(iStageWorld& world, int32_t column, int32_t row)
 {
-    PlaceOnCellX(column);
-    PlaceOnCellY(row);
+    PlaceOnCellX(world, column);
+    PlaceOnCellY(world, row);
 }
 
-void cCharaBase::PlaceOnCellX(int32_t column)
+void cCharaBase::PlaceOnCellX(iStageWorld& world, int32_t column)
 {
-    m_X = (column + Play().m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
-    ShiftForScale(m_Chara.m_Giant, 1);
-    ClampXStage();
+    m_X = (column + world.ScrollX().m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
+    ShiftForScale(world, m_Chara.m_Giant, 1);
+    ClampXStage(world);
 }
 
-void cCharaBase::PlaceOnCellY(int32_t row)
+void cCharaBase::PlaceOnCellY(iStageWorld& world, int32_t row)
 {
-    m_Y = (row + Play().m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
-    OnScaleShiftY(m_Chara.m_Giant, 1);
-    ClampYStage();
+    m_Y = (row + world.ScrollY().m_Margin) * 32.0 + m_BaseDrawOffY;
+    OnScaleShiftY(world, m_Chara.m_Giant, 1);
+    ClampYStage(world);
 }
 
-void cCharaBase::PlaceAtPoint(double x, double y)
+void cCharaBase::PlaceAtPoint(iStageWorld& world, double x, double y)
 {
     const int32_t zoom = m_Chara.m_Giant;
     m_X = x + m_BaseDrawOffX;
     m_X -= static_cast<double>((zoom - 1) * (m_BaseW >> 1));
-    ClampX(kClampNone);
+    ClampX(world, kClampNone);
     m_Y = y + m_BaseDrawOffY;
-    ShiftYForScale(zoom, 1);
-    ClampY(kClampNone);
+    ShiftYForScale(world, zoom, 1);
+    ClampY(world, kClampNone);
 }
 
-void cCharaBase::OnScaleShiftY(int32_t newZoom, int32_t oldZoom)
+void cCharaBase::OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
     }
-    ShiftYForScale(newZoom, oldZoom);
-    ClampYStage();
+    ShiftYForScale(world, newZoom, oldZoom);
+    ClampYStage(world);
 }
 
-void cCharaBase::ShiftYForScale(int32_t newZoom, int32_t oldZoom)
+void cCharaBase::ShiftYForScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
 {
     const int32_t d = newZoom - oldZoom;
     if (d == 0) {
         return;
     }
-    if (Play().System().m_bCompatGiantFlyer) {
+    if (world.System().m_bCompatGiantFlyer) {
         m_Y -= static_cast<double>(d * m_BaseH);
     } else {
         m_Y = m_Y - static_cast<double>(d * m_BaseDrawH) + static_cast<double>(d * m_BaseDrawOffY);
     }
 }
 
-double JumpSpeed(double heightDots, int32_t control)
+double JumpSpeed(iStageWorld& world, double heightDots, int32_t control)
 {
-    const sPlayValues& v = Play().m_Values;
+    const sPlayValues& v = world.Values();
     const double g = v.Gravity;
     // A negative height under the ground has no real root: taken as 0.
     const double radicand = g * (8.0 * heightDots + g);
@@ -259,14 +259,14 @@ double JumpSpeed(double heightDots, int32_t control)
     return speed;
 }
 
-double JumpSpeedHbl(int32_t heightHbl, int32_t control)
+double JumpSpeedHbl(iStageWorld& world, int32_t heightHbl, int32_t control)
 {
-    return JumpSpeed(static_cast<double>(static_cast<int8_t>(heightHbl) * 16), control);
+    return JumpSpeed(world, static_cast<double>(static_cast<int8_t>(heightHbl) * 16), control);
 }
 
-int32_t JumpApexSteps(double startSpeed)
+int32_t JumpApexSteps(iStageWorld& world, double startSpeed)
 {
-    const sPlayValues& v = Play().m_Values;
+    const sPlayValues& v = world.Values();
     // A stage without gravity has no apex: the jump takes no time.
     if (v.Gravity == 0.0) {
         return 0;
@@ -274,14 +274,14 @@ int32_t JumpApexSteps(double startSpeed)
     return TruncToInt(v.F - startSpeed / v.Gravity);
 }
 
-int32_t JumpDuration(int32_t heightHbl, int32_t control)
+int32_t JumpDuration(iStageWorld& world, int32_t heightHbl, int32_t control)
 {
-    const int32_t n = Play().m_Values.N > 0 ? Play().m_Values.N : 1;
-    return JumpApexSteps(JumpSpeedHbl(heightHbl, control)) / n / 6 + 1;
+    const int32_t n = world.Values().N > 0 ? world.Values().N : 1;
+    return JumpApexSteps(world, JumpSpeedHbl(world, heightHbl, control)) / n / 6 + 1;
 }
 
-double SpeedFromHundredths(int32_t n)
+double SpeedFromHundredths(iStageWorld& world, int32_t n)
 {
-    const double f2 = Play().m_Values.F2;
+    const double f2 = world.Values().F2;
     return f2 > 0.0 ? n * 0.01 / f2 : 0.0;
 }

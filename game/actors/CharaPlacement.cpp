@@ -4,47 +4,47 @@
 
 #include "game/actors/CharaBase.h"
 
-int32_t cCharaBase::MoveToScreenX(int32_t x)
+int32_t cCharaBase::MoveToScreenX(iStageWorld& world, int32_t x)
 {
     const int32_t centre = m_DrawRect.Left + (m_DrawW >> 1);
     m_X += static_cast<double>(static_cast<int64_t>(x) - centre);
-    return ClampXStage();
+    return ClampXStage(world);
 }
 
-int32_t cCharaBase::MoveToScreenY(int32_t y)
+int32_t cCharaBase::MoveToScreenY(iStageWorld& world, int32_t y)
 {
     const int32_t centre = m_DrawRect.Top + (m_DrawH >> 1);
     m_Y += static_cast<double>(static_cast<int64_t>(y) - centre);
-    return ClampYStage();
+    return ClampYStage(world);
 }
 
-int32_t cCharaBase::PlaceAtScreen(int32_t x, int32_t y)
+int32_t cCharaBase::PlaceAtScreen(iStageWorld& world, int32_t x, int32_t y)
 {
-    MoveToScreenX(x);
-    return MoveToScreenY(y);
+    MoveToScreenX(world, x);
+    return MoveToScreenY(world, y);
 }
 
-int32_t cCharaBase::MoveToScreenXCmd(int32_t x, cCmdRun* pCmd)
+int32_t cCharaBase::MoveToScreenXCmd(iStageWorld& world, int32_t x, cCmdRun* pCmd)
 {
-    const int32_t code = MoveToScreenX(x);
+    const int32_t code = MoveToScreenX(world, x);
     if (pCmd) {
         pCmd->m_Work.VX = pCmd->m_Work.VY = 0.0;
     }
     return code;
 }
 
-int32_t cCharaBase::MoveToScreenYCmd(int32_t y, cCmdRun* pCmd)
+int32_t cCharaBase::MoveToScreenYCmd(iStageWorld& world, int32_t y, cCmdRun* pCmd)
 {
-    const int32_t code = MoveToScreenY(y);
+    const int32_t code = MoveToScreenY(world, y);
     if (pCmd) {
         pCmd->m_Work.VX = pCmd->m_Work.VY = 0.0;
     }
     return code;
 }
 
-int32_t cCharaBase::PlaceAtScreenCmd(int32_t x, int32_t y, cCmdRun* pCmd)
+int32_t cCharaBase::PlaceAtScreenCmd(iStageWorld& world, int32_t x, int32_t y, cCmdRun* pCmd)
 {
-    const int32_t code = PlaceAtScreen(x, y);
+    const int32_t code = PlaceAtScreen(world, x, y);
     if (pCmd) {
         pCmd->m_Work.VX = pCmd->m_Work.VY = 0.0;
     }

@@ -7,8 +7,8 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/ItemActor.h"
 #include "game/actors/ShotActor.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -87,24 +87,24 @@ void cCharaBase::ShowSPGauge(int32_t amount)
     ShowGauge(m_SpGauge, m_SP, m_Chara.m_SP, amount);
 }
 
-int cCharaBase::DamageFromChara(cCharaBase& attacker)
+int cCharaBase::DamageFromChara(iStageWorld& world, cCharaBase& attacker)
 {
     const int32_t power = attacker.m_Chara.m_BodyPower;
     const int result = ChangeHP(WrapNeg(Damage(power, m_Chara.m_Defense)), false, true);
     if (attacker.m_Chara.m_BodyEffect != 0) {
-        Play().AddHitEffect(attacker.m_Chara.m_BodyEffect, m_BodyBox, attacker.m_BodyBox, attacker.SizeMultiple());
+        world.AddHitEffect(attacker.m_Chara.m_BodyEffect, m_BodyBox, attacker.m_BodyBox, attacker.SizeMultiple());
     }
-    ImpactFromChara(attacker);
+    ImpactFromChara(world, attacker);
     if (power != 0) {
-        FireTrigger(kTrigDamage);
+        FireTrigger(world, kTrigDamage);
     }
     if (attacker.m_Chara.m_BodyImpact != 0) {
-        FireTrigger(kTrigImpact);
+        FireTrigger(world, kTrigImpact);
     }
     return result;
 }
 
-int cCharaBase::DamageFromShot(cShotActor& shot)
+int cCharaBase::DamageFromShot(iStageWorld& world, cShotActor& shot)
 {
     const int32_t power = shot.m_Shot.m_Power;
     const int result = ChangeHP(WrapNeg(Damage(power, m_Chara.m_Defense)), false, true);
@@ -114,31 +114,31 @@ int cCharaBase::DamageFromShot(cShotActor& shot)
         hit.Top = shot.m_HitTop;
         hit.Right = shot.m_HitRight;
         hit.Bottom = shot.m_HitBottom;
-        Play().AddHitEffect(shot.m_Shot.m_EffectNo, m_ShotBox, hit, shot.m_Shot.m_Giant);
+        world.AddHitEffect(shot.m_Shot.m_EffectNo, m_ShotBox, hit, shot.m_Shot.m_Giant);
     }
-    ImpactFromShot(shot);
+    ImpactFromShot(world, shot);
     if (power != 0) {
-        FireTrigger(kTrigDamage);
+        FireTrigger(world, kTrigDamage);
     }
     if (shot.m_Shot.m_Impact != 0) {
-        FireTrigger(kTrigImpact);
+        FireTrigger(world, kTrigImpact);
     }
     return result;
 }
 
-void cCharaBase::StartDamageGuard()
+void cCharaBase::StartDamageGuard(iStageWorld& world)
 {
-    const cStage& stage = Play().Stage();
+    const cStage& stage = world.Stage();
     const int32_t time = IsPlayer() ? stage.m_PlayerDamageGuard : stage.m_EnemyDamageGuard;
-    m_GuardTimer = Play().m_Values.N * time;
+    m_GuardTimer = world.Values().N * time;
 }
 
-void cCharaBase::StartDamageGuardFrom(int32_t attackerId)
+void cCharaBase::StartDamageGuardFrom(iStageWorld& world, int32_t attackerId)
 {
-    StartDamageGuard();
-    const cStage& stage = Play().Stage();
+    StartDamageGuard(world);
+    const cStage& stage = world.Stage();
     const int32_t time = IsPlayer() ? stage.m_PlayerSameCharaGuard : stage.m_EnemySameCharaGuard;
-    m_Guarded.push_back(sGuardEntry{attackerId, Play().m_Values.N * time});
+    m_Guarded.push_back(sGuardEntry{attackerId, world.Values().N * time});
 }
 
 void cCharaBase::TickTimers()
@@ -164,23 +164,22 @@ bool cCharaBase::IsGuardedAgainst(int32_t attackerId) const
                        [attackerId](const sGuardEntry& e) { return e.Id == attackerId; });
 }
 
-int cCharaBase::Die()
+int cCharaBase::Die(iStageWorld& world)
 {
-    cPlayContext& play = Play();
-    FireTrigger(kTrigDeath);
-    Think(true);
-    play.m_Values.ScoreTotal =
-        ClampInt(static_cast<int64_t>(play.m_Values.ScoreTotal) + m_Chara.m_Score, 0, kMaxScore);
+    FireTrigger(world, kTrigDeath);
+    Think(world, true);
+    world.Values().ScoreTotal =
+        ClampInt(static_cast<int64_t>(world.Values().ScoreTotal) + m_Chara.m_Score, 0, kMaxScore);
     int itemResult = 0;
     cItemActor* pItem = CarriedItem();
-    if (pItem && pItem->m_bCarried && pItem->m_Item.m_GraphicNo != 0 && play.HasHero()) {
-        itemResult = play.TakeItem(*pItem, play.Hero());
+    if (pItem && pItem->m_bCarried && pItem->m_Item.m_GraphicNo != 0 && world.HasHero()) {
+        itemResult = world.TakeItem(*pItem, world.Hero());
     }
-    if (play.m_EndRequest == 1 || itemResult == 1) {
+    if (world.Requests().EndRequest == 1 || itemResult == 1) {
         return 1;
     }
     ClearLinks();
     m_bDead = 1;
-    m_Effect.Start(m_Chara.m_DeathEffect, m_Chara.m_DeathEffectMode, 0);
+    m_Effect.Start(world.EffectRuns(), m_Chara.m_DeathEffect, m_Chara.m_DeathEffectMode, 0);
     return 0;
 }

@@ -9,8 +9,8 @@
 #include "game/actors/Player.h"
 #include "game/actors/StatusValues.h"
 #include "game/actors/ValueSources.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int32_t kCharaVarNames = 8;  // v1 to v8 come first in the status name
 // the character's maximum) and their maxima (at least 1).
 class cPlayBinding : public cExprBinding {
 public:
-    cPlayBinding(cPlayContext& play, cCharaBase& acting) : m_Play(play), m_Acting(acting) {}
+    cPlayBinding(iStageWorld& world, cCharaBase& acting) : m_World(world), m_Acting(acting) {}
 
     bool ReadVariable(int32_t varKind, const std::string& number, sExprOperand& operand) override
     {
@@ -33,7 +33,7 @@ public:
             return false;
         }
         operand.Index = n;
-        operand.Value = ::ReadVariable(m_Play, varKind, n);
+        operand.Value = ::ReadVariable(m_World, varKind, n);
         return true;
     }
 
@@ -64,7 +64,7 @@ public:
 
     bool ReadSystemValue(int32_t index, sExprOperand& operand) override
     {
-        operand.Value = ReadGameValue(m_Play, index);
+        operand.Value = ReadGameValue(m_World, index);
         if (index == kGameLives && operand.Value == kUnlimitedLives) {
             operand.Value = 0;
         }
@@ -81,10 +81,10 @@ public:
     bool Store(const sExprOperand& operand, int32_t value) override
     {
         switch (operand.Kind) {
-        case kExprVariable: WriteVariable(m_Play, operand.VarKind, operand.Index, value); break;
+        case kExprVariable: WriteVariable(m_World, operand.VarKind, operand.Index, value); break;
         case kExprSystemValue:
-            if (operand.Index != kGameLives || ReadGameValue(m_Play, kGameLives) != kUnlimitedLives) {
-                WriteGameValue(m_Play, operand.Index, value);
+            if (operand.Index != kGameLives || ReadGameValue(m_World, kGameLives) != kUnlimitedLives) {
+                WriteGameValue(m_World, operand.Index, value);
             }
             break;
         case kExprCharaVar: StoreStatus(*static_cast<cCharaBase*>(operand.pOwner), operand, value); break;
@@ -104,7 +104,7 @@ public:
         ReportIndexError('V', index, count, sizeof(sExprOperand), eIndexClose::DestroyNow);
     }
 
-    int32_t NextRandom() override { return m_Play.Random(); }
+    int32_t NextRandom() override { return m_World.Random(); }
 
     void ShowError(const std::string& text) override { ErrorBox(text); }
 
@@ -118,11 +118,11 @@ private:
         case kExprObjectMy: return &m_Acting;
         case kExprObjectTg: return m_Acting.m_pTarget;
         case kExprObjectPl:
-            if (!m_Play.HasHero()) {
+            if (!m_World.HasHero()) {
                 ReportIndexError('V', 0, 0, sizeof(cPlayer), eIndexClose::DestroyNow);
                 return nullptr;
             }
-            return &m_Play.Hero();
+            return &m_World.Hero();
         default: return nullptr;
         }
     }
@@ -134,31 +134,31 @@ private:
         switch (status) {
         case kStatusHp:
             if (&chara != &m_Acting && chara.m_HP <= 0) {
-                m_Play.m_bZeroHpCheck = 1;
+                m_World.Requests().bZeroHpCheck = 1;
             }
             break;
         case kStatusMaxHp: chara.m_HP = std::clamp(chara.m_HP, 1, value); break;
         case kStatusMaxSp: chara.m_SP = std::clamp(chara.m_SP, 1, value); break;
         case kStatusSight:
             if (chara.IsPlayer()) {
-                ApplySight(chara);
+                ApplySight(m_World, chara);
             }
             break;
         default: break;
         }
     }
 
-    cPlayContext& m_Play;
+    iStageWorld& m_World;
     cCharaBase& m_Acting;
 };
 
 }  // namespace
 
-int RunCode(const std::string& text, cCharaBase& acting)
+int RunCode(iStageWorld& world, const std::string& text, cCharaBase& acting)
 {
     const int32_t hp = acting.m_HP;
     const int32_t sp = acting.m_SP;
-    cPlayBinding binding(Play(), acting);
+    cPlayBinding binding(world, acting);
     cExprParser parser(binding);
     if (!parser.Run(text)) {
         return 0;
@@ -172,16 +172,16 @@ int RunCode(const std::string& text, cCharaBase& acting)
     return 1;
 }
 
-int32_t ExpandCode(const std::string& text, cCharaBase& acting)
+int32_t ExpandCode(iStageWorld& world, const std::string& text, cCharaBase& acting)
 {
-    cPlayBinding binding(Play(), acting);
+    cPlayBinding binding(world, acting);
     cExprParser parser(binding);
     return parser.Parse(text);
 }
 
-int32_t EvalCode(const std::string& text, cCharaBase& acting)
+int32_t EvalCode(iStageWorld& world, const std::string& text, cCharaBase& acting)
 {
-    cPlayBinding binding(Play(), acting);
+    cPlayBinding binding(world, acting);
     cExprParser parser(binding);
     return parser.Evaluate(text);
 }

@@ -5,8 +5,8 @@
 #include "data/records/EdCommand.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ void LineAngle(cCmdRun& cmd, const cEdMove& move, int32_t copyIndex, int32_t bFa
 
 }  // namespace
 
-void PrepareCommand(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareCommand(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
-    const sPlayValues& v = Play().m_Values;
+    const sPlayValues& v = world.Values();
     const cEdCommand& record = cmd.Command();
     const int64_t time = static_cast<int64_t>(record.m_Time) + static_cast<int64_t>(chara.m_CopyIndex) * record.m_TimePerClone;
     cmd.m_Duration = ClampInt(time * v.N * 6, INT32_MIN, INT32_MAX);
@@ -63,7 +63,7 @@ void PrepareCommand(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
         cmd.m_MoveDir = pMove->m_Dir;
     }
     if (PrepareFn prepare = CommandPreparer(record.m_Kind)) {
-        prepare(cmd, chara, bFacing);
+        prepare(world, cmd, chara, bFacing);
     }
 }
 
@@ -109,7 +109,7 @@ void CommandTiming(cCmdRun& cmd, int32_t copyIndex)
     }
 }
 
-void PrepareLine(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareLine(iStageWorld&, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
     if (!cmd.Command().GetMove()) {
         return;
@@ -124,7 +124,7 @@ void PrepareLine(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
     }
 }
 
-void PrepareCharge(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareCharge(iStageWorld&, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
     if (!cmd.Command().GetMove()) {
         return;
@@ -137,20 +137,20 @@ void PrepareCharge(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
     }
 }
 
-void PrepareHoming(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareHoming(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
     if (!cmd.Command().GetMove()) {
         return;
     }
     const cEdMove& move = *cmd.Command().GetMove();
     TargetOffsets(cmd, move, bFacing);
-    cmd.m_Radius = WrapMul(CopyValue(move.m_Radius, move.m_RadiusPerClone, chara.m_CopyIndex), Play().m_Values.N);
+    cmd.m_Radius = WrapMul(CopyValue(move.m_Radius, move.m_RadiusPerClone, chara.m_CopyIndex), world.Values().N);
     if (move.m_SetType != 0) {
         CommandTiming(cmd, chara.m_CopyIndex);
     }
 }
 
-void PrepareTimingOnly(cCmdRun& cmd, cCharaBase& chara, int32_t)
+void PrepareTimingOnly(iStageWorld&, cCmdRun& cmd, cCharaBase& chara, int32_t)
 {
     const cEdMove* pMove = cmd.Command().GetMove();
     if (pMove && pMove->m_SetType != 0) {
@@ -158,13 +158,13 @@ void PrepareTimingOnly(cCmdRun& cmd, cCharaBase& chara, int32_t)
     }
 }
 
-void PrepareCircle(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareCircle(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
     if (!cmd.Command().GetMove()) {
         return;
     }
     const cEdMove& move = *cmd.Command().GetMove();
-    const sPlayValues& v = Play().m_Values;
+    const sPlayValues& v = world.Values();
     const int32_t n = chara.m_CopyIndex;
     int32_t extra = 0;
     auto flipSense = [&cmd]() {
@@ -201,11 +201,11 @@ void PrepareCircle(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
     }
 }
 
-void PrepareJump(cCmdRun& cmd, cCharaBase& chara, int32_t)
+void PrepareJump(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t)
 {
     cEdCommand& record = *cmd.m_pCommand;
     const int32_t height = CommandParam(record, 2);
-    cmd.m_Speed = JumpSpeed(static_cast<double>(height) * 16.0, chara.m_Control);
-    record.m_Time = static_cast<int16_t>(JumpDuration(height, chara.m_Control));
-    cmd.m_Duration = ClampInt(static_cast<int64_t>(record.m_Time) * Play().m_Values.N * 6, INT32_MIN, INT32_MAX);
+    cmd.m_Speed = JumpSpeed(world, static_cast<double>(height) * 16.0, chara.m_Control);
+    record.m_Time = static_cast<int16_t>(JumpDuration(world, height, chara.m_Control));
+    cmd.m_Duration = ClampInt(static_cast<int64_t>(record.m_Time) * world.Values().N * 6, INT32_MIN, INT32_MAX);
 }

@@ -6,43 +6,42 @@
 #include "data/records/EdCommand.h"
 #include "framework/IndexError.h"
 #include "game/actors/CharaBase.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
-int NoCommand(cCharaBase&, cCmdRun&)
+int NoCommand(iStageWorld&, cCharaBase&, cCmdRun&)
 {
     return 0;
 }
 
 template <SharedExec Exec>
-int Forward(cCharaBase& chara, cCmdRun& cmd)
+int Forward(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    return Exec(chara, cmd.Command());
+    return Exec(world, chara, cmd.Command());
 }
 
-int ForwardStageClear(cCharaBase& chara, cCmdRun& cmd)
+int ForwardStageClear(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    const int result = StageClear(chara, cmd.Command());
-    Play().m_EndRequest = result;
+    const int result = StageClear(world, chara, cmd.Command());
+    world.Requests().EndRequest = result;
     return result;
 }
 
-int ForwardMessage(cCharaBase& chara, cCmdRun& cmd)
+int ForwardMessage(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    const cFlowRun* pFlow = Play().m_pCurFlow;
-    return ShowMessage(chara, cmd.Command(), pFlow ? pFlow->m_bMessageWait : 0);
+    const cFlowRun* pFlow = world.Current().pFlow;
+    return ShowMessage(world, chara, cmd.Command(), pFlow ? pFlow->m_bMessageWait : 0);
 }
 
-int ItemMessage(cCharaBase& chara, const cEdCommand& cmd)
+int ItemMessage(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
-    const int result = ShowMessage(chara, cmd, play.m_bFirstMessage);
-    play.m_bFirstMessage = 1;
+    const int result = ShowMessage(world, chara, cmd, world.Requests().bFirstMessage);
+    world.Requests().bFirstMessage = 1;
     return result;
 }
 
-const CommandExec s_CommandTable[kCommandKindCount] = {
+const CommandExec s_CommandTable[kCharaCommandCount] = {
     NoCommand,                     // 0
     NoCommand,                     // 1 ウエイト: lasts its duration
     MoveLine,                      // 2
@@ -82,7 +81,7 @@ const CommandExec s_CommandTable[kCommandKindCount] = {
     Forward<RunCodeCommand>,       // 36
 };
 
-const SharedExec s_ItemCommandTable[kItemCommandKindCount] = {
+const SharedExec s_ItemCommandTable[kItemCommandCount] = {
     nullptr,             // 0
     ChangeFlow,          // 1
     StageClear,          // 2
@@ -120,26 +119,26 @@ int32_t CommandParam(const cEdCommand& cmd, int32_t i)
 
 CommandExec CommandExecutor(int32_t kind)
 {
-    return (kind >= 0 && kind < kCommandKindCount) ? s_CommandTable[kind] : nullptr;
+    return (kind >= 0 && kind < kCharaCommandCount) ? s_CommandTable[kind] : nullptr;
 }
 
 SharedExec ItemCommandExecutor(int32_t kind)
 {
-    return (kind >= 0 && kind < kItemCommandKindCount) ? s_ItemCommandTable[kind] : nullptr;
+    return (kind >= 0 && kind < kItemCommandCount) ? s_ItemCommandTable[kind] : nullptr;
 }
 
-void DispatchCommand(cCharaBase& chara, cCmdRun& cmd)
+void DispatchCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!cmd.m_pCommand) {
         return;
     }
     if (CommandExec exec = CommandExecutor(cmd.m_pCommand->m_Kind)) {
-        exec(chara, cmd);
+        exec(world, chara, cmd);
     }
 }
 
-int DispatchItemCommand(cCharaBase& hero, const cEdCommand& cmd)
+int DispatchItemCommand(iStageWorld& world, cCharaBase& hero, const cEdCommand& cmd)
 {
     SharedExec exec = ItemCommandExecutor(cmd.m_Kind);
-    return exec ? exec(hero, cmd) : 0;
+    return exec ? exec(world, hero, cmd) : 0;
 }

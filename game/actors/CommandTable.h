@@ -18,67 +18,23 @@
 
 #include <cstdint>
 
+#include "data/records/EdCommandKinds.h"
+
 class cCharaBase;
 class cCmdRun;
 class cEdCommand;
+class iStageWorld;
 
-constexpr int32_t kCommandKindCount = 37;
-constexpr int32_t kItemCommandKindCount = 22;
-
-// Flow command kinds.
-enum : int32_t {
-    kCmdNone = 0,
-    kCmdWait = 1,
-    kCmdMoveLine = 2,
-    kCmdMoveGroundTurn = 3,
-    kCmdMoveCircle = 4,
-    kCmdMoveCharge = 5,
-    kCmdMoveHoming = 6,
-    kCmdMoveAvoid = 7,
-    kCmdMoveDisable = 8,
-    kCmdFacing = 9,
-    kCmdJump = 10,
-    kCmdShot = 11,
-    kCmdSword = 12,
-    kCmdSummonBlock = 13,
-    kCmdSummonChara = 14,
-    kCmdSummonItem = 15,
-    kCmdFlowOp = 16,
-    kCmdStageClear = 17,
-    kCmdGameWait = 18,
-    kCmdMessage = 19,
-    kCmdWarp = 20,
-    kCmdTarget = 21,
-    kCmdStatus = 22,
-    kCmdState = 23,
-    kCmdGiveItem = 24,
-    kCmdGraphic = 25,
-    kCmdAnimeSet = 26,
-    kCmdAnime = 27,
-    kCmdEffect = 28,
-    kCmdCharaEffect = 29,
-    kCmdScreenEffect = 30,
-    kCmdPicture = 31,
-    kCmdScreenColour = 32,
-    kCmdBackground = 33,
-    kCmdSe = 34,
-    kCmdBgm = 35,
-    kCmdCode = 36,
-};
-// Item kinds 2 to 21 are the flow kinds 17 to 36.
-constexpr int32_t kItemCmdFlowChange = 1;
-constexpr int32_t kItemKindShift = kCmdStageClear - 2;
-
-using CommandExec = int (*)(cCharaBase& chara, cCmdRun& cmd);
-using SharedExec = int (*)(cCharaBase& chara, const cEdCommand& cmd);
-using PrepareFn = void (*)(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+using CommandExec = int (*)(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+using SharedExec = int (*)(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+using PrepareFn = void (*)(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
 
 // Runs the executor of the runtime command's kind; a kind outside the table
 // does nothing.
-void DispatchCommand(cCharaBase& chara, cCmdRun& cmd);
+void DispatchCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
 // Runs one item command on the hero; its result (non-zero ends the item's
 // command list). A kind outside the table does nothing and gives 0.
-int DispatchItemCommand(cCharaBase& hero, const cEdCommand& cmd);
+int DispatchItemCommand(iStageWorld& world, cCharaBase& hero, const cEdCommand& cmd);
 // The executor of a flow kind, null for kinds without one and outside 0 to 36.
 CommandExec CommandExecutor(int32_t kind);
 SharedExec ItemCommandExecutor(int32_t kind);
@@ -89,55 +45,55 @@ int32_t CommandParam(const cEdCommand& cmd, int32_t i);
 
 // Preparation at installation: duration, speeds and the kind's own
 // preparation (kinds 2 to 7 and 10).
-void PrepareCommand(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareCommand(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
 // Completes speed or duration from the setting type: 1 speed = distance /
 // duration, 2 duration = distance / speed (a speed of 0 leaves it).
 void CommandTiming(cCmdRun& cmd, int32_t copyIndex);
 PrepareFn CommandPreparer(int32_t kind);
 
 // Executors (one per kind; see the file list above).
-int MoveLine(cCharaBase& chara, cCmdRun& cmd);
-int MoveGroundTurn(cCharaBase& chara, cCmdRun& cmd);
-int MoveCircle(cCharaBase& chara, cCmdRun& cmd);
-int MoveCharge(cCharaBase& chara, cCmdRun& cmd);
-int MoveHoming(cCharaBase& chara, cCmdRun& cmd);
-int MoveAvoidOffscreen(cCharaBase& chara, cCmdRun& cmd);
-int DisableMove(cCharaBase& chara, cCmdRun& cmd);
-int ChangeFacing(cCharaBase& chara, cCmdRun& cmd);
-int JumpCommand(cCharaBase& chara, cCmdRun& cmd);
-int ShotCommand(cCharaBase& chara, cCmdRun& cmd);
-int SwordCommand(cCharaBase& chara, cCmdRun& cmd);
-int SummonBlockCommand(cCharaBase& chara, cCmdRun& cmd);
-int SummonCharaCommand(cCharaBase& chara, cCmdRun& cmd);
-int SummonItemCommand(cCharaBase& chara, cCmdRun& cmd);
-int FlowOperation(cCharaBase& chara, cCmdRun& cmd);
+int MoveLine(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveGroundTurn(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveCircle(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveAvoidOffscreen(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int DisableMove(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int ChangeFacing(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int JumpCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int ShotCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int SwordCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int SummonBlockCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int SummonCharaCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int SummonItemCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int FlowOperation(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
 
-int StageClear(cCharaBase& chara, const cEdCommand& cmd);
-int GameWait(cCharaBase& chara, const cEdCommand& cmd);
-int ShowMessage(cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage);
-int Warp(cCharaBase& chara, const cEdCommand& cmd);
-int SetTargetCommand(cCharaBase& chara, const cEdCommand& cmd);
-int StatusOperation(cCharaBase& chara, const cEdCommand& cmd);
-int ChangeState(cCharaBase& chara, const cEdCommand& cmd);
-int GiveItem(cCharaBase& chara, const cEdCommand& cmd);
-int ChangeGraphic(cCharaBase& chara, const cEdCommand& cmd);
-int ChangeBaseAnimeSet(cCharaBase& chara, const cEdCommand& cmd);
-int RunAnime(cCharaBase& chara, const cEdCommand& cmd);
-int RunEffect(cCharaBase& chara, const cEdCommand& cmd);
-int RunCharaEffect(cCharaBase& chara, const cEdCommand& cmd);
-int RunScreenEffect(cCharaBase& chara, const cEdCommand& cmd);
-int ShowPicture(cCharaBase& chara, const cEdCommand& cmd);
-int ChangeScreenColor(cCharaBase& chara, const cEdCommand& cmd);
-int ChangeBackground(cCharaBase& chara, const cEdCommand& cmd);
-int PlayCommandSe(cCharaBase& chara, const cEdCommand& cmd);
-int PlayCommandBgm(cCharaBase& chara, const cEdCommand& cmd);
-int RunCodeCommand(cCharaBase& chara, const cEdCommand& cmd);
-int ChangeFlow(cCharaBase& chara, const cEdCommand& cmd);
+int StageClear(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int GameWait(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int ShowMessage(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage);
+int Warp(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int SetTargetCommand(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int StatusOperation(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeState(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int GiveItem(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeGraphic(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeBaseAnimeSet(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunAnime(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunCharaEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunScreenEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int ShowPicture(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeScreenColor(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeBackground(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int PlayCommandSe(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int PlayCommandBgm(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunCodeCommand(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeFlow(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
 
 // Preparations.
-void PrepareLine(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareCharge(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareHoming(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareTimingOnly(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareCircle(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareJump(cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareLine(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareCharge(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareHoming(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareTimingOnly(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareCircle(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareJump(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);

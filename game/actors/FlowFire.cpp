@@ -3,7 +3,7 @@
 #include "data/records/EdFlow.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -21,11 +21,10 @@ void SetFlowIdBit(std::vector<uint8_t>& bits, int32_t id)
 
 }  // namespace
 
-void cCharaBase::FireTrigger(int32_t trigger)
+void cCharaBase::FireTrigger(iStageWorld& world, int32_t trigger)
 {
-    cPlayContext& play = Play();
-    play.m_pCurChara = this;
-    const bool bEveryStep = play.System().m_bCompatFlowCheck != 0;
+    world.Current().pChara = this;
+    const bool bEveryStep = world.System().m_bCompatFlowCheck != 0;
     for (size_t i = 0; i < m_Flows.size(); ++i) {
         cFlowRun& flow = m_Flows[i];
         if (flow.Trigger() != trigger) {
@@ -44,26 +43,26 @@ void cCharaBase::FireTrigger(int32_t trigger)
         if (trigger == kTrigAlways && (IdBit(m_IdRunning, id) || IdBit(m_IdStarted, id))) {
             continue;
         }
-        if (!play.CheckFlowConditions(flow, *this) || !CheckKeyConditions(flow)) {
+        if (!world.CheckFlowConditions(flow, *this) || !CheckKeyConditions(world, flow)) {
             continue;
         }
-        const cInputVector& inputs = play.Host().Inputs();
+        const cInputVector& inputs = world.Inputs();
         const int32_t player = m_Control == 1 ? 0 : m_PlayerNo;
         flow.m_InputDir = inputs.IsValidIndex(player) ? FirstPressedDirection(inputs[player]) : 0;
-        flow.Start();
+        flow.Start(world);
     }
-    play.m_pCurChara = nullptr;
-    play.m_pCurFlow = nullptr;
-    play.m_pCurCmd = nullptr;
+    world.Current().pChara = nullptr;
+    world.Current().pFlow = nullptr;
+    world.Current().pCmd = nullptr;
 }
 
-bool cCharaBase::CheckKeyConditions(cFlowRun& flow)
+bool cCharaBase::CheckKeyConditions(iStageWorld& world, cFlowRun& flow)
 {
     if (flow.m_KeyConds.empty()) {
         return true;
     }
     const cEdFlow& def = flow.Definition();
-    const bool bMatch = MatchKeySequence(flow.m_KeyConds, def.m_KeyEase);
+    const bool bMatch = MatchKeySequence(world, flow.m_KeyConds, def.m_KeyEase);
     if (def.m_KeyRepeat) {
         return bMatch;
     }
@@ -78,7 +77,7 @@ bool cCharaBase::CheckKeyConditions(cFlowRun& flow)
     }
     const int32_t id = flow.FlowId();
     if (flow.Trigger() == kTrigAlways && id != 0) {
-        cCharaBase* pCurrent = Play().m_pCurChara;
+        cCharaBase* pCurrent = world.Current().pChara;
         SetFlowIdBit((pCurrent ? pCurrent : this)->m_IdRunning, id);
         SetFlowIdBit(m_IdStopped, id);
         m_bIdStopped = 1;

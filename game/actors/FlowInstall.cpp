@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "data/records/EdFlow.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -26,17 +26,16 @@ int32_t AnimeLength(const cDbAnime& anime)
     return static_cast<int32_t>(std::clamp<int64_t>(length, 0, INT32_MAX));
 }
 
-void BuildSchedule(cFlowRun& flow)
+void BuildSchedule(iStageWorld& world, cFlowRun& flow)
 {
-    const cPlayContext& play = Play();
-    const int32_t n = play.m_Values.N;
+    const int32_t n = world.Values().N;
     flow.m_Schedule.clear();
     int64_t t = 0;
     for (size_t j = 0; j < flow.m_Cmds.size(); ++j) {
         const cCmdRun& run = flow.m_Cmds[j];
         const cEdCommand& cmd = run.Command();
         if (cmd.m_AnimeNo != 0) {
-            const int32_t length = AnimeLength(AnimeTable(play.Database()).At(cmd.m_AnimeNo));
+            const int32_t length = AnimeLength(AnimeRows(world.Database()).At(cmd.m_AnimeNo));
             const int64_t s0 = static_cast<int64_t>(length) * n;
             int64_t s = s0;
             bool bReached = false;
@@ -74,7 +73,7 @@ void BuildSchedule(cFlowRun& flow)
 
 }  // namespace
 
-void cCharaBase::InstallFlows(const cEdFlowVector& flows, int32_t bFacing, int32_t bAdd, int32_t index)
+void cCharaBase::InstallFlows(iStageWorld& world, const cEdFlowVector& flows, int32_t bFacing, int32_t bAdd, int32_t index)
 {
     // The given flows may be this character's own list.
     const cEdFlowVector given = flows;
@@ -107,14 +106,14 @@ void cCharaBase::InstallFlows(const cEdFlowVector& flows, int32_t bFacing, int32
         for (size_t j = 0; j < def.m_CmdList.size(); ++j) {
             cCmdRun& run = flow.m_Cmds[j];
             run.m_pCommand = &def.m_CmdList[j];
-            PrepareCommand(run, *this, bFacing);
+            PrepareCommand(world, run, *this, bFacing);
         }
     }
     if (bAdd) {
         RelinkFlows();
     }
     for (int32_t k = 0; k < count; ++k) {
-        BuildSchedule(m_Flows.At(first + k));
+        BuildSchedule(world, m_Flows.At(first + k));
     }
 }
 

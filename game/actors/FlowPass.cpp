@@ -1,14 +1,13 @@
 // The flow pass of a think: scheduled animations, one step of every
 // running flow, then deferred deletions and released flow IDs.
 
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "data/records/EdFlow.h"
 #include "game/actors/CharaBase.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
-void cCharaBase::PlayAnimationSchedule()
+void cCharaBase::PlayAnimationSchedule(iStageWorld& world)
 {
-    const cPlayContext& play = Play();
     for (const cFlowRun& flow : m_Flows) {
         if (!flow.m_bRunning || flow.m_bPaused) {
             continue;
@@ -17,7 +16,7 @@ void cCharaBase::PlayAnimationSchedule()
             if (entry.StartStep != flow.m_StepsRun) {
                 continue;
             }
-            const cDbAnime& anime = AnimeTable(play.Database()).At(entry.Anime);
+            const cDbAnime& anime = AnimeRows(world.Database()).At(entry.Anime);
             AnimeFrameList frames;
             bool bLengthened = false;
             for (const cDbAnimeFrame& frame : anime.m_cgFrame) {
@@ -43,13 +42,12 @@ void cCharaBase::PlayAnimationSchedule()
     }
 }
 
-int cCharaBase::RunFlowPass(bool bDeathOnly, bool bTestVanish)
+int cCharaBase::RunFlowPass(iStageWorld& world, bool bDeathOnly, bool bTestVanish)
 {
-    cPlayContext& play = Play();
     if (m_CrushGrace > 0) {
         --m_CrushGrace;
     }
-    PlayAnimationSchedule();
+    PlayAnimationSchedule(world);
     int result = 0;
     for (size_t i = 0; i < m_Flows.size(); ++i) {
         cFlowRun& flow = m_Flows[i];
@@ -63,8 +61,8 @@ int cCharaBase::RunFlowPass(bool bDeathOnly, bool bTestVanish)
         if (flow.m_bPaused || flow.m_bFrozen || (bDeathOnly && flow.Trigger() != kTrigDeath)) {
             continue;
         }
-        play.m_pCurChara = this;
-        if (flow.Step()) {
+        world.Current().pChara = this;
+        if (flow.Step(world)) {
             flow.Stop(*this);
         }
         if ((bTestVanish && m_bVanished) || (!bDeathOnly && flow.Trigger() != kTrigDeath && m_HP <= 0)) {
@@ -72,13 +70,13 @@ int cCharaBase::RunFlowPass(bool bDeathOnly, bool bTestVanish)
             break;
         }
     }
-    play.m_pCurChara = nullptr;
-    play.m_pCurFlow = nullptr;
-    play.m_pCurCmd = nullptr;
+    world.Current().pChara = nullptr;
+    world.Current().pFlow = nullptr;
+    world.Current().pCmd = nullptr;
     if (result) {
         return result;
     }
-    AfterFlowSteps();
+    AfterFlowSteps(world);
     if (m_bDeletePending) {
         for (int32_t i = 0; i < static_cast<int32_t>(m_Flows.size());) {
             if (m_Flows[i].m_bDeletePending) {

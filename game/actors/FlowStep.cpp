@@ -5,7 +5,7 @@
 #include "framework/MessageBoxes.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -36,12 +36,11 @@ void cCmdRun::Reset()
     m_Work.PhaseY = 0.0;
 }
 
-int cCmdRun::Step()
+int cCmdRun::Step(iStageWorld& world)
 {
-    cPlayContext& play = Play();
-    play.m_pCurCmd = this;
-    if (play.m_pCurChara) {
-        DispatchCommand(*play.m_pCurChara, *this);
+    world.Current().pCmd = this;
+    if (world.Current().pChara) {
+        DispatchCommand(world, *world.Current().pChara, *this);
     }
     --m_Remaining;
     if (m_Remaining > 0) {
@@ -61,9 +60,8 @@ int32_t cFlowRun::FlowId() const
     return m_pDef ? m_pDef->m_Id : 0;
 }
 
-void cFlowRun::Start()
+void cFlowRun::Start(iStageWorld& world)
 {
-    cPlayContext& play = Play();
     m_bRunning = 1;
     m_CurCmd = 0;
     m_StepsRun = 0;
@@ -72,20 +70,20 @@ void cFlowRun::Start()
         cmd.m_bDone = 0;
     }
     m_bStarted = 1;
-    cCharaBase* pOwner = play.m_pCurChara;
+    cCharaBase* pOwner = world.Current().pChara;
     if (Trigger() == kTrigAlways && FlowId() != 0 && pOwner) {
         SetIdBit(pOwner->m_IdRunning, FlowId());
         SetIdBit(pOwner->m_IdStarted, FlowId());
     }
     if (Trigger() == kTrigStageStart && !m_Cmds.empty()) {
-        play.m_pCurFlow = this;
+        world.Current().pFlow = this;
         m_bBreak = 0;
         for (cCmdRun& cmd : m_Cmds) {
             const cEdCommand& record = cmd.Command();
             if (record.m_Kind < kCmdFlowOp || !record.m_Parallel) {
                 continue;
             }
-            if (!cmd.Step()) {
+            if (!cmd.Step(world)) {
                 DebugBoxF("使用時間0なので、ここにくることはあり得ないはず！");
             }
             cmd.m_bDone = 1;
@@ -99,9 +97,9 @@ void cFlowRun::Start()
     }
 }
 
-int cFlowRun::Step()
+int cFlowRun::Step(iStageWorld& world)
 {
-    Play().m_pCurFlow = this;
+    world.Current().pFlow = this;
     m_bBreak = 0;
     const int32_t count = static_cast<int32_t>(m_Cmds.size());
     for (int32_t i = 0; i <= m_CurCmd; ++i) {
@@ -117,7 +115,7 @@ int cFlowRun::Step()
             }
         }
         if (record.m_Parallel) {
-            if (cmd.Step()) {
+            if (cmd.Step(world)) {
                 cmd.m_bDone = 1;
                 if (i == count - 1) {
                     return 1;
@@ -131,7 +129,7 @@ int cFlowRun::Step()
             }
             continue;
         }
-        if (!cmd.Step()) {
+        if (!cmd.Step(world)) {
             if (m_bBreak) {
                 return 0;
             }

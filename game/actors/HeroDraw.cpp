@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "game/actors/Player.h"
-#include "game/play/PlayCanvas.h"
-#include "game/play/PlayContext.h"
+#include "game/field/PlayCanvas.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -41,36 +41,25 @@ void cPlayer::DrawHitBoxes(cPlayCanvas& canvas, bool bFixedColours)
     }
 }
 
-void cPlayer::DrawSight(cPlayCanvas& canvas)
+void cPlayer::DrawSight(iStageWorld& world, cPlayCanvas& canvas)
 {
     const int32_t kind = m_Chara.m_ViewMode;
     if (kind == 0) {
         return;
     }
-    const cPlayContext& play = Play();
-    int32_t sx = (play.m_SightW >> 1) - (m_DrawW >> 1) - m_DrawRect.Left;
-    const int32_t sy = (play.m_SightH >> 1) - (m_DrawH >> 1) - m_DrawRect.Top;
+    int32_t sx = (world.SightWidth() >> 1) - (m_DrawW >> 1) - m_DrawRect.Left;
+    const int32_t sy = (world.SightHeight() >> 1) - (m_DrawH >> 1) - m_DrawRect.Top;
     if (kind == kSightCircleAhead || kind == kSightSquareAhead) {
         const int32_t s = FacingSign();
         sx += s * (m_DrawW >> 1) - s * m_SightRadius;
     }
     // A mask smaller than the screen is taken from its corner.
-    const int32_t x = std::max(0, std::min(sx, play.m_SightW - kViewWidth));
-    const int32_t y = std::max(0, std::min(sy, play.m_SightH - kViewHeight));
+    const int32_t x = std::max(0, std::min(sx, world.SightWidth() - kViewWidth));
+    const int32_t y = std::max(0, std::min(sy, world.SightHeight() - kViewHeight));
     canvas.Blit(0, 0, kViewWidth, kViewHeight, kSurfaceSightMask, x, y);
 }
 
-void cPlayer::ShowItemIcon(int32_t kind, int32_t number, int32_t frame)
+void cPlayer::ShowItemIcon(iStageWorld& world, int32_t kind, int32_t number, int32_t frame)
 {
-    cTextObj icon;
-    icon.m_Kind = 2;
-    icon.m_IconKind = kind;
-    icon.m_IconNo = number;
-    icon.m_IconFrame = frame;
-    icon.m_Position = 4;
-    icon.m_DisplayMode = 2;
-    icon.m_FramesLeft = 30;
-    icon.m_bCountWhenFrozen = 0;
-    icon.m_CharaId = m_Id;
-    Play().m_Texts.push_back(icon);
+    world.ShowItemIcon(m_Id, kind, number, frame);
 }

@@ -1,7 +1,7 @@
 #include "game/actors/ItemActor.h"
 
 #include "data/stage/Stage.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
 cItemActor::cItemActor()
 {
@@ -10,13 +10,13 @@ cItemActor::cItemActor()
     m_Item.m_Giant = 1;
 }
 
-void cItemActor::Setup(cEdItem& record, int32_t id, int32_t bCarried)
+void cItemActor::Setup(iStageWorld& world, cEdItem& record, int32_t id, int32_t bCarried)
 {
     if (record.m_Giant == 0) {
         record.m_Giant = 1;
     }
     m_Item = record;
-    const cStage& stage = Play().Stage();
+    const cStage& stage = world.Stage();
     sActorSetup s;
     s.Id = id;
     s.Control = 0;
@@ -35,34 +35,33 @@ void cItemActor::Setup(cEdItem& record, int32_t id, int32_t bCarried)
     if (bCarried) {
         m_bActive = 1;
     } else {
-        SetScale(m_Item.m_Giant, 1);
+        SetScale(world, m_Item.m_Giant, 1);
     }
 }
 
-void cItemActor::PlaceOnCell(int32_t column, int32_t row)
+void cItemActor::PlaceOnCell(iStageWorld& world, int32_t column, int32_t row)
 {
-    const cPlayContext& play = Play();
-    m_X = (column + play.m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
-    m_Y = (row + play.m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
-    ShiftForScale(m_Item.m_Giant, 1);
-    ClampX(kClampArea);
-    ClampY(kClampArea);
+    m_X = (column + world.ScrollX().m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
+    m_Y = (row + world.ScrollY().m_Margin) * 32.0 + m_BaseDrawOffY;
+    ShiftForScale(world, m_Item.m_Giant, 1);
+    ClampX(world, kClampArea);
+    ClampY(world, kClampArea);
 }
 
-void cItemActor::PlaceAtPoint(double x, double y)
+void cItemActor::PlaceAtPoint(iStageWorld& world, double x, double y)
 {
     m_X = x + m_BaseDrawOffX;
     m_X -= static_cast<double>((m_Item.m_Giant - 1) * (m_BaseW >> 1));
     m_Y = y + m_BaseDrawOffY;
-    ClampX(kClampNone);
-    ClampY(kClampNone);
+    ClampX(world, kClampNone);
+    ClampY(world, kClampNone);
 }
 
-void cItemActor::OnScaleShiftY(int32_t newZoom, int32_t oldZoom)
+void cItemActor::OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
     }
     m_Y -= static_cast<double>((newZoom - oldZoom) * (m_BaseH + m_BaseDrawOffY));
-    ClampY(kClampArea);
+    ClampY(world, kClampArea);
 }

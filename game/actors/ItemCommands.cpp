@@ -4,21 +4,21 @@
 #include "data/records/EdCommand.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/Player.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
 enum : int32_t { kFlowAdd = 0, kFlowChange = 1, kFlowDelete = 2 };
 
-void ApplyFlowChange(cCharaBase& hero, const cEdCommand& cmd)
+void ApplyFlowChange(iStageWorld& world, cCharaBase& hero, const cEdCommand& cmd)
 {
     const int32_t id = static_cast<uint8_t>(CommandParam(cmd, 1));
     switch (CommandParam(cmd, 0)) {
     case kFlowAdd:
-        hero.InstallFlows(cmd.m_FlowList, hero.m_Chara.m_FaceRight, 1, -1);
+        hero.InstallFlows(world, cmd.m_FlowList, hero.m_Chara.m_FaceRight, 1, -1);
         break;
     case kFlowChange:
-        hero.InstallFlows(cmd.m_FlowList, hero.m_Chara.m_FaceRight, 1, hero.DeleteFlowsById(id));
+        hero.InstallFlows(world, cmd.m_FlowList, hero.m_Chara.m_FaceRight, 1, hero.DeleteFlowsById(id));
         break;
     case kFlowDelete:
         hero.DeleteFlowsById(id);
@@ -30,22 +30,21 @@ void ApplyFlowChange(cCharaBase& hero, const cEdCommand& cmd)
 
 }  // namespace
 
-int ChangeFlow(cCharaBase& hero, const cEdCommand& cmd)
+int ChangeFlow(iStageWorld& world, cCharaBase& hero, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
-    if (play.HasHero() && play.m_pCurChara == &play.Hero()) {
-        play.Hero().m_QueuedItemCmds.push_back(cmd);
+    if (world.HasHero() && world.Current().pChara == &world.Hero()) {
+        world.Hero().m_QueuedItemCmds.push_back(cmd);
         return 0;
     }
-    ApplyFlowChange(hero, cmd);
+    ApplyFlowChange(world, hero, cmd);
     return 0;
 }
 
-int cPlayer::RunItemCommands(const cEdCommandVector& cmds)
+int cPlayer::RunItemCommands(iStageWorld& world, const cEdCommandVector& cmds)
 {
-    Play().m_bFirstMessage = 0;
+    world.Requests().bFirstMessage = 0;
     for (const cEdCommand& cmd : cmds) {
-        const int result = DispatchItemCommand(*this, cmd);
+        const int result = DispatchItemCommand(world, *this, cmd);
         if (m_HP <= 0) {
             return 2;
         }
@@ -56,11 +55,11 @@ int cPlayer::RunItemCommands(const cEdCommandVector& cmds)
     return m_HP <= 0 ? 2 : 0;
 }
 
-void cPlayer::AfterFlowSteps()
+void cPlayer::AfterFlowSteps(iStageWorld& world)
 {
     cEdCommandVector queued;
     queued.swap(m_QueuedItemCmds);
     for (const cEdCommand& cmd : queued) {
-        ApplyFlowChange(*this, cmd);
+        ApplyFlowChange(world, *this, cmd);
     }
 }

@@ -1,11 +1,11 @@
 #include "game/actors/Lookups.h"
 
 #include "data/records/EdChara.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageWorld.h"
 
-cCharaBase* FindCharaById(int32_t id)
+cCharaBase* FindCharaById(iStageWorld& world, int32_t id)
 {
-    return Play().FindCharaById(id);
+    return world.FindCharaById(id);
 }
 
 double CalcOffsetX(const cEdChara& record, int32_t n, int32_t direction)

@@ -11,8 +11,8 @@
 #include "game/actors/CommandTable.h"
 #include "game/actors/DetMath.h"
 #include "game/actors/Lookups.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -101,11 +101,11 @@ bool DirectionRow(int32_t code, sDirRow& row)
     return true;
 }
 
-sVelocity DirectionVelocity(const cCharaBase& chara, double s, int32_t choice)
+sVelocity DirectionVelocity(iStageWorld& world, const cCharaBase& chara, double s, int32_t choice)
 {
     sVelocity v;
     sDirRow row;
-    if (!DirectionRow(chara.ResolveDirection(choice), row)) {
+    if (!DirectionRow(chara.ResolveDirection(world, choice), row)) {
         return v;
     }
     const double k = (row.Sx != 0 && row.Sy != 0) ? kHalfDiagonal : 1.0;
@@ -117,12 +117,12 @@ sVelocity DirectionVelocity(const cCharaBase& chara, double s, int32_t choice)
     return v;
 }
 
-sVelocity AngleVelocity(const cCharaBase& chara, double s, int32_t choice, int32_t angle)
+sVelocity AngleVelocity(iStageWorld& world, const cCharaBase& chara, double s, int32_t choice, int32_t angle)
 {
     sVelocity v;
     sDirRow row;
     double base = 0.0;
-    if (DirectionRow(chara.ResolveDirection(choice), row)) {
+    if (DirectionRow(chara.ResolveDirection(world, choice), row)) {
         base = row.BaseAngle;
         SetFacingResult(chara, v, row.Facing);
     }
@@ -151,16 +151,15 @@ double TargetDelta(uint8_t type, int32_t offset, double place, double centre, co
     }
 }
 
-sVelocity TargetVelocity(const cCharaBase& chara, cCmdRun& cmd)
+sVelocity TargetVelocity(iStageWorld& world, const cCharaBase& chara, cCmdRun& cmd)
 {
     const cEdMove& move = MoveOf(cmd);
-    const cPlayContext& play = Play();
     const double s = cmd.m_Speed;
     const double dx = move.m_UseTargetX ? TargetDelta(move.m_TargetType, cmd.m_OffsetX, chara.m_PlaceX,
-                                                      CentreX(chara), play.m_ScrollX)
+                                                      CentreX(chara), world.ScrollX())
                                         : 0.0;
     const double dy = move.m_UseTargetY ? TargetDelta(move.m_TargetType, cmd.m_OffsetY, chara.m_PlaceY,
-                                                      CentreY(chara), play.m_ScrollY)
+                                                      CentreY(chara), world.ScrollY())
                                         : 0.0;
     const double d = std::sqrt(dx * dx + dy * dy);
     sVelocity v;
@@ -176,10 +175,10 @@ sVelocity TargetVelocity(const cCharaBase& chara, cCmdRun& cmd)
 }
 
 // One axis of inertia: the second velocity accelerated toward the given one.
-void Accelerate(double& second, int32_t& friction, double given, double turn, double top)
+void Accelerate(iStageWorld& world, double& second, int32_t& friction, double given, double turn, double top)
 {
     const bool bOpposite = (second < 0.0 && given > 0.0) || (second > 0.0 && given < 0.0);
-    double acceleration = PerSecondToStep(given);
+    double acceleration = PerSecondToStep(world, given);
     if (bOpposite) {
         acceleration *= turn;
     } else {
@@ -193,7 +192,7 @@ void Accelerate(double& second, int32_t& friction, double given, double turn, do
     }
 }
 
-void ApplyMove(cCharaBase& chara, double vx, double vy, int32_t facing, const cCmdRun& cmd, bool bForceFacing)
+void ApplyMove(iStageWorld& world, cCharaBase& chara, double vx, double vy, int32_t facing, const cCmdRun& cmd, bool bForceFacing)
 {
     const cEdMove& move = MoveOf(cmd);
     if ((!DirFixed(chara) || bForceFacing) && !move.m_KeepFacing) {
@@ -207,8 +206,8 @@ void ApplyMove(cCharaBase& chara, double vx, double vy, int32_t facing, const cC
         chara.m_VX += vx;
         chara.m_VY += vy;
     } else {
-        Accelerate(chara.m_VX2, chara.m_KindValues[kKindFrictionX], vx, move.m_TurnFactor, cmd.m_InertiaMax);
-        Accelerate(chara.m_VY2, chara.m_KindValues[kKindFrictionY], vy, move.m_TurnFactor, cmd.m_InertiaMax);
+        Accelerate(world, chara.m_VX2, chara.m_KindValues[kKindFrictionX], vx, move.m_TurnFactor, cmd.m_InertiaMax);
+        Accelerate(world, chara.m_VY2, chara.m_KindValues[kKindFrictionY], vy, move.m_TurnFactor, cmd.m_InertiaMax);
     }
     if (!move.m_NoMoveAnime) {
         chara.m_bCmdMoved = 1;
@@ -216,21 +215,21 @@ void ApplyMove(cCharaBase& chara, double vx, double vy, int32_t facing, const cC
     }
 }
 
-void ApplyStored(cCharaBase& chara, const cCmdRun& cmd, bool bForceFacing)
+void ApplyStored(iStageWorld& world, cCharaBase& chara, const cCmdRun& cmd, bool bForceFacing)
 {
-    ApplyMove(chara, cmd.m_Work.VX, cmd.m_Work.VY, cmd.m_Work.FacingResult, cmd, bForceFacing);
+    ApplyMove(world, chara, cmd.m_Work.VX, cmd.m_Work.VY, cmd.m_Work.FacingResult, cmd, bForceFacing);
 }
 
 // The velocity toward a screen point on the axes the command moves on.
-void HomingVelocity(cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
+void HomingVelocity(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
 {
     const cEdMove& move = MoveOf(cmd);
     if (!move.m_NoMoveX && !move.m_NoMoveY) {
-        ApproachPoint(chara, cmd, pTarget, x, y, MoverSync(chara), true);
+        ApproachPoint(world, chara, cmd, pTarget, x, y, MoverSync(chara), true);
     } else if (!move.m_NoMoveX) {
-        ApproachX(chara, cmd, pTarget, x, MoverSync(chara), true);
+        ApproachX(world, chara, cmd, pTarget, x, MoverSync(chara), true);
     } else if (!move.m_NoMoveY) {
-        ApproachY(chara, cmd, pTarget, y, MoverSync(chara), true);
+        ApproachY(world, chara, cmd, pTarget, y, MoverSync(chara), true);
     } else {
         StoreVelocity(cmd, sVelocity());
     }
@@ -243,11 +242,11 @@ bool TargetUsable(const cCharaBase& chara)
 
 // The bump of a walker into a block character: turn and give back what the
 // other moved since.
-void BumpTurn(cCharaBase& chara, sVelocity& v)
+void BumpTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
 {
     v.Facing = chara.m_bFacing ? kFaceLeft : kFaceRight;
     v.VX = -v.VX;
-    const cCharaBase* pOther = Play().FindCharaById(chara.m_BumpedId);
+    const cCharaBase* pOther = world.FindCharaById(chara.m_BumpedId);
     if (!pOther) {
         chara.m_bBumped = 0;
         return;
@@ -258,17 +257,16 @@ void BumpTurn(cCharaBase& chara, sVelocity& v)
     chara.m_bBumped = 0;
 }
 
-void LedgeTurn(cCharaBase& chara, sVelocity& v)
+void LedgeTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
 {
-    cPlayContext& play = Play();
     int32_t row = TruncToInt(chara.m_Bottom + 1.1) >> 5;
-    const int32_t lastRow = play.m_Blocks.m_Height - 1;
+    const int32_t lastRow = world.Blocks().m_Height - 1;
     if (row > lastRow) {
         row = lastRow;
     }
-    const int32_t base = row << play.m_Blocks.m_Shift;
-    const bool bLeft = play.HitKind(base + chara.m_CellL, chara.m_Faction) != 0;
-    const bool bRight = play.HitKind(base + chara.m_CellR, chara.m_Faction) != 0;
+    const int32_t base = row << world.Blocks().m_Shift;
+    const bool bLeft = world.HitKind(base + chara.m_CellL, chara.m_Faction) != 0;
+    const bool bRight = world.HitKind(base + chara.m_CellR, chara.m_Faction) != 0;
     if (bLeft && !bRight) {
         v.Facing = kFaceLeft;
     } else if (!bLeft && bRight) {
@@ -276,26 +274,26 @@ void LedgeTurn(cCharaBase& chara, sVelocity& v)
     }
 }
 
-sVelocity GroundTurnVelocity(cCharaBase& chara, const cCmdRun& cmd)
+sVelocity GroundTurnVelocity(iStageWorld& world, cCharaBase& chara, const cCmdRun& cmd)
 {
     sVelocity v;
     v.VX = chara.FacingSign() * cmd.m_Speed;
     if (chara.m_bBumped) {
-        BumpTurn(chara, v);
+        BumpTurn(world, chara, v);
     } else {
-        LedgeTurn(chara, v);
+        LedgeTurn(world, chara, v);
     }
     return v;
 }
 
 // Where the charge is aimed: the velocity toward the target's aim point.
-void AimCharge(cCharaBase& chara, cCmdRun& cmd, cCharaBase& target)
+void AimCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, cCharaBase& target)
 {
     if (!HasGravity(chara)) {
         double x = 0.0;
         double y = 0.0;
         MoveTargetPoint(target, x, y, cmd);
-        HomingVelocity(chara, cmd, &target, x, y);
+        HomingVelocity(world, chara, cmd, &target, x, y);
     } else if (MoveOf(cmd).m_NoMoveX) {
         cmd.m_Work.VX = 0.0;
         cmd.m_Work.VY = 0.0;
@@ -308,7 +306,7 @@ void AimCharge(cCharaBase& chara, cCmdRun& cmd, cCharaBase& target)
         r.bMoverSync = MoverSync(chara);
         r.bNoFlee = false;
         sAimResult out;
-        ApproachXVector(out, r);
+        ApproachXVector(world, out, r);
         cmd.m_Work.VX = out.VX;
         cmd.m_Work.VY = 0.0;  // a walker's charge keeps its own fall
         cmd.m_Work.FacingResult = out.Dir;
@@ -324,12 +322,12 @@ void AimCharge(cCharaBase& chara, cCmdRun& cmd, cCharaBase& target)
 }
 
 // One homing aim (x only for a walker).
-void AimHoming(cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
+void AimHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
 {
     if (HasGravity(chara)) {
-        ApproachX(chara, cmd, pTarget, x, MoverSync(chara), true);
+        ApproachX(world, chara, cmd, pTarget, x, MoverSync(chara), true);
     } else {
-        HomingVelocity(chara, cmd, pTarget, x, y);
+        HomingVelocity(world, chara, cmd, pTarget, x, y);
     }
 }
 
@@ -385,14 +383,13 @@ double AvoidScrolling(bool bLow, bool bHigh, double lowEdge, double highEdge, in
     return 0.0;
 }
 
-sVelocity AvoidOffscreenVelocity(const cCharaBase& chara, const cCmdRun& cmd)
+sVelocity AvoidOffscreenVelocity(iStageWorld& world, const cCharaBase& chara, const cCmdRun& cmd)
 {
-    const cPlayContext& play = Play();
     const sAvoidFlags f = AvoidFlags(chara, cmd.m_MoveDir);
     const double s = cmd.m_Speed;
     const sIntRect& r = chara.m_DrawRect;
     sVelocity v;
-    if (play.m_ScrollX.m_Velocity == 0.0 || play.m_ScrollX.m_bAtEdge) {
+    if (world.ScrollX().m_Velocity == 0.0 || world.ScrollX().m_bAtEdge) {
         if (f.Left && r.Left > 608) {
             v.VX = -s;
         } else if (f.Right && r.Right < 32) {
@@ -405,27 +402,27 @@ sVelocity AvoidOffscreenVelocity(const cCharaBase& chara, const cCmdRun& cmd)
         }
         return v;
     }
-    const int32_t maxX = play.m_ScrollX.AreaSize() - kViewWidth;
-    const int32_t maxY = play.m_ScrollY.AreaSize() - kViewHeight;
-    v.VX = AvoidScrolling(f.Left, f.Right, r.Left, r.Right, 608, play.m_ScrollX, maxX, s);
-    v.VY = AvoidScrolling(f.Up, f.Down, r.Top, r.Bottom, 448, play.m_ScrollY, maxY, s);
+    const int32_t maxX = world.ScrollX().AreaSize() - kViewWidth;
+    const int32_t maxY = world.ScrollY().AreaSize() - kViewHeight;
+    v.VX = AvoidScrolling(f.Left, f.Right, r.Left, r.Right, 608, world.ScrollX(), maxX, s);
+    v.VY = AvoidScrolling(f.Up, f.Down, r.Top, r.Bottom, 448, world.ScrollY(), maxY, s);
     return v;
 }
 
 }  // namespace
 
-int MoveLine(cCharaBase& chara, cCmdRun& cmd)
+int MoveLine(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
     sCmdWork& w = cmd.m_Work;
     if (!w.bStarted) {
         w.bStarted = 1;
         sVelocity v;
         if (MoveOf(cmd).m_DirMode == kLineByTarget) {
-            v = TargetVelocity(chara, cmd);
+            v = TargetVelocity(world, chara, cmd);
         } else if (cmd.m_Angle != 0) {
-            v = AngleVelocity(chara, cmd.m_Speed, cmd.m_MoveDir, cmd.m_Angle);
+            v = AngleVelocity(world, chara, cmd.m_Speed, cmd.m_MoveDir, cmd.m_Angle);
         } else {
-            v = DirectionVelocity(chara, cmd.m_Speed, cmd.m_MoveDir);
+            v = DirectionVelocity(world, chara, cmd.m_Speed, cmd.m_MoveDir);
         }
         StoreVelocity(cmd, v);
     } else {
@@ -437,12 +434,12 @@ int MoveLine(cCharaBase& chara, cCmdRun& cmd)
             w.VY = -w.VY;
         }
     }
-    ApplyStored(chara, cmd, false);
+    ApplyStored(world, chara, cmd, false);
     w.LastFacing = chara.m_bFacing;
     return 0;
 }
 
-int MoveGroundTurn(cCharaBase& chara, cCmdRun& cmd)
+int MoveGroundTurn(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!HasGravity(chara)) {
         return 0;
@@ -451,13 +448,13 @@ int MoveGroundTurn(cCharaBase& chara, cCmdRun& cmd)
     if (chara.m_KnockX != 0.0 || chara.m_KnockY != 0.0) {
         v.VX = chara.FacingSign() * cmd.m_Speed;
     } else {
-        v = GroundTurnVelocity(chara, cmd);
+        v = GroundTurnVelocity(world, chara, cmd);
     }
-    ApplyMove(chara, v.VX, v.VY, v.Facing, cmd, true);
+    ApplyMove(world, chara, v.VX, v.VY, v.Facing, cmd, true);
     return 0;
 }
 
-int MoveCircle(cCharaBase& chara, cCmdRun& cmd)
+int MoveCircle(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (cmd.m_Radius == 0) {
         return 0;
@@ -477,20 +474,20 @@ int MoveCircle(cCharaBase& chara, cCmdRun& cmd)
     }
     const cEdMove& move = MoveOf(cmd);
     const double s = cmd.m_Speed;
-    const double step = Play().m_Values.F * s;
+    const double step = world.Values().F * s;
     double vx = 0.0;
     double vy = 0.0;
     if (!move.m_NoMoveX) {
-        vx = -SineVelocity(cmd.m_Radius, 1.0, w.PhaseX, step, 0.0) * s;
+        vx = -SineVelocity(world, cmd.m_Radius, 1.0, w.PhaseX, step, 0.0) * s;
     }
     if (!move.m_NoMoveY && !HasGravity(chara)) {
-        vy = -SineVelocity(cmd.m_Radius, 1.0, w.PhaseY, step, bClockwise ? 270.0 : 90.0) * s;
+        vy = -SineVelocity(world, cmd.m_Radius, 1.0, w.PhaseY, step, bClockwise ? 270.0 : 90.0) * s;
     }
-    ApplyMove(chara, vx, vy, kFaceKeep, cmd, false);
+    ApplyMove(world, chara, vx, vy, kFaceKeep, cmd, false);
     return 0;
 }
 
-int MoveCharge(cCharaBase& chara, cCmdRun& cmd)
+int MoveCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
     sCmdWork& w = cmd.m_Work;
     if (!w.bStarted) {
@@ -499,15 +496,15 @@ int MoveCharge(cCharaBase& chara, cCmdRun& cmd)
             StoreVelocity(cmd, sVelocity());
             return 0;
         }
-        AimCharge(chara, cmd, *chara.m_pTarget);
+        AimCharge(world, chara, cmd, *chara.m_pTarget);
     } else if (HasGravity(chara)) {
         w.VY = 0.0;
     }
-    ApplyStored(chara, cmd, false);
+    ApplyStored(world, chara, cmd, false);
     return 0;
 }
 
-int MoveHoming(cCharaBase& chara, cCmdRun& cmd)
+int MoveHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!TargetUsable(chara)) {
         return 0;
@@ -523,7 +520,7 @@ int MoveHoming(cCharaBase& chara, cCmdRun& cmd)
         double x = 0.0;
         double y = 0.0;
         HomingPoint(chara, cmd, target, x, y);
-        AimHoming(chara, cmd, &target, x, y);
+        AimHoming(world, chara, cmd, &target, x, y);
     } else if (w.StepCount == 0 || w.StepCount % lag == 0) {
         if (w.StepCount == 0) {
             cmd.m_Objects.clear();
@@ -532,7 +529,7 @@ int MoveHoming(cCharaBase& chara, cCmdRun& cmd)
             cmd.m_Objects.push_back(p);
         }
         const sAimPoint aim = cmd.m_Objects.empty() ? sAimPoint() : cmd.m_Objects.front();
-        AimHoming(chara, cmd, &target, aim.X, aim.Y);
+        AimHoming(world, chara, cmd, &target, aim.X, aim.Y);
         sAimPoint next;
         HomingPoint(chara, cmd, target, next.X, next.Y);
         cmd.m_Objects.clear();
@@ -541,23 +538,23 @@ int MoveHoming(cCharaBase& chara, cCmdRun& cmd)
     if (bWalker) {
         w.VY = 0.0;
     }
-    ApplyStored(chara, cmd, false);
+    ApplyStored(world, chara, cmd, false);
     ++w.StepCount;
     return 0;
 }
 
-int MoveAvoidOffscreen(cCharaBase& chara, cCmdRun& cmd)
+int MoveAvoidOffscreen(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    sVelocity v = AvoidOffscreenVelocity(chara, cmd);
+    sVelocity v = AvoidOffscreenVelocity(world, chara, cmd);
     if (HasGravity(chara)) {
         v.VY = 0.0;
     }
-    ApplyMove(chara, v.VX, v.VY, cmd.m_Work.FacingResult, cmd, false);
+    ApplyMove(world, chara, v.VX, v.VY, cmd.m_Work.FacingResult, cmd, false);
     ++cmd.m_Work.StepCount;
     return 0;
 }
 
-int DisableMove(cCharaBase& chara, cCmdRun&)
+int DisableMove(iStageWorld&, cCharaBase& chara, cCmdRun&)
 {
     chara.m_KnockX = chara.m_KnockY = 0.0;
     chara.m_VX2 = chara.m_VY2 = 0.0;
@@ -566,7 +563,7 @@ int DisableMove(cCharaBase& chara, cCmdRun&)
     return 0;
 }
 
-int32_t cCharaBase::ResolveDirection(int32_t choice) const
+int32_t cCharaBase::ResolveDirection(iStageWorld& world, int32_t choice) const
 {
     const bool bRight = m_bFacing != 0;
     switch (choice) {
@@ -579,7 +576,7 @@ int32_t cCharaBase::ResolveDirection(int32_t choice) const
     case kDirBackY:
         return bRight ? kDirCodeUp : kDirCodeDown;
     case kDirInput: {
-        const cFlowRun* pFlow = Play().m_pCurFlow;
+        const cFlowRun* pFlow = world.Current().pFlow;
         const int32_t input = pFlow ? pFlow->m_InputDir : 0;
         if (input < 0 || input > 8) {
             return 0;

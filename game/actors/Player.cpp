@@ -7,9 +7,9 @@
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CommandTable.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/Input.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/engine/Input.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -26,27 +26,26 @@ void BlockBoxSize(const cStage& stage, bool bFly, int32_t& w, int32_t& h, int32_
 
 }  // namespace
 
-void cPlayer::Setup(int32_t id, cEdChara& record, double x, double y)
+void cPlayer::Setup(iStageWorld& world, int32_t id, cEdChara& record, double x, double y)
 {
-    cPlayContext& play = Play();
     if (record.m_Giant == 0) {
         record.m_Giant = 1;
     }
-    cCharaBase::Setup(&record, x, y, 0);
+    cCharaBase::Setup(world, &record, x, y, 0);
     sActorSetup s;
     s.Id = id;
     s.Control = m_Chara.m_Control;
     s.PlayerNo = m_Chara.m_PlayerNo;
     s.Faction = m_Chara.m_Faction;
     s.Graphic = m_Chara.m_GraphicNo;
-    BlockBoxSize(play.Stage(), m_Chara.m_Fly != 0, s.Width, s.Height, s.DrawOffX, s.DrawOffY);
+    BlockBoxSize(world.Stage(), m_Chara.m_Fly != 0, s.Width, s.Height, s.DrawOffX, s.DrawOffY);
     s.bFacing = 1;
     s.MoveMode = 0;
     cActor::Setup(s);
-    const cInputVector& inputs = play.Host().Inputs();
+    const cInputVector& inputs = world.Inputs();
     m_pInput = inputs.IsValidIndex(m_Chara.m_PlayerNo) ? &inputs[m_Chara.m_PlayerNo] : nullptr;
-    SetFlying(m_Chara.m_Fly, false);
-    SetScale(m_Chara.m_Giant, 1);
+    SetFlying(world, m_Chara.m_Fly, false);
+    SetScale(world, m_Chara.m_Giant, 1);
     m_bFacing = m_Chara.m_FaceRight;
     m_StoredFacing = m_bFacing;
     m_HoldCount = 0;
@@ -55,16 +54,16 @@ void cPlayer::Setup(int32_t id, cEdChara& record, double x, double y)
     m_bAfterCeiling = 0;
     m_FloorEffect = m_FloorCount = m_ItemBlockCount = 0;
     m_FloorValue = 0.0;
-    m_SlowBrake = 4.0 / play.m_Values.F;
+    m_SlowBrake = 4.0 / world.Values().F;
     m_bFinished = m_bFellOff = 0;
-    BuildHitDisplay();
+    BuildHitDisplay(world);
     m_Touched.clear();
-    InstallFlows(m_Chara.m_FlowList, m_bFacing, 0, 0);
+    InstallFlows(world, m_Chara.m_FlowList, m_bFacing, 0, 0);
 }
 
-void cPlayer::SetFlying(int32_t mode, bool bRescale)
+void cPlayer::SetFlying(iStageWorld& world, int32_t mode, bool bRescale)
 {
-    const cStage& stage = Play().Stage();
+    const cStage& stage = world.Stage();
     const int32_t wasNoGravity = m_bNoGravity;
     const bool bWasFlying = m_Chara.m_Fly != 0;
     m_Chara.m_Fly = static_cast<uint8_t>(mode);
@@ -105,12 +104,12 @@ void cPlayer::SetFlying(int32_t mode, bool bRescale)
         m_DrawH *= zoom;
         OnScaleChanged(zoom);
     }
-    BuildHitDisplay();
+    BuildHitDisplay(world);
 }
 
-void cPlayer::BuildHitDisplay()
+void cPlayer::BuildHitDisplay(iStageWorld& world)
 {
-    const cStage& stage = Play().Stage();
+    const cStage& stage = world.Stage();
     // Show modes and colours are stored for block, body, shot and item boxes.
     auto entry = [&stage](int32_t kind, int32_t slot, int32_t w, int32_t h) {
         sHitDisplay d;
@@ -178,23 +177,23 @@ void FollowOnAxis(cScrollAxis& axis, double position, int32_t size, int32_t view
 
 }  // namespace
 
-int32_t cPlayer::ClampXFollow()
+int32_t cPlayer::ClampXFollow(iStageWorld& world)
 {
-    FollowOnAxis(Play().m_ScrollX, m_X, m_Width, kViewWidth);
-    const int32_t code = ClampX(m_Chara.m_Fly ? kClampScroll : kClampStage);
+    FollowOnAxis(world.ScrollX(), m_X, m_Width, kViewWidth);
+    const int32_t code = ClampX(world, m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Right = m_X + m_Width - 1;
     return code;
 }
 
-int32_t cPlayer::ClampYFollow()
+int32_t cPlayer::ClampYFollow(iStageWorld& world)
 {
-    FollowOnAxis(Play().m_ScrollY, m_Y, m_Height, kViewHeight);
-    const int32_t code = ClampY(m_Chara.m_Fly ? kClampScroll : kClampStage);
+    FollowOnAxis(world.ScrollY(), m_Y, m_Height, kViewHeight);
+    const int32_t code = ClampY(world, m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Bottom = m_Y + m_Height - 1;
     return code;
 }
 
-int32_t cPlayer::MoveStepX()
+int32_t cPlayer::MoveStepX(iStageWorld& world)
 {
     if (m_KnockX != 0.0) {
         m_VX = m_KnockX;
@@ -203,7 +202,7 @@ int32_t cPlayer::MoveStepX()
             ApplyFriction(m_VX2, m_KindValues[kKindFrictionX]);
         }
         if (m_FloorCount != 0 && m_FloorEffect == 3) {
-            const double brake = (m_FloorValue - 1.0) * PerSecondToStep(m_SlowBrake);
+            const double brake = (m_FloorValue - 1.0) * PerSecondToStep(world, m_SlowBrake);
             if (m_VX2 > 0.0) {
                 m_VX2 += brake;
                 if (m_VX2 < 0.0) {
@@ -218,39 +217,38 @@ int32_t cPlayer::MoveStepX()
         }
         m_VX += m_VX2;
     }
-    const double cap = Play().m_Values.SpeedCap;
+    const double cap = world.Values().SpeedCap;
     m_VX = std::clamp(m_VX, -cap, cap);
     m_X += m_VX;
-    ClampXFollow();
+    ClampXFollow(world);
     return 0;
 }
 
-int32_t cPlayer::MoveStepY()
+int32_t cPlayer::MoveStepY(iStageWorld& world)
 {
-    ApplyKnockbackY();
+    ApplyKnockbackY(world);
     const bool bFly = m_Chara.m_Fly != 0;
     if (m_KnockY == 0.0 && bFly && m_VY2 != 0.0) {
         ApplyFriction(m_VY2, m_KindValues[kKindFrictionY]);
         m_VY += m_VY2;
     }
-    const int32_t code = MoveY(bFly ? kClampScroll : kClampArea);
-    ClampYFollow();
+    const int32_t code = MoveY(world, bFly ? kClampScroll : kClampArea);
+    ClampYFollow(world);
     if (!bFly && (code == kEdgeBelowStage || code == kEdgeAreaBottom)) {
         return 7;
     }
     return code;
 }
 
-int cPlayer::Think(bool bDying)
+int cPlayer::Think(iStageWorld& world, bool bDying)
 {
-    cPlayContext& play = Play();
-    play.m_pCurChara = this;
-    play.m_bZeroHpCheck = 0;
+    world.Current().pChara = this;
+    world.Requests().bZeroHpCheck = 0;
     // The old auto-scroll behaviour moves a flying hero with the scroll.
-    StartThinkSpeeds(play.System().m_bCompatAutoScroll ? m_Chara.m_Fly != 0 : m_KindValues[kKindScrollSync] != 0);
+    StartThinkSpeeds(world, world.System().m_bCompatAutoScroll ? m_Chara.m_Fly != 0 : m_KindValues[kKindScrollSync] != 0);
     ResetForThink();
     m_bJumpHandled = 0;
-    if (RunFlowPass(bDying, false)) {
+    if (RunFlowPass(world, bDying, false)) {
         return 1;
     }
     ChooseIdleAnime();
@@ -262,15 +260,14 @@ int cPlayer::Think(bool bDying)
     return m_HP <= 0 ? 1 : 0;
 }
 
-void cPlayer::StartJump(cCmdRun& jump)
+void cPlayer::StartJump(iStageWorld& world, cCmdRun& jump)
 {
-    cPlayContext& play = Play();
     if (m_Chara.m_Fly != 0 || m_bJumpHandled) {
         return;
     }
     const cEdCommand& record = jump.Command();
     const int32_t type = CommandParam(record, 0);
-    const cFlowRun* pFlow = play.m_pCurFlow;
+    const cFlowRun* pFlow = world.Current().pFlow;
     const bool bHasKeys = pFlow && !pFlow->m_KeyConds.empty();
     bool bHeld = type == kJumpFixed;
     if (!bHeld && bHasKeys && m_pInput) {
@@ -278,7 +275,7 @@ void cPlayer::StartJump(cCmdRun& jump)
         bHeld = MatchKeyConditionNow(*m_pInput, last, last.m_FrontBack && !m_bFacing);
     }
     if (type == kJumpByInertia) {
-        const double k = play.m_Values.F * 10.0;
+        const double k = world.Values().F * 10.0;
         const double a = std::fabs(m_VX2);
         const double p1 = CommandParam(record, 1) / k;
         const double p3 = CommandParam(record, 3) / k;
@@ -290,7 +287,7 @@ void cPlayer::StartJump(cCmdRun& jump)
         } else if (a > p3) {
             height = TruncToInt(static_cast<double>(h2 - h4) * a / p1 + h4);
         }
-        jump.m_Speed = JumpSpeed(static_cast<double>(height) * 16.0, m_Control);
+        jump.m_Speed = JumpSpeed(world, static_cast<double>(height) * 16.0, m_Control);
     }
     // The hold limit: the jump command's duration.
     const int32_t holdLimit = jump.m_Duration;
@@ -300,18 +297,18 @@ void cPlayer::StartJump(cCmdRun& jump)
         if (m_HoldCount >= holdLimit && m_bJumpReady && !m_bAfterCeiling && bFree && (m_VY < 0.0 || m_bStanding)) {
             m_bRising = 1;
             m_bJumpReady = 0;
-        } else if (!m_bAirborne && m_HoldCount <= play.m_Values.N && bFree && m_bJumpReady && !m_bAfterCeiling &&
+        } else if (!m_bAirborne && m_HoldCount <= world.Values().N && bFree && m_bJumpReady && !m_bAfterCeiling &&
                    !m_bKnocked && !jump.m_Work.bStarted) {
             m_bJumping = 1;
             if (!m_bStanding) {
                 m_VY = jump.m_Speed;
                 jump.m_Work.bStarted = 1;
-                play.PlayDbSe(record.m_SoundNo);
-            } else if (play.m_SubStep == play.m_Values.N) {
+                world.PlayDbSe(record.m_SoundNo);
+            } else if (world.SubStep() == world.Values().N) {
                 m_VY = jump.m_Speed * static_cast<double>(1.02f);
                 m_bStanding = 0;
                 jump.m_Work.bStarted = 1;
-                play.PlayDbSe(record.m_SoundNo);
+                world.PlayDbSe(record.m_SoundNo);
             }
         }
     } else {
@@ -326,7 +323,7 @@ void cPlayer::StartJump(cCmdRun& jump)
         m_bJumpReady = 1;
         m_bAfterCeiling = 0;
     }
-    if (IsStanding() && m_VY >= 0.0 && (!bHasKeys || !bHeld)) {
+    if (IsStanding(world) && m_VY >= 0.0 && (!bHasKeys || !bHeld)) {
         m_HoldCount = 0;
         m_bJumpReady = 1;
         m_bAfterCeiling = 0;

@@ -12,6 +12,7 @@
 
 class cInput;
 class cPlayCanvas;
+class iStageWorld;
 
 // One hit rectangle shown for checking.
 struct sHitDisplay {
@@ -26,9 +27,9 @@ class cPlayer : public cCharaBase {
 public:
     cPlayer() = default;
 
-    void Setup(int32_t id, cEdChara& record, double x, double y);
-    void SetFlying(int32_t mode, bool bRescale);
-    void BuildHitDisplay();
+    void Setup(iStageWorld& world, int32_t id, cEdChara& record, double x, double y);
+    void SetFlying(iStageWorld& world, int32_t mode, bool bRescale);
+    void BuildHitDisplay(iStageWorld& world);
     // The block the hero last landed on, kept to see it change: the block
     // under the feet is none in every sub-step without a landing.
     void KeepBlockState() { m_PrevLandedCell = m_LandedCell; }
@@ -43,25 +44,25 @@ public:
     // four palette entries, 8 frames each.
     void DrawHitBoxes(cPlayCanvas& canvas, bool bFixedColours);
     // The 640 x 480 window of the sight mask around the hero.
-    void DrawSight(cPlayCanvas& canvas);
+    void DrawSight(iStageWorld& world, cPlayCanvas& canvas);
     // The rising icon of an item just taken.
-    void ShowItemIcon(int32_t kind, int32_t number, int32_t frame);
+    void ShowItemIcon(iStageWorld& world, int32_t kind, int32_t number, int32_t frame);
 
     void OnScaleChanged(int32_t zoom) override;
     void AfterMoveX() override;
     void AfterMoveY() override;
-    int32_t ClampXStage() override { return ClampXFollow(); }
-    int32_t ClampYStage() override { return ClampYFollow(); }
-    int32_t ClampXFollow();
-    int32_t ClampYFollow();
-    int32_t MoveStepX() override;
-    int32_t MoveStepY() override;
-    int Think(bool bDying) override;
-    void StartJump(cCmdRun& jump) override;
-    void AfterFlowSteps() override;
+    int32_t ClampXStage(iStageWorld& world) override { return ClampXFollow(world); }
+    int32_t ClampYStage(iStageWorld& world) override { return ClampYFollow(world); }
+    int32_t ClampXFollow(iStageWorld& world);
+    int32_t ClampYFollow(iStageWorld& world);
+    int32_t MoveStepX(iStageWorld& world) override;
+    int32_t MoveStepY(iStageWorld& world) override;
+    int Think(iStageWorld& world, bool bDying) override;
+    void StartJump(iStageWorld& world, cCmdRun& jump) override;
+    void AfterFlowSteps(iStageWorld& world) override;
     // Runs an item's commands on the hero: the first non-zero result, or 2
     // as soon as the hero's HP is below 1.
-    int RunItemCommands(const cEdCommandVector& cmds);
+    int RunItemCommands(iStageWorld& world, const cEdCommandVector& cmds);
 
     const cInput* m_pInput = nullptr;  // the key state of the record's player number
     int32_t m_HoldCount = 0;

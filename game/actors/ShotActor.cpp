@@ -6,9 +6,9 @@
 #include "game/actors/Aiming.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/Links.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
-#include "game/play/PlayTables.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
+#include "game/data/DatabaseTables.h"
 
 namespace {
 
@@ -75,20 +75,19 @@ void cShotActor::SetTarget(cCharaBase* pTarget)
     }
 }
 
-void cShotActor::Fire(int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& c)
+void cShotActor::Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& c)
 {
-    cPlayContext& play = Play();
-    const double f = play.m_Values.F;
+    const double f = world.Values().F;
     if (record.m_Giant <= 0) {
         record.m_Giant = 1;
     }
     m_Shot = record;
     const int32_t facing = c.VX > 0.0 ? 1 : (c.VX < 0.0 ? 0 : user.m_bFacing);
 
-    const sShotRanges ranges = RangesOf(play.Stage(), user.m_Control);
+    const sShotRanges ranges = RangesOf(world.Stage(), user.m_Control);
     sActorSetup s;
     if (kind == kFireSword) {
-        const cDbSwordPos& first = SwordTypeTable(play.Database()).At(record.m_MoveType).m_cgPos.At(0);
+        const cDbSwordPos& first = SwordTypeTable(world.Database()).At(record.m_MoveType).m_cgPos.At(0);
         s.Width = first.m_nWidth;
         s.Height = first.m_nHeight;
         s.DrawOffX = s.DrawOffY = 0;
@@ -128,12 +127,12 @@ void cShotActor::Fire(int32_t id, cCharaBase& user, int32_t kind, cEdShot& recor
         m_BaseHitY = kShotCell / 2 - (m_BaseHitH >> 1);
     }
     OnScaleChanged(1);
-    SetScale(m_Shot.m_Giant, 1);
+    SetScale(world, m_Shot.m_Giant, 1);
 
     m_X = c.PointX;
-    SetX();
+    SetX(world);
     m_Y = c.PointY;
-    ClampY(kClampArea);
+    ClampY(world, kClampArea);
 
     m_OwnVX = c.VX / f;
     m_OwnVY = c.VY / f;
@@ -143,14 +142,14 @@ void cShotActor::Fire(int32_t id, cCharaBase& user, int32_t kind, cEdShot& recor
     if (record.m_UseAccel) {
         m_bAccel = 1;
         m_Accel = (record.m_Accel + static_cast<double>(c.CopyIndex) * record.m_AccelPerClone) * 0.1 / f;
-        AccelComponents(m_VX2, m_VY2, c.VX, c.VY);
+        AccelComponents(world, m_VX2, m_VY2, c.VX, c.VY);
     }
     m_VX = m_VY = 0.0;
     m_KindValues[kKindScrollSync] = record.m_ScrollSync;
 
     m_LifeCount = 0;
     if (record.m_UseLife) {
-        m_LifeCount = TruncToInt(static_cast<double>(c.Life) * play.m_Values.N * 6);
+        m_LifeCount = TruncToInt(static_cast<double>(c.Life) * world.Values().N * 6);
     }
     m_RangeCount = 0;
     if (record.m_UseRange) {
@@ -185,57 +184,56 @@ void cShotActor::Fire(int32_t id, cCharaBase& user, int32_t kind, cEdShot& recor
     SetTarget(user.m_pTarget);
 }
 
-void cShotActor::AccelComponents(double& outX, double& outY, double vx, double vy) const
+void cShotActor::AccelComponents(iStageWorld& world, double& outX, double& outY, double vx, double vy) const
 {
     outX = outY = 0.0;
     if (vx != 0.0 && vy != 0.0) {
         const double length = std::sqrt(vx * vx + vy * vy);
-        outX = PerSecondToStep(m_Accel * vx / length);
-        outY = PerSecondToStep(m_Accel * vy / length);
+        outX = PerSecondToStep(world, m_Accel * vx / length);
+        outY = PerSecondToStep(world, m_Accel * vy / length);
     } else if (vx != 0.0) {
-        outX = vx > 0.0 ? PerSecondToStep(m_Accel) : -PerSecondToStep(m_Accel);
+        outX = vx > 0.0 ? PerSecondToStep(world, m_Accel) : -PerSecondToStep(world, m_Accel);
     } else if (vy != 0.0) {
-        outY = vy > 0.0 ? PerSecondToStep(m_Accel) : -PerSecondToStep(m_Accel);
+        outY = vy > 0.0 ? PerSecondToStep(world, m_Accel) : -PerSecondToStep(world, m_Accel);
     }
 }
 
-int32_t cShotActor::MoveY()
+int32_t cShotActor::MoveY(iStageWorld& world)
 {
     if (m_VY2 != 0.0) {
         m_VY += m_VY2;
     }
     if (m_VY != 0.0) {
-        cActor::MoveY(kClampArea);
-        ClampY(kClampArea);
+        cActor::MoveY(world, kClampArea);
+        ClampY(world, kClampArea);
     }
     return 0;
 }
 
-int32_t cShotActor::MoveX()
+int32_t cShotActor::MoveX(iStageWorld& world)
 {
     if (m_VX2 != 0.0) {
         m_VX += m_VX2;
     }
     if (m_VX != 0.0) {
-        cActor::MoveX(kClampArea);
+        cActor::MoveX(world, kClampArea);
     }
     return 0;
 }
 
-int32_t cShotActor::SetX()
+int32_t cShotActor::SetX(iStageWorld& world)
 {
-    return ClampX(kClampArea) == kEdgeArea ? kEdgeArea : kEdgeInside;
+    return ClampX(world, kClampArea) == kEdgeArea ? kEdgeArea : kEdgeInside;
 }
 
-bool cShotActor::HitsBlock()
+bool cShotActor::HitsBlock(iStageWorld& world)
 {
     if (m_Shot.m_PierceBlock) {
         return false;
     }
     if (m_Width <= 32) {
-        return TouchesBlock();
+        return TouchesBlock(world);
     }
-    cPlayContext& play = Play();
     const int32_t x = TruncToInt(m_X);
     const int32_t y = TruncToInt(m_Y);
     // Samples every 32 dots from the box's top-left corner, the last one on
@@ -251,7 +249,7 @@ bool cShotActor::HitsBlock()
     };
     return anySample(m_Height, [&](int32_t dy) {
         return anySample(m_Width, [&](int32_t dx) {
-            return play.HitKind(play.m_Blocks.Index((x + dx) >> 5, (y + dy) >> 5), m_Faction) != kHitNone;
+            return world.HitKind(world.Blocks().Index((x + dx) >> 5, (y + dy) >> 5), m_Faction) != kHitNone;
         });
     });
 }
@@ -264,13 +262,13 @@ void cShotActor::OnScaleChanged(int32_t zoom)
     m_HitH = m_BaseHitH * zoom;
 }
 
-void cShotActor::OnScaleShiftY(int32_t newZoom, int32_t oldZoom)
+void cShotActor::OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
     }
     m_Y -= static_cast<double>((newZoom - oldZoom) * (m_BaseH >> 1));
-    ClampY(kClampArea);
+    ClampY(world, kClampArea);
 }
 
 void cShotActor::AfterMoveX()
@@ -285,15 +283,15 @@ void cShotActor::AfterMoveY()
     m_HitBottom = m_HitTop + m_HitH - 1;
 }
 
-const cDbSwordPos& cShotActor::SwordPosition() const
+const cDbSwordPos& cShotActor::SwordPosition(iStageWorld& world) const
 {
-    const cDbSwordType& type = SwordTypeTable(Play().Database()).At(m_Shot.m_MoveType);
+    const cDbSwordType& type = SwordTypeTable(world.Database()).At(m_Shot.m_MoveType);
     return type.m_cgPos.At(m_PosIndex);
 }
 
-sSwordSource cShotActor::SwordSource() const
+sSwordSource cShotActor::SwordSource(iStageWorld& world) const
 {
-    const cDbSwordPos& pos = SwordPosition();
+    const cDbSwordPos& pos = SwordPosition(world);
     sSwordSource src;
     src.bStretch = Zoom() > 1 ? 1 : 0;
     src.Surface = (m_bFacing ? 1 : 0) + 4 * m_Shot.m_MoveType + (src.bStretch ? 2 : 0);

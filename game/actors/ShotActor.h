@@ -27,6 +27,7 @@
 class cCharaBase;
 class cDbSwordPos;
 struct DDSURFACEDATA;
+class iStageWorld;
 
 // Command kinds that make shot actors.
 enum : int32_t { kFireShot = 11, kFireSword = 12 };
@@ -123,53 +124,53 @@ public:
 
     // Sets a shot (kind 11) or a sword (kind 12) up for its user; a zoom of
     // 0 or less in the command's record becomes 1 there.
-    void Fire(int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& context);
+    void Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& context);
     // One sub-step; 1 when the shot or sword is to be removed.
-    int Step();
+    int Step(iStageWorld& world);
     // The moves of a sub-step (after gravity); 0.
-    int32_t MoveY();
-    int32_t MoveX();
+    int32_t MoveY(iStageWorld& world);
+    int32_t MoveX(iStageWorld& world);
     // Touches a block that stops its faction (never when it passes blocks).
-    bool HitsBlock();
+    bool HitsBlock(iStageWorld& world);
     // Held inside the field sideways: 3 when x was clamped, else 0.
-    int32_t SetX();
+    int32_t SetX(iStageWorld& world);
     // The acceleration split along (vx, vy), per sub-step.
-    void AccelComponents(double& outX, double& outY, double vx, double vy) const;
+    void AccelComponents(iStageWorld& world, double& outX, double& outY, double vx, double vy) const;
     // At the draw rectangle (stretched when enlarged): a shot's 16 x 16
     // frame of Shot.bmp for its facing, a sword's picture of its sword type;
     // a frozen frame keeps the animation.
-    void Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    void Draw(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
 
     // The character it aims at (it is then in that character's aimed-by
     // list); null for none.
     void SetTarget(cCharaBase* pTarget);
 
     // A sword's current position of its sword type (bounds-tested).
-    const cDbSwordPos& SwordPosition() const;
-    sSwordSource SwordSource() const;
+    const cDbSwordPos& SwordPosition(iStageWorld& world) const;
+    sSwordSource SwordSource(iStageWorld& world) const;
 
     void OnScaleChanged(int32_t zoom) override;
-    void OnScaleShiftY(int32_t newZoom, int32_t oldZoom) override;
+    void OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom) override;
     void AfterMoveX() override;
     void AfterMoveY() override;
 
     cCharaBase* m_pTarget = nullptr;
 
 private:
-    int StepSword();
-    void PlaceSword(const cCharaBase& owner, const cDbSwordPos& pos);
+    int StepSword(iStageWorld& world);
+    void PlaceSword(iStageWorld& world, const cCharaBase& owner, const cDbSwordPos& pos);
     int32_t Zoom() const { return m_Shot.m_Giant > 1 ? m_Shot.m_Giant : 1; }
 };
 
 // The steering of each movement type, run by Step before the own velocity
 // is added (ShotSteering.cpp).
-void SteerShot(cShotActor& shot);
-void AimAtHero(cShotActor& shot);
-void AimAtNearest(cShotActor& shot);
-void AimAtTarget(cShotActor& shot);
-void HomeToHero(cShotActor& shot);
-void HomeToNearest(cShotActor& shot);
-void HomeToTarget(cShotActor& shot);
-void HomeStep(cShotActor& shot, cCharaBase& target);
-void WaveStep(cShotActor& shot);
-void FallStep(cShotActor& shot);
+void SteerShot(iStageWorld& world, cShotActor& shot);
+void AimAtHero(iStageWorld& world, cShotActor& shot);
+void AimAtNearest(iStageWorld& world, cShotActor& shot);
+void AimAtTarget(iStageWorld& world, cShotActor& shot);
+void HomeToHero(iStageWorld& world, cShotActor& shot);
+void HomeToNearest(iStageWorld& world, cShotActor& shot);
+void HomeToTarget(iStageWorld& world, cShotActor& shot);
+void HomeStep(iStageWorld& world, cShotActor& shot, cCharaBase& target);
+void WaveStep(iStageWorld& world, cShotActor& shot);
+void FallStep(iStageWorld& world, cShotActor& shot);

@@ -8,8 +8,8 @@
 #include "game/actors/DetMath.h"
 #include "game/actors/Lookups.h"
 #include "game/actors/ShotPatterns.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ struct sFrame {
     double Sx, Sy;
     int32_t Cx, Cy;  // the drawn centre in field dots
 
-    explicit sFrame(const cActor& a)
+    sFrame(iStageWorld& world, const cActor& a)
         : L(a.m_DrawRect.Left), T(a.m_DrawRect.Top), W(a.m_DrawW), H(a.m_DrawH), R(L + W - 1), B(T + H - 1),
-          Sx(Play().m_ScrollX.m_Position), Sy(Play().m_ScrollY.m_Position),
+          Sx(world.ScrollX().m_Position), Sy(world.ScrollY().m_Position),
           Cx(TruncToInt(Sx) + L + (W >> 1)), Cy(TruncToInt(Sy) + T + (H >> 1))
     {
     }
@@ -102,9 +102,9 @@ void SetVelocityAt(sSpawnContext& c, double degrees, double speed)
     c.VY = -speed * DetSinDeg(degrees);
 }
 
-void LayoutStraightA(sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutStraightA(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    const sFrame u(user);
+    const sFrame u(world, user);
     const int32_t n = record.m_Count;
     const int32_t x = record.m_FormParam[0] * 16;
     const int32_t xh = record.m_FormParam[0] * 8;
@@ -155,9 +155,9 @@ void LayoutStraightA(sSpawnContext& c, const cEdShot& record, const cCharaBase& 
     AddOffsets(c);
 }
 
-void LayoutStraightB(sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutStraightB(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    const sFrame u(user);
+    const sFrame u(world, user);
     const int32_t x = record.m_FormParam[0] * 16;
     const int32_t w = c.Width;
     const int32_t h = c.Height;
@@ -187,9 +187,9 @@ void LayoutStraightB(sSpawnContext& c, const cEdShot& record, const cCharaBase& 
     AddOffsets(c);
 }
 
-void LayoutSpread(sSpawnContext& c, const cEdShot&, const cCharaBase& user)
+void LayoutSpread(iStageWorld& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
 {
-    const sFrame u(user);
+    const sFrame u(world, user);
     const int32_t w = c.Width;
     const int32_t h = c.Height;
     const int32_t sx = TruncToInt(u.Sx);
@@ -211,16 +211,16 @@ void LayoutSpread(sSpawnContext& c, const cEdShot&, const cCharaBase& user)
     AddOffsets(c);
 }
 
-void LayoutCentre(sSpawnContext& c, const cEdShot&, const cCharaBase& user)
+void LayoutCentre(iStageWorld& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
 {
-    const sFrame u(user);
+    const sFrame u(world, user);
     c.BaseX = TruncToInt(u.L + (u.W >> 1) + u.Sx - (c.Width >> 1)) + c.OffsetX;
     c.BaseY = TruncToInt(u.T + (u.H >> 1) + u.Sy - (c.Height >> 1)) + c.OffsetY;
 }
 
-void LayoutThunder(sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutThunder(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    const sFrame t(TargetOf(user));
+    const sFrame t(world, TargetOf(user));
     const int32_t w = c.Width;
     const int32_t h = c.Height;
     const int32_t k = record.m_FormParam[1];
@@ -310,52 +310,52 @@ void LayoutThunder(sSpawnContext& c, const cEdShot& record, const cCharaBase& us
     AddOffsets(c);
 }
 
-void LayoutThunderAngled(sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutThunderAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    LayoutThunder(c, record, user);
+    LayoutThunder(world, c, record, user);
     SetVelocityAt(c, DirCodeAngle(c.DirCode) + c.Angle, c.Speed);
 }
 
-void LayoutStraightBAngled(sSpawnContext& c, const cEdShot& record, cCharaBase& user)
+void LayoutStraightBAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
 {
-    LayoutStraightB(c, record, user);
+    LayoutStraightB(world, c, record, user);
     const int32_t a = IsAiming(record)
-                          ? TargetAngle(c.BaseX + (c.Width >> 1), c.BaseY + (c.Height >> 1), user, record, c)
+                          ? TargetAngle(world, c.BaseX + (c.Width >> 1), c.BaseY + (c.Height >> 1), user, record, c)
                           : DirCodeAngle(c.DirCode);
     SetVelocityAt(c, static_cast<double>(a) + c.Angle, c.Speed);
 }
 
-void LayoutSpreadAngled(sSpawnContext& c, const cEdShot& record, cCharaBase& user)
+void LayoutSpreadAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
 {
     if (!record.m_PosByAngle) {
-        LayoutSpread(c, record, user);
+        LayoutSpread(world, c, record, user);
         return;
     }
-    const sFrame u(user);
-    int32_t a = IsAiming(record) ? TargetAngle(u.Cx + c.OffsetX, u.Cy + c.OffsetY, user, record, c)
+    const sFrame u(world, user);
+    int32_t a = IsAiming(record) ? TargetAngle(world, u.Cx + c.OffsetX, u.Cy + c.OffsetY, user, record, c)
                                  : DirCodeAngle(c.DirCode);
     a += c.Angle;
-    PlaceByAngle(c, user, a);
+    PlaceByAngle(world, c, user, a);
     AddOffsets(c);
 }
 
-void LayoutStraightAAngled(sSpawnContext& c, const cEdShot& record, cCharaBase& user)
+void LayoutStraightAAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
 {
     if (!record.m_PosByAngle) {
-        LayoutStraightA(c, record, user);
+        LayoutStraightA(world, c, record, user);
         const int32_t a = IsAiming(record)
-                              ? TargetAngle(c.BaseX + (c.Width >> 1), c.BaseY + (c.Height >> 1), user, record, c)
+                              ? TargetAngle(world, c.BaseX + (c.Width >> 1), c.BaseY + (c.Height >> 1), user, record, c)
                               : DirCodeAngle(c.DirCode);
         SetVelocityAt(c, static_cast<double>(a) + c.Angle, c.Speed);
         return;
     }
-    const sFrame u(user);
+    const sFrame u(world, user);
     const bool bAim = IsAiming(record);
-    int32_t a = (bAim ? TargetAngle(u.Cx + c.OffsetX, u.Cy + c.OffsetY, user, record, c) : DirCodeAngle(c.DirCode)) +
+    int32_t a = (bAim ? TargetAngle(world, u.Cx + c.OffsetX, u.Cy + c.OffsetY, user, record, c) : DirCodeAngle(c.DirCode)) +
                 c.Angle;
-    PlaceByAngle(c, user, a);
+    PlaceByAngle(world, c, user, a);
     if (bAim) {
-        a = TargetAngle(c.BaseX + (c.Width >> 1) + c.OffsetX, c.BaseY + (c.Height >> 1) + c.OffsetY, user, record,
+        a = TargetAngle(world, c.BaseX + (c.Width >> 1) + c.OffsetX, c.BaseY + (c.Height >> 1) + c.OffsetY, user, record,
                         c) +
             c.Angle;
     }
@@ -376,9 +376,9 @@ void LayoutStraightAAngled(sSpawnContext& c, const cEdShot& record, cCharaBase& 
     SetVelocityAt(c, a, c.Speed);
 }
 
-void PlaceByAngle(sSpawnContext& c, const cCharaBase& user, double degrees)
+void PlaceByAngle(iStageWorld& world, sSpawnContext& c, const cCharaBase& user, double degrees)
 {
-    const sFrame u(user);
+    const sFrame u(world, user);
     const int32_t w = c.Width;
     const int32_t h = c.Height;
     const double r = K * (u.B + (h >> 1) - u.T - (u.H >> 1) + 1);

@@ -14,8 +14,8 @@
 #include "game/actors/FlowRun.h"
 #include "game/actors/Lookups.h"
 #include "game/actors/ShotPatterns.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -28,12 +28,12 @@ bool UsesAngle(const sSpawnContext& c, const cEdShot& record)
 }
 
 // Places the objects of a row: one at each step from the base point.
-void SpawnRow(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnRow(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     c.PointX = c.BaseX;
     c.PointY = c.BaseY;
     for (int32_t i = 0; i < record.m_Count; ++i) {
-        SpawnOne(c, user, cmd, record);
+        SpawnOne(world, c, user, cmd, record);
         c.PointX += c.StepX;
         c.PointY += c.StepY;
     }
@@ -42,31 +42,31 @@ void SpawnRow(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 // A ring of the record's count, the first at the angle, one every
 // 360 / count degrees; place sets the point and velocity of each.
 template <class Place>
-void SpawnRing(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c, double first, Place place)
+void SpawnRing(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c, double first, Place place)
 {
     const int32_t n = record.m_Count;
     double a = first;
     for (int32_t i = 0; i < n; ++i) {
         place(a);
-        SpawnOne(c, user, cmd, record);
+        SpawnOne(world, c, user, cmd, record);
         a += 360.0 / n;
     }
 }
 
 // A row laid out plainly, or by the angle when there is one or it aims.
-void SpawnStraight(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c,
-                   void (*plain)(sSpawnContext&, const cEdShot&, const cCharaBase&),
-                   void (*angled)(sSpawnContext&, const cEdShot&, cCharaBase&))
+void SpawnStraight(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c,
+                   void (*plain)(iStageWorld&, sSpawnContext&, const cEdShot&, const cCharaBase&),
+                   void (*angled)(iStageWorld&, sSpawnContext&, const cEdShot&, cCharaBase&))
 {
     if (record.m_Count <= 0 || !IsLayoutDirCode(c.DirCode)) {
         return;
     }
     if (UsesAngle(c, record)) {
-        angled(c, record, user);
+        angled(world, c, record, user);
     } else {
-        plain(c, record, user);
+        plain(world, c, record, user);
     }
-    SpawnRow(user, cmd, record, c);
+    SpawnRow(world, user, cmd, record, c);
 }
 
 int32_t KindOf(const cCmdRun& cmd)
@@ -95,17 +95,17 @@ PatternSpawner PatternOf(int32_t pattern)
     return (pattern >= 0 && pattern < kFormationCount) ? s_Table[pattern] : nullptr;
 }
 
-void SpawnStraightA(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnStraightA(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
-    SpawnStraight(user, cmd, record, c, LayoutStraightA, LayoutStraightAAngled);
+    SpawnStraight(world, user, cmd, record, c, LayoutStraightA, LayoutStraightAAngled);
 }
 
-void SpawnStraightB(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnStraightB(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
-    SpawnStraight(user, cmd, record, c, LayoutStraightB, LayoutStraightBAngled);
+    SpawnStraight(world, user, cmd, record, c, LayoutStraightB, LayoutStraightBAngled);
 }
 
-void SpawnSpread(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnSpread(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     if (!IsLayoutDirCode(c.DirCode)) {
         return;
@@ -114,12 +114,12 @@ void SpawnSpread(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext&
     const double gap = record.m_FormParam[0];
     const double speed = std::fabs(c.Speed);
     if (UsesAngle(c, record)) {
-        LayoutSpreadAngled(c, record, user);
+        LayoutSpreadAngled(world, c, record, user);
     } else {
-        LayoutSpread(c, record, user);
+        LayoutSpread(world, c, record, user);
     }
     const double centre = record.m_AimTarget
-                              ? TargetAngle(c.BaseX + (c.Width >> 1), c.BaseY + (c.Height >> 1), user, record, c)
+                              ? TargetAngle(world, c.BaseX + (c.Width >> 1), c.BaseY + (c.Height >> 1), user, record, c)
                               : DirCodeAngle(c.DirCode);
     const double halfFan = (n % 2) ? gap * (n >> 1) : gap * ((n >> 1) - 0.5);
     double a = centre + c.Angle - halfFan;
@@ -127,28 +127,28 @@ void SpawnSpread(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext&
     c.PointY = c.BaseY;
     for (int32_t i = 0; i < n; ++i) {
         SetVelocityAt(c, a, speed);
-        SpawnOne(c, user, cmd, record);
+        SpawnOne(world, c, user, cmd, record);
         a += gap;
     }
 }
 
-void SpawnThunder(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnThunder(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     if (!user.m_pTarget || !IsLayoutDirCode(c.DirCode)) {
         return;
     }
     const int32_t rows = record.m_FormParam[1];
     if (c.Angle != 0) {
-        LayoutThunderAngled(c, record, user);
+        LayoutThunderAngled(world, c, record, user);
     } else {
-        LayoutThunder(c, record, user);
+        LayoutThunder(world, c, record, user);
     }
     c.PointX = c.BaseX;
     c.PointY = c.BaseY;
     for (int32_t i = 0; i < record.m_Count; ++i) {
         sSpawnContext line = c;
         for (int32_t j = 0; j < rows; ++j) {
-            SpawnOne(line, user, cmd, record);
+            SpawnOne(world, line, user, cmd, record);
             line.PointX += line.RowStepX;
             line.PointY += line.RowStepY;
         }
@@ -157,51 +157,49 @@ void SpawnThunder(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext
     }
 }
 
-void SpawnBurst(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnBurst(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     const double speed = std::fabs(c.Speed);
-    LayoutCentre(c, record, user);
+    LayoutCentre(world, c, record, user);
     c.PointX = c.BaseX;
     c.PointY = c.BaseY;
-    SpawnRing(user, cmd, record, c, static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle,
+    SpawnRing(world, user, cmd, record, c, static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle,
               [&](double a) { SetVelocityAt(c, a, speed); });
 }
 
-void SpawnSurround(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnSurround(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     if (!user.m_pTarget) {
         return;
     }
     const cCharaBase& target = *user.m_pTarget;
-    const cPlayContext& play = Play();
     const double r = record.m_FormParam[0] * 16.0;
     const double speed = std::fabs(c.Speed);
-    c.BaseX = TruncToInt(target.m_DrawRect.Left + (target.m_DrawW >> 1) + play.m_ScrollX.m_Position -
+    c.BaseX = TruncToInt(target.m_DrawRect.Left + (target.m_DrawW >> 1) + world.ScrollX().m_Position -
                          (c.Width >> 1) + c.OffsetX);
-    c.BaseY = TruncToInt(target.m_DrawRect.Top + (target.m_DrawH >> 1) + play.m_ScrollY.m_Position -
+    c.BaseY = TruncToInt(target.m_DrawRect.Top + (target.m_DrawH >> 1) + world.ScrollY().m_Position -
                          (c.Height >> 1) + c.OffsetY);
-    SpawnRing(user, cmd, record, c, static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle, [&](double a) {
+    SpawnRing(world, user, cmd, record, c, static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle, [&](double a) {
         c.PointX = TruncToInt(r * DetCosDeg(a) + 0.5) + c.BaseX;
         c.PointY = TruncToInt(r * DetSinDeg(a) + 0.5) + c.BaseY;
         SetVelocityAt(c, a, speed);
     });
 }
 
-int32_t TargetAngle(double x, double y, const cCharaBase& user, const cEdShot& record, sSpawnContext& c)
+int32_t TargetAngle(iStageWorld& world, double x, double y, const cCharaBase& user, const cEdShot& record, sSpawnContext& c)
 {
     const cCharaBase* pTarget = user.m_pTarget;
     if (!pTarget) {
         return user.m_bFacing ? 180 : 0;
     }
-    const cPlayContext& play = Play();
     const auto live = [](const cScrollAxis& axis) { return axis.m_Velocity != 0.0 && !axis.m_bAtEdge; };
-    const int32_t sx = TruncToInt(play.m_ScrollX.m_Position);
-    const int32_t sy = TruncToInt(play.m_ScrollY.m_Position);
+    const int32_t sx = TruncToInt(world.ScrollX().m_Position);
+    const int32_t sy = TruncToInt(world.ScrollY().m_Position);
     const double tx = pTarget->m_DrawRect.Left + (pTarget->m_DrawW >> 1);
     const double ty = pTarget->m_DrawRect.Top + (pTarget->m_DrawH >> 1);
-    if ((live(play.m_ScrollX) || live(play.m_ScrollY)) && !record.m_ScrollSync &&
+    if ((live(world.ScrollX()) || live(world.ScrollY())) && !record.m_ScrollSync &&
         pTarget->m_KindValues[kKindScrollSync] != 0) {
-        const double f = play.m_Values.F;
+        const double f = world.Values().F;
         sAimRequest r;
         r.pTarget = pTarget;
         r.X0 = x - sx;
@@ -210,7 +208,7 @@ int32_t TargetAngle(double x, double y, const cCharaBase& user, const cEdShot& r
         r.Y1 = ty;
         r.Speed = (record.m_Speed + static_cast<double>(c.CopyIndex) * record.m_SpeedPerClone) * 0.1 / f;
         sAimResult v;
-        AimVector(v, r);
+        AimVector(world, v, r);
         c.Speed = std::sqrt(v.VX * v.VX + v.VY * v.VY) * f;
         return TruncToInt(DetAtan2(v.VY, v.VX) * 180.0 / kPi + 180.0);
     }
@@ -219,34 +217,32 @@ int32_t TargetAngle(double x, double y, const cCharaBase& user, const cEdShot& r
     return TruncToInt(DetAtan2(dy, dx) * 180.0 / kPi + 180.0 + 0.5);
 }
 
-void SpawnOne(const sSpawnContext& c, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void SpawnOne(iStageWorld& world, const sSpawnContext& c, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    cPlayContext& play = Play();
     switch (KindOf(cmd)) {
     case kCmdKindShot: {
         cShotActor shot;
-        shot.Fire(play.m_ShotCounter, user, kFireShot, record, c);
+        shot.Fire(world, world.TakeShotId(), user, kFireShot, record, c);
         if (record.m_MoveType != kShotAimTarget && record.m_MoveType != kShotHomeTarget) {
             shot.SetTarget(nullptr);
         }
-        play.AddShot(shot);
-        ++play.m_ShotCounter;
+        world.AddShot(shot);
         break;
     }
     case kCmdKindSummonBlock:
-        if (const cEdBlock* pEntry = SummonedBlock(record)) {
-            play.SummonBlock(c.PointX, c.PointY, record, *pEntry);
+        if (const cEdBlock* pEntry = SummonedBlock(world, record)) {
+            world.SummonBlock(c.PointX, c.PointY, record, *pEntry);
         }
         break;
     case kCmdKindSummonChara:
-        if (const cEdChara* pEntry = SummonedChara(record)) {
+        if (const cEdChara* pEntry = SummonedChara(world, record)) {
             const int32_t bFacing = record.m_Reverse ? !user.m_bFacing : user.m_bFacing;
-            play.SummonChara(c.PointX, c.PointY, FactionOf(record, *pEntry, user), bFacing, record, *pEntry);
+            world.SummonChara(c.PointX, c.PointY, FactionOf(record, *pEntry, user), bFacing, record, *pEntry);
         }
         break;
     case kCmdKindSummonItem:
-        if (const cEdItem* pEntry = SummonedItem(record)) {
-            play.SummonItem(c.PointX, c.PointY, record, *pEntry);
+        if (const cEdItem* pEntry = SummonedItem(world, record)) {
+            world.SummonItem(c.PointX, c.PointY, record, *pEntry);
         }
         break;
     default:

@@ -12,9 +12,9 @@
 #include "game/actors/FlowRun.h"
 #include "game/actors/Lookups.h"
 #include "game/actors/ShotPatterns.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
-#include "game/play/PlayTables.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
+#include "game/data/DatabaseTables.h"
 
 namespace {
 
@@ -41,56 +41,56 @@ const T* EntryOf(const cEdShot& record, const std::vector<T>* pCommon, const std
     return &(*pList)[static_cast<size_t>(n)];
 }
 
-const cPalette* CommonPalette()
+const cPalette* CommonPalette(iStageWorld& world)
 {
-    return Play().m_Project.pCommonPalette;
+    return world.CommonPalette();
 }
 
 // The input direction of the flow running the command (0 outside flows).
-int32_t InputDirection()
+int32_t InputDirection(iStageWorld& world)
 {
-    const cFlowRun* pFlow = Play().m_pCurFlow;
+    const cFlowRun* pFlow = world.Current().pFlow;
     return pFlow ? pFlow->m_InputDir : 0;
 }
 
 // A spawn context of the summons: one pass, speed 1, no angle.
-sSpawnContext SummonContext(cCharaBase& user, const cEdShot& record, int32_t size)
+sSpawnContext SummonContext(iStageWorld& world, cCharaBase& user, const cEdShot& record, int32_t size)
 {
     sSpawnContext c;
     c.Speed = 1.0;
     c.OffsetX = TruncToInt(CalcOffsetX(record, 0, user.m_bFacing));
     c.OffsetY = TruncToInt(CalcOffsetY(record, 0, user.m_bFacing));
     c.Width = c.Height = size;
-    c.DirCode = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection());
-    user.UpdateDrawRect();
+    c.DirCode = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world));
+    user.UpdateDrawRect(world);
     return c;
 }
 
-void RunPattern(cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void RunPattern(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     if (PatternSpawner spawn = PatternOf(record.m_Formation)) {
-        spawn(user, cmd, record, c);
+        spawn(world, user, cmd, record, c);
     }
 }
 
 }  // namespace
 
-const cEdBlock* SummonedBlock(const cEdShot& record)
+const cEdBlock* SummonedBlock(iStageWorld& world, const cEdShot& record)
 {
-    const cPalette* pCommon = CommonPalette();
-    return EntryOf(record, pCommon ? &pCommon->m_BlockList : nullptr, Play().Stage().m_PaletteBlocks);
+    const cPalette* pCommon = CommonPalette(world);
+    return EntryOf(record, pCommon ? &pCommon->m_BlockList : nullptr, world.Stage().m_PaletteBlocks);
 }
 
-const cEdChara* SummonedChara(const cEdShot& record)
+const cEdChara* SummonedChara(iStageWorld& world, const cEdShot& record)
 {
-    const cPalette* pCommon = CommonPalette();
-    return EntryOf(record, pCommon ? &pCommon->m_CharaList : nullptr, Play().Stage().m_PaletteCharas);
+    const cPalette* pCommon = CommonPalette(world);
+    return EntryOf(record, pCommon ? &pCommon->m_CharaList : nullptr, world.Stage().m_PaletteCharas);
 }
 
-const cEdItem* SummonedItem(const cEdShot& record)
+const cEdItem* SummonedItem(iStageWorld& world, const cEdShot& record)
 {
-    const cPalette* pCommon = CommonPalette();
-    return EntryOf(record, pCommon ? &pCommon->m_ItemList : nullptr, Play().Stage().m_PaletteItems);
+    const cPalette* pCommon = CommonPalette(world);
+    return EntryOf(record, pCommon ? &pCommon->m_ItemList : nullptr, world.Stage().m_PaletteItems);
 }
 
 int32_t ShotDirCode(int32_t dir, int32_t bFacing, int32_t inputDir)
@@ -134,15 +134,14 @@ double CalcOffsetY(const cEdShot& record, int32_t n, int32_t bFacing)
     return (bFacing == 1 && record.m_FlipY) ? -value : value;
 }
 
-void StartShot(cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartShot(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    cPlayContext& play = Play();
     const int32_t size = ZoomOf(record.m_Giant) * 16;
-    const int32_t code = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection());
+    const int32_t code = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world));
     if (user.m_Control == kComputerControl) {
-        user.UpdateDrawRect();
+        user.UpdateDrawRect(world);
         if (user.m_pTarget && user.m_pTarget->m_Control == kComputerControl) {
-            user.m_pTarget->UpdateDrawRect();
+            user.m_pTarget->UpdateDrawRect(world);
         }
     }
     for (int32_t n = 0; n <= record.m_CloneCount; ++n) {
@@ -154,7 +153,7 @@ void StartShot(cCharaBase& user, cCmdRun& cmd, cEdShot& record)
             c.Angle = 360 - c.Angle;
         }
         if (record.m_Spread != 0) {
-            c.Angle += play.Random() % (2 * record.m_Spread + 1) - record.m_Spread;
+            c.Angle += world.Random() % (2 * record.m_Spread + 1) - record.m_Spread;
         }
         c.Range = record.m_Range + n * record.m_RangePerClone;
         c.Life = record.m_Life + n * record.m_LifePerClone;
@@ -162,52 +161,50 @@ void StartShot(cCharaBase& user, cCmdRun& cmd, cEdShot& record)
         c.OffsetY = TruncToInt(CalcOffsetY(record, n, user.m_bFacing));
         c.Width = c.Height = size;
         c.DirCode = code;
-        RunPattern(user, cmd, record, c);
+        RunPattern(world, user, cmd, record, c);
     }
 }
 
-void StartSword(cCharaBase& user, cCmdRun&, cEdShot& record)
+void StartSword(iStageWorld& world, cCharaBase& user, cCmdRun&, cEdShot& record)
 {
-    cPlayContext& play = Play();
-    const cDbSwordPos& first = SwordTypeTable(play.Database()).At(record.m_MoveType).m_cgPos.At(0);
+    const cDbSwordPos& first = SwordTypeTable(world.Database()).At(record.m_MoveType).m_cgPos.At(0);
     sSpawnContext c;
     c.Width = first.m_nWidth;
     c.Height = first.m_nHeight;
     cShotActor sword;
-    sword.Fire(play.m_ShotCounter, user, kFireSword, record, c);
+    sword.Fire(world, world.TakeShotId(), user, kFireSword, record, c);
     sword.SetTarget(nullptr);
-    play.AddShot(sword);
-    ++play.m_ShotCounter;
+    world.AddShot(sword);
 }
 
-void StartCharaSummon(cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartCharaSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    const cEdChara* pEntry = SummonedChara(record);
+    const cEdChara* pEntry = SummonedChara(world, record);
     if (!pEntry || pEntry->m_Control != kComputerControl) {
         return;
     }
-    sSpawnContext c = SummonContext(user, record, ZoomOf(pEntry->m_Giant) * 32);
-    RunPattern(user, cmd, record, c);
+    sSpawnContext c = SummonContext(world, user, record, ZoomOf(pEntry->m_Giant) * 32);
+    RunPattern(world, user, cmd, record, c);
 }
 
-void StartItemSummon(cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartItemSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    const cEdItem* pEntry = SummonedItem(record);
+    const cEdItem* pEntry = SummonedItem(world, record);
     if (!pEntry) {
         return;
     }
-    sSpawnContext c = SummonContext(user, record, ZoomOf(pEntry->m_Giant) * 32);
-    RunPattern(user, cmd, record, c);
+    sSpawnContext c = SummonContext(world, user, record, ZoomOf(pEntry->m_Giant) * 32);
+    RunPattern(world, user, cmd, record, c);
 }
 
-void StartBlockSummon(cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartBlockSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    if (!SummonedBlock(record)) {
+    if (!SummonedBlock(world, record)) {
         return;
     }
     if (record.m_BlockOp == kToggleBlock) {
-        Play().m_ToggledCells.clear();
+        world.ForgetToggledCells();
     }
-    sSpawnContext c = SummonContext(user, record, 32);
-    RunPattern(user, cmd, record, c);
+    sSpawnContext c = SummonContext(world, user, record, 32);
+    RunPattern(world, user, cmd, record, c);
 }

@@ -8,16 +8,17 @@
 #include "game/actors/Aiming.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/ShotActor.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/Player.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
 // The record's speed of this copy, per sub-step.
-double SpeedPerStep(const cShotActor& shot)
+double SpeedPerStep(iStageWorld& world, const cShotActor& shot)
 {
     const cEdShot& s = shot.m_Shot;
-    return (s.m_Speed + static_cast<double>(shot.m_CopyIndex) * s.m_SpeedPerClone) * 0.1 / Play().m_Values.F;
+    return (s.m_Speed + static_cast<double>(shot.m_CopyIndex) * s.m_SpeedPerClone) * 0.1 / world.Values().F;
 }
 
 // Sub-steps to fly a distance in hbl at the speed per step; 0 when the
@@ -27,14 +28,14 @@ int32_t StepsFor(int32_t hbl, double speedPerStep)
     return speedPerStep != 0.0 ? TruncToInt(hbl * 16 / speedPerStep) : 0;
 }
 
-cCharaBase* HeroOf(cPlayContext& play)
+cCharaBase* HeroOf(iStageWorld& world)
 {
-    return play.HasHero() ? &play.Hero() : nullptr;
+    return world.HasHero() ? &world.Hero() : nullptr;
 }
 
-cCharaBase* NearestOfFaction(cShotActor& shot, int32_t faction)
+cCharaBase* NearestOfFaction(iStageWorld& world, cShotActor& shot, int32_t faction)
 {
-    return NearestCharaToActor(shot, Play().m_FactionCharas.At(faction));
+    return NearestCharaToActor(world, shot, world.FactionCharas(faction));
 }
 
 cCharaBase* LiveTarget(const cShotActor& shot)
@@ -44,7 +45,7 @@ cCharaBase* LiveTarget(const cShotActor& shot)
 
 // The velocity from the shot's drawn centre to the target's at the speed
 // per step.
-sAimResult AimAt(const cShotActor& shot, const cCharaBase& target)
+sAimResult AimAt(iStageWorld& world, const cShotActor& shot, const cCharaBase& target)
 {
     sAimRequest r;
     r.pTarget = &target;
@@ -55,31 +56,31 @@ sAimResult AimAt(const cShotActor& shot, const cCharaBase& target)
     r.Speed = shot.m_SpeedPerStep;
     r.bMoverSync = shot.m_KindValues[kKindScrollSync] != 0;
     sAimResult v;
-    AimVector(v, r);
+    AimVector(world, v, r);
     return v;
 }
 
 // One turn toward the target that find gives at the turn step.
 template <class Find>
-void AimOnce(cShotActor& shot, Find find)
+void AimOnce(iStageWorld& world, cShotActor& shot, Find find)
 {
     if (shot.m_bSteerDone) {
         return;
     }
     if (shot.m_StepCount == 0) {
-        shot.m_SpeedPerStep = SpeedPerStep(shot);
+        shot.m_SpeedPerStep = SpeedPerStep(world, shot);
         if (shot.m_Shot.m_MoveParam[0] != 0) {
             shot.m_TurnStep = StepsFor(shot.m_Shot.m_MoveParam[0], shot.m_SpeedPerStep);
         }
     }
     if (shot.m_StepCount == shot.m_TurnStep) {
-        shot.UpdateDrawRect();
+        shot.UpdateDrawRect(world);
         if (cCharaBase* pTarget = find()) {
-            const sAimResult v = AimAt(shot, *pTarget);
+            const sAimResult v = AimAt(world, shot, *pTarget);
             shot.m_OwnVX = v.VX;
             shot.m_OwnVY = v.VY;
             if (shot.m_bAccel) {
-                shot.AccelComponents(shot.m_VX2, shot.m_VY2, v.VX, v.VY);
+                shot.AccelComponents(world, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
             }
         }
         shot.m_bSteerDone = 1;
@@ -89,13 +90,13 @@ void AimOnce(cShotActor& shot, Find find)
 
 // Homing on the target that find gives, from the turn step to the end step.
 template <class Find>
-void Home(cShotActor& shot, Find find)
+void Home(iStageWorld& world, cShotActor& shot, Find find)
 {
     if (shot.m_bSteerDone) {
         return;
     }
     if (shot.m_StepCount == 0) {
-        shot.m_SpeedPerStep = SpeedPerStep(shot);
+        shot.m_SpeedPerStep = SpeedPerStep(world, shot);
         if (shot.m_Shot.m_MoveParam[0] != 0) {
             shot.m_TurnStep = StepsFor(shot.m_Shot.m_MoveParam[0], shot.m_SpeedPerStep);
         }
@@ -109,9 +110,9 @@ void Home(cShotActor& shot, Find find)
         return;
     }
     if (shot.m_StepCount >= shot.m_TurnStep) {
-        shot.UpdateDrawRect();
+        shot.UpdateDrawRect(world);
         if (cCharaBase* pTarget = find()) {
-            HomeStep(shot, *pTarget);
+            HomeStep(world, shot, *pTarget);
         }
     }
     ++shot.m_StepCount;
@@ -119,82 +120,82 @@ void Home(cShotActor& shot, Find find)
 
 }  // namespace
 
-void SteerShot(cShotActor& shot)
+void SteerShot(iStageWorld& world, cShotActor& shot)
 {
     switch (shot.m_Shot.m_MoveType) {
     case kShotAimHero:
-        AimAtHero(shot);
+        AimAtHero(world, shot);
         break;
     case kShotAimNearest:
-        AimAtNearest(shot);
+        AimAtNearest(world, shot);
         break;
     case kShotAimTarget:
-        AimAtTarget(shot);
+        AimAtTarget(world, shot);
         break;
     case kShotHomeHero:
-        HomeToHero(shot);
+        HomeToHero(world, shot);
         break;
     case kShotHomeNearest:
     case kShotHomeNearestAny:
-        HomeToNearest(shot);
+        HomeToNearest(world, shot);
         break;
     case kShotHomeTarget:
-        HomeToTarget(shot);
+        HomeToTarget(world, shot);
         break;
     case kShotWave:
-        WaveStep(shot);
+        WaveStep(world, shot);
         break;
     case kShotFall:
-        FallStep(shot);
+        FallStep(world, shot);
         break;
     default:
         break;
     }
 }
 
-void AimAtHero(cShotActor& shot)
+void AimAtHero(iStageWorld& world, cShotActor& shot)
 {
-    AimOnce(shot, [] { return HeroOf(Play()); });
+    AimOnce(world, shot, [&world] { return HeroOf(world); });
 }
 
-void AimAtNearest(cShotActor& shot)
+void AimAtNearest(iStageWorld& world, cShotActor& shot)
 {
-    AimOnce(shot, [&shot] { return NearestOfFaction(shot, shot.m_Shot.m_MoveParam[1]); });
+    AimOnce(world, shot, [&world, &shot] { return NearestOfFaction(world, shot, shot.m_Shot.m_MoveParam[1]); });
 }
 
-void AimAtTarget(cShotActor& shot)
+void AimAtTarget(iStageWorld& world, cShotActor& shot)
 {
-    AimOnce(shot, [&shot] { return LiveTarget(shot); });
+    AimOnce(world, shot, [&shot] { return LiveTarget(shot); });
 }
 
-void HomeToHero(cShotActor& shot)
+void HomeToHero(iStageWorld& world, cShotActor& shot)
 {
-    Home(shot, [] { return HeroOf(Play()); });
+    Home(world, shot, [&world] { return HeroOf(world); });
 }
 
-void HomeToNearest(cShotActor& shot)
+void HomeToNearest(iStageWorld& world, cShotActor& shot)
 {
-    Home(shot, [&shot] { return NearestOfFaction(shot, shot.m_Shot.m_MoveParam[2]); });
+    Home(world, shot, [&world, &shot] { return NearestOfFaction(world, shot, shot.m_Shot.m_MoveParam[2]); });
 }
 
-void HomeToTarget(cShotActor& shot)
+void HomeToTarget(iStageWorld& world, cShotActor& shot)
 {
-    Home(shot, [&shot] { return LiveTarget(shot); });
+    Home(world, shot, [&shot] { return LiveTarget(shot); });
 }
 
-void HomeStep(cShotActor& shot, cCharaBase& target)
+void HomeStep(iStageWorld& world, cShotActor& shot, cCharaBase& target)
 {
-    const sAimResult v = AimAt(shot, target);
+    const sAimResult v = AimAt(world, shot, target);
     if (!shot.m_bAccel || shot.m_StepCount == shot.m_TurnStep) {
         shot.m_OwnVX = v.VX;
         shot.m_OwnVY = v.VY;
     }
     if (shot.m_bAccel) {
-        shot.AccelComponents(shot.m_VX2, shot.m_VY2, v.VX, v.VY);
+        shot.AccelComponents(world, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
     }
 }
 
-void WaveStep(cShotActor& shot)
+void WaveStep(iStageWorld& world, cShotActor& shot)
 {
     const double amplitude = shot.m_Shot.m_MoveParam[0] * 16.0;
     const double rate = shot.m_Shot.m_MoveParam[1];
@@ -202,8 +203,8 @@ void WaveStep(cShotActor& shot)
         shot.m_StepCount = 1;
         const double start = shot.m_Shot.m_MoveParam[2] + (shot.m_bFacing ? 0.0 : 180.0);
         // A wave speed of 0 has no start phase: the shot swings not at all.
-        shot.m_WavePhase = rate != 0.0 ? Play().m_Values.F * start / rate : 0.0;
-        const double s0 = SineVelocity(amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
+        shot.m_WavePhase = rate != 0.0 ? world.Values().F * start / rate : 0.0;
+        const double s0 = SineVelocity(world, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
         // Across the flight: the flight's direction turned by -90 degrees.
         const double length = std::sqrt(shot.m_OwnVX * shot.m_OwnVX + shot.m_OwnVY * shot.m_OwnVY);
         shot.m_WaveCos = length > 0.0 ? shot.m_OwnVY / length : 0.0;
@@ -212,22 +213,22 @@ void WaveStep(cShotActor& shot)
         shot.m_OwnVY += s0 * shot.m_WaveSin;
     } else {
         // The swing changes sign twice a period and is never cut there.
-        const double g = WaveDelta(amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
+        const double g = WaveDelta(world, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
         shot.m_OwnVX += g * shot.m_WaveCos;
         shot.m_OwnVY += g * shot.m_WaveSin;
     }
     if (shot.m_bAccel) {
-        shot.AccelComponents(shot.m_VX2, shot.m_VY2, shot.m_OwnVX, shot.m_OwnVY);
+        shot.AccelComponents(world, shot.m_VX2, shot.m_VY2, shot.m_OwnVX, shot.m_OwnVY);
     }
 }
 
-void FallStep(cShotActor& shot)
+void FallStep(iStageWorld& world, cShotActor& shot)
 {
     if (shot.m_bSteerDone) {
         return;
     }
     if (shot.m_StepCount == 0) {
-        shot.m_SpeedPerStep = SpeedPerStep(shot);
+        shot.m_SpeedPerStep = SpeedPerStep(world, shot);
         if (shot.m_Shot.m_MoveParam[0] != 0) {
             shot.m_TurnStep = StepsFor(shot.m_Shot.m_MoveParam[0], shot.m_SpeedPerStep);
         }

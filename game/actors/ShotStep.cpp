@@ -5,9 +5,9 @@
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/ShotActor.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
-#include "game/play/PlayTables.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
+#include "game/data/DatabaseTables.h"
 
 namespace {
 
@@ -20,18 +20,17 @@ double DriftOf(const cScrollAxis& axis)
 
 }  // namespace
 
-int cShotActor::Step()
+int cShotActor::Step(iStageWorld& world)
 {
     if (m_bSword) {
-        return StepSword();
+        return StepSword(world);
     }
-    cPlayContext& play = Play();
-    const bool bSync = !play.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync] != 0;
-    m_VX = bSync ? DriftOf(play.m_ScrollX) : 0.0;
+    const bool bSync = !world.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync] != 0;
+    m_VX = bSync ? DriftOf(world.ScrollX()) : 0.0;
     if (m_bNoGravity) {
-        m_VY = bSync ? DriftOf(play.m_ScrollY) : 0.0;
+        m_VY = bSync ? DriftOf(world.ScrollY()) : 0.0;
     }
-    SteerShot(*this);
+    SteerShot(world, *this);
     if (m_bAccel) {
         m_OwnVX += m_VX2;
         if (m_bNoGravity) {
@@ -67,11 +66,11 @@ int cShotActor::Step()
     m_OwnVX = m_OwnVY = 0.0;
     m_Shot.m_MoveType = kShotStraight;
     if (m_KindValues[kKindScrollSync]) {
-        if (!play.m_ScrollX.m_bAtEdge) {
-            m_VX = play.m_ScrollX.m_Velocity;
+        if (!world.ScrollX().m_bAtEdge) {
+            m_VX = world.ScrollX().m_Velocity;
         }
-        if (m_bNoGravity && !play.m_ScrollY.m_bAtEdge) {
-            m_VY = play.m_ScrollY.m_Velocity;
+        if (m_bNoGravity && !world.ScrollY().m_bAtEdge) {
+            m_VY = world.ScrollY().m_Velocity;
         }
     } else {
         m_VX = m_VY = 0.0;
@@ -79,16 +78,15 @@ int cShotActor::Step()
     return 0;
 }
 
-int cShotActor::StepSword()
+int cShotActor::StepSword(iStageWorld& world)
 {
-    cPlayContext& play = Play();
-    cCharaBase* pOwner = play.FindCharaById(m_UserId);
+    cCharaBase* pOwner = world.FindCharaById(m_UserId);
     if (!pOwner) {
         return 1;
     }
-    pOwner->UpdateDrawRect();
+    pOwner->UpdateDrawRect(world);
     m_bFacing = pOwner->m_bFacing;
-    const cDbSwordType& type = SwordTypeTable(play.Database()).At(m_Shot.m_MoveType);
+    const cDbSwordType& type = SwordTypeTable(world.Database()).At(m_Shot.m_MoveType);
     const cDbSwordPos& pos = type.m_cgPos.At(m_PosIndex);
     if (m_StepCount == 0) {
         const int32_t zoom = Zoom();
@@ -99,11 +97,11 @@ int cShotActor::StepSword()
         m_DrawH = m_Height = m_HitH = zoom * pos.m_nHeight;
         m_HitX = m_HitY = 0;
     }
-    PlaceSword(*pOwner, pos);
-    SetX();
-    ClampY(kClampArea);
+    PlaceSword(world, *pOwner, pos);
+    SetX(world);
+    ClampY(world, kClampArea);
     ++m_StepCount;
-    const int64_t shown = static_cast<int64_t>(pos.m_nTime) * play.m_Values.N * 6;
+    const int64_t shown = static_cast<int64_t>(pos.m_nTime) * world.Values().N * 6;
     if (m_StepCount > shown) {
         m_StepCount = 0;
         ++m_PosIndex;
@@ -114,12 +112,11 @@ int cShotActor::StepSword()
     return 0;
 }
 
-void cShotActor::PlaceSword(const cCharaBase& owner, const cDbSwordPos& pos)
+void cShotActor::PlaceSword(iStageWorld& world, const cCharaBase& owner, const cDbSwordPos& pos)
 {
     enum : int32_t { kFront = 0, kBehind = 1, kAbove = 2, kBelow = 3 };
-    const cPlayContext& play = Play();
-    const double sx = play.m_ScrollX.m_Position;
-    const double sy = play.m_ScrollY.m_Position;
+    const double sx = world.ScrollX().m_Position;
+    const double sy = world.ScrollY().m_Position;
     const sIntRect& r = owner.m_DrawRect;
     const double ahead = r.Right + sx + 1;
     const double behind = r.Left + sx - m_DrawW;

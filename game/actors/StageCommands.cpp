@@ -23,11 +23,11 @@
 #include "game/actors/CommandTable.h"
 #include "game/actors/Lookups.h"
 #include "game/actors/Player.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
-#include "game/play/PlayContext.h"
-#include "game/play/PlayObjects.h"
-#include "game/play/PlayTables.h"
+#include "game/actors/StageWorld.h"
+#include "game/data/DatabaseTables.h"
+#include "game/field/CommandWait.h"
 
 namespace {
 
@@ -59,16 +59,8 @@ double DrawnCentreY(const cActor& actor)
     return actor.m_DrawRect.Top + (actor.m_DrawH / 2);
 }
 
-// The wait loop with the command wait as set; the game holds meanwhile.
-void HoldGame(int32_t kind, int32_t bWaitKey, int32_t frames, int32_t bNoKeyDelay)
-{
-    cPlayContext& play = Play();
-    play.m_CmdWait.Set(kind, bWaitKey, frames, bNoKeyDelay);
-    play.RunCommandWait();
-}
-
 // Moves by d along a direction code, clamping after each change.
-void WarpAlong(cCharaBase& chara, int32_t code, double d)
+void WarpAlong(iStageWorld& world, cCharaBase& chara, int32_t code, double d)
 {
     const double k = kHalfDiagonal;
     double dx = 0.0;
@@ -86,17 +78,16 @@ void WarpAlong(cCharaBase& chara, int32_t code, double d)
     }
     if (dx != 0.0) {
         chara.m_X += dx;
-        chara.ClampXStage();
+        chara.ClampXStage(world);
     }
     if (dy != 0.0) {
         chara.m_Y += dy;
-        chara.ClampYStage();
+        chara.ClampYStage(world);
     }
 }
 
-void WarpToPoint(cCharaBase& chara, const cEdMove& move)
+void WarpToPoint(iStageWorld& world, cCharaBase& chara, const cEdMove& move)
 {
-    const cPlayContext& play = Play();
     int32_t tx = move.m_TargetX * 32 + move.m_TargetXDot;
     int32_t ty = move.m_TargetY * 32 + move.m_TargetYDot;
     if (chara.m_bFacing) {
@@ -106,23 +97,23 @@ void WarpToPoint(cCharaBase& chara, const cEdMove& move)
     switch (move.m_TargetType) {
     case kWarpRelative:
         chara.m_X += tx;
-        chara.ClampXStage();
+        chara.ClampXStage(world);
         chara.m_Y += ty;
-        chara.ClampYStage();
+        chara.ClampYStage(world);
         break;
     case kWarpAbsolute:
-        chara.PlaceOnCellX(move.m_TargetX);
-        chara.PlaceOnCellY(move.m_TargetY);
+        chara.PlaceOnCellX(world, move.m_TargetX);
+        chara.PlaceOnCellY(world, move.m_TargetY);
         chara.m_X += move.m_TargetXDot;
-        chara.ClampXStage();
+        chara.ClampXStage(world);
         chara.m_Y += move.m_TargetYDot;
-        chara.ClampYStage();
+        chara.ClampYStage(world);
         break;
     case kWarpScreen:
-        chara.m_X = chara.m_DrawOffX + play.m_ScrollX.m_Position + tx;
-        chara.ClampXStage();
-        chara.m_Y = chara.m_DrawOffY + play.m_ScrollY.m_Position + ty;
-        chara.ClampYStage();
+        chara.m_X = chara.m_DrawOffX + world.ScrollX().m_Position + tx;
+        chara.ClampXStage(world);
+        chara.m_Y = chara.m_DrawOffY + world.ScrollY().m_Position + ty;
+        chara.ClampYStage(world);
         break;
     default:
         break;
@@ -142,15 +133,14 @@ sCharaFilter TargetFilter(const cCharaBase& chara, const cEdCommand& cmd)
     return f;
 }
 
-cCharaBase* FindTarget(const cCharaBase& chara, const cEdCommand& cmd, int32_t how)
+cCharaBase* FindTarget(iStageWorld& world, const cCharaBase& chara, const cEdCommand& cmd, int32_t how)
 {
-    cPlayContext& play = Play();
     const sCharaFilter filter = TargetFilter(chara, cmd);
     const int32_t mode = CommandParam(cmd, 3);
     const double x = DrawnCentreX(chara);
     const double y = DrawnCentreY(chara);
     const bool bAll = CommandParam(cmd, 2) != 0;
-    auto& lists = play.m_FactionCharas;
+    auto& lists = world.AllFactionCharas();
     if (!bAll) {
         const int32_t faction = CommandParam(cmd, 1);
         if (faction < 0 || faction >= static_cast<int32_t>(lists.size())) {
@@ -176,18 +166,17 @@ cCharaBase* FindTarget(const cCharaBase& chara, const cEdCommand& cmd, int32_t h
     return how == kTargetNearest ? FindNearestChara(x, y, candidates, mode, filter) : nullptr;
 }
 
-void ChangeSystemState(int32_t state, int32_t value)
+void ChangeSystemState(iStageWorld& world, int32_t state, int32_t value)
 {
-    cPlayContext& play = Play();
     if (state != 0 && state != 1) {
         return;
     }
-    cScrollAxis& axis = state == 0 ? play.m_ScrollX : play.m_ScrollY;
-    play.m_Values.ScrollType[state] = value;
-    axis.SetAutoSpeed(value, play.m_Values.AutoScrollSpeed[state], play.m_Values.F);
+    cScrollAxis& axis = state == 0 ? world.ScrollX() : world.ScrollY();
+    world.Values().ScrollType[state] = value;
+    axis.SetAutoSpeed(value, world.Values().AutoScrollSpeed[state], world.Values().F);
 }
 
-void ChangeCharaState(cCharaBase& runner, cCharaBase& subject, int32_t state, int32_t value)
+void ChangeCharaState(iStageWorld& world, cCharaBase& runner, cCharaBase& subject, int32_t state, int32_t value)
 {
     cEdChara& record = subject.m_Chara;
     cPlayer* pHero = subject.IsPlayer() ? dynamic_cast<cPlayer*>(&subject) : nullptr;
@@ -201,23 +190,23 @@ void ChangeCharaState(cCharaBase& runner, cCharaBase& subject, int32_t state, in
         if (&subject != &runner) {
             // The pass after the runner's think removes it (or lets the
             // hero die).
-            Play().m_RemoveRequest = 1;
-            Play().m_bZeroHpCheck = 1;
+            world.Requests().bRemoveRequest = 1;
+            world.Requests().bZeroHpCheck = 1;
         }
         break;
     case kStateTransparent: record.m_Transparent = static_cast<uint8_t>(value); break;
     case kStateFixDir: record.m_FixDir = static_cast<uint8_t>(value); break;
     case kStateFly:
         if (pHero) {
-            pHero->SetFlying(value, true);
+            pHero->SetFlying(world, value, true);
         }
         break;
     case kStateInvincible: record.m_Invincible = static_cast<uint8_t>(value); break;
     case kStateGiant:
-        subject.SetScale(value, record.m_Giant);
+        subject.SetScale(world, value, record.m_Giant);
         record.m_Giant = static_cast<int8_t>(value);
         if (pHero) {
-            pHero->BuildHitDisplay();
+            pHero->BuildHitDisplay(world);
         }
         break;
     case kStateScrollSync:
@@ -230,15 +219,14 @@ void ChangeCharaState(cCharaBase& runner, cCharaBase& subject, int32_t state, in
 }
 
 // The effect point's corner for a box of w x h.
-void EffectPoint(double& x, double& y, int32_t w, int32_t h, const cCharaBase& chara, const cEdCommand& cmd)
+void EffectPoint(iStageWorld& world, double& x, double& y, int32_t w, int32_t h, const cCharaBase& chara, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
     const int32_t cx = CommandParam(cmd, 2);
     const int32_t cy = CommandParam(cmd, 3);
     const int32_t dx = CommandParam(cmd, 4);
     const int32_t dy = CommandParam(cmd, 5);
-    const double sx = play.m_ScrollX.m_Position;
-    const double sy = play.m_ScrollY.m_Position;
+    const double sx = world.ScrollX().m_Position;
+    const double sy = world.ScrollY().m_Position;
     const cActor* pAt = nullptr;
     switch (CommandParam(cmd, 1)) {
     case kPlaceCentre:
@@ -249,15 +237,15 @@ void EffectPoint(double& x, double& y, int32_t w, int32_t h, const cCharaBase& c
         pAt = &chara;
         break;
     case kPlaceHero:
-        pAt = play.HasHero() ? static_cast<const cActor*>(&play.Hero()) : &chara;
+        pAt = world.HasHero() ? static_cast<const cActor*>(&world.Hero()) : &chara;
         break;
     case kPlaceScreen:
         x = sx + cx * 32 + dx;
         y = sy + cy * 32 + dy;
         return;
     case kPlaceStage:
-        x = (cx + play.m_ScrollX.m_Margin) * 32 + dx;
-        y = (cy + play.m_ScrollY.m_Margin) * 32 + dy;
+        x = (cx + world.ScrollX().m_Margin) * 32 + dx;
+        y = (cy + world.ScrollY().m_Margin) * 32 + dy;
         return;
     default:
         x = y = 0.0;
@@ -267,87 +255,45 @@ void EffectPoint(double& x, double& y, int32_t w, int32_t h, const cCharaBase& c
     y = dy + DrawnCentreY(*pAt) + sy - h / 2;
 }
 
-// The picture's surface loaded at the end of the picture lists; false (the
-// game then closes) when the file cannot be read.
-bool LoadPictureSurface(const std::string& path, int32_t& width, int32_t& height)
-{
-    cPlayContext& play = Play();
-    sPlaySurfaces& s = play.Surfaces();
-    width = height = 0;
-    if (!s.pPictures || !s.pPictureDefs) {
-        return true;
-    }
-    DDSURFACEDEF def;
-    SetSurfaceText(def.szFileName, path.c_str());
-    def.bColorKey = 1;
-    s.pPictures->emplace_back();
-    s.pPictureDefs->push_back(def);
-    DDSURFACEDATA& surface = s.pPictures->back();
-    if (!DDCheckLoadResult(DDCreateSurfaceFromFile(&surface, def.szFileName, DDPictureOptions(def)))) {
-        ErrorBoxF("%s 読み込み失敗！", path.c_str());
-        ErrorLogF("%s 読み込み失敗！", path.c_str());
-        play.Host().CloseMainWindow();
-        return false;
-    }
-    width = surface.nWidth;
-    height = surface.nHeight;
-    return true;
-}
-
-void DropLastPictureSurface()
-{
-    sPlaySurfaces& s = Play().Surfaces();
-    if (s.pPictures && !s.pPictures->empty()) {
-        DDReleaseSurface(&s.pPictures->back());
-        s.pPictures->pop_back();
-    }
-    if (s.pPictureDefs && !s.pPictureDefs->empty()) {
-        s.pPictureDefs->pop_back();
-    }
-}
-
 }  // namespace
 
-int StageClear(cCharaBase&, const cEdCommand& cmd)
+int StageClear(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
     switch (CommandParam(cmd, 0)) {
     case kClearNext:
-        play.m_NextArea = play.Host().AreaNumber() + 1;
+        world.Requests().NextArea = world.AreaNumber() + 1;
         break;
     case kClearNumber:
-        play.m_NextArea = CommandParam(cmd, 1);
+        world.Requests().NextArea = CommandParam(cmd, 1);
         break;
     case kClearWorld:
-        play.m_NextArea = 0;
+        world.Requests().NextArea = 0;
         break;
     default:
         break;
     }
     if (CommandParam(cmd, 2)) {
-        play.Host().WarpOnWorldMap(CommandParam(cmd, 3), CommandParam(cmd, 4));
+        world.WarpOnWorldMap(CommandParam(cmd, 3), CommandParam(cmd, 4));
     }
     return 1;
 }
 
-int GameWait(cCharaBase&, const cEdCommand& cmd)
+int GameWait(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
     const int32_t frames = WrapMul(CommandParam(cmd, 0), 6);
     sTextObjSetup setup;
     setup.Kind = kTextPlaceholder;
     setup.DisplayMode = kShowTimed;
     setup.Frames = frames;
-    play.m_Texts.emplace_back(setup);
-    HoldGame(kWaitGame, 0, frames, 0);
-    play.m_Texts.pop_back();
+    world.ShowText(setup);
+    world.HoldGame(kWaitGame, 0, frames, 0);
+    world.DropLastText();
     return 0;
 }
 
-int ShowMessage(cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage)
+int ShowMessage(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage)
 {
-    cPlayContext& play = Play();
-    if (play.m_bClosing) {
+    if (world.Closing()) {
         return 0;
     }
     const int32_t position = CommandParam(cmd, 0);
@@ -365,36 +311,28 @@ int ShowMessage(cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage)
     setup.bCountWhenFrozen = CommandParam(cmd, 8);
     if (position >= kTextAboveSelf && position <= kTextOnSelf) {
         setup.CharaId = chara.m_Id;
-    } else if (position >= kTextAboveHero && position <= kTextOnHero && play.HasHero()) {
-        setup.CharaId = play.Hero().m_Id;
+    } else if (position >= kTextAboveHero && position <= kTextOnHero && world.HasHero()) {
+        setup.CharaId = world.Hero().m_Id;
     }
     setup.bNoZoom = bFirstMessage;
     setup.bSubstitute = CommandParam(cmd, 9);
-    play.m_Texts.emplace_back(setup);
+    world.ShowText(setup);
     if (!CommandParam(cmd, 8) || setup.DisplayMode == kShowUntilEnd) {
         return 0;
     }
     if (setup.DisplayMode == kShowUntilKey) {
-        play.m_CmdWait.Set(kWaitMessage, 1, 0, bFirstMessage);
         if (!bFirstMessage) {
-            play.PlaySe(kSeMessage);
+            world.PlaySe(kSeMessage);
         }
+        world.HoldGame(kWaitMessage, 1, 0, bFirstMessage);
     } else {
-        play.m_CmdWait.Set(kWaitMessage, 0, setup.Frames, bFirstMessage);
+        world.HoldGame(kWaitMessage, 0, setup.Frames, bFirstMessage);
     }
-    play.RunCommandWait();
-    if (!play.m_Texts.empty()) {
-        cTextObj& shown = play.m_Texts.back();
-        const sPlaySurfaces& s = play.Surfaces();
-        if (shown.m_pSurface && s.pTexts && s.pTextDefs) {
-            DDRemoveSurface(*s.pTexts, *s.pTextDefs, shown.m_pSurface);
-        }
-        play.m_Texts.pop_back();
-    }
+    world.DropLastText();
     return 0;
 }
 
-int Warp(cCharaBase& chara, const cEdCommand& cmd)
+int Warp(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     const cEdMove* pMove = cmd.GetMove();
     if (!pMove) {
@@ -411,51 +349,50 @@ int Warp(cCharaBase& chara, const cEdCommand& cmd)
                          INT32_MIN, INT32_MAX));
     switch (move.m_DirMode) {
     case kWarpByDirection:
-        WarpAlong(chara, chara.ResolveDirection(move.m_Dir), d);
+        WarpAlong(world, chara, chara.ResolveDirection(world, move.m_Dir), d);
         break;
     case kWarpFromTarget: {
         // Drawn centres (x - draw offset + half the draw size) made equal.
         const cCharaBase& target = *chara.m_pTarget;
         chara.m_X = target.m_X - target.m_DrawOffX + (target.m_DrawW / 2) + chara.m_DrawOffX - (chara.m_DrawW / 2);
-        chara.ClampXStage();
+        chara.ClampXStage(world);
         chara.m_Y = target.m_Y - target.m_DrawOffY + (target.m_DrawH / 2) + chara.m_DrawOffY - (chara.m_DrawH / 2);
-        chara.ClampYStage();
-        WarpAlong(chara, target.ResolveDirection(move.m_Dir), d);
+        chara.ClampYStage(world);
+        WarpAlong(world, chara, target.ResolveDirection(world, move.m_Dir), d);
         break;
     }
     case kWarpToPoint:
-        WarpToPoint(chara, move);
+        WarpToPoint(world, chara, move);
         break;
     default:
         break;
     }
-    chara.UpdateDrawRect();
-    if (chara.IsInArea(false) && !Play().TestBlockOverlap(chara)) {
+    chara.UpdateDrawRect(world);
+    if (chara.IsInArea(world, false) && !world.TestBlockOverlap(chara)) {
         if (chara.m_bNoGravity == 0) {
             chara.m_VY = 0.0;
         }
         return 0;
     }
     chara.RestoreBox();
-    chara.ClampXStage();
-    chara.ClampYStage();
-    chara.UpdateDrawRect();
+    chara.ClampXStage(world);
+    chara.ClampYStage(world);
+    chara.UpdateDrawRect(world);
     return 0;
 }
 
-int SetTargetCommand(cCharaBase& chara, const cEdCommand& cmd)
+int SetTargetCommand(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
     switch (const int32_t how = CommandParam(cmd, 0)) {
     case kTargetHero:
-        chara.SetTarget(play.HasHero() ? &play.Hero() : nullptr);
+        chara.SetTarget(world.HasHero() ? &world.Hero() : nullptr);
         break;
     case kTargetSelf:
         chara.SetTarget(&chara);
         break;
     case kTargetNearest:
     case kTargetFirst:
-        chara.SetTarget(FindTarget(chara, cmd, how));
+        chara.SetTarget(FindTarget(world, chara, cmd, how));
         break;
     default:
         break;
@@ -463,21 +400,21 @@ int SetTargetCommand(cCharaBase& chara, const cEdCommand& cmd)
     return 0;
 }
 
-int ChangeState(cCharaBase& chara, const cEdCommand& cmd)
+int ChangeState(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     const int32_t state = CommandParam(cmd, 1);
     const int32_t value = CommandParam(cmd, 2);
     switch (CommandParam(cmd, 0)) {
     case kStateOfSelf:
-        ChangeCharaState(chara, chara, state, value);
+        ChangeCharaState(world, chara, chara, state, value);
         break;
     case kStateOfTarget:
         if (chara.m_pTarget) {
-            ChangeCharaState(chara, *chara.m_pTarget, state, value);
+            ChangeCharaState(world, chara, *chara.m_pTarget, state, value);
         }
         break;
     case kStateOfSystem:
-        ChangeSystemState(state, value);
+        ChangeSystemState(world, state, value);
         break;
     default:
         break;
@@ -485,16 +422,15 @@ int ChangeState(cCharaBase& chara, const cEdCommand& cmd)
     return 0;
 }
 
-int GiveItem(cCharaBase&, const cEdCommand& cmd)
+int GiveItem(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
     const int32_t palette = CommandParam(cmd, 0);
-    if ((palette != 0 && palette != 1) || !play.HasHero()) {
+    if ((palette != 0 && palette != 1) || !world.HasHero()) {
         return 0;
     }
-    const cPalette* pCommon = play.m_Project.pCommonPalette;
+    const cPalette* pCommon = world.CommonPalette();
     const cEdItemVector* pList = palette == 0 ? (pCommon ? &pCommon->m_ItemList : nullptr)
-                                              : &play.Stage().m_PaletteItems;
+                                              : &world.Stage().m_PaletteItems;
     if (!pList || pList->empty()) {
         return 0;  // no palette loaded
     }
@@ -504,11 +440,11 @@ int GiveItem(cCharaBase&, const cEdCommand& cmd)
         index = 0;
     }
     const cEdCommandVector commands = (*pList)[static_cast<size_t>(index)].m_CmdList;
-    play.m_EndRequest = play.Hero().RunItemCommands(commands);
+    world.Requests().EndRequest = world.Hero().RunItemCommands(world, commands);
     return 0;
 }
 
-int ChangeGraphic(cCharaBase& chara, const cEdCommand& cmd)
+int ChangeGraphic(iStageWorld&, cCharaBase& chara, const cEdCommand& cmd)
 {
     const int32_t number = CommandParam(cmd, 1);
     chara.m_Graphic = number;
@@ -518,16 +454,15 @@ int ChangeGraphic(cCharaBase& chara, const cEdCommand& cmd)
     return 0;
 }
 
-int ChangeBaseAnimeSet(cCharaBase& chara, const cEdCommand& cmd)
+int ChangeBaseAnimeSet(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    chara.SetAnimeSet(CommandParam(cmd, 0), false);
+    chara.SetAnimeSet(world, CommandParam(cmd, 0), false);
     return 0;
 }
 
-int RunAnime(cCharaBase& chara, const cEdCommand& cmd)
+int RunAnime(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
-    const cDbAnime& anime = AnimeTable(play.Database()).At(CommandParam(cmd, 0));
+    const cDbAnime& anime = AnimeRows(world.Database()).At(CommandParam(cmd, 0));
     AnimeFrameList frames;
     int32_t total = 0;
     for (const cDbAnimeFrame& frame : anime.m_cgFrame) {
@@ -539,61 +474,59 @@ int RunAnime(cCharaBase& chara, const cEdCommand& cmd)
     sOverlay overlay;
     overlay.Anime.SetList(AnimeList(1, frames));
     overlay.Countdown = total;
-    overlay.Serial = play.m_pCurFlow ? play.m_pCurFlow->m_Serial : 0;
+    overlay.Serial = world.Current().pFlow ? world.Current().pFlow->m_Serial : 0;
     chara.m_Overlays.push_front(overlay);
     return 0;
 }
 
-int RunEffect(cCharaBase& chara, const cEdCommand& cmd)
+int RunEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
     const int32_t effectNo = CommandParam(cmd, 0);
     if (effectNo == 0) {
-        play.m_Effects.clear();
+        world.ClearEffects();
         return 0;
     }
-    const cDbEffect& row = play.Database().m_cgEffect.At(static_cast<int16_t>(effectNo));
+    const cDbEffect& row = world.Database().m_cgEffect.At(static_cast<int16_t>(effectNo));
     const int32_t w = ScaledSize(CommandParam(cmd, 6), row.m_nWidth);
     const int32_t h = ScaledSize(CommandParam(cmd, 6), row.m_nHeight);
     double x = 0.0;
     double y = 0.0;
-    EffectPoint(x, y, w, h, chara, cmd);
+    EffectPoint(world, x, y, w, h, chara, cmd);
     const int32_t bWait = CommandParam(cmd, 7);
-    play.m_Effects.emplace_back(effectNo, x, y, w, h, bWait);
+    world.ShowEffect(effectNo, x, y, w, h, bWait);
     if (bWait) {
         int32_t total = 0;
         for (const cDbEffectFrame& frame : row.m_cgFrame) {
             total = WrapAdd(total, frame.m_nTime);
         }
-        HoldGame(kWaitEffect, 0, WrapMul(total, 6), 0);
+        world.HoldGame(kWaitEffect, 0, WrapMul(total, 6), 0);
     }
     return 0;
 }
 
-int RunCharaEffect(cCharaBase& chara, const cEdCommand& cmd)
+int RunCharaEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    chara.m_Effect.Start(CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
+    chara.m_Effect.Start(world.EffectRuns(), CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
     return 0;
 }
 
-int RunScreenEffect(cCharaBase&, const cEdCommand& cmd)
+int RunScreenEffect(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
 {
-    Play().m_ScreenEffect.StartScreen(CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
+    world.StartScreenEffect(CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
     return 0;
 }
 
-int ShowPicture(cCharaBase& chara, const cEdCommand& cmd)
+int ShowPicture(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
     const int32_t pictureNo = CommandParam(cmd, 0);
     if (pictureNo == 0) {
-        play.ClearPictures();
+        world.ClearPictures();
         return 0;
     }
     // A number the table has no row for is reported and closes the game
     // (the checked access); the picture is not loaded from the stand-in row,
     // which names no file, nor waited for.
-    const cCheckedVector<cDbPicture>& pictures = play.Database().m_cgPicture;
+    const cCheckedVector<cDbPicture>& pictures = world.Database().m_cgPicture;
     const int32_t rowNo = static_cast<int16_t>(pictureNo);
     const cDbPicture& row = pictures.At(rowNo);
     if (!pictures.IsValidIndex(rowNo)) {
@@ -601,8 +534,7 @@ int ShowPicture(cCharaBase& chara, const cEdCommand& cmd)
     }
     int32_t width = 0;
     int32_t height = 0;
-    if (!LoadPictureSurface(row.m_strPath, width, height)) {
-        DropLastPictureSurface();
+    if (!world.LoadPicture(row.m_strPath, width, height)) {
         return 0;
     }
     const int32_t percent = CommandParam(cmd, 7);
@@ -610,41 +542,38 @@ int ShowPicture(cCharaBase& chara, const cEdCommand& cmd)
     setup.PictureNo = pictureNo;
     setup.Width = ScaledSize(percent, width);
     setup.Height = ScaledSize(percent, height);
-    EffectPoint(setup.X, setup.Y, setup.Width, setup.Height, chara, cmd);
+    EffectPoint(world, setup.X, setup.Y, setup.Width, setup.Height, chara, cmd);
     setup.bFront = CommandParam(cmd, 6);
     setup.Percent = percent;
     setup.DisplayMode = CommandParam(cmd, 8);
     setup.Frames = WrapMul(CommandParam(cmd, 9), 6);
     setup.bCountWhenFrozen = CommandParam(cmd, 10);
-    play.m_Pictures.emplace_back(setup);
+    world.ShowPicture(setup);
     if (!setup.bCountWhenFrozen || setup.DisplayMode == kShowUntilEnd) {
         return 0;
     }
     if (setup.DisplayMode == kShowUntilKey) {
-        HoldGame(kWaitPicture, 1, 0, 0);
+        world.HoldGame(kWaitPicture, 1, 0, 0);
     } else {
-        HoldGame(kWaitPicture, 0, setup.Frames, 0);
+        world.HoldGame(kWaitPicture, 0, setup.Frames, 0);
     }
-    DropLastPictureSurface();
-    if (!play.m_Pictures.empty()) {
-        play.m_Pictures.pop_back();
-    }
+    world.DropLastPicture();
     return 0;
 }
 
-int ChangeScreenColor(cCharaBase&, const cEdCommand& cmd)
+int ChangeScreenColor(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
 {
     int32_t params[kTintParamCount] = {};
     for (int32_t i = 0; i < kTintParamCount; ++i) {
         params[i] = CommandParam(cmd, i);
     }
-    Play().SetScreenTint(params);
+    world.SetScreenTint(params);
     return 0;
 }
 
-int ChangeBackground(cCharaBase&, const cEdCommand& cmd)
+int ChangeBackground(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
 {
-    cStageBackVector& layers = Play().Stage().m_BackList;
+    cStageBackVector& layers = world.Stage().m_BackList;
     const int32_t number = CommandParam(cmd, 0);
     if (number < 1 || number > static_cast<int32_t>(layers.size())) {
         return 0;
@@ -659,22 +588,22 @@ int ChangeBackground(cCharaBase&, const cEdCommand& cmd)
     return 0;
 }
 
-int PlayCommandSe(cCharaBase& chara, const cEdCommand& cmd)
+int PlayCommandSe(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     if (!cmd.m_SkipOffscreen || chara.m_bOnScreen) {
-        Play().PlayDbSe(CommandParam(cmd, 0));
+        world.PlayDbSe(CommandParam(cmd, 0));
     }
     return 0;
 }
 
-int PlayCommandBgm(cCharaBase&, const cEdCommand& cmd)
+int PlayCommandBgm(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
 {
-    Play().RequestMusic(CommandParam(cmd, 0), CommandParam(cmd, 1));
+    world.RequestMusic(CommandParam(cmd, 0), CommandParam(cmd, 1));
     return 0;
 }
 
-int RunCodeCommand(cCharaBase& chara, const cEdCommand& cmd)
+int RunCodeCommand(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    RunCode(cmd.m_Text, chara);
+    RunCode(world, cmd.m_Text, chara);
     return 0;
 }

@@ -8,8 +8,8 @@
 #include "game/actors/CommandTable.h"
 #include "game/actors/StatusValues.h"
 #include "game/actors/ValueSources.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -43,22 +43,22 @@ struct sOperation {
     bool bPercent = false;
 };
 
-void OperateVariable(cPlayContext& play, const cEdCommand& cmd, const sOperation& o)
+void OperateVariable(iStageWorld& world, const cEdCommand& cmd, const sOperation& o)
 {
     const int32_t kind = CommandParam(cmd, kParamVarKind);
     const int32_t number = CommandParam(cmd, kParamVarIndex);
-    int32_t x = ReadVariable(play, kind, number);
+    int32_t x = ReadVariable(world, kind, number);
     const int32_t v = o.bPercent ? PercentOf(x, o.Value) : o.Value;
     ApplyStatusOp(x, v, o.Op, -kStatusLimit, kStatusLimit);
-    WriteVariable(play, kind, number, x);
+    WriteVariable(world, kind, number, x);
 }
 
-void OperateGameValue(cPlayContext& play, int32_t index, const sOperation& o)
+void OperateGameValue(iStageWorld& world, int32_t index, const sOperation& o)
 {
     if (index < 0 || index >= kGameValueCount) {
         return;
     }
-    int32_t x = ReadGameValue(play, index);
+    int32_t x = ReadGameValue(world, index);
     if (index == kGameLives && x == kUnlimitedLives) {
         return;
     }
@@ -66,7 +66,7 @@ void OperateGameValue(cPlayContext& play, int32_t index, const sOperation& o)
     int32_t high = 0;
     GameValueRange(index, low, high);
     ApplyStatusOp(x, o.bPercent ? PercentOf(x, o.Value) : o.Value, o.Op, low, high);
-    WriteGameValue(play, index, x);
+    WriteGameValue(world, index, x);
 }
 
 // HP or SP: the new value through the operator, then the change applied
@@ -119,7 +119,7 @@ void OperateNarrow(cCharaBase& chara, int32_t status, const sStatusInfo& info, c
     }
 }
 
-void OperateChara(cCharaBase& acting, cCharaBase& chara, const cEdCommand& cmd, const sOperation& o)
+void OperateChara(iStageWorld& world, cCharaBase& acting, cCharaBase& chara, const cEdCommand& cmd, const sOperation& o)
 {
     const int32_t status = CommandParam(cmd, kParamStatus);
     const sStatusInfo* pInfo = StatusInfo(status);
@@ -143,20 +143,19 @@ void OperateChara(cCharaBase& acting, cCharaBase& chara, const cEdCommand& cmd, 
         break;
     }
     if (status == kStatusSight) {
-        ApplySight(chara);
+        ApplySight(world, chara);
     } else if (status == kStatusBrake) {
-        RefreshFriction(chara);
+        RefreshFriction(world, chara);
     }
     if ((status == kStatusHp || status == kStatusMaxHp) && &chara != &acting && chara.m_HP <= 0) {
-        Play().m_bZeroHpCheck = 1;
+        world.Requests().bZeroHpCheck = 1;
     }
 }
 
 }  // namespace
 
-int StatusOperation(cCharaBase& acting, const cEdCommand& cmd)
+int StatusOperation(iStageWorld& world, cCharaBase& acting, const cEdCommand& cmd)
 {
-    cPlayContext& play = Play();
     sValueSource source;
     source.Kind = CommandParam(cmd, kParamSource);
     source.Constant = CommandParam(cmd, kParamConstant);
@@ -168,13 +167,13 @@ int StatusOperation(cCharaBase& acting, const cEdCommand& cmd)
     source.Owner = CommandParam(cmd, kParamSourceOwner);
     source.Status = CommandParam(cmd, kParamSourceStatus);
     sOperation o;
-    if (!ReadValueSource(source, acting, o.Value)) {
+    if (!ReadValueSource(world, source, acting, o.Value)) {
         return 0;
     }
     o.Op = CommandParam(cmd, kParamOperator);
     o.bPercent = CommandParam(cmd, kParamPercent) != 0;
     if (CommandParam(cmd, kParamClass) == kClassVariable) {
-        OperateVariable(play, cmd, o);
+        OperateVariable(world, cmd, o);
         return 0;
     }
     if (CommandParam(cmd, kParamClass) != kClassStatus) {
@@ -182,13 +181,13 @@ int StatusOperation(cCharaBase& acting, const cEdCommand& cmd)
     }
     const int32_t owner = CommandParam(cmd, kParamOwner);
     if (owner == kOwnerSystem) {
-        OperateGameValue(play, CommandParam(cmd, kParamStatus), o);
+        OperateGameValue(world, CommandParam(cmd, kParamStatus), o);
         return 0;
     }
     cCharaBase* pChara = OwnerChara(acting, owner);
     if (!pChara || (CommandParam(cmd, kParamSkipInvincible) && pChara->m_Chara.m_Invincible)) {
         return 0;
     }
-    OperateChara(acting, *pChara, cmd, o);
+    OperateChara(world, acting, *pChara, cmd, o);
     return 0;
 }

@@ -4,8 +4,8 @@
 
 #include "game/actors/CharaBase.h"
 #include "game/actors/CompareValues.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
@@ -162,43 +162,43 @@ void WriteCharaStatus(cCharaBase& chara, int32_t status, int32_t var, int32_t va
     }
 }
 
-void RefreshFriction(cCharaBase& chara)
+void RefreshFriction(iStageWorld& world, cCharaBase& chara)
 {
-    chara.m_Friction = SpeedFromHundredths(chara.m_Chara.m_Brake);
+    chara.m_Friction = SpeedFromHundredths(world, chara.m_Chara.m_Brake);
 }
 
-void ApplySight(cCharaBase& chara)
+void ApplySight(iStageWorld& world, cCharaBase& chara)
 {
     chara.m_SightRadius = HalfBlocksToDots(static_cast<int8_t>(chara.m_Chara.m_ViewRange));
-    Play().MakeSightSurface();
+    world.MakeSightSurface();
 }
 
-int32_t ReadGameValue(cPlayContext& play, int32_t index)
+int32_t ReadGameValue(iStageWorld& world, int32_t index)
 {
     switch (index) {
-    case kGameTime: return play.m_TimeLimit;
-    case kGameScrollX: return play.m_Values.AutoScrollSpeed[0];
-    case kGameScrollY: return play.m_Values.AutoScrollSpeed[1];
-    case kGameScore: return play.m_Values.ScoreTotal;
-    case kGameLives: return play.Host().Lives();
+    case kGameTime: return world.TimeLimit();
+    case kGameScrollX: return world.Values().AutoScrollSpeed[0];
+    case kGameScrollY: return world.Values().AutoScrollSpeed[1];
+    case kGameScore: return world.Values().ScoreTotal;
+    case kGameLives: return world.Lives();
     default: return 0;
     }
 }
 
-void WriteGameValue(cPlayContext& play, int32_t index, int32_t value)
+void WriteGameValue(iStageWorld& world, int32_t index, int32_t value)
 {
     switch (index) {
-    case kGameTime: play.m_TimeLimit = value; break;
+    case kGameTime: world.TimeLimit() = value; break;
     case kGameScrollX:
     case kGameScrollY: {
         const int32_t axis = index - kGameScrollX;
-        cScrollAxis& scroll = axis == 0 ? play.m_ScrollX : play.m_ScrollY;
-        play.m_Values.AutoScrollSpeed[axis] = value;
-        scroll.SetAutoSpeed(scroll.m_bAuto, value, play.m_Values.F);
+        cScrollAxis& scroll = axis == 0 ? world.ScrollX() : world.ScrollY();
+        world.Values().AutoScrollSpeed[axis] = value;
+        scroll.SetAutoSpeed(scroll.m_bAuto, value, world.Values().F);
         break;
     }
-    case kGameScore: play.m_Values.ScoreTotal = value; break;
-    case kGameLives: play.Host().SetLives(value); break;
+    case kGameScore: world.Values().ScoreTotal = value; break;
+    case kGameLives: world.SetLives(value); break;
     default: break;
     }
 }

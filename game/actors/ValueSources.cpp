@@ -5,21 +5,21 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/CompareValues.h"
 #include "game/actors/StatusValues.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
+#include "game/actors/StageWorld.h"
 
 namespace {
 
 enum : int32_t { kLeftStatus = 0, kLeftVariable = 1 };
 
 // The compared value of a condition on a game value.
-bool CompareGameValue(cPlayContext& play, const cEdCond& cond, int32_t value)
+bool CompareGameValue(iStageWorld& world, const cEdCond& cond, int32_t value)
 {
     const int32_t index = cond.m_LeftStatus;
     if (index < 0 || index >= kGameValueCount) {
         return false;
     }
-    const int32_t current = ReadGameValue(play, index);
+    const int32_t current = ReadGameValue(world, index);
     if (index == kGameLives && current == kUnlimitedLives) {
         return false;
     }
@@ -63,43 +63,42 @@ cCharaBase* OwnerChara(cCharaBase& acting, int32_t owner)
     }
 }
 
-int32_t ReadVariable(cPlayContext& play, int32_t kind, int32_t number)
+int32_t ReadVariable(iStageWorld& world, int32_t kind, int32_t number)
 {
     switch (kind) {
-    case kVarCommon: return play.CommonVar(number);
-    case kVarStage: return play.StageVar(number);
+    case kVarCommon: return world.CommonVar(number);
+    case kVarStage: return world.StageVar(number);
     default: return 0;
     }
 }
 
-void WriteVariable(cPlayContext& play, int32_t kind, int32_t number, int32_t value)
+void WriteVariable(iStageWorld& world, int32_t kind, int32_t number, int32_t value)
 {
     if (kind == kVarCommon) {
-        play.SetCommonVar(number, value);
+        world.SetCommonVar(number, value);
     } else if (kind == kVarStage) {
-        play.SetStageVar(number, value);
+        world.SetStageVar(number, value);
     }
 }
 
-bool ReadValueSource(const sValueSource& source, cCharaBase& acting, int32_t& value)
+bool ReadValueSource(iStageWorld& world, const sValueSource& source, cCharaBase& acting, int32_t& value)
 {
-    cPlayContext& play = Play();
     value = 0;
     switch (source.Kind) {
     case kSourceConstant:
         value = source.Constant;
         return true;
     case kSourceRandom: {
-        const int32_t r = play.Random();
+        const int32_t r = world.Random();
         value = source.bEitherOrder ? ExprRandomBetween(source.RandA, source.RandB, r)
                                     : RandomFromMinimum(source.RandA, source.RandB, r);
         return true;
     }
     case kSourceStatus: {
         if (source.Owner == kOwnerSystem) {
-            value = ReadGameValue(play, source.Status);
+            value = ReadGameValue(world, source.Status);
             if ((source.Status == kGameLives && value == kUnlimitedLives) ||
-                (source.Status == kGameTime && play.m_bNoTimeLimit)) {
+                (source.Status == kGameTime && !world.HasTimeLimit())) {
                 value = 0;
             }
             return true;
@@ -113,19 +112,19 @@ bool ReadValueSource(const sValueSource& source, cCharaBase& acting, int32_t& va
         }
         value = ReadCharaStatus(*pChara, source.Status, source.VarIndex);
         if (source.Status == kStatusBrake) {
-            RefreshFriction(*pChara);
+            RefreshFriction(world, *pChara);
         }
         return true;
     }
     case kSourceVariable:
-        value = ReadVariable(play, source.VarKind, source.VarIndex);
+        value = ReadVariable(world, source.VarKind, source.VarIndex);
         return true;
     default:
         return true;
     }
 }
 
-bool CheckStatusCondition(cEdCond& cond, cCharaBase& subject)
+bool CheckStatusCondition(iStageWorld& world, cEdCond& cond, cCharaBase& subject)
 {
     sValueSource source;
     source.Kind = cond.m_RightKind;
@@ -137,23 +136,22 @@ bool CheckStatusCondition(cEdCond& cond, cCharaBase& subject)
     source.VarKind = cond.m_RightScope;
     source.VarIndex = cond.m_RightVarNo;
     int32_t value = 0;
-    if (!ReadValueSource(source, subject, value)) {
+    if (!ReadValueSource(world, source, subject, value)) {
         return false;
     }
     cond.m_Value = value;
-    cPlayContext& play = Play();
     if (cond.m_LeftKind == kLeftVariable) {
         if (cond.m_LeftScope != kVarCommon && cond.m_LeftScope != kVarStage) {
             return false;
         }
-        return CompareValues(ReadVariable(play, cond.m_LeftScope, cond.m_LeftVarNo), cond.m_Compare,
+        return CompareValues(ReadVariable(world, cond.m_LeftScope, cond.m_LeftVarNo), cond.m_Compare,
                              cond.m_Percent ? 0 : value);
     }
     if (cond.m_LeftKind != kLeftStatus) {
         return false;
     }
     if (cond.m_LeftTarget == kOwnerSystem) {
-        return CompareGameValue(play, cond, value);
+        return CompareGameValue(world, cond, value);
     }
     const cCharaBase* pChara = OwnerChara(subject, cond.m_LeftTarget);
     return pChara && CompareCharaStatus(*pChara, cond, value);

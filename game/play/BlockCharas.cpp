@@ -12,7 +12,7 @@
 #include <iterator>
 #include <utility>
 
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/BlockModes.h"
 #include "game/play/PlayContext.h"
 
@@ -128,31 +128,31 @@ struct sPushes {
     bool bTouched = false;
 };
 
-void MoveLeftTo(cCharaBase& obj, double x)
+void MoveLeftTo(iStageWorld& world, cCharaBase& obj, double x)
 {
     obj.m_X = x;
-    obj.ClampXStage();
+    obj.ClampXStage(world);
 }
 
-void MoveTopTo(cCharaBase& obj, double y)
+void MoveTopTo(iStageWorld& world, cCharaBase& obj, double y)
 {
     obj.m_Y = y;
-    obj.ClampYStage();
+    obj.ClampYStage(world);
 }
 
 // A side push: the pushed flag unless the pusher is the mount ridden.
-void PushAside(cCharaBase& obj, const sPush& push)
+void PushAside(iStageWorld& world, cCharaBase& obj, const sPush& push)
 {
     if (!(push.Id == obj.m_BumpedId && obj.m_bStanding)) {
         obj.m_bBumped = 1;
     }
-    MoveLeftTo(obj, push.Pos);
+    MoveLeftTo(world, obj, push.Pos);
 }
 
-void PushSide(cCharaBase& obj, const sPush& push)
+void PushSide(iStageWorld& world, cCharaBase& obj, const sPush& push)
 {
     obj.m_VX2 = 0.0;
-    PushAside(obj, push);
+    PushAside(world, obj, push);
 }
 
 // Whether the object's box with its top at y would touch a block of the
@@ -177,12 +177,12 @@ bool TrialOverlapsBlockChara(cPlayContext& play, const cCharaBase& obj, double t
 
 // Dropped below the block character: the jump ends and the object takes its
 // vertical velocity.
-void DropBelow(cCharaBase& obj, const cChara& b)
+void DropBelow(iStageWorld& world, cCharaBase& obj, const cChara& b)
 {
     obj.m_VY2 = 0.0;
     obj.EndJump();
     obj.m_VY = b.m_VY;
-    MoveTopTo(obj, b.m_Bottom + 1);
+    MoveTopTo(world, obj, b.m_Bottom + 1);
 }
 
 // Pushes of a flier (or of a push-out): the touched edge segments decide.
@@ -225,16 +225,16 @@ void cPlayContext::PushOutOfBlockCharas(cCharaBase& obj, bool bVertical)
     });
     if (bVertical) {
         if (p.T.bSet) {
-            MoveTopTo(obj, p.T.Pos);
+            MoveTopTo(*this, obj, p.T.Pos);
         }
         if (p.F.bSet) {
-            MoveTopTo(obj, p.F.Pos);
+            MoveTopTo(*this, obj, p.F.Pos);
         }
         return;
     }
     for (const sPush* pPush : {&p.L, &p.R}) {
         if (pPush->bSet) {
-            PushAside(obj, *pPush);
+            PushAside(*this, obj, *pPush);
         }
     }
 }
@@ -253,9 +253,9 @@ void ResolveFlierPush(cPlayContext& play, cCharaBase& obj, const sPush& push, bo
         play.PushOutOfBlockCharas(obj, bSide);
     } else if (bSide) {
         obj.m_bBumped = 1;
-        MoveLeftTo(obj, push.Pos);
+        MoveLeftTo(play, obj, push.Pos);
     } else {
-        MoveTopTo(obj, push.Pos);
+        MoveTopTo(play, obj, push.Pos);
     }
 }
 
@@ -272,7 +272,7 @@ int CollideFlier(cPlayContext& play, cCharaBase& obj)
         return false;
     });
     if (p.bTouched) {
-        obj.FireTrigger(kTrigHitBlockChara);
+        obj.FireTrigger(play, kTrigHitBlockChara);
     }
     if (DiesOnBlocks(obj)) {
         return (p.L.bSet || p.R.bSet || p.T.bSet || p.F.bSet) ? kPlayDies : kPlayGoOn;
@@ -394,24 +394,24 @@ void DropBelowUpperHalf(cPlayContext& play, cCharaBase& obj, const sBox& upper, 
         if (bMarkCeiling && pB->m_VY > 0.0) {
             obj.m_bContactU = 1;
         }
-        DropBelow(obj, *pB);
+        DropBelow(play, obj, *pB);
     }
     obj.m_bContactL = obj.m_bContactR = 0;
 }
 
-void LandOnMount(cCharaBase& obj, const sPushes& p)
+void LandOnMount(iStageWorld& world, cCharaBase& obj, const sPushes& p)
 {
     obj.m_VY2 = 0.0;
     if (!obj.m_bStanding) {
         obj.m_bStanding = 1;
         if (p.pMount) {
             if (obj.IsPlayer()) {
-                p.pMount->FireTrigger(kTrigRiddenByHero);
+                p.pMount->FireTrigger(world, kTrigRiddenByHero);
             }
-            p.pMount->FireTrigger(kTrigRiddenByChara);
+            p.pMount->FireTrigger(world, kTrigRiddenByChara);
         }
     }
-    MoveTopTo(obj, p.F.Pos);
+    MoveTopTo(world, obj, p.F.Pos);
     obj.m_VY = 0.0;
     obj.ClearJumpState();
     if (cPlayer* pHero = dynamic_cast<cPlayer*>(&obj)) {
@@ -421,15 +421,15 @@ void LandOnMount(cCharaBase& obj, const sPushes& p)
 
 // Steps back out of the grid's blocks a push drove the object into: toward
 // the side it was touched on, a tenth of a dot at a time.
-void NudgeOutOfBlocks(cCharaBase& obj)
+void NudgeOutOfBlocks(iStageWorld& world, cCharaBase& obj)
 {
-    const auto nudge = [&obj](int32_t bContact, double& coordinate, double step, bool bVertical) {
-        for (int32_t k = 0; bContact && k < 15 && obj.TouchesBlock(); ++k) {
+    const auto nudge = [&world, &obj](int32_t bContact, double& coordinate, double step, bool bVertical) {
+        for (int32_t k = 0; bContact && k < 15 && obj.TouchesBlock(world); ++k) {
             coordinate += step;
             if (bVertical) {
-                obj.ClampYStage();
+                obj.ClampYStage(world);
             } else {
-                obj.ClampXStage();
+                obj.ClampXStage(world);
             }
         }
     };
@@ -467,7 +467,7 @@ int cPlayContext::CollideBlockCharas(cCharaBase& obj)
         const bool bBlocked = p.T.V < 0.0 && (TrialTouchesBlock(*this, obj, p.T.Pos) ||
                                               TrialOverlapsBlockChara(*this, obj, p.T.Pos, p.T.Id));
         if (!bBlocked) {
-            MoveTopTo(obj, p.T.Pos);
+            MoveTopTo(*this, obj, p.T.Pos);
             obj.EndJump();
             obj.m_VY2 = 0.0;
             obj.m_VY = p.T.V;
@@ -481,28 +481,28 @@ int cPlayContext::CollideBlockCharas(cCharaBase& obj)
         if (p.pMount && p.pMount->m_VY > 0.0 && TrialTouchesBlock(*this, obj, p.F.Pos)) {
             obj.m_bStanding = 0;
         } else {
-            LandOnMount(obj, p);
+            LandOnMount(*this, obj, p);
             bLanded = true;
         }
     }
     if (bSidePushes) {
         if (p.L.bSet) {
-            PushSide(obj, p.L);
+            PushSide(*this, obj, p.L);
         }
         if (p.R.bSet) {
-            PushSide(obj, p.R);
+            PushSide(*this, obj, p.R);
         }
         if (p.L.bSet && p.R.bSet && !p.F.bSet) {
-            MoveLeftTo(obj, w.A.Left);
+            MoveLeftTo(*this, obj, w.A.Left);
             DropBelowUpperHalf(*this, obj, w.U, true);
         }
     }
 
     if (p.bTouched || obj.m_bStanding) {
-        obj.FireTrigger(kTrigHitBlockChara);
+        obj.FireTrigger(*this, kTrigHitBlockChara);
     }
     if (obj.m_bStanding) {
-        obj.FireTrigger(kTrigOnBlockChara);
+        obj.FireTrigger(*this, kTrigOnBlockChara);
     }
     if ((obj.m_bContactL && obj.m_bContactR) || (obj.m_bContactU && obj.m_bContactD)) {
         return kPlayDies;
@@ -511,7 +511,7 @@ int cPlayContext::CollideBlockCharas(cCharaBase& obj)
     if (IsBuriedInBlockCharas(obj, before)) {
         return kPlayDies;
     }
-    NudgeOutOfBlocks(obj);
+    NudgeOutOfBlocks(*this, obj);
     if (obj.m_bStanding && !bLanded) {
         if (obj.m_KnockY < 0.0) {
             obj.StopVertical(1);
@@ -542,9 +542,9 @@ void cPlayContext::RideMount(cCharaBase& obj)
     obj.m_VX += pMount->m_X - obj.m_Bump.X;
     obj.m_VY = pMount->m_Y - obj.m_Bump.Y;
     if (obj.IsPlayer()) {
-        pMount->FireTrigger(kTrigRiddenByHero);
+        pMount->FireTrigger(*this, kTrigRiddenByHero);
     }
-    pMount->FireTrigger(kTrigRiddenByChara);
+    pMount->FireTrigger(*this, kTrigRiddenByChara);
 }
 
 int cPlayContext::OverlapsBlockChara(const cCharaBase& obj, int32_t excludedId)
@@ -604,5 +604,5 @@ bool cPlayContext::TestBlockOverlap(const cCharaBase& obj)
     if (PassesBlocks(obj)) {
         return false;
     }
-    return obj.TouchesBlock() || OverlapsAnyBlockChara(obj);
+    return obj.TouchesBlock(*this) || OverlapsAnyBlockChara(obj);
 }

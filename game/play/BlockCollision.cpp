@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/BlockModes.h"
 #include "game/play/PlayContext.h"
 
@@ -40,11 +40,11 @@ int InTurn(First first, Second second)
     return result == kPlayDies ? result : second();
 }
 
-void Land(cCharaBase& obj, int32_t footCell)
+void Land(iStageWorld& world, cCharaBase& obj, int32_t footCell)
 {
     obj.m_FootCell = footCell;
     obj.m_LandedCell = footCell;
-    obj.LandOnBlock();
+    obj.LandOnBlock(world);
 }
 
 }  // namespace
@@ -149,10 +149,10 @@ void Sweep(cPlayContext& play, cCharaBase& obj, bool bVertical)
     const auto shift = [&](int32_t dots) {
         if (bVertical) {
             obj.m_Y += static_cast<double>(dots);
-            obj.ClampYStage();
+            obj.ClampYStage(play);
         } else {
             obj.m_X += static_cast<double>(dots);
-            obj.ClampXStage();
+            obj.ClampXStage(play);
         }
     };
     if (farNow > farSaved) {
@@ -194,11 +194,11 @@ int cPlayContext::HitSideBlock(cCharaBase& obj, bool bRight)
         obj.m_X += static_cast<double>(32 - (edge & 31));
     }
     obj.m_VX2 = 0.0;
-    obj.ClampXStage();
+    obj.ClampXStage(*this);
     obj.m_WallSide = bRight ? 1 : 0;
-    obj.FireTrigger(kTrigBlock);
-    obj.FireTrigger(kTrigBlockSide);
-    obj.FireTrigger(bRight ? kTrigBlockRight : kTrigBlockLeft);
+    obj.FireTrigger(*this, kTrigBlock);
+    obj.FireTrigger(*this, kTrigBlockSide);
+    obj.FireTrigger(*this, bRight ? kTrigBlockRight : kTrigBlockLeft);
     return kPlayGoOn;
 }
 
@@ -258,7 +258,7 @@ int cPlayContext::HitFloorBlock(cCharaBase& obj)
         if (DiesOnBlocks(obj)) {
             return kPlayDies;
         }
-        Land(obj, obj.IsPlayer() ? PickFootCell(obj) : cell);
+        Land(*this, obj, obj.IsPlayer() ? PickFootCell(obj) : cell);
         return kPlayGoOn;
     }
     if (kind == kHitDeadly) {
@@ -266,7 +266,7 @@ int cPlayContext::HitFloorBlock(cCharaBase& obj)
         if (obj.IsPlayer() || DiesOnBlocks(obj)) {
             return kPlayDies;
         }
-        Land(obj, cell);
+        Land(*this, obj, cell);
     }
     return kPlayGoOn;
 }
@@ -280,7 +280,7 @@ int cPlayContext::HitCeilingBlock(cCharaBase& obj)
     if ((kind == kHitDeadly && obj.IsPlayer()) || DiesOnBlocks(obj)) {
         return kPlayDies;
     }
-    obj.HitCeiling();
+    obj.HitCeiling(*this);
     return kPlayGoOn;
 }
 
@@ -314,7 +314,7 @@ int cPlayContext::RecheckY(cCharaBase& obj)
         if (kind == kHitDeadly && (obj.IsPlayer() || DiesOnBlocks(obj))) {
             return kPlayDies;
         }
-        obj.LandOnBlock();
+        obj.LandOnBlock(*this);
     }
     return HitCeilingBlock(obj);
 }
@@ -324,16 +324,16 @@ void cPlayContext::ClampViewX(cPlayer& hero)
     if (!m_ScrollX.m_bAuto && !Flies(hero)) {
         return;
     }
-    hero.UpdateScreenRect();
+    hero.UpdateScreenRect(*this);
     const double scroll = m_ScrollX.m_Position;
     if (hero.m_X - scroll < 0.0) {
         hero.m_bContactL = 1;
         hero.m_X = scroll;
-        hero.ClampXStage();
+        hero.ClampXStage(*this);
     } else if (hero.m_DrawRect.Right - hero.m_DrawOffX + 1 >= kViewWidth) {
         hero.m_bContactR = 1;
         hero.m_X = scroll + kViewWidth - hero.m_Width - 1;
-        hero.ClampXStage();
+        hero.ClampXStage(*this);
     }
 }
 
@@ -342,18 +342,18 @@ int cPlayContext::ClampViewY(cPlayer& hero)
     if (!m_ScrollY.m_bAuto && !Flies(hero)) {
         return kPlayGoOn;
     }
-    hero.UpdateScreenRect();
+    hero.UpdateScreenRect(*this);
     const double scroll = m_ScrollY.m_Position;
     if (hero.m_Y - scroll < 0.0) {
         hero.m_bContactU = 1;
         hero.m_Y = scroll;
-        hero.ClampYStage();
+        hero.ClampYStage(*this);
         return kPlayGoOn;
     }
     if (hero.m_Bottom - scroll + 1.0 >= kViewHeight) {
         hero.m_bContactD = 1;
         hero.m_Y = scroll + kViewHeight - hero.m_Height - 1;
-        hero.ClampYStage();
+        hero.ClampYStage(*this);
         return Flies(hero) ? kPlayGoOn : kPlayDies;
     }
     return kPlayGoOn;

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
+class cDatabase;
 class cEdBlock;
 struct DDSURFACEDATA;
+struct sPlaySurfaces;
 
 // Cell n of a sheet of 32 x 32 cells numbered down columns of 15.
 inline int32_t SheetCellX(int32_t n) { return (n / 15) * 32; }
 inline int32_t SheetCellY(int32_t n) { return (n % 15) * 32; }
 
-void DrawBlockCell(DDSURFACEDATA* lpTarget, const cEdBlock& block, int32_t x, int32_t y);
+void DrawBlockCell(const sPlaySurfaces& surfaces, const cDatabase& database, DDSURFACEDATA* lpTarget,
+                   const cEdBlock& block, int32_t x, int32_t y);

@@ -69,13 +69,13 @@ bool cPlayContext::EvalCondition(cEdCond& cond, cCharaBase* pSubject)
         }
         return CompareValues(pSubject->m_Vars[cond.m_LeftVarNo], cond.m_Compare, cond.m_Value);
     case kCondStatus:
-        return pSubject && CheckStatusCondition(cond, *pSubject);
+        return pSubject && CheckStatusCondition(*this, cond, *pSubject);
     case kCondState:
-        return pSubject && pSubject->CheckStatusCond(cond);
+        return pSubject && pSubject->CheckStatusCond(*this, cond);
     case kCondState3:
-        return pSubject && pSubject->CheckStateCond(cond);
+        return pSubject && pSubject->CheckStateCond(*this, cond);
     case kCondDistance:
-        return pSubject && pSubject->CheckDistanceCond(cond);
+        return pSubject && pSubject->CheckDistanceCond(*this, cond);
     default:
         return false;
     }

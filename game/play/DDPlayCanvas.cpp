@@ -2,11 +2,10 @@
 
 #include "data/project/SystemData.h"
 #include "framework/Cp932Text.h"
+#include "game/actors/ImageSrc.h"
 #include "game/data/SystemMessages.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
-#include "game/play/ImageSrc.h"
-#include "game/play/PlayContext.h"
 
 void cDDPlayCanvas::Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy)
 {
@@ -72,13 +71,13 @@ int32_t cDDPlayCanvas::CenterTextX(int32_t cx, int32_t first, int32_t count, int
 void cDDPlayCanvas::DrawGraphic(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame)
 {
     cImageSrc src;
-    src.Resolve(m_Surfaces, Play().Database(), kResolvePlain, kind, number, frame, nullptr, 0);
+    src.Resolve(m_Surfaces, m_Database, kResolvePlain, kind, number, frame, nullptr, 0);
     DDBlt(&BackBuffer, x, y, 32, 32, src.m_pPicture, src.m_X, src.m_Y, kBltKeyed);
 }
 
 void cDDPlayCanvas::DrawGraphicHalf(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame)
 {
-    DrawIcon16(&BackBuffer, x, y, kind, number, frame);
+    DrawIcon16(m_Surfaces, m_Database, &BackBuffer, x, y, kind, number, frame);
 }
 
 bool cDDPlayCanvas::FadeIn()

@@ -7,17 +7,19 @@
 #include <cstdint>
 
 #include "game/engine/Draw.h"
-#include "game/play/PlayCanvas.h"
-#include "game/play/PlaySurfaces.h"
+#include "game/field/PlayCanvas.h"
+#include "game/field/PlaySurfaces.h"
 
+class cDatabase;
 class cSystemData;
 
 class cDDPlayCanvas : public cPlayCanvas {
 public:
-    // The surfaces drawn from, the system settings whose terms the prompts
-    // show, and the fade's step per frame.
-    cDDPlayCanvas(const sPlaySurfaces& surfaces, const cSystemData& system, double fadeSpeed)
-        : m_Surfaces(surfaces), m_System(system), m_FadeSpeed(fadeSpeed)
+    // The surfaces drawn from, the database of the graphics, the system
+    // settings whose terms the prompts show, and the fade's step per frame.
+    cDDPlayCanvas(const sPlaySurfaces& surfaces, const cDatabase& database, const cSystemData& system,
+                  double fadeSpeed)
+        : m_Surfaces(surfaces), m_Database(database), m_System(system), m_FadeSpeed(fadeSpeed)
     {
     }
 
@@ -38,6 +40,7 @@ public:
 
 private:
     const sPlaySurfaces& m_Surfaces;
+    const cDatabase& m_Database;
     const cSystemData& m_System;
     double m_FadeSpeed;
 };

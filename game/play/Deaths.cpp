@@ -19,7 +19,7 @@ int cPlayScene::HandleCharaDeath(cCharaBase& obj)
 
 int cPlayScene::CheckZeroHp()
 {
-    m_bZeroHpCheck = 0;
+    m_Requests.bZeroHpCheck = 0;
     if (HasHero() && Hero().m_HP <= 0) {
         HeroDies(Hero(), nullptr);
         return 1;

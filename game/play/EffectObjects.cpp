@@ -5,7 +5,7 @@
 
 #include "data/database/Database.h"
 #include "game/actors/CharaBase.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
 #include "game/play/PlayContext.h"
 #include "game/play/PlayObjects.h"
@@ -14,25 +14,27 @@ namespace {
 
 // Row n of the Effect table: n as the command's 16-bit value; a bad row is
 // reported and row 0 used.
-const cDbEffect& EffectRow(int32_t n)
+const cDbEffect& EffectRow(const cPlayContext& play, int32_t n)
 {
-    return Play().Database().m_cgEffect.At(static_cast<int16_t>(n));
+    return play.Database().m_cgEffect.At(static_cast<int16_t>(n));
 }
 
 }  // namespace
 
-cEffectObj::cEffectObj(int32_t effectNo, double x, double y, int32_t width, int32_t height, int32_t bWait)
+cEffectObj::cEffectObj(cPlayContext& play, int32_t effectNo, double x, double y, int32_t width, int32_t height,
+                       int32_t bWait)
     : m_EffectNo(effectNo), m_X(x), m_Y(y), m_Width(width), m_Height(height), m_bWait(bWait)
 {
-    m_bScaled = EffectRow(effectNo).m_nWidth != width ? 1 : 0;
-    SetupAnime(effectNo);
+    m_bScaled = EffectRow(play, effectNo).m_nWidth != width ? 1 : 0;
+    SetupAnime(play, effectNo);
 }
 
-cEffectObj cEffectObj::CreateAtHit(int32_t effectNo, const sHitBox& a, const sHitBox& b, int32_t multiple)
+cEffectObj cEffectObj::CreateAtHit(cPlayContext& play, int32_t effectNo, const sHitBox& a, const sHitBox& b,
+                                   int32_t multiple)
 {
     cEffectObj spark;
     spark.m_EffectNo = effectNo;
-    const cDbEffect& row = EffectRow(effectNo);
+    const cDbEffect& row = EffectRow(play, effectNo);
     int32_t jitter = 1;
     if (row.m_bEnlarge && multiple > 1) {
         spark.m_bScaled = 1;
@@ -52,25 +54,24 @@ cEffectObj cEffectObj::CreateAtHit(int32_t effectNo, const sHitBox& a, const sHi
     }
     spark.m_X = left + (TruncToInt(right - left + 1) >> 1) - spark.m_Width / 2;
     spark.m_Y = top + (TruncToInt(bottom - top + 1) >> 1) - spark.m_Height / 2;
-    cPlayContext& play = Play();
     const int32_t span = 8 * jitter + 1;
     spark.m_X += play.Random() % span - 4 * jitter;
     spark.m_Y += play.Random() % span - 4 * jitter;
-    spark.SetupAnime(effectNo);
+    spark.SetupAnime(play, effectNo);
     return spark;
 }
 
-void cEffectObj::SetupAnime(int32_t effectNo)
+void cEffectObj::SetupAnime(cPlayContext& play, int32_t effectNo)
 {
     AnimeList one;
-    one.push_back(Play().EffectAnimes().At(static_cast<int16_t>(effectNo)));
+    one.push_back(play.EffectAnimes().At(static_cast<int16_t>(effectNo)));
     m_Anime.SetTable(one);
     m_Anime.SetAnime(0, true);
 }
 
-int cEffectObj::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
+int cEffectObj::Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
-    const cDbEffect& row = EffectRow(m_EffectNo);
+    const cDbEffect& row = EffectRow(play, m_EffectNo);
     if (row.m_cgFrame.empty()) {
         return 1;
     }
@@ -83,7 +84,6 @@ int cEffectObj::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
     } else {
         frame = m_Anime.GetValue();
     }
-    cPlayContext& play = Play();
     const int32_t x = TruncToInt(m_X - play.m_ScrollX.m_Position);
     const int32_t y = TruncToInt(m_Y - play.m_ScrollY.m_Position);
     const int64_t cellX = static_cast<int64_t>(frame) * row.m_nWidth;
@@ -102,5 +102,10 @@ int cEffectObj::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
 
 void cPlayContext::AddHitEffect(int32_t effectNo, const sHitBox& a, const sHitBox& b, int32_t multiple)
 {
-    m_Effects.push_back(cEffectObj::CreateAtHit(effectNo, a, b, multiple));
+    m_Effects.push_back(cEffectObj::CreateAtHit(*this, effectNo, a, b, multiple));
+}
+
+void cPlayContext::ShowEffect(int32_t effectNo, double x, double y, int32_t width, int32_t height, int32_t bWait)
+{
+    m_Effects.emplace_back(*this, effectNo, x, y, width, height, bWait);
 }

@@ -105,11 +105,11 @@ int cPlayContext::HitCharasWithShot(cShotActor& shot, std::list<cCharaBase*>& ch
             std::find(shot.m_HitIds.begin(), shot.m_HitIds.end(), k.m_Id) != shot.m_HitIds.end()) {
             continue;
         }
-        k.FireTrigger(kTrigHitShot);
+        k.FireTrigger(*this, kTrigHitShot);
         if ((s.m_Power == 0 && s.m_Impact == 0 && s.m_ItemPalette == 0) || k.IsGuarded()) {
             continue;
         }
-        if (k.DamageFromShot(shot)) {
+        if (k.DamageFromShot(*this, shot)) {
             PlayKillSound(*this, k);
             const int result = KillActor(k);
             if (result != kPlayGoOn) {
@@ -117,7 +117,7 @@ int cPlayContext::HitCharasWithShot(cShotActor& shot, std::list<cCharaBase*>& ch
             }
         } else {
             PlaySe(kSeDamage);
-            k.StartDamageGuard();
+            k.StartDamageGuard(*this);
         }
         if (shot.m_bSword || s.m_PierceChara) {
             shot.m_HitIds.push_back(k.m_Id);
@@ -159,13 +159,13 @@ int cPlayContext::HitBodyPair(cCharaBase& l, cCharaBase& n)
     if (!meets(l) || !meets(n) || !BoxesMeet(l.m_BodyBox, nb.Left, nb.Top, nb.Right, nb.Bottom)) {
         return kPlayGoOn;
     }
-    l.FireTrigger(kTrigHitChara);
-    n.FireTrigger(kTrigHitChara);
+    l.FireTrigger(*this, kTrigHitChara);
+    n.FireTrigger(*this, kTrigHitChara);
     const auto hurts = [](const cCharaBase& c) { return c.m_Chara.m_BodyPower != 0 || c.m_Chara.m_BodyImpact != 0; };
     const bool bHitL = hurts(n) && !l.IsGuardedAgainst(n.m_Id);
-    const int killedL = bHitL ? l.DamageFromChara(n) : 0;
+    const int killedL = bHitL ? l.DamageFromChara(*this, n) : 0;
     const bool bHitN = hurts(l) && !n.IsGuardedAgainst(l.m_Id);
-    const int killedN = bHitN ? n.DamageFromChara(l) : 0;
+    const int killedN = bHitN ? n.DamageFromChara(*this, l) : 0;
     if (!bHitL && !bHitN) {
         return kPlayGoOn;
     }
@@ -173,7 +173,7 @@ int cPlayContext::HitBodyPair(cCharaBase& l, cCharaBase& n)
     // The one hit: killed, or guarded against the other for a while.
     const auto settle = [this](cCharaBase& hit, int killed, const cCharaBase& hitter) -> int {
         if (!killed) {
-            hit.StartDamageGuardFrom(hitter.m_Id);
+            hit.StartDamageGuardFrom(*this, hitter.m_Id);
             return kPlayGoOn;
         }
         PlayKillSound(*this, hit);
@@ -240,7 +240,7 @@ int cPlayContext::TakeItems(cPlayer& hero)
             ++it;
             continue;
         }
-        hero.FireTrigger(kTrigHitItem);
+        hero.FireTrigger(*this, kTrigHitItem);
         if (type == kTakeEveryTouch) {
             if (!hero.IsNewTouch(item.m_Id)) {
                 ++it;
@@ -264,18 +264,18 @@ int cPlayContext::TakeItem(cItemActor& item, cPlayer& hero)
         return kPlayGoOn;
     }
     if (record.m_ShowOverHead) {
-        hero.ShowItemIcon(record.m_GraphicKind, record.m_GraphicNo, record.m_Frame);
+        hero.ShowItemIcon(*this, record.m_GraphicKind, record.m_GraphicNo, record.m_Frame);
     }
     PlayDbSe(record.m_SoundNo);
     const cEdCommandVector commands = record.m_CmdList;
-    return hero.RunItemCommands(commands);
+    return hero.RunItemCommands(*this, commands);
 }
 
 int cPlayContext::TakeItemRecord(const cEdItem& record, cPlayer& hero)
 {
     cEdItem copy = record;
     cItemActor item;
-    item.Setup(copy, m_ItemCounter, 0);
+    item.Setup(*this, copy, m_ItemCounter, 0);
     item.m_bActive = 1;
     return TakeItem(item, hero);
 }
@@ -288,5 +288,5 @@ int cPlayContext::KillActor(cCharaBase& obj)
     if (obj.m_bDead) {
         return kPlayGoOn;
     }
-    return obj.Die();
+    return obj.Die(*this);
 }

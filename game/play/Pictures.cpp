@@ -3,8 +3,10 @@
 // the picture-surface lists at the same position as the object in the
 // play scene's list.
 
-#include "game/actors/WrapInt.h"
+#include "framework/Log.h"
+#include "framework/MessageBoxes.h"
 #include "game/engine/Draw.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 #include "game/play/PlayObjects.h"
 
@@ -22,12 +24,11 @@ cPictureObj::cPictureObj(const sPictureSetup& s)
 {
 }
 
-int cPictureObj::Draw(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSurface, int32_t bFrozen)
+int cPictureObj::Draw(const cPlayContext& play, DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSurface, int32_t bFrozen)
 {
     if (m_DisplayMode == kShowTimed && CountDisplayFrame(m_FramesLeft, bFrozen, m_bCountWhenFrozen)) {
         return 1;
     }
-    const cPlayContext& play = Play();
     const int32_t x = TruncToInt(m_X) - TruncToInt(play.m_ScrollX.m_Position);
     const int32_t y = TruncToInt(m_Y) - TruncToInt(play.m_ScrollY.m_Position);
     if (m_bScaled && lpSurface) {
@@ -48,7 +49,7 @@ void cPlayContext::DrawPictures(DDSURFACEDATA* lpTarget, int32_t layer, int32_t 
     for (auto it = m_Pictures.begin(); it != m_Pictures.end();) {
         const bool bHasSurface = bLists && surface != s.pPictures->end() && def != s.pPictureDefs->end();
         DDSURFACEDATA* lpSurface = bHasSurface ? &*surface : nullptr;
-        if (it->m_bFront == layer && it->Draw(lpTarget, lpSurface, bFrozen)) {
+        if (it->m_bFront == layer && it->Draw(*this, lpTarget, lpSurface, bFrozen)) {
             if (bHasSurface) {
                 DDReleaseSurface(lpSurface);
                 surface = s.pPictures->erase(surface);
@@ -62,6 +63,56 @@ void cPlayContext::DrawPictures(DDSURFACEDATA* lpTarget, int32_t layer, int32_t 
             ++def;
         }
         ++it;
+    }
+}
+
+bool cPlayContext::LoadPicture(const std::string& path, int32_t& width, int32_t& height)
+{
+    sPlaySurfaces& s = Surfaces();
+    width = height = 0;
+    if (!s.pPictures || !s.pPictureDefs) {
+        return true;
+    }
+    DDSURFACEDEF def;
+    SetSurfaceText(def.szFileName, path.c_str());
+    def.bColorKey = 1;
+    s.pPictures->emplace_back();
+    s.pPictureDefs->push_back(def);
+    DDSURFACEDATA& surface = s.pPictures->back();
+    if (!DDCheckLoadResult(DDCreateSurfaceFromFile(&surface, def.szFileName, DDPictureOptions(def)))) {
+        ErrorBoxF("%s 読み込み失敗！", path.c_str());
+        ErrorLogF("%s 読み込み失敗！", path.c_str());
+        Host().CloseMainWindow();
+        DropLastPictureSurface();
+        return false;
+    }
+    width = surface.nWidth;
+    height = surface.nHeight;
+    return true;
+}
+
+void cPlayContext::ShowPicture(const sPictureSetup& setup)
+{
+    m_Pictures.emplace_back(setup);
+}
+
+void cPlayContext::DropLastPicture()
+{
+    DropLastPictureSurface();
+    if (!m_Pictures.empty()) {
+        m_Pictures.pop_back();
+    }
+}
+
+void cPlayContext::DropLastPictureSurface()
+{
+    sPlaySurfaces& s = Surfaces();
+    if (s.pPictures && !s.pPictures->empty()) {
+        DDReleaseSurface(&s.pPictures->back());
+        s.pPictures->pop_back();
+    }
+    if (s.pPictureDefs && !s.pPictureDefs->empty()) {
+        s.pPictureDefs->pop_back();
     }
 }
 

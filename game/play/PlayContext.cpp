@@ -3,39 +3,15 @@
 #include <algorithm>
 
 #include "game/data/AnimeTables.h"
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 #include "data/database/Database.h"
 #include "data/project/Palette.h"
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 
-namespace {
-
-cPlayContext* s_pCurrent = nullptr;
-
-}  // namespace
-
-cPlayContext& Play()
-{
-    if (!s_pCurrent) {
-        static cPlayContext s_Empty;
-        return s_Empty;
-    }
-    return *s_pCurrent;
-}
-
-cPlayScope::cPlayScope(cPlayContext& play) : m_pPrevious(s_pCurrent)
-{
-    s_pCurrent = &play;
-}
-
-cPlayScope::~cPlayScope()
-{
-    s_pCurrent = m_pPrevious;
-}
-
 cPlayContext::cPlayContext(cPlayHost* pHost)
-    : m_FactionCharas(kFactionCount),
+    : iStageWorld(m_Blocks),
+      m_FactionCharas(kFactionCount),
       m_FactionShots(kFactionCount),
       m_StageVars(kStageVarCount, 0),
       m_GroupBits(kGroupCount, 0),
@@ -132,8 +108,8 @@ cCharaList::iterator cPlayContext::RemoveChara(cCharaList::iterator it)
 {
     it->ClearLinks();
     RemoveFromFaction(*it);
-    if (m_pCurChara == &*it) {
-        m_pCurChara = nullptr;
+    if (m_Current.pChara == &*it) {
+        m_Current.pChara = nullptr;
     }
     return m_Charas.erase(it);
 }
@@ -161,9 +137,9 @@ void cPlayContext::ClearObjects()
     m_FactionCharas.assign(kFactionCount, {});
     m_Charas.clear();
     m_Items.clear();
-    m_pCurChara = nullptr;
-    m_pCurFlow = nullptr;
-    m_pCurCmd = nullptr;
+    m_Current.pChara = nullptr;
+    m_Current.pFlow = nullptr;
+    m_Current.pCmd = nullptr;
 }
 
 cCharaBase* cPlayContext::FindCharaById(int32_t id)

@@ -1,10 +1,11 @@
 #pragma once
-// The running stage as the characters, commands and shots meet it: the
-// play-wide values, the scroll axes, the block grid, the object lists, the
-// stage variables, the play context (current character, runtime flow and
-// command), the requests commands leave for stage play, and the operations
-// of stage play that objects call. The play scene (cPlayScene) is one;
-// tests build one of their own around the objects they try.
+// The running stage: the play-wide values, the scroll axes, the block grid,
+// the object lists, the stage variables, the flow context (current
+// character, runtime flow and command), the requests commands leave for
+// stage play, and the operations of stage play. It is the world the
+// characters, commands and shots see (iStageWorld), handed to them by the
+// calls of stage play. The play scene (cPlayScene) is one; tests build one
+// of their own around the objects they try.
 //
 // Objects live in lists whose elements keep their addresses while others
 // are added and removed (targets, faction lists and aim links are
@@ -23,6 +24,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/CheckedList.h"
@@ -32,44 +34,21 @@
 #include "game/actors/LcgRandom.h"
 #include "game/actors/Player.h"
 #include "game/actors/ShotActor.h"
-#include "game/play/BlockGrid.h"
-#include "game/play/CommandWait.h"
-#include "game/play/EffectRun.h"
+#include "game/actors/StageWorld.h"
+#include "game/field/BlockGrid.h"
+#include "game/field/CommandWait.h"
+#include "game/field/EffectRun.h"
+#include "game/field/PlayValues.h"
+#include "game/field/ScrollAxis.h"
 #include "game/play/PlayHost.h"
 #include "game/play/PlayObjects.h"
-#include "game/play/PlayValues.h"
 #include "game/play/ScreenTint.h"
-#include "game/play/ScrollAxis.h"
 
 class cDatabase;
 class cEdCond;
 class cPalette;
 class cStage;
 class cSystemData;
-
-constexpr int32_t kFactionCount = 8;
-
-// Results of the collision, interaction, item and death operations: go on,
-// the stage ends, the object (the hero) dies.
-enum : int32_t { kPlayGoOn = 0, kPlayEndStage = 1, kPlayDies = 2 };
-// System sounds of play.
-enum : int32_t {
-    kSeCursor = 0, kSeDecide = 1, kSeCancel = 2, kSeError = 3, kSeMenu = 4, kSeSave = 5, kSePage = 6,
-    kSeDamage = 7, kSeHeroDeath = 8, kSeEnemyDeath = 9, kSeBlockJump = 10, kSeMessage = 11,
-    kSeMessageNext = 12, kSeWarning = 13, kSeStageClear = 14, kSeOneUp = 15, kSeRanking = 16,
-};
-constexpr int32_t kStageVarCount = 255;
-constexpr int32_t kCommonVarCount = 256;
-constexpr int32_t kGroupCount = 60;
-constexpr int32_t kNoId = -1;
-
-// What a block summon did to its cell.
-enum class eBlockSummon : int32_t {
-    Unchanged,  // locked against summons, or already toggled by this command
-    Put,
-    Erased,
-    Refused,    // a hero or an enemy stood where the block would be
-};
 
 using cCharaList = std::list<cChara>;
 using cItemList = std::list<cItemActor>;
@@ -88,10 +67,10 @@ struct sPlayProject {
     const AnimeList* pEffectAnimes = nullptr;  // one animation per Effect row
 };
 
-class cPlayContext {
+class cPlayContext : public iStageWorld {
 public:
     explicit cPlayContext(cPlayHost* pHost = nullptr);
-    virtual ~cPlayContext();
+    ~cPlayContext() override;
     cPlayContext(const cPlayContext&) = delete;
     cPlayContext& operator=(const cPlayContext&) = delete;
 
@@ -99,18 +78,31 @@ public:
     void SetHost(cPlayHost* pHost);
 
     // The stage being played (PlayStage) and the project data.
-    cStage& Stage() { return *m_pStage; }
+    cStage& Stage() override { return *m_pStage; }
     const cStage& Stage() const { return *m_pStage; }
     void UseStage(cStage* pStage) { m_pStage = pStage; }
-    const cSystemData& System() const;
-    const cDatabase& Database() const;
-    const cEffectRunTables& EffectRuns();
+    const cSystemData& System() const override;
+    const cDatabase& Database() const override;
+    const cPalette* CommonPalette() const override { return m_Project.pCommonPalette; }
+    const cEffectRunTables& EffectRuns() override;
     const AnimeList& EffectAnimes();
-    sPlaySurfaces& Surfaces() { return Host().Surfaces(); }
+    sPlaySurfaces& Surfaces() override { return Host().Surfaces(); }
+
+    // The field, the flow context, the requests and the clock as objects
+    // see them.
+    sPlayValues& Values() override { return m_Values; }
+    cScrollAxis& Scroll(int32_t axis) override { return axis == 0 ? m_ScrollX : m_ScrollY; }
+    const cBlockGrid& Blocks() const override { return m_Blocks; }
+    sFlowContext& Current() override { return m_Current; }
+    sStageRequests& Requests() override { return m_Requests; }
+    int32_t SubStep() const override { return m_SubStep; }
+    bool Closing() const override { return m_bClosing; }
+    int32_t& TimeLimit() override { return m_TimeLimit; }
+    bool HasTimeLimit() const override { return !m_bNoTimeLimit; }
 
     // Objects.
-    cPlayer& Hero() { return m_Players.At(0); }
-    bool HasHero() const { return !m_Players.empty(); }
+    cPlayer& Hero() override { return m_Players.At(0); }
+    bool HasHero() const override { return !m_Players.empty(); }
     cChara& AddChara(const cChara& chara);
     // Removal of a character: its links cleared, out of its faction list,
     // erased from the character list; the position of the next one.
@@ -118,45 +110,38 @@ public:
     void AddToFaction(cCharaBase& chara);
     void RemoveFromFaction(cCharaBase& chara);
     // A copy of the shot into the shot list and its faction's list.
-    cShotActor& AddShot(const cShotActor& shot);
+    cShotActor& AddShot(const cShotActor& shot) override;
     cShotList::iterator RemoveShot(cShotList::iterator it);
+    int32_t TakeShotId() override { return m_ShotCounter++; }
     // Empties every object list (characters and shots, faction lists, items).
     void ClearObjects();
-    cCharaBase* FindCharaById(int32_t id);
+    cCharaBase* FindCharaById(int32_t id) override;
+    cCharaPtrList& FactionCharas(int32_t faction) override { return m_FactionCharas.At(faction); }
+    cCheckedVector<cCharaPtrList>& AllFactionCharas() override { return m_FactionCharas; }
 
     // Variables: stage variable number 1 to 255 is entry number - 1; common
     // variable number 1 to 255 is entry number of the 256 common variables.
     // Other numbers read 0 and are not written.
-    int32_t StageVar(int32_t number) const;
-    void SetStageVar(int32_t number, int32_t value);
-    int32_t CommonVar(int32_t number) const;
-    void SetCommonVar(int32_t number, int32_t value);
+    int32_t StageVar(int32_t number) const override;
+    void SetStageVar(int32_t number, int32_t value) override;
+    int32_t CommonVar(int32_t number) const override;
+    void SetCommonVar(int32_t number, int32_t value) override;
 
     // The item of a palette (1 common, 2 the stage's) by number; null for
     // any other palette or a number outside the list.
     const cEdItem* ItemData(int32_t palette, int32_t index) const;
-    int32_t Random() { return m_Random.Next(); }
+    int32_t Random() override { return m_Random.Next(); }
 
     // Conditions (Conditions.cpp).
     bool CheckBlockConditions(sBlockCell& cell);
     bool CheckCharaConditions(cCharaBase& chara);
     bool CheckItemConditions(cItemActor& item);
-    bool CheckFlowConditions(cFlowRun& flow, cCharaBase& chara);
+    bool CheckFlowConditions(cFlowRun& flow, cCharaBase& chara) override;
     bool EvalConditionList(cEdCondVector& conds, int32_t join, cCharaBase* pSubject);
     bool EvalCondition(cEdCond& cond, cCharaBase* pSubject);
-    // The hit kind of a grid cell for a faction: 0 when its appearance
-    // conditions fail or the faction is let through, else its block type.
-    // Asked many times a sub-step for every character, so a cell without
-    // conditions is answered here from the grid's hit facts.
-    int32_t HitKind(int32_t cell, int32_t faction)
-    {
-        const uint16_t facts = m_Blocks.HitFacts(cell);
-        if (facts != cBlockGrid::kAskTheCell) {
-            return static_cast<int8_t>(facts >> 8) == faction ? kHitNone : (facts & 0xFF);
-        }
-        return CheckedHitKind(cell, faction);
-    }
-    int32_t CheckedHitKind(int32_t cell, int32_t faction);
+    // The hit kind of a cell whose hit facts the grid does not hold (HitKind
+    // asks it): its appearance conditions checked, its latch kept.
+    int32_t CheckedHitKind(int32_t cell, int32_t faction) override;
 
     // Collision with blocks (BlockCollision.cpp): 0 go on, 2 the object dies.
     int32_t PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
@@ -180,9 +165,11 @@ public:
     // corner of a 32 x 32 box) with the summon command's parameters.
     void SpawnChara(int32_t column, int32_t row, cEdChara& record, const cItemActor* pCarried);
     void SpawnItem(int32_t column, int32_t row, cEdItem& record);
-    void SummonChara(double x, double y, int32_t faction, int32_t bFacing, const cEdShot& params, cEdChara record);
-    void SummonItem(double x, double y, const cEdShot& params, cEdItem record);
-    eBlockSummon SummonBlock(double x, double y, const cEdShot& params, const cEdBlock& record);
+    void SummonChara(double x, double y, int32_t faction, int32_t bFacing, const cEdShot& params,
+                     cEdChara record) override;
+    void SummonItem(double x, double y, const cEdShot& params, cEdItem record) override;
+    eBlockSummon SummonBlock(double x, double y, const cEdShot& params, const cEdBlock& record) override;
+    void ForgetToggledCells() override { m_ToggledCells.clear(); }
     // Spares the objects a block put into a grid cell would hit (their crush
     // grace); 1 when one of them makes the summon fail.
     int FlagSummonOverlaps(int32_t cell, int32_t column, int32_t row, const cEdShot& params);
@@ -191,7 +178,7 @@ public:
     // dies.
     int InteractObjects();
     int TakeItems(cPlayer& hero);
-    int TakeItem(cItemActor& item, cPlayer& hero);
+    int TakeItem(cItemActor& item, cPlayer& hero) override;
     // An item of a palette taken at once (a block's or a shot's item).
     int TakeItemRecord(const cEdItem& record, cPlayer& hero);
     int KillActor(cCharaBase& obj);
@@ -216,30 +203,61 @@ public:
     // the earlier box (left, top, right, bottom).
     bool IsBuriedInBlockCharas(const cCharaBase& obj, const double before[4]);
     // A block cell or a block character stops the object where it stands.
-    bool TestBlockOverlap(const cCharaBase& obj);
+    bool TestBlockOverlap(const cCharaBase& obj) override;
 
     // Overlays (Pictures.cpp): the pictures of one layer (0 behind the
     // characters, 1 in front) drawn and timed; every picture and its surface
     // gone; every text window surface gone.
     void DrawPictures(DDSURFACEDATA* lpTarget, int32_t layer, int32_t bFrozen);
-    void ClearPictures();
+    void ClearPictures() override;
     void ClearTextSurfaces();
+    // The overlays commands show (TextObjects.cpp, EffectObjects.cpp,
+    // Pictures.cpp).
+    void ShowText(const sTextObjSetup& setup) override;
+    void DropLastText() override;
+    void ShowItemIcon(int32_t charaId, int32_t kind, int32_t number, int32_t frame) override;
+    void ShowEffect(int32_t effectNo, double x, double y, int32_t width, int32_t height, int32_t bWait) override;
+    void ClearEffects() override { m_Effects.clear(); }
+    bool LoadPicture(const std::string& path, int32_t& width, int32_t& height) override;
+    void ShowPicture(const sPictureSetup& setup) override;
+    void DropLastPicture() override;
+    void StartScreenEffect(int32_t effectNo, int32_t runType, int32_t bLoop) override
+    {
+        m_ScreenEffect.StartScreen(EffectRuns(), effectNo, runType, bLoop);
+    }
     // The screen colour change (ScreenTint.cpp): started by the command with
     // its parameters; one step of it per drawn frame.
-    void SetScreenTint(const int32_t (&params)[kTintParamCount]);
+    void SetScreenTint(const int32_t (&params)[kTintParamCount]) override;
     void StepScreenTint(int32_t bFrozen);
 
     // Sounds through the host: system sound n, or database sound n (0 none).
-    void PlaySe(int32_t n) { Host().PlaySe(n); }
-    void PlayDbSe(int32_t n);
-    void RequestMusic(int32_t musicNo, int32_t bLoop) { Host().RequestMusic(musicNo, bLoop); }
+    void PlaySe(int32_t n) override { Host().PlaySe(n); }
+    void PlayDbSe(int32_t n) override;
+    void RequestMusic(int32_t musicNo, int32_t bLoop) override { Host().RequestMusic(musicNo, bLoop); }
+    // The game around play, through the host.
+    const cInputVector& Inputs() override { return Host().Inputs(); }
+    int32_t Lives() override { return Host().Lives(); }
+    void SetLives(int32_t lives) override { Host().SetLives(lives); }
+    int32_t AreaNumber() override { return Host().AreaNumber(); }
+    void WarpOnWorldMap(int32_t x, int32_t y) override { Host().WarpOnWorldMap(x, y); }
+    void CloseGame() override { Host().CloseMainWindow(); }
+    int32_t FrameRate() override { return Host().FrameRate(); }
+    sBltColorPair ColourPair(int32_t colour) override { return Host().ColourPair(colour); }
+    // The command wait set and run (the game holds meanwhile).
+    void HoldGame(int32_t kind, int32_t bWaitKey, int32_t frames, int32_t bNoKeyDelay) override
+    {
+        m_CmdWait.Set(kind, bWaitKey, frames, bNoKeyDelay);
+        RunCommandWait();
+    }
     // Runs the pending command wait (the game holds meanwhile).
     virtual void RunCommandWait() {}
     // The sight pictures made again after the hero's sight range changed.
-    virtual void MakeSightSurface() {}
+    void MakeSightSurface() override {}
+    int32_t SightWidth() const override { return m_SightW; }
+    int32_t SightHeight() const override { return m_SightH; }
     // A hit spark of the Effect table at the overlap of two boxes, enlarged
     // for a giant attacker (its size multiple).
-    void AddHitEffect(int32_t effectNo, const sHitBox& a, const sHitBox& b, int32_t multiple = 1);
+    void AddHitEffect(int32_t effectNo, const sHitBox& a, const sHitBox& b, int32_t multiple) override;
 
     // Play-wide values and the field.
     sPlayValues m_Values;
@@ -250,18 +268,10 @@ public:
     cLcgRandom m_Random;
     uint32_t m_Seed = 0;
 
-    // The play context: set while flows are fired and stepped.
-    cCharaBase* m_pCurChara = nullptr;
-    cFlowRun* m_pCurFlow = nullptr;
-    cCmdRun* m_pCurCmd = nullptr;
-
-    // Requests and flags of commands.
-    int32_t m_bZeroHpCheck = 0;      // a command brought some HP to 0
+    // The flow context and what commands leave for the frame step.
+    sFlowContext m_Current;
+    sStageRequests m_Requests;
     int32_t m_bClosing = 0;          // the scene closes: commands show nothing
-    int32_t m_EndRequest = 0;        // 1 stage cleared, 2 the hero dies
-    int32_t m_NextArea = 0;          // 0 none
-    int32_t m_RemoveRequest = 0;
-    int32_t m_bFirstMessage = 0;     // of item command lists
     int32_t m_bKeyUsed = 0;          // a wait ended on the advance key
     int32_t m_SubStep = 0;           // 1 to N within the frame
     int32_t m_SubStepCount = 0;      // since set-up
@@ -309,6 +319,8 @@ private:
     // On screen (while off-screen objects take no damage), active, alive.
     bool TakesPart(const cCharaBase& obj) const;
     void EraseShot(cShotActor* pShot);
+    // The last picture surface released and gone from the lists.
+    void DropLastPictureSurface();
 
     cPlayHost* m_pHost;
     std::unique_ptr<cPlayHost> m_pOwnHost;
@@ -316,19 +328,4 @@ private:
     std::unique_ptr<cStage> m_pOwnStage;
     std::unique_ptr<cEffectRunTables> m_pOwnEffectRuns;
     std::unique_ptr<AnimeList> m_pOwnEffectAnimes;
-};
-
-// The running stage the objects reach; an empty one when none is set.
-cPlayContext& Play();
-// Makes a running stage current for its lifetime and restores the previous
-// one after.
-class cPlayScope {
-public:
-    explicit cPlayScope(cPlayContext& play);
-    ~cPlayScope();
-    cPlayScope(const cPlayScope&) = delete;
-    cPlayScope& operator=(const cPlayScope&) = delete;
-
-private:
-    cPlayContext* m_pPrevious;
 };

@@ -11,7 +11,7 @@
 #include "data/project/SystemData.h"
 #include "data/stage/Stage.h"
 #include "framework/Cp932Text.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
@@ -68,7 +68,6 @@ void TileLayer(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpLayer, int32_t ox, int3
 
 void cPlayScene::DrawPlay(int32_t bLive, int32_t bFrozen, int32_t bWarning, int32_t bCaption)
 {
-    cPlayScope scope(*this);
     DDSURFACEDATA* target = &BackBuffer;
     sPlaySurfaces& s = Surfaces();
     DDSURFACEDATA* sheet = s.Row(kSurfaceShotSheet);
@@ -94,7 +93,7 @@ void cPlayScene::DrawPlay(int32_t bLive, int32_t bFrozen, int32_t bWarning, int3
     DrawBackgrounds(target, 1);
     DrawBlocks(target, 1);
     if (HasHero()) {
-        Hero().DrawSight(Host().Canvas());
+        Hero().DrawSight(*this, Host().Canvas());
     }
     DrawPictures(target, 1, bFrozen);
     DrawEffectsAndTexts(target, bFrozen);
@@ -127,8 +126,8 @@ void cPlayScene::DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32
     }
     for (cItemActor& item : m_Items) {
         if (inLayer(item.m_Item.m_Z) && item.m_bOnScreen && !item.m_bCarried) {
-            item.UpdateDrawRect();
-            item.Draw(lpTarget, bFrozen);
+            item.UpdateDrawRect(*this);
+            item.Draw(*this, lpTarget, bFrozen);
         }
     }
     for (auto it = m_Charas.begin(); it != m_Charas.end();) {
@@ -139,9 +138,9 @@ void cPlayScene::DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32
         }
     }
     for (cShotActor& shot : m_Shots) {
-        if (inLayer(shot.m_Shot.m_Z) && shot.IsOnScreen()) {
-            shot.UpdateDrawRect();
-            shot.Draw(lpTarget, bFrozen);
+        if (inLayer(shot.m_Shot.m_Z) && shot.IsOnScreen(*this)) {
+            shot.UpdateDrawRect(*this);
+            shot.Draw(*this, lpTarget, bFrozen);
         }
     }
 }
@@ -150,26 +149,26 @@ int cPlayScene::CharaDrawStep(cChara& chara, int32_t bFrozen)
 {
     DDSURFACEDATA* target = &BackBuffer;
     if (chara.m_bDead) {
-        chara.UpdateDrawRect();
-        return chara.DrawDeath(target, bFrozen);
+        chara.UpdateDrawRect(*this);
+        return chara.DrawDeath(*this, target, bFrozen);
     }
     if (chara.m_bOnScreen) {
-        chara.UpdateDrawRect();
+        chara.UpdateDrawRect(*this);
         if (chara.m_bHidden) {
             chara.CurrentFrame(bFrozen != 0);
-            chara.StepEffect(bFrozen);
+            chara.StepEffect(*this, bFrozen);
         } else {
-            chara.DrawPicture(target, bFrozen);
+            chara.DrawPicture(*this, target, bFrozen);
         }
-        chara.DrawHpGauge(target);
-        chara.DrawSpGauge(target);
+        chara.DrawHpGauge(*this, target);
+        chara.DrawSpGauge(*this, target);
         if (!chara.m_bHidden) {
             chara.DrawCarriedItemIcon(Host().Canvas());
         }
     } else if (chara.m_bActs) {
-        chara.UpdateDrawRect();
+        chara.UpdateDrawRect(*this);
         chara.CurrentFrame(bFrozen != 0);
-        chara.StepEffect(bFrozen);
+        chara.StepEffect(*this, bFrozen);
     }
     return 0;
 }
@@ -177,10 +176,10 @@ int cPlayScene::CharaDrawStep(cChara& chara, int32_t bFrozen)
 void cPlayScene::DrawEffectsAndTexts(DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
     for (auto it = m_Effects.begin(); it != m_Effects.end();) {
-        it = it->Draw(lpTarget, bFrozen) ? m_Effects.erase(it) : std::next(it);
+        it = it->Draw(*this, lpTarget, bFrozen) ? m_Effects.erase(it) : std::next(it);
     }
     for (auto it = m_Texts.begin(); it != m_Texts.end();) {
-        it = it->Draw(lpTarget, bFrozen) ? m_Texts.erase(it) : std::next(it);
+        it = it->Draw(*this, lpTarget, bFrozen) ? m_Texts.erase(it) : std::next(it);
     }
 }
 
@@ -265,7 +264,7 @@ void cPlayScene::DrawBlocks(DDSURFACEDATA* lpTarget, int32_t bFront)
                 !CheckBlockConditions(cell)) {
                 continue;
             }
-            DrawBlockCell(lpTarget, block, 32 * c - (px & 31), 32 * r - (py & 31));
+            DrawBlockCell(Surfaces(), Database(), lpTarget, block, 32 * c - (px & 31), 32 * r - (py & 31));
         }
     }
 }

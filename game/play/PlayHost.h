@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/engine/DrawTypes.h"
-#include "game/play/Input.h"
-#include "game/play/PlayCanvas.h"
-#include "game/play/PlaySurfaces.h"
+#include "game/engine/Input.h"
+#include "game/field/PlayCanvas.h"
+#include "game/field/PlaySurfaces.h"
 
 class cPlayer;
 class cPlayScene;
@@ -66,6 +66,9 @@ public:
     virtual void CloseMainWindow() {}
     // True once the program closes: loading stops between two pictures.
     virtual bool Closing() { return false; }
+    // True once the main window has asked play to stop (it closes while the
+    // pause thread runs); set on the window thread, read on the game threads.
+    virtual bool StopRequested() { return false; }
     virtual bool IsKeyDown(int32_t /*vk*/) { return false; }
     virtual uint32_t ClockMs() { return 0; }
 

@@ -16,52 +16,26 @@
 
 #include "framework/AnimeCounter.h"
 #include "game/engine/SurfaceData.h"
+#include "game/field/OverlaySetups.h"
 
+class cPlayContext;
 struct sHitBox;
-
-// Kinds, positions and display modes of text objects.
-enum : int32_t { kTextPlaceholder = 0, kTextMessage = 1, kTextIcon = 2, kTextAccessory = 3 };
-enum : int32_t {
-    kTextAtCentre = 0, kTextAboveSelf = 1, kTextBelowSelf = 2, kTextOnSelf = 3, kTextAboveHero = 4,
-    kTextBelowHero = 5, kTextOnHero = 6, kTextAtScreen = 7, kTextAtStage = 8,
-};
-enum : int32_t { kShowUntilKey = 0, kShowUntilEnd = 1, kShowTimed = 2 };
-// Frames an item or accessory icon rises over the hero.
-constexpr int32_t kTextIconFrames = 30;
-
-// What a text object is built from.
-struct sTextObjSetup {
-    int32_t Kind = kTextMessage;
-    std::string Text;
-    int32_t IconKind = 0;
-    int32_t IconNo = 0;
-    int32_t IconFrame = 0;
-    int32_t Position = kTextAtCentre;
-    int32_t CellX = 0;
-    int32_t CellY = 0;
-    int32_t OffsetX = 0;
-    int32_t OffsetY = 0;
-    int32_t bKeepOnScreen = 0;
-    int32_t DisplayMode = kShowUntilKey;
-    int32_t Frames = 0;
-    int32_t bCountWhenFrozen = 0;
-    int32_t CharaId = 0;
-    int32_t bNoZoom = 0;
-    int32_t bSubstitute = 0;  // variable references in the text are replaced
-};
+struct sPlaySurfaces;
 
 class cTextObj {
 public:
     cTextObj() = default;
     // Measures a message, makes its window surface in the running stage's
     // text-surface lists and draws it there.
-    explicit cTextObj(const sTextObjSetup& setup);
+    cTextObj(cPlayContext& play, const sTextObjSetup& setup);
 
     // One drawn frame; 1 when the object has ended (its window surface is
     // then gone from the lists).
-    int Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    int Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen);
     // The message window and its text, into the window surface.
-    void Render();
+    void Render(const sPlaySurfaces& surfaces);
+    // The window surface gone from the text-surface lists.
+    void RemoveSurface(const sPlaySurfaces& surfaces);
 
     DDSURFACEDATA* m_pSurface = nullptr;   // kind 1: its entry in the text-surface list
     int32_t m_Kind = kTextPlaceholder;
@@ -87,29 +61,30 @@ public:
 private:
     // The window's top-left on the screen; false when the character it
     // refers to is gone.
-    bool Place(int32_t& x, int32_t& y);
-    void RemoveSurface();
+    bool Place(cPlayContext& play, int32_t& x, int32_t& y);
 };
 
 // The variable references of a message replaced by the variables' values:
 // "#" then "C" (common) or "S" (stage) and the number 1 to 255, optionally
 // "_" with a width digit, "z" (zero fill) and "p" (plus sign), ended by "."
 // (dropped with it) or any other character. Other references stay.
-std::string SubstituteVariables(const std::string& text);
+std::string SubstituteVariables(const cPlayContext& play, const std::string& text);
 
 class cEffectObj {
 public:
     cEffectObj() = default;
     // An effect of the command at a stage position with the given size; a
     // size other than the row's is drawn stretched.
-    cEffectObj(int32_t effectNo, double x, double y, int32_t width, int32_t height, int32_t bWait);
+    cEffectObj(cPlayContext& play, int32_t effectNo, double x, double y, int32_t width, int32_t height,
+               int32_t bWait);
     // A hit spark centred on the overlap of two boxes (none: at 0, 0), with
     // a jitter; enlarged k times for a giant attacker when the row allows.
-    static cEffectObj CreateAtHit(int32_t effectNo, const sHitBox& a, const sHitBox& b, int32_t multiple);
+    static cEffectObj CreateAtHit(cPlayContext& play, int32_t effectNo, const sHitBox& a, const sHitBox& b,
+                                  int32_t multiple);
 
-    void SetupAnime(int32_t effectNo);
+    void SetupAnime(cPlayContext& play, int32_t effectNo);
     // One drawn frame; 1 when the animation has ended.
-    int Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    int Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen);
 
     int32_t m_EffectNo = 0;
     double m_X = 0.0;
@@ -121,27 +96,13 @@ public:
     int32_t m_bWait = 0;
 };
 
-// What a picture object is built from.
-struct sPictureSetup {
-    int32_t PictureNo = 0;
-    double X = 0.0;
-    double Y = 0.0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-    int32_t bFront = 0;
-    int32_t Percent = 100;  // 表示倍率
-    int32_t DisplayMode = kShowUntilKey;
-    int32_t Frames = 0;
-    int32_t bCountWhenFrozen = 0;
-};
-
 class cPictureObj {
 public:
     cPictureObj() = default;
     explicit cPictureObj(const sPictureSetup& setup);
 
     // One drawn frame from its surface; 1 when its display time has run out.
-    int Draw(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSurface, int32_t bFrozen);
+    int Draw(const cPlayContext& play, DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSurface, int32_t bFrozen);
 
     int32_t m_PictureNo = 0;
     double m_X = 0.0;

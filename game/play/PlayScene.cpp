@@ -5,39 +5,20 @@
 #include "data/stage/Stage.h"
 #include "framework/Log.h"
 
-namespace {
-
-cPlayScene* s_pCurrentScene = nullptr;
-
-}  // namespace
-
 const SceneStates<cPlayScene, kPlayStateCount> cPlayScene::s_States = MakeSceneStates<cPlayScene>(
     &cPlayScene::ReadyBanner, &cPlayScene::PlayStep, &cPlayScene::PauseMenu, &cPlayScene::StageEndStep,
     &cPlayScene::ContinueMenu, &cPlayScene::GameOverStep);
 
-cPlayScene* CurrentPlayScene()
-{
-    return s_pCurrentScene;
-}
-
 cPlayScene::cPlayScene(cPlayHost* pHost) : cPlayContext(pHost)
 {
-    s_pCurrentScene = this;
-    m_bStopRequest = 0;
     Host().ForgetStageMusic();
     m_State = -1;
 }
 
-cPlayScene::~cPlayScene()
-{
-    if (s_pCurrentScene == this) {
-        s_pCurrentScene = nullptr;
-    }
-}
+cPlayScene::~cPlayScene() = default;
 
 int cPlayScene::Frame()
 {
-    cPlayScope scope(*this);
     return RunSceneStates(*this, s_States);
 }
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/EffectRun.h"
+#include "game/field/EffectRun.h"
 #include "game/play/PlayContext.h"
 #include "game/scene/Scene.h"
 
@@ -120,8 +120,11 @@ public:
     // The newest stage file of area n of this stage: 1 and its path, or 0
     // and an empty path (no area numbers, no next area, or no such file).
     int NextAreaFile(std::string& out, int32_t n);
-    // 1 when the stage has no file for area n.
-    int IsLastArea(int32_t n);
+    // The stage file of the area the stage ends toward (the next-area
+    // request), searched once per stage end: empty when there is none.
+    const std::string& NextAreaPath();
+    // True when the stage has no file for the area it ends toward.
+    bool IsLastArea() { return NextAreaPath().empty(); }
     // The next area's stage file loaded into the loaded stage: none, loaded,
     // or a file that exists but failed to load (the loader reports it).
     eNextArea LoadNextArea();
@@ -150,7 +153,6 @@ public:
     // Scene state.
     int32_t m_SavedState = 0;
     int32_t m_SavedSubState = 0;
-    int32_t m_bStopRequest = 0;      // the main window closes
     int32_t m_PlayerCount = 1;
     int32_t m_PlayFrames = 0;
     int32_t m_PlayTime = 0;          // 1/100 s
@@ -166,6 +168,10 @@ public:
     int32_t m_SecondCounter = 0;     // frames toward the next second of the time limit
 
 private:
+    // The next area's file as searched for area m_NextAreaSearched (0: not
+    // searched since the stage was set up).
+    std::string m_NextAreaPath;
+    int32_t m_NextAreaSearched = 0;
     const cStage* m_pLoadedStage = nullptr;
 
     static const SceneStates<cPlayScene, kPlayStateCount> s_States;
@@ -187,8 +193,22 @@ private:
     bool CharaDies(cCharaList::iterator& it);
     void RunShots();
     void RunAutoRemoval();
+    // The steps of SetStage, in their order.
+    void RestoreStartingStage();
+    void SeedStageRandom(bool bReplay);
+    void StartStageMusic(bool bNewMusic);
+    void SetupValuesAndScroll();
+    // False when the grid could not be made (reported, the game closes).
+    bool BuildBlockGrid();
+    void PlaceHero();
+    void CentreScrollOnHero();
+    void SpawnStageObjects();
+    void JoinFactions();
+    void ClearStageOverlays();
     void BuildShotSchedule();
     void ResetCounters();
+    void ResetStageRun(bool bReplay);
+    void FireStageStart();
     // The menu shared by the pause and continue menus.
     void MenuCursor(int32_t lines, int32_t firstMessage);
     // The next area made the stage to play: the area number set to it, its
@@ -228,9 +248,6 @@ private:
     // The hero's draw rectangle centre on the screen.
     void HeroCentre(int32_t& x, int32_t& y);
 };
-
-// The current play scene while one exists.
-cPlayScene* CurrentPlayScene();
 
 // Derives the play-wide values from the stage's hit-check level (brought
 // into 1 to 19) and its gravity, also into the stage's derived fields.

@@ -246,18 +246,18 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
         return;
     }
     cPlayer& hero = Hero();
-    hero.UpdateScreenRect();
+    hero.UpdateScreenRect(*this);
     DDSURFACEDATA* target = &BackBuffer;
     if (!hero.m_bDead) {
-        hero.DrawPicture(target, bFrozen);
+        hero.DrawPicture(*this, target, bFrozen);
         hero.DrawHitBoxes(Host().Canvas(), DDBitsPerPixel() == 8 && !DDIsDirect3D() && System().m_bColourAnimation);
-        hero.DrawHpGauge(target);
-        hero.DrawSpGauge(target);
+        hero.DrawHpGauge(*this, target);
+        hero.DrawSpGauge(*this, target);
         return;
     }
     // The miss is handled once, by the frame of play that ends the death:
     // the menus drawn over the dead hero after it leave it alone.
-    if (!hero.DrawDeath(target, bFrozen) || m_State != kPlayRunning) {
+    if (!hero.DrawDeath(*this, target, bFrozen) || m_State != kPlayRunning) {
         return;
     }
     const sGameFlags& flags = Host().Flags();

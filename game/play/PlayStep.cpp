@@ -103,7 +103,7 @@ void cPlayScene::HeroDies(cPlayer& hero, const char* szTrace)
     }
     PlaySe(kSeHeroDeath);
     hero.m_bFinished = 1;
-    if (hero.Die()) {
+    if (hero.Die(*this)) {
         FinishStage();
         m_State = kPlayStageEnd;
     }
@@ -125,7 +125,6 @@ bool cPlayScene::ActOnResult(int result)
 
 int cPlayScene::PlayStep()
 {
-    cPlayScope scope(*this);
     if (UpdatePlay()) {
         DrawPlay(1, 0, 1, 1);
     }
@@ -134,8 +133,7 @@ int cPlayScene::PlayStep()
 
 bool cPlayScene::UpdatePlay()
 {
-    cPlayScope scope(*this);
-    if (m_bStopRequest) {
+    if (Host().StopRequested()) {
         Host().CloseMainWindow();
         return false;
     }
@@ -185,8 +183,8 @@ void cPlayScene::UpdateActivity()
             if (chara.m_Chara.m_IsBlock != 0 && !chara.m_bDead) {
                 m_bBlockCharasPresent = 1;
             }
-            chara.m_bOnScreen = chara.IsOnScreen() ? 1 : 0;
-            chara.CheckActionRange(m_GroupBits);
+            chara.m_bOnScreen = chara.IsOnScreen(*this) ? 1 : 0;
+            chara.CheckActionRange(*this, m_GroupBits);
         } else {
             chara.m_bActive = 0;
             chara.m_bOnScreen = 0;
@@ -194,12 +192,12 @@ void cPlayScene::UpdateActivity()
         }
     }
     for (cChara& chara : m_Charas) {
-        chara.m_bActs = (chara.m_bActive && chara.DecideActs(m_GroupBits)) ? 1 : 0;
+        chara.m_bActs = (chara.m_bActive && chara.DecideActs(*this, m_GroupBits)) ? 1 : 0;
     }
     for (cItemActor& item : m_Items) {
         if (CheckItemConditions(item)) {
             item.m_bActive = 1;
-            item.m_bOnScreen = item.IsOnScreen() ? 1 : 0;
+            item.m_bOnScreen = item.IsOnScreen(*this) ? 1 : 0;
         } else {
             item.m_bActive = 0;
             item.m_bOnScreen = 0;
@@ -207,6 +205,6 @@ void cPlayScene::UpdateActivity()
     }
     for (cShotActor& shot : m_Shots) {
         shot.m_bActive = 1;
-        shot.m_bOnScreen = shot.IsOnScreen() ? 1 : 0;
+        shot.m_bOnScreen = shot.IsOnScreen(*this) ? 1 : 0;
     }
 }

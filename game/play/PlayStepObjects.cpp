@@ -120,8 +120,8 @@ bool cPlayScene::CharaDies(cCharaList::iterator& it)
 bool cPlayScene::CharaStep(cCharaList::iterator& it, bool bPassB)
 {
     cChara& chara = *it;
-    chara.FireTrigger(kTrigAlways);
-    if (chara.Think(false)) {
+    chara.FireTrigger(*this, kTrigAlways);
+    if (chara.Think(*this, false)) {
         if (bPassB && chara.m_bVanished) {
             it = RemoveChara(it);
             return true;
@@ -139,7 +139,7 @@ bool cPlayScene::CharaStep(cCharaList::iterator& it, bool bPassB)
         }
         return result == kPlayGoOn;
     }
-    if (m_bZeroHpCheck && CheckZeroHp()) {
+    if (m_Requests.bZeroHpCheck && CheckZeroHp()) {
         return false;
     }
     if (bPassB && chara.m_bStanding) {
@@ -147,12 +147,12 @@ bool cPlayScene::CharaStep(cCharaList::iterator& it, bool bPassB)
     }
     bool bDies = false;
     bool bQuiet = false;
-    if (chara.MoveStepX() == kMoveLeftStage) {
+    if (chara.MoveStepX(*this) == kMoveLeftStage) {
         bQuiet = true;
     }
     bDies = CollideX(chara) == kPlayDies || bDies;
-    chara.ApplyGravity();
-    const int32_t moveY = chara.MoveStepY();
+    chara.ApplyGravity(*this);
+    const int32_t moveY = chara.MoveStepY(*this);
     bDies = moveY == kMoveFellOut || bDies;
     bQuiet = moveY == kMoveFlewOff || bQuiet;
     bDies = CollideY(chara) == kPlayDies || bDies;
@@ -169,44 +169,44 @@ bool cPlayScene::CharaStep(cCharaList::iterator& it, bool bPassB)
         it = RemoveChara(it);
         return true;
     }
-    chara.DecayKnockbackX();
-    chara.DecayKnockbackY();
+    chara.DecayKnockbackX(*this);
+    chara.DecayKnockbackY(*this);
     ++it;
     return true;
 }
 
 bool cPlayScene::HeroStep(cPlayer& hero)
 {
-    hero.FireTrigger(kTrigAlways);
-    if (hero.Think(false)) {
+    hero.FireTrigger(*this, kTrigAlways);
+    if (hero.Think(*this, false)) {
         HeroDies(hero, nullptr);
         return false;
     }
-    if (m_EndRequest == 1) {
+    if (m_Requests.EndRequest == 1) {
         FinishStage();
         m_State = kPlayStageEnd;
         return false;
     }
-    if (m_EndRequest == 2) {
+    if (m_Requests.EndRequest == 2) {
         HeroDies(hero, nullptr);
         return false;
     }
-    if (m_bZeroHpCheck && CheckZeroHp()) {
+    if (m_Requests.bZeroHpCheck && CheckZeroHp()) {
         return false;
     }
     ApplyBlockAction(hero);
     if (hero.m_bStanding) {
         RideMount(hero);
     }
-    hero.MoveStepX();
+    hero.MoveStepX(*this);
     ClampViewX(hero);
     if (CollideX(hero) == kPlayDies) {
         HeroDies(hero, "Dead 1");
         return false;
     }
     ClampViewX(hero);
-    hero.ApplyGravity();
-    if (hero.MoveStepY() == kMoveFellOut) {
+    hero.ApplyGravity(*this);
+    if (hero.MoveStepY(*this) == kMoveFellOut) {
         HeroDies(hero, "Dead 2");
         return false;
     }
@@ -251,8 +251,8 @@ bool cPlayScene::HeroStep(cPlayer& hero)
     if (squeezeDeath("Dead 9")) {
         return false;
     }
-    hero.DecayKnockbackX();
-    hero.DecayKnockbackY();
+    hero.DecayKnockbackX(*this);
+    hero.DecayKnockbackY(*this);
     return true;
 }
 
@@ -261,21 +261,21 @@ void cPlayScene::RunShots()
     const cStage& stage = Stage();
     for (auto it = m_Shots.begin(); it != m_Shots.end();) {
         cShotActor& shot = *it;
-        if (shot.Step()) {
+        if (shot.Step(*this)) {
             it = RemoveShot(it);
             continue;
         }
-        shot.ApplyGravity();
-        shot.MoveY();
-        shot.MoveX();
+        shot.ApplyGravity(*this);
+        shot.MoveY(*this);
+        shot.MoveX(*this);
         if (m_SubStep == 1 && !shot.m_bSword) {
             const int32_t area = shot.m_Control == 0 ? kVanishHeroShots : kVanishEnemyShots;
-            if (shot.IsOutOfVanishRange(stage.m_AutoVanish[area])) {
+            if (shot.IsOutOfVanishRange(*this, stage.m_AutoVanish[area])) {
                 it = RemoveShot(it);
                 continue;
             }
         }
-        if (shot.HitsBlock()) {
+        if (shot.HitsBlock(*this)) {
             it = RemoveShot(it);
             continue;
         }
@@ -293,7 +293,7 @@ void cPlayScene::RunAutoRemoval()
         const cAutoVanish& area = stage.m_AutoVanish[pass == 0 ? kVanishEnemies : kVanishBlockEnemies];
         for (auto it = m_Charas.begin(); it != m_Charas.end();) {
             const bool bBlock = it->m_Chara.m_IsBlock != 0;
-            if (bBlock == (pass == 1) && !it->m_bDead && it->m_bActive && it->IsOutOfVanishRange(area)) {
+            if (bBlock == (pass == 1) && !it->m_bDead && it->m_bActive && it->IsOutOfVanishRange(*this, area)) {
                 it = RemoveChara(it);
             } else {
                 ++it;
@@ -303,7 +303,7 @@ void cPlayScene::RunAutoRemoval()
     if (m_bRemovePass[2]) {
         const cAutoVanish& area = stage.m_AutoVanish[kVanishItems];
         for (auto it = m_Items.begin(); it != m_Items.end();) {
-            it = it->IsOutOfVanishRange(area) ? m_Items.erase(it) : std::next(it);
+            it = it->IsOutOfVanishRange(*this, area) ? m_Items.erase(it) : std::next(it);
         }
     }
 }

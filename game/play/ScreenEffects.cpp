@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/BlurMosaic.h"
 #include "game/engine/CircleBlit.h"
 #include "game/engine/Draw.h"

@@ -4,7 +4,7 @@
 
 #include "data/project/SystemData.h"
 #include "framework/MessageBoxes.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/CircleBlit.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Primitives.h"

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "game/field/OverlaySetups.h"
+
 struct sScreenTint {
     int32_t bSet = 0;          // a change (not a restore) was started once
     uint8_t Red = 0, Green = 0, Blue = 0;
@@ -22,7 +24,3 @@ struct sScreenTint {
     int32_t PrevStrength = 0;
     int32_t PrevLevel = 255;
 };
-
-// The command's parameters in order: red, green, blue, strength (%),
-// restore, time (1/10 s), flash, flash count.
-constexpr int32_t kTintParamCount = 8;

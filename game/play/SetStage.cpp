@@ -67,18 +67,44 @@ void cPlayScene::BuildShotSchedule()
 
 void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
 {
-    cPlayScope scope(*this);
-    cPlayHost& host = Host();
-    const sGameFlags& flags = host.Flags();
-    const bool bReplay = flags.TitleItem == kTitleReplay;
+    const bool bReplay = Host().Flags().TitleItem == kTitleReplay;
     ErrorLogF("In SetStage");
     ClearObjects();
-
     if (bRestart) {
-        if (m_pLoadedStage && m_pLoadedStage != &Stage()) {
-            Stage() = *m_pLoadedStage;
-        }
+        RestoreStartingStage();
     }
+    SeedStageRandom(bReplay);
+    if (Stage().m_bTakeStatus) {
+        Host().ApplyStock(Stage());
+    }
+    StartStageMusic(bNewMusic != 0);
+    SetupValuesAndScroll();
+    if (!BuildBlockGrid()) {
+        return;
+    }
+    PlaceHero();
+    CentreScrollOnHero();
+    m_StageVars.assign(kStageVarCount, 0);
+    SpawnStageObjects();
+    JoinFactions();
+    ClearStageOverlays();
+    BuildShotSchedule();
+    ResetCounters();
+    ResetStageRun(bReplay);
+    FireStageStart();
+    ErrorLogF("Out SetStage");
+}
+
+void cPlayScene::RestoreStartingStage()
+{
+    if (m_pLoadedStage && m_pLoadedStage != &Stage()) {
+        Stage() = *m_pLoadedStage;
+    }
+}
+
+void cPlayScene::SeedStageRandom(bool bReplay)
+{
+    cPlayHost& host = Host();
     if (bReplay) {
         m_Seed = host.ReplaySeed();
     } else if (host.ReplayKeys()) {
@@ -86,19 +112,24 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
         host.StartRecording(m_Seed);
     }
     m_Random.Seed(m_Seed);
+}
 
-    cStage& stage = Stage();
-    if (stage.m_bTakeStatus) {
-        host.ApplyStock(stage);
-    }
-    const int32_t playing = host.PlayingMusic();
+void cPlayScene::StartStageMusic(bool bNewMusic)
+{
+    const cStage& stage = Stage();
+    const int32_t playing = Host().PlayingMusic();
     const bool bDiffers = stage.m_BgmNo != playing;
     if (bNewMusic ? (!stage.m_bKeepSameBgm || bDiffers || stage.m_BgmNo == 0) : bDiffers) {
         RequestMusic(stage.m_BgmNo, stage.m_bBgmLoop);
     }
+}
+
+void cPlayScene::SetupValuesAndScroll()
+{
+    cStage& stage = Stage();
     m_CharaCounter = m_ItemCounter = m_ShotCounter = 0;
     SetSpeedLevel(stage, m_Values);
-    m_Values.Lives = host.Lives();
+    m_Values.Lives = Host().Lives();
     m_Values.ScrollType[0] = stage.m_ScrollModeX;
     m_Values.ScrollType[1] = stage.m_ScrollModeY;
     m_Values.AutoScrollSpeed[0] = stage.m_AutoScrollX;
@@ -111,11 +142,15 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     m_ScrollY.Setup(1, stage.m_Height, stage.m_Height + 2 * kFieldMarginCells, 0);
     m_ScrollY.SetAutoSpeed(stage.m_ScrollModeY == 1, stage.m_AutoScrollY, m_Values.F);
     m_ScrollY.SetRange(stage.m_LimitTop, stage.m_LimitBottom, stage.m_bLimitTop, stage.m_bLimitBottom);
+}
 
+bool cPlayScene::BuildBlockGrid()
+{
+    const cStage& stage = Stage();
     if (!m_Blocks.Build(stage.m_Width, stage.m_Height)) {
         ErrorBoxF("メモリ不足により、ステージの初期設定に失敗しました！");
-        host.CloseMainWindow();
-        return;
+        Host().CloseMainWindow();
+        return false;
     }
     // A layer cell whose picture number is 0 is empty: the grid keeps its
     // empty cell there.
@@ -128,7 +163,12 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
             m_Blocks.Refresh(gridIndex);
         }
     });
+    return true;
+}
 
+void cPlayScene::PlaceHero()
+{
+    cStage& stage = Stage();
     m_PlayerCount = 1;
     m_Players.clear();
     m_Players.resize(static_cast<size_t>(m_PlayerCount));
@@ -137,9 +177,9 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     cPlayer& hero = Hero();
     if (stage.FindPlayer(column, row)) {
         cEdChara& record = stage.m_CharaLayer.At(stage.CellIndex(column, row));
-        hero.Setup(m_CharaCounter++, record, 32.0 * (column + kFieldMarginCells) + 16,
+        hero.Setup(*this, m_CharaCounter++, record, 32.0 * (column + kFieldMarginCells) + 16,
                    32.0 * (row + kFieldMarginCells) + 16);
-        hero.PlaceOnCell(column, row);
+        hero.PlaceOnCell(*this, column, row);
         const double dx = CalcOffsetX(record, 0, record.m_FaceRight);
         const double dy = CalcOffsetY(record, 0, record.m_FaceRight);
         hero.m_X += dx;
@@ -147,7 +187,7 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
         hero.m_Y += dy;
         hero.m_Bottom += dy;
         if (stage.m_bTakeStatus) {
-            host.ApplyStockHpSp(hero);
+            Host().ApplyStockHpSp(hero);
         }
         hero.m_Anime.RestartAnime(hero.m_Chara.m_Fly ? 2 : 0, true);
     } else {
@@ -156,17 +196,24 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
         hero.m_bFinished = 1;
     }
     ErrorLog("B");
+}
 
+void cPlayScene::CentreScrollOnHero()
+{
+    cPlayer& hero = Hero();
     m_ScrollX.m_Position = hero.m_X - 320 + (hero.m_Width >> 1);
     m_ScrollX.Clamp();
     m_ScrollY.m_Position = hero.m_Y - 240 + (hero.m_Height >> 1);
     m_ScrollY.Clamp();
-    hero.UpdateScreenRect();
+    hero.UpdateScreenRect(*this);
     if (hero.m_Chara.m_ViewMode != 0) {
         MakeSightSurface();
     }
-    m_StageVars.assign(kStageVarCount, 0);
+}
 
+void cPlayScene::SpawnStageObjects()
+{
+    cStage& stage = Stage();
     ErrorLog("10");
     std::vector<int32_t> itemCells;
     ForOccupiedCells(stage, stage.m_ItemLayer, [&](int32_t index, int32_t, int32_t) { itemCells.push_back(index); });
@@ -179,7 +226,7 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
         const int32_t ordinal = record.m_HeldItemOrdinal;
         if (ordinal >= 0 && ordinal < static_cast<int32_t>(itemCells.size())) {
             cItemActor carried;
-            carried.Setup(stage.m_ItemLayer[static_cast<size_t>(itemCells[ordinal])], m_ItemCounter++, 1);
+            carried.Setup(*this, stage.m_ItemLayer[static_cast<size_t>(itemCells[ordinal])], m_ItemCounter++, 1);
             taken[static_cast<size_t>(ordinal)] = 1;
             SpawnChara(c, r, record, &carried);
         } else {
@@ -196,15 +243,22 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     ErrorLog("12");
     ErrorLog("C");
     ErrorLog("D");
+}
 
-    AddToFaction(hero);
+void cPlayScene::JoinFactions()
+{
+    const cStage& stage = Stage();
+    AddToFaction(Hero());
     for (cChara& chara : m_Charas) {
         AddToFaction(chara);
     }
     m_bRemovePass[0] = AnySide(stage.m_AutoVanish[kAreaEnemies]);
     m_bRemovePass[1] = AnySide(stage.m_AutoVanish[kAreaBlockEnemies]);
     m_bRemovePass[2] = AnySide(stage.m_AutoVanish[kAreaItems]);
+}
 
+void cPlayScene::ClearStageOverlays()
+{
     m_Texts.clear();
     m_Effects.clear();
     m_Pictures.clear();
@@ -215,8 +269,12 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     }
     ClearPictures();
     ClearTextSurfaces();
-    BuildShotSchedule();
-    ResetCounters();
+}
+
+void cPlayScene::ResetStageRun(bool bReplay)
+{
+    cPlayHost& host = Host();
+    const sGameFlags& flags = host.Flags();
     if (bReplay || (flags.TestPlay && flags.StageTestPlay)) {
         host.ZeroRunScores();
     }
@@ -227,18 +285,21 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     }
     host.CursorSet(0);
     m_SecondCounter = 0;
-    for (cStageBack& back : stage.m_BackList) {
+    for (cStageBack& back : Stage().m_BackList) {
         back.m_Extra[0] = back.m_Extra[1] = 0.0;
     }
     if (!DDIsDirect3D() && DDBitsPerPixel() == 8) {
         std::copy(std::begin(SrcPalette), std::end(SrcPalette), std::begin(WorkPalette));
         DDSetDisplayPalette(0, 256, WorkPalette);
     }
-    host.SetFrameRate(stage.m_FrameRate);
+    host.SetFrameRate(Stage().m_FrameRate);
+}
 
-    hero.FireTrigger(kTrigStageStart);
+void cPlayScene::FireStageStart()
+{
+    Hero().FireTrigger(*this, kTrigStageStart);
     for (auto it = m_Charas.begin(); it != m_Charas.end();) {
-        it->FireTrigger(kTrigStageStart);
+        it->FireTrigger(*this, kTrigStageStart);
         if (it->m_bVanished) {
             it = RemoveChara(it);
         } else if (it->m_HP < 1) {
@@ -249,12 +310,11 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
         }
     }
     UpdateActivity();
-    ErrorLogF("Out SetStage");
 }
 
 void cPlayScene::ResetCounters()
 {
-    m_EndRequest = 0;
+    m_Requests.EndRequest = 0;
     m_Banner[0] = m_Banner[1] = 0;
     if (Stage().m_bTimeLimit) {
         m_TimeLimit = Stage().m_TimeLimit;
@@ -266,7 +326,8 @@ void cPlayScene::ResetCounters()
     m_PlayFrames = 0;
     m_PlayTime = 0;
     m_GroupBits.assign(kGroupCount, 0);
-    m_NextArea = 0;
+    m_Requests.NextArea = 0;
+    m_NextAreaSearched = 0;
     m_SubStep = 0;
     m_SubStepCount = 0;
     m_Values.ScoreTotal = 0;

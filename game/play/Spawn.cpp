@@ -13,7 +13,7 @@
 #include "data/records/EdShot.h"
 #include "data/stage/Stage.h"
 #include "game/actors/Lookups.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayContext.h"
 
 namespace {
@@ -50,16 +50,16 @@ void PlaceCopies(cPlayContext& play, cEdChara& record, const cItemActor* pCarrie
         play.m_Charas.emplace_back();
         play.m_bBlockCharasPresent = 1;
         cChara& chara = play.m_Charas.back();
-        chara.Setup(play.m_CharaCounter, record, pCarried, startX, startY, static_cast<int16_t>(i));
+        chara.Setup(play, play.m_CharaCounter, record, pCarried, startX, startY, static_cast<int16_t>(i));
         place(chara);
         Shift(chara, CalcOffsetX(record, i, bFacing), CalcOffsetY(record, i, bFacing));
-        if (!chara.IsInArea(true)) {
+        if (!chara.IsInArea(play, true)) {
             play.RemoveChara(std::prev(play.m_Charas.end()));
             continue;
         }
-        chara.ClampXStage();
-        chara.ClampYStage();
-        chara.UpdateDrawRect();
+        chara.ClampXStage(play);
+        chara.ClampYStage(play);
+        chara.UpdateDrawRect(play);
         if (keep(chara)) {
             ++play.m_CharaCounter;
         }
@@ -74,7 +74,7 @@ void cPlayContext::SpawnChara(int32_t column, int32_t row, cEdChara& record, con
     const double x = 32.0 * (column + kFieldMarginCells) + 16;
     const double y = 32.0 * (row + kFieldMarginCells) + 16;
     PlaceCopies(
-        *this, copy, pCarried, x, y, copy.m_FaceRight, [&](cChara& chara) { chara.PlaceOnCell(column, row); },
+        *this, copy, pCarried, x, y, copy.m_FaceRight, [&](cChara& chara) { chara.PlaceOnCell(*this, column, row); },
         [](cChara&) { return true; });
 }
 
@@ -87,7 +87,7 @@ void cPlayContext::SummonChara(double x, double y, int32_t faction, int32_t bFac
         record.m_Score = 0;
     }
     PlaceCopies(
-        *this, record, nullptr, x + 16, y + 16, record.m_FaceRight, [&](cChara& chara) { chara.PlaceAtPoint(x, y); },
+        *this, record, nullptr, x + 16, y + 16, record.m_FaceRight, [&](cChara& chara) { chara.PlaceAtPoint(*this, x, y); },
         [&](cChara& chara) {
             if (IsPlaceBlocked(chara)) {
                 RemoveChara(std::prev(m_Charas.end()));
@@ -103,17 +103,17 @@ namespace {
 
 // Puts an item placed at the end of the list inside the stage, or takes it
 // out again; true when it stays.
-bool KeepItemInStage(cItemList& items, const cEdItem& record)
+bool KeepItemInStage(iStageWorld& world, cItemList& items, const cEdItem& record)
 {
     cItemActor& item = items.back();
     Shift(item, record.m_OffsetX, record.m_OffsetY);
-    if (!item.IsInArea(true)) {
+    if (!item.IsInArea(world, true)) {
         items.pop_back();
         return false;
     }
-    item.ClampX(kClampArea);
-    item.ClampY(kClampArea);
-    item.UpdateDrawRect();
+    item.ClampX(world, kClampArea);
+    item.ClampY(world, kClampArea);
+    item.UpdateDrawRect(world);
     return true;
 }
 
@@ -123,9 +123,9 @@ void cPlayContext::SpawnItem(int32_t column, int32_t row, cEdItem& record)
 {
     cEdItem copy = record;
     m_Items.emplace_back();
-    m_Items.back().Setup(copy, m_ItemCounter, 0);
-    m_Items.back().PlaceOnCell(column, row);
-    if (KeepItemInStage(m_Items, copy)) {
+    m_Items.back().Setup(*this, copy, m_ItemCounter, 0);
+    m_Items.back().PlaceOnCell(*this, column, row);
+    if (KeepItemInStage(*this, m_Items, copy)) {
         ++m_ItemCounter;
     }
 }
@@ -133,9 +133,9 @@ void cPlayContext::SpawnItem(int32_t column, int32_t row, cEdItem& record)
 void cPlayContext::SummonItem(double x, double y, const cEdShot& params, cEdItem record)
 {
     m_Items.emplace_back();
-    m_Items.back().Setup(record, m_ItemCounter, 0);
-    m_Items.back().PlaceAtPoint(x, y);
-    if (KeepItemInStage(m_Items, record)) {
+    m_Items.back().Setup(*this, record, m_ItemCounter, 0);
+    m_Items.back().PlaceAtPoint(*this, x, y);
+    if (KeepItemInStage(*this, m_Items, record)) {
         m_Items.back().m_Lifetime = SummonLifetime(params, m_Values.N);
         ++m_ItemCounter;
     }

@@ -10,7 +10,7 @@
 #include "data/stage/Stage.h"
 #include "framework/DataFile.h"
 #include "framework/FormatString.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayScene.h"
 
 namespace {
@@ -35,7 +35,7 @@ void cPlayScene::FinishStage()
     m_RankPos.assign(kRankingCount, -1);
     m_RankValue.resize(kRankingCount, 0);
     const sGameFlags& flags = Host().Flags();
-    if (!flags.StageTestPlay && !(flags.RankingOn && IsLastArea(m_NextArea))) {
+    if (!flags.StageTestPlay && !(flags.RankingOn && IsLastArea())) {
         return;
     }
     const sRunTotals totals = Host().RunTotals();
@@ -98,7 +98,7 @@ void cPlayScene::AddStageTotals()
         m_CmdWait.Set(kWaitOneUp, 0, kIconFrames, 0);
         RunCommandWait();
         m_Texts.erase(shown);
-        if (m_bStopRequest) {
+        if (Host().StopRequested()) {
             Host().CloseMainWindow();
             return;
         }
@@ -111,7 +111,7 @@ int cPlayScene::NextAreaFile(std::string& out, int32_t n)
     out.clear();
     cPlayHost& host = Host();
     const std::string stem = host.StageStem();
-    if (!host.AreaNumbered() || m_NextArea == 0 || stem.empty()) {
+    if (!host.AreaNumbered() || m_Requests.NextArea == 0 || stem.empty()) {
         return 0;
     }
     const char* szExtension = FileExtensions[kExtStage];
@@ -124,16 +124,19 @@ int cPlayScene::NextAreaFile(std::string& out, int32_t n)
     return 1;
 }
 
-int cPlayScene::IsLastArea(int32_t n)
+const std::string& cPlayScene::NextAreaPath()
 {
-    std::string path;
-    return NextAreaFile(path, n) ? 0 : 1;
+    if (m_Requests.NextArea == 0 || m_NextAreaSearched != m_Requests.NextArea) {
+        NextAreaFile(m_NextAreaPath, m_Requests.NextArea);
+        m_NextAreaSearched = m_Requests.NextArea;
+    }
+    return m_NextAreaPath;
 }
 
 eNextArea cPlayScene::LoadNextArea()
 {
-    std::string path;
-    if (!NextAreaFile(path, m_NextArea)) {
+    const std::string& path = NextAreaPath();
+    if (path.empty()) {
         return eNextArea::None;
     }
     return Host().LoadAreaStage(path) ? eNextArea::Loaded : eNextArea::LoadFailed;

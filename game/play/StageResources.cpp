@@ -9,7 +9,7 @@
 #include "data/stage/Stage.h"
 #include "framework/Log.h"
 #include "game/engine/Draw.h"
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 #include "game/play/PlayScene.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "data/stage/Stage.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayScene.h"
 
 namespace {
@@ -61,10 +61,10 @@ void cPlayScene::RegisterRanking()
 eNextArea cPlayScene::TakeNextArea()
 {
     cPlayHost& host = Host();
-    if (!host.AreaNumbered() || m_NextArea == 0) {
+    if (!host.AreaNumbered() || m_Requests.NextArea == 0) {
         return eNextArea::None;
     }
-    host.SetAreaNumber(m_NextArea);
+    host.SetAreaNumber(m_Requests.NextArea);
     const eNextArea next = LoadNextArea();
     if (next == eNextArea::Loaded) {
         host.ClearReplayLogs();

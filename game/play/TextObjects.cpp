@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "framework/Cp932Text.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 #include "game/play/PlayContext.h"
 #include "game/play/PlayObjects.h"
 
@@ -121,9 +121,8 @@ std::string FormatVar(const sVarRef& ref, int32_t value)
 
 }  // namespace
 
-std::string SubstituteVariables(const std::string& text)
+std::string SubstituteVariables(const cPlayContext& play, const std::string& text)
 {
-    const cPlayContext& play = Play();
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
@@ -159,9 +158,9 @@ bool CountDisplayFrame(int32_t& framesLeft, int32_t bFrozen, int32_t bCountWhenF
     return framesLeft < 0;
 }
 
-cTextObj::cTextObj(const sTextObjSetup& s)
+cTextObj::cTextObj(cPlayContext& play, const sTextObjSetup& s)
     : m_Kind(s.Kind),
-      m_Text(s.bSubstitute ? SubstituteVariables(s.Text) : s.Text),
+      m_Text(s.bSubstitute ? SubstituteVariables(play, s.Text) : s.Text),
       m_IconKind(s.IconKind),
       m_IconNo(s.IconNo),
       m_IconFrame(s.IconFrame),
@@ -177,7 +176,6 @@ cTextObj::cTextObj(const sTextObjSetup& s)
       m_bCountWhenFrozen(s.bCountWhenFrozen),
       m_bZoom(s.DisplayMode == kShowUntilKey && !s.bNoZoom ? 1 : 0)
 {
-    cPlayContext& play = Play();
     if (m_Kind != kTextMessage) {
         m_Width = m_Height = kIconSize;
         return;
@@ -195,12 +193,12 @@ cTextObj::cTextObj(const sTextObjSetup& s)
         return;
     }
     m_pSurface = &surfaces.pTexts->back();
-    Render();
+    Render(surfaces);
 }
 
-void cTextObj::Render()
+void cTextObj::Render(const sPlaySurfaces& surfaces)
 {
-    Font* font = Play().Surfaces().FontSlot(kFontMedium);
+    Font* font = surfaces.FontSlot(kFontMedium);
     if (!m_pSurface || !font) {
         return;
     }
@@ -208,18 +206,16 @@ void cTextObj::Render()
     font->Draw(m_pSurface, 1, 1, m_Text.c_str(), 0);
 }
 
-void cTextObj::RemoveSurface()
+void cTextObj::RemoveSurface(const sPlaySurfaces& surfaces)
 {
-    const sPlaySurfaces& surfaces = Play().Surfaces();
     if (m_pSurface && surfaces.pTexts && surfaces.pTextDefs) {
         DDRemoveSurface(*surfaces.pTexts, *surfaces.pTextDefs, m_pSurface);
     }
     m_pSurface = nullptr;
 }
 
-bool cTextObj::Place(int32_t& x, int32_t& y)
+bool cTextObj::Place(cPlayContext& play, int32_t& x, int32_t& y)
 {
-    cPlayContext& play = Play();
     const int32_t w = m_Width;
     const int32_t h = m_Height;
     switch (m_Position) {
@@ -261,16 +257,17 @@ bool cTextObj::Place(int32_t& x, int32_t& y)
     return true;
 }
 
-int cTextObj::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
+int cTextObj::Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
+    const sPlaySurfaces& surfaces = play.Surfaces();
     if (m_DisplayMode == kShowTimed && CountDisplayFrame(m_FramesLeft, bFrozen, m_bCountWhenFrozen)) {
-        RemoveSurface();
+        RemoveSurface(surfaces);
         return 1;
     }
     int32_t x = 0;
     int32_t y = 0;
-    if (!Place(x, y)) {
-        RemoveSurface();
+    if (!Place(play, x, y)) {
+        RemoveSurface(surfaces);
         return 1;
     }
     if (m_bKeepOnScreen) {
@@ -289,14 +286,14 @@ int cTextObj::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
     switch (m_Kind) {
     case kTextMessage: {
         if (m_pSurface && DDIsRedrawNeeded(m_pSurface)) {
-            Render();
+            Render(surfaces);
             DDClearRedrawReport(m_pSurface);
         }
         if (m_Text.empty()) {
             break;
         }
         if (m_bZoom && ++m_ZoomCounter < kZoomFrames) {
-            if (Font* font = Play().Surfaces().FontSlot(kFontMedium)) {
+            if (Font* font = surfaces.FontSlot(kFontMedium)) {
                 const double scale = m_ZoomCounter * 0.1;
                 const int32_t bw = TruncToInt(m_Width * scale);
                 const int32_t bh = TruncToInt(m_Height * scale);
@@ -308,14 +305,42 @@ int cTextObj::Draw(DDSURFACEDATA* lpTarget, int32_t bFrozen)
         break;
     }
     case kTextIcon:
-        DrawIcon16(lpTarget, x, y - rise, m_IconKind, m_IconNo, m_IconFrame);
+        DrawIcon16(surfaces, play.Database(), lpTarget, x, y - rise, m_IconKind, m_IconNo, m_IconFrame);
         break;
     case kTextAccessory:
-        DDBlt(lpTarget, x, y - rise, kIconSize, kIconSize, Play().Surfaces().Row(kSurfaceAccessory), 0, 48,
+        DDBlt(lpTarget, x, y - rise, kIconSize, kIconSize, surfaces.Row(kSurfaceAccessory), 0, 48,
               kBltKeyed);
         break;
     default:
         break;
     }
     return 0;
+}
+
+void cPlayContext::ShowText(const sTextObjSetup& setup)
+{
+    m_Texts.emplace_back(*this, setup);
+}
+
+void cPlayContext::DropLastText()
+{
+    if (!m_Texts.empty()) {
+        m_Texts.back().RemoveSurface(Surfaces());
+        m_Texts.pop_back();
+    }
+}
+
+void cPlayContext::ShowItemIcon(int32_t charaId, int32_t kind, int32_t number, int32_t frame)
+{
+    cTextObj icon;
+    icon.m_Kind = kTextIcon;
+    icon.m_IconKind = kind;
+    icon.m_IconNo = number;
+    icon.m_IconFrame = frame;
+    icon.m_Position = kTextAboveHero;
+    icon.m_DisplayMode = kShowTimed;
+    icon.m_FramesLeft = kTextIconFrames;
+    icon.m_bCountWhenFrozen = 0;
+    icon.m_CharaId = charaId;
+    m_Texts.push_back(icon);
 }

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "game/play/Input.h"
-#include "game/play/KeyConfig.h"
+#include "game/engine/Input.h"
+#include "game/engine/KeyConfig.h"
 
 class cInputDevices;
 

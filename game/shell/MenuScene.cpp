@@ -3,7 +3,7 @@
 #include "data/project/SystemData.h"
 #include "game/data/GameGlobals.h"
 #include "game/engine/Draw.h"
-#include "game/play/Input.h"
+#include "game/engine/Input.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameFonts.h"
 

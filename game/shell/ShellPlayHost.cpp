@@ -18,7 +18,7 @@
 #include "game/shell/ShellState.h"
 
 cShellPlayCanvas::cShellPlayCanvas(cSceneManager& manager, const sPlaySurfaces& surfaces)
-    : cDDPlayCanvas(surfaces, SystemData, static_cast<double>(manager.m_FadeSpeed)), m_Manager(manager)
+    : cDDPlayCanvas(surfaces, Database(), SystemData, static_cast<double>(manager.m_FadeSpeed)), m_Manager(manager)
 {
 }
 
@@ -295,7 +295,7 @@ cShellPlayScene::cShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
     // The game's database, not the (empty) one of the context itself.
     m_Project.pDatabase = &::Database();
     m_Project.pSystem = &SystemData;
-    m_Project.pCommonPalette = &CommonPalette;
+    m_Project.pCommonPalette = &::CommonPalette;
     SetLoadedStage(&host.LoadedStage());
 }
 

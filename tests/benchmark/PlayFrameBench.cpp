@@ -72,7 +72,6 @@ struct sHeavyPlay {
     cSystemData System;
     cDatabase Db;
     cPlayScene Scene{&Host};
-    cPlayScope Scope{Scene};
 };
 
 void PlayUpdate(benchmark::State& state)
@@ -99,7 +98,7 @@ BENCHMARK(PlayDraw)->Unit(benchmark::kMillisecond);
 void PlayFrame(benchmark::State& state)
 {
     sHeavyPlay play(false);
-    play.Scene.m_ScreenEffect.StartScreen(static_cast<int16_t>(state.range(0)), kRunNormal, 1);
+    play.Scene.StartScreenEffect(static_cast<int32_t>(state.range(0)), kRunNormal, 1);
     for (auto _ : state) {
         play.Frame();
     }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/play/KeyConfig.h"
+#include "game/engine/KeyConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -238,7 +238,7 @@ void cAnimePatternDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cPanelDialog::OnInitDialog(wParam, lParam);
     AttachList(this, m_List);
-    m_List.Ctrl.SetupCommands(108, 115, kCmdModeDelete, 1);
+    m_List.Ctrl.SetupCommands(kListAccelDelete1, kListPopupDelete1, kCmdModeDelete, 1);
     AttachPanel();
     Frames().SetCurIndex(0, true);
     UpdateControls();
@@ -295,7 +295,7 @@ void cAnimePatternDialog::Draw()
         return;
     }
     const int32_t flying = m_pSetPage ? m_pSetPage->ShownFlyingOffset() : 0;
-    const int32_t frame =
-        PreviewFrame(m_pAnime->m_nSampleCell, flying, IsFlyingPattern(m_SetRow), static_cast<int32_t>(EditValue(kIdPatternCell)));
+    const int32_t frame = PreviewFrame(m_pAnime->m_nSampleCell, flying, IsFlyingPattern(m_SetRow),
+                                       static_cast<int32_t>(EditValue(kIdPatternCell)));
     DrawSample(m_PanelCtrls.Bitmap(kIdAnimePreview), m_pAnime->m_nSampleKind, m_pAnime->m_nSampleNo, frame);
 }

@@ -17,7 +17,7 @@ cEffectPage::cEffectPage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pApp)
 void cEffectPage::AttachOwnLists()
 {
     AttachList(this, m_Frames);
-    Frames().SetupCommands(108, 115, kCmdModeDelete, 1);
+    Frames().SetupCommands(kListAccelDelete1, kListPopupDelete1, kCmdModeDelete, 1);
     Frames().List().SetCurIndex(0, false);
 }
 

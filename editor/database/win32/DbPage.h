@@ -79,7 +79,7 @@ public:
         AttachList(this, m_List);
         AttachOwnLists();
         AttachPanel();
-        List().SetupCommands(105, 112, kCmdModeClear, 1);
+        List().SetupCommands(kListAccelClear1, kListPopupClear1, kCmdModeClear, 1);
         LoadCurrent();
         List().List().SetCurIndex(0, true);
         TargetToPage();

@@ -20,7 +20,7 @@ cSwordTypePage::cSwordTypePage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pA
 void cSwordTypePage::AttachOwnLists()
 {
     AttachList(this, m_Positions);
-    Positions().SetupCommands(108, 115, kCmdModeDelete, 1);
+    Positions().SetupCommands(kListAccelDelete1, kListPopupDelete1, kCmdModeDelete, 1);
     Positions().List().SetCurIndex(0, false);
 }
 

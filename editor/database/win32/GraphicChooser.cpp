@@ -7,12 +7,6 @@
 #include "framework/DeleteAndNull.h"
 #include "framework/MessageBoxes.h"
 
-namespace {
-
-constexpr uint16_t kPictureId = 1006;
-
-}  // namespace
-
 cGraphicChooser::cGraphicChooser(cWindow* pParent, cApp* pApp, cCtrl* pOwner, int32_t* pOut, int32_t sheet)
     : cDialog(kGraphicChooserTemplate, pParent, 1, pApp, pOwner, true), m_pOut(pOut), m_Sheet(sheet)
 {
@@ -21,7 +15,7 @@ cGraphicChooser::cGraphicChooser(cWindow* pParent, cApp* pApp, cCtrl* pOwner, in
     layout.MinView = layout.View;
     layout.MaxView = layout.View;
     SetLayout(layout);
-    m_PictureInit.Set(kPictureId, kGraphicGridWidth, kGraphicGridHeight);
+    m_PictureInit.Set(kIdChooserPicture, kGraphicGridWidth, kGraphicGridHeight);
 }
 
 void cGraphicChooser::OnInitDialog(WPARAM wParam, LPARAM lParam)

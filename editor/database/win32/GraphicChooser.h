@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "controls/win32/CtrlButton.h"
+#include "editor/database/DatabaseIds.h"
 #include "editor/database/GraphicGrid.h"
 #include "framework/win32/Dialog.h"
 
-constexpr uint16_t kGraphicChooserTemplate = 276;
 
 class cGraphicChooser : public cDialog {
 public:

@@ -2,6 +2,8 @@
 
 #include <prsht.h>
 
+#include "editor/database/DatabaseIds.h"
+
 namespace {
 
 template <class T>
@@ -283,7 +285,7 @@ void cPanelDialog::StoreNonListControls()
 
 void cPanelDialog::HideBasePicture()
 {
-    if (HWND hPicture = GetDlgItem(m_hWnd, 1006)) {
+    if (HWND hPicture = GetDlgItem(m_hWnd, kIdDbBasePicture)) {
         ShowWindow(hPicture, SW_HIDE);
     }
 }

@@ -82,7 +82,7 @@ public:
     bool EndOnOkOrCancel(WPARAM wParam);
     // Every control but the record lists writes its field.
     void StoreNonListControls();
-    // Hides the dialog base's own picture (1006), as the pages do.
+    // Hides the dialog base's own picture, as the pages do.
     void HideBasePicture();
 
     bool IsChecked(uint16_t id) override { return m_PanelCtrls.IsChecked(id); }

@@ -8,34 +8,6 @@ namespace {
 
 const char* const kHitTypes[] = {"当たらない", "当たる", "主人公が当たると即死", ""};
 
-enum : uint16_t {
-    kName = 1002,
-    kJudge = 1255,
-    kLatch = 1051,
-    kGraphicKind = 1254,
-    kGraphicNo = 1036,
-    kGraphicSpin = 1037,
-    kGraphicList = 1446,
-    kFrame = 1038,
-    kFrameSpin = 1039,
-    kPreviewSmall = 1070,
-    kPreviewLarge = 1060,
-    kFront = 1181,
-    kTransparent = 1258,
-    kMarkMode = 1260,
-    kMarkNo = 11040,
-    kMarkSpin = 1047,
-    kMarkList = 1445,
-    kHitType = 1259,
-    kFaction = 1262,
-    kAction = 1263,
-    kActionX = 1130,
-    kActionSpin = 1087,
-    kRewardPalette = 1270,
-    kRewardEntry = 12640,
-    kNoSummon = 1182,
-};
-
 }  // namespace
 
 cBlockPage::cBlockPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdBlock>* pSheet)
@@ -45,17 +17,18 @@ cBlockPage::cBlockPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdBlock>* pSh
     BindAppearance();
     BindLook(&cEdBlock::m_Frame);
     cEdBlock& w = m_Work;
-    AddCombo(kHitType, Byte(&w.m_HitType), kHitTypes);
-    AddCombo(kFaction, reinterpret_cast<char*>(&w.m_NoHitFaction), FactionExclusionTexts(), kFactionExclusionOffset);
-    AddCombo(kAction, Byte(&w.m_Action), BlockActionTexts());
+    AddCombo(kIdBlockHitType, Byte(&w.m_HitType), kHitTypes);
+    AddCombo(kIdBlockFaction, reinterpret_cast<char*>(&w.m_NoHitFaction), FactionExclusionTexts(),
+             kFactionExclusionOffset);
+    AddCombo(kIdBlockAction, Byte(&w.m_Action), BlockActionTexts());
     m_RewardTexts = RewardPaletteTexts(pSheet->Session().Context());
     m_CharCombos.push_back({});
-    m_CharCombos.back().Init.Set(kRewardPalette, Byte(&w.m_ItemPalette), nullptr, &m_RewardTexts, 0, nullptr);
-    AddNameCombo(kRewardEntry, &w.m_ItemNo, &m_ItemNames, 1);
-    AddCheck(kFront, &w.m_FrontOfChara);
-    AddCheck(kNoSummon, &w.m_NoSummon);
-    AddEdit<int>(m_IntEdits, kActionX, &w.m_ActionX, -999, 999, kActionSpin);
-    AddPictures({kPreviewSmall, kPreviewLarge});
+    m_CharCombos.back().Init.Set(kIdBlockRewardPalette, Byte(&w.m_ItemPalette), nullptr, &m_RewardTexts, 0, nullptr);
+    AddNameCombo(kIdBlockRewardEntry, &w.m_ItemNo, &m_ItemNames, 1);
+    AddCheck(kIdBlockFront, &w.m_FrontOfChara);
+    AddCheck(kIdBlockNoSummon, &w.m_NoSummon);
+    AddEdit<int>(m_IntEdits, kIdBlockActionX, &w.m_ActionX, -999, 999, kIdBlockActionXSpin);
+    AddPictures({kIdGraphicPreview, kIdEntryPicture});
 }
 
 void cBlockPage::AttachControls()
@@ -89,13 +62,13 @@ void cBlockPage::OnAction()
     if (IsInherited(8)) {
         return;
     }
-    auto* pAction = FindCtrlById(m_CharCombos, kAction);
-    auto* pX = FindCtrlById(m_IntEdits, kActionX);
+    auto* pAction = FindCtrlById(m_CharCombos, kIdBlockAction);
+    auto* pX = FindCtrlById(m_IntEdits, kIdBlockActionX);
     if (!pAction || !pX) {
         return;
     }
     const sActionChange change = ChooseBlockAction(m_PrevAction, pAction->GetData());
-    EnableId(kActionX, change.bEnableX);
+    EnableId(kIdBlockActionX, change.bEnableX);
     pX->SetRange(change.Min, change.Max);
     if (change.bSetDefault) {
         pX->SetValue(change.Default);
@@ -107,13 +80,13 @@ void cBlockPage::OnRewardPalette()
     if (IsInherited(9)) {
         return;
     }
-    auto* pPalette = FindCtrlById(m_CharCombos, kRewardPalette);
+    auto* pPalette = FindCtrlById(m_CharCombos, kIdBlockRewardPalette);
     const int32_t palette = pPalette ? pPalette->GetData() : 0;
-    EnableId(kRewardEntry, palette != 0);
+    EnableId(kIdBlockRewardEntry, palette != 0);
     if (palette != 0) {
         sStageDocument& doc = m_pSheet->Document();
         MakeNumberedNames1(m_ItemNames, palette == kInheritStage ? doc.Stage.m_PaletteItems : doc.Palette.m_ItemList);
-        if (auto* pEntry = FindCtrlById(m_ShortCombos, kRewardEntry)) {
+        if (auto* pEntry = FindCtrlById(m_ShortCombos, kIdBlockRewardEntry)) {
             pEntry->SetItemVector(&m_ItemNames);
         }
     }
@@ -128,12 +101,12 @@ bool cBlockPage::OnPageCommand(uint16_t id, uint16_t code)
         return true;
     }
     switch (id) {
-    case kAction:
+    case kIdBlockAction:
         if (code == CBN_SELCHANGE) {
             OnAction();
         }
         break;
-    case kRewardPalette:
+    case kIdBlockRewardPalette:
         if (code == CBN_SELCHANGE) {
             OnRewardPalette();
         }
@@ -164,5 +137,6 @@ bool cBlockDataWnd::BuildPages()
 cBlockDataWnd* OpenBlockDataWnd(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
                                 sStageDocument& doc)
 {
-    return OpenEntitySheet<cBlockDataWnd>(holder, pApp, [&] { return std::make_unique<cBlockDataWnd>(pParent, pApp, doc); });
+    return OpenEntitySheet<cBlockDataWnd>(holder, pApp,
+                                          [&] { return std::make_unique<cBlockDataWnd>(pParent, pApp, doc); });
 }

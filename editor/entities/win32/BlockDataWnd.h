@@ -3,10 +3,10 @@
 // cEdBlock: name, inheritance, appearance conditions, look, hit behaviour,
 // action, reward item and summon protection.
 
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/CondListPart.h"
 #include "editor/entities/win32/EntitySheet.h"
 
-constexpr uint16_t kBlockPageTemplate = 137;
 
 class cBlockPage : public cEntityPage<cEdBlock> {
 public:

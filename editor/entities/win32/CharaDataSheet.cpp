@@ -59,19 +59,19 @@ cCharaBasicPage::cCharaBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdC
     BindInheritance();
     BindAppearance();
     cEdChara& w = m_Work;
-    AddCombo(1256, Byte(&w.m_Control), kOperations);
-    AddCombo(1257, Byte(&w.m_PlayerNo), kPlayerNumbers);
-    AddEdit<char>(m_CharEdits, 1261, Byte(&w.m_Faction), 0, 7, 1262);
-    AddEdit<char>(m_CharEdits, 1263, Byte(&w.m_CharaId), 0, 99, 1264);
-    AddEdit<char>(m_CharEdits, 1259, Byte(&w.m_CloneCount), 0, 32, 1260);
-    AddEdit<short>(m_ShortEdits, 1040, &w.m_OffsetX, -640, 640, 1045);
-    AddEdit<short>(m_ShortEdits, 1046, &w.m_OffsetXPerClone, -640, 640, 1047);
-    AddEdit<short>(m_ShortEdits, 1048, &w.m_OffsetY, -640, 640, 1049);
-    AddEdit<short>(m_ShortEdits, 1050, &w.m_OffsetYPerClone, -640, 640, 1054);
-    AddCheck(1052, &w.m_FaceRight);
-    AddCheck(1053, &w.m_FlipOffsetX);
-    AddCheck(1055, &w.m_FlipOffsetY);
-    AddPictures({1060});
+    AddCombo(kIdCharaControl, Byte(&w.m_Control), kOperations);
+    AddCombo(kIdCharaPlayerNo, Byte(&w.m_PlayerNo), kPlayerNumbers);
+    AddEdit<char>(m_CharEdits, kIdCharaForce, Byte(&w.m_Faction), 0, 7, kIdCharaForceSpin);
+    AddEdit<char>(m_CharEdits, kIdCharaIdNumber, Byte(&w.m_CharaId), 0, 99, kIdCharaIdNumberSpin);
+    AddEdit<char>(m_CharEdits, kIdCharaClones, Byte(&w.m_CloneCount), 0, 32, kIdCharaClonesSpin);
+    AddEdit<short>(m_ShortEdits, kIdCharaOffsetX, &w.m_OffsetX, -640, 640, kIdCharaOffsetXSpin);
+    AddEdit<short>(m_ShortEdits, kIdCharaOffsetXPerClone, &w.m_OffsetXPerClone, -640, 640, kIdCharaOffsetXPerCloneSpin);
+    AddEdit<short>(m_ShortEdits, kIdCharaOffsetY, &w.m_OffsetY, -640, 640, kIdCharaOffsetYSpin);
+    AddEdit<short>(m_ShortEdits, kIdCharaOffsetYPerClone, &w.m_OffsetYPerClone, -640, 640, kIdCharaOffsetYPerCloneSpin);
+    AddCheck(kIdCharaFacingRight, &w.m_FaceRight);
+    AddCheck(kIdCharaFlipOffsetX, &w.m_FlipOffsetX);
+    AddCheck(kIdCharaFlipOffsetY, &w.m_FlipOffsetY);
+    AddPictures({kIdEntryPicture});
 }
 
 void cCharaBasicPage::AttachControls()
@@ -89,7 +89,7 @@ void cCharaBasicPage::OnDestroyPage()
 sCharaRuleInput cCharaBasicPage::RuleInput()
 {
     sCharaRuleInput input = cCharaPage::RuleInput();
-    input.bComputer = ComboValue(m_CharCombos, 1256) != 0;
+    input.bComputer = ComboValue(m_CharCombos, kIdCharaControl) != 0;
     return input;
 }
 
@@ -98,9 +98,9 @@ bool cCharaBasicPage::OnPageCommand(uint16_t id, uint16_t code)
     if (m_CondList.OnCommand(this, id, code, MAKEWPARAM(id, code))) {
         return true;
     }
-    if (id == 1256 && code == CBN_SELCHANGE) {
+    if (id == kIdCharaControl && code == CBN_SELCHANGE) {
         ApplyInheritEnabling();
-    } else if (id == 1052 && code == BN_CLICKED) {
+    } else if (id == kIdCharaFacingRight && code == BN_CLICKED) {
         Draw();
     }
     return true;
@@ -109,7 +109,7 @@ bool cCharaBasicPage::OnPageCommand(uint16_t id, uint16_t code)
 void cCharaBasicPage::Draw()
 {
     cEdChara look = m_Work;
-    look.m_FaceRight = IsDlgButtonChecked(m_hWnd, 1052) == BST_CHECKED ? 1 : 0;
+    look.m_FaceRight = IsDlgButtonChecked(m_hWnd, kIdCharaFacingRight) == BST_CHECKED ? 1 : 0;
     DrawPreviews(look);
 }
 
@@ -121,29 +121,29 @@ cCharaGraphicPage::cCharaGraphicPage(cWindow* pParent, cApp* pApp, cEntitySheet<
     cEdChara& w = m_Work;
     MakeNumberedNames(m_AnimeSets, Database().m_cgAnimeSet, nullptr, 0, 2, 1);
     MakeNumberedNames(m_CharaEffects, Database().m_cgCharaEffect, "なし", 0, 3, 0);
-    AddCombo(1452, Byte(&w.m_StartEffectMode), ExecTypeNames.Names());
-    AddCombo(1179, Byte(&w.m_DeathEffectMode), ExecTypeNames.Names());
-    AddCombo(1265, Byte(&w.m_Fly), kFlying);
-    AddCombo(1261, Byte(&w.m_Invincible), kInvincible);
-    AddCombo(1271, Byte(&w.m_InvincibleEffect), kInvincibleEffects);
-    AddCombo(1262, Byte(&w.m_IsBlock), OffOnTexts());
-    AddCombo(1266, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), kEnlargementOffset);
-    AddCombo(1267, Byte(&w.m_ViewMode), kViewShapes);
-    AddNameCombo(1263, &w.m_AnimeSet, &m_AnimeSets, 0);
-    AddNameCombo(1270, &w.m_StartEffect, &m_CharaEffects, 0);
-    AddNameCombo(1264, &w.m_DeathEffect, &m_CharaEffects, 0);
-    AddEdit<char>(m_CharEdits, 1256, Byte(&w.m_Z), 0, 7, 1257);
-    AddEdit<char>(m_CharEdits, 1268, Byte(&w.m_ViewRange), 0, 40, 1269);
-    AddCheck(1186, &w.m_StartEffectLoop);
-    AddCheck(1059, &w.m_FixDir);
-    AddCheck(1061, &w.m_ScrollSync);
-    AddPictures({1060, 1070});
+    AddCombo(kIdCharaStartEffectMode, Byte(&w.m_StartEffectMode), ExecTypeNames.Names());
+    AddCombo(kIdCharaDeathEffectMode, Byte(&w.m_DeathEffectMode), ExecTypeNames.Names());
+    AddCombo(kIdCharaFlight, Byte(&w.m_Fly), kFlying);
+    AddCombo(kIdCharaInvincible, Byte(&w.m_Invincible), kInvincible);
+    AddCombo(kIdCharaInvincibleEffect, Byte(&w.m_InvincibleEffect), kInvincibleEffects);
+    AddCombo(kIdCharaBlock, Byte(&w.m_IsBlock), OffOnTexts());
+    AddCombo(kIdCharaEnlargement, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), kEnlargementOffset);
+    AddCombo(kIdCharaSight, Byte(&w.m_ViewMode), kViewShapes);
+    AddNameCombo(kIdCharaAnimeSet, &w.m_AnimeSet, &m_AnimeSets, 0);
+    AddNameCombo(kIdCharaStartEffect, &w.m_StartEffect, &m_CharaEffects, 0);
+    AddNameCombo(kIdCharaDeathEffect, &w.m_DeathEffect, &m_CharaEffects, 0);
+    AddEdit<char>(m_CharEdits, kIdCharaZ, Byte(&w.m_Z), 0, 7, kIdCharaZSpin);
+    AddEdit<char>(m_CharEdits, kIdCharaSightRange, Byte(&w.m_ViewRange), 0, 40, kIdCharaSightRangeSpin);
+    AddCheck(kIdCharaStartEffectLoop, &w.m_StartEffectLoop);
+    AddCheck(kIdCharaFixedFacing, &w.m_FixDir);
+    AddCheck(kIdCharaScrollSync, &w.m_ScrollSync);
+    AddPictures({kIdEntryPicture, kIdGraphicPreview});
 }
 
 sCharaRuleInput cCharaGraphicPage::RuleInput()
 {
     sCharaRuleInput input = cCharaPage::RuleInput();
-    input.ViewShape = ComboValue(m_CharCombos, 1267);
+    input.ViewShape = ComboValue(m_CharCombos, kIdCharaSight);
     return input;
 }
 
@@ -158,7 +158,7 @@ bool cCharaGraphicPage::OnPageCommand(uint16_t id, uint16_t code)
     if (OnLookCommand(id, code, 9, 15, true)) {
         return true;
     }
-    if (id == 1267 && code == CBN_SELCHANGE) {
+    if (id == kIdCharaSight && code == CBN_SELCHANGE) {
         ApplyInheritEnabling();
     } else {
         Draw();
@@ -173,10 +173,10 @@ void cCharaGraphicPage::Draw()
     }
     cEdChara look = m_Work;
     LookFromControls(look, &cEdChara::m_GraphicShift);
-    look.m_Fly = static_cast<uint8_t>(ComboValue(m_CharCombos, 1265));
-    look.m_Invincible = static_cast<uint8_t>(ComboValue(m_CharCombos, 1261));
-    look.m_IsBlock = static_cast<uint8_t>(ComboValue(m_CharCombos, 1262));
-    look.m_AnimeSet = static_cast<int16_t>(ComboValue(m_ShortCombos, 1263));
+    look.m_Fly = static_cast<uint8_t>(ComboValue(m_CharCombos, kIdCharaFlight));
+    look.m_Invincible = static_cast<uint8_t>(ComboValue(m_CharCombos, kIdCharaInvincible));
+    look.m_IsBlock = static_cast<uint8_t>(ComboValue(m_CharCombos, kIdCharaBlock));
+    look.m_AnimeSet = static_cast<int16_t>(ComboValue(m_ShortCombos, kIdCharaAnimeSet));
     DrawPreviews(look);
 }
 
@@ -186,29 +186,30 @@ cCharaAbilityPage::cCharaAbilityPage(cWindow* pParent, cApp* pApp, cEntitySheet<
     BindInheritance();
     cEdChara& w = m_Work;
     MakeNumberedNames(m_Effects, Database().m_cgEffect, "なし", 0, 2, 0);
-    AddEdit<int>(m_IntEdits, 1061, &w.m_HP, 1, 999999, 1062);
-    AddEdit<int>(m_IntEdits, 1063, &w.m_SP, 0, 999999, 1064);
-    AddEdit<int>(m_IntEdits, 1065, &w.m_BodyPower, -999999, 999999, 1066);
-    AddEdit<int>(m_IntEdits, 1081, &w.m_Defense, 0, 999999, 1082);
-    AddEdit<int>(m_IntEdits, 1071, &w.m_Score, -999999, 999999, 1072);
-    AddEdit<char>(m_CharEdits, 1067, reinterpret_cast<char*>(&w.m_BodyImpact), -20, 20, 1068);
-    AddEdit<char>(m_CharEdits, 1069, Byte(&w.m_ImpactResist), 0, 20, 1070);
-    AddEdit<short>(m_ShortEdits, 1259, &w.m_Brake, 0, 200, 1260);
-    AddEdit<short>(m_ShortEdits, 1079, &w.m_GroupNo, 0, 59, 1080);
-    AddCombo(1231, Byte(&w.m_BodyHitArea), kBodyHitAreas);
-    AddCombo(1257, Byte(&w.m_ActRange), kActionAreas);
-    AddCombo(1078, Byte(&w.m_ActJudge), kActionJudges);
-    AddNameCombo(1230, &w.m_BodyEffect, &m_Effects, 0);
-    AddCheck(1180, &w.m_HasGroup);
-    AddCheck(1077, &w.m_HoldItem);
-    AddPictures({1060});
+    AddEdit<int>(m_IntEdits, kIdCharaHp, &w.m_HP, 1, 999999, kIdCharaHpSpin);
+    AddEdit<int>(m_IntEdits, kIdCharaSp, &w.m_SP, 0, 999999, kIdCharaSpSpin);
+    AddEdit<int>(m_IntEdits, kIdCharaBodyPower, &w.m_BodyPower, -999999, 999999, kIdCharaBodyPowerSpin);
+    AddEdit<int>(m_IntEdits, kIdCharaDefence, &w.m_Defense, 0, 999999, kIdCharaDefenceSpin);
+    AddEdit<int>(m_IntEdits, kIdCharaScore, &w.m_Score, -999999, 999999, kIdCharaScoreSpin);
+    AddEdit<char>(m_CharEdits, kIdCharaBodyImpact, reinterpret_cast<char*>(&w.m_BodyImpact), -20, 20,
+                  kIdCharaBodyImpactSpin);
+    AddEdit<char>(m_CharEdits, kIdCharaImpactResistance, Byte(&w.m_ImpactResist), 0, 20, kIdCharaImpactResistanceSpin);
+    AddEdit<short>(m_ShortEdits, kIdCharaBraking, &w.m_Brake, 0, 200, kIdCharaBrakingSpin);
+    AddEdit<short>(m_ShortEdits, kIdCharaGroupNo, &w.m_GroupNo, 0, 59, kIdCharaGroupNoSpin);
+    AddCombo(kIdCharaBodyHit, Byte(&w.m_BodyHitArea), kBodyHitAreas);
+    AddCombo(kIdCharaActionRange, Byte(&w.m_ActRange), kActionAreas);
+    AddCombo(kIdCharaActionJudge, Byte(&w.m_ActJudge), kActionJudges);
+    AddNameCombo(kIdCharaBodyEffect, &w.m_BodyEffect, &m_Effects, 0);
+    AddCheck(kIdCharaHasGroup, &w.m_HasGroup);
+    AddCheck(kIdCharaHoldsItem, &w.m_HoldItem);
+    AddPictures({kIdEntryPicture});
 }
 
 sCharaRuleInput cCharaAbilityPage::RuleInput()
 {
     sCharaRuleInput input = cCharaPage::RuleInput();
-    input.ActionArea = ComboValue(m_CharCombos, 1257);
-    input.bGroup = IsDlgButtonChecked(m_hWnd, 1180) == BST_CHECKED;
+    input.ActionArea = ComboValue(m_CharCombos, kIdCharaActionRange);
+    input.bGroup = IsDlgButtonChecked(m_hWnd, kIdCharaHasGroup) == BST_CHECKED;
     return input;
 }
 
@@ -220,8 +221,8 @@ void cCharaAbilityPage::RunHandlers()
 // "全範囲" takes the character out of its group.
 void cCharaAbilityPage::OnActionArea()
 {
-    if (!IsInherited(32) && ComboValue(m_CharCombos, 1257) == kActionAreaAll && !IsInherited(33)) {
-        if (auto* pGroup = FindCtrlById(m_Checks, 1180)) {
+    if (!IsInherited(32) && ComboValue(m_CharCombos, kIdCharaActionRange) == kActionAreaAll && !IsInherited(33)) {
+        if (auto* pGroup = FindCtrlById(m_Checks, kIdCharaHasGroup)) {
             pGroup->SetCheck(0);
         }
     }
@@ -230,7 +231,7 @@ void cCharaAbilityPage::OnActionArea()
 
 bool cCharaAbilityPage::OnPageCommand(uint16_t id, uint16_t code)
 {
-    if ((id == 1257 && code == CBN_SELCHANGE) || (id == 1180 && code == BN_CLICKED)) {
+    if ((id == kIdCharaActionRange && code == CBN_SELCHANGE) || (id == kIdCharaHasGroup && code == BN_CLICKED)) {
         ApplyInheritEnabling();
         OnActionArea();
     }

@@ -4,12 +4,10 @@
 // (look and states) and page 143 "3" (abilities, action condition, group,
 // rewards).
 
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/CondListPart.h"
 #include "editor/entities/win32/EntitySheet.h"
 
-constexpr uint16_t kCharaBasicTemplate = 140;
-constexpr uint16_t kCharaGraphicTemplate = 200;
-constexpr uint16_t kCharaAbilityTemplate = 143;
 
 // The pages of a character share the operation's rule.
 class cCharaPage : public cEntityPage<cEdChara> {

@@ -7,38 +7,6 @@
 
 namespace {
 
-enum : uint16_t {
-    kFlowList = 1082,
-    kFlowInsert = 1066,
-    kFlowDelete = 1067,
-    kId = 1096,
-    kTiming = 1089,
-    kGroup = 1097,
-    kTestOnly = 1416,
-    kCondList = 1086,
-    kCondInsert = 1083,
-    kCondEdit = 1084,
-    kCondDelete = 1085,
-    kJudge = 1087,
-    kLatch = 1088,
-    kKeyList = 1094,
-    kKeyInsert = 1091,
-    kKeyEdit = 1092,
-    kKeyDelete = 1093,
-    kKeyEase = 1081,
-    kKeyEaseSpin = 1090,
-    kKeyRepeat = 1433,
-    kCommandList = 1095,
-    kCommandInsert = 1068,
-    kCommandEdit = 1070,
-    kCommandDelete = 1069,
-    kNote = 1417,
-    kPreview = 1060,
-    kCondInsertMenu = 40106,
-    kKeyInsertMenu = 40111,
-    kCommandInsertMenu = 40119,
-};
-
 void FlowRow(std::string& text, int32_t, const cEdFlow& flow)
 {
     text = FlowLine(flow);
@@ -75,21 +43,22 @@ cCharaFlowPage::cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdCha
 {
     BindInheritance();
     cEdFlow& f = m_CurFlow;
-    AddCombo(kId, Byte(&f.m_Id), FlowIdNames.Names());
-    AddCombo(kTiming, Byte(&f.m_Trigger), TriggerNames.Names());
-    AddCombo(kGroup, Byte(&f.m_Group), FlowGroupNames.Names());
-    AddCombo(kJudge, Byte(&f.m_CondJudge), CondJudgeNames.Names());
-    AddCheck(kTestOnly, &f.m_TestOnly);
-    AddCheck(kLatch, &f.m_CondLatch);
-    AddCheck(kKeyRepeat, &f.m_KeyRepeat);
-    AddEdit<char>(m_CharEdits, kKeyEase, Byte(&f.m_KeyEase), 0, 10, kKeyEaseSpin);
-    AddButtons({kFlowInsert, kFlowDelete, kCondInsert, kCondEdit, kCondDelete, kKeyInsert, kKeyEdit, kKeyDelete,
-                kCommandInsert, kCommandEdit, kCommandDelete, kNote});
-    AddPictures({kPreview});
-    m_Flows.Init.Set(kFlowList, &m_FlowSource, &m_FlowRows, &m_CurFlow, true, &FlowRow, true, 1, 999, 0, true, false);
-    m_Conds.Init.Set(kCondList, nullptr, &m_CondRows, nullptr, true, &CondRow, false, 0, 99, 0, true, false);
-    m_KeyConds.Init.Set(kKeyList, nullptr, &m_KeyCondRows, nullptr, true, &KeyRow, false, 0, 99, 0, true, false);
-    m_Commands.Init.Set(kCommandList, nullptr, &m_CommandRows, nullptr, true, &CommandRow, false, 0, 999, 0, true,
+    AddCombo(kIdFlowId, Byte(&f.m_Id), FlowIdNames.Names());
+    AddCombo(kIdFlowTiming, Byte(&f.m_Trigger), TriggerNames.Names());
+    AddCombo(kIdFlowGroup, Byte(&f.m_Group), FlowGroupNames.Names());
+    AddCombo(kIdFlowJudge, Byte(&f.m_CondJudge), CondJudgeNames.Names());
+    AddCheck(kIdFlowTestOnly, &f.m_TestOnly);
+    AddCheck(kIdFlowLatch, &f.m_CondLatch);
+    AddCheck(kIdFlowKeyRepeat, &f.m_KeyRepeat);
+    AddEdit<char>(m_CharEdits, kIdFlowKeyEase, Byte(&f.m_KeyEase), 0, 10, kIdFlowKeyEaseSpin);
+    AddButtons({kIdFlowInsert, kIdFlowDelete, kIdFlowCondInsert, kIdFlowCondEdit, kIdFlowCondDelete, kIdFlowKeyInsert,
+                kIdFlowKeyEdit, kIdFlowKeyDelete, kIdFlowCommandInsert, kIdFlowCommandEdit, kIdFlowCommandDelete,
+                kIdFlowNote});
+    AddPictures({kIdEntryPicture});
+    m_Flows.Init.Set(kIdFlowList, &m_FlowSource, &m_FlowRows, &m_CurFlow, true, &FlowRow, true, 1, 999, 0, true, false);
+    m_Conds.Init.Set(kIdFlowCondList, nullptr, &m_CondRows, nullptr, true, &CondRow, false, 0, 99, 0, true, false);
+    m_KeyConds.Init.Set(kIdFlowKeyList, nullptr, &m_KeyCondRows, nullptr, true, &KeyRow, false, 0, 99, 0, true, false);
+    m_Commands.Init.Set(kIdFlowCommandList, nullptr, &m_CommandRows, nullptr, true, &CommandRow, false, 0, 999, 0, true,
                         false);
 }
 
@@ -106,7 +75,7 @@ void cCharaFlowPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cCharaPage::OnInitDialog(wParam, lParam);
     if (m_bDialog) {
         SetWindowTextW(m_hWnd, L"フローデータ");
-        ShowWindow(GetDlgItem(m_hWnd, kPreview), SW_HIDE);
+        ShowWindow(GetDlgItem(m_hWnd, kIdEntryPicture), SW_HIDE);
     }
 }
 
@@ -114,10 +83,10 @@ void cCharaFlowPage::ApplyRules()
 {
     cCharaPage::ApplyRules();
     if (m_bDialog) {
-        EnableId(1024, false);
+        EnableId(kIdFlowInherit, false);
     }
     if (m_bFixedId) {
-        EnableId(kId, false);
+        EnableId(kIdFlowId, false);
     }
 }
 
@@ -133,13 +102,16 @@ void cCharaFlowPage::AttachControls()
     AttachList(this, m_Conds);
     AttachList(this, m_KeyConds);
     AttachList(this, m_Commands);
-    m_Flows.Ctrl.SetupCommands(108, 115, kCmdModeDelete, 1);
-    m_Conds.Ctrl.SetAccelIds(110, {40019, 40012, 40017, 0, 0, 0, 40035});
-    m_Conds.Ctrl.SetMenuIds(116, {40103, 40104, 40105, 0, 0, 0, 40107});
-    m_KeyConds.Ctrl.SetAccelIds(109, {40029, 40022, 40027, 0, 0, 0, 40037});
-    m_KeyConds.Ctrl.SetMenuIds(117, {40108, 40109, 40110, 0, 0, 0, 40112});
-    m_Commands.Ctrl.SetAccelIds(112, {40098, 40091, 40096, 0, 0, 0, 40102});
-    m_Commands.Ctrl.SetMenuIds(177, {40115, 40116, 40117, 0, 0, 0, 40120});
+    m_Flows.Ctrl.SetupCommands(kListAccelDelete1, kListPopupDelete1, kCmdModeDelete, 1);
+    m_Conds.Ctrl.SetAccelIds(kListAccelDelete2, {kListCut2, kListCopy2, kListPaste2, 0, 0, 0, kListDelete2});
+    m_Conds.Ctrl.SetMenuIds(kListPopupDelete2,
+                            {kListMenuCut2, kListMenuCopy2, kListMenuPaste2, 0, 0, 0, kListMenuDelete2});
+    m_KeyConds.Ctrl.SetAccelIds(kListAccelDelete3, {kListCut3, kListCopy3, kListPaste3, 0, 0, 0, kListDelete3});
+    m_KeyConds.Ctrl.SetMenuIds(kListPopupDelete3,
+                               {kListMenuCut3, kListMenuCopy3, kListMenuPaste3, 0, 0, 0, kListMenuDelete3});
+    m_Commands.Ctrl.SetAccelIds(kListAccelDelete4, {kListCut4, kListCopy4, kListPaste4, 0, 0, 0, kListDelete4});
+    m_Commands.Ctrl.SetMenuIds(kListPopupDelete4,
+                               {kListMenuCut4, kListMenuCopy4, kListMenuPaste4, 0, 0, 0, kListMenuDelete4});
     sDataEditorMemory& memory = DataEditorMemory();
     m_Flows.Ctrl.List().SetClipboard(memory.FlowClipboard);
     m_Conds.Ctrl.List().SetClipboard(memory.FlowCondClipboard);
@@ -198,8 +170,9 @@ void cCharaFlowPage::ShowFlow()
     CopyRows(m_CondRows, m_CurFlow.m_CondList);
     CopyRows(m_KeyCondRows, m_CurFlow.m_KeyCondList);
     CopyRows(m_CommandRows, m_CurFlow.m_CmdList);
-    for (cListCtrlBase* pList : {static_cast<cListCtrlBase*>(&m_Conds.Ctrl), static_cast<cListCtrlBase*>(&m_KeyConds.Ctrl),
-                                 static_cast<cListCtrlBase*>(&m_Commands.Ctrl)}) {
+    for (cListCtrlBase* pList :
+         {static_cast<cListCtrlBase*>(&m_Conds.Ctrl), static_cast<cListCtrlBase*>(&m_KeyConds.Ctrl),
+          static_cast<cListCtrlBase*>(&m_Commands.Ctrl)}) {
         pList->Model().Refresh();
         pList->Model().SetCurIndex(0, true);
     }
@@ -232,20 +205,20 @@ void cCharaFlowPage::CommitFlow()
 
 void cCharaFlowPage::OnTiming()
 {
-    auto* pTiming = FindCtrlById(m_CharCombos, kTiming);
+    auto* pTiming = FindCtrlById(m_CharCombos, kIdFlowTiming);
     const int32_t timing = pTiming ? pTiming->GetData() : 0;
-    if (cCtrlButton* pNote = FindCtrlById(m_Buttons, kNote)) {
+    if (cCtrlButton* pNote = FindCtrlById(m_Buttons, kIdFlowNote)) {
         pNote->SetTextF("%s", TimingNote(timing));
     }
     if (IsInherited(36)) {
         return;
     }
     if (timing != kTimingAlways) {
-        if (auto* pGroup = FindCtrlById(m_CharCombos, kGroup)) {
+        if (auto* pGroup = FindCtrlById(m_CharCombos, kIdFlowGroup)) {
             pGroup->SelectData(0);
         }
     }
-    EnableId(kGroup, timing == kTimingAlways);
+    EnableId(kIdFlowGroup, timing == kTimingAlways);
 }
 
 bool cCharaFlowPage::OnPageCommand(uint16_t id, uint16_t code)
@@ -259,15 +232,15 @@ bool cCharaFlowPage::OnPageCommand(uint16_t id, uint16_t code)
         return false;
     }
     // The flow list: another flow shown after every change of it.
-    if (id == kFlowList || id == kFlowInsert || id == kFlowDelete) {
-        if (id == kFlowList && code != LBN_SELCHANGE) {
+    if (id == kIdFlowList || id == kIdFlowInsert || id == kIdFlowDelete) {
+        if (id == kIdFlowList && code != LBN_SELCHANGE) {
             return true;
         }
-        if (id == kFlowList) {
+        if (id == kIdFlowList) {
             m_Flows.Ctrl.List().ReadSelection();
         } else if (code == BN_CLICKED) {
             CommitFlow();
-            if (id == kFlowInsert) {
+            if (id == kIdFlowInsert) {
                 m_Flows.Ctrl.List().Insert();
             } else if (m_FlowRows.size() <= 1) {
                 MessageBeep(MB_OK);
@@ -285,31 +258,31 @@ bool cCharaFlowPage::OnPageCommand(uint16_t id, uint16_t code)
         return true;
     }
     const bool bClick = code == BN_CLICKED;
-    if (id == kCondList && code == LBN_SELCHANGE) {
+    if (id == kIdFlowCondList && code == LBN_SELCHANGE) {
         m_Conds.Ctrl.List().ReadSelection();
-    } else if (id == kKeyList && code == LBN_SELCHANGE) {
+    } else if (id == kIdFlowKeyList && code == LBN_SELCHANGE) {
         m_KeyConds.Ctrl.List().ReadSelection();
-    } else if (id == kCommandList && code == LBN_SELCHANGE) {
+    } else if (id == kIdFlowCommandList && code == LBN_SELCHANGE) {
         m_Commands.Ctrl.List().ReadSelection();
-    } else if ((id == kCondInsert && bClick) || (id == kCondInsertMenu && code == 0)) {
+    } else if ((id == kIdFlowCondInsert && bClick) || (id == kListMenuInsert2 && code == 0)) {
         EditListRecord(m_Conds.Ctrl, EntityHooks().Condition, this, true, false, 1);
-    } else if ((id == kCondEdit && bClick) || (id == kCondList && code == LBN_DBLCLK)) {
+    } else if ((id == kIdFlowCondEdit && bClick) || (id == kIdFlowCondList && code == LBN_DBLCLK)) {
         EditListRecord(m_Conds.Ctrl, EntityHooks().Condition, this, false, false, 1);
-    } else if (id == kCondDelete && bClick) {
+    } else if (id == kIdFlowCondDelete && bClick) {
         m_Conds.Ctrl.List().Delete(-1, true);
-    } else if ((id == kKeyInsert && bClick) || (id == kKeyInsertMenu && code == 0)) {
+    } else if ((id == kIdFlowKeyInsert && bClick) || (id == kListMenuInsert3 && code == 0)) {
         EditListRecord(m_KeyConds.Ctrl, EntityHooks().KeyCondition, this, true, false, 0);
-    } else if ((id == kKeyEdit && bClick) || (id == kKeyList && code == LBN_DBLCLK)) {
+    } else if ((id == kIdFlowKeyEdit && bClick) || (id == kIdFlowKeyList && code == LBN_DBLCLK)) {
         EditListRecord(m_KeyConds.Ctrl, EntityHooks().KeyCondition, this, false, false, 0);
-    } else if (id == kKeyDelete && bClick) {
+    } else if (id == kIdFlowKeyDelete && bClick) {
         m_KeyConds.Ctrl.List().Delete(-1, true);
-    } else if ((id == kCommandInsert && bClick) || (id == kCommandInsertMenu && code == 0)) {
+    } else if ((id == kIdFlowCommandInsert && bClick) || (id == kListMenuInsert4 && code == 0)) {
         EditListRecord(m_Commands.Ctrl, EntityHooks().Command, this, true, true, 0);
-    } else if ((id == kCommandEdit && bClick) || (id == kCommandList && code == LBN_DBLCLK)) {
+    } else if ((id == kIdFlowCommandEdit && bClick) || (id == kIdFlowCommandList && code == LBN_DBLCLK)) {
         EditListRecord(m_Commands.Ctrl, EntityHooks().Command, this, false, false, 0);
-    } else if (id == kCommandDelete && bClick) {
+    } else if (id == kIdFlowCommandDelete && bClick) {
         m_Commands.Ctrl.List().Delete(-1, true);
-    } else if (id == kTiming && code == CBN_SELCHANGE) {
+    } else if (id == kIdFlowTiming && code == CBN_SELCHANGE) {
         OnTiming();
     } else if (!(m_Conds.Ctrl.OnAccelCommand(wParam) || m_Conds.Ctrl.OnMenuCommand(wParam) ||
                  m_KeyConds.Ctrl.OnAccelCommand(wParam) || m_KeyConds.Ctrl.OnMenuCommand(wParam) ||

@@ -6,9 +6,9 @@
 
 #include <functional>
 
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/CharaDataSheet.h"
 
-constexpr uint16_t kCharaFlowTemplate = 201;
 
 class cCharaFlowPage : public cCharaPage {
 public:

@@ -1,12 +1,13 @@
 #include "editor/entities/win32/CharaGroupDlg.h"
 
+#include "controls/ListCommandsIds.h"
 #include "data/stage/Stage.h"
 #include "editor/entities/PageRules.h"
 
 namespace {
 
 // Accelerator commands of table 105 the stage editor answers.
-constexpr uint16_t kForwarded[] = {40003, 40004, 40005, 40006, 40010, 40011, 40133};
+constexpr uint16_t kForwarded[] = {kKeyNewStage, kKeyOpen, kKeySave, kKeyTestPlay, kKeyRedo, kKeyUndo, kKeyPlayAll};
 
 }  // namespace
 
@@ -23,7 +24,7 @@ void cCharaGroupDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
     AttachChecks(this, m_Boxes);
-    AddAccelerators(m_hWnd, 105);
+    AddAccelerators(m_hWnd, kListAccelClear1);
     for (int32_t g = 0; g < kCharaGroupCount; ++g) {
         m_Boxes[static_cast<size_t>(g)].Ctrl.SetTextF("%d", g);
     }

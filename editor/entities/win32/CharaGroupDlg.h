@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "controls/win32/CtrlEntry.h"
+#include "editor/entities/EntitiesIds.h"
 
 class cStage;
 
-constexpr uint16_t kCharaGroupTemplate = 271;
 
 class cCharaGroupDlg : public cDialog {
 public:

@@ -17,22 +17,20 @@ void CondLine(std::string& text, int32_t, const cEdCond& cond)
     text = CondText(cond, DataPageCondNames());
 }
 
-constexpr uint16_t kPasteAccel = 40007;
-constexpr uint16_t kPasteMenu = 40040;
-constexpr uint16_t kInsertMenu = 40042;
 
 }  // namespace
 
 cCondListPart::cCondListPart()
 {
-    m_List.Init.Set(kListId, nullptr, &m_Conds, nullptr, true, &CondLine, false, 0, 99, 0, true, false);
+    m_List.Init.Set(kIdCondList, nullptr, &m_Conds, nullptr, true, &CondLine, false, 0, 99, 0, true, false);
 }
 
 void cCondListPart::Attach(cDialog* pOwner)
 {
     AttachList(pOwner, m_List);
-    m_List.Ctrl.SetAccelIds(108, {40009, 40001, kPasteAccel, 0, 0, 0, 40032});
-    m_List.Ctrl.SetMenuIds(115, {40038, 40039, kPasteMenu, 0, 0, 0, 40043});
+    m_List.Ctrl.SetAccelIds(kListAccelDelete1, {kListCut1, kListCopy1, kListPaste1, 0, 0, 0, kListDelete1});
+    m_List.Ctrl.SetMenuIds(kListPopupDelete1,
+                           {kListMenuCut1, kListMenuCopy1, kListMenuPaste1, 0, 0, 0, kListMenuDelete1});
     m_List.Ctrl.List().SetClipboard(DataEditorMemory().CondClipboard);
 }
 
@@ -76,12 +74,12 @@ bool cCondListPart::PasteAllowed() const
 
 bool cCondListPart::OnCommand(cDialog* pOwner, uint16_t id, uint16_t code, WPARAM wParam)
 {
-    if ((id == kPasteAccel || id == kPasteMenu) && !PasteAllowed()) {
+    if ((id == kListPaste1 || id == kListMenuPaste1) && !PasteAllowed()) {
         ++m_Refusals;
         ErrorBoxF("「距離条件」の貼り付けはできません！");
         return true;
     }
-    if (id == kListId) {
+    if (id == kIdCondList) {
         if (code == LBN_SELCHANGE) {
             m_List.Ctrl.List().ReadSelection();
         } else if (code == LBN_DBLCLK) {
@@ -89,15 +87,15 @@ bool cCondListPart::OnCommand(cDialog* pOwner, uint16_t id, uint16_t code, WPARA
         }
         return true;
     }
-    if ((id == kInsertId && code == BN_CLICKED) || (id == kInsertMenu && code == 0)) {
+    if ((id == kIdCondInsert && code == BN_CLICKED) || (id == kListMenuInsert1 && code == 0)) {
         EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, true, false, 0);
         return true;
     }
-    if (id == kEditId && code == BN_CLICKED) {
+    if (id == kIdCondEdit && code == BN_CLICKED) {
         EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, false, false, 0);
         return true;
     }
-    if (id == kDeleteId && code == BN_CLICKED) {
+    if (id == kIdCondDelete && code == BN_CLICKED) {
         m_List.Ctrl.List().Delete(-1, true);
         return true;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The appearance-condition list of a data page (list 1044 with its buttons
-// 1041 "挿入", 1042 "編集", 1043 "削除"): the record's conditions in a
+// The appearance-condition list of a data page (the list with its buttons
+// "挿入", "編集", "削除"): the record's conditions in a
 // working vector, the list's commands, the shared condition clipboard, and
 // the condition chooser (EntityHooks).
 
@@ -10,6 +10,7 @@
 #include "controls/win32/CtrlEntry.h"
 #include "data/records/EdCond.h"
 #include "editor/entities/CondText.h"
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/EntityHooks.h"
 
 // The names condition lines use; set by the editor once the project is
@@ -18,11 +19,6 @@ sCondTextNames& DataPageCondNames();
 
 class cCondListPart {
 public:
-    static constexpr uint16_t kListId = 1044;
-    static constexpr uint16_t kInsertId = 1041;
-    static constexpr uint16_t kEditId = 1042;
-    static constexpr uint16_t kDeleteId = 1043;
-
     cCondListPart();
 
     void Attach(cDialog* pOwner);

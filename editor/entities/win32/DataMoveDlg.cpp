@@ -6,17 +6,6 @@ namespace {
 
 const char* const kMoveOperations[] = {"移動", "コピー＆挿入", "削除", ""};
 
-enum : uint16_t {
-    kFirst = 1038,
-    kFirstSpin = 1039,
-    kLast = 1004,
-    kLastSpin = 1012,
-    kTarget = 1005,
-    kTargetSpin = 1013,
-    kOperation = 1040,
-    kHeader = 1006,
-};
-
 int32_t ListSize(sStageDocument& doc, bool bStage, int32_t layer)
 {
     switch (layer) {
@@ -38,17 +27,17 @@ cDataMoveDlg::cDataMoveDlg(cWindow* pParent, cApp* pApp, sStageDocument& doc, cP
 {
     const int last = m_Count - 1 < 1 ? 1 : m_Count - 1;
     m_Edits.resize(3);
-    m_Edits[0].Init.Set(kFirst, &m_Request.First, 1, last, kFirstSpin, 1);
-    m_Edits[1].Init.Set(kLast, &m_Request.Last, 1, last, kLastSpin, 1);
-    m_Edits[2].Init.Set(kTarget, &m_Request.Target, 1, m_Count < 1 ? 1 : m_Count, kTargetSpin, 1);
+    m_Edits[0].Init.Set(kIdMoveFirst, &m_Request.First, 1, last, kIdMoveFirstSpin, 1);
+    m_Edits[1].Init.Set(kIdMoveLast, &m_Request.Last, 1, last, kIdMoveLastSpin, 1);
+    m_Edits[2].Init.Set(kIdMoveTarget, &m_Request.Target, 1, m_Count < 1 ? 1 : m_Count, kIdMoveTargetSpin, 1);
     m_Combos.resize(1);
-    m_Combos[0].Init.Set(kOperation, &m_Request.Operation, kMoveOperations, nullptr, 0, nullptr);
+    m_Combos[0].Init.Set(kIdMoveOperation, &m_Request.Operation, kMoveOperations, nullptr, 0, nullptr);
 }
 
 void cDataMoveDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
-    if (HWND hHeader = GetDlgItem(m_hWnd, kHeader)) {
+    if (HWND hHeader = GetDlgItem(m_hWnd, kIdMoveHeader)) {
         ShowWindow(hHeader, SW_HIDE);
     }
     AttachEditVals(this, m_Edits);
@@ -62,9 +51,9 @@ void cDataMoveDlg::ApplyEnabling()
 {
     const int32_t operation = m_Combos[0].Ctrl.GetData();
     if (operation == kDataMove || operation == kDataCopyInsert) {
-        EnableCtrlById(m_Edits, kTarget, true);
+        EnableCtrlById(m_Edits, kIdMoveTarget, true);
     } else if (operation == kDataDelete) {
-        EnableCtrlById(m_Edits, kTarget, false);
+        EnableCtrlById(m_Edits, kIdMoveTarget, false);
     }
 }
 

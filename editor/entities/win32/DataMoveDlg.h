@@ -4,8 +4,8 @@
 
 #include "controls/win32/CtrlEntry.h"
 #include "editor/entities/DataMove.h"
+#include "editor/entities/EntitiesIds.h"
 
-constexpr uint16_t kDataMoveTemplate = 138;
 
 class cDataMoveDlg : public cDialog {
 public:

@@ -256,26 +256,26 @@ protected:
             m_Bitmaps.back().Init.Set(id, 32, 32);
         }
     }
-    // The name (1002) and the appearance conditions' judge type (1255),
-    // latch (1051) and buttons (1041-1043).
+    // The name and the appearance conditions' judge type, latch and
+    // buttons.
     void BindAppearance()
     {
         m_Texts.push_back({});
-        m_Texts.back().Init.Set(1002, &m_Work.m_Name, 20, false);
-        AddCombo(1255, Byte(&m_Work.m_CondJudge), CondJudgeNames.Names());
-        AddCheck(1051, &m_Work.m_CondLatch);
-        AddButtons({1041, 1042, 1043});
+        m_Texts.back().Init.Set(kIdEntryName, &m_Work.m_Name, 20, false);
+        AddCombo(kIdCondJudge, Byte(&m_Work.m_CondJudge), CondJudgeNames.Names());
+        AddCheck(kIdCondLatch, &m_Work.m_CondLatch);
+        AddButtons({kIdCondInsert, kIdCondEdit, kIdCondDelete});
     }
     // The look: graphic kind, number, frame (or frame shift), "一覧",
-    // transparency (1258), mark display, number and "一覧".
+    // transparency, mark display, number and "一覧".
     void BindLook(int16_t R::*frame)
     {
         AddCombo(kIdGraphicKind, Byte(&m_Work.m_GraphicKind), GraphicKindTexts());
-        AddCombo(1258, Byte(&m_Work.m_Transparent), OffOnTexts());
+        AddCombo(kIdTransparent, Byte(&m_Work.m_Transparent), OffOnTexts());
         AddCombo(kIdMarkMode, Byte(&m_Work.m_MarkMode), MarkModeTexts());
-        AddEdit<short>(m_ShortEdits, kIdGraphicNo, &m_Work.m_GraphicNo, 1, kMaxGraphicNo, 1037);
-        AddEdit<short>(m_ShortEdits, kIdFrame, &(m_Work.*frame), -999, 999, 1039);
-        AddEdit<short>(m_ShortEdits, kIdMarkNo, &m_Work.m_MarkNo, 0, kMaxGraphicNo, 1047);
+        AddEdit<short>(m_ShortEdits, kIdGraphicNo, &m_Work.m_GraphicNo, 1, kMaxGraphicNo, kIdGraphicNoSpin);
+        AddEdit<short>(m_ShortEdits, kIdFrame, &(m_Work.*frame), -999, 999, kIdFrameSpin);
+        AddEdit<short>(m_ShortEdits, kIdMarkNo, &m_Work.m_MarkNo, 0, kMaxGraphicNo, kIdMarkNoSpin);
         AddButtons({kIdGraphicList, kIdMarkList});
     }
 
@@ -301,7 +301,8 @@ protected:
         }
     }
 
-    // The names of the parent palette's entries 1 ... n - 1 in combo 1269.
+    // The names of the parent palette's entries 1 ... n - 1 in the entry
+    // combo.
     void FillParentEntries()
     {
         if (!m_bFirst) {
@@ -399,10 +400,9 @@ protected:
         }
     }
 
-    // The look of the pages that show one: graphic kind 1254, number 1036,
-    // frame 1038 (frame shift with bShift), "一覧" 1446; mark display 1260,
-    // number 11040, "一覧" 1445. Each does nothing while its group (flag)
-    // is taken from the parent.
+    // The look of the pages that show one: graphic kind, number, frame
+    // (frame shift with bShift), "一覧"; mark display, number, "一覧". Each
+    // does nothing while its group (flag) is taken from the parent.
     void ShowGraphicKind(int32_t flag, bool bShift)
     {
         if (IsInherited(flag)) {

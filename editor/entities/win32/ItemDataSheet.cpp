@@ -8,39 +8,6 @@ namespace {
 
 const char* const kTakeTypes[] = {"1回だけ取れる", "何回でも取れる", "取れない", ""};
 
-enum : uint16_t {
-    kName = 1002,
-    kJudge = 1255,
-    kLatch = 1051,
-    kOffsetX = 1040,
-    kOffsetXSpin = 1045,
-    kOffsetY = 1048,
-    kOffsetYSpin = 1049,
-    kGraphicKind = 1254,
-    kGraphicNo = 1036,
-    kGraphicSpin = 1037,
-    kGraphicList = 1446,
-    kFrame = 1038,
-    kFrameSpin = 1039,
-    kZ = 1256,
-    kZSpin = 1257,
-    kTransparent = 1258,
-    kMarkMode = 1260,
-    kMarkNo = 11040,
-    kMarkSpin = 1047,
-    kMarkList = 1445,
-    kPreviewSmall = 1070,
-    kPreviewLarge = 1060,
-    kGiant = 1266,
-    kTakeType = 1265,
-    kOverHead = 1177,
-    kSound = 1131,
-    kInsert = 1068,
-    kEdit = 1070,
-    kDelete = 1069,
-    kInsertMenu = 40042,
-};
-
 void CommandLine(std::string& text, int32_t, const cEdCommand& command)
 {
     text = CommandRowText(command, true);
@@ -60,10 +27,10 @@ cItemBasicPage::cItemBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdIte
     BindAppearance();
     BindLook(&cEdItem::m_Frame);
     cEdItem& w = m_Work;
-    AddEdit<short>(m_ShortEdits, kOffsetX, &w.m_OffsetX, -640, 640, kOffsetXSpin);
-    AddEdit<short>(m_ShortEdits, kOffsetY, &w.m_OffsetY, -640, 640, kOffsetYSpin);
-    AddEdit<char>(m_CharEdits, kZ, Byte(&w.m_Z), 0, 7, kZSpin);
-    AddPictures({kPreviewSmall, kPreviewLarge});
+    AddEdit<short>(m_ShortEdits, kIdItemOffsetX, &w.m_OffsetX, -640, 640, kIdItemOffsetXSpin);
+    AddEdit<short>(m_ShortEdits, kIdItemOffsetY, &w.m_OffsetY, -640, 640, kIdItemOffsetYSpin);
+    AddEdit<char>(m_CharEdits, kIdItemZ, Byte(&w.m_Z), 0, 7, kIdItemZSpin);
+    AddPictures({kIdGraphicPreview, kIdEntryPicture});
 }
 
 void cItemBasicPage::AttachControls()
@@ -105,14 +72,15 @@ cItemEffectPage::cItemEffectPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdI
 {
     BindInheritance();
     cEdItem& w = m_Work;
-    AddCombo(kGiant, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), kEnlargementOffset);
-    AddCombo(kTakeType, Byte(&w.m_TakeType), kTakeTypes);
+    AddCombo(kIdItemEnlargement, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), kEnlargementOffset);
+    AddCombo(kIdItemGainType, Byte(&w.m_TakeType), kTakeTypes);
     MakeNumberedNames(m_SoundNames, Database().m_cgSound, "なし", 0, 2, 0);
-    AddNameCombo(kSound, &w.m_SoundNo, &m_SoundNames, 0);
-    AddCheck(kOverHead, &w.m_ShowOverHead);
-    AddButtons({kInsert, kEdit, kDelete});
-    AddPictures({kPreviewLarge});
-    m_Commands.Init.Set(kListId, nullptr, &m_CommandRows, nullptr, true, &CommandLine, false, 0, 999, 0, true, false);
+    AddNameCombo(kIdItemSound, &w.m_SoundNo, &m_SoundNames, 0);
+    AddCheck(kIdItemShowOverChara, &w.m_ShowOverHead);
+    AddButtons({kIdItemEffectInsert, kIdItemEffectEdit, kIdItemEffectDelete});
+    AddPictures({kIdEntryPicture});
+    m_Commands.Init.Set(kIdItemEffectList, nullptr, &m_CommandRows, nullptr, true, &CommandLine, false, 0, 999, 0, true,
+                        false);
     m_Preview.pSounds = &Database().m_cgSound;
 }
 
@@ -120,8 +88,9 @@ void cItemEffectPage::AttachControls()
 {
     AttachAllControls();
     AttachList(this, m_Commands);
-    m_Commands.Ctrl.SetAccelIds(108, {40009, 40001, 40007, 0, 0, 0, 40032});
-    m_Commands.Ctrl.SetMenuIds(115, {40038, 40039, 40040, 0, 0, 0, 40043});
+    m_Commands.Ctrl.SetAccelIds(kListAccelDelete1, {kListCut1, kListCopy1, kListPaste1, 0, 0, 0, kListDelete1});
+    m_Commands.Ctrl.SetMenuIds(kListPopupDelete1,
+                               {kListMenuCut1, kListMenuCopy1, kListMenuPaste1, 0, 0, 0, kListMenuDelete1});
     m_Commands.Ctrl.List().SetClipboard(DataEditorMemory().ItemCommandClipboard);
 }
 
@@ -156,20 +125,20 @@ void cItemEffectPage::OnBrowsed()
 bool cItemEffectPage::OnPageCommand(uint16_t id, uint16_t code)
 {
     const WPARAM wParam = MAKEWPARAM(id, code);
-    if (id == kListId) {
+    if (id == kIdItemEffectList) {
         if (code == LBN_SELCHANGE) {
             m_Commands.Ctrl.List().ReadSelection();
         } else if (code == LBN_DBLCLK) {
             EditListRecord(m_Commands.Ctrl, EntityHooks().ItemCommand, this, false, false, 0);
         }
-    } else if ((id == kInsert && code == BN_CLICKED) || (id == kInsertMenu && code == 0)) {
+    } else if ((id == kIdItemEffectInsert && code == BN_CLICKED) || (id == kListMenuInsert1 && code == 0)) {
         EditListRecord(m_Commands.Ctrl, EntityHooks().ItemCommand, this, true, true, 0, &MakeItemCommand);
-    } else if (id == kEdit && code == BN_CLICKED) {
+    } else if (id == kIdItemEffectEdit && code == BN_CLICKED) {
         EditListRecord(m_Commands.Ctrl, EntityHooks().ItemCommand, this, false, false, 0);
-    } else if (id == kDelete && code == BN_CLICKED) {
+    } else if (id == kIdItemEffectDelete && code == BN_CLICKED) {
         m_Commands.Ctrl.List().Delete(-1, true);
-    } else if (id == kSound && code == CBN_SELCHANGE) {
-        m_SoundsPlayed += PreviewSoundById(m_hWnd, m_ShortCombos, kSound, m_Preview);
+    } else if (id == kIdItemSound && code == CBN_SELCHANGE) {
+        m_SoundsPlayed += PreviewSoundById(m_hWnd, m_ShortCombos, kIdItemSound, m_Preview);
     } else if (!m_Commands.Ctrl.OnAccelCommand(wParam)) {
         m_Commands.Ctrl.OnMenuCommand(wParam);
     }

@@ -5,11 +5,10 @@
 
 #include <functional>
 
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/CondListPart.h"
 #include "editor/entities/win32/EntitySheet.h"
 
-constexpr uint16_t kItemBasicTemplate = 202;
-constexpr uint16_t kItemEffectTemplate = 203;
 
 class cItemBasicPage : public cEntityPage<cEdItem> {
 public:
@@ -31,7 +30,6 @@ protected:
 
 class cItemEffectPage : public cEntityPage<cEdItem> {
 public:
-    static constexpr uint16_t kListId = 1095;
 
     cItemEffectPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdItem>* pSheet);
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint16_t kDecorationId = 1006;
 
 template <class D>
 cFlowFormDlg* NewDialog(std::unique_ptr<cFlowForm> pForm, const sFlowWindows& windows, cWindow* pParent, cApp* pApp,
@@ -62,7 +61,7 @@ cFlowFormDlg* NewKindDialog(std::unique_ptr<cFlowForm> pForm, const sFlowWindows
         MQ_COND_DIALOGS(MQ_NEW_DIALOG)
         MQ_COMMAND_DIALOGS(MQ_NEW_DIALOG)
 #undef MQ_NEW_DIALOG
-    case kKeyCondDialogTemplate:
+    case kKeyCondTemplate:
         return NewDialog<cKeyCondDlg>(std::move(pForm), windows, pParent, pApp, pOwnerCtrl);
     default:
         return nullptr;
@@ -131,7 +130,7 @@ void cChooserDlg::Draw()
 
 void cChooserDlg::AttachChooserButtons(const std::vector<uint16_t>& ids)
 {
-    if (HWND hDecoration = GetDlgItem(m_hWnd, kDecorationId)) {
+    if (HWND hDecoration = GetDlgItem(m_hWnd, kIdFlowDecoration)) {
         ShowWindow(hDecoration, SW_HIDE);
     }
     m_ButtonCtrls.clear();

@@ -11,9 +11,9 @@
 // page, which offers it as an iFlowEditingSource.
 
 #include "controls/EditContext.h"
+#include "editor/flows/FlowsIds.h"
 #include "editor/flows/win32/KindDialogs.h"
 
-constexpr uint16_t kKeyCondDialogTemplate = 204;
 
 class iFlowEditingSource {
 public:

@@ -7,6 +7,7 @@
 #include "data/database/Database.h"
 #include "data/expression/ExprChecker.h"
 #include "data/files/win32/Win32DataPrompt.h"
+#include "editor/flows/FlowsIds.h"
 #include "editor/stage/EditorImages.h"
 #include "editor/stage/win32/CharaBmpImages.h"
 #include "editor/stage/win32/ProjectLoad.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint16_t kFormDecorationId = 1006;
 constexpr int32_t kGraphicRows = 15;
 
 // A value for an edit of type T: within the type, converted.
@@ -153,7 +153,7 @@ void cFlowFormDlg::AddEntry(const sFormCtrl& s)
 void cFlowFormDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
-    if (HWND hDecoration = GetDlgItem(m_hWnd, kFormDecorationId)) {
+    if (HWND hDecoration = GetDlgItem(m_hWnd, kIdFlowDecoration)) {
         ShowWindow(hDecoration, SW_HIDE);
     }
     AttachEditVals(this, m_EditsI8);

@@ -25,52 +25,52 @@ public:
 };
 
 #define MQ_COND_DIALOGS(X)                                                                                   \
-    X(cCommonVarCondDlg, 196)                                                                                \
-    X(cStageVarCondDlg, 197)                                                                                 \
-    X(cCharaVarCondDlg, 218)                                                                                 \
-    X(cStatusCondDlg, 269)                                                                                   \
-    X(cStatusCond2Dlg, 274)                                                                                  \
-    X(cStatusCond3Dlg, 275)                                                                                  \
-    X(cDistanceCondDlg, 219)
+    X(cCommonVarCondDlg, kCommonVarCondTemplate)                                                             \
+    X(cStageVarCondDlg, kStageVarCondTemplate)                                                               \
+    X(cCharaVarCondDlg, kCharaVarCondTemplate)                                                               \
+    X(cStatusCondDlg, kStatusCondTemplate)                                                                   \
+    X(cStatusCond2Dlg, kStatusCond2Template)                                                                 \
+    X(cStatusCond3Dlg, kStatusCond3Template)                                                                 \
+    X(cDistanceCondDlg, kDistanceCondTemplate)
 
 #define MQ_COMMAND_DIALOGS(X)                                                                                \
-    X(cWaitDlg, 207)                                                                                         \
-    X(cLinearMoveDlg, 208)                                                                                   \
-    X(cTurnMoveDlg, 259)                                                                                     \
-    X(cCircleMoveDlg, 260)                                                                                   \
-    X(cChargeMoveDlg, 261)                                                                                   \
-    X(cHomingMoveDlg, 214)                                                                                   \
-    X(cAvoidMoveDlg, 262)                                                                                    \
-    X(cMoveOffDlg, 273)                                                                                      \
-    X(cTurnDlg, 263)                                                                                         \
-    X(cJumpDlg, 243)                                                                                         \
-    X(cShotDlg, 209)                                                                                         \
-    X(cSwordDlg, 224)                                                                                        \
-    X(cBlockSummonDlg, 258)                                                                                  \
-    X(cCharaSummonDlg, 256)                                                                                  \
-    X(cItemSummonDlg, 257)                                                                                   \
-    X(cFlowControlDlg, 225)                                                                                  \
-    X(cStageClearDlg, 245)                                                                                   \
-    X(cGameWaitDlg, 244)                                                                                     \
-    X(cMessageDlg, 239)                                                                                      \
-    X(cWarpDlg, 264)                                                                                         \
-    X(cTargetDlg, 265)                                                                                       \
-    X(cStatusOpDlg, 215)                                                                                     \
-    X(cStatusOp2Dlg, 266)                                                                                    \
-    X(cItemGetDlg, 268)                                                                                      \
-    X(cGraphicChangeDlg, 232)                                                                                \
-    X(cBaseAnimeSetDlg, 230)                                                                                 \
-    X(cAnimeRunDlg, 227)                                                                                     \
-    X(cEffectRunDlg, 234)                                                                                    \
-    X(cCharaEffectRunDlg, 213)                                                                               \
-    X(cScrEffectRunDlg, 231)                                                                                 \
-    X(cPictureDlg, 233)                                                                                      \
-    X(cScreenColorDlg, 238)                                                                                  \
-    X(cBackChangeDlg, 240)                                                                                   \
-    X(cSoundPlayDlg, 228)                                                                                    \
-    X(cBgmPlayDlg, 229)                                                                                      \
-    X(cCodeRunDlg, 252)                                                                                      \
-    X(cFlowOpDlg, 217)
+    X(cWaitDlg, kWaitTemplate)                                                                               \
+    X(cLinearMoveDlg, kLinearMoveTemplate)                                                                   \
+    X(cTurnMoveDlg, kTurnMoveTemplate)                                                                       \
+    X(cCircleMoveDlg, kCircleMoveTemplate)                                                                   \
+    X(cChargeMoveDlg, kChargeMoveTemplate)                                                                   \
+    X(cHomingMoveDlg, kHomingMoveTemplate)                                                                   \
+    X(cAvoidMoveDlg, kAvoidMoveTemplate)                                                                     \
+    X(cMoveOffDlg, kMoveOffTemplate)                                                                         \
+    X(cTurnDlg, kTurnTemplate)                                                                               \
+    X(cJumpDlg, kJumpTemplate)                                                                               \
+    X(cShotDlg, kShotTemplate)                                                                               \
+    X(cSwordDlg, kSwordTemplate)                                                                             \
+    X(cBlockSummonDlg, kBlockSummonTemplate)                                                                 \
+    X(cCharaSummonDlg, kCharaSummonTemplate)                                                                 \
+    X(cItemSummonDlg, kItemSummonTemplate)                                                                   \
+    X(cFlowControlDlg, kFlowControlTemplate)                                                                 \
+    X(cStageClearDlg, kStageClearTemplate)                                                                   \
+    X(cGameWaitDlg, kGameWaitTemplate)                                                                       \
+    X(cMessageDlg, kMessageTemplate)                                                                         \
+    X(cWarpDlg, kWarpTemplate)                                                                               \
+    X(cTargetDlg, kTargetTemplate)                                                                           \
+    X(cStatusOpDlg, kStatusOpTemplate)                                                                       \
+    X(cStatusOp2Dlg, kStatusOp2Template)                                                                     \
+    X(cItemGetDlg, kItemGetTemplate)                                                                         \
+    X(cGraphicChangeDlg, kGraphicChangeTemplate)                                                             \
+    X(cBaseAnimeSetDlg, kBaseAnimeSetTemplate)                                                               \
+    X(cAnimeRunDlg, kAnimeRunTemplate)                                                                       \
+    X(cEffectRunDlg, kEffectRunTemplate)                                                                     \
+    X(cCharaEffectRunDlg, kCharaEffectRunTemplate)                                                           \
+    X(cScrEffectRunDlg, kScrEffectRunTemplate)                                                               \
+    X(cPictureDlg, kPictureTemplate)                                                                         \
+    X(cScreenColorDlg, kScreenColorTemplate)                                                                 \
+    X(cBackChangeDlg, kBackChangeTemplate)                                                                   \
+    X(cSoundPlayDlg, kSoundPlayTemplate)                                                                     \
+    X(cBgmPlayDlg, kBgmPlayTemplate)                                                                         \
+    X(cCodeRunDlg, kCodeRunTemplate)                                                                         \
+    X(cFlowOpDlg, kFlowOpTemplate)
 
 #define MQ_DECLARE_COND_DIALOG(name, code)                                                                   \
     class name : public cCondDlg {                                                                           \

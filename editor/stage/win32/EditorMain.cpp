@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "editor/stage/EditorIds.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/MainWnd.h"
 #include "editor/world/win32/SettingsWindows.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr int kIconId = 103;
-
 bool RegisterMainClass(HINSTANCE hInstance)
 {
     WNDCLASSEXW wc = {};
@@ -24,7 +23,7 @@ bool RegisterMainClass(HINSTANCE hInstance)
     wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = &cMainWnd::WndProc;
     wc.hInstance = hInstance;
-    wc.hIcon = LoadIconW(hInstance, MAKEINTRESOURCEW(kIconId));
+    wc.hIcon = LoadIconW(hInstance, MAKEINTRESOURCEW(kEditorIconId));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
     wc.lpszClassName = kMainWindowClass;
@@ -60,7 +59,7 @@ int RunEditorLoop()
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
 {
     timeBeginPeriod(1);
-    SetPageScrollIds(1008, 1009);
+    SetPageScrollIds(kPageBarHId, kPageBarVId);
     InstallWin32Platform();
     // Every close of the main window goes through WM_CLOSE, which offers to
     // save first.

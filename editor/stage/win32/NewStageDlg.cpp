@@ -8,13 +8,6 @@
 
 namespace {
 
-enum : uint16_t {
-    kTemplateId = 1247,
-    kTemplateBrowseId = 1248,
-    kSourceId = 1310,
-    kPaletteFileId = 1311,
-    kPaletteBrowseId = 1312,
-};
 constexpr int32_t kPathLimit = 260;
 
 }  // namespace
@@ -27,10 +20,10 @@ cNewStageDlg::cNewStageDlg(cWindow* pParent, cApp* pApp) : cDialog(kNewStageTemp
     const cEditConfig& config = EditorConfig();
     m_Settings = {config.m_strTemplateStage, config.m_nNewPaletteMode, config.m_strNewPaletteFile};
     m_Texts.resize(2);
-    m_Texts[0].Init.Set(kTemplateId, &m_Settings.TemplatePath, kPathLimit, false);
-    m_Texts[1].Init.Set(kPaletteFileId, &m_Settings.PaletteFile, kPathLimit, false);
+    m_Texts[0].Init.Set(kIdNewStagePath, &m_Settings.TemplatePath, kPathLimit, false);
+    m_Texts[1].Init.Set(kIdNewStagePaletteFile, &m_Settings.PaletteFile, kPathLimit, false);
     m_Combos.resize(1);
-    m_Combos[0].Init.Set(kSourceId, &m_Settings.PaletteSource, NewStagePaletteNames, nullptr, 0, nullptr);
+    m_Combos[0].Init.Set(kIdNewStagePalette, &m_Settings.PaletteSource, NewStagePaletteNames, nullptr, 0, nullptr);
 }
 
 void cNewStageDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -46,8 +39,8 @@ void cNewStageDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cNewStageDlg::UpdateEnabling()
 {
     const bool bFile = m_Combos[0].Ctrl.GetData() == kNewPaletteFile;
-    EnableWindow(GetDlgItem(m_hWnd, kPaletteFileId), bFile);
-    EnableWindow(GetDlgItem(m_hWnd, kPaletteBrowseId), bFile);
+    EnableWindow(GetDlgItem(m_hWnd, kIdNewStagePaletteFile), bFile);
+    EnableWindow(GetDlgItem(m_hWnd, kIdNewStagePaletteBrowse), bFile);
 }
 
 void ChooseRelativeFile(HWND hOwner, cCtrlText& text, const sFileChoice& choice)
@@ -84,11 +77,11 @@ void cNewStageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnCommand(wParam, lParam);
     switch (LOWORD(wParam)) {
-    case kTemplateBrowseId:
+    case kIdNewStageBrowse:
         ChooseRelativeFile(m_hWnd, m_Texts[0].Ctrl,
                            {"StageFile ( *.stg4_* )", "*.stg4_*", "data\\stg4\\", "ステージの選択", "stg4_*"});
         break;
-    case kPaletteBrowseId:
+    case kIdNewStagePaletteBrowse:
         ChooseRelativeFile(m_hWnd, m_Texts[1].Ctrl,
                            {"PaletteFile ( *.plt4 )", "*.plt4", "data\\plt4\\", "ステージパレットの選択", "plt4"});
         break;

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "controls/win32/CtrlEntry.h"
+#include "editor/stage/EditorIds.h"
 #include "editor/stage/StageSetup.h"
 
-constexpr uint16_t kNewStageTemplate = 247;
 
 // "上記ステージのパレットをそのまま使用", "データなし",
 // "コモンパレットをコピー", "ステージパレットファイルからコピー".

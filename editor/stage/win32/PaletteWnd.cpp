@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/ListCommandsIds.h"
 #include "controls/win32/Prompts.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
@@ -15,27 +16,9 @@
 
 namespace {
 
-constexpr uint16_t kViewId = 1006;
-constexpr uint16_t kWindowMenu = 168;
-constexpr uint16_t kPopupMenu = 179;
-constexpr uint16_t kAcceleratorTable = 105;
 constexpr int32_t kGridWidth = kPaletteColumns * kPaletteCellPixels;  // 256
 constexpr int32_t kMaxGridHeight = 960;                              // 30 rows
 constexpr int32_t kMaxRowsDrawn = kMaxGridHeight / kPaletteCellPixels;
-
-enum : uint16_t {
-    // Sent on unchanged to the stage editor (its accelerators 105).
-    kKeyNew = 40003, kKeyOpen = 40004, kKeySave = 40005, kKeyTestPlay = 40006, kKeyRedo = 40010,
-    kKeyUndo = 40011, kKeyPlayAll = 40133,
-    // Toolbar.
-    kBtnPen = 40044, kBtnLine = 40045, kBtnRect = 40046, kBtnFill = 40047, kBtnEdit = 40087,
-    kBtnRightEdit = 40139, kBtnRightMenu = 40140,
-    // Window menu 168.
-    kCmdCount = 40088, kCmdMove = 40089,
-    // Pop-up menu 179.
-    kPopEdit = 40141, kPopCut = 40142, kPopCopy = 40143, kPopPaste = 40144, kPopDelete = 40145,
-    kPopInsertNew = 40146, kPopInsertCopy = 40147, kPopAppendCopy = 40151, kPopAppendNew = 40152,
-};
 
 const uint16_t kToolButtons[kToolCount] = {kBtnPen, kBtnLine, kBtnRect, kBtnFill, kBtnEdit};
 
@@ -137,7 +120,7 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
     SetWindowTextW(m_hWnd, Cp932ToWide(kCaptions[m_List.bStage ? 1 : 0][m_List.Layer]).c_str());
-    m_hMenu = LoadMenuW(m_hInstance, MAKEINTRESOURCEW(kWindowMenu));
+    m_hMenu = LoadMenuW(m_hInstance, MAKEINTRESOURCEW(kPaletteWindowMenu));
     if (m_hMenu) {
         SetMenu(m_hWnd, m_hMenu);
         // The menu bar took its height from the client area the window
@@ -165,12 +148,12 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AddToolButtons(separator, 1);
     AddToolBitmapButtons(rightClick, static_cast<int32_t>(std::size(rightClick)), "e_bmp\\ToolBar_PltEdit.bmp");
     UpdateButtons();
-    m_hView = GetDlgItem(m_hWnd, kViewId);
+    m_hView = GetDlgItem(m_hWnd, kPaletteViewId);
     CreateViewSurfaces(m_hView, kGridWidth, kMaxGridHeight);
     Refresh();
     OnSize();
-    AddAccelerators(m_hWnd, kAcceleratorTable);
-    m_hPopupMenu = LoadMenuW(m_hInstance, MAKEINTRESOURCEW(kPopupMenu));
+    AddAccelerators(m_hWnd, kListAccelClear1);
+    m_hPopupMenu = LoadMenuW(m_hInstance, MAKEINTRESOURCEW(kPalettePopupMenu));
     m_hPopup = m_hPopupMenu ? GetSubMenu(m_hPopupMenu, 0) : nullptr;
     m_bReady = true;
     Draw();
@@ -240,7 +223,7 @@ int32_t cPaletteWnd::CellAtCursor() const
 
 INT_PTR cPaletteWnd::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (TakePaletteViewMessage(*this, kViewId, msg, wParam, lParam)) {
+    if (TakePaletteViewMessage(*this, kPaletteViewId, msg, wParam, lParam)) {
         return TRUE;
     }
     INT_PTR result = OnMessage(hWnd, msg, wParam, lParam);
@@ -371,7 +354,7 @@ void cPaletteWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     const uint16_t id = LOWORD(wParam);
     cCurrentStage& current = EditorDocument().Current;
     switch (id) {
-    case kKeyNew:
+    case kKeyNewStage:
     case kKeyOpen:
     case kKeySave:
     case kKeyTestPlay:
@@ -397,10 +380,10 @@ void cPaletteWnd::OnCommand(WPARAM wParam, LPARAM lParam)
             m_pEditor->UpdatePaletteButtons();
         }
         break;
-    case kCmdCount:
+    case kMenuDataCount:
         ChangeCount();
         break;
-    case kCmdMove:
+    case kMenuDataMove:
         MoveData();
         break;
     default:

@@ -13,9 +13,9 @@
 #include <cstdint>
 
 #include "editor/stage/PaletteEdit.h"
+#include "editor/stage/PaletteIds.h"
 #include "framework/win32/Dialog.h"
 
-constexpr uint16_t kPaletteTemplate = 103;
 
 class cStageEditor;
 

@@ -7,18 +7,11 @@
 
 namespace {
 
-enum : uint16_t {
-    kShownId = 1182,
-    kPictureId = 1253, kBrowseId = 1254,
-    kUseColourId = 1250, kColourId = 1251, kColourSpinId = 1252, kPreviewId = 1255,
-    kFrontId = 1181,
-    kSpeedXId = 1256, kSpeedXSpinId = 1257, kAutoXId = 1258,
-    kSpeedYId = 1259, kSpeedYSpinId = 1260, kAutoYId = 1261,
-};
 constexpr int32_t kBackPathLimit = 259;
 constexpr int32_t kPreviewSize = 32;
 // What a colour-filled layer does not use.
-const uint16_t kPictureItems[] = {kPictureId, kBrowseId, kSpeedXId, kSpeedYId, kAutoXId, kAutoYId};
+const uint16_t kPictureItems[] = {kIdBackPicture, kIdBackBrowse, kIdBackSpeedX,
+                                  kIdBackSpeedY,  kIdBackAutoX,  kIdBackAutoY};
 
 }  // namespace
 
@@ -32,18 +25,18 @@ cStageBackDlg::cStageBackDlg(uint16_t templateId, cWindow* pParent, cApp* pApp, 
         m_Work = *m_pLayer;
     }
     m_Checks.resize(5);
-    m_Checks[0].Init.Set(kShownId, &m_Work.m_bShowAtStart);
-    m_Checks[1].Init.Set(kUseColourId, &m_Work.m_bUseColor);
-    m_Checks[2].Init.Set(kFrontId, &m_Work.m_bFrontOfChara);
-    m_Checks[3].Init.Set(kAutoXId, &m_Work.m_bAutoScrollX);
-    m_Checks[4].Init.Set(kAutoYId, &m_Work.m_bAutoScrollY);
+    m_Checks[0].Init.Set(kIdBackShown, &m_Work.m_bShowAtStart);
+    m_Checks[1].Init.Set(kIdBackUseColour, &m_Work.m_bUseColor);
+    m_Checks[2].Init.Set(kIdBackFront, &m_Work.m_bFrontOfChara);
+    m_Checks[3].Init.Set(kIdBackAutoX, &m_Work.m_bAutoScrollX);
+    m_Checks[4].Init.Set(kIdBackAutoY, &m_Work.m_bAutoScrollY);
     m_Ints.resize(1);
-    m_Ints[0].Init.Set(kColourId, &m_Work.m_ColorNo, kMinBackColour, kMaxBackColour, kColourSpinId, 1);
+    m_Ints[0].Init.Set(kIdBackColour, &m_Work.m_ColorNo, kMinBackColour, kMaxBackColour, kIdBackColourSpin, 1);
     m_Reals.resize(2);
-    m_Reals[0].Init.Set(kSpeedXId, &m_Work.m_SpeedX, -640.0, 640.0, kSpeedXSpinId, 0.01);
-    m_Reals[1].Init.Set(kSpeedYId, &m_Work.m_SpeedY, -480.0, 480.0, kSpeedYSpinId, 0.01);
+    m_Reals[0].Init.Set(kIdBackSpeedX, &m_Work.m_SpeedX, -640.0, 640.0, kIdBackSpeedXSpin, 0.01);
+    m_Reals[1].Init.Set(kIdBackSpeedY, &m_Work.m_SpeedY, -480.0, 480.0, kIdBackSpeedYSpin, 0.01);
     m_Texts.resize(1);
-    m_Texts[0].Init.Set(kPictureId, &m_Work.m_Picture, kBackPathLimit, false);
+    m_Texts[0].Init.Set(kIdBackPicture, &m_Work.m_Picture, kBackPathLimit, false);
 }
 
 void cStageBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -54,7 +47,7 @@ void cStageBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
     AttachEditVals(this, m_Reals);
     AttachTexts(this, m_Texts);
     UpdateControls();
-    if (HWND hPreview = GetDlgItem(m_hWnd, kPreviewId)) {
+    if (HWND hPreview = GetDlgItem(m_hWnd, kIdBackPreview)) {
         SetWindowPos(hPreview, nullptr, 0, 0, kPreviewSize, kPreviewSize, SWP_NOMOVE | SWP_NOZORDER);
     }
     m_bReady = true;
@@ -63,8 +56,8 @@ void cStageBackDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cStageBackDlg::UpdateEnabling()
 {
-    const bool bColour = IsDlgButtonChecked(m_hWnd, kUseColourId) == BST_CHECKED;
-    EnableWindow(GetDlgItem(m_hWnd, kColourId), bColour);
+    const bool bColour = IsDlgButtonChecked(m_hWnd, kIdBackUseColour) == BST_CHECKED;
+    EnableWindow(GetDlgItem(m_hWnd, kIdBackColour), bColour);
     for (uint16_t id : kPictureItems) {
         EnableWindow(GetDlgItem(m_hWnd, id), !bColour);
     }
@@ -85,7 +78,7 @@ void cStageBackDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     const uint16_t id = LOWORD(wParam);
     if (HIWORD(wParam) == BN_CLICKED) {
         switch (id) {
-        case kBrowseId:
+        case kIdBackBrowse:
             Browse();
             break;
         case kIdOkButton:
@@ -120,13 +113,13 @@ void cStageBackDlg::DrawPreview(const DRAWITEMSTRUCT& item)
 // The preview follows the colour number after every message.
 INT_PTR cStageBackDlg::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_DRAWITEM && wParam == kPreviewId) {
+    if (msg == WM_DRAWITEM && wParam == kIdBackPreview) {
         DrawPreview(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     }
     const INT_PTR result = cDialog::DlgProc(hWnd, msg, wParam, lParam);
     if (m_bReady && m_hWnd && msg == WM_COMMAND) {
-        InvalidateRect(GetDlgItem(m_hWnd, kPreviewId), nullptr, FALSE);
+        InvalidateRect(GetDlgItem(m_hWnd, kIdBackPreview), nullptr, FALSE);
     }
     return result;
 }

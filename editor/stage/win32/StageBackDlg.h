@@ -1,13 +1,12 @@
 #pragma once
-// The background layer dialog "背景" (dialog 136): one layer of the stage
+// The background layer dialog "背景": one layer of the stage
 // settings page's list, edited in a copy that OK writes back. A layer is
 // either filled with a colour (its number previewed) or shows a picture
 // that scrolls at its own speeds.
 
 #include "controls/win32/CtrlEntry.h"
 #include "data/stage/StageRecords.h"
-
-constexpr uint16_t kStageBackTemplate = 136;
+#include "editor/stage/StageSettingsIds.h"
 
 class cStageBackDlg : public cDialog {
 public:

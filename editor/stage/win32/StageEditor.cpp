@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/ListCommandsIds.h"
 #include "data/files/ProjectPaths.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr uint16_t kAcceleratorTable = 105;
 constexpr int32_t kViewWidth = 640;
 constexpr int32_t kViewHeight = 480;
 constexpr int32_t kDefaultX = 50;
@@ -58,7 +58,7 @@ cStageEditor::~cStageEditor()
 void cStageEditor::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
-    HICON hIcon = LoadIconW(m_hInstance, MAKEINTRESOURCEW(103));
+    HICON hIcon = LoadIconW(m_hInstance, MAKEINTRESOURCEW(kEditorIconId));
     if (hIcon) {
         SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
     }
@@ -79,7 +79,7 @@ void cStageEditor::OnInitDialog(WPARAM wParam, LPARAM lParam)
     CreateViewSurfaces(m_hView, kViewWidth, kViewHeight);
     OnSize();
     CentreOnPlayer();
-    AddAccelerators(m_hWnd, kAcceleratorTable);
+    AddAccelerators(m_hWnd, kListAccelClear1);
     StoreBarHeights();
     m_bReady = true;
     // The palettes are there by the time the stage editor shows.
@@ -90,23 +90,23 @@ void cStageEditor::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cStageEditor::CreateToolbar()
 {
     const sToolButton standard[] = {
-        {STD_FILENEW, 40079, TBSTATE_ENABLED, BTNS_BUTTON, "新規作成"},
-        {STD_FILEOPEN, 40074, TBSTATE_ENABLED, BTNS_BUTTON, "開く"},
-        {STD_FILESAVE, 40077, TBSTATE_ENABLED, BTNS_BUTTON, "上書き保存"},
+        {STD_FILENEW, kMenuNewStage, TBSTATE_ENABLED, BTNS_BUTTON, "新規作成"},
+        {STD_FILEOPEN, kMenuOpen, TBSTATE_ENABLED, BTNS_BUTTON, "開く"},
+        {STD_FILESAVE, kMenuSave, TBSTATE_ENABLED, BTNS_BUTTON, "上書き保存"},
         {0, 0, 0, BTNS_SEP, nullptr},
-        {STD_UNDO, 40052, TBSTATE_ENABLED, BTNS_BUTTON, "元に戻す"},
-        {STD_REDOW, 40053, TBSTATE_ENABLED, BTNS_BUTTON, "やり直し"},
+        {STD_UNDO, kMenuUndo, TBSTATE_ENABLED, BTNS_BUTTON, "元に戻す"},
+        {STD_REDOW, kMenuRedo, TBSTATE_ENABLED, BTNS_BUTTON, "やり直し"},
         {0, 0, 0, BTNS_SEP, nullptr},
     };
     const sToolButton layers[] = {
-        {0, 40048, TBSTATE_ENABLED, BTNS_CHECKGROUP, "ブロックパレット"},
-        {1, 40049, TBSTATE_ENABLED, BTNS_CHECKGROUP, "キャラパレット"},
-        {2, 40050, TBSTATE_ENABLED, BTNS_CHECKGROUP, "アイテムパレット"},
+        {0, kBtnBlocks, TBSTATE_ENABLED, BTNS_CHECKGROUP, "ブロックパレット"},
+        {1, kBtnCharas, TBSTATE_ENABLED, BTNS_CHECKGROUP, "キャラパレット"},
+        {2, kBtnItems, TBSTATE_ENABLED, BTNS_CHECKGROUP, "アイテムパレット"},
     };
     const sToolButton separator[] = {{0, 0, 0, BTNS_SEP, nullptr}};
     const sToolButton play[] = {
-        {0, 40081, TBSTATE_ENABLED, BTNS_BUTTON, "テストプレイ"},
-        {1, 40134, TBSTATE_ENABLED, BTNS_BUTTON, "ゲーム全体のテストプレイ"},
+        {0, kBtnTestPlay, TBSTATE_ENABLED, BTNS_BUTTON, "テストプレイ"},
+        {1, kBtnPlayAll, TBSTATE_ENABLED, BTNS_BUTTON, "ゲーム全体のテストプレイ"},
     };
     AddToolButtons(standard, static_cast<int32_t>(std::size(standard)));
     AddToolBitmapButtons(layers, static_cast<int32_t>(std::size(layers)), "e_bmp\\ToolBar_Palette.bmp");
@@ -188,10 +188,10 @@ void cStageEditor::OnKeyDown(WPARAM key)
         SetFocus(m_hWnd);
         break;
     case VK_F5:
-        SendMessageW(m_hWnd, WM_COMMAND, 40006, 0);
+        SendMessageW(m_hWnd, WM_COMMAND, kKeyTestPlay, 0);
         break;
     case VK_F7:
-        SendMessageW(m_hWnd, WM_COMMAND, 40133, 0);
+        SendMessageW(m_hWnd, WM_COMMAND, kKeyPlayAll, 0);
         break;
     case 'Q':
     case 'R':

@@ -11,13 +11,12 @@
 #include <memory>
 
 #include "editor/stage/CurrentStage.h"
+#include "editor/stage/EditorIds.h"
 #include "editor/stage/StageTools.h"
 #include "editor/stage/win32/PaletteWnd.h"
 #include "framework/win32/Dialog.h"
 #include "framework/win32/PropSheet.h"
 
-constexpr uint16_t kStageEditorTemplate = 104;
-constexpr uint16_t kStageViewId = 1006;
 
 class cStageEditor : public cDialog, public iEditStateView {
 public:

@@ -3,7 +3,10 @@
 
 #include "editor/stage/win32/StageEditor.h"
 
+#include "controls/ListCommandsIds.h"
+#include "editor/stage/EditorIds.h"
 #include "editor/stage/EditorSettings.h"
+#include "editor/stage/PaletteIds.h"
 #include "editor/stage/StageCommands.h"
 #include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/MainWnd.h"
@@ -15,30 +18,6 @@
 
 namespace {
 
-// Menu items and toolbar buttons.
-enum : uint16_t {
-    kCmdNewStage = 40079, kKeyNewStage = 40003,
-    kCmdOpen = 40074, kKeyOpen = 40004,
-    kCmdClose = 40130,
-    kCmdSave = 40077, kKeySave = 40005,
-    kCmdSaveAs = 40076,
-    kCmdSavePalette = 40129,
-    kCmdUndo = 40052, kKeyUndo = 40011,
-    kCmdRedo = 40053, kKeyRedo = 40010,
-    kCmdBlocks = 40054, kCmdCharas = 40055, kCmdItems = 40056,
-    kBtnBlocks = 40048, kBtnCharas = 40049, kBtnItems = 40050,
-    kCmdClearAll = 40161, kCmdClearBlocks = 40057, kCmdClearCharas = 40058, kCmdClearItems = 40059,
-    kCmdLoadStagePalette = 40083, kCmdSaveStagePalette = 40084,
-    kCmdTestPlay = 40060, kBtnTestPlay = 40081, kKeyTestPlay = 40006, kKeyF5 = 40165,
-    kCmdPlayAll = 40131, kBtnPlayAll = 40134, kKeyPlayAll = 40133,
-    kCmdStageSettings = 40013, kCmdStageOptions = 40085,
-    // The palette windows' tool buttons: 普通, 直線, 矩形, 塗り潰し, パラメーターの編集.
-    kBtnPen = 40044, kBtnLine = 40045, kBtnRect = 40046, kBtnFill = 40047, kBtnEdit = 40087,
-    kCmdDatabase = 40063, kCmdWorldMap = 40064, kCmdBitmapConvert = 40061,
-    kCmdSystemSettings = 40122, kCmdProjectOptions = 40062,
-    kCmdShowCommon = 40148, kCmdShowStage = 40149, kCmdShowGroup = 40150,
-};
-
 void RunIfThere(void (*open)())
 {
     if (open) {
@@ -47,11 +26,16 @@ void RunIfThere(void (*open)())
 }
 
 // Items enabled always, and only while a stage is open.
-const uint16_t kAlwaysItems[] = {40079, 40074, 40129, 40063, 40064, 40122, 40062, 40131, 40061};
-const uint16_t kStageItems[] = {40130, 40076, 40077, 40052, 40053, 40054, 40055, 40056, 40057, 40058, 40059,
-                                40013, 40083, 40084, 40085, 40060, 40148, 40149, 40150};
-const uint16_t kAlwaysButtons[] = {40079, 40074, 40134};
-const uint16_t kStageButtons[] = {40077, 40052, 40053, 40048, 40049, 40050, 40081};
+const uint16_t kAlwaysItems[] = {kMenuNewStage,       kMenuOpen,           kMenuSavePalette,
+                                 kMenuDatabase,       kMenuWorldMap,       kMenuSystemSettings,
+                                 kMenuProjectOptions, kMenuPlayAll,        kMenuBitmapConvert};
+const uint16_t kStageItems[] = {kMenuClose,         kMenuSaveAs,          kMenuSave,        kMenuUndo,
+                                kMenuRedo,          kMenuBlocks,          kMenuCharas,      kMenuItems,
+                                kMenuClearBlocks,   kMenuClearCharas,     kMenuClearItems,  kMenuStageSettings,
+                                kMenuLoadStagePalette, kMenuSaveStagePalette, kMenuStageOptions, kMenuTestPlay,
+                                kMenuShowCommon,    kMenuShowStage,       kMenuShowGroup};
+const uint16_t kAlwaysButtons[] = {kMenuNewStage, kMenuOpen, kBtnPlayAll};
+const uint16_t kStageButtons[] = {kMenuSave, kMenuUndo, kMenuRedo, kBtnBlocks, kBtnCharas, kBtnItems, kBtnTestPlay};
 
 bool StageOpen()
 {
@@ -77,57 +61,57 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     cStageEditorHost& host = EditorHost();
     const bool bStage = StageOpen();
     switch (LOWORD(wParam)) {
-    case kCmdOpen:
+    case kMenuOpen:
     case kKeyOpen:
         if (OpenStageDocument(doc, host)) {
             Recreate();
         }
         UpdateUndoState();
         break;
-    case kCmdClose:
+    case kMenuClose:
         if (bStage && CloseStageDocument(doc, host)) {
             Recreate();
         }
         break;
-    case kCmdSave:
+    case kMenuSave:
     case kKeySave:
         if (bStage) {
             SaveCommand(true);
         }
         break;
-    case kCmdSaveAs:
+    case kMenuSaveAs:
         if (bStage) {
             SaveCommand(false);
         }
         break;
-    case kCmdSavePalette:
+    case kMenuSavePalette:
         SaveCommonPalette(doc, host);
         break;
-    case kCmdUndo:
+    case kMenuUndo:
     case kKeyUndo:
         if (bStage) {
             RunEdit(&UndoEdit);
         }
         break;
-    case kCmdRedo:
+    case kMenuRedo:
     case kKeyRedo:
         if (bStage) {
             RunEdit(&RedoEdit);
         }
         break;
-    case kCmdBlocks:
+    case kMenuBlocks:
     case kBtnBlocks:
-    case kCmdCharas:
+    case kMenuCharas:
     case kBtnCharas:
-    case kCmdItems:
+    case kMenuItems:
     case kBtnItems:
         if (bStage) {
             const uint16_t id = LOWORD(wParam);
-            doc.Current.SelectLayer(id >= kBtnBlocks && id <= kBtnItems ? id - kBtnBlocks : id - kCmdBlocks);
+            doc.Current.SelectLayer(id >= kBtnBlocks && id <= kBtnItems ? id - kBtnBlocks : id - kMenuBlocks);
             SetFocus(m_hWnd);
         }
         break;
-    case kCmdNewStage:
+    case kMenuNewStage:
     case kKeyNewStage: {
         cNewStageDlg dialog(this, m_pApp);
         if (dialog.DoModal(kRunDisableOthers) == IDOK) {
@@ -136,12 +120,12 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         UpdateUndoState();
         break;
     }
-    case kCmdStageSettings:
+    case kMenuStageSettings:
         if (bStage) {
             OpenStageSettings();
         }
         break;
-    case kCmdStageOptions:
+    case kMenuStageOptions:
         if (bStage) {
             cStageOptionDlg dialog(this, m_pApp);
             dialog.DoModal(kRunDisableOthers);
@@ -158,13 +142,13 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
         UpdatePaletteButtons();
         break;
     }
-    case kCmdShowCommon:
-    case kCmdShowStage:
+    case kMenuShowCommon:
+    case kMenuShowStage:
         if (bStage) {
-            TogglePalettes(LOWORD(wParam) == kCmdShowStage);
+            TogglePalettes(LOWORD(wParam) == kMenuShowStage);
         }
         break;
-    case kCmdShowGroup:
+    case kMenuShowGroup:
         if (bStage) {
             cWindowPlace& place = EditorConfig().m_WindowPlace[kWndCharaExtra];
             place.m_bShown = place.m_bShown ? 0 : 1;
@@ -173,27 +157,27 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
             ShowPalettes();
         }
         break;
-    case kCmdClearAll:
-    case kCmdClearBlocks:
-    case kCmdClearCharas:
-    case kCmdClearItems:
+    case kMenuClearAll:
+    case kMenuClearBlocks:
+    case kMenuClearCharas:
+    case kMenuClearItems:
         if (bStage) {
             const uint16_t id = LOWORD(wParam);
-            ClearLayers(doc, host, id == kCmdClearAll ? kUndoAllLayers : 1 << (id - kCmdClearBlocks));
+            ClearLayers(doc, host, id == kMenuClearAll ? kUndoAllLayers : 1 << (id - kMenuClearBlocks));
             UpdateUndoState();
         }
         break;
-    case kCmdLoadStagePalette:
+    case kMenuLoadStagePalette:
         if (bStage && LoadStagePaletteFile(doc, host)) {
             Recreate();
         }
         break;
-    case kCmdSaveStagePalette:
+    case kMenuSaveStagePalette:
         if (bStage) {
             SaveStagePaletteFile(doc, host);
         }
         break;
-    case kCmdTestPlay:
+    case kMenuTestPlay:
     case kBtnTestPlay:
     case kKeyTestPlay:
     case kKeyF5:
@@ -201,24 +185,24 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
             StartTestPlay(false);
         }
         break;
-    case kCmdPlayAll:
+    case kMenuPlayAll:
     case kBtnPlayAll:
     case kKeyPlayAll:
         StartTestPlay(true);
         break;
-    case kCmdDatabase:
+    case kMenuDatabase:
         RunIfThere(EditorShell().Windows.OpenDatabase);
         break;
-    case kCmdWorldMap:
+    case kMenuWorldMap:
         RunIfThere(EditorShell().Windows.OpenWorldMap);
         break;
-    case kCmdBitmapConvert:
+    case kMenuBitmapConvert:
         RunIfThere(EditorShell().Windows.RunBitmapConvert);
         break;
-    case kCmdSystemSettings:
+    case kMenuSystemSettings:
         RunIfThere(EditorShell().Windows.OpenSystemSettings);
         break;
-    case kCmdProjectOptions:
+    case kMenuProjectOptions:
         RunIfThere(EditorShell().Windows.OpenProjectOptions);
         break;
     default:
@@ -330,7 +314,8 @@ void cStageEditor::UpdateLayerMenu()
     }
     const int32_t layer = EditorDocument().Current.m_ActiveLayer;
     for (int32_t i = 0; i < kLayerCount; ++i) {
-        CheckMenuItem(m_hMenu, static_cast<UINT>(kCmdBlocks + i), MF_BYCOMMAND | (i == layer ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(m_hMenu, static_cast<UINT>(kMenuBlocks + i),
+                      MF_BYCOMMAND | (i == layer ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 
@@ -343,9 +328,11 @@ void cStageEditor::UpdateViewMenu()
     const struct {
         uint16_t Id;
         eEditWindow Window;
-    } items[] = {{kCmdShowCommon, kWndBlockPalette1}, {kCmdShowStage, kWndBlockPalette2}, {kCmdShowGroup, kWndCharaExtra}};
+    } items[] = {
+        {kMenuShowCommon, kWndBlockPalette1}, {kMenuShowStage, kWndBlockPalette2}, {kMenuShowGroup, kWndCharaExtra}};
     for (const auto& item : items) {
-        CheckMenuItem(m_hMenu, item.Id, MF_BYCOMMAND | (config.m_WindowPlace[item.Window].m_bShown ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(m_hMenu, item.Id,
+                      MF_BYCOMMAND | (config.m_WindowPlace[item.Window].m_bShown ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 
@@ -355,12 +342,12 @@ void cStageEditor::UpdateUndoState()
     const bool bUndo = StageOpen() && history.UndoCount() > 0;
     const bool bRedo = StageOpen() && history.RedoCount() > 0;
     if (m_hToolBar) {
-        EnableButton(m_hToolBar, kCmdUndo, bUndo);
-        EnableButton(m_hToolBar, kCmdRedo, bRedo);
+        EnableButton(m_hToolBar, kMenuUndo, bUndo);
+        EnableButton(m_hToolBar, kMenuRedo, bRedo);
     }
     if (m_hMenu) {
-        EnableItem(m_hMenu, kCmdUndo, bUndo);
-        EnableItem(m_hMenu, kCmdRedo, bRedo);
+        EnableItem(m_hMenu, kMenuUndo, bUndo);
+        EnableItem(m_hMenu, kMenuRedo, bRedo);
     }
 }
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-enum : uint16_t { kHeaderId = 1006, kDepthId = 1036, kDepthSpinId = 1037, kWheelId = 1288 };
 constexpr int32_t kMaxUndoDepth = 9;
 
 }  // namespace
@@ -19,15 +18,15 @@ cStageOptionDlg::cStageOptionDlg(cWindow* pParent, cApp* pApp) : cDialog(kStageO
     m_Depth = doc.Stage.m_UndoDepth;
     m_WheelDirection = doc.Current.m_WheelDirection;
     m_Edits.resize(1);
-    m_Edits[0].Init.Set(kDepthId, &m_Depth, 0, kMaxUndoDepth, kDepthSpinId, 1);
+    m_Edits[0].Init.Set(kIdOptionDepth, &m_Depth, 0, kMaxUndoDepth, kIdOptionDepthSpin, 1);
     m_Combos.resize(1);
-    m_Combos[0].Init.Set(kWheelId, &m_WheelDirection, WheelDirNames, nullptr, 0, nullptr);
+    m_Combos[0].Init.Set(kIdOptionWheel, &m_WheelDirection, WheelDirNames, nullptr, 0, nullptr);
 }
 
 void cStageOptionDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
-    ShowWindow(GetDlgItem(m_hWnd, kHeaderId), SW_HIDE);
+    ShowWindow(GetDlgItem(m_hWnd, kIdOptionHeader), SW_HIDE);
     AttachEditVals(this, m_Edits);
     AttachCombos(this, m_Combos);
     UpdateControls();

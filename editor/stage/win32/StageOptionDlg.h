@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "controls/win32/CtrlEntry.h"
+#include "editor/stage/EditorIds.h"
 
-constexpr uint16_t kStageOptionTemplate = 195;
 
 // "水平方向", "垂直方向".
 extern const char* const WheelDirNames[];

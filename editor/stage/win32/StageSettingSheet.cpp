@@ -4,6 +4,7 @@
 
 #include "data/database/Database.h"
 #include "editor/stage/EditorSettings.h"
+#include "editor/stage/StageSettingsIds.h"
 #include "editor/stage/StageBackRules.h"
 #include "editor/stage/win32/StageBackDlg.h"
 #include "editor/stage/StageSetup.h"
@@ -33,33 +34,16 @@ const char* const HitColourNames[] = {"赤", "緑", "青", "黄", "赤紫", "青
 
 namespace {
 
-// Page 144's items.
-enum : uint16_t {
-    kNameId = 1002,
-    kWidthId = 11210, kWidthSpinId = 11212, kHeightId = 11211, kHeightSpinId = 11166,
-    kWidthDirId = 1286, kHeightDirId = 1287,
-    kLimitCheckFirst = 1265,  // 1265 ... 1268: left, right, top, bottom
-    kTimeLimitCheckId = 1269, kTimeLimitId = 1258, kWarnTimeId = 1262,
-    kNoClearWaitId = 1285, kRankingFirst = 1316,
-    kMemoryTextId = 1427, kUndoWarningId = 1428, kHiddenTextFirst = 1429,
-    kMusicId = 11222, kPlayMusicId = 1217,
-    kBackListId = 1222, kBackInsertId = 1219, kBackEditId = 1220, kBackDeleteId = 1221,
-};
-constexpr uint16_t kBackListKeys = 108;
-constexpr uint16_t kBackListMenu = 115;
-
 void BackLayerLine(std::string& text, int32_t, const cStageBack& layer)
 {
     text = BackLayerText(layer);
 }
 // The scroll limits' edits, in the order of their checks.
-const uint16_t kLimitEdits[4] = {11214, 11216, 11218, 11220};
+const uint16_t kLimitEdits[4] = {kIdStageLimitLeftEdit, kIdStageLimitRightEdit, kIdStageLimitTopEdit,
+                                 kIdStageLimitBottomEdit};
 
-// Page 241's automatic removal: check 1434 + k and edit 11223 + k for
-// record k / 4, edge k % 4 (left, right, top, bottom).
-constexpr uint16_t kVanishCheckFirst = 1434;
-constexpr uint16_t kVanishEditFirst = 11223;
-constexpr uint16_t kVanishSpinFirst = 11168;
+// The automatic removal on "高度な設定": the k-th check, edit and spin after the
+// first are those of record k / 4, edge k % 4 (left, right, top, bottom).
 constexpr int32_t kVanishEdges = kAutoVanishCount * 4;
 
 struct sIntEdit {
@@ -69,12 +53,18 @@ struct sIntEdit {
 };
 
 const sIntEdit kBasicEdits[] = {
-    {11214, 11215, &cStage::m_LimitLeft, 0, 492},      {11216, 11217, &cStage::m_LimitRight, 19, 511},
-    {11218, 11219, &cStage::m_LimitTop, 0, 497},       {11220, 11221, &cStage::m_LimitBottom, 14, 511},
-    {1256, 1257, &cStage::m_AutoScrollX, -480, 480},   {1259, 1260, &cStage::m_AutoScrollY, -480, 480},
-    {1258, 1261, &cStage::m_TimeLimit, 1, 999},        {1262, 1270, &cStage::m_WarnTime, 0, 999},
-    {1273, 1274, &cStage::m_PlayerDamageGuard, 0, 9999}, {1275, 1276, &cStage::m_PlayerSameCharaGuard, 1, 9999},
-    {1277, 1278, &cStage::m_EnemyDamageGuard, 0, 9999},  {1279, 1280, &cStage::m_EnemySameCharaGuard, 1, 9999},
+    {kIdStageLimitLeftEdit, kIdStageLimitLeftSpin, &cStage::m_LimitLeft, 0, 492},
+    {kIdStageLimitRightEdit, kIdStageLimitRightSpin, &cStage::m_LimitRight, 19, 511},
+    {kIdStageLimitTopEdit, kIdStageLimitTopSpin, &cStage::m_LimitTop, 0, 497},
+    {kIdStageLimitBottomEdit, kIdStageLimitBottomSpin, &cStage::m_LimitBottom, 14, 511},
+    {kIdStageAutoScrollX, kIdStageAutoScrollXSpin, &cStage::m_AutoScrollX, -480, 480},
+    {kIdStageAutoScrollY, kIdStageAutoScrollYSpin, &cStage::m_AutoScrollY, -480, 480},
+    {kIdStageTimeLimit, kIdStageTimeLimitSpin, &cStage::m_TimeLimit, 1, 999},
+    {kIdStageWarnTime, kIdStageWarnTimeSpin, &cStage::m_WarnTime, 0, 999},
+    {kIdStagePlayerGuard, kIdStagePlayerGuardSpin, &cStage::m_PlayerDamageGuard, 0, 9999},
+    {kIdStagePlayerSameGuard, kIdStagePlayerSameGuardSpin, &cStage::m_PlayerSameCharaGuard, 1, 9999},
+    {kIdStageEnemyGuard, kIdStageEnemyGuardSpin, &cStage::m_EnemyDamageGuard, 0, 9999},
+    {kIdStageEnemySameGuard, kIdStageEnemySameGuardSpin, &cStage::m_EnemySameCharaGuard, 1, 9999},
 };
 
 struct sCheck {
@@ -83,16 +73,27 @@ struct sCheck {
 };
 
 const sCheck kBasicChecks[] = {
-    {1265, &cStage::m_bLimitLeft},   {1266, &cStage::m_bLimitRight},   {1267, &cStage::m_bLimitTop},
-    {1268, &cStage::m_bLimitBottom}, {1269, &cStage::m_bTimeLimit},    {1284, &cStage::m_bStatusWindow},
-    {1448, &cStage::m_bBgmLoop},     {1449, &cStage::m_bKeepSameBgm},  {1285, &cStage::m_bNoClearWait},
-    {1271, &cStage::m_bTakeStatus},  {1272, &cStage::m_bStoreStatus},  {1281, &cStage::m_bShowStage},
-    {1288, &cStage::m_bShowReady},   {1282, &cStage::m_bShowClear},    {1283, &cStage::m_bShowGameOver},
+    {kIdStageLimitLeft, &cStage::m_bLimitLeft},
+    {kIdStageLimitRight, &cStage::m_bLimitRight},
+    {kIdStageLimitTop, &cStage::m_bLimitTop},
+    {kIdStageLimitBottom, &cStage::m_bLimitBottom},
+    {kIdStageTimeLimitCheck, &cStage::m_bTimeLimit},
+    {kIdStageStatusWindow, &cStage::m_bStatusWindow},
+    {kIdStageMusicLoop, &cStage::m_bBgmLoop},
+    {kIdStageKeepSameMusic, &cStage::m_bKeepSameBgm},
+    {kIdStageNoClearWait, &cStage::m_bNoClearWait},
+    {kIdStageTakeStatus, &cStage::m_bTakeStatus},
+    {kIdStageStoreStatus, &cStage::m_bStoreStatus},
+    {kIdStageShowStage, &cStage::m_bShowStage},
+    {kIdStageShowReady, &cStage::m_bShowReady},
+    {kIdStageShowClear, &cStage::m_bShowClear},
+    {kIdStageShowGameOver, &cStage::m_bShowGameOver},
 };
 
-const sCheck kAdvChecks[] = {{1272, &cStage::m_bUseZ}, {1273, &cStage::m_bNoDamageOffScreen}};
+const sCheck kAdvChecks[] = {{kIdStageUseZ, &cStage::m_bUseZ},
+                             {kIdStageNoDamageOffScreen, &cStage::m_bNoDamageOffScreen}};
 
-// A collision box of page 242: its label (which gets the default appended),
+// A collision box of "高度な設定2": its label (which gets the default appended),
 // width and height edits with their spins, the position combo (0: none)
 // and the fields.
 struct sHitBox {
@@ -106,37 +107,49 @@ struct sHitBox {
 
 #define MQ_FIELD(expr) [](cStage& s) -> int32_t* { return &s.expr; }
 const sHitBox kHitBoxes[] = {
-    {12862, 1312, 1313, 11232, 11177, 1314, 32, MQ_FIELD(m_PlayerBlockHit[kHitWalkW]),
+    {kIdHitHeroBlockWalkLabel, kIdHitHeroBlockWalkWidth, kIdHitHeroBlockWalkWidthSpin, kIdHitHeroBlockWalkHeight,
+     kIdHitHeroBlockWalkHeightSpin, kIdHitHeroBlockWalkPos, 32, MQ_FIELD(m_PlayerBlockHit[kHitWalkW]),
      MQ_FIELD(m_PlayerBlockHit[kHitWalkH]), MQ_FIELD(m_PlayerBlockHitPos[0]), 16, 24, 1},
-    {12863, 1315, 1316, 11237, 11182, 1317, 32, MQ_FIELD(m_PlayerBlockHit[kHitFlyW]),
+    {kIdHitHeroBlockFlyLabel, kIdHitHeroBlockFlyWidth, kIdHitHeroBlockFlyWidthSpin, kIdHitHeroBlockFlyHeight,
+     kIdHitHeroBlockFlyHeightSpin, kIdHitHeroBlockFlyPos, 32, MQ_FIELD(m_PlayerBlockHit[kHitFlyW]),
      MQ_FIELD(m_PlayerBlockHit[kHitFlyH]), MQ_FIELD(m_PlayerBlockHitPos[1]), 16, 16, 0},
-    {12860, 1270, 1271, 11224, 11169, 1286, 32, MQ_FIELD(m_PlayerCharaHit[kHitWalkW]),
+    {kIdHitHeroCharaWalkLabel, kIdHitHeroCharaWalkWidth, kIdHitHeroCharaWalkWidthSpin, kIdHitHeroCharaWalkHeight,
+     kIdHitHeroCharaWalkHeightSpin, kIdHitHeroCharaWalkPos, 32, MQ_FIELD(m_PlayerCharaHit[kHitWalkW]),
      MQ_FIELD(m_PlayerCharaHit[kHitWalkH]), MQ_FIELD(m_PlayerCharaHitPos[0]), 16, 24, 1},
-    {12861, 1304, 1305, 11230, 11175, 1306, 32, MQ_FIELD(m_PlayerCharaHit[kHitFlyW]),
+    {kIdHitHeroCharaFlyLabel, kIdHitHeroCharaFlyWidth, kIdHitHeroCharaFlyWidthSpin, kIdHitHeroCharaFlyHeight,
+     kIdHitHeroCharaFlyHeightSpin, kIdHitHeroCharaFlyPos, 32, MQ_FIELD(m_PlayerCharaHit[kHitFlyW]),
      MQ_FIELD(m_PlayerCharaHit[kHitFlyH]), MQ_FIELD(m_PlayerCharaHitPos[1]), 16, 16, 0},
-    {1287, 1272, 1273, 11225, 11170, 0, 32, MQ_FIELD(m_PlayerItemHit[0]), MQ_FIELD(m_PlayerItemHit[1]), nullptr, 16,
-     16, -1},
-    {1290, 1276, 1277, 11226, 11171, 0, 32, MQ_FIELD(m_PlayerShotHit[0]), MQ_FIELD(m_PlayerShotHit[1]), nullptr, 12, 8,
-     -1},
-    {1326, 1320, 1321, 11238, 11183, 1322, 32, MQ_FIELD(m_EnemyBlockHit[kHitWalkW]),
+    {kIdHitHeroItemLabel, kIdHitHeroItemWidth, kIdHitHeroItemWidthSpin, kIdHitHeroItemHeight, kIdHitHeroItemHeightSpin,
+     0, 32, MQ_FIELD(m_PlayerItemHit[0]), MQ_FIELD(m_PlayerItemHit[1]), nullptr, 16, 16, -1},
+    {kIdHitHeroShotLabel, kIdHitHeroShotWidth, kIdHitHeroShotWidthSpin, kIdHitHeroShotHeight, kIdHitHeroShotHeightSpin,
+     0, 32, MQ_FIELD(m_PlayerShotHit[0]), MQ_FIELD(m_PlayerShotHit[1]), nullptr, 12, 8, -1},
+    {kIdHitEnemyBlockWalkLabel, kIdHitEnemyBlockWalkWidth, kIdHitEnemyBlockWalkWidthSpin, kIdHitEnemyBlockWalkHeight,
+     kIdHitEnemyBlockWalkHeightSpin, kIdHitEnemyBlockWalkPos, 32, MQ_FIELD(m_EnemyBlockHit[kHitWalkW]),
      MQ_FIELD(m_EnemyBlockHit[kHitWalkH]), MQ_FIELD(m_EnemyBlockHitPos[0]), 16, 24, 1},
-    {1327, 1323, 1324, 11239, 11184, 1325, 32, MQ_FIELD(m_EnemyBlockHit[kHitFlyW]),
+    {kIdHitEnemyBlockFlyLabel, kIdHitEnemyBlockFlyWidth, kIdHitEnemyBlockFlyWidthSpin, kIdHitEnemyBlockFlyHeight,
+     kIdHitEnemyBlockFlyHeightSpin, kIdHitEnemyBlockFlyPos, 32, MQ_FIELD(m_EnemyBlockHit[kHitFlyW]),
      MQ_FIELD(m_EnemyBlockHit[kHitFlyH]), MQ_FIELD(m_EnemyBlockHitPos[1]), 16, 16, 0},
-    {1291, 1280, 1281, 11227, 11172, 1310, 32, MQ_FIELD(m_EnemyCharaHit[kHitWalkW]),
+    {kIdHitEnemyCharaWalkLabel, kIdHitEnemyCharaWalkWidth, kIdHitEnemyCharaWalkWidthSpin, kIdHitEnemyCharaWalkHeight,
+     kIdHitEnemyCharaWalkHeightSpin, kIdHitEnemyCharaWalkPos, 32, MQ_FIELD(m_EnemyCharaHit[kHitWalkW]),
      MQ_FIELD(m_EnemyCharaHit[kHitWalkH]), MQ_FIELD(m_EnemyCharaHitPos[0]), 12, 24, 1},
-    {1308, 1307, 1309, 11231, 11176, 1311, 32, MQ_FIELD(m_EnemyCharaHit[kHitFlyW]),
+    {kIdHitEnemyCharaFlyLabel, kIdHitEnemyCharaFlyWidth, kIdHitEnemyCharaFlyWidthSpin, kIdHitEnemyCharaFlyHeight,
+     kIdHitEnemyCharaFlyHeightSpin, kIdHitEnemyCharaFlyPos, 32, MQ_FIELD(m_EnemyCharaHit[kHitFlyW]),
      MQ_FIELD(m_EnemyCharaHit[kHitFlyH]), MQ_FIELD(m_EnemyCharaHitPos[1]), 12, 16, 0},
-    {1292, 1288, 1289, 11229, 11174, 0, 32, MQ_FIELD(m_EnemyShotHit[0]), MQ_FIELD(m_EnemyShotHit[1]), nullptr, 30, 30,
-     -1},
-    {1293, 1282, 1283, 11228, 11173, 0, 32, MQ_FIELD(m_ItemCharaHit[0]), MQ_FIELD(m_ItemCharaHit[1]), nullptr, 28, 28,
-     -1},
-    {1300, 1284, 1285, 11233, 11178, 0, 16, MQ_FIELD(m_PlayerShotCharaHit[0]), MQ_FIELD(m_PlayerShotCharaHit[1]),
+    {kIdHitEnemyShotLabel, kIdHitEnemyShotWidth, kIdHitEnemyShotWidthSpin, kIdHitEnemyShotHeight,
+     kIdHitEnemyShotHeightSpin, 0, 32, MQ_FIELD(m_EnemyShotHit[0]), MQ_FIELD(m_EnemyShotHit[1]), nullptr, 30, 30, -1},
+    {kIdHitItemCharaLabel, kIdHitItemCharaWidth, kIdHitItemCharaWidthSpin, kIdHitItemCharaHeight,
+     kIdHitItemCharaHeightSpin, 0, 32, MQ_FIELD(m_ItemCharaHit[0]), MQ_FIELD(m_ItemCharaHit[1]), nullptr, 28, 28, -1},
+    {kIdHitHeroShotCharaLabel, kIdHitHeroShotCharaWidth, kIdHitHeroShotCharaWidthSpin, kIdHitHeroShotCharaHeight,
+     kIdHitHeroShotCharaHeightSpin, 0, 16, MQ_FIELD(m_PlayerShotCharaHit[0]), MQ_FIELD(m_PlayerShotCharaHit[1]),
      nullptr, 16, 16, -1},
-    {1301, 1294, 1295, 11234, 11179, 0, 16, MQ_FIELD(m_PlayerShotShotHit[0]), MQ_FIELD(m_PlayerShotShotHit[1]),
-     nullptr, 16, 16, -1},
-    {1302, 1296, 1297, 11235, 11180, 0, 16, MQ_FIELD(m_EnemyShotCharaHit[0]), MQ_FIELD(m_EnemyShotCharaHit[1]),
-     nullptr, 16, 16, -1},
-    {1303, 1298, 1299, 11236, 11181, 0, 16, MQ_FIELD(m_EnemyShotShotHit[0]), MQ_FIELD(m_EnemyShotShotHit[1]), nullptr,
+    {kIdHitHeroShotShotLabel, kIdHitHeroShotShotWidth, kIdHitHeroShotShotWidthSpin, kIdHitHeroShotShotHeight,
+     kIdHitHeroShotShotHeightSpin, 0, 16, MQ_FIELD(m_PlayerShotShotHit[0]), MQ_FIELD(m_PlayerShotShotHit[1]), nullptr,
+     16, 16, -1},
+    {kIdHitEnemyShotCharaLabel, kIdHitEnemyShotCharaWidth, kIdHitEnemyShotCharaWidthSpin, kIdHitEnemyShotCharaHeight,
+     kIdHitEnemyShotCharaHeightSpin, 0, 16, MQ_FIELD(m_EnemyShotCharaHit[0]), MQ_FIELD(m_EnemyShotCharaHit[1]), nullptr,
+     16, 16, -1},
+    {kIdHitEnemyShotShotLabel, kIdHitEnemyShotShotWidth, kIdHitEnemyShotShotWidthSpin, kIdHitEnemyShotShotHeight,
+     kIdHitEnemyShotShotHeightSpin, 0, 16, MQ_FIELD(m_EnemyShotShotHit[0]), MQ_FIELD(m_EnemyShotShotHit[1]), nullptr,
      16, 16, -1},
 };
 #undef MQ_FIELD
@@ -147,7 +160,10 @@ struct sHitShow {
     uint16_t ShowId, ColourId;
     int32_t Index;
 };
-const sHitShow kHitShows[] = {{1318, 1319, 0}, {1268, 1269, 1}, {1274, 1275, 3}, {1278, 1279, 2}};
+const sHitShow kHitShows[] = {{kIdHitShowBlock, kIdHitColourBlock, 0},
+                              {kIdHitShowChara, kIdHitColourChara, 1},
+                              {kIdHitShowItem, kIdHitColourItem, 3},
+                              {kIdHitShowShot, kIdHitColourShot, 2}};
 
 int32_t* VanishField(cAutoVanish& record, int32_t edge, bool bFlag)
 {
@@ -256,19 +272,19 @@ cStageBasicPage::cStageBasicPage(cWindow* pParent, cApp* pApp, cStageSettingShee
     cEditConfig& config = EditorConfig();
     m_NewWidth = stage.m_Width;
     m_NewHeight = stage.m_Height;
-    Add(m_Texts).Init.Set(kNameId, &stage.m_Name, 30, false);
-    Add(m_Edits).Init.Set(kWidthId, &m_NewWidth, 1, kMaxStageSize, kWidthSpinId, 1);
-    Add(m_Edits).Init.Set(kHeightId, &m_NewHeight, 1, kMaxStageSize, kHeightSpinId, 1);
+    Add(m_Texts).Init.Set(kIdStageName, &stage.m_Name, 30, false);
+    Add(m_Edits).Init.Set(kIdStageWidth, &m_NewWidth, 1, kMaxStageSize, kIdStageWidthSpin, 1);
+    Add(m_Edits).Init.Set(kIdStageHeight, &m_NewHeight, 1, kMaxStageSize, kIdStageHeightSpin, 1);
     for (const sIntEdit& e : kBasicEdits) {
         Add(m_Edits).Init.Set(e.Id, &(stage.*e.Field), e.Min, e.Max, e.SpinId, 1);
     }
-    Add(m_RealEdits).Init.Set(11223, &stage.m_Gravity, 0.1, 1.0, 11168, 0.1);
-    Add(m_Combos).Init.Set(kWidthDirId, &config.m_nResizeAnchorX, WidthResizeNames, nullptr, 0, nullptr);
-    Add(m_Combos).Init.Set(kHeightDirId, &config.m_nResizeAnchorY, HeightResizeNames, nullptr, 0, nullptr);
-    Add(m_Combos).Init.Set(1263, &stage.m_ScrollModeX, ScrollModeNames, nullptr, 0, nullptr);
-    Add(m_Combos).Init.Set(1264, &stage.m_ScrollModeY, ScrollModeNames, nullptr, 0, nullptr);
+    Add(m_RealEdits).Init.Set(kIdStageGravity, &stage.m_Gravity, 0.1, 1.0, kIdStageGravitySpin, 0.1);
+    Add(m_Combos).Init.Set(kIdStageWidthDir, &config.m_nResizeAnchorX, WidthResizeNames, nullptr, 0, nullptr);
+    Add(m_Combos).Init.Set(kIdStageHeightDir, &config.m_nResizeAnchorY, HeightResizeNames, nullptr, 0, nullptr);
+    Add(m_Combos).Init.Set(kIdStageScrollModeX, &stage.m_ScrollModeX, ScrollModeNames, nullptr, 0, nullptr);
+    Add(m_Combos).Init.Set(kIdStageScrollModeY, &stage.m_ScrollModeY, ScrollModeNames, nullptr, 0, nullptr);
     MakeNumberedNames(m_MusicNames, Database().m_cgBgm, "なし", 0, 3, 0);
-    Add(m_Combos).Init.Set(kMusicId, &stage.m_BgmNo, nullptr, &m_MusicNames, 0, nullptr);
+    Add(m_Combos).Init.Set(kIdStageMusic, &stage.m_BgmNo, nullptr, &m_MusicNames, 0, nullptr);
     for (const sCheck& c : kBasicChecks) {
         Add(m_Checks).Init.Set(c.Id, &(stage.*c.Field));
     }
@@ -276,9 +292,9 @@ cStageBasicPage::cStageBasicPage(cWindow* pParent, cApp* pApp, cStageSettingShee
         stage.m_Ranking.resize(kRankingCount, 1);
     }
     for (int32_t i = 0; i < kRankingCount; ++i) {
-        Add(m_Checks).Init.Set(static_cast<uint16_t>(kRankingFirst + i), &stage.m_Ranking[static_cast<size_t>(i)]);
+        Add(m_Checks).Init.Set(static_cast<uint16_t>(kIdStageRankScore + i), &stage.m_Ranking[static_cast<size_t>(i)]);
     }
-    m_BackList.Init.Set(kBackListId, &stage.m_BackList, &m_BackWorking, nullptr, true, &BackLayerLine, true, 0,
+    m_BackList.Init.Set(kIdStageBackList, &stage.m_BackList, &m_BackWorking, nullptr, true, &BackLayerLine, true, 0,
                         kMaxBackLayers, 0, true, false);
 }
 
@@ -286,7 +302,7 @@ void cStageBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cStageSettingPage::OnInitDialog(wParam, lParam);
     AttachList(this, m_BackList);
-    m_BackList.Ctrl.SetupCommands(kBackListKeys, kBackListMenu, kCmdModeDelete, 1);
+    m_BackList.Ctrl.SetupCommands(kListAccelDelete1, kListPopupDelete1, kCmdModeDelete, 1);
     m_BackList.Ctrl.DataToCtrl();
     m_BackList.Ctrl.List().SetCurIndex(0, true);
     ShowMemory();
@@ -300,9 +316,9 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!m_bReady) {
         return;
     }
-    if ((id == kWidthId || id == kHeightId) && code == EN_CHANGE) {
+    if ((id == kIdStageWidth || id == kIdStageHeight) && code == EN_CHANGE) {
         ShowMemory();
-    } else if (id == kPlayMusicId && code == BN_CLICKED) {
+    } else if (id == kIdStagePlayMusic && code == BN_CLICKED) {
         PlayMusic();
     } else if (OnBackListCommand(id, code) || m_BackList.Ctrl.OnAccelCommand(wParam) ||
                m_BackList.Ctrl.OnMenuCommand(wParam)) {
@@ -313,13 +329,13 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
 bool cStageBasicPage::OnBackListCommand(uint16_t id, uint16_t code)
 {
     cCtrlList<cStageBack>& list = m_BackList.Ctrl;
-    if (id == kBackListId && code == LBN_SELCHANGE) {
+    if (id == kIdStageBackList && code == LBN_SELCHANGE) {
         list.List().ReadSelection();
-    } else if (id == kBackInsertId && code == BN_CLICKED) {
+    } else if (id == kIdStageBackInsert && code == BN_CLICKED) {
         list.InsertByDialog<cStageBackDlg>(m_pBackDlg, kStageBackTemplate, m_pApp, kChildDisableOthers, true);
-    } else if ((id == kBackEditId && code == BN_CLICKED) || (id == kBackListId && code == LBN_DBLCLK)) {
+    } else if ((id == kIdStageBackEdit && code == BN_CLICKED) || (id == kIdStageBackList && code == LBN_DBLCLK)) {
         list.EditByDialog<cStageBackDlg>(m_pBackDlg, kStageBackTemplate, m_pApp, kChildDisableOthers, true);
-    } else if (id == kBackDeleteId && code == BN_CLICKED) {
+    } else if (id == kIdStageBackDelete && code == BN_CLICKED) {
         list.List().Delete(-1, false);
     } else {
         return false;
@@ -340,7 +356,7 @@ INT_PTR cStageBasicPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
 // The music chosen in the combo, in slot 0.
 void cStageBasicPage::PlayMusic()
 {
-    cCtrlCombo<int32_t>* pCombo = FindCtrlById(m_Combos, kMusicId);
+    cCtrlCombo<int32_t>* pCombo = FindCtrlById(m_Combos, kIdStageMusic);
     const auto& music = Database().m_cgBgm;
     const int32_t row = pCombo ? pCombo->GetData() : 0;
     if (row <= 0 || !music.IsValidIndex(row)) {
@@ -355,16 +371,16 @@ void cStageBasicPage::PlayMusic()
 void cStageBasicPage::UpdateEnabling()
 {
     for (int32_t i = 0; i < 4; ++i) {
-        const bool bOn = IsChecked(static_cast<uint16_t>(kLimitCheckFirst + i));
+        const bool bOn = IsChecked(static_cast<uint16_t>(kIdStageLimitLeft + i));
         EnableItem(kLimitEdits[i], bOn);
-        ShowWindow(GetDlgItem(m_hWnd, kHiddenTextFirst + i), bOn ? SW_SHOW : SW_HIDE);
+        ShowWindow(GetDlgItem(m_hWnd, kIdStageLimitLeftHidden + i), bOn ? SW_SHOW : SW_HIDE);
     }
-    const bool bTime = IsChecked(kTimeLimitCheckId);
-    EnableItem(kTimeLimitId, bTime);
-    EnableItem(kWarnTimeId, bTime);
-    const bool bRanking = !IsChecked(kNoClearWaitId);
+    const bool bTime = IsChecked(kIdStageTimeLimitCheck);
+    EnableItem(kIdStageTimeLimit, bTime);
+    EnableItem(kIdStageWarnTime, bTime);
+    const bool bRanking = !IsChecked(kIdStageNoClearWait);
     for (int32_t i = 0; i < kRankingCount; ++i) {
-        EnableItem(static_cast<uint16_t>(kRankingFirst + i), bRanking);
+        EnableItem(static_cast<uint16_t>(kIdStageRankScore + i), bRanking);
     }
     ShowHiddenWidths();
 }
@@ -377,9 +393,9 @@ void cStageBasicPage::ShowMemory()
     sStageDocument& doc = EditorDocument();
     doc.Current.m_Undo.Free();
     const sResizeMemoryText text =
-        ResizeMemoryText(doc.Stage, EditValue(kWidthId), EditValue(kHeightId), EditorHost().FreeMemory());
-    SetDlgItemTextW(m_hWnd, kMemoryTextId, Cp932ToWide(text.Use).c_str());
-    SetDlgItemTextW(m_hWnd, kUndoWarningId, Cp932ToWide(text.UndoWarning).c_str());
+        ResizeMemoryText(doc.Stage, EditValue(kIdStageWidth), EditValue(kIdStageHeight), EditorHost().FreeMemory());
+    SetDlgItemTextW(m_hWnd, kIdStageMemoryText, Cp932ToWide(text.Use).c_str());
+    SetDlgItemTextW(m_hWnd, kIdStageUndoWarning, Cp932ToWide(text.UndoWarning).c_str());
 }
 
 void cStageBasicPage::ShowHiddenWidths()
@@ -388,12 +404,12 @@ void cStageBasicPage::ShowHiddenWidths()
     for (int32_t i = 0; i < 4; ++i) {
         limits[i] = EditValue(kLimitEdits[i]);
     }
-    const sHiddenWidths hidden = HiddenWidths(EditValue(kWidthId), EditValue(kHeightId), limits);
+    const sHiddenWidths hidden = HiddenWidths(EditValue(kIdStageWidth), EditValue(kIdStageHeight), limits);
     const int32_t values[4] = {hidden.Left, hidden.Right, hidden.Top, hidden.Bottom};
     for (int32_t i = 0; i < 4; ++i) {
         std::string text;
         FormatString(text, "隠れる幅 %d(bl)", static_cast<int>(values[i]));
-        SetDlgItemTextW(m_hWnd, kHiddenTextFirst + i, Cp932ToWide(text).c_str());
+        SetDlgItemTextW(m_hWnd, kIdStageLimitLeftHidden + i, Cp932ToWide(text).c_str());
     }
 }
 
@@ -414,24 +430,27 @@ cStageAdvPage::cStageAdvPage(cWindow* pParent, cApp* pApp, cStageSettingSheet* p
     : cStageSettingPage(kStageAdvPageTemplate, pParent, pApp, pSheet)
 {
     cStage& stage = Stage();
-    Add(m_Edits).Init.Set(11222, &stage.m_FrameRate, 30, 120, 11167, 1);
-    Add(m_Combos).Init.Set(1271, &stage.m_HitLevel, HitLevelNames, nullptr, 1, nullptr);
-    Add(m_Combos).Init.Set(1279, &stage.m_ShotHitPrecision, ShotPrecisionNames, nullptr, 0, nullptr);
+    Add(m_Edits).Init.Set(kIdStageFrameRate, &stage.m_FrameRate, 30, 120, kIdStageFrameRateSpin, 1);
+    Add(m_Combos).Init.Set(kIdStageHitLevel, &stage.m_HitLevel, HitLevelNames, nullptr, 1, nullptr);
+    Add(m_Combos).Init.Set(kIdStageShotPrecision, &stage.m_ShotHitPrecision, ShotPrecisionNames, nullptr, 0, nullptr);
     for (const sCheck& c : kAdvChecks) {
         Add(m_Checks).Init.Set(c.Id, &(stage.*c.Field));
     }
     for (int32_t k = 0; k < kVanishEdges; ++k) {
         cAutoVanish& record = stage.m_AutoVanish[k / 4];
-        Add(m_Checks).Init.Set(static_cast<uint16_t>(kVanishCheckFirst + k), VanishField(record, k % 4, true));
-        Add(m_Edits).Init.Set(static_cast<uint16_t>(kVanishEditFirst + k), VanishField(record, k % 4, false), 0, 99,
-                              static_cast<uint16_t>(kVanishSpinFirst + k), 1);
+        const auto check = static_cast<uint16_t>(kIdVanishEnemyLeft + k);
+        const auto edit = static_cast<uint16_t>(kIdVanishEnemyLeftEdit + k);
+        const auto spin = static_cast<uint16_t>(kIdVanishEnemyLeftSpin + k);
+        Add(m_Checks).Init.Set(check, VanishField(record, k % 4, true));
+        Add(m_Edits).Init.Set(edit, VanishField(record, k % 4, false), 0, 99, spin, 1);
     }
 }
 
 void cStageAdvPage::UpdateEnabling()
 {
     for (int32_t k = 0; k < kVanishEdges; ++k) {
-        EnableItem(static_cast<uint16_t>(kVanishEditFirst + k), IsChecked(static_cast<uint16_t>(kVanishCheckFirst + k)));
+        const bool bOn = IsChecked(static_cast<uint16_t>(kIdVanishEnemyLeft + k));
+        EnableItem(static_cast<uint16_t>(kIdVanishEnemyLeftEdit + k), bOn);
     }
 }
 

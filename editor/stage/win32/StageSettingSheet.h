@@ -1,9 +1,9 @@
 #pragma once
 // The stage settings sheet "ステージの設定": the open stage's name, size,
 // scrolling, time limit, gravity, music, status display, stock and ranking
-// options and damage-immunity times (page 144 "基本設定"), its frame rate,
+// options and damage-immunity times (page "基本設定"), its frame rate,
 // collision levels and the automatic removal of objects outside the
-// screen (page 241 "高度な設定"), the collision boxes (page 242
+// screen (page "高度な設定"), the collision boxes (page
 // "高度な設定2"). Modeless; Apply stores every page into
 // the stage, resizes it (never cutting the player away) and marks it
 // modified.
@@ -14,11 +14,8 @@
 #include <vector>
 
 #include "controls/win32/CtrlEntry.h"
+#include "editor/stage/StageSettingsIds.h"
 #include "framework/win32/PropSheet.h"
-
-constexpr uint16_t kStageBasicPageTemplate = 144;
-constexpr uint16_t kStageAdvPageTemplate = 241;
-constexpr uint16_t kStageAdv2PageTemplate = 242;
 
 extern const char* const ScrollModeNames[];
 extern const char* const WidthResizeNames[];
@@ -67,7 +64,7 @@ public:
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
-    // The layer current in the background list (list 1222, working on a
+    // The layer current in the background list (kIdStageBackList, working on a
     // copy of the stage's layers until Apply), or null.
     cStageBack* CurrentBackLayer() { return m_BackList.Ctrl.List().CurrentRecord(); }
     void UpdateEnabling() override;
@@ -97,7 +94,7 @@ public:
     void UpdateEnabling() override;
 };
 
-// Page 242 "高度な設定2": the collision boxes and how the hero's boxes
+// Page "高度な設定2": the collision boxes and how the hero's boxes
 // are shown during play.
 class cStageAdv2Page : public cStageSettingPage {
 public:

@@ -117,9 +117,9 @@ void cBitmapConvertDialog::UpdateEnabled()
     const bool bLine = IsDlgButtonChecked(m_hWnd, kIdConvertReplaceLine) == BST_CHECKED;
     const bool bFolder = IsDlgButtonChecked(m_hWnd, kIdConvertOverInput) != BST_CHECKED;
     const std::pair<uint16_t, bool> items[] = {
-        {kIdConvertTransparent, bTransparent}, {kIdConvertTransparent + 1, bTransparent},
-        {kIdConvertLineIn, bLine},             {kIdConvertLineIn + 1, bLine},
-        {kIdConvertLineOut, bLine},            {kIdConvertLineOut + 1, bLine},
+        {kIdConvertTransparent, bTransparent}, {kIdConvertTransparentSpin, bTransparent},
+        {kIdConvertLineIn, bLine},             {kIdConvertLineInSpin, bLine},
+        {kIdConvertLineOut, bLine},            {kIdConvertLineOutSpin, bLine},
         {kIdConvertFolder, bFolder},
     };
     for (const auto& [id, bEnable] : items) {

@@ -1,5 +1,5 @@
 #pragma once
-// The bitmap conversion tool "ビットマップ変換ツール" (dialog 188): the
+// The bitmap conversion tool "ビットマップ変換ツール": the
 // list of input files, the transparent and line colour options and the
 // output folder (kept in the editor configuration), and the conversion of
 // the whole list.
@@ -11,16 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/world/WorldIds.h"
 #include "framework/win32/Dialog.h"
-
-constexpr uint16_t kBitmapConvertTemplate = 188;
-
-enum : uint16_t {
-    kIdConvertList = 1328, kIdConvertAdd = 1008, kIdConvertClear = 1009, kIdConvertRun = 1007,
-    kIdConvertUseTransparent = 1334, kIdConvertTransparent = 1329,
-    kIdConvertReplaceLine = 1338, kIdConvertLineIn = 1339, kIdConvertLineOut = 1341,
-    kIdConvertOverInput = 1331, kIdConvertFolder = 1332, kIdConvertBrowse = 1333,
-};
 
 class cBitmapConvertDialog : public cDialog {
 public:

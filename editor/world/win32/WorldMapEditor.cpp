@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "controls/ListCommandsIds.h"
 #include "data/files/ProjectPaths.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-constexpr uint16_t kViewId = 1006;
-constexpr uint16_t kMenuId = 155;
-constexpr uint16_t kPopupMenuId = 163;
-constexpr uint16_t kAcceleratorTable = 105;
 constexpr int32_t kViewWidth = 640;
 constexpr int32_t kViewHeight = 480;
 constexpr COLORREF kPenColour = RGB(128, 0, 255);
@@ -32,19 +29,6 @@ constexpr COLORREF kPickColour = RGB(255, 0, 128);
 constexpr COLORREF kIconFrameColour = RGB(255, 255, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-enum : uint16_t {
-    kCmdSave = 40015, kKeySave = 40005,
-    kCmdExit = 40055,
-    kCmdUndo = 40052, kKeyUndo = 40011,
-    kCmdRedo = 40053, kKeyRedo = 40010,
-    kCmdChipMode = 40073, kBtnChipMode = 40071,
-    kCmdEventMode = 40050, kBtnEventMode = 40072,
-    kKeyToggleMode = 40163,
-    kCmdClearChips = 40066, kCmdClearEvents = 40068,
-    kCmdSettings = 40056,
-    kPopupEdit = 50059, kPopupCut = 40038, kPopupCopy = 40039, kPopupPaste = 40040, kPopupNew = 40028,
-    kPopupDelete = 40043,
-};
 
 cWindowPlace& Placement()
 {
@@ -119,11 +103,11 @@ void cWorldMapEditor::OnInitDialog(WPARAM wParam, LPARAM lParam)
         SendMessageW(m_hStatusBar, SB_SIMPLE, TRUE, 0);
     }
     CreateToolbar();
-    m_hView = GetDlgItem(m_hWnd, kViewId);
+    m_hView = GetDlgItem(m_hWnd, kWorldViewId);
     CreateViewSurfaces(m_hView, kViewWidth, kViewHeight);
     OnSize();
-    AddAccelerators(m_hWnd, kAcceleratorTable);
-    m_hPopupMenu = LoadMenuW(m_hInstance, MAKEINTRESOURCEW(kPopupMenuId));
+    AddAccelerators(m_hWnd, kListAccelClear1);
+    m_hPopupMenu = LoadMenuW(m_hInstance, MAKEINTRESOURCEW(kWorldPopupMenu));
     m_bReady = true;
     UpdateModeState();
     UpdateUndoState();
@@ -135,15 +119,15 @@ void cWorldMapEditor::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cWorldMapEditor::CreateToolbar()
 {
     const sToolButton standard[] = {
-        {STD_FILESAVE, kCmdSave, TBSTATE_ENABLED, BTNS_BUTTON, "上書き保存"},
+        {STD_FILESAVE, kWmMenuSave, TBSTATE_ENABLED, BTNS_BUTTON, "上書き保存"},
         {0, 0, 0, BTNS_SEP, nullptr},
-        {STD_UNDO, kCmdUndo, TBSTATE_ENABLED, BTNS_BUTTON, "元に戻す"},
-        {STD_REDOW, kCmdRedo, TBSTATE_ENABLED, BTNS_BUTTON, "やり直し"},
+        {STD_UNDO, kWmMenuUndo, TBSTATE_ENABLED, BTNS_BUTTON, "元に戻す"},
+        {STD_REDOW, kWmMenuRedo, TBSTATE_ENABLED, BTNS_BUTTON, "やり直し"},
         {0, 0, 0, BTNS_SEP, nullptr},
     };
     const sToolButton palettes[] = {
-        {0, kBtnChipMode, TBSTATE_ENABLED, BTNS_CHECKGROUP, "マップチップパレット"},
-        {1, kBtnEventMode, TBSTATE_ENABLED, BTNS_CHECKGROUP, "イベントパレット"},
+        {0, kWmBtnChipMode, TBSTATE_ENABLED, BTNS_CHECKGROUP, "マップチップパレット"},
+        {1, kWmBtnEventMode, TBSTATE_ENABLED, BTNS_CHECKGROUP, "イベントパレット"},
     };
     AddToolButtons(standard, static_cast<int32_t>(std::size(standard)));
     AddToolBitmapButtons(palettes, static_cast<int32_t>(std::size(palettes)), "e_bmp\\ToolBar_WorldPalette.bmp");
@@ -153,12 +137,12 @@ void cWorldMapEditor::UpdateModeState()
 {
     const bool bChip = m_Doc.m_Mode == kWorldChipMode;
     if (m_hMenu) {
-        CheckMenuItem(m_hMenu, kCmdChipMode, bChip ? MF_CHECKED : MF_UNCHECKED);
-        CheckMenuItem(m_hMenu, kCmdEventMode, bChip ? MF_UNCHECKED : MF_CHECKED);
+        CheckMenuItem(m_hMenu, kWmMenuChipMode, bChip ? MF_CHECKED : MF_UNCHECKED);
+        CheckMenuItem(m_hMenu, kWmMenuEventMode, bChip ? MF_UNCHECKED : MF_CHECKED);
     }
     if (m_hToolBar) {
-        SendMessageW(m_hToolBar, TB_CHECKBUTTON, kBtnChipMode, bChip);
-        SendMessageW(m_hToolBar, TB_CHECKBUTTON, kBtnEventMode, !bChip);
+        SendMessageW(m_hToolBar, TB_CHECKBUTTON, kWmBtnChipMode, bChip);
+        SendMessageW(m_hToolBar, TB_CHECKBUTTON, kWmBtnEventMode, !bChip);
     }
 }
 
@@ -167,7 +151,7 @@ void cWorldMapEditor::UpdateUndoState()
     const struct {
         uint16_t Id;
         bool bOn;
-    } items[] = {{kCmdUndo, m_Doc.CanUndo()}, {kCmdRedo, m_Doc.CanRedo()}};
+    } items[] = {{kWmMenuUndo, m_Doc.CanUndo()}, {kWmMenuRedo, m_Doc.CanRedo()}};
     for (const auto& item : items) {
         if (m_hMenu) {
             EnableMenuItem(m_hMenu, item.Id, item.bOn ? MF_ENABLED : MF_GRAYED);
@@ -253,51 +237,51 @@ void cWorldMapEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     cDialog::OnCommand(wParam, lParam);
     const uint16_t id = LOWORD(wParam);
     switch (id) {
-    case kCmdSave:
+    case kWmMenuSave:
     case kKeySave:
         m_Doc.Save(m_Path);
         break;
-    case kCmdExit:
+    case kWmMenuExit:
         Close();
         return;
-    case kCmdUndo:
+    case kWmMenuUndo:
     case kKeyUndo:
         m_Doc.Undo();
         UpdateUndoState();
         break;
-    case kCmdRedo:
+    case kWmMenuRedo:
     case kKeyRedo:
         m_Doc.Redo();
         UpdateUndoState();
         break;
-    case kCmdChipMode:
-    case kBtnChipMode:
+    case kWmMenuChipMode:
+    case kWmBtnChipMode:
         SetMode(kWorldChipMode);
         break;
-    case kCmdEventMode:
-    case kBtnEventMode:
+    case kWmMenuEventMode:
+    case kWmBtnEventMode:
         SetMode(kWorldEventMode);
         break;
-    case kKeyToggleMode:
+    case kKeySpace:
         SetMode(m_Doc.m_Mode == kWorldChipMode ? kWorldEventMode : kWorldChipMode);
         break;
-    case kCmdClearChips:
+    case kWmMenuClearChips:
         m_Doc.ClearChips();
         UpdateUndoState();
         break;
-    case kCmdClearEvents:
+    case kWmMenuClearEvents:
         m_Doc.ClearEvents();
         UpdateUndoState();
         break;
-    case kCmdSettings:
+    case kWmMenuSettings:
         RunSettings();
         break;
-    case kPopupEdit:
-    case kPopupCut:
-    case kPopupCopy:
-    case kPopupPaste:
-    case kPopupNew:
-    case kPopupDelete:
+    case kWmPopupEdit:
+    case kWmPopupCut:
+    case kWmPopupCopy:
+    case kWmPopupPaste:
+    case kWmPopupNew:
+    case kWmPopupDelete:
         OnPopupCommand(id);
         break;
     default:
@@ -309,14 +293,14 @@ void cWorldMapEditor::OnPopupCommand(uint16_t id)
 {
     const WorldEventEdit edit = [this](cWorldEvent& event, bool bNew) { return EditEvent(event, bNew); };
     switch (id) {
-    case kPopupEdit: m_Doc.PopupEdit(edit); break;
-    case kPopupCut: m_Doc.PopupCut(); break;
-    case kPopupCopy: m_Doc.PopupCopy(); break;
-    case kPopupPaste: m_Doc.PopupPaste(); break;
-    case kPopupNew: m_Doc.PopupNew(edit); break;
+    case kWmPopupEdit: m_Doc.PopupEdit(edit); break;
+    case kWmPopupCut: m_Doc.PopupCut(); break;
+    case kWmPopupCopy: m_Doc.PopupCopy(); break;
+    case kWmPopupPaste: m_Doc.PopupPaste(); break;
+    case kWmPopupNew: m_Doc.PopupNew(edit); break;
     default: m_Doc.PopupDelete(); break;
     }
-    if ((id == kPopupCut || id == kPopupCopy) && m_pEventPalette) {
+    if ((id == kWmPopupCut || id == kWmPopupCopy) && m_pEventPalette) {
         m_pEventPalette->TakeMapClipboard();
     }
     UpdateUndoState();
@@ -334,7 +318,7 @@ INT_PTR cWorldMapEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
         }
         break;
     case WM_DRAWITEM:
-        if (wParam == kViewId && m_bReady) {
+        if (wParam == kWorldViewId && m_bReady) {
             BlitView(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hDC, m_ViewSurface, m_Layout.m_View);
             return TRUE;
         }
@@ -355,7 +339,7 @@ INT_PTR cWorldMapEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
         break;
     case WM_KEYDOWN:
         if (wParam == VK_SPACE) {
-            SendMessageW(hWnd, WM_COMMAND, kKeyToggleMode, 0);
+            SendMessageW(hWnd, WM_COMMAND, kKeySpace, 0);
         }
         result = TRUE;
         break;
@@ -457,11 +441,11 @@ void cWorldMapEditor::OpenPopup()
     }
     HMENU hMenu = GetSubMenu(m_hPopupMenu, 0);
     const bool bEvent = m_Doc.PopupOpen();
-    for (uint16_t id : {kPopupEdit, kPopupCut, kPopupCopy, kPopupDelete}) {
+    for (uint16_t id : {kWmPopupEdit, kWmPopupCut, kWmPopupCopy, kWmPopupDelete}) {
         EnableMenuItem(hMenu, id, bEvent ? MF_ENABLED : MF_GRAYED);
     }
-    EnableMenuItem(hMenu, kPopupPaste, m_Doc.m_bClipboard ? MF_ENABLED : MF_GRAYED);
-    EnableMenuItem(hMenu, kPopupNew, MF_ENABLED);
+    EnableMenuItem(hMenu, kWmPopupPaste, m_Doc.m_bClipboard ? MF_ENABLED : MF_GRAYED);
+    EnableMenuItem(hMenu, kWmPopupNew, MF_ENABLED);
     PopupMenu(hMenu);
 }
 

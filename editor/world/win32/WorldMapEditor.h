@@ -10,13 +10,13 @@
 #include <string>
 
 #include "editor/database/win32/EditorNotices.h"
+#include "editor/world/WorldIds.h"
 #include "editor/world/WorldMapDoc.h"
 #include "framework/win32/Dialog.h"
 
 class cMapChipPalette;
 class cEventPalette;
 
-constexpr uint16_t kWorldMapTemplate = 152;
 
 // The editing state of the world map, for the editor's whole run.
 cWorldMapDoc& WorldMapDoc();

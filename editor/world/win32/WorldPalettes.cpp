@@ -1,5 +1,6 @@
 #include "editor/world/win32/WorldPalettes.h"
 
+#include "controls/ListCommandsIds.h"
 #include "controls/win32/Prompts.h"
 #include "editor/database/DbTablePage.h"
 #include "editor/stage/EditorSettings.h"
@@ -12,19 +13,10 @@
 
 namespace {
 
-constexpr uint16_t kPaletteViewId = 1006;
 constexpr int32_t kPaletteWidth = 160;
 constexpr int32_t kPaletteRows = 2;
 constexpr int32_t kBackColour = 53;
 constexpr COLORREF kFrameColour = RGB(127, 0, 255);
-constexpr uint16_t kIdEditPlaced = 1037;
-constexpr uint16_t kIdEditBefore = 1035;
-constexpr uint16_t kIdAutoNumbers = 1036;
-constexpr uint16_t kIdInsert = 1066;
-constexpr uint16_t kIdEdit = 1226;
-constexpr uint16_t kIdDelete = 1067;
-constexpr uint16_t kIdCount = 11071;
-constexpr uint16_t kMenuInsert = 40042;
 constexpr int32_t kMaxTemplates = 99;
 
 cWindowPlace& ChipPlace()
@@ -74,7 +66,7 @@ cWindow* StageEditorOf(cWorldMapEditor* pEditor)
 
 bool IsCopyCommand(uint16_t id)
 {
-    return id == 40001 || id == 40009 || id == 40038 || id == 40039;
+    return id == kListCopy1 || id == kListCut1 || id == kListMenuCut1 || id == kListMenuCopy1;
 }
 
 }  // namespace
@@ -101,7 +93,7 @@ void cMapChipPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
     if (m_hStatusBar) {
         SendMessageW(m_hStatusBar, SB_SIMPLE, TRUE, 0);
     }
-    m_hView = GetDlgItem(m_hWnd, kPaletteViewId);
+    m_hView = GetDlgItem(m_hWnd, kMapChipViewId);
     CreateViewSurfaces(m_hView, kPaletteWidth, 64);
     OnSize();
     m_bReady = true;
@@ -119,7 +111,7 @@ void cMapChipPalette::OnSize()
 
 INT_PTR cMapChipPalette::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (TakePaletteViewMessage(*this, kPaletteViewId, msg, wParam, lParam)) {
+    if (TakePaletteViewMessage(*this, kMapChipViewId, msg, wParam, lParam)) {
         return TRUE;
     }
     INT_PTR result = OnMessage(hWnd, msg, wParam, lParam);
@@ -193,10 +185,10 @@ cEventPalette::cEventPalette(cWorldMapEditor* pEditor, cApp* pApp)
       m_Doc(WorldMapDoc())
 {
     cEditConfig& config = EditorConfig();
-    m_Panel.AddCheck(kIdEditPlaced, &config.m_bEditPlacedEvent);
-    m_Panel.AddCheck(kIdEditBefore, &config.m_bEditBeforePlacing);
-    m_Panel.AddCheck(kIdAutoNumbers, &config.m_bAutoWorldNumbers);
-    for (uint16_t id : {kIdInsert, kIdEdit, kIdDelete, kIdCount}) {
+    m_Panel.AddCheck(kIdPaletteEditPlaced, &config.m_bEditPlacedEvent);
+    m_Panel.AddCheck(kIdPaletteEditBefore, &config.m_bEditBeforePlacing);
+    m_Panel.AddCheck(kIdPaletteAutoNumbers, &config.m_bAutoWorldNumbers);
+    for (uint16_t id : {kIdPaletteInsert, kIdPaletteEdit, kIdPaletteDelete, kIdPaletteCount}) {
         m_Panel.AddButton(id);
     }
     BuildPanel();
@@ -213,8 +205,8 @@ void cEventPalette::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cPanelDialog::OnInitDialog(wParam, lParam);
     AttachList(this, m_List);
-    List().SetAccelIds(108, {40009, 40001, 40007, 0, 0, 0, 40032});
-    List().SetMenuIds(115, {40038, 40039, 40040, 0, 0, 0, 40043});
+    List().SetAccelIds(kListAccelDelete1, {kListCut1, kListCopy1, kListPaste1, 0, 0, 0, kListDelete1});
+    List().SetMenuIds(kListPopupDelete1, {kListMenuCut1, kListMenuCopy1, kListMenuPaste1, 0, 0, 0, kListMenuDelete1});
     AttachPanel();
     List().List().SetClipboard(m_Doc.m_TemplateClipboard);
     List().List().SetCurIndex(m_Doc.m_TemplateSel, false);
@@ -240,7 +232,7 @@ bool cEventPalette::PromptCount()
 {
     int32_t count = List().List().ShownRecords();
     if (PromptValue(this, m_pApp, &count, 1, kMaxTemplates, "データ数",
-                    sPromptPlace::By(m_PanelCtrls.Ctrl(kIdCount), false)) != IDOK) {
+                    sPromptPlace::By(m_PanelCtrls.Ctrl(kIdPaletteCount), false)) != IDOK) {
         return false;
     }
     return List().List().SetCount(count);
@@ -258,15 +250,15 @@ void cEventPalette::OnCommand(WPARAM wParam, LPARAM lParam)
     const bool bClick = code == BN_CLICKED;
     if (id == kIdTemplateList && code == LBN_SELCHANGE) {
         list.ReadSelection();
-    } else if ((id == kIdTemplateList && code == LBN_DBLCLK) || (bClick && id == kIdEdit)) {
+    } else if ((id == kIdTemplateList && code == LBN_DBLCLK) || (bClick && id == kIdPaletteEdit)) {
         List().OwnerEditByDialog<cWorldEventDialog>(m_pEventDialog, kWorldEventTemplate, 0, m_pApp,
                                                     kChildDisableOthers, true, nullptr);
-    } else if ((bClick && id == kIdInsert) || id == kMenuInsert) {
+    } else if ((bClick && id == kIdPaletteInsert) || id == kListMenuInsert1) {
         List().OwnerInsertByDialog<cWorldEventDialog>(m_pEventDialog, kWorldEventTemplate, 0, m_pApp,
                                                       kChildDisableOthers, true, nullptr, false);
-    } else if (bClick && id == kIdDelete) {
+    } else if (bClick && id == kIdPaletteDelete) {
         list.Delete(-1, false);
-    } else if (bClick && id == kIdCount) {
+    } else if (bClick && id == kIdPaletteCount) {
         PromptCount();
     } else if (List().OnAccelCommand(wParam) || List().OnMenuCommand(wParam)) {
         if (IsCopyCommand(id) && list.GetCurIndex() >= 0 && !list.Clipboard().empty()) {
@@ -274,7 +266,7 @@ void cEventPalette::OnCommand(WPARAM wParam, LPARAM lParam)
             m_Doc.m_ClipboardEvent = list.Clipboard().front();
             m_Doc.m_TemplateClipboard = list.Clipboard();
         }
-    } else if (bClick && (id == kIdEditPlaced || id == kIdEditBefore || id == kIdAutoNumbers)) {
+    } else if (bClick && (id == kIdPaletteEditPlaced || id == kIdPaletteEditBefore || id == kIdPaletteAutoNumbers)) {
         StoreNonListControls();
         return;
     } else {

@@ -1,6 +1,6 @@
 #pragma once
 // The two palettes beside the world-map editor: the map-chip palette
-// (dialog 154) in chip mode, the event palette (dialog 158) with the
+// in chip mode, the event palette with the
 // template events and the placement options in event mode. Neither closes
 // by its close box; both keep their placement in the editor configuration.
 
@@ -12,13 +12,10 @@
 #include "editor/database/win32/PanelDialog.h"
 #include "editor/stage/WindowPlace.h"
 #include "editor/stage/win32/GraphicDraw.h"
+#include "editor/world/WorldIds.h"
 #include "editor/world/WorldMapDoc.h"
 
 class cWorldMapEditor;
-
-constexpr uint16_t kMapChipPaletteTemplate = 154;
-constexpr uint16_t kEventPaletteTemplate = 158;
-constexpr uint16_t kIdTemplateList = 1241;
 
 
 class cMapChipPalette : public cDialog {

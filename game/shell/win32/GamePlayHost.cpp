@@ -5,7 +5,7 @@
 
 #include "data/files/ProjectPaths.h"
 #include "framework/Platform.h"
-#include "game/play/win32/Win32InputDevices.h"
+#include "game/engine/win32/Win32InputDevices.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameParts.h"
 #include "game/shell/MusicCommand.h"
@@ -30,7 +30,7 @@ cWin32InputDevices g_Devices;
 // presented) until frame() says it has ended or the thread is asked to
 // quit.
 template <class F>
-void RunWorkerFrames(const cPlayScene& scene, F frame)
+void RunWorkerFrames(F frame)
 {
     cGameFrameDevice device;
     bool bStopSeen = false;
@@ -47,7 +47,7 @@ void RunWorkerFrames(const cPlayScene& scene, F frame)
             Sleep(1);
             continue;
         }
-        if (scene.m_bStopRequest) {
+        if (GamePlayHost().StopRequested()) {
             if (!bStopSeen) {
                 bStopSeen = true;
                 stopSeenAt = GetTickCount();
@@ -75,7 +75,7 @@ void RunWorkerFrames(const cPlayScene& scene, F frame)
 unsigned __stdcall PauseWaitProc(void* pArg)
 {
     cPlayScene& scene = *static_cast<cPlayScene*>(pArg);
-    if (scene.m_bStopRequest) {
+    if (GamePlayHost().StopRequested()) {
         return 0;
     }
     cInput& input = Inputs.At(0);
@@ -84,7 +84,7 @@ unsigned __stdcall PauseWaitProc(void* pArg)
     input.ResetHistories();
     input.ClearDirection();
     input.ClearButtons();
-    RunWorkerFrames(scene, [&scene, &input] { return scene.PauseWaitFrame(input) != 0; });
+    RunWorkerFrames([&scene, &input] { return scene.PauseWaitFrame(input) != 0; });
     input = kept;
     return 1;
 }
@@ -96,7 +96,7 @@ unsigned __stdcall RankingViewProc(void* pArg)
     cPlayScene& scene = *static_cast<cPlayScene*>(pArg);
     cGamePlayHost& host = GamePlayHost();
     host.BeginRankingView();
-    RunWorkerFrames(scene, [&scene, &host] { return host.RankingViewFrame(scene); });
+    RunWorkerFrames([&scene, &host] { return host.RankingViewFrame(scene); });
     return 1;
 }
 
@@ -175,11 +175,7 @@ void InstallPlayParts()
 {
     sGameParts& parts = GameParts();
     parts.Scenes.Create[kScenePlay] = [](cSceneManager& manager) { return MakeShellPlayScene(manager, GamePlayHost()); };
-    parts.RequestPlayStop = [] {
-        if (cPlayScene* pScene = CurrentPlayScene()) {
-            pScene->m_bStopRequest = 1;
-        }
-    };
+    parts.RequestPlayStop = [] { GamePlayHost().RequestStop(); };
     parts.InitInput = [] { InitGameInput(ProjectPaths[kPathKeyConfig]); };
     parts.PollInput = [] { PollGameInput(g_Devices); };
     parts.RequestStageFile = [] { return SendWindowRequest(kMsgChooseFreePlay, 0); };

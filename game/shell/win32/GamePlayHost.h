@@ -6,6 +6,7 @@
 // (thResultSave); and the play parts the game installs (the play scene in its slot,
 // the stop request of a closing window, the players' input).
 
+#include <atomic>
 #include <cstdint>
 
 #include "game/shell/ShellPlayHost.h"
@@ -28,9 +29,16 @@ public:
     // Shows the rankings on thResultSave and returns when the player has
     // moved on.
     void ShowRankings(cPlayScene& scene) override;
+    // The main window asks play to stop (window thread); play and the pause
+    // thread's frames look at it (game threads).
+    void RequestStop() { m_bStopRequested.store(true); }
+    bool StopRequested() override { return m_bStopRequested.load(); }
 
 protected:
     void PlayCursorSe() override;
+
+private:
+    std::atomic<bool> m_bStopRequested{false};
 };
 
 cGamePlayHost& GamePlayHost();

@@ -7,7 +7,7 @@
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "game/data/GameGlobals.h"
-#include "game/play/win32/Win32InputDevices.h"
+#include "game/engine/win32/Win32InputDevices.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameParts.h"

@@ -6,6 +6,7 @@
 #include "game/engine/Draw.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/GfxMessages.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/GameParts.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/win32/EditorNotice.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr const wchar_t* kGameWindowClass = L"Marrowquill4";
 constexpr int32_t kWindowX = 100;
 constexpr int32_t kWindowY = 100;
-constexpr int32_t kIconId = 101;
 constexpr size_t kPathBuffer = 260;
 
 // The open-file dialog of a request.
@@ -190,7 +190,7 @@ HWND CreateGameWindow(HINSTANCE hInstance)
     wc.lpfnWndProc = GameWndProc;
     wc.hInstance = hInstance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(hInstance, MAKEINTRESOURCEW(kIconId));
+    wc.hIcon = LoadIconW(hInstance, MAKEINTRESOURCEW(kGameIconId));
     wc.hIconSm = wc.hIcon;
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
     wc.lpszClassName = kGameWindowClass;

@@ -1,5 +1,5 @@
 #pragma once
-// The name-entry dialog (template 102): the player types the name, at most
+// The name-entry dialog (kNameEntryDialogId): the player types the name, at most
 // three characters (a double-byte one counting once), under which results
 // are entered into the rankings. Only its OK button closes it with the name
 // taken; Escape does nothing, and a close from outside keeps the name.
@@ -8,9 +8,7 @@
 
 #include "framework/win32/CtrlText.h"
 #include "framework/win32/Dialog.h"
-
-constexpr uint16_t kNameEntryDialogId = 102;
-constexpr uint16_t kIdNameEdit = 1003;
+#include "game/shell/NameEntryIds.h"
 
 class cTextInputWnd : public cDialog {
 public:

@@ -1,11 +1,12 @@
 #pragma once
-// The start-up dialog (template 103): the player chooses Direct3D or
+// The start-up dialog (kStartupDialogId): the player chooses Direct3D or
 // DirectDraw and whether the dialog comes back next time; the start button
 // keeps the choice in user_data\Boot.dat.
 
 #include <cstdint>
 
 #include "framework/win32/Dialog.h"
+#include "game/shell/GameIds.h"
 
 class cBootData;
 
@@ -49,11 +50,6 @@ private:
     cBoundRadio m_DirectDraw;
     cBoundCheck m_Skip;
 };
-
-constexpr uint16_t kStartupDialogId = 103;
-constexpr uint16_t kIdUseDirect3D = 1002;
-constexpr uint16_t kIdUseDirectDraw = 1003;
-constexpr uint16_t kIdSkipDialog = 1004;
 
 // Runs the dialog modally: 1 when the player pressed "ゲーム開始".
 int RunStartupDialog(cWindow* pOwner, cBootData& boot, const char* title);

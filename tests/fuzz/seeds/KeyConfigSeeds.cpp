@@ -1,7 +1,7 @@
 // KeyConfig.dat: the defaults, a configuration in use with joysticks, and a
 // file cut short.
 
-#include "game/play/KeyConfig.h"
+#include "game/engine/KeyConfig.h"
 #include "seeds/SeedSink.h"
 
 void WriteKeyConfigSeeds(cSeedSink& sink)

@@ -8,6 +8,7 @@
 
 #include "ListFixture.h"
 #include "controls/ListCommands.h"
+#include "controls/ListCommandsIds.h"
 #include "framework/VirtualKeys.h"
 
 namespace {
@@ -48,29 +49,29 @@ TEST(ListCommandIdsTest, EveryCommandSetOffersOneOperationPerKeyAndSharesNoIdWit
 TEST(ListKeysTest, AKeySendsTheCommandOfOneSlotAtMost)
 {
     // A list that was never set up has both slots of Ctrl+I and Delete on.
-    EXPECT_EQ(40002, KeyCommand(kDefaultAccelIds, 'I', true));
-    EXPECT_EQ(40008, KeyCommand(kDefaultAccelIds, kVkDelete, false));
+    EXPECT_EQ(kListAppend1, KeyCommand(kDefaultAccelIds, 'I', true));
+    EXPECT_EQ(kListClear1, KeyCommand(kDefaultAccelIds, kVkDelete, false));
 
     sListCmdIds mode1{};
     AccelIdsOf(kCmdModeDelete, 1, mode1);
-    EXPECT_EQ(40033, KeyCommand(mode1, 'I', true));
-    EXPECT_EQ(40032, KeyCommand(mode1, kVkDelete, true));  // Control not looked at for Delete
-    EXPECT_EQ(40009, KeyCommand(mode1, 'X', true));
+    EXPECT_EQ(kListInsert1, KeyCommand(mode1, 'I', true));
+    EXPECT_EQ(kListDelete1, KeyCommand(mode1, kVkDelete, true));  // Control not looked at for Delete
+    EXPECT_EQ(kListCut1, KeyCommand(mode1, 'X', true));
     EXPECT_EQ(0, KeyCommand(mode1, 'X', false));
     EXPECT_EQ(0, KeyCommand(mode1, 'Z', true));
 
     // Explicit ids with the insert slot off: Ctrl+I does nothing.
-    const sListCmdIds flowConditions = {40019, 40012, 40017, 0, 0, 0, 40035};
+    const sListCmdIds flowConditions = {kListCut2, kListCopy2, kListPaste2, 0, 0, 0, kListDelete2};
     EXPECT_EQ(0, KeyCommand(flowConditions, 'I', true));
 }
 
 TEST(ListKeysTest, ACommandIdNamesItsSlotByItsLowWord)
 {
-    EXPECT_EQ(kSlotCut, CommandSlot(kDefaultAccelIds, 40009));
-    EXPECT_EQ(kSlotInsert, CommandSlot(kDefaultAccelIds, (1u << 16) | 40033));  // the high word is not looked at
+    EXPECT_EQ(kSlotCut, CommandSlot(kDefaultAccelIds, kListCut1));
+    EXPECT_EQ(kSlotInsert, CommandSlot(kDefaultAccelIds, (1u << 16) | kListInsert1));  // the high word is not looked at
     EXPECT_EQ(-1, CommandSlot(kDefaultMenuIds, 0));
     EXPECT_EQ(-1, CommandSlot(kDefaultMenuIds, 1u << 16));
-    EXPECT_EQ(-1, CommandSlot(kDefaultMenuIds, 40002));
+    EXPECT_EQ(-1, CommandSlot(kDefaultMenuIds, kListAppend1));
 }
 
 TEST(ListKeysTest, ThePointedLineFollowsTheListsOwnLineHeight)

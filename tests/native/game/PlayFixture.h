@@ -19,7 +19,7 @@
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CommandTable.h"
-#include "game/actors/WrapInt.h"
+#include "game/engine/WrapInt.h"
 #include "game/play/PlayScene.h"
 
 class cTestHost : public cPlayHost {
@@ -34,6 +34,7 @@ public:
     void CloseMainWindow() override { ++m_Closes; }
     // Closing once asked more than m_OpenAnswers times (never when negative).
     bool Closing() override { return m_OpenAnswers >= 0 && m_ClosingAsks++ >= m_OpenAnswers; }
+    bool StopRequested() override { return m_bStopRequested; }
     int32_t* CommonVariables() override { return m_CommonVars.data(); }
     std::string StageStem() override { return m_Stem; }
     bool AreaNumbered() override { return m_bAreaNumbered; }
@@ -73,6 +74,7 @@ public:
     int32_t m_Closes = 0;
     int32_t m_OpenAnswers = -1;
     int32_t m_ClosingAsks = 0;
+    bool m_bStopRequested = false;
     std::string m_Stem;
     bool m_bAreaNumbered = false;
     bool m_bAreaLoads = true;
@@ -163,7 +165,6 @@ struct sPlayFixture {
     cStage Stage;
     cSystemData System;
     cPlayScene Scene{&Host};
-    cPlayScope Scope{Scene};
 };
 
 // The character record at a cell of a text stage.

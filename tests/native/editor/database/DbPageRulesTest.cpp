@@ -7,6 +7,7 @@
 
 #include "FakePanelView.h"
 #include "data/database/Database.h"
+#include "editor/database/DatabaseIds.h"
 #include "editor/database/DbAnimeRules.h"
 #include "editor/database/DbEffectRules.h"
 #include "editor/database/DbFileRules.h"
@@ -312,10 +313,10 @@ TEST(DbSwordRulesTest, DefaultTypeAndPositionRanges)
     cPanel panel;
     BuildSwordPosPanel(panel, pos);
     cFakePanelView view(panel);
-    view.Type(11210, "641");
-    view.Type(1113, "1000");
-    view.Type(1040, "-400");
-    view.Pick(1128, 2);
+    view.Type(kIdSwordPosWidth, "641");
+    view.Type(kIdSwordPosTime, "1000");
+    view.Type(kIdSwordPosX, "-400");
+    view.Pick(kIdSwordPosDir, 2);
     view.Store();
     EXPECT_EQ(640, pos.m_nWidth);
     EXPECT_EQ(999, pos.m_nTime);

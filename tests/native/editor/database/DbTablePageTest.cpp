@@ -8,6 +8,7 @@
 #include "FakePanelView.h"
 #include "PanelClasses.h"
 #include "data/database/Database.h"
+#include "editor/database/DatabaseIds.h"
 #include "editor/database/DbAnimeRules.h"
 #include "editor/database/DbEffectRules.h"
 #include "editor/database/DbFileRules.h"
@@ -34,11 +35,16 @@ TEST(DbTablePageTest, EveryPageMatchesItsTableAndList)
         int32_t Hidden, Max, MinRows;
         bool bFile;
     } kRows[] = {
-        {kPageAnimeSet, 212, 1159, 0, 999, 1, false}, {kPageAnime, 226, 1160, 1, 999, 2, false},
-        {kPageCharaBmp, 141, 1054, 1, 999, 2, true},  {kPageSwordType, 222, 1207, 0, 99, 1, false},
-        {kPageEffect, 211, 1158, 1, 999, 2, true},    {kPageCharaEffect, 210, 1157, 1, 999, 2, false},
-        {kPageScrEffect, 235, 1224, 1, 999, 2, false}, {kPagePicture, 237, 1232, 1, 999, 2, true},
-        {kPageSound, 199, 1057, 1, 999, 2, true},     {kPageBgm, 220, 1198, 1, 999, 2, true},
+        {kPageAnimeSet, kAnimeSetPageTemplate, kIdAnimeSetList, 0, 999, 1, false},
+        {kPageAnime, kAnimePageTemplate, kIdAnimeList, 1, 999, 2, false},
+        {kPageCharaBmp, kCharaBmpPageTemplate, kIdCharaBmpList, 1, 999, 2, true},
+        {kPageSwordType, kSwordTypePageTemplate, kIdSwordTypeList, 0, 99, 1, false},
+        {kPageEffect, kEffectPageTemplate, kIdEffectList, 1, 999, 2, true},
+        {kPageCharaEffect, kCharaEffectPageTemplate, kIdCharaEffectList, 1, 999, 2, false},
+        {kPageScrEffect, kScrEffectPageTemplate, kIdScrEffectList, 1, 999, 2, false},
+        {kPagePicture, kPicturePageTemplate, kIdPictureList, 1, 999, 2, true},
+        {kPageSound, kSoundPageTemplate, kIdSoundList, 1, 999, 2, true},
+        {kPageBgm, kBgmPageTemplate, kIdBgmList, 1, 999, 2, true},
     };
     for (const auto& row : kRows) {
         SCOPED_TRACE(row.Template);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editor/entities/DataEdit.h"
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/PageRules.h"
 
 namespace {
@@ -28,22 +29,22 @@ TEST(PageRulesTest, AParentEnablesTheFlagsAndAFlagDisablesItsGroup)
     flags[12] = 1;  // the item's effect commands
     auto none = InheritEnabling(BlockInheritGroups(), 0, flags);
     EXPECT_FALSE(none[kIdInheritEntry]);
-    EXPECT_FALSE(none[1026]);
-    EXPECT_TRUE(none[1036]);  // no parent: every group is the record's own
+    EXPECT_FALSE(none[kIdBlockInheritGraphic]);
+    EXPECT_TRUE(none[kIdGraphicNo]);  // no parent: every group is the record's own
 
     auto block = InheritEnabling(BlockInheritGroups(), kInheritCommon, flags);
     EXPECT_TRUE(block[kIdInheritEntry]);
-    EXPECT_TRUE(block[1026]);
-    for (uint16_t id : {1254, 1036, 1446, 1038}) {
+    EXPECT_TRUE(block[kIdBlockInheritGraphic]);
+    for (uint16_t id : {kIdGraphicKind, kIdGraphicNo, kIdGraphicList, kIdFrame}) {
         EXPECT_FALSE(block[id]) << id;
     }
-    EXPECT_TRUE(block[1002]);
+    EXPECT_TRUE(block[kIdEntryName]);
 
     auto effect = InheritEnabling(ItemEffectInheritGroups(), kInheritStage, flags);
-    for (uint16_t id : {1068, 1070, 1069, 1095}) {
+    for (uint16_t id : {kIdItemEffectInsert, kIdItemEffectEdit, kIdItemEffectDelete, kIdItemEffectList}) {
         EXPECT_FALSE(effect[id]) << id;  // "継承↓" takes the whole command list
     }
-    EXPECT_TRUE(effect[1266]);
+    EXPECT_TRUE(effect[kIdItemEnlargement]);
 }
 
 TEST(PageRulesTest, TheGraphicKindSetsTheNumberAndFrameRanges)
@@ -124,29 +125,29 @@ namespace {
 
 TEST(CharaRulesTest, TheOperationDecidesWhatAPageOffers)
 {
-    auto player = CharaOperationRule({140, kEditStagePalette, false, 0, 0, false});
-    EXPECT_FALSE(player[1044]);
-    EXPECT_FALSE(player[1259]);
-    EXPECT_EQ(0u, player.count(1256));  // the operation itself stays the user's
-    auto placed = CharaOperationRule({140, kEditPlaced, true, 0, 0, false});
-    EXPECT_TRUE(placed[1044]);
-    EXPECT_FALSE(placed[1256]);
-    EXPECT_FALSE(placed[1025]);
-    EXPECT_FALSE(CharaOperationRule({140, kEditDefault, true, 0, 0, false})[1256]);
+    auto player = CharaOperationRule({kCharaBasicTemplate, kEditStagePalette, false, 0, 0, false});
+    EXPECT_FALSE(player[kIdCondList]);
+    EXPECT_FALSE(player[kIdCharaClones]);
+    EXPECT_EQ(0u, player.count(kIdCharaControl));  // the operation itself stays the user's
+    auto placed = CharaOperationRule({kCharaBasicTemplate, kEditPlaced, true, 0, 0, false});
+    EXPECT_TRUE(placed[kIdCondList]);
+    EXPECT_FALSE(placed[kIdCharaControl]);
+    EXPECT_FALSE(placed[kIdCharaInheritControl]);
+    EXPECT_FALSE(CharaOperationRule({kCharaBasicTemplate, kEditDefault, true, 0, 0, false})[kIdCharaControl]);
 
-    auto view = CharaOperationRule({200, kEditStagePalette, false, 0, 0, false});
-    EXPECT_TRUE(view[1267]);
-    EXPECT_FALSE(view[1268]);  // "画面内全て" has no range
-    EXPECT_TRUE(CharaOperationRule({200, kEditStagePalette, false, 2, 0, false})[1268]);
-    EXPECT_FALSE(CharaOperationRule({200, kEditStagePalette, true, 2, 0, false})[1267]);
+    auto view = CharaOperationRule({kCharaGraphicTemplate, kEditStagePalette, false, 0, 0, false});
+    EXPECT_TRUE(view[kIdCharaSight]);
+    EXPECT_FALSE(view[kIdCharaSightRange]);  // "画面内全て" has no range
+    EXPECT_TRUE(CharaOperationRule({kCharaGraphicTemplate, kEditStagePalette, false, 2, 0, false})[kIdCharaSightRange]);
+    EXPECT_FALSE(CharaOperationRule({kCharaGraphicTemplate, kEditStagePalette, true, 2, 0, false})[kIdCharaSight]);
 
-    auto all = CharaOperationRule({143, kEditStagePalette, true, 0, kActionAreaAll, true});
-    EXPECT_FALSE(all[1180]);
-    EXPECT_FALSE(all[1079]);
-    auto grouped = CharaOperationRule({143, kEditStagePalette, true, 0, 0, true});
-    EXPECT_TRUE(grouped[1180]);
-    EXPECT_TRUE(grouped[1079]);
-    EXPECT_FALSE(CharaOperationRule({143, kEditStagePalette, true, 0, 0, false})[1079]);
+    auto all = CharaOperationRule({kCharaAbilityTemplate, kEditStagePalette, true, 0, kActionAreaAll, true});
+    EXPECT_FALSE(all[kIdCharaHasGroup]);
+    EXPECT_FALSE(all[kIdCharaGroupNo]);
+    auto grouped = CharaOperationRule({kCharaAbilityTemplate, kEditStagePalette, true, 0, 0, true});
+    EXPECT_TRUE(grouped[kIdCharaHasGroup]);
+    EXPECT_TRUE(grouped[kIdCharaGroupNo]);
+    EXPECT_FALSE(CharaOperationRule({kCharaAbilityTemplate, kEditStagePalette, true, 0, 0, false})[kIdCharaGroupNo]);
 }
 
 TEST(CharaRulesTest, TheFrameShiftRangeFollowsTheGraphicKind)
@@ -215,11 +216,11 @@ TEST(CharaGroupTest, AGroupIsMarkedOnceAndOnlyForCharactersInAGroup)
     EXPECT_TRUE(marks[5]);
     EXPECT_FALSE(marks[7]);
     EXPECT_TRUE(marks[59]);
-    EXPECT_EQ(1453, CharaGroupBoxId(0));
-    EXPECT_EQ(1413, CharaGroupBoxId(1));
-    EXPECT_EQ(1452, CharaGroupBoxId(40));
-    EXPECT_EQ(1454, CharaGroupBoxId(41));
-    EXPECT_EQ(1472, CharaGroupBoxId(59));
+    EXPECT_EQ(kIdCharaGroup0, CharaGroupBoxId(0));
+    EXPECT_EQ(kIdCharaGroup1, CharaGroupBoxId(1));
+    EXPECT_EQ(kIdCharaGroup40, CharaGroupBoxId(40));
+    EXPECT_EQ(kIdCharaGroup41, CharaGroupBoxId(41));
+    EXPECT_EQ(kIdCharaGroup59, CharaGroupBoxId(59));
 }
 
 }  // namespace

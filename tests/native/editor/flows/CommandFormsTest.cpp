@@ -9,6 +9,7 @@
 #include "FlowFixture.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/flows/CommandForms.h"
+#include "editor/flows/FlowsIds.h"
 
 static bool operator==(const sCmdChooserEntry& a, const sCmdChooserEntry& b)
 {
@@ -31,15 +32,15 @@ TEST_F(CommandChooserTest, TheFlowChooserHas36KindsAndNineButtonsNotInUse)
     }
     EXPECT_EQ(36, used);
     EXPECT_EQ(45u, buttons.size());
-    EXPECT_EQ(0u, buttons.count(1299));
-    EXPECT_EQ((sCmdChooserEntry{1267, 207}), table[1]);
-    EXPECT_EQ((sCmdChooserEntry{1298, 238}), table[32]);
-    EXPECT_EQ((sCmdChooserEntry{1300, 240}), table[33]);
-    EXPECT_EQ((sCmdChooserEntry{1303, 252}), table[36]);
-    EXPECT_EQ((sCmdChooserEntry{1304, 0}), table[37]);
+    EXPECT_EQ(0u, buttons.count(kIdChooserButton32 + 1));
+    EXPECT_EQ((sCmdChooserEntry{kIdChooserButton1, kWaitTemplate}), table[1]);
+    EXPECT_EQ((sCmdChooserEntry{kIdChooserButton32, kScreenColorTemplate}), table[32]);
+    EXPECT_EQ((sCmdChooserEntry{kIdChooserButton33, kBackChangeTemplate}), table[33]);
+    EXPECT_EQ((sCmdChooserEntry{kIdChooserButton36, kCodeRunTemplate}), table[36]);
+    EXPECT_EQ((sCmdChooserEntry{kIdChooserButton37, 0}), table[37]);
     EXPECT_EQ(0, table[0].ButtonId);
-    EXPECT_EQ(11, ChooserEntryOfButton(table, 1277));
-    EXPECT_EQ(0, ChooserEntryOfButton(table, 1310));  // hidden: no command
+    EXPECT_EQ(11, ChooserEntryOfButton(table, kIdChooserButton11));
+    EXPECT_EQ(0, ChooserEntryOfButton(table, kIdChooserButton43));  // hidden: no command
     EXPECT_EQ(0, ChooserEntryOfButton(table, 0));
 }
 
@@ -51,9 +52,9 @@ TEST_F(CommandChooserTest, TheItemChooserServes21KindsWithTheFlowKindsDialogs)
         used += table[k].Code != 0;
     }
     EXPECT_EQ(21, used);
-    EXPECT_EQ((sCmdChooserEntry{1267, 217}), table[1]);
-    EXPECT_EQ((sCmdChooserEntry{1271, 264}), table[5]);  // ワープ
-    EXPECT_EQ((sCmdChooserEntry{1287, 252}), table[21]);
+    EXPECT_EQ((sCmdChooserEntry{kIdChooserButton1, kFlowOpTemplate}), table[1]);
+    EXPECT_EQ((sCmdChooserEntry{kIdChooserButton5, kWarpTemplate}), table[5]);  // ワープ
+    EXPECT_EQ((sCmdChooserEntry{kIdChooserButton21, kCodeRunTemplate}), table[21]);
     EXPECT_EQ(0, table[22].Code);
 }
 
@@ -80,12 +81,12 @@ TEST_F(CommandChooserTest, TheDialogSizesTheValuesToTheKindOfItsTable)
 {
     cEdCommand message = Command(19);
     message.m_Params = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    MakeCommandForm(239, message, false, Env());
+    MakeCommandForm(kMessageTemplate, message, false, Env());
     EXPECT_EQ((std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), message.m_Params);
 
     cEdCommand itemMessage = Command(4, 1);
     itemMessage.m_Params.clear();
-    MakeCommandForm(239, itemMessage, true, Env());
+    MakeCommandForm(kMessageTemplate, itemMessage, true, Env());
     EXPECT_EQ(10u, itemMessage.m_Params.size());
 
     cEdCommand flowChange = Command(1, 1);
@@ -126,7 +127,7 @@ TEST_F(CommandChooserTest, ACommandOfEveryKindIsCreatedThroughItsDialog)
 TEST_F(CommandChooserTest, AnExistingMovementWithoutItsRecordGetsOne)
 {
     cEdCommand cmd = Command(2);
-    auto pForm = MakeCommandForm(208, cmd, false, Env());
+    auto pForm = MakeCommandForm(kLinearMoveTemplate, cmd, false, Env());
     ASSERT_NE(nullptr, cmd.GetMove());
     EXPECT_EQ(10, cmd.GetMove()->m_Speed);
 }

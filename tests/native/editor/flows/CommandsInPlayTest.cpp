@@ -45,7 +45,7 @@ TEST_F(CommandsInPlayTest, EveryFlowCommandRunsInACharactersFlow)
         // run when it takes no time. The dialog's first state change is
         // "消滅": the character has left the stage.
         if (play.Scene.m_Charas.empty()) {
-            EXPECT_EQ(kind, kCmdState);
+            EXPECT_EQ(kind, kCmdStatusOp2);
         } else {
             cFlowRun& flow = play.FirstChara().m_Flows.At(0);
             EXPECT_TRUE(flow.m_bRunning || flow.m_Cmds.At(0).m_bDone) << kind;
@@ -62,7 +62,7 @@ TEST_F(CommandsInPlayTest, EveryItemCommandRunsOnTheHero)
         sPlayFixture play(kRoom);
         play.Scene.m_Project.pDatabase = &m_Db;
         const cEdCommand cmd = Created(1, kind);
-        DispatchItemCommand(play.Hero(), cmd);
+        DispatchItemCommand(play.Scene, play.Hero(), cmd);
         play.Frames(60);
         EXPECT_EQ(0, play.Host.m_Closes) << kind;
         EXPECT_TRUE(m_Platform.m_Closes.empty()) << kind;

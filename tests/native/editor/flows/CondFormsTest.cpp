@@ -7,6 +7,7 @@
 #include "FlowFixture.h"
 #include "data/vocabulary/CondVocabulary.h"
 #include "editor/flows/CondForms.h"
+#include "editor/flows/FlowsIds.h"
 #include "editor/flows/KeyCondForm.h"
 #include "support/TestFiles.h"
 
@@ -26,8 +27,8 @@ TEST_F(CondFormsTest, TheDistanceConditionIsOfferedFromFlowsAndWhileCharactersAr
         EXPECT_TRUE(CondKindOffered(kind, false, Env(eFlowOwner::Block))) << kind;
     }
     EXPECT_FALSE(CondKindOffered(0, true, env));
-    EXPECT_EQ(kCondState3, CondKindOfButton(1272));
-    EXPECT_EQ(0, CondKindOfButton(1274));
+    EXPECT_EQ(kCondState3, CondKindOfButton(kIdChooserButton6));
+    EXPECT_EQ(0, CondKindOfButton(kIdChooserButton8));
 }
 
 TEST_F(CondFormsTest, NewConditionsGetTheirKindsDefaultsAndExistingOnesKeepTheirValues)
@@ -55,12 +56,12 @@ TEST_F(CondFormsTest, ACommonVariableConditionStoresItsChoicesOnOkOnly)
     cEdCond cond;
     auto pForm = MakeCondForm(kCondCommonVar, cond, true, Env());
     cFormHost host(*pForm);
-    EXPECT_EQ(255u, host.Items(1045).size());
-    EXPECT_EQ("005 スコア", host.Items(1045)[4]);
-    EXPECT_EQ("001 ", host.SelectedText(1045));
-    host.Pick(1045, 4);
-    host.Type(1046, "1234567");
-    host.Pick(1048, 2);
+    EXPECT_EQ(255u, host.Items(kIdCondCommonVar).size());
+    EXPECT_EQ("005 スコア", host.Items(kIdCondCommonVar)[4]);
+    EXPECT_EQ("001 ", host.SelectedText(kIdCondCommonVar));
+    host.Pick(kIdCondCommonVar, 4);
+    host.Type(kIdCondValue, "1234567");
+    host.Pick(kIdCondCompare, 2);
     EXPECT_EQ(1, cond.m_LeftVarNo);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(5, cond.m_LeftVarNo);
@@ -75,9 +76,9 @@ TEST_F(CondFormsTest, RenamingACommonVariableWritesTheNamesAtOnceAndAStageVariab
     auto pCommon = MakeCondForm(kCondCommonVar, common, false, Env());
     cFormHost commonHost(*pCommon);
     m_Services.m_Answer = "ハイスコア";
-    commonHost.Click(1050);
+    commonHost.Click(kIdCondRename);
     EXPECT_EQ("ハイスコア", m_CommonNames[5].m_Name);
-    EXPECT_EQ("005 ハイスコア", commonHost.SelectedText(1045));
+    EXPECT_EQ("005 ハイスコア", commonHost.SelectedText(kIdCondCommonVar));
     EXPECT_FALSE(ReadFileBytes(m_Dir.File("GValInfo.dat")).empty());
 
     std::remove(m_Dir.File("GValInfo.dat").c_str());
@@ -86,11 +87,11 @@ TEST_F(CondFormsTest, RenamingACommonVariableWritesTheNamesAtOnceAndAStageVariab
     stage.m_LeftVarNo = 1;
     auto pStage = MakeCondForm(kCondStageVar, stage, false, Env());
     cFormHost stageHost(*pStage);
-    EXPECT_EQ("001 ステージ1番", stageHost.SelectedText(1049));
+    EXPECT_EQ("001 ステージ1番", stageHost.SelectedText(kIdCondStageVar));
     m_Services.m_Answer = "鍵の数";
-    stageHost.Click(1050);
+    stageHost.Click(kIdCondRename);
     EXPECT_EQ("鍵の数", m_StageNames[0].m_Name);  // variable 1 is the stage's first name
-    EXPECT_EQ("001 鍵の数", stageHost.SelectedText(1049));
+    EXPECT_EQ("001 鍵の数", stageHost.SelectedText(kIdCondStageVar));
     EXPECT_TRUE(ReadFileBytes(m_Dir.File("GValInfo.dat")).empty());
 }
 
@@ -99,7 +100,7 @@ TEST_F(CondFormsTest, RenamingWithNoVariableChosenOnlyBeeps)
     cEdCond cond;  // variable 0: nothing chosen
     auto pForm = MakeCondForm(kCondCommonVar, cond, false, Env());
     cFormHost host(*pForm);
-    host.Click(1050);
+    host.Click(kIdCondRename);
     EXPECT_EQ(1, m_Services.m_Beeps);
     EXPECT_TRUE(m_Services.m_Prompts.empty());
 }
@@ -109,24 +110,24 @@ TEST_F(CondFormsTest, TheStatusConditionTakesTheOperandRangeAndPercentOfTheLeftS
     cEdCond cond;
     auto pForm = MakeCondForm(kCondStatus, cond, true, Env());
     cFormHost host(*pForm);
-    EXPECT_EQ(-999999, host.EditMin(1403));
-    host.Type(1403, "5000");
-    host.Pick(1400, 2);  // システム
-    EXPECT_EQ(5u, host.Items(1401).size());
-    host.Pick(1401, 0);  // 時間
-    EXPECT_EQ(-999, host.EditMin(1403));
-    EXPECT_EQ(999, host.EditMax(1403));
-    EXPECT_EQ("999", host.EditText(1403));
-    EXPECT_FALSE(host.IsEnabled(1175));
+    EXPECT_EQ(-999999, host.EditMin(kIdRightValue));
+    host.Type(kIdRightValue, "5000");
+    host.Pick(kIdLeftOwner, 2);  // システム
+    EXPECT_EQ(5u, host.Items(kIdLeftStatus).size());
+    host.Pick(kIdLeftStatus, 0);  // 時間
+    EXPECT_EQ(-999, host.EditMin(kIdRightValue));
+    EXPECT_EQ(999, host.EditMax(kIdRightValue));
+    EXPECT_EQ("999", host.EditText(kIdRightValue));
+    EXPECT_FALSE(host.IsEnabled(kIdOperandPercent));
 
-    host.Pick(1400, 0);
-    host.Pick(1401, 1);  // HP
-    EXPECT_TRUE(host.IsEnabled(1175));
-    host.Click(1175);
-    host.Pick(1401, 5);  // キャラID: no percent, and the box is cleared
-    EXPECT_FALSE(host.IsEnabled(1175));
-    EXPECT_EQ(0, host.Check(1175));
-    EXPECT_EQ(99, host.EditMax(1403));
+    host.Pick(kIdLeftOwner, 0);
+    host.Pick(kIdLeftStatus, 1);  // HP
+    EXPECT_TRUE(host.IsEnabled(kIdOperandPercent));
+    host.Click(kIdOperandPercent);
+    host.Pick(kIdLeftStatus, 5);  // キャラID: no percent, and the box is cleared
+    EXPECT_FALSE(host.IsEnabled(kIdOperandPercent));
+    EXPECT_EQ(0, host.Check(kIdOperandPercent));
+    EXPECT_EQ(99, host.EditMax(kIdRightValue));
 }
 
 TEST_F(CondFormsTest, ChangingTheSubjectAppliesTheRangeOfTheStatusNowShown)
@@ -134,12 +135,12 @@ TEST_F(CondFormsTest, ChangingTheSubjectAppliesTheRangeOfTheStatusNowShown)
     cEdCond cond;
     auto pForm = MakeCondForm(kCondStatus, cond, true, Env());
     cFormHost host(*pForm);
-    host.Pick(1401, 0);
-    host.Pick(1400, 2);  // row 0 of the system is 時間
-    EXPECT_EQ(999, host.EditMax(1403));
-    host.Pick(11177, 1);  // 乱数: the random bounds take it
-    EXPECT_EQ(-999, host.EditMin(1048));
-    EXPECT_EQ(999, host.EditMax(1054));
+    host.Pick(kIdLeftStatus, 0);
+    host.Pick(kIdLeftOwner, 2);  // row 0 of the system is 時間
+    EXPECT_EQ(999, host.EditMax(kIdRightValue));
+    host.Pick(kIdRightKind, 1);  // 乱数: the random bounds take it
+    EXPECT_EQ(-999, host.EditMin(kIdRightMin));
+    EXPECT_EQ(999, host.EditMax(kIdRightMax));
 }
 
 TEST_F(CondFormsTest, TheStatusConditionsVariableListsFollowTheKindsAndScopes)
@@ -147,26 +148,26 @@ TEST_F(CondFormsTest, TheStatusConditionsVariableListsFollowTheKindsAndScopes)
     cEdCond cond;
     auto pForm = MakeCondForm(kCondStatus, cond, true, Env(eFlowOwner::Block));
     cFormHost host(*pForm);
-    EXPECT_EQ("主人公", host.Items(1400)[0]);
-    EXPECT_EQ(8u, host.Items(1402).size());  // キャラ変数 of a character
-    EXPECT_TRUE(host.IsEnabled(1402));
-    EXPECT_FALSE(host.IsEnabled(1405));
-    EXPECT_FALSE(host.IsEnabled(11176));
+    EXPECT_EQ("主人公", host.Items(kIdLeftOwner)[0]);
+    EXPECT_EQ(8u, host.Items(kIdLeftVar).size());  // キャラ変数 of a character
+    EXPECT_TRUE(host.IsEnabled(kIdLeftVar));
+    EXPECT_FALSE(host.IsEnabled(kIdLeftRename));
+    EXPECT_FALSE(host.IsEnabled(kIdLeftScope));
 
-    host.Pick(11175, 1);  // 変数
-    EXPECT_FALSE(host.IsEnabled(1400));
-    EXPECT_TRUE(host.IsEnabled(1405));
-    EXPECT_EQ("005 スコア", host.Items(1402)[4]);
-    host.Pick(11176, 1);
-    EXPECT_EQ("001 ステージ1番", host.Items(1402)[0]);
+    host.Pick(kIdLeftKind, 1);  // 変数
+    EXPECT_FALSE(host.IsEnabled(kIdLeftOwner));
+    EXPECT_TRUE(host.IsEnabled(kIdLeftRename));
+    EXPECT_EQ("005 スコア", host.Items(kIdLeftVar)[4]);
+    host.Pick(kIdLeftScope, 1);
+    EXPECT_EQ("001 ステージ1番", host.Items(kIdLeftVar)[0]);
 
-    EXPECT_TRUE(host.IsEnabled(1403));
-    EXPECT_FALSE(host.IsEnabled(1051));
-    host.Pick(11177, 3);  // 変数 on the right
-    EXPECT_FALSE(host.IsEnabled(1403));
-    EXPECT_TRUE(host.IsEnabled(11179));
-    EXPECT_TRUE(host.IsEnabled(1052));
-    host.Pick(1051, 4);
+    EXPECT_TRUE(host.IsEnabled(kIdRightValue));
+    EXPECT_FALSE(host.IsEnabled(kIdRightVar));
+    host.Pick(kIdRightKind, 3);  // 変数 on the right
+    EXPECT_FALSE(host.IsEnabled(kIdRightValue));
+    EXPECT_TRUE(host.IsEnabled(kIdRightScope));
+    EXPECT_TRUE(host.IsEnabled(kIdRightRename));
+    host.Pick(kIdRightVar, 4);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(1, cond.m_LeftKind);
     EXPECT_EQ(1, cond.m_LeftScope);
@@ -183,9 +184,9 @@ TEST_F(CondFormsTest, TheStatusConditionRenamesBySideAndScopeWithoutWriting)
     auto pForm = MakeCondForm(kCondStatus, cond, false, Env());
     cFormHost host(*pForm);
     m_Services.m_Answer = "コイン";
-    host.Click(1405);
+    host.Click(kIdLeftRename);
     EXPECT_EQ("コイン", m_CommonNames[5].m_Name);
-    EXPECT_EQ("005 コイン", host.SelectedText(1402));
+    EXPECT_EQ("005 コイン", host.SelectedText(kIdLeftVar));
     EXPECT_TRUE(ReadFileBytes(m_Dir.File("GValInfo.dat")).empty());
 }
 
@@ -194,16 +195,16 @@ TEST_F(CondFormsTest, StatusCondition2OffersTheSubjectsStatesAndTheirValues)
     cEdCond cond;
     auto pForm = MakeCondForm(kCondState, cond, true, Env());
     cFormHost host(*pForm);
-    EXPECT_EQ(6u, host.Items(1173).size());  // "消滅" is not offered
-    EXPECT_EQ("透明", host.SelectedText(1173));
-    host.Pick(1173, 4);  // 巨大化
-    EXPECT_EQ(10u, host.Items(1397).size());
-    host.Pick(1397, 0);  // しない
-    host.Pick(11174, 2);  // システム
-    EXPECT_EQ((std::vector<std::string>{"横スクロール", "縦スクロール"}), host.Items(1173));
-    host.Pick(1173, 1);
-    EXPECT_EQ("オートスクロール", host.Items(1397)[1]);
-    host.Pick(1397, 1);
+    EXPECT_EQ(6u, host.Items(kIdStateRow).size());  // "消滅" is not offered
+    EXPECT_EQ("透明", host.SelectedText(kIdStateRow));
+    host.Pick(kIdStateRow, 4);  // 巨大化
+    EXPECT_EQ(10u, host.Items(kIdStateValue).size());
+    host.Pick(kIdStateValue, 0);  // しない
+    host.Pick(kIdStateSubject, 2);  // システム
+    EXPECT_EQ((std::vector<std::string>{"横スクロール", "縦スクロール"}), host.Items(kIdStateRow));
+    host.Pick(kIdStateRow, 1);
+    EXPECT_EQ("オートスクロール", host.Items(kIdStateValue)[1]);
+    host.Pick(kIdStateValue, 1);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(2, cond.m_LeftTarget);
     EXPECT_EQ(1, cond.m_LeftStatus);
@@ -216,9 +217,9 @@ TEST_F(CondFormsTest, StatusCondition2StoresAGiantValueFromOne)
     cond.m_LeftStatus = 5;
     auto pForm = MakeCondForm(kCondState, cond, false, Env());
     cFormHost host(*pForm);
-    EXPECT_EQ("巨大化", host.SelectedText(1173));
-    EXPECT_EQ("しない", host.SelectedText(1397));  // raised to the lowest value, 1
-    host.Pick(1397, 2);
+    EXPECT_EQ("巨大化", host.SelectedText(kIdStateRow));
+    EXPECT_EQ("しない", host.SelectedText(kIdStateValue));  // raised to the lowest value, 1
+    host.Pick(kIdStateValue, 2);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(3, cond.m_LeftVarNo);  // ×9
 }
@@ -228,9 +229,9 @@ TEST_F(CondFormsTest, TheOtherKindsBindTheirFields)
     cEdCond state3;
     auto pState3 = MakeCondForm(kCondState3, state3, true, Env(eFlowOwner::Item));
     cFormHost host3(*pState3);
-    EXPECT_EQ((std::vector<std::string>{"主人公", "ターゲット"}), host3.Items(11174));
-    host3.Pick(1173, 3);
-    host3.Pick(1048, 1);
+    EXPECT_EQ((std::vector<std::string>{"主人公", "ターゲット"}), host3.Items(kIdStateSubject));
+    host3.Pick(kIdStateRow, 3);
+    host3.Pick(kIdCondCompare, 1);
     ASSERT_TRUE(host3.Ok());
     EXPECT_EQ(3, state3.m_LeftStatus);
     EXPECT_EQ(1, state3.m_Compare);
@@ -238,9 +239,9 @@ TEST_F(CondFormsTest, TheOtherKindsBindTheirFields)
     cEdCond distance;
     auto pDistance = MakeCondForm(kCondDistance, distance, true, Env());
     cFormHost hostD(*pDistance);
-    EXPECT_EQ("10", hostD.EditText(1183));
-    hostD.Type(1183, "55");
-    hostD.Pick(1049, 6);
+    EXPECT_EQ("10", hostD.EditText(kIdDistanceValue));
+    hostD.Type(kIdDistanceValue, "55");
+    hostD.Pick(kIdDistanceShape, 6);
     ASSERT_TRUE(hostD.Ok());
     EXPECT_EQ(40, distance.m_Value);
     EXPECT_EQ(6, distance.m_Shape);
@@ -248,8 +249,8 @@ TEST_F(CondFormsTest, TheOtherKindsBindTheirFields)
     cEdCond charaVar;
     auto pCharaVar = MakeCondForm(kCondCharaVar, charaVar, true, Env());
     cFormHost hostC(*pCharaVar);
-    EXPECT_EQ("1 キャラ変数-1", hostC.SelectedText(1429));
-    hostC.Pick(1429, 7);
+    EXPECT_EQ("1 キャラ変数-1", hostC.SelectedText(kIdCondCharaVar));
+    hostC.Pick(kIdCondCharaVar, 7);
     ASSERT_TRUE(hostC.Ok());
     EXPECT_EQ(8, charaVar.m_LeftVarNo);
 }
@@ -272,15 +273,15 @@ TEST_F(KeyCondFormTest, TheLongestPressIsAtLeastTheShortestAndUnlimitedPressesTa
     keyCond.Reset();
     auto pForm = MakeKeyCondForm(keyCond, Env());
     cFormHost host(*pForm);
-    host.Type(1109, "20");
-    host.Type(1038, "30");
-    EXPECT_EQ(30, host.EditMin(1109));
-    EXPECT_EQ("30", host.EditText(1109));
-    host.Click(1111);
-    EXPECT_FALSE(host.IsEnabled(1038));
-    EXPECT_FALSE(host.IsEnabled(1109));
-    host.Pick(1099, 1);  // Z 押
-    host.Pick(1112, 2);
+    host.Type(kIdKeyPressMax, "20");
+    host.Type(kIdKeyPressMin, "30");
+    EXPECT_EQ(30, host.EditMin(kIdKeyPressMax));
+    EXPECT_EQ("30", host.EditText(kIdKeyPressMax));
+    host.Click(kIdKeyPressEndless);
+    EXPECT_FALSE(host.IsEnabled(kIdKeyPressMin));
+    EXPECT_FALSE(host.IsEnabled(kIdKeyPressMax));
+    host.Pick(kIdKeyZ, 1);  // Z 押
+    host.Pick(kIdKeyJudge, 2);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(30, keyCond.m_PressMin);  // stored whether enabled or not
     EXPECT_EQ(30, keyCond.m_PressMax);
@@ -299,7 +300,7 @@ TEST_F(KeyCondFormTest, AKeyConditionKeepsItsValuesUntilOk)
     auto pForm = MakeKeyCondForm(keyCond, Env());
     cFormHost host(*pForm);
     EXPECT_EQ(19u, keyCond.m_Keys.size());
-    host.Pick(1089, 2);
+    host.Pick(kIdKeyNeutral, 2);
     host.Cancel();
     EXPECT_EQ(0, keyCond.m_Keys[0]);
     EXPECT_EQ(5, keyCond.m_PressMin);

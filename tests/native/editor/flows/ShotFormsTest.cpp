@@ -6,6 +6,7 @@
 
 #include "FlowFixture.h"
 #include "editor/flows/CommandForms.h"
+#include "editor/flows/FlowsIds.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using ShotFormsTest = cFlowFixture;
 
 TEST_F(ShotFormsTest, ANewShotStartsWithItsDefaults)
 {
-    cFormHost& host = Open(11, 209);
+    cFormHost& host = Open(11, kShotTemplate);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(1, m_Cmd.GetShot()->m_GraphicNo);
     EXPECT_EQ(20, m_Cmd.GetShot()->m_Speed);
@@ -29,29 +30,29 @@ TEST_F(ShotFormsTest, ANewShotStartsWithItsDefaults)
 
 TEST_F(ShotFormsTest, ChangingTheFormationLoadsItsDefaultsAndSetsTheAimingBox)
 {
-    cFormHost& host = Open(11, 209);
-    EXPECT_EQ("間隔(hbl)", host.Label(1151));
-    EXPECT_TRUE(host.IsEnabled(1041));
-    EXPECT_FALSE(host.IsEnabled(1042));
-    EXPECT_FALSE(host.IsEnabled(1043));
-    EXPECT_EQ("", host.Label(1152));
-    host.Type(1041, "12");
-    host.Pick(12641, 3);  // 落雷
-    EXPECT_EQ("0", host.EditText(1041));
-    EXPECT_EQ("1", host.EditText(1042));
-    EXPECT_EQ("0", host.EditText(1043));
-    EXPECT_EQ(50, host.EditMax(1042));
-    EXPECT_FALSE(host.IsEnabled(1063));
-    EXPECT_EQ(1, host.Check(1063));
-    EXPECT_FALSE(host.IsEnabled(1062));
-    host.Pick(12641, 0);  // 直進A
-    EXPECT_EQ("0", host.EditText(1041));
-    EXPECT_TRUE(host.IsEnabled(1063));
-    EXPECT_EQ(1, host.Check(1063));
-    EXPECT_TRUE(host.IsEnabled(1062));
-    host.Pick(12641, 4);  // 爆発: nothing to aim
-    EXPECT_EQ(0, host.Check(1063));
-    EXPECT_FALSE(host.IsEnabled(1041));
+    cFormHost& host = Open(11, kShotTemplate);
+    EXPECT_EQ("間隔(hbl)", host.Label(kIdFormationLabel1));
+    EXPECT_TRUE(host.IsEnabled(kIdFormationParam1));
+    EXPECT_FALSE(host.IsEnabled(kIdFormationParam2));
+    EXPECT_FALSE(host.IsEnabled(kIdFormationParam3));
+    EXPECT_EQ("", host.Label(kIdFormationLabel2));
+    host.Type(kIdFormationParam1, "12");
+    host.Pick(kIdFormation, 3);  // 落雷
+    EXPECT_EQ("0", host.EditText(kIdFormationParam1));
+    EXPECT_EQ("1", host.EditText(kIdFormationParam2));
+    EXPECT_EQ("0", host.EditText(kIdFormationParam3));
+    EXPECT_EQ(50, host.EditMax(kIdFormationParam2));
+    EXPECT_FALSE(host.IsEnabled(kIdShotAimTarget));
+    EXPECT_EQ(1, host.Check(kIdShotAimTarget));
+    EXPECT_FALSE(host.IsEnabled(kIdShotPosByAngle));
+    host.Pick(kIdFormation, 0);  // 直進A
+    EXPECT_EQ("0", host.EditText(kIdFormationParam1));
+    EXPECT_TRUE(host.IsEnabled(kIdShotAimTarget));
+    EXPECT_EQ(1, host.Check(kIdShotAimTarget));
+    EXPECT_TRUE(host.IsEnabled(kIdShotPosByAngle));
+    host.Pick(kIdFormation, 4);  // 爆発: nothing to aim
+    EXPECT_EQ(0, host.Check(kIdShotAimTarget));
+    EXPECT_FALSE(host.IsEnabled(kIdFormationParam1));
 }
 
 TEST_F(ShotFormsTest, AnExistingShotKeepsItsParametersUntilTheFormationOrMovementChanges)
@@ -63,41 +64,41 @@ TEST_F(ShotFormsTest, AnExistingShotKeepsItsParametersUntilTheFormationOrMovemen
     shot.m_MoveType = 8;  // ウェーブ
     shot.m_MoveParam[0] = 50;
     shot.m_MoveParam[2] = 200;
-    cFormHost& host = OpenExisting(209);
-    EXPECT_EQ("90", host.EditText(1041));
-    EXPECT_EQ("50", host.EditText(1044));
-    EXPECT_EQ("200", host.EditText(1060));
-    host.Pick(1265, 1);  // 主人公を狙う
-    EXPECT_EQ("0", host.EditText(1044));
-    EXPECT_EQ("0", host.EditText(1058));  // unused, kept
-    EXPECT_FALSE(host.IsEnabled(1058));
-    host.Pick(1265, 8);  // back to ウェーブ: its defaults
-    EXPECT_EQ("4", host.EditText(1044));
-    EXPECT_EQ("4", host.EditText(1058));
-    EXPECT_EQ("0", host.EditText(1060));
-    EXPECT_EQ(100, host.EditMax(1044));
-    EXPECT_EQ(100, host.EditMax(1058));
-    EXPECT_EQ(359, host.EditMax(1060));
-    EXPECT_EQ("波の速度", host.Label(1155));
+    cFormHost& host = OpenExisting(kShotTemplate);
+    EXPECT_EQ("90", host.EditText(kIdFormationParam1));
+    EXPECT_EQ("50", host.EditText(kIdShotMoveParam1));
+    EXPECT_EQ("200", host.EditText(kIdShotMoveParam3));
+    host.Pick(kIdShotMoveType, 1);  // 主人公を狙う
+    EXPECT_EQ("0", host.EditText(kIdShotMoveParam1));
+    EXPECT_EQ("0", host.EditText(kIdShotMoveParam2));  // unused, kept
+    EXPECT_FALSE(host.IsEnabled(kIdShotMoveParam2));
+    host.Pick(kIdShotMoveType, 8);  // back to ウェーブ: its defaults
+    EXPECT_EQ("4", host.EditText(kIdShotMoveParam1));
+    EXPECT_EQ("4", host.EditText(kIdShotMoveParam2));
+    EXPECT_EQ("0", host.EditText(kIdShotMoveParam3));
+    EXPECT_EQ(100, host.EditMax(kIdShotMoveParam1));
+    EXPECT_EQ(100, host.EditMax(kIdShotMoveParam2));
+    EXPECT_EQ(359, host.EditMax(kIdShotMoveParam3));
+    EXPECT_EQ("波の速度", host.Label(kIdShotMoveLabel2));
 }
 
 TEST_F(ShotFormsTest, TheShotsSwitchesEnableTheirValues)
 {
-    cFormHost& host = Open(11, 209);
-    EXPECT_FALSE(host.IsEnabled(1261));
-    host.Click(1148);
-    EXPECT_TRUE(host.IsEnabled(1261));
-    for (uint16_t check : {1177, 1176, 1393, 1146}) {
+    cFormHost& host = Open(11, kShotTemplate);
+    EXPECT_FALSE(host.IsEnabled(kIdShotFaction));
+    host.Click(kIdShotSameFaction);
+    EXPECT_TRUE(host.IsEnabled(kIdShotFaction));
+    for (uint16_t check : {kIdShotUseAccel, kIdShotUseRange, kIdShotUseLife, kIdShotVanishByShot}) {
         host.Click(check);
     }
-    for (uint16_t id : {1126, 1129, 1122, 11240, 1157, 1394, 11241, 1124}) {
+    for (uint16_t id : {kIdShotAccel, kIdShotAccelPerClone, kIdShotRange, kIdShotRangePerClone, kIdShotNoVanishAtEnd, kIdShotLife, kIdShotLifePerClone, kIdShotVanishValue}) {
         EXPECT_TRUE(host.IsEnabled(id)) << id;
     }
-    EXPECT_FALSE(host.IsEnabled(12640));
-    host.Pick(1270, 2);  // ステージパレット
-    EXPECT_EQ(std::vector<std::string>{"001 鍵"}, host.Items(12640));
-    host.Pick(12640, 0);
-    host.Pick(1266, 2);
+    EXPECT_FALSE(host.IsEnabled(kIdShotItem));
+    host.Pick(kIdShotItemPalette, 2);  // ステージパレット
+    EXPECT_EQ(std::vector<std::string>{"001 鍵"}, host.Items(kIdShotItem));
+    host.Pick(kIdShotItem, 0);
+    host.Pick(kIdShotEnlargement, 2);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(2, m_Cmd.GetShot()->m_ItemPalette);
     EXPECT_EQ(1, m_Cmd.GetShot()->m_ItemNo);
@@ -106,18 +107,18 @@ TEST_F(ShotFormsTest, TheShotsSwitchesEnableTheirValues)
 
 TEST_F(ShotFormsTest, TheGraphicIsChosenFromTheShotSheetAndPreviewedAsTyped)
 {
-    cFormHost& host = Open(11, 209);
+    cFormHost& host = Open(11, kShotTemplate);
     EXPECT_EQ("shot 1070 1", host.Drawn().back());
     m_Services.m_Cell = 0;
-    host.Click(1446);
+    host.Click(kIdShotGraphicList);
     EXPECT_EQ(std::vector<int32_t>{3}, m_Services.m_ChosenKinds);
-    EXPECT_EQ("0", host.EditText(1036));
+    EXPECT_EQ("0", host.EditText(kIdShotGraphic));
     EXPECT_EQ("shot 1070 0", host.Drawn().back());
-    host.Type(1036, "200");
-    EXPECT_EQ("119", host.EditText(1036));
+    host.Type(kIdShotGraphic, "200");
+    EXPECT_EQ("119", host.EditText(kIdShotGraphic));
     m_Services.m_Cell = -1;  // the chooser closed without a click
-    host.Click(1446);
-    EXPECT_EQ("119", host.EditText(1036));
+    host.Click(kIdShotGraphicList);
+    EXPECT_EQ("119", host.EditText(kIdShotGraphic));
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(119, m_Cmd.GetShot()->m_GraphicNo);
 }
@@ -126,10 +127,10 @@ TEST_F(ShotFormsTest, ACommonPaletteEntryOffersNoStagePalette)
 {
     sFlowEnv env = Env();
     env.EditContext = 2;
-    cFormHost& shot = OpenWith(env, 11, 209);
-    EXPECT_EQ((std::vector<std::string>{"なし", "コモンパレット"}), std::vector<std::string>(shot.Items(1270)));
-    cFormHost& summon = OpenWith(env, 14, 256);
-    EXPECT_EQ(std::vector<std::string>{"コモンパレット"}, summon.Items(1379));
+    cFormHost& shot = OpenWith(env, 11, kShotTemplate);
+    EXPECT_EQ((std::vector<std::string>{"なし", "コモンパレット"}), std::vector<std::string>(shot.Items(kIdShotItemPalette)));
+    cFormHost& summon = OpenWith(env, 14, kCharaSummonTemplate);
+    EXPECT_EQ(std::vector<std::string>{"コモンパレット"}, summon.Items(kIdSummonPalette));
 }
 
 TEST_F(ShotFormsTest, TheSwordTakesTheTimeOfItsType)
@@ -144,10 +145,10 @@ TEST_F(ShotFormsTest, TheSwordTakesTheTimeOfItsType)
     for (auto& pos : m_Db.m_cgSwordType[1].m_cgPos) {
         pos.m_nTime = 6000;
     }
-    cFormHost& host = Open(12, 224);
-    EXPECT_FALSE(host.IsEnabled(1113));
-    EXPECT_EQ("12", host.EditText(1113));
-    host.Pick(1221, 1);
+    cFormHost& host = Open(12, kSwordTemplate);
+    EXPECT_FALSE(host.IsEnabled(kIdCmdTime));
+    EXPECT_EQ("12", host.EditText(kIdCmdTime));
+    host.Pick(kIdSwordType, 1);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(9999, m_Cmd.m_Time);
     EXPECT_EQ(1, m_Cmd.GetShot()->m_MoveType);
@@ -157,13 +158,13 @@ TEST_F(ShotFormsTest, TheSwordTakesTheTimeOfItsType)
 
 TEST_F(ShotFormsTest, AJumpOfAFixedHeightEnablesOnlyTheHighestJump)
 {
-    cFormHost& host = Open(10, 243);
-    EXPECT_TRUE(host.IsEnabled(1305));
-    EXPECT_FALSE(host.IsEnabled(1309));
-    EXPECT_FALSE(host.IsEnabled(1311));
-    EXPECT_FALSE(host.IsEnabled(1307));
-    host.Pick(1178, 2);
-    EXPECT_TRUE(host.IsEnabled(1307));
+    cFormHost& host = Open(10, kJumpTemplate);
+    EXPECT_TRUE(host.IsEnabled(kIdJumpHighHeight));
+    EXPECT_FALSE(host.IsEnabled(kIdJumpFastSpeed));
+    EXPECT_FALSE(host.IsEnabled(kIdJumpSlowSpeed));
+    EXPECT_FALSE(host.IsEnabled(kIdJumpLowHeight));
+    host.Pick(kIdJumpType, 2);
+    EXPECT_TRUE(host.IsEnabled(kIdJumpLowHeight));
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ((std::vector<int32_t>{2, 100, 7, 0, 4}), m_Cmd.m_Params);
     EXPECT_EQ(1, m_Cmd.m_Parallel);
@@ -172,17 +173,17 @@ TEST_F(ShotFormsTest, AJumpOfAFixedHeightEnablesOnlyTheHighestJump)
 
 TEST_F(ShotFormsTest, ErasingBlocksDisablesTheBlockRowsAndKeepsTheirValues)
 {
-    cFormHost& host = Open(13, 258);
-    EXPECT_EQ((std::vector<std::string>{"001 土", "002 草"}), host.Items(1385));
-    host.Pick(1385, 1);
-    host.Pick(1129, 1);  // ブロックを消す
-    for (uint16_t id : {1379, 1385, 1054, 1057}) {
+    cFormHost& host = Open(13, kBlockSummonTemplate);
+    EXPECT_EQ((std::vector<std::string>{"001 土", "002 草"}), host.Items(kIdSummonEntry));
+    host.Pick(kIdSummonEntry, 1);
+    host.Pick(kIdSummonMode, 1);  // ブロックを消す
+    for (uint16_t id : {kIdSummonPalette, kIdSummonEntry, kIdSummonFailOnHero, kIdSummonFailOnEnemy}) {
         EXPECT_FALSE(host.IsEnabled(id)) << id;
     }
-    host.Pick(1129, 2);
-    host.Pick(1379, 1);  // the stage's blocks
-    EXPECT_EQ(std::vector<std::string>{"001 石"}, host.Items(1385));
-    host.Pick(1129, 1);
+    host.Pick(kIdSummonMode, 2);
+    host.Pick(kIdSummonPalette, 1);  // the stage's blocks
+    EXPECT_EQ(std::vector<std::string>{"001 石"}, host.Items(kIdSummonEntry));
+    host.Pick(kIdSummonMode, 1);
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(1, m_Cmd.GetShot()->m_BlockOp);
     EXPECT_EQ(1, m_Cmd.GetShot()->m_SummonPalette);
@@ -193,15 +194,15 @@ TEST_F(ShotFormsTest, ErasingBlocksDisablesTheBlockRowsAndKeepsTheirValues)
 
 TEST_F(ShotFormsTest, TheCharacterSummonsLifetimeAndFaction)
 {
-    cFormHost& host = Open(14, 256);
-    EXPECT_EQ("100", host.EditText(1394));
-    EXPECT_TRUE(host.IsEnabled(1394));
-    EXPECT_FALSE(host.IsEnabled(1261));
-    host.Pick(1129, 2);  // 番号で指定
-    EXPECT_TRUE(host.IsEnabled(1261));
-    host.Type(1261, "8");
-    host.Click(1393);
-    EXPECT_FALSE(host.IsEnabled(1394));
+    cFormHost& host = Open(14, kCharaSummonTemplate);
+    EXPECT_EQ("100", host.EditText(kIdSummonRange));
+    EXPECT_TRUE(host.IsEnabled(kIdSummonRange));
+    EXPECT_FALSE(host.IsEnabled(kIdShotFaction));
+    host.Pick(kIdSummonMode, 2);  // 番号で指定
+    EXPECT_TRUE(host.IsEnabled(kIdShotFaction));
+    host.Type(kIdShotFaction, "8");
+    host.Click(kIdSummonUseRange);
+    EXPECT_FALSE(host.IsEnabled(kIdSummonRange));
     ASSERT_TRUE(host.Ok());
     EXPECT_EQ(8, m_Cmd.GetShot()->m_Faction);
     EXPECT_EQ(0, m_Cmd.GetShot()->m_UseRange);

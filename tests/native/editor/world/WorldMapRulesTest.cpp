@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/world/WorldIds.h"
 #include "editor/world/WorldMapRules.h"
 #include "native/editor/database/FakePanelView.h"
 #include "native/editor/database/PanelClasses.h"
@@ -156,7 +157,7 @@ TEST(WorldSettingsPanelTest, SizeInCopiesAndTheRestOnTheMap)
     view.Type(kIdSettingsWidth, "300");
     view.Type(kIdSettingsHeight, "10");
     view.Type(kIdSettingsColour, "5");
-    view.Type(1213, "150");
+    view.Type(kIdSettingsStartX, "150");
     view.Store();
     EXPECT_EQ(200, width);
     EXPECT_EQ(15, height);

@@ -15,10 +15,10 @@ struct sAction {
         Cmd.m_pCommand = &Record;
         Cmd.Reset();
     }
-    void Steps(cCharaBase& chara, int32_t count)
+    void Steps(iStageWorld& world, cCharaBase& chara, int32_t count)
     {
         for (int32_t i = 0; i < count; ++i) {
-            DispatchCommand(chara, Cmd);
+            DispatchCommand(world, chara, Cmd);
         }
     }
     cEdCommand Record;
@@ -75,10 +75,10 @@ TEST(ChangeFacing, TurnsADirectionFixedCharacterOnce)
         chara.m_WallSide = c.WallSide;
         chara.m_bFacing = c.bFacingBefore;
         sAction turn(Facing(c.How));
-        turn.Steps(chara, 1);
+        turn.Steps(play.Scene, chara, 1);
         EXPECT_EQ(chara.m_bFacing, c.bFacingAfter) << c.How << " " << c.WallSide;
         chara.m_bFacing = c.bFacingBefore;
-        turn.Steps(chara, 3);  // then it only waits
+        turn.Steps(play.Scene, chara, 3);  // then it only waits
         EXPECT_EQ(chara.m_bFacing, c.bFacingBefore);
         EXPECT_EQ(play.Host.m_Sounds, std::vector<int32_t>{19});
     }
@@ -92,13 +92,13 @@ TEST(ChangeFacing, WithoutATargetTheSoundRepeatsUntilOneExists)
     chara.SetTarget(nullptr);
     chara.m_bFacing = 1;
     sAction turn(Facing(2));
-    turn.Steps(chara, 3);
+    turn.Steps(play.Scene, chara, 3);
     EXPECT_EQ(play.Host.m_Sounds.size(), 3u);
     EXPECT_EQ(chara.m_bFacing, 1);
     chara.SetTarget(&play.Hero());
     play.Hero().m_X = chara.m_X;  // level: faces left
     play.Hero().m_Width = chara.m_Width;
-    turn.Steps(chara, 2);
+    turn.Steps(play.Scene, chara, 2);
     EXPECT_EQ(play.Host.m_Sounds.size(), 4u);
     EXPECT_EQ(chara.m_bFacing, 0);
 }
@@ -110,7 +110,7 @@ TEST(ChangeFacing, ACharacterThatTurnsWithItsMovesIsLeftAlone)
     chara.m_Chara.m_FixDir = 0;
     chara.m_bFacing = 1;
     sAction turn(Facing(0));
-    turn.Steps(chara, 1);
+    turn.Steps(play.Scene, chara, 1);
     EXPECT_EQ(chara.m_bFacing, 1);
     EXPECT_TRUE(play.Host.m_Sounds.empty());
 }
@@ -122,9 +122,9 @@ TEST(JumpCommand, LaunchesAStandingCharacter)
     chara.m_bAirborne = 0;
     cEdCommand jump = MakeCommand(kCmdJump, 1, 1, {0, 0, 3, 0, 0});
     sAction run(jump);
-    PrepareCommand(run.Cmd, chara, 0);
+    PrepareCommand(play.Scene, run.Cmd, chara, 0);
     run.Cmd.Reset();
-    run.Steps(chara, 1);
+    run.Steps(play.Scene, chara, 1);
     EXPECT_DOUBLE_EQ(chara.m_VY, -6.4);
     EXPECT_EQ(chara.m_JumpState, 1);
 }
@@ -135,10 +135,10 @@ TEST(ShotCommand, ALongShotCommandFiresOnceInItsFirstStep)
     cEdCommand shot = ShotKind(kCmdShot, 30);
     shot.m_SoundNo = 2;
     sAction run(shot);
-    run.Steps(play.FirstChara(), 1);
+    run.Steps(play.Scene, play.FirstChara(), 1);
     const size_t fired = play.Scene.m_Shots.size();
     EXPECT_GT(fired, 0u);
-    run.Steps(play.FirstChara(), 20);
+    run.Steps(play.Scene, play.FirstChara(), 20);
     EXPECT_EQ(play.Scene.m_Shots.size(), fired);
     EXPECT_EQ(play.Host.m_Sounds, std::vector<int32_t>{18});
 }
@@ -151,7 +151,7 @@ TEST(ShotCommand, QuietWhileItsUserIsOffTheScreen)
     shot.m_SkipOffscreen = 1;
     play.FirstChara().m_bOnScreen = 0;
     sAction run(shot);
-    run.Steps(play.FirstChara(), 1);
+    run.Steps(play.Scene, play.FirstChara(), 1);
     EXPECT_TRUE(play.Host.m_Sounds.empty());
     EXPECT_FALSE(play.Scene.m_Shots.empty());
 }
@@ -164,7 +164,7 @@ TEST(SwordCommand, PutsOneSwordIntoTheShotList)
     sword.CreateShot()->m_MoveType = 1;
     sAction run(sword);
     const int32_t number = play.Scene.m_ShotCounter;
-    run.Steps(play.FirstChara(), 5);
+    run.Steps(play.Scene, play.FirstChara(), 5);
     ASSERT_EQ(play.Scene.m_Shots.size(), 1u);
     EXPECT_EQ(play.Scene.m_Shots.front().m_bSword, 1);
     EXPECT_EQ(play.Scene.m_ShotCounter, number + 1);
@@ -178,10 +178,10 @@ TEST(SummonCommands, EachSummonsOnceFromTheStagePalette)
     const size_t charas = play.Scene.m_Charas.size();
     const size_t items = play.Scene.m_Items.size();
     sAction chara(Summon(kCmdSummonChara));
-    chara.Steps(play.Hero(), 3);
+    chara.Steps(play.Scene, play.Hero(), 3);
     EXPECT_EQ(play.Scene.m_Charas.size(), charas + 1);
     sAction item(Summon(kCmdSummonItem));
-    item.Steps(play.Hero(), 3);
+    item.Steps(play.Scene, play.Hero(), 3);
     EXPECT_EQ(play.Scene.m_Items.size(), items + 1);
 }
 
@@ -204,7 +204,7 @@ TEST(SummonCommands, ABlockFromTheStagePalette)
     blockCmd.GetShot()->m_BlockOp = 0;
     blockCmd.GetShot()->m_FailOnHero = blockCmd.GetShot()->m_FailOnEnemy = 0;
     sAction put(blockCmd);
-    put.Steps(play.Hero(), 3);
+    put.Steps(play.Scene, play.Hero(), 3);
     EXPECT_EQ(summoned(), 1);
 }
 
@@ -220,9 +220,9 @@ struct sFlows {
         flows.push_back(MakeFlow(kTrigNone, {MakeCommand(kCmdWait, 10)}, 2));
         flows.push_back(MakeFlow(kTrigNone, {MakeCommand(kCmdWait, 10)}, 2));
         flows.push_back(MakeFlow(kTrigNone, {MakeCommand(kCmdWait, 10)}, 0));
-        Chara.InstallFlows(flows, 0, 0, -1);
+        Chara.InstallFlows(play.Scene, flows, 0, 0, -1);
         for (cFlowRun& flow : Chara.m_Flows) {
-            flow.Start();
+            flow.Start(play.Scene);
         }
         Chara.m_Flows.At(0).m_CurCmd = 1;
     }
@@ -232,9 +232,9 @@ struct sFlows {
             flow.m_bBreak = 0;
         }
         sAction run(MakeCommand(kCmdFlowOp, 0, 1, {op, on, id}));
-        Play.Scene.m_pCurFlow = &Chara.m_Flows.At(0);
-        run.Steps(Chara, 1);
-        Play.Scene.m_pCurFlow = nullptr;
+        Play.Scene.m_Current.pFlow = &Chara.m_Flows.At(0);
+        run.Steps(Play.Scene, Chara, 1);
+        Play.Scene.m_Current.pFlow = nullptr;
     }
     cFlowRun& Flow(int32_t i) { return Chara.m_Flows.At(i); }
     cChara& Chara;

@@ -24,7 +24,7 @@ struct sCodeRoom : sPlayFixture {
         Enemy().SetTarget(&Hero());
     }
     cChara& Enemy() { return FirstChara(); }
-    int Run(const std::string& text) { return RunCode(text, Enemy()); }
+    int Run(const std::string& text) { return RunCode(Scene, text, Enemy()); }
     int32_t Common(int32_t n) { return Host.m_CommonVars[static_cast<size_t>(n)]; }
 
     cFakePlatform Platform;
@@ -94,10 +94,10 @@ TEST(CodeRun, AnotherCharactersHpAtZeroAsksForItsDeath)
 {
     sCodeRoom room;
     room.Run("hp = 0");
-    EXPECT_EQ(room.Scene.m_bZeroHpCheck, 0);
+    EXPECT_EQ(room.Scene.m_Requests.bZeroHpCheck, 0);
     room.Run("tg.hp = 0");
     EXPECT_EQ(room.Hero().m_HP, 0);
-    EXPECT_EQ(room.Scene.m_bZeroHpCheck, 1);
+    EXPECT_EQ(room.Scene.m_Requests.bZeroHpCheck, 1);
 }
 
 TEST(CodeRun, UnlimitedLivesReadZeroAndStayUnlimited)
@@ -201,7 +201,7 @@ TEST(CodeRun, TheCommandRunsTheLine)
     sCodeRoom room;
     cEdCommand cmd = MakeCommand(kCmdCode);
     cmd.m_Text = "S3 = 41 + 1";
-    EXPECT_EQ(RunCodeCommand(room.Enemy(), cmd), 0);
+    EXPECT_EQ(RunCodeCommand(room.Scene, room.Enemy(), cmd), 0);
     EXPECT_EQ(room.Scene.StageVar(3), 42);
 }
 

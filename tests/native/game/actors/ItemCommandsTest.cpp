@@ -42,13 +42,13 @@ cEdCommand FlowChange(int32_t op, int32_t id, int32_t marks)
 }
 
 // The hero with three flows: IDs 1, 2 and 1.
-void GiveThreeFlows(cPlayer& hero)
+void GiveThreeFlows(iStageWorld& world, cPlayer& hero)
 {
     cEdFlowVector flows;
     for (int32_t id : {1, 2, 1}) {
         flows.push_back(MakeFlow(kTrigNone, {MakeCommand(kCmdWait, 10)}, id));
     }
-    hero.InstallFlows(flows, 0, 0, -1);
+    hero.InstallFlows(world, flows, 0, 0, -1);
 }
 
 std::vector<int32_t> FlowIds(cPlayer& hero)
@@ -65,12 +65,12 @@ std::vector<int32_t> FlowIds(cPlayer& hero)
 TEST(ItemCommands, OnlyTheFirstMessageOfAListOpensWithSoundAndDelay)
 {
     sPlayFixture play(kCommandRoom);
-    EXPECT_EQ(play.Hero().RunItemCommands(List({PausedMessage(), PausedMessage()})), 0);
+    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, List({PausedMessage(), PausedMessage()})), 0);
     ASSERT_EQ(play.Host.m_Waits.size(), 2u);
     EXPECT_EQ(play.Host.m_Waits[0].KeyDelay, 10);
     EXPECT_EQ(play.Host.m_Waits[1].KeyDelay, 0);
     EXPECT_EQ(play.Host.m_Sounds, std::vector<int32_t>{kSeMessage});
-    play.Hero().RunItemCommands(List({PausedMessage()}));  // a new list starts afresh
+    play.Hero().RunItemCommands(play.Scene, List({PausedMessage()}));  // a new list starts afresh
     EXPECT_EQ(play.Host.m_Waits.back().KeyDelay, 10);
 }
 
@@ -78,7 +78,7 @@ TEST(ItemCommands, AStageClearEndsTheList)
 {
     sPlayFixture play(kCommandRoom);
     cEdCommand se = MakeCommand(kItemSe, 0, 0, {4});
-    EXPECT_EQ(play.Hero().RunItemCommands(List({MakeCommand(kItemClear, 0, 0, {0, 0, 0, 0, 0}), se})), 1);
+    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, List({MakeCommand(kItemClear, 0, 0, {0, 0, 0, 0, 0}), se})), 1);
     EXPECT_TRUE(play.Host.m_Sounds.empty());
 }
 
@@ -87,7 +87,7 @@ TEST(ItemCommands, AKilledHeroEndsTheListWithTwo)
     sPlayFixture play(kCommandRoom);
     play.Host.m_Music.clear();
     cEdCommand vanish = MakeCommand(kItemState, 0, 0, {0, 0, 0});  // 消滅 on the hero: HP 0
-    EXPECT_EQ(play.Hero().RunItemCommands(List({vanish, MakeCommand(kItemBgm, 0, 0, {2, 1})})), 2);
+    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, List({vanish, MakeCommand(kItemBgm, 0, 0, {2, 1})})), 2);
     EXPECT_TRUE(play.Host.m_Music.empty());
 }
 
@@ -108,8 +108,8 @@ TEST(ItemCommands, FlowChanges)
     };
     for (const sCase& c : cases) {
         sPlayFixture play(kCommandRoom);
-        GiveThreeFlows(play.Hero());
-        play.Hero().RunItemCommands(List({FlowChange(c.Op, c.Id, c.Marks)}));
+        GiveThreeFlows(play.Scene, play.Hero());
+        play.Hero().RunItemCommands(play.Scene, List({FlowChange(c.Op, c.Id, c.Marks)}));
         EXPECT_EQ(FlowIds(play.Hero()), c.Ids) << c.Op << " " << c.Id;
     }
 }
@@ -142,7 +142,7 @@ TEST(ItemCommands, KindsThatMirrorFlowCommandsActOnTheHero)
     for (sCase& c : cases) {
         sPlayFixture play(kCommandRoom);
         play.Hero().m_bOnScreen = 1;
-        EXPECT_EQ(play.Hero().RunItemCommands(List({c.Cmd})), 0) << c.Name;
+        EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, List({c.Cmd})), 0) << c.Name;
         EXPECT_TRUE(c.Done(play)) << c.Name;
         EXPECT_EQ(play.Host.m_Closes, 0) << c.Name;
     }

@@ -11,7 +11,8 @@ namespace {
 // A movement of the kind run on the room's character: prepared as a flow
 // installs it, entered as a flow enters it.
 struct sMove {
-    sMove(sPlayFixture& play, int32_t kind, bool bFly = false, int16_t speed = 20) : Chara(play.FirstChara())
+    sMove(sPlayFixture& play, int32_t kind, bool bFly = false, int16_t speed = 20)
+        : World(play.Scene), Chara(play.FirstChara())
     {
         Record = MakeCommand(kind, 10);
         Record.CreateMove();
@@ -25,7 +26,7 @@ struct sMove {
     {
         Cmd = cCmdRun();
         Cmd.m_pCommand = &Record;
-        PrepareCommand(Cmd, Chara, bFacing);
+        PrepareCommand(World, Cmd, Chara, bFacing);
         Cmd.Reset();
         return Cmd;
     }
@@ -33,8 +34,9 @@ struct sMove {
     void Step()
     {
         Chara.m_VX = Chara.m_VY = 0.0;
-        DispatchCommand(Chara, Cmd);
+        DispatchCommand(World, Chara, Cmd);
     }
+    iStageWorld& World;
     cChara& Chara;
     cEdCommand Record;
     cCmdRun Cmd;
@@ -311,7 +313,7 @@ TEST(DisableMove, StopsKnockBackAndGravity)
     cEdCommand record = MakeCommand(kCmdMoveDisable, 1);
     cCmdRun run;
     run.m_pCommand = &record;
-    DispatchCommand(chara, run);
+    DispatchCommand(play.Scene, chara, run);
     EXPECT_EQ(chara.m_KnockX, 0.0);
     EXPECT_EQ(chara.m_KnockY, 0.0);
     EXPECT_EQ(chara.m_VX2, 0.0);

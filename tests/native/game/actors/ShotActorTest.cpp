@@ -64,7 +64,7 @@ TEST(ShotActor, BoxesComeFromTheStagesRangesOfTheUsersGroup)
     heroSide.Stage.m_PlayerShotShotHit[0] = 20;
     sSpawnContext c;
     cShotActor heroShot;
-    heroShot.Fire(0, heroSide.Hero(), kFireShot, record, c);
+    heroShot.Fire(heroSide.Scene, 0, heroSide.Hero(), kFireShot, record, c);
     EXPECT_EQ(heroShot.m_Width, 20) << "the hero's shots use the hero's ranges";
     EXPECT_EQ(heroShot.m_Control, 0);
 }
@@ -126,7 +126,7 @@ TEST(ShotActor, BlockTestOfNarrowAndWideBoxes)
         PutBlock(field, t.Column, t.Row);
         cEdShot record = ShotRecord(0);
         cShotActor& shot = field.Fire(record, t.X, t.Y, 0, 0);
-        EXPECT_EQ(shot.HitsBlock(), t.bHits) << t.szWhat;
+        EXPECT_EQ(shot.HitsBlock(field.Scene), t.bHits) << t.szWhat;
     }
 }
 
@@ -136,12 +136,12 @@ TEST(ShotActor, BlocksThatLetTheShotThrough)
     PutBlock(field, 31, 25);
     cEdShot record = ShotRecord(0);
     record.m_PierceBlock = 1;
-    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock()) << "passes blocks";
+    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene)) << "passes blocks";
     record.m_PierceBlock = 0;
-    EXPECT_TRUE(field.Fire(record, 1000, 800, 0, 0).HitsBlock());
+    EXPECT_TRUE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene));
     field.Scene.m_Blocks.At(field.Scene.m_Blocks.Index(31, 25)).Block.m_NoHitFaction =
         static_cast<int8_t>(field.User().m_Chara.m_Faction);
-    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock()) << "its faction is let through";
+    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene)) << "its faction is let through";
 }
 
 TEST(ShotActor, RemovedFromTheTargetsListWhenDestroyed)
@@ -175,7 +175,7 @@ TEST(ShotActor, VanishRangeRemovesShotsOnly)
     record.m_MoveType = 1;
     record.m_PierceBlock = 1;
     // The user lies far from the view; its sword goes with it.
-    StartSword(field.User(), field.Cmd, record);
+    StartSword(field.Scene, field.User(), field.Cmd, record);
     cEdShot shotRecord = ShotRecord(0);
     field.Fire(shotRecord, 100, 100, 0, 0);
     field.Frames(1);
@@ -196,7 +196,7 @@ struct sSwordField : sShotField {
     }
     cShotActor& Swing()
     {
-        StartSword(User(), Cmd, Record);
+        StartSword(Scene, User(), Cmd, Record);
         return Scene.m_Shots.back();
     }
     cEdShot Record = ShotRecord(0);
@@ -239,7 +239,7 @@ TEST(Sword, PlacedBesideItsUser)
         sSwordField field({t.Pos});
         field.User().m_bFacing = t.bFacing;
         cShotActor& sword = field.Swing();
-        ASSERT_EQ(sword.Step(), 0) << t.szWhat;
+        ASSERT_EQ(sword.Step(field.Scene), 0) << t.szWhat;
         const cCharaBase& u = field.User();
         EXPECT_EQ(sword.m_X, 640 + u.m_DrawRect.Left + t.dx) << t.szWhat;
         EXPECT_EQ(sword.m_Y, 320 + u.m_DrawRect.Top + t.dy) << t.szWhat;
@@ -260,15 +260,15 @@ TEST(Sword, PositionsLastTheirTimeAndThenItEnds)
         const int32_t steps = 6 * field.Scene.m_Values.N + 1;
         cShotActor& sword = field.Swing();
         for (int32_t i = 0; i < steps; ++i) {
-            ASSERT_EQ(sword.Step(), 0);
+            ASSERT_EQ(sword.Step(field.Scene), 0);
         }
         EXPECT_EQ(sword.m_PosIndex, 1);
-        ASSERT_EQ(sword.Step(), 0);
+        ASSERT_EQ(sword.Step(field.Scene), 0);
         EXPECT_EQ(sword.m_Width, 8) << "the second position's size";
         for (int32_t i = 1; i < steps - 1; ++i) {
-            ASSERT_EQ(sword.Step(), 0);
+            ASSERT_EQ(sword.Step(field.Scene), 0);
         }
-        EXPECT_EQ(sword.Step(), 1);
+        EXPECT_EQ(sword.Step(field.Scene), 1);
     }
 }
 
@@ -289,9 +289,9 @@ TEST(Sword, EndsWhenItsUserIsGone)
 {
     sSwordField field({SwordPos(0)});
     cShotActor& sword = field.Swing();
-    ASSERT_EQ(sword.Step(), 0);
+    ASSERT_EQ(sword.Step(field.Scene), 0);
     field.Scene.RemoveChara(field.Scene.m_Charas.begin());
-    EXPECT_EQ(sword.Step(), 1);
+    EXPECT_EQ(sword.Step(field.Scene), 1);
 }
 
 TEST(Sword, ZoomAndDrawingSource)
@@ -300,11 +300,11 @@ TEST(Sword, ZoomAndDrawingSource)
     field.Record.m_Giant = 2;
     field.User().m_bFacing = 1;
     cShotActor& sword = field.Swing();
-    ASSERT_EQ(sword.Step(), 0);
+    ASSERT_EQ(sword.Step(field.Scene), 0);
     EXPECT_EQ(sword.m_Width, 64);
     EXPECT_EQ(sword.m_Height, 32);
     EXPECT_EQ(sword.m_HitW, 64);
-    const sSwordSource src = sword.SwordSource();
+    const sSwordSource src = sword.SwordSource(field.Scene);
     EXPECT_EQ(src.Surface, 1 + 4 * 1 + 2) << "facing right, type 1, stretched";
     EXPECT_EQ(src.X, 64);
     EXPECT_EQ(src.Y, 96);
@@ -318,10 +318,10 @@ TEST(Sword, StopsOnABlock)
     field.Record.m_PierceBlock = 0;
     field.User().m_bFacing = 1;
     cShotActor& sword = field.Swing();
-    ASSERT_EQ(sword.Step(), 0);
-    EXPECT_FALSE(sword.HitsBlock());
+    ASSERT_EQ(sword.Step(field.Scene), 0);
+    EXPECT_FALSE(sword.HitsBlock(field.Scene));
     PutBlock(field, static_cast<int32_t>(sword.m_X) >> 5, static_cast<int32_t>(sword.m_Y) >> 5);
-    EXPECT_TRUE(sword.HitsBlock());
+    EXPECT_TRUE(sword.HitsBlock(field.Scene));
 }
 
 TEST(Sword, HitsCharactersOfOtherFactionsLikeAShot)
@@ -332,7 +332,7 @@ TEST(Sword, HitsCharactersOfOtherFactionsLikeAShot)
     field.Record.m_Power = 5;
     field.User().m_bFacing = 1;
     cShotActor& sword = field.Swing();
-    ASSERT_EQ(sword.Step(), 0);
+    ASSERT_EQ(sword.Step(field.Scene), 0);
     sword.m_bOnScreen = 1;
     cChara& other = field.Chara(1);  // two cells to the user's right, faction 3
     const int32_t hp = other.m_HP;

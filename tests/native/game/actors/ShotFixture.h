@@ -78,7 +78,7 @@ struct sShotField : sPlayFixture {
         c.VY = vy;
         c.Width = c.Height = 16;
         c.DirCode = vx < 0 ? 2 : 3;
-        SpawnOne(c, User(), Cmd, record);
+        SpawnOne(Scene, c, User(), Cmd, record);
         return Scene.m_Shots.back();
     }
     // Sub-steps of a shot as stage play runs them, without the vanish and
@@ -86,12 +86,12 @@ struct sShotField : sPlayFixture {
     bool Run(cShotActor& shot, int32_t subSteps)
     {
         for (int32_t i = 0; i < subSteps; ++i) {
-            if (shot.Step()) {
+            if (shot.Step(Scene)) {
                 return false;
             }
-            shot.ApplyGravity();
-            shot.MoveY();
-            shot.MoveX();
+            shot.ApplyGravity(Scene);
+            shot.MoveY(Scene);
+            shot.MoveX(Scene);
         }
         return true;
     }

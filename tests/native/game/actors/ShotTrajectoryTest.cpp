@@ -209,7 +209,7 @@ TEST(ShotTrajectory, LifetimeEndsBeforeTheNextMove)
         cShotActor& shot = field.Fire(record, 1000, 800, 4, 0);
         EXPECT_TRUE(field.RunFrames(shot, 12));
         EXPECT_NEAR(shot.m_X, 1048.0, 1e-9);
-        EXPECT_EQ(shot.Step(), 1);
+        EXPECT_EQ(shot.Step(field.Scene), 1);
     }
 }
 
@@ -243,7 +243,7 @@ TEST(ShotTrajectory, FlightRange)
         cShotActor& shot = field.Fire(record, 1000, 800, r.Speed * 0.1, 0);
         EXPECT_TRUE(field.Run(shot, r.Moves)) << r.szWhat;
         EXPECT_NEAR(shot.m_X, 1000 + r.Travel, 1e-9) << r.szWhat;
-        EXPECT_EQ(shot.Step(), 1) << r.szWhat;
+        EXPECT_EQ(shot.Step(field.Scene), 1) << r.szWhat;
     }
 }
 
@@ -316,7 +316,7 @@ TEST(ShotTrajectory, FastShotsAreCappedAndHeldAtTheFieldEdge)
     ASSERT_TRUE(field.RunFrames(shot, 20));
     EXPECT_EQ(shot.m_X, 1920.0 - 16) << "held at the field's right edge";
     shot.m_X = -3;
-    EXPECT_EQ(shot.SetX(), kEdgeArea);
+    EXPECT_EQ(shot.SetX(field.Scene), kEdgeArea);
     EXPECT_EQ(shot.m_X, 0.0);
     EXPECT_EQ(shot.m_HitLeft, 0.0);
 }

@@ -27,7 +27,7 @@ struct sOp {
 
     cEdCommand Command() const
     {
-        return MakeCommand(kCmdStatus, 0, 0,
+        return MakeCommand(kCmdStatusOp, 0, 0,
                            {Class, VarKind, VarIndex, Owner, Status, Op, Source, Constant, RandA, RandB, SourceVarKind,
                             SourceVarIndex, SourceOwner, SourceStatus, Percent, HpMode, Gauge, SkipInvincible});
     }
@@ -62,7 +62,7 @@ struct sStatusRoom : sPlayFixture {
         Enemy().SetTarget(&Hero());
     }
     cChara& Enemy() { return FirstChara(); }
-    int Run(const sOp& o) { return StatusOperation(Enemy(), o.Command()); }
+    int Run(const sOp& o) { return StatusOperation(Scene, Enemy(), o.Command()); }
     int32_t Common(int32_t n) { return Host.m_CommonVars[static_cast<size_t>(n)]; }
 };
 
@@ -178,10 +178,10 @@ TEST(StatusOperation, HpOfAnotherCharacterAtZeroAsksForItsDeath)
     sStatusRoom room;
     room.Run(OnStatus(kStatusHp, kOpSet, 0));
     EXPECT_EQ(room.Enemy().m_HP, 0);
-    EXPECT_EQ(room.Scene.m_bZeroHpCheck, 0);
+    EXPECT_EQ(room.Scene.m_Requests.bZeroHpCheck, 0);
     room.Run(OnStatus(kStatusHp, kOpSet, 0, kOwnerTarget));
     EXPECT_EQ(room.Hero().m_HP, 0);
-    EXPECT_EQ(room.Scene.m_bZeroHpCheck, 1);
+    EXPECT_EQ(room.Scene.m_Requests.bZeroHpCheck, 1);
 }
 
 TEST(StatusOperation, HpModesAndMaximum)
@@ -279,14 +279,14 @@ TEST(StatusCondition, PercentOfTheMaximumAndNarrowFields)
     cChara& enemy = room.Enemy();
     enemy.m_HP = 15;
     cEdCond half = StatusCond(kStatusHp, 3, 50, 1);
-    EXPECT_TRUE(CheckStatusCondition(half, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene, half, enemy));
     enemy.m_HP = 16;
-    EXPECT_FALSE(CheckStatusCondition(half, enemy));
+    EXPECT_FALSE(CheckStatusCondition(room.Scene, half, enemy));
     enemy.m_Chara.m_CharaId = 44;
     cEdCond id = StatusCond(kStatusCharaId, 0, 300);
-    EXPECT_TRUE(CheckStatusCondition(id, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene, id, enemy));
     cEdCond other = StatusCond(kStatusCount, 0, 1);
-    EXPECT_TRUE(CheckStatusCondition(other, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene, other, enemy));
 }
 
 TEST(StatusCondition, SourcesAndOwners)
@@ -298,28 +298,28 @@ TEST(StatusCondition, SourcesAndOwners)
     random.m_RandMin = 5;
     random.m_RandMax = 3;
     enemy.m_HP = 5;
-    EXPECT_TRUE(CheckStatusCondition(random, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene, random, enemy));
     EXPECT_EQ(random.m_Value, 5);
     random.m_RandMax = 4;  // a range of no values
-    EXPECT_TRUE(CheckStatusCondition(random, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene, random, enemy));
     room.Host.m_Lives = kUnlimitedLives;
     cEdCond lives = StatusCond(kGameLives, 1, 12345);
     lives.m_LeftTarget = kOwnerSystem;
-    EXPECT_FALSE(CheckStatusCondition(lives, enemy));
+    EXPECT_FALSE(CheckStatusCondition(room.Scene, lives, enemy));
     cEdCond sight = StatusCond(kStatusHp, 1, 0);
     sight.m_RightKind = kSourceStatus;
     sight.m_RightStatus = kStatusSight;
-    EXPECT_FALSE(CheckStatusCondition(sight, enemy));
+    EXPECT_FALSE(CheckStatusCondition(room.Scene, sight, enemy));
     sight.m_RightTarget = kOwnerTarget;
-    EXPECT_TRUE(CheckStatusCondition(sight, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene, sight, enemy));
     enemy.SetTarget(nullptr);
-    EXPECT_FALSE(CheckStatusCondition(sight, enemy));
+    EXPECT_FALSE(CheckStatusCondition(room.Scene, sight, enemy));
     cEdCond stage = StatusCond(0, 0, 7);
     stage.m_LeftKind = 1;
     stage.m_LeftScope = kVarStage;
     stage.m_LeftVarNo = 255;
     room.Scene.SetStageVar(255, 7);
-    EXPECT_TRUE(CheckStatusCondition(stage, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene, stage, enemy));
 }
 
 TEST(CommandWait, KeyDelayOnlyForAMessageThatWaitsForTheKey)

@@ -39,12 +39,12 @@ bool RunUntil(sPlayFixture& play, int32_t limit, Fn fn)
     return fn();
 }
 
-void MoveTo(cCharaBase& obj, double x, double y)
+void MoveTo(iStageWorld& world, cCharaBase& obj, double x, double y)
 {
     obj.m_X = x;
-    obj.ClampXStage();
+    obj.ClampXStage(world);
     obj.m_Y = y;
-    obj.ClampYStage();
+    obj.ClampYStage(world);
     obj.SaveBox();
 }
 
@@ -53,7 +53,7 @@ void MoveTo(cCharaBase& obj, double x, double y)
 struct sBlockMeeting : sPlayFixture {
     explicit sBlockMeeting(uint8_t fly = 0) : sPlayFixture(MeetingStage(fly)), Block(BlockChara(Scene))
     {
-        MoveTo(Block, 480.0, 400.0);
+        MoveTo(Scene, Block, 480.0, 400.0);
     }
     static cStage MeetingStage(uint8_t fly)
     {
@@ -160,7 +160,7 @@ TEST(BlockCharas, APushKeepsAWalkersClearanceAndPutsAFlierBeside)
         cPlayer& hero = play.Hero();
         cChara& block = play.Block;
         // Three dots deep into the block character, level with its top.
-        MoveTo(hero, c.bFromLeft ? block.m_Right - 2.0 : block.m_X - hero.m_Width + 3.0, 400.0);
+        MoveTo(play.Scene, hero, c.bFromLeft ? block.m_Right - 2.0 : block.m_X - hero.m_Width + 3.0, 400.0);
         EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayGoOn) << c.szCase;
         if (c.bFromLeft) {
             EXPECT_EQ(hero.m_X - block.m_Right, c.Expected) << c.szCase;
@@ -179,9 +179,9 @@ TEST(BlockCharas, AFastFallLandsEvenPastTheLowerThird)
         sBlockMeeting play;
         cPlayer& hero = play.Hero();
         cChara& block = play.Block;
-        MoveTo(hero, block.m_X + 8.0, block.m_Y - hero.m_Height - 1.0);  // above it before the move
+        MoveTo(play.Scene, hero, block.m_X + 8.0, block.m_Y - hero.m_Height - 1.0);  // above it before the move
         hero.m_Y += vy;
-        hero.ClampYStage();
+        hero.ClampYStage(play.Scene);
         hero.m_VY = vy;
         EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayGoOn) << vy;
         EXPECT_EQ(hero.m_Bottom, block.m_Y - 1) << vy;
@@ -210,7 +210,7 @@ TEST(BlockCharas, FliersPassOrDieAndTheBuriedDie)
         sBlockMeeting play(c.Fly);
         cPlayer& hero = play.Hero();
         cChara& block = play.Block;
-        MoveTo(hero, block.m_X + c.OffsetX, block.m_Y + 4.0);
+        MoveTo(play.Scene, hero, block.m_X + c.OffsetX, block.m_Y + 4.0);
         const double x = hero.m_X;
         EXPECT_EQ(play.Scene.CollideBlockCharas(hero), c.Result) << c.szCase;
         EXPECT_EQ(hero.m_X != x, c.bMoved) << c.szCase;
@@ -222,7 +222,7 @@ TEST(BlockCharas, ARiderLiftedByAnImpactOrWalkingOffStopsRiding)
     sBlockMeeting play;
     cPlayer& hero = play.Hero();
     cChara& block = play.Block;
-    MoveTo(hero, block.m_X + 8.0, block.m_Y - hero.m_Height + 2.0);
+    MoveTo(play.Scene, hero, block.m_X + 8.0, block.m_Y - hero.m_Height + 2.0);
     play.Scene.CollideBlockCharas(hero);
     ASSERT_EQ(hero.m_bStanding, 1);
     hero.m_bBumped = 0;
@@ -238,7 +238,7 @@ TEST(BlockCharas, ARiderLiftedByAnImpactOrWalkingOffStopsRiding)
 
     hero.m_KnockY = 0.0;
     hero.m_bStanding = 1;
-    MoveTo(hero, block.m_Right + 1.0, block.m_Y - hero.m_Height);
+    MoveTo(play.Scene, hero, block.m_Right + 1.0, block.m_Y - hero.m_Height);
     hero.m_VY = 0.5;
     play.Scene.CollideBlockCharas(hero);  // nothing within 5 dots below its feet
     EXPECT_EQ(hero.m_bStanding, 0);
@@ -252,7 +252,7 @@ TEST(BlockCharas, ABlockCharacterAddedAfterTheActivityPassStillPushes)
     cPlayer& hero = play.Hero();
     play.Block.m_bDead = 1;
     play.Scene.UpdateActivity();  // no living block character left
-    MoveTo(hero, play.Block.m_X + 4.0, play.Block.m_Y + 4.0);
+    MoveTo(play.Scene, hero, play.Block.m_X + 4.0, play.Block.m_Y + 4.0);
     EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayGoOn);
 
     cChara copy = play.Block;

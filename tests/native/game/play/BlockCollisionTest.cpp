@@ -81,11 +81,11 @@ struct sMover {
             int result = 0;
             if (bVertical) {
                 Obj.m_VY = speed;
-                Obj.MoveStepY();
+                Obj.MoveStepY(Play.Scene);
                 result = Play.Scene.CollideY(Obj);
             } else {
                 Obj.m_VX = speed;
-                Obj.MoveStepX();
+                Obj.MoveStepX(Play.Scene);
                 result = Play.Scene.CollideX(Obj);
             }
             if (result == kPlayDies) {
@@ -151,8 +151,8 @@ TEST(BlockCollision, HitKindsShapesAndSpeeds)
                     obj.m_bNoGravity = 1;
                     // A fraction on the moving axis, kept by the pushes.
                     (shape.bVertical ? obj.m_Y : obj.m_X) += 0.25;
-                    obj.ClampYStage();
-                    obj.ClampXStage();
+                    obj.ClampYStage(play.Scene);
+                    obj.ClampXStage(play.Scene);
                     const double start = shape.bVertical ? obj.m_Y : obj.m_X;
                     double edge = 0.0;
                     const eOutcome outcome = sMover{play, obj}.Move(shape.bVertical, shape.Sign * speed, edge);
@@ -182,12 +182,12 @@ struct sEmptyRoom : sPlayFixture {
     }
     int32_t Cell(int32_t column, int32_t row) { return Scene.m_Blocks.Index(column + 10, row + 10); }
     // Puts an object's box with its top-left at a stage dot position.
-    static void Place(cCharaBase& obj, double x, double y)
+    void Place(cCharaBase& obj, double x, double y)
     {
         obj.m_X = x + 320;
         obj.m_Y = y + 320;
-        obj.ClampXStage();
-        obj.ClampYStage();
+        obj.ClampXStage(Scene);
+        obj.ClampYStage(Scene);
     }
 };
 
@@ -200,7 +200,7 @@ TEST(BlockCollision, AGiantIsTestedAlongItsWholeEdge)
     giant.m_BaseW = giant.m_BaseH = 32;
     giant.m_Width = giant.m_Height = 96;
     giant.m_Chara.m_Giant = 3;
-    sEmptyRoom::Place(giant, 64, 64);  // rows 2 to 4 of the right edge's column 5
+    room.Place(giant, 64, 64);  // rows 2 to 4 of the right edge's column 5
     // Test points 0, 31, 62, 93 dots from the top: 64, 95, 126, 157.
     room.Put(4, 3);  // dots 96..127: only the point at 126 finds it
     EXPECT_EQ(room.Scene.PickEdgeCell(giant, 160 + 320 - 1, 64 + 320, 160 + 320 - 1, 159 + 320), room.Cell(4, 3));
@@ -210,13 +210,13 @@ TEST(BlockCollision, TheHerosFootCellPrefersTheMiddle)
 {
     sEmptyRoom room;
     cPlayer& hero = room.Hero();
-    sEmptyRoom::Place(hero, 16, 64);  // 16 wide: dots 16..31 of column 0
+    room.Place(hero, 16, 64);  // 16 wide: dots 16..31 of column 0
     room.Put(0, 3);
     room.Put(1, 3);
     hero.m_X += 8;  // dots 24..39: left toe in column 0, middle and right in column 1
-    hero.ClampXStage();
+    hero.ClampXStage(room.Scene);
     hero.m_Y = 320 + 96 - 24 + 1;  // the bottom in row 3
-    hero.ClampYStage();
+    hero.ClampYStage(room.Scene);
     EXPECT_EQ(room.Scene.PickFootCell(hero), room.Cell(1, 3));
 }
 
@@ -224,11 +224,11 @@ TEST(BlockCollision, ABlockAtTheFeetIsFoundByTheBottomPoint)
 {
     sEmptyRoom room;
     cChara& chara = room.FirstChara();
-    sEmptyRoom::Place(chara, 47, 80);  // 16 x 24: dots 47..62 and 80..103, rows 2 and 3
+    room.Place(chara, 47, 80);  // 16 x 24: dots 47..62 and 80..103, rows 2 and 3
     room.Put(2, 3);                    // only beside the bottom rows
     chara.SaveBox();
     chara.m_VX = 2.0;
-    chara.MoveStepX();
+    chara.MoveStepX(room.Scene);
     EXPECT_EQ(room.Scene.CollideX(chara), kPlayGoOn);
     EXPECT_EQ(chara.m_bContactR, 1);
     EXPECT_EQ(TruncToInt(chara.m_Right), 320 + 63);
@@ -242,11 +242,11 @@ TEST(BlockCollision, FliersPassOrDie)
     for (uint8_t fly : {1, 3}) {
         chara.m_Chara.m_Fly = fly;
         chara.SetMoveMode(fly);
-        sEmptyRoom::Place(chara, 100, 128);  // right edge 115; the block is at 128
+        room.Place(chara, 100, 128);  // right edge 115; the block is at 128
         chara.SaveBox();
         chara.ResetContacts();
         chara.m_VX = 20.0;
-        chara.MoveStepX();
+        chara.MoveStepX(room.Scene);
         const int result = room.Scene.CollideX(chara);
         if (fly == 1) {
             EXPECT_EQ(result, kPlayGoOn);
@@ -263,7 +263,7 @@ TEST(BlockCollision, WalkingOffALedgeBecomesAirborneAfterEightFrames)
     sEmptyRoom room;  // level 11: one sub-step per frame
     cChara& chara = room.FirstChara();
     chara.m_bAirborne = 0;
-    sEmptyRoom::Place(chara, 100, 100);
+    room.Place(chara, 100, 100);
     for (int frame = 1; frame <= 8; ++frame) {
         room.Scene.HitFloorBlock(chara);
         EXPECT_EQ(chara.m_bAirborne, frame == 8 ? 1 : 0) << frame;
@@ -284,7 +284,7 @@ TEST(BlockCollision, AnAutoScrollPushesAWalkingHeroOffTheBottom)
     room.Scene.m_ScrollY.SetAutoSpeed(1, 10, 1.0);
     room.Scene.m_ScrollY.m_Position = 220.0;
     hero.m_Y = 220.0 + 480.0 - hero.m_Height;  // on the view's bottom edge
-    hero.ClampYStage();
+    hero.ClampYStage(room.Scene);
     EXPECT_EQ(room.Scene.ClampViewY(hero), kPlayDies);
     hero.m_Chara.m_Fly = 2;
     hero.m_Y = 220.0 + 480.0 - hero.m_Height;
@@ -296,7 +296,7 @@ TEST(BlockCollision, APlaceIsBlockedByAHittingCornerCell)
 {
     sEmptyRoom room;
     cChara& chara = room.FirstChara();
-    sEmptyRoom::Place(chara, 40, 40);
+    room.Place(chara, 40, 40);
     EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 0);
     room.Put(1, 1, 0);  // a block that does not hit
     EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 0);
@@ -321,7 +321,7 @@ TEST(BlockCollision, BlockTriggersFireInTheirOrder)
     cell.Block.m_HitType = 1;
     chara.SaveBox();
     chara.m_VY = 5.0;
-    chara.MoveStepY();
+    chara.MoveStepY(play.Scene);
     play.Scene.CollideY(chara);
     std::vector<int32_t> running;
     for (const cFlowRun& flow : chara.m_Flows) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 #include "native/game/play/DrawFixture.h"
 
 namespace {
@@ -60,29 +60,29 @@ TEST(ImageSource, SheetsAndCellsOfTheGraphicKinds)
     sDrawFixture f(Row());
     cChara& c = Enemy(f);
     cImageSrc src;
-    src.Resolve(kResolveObject, kGraphicChara, 17, 1, &c, 2);
+    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicChara, 17, 1, &c, 2);
     EXPECT_EQ(src.m_pPicture, f.Row(6));  // Character2.bmp
     EXPECT_EQ(src.m_pCopy, f.Row(24));
     EXPECT_EQ(src.m_pOther, f.Row(7));
     EXPECT_EQ(src.m_X, 96);
     EXPECT_EQ(src.m_Y, 64);
     c.m_bFacing = 1;
-    src.Resolve(kResolveObject, kGraphicChara, 17, 1, &c, 2);
+    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicChara, 17, 1, &c, 2);
     EXPECT_EQ(src.m_pPicture, f.Row(7));
     EXPECT_EQ(src.m_pOtherCopy, f.Row(24));
     // A column beyond the sheet: Character1.bmp's first cell.
-    src.Resolve(kResolveObject, kGraphicChara, 17, 19, &c, 2);
+    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicChara, 17, 19, &c, 2);
     EXPECT_EQ(src.m_pPicture, f.Row(4));
     EXPECT_EQ(src.m_X, 0);
     EXPECT_EQ(src.m_Y, 0);
     // A plain lookup of column 22: the mirrored sheet's column 2.
-    src.Resolve(kResolvePlain, kGraphicChara, 17, 22, nullptr, 0);
+    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolvePlain, kGraphicChara, 17, 22, nullptr, 0);
     EXPECT_EQ(src.m_pPicture, f.Row(7));
     EXPECT_EQ(src.m_X, 64);
-    src.Resolve(kResolveItem, kGraphicItem, 16, 0, nullptr, 1);
+    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveItem, kGraphicItem, 16, 0, nullptr, 1);
     EXPECT_EQ(src.m_pPicture, f.Row(kSurfaceItem));
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{64 + 32, 32}));
-    src.Resolve(kResolveObject, kGraphicShot, 31, 0, &c, 0);
+    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicShot, 31, 0, &c, 0);
     EXPECT_EQ(src.m_pPicture, f.Row(kSurfaceShotSheetMirrored));
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{64, 32}));
 }
@@ -97,7 +97,7 @@ TEST(ImageSource, DedicatedBitmapsByTheirSizeMultiple)
     cChara& c = Enemy(f);
     c.m_bFacing = 1;
     cImageSrc src;
-    src.Resolve(kResolveObject, kGraphicBitmap, 2, 7, &c, 2);
+    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicBitmap, 2, 7, &c, 2);
     EXPECT_EQ(src.m_pPicture, &f.CharaBmp[5]);
     EXPECT_EQ(src.m_pCopy, &f.CharaBmp[7]);
     EXPECT_EQ(src.m_pOther, &f.CharaBmp[4]);
@@ -106,7 +106,7 @@ TEST(ImageSource, DedicatedBitmapsByTheirSizeMultiple)
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{64, 64}));  // frame 9 of 8 a row
     // A size of 0 counts as 1: no division by zero.
     f.Db.m_cgBmpCharaExc[2].m_nGiantSize = 0;
-    src.Resolve(kResolvePlain, kGraphicBitmap, 2, 17, nullptr, 0);
+    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolvePlain, kGraphicBitmap, 2, 17, nullptr, 0);
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{32, 32}));
 }
 
@@ -115,7 +115,7 @@ TEST(CharaDraw, AGiantIsStretchedFromItsSheetCellButNotFromItsOwnGiantBitmap)
     sDrawFixture f(Row());
     cChara& c = Enemy(f);
     c.m_Chara.m_Giant = 2;
-    c.SetScale(2, 1);
+    c.SetScale(f.Scene, 2, 1);
     f.Record();
     f.Frame();
     const auto stretched = f.CopiesFrom(f.Row(kSurfaceCharaCopy));
@@ -157,13 +157,13 @@ TEST(CharaDraw, BlinkStartsHiddenAndTranslucentStartsShown)
     cEffectRunTables runs;
     SetCharaEffects(f, runs, {{kCharaEffBlink, 100, 10}, {kCharaEffTranslucent, 100, 10}});
     cChara& c = Enemy(f);
-    c.m_Effect.Start(1, kRunNormal, 0);
+    c.m_Effect.Start(runs, 1, kRunNormal, 0);
     std::vector<size_t> shown;
     for (int32_t frame = 0; frame < 22; ++frame) {
         shown.push_back(PicturesDrawn(f));
     }
     EXPECT_EQ(shown, (std::vector<size_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0}));
-    c.m_Effect.Start(2, kRunNormal, 0);
+    c.m_Effect.Start(runs, 2, kRunNormal, 0);
     f.Frame();
     EXPECT_EQ(c.m_Effect.m_Phase, 0);  // drawn half transparent from the first frame
     for (int32_t frame = 0; frame < 10; ++frame) {
@@ -179,7 +179,7 @@ TEST(CharaDraw, TheWavePhaseWrapsAndFrozenFramesKeepIt)
     // A roughness of 0 draws strips of one row.
     SetCharaEffects(f, runs, {{kCharaEffWaveH, 1000, 0, 0, 2, 0}});
     cChara& c = Enemy(f);
-    c.m_Effect.Start(1, kRunNormal, 0);
+    c.m_Effect.Start(runs, 1, kRunNormal, 0);
     EXPECT_EQ(PicturesDrawn(f), 32u);
     for (int32_t frame = 1; frame < 360; ++frame) {
         f.Frame();
@@ -236,9 +236,9 @@ TEST(CharaDraw, DeathDisplays)
     cPlayer& hero = f.Scene.Hero();
     hero.m_bDead = 1;
     int32_t frames = 1;
-    while (!hero.DrawDeath(&BackBuffer, 0) && frames < 100) {
+    while (!hero.DrawDeath(f.Scene, &BackBuffer, 0) && frames < 100) {
         ++frames;
     }
     EXPECT_EQ(frames, 31);
-    EXPECT_EQ(hero.DrawDeath(&BackBuffer, 1), 1);
+    EXPECT_EQ(hero.DrawDeath(f.Scene, &BackBuffer, 1), 1);
 }

@@ -40,7 +40,6 @@ TEST(Deaths, TheHerosDeathChainRunsInOrder)
     CharaAt(stage, 5, 1).m_BodyPower = 99;
     cEventHost host;
     cPlayScene scene(&host);
-    cPlayScope scope(scene);
     cSystemData system;
     scene.UseStage(&stage);
     scene.m_Project.pSystem = &system;
@@ -96,7 +95,7 @@ TEST(Deaths, TheZeroHpPass)
         } else {
             victim.m_HP = 0;
         }
-        play.Scene.m_bZeroHpCheck = 1;
+        play.Scene.m_Requests.bZeroHpCheck = 1;
         EXPECT_EQ(play.Scene.CheckZeroHp(), 0) << c.szCase;
         EXPECT_EQ(play.Scene.m_Charas.size(), c.CharasLeft) << c.szCase;
         EXPECT_EQ(play.Host.m_Sounds, c.Sounds) << c.szCase;
@@ -126,5 +125,5 @@ TEST(Deaths, ADeathWhoseFlowsClearTheStageFinishesIt)
     EXPECT_EQ(play.Scene.HandleCharaDeath(victim), kPlayEndStage);
     EXPECT_EQ(play.Scene.m_State, kPlayStageEnd);
     EXPECT_EQ(play.Hero().m_bFinished, 1);
-    EXPECT_EQ(play.Scene.m_NextArea, 3);
+    EXPECT_EQ(play.Scene.m_Requests.NextArea, 3);
 }

@@ -36,7 +36,7 @@ struct sDrawFixture {
         EXPECT_TRUE(Set.Make());
         sPlaySurfaces& s = Host.Surfaces();
         Set.Fill(s);
-        Host.m_pCanvas = std::make_unique<cDDPlayCanvas>(s, System, 0.1);
+        Host.m_pCanvas = std::make_unique<cDDPlayCanvas>(s, Db, System, 0.1);
         Scene.UseStage(&Stage);
         Scene.m_Project.pSystem = &System;
         Scene.m_Project.pDatabase = &Db;
@@ -94,6 +94,5 @@ struct sDrawFixture {
     cSystemData System;
     cDatabase Db;
     cPlayScene Scene{&Host};
-    cPlayScope Scope{Scene};
     std::unique_ptr<cRecordingBackend> Recorder;
 };

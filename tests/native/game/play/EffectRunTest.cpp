@@ -47,7 +47,6 @@ struct sEffectRoom {
     cDatabase Db;
     cEffectRunTables Runs;
     cPlayContext Play;
-    cPlayScope Scope{Play};
 };
 
 void SetRow(cDbKindEffect& row, int32_t kind, std::vector<int32_t> params)
@@ -63,7 +62,7 @@ cEffectRun sEffectRoom::StartRotation(int32_t runType, int32_t bLoop)
     SetRow(Chara(1), kCharaEffRotateA, {10, 0, 1440});
     Prepare();
     cEffectRun run;
-    run.Start(1, runType, bLoop);
+    run.Start(Runs, 1, runType, bLoop);
     return run;
 }
 
@@ -107,7 +106,7 @@ TEST(EffectRun, BlinkAndTranslucentRunAClockOfTheirTime)
     room.Prepare();
     for (int32_t n : {1, 2}) {
         cEffectRun run;
-        run.Start(n, kRunReversed, 0);  // a clock has no reverse values
+        run.Start(room.Runs, n, kRunReversed, 0);  // a clock has no reverse values
         EXPECT_EQ(run.m_Start, 0);
         EXPECT_EQ(run.m_End, 10);
         EXPECT_DOUBLE_EQ(run.m_Step, 1.0 / 6.0);
@@ -123,11 +122,11 @@ TEST(EffectRun, ATimeOfZeroEndsWithoutDividingByZero)
     SetRow(room.Screen(2), kScrEffMove, {0, 0, 0, 640, 0});
     room.Prepare();
     cEffectRun run;
-    run.Start(1, kRunNormal, 0);
+    run.Start(room.Runs, 1, kRunNormal, 0);
     EXPECT_DOUBLE_EQ(run.m_Step, 32.0);
     EXPECT_EQ(sEffectRoom::FramesToEnd(run), 2);
     cEffectRun screen;
-    screen.StartScreen(1, kRunNormal, 0);
+    screen.StartScreen(room.Runs, 1, kRunNormal, 0);
     EXPECT_DOUBLE_EQ(screen.m_Step, 360.0);
 }
 
@@ -137,7 +136,7 @@ TEST(EffectRun, ScreenRunsCompareTheirValueTruncated)
     SetRow(room.Screen(1), kScrEffShakeH, {1, 4, 4});
     room.Prepare();
     cEffectRun run;
-    run.StartScreen(1, kRunNormal, 0);
+    run.StartScreen(room.Runs, 1, kRunNormal, 0);
     int32_t frames = 1;
     while (!run.StepScreen(0, 1)) {
         ++frames;
@@ -152,7 +151,7 @@ TEST(EffectRun, TheReverseMoveTravelsFromTheEndPoint)
     SetRow(room.Screen(1), kScrEffMove, {10, 0, 0, 640, 20});
     room.Prepare();
     cEffectRun run;
-    run.StartScreen(1, kRunReversed, 0);
+    run.StartScreen(room.Runs, 1, kRunReversed, 0);
     EXPECT_EQ(run.m_Counter, 640);
     EXPECT_EQ(run.m_Phase, 20);
     EXPECT_EQ(run.Param(4), 0);
@@ -164,7 +163,7 @@ TEST(EffectRun, ABadEffectNumberUsesRowZero)
     sEffectRoom room;
     room.Prepare();
     cEffectRun run;
-    run.Start(99, kRunNormal, 0);
+    run.Start(room.Runs, 99, kRunNormal, 0);
     EXPECT_EQ(run.m_EffectNo, 99);
     EXPECT_EQ(run.Type(), 0);
 }
@@ -208,7 +207,7 @@ TEST(EffectObject, AHitSparkSitsOnTheOverlapWithAJitter)
     const sHitBox a = Box(0, 0, 31, 31);
     const sHitBox b = Box(16, 16, 47, 47);
     for (int32_t k = 0; k < 50; ++k) {
-        const cEffectObj spark = cEffectObj::CreateAtHit(1, a, b, 1);
+        const cEffectObj spark = cEffectObj::CreateAtHit(room.Play, 1, a, b, 1);
         EXPECT_EQ(spark.m_bScaled, 0);
         EXPECT_GE(spark.m_X, 8 - 4);
         EXPECT_LE(spark.m_X, 8 + 4);
@@ -216,17 +215,17 @@ TEST(EffectObject, AHitSparkSitsOnTheOverlapWithAJitter)
         EXPECT_LE(spark.m_Y, 8 + 4);
         // A giant attacker: the row that does not allow enlargement stays
         // small with the small jitter; the other grows three times.
-        const cEffectObj small = cEffectObj::CreateAtHit(1, a, b, 3);
+        const cEffectObj small = cEffectObj::CreateAtHit(room.Play, 1, a, b, 3);
         EXPECT_EQ(small.m_Width, 32);
         EXPECT_LE(small.m_X, 12);
-        const cEffectObj big = cEffectObj::CreateAtHit(2, a, b, 3);
+        const cEffectObj big = cEffectObj::CreateAtHit(room.Play, 2, a, b, 3);
         EXPECT_EQ(big.m_bScaled, 1);
         EXPECT_EQ(big.m_Width, 96);
         EXPECT_GE(big.m_X, 24 - 48 - 12);
         EXPECT_LE(big.m_X, 24 - 48 + 12);
     }
     // Boxes that do not meet: the spark is centred on (0, 0).
-    const cEffectObj apart = cEffectObj::CreateAtHit(1, a, Box(100, 100, 120, 120), 1);
+    const cEffectObj apart = cEffectObj::CreateAtHit(room.Play, 1, a, Box(100, 100, 120, 120), 1);
     EXPECT_LE(apart.m_X, -16 + 4);
 }
 
@@ -239,8 +238,8 @@ TEST(EffectObject, DrawsItsFramesUntilItsAnimationEnds)
     keyed.bColorKey = 1;
     f.Effect.resize(2);
     ASSERT_TRUE(DDCreateSurface(&f.Effect[0], 96, 16, keyed));
-    f.Scene.m_Effects.emplace_back(1, f.Scene.m_ScrollX.m_Position + 100, f.Scene.m_ScrollY.m_Position + 50, 24, 16, 0);
-    f.Scene.m_Effects.emplace_back(1, f.Scene.m_ScrollX.m_Position, f.Scene.m_ScrollY.m_Position, 48, 32, 0);
+    f.Scene.m_Effects.emplace_back(f.Scene, 1, f.Scene.m_ScrollX.m_Position + 100, f.Scene.m_ScrollY.m_Position + 50, 24, 16, 0);
+    f.Scene.m_Effects.emplace_back(f.Scene, 1, f.Scene.m_ScrollX.m_Position, f.Scene.m_ScrollY.m_Position, 48, 32, 0);
     f.Record();
     std::vector<int32_t> cells;
     for (int32_t frame = 0; frame < 20 && !f.Scene.m_Effects.empty(); ++frame) {

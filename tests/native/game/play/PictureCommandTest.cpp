@@ -24,7 +24,7 @@ TEST(PictureCommand, AMissingFileIsReportedAndClosesTheGame)
     cCmdRun run;
     run.m_pCommand = &record;
     run.Reset();
-    DispatchCommand(f.Scene.Hero(), run);
+    DispatchCommand(f.Scene, f.Scene.Hero(), run);
     ASSERT_EQ(platform.m_Boxes.size(), 1u);
     EXPECT_EQ(platform.m_Boxes[0].Text, "no such folder/missing.bmp 読み込み失敗！");
     EXPECT_EQ(f.Host.m_Closes, 1);
@@ -48,7 +48,7 @@ TEST_F(PictureCommandRow, ANumberWithoutARowIsReportedAndClosesTheGame)
     cCmdRun run;
     run.m_pCommand = &record;
     run.Reset();
-    DispatchCommand(f.Scene.Hero(), run);
+    DispatchCommand(f.Scene, f.Scene.Hero(), run);
     const std::vector<std::string> lines = ReportLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("err V[1] ( 1 , ", 0), 0u) << lines[0];

@@ -62,8 +62,8 @@ void AddItem(sDrawFixture& f, int32_t column, int32_t row, int32_t z)
     record.m_GraphicNo = 3;
     record.m_Z = static_cast<uint8_t>(z);
     cItemActor item;
-    item.Setup(record, 50, 0);
-    item.PlaceOnCell(column, row);
+    item.Setup(f.Scene, record, 50, 0);
+    item.PlaceOnCell(f.Scene, column, row);
     item.m_bOnScreen = 1;
     f.Scene.m_Items.push_back(item);
 }
@@ -325,7 +325,7 @@ TEST(PlayDraw, ABlockCellDrawsItsPictureThenItsMark)
     block.m_MarkMode = 1;
     block.m_MarkNo = 16;
     f.Record();
-    DrawBlockCell(&BackBuffer, block, 64, 96);
+    DrawBlockCell(f.Scene.Surfaces(), f.Scene.Database(), &BackBuffer, block, 64, 96);
     const auto& calls = f.Recorder->Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].Src, f.Row(kSurfaceBlock));
@@ -335,6 +335,6 @@ TEST(PlayDraw, ABlockCellDrawsItsPictureThenItsMark)
     EXPECT_EQ((std::vector<int32_t>{calls[1].SrcX, calls[1].SrcY}), (std::vector<int32_t>{32, 32}));
     block.m_MarkMode = 2;  // shown in the editor only
     f.Recorder->Clear();
-    DrawBlockCell(&BackBuffer, block, 0, 0);
+    DrawBlockCell(f.Scene.Surfaces(), f.Scene.Database(), &BackBuffer, block, 0, 0);
     EXPECT_EQ(f.Recorder->Calls().size(), 1u);
 }

@@ -36,7 +36,7 @@ TEST(PlayStep, AStopRequestClosesWithoutAStep)
 {
     sPlayFixture play(kRoom);
     const double y = play.Hero().m_Y;
-    play.Scene.m_bStopRequest = 1;
+    play.Host.m_bStopRequested = true;
     play.Frames(1);
     EXPECT_EQ(play.Host.m_Closes, 1);
     EXPECT_EQ(play.Hero().m_Y, y);
@@ -161,7 +161,6 @@ TEST(PlayStep, TheEndOfAReplayStartsTheStageAgain)
     host.Flags().TitleItem = kTitleReplay;
     cStage stage = MakeTextStage(kRoom);
     cPlayScene scene(&host);
-    cPlayScope scope(scene);
     scene.UseStage(&stage);
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;

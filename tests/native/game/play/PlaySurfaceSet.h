@@ -10,7 +10,7 @@
 
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
-#include "game/play/PlaySurfaces.h"
+#include "game/field/PlaySurfaces.h"
 
 constexpr int32_t kTableRows = 69;
 

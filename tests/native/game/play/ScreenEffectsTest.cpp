@@ -25,7 +25,7 @@ struct sScreenRoom {
         }
         runs.Build(f.Db);
         f.Scene.m_Project.pEffectRuns = &runs;
-        f.Scene.m_ScreenEffect.StartScreen(1, runType, 0);
+        f.Scene.m_ScreenEffect.StartScreen(f.Scene.EffectRuns(), 1, runType, 0);
     }
     cEffectRun& Run() { return f.Scene.m_ScreenEffect; }
     // The copies of one frame from a work surface back onto the screen.

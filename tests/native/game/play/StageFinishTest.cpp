@@ -110,21 +110,34 @@ TEST(StageFinish, TheNextAreasFileIsItsNewestVersion)
     areas.Make("Stage01-2.stg4_000");
     areas.Make("Stage01-2.stg4_005");
     areas.Make("Stage01-3.stg4");
-    areas.Scene.m_NextArea = 2;
+    areas.Scene.m_Requests.NextArea = 2;
     std::string path;
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 1);
     EXPECT_EQ(path, areas.Dir.File("Stage01-2.stg4_005"));
-    EXPECT_EQ(areas.Scene.IsLastArea(2), 0);
+    EXPECT_FALSE(areas.Scene.IsLastArea());
     // A file without a version is no saved stage.
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 3), 0);
     EXPECT_EQ(path, "");
-    EXPECT_EQ(areas.Scene.IsLastArea(3), 1);
+    areas.Scene.m_Requests.NextArea = 3;
+    EXPECT_TRUE(areas.Scene.IsLastArea());
     // No next area, or a stage without area numbers.
-    areas.Scene.m_NextArea = 0;
+    areas.Scene.m_Requests.NextArea = 0;
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 0);
-    areas.Scene.m_NextArea = 2;
+    areas.Scene.m_Requests.NextArea = 2;
     areas.Host.m_bAreaNumbered = false;
     EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 0);
+}
+
+TEST(StageFinish, TheNextAreaFoundAtTheEndIsTheOneLoaded)
+{
+    sAreas areas;
+    areas.Make("Stage01-2.stg4_001");
+    areas.Scene.m_Requests.NextArea = 2;
+    EXPECT_FALSE(areas.Scene.IsLastArea());
+    areas.Make("Stage01-2.stg4_002");  // saved after the stage ended
+    EXPECT_EQ(areas.Scene.LoadNextArea(), eNextArea::Loaded);
+    ASSERT_EQ(areas.Host.m_LoadedAreas.size(), 1u);
+    EXPECT_EQ(areas.Host.m_LoadedAreas[0], areas.Dir.File("Stage01-2.stg4_001"));
 }
 
 TEST(StageFinish, ANextAreaThatFailsToLoadIsAFailureNotTheEnd)
@@ -145,7 +158,7 @@ TEST(StageFinish, ANextAreaThatFailsToLoadIsAFailureNotTheEnd)
             areas.Make("Stage01-2.stg4_001");
         }
         areas.Host.m_bAreaLoads = c.bLoads;
-        areas.Scene.m_NextArea = 2;
+        areas.Scene.m_Requests.NextArea = 2;
         EXPECT_EQ(areas.Scene.LoadNextArea(), c.Expected) << c.szCase;
         EXPECT_EQ(areas.Host.m_LoadedAreas.size(), c.bFile ? 1u : 0u) << c.szCase;
     }
@@ -170,7 +183,7 @@ TEST(StageFinish, RankingPlacesOnlyAtTheEndOfTheLastArea)
         if (c.bMoreAreas) {
             areas.Make("Stage01-2.stg4_000");
         }
-        areas.Scene.m_NextArea = 2;
+        areas.Scene.m_Requests.NextArea = 2;
         areas.Host.Flags().RankingOn = 1;
         areas.Host.Flags().GameMode = kGameStory;
         areas.Host.Flags().TestPlay = c.bTestPlay;
@@ -209,7 +222,7 @@ TEST(StageFinish, AGoalItemEndsTheStageWithItsTotals)
     EXPECT_EQ(totals.ClearTime, frames * 100 / 60);
     EXPECT_EQ(totals.TimeLeft, 100 - frames / 60);
     EXPECT_EQ(totals.HpLeft, play.Hero().m_HP);
-    EXPECT_EQ(play.Scene.m_NextArea, 0);
+    EXPECT_EQ(play.Scene.m_Requests.NextArea, 0);
     EXPECT_EQ(play.Hero().m_bFinished, 1);
     EXPECT_EQ(play.Hero().m_bDead, 0);
 }

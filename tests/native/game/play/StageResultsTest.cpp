@@ -165,7 +165,6 @@ struct sResultsRoom {
     cStage Stage = MakeTextStage({"P"});
     cSystemData System;
     cPlayScene Scene{&Host};
-    cPlayScope Scope{Scene};
 };
 
 }  // namespace
@@ -224,7 +223,7 @@ TEST(StageResults, TheNextAreaIsPlayedWhenItsFileLoads)
     room.Host.m_bAreas = true;
     room.Host.m_Stem = stem;
     room.Host.m_Area = 1;
-    room.Scene.m_NextArea = 2;
+    room.Scene.m_Requests.NextArea = 2;
     room.Stage.m_bStoreStatus = 1;
     room.Scene.m_TimeLimit = 77;
     EXPECT_EQ(room.Scene.DecideAfterStage(), kScenePlay);
@@ -255,7 +254,7 @@ TEST(StageResults, ANextAreaThatFailsToLoadEndsTheStageAsWithoutOne)
         room.Host.m_bAreas = true;
         room.Host.m_bLoads = false;
         room.Host.m_Stem = dir.File("stage.");
-        room.Scene.m_NextArea = 2;
+        room.Scene.m_Requests.NextArea = 2;
         EXPECT_EQ(room.Scene.DecideAfterStage(), c.Scene) << c.TitleItem;
         std::vector<std::string> log{"load ge-2." + std::string(FileExtensions[kExtStage]) + "_533"};
         log.insert(log.end(), c.After.begin(), c.After.end());

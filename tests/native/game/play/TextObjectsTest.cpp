@@ -12,7 +12,6 @@ TEST(MessageVariables, ReferencesAreReplacedByTheirValues)
 {
     cTestHost host;
     cPlayContext play(&host);
-    cPlayScope scope(play);
     host.m_CommonVars[1] = 7;
     host.m_CommonVars[255] = 123456;
     play.SetStageVar(2, 5);
@@ -41,7 +40,7 @@ TEST(MessageVariables, ReferencesAreReplacedByTheirValues)
         {"a#C1.b#S2.c", "a7b5c"},
     };
     for (const sCase& c : cases) {
-        EXPECT_EQ(SubstituteVariables(c.Text), c.Result) << c.Text;
+        EXPECT_EQ(SubstituteVariables(play, c.Text), c.Result) << c.Text;
     }
 }
 
@@ -62,7 +61,7 @@ sTextObjSetup Message(const std::string& text)
 TEST(TextObject, AMessageIsMeasuredRenderedAndShownAtTheCentre)
 {
     sDrawFixture f(std::vector<std::string>{"P"});
-    f.Scene.m_Texts.emplace_back(Message("ABCDE\nFGH"));
+    f.Scene.m_Texts.emplace_back(f.Scene, Message("ABCDE\nFGH"));
     const cTextObj& text = f.Scene.m_Texts.back();
     // Two lines of 5 and 3 characters in cells of 8: 40 + 2 by 2 x 16 + 2.
     EXPECT_EQ(text.m_Width, 42);
@@ -83,9 +82,9 @@ TEST(TextObject, ATimedMessageEndsAndTakesItsSurfaceAlong)
     sDrawFixture f(std::vector<std::string>{"P"});
     sTextObjSetup s = Message("A");
     s.Frames = 3;
-    f.Scene.m_Texts.emplace_back(s);
+    f.Scene.m_Texts.emplace_back(f.Scene, s);
     s.bCountWhenFrozen = 1;
-    f.Scene.m_Texts.emplace_back(s);
+    f.Scene.m_Texts.emplace_back(f.Scene, s);
     for (int32_t frame = 0; frame < 4; ++frame) {
         f.Frame(1);  // frozen: only the second one counts
     }
@@ -107,7 +106,7 @@ TEST(TextObject, KeptOnScreenBelowTheStatusWindow)
     s.OffsetX = 500;
     s.OffsetY = 5;
     s.bKeepOnScreen = 1;
-    f.Scene.m_Texts.emplace_back(s);
+    f.Scene.m_Texts.emplace_back(f.Scene, s);
     f.Record();
     f.Frame();
     const auto shown = f.CopiesFrom(&f.Texts.front());
@@ -120,7 +119,7 @@ TEST(TextObject, AMessageThatWaitsOpensWithAGrowingBox)
     sDrawFixture f(std::vector<std::string>{"P"});
     sTextObjSetup s = Message("ABCDEFGHIJ");
     s.DisplayMode = kShowUntilKey;
-    f.Scene.m_Texts.emplace_back(s);
+    f.Scene.m_Texts.emplace_back(f.Scene, s);
     std::vector<int32_t> widths;
     for (int32_t frame = 0; frame < 10; ++frame) {
         f.Record();
@@ -140,12 +139,12 @@ TEST(TextObject, TextsNextToACharacterEndWithIt)
     s.Position = kTextAboveSelf;
     s.CharaId = enemy.m_Id;
     s.DisplayMode = kShowUntilEnd;
-    f.Scene.m_Texts.emplace_back(s);
+    f.Scene.m_Texts.emplace_back(f.Scene, s);
     f.Record();
     f.Frame();
     const auto shown = f.CopiesFrom(&f.Texts.front());
     ASSERT_EQ(shown.size(), 1u);
-    enemy.UpdateDrawRect();
+    enemy.UpdateDrawRect(f.Scene);
     EXPECT_EQ(shown[0].X, enemy.m_DrawRect.Left + 16 - 9);
     EXPECT_EQ(shown[0].Y, enemy.m_DrawRect.Top - 18);
     f.Scene.RemoveChara(f.Scene.m_Charas.begin());
@@ -165,7 +164,7 @@ TEST(TextObject, AnItemIconRisesOverTheHero)
     s.DisplayMode = kShowTimed;
     s.Frames = kTextIconFrames;
     s.CharaId = f.Scene.Hero().m_Id;
-    f.Scene.m_Texts.emplace_back(s);
+    f.Scene.m_Texts.emplace_back(f.Scene, s);
     f.Record();
     for (int32_t frame = 0; frame <= kTextIconFrames; ++frame) {
         f.Frame();
@@ -220,7 +219,7 @@ TEST(PictureObject, ClearingThePicturesAndTexts)
     f.Scene.m_Pictures.emplace_back(sPictureSetup());
     f.Pictures.emplace_back();
     f.PictureDefs.emplace_back();
-    f.Scene.m_Texts.emplace_back(Message("A"));
+    f.Scene.m_Texts.emplace_back(f.Scene, Message("A"));
     f.Scene.ClearPictures();
     f.Scene.ClearTextSurfaces();
     EXPECT_TRUE(f.Scene.m_Pictures.empty());

@@ -53,6 +53,7 @@ public:
     cProgress Progress;
     cReplayProgress<cProgress> Keeper{Progress};
     cGameReplays Game;
+    cPlayScene* pScene = nullptr;  // the scene this host serves
 };
 
 // The bits of every object play keeps, and of the running stage around them.
@@ -185,7 +186,7 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
         host.Progress.m_Lives = 3;
         host.Progress.m_Name = "\x83\x73\x83\x62\x83\x76";
         cPlayScene scene(&host);
-        cPlayScope scope(scene);
+        host.pScene = &scene;
         recorded = Record(stage, host, scene);
         ASSERT_EQ(host.Game.Replays().Current().FrameCount(), kFrames);
         host.Progress.m_Lives = 1;
@@ -201,7 +202,7 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
     EXPECT_EQ(host.Progress.m_Name, "\x83\x73\x83\x62\x83\x76");
     EXPECT_EQ(played.m_FilePath, path);
     cPlayScene scene(&host);
-    cPlayScope scope(scene);
+    host.pScene = &scene;
     scene.UseStage(&played);
     scene.m_Project.pSystem = &m_System;
     scene.SetStage(0, 1);

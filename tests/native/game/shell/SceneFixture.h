@@ -17,7 +17,7 @@
 #include "game/data/GameGlobals.h"
 #include "game/engine/RecordingBackend.h"
 #include "game/engine/SoftwareBackend.h"
-#include "game/play/Input.h"
+#include "game/engine/Input.h"
 #include "game/shell/GameFonts.h"
 #include "game/shell/MenuCursor.h"
 #include "game/shell/OptionRecord.h"

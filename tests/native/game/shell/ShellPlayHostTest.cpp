@@ -10,8 +10,8 @@
 
 #include "data/project/SystemData.h"
 #include "game/data/GameGlobals.h"
-#include "game/play/Input.h"
-#include "game/play/PlayValues.h"
+#include "game/engine/Input.h"
+#include "game/field/PlayValues.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/ShellPlayHost.h"

@@ -6,6 +6,8 @@
 
 
 #include "EntityFixture.h"
+#include "controls/ListCommandsIds.h"
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/BlockDataWnd.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
@@ -42,38 +44,38 @@ TEST_F(BlockDataWndTest, ACommonPaletteBlockIsEditedBrowsedAndApplied)
     EXPECT_EQ(0, ListInstanceMismatches(kBlockPageTemplate, m_pPage->m_CondList.m_List).size());
 
     // A common entry has no parent to choose; its number shows.
-    EXPECT_FALSE(IsEnabledItem(m_hPage, 1268));
-    EXPECT_FALSE(IsEnabledItem(m_hPage, 1269));
-    EXPECT_FALSE(IsEnabledItem(m_hPage, 1024));
-    EXPECT_EQ("No.1", ItemText(m_hPage, 1023));
-    EXPECT_TRUE(IsVisibleItem(m_hPage, 1021));
+    EXPECT_FALSE(IsEnabledItem(m_hPage, kIdInheritKind));
+    EXPECT_FALSE(IsEnabledItem(m_hPage, kIdInheritEntry));
+    EXPECT_FALSE(IsEnabledItem(m_hPage, kIdBlockInheritName));
+    EXPECT_EQ("No.1", ItemText(m_hPage, kIdEntryNumber));
+    EXPECT_TRUE(IsVisibleItem(m_hPage, kIdBrowseBack));
 
-    TypeText(m_hPage, 1002, "岩ブロック");
-    ChooseCombo(m_hPage, 1263, 1);  // jump
-    EXPECT_TRUE(IsEnabledItem(m_hPage, 1130));
-    ChooseCombo(m_hPage, 1263, 4);  // left: X takes its default
-    EXPECT_EQ("30", ItemText(m_hPage, 1130));
-    ChooseCombo(m_hPage, 1262, 0);  // no excluded faction
-    ChooseCombo(m_hPage, 1254, 4);  // own bitmaps: no chooser
-    EXPECT_FALSE(IsEnabledItem(m_hPage, 1446));
-    EXPECT_TRUE(IsEnabledItem(m_hPage, 1038));
-    ChooseCombo(m_hPage, 1254, 0);
-    EXPECT_FALSE(IsEnabledItem(m_hPage, 1038));
-    ChooseCombo(m_hPage, 1260, 0);
-    EXPECT_FALSE(IsEnabledItem(m_hPage, 11040));
-    ChooseCombo(m_hPage, 1260, 1);
-    EXPECT_TRUE(IsEnabledItem(m_hPage, 11040));
+    TypeText(m_hPage, kIdEntryName, "岩ブロック");
+    ChooseCombo(m_hPage, kIdBlockAction, 1);  // jump
+    EXPECT_TRUE(IsEnabledItem(m_hPage, kIdBlockActionX));
+    ChooseCombo(m_hPage, kIdBlockAction, 4);  // left: X takes its default
+    EXPECT_EQ("30", ItemText(m_hPage, kIdBlockActionX));
+    ChooseCombo(m_hPage, kIdBlockFaction, 0);  // no excluded faction
+    ChooseCombo(m_hPage, kIdGraphicKind, 4);  // own bitmaps: no chooser
+    EXPECT_FALSE(IsEnabledItem(m_hPage, kIdGraphicList));
+    EXPECT_TRUE(IsEnabledItem(m_hPage, kIdFrame));
+    ChooseCombo(m_hPage, kIdGraphicKind, 0);
+    EXPECT_FALSE(IsEnabledItem(m_hPage, kIdFrame));
+    ChooseCombo(m_hPage, kIdMarkMode, 0);
+    EXPECT_FALSE(IsEnabledItem(m_hPage, kIdMarkNo));
+    ChooseCombo(m_hPage, kIdMarkMode, 1);
+    EXPECT_TRUE(IsEnabledItem(m_hPage, kIdMarkNo));
     Loop();
     PauseToLook();
     SaveScreenshot("block_data_window");
 
     // Browsing keeps the edit in the browse list only.
-    Click(m_hPage, 1022);
-    EXPECT_EQ("No.2", ItemText(m_hPage, 1023));
-    EXPECT_EQ(secondName, ItemText(m_hPage, 1002));
+    Click(m_hPage, kIdBrowseNext);
+    EXPECT_EQ("No.2", ItemText(m_hPage, kIdEntryNumber));
+    EXPECT_EQ(secondName, ItemText(m_hPage, kIdEntryName));
     EXPECT_NE("岩ブロック", blocks[1].m_Name);
-    Click(m_hPage, 1021);
-    EXPECT_EQ("岩ブロック", ItemText(m_hPage, 1002));
+    Click(m_hPage, kIdBrowseBack);
+    EXPECT_EQ("岩ブロック", ItemText(m_hPage, kIdEntryName));
 
     SendMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
     Loop();
@@ -107,18 +109,18 @@ TEST_F(BlockDataWndTest, APlacedBlockShowsNoBrowsingAndCancelLeavesIt)
     ASSERT_EQ(kLayerBlock, BeginCellEdit(*m_pDoc, x, y));
     const cEdBlock before = stage.m_BlockLayer[static_cast<size_t>(cell)];
     ASSERT_NE(nullptr, Open());
-    EXPECT_FALSE(IsVisibleItem(m_hPage, 1021));
-    EXPECT_FALSE(IsVisibleItem(m_hPage, 1023));
-    EXPECT_TRUE(IsEnabledItem(m_hPage, 1268));
-    EXPECT_EQ(3, SendMessageW(GetDlgItem(m_hPage, 1268), CB_GETCOUNT, 0, 0));
-    ChooseCombo(m_hPage, 1268, 1);  // from the common palette
-    EXPECT_TRUE(IsEnabledItem(m_hPage, 1269));
-    EXPECT_TRUE(IsEnabledItem(m_hPage, 1026));
-    SendMessageW(GetDlgItem(m_hPage, 1026), BM_SETCHECK, BST_CHECKED, 0);
-    Click(m_hPage, 1026);
-    EXPECT_FALSE(IsEnabledItem(m_hPage, 1254));
-    EXPECT_FALSE(IsEnabledItem(m_hPage, 1036));
-    TypeText(m_hPage, 1002, "消える");
+    EXPECT_FALSE(IsVisibleItem(m_hPage, kIdBrowseBack));
+    EXPECT_FALSE(IsVisibleItem(m_hPage, kIdEntryNumber));
+    EXPECT_TRUE(IsEnabledItem(m_hPage, kIdInheritKind));
+    EXPECT_EQ(3, SendMessageW(GetDlgItem(m_hPage, kIdInheritKind), CB_GETCOUNT, 0, 0));
+    ChooseCombo(m_hPage, kIdInheritKind, 1);  // from the common palette
+    EXPECT_TRUE(IsEnabledItem(m_hPage, kIdInheritEntry));
+    EXPECT_TRUE(IsEnabledItem(m_hPage, kIdBlockInheritGraphic));
+    SendMessageW(GetDlgItem(m_hPage, kIdBlockInheritGraphic), BM_SETCHECK, BST_CHECKED, 0);
+    Click(m_hPage, kIdBlockInheritGraphic);
+    EXPECT_FALSE(IsEnabledItem(m_hPage, kIdGraphicKind));
+    EXPECT_FALSE(IsEnabledItem(m_hPage, kIdGraphicNo));
+    TypeText(m_hPage, kIdEntryName, "消える");
     Loop();
     SaveScreenshot("block_data_window_cell");
 
@@ -148,15 +150,15 @@ TEST_F(BlockDataWndTest, ConditionsComeFromTheChooserAndADistanceConditionIsNeve
     };
     ASSERT_TRUE(BeginPaletteEdit<cEdBlock>(*m_pDoc, false, 1));
     ASSERT_NE(nullptr, Open());
-    Click(m_hPage, 1041);
-    HWND hList = GetDlgItem(m_hPage, 1044);
+    Click(m_hPage, kIdCondInsert);
+    HWND hList = GetDlgItem(m_hPage, kIdCondList);
     ASSERT_EQ(2, SendMessageW(hList, LB_GETCOUNT, 0, 0));  // the condition and the end line
 
     cEdCond distance;
     distance.m_Kind = kCondDistance;
     m_pPage->m_CondList.m_List.Ctrl.List().SetClipboard(cCheckedVector<cEdCond>{distance});
     cWindowWatcher error("エラー", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDOK, 0); });
-    SendMessageW(m_hPage, WM_COMMAND, 40007, 0);
+    SendMessageW(m_hPage, WM_COMMAND, kListPaste1, 0);
     ASSERT_TRUE(error.Join());
     EXPECT_EQ(1, m_pPage->m_CondList.m_Refusals);
     EXPECT_EQ(2, SendMessageW(hList, LB_GETCOUNT, 0, 0));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EntityFixture.h"
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/CharaDataSheet.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
@@ -50,36 +51,36 @@ TEST_F(CharaDataSheetTest, APlacedComputerCharacterIsEditedOnItsPagesAndUndone)
     EXPECT_EQ(0, ListInstanceMismatches(kCharaBasicTemplate, pBasic->m_CondList.m_List).size());
 
     // A placed character keeps its operation.
-    EXPECT_FALSE(IsEnabledItem(hBasic, 1256));
-    EXPECT_TRUE(IsEnabledItem(hBasic, 1044));
-    EXPECT_TRUE(IsEnabledItem(hBasic, 1259));
-    TypeText(hBasic, 1002, "見張り");
+    EXPECT_FALSE(IsEnabledItem(hBasic, kIdCharaControl));
+    EXPECT_TRUE(IsEnabledItem(hBasic, kIdCondList));
+    EXPECT_TRUE(IsEnabledItem(hBasic, kIdCharaClones));
+    TypeText(hBasic, kIdEntryName, "見張り");
     Loop();
     SaveScreenshot("chara_data_sheet_basic");
 
     pSheet->SetCurPage(1);
     Loop();
     HWND hGraphic = pSheet->Pages()[1]->m_hWnd;
-    EXPECT_FALSE(IsEnabledItem(hGraphic, 1024));  // no parent
-    EXPECT_TRUE(IsEnabledItem(hGraphic, 1262));   // computer: may be a block
-    EXPECT_FALSE(IsEnabledItem(hGraphic, 1267));  // the view is the player's
-    ChooseCombo(hGraphic, 1266, 2);               // ×9
-    ChooseCombo(hGraphic, 1254, 1);
-    EXPECT_TRUE(IsEnabledItem(hGraphic, 1038));
+    EXPECT_FALSE(IsEnabledItem(hGraphic, kIdCharaInheritGraphic));  // no parent
+    EXPECT_TRUE(IsEnabledItem(hGraphic, kIdCharaBlock));   // computer: may be a block
+    EXPECT_FALSE(IsEnabledItem(hGraphic, kIdCharaSight));  // the view is the player's
+    ChooseCombo(hGraphic, kIdCharaEnlargement, 2);               // ×9
+    ChooseCombo(hGraphic, kIdGraphicKind, 1);
+    EXPECT_TRUE(IsEnabledItem(hGraphic, kIdFrame));
     Loop();
     SaveScreenshot("chara_data_sheet_graphic");
 
     pSheet->SetCurPage(2);
     Loop();
     HWND hAbility = pSheet->Pages()[2]->m_hWnd;
-    SendMessageW(GetDlgItem(hAbility, 1180), BM_SETCHECK, BST_CHECKED, 0);
-    Click(hAbility, 1180);
-    EXPECT_TRUE(IsEnabledItem(hAbility, 1079));
-    ChooseCombo(hAbility, 1257, kActionAreaAll);
-    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(hAbility, 1180));
-    EXPECT_FALSE(IsEnabledItem(hAbility, 1180));
-    EXPECT_FALSE(IsEnabledItem(hAbility, 1079));
-    TypeText(hAbility, 1061, "0");  // HP is at least 1
+    SendMessageW(GetDlgItem(hAbility, kIdCharaHasGroup), BM_SETCHECK, BST_CHECKED, 0);
+    Click(hAbility, kIdCharaHasGroup);
+    EXPECT_TRUE(IsEnabledItem(hAbility, kIdCharaGroupNo));
+    ChooseCombo(hAbility, kIdCharaActionRange, kActionAreaAll);
+    EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(hAbility, kIdCharaHasGroup));
+    EXPECT_FALSE(IsEnabledItem(hAbility, kIdCharaHasGroup));
+    EXPECT_FALSE(IsEnabledItem(hAbility, kIdCharaGroupNo));
+    TypeText(hAbility, kIdCharaHp, "0");  // HP is at least 1
     Loop();
     SaveScreenshot("chara_data_sheet_ability");
 
@@ -111,11 +112,11 @@ TEST_F(CharaDataSheetTest, ACharacterWithoutFlowsKeepsTheFlowItWasGivenAfterCanc
     cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
     ASSERT_NE(nullptr, pSheet);
     HWND hBasic = pSheet->Pages()[0]->m_hWnd;
-    EXPECT_FALSE(IsEnabledItem(hBasic, 1268));  // a common entry has no parent
-    EXPECT_TRUE(IsEnabledItem(hBasic, 1256));
-    ChooseCombo(hBasic, 1256, 0);  // player: no appearance conditions, no clones
-    EXPECT_FALSE(IsEnabledItem(hBasic, 1044));
-    EXPECT_FALSE(IsEnabledItem(hBasic, 1259));
+    EXPECT_FALSE(IsEnabledItem(hBasic, kIdInheritKind));  // a common entry has no parent
+    EXPECT_TRUE(IsEnabledItem(hBasic, kIdCharaControl));
+    ChooseCombo(hBasic, kIdCharaControl, 0);  // player: no appearance conditions, no clones
+    EXPECT_FALSE(IsEnabledItem(hBasic, kIdCondList));
+    EXPECT_FALSE(IsEnabledItem(hBasic, kIdCharaClones));
     SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     Loop();
     EXPECT_EQ(nullptr, m_Holder.get());
@@ -149,16 +150,16 @@ TEST_F(CharaDataSheetTest, ACharacterIsGivenASecondFlowOnItsFlowPage)
     EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_Conds).size());
     EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_KeyConds).size());
     EXPECT_EQ(0, ListInstanceMismatches(kCharaFlowTemplate, pFlows->m_Commands).size());
-    EXPECT_FALSE(IsVisibleItem(hFlows, 1000));
+    EXPECT_FALSE(IsVisibleItem(hFlows, kIdOkButton));
 
-    ChooseCombo(hFlows, 1097, 2);  // group b on the first flow
-    ChooseCombo(hFlows, 1096, 1);  // ID A
-    Click(hFlows, 1066);           // a new flow before it
-    EXPECT_EQ(2, SendMessageW(GetDlgItem(hFlows, 1082), LB_GETCOUNT, 0, 0) - 1);  // and the end line
-    ChooseCombo(hFlows, 1089, 3);  // "死亡した時": no group
-    EXPECT_EQ(0, ComboPosition(hFlows, 1097));
-    EXPECT_FALSE(IsEnabledItem(hFlows, 1097));
-    EXPECT_EQ("※実行時間0の並列実行コマンド（P-0）のみ実行可", ItemText(hFlows, 1417));
+    ChooseCombo(hFlows, kIdFlowGroup, 2);  // group b on the first flow
+    ChooseCombo(hFlows, kIdFlowId, 1);  // ID A
+    Click(hFlows, kIdFlowInsert);           // a new flow before it
+    EXPECT_EQ(2, SendMessageW(GetDlgItem(hFlows, kIdFlowList), LB_GETCOUNT, 0, 0) - 1);  // and the end line
+    ChooseCombo(hFlows, kIdFlowTiming, 3);  // "死亡した時": no group
+    EXPECT_EQ(0, ComboPosition(hFlows, kIdFlowGroup));
+    EXPECT_FALSE(IsEnabledItem(hFlows, kIdFlowGroup));
+    EXPECT_EQ("※実行時間0の並列実行コマンド（P-0）のみ実行可", ItemText(hFlows, kIdFlowNote));
     Loop();
     SaveScreenshot("chara_flow_page");
 
@@ -184,11 +185,11 @@ TEST_F(CharaDataSheetTest, TheFlowDialogEditsAnItemCommandsFlowsWithAFixedId)
     bool bIdFixed = false;
     bool bNoInherit = false;
     cWindowWatcher watcher("フローデータ", [&](HWND hDlg) {
-        bIdFixed = !IsWindowEnabled(GetDlgItem(hDlg, 1096));
-        bNoInherit = !IsWindowEnabled(GetDlgItem(hDlg, 1024));
-        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);  // a second flow
+        bIdFixed = !IsWindowEnabled(GetDlgItem(hDlg, kIdFlowId));
+        bNoInherit = !IsWindowEnabled(GetDlgItem(hDlg, kIdFlowInherit));
+        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(kIdFlowInsert, BN_CLICKED), 0);  // a second flow
         SaveScreenshot("flow_dialog");
-        ClickButton(hDlg, 1000);
+        ClickButton(hDlg, kIdOkButton);
     });
     EXPECT_EQ(IDOK, RunFlowDialog(nullptr, &m_App, *m_pDoc, flows, true, 3));
     ASSERT_TRUE(watcher.Join());
@@ -199,8 +200,8 @@ TEST_F(CharaDataSheetTest, TheFlowDialogEditsAnItemCommandsFlowsWithAFixedId)
     EXPECT_EQ(3, flows[1].m_Id);
 
     cWindowWatcher canceller("フローデータ", [](HWND hDlg) {
-        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(1066, BN_CLICKED), 0);
-        ClickButton(hDlg, 1001);
+        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(kIdFlowInsert, BN_CLICKED), 0);
+        ClickButton(hDlg, kIdCancelButton);
     });
     EXPECT_EQ(0, RunFlowDialog(nullptr, &m_App, *m_pDoc, flows, false, 0));
     ASSERT_TRUE(canceller.Join());

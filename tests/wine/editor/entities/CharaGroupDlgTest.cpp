@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EntityFixture.h"
+#include "controls/ListCommandsIds.h"
 #include "editor/entities/PageRules.h"
 #include "editor/entities/win32/CharaGroupDlg.h"
 #include "support/win32/Screenshot.h"
@@ -70,10 +71,10 @@ TEST_F(CharaGroupDlgTest, ShowsTheGroupsOfThePlacedCharactersAndForwardsStageCom
     Loop();
     SaveScreenshot("chara_group_window");
 
-    SendMessageW(dialog.m_hWnd, WM_COMMAND, 40011, 0);  // Ctrl+Z: the stage editor's undo
-    SendMessageW(dialog.m_hWnd, WM_COMMAND, 40001, 0);  // not one of the stage editor's
+    SendMessageW(dialog.m_hWnd, WM_COMMAND, kKeyUndo, 0);  // Ctrl+Z: the stage editor's undo
+    SendMessageW(dialog.m_hWnd, WM_COMMAND, kListCopy1, 0);  // not one of the stage editor's
     PumpFor(50);
-    EXPECT_EQ(std::vector<WPARAM>{40011}, g_Commands);
+    EXPECT_EQ(std::vector<WPARAM>{kKeyUndo}, g_Commands);
     dialog.CloseModeless();
     EXPECT_TRUE(bPlaced);
     DestroyWindow(hStandIn);

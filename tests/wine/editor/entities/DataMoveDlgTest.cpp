@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EntityFixture.h"
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/DataMoveDlg.h"
 #include "editor/stage/ProjectData.h"
 #include "support/win32/Screenshot.h"
@@ -23,16 +24,16 @@ TEST_F(DataMoveDlgTest, MovesTheChosenRangeOnOkAndNothingOnCancel)
     const size_t count = blocks.size();
     bool bTargetOffForDelete = false;
     cWindowWatcher watcher("データの移動", [&](HWND hDlg) {
-        SendMessageW(GetDlgItem(hDlg, 1040), CB_SETCURSEL, 2, 0);
-        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(1040, CBN_SELCHANGE), 0);
-        bTargetOffForDelete = !IsWindowEnabled(GetDlgItem(hDlg, 1005));
-        SendMessageW(GetDlgItem(hDlg, 1040), CB_SETCURSEL, 0, 0);
-        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(1040, CBN_SELCHANGE), 0);
-        SetWindowTextW(GetDlgItem(hDlg, 1038), L"1");
-        SetWindowTextW(GetDlgItem(hDlg, 1004), L"2");
-        SetWindowTextW(GetDlgItem(hDlg, 1005), L"4");
+        SendMessageW(GetDlgItem(hDlg, kIdMoveOperation), CB_SETCURSEL, 2, 0);
+        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(kIdMoveOperation, CBN_SELCHANGE), 0);
+        bTargetOffForDelete = !IsWindowEnabled(GetDlgItem(hDlg, kIdMoveTarget));
+        SendMessageW(GetDlgItem(hDlg, kIdMoveOperation), CB_SETCURSEL, 0, 0);
+        SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(kIdMoveOperation, CBN_SELCHANGE), 0);
+        SetWindowTextW(GetDlgItem(hDlg, kIdMoveFirst), L"1");
+        SetWindowTextW(GetDlgItem(hDlg, kIdMoveLast), L"2");
+        SetWindowTextW(GetDlgItem(hDlg, kIdMoveTarget), L"4");
         SaveScreenshot("data_move_dialog");
-        ClickButton(hDlg, 1000);
+        ClickButton(hDlg, kIdOkButton);
     });
     EXPECT_EQ(IDOK, RunDataMove(nullptr, &m_App, *m_pDoc, ProjectData().m_Context, false, kLayerBlock, 40, 40));
     ASSERT_TRUE(watcher.Join());
@@ -43,8 +44,8 @@ TEST_F(DataMoveDlgTest, MovesTheChosenRangeOnOkAndNothingOnCancel)
     EXPECT_TRUE(m_pDoc->Current.m_bPaletteModified);
 
     cWindowWatcher canceller("データの移動", [](HWND hDlg) {
-        SendMessageW(GetDlgItem(hDlg, 1040), CB_SETCURSEL, 2, 0);
-        ClickButton(hDlg, 1001);
+        SendMessageW(GetDlgItem(hDlg, kIdMoveOperation), CB_SETCURSEL, 2, 0);
+        ClickButton(hDlg, kIdCancelButton);
     });
     EXPECT_EQ(0, RunDataMove(nullptr, &m_App, *m_pDoc, ProjectData().m_Context, false, kLayerBlock, 40, 40));
     ASSERT_TRUE(canceller.Join());
@@ -62,10 +63,10 @@ TEST_F(DataMoveDlgTest, APaletteMoveLeavesEveryInheritingCellWithItsParentsNewDa
     const std::string second = items[2].m_Name;
     ASSERT_NE(first, second);
     cWindowWatcher watcher("データの移動", [](HWND hDlg) {
-        SetWindowTextW(GetDlgItem(hDlg, 1038), L"2");
-        SetWindowTextW(GetDlgItem(hDlg, 1004), L"2");
-        SetWindowTextW(GetDlgItem(hDlg, 1005), L"1");
-        ClickButton(hDlg, 1000);
+        SetWindowTextW(GetDlgItem(hDlg, kIdMoveFirst), L"2");
+        SetWindowTextW(GetDlgItem(hDlg, kIdMoveLast), L"2");
+        SetWindowTextW(GetDlgItem(hDlg, kIdMoveTarget), L"1");
+        ClickButton(hDlg, kIdOkButton);
     });
     EXPECT_EQ(IDOK,
               RunPaletteDataMove(nullptr, &m_App, *m_pDoc, ProjectData().m_Context, false, kLayerItem, 40, 40));

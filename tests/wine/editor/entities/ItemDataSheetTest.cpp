@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EntityFixture.h"
+#include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/ItemDataSheet.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
@@ -39,17 +40,17 @@ TEST_F(ItemDataSheetTest, AStagePaletteItemIsEditedOnBothPagesAndSaved)
     EXPECT_EQ(0, ListInstanceMismatches(kItemBasicTemplate, pBasic->m_CondList.m_List).size());
     EXPECT_EQ("アイテムデータ", TextOf(hSheet).substr(0, std::string("アイテムデータ").size()));
     EXPECT_EQ(eDataEditor::Item, DataEditorMemory().Current);
-    EXPECT_EQ(2, SendMessageW(GetDlgItem(m_hBasic, 1268), CB_GETCOUNT, 0, 0));  // no stage parent here
+    EXPECT_EQ(2, SendMessageW(GetDlgItem(m_hBasic, kIdInheritKind), CB_GETCOUNT, 0, 0));  // no stage parent here
 
-    TypeText(m_hBasic, 1002, "金のコイン");
-    ChooseCombo(m_hBasic, 1254, 1);  // character graphics: frames 0 to 39
-    EXPECT_TRUE(IsEnabledItem(m_hBasic, 1038));
-    TypeText(m_hBasic, 1038, "50");
+    TypeText(m_hBasic, kIdEntryName, "金のコイン");
+    ChooseCombo(m_hBasic, kIdGraphicKind, 1);  // character graphics: frames 0 to 39
+    EXPECT_TRUE(IsEnabledItem(m_hBasic, kIdFrame));
+    TypeText(m_hBasic, kIdFrame, "50");
     Loop();
-    EXPECT_EQ("39", ItemText(m_hBasic, 1038));
-    ChooseCombo(m_hBasic, 1254, 2);
-    EXPECT_FALSE(IsEnabledItem(m_hBasic, 1038));
-    TypeText(m_hBasic, 1040, "-700");
+    EXPECT_EQ("39", ItemText(m_hBasic, kIdFrame));
+    ChooseCombo(m_hBasic, kIdGraphicKind, 2);
+    EXPECT_FALSE(IsEnabledItem(m_hBasic, kIdFrame));
+    TypeText(m_hBasic, kIdItemOffsetX, "-700");
     Loop();
     SaveScreenshot("item_data_sheet_basic");
 
@@ -59,9 +60,9 @@ TEST_F(ItemDataSheetTest, AStagePaletteItemIsEditedOnBothPagesAndSaved)
     ASSERT_TRUE(hEffect);
     EXPECT_EQ(0, ListInstanceMismatches(kItemEffectTemplate, pEffect->m_Commands).size());
     EXPECT_EQ("金のコイン", pEffect->m_Work.m_Name);  // the page took the other's work
-    EXPECT_FALSE(IsEnabledItem(hEffect, 1028));        // no parent: the flags stay off
-    ChooseCombo(hEffect, 1266, 9);                     // ×100
-    ChooseCombo(hEffect, 1265, 1);
+    EXPECT_FALSE(IsEnabledItem(hEffect, kIdItemInheritEffect));        // no parent: the flags stay off
+    ChooseCombo(hEffect, kIdItemEnlargement, 9);                     // ×100
+    ChooseCombo(hEffect, kIdItemGainType, 1);
     Loop();
     SaveScreenshot("item_data_sheet_effect");
 
@@ -90,26 +91,26 @@ TEST_F(ItemDataSheetTest, TakingTheEffectFromTheParentLocksTheCommandList)
     ASSERT_TRUE(BeginPaletteEdit<cEdItem>(*m_pDoc, true, 1));
     cItemDataSheet* pSheet = Open();
     ASSERT_NE(nullptr, pSheet);
-    ChooseCombo(m_hBasic, 1268, 1);  // the common palette
-    EXPECT_TRUE(IsEnabledItem(m_hBasic, 1269));
-    EXPECT_TRUE(IsEnabledItem(m_hBasic, 1024));
+    ChooseCombo(m_hBasic, kIdInheritKind, 1);  // the common palette
+    EXPECT_TRUE(IsEnabledItem(m_hBasic, kIdInheritEntry));
+    EXPECT_TRUE(IsEnabledItem(m_hBasic, kIdItemInheritName));
     pSheet->SetCurPage(1);
     Loop();
     HWND hEffect = pSheet->Pages()[1]->m_hWnd;
-    EXPECT_TRUE(IsEnabledItem(hEffect, 1028));
-    EXPECT_TRUE(IsEnabledItem(hEffect, 1095));
-    SendMessageW(GetDlgItem(hEffect, 1028), BM_SETCHECK, BST_CHECKED, 0);
-    Click(hEffect, 1028);
-    for (int id : {1068, 1070, 1069, 1095}) {
+    EXPECT_TRUE(IsEnabledItem(hEffect, kIdItemInheritEffect));
+    EXPECT_TRUE(IsEnabledItem(hEffect, kIdItemEffectList));
+    SendMessageW(GetDlgItem(hEffect, kIdItemInheritEffect), BM_SETCHECK, BST_CHECKED, 0);
+    Click(hEffect, kIdItemInheritEffect);
+    for (int id : {kIdItemEffectInsert, kIdItemEffectEdit, kIdItemEffectDelete, kIdItemEffectList}) {
         EXPECT_FALSE(IsEnabledItem(hEffect, id)) << id;
     }
-    EXPECT_TRUE(IsEnabledItem(hEffect, 1266));
+    EXPECT_TRUE(IsEnabledItem(hEffect, kIdItemEnlargement));
 
     // Back to no parent: every flag of the item goes.
     pSheet->SetCurPage(0);
     Loop();
-    ChooseCombo(m_hBasic, 1268, 0);
-    EXPECT_FALSE(IsEnabledItem(m_hBasic, 1269));
+    ChooseCombo(m_hBasic, kIdInheritKind, 0);
+    EXPECT_FALSE(IsEnabledItem(m_hBasic, kIdInheritEntry));
     SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
     Loop();
     const cEdItem& item = m_pDoc->Stage.m_PaletteItems[1];

@@ -289,7 +289,6 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
     scene.UseStage(&stage);
     scene.SetLoadedStage(&settings);
     scene.m_Project = {&Database(), &SystemData, &CommonPalette};
-    cPlayScope scope(scene);
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;
 
@@ -325,7 +324,7 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
         seen.bTint |= scene.m_Tint.bSet != 0;
         seen.bBackground |= BackgroundsShown(scene) != backs;
         seen.bVars |= Variables(scene, host) != vars;
-        seen.bEnd |= scene.m_EndRequest == 1 || scene.m_State == kPlayStageEnd;
+        seen.bEnd |= scene.m_Requests.EndRequest == 1 || scene.m_State == kPlayStageEnd;
     }
     seen.Sounds = host.m_Sounds.size();
     seen.Music = host.m_Music.size();
@@ -438,7 +437,7 @@ sCommandPlayed PlayCommandStage(const std::string& base, int32_t table, int32_t 
         bBase = Play(base, bHero, baseSeen);
     }
     // The picture command's picture is loaded from its file and drawn.
-    const bool bPicture = (table == 0 && kind == kCmdPicture) || (table != 0 && kind + kItemKindShift == kCmdPicture);
+    const bool bPicture = (table == 0 && kind == kCmdPicture) || (table != 0 && kind + kItemToCharaKind == kCmdPicture);
     std::unique_ptr<sPictureScreen> pScreen;
     if (bPicture) {
         pScreen = std::make_unique<sPictureScreen>();
@@ -460,7 +459,7 @@ sCommandPlayed PlayCommandStage(const std::string& base, int32_t table, int32_t 
         played.PictureHeight = seen.Picture.Height;
     }
     if (table == 0 || kind >= 2) {
-        const sKindCheck& check = kChecks[table == 0 ? kind : kind + kItemKindShift];
+        const sKindCheck& check = kChecks[table == 0 ? kind : kind + kItemToCharaKind];
         played.bSeen = seen.bSubject && check.Seen(seen, baseSeen);
         played.What = std::string(check.What) + ": " + Describe(seen) + " | base: " + Describe(baseSeen);
     } else {

@@ -20,6 +20,7 @@
 #include "editor/flows/CommandForms.h"
 #include "editor/flows/CommandSummary.h"
 #include "editor/flows/CondForms.h"
+#include "editor/flows/FlowsIds.h"
 #include "editor/flows/win32/FlowDialogs.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/ProjectLoad.h"
@@ -109,19 +110,19 @@ protected:
 void FillIn(int32_t table, int32_t kind, HWND hDialog)
 {
     switch (table == 0 || kind < 2 ? kind + (table == 0 ? 0 : 100) : kind + 15) {
-    case 9: Pick(hDialog, 1127, 1); break;              // "右を向く"
-    case 14: Pick(hDialog, 1385, 1); break;             // the walker
-    case 16: Pick(hDialog, 1178, 5); break;             // "永久停止" of this flow
-    case 19: Type(hDialog, 1002, "ようこそ"); break;
-    case 21: Pick(hDialog, 1390, 1); break;             // "自分"
-    case 22: Type(hDialog, 1403, "7"); break;           // = 7
-    case 24: Pick(hDialog, 1409, 3); break;             // the goal flag
-    case 25: Type(hDialog, 1036, "5"); break;           // graphic 5
-    case 26: Pick(hDialog, 1223, table == 0 ? 1 : 0); break;  // a set the subject has not
-    case 31: Pick(hDialog, 1234, kPictureSign); break;     // the bundled picture
-    case 33: Pick(hDialog, 1261, 2); break;             // first layer, "反転"
-    case 36: Type(hDialog, 1377, "S1 = 5"); break;
-    case 101: Pick(hDialog, 1178, 2); break;            // "削除", "全て削除"
+    case 9: Pick(hDialog, kIdTurnFacing, 1); break;                     // "右を向く"
+    case 14: Pick(hDialog, kIdSummonEntry, 1); break;                   // the walker
+    case 16: Pick(hDialog, kIdFlowOp, 5); break;                        // "永久停止" of this flow
+    case 19: Type(hDialog, kIdMessageText, "ようこそ"); break;
+    case 21: Pick(hDialog, kIdTargetWho, 1); break;                     // "自分"
+    case 22: Type(hDialog, kIdRightValue, "7"); break;                  // = 7
+    case 24: Pick(hDialog, kIdItemGetEntry, 3); break;                  // the goal flag
+    case 25: Type(hDialog, kIdGraphicChangeNo, "5"); break;             // graphic 5
+    case 26: Pick(hDialog, kIdAnimeSetRow, table == 0 ? 1 : 0); break;  // a set the subject has not
+    case 31: Pick(hDialog, kIdPictureRow, kPictureSign); break;         // the bundled picture
+    case 33: Pick(hDialog, kIdBackShow, 2); break;                      // first layer, "反転"
+    case 36: Type(hDialog, kIdCodeText, "S1 = 5"); break;
+    case 101: Pick(hDialog, kIdFlowOp, 2); break;                   // "削除", "全て削除"
     default: return;
     }
     Settle();
@@ -318,8 +319,8 @@ TEST_F(ItemCommandsWineTest, AnExistingWarpOpensItsDialogAtOnceAndCancelStoresNo
                 HWND hDialog = WaitForWindow("ワープ");
                 ASSERT_NE(nullptr, hDialog);
                 bChooserSeen = WaitForWindow("コマンド", 100) != nullptr;
-                EXPECT_EQ("9", TextOf(GetDlgItem(hDialog, 1122)));
-                Type(hDialog, 1122, "30");
+                EXPECT_EQ("9", TextOf(GetDlgItem(hDialog, kIdMoveDistance)));
+                Type(hDialog, kIdMoveDistance, "30");
                 Settle();
                 ClickButton(hDialog, kIdCancelButton);
             });
@@ -340,7 +341,7 @@ TEST_F(ItemCommandsWineTest, ADamagedKindOpensTheChooserAloneAndIsReported)
             [&] {
                 HWND hChooser = WaitForWindow("コマンド");
                 ASSERT_NE(nullptr, hChooser);
-                for (int id = 1267; id <= 1312; ++id) {
+                for (int id = kIdChooserButton1; id <= kIdChooserButton45; ++id) {
                     visible += IsWindowVisible(GetDlgItem(hChooser, id)) ? 1 : 0;
                 }
                 PauseToLook();
@@ -392,8 +393,8 @@ TEST_F(ConditionsWineTest, DistanceIsOfferedToBlocksOnlyWhileCharactersAreEdited
             HWND hChooser = WaitForWindow("条件");
             ASSERT_NE(nullptr, hChooser);
             Settle();
-            bDistance = Enabled(hChooser, 1273);
-            caption = TextOf(GetDlgItem(hChooser, 1273));
+            bDistance = Enabled(hChooser, kIdChooserButton7);
+            caption = TextOf(GetDlgItem(hChooser, kIdChooserButton7));
             PostMessageW(hChooser, WM_CLOSE, 0, 0);
         });
     EXPECT_FALSE(bDistance);
@@ -413,12 +414,12 @@ TEST_F(ConditionsWineTest, AKeyConditionsTimesFollowEachOther)
             [&] {
                 HWND hDialog = WaitForWindow("キー条件");
                 ASSERT_NE(nullptr, hDialog);
-                Type(hDialog, 1038, "30");
-                Pick(hDialog, 1099, 1);
-                SendMessageW(GetDlgItem(hDialog, 1111), BM_SETCHECK, BST_CHECKED, 0);
-                PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(1111, BN_CLICKED), 0);
+                Type(hDialog, kIdKeyPressMin, "30");
+                Pick(hDialog, kIdKeyZ, 1);
+                SendMessageW(GetDlgItem(hDialog, kIdKeyPressEndless), BM_SETCHECK, BST_CHECKED, 0);
+                PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(kIdKeyPressEndless, BN_CLICKED), 0);
                 Settle();
-                bMaxEnabled = Enabled(hDialog, 1109);
+                bMaxEnabled = Enabled(hDialog, kIdKeyPressMax);
                 PauseToLook();
                 ClickButton(hDialog, kIdOkButton);
             });
@@ -447,16 +448,16 @@ TEST_F(DialogChecksWineTest, TheDistanceCheckKeepsTheLinearMovementOpen)
             [&] {
                 HWND hChooser = WaitForWindow("コマンド");
                 ASSERT_NE(nullptr, hChooser);
-                ClickButton(hChooser, 1268);
+                ClickButton(hChooser, kIdChooserButton2);
                 HWND hDialog = WaitForWindow("直線移動");
                 ASSERT_NE(nullptr, hDialog);
-                Pick(hDialog, 1126, 2);
-                Pick(hDialog, 1131, 1);
+                Pick(hDialog, kIdMoveSetType, 2);
+                Pick(hDialog, kIdMoveDistanceUnit, 1);
                 Settle();
-                Type(hDialog, 1122, "1");
-                Type(hDialog, 1118, "20");
+                Type(hDialog, kIdMoveDistance, "1");
+                Type(hDialog, kIdMoveSpeed, "20");
                 Settle();
-                ratio = TextOf(GetDlgItem(hDialog, 1440));
+                ratio = TextOf(GetDlgItem(hDialog, kIdMoveRatio));
                 ClickButton(hDialog, kIdOkButton);
                 HWND hError = WaitForWindow("エラー");
                 bErrorShown = hError != nullptr;
@@ -465,7 +466,7 @@ TEST_F(DialogChecksWineTest, TheDistanceCheckKeepsTheLinearMovementOpen)
                 }
                 Settle();
                 bStillOpen = IsWindow(hDialog) && IsWindowVisible(hDialog);
-                Type(hDialog, 1118, "-10");
+                Type(hDialog, kIdMoveSpeed, "-10");
                 Settle();
                 ClickButton(hDialog, kIdOkButton);
             });
@@ -491,7 +492,7 @@ TEST_F(DialogChecksWineTest, CodeWithAnErrorIsShownAndNotStored)
             [&] {
                 HWND hDialog = WaitForWindow("コードの実行");
                 ASSERT_NE(nullptr, hDialog);
-                Type(hDialog, 1377, "zz.hp = 1");
+                Type(hDialog, kIdCodeText, "zz.hp = 1");
                 Settle();
                 ClickButton(hDialog, kIdOkButton);
                 HWND hError = WaitForWindow("エラー");
@@ -523,15 +524,15 @@ TEST_F(DialogChecksWineTest, TheShotsFormationRulesReachTheControls)
             [&] {
                 HWND hChooser = WaitForWindow("コマンド");
                 ASSERT_NE(nullptr, hChooser);
-                ClickButton(hChooser, 1277);
+                ClickButton(hChooser, kIdChooserButton11);
                 HWND hDialog = WaitForWindow("ショット");
                 ASSERT_NE(nullptr, hDialog);
-                Pick(hDialog, 12641, 3);  // 落雷
+                Pick(hDialog, kIdFormation, 3);  // 落雷
                 Settle();
-                label = TextOf(GetDlgItem(hDialog, 1152));
-                rows = TextOf(GetDlgItem(hDialog, 1042));
-                bAimEnabled = Enabled(hDialog, 1063);
-                aim = SendMessageW(GetDlgItem(hDialog, 1063), BM_GETCHECK, 0, 0);
+                label = TextOf(GetDlgItem(hDialog, kIdFormationLabel2));
+                rows = TextOf(GetDlgItem(hDialog, kIdFormationParam2));
+                bAimEnabled = Enabled(hDialog, kIdShotAimTarget);
+                aim = SendMessageW(GetDlgItem(hDialog, kIdShotAimTarget), BM_GETCHECK, 0, 0);
                 PauseToLook();
                 ClickButton(hDialog, kIdOkButton);
             });

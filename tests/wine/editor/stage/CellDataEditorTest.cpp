@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "editor/flows/FlowsIds.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
@@ -92,26 +93,26 @@ TEST_F(CellDataEditorTest, TheFlowDialogsOpenTheFlowPageAndTheGraphicChooser)
     ASSERT_TRUE(hSheet);
     HWND hEffects = SheetPage(hSheet, 1);
     ASSERT_TRUE(hEffects);
-    const LRESULT lines = AskWindow(GetDlgItem(hEffects, 1095), LB_GETCOUNT);
+    const LRESULT lines = AskWindow(GetDlgItem(hEffects, kIdItemEffectList), LB_GETCOUNT);
     HWND hChooser = nullptr;
     HWND hFlowOp = m_Editor.InsertCommand(hEffects, "フローの変更", "フローの変更", hChooser);
     if (!hFlowOp) {
         SaveScreenshot("editor_item_command_missing");
     }
     ASSERT_TRUE(hFlowOp);
-    PressButton(hFlowOp, 1179);  // "フローの設定"
+    PressButton(hFlowOp, kIdFlowOpFlows);  // "フローの設定"
     HWND hFlows = m_Editor.WaitForBox("フローデータ");
     ASSERT_TRUE(hFlows);
     EXPECT_FALSE(IsWindowEnabled(hFlowOp));
-    PressButton(hFlows, 1066);  // a second flow
-    EXPECT_TRUE(WaitUntil([&] { return AskWindow(GetDlgItem(hFlows, 1082), LB_GETCOUNT) == 3; }));
+    PressButton(hFlows, kIdFlowInsert);  // a second flow
+    EXPECT_TRUE(WaitUntil([&] { return AskWindow(GetDlgItem(hFlows, kIdFlowList), LB_GETCOUNT) == 3; }));
     Sleep(500);
     SaveScreenshot("editor_item_flows_dialog");
-    PressButton(hFlows, 1000);
+    PressButton(hFlows, kIdOkButton);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hFlows) && IsWindowEnabled(hFlowOp) != FALSE; }));
-    PressButton(hFlowOp, 1000);
+    PressButton(hFlowOp, kIdOkButton);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hFlowOp) && !IsWindow(hChooser); }));
-    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hEffects, 1095), LB_GETCOUNT));
+    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hEffects, kIdItemEffectList), LB_GETCOUNT));
     ASSERT_TRUE(m_Editor.EndSheet(hSheet, PSBTN_CANCEL));
 
     hSheet = OpenCell(kWalkerX, kWalkerY, kScroll, "キャラデータ");
@@ -120,7 +121,7 @@ TEST_F(CellDataEditorTest, TheFlowDialogsOpenTheFlowPageAndTheGraphicChooser)
     ASSERT_TRUE(hFlowPage);
     HWND hShot = m_Editor.InsertCommand(hFlowPage, "ショット", "ショット", hChooser);
     ASSERT_TRUE(hShot);
-    PressButton(hShot, 1446);  // "一覧"
+    PressButton(hShot, kIdShotGraphicList);  // "一覧"
     HWND hGraphics = m_Editor.WaitForBox("グラフィック");
     ASSERT_TRUE(hGraphics);
     // It draws the sheet after each message it handles.
@@ -129,8 +130,8 @@ TEST_F(CellDataEditorTest, TheFlowDialogsOpenTheFlowPageAndTheGraphicChooser)
     SaveScreenshot("editor_shot_graphic_chooser");
     ClickInWindow(hGraphics, {48, 16});  // column 1, row 0: cell 15
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hGraphics); }));
-    EXPECT_EQ("15", ControlText(hShot, 1036));
-    PressButton(hShot, 1001);
+    EXPECT_EQ("15", ControlText(hShot, kIdShotGraphic));
+    PressButton(hShot, kIdCancelButton);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hShot) && !IsWindow(hChooser); }));
     ASSERT_TRUE(m_Editor.EndSheet(hSheet, PSBTN_CANCEL));
 }

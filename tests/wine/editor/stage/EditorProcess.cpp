@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "editor/entities/EntitiesIds.h"
+#include "editor/stage/EditorIds.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleProject.h"
 #include "support/TestFiles.h"
@@ -155,7 +157,7 @@ bool cEditorProcess::ChooseFile(const std::string& caption, const std::string& n
 POINT cEditorProcess::CellCentre(int32_t column, int32_t row)
 {
     RECT rc = {};
-    GetWindowRect(GetDlgItem(m_hEditor, 1006), &rc);
+    GetWindowRect(GetDlgItem(m_hEditor, kStageViewId), &rc);
     return {rc.left + column * 32 + 16, rc.top + row * 32 + 16};
 }
 
@@ -269,11 +271,9 @@ bool cEditorProcess::EndSheet(HWND hSheet, int button)
 
 HWND cEditorProcess::InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser)
 {
-    constexpr uint16_t kCommandList = 1095;
-    constexpr uint16_t kCommandInsert = 1068;
-    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
-    SelectListLine(hPage, kCommandList, lines - 1);
-    PressButton(hPage, kCommandInsert);
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
+    SelectListLine(hPage, kIdFlowCommandList, lines - 1);
+    PressButton(hPage, kIdFlowCommandInsert);
     hChooser = WaitForBox("コマンド");
     HWND hButton = hChooser ? ChildWithText(hChooser, kind) : nullptr;
     if (!hButton) {
@@ -285,11 +285,9 @@ HWND cEditorProcess::InsertCommand(HWND hPage, const std::string& kind, const st
 
 bool cEditorProcess::AddWaitByHand(HWND hPage)
 {
-    constexpr uint16_t kCommandList = 1095;
-    constexpr uint16_t kCommandInsert = 1068;
-    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
-    ClickListLine(hPage, kCommandList, lines - 1);
-    ClickItem(hPage, kCommandInsert);
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
+    ClickListLine(hPage, kIdFlowCommandList, lines - 1);
+    ClickItem(hPage, kIdFlowCommandInsert);
     HWND hChooser = WaitForBox("コマンド");
     if (!hChooser) {
         return false;

@@ -7,13 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "editor/entities/EntitiesIds.h"
+#include "editor/stage/EditorIds.h"
 #include "support/TestFiles.h"
 #include "EditorProcess.h"
 
-// The controls of the character sheet's flow page that the tests drive.
-constexpr uint16_t kInheritFlows = 1024;
-constexpr uint16_t kFlowList = 1082;
-constexpr uint16_t kCommandList = 1095;
 constexpr uint8_t kWaitKind = 1;  // a wait command
 
 class cEditorProjectTest : public ::testing::Test {

@@ -6,13 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/stage/PaletteIds.h"
 #include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 
 namespace {
-
-constexpr int kViewId = 1006;
 
 RECT WindowRectOf(HWND hWnd)
 {
@@ -58,13 +57,13 @@ TEST_F(EditorRestartTest, TheCommonPaletteKeepsItsSizeAfterARestart)
     ASSERT_TRUE(Start());
     HWND hPalette = m_Editor.WaitForBox("[コモン]ブロックパレット");
     ASSERT_TRUE(hPalette);
-    const RECT view = WindowRectOf(GetDlgItem(hPalette, kViewId));
+    const RECT view = WindowRectOf(GetDlgItem(hPalette, kPaletteViewId));
     End();
 
     ASSERT_TRUE(Start());
     hPalette = m_Editor.WaitForBox("[コモン]ブロックパレット");
     ASSERT_TRUE(hPalette);
-    const RECT again = WindowRectOf(GetDlgItem(hPalette, kViewId));
+    const RECT again = WindowRectOf(GetDlgItem(hPalette, kPaletteViewId));
     EXPECT_EQ(view.bottom - view.top, again.bottom - again.top);
     End();
 }

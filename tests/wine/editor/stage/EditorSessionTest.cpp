@@ -146,7 +146,7 @@ TEST_F(EditorSessionTest, SettingsMenuOpensTheWorldMapAndTheDatabase)
     HWND hEditor = editor.WaitForStageEditor("World1-1.stg4_533");
     ASSERT_TRUE(hEditor);
 
-    PostMessageW(hEditor, WM_COMMAND, 40064, 0);  // ワールドマップ
+    PostMessageW(hEditor, WM_COMMAND, kMenuWorldMap, 0);  // ワールドマップ
     HWND hWorld = editor.WaitForBox("ワールドマップ");
     ASSERT_TRUE(hWorld);
     EXPECT_FALSE(IsWindowVisible(hEditor));
@@ -166,7 +166,7 @@ TEST_F(EditorSessionTest, SettingsMenuOpensTheWorldMapAndTheDatabase)
     EXPECT_EQ(0, map.ChipAt(0, 0));
     EXPECT_EQ(0, map.ChipAt(map.m_nWidth - 1, map.m_nHeight - 1));
 
-    PostMessageW(hEditor, WM_COMMAND, 40063, 0);  // データベース
+    PostMessageW(hEditor, WM_COMMAND, kMenuDatabase, 0);  // データベース
     HWND hDatabase = editor.WaitForBox("データベース");
     ASSERT_TRUE(hDatabase);
     SaveScreenshot("editor_database");

@@ -138,7 +138,7 @@ protected:
     POINT CellPoint(int32_t x, int32_t y) const
     {
         RECT rc = {};
-        GetWindowRect(GetDlgItem(m_hEditor, 1006), &rc);
+        GetWindowRect(GetDlgItem(m_hEditor, kStageViewId), &rc);
         return {rc.left + (x - m_Left) * 32 + 16, rc.top + (y - m_Top) * 32 + 16};
     }
     int16_t BlockInFile(int32_t x, int32_t y) const
@@ -151,9 +151,8 @@ protected:
     }
     bool UndoEnabled() const
     {
-        constexpr WPARAM kUndoButton = 40052;
         HWND hToolBar = FindWindowExW(m_hEditor, nullptr, TOOLBARCLASSNAMEW, nullptr);
-        return AskWindow(hToolBar, TB_ISBUTTONENABLED, kUndoButton) != 0;
+        return AskWindow(hToolBar, TB_ISBUTTONENABLED, kMenuUndo) != 0;
     }
 
     cEditorProcess m_Editor;

@@ -278,7 +278,7 @@ TEST_F(EditsInGameTest, TheGameShowsTheSystemSettingsSavedByTheEditor)
 
     HWND hEditor = StartEditor();
     ASSERT_TRUE(hEditor);
-    PostMessageW(hEditor, WM_COMMAND, 40122, 0);  // システムの設定
+    PostMessageW(hEditor, WM_COMMAND, kMenuSystemSettings, 0);  // システムの設定
     HWND hSheet = m_Editor.WaitForBox("システムの設定");
     ASSERT_TRUE(hSheet);
     HWND hPage = TurnPageTo(hSheet, 0);
@@ -319,7 +319,7 @@ TEST_F(EditsInGameTest, TheGameShowsTheWorldMapSavedByTheEditor)
 
     HWND hEditor = StartEditor();
     ASSERT_TRUE(hEditor);
-    PostMessageW(hEditor, WM_COMMAND, 40064, 0);  // ワールドマップ
+    PostMessageW(hEditor, WM_COMMAND, kMenuWorldMap, 0);  // ワールドマップ
     HWND hWorld = m_Editor.WaitForBox("ワールドマップ");
     ASSERT_TRUE(hWorld);
     PostMessageW(hWorld, WM_COMMAND, 40066, 0);  // 全てのマップチップをクリア

@@ -61,7 +61,7 @@ protected:
     {
         hSheet = m_Editor.OpenCellData(m_Column, m_Row, "キャラデータ");
         HWND hPage = hSheet ? TurnToPage(hSheet, 3) : nullptr;
-        return hPage && GetDlgItem(hPage, kFlowList) ? hPage : nullptr;
+        return hPage && GetDlgItem(hPage, kIdFlowList) ? hPage : nullptr;
     }
 
     cEditorProcess m_Editor;
@@ -74,34 +74,34 @@ TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandA
     HWND hSheet = nullptr;
     HWND hPage = OpenFlowPage(hSheet);
     ASSERT_TRUE(hPage);
-    if (IsDlgButtonChecked(hPage, kInheritFlows) == BST_CHECKED) {
-        ClickItem(hPage, kInheritFlows);
+    if (IsDlgButtonChecked(hPage, kIdFlowInherit) == BST_CHECKED) {
+        ClickItem(hPage, kIdFlowInherit);
     }
-    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, kFlowList)));
-    const std::string firstFlowCommand = ListLine(hPage, kCommandList, 0);
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, kIdFlowList)));
+    const std::string firstFlowCommand = ListLine(hPage, kIdFlowCommandList, 0);
 
-    ClickListLine(hPage, kFlowList, 1);
+    ClickListLine(hPage, kIdFlowList, 1);
     SaveScreenshot("flow_page_second_flow");
     // The flow list is drawn again, with the clicked flow selected.
-    EXPECT_TRUE(LineShownSelected(hPage, kFlowList, 1));
-    EXPECT_FALSE(LineShownSelected(hPage, kFlowList, 0));
-    const std::string secondFlowCommand = ListLine(hPage, kCommandList, 0);
+    EXPECT_TRUE(LineShownSelected(hPage, kIdFlowList, 1));
+    EXPECT_FALSE(LineShownSelected(hPage, kIdFlowList, 0));
+    const std::string secondFlowCommand = ListLine(hPage, kIdFlowCommandList, 0);
     EXPECT_NE(firstFlowCommand, secondFlowCommand);
 
     // A wait at the end of the second flow's commands.
-    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
     ASSERT_TRUE(m_Editor.AddWaitByHand(hPage));
-    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
     ClickItem(hSheet, IDOK);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
 
     hPage = OpenFlowPage(hSheet);
     ASSERT_TRUE(hPage);
-    ClickListLine(hPage, kFlowList, 1);
+    ClickListLine(hPage, kIdFlowList, 1);
     SaveScreenshot("flow_page_reopened");
-    EXPECT_EQ(secondFlowCommand, ListLine(hPage, kCommandList, 0));
-    EXPECT_NE(std::string::npos, ListLine(hPage, kCommandList, lines - 1).find("ウエイト"))
-        << ListLine(hPage, kCommandList, lines - 1);
+    EXPECT_EQ(secondFlowCommand, ListLine(hPage, kIdFlowCommandList, 0));
+    EXPECT_NE(std::string::npos, ListLine(hPage, kIdFlowCommandList, lines - 1).find("ウエイト"))
+        << ListLine(hPage, kIdFlowCommandList, lines - 1);
     ClickItem(hSheet, IDCANCEL);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
 

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr uint16_t kCommandInsert = 1068;
 
 double Seconds()
 {
@@ -196,12 +195,12 @@ TEST_F(OpeningTimesTest, TheSlowerWindowsOpenAndTheLayersSwitch)
     ASSERT_TRUE(hSheet);
     HWND hPage = TurnToPage(hSheet, 3);
     ASSERT_TRUE(hPage);
-    if (IsDlgButtonChecked(hPage, kInheritFlows) == BST_CHECKED) {
-        ClickItem(hPage, kInheritFlows);
+    if (IsDlgButtonChecked(hPage, kIdFlowInherit) == BST_CHECKED) {
+        ClickItem(hPage, kIdFlowInherit);
     }
-    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
-    ClickListLine(hPage, kCommandList, lines - 1);
-    const POINT insert = MiddleOf(GetDlgItem(hPage, kCommandInsert));
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
+    ClickListLine(hPage, kIdFlowCommandList, lines - 1);
+    const POINT insert = MiddleOf(GetDlgItem(hPage, kIdFlowCommandInsert));
     HWND hChooser = Time(
         "the command chooser", hSheet, [&] { ClickPoint(insert, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1); },
         "コマンド");
@@ -216,15 +215,15 @@ TEST_F(OpeningTimesTest, TheSlowerWindowsOpenAndTheLayersSwitch)
          [&] { ClickPoint(ok, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1); }, "", hChooser);
     CloseSheet(hSheet);
 
-    hSheet = SettingsMenuItem("the database", 40063, "データベース");
+    hSheet = SettingsMenuItem("the database", kMenuDatabase, "データベース");
     ASSERT_TRUE(hSheet);
     CloseSheet(hSheet);
-    HWND hWorld = SettingsMenuItem("the world map", 40064, "ワールドマップ");
+    HWND hWorld = SettingsMenuItem("the world map", kMenuWorldMap, "ワールドマップ");
     ASSERT_TRUE(hWorld);
     PostMessageW(hWorld, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_hEditor) && IsWindowEnabled(m_hEditor); }));
     ASSERT_TRUE(Settled(m_hEditor));
-    hSheet = SettingsMenuItem("the system settings", 40122, "システムの設定");
+    hSheet = SettingsMenuItem("the system settings", kMenuSystemSettings, "システムの設定");
     ASSERT_TRUE(hSheet);
     CloseSheet(hSheet);
 }

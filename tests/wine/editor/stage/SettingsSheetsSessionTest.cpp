@@ -109,7 +109,7 @@ protected:
     HWND OpenSystem(cSystemData& stored, int index, HWND& hPage)
     {
         EXPECT_EQ(eLoadResult::Loaded, LoadRecordFile(stored, File("System.dat")));
-        HWND hSheet = Open(40122, "システムの設定");
+        HWND hSheet = Open(kMenuSystemSettings, "システムの設定");
         hPage = hSheet ? TurnTo(hSheet, index) : nullptr;
         return hPage ? hSheet : nullptr;
     }
@@ -374,6 +374,6 @@ TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
 
 INSTANTIATE_TEST_SUITE_P(Sheets, BlockedSaveTest,
                          ::testing::Values(sBlockedSave{40062, "プロジェクトオプション", "PrjOption.dat"},
-                                           sBlockedSave{40122, "システムの設定", "System.dat"}));
+                                           sBlockedSave{kMenuSystemSettings, "システムの設定", "System.dat"}));
 
 }  // namespace

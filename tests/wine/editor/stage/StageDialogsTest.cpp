@@ -17,6 +17,7 @@
 
 #include "data/project/Palette.h"
 #include "data/stage/Stage.h"
+#include "editor/stage/StageSettingsIds.h"
 #include "framework/win32/Vox.h"
 #include "framework/win32/WideText.h"
 #include "support/OggBuilder.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-enum : WPARAM { kNewStageCmd = 40079, kStageOptionsCmd = 40085, kStageSettingsCmd = 40013, kSaveCmd = 40077 };
-constexpr int kOkId = 1000;  // the dialogs' OK button
 
 void SelectComboItem(HWND hDialog, int id, int position)
 {
@@ -74,7 +73,7 @@ protected:
         }
         EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
         // The menu's save, as Ctrl+S gives it: a posted command needs no focus.
-        PostMessageW(hEditor, WM_COMMAND, kSaveCmd, 0);
+        PostMessageW(hEditor, WM_COMMAND, kMenuSave, 0);
         return WaitUntil([&] {
             return saved.Load(StagePath(kStageName)) == eLoadResult::Loaded && condition(saved);
         });
@@ -96,17 +95,17 @@ TEST_F(StageDialogsTest, TheStageOptionsSetTheUndoDepthThatIsSavedWithTheStage)
     HWND hEditor = StartEditor(editor);
     ASSERT_TRUE(hEditor);
 
-    PostMessageW(hEditor, WM_COMMAND, kStageOptionsCmd, 0);
+    PostMessageW(hEditor, WM_COMMAND, kMenuStageOptions, 0);
     HWND hDialog = editor.WaitForBox("ステージオプション");
     ASSERT_TRUE(hDialog);
-    EXPECT_FALSE(IsWindowVisible(GetDlgItem(hDialog, 1006)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(hDialog, kIdOptionHeader)));
     EXPECT_FALSE(IsWindowEnabled(hEditor));
-    SetItemText(hDialog, 1036, "12");  // beyond 9
+    SetItemText(hDialog, kIdOptionDepth, "12");  // beyond 9
     SelectComboItem(hDialog, 1288, 1);
     EXPECT_EQ(1, SendWithTimeout(GetDlgItem(hDialog, 1288), CB_GETCURSEL, 0, 0));
     PumpFor(500);  // painted
     SaveScreenshot("editor_stage_options");
-    ClickButton(hDialog, kOkId);
+    ClickButton(hDialog, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hDialog); }));
     EXPECT_TRUE(IsWindowEnabled(hEditor));
 
@@ -127,7 +126,7 @@ TEST_F(StageDialogsTest, ANewStageTakesTheCommonPaletteAndIsSavedUnderANewName)
     HWND hEditor = StartEditor(editor);
     ASSERT_TRUE(hEditor);
 
-    PostMessageW(hEditor, WM_COMMAND, kNewStageCmd, 0);
+    PostMessageW(hEditor, WM_COMMAND, kMenuNewStage, 0);
     HWND hDialog = editor.WaitForBox("ステージの新規作成");
     ASSERT_TRUE(hDialog);
     SetItemText(hDialog, 1247, "");
@@ -138,7 +137,7 @@ TEST_F(StageDialogsTest, ANewStageTakesTheCommonPaletteAndIsSavedUnderANewName)
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, 1312)));
     PumpFor(500);
     SaveScreenshot("editor_new_stage");
-    ClickButton(hDialog, kOkId);
+    ClickButton(hDialog, kIdOkButton);
     HWND hBox = editor.WaitForBox("新規作成の確認");
     ASSERT_TRUE(hBox);
     PostMessageW(hBox, WM_COMMAND, IDYES, 0);
@@ -179,7 +178,7 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     cEditorProcess editor;
     HWND hEditor = StartEditor(editor);
     ASSERT_TRUE(hEditor);
-    PostMessageW(hEditor, WM_COMMAND, kStageSettingsCmd, 0);
+    PostMessageW(hEditor, WM_COMMAND, kMenuStageSettings, 0);
     HWND hSheet = WaitForProcessWindow(editor.ProcessId(), L"#32770", "ステージの設定", false, 20000, true);
     ASSERT_TRUE(hSheet);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hEditor); }));
@@ -269,7 +268,7 @@ void SetCheck(HWND hDialog, int id)
 // The basic page of the stage settings, opened from the stage editor.
 HWND OpenBasicPage(cEditorProcess& editor, HWND hEditor, HWND& hSheet)
 {
-    PostMessageW(hEditor, WM_COMMAND, kStageSettingsCmd, 0);
+    PostMessageW(hEditor, WM_COMMAND, kMenuStageSettings, 0);
     hSheet = WaitForProcessWindow(editor.ProcessId(), L"#32770", "ステージの設定", false, 20000, true);
     return hSheet ? reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) : nullptr;
 }
@@ -303,14 +302,14 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
     SetItemText(hLayer, 1251, "100");
     PumpFor(500);
     SaveScreenshot("editor_stage_back_layer");
-    PostClick(hLayer, kOkId);
+    PostClick(hLayer, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
     EXPECT_NE(std::string::npos, ListLine(hPage, 1222, 0).find("色番号100")) << ListLine(hPage, 1222, 0);
 
     PostClick(hPage, 1219);  // 挿入, before the current (first) layer
     hLayer = editor.WaitForBox("背景");
     ASSERT_TRUE(hLayer);
-    PostClick(hLayer, kOkId);
+    PostClick(hLayer, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
     PumpFor(300);
     SaveScreenshot("editor_stage_back_list");
@@ -348,7 +347,7 @@ TEST_F(StageDialogsTest, TheMusicButtonPlaysTheChosenTuneAndReportsOneThatCannot
         MakeHostileOgg(eHostileOgg::CommentCountWraps, ReadFileBytes(WideToCp932(ProgramFolder()) + kToneStereoOgg));
     ASSERT_FALSE(damaged.empty());
     for (const char* reason : {"ファイルがないか、読めません", "Vorbisのコメントヘッダが壊れています"}) {
-        PostClick(hPage, 1217);
+        PostClick(hPage, kIdStagePlayMusic);
         HWND hBox = editor.WaitForBox("エラー");
         ASSERT_TRUE(hBox) << reason;
         std::string text;
@@ -363,7 +362,7 @@ TEST_F(StageDialogsTest, TheMusicButtonPlaysTheChosenTuneAndReportsOneThatCannot
 
     const std::string ogg = WideToCp932(ProgramFolder()) + "Short.ogg";
     ASSERT_TRUE(CopyFileW(Cp932ToWide(ogg).c_str(), Cp932ToWide(tune).c_str(), FALSE));
-    PostClick(hPage, 1217);
+    PostClick(hPage, kIdStagePlayMusic);
     EXPECT_FALSE(editor.WaitForBox("エラー", 3000));
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));

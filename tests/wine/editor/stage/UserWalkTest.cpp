@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr WPARAM kOptionsMenuCmd = 40085;
-constexpr uint16_t kUndoDepthEdit = 1036;
-constexpr uint16_t kDialogOk = 1000;
 enum { kPenTool = 0, kLineTool = 1, kRectTool = 2, kFillTool = 3 };
 
 RECT WindowRectOf(HWND hWnd)
@@ -95,10 +92,10 @@ protected:
         m_Editor.RightDoubleClick(m_PlaceColumn, m_PlaceRow);
         hSheet = m_Editor.WaitForBox("キャラデータ");
         HWND hPage = hSheet ? TurnToPage(hSheet, 3) : nullptr;
-        if (hPage && IsDlgButtonChecked(hPage, kInheritFlows) == BST_CHECKED) {
-            ClickItem(hPage, kInheritFlows);
+        if (hPage && IsDlgButtonChecked(hPage, kIdFlowInherit) == BST_CHECKED) {
+            ClickItem(hPage, kIdFlowInherit);
         }
-        return hPage && GetDlgItem(hPage, kFlowList) ? hPage : nullptr;
+        return hPage && GetDlgItem(hPage, kIdFlowList) ? hPage : nullptr;
     }
 
     // The saved stage: the blocks as at the start but for the pen's one,
@@ -143,15 +140,15 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     ASSERT_TRUE(WaitUntil([&] { return PaletteWindow(m_Editor.ProcessId()) != nullptr; }));
 
     // The stage keeps one step unless told more: five, in its options.
-    PostMessageW(hEditor, WM_COMMAND, kOptionsMenuCmd, 0);
+    PostMessageW(hEditor, WM_COMMAND, kMenuStageOptions, 0);
     HWND hOptions = m_Editor.WaitForBox("ステージオプション");
     ASSERT_TRUE(hOptions);
-    ClickItem(hOptions, kUndoDepthEdit);
+    ClickItem(hOptions, kIdOptionDepth);
     KeysTo(hOptions, {VK_END});
     KeysTo(hOptions, {VK_BACK});
     KeysTo(hOptions, {VK_BACK});
     KeysTo(hOptions, {'5'});
-    ClickItem(hOptions, kDialogOk);
+    ClickItem(hOptions, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hOptions); }));
 
     // A block into the pen, then a stroke of each tool.
@@ -181,8 +178,8 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     HWND hSheet = nullptr;
     HWND hPage = PlacedCharacterFlows(hSheet);
     ASSERT_TRUE(hPage);
-    ClickListLine(hPage, kFlowList, 1);
-    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kCommandList), LB_GETCOUNT));
+    ClickListLine(hPage, kIdFlowList, 1);
+    const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
     ASSERT_TRUE(m_Editor.AddWaitByHand(hPage));
     ClickItem(hSheet, IDOK);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
@@ -220,10 +217,10 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     m_Editor.Keys({VK_SPACE});
     hPage = PlacedCharacterFlows(hSheet);
     ASSERT_TRUE(hPage);
-    ClickListLine(hPage, kFlowList, 1);
+    ClickListLine(hPage, kIdFlowList, 1);
     SaveScreenshot("walk_reopened");
-    EXPECT_NE(std::string::npos, ListLine(hPage, kCommandList, lines - 1).find("ウエイト"))
-        << ListLine(hPage, kCommandList, lines - 1);
+    EXPECT_NE(std::string::npos, ListLine(hPage, kIdFlowCommandList, lines - 1).find("ウエイト"))
+        << ListLine(hPage, kIdFlowCommandList, lines - 1);
     ClickItem(hSheet, IDCANCEL);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
 }

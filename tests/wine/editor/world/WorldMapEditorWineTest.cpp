@@ -15,6 +15,7 @@
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
 #include "editor/stage/EditorSettings.h"
+#include "editor/world/WorldIds.h"
 #include "editor/world/WorldMapRules.h"
 #include "editor/world/win32/WorldMapEditor.h"
 #include "editor/world/win32/WorldPalettes.h"
@@ -172,7 +173,7 @@ TEST_F(WorldMapEditorTest, ChipsArePaintedPickedUndoneAndSaved)
     EXPECT_EQ(b, Map().ChipAt(6, 6));
     SaveScreenshot("world_chips");
 
-    Command(40052);  // 元に戻す
+    Command(kWmMenuUndo);  // 元に戻す
     EXPECT_EQ(before55, Map().ChipAt(5, 5));
     EXPECT_EQ(before66, Map().ChipAt(6, 6));
     EXPECT_TRUE(WorldMapDoc().CanRedo());

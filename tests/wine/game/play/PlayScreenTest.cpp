@@ -133,7 +133,7 @@ void WriteBmp24(const std::string& path, const std::vector<uint8_t>& topDown)
 
 class cScreenHost : public cPlayHost {
 public:
-    cScreenHost() : m_DDCanvas(m_Surfaces, SystemData, 0.1)
+    cScreenHost() : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
     {
         m_Flags.TestPlay = 1;
         m_Flags.StageTestPlay = 1;
@@ -260,7 +260,6 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         scene.m_Project.pEffectAnimes = &EffectAnimeTable;
         scene.Frame();  // enters: the play surfaces, the per-stage bitmaps, the stage set up
         ASSERT_TRUE(scene.HasHero());
-        cPlayScope scope(scene);
         scene.m_State = kPlayRunning;
         scene.SetStageVar(1, 7);
         sTextObjSetup message;
@@ -270,7 +269,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         message.CellX = 5;
         message.CellY = 9;
         message.DisplayMode = kShowUntilEnd;
-        scene.m_Texts.emplace_back(message);
+        scene.m_Texts.emplace_back(scene, message);
         cPlayer& hero = scene.Hero();
         hero.ChangeHP(-1, true, true);
         // Three of the hero's star shots held in the air before it.
@@ -291,7 +290,8 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         for (int32_t frame = 0; frame < 40; ++frame) {
             if (frame == 30) {
                 scene.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
-                scene.m_ScreenEffect.StartScreen(static_cast<int32_t>(Database().m_cgScrEffect.size()) - 1, kRunNormal, 1);
+                const int32_t last = static_cast<int32_t>(Database().m_cgScrEffect.size()) - 1;
+                scene.m_ScreenEffect.StartScreen(scene.EffectRuns(), last, kRunNormal, 1);
             }
             scene.m_State = kPlayRunning;
             scene.Frame();

@@ -81,7 +81,7 @@ sPlayActors ReadActors()
     if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
         return actors;
     }
-    cPlayScene* pScene = CurrentPlayScene();
+    cPlayScene* pScene = PlaySceneHere();
     if (pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
         actors.bRunning = true;
         const cPlayer& hero = pScene->Hero();

@@ -1,7 +1,9 @@
 #include "GameHere.h"
 
 #include "framework/win32/Win32Platform.h"
+#include "game/play/PlayScene.h"
 #include "game/shell/GameParts.h"
+#include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/win32/GamePartsSetup.h"
 #include "game/shell/win32/GameThreads.h"
@@ -89,4 +91,9 @@ void cFrameHold::Release()
     while (m_Held == moment && moment >= 0) {
         PumpFor(5);
     }
+}
+
+cPlayScene* PlaySceneHere()
+{
+    return dynamic_cast<cPlayScene*>(SceneManager().Scene(kScenePlay));
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+class cPlayScene;
+
 class cGameHere {
 public:
     explicit cGameHere(const std::string& folder);
@@ -27,6 +29,9 @@ public:
 private:
     std::filesystem::path m_OldFolder;
 };
+
+// For the game thread: the play scene in the scene manager's slot, or null.
+cPlayScene* PlaySceneHere();
 
 // Runs the window's messages until WM_QUIT; false when none came in time.
 bool RunUntilQuit(int timeoutMs);

@@ -14,7 +14,7 @@
 #include "framework/win32/WideText.h"
 #include "GameProcess.h"
 #include "game/data/PlayStage.h"
-#include "game/play/Input.h"
+#include "game/engine/Input.h"
 #include "game/shell/ReplayFile.h"
 #include "game/shell/win32/GameWindow.h"
 #include "sample/SampleColors.h"

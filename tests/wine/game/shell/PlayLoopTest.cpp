@@ -31,7 +31,7 @@ sHeroPlace HeroPlace()
     if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
         return place;
     }
-    cPlayScene* pScene = CurrentPlayScene();
+    cPlayScene* pScene = PlaySceneHere();
     if (pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
         place.bRunning = true;
         const cPlayer& hero = pScene->Hero();

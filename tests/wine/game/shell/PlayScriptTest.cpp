@@ -85,7 +85,7 @@ void ScriptedPoll()
     cInput& input = Inputs.At(0);
     uint16_t dir = 0;
     uint16_t buttons = 0;
-    cPlayScene* pScene = CurrentPlayScene();
+    cPlayScene* pScene = PlaySceneHere();
     if (pScene && SceneManager().Current() == pScene && pScene->HasHero()) {
         const bool bRan = g_Seen.Hp >= 0;
         Observe(*pScene);

@@ -44,7 +44,7 @@ bool WithGameHeld(const std::function<void(cPlayScene&)>& f)
     if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
         return false;
     }
-    cPlayScene* pScene = CurrentPlayScene();
+    cPlayScene* pScene = PlaySceneHere();
     const bool bThere = pScene && SceneManager().Current() == pScene;
     if (bThere) {
         f(*pScene);
@@ -137,7 +137,7 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
         scene.Stage().m_bNoClearWait = 0;
         SceneManager().m_RankingOn = 1;
         Options.m_nRankingMode = 0;
-        scene.m_EndRequest = 1;
+        scene.m_Requests.EndRequest = 1;
     }));
     ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_bNewRanking != 0; }));
     // The clear banner comes in, then the results panel.

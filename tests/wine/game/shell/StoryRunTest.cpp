@@ -226,7 +226,7 @@ void StoryPoll()
         buttons = TapNow() ? kButtonZ : 0;  // はじめから
     } else if (g_Story.Reached == kAfterClear) {
         const auto* pTitle = dynamic_cast<const cTitleScene*>(manager.Current());
-        cPlayScene* pPlay = CurrentPlayScene();
+        cPlayScene* pPlay = PlaySceneHere();
         if (scene == kSceneTitle && pTitle) {
             ChooseReplayItem(*pTitle, dir, buttons);
         } else if (scene == kScenePlay && pPlay && manager.Current() == pPlay) {
@@ -252,7 +252,7 @@ void StoryPoll()
                 buttons = kButtonZ;
             }
         }
-    } else if (cPlayScene* pPlay = CurrentPlayScene(); scene == kScenePlay && pPlay && manager.Current() == pPlay) {
+    } else if (cPlayScene* pPlay = PlaySceneHere(); scene == kScenePlay && pPlay && manager.Current() == pPlay) {
         PlayKeys(*pPlay, dir, buttons);
     }
     input.m_Dir = dir;

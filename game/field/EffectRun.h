@@ -12,6 +12,7 @@
 #include "framework/CheckedVector.h"
 
 class cDatabase;
+class cEffectRunTables;
 
 // Character-effect types.
 enum : int32_t {
@@ -39,15 +40,15 @@ public:
     void Prepare(cDbKindEffect& row, int32_t n, int32_t variant);
     void PrepareScreen(cDbKindEffect& row, int32_t n, int32_t variant);
 
-    // A character effect from the running stage's prepared runs.
-    void Start(int32_t effectNo, int32_t runType, int32_t bLoop);
+    // A character effect from the prepared runs of the tables; the run
+    // keeps to those tables when it restarts.
+    void Start(const cEffectRunTables& tables, int32_t effectNo, int32_t runType, int32_t bLoop);
     void Restart();
     // One frame; 1 when the effect has ended.
     int Step();
     // The same for the screen effect; its clock or value runs between the
     // bounds a and b, compared truncated.
-    void StartScreen(int32_t effectNo, int32_t runType, int32_t bLoop);
-    void RestartScreen();
+    void StartScreen(const cEffectRunTables& tables, int32_t effectNo, int32_t runType, int32_t bLoop);
     int StepScreen(double a, double b);
 
     // The definition and every value of a prepared run.
@@ -80,10 +81,13 @@ public:
 private:
     // Whether the run starts again instead of ending.
     bool Repeats() const { return m_bLoop == 1 || (m_RunType == kRunBackAndForth && m_bReversed == 0); }
-    // A start and a restart from the prepared runs of one table.
+    // A start from the prepared runs of one table.
     void StartFrom(const cCheckedVector<cEffectRun>& runs, const cCheckedVector<cEffectRun>& reversed,
                    int32_t effectNo, int32_t runType, int32_t bLoop);
-    void RestartFrom(const cCheckedVector<cEffectRun>& runs, const cCheckedVector<cEffectRun>& reversed);
+
+    // The prepared runs it started from, forward and reversed.
+    const cCheckedVector<cEffectRun>* m_pRuns = nullptr;
+    const cCheckedVector<cEffectRun>* m_pRunsRev = nullptr;
 };
 
 // The prepared runs of both effect tables, forward and reversed, one per

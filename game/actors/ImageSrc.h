@@ -28,8 +28,7 @@ enum : int32_t { kResolvePlain = 0, kResolveObject = 1, kResolveItem = 2 };
 
 class cImageSrc {
 public:
-    // Fills the record from the running stage's surfaces and database.
-    void Resolve(int32_t mode, int32_t kind, int32_t number, int32_t column, const cActor* pActor, int32_t extra);
+    // Fills the record from the surfaces and the database.
     void Resolve(const sPlaySurfaces& surfaces, const cDatabase& database, int32_t mode, int32_t kind,
                  int32_t number, int32_t column, const cActor* pActor, int32_t extra);
 
@@ -50,4 +49,5 @@ public:
 int32_t GiantBitmapScale(int32_t size);
 
 // A 16 x 16 icon of a graphic, colour-keyed.
-void DrawIcon16(DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t kind, int32_t number, int32_t column);
+void DrawIcon16(const sPlaySurfaces& surfaces, const cDatabase& database, DDSURFACEDATA* lpTarget, int32_t x,
+                int32_t y, int32_t kind, int32_t number, int32_t column);

@@ -9,7 +9,7 @@
 class cDatabase;
 
 const cCheckedVector<cDbAnimeSet>& AnimeSetTable(const cDatabase& database);
-const cCheckedVector<cDbAnime>& AnimeTable(const cDatabase& database);
+const cCheckedVector<cDbAnime>& AnimeRows(const cDatabase& database);
 const cCheckedVector<cDbSwordType>& SwordTypeTable(const cDatabase& database);
 // A database of new-database rows, for a running stage given none.
 const cDatabase& EmptyDatabase();

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "game/engine/SurfaceData.h"
-#include "game/play/PlayCanvas.h"
+#include "game/field/PlayCanvas.h"
 
 class Font;
 

@@ -1,4 +1,4 @@
-#include "game/play/Input.h"
+#include "game/engine/Input.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "game/play/KeyConfig.h"
+#include "game/engine/KeyConfig.h"
 
 #include <algorithm>
 #include <cstdio>

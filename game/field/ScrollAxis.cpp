@@ -1,4 +1,4 @@
-#include "game/play/ScrollAxis.h"
+#include "game/field/ScrollAxis.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/play/win32/Win32InputDevices.h"
+#include "game/engine/win32/Win32InputDevices.h"
 
 #include <windows.h>
 #include <mmsystem.h>

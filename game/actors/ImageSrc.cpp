@@ -1,10 +1,9 @@
-#include "game/play/ImageSrc.h"
+#include "game/actors/ImageSrc.h"
 
 #include "data/database/Database.h"
 #include "game/actors/Actor.h"
 #include "game/engine/Draw.h"
-#include "game/play/PlayContext.h"
-#include "game/play/PlaySurfaces.h"
+#include "game/field/PlaySurfaces.h"
 
 namespace {
 
@@ -49,13 +48,6 @@ bool Inside(const DDSURFACEDATA* lpSD, int32_t x, int32_t y)
 int32_t GiantBitmapScale(int32_t size)
 {
     return size < 1 ? 1 : (size > kBitmapFramesPerRow ? kBitmapFramesPerRow : size);
-}
-
-void cImageSrc::Resolve(int32_t mode, int32_t kind, int32_t number, int32_t column, const cActor* pActor,
-                        int32_t extra)
-{
-    cPlayContext& play = Play();
-    Resolve(play.Surfaces(), play.Database(), mode, kind, number, column, pActor, extra);
 }
 
 void cImageSrc::Resolve(const sPlaySurfaces& s, const cDatabase& database, int32_t mode, int32_t kind, int32_t n,
@@ -137,10 +129,9 @@ void cImageSrc::Resolve(const sPlaySurfaces& s, const cDatabase& database, int32
     }
 }
 
-void DrawIcon16(DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t kind, int32_t n, int32_t column)
+void DrawIcon16(const sPlaySurfaces& s, const cDatabase& database, DDSURFACEDATA* lpTarget, int32_t x, int32_t y,
+                int32_t kind, int32_t n, int32_t column)
 {
-    cPlayContext& play = Play();
-    const sPlaySurfaces& s = play.Surfaces();
     auto stretch = [&](DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t size) {
         DDBltStretch(lpTarget, x, y, 16, 16, lpSrc, sx, sy, size, size, kBltKeyed);
     };
@@ -162,7 +153,7 @@ void DrawIcon16(DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t kind, int
         stretch(s.Row(kSurfaceShotSheet), n / 30 * 64, n % 30 * kCell, kCell);
         break;
     case kGraphicBitmap: {
-        const sBitmapCell cell = BitmapCell(play.Database(), n, column);
+        const sBitmapCell cell = BitmapCell(database, n, column);
         stretch(sPlaySurfaces::At(s.pCharaBmp, 4 * static_cast<int64_t>(n) - 2), cell.X, cell.Y, cell.Size);
         break;
     }

@@ -1,4 +1,4 @@
-#include "game/play/PlayTables.h"
+#include "game/data/DatabaseTables.h"
 
 #include "data/database/Database.h"
 
@@ -7,7 +7,7 @@ const cCheckedVector<cDbAnimeSet>& AnimeSetTable(const cDatabase& database)
     return database.m_cgAnimeSet;
 }
 
-const cCheckedVector<cDbAnime>& AnimeTable(const cDatabase& database)
+const cCheckedVector<cDbAnime>& AnimeRows(const cDatabase& database)
 {
     return database.m_cgAnime;
 }

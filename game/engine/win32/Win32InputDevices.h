@@ -1,7 +1,7 @@
 #pragma once
 // The real keyboard (GetAsyncKeyState) and joysticks (joyGetPosEx).
 
-#include "game/play/InputDevices.h"
+#include "game/engine/InputDevices.h"
 
 class cWin32InputDevices : public cInputDevices {
 public:

@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "game/play/Input.h"
-#include "game/play/KeyConfig.h"
+#include "game/engine/Input.h"
+#include "game/engine/KeyConfig.h"
 #include "support/TestFiles.h"
 
 namespace {

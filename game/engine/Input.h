@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "framework/CheckedVector.h"
-#include "game/play/InputDevices.h"
-#include "game/play/KeyConfig.h"
+#include "game/engine/InputDevices.h"
+#include "game/engine/KeyConfig.h"
 
 enum : uint16_t { kDirLeft = 1, kDirRight = 2, kDirUp = 4, kDirDown = 8 };
 

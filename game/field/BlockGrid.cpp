@@ -1,4 +1,4 @@
-#include "game/play/BlockGrid.h"
+#include "game/field/BlockGrid.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "game/play/CommandWait.h"
+#include "game/field/CommandWait.h"
 
 void cCommandWait::Set(int32_t kind, int32_t bWaitKey, int32_t frames, int32_t bNoKeyDelay)
 {

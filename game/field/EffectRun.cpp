@@ -1,14 +1,13 @@
 // Effect runs: their preparation from the effect tables, their start from
 // the prepared runs and their clock.
 
-#include "game/play/EffectRun.h"
+#include "game/field/EffectRun.h"
 
 #include <cmath>
 #include <utility>
 
 #include "data/database/Database.h"
-#include "game/actors/WrapInt.h"
-#include "game/play/PlayContext.h"
+#include "game/engine/WrapInt.h"
 
 namespace {
 
@@ -138,6 +137,8 @@ void cEffectRun::CopyPrepared(const cEffectRun& prepared)
 void cEffectRun::StartFrom(const cCheckedVector<cEffectRun>& runs, const cCheckedVector<cEffectRun>& reversed,
                            int32_t effectNo, int32_t runType, int32_t bLoop)
 {
+    m_pRuns = &runs;
+    m_pRunsRev = &reversed;
     CopyPrepared((runType == kRunReversed ? reversed : runs).At(effectNo));
     m_bReversed = runType == kRunReversed ? 1 : 0;
     m_EffectNo = static_cast<int16_t>(effectNo);
@@ -145,24 +146,19 @@ void cEffectRun::StartFrom(const cCheckedVector<cEffectRun>& runs, const cChecke
     m_bLoop = bLoop;
 }
 
-void cEffectRun::RestartFrom(const cCheckedVector<cEffectRun>& runs, const cCheckedVector<cEffectRun>& reversed)
+void cEffectRun::Start(const cEffectRunTables& tables, int32_t effectNo, int32_t runType, int32_t bLoop)
 {
-    if (m_RunType == kRunBackAndForth) {
-        m_bReversed = !m_bReversed;
-    }
-    CopyPrepared((m_bReversed ? reversed : runs).At(m_EffectNo));
-}
-
-void cEffectRun::Start(int32_t effectNo, int32_t runType, int32_t bLoop)
-{
-    const cEffectRunTables& tables = Play().EffectRuns();
     StartFrom(tables.m_CharaRuns, tables.m_CharaRunsRev, effectNo, runType, bLoop);
 }
 
 void cEffectRun::Restart()
 {
-    const cEffectRunTables& tables = Play().EffectRuns();
-    RestartFrom(tables.m_CharaRuns, tables.m_CharaRunsRev);
+    if (m_RunType == kRunBackAndForth) {
+        m_bReversed = !m_bReversed;
+    }
+    if (m_pRuns && m_pRunsRev) {
+        CopyPrepared((m_bReversed ? *m_pRunsRev : *m_pRuns).At(m_EffectNo));
+    }
 }
 
 int cEffectRun::Step()
@@ -185,16 +181,9 @@ int cEffectRun::Step()
     return 1;
 }
 
-void cEffectRun::StartScreen(int32_t effectNo, int32_t runType, int32_t bLoop)
+void cEffectRun::StartScreen(const cEffectRunTables& tables, int32_t effectNo, int32_t runType, int32_t bLoop)
 {
-    const cEffectRunTables& tables = Play().EffectRuns();
     StartFrom(tables.m_ScreenRuns, tables.m_ScreenRunsRev, effectNo, runType, bLoop);
-}
-
-void cEffectRun::RestartScreen()
-{
-    const cEffectRunTables& tables = Play().EffectRuns();
-    RestartFrom(tables.m_ScreenRuns, tables.m_ScreenRunsRev);
 }
 
 int cEffectRun::StepScreen(double a, double b)
@@ -211,7 +200,7 @@ int cEffectRun::StepScreen(double a, double b)
         }
     }
     if (Repeats()) {
-        RestartScreen();
+        Restart();
         return 0;
     }
     return 1;
