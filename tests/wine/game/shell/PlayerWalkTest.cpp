@@ -159,6 +159,22 @@ bool Daylight(const sScreenShot& shot)
     return Brightness(shot) > 128 && shot.At(320, 4) == bar && shot.At(636, 4) == bar;
 }
 
+// The world map: its land is grass green, which the night of the title
+// has nowhere.
+bool GrassShown(const sScreenShot& shot)
+{
+    int grass = 0;
+    int count = 0;
+    for (int y = 8; y < kHeight; y += 16) {
+        for (int x = 8; x < kWidth; x += 16) {
+            const COLORREF c = shot.At(x, y);
+            grass += GetGValue(c) > 140 && GetRValue(c) < 110 && GetBValue(c) < 110 ? 1 : 0;
+            ++count;
+        }
+    }
+    return grass * 10 > count;
+}
+
 // A 16 x 16 patch of the screen.
 std::vector<COLORREF> Patch(const sScreenShot& shot, int x, int y)
 {
@@ -471,17 +487,16 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("title");
 
         // A new game: the map, and the walk right along the road to the gate.
-        // The title's stars twinkle: the map is told by its brighter land.
-        const int titleBrightness = Brightness(walk.Look());
-        ASSERT_TRUE(TapUntil(walk, 'Z', [&](const sScreenShot& s) { return Brightness(s) > titleBrightness + 16; },
-                             5000))
-            << "the title answers";
+        ASSERT_TRUE(TapUntil(walk, 'Z', GrassShown, 5000)) << "the title answers";
         Settle(walk);
         walk.Keep("map");
-        BringToFront(walk.Window());
-        Press(VK_RIGHT);
-        const bool bAsked = walk.WaitFor(gateAsks, 30000);
-        Release(VK_RIGHT);
+        bool bAsked = false;
+        for (int tries = 0; tries < 4 && !bAsked; ++tries) {
+            BringToFront(walk.Window());
+            Press(VK_RIGHT);
+            bAsked = walk.WaitFor(gateAsks, 10000);
+            Release(VK_RIGHT);
+        }
         walk.Keep("gate");
         ASSERT_TRUE(bAsked) << "the gate asks whether to enter";
         const bool bStage = EnterTheStage(walk);
