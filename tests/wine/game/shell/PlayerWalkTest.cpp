@@ -405,6 +405,12 @@ bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses)
     return false;
 }
 
+// The world map: grass at night, where a stage has it in daylight.
+bool OnTheMap(const sScreenShot& shot)
+{
+    return Night(shot) && GrassShown(shot);
+}
+
 // The open or save dialog of the game, its file name box and its text.
 HWND FileNameBox(HWND hDialog)
 {
@@ -521,7 +527,8 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         const sScreenShot moved = walk.Keep("continue_menu_down");
         EXPECT_EQ(Patch(menu, kPlayMenu.X, kPlayMenu.Y), Patch(moved, kPlayMenu.X, kPlayMenu.Y + kMenuLine))
             << "the cursor stands on the second line";
-        const bool bOnMap = TapUntil(walk, 'Z', Night, 15000);
+        const bool bOnMap = TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !playMenu(s); }) &&
+                            walk.WaitFor(OnTheMap, 30000);
         walk.Keep("left_the_stage");
         ASSERT_TRUE(bOnMap) << "back on the map";
         Settle(walk);
