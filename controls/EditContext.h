@@ -7,7 +7,7 @@
 
 struct sEditContext {
     void* pRecord = nullptr;  // the record of the list's working vector
-    int32_t bNew = 0;         // 1: inserted just before the dialog opens
+    bool bNew = false;        // inserted just before the dialog opens
     int32_t OwnerFlag = 0;    // condition chooser: 1 from the flow page
     int32_t Unused[3] = {};
 };

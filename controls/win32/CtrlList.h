@@ -205,7 +205,7 @@ public:
                             int32_t hideMode, bool bCentre, cCtrl* pPlace, bool bNeedsLine)
     {
         sEditContext context;
-        context.bNew = 1;
+        context.bNew = true;
         context.OwnerFlag = ownerFlag;
         return m_Model.InsertWithOwner(
             [&] {

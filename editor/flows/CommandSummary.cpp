@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdarg>
-#include <utility>
+#include <iterator>
 
 #include "controls/CtrlDigits.h"
 #include "data/database/Database.h"
@@ -236,152 +236,238 @@ const cDatabase& DatabaseOf(const sFlowEnv& env)
     return env.pDatabase ? *env.pDatabase : s_Empty;
 }
 
-// The line parts of a flow-command kind.
-sLine FlowLine(int32_t kind, const cEdCommand& cmd, const sFlowEnv& env)
+// The line parts of each flow-command kind.
+
+sLine TimeLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {NumberForm(cmd, cmd.m_Time), {}};
+}
+
+sLine ZeroLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {NumberForm(cmd, 0), {}};
+}
+
+sLine MoveLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {MoveTimePrefix(cmd), TimingPart(cmd)};
+}
+
+sLine StraightMoveLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {MoveTimePrefix(cmd), TargetPart(cmd, true) + TimingPart(cmd)};
+}
+
+sLine AvoidMoveLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {MoveTimePrefix(cmd), TargetPart(cmd, false) + TimingPart(cmd)};
+}
+
+sLine CircleMoveLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    const cEdMove& move = MoveOf(cmd);
+    std::string prefix = NumberForm(cmd, cmd.m_Time);
+    if (move.m_SetType == 1) {
+        const double t = move.m_Speed == 0 ? 0.0 : (move.m_Distance - move.m_Angle) / static_cast<double>(move.m_Speed) * 10.0 / 6.0;
+        prefix = TextForm(cmd, Format("%0.1lf?", t));
+    }
+    std::string detail;
+    if (move.m_SetType == 0) {
+        detail = Format(" 時%d", cmd.m_Time);
+    } else if (move.m_SetType == 1) {
+        detail = Format(" 速%d", move.m_Speed);
+    }
+    detail += Format(" 角%d～%d", move.m_Angle, move.m_Distance);
+    return {prefix, detail};
+}
+
+sLine FacingLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {NumberForm(cmd, cmd.m_Time), Format(" %s", FacingNames.Name(Param(cmd, 0)))};
+}
+
+sLine JumpLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    const int32_t type = Param(cmd, 0);
+    std::string detail;
+    if (type == 0 || type == 1) {
+        detail = Format(" 高さ%d", Param(cmd, 2));
+    } else if (type == 2) {
+        detail = Format(" 高さ%d～%d", Param(cmd, 4), Param(cmd, 2));
+    }
+    return {TextForm(cmd, "?"), detail};
+}
+
+sLine ShotLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    const cEdShot& shot = ShotOf(cmd);
+    std::string detail = Format(" %s 数%d(%d)", FormationNames.Name(shot.m_Formation), shot.m_Count, shot.m_CloneCount);
+    detail += Format(" %s", DirectionNames.Name(shot.m_Dir));
+    if (shot.m_Angle != 0) {
+        detail += Format("%d", shot.m_Angle);
+    }
+    detail += Format(" 速%d 威%d %s", shot.m_Speed, shot.m_Power, ShotMoveTypeNames.Name(shot.m_MoveType));
+    return {NumberForm(cmd, cmd.m_Time), detail};
+}
+
+sLine SwordLine(const cEdCommand& cmd, const sFlowEnv& env)
+{
+    const cEdShot& shot = ShotOf(cmd);
+    return {NumberForm(cmd, cmd.m_Time),
+            Format(" %s 威%d", DbRowName(env, eDbTable::SwordType, shot.m_MoveType).c_str(), shot.m_Power)};
+}
+
+sLine SummonBlockLine(const cEdCommand& cmd, const sFlowEnv& env)
+{
+    const cEdShot& shot = ShotOf(cmd);
+    std::string detail;
+    if (shot.m_BlockOp == 1) {
+        detail = " ブロックを消す";
+    } else if (shot.m_BlockOp == 0 || shot.m_BlockOp == 2) {
+        detail = PaletteName(env, ePaletteList::Block, shot.m_SummonPalette, shot.m_SummonNo);
+    }
+    return {NumberForm(cmd, cmd.m_Time), detail};
+}
+
+template <ePaletteList List>
+sLine SummonLine(const cEdCommand& cmd, const sFlowEnv& env)
+{
+    const cEdShot& shot = ShotOf(cmd);
+    return {NumberForm(cmd, cmd.m_Time), PaletteName(env, List, shot.m_SummonPalette, shot.m_SummonNo)};
+}
+
+sLine FlowOpLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    std::string detail = Format(" %s %s", FlowOpNames.Name(Param(cmd, 0)), FlowOpTargetNames.Name(Param(cmd, 1)));
+    if (Param(cmd, 1) == 2) {
+        detail += Format("(%s)", FlowIdNames.Name(Param(cmd, 2)));
+    }
+    return {NumberForm(cmd, 0), detail};
+}
+
+sLine GameWaitLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {NumberForm(cmd, Param(cmd, 0)), {}};
+}
+
+sLine MessageLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {ShowPrefix(cmd, Param(cmd, 6), Param(cmd, 7)), Format(" %s", cmd.m_Text.c_str())};
+}
+
+sLine WarpLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    const cEdMove& move = MoveOf(cmd);
+    std::string detail = Format(" %s", WarpDirModeNames.Name(move.m_DirMode));
+    if (move.m_DirMode == 0 || move.m_DirMode == 1) {
+        detail += Format(" %s 距%d", DirectionNames.Name(move.m_Dir), move.m_Distance);
+    } else if (move.m_DirMode == 2) {
+        detail += Format(" %s (%d,%d)", WarpTargetTypeNames.Name(move.m_TargetType), move.m_TargetX, move.m_TargetY);
+    }
+    return {NumberForm(cmd, 0), detail};
+}
+
+sLine SetTargetLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {NumberForm(cmd, 0), Format(" %s", TargetNames.Name(Param(cmd, 0)))};
+}
+
+sLine StatusOpLine(const cEdCommand& cmd, const sFlowEnv& env)
+{
+    sLine line{NumberForm(cmd, 0), {}};
+    StatusOpDetail(line.Detail, cmd, env);
+    return line;
+}
+
+sLine StatusOp2Line(const cEdCommand& cmd, const sFlowEnv&)
+{
+    sLine line{NumberForm(cmd, 0), {}};
+    StatusOp2Detail(line.Detail, cmd);
+    return line;
+}
+
+sLine GetItemLine(const cEdCommand& cmd, const sFlowEnv& env)
+{
+    return {NumberForm(cmd, cmd.m_Time), PaletteName(env, ePaletteList::Item, Param(cmd, 0), Param(cmd, 1))};
+}
+
+// The row of a database table the first parameter names.
+template <eDbTable Table>
+sLine DbRowLine(const cEdCommand& cmd, const sFlowEnv& env)
+{
+    return {NumberForm(cmd, 0), Format(" %s", DbRowName(env, Table, Param(cmd, 0)).c_str())};
+}
+
+sLine AnimeLine(const cEdCommand& cmd, const sFlowEnv& env)
+{
+    const int32_t anime = Param(cmd, 0);
+    return {NumberForm(cmd, FrameTimes(DatabaseOf(env).m_cgAnime, anime, true)),
+            Format(" %s", DbRowName(env, eDbTable::Anime, anime).c_str())};
+}
+
+sLine EffectLine(const cEdCommand& cmd, const sFlowEnv& env)
+{
+    const int32_t effect = Param(cmd, 0);
+    if (effect == 0) {
+        return {"P-0 ◆", " エフェクトの消去"};
+    }
+    return {NumberForm(cmd, FrameTimes(DatabaseOf(env).m_cgEffect, effect, false)),
+            Format(" %s", DbRowName(env, eDbTable::Effect, effect).c_str())};
+}
+
+// A character or screen effect: run once, twice as long for a mode 2 run.
+template <eDbTable Table>
+sLine RunEffectLine(const cEdCommand& cmd, const sFlowEnv& env)
 {
     const cDatabase& db = DatabaseOf(env);
-    const std::string time = NumberForm(cmd, cmd.m_Time);
-    const std::string zero = NumberForm(cmd, 0);
-    const cEdMove& move = MoveOf(cmd);
-    const cEdShot& shot = ShotOf(cmd);
-    const int32_t p0 = Param(cmd, 0);
-    switch (kind) {
-    case 1:
-    case 8: return {time, {}};
-    case 2: return {MoveTimePrefix(cmd), TargetPart(cmd, true) + TimingPart(cmd)};
-    case 3:
-    case 5:
-    case 6: return {MoveTimePrefix(cmd), TimingPart(cmd)};
-    case 7: return {MoveTimePrefix(cmd), TargetPart(cmd, false) + TimingPart(cmd)};
-    case 4: {
-        std::string prefix = time;
-        if (move.m_SetType == 1) {
-            const double t = move.m_Speed == 0 ? 0.0 : (move.m_Distance - move.m_Angle) / static_cast<double>(move.m_Speed) * 10.0 / 6.0;
-            prefix = TextForm(cmd, Format("%0.1lf?", t));
+    const int32_t effect = Param(cmd, 0);
+    const int32_t duration = Table == eDbTable::CharaEffect ? EffectDuration(db.m_cgCharaEffect, effect)
+                                                            : EffectDuration(db.m_cgScrEffect, effect);
+    const int32_t mode = Param(cmd, 1);
+    std::string detail = " なし";
+    if (effect != 0) {
+        detail = Format(" %s", DbRowName(env, Table, effect).c_str());
+        if (mode != 0) {
+            detail += Format(" %s", ExecTypeNames.Name(mode));
         }
-        std::string detail;
-        if (move.m_SetType == 0) {
-            detail = Format(" 時%d", cmd.m_Time);
-        } else if (move.m_SetType == 1) {
-            detail = Format(" 速%d", move.m_Speed);
+        if (Param(cmd, 2) != 0) {
+            detail += " ループ実行";
         }
-        detail += Format(" 角%d～%d", move.m_Angle, move.m_Distance);
-        return {prefix, detail};
     }
-    case 9: return {time, Format(" %s", FacingNames.Name(p0))};
-    case 10: {
-        std::string detail;
-        if (p0 == 0 || p0 == 1) {
-            detail = Format(" 高さ%d", Param(cmd, 2));
-        } else if (p0 == 2) {
-            detail = Format(" 高さ%d～%d", Param(cmd, 4), Param(cmd, 2));
+    return {NumberForm(cmd, mode == 2 ? 2 * duration : duration), detail};
+}
+
+sLine PictureLine(const cEdCommand& cmd, const sFlowEnv& env)
+{
+    const int32_t picture = Param(cmd, 0);
+    if (picture == 0) {
+        return {"P-0 ◆", " ピクチャーの消去"};
+    }
+    return {ShowPrefix(cmd, Param(cmd, 8), Param(cmd, 9)),
+            Format(" %s", DbRowName(env, eDbTable::Picture, picture).c_str())};
+}
+
+sLine ScreenColourLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    const int64_t change = Param(cmd, 6) != 0 ? int64_t{Param(cmd, 5)} * Param(cmd, 7) : Param(cmd, 5);
+    std::string detail = " 元に戻す";
+    if (Param(cmd, 4) == 0) {
+        detail = Format(" R%d G%d B%d %d%%", Param(cmd, 0), Param(cmd, 1), Param(cmd, 2), Param(cmd, 3));
+        if (Param(cmd, 6) != 0) {
+            detail += Format(" 瞬間表示 × %d", Param(cmd, 7));
         }
-        return {TextForm(cmd, "?"), detail};
     }
-    case 11: {
-        std::string detail = Format(" %s 数%d(%d)", FormationNames.Name(shot.m_Formation), shot.m_Count, shot.m_CloneCount);
-        detail += Format(" %s", DirectionNames.Name(shot.m_Dir));
-        if (shot.m_Angle != 0) {
-            detail += Format("%d", shot.m_Angle);
-        }
-        detail += Format(" 速%d 威%d %s", shot.m_Speed, shot.m_Power, ShotMoveTypeNames.Name(shot.m_MoveType));
-        return {time, detail};
-    }
-    case 12:
-        return {time, Format(" %s 威%d", DbRowName(env, eDbTable::SwordType, shot.m_MoveType).c_str(), shot.m_Power)};
-    case 13: {
-        std::string detail;
-        if (shot.m_BlockOp == 1) {
-            detail = " ブロックを消す";
-        } else if (shot.m_BlockOp == 0 || shot.m_BlockOp == 2) {
-            detail = PaletteName(env, ePaletteList::Block, shot.m_SummonPalette, shot.m_SummonNo);
-        }
-        return {time, detail};
-    }
-    case 14: return {time, PaletteName(env, ePaletteList::Chara, shot.m_SummonPalette, shot.m_SummonNo)};
-    case 15: return {time, PaletteName(env, ePaletteList::Item, shot.m_SummonPalette, shot.m_SummonNo)};
-    case 16: {
-        std::string detail = Format(" %s %s", FlowOpNames.Name(p0), FlowOpTargetNames.Name(Param(cmd, 1)));
-        if (Param(cmd, 1) == 2) {
-            detail += Format("(%s)", FlowIdNames.Name(Param(cmd, 2)));
-        }
-        return {zero, detail};
-    }
-    case 17:
-    case 25: return {zero, {}};
-    case 18: return {NumberForm(cmd, p0), {}};
-    case 19: return {ShowPrefix(cmd, Param(cmd, 6), Param(cmd, 7)), Format(" %s", cmd.m_Text.c_str())};
-    case 20: {
-        std::string detail = Format(" %s", WarpDirModeNames.Name(move.m_DirMode));
-        if (move.m_DirMode == 0 || move.m_DirMode == 1) {
-            detail += Format(" %s 距%d", DirectionNames.Name(move.m_Dir), move.m_Distance);
-        } else if (move.m_DirMode == 2) {
-            detail += Format(" %s (%d,%d)", WarpTargetTypeNames.Name(move.m_TargetType), move.m_TargetX, move.m_TargetY);
-        }
-        return {zero, detail};
-    }
-    case 21: return {zero, Format(" %s", TargetNames.Name(p0))};
-    case 22: {
-        sLine line{zero, {}};
-        StatusOpDetail(line.Detail, cmd, env);
-        return line;
-    }
-    case 23: {
-        sLine line{zero, {}};
-        StatusOp2Detail(line.Detail, cmd);
-        return line;
-    }
-    case 24: return {time, PaletteName(env, ePaletteList::Item, p0, Param(cmd, 1))};
-    case 26: return {zero, Format(" %s", DbRowName(env, eDbTable::AnimeSet, p0).c_str())};
-    case 27:
-        return {NumberForm(cmd, FrameTimes(db.m_cgAnime, p0, true)),
-                Format(" %s", DbRowName(env, eDbTable::Anime, p0).c_str())};
-    case 28:
-        if (p0 == 0) {
-            return {"P-0 ◆", " エフェクトの消去"};
-        }
-        return {NumberForm(cmd, FrameTimes(db.m_cgEffect, p0, false)),
-                Format(" %s", DbRowName(env, eDbTable::Effect, p0).c_str())};
-    case 29:
-    case 30: {
-        const bool bChara = kind == 29;
-        const int32_t duration = bChara ? EffectDuration(db.m_cgCharaEffect, p0) : EffectDuration(db.m_cgScrEffect, p0);
-        const int32_t mode = Param(cmd, 1);
-        std::string detail = " なし";
-        if (p0 != 0) {
-            detail = Format(" %s", DbRowName(env, bChara ? eDbTable::CharaEffect : eDbTable::ScrEffect, p0).c_str());
-            if (mode != 0) {
-                detail += Format(" %s", ExecTypeNames.Name(mode));
-            }
-            if (Param(cmd, 2) != 0) {
-                detail += " ループ実行";
-            }
-        }
-        return {NumberForm(cmd, mode == 2 ? 2 * duration : duration), detail};
-    }
-    case 31:
-        if (p0 == 0) {
-            return {"P-0 ◆", " ピクチャーの消去"};
-        }
-        return {ShowPrefix(cmd, Param(cmd, 8), Param(cmd, 9)),
-                Format(" %s", DbRowName(env, eDbTable::Picture, p0).c_str())};
-    case 32: {
-        const int64_t change = Param(cmd, 6) != 0 ? int64_t{Param(cmd, 5)} * Param(cmd, 7) : Param(cmd, 5);
-        std::string detail = " 元に戻す";
-        if (Param(cmd, 4) == 0) {
-            detail = Format(" R%d G%d B%d %d%%", p0, Param(cmd, 1), Param(cmd, 2), Param(cmd, 3));
-            if (Param(cmd, 6) != 0) {
-                detail += Format(" 瞬間表示 × %d", Param(cmd, 7));
-            }
-        }
-        return {NumberForm(cmd, change), detail};
-    }
-    case 33: return {zero, Format(" %d番 を %s", p0, BackgroundShowNames.Name(Param(cmd, 1)))};
-    case 34: return {zero, Format(" %s", DbRowName(env, eDbTable::Sound, p0).c_str())};
-    case 35: return {zero, Format(" %s", DbRowName(env, eDbTable::Bgm, p0).c_str())};
-    case 36: return {zero, Format(" %s", cmd.m_Text.c_str())};
-    default: return {};
-    }
+    return {NumberForm(cmd, change), detail};
+}
+
+sLine BackgroundLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {NumberForm(cmd, 0), Format(" %d番 を %s", Param(cmd, 0), BackgroundShowNames.Name(Param(cmd, 1)))};
+}
+
+sLine CodeLine(const cEdCommand& cmd, const sFlowEnv&)
+{
+    return {NumberForm(cmd, 0), Format(" %s", cmd.m_Text.c_str())};
 }
 
 void JoinLine(std::string& out, const cEdCommand& cmd, const sLine& line)
@@ -389,10 +475,10 @@ void JoinLine(std::string& out, const cEdCommand& cmd, const sLine& line)
     out = line.Prefix + " ◆ " + CommandName(cmd.m_Table, cmd.m_Kind) + " ◆" + line.Detail;
 }
 
-template <int32_t Kind>
+template <sLine (*Line)(const cEdCommand&, const sFlowEnv&)>
 void FlowFormatter(std::string& out, const cEdCommand& cmd, const sFlowEnv& env)
 {
-    JoinLine(out, cmd, FlowLine(Kind, cmd, env));
+    JoinLine(out, cmd, Line(cmd, env));
 }
 
 void ItemFlowChangeFormatter(std::string& out, const cEdCommand& cmd, const sFlowEnv&)
@@ -400,14 +486,47 @@ void ItemFlowChangeFormatter(std::string& out, const cEdCommand& cmd, const sFlo
     JoinLine(out, cmd, {NumberForm(cmd, 0), {}});
 }
 
-template <int32_t... Kinds>
-constexpr std::array<CommandFormatter, sizeof...(Kinds) + 1> FlowTable(std::integer_sequence<int32_t, 0, Kinds...>)
-{
-    return {nullptr, &FlowFormatter<Kinds>...};
-}
-
-const auto kFlowFormatters = FlowTable(std::make_integer_sequence<int32_t, kCharaCommandCount>());
-static_assert(kFlowFormatters.size() == kCharaCommandCount);
+// The character commands by kind.
+const CommandFormatter kFlowFormatters[] = {
+    nullptr,
+    &FlowFormatter<TimeLine>,                               // ウエイト
+    &FlowFormatter<StraightMoveLine>,                       // 直線移動
+    &FlowFormatter<MoveLine>,                               // 地上折り返し移動
+    &FlowFormatter<CircleMoveLine>,                         // 円移動
+    &FlowFormatter<MoveLine>,                               // 突撃移動
+    &FlowFormatter<MoveLine>,                               // 誘導移動
+    &FlowFormatter<AvoidMoveLine>,                          // 画面外回避移動
+    &FlowFormatter<TimeLine>,                               // 移動の無効化
+    &FlowFormatter<FacingLine>,                             // 向き変更
+    &FlowFormatter<JumpLine>,                               // ジャンプ
+    &FlowFormatter<ShotLine>,                               // ショット
+    &FlowFormatter<SwordLine>,                              // ソード
+    &FlowFormatter<SummonBlockLine>,                        // ブロック召喚
+    &FlowFormatter<SummonLine<ePaletteList::Chara>>,        // キャラ召喚
+    &FlowFormatter<SummonLine<ePaletteList::Item>>,         // アイテム召喚
+    &FlowFormatter<FlowOpLine>,                             // フローの操作
+    &FlowFormatter<ZeroLine>,                               // ステージクリア
+    &FlowFormatter<GameWaitLine>,                           // ゲームウエイト
+    &FlowFormatter<MessageLine>,                            // メッセージ
+    &FlowFormatter<WarpLine>,                               // ワープ
+    &FlowFormatter<SetTargetLine>,                          // ターゲットの設定
+    &FlowFormatter<StatusOpLine>,                           // ステータスの操作
+    &FlowFormatter<StatusOp2Line>,                          // ステータスの操作2
+    &FlowFormatter<GetItemLine>,                            // アイテムの取得
+    &FlowFormatter<ZeroLine>,                               // グラフィックの変更
+    &FlowFormatter<DbRowLine<eDbTable::AnimeSet>>,          // 基本アニメセットの変更
+    &FlowFormatter<AnimeLine>,                              // アニメの実行
+    &FlowFormatter<EffectLine>,                             // エフェクトの実行
+    &FlowFormatter<RunEffectLine<eDbTable::CharaEffect>>,   // キャラエフェクトの実行
+    &FlowFormatter<RunEffectLine<eDbTable::ScrEffect>>,     // 画面エフェクトの実行
+    &FlowFormatter<PictureLine>,                            // ピクチャーの表示
+    &FlowFormatter<ScreenColourLine>,                       // 画面の色を変更
+    &FlowFormatter<BackgroundLine>,                         // 背景の変更
+    &FlowFormatter<DbRowLine<eDbTable::Sound>>,             // 効果音の再生
+    &FlowFormatter<DbRowLine<eDbTable::Bgm>>,               // BGMの再生
+    &FlowFormatter<CodeLine>,                               // コードの実行
+};
+static_assert(std::size(kFlowFormatters) == kCharaCommandCount);
 
 std::array<CommandFormatter, kItemCommandCount> MakeItemFormatters()
 {
@@ -423,7 +542,7 @@ std::array<CommandFormatter, kItemCommandCount> MakeItemFormatters()
 
 const CommandFormatter* FlowCommandFormatters()
 {
-    return kFlowFormatters.data();
+    return kFlowFormatters;
 }
 
 const CommandFormatter* ItemCommandFormatters()

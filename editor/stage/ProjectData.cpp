@@ -112,7 +112,7 @@ void SetLookups(cProjectContext& context)
 
 void CloseStage(cProjectData& project)
 {
-    project.m_bStageOpen = 0;
+    project.m_bStageOpen = false;
     project.m_Current.m_FilePath.clear();
 }
 
@@ -186,7 +186,7 @@ eLoadResult LoadStartupStageData(const std::string& path)
         result = project.m_Current.LoadStage(project.m_Stage, path);
     }
     if (result == eLoadResult::Loaded) {
-        project.m_bStageOpen = 1;
+        project.m_bStageOpen = true;
     } else {
         project.m_Stage.SetDefaults();
         project.m_Stage.SetSize(kStartupStageSize, kStartupStageSize, 0, 0);

@@ -39,7 +39,7 @@ public:
     cWorldMap m_WorldMap;
     cStage m_Stage;                // the stage document
     cCurrentStage m_Current;       // its file and editing state
-    int32_t m_bStageOpen = 0;      // 1 while the stage document has a file
+    bool m_bStageOpen = false;     // while the stage document has a file
     cProjectContext m_Context;     // filled as the project loads
 };
 

@@ -39,7 +39,7 @@ bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host)
     const bool bLoaded = host.LoadStage(doc.Stage, path);
     host.EndWait();
     if (bLoaded) {
-        doc.bStageOpen = 1;
+        doc.bStageOpen = true;
         doc.Current.m_FilePath = path;
         doc.Current.m_bModified = false;
     }
@@ -52,7 +52,7 @@ bool CloseStageDocument(sStageDocument& doc, iStageFileHost& host)
     if (!ConfirmSave(doc, host, false)) {
         return false;
     }
-    doc.bStageOpen = 0;
+    doc.bStageOpen = false;
     doc.Current.m_FilePath.clear();
     doc.Stage.SetDefaults();
     RebuildUndo(doc, host);

@@ -19,7 +19,7 @@
 struct sStageDocument {
     cStage& Stage;
     cCurrentStage& Current;  // path, modified flags, undo history
-    int32_t& bStageOpen;
+    bool& bStageOpen;
     cPalette& Palette;        // the common palette
     const cPrjOption& Option;
 };

@@ -105,7 +105,7 @@ eNewStageResult CreateNewStage(sStageDocument& doc, const sNewStageSettings& set
     }
     SetStagePalette(doc, settings.PaletteSource, fromFile);
     doc.Stage.Normalize();
-    doc.bStageOpen = 1;
+    doc.bStageOpen = true;
     doc.Current.m_FilePath.clear();
     doc.Current.m_bModified = false;
     host.EndWait();

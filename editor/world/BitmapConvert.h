@@ -12,9 +12,9 @@
 #include "framework/BmpFile.h"
 
 struct sBitmapConvertOptions {
-    int32_t bTransparent = 0;  // the input's colour number Transparent becomes 0
+    bool bTransparent = false;  // the input's colour number Transparent becomes 0
     int32_t Transparent = 0;
-    int32_t bLine = 0;  // the input's colour number LineIn becomes LineOut
+    bool bLine = false;  // the input's colour number LineIn becomes LineOut
     int32_t LineIn = 0;
     int32_t LineOut = 0;
 };

@@ -34,7 +34,7 @@ void cWorldMapDoc::Reset()
 {
     m_Mode = kWorldChipMode;
     m_Tool = 0;
-    m_bPick = 0;
+    m_bPick = false;
     m_PaletteIndex = 0;
     m_TemplateSel = 0;
     m_BrushWidth = 1;
@@ -58,7 +58,7 @@ void cWorldMapDoc::SetMode(int32_t mode)
         m_Saved[m_Mode] = {m_Tool, m_bPick, m_PaletteIndex, m_TemplateSel, m_BrushWidth, m_BrushHeight};
         const sWorldModeState& s = m_Saved[mode];
         m_Tool = s.Tool;
-        m_bPick = s.Pick;
+        m_bPick = s.bPick;
         m_PaletteIndex = s.PaletteIndex;
         m_TemplateSel = s.TemplateSel;
         m_BrushWidth = s.BrushWidth;
@@ -70,7 +70,7 @@ void cWorldMapDoc::SetMode(int32_t mode)
 void cWorldMapDoc::SetTool(int32_t tool)
 {
     m_Tool = tool;
-    m_bPick = 0;
+    m_bPick = false;
 }
 
 void cWorldMapDoc::ChooseChip(int32_t kind)
@@ -158,7 +158,7 @@ void cWorldMapDoc::PickStart()
 {
     m_AnchorX = m_CursorX;
     m_AnchorY = m_CursorY;
-    m_bPick = 1;
+    m_bPick = true;
     m_PaletteIndex = -1;
     m_bRightDrag = true;
 }

@@ -26,7 +26,7 @@ constexpr int32_t kWorldHistoryDepth = 3;
 // What the editor keeps of a mode while the other is on.
 struct sWorldModeState {
     int32_t Tool = 0;
-    int32_t Pick = 0;
+    bool bPick = false;
     int32_t PaletteIndex = 0;
     int32_t TemplateSel = 0;
     int32_t BrushWidth = 1;
@@ -117,7 +117,7 @@ public:
 
     int32_t m_Mode = kWorldChipMode;
     int32_t m_Tool = 0;
-    int32_t m_bPick = 0;
+    bool m_bPick = false;
     int32_t m_PaletteIndex = 0;
     int32_t m_TemplateSel = 0;
     int32_t m_BrushWidth = 1;

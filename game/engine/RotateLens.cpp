@@ -1,7 +1,11 @@
 #include "game/engine/RotateLens.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "game/engine/DrawBackend.h"
 
@@ -77,9 +81,40 @@ sRotation RotationFactors(int32_t angle)
 
 namespace {
 
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// The steps k in [0, count) for which lo <= start + step * k < hi: [First, Last).
+struct sSteps {
+    int64_t First, Last;
+};
+
+sSteps StepsInside(int64_t start, int64_t step, int64_t lo, int64_t hi, int64_t count)
+{
+    sSteps steps = {0, count};
+    if (step == 0) {
+        if (start < lo || start >= hi) {
+            steps.Last = 0;
+        }
+    } else if (step > 0) {
+        steps.First = -FloorDiv(start - lo, step);
+        steps.Last = -FloorDiv(start - hi, step);
+    } else {
+        steps.First = FloorDiv(hi - start, step) + 1;
+        steps.Last = FloorDiv(lo - start, step) + 1;
+    }
+    return {std::max<int64_t>(steps.First, 0), std::min(steps.Last, count)};
+}
+
 // The rotation's rule row by row: only the part of the box whose pixels land
 // inside the destination is visited, and the source position of each pixel
-// is carried along the row (the products step by the factors).
+// is carried along the row (the products step by the factors). A source
+// column is px + (colSum >> 10), so it lies inside the source while colSum
+// lies in a range of multiples of 1024; the pixels of a row that read inside
+// the source are worked out as one run before the row is visited.
 template <class tPixel>
 void RotateRows(tPixel, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
                 const sRotation& inverse, const sBox& box, const sPixelBuffer& src, int32_t sx, int32_t sy,
@@ -89,23 +124,36 @@ void RotateRows(tPixel, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int
     const int32_t bottom = std::min(box.Bottom, dest.Height - y + py);
     const int32_t left = std::max(box.Left, px - x);
     const int32_t right = std::min(box.Right, dest.Width - x + px);
+    if (left >= right) {
+        return;
+    }
     // Picture columns and rows that lie inside the source.
     const int32_t colLo = std::max(0, -sx);
     const int32_t colHi = std::min(w, src.Width - sx);
     const int32_t rowLo = std::max(0, -sy);
     const int32_t rowHi = std::min(h, src.Height - sy);
+    const uint8_t* const srcBits = src.pBits;
+    const int64_t srcPitch = static_cast<int64_t>(src.Pitch) * tPixel::Size;
     for (int32_t Y = top; Y < bottom; ++Y) {
         const int32_t dy = Y - py;
-        int32_t colSum = inverse.C * (left - px) - inverse.S * dy;
-        int32_t rowSum = inverse.S * (left - px) + inverse.C * dy;
-        uint8_t* out = PixelAt(dest, x + left - px, y + dy);
-        for (int32_t X = left; X < right; ++X, out += tPixel::Size, colSum += inverse.C, rowSum += inverse.S) {
-            const int32_t col = px + (colSum >> 10);
-            const int32_t row = py + (rowSum >> 10);
-            if (col < colLo || col >= colHi || row < rowLo || row >= rowHi) {
-                continue;
-            }
-            const uint32_t p = tPixel::Get(PixelAt(src, sx + col, sy + row));
+        const int32_t colStart = inverse.C * (left - px) - inverse.S * dy;
+        const int32_t rowStart = inverse.S * (left - px) + inverse.C * dy;
+        const sSteps cols = StepsInside(colStart, inverse.C, (static_cast<int64_t>(colLo) - px) * 1024,
+                                        (static_cast<int64_t>(colHi) - px) * 1024, right - left);
+        const sSteps rows = StepsInside(rowStart, inverse.S, (static_cast<int64_t>(rowLo) - py) * 1024,
+                                        (static_cast<int64_t>(rowHi) - py) * 1024, right - left);
+        if (std::max(cols.First, rows.First) >= std::min(cols.Last, rows.Last)) {
+            continue;
+        }
+        const int32_t first = static_cast<int32_t>(std::max(cols.First, rows.First));
+        const int32_t last = static_cast<int32_t>(std::min(cols.Last, rows.Last));
+        int32_t colSum = colStart + inverse.C * first;
+        int32_t rowSum = rowStart + inverse.S * first;
+        uint8_t* out = PixelAt(dest, x + left + first - px, y + dy);
+        for (int32_t k = first; k < last; ++k, out += tPixel::Size, colSum += inverse.C, rowSum += inverse.S) {
+            const int64_t col = sx + px + (colSum >> 10);
+            const int64_t row = sy + py + (rowSum >> 10);
+            const uint32_t p = tPixel::Get(srcBits + row * srcPitch + col * tPixel::Size);
             if (bKeyed && p == transparent) {
                 continue;
             }
@@ -205,12 +253,68 @@ void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t 
     }
 }
 
+// The source offsets of one row offset a of the lens for the column offsets
+// b = 0, 1, ...: four numbers a column, the row and column offsets of (a, b)
+// and of (-a, -b). The depth s and the quotients a * d / s and b * d / s
+// are worked out as LensSourceOffset works them out, two lanes at a time
+// (the SSE2 square root and division round as the single ones do, in every
+// build), and a negated quotient is the quotient negated.
+class cLensRow {
+public:
+    cLensRow(int32_t d, int64_t e, size_t columns)
+        : m_Offsets(4 * (columns + 1)), m_D(static_cast<double>(d)), m_E2(static_cast<double>(e) * e)
+    {
+    }
+    // Fills columns [0, count) of row offset a.
+    void Work(int32_t a, int32_t count)
+    {
+        const double ad = a * m_D;
+        const __m128d rest = _mm_set1_pd(m_E2 - static_cast<double>(a) * a);
+        const __m128d half = _mm_set1_pd(0.5);
+        const __m128d zero = _mm_setzero_pd();
+        int32_t* out = m_Offsets.data();
+        for (int32_t b = 0; b < count; b += 2, out += 8) {
+            const double b0 = b, b1 = b + 1.0;
+            const __m128d s = _mm_sqrt_pd(_mm_sub_pd(rest, _mm_set_pd(b1 * b1, b0 * b0)));
+            const __m128d s0 = _mm_unpacklo_pd(s, s);
+            const __m128d s1 = _mm_unpackhi_pd(s, s);
+            const __m128d q0 = _mm_div_pd(_mm_set_pd(b0 * m_D, ad), s0);
+            const __m128d q1 = _mm_div_pd(_mm_set_pd(b1 * m_D, ad), s1);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                             _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_add_pd(q0, half)),
+                                                _mm_cvttpd_epi32(_mm_sub_pd(half, q0))));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
+                             _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_add_pd(q1, half)),
+                                                _mm_cvttpd_epi32(_mm_sub_pd(half, q1))));
+            // At the rim of a lens without depth s is 0 and the offsets are the pixel's own.
+            const int mask = _mm_movemask_pd(_mm_cmpeq_pd(s, zero));
+            if (mask & 1) {
+                Own(out, a, b);
+            }
+            if (mask & 2) {
+                Own(out + 4, a, b + 1);
+            }
+        }
+    }
+    const int32_t* Column(int32_t b) const { return m_Offsets.data() + 4 * static_cast<size_t>(b); }
+
+private:
+    static void Own(int32_t* out, int32_t a, int32_t b)
+    {
+        out[0] = a, out[1] = b, out[2] = -a, out[3] = -b;
+    }
+
+    std::vector<int32_t> m_Offsets;
+    double m_D;
+    double m_E2;
+};
+
 // The lens's rule by distance from the centre: the source offset of a pixel
 // depends on its row and column offsets i and j only through i * i + j * j
-// and their signs, so the depth s and the quotients i * d / s and j * d / s
-// are worked out once for the four pixels (+-i, +-j) (a negated quotient is
-// the quotient negated). Each destination pixel is written once and the
-// source is another buffer, so the order of the writes is free.
+// and their signs, so each row offset a >= 0 is worked out once for the
+// rows a and -a, and each column b >= 0 of it for the columns b and -b.
+// Each destination pixel is written once and the source is another buffer,
+// so the order of the writes is free.
 template <class tPixel>
 void LensQuadrants(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d, const sPixelBuffer& src,
                    int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight, uint32_t transparent)
@@ -220,61 +324,68 @@ void LensQuadrants(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r
     if (top > bottom || left > right) {
         return;
     }
-    // Source columns and rows that may be read.
-    const int32_t colHi = std::min(displayWidth, src.Width);
-    const int32_t rowHi = std::min(displayHeight, src.Height);
-    const auto put = [&](int32_t i, int32_t j, int32_t oi, int32_t oj) {
-        const int32_t col = scx + oj;
-        const int32_t row = scy + oi;
-        if (col < 0 || row < 0 || col >= colHi || row >= rowHi) {
+    // Source columns and rows that may be read, and the source's memory kept
+    // in locals (the writes through byte pointers could alias its fields).
+    const uint64_t colHi = static_cast<uint64_t>(std::min(displayWidth, src.Width));
+    const uint64_t rowHi = static_cast<uint64_t>(std::min(displayHeight, src.Height));
+    const uint8_t* const srcBits = src.pBits;
+    const int64_t srcPitch = static_cast<int64_t>(src.Pitch) * tPixel::Size;
+    const uint32_t key = transparent;
+    // One half of a row: the columns b in [from, to] at j = sign * b, taking
+    // the column offsets at index oj of each column's four.
+    const auto half = [&](uint8_t* destRow, const cLensRow& offsets, int32_t oi, int64_t from, int64_t to,
+                          int32_t sign, int32_t oj) {
+        if (from > to) {
             return;
         }
-        const uint32_t p = tPixel::Get(PixelAt(src, col, row));
-        if (p != transparent) {
-            tPixel::Set(PixelAt(dest, cx + j, cy + i), p);
+        uint8_t* out = destRow + (cx + sign * from) * tPixel::Size;
+        const int64_t step = sign * tPixel::Size;
+        const int32_t* o = offsets.Column(static_cast<int32_t>(from));
+        for (int64_t b = from; b <= to; ++b, o += 4, out += step) {
+            const int64_t col = static_cast<int64_t>(scx) + o[oj];
+            const int64_t row = static_cast<int64_t>(scy) + o[oi];
+            // Negative positions wrap to large ones.
+            if (static_cast<uint64_t>(col) >= colHi || static_cast<uint64_t>(row) >= rowHi) {
+                continue;
+            }
+            const uint32_t p = tPixel::Get(srcBits + row * srcPitch + col * tPixel::Size);
+            if (p != key) {
+                tPixel::Set(out, p);
+            }
         }
     };
     const int64_t aMax = std::max(-top, bottom);
     const int64_t bMax = std::max(-left, right);
     const int64_t rr = static_cast<int64_t>(r) * r;
+    cLensRow offsets(d, e, static_cast<size_t>(bMax) + 1);
+    int64_t bLast = bMax;
     for (int64_t a = 0; a <= aMax; ++a) {
         const bool bDown = a <= bottom && a >= top;
         const bool bUp = a != 0 && -a >= top && -a <= bottom;
         if (!bDown && !bUp) {
             continue;
         }
-        for (int64_t b = 0; b <= bMax && a * a + b * b <= rr; ++b) {
-            const bool bRight = b <= right && b >= left;
-            const bool bLeft = b != 0 && -b >= left && -b <= right;
-            if (!bRight && !bLeft) {
+        while (bLast >= 0 && a * a + bLast * bLast > rr) {
+            --bLast;
+        }
+        if (bLast < 0) {
+            break;
+        }
+        // Columns b >= 0 on the right (j = b) and on the left (j = -b).
+        const int64_t rightFrom = std::max<int64_t>(0, left), rightTo = std::min(right, bLast);
+        const int64_t leftFrom = std::max<int64_t>(1, -right), leftTo = std::min(-left, bLast);
+        const int64_t count = std::max(rightFrom <= rightTo ? rightTo : -1, leftFrom <= leftTo ? leftTo : -1) + 1;
+        if (count == 0) {
+            continue;
+        }
+        offsets.Work(static_cast<int32_t>(a), static_cast<int32_t>(count));
+        for (const auto& [bRow, sign, oi] : {std::tuple(bDown, 1, 0), std::tuple(bUp, -1, 2)}) {
+            if (!bRow) {
                 continue;
             }
-            const int32_t i = static_cast<int32_t>(a);
-            const int32_t j = static_cast<int32_t>(b);
-            const double s = std::sqrt(static_cast<double>(e) * e - static_cast<double>(i) * i -
-                                       static_cast<double>(j) * j);
-            // The offsets of (i, j) and of the negated ones, as LensSourceOffset gives them.
-            int32_t oi[2], oj[2];
-            if (s == 0) {
-                oi[0] = i, oi[1] = -i, oj[0] = j, oj[1] = -j;
-            } else {
-                const double qi = i * static_cast<double>(d) / s;
-                const double qj = j * static_cast<double>(d) / s;
-                oi[0] = static_cast<int32_t>(qi + 0.5), oi[1] = static_cast<int32_t>(-qi + 0.5);
-                oj[0] = static_cast<int32_t>(qj + 0.5), oj[1] = static_cast<int32_t>(-qj + 0.5);
-            }
-            if (bDown && bRight) {
-                put(i, j, oi[0], oj[0]);
-            }
-            if (bDown && bLeft) {
-                put(i, -j, oi[0], oj[1]);
-            }
-            if (bUp && bRight) {
-                put(-i, j, oi[1], oj[0]);
-            }
-            if (bUp && bLeft) {
-                put(-i, -j, oi[1], oj[1]);
-            }
+            uint8_t* destRow = PixelAt(dest, 0, cy + sign * static_cast<int32_t>(a));
+            half(destRow, offsets, oi, rightFrom, rightTo, 1, 1);
+            half(destRow, offsets, oi, leftFrom, leftTo, -1, 3);
         }
     }
 }

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t size)
         project[i] = {static_cast<uint8_t>(i * 3), static_cast<uint8_t>(i), 0, 0};
     }
     sBitmapConvertOptions options;
-    options.bTransparent = size > 0 ? pData[0] & 1 : 0;
-    options.bLine = size > 0 ? (pData[0] >> 1) & 1 : 0;
+    options.bTransparent = size > 0 && (pData[0] & 1) != 0;
+    options.bLine = size > 0 && ((pData[0] >> 1) & 1) != 0;
     options.Transparent = size > 1 ? pData[1] : 0;
     options.LineIn = size > 2 ? pData[2] : 0;
     options.LineOut = size > 3 ? pData[3] : 0;

@@ -13,7 +13,7 @@
 struct sOwnedStageDocument {
     cStage Stage;
     cCurrentStage Current;
-    int32_t bStageOpen = 1;
+    bool bStageOpen = true;
     cPalette Palette;
     cPrjOption Option;
     sStageDocument Doc{Stage, Current, bStageOpen, Palette, Option};

@@ -45,7 +45,7 @@ int EditListRecord(cCtrlList<T>& list, const RecordEditFn& editor, cDialog* pOwn
     sEditContext context;
     context.OwnerFlag = ownerFlag;
     if (bNew) {
-        context.bNew = 1;
+        context.bNew = true;
         return model.InsertWithOwner(
             [&] {
                 T* pRecord = model.CurrentRecord();

@@ -226,7 +226,7 @@ INT_PTR cCondSelectDlg::MakeCondDlg(int32_t kind)
         return 1;
     }
     return RunKindDialog(
-        MakeCondForm(kind, *static_cast<cEdCond*>(m_Request.pRecord), m_Request.bNew != 0, m_Editing.Env));
+        MakeCondForm(kind, *static_cast<cEdCond*>(m_Request.pRecord), m_Request.bNew, m_Editing.Env));
 }
 
 cCommandSelectDlg::cCommandSelectDlg(int32_t table, const sEditContext& request, const sFlowEditing& editing,
@@ -296,7 +296,7 @@ void cCommandSelectDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 INT_PTR cCommandSelectDlg::MakeCommandDlg(uint16_t code)
 {
     return RunKindDialog(
-        MakeCommandForm(code, *static_cast<cEdCommand*>(m_Request.pRecord), m_Request.bNew != 0, m_Editing.Env));
+        MakeCommandForm(code, *static_cast<cEdCommand*>(m_Request.pRecord), m_Request.bNew, m_Editing.Env));
 }
 
 cItemCommandSelectDlg::cItemCommandSelectDlg(const sEditContext& request, const sFlowEditing& editing,

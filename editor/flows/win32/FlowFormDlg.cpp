@@ -57,81 +57,81 @@ static size_t Push(E& entries)
     return entries.size() - 1;
 }
 
+// An edit of type T on the spec's field, its range and step within the type.
+template <class T>
+static size_t PushEdit(cCtrlEntryVector<cCtrlEditVal<T>>& entries, const sFormCtrl& s)
+{
+    const size_t index = Push(entries);
+    entries[index].Init.Set(s.Id, static_cast<T*>(s.Field.p), ValueOf<T>(s.Min), ValueOf<T>(s.Max), s.BuddyId,
+                            ValueOf<T>(s.Step));
+    return index;
+}
+
+template <class T>
+static size_t PushCombo(cCtrlEntryVector<cCtrlCombo<T>>& entries, const sFormCtrl& s)
+{
+    const size_t index = Push(entries);
+    entries[index].Init.Set(s.Id, static_cast<T*>(s.Field.p), s.pItems, s.pList, s.Offset, nullptr);
+    return index;
+}
+
+template <class T>
+static size_t PushCheck(cCtrlEntryVector<cCtrlCheck<T>>& entries, const sFormCtrl& s)
+{
+    const size_t index = Push(entries);
+    entries[index].Init.Set(s.Id, static_cast<T*>(s.Field.p));
+    return index;
+}
+
+size_t cFlowFormDlg::AddEdit(const sFormCtrl& s)
+{
+    switch (s.Field.Type) {
+    case eFieldType::I8: return PushEdit(m_EditsI8, s);
+    case eFieldType::U8: return PushEdit(m_EditsU8, s);
+    case eFieldType::I16: return PushEdit(m_EditsI16, s);
+    case eFieldType::I32: return PushEdit(m_EditsI32, s);
+    default: {
+        const size_t index = Push(m_EditsF64);
+        m_EditsF64[index].Init.Set(s.Id, static_cast<double*>(s.Field.p), s.Min, s.Max, s.BuddyId, s.Step);
+        return index;
+    }
+    }
+}
+
+size_t cFlowFormDlg::AddCombo(const sFormCtrl& s)
+{
+    switch (s.Field.Type) {
+    case eFieldType::I8: return PushCombo(m_CombosI8, s);
+    case eFieldType::U8: return PushCombo(m_CombosU8, s);
+    case eFieldType::I16: return PushCombo(m_CombosI16, s);
+    default: return PushCombo(m_CombosI32, s);
+    }
+}
+
+size_t cFlowFormDlg::AddText(const sFormCtrl& s)
+{
+    const size_t index = Push(m_Texts);
+    const sTextLimits limits = TextLimitsOf(s);
+    cCtrlTextInit& init = m_Texts[index].Init;
+    init.Id = s.Id;
+    init.pText = static_cast<std::string*>(s.Field.p);
+    init.TotalLimit = limits.TotalLimit;
+    init.LineLimit = limits.LineLimit;
+    init.LineCountLimit = limits.LineCountLimit;
+    init.bDoubleAsOne = limits.bDoubleAsOne;
+    return index;
+}
+
 void cFlowFormDlg::AddEntry(const sFormCtrl& s)
 {
     size_t index = 0;
     switch (s.Kind) {
-    case eFormCtrl::Edit:
-        switch (s.Field.Type) {
-        case eFieldType::I8:
-            index = Push(m_EditsI8);
-            m_EditsI8[index].Init.Set(s.Id, static_cast<int8_t*>(s.Field.p), ValueOf<int8_t>(s.Min),
-                                      ValueOf<int8_t>(s.Max), s.BuddyId, ValueOf<int8_t>(s.Step));
-            break;
-        case eFieldType::U8:
-            index = Push(m_EditsU8);
-            m_EditsU8[index].Init.Set(s.Id, static_cast<uint8_t*>(s.Field.p), ValueOf<uint8_t>(s.Min),
-                                      ValueOf<uint8_t>(s.Max), s.BuddyId, ValueOf<uint8_t>(s.Step));
-            break;
-        case eFieldType::I16:
-            index = Push(m_EditsI16);
-            m_EditsI16[index].Init.Set(s.Id, static_cast<int16_t*>(s.Field.p), ValueOf<int16_t>(s.Min),
-                                       ValueOf<int16_t>(s.Max), s.BuddyId, ValueOf<int16_t>(s.Step));
-            break;
-        case eFieldType::I32:
-            index = Push(m_EditsI32);
-            m_EditsI32[index].Init.Set(s.Id, static_cast<int32_t*>(s.Field.p), ValueOf<int32_t>(s.Min),
-                                       ValueOf<int32_t>(s.Max), s.BuddyId, ValueOf<int32_t>(s.Step));
-            break;
-        default:
-            index = Push(m_EditsF64);
-            m_EditsF64[index].Init.Set(s.Id, static_cast<double*>(s.Field.p), s.Min, s.Max, s.BuddyId, s.Step);
-            break;
-        }
-        break;
-    case eFormCtrl::Combo:
-        switch (s.Field.Type) {
-        case eFieldType::I8:
-            index = Push(m_CombosI8);
-            m_CombosI8[index].Init.Set(s.Id, static_cast<int8_t*>(s.Field.p), s.pItems, s.pList, s.Offset, nullptr);
-            break;
-        case eFieldType::U8:
-            index = Push(m_CombosU8);
-            m_CombosU8[index].Init.Set(s.Id, static_cast<uint8_t*>(s.Field.p), s.pItems, s.pList, s.Offset, nullptr);
-            break;
-        case eFieldType::I16:
-            index = Push(m_CombosI16);
-            m_CombosI16[index].Init.Set(s.Id, static_cast<int16_t*>(s.Field.p), s.pItems, s.pList, s.Offset,
-                                        nullptr);
-            break;
-        default:
-            index = Push(m_CombosI32);
-            m_CombosI32[index].Init.Set(s.Id, static_cast<int32_t*>(s.Field.p), s.pItems, s.pList, s.Offset,
-                                        nullptr);
-            break;
-        }
-        break;
+    case eFormCtrl::Edit: index = AddEdit(s); break;
+    case eFormCtrl::Combo: index = AddCombo(s); break;
     case eFormCtrl::Check:
-        if (s.Field.Type == eFieldType::U8) {
-            index = Push(m_ChecksU8);
-            m_ChecksU8[index].Init.Set(s.Id, static_cast<uint8_t*>(s.Field.p));
-        } else {
-            index = Push(m_ChecksI32);
-            m_ChecksI32[index].Init.Set(s.Id, static_cast<int32_t*>(s.Field.p));
-        }
+        index = s.Field.Type == eFieldType::U8 ? PushCheck(m_ChecksU8, s) : PushCheck(m_ChecksI32, s);
         break;
-    case eFormCtrl::Text: {
-        index = Push(m_Texts);
-        const sTextLimits limits = TextLimitsOf(s);
-        cCtrlTextInit& init = m_Texts[index].Init;
-        init.Id = s.Id;
-        init.pText = static_cast<std::string*>(s.Field.p);
-        init.TotalLimit = limits.TotalLimit;
-        init.LineLimit = limits.LineLimit;
-        init.LineCountLimit = limits.LineCountLimit;
-        init.bDoubleAsOne = limits.bDoubleAsOne;
-        break;
-    }
+    case eFormCtrl::Text: index = AddText(s); break;
     case eFormCtrl::Slider:
         index = Push(m_Sliders);
         m_Sliders[index].Init.Set(s.Id, static_cast<int32_t*>(s.Field.p), static_cast<int32_t>(s.Min),

@@ -90,6 +90,9 @@ private:
         size_t Index;
     };
     void AddEntry(const sFormCtrl& spec);
+    size_t AddEdit(const sFormCtrl& spec);
+    size_t AddCombo(const sFormCtrl& spec);
+    size_t AddText(const sFormCtrl& spec);
     const sCtrlRef* Ref(uint16_t id, eFormCtrl kind);
     template <class F>
     void WithEdit(const sCtrlRef& ref, F&& f);

@@ -68,6 +68,31 @@ public:
     void OnStageSettingsClosed();
 
 private:
+    struct sCommand;
+    static const sCommand* FindCommand(uint16_t id);
+    // The commands' steps (StageEditorCommands.cpp), each given the id it
+    // runs for.
+    void OnOpen(uint16_t id);
+    void OnClose(uint16_t id);
+    void OnSave(uint16_t id);
+    void OnSaveAs(uint16_t id);
+    void OnSaveCommonPalette(uint16_t id);
+    void OnUndo(uint16_t id);
+    void OnRedo(uint16_t id);
+    void OnSelectLayer(uint16_t id);
+    void OnNewStage(uint16_t id);
+    void OnStageSettings(uint16_t id);
+    void OnStageOptions(uint16_t id);
+    void OnTool(uint16_t id);
+    void OnShowPalettes(uint16_t id);
+    void OnShowGroups(uint16_t id);
+    void OnClearLayers(uint16_t id);
+    void OnLoadStagePalette(uint16_t id);
+    void OnSaveStagePalette(uint16_t id);
+    void OnTestPlay(uint16_t id);
+    void OnPlayAll(uint16_t id);
+    void OnSettingsWindow(uint16_t id);
+
     void CreateToolbar();
     void PlaceView();
     void CentreOnPlayer();

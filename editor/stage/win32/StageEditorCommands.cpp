@@ -39,7 +39,7 @@ const uint16_t kStageButtons[] = {kMenuSave, kMenuUndo, kMenuRedo, kBtnBlocks, k
 
 bool StageOpen()
 {
-    return EditorDocument().bStageOpen != 0;
+    return EditorDocument().bStageOpen;
 }
 
 void EnableItem(HMENU hMenu, uint16_t id, bool bEnable)
@@ -54,159 +54,218 @@ void EnableButton(HWND hToolBar, uint16_t id, bool bEnable)
 
 }  // namespace
 
+// A command of the menu, the toolbar or the keys: the step it runs, given
+// its id, and whether it does nothing while no stage is open.
+struct cStageEditor::sCommand {
+    uint16_t Id;
+    bool bNeedsStage;
+    void (cStageEditor::*Run)(uint16_t id);
+};
+
+const cStageEditor::sCommand* cStageEditor::FindCommand(uint16_t id)
+{
+    using E = cStageEditor;
+    static const sCommand kCommands[] = {
+        {kMenuOpen, false, &E::OnOpen},
+        {kKeyOpen, false, &E::OnOpen},
+        {kMenuClose, true, &E::OnClose},
+        {kMenuSave, true, &E::OnSave},
+        {kKeySave, true, &E::OnSave},
+        {kMenuSaveAs, true, &E::OnSaveAs},
+        {kMenuSavePalette, false, &E::OnSaveCommonPalette},
+        {kMenuUndo, true, &E::OnUndo},
+        {kKeyUndo, true, &E::OnUndo},
+        {kMenuRedo, true, &E::OnRedo},
+        {kKeyRedo, true, &E::OnRedo},
+        {kMenuBlocks, true, &E::OnSelectLayer},
+        {kBtnBlocks, true, &E::OnSelectLayer},
+        {kMenuCharas, true, &E::OnSelectLayer},
+        {kBtnCharas, true, &E::OnSelectLayer},
+        {kMenuItems, true, &E::OnSelectLayer},
+        {kBtnItems, true, &E::OnSelectLayer},
+        {kMenuNewStage, false, &E::OnNewStage},
+        {kKeyNewStage, false, &E::OnNewStage},
+        {kMenuStageSettings, true, &E::OnStageSettings},
+        {kMenuStageOptions, true, &E::OnStageOptions},
+        {kBtnPen, false, &E::OnTool},
+        {kBtnLine, false, &E::OnTool},
+        {kBtnRect, false, &E::OnTool},
+        {kBtnFill, false, &E::OnTool},
+        {kBtnEdit, false, &E::OnTool},
+        {kMenuShowCommon, true, &E::OnShowPalettes},
+        {kMenuShowStage, true, &E::OnShowPalettes},
+        {kMenuShowGroup, true, &E::OnShowGroups},
+        {kMenuClearAll, true, &E::OnClearLayers},
+        {kMenuClearBlocks, true, &E::OnClearLayers},
+        {kMenuClearCharas, true, &E::OnClearLayers},
+        {kMenuClearItems, true, &E::OnClearLayers},
+        {kMenuLoadStagePalette, true, &E::OnLoadStagePalette},
+        {kMenuSaveStagePalette, true, &E::OnSaveStagePalette},
+        {kMenuTestPlay, true, &E::OnTestPlay},
+        {kBtnTestPlay, true, &E::OnTestPlay},
+        {kKeyTestPlay, true, &E::OnTestPlay},
+        {kKeyF5, true, &E::OnTestPlay},
+        {kMenuPlayAll, false, &E::OnPlayAll},
+        {kBtnPlayAll, false, &E::OnPlayAll},
+        {kKeyPlayAll, false, &E::OnPlayAll},
+        {kMenuDatabase, false, &E::OnSettingsWindow},
+        {kMenuWorldMap, false, &E::OnSettingsWindow},
+        {kMenuBitmapConvert, false, &E::OnSettingsWindow},
+        {kMenuSystemSettings, false, &E::OnSettingsWindow},
+        {kMenuProjectOptions, false, &E::OnSettingsWindow},
+    };
+    for (const sCommand& command : kCommands) {
+        if (command.Id == id) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
 void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnCommand(wParam, lParam);
-    sStageDocument& doc = EditorDocument();
-    cStageEditorHost& host = EditorHost();
-    const bool bStage = StageOpen();
-    switch (LOWORD(wParam)) {
-    case kMenuOpen:
-    case kKeyOpen:
-        if (OpenStageDocument(doc, host)) {
-            Recreate();
-        }
-        UpdateUndoState();
-        break;
-    case kMenuClose:
-        if (bStage && CloseStageDocument(doc, host)) {
-            Recreate();
-        }
-        break;
-    case kMenuSave:
-    case kKeySave:
-        if (bStage) {
-            SaveCommand(true);
-        }
-        break;
-    case kMenuSaveAs:
-        if (bStage) {
-            SaveCommand(false);
-        }
-        break;
-    case kMenuSavePalette:
-        SaveCommonPalette(doc, host);
-        break;
-    case kMenuUndo:
-    case kKeyUndo:
-        if (bStage) {
-            RunEdit(&UndoEdit);
-        }
-        break;
-    case kMenuRedo:
-    case kKeyRedo:
-        if (bStage) {
-            RunEdit(&RedoEdit);
-        }
-        break;
-    case kMenuBlocks:
-    case kBtnBlocks:
-    case kMenuCharas:
-    case kBtnCharas:
-    case kMenuItems:
-    case kBtnItems:
-        if (bStage) {
-            const uint16_t id = LOWORD(wParam);
-            doc.Current.SelectLayer(id >= kBtnBlocks && id <= kBtnItems ? id - kBtnBlocks : id - kMenuBlocks);
-            SetFocus(m_hWnd);
-        }
-        break;
-    case kMenuNewStage:
-    case kKeyNewStage: {
-        cNewStageDlg dialog(this, m_pApp);
-        if (dialog.DoModal(kRunDisableOthers) == IDOK) {
-            Recreate();
-        }
-        UpdateUndoState();
-        break;
+    const uint16_t id = LOWORD(wParam);
+    const sCommand* pCommand = FindCommand(id);
+    if (pCommand && (!pCommand->bNeedsStage || StageOpen())) {
+        (this->*pCommand->Run)(id);
     }
-    case kMenuStageSettings:
-        if (bStage) {
-            OpenStageSettings();
-        }
-        break;
-    case kMenuStageOptions:
-        if (bStage) {
-            cStageOptionDlg dialog(this, m_pApp);
-            dialog.DoModal(kRunDisableOthers);
-            UpdateUndoState();
-        }
-        break;
-    case kBtnPen:
-    case kBtnLine:
-    case kBtnRect:
-    case kBtnFill:
-    case kBtnEdit: {
-        const uint16_t id = LOWORD(wParam);
-        doc.Current.SetTool(id == kBtnEdit ? kToolEdit : id - kBtnPen);
-        UpdatePaletteButtons();
-        break;
+}
+
+void cStageEditor::OnOpen(uint16_t)
+{
+    if (OpenStageDocument(EditorDocument(), EditorHost())) {
+        Recreate();
     }
-    case kMenuShowCommon:
-    case kMenuShowStage:
-        if (bStage) {
-            TogglePalettes(LOWORD(wParam) == kMenuShowStage);
+    UpdateUndoState();
+}
+
+void cStageEditor::OnClose(uint16_t)
+{
+    if (CloseStageDocument(EditorDocument(), EditorHost())) {
+        Recreate();
+    }
+}
+
+void cStageEditor::OnSave(uint16_t)
+{
+    SaveCommand(true);
+}
+
+void cStageEditor::OnSaveAs(uint16_t)
+{
+    SaveCommand(false);
+}
+
+void cStageEditor::OnSaveCommonPalette(uint16_t)
+{
+    SaveCommonPalette(EditorDocument(), EditorHost());
+}
+
+void cStageEditor::OnUndo(uint16_t)
+{
+    RunEdit(&UndoEdit);
+}
+
+void cStageEditor::OnRedo(uint16_t)
+{
+    RunEdit(&RedoEdit);
+}
+
+// The layer menu's items and the layer buttons run in the same order.
+void cStageEditor::OnSelectLayer(uint16_t id)
+{
+    EditorDocument().Current.SelectLayer(id >= kBtnBlocks && id <= kBtnItems ? id - kBtnBlocks : id - kMenuBlocks);
+    SetFocus(m_hWnd);
+}
+
+void cStageEditor::OnNewStage(uint16_t)
+{
+    cNewStageDlg dialog(this, m_pApp);
+    if (dialog.DoModal(kRunDisableOthers) == IDOK) {
+        Recreate();
+    }
+    UpdateUndoState();
+}
+
+void cStageEditor::OnStageSettings(uint16_t)
+{
+    OpenStageSettings();
+}
+
+void cStageEditor::OnStageOptions(uint16_t)
+{
+    cStageOptionDlg dialog(this, m_pApp);
+    dialog.DoModal(kRunDisableOthers);
+    UpdateUndoState();
+}
+
+void cStageEditor::OnTool(uint16_t id)
+{
+    EditorDocument().Current.SetTool(id == kBtnEdit ? kToolEdit : id - kBtnPen);
+    UpdatePaletteButtons();
+}
+
+void cStageEditor::OnShowPalettes(uint16_t id)
+{
+    TogglePalettes(id == kMenuShowStage);
+}
+
+void cStageEditor::OnShowGroups(uint16_t)
+{
+    cWindowPlace& place = EditorConfig().m_WindowPlace[kWndCharaExtra];
+    place.m_bShown = place.m_bShown ? 0 : 1;
+    SaveEditorConfig();
+    UpdateViewMenu();
+    ShowPalettes();
+}
+
+// "全ての配置データをクリア" clears every layer; the others one each, in
+// layer order.
+void cStageEditor::OnClearLayers(uint16_t id)
+{
+    ClearLayers(EditorDocument(), EditorHost(), id == kMenuClearAll ? kUndoAllLayers : 1 << (id - kMenuClearBlocks));
+    UpdateUndoState();
+}
+
+void cStageEditor::OnLoadStagePalette(uint16_t)
+{
+    if (LoadStagePaletteFile(EditorDocument(), EditorHost())) {
+        Recreate();
+    }
+}
+
+void cStageEditor::OnSaveStagePalette(uint16_t)
+{
+    SaveStagePaletteFile(EditorDocument(), EditorHost());
+}
+
+void cStageEditor::OnTestPlay(uint16_t)
+{
+    StartTestPlay(false);
+}
+
+void cStageEditor::OnPlayAll(uint16_t)
+{
+    StartTestPlay(true);
+}
+
+void cStageEditor::OnSettingsWindow(uint16_t id)
+{
+    static const struct {
+        uint16_t Id;
+        void (*sSettingsWindows::*Open)();
+    } kWindows[] = {
+        {kMenuDatabase, &sSettingsWindows::OpenDatabase},
+        {kMenuWorldMap, &sSettingsWindows::OpenWorldMap},
+        {kMenuBitmapConvert, &sSettingsWindows::RunBitmapConvert},
+        {kMenuSystemSettings, &sSettingsWindows::OpenSystemSettings},
+        {kMenuProjectOptions, &sSettingsWindows::OpenProjectOptions},
+    };
+    for (const auto& window : kWindows) {
+        if (window.Id == id) {
+            RunIfThere(EditorShell().Windows.*window.Open);
         }
-        break;
-    case kMenuShowGroup:
-        if (bStage) {
-            cWindowPlace& place = EditorConfig().m_WindowPlace[kWndCharaExtra];
-            place.m_bShown = place.m_bShown ? 0 : 1;
-            SaveEditorConfig();
-            UpdateViewMenu();
-            ShowPalettes();
-        }
-        break;
-    case kMenuClearAll:
-    case kMenuClearBlocks:
-    case kMenuClearCharas:
-    case kMenuClearItems:
-        if (bStage) {
-            const uint16_t id = LOWORD(wParam);
-            ClearLayers(doc, host, id == kMenuClearAll ? kUndoAllLayers : 1 << (id - kMenuClearBlocks));
-            UpdateUndoState();
-        }
-        break;
-    case kMenuLoadStagePalette:
-        if (bStage && LoadStagePaletteFile(doc, host)) {
-            Recreate();
-        }
-        break;
-    case kMenuSaveStagePalette:
-        if (bStage) {
-            SaveStagePaletteFile(doc, host);
-        }
-        break;
-    case kMenuTestPlay:
-    case kBtnTestPlay:
-    case kKeyTestPlay:
-    case kKeyF5:
-        if (bStage) {
-            StartTestPlay(false);
-        }
-        break;
-    case kMenuPlayAll:
-    case kBtnPlayAll:
-    case kKeyPlayAll:
-        StartTestPlay(true);
-        break;
-    case kMenuDatabase:
-        RunIfThere(EditorShell().Windows.OpenDatabase);
-        break;
-    case kMenuWorldMap:
-        RunIfThere(EditorShell().Windows.OpenWorldMap);
-        break;
-    case kMenuBitmapConvert:
-        RunIfThere(EditorShell().Windows.RunBitmapConvert);
-        break;
-    case kMenuSystemSettings:
-        RunIfThere(EditorShell().Windows.OpenSystemSettings);
-        break;
-    case kMenuProjectOptions:
-        RunIfThere(EditorShell().Windows.OpenProjectOptions);
-        break;
-    default:
-        break;
     }
 }
 

@@ -208,9 +208,9 @@ void cBitmapConvertDialog::ConvertAll()
     StoreOptions();
     const cEditConfig& config = EditorConfig();
     sBitmapConvertOptions options;
-    options.bTransparent = config.m_bUseTransparent;
+    options.bTransparent = config.m_bUseTransparent != 0;
     options.Transparent = config.m_nTransparentColor;
-    options.bLine = config.m_bReplaceLineColor;
+    options.bLine = config.m_bReplaceLineColor != 0;
     options.LineIn = config.m_nLineColorIn;
     options.LineOut = config.m_nLineColorOut;
     const sConvertPalettes palettes{ConversionPalette(), GdiPalette().Entries};

@@ -13,10 +13,15 @@
 #include "FakeListBox.h"
 #include "controls/ChangeHandler.h"
 #include "controls/CmdButton.h"
+#include "controls/ListCommandsIds.h"
 #include "controls/ListRecordTypes.h"
 #include "data/project/WorldMap.h"
 #include "data/records/EdChara.h"
 #include "data/stage/Stage.h"
+#include "editor/database/DatabaseIds.h"
+#include "editor/entities/EntitiesIds.h"
+#include "editor/stage/StageSettingsIds.h"
+#include "editor/world/WorldIds.h"
 #include "framework/DialogRules.h"
 #include "support/ReportLogFixture.h"
 
@@ -42,7 +47,7 @@ TEST(ControlInstancesTest, EachListHasOneRowAndEveryRecordClassIsUsed)
     }
     EXPECT_EQ(static_cast<size_t>(eListRecord::Count), records.size());
     EXPECT_EQ(26u, ListInstances().size());
-    EXPECT_EQ(nullptr, FindListInstance(226, 1206));
+    EXPECT_EQ(nullptr, FindListInstance(kAnimePageTemplate, kIdPatternFrames));
 }
 
 TEST(ControlInstancesTest, DatabaseTablesAreNumberedClearingListsOfTheirWholeTable)
@@ -178,12 +183,12 @@ TEST(ControlInstancesTest, FreshRecordsMeetTheirChildListsCountLimits)
         EXPECT_GE(static_cast<int32_t>(count), pRow->MinCount + pRow->Offset);
         EXPECT_LE(static_cast<int32_t>(count), pRow->MaxCount + pRow->Offset);
     };
-    expectWithin(212, 1160, cDbAnimeSet().m_cgPattern.size());
-    expectWithin(221, 1206, cDbAnime().m_cgFrame.size());
-    expectWithin(222, 1215, cDbSwordType().m_cgPos.size());
-    expectWithin(161, 1254, cWorldEvent().m_cgPages.size());
-    expectWithin(201, 1082, cEdChara().m_FlowList.size() + 1);  // a character given its first flow
-    expectWithin(144, 1222, cStage().m_BackList.size());
+    expectWithin(kAnimeSetPageTemplate, kIdSetPatterns, cDbAnimeSet().m_cgPattern.size());
+    expectWithin(kPatternTemplate, kIdPatternFrames, cDbAnime().m_cgFrame.size());
+    expectWithin(kSwordTypePageTemplate, kIdSwordPositions, cDbSwordType().m_cgPos.size());
+    expectWithin(kWorldEventTemplate, kIdEventPages, cWorldEvent().m_cgPages.size());
+    expectWithin(kCharaFlowTemplate, kIdFlowList, cEdChara().m_FlowList.size() + 1);  // a character given its first flow
+    expectWithin(kStageBasicPageTemplate, kIdStageBackList, cStage().m_BackList.size());
 }
 
 TEST(ControlInstancesTest, ADialogsListIsComparedWithItsRowColumnByColumn)
@@ -191,10 +196,10 @@ TEST(ControlInstancesTest, ADialogsListIsComparedWithItsRowColumnByColumn)
     cCheckedVector<cStageBack> layers;
     cCheckedVector<cStageBack> working;
     cCtrlListInit<cStageBack> init;
-    init.Set(1222, &layers, &working, nullptr, true, nullptr, true, 0, 8, 0, true, false);
-    sListSetup setup = ListSetupOf(144, init);
-    setup.AccelTable = 108;
-    setup.PopupMenu = 115;
+    init.Set(kIdStageBackList, &layers, &working, nullptr, true, nullptr, true, 0, 8, 0, true, false);
+    sListSetup setup = ListSetupOf(kStageBasicPageTemplate, init);
+    setup.AccelTable = kListAccelDelete1;
+    setup.PopupMenu = kListPopupDelete1;
     AccelIdsOf(kCmdModeDelete, 1, setup.AccelIds);
     MenuIdsOf(kCmdModeDelete, 1, setup.MenuIds);
     EXPECT_TRUE(CompareWithListInstance(setup).empty());
@@ -205,7 +210,7 @@ TEST(ControlInstancesTest, ADialogsListIsComparedWithItsRowColumnByColumn)
     setup.Records = eListRecord::DbAnime;
     setup.bCopy = false;
     EXPECT_EQ("records", CompareWithListInstance(setup).front());
-    setup.ListId = 1223;
+    setup.ListId = kIdStageBackList + 1;
     EXPECT_EQ((std::vector<std::string>{"no row for list 1223 of dialog 144"}), CompareWithListInstance(setup));
 }
 

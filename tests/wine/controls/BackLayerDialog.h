@@ -6,17 +6,7 @@
 
 #include "controls/win32/CtrlEntry.h"
 #include "data/stage/StageRecords.h"
-
-constexpr uint16_t kBackLayerTemplate = 300;
-constexpr uint16_t kLayerListId = 1222;
-constexpr uint16_t kColorEditId = 1003;
-constexpr uint16_t kColorSpinId = 1011;
-constexpr uint16_t kSpeedEditId = 1004;
-constexpr uint16_t kSpeedSpinId = 1012;
-constexpr uint16_t kAutoSliderId = 1005;
-constexpr uint16_t kAutoBuddyId = 1006;
-constexpr uint16_t kPictureEditId = 1007;
-constexpr uint16_t kAppendButtonId = 1008;
+#include "ControlsTestIds.h"
 
 class cBackLayerDialog : public cDialog {
 public:

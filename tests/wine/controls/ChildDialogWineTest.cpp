@@ -12,6 +12,8 @@
 
 #include "LayerListDialog.h"
 #include "ListsDialog.h"
+#include "controls/ListCommandsIds.h"
+#include "editor/stage/StageSettingsIds.h"
 #include "framework/win32/App.h"
 #include "framework/win32/WideText.h"
 #include "support/win32/UiHelpers.h"
@@ -181,19 +183,19 @@ TEST_F(ChildDialogTest, WithExplicitIdsTheMenusInsertRunsTheOwnersInsertionThrou
     SelectLine(1);
     SetFocus(m_pDialog->Item(kLayersId));
     // The list's own insert is off: the key's command does nothing.
-    SendMessageW(m_pDialog->m_hWnd, WM_COMMAND, 40033, 0);
+    SendMessageW(m_pDialog->m_hWnd, WM_COMMAND, kListInsert1, 0);
     EXPECT_EQ("20 30 40 ", Colors());
 
     sAnswer answer("150", kIdOkButton);
-    Command(MAKEWPARAM(kOwnerInsertId, 0), answer);
+    Command(MAKEWPARAM(kListMenuInsert1, 0), answer);
     EXPECT_EQ("20 150 30 40 ", Colors());
-    EXPECT_EQ(1, m_pDialog->m_LastContext.bNew);
+    EXPECT_TRUE(m_pDialog->m_LastContext.bNew);
     EXPECT_EQ(2, m_pDialog->List().List().m_Cur);
 
     sAnswer edit("160", kIdOkButton);
     Click(kEditButtonId, edit);
     EXPECT_EQ("30", edit.Shown);
-    EXPECT_EQ(0, m_pDialog->m_LastContext.bNew);
+    EXPECT_FALSE(m_pDialog->m_LastContext.bNew);
     EXPECT_EQ(&m_pDialog->m_Working[2], m_pDialog->m_LastContext.pRecord);
     EXPECT_EQ("20 150 160 40 ", Colors());
 }
@@ -201,9 +203,9 @@ TEST_F(ChildDialogTest, WithExplicitIdsTheMenusInsertRunsTheOwnersInsertionThrou
 TEST_F(ChildDialogTest, TheLayerListIsSetUpAsTheStageSettingsPageHasIt)
 {
     Open(false);
-    EXPECT_TRUE(ListInstanceMismatches(144, m_pDialog->m_List).empty());
+    EXPECT_TRUE(ListInstanceMismatches(kStageBasicPageTemplate, m_pDialog->m_List).empty());
     m_pDialog->m_List.Init.Settings.MaxCount = 9;
-    EXPECT_EQ(std::vector<std::string>{"maximum count"}, ListInstanceMismatches(144, m_pDialog->m_List));
+    EXPECT_EQ(std::vector<std::string>{"maximum count"}, ListInstanceMismatches(kStageBasicPageTemplate, m_pDialog->m_List));
     EXPECT_EQ(std::vector<std::string>{"no row for list 1222 of dialog 303"},
               ListInstanceMismatches(kLayerListTemplate, m_pDialog->m_List));
 }

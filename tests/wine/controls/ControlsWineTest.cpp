@@ -199,7 +199,8 @@ TEST_F(CtrlLookupTest, ControlsAreFoundEnabledAndShownByTheirItemId)
 
     // A missing id is the dialog's programming error: the editor closes.
     EXPECT_EQ(nullptr, FindCtrlById(m_pDialog->m_Doubles, kColorEditId));
-    EXPECT_EQ(0, EnableCtrlById(m_pDialog->m_Texts, 4321, false));
+    constexpr uint16_t kNoSuchControl = 4321;
+    EXPECT_EQ(0, EnableCtrlById(m_pDialog->m_Texts, kNoSuchControl, false));
     EXPECT_EQ((std::vector<bool>{true, true}), platform.m_Closes);
 }
 

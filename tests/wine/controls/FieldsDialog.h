@@ -5,19 +5,7 @@
 // two pictures. OK stores the controls; Cancel stores nothing.
 
 #include "controls/win32/CtrlEntry.h"
-
-constexpr uint16_t kFieldsTemplate = 301;
-constexpr uint16_t kKindComboId = 1010;   // char, offset 1: A, B, C
-constexpr uint16_t kSpeedComboId = 1011;  // short, table 10, 20, 30
-constexpr uint16_t kSoundComboId = 1012;  // int, the sound rows' names
-constexpr uint16_t kFlag3CheckId = 1020;  // char, three states
-constexpr uint16_t kFlagCheckId = 1021;   // int
-constexpr uint16_t kUFlagCheckId = 1022;  // unsigned char
-constexpr uint16_t kNameTextId = 1025;
-constexpr uint16_t kPreviewButtonId = 1030;
-constexpr uint16_t kOtherButtonId = 1031;
-constexpr uint16_t kIconPictureId = 1040;  // sized to 32 x 32
-constexpr uint16_t kViewPictureId = 1041;  // keeps its size
+#include "ControlsTestIds.h"
 
 struct sFields {
     char Kind = 1;

@@ -1,5 +1,6 @@
 #include "LayerListDialog.h"
 
+#include "controls/ListCommandsIds.h"
 #include "framework/FormatString.h"
 
 namespace {
@@ -79,10 +80,10 @@ void cLayerListDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
     cDialog::OnInitDialog(wParam, lParam);
     AttachList(this, m_List);
     if (m_bExplicitIds) {
-        List().SetAccelIds(108, {40009, 40001, 40007, 0, 0, 0, 40032});
-        List().SetMenuIds(115, {40038, 40039, 40040, 0, 0, 0, 40043});
+        List().SetAccelIds(kListAccelDelete1, {kListCut1, kListCopy1, kListPaste1, 0, 0, 0, kListDelete1});
+        List().SetMenuIds(kListPopupDelete1, {kListMenuCut1, kListMenuCopy1, kListMenuPaste1, 0, 0, 0, kListMenuDelete1});
     } else {
-        List().SetupCommands(108, 115, kCmdModeDelete, 1);
+        List().SetupCommands(kListAccelDelete1, kListPopupDelete1, kCmdModeDelete, 1);
     }
     List().List().SetCurIndex(0, true);
     UpdateControls();
@@ -106,7 +107,7 @@ void cLayerListDialog::OnCommand(WPARAM wParam, LPARAM lParam)
                                                                                     m_pApp, m_HideMode, true, nullptr)
                                            : List().EditByDialog<cLayerDialog>(m_pChild, kLayerDialogTemplate, m_pApp,
                                                                                m_HideMode, true));
-    } else if (id == kOwnerInsertId && m_bExplicitIds) {
+    } else if (id == kListMenuInsert1 && m_bExplicitIds) {
         m_Results.push_back(List().OwnerInsertByDialog<cLayerDialog>(m_pChild, kLayerDialogTemplate, 0, m_pApp,
                                                                      m_HideMode, true, nullptr, false));
     } else if (id == kIdOkButton && code == BN_CLICKED) {

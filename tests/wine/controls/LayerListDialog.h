@@ -8,15 +8,7 @@
 
 #include "controls/win32/CtrlEntry.h"
 #include "data/stage/StageRecords.h"
-
-constexpr uint16_t kLayerListTemplate = 303;
-constexpr uint16_t kLayerDialogTemplate = 304;
-constexpr uint16_t kLayersId = 1222;
-constexpr uint16_t kInsertButtonId = 1219;
-constexpr uint16_t kEditButtonId = 1220;
-constexpr uint16_t kOwnerInsertId = 40042;  // "新規挿入" of menu 115
-constexpr uint16_t kLayerColorId = 1003;
-constexpr uint16_t kLayerPictureId = 1007;
+#include "ControlsTestIds.h"
 
 class cLayerListDialog;
 

@@ -8,11 +8,8 @@
 #include <functional>
 
 #include "controls/win32/CtrlEntry.h"
+#include "ControlsTestIds.h"
 
-constexpr uint16_t kListsTemplate = 302;
-constexpr uint16_t kTableListId = 1160;
-constexpr uint16_t kChildListId = 1206;
-constexpr uint16_t kOtherEditId = 1003;
 constexpr UINT kRunScript = WM_APP + 1;
 
 class cListsDialog : public cDialog {

@@ -26,7 +26,7 @@ TEST(PromptWineTest, AValuePromptWritesBackOnlyOnOk)
         int button;
         INT_PTR result;
         int32_t value;
-    } cases[] = {{"42", 1000, IDOK, 42}, {"999", 1000, IDOK, 100}, {"-5", 1000, IDOK, 1}, {"42", 1001, 0, 7}};
+    } cases[] = {{"42", kIdOkButton, IDOK, 42}, {"999", kIdOkButton, IDOK, 100}, {"-5", kIdOkButton, IDOK, 1}, {"42", kIdCancelButton, 0, 7}};
     for (const Case& c : cases) {
         int32_t value = 7;
         std::string shown;
@@ -56,7 +56,7 @@ TEST(PromptWineTest, APromptOverAControlIsCentredOnIt)
         Sleep(100);
         GetWindowRect(hDlg, &dlg);
         GetClientRect(hDlg, &dlgClient);
-        ClickButton(hDlg, 1001);
+        ClickButton(hDlg, kIdCancelButton);
     });
     PromptValue(&owner, nullptr, &value, 0, 9, "回数", sPromptPlace::By(&button, true));
     ASSERT_TRUE(watcher.Join());
@@ -79,7 +79,7 @@ TEST(PromptWineTest, AStringPromptTakesSixteenJapaneseCharactersAndNoMore)
         }
         typed = TextOf(hEdit);
         PauseToLook();
-        ClickButton(hDlg, 1000);
+        ClickButton(hDlg, kIdOkButton);
     });
     EXPECT_EQ(IDOK, PromptString(nullptr, nullptr, &name, 16, true, "名前の入力", sPromptPlace::At(200, 200)));
     ASSERT_TRUE(watcher.Join());
@@ -90,7 +90,7 @@ TEST(PromptWineTest, AStringPromptTakesSixteenJapaneseCharactersAndNoMore)
     EXPECT_EQ(sixteen, typed);
     EXPECT_EQ(sixteen, name);
 
-    cWindowWatcher cancel("名前の入力", [](HWND hDlg) { TypeAndPress(hDlg, "新しい名前", 1001); });
+    cWindowWatcher cancel("名前の入力", [](HWND hDlg) { TypeAndPress(hDlg, "新しい名前", kIdCancelButton); });
     EXPECT_EQ(0, PromptString(nullptr, nullptr, &name, 16, true, "名前の入力", sPromptPlace::At(200, 200)));
     ASSERT_TRUE(cancel.Join());
     EXPECT_EQ(sixteen, name);

@@ -66,7 +66,7 @@ TEST(DialogWineTest, AModalDialogShowsItsJapaneseTextsAndEndsWithOk)
     cWindowWatcher watcher("テストダイアログ", [&texts](HWND hDlg) {
         texts = StaticTexts(hDlg);
         PauseToLook();
-        ClickButton(hDlg, 1000);
+        ClickButton(hDlg, kIdOkButton);
     });
     EXPECT_EQ(IDOK, dialog.DoModal(0));
     ASSERT_TRUE(watcher.Join());
@@ -151,7 +151,7 @@ TEST(DialogWineTest, AModalRunCanHideAndDisableEveryRegisteredWindow)
     cApp app;
     cTestDialog modeless(&app);
     modeless.Create(0, true);
-    cTestDialog page(&app, 201);
+    cTestDialog page(&app, kTestPage1Template);
     std::unique_ptr<cPropSheet> pSheet = std::make_unique<cPropSheet>(0, nullptr, &app);
     pSheet->AddPage(&page);
     ASSERT_NE(nullptr, pSheet->Create());
@@ -182,8 +182,8 @@ TEST(DialogWineTest, AModalRunCanHideAndDisableEveryRegisteredWindow)
 TEST(DialogWineTest, APropertySheetRunsModelessAndGoesAfterItsOkButton)
 {
     cApp app;
-    cTestDialog first(&app, 201);
-    cTestDialog second(&app, 202);
+    cTestDialog first(&app, kTestPage1Template);
+    cTestDialog second(&app, kTestPage2Template);
     std::unique_ptr<cPropSheet> pSheet = std::make_unique<cPropSheet>(0, nullptr, &app);
     pSheet->SetCaption("環境設定");
     pSheet->AddPage(&first);
@@ -216,8 +216,8 @@ TEST(DialogWineTest, APropertySheetRunsModelessAndGoesAfterItsOkButton)
 TEST(DialogWineTest, APropertySheetGivesEveryPageTheRoomOfItsTemplate)
 {
     cApp app;
-    cTestDialog first(&app, 201);
-    cTestDialog tall(&app, 203);
+    cTestDialog first(&app, kTestPage1Template);
+    cTestDialog tall(&app, kTestTallPageTemplate);
     cPropSheet sheet(0, nullptr, &app);
     sheet.AddPage(&first);
     sheet.AddPage(&tall);
@@ -228,7 +228,7 @@ TEST(DialogWineTest, APropertySheetGivesEveryPageTheRoomOfItsTemplate)
     RECT page = {};
     GetClientRect(tall.m_hWnd, &page);
     RECT foot = {};
-    GetWindowRect(GetDlgItem(tall.m_hWnd, 1101), &foot);
+    GetWindowRect(GetDlgItem(tall.m_hWnd, kTestFootTextId), &foot);
     MapWindowPoints(nullptr, tall.m_hWnd, reinterpret_cast<POINT*>(&foot), 2);
     EXPECT_LE(foot.right, page.right);
     EXPECT_LE(foot.bottom, page.bottom);
@@ -243,9 +243,9 @@ TEST(DialogWineTest, APropertySheetGivesEveryPageTheRoomOfItsTemplate)
 TEST(DialogWineTest, AcceleratorsGoToTheCurrentPageOrTheFocusedControl)
 {
     cApp app;
-    cTestDialog first(&app, 201);
-    cTestDialog second(&app, 202);
-    first.m_OnInit = [](cTestDialog& d) { d.AddAccelerators(d.m_hWnd, 300); };
+    cTestDialog first(&app, kTestPage1Template);
+    cTestDialog second(&app, kTestPage2Template);
+    first.m_OnInit = [](cTestDialog& d) { d.AddAccelerators(d.m_hWnd, kTestAccelerators); };
     std::unique_ptr<cPropSheet> pSheet = std::make_unique<cPropSheet>(0, nullptr, &app);
     pSheet->AddPage(&first);
     pSheet->AddPage(&second);
@@ -255,30 +255,30 @@ TEST(DialogWineTest, AcceleratorsGoToTheCurrentPageOrTheFocusedControl)
     SetActiveWindow(hSheet);
     ASSERT_EQ(hSheet, GetActiveWindow());
 
-    MSG msg = KeyMessage(first.Item(1003), VK_F5);
+    MSG msg = KeyMessage(first.Item(kTestEditId), VK_F5);
     EXPECT_EQ(1, app.PreTranslate(&msg));
-    EXPECT_TRUE(HasCommand(first, 5001));
+    EXPECT_TRUE(HasCommand(first, kTestF5Command));
     pSheet->SetCurPage(1);
     first.m_Commands.clear();
     msg = KeyMessage(second.m_hWnd, VK_F5);
     app.PreTranslate(&msg);
-    EXPECT_FALSE(HasCommand(first, 5001));
-    EXPECT_FALSE(HasCommand(second, 5001));
+    EXPECT_FALSE(HasCommand(first, kTestF5Command));
+    EXPECT_FALSE(HasCommand(second, kTestF5Command));
     pSheet->Destroy();
 
     // An entry bound to a control fires only while that control has the focus.
     cTestDialog dialog(&app);
-    dialog.m_OnInit = [](cTestDialog& d) { d.AddAccelerators(d.Item(1003), 300); };
+    dialog.m_OnInit = [](cTestDialog& d) { d.AddAccelerators(d.Item(kTestEditId), kTestAccelerators); };
     dialog.Create(0, true);
     SetActiveWindow(dialog.m_hWnd);
-    SetFocus(dialog.Item(1000));
-    msg = KeyMessage(dialog.Item(1000), VK_F5);
+    SetFocus(dialog.Item(kIdOkButton));
+    msg = KeyMessage(dialog.Item(kIdOkButton), VK_F5);
     app.PreTranslate(&msg);  // taken by the dialog's own navigation, not as F5
-    EXPECT_FALSE(HasCommand(dialog, 5001));
-    SetFocus(dialog.Item(1003));
-    msg = KeyMessage(dialog.Item(1003), VK_F5);
+    EXPECT_FALSE(HasCommand(dialog, kTestF5Command));
+    SetFocus(dialog.Item(kTestEditId));
+    msg = KeyMessage(dialog.Item(kTestEditId), VK_F5);
     EXPECT_EQ(1, app.PreTranslate(&msg));
-    EXPECT_TRUE(HasCommand(dialog, 5001));
+    EXPECT_TRUE(HasCommand(dialog, kTestF5Command));
 }
 
 namespace {
@@ -379,7 +379,7 @@ TEST_F(cPagedDialogTest, TheKeyboardHookCopiesKeysToTheActiveDialog)
 TEST_F(cPagedDialogTest, RealKeysInAnEditBoxAlsoScrollThePage)
 {
     SetForegroundWindow(m_Dialog.m_hWnd);
-    SetFocus(m_Dialog.Item(1003));
+    SetFocus(m_Dialog.Item(kTestEditId));
     keybd_event(VK_NEXT, 0, 0, 0);
     keybd_event(VK_NEXT, 0, KEYEVENTF_KEYUP, 0);
     PumpFor(200);
@@ -413,7 +413,7 @@ TEST(TextEditWineTest, TypingObeysTheLineAndLineCountLimits)
     dialog.m_TextInit.LineLimit = 8;
     dialog.m_TextInit.LineCountLimit = 3;
     dialog.Create(0, true);
-    HWND hEdit = dialog.Item(1003);
+    HWND hEdit = dialog.Item(kTestEditId);
     ASSERT_NE(nullptr, hEdit);
     for (int i = 0; i < 9; ++i) {
         SendMessageW(hEdit, WM_CHAR, 'a', 1);
@@ -431,8 +431,9 @@ TEST(TextEditWineTest, TypingObeysTheLineAndLineCountLimits)
     EXPECT_EQ(start, start2);
     EXPECT_EQ(end, end2);
 
-    SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(4321, EN_UPDATE), 0);  // no such control
-    ClickButton(dialog.m_hWnd, 1000);
+    constexpr uint16_t kNoSuchControl = 4321;
+    SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(kNoSuchControl, EN_UPDATE), 0);
+    ClickButton(dialog.m_hWnd, kIdOkButton);
     PumpFor(20);
     EXPECT_EQ("aaaaaaaa\r\na\r\nb", dialog.m_Text);
 }
@@ -453,9 +454,9 @@ TEST(TextEditWineTest, ProgramTextIsReadBackWithinTheLimitsWhateverItsLength)
     dialog.StoreControls();
     EXPECT_EQ(8190u, dialog.m_Text.size());
     std::string item;
-    GetDlgItemString(dialog.m_hWnd, 1003, item, 100000);
+    GetDlgItemString(dialog.m_hWnd, kTestEditId, item, 100000);
     EXPECT_EQ(5118u, item.size());
-    GetDlgItemString(dialog.m_hWnd, 1003, item, 9);
+    GetDlgItemString(dialog.m_hWnd, kTestEditId, item, 9);
     EXPECT_EQ(8u, item.size());
 }
 
@@ -469,7 +470,7 @@ TEST(ModelessActivationTest, AClosedWindowThatDisabledTheOthersHandsTheActivatio
     ASSERT_NE(nullptr, owner.m_hWnd);
     SetActiveWindow(owner.m_hWnd);
     for (bool bDestructor : {false, true}) {
-        auto pWait = std::make_unique<cTestDialog>(200, &owner, 0, &app);
+        auto pWait = std::make_unique<cTestDialog>(kTestDialogTemplate, &owner, 0, &app);
         pWait->Create(kRunDisableOthers, true);
         ASSERT_NE(nullptr, pWait->m_hWnd);
         EXPECT_TRUE(IsDisabled(owner.m_hWnd));

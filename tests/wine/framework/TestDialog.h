@@ -1,5 +1,5 @@
 #pragma once
-// A dialog of template 200 (a multi-line edit, OK and Cancel) that records
+// A dialog of the test template (a multi-line edit, OK and Cancel) that records
 // what reaches it.
 
 #include <functional>
@@ -7,11 +7,12 @@
 
 #include "framework/win32/CtrlText.h"
 #include "framework/win32/Dialog.h"
+#include "TestDialogsIds.h"
 
 class cTestDialog : public cDialog {
 public:
     using cDialog::cDialog;
-    explicit cTestDialog(cApp* pApp, uint16_t templateId = 200) : cDialog(templateId, nullptr, 0, pApp) {}
+    explicit cTestDialog(cApp* pApp, uint16_t templateId = kTestDialogTemplate) : cDialog(templateId, nullptr, 0, pApp) {}
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;

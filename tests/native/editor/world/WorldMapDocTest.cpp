@@ -89,7 +89,7 @@ TEST_F(WorldMapDocTest, RightDragPicksABrushThatThePenStampsCutAtTheEdges)
     EXPECT_EQ(m_Map.ChipAt(2, 3), m_Doc.Brush(0, 0));
     EXPECT_EQ(m_Map.ChipAt(5, 7), m_Doc.Brush(4, 3));
     EXPECT_EQ(-1, m_Doc.m_PaletteIndex);
-    EXPECT_EQ(0, m_Doc.m_bPick);
+    EXPECT_FALSE(m_Doc.m_bPick);
 
     const cWorldMap before = m_Map;
     PenAt(18, 12);  // two columns and three rows of the brush fit

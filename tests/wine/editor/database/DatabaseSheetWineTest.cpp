@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "BundledProject.h"
+#include "controls/PromptsIds.h"
 #include "data/database/Database.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
+#include "editor/database/DatabaseIds.h"
 #include "editor/database/DbAnimeRules.h"
 #include "editor/database/DbEffectRules.h"
 #include "editor/database/DbFileRules.h"
@@ -251,8 +253,8 @@ TEST_F(DatabaseSheetTest, ChildDialogsEditFramesAndPositions)
 
     HWND hSword = Show(kPageSwordType);
     cWindowWatcher position("ソードの位置", [](HWND hDlg) {
-        SetDlgItemString(hDlg, 11210, "641");
-        SetDlgItemString(hDlg, 1113, "1000");
+        SetDlgItemString(hDlg, kIdSwordPosWidth, "641");
+        SetDlgItemString(hDlg, kIdSwordPosTime, "1000");
         ClickButton(hDlg, kIdOkButton);
     });
     Click(hSword, kIdSwordInsert);
@@ -323,7 +325,7 @@ TEST_F(DatabaseSheetTest, CountPromptSetsTheShownRows)
     Open();
     HWND hPage = Show(kPageBgm);
     cWindowWatcher prompt("データ数", [](HWND hDlg) {
-        SetDlgItemString(hDlg, 1003, "5");
+        SetDlgItemString(hDlg, kPromptEditId, "5");
         ClickButton(hDlg, kIdOkButton);
     });
     Click(hPage, kIdDbCount);

@@ -32,7 +32,7 @@ void cEntityWineTest::SetUp()
     InstallProjectContext();
     cProjectData& project = ProjectData();
     ASSERT_EQ(eLoadResult::Loaded, project.m_Stage.Load(kWorldStage1));
-    project.m_bStageOpen = 1;
+    project.m_bStageOpen = true;
     UpdateProjectContext();
     project.m_Current.m_Undo.Build(8, project.m_Stage.m_Pitch, project.m_Stage.m_Height, uint64_t(1) << 32);
     g_pDoc = std::make_unique<sStageDocument>(sStageDocument{project.m_Stage, project.m_Current, project.m_bStageOpen,

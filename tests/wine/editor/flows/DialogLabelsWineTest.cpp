@@ -27,10 +27,9 @@
 #include "framework/win32/App.h"
 #include "framework/win32/SheetFit.h"
 #include "support/win32/UiHelpers.h"
+#include "FlowsTestIds.h"
 
 namespace {
-
-constexpr int kClippedFixtureTemplate = 9001;
 
 std::string Utf8(const std::wstring& text)
 {
@@ -387,7 +386,7 @@ TEST(DialogLabelsMeasureWineTest, AClippedCheckBoxIsSeen)
     const std::vector<std::string> clipped =
         cTemplateWalk(GetModuleHandleW(nullptr)).RunOne(kClippedFixtureTemplate).Clipped;
     ASSERT_EQ(1u, clipped.size()) << Lines(clipped);
-    EXPECT_NE(std::string::npos, clipped[0].find("id 1 ")) << clipped[0];
+    EXPECT_NE(std::string::npos, clipped[0].find("id " + std::to_string(kClippedCheckId) + " ")) << clipped[0];
 }
 
 // The choosers' buttons, captioned by the choosers with the names of the
@@ -404,7 +403,7 @@ TEST_P(ChooserLabelsWineTest, EveryButtonShowsItsKindWhole)
 {
     cApp app;
     sEditContext request;
-    request.bNew = 1;
+    request.bNew = true;
     sFaults found;
     bool bSeen = false;
     std::thread watcher([&] {

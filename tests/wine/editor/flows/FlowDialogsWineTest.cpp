@@ -204,7 +204,7 @@ void CreateKinds(cApp& app, int32_t table, int32_t first, int32_t last)
         cEdCommand cmd;
         sEditContext request;
         request.pRecord = &cmd;
-        request.bNew = 1;
+        request.bNew = true;
         bool bChooser = false;
         bool bDialog = false;
         const uint16_t button = CommandChooserTable(table)[kind].ButtonId;
@@ -364,7 +364,7 @@ TEST_F(ConditionsWineTest, AConditionOfEveryKindIsCreatedThroughItsDialog)
         cEdCond cond;
         sEditContext request;
         request.pRecord = &cond;
-        request.bNew = 1;
+        request.bNew = true;
         request.OwnerFlag = 1;
         bool bChooser = false;
         bool bDialog = false;
@@ -385,7 +385,7 @@ TEST_F(ConditionsWineTest, DistanceIsOfferedToBlocksOnlyWhileCharactersAreEdited
     cEdCond cond;
     sEditContext request;
     request.pRecord = &cond;
-    request.bNew = 1;
+    request.bNew = true;
     bool bDistance = true;
     std::string caption;
     Run([&] { return RunCondChooser(nullptr, &m_App, request, editing, nullptr); },
@@ -407,7 +407,7 @@ TEST_F(ConditionsWineTest, AKeyConditionsTimesFollowEachOther)
     keyCond.Reset();
     sEditContext request;
     request.pRecord = &keyCond;
-    request.bNew = 1;
+    request.bNew = true;
     bool bMaxEnabled = true;
     const INT_PTR result =
         Run([&] { return RunKeyCondDialog(nullptr, &m_App, request, Editing(eFlowOwner::Chara), nullptr); },
@@ -439,7 +439,7 @@ TEST_F(DialogChecksWineTest, TheDistanceCheckKeepsTheLinearMovementOpen)
     cmd.m_Kind = 2;
     sEditContext request;
     request.pRecord = &cmd;
-    request.bNew = 1;
+    request.bNew = true;
     std::string ratio;
     bool bErrorShown = false;
     bool bStillOpen = false;
@@ -514,7 +514,7 @@ TEST_F(DialogChecksWineTest, TheShotsFormationRulesReachTheControls)
     cmd.m_Kind = 11;
     sEditContext request;
     request.pRecord = &cmd;
-    request.bNew = 1;
+    request.bNew = true;
     std::string label;
     std::string rows;
     bool bAimEnabled = true;

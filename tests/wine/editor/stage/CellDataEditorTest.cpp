@@ -10,14 +10,13 @@
 #include <string>
 
 #include "editor/flows/FlowsIds.h"
+#include "editor/stage/PaletteIds.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 
 namespace {
-
-constexpr WPARAM kToolEditCmd = 40087;
 
 class CellDataEditorTest : public cEditorProjectTest {
 protected:
@@ -67,7 +66,7 @@ protected:
 
 TEST_F(CellDataEditorTest, TheEditToolOpensThePlacedBlocksData)
 {
-    PostMessageW(m_hEditor, WM_COMMAND, kToolEditCmd, 0);
+    PostMessageW(m_hEditor, WM_COMMAND, kBtnEdit, 0);
     m_Editor.LeftClick(m_Column, m_Row);
     CancelBlockWindow("editor_cell_block_tool");
 }

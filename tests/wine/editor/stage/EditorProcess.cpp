@@ -9,6 +9,7 @@
 
 #include "editor/entities/EntitiesIds.h"
 #include "editor/stage/EditorIds.h"
+#include "editor/stage/PaletteIds.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleProject.h"
 #include "support/TestFiles.h"
@@ -256,8 +257,7 @@ bool cEditorProcess::Quit(int timeoutMs)
 
 HWND cEditorProcess::OpenCellData(int32_t column, int32_t row, const std::string& caption)
 {
-    constexpr WPARAM kEditToolCmd = 40087;
-    PostMessageW(m_hEditor, WM_COMMAND, kEditToolCmd, 0);
+    PostMessageW(m_hEditor, WM_COMMAND, kBtnEdit, 0);
     PumpFor(200);
     LeftClick(column, row);
     return WaitForBox(caption);

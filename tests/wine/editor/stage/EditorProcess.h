@@ -95,8 +95,8 @@ public:
     // OK or Cancel (PSBTN_OK, PSBTN_CANCEL) on a data window; true once it
     // has gone.
     bool EndSheet(HWND hSheet, int button);
-    // A new command on the end line of a page's command list (id 1095,
-    // button "挿入" 1068), through the chooser's button that reads kind:
+    // A new command on the end line of a page's command list
+    // (kIdFlowCommandList, button "挿入" kIdFlowCommandInsert), through the chooser's button that reads kind:
     // the dialog of the kind with that caption, or null; the chooser in
     // hChooser.
     HWND InsertCommand(HWND hPage, const std::string& kind, const std::string& caption, HWND& hChooser);

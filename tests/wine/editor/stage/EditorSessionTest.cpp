@@ -18,6 +18,7 @@
 #include "data/files/RecordFile.h"
 #include "data/project/WorldMap.h"
 #include "data/stage/Stage.h"
+#include "editor/world/WorldIds.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleProject.h"
 #include "support/TestFiles.h"
@@ -69,7 +70,7 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     SaveScreenshot("editor_started");
 
     // Opening a stage through the file dialog makes the stage editor anew.
-    PostMessageW(hEditor, WM_COMMAND, 40074, 0);
+    PostMessageW(hEditor, WM_COMMAND, kMenuOpen, 0);
     ASSERT_TRUE(editor.ChooseFile("読み込むファイルの選択", kStage2Name));
     hEditor = editor.WaitForStageEditor(kStage2Name);
     ASSERT_TRUE(hEditor);
@@ -150,11 +151,11 @@ TEST_F(EditorSessionTest, SettingsMenuOpensTheWorldMapAndTheDatabase)
     HWND hWorld = editor.WaitForBox("ワールドマップ");
     ASSERT_TRUE(hWorld);
     EXPECT_FALSE(IsWindowVisible(hEditor));
-    PostMessageW(hWorld, WM_COMMAND, 40066, 0);  // 全てのマップチップをクリア
+    PostMessageW(hWorld, WM_COMMAND, kWmMenuClearChips, 0);  // 全てのマップチップをクリア
     HWND hAsk = editor.WaitForBox("データクリアの確認");
     ASSERT_TRUE(hAsk);
     PostMessageW(hAsk, WM_COMMAND, IDYES, 0);
-    PostMessageW(hWorld, WM_COMMAND, 40015, 0);  // 上書き保存
+    PostMessageW(hWorld, WM_COMMAND, kWmMenuSave, 0);  // 上書き保存
     SaveScreenshot("editor_world_map");
     PostMessageW(hWorld, WM_CLOSE, 0, 0);
     for (int i = 0; i < 100 && !IsWindowVisible(hEditor); ++i) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/stage/PaletteIds.h"
 #include "editor/stage/ShapeTools.h"
 #include "editor/stage/StageTools.h"
 #include "support/OwnedStageDocument.h"
@@ -21,8 +22,6 @@
 #include "EditorProjectTest.h"
 
 namespace {
-
-enum : WPARAM { kToolLineCmd = 40045, kToolRectCmd = 40046, kToolFillCmd = 40047 };
 
 // Cells of the three layers that differ between the stage in the file and
 // the expected one (-1 when the file can't be read).
@@ -73,18 +72,18 @@ TEST_F(EditorToolsTest, TheLineRectangleAndFillDrawWhatTheToolsMakeOfTheStage)
     editor.RightDrag(pick.SourceX - left, pick.SourceY - top, pick.SourceX - left, pick.SourceY - top);
     PickArea(m_Doc, pick.SourceX, pick.SourceY, pick.SourceX, pick.SourceY, false);
 
-    PostMessageW(hEditor, WM_COMMAND, kToolLineCmd, 0);
+    PostMessageW(hEditor, WM_COMMAND, kBtnLine, 0);
     editor.LeftDrag(1, 2, 9, 5);
     DrawLine(m_Doc, left + 1, top + 2, left + 9, top + 5, false);
     SaveScreenshot("editor_tool_line");
 
-    PostMessageW(hEditor, WM_COMMAND, kToolRectCmd, 0);
+    PostMessageW(hEditor, WM_COMMAND, kBtnRect, 0);
     editor.LeftDrag(15, 10, 12, 12);
     TileRect(m_Doc, CellRectBetween(left + 15, top + 10, left + 12, top + 12), false);
     SaveScreenshot("editor_tool_rect");
     const cStage beforeFill = m_Stage;
 
-    PostMessageW(hEditor, WM_COMMAND, kToolFillCmd, 0);
+    PostMessageW(hEditor, WM_COMMAND, kBtnFill, 0);
     editor.LeftClick(pick.TargetX - left, pick.TargetY - top);
     EXPECT_GT(FloodFill(m_Doc, pick.TargetX, pick.TargetY), 1);
     SaveScreenshot("editor_tool_fill");

@@ -22,6 +22,8 @@
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
 #include "editor/world/PrjOptionRules.h"
+#include "editor/world/SettingsIds.h"
+#include "editor/world/WorldIds.h"
 #include "editor/world/SystemRules.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleColors.h"
@@ -37,7 +39,6 @@ namespace {
 constexpr const char* kWindowedIni = "Direct3D=1\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n";
 constexpr const char* kNewTitle = "剣と魔法の島";
 constexpr const char* kNewFirstItem = "START";
-constexpr uint16_t kIdTitlePictures = 1366;  // "タイトルメニューに画像を使用する"
 // The first item of the title menu: its text begins at x 224 on row 240;
 // the part right of the cursor is compared.
 constexpr RECT kFirstItem = {256, 240, 480, 272};
@@ -289,8 +290,8 @@ TEST_F(EditsInGameTest, TheGameShowsTheSystemSettingsSavedByTheEditor)
     TypeText(hPage, SysTitleMenuIds[0][1], kNewFirstItem);
     // The bundled project shows its menu as pictures: the texts are drawn
     // once that is turned off.
-    if (AskWindow(GetDlgItem(hPage, kIdTitlePictures), BM_GETCHECK, 0, 0) == BST_CHECKED) {
-        AskWindow(GetDlgItem(hPage, kIdTitlePictures), BM_CLICK, 0, 0);
+    if (AskWindow(GetDlgItem(hPage, kIdSysTitlePictures), BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        AskWindow(GetDlgItem(hPage, kIdSysTitlePictures), BM_CLICK, 0, 0);
     }
     const std::vector<uint8_t> old = ReadFileBytes(File("System.dat"));
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
@@ -322,12 +323,12 @@ TEST_F(EditsInGameTest, TheGameShowsTheWorldMapSavedByTheEditor)
     PostMessageW(hEditor, WM_COMMAND, kMenuWorldMap, 0);  // ワールドマップ
     HWND hWorld = m_Editor.WaitForBox("ワールドマップ");
     ASSERT_TRUE(hWorld);
-    PostMessageW(hWorld, WM_COMMAND, 40066, 0);  // 全てのマップチップをクリア
+    PostMessageW(hWorld, WM_COMMAND, kWmMenuClearChips, 0);  // 全てのマップチップをクリア
     HWND hAsk = m_Editor.WaitForBox("データクリアの確認");
     ASSERT_TRUE(hAsk);
     const std::vector<uint8_t> old = ReadFileBytes(File("WorldMap.dat"));
     PostMessageW(hAsk, WM_COMMAND, IDYES, 0);
-    PostMessageW(hWorld, WM_COMMAND, 40015, 0);  // 上書き保存
+    PostMessageW(hWorld, WM_COMMAND, kWmMenuSave, 0);  // 上書き保存
     ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(File("WorldMap.dat")) != old; }));
     PostMessageW(hWorld, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) != FALSE; }));
@@ -351,7 +352,7 @@ TEST_F(EditsInGameTest, ATestPlayStartsTheGameProgramTheProjectOptionsName)
 
     HWND hEditor = StartEditor();
     ASSERT_TRUE(hEditor);
-    PostMessageW(hEditor, WM_COMMAND, 40062, 0);  // プロジェクトオプション
+    PostMessageW(hEditor, WM_COMMAND, kMenuProjectOptions, 0);  // プロジェクトオプション
     HWND hSheet = m_Editor.WaitForBox("プロジェクトオプション");
     ASSERT_TRUE(hSheet);
     HWND hGeneral = TurnPageTo(hSheet, 0);

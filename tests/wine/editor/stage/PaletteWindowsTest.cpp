@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/PromptsIds.h"
 #include "data/project/Palette.h"
 #include "editor/stage/EditConfig.h"
+#include "editor/stage/EditorIds.h"
+#include "editor/stage/PaletteIds.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
@@ -25,18 +28,6 @@ namespace {
 const char* const kCommonCaptions[] = {"[コモン]ブロックパレット", "[コモン]キャラパレット", "[コモン]アイテムパレット"};
 const char* const kStageCaptions[] = {"[ステージ]ブロックパレット", "[ステージ]キャラパレット",
                                       "[ステージ]アイテムパレット"};
-enum : WPARAM {
-    kLayerButton = 40048,  // + layer
-    kShowCommon = 40148,
-    kShowGroups = 40150,
-    kRightEdit = 40139,
-    kRightMenu = 40140,
-    kPopCopy = 40143,
-    kPopDelete = 40145,
-    kChangeCount = 40088,
-    kMoveData = 40089,
-    kPopAppendCopy = 40151,
-};
 
 struct sCell {
     int32_t X, Y;
@@ -104,7 +95,7 @@ protected:
     static POINT EntryPoint(HWND hPalette, int32_t index)
     {
         RECT rc = {};
-        GetWindowRect(GetDlgItem(hPalette, 1006), &rc);
+        GetWindowRect(GetDlgItem(hPalette, kPaletteViewId), &rc);
         return {rc.left + (index % 8) * 32 + 16, rc.top + (index / 8) * 32 + 16};
     }
 
@@ -130,7 +121,7 @@ TEST_F(PaletteWindowsTest, EachPaletteGivesThePenItsEntryAndTheStageKeepsWhatWas
     size_t appended[3] = {};
 
     for (int32_t layer = 0; layer < 3; ++layer) {
-        Command(m_hEditor, kLayerButton + layer);
+        Command(m_hEditor, kBtnBlocks + layer);
         HWND hCommon = PaletteWindow(kCommonCaptions[layer]);
         HWND hStage = PaletteWindow(kStageCaptions[layer]);
         ASSERT_TRUE(hCommon) << layer;
@@ -147,7 +138,7 @@ TEST_F(PaletteWindowsTest, EachPaletteGivesThePenItsEntryAndTheStageKeepsWhatWas
 
         // Common entry 2 copied and appended to the stage palette, then
         // picked there and stamped.
-        Command(hCommon, kRightMenu);
+        Command(hCommon, kBtnRightMenu);
         m_Editor.ClickAt(hCommon, EntryPoint(hCommon, 2), false);
         Command(hCommon, kPopCopy);
         Command(hStage, kPopAppendCopy);
@@ -155,7 +146,7 @@ TEST_F(PaletteWindowsTest, EachPaletteGivesThePenItsEntryAndTheStageKeepsWhatWas
         m_Editor.ClickAt(hStage, EntryPoint(hStage, static_cast<int32_t>(appended[layer])), false);
         SaveScreenshot(("editor_palettes_layer" + std::to_string(layer)).c_str());
         m_Editor.LeftClick(cells[layer * 2 + 1].X - left, cells[layer * 2 + 1].Y - top);
-        Command(hCommon, kRightEdit);
+        Command(hCommon, kBtnRightEdit);
     }
 
     m_Editor.Keys({VK_CONTROL, 'S'});
@@ -228,14 +219,14 @@ TEST_F(PaletteWindowsTest, TheCountAndThePopUpMenuChangeTheStagePalette)
 {
     HWND hStage = PaletteWindow(kStageCaptions[0]);
     ASSERT_TRUE(hStage);
-    PostMessageW(hStage, WM_COMMAND, kChangeCount, 0);
+    PostMessageW(hStage, WM_COMMAND, kMenuDataCount, 0);
     HWND hPrompt = m_Editor.WaitForBox("データ数");
     ASSERT_TRUE(hPrompt);
-    SetWindowTextW(GetDlgItem(hPrompt, 1003), L"12");
-    PostMessageW(hPrompt, WM_COMMAND, MAKEWPARAM(1000, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPrompt, 1000)));
+    SetWindowTextW(GetDlgItem(hPrompt, kPromptEditId), L"12");
+    PostMessageW(hPrompt, WM_COMMAND, MAKEWPARAM(kIdOkButton, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPrompt, kIdOkButton)));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hPrompt); }));
 
-    Command(hStage, kRightMenu);
+    Command(hStage, kBtnRightMenu);
     m_Editor.ClickAt(hStage, EntryPoint(hStage, 1), true);
     HWND hMenu = WaitForProcessWindow(m_Editor.ProcessId(), L"#32768", "", false, 10000, true);
     ASSERT_TRUE(hMenu);
@@ -245,10 +236,10 @@ TEST_F(PaletteWindowsTest, TheCountAndThePopUpMenuChangeTheStagePalette)
     Command(hStage, kPopDelete);
 
     // The data move dialog opens on the list; cancelled, it changes nothing.
-    PostMessageW(hStage, WM_COMMAND, kMoveData, 0);
+    PostMessageW(hStage, WM_COMMAND, kMenuDataMove, 0);
     HWND hMove = m_Editor.WaitForBox("データの移動");
     ASSERT_TRUE(hMove);
-    PostMessageW(hMove, WM_COMMAND, MAKEWPARAM(1001, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hMove, 1001)));
+    PostMessageW(hMove, WM_COMMAND, MAKEWPARAM(kIdCancelButton, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hMove, kIdCancelButton)));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hMove); }));
 
     m_Editor.Keys({VK_CONTROL, 'S'});
@@ -268,11 +259,11 @@ TEST_F(PaletteWindowsTest, TheViewMenuHidesAndShowsTheCommonPalettes)
         cEditConfig config;
         return config.Load(configPath) == eLoadResult::Loaded ? config.m_WindowPlace[kWndBlockPalette1].m_bShown : -1;
     };
-    Command(m_hEditor, kShowCommon);
+    Command(m_hEditor, kMenuShowCommon);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hCommon) == FALSE; }));
     EXPECT_TRUE(WaitUntil([&] { return shownInFile() == 0; }));
     EXPECT_TRUE(PaletteWindow(kStageCaptions[0]));
-    Command(m_hEditor, kShowCommon);
+    Command(m_hEditor, kMenuShowCommon);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hCommon) != FALSE; }));
     EXPECT_TRUE(WaitUntil([&] { return shownInFile() == 1; }));
 }
@@ -282,16 +273,16 @@ TEST_F(PaletteWindowsTest, TheViewMenuHidesAndShowsTheCommonPalettes)
 TEST_F(PaletteWindowsTest, TheGroupWindowShowsWithTheCharacterLayer)
 {
     EXPECT_FALSE(m_Editor.WaitForBox("キャラのグループ情報", 500));
-    Command(m_hEditor, kLayerButton + 1);
+    Command(m_hEditor, kBtnBlocks + 1);
     HWND hGroups = m_Editor.WaitForBox("キャラのグループ情報", 10000);
     ASSERT_TRUE(hGroups);
     PumpFor(300);
     SaveScreenshot("editor_palettes_groups");
-    Command(m_hEditor, kShowGroups);
+    Command(m_hEditor, kMenuShowGroup);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hGroups) == FALSE; }));
-    Command(m_hEditor, kShowGroups);
+    Command(m_hEditor, kMenuShowGroup);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hGroups) != FALSE; }));
-    Command(m_hEditor, kLayerButton + 2);
+    Command(m_hEditor, kBtnBlocks + 2);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hGroups) == FALSE; }));
 }
 

@@ -15,6 +15,8 @@
 #include "data/files/RecordFile.h"
 #include "data/project/PrjOption.h"
 #include "data/project/SystemData.h"
+#include "editor/entities/EntitiesIds.h"
+#include "editor/world/SettingsIds.h"
 #include "editor/world/PrjOptionRules.h"
 #include "editor/world/SystemRules.h"
 #include "framework/win32/WideText.h"
@@ -124,7 +126,7 @@ TEST_F(SettingsSessionTest, ProjectOptionsCancelKeepsTheFileAndOkWritesIt)
     cPrjOption old;
     ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(old, File("PrjOption.dat")));
 
-    HWND hSheet = Open(40062, "プロジェクトオプション");
+    HWND hSheet = Open(kMenuProjectOptions, "プロジェクトオプション");
     ASSERT_TRUE(hSheet);
     EXPECT_FALSE(IsWindowEnabled(m_hEditor));
     HWND hGeneral = TurnTo(hSheet, 0);
@@ -138,7 +140,7 @@ TEST_F(SettingsSessionTest, ProjectOptionsCancelKeepsTheFileAndOkWritesIt)
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) != FALSE; }));
     EXPECT_EQ(before, ReadFileBytes(File("PrjOption.dat")));
 
-    hSheet = Open(40062, "プロジェクトオプション");
+    hSheet = Open(kMenuProjectOptions, "プロジェクトオプション");
     ASSERT_TRUE(hSheet);
     hGeneral = TurnTo(hSheet, 0);
     Click(hGeneral, kIdPrjFindGame);
@@ -174,7 +176,7 @@ TEST_F(SettingsSessionTest, ProjectOptionsDefaultRecordsAreEditedInTheirDataWind
 {
     cPrjOption old;
     ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(old, File("PrjOption.dat")));
-    HWND hSheet = Open(40062, "プロジェクトオプション");
+    HWND hSheet = Open(kMenuProjectOptions, "プロジェクトオプション");
     ASSERT_TRUE(hSheet);
     HWND hGeneral = TurnTo(hSheet, 0);
     ASSERT_TRUE(hGeneral);
@@ -201,9 +203,9 @@ TEST_F(SettingsSessionTest, ProjectOptionsDefaultRecordsAreEditedInTheirDataWind
         ASSERT_TRUE(hPage);
         // Defaults never inherit: the source offers "継承しない" alone, and
         // no entry number is shown.
-        EXPECT_FALSE(IsOn(hPage, 1268));
-        EXPECT_FALSE(IsWindowVisible(Item(hPage, 1023)));
-        Type(hPage, 1002, edit.Name);
+        EXPECT_FALSE(IsOn(hPage, kIdInheritKind));
+        EXPECT_FALSE(IsWindowVisible(Item(hPage, kIdEntryNumber)));
+        Type(hPage, kIdEntryName, edit.Name);
         if (edit.Button == kIdPrjDefBlock) {
             Shot("settings_project_default_block");
         }
@@ -352,7 +354,7 @@ TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
     ASSERT_TRUE(hSheet);
     HWND hPage = TurnTo(hSheet, 0);
     ASSERT_TRUE(hPage);
-    const uint16_t id = c.Command == 40062 ? kIdPrjFindGame : 1318;
+    const uint16_t id = c.Command == kMenuProjectOptions ? kIdPrjFindGame : kIdSysPauseHides;
     const bool bTicked = IsTicked(hPage, id);
     Click(hPage, id);
 
@@ -373,7 +375,7 @@ TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, BlockedSaveTest,
-                         ::testing::Values(sBlockedSave{40062, "プロジェクトオプション", "PrjOption.dat"},
+                         ::testing::Values(sBlockedSave{kMenuProjectOptions, "プロジェクトオプション", "PrjOption.dat"},
                                            sBlockedSave{kMenuSystemSettings, "システムの設定", "System.dat"}));
 
 }  // namespace

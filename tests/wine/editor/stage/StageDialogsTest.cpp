@@ -17,6 +17,7 @@
 
 #include "data/project/Palette.h"
 #include "data/stage/Stage.h"
+#include "editor/stage/EditorIds.h"
 #include "editor/stage/StageSettingsIds.h"
 #include "framework/win32/Vox.h"
 #include "framework/win32/WideText.h"
@@ -101,8 +102,8 @@ TEST_F(StageDialogsTest, TheStageOptionsSetTheUndoDepthThatIsSavedWithTheStage)
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(hDialog, kIdOptionHeader)));
     EXPECT_FALSE(IsWindowEnabled(hEditor));
     SetItemText(hDialog, kIdOptionDepth, "12");  // beyond 9
-    SelectComboItem(hDialog, 1288, 1);
-    EXPECT_EQ(1, SendWithTimeout(GetDlgItem(hDialog, 1288), CB_GETCURSEL, 0, 0));
+    SelectComboItem(hDialog, kIdOptionWheel, 1);
+    EXPECT_EQ(1, SendWithTimeout(GetDlgItem(hDialog, kIdOptionWheel), CB_GETCURSEL, 0, 0));
     PumpFor(500);  // painted
     SaveScreenshot("editor_stage_options");
     ClickButton(hDialog, kIdOkButton);
@@ -129,12 +130,12 @@ TEST_F(StageDialogsTest, ANewStageTakesTheCommonPaletteAndIsSavedUnderANewName)
     PostMessageW(hEditor, WM_COMMAND, kMenuNewStage, 0);
     HWND hDialog = editor.WaitForBox("ステージの新規作成");
     ASSERT_TRUE(hDialog);
-    SetItemText(hDialog, 1247, "");
-    SelectComboItem(hDialog, 1310, 3);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDialog, 1311)));
-    SelectComboItem(hDialog, 1310, 2);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, 1311)));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, 1312)));
+    SetItemText(hDialog, kIdNewStagePath, "");
+    SelectComboItem(hDialog, kIdNewStagePalette, 3);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hDialog, kIdNewStagePaletteFile)));
+    SelectComboItem(hDialog, kIdNewStagePalette, 2);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, kIdNewStagePaletteFile)));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, kIdNewStagePaletteBrowse)));
     PumpFor(500);
     SaveScreenshot("editor_new_stage");
     ClickButton(hDialog, kIdOkButton);
@@ -184,14 +185,14 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(hEditor); }));
     HWND hPage = reinterpret_cast<HWND>(SendWithTimeout(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     ASSERT_TRUE(hPage);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, 11214)));  // its limit is off
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, kIdStageLimitLeftEdit)));  // its limit is off
     PumpFor(500);
     SaveScreenshot("editor_stage_settings");
 
     // Cutting the left columns up to the player's: refused.
     const int32_t newWidth = width - px - 1;
-    SelectComboItem(hPage, 1286, 1);
-    SetItemText(hPage, 11210, std::to_string(newWidth));
+    SelectComboItem(hPage, kIdStageWidthDir, 1);
+    SetItemText(hPage, kIdStageWidth, std::to_string(newWidth));
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);  // the apply shows a box
     HWND hBox = editor.WaitForBox("エラー");
     ASSERT_TRUE(hBox);
@@ -203,13 +204,13 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
 
     // Cutting as many columns on the right: done. (The refused size went
     // back to the stage's own.)
-    EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, 11210) == std::to_string(width); }));
-    SelectComboItem(hPage, 1286, 0);
-    SetItemText(hPage, 11210, std::to_string(newWidth));
-    SetItemText(hPage, 1002, "テスト面");
-    SendWithTimeout(GetDlgItem(hPage, 1269), BM_SETCHECK, BST_CHECKED, 0);
-    SendWithTimeout(hPage, WM_COMMAND, MAKEWPARAM(1269, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPage, 1269)));
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, 1258)));
+    EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageWidth) == std::to_string(width); }));
+    SelectComboItem(hPage, kIdStageWidthDir, 0);
+    SetItemText(hPage, kIdStageWidth, std::to_string(newWidth));
+    SetItemText(hPage, kIdStageName, "テスト面");
+    SendWithTimeout(GetDlgItem(hPage, kIdStageTimeLimitCheck), BM_SETCHECK, BST_CHECKED, 0);
+    SendWithTimeout(hPage, WM_COMMAND, MAKEWPARAM(kIdStageTimeLimitCheck, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPage, kIdStageTimeLimitCheck)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, kIdStageTimeLimit)));
     SendWithTimeout(hSheet, PSM_SETCURSEL, 1, 0);
     PumpFor(500);
     SaveScreenshot("editor_stage_settings_advanced");
@@ -219,13 +220,13 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SendWithTimeout(hSheet, PSM_SETCURSEL, 2, 0);
     HWND hBoxes = reinterpret_cast<HWND>(SendWithTimeout(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     ASSERT_TRUE(hBoxes);
-    EXPECT_EQ("歩行時：対ブロック (16,24,下)", ItemText(hBoxes, 12862));
-    EXPECT_EQ("対ショット (12,8)", ItemText(hBoxes, 1290));
-    SelectComboItem(hBoxes, 1318, 1);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hBoxes, 1319)));
-    SelectComboItem(hBoxes, 1318, 0);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hBoxes, 1319)));
-    SetItemText(hBoxes, 1312, "20");
+    EXPECT_EQ("歩行時：対ブロック (16,24,下)", ItemText(hBoxes, kIdHitHeroBlockWalkLabel));
+    EXPECT_EQ("対ショット (12,8)", ItemText(hBoxes, kIdHitHeroShotLabel));
+    SelectComboItem(hBoxes, kIdHitShowBlock, 1);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hBoxes, kIdHitColourBlock)));
+    SelectComboItem(hBoxes, kIdHitShowBlock, 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hBoxes, kIdHitColourBlock)));
+    SetItemText(hBoxes, kIdHitHeroBlockWalkWidth, "20");
     PumpFor(500);
     SaveScreenshot("editor_stage_settings_boxes");
     cStage saved;
@@ -290,23 +291,23 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
     HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
     ASSERT_TRUE(hPage);
 
-    PostClick(hPage, 1220);  // 編集
+    PostClick(hPage, kIdStageBackEdit);
     HWND hLayer = editor.WaitForBox("背景");
     ASSERT_TRUE(hLayer);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hLayer, 1251)) && IsDlgButtonChecked(hLayer, 1250) == BST_UNCHECKED);
-    SetCheck(hLayer, 1250);
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hLayer, 1251)));
-    for (int id : {1253, 1254, 1256, 1258, 1259, 1261}) {
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hLayer, kIdBackColour)) && IsDlgButtonChecked(hLayer, kIdBackUseColour) == BST_UNCHECKED);
+    SetCheck(hLayer, kIdBackUseColour);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hLayer, kIdBackColour)));
+    for (int id : {kIdBackPicture, kIdBackBrowse, kIdBackSpeedX, kIdBackAutoX, kIdBackSpeedY, kIdBackAutoY}) {
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hLayer, id))) << id;
     }
-    SetItemText(hLayer, 1251, "100");
+    SetItemText(hLayer, kIdBackColour, "100");
     PumpFor(500);
     SaveScreenshot("editor_stage_back_layer");
     PostClick(hLayer, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
-    EXPECT_NE(std::string::npos, ListLine(hPage, 1222, 0).find("色番号100")) << ListLine(hPage, 1222, 0);
+    EXPECT_NE(std::string::npos, ListLine(hPage, kIdStageBackList, 0).find("色番号100")) << ListLine(hPage, kIdStageBackList, 0);
 
-    PostClick(hPage, 1219);  // 挿入, before the current (first) layer
+    PostClick(hPage, kIdStageBackInsert);  // before the current (first) layer
     hLayer = editor.WaitForBox("背景");
     ASSERT_TRUE(hLayer);
     PostClick(hLayer, kIdOkButton);
@@ -323,7 +324,7 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
 
     hPage = OpenBasicPage(editor, hEditor, hSheet);
     ASSERT_TRUE(hPage);
-    EXPECT_NE(std::string::npos, ListLine(hPage, 1222, 1).find("色番号100")) << ListLine(hPage, 1222, 1);
+    EXPECT_NE(std::string::npos, ListLine(hPage, kIdStageBackList, 1).find("色番号100")) << ListLine(hPage, kIdStageBackList, 1);
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
     CloseEditor(editor);
@@ -341,7 +342,7 @@ TEST_F(StageDialogsTest, TheMusicButtonPlaysTheChosenTuneAndReportsOneThatCannot
     HWND hSheet = nullptr;
     HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
     ASSERT_TRUE(hPage);
-    SelectComboItem(hPage, 11222, 2);  // "002:ステージ", bgm\Stage.ogg
+    SelectComboItem(hPage, kIdStageMusic, 2);  // "002:ステージ", bgm\Stage.ogg
 
     const std::vector<uint8_t> damaged =
         MakeHostileOgg(eHostileOgg::CommentCountWraps, ReadFileBytes(WideToCp932(ProgramFolder()) + kToneStereoOgg));

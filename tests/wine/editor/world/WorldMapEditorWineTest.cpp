@@ -177,9 +177,9 @@ TEST_F(WorldMapEditorTest, ChipsArePaintedPickedUndoneAndSaved)
     EXPECT_EQ(before55, Map().ChipAt(5, 5));
     EXPECT_EQ(before66, Map().ChipAt(6, 6));
     EXPECT_TRUE(WorldMapDoc().CanRedo());
-    Command(40053);  // やり直し
+    Command(kWmMenuRedo);  // やり直し
     EXPECT_EQ(b, Map().ChipAt(6, 6));
-    Command(40015);  // 上書き保存
+    Command(kWmMenuSave);  // 上書き保存
     EXPECT_FALSE(WorldMapDoc().m_bModified);
     const cWorldMap saved = MapInFile();
     EXPECT_EQ(8, saved.ChipAt(2, 2));
@@ -189,7 +189,7 @@ TEST_F(WorldMapEditorTest, ChipsArePaintedPickedUndoneAndSaved)
 TEST_F(WorldMapEditorTest, EventsArePlacedEditedAndTheMapResized)
 {
     Open();
-    Command(40072);  // イベントパレット
+    Command(kWmBtnEventMode);  // イベントパレット
     ASSERT_TRUE(m_pEditor->EventPalette());
     EXPECT_FALSE(m_pEditor->ChipPalette());
     EXPECT_EQ(std::vector<std::string>{}, ListInstanceMismatches(158, m_pEditor->EventPalette()->ListEntry()));
@@ -217,7 +217,7 @@ TEST_F(WorldMapEditorTest, EventsArePlacedEditedAndTheMapResized)
         ClickButton(hDlg, kIdOkButton);
     });
     SelectLine(hPalette, kIdTemplateList, 0);
-    Click(hPalette, 1226);
+    Click(hPalette, kIdPaletteEdit);
     ASSERT_TRUE(dialog.Join());
     Loop();
     EXPECT_EQ("はじまりの村", Map().m_cgTemplates[0].m_strName);
@@ -229,13 +229,13 @@ TEST_F(WorldMapEditorTest, EventsArePlacedEditedAndTheMapResized)
         SaveScreenshot("world_settings");
         ClickButton(hDlg, kIdOkButton);
     });
-    Command(40056);
+    Command(kWmMenuSettings);
     ASSERT_TRUE(settings.Join());
     Loop();
     EXPECT_EQ(30, Map().m_nWidth);
     EXPECT_FALSE(WorldMapDoc().CanUndo());
     SaveScreenshot("world_events");
-    Command(40015);
+    Command(kWmMenuSave);
     const cWorldMap saved = MapInFile();
     EXPECT_EQ(30, saved.m_nWidth);
     EXPECT_EQ(40, saved.m_nBackColor);
@@ -254,7 +254,7 @@ TEST_F(WorldMapEditorTest, FailedSaveIsReportedAndClosingKeepsTheEdits)
     const int32_t edited = Map().ChipAt(0, 0);
 
     cWindowWatcher failed("エラー", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDOK, 0); });
-    Command(40015);
+    Command(kWmMenuSave);
     EXPECT_TRUE(failed.Join());
     EXPECT_TRUE(WorldMapDoc().m_bModified);
 

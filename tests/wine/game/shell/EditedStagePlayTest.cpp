@@ -15,6 +15,8 @@
 #include <string>
 
 #include "data/stage/Stage.h"
+#include "editor/entities/EntitiesIds.h"
+#include "editor/flows/FlowsIds.h"
 #include "framework/win32/WideText.h"
 #include "game/play/PlayScene.h"
 #include "game/shell/SceneManager.h"
@@ -46,17 +48,6 @@ const char kWalkerName[] = "はねるどんぐり";
 const char kCoinName[] = "おおきなコイン";
 const char kHoleName[] = "すりぬけ土";
 
-// Controls of the data pages.
-constexpr uint16_t kName = 1002;
-constexpr uint16_t kInheritSource = 1268;
-constexpr uint16_t kNameInheritCheck = 1024;
-constexpr uint16_t kBlockHitType = 1259;
-constexpr uint16_t kItemGiant = 1266;  // on the second page
-constexpr uint16_t kFlowList = 1082;
-constexpr uint16_t kFlowTiming = 1089;
-constexpr uint16_t kCommandList = 1095;
-constexpr uint16_t kJumpHeight = 1305;
-constexpr uint16_t kDialogOk = 1000;
 constexpr int kTriggerAlways = 0;
 constexpr int kTriggerDeath = 3;
 constexpr int kCharaFlowPage = 3;
@@ -152,8 +143,8 @@ protected:
         hSheet = m_Editor.OpenCellData(x - m_Left - scroll, y - m_Top, caption);
         HWND hPage = hSheet ? SheetPage(hSheet, 0) : nullptr;
         if (hPage) {
-            ChoosePosition(hPage, kInheritSource, 0);
-            TypeInto(hPage, kName, name);
+            ChoosePosition(hPage, kIdInheritKind, 0);
+            TypeInto(hPage, kIdEntryName, name);
         }
         return hPage;
     }
@@ -182,7 +173,7 @@ void EditedStagePlayTest::EditHole()
     HWND hSheet = nullptr;
     HWND hPage = OpenUnparented(kHoleX, kHoleY, 0, "ブロックデータ", kHoleName, hSheet);
     ASSERT_TRUE(hPage);
-    ChoosePosition(hPage, kBlockHitType, 0);
+    ChoosePosition(hPage, kIdBlockHitType, 0);
     Sleep(500);
     SaveScreenshot("edited_stage_block");
     ASSERT_TRUE(Confirm(hSheet));
@@ -198,21 +189,21 @@ void EditedStagePlayTest::EditWalker()
 
     HWND hFlows = SheetPage(hSheet, kCharaFlowPage);
     ASSERT_TRUE(hFlows);
-    ASSERT_EQ(3, AskWindow(GetDlgItem(hFlows, kFlowList), LB_GETCOUNT));  // two flows and the end line
-    SelectListLine(hFlows, kFlowList, 0);
-    ChoosePosition(hFlows, kFlowTiming, kTriggerDeath);
-    SelectListLine(hFlows, kFlowList, 1);
-    ChoosePosition(hFlows, kFlowTiming, kTriggerAlways);
-    const LRESULT lines = AskWindow(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT);
+    ASSERT_EQ(3, AskWindow(GetDlgItem(hFlows, kIdFlowList), LB_GETCOUNT));  // two flows and the end line
+    SelectListLine(hFlows, kIdFlowList, 0);
+    ChoosePosition(hFlows, kIdFlowTiming, kTriggerDeath);
+    SelectListLine(hFlows, kIdFlowList, 1);
+    ChoosePosition(hFlows, kIdFlowTiming, kTriggerAlways);
+    const LRESULT lines = AskWindow(GetDlgItem(hFlows, kIdFlowCommandList), LB_GETCOUNT);
     HWND hChooser = nullptr;
     HWND hJump = m_Editor.InsertCommand(hFlows, "ジャンプ", "ジャンプ", hChooser);  // it goes last
     ASSERT_TRUE(hJump);
-    TypeInto(hJump, kJumpHeight, "3");
+    TypeInto(hJump, kIdJumpHighHeight, "3");
     Sleep(300);
     SaveScreenshot("edited_stage_jump_dialog");
-    PressButton(hJump, kDialogOk);
+    PressButton(hJump, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hJump) && !IsWindow(hChooser); }));
-    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hFlows, kCommandList), LB_GETCOUNT));
+    EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hFlows, kIdFlowCommandList), LB_GETCOUNT));
     Sleep(500);
     SaveScreenshot("edited_stage_flows");
     ASSERT_TRUE(Confirm(hSheet));
@@ -224,10 +215,10 @@ void EditedStagePlayTest::EditCoin()
     HWND hSheet = nullptr;
     HWND hPage = OpenUnparented(kCoinX, kCoinY, kScroll, "アイテムデータ", kCoinName, hSheet);
     ASSERT_TRUE(hPage);
-    EXPECT_EQ(BST_UNCHECKED, AskWindow(GetDlgItem(hPage, kNameInheritCheck), BM_GETCHECK));
+    EXPECT_EQ(BST_UNCHECKED, AskWindow(GetDlgItem(hPage, kIdItemInheritName), BM_GETCHECK));
     hPage = SheetPage(hSheet, 1);
     ASSERT_TRUE(hPage);
-    ChoosePosition(hPage, kItemGiant, 1);
+    ChoosePosition(hPage, kIdItemEnlargement, 1);
     Sleep(500);
     SaveScreenshot("edited_stage_item");
     ASSERT_TRUE(Confirm(hSheet));

@@ -15,6 +15,7 @@
 #include "GameProcess.h"
 #include "game/data/PlayStage.h"
 #include "game/engine/Input.h"
+#include "game/shell/GameIds.h"
 #include "game/shell/ReplayFile.h"
 #include "game/shell/win32/GameWindow.h"
 #include "sample/SampleColors.h"
@@ -355,11 +356,11 @@ TEST_F(StartupDialogTest, TheChoiceStartsTheGameAndIsRememberedForTheNextStart)
         ASSERT_TRUE(game.Start(m_Folder.Path()));
         HWND hDialog = WaitForDialog(game);
         ASSERT_NE(nullptr, hDialog);
-        EXPECT_EQ(BST_CHECKED, SendWithTimeout(GetDlgItem(hDialog, 1002), BM_GETCHECK, 0, 0));
-        EXPECT_EQ(BST_UNCHECKED, SendWithTimeout(GetDlgItem(hDialog, 1003), BM_GETCHECK, 0, 0));
-        SendWithTimeout(GetDlgItem(hDialog, 1003), BM_CLICK, 0, 0);
-        SendWithTimeout(GetDlgItem(hDialog, 1004), BM_CLICK, 0, 0);
-        SendWithTimeout(GetDlgItem(hDialog, 1000), BM_CLICK, 0, 0);
+        EXPECT_EQ(BST_CHECKED, SendWithTimeout(GetDlgItem(hDialog, kIdUseDirect3D), BM_GETCHECK, 0, 0));
+        EXPECT_EQ(BST_UNCHECKED, SendWithTimeout(GetDlgItem(hDialog, kIdUseDirectDraw), BM_GETCHECK, 0, 0));
+        SendWithTimeout(GetDlgItem(hDialog, kIdUseDirectDraw), BM_CLICK, 0, 0);
+        SendWithTimeout(GetDlgItem(hDialog, kIdSkipDialog), BM_CLICK, 0, 0);
+        SendWithTimeout(GetDlgItem(hDialog, kIdOkButton), BM_CLICK, 0, 0);
         HWND hWnd = WaitUntilRunning(game);
         ASSERT_NE(nullptr, hWnd);
         CloseWithinASecond(game, hWnd);
@@ -382,7 +383,7 @@ TEST_F(StartupDialogTest, CancellingEndsTheStartWithoutAMessage)
     ASSERT_TRUE(game.Start(m_Folder.Path(), "", SW_SHOW));
     HWND hDialog = WaitForDialog(game);
     ASSERT_NE(nullptr, hDialog);
-    SendWithTimeout(GetDlgItem(hDialog, 1001), BM_CLICK, 0, 0);
+    SendWithTimeout(GetDlgItem(hDialog, kIdCancelButton), BM_CLICK, 0, 0);
     ASSERT_TRUE(game.WaitExit(10000));
     EXPECT_EQ(0u, game.ExitCode());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(m_Folder.File("user_data\\Boot.dat")).c_str()));

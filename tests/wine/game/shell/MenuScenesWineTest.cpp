@@ -156,9 +156,9 @@ cShown NoBox(sMark mark)
     return [mark](const sScreenShot& s) { return s.At(mark.X, mark.Y) != MenuFrameColour(); };
 }
 
-class cPlayer {
+class cMenuPlayer {
 public:
-    explicit cPlayer(HWND hWnd) : m_hWnd(hWnd) {}
+    explicit cMenuPlayer(HWND hWnd) : m_hWnd(hWnd) {}
 
     // A key pressed and held until the screen shows that the game took it
     // (every key of these tests changes the picture), then let go. The game
@@ -315,7 +315,7 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     cGameProcess game;
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
-    cPlayer player(hWnd);
+    cMenuPlayer player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
     const sScreenShot title = player.Shot();
     EXPECT_TRUE(KeepScreenShot(title, "MenuTitle.bmp"));
@@ -362,7 +362,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         cGameProcess game;
         HWND hWnd = StartGame(game, folder);
         ASSERT_NE(nullptr, hWnd);
-        cPlayer player(hWnd);
+        cMenuPlayer player(hWnd);
         ASSERT_TRUE(player.WaitForStill());
         ASSERT_TRUE(player.Decide(Box(kLivesBox)));  // はじめから
         ASSERT_TRUE(player.WalkTo(kGateColumn - 1));
@@ -406,7 +406,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
     cGameProcess game;
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
-    cPlayer player(hWnd);
+    cMenuPlayer player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
     ASSERT_TRUE(player.Choose(kTitleMenu, kContinue));
     ASSERT_TRUE(player.Decide(Box(kSlotListBox)));
@@ -452,7 +452,7 @@ TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
     cGameProcess game;
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
-    cPlayer player(hWnd);
+    cMenuPlayer player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
     ASSERT_TRUE(player.Choose(kTitleMenu, kFreePlay));
     HWND hDialog = nullptr;

@@ -1,0 +1,162 @@
+// The heavy stage (MakeSample --heavy: 300 flying enemies with their flows,
+// hundreds of shots, every screen effect in turn) played by the game for ten
+// seconds with each display, inside this process as the game's main starts
+// it. The game's own frame counter (the frames of the last second) is read
+// once a second and logged. Only what holds on a loaded machine is asserted:
+// the game ran, the log holds the counter lines and frames were drawn; the
+// figures are for reading.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "game/play/PlayScene.h"
+#include "game/shell/SceneManager.h"
+#include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/InitGame.h"
+#include "GameHere.h"
+#include "GameProcess.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+constexpr int kPlaySeconds = 10;
+
+struct sDisplayCase {
+    const char* Name;
+    int32_t Direct3D;  // System.ini's Direct3D
+};
+
+// The frame counter, and whether the heavy stage's play runs, read with the
+// game thread held still; bRead false when there is no game thread.
+struct sCounterReading {
+    bool bRead = false;
+    bool bPlaying = false;
+    int32_t Fps = 0;
+};
+
+sCounterReading ReadCounter()
+{
+    sCounterReading reading;
+    HANDLE hThread = thGame.Handle();
+    if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
+        return reading;
+    }
+    reading.bRead = true;
+    cPlayScene* pScene = PlaySceneHere();
+    reading.bPlaying = pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning;
+    reading.Fps = SceneManager().LastFps();
+    ResumeThread(hThread);
+    return reading;
+}
+
+bool WaitForPlay(int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!ReadCounter().bPlaying) {
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+            return false;
+        }
+        PumpFor(50);
+    }
+    return true;
+}
+
+// Plays the heavy stage with the display for ten seconds, writing the frame
+// counter a line a second into the log: 0 when the game ran throughout, 2
+// when it did not start, 3 when play did not come, 4 when the game thread
+// went.
+int PlayAndLog(const sDisplayCase& display, const std::string& logPath)
+{
+    cGameFolder folder(false);
+    RunAndWait(std::string("\"") + MQ_MAKE_SAMPLE_EXE + "\" --heavy \"" + folder.Path() + "\"");
+    folder.WriteSystemIni("Direct3D=" + std::to_string(display.Direct3D) +
+                          "\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n");
+    cGameHere here(folder.Path());
+    HWND hWnd = here.Start("data\\stg4\\Heavy.stg4_533");
+    if (!hWnd) {
+        return 2;
+    }
+    if (!WaitForPlay(30000)) {
+        return 3;
+    }
+    // The hero may fall to the enemies' shots meanwhile: the seconds out of
+    // play are marked, not refused.
+    for (int second = 1; second <= kPlaySeconds; ++second) {
+        PumpFor(1000);
+        const sCounterReading reading = ReadCounter();
+        if (!reading.bRead) {
+            return 4;
+        }
+        if (FILE* f = std::fopen(logPath.c_str(), "a")) {
+            std::fprintf(f, "%d frames%s\n", reading.Fps, reading.bPlaying ? "" : " (not in play)");
+            std::fclose(f);
+        }
+    }
+    // The process ends with the game running: its closing is other tests'
+    // concern, and at a few frames a second it takes longer than the play.
+    return 0;
+}
+
+// The log's path travels to the process that plays in the environment.
+constexpr char kLogVariable[] = "MQ_HEAVY_STAGE_LOG";
+
+// A line for the reader: printed, and appended to the file MQ_FRAME_LOG
+// names when it is set.
+void Report(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    if (const char* path = std::getenv("MQ_FRAME_LOG"); path && *path) {
+        if (FILE* f = std::fopen(path, "a")) {
+            std::fprintf(f, "%s\n", line.c_str());
+            std::fclose(f);
+        }
+    }
+}
+
+class HeavyStagePlay : public ::testing::TestWithParam<sDisplayCase> {};
+
+// The game starts once a process: each display plays in a process of its
+// own, this test program run again by the death-test machinery, which runs
+// this test up to EXPECT_EXIT there and the statement after it.
+TEST_P(HeavyStagePlay, TheGamePlaysItTenSecondsAndLogsItsFrameCounter)
+{
+    const sDisplayCase& display = GetParam();
+    cTempDir dir;
+    const char* inherited = std::getenv(kLogVariable);
+    const std::string logPath = inherited && *inherited ? inherited : dir.File("frames.log");
+    SetEnvironmentVariableA(kLogVariable, logPath.c_str());
+    _putenv_s(kLogVariable, logPath.c_str());
+    EXPECT_EXIT(std::_Exit(PlayAndLog(display, logPath)), ::testing::ExitedWithCode(0), "");
+    _putenv_s(kLogVariable, "");
+    SetEnvironmentVariableA(kLogVariable, nullptr);
+
+    std::vector<int32_t> counts;
+    std::ifstream log(logPath);
+    for (std::string line; std::getline(log, line);) {
+        counts.push_back(std::atoi(line.c_str()));
+        Report(std::string("heavy stage, ") + display.Name + ", second " + std::to_string(counts.size()) + ": " +
+               line);
+    }
+    ASSERT_EQ(static_cast<size_t>(kPlaySeconds), counts.size()) << "a counter line a second";
+    std::vector<int32_t> sorted = counts;
+    std::sort(sorted.begin(), sorted.end());
+    Report(std::string("heavy stage, ") + display.Name + ": median " + std::to_string(sorted[sorted.size() / 2]) +
+           ", lowest " + std::to_string(sorted.front()) + ", highest " + std::to_string(sorted.back()) +
+           " frames a second");
+    EXPECT_GT(sorted.back(), 0) << "no frame was counted";
+}
+
+const sDisplayCase kDisplays[] = {{"Direct3D", 1}, {"DirectDraw", 0}};
+
+INSTANTIATE_TEST_SUITE_P(Displays, HeavyStagePlay, ::testing::ValuesIn(kDisplays),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
