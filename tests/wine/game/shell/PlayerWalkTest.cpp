@@ -37,11 +37,11 @@ constexpr int kHeight = 480;
 struct sBox {
     int X, Y;
 };
-constexpr sBox kGateQuestion = {240, 260};  // "ステージに挑む" / "やっぱりやめる" centred on 304
-constexpr sBox kPlayMenu = {264, 272};      // the continue and the pause menus centred on 320
-constexpr sBox kResultsPanel = {336, 224};  // the stage-end results
-constexpr sBox kMapMenu = {264, 192};
-constexpr sBox kSaveQuestion = {256, 400};  // "セーブする" / "やっぱりやめる"
+constexpr sBox kWalkGateQuestion = {240, 260};  // "ステージに挑む" / "やっぱりやめる" centred on 304
+constexpr sBox kWalkPlayMenu = {264, 272};      // the continue and the pause menus centred on 320
+constexpr sBox kWalkResultsPanel = {336, 224};  // the stage-end results
+constexpr sBox kWalkMapMenu = {264, 192};
+constexpr sBox kWalkSaveQuestion = {256, 400};  // "セーブする" / "やっぱりやめる"
 constexpr int kMenuLine = 16;
 
 // Screen rows of the stage: its 15 rows fill the screen's height; the
@@ -345,12 +345,12 @@ bool Night(const sScreenShot& shot)
 // until the stage shows.
 bool EnterTheStage(cWalk& walk)
 {
-    const auto asks = [](const sScreenShot& s) { return BoxShown(s, kGateQuestion); };
+    const auto asks = [](const sScreenShot& s) { return BoxShown(s, kWalkGateQuestion); };
     for (int tries = 0; tries < 3; ++tries) {
         if (!asks(walk.Look()) && !TapUntil(walk, 'Z', asks)) {
             continue;
         }
-        if (ToFirstLine(walk, kGateQuestion, kMenuLine) &&
+        if (ToFirstLine(walk, kWalkGateQuestion, kMenuLine) &&
             TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !asks(s); }) && walk.WaitFor(Daylight, 20000)) {
             return true;
         }
@@ -371,14 +371,14 @@ bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses)
     int steps = 0;
     while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
         const sScreenShot shot = walk.Look();
-        if (BoxShown(shot, kResultsPanel)) {
+        if (BoxShown(shot, kWalkResultsPanel)) {
             return true;
         }
-        if (BoxShown(shot, kPlayMenu)) {
+        if (BoxShown(shot, kWalkPlayMenu)) {
             ++misses;
             walk.Keep("miss");
-            ToFirstLine(walk, kPlayMenu, kMenuLine);
-            TapUntil(walk, 'Z', [](const sScreenShot& s) { return !BoxShown(s, kPlayMenu) && Daylight(s); });
+            ToFirstLine(walk, kWalkPlayMenu, kMenuLine);
+            TapUntil(walk, 'Z', [](const sScreenShot& s) { return !BoxShown(s, kWalkPlayMenu) && Daylight(s); });
             continue;
         }
         BringToFront(walk.Window());
@@ -483,8 +483,8 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
     cGameFolder folder;
     folder.WriteSystemIni(std::string("Direct3D=") + (bDirect3D ? "1" : "0") +
                           "\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n");
-    const auto gateAsks = [](const sScreenShot& s) { return BoxShown(s, kGateQuestion); };
-    const auto playMenu = [](const sScreenShot& s) { return BoxShown(s, kPlayMenu); };
+    const auto gateAsks = [](const sScreenShot& s) { return BoxShown(s, kWalkGateQuestion); };
+    const auto playMenu = [](const sScreenShot& s) { return BoxShown(s, kWalkPlayMenu); };
     cWalk walk(display);
     {
         cGameProcess game;
@@ -525,7 +525,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         // The cursor goes down to "マップへ戻る" and stays there.
         ASSERT_TRUE(TapAndSettle(walk, VK_DOWN)) << "the cursor moves";
         const sScreenShot moved = walk.Keep("continue_menu_down");
-        EXPECT_EQ(Patch(menu, kPlayMenu.X, kPlayMenu.Y), Patch(moved, kPlayMenu.X, kPlayMenu.Y + kMenuLine))
+        EXPECT_EQ(Patch(menu, kWalkPlayMenu.X, kWalkPlayMenu.Y), Patch(moved, kWalkPlayMenu.X, kWalkPlayMenu.Y + kMenuLine))
             << "the cursor stands on the second line";
         const bool bOnMap = TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !playMenu(s); }) &&
                             walk.WaitFor(OnTheMap, 30000);
@@ -535,7 +535,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("map_after_miss");
 
         // The game saved from the map's menu into the first slot.
-        ASSERT_TRUE(TapUntil(walk, 'X', [](const sScreenShot& s) { return BoxShown(s, kMapMenu); }))
+        ASSERT_TRUE(TapUntil(walk, 'X', [](const sScreenShot& s) { return BoxShown(s, kWalkMapMenu); }, 3000, 6))
             << "the map's menu";
         Settle(walk);
         walk.Keep("map_menu");
@@ -543,7 +543,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("slot_list");
         ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "the first slot";
         walk.Keep("save_question");
-        ASSERT_TRUE(ToFirstLine(walk, kSaveQuestion, kMenuLine)) << "セーブする";
+        ASSERT_TRUE(ToFirstLine(walk, kWalkSaveQuestion, kMenuLine)) << "セーブする";
         const std::string save = folder.File("user_data\\story\\Story01.dat");
         EXPECT_TRUE(TapUntil(walk, 'Z', [&](const sScreenShot&) { return std::filesystem::exists(save); }))
             << "saved";
