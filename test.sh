@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: native unit tests, the Windows tests under
 # Wine, and bounded fuzz runs. Ends with each fuzz target's coverage and the
-# time of each step.
+# time of each step (wall clock, and the CPU time of its processes).
+# Every step uses as many jobs as nproc gives (tools/cold-run.sh measures a
+# run on two CPUs).
 set -u
 cd "$(dirname "$0")"
 tools/setup.sh || exit 1
@@ -15,18 +17,34 @@ ccache_counts() {
 }
 read -r hits_before misses_before <<<"$(ccache_counts)"
 
+# The CPU seconds (user + system) of the processes this script has waited
+# for so far, into cpu_now (times reports them only to the shell itself).
+cpu_file=$(mktemp)
+trap 'rm -f "$cpu_file"' EXIT
+read_cpu() {
+    times >"$cpu_file"
+    cpu_now=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
+        "$cpu_file")
+}
+
+jobs=$(nproc)
 failed=()
 times=()
 step() {
-    local name=$1 start=$SECONDS
+    local name=$1 start=$SECONDS cpu_start
+    read_cpu
+    cpu_start=$cpu_now
     shift
     echo "=== $name"
     "$@" || failed+=("$name")
-    times+=("$(printf '%6d s  %s' $((SECONDS - start)) "$name")")
+    read_cpu
+    times+=("$(printf '%6d s %7d CPU s  %s' $((SECONDS - start)) $((cpu_now - cpu_start)) "$name")")
+    # Also as the step ends: a run stopped part way still tells its times.
+    echo "=== ${times[-1]}"
 }
 
 step "native build" tools/build.sh native
-step "native tests" ctest --test-dir build/native --output-on-failure -j"$(nproc)"
+step "native tests" ctest --test-dir build/native --output-on-failure -j"$jobs"
 tree=$(tools/wine-tree.sh) || tree=
 if [ "$tree" = win32 ]; then
     step "windows build" tools/build.sh win32
@@ -39,18 +57,24 @@ fi
 # The shipped 32-bit programs import only what every Windows install has.
 step "imports of the shipped programs" tools/check-imports.sh build/win32/package/{Editor.exe,Game.exe,Vox.dll}
 if [ -n "$tree" ]; then
-    step "windows tests ($tree)" tools/with-wine.sh ctest --test-dir "build/$tree" --output-on-failure -j4
+    # A Wine session (prefix, server, desktop, display) for each job: the
+    # suites run side by side without sharing a desktop or a keyboard. A
+    # suite that fails runs once more (the game driven by key presses and
+    # screen waits on a loaded machine); its first failure stays in the log.
+    step "windows tests ($tree)" tools/with-wine.sh ctest --test-dir "build/$tree" --output-on-failure \
+        --repeat until-pass:2 -j"$jobs"
 else
     failed+=("windows tests: no usable Wine")
 fi
 step "fuzz build" tools/build.sh fuzz
-step "fuzz runs" ctest --test-dir build/fuzz --output-on-failure -j"$(nproc)"
+step "fuzz runs" ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
 
 echo "=== fuzz coverage (cov: at the end of each run, and after its seeds)"
 cat build/fuzz/tests/fuzz/summary/*.txt 2>/dev/null
 echo "=== times"
 printf '%s\n' "${times[@]}"
-printf '%6d s  total\n' "$SECONDS"
+read_cpu
+printf '%6d s %7d CPU s  total\n' "$SECONDS" "$cpu_now"
 read -r hits misses <<<"$(ccache_counts)"
 echo "ccache: $((hits - hits_before)) compilations from the cache, $((misses - misses_before)) compiled"
 

@@ -32,6 +32,14 @@ bool IsControlCommand(int32_t kind, uint32_t code)
     }
 }
 
+bool IsEditNotification(uint32_t code)
+{
+    constexpr uint32_t kClicked = 0;        // BN_CLICKED
+    constexpr uint32_t kDoubleClick = 2;    // LBN_DBLCLK: a list's row opened for editing
+    constexpr uint32_t kTextChange = 0x300;  // EN_CHANGE
+    return code == kClicked || code == kSelChange || code == kDoubleClick || code == kTextChange;
+}
+
 int32_t ScrollTarget(int32_t code, int32_t pos, int32_t min, int32_t max, int32_t page, int32_t trackPos)
 {
     switch (code) {

@@ -33,6 +33,12 @@ eCtrlRoute RouteNotification(int32_t kind, uint32_t code);
 // control (GetCommandCtrlId).
 bool IsControlCommand(int32_t kind, uint32_t code);
 
+// True when a WM_COMMAND notification tells of an edit by the user (a text
+// changed, a button or check box clicked, a choice made, a list's row
+// double-clicked to be edited), which a sheet's
+// page reports as a change; focus moves and a list dropping down are not.
+bool IsEditNotification(uint32_t code);
+
 // Scroll codes (SB_LINEUP ... SB_ENDSCROLL).
 constexpr int32_t kSbLineUp = 0;
 constexpr int32_t kSbLineDown = 1;

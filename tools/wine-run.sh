@@ -1,16 +1,37 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, from the program's own folder; ctest's
-# emulator for the Windows trees. Inside tools/with-wine.sh it uses that
-# prefix and display; on its own it sets them up for this one run.
+# emulator for the Windows trees. Inside tools/with-wine.sh it runs in one of
+# its sessions that no other run is using, waiting for one to come free;
+# on its own it sets up a session for this one run.
 set -u
 if [ -z "${MQ_WINE_READY:-}" ]; then
     exec "$(dirname "$0")/with-wine.sh" "$0" "$@"
 fi
 exe=$(realpath "$1")
 shift
+# The lock of the session this run takes (a harmless descriptor otherwise).
+exec {lock}</dev/null
+if [ -n "${MQ_WINE_SESSIONS_DIR:-}" ]; then
+    # A session is taken by locking it; the lock goes when this script ends.
+    session=
+    while [ -z "$session" ]; do
+        for dir in "$MQ_WINE_SESSIONS_DIR"/session-*; do
+            exec {lock}>"$dir/lock"
+            if flock -n "$lock"; then
+                session=$dir
+                break
+            fi
+            exec {lock}>&-
+        done
+        [ -n "$session" ] || sleep 0.2
+    done
+    export WINEPREFIX="$session/prefix" HOME="$session/home" DISPLAY=$(cat "$session/display")
+fi
 cd "$(dirname "$exe")" || exit 1
+# The programs get no copy of the session's lock: one left running must not
+# hold the session.
 if [ -t 1 ]; then
-    exec "$MQ_WINE" "$exe" "$@"
+    exec "$MQ_WINE" "$exe" "$@" {lock}>&-
 fi
 # Wine starts its helper processes (server, services, desktop) from whichever
 # program needs them first, and they keep that program's output open for as
@@ -20,7 +41,7 @@ fi
 out=$(mktemp /tmp/mq-wine-run.XXXXXX)
 run() {
     : >"$out"
-    "$MQ_WINE" "$exe" "$@" >"$out" 2>&1 &
+    "$MQ_WINE" "$exe" "$@" >"$out" 2>&1 {lock}>&- &
     program=$!
     tail -s 0.1 --pid="$program" -f "$out"
     wait "$program"

@@ -7,6 +7,12 @@ public:
     MMRESULT Open(HMIDISTRM* phStream, DWORD threadId) override
     {
         UINT device = MIDI_MAPPER;
+        // Without an output device the mapper has nothing to open, and
+        // asking it again after it refused has been seen to crash inside
+        // winmm (leaving its locks held): no device, no call.
+        if (midiOutGetNumDevs() == 0) {
+            return MIDIERR_NODEVICE;
+        }
         return midiStreamOpen(phStream, &device, 1, threadId, 0, CALLBACK_THREAD);
     }
     MMRESULT SetTimeDivision(HMIDISTRM hStream, DWORD division) override

@@ -77,16 +77,37 @@ void cShotActor::SetTarget(cCharaBase* pTarget)
 
 void cShotActor::Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& c)
 {
-    const double f = world.Values().F;
     if (record.m_Giant <= 0) {
         record.m_Giant = 1;
     }
     m_Shot = record;
-    const int32_t facing = c.VX > 0.0 ? 1 : (c.VX < 0.0 ? 0 : user.m_bFacing);
+    SetUpBody(world, id, user, kind == kFireSword, c);
+    OnScaleChanged(1);
+    SetScale(world, m_Shot.m_Giant, 1);
 
+    m_X = c.PointX;
+    SetX(world);
+    m_Y = c.PointY;
+    ClampY(world, kClampArea);
+
+    StartMotion(world, record, c);
+    StartLimits(world, record, c);
+    m_StepCount = m_PosIndex = 0;
+    m_TurnStep = m_EndStep = 0;
+    m_bSteerDone = 0;
+    m_WavePhase = m_WaveSin = m_WaveCos = 0.0;
+    m_SpeedPerStep = 0.0;
+    m_HitIds.clear();
+    SetTarget(user.m_pTarget);
+}
+
+void cShotActor::SetUpBody(iStageWorld& world, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& c)
+{
+    const cEdShot& record = m_Shot;
+    const int32_t facing = c.VX > 0.0 ? 1 : (c.VX < 0.0 ? 0 : user.m_bFacing);
     const sShotRanges ranges = RangesOf(world.Stage(), user.m_Control);
     sActorSetup s;
-    if (kind == kFireSword) {
+    if (bSword) {
         const cDbSwordPos& first = SwordTypeTable(world.Database()).At(record.m_MoveType).m_cgPos.At(0);
         s.Width = first.m_nWidth;
         s.Height = first.m_nHeight;
@@ -126,14 +147,11 @@ void cShotActor::Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t 
         m_BaseHitX = kShotCell / 2 - (m_BaseHitW >> 1);
         m_BaseHitY = kShotCell / 2 - (m_BaseHitH >> 1);
     }
-    OnScaleChanged(1);
-    SetScale(world, m_Shot.m_Giant, 1);
+}
 
-    m_X = c.PointX;
-    SetX(world);
-    m_Y = c.PointY;
-    ClampY(world, kClampArea);
-
+void cShotActor::StartMotion(iStageWorld& world, const cEdShot& record, const sSpawnContext& c)
+{
+    const double f = world.Values().F;
     m_OwnVX = c.VX / f;
     m_OwnVY = c.VY / f;
     m_VX2 = m_VY2 = 0.0;
@@ -146,42 +164,43 @@ void cShotActor::Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t 
     }
     m_VX = m_VY = 0.0;
     m_KindValues[kKindScrollSync] = record.m_ScrollSync;
+}
 
+void cShotActor::StartLimits(iStageWorld& world, const cEdShot& record, const sSpawnContext& c)
+{
     m_LifeCount = 0;
     if (record.m_UseLife) {
         m_LifeCount = TruncToInt(static_cast<double>(c.Life) * world.Values().N * 6);
     }
     m_RangeCount = 0;
     if (record.m_UseRange) {
-        int32_t d = WrapDiv(WrapMul(c.Range, 32), 2) - m_Width;
-        if (d < 0) {
-            d = 0;
-        }
-        const double p = std::fabs(c.Speed / f);
-        if (d > 0 && p > 0.0) {
-            m_RangeCount = TruncToInt(d / p);
-        } else {
-            m_RangeCount = TruncToInt(f);
-            if (TruncToInt(f * p) > m_Width) {
-                m_RangeCount = TruncToInt(m_Width / p);
-            }
-        }
-        if (m_RangeCount < f) {
-            // The whole range in less than a frame: flown in one frame at a
-            // reduced speed along the firing direction (none without one).
-            const double sum = std::fabs(c.VX) + std::fabs(c.VY);
-            m_OwnVX = sum > 0.0 ? d / f * (c.VX / sum) : 0.0;
-            m_OwnVY = sum > 0.0 ? d / f * (c.VY / sum) : 0.0;
-            m_RangeCount = TruncToInt(f);
+        StartRange(world.Values().F, c);
+    }
+}
+
+void cShotActor::StartRange(double f, const sSpawnContext& c)
+{
+    int32_t d = WrapDiv(WrapMul(c.Range, 32), 2) - m_Width;
+    if (d < 0) {
+        d = 0;
+    }
+    const double p = std::fabs(c.Speed / f);
+    if (d > 0 && p > 0.0) {
+        m_RangeCount = TruncToInt(d / p);
+    } else {
+        m_RangeCount = TruncToInt(f);
+        if (TruncToInt(f * p) > m_Width) {
+            m_RangeCount = TruncToInt(m_Width / p);
         }
     }
-    m_StepCount = m_PosIndex = 0;
-    m_TurnStep = m_EndStep = 0;
-    m_bSteerDone = 0;
-    m_WavePhase = m_WaveSin = m_WaveCos = 0.0;
-    m_SpeedPerStep = 0.0;
-    m_HitIds.clear();
-    SetTarget(user.m_pTarget);
+    if (m_RangeCount < f) {
+        // The whole range in less than a frame: flown in one frame at a
+        // reduced speed along the firing direction (none without one).
+        const double sum = std::fabs(c.VX) + std::fabs(c.VY);
+        m_OwnVX = sum > 0.0 ? d / f * (c.VX / sum) : 0.0;
+        m_OwnVY = sum > 0.0 ? d / f * (c.VY / sum) : 0.0;
+        m_RangeCount = TruncToInt(f);
+    }
 }
 
 void cShotActor::AccelComponents(iStageWorld& world, double& outX, double& outY, double vx, double vy) const

@@ -157,6 +157,12 @@ public:
     cCharaBase* m_pTarget = nullptr;
 
 private:
+    // The steps of Fire: the box, picture and hit box; the velocities and
+    // acceleration; the life and range counts.
+    void SetUpBody(iStageWorld& world, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& context);
+    void StartMotion(iStageWorld& world, const cEdShot& record, const sSpawnContext& context);
+    void StartLimits(iStageWorld& world, const cEdShot& record, const sSpawnContext& context);
+    void StartRange(double f, const sSpawnContext& context);
     int StepSword(iStageWorld& world);
     void PlaceSword(iStageWorld& world, const cCharaBase& owner, const cDbSwordPos& pos);
     int32_t Zoom() const { return m_Shot.m_Giant > 1 ? m_Shot.m_Giant : 1; }

@@ -218,94 +218,129 @@ void LayoutCentre(iStageWorld& world, sSpawnContext& c, const cEdShot&, const cC
     c.BaseY = TruncToInt(u.T + (u.H >> 1) + u.Sy - (c.Height >> 1)) + c.OffsetY;
 }
 
-void LayoutThunder(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
-{
-    const sFrame t(world, TargetOf(user));
-    const int32_t w = c.Width;
-    const int32_t h = c.Height;
-    const int32_t k = record.m_FormParam[1];
-    const int32_t gap = record.m_FormParam[2] * 16;
-    const int32_t half = ((k - 1) >> 1) * gap + (k % 2 == 0 ? record.m_FormParam[2] * 8 : 0);
-    const int32_t kHalf = TruncToInt(K * half);
-    const int32_t kGap = TruncToInt(gap * K);
-    const double cx = t.L + (t.W >> 1);
-    const double cy = t.T + (t.H >> 1);
-    const int32_t targetRow = TruncToInt(t.Sy) + t.T + (t.H >> 1) - (h >> 1);
-    const int32_t targetColumn = TruncToInt(t.Sx) + t.L + (t.W >> 1) - (w >> 1);
-    const bool bRows = k >= 2;
-    // Where the 45-degree line through the target's centre, followed back
-    // from the flight, meets the screen border: across (g) or along (hd).
-    const auto entry = [&](double g, double hd, double xNear, double yNear, double xFar, double yFar) {
-        if (g < hd) {
-            SetBase(c, TruncToInt(xNear), TruncToInt(yNear));
-        } else {
-            SetBase(c, TruncToInt(xFar), TruncToInt(yFar));
-        }
-    };
-    const auto rows = [&](int32_t rowX, int32_t rowY, int32_t shiftX, int32_t shiftY) {
+namespace {
+
+// A thunder pattern's frame: the target's draw rectangle, one object's size
+// and the spacing of its rows (k rows, gap apart, centred on the target).
+struct sThunder {
+    sFrame t;
+    int32_t w, h, gap, half, kHalf, kGap;
+    bool bRows;
+
+    sThunder(iStageWorld& world, const sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+        : t(world, TargetOf(user)), w(c.Width), h(c.Height), gap(record.m_FormParam[2] * 16),
+          half(((record.m_FormParam[1] - 1) >> 1) * gap + (record.m_FormParam[1] % 2 == 0 ? record.m_FormParam[2] * 8 : 0)),
+          kHalf(TruncToInt(K * half)), kGap(TruncToInt(gap * K)), bRows(record.m_FormParam[1] >= 2)
+    {
+    }
+
+    void Rows(sSpawnContext& c, int32_t rowX, int32_t rowY, int32_t shiftX, int32_t shiftY) const
+    {
         if (bRows) {
             c.RowStepX = rowX;
             c.RowStepY = rowY;
             c.BaseX += shiftX;
             c.BaseY += shiftY;
         }
-    };
+    }
+};
+
+// Along an axis: from the screen border behind the flight, in the target's
+// row or column.
+void ThunderStraight(sSpawnContext& c, const sThunder& th)
+{
+    const sFrame& t = th.t;
+    const int32_t targetRow = TruncToInt(t.Sy) + t.T + (t.H >> 1) - (th.h >> 1);
+    const int32_t targetColumn = TruncToInt(t.Sx) + t.L + (t.W >> 1) - (th.w >> 1);
     switch (c.DirCode) {
     case kDirCodeLeft:
-        SetBase(c, TruncToInt(t.Sx + kViewWidth - w), targetRow);
-        SetStep(c, -w, 0);
-        rows(0, gap, 0, -half);
+        SetBase(c, TruncToInt(t.Sx + kViewWidth - th.w), targetRow);
+        SetStep(c, -th.w, 0);
+        th.Rows(c, 0, th.gap, 0, -th.half);
         break;
     case kDirCodeRight:
         SetBase(c, TruncToInt(t.Sx), targetRow);
-        SetStep(c, w, 0);
-        rows(0, gap, 0, -half);
+        SetStep(c, th.w, 0);
+        th.Rows(c, 0, th.gap, 0, -th.half);
         break;
     case kDirCodeUp:
-        SetBase(c, targetColumn, TruncToInt(t.Sy + kViewHeight - h));
-        SetStep(c, 0, -h);
-        rows(gap, 0, -half, 0);
+        SetBase(c, targetColumn, TruncToInt(t.Sy + kViewHeight - th.h));
+        SetStep(c, 0, -th.h);
+        th.Rows(c, th.gap, 0, -th.half, 0);
         break;
     case kDirCodeDown:
         SetBase(c, targetColumn, TruncToInt(t.Sy));
-        SetStep(c, 0, h);
-        rows(gap, 0, -half, 0);
+        SetStep(c, 0, th.h);
+        th.Rows(c, th.gap, 0, -th.half, 0);
         break;
+    default:
+        break;
+    }
+}
+
+// Where the 45-degree line through the target's centre, followed back from
+// the flight, meets the screen border: across (g) or along (hd).
+void ThunderEntry(sSpawnContext& c, double g, double hd, double xNear, double yNear, double xFar, double yFar)
+{
+    if (g < hd) {
+        SetBase(c, TruncToInt(xNear), TruncToInt(yNear));
+    } else {
+        SetBase(c, TruncToInt(xFar), TruncToInt(yFar));
+    }
+}
+
+void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
+{
+    const sFrame& t = th.t;
+    const int32_t w = th.w;
+    const int32_t h = th.h;
+    const double cx = t.L + (t.W >> 1);
+    const double cy = t.T + (t.H >> 1);
+    switch (c.DirCode) {
     case kDirUpLeft: {
         const double g = kViewWidth - cx;
         const double hd = kViewHeight - cy;
-        entry(g, hd, t.Sx + kViewWidth - w, t.Sy + cy + g - h, t.Sx + cx + hd - w, t.Sy + kViewHeight - h);
+        ThunderEntry(c, g, hd, t.Sx + kViewWidth - w, t.Sy + cy + g - h, t.Sx + cx + hd - w, t.Sy + kViewHeight - h);
         SetStep(c, TruncToInt(-w * K), TruncToInt(-h * K));
-        rows(kGap, -kGap, -kHalf, kHalf);
+        th.Rows(c, th.kGap, -th.kGap, -th.kHalf, th.kHalf);
         break;
     }
     case kDirDownLeft: {
         const double g = kViewWidth - cx;
         const double hd = cy;
-        entry(g, hd, t.Sx + kViewWidth - w, t.Sy + cy - g, t.Sx + cx + hd - w, t.Sy);
+        ThunderEntry(c, g, hd, t.Sx + kViewWidth - w, t.Sy + cy - g, t.Sx + cx + hd - w, t.Sy);
         SetStep(c, TruncToInt(-w * K), TruncToInt(h * K));
-        rows(kGap, kGap, -kHalf, -kHalf);
+        th.Rows(c, th.kGap, th.kGap, -th.kHalf, -th.kHalf);
         break;
     }
     case kDirUpRight: {
         const double g = cx;
         const double hd = kViewHeight - cy;
-        entry(g, hd, t.Sx, t.Sy + cy + g - h, t.Sx + g - hd, t.Sy + kViewHeight - h);
+        ThunderEntry(c, g, hd, t.Sx, t.Sy + cy + g - h, t.Sx + g - hd, t.Sy + kViewHeight - h);
         SetStep(c, TruncToInt(w * K), TruncToInt(-h * K));
-        rows(kGap, kGap, -kHalf, -kHalf);
+        th.Rows(c, th.kGap, th.kGap, -th.kHalf, -th.kHalf);
         break;
     }
     case kDirDownRight: {
         const double g = cx;
         const double hd = cy;
-        entry(g, hd, t.Sx, t.Sy + cy - g, t.Sx + g - hd, t.Sy);
+        ThunderEntry(c, g, hd, t.Sx, t.Sy + cy - g, t.Sx + g - hd, t.Sy);
         SetStep(c, TruncToInt(w * K), TruncToInt(h * K));
-        rows(kGap, -kGap, -kHalf, kHalf);
+        th.Rows(c, th.kGap, -th.kGap, -th.kHalf, th.kHalf);
         break;
     }
     default:
         break;
     }
+}
+
+}  // namespace
+
+void LayoutThunder(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+{
+    const sThunder th(world, c, record, user);
+    ThunderStraight(c, th);
+    ThunderDiagonal(c, th);
     SetCodeVelocity(c);
     AddOffsets(c);
 }

@@ -32,8 +32,6 @@ const bool s_bSurfaceDefsWritten = [] {
 cPalette CommonPalette;
 AnimeList AnimeTable;
 AnimeList EffectAnimeTable;
-cStage PlayStage;
-cStage LoadedStage;
 cWorldMap WorldMap;
 cProjectContext GameContext;
 sReadOptions GameReadOptions = kGameFilePolicy.Read;

@@ -42,12 +42,6 @@ extern cPalette CommonPalette;
 extern AnimeList AnimeTable;        // built from the Anime rows
 extern AnimeList EffectAnimeTable;  // built from the Effect rows
 
-// The stage being played as read from its file (its layers and palette
-// included), and its settings alone as they were read, which play leaves
-// unchanged (replays store it).
-extern cStage PlayStage;
-extern cStage LoadedStage;
-
 extern cWorldMap WorldMap;
 
 // What the project's records are read and validated against: the database's

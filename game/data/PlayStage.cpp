@@ -11,13 +11,32 @@
 
 bool CheckStageIntact(const std::string& path)
 {
-    if (StageEndMarkState(path) != eStageEndMark::Damaged) {
-        return true;
+    return StageEndMarkState(path) != eStageEndMark::Damaged;
+}
+
+void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path)
+{
+    switch (result) {
+    case ePlayStageLoad::Damaged:
+        LogBoth("ステージファイル %s が破損しています！", path.c_str());
+        ErrorBoxF("ステージファイル %s が破損しています！", path.c_str());
+        break;
+    case ePlayStageLoad::Unreadable:
+        LogBoth("ステージファイル %s の読み込みに失敗しました！", path.c_str());
+        ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
+        break;
+    case ePlayStageLoad::NoPlayer:
+        LogBoth("主人公が配置されていないのでプレイできません！");
+        ErrorBoxF("主人公が配置されていないのでプレイできません！");
+        break;
+    case ePlayStageLoad::Loaded:
+    case ePlayStageLoad::NotFound:
+    case ePlayStageLoad::Stopped:
+        break;
     }
-    LogBoth("ステージファイル %s が破損しています！", path.c_str());
-    ErrorBoxF("ステージファイル %s が破損しています！", path.c_str());
-    Platform().CloseMainWindow(false);
-    return false;
+    if (ClosesTheGame(result)) {
+        Platform().CloseMainWindow(false);
+    }
 }
 
 cPlayStageLoader::cPlayStageLoader(sPlayStageRequest request)
@@ -57,13 +76,8 @@ ePlayStageLoad cPlayStageLoader::Finish()
     if (m_Loaded == eLoadResult::Stopped || m_bStop.load()) {
         m_Result = ePlayStageLoad::Stopped;
     } else if (m_Loaded != eLoadResult::Loaded) {
-        LogBoth("ステージファイル %s の読み込みに失敗しました！", m_Path.c_str());
-        ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", m_Path.c_str());
         m_Result = ePlayStageLoad::Unreadable;
     } else if (!m_Read.HasPlayer()) {
-        LogBoth("主人公が配置されていないのでプレイできません！");
-        ErrorBoxF("主人公が配置されていないのでプレイできません！");
-        Platform().CloseMainWindow(false);
         m_Result = ePlayStageLoad::NoPlayer;
     } else {
         m_Read.m_bSearchNewest = m_Request.bSearchNewest ? 1 : 0;

@@ -14,36 +14,48 @@
 #include "data/stage/Stage.h"
 #include "framework/DataFile.h"
 
-// What became of a stage load.
+// What became of a stage load. The loader tells nobody: its caller reports
+// it (ReportPlayStageLoad).
 enum class ePlayStageLoad {
     Loaded,
-    NotFound,    // no saved version of the name was found: nothing reported
-    Damaged,     // an interrupted save: reported, the main window closed
-    Unreadable,  // the file could not be opened or read whole: reported
-    Stopped,     // asked to stop before the file was read: nothing reported
-    NoPlayer,    // reported, the main window closed
+    NotFound,    // no saved version of the name was found
+    Damaged,     // an interrupted save: the game closes
+    Unreadable,  // the file could not be opened or read whole
+    Stopped,     // asked to stop before the file was read: nothing to tell
+    NoPlayer,    // no player placed: the game closes
 };
 
-// The loader has told the player and is closing the game: its caller says
-// nothing more.
+// The result closes the game once reported: its caller says nothing more.
 inline bool ClosesTheGame(ePlayStageLoad result)
 {
     return result == ePlayStageLoad::Damaged || result == ePlayStageLoad::NoPlayer;
 }
 
+// A load's result and the file it read (the newest version found, made
+// relative), for its report.
+struct sPlayStageOutcome {
+    ePlayStageLoad Result = ePlayStageLoad::Unreadable;
+    std::string Path;
+};
+
 struct sPlayStageRequest {
     std::string Path;
     bool bSearchNewest = false;  // the newest saved version of Path (stg4_999 down to _000)
-    cStage* pStage = nullptr;    // takes the stage (PlayStage)
-    cStage* pSettings = nullptr; // takes its settings alone (LoadedStage), or none
+    cStage* pStage = nullptr;    // takes the stage (the stage in play)
+    cStage* pSettings = nullptr; // takes its settings alone (what replays store), or none
     const cProjectContext* pContext = nullptr;  // what records are read against (GameContext)
     sReadOptions Options;        // how the file is read (GameReadOptions)
 };
 
 // The stage file was left whole by its last save (as far as its end mark
-// tells; a file that cannot be opened counts as whole, its load fails). A
-// damaged one is reported and the main window closed.
+// tells; a file that cannot be opened counts as whole, its load fails).
 bool CheckStageIntact(const std::string& path);
+
+// Tells the player of a load that was damaged, unreadable or without a
+// player (logged and in a box, path being the file the loader read), and
+// closes the main window where the result closes the game. A file not
+// found is the caller's to word; nothing for the other results.
+void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path);
 
 // One load, in three steps: Prepare and Finish on the calling thread, Run on
 // the worker. Until Finish the request's stages are not touched: the file
@@ -61,7 +73,7 @@ public:
     void Run(const std::function<bool()>& stopCheck = {});
     // May be called from any thread.
     void RequestStop() { m_bStop.store(true); }
-    // After the worker has ended: reports a failure, refuses a stage without
+    // After the worker has ended: refuses a failed read and a stage without
     // a player, and hands the stage over.
     ePlayStageLoad Finish();
 

@@ -439,6 +439,70 @@ void NudgeOutOfBlocks(iStageWorld& world, cCharaBase& obj)
     nudge(obj.m_bContactD, obj.m_Y, 0.1, true);
 }
 
+// Moves a walker by the pushes gathered from the block characters it
+// touches; true when it landed on one.
+bool ApplyWalkerPushes(cPlayContext& play, cCharaBase& obj, const sWalkerBoxes& w, const sPushes& p)
+{
+    bool bLanded = false;
+    bool bSidePushes = true;
+    if (p.T.bSet && !p.F.bSet) {
+        // Under a ceiling only: one that rises carries the object up only
+        // where it is free to go.
+        const bool bBlocked = p.T.V < 0.0 && (TrialTouchesBlock(play, obj, p.T.Pos) ||
+                                              TrialOverlapsBlockChara(play, obj, p.T.Pos, p.T.Id));
+        if (!bBlocked) {
+            MoveTopTo(play, obj, p.T.Pos);
+            obj.EndJump();
+            obj.m_VY2 = 0.0;
+            obj.m_VY = p.T.V;
+            play.RecheckY(obj);
+        }
+    } else if (p.L.bSet && p.R.bSet && !p.F.bSet) {
+        // Squeezed from both sides in the air: it drops.
+        DropBelowUpperHalf(play, obj, w.U, false);
+        bSidePushes = false;
+    } else if (p.F.bSet && !(p.L.bSet && p.R.bSet)) {
+        if (p.pMount && p.pMount->m_VY > 0.0 && TrialTouchesBlock(play, obj, p.F.Pos)) {
+            obj.m_bStanding = 0;
+        } else {
+            LandOnMount(play, obj, p);
+            bLanded = true;
+        }
+    }
+    if (bSidePushes) {
+        if (p.L.bSet) {
+            PushSide(play, obj, p.L);
+        }
+        if (p.R.bSet) {
+            PushSide(play, obj, p.R);
+        }
+        if (p.L.bSet && p.R.bSet && !p.F.bSet) {
+            MoveLeftTo(play, obj, w.A.Left);
+            DropBelowUpperHalf(play, obj, w.U, true);
+        }
+    }
+    return bLanded;
+}
+
+// A walker left standing without landing this step: it keeps the bump of
+// the block character it stands on, or stops standing.
+void KeepStanding(cPlayContext& play, cCharaBase& obj)
+{
+    if (obj.m_KnockY < 0.0) {
+        obj.StopVertical(1);
+    } else if (play.StandsOnMount(obj) || play.StandsOnAnyBlockChara(obj)) {
+        auto it = std::find_if(play.m_Charas.begin(), play.m_Charas.end(),
+                               [&obj](const cChara& c) { return c.m_Id == obj.m_BumpedId; });
+        if (it != play.m_Charas.end()) {
+            obj.m_AirCount = 0;
+            obj.m_bKnocked = 0;
+            obj.m_Bump = {it->m_X, it->m_Y, it->m_Right, it->m_Bottom};
+        }
+    } else {
+        obj.StopVertical(1);
+    }
+}
+
 }  // namespace
 
 int cPlayContext::CollideBlockCharas(cCharaBase& obj)
@@ -458,45 +522,7 @@ int cPlayContext::CollideBlockCharas(cCharaBase& obj)
         }
         return false;
     });
-
-    bool bLanded = false;
-    bool bSidePushes = true;
-    if (p.T.bSet && !p.F.bSet) {
-        // Under a ceiling only: one that rises carries the object up only
-        // where it is free to go.
-        const bool bBlocked = p.T.V < 0.0 && (TrialTouchesBlock(*this, obj, p.T.Pos) ||
-                                              TrialOverlapsBlockChara(*this, obj, p.T.Pos, p.T.Id));
-        if (!bBlocked) {
-            MoveTopTo(*this, obj, p.T.Pos);
-            obj.EndJump();
-            obj.m_VY2 = 0.0;
-            obj.m_VY = p.T.V;
-            RecheckY(obj);
-        }
-    } else if (p.L.bSet && p.R.bSet && !p.F.bSet) {
-        // Squeezed from both sides in the air: it drops.
-        DropBelowUpperHalf(*this, obj, w.U, false);
-        bSidePushes = false;
-    } else if (p.F.bSet && !(p.L.bSet && p.R.bSet)) {
-        if (p.pMount && p.pMount->m_VY > 0.0 && TrialTouchesBlock(*this, obj, p.F.Pos)) {
-            obj.m_bStanding = 0;
-        } else {
-            LandOnMount(*this, obj, p);
-            bLanded = true;
-        }
-    }
-    if (bSidePushes) {
-        if (p.L.bSet) {
-            PushSide(*this, obj, p.L);
-        }
-        if (p.R.bSet) {
-            PushSide(*this, obj, p.R);
-        }
-        if (p.L.bSet && p.R.bSet && !p.F.bSet) {
-            MoveLeftTo(*this, obj, w.A.Left);
-            DropBelowUpperHalf(*this, obj, w.U, true);
-        }
-    }
+    const bool bLanded = ApplyWalkerPushes(*this, obj, w, p);
 
     if (p.bTouched || obj.m_bStanding) {
         obj.FireTrigger(*this, kTrigHitBlockChara);
@@ -513,19 +539,7 @@ int cPlayContext::CollideBlockCharas(cCharaBase& obj)
     }
     NudgeOutOfBlocks(*this, obj);
     if (obj.m_bStanding && !bLanded) {
-        if (obj.m_KnockY < 0.0) {
-            obj.StopVertical(1);
-        } else if (StandsOnMount(obj) || StandsOnAnyBlockChara(obj)) {
-            auto it = std::find_if(m_Charas.begin(), m_Charas.end(),
-                                   [&obj](const cChara& c) { return c.m_Id == obj.m_BumpedId; });
-            if (it != m_Charas.end()) {
-                obj.m_AirCount = 0;
-                obj.m_bKnocked = 0;
-                obj.m_Bump = {it->m_X, it->m_Y, it->m_Right, it->m_Bottom};
-            }
-        } else {
-            obj.StopVertical(1);
-        }
+        KeepStanding(*this, obj);
     }
     return kPlayGoOn;
 }

@@ -77,7 +77,7 @@ public:
     cPlayHost& Host() { return *m_pHost; }
     void SetHost(cPlayHost* pHost);
 
-    // The stage being played (PlayStage) and the project data.
+    // The stage being played and the project data.
     cStage& Stage() override { return *m_pStage; }
     const cStage& Stage() const { return *m_pStage; }
     void UseStage(cStage* pStage) { m_pStage = pStage; }

@@ -146,9 +146,9 @@ public:
     int HandleCharaDeath(cCharaBase& obj);
     int CheckZeroHp();
 
-    // The stage as loaded from its file; a restart copies it into the stage
+    // The stage as read from its file; a restart copies it into the stage
     // being played.
-    void SetLoadedStage(const cStage* pStage) { m_pLoadedStage = pStage; }
+    void SetStageAsRead(const cStage* pStage) { m_pStageAsRead = pStage; }
 
     // Scene state.
     int32_t m_SavedState = 0;
@@ -172,7 +172,7 @@ private:
     // searched since the stage was set up).
     std::string m_NextAreaPath;
     int32_t m_NextAreaSearched = 0;
-    const cStage* m_pLoadedStage = nullptr;
+    const cStage* m_pStageAsRead = nullptr;
 
     static const SceneStates<cPlayScene, kPlayStateCount> s_States;
 

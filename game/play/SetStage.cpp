@@ -97,8 +97,8 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
 
 void cPlayScene::RestoreStartingStage()
 {
-    if (m_pLoadedStage && m_pLoadedStage != &Stage()) {
-        Stage() = *m_pLoadedStage;
+    if (m_pStageAsRead && m_pStageAsRead != &Stage()) {
+        Stage() = *m_pStageAsRead;
     }
 }
 

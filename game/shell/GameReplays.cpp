@@ -15,8 +15,8 @@ void cGameReplays::StartRecording(int32_t seed)
 
 int32_t cGameReplays::RestartPlayback()
 {
-    if (m_Config.pPlayStage) {
-        m_Replays.RestoreReplayStart(*m_Config.pPlayStage, m_Config.pProgress ? &m_Config.pProgress->Live() : nullptr);
+    if (m_Config.pStageInPlay) {
+        m_Replays.RestoreReplayStart(*m_Config.pStageInPlay, m_Config.pProgress ? &m_Config.pProgress->Live() : nullptr);
     }
     return m_Replays.RestartPlayback();
 }
@@ -45,11 +45,11 @@ eReplayRequest cGameReplays::Open(const std::string& path)
     if (m_Config.pProgress && m_Replays.Playing().HasProgress()) {
         m_Config.pProgress->TakeScratch();
     }
-    if (m_Config.pPlayStage) {
-        *m_Config.pPlayStage = m_Replays.Playing().Stage;
-        m_Config.pPlayStage->m_FilePath = path;
-        if (m_Config.pLoadedStage) {
-            CopyStageSettings(*m_Config.pPlayStage, *m_Config.pLoadedStage);
+    if (m_Config.pStageInPlay) {
+        *m_Config.pStageInPlay = m_Replays.Playing().Stage;
+        m_Config.pStageInPlay->m_FilePath = path;
+        if (m_Config.pReplaySettings) {
+            CopyStageSettings(*m_Config.pStageInPlay, *m_Config.pReplaySettings);
         }
     }
     return eReplayRequest::Done;
@@ -59,8 +59,8 @@ eReplayRequest cGameReplays::Save(int32_t which, const std::string& path)
 {
     cInputLog& log = which == 1 ? m_Replays.Previous() : m_Replays.Current();
     cRecordBase& progress = m_Config.pProgress ? m_Config.pProgress->Snapshot(which) : m_NoProgress;
-    if (!m_Config.pPlayStage || !m_Config.pLoadedStage ||
-        !WriteReplay(path, log, *m_Config.pPlayStage, *m_Config.pLoadedStage, progress)) {
+    if (!m_Config.pStageInPlay || !m_Config.pReplaySettings ||
+        !WriteReplay(path, log, *m_Config.pStageInPlay, *m_Config.pReplaySettings, progress)) {
         LogBoth("リプレイファイル %s の保存に失敗しました！", path.c_str());
         ErrorBoxF("リプレイファイル %s の保存に失敗しました！", path.c_str());
         return eReplayRequest::Refused;

@@ -61,9 +61,11 @@ enum class eReplayRequest {
     Refused,  // the player was told why; the game goes on
 };
 
+class cGameSession;
+
 struct sGameReplaysConfig {
-    cStage* pPlayStage = nullptr;          // the stage being played
-    cStage* pLoadedStage = nullptr;        // its settings as loaded
+    cStage* pStageInPlay = nullptr;        // the stage being played
+    cStage* pReplaySettings = nullptr;     // its settings as read
     iReplayProgress* pProgress = nullptr;  // null: no progress is kept
     const std::string* pStageStem = nullptr;  // the progress's stage stem, for proposed names
     sReplayReadConfig Read;
@@ -104,10 +106,10 @@ private:
 
 // The game's one set of replays.
 cGameReplays& GameReplays();
-// The game's replays on its stage globals (PlayStage, LoadedStage) and read
+// The game's replays on the session's stage copies and the game's read
 // options, with the running game's progress (SaveData) as the progress of
 // each attempt and its stage stem for the proposed names.
-void ConfigureGameReplays();
+void ConfigureGameReplays(cGameSession& session);
 
 // True for a path whose extension names a replay ("rpl4_" and a version).
 bool IsReplayPath(const std::string& path);

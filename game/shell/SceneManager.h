@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "framework/FrameTiming.h"
+#include "game/shell/GameSession.h"
 #include "game/scene/Scene.h"
 
 class Font;
@@ -99,6 +100,9 @@ public:
     // one, the requested next scene the current one.
     void FinishLeave(int32_t ownType);
 
+    // The run of the game the scenes share.
+    cGameSession& Session() { return m_Session; }
+
     int32_t LastFps() const { return m_LastFps; }
     int32_t FrameTimeAverage() const { return m_FrameTimes.Average(); }
 
@@ -117,6 +121,7 @@ private:
     void DestroySlot(int32_t type);
     void CountFrame();
 
+    cGameSession m_Session;
     sSceneTable m_Table;
     std::array<std::unique_ptr<cScene>, kSceneTypeCount> m_Slots;
     cFrameTiming* m_pTiming;

@@ -198,7 +198,7 @@ bool cShellPlayHost::LoadAreaStage(const std::string& path)
     if (SceneServices().LoadStageForPlay(path, false) != ePlayStageLoad::Loaded) {
         return false;
     }
-    m_LoadedStage = PlayStage;
+    m_StageAsRead = m_Manager.Session().m_StageInPlay;
     return true;
 }
 
@@ -291,12 +291,12 @@ void cShellPlayHost::CursorPos(int32_t& x, int32_t& y)
 cShellPlayScene::cShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
     : cPlayScene(&host), m_Manager(manager), m_Host(host)
 {
-    UseStage(&PlayStage);
+    UseStage(&manager.Session().m_StageInPlay);
     // The game's database, not the (empty) one of the context itself.
     m_Project.pDatabase = &::Database();
     m_Project.pSystem = &SystemData;
     m_Project.pCommonPalette = &::CommonPalette;
-    SetLoadedStage(&host.LoadedStage());
+    SetStageAsRead(&host.StageAsRead());
 }
 
 int cShellPlayScene::Frame()
@@ -307,7 +307,7 @@ int cShellPlayScene::Frame()
 
 void cShellPlayScene::Enter()
 {
-    m_Host.LoadedStage() = Stage();
+    m_Host.StageAsRead() = Stage();
     cPlayScene::Enter();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Stage play inside the game: the play scene as scene type 4 of the scene
-// manager, on the stage being played (PlayStage) and the project's data,
+// manager, on the session's stage in play and the project's data,
 // and the part of what play asks of the game (cPlayHost) that needs no
 // window: the running mode's flags, the players' input records, the fades
 // and scene switches of the scene manager, the lives of the running game,
@@ -76,8 +76,9 @@ public:
     // The next area's stage file becomes the stage play restarts from; false
     // when it could not be loaded (the loader has said why).
     bool LoadAreaStage(const std::string& path) override;
-    // The stage play restarts from (a retry, a miss, the next area).
-    cStage& LoadedStage() { return m_LoadedStage; }
+    // The stage as read, which play restarts from (a retry, a miss, the
+    // next area).
+    cStage& StageAsRead() { return m_StageAsRead; }
 
     // The run's totals are the save data's.
     sRunTotals RunTotals() override;
@@ -161,13 +162,13 @@ protected:
 private:
     cSceneManager& m_Manager;
     cShellPlayCanvas m_Canvas;
-    cStage m_LoadedStage;
+    cStage m_StageAsRead;
     int32_t m_CursorX = 0;
     int32_t m_CursorY = 0;
 };
 
 // The game's play scene: the stage being played is restarted from the
-// host's loaded stage, the stage as it was when the scene was entered or
+// host's stage as read, the stage as it was when the scene was entered or
 // the next area loaded since (after a miss, a retry, an area clear), and
 // the scene is told the frames per second the manager counts.
 class cShellPlayScene : public cPlayScene {

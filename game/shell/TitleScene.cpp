@@ -23,12 +23,8 @@ constexpr int32_t kTitleSlotListY = 160;
 constexpr int32_t kSlotLine = 16;
 constexpr int32_t kTitleSlotRowsShown = 10;
 
-// Where the menu stands; picture mode moves it for the rest of the run.
-struct sPoint {
-    int32_t X;
-    int32_t Y;
-};
-sPoint g_TitleMenuOrigin = {192, 240};
+// The menu's top; its left edge is the session's.
+constexpr int32_t kMenuY = 240;
 
 int32_t RankingSwitch(int32_t mode)
 {
@@ -65,7 +61,7 @@ void cTitleScene::Enter()
     MenuCursor.Reset();
     BuildItems();
     if (SystemData.m_bTitlePictures) {
-        g_TitleMenuOrigin.X = 288 - Surfaces[kRowGameMode].nWidth / 2;
+        m_Manager.Session().m_TitleMenuX = 288 - Surfaces[kRowGameMode].nWidth / 2;
     }
     m_SubState = 0;
 }
@@ -85,8 +81,8 @@ int32_t cTitleScene::MenuWidth() const
 
 void cTitleScene::DrawMenuItems()
 {
-    const int32_t x = g_TitleMenuOrigin.X;
-    const int32_t y = g_TitleMenuOrigin.Y;
+    const int32_t x = m_Manager.Session().m_TitleMenuX;
+    const int32_t y = kMenuY;
     if (SystemData.m_bTitlePictures) {
         DDSURFACEDATA* pictures = SurfaceRow(kRowGameMode);
         for (int32_t i = 0; i < m_ItemCount; ++i) {
@@ -121,7 +117,7 @@ int cTitleScene::FadeIn()
 
 int cTitleScene::Menu()
 {
-    MenuCursor.MoveGrid(Dir(), g_TitleMenuOrigin.X, g_TitleMenuOrigin.Y, 0, kItemHeight, 1, m_ItemCount);
+    MenuCursor.MoveGrid(Dir(), m_Manager.Session().m_TitleMenuX, kMenuY, 0, kItemHeight, 1, m_ItemCount);
     PlayCursorSe(2, kSeCursor);
     if (!Pressed(kDecide)) {
         DrawTitle();

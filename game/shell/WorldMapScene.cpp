@@ -31,9 +31,6 @@ constexpr int32_t kMapRankingX = 367;
 constexpr int32_t kMapRankingY = 64;
 enum : int32_t { kTermPlay = 10, kTermBestScore = 2 };
 
-// Frames drawn, for the hero's two pictures of 40 frames each.
-int32_t g_HeroFrames = 0;
-
 bool Compare(int32_t e, int32_t d, int32_t op)
 {
     switch (op) {
@@ -440,10 +437,11 @@ void cWorldMapScene::DrawHero()
 {
     const int32_t sy = m_Facing == kFaceLeft || m_Facing == kFaceRight ? 96 : 64;
     int32_t sx = m_Facing == kFaceUp || m_Facing == kFaceLeft ? 64 : 0;
-    if (g_HeroFrames >= 40) {
+    int32_t& frames = m_Manager.Session().m_MapHeroFrames;
+    if (frames >= 40) {
         sx += kCell;
     }
-    g_HeroFrames = (g_HeroFrames + 1) % 80;
+    frames = (frames + 1) % 80;
     DDBlt(&BackBuffer, kHeroX, kHeroY, kCell, kCell, SurfaceRow(kRowAccessory), sx, sy, kBltKeyed);
 }
 

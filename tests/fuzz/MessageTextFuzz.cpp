@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     surfaces.pTextDefs = &defs;
     surfaces.pFonts[kFontMedium] = &s_Display.Medium;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (SubstituteVariables(text).size() > kMaxGrowth * text.size()) {
+    if (SubstituteVariables(room.Scene, text).size() > kMaxGrowth * text.size()) {
         std::abort();
     }
     sTextObjSetup setup;
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setup.DisplayMode = kShowTimed;
     setup.Frames = 1;
     setup.bKeepOnScreen = 1;
-    room.Scene.m_Texts.emplace_back(setup);
+    room.Scene.m_Texts.emplace_back(room.Scene, setup);
     for (int32_t frame = 0; frame < 3; ++frame) {
         room.Scene.DrawPlay(1, 0, 0, 0);
     }

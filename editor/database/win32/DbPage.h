@@ -14,6 +14,7 @@
 #include "controls/win32/Prompts.h"
 #include "editor/database/DbTablePage.h"
 #include "editor/database/win32/PanelDialog.h"
+#include "framework/DialogRules.h"
 
 class cDatabaseSheet;
 
@@ -122,7 +123,9 @@ public:
         }
         SyncLists();
         AfterCommand();
-        TellSheetChanged(*this);
+        if (IsEditNotification(code)) {
+            TellSheetChanged(*this);
+        }
     }
 
 protected:

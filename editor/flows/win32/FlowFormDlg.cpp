@@ -57,7 +57,7 @@ static size_t Push(E& entries)
     return entries.size() - 1;
 }
 
-// An edit of type T on the spec's field, its range and step within the type.
+// An edit of type T on the form control's field, its range and step within the type.
 template <class T>
 static size_t PushEdit(cCtrlEntryVector<cCtrlEditVal<T>>& entries, const sFormCtrl& s)
 {

@@ -3,6 +3,7 @@
 #include <prsht.h>
 
 #include "data/database/Database.h"
+#include "framework/DialogRules.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/StageSettingsIds.h"
 #include "editor/stage/StageBackRules.h"
@@ -220,7 +221,9 @@ void cStageSettingPage::OnCommand(WPARAM wParam, LPARAM lParam)
         return;
     }
     UpdateEnabling();
-    SendMessageW(GetParent(m_hWnd), PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    if (IsEditNotification(HIWORD(wParam))) {
+        SendMessageW(GetParent(m_hWnd), PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    }
 }
 
 INT_PTR cStageSettingPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)

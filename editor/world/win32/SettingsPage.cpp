@@ -3,6 +3,7 @@
 #include <prsht.h>
 
 #include "editor/database/win32/DatabaseSheet.h"
+#include "framework/DialogRules.h"
 
 cSettingsPage::cSettingsPage(uint16_t templateId, cWindow* pParent, cApp* pApp, Rules rules)
     : cPanelDialog(templateId, pParent, kWindowKindPage, pApp), m_Rules(rules)
@@ -34,7 +35,9 @@ void cSettingsPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (OnDraw) {
         OnDraw(*this);
     }
-    TellSheetChanged(*this);
+    if (IsEditNotification(HIWORD(wParam))) {
+        TellSheetChanged(*this);
+    }
 }
 
 void cSettingsPage::ApplyRules()

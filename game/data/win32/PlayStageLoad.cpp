@@ -24,11 +24,11 @@ unsigned __stdcall LoadProc(void* pArg)
 
 }  // namespace
 
-ePlayStageLoad LoadStageForPlay(cThread& worker, const sPlayStageRequest& request)
+sPlayStageOutcome LoadStageForPlay(cThread& worker, const sPlayStageRequest& request)
 {
     cPlayStageLoader loader(request);
     if (!loader.Prepare()) {
-        return loader.Result();
+        return {loader.Result(), loader.Path()};
     }
     HANDLE hWorker = nullptr;
     if (worker.Start(LoadProc, &loader)) {
@@ -50,5 +50,6 @@ ePlayStageLoad LoadStageForPlay(cThread& worker, const sPlayStageRequest& reques
         // No handle of our own to wait on: join the worker itself.
         WaitForSingleObject(worker.Handle(), INFINITE);
     }
-    return loader.Finish();
+    const ePlayStageLoad result = loader.Finish();
+    return {result, loader.Path()};
 }

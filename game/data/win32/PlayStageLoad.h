@@ -11,5 +11,5 @@
 // written to the error log and posted again, so the caller's loop still
 // ends; the request's stages are then untouched (Stopped). A WM_QUIT posted
 // to the worker (cThread::Stop) stops it the same way. The worker object is
-// not touched once the worker has ended.
-ePlayStageLoad LoadStageForPlay(cThread& worker, const sPlayStageRequest& request);
+// not touched once the worker has ended. Nothing is reported here.
+sPlayStageOutcome LoadStageForPlay(cThread& worker, const sPlayStageRequest& request);

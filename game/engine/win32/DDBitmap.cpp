@@ -52,6 +52,90 @@ void LogUnopened(const cDibFile& dib, const char* file, bool bDirect3D)
     }
 }
 
+// A record made anew: its names and flags set, its old objects released, a
+// new texture id and its quad's vertex buffer; 0, or 4 when the vertex
+// buffer can't be made.
+int32_t ResetTextureRecord(DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bD3DSystemMemory,
+                           int32_t bRecordOnly)
+{
+    DDTEXTUREDATA* dt = lpSD->lpDT;
+    SetSurfaceText(lpSD->szSurfaceType, "OffScreenFromFile");
+    SetSurfaceText(lpSD->szFileName, file);
+    dt->bSystemMemTexture = bD3DSystemMemory;
+    SafeRelease(dt->lpSurface);
+    SafeRelease(dt->lpSystemSurface);
+    SafeRelease(dt->lpSpare);
+    SafeRelease(dt->lpTexture);
+    dt->bColorKey = bColorKey == 1;
+    // A record created again without a release must not stay listed under
+    // its old id.
+    g_TextureList.RemoveId(dt->nId);
+    if (bRecordOnly) {
+        return 0;
+    }
+    dt->nId = g_lpDeviceData->nTextureCounter++;
+    if (!dt->lpVertexBuffer) {
+        const HRESULT hr = D3DDevice()->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
+                                                           D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
+        if (FAILED(hr)) {
+            LogBoth("CreateVertexBuffer Err %lx", static_cast<unsigned long>(hr));
+            return 4;
+        }
+    }
+    return 0;
+}
+
+// The picture's texture: in video memory unless the record keeps it in
+// system memory or video memory runs out; a video-memory texture gets a
+// system-memory copy to read back through. 0, or what failed.
+int32_t LoadPictureTexture(DDTEXTUREDATA* dt, const cDibFile& dib, const char* file, int32_t bRestore)
+{
+    int32_t texW = dib.Width();
+    int32_t texH = dib.Height();
+    DDRoundTextureSize(texW, texH);
+    if (!DDCheckTextureSize(texW, texH)) {
+        LogBoth("上記の理由でテクスチャの描画が失敗する可能性があります。(%s)", file);
+    }
+    const std::vector<uint8_t> plain = dib.PlainBytes();
+    bool bFallback = false;
+    if (!dt->bSystemMemTexture) {
+        const HRESULT hr = LoadTexture(plain, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
+        if (hr == D3DERR_OUTOFVIDEOMEMORY) {
+            LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)", file);
+            dt->bSystemMemTexture = 1;
+            bFallback = true;
+        } else if (FAILED(hr)) {
+            return static_cast<int32_t>(hr);
+        }
+    }
+    if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
+        dt->bRenderTarget = 0;
+        const HRESULT hr = LoadTexture(plain, texW, texH, D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
+        if (FAILED(hr)) {
+            LogBoth("D3DXCreateTextureFromFileEx Err %lx %s", static_cast<unsigned long>(hr), file);
+            GfxFatalClose();
+            return static_cast<int32_t>(hr);
+        }
+        SafeRelease(dt->lpSystemSurface);
+    }
+    if (!dt->lpTexture) {
+        return 4;
+    }
+    SafeRelease(dt->lpSurface);
+    dt->lpTexture->GetSurfaceLevel(0, &dt->lpSurface);
+    dt->lpTexture->GetLevelDesc(0, &dt->Desc);
+    if (!dt->bSystemMemTexture && !bRestore) {
+        const HRESULT hr = D3DDevice()->CreateOffscreenPlainSurface(
+            dt->Desc.Width, dt->Desc.Height, dt->Desc.Format, D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr);
+        if (FAILED(hr)) {
+            LogBoth("CreateOffscreenPlainSurface Err hr = %lx %s", static_cast<unsigned long>(hr), file);
+            GfxFatalClose();
+            return static_cast<int32_t>(hr);
+        }
+    }
+    return 0;
+}
+
 int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bitsPerPixel,
                           int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t mirrorWidth,
                           int32_t mirrorHeight, int32_t bRestore)
@@ -59,28 +143,9 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
     DDPrepareSurfaceData(lpSD);
     DDTEXTUREDATA* dt = lpSD->lpDT;
     if (!bRestore) {
-        SetSurfaceText(lpSD->szSurfaceType, "OffScreenFromFile");
-        SetSurfaceText(lpSD->szFileName, file);
-        dt->bSystemMemTexture = bD3DSystemMemory;
-        SafeRelease(dt->lpSurface);
-        SafeRelease(dt->lpSystemSurface);
-        SafeRelease(dt->lpSpare);
-        SafeRelease(dt->lpTexture);
-        dt->bColorKey = bColorKey == 1;
-        // A record created again without a release must not stay listed
-        // under its old id.
-        g_TextureList.RemoveId(dt->nId);
-        if (!bRecordOnly) {
-            dt->nId = g_lpDeviceData->nTextureCounter++;
-            if (!dt->lpVertexBuffer) {
-                const HRESULT hr =
-                    D3DDevice()->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
-                                                    D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
-                if (FAILED(hr)) {
-                    LogBoth("CreateVertexBuffer Err %lx", static_cast<unsigned long>(hr));
-                    return 4;
-                }
-            }
+        const int32_t reset = ResetTextureRecord(lpSD, file, bColorKey, bD3DSystemMemory, bRecordOnly);
+        if (reset != 0) {
+            return reset;
         }
     }
     cDibFile dib(file);
@@ -93,48 +158,9 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
         lpSD->nWidth = lpSD->nTexWidth = dib.Width();
         lpSD->nHeight = lpSD->nTexHeight = dib.Height();
     } else {
-        int32_t texW = dib.Width();
-        int32_t texH = dib.Height();
-        DDRoundTextureSize(texW, texH);
-        if (!DDCheckTextureSize(texW, texH)) {
-            LogBoth("上記の理由でテクスチャの描画が失敗する可能性があります。(%s)", file);
-        }
-        const std::vector<uint8_t> plain = dib.PlainBytes();
-        bool bFallback = false;
-        if (!dt->bSystemMemTexture) {
-            const HRESULT hr = LoadTexture(plain, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
-            if (hr == D3DERR_OUTOFVIDEOMEMORY) {
-                LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)", file);
-                dt->bSystemMemTexture = 1;
-                bFallback = true;
-            } else if (FAILED(hr)) {
-                return static_cast<int32_t>(hr);
-            }
-        }
-        if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
-            dt->bRenderTarget = 0;
-            const HRESULT hr = LoadTexture(plain, texW, texH, D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
-            if (FAILED(hr)) {
-                LogBoth("D3DXCreateTextureFromFileEx Err %lx %s", static_cast<unsigned long>(hr), file);
-                GfxFatalClose();
-                return static_cast<int32_t>(hr);
-            }
-            SafeRelease(dt->lpSystemSurface);
-        }
-        if (!dt->lpTexture) {
-            return 4;
-        }
-        SafeRelease(dt->lpSurface);
-        dt->lpTexture->GetSurfaceLevel(0, &dt->lpSurface);
-        dt->lpTexture->GetLevelDesc(0, &dt->Desc);
-        if (!dt->bSystemMemTexture && !bRestore) {
-            const HRESULT hr = D3DDevice()->CreateOffscreenPlainSurface(
-                dt->Desc.Width, dt->Desc.Height, dt->Desc.Format, D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr);
-            if (FAILED(hr)) {
-                LogBoth("CreateOffscreenPlainSurface Err hr = %lx %s", static_cast<unsigned long>(hr), file);
-                GfxFatalClose();
-                return static_cast<int32_t>(hr);
-            }
+        const int32_t loaded = LoadPictureTexture(dt, dib, file, bRestore);
+        if (loaded != 0) {
+            return loaded;
         }
         lpSD->nWidth = dib.Width();
         lpSD->nHeight = dib.Height();

@@ -103,26 +103,31 @@ bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
     return true;
 }
 
-bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t /*backBufferChoice*/)
+// Direct3D 9 with its drivers and D3DX present; null (told) when any is
+// missing.
+IDirect3D9* OpenDirect3D()
 {
     const int ddi = GetDdiVersion();
     if (ddi < 9) {
         LogBoth("ビデオカードのドライバがDirectX9をサポートしていません！ %d", ddi);
-        return false;
+        return nullptr;
     }
     if (!D3dx()) {
         LogBoth("%s", kNoD3dxMessage);
-        return false;
+        return nullptr;
     }
     IDirect3D9* d3d = Direct3DCreate9(D3D_SDK_VERSION);
     if (!d3d) {
         LogBoth("ビデオカードがDirectX9をサポートしていません！");
-        return false;
     }
-    g_lpDeviceData = new DDDEVICEDATA;
-    Disp().bDirect3D = 1;
-    DDDEVICEDATA& dd = *g_lpDeviceData;
-    dd.lpD3D = d3d;
+    return d3d;
+}
+
+// The presentation parameters and formats for the window mode, the
+// device's capabilities and the colour depth; false for a depth other than
+// 16 or 32 bits.
+bool ChoosePresentation(DDDEVICEDATA& dd, int32_t width, int32_t height, int32_t bitsPerPixel)
+{
     D3DPRESENT_PARAMETERS& pp = dd.PresentParams;
     const bool bWindowed = Disp().nWindowMode != 0;
     if (bWindowed) {
@@ -137,7 +142,7 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
         pp.FullScreen_RefreshRateInHz = 60;
     }
     pp.PresentationInterval = g_Display.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
-    if (FAILED(d3d->GetDeviceCaps(dd.nAdapter, dd.DeviceType, &dd.Caps))) {
+    if (FAILED(dd.lpD3D->GetDeviceCaps(dd.nAdapter, dd.DeviceType, &dd.Caps))) {
         ErrorLog("GetDeviceCaps Err");
     }
     pp.SwapEffect = (dd.Caps.Caps3 & D3DCAPS3_ALPHA_FULLSCREEN_FLIP_OR_DISCARD) ? D3DSWAPEFFECT_DISCARD
@@ -162,7 +167,20 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     pp.EnableAutoDepthStencil = FALSE;
     pp.AutoDepthStencilFormat = dd.BackBufferFormat;
     pp.Flags = D3DPRESENTFLAG_LOCKABLE_BACKBUFFER;
-    if (!CreateDevice(dd, hWnd)) {
+    return true;
+}
+
+bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t /*backBufferChoice*/)
+{
+    IDirect3D9* d3d = OpenDirect3D();
+    if (!d3d) {
+        return false;
+    }
+    g_lpDeviceData = new DDDEVICEDATA;
+    Disp().bDirect3D = 1;
+    DDDEVICEDATA& dd = *g_lpDeviceData;
+    dd.lpD3D = d3d;
+    if (!ChoosePresentation(dd, width, height, bitsPerPixel) || !CreateDevice(dd, hWnd)) {
         return false;
     }
     LogBoth("%s", FormatName(dd.BackBufferFormat));
@@ -180,7 +198,7 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     SetSurfaceText(VirBackBuffer.szSurfaceType, "VirBackBuffer");
     DDCreateSurface(&WorkSD, width, height);
     SetSurfaceText(WorkSD.szSurfaceType, "WorkSD");
-    if (!bWindowed) {
+    if (Disp().nWindowMode == 0) {
         HideCursor();
     }
     return true;

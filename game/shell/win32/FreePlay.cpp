@@ -4,21 +4,24 @@
 #include "framework/MessageBoxes.h"
 #include "game/data/GameGlobals.h"
 #include "game/data/win32/PlayStageLoad.h"
+#include "game/shell/GameSession.h"
 #include "game/shell/win32/GameThreads.h"
 
-ePlayStageLoad LoadFreePlayStage(const std::string& path, bool bAppendExtension)
+ePlayStageLoad LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension)
 {
     sPlayStageRequest request;
     request.Path = path;
     request.bSearchNewest = bAppendExtension;
-    request.pStage = &PlayStage;
-    request.pSettings = &LoadedStage;
+    request.pStage = &session.m_StageInPlay;
+    request.pSettings = &session.m_ReplaySettings;
     request.pContext = &GameContext;
     request.Options = GameReadOptions;
-    const ePlayStageLoad result = LoadStageForPlay(thStageLoad, request);
-    if (result == ePlayStageLoad::NotFound) {
+    const sPlayStageOutcome outcome = LoadStageForPlay(thStageLoad, request);
+    if (outcome.Result == ePlayStageLoad::NotFound) {
         LogBoth("ステージファイル %s の読み込みに失敗しました！", path.c_str());
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
+    } else {
+        ReportPlayStageLoad(outcome.Result, outcome.Path);
     }
-    return result;
+    return outcome.Result;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// A stage file read for play (thStageLoad) into the stage being played and
-// its settings copy; a file not found is reported here, the loader reports
-// the other failures.
+// A stage file read for play (thStageLoad) into the session's stage in play
+// and its settings for replays; every failure is reported here.
 
 #include <string>
 
 #include "game/data/PlayStage.h"
 
-ePlayStageLoad LoadFreePlayStage(const std::string& path, bool bAppendExtension);
+class cGameSession;
+
+ePlayStageLoad LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension);

@@ -2,6 +2,7 @@
 
 #include "game/shell/GameParts.h"
 #include "game/shell/GameReplays.h"
+#include "game/shell/SceneManager.h"
 #include "game/shell/win32/GamePlayHost.h"
 #include "game/shell/win32/GameSceneServices.h"
 #include "game/shell/win32/GameWindow.h"
@@ -12,7 +13,7 @@ void InstallGameParts()
     InstallMenuScenes();
     InstallPlayParts();
     sGameParts& parts = GameParts();
-    ConfigureGameReplays();
+    ConfigureGameReplays(SceneManager().Session());
     parts.ReadReplay = OpenReplayFile;
     parts.SaveReplay = [](int32_t which) { return SaveReplayWithDialog(MainWnd.m_hWnd, which); };
 }

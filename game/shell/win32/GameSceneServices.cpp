@@ -16,6 +16,7 @@
 #include "game/shell/OptionsScene.h"
 #include "game/shell/Ranking.h"
 #include "game/shell/RankingDraw.h"
+#include "game/shell/SceneManager.h"
 #include "game/shell/SceneServices.h"
 #include "game/shell/StageSelectScene.h"
 #include "game/shell/TitleScene.h"
@@ -58,7 +59,7 @@ public:
     }
     ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
     {
-        const ePlayStageLoad result = LoadFreePlayStage(path, bAppendExtension);
+        const ePlayStageLoad result = LoadFreePlayStage(SceneManager().Session(), path, bAppendExtension);
         if (result != ePlayStageLoad::Loaded) {
             return result;
         }
@@ -89,13 +90,9 @@ public:
             DSSetVolume(entry, 0, level, 0);
         }
     }
-    void RestartMusic(bool bOn) override
-    {
-        MusicBank.Release();
-        if (bOn) {
-            InitMusicBank();
-        }
-    }
+    // The window's thread plays the music from the bank, so it remakes it
+    // too; the send returns once it is done, before any later music request.
+    void RestartMusic(bool bOn) override { SendToMainWindow(kMsgRestartMusic, bOn ? 1 : 0); }
 
 private:
     std::string m_LoadedPath;

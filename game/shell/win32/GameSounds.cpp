@@ -56,6 +56,14 @@ void InitMusicBank()
     MusicBank.Init(1, &g_OggNames, &g_MidiNames, kMusicSlots);
 }
 
+void RestartMusicBank(bool bOn)
+{
+    MusicBank.Release();
+    if (bOn) {
+        InitMusicBank();
+    }
+}
+
 void RunMusicCommand(int32_t command, int32_t bgmRow)
 {
     sShellState& state = ShellState();

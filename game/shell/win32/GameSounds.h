@@ -26,6 +26,9 @@ void FillSoundDefs(const cSystemData& system, const cDatabase& database);
 // The music bank with its slot names (slot 0 starts on bgm\Title.ogg and
 // bgm\Title.mid).
 void InitMusicBank();
+// The music bank released, then made again when music is on. Only the main
+// window's thread, which plays the music, may do this.
+void RestartMusicBank(bool bOn);
 
 // Music command n of the main window (0-3 menu music, 4 a stage's music
 // row); another command does nothing.

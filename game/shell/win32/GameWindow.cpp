@@ -287,6 +287,11 @@ LRESULT CALLBACK GameWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
             RunMusicCommand(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
         }
         return 0;
+    case kMsgRestartMusic:
+        if (!ShellState().bClosing.load()) {
+            RestartMusicBank(wParam != 0);
+        }
+        return 0;
     case kMsgRestoreDevice:
         DDRestoreSurface();
         return 0;

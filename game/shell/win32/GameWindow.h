@@ -16,6 +16,7 @@ constexpr UINT kMsgChooseReplay = WM_USER + 3;   // replay file, then its playba
 constexpr UINT kMsgSaveReplay = WM_USER + 4;     // wParam 0 the current replay, 1 the previous one
 constexpr UINT kMsgPlaySound = WM_USER + 5;      // wParam: sound entry
 constexpr UINT kMsgMusic = WM_USER + 6;          // wParam: command 0-4, lParam: music row
+constexpr UINT kMsgRestartMusic = WM_USER + 7;   // wParam: 1 music on, 0 off
 constexpr UINT kMsgRestoreDevice = WM_USER + 100;
 
 constexpr int32_t kGameWidth = 640;

@@ -164,6 +164,30 @@ TEST(DialogRulesTest, NotificationsReachOnlyTheKindsThatTakeThem)
     }
 }
 
+// A sheet's Apply comes on for edits only: the focus the sheet gives its
+// first control on opening is no edit.
+TEST(DialogRulesTest, EditNotifications)
+{
+    const struct {
+        uint32_t code;
+        bool bEdit;
+    } cases[] = {
+        {0, true},        // BN_CLICKED
+        {1, true},        // CBN_SELCHANGE
+        {2, true},        // LBN_DBLCLK
+        {0x300, true},    // EN_CHANGE
+        {0x100, false},   // EN_SETFOCUS
+        {kEnKillFocus, false},
+        {kEnUpdate, false},
+        {3, false},       // CBN_SETFOCUS
+        {7, false},       // CBN_DROPDOWN
+        {kListKillFocus, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.bEdit, IsEditNotification(c.code)) << c.code;
+    }
+}
+
 TEST(DialogRulesTest, ScrollCodesAndAutoScrolling)
 {
     EXPECT_EQ(4, ScrollTarget(kSbLineUp, 5, 0, 100, 10, 0));

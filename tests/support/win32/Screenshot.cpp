@@ -4,12 +4,40 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#include "support/win32/UiHelpers.h"
+
+namespace {
+
+constexpr int kSettlePollMs = 100;
+constexpr int kSettleMaxMs = 3000;
+
+const char* ShotsFolder()
+{
+    const char* folder = std::getenv("MQ_SHOTS");
+    return folder && *folder ? folder : nullptr;
+}
+
+// Copies the screen into the section's bits.
+void CaptureScreen(HDC hScreen, HDC hMemory, int width, int height)
+{
+    BitBlt(hMemory, 0, 0, width, height, hScreen, 0, 0, SRCCOPY);
+    GdiFlush();
+}
+
+}  // namespace
+
+bool ScreenshotsWanted()
+{
+    return ShotsFolder() != nullptr;
+}
 
 bool SaveScreenshot(const std::string& name)
 {
-    const char* folder = std::getenv("MQ_SHOTS");
-    if (!folder || !*folder) {
+    const char* folder = ShotsFolder();
+    if (!folder) {
         return false;
     }
     const int width = GetSystemMetrics(SM_CXSCREEN);
@@ -28,10 +56,21 @@ bool SaveScreenshot(const std::string& name)
     bool bSaved = false;
     if (hBitmap && pBits) {
         HGDIOBJ hOld = SelectObject(hMemory, hBitmap);
-        BitBlt(hMemory, 0, 0, width, height, hScreen, 0, 0, SRCCOPY);
-        GdiFlush();
         const DWORD rowBytes = static_cast<DWORD>((width * 3 + 3) & ~3);
         const DWORD imageBytes = rowBytes * static_cast<DWORD>(height);
+        // Taken again until two captures a poll apart agree.
+        std::vector<char> last;
+        const DWORD start = GetTickCount();
+        for (;;) {
+            CaptureScreen(hScreen, hMemory, width, height);
+            const char* bits = static_cast<const char*>(pBits);
+            if ((!last.empty() && std::memcmp(last.data(), bits, imageBytes) == 0) ||
+                static_cast<int>(GetTickCount() - start) >= kSettleMaxMs) {
+                break;
+            }
+            last.assign(bits, bits + imageBytes);
+            PumpFor(kSettlePollMs);
+        }
         BITMAPFILEHEADER file = {};
         file.bfType = 0x4D42;
         file.bfOffBits = sizeof file + sizeof header;

@@ -116,6 +116,20 @@ std::vector<std::string> StaticTexts(HWND hWnd)
     return texts;
 }
 
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (condition()) {
+            return true;
+        }
+        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+            return false;
+        }
+        PumpFor(50);
+    }
+}
+
 void PumpFor(int ms)
 {
     uint64_t end = SteadyMilliseconds() + static_cast<uint64_t>(ms);

@@ -34,6 +34,9 @@ class cApp;
 
 // Dispatches this thread's messages for ms milliseconds.
 void PumpFor(int ms);
+// Dispatches this thread's messages until the condition holds; false when
+// it did not within timeoutMs.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // Runs a command line (CP932) and waits up to a minute for its end: its
 // exit code, 0xFFFFFFFF when it could not start, 0xFFFFFFFE when it did not
 // end in time (it is ended then).

@@ -68,14 +68,14 @@ TEST_F(MciSoundTest, PlayingOneStopsAndRewindsTheOtherAndPauseResumes)
     PlayMci(nullptr, m_Set, 0, false, false, 0);
     EXPECT_EQ(0, m_Set.Playing);
     EXPECT_EQ(static_cast<DWORD_PTR>(MCI_MODE_PLAY), Status(m_Set, 0, MCI_STATUS_MODE));
-    ASSERT_TRUE(WaitUntil([&] { return Status(m_Set, 0, MCI_STATUS_POSITION) >= 200; }));
+    ASSERT_TRUE(PollUntil([&] { return Status(m_Set, 0, MCI_STATUS_POSITION) >= 200; }));
 
     PlayMci(nullptr, m_Set, 1, false, false, 0);
     EXPECT_EQ(1, m_Set.Playing);
     EXPECT_EQ(static_cast<DWORD_PTR>(MCI_MODE_STOP), Status(m_Set, 0, MCI_STATUS_MODE));
     EXPECT_EQ(0u, Status(m_Set, 0, MCI_STATUS_POSITION));
 
-    ASSERT_TRUE(WaitUntil([&] { return Status(m_Set, 1, MCI_STATUS_POSITION) >= 300; }));
+    ASSERT_TRUE(PollUntil([&] { return Status(m_Set, 1, MCI_STATUS_POSITION) >= 300; }));
     StopMci(m_Set, true);
     EXPECT_EQ(-1, m_Set.Playing);
     EXPECT_EQ(static_cast<DWORD_PTR>(MCI_MODE_PAUSE), Status(m_Set, 1, MCI_STATUS_MODE));
@@ -119,7 +119,7 @@ TEST_F(MciSoundTest, NotifiesTheWindowWhenTheSoundEnds)
     ASSERT_TRUE(OpenMciSounds(m_Set, "waveaudio", files));
     PlayMci(hWnd, m_Set, 0, true, false, 0);
     bool bNotified = false;
-    WaitUntil([&] {
+    PollUntil([&] {
         MSG msg;
         while (PeekMessageW(&msg, hWnd, 0, 0, PM_REMOVE)) {
             bNotified |= msg.message == MM_MCINOTIFY && msg.wParam == MCI_NOTIFY_SUCCESSFUL;

@@ -13,7 +13,7 @@ std::string BesideTestProgram(const std::string& name)
     return WideToCp932(ProgramFolder()) + name;
 }
 
-bool WaitUntil(const std::function<bool()>& pred, uint32_t timeoutMs)
+bool PollUntil(const std::function<bool()>& pred, uint32_t timeoutMs)
 {
     const uint64_t end = SteadyMilliseconds() + timeoutMs;
     while (!pred()) {
@@ -218,7 +218,7 @@ bool cFakeMidiStream::PlayHead(const cMidiPlayer& player)
         pHeader->dwOffset = static_cast<DWORD>(flagged);
         const uint32_t before = player.CallbacksHandled();
         PostThreadMessageW(threadId, MM_MOM_POSITIONCB, 0, reinterpret_cast<LPARAM>(pHeader));
-        if (!WaitUntil([&] { return player.CallbacksHandled() > before; })) {
+        if (!PollUntil([&] { return player.CallbacksHandled() > before; })) {
             return false;
         }
     }

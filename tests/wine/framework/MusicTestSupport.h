@@ -19,8 +19,9 @@
 // A file beside the test program (Vox.dll, the OGG made by the build), CP932.
 std::string BesideTestProgram(const std::string& name);
 
-// Polls pred every few ms; false when it is still false after timeoutMs.
-bool WaitUntil(const std::function<bool()>& pred, uint32_t timeoutMs = 5000);
+// Polls pred every few ms (no messages dispatched); false when it is still
+// false after timeoutMs.
+bool PollUntil(const std::function<bool()>& pred, uint32_t timeoutMs = 5000);
 
 // A PCM wave file of silence (8-bit mono 11025 Hz).
 std::vector<uint8_t> SilentWav(uint32_t milliseconds);

@@ -61,13 +61,13 @@ TEST_F(VoxDllTest, PlaysOnceOrRepeatsAndStops)
     ASSERT_NE(0, m_pPlayer->Load(BesideTestProgram("Short.ogg").c_str()));
     m_pPlayer->SetLoop(0);
     ASSERT_NE(0, m_pPlayer->Play());
-    EXPECT_TRUE(WaitUntil([&] { return m_pPlayer->IsPlaying() == 0; }));  // 0.2 s, once
+    EXPECT_TRUE(PollUntil([&] { return m_pPlayer->IsPlaying() == 0; }));  // 0.2 s, once
     EXPECT_EQ(0, m_pPlayer->LoopsDone());
     EXPECT_EQ(4410u, m_pPlayer->FramesQueued());
 
     m_pPlayer->SetLoop(INT_MAX);
     ASSERT_NE(0, m_pPlayer->Play());
-    EXPECT_TRUE(WaitUntil([&] { return m_pPlayer->LoopsDone() >= 3; }));
+    EXPECT_TRUE(PollUntil([&] { return m_pPlayer->LoopsDone() >= 3; }));
     EXPECT_NE(0, m_pPlayer->IsPlaying());
     m_pPlayer->Stop();
     EXPECT_EQ(0, m_pPlayer->IsPlaying());
@@ -92,7 +92,7 @@ TEST_F(VoxDllTest, RefusesHostileFilesAndPlaysTheLoudOne)
         ASSERT_NE(0, m_pPlayer->Load(path.c_str()));
         m_pPlayer->SetLoop(0);
         ASSERT_NE(0, m_pPlayer->Play());
-        EXPECT_TRUE(WaitUntil([&] { return m_pPlayer->IsPlaying() == 0; }));
+        EXPECT_TRUE(PollUntil([&] { return m_pPlayer->IsPlaying() == 0; }));
         EXPECT_EQ(static_cast<uint32_t>(kToneFrames), m_pPlayer->FramesQueued());
     }
 }
@@ -106,7 +106,7 @@ TEST(VoxTest, PlaysOnItsPlayersAndForgetsAFailedFile)
     const std::string ogg = BesideTestProgram("Short.ogg");
     EXPECT_EQ(1, vox.Play(1, ogg.c_str(), true));
     EXPECT_EQ(1, vox.PlayingIndex());
-    EXPECT_TRUE(WaitUntil([&] { return vox.Player(1)->LoopsDone() >= 1; }));
+    EXPECT_TRUE(PollUntil([&] { return vox.Player(1)->LoopsDone() >= 1; }));
     EXPECT_EQ(1, vox.Play(0, ogg.c_str(), false));
     EXPECT_EQ(0, vox.Player(1)->IsPlaying());  // the other one was stopped
     EXPECT_EQ(0, vox.Play(0, dir.File("none.ogg").c_str(), true));

@@ -123,8 +123,6 @@ protected:
         SystemData.SetMusicRowCount(-1);
         CommonPalette.Reset();
         WorldMap.Reset();
-        PlayStage = cStage();
-        LoadedStage = cStage();
         AnimeTable.clear();
         EffectAnimeTable.clear();
         GameContext = cProjectContext();
@@ -177,4 +175,9 @@ protected:
         EXPECT_TRUE(SaveRecordFile(record, path));
         return ReadFileBytes(path);
     }
+
+    // What a stage load fills: the stage in play and its settings for
+    // replays.
+    cStage m_StageInPlay;
+    cStage m_ReplaySettings;
 };

@@ -27,7 +27,7 @@ protected:
 
     ePlayStageLoad LoadPlayStage(const std::string& path)
     {
-        cPlayStageLoader loader({path, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
+        cPlayStageLoader loader({path, false, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
         if (!loader.Prepare()) {
             return loader.Result();
         }
@@ -78,8 +78,8 @@ TEST_F(GameRecordsTest, AStageHoldsWhatTheEditorReads)
         ASSERT_EQ(eLoadResult::Loaded, editor.Load(kSampleStage));
     }
     ASSERT_EQ(ePlayStageLoad::Loaded, LoadPlayStage(kSampleStage));
-    EXPECT_EQ(RecordBytes(editor), RecordBytes(PlayStage));
-    EXPECT_EQ(6u, std::count_if(PlayStage.m_BlockLayer.begin(), PlayStage.m_BlockLayer.end(),
+    EXPECT_EQ(RecordBytes(editor), RecordBytes(m_StageInPlay));
+    EXPECT_EQ(6u, std::count_if(m_StageInPlay.m_BlockLayer.begin(), m_StageInPlay.m_BlockLayer.end(),
                                 [](const cEdBlock& cell) { return cell.m_GraphicNo != 0; }));
 }
 

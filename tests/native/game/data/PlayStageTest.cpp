@@ -14,28 +14,40 @@ namespace {
 
 class PlayStageTest : public cGameDataTest {
 protected:
+    // A load as the game makes it: the loader's result reported by the
+    // caller.
     ePlayStageLoad Load(const std::string& path, bool bSearchNewest = false)
     {
-        cPlayStageLoader loader({path, bSearchNewest, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
-        if (!loader.Prepare()) {
-            return loader.Result();
+        const ePlayStageLoad result = LoadUnreported(path, bSearchNewest);
+        ReportPlayStageLoad(result, m_LoaderPath);
+        return result;
+    }
+    ePlayStageLoad LoadUnreported(const std::string& path, bool bSearchNewest = false)
+    {
+        cPlayStageLoader loader({path, bSearchNewest, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
+        const bool bPrepared = loader.Prepare();
+        if (bPrepared) {
+            loader.Run();
+            loader.Finish();
         }
-        loader.Run();
-        return loader.Finish();
+        m_LoaderPath = loader.Path();
+        return loader.Result();
     }
 
+    std::string m_LoaderPath;
+
     // The stage the game was playing before: a load must replace all of it.
-    static void PlaySomethingElse()
+    void PlaySomethingElse()
     {
-        PlayStage.m_Name = "前のステージ";
-        PlayStage.m_AutoVanish[0].m_bRight = 77;
-        LoadedStage.m_Name = "前のステージ";
+        m_StageInPlay.m_Name = "前のステージ";
+        m_StageInPlay.m_AutoVanish[0].m_bRight = 77;
+        m_ReplaySettings.m_Name = "前のステージ";
     }
-    static void ExpectUntouched()
+    void ExpectUntouched()
     {
-        EXPECT_EQ("前のステージ", PlayStage.m_Name);
-        EXPECT_EQ(77, PlayStage.m_AutoVanish[0].m_bRight);
-        EXPECT_EQ("前のステージ", LoadedStage.m_Name);
+        EXPECT_EQ("前のステージ", m_StageInPlay.m_Name);
+        EXPECT_EQ(77, m_StageInPlay.m_AutoVanish[0].m_bRight);
+        EXPECT_EQ("前のステージ", m_ReplaySettings.m_Name);
     }
 
     static void SaveAsVersion(cStage stage, const std::string& path, int32_t version)
@@ -52,30 +64,30 @@ TEST_F(PlayStageTest, AStageAndItsSettingsCopyAreLoaded)
     WriteTestProject();
     PlaySomethingElse();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
-    EXPECT_EQ("見本", PlayStage.m_Name);
-    EXPECT_EQ(kSampleStage, PlayStage.m_FilePath);
-    EXPECT_EQ(1, PlayStage.m_bLoaded);
-    EXPECT_EQ(3u, PlayStage.m_PaletteCharas.size());
+    EXPECT_EQ("見本", m_StageInPlay.m_Name);
+    EXPECT_EQ(kSampleStage, m_StageInPlay.m_FilePath);
+    EXPECT_EQ(1, m_StageInPlay.m_bLoaded);
+    EXPECT_EQ(3u, m_StageInPlay.m_PaletteCharas.size());
     int32_t x = 0, y = 0;
-    ASSERT_TRUE(PlayStage.FindPlayer(x, y));
+    ASSERT_TRUE(m_StageInPlay.FindPlayer(x, y));
     EXPECT_EQ(1, x);
     EXPECT_EQ(3, y);
     // Loading recomputes the sub-steps from the hit-check level.
-    EXPECT_EQ(2, PlayStage.m_SubSteps);
+    EXPECT_EQ(2, m_StageInPlay.m_SubSteps);
 
     // The copy has the settings alone.
-    EXPECT_TRUE(LoadedStage.IsEqual(PlayStage));
-    EXPECT_EQ("見本", LoadedStage.m_Name);
-    EXPECT_EQ(2u, LoadedStage.m_BackList.size());
-    EXPECT_EQ("変数", LoadedStage.m_VarNames[0].m_Name);
-    EXPECT_EQ(3, LoadedStage.m_AutoVanish[1].m_Left);
-    EXPECT_EQ(kRankingCount, static_cast<int32_t>(LoadedStage.m_Ranking.size()));
-    EXPECT_TRUE(LoadedStage.m_BlockLayer.empty());
-    EXPECT_TRUE(LoadedStage.m_CharaLayer.empty());
-    EXPECT_TRUE(LoadedStage.m_ItemLayer.empty());
-    EXPECT_TRUE(LoadedStage.m_PaletteBlocks.empty());
-    EXPECT_TRUE(LoadedStage.m_PaletteCharas.empty());
-    EXPECT_TRUE(LoadedStage.m_PaletteItems.empty());
+    EXPECT_TRUE(m_ReplaySettings.IsEqual(m_StageInPlay));
+    EXPECT_EQ("見本", m_ReplaySettings.m_Name);
+    EXPECT_EQ(2u, m_ReplaySettings.m_BackList.size());
+    EXPECT_EQ("変数", m_ReplaySettings.m_VarNames[0].m_Name);
+    EXPECT_EQ(3, m_ReplaySettings.m_AutoVanish[1].m_Left);
+    EXPECT_EQ(kRankingCount, static_cast<int32_t>(m_ReplaySettings.m_Ranking.size()));
+    EXPECT_TRUE(m_ReplaySettings.m_BlockLayer.empty());
+    EXPECT_TRUE(m_ReplaySettings.m_CharaLayer.empty());
+    EXPECT_TRUE(m_ReplaySettings.m_ItemLayer.empty());
+    EXPECT_TRUE(m_ReplaySettings.m_PaletteBlocks.empty());
+    EXPECT_TRUE(m_ReplaySettings.m_PaletteCharas.empty());
+    EXPECT_TRUE(m_ReplaySettings.m_PaletteItems.empty());
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
     EXPECT_TRUE(m_Platform.m_Closes.empty());
 }
@@ -87,8 +99,8 @@ TEST_F(PlayStageTest, AnOlderFileInheritsNothingFromTheStagePlayedBefore)
     SaveAsVersion(SampleGridStage(), kSampleStage, kVersionAutoVanishEdges - 1);
     PlaySomethingElse();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
-    EXPECT_EQ("見本", PlayStage.m_Name);
-    EXPECT_EQ(0, PlayStage.m_AutoVanish[0].m_bRight);
+    EXPECT_EQ("見本", m_StageInPlay.m_Name);
+    EXPECT_EQ(0, m_StageInPlay.m_AutoVanish[0].m_bRight);
 }
 
 TEST_F(PlayStageTest, ADamagedStageIsRefusedAndTheGameCloses)
@@ -141,7 +153,7 @@ TEST_F(PlayStageTest, TheFirstPlayerInRowOrderIsThePlayer)
     ASSERT_TRUE(stage.Save(kSampleStage));
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     int32_t x = 0, y = 0;
-    ASSERT_TRUE(PlayStage.FindPlayer(x, y));
+    ASSERT_TRUE(m_StageInPlay.FindPlayer(x, y));
     EXPECT_EQ(5, x);
     EXPECT_EQ(0, y);
 }
@@ -156,9 +168,9 @@ TEST_F(PlayStageTest, TheNewestSavedVersionIsLookedFor)
 
     ASSERT_TRUE(SampleGridStage().Save("data\\stg4\\area.stg4_533"));
     ASSERT_EQ(ePlayStageLoad::Loaded, Load("data\\stg4\\area.stg4", true));
-    EXPECT_EQ("見本", PlayStage.m_Name);
-    EXPECT_EQ("data\\stg4\\area.stg4_533", PlayStage.m_FilePath);
-    EXPECT_EQ(1, PlayStage.m_bSearchNewest);
+    EXPECT_EQ("見本", m_StageInPlay.m_Name);
+    EXPECT_EQ("data\\stg4\\area.stg4_533", m_StageInPlay.m_FilePath);
+    EXPECT_EQ(1, m_StageInPlay.m_bSearchNewest);
 }
 
 TEST_F(PlayStageTest, AnAbsolutePathIsKeptRelativeToTheCurrentFolder)
@@ -167,7 +179,7 @@ TEST_F(PlayStageTest, AnAbsolutePathIsKeptRelativeToTheCurrentFolder)
     std::string folder;
     ASSERT_TRUE(Platform().CurrentFolder(folder));
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(folder + "\\" + kSampleStage));
-    EXPECT_EQ(std::string(".\\") + kSampleStage, PlayStage.m_FilePath);
+    EXPECT_EQ(std::string(".\\") + kSampleStage, m_StageInPlay.m_FilePath);
 }
 
 TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
@@ -190,11 +202,24 @@ TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
     }
 }
 
+// The loader tells nobody, whatever became of the load: its caller does.
+TEST_F(PlayStageTest, TheLoaderLeavesEveryReportToItsCaller)
+{
+    WriteTestProject();
+    std::vector<uint8_t> bytes = ReadFileBytes(kSampleStage);
+    bytes.resize(bytes.size() - 9);
+    ASSERT_TRUE(WriteFileBytes(kSampleStage, bytes));
+    EXPECT_EQ(ePlayStageLoad::Damaged, LoadUnreported(kSampleStage));
+    EXPECT_EQ(ePlayStageLoad::Unreadable, LoadUnreported("data\\stg4\\none.stg4_533"));
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
+}
+
 TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 {
     WriteTestProject();
     PlaySomethingElse();
-    cPlayStageLoader asked({kSampleStage, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
+    cPlayStageLoader asked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
     ASSERT_TRUE(asked.Prepare());
     asked.RequestStop();
     asked.Run();
@@ -203,7 +228,7 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 
     // The worker's own check is asked between cells.
     int32_t asks = 0;
-    cPlayStageLoader checked({kSampleStage, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
+    cPlayStageLoader checked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
     ASSERT_TRUE(checked.Prepare());
     checked.Run([&asks] { return ++asks == 3; });
     EXPECT_EQ(ePlayStageLoad::Stopped, checked.Finish());
@@ -239,7 +264,7 @@ protected:
         EXPECT_NE(nullptr, fp);
         {
             cDataFile file(fp, path, true);
-            WriteStageImage(file, PlayStage, LoadedStage);
+            WriteStageImage(file, m_StageInPlay, m_ReplaySettings);
             EXPECT_TRUE(file.Close());
         }
         return ReadFileBytes(path);
@@ -266,7 +291,7 @@ TEST_F(StageImageTest, AReplayCarriesTheStageAsLoaded)
     WriteTestProject();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
     const std::vector<uint8_t> file = ReadFileBytes(kSampleStage);
-    PlayStage.m_Name = "遊んだ後";
+    m_StageInPlay.m_Name = "遊んだ後";
     const std::vector<uint8_t> image = ImageBytes();
     EXPECT_EQ(file.size() - 4, image.size());
 
@@ -280,8 +305,8 @@ TEST_F(StageImageTest, AReplayCarriesTheStageAsLoaded)
     EXPECT_EQ(3, y);
     EXPECT_NE(0, read.m_CharaLayer[static_cast<size_t>(read.CellIndex(4, 3))].m_GraphicNo);
     // The stage lent its lists for the write and has them back.
-    EXPECT_EQ(3u, PlayStage.m_PaletteCharas.size());
-    EXPECT_EQ(static_cast<size_t>(PlayStage.CellCount()), PlayStage.m_BlockLayer.size());
+    EXPECT_EQ(3u, m_StageInPlay.m_PaletteCharas.size());
+    EXPECT_EQ(static_cast<size_t>(m_StageInPlay.CellCount()), m_StageInPlay.m_BlockLayer.size());
 }
 
 // The image stores 0 for every cell index: read by index, as the editor
@@ -307,7 +332,7 @@ TEST_F(StageImageTest, EachCellStandsWhereItsRecordSays)
 {
     WriteTestProject();
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
-    const cEdChara hero = PlayStage.m_CharaLayer[static_cast<size_t>(PlayStage.CellIndex(1, 3))];
+    const cEdChara hero = m_StageInPlay.m_CharaLayer[static_cast<size_t>(m_StageInPlay.CellIndex(1, 3))];
     const std::vector<uint8_t> heroBytes = CellBytes(hero);
     cEdChara moved = hero;
     moved.m_CellX = 2;

@@ -107,7 +107,7 @@ TEST(SetStage, ARestartBeginsWithTheLoadedStage)
 {
     sPlayFixture play(kCommandRoom);
     const cStage loaded = play.Stage;
-    play.Scene.SetLoadedStage(&loaded);
+    play.Scene.SetStageAsRead(&loaded);
     play.Stage.m_BlockLayer[static_cast<size_t>(play.Stage.CellIndex(0, 3))].m_GraphicNo = 0;
     play.Hero().m_X += 40;
     play.Scene.SetStage(1, 0);

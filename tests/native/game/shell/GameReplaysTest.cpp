@@ -12,6 +12,7 @@
 #include "game/data/GameGlobals.h"
 #include "game/data/PlayStage.h"
 #include "game/shell/GameReplays.h"
+#include "game/shell/GameSession.h"
 #include "game/shell/ReplayFile.h"
 #include "game/shell/SaveData.h"
 #include "native/game/PlayFixture.h"
@@ -82,8 +83,8 @@ protected:
         m_Stage = MakeTextStage({"......", ".P....", "######"});
         CopyStageSettings(m_Stage, m_Loaded);
         sGameReplaysConfig config;
-        config.pPlayStage = &m_Stage;
-        config.pLoadedStage = &m_Loaded;
+        config.pStageInPlay = &m_Stage;
+        config.pReplaySettings = &m_Loaded;
         config.pProgress = &m_Keeper;
         config.pStageStem = &m_Stem;
         m_Game.Configure(config);
@@ -168,8 +169,8 @@ TEST_F(cGameReplaysTest, ARefusedReplayIsReportedAndChangesNothing)
 TEST_F(cGameReplaysTest, AReplayAboveTheCapIsRefusedWithItsSize)
 {
     sGameReplaysConfig config;
-    config.pPlayStage = &m_Stage;
-    config.pLoadedStage = &m_Loaded;
+    config.pStageInPlay = &m_Stage;
+    config.pReplaySettings = &m_Loaded;
     config.Read.MaxBytes = 1 << 20;
     m_Game.Configure(config);
     ASSERT_TRUE(WriteFileBytes("user_data/rpl4/big.rpl4_533", {}));
@@ -191,19 +192,19 @@ protected:
     {
         cGameReplaysTest::SetUp();
         SaveData.Reset();
-        PlayStage = m_Stage;
-        LoadedStage = m_Loaded;
-        ConfigureGameReplays();
+        m_Session.m_StageInPlay = m_Stage;
+        m_Session.m_ReplaySettings = m_Loaded;
+        ConfigureGameReplays(m_Session);
     }
     void TearDown() override
     {
         GameReplays().Configure(sGameReplaysConfig());
         GameReplays().ClearLogs();
         SaveData.Reset();
-        PlayStage = cStage();
-        LoadedStage = cStage();
         cGameReplaysTest::TearDown();
     }
+
+    cGameSession m_Session;
 };
 
 TEST_F(cGameSetupReplaysTest, TheProposedNameComesFromTheStagePlayed)

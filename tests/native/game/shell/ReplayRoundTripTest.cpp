@@ -38,8 +38,8 @@ public:
     explicit cReplayHost(cStage& stage)
     {
         sGameReplaysConfig config;
-        config.pPlayStage = &stage;
-        config.pLoadedStage = &LoadedSettings;
+        config.pStageInPlay = &stage;
+        config.pReplaySettings = &LoadedSettings;
         config.pProgress = &Keeper;
         Game.Configure(config);
     }

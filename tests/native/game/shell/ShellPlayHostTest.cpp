@@ -160,9 +160,10 @@ TEST_F(ShellPlayHostTest, AWarpOnTheWorldMapStaysOnTheMapAndForgetsTheWorldPage)
 }
 
 // Loads of the next area go through the scene services, which load into
-// the play stage.
+// the session's stage in play.
 class cAreaLoader : public cSceneServices {
 public:
+    explicit cAreaLoader(cStage& target) : m_Target(target) {}
     ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
     {
         Paths.push_back(path);
@@ -170,32 +171,34 @@ public:
         if (!bSucceed) {
             return ePlayStageLoad::Unreadable;
         }
-        PlayStage.m_Width = 77;
+        m_Target.m_Width = 77;
         return ePlayStageLoad::Loaded;
     }
     bool bSucceed = true;
     std::vector<std::string> Paths;
     std::vector<bool> Appended;
+
+private:
+    cStage& m_Target;
 };
 
 TEST_F(ShellPlayHostTest, TheNextAreaLoadedBecomesTheStagePlayRestartsFrom)
 {
-    cAreaLoader loader;
+    cAreaLoader loader(m_Manager.Session().m_StageInPlay);
     cSceneServices* pPrevious = SetSceneServices(&loader);
-    m_Host.LoadedStage().m_Width = 40;
+    m_Host.StageAsRead().m_Width = 40;
 
     loader.bSucceed = false;
     EXPECT_FALSE(m_Host.LoadAreaStage("data\\stg4\\World1-2.stg4_533"));
-    EXPECT_EQ(40, m_Host.LoadedStage().m_Width);
+    EXPECT_EQ(40, m_Host.StageAsRead().m_Width);
 
     loader.bSucceed = true;
     EXPECT_TRUE(m_Host.LoadAreaStage("data\\stg4\\World1-2.stg4_533"));
-    EXPECT_EQ(77, m_Host.LoadedStage().m_Width);
+    EXPECT_EQ(77, m_Host.StageAsRead().m_Width);
     // The path found is loaded as it stands.
     EXPECT_EQ((std::vector<bool>{false, false}), loader.Appended);
     EXPECT_EQ("data\\stg4\\World1-2.stg4_533", loader.Paths.back());
     SetSceneServices(pPrevious);
-    PlayStage = cStage();
 }
 
 TEST_F(ShellPlayHostTest, RankingsAreThoseOfTheRunningModeAndStage)

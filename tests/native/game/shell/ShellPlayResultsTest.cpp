@@ -56,7 +56,6 @@ protected:
         SystemData.Reset();
         SaveData.Reset();
         GameRanking().Reset();
-        PlayStage = cStage();
         Options = cOptionRecord();
         cUserDataTest::TearDown();
     }

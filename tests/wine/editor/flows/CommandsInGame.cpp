@@ -287,7 +287,7 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
     }
     cPlayScene scene(&host);
     scene.UseStage(&stage);
-    scene.SetLoadedStage(&settings);
+    scene.SetStageAsRead(&settings);
     scene.m_Project = {&Database(), &SystemData, &CommonPalette};
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;

@@ -45,7 +45,6 @@ protected:
         HWND hSheet = m_Editor.WaitForBox("ブロックデータ");
         ASSERT_TRUE(hSheet);
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) == FALSE; }));
-        Sleep(700);
         SaveScreenshot(shot);
         EXPECT_TRUE(m_Editor.EndSheet(hSheet, PSBTN_CANCEL));
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) != FALSE; }));
@@ -105,7 +104,6 @@ TEST_F(CellDataEditorTest, TheFlowDialogsOpenTheFlowPageAndTheGraphicChooser)
     EXPECT_FALSE(IsWindowEnabled(hFlowOp));
     PressButton(hFlows, kIdFlowInsert);  // a second flow
     EXPECT_TRUE(WaitUntil([&] { return AskWindow(GetDlgItem(hFlows, kIdFlowList), LB_GETCOUNT) == 3; }));
-    Sleep(500);
     SaveScreenshot("editor_item_flows_dialog");
     PressButton(hFlows, kIdOkButton);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hFlows) && IsWindowEnabled(hFlowOp) != FALSE; }));
@@ -125,7 +123,6 @@ TEST_F(CellDataEditorTest, TheFlowDialogsOpenTheFlowPageAndTheGraphicChooser)
     ASSERT_TRUE(hGraphics);
     // It draws the sheet after each message it handles.
     PostMessageW(hGraphics, WM_MOUSEMOVE, 0, MAKELPARAM(48, 16));
-    Sleep(300);
     SaveScreenshot("editor_shot_graphic_chooser");
     ClickInWindow(hGraphics, {48, 16});  // column 1, row 0: cell 15
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hGraphics); }));

@@ -67,20 +67,6 @@ bool InstallEditor(const std::string& folder)
            CopyInto(MQ_GAME_STANDIN_EXE, folder, "Game.exe");
 }
 
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    for (;;) {
-        if (condition()) {
-            return true;
-        }
-        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
-            return false;
-        }
-        PumpFor(50);
-    }
-}
-
 size_t FilesIn(const std::string& folder)
 {
     WIN32_FIND_DATAW data;

@@ -13,6 +13,7 @@
 
 #include "data/stage/Stage.h"
 #include "support/win32/ChildProcess.h"
+#include "support/win32/UiHelpers.h"
 
 // The bundled project's first stage, which the editor opens at its start.
 inline constexpr char kStageName[] = "World1-1.stg4_533";
@@ -23,8 +24,6 @@ bool InstallEditor(const std::string& folder);
 // The bundled project written into folder and the editor installed beside
 // it; empty when done, else what failed.
 std::string PrepareEditorProject(const std::string& folder);
-// Waits (dispatching) until the condition holds; false after timeoutMs.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // The files of a folder.
 size_t FilesIn(const std::string& folder);
 

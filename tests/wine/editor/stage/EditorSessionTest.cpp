@@ -200,8 +200,10 @@ TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
     HWND hGame = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, 60000))
         << "no game window within a minute";
-    Sleep(5000);  // its play scene loaded and its first frames
-    SaveScreenshot("editor_game_playing");
+    if (ScreenshotsWanted()) {
+        Sleep(5000);  // its play scene loaded and its first frames
+        SaveScreenshot("editor_game_playing");
+    }
     PostMessageW(hGame, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return editor.GameWindow() == nullptr; }, 30000)) << "the game window stayed";
     ASSERT_TRUE(editor.WaitForGamesToEnd()) << "the game program did not end after its window closed; its log:\n"

@@ -184,7 +184,6 @@ TEST_F(PaletteWindowsTest, ARightClickOpensThePaletteEntrysDataWindow)
     HWND hSheet = m_Editor.WaitForBox("ブロックデータ");
     ASSERT_TRUE(hSheet);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) == FALSE; }));
-    Sleep(700);
     SaveScreenshot("editor_palette_entry_data");
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     EXPECT_TRUE(WaitUntil([&] {
@@ -276,7 +275,6 @@ TEST_F(PaletteWindowsTest, TheGroupWindowShowsWithTheCharacterLayer)
     Command(m_hEditor, kBtnBlocks + 1);
     HWND hGroups = m_Editor.WaitForBox("キャラのグループ情報", 10000);
     ASSERT_TRUE(hGroups);
-    PumpFor(300);
     SaveScreenshot("editor_palettes_groups");
     Command(m_hEditor, kMenuShowGroup);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(hGroups) == FALSE; }));

@@ -78,7 +78,6 @@ HWND TurnTo(HWND hSheet, int index)
 // The editor paints the page it was just sent to first.
 void Shot(const std::string& name)
 {
-    Sleep(700);
     SaveScreenshot(name);
 }
 
@@ -257,6 +256,35 @@ TEST_F(SettingsSessionTest, SystemSettingsOfOnePageAreWrittenAndTheRestKept)
     EXPECT_EQ(1, saved.IsEqual(expected));
 }
 
+// 適用 comes on with an edit only (not with the focus the sheet gives its
+// first control), writes the settings while the sheet stays open and goes
+// off again; a Cancel after it keeps what was applied.
+TEST_F(SettingsSessionTest, SystemSettingsApplyComesOnWithAnEditAndWritesIt)
+{
+    constexpr int kApplyButton = 0x3021;
+    cSystemData expected;
+    HWND hPage = nullptr;
+    HWND hSheet = OpenSystem(expected, 0, hPage);
+    ASSERT_TRUE(hSheet);
+    HWND hApply = GetDlgItem(hSheet, kApplyButton);
+    ASSERT_TRUE(hApply);
+    SendWithTimeout(hSheet, WM_NULL, 0, 0);  // what opening the sheet set off is done
+    EXPECT_FALSE(IsWindowEnabled(hApply));
+    Type(hPage, kIdSysTitle, "適用した題名");
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(hApply) != FALSE; }, 10000));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+    cSystemData saved;
+    ASSERT_TRUE(WaitUntil([&] {
+        return LoadRecordFile(saved, File("System.dat")) == eLoadResult::Loaded && saved.m_strTitle == "適用した題名";
+    }));
+    EXPECT_TRUE(IsWindowVisible(hSheet));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowEnabled(hApply); }, 10000));
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(saved, File("System.dat")));
+    EXPECT_EQ("適用した題名", saved.m_strTitle);
+}
+
 TEST_F(SettingsSessionTest, SystemSettingsPagesFollowTheirRulesAndAreWritten)
 {
     cSystemData expected;
@@ -363,7 +391,10 @@ TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
     ASSERT_TRUE(hBox);
     Shot("settings_save_failed");
     PostMessageW(hBox, WM_COMMAND, IDOK, 0);
-    Sleep(1000);
+    // Once the box is gone and the sheet has answered, the editor has done
+    // what follows the box.
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }));
+    SendWithTimeout(hSheet, WM_NULL, 0, 0);
     EXPECT_TRUE(IsWindow(hSheet));
     EXPECT_NE(bTicked, IsTicked(hPage, id));
     EXPECT_EQ(before, ReadFileBytes(File(c.File)));

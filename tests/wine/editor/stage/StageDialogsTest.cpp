@@ -104,7 +104,6 @@ TEST_F(StageDialogsTest, TheStageOptionsSetTheUndoDepthThatIsSavedWithTheStage)
     SetItemText(hDialog, kIdOptionDepth, "12");  // beyond 9
     SelectComboItem(hDialog, kIdOptionWheel, 1);
     EXPECT_EQ(1, SendWithTimeout(GetDlgItem(hDialog, kIdOptionWheel), CB_GETCURSEL, 0, 0));
-    PumpFor(500);  // painted
     SaveScreenshot("editor_stage_options");
     ClickButton(hDialog, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hDialog); }));
@@ -136,7 +135,6 @@ TEST_F(StageDialogsTest, ANewStageTakesTheCommonPaletteAndIsSavedUnderANewName)
     SelectComboItem(hDialog, kIdNewStagePalette, 2);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, kIdNewStagePaletteFile)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hDialog, kIdNewStagePaletteBrowse)));
-    PumpFor(500);
     SaveScreenshot("editor_new_stage");
     ClickButton(hDialog, kIdOkButton);
     HWND hBox = editor.WaitForBox("新規作成の確認");
@@ -186,7 +184,6 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     HWND hPage = reinterpret_cast<HWND>(SendWithTimeout(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
     ASSERT_TRUE(hPage);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hPage, kIdStageLimitLeftEdit)));  // its limit is off
-    PumpFor(500);
     SaveScreenshot("editor_stage_settings");
 
     // Cutting the left columns up to the player's: refused.
@@ -212,7 +209,6 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SendWithTimeout(hPage, WM_COMMAND, MAKEWPARAM(kIdStageTimeLimitCheck, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPage, kIdStageTimeLimitCheck)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(hPage, kIdStageTimeLimit)));
     SendWithTimeout(hSheet, PSM_SETCURSEL, 1, 0);
-    PumpFor(500);
     SaveScreenshot("editor_stage_settings_advanced");
 
     // The collision boxes: the labels show the defaults; a box hidden in
@@ -227,7 +223,6 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SelectComboItem(hBoxes, kIdHitShowBlock, 0);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hBoxes, kIdHitColourBlock)));
     SetItemText(hBoxes, kIdHitHeroBlockWalkWidth, "20");
-    PumpFor(500);
     SaveScreenshot("editor_stage_settings_boxes");
     cStage saved;
     EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,
@@ -301,7 +296,6 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hLayer, id))) << id;
     }
     SetItemText(hLayer, kIdBackColour, "100");
-    PumpFor(500);
     SaveScreenshot("editor_stage_back_layer");
     PostClick(hLayer, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
@@ -312,7 +306,6 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
     ASSERT_TRUE(hLayer);
     PostClick(hLayer, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
-    PumpFor(300);
     SaveScreenshot("editor_stage_back_list");
     cStage saved;
     ASSERT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,

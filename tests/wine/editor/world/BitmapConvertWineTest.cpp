@@ -150,18 +150,28 @@ bool TakesKeys(HWND hDlg)
            info.hwndFocus && IsChild(hDlg, info.hwndFocus);
 }
 
-TEST_F(BitmapConvertTest, DISABLED_EscapeClosesTheTool)
+// Escape is pressed until the tool leaves the screen (a key can come
+// before the dialog takes the keyboard on a loaded machine). Without a
+// window manager Wine holds a hidden window up to 2 s for the manager's
+// answer before it goes, so its end is waited for with room to spare.
+TEST_F(BitmapConvertTest, EscapeClosesTheTool)
 {
     std::atomic<bool> bClosed{false};
     cWindowWatcher tool("ビットマップ変換ツール", [&](HWND hDlg) {
         SetForegroundWindow(hDlg);
-        for (int i = 0; i < 100 && !TakesKeys(hDlg); ++i) {
+        const DWORD start = GetTickCount();
+        auto within = [start](DWORD ms) { return GetTickCount() - start < ms; };
+        while (within(10000) && !TakesKeys(hDlg)) {
             Sleep(50);
         }
-        Sleep(500);  // as long as a person takes to look at it
-        keybd_event(VK_ESCAPE, 0, 0, 0);
-        keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
-        for (int i = 0; i < 40 && IsWindow(hDlg); ++i) {
+        while (within(10000) && IsWindowVisible(hDlg)) {
+            keybd_event(VK_ESCAPE, 0, 0, 0);
+            keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+            for (int i = 0; i < 10 && IsWindowVisible(hDlg); ++i) {
+                Sleep(50);
+            }
+        }
+        while (within(20000) && IsWindow(hDlg)) {
             Sleep(50);
         }
         bClosed = !IsWindow(hDlg);

@@ -70,9 +70,11 @@ TEST_F(GameStartTest, TheBundledProjectAndItsFirstStageAreLoaded)
     // The start file as the command line gives it: the newest saved version
     // of the name.
     cThread stageLoad;
-    ASSERT_EQ(ePlayStageLoad::Loaded,
-              LoadStageForPlay(stageLoad, {"data\\stg4\\World1-1.stg4_100", true, &PlayStage, &LoadedStage,
-                                           &GameContext, GameReadOptions}));
+    cStage stage;
+    cStage settings;
+    ASSERT_EQ(ePlayStageLoad::Loaded, LoadStageForPlay(stageLoad, {"data\\stg4\\World1-1.stg4_100", true, &stage,
+                                                                   &settings, &GameContext, GameReadOptions})
+                                      .Result);
 
     EXPECT_TRUE(m_Prompt.m_Questions.empty());
     EXPECT_EQ("ほしくずの森", SystemData.m_strTitle);
@@ -81,9 +83,9 @@ TEST_F(GameStartTest, TheBundledProjectAndItsFirstStageAreLoaded)
     EXPECT_EQ(Database().m_cgCharaEffect.size(), Database().m_cgCharaEffectRev.size());
     EXPECT_EQ(static_cast<int32_t>(CommonPalette.m_CharaList.size()),
               GameContext.PaletteCount(ePalette::Common, ePaletteList::Chara));
-    EXPECT_EQ("data\\stg4\\World1-1.stg4_533", PlayStage.m_FilePath);
-    EXPECT_TRUE(PlayStage.HasPlayer());
-    EXPECT_EQ(PlayStage.m_Name, LoadedStage.m_Name);
+    EXPECT_EQ("data\\stg4\\World1-1.stg4_533", stage.m_FilePath);
+    EXPECT_TRUE(stage.HasPlayer());
+    EXPECT_EQ(stage.m_Name, settings.m_Name);
     // Nothing went wrong, so nothing more was reported.
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
     EXPECT_TRUE(m_Platform.m_Boxes.empty());

@@ -66,12 +66,15 @@ protected:
         }
         stage.m_Name = "大きい";
         ASSERT_TRUE(stage.Save(kBigStage));
-        PlayStage.m_Name = "前";
+        m_StageInPlay.m_Name = "前";
     }
 
     ePlayStageLoad Load(const std::string& path)
     {
-        return LoadStageForPlay(m_Worker, {path, false, &PlayStage, &LoadedStage, &GameContext, GameReadOptions});
+        const sPlayStageOutcome outcome =
+            LoadStageForPlay(m_Worker, {path, false, &m_StageInPlay, &m_ReplaySettings, &GameContext, GameReadOptions});
+        ReportPlayStageLoad(outcome.Result, outcome.Path);
+        return outcome.Result;
     }
 
     cThread m_Worker;
@@ -84,10 +87,10 @@ TEST_F(PlayStageLoadTest, MessagesAreDispatchedWhileTheStageIsRead)
     PostMessageW(window.Handle(), kAction, 0, 0);
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(kBigStage));
     EXPECT_EQ(1, window.m_Runs);
-    EXPECT_EQ("大きい", PlayStage.m_Name);
-    EXPECT_EQ(256u * 256u, PlayStage.m_BlockLayer.size());
-    EXPECT_EQ(1, PlayStage.m_BlockLayer[0].m_GraphicNo);
-    EXPECT_EQ("大きい", LoadedStage.m_Name);
+    EXPECT_EQ("大きい", m_StageInPlay.m_Name);
+    EXPECT_EQ(256u * 256u, m_StageInPlay.m_BlockLayer.size());
+    EXPECT_EQ(1, m_StageInPlay.m_BlockLayer[0].m_GraphicNo);
+    EXPECT_EQ("大きい", m_ReplaySettings.m_Name);
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
 
@@ -98,7 +101,7 @@ TEST_F(PlayStageLoadTest, AQuitStopsTheLoadAndIsKept)
     SetErrorLog(true, m_Dir.File("EC_Test.txt"));
     PostQuitMessage(7);
     EXPECT_EQ(ePlayStageLoad::Stopped, Load(kBigStage));
-    EXPECT_EQ("前", PlayStage.m_Name);
+    EXPECT_EQ("前", m_StageInPlay.m_Name);
     MSG msg;
     ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(7u, msg.wParam);
@@ -119,7 +122,7 @@ TEST_F(PlayStageLoadTest, StoppingTheWorkerEndsTheLoadQuietly)
     PostMessageW(window.Handle(), kAction, 0, 0);
     EXPECT_EQ(ePlayStageLoad::Stopped, Load(kBigStage));
     EXPECT_EQ(1, window.m_Runs);
-    EXPECT_EQ("前", PlayStage.m_Name);
+    EXPECT_EQ("前", m_StageInPlay.m_Name);
     EXPECT_EQ(nullptr, m_Worker.Handle());
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
@@ -135,7 +138,7 @@ TEST_F(PlayStageLoadTest, RefusalsAreReported)
     EXPECT_EQ("ステージファイル data\\stg4\\ない.stg4_533 の読み込みに失敗しました！", m_Platform.m_Boxes[0].Text);
     EXPECT_EQ("ステージファイル data\\stg4\\大きい.stg4_533 が破損しています！", m_Platform.m_Boxes[1].Text);
     EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
-    EXPECT_EQ("前", PlayStage.m_Name);
+    EXPECT_EQ("前", m_StageInPlay.m_Name);
 }
 
 unsigned __stdcall WriteAndReadARecord(void*)

@@ -252,7 +252,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         cScreenHost host;
         cPlayScene scene(&host);
         scene.UseStage(&stage);
-        scene.SetLoadedStage(&loaded);
+        scene.SetStageAsRead(&loaded);
         scene.m_Project.pDatabase = &Database();
         scene.m_Project.pSystem = &SystemData;
         scene.m_Project.pCommonPalette = &CommonPalette;

@@ -72,7 +72,7 @@ TEST(D3dxFallbackTest, WithoutTheHelperLibraryDirect3DIsToldAndTheTitleShowsThro
     ASSERT_NE(nullptr, hWnd);
     EXPECT_FALSE(WaitForDaylight(hWnd, 2000));  // the title's night sky, not the first stage
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
-    CloseWithinASecond(game, hWnd);
+    CloseInOrder(game, hWnd);
 
     const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
     EXPECT_TRUE(HasLine(report, "Direct3D の補助ライブラリ (d3dx9_43.dll) が見つかりません。")) << "no line in the log";
@@ -92,7 +92,7 @@ TEST(D3dxFallbackTest, WithTheHelperLibraryDirect3DOpensWithoutABox)
     HWND hWnd = WaitUntilRunning(game);
     ASSERT_NE(nullptr, hWnd);
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
-    CloseWithinASecond(game, hWnd);
+    CloseInOrder(game, hWnd);
     const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
     EXPECT_TRUE(HasLine(report, "TextureMem : "));
     EXPECT_FALSE(HasLine(report, "Direct3D の補助ライブラリ"));

@@ -174,7 +174,6 @@ void EditedStagePlayTest::EditHole()
     HWND hPage = OpenUnparented(kHoleX, kHoleY, 0, "ブロックデータ", kHoleName, hSheet);
     ASSERT_TRUE(hPage);
     ChoosePosition(hPage, kIdBlockHitType, 0);
-    Sleep(500);
     SaveScreenshot("edited_stage_block");
     ASSERT_TRUE(Confirm(hSheet));
 }
@@ -199,12 +198,10 @@ void EditedStagePlayTest::EditWalker()
     HWND hJump = m_Editor.InsertCommand(hFlows, "ジャンプ", "ジャンプ", hChooser);  // it goes last
     ASSERT_TRUE(hJump);
     TypeInto(hJump, kIdJumpHighHeight, "3");
-    Sleep(300);
     SaveScreenshot("edited_stage_jump_dialog");
     PressButton(hJump, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hJump) && !IsWindow(hChooser); }));
     EXPECT_EQ(lines + 1, AskWindow(GetDlgItem(hFlows, kIdFlowCommandList), LB_GETCOUNT));
-    Sleep(500);
     SaveScreenshot("edited_stage_flows");
     ASSERT_TRUE(Confirm(hSheet));
 }
@@ -219,7 +216,6 @@ void EditedStagePlayTest::EditCoin()
     hPage = SheetPage(hSheet, 1);
     ASSERT_TRUE(hPage);
     ChoosePosition(hPage, kIdItemEnlargement, 1);
-    Sleep(500);
     SaveScreenshot("edited_stage_item");
     ASSERT_TRUE(Confirm(hSheet));
 }
@@ -231,9 +227,9 @@ TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdit
     ASSERT_TRUE(m_hEditor);
     EditHole();
     ASSERT_FALSE(HasFatalFailure());
-    // The wheel turned back scrolls the view right, a cell a notch.
-    PostMessageW(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
-    PumpFor(300);
+    // The wheel turned back scrolls the view right, a cell a notch (sent:
+    // scrolled once it returns).
+    SendWithTimeout(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
     EditWalker();
     ASSERT_FALSE(HasFatalFailure());
     EditCoin();

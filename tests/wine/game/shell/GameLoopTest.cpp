@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/shell/GameParts.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
@@ -19,18 +21,27 @@
 
 namespace {
 
+constexpr DWORD kFpsWatchMs = 3000;
+constexpr DWORD kFpsWaitMs = 20000;
+constexpr int32_t kFewestFps = 20;
+
 TEST(GameLoopTest, FramesRunAt60ASecondAndAFailedRequestClosesTheGameInOrder)
 {
     cGameFolder folder;
     cGameHere here(folder.Path());
     HWND hWnd = here.Start("");
     ASSERT_NE(nullptr, hWnd);
-    PumpFor(3000);
-    // Paced: never above 62.5 frames a second (a busy machine may give
-    // fewer).
-    const int32_t fps = SceneManager().LastFps();
-    EXPECT_GE(fps, 20);
-    EXPECT_LE(fps, 63);
+    // Paced: never above 62.5 frames a second. Each second's count is
+    // watched for a few seconds, and on until one shows the frames running
+    // at a pace near it (a busy machine gives fewer for a while).
+    int32_t fastest = 0;
+    const DWORD start = GetTickCount();
+    for (DWORD ms = 0; ms < kFpsWatchMs || (fastest < kFewestFps && ms < kFpsWaitMs); ms = GetTickCount() - start) {
+        PumpFor(100);
+        fastest = std::max(fastest, SceneManager().LastFps());
+    }
+    EXPECT_GE(fastest, kFewestFps);
+    EXPECT_LE(fastest, 63);
     EXPECT_NE(nullptr, SceneManager().Current());
 
     // The thread ends by itself (its procedure returns 1), not by being

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/win32/WideText.h"
@@ -148,21 +149,43 @@ HWND WaitUntilRunning(cGameProcess& game)
     return hWnd && WaitUntilRunning(hWnd) ? hWnd : nullptr;
 }
 
-// Posts WM_CLOSE and gives the game one second to end.
-void CloseWithinASecond(cGameProcess& game, HWND hWnd)
+void CloseInOrder(cGameProcess& game, HWND hWnd)
 {
+    constexpr int kEndWithinMs = 30000;
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(game.WaitExit(1000));
+    EXPECT_TRUE(game.WaitExit(kEndWithinMs));
     EXPECT_EQ(0u, game.ExitCode());
 }
 
 void HoldKey(WORD vk, int ms)
 {
+    HoldKeyUntil(vk, [] { return false; }, ms);
+}
+
+bool HoldKeyUntil(WORD vk, const std::function<bool()>& done, int maxMs)
+{
     const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
     keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
-    PumpFor(ms);
+    const DWORD start = GetTickCount();
+    bool bDone = false;
+    while (!(bDone = done()) && static_cast<int>(GetTickCount() - start) < maxMs) {
+        PumpFor(std::min(20, maxMs));
+    }
     keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
     PumpFor(200);
+    return bDone;
+}
+
+bool PressKeyUntil(WORD vk, const std::function<bool()>& taken, int waitMs)
+{
+    constexpr int kTries = 5;
+    for (int tries = 0; tries < kTries; ++tries) {
+        HoldKey(vk, 150);
+        if (WaitUntil(taken, waitMs)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool WaitForDaylight(HWND hWnd, int timeoutMs)

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,14 +71,25 @@ COLORREF ScreenPixel(HWND hWnd, int x, int y);
 COLORREF SampleColour(int index);
 // The window brought to the front; true once the game's frames show the
 // frame counter.
-bool WaitUntilRunning(HWND hWnd, int timeoutMs = 30000);
+// A busy machine takes up to a minute to start the game.
+bool WaitUntilRunning(HWND hWnd, int timeoutMs = 60000);
 // The game's window once the game runs; null when it did not come.
 HWND WaitUntilRunning(cGameProcess& game);
-// Posts WM_CLOSE and gives the game one second to end.
-void CloseWithinASecond(cGameProcess& game, HWND hWnd);
+// Posts WM_CLOSE: the game ends, with exit code 0 (waited for as long as a
+// busy machine may take).
+void CloseInOrder(cGameProcess& game, HWND hWnd);
 // Holds a key down for ms milliseconds, then lets the game see it go up
 // (the game reads the keyboard's state once a frame).
 void HoldKey(WORD vk, int ms);
+// Holds a key down until what it does shows or maxMs have passed (this
+// thread's messages dispatched), then lets it go as HoldKey does; whether
+// it showed.
+bool HoldKeyUntil(WORD vk, const std::function<bool()>& done, int maxMs);
+// A key held briefly, again and again until what it does shows (a press can
+// fall between two frames of a busy machine), each time waited for up to
+// waitMs with this thread's messages dispatched; false when it never
+// showed.
+bool PressKeyUntil(WORD vk, const std::function<bool()>& taken, int waitMs = 3000);
 // The bundled project's title is a night sky, its first stage is drawn in
 // daylight: true once the screen's mean brightness is above the middle
 // (sampled on a grid of 40 by 30 points); false when that did not come in

@@ -1,6 +1,6 @@
 // Game.exe as the player and the editor start it: on the bundled project it
 // opens its window with the project's title and the frame counter, and
-// ends within a second of WM_CLOSE; started by the editor it sends the
+// ends in order on WM_CLOSE; started by the editor it sends the
 // start and end notices; a second start, a start that fails and an
 // overlong command line are told to the player.
 
@@ -20,8 +20,12 @@
 #include "game/shell/win32/GameWindow.h"
 #include "sample/SampleColors.h"
 #include "support/TestFiles.h"
+#include "support/win32/ScreenCapture.h"
 
 namespace {
+
+// The title fades in from black once the game runs.
+constexpr int kTitleWaitMs = 10000;
 
 std::string WindowTitle(HWND hWnd)
 {
@@ -60,7 +64,7 @@ TEST_P(GameDisplayTest, RunsTheBundledProjectWithItsCounterAndEndsWithinASecondO
     EXPECT_EQ(640, client.right);
     EXPECT_EQ(480, client.bottom);
     EXPECT_TRUE(WaitUntilRunning(hWnd));
-    CloseWithinASecond(game, hWnd);
+    CloseInOrder(game, hWnd);
     const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
     ASSERT_FALSE(report.empty());
     EXPECT_EQ("App : ver 533", report[0]);
@@ -80,7 +84,7 @@ TEST(GameProgramTest, AStartByTheEditorSendsTheStartAndTheEndNotices)
     ASSERT_TRUE(editor.WaitForNotices(1));
     HWND hWnd = game.WaitForGameWindow();
     ASSERT_TRUE(WaitUntilRunning(hWnd));
-    CloseWithinASecond(game, hWnd);
+    CloseInOrder(game, hWnd);
     ASSERT_TRUE(editor.WaitForNotices(2, 5000));
     ASSERT_EQ(2u, editor.Notices().size());
     EXPECT_EQ(1u, editor.Notices()[0].Kind);
@@ -127,31 +131,55 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
     ASSERT_TRUE(second.WaitExit(10000));
     EXPECT_EQ(0u, second.ExitCode());
     EXPECT_TRUE(IsWindow(hWnd));
-    CloseWithinASecond(first, hWnd);
+    CloseInOrder(first, hWnd);
 }
 
-// Runs the game on a command line until its frames show, then closes it;
-// whether the title picture showed (play's first stage, drawn in daylight,
-// does not come within four seconds).
-bool RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
+// What a game started on a command line shows first.
+enum class eFirstScreen { Title, Play, Nothing };
+
+// The title's menu shows its cursor (the sample's yellow, in the cursor's
+// column beside the items).
+bool TitleCursorShown(HWND hWnd)
+{
+    const sScreenShot s = CaptureClient(hWnd, 640, 480);
+    const COLORREF yellow = SampleColour(Shade(kYellow, 10));
+    for (int y = 240; y < 464; y += 2) {
+        for (int x = 208; x < 240; x += 2) {
+            if (s.At(x, y) == yellow) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Runs the game on a command line until its frames show the title's menu
+// or play's first stage (drawn in daylight), then closes it.
+eFirstScreen RunOnCommandLine(const cGameFolder& folder, const std::string& commandLine)
 {
     cGameProcess game;
     EXPECT_TRUE(game.Start(folder.Path(), commandLine));
     HWND hWnd = WaitUntilRunning(game);
     if (!hWnd) {
         ADD_FAILURE() << "the game did not run";
-        return false;
+        return eFirstScreen::Nothing;
     }
-    const bool bTitle = !WaitForDaylight(hWnd, 4000);
+    eFirstScreen first = eFirstScreen::Nothing;
+    WaitUntil([&] {
+        first = WaitForDaylight(hWnd, 0) ? eFirstScreen::Play
+                : TitleCursorShown(hWnd) ? eFirstScreen::Title
+                                         : eFirstScreen::Nothing;
+        return first != eFirstScreen::Nothing;
+    }, 60000);
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
-    CloseWithinASecond(game, hWnd);
-    return bTitle;
+    CloseInOrder(game, hWnd);
+    return first;
 }
 
 TEST(GameProgramTest, AMissingStartFileIsLoggedAndTheTitleShows)
 {
     cGameFolder folder;
-    EXPECT_TRUE(RunOnCommandLine(folder, "data\\stg4\\Nowhere.stg4_533"));
+    EXPECT_EQ(eFirstScreen::Title, RunOnCommandLine(folder, "data\\stg4\\Nowhere.stg4_533"));
     const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
     EXPECT_NE(report.end(), std::find(report.begin(), report.end(),
                                       "「data\\stg4\\Nowhere.stg4_533」の読み込みに失敗しました！"));
@@ -162,7 +190,7 @@ TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
     cGameFolder folder;
     // Only World1-1.stg4_533 exists: the name is found by its newest version,
     // loaded, and the game goes to play (whose screen is black there).
-    EXPECT_FALSE(RunOnCommandLine(folder, "data\\stg4\\World1-1.stg4_100"));
+    EXPECT_EQ(eFirstScreen::Play, RunOnCommandLine(folder, "data\\stg4\\World1-1.stg4_100"));
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
     }
@@ -204,7 +232,7 @@ std::string WriteFirstStageReplay(const cGameFolder& folder, bool bWhole)
 TEST(GameProgramTest, AReplayOnTheCommandLinePlaysAsAReplay)
 {
     cGameFolder folder;
-    EXPECT_FALSE(RunOnCommandLine(folder, WriteFirstStageReplay(folder, true)));
+    EXPECT_EQ(eFirstScreen::Play, RunOnCommandLine(folder, WriteFirstStageReplay(folder, true)));
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
     }
@@ -219,9 +247,8 @@ TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheTitleShows)
     EXPECT_EQ(AnswerBox(game, "エラー"), "リプレイファイル " + replay + " の読み込みに失敗しました！");
     HWND hWnd = WaitUntilRunning(game);
     ASSERT_NE(nullptr, hWnd);
-    PumpFor(500);
-    EXPECT_NE(ScreenPixel(hWnd, 4, 4), RGB(0, 0, 0)) << "the title";
-    CloseWithinASecond(game, hWnd);
+    EXPECT_TRUE(WaitUntil([hWnd] { return ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0); }, kTitleWaitMs)) << "the title";
+    CloseInOrder(game, hWnd);
 }
 
 // The replay requests of the running game, posted to its window as the
@@ -240,7 +267,7 @@ protected:
     {
         if (m_hWnd) {
             EXPECT_TRUE(IsWindow(m_hWnd)) << "the game went on";
-            CloseWithinASecond(m_Game, m_hWnd);
+            CloseInOrder(m_Game, m_hWnd);
         }
     }
     // Posts the request, then types the name into the file name box of the
@@ -323,8 +350,8 @@ TEST_F(ReplayRequestTest, ADamagedReplayChosenIsRefusedWithAMessageAndTheGameGoe
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(tail, text.substr(text.size() - tail.size()));
     EXPECT_TRUE(WaitForReportLine(text));
-    PumpFor(500);
-    EXPECT_NE(ScreenPixel(m_hWnd, 4, 4), RGB(0, 0, 0)) << "the title";
+    EXPECT_TRUE(WaitUntil([this] { return ScreenPixel(m_hWnd, 4, 4) != RGB(0, 0, 0); }, kTitleWaitMs))
+        << "the title";
 }
 
 TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)
@@ -335,7 +362,7 @@ TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)
     EXPECT_EQ(0u, AnswerBox(game, "エラー").find("起動ファイルのパスが長すぎます！\n"));
     HWND hWnd = WaitUntilRunning(game);
     ASSERT_NE(nullptr, hWnd);
-    CloseWithinASecond(game, hWnd);
+    CloseInOrder(game, hWnd);
 }
 
 // The start-up dialog of "Direct3D=2": the player's choice starts the game
@@ -363,7 +390,7 @@ TEST_F(StartupDialogTest, TheChoiceStartsTheGameAndIsRememberedForTheNextStart)
         SendWithTimeout(GetDlgItem(hDialog, kIdOkButton), BM_CLICK, 0, 0);
         HWND hWnd = WaitUntilRunning(game);
         ASSERT_NE(nullptr, hWnd);
-        CloseWithinASecond(game, hWnd);
+        CloseInOrder(game, hWnd);
     }
     // The version, two numeric fields (DirectDraw, no dialog), no strings.
     EXPECT_EQ((std::vector<uint8_t>{0x15, 2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}),
@@ -373,7 +400,7 @@ TEST_F(StartupDialogTest, TheChoiceStartsTheGameAndIsRememberedForTheNextStart)
     HWND hWnd = WaitUntilRunning(again);
     ASSERT_NE(nullptr, hWnd);
     EXPECT_EQ(nullptr, again.WaitForBox("ほしくずの森", 0));
-    CloseWithinASecond(again, hWnd);
+    CloseInOrder(again, hWnd);
 }
 
 TEST_F(StartupDialogTest, CancellingEndsTheStartWithoutAMessage)

@@ -33,7 +33,9 @@ constexpr int kKeyPollMs = 20;
 constexpr int kKeyHoldMinMs = 100;
 constexpr int kKeyHoldMaxMs = 250;
 constexpr int kKeyGapMs = 150;
-constexpr int kWaitMs = 20000;
+// A screen waited for: a busy machine takes tens of seconds to start the
+// game or to change scenes.
+constexpr int kWaitMs = 60000;
 constexpr int kStepWaitMs = 2000;
 constexpr int kRetryWaitMs = 4000;
 
@@ -121,6 +123,9 @@ constexpr sMenuColumn kOptionsMenu = {48, 96, 6, 16, 16};
 // The question under the slot list ("セーブする" / "やめる"), its cursor
 // before the centred text.
 constexpr sMenuColumn kSaveQuestion = {160, 400, 2, 16, 320};
+// The map menu's question "タイトルへ戻る" / "やっぱりやめる", alone on the
+// screen, centred.
+constexpr sMenuColumn kToTitleQuestion = {256, 224, 2, 16, 16};
 enum eTitleItem : int32_t { kNewGame, kContinue, kChallenge, kFreePlay, kReplay, kOptions, kQuit };
 enum eMapMenuItem : int32_t { kSave, kAutoSave, kBack, kToTitle };
 constexpr int32_t kSeVolumeRow = 2;
@@ -155,44 +160,76 @@ cShown NoBox(sMark mark)
 {
     return [mark](const sScreenShot& s) { return s.At(mark.X, mark.Y) != MenuFrameColour(); };
 }
+cShown Both(cShown a, cShown b)
+{
+    return [a, b](const sScreenShot& s) { return a(s) && b(s); };
+}
 
-class cMenuPlayer {
+// The frame counter is drawn over every scene in the menu colour: dimmer
+// while a scene fades in or out.
+bool Fading(const sScreenShot& s)
+{
+    return s.At(kCounterBox.X, kCounterBox.Y) != MenuFrameColour();
+}
+
+class cPlayerWatch {
 public:
-    explicit cMenuPlayer(HWND hWnd) : m_hWnd(hWnd) {}
+    explicit cPlayerWatch(HWND hWnd) : m_hWnd(hWnd) {}
 
     // A key pressed and held until the screen shows that the game took it
     // (every key of these tests changes the picture), then let go. The game
     // reads the keys once a frame: a short press could fall between two
-    // frames of a busy machine.
-    void Press(BYTE vk, int times = 1)
+    // frames of a busy machine. True when the picture changed, at the
+    // latest a step's wait after the key was let go.
+    bool Press(BYTE vk)
     {
-        for (int i = 0; i < times; ++i) {
-            SetForegroundWindow(m_hWnd);
-            const sScreenShot before = Shot();
-            keybd_event(vk, 0, 0, 0);
-            const DWORD start = GetTickCount();
-            PumpFor(kKeyHoldMinMs);
-            while (SameAboveCounter(Shot(), before) &&
-                   static_cast<int>(GetTickCount() - start) < kKeyHoldMaxMs) {
-                PumpFor(kKeyPollMs);
-            }
-            keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
-            PumpFor(kKeyGapMs);
+        SetForegroundWindow(m_hWnd);
+        const sScreenShot before = Shot();
+        keybd_event(vk, 0, 0, 0);
+        const DWORD start = GetTickCount();
+        PumpFor(kKeyHoldMinMs);
+        while (SameAboveCounter(Shot(), before) && static_cast<int>(GetTickCount() - start) < kKeyHoldMaxMs) {
+            PumpFor(kKeyPollMs);
         }
+        keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+        PumpFor(kKeyGapMs);
+        return WaitFor([&before](const sScreenShot& s) { return !SameAboveCounter(s, before); }, kStepWaitMs);
+    }
+    // A key whose effect shows on the same screen (an option's value, a
+    // menu's second cursor), pressed again while the picture stays as it
+    // was: a press that fell between two frames did nothing.
+    bool PressTaken(BYTE vk)
+    {
+        for (int tries = 0; tries < 3; ++tries) {
+            if (Press(vk)) {
+                return true;
+            }
+        }
+        KeepScreenShot(Shot(), "MenuPressedInVain.bmp");
+        return false;
     }
     void Decide() { Press('Z'); }
-    void Cancel() { Press('X'); }
     // A key that leads to another screen, pressed again while that screen
     // does not come: a menu takes a button only after it has seen it let
     // go, which a scene that was busy (loading, fading) may have missed.
     bool Decide(const cShown& shown) { return PressUntil('Z', shown); }
     bool Cancel(const cShown& shown) { return PressUntil('X', shown); }
+    // A fade that starts shows the key was taken: then the next screen is
+    // waited for as long as a screen is, and the key not pressed again.
     bool PressUntil(BYTE vk, const cShown& shown)
     {
         for (int tries = 0; tries < 3; ++tries) {
             Press(vk);
-            if (WaitFor(shown, kRetryWaitMs)) {
+            bool bFading = false;
+            const auto watch = [&](const sScreenShot& s) {
+                bFading = bFading || Fading(s);
+                return shown(s);
+            };
+            if (WaitFor(watch, kRetryWaitMs)) {
                 return true;
+            }
+            if (bFading) {
+                return WaitFor(shown);
             }
         }
         KeepScreenShot(Shot(), "MenuWaitedInVain.bmp");
@@ -222,8 +259,7 @@ public:
     {
         sScreenShot last;
         return WaitFor([&last](const sScreenShot& s) {
-            const bool bStill = s.At(kCounterBox.X, kCounterBox.Y) == MenuFrameColour() &&
-                                s.At(320, 100) != RGB(0, 0, 0) && SameAboveCounter(s, last);
+            const bool bStill = !Fading(s) && s.At(320, 100) != RGB(0, 0, 0) && SameAboveCounter(s, last);
             last = s;
             if (!bStill) {
                 PumpFor(250);
@@ -292,12 +328,17 @@ std::string SlotFile(const cGameFolder& folder, int slot)
     return folder.File(name);
 }
 
-// A story slot's file, there once the game has saved it whole (it comes in
-// place of a temporary file).
+// A file the game writes, there once the game has saved it whole (it comes
+// in place of a temporary file).
+cShown FileThere(const std::string& file)
+{
+    const std::wstring path = Cp932ToWide(file);
+    return [path](const sScreenShot&) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+}
+
 cShown SlotSaved(const cGameFolder& folder, int slot)
 {
-    const std::wstring path = Cp932ToWide(SlotFile(folder, slot));
-    return [path](const sScreenShot&) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+    return FileThere(SlotFile(folder, slot));
 }
 
 // The progress a story slot holds.
@@ -315,7 +356,7 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     cGameProcess game;
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
-    cMenuPlayer player(hWnd);
+    cPlayerWatch player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
     const sScreenShot title = player.Shot();
     EXPECT_TRUE(KeepScreenShot(title, "MenuTitle.bmp"));
@@ -333,15 +374,21 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     EXPECT_TRUE(KeepScreenShot(options, "MenuOptions.bmp"));
     EXPECT_FALSE(options == select);
 
-    // The volume down by one, kept in Option.dat when the scene ends.
+    // The volume down by one, kept in Option.dat when the scene ends: each
+    // key seen taken before the next, since a lost one leaves the page in
+    // another state than the next key expects.
     ASSERT_TRUE(player.Choose(kOptionsMenu, kSeVolumeRow));
-    player.Decide();
-    player.Press(VK_DOWN);
-    player.Decide();
+    ASSERT_TRUE(player.PressTaken('Z'));
+    ASSERT_TRUE(player.PressTaken(VK_DOWN));
+    ASSERT_TRUE(player.PressTaken('Z'));
     ASSERT_TRUE(player.Cancel(NoBox(kPageBox)));
-    ASSERT_TRUE(player.WaitForStill());
+    // The page has faded out once its options are written; the title takes
+    // keys once its cursor shows, after its own fade.
+    const std::string optionFile = folder.File("user_data\\Option.dat");
+    ASSERT_TRUE(player.WaitFor(FileThere(optionFile)));
+    ASSERT_TRUE(player.WaitFor(CursorIn(kTitleMenu)));
     cOptionRecord saved;
-    ASSERT_EQ(eLoadResult::Loaded, LoadOptions(saved, folder.File("user_data\\Option.dat")));
+    ASSERT_EQ(eLoadResult::Loaded, LoadOptions(saved, optionFile));
     EXPECT_EQ(6, saved.m_nSeVolume);
 
     ASSERT_TRUE(player.Choose(kTitleMenu, kNewGame));
@@ -350,7 +397,7 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     EXPECT_TRUE(KeepScreenShot(map, "MenuWorldMap.bmp"));
     EXPECT_FALSE(map == title);
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(game.WaitExit(5000));
+    EXPECT_TRUE(game.WaitExit(kWaitMs));
 }
 
 // The sample's map: the hero starts at (5, 7) on a road leading right to
@@ -362,7 +409,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         cGameProcess game;
         HWND hWnd = StartGame(game, folder);
         ASSERT_NE(nullptr, hWnd);
-        cMenuPlayer player(hWnd);
+        cPlayerWatch player(hWnd);
         ASSERT_TRUE(player.WaitForStill());
         ASSERT_TRUE(player.Decide(Box(kLivesBox)));  // はじめから
         ASSERT_TRUE(player.WalkTo(kGateColumn - 1));
@@ -389,14 +436,20 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuSaved.bmp"));
         // Back to the menu (the slot list's lines cross the menu's corner).
         ASSERT_TRUE(player.Cancel(NoBox(kSlotListBox)));
+        // The question comes in place of the map, its cursor on "やっぱりやめる";
+        // the title takes keys once its cursor shows.
         ASSERT_TRUE(player.Choose(kMapMenu, kToTitle));
-        player.Decide();
-        player.Press(VK_UP);
-        ASSERT_TRUE(player.Decide(NoBox(kMapMenuBox)));
-        ASSERT_TRUE(player.WaitForStill());
+        ASSERT_TRUE(player.Decide(Both(NoBox(kMapMenuBox), CursorIn(kToTitleQuestion))));
+        ASSERT_TRUE(player.Choose(kToTitleQuestion, 0));
+        ASSERT_TRUE(player.Decide(CursorIn(kTitleMenu)));
         ASSERT_TRUE(player.Choose(kTitleMenu, kQuit));
-        player.Decide();
-        ASSERT_TRUE(game.WaitExit(5000));
+        // A press the picture shows taken closes the game: its end is
+        // waited for as long as a screen is.
+        bool bEnded = false;
+        for (int tries = 0; tries < 3 && !bEnded; ++tries) {
+            bEnded = game.WaitExit(player.Press('Z') ? kWaitMs : kRetryWaitMs);
+        }
+        ASSERT_TRUE(bEnded);
     }
     const cSaveData first = ReadSlot(folder, 1);
     EXPECT_EQ(11, first.m_nMapX);
@@ -406,7 +459,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
     cGameProcess game;
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
-    cMenuPlayer player(hWnd);
+    cPlayerWatch player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
     ASSERT_TRUE(player.Choose(kTitleMenu, kContinue));
     ASSERT_TRUE(player.Decide(Box(kSlotListBox)));
@@ -424,7 +477,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
     EXPECT_EQ(7, second.m_nMapY);
     EXPECT_EQ(first.m_nLives, second.m_nLives);
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(game.WaitExit(5000));
+    EXPECT_TRUE(game.WaitExit(kWaitMs));
 }
 
 // Types the file's path into the open-file dialog and opens it.
@@ -452,7 +505,7 @@ TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
     cGameProcess game;
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
-    cMenuPlayer player(hWnd);
+    cPlayerWatch player(hWnd);
     ASSERT_TRUE(player.WaitForStill());
     ASSERT_TRUE(player.Choose(kTitleMenu, kFreePlay));
     HWND hDialog = nullptr;
@@ -463,7 +516,7 @@ TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
     ASSERT_NE(nullptr, hDialog);
     ASSERT_TRUE(ChooseFile(hDialog, folder.File("data\\stg4\\World1-1.stg4_533")));
     SetForegroundWindow(hWnd);
-    ASSERT_TRUE(WaitForDaylight(hWnd, 15000));
+    ASSERT_TRUE(WaitForDaylight(hWnd, kWaitMs));
     // After the stage's banners, shots to look at of the hero standing and
     // after a walk to the right.
     PumpFor(4000);
@@ -473,7 +526,7 @@ TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
 
     EXPECT_EQ(nullptr, game.WaitForBox("エラー", 0));
     EXPECT_TRUE(IsWindow(hWnd));
-    CloseWithinASecond(game, hWnd);
+    CloseInOrder(game, hWnd);
     for (const std::string& line : ReadLines(folder.File("Report_Game.txt"))) {
         EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
     }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/play/PlayScene.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
@@ -16,6 +18,9 @@
 #include "GameProcess.h"
 
 namespace {
+
+// The longest a walk key is held (a busy machine gives few frames).
+constexpr DWORD kWalkMs = 15000;
 
 struct sHeroPlace {
     bool bRunning = false;  // play runs its frame steps
@@ -43,15 +48,36 @@ sHeroPlace HeroPlace()
     return place;
 }
 
-sHeroPlace WaitForPlay(int timeoutMs)
+// The hero's place once it is as wanted, or the last one read when that
+// did not come in time.
+sHeroPlace WaitForPlace(const std::function<bool(const sHeroPlace&)>& wanted, int timeoutMs)
 {
     const DWORD start = GetTickCount();
     sHeroPlace place = HeroPlace();
-    while (!place.bRunning && static_cast<int>(GetTickCount() - start) < timeoutMs) {
+    while (!wanted(place) && static_cast<int>(GetTickCount() - start) < timeoutMs) {
         PumpFor(50);
         place = HeroPlace();
     }
     return place;
+}
+
+// Holds an arrow key until the hero has walked more than ten dots from x
+// that way (bounded: a loaded machine runs few frames in a given time),
+// lets it go and reads the place once the key is up.
+sHeroPlace WalkBeyondTenDots(WORD vk, double fromX)
+{
+    const double way = vk == VK_RIGHT ? 1.0 : -1.0;
+    const BYTE scan = static_cast<BYTE>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    keybd_event(static_cast<BYTE>(vk), scan, 0, 0);
+    const DWORD start = GetTickCount();
+    sHeroPlace place = HeroPlace();
+    while (place.bRunning && way * (place.X - fromX) <= 10.0 && GetTickCount() - start < kWalkMs) {
+        PumpFor(50);
+        place = HeroPlace();
+    }
+    keybd_event(static_cast<BYTE>(vk), scan, KEYEVENTF_KEYUP, 0);
+    PumpFor(200);
+    return HeroPlace();
 }
 
 TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
@@ -61,9 +87,9 @@ TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
     HWND hWnd = here.Start("data\\stg4\\World1-1.stg4_533");
     ASSERT_NE(nullptr, hWnd);
 
-    ASSERT_TRUE(WaitForPlay(20000).bRunning);
+    ASSERT_TRUE(WaitForPlace([](const sHeroPlace& place) { return place.bRunning; }, 20000).bRunning);
     // Landed: a second later it stands on the same row, where it was.
-    PumpFor(1500);
+    ASSERT_TRUE(WaitForPlace([](const sHeroPlace& place) { return place.bOnGround; }, 20000).bOnGround);
     const sHeroPlace standing = HeroPlace();
     PumpFor(1000);
     const sHeroPlace later = HeroPlace();
@@ -75,15 +101,13 @@ TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
 
     // Ten dots and more each way, still on the ground (the stage's first
     // dots are flat).
-    HoldKey(VK_RIGHT, 600);
-    const sHeroPlace right = HeroPlace();
+    const sHeroPlace right = WalkBeyondTenDots(VK_RIGHT, standing.X);
     ASSERT_TRUE(right.bRunning);
     EXPECT_GT(right.X, standing.X + 10.0);
     EXPECT_TRUE(right.bOnGround);
     EXPECT_EQ(standing.Row, right.Row);
 
-    HoldKey(VK_LEFT, 600);
-    const sHeroPlace left = HeroPlace();
+    const sHeroPlace left = WalkBeyondTenDots(VK_LEFT, right.X);
     ASSERT_TRUE(left.bRunning);
     EXPECT_LT(left.X, right.X - 10.0);
     EXPECT_TRUE(left.bOnGround);

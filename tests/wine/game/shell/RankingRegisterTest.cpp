@@ -53,20 +53,27 @@ bool WithGameHeld(const std::function<void(cPlayScene&)>& f)
     return bThere;
 }
 
-// Pumps this thread's messages until the play scene is in the state (and
-// the test holds); false when that did not come in time.
+// The play scene is in the state (and the test holds).
+bool InPlayState(int32_t state, const std::function<bool(cPlayScene&)>& test = nullptr)
+{
+    bool bReached = false;
+    WithGameHeld([&](cPlayScene& scene) { bReached = scene.m_State == state && (!test || test(scene)); });
+    return bReached;
+}
+
+// Waits until the play scene is in the state (and the test holds).
 bool WaitForPlayState(int32_t state, const std::function<bool(cPlayScene&)>& test = nullptr)
 {
-    const DWORD start = GetTickCount();
-    while (static_cast<int>(GetTickCount() - start) < kRankingWaitMs) {
-        bool bReached = false;
-        WithGameHeld([&](cPlayScene& scene) { bReached = scene.m_State == state && (!test || test(scene)); });
-        if (bReached) {
-            return true;
-        }
-        PumpFor(50);
-    }
-    return false;
+    return WaitUntil([&] { return InPlayState(state, test); }, kRankingWaitMs);
+}
+
+// The rankings' view runs on its thread while the stage-end screen waits
+// for it (looked at with the game thread held, which starts and ends it).
+bool RankingsShown()
+{
+    bool bShown = false;
+    WithGameHeld([&bShown](cPlayScene&) { bShown = thResultSave.IsRunning(); });
+    return bShown;
 }
 
 struct sDialogFinder {
@@ -142,24 +149,14 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
     ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_bNewRanking != 0; }));
     // The clear banner comes in, then the results panel.
     ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_Banner[0] >= kResultsShown; }));
-    PumpFor(200);
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), "StageEndResults.bmp"));
     {
+        // The dialog runs modally inside this thread's message loop.
         cNameAnswer answer(L"ABC");
-        HoldKey(VK_F3, 300);
-        const DWORD start = GetTickCount();
-        while (!answer.Answered() && static_cast<int>(GetTickCount() - start) < kRankingWaitMs) {
-            PumpFor(50);
-        }
-        ASSERT_TRUE(answer.Answered());
+        ASSERT_TRUE(PressKeyUntil(VK_F3, [&answer] { return answer.Answered(); }));
     }
     // The rankings show on their own thread while play waits.
-    const DWORD start = GetTickCount();
-    while (SaveData.m_strRankingName != "ABC" && static_cast<int>(GetTickCount() - start) < kRankingWaitMs) {
-        PumpFor(50);
-    }
-    PumpFor(1000);
-    EXPECT_EQ("ABC", SaveData.m_strRankingName);
+    ASSERT_TRUE(WaitUntil([] { return SaveData.m_strRankingName == "ABC" && RankingsShown(); }, kRankingWaitMs));
     const cRankingTable* pScore = GameRanking().Table(kGenreScore);
     ASSERT_NE(nullptr, pScore);
     EXPECT_EQ("ABC", pScore->m_Entries[0].m_strName);
@@ -168,11 +165,9 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
 
     // The decide key leaves the rankings, and then the stage-end screen; free
     // play on a file starts the stage again.
-    HoldKey('Z', 150);
-    PumpFor(1000);
+    ASSERT_TRUE(PressKeyUntil('Z', [] { return !RankingsShown(); }));
     EXPECT_TRUE(WaitForPlayState(kPlayStageEnd));
-    HoldKey('Z', 150);
-    EXPECT_TRUE(WaitForPlayState(kPlayRunning));
+    EXPECT_TRUE(PressKeyUntil('Z', [] { return InPlayState(kPlayRunning); }));
 }
 
 TEST(RankingRegisterTest, F3EntersTheNameGivenShowsTheRankingsAndTheStageStartsAgain)
