@@ -331,6 +331,11 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     if (!LoadProjectData(prompt, state.bTestPlay != 0) || !ReadDisplaySettings(state)) {
         return false;
     }
+    // The Direct3D start's driver survey runs while the display is chosen
+    // and opened.
+    if (state.Ini.Direct3D != 0) {
+        StartDxDiagSurvey();
+    }
     cFontWarmUp warmUp;
     StartFontWarmUp(warmUp);
     TakeCommandLineFile(state, commandLine);
