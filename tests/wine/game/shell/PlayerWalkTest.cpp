@@ -120,14 +120,50 @@ void BringToFront(HWND hWnd)
     }
 }
 
-// A key pressed as a person taps it: held over several frames of a slow
-// display, then let go.
-void Tap(WORD vk)
+
+// The screen without the frame counter's corner, on a grid of points.
+std::vector<COLORREF> Sample(const sScreenShot& shot)
 {
+    std::vector<COLORREF> points;
+    for (int y = 4; y < kHeight; y += 8) {
+        for (int x = 4; x < kWidth; x += 8) {
+            if (!(y >= 455 && x >= 480)) {
+                points.push_back(shot.At(x, y));
+            }
+        }
+    }
+    return points;
+}
+
+// A new picture: more than a twentieth of the points differ, which a
+// twinkling star or a blinking cursor does not make.
+bool Changed(const std::vector<COLORREF>& before, const sScreenShot& shot)
+{
+    const std::vector<COLORREF> now = Sample(shot);
+    size_t differ = 0;
+    for (size_t i = 0; i < now.size() && i < before.size(); ++i) {
+        differ += now[i] != before[i] ? 1 : 0;
+    }
+    return differ * 20 > now.size();
+}
+
+// A key pressed as a person presses it: held until what it does shows
+// (a slow display reads the keys once in a long frame), at least minMs
+// and at most maxMs, then let go. Whether it showed.
+bool Hold(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& effect, int maxMs = 1000,
+          int minMs = 200)
+{
+    BringToFront(walk.Window());
+    const DWORD start = GetTickCount();
     Press(vk);
-    PumpFor(150);
+    const bool bShown = walk.WaitFor(effect, maxMs);
+    const int held = static_cast<int>(GetTickCount() - start);
+    if (held < minMs) {
+        PumpFor(minMs - held);
+    }
     Release(vk);
     PumpFor(50);
+    return bShown;
 }
 
 bool BoxShown(const sScreenShot& shot, sBox box)
@@ -187,20 +223,6 @@ std::vector<COLORREF> Patch(const sScreenShot& shot, int x, int y)
     return patch;
 }
 
-// The screen without the frame counter's corner, on a grid of points.
-std::vector<COLORREF> Sample(const sScreenShot& shot)
-{
-    std::vector<COLORREF> points;
-    for (int y = 4; y < kHeight; y += 8) {
-        for (int x = 4; x < kWidth; x += 8) {
-            if (!(y >= 455 && x >= 480)) {
-                points.push_back(shot.At(x, y));
-            }
-        }
-    }
-    return points;
-}
-
 // The hero on the stage: its face is the only skin-coloured thing there.
 struct sHero {
     bool bSeen = false;
@@ -248,54 +270,92 @@ bool DangerAhead(const sScreenShot& shot, const sHero& hero, const std::vector<C
     return false;
 }
 
-// Waits until the hero stands on the ground and keeps still; false when
-// it did not (it fell, or the stage ended).
+// Waits (ten seconds at most) until the hero stands on the ground and
+// keeps still for half a second, longer than a frame of a slow display;
+// false when it did not (it fell, or the stage ended).
 bool Landed(cWalk& walk, sHero& hero)
 {
-    sHero last;
-    for (int look = 0; look < 40; ++look) {
+    sHero still;
+    DWORD stillSince = GetTickCount();
+    const DWORD start = stillSince;
+    while (GetTickCount() - start < 10000) {
         hero = FindHero(walk.Look());
-        if (hero.bSeen && last.bSeen && hero.Bottom == last.Bottom && hero.Left == last.Left &&
-            hero.Bottom >= kFootRowTop) {
+        if (!hero.bSeen || hero.Bottom < kFootRowTop || hero.Bottom != still.Bottom || hero.Left != still.Left) {
+            still = hero;
+            stillSince = GetTickCount();
+        } else if (GetTickCount() - stillSince >= 500) {
             return true;
         }
-        last = hero;
-        PumpFor(60);
+        PumpFor(50);
     }
     return false;
 }
 
-// Taps the key until the screen shows what it should; a person presses
-// again when nothing happened. False when the taps did not do it.
+// Presses the key until the screen shows what it should; a person
+// presses again when nothing happened. The test must show what the press
+// does at once (a box that opens or closes, a fade that starts), so that a
+// press taken by a slow display is not repeated into the next screen.
+// False when the presses did not do it.
 bool TapUntil(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& test, int timeoutMs = 3000,
               int taps = 3)
 {
     for (int tries = 0; tries < taps; ++tries) {
-        BringToFront(walk.Window());
-        Tap(vk);
-        if (walk.WaitFor(test, timeoutMs)) {
+        if (test(walk.Look()) || Hold(walk, vk, test) || walk.WaitFor(test, timeoutMs)) {
             return true;
         }
     }
     return false;
 }
 
-// Waits (two seconds at most) until the screen keeps still: a fade or a
-// box that opens has ended.
+// Waits (fifteen seconds at most) until the screen keeps still for
+// longer than a frame of a slow display: a fade or a box that opens has
+// ended.
 void Settle(cWalk& walk)
 {
     std::vector<COLORREF> last = Sample(walk.Look());
-    for (int look = 0; look < 20; ++look) {
+    DWORD stillSince = GetTickCount();
+    const DWORD start = stillSince;
+    while (GetTickCount() - stillSince < 700 && GetTickCount() - start < 15000) {
         PumpFor(100);
         std::vector<COLORREF> now = Sample(walk.Look());
-        if (now == last) {
-            return;
+        if (now != last) {
+            last = std::move(now);
+            stillSince = GetTickCount();
         }
-        last = std::move(now);
     }
 }
 
-// Taps the key until the screen changes, then waits for it to settle.
+// Presses the key that leaves a settled screen for another scene until
+// that scene shows: a press is taken again when, three seconds after it,
+// the screen still shows what it showed before (a press during a fade is
+// lost); while a fade or a load runs, the wait goes on. False when the
+// scene did not come.
+bool PressForScene(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& arrived,
+                   int timeoutMs = 60000)
+{
+    for (int tries = 0; tries < 3; ++tries) {
+        Settle(walk);
+        if (arrived(walk.Look())) {
+            return true;
+        }
+        const std::vector<COLORREF> before = Sample(walk.Look());
+        Hold(walk, vk, [&](const sScreenShot& s) { return Changed(before, s) || arrived(s); });
+        const DWORD start = GetTickCount();
+        while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
+            const sScreenShot shot = walk.Look();
+            if (arrived(shot)) {
+                return true;
+            }
+            if (GetTickCount() - start > 3000 && !Changed(before, shot)) {
+                break;
+            }
+            PumpFor(100);
+        }
+    }
+    return false;
+}
+
+// Presses the key until the screen changes, then waits for it to settle.
 bool TapAndSettle(cWalk& walk, WORD vk)
 {
     const std::vector<COLORREF> before = Sample(walk.Look());
@@ -325,14 +385,19 @@ int CursorLine(const sScreenShot& shot, sBox box, int lineHeight)
     return -1;
 }
 
-// Moves the cursor of a two-line menu to its first line; false when it
-// did not get there.
+// Moves the cursor of a two-line menu to the line; false when it did not
+// get there.
+bool ToLine(cWalk& walk, sBox box, int lineHeight, int line)
+{
+    for (int tries = 0; tries < 4 && CursorLine(walk.Look(), box, lineHeight) != line; ++tries) {
+        TapAndSettle(walk, line == 0 ? VK_UP : VK_DOWN);
+    }
+    return CursorLine(walk.Look(), box, lineHeight) == line;
+}
+
 bool ToFirstLine(cWalk& walk, sBox box, int lineHeight)
 {
-    for (int tries = 0; tries < 3 && CursorLine(walk.Look(), box, lineHeight) != 0; ++tries) {
-        TapAndSettle(walk, VK_UP);
-    }
-    return CursorLine(walk.Look(), box, lineHeight) == 0;
+    return ToLine(walk, box, lineHeight, 0);
 }
 
 bool Night(const sScreenShot& shot)
@@ -351,11 +416,70 @@ bool EnterTheStage(cWalk& walk)
             continue;
         }
         if (ToFirstLine(walk, kWalkGateQuestion, kMenuLine) &&
-            TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !asks(s); }) && walk.WaitFor(Daylight, 20000)) {
+            TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !asks(s); }) && walk.WaitFor(Daylight, 60000)) {
             return true;
         }
     }
     return false;
+}
+
+// A running jump (jump and right held): the jump key held until the hero
+// stops rising, which is the highest jump at any frame rate; right held
+// until the hero has come down again, on the ground or into a pit.
+void RunningJump(cWalk& walk, const sHero& from)
+{
+    BringToFront(walk.Window());
+    Press(VK_RIGHT);
+    Press('Z');
+    int top = from.Bottom;
+    bool bFalling = false;
+    walk.WaitFor(
+        [&](const sScreenShot& s) {
+            const sHero hero = FindHero(s);
+            if (!hero.bSeen) {
+                return false;
+            }
+            bFalling = hero.Bottom > top;
+            top = std::min(top, hero.Bottom);
+            return bFalling;
+        },
+        5000);
+    Release('Z');
+    std::vector<COLORREF> last = Sample(walk.Look());
+    int lastBottom = -1;
+    walk.WaitFor(
+        [&](const sScreenShot& s) {
+            std::vector<COLORREF> now = Sample(s);
+            if (now == last) {
+                return false;
+            }
+            last = std::move(now);
+            const sHero hero = FindHero(s);
+            const bool bDown = !hero.bSeen || (hero.Bottom > top + 8 && hero.Bottom == lastBottom);
+            lastBottom = hero.Bottom;
+            return bDown;
+        },
+        5000);
+    Release(VK_RIGHT);
+}
+
+// A short step to the right, held for as many frames as the screen shows
+// (each new picture a frame of the walk), so that a slow display takes
+// steps as short as a quick one.
+void StepRight(cWalk& walk, int frames)
+{
+    std::vector<COLORREF> last = Sample(walk.Look());
+    int seen = 0;
+    Hold(walk, VK_RIGHT,
+         [&](const sScreenShot& s) {
+             std::vector<COLORREF> now = Sample(s);
+             if (now != last) {
+                 ++seen;
+                 last = std::move(now);
+             }
+             return seen >= frames;
+         },
+         3000, 0);
 }
 
 // The stage played to its end as a careful player does: a short step to
@@ -378,7 +502,8 @@ bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses)
             ++misses;
             walk.Keep("miss");
             ToFirstLine(walk, kWalkPlayMenu, kMenuLine);
-            TapUntil(walk, 'Z', [](const sScreenShot& s) { return !BoxShown(s, kWalkPlayMenu) && Daylight(s); });
+            TapUntil(walk, 'Z', [](const sScreenShot& s) { return !BoxShown(s, kWalkPlayMenu); });
+            walk.WaitFor(Daylight, 60000);
             continue;
         }
         BringToFront(walk.Window());
@@ -387,20 +512,13 @@ bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses)
             continue;
         }
         if (DangerAhead(walk.Look(), hero, ground, 40)) {
-            Press(VK_RIGHT);
-            Press('Z');  // held: the highest jump
-            PumpFor(450);
-            Release('Z');
-            PumpFor(300);
-            Release(VK_RIGHT);
+            RunningJump(walk, hero);
             continue;
         }
         if (steps++ % 3 == 0) {
-            Tap('X');
+            Hold(walk, 'X', [](const sScreenShot&) { return false; }, 200);
         }
-        Press(VK_RIGHT);
-        PumpFor(DangerAhead(walk.Look(), hero, ground, 96) ? 60 : 160);
-        Release(VK_RIGHT);
+        StepRight(walk, DangerAhead(walk.Look(), hero, ground, 96) ? 1 : 4);
     }
     return false;
 }
@@ -454,7 +572,9 @@ bool ConfirmDialog(cWalk& walk, HWND hDialog)
     for (int tries = 0; tries < 4 && IsWindow(hDialog); ++tries) {
         SetForegroundWindow(hDialog);
         PumpFor(300);
-        Tap(VK_RETURN);
+        Press(VK_RETURN);
+        PumpFor(100);
+        Release(VK_RETURN);
         walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hDialog); }, 3000);
     }
     return !IsWindow(hDialog);
@@ -464,10 +584,10 @@ bool ConfirmDialog(cWalk& walk, HWND hDialog)
 // did not.
 HWND TapForBox(cWalk& walk, cGameProcess& game, WORD vk, const char* caption)
 {
+    HWND hBox = nullptr;
+    const auto opened = [&](const sScreenShot&) { return (hBox = game.WaitForBox(caption, 20)) != nullptr; };
     for (int tries = 0; tries < 4; ++tries) {
-        BringToFront(walk.Window());
-        Tap(vk);
-        if (HWND hBox = game.WaitForBox(caption, 6000)) {
+        if (Hold(walk, vk, opened) || walk.WaitFor(opened, 6000)) {
             return hBox;
         }
     }
@@ -493,14 +613,15 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("title");
 
         // A new game: the map, and the walk right along the road to the gate.
-        ASSERT_TRUE(TapUntil(walk, 'Z', GrassShown, 5000)) << "the title answers";
-        Settle(walk);
+        const bool bMap = PressForScene(walk, 'Z', GrassShown);
         walk.Keep("map");
+        ASSERT_TRUE(bMap) << "the map";
+        Settle(walk);
         bool bAsked = false;
         for (int tries = 0; tries < 4 && !bAsked; ++tries) {
             BringToFront(walk.Window());
             Press(VK_RIGHT);
-            bAsked = walk.WaitFor(gateAsks, 10000);
+            bAsked = walk.WaitFor(gateAsks, 30000);
             Release(VK_RIGHT);
         }
         walk.Keep("gate");
@@ -515,7 +636,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         // A first try: walking right, the hero falls into the pit.
         BringToFront(walk.Window());
         Press(VK_RIGHT);
-        const bool bMissed = walk.WaitFor(playMenu, 15000);
+        const bool bMissed = walk.WaitFor(playMenu, 90000);
         Release(VK_RIGHT);
         PumpFor(300);
         const sScreenShot menu = walk.Keep("continue_menu");
@@ -523,19 +644,21 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
                              << (GetForegroundWindow() == walk.Window() ? "is" : "is not") << " in front, the screen "
                              << (Sample(menu) == Sample(walk.Look()) ? "stands still" : "moves");
         // The cursor goes down to "マップへ戻る" and stays there.
-        ASSERT_TRUE(TapAndSettle(walk, VK_DOWN)) << "the cursor moves";
+        ASSERT_TRUE(ToLine(walk, kWalkPlayMenu, kMenuLine, 1)) << "the cursor moves";
+        Settle(walk);
         const sScreenShot moved = walk.Keep("continue_menu_down");
         EXPECT_EQ(Patch(menu, kWalkPlayMenu.X, kWalkPlayMenu.Y), Patch(moved, kWalkPlayMenu.X, kWalkPlayMenu.Y + kMenuLine))
             << "the cursor stands on the second line";
-        const bool bOnMap = TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !playMenu(s); }) &&
-                            walk.WaitFor(OnTheMap, 30000);
+        const bool bOnMap = PressForScene(walk, 'Z', OnTheMap, 90000);
         walk.Keep("left_the_stage");
         ASSERT_TRUE(bOnMap) << "back on the map";
         Settle(walk);
         walk.Keep("map_after_miss");
 
         // The game saved from the map's menu into the first slot.
-        ASSERT_TRUE(TapUntil(walk, 'X', [](const sScreenShot& s) { return BoxShown(s, kWalkMapMenu); }, 3000, 6))
+        // The menu is a scene of its own that the map fades into: a press
+        // again while it comes would close it.
+        ASSERT_TRUE(PressForScene(walk, 'X', [](const sScreenShot& s) { return BoxShown(s, kWalkMapMenu); }))
             << "the map's menu";
         Settle(walk);
         walk.Keep("map_menu");
@@ -545,11 +668,18 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("save_question");
         ASSERT_TRUE(ToFirstLine(walk, kWalkSaveQuestion, kMenuLine)) << "セーブする";
         const std::string save = folder.File("user_data\\story\\Story01.dat");
-        EXPECT_TRUE(TapUntil(walk, 'Z', [&](const sScreenShot&) { return std::filesystem::exists(save); }))
+        const std::vector<COLORREF> asked = Sample(walk.Look());
+        ASSERT_TRUE(TapUntil(walk, 'Z', [&](const sScreenShot& s) { return Sample(s) != asked; })) << "セーブする";
+        EXPECT_TRUE(walk.WaitFor([&](const sScreenShot&) { return std::filesystem::exists(save); }, 30000))
             << "saved";
-        TapAndSettle(walk, 'X');
-        TapAndSettle(walk, 'X');
+        // Back out of the menus to the map.
+        const auto backOnMap = [](const sScreenShot& s) { return OnTheMap(s) && !BoxShown(s, kWalkMapMenu); };
+        for (int tries = 0; tries < 5 && !backOnMap(walk.Look()); ++tries) {
+            TapAndSettle(walk, 'X');
+            walk.WaitFor(backOnMap, 10000);
+        }
         walk.Keep("map_after_save");
+        ASSERT_TRUE(backOnMap(walk.Look())) << "back on the map";
 
         // The second try, played to the goal.
         BringToFront(walk.Window());
@@ -564,7 +694,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_TRUE(EnterTheStage(walk)) << "the first stage again";
         ASSERT_TRUE(Landed(walk, hero));
         int misses = 0;
-        const bool bCleared = PlayToTheGoal(walk, 240000, misses);
+        const bool bCleared = PlayToTheGoal(walk, 480000, misses);
         std::printf("%s: the goal reached after %d misses\n", display, misses);
         walk.Keep("stage_end");
         ASSERT_TRUE(bCleared) << "the goal reached";
@@ -582,13 +712,15 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
 
         // F3: the result entered into the ranking (the player's options
         // may have entered it already).
-        BringToFront(walk.Window());
-        Tap(VK_F3);
+        const std::vector<COLORREF> panel = Sample(walk.Look());
+        Hold(walk, VK_F3, [&](const sScreenShot& s) { return Changed(panel, s); });
         Settle(walk);
         walk.Keep("ranking");
         TapAndSettle(walk, 'Z');
         walk.Keep("stage_end_after_ranking");
-        ASSERT_TRUE(TapUntil(walk, 'Z', Daylight, 20000)) << "the second stage";
+        ASSERT_TRUE(PressForScene(walk, 'Z',
+                                  [](const sScreenShot& s) { return Daylight(s) && !BoxShown(s, kWalkResultsPanel); }))
+            << "the second stage";
         ASSERT_TRUE(Landed(walk, hero));
         walk.Keep("second_stage");
 
@@ -597,7 +729,8 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_TRUE(TapUntil(walk, VK_SPACE, playMenu, 3000, 6)) << "the pause menu";
         walk.Keep("pause_menu");
         TapAndSettle(walk, VK_UP);
-        ASSERT_TRUE(TapUntil(walk, 'Z', Night, 15000)) << "the title";
+        ASSERT_TRUE(PressForScene(walk, 'Z', [&](const sScreenShot& s) { return Night(s) && !playMenu(s); }))
+            << "the title";
         Settle(walk);
         walk.Keep("title_again");
         const int quitMs = QuitByEscape(game, walk.Window());
@@ -629,7 +762,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
         SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"World1_00.rpl4_533"));
         ASSERT_TRUE(ConfirmDialog(walk, hOpen));
-        ASSERT_TRUE(walk.WaitFor(Daylight, 20000)) << "the replay plays";
+        ASSERT_TRUE(walk.WaitFor(Daylight, 60000)) << "the replay plays";
         sHero first;
         ASSERT_TRUE(walk.WaitFor([&](const sScreenShot& s) { first = FindHero(s); return first.bSeen; }, 5000));
         walk.Keep("replay");
@@ -639,7 +772,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
                 later = FindHero(s);
                 return later.bSeen && later.Left != first.Left;
             },
-            10000))
+            30000))
             << "the hero moves as recorded";
         walk.Keep("replay_later");
         QuitByEscape(game, walk.Window());
