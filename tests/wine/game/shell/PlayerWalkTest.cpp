@@ -359,11 +359,14 @@ bool PressForScene(cWalk& walk, WORD vk, const std::function<bool(const sScreenS
 bool TapAndSettle(cWalk& walk, WORD vk)
 {
     const std::vector<COLORREF> before = Sample(walk.Look());
-    if (!TapUntil(walk, vk, [&](const sScreenShot& s) { return Sample(s) != before; })) {
-        return false;
+    const auto changed = [&](const sScreenShot& s) { return Sample(s) != before; };
+    for (int tries = 0; tries < 3; ++tries) {
+        if (Hold(walk, vk, changed) || walk.WaitFor(changed, 3000)) {
+            Settle(walk);
+            return true;
+        }
     }
-    Settle(walk);
-    return true;
+    return false;
 }
 
 // The line of a two-line menu the cursor stands on: the one whose cursor
@@ -398,6 +401,44 @@ bool ToLine(cWalk& walk, sBox box, int lineHeight, int line)
 bool ToFirstLine(cWalk& walk, sBox box, int lineHeight)
 {
     return ToLine(walk, box, lineHeight, 0);
+}
+
+// The title menu's line that its yellow arrow points at; -1 when none.
+int TitleRow(const sScreenShot& shot)
+{
+    for (int row = 0; row < 7; ++row) {
+        int yellow = 0;
+        for (int y = 244 + row * 32; y < 268 + row * 32; ++y) {
+            for (int x = 200; x < 240; ++x) {
+                const COLORREF c = shot.At(x, y);
+                yellow += GetRValue(c) > 150 && GetGValue(c) > 150 && GetBValue(c) < 120 ? 1 : 0;
+            }
+        }
+        if (yellow >= 20) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+// Moves the title menu's arrow to the line (the game may start it on the
+// line decided last), a press at a time, each held until the arrow moves.
+bool ToTitleRow(cWalk& walk, int row)
+{
+    for (int tries = 0; tries < 14; ++tries) {
+        Settle(walk);
+        const int now = TitleRow(walk.Look());
+        if (now == row) {
+            return true;
+        }
+        if (now >= 0) {
+            Hold(walk, now < row ? VK_DOWN : VK_UP, [&](const sScreenShot& s) {
+                const int moved = TitleRow(s);
+                return moved >= 0 && moved != now;
+            });
+        }
+    }
+    return false;
 }
 
 bool Night(const sScreenShot& shot)
@@ -687,7 +728,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         bool bAskedAgain = walk.WaitFor(gateAsks, 3000);
         Release(VK_RIGHT);
         if (!bAskedAgain) {
-            bAskedAgain = TapUntil(walk, 'Z', gateAsks);
+            bAskedAgain = PressForScene(walk, 'Z', gateAsks);
         }
         walk.Keep("gate_again");
         ASSERT_TRUE(bAskedAgain) << "the gate asks again";
@@ -741,7 +782,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         cGameProcess game;
         ASSERT_TRUE(walk.Start(game, folder.Path()));
         Settle(walk);
-        ASSERT_TRUE(TapAndSettle(walk, VK_DOWN));
+        ASSERT_TRUE(ToTitleRow(walk, 1)) << "CONTINUE";
         ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "つづきから";
         walk.Keep("continue_slots");
         ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "the saved game";
@@ -754,9 +795,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         cGameProcess game;
         ASSERT_TRUE(walk.Start(game, folder.Path()));
         Settle(walk);
-        for (int i = 0; i < 4; ++i) {
-            ASSERT_TRUE(TapAndSettle(walk, VK_DOWN));
-        }
+        ASSERT_TRUE(ToTitleRow(walk, 4)) << "REPLAY";
         walk.Keep("title_replay_item");
         HWND hOpen = TapForBox(walk, game, 'Z', "リプレイファイルの選択");
         ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
