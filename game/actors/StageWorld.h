@@ -85,12 +85,13 @@ public:
     iStageWorld(const iStageWorld&) = delete;
     iStageWorld& operator=(const iStageWorld&) = delete;
 
-    // The play-wide values, the scroll axes (0 x, 1 y) and the block grid.
-    virtual sPlayValues& Values() = 0;
-    virtual cScrollAxis& Scroll(int32_t axis) = 0;
-    cScrollAxis& ScrollX() { return Scroll(0); }
-    cScrollAxis& ScrollY() { return Scroll(1); }
-    virtual const cBlockGrid& Blocks() const = 0;
+    // The play-wide values, the scroll axes (0 x, 1 y) and the block grid:
+    // asked many times a sub-step for every object, so they are read here.
+    sPlayValues& Values() { return m_Field.Values; }
+    cScrollAxis& Scroll(int32_t axis) { return axis == 0 ? m_Field.ScrollX : m_Field.ScrollY; }
+    cScrollAxis& ScrollX() { return m_Field.ScrollX; }
+    cScrollAxis& ScrollY() { return m_Field.ScrollY; }
+    const cBlockGrid& Blocks() const { return m_Field.Grid; }
     // The hit kind of a grid cell for a faction: 0 when its appearance
     // conditions fail or the faction is let through, else its block type.
     // Asked many times a sub-step for every object, so a cell without
@@ -98,7 +99,7 @@ public:
     // others are asked of the stage.
     int32_t HitKind(int32_t cell, int32_t faction)
     {
-        const uint16_t facts = m_HitGrid.HitFacts(cell);
+        const uint16_t facts = m_Field.Grid.HitFacts(cell);
         if (facts != cBlockGrid::kAskTheCell) {
             return static_cast<int8_t>(facts >> 8) == faction ? kHitNone : (facts & 0xFF);
         }
@@ -208,9 +209,15 @@ public:
     virtual void HoldGame(int32_t kind, int32_t bWaitKey, int32_t frames, int32_t bNoKeyDelay) = 0;
 
 protected:
-    // The grid HitKind reads: the one Blocks() returns, owned by the stage.
-    explicit iStageWorld(const cBlockGrid& hitGrid) : m_HitGrid(hitGrid) {}
+    // Where the world's field lives: members of the class that plays it.
+    struct sFieldRefs {
+        sPlayValues& Values;
+        cScrollAxis& ScrollX;
+        cScrollAxis& ScrollY;
+        const cBlockGrid& Grid;
+    };
+    explicit iStageWorld(const sFieldRefs& field) : m_Field(field) {}
 
 private:
-    const cBlockGrid& m_HitGrid;
+    sFieldRefs m_Field;
 };

@@ -62,7 +62,9 @@ public:
     static constexpr uint16_t kAskTheCell = 0xFFFF;
     uint16_t HitFacts(int32_t index) const
     {
-        return IsIndex(index) ? m_Hits[static_cast<size_t>(index)] : kAskTheCell;
+        // As many facts as cells: one unsigned comparison checks the index.
+        const auto at = static_cast<size_t>(static_cast<uint32_t>(index));
+        return at < m_Hits.size() ? m_Hits[at] : kAskTheCell;
     }
     // Takes the cell's hit facts again once it has been written.
     void Refresh(int32_t index);

@@ -53,14 +53,23 @@ int32_t cPlayContext::PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1
 {
     const int32_t points = GiantScale(obj) + 1;
     const int32_t shift = m_Blocks.m_Shift;
-    int32_t bestCell = 0;
-    int32_t bestKind = -1;
+    const int32_t faction = obj.m_Faction;
     if (x1 == x2) {
+        // Points down the edge; the first of the most solid kind.
         const int32_t column = x1 >> 5;
-        for (int32_t k = 0; k < points; ++k) {
-            const int32_t y = y1 + k * (obj.m_BaseH - 1);
+        const int32_t step = obj.m_BaseH - 1;
+        if (points == 2) {
+            const int32_t first = column + ((y1 >> 5) << shift);
+            const int32_t second = column + (((y1 + step) >> 5) << shift);
+            const int32_t firstKind = HitKind(first, faction);
+            const int32_t secondKind = HitKind(second, faction);
+            return (firstKind < 0 && secondKind < 0) ? 0 : (secondKind > firstKind ? second : first);
+        }
+        int32_t bestCell = 0;
+        int32_t bestKind = -1;
+        for (int32_t k = 0, y = y1; k < points; ++k, y += step) {
             const int32_t cell = column + ((y >> 5) << shift);
-            const int32_t kind = HitKind(cell, obj.m_Faction);
+            const int32_t kind = HitKind(cell, faction);
             if (kind > bestKind) {
                 bestKind = kind;
                 bestCell = cell;
@@ -71,13 +80,28 @@ int32_t cPlayContext::PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1
     if (y1 != y2) {
         return 0;
     }
-    const int32_t row = y1 >> 5;
+    // Points along the edge; of the most solid kind, the one nearest the
+    // middle (the first of equals).
+    const int32_t rowBase = (y1 >> 5) << shift;
     const int32_t middle = (x1 + x2) >> 1;
+    const int32_t step = obj.m_BaseW - 1;
+    if (points == 2) {
+        const int32_t first = (x1 >> 5) + rowBase;
+        const int32_t second = ((x1 + step) >> 5) + rowBase;
+        const int32_t firstKind = HitKind(first, faction);
+        const int32_t secondKind = HitKind(second, faction);
+        if (firstKind < 0) {
+            return secondKind >= 0 ? second : 0;
+        }
+        const bool bNearer = std::abs(x1 + step - middle) < std::abs(x1 - middle);
+        return (secondKind > firstKind || (secondKind == firstKind && bNearer)) ? second : first;
+    }
+    int32_t bestCell = 0;
+    int32_t bestKind = -1;
     int32_t bestDistance = 0;
-    for (int32_t k = 0; k < points; ++k) {
-        const int32_t x = x1 + k * (obj.m_BaseW - 1);
-        const int32_t cell = (x >> 5) + (row << shift);
-        const int32_t kind = HitKind(cell, obj.m_Faction);
+    for (int32_t k = 0, x = x1; k < points; ++k, x += step) {
+        const int32_t cell = (x >> 5) + rowBase;
+        const int32_t kind = HitKind(cell, faction);
         const int32_t distance = std::abs(x - middle);
         if (kind > bestKind || (kind == bestKind && distance < bestDistance)) {
             bestKind = kind;

@@ -10,7 +10,7 @@
 #include "data/project/SystemData.h"
 
 cPlayContext::cPlayContext(cPlayHost* pHost)
-    : iStageWorld(m_Blocks),
+    : iStageWorld(sFieldRefs{m_Values, m_ScrollX, m_ScrollY, m_Blocks}),
       m_FactionCharas(kFactionCount),
       m_FactionShots(kFactionCount),
       m_StageVars(kStageVarCount, 0),

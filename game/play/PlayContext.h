@@ -90,9 +90,6 @@ public:
 
     // The field, the flow context, the requests and the clock as objects
     // see them.
-    sPlayValues& Values() override { return m_Values; }
-    cScrollAxis& Scroll(int32_t axis) override { return axis == 0 ? m_ScrollX : m_ScrollY; }
-    const cBlockGrid& Blocks() const override { return m_Blocks; }
     sFlowContext& Current() override { return m_Current; }
     sStageRequests& Requests() override { return m_Requests; }
     int32_t SubStep() const override { return m_SubStep; }

@@ -61,22 +61,24 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
     return S_OK;
 }
 
-void FillQuad(DDSURFACEDATA* lpSrc, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+using tQuadVertices = sQuadVertex[4];
+
+void MakeQuad(tQuadVertices& v, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
               D3DCOLOR diffuse)
 {
-    IDirect3DVertexBuffer9* vb = lpSrc->lpDT->lpVertexBuffer;
-    void* p = nullptr;
-    if (!vb || FAILED(vb->Lock(0, 0, &p, 0))) {
-        return;
-    }
-    sQuadVertex v[4] = {
-        {x0, y0, 0.0f, 1.0f, diffuse, u0, v0},
-        {x0, y1, 0.0f, 1.0f, diffuse, u0, v1},
-        {x1, y0, 0.0f, 1.0f, diffuse, u1, v0},
-        {x1, y1, 0.0f, 1.0f, diffuse, u1, v1},
-    };
-    std::memcpy(p, v, sizeof v);
-    vb->Unlock();
+    v[0] = {x0, y0, 0.0f, 1.0f, diffuse, u0, v0};
+    v[1] = {x0, y1, 0.0f, 1.0f, diffuse, u0, v1};
+    v[2] = {x1, y0, 0.0f, 1.0f, diffuse, u1, v0};
+    v[3] = {x1, y1, 0.0f, 1.0f, diffuse, u1, v1};
+}
+
+// A quad drawn from the caller's vertices: the device streams them, so no
+// buffer of ours is locked while the device may still be drawing from it
+// (a lock of a buffer in use waits for the drawing before it).
+HRESULT DrawQuadVertices(IDirect3DDevice9* dev, const tQuadVertices& v)
+{
+    dev->SetFVF(kQuadFvf);
+    return dev->DrawPrimitiveUP(D3DPT_TRIANGLESTRIP, 2, v, sizeof(sQuadVertex));
 }
 
 HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
@@ -89,7 +91,8 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     }
     const float tw = static_cast<float>(lpSrc->nTexWidth);
     const float th = static_cast<float>(lpSrc->nTexHeight);
-    FillQuad(lpSrc, dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f, sx / tw, sy / th, (sx + sw) / tw,
+    tQuadVertices v;
+    MakeQuad(v, dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f, sx / tw, sy / th, (sx + sw) / tw,
              (sy + sh) / th, Disp().BltColor);
     if (!DDBeginScene() || !DDSetRenderTarget(lpDest)) {
         return E_FAIL;
@@ -106,9 +109,7 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     dev->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
     dev->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
     dev->SetTexture(0, st->lpTexture);
-    dev->SetStreamSource(0, st->lpVertexBuffer, 0, sizeof(sQuadVertex));
-    dev->SetFVF(kQuadFvf);
-    const HRESULT hr = dev->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+    const HRESULT hr = DrawQuadVertices(dev, v);
     dev->SetTexture(0, nullptr);
     DDSetRenderTarget(dd.lpCurrentTarget);
     return hr;
@@ -289,7 +290,8 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
             hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, TransparentClearColour(lpSD), 1.0f, 0);
         } else if (dt->lpVertexBuffer) {
-            FillQuad(lpSD, r.Left - 0.5f, r.Top - 0.5f, r.Right - 0.5f, r.Bottom - 0.5f, 0, 0, 0, 0, colour);
+            tQuadVertices v;
+            MakeQuad(v, r.Left - 0.5f, r.Top - 0.5f, r.Right - 0.5f, r.Bottom - 0.5f, 0, 0, 0, 0, colour);
             dev->SetRenderState(D3DRS_TEXTUREFACTOR, colour);
             dev->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
             dev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
@@ -298,9 +300,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
             // The colour, alpha included, replaces the target.
             dev->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
             dev->SetTexture(0, nullptr);
-            dev->SetStreamSource(0, dt->lpVertexBuffer, 0, sizeof(sQuadVertex));
-            dev->SetFVF(kQuadFvf);
-            hr = dev->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+            hr = DrawQuadVertices(dev, v);
             dev->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
         }
     }
@@ -321,17 +321,11 @@ eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad&
         return eQuadResult::Skipped;
     }
     const DDSURFACEDATA* owner = lpSrc ? lpSrc : lpDest;
-    IDirect3DVertexBuffer9* vb = owner->lpDT ? owner->lpDT->lpVertexBuffer : nullptr;
-    void* p = nullptr;
-    const bool bFilled = vb && SUCCEEDED(vb->Lock(0, 0, &p, 0));
-    if (bFilled) {
-        sQuadVertex v[4];
-        for (int i = 0; i < 4; ++i) {
-            const sQuadCorner& c = quad.Corner[i];
-            v[i] = {c.X, c.Y, 0.0f, 1.0f, quad.Diffuse, c.U, c.V};
-        }
-        std::memcpy(p, v, sizeof v);
-        vb->Unlock();
+    const bool bFilled = owner->lpDT && owner->lpDT->lpVertexBuffer;
+    tQuadVertices v;
+    for (int i = 0; i < 4; ++i) {
+        const sQuadCorner& c = quad.Corner[i];
+        v[i] = {c.X, c.Y, 0.0f, 1.0f, quad.Diffuse, c.U, c.V};
     }
     if (!DDBeginScene() || !DDSetRenderTarget(lpDest)) {
         return eQuadResult::TargetFailed;
@@ -348,9 +342,7 @@ eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad&
             dev->SetRenderState(D3DRS_TEXTUREFACTOR, quad.TextureFactor);
         }
         dev->SetTexture(0, lpSrc && lpSrc->lpDT ? lpSrc->lpDT->lpTexture : nullptr);
-        dev->SetStreamSource(0, vb, 0, sizeof(sQuadVertex));
-        dev->SetFVF(kQuadFvf);
-        dev->DrawPrimitive(D3DPT_TRIANGLESTRIP, 0, 2);
+        DrawQuadVertices(dev, v);
         dev->SetTexture(0, nullptr);
     }
     if (!DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget)) {

@@ -149,7 +149,13 @@ bool CreateD3DSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_
     return true;
 }
 
-bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory)
+// Every offscreen surface of DirectDraw lives in system memory, whatever its
+// options ask: the frame is composed there by the processor, a keyed copy
+// being a loop over memory, and shown by one copy a frame. Copies between
+// video and system memory, or keyed copies the display does in software,
+// move whole surfaces between the two memories on every call: a few hundred
+// sprites a frame then cost a frame many times over.
+bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey)
 {
     DDPrepareSurfaceData(lpSD);
     SafeRelease(lpSD->lpDD->lpSurface);
@@ -158,20 +164,9 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
     desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
     desc.dwWidth = width;
     desc.dwHeight = height;
-    if (bDDSystemMemory == 0) {
-        desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN;
-    } else if (bDDSystemMemory == 1) {
-        desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    }
+    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
     if (FAILED(g_DirectDraw.lpDD->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
-        if (bDDSystemMemory != 0) {
-            return false;
-        }
-        bDDSystemMemory = 1;
-        desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-        if (FAILED(g_DirectDraw.lpDD->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
-            return false;
-        }
+        return false;
     }
     lpSD->nWidth = lpSD->nTexWidth = width;
     lpSD->nHeight = lpSD->nTexHeight = height;
@@ -182,7 +177,7 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
         }
     }
     DDFillRect(lpSD, 0, 0, width, height, 0);
-    lpSD->bSystemMemory = bDDSystemMemory;
+    lpSD->bSystemMemory = 1;
     return true;
 }
 
@@ -205,7 +200,7 @@ bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const s
     if (!g_DirectDraw.lpDD) {
         return false;
     }
-    return CreateDDSurface(lpSD, width, height, o.bColorKey, o.bDDSystemMemory);
+    return CreateDDSurface(lpSD, width, height, o.bColorKey);
 }
 
 void DDPrepareSurfaceData(DDSURFACEDATA* lpSD)

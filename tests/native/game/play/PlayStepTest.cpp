@@ -6,7 +6,9 @@
 
 #include <cstring>
 
+#include "data/database/Database.h"
 #include "native/game/PlayFixture.h"
+#include "sample/HeavyStage.h"
 
 namespace {
 
@@ -229,6 +231,30 @@ uint64_t StateHash(cPlayScene& scene)
     return h;
 }
 
+// The states of the heavy stage's objects, its shots among them, after some
+// seconds of play: hundreds of fliers and their shots meeting blocks, each
+// other and the screen's edges.
+uint64_t HeavyRun()
+{
+    sPlayFixture play(HeavyStage(false));
+    cDatabase db;
+    play.Scene.m_Project.pDatabase = &db;
+    for (int frame = 0; frame < 240; ++frame) {
+        play.Scene.m_State = kPlayRunning;
+        play.Scene.UpdatePlay();
+    }
+    uint64_t h = StateHash(play.Scene);
+    for (const cShotActor& shot : play.Scene.m_Shots) {
+        const double d[] = {shot.m_X, shot.m_Y, shot.m_VX, shot.m_VY};
+        for (double v : d) {
+            uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof(bits));
+            h = (h ^ bits) * 1099511628211ull;
+        }
+    }
+    return h ^ (play.Scene.m_Shots.size() << 48);
+}
+
 uint64_t ScriptedRun()
 {
     std::vector<std::string> rows = {
@@ -263,6 +289,12 @@ TEST(PlayStep, TheSameInputGivesTheSameStatesInEveryBuild)
     EXPECT_EQ(ScriptedRun(), first);
     // The same value in the 64-bit native build and the 32-bit (SSE2) build.
     EXPECT_EQ(first, 0x49b2ddd84882f7b7ull) << std::hex << first;
+}
+
+TEST(PlayStep, TheHeavyStagePlaysAsItAlwaysHas)
+{
+    const uint64_t hash = HeavyRun();
+    EXPECT_EQ(hash, 0xe5fc864181adfc13ull) << std::hex << hash;
 }
 
 namespace {
