@@ -20,7 +20,10 @@ read -r hits_before misses_before <<<"$(ccache_counts)"
 # The CPU seconds (user + system) of the processes this script has waited
 # for so far, into cpu_now (times reports them only to the shell itself).
 cpu_file=$(mktemp)
-trap 'rm -f "$cpu_file"' EXIT
+fuzz_log=$(mktemp)
+fuzz_result=$(mktemp)
+fuzz_pid=
+trap 'rm -f "$cpu_file" "$fuzz_log" "$fuzz_result"; [ -n "$fuzz_pid" ] && kill -- -"$fuzz_pid" 2>/dev/null' EXIT
 read_cpu() {
     times >"$cpu_file"
     cpu_now=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
@@ -45,6 +48,26 @@ step() {
 
 step "native build" tools/build.sh native
 step "native tests" ctest --test-dir build/native --output-on-failure -j"$jobs"
+
+# The fuzz targets build and run beside the Windows builds and tests, at a
+# lower priority: the Windows tests spend most of their time waiting on Wine
+# and on the screen, and each fuzz run is bounded in wall time. Their output
+# follows the Windows tests'.
+fuzz_steps() {
+    times=()
+    failed=()
+    step "fuzz build (beside the Windows steps)" nice -n 10 tools/build.sh fuzz
+    step "fuzz runs (beside the Windows steps)" nice -n 10 ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
+    {
+        printf 'time\t%s\n' "${times[@]}"
+        [ ${#failed[@]} -eq 0 ] || printf 'failed\t%s\n' "${failed[@]}"
+    } >"$fuzz_result"
+}
+set -m
+fuzz_steps >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+set +m
+
 tree=$(tools/wine-tree.sh) || tree=
 if [ "$tree" = win32 ]; then
     step "windows build" tools/build.sh win32
@@ -66,8 +89,16 @@ if [ -n "$tree" ]; then
 else
     failed+=("windows tests: no usable Wine")
 fi
-step "fuzz build" tools/build.sh fuzz
-step "fuzz runs" ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
+wait "$fuzz_pid" || true
+fuzz_pid=
+cat "$fuzz_log"
+while IFS=$'\t' read -r kind text; do
+    case $kind in
+        time) times+=("$text") ;;
+        failed) failed+=("$text") ;;
+    esac
+done <"$fuzz_result"
+[ -s "$fuzz_result" ] || failed+=("fuzz steps: no result")
 
 echo "=== fuzz coverage (cov: at the end of each run, and after its seeds)"
 cat build/fuzz/tests/fuzz/summary/*.txt 2>/dev/null

@@ -2,6 +2,8 @@
 
 #include "framework/SteadyClock.h"
 
+#include <thread>
+
 namespace {
 
 uint32_t SteadyClockNow()
@@ -11,11 +13,19 @@ uint32_t SteadyClockNow()
 
 }  // namespace
 
-cFrameTiming::cFrameTiming(FrameClock clock) : m_Clock(clock ? clock : SteadyClockNow) {}
+cFrameTiming::cFrameTiming(FrameClock clock, FrameSleep sleep)
+    : m_Clock(clock ? clock : SteadyClockNow), m_Sleep(sleep ? sleep : SleepMilliseconds)
+{
+}
 
 void cFrameTiming::SetClock(FrameClock clock)
 {
     m_Clock = clock ? clock : SteadyClockNow;
+}
+
+void cFrameTiming::SetSleep(FrameSleep sleep)
+{
+    m_Sleep = sleep ? sleep : SleepMilliseconds;
 }
 
 int32_t cFrameTiming::CountFps()
@@ -35,7 +45,7 @@ int32_t cFrameTiming::CountFps()
     return m_FpsLast;
 }
 
-bool cFrameTiming::WaitFrame(int32_t fps)
+bool cFrameTiming::WaitFrame(int32_t fps, uint32_t* pMsLeft)
 {
     uint32_t now = Now();
     if (!m_bPaceStarted) {
@@ -47,10 +57,25 @@ bool cFrameTiming::WaitFrame(int32_t fps)
     }
     // Compared as a signed distance so that pacing survives the clock's wrap.
     if (static_cast<int32_t>(now - m_NextFrame) < 0) {
+        if (pMsLeft) {
+            *pMsLeft = m_NextFrame - now;
+        }
         return false;
     }
     m_NextFrame = now + static_cast<uint32_t>(1000 / fps);
     return true;
+}
+
+void cFrameTiming::PaceFrame(int32_t fps)
+{
+    uint32_t msLeft = 0;
+    while (!WaitFrame(fps, &msLeft)) {
+        if (msLeft > 1) {
+            m_Sleep(msLeft - 1);
+        } else {
+            std::this_thread::yield();
+        }
+    }
 }
 
 cFrameTiming& FrameTiming()
@@ -72,4 +97,9 @@ int32_t CountFps()
 bool WaitFrame(int32_t fps)
 {
     return FrameTiming().WaitFrame(fps);
+}
+
+void PaceFrame(int32_t fps)
+{
+    FrameTiming().PaceFrame(fps);
 }

@@ -5,13 +5,16 @@
 #include <cstdint>
 
 using FrameClock = uint32_t (*)();
+using FrameSleep = void (*)(uint32_t ms);
 
 class cFrameTiming {
 public:
-    // The clock defaults to the monotonic millisecond clock.
-    explicit cFrameTiming(FrameClock clock = nullptr);
+    // The clock defaults to the monotonic millisecond clock, the sleep to
+    // the thread's own sleep.
+    explicit cFrameTiming(FrameClock clock = nullptr, FrameSleep sleep = nullptr);
 
     void SetClock(FrameClock clock);
+    void SetSleep(FrameSleep sleep);
     uint32_t Now() const { return m_Clock(); }
 
     void MarkTime() { m_StartMark = Now(); }
@@ -22,10 +25,16 @@ public:
     // True when the next frame may run; then the following one is due
     // 1000 / fps ms later (a late frame builds up no debt). Always true for
     // fps 0 or less.
-    bool WaitFrame(int32_t fps);
+    bool WaitFrame(int32_t fps, uint32_t* pMsLeft = nullptr);
+    // Returns when WaitFrame lets the next frame run. The thread sleeps
+    // until a millisecond before the frame is due and only then watches the
+    // clock, so that the frame starts on its millisecond without keeping a
+    // processor busy while it waits.
+    void PaceFrame(int32_t fps);
 
 private:
     FrameClock m_Clock;
+    FrameSleep m_Sleep;
     uint32_t m_StartMark = 0;
 
     bool m_bFpsStarted = false;
@@ -42,3 +51,4 @@ cFrameTiming& FrameTiming();
 void MarkTime();
 int32_t CountFps();
 bool WaitFrame(int32_t fps);
+void PaceFrame(int32_t fps);

@@ -1,7 +1,10 @@
 #include "framework/win32/MessageBoxes.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
+#include <cwchar>
+#include <string>
 
 #include "framework/Platform.h"
 #include "framework/win32/WideText.h"
@@ -9,6 +12,75 @@
 namespace {
 
 std::atomic<tDisplayMessageBox> g_pDisplayBox{nullptr};
+
+// The width a box needs to show its caption: the caption's text in the
+// caption font, beside the icon and the three buttons a window manager puts
+// in a title bar, within the frame.
+int32_t CaptionWidth(HWND hBox)
+{
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        return 0;
+    }
+    std::wstring caption(static_cast<size_t>(GetWindowTextLengthW(hBox)) + 1, L'\0');
+    caption.resize(static_cast<size_t>(std::max(0, GetWindowTextW(hBox, caption.data(), static_cast<int>(caption.size())))));
+    HFONT hFont = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HDC hdc = GetDC(hBox);
+    if (!hFont || !hdc) {
+        if (hFont) {
+            DeleteObject(hFont);
+        }
+        return 0;
+    }
+    HGDIOBJ hOld = SelectObject(hdc, hFont);
+    SIZE size = {};
+    GetTextExtentPoint32W(hdc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    SelectObject(hdc, hOld);
+    ReleaseDC(hBox, hdc);
+    DeleteObject(hFont);
+    constexpr int32_t kMargin = 24;
+    return size.cx + 4 * GetSystemMetrics(SM_CXSIZE) + 2 * GetSystemMetrics(SM_CXFRAME) + kMargin;
+}
+
+// A box with a short text is made wide enough for its caption, its
+// contents kept in the middle.
+void WidenToCaption(HWND hBox)
+{
+    RECT box = {};
+    GetWindowRect(hBox, &box);
+    const int32_t width = box.right - box.left;
+    const int32_t needed = CaptionWidth(hBox);
+    if (needed <= width) {
+        return;
+    }
+    const int32_t shift = (needed - width) / 2;
+    for (HWND hChild = GetWindow(hBox, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        RECT rc = {};
+        GetWindowRect(hChild, &rc);
+        POINT at = {rc.left, rc.top};
+        ScreenToClient(hBox, &at);
+        SetWindowPos(hChild, nullptr, at.x + shift, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SetWindowPos(hBox, nullptr, box.left - shift, box.top, needed, box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Widens the next box this thread shows, once it has laid itself out.
+thread_local HHOOK t_hBoxHook = nullptr;
+
+LRESULT CALLBACK BoxHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPRETSTRUCT* pCall = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && pCall && pCall->message == WM_INITDIALOG) {
+        WCHAR name[16] = {};
+        if (GetClassNameW(pCall->hwnd, name, 16) && std::wcscmp(name, L"#32770") == 0) {
+            UnhookWindowsHookEx(t_hBoxHook);
+            t_hBoxHook = nullptr;
+            WidenToCaption(pCall->hwnd);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 }  // namespace
 
@@ -27,7 +99,16 @@ int MessageBoxSafe(HWND owner, const std::string& text, const std::string& capti
 
 int MessageBoxDirect(HWND owner, const std::string& text, const std::string& caption, UINT style)
 {
-    return MessageBoxW(owner, Cp932ToWide(text).c_str(), Cp932ToWide(caption).c_str(), style);
+    const bool bHooked = !t_hBoxHook;
+    if (bHooked) {
+        t_hBoxHook = SetWindowsHookExW(WH_CALLWNDPROCRET, &BoxHook, nullptr, GetCurrentThreadId());
+    }
+    const int result = MessageBoxW(owner, Cp932ToWide(text).c_str(), Cp932ToWide(caption).c_str(), style);
+    if (bHooked && t_hBoxHook) {
+        UnhookWindowsHookEx(t_hBoxHook);
+        t_hBoxHook = nullptr;
+    }
+    return result;
 }
 
 int MessageBoxActive(const std::string& text, const std::string& caption, UINT style)

@@ -55,6 +55,13 @@ bool cPropSheet::DestroyIfClosed()
     if (!m_hWnd || SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0)) {
         return false;
     }
+    // The opener enables the windows it disabled only as the pages go,
+    // after the sheet has given up the activation: its owner is enabled
+    // first, so that the activation goes back to it and not to whatever
+    // window was enabled.
+    if (HWND hOwner = m_hParent ? GetAncestor(m_hParent, GA_ROOT) : nullptr) {
+        EnableWindow(hOwner, TRUE);
+    }
     DestroyWindow(m_hWnd);
     m_hWnd = nullptr;
     if (m_pHolder && m_pHolder->get() == this) {
@@ -117,6 +124,9 @@ HWND cPropSheet::Create()
             templateIds.push_back(pPage->m_TemplateId);
         }
         FitSheetToPages(m_hWnd, DialogTemplates(hInstance, templateIds));
+        // Placed at its owner and grown to its pages, it may reach past the
+        // screen, its buttons out of reach.
+        KeepInWorkArea(m_hWnd);
     }
     if (!m_hWnd) {
         ErrorBox("ウインドウの生成に失敗！");

@@ -224,14 +224,28 @@ void cWindow::Move(int32_t x, int32_t y)
     RefreshStyle();
 }
 
-namespace {
-
 sRect32 WorkArea()
 {
     RECT rc = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
     return {rc.left, rc.top, rc.right, rc.bottom};
 }
+
+void KeepInWorkArea(HWND hWnd)
+{
+    RECT rc = {};
+    if (!GetWindowRect(hWnd, &rc)) {
+        return;
+    }
+    int32_t x = rc.left;
+    int32_t y = rc.top;
+    ClampToWorkArea(x, y, {rc.right - rc.left, rc.bottom - rc.top}, WorkArea());
+    if (x != rc.left || y != rc.top) {
+        SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+namespace {
 
 sSize ClientSizeOf(HWND hWnd)
 {

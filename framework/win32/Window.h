@@ -47,6 +47,11 @@ void EnsureCommonControls();
 // executable's while there is none.
 HINSTANCE MainInstance();
 
+// The desktop's work area (the screen less the task bars).
+sRect32 WorkArea();
+// A window reaching past the work area is moved back inside it.
+void KeepInWorkArea(HWND hWnd);
+
 class cWindow {
 public:
     cWindow();

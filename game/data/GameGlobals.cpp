@@ -14,16 +14,13 @@ DDSurfaceList TextSurfaces;
 DDSurfaceDefList TextSurfaceDefs;
 
 DDSURFACEDATA Surfaces[kSurfaceCount];
-DDSURFACEDATA DigitSurfaces[kDigitSurfaceCount];
 DDSURFACEDEF SurfaceDefs[kSurfaceCount];
-DDSURFACEDEF DigitSurfaceDefs[kDigitSurfaceCount];
 
 namespace {
 
-// The two tables are written as soon as they exist.
+// The table is written as soon as it exists.
 const bool s_bSurfaceDefsWritten = [] {
     InitSurfaceDefs(SurfaceDefs);
-    InitDigitSurfaceDefs(DigitSurfaceDefs);
     return true;
 }();
 

@@ -33,9 +33,7 @@ extern DDSurfaceDefList TextSurfaceDefs;
 
 // The fixed surfaces, row i made from SurfaceDefs row i.
 extern DDSURFACEDATA Surfaces[kSurfaceCount];
-extern DDSURFACEDATA DigitSurfaces[kDigitSurfaceCount];
 extern DDSURFACEDEF SurfaceDefs[kSurfaceCount];
-extern DDSURFACEDEF DigitSurfaceDefs[kDigitSurfaceCount];
 
 // The project: read once at start-up, only read afterwards.
 extern cPalette CommonPalette;

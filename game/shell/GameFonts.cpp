@@ -23,8 +23,10 @@ constexpr sFontSize kSizes[kFontSlotCount] = {{5, 10}, {8, 16}, {16, 32}};
 
 }  // namespace
 
-Font FontSlots[kFontSlotCount];
-FONTDEF FontDefs[kFontSlotCount];
+sGameFonts::sGameFonts()
+{
+    InitDigitSurfaceDefs(DigitDefs);
+}
 
 void InitFontDefs(FONTDEF (&defs)[kFontSlotCount], const cSystemData& system)
 {
@@ -45,23 +47,23 @@ void InitFontDefs(FONTDEF (&defs)[kFontSlotCount], const cSystemData& system)
     }
 }
 
-bool CreateGameFonts(const cSystemData& system)
+bool CreateGameFonts(sGameFonts& fonts, const cSystemData& system)
 {
-    InitFontDefs(FontDefs, system);
-    if (!CreateFonts(FontSlots, FontDefs, kFontSlotCount)) {
+    InitFontDefs(fonts.Defs, system);
+    if (!CreateFonts(fonts.Slots, fonts.Defs, kFontSlotCount)) {
         return false;
     }
-    FontSlots[1].m_bHasLetterPictures = system.m_bSymbols ? 1 : 0;
-    FontSlots[1].m_bCenterInCell = system.m_bEvenSpacing ? 1 : 0;
-    return CreateDigitSurfaces(DigitSurfaces, DigitSurfaceDefs, kDigitSurfaceCount, FontSlots, FontDefs) != 0;
+    fonts.Slots[1].m_bHasLetterPictures = system.m_bSymbols ? 1 : 0;
+    fonts.Slots[1].m_bCenterInCell = system.m_bEvenSpacing ? 1 : 0;
+    return CreateDigitSurfaces(fonts.DigitStrips, fonts.DigitDefs, kDigitSurfaceCount, fonts.Slots, fonts.Defs) != 0;
 }
 
-void ReleaseGameFonts()
+void ReleaseGameFonts(sGameFonts& fonts)
 {
-    for (Font& font : FontSlots) {
+    for (Font& font : fonts.Slots) {
         font.Release();
     }
-    for (DDSURFACEDATA& strip : DigitSurfaces) {
+    for (DDSURFACEDATA& strip : fonts.DigitStrips) {
         DDReleaseSurface(&strip);
     }
 }

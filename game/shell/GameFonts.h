@@ -6,14 +6,22 @@
 
 #include <cstdint>
 
+#include "game/data/SurfaceTable.h"
 #include "game/engine/Font.h"
+#include "game/engine/SurfaceData.h"
 
 class cSystemData;
 
 constexpr int32_t kFontSlotCount = 3;
 
-extern Font FontSlots[kFontSlotCount];
-extern FONTDEF FontDefs[kFontSlotCount];
+// The fonts with their definitions, and the digit strips drawn from them.
+struct sGameFonts {
+    sGameFonts();
+    Font Slots[kFontSlotCount];
+    FONTDEF Defs[kFontSlotCount];
+    DDSURFACEDATA DigitStrips[kDigitSurfaceCount];
+    DDSURFACEDEF DigitDefs[kDigitSurfaceCount];
+};
 
 // The definitions with the face chosen by the system settings (the first
 // face of the table for an index outside it).
@@ -21,6 +29,6 @@ void InitFontDefs(FONTDEF (&defs)[kFontSlotCount], const cSystemData& system);
 
 // Creates the three fonts and their digit strips on the open display;
 // false when either creation failed.
-bool CreateGameFonts(const cSystemData& system);
+bool CreateGameFonts(sGameFonts& fonts, const cSystemData& system);
 // Releases the fonts and the digit strips.
-void ReleaseGameFonts();
+void ReleaseGameFonts(sGameFonts& fonts);

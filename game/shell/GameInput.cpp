@@ -1,8 +1,5 @@
 #include "game/shell/GameInput.h"
 
-cInputVector Inputs(1);
-sKeyConfig KeyConfig;
-
 namespace {
 
 constexpr uint32_t kRepeatDelay = 18;
@@ -11,23 +8,24 @@ constexpr int32_t kJoyRetryFrames = 60;
 
 }  // namespace
 
-void InitGameInput(const std::string& keyConfigPath)
+void InitGameInput(sGameInput& game, const std::string& keyConfigPath)
 {
-    for (cInput& input : Inputs) {
+    for (cInput& input : game.Inputs) {
         input.SetRepeat(kRepeatDelay, kRepeatInterval);
         input.SetDefaultButtonMasks();
     }
     // A file cut short keeps the default of what it lacks.
-    SetDefaultKeyConfig(KeyConfig);
-    LoadKeyConfig(keyConfigPath, KeyConfig);
+    SetDefaultKeyConfig(game.KeyConfig);
+    LoadKeyConfig(keyConfigPath, game.KeyConfig);
 }
 
-void PollGameInput(cInputDevices& devices)
+void PollGameInput(sGameInput& game, cInputDevices& devices)
 {
-    cInput& input = Inputs.At(0);
-    if (KeyConfig.bUse) {
-        input.ReadConfigured(devices, KeyConfig, 1, kJoyRetryFrames);
+    const sKeyConfig& config = game.KeyConfig;
+    cInput& input = game.Inputs.At(0);
+    if (config.bUse) {
+        input.ReadConfigured(devices, config, 1, kJoyRetryFrames);
     } else {
-        input.ReadDefault(devices, KeyConfig, 0, kReadJoystick | kReadKeyboard, kJoyRetryFrames);
+        input.ReadDefault(devices, config, 0, kReadJoystick | kReadKeyboard, kJoyRetryFrames);
     }
 }

@@ -12,8 +12,10 @@
 
 class cInputDevices;
 
-extern cInputVector Inputs;
-extern sKeyConfig KeyConfig;
+struct sGameInput {
+    cInputVector Inputs = cInputVector(1);
+    sKeyConfig KeyConfig;
+};
 
-void InitGameInput(const std::string& keyConfigPath);
-void PollGameInput(cInputDevices& devices);
+void InitGameInput(sGameInput& input, const std::string& keyConfigPath);
+void PollGameInput(sGameInput& input, cInputDevices& devices);

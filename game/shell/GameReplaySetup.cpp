@@ -7,13 +7,12 @@
 
 void ConfigureGameReplays(cGameSession& session)
 {
-    static cReplayProgress<cSaveData> s_Progress(SaveData);
     sGameReplaysConfig config;
     config.pStageInPlay = &session.m_StageInPlay;
     config.pReplaySettings = &session.m_ReplaySettings;
-    config.pProgress = &s_Progress;
-    config.pStageStem = &SaveData.m_strStageStem;
+    config.pProgress = &session.m_ReplayProgress;
+    config.pStageStem = &session.m_SaveData.m_strStageStem;
     config.Read.pContext = &GameContext;
     config.Read.Options = GameReadOptions;
-    GameReplays().Configure(config);
+    session.m_Replays.Configure(config);
 }

@@ -73,12 +73,6 @@ std::string cGameReplays::ProposedName() const
     return ProposeReplayName(m_Config.pStageStem ? *m_Config.pStageStem : std::string());
 }
 
-cGameReplays& GameReplays()
-{
-    static cGameReplays s_Replays;
-    return s_Replays;
-}
-
 bool IsReplayPath(const std::string& path)
 {
     std::string extension;

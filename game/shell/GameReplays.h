@@ -104,11 +104,9 @@ private:
     } m_NoProgress;
 };
 
-// The game's one set of replays.
-cGameReplays& GameReplays();
-// The game's replays on the session's stage copies and the game's read
-// options, with the running game's progress (SaveData) as the progress of
-// each attempt and its stage stem for the proposed names.
+// The session's replays on its stage copies and the game's read options,
+// with the session's save data as the progress of each attempt and its
+// stage stem for the proposed names.
 void ConfigureGameReplays(cGameSession& session);
 
 // True for a path whose extension names a replay ("rpl4_" and a version).

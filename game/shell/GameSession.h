@@ -5,6 +5,14 @@
 #include <cstdint>
 
 #include "data/stage/Stage.h"
+#include "game/shell/GameFonts.h"
+#include "game/shell/GameInput.h"
+#include "game/shell/GameReplays.h"
+#include "game/shell/MenuCursor.h"
+#include "game/shell/OptionRecord.h"
+#include "game/shell/Ranking.h"
+#include "game/shell/SaveData.h"
+#include "game/shell/StorySlots.h"
 
 class cGameSession {
 public:
@@ -21,4 +29,23 @@ public:
     // Frames the world map has drawn its hero, for the hero's two pictures
     // of 40 frames each.
     int32_t m_MapHeroFrames = 0;
+
+    // The one cursor of the menus (game thread only).
+    cMenuCursor m_MenuCursor;
+    // The player's options (user_data\Option.dat), read at start-up.
+    cOptionRecord m_Options;
+    // The running game's progress, and its copies a replay starts from.
+    cSaveData m_SaveData;
+    cReplayProgress<cSaveData> m_ReplayProgress{m_SaveData};
+    // The story save slots the slot menus show.
+    cStorySlots m_StorySlots;
+    // The players' input records and the key configuration.
+    sGameInput m_Input;
+    // The replays of play, set up on this session by ConfigureGameReplays.
+    cGameReplays m_Replays;
+    // The rankings of the stage and mode loaded last (by the world map,
+    // the stage select or play).
+    cRankingSet m_Rankings;
+    // The fonts, made on the open display at start-up.
+    sGameFonts m_Fonts;
 };

@@ -36,7 +36,7 @@ void cMapMenuScene::Enter()
     Services().RequestMusic(kMusicStory);
     LoadSurfaces({kRowWindow, kRowSymbol, kRowAccessory});
     m_ItemCount = ListEnabledItems(SystemData.m_cgMapMenu, m_ItemTypes, kMapItemSave);
-    MenuCursor.Reset();
+    Cursor().Reset();
 }
 
 void cMapMenuScene::DrawMenu()
@@ -52,10 +52,10 @@ void cMapMenuScene::DrawMenu()
         MenuFont().Draw(&BackBuffer, kMenuX + 16, kMenuY + kLine * i, Caption(m_ItemTypes[static_cast<size_t>(i)]).c_str(),
                         0);
     }
-    if (SystemData.m_bStoryTotalScore && SaveData.m_nBestTotal > 0) {
+    if (SystemData.m_bStoryTotalScore && SaveData().m_nBestTotal > 0) {
         const std::string& term = SystemData.m_strlTerms.At(kTermTotal);
-        const int32_t w = (CountMbChars(term) + DecimalDigits(SaveData.m_nBestTotal) + 1) * kLine;
-        MenuFont().PrintfInBox(&BackBuffer, 320 - w / 2, 260, w, kLine, "%s%d", term.c_str(), SaveData.m_nBestTotal);
+        const int32_t w = (CountMbChars(term) + DecimalDigits(SaveData().m_nBestTotal) + 1) * kLine;
+        MenuFont().PrintfInBox(&BackBuffer, 320 - w / 2, 260, w, kLine, "%s%d", term.c_str(), SaveData().m_nBestTotal);
     }
     AnimateColours();
 }
@@ -72,13 +72,13 @@ int cMapMenuScene::FadeIn()
 
 int cMapMenuScene::Menu()
 {
-    MenuCursor.MoveGrid(Dir(), kMenuX, kMenuY, 0, kLine, 1, m_ItemCount);
+    Cursor().MoveGrid(Dir(), kMenuX, kMenuY, 0, kLine, 1, m_ItemCount);
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);
-        m_State = m_ItemTypes[static_cast<size_t>(std::clamp(MenuCursor.Row(), 0, m_ItemCount - 1))] + 2;
+        m_State = m_ItemTypes[static_cast<size_t>(std::clamp(Cursor().Row(), 0, m_ItemCount - 1))] + 2;
         m_SubState = 0;
-        MenuCursor.Push(0);
+        Cursor().Push(0);
         return 0;
     }
     if (Pressed(kCancel)) {
@@ -87,13 +87,13 @@ int cMapMenuScene::Menu()
         return 0;
     }
     DrawMenu();
-    DrawCursor16At(MenuCursor.Level());
+    DrawCursor16At(Cursor().Level());
     return 0;
 }
 
 void cMapMenuScene::CloseSubMenu()
 {
-    MenuCursor.Pop(1);
+    Cursor().Pop(1);
     m_SubState = 0;
     m_State = kMenuState;
 }
@@ -101,17 +101,17 @@ void cMapMenuScene::CloseSubMenu()
 void cMapMenuScene::DrawSlots()
 {
     ClearScreen();
-    DrawSlotList(&BackBuffer, kSlotListX, kSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), &BackBuffer, kSlotListX, kSlotListY, m_ListTop, m_ListRows);
 }
 
 int cMapMenuScene::SaveSlots()
 {
     if (m_SubState == 0) {
-        MenuCursor.Level() = sMenuLevel();
-        MenuCursor.Level().Row = SaveData.m_nStorySlot;
-        StorySlots.Scan(SaveData.Project());
-        m_ListRows = std::min(StorySlots.Count(), kSlotRowsShown);
-        m_ListTop = SaveData.m_nStorySlot;
+        Cursor().Level() = sMenuLevel();
+        Cursor().Level().Row = SaveData().m_nStorySlot;
+        StorySlots().Scan(SaveData().Project());
+        m_ListRows = std::min(StorySlots().Count(), kSlotRowsShown);
+        m_ListTop = SaveData().m_nStorySlot;
         m_SubState = 1;
     }
     if (m_SubState == 1) {
@@ -120,59 +120,59 @@ int cMapMenuScene::SaveSlots()
         list.Pitch = kLine;
         list.Fixed = kSlotListX;
         list.Visible = m_ListRows;
-        list.Count = StorySlots.Count();
+        list.Count = StorySlots().Count();
         list.bPaging = true;
-        MenuCursor.MoveList(Dir(), m_ListTop, list);
+        Cursor().MoveList(Dir(), m_ListTop, list);
         PlayCursorSe(3, kSeCursor);
         if (Pressed(kDecide)) {
             PlaySe(kSeDecide);
-            MenuCursor.Push(0);
-            MenuCursor.Level().Row = 1;
+            Cursor().Push(0);
+            Cursor().Level().Row = 1;
             m_SubState = 2;
         } else if (Pressed(kCancel)) {
             PlaySe(kSeCancel);
             CloseSubMenu();
         } else {
             DrawSlots();
-            DrawCursor16At(MenuCursor.Level());
+            DrawCursor16At(Cursor().Level());
         }
         return 0;
     }
     const int32_t x = CenterTextX(SystemData, 320, kTermSave, 2, 1);
-    MenuCursor.MoveGrid(Dir(), x, 400, 0, kLine, 1, 2);
+    Cursor().MoveGrid(Dir(), x, 400, 0, kLine, 1, 2);
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide) || Pressed(kCancel)) {
         if (!Pressed(kDecide)) {
             PlaySe(kSeCancel);
-        } else if (MenuCursor.Row() == 0) {
+        } else if (Cursor().Row() == 0) {
             SaveToChosenSlot();
         } else {
             PlaySe(kSeDecide);
         }
-        MenuCursor.Pop(1);
+        Cursor().Pop(1);
         m_SubState = 1;
         return 0;
     }
     DrawSlots();
     DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, x, 400, kTermSave, 2, 1);
-    if (const sMenuLevel* list = MenuCursor.Below()) {
+    if (const sMenuLevel* list = Cursor().Below()) {
         DrawCursor16(80, list->X, list->Y);
     }
-    DrawCursor16At(MenuCursor.Level());
+    DrawCursor16At(Cursor().Level());
     return 0;
 }
 
 void cMapMenuScene::SaveToChosenSlot()
 {
-    const sMenuLevel* list = MenuCursor.Below();
-    const int32_t previous = SaveData.m_nStorySlot;
+    const sMenuLevel* list = Cursor().Below();
+    const int32_t previous = SaveData().m_nStorySlot;
     // The save holds the slot it was saved to; a slot it could not be saved
     // to is not kept.
-    SaveData.m_nStorySlot = list ? list->Row : kNoStorySlot;
-    if (SaveStoryReported(SaveData, SaveData.m_nStorySlot, Services().LocalTime())) {
+    SaveData().m_nStorySlot = list ? list->Row : kNoStorySlot;
+    if (SaveStoryReported(SaveData(), StorySlots(), SaveData().m_nStorySlot, Services().LocalTime())) {
         PlaySe(kSeSave);
     } else {
-        SaveData.m_nStorySlot = previous;
+        SaveData().m_nStorySlot = previous;
         PlaySe(kSeError);
     }
 }
@@ -180,22 +180,22 @@ void cMapMenuScene::SaveToChosenSlot()
 int cMapMenuScene::AutoSave()
 {
     if (m_SubState == 0) {
-        MenuCursor.Level() = sMenuLevel();
-        MenuCursor.Level().Row = SaveData.m_bAutoSave ? 0 : 1;
-        m_SubState = SaveData.m_nStorySlot == kNoStorySlot ? 2 : 1;
+        Cursor().Level() = sMenuLevel();
+        Cursor().Level().Row = SaveData().m_bAutoSave ? 0 : 1;
+        m_SubState = SaveData().m_nStorySlot == kNoStorySlot ? 2 : 1;
     }
     if (m_SubState == 1) {
         const int32_t x = CenterTextX(SystemData, 320, kTermAutoSave, 2, 1);
-        MenuCursor.MoveGrid(Dir(), x, 224, 0, kLine, 1, 2);
+        Cursor().MoveGrid(Dir(), x, 224, 0, kLine, 1, 2);
         PlayCursorSe(2, kSeCursor);
         if (Pressed(kDecide)) {
             PlaySe(kSeDecide);
-            if (MenuCursor.Row() == 0) {
+            if (Cursor().Row() == 0) {
                 // Auto-save goes on only once it has saved.
-                SaveData.m_bAutoSave =
-                    SaveStoryReported(SaveData, SaveData.m_nStorySlot, Services().LocalTime()) ? 1 : 0;
+                SaveData().m_bAutoSave =
+                    SaveStoryReported(SaveData(), StorySlots(), SaveData().m_nStorySlot, Services().LocalTime()) ? 1 : 0;
             } else {
-                SaveData.m_bAutoSave = 0;
+                SaveData().m_bAutoSave = 0;
             }
             CloseSubMenu();
         } else if (Pressed(kCancel)) {
@@ -204,7 +204,7 @@ int cMapMenuScene::AutoSave()
         } else {
             ClearScreen();
             DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, x, 224, kTermAutoSave, 2, 1);
-            DrawCursor16At(MenuCursor.Level());
+            DrawCursor16At(Cursor().Level());
         }
         return 0;
     }
@@ -228,14 +228,14 @@ int cMapMenuScene::Back()
 int cMapMenuScene::ToTitle()
 {
     if (m_SubState == 0) {
-        MenuCursor.Level() = sMenuLevel();
-        MenuCursor.Level().Row = 1;
+        Cursor().Level() = sMenuLevel();
+        Cursor().Level().Row = 1;
         m_SubState = 1;
     }
     const int32_t x = CenterTextX(SystemData, 320, kTermToTitle, 2, 1);
-    MenuCursor.MoveGrid(Dir(), x, 224, 0, kLine, 1, 2);
+    Cursor().MoveGrid(Dir(), x, 224, 0, kLine, 1, 2);
     PlayCursorSe(2, kSeCursor);
-    if (Pressed(kDecide) && MenuCursor.Row() == 0) {
+    if (Pressed(kDecide) && Cursor().Row() == 0) {
         PlaySe(kSeDecide);
         LeaveTo(kSceneTitle, kLeaveState);
         return 0;
@@ -247,7 +247,7 @@ int cMapMenuScene::ToTitle()
     }
     ClearScreen();
     DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, x, 224, kTermToTitle, 2, 1);
-    DrawCursor16At(MenuCursor.Level());
+    DrawCursor16At(Cursor().Level());
     return 0;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-cMenuCursor MenuCursor;
-
 namespace {
 
 enum : uint16_t { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };

@@ -45,9 +45,6 @@ public:
     void MoveList(uint16_t dir, int32_t& top, const sMenuList& list);
 };
 
-// The one cursor of the menus (game thread only).
-extern cMenuCursor MenuCursor;
-
 // Which sound the cursor makes for a direction word: axes bit 1 the left
 // and right keys, bit 2 the up and down keys; the number of times the
 // sound starts this frame (0 to 2).

@@ -79,16 +79,6 @@ void cMenuScene::AnimateColours()
     AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
 }
 
-Font& MenuFont()
-{
-    return FontSlots[1];
-}
-
-Font& LargeFont()
-{
-    return FontSlots[2];
-}
-
 int32_t DecimalDigits(int32_t value)
 {
     int32_t digits = 1;

@@ -65,6 +65,12 @@ protected:
     bool Pressed(uint16_t button) const { return (m_Buttons & button) != 0; }
 
     cSceneServices& Services() const { return SceneServices(); }
+    cMenuCursor& Cursor() const { return m_Manager.Session().m_MenuCursor; }
+    cSaveData& SaveData() const { return m_Manager.Session().m_SaveData; }
+    cStorySlots& StorySlots() const { return m_Manager.Session().m_StorySlots; }
+    // The fonts of the menus: 16 and 32 dots high.
+    Font& MenuFont() const { return m_Manager.Session().m_Fonts.Slots[1]; }
+    Font& LargeFont() const { return m_Manager.Session().m_Fonts.Slots[2]; }
     void PlaySe(int32_t n) { Services().PlaySe(n); }
     // The cursor's sound for the directions of the axes (1 left and right,
     // 2 up and down), at once.
@@ -96,9 +102,6 @@ private:
     std::vector<int32_t> m_Rows;
 };
 
-// The fonts of the menus: 16 and 32 dots high.
-Font& MenuFont();
-Font& LargeFont();
 // Digits of a number's magnitude (1 for 0).
 int32_t DecimalDigits(int32_t value);
 // A surface of the table.

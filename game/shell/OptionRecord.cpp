@@ -5,7 +5,6 @@
 #include "data/files/RecordFile.h"
 #include "framework/Cp932Text.h"
 
-cOptionRecord Options;
 
 const char* const RankingModeNames[kRankingModeCount] = {
     "手動登録（登録名入力）",

@@ -52,4 +52,3 @@ eLoadResult LoadOptions(cOptionRecord& options, const std::string& path);
 bool SaveOptions(cOptionRecord& options, const std::string& path);
 
 // The player's options.
-extern cOptionRecord Options;

@@ -22,19 +22,19 @@ constexpr int32_t kValueX = 208;
 constexpr int32_t kOptionCursorX = 48;
 constexpr int32_t kValueCursorX = 192;
 
-std::string ShownValue(int32_t type)
+std::string ShownValue(const cOptionRecord& options, int32_t type)
 {
     switch (type) {
     case kOptionColour:
-        return std::to_string(Options.m_nColour);
+        return std::to_string(options.m_nColour);
     case kOptionBgm:
-        return Options.m_bBgm ? "ON" : "OFF";
+        return options.m_bBgm ? "ON" : "OFF";
     case kOptionSeVolume:
-        return std::to_string(Options.m_nSeVolume);
+        return std::to_string(options.m_nSeVolume);
     case kOptionRankingMode:
-        return RankingModeNames[std::clamp(Options.m_nRankingMode, 0, kRankingModeCount - 1)];
+        return RankingModeNames[std::clamp(options.m_nRankingMode, 0, kRankingModeCount - 1)];
     case kOptionName:
-        return Options.m_strName;
+        return options.m_strName;
     default:
         return std::string();
     }
@@ -48,7 +48,7 @@ void cOptionsScene::Enter()
 {
     Services().RequestMusic(kMusicOptions);
     LoadSurfaces({kRowAccessory, kRowWindow});
-    MenuCursor.Reset();
+    Cursor().Reset();
     m_ItemCount = 0;
     const cCheckedVector<cSysMenuItem>& menu = SystemData.m_cgOptionMenu;
     for (int32_t j = 0; j < static_cast<int32_t>(menu.size()) && m_ItemCount < kOptionItemCount; ++j) {
@@ -74,7 +74,7 @@ void cOptionsScene::Draw()
         const int32_t type = m_ItemTypes[static_cast<size_t>(i)];
         const int32_t y = kOptionListY + kOptionLine * i;
         small.Draw(&BackBuffer, kCaptionX, y, SystemData.m_cgOptionMenu.At(type).m_strText.c_str(), 0);
-        small.Draw(&BackBuffer, kValueX, y, ShownValue(type).c_str(), 0);
+        small.Draw(&BackBuffer, kValueX, y, ShownValue(PlayerOptions(), type).c_str(), 0);
     }
     AnimateColours();
 }
@@ -91,16 +91,16 @@ int cOptionsScene::FadeIn()
 void cOptionsScene::ApplyOption()
 {
     if (m_Editing == kOptionColour) {
-        Services().LoadStagePalette(Options.m_nColour);
+        Services().LoadStagePalette(PlayerOptions().m_nColour);
     } else if (m_Editing == kOptionSeVolume) {
-        Services().SetSoundVolume(Options.m_nSeVolume);
+        Services().SetSoundVolume(PlayerOptions().m_nSeVolume);
     }
 }
 
 int cOptionsScene::Menu()
 {
     if (m_SubState == 0) {
-        MenuCursor.Level() = sMenuLevel();
+        Cursor().Level() = sMenuLevel();
         m_SubState = 1;
     }
     if (m_SubState == 1) {
@@ -113,22 +113,23 @@ int cOptionsScene::Menu()
 
 void cOptionsScene::Choose()
 {
-    MenuCursor.MoveGrid(Dir(), kOptionCursorX, kOptionListY, 0, kOptionLine, 1, m_ItemCount);
+    Cursor().MoveGrid(Dir(), kOptionCursorX, kOptionListY, 0, kOptionLine, 1, m_ItemCount);
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);
-        m_Editing = m_ItemTypes[static_cast<size_t>(std::clamp(MenuCursor.Row(), 0, m_ItemCount - 1))];
-        int32_t* const values[] = {&Options.m_nColour, &Options.m_bBgm, &Options.m_nSeVolume, &Options.m_nRankingMode};
+        m_Editing = m_ItemTypes[static_cast<size_t>(std::clamp(Cursor().Row(), 0, m_ItemCount - 1))];
+        cOptionRecord& options = PlayerOptions();
+        int32_t* const values[] = {&options.m_nColour, &options.m_bBgm, &options.m_nSeVolume, &options.m_nRankingMode};
         const int32_t maxima[] = {kColourVariantMax, 1, kSeVolumeMax, kRankingModeCount - 1};
         if (m_Editing <= kOptionRankingMode) {
             m_pValue = values[m_Editing];
             m_Min = 0;
             m_Max = maxima[m_Editing];
             m_Before = *m_pValue;
-            MenuCursor.Push(0);
+            Cursor().Push(0);
             m_SubState = 2;
         } else if (m_Editing == kOptionName) {
-            Services().RequestNameEntry(Options.m_strName);
+            Services().RequestNameEntry(PlayerOptions().m_strName);
             Draw();
         } else {
             LeaveTo(kSceneTitle, kLeaveState);
@@ -141,7 +142,7 @@ void cOptionsScene::Choose()
         return;
     }
     Draw();
-    DrawCursor16At(MenuCursor.Level());
+    DrawCursor16At(Cursor().Level());
 }
 
 void cOptionsScene::Edit()
@@ -162,7 +163,7 @@ void cOptionsScene::Edit()
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);
-        MenuCursor.Pop(1);
+        Cursor().Pop(1);
         m_SubState = 1;
         return;
     }
@@ -170,12 +171,12 @@ void cOptionsScene::Edit()
         PlaySe(kSeCancel);
         *m_pValue = m_Before;
         ApplyOption();
-        MenuCursor.Pop(1);
+        Cursor().Pop(1);
         m_SubState = 1;
         return;
     }
     Draw();
-    if (const sMenuLevel* item = MenuCursor.Below()) {
+    if (const sMenuLevel* item = Cursor().Below()) {
         DrawCursor16(80, item->X, item->Y);
         DrawCursor16(64, kValueCursorX, item->Y);
     }
@@ -187,11 +188,11 @@ int cOptionsScene::Leave()
     if (!FinishFadeOut()) {
         return 0;
     }
-    Services().RestartMusic(Options.m_bBgm != 0);
-    if (!SaveOptions(Options, ProjectPaths[kPathOption])) {
+    Services().RestartMusic(PlayerOptions().m_bBgm != 0);
+    if (!SaveOptions(PlayerOptions(), ProjectPaths[kPathOption])) {
         ErrorBoxF("オプションの設定 %s の書き込みに失敗しました！", ProjectPaths[kPathOption]);
     }
-    MenuCursor.Reset();
+    Cursor().Reset();
     m_Manager.FinishLeave(kSceneOptions);
     return 0;
 }

@@ -50,6 +50,7 @@ public:
     int32_t m_Max = 0;
 
 private:
+    cOptionRecord& PlayerOptions() { return m_Manager.Session().m_Options; }
     void Choose();
     void Edit();
 };

@@ -160,12 +160,6 @@ int32_t cRankingSet::FindRank(int32_t genre, int32_t value) const
     return table ? table->FindRank(value) : -1;
 }
 
-cRankingSet& GameRanking()
-{
-    static cRankingSet s_Ranking;
-    return s_Ranking;
-}
-
 bool RankingPath(std::string& out, int32_t gameMode, const std::string& stageStem)
 {
     static const eProjectPath kFolders[] = {kPathStoryFolder, kPathChallengeFolder, kPathFreeFolder};

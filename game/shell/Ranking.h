@@ -85,10 +85,6 @@ public:
     std::vector<cRankingTable> m_Tables;
 };
 
-// The game's rankings: those of the stage and mode loaded last (by the
-// world map, the stage select or play).
-cRankingSet& GameRanking();
-
 // The ranking file of a play mode (0 story, 1 challenge, 2 free) and a stage
 // stem ("data\stg4\c01." gives "user_data\challenge\c01.rkg"): false for
 // other modes and for paths of 260 bytes or more.

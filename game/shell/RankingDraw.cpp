@@ -42,11 +42,11 @@ void DrawNewEntryIcon(const sRankingCanvas& canvas, int32_t x, int32_t y)
 
 }  // namespace
 
-sRankingCanvas GameRankingCanvas(DDSURFACEDATA* pDest, DDSURFACEDATA* pAccessory, int32_t gameMode)
+sRankingCanvas GameRankingCanvas(DDSURFACEDATA* pDest, DDSURFACEDATA* pAccessory, Font& font, int32_t gameMode)
 {
     sRankingCanvas canvas;
     canvas.pDest = pDest;
-    canvas.pFont = &FontSlots[1];
+    canvas.pFont = &font;
     canvas.pSystem = &SystemData;
     canvas.pAccessory = pAccessory;
     canvas.GameMode = gameMode;

@@ -21,7 +21,7 @@ struct sRankingCanvas {
 };
 
 // The game's canvas: font slot 1 and the game's system settings.
-sRankingCanvas GameRankingCanvas(DDSURFACEDATA* pDest, DDSURFACEDATA* pAccessory, int32_t gameMode);
+sRankingCanvas GameRankingCanvas(DDSURFACEDATA* pDest, DDSURFACEDATA* pAccessory, Font& font, int32_t gameMode);
 
 // A table at (x, y): "ランキング" with the genre's heading, one row of 16
 // dots per place (place number, name, value), the genre-switch hint when the

@@ -14,7 +14,6 @@
 #include "framework/RecordVector.h"
 #include "game/data/GameGlobals.h"
 
-cSaveData SaveData;
 
 namespace {
 

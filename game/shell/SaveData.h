@@ -1,8 +1,9 @@
 #pragma once
-// The running game's progress, SaveData: where the hero stands on the world
-// map, the cleared worlds, the common variables, lives and scores, the best
-// score of each stage, the challenge results, the hero's status carried
-// from stage to stage (the stock) and the ranking display. The same record
+// The running game's progress, kept by the game session: where the hero
+// stands on the world map, the cleared worlds, the common variables, lives
+// and scores, the best score of each stage, the challenge results, the
+// hero's status carried from stage to stage (the stock) and the ranking
+// display. The same record
 // is the file of the story save slots (Story01.dat to Story99.dat in
 // user_data\story) and of the challenge record (Challenge.dat in
 // user_data\challenge): the data version, the record's numbers and
@@ -227,5 +228,3 @@ private:
 // + ".dat".
 std::string StorySlotPath(int32_t slot);
 
-// The running game's progress.
-extern cSaveData SaveData;

@@ -1,7 +1,5 @@
 #include "game/shell/SceneManager.h"
 
-#include <thread>
-
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
@@ -87,11 +85,7 @@ void cSceneManager::DestroyAll()
 
 void cSceneManager::WaitFrameTime()
 {
-    // Busy, so that the frame starts within a millisecond of its time; the
-    // processor is offered to other threads between two looks at the clock.
-    while (!m_pTiming->WaitFrame(m_FrameRate)) {
-        std::this_thread::yield();
-    }
+    m_pTiming->PaceFrame(m_FrameRate);
 }
 
 int cSceneManager::Tick(iFrameDevice& device)

@@ -1,7 +1,7 @@
 #include "game/shell/SceneServices.h"
 
 #include "framework/Platform.h"
-#include "game/shell/GameInput.h"
+#include "game/shell/SceneManager.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ cSceneServices* g_pServices = nullptr;
 
 cInput& cSceneServices::MenuInput()
 {
-    return Inputs.At(0);
+    return SceneManager().Session().m_Input.Inputs.At(0);
 }
 
 void cSceneServices::CloseMainWindow()

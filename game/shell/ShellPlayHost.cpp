@@ -49,7 +49,7 @@ cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_C
     s.pTexts = &TextSurfaces;
     s.pTextDefs = &TextSurfaceDefs;
     for (int32_t i = 0; i < kFontSlots; ++i) {
-        s.pFonts[i] = &FontSlots[i];
+        s.pFonts[i] = &manager.Session().m_Fonts.Slots[i];
     }
 }
 
@@ -76,7 +76,7 @@ const sGameFlags& cShellPlayHost::Flags()
 
 cInputVector& cShellPlayHost::Inputs()
 {
-    return ::Inputs;
+    return m_Manager.Session().m_Input.Inputs;
 }
 
 int32_t cShellPlayHost::PlayingMusic()
@@ -101,42 +101,42 @@ bool cShellPlayHost::Closing()
 
 int32_t cShellPlayHost::Lives()
 {
-    return SaveData.m_nLives;
+    return SaveData().m_nLives;
 }
 
 void cShellPlayHost::SetLives(int32_t lives)
 {
-    SaveData.m_nLives = lives;
+    SaveData().m_nLives = lives;
 }
 
 void cShellPlayHost::ResetLives()
 {
-    SaveData.m_nLives = SaveData.m_nStartLives;
+    SaveData().m_nLives = SaveData().m_nStartLives;
 }
 
 int32_t cShellPlayHost::AreaNumber()
 {
-    return SaveData.m_nAreaNo;
+    return SaveData().m_nAreaNo;
 }
 
 void cShellPlayHost::SetAreaNumber(int32_t n)
 {
-    SaveData.m_nAreaNo = n;
+    SaveData().m_nAreaNo = n;
 }
 
 std::string cShellPlayHost::StageStem()
 {
-    return SaveData.m_strStageStem;
+    return SaveData().m_strStageStem;
 }
 
 bool cShellPlayHost::AreaNumbered()
 {
-    return SaveData.m_bAreaNumbered != 0;
+    return SaveData().m_bAreaNumbered != 0;
 }
 
 void cShellPlayHost::KeepStageStart()
 {
-    SaveData.KeepStageStart();
+    SaveData().KeepStageStart();
 }
 
 namespace {
@@ -167,29 +167,29 @@ bool RestoresVariablesOnMiss(const sGameFlags& flags)
 
 void cShellPlayHost::RestoreStageStart(int32_t flag)
 {
-    SaveData.RestoreStageStart(flag != 0, RestoresVariablesOnMiss(Flags()));
+    SaveData().RestoreStageStart(flag != 0, RestoresVariablesOnMiss(Flags()));
 }
 
 void cShellPlayHost::SetBackToMap()
 {
-    SaveData.m_bBackToMap = 1;
+    SaveData().m_bBackToMap = 1;
 }
 
 void cShellPlayHost::WarpOnWorldMap(int32_t x, int32_t y)
 {
-    const cWorldMap* pMap = SaveData.Project().pWorldMap;
+    const cWorldMap* pMap = SaveData().Project().pWorldMap;
     const int32_t width = pMap ? pMap->m_nWidth : 0;
     const int32_t height = pMap ? pMap->m_nHeight : 0;
     // At most the last column and row; never off the map's near edges.
-    SaveData.m_nMapX = std::max(0, std::min(x, width - 1));
-    SaveData.m_nMapY = std::max(0, std::min(y, height - 1));
-    SaveData.m_nWorldPageStored = 0;
-    SaveData.m_pWorldPage = nullptr;
+    SaveData().m_nMapX = std::max(0, std::min(x, width - 1));
+    SaveData().m_nMapY = std::max(0, std::min(y, height - 1));
+    SaveData().m_nWorldPageStored = 0;
+    SaveData().m_pWorldPage = nullptr;
 }
 
 int32_t* cShellPlayHost::CommonVariables()
 {
-    cCheckedVector<int32_t>& vars = SaveData.m_nnVars;
+    cCheckedVector<int32_t>& vars = SaveData().m_nnVars;
     return static_cast<int32_t>(vars.size()) >= kCommonVarCount ? vars.data() : nullptr;
 }
 
@@ -204,17 +204,17 @@ bool cShellPlayHost::LoadAreaStage(const std::string& path)
 
 int32_t cShellPlayHost::RankingPlace(int32_t genre, int32_t value)
 {
-    return GameRanking().FindRank(genre, value);
+    return m_Manager.Session().m_Rankings.FindRank(genre, value);
 }
 
 void cShellPlayHost::LoadRanking()
 {
-    ::LoadRanking(GameRanking(), m_Manager.m_GameMode, SaveData.m_strStageStem);
+    ::LoadRanking(m_Manager.Session().m_Rankings, m_Manager.m_GameMode, SaveData().m_strStageStem);
 }
 
 int32_t cShellPlayHost::RankingMode()
 {
-    return Options.m_nRankingMode;
+    return m_Manager.Session().m_Options.m_nRankingMode;
 }
 
 bool cShellPlayHost::RestartFreePlay(const std::string& path)
@@ -225,22 +225,22 @@ bool cShellPlayHost::RestartFreePlay(const std::string& path)
 
 bool cShellPlayHost::FetchReplayWords(uint16_t& dir, uint16_t& buttons)
 {
-    return GameReplays().Replays().Fetch(dir, buttons);
+    return m_Manager.Session().m_Replays.Replays().Fetch(dir, buttons);
 }
 
 void cShellPlayHost::AppendReplayWords(uint16_t dir, uint16_t buttons)
 {
-    GameReplays().Replays().Record(dir, buttons);
+    m_Manager.Session().m_Replays.Replays().Record(dir, buttons);
 }
 
 uint32_t cShellPlayHost::ReplaySeed()
 {
-    return static_cast<uint32_t>(GameReplays().RestartPlayback());
+    return static_cast<uint32_t>(m_Manager.Session().m_Replays.RestartPlayback());
 }
 
 void cShellPlayHost::StartRecording(uint32_t seed)
 {
-    GameReplays().StartRecording(static_cast<int32_t>(seed));
+    m_Manager.Session().m_Replays.StartRecording(static_cast<int32_t>(seed));
 }
 
 bool cShellPlayHost::ReplayKeys()
@@ -250,7 +250,7 @@ bool cShellPlayHost::ReplayKeys()
 
 void cShellPlayHost::ClearReplayLogs()
 {
-    GameReplays().ClearLogs();
+    m_Manager.Session().m_Replays.ClearLogs();
 }
 
 void cShellPlayHost::CursorSet(int32_t row)
@@ -264,7 +264,7 @@ void cShellPlayHost::CursorMove(int32_t lines, int32_t x, int32_t y)
     if (lines <= 0) {
         return;
     }
-    const uint16_t dir = ::Inputs.At(0).m_Dir;
+    const uint16_t dir = Inputs().At(0).m_Dir;
     if (dir & kDirUp) {
         --m_CursorRow;
     } else if (dir & kDirDown) {

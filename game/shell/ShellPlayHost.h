@@ -51,7 +51,7 @@ public:
     void CloseMainWindow() override;
     bool Closing() override;
 
-    // The player's progress is the running game's save data (SaveData):
+    // The player's progress is the running game's save data (the session's):
     // its lives (set when a game, a world or free play starts), area number,
     // stage stem, stage-start copies, back-to-map flag, map position and
     // common variables.
@@ -104,7 +104,7 @@ public:
     void CountGameClear() override;
     void FinishChallengeWorld() override;
 
-    // Rankings: those of the running mode and the stage stem (GameRanking);
+    // Rankings: those of the running mode and the stage stem (the session's);
     // the options' registration mode and name, the name last entered kept
     // in the save data, the name-entry dialog of the scene services.
     int32_t RankingPlace(int32_t genre, int32_t value) override;
@@ -160,6 +160,8 @@ protected:
     virtual void PlayCursorSe() { PlaySe(kSeCursor); }
 
 private:
+    cSaveData& SaveData() { return m_Manager.Session().m_SaveData; }
+
     cSceneManager& m_Manager;
     cShellPlayCanvas m_Canvas;
     cStage m_StageAsRead;

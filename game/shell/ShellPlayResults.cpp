@@ -36,21 +36,21 @@ constexpr uint16_t kViewGenre = 8;
 sRunTotals cShellPlayHost::RunTotals()
 {
     sRunTotals totals;
-    totals.Score = SaveData.m_nRunScore;
-    totals.TimeLeft = SaveData.m_nRunTimeLeft;
-    totals.ClearTime = SaveData.m_nRunClearTime;
-    totals.HpLeft = SaveData.m_nRunHpLeft;
-    totals.SpLeft = SaveData.m_nRunSpLeft;
+    totals.Score = SaveData().m_nRunScore;
+    totals.TimeLeft = SaveData().m_nRunTimeLeft;
+    totals.ClearTime = SaveData().m_nRunClearTime;
+    totals.HpLeft = SaveData().m_nRunHpLeft;
+    totals.SpLeft = SaveData().m_nRunSpLeft;
     return totals;
 }
 
 void cShellPlayHost::SetRunTotals(const sRunTotals& totals)
 {
-    SaveData.m_nRunScore = totals.Score;
-    SaveData.m_nRunTimeLeft = totals.TimeLeft;
-    SaveData.m_nRunClearTime = totals.ClearTime;
-    SaveData.m_nRunHpLeft = totals.HpLeft;
-    SaveData.m_nRunSpLeft = totals.SpLeft;
+    SaveData().m_nRunScore = totals.Score;
+    SaveData().m_nRunTimeLeft = totals.TimeLeft;
+    SaveData().m_nRunClearTime = totals.ClearTime;
+    SaveData().m_nRunHpLeft = totals.HpLeft;
+    SaveData().m_nRunSpLeft = totals.SpLeft;
 }
 
 void cShellPlayHost::StoreStock(int32_t playerNo, const cPlayer& player, int32_t timeLeft, int32_t lives,
@@ -65,19 +65,19 @@ void cShellPlayHost::StoreStock(int32_t playerNo, const cPlayer& player, int32_t
     values.TimeLeft = timeLeft;
     values.Lives = lives;
     values.MusicNo = musicNo;
-    if (SaveData.m_cgStatus.IsValidIndex(playerNo)) {
-        SaveData.StoreStock(playerNo, player.m_Chara, values);
+    if (SaveData().m_cgStatus.IsValidIndex(playerNo)) {
+        SaveData().StoreStock(playerNo, player.m_Chara, values);
     }
 }
 
 void cShellPlayHost::ApplyStock(cStage& stage)
 {
     int32_t column = 0, row = 0;
-    if (!stage.FindPlayer(column, row) || SaveData.m_cgStatus.empty()) {
+    if (!stage.FindPlayer(column, row) || SaveData().m_cgStatus.empty()) {
         return;
     }
     cEdChara& hero = stage.m_CharaLayer.At(stage.CellIndex(column, row));
-    const cSaveData::sStockApplied applied = SaveData.ApplyStock(0, hero);
+    const cSaveData::sStockApplied applied = SaveData().ApplyStock(0, hero);
     if (applied.bTimeLeft) {
         stage.m_TimeLimit = applied.TimeLeft;
     }
@@ -88,50 +88,50 @@ void cShellPlayHost::ApplyStock(cStage& stage)
 
 void cShellPlayHost::ApplyStockHpSp(cPlayer& hero)
 {
-    if (!SaveData.m_cgStatus.empty()) {
-        SaveData.ApplyStockHpSp(0, hero.m_HP, hero.m_SP);
+    if (!SaveData().m_cgStatus.empty()) {
+        SaveData().ApplyStockHpSp(0, hero.m_HP, hero.m_SP);
     }
 }
 
 void cShellPlayHost::ForgetStockOnDeath()
 {
-    SaveData.ForgetStockOnDeath();
+    SaveData().ForgetStockOnDeath();
 }
 
 void cShellPlayHost::ClearWorld()
 {
-    SaveData.SetWorldCleared(SaveData.m_nWorldNo, true);
+    SaveData().SetWorldCleared(SaveData().m_nWorldNo, true);
 }
 
 void cShellPlayHost::RecordBestScore()
 {
-    SaveData.RecordBestScore(SaveData.m_strStageStem, SaveData.m_nRunScore);
+    SaveData().RecordBestScore(SaveData().m_strStageStem, SaveData().m_nRunScore);
 }
 
 int32_t cShellPlayHost::GameClearAction()
 {
-    return SaveData.m_pWorldPage ? SaveData.m_pWorldPage->m_nGameClear : kClearNone;
+    return SaveData().m_pWorldPage ? SaveData().m_pWorldPage->m_nGameClear : kClearNone;
 }
 
 void cShellPlayHost::CountGameClear()
 {
-    SaveData.CountGameClear();
+    SaveData().CountGameClear();
 }
 
 void cShellPlayHost::FinishChallengeWorld()
 {
     // Challenge worlds are numbered from 1; a number without a record (a
     // project whose challenge worlds were cut) changes no record.
-    const int32_t world = SaveData.m_nWorldNo;
-    if (SaveData.m_cgChallenge.IsValidIndex(world - 1)) {
-        cSavePairEntry& entry = SaveData.m_cgChallenge[static_cast<size_t>(world - 1)];
+    const int32_t world = SaveData().m_nWorldNo;
+    if (SaveData().m_cgChallenge.IsValidIndex(world - 1)) {
+        cSavePairEntry& entry = SaveData().m_cgChallenge[static_cast<size_t>(world - 1)];
         sChallengeWorld record{entry.m_nFirst, entry.m_nSecond};
-        CountChallengeClear(record, SaveData.m_nBestTotal, SaveData.m_nChallengeUnlocked, world,
-                            SaveData.m_nRunScore, SystemData.m_nChallengeWorlds);
+        CountChallengeClear(record, SaveData().m_nBestTotal, SaveData().m_nChallengeUnlocked, world,
+                            SaveData().m_nRunScore, SystemData.m_nChallengeWorlds);
         entry.m_nFirst = record.bCleared;
         entry.m_nSecond = record.BestTotal;
     }
-    SaveChallengeReported(SaveData);
+    SaveChallengeReported(SaveData());
 }
 
 bool cShellPlayHost::RetryAllowed()
@@ -139,13 +139,13 @@ bool cShellPlayHost::RetryAllowed()
     if (m_Manager.m_TitleItem == kTitleReplay) {
         return false;
     }
-    const int32_t world = SaveData.m_nWorldNo;
+    const int32_t world = SaveData().m_nWorldNo;
     switch (m_Manager.m_GameMode) {
     case kGameStory:
-        return SystemData.m_bStoryRetry && SaveData.IsWorldCleared(world);
+        return SystemData.m_bStoryRetry && SaveData().IsWorldCleared(world);
     case kGameChallenge:
-        return SystemData.m_bChallengeRetry && SaveData.m_cgChallenge.IsValidIndex(world - 1) &&
-               SaveData.m_cgChallenge[static_cast<size_t>(world - 1)].m_nFirst != 0;
+        return SystemData.m_bChallengeRetry && SaveData().m_cgChallenge.IsValidIndex(world - 1) &&
+               SaveData().m_cgChallenge[static_cast<size_t>(world - 1)].m_nFirst != 0;
     case kGameFree:
         return true;
     default:
@@ -155,17 +155,17 @@ bool cShellPlayHost::RetryAllowed()
 
 std::string cShellPlayHost::RegistrationName()
 {
-    return Options.m_strName;
+    return m_Manager.Session().m_Options.m_strName;
 }
 
 std::string cShellPlayHost::LastUsedName()
 {
-    return SaveData.m_strRankingName;
+    return SaveData().m_strRankingName;
 }
 
 void cShellPlayHost::SetLastUsedName(const std::string& name)
 {
-    SaveData.m_strRankingName = name;
+    SaveData().m_strRankingName = name;
 }
 
 std::string cShellPlayHost::EnterName(const std::string& start)
@@ -177,25 +177,25 @@ std::string cShellPlayHost::EnterName(const std::string& start)
 
 void cShellPlayHost::AddRanking(int32_t genre, const std::string& name, int32_t value)
 {
-    if (cRankingTable* table = GameRanking().Table(genre)) {
+    if (cRankingTable* table = m_Manager.Session().m_Rankings.Table(genre)) {
         table->Insert(name, value);
     }
 }
 
 void cShellPlayHost::SaveRankings()
 {
-    SaveRanking(GameRanking(), m_Manager.m_GameMode, SaveData.m_strStageStem);
+    SaveRanking(m_Manager.Session().m_Rankings, m_Manager.m_GameMode, SaveData().m_strStageStem);
 }
 
 void cShellPlayHost::BeginRankingView()
 {
-    SaveData.StepRankingGenre(m_Manager.m_GameMode, 0);
+    SaveData().StepRankingGenre(m_Manager.m_GameMode, 0);
 }
 
 bool cShellPlayHost::RankingViewFrame(cPlayScene& scene)
 {
     const int32_t mode = m_Manager.m_GameMode;
-    cInput& input = ::Inputs.At(0);
+    cInput& input = Inputs().At(0);
     input.OneShotButtons(0);
     input.UpdateRepeat();
     if (input.m_Buttons & kViewDecide) {
@@ -204,15 +204,15 @@ bool cShellPlayHost::RankingViewFrame(cPlayScene& scene)
     }
     if ((input.m_Buttons & kViewGenre) && SystemData.CountEnabled(mode) >= 2) {
         PlaySe(kSePage);
-        SaveData.StepRankingGenre(mode, 1);
+        SaveData().StepRankingGenre(mode, 1);
     }
     scene.DrawPlay(0, 1, 0, 1);
-    const int32_t genre = SaveData.m_nRankingGenre;
+    const int32_t genre = SaveData().m_nRankingGenre;
     const int32_t place =
         genre >= 0 && static_cast<size_t>(genre) < scene.m_RankPos.size() ? scene.m_RankPos[static_cast<size_t>(genre)] : -1;
     const sRankingCanvas canvas =
-        GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), mode);
-    DrawRankingGenre(canvas, GameRanking(), kRankingViewX, kRankingViewY, genre, place);
+        GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
+    DrawRankingGenre(canvas, m_Manager.Session().m_Rankings, kRankingViewX, kRankingViewY, genre, place);
     return false;
 }
 
@@ -232,6 +232,6 @@ void cShellPlayHost::DrawStageResults(const cStage& stage, const std::vector<int
         results.Values[i] = values[i];
         results.Places[i] = static_cast<size_t>(i) < places.size() ? places[static_cast<size_t>(i)] : -1;
     }
-    const sRankingCanvas canvas = GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), mode);
+    const sRankingCanvas canvas = GameRankingCanvas(&BackBuffer, m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
     ::DrawStageResults(canvas, kResultsX, kResultsY, results);
 }

@@ -45,15 +45,15 @@ std::string cStageSelectScene::WorldStageFile(int32_t world)
 
 void cStageSelectScene::ChooseWorld(int32_t world)
 {
-    SaveData.SetStagePath(WorldStageFile(world));
+    SaveData().SetStagePath(WorldStageFile(world));
     if (m_Manager.m_RankingOn) {
-        Services().LoadRanking(m_Manager.m_GameMode, SaveData.m_strStageStem);
+        Services().LoadRanking(m_Manager.m_GameMode, SaveData().m_strStageStem);
     }
 }
 
 void cStageSelectScene::UpdateCounts()
 {
-    m_Selectable = SystemData.m_bChallengeAllWorlds ? SystemData.m_nChallengeWorlds : SaveData.m_nChallengeUnlocked;
+    m_Selectable = SystemData.m_bChallengeAllWorlds ? SystemData.m_nChallengeWorlds : SaveData().m_nChallengeUnlocked;
     m_Selectable = std::max(m_Selectable, 0);
     m_Visible = std::clamp(m_Selectable - m_ListTop, 0, kRowsShown);
 }
@@ -62,10 +62,10 @@ void cStageSelectScene::Enter()
 {
     Services().RequestMusic(kMusicChallenge);
     LoadSurfaces({kRowAccessory, kRowWindow});
-    MenuCursor.Reset();
-    MenuCursor.Level().Row = m_Manager.m_SelectRow;
+    Cursor().Reset();
+    Cursor().Level().Row = m_Manager.m_SelectRow;
     m_ListTop = m_Manager.m_SelectTop;
-    ChooseWorld(MenuCursor.Row() + 1);
+    ChooseWorld(Cursor().Row() + 1);
     m_SubState = 0;
 }
 
@@ -77,12 +77,12 @@ void cStageSelectScene::DrawPage()
     large.DrawBox(&BackBuffer, 1, 1, 638, 478);
     const std::string& caption = SystemData.m_cgTitleMenu.At(2).m_strText;
     large.Draw(&BackBuffer, 320 - 16 * CountMbChars(caption), 32, caption.c_str(), 0);
-    if (SystemData.m_bChallengeTotalScore && SaveData.m_nBestTotal > 0) {
+    if (SystemData.m_bChallengeTotalScore && SaveData().m_nBestTotal > 0) {
         const std::string& term = SystemData.m_strlTerms.At(kTermStageTotal);
-        const int32_t chars = CountMbChars(term) + DecimalDigits(SaveData.m_nBestTotal) + 1;
-        small.Printf(&BackBuffer, 320 - 16 * chars / 2, 88, "%s%d", term.c_str(), SaveData.m_nBestTotal);
+        const int32_t chars = CountMbChars(term) + DecimalDigits(SaveData().m_nBestTotal) + 1;
+        small.Printf(&BackBuffer, 320 - 16 * chars / 2, 88, "%s%d", term.c_str(), SaveData().m_nBestTotal);
     }
-    const bool bRanking = ChallengeSwitch() && SaveData.m_bShowRanking;
+    const bool bRanking = ChallengeSwitch() && SaveData().m_bShowRanking;
     if (!bRanking && SystemData.m_bChallengeHiScore) {
         large.Printf(&BackBuffer, 32, 128, "         %s", SystemData.m_strlTerms.At(kTermBest).c_str());
     }
@@ -92,10 +92,10 @@ void cStageSelectScene::DrawPage()
         const int32_t w = m_ListTop + i;
         const int32_t y = kListY + kListPitch * i;
         large.Printf(&BackBuffer, 64, y, "%s%d", world.c_str(), w + 1);
-        if (!SaveData.m_cgChallenge.IsValidIndex(w)) {
+        if (!SaveData().m_cgChallenge.IsValidIndex(w)) {
             continue;
         }
-        const cSavePairEntry& record = SaveData.m_cgChallenge[static_cast<size_t>(w)];
+        const cSavePairEntry& record = SaveData().m_cgChallenge[static_cast<size_t>(w)];
         if (record.m_nFirst) {
             DDBlt(&BackBuffer, (chars + 4) * 32, y, 32, 32, SurfaceRow(kRowAccessory), 96, 0, kBltKeyed);
         }
@@ -104,7 +104,7 @@ void cStageSelectScene::DrawPage()
         }
     }
     if (bRanking) {
-        Services().DrawRanking(&BackBuffer, kRankingX, kRankingY, SaveData.m_nRankingGenre);
+        Services().DrawRanking(&BackBuffer, kRankingX, kRankingY, SaveData().m_nRankingGenre);
     }
 }
 
@@ -134,11 +134,11 @@ int cStageSelectScene::Select()
     list.Visible = m_Visible;
     list.Count = m_Selectable;
     list.bPaging = true;
-    MenuCursor.MoveList(Dir(), m_ListTop, list);
+    Cursor().MoveList(Dir(), m_ListTop, list);
     PlayCursorSe(3, kSeCursor);
     UpdateCounts();
     if (Dir() & 15) {
-        ChooseWorld(MenuCursor.Row() + 1);
+        ChooseWorld(Cursor().Row() + 1);
     }
     if (Pressed(kDecide)) {
         StartWorld();
@@ -152,14 +152,14 @@ int cStageSelectScene::Select()
     }
     RankingKeys();
     Draw();
-    const sMenuLevel& level = MenuCursor.Level();
+    const sMenuLevel& level = Cursor().Level();
     DrawCursor32(level.X, level.Y);
     return 0;
 }
 
 void cStageSelectScene::StartWorld()
 {
-    const int32_t row = MenuCursor.Row();
+    const int32_t row = Cursor().Row();
     const std::string file = WorldStageFile(row + 1);
     const ePlayStageLoad result = Services().LoadStageForPlay(file, true);
     if (result != ePlayStageLoad::Loaded) {
@@ -170,17 +170,17 @@ void cStageSelectScene::StartWorld()
         return;
     }
     PlaySe(kSeDecide);
-    SaveData.SetStagePath(Services().LoadedStagePath());
-    SaveData.m_nAreaNo = 1;
-    SaveData.m_nWorldNo = row + 1;
+    SaveData().SetStagePath(Services().LoadedStagePath());
+    SaveData().m_nAreaNo = 1;
+    SaveData().m_nWorldNo = row + 1;
     if (SystemData.m_nnInfinite.At(kModeChallenge)) {
-        SaveData.m_nStartLives = kInfiniteLives;
-        SaveData.m_nLives = kInfiniteLives;
+        SaveData().m_nStartLives = kInfiniteLives;
+        SaveData().m_nLives = kInfiniteLives;
     } else {
-        SaveData.m_nStartLives = SystemData.m_nnLives.At(kModeChallenge);
-        SaveData.m_nLives = SaveData.m_nStartLives - 1;
+        SaveData().m_nStartLives = SystemData.m_nnLives.At(kModeChallenge);
+        SaveData().m_nLives = SaveData().m_nStartLives - 1;
     }
-    SaveData.m_bAreaNumbered = 1;
+    SaveData().m_bAreaNumbered = 1;
     m_Manager.m_SelectRow = row;
     m_Manager.m_SelectTop = m_ListTop;
     m_Manager.m_Previous = kSceneStageSelect;
@@ -192,14 +192,14 @@ void cStageSelectScene::RankingKeys()
     if (Pressed(kRankingKey)) {
         if (ChallengeSwitch()) {
             PlaySe(kSePage);
-            SaveData.m_bShowRanking = !SaveData.m_bShowRanking;
+            SaveData().m_bShowRanking = !SaveData().m_bShowRanking;
         } else {
-            SaveData.m_bShowRanking = 0;
+            SaveData().m_bShowRanking = 0;
         }
     }
     if (Pressed(kGenreKey) && ChallengeSwitch() && SystemData.CountEnabled(m_Manager.m_GameMode) >= 2) {
         PlaySe(kSePage);
-        SaveData.StepRankingGenre(m_Manager.m_GameMode, 1);
+        SaveData().StepRankingGenre(m_Manager.m_GameMode, 1);
     }
 }
 
@@ -207,7 +207,7 @@ int cStageSelectScene::Leave()
 {
     Draw();
     if (FinishFadeOut()) {
-        MenuCursor.Reset();
+        Cursor().Reset();
         m_Manager.FinishLeave(kSceneStageSelect);
     }
     return 0;

@@ -5,7 +5,6 @@
 #include "game/engine/Draw.h"
 #include "game/shell/GameFonts.h"
 
-cStorySlots StorySlots;
 
 namespace {
 
@@ -52,7 +51,7 @@ void ReportSaveFailed(const std::string& path)
 
 }  // namespace
 
-bool SaveStoryReported(cSaveData& save, int32_t slot, const sSaveTime& now)
+bool SaveStoryReported(cSaveData& save, cStorySlots& slots, int32_t slot, const sSaveTime& now)
 {
     if (slot < 0 || slot >= kStorySlotCount) {
         return false;
@@ -61,7 +60,7 @@ bool SaveStoryReported(cSaveData& save, int32_t slot, const sSaveTime& now)
         ReportSaveFailed(StorySlotPath(slot));
         return false;
     }
-    StorySlots.MarkSaved(slot, now);
+    slots.MarkSaved(slot, now);
     return true;
 }
 
@@ -74,9 +73,8 @@ bool SaveChallengeReported(cSaveData& save)
     return true;
 }
 
-void DrawSlotList(DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows)
+void DrawSlotList(const cStorySlots& slots, Font& font, DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows)
 {
-    Font& font = FontSlots[1];
     font.DrawBox(lpTarget, x, y, kListWidth, rows * kLineHeight);
     for (int32_t i = 0; i < rows; ++i) {
         const int32_t slot = top + i;
@@ -84,11 +82,11 @@ void DrawSlotList(DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, in
         if (i + 1 < rows) {
             DDFillRect(lpTarget, x, lineY + kLineHeight - 1, kListWidth, 1, kLineColour);
         }
-        if (slot < 0 || slot >= StorySlots.Count()) {
+        if (slot < 0 || slot >= slots.Count()) {
             continue;
         }
         font.Printf(lpTarget, x + 16, lineY, "%d", slot + 1);
-        const sSlotEntry& entry = StorySlots.Entry(slot);
+        const sSlotEntry& entry = slots.Entry(slot);
         if (entry.bUsed && !entry.bDamaged) {
             const sSaveTime& t = entry.Time;
             font.Printf(lpTarget, x + 64, lineY, "%04d/%02d/%02d %02d:%02d\n", t.Year, t.Month, t.Day, t.Hour,

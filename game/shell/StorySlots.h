@@ -30,16 +30,14 @@ private:
     std::array<sSlotEntry, kStorySlotCount> m_Entries;
 };
 
-extern cStorySlots StorySlots;
-
 // Saves the progress into a story slot and shows the slot as used; a save
 // that could not be written is told to the player and the slot keeps what
 // it held (its old file, or nothing). True when saved.
-bool SaveStoryReported(cSaveData& save, int32_t slot, const sSaveTime& now);
+bool SaveStoryReported(cSaveData& save, cStorySlots& slots, int32_t slot, const sSaveTime& now);
 // The same for the challenge record: the file there before stays as it was
 // when the new one cannot be written whole.
 bool SaveChallengeReported(cSaveData& save);
 
 // The slot list in a 320-dot box at (x, y): rows lines from slot top on,
 // each its number and, for a used slot, its time.
-void DrawSlotList(DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows);
+void DrawSlotList(const cStorySlots& slots, Font& font, DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows);

@@ -45,7 +45,7 @@ void cTitleScene::BuildItems()
     m_ItemCount = ListEnabledItems(SystemData.m_cgTitleMenu, m_ItemTypes, kTitleItemNew);
     // The cursor starts on the item decided last; a type no longer listed
     // keeps its number, which the first move brings back into the menu.
-    sMenuLevel& level = MenuCursor.Level();
+    sMenuLevel& level = Cursor().Level();
     level.Row = m_Manager.m_TitleItem;
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         if (m_ItemTypes[static_cast<size_t>(i)] == m_Manager.m_TitleItem) {
@@ -58,7 +58,7 @@ void cTitleScene::Enter()
 {
     Services().RequestMusic(kMusicTitle);
     LoadSurfaces({kRowTitle, kRowGameMode, kRowAccessory, kRowWindow});
-    MenuCursor.Reset();
+    Cursor().Reset();
     BuildItems();
     if (SystemData.m_bTitlePictures) {
         m_Manager.Session().m_TitleMenuX = 288 - Surfaces[kRowGameMode].nWidth / 2;
@@ -117,16 +117,16 @@ int cTitleScene::FadeIn()
 
 int cTitleScene::Menu()
 {
-    MenuCursor.MoveGrid(Dir(), m_Manager.Session().m_TitleMenuX, kMenuY, 0, kItemHeight, 1, m_ItemCount);
+    Cursor().MoveGrid(Dir(), m_Manager.Session().m_TitleMenuX, kMenuY, 0, kItemHeight, 1, m_ItemCount);
     PlayCursorSe(2, kSeCursor);
     if (!Pressed(kDecide)) {
         DrawTitle();
-        const sMenuLevel& level = MenuCursor.Level();
+        const sMenuLevel& level = Cursor().Level();
         DrawCursor32(level.X, level.Y);
         return 0;
     }
     PlaySe(kSeDecide);
-    const int32_t type = m_ItemTypes[static_cast<size_t>(std::clamp(MenuCursor.Row(), 0, m_ItemCount - 1))];
+    const int32_t type = m_ItemTypes[static_cast<size_t>(std::clamp(Cursor().Row(), 0, m_ItemCount - 1))];
     m_Manager.m_TitleItem = type;
     Decide(type);
     return 0;
@@ -138,27 +138,27 @@ void cTitleScene::Decide(int32_t type)
     case kTitleItemNew:
         m_Manager.m_GameMode = kModeStory;
         m_Manager.m_RankingOn = RankingSwitch(kModeStory);
-        StartNewGame(SaveData);
+        StartNewGame(SaveData());
         LeaveTo(kSceneWorldMap, kLeaveState);
         break;
     case kTitleItemContinue:
         m_Manager.m_GameMode = kModeStory;
         m_Manager.m_RankingOn = RankingSwitch(kModeStory);
-        MenuCursor.Push(0);
+        Cursor().Push(0);
         m_SubState = 0;
         m_State = kSlotState;
         break;
     case kTitleItemChallenge: {
         m_Manager.m_GameMode = kModeChallenge;
         m_Manager.m_RankingOn = RankingSwitch(kModeChallenge);
-        const eSaveLoad result = SaveData.LoadChallenge();
+        const eSaveLoad result = SaveData().LoadChallenge();
         if (result != eSaveLoad::Loaded) {
             if (result == eSaveLoad::Damaged) {
                 ReportDamagedSave(ProjectPaths[kPathChallengeSave]);
             }
             // A fresh record: its challenge list takes the project's size.
-            SaveData.Reset();
-            SaveData.Normalize();
+            SaveData().Reset();
+            SaveData().Normalize();
         }
         LeaveTo(kSceneStageSelect, kLeaveState);
         break;
@@ -189,20 +189,20 @@ void cTitleScene::Decide(int32_t type)
 int cTitleScene::SlotList()
 {
     if (m_SubState == 0) {
-        MenuCursor.Level() = sMenuLevel();
+        Cursor().Level() = sMenuLevel();
         m_ListTop = 0;
         m_SubState = 1;
-        StorySlots.Scan(SaveData.Project());
+        StorySlots().Scan(SaveData().Project());
     }
-    m_ListRows = std::min(StorySlots.Count(), kTitleSlotRowsShown);
+    m_ListRows = std::min(StorySlots().Count(), kTitleSlotRowsShown);
     sMenuList list;
     list.Origin = kTitleSlotListY;
     list.Pitch = kSlotLine;
     list.Fixed = kTitleSlotListX;
     list.Visible = m_ListRows;
-    list.Count = StorySlots.Count();
+    list.Count = StorySlots().Count();
     list.bPaging = true;
-    MenuCursor.MoveList(Dir(), m_ListTop, list);
+    Cursor().MoveList(Dir(), m_ListTop, list);
     PlayCursorSe(3, kSeCursor);
     if (Pressed(kDecide)) {
         DecideSlot();
@@ -210,26 +210,26 @@ int cTitleScene::SlotList()
     }
     if (Pressed(kCancel)) {
         PlaySe(kSeCancel);
-        MenuCursor.Pop(1);
+        Cursor().Pop(1);
         m_State = kMenuState;
         m_SubState = 0;
         return 0;
     }
     DDBlt(&BackBuffer, 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     AnimateColours();
-    DrawSlotList(&BackBuffer, kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
-    DrawCursor16At(MenuCursor.Level());
+    DrawSlotList(StorySlots(), MenuFont(), &BackBuffer, kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
+    DrawCursor16At(Cursor().Level());
     return 0;
 }
 
 void cTitleScene::DecideSlot()
 {
-    const int32_t slot = MenuCursor.Row();
-    if (!StorySlots.Entry(slot).bUsed) {
+    const int32_t slot = Cursor().Row();
+    if (!StorySlots().Entry(slot).bUsed) {
         PlaySe(kSeError);
         return;
     }
-    const eSaveLoad result = SaveData.LoadStory(slot);
+    const eSaveLoad result = SaveData().LoadStory(slot);
     if (result != eSaveLoad::Loaded) {
         // Nothing of the slot was taken: the player stays in the list.
         PlaySe(kSeError);
@@ -239,7 +239,7 @@ void cTitleScene::DecideSlot()
         return;
     }
     PlaySe(kSeDecide);
-    SaveData.m_nStorySlot = slot;
+    SaveData().m_nStorySlot = slot;
     LeaveTo(kSceneWorldMap, kLeaveState);
 }
 
@@ -247,7 +247,7 @@ int cTitleScene::Leave()
 {
     DrawTitle();
     if (FinishFadeOut()) {
-        MenuCursor.Reset();
+        Cursor().Reset();
         m_Manager.FinishLeave(kSceneTitle);
     }
     return 0;
@@ -291,26 +291,27 @@ std::string RelativeToFolder(const std::string& path, const std::string& folder)
     return path.substr(start);
 }
 
-bool StartFreePlay(const std::string& path, bool bAppendExtension)
+bool StartFreePlay(cGameSession& session, const std::string& path, bool bAppendExtension)
 {
-    SaveData.Reset();
+    cSaveData& save = session.m_SaveData;
+    save.Reset();
     if (SceneServices().LoadStageForPlay(path, bAppendExtension) != ePlayStageLoad::Loaded) {
         return false;
     }
-    SaveData.m_nWorldNo = 1;
-    SaveData.m_nAreaNo = 1;
+    save.m_nWorldNo = 1;
+    save.m_nAreaNo = 1;
     if (ShellState().bStageTestPlay || SystemData.m_nnInfinite.At(kModeFree)) {
-        SaveData.m_nStartLives = kInfiniteLives;
-        SaveData.m_nLives = kInfiniteLives;
+        save.m_nStartLives = kInfiniteLives;
+        save.m_nLives = kInfiniteLives;
     } else {
-        SaveData.m_nStartLives = SystemData.m_nnLives.At(kModeFree);
-        SaveData.m_nLives = SaveData.m_nStartLives - 1;
+        save.m_nStartLives = SystemData.m_nnLives.At(kModeFree);
+        save.m_nLives = save.m_nStartLives - 1;
     }
     std::string folder;
     std::string stagePath = path;
     if (Platform().CurrentFolder(folder)) {
         stagePath = RelativeToFolder(path, folder);
     }
-    SaveData.SetStagePath(stagePath);
+    save.SetStagePath(stagePath);
     return true;
 }

@@ -74,20 +74,20 @@ cWorldMapScene::cWorldMapScene(cSceneManager& manager)
 {
 }
 
-const cWorldEventEntry* cWorldMapScene::ActivePage(const cWorldEvent* event)
+const cWorldEventEntry* cWorldMapScene::ActivePage(const cSaveData& save, const cWorldEvent* event)
 {
     if (!event) {
         return nullptr;
     }
     for (const cWorldEventEntry& page : event->m_cgPages) {
-        if (page.m_nCondWorld > 0 && !SaveData.IsWorldCleared(page.m_nCondWorld)) {
+        if (page.m_nCondWorld > 0 && !save.IsWorldCleared(page.m_nCondWorld)) {
             continue;
         }
         if (page.m_nCondVar != 0 &&
-            !Compare(SaveData.Variable(page.m_nCondVar), page.m_nCondValue, page.m_nCondCompare)) {
+            !Compare(save.Variable(page.m_nCondVar), page.m_nCondValue, page.m_nCondCompare)) {
             continue;
         }
-        if (SaveData.m_nBestTotal < page.m_nTotalScore) {
+        if (save.m_nBestTotal < page.m_nTotalScore) {
             continue;
         }
         return &page;
@@ -95,14 +95,14 @@ const cWorldEventEntry* cWorldMapScene::ActivePage(const cWorldEvent* event)
     return nullptr;
 }
 
-bool cWorldMapScene::IsCleared(const cWorldEventEntry* page)
+bool cWorldMapScene::IsCleared(const cSaveData& save, const cWorldEventEntry* page)
 {
-    return page && SaveData.IsWorldCleared(page->m_nWorldNo);
+    return page && save.IsWorldCleared(page->m_nWorldNo);
 }
 
-bool cWorldMapScene::CanPass(const cWorldEventEntry* page)
+bool cWorldMapScene::CanPass(const cSaveData& save, const cWorldEventEntry* page)
 {
-    return page && (page->m_bPassUncleared || IsCleared(page));
+    return page && (page->m_bPassUncleared || IsCleared(save, page));
 }
 
 const cWorldInfo& cWorldMapScene::ChipAt(int32_t column, int32_t row)
@@ -112,14 +112,14 @@ const cWorldInfo& cWorldMapScene::ChipAt(int32_t column, int32_t row)
 
 void cWorldMapScene::LookUp()
 {
-    const sMenuLevel& level = MenuCursor.Level();
+    const sMenuLevel& level = Cursor().Level();
     m_pEvent = WorldMap.FindEventAt(level.Column, level.Row);
-    m_pPage = ActivePage(m_pEvent);
+    m_pPage = ActivePage(SaveData(), m_pEvent);
 }
 
 void cWorldMapScene::SetView()
 {
-    const sMenuLevel& level = MenuCursor.Level();
+    const sMenuLevel& level = Cursor().Level();
     m_ViewLeft = level.Column - kHeroColumn;
     m_ViewTop = level.Row - kHeroRow;
 }
@@ -131,7 +131,7 @@ bool cWorldMapScene::OnWorld() const
 
 bool cWorldMapScene::RankingShown() const
 {
-    return StorySwitch() && SaveData.m_bShowRanking;
+    return StorySwitch() && SaveData().m_bShowRanking;
 }
 
 void cWorldMapScene::Enter()
@@ -141,42 +141,42 @@ void cWorldMapScene::Enter()
         SetSurfaceText(SurfaceDefs[kRowWorldBack].szFileName, WorldMap.m_strBackPicture.c_str());
     }
     LoadSurfaces({kRowWorldBack, kRowWorldChips, kRowWorldEvents, kRowAccessory, kRowWindow});
-    MenuCursor.Reset();
-    sMenuLevel& level = MenuCursor.Level();
-    level.Column = SaveData.m_nMapX;
-    level.Row = SaveData.m_nMapY;
+    Cursor().Reset();
+    sMenuLevel& level = Cursor().Level();
+    level.Column = SaveData().m_nMapX;
+    level.Row = SaveData().m_nMapY;
     level.X = kHeroX;
     level.Y = kHeroY;
     SetView();
-    m_Facing = std::clamp(SaveData.m_nMapFacing, 0, 3);
+    m_Facing = std::clamp(SaveData().m_nMapFacing, 0, 3);
     LookUp();
     m_SavedLevel = level;
     m_ArrivalLevel = level;
     if (OnWorld()) {
         ArriveAtWorld();
     }
-    if (SaveData.m_bAutoSave && m_Manager.m_Previous == kScenePlay) {
-        SaveStoryReported(SaveData, SaveData.m_nStorySlot, Services().LocalTime());
+    if (SaveData().m_bAutoSave && m_Manager.m_Previous == kScenePlay) {
+        SaveStoryReported(SaveData(), StorySlots(), SaveData().m_nStorySlot, Services().LocalTime());
     }
     m_SubState = 0;
 }
 
 int cWorldMapScene::FadeIn()
 {
-    Draw(!SaveData.m_bBackToMap);
+    Draw(!SaveData().m_bBackToMap);
     if (!FadeInStep()) {
         return 0;
     }
     m_State = kWalkState;
-    if (!OnWorld() || IsCleared(m_pPage)) {
+    if (!OnWorld() || IsCleared(SaveData(), m_pPage)) {
         return 0;
     }
-    sMenuLevel& level = MenuCursor.Level();
-    if (SaveData.m_bBackToMap) {
+    sMenuLevel& level = Cursor().Level();
+    if (SaveData().m_bBackToMap) {
         // Back from a world not cleared: the hero steps off it.
-        SaveData.m_bBackToMap = 0;
-        level.Column = SaveData.m_nPrevMapX;
-        level.Row = SaveData.m_nPrevMapY;
+        SaveData().m_bBackToMap = 0;
+        level.Column = SaveData().m_nPrevMapX;
+        level.Row = SaveData().m_nPrevMapY;
         SetView();
         LookUp();
         return 0;
@@ -191,8 +191,8 @@ int cWorldMapScene::FadeIn()
         return 0;
     }
     StartWorld();
-    SaveData.m_nPrevMapX = level.Column;
-    SaveData.m_nPrevMapY = level.Row;
+    SaveData().m_nPrevMapX = level.Column;
+    SaveData().m_nPrevMapY = level.Row;
     LeaveTo(kScenePlay, kLeaveState);
     return 0;
 }
@@ -200,11 +200,11 @@ int cWorldMapScene::FadeIn()
 void cWorldMapScene::MoveOnMap()
 {
     const uint16_t dir = Dir();
-    sMenuLevel& level = MenuCursor.Level();
+    sMenuLevel& level = Cursor().Level();
     if (dir & 15) {
         m_SavedLevel = level;
-        SaveData.m_nPrevMapX = level.Column;
-        SaveData.m_nPrevMapY = level.Row;
+        SaveData().m_nPrevMapX = level.Column;
+        SaveData().m_nPrevMapY = level.Row;
     }
     if (dir & 1) {
         m_Facing = kFaceLeft;
@@ -229,7 +229,7 @@ void cWorldMapScene::MoveOnMap()
         // Only a step taken turns the hero kept in the progress: a refused
         // one leaves it as it was.
         SetView();
-        SaveData.m_nMapFacing = m_Facing;
+        SaveData().m_nMapFacing = m_Facing;
     }
     level.X = kHeroX;
     level.Y = kHeroY;
@@ -237,20 +237,20 @@ void cWorldMapScene::MoveOnMap()
 
 void cWorldMapScene::ArriveAtWorld()
 {
-    SaveData.SetStagePath(m_pPage->m_strStartStage);
-    m_BestScore = SaveData.GetBestScore();
+    SaveData().SetStagePath(m_pPage->m_strStartStage);
+    m_BestScore = SaveData().GetBestScore();
     if (m_Manager.m_RankingOn) {
-        Services().LoadRanking(m_Manager.m_GameMode, SaveData.m_strStageStem);
-        SaveData.StepRankingGenre(m_Manager.m_GameMode, 0);
+        Services().LoadRanking(m_Manager.m_GameMode, SaveData().m_strStageStem);
+        SaveData().StepRankingGenre(m_Manager.m_GameMode, 0);
     }
 }
 
 void cWorldMapScene::OpenConfirm()
 {
-    const sMenuLevel& level = MenuCursor.Level();
-    SaveData.m_nMapX = level.Column;
-    SaveData.m_nMapY = level.Row;
-    MenuCursor.Push(0);
+    const sMenuLevel& level = Cursor().Level();
+    SaveData().m_nMapX = level.Column;
+    SaveData().m_nMapY = level.Row;
+    Cursor().Push(0);
     m_SubState = 0;
     m_State = kConfirmState;
 }
@@ -260,13 +260,13 @@ void cWorldMapScene::RankingKeys()
     if (Pressed(kRankingKey)) {
         if (StorySwitch()) {
             PlaySe(kSePage);
-            SaveData.m_bShowRanking = !SaveData.m_bShowRanking;
+            SaveData().m_bShowRanking = !SaveData().m_bShowRanking;
         } else {
-            SaveData.m_bShowRanking = 0;
+            SaveData().m_bShowRanking = 0;
         }
     } else if (Pressed(kGenreKey) && StorySwitch() && SystemData.CountEnabled(m_Manager.m_GameMode) >= 2) {
         PlaySe(kSePage);
-        SaveData.StepRankingGenre(m_Manager.m_GameMode, 1);
+        SaveData().StepRankingGenre(m_Manager.m_GameMode, 1);
     }
 }
 
@@ -276,17 +276,17 @@ int cWorldMapScene::Walk()
     PlayCursorSe(3, kSeCursor);
     LookUp();
     if (OnWorld()) {
-        const sMenuLevel& level = MenuCursor.Level();
+        const sMenuLevel& level = Cursor().Level();
         if (level.Column != m_ArrivalLevel.Column || level.Row != m_ArrivalLevel.Row) {
             ArriveAtWorld();
             m_ArrivalLevel = level;
         }
-        if (!CanPass(m_pPage)) {
+        if (!CanPass(SaveData(), m_pPage)) {
             OpenConfirm();
             return 0;
         }
         if (Pressed(kDecide)) {
-            if (!(IsCleared(m_pPage) && !m_pPage->m_bPlayAfterClear)) {
+            if (!(IsCleared(SaveData(), m_pPage) && !m_pPage->m_bPlayAfterClear)) {
                 OpenConfirm();
                 return 0;
             }
@@ -296,9 +296,9 @@ int cWorldMapScene::Walk()
     }
     if (Pressed(kCancel)) {
         PlaySe(kSeMenu);
-        const sMenuLevel& level = MenuCursor.Level();
-        SaveData.m_nMapX = level.Column;
-        SaveData.m_nMapY = level.Row;
+        const sMenuLevel& level = Cursor().Level();
+        SaveData().m_nMapX = level.Column;
+        SaveData().m_nMapY = level.Row;
         LeaveTo(kSceneMapMenu, kLeaveState);
         return 0;
     }
@@ -315,16 +315,16 @@ int cWorldMapScene::Confirm()
         if (!m_bStageLoaded && !ClosesTheGame(result)) {
             ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
         }
-        MenuCursor.Level().Row = 1;
+        Cursor().Level().Row = 1;
         m_SubState = 1;
     }
     const int32_t x = CenterTextX(SystemData, kInfoX, kTermPlay, 2, 1);
-    MenuCursor.MoveGrid(Dir(), x, kConfirmY, 0, 16, 1, 2);
+    Cursor().MoveGrid(Dir(), x, kConfirmY, 0, 16, 1, 2);
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);
-        if (MenuCursor.Row() == 0 && m_bStageLoaded) {
-            SaveData.m_nMapFacing = m_Facing;
+        if (Cursor().Row() == 0 && m_bStageLoaded) {
+            SaveData().m_nMapFacing = m_Facing;
             StartWorld();
             LeaveTo(kScenePlay, kLeaveState);
             return 0;
@@ -340,17 +340,17 @@ int cWorldMapScene::Confirm()
     RankingKeys();
     Draw(true);
     DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, x, kConfirmY, kTermPlay, 2, 1);
-    DrawCursor16At(MenuCursor.Level());
+    DrawCursor16At(Cursor().Level());
     return 0;
 }
 
 void cWorldMapScene::EndConfirm()
 {
-    if (CanPass(m_pPage)) {
-        MenuCursor.Pop(1);
+    if (CanPass(SaveData(), m_pPage)) {
+        Cursor().Pop(1);
     } else {
         // The hero steps back to where it came from.
-        MenuCursor.Level() = m_SavedLevel;
+        Cursor().Level() = m_SavedLevel;
     }
     LookUp();
     SetView();
@@ -360,23 +360,23 @@ void cWorldMapScene::EndConfirm()
 
 void cWorldMapScene::StartWorld()
 {
-    SaveData.SetStagePath(Services().LoadedStagePath());
-    SaveData.m_nWorldNo = m_pPage->m_nWorldNo;
-    SaveData.m_nAreaNo = 1;
+    SaveData().SetStagePath(Services().LoadedStagePath());
+    SaveData().m_nWorldNo = m_pPage->m_nWorldNo;
+    SaveData().m_nAreaNo = 1;
     if (SystemData.m_bStoryShareLives) {
-        SaveData.m_nStartLives =
-            SystemData.m_nnInfinite.At(kModeStory) ? kInfiniteLives : SaveData.m_nLives + 1;
+        SaveData().m_nStartLives =
+            SystemData.m_nnInfinite.At(kModeStory) ? kInfiniteLives : SaveData().m_nLives + 1;
     } else {
-        SaveData.m_nStartLives = SystemData.m_nnLives.At(kModeStory);
+        SaveData().m_nStartLives = SystemData.m_nnLives.At(kModeStory);
     }
-    SaveData.m_pWorldPage = m_pPage;
+    SaveData().m_pWorldPage = m_pPage;
 }
 
 int cWorldMapScene::Leave()
 {
     Draw(true);
     if (FinishFadeOut()) {
-        MenuCursor.Reset();
+        Cursor().Reset();
         m_Manager.FinishLeave(kSceneWorldMap);
     }
     return 0;
@@ -426,8 +426,8 @@ void cWorldMapScene::DrawMap()
         if (x <= -kCell || y <= -kCell || x >= 640 || y >= 480) {
             continue;
         }
-        if (const cWorldEventEntry* page = ActivePage(&event)) {
-            DDBlt(&BackBuffer, x, y, kCell, kCell, events, IsCleared(page) ? kCell : 0, page->m_nGraphic * kCell,
+        if (const cWorldEventEntry* page = ActivePage(SaveData(), &event)) {
+            DDBlt(&BackBuffer, x, y, kCell, kCell, events, IsCleared(SaveData(), page) ? kCell : 0, page->m_nGraphic * kCell,
                   kBltKeyed);
         }
     }
@@ -450,7 +450,7 @@ void cWorldMapScene::DrawLives()
     if (!SystemData.m_bMapShowLives) {
         return;
     }
-    const int32_t lives = SaveData.m_nLives;
+    const int32_t lives = SaveData().m_nLives;
     const bool bInfinite = lives == kInfiniteLives;
     const int32_t w = ((bInfinite ? 1 : DecimalDigits(lives)) + 1) * 16;
     const int32_t x = 621 - w;
@@ -466,7 +466,7 @@ void cWorldMapScene::DrawLives()
 void cWorldMapScene::DrawWorldInfo()
 {
     if (RankingShown()) {
-        Services().DrawRanking(&BackBuffer, kMapRankingX, kMapRankingY, SaveData.m_nRankingGenre);
+        Services().DrawRanking(&BackBuffer, kMapRankingX, kMapRankingY, SaveData().m_nRankingGenre);
     }
     const bool bBest = SystemData.m_bStoryHiScore && m_BestScore > 0;
     const int32_t y = bBest ? 184 : 204;

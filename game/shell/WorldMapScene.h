@@ -4,7 +4,8 @@
 // name and best score, and on request its ranking; deciding on it, or
 // stepping onto an uncleared world that cannot be passed, opens the
 // question whether to play it, which loads its first stage and starts
-// play. Cancel opens the world-map menu. The progress lives in SaveData.
+// play. Cancel opens the world-map menu. The progress lives in the
+// session's save data.
 
 #include <cstdint>
 #include <memory>
@@ -37,9 +38,9 @@ public:
 
     // The page of an event that applies now (the first whose conditions
     // hold), or none.
-    static const cWorldEventEntry* ActivePage(const cWorldEvent* event);
-    static bool IsCleared(const cWorldEventEntry* page);
-    static bool CanPass(const cWorldEventEntry* page);
+    static const cWorldEventEntry* ActivePage(const cSaveData& save, const cWorldEvent* event);
+    static bool IsCleared(const cSaveData& save, const cWorldEventEntry* page);
+    static bool CanPass(const cSaveData& save, const cWorldEventEntry* page);
     // The chip of a cell, with the cell brought onto the map.
     static const cWorldInfo& ChipAt(int32_t column, int32_t row);
 

@@ -22,6 +22,7 @@
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/entities/PageRules.h"
 #include "editor/database/win32/GraphicChooser.h"
+#include "framework/DialogRules.h"
 #include "framework/win32/PropSheet.h"
 
 template <class R>
@@ -61,6 +62,8 @@ public:
     // The work record into the controls, with the enabling that follows.
     void LoadControls()
     {
+        const bool bWasLoading = m_bLoading;
+        m_bLoading = true;
         for (size_t i = 0; i < m_Flags.size(); ++i) {
             m_Flags[i] = m_Work.m_bbInherit[i];
         }
@@ -69,6 +72,7 @@ public:
         ShowRecord();
         ShowNumber();
         Draw();
+        m_bLoading = bWasLoading;
     }
 
     bool IsFirst() const { return m_bFirst; }
@@ -122,6 +126,7 @@ public:
         }
         m_bReady = true;
         LoadControls();
+        m_bJustMade = true;
     }
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override
@@ -145,7 +150,9 @@ public:
         } else {
             bChanged = OnPageCommand(id, code);
         }
-        if (bChanged && m_hSheet) {
+        // Showing the record sets the edits' texts, whose change notices
+        // are no edit of the user's.
+        if (bChanged && !m_bLoading && IsEditNotification(code) && m_hSheet) {
             SendMessageW(m_hSheet, PSM_CHANGED, reinterpret_cast<WPARAM>(m_hWnd), 0);
         }
         // The dialog base stopped every list's drawing for the command.
@@ -393,7 +400,11 @@ protected:
             m_pSheet->SyncPages(*this);
             return true;
         case PSN_SETACTIVE:
-            LoadControls();
+            // A page just made shows its record already.
+            if (!m_bJustMade) {
+                LoadControls();
+            }
+            m_bJustMade = false;
             return true;
         default:
             return false;
@@ -516,6 +527,8 @@ protected:
     cEntitySheet<R>* m_pSheet;
     const std::vector<sInheritGroup>& m_Groups;
     bool m_bFirst;
+    bool m_bLoading = false;  // the record is being shown
+    bool m_bJustMade = false;  // made and not yet shown by the sheet
     std::array<uint8_t, cInheritFlags::kMaxCount> m_Flags{};
     std::vector<std::string> m_KindTexts;
     std::vector<std::string> m_ParentNames;

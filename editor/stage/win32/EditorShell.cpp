@@ -152,8 +152,7 @@ int IdleTick()
     // Only the database window's animated pages pace the tick (at 60
     // frames a second); otherwise each tick waits for the next message.
     if (shell.Windows.DatabaseAnimating && shell.Windows.DatabaseAnimating()) {
-        while (!WaitFrame(60)) {
-        }
+        PaceFrame(60);
     } else {
         WaitMessage();
     }

@@ -52,39 +52,6 @@ void LogUnopened(const cDibFile& dib, const char* file, bool bDirect3D)
     }
 }
 
-// A record made anew: its names and flags set, its old objects released, a
-// new texture id and its quad's vertex buffer; 0, or 4 when the vertex
-// buffer can't be made.
-int32_t ResetTextureRecord(DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bD3DSystemMemory,
-                           int32_t bRecordOnly)
-{
-    DDTEXTUREDATA* dt = lpSD->lpDT;
-    SetSurfaceText(lpSD->szSurfaceType, "OffScreenFromFile");
-    SetSurfaceText(lpSD->szFileName, file);
-    dt->bSystemMemTexture = bD3DSystemMemory;
-    SafeRelease(dt->lpSurface);
-    SafeRelease(dt->lpSystemSurface);
-    SafeRelease(dt->lpSpare);
-    SafeRelease(dt->lpTexture);
-    dt->bColorKey = bColorKey == 1;
-    // A record created again without a release must not stay listed under
-    // its old id.
-    g_TextureList.RemoveId(dt->nId);
-    if (bRecordOnly) {
-        return 0;
-    }
-    dt->nId = g_lpDeviceData->nTextureCounter++;
-    if (!dt->lpVertexBuffer) {
-        const HRESULT hr = D3DDevice()->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
-                                                           D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
-        if (FAILED(hr)) {
-            LogBoth("CreateVertexBuffer Err %lx", static_cast<unsigned long>(hr));
-            return 4;
-        }
-    }
-    return 0;
-}
-
 // The picture's texture: in video memory unless the record keeps it in
 // system memory or video memory runs out; a video-memory texture gets a
 // system-memory copy to read back through. 0, or what failed.
@@ -143,9 +110,8 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
     DDPrepareSurfaceData(lpSD);
     DDTEXTUREDATA* dt = lpSD->lpDT;
     if (!bRestore) {
-        const int32_t reset = ResetTextureRecord(lpSD, file, bColorKey, bD3DSystemMemory, bRecordOnly);
-        if (reset != 0) {
-            return reset;
+        if (!ResetTextureRecord(lpSD, {"OffScreenFromFile", file, bColorKey, bD3DSystemMemory, bRecordOnly})) {
+            return 4;
         }
     }
     cDibFile dib(file);

@@ -157,5 +157,20 @@ void DxFontDeviceLost(DDFONTDATA* font);
 void DxFontDeviceReset(DDFONTDATA* font);
 void DxRestoreLostSurface(DDSURFACEDATA* lpSD);
 
+// What a texture record is made anew as: its kind and file for the
+// display report, and the options it is made with.
+struct sTextureRecordReset {
+    const char* Type = "";
+    const char* File = "";
+    int32_t bColorKey = 0;
+    int32_t bD3DSystemMemory = 0;
+    int32_t bRecordOnly = 0;  // the record alone: no id, no vertex buffer
+};
+// A surface's texture record made anew: its textures released, its old id
+// taken off the texture list (a record created again without a release must
+// not stay listed under it), then a new id and the quad's vertex buffer.
+// False when the vertex buffer could not be made (logged).
+bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset);
+
 // The backend object that DDInit installs.
 cDrawBackend& DirectXBackend();

@@ -29,12 +29,6 @@ HRESULT CreateTexture(IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFOR
     return d3dx ? d3dx->CreateTexture(dev, w, h, 1, usage, format, pool, texture) : E_NOTIMPL;
 }
 
-bool CreateVertexBuffer(DDTEXTUREDATA* dt)
-{
-    return SUCCEEDED(D3DDevice()->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
-                                                     D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr));
-}
-
 void ClearToTransparent(DDSURFACEDATA* lpSD)
 {
     if (!DDSetRenderTarget(lpSD)) {
@@ -103,23 +97,8 @@ bool CreateD3DSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_
     DDPrepareSurfaceData(lpSD);
     DDTEXTUREDATA* dt = lpSD->lpDT;
     if (!bRestore) {
-        SetSurfaceText(lpSD->szSurfaceType, "OffScreen");
-        SetSurfaceText(lpSD->szFileName, "E");
-        dt->bSystemMemTexture = bD3DSystemMemory;
-        SafeRelease(dt->lpSurface);
-        SafeRelease(dt->lpSystemSurface);
-        SafeRelease(dt->lpSpare);
-        SafeRelease(dt->lpTexture);
-        dt->bColorKey = bColorKey == 1;
-        // A record created again without a release must not stay listed
-        // under its old id.
-        g_TextureList.RemoveId(dt->nId);
-        if (!bRecordOnly) {
-            dt->nId = g_lpDeviceData->nTextureCounter++;
-            if (!dt->lpVertexBuffer && !CreateVertexBuffer(dt)) {
-                LogBoth("CreateVertexBuffer Err");
-                return false;
-            }
+        if (!ResetTextureRecord(lpSD, {"OffScreen", "E", bColorKey, bD3DSystemMemory, bRecordOnly})) {
+            return false;
         }
     }
     dt->bRenderTarget = 1;
@@ -182,6 +161,33 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
 }
 
 }  // namespace
+
+bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
+{
+    DDTEXTUREDATA* dt = lpSD->lpDT;
+    SetSurfaceText(lpSD->szSurfaceType, reset.Type);
+    SetSurfaceText(lpSD->szFileName, reset.File);
+    dt->bSystemMemTexture = reset.bD3DSystemMemory;
+    SafeRelease(dt->lpSurface);
+    SafeRelease(dt->lpSystemSurface);
+    SafeRelease(dt->lpSpare);
+    SafeRelease(dt->lpTexture);
+    dt->bColorKey = reset.bColorKey == 1;
+    g_TextureList.RemoveId(dt->nId);
+    if (reset.bRecordOnly) {
+        return true;
+    }
+    dt->nId = g_lpDeviceData->nTextureCounter++;
+    if (!dt->lpVertexBuffer) {
+        const HRESULT hr = D3DDevice()->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
+                                                           D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
+        if (FAILED(hr)) {
+            LogBoth("CreateVertexBuffer Err %lx", static_cast<unsigned long>(hr));
+            return false;
+        }
+    }
+    return true;
+}
 
 void DDSetCreateTextureHook(tCreateTextureFn fn)
 {

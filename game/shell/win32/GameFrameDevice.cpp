@@ -77,12 +77,13 @@ bool cGameFrameDevice::RestoreSurfaces()
         !RestoreAll(PlaySurfaces) || !RestoreAll(SceneSurfaces) || !RestoreAll(TextSurfaces)) {
         return false;
     }
+    sGameFonts& fonts = SceneManager().Session().m_Fonts;
     for (int32_t k = 0; k < kDigitSurfaceCount; ++k) {
-        DDSURFACEDATA& strip = DigitSurfaces[k];
+        DDSURFACEDATA& strip = fonts.DigitStrips[k];
         if (DDSurfaceIsLost(&strip)) {
             DDBackend()->RestoreLostSurface(&strip);
             if (!strip.bSystemMemory) {
-                DrawDigitStrip(&strip, FontSlots[k]);
+                DrawDigitStrip(&strip, fonts.Slots[k]);
             }
         }
     }

@@ -78,7 +78,7 @@ unsigned __stdcall PauseWaitProc(void* pArg)
     if (GamePlayHost().StopRequested()) {
         return 0;
     }
-    cInput& input = Inputs.At(0);
+    cInput& input = GamePlayHost().Inputs().At(0);
     const cInput kept = input;
     input.ClearRings();
     input.ResetHistories();
@@ -176,7 +176,7 @@ void InstallPlayParts()
     sGameParts& parts = GameParts();
     parts.Scenes.Create[kScenePlay] = [](cSceneManager& manager) { return MakeShellPlayScene(manager, GamePlayHost()); };
     parts.RequestPlayStop = [] { GamePlayHost().RequestStop(); };
-    parts.InitInput = [] { InitGameInput(ProjectPaths[kPathKeyConfig]); };
-    parts.PollInput = [] { PollGameInput(g_Devices); };
+    parts.InitInput = [] { InitGameInput(SceneManager().Session().m_Input, ProjectPaths[kPathKeyConfig]); };
+    parts.PollInput = [] { PollGameInput(SceneManager().Session().m_Input, g_Devices); };
     parts.RequestStageFile = [] { return SendWindowRequest(kMsgChooseFreePlay, 0); };
 }

@@ -76,11 +76,11 @@ public:
         GetLocalTime(&st);
         return {st.wYear, st.wMonth, st.wDayOfWeek, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
     }
-    void LoadRanking(int32_t mode, const std::string& stem) override { ::LoadRanking(GameRanking(), mode, stem); }
+    void LoadRanking(int32_t mode, const std::string& stem) override { ::LoadRanking(SceneManager().Session().m_Rankings, mode, stem); }
     void DrawRanking(DDSURFACEDATA* target, int32_t x, int32_t y, int32_t genre) override
     {
-        const sRankingCanvas canvas = GameRankingCanvas(target, SurfaceRow(kRowAccessory), SceneManager().m_GameMode);
-        DrawRankingGenre(canvas, GameRanking(), x, y, genre, -1);
+        const sRankingCanvas canvas = GameRankingCanvas(target, SurfaceRow(kRowAccessory), SceneManager().Session().m_Fonts.Slots[1], SceneManager().m_GameMode);
+        DrawRankingGenre(canvas, SceneManager().Session().m_Rankings, x, y, genre, -1);
     }
     bool LoadStagePalette(int32_t colour) override { return ::LoadStagePalette(colour, SurfaceDefs[0].szFileName); }
     void SetSoundVolume(int32_t volume) override
@@ -104,13 +104,13 @@ cWin32InputDevices g_SceneDevices;
 sStartOptions LoadPlayerOptions()
 {
     const char* path = ProjectPaths[kPathOption];
-    if (LoadOptions(Options, path) == eLoadResult::Damaged) {
+    if (LoadOptions(SceneManager().Session().m_Options, path) == eLoadResult::Damaged) {
         ErrorBoxF("%s が壊れているため、オプションは初期設定で始めます！", path);
     }
     sStartOptions options;
-    options.Colour = Options.m_nColour;
-    options.bMusic = Options.m_bBgm;
-    options.SeVolume = Options.m_nSeVolume;
+    options.Colour = SceneManager().Session().m_Options.m_nColour;
+    options.bMusic = SceneManager().Session().m_Options.m_bBgm;
+    options.SeVolume = SceneManager().Session().m_Options.m_nSeVolume;
     return options;
 }
 
@@ -132,9 +132,11 @@ void InstallMenuScenes()
     parts.Scenes.Create[kSceneMapMenu] = MakeMapMenuScene;
     parts.Scenes.Create[kSceneStageSelect] = MakeStageSelectScene;
     parts.Scenes.Create[kSceneOptions] = MakeOptionsScene;
-    parts.StartFreePlay = StartFreePlay;
+    parts.StartFreePlay = [](const std::string& path, bool bAppendExtension) {
+        return StartFreePlay(SceneManager().Session(), path, bAppendExtension);
+    };
     parts.LoadOptions = LoadPlayerOptions;
     parts.RunNameEntry = RunNameEntryDialog;
-    parts.InitInput = [] { InitGameInput(ProjectPaths[kPathKeyConfig]); };
-    parts.PollInput = [] { PollGameInput(g_SceneDevices); };
+    parts.InitInput = [] { InitGameInput(SceneManager().Session().m_Input, ProjectPaths[kPathKeyConfig]); };
+    parts.PollInput = [] { PollGameInput(SceneManager().Session().m_Input, g_SceneDevices); };
 }

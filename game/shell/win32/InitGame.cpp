@@ -244,11 +244,11 @@ void StartFontWarmUp(cFontWarmUp& warmUp)
 bool InitFontsAndInput(const sStartOptions& options, cFontWarmUp& warmUp)
 {
     warmUp.Wait();
-    if (!CreateGameFonts(SystemData)) {
+    if (!CreateGameFonts(SceneManager().Session().m_Fonts, SystemData)) {
         return FailStart("CreateFonts失敗", "フォントの作成に失敗しました！");
     }
     if (ShellState().Ini.ShowFps) {
-        SceneManager().SetFpsFont(&FontSlots[1]);
+        SceneManager().SetFpsFont(&SceneManager().Session().m_Fonts.Slots[1]);
     }
     ErrorLog("3");
     if (GameParts().InitInput) {
@@ -367,6 +367,6 @@ void UnInitGame()
     MusicBank.Release();
     SceneManager().DestroyAll();
     SceneManager().SetFpsFont(nullptr);
-    ReleaseGameFonts();
+    ReleaseGameFonts(SceneManager().Session().m_Fonts);
     DDUnInit();
 }

@@ -19,13 +19,13 @@ bool KeyHeld(int vk)
 
 bool OpenReplayFile(const std::string& path)
 {
-    return GameReplays().Open(path) == eReplayRequest::Done;
+    return SceneManager().Session().m_Replays.Open(path) == eReplayRequest::Done;
 }
 
 eRequestResult SaveReplayWithDialog(HWND hOwner, int32_t which)
 {
     const std::string extension = ReplayExtension();
-    std::string path = GameReplays().ProposedName();
+    std::string path = SceneManager().Session().m_Replays.ProposedName();
     DDSetDialogMode(1);
     const int bChosen = ChooseSaveFile(hOwner, path, FileFilter("ReplayFile ( *." + extension + " )", "*." + extension),
                                        "user_data\\rpl4\\", "保存先のファイル選択", extension, !path.empty());
@@ -33,12 +33,12 @@ eRequestResult SaveReplayWithDialog(HWND hOwner, int32_t which)
     if (!bChosen) {
         return eRequestResult::Cancelled;
     }
-    return GameReplays().Save(which, path) == eReplayRequest::Done ? eRequestResult::Done : eRequestResult::Refused;
+    return SceneManager().Session().m_Replays.Save(which, path) == eReplayRequest::Done ? eRequestResult::Done : eRequestResult::Refused;
 }
 
 int CheckReplaySaveKeys(bool bPlaying, bool bReplayKeys)
 {
-    const eReplayKey key = GameReplays().Replays().PollSaveKeys(bPlaying, bReplayKeys, KeyHeld(VK_F1), KeyHeld(VK_F2));
+    const eReplayKey key = SceneManager().Session().m_Replays.Replays().PollSaveKeys(bPlaying, bReplayKeys, KeyHeld(VK_F1), KeyHeld(VK_F2));
     if (key == eReplayKey::Empty) {
         SendMessageW(MainWnd.m_hWnd, kMsgPlaySound, kSeError, 0);
         return 0;

@@ -5,6 +5,7 @@
 #include "editor/stage/ProjectData.h"
 #include "data/project/SystemData.h"
 #include "framework/DataVersion.h"
+#include "support/OggBuilder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,10 +22,24 @@ cFileMap FolderFiles(const std::string& folder)
     return files;
 }
 
+#ifdef _WIN32
+namespace {
+// No encoder runs inside Windows here: the tone oggenc made at build time, in
+// the folder the tests start in, stands in for the encoded tune.
+const fs::path kStandInTone = fs::absolute(kToneMonoOgg);
+}  // namespace
+#endif
+
 std::function<bool(const std::string&, const std::string&)> OggEncoder()
 {
 #ifdef _WIN32
-    return {};
+    if (!fs::exists(kStandInTone)) {
+        return {};
+    }
+    return [](const std::string&, const std::string& ogg) {
+        std::error_code error;
+        return fs::copy_file(kStandInTone, ogg, fs::copy_options::overwrite_existing, error);
+    };
 #else
     const char* const kOggenc = "/usr/bin/oggenc";
     if (!fs::exists(kOggenc)) {

@@ -90,3 +90,40 @@ TEST(MessageBoxWineTest, AFullscreenDisplayShowsTheBoxItself)
     SetDisplayMessageBox(nullptr);
     EXPECT_EQ("画面の上に表示", s_Text);
 }
+
+// A title bar shows nothing of a caption it has no room for: a box with a
+// short text is as wide as its caption needs, beside the icon and buttons
+// of the title bar, with its button still in the middle.
+TEST(MessageBoxWineTest, ABoxWithAShortTextIsWideEnoughForItsCaption)
+{
+    const std::wstring caption = L"変換完了！";
+    LONG width = 0;
+    LONG buttonCentre = 0;
+    LONG boxCentre = 0;
+    cWindowWatcher watcher("変換完了！", [&](HWND hBox) {
+        RECT box = {};
+        GetWindowRect(hBox, &box);
+        width = box.right - box.left;
+        boxCentre = (box.left + box.right) / 2;
+        RECT button = {};
+        GetWindowRect(GetDlgItem(hBox, IDOK), &button);
+        buttonCentre = (button.left + button.right) / 2;
+        PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(IDOK, MessageBoxDirect(nullptr, "完了", "変換完了！", MB_OK));
+    ASSERT_TRUE(watcher.Join());
+
+    NONCLIENTMETRICSW metrics = {};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    HFONT hFont = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HDC hdc = GetDC(nullptr);
+    HGDIOBJ hOld = SelectObject(hdc, hFont);
+    SIZE text = {};
+    GetTextExtentPoint32W(hdc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    SelectObject(hdc, hOld);
+    ReleaseDC(nullptr, hdc);
+    DeleteObject(hFont);
+    EXPECT_GE(width, text.cx + 4 * GetSystemMetrics(SM_CXSIZE));
+    EXPECT_NEAR(boxCentre, buttonCentre, 3);
+}

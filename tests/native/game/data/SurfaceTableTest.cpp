@@ -50,7 +50,9 @@ TEST(SurfaceTableTest, TheGlobalTableHoldsTheBitmapFiles)
         EXPECT_EQ(0, def.bIndexMap);
         EXPECT_EQ(0, def.nMirrorCellHeight);
     }
-    for (const DDSURFACEDEF& def : DigitSurfaceDefs) {
+    DDSURFACEDEF digitDefs[kDigitSurfaceCount];
+    InitDigitSurfaceDefs(digitDefs);
+    for (const DDSURFACEDEF& def : digitDefs) {
         EXPECT_EQ(std::string(), def.szFileName);
         EXPECT_EQ(1, def.bColorKey);
         EXPECT_EQ(0, def.bDDSystemMemory);

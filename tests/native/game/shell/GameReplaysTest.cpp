@@ -191,16 +191,16 @@ protected:
     void SetUp() override
     {
         cGameReplaysTest::SetUp();
-        SaveData.Reset();
+        m_Session.m_SaveData.Reset();
         m_Session.m_StageInPlay = m_Stage;
         m_Session.m_ReplaySettings = m_Loaded;
         ConfigureGameReplays(m_Session);
     }
     void TearDown() override
     {
-        GameReplays().Configure(sGameReplaysConfig());
-        GameReplays().ClearLogs();
-        SaveData.Reset();
+        m_Session.m_Replays.Configure(sGameReplaysConfig());
+        m_Session.m_Replays.ClearLogs();
+        m_Session.m_SaveData.Reset();
         cGameReplaysTest::TearDown();
     }
 
@@ -209,30 +209,30 @@ protected:
 
 TEST_F(cGameSetupReplaysTest, TheProposedNameComesFromTheStagePlayed)
 {
-    SaveData.SetStagePath("data\\stg4\\forest-1.stg4_533");
-    EXPECT_EQ(GameReplays().ProposedName(), "forest_00.rpl4_533");
+    m_Session.m_SaveData.SetStagePath("data\\stg4\\forest-1.stg4_533");
+    EXPECT_EQ(m_Session.m_Replays.ProposedName(), "forest_00.rpl4_533");
     ASSERT_TRUE(WriteFileBytes("user_data/rpl4/forest_00.rpl4_533", {1}));
-    EXPECT_EQ(GameReplays().ProposedName(), "forest_01.rpl4_533");
+    EXPECT_EQ(m_Session.m_Replays.ProposedName(), "forest_01.rpl4_533");
 }
 
 TEST_F(cGameSetupReplaysTest, AReplayKeepsTheSaveDataItBeganWith)
 {
-    SaveData.m_nStartLives = kInfiniteLives;  // a mode of unlimited lives
-    SaveData.m_nLives = kInfiniteLives;
-    SaveData.m_nRunScore = 120;
-    SaveData.m_nWorldNo = 2;
-    GameReplays().StartRecording(8);
-    GameReplays().Replays().Record(1, 0);
-    SaveData.m_nStartLives = 3;
-    SaveData.m_nLives = 1;
-    SaveData.m_nRunScore = 0;
-    ASSERT_EQ(GameReplays().Save(0, "user_data\\rpl4\\run.rpl4_533"), eReplayRequest::Done);
-    SaveData.Reset();
-    ASSERT_EQ(GameReplays().Open("user_data\\rpl4\\run.rpl4_533"), eReplayRequest::Done);
-    EXPECT_EQ(SaveData.m_nStartLives, kInfiniteLives);
-    EXPECT_EQ(SaveData.m_nLives, kInfiniteLives);
-    EXPECT_EQ(SaveData.m_nRunScore, 120);
-    EXPECT_EQ(SaveData.m_nWorldNo, 2);
+    m_Session.m_SaveData.m_nStartLives = kInfiniteLives;  // a mode of unlimited lives
+    m_Session.m_SaveData.m_nLives = kInfiniteLives;
+    m_Session.m_SaveData.m_nRunScore = 120;
+    m_Session.m_SaveData.m_nWorldNo = 2;
+    m_Session.m_Replays.StartRecording(8);
+    m_Session.m_Replays.Replays().Record(1, 0);
+    m_Session.m_SaveData.m_nStartLives = 3;
+    m_Session.m_SaveData.m_nLives = 1;
+    m_Session.m_SaveData.m_nRunScore = 0;
+    ASSERT_EQ(m_Session.m_Replays.Save(0, "user_data\\rpl4\\run.rpl4_533"), eReplayRequest::Done);
+    m_Session.m_SaveData.Reset();
+    ASSERT_EQ(m_Session.m_Replays.Open("user_data\\rpl4\\run.rpl4_533"), eReplayRequest::Done);
+    EXPECT_EQ(m_Session.m_SaveData.m_nStartLives, kInfiniteLives);
+    EXPECT_EQ(m_Session.m_SaveData.m_nLives, kInfiniteLives);
+    EXPECT_EQ(m_Session.m_SaveData.m_nRunScore, 120);
+    EXPECT_EQ(m_Session.m_SaveData.m_nWorldNo, 2);
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
 
@@ -246,8 +246,8 @@ TEST_F(cGameSetupReplaysTest, EarlierReplaysWithAnEmptyProgressStillOpen)
     log.m_Seed = 4;
     log.Append(1, 0);
     ASSERT_TRUE(WriteReplay("user_data/rpl4/early.rpl4_533", log, m_Stage, m_Loaded, empty));
-    SaveData.m_nRunScore = 33;
-    ASSERT_EQ(GameReplays().Open("user_data\\rpl4\\early.rpl4_533"), eReplayRequest::Done);
-    EXPECT_EQ(SaveData.m_nRunScore, 33);
+    m_Session.m_SaveData.m_nRunScore = 33;
+    ASSERT_EQ(m_Session.m_Replays.Open("user_data\\rpl4\\early.rpl4_533"), eReplayRequest::Done);
+    EXPECT_EQ(m_Session.m_SaveData.m_nRunScore, 33);
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }

@@ -33,22 +33,22 @@ TEST_F(MapMenuSceneTest, TheSlotListOpensOnTheSlotUsedLast)
     cMapMenuScene scene(m_Manager);
     Show(scene);
     Open(scene, 0);
-    EXPECT_EQ(0, MenuCursor.Row());  // no slot yet: slot 1
+    EXPECT_EQ(0, m_Manager.Session().m_MenuCursor.Row());  // no slot yet: slot 1
     EXPECT_EQ(0, scene.m_ListTop);
     Press(scene, 0, kKeyCancel);
     EXPECT_EQ(cMapMenuScene::kMenuState, scene.m_State);
 
-    SaveData.m_nStorySlot = 30;
+    m_Manager.Session().m_SaveData.m_nStorySlot = 30;
     Open(scene, 0);
-    EXPECT_EQ(30, MenuCursor.Row());
+    EXPECT_EQ(30, m_Manager.Session().m_MenuCursor.Row());
     EXPECT_EQ(30, scene.m_ListTop);
-    EXPECT_EQ(160, MenuCursor.Level().Y);
+    EXPECT_EQ(160, m_Manager.Session().m_MenuCursor.Level().Y);
 }
 
 // Slot 5 (the sixth row) is Story06.dat; auto-save saves there from then on.
 TEST_F(MapMenuSceneTest, SavingToASlotWritesItsFileAndRemembersIt)
 {
-    SaveData.m_nMapX = 9;
+    m_Manager.Session().m_SaveData.m_nMapX = 9;
     m_Services.m_Time.Hour = 12;
     cMapMenuScene scene(m_Manager);
     Show(scene);
@@ -57,18 +57,18 @@ TEST_F(MapMenuSceneTest, SavingToASlotWritesItsFileAndRemembersIt)
         Press(scene, kKeyDown);
     }
     Press(scene, 0, kKeyDecide);
-    EXPECT_EQ(1, MenuCursor.Row());  // the question opens on "やっぱりやめる"
+    EXPECT_EQ(1, m_Manager.Session().m_MenuCursor.Row());  // the question opens on "やっぱりやめる"
     Press(scene, kKeyUp);
     m_Services.m_Sounds.clear();
     Press(scene, 0, kKeyDecide);
     EXPECT_EQ(std::vector<int32_t>{5}, m_Services.m_Sounds);
-    EXPECT_EQ(5, SaveData.m_nStorySlot);
+    EXPECT_EQ(5, m_Manager.Session().m_SaveData.m_nStorySlot);
     cSaveData read;
     ASSERT_EQ(eSaveLoad::Loaded, read.LoadFile("user_data\\story\\Story06.dat"));
     EXPECT_EQ(9, read.m_nMapX);
     EXPECT_EQ(5, read.m_nStorySlot);
     EXPECT_EQ(12, read.m_Time.Hour);
-    EXPECT_TRUE(StorySlots.Entry(5).bUsed);
+    EXPECT_TRUE(m_Manager.Session().m_StorySlots.Entry(5).bUsed);
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
 
@@ -87,8 +87,8 @@ TEST_F(MapMenuSceneTest, AFailedSaveIsToldAndTheSlotStaysAsItWas)
     EXPECT_EQ(std::vector<int32_t>{3}, m_Services.m_Sounds);
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_NE(std::string::npos, m_Platform.m_Boxes[0].Text.find("Story01.dat"));
-    EXPECT_FALSE(StorySlots.Entry(0).bUsed);
-    EXPECT_EQ(kNoStorySlot, SaveData.m_nStorySlot);
+    EXPECT_FALSE(m_Manager.Session().m_StorySlots.Entry(0).bUsed);
+    EXPECT_EQ(kNoStorySlot, m_Manager.Session().m_SaveData.m_nStorySlot);
     EXPECT_FALSE(std::filesystem::exists("user_data/story/Story01.dat"));
 }
 
@@ -101,20 +101,20 @@ TEST_F(MapMenuSceneTest, AutoSaveNeedsASlotAndOpensOnItsState)
     Frame(scene);
     EXPECT_TRUE(Drawn(SystemData.m_strlTerms[16]));
     Press(scene, 0, kKeyDecide);
-    EXPECT_EQ(0, SaveData.m_bAutoSave);
+    EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_bAutoSave);
     EXPECT_EQ(cMapMenuScene::kMenuState, scene.m_State);
 
-    SaveData.m_nStorySlot = 2;
-    SaveData.m_bAutoSave = 1;
+    m_Manager.Session().m_SaveData.m_nStorySlot = 2;
+    m_Manager.Session().m_SaveData.m_bAutoSave = 1;
     Open(scene, 0);  // the cursor stayed on the auto-save row
-    EXPECT_EQ(0, MenuCursor.Row());  // "オートセーブＯＮ"
+    EXPECT_EQ(0, m_Manager.Session().m_MenuCursor.Row());  // "オートセーブＯＮ"
     Press(scene, kKeyDown);
     Press(scene, 0, kKeyDecide);
-    EXPECT_EQ(0, SaveData.m_bAutoSave);
+    EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_bAutoSave);
     Open(scene, 0);
     Press(scene, kKeyUp);
     Press(scene, 0, kKeyDecide);
-    EXPECT_EQ(1, SaveData.m_bAutoSave);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_bAutoSave);
     EXPECT_TRUE(std::filesystem::exists("user_data/story/Story03.dat"));
 }
 
@@ -136,10 +136,10 @@ TEST_F(MapMenuSceneTest, TheTitleIsReachedOnlyByItsYes)
     cMapMenuScene scene(m_Manager);
     Show(scene);
     Open(scene, 3);
-    EXPECT_EQ(1, MenuCursor.Row());
+    EXPECT_EQ(1, m_Manager.Session().m_MenuCursor.Row());
     Press(scene, 0, kKeyDecide);
     EXPECT_EQ(cMapMenuScene::kMenuState, scene.m_State);
-    EXPECT_EQ(3, MenuCursor.Row());
+    EXPECT_EQ(3, m_Manager.Session().m_MenuCursor.Row());
     Press(scene, 0, kKeyDecide);
     Press(scene, kKeyUp);
     Press(scene, 0, kKeyDecide);

@@ -28,35 +28,35 @@ protected:
 
 TEST_F(OptionsSceneTest, ValuesWrapRoundAndTakeEffectAtOnce)
 {
-    Options.m_nColour = 23;
-    Options.m_nSeVolume = 0;
+    m_Manager.Session().m_Options.m_nColour = 23;
+    m_Manager.Session().m_Options.m_nSeVolume = 0;
     cOptionsScene scene(m_Manager);
     Show(scene);
     Choose(scene, 0);
     Press(scene, kKeyUp);
-    EXPECT_EQ(0, Options.m_nColour);
+    EXPECT_EQ(0, m_Manager.Session().m_Options.m_nColour);
     EXPECT_EQ(std::vector<int32_t>{0}, m_Services.m_Palettes);
     Press(scene, 0, kKeyDecide);
     Choose(scene, 2);
     Press(scene, kKeyDown);
-    EXPECT_EQ(10, Options.m_nSeVolume);
+    EXPECT_EQ(10, m_Manager.Session().m_Options.m_nSeVolume);
     EXPECT_EQ(std::vector<int32_t>{10}, m_Services.m_Volumes);
     Press(scene, 0, kKeyDecide);
-    EXPECT_EQ(10, Options.m_nSeVolume);
+    EXPECT_EQ(10, m_Manager.Session().m_Options.m_nSeVolume);
 }
 
 TEST_F(OptionsSceneTest, CancelTakesTheEditBack)
 {
-    Options.m_nSeVolume = 7;
+    m_Manager.Session().m_Options.m_nSeVolume = 7;
     cOptionsScene scene(m_Manager);
     Show(scene);
     Choose(scene, 2);
     Press(scene, kKeyUp);
     Press(scene, kKeyUp);
     Press(scene, 0, kKeyCancel);
-    EXPECT_EQ(7, Options.m_nSeVolume);
+    EXPECT_EQ(7, m_Manager.Session().m_Options.m_nSeVolume);
     EXPECT_EQ((std::vector<int32_t>{8, 9, 7}), m_Services.m_Volumes);
-    EXPECT_EQ(2, MenuCursor.Row());
+    EXPECT_EQ(2, m_Manager.Session().m_MenuCursor.Row());
 }
 
 TEST_F(OptionsSceneTest, WithEveryItemOffOnlyTheColourIsListed)
@@ -76,7 +76,7 @@ TEST_F(OptionsSceneTest, TheNameIsEnteredInItsDialog)
     Show(scene);
     Choose(scene, 4);
     EXPECT_EQ(1, m_Services.m_NameEntries);
-    EXPECT_EQ("xyz", Options.m_strName);
+    EXPECT_EQ("xyz", m_Manager.Session().m_Options.m_strName);
     m_pRec->Clear();
     Frame(scene);
     EXPECT_TRUE(Drawn("xyz"));
@@ -84,7 +84,7 @@ TEST_F(OptionsSceneTest, TheNameIsEnteredInItsDialog)
 
 TEST_F(OptionsSceneTest, LeavingWritesTheFileAndRestartsTheMusicAsSet)
 {
-    Options.m_bBgm = 1;
+    m_Manager.Session().m_Options.m_bBgm = 1;
     cOptionsScene scene(m_Manager);
     Show(scene);
     Choose(scene, 1);

@@ -128,20 +128,20 @@ protected:
             font.CharWidth = 8 * i;
             font.CharHeight = 16 * i;
             font.LineHeight = 16 * i;
-            ASSERT_TRUE(FontSlots[i].Create(font));
+            ASSERT_TRUE(m_Manager.Session().m_Fonts.Slots[i].Create(font));
         }
         SystemData.Reset();
         WorldMap.Reset();
-        SaveData.Reset();
-        Options.Reset();
-        MenuCursor.Reset();
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_Options.Reset();
+        m_Manager.Session().m_MenuCursor.Reset();
         m_pPrevious = SetSceneServices(&m_Services);
     }
     void TearDown() override
     {
         SetSceneServices(m_pPrevious);
         for (int32_t i : {1, 2}) {
-            FontSlots[i].Release();
+            m_Manager.Session().m_Fonts.Slots[i].Release();
         }
         for (DDSURFACEDATA& sd : Surfaces) {
             DDReleaseSurface(&sd);
@@ -150,8 +150,8 @@ protected:
         m_Display.Close();
         SystemData.Reset();
         WorldMap.Reset();
-        SaveData.Reset();
-        Options.Reset();
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_Options.Reset();
         std::filesystem::current_path(m_OldFolder);
     }
 

@@ -64,18 +64,26 @@ uint32_t TickingClock()
 {
     return g_Now++;
 }
+// A sleep on that clock, remembered.
+std::vector<uint32_t> g_Sleeps;
+void TickingSleep(uint32_t ms)
+{
+    g_Sleeps.push_back(ms);
+    g_Now += ms;
+}
 
 class SceneManagerTest : public testing::Test {
 protected:
     void SetUp() override
     {
         g_Log.clear();
+        g_Sleeps.clear();
         g_Now = 5000;
     }
     void TearDown() override { m_Manager.DestroyAll(); }
 
     cFakePlatform m_Platform;
-    cFrameTiming m_Timing{TickingClock};
+    cFrameTiming m_Timing{TickingClock, TickingSleep};
     cSceneManager m_Manager{LogTable(), &m_Timing};
     cLogDevice m_Device;
 };
@@ -263,6 +271,18 @@ TEST_F(SceneManagerTest, FramesArePacedAt1000Over60MillisecondsOnTheClock)
     const uint32_t first = g_Now;
     m_Manager.WaitFrameTime();
     EXPECT_EQ(33u, g_Now - first);
+}
+
+TEST_F(SceneManagerTest, TheFrameWaitSleepsAllButItsLastMillisecond)
+{
+    m_Manager.SetSceneTable({});
+    m_Manager.WaitFrameTime();
+    for (int i = 0; i < 5; ++i) {
+        m_Manager.WaitFrameTime();
+    }
+    // Each wait reads the clock 1 ms into the frame: 15 of its 16 ms are
+    // left, 14 of them slept, the last one watched on the clock.
+    EXPECT_EQ(std::vector<uint32_t>(5, 14u), g_Sleeps);
 }
 
 TEST(FrameTimeRingTest, TheAverageChangesOnceEvery16Frames)

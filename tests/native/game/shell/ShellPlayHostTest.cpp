@@ -35,11 +35,11 @@ protected:
     void TearDown() override
     {
         SystemData.Reset();
-        SaveData.Reset();
-        GameRanking().Reset();
-        Options.m_nRankingMode = 0;
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_Rankings.Reset();
+        m_Manager.Session().m_Options.m_nRankingMode = 0;
         ShellState().bStageTestPlay = 0;
-        Inputs.At(0).ClearDirection();
+        m_Manager.Session().m_Input.Inputs.At(0).ClearDirection();
     }
     cSceneManager m_Manager;
     cSoundLog m_Host{m_Manager};
@@ -48,26 +48,26 @@ protected:
 // Lives, area and stage come from the running game's save data.
 TEST_F(ShellPlayHostTest, PlayKeepsItsProgressInTheSaveData)
 {
-    SaveData.m_nStartLives = 3;
-    SaveData.m_nLives = 2;
-    SaveData.m_nAreaNo = 1;
-    SaveData.SetStagePath("data\\stg4\\World1-1.stg4_533");
+    m_Manager.Session().m_SaveData.m_nStartLives = 3;
+    m_Manager.Session().m_SaveData.m_nLives = 2;
+    m_Manager.Session().m_SaveData.m_nAreaNo = 1;
+    m_Manager.Session().m_SaveData.SetStagePath("data\\stg4\\World1-1.stg4_533");
     EXPECT_EQ(2, m_Host.Lives());
     m_Host.SetLives(0);
-    EXPECT_EQ(0, SaveData.m_nLives);
+    EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_nLives);
     m_Host.ResetLives();
     EXPECT_EQ(3, m_Host.Lives());
     m_Host.SetAreaNumber(2);
-    EXPECT_EQ(2, SaveData.m_nAreaNo);
+    EXPECT_EQ(2, m_Manager.Session().m_SaveData.m_nAreaNo);
     EXPECT_EQ("data\\stg4\\World1.", m_Host.StageStem());
     EXPECT_TRUE(m_Host.AreaNumbered());
 
-    SaveData.SetStagePath("data\\stg4\\Bonus.stg4_533");
+    m_Manager.Session().m_SaveData.SetStagePath("data\\stg4\\Bonus.stg4_533");
     EXPECT_EQ("data\\stg4\\Bonus.", m_Host.StageStem());
     EXPECT_FALSE(m_Host.AreaNumbered());
 
     m_Host.SetBackToMap();
-    EXPECT_EQ(1, SaveData.m_bBackToMap);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_bBackToMap);
 }
 
 struct sRestoreCase {
@@ -101,30 +101,30 @@ TEST_F(ShellPlayHostTest, AStageStartIsKeptAndRestoredByTheRunningMode)
         m_Manager.m_GameMode = c.Mode;
         m_Manager.m_TitleItem = c.TitleItem;
         ShellState().bStageTestPlay = c.bStageTestPlay;
-        SaveData.Reset();
-        SaveData.m_nLives = 4;
-        SaveData.m_nRunScore = 100;
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_SaveData.m_nLives = 4;
+        m_Manager.Session().m_SaveData.m_nRunScore = 100;
         m_Host.KeepStageStart();
 
         m_Host.CommonVariables()[7] = 55;
-        SaveData.m_nLives = 3;
-        SaveData.m_nRunScore = 900;
+        m_Manager.Session().m_SaveData.m_nLives = 3;
+        m_Manager.Session().m_SaveData.m_nRunScore = 900;
         m_Host.RestoreStageStart(c.Flag);
-        EXPECT_EQ(100, SaveData.m_nRunScore) << c.Mode << " " << c.Flag;
-        EXPECT_EQ(c.bVariables ? 0 : 55, SaveData.Variable(7)) << c.Mode << " " << c.Flag;
-        EXPECT_EQ(c.bLives ? 4 : 3, SaveData.m_nLives) << c.Mode << " " << c.Flag;
+        EXPECT_EQ(100, m_Manager.Session().m_SaveData.m_nRunScore) << c.Mode << " " << c.Flag;
+        EXPECT_EQ(c.bVariables ? 0 : 55, m_Manager.Session().m_SaveData.Variable(7)) << c.Mode << " " << c.Flag;
+        EXPECT_EQ(c.bLives ? 4 : 3, m_Manager.Session().m_SaveData.m_nLives) << c.Mode << " " << c.Flag;
     }
 }
 
 // Play's common variables are the save data's, entry n for variable n.
 TEST_F(ShellPlayHostTest, CommonVariablesAreTheSaveDatas)
 {
-    SaveData.Reset();
+    m_Manager.Session().m_SaveData.Reset();
     int32_t* pVars = m_Host.CommonVariables();
     ASSERT_NE(nullptr, pVars);
     pVars[255] = -3;
-    EXPECT_EQ(-3, SaveData.Variable(255));
-    SaveData.m_nnVars.clear();
+    EXPECT_EQ(-3, m_Manager.Session().m_SaveData.Variable(255));
+    m_Manager.Session().m_SaveData.m_nnVars.clear();
     EXPECT_EQ(nullptr, m_Host.CommonVariables());
 }
 
@@ -148,13 +148,13 @@ TEST_F(ShellPlayHostTest, AWarpOnTheWorldMapStaysOnTheMapAndForgetsTheWorldPage)
     };
     cWorldEventEntry page;
     for (const sWarpCase& c : cases) {
-        SaveData.m_pWorldPage = &page;
-        SaveData.m_nWorldPageStored = 9;
+        m_Manager.Session().m_SaveData.m_pWorldPage = &page;
+        m_Manager.Session().m_SaveData.m_nWorldPageStored = 9;
         m_Host.WarpOnWorldMap(c.X, c.Y);
-        EXPECT_EQ(c.ExpectedX, SaveData.m_nMapX) << c.X << "," << c.Y;
-        EXPECT_EQ(c.ExpectedY, SaveData.m_nMapY) << c.X << "," << c.Y;
-        EXPECT_EQ(nullptr, SaveData.m_pWorldPage);
-        EXPECT_EQ(0, SaveData.m_nWorldPageStored);
+        EXPECT_EQ(c.ExpectedX, m_Manager.Session().m_SaveData.m_nMapX) << c.X << "," << c.Y;
+        EXPECT_EQ(c.ExpectedY, m_Manager.Session().m_SaveData.m_nMapY) << c.X << "," << c.Y;
+        EXPECT_EQ(nullptr, m_Manager.Session().m_SaveData.m_pWorldPage);
+        EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_nWorldPageStored);
     }
     WorldMap = kept;
 }
@@ -203,7 +203,7 @@ TEST_F(ShellPlayHostTest, TheNextAreaLoadedBecomesTheStagePlayRestartsFrom)
 
 TEST_F(ShellPlayHostTest, RankingsAreThoseOfTheRunningModeAndStage)
 {
-    cRankingSet& rankings = GameRanking();
+    cRankingSet& rankings = m_Manager.Session().m_Rankings;
     rankings.Reset();
     cRankingTable* pScores = rankings.Table(0);
     ASSERT_NE(nullptr, pScores);
@@ -218,7 +218,7 @@ TEST_F(ShellPlayHostTest, RankingsAreThoseOfTheRunningModeAndStage)
     EXPECT_EQ(0, m_Host.RankingPlace(0, 400));
 
     for (int32_t mode = 0; mode < 4; ++mode) {
-        Options.m_nRankingMode = mode;
+        m_Manager.Session().m_Options.m_nRankingMode = mode;
         EXPECT_EQ(mode, m_Host.RankingMode());
     }
 }
@@ -226,20 +226,20 @@ TEST_F(ShellPlayHostTest, RankingsAreThoseOfTheRunningModeAndStage)
 TEST_F(ShellPlayHostTest, TheMenuCursorWrapsRoundItsRowsWithTheCursorSound)
 {
     m_Host.CursorSet(0);
-    Inputs.At(0).m_Dir = kDirUp;
+    m_Manager.Session().m_Input.Inputs.At(0).m_Dir = kDirUp;
     m_Host.CursorMove(3, 200, 100);
     int32_t x = 0, y = 0;
     m_Host.CursorPos(x, y);
     EXPECT_EQ(200, x);
     EXPECT_EQ(100 + 2 * kPlayMenuPitch, y);
-    Inputs.At(0).m_Dir = kDirDown;
+    m_Manager.Session().m_Input.Inputs.At(0).m_Dir = kDirDown;
     m_Host.CursorMove(3, 200, 100);
     m_Host.CursorPos(x, y);
     EXPECT_EQ(100, y);
     EXPECT_EQ((std::vector<int32_t>{kSeCursor, kSeCursor}), m_Host.Sounds);
 
     // Without up or down the row stays and nothing sounds.
-    Inputs.At(0).m_Dir = 0;
+    m_Manager.Session().m_Input.Inputs.At(0).m_Dir = 0;
     m_Host.CursorMove(3, 200, 100);
     m_Host.CursorPos(x, y);
     EXPECT_EQ(100, y);
@@ -250,7 +250,7 @@ TEST_F(ShellPlayHostTest, TheMenuCursorWrapsRoundItsRowsWithTheCursorSound)
 // as the previous one; a new play empties both.
 TEST_F(ShellPlayHostTest, PlayRecordsItsFramesIntoTheGamesReplays)
 {
-    cReplays& replays = GameReplays().Replays();
+    cReplays& replays = m_Manager.Session().m_Replays.Replays();
     SystemData.m_bReplayKeys = 1;
     EXPECT_TRUE(m_Host.ReplayKeys());
     m_Host.StartRecording(7);
@@ -292,13 +292,13 @@ TEST_F(ShellPlayHostTest, RetryIsOfferedByTheModesSettingOnceTheWorldWasCleared)
     for (const auto& c : cases) {
         SystemData.m_bStoryRetry = c.Mode == kGameStory ? c.bSetting : 0;
         SystemData.m_bChallengeRetry = c.Mode == kGameChallenge ? c.bSetting : 0;
-        SaveData.Reset();
-        SaveData.m_nWorldNo = 2;
-        SaveData.m_nnWorldFlags.assign(4, 0);
-        SaveData.m_cgChallenge.resize(3);
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_SaveData.m_nWorldNo = 2;
+        m_Manager.Session().m_SaveData.m_nnWorldFlags.assign(4, 0);
+        m_Manager.Session().m_SaveData.m_cgChallenge.resize(3);
         if (c.bCleared) {
-            SaveData.SetWorldCleared(2, true);
-            SaveData.m_cgChallenge[1].m_nFirst = 1;  // challenge world 2
+            m_Manager.Session().m_SaveData.SetWorldCleared(2, true);
+            m_Manager.Session().m_SaveData.m_cgChallenge[1].m_nFirst = 1;  // challenge world 2
         }
         m_Manager.m_GameMode = c.Mode;
         m_Manager.m_TitleItem = c.TitleItem;

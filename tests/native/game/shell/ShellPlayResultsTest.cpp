@@ -47,16 +47,16 @@ protected:
         cUserDataTest::SetUp();
         m_pPrevious = SetSceneServices(&m_Dialog);
         SystemData.Reset();
-        SaveData.Reset();
-        GameRanking().Reset();
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_Rankings.Reset();
     }
     void TearDown() override
     {
         SetSceneServices(m_pPrevious);
         SystemData.Reset();
-        SaveData.Reset();
-        GameRanking().Reset();
-        Options = cOptionRecord();
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_Rankings.Reset();
+        m_Manager.Session().m_Options = cOptionRecord();
         cUserDataTest::TearDown();
     }
 
@@ -93,16 +93,16 @@ cStage HeroStage()
 TEST_F(ShellPlayResultsTest, TheRunTotalsAreTheSaveDatas)
 {
     m_Host.SetRunTotals({1200, 45, 6000, 7, 8});
-    EXPECT_EQ(1200, SaveData.m_nRunScore);
-    EXPECT_EQ(45, SaveData.m_nRunTimeLeft);
-    EXPECT_EQ(6000, SaveData.m_nRunClearTime);
-    EXPECT_EQ(7, SaveData.m_nRunHpLeft);
-    EXPECT_EQ(8, SaveData.m_nRunSpLeft);
-    SaveData.m_nRunScore = 1300;
+    EXPECT_EQ(1200, m_Manager.Session().m_SaveData.m_nRunScore);
+    EXPECT_EQ(45, m_Manager.Session().m_SaveData.m_nRunTimeLeft);
+    EXPECT_EQ(6000, m_Manager.Session().m_SaveData.m_nRunClearTime);
+    EXPECT_EQ(7, m_Manager.Session().m_SaveData.m_nRunHpLeft);
+    EXPECT_EQ(8, m_Manager.Session().m_SaveData.m_nRunSpLeft);
+    m_Manager.Session().m_SaveData.m_nRunScore = 1300;
     EXPECT_EQ(1300, m_Host.RunTotals().Score);
     m_Host.ZeroRunScores();
-    EXPECT_EQ(0, SaveData.m_nRunScore);
-    EXPECT_EQ(0, SaveData.m_nRunClearTime);
+    EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_nRunScore);
+    EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_nRunClearTime);
 }
 
 struct sStoryCase {
@@ -127,27 +127,27 @@ TEST_F(ShellPlayResultsTest, AStoryWorldFinishedIsClearedWithItsBestScoreAndSave
         {"back to the title", -1, 50, kClearToTitle, 50, 50, kSceneTitle, 0},
     };
     for (const sStoryCase& c : cases) {
-        SaveData.Reset();
-        SaveData.SetStagePath("data\\stg4\\W3-1.stg4_533");
-        SaveData.m_nWorldNo = 3;
-        SaveData.m_nAreaNo = 1;
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_SaveData.SetStagePath("data\\stg4\\W3-1.stg4_533");
+        m_Manager.Session().m_SaveData.m_nWorldNo = 3;
+        m_Manager.Session().m_SaveData.m_nAreaNo = 1;
         if (c.PriorBest >= 0) {
-            SaveData.RecordBestScore(SaveData.m_strStageStem, c.PriorBest);
+            m_Manager.Session().m_SaveData.RecordBestScore(m_Manager.Session().m_SaveData.m_strStageStem, c.PriorBest);
         }
         cWorldEventEntry page;
         page.m_nGameClear = c.GameClear;
-        SaveData.m_pWorldPage = c.GameClear >= 0 ? &page : nullptr;
-        SaveData.m_nRunScore = c.RunScore;
+        m_Manager.Session().m_SaveData.m_pWorldPage = c.GameClear >= 0 ? &page : nullptr;
+        m_Manager.Session().m_SaveData.m_nRunScore = c.RunScore;
 
         EXPECT_EQ(c.ExpectedScene, DecideAfter(kTitleContinue, kGameStory)) << c.szCase;
-        EXPECT_EQ(c.ExpectedBest, SaveData.GetBestScore()) << c.szCase;
-        EXPECT_EQ(c.ExpectedTotal, SaveData.m_nBestTotal) << c.szCase;
-        EXPECT_EQ(c.ExpectedClears, SaveData.m_nClearCount) << c.szCase;
+        EXPECT_EQ(c.ExpectedBest, m_Manager.Session().m_SaveData.GetBestScore()) << c.szCase;
+        EXPECT_EQ(c.ExpectedTotal, m_Manager.Session().m_SaveData.m_nBestTotal) << c.szCase;
+        EXPECT_EQ(c.ExpectedClears, m_Manager.Session().m_SaveData.m_nClearCount) << c.szCase;
         // A second round starts with every world uncleared.
-        EXPECT_EQ(c.ExpectedClears == 0, SaveData.IsWorldCleared(3)) << c.szCase;
-        EXPECT_EQ(1, SaveData.m_nAreaNo) << c.szCase;
+        EXPECT_EQ(c.ExpectedClears == 0, m_Manager.Session().m_SaveData.IsWorldCleared(3)) << c.szCase;
+        EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nAreaNo) << c.szCase;
 
-        ASSERT_TRUE(SaveData.SaveStory(4, sSaveTime())) << c.szCase;
+        ASSERT_TRUE(m_Manager.Session().m_SaveData.SaveStory(4, sSaveTime())) << c.szCase;
         cSaveData loaded;
         ASSERT_EQ(eSaveLoad::Loaded, loaded.LoadStory(4)) << c.szCase;
         EXPECT_EQ(c.ExpectedClears == 0, loaded.IsWorldCleared(3)) << c.szCase;
@@ -175,15 +175,15 @@ TEST_F(ShellPlayResultsTest, AChallengeWorldFinishedKeepsItsRecordInTheChallenge
     };
     for (const sChallengeCase& c : cases) {
         SystemData.m_nChallengeWorlds = 3;
-        SaveData.Reset();
-        SaveData.Normalize();
-        SaveData.SetStagePath("data\\stg4\\c0" + std::to_string(c.World) + "-1.stg4_533");
-        SaveData.m_nWorldNo = c.World;
-        SaveData.m_nAreaNo = 1;
-        SaveData.m_nChallengeUnlocked = c.Unlocked;
-        SaveData.m_cgChallenge[static_cast<size_t>(c.World - 1)].m_nSecond = c.Best;
-        SaveData.m_nBestTotal = c.BestSum;
-        SaveData.m_nRunScore = c.RunScore;
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_SaveData.Normalize();
+        m_Manager.Session().m_SaveData.SetStagePath("data\\stg4\\c0" + std::to_string(c.World) + "-1.stg4_533");
+        m_Manager.Session().m_SaveData.m_nWorldNo = c.World;
+        m_Manager.Session().m_SaveData.m_nAreaNo = 1;
+        m_Manager.Session().m_SaveData.m_nChallengeUnlocked = c.Unlocked;
+        m_Manager.Session().m_SaveData.m_cgChallenge[static_cast<size_t>(c.World - 1)].m_nSecond = c.Best;
+        m_Manager.Session().m_SaveData.m_nBestTotal = c.BestSum;
+        m_Manager.Session().m_SaveData.m_nRunScore = c.RunScore;
 
         EXPECT_EQ(kSceneStageSelect, DecideAfter(kTitleChallenge, kGameChallenge)) << c.szCase;
         cSaveData loaded;
@@ -221,7 +221,7 @@ TEST_F(ShellPlayResultsTest, TheStockStoredAtAStagesEndIsAppliedAtTheNextStart)
     player.m_HP = 35;
     m_Host.StoreStock(0, player, 42, 5, 7);
 
-    SaveData.m_nLives = 1;
+    m_Manager.Session().m_SaveData.m_nLives = 1;
     m_Host.ApplyStock(next);
     const cEdChara& hero = next.m_CharaLayer[static_cast<size_t>(next.CellIndex(1, 0))];
     EXPECT_EQ(80, hero.m_HP);
@@ -229,7 +229,7 @@ TEST_F(ShellPlayResultsTest, TheStockStoredAtAStagesEndIsAppliedAtTheNextStart)
     EXPECT_EQ(0, hero.m_Defense);
     EXPECT_EQ(42, next.m_TimeLimit);
     EXPECT_EQ(7, next.m_BgmNo);
-    EXPECT_EQ(5, SaveData.m_nLives);
+    EXPECT_EQ(5, m_Manager.Session().m_SaveData.m_nLives);
 
     cPlayer started;
     started.m_HP = 80;
@@ -262,10 +262,10 @@ TEST_F(ShellPlayResultsTest, ResultsAreEnteredSortedSavedAndReadBack)
         {"options name, automatic", 3, true, "opt", 0},
     };
     for (const sRegisterCase& c : cases) {
-        SaveData.Reset();
-        SaveData.SetStagePath("data\\stg4\\c01-1.stg4_533");
-        Options.m_nRankingMode = c.RegistrationMode;
-        Options.m_strName = "opt";
+        m_Manager.Session().m_SaveData.Reset();
+        m_Manager.Session().m_SaveData.SetStagePath("data\\stg4\\c01-1.stg4_533");
+        m_Manager.Session().m_Options.m_nRankingMode = c.RegistrationMode;
+        m_Manager.Session().m_Options.m_strName = "opt";
         m_Dialog.Answer = "ZYX";
         m_Dialog.bOk = c.bDialogOk;
         m_Dialog.Asked.clear();
@@ -288,20 +288,20 @@ TEST_F(ShellPlayResultsTest, ResultsAreEnteredSortedSavedAndReadBack)
         EXPECT_EQ(c.ExpectedDialogs, m_Dialog.Asked.size()) << c.szCase;
         if (!m_Dialog.Asked.empty()) {
             EXPECT_EQ("aaa", m_Dialog.Asked[0]) << c.szCase;  // the last name used
-            EXPECT_EQ(c.szExpectedName, SaveData.m_strRankingName) << c.szCase;
+            EXPECT_EQ(c.szExpectedName, m_Manager.Session().m_SaveData.m_strRankingName) << c.szCase;
         }
-        GameRanking().Reset();
+        m_Manager.Session().m_Rankings.Reset();
         m_Host.LoadRanking();
-        const cRankingTable& score = *GameRanking().Table(kGenreScore);
+        const cRankingTable& score = *m_Manager.Session().m_Rankings.Table(kGenreScore);
         EXPECT_EQ(900, score.m_Entries[0].m_nValue) << c.szCase;
         EXPECT_EQ(500, score.m_Entries[1].m_nValue) << c.szCase;
         EXPECT_EQ(c.szExpectedName, score.m_Entries[1].m_strName) << c.szCase;
         EXPECT_EQ(300, score.m_Entries[2].m_nValue) << c.szCase;
-        const cRankingTable& time = *GameRanking().Table(kGenreClearTime);
+        const cRankingTable& time = *m_Manager.Session().m_Rankings.Table(kGenreClearTime);
         EXPECT_EQ(1500, time.m_Entries[0].m_nValue) << c.szCase;
         EXPECT_EQ(c.szExpectedName, time.m_Entries[0].m_strName) << c.szCase;
         EXPECT_EQ(2000, time.m_Entries[1].m_nValue) << c.szCase;
         // A genre the result did not reach takes nothing.
-        EXPECT_EQ(0, GameRanking().Table(kGenreTimeLeft)->m_Entries[0].m_bUsed) << c.szCase;
+        EXPECT_EQ(0, m_Manager.Session().m_Rankings.Table(kGenreTimeLeft)->m_Entries[0].m_bUsed) << c.szCase;
     }
 }

@@ -15,7 +15,7 @@ protected:
         m_Manager.m_Current = kSceneStageSelect;
         m_Manager.m_GameMode = kModeChallenge;
         SystemData.m_nChallengeWorlds = 25;
-        SaveData.Normalize();
+        m_Manager.Session().m_SaveData.Normalize();
     }
     void Show(cStageSelectScene& scene) { ASSERT_TRUE(RunUntilState(scene, cStageSelectScene::kSelectState)); }
 };
@@ -23,7 +23,7 @@ protected:
 TEST_F(StageSelectSceneTest, OnlyTheOpenWorldsAreListedUnlessAllAre)
 {
     SystemData.m_bChallengeAllWorlds = 0;
-    SaveData.m_nChallengeUnlocked = 3;
+    m_Manager.Session().m_SaveData.m_nChallengeUnlocked = 3;
     cStageSelectScene scene(m_Manager);
     Show(scene);
     EXPECT_EQ(3, scene.m_Selectable);
@@ -31,7 +31,7 @@ TEST_F(StageSelectSceneTest, OnlyTheOpenWorldsAreListedUnlessAllAre)
     for (int i = 0; i < 5; ++i) {
         Press(scene, kKeyDown);
     }
-    EXPECT_EQ(2, MenuCursor.Row());
+    EXPECT_EQ(2, m_Manager.Session().m_MenuCursor.Row());
 
     SystemData.m_bChallengeAllWorlds = 1;
     m_Manager.m_SelectTop = 20;
@@ -51,7 +51,7 @@ TEST_F(StageSelectSceneTest, EachWorldStartsFromItsFirstStageFile)
 TEST_F(StageSelectSceneTest, AWorldThatCannotLoadKeepsThePlayerInTheList)
 {
     m_Services.m_bLoadOk = false;
-    SaveData.m_nLives = 6;
+    m_Manager.Session().m_SaveData.m_nLives = 6;
     cStageSelectScene scene(m_Manager);
     Show(scene);
     Press(scene, 0, kKeyDecide);
@@ -59,7 +59,7 @@ TEST_F(StageSelectSceneTest, AWorldThatCannotLoadKeepsThePlayerInTheList)
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_NE(std::string::npos, m_Platform.m_Boxes[0].Text.find("c01-1"));
     EXPECT_EQ(cStageSelectScene::kSelectState, scene.m_State);
-    EXPECT_EQ(6, SaveData.m_nLives);
+    EXPECT_EQ(6, m_Manager.Session().m_SaveData.m_nLives);
 }
 
 TEST_F(StageSelectSceneTest, StartingAWorldAndComingBackReopensOnIt)
@@ -75,12 +75,12 @@ TEST_F(StageSelectSceneTest, StartingAWorldAndComingBackReopensOnIt)
     EXPECT_EQ(2, scene.m_ListTop);
     Press(scene, 0, kKeyDecide);
     EXPECT_EQ(std::vector<std::string>{"data\\stg4\\c12-1.stg4_533"}, m_Services.m_Loads);
-    EXPECT_EQ(12, SaveData.m_nWorldNo);
-    EXPECT_EQ(1, SaveData.m_nAreaNo);
-    EXPECT_EQ(4, SaveData.m_nStartLives);
-    EXPECT_EQ(3, SaveData.m_nLives);
-    EXPECT_EQ(1, SaveData.m_bAreaNumbered);
-    EXPECT_EQ("data\\stg4\\c12.", SaveData.m_strStageStem);
+    EXPECT_EQ(12, m_Manager.Session().m_SaveData.m_nWorldNo);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nAreaNo);
+    EXPECT_EQ(4, m_Manager.Session().m_SaveData.m_nStartLives);
+    EXPECT_EQ(3, m_Manager.Session().m_SaveData.m_nLives);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_bAreaNumbered);
+    EXPECT_EQ("data\\stg4\\c12.", m_Manager.Session().m_SaveData.m_strStageStem);
     EXPECT_EQ(kScenePlay, m_Manager.m_Next);
     ASSERT_TRUE(RunUntilLeft(scene, kSceneStageSelect));
     EXPECT_EQ(kSceneStageSelect, m_Manager.m_Previous);
@@ -88,7 +88,7 @@ TEST_F(StageSelectSceneTest, StartingAWorldAndComingBackReopensOnIt)
     m_Manager.m_Current = kSceneStageSelect;
     cStageSelectScene again(m_Manager);
     Show(again);
-    EXPECT_EQ(11, MenuCursor.Row());
+    EXPECT_EQ(11, m_Manager.Session().m_MenuCursor.Row());
     EXPECT_EQ(2, again.m_ListTop);
 }
 
@@ -96,8 +96,8 @@ TEST_F(StageSelectSceneTest, ClearedWorldsShowTheirPictureAndBestScore)
 {
     SystemData.m_bChallengeAllWorlds = 1;
     SystemData.m_bChallengeHiScore = 1;
-    SaveData.m_cgChallenge[1].m_nFirst = 1;
-    SaveData.m_cgChallenge[1].m_nSecond = 4321;
+    m_Manager.Session().m_SaveData.m_cgChallenge[1].m_nFirst = 1;
+    m_Manager.Session().m_SaveData.m_cgChallenge[1].m_nSecond = 4321;
     cStageSelectScene scene(m_Manager);
     Show(scene);
     m_pRec->Clear();

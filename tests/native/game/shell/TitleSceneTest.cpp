@@ -50,7 +50,7 @@ TEST_F(TitleSceneTest, TheCursorStartsOnTheItemDecidedLast)
     m_Manager.m_TitleItem = kTitleItemFree;  // not listed: its number, row 3, is type 6
     cTitleScene scene(m_Manager);
     Show(scene);
-    EXPECT_EQ(3, MenuCursor.Row());
+    EXPECT_EQ(3, m_Manager.Session().m_MenuCursor.Row());
     Press(scene, 0, kKeyDecide);
     EXPECT_EQ(1, m_Services.m_Closes);
 
@@ -59,7 +59,7 @@ TEST_F(TitleSceneTest, TheCursorStartsOnTheItemDecidedLast)
     cTitleScene other(m_Manager);
     Show(other);
     Press(other, kKeyDown);
-    EXPECT_EQ(0, MenuCursor.Row());
+    EXPECT_EQ(0, m_Manager.Session().m_MenuCursor.Row());
 }
 
 TEST_F(TitleSceneTest, ACaptionOfFiveDoubleByteCharactersMakesTheMenu194DotsWide)
@@ -78,19 +78,19 @@ TEST_F(TitleSceneTest, ANewGameStartsAtTheMapsStartWithTheStoryLives)
     WorldMap.m_nStartY = 7;
     SystemData.m_nnLives[kModeStory] = 3;
     SystemData.m_nnInfinite[kModeStory] = 0;
-    SaveData.m_nClearCount = 4;
-    SaveData.SetWorldCleared(2, true);
+    m_Manager.Session().m_SaveData.m_nClearCount = 4;
+    m_Manager.Session().m_SaveData.SetWorldCleared(2, true);
     cTitleScene scene(m_Manager);
     Show(scene);
     Press(scene, 0, kKeyDecide);
     EXPECT_EQ(kTitleItemNew, m_Manager.m_TitleItem);
     EXPECT_EQ(kModeStory, m_Manager.m_GameMode);
-    EXPECT_EQ(5, SaveData.m_nMapX);
-    EXPECT_EQ(7, SaveData.m_nMapY);
-    EXPECT_EQ(0, SaveData.m_nClearCount);
-    EXPECT_FALSE(SaveData.IsWorldCleared(2));
-    EXPECT_EQ(3, SaveData.m_nStartLives);
-    EXPECT_EQ(2, SaveData.m_nLives);
+    EXPECT_EQ(5, m_Manager.Session().m_SaveData.m_nMapX);
+    EXPECT_EQ(7, m_Manager.Session().m_SaveData.m_nMapY);
+    EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_nClearCount);
+    EXPECT_FALSE(m_Manager.Session().m_SaveData.IsWorldCleared(2));
+    EXPECT_EQ(3, m_Manager.Session().m_SaveData.m_nStartLives);
+    EXPECT_EQ(2, m_Manager.Session().m_SaveData.m_nLives);
     ASSERT_TRUE(RunUntilLeft(scene, kSceneTitle));
     EXPECT_EQ(kSceneWorldMap, m_Manager.m_Current);
     EXPECT_EQ(kSceneTitle, m_Manager.m_Previous);
@@ -111,9 +111,9 @@ TEST_F(TitleSceneTest, TheSlotListLoadsOnlyASaveThatReadsWhole)
     Press(scene, 0, kKeyDecide);
     ASSERT_EQ(cTitleScene::kSlotState, scene.m_State);
     Frame(scene);
-    EXPECT_TRUE(StorySlots.Entry(1).bUsed);
-    EXPECT_TRUE(StorySlots.Entry(2).bDamaged);
-    EXPECT_FALSE(StorySlots.Entry(0).bUsed);
+    EXPECT_TRUE(m_Manager.Session().m_StorySlots.Entry(1).bUsed);
+    EXPECT_TRUE(m_Manager.Session().m_StorySlots.Entry(2).bDamaged);
+    EXPECT_FALSE(m_Manager.Session().m_StorySlots.Entry(0).bUsed);
 
     m_Services.m_Sounds.clear();
     Press(scene, 0, kKeyDecide);  // slot 1: empty
@@ -121,22 +121,22 @@ TEST_F(TitleSceneTest, TheSlotListLoadsOnlyASaveThatReadsWhole)
     Press(scene, kKeyDown);
     Press(scene, kKeyDown);
     m_Services.m_Sounds.clear();
-    SaveData.m_nMapX = 2;
+    m_Manager.Session().m_SaveData.m_nMapX = 2;
     Press(scene, 0, kKeyDecide);  // slot 3: damaged
     EXPECT_EQ(std::vector<int32_t>{3}, m_Services.m_Sounds);
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_NE(std::string::npos, m_Platform.m_Boxes[0].Text.find("Story03.dat"));
-    EXPECT_EQ(2, SaveData.m_nMapX);
+    EXPECT_EQ(2, m_Manager.Session().m_SaveData.m_nMapX);
     EXPECT_EQ(cTitleScene::kSlotState, scene.m_State);
 
     Press(scene, 0, kKeyCancel);
     EXPECT_EQ(cTitleScene::kMenuState, scene.m_State);
-    EXPECT_EQ(1, MenuCursor.Row());
+    EXPECT_EQ(1, m_Manager.Session().m_MenuCursor.Row());
     Press(scene, 0, kKeyDecide);
     Press(scene, kKeyDown);
     Press(scene, 0, kKeyDecide);  // slot 2
-    EXPECT_EQ(11, SaveData.m_nMapX);
-    EXPECT_EQ(1, SaveData.m_nStorySlot);
+    EXPECT_EQ(11, m_Manager.Session().m_SaveData.m_nMapX);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nStorySlot);
     ASSERT_TRUE(RunUntilLeft(scene, kSceneTitle));
     EXPECT_EQ(kSceneWorldMap, m_Manager.m_Current);
 }
@@ -151,7 +151,7 @@ TEST_F(TitleSceneTest, TheSlotListPagesByNineRows)
     EXPECT_EQ(10, scene.m_ListRows);
     Press(scene, kKeyRight);
     EXPECT_EQ(9, scene.m_ListTop);
-    EXPECT_EQ(9, MenuCursor.Row());
+    EXPECT_EQ(9, m_Manager.Session().m_MenuCursor.Row());
 }
 
 TEST_F(TitleSceneTest, ChallengeStartsFromItsRecordOrAFreshOne)
@@ -166,8 +166,8 @@ TEST_F(TitleSceneTest, ChallengeStartsFromItsRecordOrAFreshOne)
     Press(scene, kKeyDown);
     Press(scene, 0, kKeyDecide);
     EXPECT_EQ(kModeChallenge, m_Manager.m_GameMode);
-    EXPECT_EQ(4, SaveData.m_nChallengeUnlocked);
-    EXPECT_EQ(25u, SaveData.m_cgChallenge.size());
+    EXPECT_EQ(4, m_Manager.Session().m_SaveData.m_nChallengeUnlocked);
+    EXPECT_EQ(25u, m_Manager.Session().m_SaveData.m_cgChallenge.size());
     EXPECT_EQ(kSceneStageSelect, m_Manager.m_Next);
 
     // A damaged record is told and a fresh one taken.
@@ -175,8 +175,8 @@ TEST_F(TitleSceneTest, ChallengeStartsFromItsRecordOrAFreshOne)
     cTitleScene again(m_Manager);
     Show(again);
     Press(again, 0, kKeyDecide);
-    EXPECT_EQ(1, SaveData.m_nChallengeUnlocked);
-    EXPECT_EQ(25u, SaveData.m_cgChallenge.size());
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nChallengeUnlocked);
+    EXPECT_EQ(25u, m_Manager.Session().m_SaveData.m_cgChallenge.size());
     EXPECT_EQ(1u, m_Platform.m_Boxes.size());
 }
 
@@ -201,21 +201,21 @@ TEST_F(TitleSceneTest, FreePlayOnAFileSetsItsLivesAndStem)
 {
     SystemData.m_nnLives[kModeFree] = 5;
     SystemData.m_nnInfinite[kModeFree] = 0;
-    EXPECT_TRUE(StartFreePlay("data\\stg4\\c02-1.stg4_533", true));
-    EXPECT_EQ(5, SaveData.m_nStartLives);
-    EXPECT_EQ(4, SaveData.m_nLives);
-    EXPECT_EQ("data\\stg4\\c02.", SaveData.m_strStageStem);
-    EXPECT_EQ(1, SaveData.m_nWorldNo);
+    EXPECT_TRUE(StartFreePlay(m_Manager.Session(), "data\\stg4\\c02-1.stg4_533", true));
+    EXPECT_EQ(5, m_Manager.Session().m_SaveData.m_nStartLives);
+    EXPECT_EQ(4, m_Manager.Session().m_SaveData.m_nLives);
+    EXPECT_EQ("data\\stg4\\c02.", m_Manager.Session().m_SaveData.m_strStageStem);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nWorldNo);
     EXPECT_TRUE(m_Services.m_bLastAppend);
 
     ShellState().bStageTestPlay = 1;
-    EXPECT_TRUE(StartFreePlay("Boss.stg4_533", false));
+    EXPECT_TRUE(StartFreePlay(m_Manager.Session(), "Boss.stg4_533", false));
     ShellState().bStageTestPlay = 0;
-    EXPECT_EQ(kInfiniteLives, SaveData.m_nStartLives);
-    EXPECT_EQ(kInfiniteLives, SaveData.m_nLives);
+    EXPECT_EQ(kInfiniteLives, m_Manager.Session().m_SaveData.m_nStartLives);
+    EXPECT_EQ(kInfiniteLives, m_Manager.Session().m_SaveData.m_nLives);
 
     m_Services.m_bLoadOk = false;
-    EXPECT_FALSE(StartFreePlay("gone.stg4_533", false));
+    EXPECT_FALSE(StartFreePlay(m_Manager.Session(), "gone.stg4_533", false));
 
     EXPECT_EQ("data\\stg4\\a.stg4_533", RelativeToFolder("C:\\game\\data\\stg4\\a.stg4_533", "C:\\game"));
     EXPECT_EQ("a.stg4_533", RelativeToFolder("C:\\a.stg4_533", "C:\\"));

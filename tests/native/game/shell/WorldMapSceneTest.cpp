@@ -24,8 +24,8 @@ protected:
         }
         WorldMap.m_nStartX = 3;
         WorldMap.m_nStartY = 3;
-        SaveData.m_nMapX = 3;
-        SaveData.m_nMapY = 3;
+        m_Manager.Session().m_SaveData.m_nMapX = 3;
+        m_Manager.Session().m_SaveData.m_nMapY = 3;
         m_Manager.m_Current = kSceneWorldMap;
         SystemData.m_nnInfinite[kModeStory] = 0;
         SystemData.m_nnLives[kModeStory] = 3;
@@ -52,7 +52,7 @@ protected:
         return event;
     }
     void Show(cWorldMapScene& scene) { ASSERT_TRUE(RunUntilState(scene, cWorldMapScene::kWalkState)); }
-    const sMenuLevel& Cursor() { return MenuCursor.Level(); }
+    const sMenuLevel& Cursor() { return m_Manager.Session().m_MenuCursor.Level(); }
 };
 
 TEST_F(WorldMapSceneTest, TheFirstPageWhoseConditionsHoldIsActive)
@@ -67,10 +67,10 @@ TEST_F(WorldMapSceneTest, TheFirstPageWhoseConditionsHoldIsActive)
     page.m_nCondVar = 0;
     page.m_nGraphic = 2;
     event.m_cgPages.push_back(page);
-    SaveData.m_nnVars[7] = 9;
-    EXPECT_EQ(1, cWorldMapScene::ActivePage(&event)->m_nGraphic);
-    SaveData.m_nnVars[7] = 10;
-    EXPECT_EQ(2, cWorldMapScene::ActivePage(&event)->m_nGraphic);
+    m_Manager.Session().m_SaveData.m_nnVars[7] = 9;
+    EXPECT_EQ(1, cWorldMapScene::ActivePage(m_Manager.Session().m_SaveData, &event)->m_nGraphic);
+    m_Manager.Session().m_SaveData.m_nnVars[7] = 10;
+    EXPECT_EQ(2, cWorldMapScene::ActivePage(m_Manager.Session().m_SaveData, &event)->m_nGraphic);
 
     struct sCase {
         int32_t Op;
@@ -82,22 +82,22 @@ TEST_F(WorldMapSceneTest, TheFirstPageWhoseConditionsHoldIsActive)
         event.m_cgPages.resize(1);
         event.m_cgPages[0].m_nCondCompare = c.Op;
         event.m_cgPages[0].m_nCondValue = c.Value;
-        EXPECT_EQ(c.bActive, cWorldMapScene::ActivePage(&event) != nullptr) << c.Op;
+        EXPECT_EQ(c.bActive, cWorldMapScene::ActivePage(m_Manager.Session().m_SaveData, &event) != nullptr) << c.Op;
     }
 
     event.m_cgPages[0] = cWorldEventEntry();
     event.m_cgPages[0].m_nCondWorld = 4;
-    EXPECT_EQ(nullptr, cWorldMapScene::ActivePage(&event));
-    SaveData.SetWorldCleared(4, true);
-    EXPECT_NE(nullptr, cWorldMapScene::ActivePage(&event));
+    EXPECT_EQ(nullptr, cWorldMapScene::ActivePage(m_Manager.Session().m_SaveData, &event));
+    m_Manager.Session().m_SaveData.SetWorldCleared(4, true);
+    EXPECT_NE(nullptr, cWorldMapScene::ActivePage(m_Manager.Session().m_SaveData, &event));
     event.m_cgPages[0].m_nTotalScore = 100;
-    SaveData.m_nBestTotal = 99;
-    EXPECT_EQ(nullptr, cWorldMapScene::ActivePage(&event));
-    SaveData.m_nBestTotal = 100;
-    EXPECT_NE(nullptr, cWorldMapScene::ActivePage(&event));
+    m_Manager.Session().m_SaveData.m_nBestTotal = 99;
+    EXPECT_EQ(nullptr, cWorldMapScene::ActivePage(m_Manager.Session().m_SaveData, &event));
+    m_Manager.Session().m_SaveData.m_nBestTotal = 100;
+    EXPECT_NE(nullptr, cWorldMapScene::ActivePage(m_Manager.Session().m_SaveData, &event));
     // Numbers beyond the lists hold no condition true.
     event.m_cgPages[0].m_nCondWorld = 5000;
-    EXPECT_EQ(nullptr, cWorldMapScene::ActivePage(&event));
+    EXPECT_EQ(nullptr, cWorldMapScene::ActivePage(m_Manager.Session().m_SaveData, &event));
 }
 
 // A step onto an impassable chip or a wall is refused: the hero turns but
@@ -114,21 +114,21 @@ TEST_F(WorldMapSceneTest, RefusedStepsTurnTheHeroButLeaveItWhereItStood)
     Press(scene, kKeyUp);
     EXPECT_EQ(3, Cursor().Row);
     EXPECT_EQ(kFaceUp, scene.m_Facing);
-    EXPECT_EQ(kFaceDown, SaveData.m_nMapFacing);
+    EXPECT_EQ(kFaceDown, m_Manager.Session().m_SaveData.m_nMapFacing);
     Press(scene, kKeyLeft);
     Press(scene, kKeyLeft);
     EXPECT_EQ(1, Cursor().Column);
     Press(scene, kKeyLeft);  // column 0 is impassable
     EXPECT_EQ(1, Cursor().Column);
-    EXPECT_EQ(kFaceLeft, SaveData.m_nMapFacing);
+    EXPECT_EQ(kFaceLeft, m_Manager.Session().m_SaveData.m_nMapFacing);
     Press(scene, kKeyDown);  // the road passes
     EXPECT_EQ(4, Cursor().Row);
     EXPECT_EQ(-8, scene.m_ViewLeft);
     EXPECT_EQ(-3, scene.m_ViewTop);
     EXPECT_EQ(288, Cursor().X);
     EXPECT_EQ(224, Cursor().Y);
-    EXPECT_EQ(1, SaveData.m_nPrevMapX);
-    EXPECT_EQ(3, SaveData.m_nPrevMapY);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nPrevMapX);
+    EXPECT_EQ(3, m_Manager.Session().m_SaveData.m_nPrevMapY);
 }
 
 // Stepping onto a world that is neither cleared nor passable asks at once;
@@ -157,24 +157,24 @@ TEST_F(WorldMapSceneTest, StartingAWorldKeepsItsStageAndLives)
 {
     const cWorldEvent& world = AddWorld(4, 3, 1);
     SystemData.m_bStoryShareLives = 1;
-    SaveData.m_nLives = 2;
+    m_Manager.Session().m_SaveData.m_nLives = 2;
     m_Services.m_LoadedPath = "unused";
     cWorldMapScene scene(m_Manager);
     Show(scene);
     Press(scene, kKeyRight);
     EXPECT_EQ(cWorldMapScene::kWalkState, scene.m_State);  // passable: no question
-    EXPECT_EQ("data\\stg4\\W1.", SaveData.m_strStageStem);
+    EXPECT_EQ("data\\stg4\\W1.", m_Manager.Session().m_SaveData.m_strStageStem);
     Press(scene, 0, kKeyDecide);
     ASSERT_EQ(cWorldMapScene::kConfirmState, scene.m_State);
     Press(scene, kKeyUp);
     Press(scene, 0, kKeyDecide);
     EXPECT_EQ(kScenePlay, m_Manager.m_Next);
-    EXPECT_EQ(1, SaveData.m_nWorldNo);
-    EXPECT_EQ(1, SaveData.m_nAreaNo);
-    EXPECT_EQ(3, SaveData.m_nStartLives);
-    EXPECT_EQ(&world.m_cgPages[0], SaveData.m_pWorldPage);
-    EXPECT_EQ(kFaceRight, SaveData.m_nMapFacing);
-    EXPECT_EQ(4, SaveData.m_nMapX);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nWorldNo);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nAreaNo);
+    EXPECT_EQ(3, m_Manager.Session().m_SaveData.m_nStartLives);
+    EXPECT_EQ(&world.m_cgPages[0], m_Manager.Session().m_SaveData.m_pWorldPage);
+    EXPECT_EQ(kFaceRight, m_Manager.Session().m_SaveData.m_nMapFacing);
+    EXPECT_EQ(4, m_Manager.Session().m_SaveData.m_nMapX);
     ASSERT_TRUE(RunUntilLeft(scene, kSceneWorldMap));
     EXPECT_EQ(kScenePlay, m_Manager.m_Current);
 }
@@ -213,18 +213,18 @@ TEST_F(WorldMapSceneTest, AStageTheLoaderRefusedShowsNoSecondBox)
 TEST_F(WorldMapSceneTest, BackFromAWorldNotClearedTheHeroStepsOff)
 {
     AddWorld(4, 3, 0);
-    SaveData.m_nMapX = 4;
-    SaveData.m_nPrevMapX = 3;
-    SaveData.m_nPrevMapY = 3;
-    SaveData.m_bBackToMap = 1;
+    m_Manager.Session().m_SaveData.m_nMapX = 4;
+    m_Manager.Session().m_SaveData.m_nPrevMapX = 3;
+    m_Manager.Session().m_SaveData.m_nPrevMapY = 3;
+    m_Manager.Session().m_SaveData.m_bBackToMap = 1;
     cWorldMapScene scene(m_Manager);
     Show(scene);
     EXPECT_EQ(3, Cursor().Column);
-    EXPECT_EQ(0, SaveData.m_bBackToMap);
+    EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_bBackToMap);
     EXPECT_TRUE(m_Services.m_Loads.empty());
 
     // Without the flag the world starts at once.
-    SaveData.m_nMapX = 4;
+    m_Manager.Session().m_SaveData.m_nMapX = 4;
     cWorldMapScene again(m_Manager);
     ASSERT_TRUE(RunUntilState(again, cWorldMapScene::kLeaveState));
     EXPECT_EQ(1u, m_Services.m_Loads.size());
@@ -234,8 +234,8 @@ TEST_F(WorldMapSceneTest, BackFromAWorldNotClearedTheHeroStepsOff)
 
 TEST_F(WorldMapSceneTest, AutoSaveSavesWhenComingBackFromPlay)
 {
-    SaveData.m_bAutoSave = 1;
-    SaveData.m_nStorySlot = 4;
+    m_Manager.Session().m_SaveData.m_bAutoSave = 1;
+    m_Manager.Session().m_SaveData.m_nStorySlot = 4;
     m_Manager.m_Previous = kScenePlay;
     m_Services.m_Time.Year = 2027;
     cWorldMapScene scene(m_Manager);
@@ -243,13 +243,13 @@ TEST_F(WorldMapSceneTest, AutoSaveSavesWhenComingBackFromPlay)
     cSaveData read;
     ASSERT_EQ(eSaveLoad::Loaded, read.LoadFile("user_data\\story\\Story05.dat"));
     EXPECT_EQ(2027, read.m_Time.Year);
-    EXPECT_TRUE(StorySlots.Entry(4).bUsed);
+    EXPECT_TRUE(m_Manager.Session().m_StorySlots.Entry(4).bUsed);
 }
 
 TEST_F(WorldMapSceneTest, InfiniteLivesShowInASmallBox)
 {
     SystemData.m_bMapShowLives = 1;
-    SaveData.m_nLives = kInfiniteLives;
+    m_Manager.Session().m_SaveData.m_nLives = kInfiniteLives;
     cWorldMapScene scene(m_Manager);
     Show(scene);
     m_pRec->Clear();
@@ -269,7 +269,7 @@ TEST_F(WorldMapSceneTest, CancelOpensTheMenu)
     Press(scene, kKeyRight);
     Press(scene, 0, kKeyCancel);
     EXPECT_EQ(std::vector<int32_t>{4}, m_Services.m_Sounds);
-    EXPECT_EQ(4, SaveData.m_nMapX);
+    EXPECT_EQ(4, m_Manager.Session().m_SaveData.m_nMapX);
     ASSERT_TRUE(RunUntilLeft(scene, kSceneWorldMap));
     EXPECT_EQ(kSceneMapMenu, m_Manager.m_Current);
     EXPECT_EQ(std::vector<int32_t>{1}, m_Services.m_Music);
@@ -285,11 +285,11 @@ TEST_F(WorldMapSceneTest, TheRankingKeysShowTheRankingAndStepItsGenre)
     Press(scene, kKeyRight);
     EXPECT_EQ(std::vector<std::string>{"0data\\stg4\\W1."}, m_Services.m_Rankings);
     Press(scene, 0, kKeyRanking);
-    EXPECT_EQ(1, SaveData.m_bShowRanking);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_bShowRanking);
     ASSERT_FALSE(m_Services.m_RankingDraws.empty());
     EXPECT_EQ(367, m_Services.m_RankingDraws.back().X);
     Press(scene, 0, kKeyGenre);
-    EXPECT_EQ(1, SaveData.m_nRankingGenre);
+    EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nRankingGenre);
 }
 
 }  // namespace

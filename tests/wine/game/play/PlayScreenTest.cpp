@@ -133,7 +133,7 @@ void WriteBmp24(const std::string& path, const std::vector<uint8_t>& topDown)
 
 class cScreenHost : public cPlayHost {
 public:
-    cScreenHost() : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
+    explicit cScreenHost(sGameFonts& fonts) : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
     {
         m_Flags.TestPlay = 1;
         m_Flags.StageTestPlay = 1;
@@ -152,7 +152,7 @@ public:
         s.pTexts = &TextSurfaces;
         s.pTextDefs = &TextSurfaceDefs;
         for (int32_t i = 0; i < kFontSlots; ++i) {
-            s.pFonts[i] = &FontSlots[i];
+            s.pFonts[i] = &fonts.Slots[i];
         }
     }
     cPlayCanvas& Canvas() override { return m_DDCanvas; }
@@ -234,7 +234,8 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     ASSERT_TRUE(DDLoadPaletteFromFile(SrcPalette, SurfaceDefs[0].szFileName));
     std::copy(SrcPalette, SrcPalette + 256, WorkPalette);
     ASSERT_TRUE(DDSetTransmitFromFile(SurfaceDefs[0].szFileName));
-    ASSERT_TRUE(CreateGameFonts(SystemData));
+    sGameFonts fonts;
+    ASSERT_TRUE(CreateGameFonts(fonts, SystemData));
 
     cStage stage;
     cStage loaded;
@@ -249,7 +250,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     loaded = stage;
     std::vector<uint8_t> screen;
     {
-        cScreenHost host;
+        cScreenHost host(fonts);
         cPlayScene scene(&host);
         scene.UseStage(&stage);
         scene.SetStageAsRead(&loaded);
@@ -327,7 +328,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     EXPECT_GT(colours.size(), 8u);
 
     ReleasePlaySurfaces();
-    ReleaseGameFonts();
+    ReleaseGameFonts(fonts);
     DDUnInit();
     DestroyWindow(hWnd);
     SetCurrentDirectoryW(previous);

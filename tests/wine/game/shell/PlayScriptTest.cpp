@@ -82,7 +82,7 @@ void Observe(cPlayScene& scene)
 // otherwise.
 void ScriptedPoll()
 {
-    cInput& input = Inputs.At(0);
+    cInput& input = SceneManager().Session().m_Input.Inputs.At(0);
     uint16_t dir = 0;
     uint16_t buttons = 0;
     cPlayScene* pScene = PlaySceneHere();

@@ -143,7 +143,7 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
         scene.Stage().m_Ranking.assign(kRankingGenres, 1);
         scene.Stage().m_bNoClearWait = 0;
         SceneManager().m_RankingOn = 1;
-        Options.m_nRankingMode = 0;
+        SceneManager().Session().m_Options.m_nRankingMode = 0;
         scene.m_Requests.EndRequest = 1;
     }));
     ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_bNewRanking != 0; }));
@@ -156,8 +156,8 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
         ASSERT_TRUE(PressKeyUntil(VK_F3, [&answer] { return answer.Answered(); }));
     }
     // The rankings show on their own thread while play waits.
-    ASSERT_TRUE(WaitUntil([] { return SaveData.m_strRankingName == "ABC" && RankingsShown(); }, kRankingWaitMs));
-    const cRankingTable* pScore = GameRanking().Table(kGenreScore);
+    ASSERT_TRUE(WaitUntil([] { return SceneManager().Session().m_SaveData.m_strRankingName == "ABC" && RankingsShown(); }, kRankingWaitMs));
+    const cRankingTable* pScore = SceneManager().Session().m_Rankings.Table(kGenreScore);
     ASSERT_NE(nullptr, pScore);
     EXPECT_EQ("ABC", pScore->m_Entries[0].m_strName);
     EXPECT_TRUE(std::filesystem::exists(folder.File("user_data/free/World1.rkg")));

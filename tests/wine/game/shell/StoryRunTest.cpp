@@ -207,8 +207,8 @@ void ChooseReplayItem(const cTitleScene& title, uint16_t& dir, uint16_t& buttons
     if (row < 0) {
         return;
     }
-    if (MenuCursor.Row() != row) {
-        dir = MenuCursor.Row() < row ? kDirDownKey : kDirUpKey;
+    if (SceneManager().Session().m_MenuCursor.Row() != row) {
+        dir = SceneManager().Session().m_MenuCursor.Row() < row ? kDirDownKey : kDirUpKey;
     } else {
         buttons = kButtonZ;
     }
@@ -216,7 +216,7 @@ void ChooseReplayItem(const cTitleScene& title, uint16_t& dir, uint16_t& buttons
 
 void StoryPoll()
 {
-    cInput& input = Inputs.At(0);
+    cInput& input = SceneManager().Session().m_Input.Inputs.At(0);
     uint16_t dir = 0;
     uint16_t buttons = 0;
     cSceneManager& manager = SceneManager();
@@ -235,8 +235,8 @@ void StoryPoll()
     } else if (g_Story.Reached == kSecondGoal && (scene == kSceneTitle || scene == kSceneWorldMap) &&
                manager.Current() && manager.Current()->m_State == 1) {
         g_Story.AfterScene = scene;
-        g_Story.bWorldCleared = SaveData.IsWorldCleared(SaveData.m_nWorldNo) ? 1 : 0;
-        g_Story.StorySlot = SaveData.m_nStorySlot;
+        g_Story.bWorldCleared = SceneManager().Session().m_SaveData.IsWorldCleared(SceneManager().Session().m_SaveData.m_nWorldNo) ? 1 : 0;
+        g_Story.StorySlot = SceneManager().Session().m_SaveData.m_nStorySlot;
         HoldAt(kAfterClear);
     } else if (scene == kSceneWorldMap && manager.Current()) {
         const cScene& map = *manager.Current();
@@ -246,7 +246,7 @@ void StoryPoll()
             dir = kRunDirection;  // along the road to the gate
         } else if (g_Story.Reached == kOnMap && map.m_State == 2 && TapNow()) {
             // "ステージに挑む" is the first of the question's two rows.
-            if (MenuCursor.Row() != 0) {
+            if (SceneManager().Session().m_MenuCursor.Row() != 0) {
                 dir = kDirUpKey;
             } else {
                 buttons = kButtonZ;
@@ -381,7 +381,7 @@ eMilestone CaptureNext(HWND hWnd, int timeoutMs, cReplayChosen& chosen, const st
     }
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kStoryShotNames[held]));
     if (held == kFirstGoal) {
-        bReplaySaved = GameReplays().Save(0, replayPath) == eReplayRequest::Done;
+        bReplaySaved = SceneManager().Session().m_Replays.Save(0, replayPath) == eReplayRequest::Done;
         SetSceneServices(&chosen);
     }
     g_Story.Hold.Release();
@@ -419,15 +419,15 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
     EXPECT_EQ(1, g_Story.bWorldCleared.load());
     // With the game thread held, the running save goes into the first
     // story slot's file, and reads back with the world cleared.
-    const int32_t world = SaveData.m_nWorldNo;
+    const int32_t world = SceneManager().Session().m_SaveData.m_nWorldNo;
     std::filesystem::remove(StorySlotPath(0));
-    EXPECT_TRUE(SaveStoryReported(SaveData, 0, sSaveTime{}));
+    EXPECT_TRUE(SaveStoryReported(SceneManager().Session().m_SaveData, SceneManager().Session().m_StorySlots, 0, sSaveTime{}));
     EXPECT_TRUE(std::filesystem::exists(StorySlotPath(0))) << StorySlotPath(0);
-    cSaveData loaded = SaveData;
+    cSaveData loaded = SceneManager().Session().m_SaveData;
     loaded.SetWorldCleared(world, false);
     EXPECT_EQ(eSaveLoad::Loaded, loaded.LoadStory(0));
     EXPECT_TRUE(loaded.IsWorldCleared(world));
-    EXPECT_EQ(SaveData.m_nRunScore, loaded.m_nRunScore);
+    EXPECT_EQ(SceneManager().Session().m_SaveData.m_nRunScore, loaded.m_nRunScore);
     g_Story.Hold.Release();
 
     // The title's replay item on the first stage's replay: played back in
