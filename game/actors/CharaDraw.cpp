@@ -478,6 +478,12 @@ int cCharaBase::DrawDeath(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t b
     cImageSrc src;
     const int32_t column = LookupGraphic(world, src);
     src.Resolve(world.Surfaces(), world.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, 0);
+    // An effect of no kind drawn here (a row the database lacks, or a
+    // damaged row) would never end: the death goes on as one without.
+    const int32_t type = m_Effect.Type();
+    if (type <= kCharaEffNone || type >= kCharaEffTypeCount) {
+        m_Effect.m_EffectNo = 0;
+    }
     if (!IsPlayer()) {
         return m_Effect.m_EffectNo == 0 ? 1 : RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
     }

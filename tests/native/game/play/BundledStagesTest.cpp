@@ -208,3 +208,36 @@ TEST_F(cBundledStages, FixedRunsOfKeysAreHitTakeItemsAndReachTheGoals)
         EXPECT_GE(items, 1) << run.Stage;
     }
 }
+
+// The first stage's pit is a real pit: however the hero comes into it
+// (walking on, tapping the key, hopping in), it falls out of the stage's
+// bottom and dies there rather than standing on anything.
+TEST_F(cBundledStages, AFallIntoTheFirstPitIsAMiss)
+{
+    ASSERT_FALSE(s_pProject->Stages.empty());
+    struct sCase {
+        const char* szCase;
+        int32_t RightOf;    // the right arrow held on one frame of so many
+        int32_t JumpFrame;  // a short hop on this frame; -1 none
+    };
+    const sCase cases[] = {
+        {"walking on", 1, -1},
+        {"tapping the key", 4, -1},
+        {"hopping in", 1, 60},
+    };
+    for (const sCase& c : cases) {
+        sPlayFixture play(s_pProject->Stages.front());
+        play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        const cPlayer& hero = play.Hero();
+        play.Frames(30);
+        for (int32_t frame = 0; frame < 600 && !hero.m_bDead; ++frame) {
+            const bool bJump = c.JumpFrame >= 0 && frame >= c.JumpFrame && frame < c.JumpFrame + 4;
+            play.Host.Press(frame % c.RightOf == 0 ? kDirRight : 0, bJump ? 1 : 0);
+            play.Frames(1);
+        }
+        ASSERT_EQ(1, hero.m_bDead) << c.szCase;
+        const int32_t column = (TruncToInt(hero.m_X) >> 5) - 10;
+        EXPECT_TRUE(column == 10 || column == 11) << c.szCase << ": column " << column;
+        EXPECT_EQ(TruncToInt(hero.m_Bottom), (s_pProject->Stages.front().m_Height + 10) * 32 - 1) << c.szCase;
+    }
+}

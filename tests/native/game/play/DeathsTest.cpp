@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "data/database/Database.h"
+#include "game/field/EffectRun.h"
 #include "native/game/PlayFixture.h"
 
 namespace {
@@ -70,6 +72,49 @@ TEST(Deaths, TheHerosDeathChainRunsInOrder)
     EXPECT_EQ(scene.m_State, kPlayReady);
     EXPECT_EQ(scene.Hero().m_bDead, 0);
     EXPECT_EQ(scene.Hero().m_HP, scene.Hero().m_Chara.m_HP);
+}
+
+// A death effect the game has no drawing for (a row the database lacks, a
+// row of no kind, a kind a damaged file names) is no effect: the miss still
+// comes after the death display of a hero without one.
+TEST(Deaths, AHerosDeathEffectOfNoKnownKindStillEndsItsDeath)
+{
+    struct sCase {
+        const char* szCase;
+        int16_t DeathEffect;
+        int32_t Kind;  // of row 1
+    };
+    const sCase cases[] = {
+        {"a row past the database's", 5, kCharaEffBurst},
+        {"a row of no kind", 1, 0},
+        {"a kind past the known ones", 1, kCharaEffTypeCount},
+    };
+    for (const sCase& c : cases) {
+        cStage stage = MakeTextStage({"..........", "..P..E....", "##########"}, 1, 0.4);
+        GiveHeroControls(stage, 20, 4);
+        CharaAt(stage, 2, 1).m_DeathEffect = c.DeathEffect;
+        CharaAt(stage, 5, 1).m_Faction = 2;
+        CharaAt(stage, 5, 1).m_BodyPower = 99;
+        cDatabase db;
+        db.m_cgCharaEffect.resize(2);
+        db.m_cgCharaEffect[1].m_nKind = c.Kind;
+        cEffectRunTables runs;
+        runs.Build(db);
+        sPlayFixture play(stage);
+        play.Scene.m_Project.pEffectRuns = &runs;
+        for (int frame = 0; frame < 120 && !play.Hero().m_bDead; ++frame) {
+            play.Host.Press(kDirRight, 0);
+            play.Frames(1);
+        }
+        ASSERT_EQ(play.Hero().m_bDead, 1) << c.szCase;
+        int32_t frames = 0;
+        while (play.Scene.m_State == kPlayRunning && frames < 200) {
+            play.Frames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, 61) << c.szCase;
+        EXPECT_EQ(play.Scene.m_State, kPlayReady) << c.szCase;
+    }
 }
 
 TEST(Deaths, TheZeroHpPass)
