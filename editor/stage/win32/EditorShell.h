@@ -28,7 +28,8 @@ class cStageEditorHost;
 enum : int32_t { kActiveStageEditor = 0, kActiveWorldMap = 1 };
 
 // What the stage editor asks of the character group window.
-enum class eGroupWindow : int32_t { Show, Hide, Close };
+// Prepare makes the window, hidden, ahead of its first showing.
+enum class eGroupWindow : int32_t { Show, Hide, Close, Prepare };
 
 // The settings windows the program adds beside the stage editor; its menu
 // opens them (a missing one does nothing).

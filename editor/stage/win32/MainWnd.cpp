@@ -53,6 +53,12 @@ LRESULT cMainWnd::OnWindowMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_USER:
         SwitchEditor(wParam);
         return 0;
+    case WM_TIMER:
+        if (wParam == kPrepareTimer) {
+            KillTimer(hWnd, kPrepareTimer);
+            PrepareWindows();
+        }
+        return 0;
     case WM_MOVE:
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -166,5 +172,17 @@ void cMainWnd::CreateStageEditor()
     m_pStageEditor->Create(0, true);
     if (m_pStageEditor->m_hWnd) {
         SetFocus(m_pStageEditor->m_hWnd);
+        // A timer's turn comes once the new windows are drawn.
+        SetTimer(m_hWnd, kPrepareTimer, 0, nullptr);
+    }
+}
+
+// The character group window takes a noticeable moment to make; it is made
+// while the user looks at the new stage editor, not at the first switch to
+// the character layer.
+void cMainWnd::PrepareWindows()
+{
+    if (m_pStageEditor && m_pStageEditor->m_hWnd && EditorShell().Windows.CharaGroupWindow) {
+        EditorShell().Windows.CharaGroupWindow(eGroupWindow::Prepare);
     }
 }

@@ -33,6 +33,9 @@ private:
     void OnClose(HWND hWnd);
     void OnCopyData(HWND hSender, const COPYDATASTRUCT* pData);
     void Restore();
+    void PrepareWindows();
+
+    static constexpr UINT_PTR kPrepareTimer = 1;
 
     cStageEditor* m_pStageEditor = nullptr;
 };

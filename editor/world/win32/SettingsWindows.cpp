@@ -26,8 +26,9 @@
 
 namespace {
 
-// The stage editor takes over again: its palettes are shown and every
-// window is enabled.
+// The stage editor takes over again: its palettes are shown, every window
+// is enabled and the stage editor is the active one (the window manager
+// would otherwise hand the focus to whichever palette it picks).
 void ShowStageEditor()
 {
     sEditorShell& shell = EditorShell();
@@ -35,6 +36,9 @@ void ShowStageEditor()
         shell.pStageEditor->ShowPalettes();
     }
     shell.App.EnableAll(true);
+    if (shell.pStageEditor && shell.pStageEditor->m_hWnd) {
+        SetForegroundWindow(shell.pStageEditor->m_hWnd);
+    }
 }
 
 struct sStageNotices : iEditorNotices {
@@ -316,6 +320,9 @@ void CharaGroupWindow(eGroupWindow action)
     }
     if (!holder || !holder->m_hWnd) {
         OpenCharaGroupWindow(pEditor);
+    }
+    if (action == eGroupWindow::Prepare) {
+        return;
     }
     if (holder->m_hWnd) {
         holder->Refresh(EditorDocument().Stage);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,16 @@ int16_t BlockInFile(const std::string& path, int32_t x, int32_t y)
         return -1;
     }
     return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
+}
+
+// A left click at a point of the screen given to the X server (xdotool
+// run as a program of the host), as a user's click comes.
+void ClickThroughX(POINT at)
+{
+    char line[128];
+    std::snprintf(line, sizeof line, "Z:\\usr\\bin\\xdotool mousemove %d %d click 1", static_cast<int>(at.x),
+                  static_cast<int>(at.y));
+    RunAndWait(line);
 }
 
 std::string Joined(const std::vector<std::string>& lines)
@@ -176,6 +187,47 @@ TEST_F(EditorSessionTest, SettingsMenuOpensTheWorldMapAndTheDatabase)
         Sleep(100);
     }
     EXPECT_TRUE(IsWindowVisible(hEditor));
+    EXPECT_TRUE(editor.Quit());
+}
+
+// A user who picked from a palette, then closed the world-map editor from
+// its file menu, goes on in the stage editor: it is the active window again,
+// not one of its palettes. The clicks go through the X server, so the window
+// manager sees them as it sees a user's.
+TEST_F(EditorSessionTest, ClosingTheWorldMapFromItsMenuActivatesTheStageEditor)
+{
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    HWND hEditor = editor.WaitForStageEditor("World1-1.stg4_533");
+    ASSERT_TRUE(hEditor);
+    const DWORD pid = editor.ProcessId();
+    HWND hPalette = FindVisibleWindow(
+        [&](HWND hWnd, DWORD owner, const std::wstring&) { return owner == pid && hWnd != hEditor; });
+    ASSERT_TRUE(hPalette);
+    RECT palette = {};
+    GetWindowRect(hPalette, &palette);
+    ClickThroughX({palette.left + 20, palette.bottom - 20});
+    PostMessageW(hEditor, WM_COMMAND, kMenuWorldMap, 0);  // ワールドマップ
+    HWND hWorld = editor.WaitForBox("ワールドマップ");
+    ASSERT_TRUE(hWorld);
+
+    // A click on ファイル at the menu bar's left end, E chooses 終了; again
+    // while a click or key fell between two frames.
+    const bool bClosed = WaitUntil(
+        [&] {
+            POINT menuBar = {};
+            ClientToScreen(hWorld, &menuBar);
+            ClickThroughX({menuBar.x + 12, menuBar.y - GetSystemMetrics(SM_CYMENU) / 2});
+            if (WaitUntil([] { return IsWindowVisible(FindWindowW(L"#32768", nullptr)) != FALSE; }, 2000)) {
+                RunAndWait("Z:\\usr\\bin\\xdotool key e");
+            }
+            return WaitUntil([&] { return !IsWindowVisible(hWorld); }, 3000);
+        },
+        30000);
+    ASSERT_TRUE(bClosed);
+    const bool bActive = WaitUntil([&] { return GetForegroundWindow() == hEditor; }, 10000);
+    SaveScreenshot("editor_world_map_closed");
+    EXPECT_TRUE(bActive) << "active: \"" << TextOf(GetForegroundWindow()) << "\"";
     EXPECT_TRUE(editor.Quit());
 }
 
