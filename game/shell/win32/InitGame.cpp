@@ -331,6 +331,7 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     if (!LoadProjectData(prompt, state.bTestPlay != 0) || !ReadDisplaySettings(state)) {
         return false;
     }
+    state.Startup.Mark("data", MsSinceProcessStart());
     // The Direct3D start's driver survey runs while the display is chosen
     // and opened.
     if (state.Ini.Direct3D != 0) {
@@ -346,10 +347,16 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     if (!InitDisplay(state, hWnd, nCmdShow)) {
         return false;
     }
+    state.Startup.Mark("display", MsSinceProcessStart());
     const sStartOptions options = GameParts().LoadOptions ? GameParts().LoadOptions() : sStartOptions();
-    if (!InitFontsAndInput(options, warmUp) || !InitSound(hWnd, options)) {
+    if (!InitFontsAndInput(options, warmUp)) {
         return false;
     }
+    state.Startup.Mark("fonts", MsSinceProcessStart());
+    if (!InitSound(hWnd, options)) {
+        return false;
+    }
+    state.Startup.Mark("sound", MsSinceProcessStart());
     sGameLoadConfig config;
     config.pPrompt = &prompt;
     config.bStartedByEditor = state.bTestPlay != 0;
@@ -357,6 +364,7 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
         return false;
     }
     ErrorLog("4");
+    state.Startup.Mark("map", MsSinceProcessStart());
     return StartOnFile(state, prompt);
 }
 
