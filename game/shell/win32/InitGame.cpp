@@ -216,11 +216,13 @@ bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
     if (!OpenDisplay(state, hWnd, nCmdShow, config)) {
         return FailStart("DDInit失敗", "画面の初期化に失敗しました！");
     }
+    state.Startup.Mark("device", MsSinceProcessStart());
     if (DDIsDirect3D()) {
         DDSetTextureFailMessage(kTextureFailMessage);
         LinkSurfaceCopies(Surfaces);
     }
     WriteDisplayReport();
+    state.Startup.Mark("report", MsSinceProcessStart());
     ErrorLog("DDInit成功");
     if (!SetPaletteAndKey()) {
         return false;
@@ -244,6 +246,7 @@ void StartFontWarmUp(cFontWarmUp& warmUp)
 bool InitFontsAndInput(const sStartOptions& options, cFontWarmUp& warmUp)
 {
     warmUp.Wait();
+    ShellState().Startup.Mark("face", MsSinceProcessStart());
     if (!CreateGameFonts(SceneManager().Session().m_Fonts, SystemData)) {
         return FailStart("CreateFonts失敗", "フォントの作成に失敗しました！");
     }

@@ -270,15 +270,16 @@ bool DangerAhead(const sScreenShot& shot, const sHero& hero, const std::vector<C
     return false;
 }
 
-// Waits (ten seconds at most) until the hero stands on the ground and
-// keeps still for half a second, longer than a frame of a slow display;
-// false when it did not (it fell, or the stage ended).
+// Waits (half a minute at most: a fade-in of a slow display) until the
+// hero stands on the ground and keeps still for half a second, longer than
+// a frame of a slow display; false when it did not (it fell, or the stage
+// ended).
 bool Landed(cWalk& walk, sHero& hero)
 {
     sHero still;
     DWORD stillSince = GetTickCount();
     const DWORD start = stillSince;
-    while (GetTickCount() - start < 10000) {
+    while (GetTickCount() - start < 30000) {
         hero = FindHero(walk.Look());
         if (!hero.bSeen || hero.Bottom < kFootRowTop || hero.Bottom != still.Bottom || hero.Left != still.Left) {
             still = hero;
@@ -457,7 +458,7 @@ bool EnterTheStage(cWalk& walk)
             continue;
         }
         if (ToFirstLine(walk, kWalkGateQuestion, kMenuLine) &&
-            TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !asks(s); }) && walk.WaitFor(Daylight, 60000)) {
+            TapUntil(walk, 'Z', [&](const sScreenShot& s) { return !asks(s); }) && walk.WaitFor(Daylight, 120000)) {
             return true;
         }
     }
@@ -544,7 +545,7 @@ bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses)
             walk.Keep("miss");
             ToFirstLine(walk, kWalkPlayMenu, kMenuLine);
             TapUntil(walk, 'Z', [](const sScreenShot& s) { return !BoxShown(s, kWalkPlayMenu); });
-            walk.WaitFor(Daylight, 60000);
+            walk.WaitFor(Daylight, 120000);
             continue;
         }
         BringToFront(walk.Window());
@@ -674,11 +675,18 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_TRUE(Landed(walk, hero)) << "the hero stands at the start";
         walk.Keep("stage");
 
-        // A first try: walking right, the hero falls into the pit.
-        BringToFront(walk.Window());
-        Press(VK_RIGHT);
-        const bool bMissed = walk.WaitFor(playMenu, 90000);
-        Release(VK_RIGHT);
+        // A first try: walking right, the hero falls into the pit. The
+        // key is let go and pressed again now and then, for a press lost
+        // while the window came to the front; a miss takes about a hundred
+        // frames after the fall, which a slow display draws in half a minute.
+        bool bMissed = false;
+        const DWORD walkStart = GetTickCount();
+        while (!bMissed && GetTickCount() - walkStart < 300000) {
+            BringToFront(walk.Window());
+            Press(VK_RIGHT);
+            bMissed = walk.WaitFor(playMenu, 20000);
+            Release(VK_RIGHT);
+        }
         PumpFor(300);
         const sScreenShot menu = walk.Keep("continue_menu");
         ASSERT_TRUE(bMissed) << "a miss shows the continue menu; the game's window "
@@ -801,9 +809,9 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
         SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"World1_00.rpl4_533"));
         ASSERT_TRUE(ConfirmDialog(walk, hOpen));
-        ASSERT_TRUE(walk.WaitFor(Daylight, 60000)) << "the replay plays";
+        ASSERT_TRUE(walk.WaitFor(Daylight, 120000)) << "the replay plays";
         sHero first;
-        ASSERT_TRUE(walk.WaitFor([&](const sScreenShot& s) { first = FindHero(s); return first.bSeen; }, 5000));
+        ASSERT_TRUE(walk.WaitFor([&](const sScreenShot& s) { first = FindHero(s); return first.bSeen; }, 30000));
         walk.Keep("replay");
         sHero later;
         EXPECT_TRUE(walk.WaitFor(
@@ -811,7 +819,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
                 later = FindHero(s);
                 return later.bSeen && later.Left != first.Left;
             },
-            30000))
+            120000))
             << "the hero moves as recorded";
         walk.Keep("replay_later");
         QuitByEscape(game, walk.Window());
