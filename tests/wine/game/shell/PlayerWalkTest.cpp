@@ -295,13 +295,15 @@ bool Landed(cWalk& walk, sHero& hero)
 // Presses the key until the screen shows what it should; a person
 // presses again when nothing happened. The test must show what the press
 // does at once (a box that opens or closes, a fade that starts), so that a
-// press taken by a slow display is not repeated into the next screen.
-// False when the presses did not do it.
-bool TapUntil(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& test, int timeoutMs = 3000,
+// press taken by a slow display is not repeated into the next screen: the
+// key is held for up to two seconds, longer than a frame of a display that
+// draws less than one a second, and its effect waited for up to timeoutMs
+// after that. False when the presses did not do it.
+bool TapUntil(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& test, int timeoutMs = 5000,
               int taps = 3)
 {
     for (int tries = 0; tries < taps; ++tries) {
-        if (test(walk.Look()) || Hold(walk, vk, test) || walk.WaitFor(test, timeoutMs)) {
+        if (test(walk.Look()) || Hold(walk, vk, test, 2000) || walk.WaitFor(test, timeoutMs)) {
             return true;
         }
     }
@@ -327,10 +329,10 @@ void Settle(cWalk& walk)
 }
 
 // Presses the key that leaves a settled screen for another scene until
-// that scene shows: a press is taken again when, three seconds after it,
-// the screen still shows what it showed before (a press during a fade is
-// lost); while a fade or a load runs, the wait goes on. False when the
-// scene did not come.
+// that scene shows: a press is taken again when, six seconds after it
+// (a few frames of a slow display), the screen still shows what it showed
+// before (a press during a fade is lost); while a fade or a load runs,
+// the wait goes on. False when the scene did not come.
 bool PressForScene(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& arrived,
                    int timeoutMs = 60000)
 {
@@ -347,7 +349,7 @@ bool PressForScene(cWalk& walk, WORD vk, const std::function<bool(const sScreenS
             if (arrived(shot)) {
                 return true;
             }
-            if (GetTickCount() - start > 3000 && !Changed(before, shot)) {
+            if (GetTickCount() - start > 6000 && !Changed(before, shot)) {
                 break;
             }
             PumpFor(100);
@@ -362,7 +364,7 @@ bool TapAndSettle(cWalk& walk, WORD vk)
     const std::vector<COLORREF> before = Sample(walk.Look());
     const auto changed = [&](const sScreenShot& s) { return Sample(s) != before; };
     for (int tries = 0; tries < 3; ++tries) {
-        if (Hold(walk, vk, changed) || walk.WaitFor(changed, 3000)) {
+        if (Hold(walk, vk, changed, 2000) || walk.WaitFor(changed, 5000)) {
             Settle(walk);
             return true;
         }
@@ -774,8 +776,9 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("second_stage");
 
         // The second stage left by the pause menu's "しゅうりょう".
-        // The stage's banner first; pause answers once play runs.
-        ASSERT_TRUE(TapUntil(walk, VK_SPACE, playMenu, 3000, 6)) << "the pause menu";
+        // The stage's banner first (about two seconds of frames, which a
+        // slow display draws in a minute); pause answers once play runs.
+        ASSERT_TRUE(TapUntil(walk, VK_SPACE, playMenu, 5000, 20)) << "the pause menu";
         walk.Keep("pause_menu");
         TapAndSettle(walk, VK_UP);
         ASSERT_TRUE(PressForScene(walk, 'Z', [&](const sScreenShot& s) { return Night(s) && !playMenu(s); }))
