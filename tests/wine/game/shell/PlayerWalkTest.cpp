@@ -65,6 +65,7 @@ public:
         return m_hWnd != nullptr;
     }
     HWND Window() const { return m_hWnd; }
+    const char* Display() const { return m_Display; }
     int StartMs() const { return m_StartMs; }
 
     sScreenShot Look() const { return CaptureClient(m_hWnd, kWidth, kHeight); }
@@ -336,7 +337,12 @@ void Settle(cWalk& walk)
 bool PressForScene(cWalk& walk, WORD vk, const std::function<bool(const sScreenShot&)>& arrived,
                    int timeoutMs = 60000)
 {
-    for (int tries = 0; tries < 3; ++tries) {
+    for (int tries = 0; tries < 5; ++tries) {
+        if (tries > 0) {
+            std::printf("%s: press %d for the next scene (the game's window %s in front)\n", walk.Display(), tries + 1,
+                        GetForegroundWindow() == walk.Window() ? "is" : "is not");
+            walk.Keep("pressed_again");
+        }
         Settle(walk);
         if (arrived(walk.Look())) {
             return true;
