@@ -786,7 +786,9 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         // slow display draws in a minute); pause answers once play runs.
         ASSERT_TRUE(TapUntil(walk, VK_SPACE, playMenu, 5000, 20)) << "the pause menu";
         walk.Keep("pause_menu");
-        TapAndSettle(walk, VK_UP);
+        // The cursor may stand on "つづける": it goes up until the screen
+        // shows it on "しゅうりょう" (a held key repeats and can pass it).
+        ASSERT_TRUE(ToFirstLine(walk, kWalkPlayMenu, kMenuLine)) << "しゅうりょう";
         ASSERT_TRUE(PressForScene(walk, 'Z', [&](const sScreenShot& s) { return Night(s) && !playMenu(s); }))
             << "the title";
         Settle(walk);
