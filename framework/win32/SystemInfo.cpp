@@ -106,6 +106,19 @@ int32_t GetDiskFree()
     return CapDiskFree(avail.QuadPart);
 }
 
+int64_t MsSinceProcessStart()
+{
+    FILETIME created, exited, kernel, user, now;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) {
+        return -1;
+    }
+    GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& t) {
+        return static_cast<int64_t>((static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+    };
+    return (ticks(now) - ticks(created)) / 10000;
+}
+
 sSystemFacts GatherSystemFacts()
 {
     sSystemFacts facts;

@@ -12,6 +12,8 @@ uint32_t GetFreePhysMemory();
 void GetCpuInfo(CpuInfo& info);
 double MeasureCpuClock();
 int32_t GetDiskFree();
+// Milliseconds since this process was created.
+int64_t MsSinceProcessStart();
 
 sSystemFacts GatherSystemFacts();
 // Gathers the facts and appends the report to the report log.

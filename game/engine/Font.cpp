@@ -392,8 +392,7 @@ int CreateFonts(Font* fonts, const FONTDEF* defs, int32_t count)
     return 1;
 }
 
-int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, Font* fonts,
-                        const FONTDEF* fontDefs)
+int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, const FONTDEF* fontDefs)
 {
     for (int32_t i = 0; i < count; ++i) {
         sSurfaceOptions o;
@@ -402,10 +401,10 @@ int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32
         o.bD3DSystemMemory = defs[i].bD3DSystemMemory;
         o.bRecordOnly = defs[i].bRecordOnly;
         DDCreateSurface(&surfaces[i], 10 * fontDefs[i].nCellWidth, fontDefs[i].nLineHeight, o);
-        DrawDigitStrip(&surfaces[i], fonts[i]);
     }
     return 1;
 }
+
 
 void DrawDigitStrip(DDSURFACEDATA* lpSD, Font& font)
 {

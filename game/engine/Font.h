@@ -112,9 +112,9 @@ uint32_t FontColourValue(int32_t n);
 // Font::Create for each definition; the pictures are taken from the
 // display's surfaces by index (an index outside them gives none).
 int CreateFonts(Font* fonts, const FONTDEF* defs, int32_t count);
-// A strip of ten digit cells per font: surface i is 10 cells of font i.
-int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, Font* fonts,
-                        const FONTDEF* fontDefs);
+// A strip of ten digit cells per font: surface i is 10 cells of font i,
+// created blank; DrawDigitStrip draws the digits.
+int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, const FONTDEF* fontDefs);
 void DrawDigitStrip(DDSURFACEDATA* lpSD, Font& font);
 
 // Every created font, for device recovery.

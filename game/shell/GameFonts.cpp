@@ -28,6 +28,15 @@ sGameFonts::sGameFonts()
     InitDigitSurfaceDefs(DigitDefs);
 }
 
+DDSURFACEDATA& sGameFonts::DigitStrip(int32_t k)
+{
+    if (!bDigitsDrawn[k]) {
+        bDigitsDrawn[k] = true;
+        DrawDigitStrip(&DigitStrips[k], Slots[k]);
+    }
+    return DigitStrips[k];
+}
+
 void InitFontDefs(FONTDEF (&defs)[kFontSlotCount], const cSystemData& system)
 {
     const int32_t face = system.m_nFont >= 0 && system.m_nFont < kSysFontCount ? system.m_nFont : 0;
@@ -55,7 +64,10 @@ bool CreateGameFonts(sGameFonts& fonts, const cSystemData& system)
     }
     fonts.Slots[1].m_bHasLetterPictures = system.m_bSymbols ? 1 : 0;
     fonts.Slots[1].m_bCenterInCell = system.m_bEvenSpacing ? 1 : 0;
-    return CreateDigitSurfaces(fonts.DigitStrips, fonts.DigitDefs, kDigitSurfaceCount, fonts.Slots, fonts.Defs) != 0;
+    for (bool& bDrawn : fonts.bDigitsDrawn) {
+        bDrawn = false;
+    }
+    return CreateDigitSurfaces(fonts.DigitStrips, fonts.DigitDefs, kDigitSurfaceCount, fonts.Defs) != 0;
 }
 
 void ReleaseGameFonts(sGameFonts& fonts)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/shell/BootData.h"
+#include "game/shell/StartupTimes.h"
 #include "game/shell/SystemIni.h"
 
 // How a request the main window served for a game thread ended.
@@ -31,6 +32,9 @@ struct sShellState {
     int32_t StageMusicNo = 0;
     int32_t StageMusicLoop = 1;
     cBootData Boot;
+    // Written by the window thread until the game thread starts, then by
+    // the game thread alone.
+    cStartupTimes Startup;
 
     // The game loop runs frames only while the application is active.
     std::atomic<int32_t> AppActive{0};

@@ -103,15 +103,21 @@ bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
     return true;
 }
 
-// Direct3D 9 with its drivers and D3DX present; null (told) when any is
-// missing.
-IDirect3D9* OpenDirect3D()
+// Whether the display driver supports DirectX 9 (told when it does not),
+// by the diagnostic survey, which may still be running.
+bool DriverSupportsDirectX9()
 {
     const int ddi = GetDdiVersion();
     if (ddi < 9) {
         LogBoth("ビデオカードのドライバがDirectX9をサポートしていません！ %d", ddi);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+// Direct3D 9 with D3DX present; null (told) when either is missing.
+IDirect3D9* OpenDirect3D()
+{
     if (!D3dx()) {
         LogBoth("%s", kNoD3dxMessage);
         return nullptr;
@@ -180,7 +186,11 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     Disp().bDirect3D = 1;
     DDDEVICEDATA& dd = *g_lpDeviceData;
     dd.lpD3D = d3d;
-    if (!ChoosePresentation(dd, width, height, bitsPerPixel) || !CreateDevice(dd, hWnd)) {
+    // The device is made while the driver survey runs; a driver without
+    // DirectX 9 lets it go again, and the display falls back as when the
+    // device can't be made.
+    StartDxDiagSurvey();
+    if (!ChoosePresentation(dd, width, height, bitsPerPixel) || !CreateDevice(dd, hWnd) || !DriverSupportsDirectX9()) {
         return false;
     }
     LogBoth("%s", FormatName(dd.BackBufferFormat));

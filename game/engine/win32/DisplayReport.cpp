@@ -12,8 +12,10 @@
 
 #include <dxdiag.h>
 
-#include <memory>
+#include <future>
+#include <system_error>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,19 +67,6 @@ private:
     IDxDiagContainer* m_lpRoot = nullptr;
 };
 
-// Setting the provider up surveys the whole machine and takes seconds: the
-// one the Direct3D start's driver check opens is kept for the display
-// report that follows the start, which then lets it go.
-std::unique_ptr<cDxDiag> g_pKeptDiag;
-
-cDxDiag& KeptDiag()
-{
-    if (!g_pKeptDiag) {
-        g_pKeptDiag = std::make_unique<cDxDiag>();
-    }
-    return *g_pKeptDiag;
-}
-
 // A string property in the ANSI code page (at most 100 bytes); empty when
 // it is missing, not a string or empty.
 std::string StringProp(IDxDiagContainer* c, const wchar_t* name)
@@ -108,23 +97,99 @@ int BoolProp(IDxDiagContainer* c, const wchar_t* name)
     return result;
 }
 
-void WriteBoolLine(FILE* fp, IDxDiagContainer* c, const wchar_t* name, const char* label)
+// What the provider tells of a display device.
+struct sDiagDevice {
+    bool bRead = false;
+    std::string Chip, Memory, Ddi;
+    int DirectDraw = -1, Direct3D = -1, Agp = -1;
+};
+
+// What the report and the Direct3D start's driver check take from the
+// provider, read in one go.
+struct sDiagFacts {
+    bool bComReady = false;
+    bool bDevicesRead = false;
+    std::string DirectXVersion;
+    std::vector<sDiagDevice> Devices;
+};
+
+sDiagDevice ReadDevice(IDxDiagContainer* devices, DWORD i)
 {
-    const int b = BoolProp(c, name);
-    if (b >= 0) {
-        std::fprintf(fp, "%s : %s\n", label, b ? "○" : "×");
+    sDiagDevice facts;
+    wchar_t name[256] = {};
+    IDxDiagContainer* device = nullptr;
+    if (FAILED(devices->EnumChildContainerNames(i, name, 256)) || FAILED(devices->GetChildContainer(name, &device))) {
+        return facts;
+    }
+    facts.bRead = true;
+    facts.Chip = StringProp(device, L"szChipType");
+    facts.Memory = StringProp(device, L"szDisplayMemoryEnglish");
+    facts.Ddi = StringProp(device, L"szDDIVersionEnglish");
+    facts.DirectDraw = BoolProp(device, L"bDDAccelerationEnabled");
+    facts.Direct3D = BoolProp(device, L"b3DAccelerationEnabled");
+    facts.Agp = BoolProp(device, L"bAGPEnabled");
+    device->Release();
+    return facts;
+}
+
+// Setting the provider up surveys the whole machine and takes seconds:
+// it runs on a thread of its own, which opens COM and the provider, reads
+// what is needed and closes them again, while the start goes on.
+sDiagFacts SurveyDxDiag()
+{
+    const cDxDiag diag;
+    sDiagFacts facts;
+    facts.bComReady = diag.IsComReady();
+    if (!facts.bComReady) {
+        return facts;
+    }
+    if (IDxDiagContainer* sys = diag.Child(L"DxDiag_SystemInfo")) {
+        facts.DirectXVersion = StringProp(sys, L"szDirectXVersionLongEnglish");
+        sys->Release();
+    }
+    IDxDiagContainer* devices = diag.Child(L"DxDiag_DisplayDevices");
+    if (!devices) {
+        return facts;
+    }
+    facts.bDevicesRead = true;
+    DWORD count = 0;
+    devices->GetNumberOfChildContainers(&count);
+    for (DWORD i = 0; i < count; ++i) {
+        facts.Devices.push_back(ReadDevice(devices, i));
+    }
+    devices->Release();
+    return facts;
+}
+
+// The survey, started once by the game's start or the Direct3D start (or
+// run when first asked for); what it found is kept for the driver check
+// and the display report.
+std::future<sDiagFacts> g_Survey;
+
+const sDiagFacts& SurveyFacts()
+{
+    static sDiagFacts s_Facts;
+    StartDxDiagSurvey();
+    if (g_Survey.valid()) {
+        s_Facts = g_Survey.get();
+    }
+    return s_Facts;
+}
+
+void WriteBoolLine(FILE* fp, int value, const char* label)
+{
+    if (value >= 0) {
+        std::fprintf(fp, "%s : %s\n", label, value ? "○" : "×");
     }
 }
 
-void WriteDeviceLines(FILE* fp, IDxDiagContainer* device, UINT i)
+void WriteDeviceLines(FILE* fp, const sDiagDevice& device, UINT i)
 {
-    std::string s = StringProp(device, L"szChipType");
-    if (!s.empty()) {
-        std::fprintf(fp, "Destination : %s\n", s.c_str());
+    if (!device.Chip.empty()) {
+        std::fprintf(fp, "Destination : %s\n", device.Chip.c_str());
     }
-    s = StringProp(device, L"szDisplayMemoryEnglish");
-    if (!s.empty()) {
-        std::fprintf(fp, "VRAM : %s\n", s.c_str());
+    if (!device.Memory.empty()) {
+        std::fprintf(fp, "VRAM : %s\n", device.Memory.c_str());
     }
     IDirect3D9* d3d = g_lpDeviceData->lpD3D;
     D3DADAPTER_IDENTIFIER9 id = {};
@@ -134,9 +199,8 @@ void WriteDeviceLines(FILE* fp, IDxDiagContainer* device, UINT i)
         std::fprintf(fp, "Driver : %s %1d.%02d.%04d.%04d\n", id.Driver, HIWORD(hi), LOWORD(hi), HIWORD(lo),
                      LOWORD(lo));
     }
-    s = StringProp(device, L"szDDIVersionEnglish");
-    if (!s.empty()) {
-        std::fprintf(fp, "DDI : %s\n", s.c_str());
+    if (!device.Ddi.empty()) {
+        std::fprintf(fp, "DDI : %s\n", device.Ddi.c_str());
     }
     D3DCAPS9 caps = {};
     if (d3d && SUCCEEDED(d3d->GetDeviceCaps(i, g_lpDeviceData->DeviceType, &caps))) {
@@ -154,18 +218,15 @@ void WriteDeviceLines(FILE* fp, IDxDiagContainer* device, UINT i)
             std::fputs("D3DPTEXTURECAPS_SQUAREONLY\n", fp);
         }
     }
-    WriteBoolLine(fp, device, L"bDDAccelerationEnabled", "DirectDraw");
-    WriteBoolLine(fp, device, L"b3DAccelerationEnabled", "Direct3D");
-    WriteBoolLine(fp, device, L"bAGPEnabled", "AGP");
+    WriteBoolLine(fp, device.DirectDraw, "DirectDraw");
+    WriteBoolLine(fp, device.Direct3D, "Direct3D");
+    WriteBoolLine(fp, device.Agp, "AGP");
 }
 
 }  // namespace
 
 int WriteDisplayReport()
 {
-    struct sLetDiagGo {
-        ~sLetDiagGo() { g_pKeptDiag.reset(); }
-    } letGo;
     FILE* fp = Platform().OpenFile(ReportLogPath(), "rt+");
     if (!fp) {
         return 0;
@@ -192,62 +253,51 @@ int WriteDisplayReport()
     return 1;
 }
 
+void StartDxDiagSurvey()
+{
+    static bool s_bStarted = false;
+    if (!s_bStarted) {
+        s_bStarted = true;
+        try {
+            g_Survey = std::async(std::launch::async, SurveyDxDiag);
+        } catch (const std::system_error&) {
+            // No thread to be had: the survey runs when it is asked for.
+            g_Survey = std::async(std::launch::deferred, SurveyDxDiag);
+        }
+    }
+}
+
 int QueryDxDiag(FILE* fp)
 {
     if (!g_lpDeviceData || !fp) {
         return 0;
     }
-    const cDxDiag& diag = KeptDiag();
-    if (!diag.IsComReady()) {
+    const sDiagFacts& facts = SurveyFacts();
+    if (!facts.bComReady) {
         return 0;
     }
-    if (IDxDiagContainer* sys = diag.Child(L"DxDiag_SystemInfo")) {
-        const std::string version = StringProp(sys, L"szDirectXVersionLongEnglish");
-        if (!version.empty()) {
-            std::fprintf(fp, "%s\n", version.c_str());
-        }
-        sys->Release();
+    if (!facts.DirectXVersion.empty()) {
+        std::fprintf(fp, "%s\n", facts.DirectXVersion.c_str());
     }
     std::fprintf(fp, "TextureMem : %dMB\n",
                  static_cast<int>(g_lpDeviceData->lpDevice->GetAvailableTextureMem() / 1048576));
-    IDxDiagContainer* devices = diag.Child(L"DxDiag_DisplayDevices");
-    if (!devices) {
+    if (!facts.bDevicesRead) {
         return 1;
     }
-    DWORD count = 0;
-    devices->GetNumberOfChildContainers(&count);
-    for (DWORD i = 0; i < count; ++i) {
+    for (size_t i = 0; i < facts.Devices.size(); ++i) {
         std::fprintf(fp, "---デバイス%d\n", static_cast<int>(i));
-        wchar_t name[256] = {};
-        IDxDiagContainer* device = nullptr;
-        if (FAILED(devices->EnumChildContainerNames(i, name, 256)) ||
-            FAILED(devices->GetChildContainer(name, &device))) {
-            continue;
+        if (facts.Devices[i].bRead) {
+            WriteDeviceLines(fp, facts.Devices[i], static_cast<UINT>(i));
         }
-        WriteDeviceLines(fp, device, i);
-        device->Release();
     }
-    devices->Release();
     return 1;
 }
 
 int GetDdiVersion()
 {
-    const cDxDiag& diag = KeptDiag();
-    IDxDiagContainer* devices = diag.Child(L"DxDiag_DisplayDevices");
-    if (!devices) {
+    const sDiagFacts& facts = SurveyFacts();
+    if (facts.Devices.empty() || !facts.Devices[0].bRead) {
         return 99999;
     }
-    int version = 99999;
-    DWORD count = 0;
-    wchar_t name[256] = {};
-    IDxDiagContainer* first = nullptr;
-    if (SUCCEEDED(devices->GetNumberOfChildContainers(&count)) && count > 0 &&
-        SUCCEEDED(devices->EnumChildContainerNames(0, name, 256)) &&
-        SUCCEEDED(devices->GetChildContainer(name, &first))) {
-        version = ParseDdiVersion(StringProp(first, L"szDDIVersionEnglish"));
-        first->Release();
-    }
-    devices->Release();
-    return version;
+    return ParseDdiVersion(facts.Devices[0].Ddi);
 }

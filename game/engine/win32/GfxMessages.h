@@ -11,6 +11,10 @@
 // Shows the device's texture-failure message (when set), then closes.
 void GfxFatalClose();
 
+// Starts the DirectX diagnostic provider's survey of the machine, which
+// takes seconds, on a thread of its own; the Direct3D start's driver check
+// and the display report wait for what it found.
+void StartDxDiagSurvey();
 int WriteDisplayReport();
 int QueryDxDiag(FILE* fp);
 int GetDdiVersion();

@@ -82,7 +82,7 @@ bool cGameFrameDevice::RestoreSurfaces()
         DDSURFACEDATA& strip = fonts.DigitStrips[k];
         if (DDSurfaceIsLost(&strip)) {
             DDBackend()->RestoreLostSurface(&strip);
-            if (!strip.bSystemMemory) {
+            if (!strip.bSystemMemory && fonts.bDigitsDrawn[k]) {
                 DrawDigitStrip(&strip, fonts.Slots[k]);
             }
         }

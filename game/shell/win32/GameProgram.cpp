@@ -5,6 +5,7 @@
 #include "framework/win32/App.h"
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/ProgramLogs.h"
+#include "framework/win32/SystemInfo.h"
 #include "framework/win32/Win32Platform.h"
 #include "game/engine/win32/GameWindow.h"
 #include "game/shell/ShellState.h"
@@ -83,6 +84,7 @@ int RunGameProgram(HINSTANCE hInstance, const std::string& commandLine, int nCmd
         return 0;
     }
     sShellState& state = ShellState();
+    state.Startup.Mark("logs", MsSinceProcessStart());
     state.bTestPlay = nCmdShow == SW_SHOW ? 1 : 0;
     cInstanceMutex mutex;
     if (mutex.OtherInstanceRuns()) {
@@ -96,6 +98,7 @@ int RunGameProgram(HINSTANCE hInstance, const std::string& commandLine, int nCmd
     }
     Win32Platform().SetMainWindow(hWnd);
     CenterWindow(MainWnd);
+    state.Startup.Mark("window", MsSinceProcessStart());
     ErrorLog("G");
     if (state.bTestPlay) {
         NotifyEditorStart(hWnd);

@@ -1,6 +1,7 @@
 #include "game/shell/win32/GameThreads.h"
 
 #include "framework/Log.h"
+#include "framework/win32/SystemInfo.h"
 #include "framework/win32/Win32Platform.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"
@@ -81,9 +82,22 @@ bool StopGameThread(cThread& thread)
 
 }  // namespace
 
+namespace {
+
+// The start-up's steps go to the report log once the first frame shows.
+void ReportStartup()
+{
+    cStartupTimes& times = ShellState().Startup;
+    times.Mark("first frame", MsSinceProcessStart());
+    ReportLogText(times.ReportLine());
+}
+
+}  // namespace
+
 unsigned __stdcall GameLoopProc(void*)
 {
     cGameFrameDevice device;
+    bool bFirstFrameShown = false;
     for (;;) {
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -102,6 +116,10 @@ unsigned __stdcall GameLoopProc(void*)
         if (!SceneManager().Tick(device)) {
             Win32Platform().CloseMainWindow(false);
             return 1;
+        }
+        if (!bFirstFrameShown) {
+            bFirstFrameShown = true;
+            ReportStartup();
         }
     }
 }

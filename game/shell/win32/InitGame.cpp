@@ -218,11 +218,13 @@ bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
     if (!OpenDisplay(state, hWnd, nCmdShow, config)) {
         return FailStart("DDInit失敗", "画面の初期化に失敗しました！");
     }
+    state.Startup.Mark("device", MsSinceProcessStart());
     if (DDIsDirect3D()) {
         DDSetTextureFailMessage(kTextureFailMessage);
         LinkSurfaceCopies(Surfaces);
     }
     WriteDisplayReport();
+    state.Startup.Mark("report", MsSinceProcessStart());
     ErrorLog("DDInit成功");
     if (!SetPaletteAndKey()) {
         return false;
@@ -246,6 +248,7 @@ void StartFontWarmUp(cFontWarmUp& warmUp)
 bool InitFontsAndInput(const sStartOptions& options, cFontWarmUp& warmUp)
 {
     warmUp.Wait();
+    ShellState().Startup.Mark("face", MsSinceProcessStart());
     if (!CreateGameFonts(SceneManager().Session().m_Fonts, SystemData)) {
         return FailStart("CreateFonts失敗", "フォントの作成に失敗しました！");
     }
@@ -333,6 +336,12 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     if (!LoadProjectData(prompt, state.bTestPlay != 0) || !ReadDisplaySettings(state)) {
         return false;
     }
+    state.Startup.Mark("data", MsSinceProcessStart());
+    // The Direct3D start's driver survey runs while the display is chosen
+    // and opened.
+    if (state.Ini.Direct3D != 0) {
+        StartDxDiagSurvey();
+    }
     cFontWarmUp warmUp;
     StartFontWarmUp(warmUp);
     TakeCommandLineFile(state, commandLine);
@@ -343,10 +352,16 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     if (!InitDisplay(state, hWnd, nCmdShow)) {
         return false;
     }
+    state.Startup.Mark("display", MsSinceProcessStart());
     const sStartOptions options = GameParts().LoadOptions ? GameParts().LoadOptions() : sStartOptions();
-    if (!InitFontsAndInput(options, warmUp) || !InitSound(hWnd, options)) {
+    if (!InitFontsAndInput(options, warmUp)) {
         return false;
     }
+    state.Startup.Mark("fonts", MsSinceProcessStart());
+    if (!InitSound(hWnd, options)) {
+        return false;
+    }
+    state.Startup.Mark("sound", MsSinceProcessStart());
     sGameLoadConfig config;
     config.pPrompt = &prompt;
     config.bStartedByEditor = state.bTestPlay != 0;
@@ -358,6 +373,7 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     // once the system settings have decided on the test-play flows.
     ConfigureGameReplays(scenes.Session());
     ErrorLog("4");
+    state.Startup.Mark("map", MsSinceProcessStart());
     return StartOnFile(state, prompt);
 }
 
