@@ -2,6 +2,8 @@
 
 #include "game/engine/win32/SpriteBatch.h"
 
+#include "game/engine/win32/DDState.h"
+
 namespace {
 
 constexpr size_t kVerticesPerQuad = 6;
@@ -11,15 +13,6 @@ void AddRefIf(T* p)
 {
     if (p) {
         p->AddRef();
-    }
-}
-
-template <class T>
-void ReleaseAndClear(T*& p)
-{
-    if (p) {
-        p->Release();
-        p = nullptr;
     }
 }
 
@@ -92,7 +85,7 @@ HRESULT cSpriteBatch::Flush(IDirect3DDevice9* dev, IDirect3DSurface9* restoreTar
 void cSpriteBatch::Drop()
 {
     m_Vertices.clear();
-    ReleaseAndClear(m_State.lpTarget);
-    ReleaseAndClear(m_State.lpTexture);
+    SafeRelease(m_State.lpTarget);
+    SafeRelease(m_State.lpTexture);
     m_State = sSpriteState();
 }
