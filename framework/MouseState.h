@@ -21,6 +21,9 @@ sMouseHistory& SharedMouseHistory();
 class cMouseState {
 public:
     void Update(uint32_t flags, bool bLeftNow, bool bRightNow, sMouseHistory& history);
+    // A message handled without looking at the buttons: no edge is seen on
+    // it (one seen before belongs to the message it was seen on).
+    void ClearEdges() { m_bLeftPressed = m_bRightPressed = m_bLeftReleased = m_bRightReleased = 0; }
 
     int32_t m_X = 0;
     int32_t m_Y = 0;

@@ -7,7 +7,6 @@
 
 namespace {
 
-const wchar_t kDialogProp[] = L"DLG_CLASS";
 uint16_t g_PageBarIdH = 1008;
 uint16_t g_PageBarIdV = 1009;
 int32_t g_AutoScrollCount[4] = {};  // left, right, up, down
@@ -84,7 +83,7 @@ cDialog::~cDialog()
                 SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_PrevProc));
                 m_PrevProc = nullptr;
             }
-            RemovePropW(m_hWnd, kDialogProp);
+            SetWindowLongPtrW(m_hWnd, DWLP_USER, 0);
         }
     }
     if (m_pApp) {
@@ -103,7 +102,7 @@ bool cDialog::IsAcceleratorTarget(HWND hActive) const
 
 bool cDialog::TranslateAccelerators(MSG* pMsg, HWND hActive)
 {
-    if (!m_hWnd || !IsAcceleratorTarget(hActive)) {
+    if (!m_hWnd || m_Accels.empty() || !IsKeyboardMessage(pMsg->message) || !IsAcceleratorTarget(hActive)) {
         return false;
     }
     for (const sAccelEntry& entry : m_Accels) {
@@ -119,12 +118,20 @@ bool cDialog::TranslateAccelerators(MSG* pMsg, HWND hActive)
 
 bool cDialog::TakeDialogMessage(MSG* pMsg)
 {
-    return m_hWnd && IsDialogMessageW(m_hWnd, pMsg);
+    return m_hWnd && IsKeyboardMessage(pMsg->message) && IsDialogMessageW(m_hWnd, pMsg);
 }
 
+// The object is kept in the dialog's own extra bytes, which the program
+// reads without asking the window system (a window property is a round
+// trip to it under Wine, on every message).
 cDialog* cDialog::FromWindow(HWND hWnd)
 {
-    return static_cast<cDialog*>(GetPropW(hWnd, kDialogProp));
+    return reinterpret_cast<cDialog*>(GetWindowLongPtrW(hWnd, DWLP_USER));
+}
+
+void cDialog::Bind(HWND hWnd, cDialog* pDialog)
+{
+    SetWindowLongPtrW(hWnd, DWLP_USER, reinterpret_cast<LONG_PTR>(pDialog));
 }
 
 INT_PTR CALLBACK cDialog::DialogThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -133,7 +140,7 @@ INT_PTR CALLBACK cDialog::DialogThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
     if (!pDialog && msg == WM_INITDIALOG) {
         pDialog = reinterpret_cast<cDialog*>(lParam);
         if (pDialog) {
-            SetPropW(hWnd, kDialogProp, pDialog);
+            Bind(hWnd, pDialog);
         }
     }
     EscapeAsCancelButton(hWnd, msg, wParam, lParam);
@@ -146,9 +153,14 @@ INT_PTR CALLBACK cDialog::PageThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
     if (!pDialog && msg == WM_INITDIALOG) {
         pDialog = reinterpret_cast<cDialog*>(reinterpret_cast<PROPSHEETPAGEW*>(lParam)->lParam);
         if (pDialog) {
-            SetPropW(hWnd, kDialogProp, pDialog);
+            Bind(hWnd, pDialog);
             pDialog->m_hSheet = GetParent(hWnd);
         }
+    }
+    if (pDialog && msg == WM_NOTIFY) {
+        const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        pDialog->m_bSheetButtonPressed |=
+            code == static_cast<UINT>(PSN_APPLY) || code == static_cast<UINT>(PSN_RESET);
     }
     return pDialog ? pDialog->DlgProc(hWnd, msg, wParam, lParam) : FALSE;
 }
@@ -164,7 +176,7 @@ LRESULT CALLBACK cDialog::DlgSubclassProc(HWND hWnd, UINT msg, WPARAM wParam, LP
         SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(prev));
         pDialog->m_PrevProc = nullptr;
         LRESULT result = CallWindowProcW(prev, hWnd, msg, wParam, lParam);
-        RemovePropW(hWnd, kDialogProp);
+        Bind(hWnd, nullptr);
         return result;
     }
     return CallWindowProcW(prev, hWnd, msg, wParam, lParam);
@@ -361,7 +373,7 @@ void cDialog::OnInitDialog(WPARAM, LPARAM)
         m_pApp->AddDialog(this);
     }
     if (!m_PrevProc) {
-        SetPropW(m_hWnd, kDialogProp, this);
+        Bind(m_hWnd, this);
         m_PrevProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&cDialog::DlgSubclassProc)));
     }

@@ -62,6 +62,7 @@ public:
     static INT_PTR CALLBACK DialogThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static INT_PTR CALLBACK PageThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
     static cDialog* FromWindow(HWND hWnd);
+    static void Bind(HWND hWnd, cDialog* pDialog);
 
     // As a modeless window of the application: accelerators only while the
     // dialog is active (a page: while its sheet is active and the page is
@@ -73,6 +74,9 @@ public:
     bool DestroyIfClosed() override { return false; }
 
     bool m_bModeless = false;
+    // A page whose sheet has told it of OK, Apply or Cancel: the sheet may
+    // have closed.
+    bool m_bSheetButtonPressed = false;
     int32_t m_RunFlags = 0;
     WNDPROC m_PrevProc = nullptr;
     INT_PTR m_EndResult = 0;

@@ -6,6 +6,14 @@
 
 #include <windows.h>
 
+// The messages that a dialog's keyboard navigation or an accelerator table
+// can take; every other message a dialog would only dispatch, as the loop
+// does.
+inline bool IsKeyboardMessage(UINT msg)
+{
+    return msg >= WM_KEYFIRST && msg <= WM_KEYLAST;
+}
+
 class iModeless {
 public:
     // The window shown, hidden, enabled and disabled with the others; null

@@ -1,5 +1,6 @@
 #include "framework/win32/PropSheet.h"
 
+#include <algorithm>
 #include <new>
 
 #include "framework/win32/App.h"
@@ -9,9 +10,16 @@
 
 namespace {
 
-// No help button in the sheet's caption.
-int CALLBACK PropSheetCallback(HWND hWnd, UINT msg, LPARAM)
+// The sheet is made hidden: sized, placed and turned to its page before it
+// is first drawn. No help button in the sheet's caption.
+int CALLBACK PropSheetCallback(HWND hWnd, UINT msg, LPARAM lParam)
 {
+    if (msg == PSCB_PRECREATE && lParam) {
+        auto* pWords = reinterpret_cast<WORD*>(lParam);
+        const bool bExtended = pWords[0] == 1 && pWords[1] == 0xFFFF;
+        auto* pStyle = reinterpret_cast<DWORD*>(bExtended ? pWords + 6 : pWords);
+        *pStyle &= ~static_cast<DWORD>(WS_VISIBLE);
+    }
     if (msg == PSCB_INITIALIZED) {
         LONG_PTR exStyle = GetWindowLongPtrW(hWnd, GWL_EXSTYLE);
         SetWindowLongPtrW(hWnd, GWL_EXSTYLE, exStyle & ~static_cast<LONG_PTR>(WS_EX_CONTEXTHELP));
@@ -46,14 +54,28 @@ void cPropSheet::Register(std::unique_ptr<cPropSheet>* pHolder)
 
 bool cPropSheet::TakeDialogMessage(MSG* pMsg)
 {
-    return m_hWnd && SendMessageW(m_hWnd, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(pMsg));
+    return m_hWnd && IsKeyboardMessage(pMsg->message) &&
+           SendMessageW(m_hWnd, PSM_ISDIALOGMESSAGE, 0, reinterpret_cast<LPARAM>(pMsg));
 }
 
 // A modeless sheet closed by its OK or Cancel button has no current page.
+// The sheet is asked only once its pages have been told of a button (or
+// when its window has gone): the question costs the window system round
+// trips, and the loop asks on every message.
 bool cPropSheet::DestroyIfClosed()
 {
-    if (!m_hWnd || SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0)) {
+    if (!m_hWnd) {
         return false;
+    }
+    if (IsWindow(m_hWnd)) {
+        // A page with a procedure of its own tells nothing: its sheet is
+        // asked every time.
+        const bool bPressed = std::any_of(m_Pages.begin(), m_Pages.end(), [](const cDialog* pPage) {
+            return pPage->m_bSheetButtonPressed || pPage->DialogProc() != &cDialog::DialogThunk;
+        });
+        if (!bPressed || SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0)) {
+            return false;
+        }
     }
     // The opener enables the windows it disabled only as the pages go,
     // after the sheet has given up the activation: its owner is enabled
@@ -73,7 +95,7 @@ bool cPropSheet::DestroyIfClosed()
     return true;
 }
 
-HWND cPropSheet::Create()
+HWND cPropSheet::Create(bool bShow)
 {
     m_Kind = 1;  // always modeless
     EnsureCommonControls();
@@ -127,6 +149,9 @@ HWND cPropSheet::Create()
         // Placed at its owner and grown to its pages, it may reach past the
         // screen, its buttons out of reach.
         KeepInWorkArea(m_hWnd);
+        if (bShow) {
+            Show();
+        }
     }
     if (!m_hWnd) {
         ErrorBox("ウインドウの生成に失敗！");
@@ -135,6 +160,13 @@ HWND cPropSheet::Create()
         }
     }
     return m_hWnd;
+}
+
+void cPropSheet::Show()
+{
+    if (m_hWnd) {
+        ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    }
 }
 
 void cPropSheet::Destroy()

@@ -27,7 +27,10 @@ public:
 
     void AddPage(cDialog* pPage) { m_Pages.push_back(pPage); }
     void SetCaption(const std::string& caption) { m_Caption = caption; }
-    HWND Create();
+    // Made hidden and shown once it has its size and place, unless bShow is
+    // false (the caller shows it with Show()).
+    HWND Create(bool bShow = true);
+    void Show();
     void Destroy();
     void SetCurPage(int32_t index);
     int32_t GetCurPage() const;

@@ -451,6 +451,48 @@ void cWindow::OnSize()
     }
 }
 
+namespace {
+
+// The messages of drawing, texts, fonts and placement, which no press or
+// move of the mouse brings: a window is not asked for the pointer on them
+// (under Wine each question is a round trip to the window system and often
+// to the display, and a window's controls send these by the dozen as they
+// are made and drawn).
+bool MayFollowInput(UINT msg)
+{
+    switch (msg) {
+    case WM_PAINT:
+    case WM_NCPAINT:
+    case WM_ERASEBKGND:
+    case WM_PRINTCLIENT:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_SETFONT:
+    case WM_GETFONT:
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_GETDLGCODE:
+    case WM_GETICON:
+    case WM_NCCALCSIZE:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_GETMINMAXINFO:
+    case WM_STYLECHANGING:
+    case WM_STYLECHANGED:
+    case WM_NOTIFYFORMAT:
+    case WM_QUERYUISTATE:
+    case WM_UPDATEUISTATE:
+    case WM_CHANGEUISTATE:
+    case WM_SETREDRAW:
+        return false;
+    default:
+        return msg < WM_CTLCOLORMSGBOX || msg > WM_CTLCOLORSTATIC;
+    }
+}
+
+}  // namespace
+
 INT_PTR cWindow::OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     // The last message of a window must not bring its handle back.
@@ -470,7 +512,11 @@ INT_PTR cWindow::OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
                   static_cast<int>(static_cast<int16_t>(HIWORD(lParam))),
                   static_cast<int>(static_cast<int16_t>(LOWORD(lParam))));
     }
-    UpdateMousePos(false, kMouseButtons | kMousePressed | kMouseReleased);
+    if (MayFollowInput(msg)) {
+        UpdateMousePos(false, kMouseButtons | kMousePressed | kMouseReleased);
+    } else {
+        m_Mouse.ClearEdges();
+    }
     switch (msg) {
     case WM_DESTROY:
         m_hWnd = nullptr;

@@ -43,11 +43,12 @@ public:
             pPage->m_Work = record;
             AddPage(pPage.get());
         }
-        HWND hWnd = Create();
+        HWND hWnd = Create(false);
         const int32_t last = sEntityKind<R>::LastPage(DataEditorMemory());
         if (hWnd && last > 0 && static_cast<size_t>(last) < m_Pages.size()) {
             SetCurPage(last);
         }
+        Show();
         return hWnd;
     }
 

@@ -236,13 +236,25 @@ TEST_F(EditorSessionTest, ClosingTheWorldMapFromItsMenuActivatesTheStageEditor)
     EXPECT_TRUE(editor.Quit());
 }
 
+// Makes a window of the editor the active one, as a window manager does
+// with a window it has just mapped; true once it is the foreground window.
+bool ActivateAsAWindowManager(HWND hWnd)
+{
+    return WaitUntil(
+        [&] {
+            SetForegroundWindow(hWnd);
+            return WaitUntil([&] { return GetForegroundWindow() == hWnd; }, 2000);
+        },
+        20000);
+}
+
 // F7, the whole-game test play, pressed through the X server as a user
 // presses it, on the character layer: after Space brought the layer up,
-// after the world map closed and after a restore. A window manager gives
-// the focus to the character group window when it is shown, and that
-// window passed on Space and the Ctrl keys but not F5 or F7: F7 did
-// nothing. (The stage editor is also shown after its palettes when it
-// takes over again, so that it is the window the focus comes back to.)
+// after the world map closed and after a restore. A window manager gave
+// the focus to the character group window each time (it is mapped after
+// the stage editor), and that window passed on Space and the Ctrl keys but
+// not F5 or F7: F7 did nothing. The test gives that window the focus as
+// the window manager did before each F7.
 TEST_F(EditorSessionTest, TheStageEditorTakesTheKeysAgainOverItsCharacterWindows)
 {
     cEditorProcess editor;
@@ -261,6 +273,11 @@ TEST_F(EditorSessionTest, TheStageEditorTakesTheKeysAgainOverItsCharacterWindows
     // F7 again while a key fell between two frames, until the stand-in game
     // program has been started once more; then it has ended.
     const auto testPlayByF7 = [&] {
+        HWND hGroups = editor.WaitForBox("キャラのグループ情報", 10000);
+        if (!hGroups || !ActivateAsAWindowManager(hGroups)) {
+            ADD_FAILURE() << "the character group window did not take the focus";
+            return false;
+        }
         const size_t before = ReadLines(log).size();
         const bool bStarted = WaitUntil(
             [&] {
