@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "data/project/SystemData.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "game/data/GameSurfaces.h"
 
 namespace {
 

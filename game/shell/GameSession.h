@@ -6,6 +6,7 @@
 
 #include "data/stage/Stage.h"
 #include "game/data/GameProject.h"
+#include "game/data/GameSurfaces.h"
 #include "game/shell/GameFonts.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameReplays.h"
@@ -50,6 +51,8 @@ public:
     // The rankings of the stage and mode loaded last (by the world map,
     // the stage select or play).
     cRankingSet m_Rankings;
+    // The surface tables, made on the open display.
+    cGameSurfaces m_Surfaces;
     // The fonts, made on the open display at start-up.
     sGameFonts m_Fonts;
 };

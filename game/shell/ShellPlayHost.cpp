@@ -5,7 +5,8 @@
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
 #include "framework/Platform.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "game/play/GameSurfaceLinks.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameFonts.h"
@@ -35,19 +36,7 @@ bool cShellPlayCanvas::FadeOut()
 cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_Canvas(manager, m_Surfaces)
 {
     sPlaySurfaces& s = m_Surfaces;
-    s.pTable = ::Surfaces;
-    s.pDefs = SurfaceDefs;
-    s.TableCount = kSurfaceCount;
-    s.pCharaBmp = &CharaBmpSurfaces;
-    s.pCharaBmpDefs = &CharaBmpSurfaceDefs;
-    s.pSword = &SwordSurfaces;
-    s.pSwordDefs = &SwordSurfaceDefs;
-    s.pEffect = &EffectSurfaces;
-    s.pEffectDefs = &EffectSurfaceDefs;
-    s.pPictures = &PlaySurfaces;
-    s.pPictureDefs = &PlaySurfaceDefs;
-    s.pTexts = &TextSurfaces;
-    s.pTextDefs = &TextSurfaceDefs;
+    LinkGameSurfaces(s, manager.Session().m_Surfaces);
     for (int32_t i = 0; i < kFontSlots; ++i) {
         s.pFonts[i] = &manager.Session().m_Fonts.Slots[i];
     }

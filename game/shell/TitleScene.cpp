@@ -8,7 +8,9 @@
 #include "framework/MessageBoxes.h"
 #include "framework/Platform.h"
 #include "data/files/ProjectPaths.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
@@ -61,7 +63,7 @@ void cTitleScene::Enter()
     Cursor().Reset();
     BuildItems();
     if (SystemData.m_bTitlePictures) {
-        m_Manager.Session().m_TitleMenuX = 288 - Surfaces[kRowGameMode].nWidth / 2;
+        m_Manager.Session().m_TitleMenuX = 288 - SurfaceRow(kRowGameMode)->nWidth / 2;
     }
     m_SubState = 0;
 }
@@ -69,7 +71,7 @@ void cTitleScene::Enter()
 int32_t cTitleScene::MenuWidth() const
 {
     if (SystemData.m_bTitlePictures) {
-        return Surfaces[kRowGameMode].nWidth + 32;
+        return SurfaceRow(kRowGameMode)->nWidth + 32;
     }
     int32_t chars = 0;
     for (int32_t i = 0; i < m_ItemCount; ++i) {

@@ -4,7 +4,9 @@
 #include <mutex>
 
 #include "framework/win32/Win32Platform.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/DrawBackend.h"
 #include "game/engine/Font.h"
 #include "game/engine/win32/DDInterface.h"
@@ -73,8 +75,9 @@ bool cGameFrameDevice::RestoreSurfaces()
         return true;
     }
     DDRestore();
-    if (!RestoreAll(CharaBmpSurfaces) || !RestoreAll(EffectSurfaces) || !RestoreAll(SwordSurfaces) ||
-        !RestoreAll(PlaySurfaces) || !RestoreAll(SceneSurfaces) || !RestoreAll(TextSurfaces)) {
+    cGameSurfaces& s = SceneManager().Session().m_Surfaces;
+    if (!RestoreAll(s.m_CharaBmpSurfaces) || !RestoreAll(s.m_EffectSurfaces) || !RestoreAll(s.m_SwordSurfaces) ||
+        !RestoreAll(s.m_PlaySurfaces) || !RestoreAll(s.m_SceneSurfaces) || !RestoreAll(s.m_TextSurfaces)) {
         return false;
     }
     sGameFonts& fonts = SceneManager().Session().m_Fonts;

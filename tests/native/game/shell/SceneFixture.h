@@ -14,7 +14,9 @@
 
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/RecordingBackend.h"
 #include "game/engine/SoftwareBackend.h"
 #include "game/engine/Input.h"
@@ -113,11 +115,10 @@ protected:
         for (const char* name : {"Window", "Title", "GameMode", "Accessory", "Symbol", "WorldMapChip", "WorldEvent"}) {
             WriteFileBytes(std::string("bmp/") + name + ".bmp", cBmpBuilder(160, 224, 8).Fill(1).Bytes());
         }
-        InitSurfaceDefs(SurfaceDefs);
         sDisplayConfig config;
         config.bDirect3D = 1;
-        config.lpSurfaces = Surfaces;
-        config.lpDefs = SurfaceDefs;
+        config.lpSurfaces = m_Manager.Session().m_Surfaces.m_Surfaces;
+        config.lpDefs = m_Manager.Session().m_Surfaces.m_SurfaceDefs;
         config.nSurfaceCount = kSurfaceCount;
         ASSERT_TRUE(m_Display.Open(config));
         m_pRec = std::make_unique<cRecordingBackend>(m_Display);
@@ -142,7 +143,7 @@ protected:
         for (int32_t i : {1, 2}) {
             m_Manager.Session().m_Fonts.Slots[i].Release();
         }
-        for (DDSURFACEDATA& sd : Surfaces) {
+        for (DDSURFACEDATA& sd : m_Manager.Session().m_Surfaces.m_Surfaces) {
             DDReleaseSurface(&sd);
         }
         m_pRec.reset();

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "data/project/SystemData.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/Input.h"
 #include "game/field/PlayValues.h"
 #include "game/shell/GameInput.h"
