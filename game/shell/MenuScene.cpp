@@ -78,7 +78,7 @@ void cMenuScene::ClearScreen()
 
 void cMenuScene::AnimateColours()
 {
-    AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
+    m_Manager.Session().m_Colours.Step(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
 }
 
 int32_t DecimalDigits(int32_t value)

@@ -117,14 +117,14 @@ void cSceneManager::CountFrame()
                             m_FrameTimes.Average());
 }
 
-bool cSceneManager::FadeInStep() const
+bool cSceneManager::FadeInStep()
 {
-    return DDFadeIn(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeIn(m_Session.m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
 }
 
-bool cSceneManager::FadeOutStep() const
+bool cSceneManager::FadeOutStep()
 {
-    return DDFadeOut(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeOut(m_Session.m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
 }
 
 void cSceneManager::FinishLeave(int32_t ownType)

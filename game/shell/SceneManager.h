@@ -94,8 +94,8 @@ public:
 
     // The fades of the scenes' first and last states, one step per call at
     // the fade speed; true on the call that completes the fade.
-    bool FadeInStep() const;
-    bool FadeOutStep() const;
+    bool FadeInStep();
+    bool FadeOutStep();
     // The end of a scene's Leave: the leaving scene becomes the previous
     // one, the requested next scene the current one.
     void FinishLeave(int32_t ownType);

@@ -44,12 +44,12 @@ cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_C
 
 sBltColorPair cShellPlayHost::ColourPair(int32_t colour)
 {
-    return AnimatedColours().Pair(colour);
+    return m_Manager.Session().m_Colours.Pair(colour);
 }
 
 void cShellPlayHost::AnimateColours()
 {
-    AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
+    m_Manager.Session().m_Colours.Step(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
 }
 
 const sGameFlags& cShellPlayHost::Flags()

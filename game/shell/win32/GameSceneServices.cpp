@@ -80,7 +80,11 @@ public:
         const sRankingCanvas canvas = GameRankingCanvas(target, SceneManager().Session().m_Surfaces.Row(kRowAccessory), SceneManager().Session().m_Fonts.Slots[1], SceneManager().m_GameMode);
         DrawRankingGenre(canvas, SceneManager().Session().m_Rankings, x, y, genre, -1);
     }
-    bool LoadStagePalette(int32_t colour) override { return ::LoadStagePalette(colour, SceneManager().Session().m_Surfaces.m_SurfaceDefs[0].szFileName); }
+    bool LoadStagePalette(int32_t colour) override
+    {
+        cGameSession& session = SceneManager().Session();
+        return ::LoadStagePalette(colour, session.m_Surfaces.m_SurfaceDefs[0].szFileName, session.m_BlendTable.data());
+    }
     void SetSoundVolume(int32_t volume) override
     {
         const int32_t level = SoundVolumeForSetting(volume);

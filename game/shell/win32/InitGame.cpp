@@ -266,7 +266,7 @@ bool InitFontsAndInput(const sStartOptions& options, cFontWarmUp& warmUp)
     if (GameParts().InitInput) {
         GameParts().InitInput();
     }
-    if (DDBitsPerPixel() == 8 && !DDIsDirect3D() && !LoadStagePalette(options.Colour, PaletteFile())) {
+    if (DDBitsPerPixel() == 8 && !DDIsDirect3D() && !LoadStagePalette(options.Colour, PaletteFile(), SceneManager().Session().m_BlendTable.data())) {
         return FailStart("LoadStagePalette失敗", "パレットの読み込みに失敗しました！");
     }
     return true;

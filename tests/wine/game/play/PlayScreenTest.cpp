@@ -150,12 +150,13 @@ public:
         }
     }
     cPlayCanvas& Canvas() override { return m_DDCanvas; }
-    sBltColorPair ColourPair(int32_t colour) override { return AnimatedColours().Pair(colour); }
-    void AnimateColours() override { AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0); }
+    sBltColorPair ColourPair(int32_t colour) override { return m_Colours.Pair(colour); }
+    void AnimateColours() override { m_Colours.Step(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0); }
     int32_t Lives() override { return 3; }
 
 private:
     cDDPlayCanvas m_DDCanvas;
+    cColourAnimation m_Colours;
 };
 
 std::string FirstStagePath()
