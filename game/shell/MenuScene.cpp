@@ -23,7 +23,7 @@ cMenuScene::~cMenuScene()
 
 void cMenuScene::ReadMenuInput()
 {
-    cInput& input = Services().MenuInput();
+    cInput& input = Services().MenuInput(m_Manager.Session());
     input.UpdateRepeat();
     input.OneShotButtons(m_ButtonMask);
     m_Dir = input.m_Dir;

@@ -64,7 +64,7 @@ protected:
     uint16_t Dir() const { return m_Dir; }
     bool Pressed(uint16_t button) const { return (m_Buttons & button) != 0; }
 
-    cSceneServices& Services() const { return SceneServices(); }
+    cSceneServices& Services() const { return m_Manager.Services(); }
     cMenuCursor& Cursor() const { return m_Manager.Session().m_MenuCursor; }
     cSaveData& SaveData() const { return m_Manager.Session().m_SaveData; }
     cStorySlots& StorySlots() const { return m_Manager.Session().m_StorySlots; }

@@ -44,6 +44,13 @@ cSceneManager::~cSceneManager()
     DestroyAll();
 }
 
+cSceneServices* cSceneManager::SetServices(cSceneServices* pServices)
+{
+    cSceneServices* previous = m_pServices;
+    m_pServices = pServices;
+    return previous;
+}
+
 void cSceneManager::SetTiming(cFrameTiming* pTiming)
 {
     m_pTiming = pTiming ? pTiming : &FrameTiming();

@@ -13,6 +13,7 @@
 
 #include "framework/FrameTiming.h"
 #include "game/shell/GameSession.h"
+#include "game/shell/SceneServices.h"
 #include "game/scene/Scene.h"
 
 class Font;
@@ -102,6 +103,11 @@ public:
 
     // The run of the game the scenes share.
     cGameSession& Session() { return m_Session; }
+    // What the scenes ask of the program around them: the installed
+    // services, or the defaults. Installing returns the previous ones (null
+    // for the defaults).
+    cSceneServices& Services() const { return m_pServices ? *m_pServices : m_DefaultServices; }
+    cSceneServices* SetServices(cSceneServices* pServices);
 
     int32_t LastFps() const { return m_LastFps; }
     int32_t FrameTimeAverage() const { return m_FrameTimes.Average(); }
@@ -122,6 +128,8 @@ private:
     void CountFrame();
 
     cGameSession m_Session;
+    cSceneServices* m_pServices = nullptr;
+    mutable cSceneServices m_DefaultServices;
     sSceneTable m_Table;
     std::array<std::unique_ptr<cScene>, kSceneTypeCount> m_Slots;
     cFrameTiming* m_pTiming;

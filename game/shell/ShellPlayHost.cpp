@@ -184,7 +184,7 @@ int32_t* cShellPlayHost::CommonVariables()
 
 bool cShellPlayHost::LoadAreaStage(const std::string& path)
 {
-    if (SceneServices().LoadStageForPlay(path, false) != ePlayStageLoad::Loaded) {
+    if (m_Manager.Services().LoadStageForPlay(path, false) != ePlayStageLoad::Loaded) {
         return false;
     }
     m_StageAsRead = m_Manager.Session().m_StageInPlay;

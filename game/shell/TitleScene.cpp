@@ -293,11 +293,11 @@ std::string RelativeToFolder(const std::string& path, const std::string& folder)
     return path.substr(start);
 }
 
-bool StartFreePlay(cGameSession& session, const std::string& path, bool bAppendExtension)
+bool StartFreePlay(cSceneManager& manager, const std::string& path, bool bAppendExtension)
 {
-    cSaveData& save = session.m_SaveData;
+    cSaveData& save = manager.Session().m_SaveData;
     save.Reset();
-    if (SceneServices().LoadStageForPlay(path, bAppendExtension) != ePlayStageLoad::Loaded) {
+    if (manager.Services().LoadStageForPlay(path, bAppendExtension) != ePlayStageLoad::Loaded) {
         return false;
     }
     save.m_nWorldNo = 1;

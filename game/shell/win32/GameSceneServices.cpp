@@ -127,7 +127,7 @@ void RunNameEntryDialog()
 
 void InstallMenuScenes()
 {
-    SetSceneServices(&g_Services);
+    SceneManager().SetServices(&g_Services);
     sGameParts& parts = GameParts();
     parts.Scenes.Create[kSceneTitle] = MakeTitleScene;
     parts.Scenes.Create[kSceneWorldMap] = MakeWorldMapScene;
@@ -135,7 +135,7 @@ void InstallMenuScenes()
     parts.Scenes.Create[kSceneStageSelect] = MakeStageSelectScene;
     parts.Scenes.Create[kSceneOptions] = MakeOptionsScene;
     parts.StartFreePlay = [](const std::string& path, bool bAppendExtension) {
-        return StartFreePlay(SceneManager().Session(), path, bAppendExtension);
+        return StartFreePlay(SceneManager(), path, bAppendExtension);
     };
     parts.LoadOptions = LoadPlayerOptions;
     parts.RunNameEntry = RunNameEntryDialog;

@@ -32,7 +32,7 @@
 
 class cFakeServices : public cSceneServices {
 public:
-    cInput& MenuInput() override { return m_Input; }
+    cInput& MenuInput(cGameSession&) override { return m_Input; }
     void PlaySe(int32_t n) override { m_Sounds.push_back(n); }
     void PlaySeNow(int32_t n) override { m_CursorSounds.push_back(n); }
     void RequestMusic(int32_t command) override { m_Music.push_back(command); }
@@ -135,11 +135,10 @@ protected:
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Options.Reset();
         m_Manager.Session().m_MenuCursor.Reset();
-        m_pPrevious = SetSceneServices(&m_Services);
+        m_Manager.SetServices(&m_Services);
     }
     void TearDown() override
     {
-        SetSceneServices(m_pPrevious);
         for (int32_t i : {1, 2}) {
             m_Manager.Session().m_Fonts.Slots[i].Release();
         }
@@ -215,6 +214,5 @@ protected:
     cSoftwareBackend m_Display;
     std::unique_ptr<cRecordingBackend> m_pRec;
     cFakeServices m_Services;
-    cSceneServices* m_pPrevious = nullptr;
     cSceneManager m_Manager;
 };

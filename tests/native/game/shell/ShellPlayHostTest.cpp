@@ -186,7 +186,7 @@ private:
 TEST_F(ShellPlayHostTest, TheNextAreaLoadedBecomesTheStagePlayRestartsFrom)
 {
     cAreaLoader loader(m_Manager.Session().m_StageInPlay);
-    cSceneServices* pPrevious = SetSceneServices(&loader);
+    m_Manager.SetServices(&loader);
     m_Host.StageAsRead().m_Width = 40;
 
     loader.bSucceed = false;
@@ -199,7 +199,7 @@ TEST_F(ShellPlayHostTest, TheNextAreaLoadedBecomesTheStagePlayRestartsFrom)
     // The path found is loaded as it stands.
     EXPECT_EQ((std::vector<bool>{false, false}), loader.Appended);
     EXPECT_EQ("data\\stg4\\World1-2.stg4_533", loader.Paths.back());
-    SetSceneServices(pPrevious);
+    m_Manager.SetServices(nullptr);
 }
 
 TEST_F(ShellPlayHostTest, RankingsAreThoseOfTheRunningModeAndStage)

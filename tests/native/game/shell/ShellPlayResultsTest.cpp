@@ -47,14 +47,13 @@ protected:
     void SetUp() override
     {
         cUserDataTest::SetUp();
-        m_pPrevious = SetSceneServices(&m_Dialog);
+        m_Manager.SetServices(&m_Dialog);
         SystemData.Reset();
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Rankings.Reset();
     }
     void TearDown() override
     {
-        SetSceneServices(m_pPrevious);
         SystemData.Reset();
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Rankings.Reset();
@@ -72,7 +71,6 @@ protected:
     }
 
     cNameDialog m_Dialog;
-    cSceneServices* m_pPrevious = nullptr;
     cSceneManager m_Manager;
     cShellPlayHost m_Host{m_Manager};
 };
