@@ -14,6 +14,7 @@
 #include "framework/FrameTiming.h"
 #include "game/shell/GameSession.h"
 #include "game/shell/SceneServices.h"
+#include "game/shell/ShellState.h"
 #include "game/scene/Scene.h"
 
 class Font;
@@ -103,6 +104,8 @@ public:
 
     // The run of the game the scenes share.
     cGameSession& Session() { return m_Session; }
+    // The shell's state, shared by the window thread and the game threads.
+    sShellState& Shell() { return m_Shell; }
     // What the scenes ask of the program around them: the installed
     // services, or the defaults. Installing returns the previous ones (null
     // for the defaults).
@@ -128,6 +131,7 @@ private:
     void CountFrame();
 
     cGameSession m_Session;
+    sShellState m_Shell;
     cSceneServices* m_pServices = nullptr;
     mutable cSceneServices m_DefaultServices;
     sSceneTable m_Table;

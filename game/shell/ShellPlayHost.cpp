@@ -54,7 +54,7 @@ void cShellPlayHost::AnimateColours()
 
 const sGameFlags& cShellPlayHost::Flags()
 {
-    const sShellState& state = ShellState();
+    const sShellState& state = m_Manager.Shell();
     m_Flags.TitleItem = m_Manager.m_TitleItem;
     m_Flags.GameMode = m_Manager.m_GameMode;
     m_Flags.RankingOn = m_Manager.m_RankingOn;
@@ -70,12 +70,12 @@ cInputVector& cShellPlayHost::Inputs()
 
 int32_t cShellPlayHost::PlayingMusic()
 {
-    return ShellState().StageMusicNo;
+    return m_Manager.Shell().StageMusicNo;
 }
 
 void cShellPlayHost::ForgetStageMusic()
 {
-    ShellState().StageMusicNo = 0;
+    m_Manager.Shell().StageMusicNo = 0;
 }
 
 void cShellPlayHost::CloseMainWindow()
@@ -85,7 +85,7 @@ void cShellPlayHost::CloseMainWindow()
 
 bool cShellPlayHost::Closing()
 {
-    return ShellState().bClosing.load() != 0;
+    return m_Manager.Shell().bClosing.load() != 0;
 }
 
 int32_t cShellPlayHost::Lives()

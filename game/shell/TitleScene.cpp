@@ -302,7 +302,7 @@ bool StartFreePlay(cSceneManager& manager, const std::string& path, bool bAppend
     }
     save.m_nWorldNo = 1;
     save.m_nAreaNo = 1;
-    if (ShellState().bStageTestPlay || SystemData.m_nnInfinite.At(kModeFree)) {
+    if (manager.Shell().bStageTestPlay || SystemData.m_nnInfinite.At(kModeFree)) {
         save.m_nStartLives = kInfiniteLives;
         save.m_nLives = kInfiniteLives;
     } else {

@@ -123,7 +123,7 @@ void cGameFrameDevice::PresentFrame()
         primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
         return;
     }
-    if (!ShellState().bNoFlip && !PresentAtOnce()) {
+    if (!SceneManager().Shell().bNoFlip && !PresentAtOnce()) {
         primary->Flip(nullptr, DDFLIP_WAIT);
         return;
     }
@@ -143,7 +143,7 @@ void PaintBackBuffer(HWND hWnd)
     BeginPaint(hWnd, &ps);
     IDirectDrawSurface7* primary = DDPrimarySurface();
     IDirectDrawSurface7* back = DDBackBufferSurface();
-    if (ShellState().bGameThreadUp.load() && primary && back) {
+    if (SceneManager().Shell().bGameThreadUp.load() && primary && back) {
         RECT dest = PresentRect();
         primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
     }

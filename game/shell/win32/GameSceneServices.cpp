@@ -119,7 +119,7 @@ sStartOptions LoadPlayerOptions()
 void RunNameEntryDialog()
 {
     if (g_pNameEntryTarget) {
-        RunNameEntry(&MainWnd, *g_pNameEntryTarget, ShellState().bWindowed != 0);
+        RunNameEntry(&MainWnd, *g_pNameEntryTarget, SceneManager().Shell().bWindowed != 0);
     }
 }
 

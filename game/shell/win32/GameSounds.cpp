@@ -68,7 +68,7 @@ void RestartMusicBank(bool bOn)
 
 void RunMusicCommand(int32_t command, int32_t bgmRow)
 {
-    sShellState& state = ShellState();
+    sShellState& state = SceneManager().Shell();
     const cSceneManager& scenes = SceneManager();
     const sMusicPlan plan = PlanMusicCommand(command, bgmRow, state.StageMusicLoop != 0, SystemData,
                                              scenes.m_Current, scenes.m_Previous);

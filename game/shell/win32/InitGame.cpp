@@ -255,11 +255,11 @@ void StartFontWarmUp(cFontWarmUp& warmUp)
 bool InitFontsAndInput(const sStartOptions& options, cFontWarmUp& warmUp)
 {
     warmUp.Wait();
-    ShellState().Startup.Mark("face", MsSinceProcessStart());
+    SceneManager().Shell().Startup.Mark("face", MsSinceProcessStart());
     if (!CreateGameFonts(SceneManager().Session().m_Fonts, SystemData)) {
         return FailStart("CreateFonts失敗", "フォントの作成に失敗しました！");
     }
-    if (ShellState().Ini.ShowFps) {
+    if (SceneManager().Shell().Ini.ShowFps) {
         SceneManager().SetFpsFont(&SceneManager().Session().m_Fonts.Slots[1]);
     }
     ErrorLog("3");
@@ -335,7 +335,7 @@ bool StartOnFile(sShellState& state, cDataPrompt&)
 
 bool InitGame(const std::string& commandLine, int nCmdShow)
 {
-    sShellState& state = ShellState();
+    sShellState& state = SceneManager().Shell();
     HWND hWnd = MainWnd.m_hWnd;
     timeBeginPeriod(1);
     std::srand(timeGetTime());

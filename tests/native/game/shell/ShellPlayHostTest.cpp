@@ -40,7 +40,6 @@ protected:
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Rankings.Reset();
         m_Manager.Session().m_Options.m_nRankingMode = 0;
-        ShellState().bStageTestPlay = 0;
         m_Manager.Session().m_Input.Inputs.At(0).ClearDirection();
     }
     cSceneManager m_Manager;
@@ -102,7 +101,7 @@ TEST_F(ShellPlayHostTest, AStageStartIsKeptAndRestoredByTheRunningMode)
         SystemData.m_bSingleResetVars = 1;
         m_Manager.m_GameMode = c.Mode;
         m_Manager.m_TitleItem = c.TitleItem;
-        ShellState().bStageTestPlay = c.bStageTestPlay;
+        m_Manager.Shell().bStageTestPlay = c.bStageTestPlay;
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_SaveData.m_nLives = 4;
         m_Manager.Session().m_SaveData.m_nRunScore = 100;

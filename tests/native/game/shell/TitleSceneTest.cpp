@@ -208,9 +208,8 @@ TEST_F(TitleSceneTest, FreePlayOnAFileSetsItsLivesAndStem)
     EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nWorldNo);
     EXPECT_TRUE(m_Services.m_bLastAppend);
 
-    ShellState().bStageTestPlay = 1;
+    m_Manager.Shell().bStageTestPlay = 1;
     EXPECT_TRUE(StartFreePlay(m_Manager, "Boss.stg4_533", false));
-    ShellState().bStageTestPlay = 0;
     EXPECT_EQ(kInfiniteLives, m_Manager.Session().m_SaveData.m_nStartLives);
     EXPECT_EQ(kInfiniteLives, m_Manager.Session().m_SaveData.m_nLives);
 
