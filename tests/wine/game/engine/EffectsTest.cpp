@@ -234,7 +234,8 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
     }
     // A fade-out ends in black.
     sPalEntry work[256] = {};
-    while (!DDFadeOut(work, 0, 255, 0, 0, 0, 45.0, SrcPalette, false)) {
+    sFadeAngles fades;
+    while (!DDFadeOut(fades, work, 0, 255, 0, 0, 0, 45.0, SrcPalette, false)) {
     }
     cReadBack rb(mode);
     EXPECT_EQ(0u, rb.Raw(300, 300) & 0xFFFFFF);
