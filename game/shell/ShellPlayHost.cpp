@@ -37,6 +37,7 @@ cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_C
 {
     sPlaySurfaces& s = m_Surfaces;
     LinkGameSurfaces(s, manager.Session().m_Surfaces);
+    s.pBlendTable = manager.Session().m_BlendTable.data();
     for (int32_t i = 0; i < kFontSlots; ++i) {
         s.pFonts[i] = &manager.Session().m_Fonts.Slots[i];
     }

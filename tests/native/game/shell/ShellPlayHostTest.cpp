@@ -10,7 +10,6 @@
 
 #include "data/project/SystemData.h"
 #include "data/database/Database.h"
-#include "data/project/SystemData.h"
 #include "game/data/GameSurfaces.h"
 #include "game/engine/Input.h"
 #include "game/field/PlayValues.h"
@@ -45,6 +44,18 @@ protected:
     cSceneManager m_Manager;
     cSoundLog m_Host{m_Manager};
 };
+
+// Play draws from the session's surface tables and, on an 8-bit display,
+// blends through the stage palette's table the session read: without it a
+// half-transparent character would not be drawn at all.
+TEST_F(ShellPlayHostTest, PlayDrawsFromTheSessionsSurfacesAndBlendTable)
+{
+    const sPlaySurfaces& s = m_Host.Surfaces();
+    cGameSurfaces& surfaces = m_Manager.Session().m_Surfaces;
+    EXPECT_EQ(surfaces.Row(kSurfaceItem), s.Row(kSurfaceItem));
+    EXPECT_EQ(&surfaces.m_TextSurfaces, s.pTexts);
+    EXPECT_EQ(m_Manager.Session().m_BlendTable.data(), s.pBlendTable);
+}
 
 // Lives, area and stage come from the running game's save data.
 TEST_F(ShellPlayHostTest, PlayKeepsItsProgressInTheSaveData)
