@@ -4,7 +4,6 @@
 
 #include "data/project/SystemData.h"
 #include "data/database/Database.h"
-#include "data/project/SystemData.h"
 #include "game/data/GameSurfaces.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "data/project/SystemData.h"
 #include "framework/Cp932Text.h"
 #include "data/database/Database.h"
-#include "data/project/SystemData.h"
 #include "game/data/GameSurfaces.h"
 #include "game/data/SystemMessages.h"
 #include "game/engine/Draw.h"

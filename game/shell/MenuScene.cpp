@@ -2,7 +2,6 @@
 
 #include "data/project/SystemData.h"
 #include "data/database/Database.h"
-#include "data/project/SystemData.h"
 #include "game/data/GameSurfaces.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Input.h"

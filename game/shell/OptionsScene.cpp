@@ -8,7 +8,6 @@
 #include "framework/Cp932Text.h"
 #include "framework/MessageBoxes.h"
 #include "data/database/Database.h"
-#include "data/project/SystemData.h"
 #include "game/data/GameSurfaces.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"

@@ -9,7 +9,6 @@
 #include "framework/Platform.h"
 #include "data/files/ProjectPaths.h"
 #include "data/database/Database.h"
-#include "data/project/SystemData.h"
 #include "game/data/GameSurfaces.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"

@@ -6,9 +6,6 @@
 
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
-#include "data/database/Database.h"
-#include "data/project/SystemData.h"
-#include "game/data/GameSurfaces.h"
 #include "game/shell/MusicCommand.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"

@@ -3,7 +3,6 @@
 #include "framework/win32/FileDialogs.h"
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
-#include "game/data/GameSurfaces.h"
 #include "game/engine/win32/GfxMessages.h"
 #include "game/play/PlayContext.h"
 #include "game/shell/GameReplays.h"

@@ -11,7 +11,6 @@
 
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
-#include "game/data/GameSurfaces.h"
 #include "game/data/PlayStage.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/GameSession.h"

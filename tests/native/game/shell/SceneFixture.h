@@ -15,7 +15,6 @@
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
 #include "data/database/Database.h"
-#include "data/project/SystemData.h"
 #include "game/data/GameSurfaces.h"
 #include "game/engine/RecordingBackend.h"
 #include "game/engine/SoftwareBackend.h"

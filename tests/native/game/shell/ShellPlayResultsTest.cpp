@@ -15,8 +15,6 @@
 #include "data/stage/Stage.h"
 #include "game/actors/Player.h"
 #include "data/database/Database.h"
-#include "data/project/SystemData.h"
-#include "game/data/GameSurfaces.h"
 #include "game/shell/OptionRecord.h"
 #include "game/shell/Ranking.h"
 #include "game/shell/SaveData.h"

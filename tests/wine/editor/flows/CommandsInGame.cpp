@@ -12,7 +12,6 @@
 #include "game/data/GameDataLoad.h"
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
-#include "game/data/GameSurfaces.h"
 #include "game/data/GameProject.h"
 #include "game/data/PlayStage.h"
 #include "game/engine/Draw.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "data/files/ProjectPaths.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "framework/win32/WideText.h"
 #include "game/data/GameDataLoad.h"
 #include "data/stage/Stage.h"
