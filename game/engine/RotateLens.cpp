@@ -255,58 +255,107 @@ void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t 
 
 // The source offsets of one row offset a of the lens for the column offsets
 // b = 0, 1, ...: four numbers a column, the row and column offsets of (a, b)
-// and of (-a, -b). The depth s and the quotients a * d / s and b * d / s
-// are worked out as LensSourceOffset works them out, two lanes at a time
-// (the SSE2 square root and division round as the single ones do, in every
-// build), and a negated quotient is the quotient negated.
+// and of (-a, -b). They are LensSourceOffset's numbers (a negated quotient is
+// the quotient negated). Four columns at a time are first worked out in
+// single precision: the depth s = sqrt(e * e - a * a - b * b) (exact integers
+// while e < 4096), f = d / s, and the quotients a * f and b * f, within
+// 4 * 2^-24 * (|q| + 1) of the exact ones after the half is added. The
+// rounded offset can differ from the double one only where a quotient plus
+// one half lies that close to a whole number; a column where it lies within
+// 32 * 2^-24 * (|q| + 1) of one (or its depth is 0) is worked out again as
+// LensSourceOffset does it, so the offsets are those of the rule bit for bit.
 class cLensRow {
 public:
     cLensRow(int32_t d, int64_t e, size_t columns)
-        : m_Offsets(4 * (columns + 1)), m_D(static_cast<double>(d)), m_E2(static_cast<double>(e) * e)
+        : m_Offsets(4 * (columns + kLanes)),
+          m_D(static_cast<double>(d)),
+          m_E2(static_cast<double>(e) * e),
+          m_bSingle(e < kSingleRadius)
     {
     }
     // Fills columns [0, count) of row offset a.
     void Work(int32_t a, int32_t count)
     {
-        const double ad = a * m_D;
-        const __m128d rest = _mm_set1_pd(m_E2 - static_cast<double>(a) * a);
-        const __m128d half = _mm_set1_pd(0.5);
-        const __m128d zero = _mm_setzero_pd();
-        int32_t* out = m_Offsets.data();
-        for (int32_t b = 0; b < count; b += 2, out += 8) {
-            const double b0 = b, b1 = b + 1.0;
-            const __m128d s = _mm_sqrt_pd(_mm_sub_pd(rest, _mm_set_pd(b1 * b1, b0 * b0)));
-            const __m128d s0 = _mm_unpacklo_pd(s, s);
-            const __m128d s1 = _mm_unpackhi_pd(s, s);
-            const __m128d q0 = _mm_div_pd(_mm_set_pd(b0 * m_D, ad), s0);
-            const __m128d q1 = _mm_div_pd(_mm_set_pd(b1 * m_D, ad), s1);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                             _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_add_pd(q0, half)),
-                                                _mm_cvttpd_epi32(_mm_sub_pd(half, q0))));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
-                             _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_add_pd(q1, half)),
-                                                _mm_cvttpd_epi32(_mm_sub_pd(half, q1))));
-            // At the rim of a lens without depth s is 0 and the offsets are the pixel's own.
-            const int mask = _mm_movemask_pd(_mm_cmpeq_pd(s, zero));
-            if (mask & 1) {
-                Own(out, a, b);
+        if (!m_bSingle) {
+            for (int32_t b = 0; b < count; ++b) {
+                Exact(m_Offsets.data() + 4 * static_cast<size_t>(b), a, b);
             }
-            if (mask & 2) {
-                Own(out + 4, a, b + 1);
+            return;
+        }
+        const __m128 rest = _mm_set1_ps(static_cast<float>(m_E2 - static_cast<double>(a) * a));
+        const __m128 depth = _mm_set1_ps(static_cast<float>(m_D));
+        const __m128 rowA = _mm_set1_ps(static_cast<float>(a));
+        int32_t* out = m_Offsets.data();
+        for (int32_t b = 0; b < count; b += kLanes, out += 4 * kLanes) {
+            const __m128 column = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(b), _mm_setr_epi32(0, 1, 2, 3)));
+            const __m128 s = _mm_sqrt_ps(_mm_sub_ps(rest, _mm_mul_ps(column, column)));
+            const __m128 f = _mm_div_ps(depth, s);
+            const __m128 qa = _mm_mul_ps(rowA, f);
+            const __m128 qb = _mm_mul_ps(column, f);
+            const __m128i row = _mm_cvttps_epi32(_mm_add_ps(qa, kHalf()));
+            const __m128i col = _mm_cvttps_epi32(_mm_add_ps(qb, kHalf()));
+            const __m128i rowNeg = _mm_cvttps_epi32(_mm_sub_ps(kHalf(), qa));
+            const __m128i colNeg = _mm_cvttps_epi32(_mm_sub_ps(kHalf(), qb));
+            const __m128i lo = _mm_unpacklo_epi32(row, col);
+            const __m128i loNeg = _mm_unpacklo_epi32(rowNeg, colNeg);
+            const __m128i hi = _mm_unpackhi_epi32(row, col);
+            const __m128i hiNeg = _mm_unpackhi_epi32(rowNeg, colNeg);
+            __m128i* lanes = reinterpret_cast<__m128i*>(out);
+            _mm_storeu_si128(lanes, _mm_unpacklo_epi64(lo, loNeg));
+            _mm_storeu_si128(lanes + 1, _mm_unpackhi_epi64(lo, loNeg));
+            _mm_storeu_si128(lanes + 2, _mm_unpacklo_epi64(hi, hiNeg));
+            _mm_storeu_si128(lanes + 3, _mm_unpackhi_epi64(hi, hiNeg));
+            const int clear = _mm_movemask_ps(_mm_and_ps(ClearOfHalves(qa, row), ClearOfHalves(qb, col)));
+            if (clear != 0xF) {
+                for (int32_t k = 0; k < kLanes && b + k < count; ++k) {
+                    if (!(clear & (1 << k))) {
+                        Exact(out + 4 * k, a, b + k);
+                    }
+                }
             }
         }
     }
     const int32_t* Column(int32_t b) const { return m_Offsets.data() + 4 * static_cast<size_t>(b); }
 
 private:
-    static void Own(int32_t* out, int32_t a, int32_t b)
+    static constexpr int32_t kLanes = 4;
+    // Below this sphere radius every number of the single-precision path is
+    // an exact integer in a float.
+    static constexpr int64_t kSingleRadius = 4096;
+    static __m128 kHalf() { return _mm_set1_ps(0.5f); }
+
+    // All ones in the lanes whose quotient q plus one half (truncated to t)
+    // lies further than 32 * 2^-24 * (|q| + 1) from every whole number; a
+    // lane that is not a number or out of range is never clear.
+    static __m128 ClearOfHalves(__m128 q, __m128i t)
     {
-        out[0] = a, out[1] = b, out[2] = -a, out[3] = -b;
+        const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 frac = _mm_and_ps(_mm_sub_ps(_mm_add_ps(q, kHalf()), _mm_cvtepi32_ps(t)), absMask);
+        const __m128 gap = _mm_min_ps(frac, _mm_sub_ps(one, frac));
+        const __m128 tolerance = _mm_mul_ps(_mm_add_ps(_mm_and_ps(q, absMask), one), _mm_set1_ps(0x1p-19f));
+        return _mm_cmpgt_ps(gap, tolerance);
     }
+    // LensSourceOffset's numbers for (a, b) and (-a, -b).
+    void Exact(int32_t* out, int32_t a, int32_t b) const
+    {
+        const double s = std::sqrt(m_E2 - static_cast<double>(a) * a - static_cast<double>(b) * b);
+        // At the rim of a lens without depth s is 0 and the offsets are the pixel's own.
+        if (s == 0) {
+            out[0] = a, out[1] = b, out[2] = -a, out[3] = -b;
+            return;
+        }
+        const double qa = a * m_D / s;
+        const double qb = b * m_D / s;
+        out[0] = Truncate(qa + 0.5), out[1] = Truncate(qb + 0.5);
+        out[2] = Truncate(0.5 - qa), out[3] = Truncate(0.5 - qb);
+    }
+    static int32_t Truncate(double v) { return _mm_cvttsd_si32(_mm_set_sd(v)); }
 
     std::vector<int32_t> m_Offsets;
     double m_D;
     double m_E2;
+    bool m_bSingle;
 };
 
 // The lens's rule by distance from the centre: the source offset of a pixel
