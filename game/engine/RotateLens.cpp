@@ -257,13 +257,14 @@ void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t 
 // b = 0, 1, ...: four numbers a column, the row and column offsets of (a, b)
 // and of (-a, -b). They are LensSourceOffset's numbers (a negated quotient is
 // the quotient negated). Four columns at a time are first worked out in
-// single precision: the depth s = sqrt(e * e - a * a - b * b) (exact integers
-// while e < 4096), f = d / s, and the quotients a * f and b * f, within
-// 4 * 2^-24 * (|q| + 1) of the exact ones after the half is added. The
-// rounded offset can differ from the double one only where a quotient plus
-// one half lies that close to a whole number; a column where it lies within
-// 32 * 2^-24 * (|q| + 1) of one (or its depth is 0) is worked out again as
-// LensSourceOffset does it, so the offsets are those of the rule bit for bit.
+// single precision: f = d / sqrt(e * e - a * a - b * b) from an estimate of
+// the inverse root (the squares are exact integers in a float while
+// e < 4096), and the quotients a * f and b * f, within 2^-20 * (|q| + 1) of
+// the exact ones once the half is added. The rounded offset can differ from
+// the double one only where a quotient plus one half lies that close to a
+// whole number; a column where one lies within 2^-17 * (|q| + 1) of a whole
+// number (or whose depth is 0) is worked out again as LensSourceOffset does
+// it, so the offsets are those of the rule bit for bit.
 class cLensRow {
 public:
     cLensRow(int32_t d, int64_t e, size_t columns)
@@ -288,8 +289,7 @@ public:
         int32_t* out = m_Offsets.data();
         for (int32_t b = 0; b < count; b += kLanes, out += 4 * kLanes) {
             const __m128 column = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(b), _mm_setr_epi32(0, 1, 2, 3)));
-            const __m128 s = _mm_sqrt_ps(_mm_sub_ps(rest, _mm_mul_ps(column, column)));
-            const __m128 f = _mm_div_ps(depth, s);
+            const __m128 f = _mm_mul_ps(depth, InverseRoot(_mm_sub_ps(rest, _mm_mul_ps(column, column))));
             const __m128 qa = _mm_mul_ps(rowA, f);
             const __m128 qb = _mm_mul_ps(column, f);
             const __m128i row = _mm_cvttps_epi32(_mm_add_ps(qa, kHalf()));
@@ -324,8 +324,17 @@ private:
     static constexpr int64_t kSingleRadius = 4096;
     static __m128 kHalf() { return _mm_set1_ps(0.5f); }
 
+    // 1 / sqrt(v) within 2^-21 of it: the estimate (within 1.5 * 2^-12 on
+    // every processor) refined by one Newton step. Infinite or not a number
+    // where v is 0.
+    static __m128 InverseRoot(__m128 v)
+    {
+        const __m128 y = _mm_rsqrt_ps(v);
+        const __m128 vyy = _mm_mul_ps(_mm_mul_ps(v, y), y);
+        return _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(0.5f), y), _mm_sub_ps(_mm_set1_ps(3.0f), vyy));
+    }
     // All ones in the lanes whose quotient q plus one half (truncated to t)
-    // lies further than 32 * 2^-24 * (|q| + 1) from every whole number; a
+    // lies further than 2^-17 * (|q| + 1) from every whole number; a
     // lane that is not a number or out of range is never clear.
     static __m128 ClearOfHalves(__m128 q, __m128i t)
     {
@@ -333,7 +342,7 @@ private:
         const __m128 one = _mm_set1_ps(1.0f);
         const __m128 frac = _mm_and_ps(_mm_sub_ps(_mm_add_ps(q, kHalf()), _mm_cvtepi32_ps(t)), absMask);
         const __m128 gap = _mm_min_ps(frac, _mm_sub_ps(one, frac));
-        const __m128 tolerance = _mm_mul_ps(_mm_add_ps(_mm_and_ps(q, absMask), one), _mm_set1_ps(0x1p-19f));
+        const __m128 tolerance = _mm_mul_ps(_mm_add_ps(_mm_and_ps(q, absMask), one), _mm_set1_ps(0x1p-17f));
         return _mm_cmpgt_ps(gap, tolerance);
     }
     // LensSourceOffset's numbers for (a, b) and (-a, -b).
