@@ -848,7 +848,9 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
         SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"World1_00.rpl4_533"));
         ASSERT_TRUE(ConfirmDialog(walk, hOpen));
-        ASSERT_TRUE(walk.WaitFor(Daylight, 120000)) << "the replay plays";
+        const bool bPlays = walk.WaitFor(Daylight, 120000);
+        walk.Keep("replay_opened");
+        ASSERT_TRUE(bPlays) << "the replay plays";
         sHero first;
         ASSERT_TRUE(walk.WaitFor([&](const sScreenShot& s) { first = FindHero(s); return first.bSeen; }, 30000));
         walk.Keep("replay");
