@@ -848,7 +848,9 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
         SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"World1_00.rpl4_533"));
         ASSERT_TRUE(ConfirmDialog(walk, hOpen));
-        const bool bPlays = walk.WaitFor(Daylight, 120000);
+        // The title's fade, the stage's load and its fade: four minutes at
+        // the two frames a second of a busy machine.
+        const bool bPlays = walk.WaitFor(Daylight, 240000);
         walk.Keep("replay_opened");
         ASSERT_TRUE(bPlays) << "the replay plays";
         sHero first;
