@@ -356,15 +356,10 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     scenes.SetSceneTable(GameParts().Scenes);
     scenes.m_FrameRate = kDefaultFrameRate;
     scenes.m_FadeSpeed = kDefaultFadeSpeed;
-    if (!InitDisplay(state, hWnd, nCmdShow)) {
-        return false;
-    }
-    state.Startup.Mark("display", MsSinceProcessStart());
+    // The sound and the world map need no display: they are made ready
+    // first, while the driver survey runs, which the display's start waits
+    // for.
     const sStartOptions options = GameParts().LoadOptions ? GameParts().LoadOptions() : sStartOptions();
-    if (!InitFontsAndInput(options, warmUp)) {
-        return false;
-    }
-    state.Startup.Mark("fonts", MsSinceProcessStart());
     if (!InitSound(hWnd, options)) {
         return false;
     }
@@ -379,8 +374,16 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     // Replays read their stages as the project's files are read, so only
     // once the system settings have decided on the test-play flows.
     ConfigureGameReplays(scenes.Session());
-    ErrorLog("4");
     state.Startup.Mark("map", MsSinceProcessStart());
+    if (!InitDisplay(state, hWnd, nCmdShow)) {
+        return false;
+    }
+    state.Startup.Mark("display", MsSinceProcessStart());
+    if (!InitFontsAndInput(options, warmUp)) {
+        return false;
+    }
+    state.Startup.Mark("fonts", MsSinceProcessStart());
+    ErrorLog("4");
     return StartOnFile(state, prompt);
 }
 

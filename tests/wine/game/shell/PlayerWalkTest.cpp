@@ -4,11 +4,14 @@
 // stage that ends in its pit, the continue menu left by "マップへ戻る", the
 // game saved from the map's menu, a second try played to the goal by
 // looking at the screen (jumping what lies ahead, throwing stars), the
-// stage-end panel with the replay saved under its proposed name and the
-// result entered into the ranking with F3, the next stage left for the
-// title, the game quit; then a restart that continues the saved game, and
-// one that plays the replay back. Every step is captured into
-// MQ_SCREEN_DIR as walk_<display>_<nn>_<step>.bmp, to be looked at.
+// stage-end panel with the replay saved under its proposed name, the next
+// stage left for the title, the game quit; then a restart that continues
+// the saved game (the map shows the hero where it was saved, not where a
+// new game starts), one that plays the replay back, and one that plays the
+// first stage named on the command line, where the result is entered into
+// the stage's ranking with F3 and the name dialog (the story ranks a world
+// only at its last stage). Every step is captured into MQ_SCREEN_DIR as
+// walk_<display>_<nn>_<step>.bmp, to be looked at.
 //
 // It runs with Direct3D and with DirectDraw.
 
@@ -53,15 +56,17 @@ class cWalk {
 public:
     explicit cWalk(const char* display) : m_Display(display) {}
 
-    bool Start(cGameProcess& game, const std::string& folder)
+    // Starts the game on the folder (or takes one just started) and waits
+    // for its first picture.
+    bool Start(cGameProcess& game, const std::string& folder, bool bStart = true)
     {
         const DWORD start = GetTickCount();
-        if (!game.Start(folder)) {
+        if (bStart && !game.Start(folder)) {
             return false;
         }
         m_hWnd = WaitUntilRunning(game);
         m_StartMs = static_cast<int>(GetTickCount() - start);
-        std::printf("%s: the title showed %d ms after the start\n", m_Display, m_StartMs);
+        std::printf("%s: the first picture showed %d ms after the start\n", m_Display, m_StartMs);
         return m_hWnd != nullptr;
     }
     HWND Window() const { return m_hWnd; }
@@ -579,6 +584,31 @@ bool OnTheMap(const sScreenShot& shot)
     return Night(shot) && GrassShown(shot);
 }
 
+// Where the map shows land: grass or sand, whatever the sea's animation
+// shows; the map scrolls with the hero, so two pictures of it show the
+// same land where the hero stands at the same place.
+std::vector<bool> LandMask(const sScreenShot& shot)
+{
+    std::vector<bool> land;
+    for (int y = 8; y < kHeight - 32; y += 8) {
+        for (int x = 8; x < kWidth; x += 8) {
+            const COLORREF c = shot.At(x, y);
+            land.push_back(GetRValue(c) > 100 || GetGValue(c) > 140);
+        }
+    }
+    return land;
+}
+
+// The part of the map's points whose land differs, in twentieths.
+int LandDiffers(const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    size_t differ = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        differ += a[i] != b[i] ? 1 : 0;
+    }
+    return static_cast<int>(differ * 20 / std::max<size_t>(a.size(), 1));
+}
+
 // The open or save dialog of the game, its file name box and its text.
 HWND FileNameBox(HWND hDialog)
 {
@@ -656,6 +686,8 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
     const auto gateAsks = [](const sScreenShot& s) { return BoxShown(s, kWalkGateQuestion); };
     const auto playMenu = [](const sScreenShot& s) { return BoxShown(s, kWalkPlayMenu); };
     cWalk walk(display);
+    std::vector<bool> newGameLand;
+    std::vector<bool> savedLand;
     {
         cGameProcess game;
         ASSERT_TRUE(walk.Start(game, folder.Path()));
@@ -667,6 +699,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("map");
         ASSERT_TRUE(bMap) << "the map";
         Settle(walk);
+        newGameLand = LandMask(walk.Look());
         bool bAsked = false;
         for (int tries = 0; tries < 4 && !bAsked; ++tries) {
             BringToFront(walk.Window());
@@ -735,7 +768,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
             TapAndSettle(walk, 'X');
             walk.WaitFor(backOnMap, 10000);
         }
-        walk.Keep("map_after_save");
+        savedLand = LandMask(walk.Keep("map_after_save"));
         ASSERT_TRUE(backOnMap(walk.Look())) << "back on the map";
 
         // The second try, played to the goal.
@@ -767,14 +800,6 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
                                  10000))
             << "the replay written";
 
-        // F3: the result entered into the ranking (the player's options
-        // may have entered it already).
-        const std::vector<COLORREF> panel = Sample(walk.Look());
-        Hold(walk, VK_F3, [&](const sScreenShot& s) { return Changed(panel, s); });
-        Settle(walk);
-        walk.Keep("ranking");
-        TapAndSettle(walk, 'Z');
-        walk.Keep("stage_end_after_ranking");
         ASSERT_TRUE(PressForScene(walk, 'Z',
                                   [](const sScreenShot& s) { return Daylight(s) && !BoxShown(s, kWalkResultsPanel); }))
             << "the second stage";
@@ -805,8 +830,11 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "つづきから";
         walk.Keep("continue_slots");
         ASSERT_TRUE(TapAndSettle(walk, 'Z')) << "the saved game";
-        walk.Keep("continued_map");
-        EXPECT_FALSE(Daylight(walk.Look()));
+        ASSERT_TRUE(walk.WaitFor(OnTheMap, 60000)) << "the continued game's map";
+        Settle(walk);
+        const std::vector<bool> land = LandMask(walk.Keep("continued_map"));
+        EXPECT_LE(LandDiffers(savedLand, land), 1) << "the map where the game was saved";
+        EXPECT_GE(LandDiffers(newGameLand, land), 2) << "not the map of a new game";
         QuitByEscape(game, walk.Window());
     }
     {
@@ -820,7 +848,11 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
         SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"World1_00.rpl4_533"));
         ASSERT_TRUE(ConfirmDialog(walk, hOpen));
-        ASSERT_TRUE(walk.WaitFor(Daylight, 120000)) << "the replay plays";
+        // The title's fade, the stage's load and its fade: four minutes at
+        // the two frames a second of a busy machine.
+        const bool bPlays = walk.WaitFor(Daylight, 240000);
+        walk.Keep("replay_opened");
+        ASSERT_TRUE(bPlays) << "the replay plays";
         sHero first;
         ASSERT_TRUE(walk.WaitFor([&](const sScreenShot& s) { first = FindHero(s); return first.bSeen; }, 30000));
         walk.Keep("replay");
@@ -833,6 +865,45 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
             120000))
             << "the hero moves as recorded";
         walk.Keep("replay_later");
+        QuitByEscape(game, walk.Window());
+    }
+    {
+        // The first stage opened with the game (free play), played to the
+        // goal; F3 asks for the name, and the result goes into the stage's
+        // ranking.
+        cGameProcess game;
+        ASSERT_TRUE(game.Start(folder.Path(), "data\\stg4\\World1-1.stg4_533"));
+        ASSERT_TRUE(walk.Start(game, folder.Path(), false));
+        ASSERT_TRUE(walk.WaitFor(Daylight, 120000)) << "the stage";
+        sHero hero;
+        ASSERT_TRUE(Landed(walk, hero)) << "the hero stands at the start";
+        walk.Keep("free_stage");
+        int misses = 0;
+        const bool bCleared = PlayToTheGoal(walk, 480000, misses);
+        std::printf("%s: the stage opened with the game cleared after %d misses\n", display, misses);
+        ASSERT_TRUE(bCleared) << "the goal reached";
+        Settle(walk);
+        walk.Keep("free_stage_end");
+        HWND hName = TapForBox(walk, game, VK_F3, "");
+        ASSERT_NE(nullptr, hName) << "F3 asks for the name";
+        HWND hEdit = FindWindowExW(hName, nullptr, L"Edit", nullptr);
+        ASSERT_NE(nullptr, hEdit);
+        SetForegroundWindow(hName);
+        PumpFor(300);
+        SendWithTimeout(hEdit, EM_SETSEL, 0, -1);
+        for (WORD vk : {WORD('W'), WORD('L'), WORD('K')}) {
+            Press(vk);
+            PumpFor(50);
+            Release(vk);
+            PumpFor(50);
+        }
+        EXPECT_EQ("wlk", TextOf(hEdit)) << "the name typed (the keys without shift)";
+        ASSERT_TRUE(ConfirmDialog(walk, hName)) << "the name given";
+        const std::string ranking = folder.File("user_data\\free\\World1.rkg");
+        EXPECT_TRUE(walk.WaitFor([&](const sScreenShot&) { return std::filesystem::exists(ranking); }, 30000))
+            << "the ranking written";
+        Settle(walk);
+        walk.Keep("ranking");
         QuitByEscape(game, walk.Window());
     }
 }
