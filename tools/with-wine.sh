@@ -125,9 +125,8 @@ first="$scratch/session-1"
     # each time a managed window leaves the screen (every window a test
     # closes): there the windows are left unmanaged. With a window manager
     # (MQ_WINDOW_MANAGER) they are managed, as on users' desktops.
-    # The game's suites that host its loop keep them managed: its frames,
-    # which run while its window is the active one, come at a slower pace
-    # in an unmanaged window here.
+    # The test program that hosts the game's loop keeps them managed: its
+    # frame-pace suite took half as long again with them unmanaged.
     if [ -z "${MQ_WINDOW_MANAGER:-}" ]; then
         "$MQ_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
         "$MQ_WINE" reg add 'HKCU\Software\Wine\AppDefaults\wine_game_shell.exe\X11 Driver' /v Managed \
