@@ -5,7 +5,7 @@
 
 #include "data/project/Palette.h"
 #include "data/project/PrjOption.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/project/ProjectContextSetup.h"
 #include "editor/stage/ProjectData.h"
 #include "data/files/ProjectPaths.h"

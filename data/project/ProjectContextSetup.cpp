@@ -4,7 +4,7 @@
 
 #include "data/database/Database.h"
 #include "data/project/PrjOption.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 
 void SetContextRowCounts(cProjectContext& context, const cDatabase& database)
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/EdMove.h"
 #include "data/records/EdShot.h"
 #include "framework/CompactVector.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/EdCommand.h"
 #include "data/records/EdCond.h"
 #include "data/records/EdKeyCond.h"

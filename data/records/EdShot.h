@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "framework/RecordBase.h"
 
 class cEdShot : public cRecordBase {

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/EdCond.h"
 #include "data/records/InheritFlags.h"
 #include "framework/RecordBase.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/InheritFlags.h"
 
 class cEdBlock;

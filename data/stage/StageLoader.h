@@ -6,7 +6,7 @@
 #include <atomic>
 #include <string>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageRead.h"
 #include "data/stage/StageRecovery.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/PaletteEntry.h"
 #include "editor/stage/StageDocument.h"
 

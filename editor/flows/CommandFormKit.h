@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/database/DbTable.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "editor/flows/CommandForms.h"
 #include "data/vocabulary/EffectParameter.h"
 #include "editor/flows/FlowNames.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/flows/FlowEnv.h"
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "editor/stage/StageDocument.h"
 
 // One palette window's list: a layer of the stage palette (bStage) or of

@@ -18,7 +18,7 @@
 #include "data/files/ProjectFileLoad.h"
 #include "data/project/Palette.h"
 #include "data/project/PrjOption.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/project/WorldMap.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageRecords.h"

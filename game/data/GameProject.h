@@ -7,7 +7,7 @@
 
 #include "data/files/ProjectFileLoad.h"
 #include "data/project/Palette.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/project/WorldMap.h"
 #include "framework/AnimeCounter.h"
 

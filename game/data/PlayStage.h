@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageRead.h"
 #include "framework/DataFile.h"

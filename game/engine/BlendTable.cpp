@@ -6,8 +6,6 @@
 #include "framework/Platform.h"
 #include "game/engine/Draw.h"
 
-uint8_t BlendTable[kBlendTableSize];
-
 bool ReadBlendTable(uint8_t* table, const char* path)
 {
     if (DDIsDirect3D()) {

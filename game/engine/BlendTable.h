@@ -9,9 +9,6 @@
 
 constexpr size_t kBlendTableSize = 65536;
 
-// The engine's table.
-extern uint8_t BlendTable[kBlendTableSize];
-
 // Direct3D: true at once. Otherwise reads 65536 bytes of the file into the
 // table as one block (a shorter file leaves the rest as it was); false when
 // the file cannot be opened.

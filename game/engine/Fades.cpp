@@ -14,13 +14,6 @@ namespace {
 
 constexpr double kDegree = 0.017453292519943295;
 
-// The angles live for the whole run: 90 is the untouched picture, 0 the
-// plain colour.
-double g_OutDirect3D = 90.0;
-double g_OutDirectDraw = 90.0;
-double g_InDirect3D = 0.0;
-double g_InDirectDraw = 0.0;
-
 bool DrawDirect3D(double angle)
 {
     DDSURFACEDATA* target = &BackBuffer;
@@ -87,16 +80,16 @@ bool FadeStep(double& angle, double from, double to, sPalEntry* work, int32_t fi
 
 }  // namespace
 
-bool DDFadeOut(sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green, uint8_t blue, double step,
-               const sPalEntry* source, bool bFinish)
+bool DDFadeOut(sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
+               uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
-    double& angle = DDIsDirect3D() ? g_OutDirect3D : g_OutDirectDraw;
+    double& angle = DDIsDirect3D() ? angles.OutDirect3D : angles.OutDirectDraw;
     return FadeStep(angle, 90.0, 0.0, work, first, last, red, green, blue, step, source, bFinish);
 }
 
-bool DDFadeIn(sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green, uint8_t blue, double step,
-              const sPalEntry* source, bool bFinish)
+bool DDFadeIn(sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
+              uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
-    double& angle = DDIsDirect3D() ? g_InDirect3D : g_InDirectDraw;
+    double& angle = DDIsDirect3D() ? angles.InDirect3D : angles.InDirectDraw;
     return FadeStep(angle, 0.0, 90.0, work, first, last, red, green, blue, step, source, bFinish);
 }

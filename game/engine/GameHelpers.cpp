@@ -5,8 +5,6 @@
 
 namespace {
 
-uint32_t g_FrameSkipCounter = 0;
-
 constexpr size_t kExtensionBuffer = 32;
 constexpr size_t kPathBuffer = 260;
 
@@ -17,18 +15,18 @@ uint32_t GetElapsedMs()
     return FrameTiming().Now() - FrameTiming().StartMark();
 }
 
-int CountFrameSkip(int32_t mode, int32_t n)
+int cFrameSkip::CountFrameSkip(int32_t mode, int32_t n)
 {
     if (mode == 0) {
-        g_FrameSkipCounter = 0;
+        m_Counter = 0;
         return 0;
     }
     if (mode == 2) {
-        return g_FrameSkipCounter == 0 ? 1 : 0;
+        return m_Counter == 0 ? 1 : 0;
     }
-    ++g_FrameSkipCounter;
-    if (g_FrameSkipCounter >= static_cast<uint32_t>(n)) {
-        g_FrameSkipCounter = 0;
+    ++m_Counter;
+    if (m_Counter >= static_cast<uint32_t>(n)) {
+        m_Counter = 0;
         return 1;
     }
     return 0;

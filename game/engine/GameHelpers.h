@@ -9,10 +9,16 @@
 // Milliseconds since the frame timer's start mark (32-bit wrapping).
 uint32_t GetElapsedMs();
 
-// Over one process-wide counter: mode 0 resets it (0); mode 2 tells whether
+// An every-n-th-frame counter: mode 0 resets it (0); mode 2 tells whether
 // it is at 0; any other mode counts one and gives 1 (back to 0) once it
 // reaches n or more, compared unsigned.
-int CountFrameSkip(int32_t mode, int32_t n);
+class cFrameSkip {
+public:
+    int CountFrameSkip(int32_t mode, int32_t n);
+
+private:
+    uint32_t m_Counter = 0;
+};
 
 // The path with "_", the digits a and b and a new "." put in place of the
 // last "." of the file name: name.rpl4_533 -> name_07.rpl4_533. 0 (and out

@@ -61,10 +61,20 @@ void BlendPaletteRange(sPalEntry* out, int32_t first, int32_t last, int32_t leve
 void RotatePaletteRange(sPalEntry* out, int32_t first, int32_t last, int32_t count, int32_t direction,
                         const sPalEntry* in);
 
+// Where the fades stand, one angle per direction and display kind: 90 is the
+// untouched picture, 0 the plain colour. Their owner keeps them for as long
+// as the fades run on one screen.
+struct sFadeAngles {
+    double OutDirect3D = 90.0;
+    double OutDirectDraw = 90.0;
+    double InDirect3D = 0.0;
+    double InDirectDraw = 0.0;
+};
+
 // One step of a whole-screen fade toward or from the colour (Direct3D:
 // black); true once the fade has completed, after which the next call
 // starts a new fade. Finish draws the end state at once.
-bool DDFadeOut(sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green, uint8_t blue, double step,
-               const sPalEntry* source, bool bFinish);
-bool DDFadeIn(sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green, uint8_t blue, double step,
-              const sPalEntry* source, bool bFinish);
+bool DDFadeOut(sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
+               uint8_t blue, double step, const sPalEntry* source, bool bFinish);
+bool DDFadeIn(sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
+              uint8_t blue, double step, const sPalEntry* source, bool bFinish);

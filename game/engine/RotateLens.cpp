@@ -255,58 +255,124 @@ void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t 
 
 // The source offsets of one row offset a of the lens for the column offsets
 // b = 0, 1, ...: four numbers a column, the row and column offsets of (a, b)
-// and of (-a, -b). The depth s and the quotients a * d / s and b * d / s
-// are worked out as LensSourceOffset works them out, two lanes at a time
-// (the SSE2 square root and division round as the single ones do, in every
-// build), and a negated quotient is the quotient negated.
+// and of (-a, -b). They are LensSourceOffset's numbers (a negated quotient is
+// the quotient negated). Four columns at a time are first worked out in
+// single precision: f = d / sqrt(e * e - a * a - b * b) from an estimate of
+// the inverse root (the squares are exact integers in a float while
+// e < 4096), and the quotients a * f and b * f, within 2^-20 * (|q| + 1) of
+// the exact ones once the half is added. The rounded offset can differ from
+// the double one only where a quotient plus one half lies that close to a
+// whole number; a column where one lies within 2^-17 * (|q| + 1) of a whole
+// number (or whose depth is 0) is worked out again as LensSourceOffset does
+// it, so the offsets are those of the rule bit for bit.
 class cLensRow {
 public:
     cLensRow(int32_t d, int64_t e, size_t columns)
-        : m_Offsets(4 * (columns + 1)), m_D(static_cast<double>(d)), m_E2(static_cast<double>(e) * e)
+        : m_Offsets(4 * (columns + kLanes)),
+          m_Stride(columns + kLanes),
+          m_D(static_cast<double>(d)),
+          m_E2(static_cast<double>(e) * e),
+          m_bSingle(e < kSingleRadius)
     {
     }
     // Fills columns [0, count) of row offset a.
     void Work(int32_t a, int32_t count)
     {
-        const double ad = a * m_D;
-        const __m128d rest = _mm_set1_pd(m_E2 - static_cast<double>(a) * a);
-        const __m128d half = _mm_set1_pd(0.5);
-        const __m128d zero = _mm_setzero_pd();
-        int32_t* out = m_Offsets.data();
-        for (int32_t b = 0; b < count; b += 2, out += 8) {
-            const double b0 = b, b1 = b + 1.0;
-            const __m128d s = _mm_sqrt_pd(_mm_sub_pd(rest, _mm_set_pd(b1 * b1, b0 * b0)));
-            const __m128d s0 = _mm_unpacklo_pd(s, s);
-            const __m128d s1 = _mm_unpackhi_pd(s, s);
-            const __m128d q0 = _mm_div_pd(_mm_set_pd(b0 * m_D, ad), s0);
-            const __m128d q1 = _mm_div_pd(_mm_set_pd(b1 * m_D, ad), s1);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
-                             _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_add_pd(q0, half)),
-                                                _mm_cvttpd_epi32(_mm_sub_pd(half, q0))));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4),
-                             _mm_unpacklo_epi64(_mm_cvttpd_epi32(_mm_add_pd(q1, half)),
-                                                _mm_cvttpd_epi32(_mm_sub_pd(half, q1))));
-            // At the rim of a lens without depth s is 0 and the offsets are the pixel's own.
-            const int mask = _mm_movemask_pd(_mm_cmpeq_pd(s, zero));
-            if (mask & 1) {
-                Own(out, a, b);
+        if (!m_bSingle) {
+            for (int32_t b = 0; b < count; ++b) {
+                Exact(a, b);
             }
-            if (mask & 2) {
-                Own(out + 4, a, b + 1);
+            return;
+        }
+        const __m128 rest = _mm_set1_ps(static_cast<float>(m_E2 - static_cast<double>(a) * a));
+        const __m128 depth = _mm_set1_ps(static_cast<float>(m_D));
+        const __m128 rowA = _mm_set1_ps(static_cast<float>(a));
+        const __m128 half = _mm_set1_ps(0.5f);
+        for (int32_t b = 0; b < count; b += kLanes) {
+            const __m128 column = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(b), _mm_setr_epi32(0, 1, 2, 3)));
+            const __m128 f = _mm_mul_ps(depth, InverseRoot(_mm_sub_ps(rest, _mm_mul_ps(column, column))));
+            const __m128 qa = _mm_mul_ps(rowA, f);
+            const __m128 qb = _mm_mul_ps(column, f);
+            const __m128i row = _mm_cvttps_epi32(_mm_add_ps(qa, half));
+            const __m128i col = _mm_cvttps_epi32(_mm_add_ps(qb, half));
+            Store(eOffset::Row, b, row);
+            Store(eOffset::Column, b, col);
+            Store(eOffset::RowNegated, b, _mm_cvttps_epi32(_mm_sub_ps(half, qa)));
+            Store(eOffset::ColumnNegated, b, _mm_cvttps_epi32(_mm_sub_ps(half, qb)));
+            const int clear = _mm_movemask_ps(_mm_and_ps(ClearOfHalves(qa, row), ClearOfHalves(qb, col)));
+            if (clear != 0xF) {
+                for (int32_t k = 0; k < kLanes && b + k < count; ++k) {
+                    if (!(clear & (1 << k))) {
+                        Exact(a, b + k);
+                    }
+                }
             }
         }
     }
-    const int32_t* Column(int32_t b) const { return m_Offsets.data() + 4 * static_cast<size_t>(b); }
-
-private:
-    static void Own(int32_t* out, int32_t a, int32_t b)
+    // Which of the four offsets of a column.
+    enum class eOffset { Row, Column, RowNegated, ColumnNegated };
+    // That offset of every column of the row worked out last.
+    const int32_t* Offsets(eOffset which) const
     {
-        out[0] = a, out[1] = b, out[2] = -a, out[3] = -b;
+        return m_Offsets.data() + static_cast<size_t>(which) * m_Stride;
     }
 
-    std::vector<int32_t> m_Offsets;
+private:
+    static constexpr int32_t kLanes = 4;
+    // Below this sphere radius every number of the single-precision path is
+    // an exact integer in a float.
+    static constexpr int64_t kSingleRadius = 4096;
+
+    int32_t* At(eOffset which, int32_t b)
+    {
+        return m_Offsets.data() + static_cast<size_t>(which) * m_Stride + static_cast<size_t>(b);
+    }
+    void Store(eOffset which, int32_t b, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(At(which, b)), v); }
+
+    // 1 / sqrt(v) within 2^-21 of it: the estimate (within 1.5 * 2^-12 on
+    // every processor) refined by one Newton step. Infinite or not a number
+    // where v is 0.
+    static __m128 InverseRoot(__m128 v)
+    {
+        const __m128 y = _mm_rsqrt_ps(v);
+        const __m128 vyy = _mm_mul_ps(_mm_mul_ps(v, y), y);
+        return _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(0.5f), y), _mm_sub_ps(_mm_set1_ps(3.0f), vyy));
+    }
+    // All ones in the lanes whose quotient q >= 0 plus one half (truncated
+    // to t) lies further than 2^-17 * (q + 1) from every whole number; a
+    // lane that is not a number or out of range is never clear.
+    static __m128 ClearOfHalves(__m128 q, __m128i t)
+    {
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 frac = _mm_sub_ps(_mm_add_ps(q, _mm_set1_ps(0.5f)), _mm_cvtepi32_ps(t));
+        const __m128 tolerance = _mm_mul_ps(_mm_add_ps(q, one), _mm_set1_ps(0x1p-17f));
+        return _mm_and_ps(_mm_cmpgt_ps(frac, tolerance), _mm_cmplt_ps(frac, _mm_sub_ps(one, tolerance)));
+    }
+    // LensSourceOffset's numbers for (a, b) and (-a, -b).
+    void Exact(int32_t a, int32_t b)
+    {
+        const double s = std::sqrt(m_E2 - static_cast<double>(a) * a - static_cast<double>(b) * b);
+        int32_t& row = *At(eOffset::Row, b);
+        int32_t& col = *At(eOffset::Column, b);
+        int32_t& rowNeg = *At(eOffset::RowNegated, b);
+        int32_t& colNeg = *At(eOffset::ColumnNegated, b);
+        // At the rim of a lens without depth s is 0 and the offsets are the pixel's own.
+        if (s == 0) {
+            row = a, col = b, rowNeg = -a, colNeg = -b;
+            return;
+        }
+        const double qa = a * m_D / s;
+        const double qb = b * m_D / s;
+        row = Truncate(qa + 0.5), col = Truncate(qb + 0.5);
+        rowNeg = Truncate(0.5 - qa), colNeg = Truncate(0.5 - qb);
+    }
+    static int32_t Truncate(double v) { return _mm_cvttsd_si32(_mm_set_sd(v)); }
+
+    std::vector<int32_t> m_Offsets;  // four rows of m_Stride, one per eOffset
+    size_t m_Stride;
     double m_D;
     double m_E2;
+    bool m_bSingle;
 };
 
 // The lens's rule by distance from the centre: the source offset of a pixel
@@ -331,19 +397,15 @@ void LensQuadrants(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r
     const uint8_t* const srcBits = src.pBits;
     const int64_t srcPitch = static_cast<int64_t>(src.Pitch) * tPixel::Size;
     const uint32_t key = transparent;
-    // One half of a row: the columns b in [from, to] at j = sign * b, taking
-    // the column offsets at index oj of each column's four.
-    const auto half = [&](uint8_t* destRow, const cLensRow& offsets, int32_t oi, int64_t from, int64_t to,
-                          int32_t sign, int32_t oj) {
-        if (from > to) {
-            return;
-        }
+    // One half of a row: the columns b in [from, to] at j = sign * b, with
+    // the row and column offsets of each column b at rows[b] and cols[b].
+    const auto half = [&](uint8_t* destRow, const int32_t* rows, const int32_t* cols, int64_t from, int64_t to,
+                          int32_t sign) {
         uint8_t* out = destRow + (cx + sign * from) * tPixel::Size;
         const int64_t step = sign * tPixel::Size;
-        const int32_t* o = offsets.Column(static_cast<int32_t>(from));
-        for (int64_t b = from; b <= to; ++b, o += 4, out += step) {
-            const int64_t col = static_cast<int64_t>(scx) + o[oj];
-            const int64_t row = static_cast<int64_t>(scy) + o[oi];
+        for (int64_t b = from; b <= to; ++b, out += step) {
+            const int64_t col = static_cast<int64_t>(scx) + cols[b];
+            const int64_t row = static_cast<int64_t>(scy) + rows[b];
             // Negative positions wrap to large ones.
             if (static_cast<uint64_t>(col) >= colHi || static_cast<uint64_t>(row) >= rowHi) {
                 continue;
@@ -379,13 +441,17 @@ void LensQuadrants(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r
             continue;
         }
         offsets.Work(static_cast<int32_t>(a), static_cast<int32_t>(count));
-        for (const auto& [bRow, sign, oi] : {std::tuple(bDown, 1, 0), std::tuple(bUp, -1, 2)}) {
+        using eOffset = cLensRow::eOffset;
+        const int32_t* const cols = offsets.Offsets(eOffset::Column);
+        const int32_t* const colsNegated = offsets.Offsets(eOffset::ColumnNegated);
+        for (const auto& [bRow, sign, rows] : {std::tuple(bDown, 1, offsets.Offsets(eOffset::Row)),
+                                               std::tuple(bUp, -1, offsets.Offsets(eOffset::RowNegated))}) {
             if (!bRow) {
                 continue;
             }
             uint8_t* destRow = PixelAt(dest, 0, cy + sign * static_cast<int32_t>(a));
-            half(destRow, offsets, oi, rightFrom, rightTo, 1, 1);
-            half(destRow, offsets, oi, leftFrom, leftTo, -1, 3);
+            half(destRow, rows, cols, rightFrom, rightTo, 1);
+            half(destRow, rows, colsNegated, leftFrom, leftTo, -1);
         }
     }
 }

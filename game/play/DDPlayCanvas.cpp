@@ -82,10 +82,10 @@ void cDDPlayCanvas::DrawGraphicHalf(int32_t x, int32_t y, int32_t kind, int32_t 
 
 bool cDDPlayCanvas::FadeIn()
 {
-    return DDFadeIn(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeIn(m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
 }
 
 bool cDDPlayCanvas::FadeOut()
 {
-    return DDFadeOut(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeOut(m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
 }

@@ -8,6 +8,7 @@
 
 #include "game/engine/Draw.h"
 #include "game/field/PlayCanvas.h"
+#include "game/engine/Primitives.h"
 #include "game/field/PlaySurfaces.h"
 
 class cDatabase;
@@ -43,4 +44,6 @@ private:
     const cDatabase& m_Database;
     const cSystemData& m_System;
     double m_FadeSpeed;
+    // Where this canvas's own fades stand.
+    sFadeAngles m_Fades;
 };

@@ -104,18 +104,7 @@ const sBltColorPair& cColourAnimation::Pair(int32_t colour) const
     return m_Table[static_cast<size_t>(colour)];
 }
 
-cColourAnimation& AnimatedColours()
-{
-    static cColourAnimation s_Colours;
-    return s_Colours;
-}
-
-void AnimateColors(int32_t speed, bool bColourCycling)
-{
-    AnimatedColours().Step(speed, bColourCycling);
-}
-
-bool LoadStagePalette(int32_t n, const char* paletteFile)
+bool LoadStagePalette(int32_t n, const char* paletteFile, uint8_t* blendTable)
 {
     if (DDIsDirect3D() || DDBitsPerPixel() != 8) {
         return true;
@@ -125,7 +114,7 @@ bool LoadStagePalette(int32_t n, const char* paletteFile)
     }
     char file[32];
     std::snprintf(file, sizeof file, "bmp\\hbt\\hbt%02d.dat", static_cast<int>(n));
-    if (!ReadBlendTable(BlendTable, file)) {
+    if (!ReadBlendTable(blendTable, file)) {
         ErrorBoxF("%s の読み込みに失敗！", file);
         return false;
     }

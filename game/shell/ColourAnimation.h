@@ -39,17 +39,14 @@ private:
     int32_t m_CycleCounter = 0;
 };
 
-// The one table of the game (the drawing scenes step it; play reads it).
-cColourAnimation& AnimatedColours();
-void AnimateColors(int32_t speed, bool bColourCycling);
-
 // One step of a value bouncing between 0 and 255: true when it has turned
 // back up at 0 (a cycle completed).
 bool BounceValue(int32_t& value, int32_t& falling, int32_t speed);
 
 // The 8-bit palette variant n (DirectDraw at 8 bits only; true at once
-// otherwise): its blend table bmp\hbt\hbtNN.dat, then the project palette
+// otherwise): its blend table bmp\hbt\hbtNN.dat read into blendTable
+// (kBlendTableSize bytes), then the project palette
 // with entries 16-207 rotated by n x 16 (n below 12) or filled with the
 // 16-entry block at (n - 11) x 16 (n of 12 or more). An option outside
 // 0-23 is taken as 0.
-bool LoadStagePalette(int32_t n, const char* paletteFile);
+bool LoadStagePalette(int32_t n, const char* paletteFile, uint8_t* blendTable);

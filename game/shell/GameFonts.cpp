@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "data/project/SystemData.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "game/data/GameSurfaces.h"
 
 namespace {
 

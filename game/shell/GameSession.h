@@ -3,9 +3,14 @@
 // manager, reached by the scenes and the play host through it.
 
 #include <cstdint>
+#include <vector>
 
 #include "data/stage/Stage.h"
 #include "game/data/GameProject.h"
+#include "game/data/GameSurfaces.h"
+#include "game/engine/BlendTable.h"
+#include "game/engine/Primitives.h"
+#include "game/shell/ColourAnimation.h"
 #include "game/shell/GameFonts.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameReplays.h"
@@ -50,6 +55,14 @@ public:
     // The rankings of the stage and mode loaded last (by the world map,
     // the stage select or play).
     cRankingSet m_Rankings;
+    // The surface tables, made on the open display.
+    cGameSurfaces m_Surfaces;
+    // Where the scenes' whole-screen fades stand.
+    sFadeAngles m_Fades;
+    // The animated colours the drawing scenes step and play reads.
+    cColourAnimation m_Colours;
+    // The 8-bit blend table of the stage palette in use.
+    std::vector<uint8_t> m_BlendTable = std::vector<uint8_t>(kBlendTableSize);
     // The fonts, made on the open display at start-up.
     sGameFonts m_Fonts;
 };

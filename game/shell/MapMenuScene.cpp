@@ -4,7 +4,8 @@
 
 #include "data/project/SystemData.h"
 #include "framework/Cp932Text.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "game/data/GameSurfaces.h"
 #include "game/data/SystemMessages.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"

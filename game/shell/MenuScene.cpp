@@ -1,7 +1,8 @@
 #include "game/shell/MenuScene.h"
 
 #include "data/project/SystemData.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Input.h"
 #include "game/shell/ColourAnimation.h"
@@ -21,7 +22,7 @@ cMenuScene::~cMenuScene()
 
 void cMenuScene::ReadMenuInput()
 {
-    cInput& input = Services().MenuInput();
+    cInput& input = Services().MenuInput(m_Manager.Session());
     input.UpdateRepeat();
     input.OneShotButtons(m_ButtonMask);
     m_Dir = input.m_Dir;
@@ -38,7 +39,7 @@ void cMenuScene::PlayCursorSe(int32_t axes, int32_t n)
 void cMenuScene::LoadSurfaces(std::initializer_list<int32_t> rows)
 {
     m_Rows.assign(rows.begin(), rows.end());
-    if (!DDLoadSurfaceSet(Surfaces, m_Rows.data(), static_cast<int32_t>(m_Rows.size()))) {
+    if (!DDLoadSurfaceSet(m_Manager.Session().m_Surfaces.m_Surfaces, m_Rows.data(), static_cast<int32_t>(m_Rows.size()))) {
         Services().CloseMainWindow();
     }
 }
@@ -76,7 +77,7 @@ void cMenuScene::ClearScreen()
 
 void cMenuScene::AnimateColours()
 {
-    AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
+    m_Manager.Session().m_Colours.Step(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
 }
 
 int32_t DecimalDigits(int32_t value)
@@ -86,11 +87,6 @@ int32_t DecimalDigits(int32_t value)
         ++digits;
     }
     return digits;
-}
-
-DDSURFACEDATA* SurfaceRow(int32_t row)
-{
-    return row >= 0 && row < kSurfaceCount ? &Surfaces[row] : nullptr;
 }
 
 int32_t ListEnabledItems(const cCheckedVector<cSysMenuItem>& menu, std::span<int32_t> types, int32_t fallback)

@@ -64,7 +64,7 @@ protected:
     uint16_t Dir() const { return m_Dir; }
     bool Pressed(uint16_t button) const { return (m_Buttons & button) != 0; }
 
-    cSceneServices& Services() const { return SceneServices(); }
+    cSceneServices& Services() const { return m_Manager.Services(); }
     cMenuCursor& Cursor() const { return m_Manager.Session().m_MenuCursor; }
     cSaveData& SaveData() const { return m_Manager.Session().m_SaveData; }
     cStorySlots& StorySlots() const { return m_Manager.Session().m_StorySlots; }
@@ -72,6 +72,8 @@ protected:
     // The fonts of the menus: 16 and 32 dots high.
     Font& MenuFont() const { return m_Manager.Session().m_Fonts.Slots[1]; }
     Font& LargeFont() const { return m_Manager.Session().m_Fonts.Slots[2]; }
+    // A surface of the session's table; null outside it.
+    DDSURFACEDATA* SurfaceRow(int32_t row) const { return m_Manager.Session().m_Surfaces.Row(row); }
     void PlaySe(int32_t n) { Services().PlaySe(n); }
     // The cursor's sound for the directions of the axes (1 left and right,
     // 2 up and down), at once.
@@ -105,8 +107,6 @@ private:
 
 // Digits of a number's magnitude (1 for 0).
 int32_t DecimalDigits(int32_t value);
-// A surface of the table.
-DDSURFACEDATA* SurfaceRow(int32_t row);
 // The types (indexes into the menu) of the enabled items of a menu set up
 // in the system settings, at most types.size() of them; the fallback
 // alone when none is enabled. The number of items listed.

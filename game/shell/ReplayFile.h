@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "data/FormatVersions.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/stage/Stage.h"
 #include "framework/DataFile.h"
 #include "game/shell/InputLog.h"

@@ -6,7 +6,7 @@
 #include "data/FormatVersions.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/project/SystemData.h"
 #include "data/project/SystemDataLists.h"
 #include "data/project/WorldMap.h"

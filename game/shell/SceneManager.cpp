@@ -44,6 +44,13 @@ cSceneManager::~cSceneManager()
     DestroyAll();
 }
 
+cSceneServices* cSceneManager::SetServices(cSceneServices* pServices)
+{
+    cSceneServices* previous = m_pServices;
+    m_pServices = pServices;
+    return previous;
+}
+
 void cSceneManager::SetTiming(cFrameTiming* pTiming)
 {
     m_pTiming = pTiming ? pTiming : &FrameTiming();
@@ -117,14 +124,14 @@ void cSceneManager::CountFrame()
                             m_FrameTimes.Average());
 }
 
-bool cSceneManager::FadeInStep() const
+bool cSceneManager::FadeInStep()
 {
-    return DDFadeIn(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeIn(m_Session.m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
 }
 
-bool cSceneManager::FadeOutStep() const
+bool cSceneManager::FadeOutStep()
 {
-    return DDFadeOut(WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeOut(m_Session.m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
 }
 
 void cSceneManager::FinishLeave(int32_t ownType)

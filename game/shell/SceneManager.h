@@ -13,6 +13,8 @@
 
 #include "framework/FrameTiming.h"
 #include "game/shell/GameSession.h"
+#include "game/shell/SceneServices.h"
+#include "game/shell/ShellState.h"
 #include "game/scene/Scene.h"
 
 class Font;
@@ -94,14 +96,21 @@ public:
 
     // The fades of the scenes' first and last states, one step per call at
     // the fade speed; true on the call that completes the fade.
-    bool FadeInStep() const;
-    bool FadeOutStep() const;
+    bool FadeInStep();
+    bool FadeOutStep();
     // The end of a scene's Leave: the leaving scene becomes the previous
     // one, the requested next scene the current one.
     void FinishLeave(int32_t ownType);
 
     // The run of the game the scenes share.
     cGameSession& Session() { return m_Session; }
+    // The shell's state, shared by the window thread and the game threads.
+    sShellState& Shell() { return m_Shell; }
+    // What the scenes ask of the program around them: the installed
+    // services, or the defaults. Installing returns the previous ones (null
+    // for the defaults).
+    cSceneServices& Services() const { return m_pServices ? *m_pServices : m_DefaultServices; }
+    cSceneServices* SetServices(cSceneServices* pServices);
 
     int32_t LastFps() const { return m_LastFps; }
     int32_t FrameTimeAverage() const { return m_FrameTimes.Average(); }
@@ -122,6 +131,9 @@ private:
     void CountFrame();
 
     cGameSession m_Session;
+    sShellState m_Shell;
+    cSceneServices* m_pServices = nullptr;
+    mutable cSceneServices m_DefaultServices;
     sSceneTable m_Table;
     std::array<std::unique_ptr<cScene>, kSceneTypeCount> m_Slots;
     cFrameTiming* m_pTiming;

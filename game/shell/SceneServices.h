@@ -2,8 +2,8 @@
 // What the menu scenes ask of the program around them: sounds and music
 // through the main window, the file dialogs and the name-entry dialog, the
 // stage loader, the clock, the rankings, the player's input and closing the
-// game. The game installs its own at start-up (win32/); the defaults do
-// nothing, so that tests give only what they watch.
+// game. The game installs its own on its scene manager at start-up (win32/);
+// the defaults do nothing, so that tests give only what they watch.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +12,7 @@
 #include "game/shell/SaveData.h"
 #include "game/shell/ShellState.h"
 
+class cGameSession;
 class cInput;
 struct DDSURFACEDATA;
 
@@ -19,8 +20,9 @@ class cSceneServices {
 public:
     virtual ~cSceneServices() = default;
 
-    // Player 1's input record, polled once a frame by the scene manager.
-    virtual cInput& MenuInput();
+    // Player 1's input record, polled once a frame by the scene manager: the
+    // session's first.
+    virtual cInput& MenuInput(cGameSession& session);
 
     // Sound entry n (0 to 16 the system sounds) through the main window.
     virtual void PlaySe(int32_t /*n*/) {}
@@ -67,8 +69,3 @@ public:
     virtual void CloseMainWindow();
 };
 
-// The installed services (the defaults until one is installed).
-cSceneServices& SceneServices();
-// Installs services for the whole program (null: the defaults); returns
-// the previous ones.
-cSceneServices* SetSceneServices(cSceneServices* pServices);

@@ -5,7 +5,8 @@
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
 #include "framework/Platform.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "game/play/GameSurfaceLinks.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameFonts.h"
@@ -35,19 +36,8 @@ bool cShellPlayCanvas::FadeOut()
 cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_Canvas(manager, m_Surfaces)
 {
     sPlaySurfaces& s = m_Surfaces;
-    s.pTable = ::Surfaces;
-    s.pDefs = SurfaceDefs;
-    s.TableCount = kSurfaceCount;
-    s.pCharaBmp = &CharaBmpSurfaces;
-    s.pCharaBmpDefs = &CharaBmpSurfaceDefs;
-    s.pSword = &SwordSurfaces;
-    s.pSwordDefs = &SwordSurfaceDefs;
-    s.pEffect = &EffectSurfaces;
-    s.pEffectDefs = &EffectSurfaceDefs;
-    s.pPictures = &PlaySurfaces;
-    s.pPictureDefs = &PlaySurfaceDefs;
-    s.pTexts = &TextSurfaces;
-    s.pTextDefs = &TextSurfaceDefs;
+    LinkGameSurfaces(s, manager.Session().m_Surfaces);
+    s.pBlendTable = manager.Session().m_BlendTable.data();
     for (int32_t i = 0; i < kFontSlots; ++i) {
         s.pFonts[i] = &manager.Session().m_Fonts.Slots[i];
     }
@@ -55,17 +45,17 @@ cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_C
 
 sBltColorPair cShellPlayHost::ColourPair(int32_t colour)
 {
-    return AnimatedColours().Pair(colour);
+    return m_Manager.Session().m_Colours.Pair(colour);
 }
 
 void cShellPlayHost::AnimateColours()
 {
-    AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
+    m_Manager.Session().m_Colours.Step(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
 }
 
 const sGameFlags& cShellPlayHost::Flags()
 {
-    const sShellState& state = ShellState();
+    const sShellState& state = m_Manager.Shell();
     m_Flags.TitleItem = m_Manager.m_TitleItem;
     m_Flags.GameMode = m_Manager.m_GameMode;
     m_Flags.RankingOn = m_Manager.m_RankingOn;
@@ -81,12 +71,12 @@ cInputVector& cShellPlayHost::Inputs()
 
 int32_t cShellPlayHost::PlayingMusic()
 {
-    return ShellState().StageMusicNo;
+    return m_Manager.Shell().StageMusicNo;
 }
 
 void cShellPlayHost::ForgetStageMusic()
 {
-    ShellState().StageMusicNo = 0;
+    m_Manager.Shell().StageMusicNo = 0;
 }
 
 void cShellPlayHost::CloseMainWindow()
@@ -96,7 +86,7 @@ void cShellPlayHost::CloseMainWindow()
 
 bool cShellPlayHost::Closing()
 {
-    return ShellState().bClosing.load() != 0;
+    return m_Manager.Shell().bClosing.load() != 0;
 }
 
 int32_t cShellPlayHost::Lives()
@@ -195,7 +185,7 @@ int32_t* cShellPlayHost::CommonVariables()
 
 bool cShellPlayHost::LoadAreaStage(const std::string& path)
 {
-    if (SceneServices().LoadStageForPlay(path, false) != ePlayStageLoad::Loaded) {
+    if (m_Manager.Services().LoadStageForPlay(path, false) != ePlayStageLoad::Loaded) {
         return false;
     }
     m_StageAsRead = m_Manager.Session().m_StageInPlay;

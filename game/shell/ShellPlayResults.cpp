@@ -171,7 +171,7 @@ void cShellPlayHost::SetLastUsedName(const std::string& name)
 std::string cShellPlayHost::EnterName(const std::string& start)
 {
     std::string name = start;
-    SceneServices().RequestNameEntry(name);
+    m_Manager.Services().RequestNameEntry(name);
     return name;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The state of the game shell that the window thread and the game threads
-// share. The flags one thread writes while another polls them are atomic;
+// share, held by the scene manager. The flags one thread writes while another polls them are atomic;
 // the rest is written at start-up, before the game thread runs, or handed
 // over by a thread that waits for the other (SendMessage, a thread's end).
 
@@ -48,5 +48,3 @@ struct sShellState {
     // then on, so that no game thread waits for a window that is going.
     std::atomic<int32_t> bClosing{0};
 };
-
-sShellState& ShellState();

@@ -8,7 +8,8 @@
 #include "framework/MessageBoxes.h"
 #include "framework/Platform.h"
 #include "data/files/ProjectPaths.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
@@ -61,7 +62,7 @@ void cTitleScene::Enter()
     Cursor().Reset();
     BuildItems();
     if (SystemData.m_bTitlePictures) {
-        m_Manager.Session().m_TitleMenuX = 288 - Surfaces[kRowGameMode].nWidth / 2;
+        m_Manager.Session().m_TitleMenuX = 288 - SurfaceRow(kRowGameMode)->nWidth / 2;
     }
     m_SubState = 0;
 }
@@ -69,7 +70,7 @@ void cTitleScene::Enter()
 int32_t cTitleScene::MenuWidth() const
 {
     if (SystemData.m_bTitlePictures) {
-        return Surfaces[kRowGameMode].nWidth + 32;
+        return SurfaceRow(kRowGameMode)->nWidth + 32;
     }
     int32_t chars = 0;
     for (int32_t i = 0; i < m_ItemCount; ++i) {
@@ -291,16 +292,16 @@ std::string RelativeToFolder(const std::string& path, const std::string& folder)
     return path.substr(start);
 }
 
-bool StartFreePlay(cGameSession& session, const std::string& path, bool bAppendExtension)
+bool StartFreePlay(cSceneManager& manager, const std::string& path, bool bAppendExtension)
 {
-    cSaveData& save = session.m_SaveData;
+    cSaveData& save = manager.Session().m_SaveData;
     save.Reset();
-    if (SceneServices().LoadStageForPlay(path, bAppendExtension) != ePlayStageLoad::Loaded) {
+    if (manager.Services().LoadStageForPlay(path, bAppendExtension) != ePlayStageLoad::Loaded) {
         return false;
     }
     save.m_nWorldNo = 1;
     save.m_nAreaNo = 1;
-    if (ShellState().bStageTestPlay || SystemData.m_nnInfinite.At(kModeFree)) {
+    if (manager.Shell().bStageTestPlay || SystemData.m_nnInfinite.At(kModeFree)) {
         save.m_nStartLives = kInfiniteLives;
         save.m_nLives = kInfiniteLives;
     } else {

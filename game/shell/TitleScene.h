@@ -67,10 +67,11 @@ std::unique_ptr<cScene> MakeTitleScene(cSceneManager& manager);
 // The progress of a new story game: a fresh record at the map's start with
 // the story mode's lives.
 void StartNewGame(cSaveData& save);
-// Free play on a stage file: a fresh record, the stage loaded for play
+// Free play on a stage file: a fresh record of the manager's session, the
+// stage loaded for play through its services
 // (false after the loader's report), world and area 1, the free mode's
 // lives (infinite for a start on a file), the stage path kept relative to
 // the current folder.
-bool StartFreePlay(cGameSession& session, const std::string& path, bool bAppendExtension);
+bool StartFreePlay(cSceneManager& manager, const std::string& path, bool bAppendExtension);
 // A path inside folder, taken relative to it; others unchanged.
 std::string RelativeToFolder(const std::string& path, const std::string& folder);

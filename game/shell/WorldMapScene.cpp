@@ -7,7 +7,8 @@
 #include "data/project/WorldMap.h"
 #include "framework/Cp932Text.h"
 #include "framework/MessageBoxes.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "game/data/GameSurfaces.h"
 #include "game/data/SystemMessages.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
@@ -138,7 +139,7 @@ void cWorldMapScene::Enter()
 {
     Services().RequestMusic(kMusicStory);
     if (!Project().m_WorldMap.m_strBackPicture.empty()) {
-        SetSurfaceText(SurfaceDefs[kRowWorldBack].szFileName, Project().m_WorldMap.m_strBackPicture.c_str());
+        SetSurfaceText(m_Manager.Session().m_Surfaces.m_SurfaceDefs[kRowWorldBack].szFileName, Project().m_WorldMap.m_strBackPicture.c_str());
     }
     LoadSurfaces({kRowWorldBack, kRowWorldChips, kRowWorldEvents, kRowAccessory, kRowWindow});
     Cursor().Reset();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FuzzData.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "game/data/PlayStage.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/stage/Stage.h"
 
 // Loads path into stage in the given project context (by default the one

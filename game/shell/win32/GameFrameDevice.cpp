@@ -4,7 +4,9 @@
 #include <mutex>
 
 #include "framework/win32/Win32Platform.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/DrawBackend.h"
 #include "game/engine/Font.h"
 #include "game/engine/win32/DDInterface.h"
@@ -73,8 +75,9 @@ bool cGameFrameDevice::RestoreSurfaces()
         return true;
     }
     DDRestore();
-    if (!RestoreAll(CharaBmpSurfaces) || !RestoreAll(EffectSurfaces) || !RestoreAll(SwordSurfaces) ||
-        !RestoreAll(PlaySurfaces) || !RestoreAll(SceneSurfaces) || !RestoreAll(TextSurfaces)) {
+    cGameSurfaces& s = SceneManager().Session().m_Surfaces;
+    if (!RestoreAll(s.m_CharaBmpSurfaces) || !RestoreAll(s.m_EffectSurfaces) || !RestoreAll(s.m_SwordSurfaces) ||
+        !RestoreAll(s.m_PlaySurfaces) || !RestoreAll(s.m_SceneSurfaces) || !RestoreAll(s.m_TextSurfaces)) {
         return false;
     }
     sGameFonts& fonts = SceneManager().Session().m_Fonts;
@@ -120,7 +123,7 @@ void cGameFrameDevice::PresentFrame()
         primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
         return;
     }
-    if (!ShellState().bNoFlip && !PresentAtOnce()) {
+    if (!SceneManager().Shell().bNoFlip && !PresentAtOnce()) {
         primary->Flip(nullptr, DDFLIP_WAIT);
         return;
     }
@@ -140,7 +143,7 @@ void PaintBackBuffer(HWND hWnd)
     BeginPaint(hWnd, &ps);
     IDirectDrawSurface7* primary = DDPrimarySurface();
     IDirectDrawSurface7* back = DDBackBufferSurface();
-    if (ShellState().bGameThreadUp.load() && primary && back) {
+    if (SceneManager().Shell().bGameThreadUp.load() && primary && back) {
         RECT dest = PresentRect();
         primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
     }

@@ -43,7 +43,7 @@ void RunWorkerFrames(F frame)
             }
             continue;
         }
-        if (!ShellState().AppActive.load()) {
+        if (!SceneManager().Shell().AppActive.load()) {
             Sleep(1);
             continue;
         }
@@ -125,7 +125,7 @@ void cGamePlayHost::PlayCursorSe()
 
 void cGamePlayHost::RequestMusic(int32_t musicNo, int32_t bLoop)
 {
-    ShellState().StageMusicLoop = bLoop;
+    SceneManager().Shell().StageMusicLoop = bLoop;
     SendToMainWindow(kMsgMusic, kMusicStage, static_cast<LPARAM>(musicNo));
 }
 
@@ -141,7 +141,7 @@ uint32_t cGamePlayHost::ClockMs()
 
 void cGamePlayHost::WaitWhileInactive()
 {
-    while (!ShellState().AppActive.load() && !ShellState().bClosing.load()) {
+    while (!SceneManager().Shell().AppActive.load() && !SceneManager().Shell().bClosing.load()) {
         Sleep(1);
     }
 }

@@ -46,7 +46,7 @@ int AbandonStart(HWND hWnd, cInstanceMutex& mutex)
 {
     UnInitGame();
     mutex.Release();
-    sShellState& state = ShellState();
+    sShellState& state = SceneManager().Shell();
     if (state.bTestPlay) {
         NotifyEditorEnd(hWnd, kEndStartFailed);
         state.bTestPlay = 0;
@@ -83,7 +83,7 @@ int RunGameProgram(HINSTANCE hInstance, const std::string& commandLine, int nCmd
     if (!StartProgramLogs(AbsolutePath("Report_Game.txt"), "EC_Game.txt")) {
         return 0;
     }
-    sShellState& state = ShellState();
+    sShellState& state = SceneManager().Shell();
     state.Startup.Mark("logs", MsSinceProcessStart());
     state.bTestPlay = nCmdShow == SW_SHOW ? 1 : 0;
     cInstanceMutex mutex;

@@ -6,7 +6,9 @@
 #include "framework/DataFile.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/win32/Win32InputDevices.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameInput.h"
@@ -75,10 +77,14 @@ public:
     void LoadRanking(int32_t mode, const std::string& stem) override { ::LoadRanking(SceneManager().Session().m_Rankings, mode, stem); }
     void DrawRanking(DDSURFACEDATA* target, int32_t x, int32_t y, int32_t genre) override
     {
-        const sRankingCanvas canvas = GameRankingCanvas(target, SurfaceRow(kRowAccessory), SceneManager().Session().m_Fonts.Slots[1], SceneManager().m_GameMode);
+        const sRankingCanvas canvas = GameRankingCanvas(target, SceneManager().Session().m_Surfaces.Row(kRowAccessory), SceneManager().Session().m_Fonts.Slots[1], SceneManager().m_GameMode);
         DrawRankingGenre(canvas, SceneManager().Session().m_Rankings, x, y, genre, -1);
     }
-    bool LoadStagePalette(int32_t colour) override { return ::LoadStagePalette(colour, SurfaceDefs[0].szFileName); }
+    bool LoadStagePalette(int32_t colour) override
+    {
+        cGameSession& session = SceneManager().Session();
+        return ::LoadStagePalette(colour, session.m_Surfaces.m_SurfaceDefs[0].szFileName, session.m_BlendTable.data());
+    }
     void SetSoundVolume(int32_t volume) override
     {
         const int32_t level = SoundVolumeForSetting(volume);
@@ -113,7 +119,7 @@ sStartOptions LoadPlayerOptions()
 void RunNameEntryDialog()
 {
     if (g_pNameEntryTarget) {
-        RunNameEntry(&MainWnd, *g_pNameEntryTarget, ShellState().bWindowed != 0);
+        RunNameEntry(&MainWnd, *g_pNameEntryTarget, SceneManager().Shell().bWindowed != 0);
     }
 }
 
@@ -121,7 +127,7 @@ void RunNameEntryDialog()
 
 void InstallMenuScenes()
 {
-    SetSceneServices(&g_Services);
+    SceneManager().SetServices(&g_Services);
     sGameParts& parts = GameParts();
     parts.Scenes.Create[kSceneTitle] = MakeTitleScene;
     parts.Scenes.Create[kSceneWorldMap] = MakeWorldMapScene;
@@ -129,7 +135,7 @@ void InstallMenuScenes()
     parts.Scenes.Create[kSceneStageSelect] = MakeStageSelectScene;
     parts.Scenes.Create[kSceneOptions] = MakeOptionsScene;
     parts.StartFreePlay = [](const std::string& path, bool bAppendExtension) {
-        return StartFreePlay(SceneManager().Session(), path, bAppendExtension);
+        return StartFreePlay(SceneManager(), path, bAppendExtension);
     };
     parts.LoadOptions = LoadPlayerOptions;
     parts.RunNameEntry = RunNameEntryDialog;

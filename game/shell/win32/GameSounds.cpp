@@ -6,7 +6,6 @@
 
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
-#include "game/data/GameGlobals.h"
 #include "game/shell/MusicCommand.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"
@@ -66,7 +65,7 @@ void RestartMusicBank(bool bOn)
 
 void RunMusicCommand(int32_t command, int32_t bgmRow)
 {
-    sShellState& state = ShellState();
+    sShellState& state = SceneManager().Shell();
     const cSceneManager& scenes = SceneManager();
     const sMusicPlan plan = PlanMusicCommand(command, bgmRow, state.StageMusicLoop != 0, SystemData,
                                              scenes.m_Current, scenes.m_Previous);

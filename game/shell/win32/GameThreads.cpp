@@ -87,7 +87,7 @@ namespace {
 // The start-up's steps go to the report log once the first frame shows.
 void ReportStartup()
 {
-    cStartupTimes& times = ShellState().Startup;
+    cStartupTimes& times = SceneManager().Shell().Startup;
     times.Mark("first frame", MsSinceProcessStart());
     ReportLogText(times.ReportLine());
 }
@@ -107,7 +107,7 @@ unsigned __stdcall GameLoopProc(void*)
             }
             continue;
         }
-        if (!ShellState().AppActive.load()) {
+        if (!SceneManager().Shell().AppActive.load()) {
             // Inactive: no frames. A short sleep keeps the wait from taking
             // a whole processor; the next frame follows the reactivation.
             Sleep(1);
@@ -168,7 +168,7 @@ bool AGameThreadWasTerminated()
 bool SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND hWnd = Win32Platform().MainWindow();
-    if (!hWnd || ShellState().bClosing.load()) {
+    if (!hWnd || SceneManager().Shell().bClosing.load()) {
         return false;
     }
     SendMessageW(hWnd, message, wParam, lParam);
@@ -177,7 +177,7 @@ bool SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
 
 eRequestResult SendWindowRequest(UINT message, WPARAM wParam)
 {
-    sShellState& state = ShellState();
+    sShellState& state = SceneManager().Shell();
     state.bRequestDone = 0;
     state.RequestResult = eRequestResult::Failed;
     if (!SendToMainWindow(message, wParam) || !WaitForFlag(state.bRequestDone)) {
@@ -188,7 +188,7 @@ eRequestResult SendWindowRequest(UINT message, WPARAM wParam)
 
 void SendNameEntryRequest()
 {
-    sShellState& state = ShellState();
+    sShellState& state = SceneManager().Shell();
     state.bNameEntryDone = 0;
     if (SendToMainWindow(WM_USER + 1, 0)) {
         WaitForFlag(state.bNameEntryDone);

@@ -61,8 +61,8 @@ void FinishRequest(HWND hWnd, eRequestResult result)
     if (result == eRequestResult::Failed) {
         PostMessageW(hWnd, WM_CLOSE, 0, 0);
     }
-    ShellState().RequestResult = result;
-    ShellState().bRequestDone = 1;
+    SceneManager().Shell().RequestResult = result;
+    SceneManager().Shell().bRequestDone = 1;
 }
 
 eRequestResult FreePlayRequest(HWND hWnd)
@@ -101,17 +101,17 @@ void NameEntryRequest()
     }
     DDSetDialogMode(0);
     ResumeThreads();
-    ShellState().bNameEntryDone = 1;
+    SceneManager().Shell().bNameEntryDone = 1;
 }
 
 // A request that waits for its answer: refused at once while the window
 // closes, so that the waiting thread can end.
 void ServeRequest(HWND hWnd, UINT msg, WPARAM wParam)
 {
-    if (ShellState().bClosing.load()) {
-        ShellState().RequestResult = eRequestResult::Failed;
-        ShellState().bRequestDone = 1;
-        ShellState().bNameEntryDone = 1;
+    if (SceneManager().Shell().bClosing.load()) {
+        SceneManager().Shell().RequestResult = eRequestResult::Failed;
+        SceneManager().Shell().bRequestDone = 1;
+        SceneManager().Shell().bNameEntryDone = 1;
         return;
     }
     switch (msg) {
@@ -153,7 +153,7 @@ void OnClose(HWND hWnd)
         return;
     }
     ErrorLog("WM_CLOSE 成功！");
-    ShellState().bClosing = 1;
+    SceneManager().Shell().bClosing = 1;
     MusicBank.Stop();
     StopGameThreads();
     DestroyWindow(hWnd);
@@ -164,7 +164,7 @@ void OnDestroy(HWND hWnd)
     ErrorLog("WM_DESTROY");
     MainWnd.m_hWnd = nullptr;
     Win32Platform().SetMainWindow(nullptr);
-    if (ShellState().bTestPlay) {
+    if (SceneManager().Shell().bTestPlay) {
         NotifyEditorEnd(hWnd, kEndClosed);
     }
     PostQuitMessage(0);
@@ -223,7 +223,7 @@ namespace {
 // while the game is not closing); false for any other message.
 bool ServeGameThreadMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    const bool bClosing = ShellState().bClosing.load();
+    const bool bClosing = SceneManager().Shell().bClosing.load();
     switch (msg) {
     case kMsgNameEntry:
     case kMsgChooseFreePlay:
@@ -289,7 +289,7 @@ LRESULT CALLBACK GameWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         OnClose(hWnd);
         return 0;
     case WM_ACTIVATEAPP:
-        ShellState().AppActive = static_cast<int32_t>(wParam);
+        SceneManager().Shell().AppActive = static_cast<int32_t>(wParam);
         return 0;
     case WM_GETMINMAXINFO:
         MainWnd.OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));

@@ -17,7 +17,9 @@
 #include "framework/win32/Win32Platform.h"
 #include "framework/win32/WideText.h"
 #include "game/data/GameDataLoad.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "game/data/GameSurfaces.h"
 #include "game/data/GameProject.h"
 #include "game/engine/win32/D3dxLibrary.h"
 #include "game/engine/win32/DDInterface.h"
@@ -56,9 +58,14 @@ bool FailStart(const char* trace, const char* message)
     return false;
 }
 
+cGameSurfaces& GameSurfaces()
+{
+    return SceneManager().Session().m_Surfaces;
+}
+
 const char* PaletteFile()
 {
-    return SurfaceDefs[0].szFileName;
+    return GameSurfaces().m_SurfaceDefs[0].szFileName;
 }
 
 int32_t DesktopBpp(HWND hWnd)
@@ -161,8 +168,8 @@ bool ChooseMode(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& con
     config.nBackBufferChoice = 1;
     config.nRefreshRate = kDefaultFrameRate;
     config.bUseRefreshRate = config.bVSync;
-    config.lpSurfaces = Surfaces;
-    config.lpDefs = SurfaceDefs;
+    config.lpSurfaces = GameSurfaces().m_Surfaces;
+    config.lpDefs = GameSurfaces().m_SurfaceDefs;
     config.nSurfaceCount = kSurfaceCount;
     ShowMainWindow(hWnd, mode.bWindowed, config.bDirect3D != 0, nCmdShow);
     return true;
@@ -221,7 +228,7 @@ bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
     state.Startup.Mark("device", MsSinceProcessStart());
     if (DDIsDirect3D()) {
         DDSetTextureFailMessage(kTextureFailMessage);
-        LinkSurfaceCopies(Surfaces);
+        LinkSurfaceCopies(GameSurfaces().m_Surfaces);
     }
     WriteDisplayReport();
     state.Startup.Mark("report", MsSinceProcessStart());
@@ -234,7 +241,7 @@ bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
     }
     ErrorLog("2");
     const int32_t debugRow[] = {kDebugSurface};
-    return DDLoadSurfaceSet(Surfaces, debugRow, 1);
+    return DDLoadSurfaceSet(GameSurfaces().m_Surfaces, debugRow, 1);
 }
 
 // The project's face drawn at the game's font sizes on a thread of its own.
@@ -248,18 +255,18 @@ void StartFontWarmUp(cFontWarmUp& warmUp)
 bool InitFontsAndInput(const sStartOptions& options, cFontWarmUp& warmUp)
 {
     warmUp.Wait();
-    ShellState().Startup.Mark("face", MsSinceProcessStart());
+    SceneManager().Shell().Startup.Mark("face", MsSinceProcessStart());
     if (!CreateGameFonts(SceneManager().Session().m_Fonts, SystemData)) {
         return FailStart("CreateFonts失敗", "フォントの作成に失敗しました！");
     }
-    if (ShellState().Ini.ShowFps) {
+    if (SceneManager().Shell().Ini.ShowFps) {
         SceneManager().SetFpsFont(&SceneManager().Session().m_Fonts.Slots[1]);
     }
     ErrorLog("3");
     if (GameParts().InitInput) {
         GameParts().InitInput();
     }
-    if (DDBitsPerPixel() == 8 && !DDIsDirect3D() && !LoadStagePalette(options.Colour, PaletteFile())) {
+    if (DDBitsPerPixel() == 8 && !DDIsDirect3D() && !LoadStagePalette(options.Colour, PaletteFile(), SceneManager().Session().m_BlendTable.data())) {
         return FailStart("LoadStagePalette失敗", "パレットの読み込みに失敗しました！");
     }
     return true;
@@ -328,7 +335,7 @@ bool StartOnFile(sShellState& state, cDataPrompt&)
 
 bool InitGame(const std::string& commandLine, int nCmdShow)
 {
-    sShellState& state = ShellState();
+    sShellState& state = SceneManager().Shell();
     HWND hWnd = MainWnd.m_hWnd;
     timeBeginPeriod(1);
     std::srand(timeGetTime());

@@ -1,7 +1,8 @@
 #include "game/shell/win32/ReplayRequests.h"
 
 #include "framework/win32/FileDialogs.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
 #include "game/engine/win32/GfxMessages.h"
 #include "game/play/PlayContext.h"
 #include "game/shell/GameReplays.h"

@@ -2,7 +2,7 @@
 // has had: the option byte, the data version, then the image (see
 // PlayStageFuzz.cpp).
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "game/data/PlayStage.h"
 #include "seeds/SampleRecords.h"
 #include "seeds/SeedFiles.h"

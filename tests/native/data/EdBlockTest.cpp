@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/EdBlock.h"
 #include "data/records/PaletteEntry.h"
 #include "RecordFixture.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/EdChara.h"
 #include "RecordFixture.h"
 

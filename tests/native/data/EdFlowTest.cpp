@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/EdFlow.h"
 #include "RecordFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/EdItem.h"
 #include "RecordFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/EdMove.h"
 #include "data/records/EdShot.h"
 #include "RecordFixture.h"

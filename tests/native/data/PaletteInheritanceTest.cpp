@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
 #include "data/records/EdItem.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/PaletteEntry.h"
 #include "data/stage/Stage.h"
 #include "support/ReportLogFixture.h"

@@ -2,7 +2,7 @@
 // A stage document whose palettes the records' inheritance finds: the
 // context's lookups and counts follow the document's lists.
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "native/editor/stage/FakeStageHost.h"
 #include "support/ReportLogFixture.h"
 

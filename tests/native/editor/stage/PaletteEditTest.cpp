@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FakeStageHost.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "editor/stage/PaletteEdit.h"
 
 namespace {

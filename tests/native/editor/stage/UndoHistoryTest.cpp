@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/PaletteEntry.h"
 #include "editor/stage/UndoHistory.h"
 #include "FakeStageHost.h"

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "game/data/GameGlobals.h"
+#include "game/data/GameSurfaces.h"
 #include "game/data/SurfaceTable.h"
 
 namespace {
 
-// The table is written before the program starts; a few rows of every kind.
-TEST(SurfaceTableTest, TheGlobalTableHoldsTheBitmapFiles)
+// A new set of surface tables holds the bitmap files; a few rows of every kind.
+TEST(SurfaceTableTest, NewSurfaceTablesHoldTheBitmapFiles)
 {
+    const cGameSurfaces surfaces;
     struct Row {
         int32_t Index;
         const char* szFile;
@@ -35,7 +36,7 @@ TEST(SurfaceTableTest, TheGlobalTableHoldsTheBitmapFiles)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Index);
-        const DDSURFACEDEF& def = SurfaceDefs[r.Index];
+        const DDSURFACEDEF& def = surfaces.m_SurfaceDefs[r.Index];
         EXPECT_EQ(std::string(r.szFile), def.szFileName);
         EXPECT_EQ(r.bColorKey, def.bColorKey);
         EXPECT_EQ(r.bSystemMemory, def.bDDSystemMemory);
@@ -45,7 +46,7 @@ TEST(SurfaceTableTest, TheGlobalTableHoldsTheBitmapFiles)
         EXPECT_EQ(r.nBlankW, def.nWidth);
         EXPECT_EQ(r.nBlankH, def.nHeight);
     }
-    for (const DDSURFACEDEF& def : SurfaceDefs) {
+    for (const DDSURFACEDEF& def : surfaces.m_SurfaceDefs) {
         EXPECT_EQ(0, def.bD3DSystemMemory);
         EXPECT_EQ(0, def.bIndexMap);
         EXPECT_EQ(0, def.nMirrorCellHeight);

@@ -27,17 +27,17 @@ TEST(ElapsedTest, CountsFromTheStartMarkAcrossTheWrap)
 
 TEST(FrameSkipTest, EveryNthCallAfterAReset)
 {
-    CountFrameSkip(0, 0);
-    EXPECT_EQ(0, CountFrameSkip(1, 3));
-    EXPECT_EQ(0, CountFrameSkip(1, 3));
-    EXPECT_EQ(1, CountFrameSkip(1, 3));
-    EXPECT_EQ(1, CountFrameSkip(2, 3)) << "back at 0";
-    EXPECT_EQ(0, CountFrameSkip(1, 3));
-    EXPECT_EQ(0, CountFrameSkip(2, 3));
+    cFrameSkip skip;
+    EXPECT_EQ(0, skip.CountFrameSkip(1, 3));
+    EXPECT_EQ(0, skip.CountFrameSkip(1, 3));
+    EXPECT_EQ(1, skip.CountFrameSkip(1, 3));
+    EXPECT_EQ(1, skip.CountFrameSkip(2, 3)) << "back at 0";
+    EXPECT_EQ(0, skip.CountFrameSkip(1, 3));
+    EXPECT_EQ(0, skip.CountFrameSkip(2, 3));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(1, CountFrameSkip(1, 0)) << "n = 0: every call";
+        EXPECT_EQ(1, skip.CountFrameSkip(1, 0)) << "n = 0: every call";
     }
-    EXPECT_EQ(0, CountFrameSkip(0, 5));
+    EXPECT_EQ(0, skip.CountFrameSkip(0, 5));
 }
 
 TEST(NumberedNameTest, InsertsTheDigitsBeforeTheExtension)

@@ -282,3 +282,40 @@ TEST(PixelLoopsTest, TheScreenLensDrawsWhatItsRuleSaysAtEveryDepth)
 }
 
 }  // namespace
+
+// Every source offset of the screen lens is the rule's own, also where a
+// quotient lies close to a half: the source names each pixel by its place,
+// so a destination pixel taken one place off differs. Depths step as the
+// effect's default run steps them, for discs from half the screen to past
+// its far corner, and one sphere too wide for the single-precision pass.
+TEST(PixelLoopsTest, TheLensTakesEachPixelFromTheRulesPlace)
+{
+    std::mt19937 random(11);
+    sPicture src(640, 480, 4, random, kKey);
+    for (int32_t y = 0; y < 480; ++y) {
+        for (int32_t x = 0; x < 640; ++x) {
+            src.View.Set(x, y, 0x80000000u | static_cast<uint32_t>(y) << 16 | static_cast<uint32_t>(x));
+        }
+    }
+    struct sCase {
+        int32_t Cx, Cy, R;
+    };
+    const sCase cases[] = {{320, 240, 452}, {100, 400, 905}, {640, 0, 1357}};
+    for (const sCase& c : cases) {
+        for (double depth = 1500; depth >= 0; depth -= 1495.0 / 17) {
+            const int32_t d = static_cast<int32_t>(depth);
+            sPicture a(640, 480, 4, random, kKey);
+            sPicture b = a;
+            b.View.pBits = b.Bytes.data();
+            LensPixels(a.View, c.Cx, c.Cy, c.R, d, src.View, c.Cx, c.Cy, 640, 480, kKey);
+            PlainLens(b.View, c.Cx, c.Cy, c.R, d, src.View, c.Cx, c.Cy, 640, 480, kKey);
+            ASSERT_EQ(a.Bytes, b.Bytes) << "radius " << c.R << " depth " << d;
+        }
+    }
+    sPicture a(640, 480, 4, random, kKey);
+    sPicture b = a;
+    b.View.pBits = b.Bytes.data();
+    LensPixels(a.View, 320, 240, 4000, 3000, src.View, 320, 240, 640, 480, kKey);
+    PlainLens(b.View, 320, 240, 4000, 3000, src.View, 320, 240, 640, 480, kKey);
+    ASSERT_EQ(a.Bytes, b.Bytes) << "wide sphere";
+}

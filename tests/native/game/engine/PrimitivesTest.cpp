@@ -218,9 +218,10 @@ TEST(FadeTest, ADirect3DFadeOutLaysBlackOverInStepsAndStartsAgain)
     cRecordingBackend rec(display.Backend());
     sPalEntry work[256] = {};
     const sPalEntry source[256] = {};
+    sFadeAngles fades;
     std::vector<bool> results;
     for (int32_t call = 0; call < 5; ++call) {
-        results.push_back(DDFadeOut(work, 0, 255, 0, 0, 0, 30.0, source, false));
+        results.push_back(DDFadeOut(fades, work, 0, 255, 0, 0, 0, 30.0, source, false));
     }
     EXPECT_EQ((std::vector<bool>{false, false, false, true, false}), results);
     const std::vector<sDrawCall> quads = rec.Calls(eDrawOp::Quad);
@@ -234,8 +235,6 @@ TEST(FadeTest, ADirect3DFadeOutLaysBlackOverInStepsAndStartsAgain)
         EXPECT_EQ(eTextureOp::SelectArg2, quads[i].Quad.ColorOp);
     }
     EXPECT_EQ(&BackBuffer, quads[0].Dest);
-    while (!DDFadeOut(work, 0, 255, 0, 0, 0, 30.0, source, false)) {
-    }
 }
 
 TEST(FadeTest, FinishDrawsTheEndStateAtOnce)
@@ -244,13 +243,13 @@ TEST(FadeTest, FinishDrawsTheEndStateAtOnce)
     cRecordingBackend rec(display.Backend());
     sPalEntry work[256] = {};
     const sPalEntry source[256] = {};
-    EXPECT_TRUE(DDFadeIn(work, 0, 255, 0, 0, 0, 10.0, source, true));
+    sFadeAngles fades;
+    EXPECT_TRUE(DDFadeIn(fades, work, 0, 255, 0, 0, 0, 10.0, source, true));
     ASSERT_EQ(1u, rec.Calls(eDrawOp::Quad).size());
     EXPECT_EQ(0u, rec.Calls(eDrawOp::Quad)[0].Quad.Diffuse) << "the untouched picture";
     // Completed, the next fade-in starts from black.
-    EXPECT_FALSE(DDFadeIn(work, 0, 255, 0, 0, 0, 10.0, source, false));
+    EXPECT_FALSE(DDFadeIn(fades, work, 0, 255, 0, 0, 0, 10.0, source, false));
     EXPECT_EQ(0xFF000000u, rec.Calls(eDrawOp::Quad)[1].Quad.Diffuse);
-    DDFadeIn(work, 0, 255, 0, 0, 0, 10.0, source, true);
 }
 
 TEST(FadeTest, AnEightBitFadeBlendsTheDisplayPalette)
@@ -262,9 +261,10 @@ TEST(FadeTest, AnEightBitFadeBlendsTheDisplayPalette)
     }
     sPalEntry work[256] = {};
     cRecordingBackend rec(display.Backend());
-    EXPECT_FALSE(DDFadeOut(work, 16, 31, 0, 0, 0, 45.0, source, false));  // A = 90: untouched
+    sFadeAngles fades;
+    EXPECT_FALSE(DDFadeOut(fades, work, 16, 31, 0, 0, 0, 45.0, source, false));  // A = 90: untouched
     EXPECT_EQ(200, work[20].Red);
-    EXPECT_FALSE(DDFadeOut(work, 16, 31, 0, 0, 0, 45.0, source, false));  // A = 45
+    EXPECT_FALSE(DDFadeOut(fades, work, 16, 31, 0, 0, 0, 45.0, source, false));  // A = 45
     const int32_t level = static_cast<int32_t>(256 * std::sin(45 * 0.017453292519943295));
     EXPECT_EQ((200 * level) >> 8, work[20].Red);
     EXPECT_EQ(0, work[15].Red) << "outside the range";
@@ -273,7 +273,7 @@ TEST(FadeTest, AnEightBitFadeBlendsTheDisplayPalette)
     EXPECT_EQ(16, palettes[1].X);
     EXPECT_EQ(16, palettes[1].W);
     EXPECT_EQ((200 * level) >> 8, display.Backend().DisplayPalette()[20].Red);
-    EXPECT_TRUE(DDFadeOut(work, 16, 31, 0, 0, 0, 45.0, source, false));
+    EXPECT_TRUE(DDFadeOut(fades, work, 16, 31, 0, 0, 0, 45.0, source, false));
     EXPECT_EQ(0, work[20].Red);
 }
 
@@ -284,15 +284,16 @@ TEST(FadeTest, ADirectColourFadeInComposesFromTheScreenSavedAtItsStart)
     cSoftwareDisplay display(eDisplayRegime::DirectDraw32, 1, 4, 4);
     const sPalEntry palette[256] = {};
     sPalEntry work[256] = {};
+    sFadeAngles fades;
     cSoftwareDisplay::Fill(&BackBuffer, [](int32_t, int32_t) { return 0x00C8C8C8u; });
-    EXPECT_FALSE(DDFadeIn(work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 0: black
+    EXPECT_FALSE(DDFadeIn(fades, work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 0: black
     EXPECT_EQ(0u, cSoftwareDisplay::Pixel(&BackBuffer, 1, 1));
     EXPECT_EQ(0x00C8C8C8u, cSoftwareDisplay::Pixel(DDScreenCopy(), 1, 1));
-    EXPECT_FALSE(DDFadeIn(work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 30: level 128 of the copy
+    EXPECT_FALSE(DDFadeIn(fades, work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 30: level 128 of the copy
     const int32_t level = static_cast<int32_t>(256 * std::sin(30 * 0.017453292519943295));
     const uint32_t c = static_cast<uint32_t>((200 * level) >> 8);
     EXPECT_EQ((c << 16) | (c << 8) | c, cSoftwareDisplay::Pixel(&BackBuffer, 1, 1));
-    while (!DDFadeIn(work, 0, 255, 0, 0, 0, 30.0, palette, false)) {
+    while (!DDFadeIn(fades, work, 0, 255, 0, 0, 0, 30.0, palette, false)) {
     }
     EXPECT_EQ(0x00C8C8C8u, cSoftwareDisplay::Pixel(&BackBuffer, 1, 1));
 }

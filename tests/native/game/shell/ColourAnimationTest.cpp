@@ -97,12 +97,13 @@ protected:
     std::filesystem::path m_OldFolder;
     cFakePlatform m_Platform;
     cSoftwareDisplay m_Display{eDisplayRegime::DirectDraw8};
+    std::vector<uint8_t> m_BlendTable = std::vector<uint8_t>(kBlendTableSize);
 };
 
 TEST_F(StagePaletteTest, VariantsBelow12RotateTheMiddleEntries)
 {
-    ASSERT_TRUE(LoadStagePalette(5, "bmp\\plt\\Palette.bmp"));
-    EXPECT_EQ(5, BlendTable[0]);
+    ASSERT_TRUE(LoadStagePalette(5, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
+    EXPECT_EQ(5, m_BlendTable[0]);
     // Entries 16-207 move 80 places up, wrapping within the range.
     EXPECT_EQ(16, WorkPalette[96].Red);
     EXPECT_EQ(207, WorkPalette[95].Red);
@@ -115,8 +116,8 @@ TEST_F(StagePaletteTest, VariantsBelow12RotateTheMiddleEntries)
 
 TEST_F(StagePaletteTest, VariantsFrom12FillEveryBlockWithOne)
 {
-    ASSERT_TRUE(LoadStagePalette(12, "bmp\\plt\\Palette.bmp"));
-    EXPECT_EQ(12, BlendTable[0]);
+    ASSERT_TRUE(LoadStagePalette(12, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
+    EXPECT_EQ(12, m_BlendTable[0]);
     for (int block = 16; block <= 192; block += 16) {
         for (int k = 0; k < 16; ++k) {
             EXPECT_EQ(16 + k, WorkPalette[block + k].Red) << block + k;
@@ -127,21 +128,21 @@ TEST_F(StagePaletteTest, VariantsFrom12FillEveryBlockWithOne)
 
 TEST_F(StagePaletteTest, AnOptionOutsideTheTableIsTakenAs0)
 {
-    ASSERT_TRUE(LoadStagePalette(40, "bmp\\plt\\Palette.bmp"));
-    EXPECT_EQ(0, BlendTable[0]);
+    ASSERT_TRUE(LoadStagePalette(40, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
+    EXPECT_EQ(0, m_BlendTable[0]);
     EXPECT_EQ(100, WorkPalette[100].Red);
 }
 
 TEST_F(StagePaletteTest, AMissingBlendTableIsReported)
 {
-    EXPECT_FALSE(LoadStagePalette(7, "bmp\\plt\\Palette.bmp"));
+    EXPECT_FALSE(LoadStagePalette(7, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_EQ("bmp\\hbt\\hbt07.dat の読み込みに失敗！", m_Platform.m_Boxes[0].Text);
 }
 
 TEST_F(StagePaletteTest, PaletteEntriesCycleEverySixthFrame)
 {
-    ASSERT_TRUE(LoadStagePalette(0, "bmp\\plt\\Palette.bmp"));
+    ASSERT_TRUE(LoadStagePalette(0, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     cColourAnimation colours;
     for (int i = 0; i < 5; ++i) {
         colours.Step(1, true);

@@ -9,7 +9,8 @@
 #include <string>
 #include <tuple>
 
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
 #include "game/data/PlayStage.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/GameSession.h"

@@ -14,7 +14,8 @@
 
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/RecordingBackend.h"
 #include "game/engine/SoftwareBackend.h"
 #include "game/engine/Input.h"
@@ -30,7 +31,7 @@
 
 class cFakeServices : public cSceneServices {
 public:
-    cInput& MenuInput() override { return m_Input; }
+    cInput& MenuInput(cGameSession&) override { return m_Input; }
     void PlaySe(int32_t n) override { m_Sounds.push_back(n); }
     void PlaySeNow(int32_t n) override { m_CursorSounds.push_back(n); }
     void RequestMusic(int32_t command) override { m_Music.push_back(command); }
@@ -113,11 +114,10 @@ protected:
         for (const char* name : {"Window", "Title", "GameMode", "Accessory", "Symbol", "WorldMapChip", "WorldEvent"}) {
             WriteFileBytes(std::string("bmp/") + name + ".bmp", cBmpBuilder(160, 224, 8).Fill(1).Bytes());
         }
-        InitSurfaceDefs(SurfaceDefs);
         sDisplayConfig config;
         config.bDirect3D = 1;
-        config.lpSurfaces = Surfaces;
-        config.lpDefs = SurfaceDefs;
+        config.lpSurfaces = m_Manager.Session().m_Surfaces.m_Surfaces;
+        config.lpDefs = m_Manager.Session().m_Surfaces.m_SurfaceDefs;
         config.nSurfaceCount = kSurfaceCount;
         ASSERT_TRUE(m_Display.Open(config));
         m_pRec = std::make_unique<cRecordingBackend>(m_Display);
@@ -134,15 +134,14 @@ protected:
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Options.Reset();
         m_Manager.Session().m_MenuCursor.Reset();
-        m_pPrevious = SetSceneServices(&m_Services);
+        m_Manager.SetServices(&m_Services);
     }
     void TearDown() override
     {
-        SetSceneServices(m_pPrevious);
         for (int32_t i : {1, 2}) {
             m_Manager.Session().m_Fonts.Slots[i].Release();
         }
-        for (DDSURFACEDATA& sd : Surfaces) {
+        for (DDSURFACEDATA& sd : m_Manager.Session().m_Surfaces.m_Surfaces) {
             DDReleaseSurface(&sd);
         }
         m_pRec.reset();
@@ -214,6 +213,5 @@ protected:
     cSoftwareBackend m_Display;
     std::unique_ptr<cRecordingBackend> m_pRec;
     cFakeServices m_Services;
-    cSceneServices* m_pPrevious = nullptr;
     cSceneManager m_Manager;
 };

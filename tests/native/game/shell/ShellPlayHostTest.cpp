@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "data/project/SystemData.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "game/data/GameSurfaces.h"
 #include "game/engine/Input.h"
 #include "game/field/PlayValues.h"
 #include "game/shell/GameInput.h"
@@ -38,12 +39,23 @@ protected:
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Rankings.Reset();
         m_Manager.Session().m_Options.m_nRankingMode = 0;
-        ShellState().bStageTestPlay = 0;
         m_Manager.Session().m_Input.Inputs.At(0).ClearDirection();
     }
     cSceneManager m_Manager;
     cSoundLog m_Host{m_Manager};
 };
+
+// Play draws from the session's surface tables and, on an 8-bit display,
+// blends through the stage palette's table the session read: without it a
+// half-transparent character would not be drawn at all.
+TEST_F(ShellPlayHostTest, PlayDrawsFromTheSessionsSurfacesAndBlendTable)
+{
+    const sPlaySurfaces& s = m_Host.Surfaces();
+    cGameSurfaces& surfaces = m_Manager.Session().m_Surfaces;
+    EXPECT_EQ(surfaces.Row(kSurfaceItem), s.Row(kSurfaceItem));
+    EXPECT_EQ(&surfaces.m_TextSurfaces, s.pTexts);
+    EXPECT_EQ(m_Manager.Session().m_BlendTable.data(), s.pBlendTable);
+}
 
 // Lives, area and stage come from the running game's save data.
 TEST_F(ShellPlayHostTest, PlayKeepsItsProgressInTheSaveData)
@@ -100,7 +112,7 @@ TEST_F(ShellPlayHostTest, AStageStartIsKeptAndRestoredByTheRunningMode)
         SystemData.m_bSingleResetVars = 1;
         m_Manager.m_GameMode = c.Mode;
         m_Manager.m_TitleItem = c.TitleItem;
-        ShellState().bStageTestPlay = c.bStageTestPlay;
+        m_Manager.Shell().bStageTestPlay = c.bStageTestPlay;
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_SaveData.m_nLives = 4;
         m_Manager.Session().m_SaveData.m_nRunScore = 100;
@@ -184,7 +196,7 @@ private:
 TEST_F(ShellPlayHostTest, TheNextAreaLoadedBecomesTheStagePlayRestartsFrom)
 {
     cAreaLoader loader(m_Manager.Session().m_StageInPlay);
-    cSceneServices* pPrevious = SetSceneServices(&loader);
+    m_Manager.SetServices(&loader);
     m_Host.StageAsRead().m_Width = 40;
 
     loader.bSucceed = false;
@@ -197,7 +209,7 @@ TEST_F(ShellPlayHostTest, TheNextAreaLoadedBecomesTheStagePlayRestartsFrom)
     // The path found is loaded as it stands.
     EXPECT_EQ((std::vector<bool>{false, false}), loader.Appended);
     EXPECT_EQ("data\\stg4\\World1-2.stg4_533", loader.Paths.back());
-    SetSceneServices(pPrevious);
+    m_Manager.SetServices(nullptr);
 }
 
 TEST_F(ShellPlayHostTest, RankingsAreThoseOfTheRunningModeAndStage)

@@ -14,7 +14,7 @@
 #include "data/project/WorldMapRecords.h"
 #include "data/stage/Stage.h"
 #include "game/actors/Player.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
 #include "game/shell/OptionRecord.h"
 #include "game/shell/Ranking.h"
 #include "game/shell/SaveData.h"
@@ -45,14 +45,13 @@ protected:
     void SetUp() override
     {
         cUserDataTest::SetUp();
-        m_pPrevious = SetSceneServices(&m_Dialog);
+        m_Manager.SetServices(&m_Dialog);
         SystemData.Reset();
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Rankings.Reset();
     }
     void TearDown() override
     {
-        SetSceneServices(m_pPrevious);
         SystemData.Reset();
         m_Manager.Session().m_SaveData.Reset();
         m_Manager.Session().m_Rankings.Reset();
@@ -70,7 +69,6 @@ protected:
     }
 
     cNameDialog m_Dialog;
-    cSceneServices* m_pPrevious = nullptr;
     cSceneManager m_Manager;
     cShellPlayHost m_Host{m_Manager};
 };

@@ -30,7 +30,7 @@
 #include "editor/stage/win32/EditorShell.h"
 #include "game/data/AnimeTables.h"
 #include "game/data/GameDataLoad.h"
-#include "game/data/GameGlobals.h"
+#include "data/project/SystemData.h"
 #include "game/data/GameProject.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/ListInstanceCheck.h"

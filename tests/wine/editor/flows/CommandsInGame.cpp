@@ -10,7 +10,8 @@
 
 #include "data/vocabulary/FlowVocabulary.h"
 #include "game/data/GameDataLoad.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
 #include "game/data/GameProject.h"
 #include "game/data/PlayStage.h"
 #include "game/engine/Draw.h"

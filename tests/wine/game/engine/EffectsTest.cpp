@@ -109,6 +109,15 @@ protected:
         cDisplayFixture::TearDown();
     }
     std::deque<DDSURFACEDATA> m_Own;
+    // Entry a * 256 + b: the mean of the two indexes.
+    std::vector<uint8_t> m_BlendTable = [] {
+        std::vector<uint8_t> table(kBlendTableSize);
+        for (size_t i = 0; i < kBlendTableSize; ++i) {
+            table[i] = static_cast<uint8_t>(((i >> 8) + (i & 0xFF)) / 2);
+        }
+        return table;
+    }();
+    const uint8_t* BlendTable() const { return m_BlendTable.data(); }
 };
 
 class cPixelEffectTest : public cEffectFixture {};
@@ -118,9 +127,6 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
-    for (size_t i = 0; i < kBlendTableSize; ++i) {
-        BlendTable[i] = static_cast<uint8_t>(((i >> 8) + (i & 0xFF)) / 2);
-    }
     const int32_t bits = DDBitsPerPixel();
     DDSURFACEDATA* src = PixelSurface(48, 40, 0);
     DDSURFACEDATA* dest = PixelSurface(64, 48, 3);
@@ -132,15 +138,15 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
         std::function<void()> Draw;
         std::function<void(sPixelBuffer&, const sPixelBuffer&)> Rule;
     };
-    const sAlphaBlend blend = {WorkPalette, BlendTable, 77, 2};
+    const sAlphaBlend blend = {WorkPalette, BlendTable(), 77, 2};
     const std::vector<sEffect> effects = {
         {"colour blend", true,
-         [&] { DDBltAlpha(dest, 30, -4, 40, 30, src, 2, 3, kBltKeyed, WorkPalette, BlendTable, 77, 2); },
+         [&] { DDBltAlpha(dest, 30, -4, 40, 30, src, 2, 3, kBltKeyed, WorkPalette, BlendTable(), 77, 2); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) { AlphaPixels(rules, d, 30, -4, 40, 30, s, 2, 3, true, blend); }},
         {"half transparency", true,
-         [&] { DDBltTranslucent(dest, -5, 10, 40, 30, src, 0, 0, kBltKeyed, BlendTable); },
+         [&] { DDBltTranslucent(dest, -5, 10, 40, 30, src, 0, 0, kBltKeyed, BlendTable()); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) {
-             TranslucentPixels(rules, d, -5, 10, 40, 30, s, 0, 0, true, BlendTable);
+             TranslucentPixels(rules, d, -5, 10, 40, 30, s, 0, 0, true, BlendTable());
          }},
         {"blur", bits != 8, [&] { DDBlur(dest, 4, 4, 40, 30, 2, 1, src, 1, 1, kBltKeyed); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) { BlurPixels(rules, d, 4, 4, 40, 30, 2, 1, s, 1, 1, true); }},
@@ -207,8 +213,8 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
     DDSURFACEDATA* sprite = &m_Surfaces[1];
     DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
     // Level 5 weighs the picture 0: the colour where the picture is opaque.
-    DDBltAlpha(&BackBuffer, 0, 0, 32, 32, sprite, 0, 0, kBltKeyed, WorkPalette, BlendTable, 60, 5);
-    DDBltTranslucent(&BackBuffer, 100, 0, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable);
+    DDBltAlpha(&BackBuffer, 0, 0, 32, 32, sprite, 0, 0, kBltKeyed, WorkPalette, BlendTable(), 60, 5);
+    DDBltTranslucent(&BackBuffer, 100, 0, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
     DDBltRotate(&BackBuffer, 216, 16, 32, 32, 16, 16, 0, sprite, 0, 0, kBltKeyed);
     DDChangeColor(&WorkSD, 0, 0, 640, 480, 128, 255, 255, 255);
     {
@@ -228,7 +234,8 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
     }
     // A fade-out ends in black.
     sPalEntry work[256] = {};
-    while (!DDFadeOut(work, 0, 255, 0, 0, 0, 45.0, SrcPalette, false)) {
+    sFadeAngles fades;
+    while (!DDFadeOut(fades, work, 0, 255, 0, 0, 0, 45.0, SrcPalette, false)) {
     }
     cReadBack rb(mode);
     EXPECT_EQ(0u, rb.Raw(300, 300) & 0xFFFFFF);
@@ -258,7 +265,7 @@ protected:
                 DDResetBltColor();
             }
             if (i % 9 == 0) {
-                DDBltTranslucent(&BackBuffer, x + 3, y + 8, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable);
+                DDBltTranslucent(&BackBuffer, x + 3, y + 8, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
                 DDBltRotate(&BackBuffer, x + 16, y + 16, 32, 32, 16, 16, i * 4, sprite, 0, 0, kBltKeyed);
             }
             if (i % 11 == 0) {

@@ -15,14 +15,17 @@
 #include <vector>
 
 #include "data/files/ProjectPaths.h"
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 #include "framework/win32/WideText.h"
 #include "game/data/GameDataLoad.h"
 #include "data/stage/Stage.h"
-#include "game/data/GameGlobals.h"
+#include "data/database/Database.h"
+#include "data/project/SystemData.h"
+#include "game/data/GameSurfaces.h"
 #include "game/data/GameProject.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/play/DDPlayCanvas.h"
+#include "game/play/GameSurfaceLinks.h"
 #include "game/play/PlayScene.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameFonts.h"
@@ -136,35 +139,24 @@ void WriteBmp24(const std::string& path, const std::vector<uint8_t>& topDown)
 
 class cScreenHost : public cPlayHost {
 public:
-    explicit cScreenHost(sGameFonts& fonts) : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
+    cScreenHost(cGameSurfaces& surfaces, sGameFonts& fonts) : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
     {
         m_Flags.TestPlay = 1;
         m_Flags.StageTestPlay = 1;
         sPlaySurfaces& s = m_Surfaces;
-        s.pTable = ::Surfaces;
-        s.pDefs = SurfaceDefs;
-        s.TableCount = kSurfaceCount;
-        s.pCharaBmp = &CharaBmpSurfaces;
-        s.pCharaBmpDefs = &CharaBmpSurfaceDefs;
-        s.pSword = &SwordSurfaces;
-        s.pSwordDefs = &SwordSurfaceDefs;
-        s.pEffect = &EffectSurfaces;
-        s.pEffectDefs = &EffectSurfaceDefs;
-        s.pPictures = &PlaySurfaces;
-        s.pPictureDefs = &PlaySurfaceDefs;
-        s.pTexts = &TextSurfaces;
-        s.pTextDefs = &TextSurfaceDefs;
+        LinkGameSurfaces(s, surfaces);
         for (int32_t i = 0; i < kFontSlots; ++i) {
             s.pFonts[i] = &fonts.Slots[i];
         }
     }
     cPlayCanvas& Canvas() override { return m_DDCanvas; }
-    sBltColorPair ColourPair(int32_t colour) override { return AnimatedColours().Pair(colour); }
-    void AnimateColours() override { AnimateColors(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0); }
+    sBltColorPair ColourPair(int32_t colour) override { return m_Colours.Pair(colour); }
+    void AnimateColours() override { m_Colours.Step(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0); }
     int32_t Lives() override { return 3; }
 
 private:
     cDDPlayCanvas m_DDCanvas;
+    cColourAnimation m_Colours;
 };
 
 std::string FirstStagePath()
@@ -180,19 +172,19 @@ std::string FirstStagePath()
     return paths.empty() ? std::string() : paths.front();
 }
 
-void ReleasePlaySurfaces()
+void ReleasePlaySurfaces(cGameSurfaces& s)
 {
-    for (DDSurfaceVector* v : {&CharaBmpSurfaces, &SwordSurfaces, &EffectSurfaces}) {
+    for (DDSurfaceVector* v : {&s.m_CharaBmpSurfaces, &s.m_SwordSurfaces, &s.m_EffectSurfaces}) {
         DDReleaseSurfaceVector(*v);
         v->clear();
     }
-    for (DDSurfaceList* l : {&PlaySurfaces, &TextSurfaces}) {
+    for (DDSurfaceList* l : {&s.m_PlaySurfaces, &s.m_TextSurfaces}) {
         DDReleaseSurfaceList(*l);
         l->clear();
     }
-    PlaySurfaceDefs.clear();
-    TextSurfaceDefs.clear();
-    for (DDSURFACEDATA& sd : Surfaces) {
+    s.m_PlaySurfaceDefs.clear();
+    s.m_TextSurfaceDefs.clear();
+    for (DDSURFACEDATA& sd : s.m_Surfaces) {
         DDReleaseSurface(&sd);
     }
 }
@@ -224,20 +216,21 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     runs.Build(Database());
 
     HWND hWnd = CreatePlayWindow();
+    cGameSurfaces surfaces;
     sDisplayConfig config;
     config.bDirect3D = bDirect3D ? 1 : 0;
     config.nBitsPerPixel = 32;
     config.nWindowMode = 1;
-    config.lpSurfaces = Surfaces;
-    config.lpDefs = SurfaceDefs;
+    config.lpSurfaces = surfaces.m_Surfaces;
+    config.lpDefs = surfaces.m_SurfaceDefs;
     config.nSurfaceCount = kSurfaceCount;
     ASSERT_TRUE(DDInit(hWnd, config));
     if (bDirect3D) {
-        LinkSurfaceCopies(Surfaces);
+        LinkSurfaceCopies(surfaces.m_Surfaces);
     }
-    ASSERT_TRUE(DDLoadPaletteFromFile(SrcPalette, SurfaceDefs[0].szFileName));
+    ASSERT_TRUE(DDLoadPaletteFromFile(SrcPalette, surfaces.m_SurfaceDefs[0].szFileName));
     std::copy(SrcPalette, SrcPalette + 256, WorkPalette);
-    ASSERT_TRUE(DDSetTransmitFromFile(SurfaceDefs[0].szFileName));
+    ASSERT_TRUE(DDSetTransmitFromFile(surfaces.m_SurfaceDefs[0].szFileName));
     sGameFonts fonts;
     ASSERT_TRUE(CreateGameFonts(fonts, SystemData));
 
@@ -254,7 +247,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     loaded = stage;
     std::vector<uint8_t> screen;
     {
-        cScreenHost host(fonts);
+        cScreenHost host(surfaces, fonts);
         cPlayScene scene(&host);
         scene.UseStage(&stage);
         scene.SetStageAsRead(&loaded);
@@ -305,7 +298,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         }
         EXPECT_FALSE(scene.m_Effects.empty());
         EXPECT_EQ(scene.m_Shots.size(), 3u);
-        EXPECT_EQ(TextSurfaces.size(), 1u);
+        EXPECT_EQ(surfaces.m_TextSurfaces.size(), 1u);
         PumpFor(100);
         screen = CaptureClient(hWnd);
         scene.ClearTextSurfaces();
@@ -331,7 +324,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
     EXPECT_GT(colours.size(), 8u);
 
-    ReleasePlaySurfaces();
+    ReleasePlaySurfaces(surfaces);
     ReleaseGameFonts(fonts);
     DDUnInit();
     DestroyWindow(hWnd);

@@ -35,7 +35,7 @@ HWND cGameHere::Start(const std::string& commandLine, void (*pollInput)())
     if (!InitGame(commandLine, SW_SHOWNORMAL)) {
         return nullptr;
     }
-    ShellState().bGameThreadUp = 1;
+    SceneManager().Shell().bGameThreadUp = 1;
     if (!StartGameThread()) {
         return nullptr;
     }

@@ -278,7 +278,7 @@ public:
         return read(m_Path) ? eRequestResult::Done : eRequestResult::Refused;
     }
 
-    cInput& MenuInput() override { return m_Inner.MenuInput(); }
+    cInput& MenuInput(cGameSession& session) override { return m_Inner.MenuInput(session); }
     void PlaySe(int32_t n) override { m_Inner.PlaySe(n); }
     void PlaySeNow(int32_t n) override { m_Inner.PlaySeNow(n); }
     void RequestMusic(int32_t command) override { m_Inner.RequestMusic(command); }
@@ -357,7 +357,7 @@ public:
     ~cStandIns()
     {
         if (m_pGameServices) {
-            SetSceneServices(m_pGameServices);
+            SceneManager().SetServices(m_pGameServices);
         }
         SetPlatform(m_pFormerPlatform);
     }
@@ -382,7 +382,7 @@ eMilestone CaptureNext(HWND hWnd, int timeoutMs, cReplayChosen& chosen, const st
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kStoryShotNames[held]));
     if (held == kFirstGoal) {
         bReplaySaved = SceneManager().Session().m_Replays.Save(0, replayPath) == eReplayRequest::Done;
-        SetSceneServices(&chosen);
+        SceneManager().SetServices(&chosen);
     }
     g_Story.Hold.Release();
     return static_cast<eMilestone>(held);
@@ -397,8 +397,8 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
     HWND hWnd = here.Start("", StoryPoll);
     ASSERT_NE(nullptr, hWnd);
     const std::string replayPath = "StoryRun1." + ReplayExtension();
-    cReplayChosen chosen(SceneServices(), replayPath);
-    standIns.m_pGameServices = &SceneServices();
+    cReplayChosen chosen(SceneManager().Services(), replayPath);
+    standIns.m_pGameServices = &SceneManager().Services();
     bool bReplaySaved = false;
 
     for (int32_t expected = kOnMap; expected < kAfterClear; ++expected) {

@@ -1,4 +1,4 @@
-#include "data/project/ProjectContext.h"
+#include "data/records/ProjectContext.h"
 
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
