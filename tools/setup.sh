@@ -6,7 +6,7 @@ set -eu
 packages=(
     cmake make ccache g++ clang libclang-rt-14-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+    g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 lld
     wine wine64 wine32:i386
     libgl1-mesa-dri:amd64 libglx-mesa0:amd64 libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
     xvfb xauth imagemagick fonts-ipafont-gothic fonts-ipafont-mincho xdotool openbox

@@ -121,6 +121,17 @@ first="$scratch/session-1"
     # A crash prints its backtrace and ends the program instead of waiting
     # for someone to close Wine's crash dialog.
     "$MQ_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    # With no window manager on the display, Wine waits two seconds for one
+    # each time a managed window leaves the screen (every window a test
+    # closes): there the windows are left unmanaged. With a window manager
+    # (MQ_WINDOW_MANAGER) they are managed, as on users' desktops.
+    # The test program that hosts the game's loop keeps them managed: its
+    # frame-pace suite took half as long again with them unmanaged.
+    if [ -z "${MQ_WINDOW_MANAGER:-}" ]; then
+        "$MQ_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+        "$MQ_WINE" reg add 'HKCU\Software\Wine\AppDefaults\wine_game_shell.exe\X11 Driver' /v Managed \
+            /t REG_SZ /d Y /f >/dev/null 2>&1
+    fi
     wineserver -w
 )
 
