@@ -6,6 +6,7 @@
 // requests that fail.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "game/shell/SceneManager.h"
@@ -22,27 +23,25 @@ struct sGameParts {
     sSceneTable Scenes;
     // The input records' repeat and button masks and the key configuration
     // (user_data\KeyConfig.dat), at start-up.
-    void (*InitInput)() = nullptr;
+    std::function<void()> InitInput;
     // Player 1's devices into the first input record, once a frame.
-    void (*PollInput)() = nullptr;
-    sStartOptions (*LoadOptions)() = nullptr;
+    std::function<void()> PollInput;
+    std::function<sStartOptions()> LoadOptions;
     // Loads a stage or replay file for free play and makes play the next
     // scene; false after reporting a failure.
-    bool (*StartFreePlay)(const std::string& path, bool bAppendExtension) = nullptr;
+    std::function<bool(const std::string& path, bool bAppendExtension)> StartFreePlay;
     // For a game thread: the player chooses a stage or replay file, which is
     // loaded for free play (Done); Cancelled when no file was chosen.
-    eRequestResult (*RequestStageFile)() = nullptr;
+    std::function<eRequestResult()> RequestStageFile;
     // Asks the play scene to stop (the main window closes while the pause
     // thread runs).
-    void (*RequestPlayStop)() = nullptr;
+    std::function<void()> RequestPlayStop;
     // The modal name-entry dialog.
-    void (*RunNameEntry)() = nullptr;
+    std::function<void()> RunNameEntry;
     // Reads a replay file for playback; false when it was refused (the
     // player has been told; the game goes on).
-    bool (*ReadReplay)(const std::string& path) = nullptr;
+    std::function<bool(const std::string& path)> ReadReplay;
     // Asks for a file and writes the current (0) or the previous (1) replay
     // (Refused: it could not be written, the player has been told).
-    eRequestResult (*SaveReplay)(int32_t which) = nullptr;
+    std::function<eRequestResult(int32_t which)> SaveReplay;
 };
-
-sGameParts& GameParts();

@@ -77,7 +77,7 @@ void cSceneManager::Switch(int32_t type)
         return;
     }
     std::unique_ptr<cScene>& slot = m_Slots[static_cast<size_t>(type)];
-    SceneFactory create = m_Table.Create[static_cast<size_t>(type)];
+    const SceneFactory& create = m_Table.Create[static_cast<size_t>(type)];
     if (!slot && create) {
         slot = create(*this);
     }
@@ -138,10 +138,4 @@ void cSceneManager::FinishLeave(int32_t ownType)
 {
     m_Previous = ownType;
     m_Current = m_Next;
-}
-
-cSceneManager& SceneManager()
-{
-    static cSceneManager s_Manager;
-    return s_Manager;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "framework/FrameTiming.h"
@@ -21,7 +22,7 @@ class Font;
 class cSceneManager;
 
 // Makes the scene of one type; the manager owns it.
-using SceneFactory = std::unique_ptr<cScene> (*)(cSceneManager& manager);
+using SceneFactory = std::function<std::unique_ptr<cScene>(cSceneManager& manager)>;
 
 // The constructors of the six scenes in type order; a type without one has
 // no scene yet (the manager then runs none for it).
@@ -141,6 +142,3 @@ private:
     cFrameTimeRing m_FrameTimes;
     int32_t m_LastFps = 0;
 };
-
-// The game's one manager.
-cSceneManager& SceneManager();

@@ -11,12 +11,12 @@
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameFonts.h"
 #include "game/shell/GameInput.h"
-#include "game/shell/GameParts.h"
 #include "game/shell/OptionRecord.h"
 #include "game/shell/Ranking.h"
 #include "game/shell/SaveData.h"
 #include "game/shell/SceneServices.h"
 #include "game/shell/ShellState.h"
+#include "game/shell/TitleScene.h"
 
 cShellPlayCanvas::cShellPlayCanvas(cSceneManager& manager, const sPlaySurfaces& surfaces)
     : cDDPlayCanvas(surfaces, Database(), SystemData, static_cast<double>(manager.m_FadeSpeed)), m_Manager(manager)
@@ -209,8 +209,7 @@ int32_t cShellPlayHost::RankingMode()
 
 bool cShellPlayHost::RestartFreePlay(const std::string& path)
 {
-    const auto start = GameParts().StartFreePlay;
-    return start && start(path, false);
+    return StartFreePlay(m_Manager, path, false);
 }
 
 bool cShellPlayHost::FetchReplayWords(uint16_t& dir, uint16_t& buttons)

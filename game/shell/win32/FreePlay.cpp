@@ -4,9 +4,10 @@
 #include "framework/MessageBoxes.h"
 #include "game/data/win32/PlayStageLoad.h"
 #include "game/shell/GameSession.h"
-#include "game/shell/win32/GameThreads.h"
+#include "framework/win32/Thread.h"
 
-sPlayStageOutcome LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension)
+sPlayStageOutcome LoadFreePlayStage(cGameSession& session, cThread& loader, const std::string& path,
+                                    bool bAppendExtension)
 {
     sPlayStageRequest request;
     request.Path = path;
@@ -15,7 +16,7 @@ sPlayStageOutcome LoadFreePlayStage(cGameSession& session, const std::string& pa
     request.pSettings = &session.m_ReplaySettings;
     request.pContext = &session.m_Project.m_Context;
     request.Options = session.m_Project.m_ReadOptions;
-    const sPlayStageOutcome outcome = LoadStageForPlay(thStageLoad, request);
+    const sPlayStageOutcome outcome = LoadStageForPlay(loader, request);
     if (outcome.Result == ePlayStageLoad::NotFound) {
         LogBoth("ステージファイル %s の読み込みに失敗しました！", path.c_str());
         ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());

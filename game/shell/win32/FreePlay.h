@@ -1,5 +1,5 @@
 #pragma once
-// A stage file read for play (thStageLoad) into the session's stage in play
+// A stage file read for play (on the stage-load thread) into the session's stage in play
 // and its settings for replays, the newest version when bAppendExtension;
 // every failure is reported here.
 
@@ -8,5 +8,7 @@
 #include "game/data/PlayStage.h"
 
 class cGameSession;
+class cThread;
 
-sPlayStageOutcome LoadFreePlayStage(cGameSession& session, const std::string& path, bool bAppendExtension);
+sPlayStageOutcome LoadFreePlayStage(cGameSession& session, cThread& loader, const std::string& path,
+                                    bool bAppendExtension);

@@ -13,20 +13,12 @@
 #include "game/shell/GameFonts.h"
 #include "game/shell/GameParts.h"
 #include "game/shell/ShellState.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/GameWindow.h"
 
 namespace {
 
 constexpr int32_t kNormalFrameRate = 60;
-
-std::mutex g_RectLock;
-RECT g_PresentRect = {};
-
-RECT PresentRect()
-{
-    std::lock_guard<std::mutex> lock(g_RectLock);
-    return g_PresentRect;
-}
 
 // A blank surface (its name "E") has no bitmap to reload: its owner draws it.
 bool HasBitmapFile(const DDSURFACEDATA& sd)
@@ -60,9 +52,8 @@ bool RestoreAll(C& surfaces)
 
 // A stage running faster than 60 frames a second is shown at once, without
 // waiting for the vertical blank.
-bool PresentAtOnce()
+bool PresentAtOnce(const cSceneManager& manager)
 {
-    const cSceneManager& manager = SceneManager();
     return manager.Scene(kScenePlay) && manager.m_FrameRate > kNormalFrameRate;
 }
 
@@ -75,12 +66,12 @@ bool cGameFrameDevice::RestoreSurfaces()
         return true;
     }
     DDRestore();
-    cGameSurfaces& s = SceneManager().Session().m_Surfaces;
+    cGameSurfaces& s = m_Program.Session().m_Surfaces;
     if (!RestoreAll(s.m_CharaBmpSurfaces) || !RestoreAll(s.m_EffectSurfaces) || !RestoreAll(s.m_SwordSurfaces) ||
         !RestoreAll(s.m_PlaySurfaces) || !RestoreAll(s.m_SceneSurfaces) || !RestoreAll(s.m_TextSurfaces)) {
         return false;
     }
-    sGameFonts& fonts = SceneManager().Session().m_Fonts;
+    sGameFonts& fonts = m_Program.Session().m_Fonts;
     for (int32_t k = 0; k < kDigitSurfaceCount; ++k) {
         DDSURFACEDATA& strip = fonts.DigitStrips[k];
         if (DDSurfaceIsLost(&strip)) {
@@ -95,8 +86,8 @@ bool cGameFrameDevice::RestoreSurfaces()
 
 void cGameFrameDevice::PollInput()
 {
-    if (GameParts().PollInput) {
-        GameParts().PollInput();
+    if (m_Program.Parts().PollInput) {
+        m_Program.Parts().PollInput();
     }
 }
 
@@ -116,14 +107,14 @@ void cGameFrameDevice::PresentFrame()
         return;
     }
     if (DDIsWindowed()) {
-        if (!PresentAtOnce()) {
+        if (!PresentAtOnce(m_Program.Scenes())) {
             DDDirectDraw()->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
         }
-        RECT dest = PresentRect();
+        RECT dest = m_Program.PresentRect().Get();
         primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
         return;
     }
-    if (!SceneManager().Shell().bNoFlip && !PresentAtOnce()) {
+    if (!m_Program.Shell().bNoFlip && !PresentAtOnce(m_Program.Scenes())) {
         primary->Flip(nullptr, DDFLIP_WAIT);
         return;
     }
@@ -131,20 +122,26 @@ void cGameFrameDevice::PresentFrame()
     primary->Blt(&source, back, &source, DDBLT_WAIT, nullptr);
 }
 
-void SetPresentRect(const RECT& rect)
+void cPresentRect::Set(const RECT& rect)
 {
-    std::lock_guard<std::mutex> lock(g_RectLock);
-    g_PresentRect = rect;
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Rect = rect;
 }
 
-void PaintBackBuffer(HWND hWnd)
+RECT cPresentRect::Get() const
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return m_Rect;
+}
+
+void PaintBackBuffer(cGameProgram& program, HWND hWnd)
 {
     PAINTSTRUCT ps;
     BeginPaint(hWnd, &ps);
     IDirectDrawSurface7* primary = DDPrimarySurface();
     IDirectDrawSurface7* back = DDBackBufferSurface();
-    if (SceneManager().Shell().bGameThreadUp.load() && primary && back) {
-        RECT dest = PresentRect();
+    if (program.Shell().bGameThreadUp.load() && primary && back) {
+        RECT dest = program.PresentRect().Get();
         primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
     }
     EndPaint(hWnd, &ps);

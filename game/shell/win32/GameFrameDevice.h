@@ -5,17 +5,36 @@
 
 #include <windows.h>
 
+#include <mutex>
+
 #include "game/shell/SceneManager.h"
+
+class cGameProgram;
+
+// Where a DirectDraw window shows the back buffer: the client area in
+// screen coordinates, kept up to date by the window thread and read by the
+// thread that presents.
+class cPresentRect {
+public:
+    void Set(const RECT& rect);
+    RECT Get() const;
+
+private:
+    mutable std::mutex m_Lock;
+    RECT m_Rect = {};
+};
 
 class cGameFrameDevice : public iFrameDevice {
 public:
+    explicit cGameFrameDevice(cGameProgram& program) : m_Program(program) {}
+
     bool RestoreSurfaces() override;
     void PollInput() override;
     void PresentFrame() override;
+
+private:
+    cGameProgram& m_Program;
 };
 
-// Where a DirectDraw window shows the back buffer: the client area in
-// screen coordinates (kept up to date by the main window).
-void SetPresentRect(const RECT& rect);
 // WM_PAINT of a DirectDraw window: the back buffer into the client area.
-void PaintBackBuffer(HWND hWnd);
+void PaintBackBuffer(cGameProgram& program, HWND hWnd);

@@ -1,5 +1,7 @@
 #pragma once
-// Fills GameParts() with the parts the game has: the scenes in their slots
-// and the work behind the main window's requests.
+// Fills the program's parts with those the game has: the scenes in their
+// slots and the work behind the main window's requests.
 
-void InstallGameParts();
+class cGameProgram;
+
+void InstallGameParts(cGameProgram& program);

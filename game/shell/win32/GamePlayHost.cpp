@@ -11,6 +11,7 @@
 #include "game/shell/MusicCommand.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/win32/GameFrameDevice.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/GameSounds.h"
 #include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
@@ -22,7 +23,12 @@ namespace {
 // asked to stop, so that the game thread can see the request.
 constexpr DWORD kStopGraceMs = 2000;
 
-cWin32InputDevices g_Devices;
+// A worker thread's start parameter: the host and the scene it holds play
+// for (on the stack of the caller, which waits for the thread's end).
+struct sWorkerStart {
+    cGamePlayHost* pHost;
+    cPlayScene* pScene;
+};
 
 // Frames of a worker thread that holds play: nothing while the program is
 // inactive; once play was asked to stop, the thread quits by itself after
@@ -30,9 +36,10 @@ cWin32InputDevices g_Devices;
 // presented) until frame() says it has ended or the thread is asked to
 // quit.
 template <class F>
-void RunWorkerFrames(F frame)
+void RunWorkerFrames(cGamePlayHost& host, F frame)
 {
-    cGameFrameDevice device;
+    cGameProgram& program = host.Program();
+    cGameFrameDevice device(program);
     bool bStopSeen = false;
     DWORD stopSeenAt = 0;
     for (;;) {
@@ -43,11 +50,11 @@ void RunWorkerFrames(F frame)
             }
             continue;
         }
-        if (!SceneManager().Shell().AppActive.load()) {
+        if (!program.Shell().AppActive.load()) {
             Sleep(1);
             continue;
         }
-        if (GamePlayHost().StopRequested()) {
+        if (host.StopRequested()) {
             if (!bStopSeen) {
                 bStopSeen = true;
                 stopSeenAt = GetTickCount();
@@ -57,7 +64,7 @@ void RunWorkerFrames(F frame)
             Sleep(1);
             continue;
         }
-        SceneManager().WaitFrameTime();
+        program.Scenes().WaitFrameTime();
         if (!device.RestoreSurfaces()) {
             Platform().CloseMainWindow(false);
         }
@@ -74,64 +81,68 @@ void RunWorkerFrames(F frame)
 // as it was), until the wait ends or the thread is asked to quit.
 unsigned __stdcall PauseWaitProc(void* pArg)
 {
-    cPlayScene& scene = *static_cast<cPlayScene*>(pArg);
-    if (GamePlayHost().StopRequested()) {
+    const sWorkerStart& start = *static_cast<const sWorkerStart*>(pArg);
+    cGamePlayHost& host = *start.pHost;
+    cPlayScene& scene = *start.pScene;
+    if (host.StopRequested()) {
         return 0;
     }
-    cInput& input = GamePlayHost().Inputs().At(0);
+    cInput& input = host.Inputs().At(0);
     const cInput kept = input;
     input.ClearRings();
     input.ResetHistories();
     input.ClearDirection();
     input.ClearButtons();
-    RunWorkerFrames([&scene, &input] { return scene.PauseWaitFrame(input) != 0; });
+    RunWorkerFrames(host, [&scene, &input] { return scene.PauseWaitFrame(input) != 0; });
     input = kept;
     return 1;
 }
 
-// The ranking view on thResultSave: frames of the rankings over the play
+// The ranking view on the result-save thread: frames of the rankings over the play
 // screen until the player moves on or the thread is asked to quit.
 unsigned __stdcall RankingViewProc(void* pArg)
 {
-    cPlayScene& scene = *static_cast<cPlayScene*>(pArg);
-    cGamePlayHost& host = GamePlayHost();
+    const sWorkerStart& start = *static_cast<const sWorkerStart*>(pArg);
+    cGamePlayHost& host = *start.pHost;
+    cPlayScene& scene = *start.pScene;
     host.BeginRankingView();
-    RunWorkerFrames([&scene, &host] { return host.RankingViewFrame(scene); });
+    RunWorkerFrames(host, [&scene, &host] { return host.RankingViewFrame(scene); });
     return 1;
 }
 
 }  // namespace
 
-cGamePlayHost::cGamePlayHost() : cShellPlayHost(SceneManager())
+cGamePlayHost::cGamePlayHost(cGameProgram& program) : cShellPlayHost(program.Scenes()), m_Program(program)
 {
 }
 
 void cGamePlayHost::PlaySe(int32_t n)
 {
-    SendToMainWindow(kMsgPlaySound, static_cast<WPARAM>(n), 0);
+    SendToMainWindow(m_Program.Shell(), kMsgPlaySound, static_cast<WPARAM>(n), 0);
 }
 
 int cGamePlayHost::CheckReplaySaveKeys()
 {
-    return ::CheckReplaySaveKeys(Flags().TitleItem == kTitleReplay, ReplayKeys());
+    return ::CheckReplaySaveKeys(m_Program, Flags().TitleItem == kTitleReplay, ReplayKeys());
 }
 
 void cGamePlayHost::PlayCursorSe()
 {
-    if (SoundEntries.IsValidIndex(kSeCursor)) {
-        DSPlay(SoundEntries.At(kSeCursor), 0);
+    DSSoundVector& entries = m_Program.Sounds().Entries;
+    if (entries.IsValidIndex(kSeCursor)) {
+        DSPlay(entries.At(kSeCursor), 0);
     }
 }
 
 void cGamePlayHost::RequestMusic(int32_t musicNo, int32_t bLoop)
 {
-    SceneManager().Shell().StageMusicLoop = bLoop;
-    SendToMainWindow(kMsgMusic, kMusicStage, static_cast<LPARAM>(musicNo));
+    m_Program.Shell().StageMusicLoop = bLoop;
+    SendToMainWindow(m_Program.Shell(), kMsgMusic, kMusicStage, static_cast<LPARAM>(musicNo));
 }
 
 bool cGamePlayHost::IsKeyDown(int32_t vk)
 {
-    return g_Devices.IsKeyDown(vk);
+    return m_Program.Devices().IsKeyDown(vk);
 }
 
 uint32_t cGamePlayHost::ClockMs()
@@ -141,42 +152,42 @@ uint32_t cGamePlayHost::ClockMs()
 
 void cGamePlayHost::WaitWhileInactive()
 {
-    while (!SceneManager().Shell().AppActive.load() && !SceneManager().Shell().bClosing.load()) {
+    const sShellState& state = m_Program.Shell();
+    while (!state.AppActive.load() && !state.bClosing.load()) {
         Sleep(1);
     }
 }
 
 void cGamePlayHost::RunPauseWait(cPlayScene& scene)
 {
-    if (!thPause.Start(PauseWaitProc, &scene)) {
+    cThread& thread = m_Program.Threads().Pause;
+    sWorkerStart start = {this, &scene};
+    if (!thread.Start(PauseWaitProc, &start)) {
         return;
     }
     // The procedure ignores WM_APP: its arrival proves the queue exists.
-    thPause.PostWhenReady(WM_APP, 0, 0);
-    thPause.WaitEnd();
+    thread.PostWhenReady(WM_APP, 0, 0);
+    thread.WaitEnd();
 }
 
 void cGamePlayHost::ShowRankings(cPlayScene& scene)
 {
-    if (!thResultSave.Start(RankingViewProc, &scene)) {
+    cThread& thread = m_Program.Threads().ResultSave;
+    sWorkerStart start = {this, &scene};
+    if (!thread.Start(RankingViewProc, &start)) {
         return;
     }
-    thResultSave.PostWhenReady(WM_APP, 0, 0);
-    thResultSave.WaitEnd();
+    thread.PostWhenReady(WM_APP, 0, 0);
+    thread.WaitEnd();
 }
 
-cGamePlayHost& GamePlayHost()
+void InstallPlayParts(cGameProgram& program)
 {
-    static cGamePlayHost s_Host;
-    return s_Host;
-}
-
-void InstallPlayParts()
-{
-    sGameParts& parts = GameParts();
-    parts.Scenes.Create[kScenePlay] = [](cSceneManager& manager) { return MakeShellPlayScene(manager, GamePlayHost()); };
-    parts.RequestPlayStop = [] { GamePlayHost().RequestStop(); };
-    parts.InitInput = [] { InitGameInput(SceneManager().Session().m_Input, ProjectPaths[kPathKeyConfig]); };
-    parts.PollInput = [] { PollGameInput(SceneManager().Session().m_Input, g_Devices); };
-    parts.RequestStageFile = [] { return SendWindowRequest(kMsgChooseFreePlay, 0); };
+    sGameParts& parts = program.Parts();
+    cGameProgram* pProgram = &program;
+    parts.Scenes.Create[kScenePlay] = [pProgram](cSceneManager& manager) {
+        return MakeShellPlayScene(manager, pProgram->PlayHost());
+    };
+    parts.RequestPlayStop = [pProgram] { pProgram->PlayHost().RequestStop(); };
+    parts.RequestStageFile = [pProgram] { return SendWindowRequest(pProgram->Shell(), kMsgChooseFreePlay, 0); };
 }

@@ -10,8 +10,8 @@
 #include "game/engine/win32/GameWindow.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/win32/EditorNotice.h"
-#include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GamePartsSetup.h"
+#include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
 #include "game/shell/win32/InitGame.h"
 
@@ -42,11 +42,11 @@ private:
 
 // An abandoned start: everything released, the editor told, the window
 // gone without a second notice.
-int AbandonStart(HWND hWnd, cInstanceMutex& mutex)
+int AbandonStart(cGameProgram& program, HWND hWnd, cInstanceMutex& mutex)
 {
-    UnInitGame();
+    UnInitGame(program);
     mutex.Release();
-    sShellState& state = SceneManager().Shell();
+    sShellState& state = program.Shell();
     if (state.bTestPlay) {
         NotifyEditorEnd(hWnd, kEndStartFailed);
         state.bTestPlay = 0;
@@ -75,15 +75,26 @@ int AbandonStart(HWND hWnd, cInstanceMutex& mutex)
 
 }  // namespace
 
-int RunGameProgram(HINSTANCE hInstance, const std::string& commandLine, int nCmdShow)
+cGameProgram::cGameProgram() : m_Services(*this), m_PlayHost(*this)
+{
+    InstallGameParts(*this);
+}
+
+cGameProgram::~cGameProgram()
+{
+    m_Threads.StopLeftOver();
+    m_Scenes.DestroyAll();
+    m_Scenes.SetServices(nullptr);
+}
+
+int cGameProgram::Run(HINSTANCE hInstance, const std::string& commandLine, int nCmdShow)
 {
     InstallWin32Platform();
     Win32Platform().SetAlwaysPostClose(true);
-    InstallGameParts();
     if (!StartProgramLogs(AbsolutePath("Report_Game.txt"), "EC_Game.txt")) {
         return 0;
     }
-    sShellState& state = SceneManager().Shell();
+    sShellState& state = Shell();
     state.Startup.Mark("logs", MsSinceProcessStart());
     state.bTestPlay = nCmdShow == SW_SHOW ? 1 : 0;
     cInstanceMutex mutex;
@@ -91,35 +102,35 @@ int RunGameProgram(HINSTANCE hInstance, const std::string& commandLine, int nCmd
         MessageBoxSafe(nullptr, "既に起動しています", "二重起動", MB_OK);
         return 0;
     }
-    HWND hWnd = CreateGameWindow(hInstance);
+    HWND hWnd = CreateGameWindow(*this, hInstance);
     if (!hWnd) {
         ErrorBox("ウインドウが生成出来ません！");
         return 0;
     }
     Win32Platform().SetMainWindow(hWnd);
-    CenterWindow(MainWnd);
+    CenterWindow(m_MainWnd);
     state.Startup.Mark("window", MsSinceProcessStart());
     ErrorLog("G");
     if (state.bTestPlay) {
         NotifyEditorStart(hWnd);
     }
     ErrorLog("H");
-    if (!InitGame(commandLine, nCmdShow)) {
-        return AbandonStart(hWnd, mutex);
+    if (!InitGame(*this, commandLine, nCmdShow)) {
+        return AbandonStart(*this, hWnd, mutex);
     }
     state.bGameThreadUp = 1;
     ErrorLog("I");
-    if (!StartGameThread()) {
+    if (!m_Threads.StartGame(*this)) {
         LogBoth("ゲームスレッドを開始できません！");
         ErrorBox("ゲームスレッドを開始できません！");
-        return AbandonStart(hWnd, mutex);
+        return AbandonStart(*this, hWnd, mutex);
     }
     ErrorLog("J");
-    const int exitCode = RunMessageLoop(&App, nullptr);
-    if (AGameThreadWasTerminated()) {
+    const int exitCode = RunMessageLoop(&m_App, nullptr);
+    if (m_Threads.OneWasTerminated()) {
         EndWithoutCleanUp(mutex, exitCode);
     }
-    UnInitGame();
+    UnInitGame(*this);
     ErrorLog("UnInitGame後");
     mutex.Release();
     ErrorLog("ReleaseMutex後");

@@ -9,7 +9,6 @@
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
 #include "game/data/GameSurfaces.h"
-#include "game/engine/win32/Win32InputDevices.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/GameParts.h"
@@ -19,126 +18,133 @@
 #include "game/shell/Ranking.h"
 #include "game/shell/RankingDraw.h"
 #include "game/shell/SceneManager.h"
-#include "game/shell/SceneServices.h"
 #include "game/shell/StageSelectScene.h"
 #include "game/shell/TitleScene.h"
 #include "game/shell/WorldMapScene.h"
 #include "game/shell/win32/FreePlay.h"
-#include "game/shell/win32/GameSounds.h"
-#include "game/shell/win32/GameThreads.h"
-#include "game/shell/win32/GameWindow.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/NameEntryDialog.h"
+
+void cGameSceneServices::PlaySe(int32_t n)
+{
+    SendToMainWindow(m_Program.Shell(), kMsgPlaySound, static_cast<WPARAM>(n));
+}
+
+void cGameSceneServices::PlaySeNow(int32_t n)
+{
+    m_Program.Sounds().Play(n);
+}
+
+void cGameSceneServices::RequestMusic(int32_t command)
+{
+    SendToMainWindow(m_Program.Shell(), kMsgMusic, static_cast<WPARAM>(command));
+}
+
+eRequestResult cGameSceneServices::RequestStageFile()
+{
+    return SendWindowRequest(m_Program.Shell(), kMsgChooseFreePlay, 0);
+}
+
+eRequestResult cGameSceneServices::RequestOpenReplay()
+{
+    return SendWindowRequest(m_Program.Shell(), kMsgChooseReplay, 0);
+}
+
+void cGameSceneServices::RequestNameEntry(std::string& name)
+{
+    m_pNameEntryTarget = &name;
+    SendNameEntryRequest(m_Program.Shell());
+    m_pNameEntryTarget = nullptr;
+}
+
+ePlayStageLoad cGameSceneServices::LoadStageForPlay(const std::string& path, bool bAppendExtension)
+{
+    const sPlayStageOutcome outcome =
+        LoadFreePlayStage(m_Program.Session(), m_Program.Threads().StageLoad, path, bAppendExtension);
+    if (outcome.Result == ePlayStageLoad::Loaded) {
+        m_LoadedPath = outcome.Chosen;
+    }
+    return outcome.Result;
+}
+
+sSaveTime cGameSceneServices::LocalTime()
+{
+    SYSTEMTIME st;
+    GetLocalTime(&st);
+    return {st.wYear, st.wMonth, st.wDayOfWeek, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
+}
+
+void cGameSceneServices::LoadRanking(int32_t mode, const std::string& stem)
+{
+    ::LoadRanking(m_Program.Session().m_Rankings, mode, stem);
+}
+
+void cGameSceneServices::DrawRanking(DDSURFACEDATA* target, int32_t x, int32_t y, int32_t genre)
+{
+    cGameSession& session = m_Program.Session();
+    const sRankingCanvas canvas = GameRankingCanvas(target, session.m_Surfaces.Row(kRowAccessory),
+                                                    session.m_Fonts.Slots[1], m_Program.Scenes().m_GameMode);
+    DrawRankingGenre(canvas, session.m_Rankings, x, y, genre, -1);
+}
+
+bool cGameSceneServices::LoadStagePalette(int32_t colour)
+{
+    cGameSession& session = m_Program.Session();
+    return ::LoadStagePalette(colour, session.m_Surfaces.m_SurfaceDefs[0].szFileName, session.m_BlendTable.data());
+}
+
+void cGameSceneServices::SetSoundVolume(int32_t volume)
+{
+    const int32_t level = SoundVolumeForSetting(volume);
+    for (DSSOUNDDATA& entry : m_Program.Sounds().Entries) {
+        DSSetVolume(entry, 0, level, 0);
+    }
+}
+
+void cGameSceneServices::RestartMusic(bool bOn)
+{
+    SendToMainWindow(m_Program.Shell(), kMsgRestartMusic, bOn ? 1 : 0);
+}
+
+void cGameSceneServices::RunNameEntryDialog()
+{
+    if (m_pNameEntryTarget) {
+        RunNameEntry(&m_Program.MainWnd(), *m_pNameEntryTarget, m_Program.Shell().bWindowed != 0);
+    }
+}
 
 namespace {
 
-// The name the name-entry request edits: set by the game thread before it
-// sends the request, read by the window thread while it serves it.
-std::string* g_pNameEntryTarget = nullptr;
-
-class cGameSceneServices : public cSceneServices {
-public:
-    void PlaySe(int32_t n) override
-    {
-        SendToMainWindow(kMsgPlaySound, static_cast<WPARAM>(n));
-    }
-    void PlaySeNow(int32_t n) override
-    {
-        if (!SoundEntries.empty()) {
-            DSPlay(SoundEntries.At(n), 0);
-        }
-    }
-    void RequestMusic(int32_t command) override
-    {
-        SendToMainWindow(kMsgMusic, static_cast<WPARAM>(command));
-    }
-    eRequestResult RequestStageFile() override { return SendWindowRequest(kMsgChooseFreePlay, 0); }
-    eRequestResult RequestOpenReplay() override { return SendWindowRequest(kMsgChooseReplay, 0); }
-    void RequestNameEntry(std::string& name) override
-    {
-        g_pNameEntryTarget = &name;
-        SendNameEntryRequest();
-        g_pNameEntryTarget = nullptr;
-    }
-    ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
-    {
-        const sPlayStageOutcome outcome = LoadFreePlayStage(SceneManager().Session(), path, bAppendExtension);
-        if (outcome.Result == ePlayStageLoad::Loaded) {
-            m_LoadedPath = outcome.Chosen;
-        }
-        return outcome.Result;
-    }
-    std::string LoadedStagePath() override { return m_LoadedPath; }
-    sSaveTime LocalTime() override
-    {
-        SYSTEMTIME st;
-        GetLocalTime(&st);
-        return {st.wYear, st.wMonth, st.wDayOfWeek, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
-    }
-    void LoadRanking(int32_t mode, const std::string& stem) override { ::LoadRanking(SceneManager().Session().m_Rankings, mode, stem); }
-    void DrawRanking(DDSURFACEDATA* target, int32_t x, int32_t y, int32_t genre) override
-    {
-        const sRankingCanvas canvas = GameRankingCanvas(target, SceneManager().Session().m_Surfaces.Row(kRowAccessory), SceneManager().Session().m_Fonts.Slots[1], SceneManager().m_GameMode);
-        DrawRankingGenre(canvas, SceneManager().Session().m_Rankings, x, y, genre, -1);
-    }
-    bool LoadStagePalette(int32_t colour) override
-    {
-        cGameSession& session = SceneManager().Session();
-        return ::LoadStagePalette(colour, session.m_Surfaces.m_SurfaceDefs[0].szFileName, session.m_BlendTable.data());
-    }
-    void SetSoundVolume(int32_t volume) override
-    {
-        const int32_t level = SoundVolumeForSetting(volume);
-        for (DSSOUNDDATA& entry : SoundEntries) {
-            DSSetVolume(entry, 0, level, 0);
-        }
-    }
-    // The window's thread plays the music from the bank, so it remakes it
-    // too; the send returns once it is done, before any later music request.
-    void RestartMusic(bool bOn) override { SendToMainWindow(kMsgRestartMusic, bOn ? 1 : 0); }
-
-private:
-    std::string m_LoadedPath;
-};
-
-cGameSceneServices g_Services;
-cWin32InputDevices g_SceneDevices;
-
-sStartOptions LoadPlayerOptions()
+sStartOptions LoadPlayerOptions(cOptionRecord& record)
 {
     const char* path = ProjectPaths[kPathOption];
-    if (LoadOptions(SceneManager().Session().m_Options, path) == eLoadResult::Damaged) {
+    if (LoadOptions(record, path) == eLoadResult::Damaged) {
         ErrorBoxF("%s が壊れているため、オプションは初期設定で始めます！", path);
     }
     sStartOptions options;
-    options.Colour = SceneManager().Session().m_Options.m_nColour;
-    options.bMusic = SceneManager().Session().m_Options.m_bBgm;
-    options.SeVolume = SceneManager().Session().m_Options.m_nSeVolume;
+    options.Colour = record.m_nColour;
+    options.bMusic = record.m_bBgm;
+    options.SeVolume = record.m_nSeVolume;
     return options;
-}
-
-void RunNameEntryDialog()
-{
-    if (g_pNameEntryTarget) {
-        RunNameEntry(&MainWnd, *g_pNameEntryTarget, SceneManager().Shell().bWindowed != 0);
-    }
 }
 
 }  // namespace
 
-void InstallMenuScenes()
+void InstallMenuScenes(cGameProgram& program)
 {
-    SceneManager().SetServices(&g_Services);
-    sGameParts& parts = GameParts();
+    program.Scenes().SetServices(&program.Services());
+    sGameParts& parts = program.Parts();
     parts.Scenes.Create[kSceneTitle] = MakeTitleScene;
     parts.Scenes.Create[kSceneWorldMap] = MakeWorldMapScene;
     parts.Scenes.Create[kSceneMapMenu] = MakeMapMenuScene;
     parts.Scenes.Create[kSceneStageSelect] = MakeStageSelectScene;
     parts.Scenes.Create[kSceneOptions] = MakeOptionsScene;
-    parts.StartFreePlay = [](const std::string& path, bool bAppendExtension) {
-        return StartFreePlay(SceneManager(), path, bAppendExtension);
+    cGameProgram* pProgram = &program;
+    parts.StartFreePlay = [pProgram](const std::string& path, bool bAppendExtension) {
+        return StartFreePlay(pProgram->Scenes(), path, bAppendExtension);
     };
-    parts.LoadOptions = LoadPlayerOptions;
-    parts.RunNameEntry = RunNameEntryDialog;
-    parts.InitInput = [] { InitGameInput(SceneManager().Session().m_Input, ProjectPaths[kPathKeyConfig]); };
-    parts.PollInput = [] { PollGameInput(SceneManager().Session().m_Input, g_SceneDevices); };
+    parts.LoadOptions = [pProgram] { return LoadPlayerOptions(pProgram->Session().m_Options); };
+    parts.RunNameEntry = [pProgram] { pProgram->Services().RunNameEntryDialog(); };
+    parts.InitInput = [pProgram] { InitGameInput(pProgram->Session().m_Input, ProjectPaths[kPathKeyConfig]); };
+    parts.PollInput = [pProgram] { PollGameInput(pProgram->Session().m_Input, pProgram->Devices()); };
 }

@@ -10,16 +10,9 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"
 
-DSSoundVector SoundEntries;
-DSSoundDefVector SoundDefs;
-cMusicBank MusicBank;
-
 namespace {
 
 constexpr int32_t kMusicSlots = 5;
-
-std::vector<std::string> g_OggNames;
-std::vector<std::string> g_MidiNames;
 
 void SetDef(DSSOUNDDEF& def, const std::string& file)
 {
@@ -32,41 +25,40 @@ void SetDef(DSSOUNDDEF& def, const std::string& file)
 
 }  // namespace
 
-void FillSoundDefs(const cSystemData& system, const cDatabase& database)
+void cGameSounds::FillDefs(const cSystemData& system, const cDatabase& database)
 {
     const int32_t rows = static_cast<int32_t>(database.m_cgSound.size());
     const size_t count = static_cast<size_t>(rows + kSystemSoundEntries);
-    SoundEntries.resize(count);
-    SoundDefs.resize(count);
+    Entries.resize(count);
+    Defs.resize(count);
     for (int32_t i = 0; i <= kSystemSoundEntries; ++i) {
-        SetDef(SoundDefs[static_cast<size_t>(i)], system.m_strlSound.At(i));
+        SetDef(Defs[static_cast<size_t>(i)], system.m_strlSound.At(i));
     }
     for (int32_t k = 1; k < rows; ++k) {
-        SetDef(SoundDefs[static_cast<size_t>(kSystemSoundEntries + k)], database.m_cgSound.At(k).m_strPath);
+        SetDef(Defs[static_cast<size_t>(kSystemSoundEntries + k)], database.m_cgSound.At(k).m_strPath);
     }
 }
 
-void InitMusicBank()
+void cGameSounds::InitMusic()
 {
-    g_OggNames.assign(kMusicSlots, std::string());
-    g_MidiNames.assign(kMusicSlots, std::string());
-    g_OggNames[0] = "bgm\\Title.ogg";
-    g_MidiNames[0] = "bgm\\Title.mid";
-    MusicBank.Init(1, &g_OggNames, &g_MidiNames, kMusicSlots);
+    m_OggNames.assign(kMusicSlots, std::string());
+    m_MidiNames.assign(kMusicSlots, std::string());
+    m_OggNames[0] = "bgm\\Title.ogg";
+    m_MidiNames[0] = "bgm\\Title.mid";
+    Music.Init(1, &m_OggNames, &m_MidiNames, kMusicSlots);
 }
 
-void RestartMusicBank(bool bOn)
+void cGameSounds::RestartMusic(bool bOn)
 {
-    MusicBank.Release();
+    Music.Release();
     if (bOn) {
-        InitMusicBank();
+        InitMusic();
     }
 }
 
-void RunMusicCommand(int32_t command, int32_t bgmRow)
+void cGameSounds::RunMusicCommand(cSceneManager& scenes, int32_t command, int32_t bgmRow)
 {
-    sShellState& state = SceneManager().Shell();
-    const cSceneManager& scenes = SceneManager();
+    sShellState& state = scenes.Shell();
     const sMusicPlan plan = PlanMusicCommand(command, bgmRow, state.StageMusicLoop != 0, SystemData,
                                              scenes.m_Current, scenes.m_Previous);
     if (!plan.bValid) {
@@ -75,10 +67,17 @@ void RunMusicCommand(int32_t command, int32_t bgmRow)
     if (command == kMusicStage) {
         state.StageMusicNo = bgmRow;
     }
-    MusicBank.SetFile(plan.Slot, Database().m_cgBgm.At(plan.BgmRow).m_strPath);
+    Music.SetFile(plan.Slot, Database().m_cgBgm.At(plan.BgmRow).m_strPath);
     if (plan.bStop) {
-        MusicBank.Stop();
+        Music.Stop();
         return;
     }
-    MusicBank.Play(0, plan.Slot, plan.bLoop, false, plan.bRestart);
+    Music.Play(0, plan.Slot, plan.bLoop, false, plan.bRestart);
+}
+
+void cGameSounds::Play(int32_t n)
+{
+    if (!Entries.empty()) {
+        DSPlay(Entries.At(n), 0);
+    }
 }

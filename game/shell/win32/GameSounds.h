@@ -6,30 +6,42 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "framework/win32/MusicBank.h"
 #include "game/engine/SoundDefs.h"
 #include "game/engine/win32/SoundBank.h"
 
 class cDatabase;
+class cSceneManager;
 class cSystemData;
-
-extern DSSoundVector SoundEntries;
-extern DSSoundDefVector SoundDefs;
-extern cMusicBank MusicBank;
 
 // Entries 0-16: the system sounds; entry 16 + k: database sound row k.
 constexpr int32_t kSystemSoundEntries = 16;
 
-// Sizes and fills the definitions (one buffer each, volume 0).
-void FillSoundDefs(const cSystemData& system, const cDatabase& database);
-// The music bank with its slot names (slot 0 starts on bgm\Title.ogg and
-// bgm\Title.mid).
-void InitMusicBank();
-// The music bank released, then made again when music is on. Only the main
-// window's thread, which plays the music, may do this.
-void RestartMusicBank(bool bOn);
+class cGameSounds {
+public:
+    DSSoundVector Entries;
+    DSSoundDefVector Defs;
+    cMusicBank Music;
 
-// Music command n of the main window (0-3 menu music, 4 a stage's music
-// row); another command does nothing.
-void RunMusicCommand(int32_t command, int32_t bgmRow);
+    // Sizes and fills the definitions (one buffer each, volume 0).
+    void FillDefs(const cSystemData& system, const cDatabase& database);
+    // The music bank with its slot names (slot 0 starts on bgm\Title.ogg and
+    // bgm\Title.mid).
+    void InitMusic();
+    // The music bank released, then made again when music is on. Only the
+    // main window's thread, which plays the music, may do this.
+    void RestartMusic(bool bOn);
+    // Music command n of the main window (0-3 menu music, 4 a stage's music
+    // row); another command does nothing.
+    void RunMusicCommand(cSceneManager& scenes, int32_t command, int32_t bgmRow);
+    // Entry n played at once (nothing while the bank is empty).
+    void Play(int32_t n);
+
+private:
+    // The music bank's file names per slot (it keeps pointers to them).
+    std::vector<std::string> m_OggNames;
+    std::vector<std::string> m_MidiNames;
+};

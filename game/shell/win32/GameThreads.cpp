@@ -6,20 +6,15 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"
 #include "game/shell/win32/GameFrameDevice.h"
-
-cThread thGame;
-cThread thPause;
-cThread thResultSave;
-cThread thStageLoad;
+#include "game/shell/win32/GameProgram.h"
+#include "game/shell/win32/GameWindow.h"
 
 namespace {
 
-cThread* const kGameThreads[] = {&thGame, &thPause, &thResultSave, &thStageLoad};
 // A thread busy with loading or with a call that waits for the window ends
 // well within this; stopping a thread by force leaves what it held (the
 // display's locks among it) held, so force is the last resort.
 constexpr DWORD kQuitGraceMs = 2000;
-std::atomic<bool> g_bThreadTerminated{false};
 
 // Waits in 1 ms steps until the flag is set. False when a WM_QUIT for this
 // thread came first (posted again for its own loop) or the window went.
@@ -85,18 +80,18 @@ bool StopGameThread(cThread& thread)
 namespace {
 
 // The start-up's steps go to the report log once the first frame shows.
-void ReportStartup()
+void ReportStartup(cStartupTimes& times)
 {
-    cStartupTimes& times = SceneManager().Shell().Startup;
     times.Mark("first frame", MsSinceProcessStart());
     ReportLogText(times.ReportLine());
 }
 
 }  // namespace
 
-unsigned __stdcall GameLoopProc(void*)
+unsigned __stdcall GameLoopProc(void* pProgram)
 {
-    cGameFrameDevice device;
+    cGameProgram& program = *static_cast<cGameProgram*>(pProgram);
+    cGameFrameDevice device(program);
     bool bFirstFrameShown = false;
     for (;;) {
         MSG msg;
@@ -107,90 +102,90 @@ unsigned __stdcall GameLoopProc(void*)
             }
             continue;
         }
-        if (!SceneManager().Shell().AppActive.load()) {
+        if (!program.Shell().AppActive.load()) {
             // Inactive: no frames. A short sleep keeps the wait from taking
             // a whole processor; the next frame follows the reactivation.
             Sleep(1);
             continue;
         }
-        if (!SceneManager().Tick(device)) {
+        if (!program.Scenes().Tick(device)) {
             Win32Platform().CloseMainWindow(false);
             return 1;
         }
         if (!bFirstFrameShown) {
             bFirstFrameShown = true;
-            ReportStartup();
+            ReportStartup(program.Shell().Startup);
         }
     }
 }
 
-bool StartGameThread()
+bool cGameThreads::StartGame(cGameProgram& program)
 {
-    if (!thGame.Start(GameLoopProc, nullptr)) {
+    if (!Game.Start(GameLoopProc, &program)) {
         return false;
     }
     // The procedure ignores WM_APP: its arrival proves the queue exists.
-    return thGame.PostWhenReady(WM_APP, 0, 0);
+    return Game.PostWhenReady(WM_APP, 0, 0);
 }
 
-void SuspendThreads()
+void cGameThreads::SuspendAll()
 {
-    for (cThread* t : kGameThreads) {
+    for (cThread* t : {&Game, &Pause, &ResultSave, &StageLoad}) {
         t->Suspend();
     }
 }
 
-void ResumeThreads()
+void cGameThreads::ResumeAll()
 {
-    for (cThread* t : kGameThreads) {
+    for (cThread* t : {&Game, &Pause, &ResultSave, &StageLoad}) {
         t->Resume();
     }
 }
 
-void StopGameThreads()
+void cGameThreads::StopAll()
 {
-    bool bEnded = StopGameThread(thStageLoad);
-    bEnded = StopGameThread(thPause) && bEnded;
-    bEnded = StopGameThread(thResultSave) && bEnded;
+    bool bEnded = StopGameThread(StageLoad);
+    bEnded = StopGameThread(Pause) && bEnded;
+    bEnded = StopGameThread(ResultSave) && bEnded;
     ErrorLog("thPause.Exit()");
-    bEnded = StopGameThread(thGame) && bEnded;
+    bEnded = StopGameThread(Game) && bEnded;
     ErrorLog("thGame.Exit()");
     if (!bEnded) {
-        g_bThreadTerminated = true;
+        m_bTerminated = true;
     }
 }
 
-bool AGameThreadWasTerminated()
+void cGameThreads::StopLeftOver()
 {
-    return g_bThreadTerminated.load();
+    for (cThread* t : {&StageLoad, &Pause, &ResultSave, &Game}) {
+        t->Stop();
+    }
 }
 
-bool SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam)
+bool SendToMainWindow(const sShellState& state, UINT message, WPARAM wParam, LPARAM lParam)
 {
     HWND hWnd = Win32Platform().MainWindow();
-    if (!hWnd || SceneManager().Shell().bClosing.load()) {
+    if (!hWnd || state.bClosing.load()) {
         return false;
     }
     SendMessageW(hWnd, message, wParam, lParam);
     return true;
 }
 
-eRequestResult SendWindowRequest(UINT message, WPARAM wParam)
+eRequestResult SendWindowRequest(sShellState& state, UINT message, WPARAM wParam)
 {
-    sShellState& state = SceneManager().Shell();
     state.bRequestDone = 0;
     state.RequestResult = eRequestResult::Failed;
-    if (!SendToMainWindow(message, wParam) || !WaitForFlag(state.bRequestDone)) {
+    if (!SendToMainWindow(state, message, wParam) || !WaitForFlag(state.bRequestDone)) {
         return eRequestResult::Failed;
     }
     return state.RequestResult.load();
 }
 
-void SendNameEntryRequest()
+void SendNameEntryRequest(sShellState& state)
 {
-    sShellState& state = SceneManager().Shell();
     state.bNameEntryDone = 0;
-    if (SendToMainWindow(WM_USER + 1, 0)) {
+    if (SendToMainWindow(state, kMsgNameEntry, 0)) {
         WaitForFlag(state.bNameEntryDone);
     }
 }

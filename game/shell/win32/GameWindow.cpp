@@ -11,11 +11,9 @@
 #include "game/shell/ShellState.h"
 #include "game/shell/win32/EditorNotice.h"
 #include "game/shell/win32/GameFrameDevice.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/GameSounds.h"
 #include "game/shell/win32/GameThreads.h"
-
-cApp App;
-cGameWnd MainWnd;
 
 namespace {
 
@@ -56,133 +54,127 @@ eRequestResult ChooseAndRun(HWND hWnd, const sFileRequest& request, F run)
 
 // The end of a request: its result for the waiting thread; a failure
 // (already reported) closes the game.
-void FinishRequest(HWND hWnd, eRequestResult result)
+void FinishRequest(cGameProgram& program, HWND hWnd, eRequestResult result)
 {
     if (result == eRequestResult::Failed) {
         PostMessageW(hWnd, WM_CLOSE, 0, 0);
     }
-    SceneManager().Shell().RequestResult = result;
-    SceneManager().Shell().bRequestDone = 1;
+    program.Shell().RequestResult = result;
+    program.Shell().bRequestDone = 1;
 }
 
-eRequestResult FreePlayRequest(HWND hWnd)
+eRequestResult FreePlayRequest(cGameProgram& program, HWND hWnd)
 {
-    return ChooseAndRun(hWnd, kFreePlayFile, [](const std::string& path) {
-        const auto start = GameParts().StartFreePlay;
+    return ChooseAndRun(hWnd, kFreePlayFile, [&program](const std::string& path) {
+        const auto& start = program.Parts().StartFreePlay;
         return start && start(path, false);
     });
 }
 
 // Replays come from other players: one that cannot be read is refused (the
 // player has been told) and the title stays.
-eRequestResult ReplayRequest(HWND hWnd)
+eRequestResult ReplayRequest(cGameProgram& program, HWND hWnd)
 {
     bool bRefused = false;
-    const eRequestResult result = ChooseAndRun(hWnd, kReplayFile, [&bRefused](const std::string& path) {
-        const auto read = GameParts().ReadReplay;
+    const eRequestResult result = ChooseAndRun(hWnd, kReplayFile, [&program, &bRefused](const std::string& path) {
+        const auto& read = program.Parts().ReadReplay;
         bRefused = read && !read(path);
         return read && !bRefused;
     });
     return bRefused ? eRequestResult::Refused : result;
 }
 
-eRequestResult SaveReplayRequest(WPARAM which)
+eRequestResult SaveReplayRequest(cGameProgram& program, WPARAM which)
 {
-    const auto save = GameParts().SaveReplay;
+    const auto& save = program.Parts().SaveReplay;
     return save ? save(which == 1 ? 1 : 0) : eRequestResult::Failed;
 }
 
-void NameEntryRequest()
+void NameEntryRequest(cGameProgram& program)
 {
     DDSetDialogMode(1);
-    SuspendThreads();
-    if (GameParts().RunNameEntry) {
-        GameParts().RunNameEntry();
+    program.Threads().SuspendAll();
+    if (program.Parts().RunNameEntry) {
+        program.Parts().RunNameEntry();
     }
     DDSetDialogMode(0);
-    ResumeThreads();
-    SceneManager().Shell().bNameEntryDone = 1;
+    program.Threads().ResumeAll();
+    program.Shell().bNameEntryDone = 1;
 }
 
 // A request that waits for its answer: refused at once while the window
 // closes, so that the waiting thread can end.
-void ServeRequest(HWND hWnd, UINT msg, WPARAM wParam)
+void ServeRequest(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wParam)
 {
-    if (SceneManager().Shell().bClosing.load()) {
-        SceneManager().Shell().RequestResult = eRequestResult::Failed;
-        SceneManager().Shell().bRequestDone = 1;
-        SceneManager().Shell().bNameEntryDone = 1;
+    sShellState& state = program.Shell();
+    if (state.bClosing.load()) {
+        state.RequestResult = eRequestResult::Failed;
+        state.bRequestDone = 1;
+        state.bNameEntryDone = 1;
         return;
     }
     switch (msg) {
     case kMsgNameEntry:
-        NameEntryRequest();
+        NameEntryRequest(program);
         break;
     case kMsgChooseFreePlay:
-        FinishRequest(hWnd, FreePlayRequest(hWnd));
+        FinishRequest(program, hWnd, FreePlayRequest(program, hWnd));
         break;
     case kMsgChooseReplay:
-        FinishRequest(hWnd, ReplayRequest(hWnd));
+        FinishRequest(program, hWnd, ReplayRequest(program, hWnd));
         break;
     case kMsgSaveReplay:
-        FinishRequest(hWnd, SaveReplayRequest(wParam));
+        FinishRequest(program, hWnd, SaveReplayRequest(program, wParam));
         break;
     default:
         break;
     }
 }
 
-void PlaySoundEntry(WPARAM entry)
-{
-    if (SoundEntries.empty()) {
-        return;
-    }
-    DSPlay(SoundEntries.At(static_cast<int32_t>(entry)), 0);
-}
-
 // The orderly end: the pause thread first, when it runs (it ends by itself
 // and play asks again); otherwise music, threads, window.
-void OnClose(HWND hWnd)
+void OnClose(cGameProgram& program, HWND hWnd)
 {
-    if (thPause.Handle()) {
+    const cThread& pause = program.Threads().Pause;
+    if (pause.Handle()) {
         ErrorLog("WM_CLOSE thPause.m_hThread");
-        if (GameParts().RequestPlayStop) {
-            GameParts().RequestPlayStop();
+        if (program.Parts().RequestPlayStop) {
+            program.Parts().RequestPlayStop();
         }
-        PostThreadMessageW(thPause.ThreadId(), WM_QUIT, 0, 0);
+        PostThreadMessageW(pause.ThreadId(), WM_QUIT, 0, 0);
         return;
     }
     ErrorLog("WM_CLOSE 成功！");
-    SceneManager().Shell().bClosing = 1;
-    MusicBank.Stop();
-    StopGameThreads();
+    program.Shell().bClosing = 1;
+    program.Sounds().Music.Stop();
+    program.Threads().StopAll();
     DestroyWindow(hWnd);
 }
 
-void OnDestroy(HWND hWnd)
+void OnDestroy(cGameProgram& program, HWND hWnd)
 {
     ErrorLog("WM_DESTROY");
-    MainWnd.m_hWnd = nullptr;
+    program.MainWnd().m_hWnd = nullptr;
     Win32Platform().SetMainWindow(nullptr);
-    if (SceneManager().Shell().bTestPlay) {
+    if (program.Shell().bTestPlay) {
         NotifyEditorEnd(hWnd, kEndClosed);
     }
     PostQuitMessage(0);
 }
 
-void OnMove(HWND hWnd)
+void OnMove(cGameProgram& program, HWND hWnd)
 {
     RECT client = {};
     GetClientRect(hWnd, &client);
     POINT corners[2] = {{client.left, client.top}, {client.right, client.bottom}};
     ClientToScreen(hWnd, &corners[0]);
     ClientToScreen(hWnd, &corners[1]);
-    SetPresentRect({corners[0].x, corners[0].y, corners[1].x, corners[1].y});
+    program.PresentRect().Set({corners[0].x, corners[0].y, corners[1].x, corners[1].y});
 }
 
 }  // namespace
 
-HWND CreateGameWindow(HINSTANCE hInstance)
+HWND CreateGameWindow(cGameProgram& program, HINSTANCE hInstance)
 {
     WNDCLASSEXW wc = {};
     wc.cbSize = sizeof wc;
@@ -202,17 +194,18 @@ HWND CreateGameWindow(HINSTANCE hInstance)
     layout.MinView = {100, 100};
     layout.MaxView = {kGameWidth, kGameHeight};
     layout.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    MainWnd.m_hInstance = hInstance;
-    MainWnd.SetLayout(layout);
-    MainWnd.CalcWindowRect();
-    const sSize& size = MainWnd.m_Layout.m_WindowSize;
+    cGameWnd& window = program.MainWnd();
+    window.m_hInstance = hInstance;
+    window.SetLayout(layout);
+    window.CalcWindowRect();
+    const sSize& size = window.m_Layout.m_WindowSize;
     HWND hWnd = CreateWindowExW(0, kGameWindowClass, L"", layout.Style, kWindowX, kWindowY, size.Width, size.Height,
-                                nullptr, nullptr, hInstance, nullptr);
+                                nullptr, nullptr, hInstance, &program);
     if (hWnd) {
-        MainWnd.m_hWnd = hWnd;
-        MainWnd.m_PosX = kWindowX;
-        MainWnd.m_PosY = kWindowY;
-        MainWnd.SetClientSize(kGameWidth, kGameHeight);
+        window.m_hWnd = hWnd;
+        window.m_PosX = kWindowX;
+        window.m_PosY = kWindowY;
+        window.SetClientSize(kGameWidth, kGameHeight);
     }
     return hWnd;
 }
@@ -221,29 +214,30 @@ namespace {
 
 // What the game threads ask of the window thread (sounds and music only
 // while the game is not closing); false for any other message.
-bool ServeGameThreadMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+bool ServeGameThreadMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    const bool bClosing = SceneManager().Shell().bClosing.load();
+    const bool bClosing = program.Shell().bClosing.load();
     switch (msg) {
     case kMsgNameEntry:
     case kMsgChooseFreePlay:
     case kMsgChooseReplay:
     case kMsgSaveReplay:
-        ServeRequest(hWnd, msg, wParam);
+        ServeRequest(program, hWnd, msg, wParam);
         return true;
     case kMsgPlaySound:
         if (!bClosing) {
-            PlaySoundEntry(wParam);
+            program.Sounds().Play(static_cast<int32_t>(wParam));
         }
         return true;
     case kMsgMusic:
         if (!bClosing) {
-            RunMusicCommand(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+            program.Sounds().RunMusicCommand(program.Scenes(), static_cast<int32_t>(wParam),
+                                             static_cast<int32_t>(lParam));
         }
         return true;
     case kMsgRestartMusic:
         if (!bClosing) {
-            RestartMusicBank(wParam != 0);
+            program.Sounds().RestartMusic(wParam != 0);
         }
         return true;
     case kMsgRestoreDevice:
@@ -254,45 +248,70 @@ bool ServeGameThreadMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// The program a window procedure serves: handed over by CreateWindowExW
+// and kept in the window's user data from WM_NCCREATE on; null before.
+cGameProgram* ProgramOf(HWND hWnd, UINT msg, LPARAM lParam)
+{
+    if (msg == WM_NCCREATE) {
+        auto* pCreate = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pCreate->lpCreateParams));
+    }
+    return reinterpret_cast<cGameProgram*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+}
+
+LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
 }  // namespace
 
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg != WM_NCDESTROY && msg != WM_DESTROY) {
-        MainWnd.m_hWnd = hWnd;
-        MainWnd.m_bAttached = true;
-        MainWnd.UpdateMousePos(false, kMouseButtons | kMousePressed | kMouseReleased);
+    cGameProgram* pProgram = ProgramOf(hWnd, msg, lParam);
+    if (!pProgram) {
+        return DefWindowProcW(hWnd, msg, wParam, lParam);
     }
-    if (ServeGameThreadMessage(hWnd, msg, wParam, lParam)) {
+    return GameWindowMessage(*pProgram, hWnd, msg, wParam, lParam);
+}
+
+namespace {
+
+LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    cGameWnd& window = program.MainWnd();
+    if (msg != WM_NCDESTROY && msg != WM_DESTROY) {
+        window.m_hWnd = hWnd;
+        window.m_bAttached = true;
+        window.UpdateMousePos(false, kMouseButtons | kMousePressed | kMouseReleased);
+    }
+    if (ServeGameThreadMessage(program, hWnd, msg, wParam, lParam)) {
         return 0;
     }
     switch (msg) {
     case WM_CREATE:
-        MainWnd.m_bCreated = true;
+        window.m_bCreated = true;
         return 0;
     case WM_DESTROY:
-        OnDestroy(hWnd);
+        OnDestroy(program, hWnd);
         return 0;
     case WM_MOVE:
-        OnMove(hWnd);
+        OnMove(program, hWnd);
         return 0;
     case WM_SIZE:
-        MainWnd.RefreshStyle();
+        window.RefreshStyle();
         return 0;
     case WM_PAINT:
         if (DDIsOpen() && !DDIsDirect3D()) {
-            PaintBackBuffer(hWnd);
+            PaintBackBuffer(program, hWnd);
             return 0;
         }
         break;
     case WM_CLOSE:
-        OnClose(hWnd);
+        OnClose(program, hWnd);
         return 0;
     case WM_ACTIVATEAPP:
-        SceneManager().Shell().AppActive = static_cast<int32_t>(wParam);
+        program.Shell().AppActive = static_cast<int32_t>(wParam);
         return 0;
     case WM_GETMINMAXINFO:
-        MainWnd.OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+        window.OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE) {
@@ -318,3 +337,5 @@ LRESULT CALLBACK GameWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return DefWindowProcW(hWnd, msg, wParam, lParam);
 }
+
+}  // namespace

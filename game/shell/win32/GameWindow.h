@@ -28,11 +28,11 @@ public:
     bool m_bCreated = false;
 };
 
-extern cApp App;
-extern cGameWnd MainWnd;
+class cGameProgram;
 
-// Registers the class and creates the window (client 640x480 at (100, 100),
-// an empty title); null on failure.
-HWND CreateGameWindow(HINSTANCE hInstance);
+// Registers the class and creates the program's main window (client
+// 640x480 at (100, 100), an empty title); null on failure. The window
+// keeps the program in its user data from WM_NCCREATE on.
+HWND CreateGameWindow(cGameProgram& program, HINSTANCE hInstance);
 
 LRESULT CALLBACK GameWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -33,6 +33,7 @@
 #include "game/shell/ShellState.h"
 #include "game/shell/StartFile.h"
 #include "game/shell/win32/FontWarmUp.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/GameSounds.h"
 #include "game/shell/win32/GameWindow.h"
 #include "game/shell/win32/StartupDialog.h"
@@ -58,14 +59,9 @@ bool FailStart(const char* trace, const char* message)
     return false;
 }
 
-cGameSurfaces& GameSurfaces()
+const char* PaletteFile(cGameProgram& program)
 {
-    return SceneManager().Session().m_Surfaces;
-}
-
-const char* PaletteFile()
-{
-    return GameSurfaces().m_SurfaceDefs[0].szFileName;
+    return program.Session().m_Surfaces.m_SurfaceDefs[0].szFileName;
 }
 
 int32_t DesktopBpp(HWND hWnd)
@@ -88,7 +84,7 @@ int32_t MonitorFrequency()
     return static_cast<int32_t>(mode.dmDisplayFrequency);
 }
 
-bool LoadProjectData(cDataPrompt& prompt, bool bTestPlay)
+bool LoadProjectData(cGameProject& project, cDataPrompt& prompt, bool bTestPlay)
 {
     if (!PrepareGameFolders(prompt)) {
         return false;
@@ -96,14 +92,14 @@ bool LoadProjectData(cDataPrompt& prompt, bool bTestPlay)
     sGameLoadConfig config;
     config.pPrompt = &prompt;
     config.bStartedByEditor = bTestPlay;
-    cGameProject& project = SceneManager().Session().m_Project;
     return LoadGameDatabase(project, config) && LoadGameSystemData(project, config);
 }
 
 // System.ini, then the start-up dialog when it asks for one. False when the
 // player cancelled the dialog.
-bool ReadDisplaySettings(sShellState& state)
+bool ReadDisplaySettings(cGameProgram& program)
 {
+    sShellState& state = program.Shell();
     const IniKeyList& keys = SystemData.m_cgIniKeys;
     SetIniDefaults(state.Ini, keys);
     if (!ReadSystemIni("System.ini", state.Ini, keys)) {
@@ -113,7 +109,7 @@ bool ReadDisplaySettings(sShellState& state)
     state.StartFile = state.Ini.FreeStage;
     if (state.Ini.Direct3D >= 2) {
         state.Boot.LoadFrom(ProjectPaths[kPathBoot]);
-        if (!state.Boot.m_bSkipDialog && !RunStartupDialog(&MainWnd, state.Boot, SystemData.m_strTitle.c_str())) {
+        if (!state.Boot.m_bSkipDialog && !RunStartupDialog(&program.MainWnd(), state.Boot, SystemData.m_strTitle.c_str())) {
             return false;
         }
         state.Ini.Direct3D = state.Boot.m_bUseDirect3D == 1 ? 1 : 0;
@@ -143,8 +139,9 @@ void ShowMainWindow(HWND hWnd, bool bWindowed, bool bDirect3D, int nCmdShow)
 
 // The display mode from System.ini and the desktop; false (after its
 // message) when the mode is not allowed.
-bool ChooseMode(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& config)
+bool ChooseMode(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& config)
 {
+    sShellState& state = program.Shell();
     sDisplayRequest request;
     request.bDirect3D = state.Ini.Direct3D != 0 ? 1 : 0;
     request.WindowMode = state.Ini.WindowMode;
@@ -168,8 +165,8 @@ bool ChooseMode(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& con
     config.nBackBufferChoice = 1;
     config.nRefreshRate = kDefaultFrameRate;
     config.bUseRefreshRate = config.bVSync;
-    config.lpSurfaces = GameSurfaces().m_Surfaces;
-    config.lpDefs = GameSurfaces().m_SurfaceDefs;
+    config.lpSurfaces = program.Session().m_Surfaces.m_Surfaces;
+    config.lpDefs = program.Session().m_Surfaces.m_SurfaceDefs;
     config.nSurfaceCount = kSurfaceCount;
     ShowMainWindow(hWnd, mode.bWindowed, config.bDirect3D != 0, nCmdShow);
     return true;
@@ -190,16 +187,17 @@ bool OpenDisplay(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& co
     return DDInit(hWnd, config);
 }
 
-bool SetPaletteAndKey()
+bool SetPaletteAndKey(cGameProgram& program)
 {
-    if (!DDLoadPaletteFromFile(SrcPalette, PaletteFile())) {
+    const char* paletteFile = PaletteFile(program);
+    if (!DDLoadPaletteFromFile(SrcPalette, paletteFile)) {
         return FailStart("DDLoadPaletteFromFile失敗", "パレットの読み込みに失敗しました！");
     }
     std::memcpy(WorkPalette, SrcPalette, sizeof WorkPalette);
     const bool bKeyGiven = SystemData.m_nBitmapDepth == 1;
     const int32_t bpp = DDBitsPerPixel();
     if (!bKeyGiven || bpp == 16) {
-        if (!DDSetTransmitFromFile(PaletteFile())) {
+        if (!DDSetTransmitFromFile(paletteFile)) {
             return FailStart("DDSetTransmit失敗", "透過色の設定に失敗しました！");
         }
         if (bKeyGiven) {
@@ -212,28 +210,30 @@ bool SetPaletteAndKey()
     return true;
 }
 
-bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
+bool InitDisplay(cGameProgram& program, HWND hWnd, int nCmdShow)
 {
+    sShellState& state = program.Shell();
+    cGameSurfaces& surfaces = program.Session().m_Surfaces;
     // The title first: the window shows it from its first appearance.
     SetWindowTextW(hWnd, Cp932ToWide(SystemData.m_strTitle).c_str());
     sDisplayConfig config;
-    if (!ChooseMode(state, hWnd, nCmdShow, config)) {
+    if (!ChooseMode(program, hWnd, nCmdShow, config)) {
         return false;
     }
     EnsureCommonControls();
-    MainWnd.m_pApp = &App;
+    program.MainWnd().m_pApp = &program.App();
     if (!OpenDisplay(state, hWnd, nCmdShow, config)) {
         return FailStart("DDInit失敗", "画面の初期化に失敗しました！");
     }
     state.Startup.Mark("device", MsSinceProcessStart());
     if (DDIsDirect3D()) {
         DDSetTextureFailMessage(kTextureFailMessage);
-        LinkSurfaceCopies(GameSurfaces().m_Surfaces);
+        LinkSurfaceCopies(surfaces.m_Surfaces);
     }
     WriteDisplayReport();
     state.Startup.Mark("report", MsSinceProcessStart());
     ErrorLog("DDInit成功");
-    if (!SetPaletteAndKey()) {
+    if (!SetPaletteAndKey(program)) {
         return false;
     }
     if (!DDIsDirect3D()) {
@@ -241,7 +241,7 @@ bool InitDisplay(sShellState& state, HWND hWnd, int nCmdShow)
     }
     ErrorLog("2");
     const int32_t debugRow[] = {kDebugSurface};
-    return DDLoadSurfaceSet(GameSurfaces().m_Surfaces, debugRow, 1);
+    return DDLoadSurfaceSet(surfaces.m_Surfaces, debugRow, 1);
 }
 
 // The project's face drawn at the game's font sizes on a thread of its own.
@@ -252,43 +252,46 @@ void StartFontWarmUp(cFontWarmUp& warmUp)
     warmUp.Start(defs[0].szFace, {defs[0].nCharHeight, defs[1].nCharHeight, defs[2].nCharHeight});
 }
 
-bool InitFontsAndInput(const sStartOptions& options, cFontWarmUp& warmUp)
+bool InitFontsAndInput(cGameProgram& program, const sStartOptions& options, cFontWarmUp& warmUp)
 {
     warmUp.Wait();
-    SceneManager().Shell().Startup.Mark("face", MsSinceProcessStart());
-    if (!CreateGameFonts(SceneManager().Session().m_Fonts, SystemData)) {
+    cGameSession& session = program.Session();
+    program.Shell().Startup.Mark("face", MsSinceProcessStart());
+    if (!CreateGameFonts(session.m_Fonts, SystemData)) {
         return FailStart("CreateFonts失敗", "フォントの作成に失敗しました！");
     }
-    if (SceneManager().Shell().Ini.ShowFps) {
-        SceneManager().SetFpsFont(&SceneManager().Session().m_Fonts.Slots[1]);
+    if (program.Shell().Ini.ShowFps) {
+        program.Scenes().SetFpsFont(&session.m_Fonts.Slots[1]);
     }
     ErrorLog("3");
-    if (GameParts().InitInput) {
-        GameParts().InitInput();
+    if (program.Parts().InitInput) {
+        program.Parts().InitInput();
     }
-    if (DDBitsPerPixel() == 8 && !DDIsDirect3D() && !LoadStagePalette(options.Colour, PaletteFile(), SceneManager().Session().m_BlendTable.data())) {
+    if (DDBitsPerPixel() == 8 && !DDIsDirect3D() &&
+        !LoadStagePalette(options.Colour, PaletteFile(program), session.m_BlendTable.data())) {
         return FailStart("LoadStagePalette失敗", "パレットの読み込みに失敗しました！");
     }
     return true;
 }
 
-bool InitSound(HWND hWnd, const sStartOptions& options)
+bool InitSound(cGameSounds& sounds, HWND hWnd, const sStartOptions& options)
 {
     if (options.bMusic) {
-        InitMusicBank();
+        sounds.InitMusic();
     }
-    FillSoundDefs(SystemData, Database());
+    sounds.FillDefs(SystemData, Database());
     if (!DSInit(hWnd, 22050, 8, 1)) {
         return FailStart("DS_Init失敗！", "サウンドの初期化に失敗しました！");
     }
-    DSBindBank(SoundEntries, SoundDefs, SoundVolumeForSetting(options.SeVolume));
+    DSBindBank(sounds.Entries, sounds.Defs, SoundVolumeForSetting(options.SeVolume));
     return true;
 }
 
 // The start file: a replay plays as a replay; a stage's newest saved
 // version is played at once.
-bool StartOnFile(sShellState& state, cDataPrompt&)
+bool StartOnFile(cGameProgram& program)
 {
+    sShellState& state = program.Shell();
     if (state.StartFile.empty()) {
         return true;
     }
@@ -297,11 +300,11 @@ bool StartOnFile(sShellState& state, cDataPrompt&)
         state.StartFile.clear();
         return true;
     }
-    cSceneManager& scenes = SceneManager();
+    cSceneManager& scenes = program.Scenes();
     if (IsReplayPath(state.StartFile)) {
         // A replay that is refused (the player has been told) leaves the
         // title.
-        const auto read = GameParts().ReadReplay;
+        const auto& read = program.Parts().ReadReplay;
         if (!read) {
             return false;
         }
@@ -319,7 +322,7 @@ bool StartOnFile(sShellState& state, cDataPrompt&)
         return true;
     }
     state.bStageTestPlay = 1;
-    const auto start = GameParts().StartFreePlay;
+    const auto& start = program.Parts().StartFreePlay;
     if (!start || !start(state.StartFile, true)) {
         return false;
     }
@@ -333,14 +336,14 @@ bool StartOnFile(sShellState& state, cDataPrompt&)
 
 }  // namespace
 
-bool InitGame(const std::string& commandLine, int nCmdShow)
+bool InitGame(cGameProgram& program, const std::string& commandLine, int nCmdShow)
 {
-    sShellState& state = SceneManager().Shell();
-    HWND hWnd = MainWnd.m_hWnd;
+    sShellState& state = program.Shell();
+    HWND hWnd = program.MainWnd().m_hWnd;
     timeBeginPeriod(1);
     std::srand(timeGetTime());
     cWin32DataPrompt prompt(hWnd);
-    if (!LoadProjectData(prompt, state.bTestPlay != 0) || !ReadDisplaySettings(state)) {
+    if (!LoadProjectData(program.Session().m_Project, prompt, state.bTestPlay != 0) || !ReadDisplaySettings(program)) {
         return false;
     }
     state.Startup.Mark("data", MsSinceProcessStart());
@@ -352,15 +355,15 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     cFontWarmUp warmUp;
     StartFontWarmUp(warmUp);
     TakeCommandLineFile(state, commandLine);
-    cSceneManager& scenes = SceneManager();
-    scenes.SetSceneTable(GameParts().Scenes);
+    cSceneManager& scenes = program.Scenes();
+    scenes.SetSceneTable(program.Parts().Scenes);
     scenes.m_FrameRate = kDefaultFrameRate;
     scenes.m_FadeSpeed = kDefaultFadeSpeed;
     // The sound and the world map need no display: they are made ready
     // first, while the driver survey runs, which the display's start waits
     // for.
-    const sStartOptions options = GameParts().LoadOptions ? GameParts().LoadOptions() : sStartOptions();
-    if (!InitSound(hWnd, options)) {
+    const sStartOptions options = program.Parts().LoadOptions ? program.Parts().LoadOptions() : sStartOptions();
+    if (!InitSound(program.Sounds(), hWnd, options)) {
         return false;
     }
     state.Startup.Mark("sound", MsSinceProcessStart());
@@ -375,25 +378,25 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     // once the system settings have decided on the test-play flows.
     ConfigureGameReplays(scenes.Session());
     state.Startup.Mark("map", MsSinceProcessStart());
-    if (!InitDisplay(state, hWnd, nCmdShow)) {
+    if (!InitDisplay(program, hWnd, nCmdShow)) {
         return false;
     }
     state.Startup.Mark("display", MsSinceProcessStart());
-    if (!InitFontsAndInput(options, warmUp)) {
+    if (!InitFontsAndInput(program, options, warmUp)) {
         return false;
     }
     state.Startup.Mark("fonts", MsSinceProcessStart());
     ErrorLog("4");
-    return StartOnFile(state, prompt);
+    return StartOnFile(program);
 }
 
-void UnInitGame()
+void UnInitGame(cGameProgram& program)
 {
     timeEndPeriod(1);
     DSRelease();
-    MusicBank.Release();
-    SceneManager().DestroyAll();
-    SceneManager().SetFpsFont(nullptr);
-    ReleaseGameFonts(SceneManager().Session().m_Fonts);
+    program.Sounds().Music.Release();
+    program.Scenes().DestroyAll();
+    program.Scenes().SetFpsFont(nullptr);
+    ReleaseGameFonts(program.Session().m_Fonts);
     DDUnInit();
 }

@@ -7,6 +7,8 @@
 
 #include <string>
 
-bool InitGame(const std::string& commandLine, int nCmdShow);
+class cGameProgram;
+
+bool InitGame(cGameProgram& program, const std::string& commandLine, int nCmdShow);
 // Releases what InitGame acquired (also after a failed start).
-void UnInitGame();
+void UnInitGame(cGameProgram& program);

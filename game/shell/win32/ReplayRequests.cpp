@@ -6,6 +6,7 @@
 #include "game/engine/win32/GfxMessages.h"
 #include "game/play/PlayContext.h"
 #include "game/shell/GameReplays.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
 
@@ -18,15 +19,15 @@ bool KeyHeld(int vk)
 
 }  // namespace
 
-bool OpenReplayFile(const std::string& path)
+bool OpenReplayFile(cGameReplays& replays, const std::string& path)
 {
-    return SceneManager().Session().m_Replays.Open(path) == eReplayRequest::Done;
+    return replays.Open(path) == eReplayRequest::Done;
 }
 
-eRequestResult SaveReplayWithDialog(HWND hOwner, int32_t which)
+eRequestResult SaveReplayWithDialog(cGameReplays& replays, HWND hOwner, int32_t which)
 {
     const std::string extension = ReplayExtension();
-    std::string path = SceneManager().Session().m_Replays.ProposedName();
+    std::string path = replays.ProposedName();
     DDSetDialogMode(1);
     const int bChosen = ChooseSaveFile(hOwner, path, FileFilter("ReplayFile ( *." + extension + " )", "*." + extension),
                                        "user_data\\rpl4\\", "保存先のファイル選択", extension, !path.empty());
@@ -34,20 +35,22 @@ eRequestResult SaveReplayWithDialog(HWND hOwner, int32_t which)
     if (!bChosen) {
         return eRequestResult::Cancelled;
     }
-    return SceneManager().Session().m_Replays.Save(which, path) == eReplayRequest::Done ? eRequestResult::Done : eRequestResult::Refused;
+    return replays.Save(which, path) == eReplayRequest::Done ? eRequestResult::Done : eRequestResult::Refused;
 }
 
-int CheckReplaySaveKeys(bool bPlaying, bool bReplayKeys)
+int CheckReplaySaveKeys(cGameProgram& program, bool bPlaying, bool bReplayKeys)
 {
-    const eReplayKey key = SceneManager().Session().m_Replays.Replays().PollSaveKeys(bPlaying, bReplayKeys, KeyHeld(VK_F1), KeyHeld(VK_F2));
+    const eReplayKey key = program.Session().m_Replays.Replays().PollSaveKeys(bPlaying, bReplayKeys, KeyHeld(VK_F1),
+                                                                               KeyHeld(VK_F2));
+    HWND hWnd = program.MainWnd().m_hWnd;
     if (key == eReplayKey::Empty) {
-        SendMessageW(MainWnd.m_hWnd, kMsgPlaySound, kSeError, 0);
+        SendMessageW(hWnd, kMsgPlaySound, kSeError, 0);
         return 0;
     }
     if (key != eReplayKey::SaveCurrent && key != eReplayKey::SavePrevious) {
         return 0;
     }
-    SendMessageW(MainWnd.m_hWnd, kMsgPlaySound, kSeDecide, 0);
-    SendWindowRequest(kMsgSaveReplay, key == eReplayKey::SaveCurrent ? 0 : 1);
+    SendMessageW(hWnd, kMsgPlaySound, kSeDecide, 0);
+    SendWindowRequest(program.Shell(), kMsgSaveReplay, key == eReplayKey::SaveCurrent ? 0 : 1);
     return 1;
 }

@@ -10,14 +10,17 @@
 
 #include "game/shell/ShellState.h"
 
+class cGameProgram;
+class cGameReplays;
+
 // On the window thread. A replay file read for playback: false when it was
 // refused (the player was told).
-bool OpenReplayFile(const std::string& path);
+bool OpenReplayFile(cGameReplays& replays, const std::string& path);
 // On the window thread: the save dialog with the proposed name, then the
 // current (0) or previous (1) attempt written: Done, Cancelled, or Refused
 // when the file could not be written (the player was told).
-eRequestResult SaveReplayWithDialog(HWND hOwner, int32_t which);
+eRequestResult SaveReplayWithDialog(cGameReplays& replays, HWND hOwner, int32_t which);
 
 // On a game thread, once a frame of play: F1 and F2. 1 when a replay was
 // saved (the frame ends there), else 0.
-int CheckReplaySaveKeys(bool bPlaying, bool bReplayKeys);
+int CheckReplaySaveKeys(cGameProgram& program, bool bPlaying, bool bReplayKeys);

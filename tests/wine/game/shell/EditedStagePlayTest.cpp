@@ -21,6 +21,7 @@
 #include "game/play/PlayScene.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/InitGame.h"
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
@@ -68,12 +69,12 @@ struct sPlayActors {
 sPlayActors ReadActors()
 {
     sPlayActors actors;
-    HANDLE hThread = thGame.Handle();
+    HANDLE hThread = ProgramHere().Threads().Game.Handle();
     if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
         return actors;
     }
     cPlayScene* pScene = PlaySceneHere();
-    if (pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
+    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
         actors.bRunning = true;
         const cPlayer& hero = pScene->Hero();
         actors.HeroFeetRow = (static_cast<int32_t>(hero.m_Bottom) >> 5) - pScene->m_ScrollY.m_Margin;
@@ -302,7 +303,7 @@ TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdit
 
     PostMessageW(hGame, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunUntilQuit(10000));
-    UnInitGame();
+    UnInitGame(here.Program());
 }
 
 }  // namespace

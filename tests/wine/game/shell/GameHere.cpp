@@ -5,38 +5,55 @@
 #include "game/shell/GameParts.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/ShellState.h"
-#include "game/shell/win32/GamePartsSetup.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
 #include "game/shell/win32/InitGame.h"
 #include "support/win32/UiHelpers.h"
 
-cGameHere::cGameHere(const std::string& folder) : m_OldFolder(std::filesystem::current_path())
+namespace {
+
+cGameProgram* g_pProgramHere = nullptr;
+
+}  // namespace
+
+cGameHere::cGameHere(const std::string& folder)
+    : m_OldFolder(std::filesystem::current_path()), m_pProgram(std::make_unique<cGameProgram>())
 {
     std::filesystem::current_path(folder);
+    g_pProgramHere = m_pProgram.get();
 }
 
 cGameHere::~cGameHere()
 {
+    g_pProgramHere = nullptr;
+    if (m_bLeftRunning) {
+        static_cast<void>(m_pProgram.release());
+    }
     std::filesystem::current_path(m_OldFolder);
 }
 
-HWND cGameHere::Start(const std::string& commandLine, void (*pollInput)())
+cGameProgram& ProgramHere()
 {
-    InstallGameParts();
+    return *g_pProgramHere;
+}
+
+HWND cGameHere::Start(const std::string& commandLine, const std::function<void()>& pollInput)
+{
+    cGameProgram& program = Program();
     if (pollInput) {
-        GameParts().PollInput = pollInput;
+        program.Parts().PollInput = pollInput;
     }
-    HWND hWnd = CreateGameWindow(GetModuleHandleW(nullptr));
+    HWND hWnd = CreateGameWindow(program, GetModuleHandleW(nullptr));
     if (!hWnd) {
         return nullptr;
     }
     Win32Platform().SetMainWindow(hWnd);
-    if (!InitGame(commandLine, SW_SHOWNORMAL)) {
+    if (!InitGame(program, commandLine, SW_SHOWNORMAL)) {
         return nullptr;
     }
-    SceneManager().Shell().bGameThreadUp = 1;
-    if (!StartGameThread()) {
+    program.Shell().bGameThreadUp = 1;
+    if (!program.Threads().StartGame(program)) {
         return nullptr;
     }
     SetForegroundWindow(hWnd);
@@ -95,5 +112,5 @@ void cFrameHold::Release()
 
 cPlayScene* PlaySceneHere()
 {
-    return dynamic_cast<cPlayScene*>(SceneManager().Scene(kScenePlay));
+    return dynamic_cast<cPlayScene*>(ProgramHere().Scenes().Scene(kScenePlay));
 }

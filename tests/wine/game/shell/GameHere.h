@@ -8,10 +8,14 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
+class cGameProgram;
 class cPlayScene;
 
+// The game program of a test: made by cGameHere, whose lifetime it shares.
 class cGameHere {
 public:
     explicit cGameHere(const std::string& folder);
@@ -24,11 +28,22 @@ public:
     // thread failed; brought to the front. A poll given in place of the
     // game's own fills the player's input record once a frame on the game
     // thread (a test's scripted keys).
-    HWND Start(const std::string& commandLine, void (*pollInput)() = nullptr);
+    HWND Start(const std::string& commandLine, const std::function<void()>& pollInput = nullptr);
+
+    cGameProgram& Program() { return *m_pProgram; }
+    // For a process that ends with the game running: the program is never
+    // destroyed (its threads run on until the process ends).
+    void LeaveRunning() { m_bLeftRunning = true; }
 
 private:
     std::filesystem::path m_OldFolder;
+    std::unique_ptr<cGameProgram> m_pProgram;
+    bool m_bLeftRunning = false;
 };
+
+// The program of the test's cGameHere (one at a time), for the helpers and
+// the scripted input polls of a test, which run without it at hand.
+cGameProgram& ProgramHere();
 
 // For the game thread: the play scene in the scene manager's slot, or null.
 cPlayScene* PlaySceneHere();

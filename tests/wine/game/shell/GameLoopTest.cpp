@@ -15,6 +15,7 @@
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
 #include "game/shell/win32/GameWindow.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/InitGame.h"
 #include "GameHere.h"
 #include "GameProcess.h"
@@ -38,29 +39,29 @@ TEST(GameLoopTest, FramesRunAt60ASecondAndAFailedRequestClosesTheGameInOrder)
     const DWORD start = GetTickCount();
     for (DWORD ms = 0; ms < kFpsWatchMs || (fastest < kFewestFps && ms < kFpsWaitMs); ms = GetTickCount() - start) {
         PumpFor(100);
-        fastest = std::max(fastest, SceneManager().LastFps());
+        fastest = std::max(fastest, here.Program().Scenes().LastFps());
     }
     EXPECT_GE(fastest, kFewestFps);
     EXPECT_LE(fastest, 63);
-    EXPECT_NE(nullptr, SceneManager().Current());
+    EXPECT_NE(nullptr, here.Program().Scenes().Current());
 
     // The thread ends by itself (its procedure returns 1), not by being
     // terminated.
     HANDLE hGameThread = nullptr;
-    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), thGame.Handle(), GetCurrentProcess(), &hGameThread,
+    ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), here.Program().Threads().Game.Handle(), GetCurrentProcess(), &hGameThread,
                                 SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, 0));
     // A request that fails is reported as failed and closes the game (here
     // a replay save whose work is taken away).
-    GameParts().SaveReplay = nullptr;
-    EXPECT_EQ(eRequestResult::Failed, SendWindowRequest(kMsgSaveReplay, 0));
+    here.Program().Parts().SaveReplay = nullptr;
+    EXPECT_EQ(eRequestResult::Failed, SendWindowRequest(here.Program().Shell(), kMsgSaveReplay, 0));
     EXPECT_TRUE(RunUntilQuit(10000));
-    EXPECT_EQ(nullptr, thGame.Handle());
+    EXPECT_EQ(nullptr, here.Program().Threads().Game.Handle());
     DWORD exitCode = 0;
     EXPECT_TRUE(GetExitCodeThread(hGameThread, &exitCode));
     EXPECT_EQ(1u, exitCode);
     CloseHandle(hGameThread);
     EXPECT_FALSE(IsWindow(hWnd));
-    UnInitGame();
+    UnInitGame(here.Program());
 }
 
 }  // namespace

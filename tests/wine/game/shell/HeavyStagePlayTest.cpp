@@ -20,6 +20,7 @@
 #include "game/play/PlayScene.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/InitGame.h"
 #include "GameHere.h"
 #include "GameProcess.h"
@@ -46,14 +47,14 @@ struct sCounterReading {
 sCounterReading ReadCounter()
 {
     sCounterReading reading;
-    HANDLE hThread = thGame.Handle();
+    HANDLE hThread = ProgramHere().Threads().Game.Handle();
     if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
         return reading;
     }
     reading.bRead = true;
     cPlayScene* pScene = PlaySceneHere();
-    reading.bPlaying = pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning;
-    reading.Fps = SceneManager().LastFps();
+    reading.bPlaying = pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning;
+    reading.Fps = ProgramHere().Scenes().LastFps();
     ResumeThread(hThread);
     return reading;
 }
@@ -81,6 +82,9 @@ int PlayAndLog(const sDisplayCase& display, const std::string& logPath)
     folder.WriteSystemIni("Direct3D=" + std::to_string(display.Direct3D) +
                           "\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\nShowFps=1\r\nExit\r\n");
     cGameHere here(folder.Path());
+    // The process ends with the game running: its closing is other tests'
+    // concern, and at a few frames a second it takes longer than the play.
+    here.LeaveRunning();
     HWND hWnd = here.Start("data\\stg4\\Heavy.stg4_533");
     if (!hWnd) {
         return 2;
@@ -101,8 +105,6 @@ int PlayAndLog(const sDisplayCase& display, const std::string& logPath)
             std::fclose(f);
         }
     }
-    // The process ends with the game running: its closing is other tests'
-    // concern, and at a few frames a second it takes longer than the play.
     return 0;
 }
 

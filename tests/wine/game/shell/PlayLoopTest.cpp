@@ -13,6 +13,7 @@
 #include "game/play/PlayScene.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/InitGame.h"
 #include "GameHere.h"
 #include "GameProcess.h"
@@ -32,12 +33,12 @@ struct sHeroPlace {
 sHeroPlace HeroPlace()
 {
     sHeroPlace place;
-    HANDLE hThread = thGame.Handle();
+    HANDLE hThread = ProgramHere().Threads().Game.Handle();
     if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
         return place;
     }
     cPlayScene* pScene = PlaySceneHere();
-    if (pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
+    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
         place.bRunning = true;
         const cPlayer& hero = pScene->Hero();
         place.X = hero.m_X;
@@ -116,7 +117,7 @@ TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunUntilQuit(10000));
     EXPECT_FALSE(IsWindow(hWnd));
-    UnInitGame();
+    UnInitGame(here.Program());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/play/PlayScene.h"
 #include "game/shell/GameInput.h"
 #include "game/shell/SceneManager.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/InitGame.h"
 #include "GameHere.h"
 #include "GameProcess.h"
@@ -82,11 +83,11 @@ void Observe(cPlayScene& scene)
 // otherwise.
 void ScriptedPoll()
 {
-    cInput& input = SceneManager().Session().m_Input.Inputs.At(0);
+    cInput& input = ProgramHere().Session().m_Input.Inputs.At(0);
     uint16_t dir = 0;
     uint16_t buttons = 0;
     cPlayScene* pScene = PlaySceneHere();
-    if (pScene && SceneManager().Current() == pScene && pScene->HasHero()) {
+    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->HasHero()) {
         const bool bRan = g_Seen.Hp >= 0;
         Observe(*pScene);
         if (bRan && g_Seen.Hits > 0) {
@@ -152,7 +153,7 @@ void PlayThrough(size_t stage)
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunUntilQuit(10000));
     EXPECT_FALSE(IsWindow(hWnd));
-    UnInitGame();
+    UnInitGame(here.Program());
 }
 
 TEST(FirstStageRunTest, TheFirstStageIsPlayedThroughByAFixedRunOfKeys)

@@ -24,6 +24,7 @@
 #include "game/shell/SaveData.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/InitGame.h"
 #include "game/shell/win32/NameEntryDialog.h"
 #include "GameHere.h"
@@ -40,12 +41,12 @@ constexpr int32_t kResultsShown = 200;
 // there was no play scene or the thread could not be held.
 bool WithGameHeld(const std::function<void(cPlayScene&)>& f)
 {
-    HANDLE hThread = thGame.Handle();
+    HANDLE hThread = ProgramHere().Threads().Game.Handle();
     if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
         return false;
     }
     cPlayScene* pScene = PlaySceneHere();
-    const bool bThere = pScene && SceneManager().Current() == pScene;
+    const bool bThere = pScene && ProgramHere().Scenes().Current() == pScene;
     if (bThere) {
         f(*pScene);
     }
@@ -72,7 +73,7 @@ bool WaitForPlayState(int32_t state, const std::function<bool(cPlayScene&)>& tes
 bool RankingsShown()
 {
     bool bShown = false;
-    WithGameHeld([&bShown](cPlayScene&) { bShown = thResultSave.IsRunning(); });
+    WithGameHeld([&bShown](cPlayScene&) { bShown = ProgramHere().Threads().ResultSave.IsRunning(); });
     return bShown;
 }
 
@@ -136,14 +137,14 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
 {
     ASSERT_TRUE(WaitForPlayState(kPlayRunning));
     ASSERT_TRUE(WithGameHeld([](cPlayScene& scene) {
-        const int32_t mode = SceneManager().m_GameMode;
+        const int32_t mode = ProgramHere().Scenes().m_GameMode;
         cSysRankingSet& ranking = SystemData.m_cgModes.At(mode);
         ranking.m_bRanking = 1;
         ranking.m_bbGenres.assign(kRankingGenres, 1);
         scene.Stage().m_Ranking.assign(kRankingGenres, 1);
         scene.Stage().m_bNoClearWait = 0;
-        SceneManager().m_RankingOn = 1;
-        SceneManager().Session().m_Options.m_nRankingMode = 0;
+        ProgramHere().Scenes().m_RankingOn = 1;
+        ProgramHere().Session().m_Options.m_nRankingMode = 0;
         scene.m_Requests.EndRequest = 1;
     }));
     ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_bNewRanking != 0; }));
@@ -156,8 +157,8 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
         ASSERT_TRUE(PressKeyUntil(VK_F3, [&answer] { return answer.Answered(); }));
     }
     // The rankings show on their own thread while play waits.
-    ASSERT_TRUE(WaitUntil([] { return SceneManager().Session().m_SaveData.m_strRankingName == "ABC" && RankingsShown(); }, kRankingWaitMs));
-    const cRankingTable* pScore = SceneManager().Session().m_Rankings.Table(kGenreScore);
+    ASSERT_TRUE(WaitUntil([] { return ProgramHere().Session().m_SaveData.m_strRankingName == "ABC" && RankingsShown(); }, kRankingWaitMs));
+    const cRankingTable* pScore = ProgramHere().Session().m_Rankings.Table(kGenreScore);
     ASSERT_NE(nullptr, pScore);
     EXPECT_EQ("ABC", pScore->m_Entries[0].m_strName);
     EXPECT_TRUE(std::filesystem::exists(folder.File("user_data/free/World1.rkg")));
@@ -181,7 +182,7 @@ TEST(RankingRegisterTest, F3EntersTheNameGivenShowsTheRankingsAndTheStageStartsA
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunUntilQuit(kRankingWaitMs));
     EXPECT_FALSE(IsWindow(hWnd));
-    UnInitGame();
+    UnInitGame(here.Program());
 }
 
 }  // namespace

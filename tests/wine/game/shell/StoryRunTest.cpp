@@ -38,6 +38,7 @@
 #include "game/shell/SceneServices.h"
 #include "game/shell/StorySlots.h"
 #include "game/shell/TitleScene.h"
+#include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/InitGame.h"
 #include "GameHere.h"
 #include "GameProcess.h"
@@ -207,8 +208,8 @@ void ChooseReplayItem(const cTitleScene& title, uint16_t& dir, uint16_t& buttons
     if (row < 0) {
         return;
     }
-    if (SceneManager().Session().m_MenuCursor.Row() != row) {
-        dir = SceneManager().Session().m_MenuCursor.Row() < row ? kDirDownKey : kDirUpKey;
+    if (ProgramHere().Session().m_MenuCursor.Row() != row) {
+        dir = ProgramHere().Session().m_MenuCursor.Row() < row ? kDirDownKey : kDirUpKey;
     } else {
         buttons = kButtonZ;
     }
@@ -216,10 +217,10 @@ void ChooseReplayItem(const cTitleScene& title, uint16_t& dir, uint16_t& buttons
 
 void StoryPoll()
 {
-    cInput& input = SceneManager().Session().m_Input.Inputs.At(0);
+    cInput& input = ProgramHere().Session().m_Input.Inputs.At(0);
     uint16_t dir = 0;
     uint16_t buttons = 0;
-    cSceneManager& manager = SceneManager();
+    cSceneManager& manager = ProgramHere().Scenes();
     const int32_t scene = manager.m_Current;
     g_Story.Scene = scene;
     if (scene == kSceneTitle && g_Story.Reached == kNone) {
@@ -235,8 +236,8 @@ void StoryPoll()
     } else if (g_Story.Reached == kSecondGoal && (scene == kSceneTitle || scene == kSceneWorldMap) &&
                manager.Current() && manager.Current()->m_State == 1) {
         g_Story.AfterScene = scene;
-        g_Story.bWorldCleared = SceneManager().Session().m_SaveData.IsWorldCleared(SceneManager().Session().m_SaveData.m_nWorldNo) ? 1 : 0;
-        g_Story.StorySlot = SceneManager().Session().m_SaveData.m_nStorySlot;
+        g_Story.bWorldCleared = ProgramHere().Session().m_SaveData.IsWorldCleared(ProgramHere().Session().m_SaveData.m_nWorldNo) ? 1 : 0;
+        g_Story.StorySlot = ProgramHere().Session().m_SaveData.m_nStorySlot;
         HoldAt(kAfterClear);
     } else if (scene == kSceneWorldMap && manager.Current()) {
         const cScene& map = *manager.Current();
@@ -246,7 +247,7 @@ void StoryPoll()
             dir = kRunDirection;  // along the road to the gate
         } else if (g_Story.Reached == kOnMap && map.m_State == 2 && TapNow()) {
             // "ステージに挑む" is the first of the question's two rows.
-            if (SceneManager().Session().m_MenuCursor.Row() != 0) {
+            if (ProgramHere().Session().m_MenuCursor.Row() != 0) {
                 dir = kDirUpKey;
             } else {
                 buttons = kButtonZ;
@@ -271,7 +272,7 @@ public:
     eRequestResult RequestOpenReplay() override
     {
         ++g_Story.ReplayOpens;
-        const auto read = GameParts().ReadReplay;
+        const auto read = ProgramHere().Parts().ReadReplay;
         if (!read) {
             return eRequestResult::Failed;
         }
@@ -347,27 +348,32 @@ private:
     std::atomic<int32_t> m_Count{0};
 };
 
-// The stand-ins of a test in place, the game's own back when it ends
-// (however it ends): the platform from the start, the services (the
-// game's own once it has started) put in place later, while the game
-// thread is held.
-class cStandIns {
+// The stand-in platform of a test in place from the start, the former one
+// back when the test ends (however it ends).
+class cPlatformStandIn {
 public:
-    explicit cStandIns(cPlatform& platform) : m_pFormerPlatform(SetPlatform(&platform)) {}
-    ~cStandIns()
-    {
-        if (m_pGameServices) {
-            SceneManager().SetServices(m_pGameServices);
-        }
-        SetPlatform(m_pFormerPlatform);
-    }
-    cStandIns(const cStandIns&) = delete;
-    cStandIns& operator=(const cStandIns&) = delete;
-
-    cSceneServices* m_pGameServices = nullptr;
+    explicit cPlatformStandIn(cPlatform& platform) : m_pFormer(SetPlatform(&platform)) {}
+    ~cPlatformStandIn() { SetPlatform(m_pFormer); }
+    cPlatformStandIn(const cPlatformStandIn&) = delete;
+    cPlatformStandIn& operator=(const cPlatformStandIn&) = delete;
 
 private:
-    cPlatform* m_pFormerPlatform;
+    cPlatform* m_pFormer;
+};
+
+// The game's own services back in place when the test ends (however it
+// ends), before the stand-in put in their place later, while the game
+// thread is held, goes.
+class cServicesBack {
+public:
+    explicit cServicesBack(cSceneManager& scenes) : m_Scenes(scenes), m_pGame(&scenes.Services()) {}
+    ~cServicesBack() { m_Scenes.SetServices(m_pGame); }
+    cServicesBack(const cServicesBack&) = delete;
+    cServicesBack& operator=(const cServicesBack&) = delete;
+
+private:
+    cSceneManager& m_Scenes;
+    cSceneServices* m_pGame;
 };
 
 // The next milestone captured; at the first stage's end (the game thread
@@ -381,8 +387,8 @@ eMilestone CaptureNext(HWND hWnd, int timeoutMs, cReplayChosen& chosen, const st
     }
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kStoryShotNames[held]));
     if (held == kFirstGoal) {
-        bReplaySaved = SceneManager().Session().m_Replays.Save(0, replayPath) == eReplayRequest::Done;
-        SceneManager().SetServices(&chosen);
+        bReplaySaved = ProgramHere().Session().m_Replays.Save(0, replayPath) == eReplayRequest::Done;
+        ProgramHere().Scenes().SetServices(&chosen);
     }
     g_Story.Hold.Release();
     return static_cast<eMilestone>(held);
@@ -392,13 +398,14 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
 {
     cGameFolder folder;
     cBoxesKept boxes(Platform());
-    cStandIns standIns(boxes);
+    cPlatformStandIn platformStandIn(boxes);
     cGameHere here(folder.Path());
     HWND hWnd = here.Start("", StoryPoll);
     ASSERT_NE(nullptr, hWnd);
     const std::string replayPath = "StoryRun1." + ReplayExtension();
-    cReplayChosen chosen(SceneManager().Services(), replayPath);
-    standIns.m_pGameServices = &SceneManager().Services();
+    cSceneManager& scenes = here.Program().Scenes();
+    cReplayChosen chosen(scenes.Services(), replayPath);
+    cServicesBack servicesBack(scenes);
     bool bReplaySaved = false;
 
     for (int32_t expected = kOnMap; expected < kAfterClear; ++expected) {
@@ -419,15 +426,15 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
     EXPECT_EQ(1, g_Story.bWorldCleared.load());
     // With the game thread held, the running save goes into the first
     // story slot's file, and reads back with the world cleared.
-    const int32_t world = SceneManager().Session().m_SaveData.m_nWorldNo;
+    const int32_t world = ProgramHere().Session().m_SaveData.m_nWorldNo;
     std::filesystem::remove(StorySlotPath(0));
-    EXPECT_TRUE(SaveStoryReported(SceneManager().Session().m_SaveData, SceneManager().Session().m_StorySlots, 0, sSaveTime{}));
+    EXPECT_TRUE(SaveStoryReported(ProgramHere().Session().m_SaveData, ProgramHere().Session().m_StorySlots, 0, sSaveTime{}));
     EXPECT_TRUE(std::filesystem::exists(StorySlotPath(0))) << StorySlotPath(0);
-    cSaveData loaded = SceneManager().Session().m_SaveData;
+    cSaveData loaded = ProgramHere().Session().m_SaveData;
     loaded.SetWorldCleared(world, false);
     EXPECT_EQ(eSaveLoad::Loaded, loaded.LoadStory(0));
     EXPECT_TRUE(loaded.IsWorldCleared(world));
-    EXPECT_EQ(SceneManager().Session().m_SaveData.m_nRunScore, loaded.m_nRunScore);
+    EXPECT_EQ(ProgramHere().Session().m_SaveData.m_nRunScore, loaded.m_nRunScore);
     g_Story.Hold.Release();
 
     // The title's replay item on the first stage's replay: played back in
@@ -455,7 +462,7 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunUntilQuit(10000));
     EXPECT_FALSE(IsWindow(hWnd));
-    UnInitGame();
+    UnInitGame(here.Program());
 }
 
 }  // namespace
