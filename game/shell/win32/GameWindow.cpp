@@ -259,21 +259,6 @@ cGameProgram* ProgramOf(HWND hWnd, UINT msg, LPARAM lParam)
     return reinterpret_cast<cGameProgram*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
 }
 
-LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
-}  // namespace
-
-LRESULT CALLBACK GameWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    cGameProgram* pProgram = ProgramOf(hWnd, msg, lParam);
-    if (!pProgram) {
-        return DefWindowProcW(hWnd, msg, wParam, lParam);
-    }
-    return GameWindowMessage(*pProgram, hWnd, msg, wParam, lParam);
-}
-
-namespace {
-
 LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     cGameWnd& window = program.MainWnd();
@@ -339,3 +324,12 @@ LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wPa
 }
 
 }  // namespace
+
+LRESULT CALLBACK GameWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    cGameProgram* pProgram = ProgramOf(hWnd, msg, lParam);
+    if (!pProgram) {
+        return DefWindowProcW(hWnd, msg, wParam, lParam);
+    }
+    return GameWindowMessage(*pProgram, hWnd, msg, wParam, lParam);
+}
