@@ -1,4 +1,4 @@
-// Sprite quads collected for one draw call.
+// Sprite quads collected for few draw calls.
 
 #include "game/engine/win32/SpriteBatch.h"
 
@@ -16,7 +16,33 @@ void AddRefIf(T* p)
     }
 }
 
+template <class T>
+void ReleaseIf(T* p)
+{
+    if (p) {
+        p->Release();
+    }
+}
+
+sSpriteUse UseOf(const tQuadVertices& quad, bool bReadsTarget)
+{
+    const float xs[4] = {quad[0].x, quad[1].x, quad[2].x, quad[3].x};
+    const float ys[4] = {quad[0].y, quad[1].y, quad[2].y, quad[3].y};
+    sSpriteUse use;
+    use.Box = CoveredPixels(xs, ys, 4);
+    use.bReadsTarget = bReadsTarget;
+    return use;
+}
+
 }  // namespace
+
+// What one flush has set on the device so far.
+struct cSpriteBatch::sDeviceState {
+    bool bSet = false;  // nothing is known before the first run
+    sSpriteState State;
+    bool bFactorSet = false;
+    D3DCOLOR Factor = 0;
+};
 
 bool sSpriteState::operator==(const sSpriteState& o) const
 {
@@ -31,26 +57,69 @@ cSpriteBatch::~cSpriteBatch()
     Drop();
 }
 
-void cSpriteBatch::Hold(const sSpriteState& state)
+void cSpriteBatch::Add(IDirect3DDevice9* dev, const sSpriteState& state, const tQuadVertices& quad,
+                       bool bReadsTarget)
 {
-    // The batch keeps its target and texture alive until it has drawn them.
-    AddRefIf(state.lpTarget);
-    AddRefIf(state.lpTexture);
-    m_State = state;
-}
-
-void cSpriteBatch::Add(IDirect3DDevice9* dev, const sSpriteState& state, const tQuadVertices& quad)
-{
-    if (!IsEmpty() && (!(state == m_State) || m_Vertices.size() >= m_nLimit * kVerticesPerQuad)) {
+    if (!IsEmpty() &&
+        (state.lpTarget != m_Runs.Runs().front().State.lpTarget || m_Runs.SpriteCount() >= m_nLimit)) {
         Flush(dev, nullptr);
-    }
-    if (IsEmpty()) {
-        Hold(state);
     }
     // The strip's two triangles, each with the strip's own vertex order, so
     // that every pixel comes out as a strip draws it.
     const sQuadVertex list[kVerticesPerQuad] = {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]};
-    m_Vertices.insert(m_Vertices.end(), list, list + kVerticesPerQuad);
+    switch (m_Runs.Add(state, UseOf(quad, bReadsTarget), list, list + kVerticesPerQuad)) {
+    case eSpriteJoin::NewRun:
+        // The run keeps its target and texture alive until it has drawn them.
+        AddRefIf(state.lpTarget);
+        AddRefIf(state.lpTexture);
+        break;
+    case eSpriteJoin::EarlierRun:
+        ++m_Frame.Moved;
+        break;
+    case eSpriteJoin::LastRun:
+        break;
+    }
+    ++m_Frame.Sprites;
+}
+
+void cSpriteBatch::DrawRun(IDirect3DDevice9* dev, const sSpriteState& state,
+                           const std::vector<sQuadVertex>& vertices, sDeviceState& set, HRESULT& hr)
+{
+    const sSpriteState& was = set.State;
+    auto stage = [&](D3DTEXTURESTAGESTATETYPE type, DWORD value, DWORD old) {
+        if (!set.bSet || value != old) {
+            dev->SetTextureStageState(0, type, value);
+            ++m_Frame.States;
+        }
+    };
+    stage(D3DTSS_COLOROP, state.ColorOp, was.ColorOp);
+    stage(D3DTSS_COLORARG1, state.ColorArg1, was.ColorArg1);
+    stage(D3DTSS_COLORARG2, state.ColorArg2, was.ColorArg2);
+    stage(D3DTSS_ALPHAOP, state.AlphaOp, was.AlphaOp);
+    stage(D3DTSS_ALPHAARG1, state.AlphaArg1, was.AlphaArg1);
+    stage(D3DTSS_ALPHAARG2, state.AlphaArg2, was.AlphaArg2);
+    if (state.bTextureFactor && (!set.bFactorSet || state.TextureFactor != set.Factor)) {
+        dev->SetRenderState(D3DRS_TEXTUREFACTOR, state.TextureFactor);
+        ++m_Frame.States;
+        set.bFactorSet = true;
+        set.Factor = state.TextureFactor;
+    }
+    if (!set.bSet || state.lpTexture != was.lpTexture) {
+        dev->SetTexture(0, state.lpTexture);
+        ++m_Frame.Textures;
+    }
+    if (!set.bSet) {
+        dev->SetFVF(kQuadFvf);
+    }
+    set.State = state;
+    set.bSet = true;
+    // The batch never holds more quads than its limit lets one call draw.
+    const HRESULT r = dev->DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<UINT>(vertices.size() / 3),
+                                           vertices.data(), sizeof(sQuadVertex));
+    ++m_Frame.Draws;
+    if (FAILED(r) && SUCCEEDED(hr)) {
+        hr = r;
+    }
 }
 
 HRESULT cSpriteBatch::Flush(IDirect3DDevice9* dev, IDirect3DSurface9* restoreTarget)
@@ -58,25 +127,20 @@ HRESULT cSpriteBatch::Flush(IDirect3DDevice9* dev, IDirect3DSurface9* restoreTar
     if (IsEmpty()) {
         return S_OK;
     }
-    HRESULT hr = dev->SetRenderTarget(0, m_State.lpTarget);
+    ++m_Frame.Flushes;
+    IDirect3DSurface9* target = m_Runs.Runs().front().State.lpTarget;
+    HRESULT hr = dev->SetRenderTarget(0, target);
+    ++m_Frame.Targets;
     if (SUCCEEDED(hr)) {
-        dev->SetTextureStageState(0, D3DTSS_COLOROP, m_State.ColorOp);
-        dev->SetTextureStageState(0, D3DTSS_COLORARG1, m_State.ColorArg1);
-        dev->SetTextureStageState(0, D3DTSS_COLORARG2, m_State.ColorArg2);
-        dev->SetTextureStageState(0, D3DTSS_ALPHAOP, m_State.AlphaOp);
-        dev->SetTextureStageState(0, D3DTSS_ALPHAARG1, m_State.AlphaArg1);
-        dev->SetTextureStageState(0, D3DTSS_ALPHAARG2, m_State.AlphaArg2);
-        if (m_State.bTextureFactor) {
-            dev->SetRenderState(D3DRS_TEXTUREFACTOR, m_State.TextureFactor);
+        sDeviceState set;
+        for (const auto& run : m_Runs.Runs()) {
+            DrawRun(dev, run.State, run.Vertices, set, hr);
         }
-        dev->SetTexture(0, m_State.lpTexture);
-        dev->SetFVF(kQuadFvf);
-        hr = dev->DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<UINT>(m_Vertices.size() / 3), m_Vertices.data(),
-                                  sizeof(sQuadVertex));
         dev->SetTexture(0, nullptr);
     }
-    if (restoreTarget && restoreTarget != m_State.lpTarget) {
+    if (restoreTarget && restoreTarget != target) {
         dev->SetRenderTarget(0, restoreTarget);
+        ++m_Frame.Targets;
     }
     Drop();
     return hr;
@@ -84,8 +148,15 @@ HRESULT cSpriteBatch::Flush(IDirect3DDevice9* dev, IDirect3DSurface9* restoreTar
 
 void cSpriteBatch::Drop()
 {
-    m_Vertices.clear();
-    SafeRelease(m_State.lpTarget);
-    SafeRelease(m_State.lpTexture);
-    m_State = sSpriteState();
+    for (const auto& run : m_Runs.Runs()) {
+        ReleaseIf(run.State.lpTarget);
+        ReleaseIf(run.State.lpTexture);
+    }
+    m_Runs.Clear();
+}
+
+void cSpriteBatch::EndFrame()
+{
+    m_LastFrame = m_Frame;
+    m_Frame = sSpriteDrawCounts();
 }
