@@ -115,12 +115,8 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     }
     if (flags == 0 && st->bColorKey) {
         // The whole rectangle is copied: its transparent texels too.
-        if (!DDSetRenderTarget(lpDest)) {
-            return E_FAIL;
-        }
-        D3DRECT r = {dx, dy, dx + dw, dy + dh};
-        dd.lpDevice->Clear(1, &r, D3DCLEAR_TARGET, TransparentClearColour(lpDest), 1.0f, 0);
-        DDSetRenderTarget(dd.lpCurrentTarget);
+        const D3DRECT r = {dx, dy, dx + dw, dy + dh};
+        dd.SpriteBatch.AddClear(dd.lpDevice, lpDest->lpDT->lpSurface, r, TransparentClearColour(lpDest));
     }
     sSpriteState state;
     state.lpTexture = st->lpTexture;

@@ -42,11 +42,13 @@ struct cSpriteBatch::sDeviceState {
     sSpriteState State;
     bool bFactorSet = false;
     D3DCOLOR Factor = 0;
+    bool bBlend = true;  // outside a flush the device blends
 };
 
 bool sSpriteState::operator==(const sSpriteState& o) const
 {
-    return lpTarget == o.lpTarget && lpTexture == o.lpTexture && ColorOp == o.ColorOp &&
+    return lpTarget == o.lpTarget && bClear == o.bClear && (!bClear || ClearColour == o.ClearColour) &&
+           bBlend == o.bBlend && lpTexture == o.lpTexture && ColorOp == o.ColorOp &&
            ColorArg1 == o.ColorArg1 && ColorArg2 == o.ColorArg2 && AlphaOp == o.AlphaOp &&
            AlphaArg1 == o.AlphaArg1 && AlphaArg2 == o.AlphaArg2 && bTextureFactor == o.bTextureFactor &&
            (!bTextureFactor || TextureFactor == o.TextureFactor);
@@ -57,17 +59,14 @@ cSpriteBatch::~cSpriteBatch()
     Drop();
 }
 
-void cSpriteBatch::Add(IDirect3DDevice9* dev, const sSpriteState& state, const tQuadVertices& quad,
-                       bool bReadsTarget)
+void cSpriteBatch::Join(IDirect3DDevice9* dev, const sSpriteState& state, const sSpriteUse& use,
+                        const sQuadVertex* first, const sQuadVertex* last)
 {
     if (!IsEmpty() &&
         (state.lpTarget != m_Runs.Runs().front().State.lpTarget || m_Runs.SpriteCount() >= m_nLimit)) {
         Flush(dev, nullptr);
     }
-    // The strip's two triangles, each with the strip's own vertex order, so
-    // that every pixel comes out as a strip draws it.
-    const sQuadVertex list[kVerticesPerQuad] = {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]};
-    switch (m_Runs.Add(state, UseOf(quad, bReadsTarget), list, list + kVerticesPerQuad)) {
+    switch (m_Runs.Add(state, use, first, last)) {
     case eSpriteJoin::NewRun:
         // The run keeps its target and texture alive until it has drawn them.
         AddRefIf(state.lpTarget);
@@ -80,6 +79,44 @@ void cSpriteBatch::Add(IDirect3DDevice9* dev, const sSpriteState& state, const t
         break;
     }
     ++m_Frame.Sprites;
+}
+
+void cSpriteBatch::Add(IDirect3DDevice9* dev, const sSpriteState& state, const tQuadVertices& quad,
+                       bool bReadsTarget)
+{
+    // The strip's two triangles, each with the strip's own vertex order, so
+    // that every pixel comes out as a strip draws it.
+    const sQuadVertex list[kVerticesPerQuad] = {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]};
+    Join(dev, state, UseOf(quad, bReadsTarget), list, list + kVerticesPerQuad);
+}
+
+void cSpriteBatch::AddClear(IDirect3DDevice9* dev, IDirect3DSurface9* lpTarget, const D3DRECT& rect,
+                            D3DCOLOR colour)
+{
+    sSpriteState state;
+    state.lpTarget = lpTarget;
+    state.bClear = true;
+    state.ClearColour = colour;
+    sSpriteUse use;
+    use.Box.Left = rect.x1;
+    use.Box.Top = rect.y1;
+    use.Box.Right = rect.x2 - 1;
+    use.Box.Bottom = rect.y2 - 1;
+    if (!use.Box.IsEmpty()) {
+        Join(dev, state, use, nullptr, nullptr);
+    }
+}
+
+HRESULT cSpriteBatch::ClearRun(IDirect3DDevice9* dev, const sSpriteState& state,
+                               const std::vector<sPixelBox>& boxes)
+{
+    std::vector<D3DRECT> rects;
+    rects.reserve(boxes.size());
+    for (const sPixelBox& b : boxes) {
+        rects.push_back({b.Left, b.Top, b.Right + 1, b.Bottom + 1});
+    }
+    ++m_Frame.Draws;
+    return dev->Clear(static_cast<DWORD>(rects.size()), rects.data(), D3DCLEAR_TARGET, state.ClearColour, 1.0f, 0);
 }
 
 void cSpriteBatch::DrawRun(IDirect3DDevice9* dev, const sSpriteState& state,
@@ -111,6 +148,11 @@ void cSpriteBatch::DrawRun(IDirect3DDevice9* dev, const sSpriteState& state,
     if (!set.bSet) {
         dev->SetFVF(kQuadFvf);
     }
+    if (state.bBlend != set.bBlend) {
+        dev->SetRenderState(D3DRS_ALPHABLENDENABLE, state.bBlend ? TRUE : FALSE);
+        ++m_Frame.States;
+        set.bBlend = state.bBlend;
+    }
     set.State = state;
     set.bSet = true;
     // The batch never holds more quads than its limit lets one call draw.
@@ -134,9 +176,17 @@ HRESULT cSpriteBatch::Flush(IDirect3DDevice9* dev, IDirect3DSurface9* restoreTar
     if (SUCCEEDED(hr)) {
         sDeviceState set;
         for (const auto& run : m_Runs.Runs()) {
-            DrawRun(dev, run.State, run.Vertices, set, hr);
+            if (run.State.bClear) {
+                const HRESULT r = ClearRun(dev, run.State, run.Boxes);
+                hr = SUCCEEDED(hr) ? r : hr;
+            } else {
+                DrawRun(dev, run.State, run.Vertices, set, hr);
+            }
         }
         dev->SetTexture(0, nullptr);
+        if (!set.bBlend) {
+            dev->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+        }
     }
     if (restoreTarget && restoreTarget != target) {
         dev->SetRenderTarget(0, restoreTarget);

@@ -26,9 +26,13 @@ const DWORD kQuadFvf = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
 using tQuadVertices = sQuadVertex[4];
 
-// What a quad is drawn with besides its vertices.
+// What a quad is drawn with besides its vertices; or a clear of rectangles
+// to one colour.
 struct sSpriteState {
     IDirect3DSurface9* lpTarget = nullptr;
+    bool bClear = false;  // the run clears its sprites' pixels to ClearColour
+    D3DCOLOR ClearColour = 0;
+    bool bBlend = true;   // false: the quads' colour, alpha included, replaces the target's
     IDirect3DTexture9* lpTexture = nullptr;  // null: no texture
     DWORD ColorOp = 0, ColorArg1 = 0, ColorArg2 = 0;
     DWORD AlphaOp = 0, AlphaArg1 = 0, AlphaArg2 = 0;
@@ -61,6 +65,8 @@ public:
     // collected first when the target differs or the batch is full.
     // bReadsTarget: its texture may be the target's own picture.
     void Add(IDirect3DDevice9* dev, const sSpriteState& state, const tQuadVertices& quad, bool bReadsTarget);
+    // Collects a clear of the rectangle on the target to the colour.
+    void AddClear(IDirect3DDevice9* dev, IDirect3DSurface9* lpTarget, const D3DRECT& rect, D3DCOLOR colour);
     // Draws what was collected on its target and sets restoreTarget again
     // (null: leaves the target); S_OK when nothing was collected.
     HRESULT Flush(IDirect3DDevice9* dev, IDirect3DSurface9* restoreTarget);
@@ -76,6 +82,9 @@ public:
 
 private:
     struct sDeviceState;
+    void Join(IDirect3DDevice9* dev, const sSpriteState& state, const sSpriteUse& use, const sQuadVertex* first,
+              const sQuadVertex* last);
+    HRESULT ClearRun(IDirect3DDevice9* dev, const sSpriteState& state, const std::vector<sPixelBox>& boxes);
     void DrawRun(IDirect3DDevice9* dev, const sSpriteState& state, const std::vector<sQuadVertex>& vertices,
                  sDeviceState& set, HRESULT& hr);
 

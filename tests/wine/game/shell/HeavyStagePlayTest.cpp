@@ -43,8 +43,20 @@ struct sCounterReading {
     bool bRead = false;
     bool bPlaying = false;
     int32_t Fps = 0;
+    int32_t ScreenEffect = 0;  // the kind running
     sSpriteDrawCounts Draws;
 };
+
+// The screen effects' kinds in the log.
+const char* const kScreenEffectNames[kScrEffTypeCount] = {
+    "none",  "move",   "shake across", "shake up and down", "split across", "split down", "wave across",
+    "wave down", "blink", "rotate", "circle", "zoom", "lens", "mosaic",
+};
+
+const char* ScreenEffectName(int32_t kind)
+{
+    return kind >= 0 && kind < kScrEffTypeCount ? kScreenEffectNames[kind] : "?";
+}
 
 sCounterReading ReadCounter()
 {
@@ -57,6 +69,7 @@ sCounterReading ReadCounter()
     cPlayScene* pScene = PlaySceneHere();
     reading.bPlaying = pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning;
     reading.Fps = SceneManager().LastFps();
+    reading.ScreenEffect = pScene ? pScene->m_ScreenEffect.Type() : 0;
     reading.Draws = DDLastFrameDrawCounts();
     ResumeThread(hThread);
     return reading;
@@ -103,9 +116,10 @@ int PlayAndLog(const sDisplayCase& display, const std::string& logPath)
         if (FILE* f = std::fopen(logPath.c_str(), "a")) {
             const sSpriteDrawCounts& d = reading.Draws;
             std::fprintf(f,
-                         "%d frames%s; last frame: %d sprites in %d draw calls (%d moved ahead), %d flushes, "
+                         "%d frames%s; %s; last frame: %d sprites in %d draw calls (%d moved ahead), %d flushes, "
                          "%d texture, %d state and %d target settings\n",
-                         reading.Fps, reading.bPlaying ? "" : " (not in play)", d.Sprites, d.Draws, d.Moved,
+                         reading.Fps, reading.bPlaying ? "" : " (not in play)",
+                         ScreenEffectName(reading.ScreenEffect), d.Sprites, d.Draws, d.Moved,
                          d.Flushes, d.Textures, d.States, d.Targets);
             std::fclose(f);
         }
