@@ -108,15 +108,41 @@ void cSpriteBatch::AddClear(IDirect3DDevice9* dev, IDirect3DSurface9* lpTarget, 
 }
 
 HRESULT cSpriteBatch::ClearRun(IDirect3DDevice9* dev, const sSpriteState& state,
-                               const std::vector<sPixelBox>& boxes)
+                               const std::vector<sPixelBox>& boxes, sDeviceState& set)
 {
-    std::vector<D3DRECT> rects;
-    rects.reserve(boxes.size());
-    for (const sPixelBox& b : boxes) {
-        rects.push_back({b.Left, b.Top, b.Right + 1, b.Bottom + 1});
+    if (boxes.size() == 1) {
+        const sPixelBox& b = boxes.front();
+        const D3DRECT rect = {b.Left, b.Top, b.Right + 1, b.Bottom + 1};
+        ++m_Frame.Draws;
+        return dev->Clear(1, &rect, D3DCLEAR_TARGET, state.ClearColour, 1.0f, 0);
     }
-    ++m_Frame.Draws;
-    return dev->Clear(static_cast<DWORD>(rects.size()), rects.data(), D3DCLEAR_TARGET, state.ClearColour, 1.0f, 0);
+    // Many rectangles: one call of plain quads whose colour, alpha included,
+    // replaces the target's (a clear of part of a target is drawn so anyway,
+    // one draw a rectangle).
+    sSpriteState fill;
+    fill.lpTarget = state.lpTarget;
+    fill.ColorOp = D3DTOP_SELECTARG2;
+    fill.ColorArg1 = D3DTA_TEXTURE;
+    fill.ColorArg2 = D3DTA_TFACTOR;
+    fill.AlphaOp = D3DTOP_SELECTARG2;
+    fill.AlphaArg1 = D3DTA_TEXTURE;
+    fill.AlphaArg2 = D3DTA_TFACTOR;
+    fill.bTextureFactor = true;
+    fill.TextureFactor = state.ClearColour;
+    fill.bBlend = false;
+    std::vector<sQuadVertex> vertices;
+    vertices.reserve(boxes.size() * kVerticesPerQuad);
+    for (const sPixelBox& b : boxes) {
+        const float x0 = b.Left - 0.5f, y0 = b.Top - 0.5f, x1 = b.Right + 0.5f, y1 = b.Bottom + 0.5f;
+        const sQuadVertex c[4] = {{x0, y0, 0.0f, 1.0f, state.ClearColour, 0.0f, 0.0f},
+                                  {x0, y1, 0.0f, 1.0f, state.ClearColour, 0.0f, 0.0f},
+                                  {x1, y0, 0.0f, 1.0f, state.ClearColour, 0.0f, 0.0f},
+                                  {x1, y1, 0.0f, 1.0f, state.ClearColour, 0.0f, 0.0f}};
+        vertices.insert(vertices.end(), {c[0], c[1], c[2], c[2], c[1], c[3]});
+    }
+    HRESULT hr = S_OK;
+    DrawRun(dev, fill, vertices, set, hr);
+    return hr;
 }
 
 void cSpriteBatch::DrawRun(IDirect3DDevice9* dev, const sSpriteState& state,
@@ -177,7 +203,7 @@ HRESULT cSpriteBatch::Flush(IDirect3DDevice9* dev, IDirect3DSurface9* restoreTar
         sDeviceState set;
         for (const auto& run : m_Runs.Runs()) {
             if (run.State.bClear) {
-                const HRESULT r = ClearRun(dev, run.State, run.Boxes);
+                const HRESULT r = ClearRun(dev, run.State, run.Boxes, set);
                 hr = SUCCEEDED(hr) ? r : hr;
             } else {
                 DrawRun(dev, run.State, run.Vertices, set, hr);

@@ -84,7 +84,8 @@ private:
     struct sDeviceState;
     void Join(IDirect3DDevice9* dev, const sSpriteState& state, const sSpriteUse& use, const sQuadVertex* first,
               const sQuadVertex* last);
-    HRESULT ClearRun(IDirect3DDevice9* dev, const sSpriteState& state, const std::vector<sPixelBox>& boxes);
+    HRESULT ClearRun(IDirect3DDevice9* dev, const sSpriteState& state, const std::vector<sPixelBox>& boxes,
+                     sDeviceState& set);
     void DrawRun(IDirect3DDevice9* dev, const sSpriteState& state, const std::vector<sQuadVertex>& vertices,
                  sDeviceState& set, HRESULT& hr);
 
