@@ -98,10 +98,8 @@ void cSpriteBatch::AddClear(IDirect3DDevice9* dev, IDirect3DSurface9* lpTarget, 
     state.bClear = true;
     state.ClearColour = colour;
     sSpriteUse use;
-    use.Box.Left = rect.x1;
-    use.Box.Top = rect.y1;
-    use.Box.Right = rect.x2 - 1;
-    use.Box.Bottom = rect.y2 - 1;
+    use.Box = sPixelBox{static_cast<int32_t>(rect.x1), static_cast<int32_t>(rect.y1),
+                        static_cast<int32_t>(rect.x2 - 1), static_cast<int32_t>(rect.y2 - 1)};
     if (!use.Box.IsEmpty()) {
         Join(dev, state, use, nullptr, nullptr);
     }

@@ -18,12 +18,7 @@ using tRuns = cSpriteRuns<int, int>;
 
 sPixelBox Box(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    sPixelBox b;
-    b.Left = left;
-    b.Top = top;
-    b.Right = right;
-    b.Bottom = bottom;
-    return b;
+    return sPixelBox{left, top, right, bottom};
 }
 
 eSpriteJoin AddSprite(tRuns& runs, int state, const sPixelBox& box, int number, bool bReadsTarget = false)
