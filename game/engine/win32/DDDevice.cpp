@@ -557,6 +557,7 @@ int DxPresent()
         DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
     }
     DDEndScene();
+    dd->SpriteBatch.EndFrame();
     if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
         if (Disp().nWindowMode == 0) {
             ShowWindow(g_Display.hWnd, SW_SHOWMINNOACTIVE);
