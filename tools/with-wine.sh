@@ -100,6 +100,10 @@ for i in $(seq "$sessions"); do
 pcm.!default { type null }
 ctl.!default { type hw card 0 }
 ASOUND
+    # X resources: with none read, the X library looks for the files again
+    # each time a program asks (Wine asks on every font it selects); an
+    # empty file is read once.
+    : >"$dir/home/.Xdefaults"
     if [ "$sessions" -eq 1 ] && [ -n "${DISPLAY:-}" ] && [ -z "${MQ_PRIVATE_DISPLAY:-}" ]; then
         echo "$DISPLAY" >"$dir/display"
     else

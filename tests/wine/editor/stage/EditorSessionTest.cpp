@@ -122,7 +122,10 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     SaveScreenshot("editor_redone");
 
     // Test play: the stand-in is started on the stage file, shown; its end
-    // notice lets the next start through while it still runs.
+    // notice lets the next start through while it still runs (it stays
+    // until the next start is seen, or far longer than that wait).
+    const std::string stay = m_Dir.File("GameStandIn.stay");
+    ASSERT_TRUE(WriteFileBytes(stay, {}));
     editor.Keys({VK_F5});
     const std::string log = m_Dir.File("GameStandIn.log");
     ASSERT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 2; }));
@@ -132,6 +135,7 @@ TEST_F(EditorSessionTest, OpensEditsUndoesSavesAndPlaysTheStage)
     EXPECT_EQ("ended", first[1]);
     editor.Keys({VK_F5});
     EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 3; }));
+    DeleteFileW(Cp932ToWide(stay).c_str());
     EXPECT_TRUE(WaitUntil([&] { return ReadLines(log).size() == 4; }));
     EXPECT_TRUE(editor.WaitForGamesToEnd()) << "a stand-in game program still runs";
     SaveScreenshot("editor_after_test_play");

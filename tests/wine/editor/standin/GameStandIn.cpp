@@ -2,8 +2,9 @@
 // editor finds it by its string 1 ("GAME") and starts it; it writes its
 // command line and show command to GameStandIn.log in its working folder,
 // sends the editor's main window the start notice, a second later the end
-// notice (then the line "ended"), and stays four seconds more before it
-// ends.
+// notice (then the line "ended"). A test that needs it running after its end
+// notice makes the file GameStandIn.stay in that folder: the stand-in stays
+// while the file is there (a minute at most), else it ends at once.
 
 #include <windows.h>
 
@@ -47,7 +48,10 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR commandLine, int show)
     Sleep(1000);
     Notify(hWnd, 0);
     Log(L"ended");
-    Sleep(4000);
+    const ULONGLONG end = GetTickCount64() + 60000;
+    while (GetFileAttributesW(L"GameStandIn.stay") != INVALID_FILE_ATTRIBUTES && GetTickCount64() < end) {
+        Sleep(20);
+    }
     DestroyWindow(hWnd);
     return 0;
 }
