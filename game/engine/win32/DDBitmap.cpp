@@ -209,7 +209,7 @@ bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
         OutOfMemory();
         return false;
     }
-    lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), Disp().SurfaceFormat, SrcPalette);
+    lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), Disp().SurfaceFormat, DDSrcPalette());
     return true;
 }
 

@@ -81,8 +81,8 @@ bool CreateDevice(DDDEVICEDATA& dd, HWND hWnd)
 
 bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
 {
-    DDPrepareSurfaceData(&BackBuffer);
-    DDTEXTUREDATA* dt = BackBuffer.lpDT;
+    DDPrepareSurfaceData(DDBackBuffer());
+    DDTEXTUREDATA* dt = DDBackBuffer()->lpDT;
     dt->nId = 0;
     dt->bRenderTarget = 1;
     const HRESULT hr = dd.lpDevice->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
@@ -97,9 +97,9 @@ bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
     }
     dd.nTextureCounter = 1;
     Disp().nFontCounter = 0;
-    BackBuffer.nWidth = BackBuffer.nTexWidth = Disp().nWidth;
-    BackBuffer.nHeight = BackBuffer.nTexHeight = Disp().nHeight;
-    SetSurfaceText(BackBuffer.szSurfaceType, "BackBuffer");
+    DDBackBuffer()->nWidth = DDBackBuffer()->nTexWidth = Disp().nWidth;
+    DDBackBuffer()->nHeight = DDBackBuffer()->nTexHeight = Disp().nHeight;
+    SetSurfaceText(DDBackBuffer()->szSurfaceType, "BackBuffer");
     return true;
 }
 
@@ -204,10 +204,10 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     }
     DxUseVirBackBuffer(0);
     dd.bCopyingVirBackBuffer = 0;
-    DDCreateSurface(&VirBackBuffer, width, height);
-    SetSurfaceText(VirBackBuffer.szSurfaceType, "VirBackBuffer");
-    DDCreateSurface(&WorkSD, width, height);
-    SetSurfaceText(WorkSD.szSurfaceType, "WorkSD");
+    DDCreateSurface(DDVirBackBuffer(), width, height);
+    SetSurfaceText(DDVirBackBuffer()->szSurfaceType, "VirBackBuffer");
+    DDCreateSurface(DDWorkSurface(), width, height);
+    SetSurfaceText(DDWorkSurface()->szSurfaceType, "WorkSD");
     if (Disp().nWindowMode == 0) {
         HideCursor();
     }
@@ -283,7 +283,7 @@ int32_t AttachPaletteOrReadFormat(bool bPaletted)
 int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t backBufferChoice)
 {
     SetSizeRecord(g_Primary, width, height, 0);
-    SetSizeRecord(BackBuffer, width, height, 0);
+    SetSizeRecord(*DDBackBuffer(), width, height, 0);
     SetSizeRecord(*DDScreenCopy(), width, height, 1);
     if (!CreateDirectDraw(hWnd, 0)) {
         return 1;
@@ -316,8 +316,8 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
     }
     DDSCAPS2 caps = {};
     caps.dwCaps = DDSCAPS_BACKBUFFER;
-    DDPrepareSurfaceData(&BackBuffer);
-    if (FAILED(g_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &BackBuffer.lpDD->lpSurface))) {
+    DDPrepareSurfaceData(DDBackBuffer());
+    if (FAILED(g_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &DDBackBuffer()->lpDD->lpSurface))) {
         LogBoth("GetAttachedSurface Err");
         return 5;
     }
@@ -348,7 +348,7 @@ int32_t InitDDWindow(HWND hWnd)
     const int32_t width = rc.right - rc.left;
     const int32_t height = rc.bottom - rc.top;
     SetSizeRecord(g_Primary, width, height, 0);
-    SetSizeRecord(BackBuffer, width, height, 0);
+    SetSizeRecord(*DDBackBuffer(), width, height, 0);
     SetSizeRecord(*DDScreenCopy(), width, height, 1);
     HDC hdc = GetDC(hWnd);
     g_DirectDraw.nDesktopBits = GetDeviceCaps(hdc, BITSPIXEL);
@@ -374,7 +374,7 @@ int32_t InitDDWindow(HWND hWnd)
     if (g_DirectDraw.nDesktopBits > 8) {
         DDGetPixelFormat(Disp().SurfaceFormat);
     }
-    if (!DDCreateSurface(&BackBuffer, width, height) || !DDCreateSurface(DDScreenCopy(), width, height, SystemMemory())) {
+    if (!DDCreateSurface(DDBackBuffer(), width, height) || !DDCreateSurface(DDScreenCopy(), width, height, SystemMemory())) {
         return 4;
     }
     const int32_t code = CreatePaletteObject(true);
@@ -410,8 +410,9 @@ void ReleaseArraySurfaces()
 
 }  // namespace
 
-bool DDInit(HWND hWnd, const sDisplayConfig& config)
+bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config)
 {
+    DDBindDisplay(&display);
     g_Display.bDirect3D = config.bDirect3D;
     g_Display.hWnd = hWnd;
     g_Display.bVSync = config.bVSync;
@@ -463,6 +464,9 @@ bool DDCheckInitResult(int32_t code)
 
 void DDUnInit()
 {
+    if (!DDBoundDisplay()) {
+        return;
+    }
     SetDisplayMessageBox(g_PreviousMessageBox);
     g_PreviousMessageBox = nullptr;
     if (g_DirectDraw.lpDD) {
@@ -470,7 +474,7 @@ void DDUnInit()
         SafeRelease(g_DirectDraw.lpClipper);
         SafeRelease(g_DirectDraw.lpPalette);
         // The back buffer of a flip chain belongs to the primary.
-        DDReleaseSurfaceData(&BackBuffer);
+        DDReleaseSurfaceData(DDBackBuffer());
         DDReleaseSurfaceData(&g_Primary);
         DDReleaseSurfaceData(DDScreenCopy());
         if (g_DirectDraw.lpDD->Release() != 0) {
@@ -483,9 +487,9 @@ void DDUnInit()
     if (g_lpDeviceData) {
         g_lpDeviceData->SpriteBatch.Drop();
         ReleaseArraySurfaces();
-        DDReleaseSurfaceData(&WorkSD);
-        DDReleaseSurfaceData(&VirBackBuffer);
-        DDReleaseSurfaceData(&BackBuffer);
+        DDReleaseSurfaceData(DDWorkSurface());
+        DDReleaseSurfaceData(DDVirBackBuffer());
+        DDReleaseSurfaceData(DDBackBuffer());
         SafeRelease(g_lpDeviceData->lpDevice);
         SafeRelease(g_lpDeviceData->lpD3D);
         delete g_lpDeviceData;
@@ -525,12 +529,12 @@ void DxUseVirBackBuffer(int32_t bUse)
     if (!dd) {
         return;
     }
-    if (Disp().bVirBackBuffer && !bUse && VirBackBuffer.lpDT && VirBackBuffer.lpDT->lpSurface) {
-        DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
+    if (Disp().bVirBackBuffer && !bUse && DDVirBackBuffer()->lpDT && DDVirBackBuffer()->lpDT->lpSurface) {
+        DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
     }
     DDFlushSprites();
     Disp().bVirBackBuffer = bUse;
-    DDSURFACEDATA* target = bUse ? &VirBackBuffer : &BackBuffer;
+    DDSURFACEDATA* target = bUse ? DDVirBackBuffer() : DDBackBuffer();
     dd->lpCurrentTarget = target;
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
@@ -554,7 +558,7 @@ int DxPresent()
         return 1;
     }
     if (Disp().bVirBackBuffer) {
-        DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
+        DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
     }
     DDEndScene();
     if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
@@ -588,7 +592,7 @@ IDirectDrawSurface7* DDPrimarySurface()
 
 IDirectDrawSurface7* DDBackBufferSurface()
 {
-    return BackBuffer.lpDD ? BackBuffer.lpDD->lpSurface : nullptr;
+    return DDBackBuffer()->lpDD ? DDBackBuffer()->lpDD->lpSurface : nullptr;
 }
 
 void DDSetTextureFailMessage(const char* text)

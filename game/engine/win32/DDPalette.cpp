@@ -158,8 +158,8 @@ void DDReleaseVideoMemoryObjects()
         }
     }
     FontsDeviceLost();
-    if (BackBuffer.lpDT) {
-        SafeRelease(BackBuffer.lpDT->lpSurface);
+    if (DDBackBuffer()->lpDT) {
+        SafeRelease(DDBackBuffer()->lpDT->lpSurface);
     }
 }
 
@@ -176,7 +176,7 @@ int DDResetAndRecreate()
         return 0;
     }
     SetDefaultRenderStates();
-    dd->lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &BackBuffer.lpDT->lpSurface);
+    dd->lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &DDBackBuffer()->lpDT->lpSurface);
     bool bAll = true;
     // A mirrored picture's re-creation adds and removes a temporary record at
     // the end of the list, so walking by position stays on the listed ones.
@@ -185,7 +185,7 @@ int DDResetAndRecreate()
             bAll = false;
         }
     }
-    DDSURFACEDATA* target = dd->lpCurrentTarget ? dd->lpCurrentTarget : &BackBuffer;
+    DDSURFACEDATA* target = dd->lpCurrentTarget ? dd->lpCurrentTarget : DDBackBuffer();
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
     }
@@ -220,8 +220,8 @@ bool DDRestore()
         return true;
     }
     primary->Restore();
-    if (BackBuffer.lpDD && BackBuffer.lpDD->lpSurface && BackBuffer.lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
-        BackBuffer.lpDD->lpSurface->Restore();
+    if (DDBackBuffer()->lpDD && DDBackBuffer()->lpDD->lpSurface && DDBackBuffer()->lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
+        DDBackBuffer()->lpDD->lpSurface->Restore();
     }
     for (int32_t i = 0; Disp().lpSurfaces && i < Disp().nSurfaceCount; ++i) {
         DDSURFACEDATA* sd = &Disp().lpSurfaces[i];
@@ -234,7 +234,7 @@ bool DDRestore()
         }
     }
     if (Disp().nBitsPerPixel == 8 && g_DirectDraw.lpPalette) {
-        g_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(WorkPalette));
+        g_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(DDWorkPalette()));
     }
     RestoreFonts();
     return true;

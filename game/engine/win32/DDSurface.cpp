@@ -305,7 +305,7 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
             return false;
         }
         D3DLOCKED_RECT lock = {};
-        if (dt->bRenderTarget && lpSD != &BackBuffer) {
+        if (dt->bRenderTarget && lpSD != DDBackBuffer()) {
             if (!dt->lpSystemSurface) {
                 return false;
             }
@@ -354,7 +354,7 @@ void DxUnlockPixels(DDSURFACEDATA* sd)
     if (!dt || !dt->lpSurface) {
         return;
     }
-    if (sd == &BackBuffer || !dt->bRenderTarget) {
+    if (sd == DDBackBuffer() || !dt->bRenderTarget) {
         dt->lpSurface->UnlockRect();
         return;
     }

@@ -178,7 +178,8 @@ bool ChooseMode(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& con
 // Direct3D first when asked for, DirectDraw when that fails.
 bool OpenDisplay(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& config)
 {
-    if (DDInit(hWnd, config)) {
+    cDisplay& display = SceneManager().Session().m_Display;
+    if (DDInit(display, hWnd, config)) {
         return true;
     }
     if (!config.bDirect3D) {
@@ -187,15 +188,15 @@ bool OpenDisplay(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& co
     DDUnInit();
     config.bDirect3D = 0;
     ShowMainWindow(hWnd, state.bWindowed != 0, false, nCmdShow);
-    return DDInit(hWnd, config);
+    return DDInit(display, hWnd, config);
 }
 
 bool SetPaletteAndKey()
 {
-    if (!DDLoadPaletteFromFile(SrcPalette, PaletteFile())) {
+    if (!DDLoadPaletteFromFile(DDSrcPalette(), PaletteFile())) {
         return FailStart("DDLoadPaletteFromFile失敗", "パレットの読み込みに失敗しました！");
     }
-    std::memcpy(WorkPalette, SrcPalette, sizeof WorkPalette);
+    std::memcpy(DDWorkPalette(), DDSrcPalette(), sizeof(sPalEntry) * 256);
     const bool bKeyGiven = SystemData.m_nBitmapDepth == 1;
     const int32_t bpp = DDBitsPerPixel();
     if (!bKeyGiven || bpp == 16) {

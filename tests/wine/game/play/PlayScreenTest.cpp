@@ -215,6 +215,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     cEffectRunTables runs;
     runs.Build(Database());
 
+    cDisplay display;
     HWND hWnd = CreatePlayWindow();
     cGameSurfaces surfaces;
     sDisplayConfig config;
@@ -224,12 +225,12 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     config.lpSurfaces = surfaces.m_Surfaces;
     config.lpDefs = surfaces.m_SurfaceDefs;
     config.nSurfaceCount = kSurfaceCount;
-    ASSERT_TRUE(DDInit(hWnd, config));
+    ASSERT_TRUE(DDInit(display, hWnd, config));
     if (bDirect3D) {
         LinkSurfaceCopies(surfaces.m_Surfaces);
     }
-    ASSERT_TRUE(DDLoadPaletteFromFile(SrcPalette, surfaces.m_SurfaceDefs[0].szFileName));
-    std::copy(SrcPalette, SrcPalette + 256, WorkPalette);
+    ASSERT_TRUE(DDLoadPaletteFromFile(DDSrcPalette(), surfaces.m_SurfaceDefs[0].szFileName));
+    std::copy(DDSrcPalette(), DDSrcPalette() + 256, DDWorkPalette());
     ASSERT_TRUE(DDSetTransmitFromFile(surfaces.m_SurfaceDefs[0].szFileName));
     sGameFonts fonts;
     ASSERT_TRUE(CreateGameFonts(fonts, SystemData));
