@@ -7,6 +7,7 @@
 // close unbinds it.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "game/engine/DrawTypes.h"
@@ -16,7 +17,12 @@
 
 class cDrawBackend;
 class Font;
-struct sDisplayDevice;
+
+// A platform's own part of an open display (the Windows device objects).
+class cDisplayDevice {
+public:
+    virtual ~cDisplayDevice() = default;
+};
 
 class cDisplay {
 public:
@@ -43,8 +49,8 @@ public:
     std::vector<Font*> m_Fonts;
     // The box behind the display's messages (null: the platform's box).
     tGfxBoxHandler m_BoxHandler = nullptr;
-    // The Windows device's own state while DDInit's display is open.
-    sDisplayDevice* m_pDevice = nullptr;
+    // The Windows device's own state, made by DDInit's first open.
+    std::unique_ptr<cDisplayDevice> m_pDevice;
 };
 
 // The display the DD functions draw on, or null when none is bound.

@@ -417,11 +417,10 @@ void DrawDigitStrip(DDSURFACEDATA* lpSD, Font& font)
     font.Draw(lpSD, 0, 0, "0123456789", 0);
 }
 
-const std::vector<Font*>& FontList()
+std::vector<Font*> FontList()
 {
-    static const std::vector<Font*> kNone;
     const cDisplay* display = DDBoundDisplay();
-    return display ? display->m_Fonts : kNone;
+    return display ? display->m_Fonts : std::vector<Font*>();
 }
 
 void FontsDeviceLost()

@@ -119,6 +119,6 @@ int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32
 void DrawDigitStrip(DDSURFACEDATA* lpSD, Font& font);
 
 // Every created font, for device recovery.
-const std::vector<Font*>& FontList();
+std::vector<Font*> FontList();
 void FontsDeviceLost();
 void RestoreFonts();

@@ -90,13 +90,13 @@ void CollectQuad(DDSURFACEDATA* lpDest, const sSpriteState& state, const tQuadVe
 {
     sSpriteState s = state;
     s.lpTarget = lpDest->lpDT->lpSurface;
-    g_lpDeviceData->SpriteBatch.Add(g_lpDeviceData->lpDevice, s, v);
+    Dx().m_lpDeviceData->SpriteBatch.Add(Dx().m_lpDeviceData->lpDevice, s, v);
 }
 
 HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                         int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
-    DDDEVICEDATA& dd = *g_lpDeviceData;
+    DDDEVICEDATA& dd = *Dx().m_lpDeviceData;
     DDTEXTUREDATA* st = lpSrc->lpDT;
     if (!st || !st->lpTexture || !st->lpVertexBuffer || !IsDrawTarget(lpDest)) {
         return E_FAIL;
@@ -183,7 +183,7 @@ HRESULT DirectDrawFill(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int
 
 int DDBeginScene()
 {
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (!dd || !dd->lpDevice) {
         return 0;
     }
@@ -202,7 +202,7 @@ int DDBeginScene()
 void DDEndScene()
 {
     DDFlushSprites();
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (dd && dd->bInScene) {
         dd->lpDevice->EndScene();
         dd->bInScene = 0;
@@ -211,7 +211,7 @@ void DDEndScene()
 
 void DDFlushSprites()
 {
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (!dd || !dd->lpDevice || dd->SpriteBatch.IsEmpty()) {
         return;
     }
@@ -221,19 +221,19 @@ void DDFlushSprites()
 
 void DDSetSpriteBatchLimit(size_t quads)
 {
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         DDFlushSprites();
-        g_lpDeviceData->SpriteBatch.SetLimit(quads);
+        Dx().m_lpDeviceData->SpriteBatch.SetLimit(quads);
     }
 }
 
 int DDSetRenderTarget(DDSURFACEDATA* lpSD)
 {
-    if (!g_lpDeviceData || !lpSD || !IsDrawTarget(lpSD)) {
+    if (!Dx().m_lpDeviceData || !lpSD || !IsDrawTarget(lpSD)) {
         return 0;
     }
     DDFlushSprites();
-    const HRESULT hr = g_lpDeviceData->lpDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
+    const HRESULT hr = Dx().m_lpDeviceData->lpDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
     if (FAILED(hr)) {
         LogBoth("SetRenderTarget Err %lx (%s)", static_cast<unsigned long>(hr), lpSD->szFileName);
         return 0;
@@ -244,7 +244,7 @@ int DDSetRenderTarget(DDSURFACEDATA* lpSD)
 bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
            int32_t sy, int32_t flags)
 {
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         return DxBltStretch(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
     }
     if (!lpDest || !lpSrc) {
@@ -256,13 +256,13 @@ bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, 
 bool DxBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
-    if (!g_lpDeviceData) {
+    if (!Dx().m_lpDeviceData) {
         if (!lpDest || !lpSrc) {
             return false;
         }
         return SUCCEEDED(DirectDrawStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
     }
-    if (g_lpDeviceData->bCopyingVirBackBuffer) {
+    if (Dx().m_lpDeviceData->bCopyingVirBackBuffer) {
         lpDest = DDBackBuffer();
         lpSrc = DDVirBackBuffer();
     } else {
@@ -290,7 +290,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
     if (!lpSD) {
         return E_FAIL;
     }
-    if (!g_lpDeviceData) {
+    if (!Dx().m_lpDeviceData) {
         return DirectDrawFill(lpSD, x, y, w, h, colour);
     }
     DDResolveAlias(lpSD);
@@ -315,7 +315,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
     if (!DDBeginScene() || !DDSetRenderTarget(lpSD)) {
         return E_FAIL;
     }
-    IDirect3DDevice9* dev = g_lpDeviceData->lpDevice;
+    IDirect3DDevice9* dev = Dx().m_lpDeviceData->lpDevice;
     const sBltRect r = ClipFill(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
     HRESULT hr = S_OK;
     if (!r.IsEmpty()) {
@@ -339,7 +339,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
             dev->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
         }
     }
-    DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget);
+    DDSetRenderTarget(Dx().m_lpDeviceData->lpCurrentTarget);
     return hr;
 }
 
@@ -352,7 +352,7 @@ bool DxFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32
 
 eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad)
 {
-    if (!g_lpDeviceData || !lpDest || !lpDest->lpDT) {
+    if (!Dx().m_lpDeviceData || !lpDest || !lpDest->lpDT) {
         return eQuadResult::Skipped;
     }
     const DDSURFACEDATA* owner = lpSrc ? lpSrc : lpDest;

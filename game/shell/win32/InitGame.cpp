@@ -348,7 +348,7 @@ bool InitGame(const std::string& commandLine, int nCmdShow)
     // The Direct3D start's driver survey runs while the display is chosen
     // and opened.
     if (state.Ini.Direct3D != 0) {
-        StartDxDiagSurvey();
+        StartDxDiagSurvey(SceneManager().Session().m_Display);
     }
     cFontWarmUp warmUp;
     StartFontWarmUp(warmUp);
