@@ -85,12 +85,16 @@ bool IsDrawTarget(const DDSURFACEDATA* lpSD)
     return lpSD->lpDT && lpSD->lpDT->bRenderTarget && lpSD->lpDT->lpSurface;
 }
 
-// The quad joins the sprites collected for one draw call.
-void CollectQuad(DDSURFACEDATA* lpDest, const sSpriteState& state, const tQuadVertices& v)
+// The quad joins the sprites collected for few draw calls. A quad that
+// copies from its own target keeps its place: the collected quads all go to
+// one target, and every other picture changes only once they are drawn.
+void CollectQuad(DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc, const sSpriteState& state,
+                 const tQuadVertices& v)
 {
     sSpriteState s = state;
     s.lpTarget = lpDest->lpDT->lpSurface;
-    Dx().m_lpDeviceData->SpriteBatch.Add(Dx().m_lpDeviceData->lpDevice, s, v);
+    const bool bReadsTarget = lpSrc && lpSrc->lpDT && lpSrc->lpDT->lpSurface == s.lpTarget;
+    Dx().m_lpDeviceData->SpriteBatch.Add(Dx().m_lpDeviceData->lpDevice, s, v, bReadsTarget);
 }
 
 HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
@@ -111,12 +115,8 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     }
     if (flags == 0 && st->bColorKey) {
         // The whole rectangle is copied: its transparent texels too.
-        if (!DDSetRenderTarget(lpDest)) {
-            return E_FAIL;
-        }
-        D3DRECT r = {dx, dy, dx + dw, dy + dh};
-        dd.lpDevice->Clear(1, &r, D3DCLEAR_TARGET, TransparentClearColour(lpDest), 1.0f, 0);
-        DDSetRenderTarget(dd.lpCurrentTarget);
+        const D3DRECT r = {dx, dy, dx + dw, dy + dh};
+        dd.SpriteBatch.AddClear(dd.lpDevice, lpDest->lpDT->lpSurface, r, TransparentClearColour(lpDest));
     }
     sSpriteState state;
     state.lpTexture = st->lpTexture;
@@ -126,7 +126,7 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     state.AlphaOp = D3DOp(Disp().BltAlphaOp);
     state.AlphaArg1 = D3DTA_TEXTURE;
     state.AlphaArg2 = D3DTA_DIFFUSE;
-    CollectQuad(lpDest, state, v);
+    CollectQuad(lpDest, lpSrc, state, v);
     return S_OK;
 }
 
@@ -225,6 +225,11 @@ void DDSetSpriteBatchLimit(size_t quads)
         DDFlushSprites();
         Dx().m_lpDeviceData->SpriteBatch.SetLimit(quads);
     }
+}
+
+sSpriteDrawCounts DDLastFrameDrawCounts()
+{
+    return Dx().m_lpDeviceData ? Dx().m_lpDeviceData->SpriteBatch.LastFrameCounts() : sSpriteDrawCounts();
 }
 
 int DDSetRenderTarget(DDSURFACEDATA* lpSD)
@@ -378,6 +383,6 @@ eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad&
     state.AlphaArg2 = D3DArg(quad.AlphaArg2);
     state.bTextureFactor = quad.bTextureFactor;
     state.TextureFactor = quad.TextureFactor;
-    CollectQuad(lpDest, state, v);
+    CollectQuad(lpDest, lpSrc, state, v);
     return eQuadResult::Drawn;
 }

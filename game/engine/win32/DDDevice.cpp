@@ -579,6 +579,7 @@ int DxPresent()
         DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
     }
     DDEndScene();
+    dd->SpriteBatch.EndFrame();
     if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
         if (Disp().nWindowMode == 0) {
             ShowWindow(Dx().m_Params.hWnd, SW_SHOWMINNOACTIVE);

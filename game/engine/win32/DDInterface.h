@@ -14,6 +14,7 @@
 
 #include "game/engine/Draw.h"
 #include "game/engine/GfxReport.h"
+#include "game/engine/win32/SpriteBatch.h"
 
 struct DDDEVICEDATA;
 
@@ -81,6 +82,9 @@ void DDSetCreateTextureHook(tCreateTextureFn fn);
 // Direct3D draws up to this many sprite quads in one call (1: each alone),
 // so that a frame drawn either way can be compared.
 void DDSetSpriteBatchLimit(size_t quads);
+// What Direct3D was asked to do for the sprites of the last presented frame
+// (all zero on DirectDraw).
+sSpriteDrawCounts DDLastFrameDrawCounts();
 
 // Pictures from bitmap files
 bool DDCopyBitmap(DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,

@@ -244,9 +244,11 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
 INSTANTIATE_TEST_SUITE_P(Modes, cQuadEffectTest,
                          testing::ValuesIn(ModesWhere([](const sMode& m) { return m.bDirect3D != 0; })), ModeName);
 
-// Direct3D draws runs of sprites in one call: a frame of overlapping keyed,
-// unkeyed, tinted, blended and rotated sprites from two pictures, with fills
-// between them, comes out as when each quad is drawn alone.
+// Direct3D draws runs of sprites in one call, a sprite joining an earlier
+// run where it touches nothing drawn since: a frame of overlapping and
+// separate keyed, unkeyed, tinted, blended and rotated sprites from two
+// pictures, with fills and copies of the screen onto itself between them,
+// comes out as when each quad is drawn alone, in turn.
 class cSpriteBatchTest : public cEffectFixture {
 protected:
     void DrawFrame()
@@ -270,6 +272,9 @@ protected:
             }
             if (i % 11 == 0) {
                 DDFillRect(DDBackBuffer(), x + 8, y, 12, 40, 60);
+            }
+            if (i % 13 == 0) {
+                DDBlt(DDBackBuffer(), (x + 300) % 600, y, 40, 40, DDBackBuffer(), x, y, kBltAll);
             }
         }
     }

@@ -189,6 +189,88 @@ void ReleasePlaySurfaces(cGameSurfaces& s)
     }
 }
 
+// A project made by the sample generator, read as the game reads it, and
+// the display open on a window of its own in that project's folder.
+struct sPlayRig {
+    cTempDir Dir;
+    wchar_t Previous[MAX_PATH] = {};
+    cGameProject Project;
+    cEffectRunTables Runs;
+    cDisplay Display;
+    HWND hWnd = nullptr;
+    cGameSurfaces Surfaces;
+    sGameFonts Fonts;
+    bool bOpen = false;
+};
+
+// sampleOptions: the generator's options before the folder; extra: a screen
+// effect row added to the database (null: none).
+void OpenRig(sPlayRig& rig, const std::string& sampleOptions, bool bDirect3D, const cDbScrEffect* extra)
+{
+    ASSERT_EQ(0u, RunAndWait(std::string("\"") + MQ_MAKE_SAMPLE_EXE + "\" " + sampleOptions + "\"" +
+                             rig.Dir.Path() + "\""));
+    GetCurrentDirectoryW(MAX_PATH, rig.Previous);
+    ASSERT_TRUE(SetCurrentDirectoryW(Cp932ToWide(rig.Dir.Path()).c_str()));
+    sGameLoadConfig load;
+    ASSERT_TRUE(LoadGameDatabase(rig.Project, load));
+    ASSERT_TRUE(LoadGameSystemData(rig.Project, load));
+    ASSERT_TRUE(LoadGameCommonPalette(rig.Project, load));
+    if (extra) {
+        Database().m_cgScrEffect.push_back(*extra);
+    }
+    rig.Runs.Build(Database());
+
+    rig.hWnd = CreatePlayWindow();
+    sDisplayConfig config;
+    config.bDirect3D = bDirect3D ? 1 : 0;
+    config.nBitsPerPixel = 32;
+    config.nWindowMode = 1;
+    config.lpSurfaces = rig.Surfaces.m_Surfaces;
+    config.lpDefs = rig.Surfaces.m_SurfaceDefs;
+    config.nSurfaceCount = kSurfaceCount;
+    ASSERT_TRUE(DDInit(rig.Display, rig.hWnd, config));
+    rig.bOpen = true;
+    if (bDirect3D) {
+        LinkSurfaceCopies(rig.Surfaces.m_Surfaces);
+    }
+    ASSERT_TRUE(DDLoadPaletteFromFile(DDSrcPalette(), rig.Surfaces.m_SurfaceDefs[0].szFileName));
+    std::copy(DDSrcPalette(), DDSrcPalette() + 256, DDWorkPalette());
+    ASSERT_TRUE(DDSetTransmitFromFile(rig.Surfaces.m_SurfaceDefs[0].szFileName));
+    ASSERT_TRUE(CreateGameFonts(rig.Fonts, SystemData));
+}
+
+void CloseRig(sPlayRig& rig)
+{
+    if (rig.bOpen) {
+        ReleasePlaySurfaces(rig.Surfaces);
+        ReleaseGameFonts(rig.Fonts);
+        DDUnInit();
+    }
+    if (rig.hWnd) {
+        DestroyWindow(rig.hWnd);
+    }
+    if (rig.Previous[0]) {
+        SetCurrentDirectoryW(rig.Previous);
+    }
+}
+
+// The scene's links to what the rig read.
+void LinkScene(cPlayScene& scene, sPlayRig& rig)
+{
+    scene.m_Project.pDatabase = &Database();
+    scene.m_Project.pSystem = &SystemData;
+    scene.m_Project.pCommonPalette = &rig.Project.m_CommonPalette;
+    scene.m_Project.pEffectRuns = &rig.Runs;
+    scene.m_Project.pEffectAnimes = &rig.Project.m_EffectAnimeTable;
+}
+
+void SaveScreen(const std::string& name, const std::vector<uint8_t>& screen)
+{
+    if (const char* folder = std::getenv("MQ_SCREEN_DIR")) {
+        WriteBmp24(std::string(folder) + "\\" + name + ".bmp", screen);
+    }
+}
+
 class cPlayScreen : public testing::TestWithParam<int32_t> {};
 
 }  // namespace
@@ -196,44 +278,20 @@ class cPlayScreen : public testing::TestWithParam<int32_t> {};
 TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
 {
     const bool bDirect3D = GetParam() != 0;
-    cTempDir dir;
-    ASSERT_EQ(0u, RunAndWait(std::string("\"") + MQ_MAKE_SAMPLE_EXE + "\" \"" + dir.Path() + "\""));
-    wchar_t previous[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, previous);
-    ASSERT_TRUE(SetCurrentDirectoryW(Cp932ToWide(dir.Path()).c_str()));
-    sGameLoadConfig load;
-    cGameProject project;
-    ASSERT_TRUE(LoadGameDatabase(project, load));
-    ASSERT_TRUE(LoadGameSystemData(project, load));
-    ASSERT_TRUE(LoadGameCommonPalette(project, load));
     // A wave over the whole screen, looping.
     cDbScrEffect wave;
     wave.m_nKind = kScrEffWaveH;
     const int32_t params[5] = {30, 6, 6, 2, 4};
     std::copy(params, params + 5, wave.m_nnParam);
-    Database().m_cgScrEffect.push_back(wave);
-    cEffectRunTables runs;
-    runs.Build(Database());
-
-    cDisplay display;
-    HWND hWnd = CreatePlayWindow();
-    cGameSurfaces surfaces;
-    sDisplayConfig config;
-    config.bDirect3D = bDirect3D ? 1 : 0;
-    config.nBitsPerPixel = 32;
-    config.nWindowMode = 1;
-    config.lpSurfaces = surfaces.m_Surfaces;
-    config.lpDefs = surfaces.m_SurfaceDefs;
-    config.nSurfaceCount = kSurfaceCount;
-    ASSERT_TRUE(DDInit(display, hWnd, config));
-    if (bDirect3D) {
-        LinkSurfaceCopies(surfaces.m_Surfaces);
+    sPlayRig rig;
+    OpenRig(rig, "", bDirect3D, &wave);
+    if (HasFatalFailure()) {
+        CloseRig(rig);
+        return;
     }
-    ASSERT_TRUE(DDLoadPaletteFromFile(DDSrcPalette(), surfaces.m_SurfaceDefs[0].szFileName));
-    std::copy(DDSrcPalette(), DDSrcPalette() + 256, DDWorkPalette());
-    ASSERT_TRUE(DDSetTransmitFromFile(surfaces.m_SurfaceDefs[0].szFileName));
-    sGameFonts fonts;
-    ASSERT_TRUE(CreateGameFonts(fonts, SystemData));
+    cGameProject& project = rig.Project;
+    cGameSurfaces& surfaces = rig.Surfaces;
+    HWND hWnd = rig.hWnd;
 
     cStage stage;
     cStage loaded;
@@ -248,15 +306,11 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     loaded = stage;
     std::vector<uint8_t> screen;
     {
-        cScreenHost host(surfaces, fonts);
+        cScreenHost host(surfaces, rig.Fonts);
         cPlayScene scene(&host);
         scene.UseStage(&stage);
         scene.SetStageAsRead(&loaded);
-        scene.m_Project.pDatabase = &Database();
-        scene.m_Project.pSystem = &SystemData;
-        scene.m_Project.pCommonPalette = &project.m_CommonPalette;
-        scene.m_Project.pEffectRuns = &runs;
-        scene.m_Project.pEffectAnimes = &project.m_EffectAnimeTable;
+        LinkScene(scene, rig);
         scene.Frame();  // enters: the play surfaces, the per-stage bitmaps, the stage set up
         ASSERT_TRUE(scene.HasHero());
         scene.m_State = kPlayRunning;
@@ -305,10 +359,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         scene.ClearTextSurfaces();
         scene.ClearPictures();
     }
-    if (const char* folder = std::getenv("MQ_SCREEN_DIR")) {
-        WriteBmp24(std::string(folder) + (bDirect3D ? "\\PlayScreen_Direct3D.bmp" : "\\PlayScreen_DirectDraw.bmp"),
-                   screen);
-    }
+    SaveScreen(bDirect3D ? "PlayScreen_Direct3D" : "PlayScreen_DirectDraw", screen);
     // The status window's strip at the top differs from the stage below it,
     // and the screen is not one colour.
     auto pixel = [&screen](int32_t x, int32_t y) {
@@ -324,14 +375,108 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     std::sort(colours.begin(), colours.end());
     colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
     EXPECT_GT(colours.size(), 8u);
-
-    ReleasePlaySurfaces(surfaces);
-    ReleaseGameFonts(fonts);
-    DDUnInit();
-    DestroyWindow(hWnd);
-    SetCurrentDirectoryW(previous);
+    CloseRig(rig);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cPlayScreen, testing::Values(1, 0), [](const testing::TestParamInfo<int32_t>& info) {
     return std::string(info.param ? "Direct3D" : "DirectDraw");
 });
+
+namespace {
+
+// The back buffer's pixels, 24 bits a pixel, top-down rows of 640 x 3
+// bytes; the virtual back buffer copied onto it first while a screen effect
+// draws there.
+std::vector<uint8_t> ReadBackBuffer(const cPlayScene& scene)
+{
+    if (scene.m_ScreenEffect.m_EffectNo != 0) {
+        DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
+    }
+    std::vector<uint8_t> pixels(640 * 480 * 3, 0);
+    DDSurfaceLock lock;
+    if (!lock.Lock(DDBackBuffer(), 32)) {
+        ADD_FAILURE() << "no lock on the back buffer";
+        return pixels;
+    }
+    const sPixelBuffer b = lock.Buffer();
+    for (int32_t y = 0; y < 480 && y < b.Height; ++y) {
+        for (int32_t x = 0; x < 640 && x < b.Width; ++x) {
+            const uint32_t p = b.Get(x, y);
+            uint8_t* out = &pixels[(static_cast<size_t>(y) * 640 + static_cast<size_t>(x)) * 3];
+            out[0] = static_cast<uint8_t>(p);
+            out[1] = static_cast<uint8_t>(p >> 8);
+            out[2] = static_cast<uint8_t>(p >> 16);
+        }
+    }
+    return pixels;
+}
+
+// The frame as it stands drawn again with the clock held, once with every
+// Direct3D quad drawn alone in turn, once in runs: the back buffer must
+// come out the same.
+void DrawBothWays(cPlayScene& scene, const std::string& name)
+{
+    std::vector<uint8_t> screens[2];
+    const size_t limits[2] = {1, 4096};
+    for (int way = 0; way < 2; ++way) {
+        DDSetSpriteBatchLimit(limits[way]);
+        scene.DrawPlay(1, 1, 0, 0);
+        screens[way] = ReadBackBuffer(scene);
+    }
+    DDSetSpriteBatchLimit(2048);
+    SaveScreen(name + "_QuadByQuad", screens[0]);
+    SaveScreen(name + "_InRuns", screens[1]);
+    size_t differing = 0;
+    for (size_t i = 0; i < screens[0].size(); ++i) {
+        differing += screens[0][i] != screens[1][i];
+    }
+    EXPECT_EQ(0u, differing) << name;
+}
+
+}  // namespace
+
+// The heavy stage (MakeSample --heavy) on Direct3D, once its enemies' shots
+// fly and again under the wave: the frame drawn in runs of sprites shows
+// what the frame drawn quad by quad shows. With MQ_SCREEN_DIR set both are
+// captured (HeavyStage_*.bmp) to be looked at.
+TEST(cHeavyPlayScreen, TheFrameDrawnInRunsShowsWhatItShowsDrawnQuadByQuad)
+{
+    sPlayRig rig;
+    OpenRig(rig, "--heavy ", true, nullptr);
+    if (HasFatalFailure()) {
+        CloseRig(rig);
+        return;
+    }
+    cStage stage;
+    {
+        cProjectContextScope scope(rig.Project.m_Context);
+        ASSERT_EQ(eLoadResult::Loaded, stage.Load("data\\stg4\\Heavy.stg4_533", rig.Project.m_ReadOptions));
+    }
+    cStage loaded = stage;
+    {
+        cScreenHost host(rig.Surfaces, rig.Fonts);
+        cPlayScene scene(&host);
+        scene.UseStage(&stage);
+        scene.SetStageAsRead(&loaded);
+        LinkScene(scene, rig);
+        scene.Frame();
+        ASSERT_TRUE(scene.HasHero());
+        bool bShotsSeen = false;
+        bool bWaveSeen = false;
+        for (int32_t frame = 0; frame < 900 && !bWaveSeen; ++frame) {
+            scene.m_State = kPlayRunning;
+            scene.Frame();
+            PresentFrame(rig.hWnd);
+            if (!bShotsSeen && scene.m_Shots.size() >= 100) {
+                bShotsSeen = true;
+                DrawBothWays(scene, "HeavyStage_Shots");
+            } else if (bShotsSeen && scene.m_ScreenEffect.Type() == kScrEffWaveH) {
+                bWaveSeen = true;
+                DrawBothWays(scene, "HeavyStage_Wave");
+            }
+        }
+        EXPECT_TRUE(bShotsSeen);
+        EXPECT_TRUE(bWaveSeen);
+    }
+    CloseRig(rig);
+}

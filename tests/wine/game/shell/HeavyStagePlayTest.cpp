@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/win32/DDInterface.h"
 #include "game/play/PlayScene.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/win32/GameThreads.h"
@@ -35,13 +36,27 @@ struct sDisplayCase {
     int32_t Direct3D;  // System.ini's Direct3D
 };
 
-// The frame counter, and whether the heavy stage's play runs, read with the
-// game thread held still; bRead false when there is no game thread.
+// The frame counter, what Direct3D was asked to draw the last frame, and
+// whether the heavy stage's play runs, read with the game thread held
+// still; bRead false when there is no game thread.
 struct sCounterReading {
     bool bRead = false;
     bool bPlaying = false;
     int32_t Fps = 0;
+    int32_t ScreenEffect = 0;  // the kind running
+    sSpriteDrawCounts Draws;
 };
+
+// The screen effects' kinds in the log.
+const char* const kScreenEffectNames[kScrEffTypeCount] = {
+    "none",  "move",   "shake across", "shake up and down", "split across", "split down", "wave across",
+    "wave down", "blink", "rotate", "circle", "zoom", "lens", "mosaic",
+};
+
+const char* ScreenEffectName(int32_t kind)
+{
+    return kind >= 0 && kind < kScrEffTypeCount ? kScreenEffectNames[kind] : "?";
+}
 
 sCounterReading ReadCounter()
 {
@@ -54,6 +69,8 @@ sCounterReading ReadCounter()
     cPlayScene* pScene = PlaySceneHere();
     reading.bPlaying = pScene && SceneManager().Current() == pScene && pScene->m_State == kPlayRunning;
     reading.Fps = SceneManager().LastFps();
+    reading.ScreenEffect = pScene ? pScene->m_ScreenEffect.Type() : 0;
+    reading.Draws = DDLastFrameDrawCounts();
     ResumeThread(hThread);
     return reading;
 }
@@ -97,7 +114,13 @@ int PlayAndLog(const sDisplayCase& display, const std::string& logPath)
             return 4;
         }
         if (FILE* f = std::fopen(logPath.c_str(), "a")) {
-            std::fprintf(f, "%d frames%s\n", reading.Fps, reading.bPlaying ? "" : " (not in play)");
+            const sSpriteDrawCounts& d = reading.Draws;
+            std::fprintf(f,
+                         "%d frames%s; %s; last frame: %d sprites in %d draw calls (%d moved ahead), %d flushes, "
+                         "%d texture, %d state and %d target settings\n",
+                         reading.Fps, reading.bPlaying ? "" : " (not in play)",
+                         ScreenEffectName(reading.ScreenEffect), d.Sprites, d.Draws, d.Moved,
+                         d.Flushes, d.Textures, d.States, d.Targets);
             std::fclose(f);
         }
     }
