@@ -322,7 +322,7 @@ int EffColour(sEffectDraw& d)
 {
     if (d.bDraw) {
         const sSource s = ComposedOr(d, d.Src.m_pCopy, true);
-        DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, WorkPalette,
+        DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, DDWorkPalette(),
                    d.Surfaces.pBlendTable, d.Param(4), TruncToInt(d.V));
     }
     return Advance(d);
@@ -353,7 +353,7 @@ int EffBlur(sEffectDraw& d)
     if (d.bDraw) {
         if (DDBitsPerPixel() == 8) {
             const sSource s = ComposedOr(d, d.Src.m_pCopy, false);
-            DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, WorkPalette,
+            DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, DDWorkPalette(),
                        d.Surfaces.pBlendTable, kBlurColour, TruncToInt(d.V));
         } else {
             const sSource s = ComposedOr(d, d.Src.m_pCopy, DDIsDirect3D());

@@ -10,88 +10,136 @@
 #include "game/engine/BitmapCopy.h"
 #include "game/engine/DrawBackend.h"
 
-DDSURFACEDATA BackBuffer;
-DDSURFACEDATA VirBackBuffer;
-DDSURFACEDATA WorkSD;
-sPalEntry SrcPalette[256];
-sPalEntry WorkPalette[256];
-
 namespace {
 
-cDrawBackend* g_pBackend = nullptr;
-sDisplayInfo g_DisplayInfo;
-DDSURFACEDATA g_ScreenCopy;
+cDisplay* g_pDisplay = nullptr;
+
+// The facts and palette of no display: nothing open, every colour black.
+const sDisplayInfo kClosed;
+const sPalEntry kNoPalette[256] = {};
+
+const sDisplayInfo& Facts()
+{
+    return g_pDisplay ? g_pDisplay->m_Info : kClosed;
+}
 
 }  // namespace
 
+cDisplay::~cDisplay()
+{
+    if (g_pDisplay == this) {
+        g_pDisplay = nullptr;
+    }
+}
+
+cDisplay* DDBoundDisplay()
+{
+    return g_pDisplay;
+}
+
+cDisplay* DDBindDisplay(cDisplay* pDisplay)
+{
+    cDisplay* old = g_pDisplay;
+    g_pDisplay = pDisplay;
+    return old;
+}
+
+DDSURFACEDATA* DDBackBuffer()
+{
+    return g_pDisplay ? &g_pDisplay->m_BackBuffer : nullptr;
+}
+
+DDSURFACEDATA* DDVirBackBuffer()
+{
+    return g_pDisplay ? &g_pDisplay->m_VirBackBuffer : nullptr;
+}
+
+DDSURFACEDATA* DDWorkSurface()
+{
+    return g_pDisplay ? &g_pDisplay->m_WorkSD : nullptr;
+}
+
+sPalEntry* DDSrcPalette()
+{
+    return g_pDisplay ? g_pDisplay->m_SrcPalette : nullptr;
+}
+
+sPalEntry* DDWorkPalette()
+{
+    return g_pDisplay ? g_pDisplay->m_WorkPalette : nullptr;
+}
+
 cDrawBackend* DDBackend()
 {
-    return g_pBackend;
+    return g_pDisplay ? g_pDisplay->m_pBackend : nullptr;
 }
 
 cDrawBackend* DDSetBackend(cDrawBackend* pBackend)
 {
-    cDrawBackend* old = g_pBackend;
-    g_pBackend = pBackend;
+    if (!g_pDisplay) {
+        return nullptr;
+    }
+    cDrawBackend* old = g_pDisplay->m_pBackend;
+    g_pDisplay->m_pBackend = pBackend;
     return old;
 }
 
 sDisplayInfo& DDDisplayInfo()
 {
-    return g_DisplayInfo;
+    return g_pDisplay->m_Info;
 }
 
 const sDisplayInfo& DDDisplay()
 {
-    return g_DisplayInfo;
+    return Facts();
 }
 
 bool DDIsOpen()
 {
-    return g_pBackend && g_DisplayInfo.bOpen;
+    return DDBackend() && Facts().bOpen;
 }
 
 bool DDIsDirect3D()
 {
-    return g_DisplayInfo.bDirect3D != 0;
+    return Facts().bDirect3D != 0;
 }
 
 int32_t DDBitsPerPixel()
 {
-    return g_DisplayInfo.nBitsPerPixel;
+    return Facts().nBitsPerPixel;
 }
 
 bool DDIsWindowed()
 {
-    return g_DisplayInfo.nWindowMode != 0;
+    return Facts().nWindowMode != 0;
 }
 
 eDisplayRegime DDRegime()
 {
-    return DisplayRegime(DDIsDirect3D(), g_DisplayInfo.nBitsPerPixel);
+    return DisplayRegime(DDIsDirect3D(), Facts().nBitsPerPixel);
 }
 
 DDSURFACEDATA* DDScreenCopy()
 {
-    return &g_ScreenCopy;
+    return g_pDisplay ? &g_pDisplay->m_ScreenCopy : nullptr;
 }
 
 int DDPresent()
 {
-    return g_pBackend ? g_pBackend->Present() : 1;
+    return DDBackend() ? DDBackend()->Present() : 1;
 }
 
 void DDUseVirBackBuffer(int32_t bUse)
 {
-    if (g_pBackend && DDIsDirect3D()) {
-        g_pBackend->UseVirBackBuffer(bUse);
+    if (DDBackend() && DDIsDirect3D()) {
+        DDBackend()->UseVirBackBuffer(bUse);
     }
 }
 
 int DDRedirectToVirBackBuffer(DDSURFACEDATA*& lpSD)
 {
-    if (DDIsDirect3D() && g_DisplayInfo.bVirBackBuffer && lpSD == &BackBuffer) {
-        lpSD = &VirBackBuffer;
+    if (DDIsDirect3D() && Facts().bVirBackBuffer && lpSD == DDBackBuffer()) {
+        lpSD = DDVirBackBuffer();
         return 1;
     }
     return 0;
@@ -106,35 +154,35 @@ void DDResolveAlias(DDSURFACEDATA*& lpSD)
 
 bool DDIsFullscreenBackBuffer(const DDSURFACEDATA* lpSD)
 {
-    return lpSD == &BackBuffer && DDIsDirect3D() && g_DisplayInfo.nWindowMode == 0 &&
-           g_DisplayInfo.nBitsPerPixel == 16;
+    return lpSD == DDBackBuffer() && DDIsDirect3D() && Facts().nWindowMode == 0 &&
+           Facts().nBitsPerPixel == 16;
 }
 
 bool DDIsPixelSurface(const DDSURFACEDATA* lpSD)
 {
-    return g_pBackend && lpSD && g_pBackend->IsPixelSurface(lpSD);
+    return DDBackend() && lpSD && DDBackend()->IsPixelSurface(lpSD);
 }
 
 bool DDIsRedrawNeeded(const DDSURFACEDATA* lpSD)
 {
-    return g_pBackend && lpSD && g_pBackend->RedrawNeeded(lpSD);
+    return DDBackend() && lpSD && DDBackend()->RedrawNeeded(lpSD);
 }
 
 void DDClearRedrawReport(DDSURFACEDATA* lpSD)
 {
-    if (g_pBackend && lpSD) {
-        g_pBackend->ClearRedrawNeeded(lpSD);
+    if (DDBackend() && lpSD) {
+        DDBackend()->ClearRedrawNeeded(lpSD);
     }
 }
 
 bool DDSurfaceLock::Lock(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
 {
     Unlock();
-    if (!g_pBackend || !lpSD || bitsPerPixel < 8) {
+    if (!DDBackend() || !lpSD || bitsPerPixel < 8) {
         return false;
     }
     sPixelBuffer pixels;
-    if (!g_pBackend->LockPixels(lpSD, bitsPerPixel, pixels)) {
+    if (!DDBackend()->LockPixels(lpSD, bitsPerPixel, pixels)) {
         return false;
     }
     m_lpSD = lpSD;
@@ -156,21 +204,21 @@ void DDSurfaceLock::Unlock()
     m_lpSD = nullptr;
     m_lpBits = nullptr;
     m_Buffer = sPixelBuffer();
-    if (g_pBackend) {
-        g_pBackend->UnlockPixels(lpSD);
+    if (DDBackend()) {
+        DDBackend()->UnlockPixels(lpSD);
     }
 }
 
 bool DDBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
            int32_t sy, int32_t flags)
 {
-    return g_pBackend && g_pBackend->Blt(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
+    return DDBackend() && DDBackend()->Blt(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
 }
 
 bool DDBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
-    return g_pBackend && g_pBackend->BltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
+    return DDBackend() && DDBackend()->BltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
 }
 
 bool DDBltEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
@@ -214,13 +262,13 @@ bool DDFillSurface(DDSURFACEDATA* lpSD, uint32_t palNum)
 
 bool DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
-    return g_pBackend && lpSD && g_pBackend->FillRectColor(lpSD, x, y, w, h, colour);
+    return DDBackend() && lpSD && DDBackend()->FillRectColor(lpSD, x, y, w, h, colour);
 }
 
 void DDSetBltColor(uint32_t colour)
 {
     if (DDIsDirect3D()) {
-        g_DisplayInfo.BltColor = colour;
+        DDDisplayInfo().BltColor = colour;
     }
 }
 
@@ -232,7 +280,7 @@ void DDResetBltColor()
 void DDSetBltColorOp(eTextureOp op)
 {
     if (DDIsDirect3D()) {
-        g_DisplayInfo.BltColorOp = op;
+        DDDisplayInfo().BltColorOp = op;
     }
 }
 
@@ -244,14 +292,14 @@ void DDResetBltColorOp()
 void DDResetBltAlphaOp()
 {
     if (DDIsDirect3D()) {
-        g_DisplayInfo.BltAlphaOp = eTextureOp::SelectArg1;
+        DDDisplayInfo().BltAlphaOp = eTextureOp::SelectArg1;
     }
 }
 
 uint32_t PalNumToRGB(uint32_t palNum)
 {
     uint32_t pixel = 0;
-    if (!PalNumToPixel(DDRegime(), g_DisplayInfo.SurfaceFormat, SrcPalette, palNum, g_DisplayInfo.TexTransparent32,
+    if (!PalNumToPixel(DDRegime(), Facts().SurfaceFormat, g_pDisplay ? g_pDisplay->m_SrcPalette : kNoPalette, palNum, Facts().TexTransparent32,
                        pixel)) {
         ErrorLogF("PalNumToRGB(DWORD dwPalNum) Err dwPalNum = %u", palNum);
     }
@@ -263,29 +311,29 @@ uint32_t PalEntryToPixel(const sPalEntry& entry)
     if (DDIsDirect3D()) {
         return 0;
     }
-    return PalEntryToPixel(g_DisplayInfo.SurfaceFormat, entry);
+    return PalEntryToPixel(Facts().SurfaceFormat, entry);
 }
 
 bool DDLoadPaletteFromFile(sPalEntry* palette, const char* file)
 {
-    return g_pBackend && palette && file && g_pBackend->LoadPaletteFromFile(palette, file);
+    return DDBackend() && palette && file && DDBackend()->LoadPaletteFromFile(palette, file);
 }
 
 void DDSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries)
 {
-    if (!g_pBackend || !entries || first < 0 || count <= 0 || first + count > 256) {
+    if (!DDBackend() || !entries || first < 0 || count <= 0 || first + count > 256) {
         return;
     }
-    g_pBackend->SetDisplayPalette(first, count, entries);
+    DDBackend()->SetDisplayPalette(first, count, entries);
 }
 
 bool ReadPaletteFromSurface(sPalEntry* palette, DDSURFACEDATA* lpSD)
 {
     DDSurfaceLock lock;
-    if (!lock.Lock(lpSD, g_DisplayInfo.nBitsPerPixel)) {
+    if (!lock.Lock(lpSD, Facts().nBitsPerPixel)) {
         return false;
     }
-    if (!ReadPaletteFromPixels(lock.Buffer(), DDRegime(), g_DisplayInfo.SurfaceFormat, palette)) {
+    if (!ReadPaletteFromPixels(lock.Buffer(), DDRegime(), Facts().SurfaceFormat, palette)) {
         ErrorLogF("%s : palette picture too small (%d,%d)", lpSD->szFileName, static_cast<int>(lpSD->nWidth),
                   static_cast<int>(lpSD->nHeight));
         return false;

@@ -8,19 +8,22 @@
 
 #include <cstdint>
 
+#include "game/engine/Display.h"
 #include "game/engine/DrawTypes.h"
 #include "game/engine/PixelBuffer.h"
 #include "game/engine/PixelFormat.h"
 #include "game/engine/SurfaceData.h"
 
-// The named system surfaces: the back buffer, and in Direct3D the virtual
-// back buffer and the work texture.
-extern DDSURFACEDATA BackBuffer;
-extern DDSURFACEDATA VirBackBuffer;
-extern DDSURFACEDATA WorkSD;
-// The project palette as loaded, and the palette currently shown.
-extern sPalEntry SrcPalette[256];
-extern sPalEntry WorkPalette[256];
+// The named system surfaces of the bound display (Display.h): the back
+// buffer, and in Direct3D the virtual back buffer and the work texture;
+// null while no display is bound.
+DDSURFACEDATA* DDBackBuffer();
+DDSURFACEDATA* DDVirBackBuffer();
+DDSURFACEDATA* DDWorkSurface();
+// The bound display's project palette as loaded, and the palette currently
+// shown.
+sPalEntry* DDSrcPalette();
+sPalEntry* DDWorkPalette();
 
 // The display
 const sDisplayInfo& DDDisplay();

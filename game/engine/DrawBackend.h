@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "game/engine/Display.h"
 #include "game/engine/DrawTypes.h"
 #include "game/engine/PixelBuffer.h"
 #include "game/engine/SurfaceData.h"

@@ -97,7 +97,7 @@ struct sDisplayInfo {
     uint32_t BltColor = 0xFFFFFFFF;
     eTextureOp BltColorOp = eTextureOp::Modulate;
     eTextureOp BltAlphaOp = eTextureOp::SelectArg1;
-    // Direct3D: drawing aimed at BackBuffer goes to VirBackBuffer.
+    // Direct3D: drawing aimed at the back buffer goes to the virtual one.
     int32_t bVirBackBuffer = 0;
     // Every texture and DirectDraw surface; the full-screen 16-bit Direct3D
     // back buffer alone has the display format.

@@ -16,7 +16,7 @@ constexpr double kDegree = 0.017453292519943295;
 
 bool DrawDirect3D(double angle)
 {
-    DDSURFACEDATA* target = &BackBuffer;
+    DDSURFACEDATA* target = DDBackBuffer();
     DDRedirectToVirBackBuffer(target);
     sQuad q = SurfaceQuad(*target);
     const uint32_t alpha = 255 - static_cast<uint32_t>(255.0 * std::sin(angle * kDegree));
@@ -43,7 +43,7 @@ void DrawDirectDraw(double angle, sPalEntry* work, int32_t first, int32_t last, 
         }
         DDSetDisplayPalette(first, last - first + 1, work + first);
     } else if (bits == 16 || bits == 24 || bits == 32) {
-        DDFade_UnPal(&BackBuffer, level, red, green, blue, DDScreenCopy());
+        DDFade_UnPal(DDBackBuffer(), level, red, green, blue, DDScreenCopy());
     }
 }
 
@@ -57,7 +57,7 @@ bool FadeStep(double& angle, double from, double to, sPalEntry* work, int32_t fi
     }
     const bool bDirect3D = DDIsDirect3D();
     if (!bDirect3D && DDBitsPerPixel() != 8 && angle == from) {
-        DDBlt(DDScreenCopy(), 0, 0, DDDisplay().nWidth, DDDisplay().nHeight, &BackBuffer, 0, 0, kBltAll);
+        DDBlt(DDScreenCopy(), 0, 0, DDDisplay().nWidth, DDDisplay().nHeight, DDBackBuffer(), 0, 0, kBltAll);
     }
     if (bFinish) {
         angle = to;

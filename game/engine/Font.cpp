@@ -6,13 +6,13 @@
 
 #include "framework/Cp932Text.h"
 #include "framework/Log.h"
+#include "game/engine/Display.h"
 #include "game/engine/DrawBackend.h"
 #include "game/engine/GfxReport.h"
 #include "game/engine/Primitives.h"
 
 namespace {
 
-std::vector<Font*> g_Fonts;
 
 // The formatted text cut to what a buffer of size bytes holds, never in
 // the middle of a double-byte character.
@@ -57,7 +57,7 @@ bool IsWideSpace(const char* p)
 uint32_t FontColourValue(int32_t n)
 {
     const sDisplayInfo& d = DDDisplay();
-    const sPalEntry e = n >= 0 && n <= 255 ? SrcPalette[n] : sPalEntry();
+    const sPalEntry e = n >= 0 && n <= 255 ? DDSrcPalette()[n] : sPalEntry();
     if (d.bDirect3D) {
         return 0xFF000000u | (static_cast<uint32_t>(e.Red) << 16) | (static_cast<uint32_t>(e.Green) << 8) | e.Blue;
     }
@@ -108,7 +108,7 @@ bool Font::Create(const sFontConfig& config)
     if (m_Work.nWidth == 0) {
         sSurfaceOptions keyed;
         keyed.bColorKey = 1;
-        const bool bMade = DDCreateSurface(&m_Work, BackBuffer.nWidth, BackBuffer.nHeight, keyed);
+        const bool bMade = DDCreateSurface(&m_Work, DDBackBuffer()->nWidth, DDBackBuffer()->nHeight, keyed);
         if (!bMade && !DDIsDirect3D()) {
             ErrorLog("DDCreateSurface Font::Work");
             GfxPostClose();
@@ -116,13 +116,18 @@ bool Font::Create(const sFontConfig& config)
         }
     }
     m_nId = DDDisplayInfo().nFontCounter++;
-    g_Fonts.push_back(this);
+    m_pDisplay = DDBoundDisplay();
+    m_pDisplay->m_Fonts.push_back(this);
     return true;
 }
 
 void Font::Release()
 {
-    g_Fonts.erase(std::remove(g_Fonts.begin(), g_Fonts.end(), this), g_Fonts.end());
+    if (m_pDisplay) {
+        std::vector<Font*>& fonts = m_pDisplay->m_Fonts;
+        fonts.erase(std::remove(fonts.begin(), fonts.end(), this), fonts.end());
+        m_pDisplay = nullptr;
+    }
     if (cDrawBackend* backend = DDBackend()) {
         if (m_lpFont) {
             backend->ReleaseFontObject(m_lpFont);
@@ -412,21 +417,22 @@ void DrawDigitStrip(DDSURFACEDATA* lpSD, Font& font)
     font.Draw(lpSD, 0, 0, "0123456789", 0);
 }
 
-const std::vector<Font*>& FontList()
+std::vector<Font*> FontList()
 {
-    return g_Fonts;
+    const cDisplay* display = DDBoundDisplay();
+    return display ? display->m_Fonts : std::vector<Font*>();
 }
 
 void FontsDeviceLost()
 {
-    for (Font* font : g_Fonts) {
+    for (Font* font : FontList()) {
         font->DeviceLost();
     }
 }
 
 void RestoreFonts()
 {
-    for (Font* font : g_Fonts) {
+    for (Font* font : FontList()) {
         font->Restore();
     }
 }

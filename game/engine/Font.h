@@ -89,6 +89,7 @@ public:
     uint32_t m_ColorValue = 0;
     int32_t m_bCenterInCell = 0;
     DDSURFACEDATA m_Work;  // "Font::Work"
+    cDisplay* m_pDisplay = nullptr;  // the display the font was made on
     DDSURFACEDATA* m_lpBoxPicture = nullptr;
     int32_t m_nFrameThickness = 0;
     int32_t m_nFrameColor = 0;
@@ -118,6 +119,6 @@ int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32
 void DrawDigitStrip(DDSURFACEDATA* lpSD, Font& font);
 
 // Every created font, for device recovery.
-const std::vector<Font*>& FontList();
+std::vector<Font*> FontList();
 void FontsDeviceLost();
 void RestoreFonts();

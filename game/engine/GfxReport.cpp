@@ -6,30 +6,19 @@
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/Platform.h"
+#include "game/engine/Display.h"
 #include "game/engine/DrawBackend.h"
-
-namespace {
-
-tGfxBoxHandler g_BoxHandler = nullptr;
-
-}  // namespace
-
-tGfxBoxHandler SetGfxBoxHandler(tGfxBoxHandler handler)
-{
-    tGfxBoxHandler old = g_BoxHandler;
-    g_BoxHandler = handler;
-    return old;
-}
 
 tGfxBoxHandler GfxBoxHandler()
 {
-    return g_BoxHandler;
+    const cDisplay* display = DDBoundDisplay();
+    return display ? display->m_BoxHandler : nullptr;
 }
 
 int GfxShowBoxNow(const char* text, const char* caption, uint32_t style)
 {
-    if (g_BoxHandler) {
-        return g_BoxHandler(text, caption, style);
+    if (const tGfxBoxHandler handler = GfxBoxHandler()) {
+        return handler(text, caption, style);
     }
     return Platform().ShowMessageBox(text, caption, style);
 }

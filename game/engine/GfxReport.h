@@ -10,9 +10,8 @@
 #include "framework/FormatString.h"
 
 using tGfxBoxHandler = int (*)(const char* text, const char* caption, uint32_t style);
-// Replaces the box with a handler (null: the platform's box); returns the
-// previous handler.
-tGfxBoxHandler SetGfxBoxHandler(tGfxBoxHandler handler);
+// The bound display's box handler (cDisplay::m_BoxHandler; null: the
+// platform's box).
 tGfxBoxHandler GfxBoxHandler();
 
 // The box shown at once, with no dialog mode: the handler, or the platform.

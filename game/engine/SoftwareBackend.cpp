@@ -32,9 +32,10 @@ cSoftwareBackend::~cSoftwareBackend()
     Close();
 }
 
-bool cSoftwareBackend::Open(const sDisplayConfig& config)
+bool cSoftwareBackend::Open(cDisplay& display, const sDisplayConfig& config)
 {
     Close();
+    DDBindDisplay(&display);
     sDisplayInfo& d = DDDisplayInfo();
     d = sDisplayInfo();
     d.bOpen = 1;
@@ -68,13 +69,13 @@ bool cSoftwareBackend::Open(const sDisplayConfig& config)
     m_bOpen = true;
     m_nPresents = 0;
     DDSetBackend(this);
-    bool bOk = MakePixels(&BackBuffer, config.nWidth, config.nHeight, 0);
+    bool bOk = MakePixels(DDBackBuffer(), config.nWidth, config.nHeight, 0);
     if (config.bDirect3D) {
-        SetSurfaceText(BackBuffer.szSurfaceType, "BackBuffer");
-        bOk = bOk && CreateSurface(&VirBackBuffer, config.nWidth, config.nHeight, {}) &&
-              CreateSurface(&WorkSD, config.nWidth, config.nHeight, {});
-        SetSurfaceText(VirBackBuffer.szSurfaceType, "VirBackBuffer");
-        SetSurfaceText(WorkSD.szSurfaceType, "WorkSD");
+        SetSurfaceText(DDBackBuffer()->szSurfaceType, "BackBuffer");
+        bOk = bOk && CreateSurface(DDVirBackBuffer(), config.nWidth, config.nHeight, {}) &&
+              CreateSurface(DDWorkSurface(), config.nWidth, config.nHeight, {});
+        SetSurfaceText(DDVirBackBuffer()->szSurfaceType, "VirBackBuffer");
+        SetSurfaceText(DDWorkSurface()->szSurfaceType, "WorkSD");
     } else {
         sSurfaceOptions system;
         system.bDDSystemMemory = 1;
@@ -100,7 +101,9 @@ void cSoftwareBackend::Close()
     if (DDBackend() == this) {
         DDSetBackend(nullptr);
     }
-    DDDisplayInfo() = sDisplayInfo();
+    if (DDBoundDisplay()) {
+        DDDisplayInfo() = sDisplayInfo();
+    }
 }
 
 cSoftwareBackend::sPixels* cSoftwareBackend::PixelsOf(const DDSURFACEDATA* lpSD)
@@ -338,8 +341,8 @@ void cSoftwareBackend::UseVirBackBuffer(int32_t bUse)
     sDisplayInfo& d = DDDisplayInfo();
     if (d.bVirBackBuffer && !bUse) {
         d.bVirBackBuffer = 0;
-        BltStretch(&BackBuffer, 0, 0, VirBackBuffer.nWidth, VirBackBuffer.nHeight, &VirBackBuffer, 0, 0,
-                   VirBackBuffer.nWidth, VirBackBuffer.nHeight, kBltAll);
+        BltStretch(DDBackBuffer(), 0, 0, DDVirBackBuffer()->nWidth, DDVirBackBuffer()->nHeight, DDVirBackBuffer(), 0, 0,
+                   DDVirBackBuffer()->nWidth, DDVirBackBuffer()->nHeight, kBltAll);
     }
     d.bVirBackBuffer = bUse;
 }
@@ -348,8 +351,8 @@ int cSoftwareBackend::Present()
 {
     if (DDDisplay().bVirBackBuffer) {
         DDDisplayInfo().bVirBackBuffer = 0;
-        BltStretch(&BackBuffer, 0, 0, VirBackBuffer.nWidth, VirBackBuffer.nHeight, &VirBackBuffer, 0, 0,
-                   VirBackBuffer.nWidth, VirBackBuffer.nHeight, kBltAll);
+        BltStretch(DDBackBuffer(), 0, 0, DDVirBackBuffer()->nWidth, DDVirBackBuffer()->nHeight, DDVirBackBuffer(), 0, 0,
+                   DDVirBackBuffer()->nWidth, DDVirBackBuffer()->nHeight, kBltAll);
         DDDisplayInfo().bVirBackBuffer = 1;
     }
     ++m_nPresents;

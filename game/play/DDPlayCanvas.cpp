@@ -10,7 +10,7 @@
 void cDDPlayCanvas::Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy)
 {
     if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(surface)) {
-        DDBlt(&BackBuffer, x, y, w, h, lpSrc, sx, sy, kBltKeyed);
+        DDBlt(DDBackBuffer(), x, y, w, h, lpSrc, sx, sy, kBltKeyed);
     }
 }
 
@@ -18,18 +18,18 @@ void cDDPlayCanvas::BlitSplit(int32_t x, int32_t y, int32_t w, int32_t h, int32_
                               int32_t surface, int32_t sx, int32_t sy, int32_t direction)
 {
     if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(surface)) {
-        DDBltSplit(&BackBuffer, x, y, w, h, strip, offset, lpSrc, sx, sy, kBltKeyed, direction == 1);
+        DDBltSplit(DDBackBuffer(), x, y, w, h, strip, offset, lpSrc, sx, sy, kBltKeyed, direction == 1);
     }
 }
 
 void cDDPlayCanvas::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour)
 {
-    DDFillRect(&BackBuffer, x, y, w, h, static_cast<uint32_t>(colour));
+    DDFillRect(DDBackBuffer(), x, y, w, h, static_cast<uint32_t>(colour));
 }
 
 void cDDPlayCanvas::DrawFrame(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour)
 {
-    DDDrawFrame(&BackBuffer, x, y, w, h, 1, static_cast<uint32_t>(colour));
+    DDDrawFrame(DDBackBuffer(), x, y, w, h, 1, static_cast<uint32_t>(colour));
 }
 
 void cDDPlayCanvas::DrawNumber(int32_t x, int32_t y, int32_t digitW, int32_t digitH, int32_t surface, int32_t sx,
@@ -42,14 +42,14 @@ void cDDPlayCanvas::DrawNumber(int32_t x, int32_t y, int32_t digitW, int32_t dig
     strip.W = digitW;
     strip.H = digitH;
     if (strip.Surface) {
-        ::DrawNumber(&BackBuffer, x, y, strip, kBltKeyed, value, minDigits, false);
+        ::DrawNumber(DDBackBuffer(), x, y, strip, kBltKeyed, value, minDigits, false);
     }
 }
 
 void cDDPlayCanvas::DrawSystemMessage(int32_t x, int32_t y, int32_t first, int32_t count, int32_t bCursor)
 {
     if (Font* font = m_Surfaces.FontSlot(kFontMedium)) {
-        ::DrawSystemMessage(m_System, *font, &BackBuffer, x, y, first, count, bCursor);
+        ::DrawSystemMessage(m_System, *font, DDBackBuffer(), x, y, first, count, bCursor);
     }
 }
 
@@ -60,7 +60,7 @@ void cDDPlayCanvas::DrawCentredMessage(int32_t cx, int32_t y, int32_t message)
         return;
     }
     const std::string& text = m_System.m_strlTerms[static_cast<size_t>(message)];
-    font->Draw(&BackBuffer, cx - 8 * CountMbChars(text), y, text.c_str(), 0);
+    font->Draw(DDBackBuffer(), cx - 8 * CountMbChars(text), y, text.c_str(), 0);
 }
 
 int32_t cDDPlayCanvas::CenterTextX(int32_t cx, int32_t first, int32_t count, int32_t bCursor)
@@ -72,20 +72,20 @@ void cDDPlayCanvas::DrawGraphic(int32_t x, int32_t y, int32_t kind, int32_t numb
 {
     cImageSrc src;
     src.Resolve(m_Surfaces, m_Database, kResolvePlain, kind, number, frame, nullptr, 0);
-    DDBlt(&BackBuffer, x, y, 32, 32, src.m_pPicture, src.m_X, src.m_Y, kBltKeyed);
+    DDBlt(DDBackBuffer(), x, y, 32, 32, src.m_pPicture, src.m_X, src.m_Y, kBltKeyed);
 }
 
 void cDDPlayCanvas::DrawGraphicHalf(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame)
 {
-    DrawIcon16(m_Surfaces, m_Database, &BackBuffer, x, y, kind, number, frame);
+    DrawIcon16(m_Surfaces, m_Database, DDBackBuffer(), x, y, kind, number, frame);
 }
 
 bool cDDPlayCanvas::FadeIn()
 {
-    return DDFadeIn(m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeIn(m_Fades, DDWorkPalette(), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(), false);
 }
 
 bool cDDPlayCanvas::FadeOut()
 {
-    return DDFadeOut(m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeOut(m_Fades, DDWorkPalette(), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(), false);
 }

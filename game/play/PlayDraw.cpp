@@ -68,7 +68,7 @@ void TileLayer(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpLayer, int32_t ox, int3
 
 void cPlayScene::DrawPlay(int32_t bLive, int32_t bFrozen, int32_t bWarning, int32_t bCaption)
 {
-    DDSURFACEDATA* target = &BackBuffer;
+    DDSURFACEDATA* target = DDBackBuffer();
     sPlaySurfaces& s = Surfaces();
     DDSURFACEDATA* sheet = s.Row(kSurfaceShotSheet);
     DDSURFACEDATA* mirrored = s.Row(kSurfaceShotSheetMirrored);
@@ -147,7 +147,7 @@ void cPlayScene::DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32
 
 int cPlayScene::CharaDrawStep(cChara& chara, int32_t bFrozen)
 {
-    DDSURFACEDATA* target = &BackBuffer;
+    DDSURFACEDATA* target = DDBackBuffer();
     if (chara.m_bDead) {
         chara.UpdateDrawRect(*this);
         return chara.DrawDeath(*this, target, bFrozen);

@@ -247,7 +247,7 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
     }
     cPlayer& hero = Hero();
     hero.UpdateScreenRect(*this);
-    DDSURFACEDATA* target = &BackBuffer;
+    DDSURFACEDATA* target = DDBackBuffer();
     if (!hero.m_bDead) {
         hero.DrawPicture(*this, target, bFrozen);
         hero.DrawHitBoxes(Host().Canvas(), DDBitsPerPixel() == 8 && !DDIsDirect3D() && System().m_bColourAnimation);

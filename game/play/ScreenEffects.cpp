@@ -46,8 +46,8 @@ void cPlayScene::ScreenEffect(int32_t bFrozen)
 DDSURFACEDATA* cPlayScene::TakeScreen(int32_t workRow)
 {
     DDSURFACEDATA* work = Surfaces().Row(workRow);
-    DDBlt(work, 0, 0, kViewWidth, kViewHeight, &BackBuffer, 0, 0, kBltAll);
-    DDFillRect(&BackBuffer, 0, 0, kViewWidth, kViewHeight, kDarkColour);
+    DDBlt(work, 0, 0, kViewWidth, kViewHeight, DDBackBuffer(), 0, 0, kBltAll);
+    DDFillRect(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, kDarkColour);
     return work;
 }
 
@@ -76,7 +76,7 @@ int cPlayScene::ScrEffMove(int32_t bFrozen)
 {
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
-    DDBlt(&BackBuffer, run.m_Counter, run.m_Phase, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
+    DDBlt(DDBackBuffer(), run.m_Counter, run.m_Phase, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
     if (bFrozen) {
         return 0;
     }
@@ -93,7 +93,7 @@ int cPlayScene::ScrEffShake(int32_t bFrozen, bool bVertical)
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     const int32_t shake = TruncToInt(run.m_Aux);
-    DDBlt(&BackBuffer, bVertical ? 0 : shake, bVertical ? shake : 0, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
+    DDBlt(DDBackBuffer(), bVertical ? 0 : shake, bVertical ? shake : 0, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
     if (bFrozen) {
         return 0;
     }
@@ -131,7 +131,7 @@ int cPlayScene::ScrEffSplit(int32_t bFrozen, bool bVertical)
     const int32_t length = bVertical ? kViewWidth : kViewHeight;
     const int32_t count = m_ScreenEffect.Param(4);
     const int32_t strip = count >= 1 ? (length + count - 1) / count : length;
-    DDBltSplit(&BackBuffer, 0, 0, kViewWidth, kViewHeight, strip, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0,
+    DDBltSplit(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, strip, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0,
                kBltAll, bVertical);
     return StepValue(bFrozen);
 }
@@ -150,7 +150,7 @@ int cPlayScene::ScrEffWave(int32_t bFrozen, bool bVertical)
 {
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
-    DDBltWave(&BackBuffer, 0, 0, kViewWidth, kViewHeight, run.Param(4), run.m_Current, run.m_Counter,
+    DDBltWave(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, run.Param(4), run.m_Current, run.m_Counter,
               std::max(1, run.Param(5)), copy, 0, 0, kBltAll, bVertical);
     if (bFrozen) {
         return 0;
@@ -179,8 +179,8 @@ int cPlayScene::ScrEffBlink(int32_t bFrozen)
         run.m_Phase = !run.m_Phase;
     }
     if (run.m_Phase == 0) {
-        DrawBackgrounds(&BackBuffer, 0);
-        DrawBackgrounds(&BackBuffer, 1);
+        DrawBackgrounds(DDBackBuffer(), 0);
+        DrawBackgrounds(DDBackBuffer(), 1);
     }
     if (bFrozen) {
         return 0;
@@ -192,7 +192,7 @@ int cPlayScene::ScrEffBlink(int32_t bFrozen)
 int cPlayScene::ScrEffRotate(int32_t bFrozen)
 {
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
-    DDBltRotate(&BackBuffer, kViewWidth / 2, kViewHeight / 2, kViewWidth, kViewHeight, kViewWidth / 2,
+    DDBltRotate(DDBackBuffer(), kViewWidth / 2, kViewHeight / 2, kViewWidth, kViewHeight, kViewWidth / 2,
                 kViewHeight / 2, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
     return StepValue(bFrozen);
 }
@@ -202,7 +202,7 @@ int cPlayScene::ScrEffCircle(int32_t bFrozen)
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     int32_t a = 0, b = 0;
     HeroCentre(a, b);
-    DDBltCircle(&BackBuffer, a, b, std::max(a, kViewWidth - a), std::max(b, kViewHeight - b),
+    DDBltCircle(DDBackBuffer(), a, b, std::max(a, kViewWidth - a), std::max(b, kViewHeight - b),
                 TruncToInt(m_ScreenEffect.m_Current), std::max(1, m_ScreenEffect.Param(4)), copy, a, b, kBltAll);
     return StepValue(bFrozen);
 }
@@ -210,7 +210,7 @@ int cPlayScene::ScrEffCircle(int32_t bFrozen)
 int cPlayScene::ScrEffZoom(int32_t bFrozen)
 {
     DDSURFACEDATA* copy = Surfaces().Row(kSurfaceWorkB);
-    DDBlt(copy, 0, 0, kViewWidth, kViewHeight, &BackBuffer, 0, 0, kBltAll);
+    DDBlt(copy, 0, 0, kViewWidth, kViewHeight, DDBackBuffer(), 0, 0, kBltAll);
     const double z = m_ScreenEffect.m_Current * kPerScreenWidth;
     if (z >= 1) {
         const int32_t w = TruncToInt(kViewWidth / z);
@@ -219,12 +219,12 @@ int cPlayScene::ScrEffZoom(int32_t bFrozen)
         HeroCentre(cx, cy);
         const int32_t x = std::clamp(cx - w / 2, 0, kViewWidth - w);
         const int32_t y = std::clamp(cy - h / 2, 0, kViewHeight - h);
-        DDBltStretch(&BackBuffer, 0, 0, kViewWidth, kViewHeight, copy, x, y, w, h, kBltKeyed);
+        DDBltStretch(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, copy, x, y, w, h, kBltKeyed);
     } else {
-        DDFillRect(&BackBuffer, 0, 0, kViewWidth, kViewHeight, kDarkColour);
+        DDFillRect(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, kDarkColour);
         const int32_t w = TruncToInt(kViewWidth * z);
         const int32_t h = TruncToInt(kViewHeight * z);
-        DDBltStretch(&BackBuffer, (kViewWidth - w) / 2, (kViewHeight - h) / 2, w, h, copy, 0, 0, kViewWidth,
+        DDBltStretch(DDBackBuffer(), (kViewWidth - w) / 2, (kViewHeight - h) / 2, w, h, copy, 0, 0, kViewWidth,
                      kViewHeight, kBltKeyed);
     }
     return StepValue(bFrozen);
@@ -238,7 +238,7 @@ int cPlayScene::ScrEffLens(int32_t bFrozen)
     e += m_ScreenEffect.Param(4);
     c += m_ScreenEffect.Param(5);
     const int32_t reach = std::max(std::max(e, kViewWidth - e), std::max(c, kViewHeight - c));
-    DDBltLens(&BackBuffer, e, c, TruncToInt(kSqrt2 * reach), TruncToInt(m_ScreenEffect.m_Current), copy, e, c,
+    DDBltLens(DDBackBuffer(), e, c, TruncToInt(kSqrt2 * reach), TruncToInt(m_ScreenEffect.m_Current), copy, e, c,
               kBltAll);
     return StepValue(bFrozen);
 }
@@ -246,6 +246,6 @@ int cPlayScene::ScrEffLens(int32_t bFrozen)
 int cPlayScene::ScrEffMosaic(int32_t bFrozen)
 {
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
-    DDMosaic(&BackBuffer, 0, 0, kViewWidth, kViewHeight, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
+    DDMosaic(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
     return StepValue(bFrozen);
 }

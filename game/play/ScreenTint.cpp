@@ -25,8 +25,8 @@ bool IsPaletteDisplay()
 // The working palette as loaded, blended toward a colour by a level, shown.
 void BlendDisplayPalette(int32_t level, uint8_t red, uint8_t green, uint8_t blue)
 {
-    BlendPaletteRange(WorkPalette, 0, 255, level, red, green, blue, SrcPalette);
-    DDSetDisplayPalette(0, 256, WorkPalette);
+    BlendPaletteRange(DDWorkPalette(), 0, 255, level, red, green, blue, DDSrcPalette());
+    DDSetDisplayPalette(0, 256, DDWorkPalette());
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void cPlayContext::StepScreenTint(int32_t bFrozen)
     if (DDIsDirect3D()) {
         auto tint = [&t](int32_t level, uint8_t r, uint8_t g, uint8_t b) {
             t.Level = level;
-            DDChangeColor(&BackBuffer, 0, 0, 640, 480, level, r, g, b);
+            DDChangeColor(DDBackBuffer(), 0, 0, 640, 480, level, r, g, b);
         };
         if (t.bFlash) {
             tint(bEnded ? kUnchanged : ramp, t.Red, t.Green, t.Blue);

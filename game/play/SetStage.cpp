@@ -289,8 +289,8 @@ void cPlayScene::ResetStageRun(bool bReplay)
         back.m_Extra[0] = back.m_Extra[1] = 0.0;
     }
     if (!DDIsDirect3D() && DDBitsPerPixel() == 8) {
-        std::copy(std::begin(SrcPalette), std::end(SrcPalette), std::begin(WorkPalette));
-        DDSetDisplayPalette(0, 256, WorkPalette);
+        std::copy(DDSrcPalette(), DDSrcPalette() + 256, DDWorkPalette());
+        DDSetDisplayPalette(0, 256, DDWorkPalette());
     }
     host.SetFrameRate(Stage().m_FrameRate);
 }

@@ -82,9 +82,9 @@ void cColourAnimation::CyclePalette()
     m_CycleCounter = 0;
     for (int32_t r = 0; r < kCycleRanges; ++r) {
         const int32_t first = kCycleFirst + r * kCycleRangeSize;
-        RotatePaletteRange(WorkPalette, first, first + kCycleRangeSize - 1, 1, 0, WorkPalette);
+        RotatePaletteRange(DDWorkPalette(), first, first + kCycleRangeSize - 1, 1, 0, DDWorkPalette());
     }
-    DDSetDisplayPalette(kCycleFirst, kCycleRanges * kCycleRangeSize, WorkPalette + kCycleFirst);
+    DDSetDisplayPalette(kCycleFirst, kCycleRanges * kCycleRangeSize, DDWorkPalette() + kCycleFirst);
 }
 
 void cColourAnimation::Step(int32_t speed, bool bColourCycling)
@@ -118,21 +118,21 @@ bool LoadStagePalette(int32_t n, const char* paletteFile, uint8_t* blendTable)
         ErrorBoxF("%s の読み込みに失敗！", file);
         return false;
     }
-    if (!DDLoadPaletteFromFile(SrcPalette, paletteFile)) {
+    if (!DDLoadPaletteFromFile(DDSrcPalette(), paletteFile)) {
         ErrorLog("DDLoadPaletteFromFile失敗");
         return false;
     }
     if (n < 12) {
-        RotatePaletteRange(SrcPalette, kVariantFirst, kVariantLast, n * kVariantBlock, 0, SrcPalette);
+        RotatePaletteRange(DDSrcPalette(), kVariantFirst, kVariantLast, n * kVariantBlock, 0, DDSrcPalette());
     } else {
-        const sPalEntry* block = SrcPalette + (n - 11) * kVariantBlock;
+        const sPalEntry* block = DDSrcPalette() + (n - 11) * kVariantBlock;
         sPalEntry copy[kVariantBlock];
         std::copy(block, block + kVariantBlock, copy);
         for (int32_t first = kVariantFirst; first <= kVariantLast; first += kVariantBlock) {
-            std::copy(copy, copy + kVariantBlock, SrcPalette + first);
+            std::copy(copy, copy + kVariantBlock, DDSrcPalette() + first);
         }
     }
-    std::memcpy(WorkPalette, SrcPalette, sizeof WorkPalette);
-    DDSetDisplayPalette(0, 255, WorkPalette);
+    std::memcpy(DDWorkPalette(), DDSrcPalette(), sizeof(sPalEntry) * 256);
+    DDSetDisplayPalette(0, 255, DDWorkPalette());
     return true;
 }

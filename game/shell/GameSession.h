@@ -9,6 +9,7 @@
 #include "game/data/GameProject.h"
 #include "game/data/GameSurfaces.h"
 #include "game/engine/BlendTable.h"
+#include "game/engine/Display.h"
 #include "game/engine/Primitives.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameFonts.h"
@@ -55,6 +56,8 @@ public:
     // The rankings of the stage and mode loaded last (by the world map,
     // the stage select or play).
     cRankingSet m_Rankings;
+    // The display the game draws on, opened at start-up.
+    cDisplay m_Display;
     // The surface tables, made on the open display.
     cGameSurfaces m_Surfaces;
     // Where the scenes' whole-screen fades stand.

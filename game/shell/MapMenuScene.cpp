@@ -47,16 +47,16 @@ void cMapMenuScene::DrawMenu()
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         chars = std::max(chars, CountMbChars(Caption(m_ItemTypes[static_cast<size_t>(i)])));
     }
-    DDBltFrame(&BackBuffer, kMenuX, kMenuY, (chars + 1) * kLine, m_ItemCount * kLine, SurfaceRow(kRowWindow), 1,
+    DDBltFrame(DDBackBuffer(), kMenuX, kMenuY, (chars + 1) * kLine, m_ItemCount * kLine, SurfaceRow(kRowWindow), 1,
                kMenuFrameColour);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
-        MenuFont().Draw(&BackBuffer, kMenuX + 16, kMenuY + kLine * i, Caption(m_ItemTypes[static_cast<size_t>(i)]).c_str(),
+        MenuFont().Draw(DDBackBuffer(), kMenuX + 16, kMenuY + kLine * i, Caption(m_ItemTypes[static_cast<size_t>(i)]).c_str(),
                         0);
     }
     if (SystemData.m_bStoryTotalScore && SaveData().m_nBestTotal > 0) {
         const std::string& term = SystemData.m_strlTerms.At(kTermTotal);
         const int32_t w = (CountMbChars(term) + DecimalDigits(SaveData().m_nBestTotal) + 1) * kLine;
-        MenuFont().PrintfInBox(&BackBuffer, 320 - w / 2, 260, w, kLine, "%s%d", term.c_str(), SaveData().m_nBestTotal);
+        MenuFont().PrintfInBox(DDBackBuffer(), 320 - w / 2, 260, w, kLine, "%s%d", term.c_str(), SaveData().m_nBestTotal);
     }
     AnimateColours();
 }
@@ -102,7 +102,7 @@ void cMapMenuScene::CloseSubMenu()
 void cMapMenuScene::DrawSlots()
 {
     ClearScreen();
-    DrawSlotList(StorySlots(), MenuFont(), &BackBuffer, kSlotListX, kSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(), kSlotListX, kSlotListY, m_ListTop, m_ListRows);
 }
 
 int cMapMenuScene::SaveSlots()
@@ -155,7 +155,7 @@ int cMapMenuScene::SaveSlots()
         return 0;
     }
     DrawSlots();
-    DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, x, 400, kTermSave, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), x, 400, kTermSave, 2, 1);
     if (const sMenuLevel* list = Cursor().Below()) {
         DrawCursor16(80, list->X, list->Y);
     }
@@ -204,7 +204,7 @@ int cMapMenuScene::AutoSave()
             CloseSubMenu();
         } else {
             ClearScreen();
-            DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, x, 224, kTermAutoSave, 2, 1);
+            DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), x, 224, kTermAutoSave, 2, 1);
             DrawCursor16At(Cursor().Level());
         }
         return 0;
@@ -215,7 +215,7 @@ int cMapMenuScene::AutoSave()
         return 0;
     }
     ClearScreen();
-    DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, CenterTextX(SystemData, 320, kTermNoSlot, 1, 0), 232,
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), CenterTextX(SystemData, 320, kTermNoSlot, 1, 0), 232,
                       kTermNoSlot, 1, 0);
     return 0;
 }
@@ -247,7 +247,7 @@ int cMapMenuScene::ToTitle()
         return 0;
     }
     ClearScreen();
-    DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, x, 224, kTermToTitle, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), x, 224, kTermToTitle, 2, 1);
     DrawCursor16At(Cursor().Level());
     return 0;
 }

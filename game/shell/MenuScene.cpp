@@ -62,17 +62,17 @@ bool cMenuScene::FinishFadeOut()
 
 void cMenuScene::DrawCursor16(int32_t sx, int32_t x, int32_t y)
 {
-    DDBlt(&BackBuffer, x, y, 16, 16, SurfaceRow(kRowAccessory), sx, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(), x, y, 16, 16, SurfaceRow(kRowAccessory), sx, 0, kBltKeyed);
 }
 
 void cMenuScene::DrawCursor32(int32_t x, int32_t y)
 {
-    DDBlt(&BackBuffer, x, y, 32, 32, SurfaceRow(kRowAccessory), 0, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(), x, y, 32, 32, SurfaceRow(kRowAccessory), 0, 0, kBltKeyed);
 }
 
 void cMenuScene::ClearScreen()
 {
-    DDFillRect(&BackBuffer, 0, 0, BackBuffer.nWidth, BackBuffer.nHeight, kScreenColour);
+    DDFillRect(DDBackBuffer(), 0, 0, DDBackBuffer()->nWidth, DDBackBuffer()->nHeight, kScreenColour);
 }
 
 void cMenuScene::AnimateColours()

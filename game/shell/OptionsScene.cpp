@@ -68,14 +68,14 @@ void cOptionsScene::Draw()
 {
     ClearScreen();
     Font& small = MenuFont();
-    LargeFont().DrawBox(&BackBuffer, 1, 1, 638, 478);
+    LargeFont().DrawBox(DDBackBuffer(), 1, 1, 638, 478);
     const std::string& caption = SystemData.m_cgTitleMenu.At(5).m_strText;
-    LargeFont().Draw(&BackBuffer, 320 - 16 * CountMbChars(caption), 32, caption.c_str(), 0);
+    LargeFont().Draw(DDBackBuffer(), 320 - 16 * CountMbChars(caption), 32, caption.c_str(), 0);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         const int32_t type = m_ItemTypes[static_cast<size_t>(i)];
         const int32_t y = kOptionListY + kOptionLine * i;
-        small.Draw(&BackBuffer, kCaptionX, y, SystemData.m_cgOptionMenu.At(type).m_strText.c_str(), 0);
-        small.Draw(&BackBuffer, kValueX, y, ShownValue(PlayerOptions(), type).c_str(), 0);
+        small.Draw(DDBackBuffer(), kCaptionX, y, SystemData.m_cgOptionMenu.At(type).m_strText.c_str(), 0);
+        small.Draw(DDBackBuffer(), kValueX, y, ShownValue(PlayerOptions(), type).c_str(), 0);
     }
     AnimateColours();
 }

@@ -120,18 +120,18 @@ void cSceneManager::CountFrame()
         return;
     }
     m_FrameTimes.Add(frameMs);
-    m_pFpsFont->PrintfInBox(&BackBuffer, kFpsBoxX, kFpsBoxY, 0, 0, "FPS%2d(%2d)", m_LastFps,
+    m_pFpsFont->PrintfInBox(DDBackBuffer(), kFpsBoxX, kFpsBoxY, 0, 0, "FPS%2d(%2d)", m_LastFps,
                             m_FrameTimes.Average());
 }
 
 bool cSceneManager::FadeInStep()
 {
-    return DDFadeIn(m_Session.m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeIn(m_Session.m_Fades, DDWorkPalette(), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(), false);
 }
 
 bool cSceneManager::FadeOutStep()
 {
-    return DDFadeOut(m_Session.m_Fades, WorkPalette, 0, 255, 0, 0, 0, m_FadeSpeed, SrcPalette, false);
+    return DDFadeOut(m_Session.m_Fades, DDWorkPalette(), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(), false);
 }
 
 void cSceneManager::FinishLeave(int32_t ownType)

@@ -87,22 +87,22 @@ void cTitleScene::DrawMenuItems()
     if (SystemData.m_bTitlePictures) {
         DDSURFACEDATA* pictures = SurfaceRow(kRowGameMode);
         for (int32_t i = 0; i < m_ItemCount; ++i) {
-            DDBlt(&BackBuffer, x + 32, y + i * kItemHeight, pictures->nWidth, kItemHeight, pictures, 0,
+            DDBlt(DDBackBuffer(), x + 32, y + i * kItemHeight, pictures->nWidth, kItemHeight, pictures, 0,
                   m_ItemTypes[static_cast<size_t>(i)] * kItemHeight, kBltKeyed);
         }
         return;
     }
     const int32_t h = m_ItemCount * kItemHeight + 2;
-    DDBltFrame(&BackBuffer, x + 1, y + 1, MenuWidth() - 2, h - 2, SurfaceRow(kRowWindow), 1, kMenuFrameColour);
+    DDBltFrame(DDBackBuffer(), x + 1, y + 1, MenuWidth() - 2, h - 2, SurfaceRow(kRowWindow), 1, kMenuFrameColour);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         const std::string& text = SystemData.m_cgTitleMenu.At(m_ItemTypes[static_cast<size_t>(i)]).m_strText;
-        LargeFont().Draw(&BackBuffer, x + 32, y + i * kItemHeight, text.c_str(), 0);
+        LargeFont().Draw(DDBackBuffer(), x + 32, y + i * kItemHeight, text.c_str(), 0);
     }
 }
 
 void cTitleScene::DrawTitle()
 {
-    DDBlt(&BackBuffer, 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
+    DDBlt(DDBackBuffer(), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     DrawMenuItems();
     AnimateColours();
 }
@@ -216,9 +216,9 @@ int cTitleScene::SlotList()
         m_SubState = 0;
         return 0;
     }
-    DDBlt(&BackBuffer, 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
+    DDBlt(DDBackBuffer(), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     AnimateColours();
-    DrawSlotList(StorySlots(), MenuFont(), &BackBuffer, kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(), kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
     DrawCursor16At(Cursor().Level());
     return 0;
 }

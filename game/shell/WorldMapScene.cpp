@@ -340,7 +340,7 @@ int cWorldMapScene::Confirm()
     }
     RankingKeys();
     Draw(true);
-    DrawSystemMessage(SystemData, MenuFont(), &BackBuffer, x, kConfirmY, kTermPlay, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), x, kConfirmY, kTermPlay, 2, 1);
     DrawCursor16At(Cursor().Level());
     return 0;
 }
@@ -397,7 +397,7 @@ void cWorldMapScene::Draw(bool bWorldInfo)
 void cWorldMapScene::DrawMap()
 {
     const cWorldMap& map = Project().m_WorldMap;
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, static_cast<uint32_t>(map.m_nBackColor));
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, static_cast<uint32_t>(map.m_nBackColor));
     if (map.m_bUseBackPicture) {
         // A view before the map's first column or row moves the picture
         // right or down; one inside it takes the picture from further in.
@@ -405,7 +405,7 @@ void cWorldMapScene::DrawMap()
         const int32_t dy = m_ViewTop < 0 ? -m_ViewTop * kCell : 0;
         const int32_t sx = m_ViewLeft < 0 ? 0 : m_ViewLeft * kCell;
         const int32_t sy = m_ViewTop < 0 ? 0 : m_ViewTop * kCell;
-        DDBlt(&BackBuffer, dx, dy, 640, 480, SurfaceRow(kRowWorldBack), sx, sy, kBltAll);
+        DDBlt(DDBackBuffer(), dx, dy, 640, 480, SurfaceRow(kRowWorldBack), sx, sy, kBltAll);
     }
     DDSURFACEDATA* chips = SurfaceRow(kRowWorldChips);
     for (int32_t j = 0; j < kViewRows; ++j) {
@@ -416,7 +416,7 @@ void cWorldMapScene::DrawMap()
                 continue;
             }
             const int32_t c = ChipAt(column, row).m_nGraphicNo;
-            DDBlt(&BackBuffer, i * kCell, j * kCell, kCell, kCell, chips, (c % 5) * kCell, (c / 5) * kCell,
+            DDBlt(DDBackBuffer(), i * kCell, j * kCell, kCell, kCell, chips, (c % 5) * kCell, (c / 5) * kCell,
                   kBltKeyed);
         }
     }
@@ -428,7 +428,7 @@ void cWorldMapScene::DrawMap()
             continue;
         }
         if (const cWorldEventEntry* page = ActivePage(SaveData(), &event)) {
-            DDBlt(&BackBuffer, x, y, kCell, kCell, events, IsCleared(SaveData(), page) ? kCell : 0, page->m_nGraphic * kCell,
+            DDBlt(DDBackBuffer(), x, y, kCell, kCell, events, IsCleared(SaveData(), page) ? kCell : 0, page->m_nGraphic * kCell,
                   kBltKeyed);
         }
     }
@@ -443,7 +443,7 @@ void cWorldMapScene::DrawHero()
         sx += kCell;
     }
     frames = (frames + 1) % 80;
-    DDBlt(&BackBuffer, kHeroX, kHeroY, kCell, kCell, SurfaceRow(kRowAccessory), sx, sy, kBltKeyed);
+    DDBlt(DDBackBuffer(), kHeroX, kHeroY, kCell, kCell, SurfaceRow(kRowAccessory), sx, sy, kBltKeyed);
 }
 
 void cWorldMapScene::DrawLives()
@@ -455,31 +455,31 @@ void cWorldMapScene::DrawLives()
     const bool bInfinite = lives == kInfiniteLives;
     const int32_t w = ((bInfinite ? 1 : DecimalDigits(lives)) + 1) * 16;
     const int32_t x = 621 - w;
-    MenuFont().DrawBox(&BackBuffer, x, 17, w, 20);
-    DDBlt(&BackBuffer, x, 19, 16, 16, SurfaceRow(kRowAccessory), 0, 48, kBltKeyed);
+    MenuFont().DrawBox(DDBackBuffer(), x, 17, w, 20);
+    DDBlt(DDBackBuffer(), x, 19, 16, 16, SurfaceRow(kRowAccessory), 0, 48, kBltKeyed);
     if (bInfinite) {
-        MenuFont().Draw(&BackBuffer, x + 16, 19, "∞", 0);
+        MenuFont().Draw(DDBackBuffer(), x + 16, 19, "∞", 0);
     } else {
-        MenuFont().Printf(&BackBuffer, x + 16, 19, "%d", lives);
+        MenuFont().Printf(DDBackBuffer(), x + 16, 19, "%d", lives);
     }
 }
 
 void cWorldMapScene::DrawWorldInfo()
 {
     if (RankingShown()) {
-        Services().DrawRanking(&BackBuffer, kMapRankingX, kMapRankingY, SaveData().m_nRankingGenre);
+        Services().DrawRanking(DDBackBuffer(), kMapRankingX, kMapRankingY, SaveData().m_nRankingGenre);
     }
     const bool bBest = SystemData.m_bStoryHiScore && m_BestScore > 0;
     const int32_t y = bBest ? 184 : 204;
     const std::string& name = m_pPage->m_strWorldName;
     const int32_t n = CountMbChars(name);
     if (n > 0) {
-        MenuFont().DrawTextInBox(&BackBuffer, kInfoX - 8 * n, y, 16 * n, 16, name.c_str(), 0);
+        MenuFont().DrawTextInBox(DDBackBuffer(), kInfoX - 8 * n, y, 16 * n, 16, name.c_str(), 0);
     }
     if (bBest) {
         const std::string& term = SystemData.m_strlTerms.At(kTermBestScore);
         const int32_t w = 16 * (CountMbChars(term) + DecimalDigits(m_BestScore) + 1);
-        MenuFont().PrintfInBox(&BackBuffer, kInfoX - w / 2, y + 20, w, 16, "%s%d", term.c_str(), m_BestScore);
+        MenuFont().PrintfInBox(DDBackBuffer(), kInfoX - w / 2, y + 20, w, 16, "%s%d", term.c_str(), m_BestScore);
     }
 }
 

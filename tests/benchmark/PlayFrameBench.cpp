@@ -32,7 +32,7 @@ struct sHeavyPlay {
     {
         sDisplayConfig config;
         config.nBitsPerPixel = 32;
-        Display.Open(config);
+        Display.Open(Screen, config);
         Set.Make();
         Set.Fill(Host.Surfaces());
         Db.m_cgScrEffect = EveryScreenEffect();
@@ -65,6 +65,7 @@ struct sHeavyPlay {
         state.counters["hero_alive"] = Scene.HasHero() && !Scene.Hero().m_bDead ? 1 : 0;
     }
 
+    cDisplay Screen;
     cSoftwareBackend Display;
     sPlaySurfaceSet Set;
     cTestHost Host;

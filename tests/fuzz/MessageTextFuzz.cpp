@@ -29,13 +29,14 @@ struct sDisplay {
     {
         sDisplayConfig config;
         config.nBitsPerPixel = 32;
-        Backend.Open(config);
+        Backend.Open(Screen, config);
         sFontConfig c;
         c.Face = "MS Gothic";
         c.CharWidth = c.CellWidth = 8;
         c.CharHeight = c.LineHeight = 16;
         Medium.Create(c);
     }
+    cDisplay Screen;
     cSoftwareBackend Backend;
     Font Medium;
 };

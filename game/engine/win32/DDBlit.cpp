@@ -20,7 +20,7 @@ uint32_t TextureTransparentValue()
 // transparent colour, a texture gets transparent texels.
 D3DCOLOR TransparentClearColour(const DDSURFACEDATA* lpSD)
 {
-    return lpSD == &BackBuffer ? Disp().BackTransparent32 : Disp().TexTransparent32;
+    return lpSD == DDBackBuffer() ? Disp().BackTransparent32 : Disp().TexTransparent32;
 }
 
 bool IsSoftware(const DDSURFACEDATA* lpSD)
@@ -94,13 +94,13 @@ void CollectQuad(DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc, const sSprit
     sSpriteState s = state;
     s.lpTarget = lpDest->lpDT->lpSurface;
     const bool bReadsTarget = lpSrc && lpSrc->lpDT && lpSrc->lpDT->lpSurface == s.lpTarget;
-    g_lpDeviceData->SpriteBatch.Add(g_lpDeviceData->lpDevice, s, v, bReadsTarget);
+    Dx().m_lpDeviceData->SpriteBatch.Add(Dx().m_lpDeviceData->lpDevice, s, v, bReadsTarget);
 }
 
 HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                         int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
-    DDDEVICEDATA& dd = *g_lpDeviceData;
+    DDDEVICEDATA& dd = *Dx().m_lpDeviceData;
     DDTEXTUREDATA* st = lpSrc->lpDT;
     if (!st || !st->lpTexture || !st->lpVertexBuffer || !IsDrawTarget(lpDest)) {
         return E_FAIL;
@@ -183,7 +183,7 @@ HRESULT DirectDrawFill(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int
 
 int DDBeginScene()
 {
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (!dd || !dd->lpDevice) {
         return 0;
     }
@@ -202,7 +202,7 @@ int DDBeginScene()
 void DDEndScene()
 {
     DDFlushSprites();
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (dd && dd->bInScene) {
         dd->lpDevice->EndScene();
         dd->bInScene = 0;
@@ -211,7 +211,7 @@ void DDEndScene()
 
 void DDFlushSprites()
 {
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (!dd || !dd->lpDevice || dd->SpriteBatch.IsEmpty()) {
         return;
     }
@@ -221,24 +221,24 @@ void DDFlushSprites()
 
 void DDSetSpriteBatchLimit(size_t quads)
 {
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         DDFlushSprites();
-        g_lpDeviceData->SpriteBatch.SetLimit(quads);
+        Dx().m_lpDeviceData->SpriteBatch.SetLimit(quads);
     }
 }
 
 sSpriteDrawCounts DDLastFrameDrawCounts()
 {
-    return g_lpDeviceData ? g_lpDeviceData->SpriteBatch.LastFrameCounts() : sSpriteDrawCounts();
+    return Dx().m_lpDeviceData ? Dx().m_lpDeviceData->SpriteBatch.LastFrameCounts() : sSpriteDrawCounts();
 }
 
 int DDSetRenderTarget(DDSURFACEDATA* lpSD)
 {
-    if (!g_lpDeviceData || !lpSD || !IsDrawTarget(lpSD)) {
+    if (!Dx().m_lpDeviceData || !lpSD || !IsDrawTarget(lpSD)) {
         return 0;
     }
     DDFlushSprites();
-    const HRESULT hr = g_lpDeviceData->lpDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
+    const HRESULT hr = Dx().m_lpDeviceData->lpDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
     if (FAILED(hr)) {
         LogBoth("SetRenderTarget Err %lx (%s)", static_cast<unsigned long>(hr), lpSD->szFileName);
         return 0;
@@ -249,7 +249,7 @@ int DDSetRenderTarget(DDSURFACEDATA* lpSD)
 bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
            int32_t sy, int32_t flags)
 {
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         return DxBltStretch(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
     }
     if (!lpDest || !lpSrc) {
@@ -261,15 +261,15 @@ bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, 
 bool DxBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
-    if (!g_lpDeviceData) {
+    if (!Dx().m_lpDeviceData) {
         if (!lpDest || !lpSrc) {
             return false;
         }
         return SUCCEEDED(DirectDrawStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
     }
-    if (g_lpDeviceData->bCopyingVirBackBuffer) {
-        lpDest = &BackBuffer;
-        lpSrc = &VirBackBuffer;
+    if (Dx().m_lpDeviceData->bCopyingVirBackBuffer) {
+        lpDest = DDBackBuffer();
+        lpSrc = DDVirBackBuffer();
     } else {
         if (!lpDest || !lpSrc) {
             return false;
@@ -295,7 +295,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
     if (!lpSD) {
         return E_FAIL;
     }
-    if (!g_lpDeviceData) {
+    if (!Dx().m_lpDeviceData) {
         return DirectDrawFill(lpSD, x, y, w, h, colour);
     }
     DDResolveAlias(lpSD);
@@ -320,12 +320,12 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
     if (!DDBeginScene() || !DDSetRenderTarget(lpSD)) {
         return E_FAIL;
     }
-    IDirect3DDevice9* dev = g_lpDeviceData->lpDevice;
+    IDirect3DDevice9* dev = Dx().m_lpDeviceData->lpDevice;
     const sBltRect r = ClipFill(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
     HRESULT hr = S_OK;
     if (!r.IsEmpty()) {
         const bool bTransparent = colour == Disp().TexTransparent32 &&
-                                  (lpSD == &BackBuffer || dt->bColorKey);
+                                  (lpSD == DDBackBuffer() || dt->bColorKey);
         if (bTransparent || (dt->bColorKey && colour == TransparentClearColour(lpSD))) {
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
             hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, TransparentClearColour(lpSD), 1.0f, 0);
@@ -344,7 +344,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
             dev->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
         }
     }
-    DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget);
+    DDSetRenderTarget(Dx().m_lpDeviceData->lpCurrentTarget);
     return hr;
 }
 
@@ -357,7 +357,7 @@ bool DxFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32
 
 eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad)
 {
-    if (!g_lpDeviceData || !lpDest || !lpDest->lpDT) {
+    if (!Dx().m_lpDeviceData || !lpDest || !lpDest->lpDT) {
         return eQuadResult::Skipped;
     }
     const DDSURFACEDATA* owner = lpSrc ? lpSrc : lpDest;

@@ -9,18 +9,36 @@
 #include "game/engine/win32/DDState.h"
 #include "game/engine/win32/GfxMessages.h"
 
-sDisplayParams g_Display;
-DDDEVICEDATA* g_lpDeviceData = nullptr;
-DDTRANSMITDATA* g_lpTransmit = nullptr;
-sDirectDrawObjects g_DirectDraw;
-DDSURFACEDATA g_Primary;
-cTextureList g_TextureList;
+cDxDevice::cDxDevice() : m_pBackend(MakeDirectXBackend())
+{
+}
+
+cDxDevice::~cDxDevice()
+{
+    delete m_lpDeviceData;
+    delete m_lpTransmit;
+}
+
+cDxDevice& Dx()
+{
+    return Dx(*DDBoundDisplay());
+}
+
+cDxDevice* BoundDx()
+{
+    cDisplay* display = DDBoundDisplay();
+    return display ? &Dx(*display) : nullptr;
+}
+
+cDxDevice& Dx(cDisplay& display)
+{
+    if (!display.m_pDevice) {
+        display.m_pDevice = std::make_unique<cDxDevice>();
+    }
+    return static_cast<cDxDevice&>(*display.m_pDevice);
+}
 
 namespace {
-
-// The box the program had before the display opened.
-tDisplayMessageBox g_PreviousMessageBox = nullptr;
-
 
 void HideCursor()
 {
@@ -81,8 +99,8 @@ bool CreateDevice(DDDEVICEDATA& dd, HWND hWnd)
 
 bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
 {
-    DDPrepareSurfaceData(&BackBuffer);
-    DDTEXTUREDATA* dt = BackBuffer.lpDT;
+    DDPrepareSurfaceData(DDBackBuffer());
+    DDTEXTUREDATA* dt = DDBackBuffer()->lpDT;
     dt->nId = 0;
     dt->bRenderTarget = 1;
     const HRESULT hr = dd.lpDevice->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
@@ -97,9 +115,9 @@ bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
     }
     dd.nTextureCounter = 1;
     Disp().nFontCounter = 0;
-    BackBuffer.nWidth = BackBuffer.nTexWidth = Disp().nWidth;
-    BackBuffer.nHeight = BackBuffer.nTexHeight = Disp().nHeight;
-    SetSurfaceText(BackBuffer.szSurfaceType, "BackBuffer");
+    DDBackBuffer()->nWidth = DDBackBuffer()->nTexWidth = Disp().nWidth;
+    DDBackBuffer()->nHeight = DDBackBuffer()->nTexHeight = Disp().nHeight;
+    SetSurfaceText(DDBackBuffer()->szSurfaceType, "BackBuffer");
     return true;
 }
 
@@ -138,7 +156,7 @@ bool ChoosePresentation(DDDEVICEDATA& dd, int32_t width, int32_t height, int32_t
     const bool bWindowed = Disp().nWindowMode != 0;
     if (bWindowed) {
         pp.Windowed = TRUE;
-        if (g_Display.bVSync) {
+        if (Dx().m_Params.bVSync) {
             AskDesktopFor60Hz();
         }
     } else {
@@ -147,7 +165,7 @@ bool ChoosePresentation(DDDEVICEDATA& dd, int32_t width, int32_t height, int32_t
         pp.BackBufferHeight = height;
         pp.FullScreen_RefreshRateInHz = 60;
     }
-    pp.PresentationInterval = g_Display.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
+    pp.PresentationInterval = Dx().m_Params.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
     if (FAILED(dd.lpD3D->GetDeviceCaps(dd.nAdapter, dd.DeviceType, &dd.Caps))) {
         ErrorLog("GetDeviceCaps Err");
     }
@@ -182,14 +200,14 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     if (!d3d) {
         return false;
     }
-    g_lpDeviceData = new DDDEVICEDATA;
+    Dx().m_lpDeviceData = new DDDEVICEDATA;
     Disp().bDirect3D = 1;
-    DDDEVICEDATA& dd = *g_lpDeviceData;
+    DDDEVICEDATA& dd = *Dx().m_lpDeviceData;
     dd.lpD3D = d3d;
     // The device is made while the driver survey runs; a driver without
     // DirectX 9 lets it go again, and the display falls back as when the
     // device can't be made.
-    StartDxDiagSurvey();
+    StartDxDiagSurvey(*DDBoundDisplay());
     if (!ChoosePresentation(dd, width, height, bitsPerPixel) || !CreateDevice(dd, hWnd) || !DriverSupportsDirectX9()) {
         return false;
     }
@@ -204,10 +222,10 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     }
     DxUseVirBackBuffer(0);
     dd.bCopyingVirBackBuffer = 0;
-    DDCreateSurface(&VirBackBuffer, width, height);
-    SetSurfaceText(VirBackBuffer.szSurfaceType, "VirBackBuffer");
-    DDCreateSurface(&WorkSD, width, height);
-    SetSurfaceText(WorkSD.szSurfaceType, "WorkSD");
+    DDCreateSurface(DDVirBackBuffer(), width, height);
+    SetSurfaceText(DDVirBackBuffer()->szSurfaceType, "VirBackBuffer");
+    DDCreateSurface(DDWorkSurface(), width, height);
+    SetSurfaceText(DDWorkSurface()->szSurfaceType, "WorkSD");
     if (Disp().nWindowMode == 0) {
         HideCursor();
     }
@@ -230,7 +248,7 @@ void SetSizeRecord(DDSURFACEDATA& sd, int32_t width, int32_t height, int32_t bSy
 
 bool CreateDirectDraw(HWND hWnd, DWORD level)
 {
-    if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&g_DirectDraw.lpDD), IID_IDirectDraw7, nullptr))) {
+    if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Dx().m_DirectDraw.lpDD), IID_IDirectDraw7, nullptr))) {
         LogBoth("DirectDrawCreateEx Err");
         return false;
     }
@@ -254,7 +272,7 @@ int32_t CreatePaletteObject(bool bWindowed)
             entries[i].peFlags = PC_RESERVED;
         }
     }
-    if (FAILED(g_DirectDraw.lpDD->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries, &g_DirectDraw.lpPalette,
+    if (FAILED(Dx().m_DirectDraw.lpDD->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries, &Dx().m_DirectDraw.lpPalette,
                                                 nullptr))) {
         LogBoth("CreatePalette Err");
         return 6;
@@ -273,7 +291,7 @@ int32_t AttachPaletteOrReadFormat(bool bPaletted)
         DDGetPixelFormat(Disp().SurfaceFormat);
         return 0;
     }
-    if (FAILED(SurfaceOf(g_Primary)->SetPalette(g_DirectDraw.lpPalette))) {
+    if (FAILED(SurfaceOf(Dx().m_Primary)->SetPalette(Dx().m_DirectDraw.lpPalette))) {
         LogBoth("SetPalette Err");
         return 7;
     }
@@ -282,20 +300,20 @@ int32_t AttachPaletteOrReadFormat(bool bPaletted)
 
 int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t backBufferChoice)
 {
-    SetSizeRecord(g_Primary, width, height, 0);
-    SetSizeRecord(BackBuffer, width, height, 0);
+    SetSizeRecord(Dx().m_Primary, width, height, 0);
+    SetSizeRecord(*DDBackBuffer(), width, height, 0);
     SetSizeRecord(*DDScreenCopy(), width, height, 1);
     if (!CreateDirectDraw(hWnd, 0)) {
         return 1;
     }
-    IDirectDraw7* dd = g_DirectDraw.lpDD;
+    IDirectDraw7* dd = Dx().m_DirectDraw.lpDD;
     if (FAILED(dd->SetCooperativeLevel(hWnd, DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT | DDSCL_EXCLUSIVE))) {
         LogBoth("SetCooperativeLevel Err");
         return 2;
     }
     HRESULT hr = E_FAIL;
-    if (g_Display.bUseRefreshRate) {
-        hr = dd->SetDisplayMode(width, height, bitsPerPixel, g_Display.nRefreshRate, 0);
+    if (Dx().m_Params.bUseRefreshRate) {
+        hr = dd->SetDisplayMode(width, height, bitsPerPixel, Dx().m_Params.nRefreshRate, 0);
     }
     if (FAILED(hr)) {
         hr = dd->SetDisplayMode(width, height, bitsPerPixel, 0, 0);
@@ -309,15 +327,15 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
     desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
     desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
     desc.dwBackBufferCount = backBufferChoice == 1 ? 1 : 2;
-    DDPrepareSurfaceData(&g_Primary);
-    if (FAILED(dd->CreateSurface(&desc, &g_Primary.lpDD->lpSurface, nullptr))) {
+    DDPrepareSurfaceData(&Dx().m_Primary);
+    if (FAILED(dd->CreateSurface(&desc, &Dx().m_Primary.lpDD->lpSurface, nullptr))) {
         LogBoth("Primary CreateSurface Err");
         return 4;
     }
     DDSCAPS2 caps = {};
     caps.dwCaps = DDSCAPS_BACKBUFFER;
-    DDPrepareSurfaceData(&BackBuffer);
-    if (FAILED(g_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &BackBuffer.lpDD->lpSurface))) {
+    DDPrepareSurfaceData(DDBackBuffer());
+    if (FAILED(Dx().m_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &DDBackBuffer()->lpDD->lpSurface))) {
         LogBoth("GetAttachedSurface Err");
         return 5;
     }
@@ -338,7 +356,7 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
 
 int32_t InitDDWindow(HWND hWnd)
 {
-    RECT& rc = g_DirectDraw.ClientRect;
+    RECT& rc = Dx().m_DirectDraw.ClientRect;
     GetClientRect(hWnd, &rc);
     POINT tl = {rc.left, rc.top};
     POINT br = {rc.right, rc.bottom};
@@ -347,16 +365,16 @@ int32_t InitDDWindow(HWND hWnd)
     rc = {tl.x, tl.y, br.x, br.y};
     const int32_t width = rc.right - rc.left;
     const int32_t height = rc.bottom - rc.top;
-    SetSizeRecord(g_Primary, width, height, 0);
-    SetSizeRecord(BackBuffer, width, height, 0);
+    SetSizeRecord(Dx().m_Primary, width, height, 0);
+    SetSizeRecord(*DDBackBuffer(), width, height, 0);
     SetSizeRecord(*DDScreenCopy(), width, height, 1);
     HDC hdc = GetDC(hWnd);
-    g_DirectDraw.nDesktopBits = GetDeviceCaps(hdc, BITSPIXEL);
+    Dx().m_DirectDraw.nDesktopBits = GetDeviceCaps(hdc, BITSPIXEL);
     ReleaseDC(hWnd, hdc);
     if (!CreateDirectDraw(hWnd, 0)) {
         return 1;
     }
-    IDirectDraw7* dd = g_DirectDraw.lpDD;
+    IDirectDraw7* dd = Dx().m_DirectDraw.lpDD;
     if (FAILED(dd->SetCooperativeLevel(hWnd, DDSCL_NORMAL))) {
         LogBoth("SetCooperativeLevel Err");
         return 2;
@@ -365,35 +383,35 @@ int32_t InitDDWindow(HWND hWnd)
     desc.dwSize = sizeof desc;
     desc.dwFlags = DDSD_CAPS;
     desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
-    DDPrepareSurfaceData(&g_Primary);
-    if (FAILED(dd->CreateSurface(&desc, &g_Primary.lpDD->lpSurface, nullptr))) {
+    DDPrepareSurfaceData(&Dx().m_Primary);
+    if (FAILED(dd->CreateSurface(&desc, &Dx().m_Primary.lpDD->lpSurface, nullptr))) {
         LogBoth("Primary CreateSurface Err");
         return 4;
     }
     // The surface format is needed before the first surface is filled.
-    if (g_DirectDraw.nDesktopBits > 8) {
+    if (Dx().m_DirectDraw.nDesktopBits > 8) {
         DDGetPixelFormat(Disp().SurfaceFormat);
     }
-    if (!DDCreateSurface(&BackBuffer, width, height) || !DDCreateSurface(DDScreenCopy(), width, height, SystemMemory())) {
+    if (!DDCreateSurface(DDBackBuffer(), width, height) || !DDCreateSurface(DDScreenCopy(), width, height, SystemMemory())) {
         return 4;
     }
     const int32_t code = CreatePaletteObject(true);
     if (code) {
         return code;
     }
-    const int32_t attach = AttachPaletteOrReadFormat(g_DirectDraw.nDesktopBits <= 8);
+    const int32_t attach = AttachPaletteOrReadFormat(Dx().m_DirectDraw.nDesktopBits <= 8);
     if (attach) {
         return attach;
     }
-    if (FAILED(dd->CreateClipper(0, &g_DirectDraw.lpClipper, nullptr))) {
+    if (FAILED(dd->CreateClipper(0, &Dx().m_DirectDraw.lpClipper, nullptr))) {
         LogBoth("CreateClipper Err");
         return 10;
     }
-    if (FAILED(g_DirectDraw.lpClipper->SetHWnd(0, hWnd))) {
+    if (FAILED(Dx().m_DirectDraw.lpClipper->SetHWnd(0, hWnd))) {
         LogBoth("SetHWnd Err");
         return 11;
     }
-    if (FAILED(g_Primary.lpDD->lpSurface->SetClipper(g_DirectDraw.lpClipper))) {
+    if (FAILED(Dx().m_Primary.lpDD->lpSurface->SetClipper(Dx().m_DirectDraw.lpClipper))) {
         LogBoth("SetClipper Err");
         return 12;
     }
@@ -410,14 +428,15 @@ void ReleaseArraySurfaces()
 
 }  // namespace
 
-bool DDInit(HWND hWnd, const sDisplayConfig& config)
+bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config)
 {
-    g_Display.bDirect3D = config.bDirect3D;
-    g_Display.hWnd = hWnd;
-    g_Display.bVSync = config.bVSync;
-    g_Display.nBackBufferChoice = config.nBackBufferChoice;
-    g_Display.nRefreshRate = config.nRefreshRate;
-    g_Display.bUseRefreshRate = config.bUseRefreshRate;
+    DDBindDisplay(&display);
+    Dx().m_Params.bDirect3D = config.bDirect3D;
+    Dx().m_Params.hWnd = hWnd;
+    Dx().m_Params.bVSync = config.bVSync;
+    Dx().m_Params.nBackBufferChoice = config.nBackBufferChoice;
+    Dx().m_Params.nRefreshRate = config.nRefreshRate;
+    Dx().m_Params.bUseRefreshRate = config.bUseRefreshRate;
     sDisplayInfo& d = Disp();
     d = sDisplayInfo();
     d.bOpen = 1;
@@ -433,12 +452,12 @@ bool DDInit(HWND hWnd, const sDisplayConfig& config)
     // The program's boxes are shown over the display while it is open.
     const tDisplayMessageBox previous = SetDisplayMessageBox(DxDisplayMessageBox);
     if (previous != DxDisplayMessageBox) {
-        g_PreviousMessageBox = previous;
+        Dx().m_PreviousMessageBox = previous;
     }
     if (config.bDirect3D) {
         return InitD3D(hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice);
     }
-    g_lpTransmit = new DDTRANSMITDATA;
+    Dx().m_lpTransmit = new DDTRANSMITDATA;
     if (config.nWindowMode == 0) {
         SetWindowLongPtrW(hWnd, GWL_EXSTYLE, WS_EX_TOPMOST);
         SetWindowLongPtrW(hWnd, GWL_STYLE, WS_POPUP);
@@ -463,35 +482,38 @@ bool DDCheckInitResult(int32_t code)
 
 void DDUnInit()
 {
-    SetDisplayMessageBox(g_PreviousMessageBox);
-    g_PreviousMessageBox = nullptr;
-    if (g_DirectDraw.lpDD) {
+    if (!DDBoundDisplay()) {
+        return;
+    }
+    SetDisplayMessageBox(Dx().m_PreviousMessageBox);
+    Dx().m_PreviousMessageBox = nullptr;
+    if (Dx().m_DirectDraw.lpDD) {
         ReleaseArraySurfaces();
-        SafeRelease(g_DirectDraw.lpClipper);
-        SafeRelease(g_DirectDraw.lpPalette);
+        SafeRelease(Dx().m_DirectDraw.lpClipper);
+        SafeRelease(Dx().m_DirectDraw.lpPalette);
         // The back buffer of a flip chain belongs to the primary.
-        DDReleaseSurfaceData(&BackBuffer);
-        DDReleaseSurfaceData(&g_Primary);
+        DDReleaseSurfaceData(DDBackBuffer());
+        DDReleaseSurfaceData(&Dx().m_Primary);
         DDReleaseSurfaceData(DDScreenCopy());
-        if (g_DirectDraw.lpDD->Release() != 0) {
+        if (Dx().m_DirectDraw.lpDD->Release() != 0) {
             MessageBoxSafe(nullptr, "解放漏れがあります", "DirectDraw", MB_ICONERROR);
         }
-        g_DirectDraw.lpDD = nullptr;
+        Dx().m_DirectDraw.lpDD = nullptr;
     }
-    delete g_lpTransmit;
-    g_lpTransmit = nullptr;
-    if (g_lpDeviceData) {
-        g_lpDeviceData->SpriteBatch.Drop();
+    delete Dx().m_lpTransmit;
+    Dx().m_lpTransmit = nullptr;
+    if (Dx().m_lpDeviceData) {
+        Dx().m_lpDeviceData->SpriteBatch.Drop();
         ReleaseArraySurfaces();
-        DDReleaseSurfaceData(&WorkSD);
-        DDReleaseSurfaceData(&VirBackBuffer);
-        DDReleaseSurfaceData(&BackBuffer);
-        SafeRelease(g_lpDeviceData->lpDevice);
-        SafeRelease(g_lpDeviceData->lpD3D);
-        delete g_lpDeviceData;
-        g_lpDeviceData = nullptr;
+        DDReleaseSurfaceData(DDWorkSurface());
+        DDReleaseSurfaceData(DDVirBackBuffer());
+        DDReleaseSurfaceData(DDBackBuffer());
+        SafeRelease(Dx().m_lpDeviceData->lpDevice);
+        SafeRelease(Dx().m_lpDeviceData->lpD3D);
+        delete Dx().m_lpDeviceData;
+        Dx().m_lpDeviceData = nullptr;
     }
-    g_TextureList.Clear();
+    Dx().m_TextureList.Clear();
     Disp() = sDisplayInfo();
     if (DDBackend() == &DirectXBackend()) {
         DDSetBackend(nullptr);
@@ -521,16 +543,16 @@ void SetDefaultRenderStates()
 
 void DxUseVirBackBuffer(int32_t bUse)
 {
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (!dd) {
         return;
     }
-    if (Disp().bVirBackBuffer && !bUse && VirBackBuffer.lpDT && VirBackBuffer.lpDT->lpSurface) {
-        DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
+    if (Disp().bVirBackBuffer && !bUse && DDVirBackBuffer()->lpDT && DDVirBackBuffer()->lpDT->lpSurface) {
+        DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
     }
     DDFlushSprites();
     Disp().bVirBackBuffer = bUse;
-    DDSURFACEDATA* target = bUse ? &VirBackBuffer : &BackBuffer;
+    DDSURFACEDATA* target = bUse ? DDVirBackBuffer() : DDBackBuffer();
     dd->lpCurrentTarget = target;
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
@@ -539,28 +561,28 @@ void DxUseVirBackBuffer(int32_t bUse)
 
 void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc)
 {
-    if (!g_lpDeviceData) {
+    if (!Dx().m_lpDeviceData) {
         return;
     }
-    g_lpDeviceData->bCopyingVirBackBuffer = 1;
+    Dx().m_lpDeviceData->bCopyingVirBackBuffer = 1;
     DDBlt(lpDest, 0, 0, lpSrc->nWidth, lpSrc->nHeight, lpSrc, 0, 0, 0);
-    g_lpDeviceData->bCopyingVirBackBuffer = 0;
+    Dx().m_lpDeviceData->bCopyingVirBackBuffer = 0;
 }
 
 int DxPresent()
 {
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (!dd) {
         return 1;
     }
     if (Disp().bVirBackBuffer) {
-        DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
+        DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
     }
     DDEndScene();
     dd->SpriteBatch.EndFrame();
     if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
         if (Disp().nWindowMode == 0) {
-            ShowWindow(g_Display.hWnd, SW_SHOWMINNOACTIVE);
+            ShowWindow(Dx().m_Params.hWnd, SW_SHOWMINNOACTIVE);
         }
         return 0;
     }
@@ -569,7 +591,7 @@ int DxPresent()
 
 DDDEVICEDATA* DDDeviceData()
 {
-    return g_lpDeviceData;
+    return Dx().m_lpDeviceData;
 }
 
 IDirect3DDevice9* DDDevice()
@@ -579,22 +601,22 @@ IDirect3DDevice9* DDDevice()
 
 IDirectDraw7* DDDirectDraw()
 {
-    return g_DirectDraw.lpDD;
+    return Dx().m_DirectDraw.lpDD;
 }
 
 IDirectDrawSurface7* DDPrimarySurface()
 {
-    return g_Primary.lpDD ? g_Primary.lpDD->lpSurface : nullptr;
+    return Dx().m_Primary.lpDD ? Dx().m_Primary.lpDD->lpSurface : nullptr;
 }
 
 IDirectDrawSurface7* DDBackBufferSurface()
 {
-    return BackBuffer.lpDD ? BackBuffer.lpDD->lpSurface : nullptr;
+    return DDBackBuffer()->lpDD ? DDBackBuffer()->lpDD->lpSurface : nullptr;
 }
 
 void DDSetTextureFailMessage(const char* text)
 {
-    if (g_lpDeviceData) {
-        g_lpDeviceData->TextureFailMessage = text ? text : "";
+    if (Dx().m_lpDeviceData) {
+        Dx().m_lpDeviceData->TextureFailMessage = text ? text : "";
     }
 }

@@ -18,9 +18,10 @@
 
 struct DDDEVICEDATA;
 
-// Device (drawing device). Opens the display on the window and installs the
-// Direct3D/DirectDraw backend.
-bool DDInit(HWND hWnd, const sDisplayConfig& config);
+// Device (drawing device). Opens the display on the window, binds it for the
+// DD functions and installs the Direct3D/DirectDraw backend on it; the
+// display outlives its close. DDUnInit closes the bound display.
+bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config);
 void DDUnInit();
 void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc);
 void SetDefaultRenderStates();

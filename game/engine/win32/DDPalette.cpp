@@ -74,12 +74,12 @@ bool RecreateSurface(int32_t i, DDSURFACEDATA* lpSD)
 
 void DDGetPixelFormat(sPixelFormat& format)
 {
-    if (g_lpDeviceData || !g_Primary.lpDD || !g_Primary.lpDD->lpSurface) {
+    if (Dx().m_lpDeviceData || !Dx().m_Primary.lpDD || !Dx().m_Primary.lpDD->lpSurface) {
         return;
     }
     DDPIXELFORMAT pf = {};
     pf.dwSize = sizeof pf;
-    if (FAILED(g_Primary.lpDD->lpSurface->GetPixelFormat(&pf))) {
+    if (FAILED(Dx().m_Primary.lpDD->lpSurface->GetPixelFormat(&pf))) {
         return;
     }
     const sPixelFormat masks =
@@ -99,8 +99,8 @@ const sPixelFormat& DDSurfaceFormat()
 
 void DxSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries)
 {
-    if (Disp().nBitsPerPixel == 8 && !g_lpDeviceData && g_DirectDraw.lpPalette) {
-        g_DirectDraw.lpPalette->SetEntries(0, first, count,
+    if (Disp().nBitsPerPixel == 8 && !Dx().m_lpDeviceData && Dx().m_DirectDraw.lpPalette) {
+        Dx().m_DirectDraw.lpPalette->SetEntries(0, first, count,
                                            reinterpret_cast<PALETTEENTRY*>(const_cast<sPalEntry*>(entries)));
     }
 }
@@ -118,8 +118,8 @@ bool DxLoadPaletteFromFile(sPalEntry* palette, const char* file)
     }
     PaletteFromColourTable(reinterpret_cast<const uint8_t*>(table), static_cast<int32_t>(count), palette);
     if (Disp().nBitsPerPixel == 8) {
-        if (g_DirectDraw.lpPalette) {
-            g_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(palette));
+        if (Dx().m_DirectDraw.lpPalette) {
+            Dx().m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(palette));
         }
         return true;
     }
@@ -150,22 +150,22 @@ void DDReleaseVideoMemoryObjects()
         dev->SetTexture(0, nullptr);
         dev->SetStreamSource(0, nullptr, 0, 0);
     }
-    for (size_t i = 0; i < g_TextureList.Size(); ++i) {
-        DDTEXTUREDATA* dt = g_TextureList.At(i)->lpDT;
+    for (size_t i = 0; i < Dx().m_TextureList.Size(); ++i) {
+        DDTEXTUREDATA* dt = Dx().m_TextureList.At(i)->lpDT;
         if (IsVideoMemoryTexture(dt)) {
             SafeRelease(dt->lpTexture);
             SafeRelease(dt->lpSurface);
         }
     }
     FontsDeviceLost();
-    if (BackBuffer.lpDT) {
-        SafeRelease(BackBuffer.lpDT->lpSurface);
+    if (DDBackBuffer()->lpDT) {
+        SafeRelease(DDBackBuffer()->lpDT->lpSurface);
     }
 }
 
 int DDResetAndRecreate()
 {
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (!dd) {
         return 1;
     }
@@ -176,34 +176,34 @@ int DDResetAndRecreate()
         return 0;
     }
     SetDefaultRenderStates();
-    dd->lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &BackBuffer.lpDT->lpSurface);
+    dd->lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &DDBackBuffer()->lpDT->lpSurface);
     bool bAll = true;
     // A mirrored picture's re-creation adds and removes a temporary record at
     // the end of the list, so walking by position stays on the listed ones.
-    for (size_t i = 0; i < g_TextureList.Size(); ++i) {
-        if (!RecreateSurface(static_cast<int32_t>(i), g_TextureList.At(i))) {
+    for (size_t i = 0; i < Dx().m_TextureList.Size(); ++i) {
+        if (!RecreateSurface(static_cast<int32_t>(i), Dx().m_TextureList.At(i))) {
             bAll = false;
         }
     }
-    DDSURFACEDATA* target = dd->lpCurrentTarget ? dd->lpCurrentTarget : &BackBuffer;
+    DDSURFACEDATA* target = dd->lpCurrentTarget ? dd->lpCurrentTarget : DDBackBuffer();
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
     }
     RestoreFonts();
     if (Disp().nWindowMode == 0) {
-        ShowWindow(g_Display.hWnd, SW_SHOWNORMAL);
+        ShowWindow(Dx().m_Params.hWnd, SW_SHOWNORMAL);
     }
     return bAll ? 1 : 0;
 }
 
 int DDRestoreSurface()
 {
-    if (!g_lpDeviceData) {
+    if (!Dx().m_lpDeviceData) {
         ErrorLog("DDではDDRestoreSurfaceは未対応");
         return 1;
     }
     DDReleaseVideoMemoryObjects();
-    if (g_lpDeviceData->lpDevice->TestCooperativeLevel() != D3DERR_DEVICENOTRESET) {
+    if (Dx().m_lpDeviceData->lpDevice->TestCooperativeLevel() != D3DERR_DEVICENOTRESET) {
         return 0;
     }
     return DDResetAndRecreate();
@@ -211,7 +211,7 @@ int DDRestoreSurface()
 
 bool DDRestore()
 {
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         ErrorLog("D3DではDDRestoreは未対応");
         return true;
     }
@@ -220,8 +220,8 @@ bool DDRestore()
         return true;
     }
     primary->Restore();
-    if (BackBuffer.lpDD && BackBuffer.lpDD->lpSurface && BackBuffer.lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
-        BackBuffer.lpDD->lpSurface->Restore();
+    if (DDBackBuffer()->lpDD && DDBackBuffer()->lpDD->lpSurface && DDBackBuffer()->lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
+        DDBackBuffer()->lpDD->lpSurface->Restore();
     }
     for (int32_t i = 0; Disp().lpSurfaces && i < Disp().nSurfaceCount; ++i) {
         DDSURFACEDATA* sd = &Disp().lpSurfaces[i];
@@ -233,8 +233,8 @@ bool DDRestore()
             DDRestoreBitmap(sd, Disp().nBitsPerPixel);
         }
     }
-    if (Disp().nBitsPerPixel == 8 && g_DirectDraw.lpPalette) {
-        g_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(WorkPalette));
+    if (Disp().nBitsPerPixel == 8 && Dx().m_DirectDraw.lpPalette) {
+        Dx().m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(DDWorkPalette()));
     }
     RestoreFonts();
     return true;
@@ -243,7 +243,7 @@ bool DDRestore()
 void DDReattachPalette()
 {
     IDirectDrawSurface7* primary = DDPrimarySurface();
-    if (!g_lpDeviceData && primary && g_DirectDraw.lpPalette) {
-        primary->SetPalette(g_DirectDraw.lpPalette);
+    if (!Dx().m_lpDeviceData && primary && Dx().m_DirectDraw.lpPalette) {
+        primary->SetPalette(Dx().m_DirectDraw.lpPalette);
     }
 }

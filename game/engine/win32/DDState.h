@@ -9,12 +9,16 @@
 #include <ddraw.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/win32/MessageBoxes.h"
 #include "game/engine/DrawBackend.h"
 #include "game/engine/PixelFormat.h"
 #include "game/engine/SurfaceData.h"
+#include "game/engine/win32/DDInterface.h"
+#include "game/engine/win32/DxDiagSurvey.h"
 #include "game/engine/win32/SpriteBatch.h"
 
 struct DDTEXTUREDATA {
@@ -85,12 +89,39 @@ struct sDirectDrawObjects {
     int32_t nDesktopBits = 0;
 };
 
-extern sDisplayParams g_Display;
-extern DDDEVICEDATA* g_lpDeviceData;
-extern DDTRANSMITDATA* g_lpTransmit;
-extern sDirectDrawObjects g_DirectDraw;
-extern DDSURFACEDATA g_Primary;
-extern cTextureList g_TextureList;
+// The Windows part of the display (cDisplay::m_pDevice): what DDInit keeps
+// of its arguments, the Direct3D device record or the DirectDraw objects,
+// the primary surface, the surfaces device recovery walks, the backend and
+// the hooks of the tests and the program's boxes.
+class cDxDevice final : public cDisplayDevice {
+public:
+    cDxDevice();
+    ~cDxDevice() override;
+    cDxDevice(const cDxDevice&) = delete;
+    cDxDevice& operator=(const cDxDevice&) = delete;
+
+    sDisplayParams m_Params;
+    DDDEVICEDATA* m_lpDeviceData = nullptr;  // Direct3D
+    DDTRANSMITDATA* m_lpTransmit = nullptr;  // DirectDraw
+    sDirectDrawObjects m_DirectDraw;
+    DDSURFACEDATA m_Primary;
+    cTextureList m_TextureList;
+    // Replaces D3DXCreateTexture while set (DDSetCreateTextureHook).
+    tCreateTextureFn m_CreateTextureHook = nullptr;
+    // The program's box before the display's took its place.
+    tDisplayMessageBox m_PreviousMessageBox = nullptr;
+    std::unique_ptr<cDrawBackend> m_pBackend;
+    // The machine's survey: the driver check and the display report.
+    cDxDiagSurvey m_Survey;
+};
+
+// The Windows part of the bound display (or of the one given), made when
+// first asked for.
+cDxDevice& Dx();
+cDxDevice& Dx(cDisplay& display);
+// The Windows part of the bound display, or null while none is bound (the
+// boxes and the close may come before the display opens).
+cDxDevice* BoundDx();
 
 // The display facts every DD function shares.
 inline sDisplayInfo& Disp()
@@ -106,11 +137,12 @@ void DDFlushSprites();
 // first.
 inline IDirect3DDevice9* D3DDevice()
 {
-    if (!g_lpDeviceData) {
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
+    if (!dd) {
         return nullptr;
     }
     DDFlushSprites();
-    return g_lpDeviceData->lpDevice;
+    return dd->lpDevice;
 }
 
 template <class T>
@@ -177,5 +209,6 @@ struct sTextureRecordReset {
 // False when the vertex buffer could not be made (logged).
 bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset);
 
-// The backend object that DDInit installs.
+// The backend object that DDInit installs (one per display device).
+std::unique_ptr<cDrawBackend> MakeDirectXBackend();
 cDrawBackend& DirectXBackend();

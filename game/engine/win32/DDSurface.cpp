@@ -17,13 +17,11 @@
 
 namespace {
 
-tCreateTextureFn g_CreateTextureHook = nullptr;
-
 HRESULT CreateTexture(IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFORMAT format, D3DPOOL pool,
                       IDirect3DTexture9** texture)
 {
-    if (g_CreateTextureHook) {
-        return g_CreateTextureHook(dev, w, h, 1, usage, format, pool, texture);
+    if (Dx().m_CreateTextureHook) {
+        return Dx().m_CreateTextureHook(dev, w, h, 1, usage, format, pool, texture);
     }
     const sD3dxFunctions* d3dx = D3dx();
     return d3dx ? d3dx->CreateTexture(dev, w, h, 1, usage, format, pool, texture) : E_NOTIMPL;
@@ -35,7 +33,7 @@ void ClearToTransparent(DDSURFACEDATA* lpSD)
         return;
     }
     D3DDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, Disp().BackTransparent32, 1.0f, 0);
-    DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget);
+    DDSetRenderTarget(Dx().m_lpDeviceData->lpCurrentTarget);
 }
 
 // The video-memory texture, or when video memory is out the system-memory
@@ -47,7 +45,7 @@ bool CreateTextureObjects(DDSURFACEDATA* lpSD, int32_t texW, int32_t texH, int32
     IDirect3DDevice9* dev = D3DDevice();
     bool bFallback = false;
     if (!dt->bSystemMemTexture) {
-        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_RENDERTARGET, g_lpDeviceData->TextureFormat,
+        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_RENDERTARGET, Dx().m_lpDeviceData->TextureFormat,
                                          D3DPOOL_DEFAULT, &dt->lpTexture);
         if (hr == D3DERR_OUTOFVIDEOMEMORY) {
             LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(空)");
@@ -59,7 +57,7 @@ bool CreateTextureObjects(DDSURFACEDATA* lpSD, int32_t texW, int32_t texH, int32
     }
     if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
         dt->bRenderTarget = 0;
-        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_DYNAMIC, g_lpDeviceData->TextureFormat,
+        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_DYNAMIC, Dx().m_lpDeviceData->TextureFormat,
                                          D3DPOOL_SYSTEMMEM, &dt->lpTexture);
         if (FAILED(hr)) {
             LogBoth("D3DXCreateTexture Err hr = %lx", static_cast<unsigned long>(hr));
@@ -123,7 +121,7 @@ bool CreateD3DSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_
     lpSD->nTexHeight = static_cast<int32_t>(dt->Desc.Height);
     ClearToTransparent(lpSD);
     if (!bRestore) {
-        g_TextureList.Add(dt->nId, lpSD);
+        Dx().m_TextureList.Add(dt->nId, lpSD);
     }
     return true;
 }
@@ -144,7 +142,7 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
     desc.dwWidth = width;
     desc.dwHeight = height;
     desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    if (FAILED(g_DirectDraw.lpDD->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
+    if (FAILED(Dx().m_DirectDraw.lpDD->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
         return false;
     }
     lpSD->nWidth = lpSD->nTexWidth = width;
@@ -174,11 +172,11 @@ bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
     SafeRelease(dt->lpSpare);
     SafeRelease(dt->lpTexture);
     dt->bColorKey = reset.bColorKey == 1;
-    g_TextureList.RemoveId(dt->nId);
+    Dx().m_TextureList.RemoveId(dt->nId);
     if (reset.bRecordOnly) {
         return true;
     }
-    dt->nId = g_lpDeviceData->nTextureCounter++;
+    dt->nId = Dx().m_lpDeviceData->nTextureCounter++;
     if (!dt->lpVertexBuffer) {
         const HRESULT hr = D3DDevice()->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
                                                            D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
@@ -192,7 +190,7 @@ bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
 
 void DDSetCreateTextureHook(tCreateTextureFn fn)
 {
-    g_CreateTextureHook = fn;
+    Dx().m_CreateTextureHook = fn;
 }
 
 bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& o)
@@ -200,11 +198,11 @@ bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const s
     if (!lpSD) {
         return false;
     }
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         return CreateD3DSurface(lpSD, width, height, o.bColorKey, o.bDDSystemMemory, o.bD3DSystemMemory,
                                 o.bRecordOnly, o.bRestore);
     }
-    if (!g_DirectDraw.lpDD) {
+    if (!Dx().m_DirectDraw.lpDD) {
         return false;
     }
     return CreateDDSurface(lpSD, width, height, o.bColorKey);
@@ -212,7 +210,7 @@ bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const s
 
 void DDPrepareSurfaceData(DDSURFACEDATA* lpSD)
 {
-    if (g_Display.bDirect3D) {
+    if (Dx().m_Params.bDirect3D) {
         if (!lpSD->lpDT) {
             lpSD->lpDT = new DDTEXTUREDATA;
         }
@@ -223,18 +221,18 @@ void DDPrepareSurfaceData(DDSURFACEDATA* lpSD)
 
 void DDRoundTextureSize(int32_t& width, int32_t& height)
 {
-    if (g_lpDeviceData) {
-        RoundTextureSize(width, height, g_lpDeviceData->bPow2 != 0, g_lpDeviceData->bSquareOnly != 0);
+    if (Dx().m_lpDeviceData) {
+        RoundTextureSize(width, height, Dx().m_lpDeviceData->bPow2 != 0, Dx().m_lpDeviceData->bSquareOnly != 0);
     }
 }
 
 bool DDCheckTextureSize(int32_t width, int32_t height)
 {
-    if (!g_lpDeviceData) {
+    if (!Dx().m_lpDeviceData) {
         return true;
     }
     bool bOk = true;
-    const D3DCAPS9& caps = g_lpDeviceData->Caps;
+    const D3DCAPS9& caps = Dx().m_lpDeviceData->Caps;
     if (caps.MaxTextureWidth && static_cast<DWORD>(width) > caps.MaxTextureWidth) {
         LogBoth("このビデオカードでは横幅%dを超える画像はサポートされていません！", static_cast<int>(caps.MaxTextureWidth));
         bOk = false;
@@ -259,7 +257,7 @@ void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
         SafeRelease(dt->lpVertexBuffer);
         SafeRelease(dt->lpSystemSurface);
         SafeRelease(dt->lpSurface);
-        g_TextureList.RemoveId(dt->nId);
+        Dx().m_TextureList.RemoveId(dt->nId);
         delete dt;
         lpSD->lpDT = nullptr;
     }
@@ -272,7 +270,7 @@ void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
 
 bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bitsPerPixel)
 {
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         ErrorLog("D3DではDDLockは未対応");
         return true;
     }
@@ -298,14 +296,14 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
     }
     int32_t pitchBytes = 0;
     uint8_t* bits = nullptr;
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         DDFlushSprites();
         DDTEXTUREDATA* dt = lpSD->lpDT;
         if (!dt || !dt->lpSurface) {
             return false;
         }
         D3DLOCKED_RECT lock = {};
-        if (dt->bRenderTarget && lpSD != &BackBuffer) {
+        if (dt->bRenderTarget && lpSD != DDBackBuffer()) {
             if (!dt->lpSystemSurface) {
                 return false;
             }
@@ -344,7 +342,7 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
 
 void DxUnlockPixels(DDSURFACEDATA* sd)
 {
-    if (!g_lpDeviceData) {
+    if (!Dx().m_lpDeviceData) {
         if (sd->lpDD && sd->lpDD->lpSurface) {
             sd->lpDD->lpSurface->Unlock(nullptr);
         }
@@ -354,7 +352,7 @@ void DxUnlockPixels(DDSURFACEDATA* sd)
     if (!dt || !dt->lpSurface) {
         return;
     }
-    if (sd == &BackBuffer || !dt->bRenderTarget) {
+    if (sd == DDBackBuffer() || !dt->bRenderTarget) {
         dt->lpSurface->UnlockRect();
         return;
     }
@@ -367,7 +365,7 @@ void DxUnlockPixels(DDSURFACEDATA* sd)
 void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
 {
     const uint32_t rgb = (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
-    if (DDDEVICEDATA* dd = g_lpDeviceData) {
+    if (DDDEVICEDATA* dd = Dx().m_lpDeviceData) {
         dd->Transmit32[0] = blue;
         dd->Transmit32[1] = green;
         dd->Transmit32[2] = red;
@@ -382,10 +380,10 @@ void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
     }
     if (Disp().nBitsPerPixel == 32 || Disp().nBitsPerPixel == 24) {
         Disp().TransparentPixel = rgb;
-        if (g_lpTransmit) {
-            g_lpTransmit->Transmit32[0] = blue;
-            g_lpTransmit->Transmit32[1] = green;
-            g_lpTransmit->Transmit32[2] = red;
+        if (Dx().m_lpTransmit) {
+            Dx().m_lpTransmit->Transmit32[0] = blue;
+            Dx().m_lpTransmit->Transmit32[1] = green;
+            Dx().m_lpTransmit->Transmit32[2] = red;
         }
     } else if (Disp().nBitsPerPixel == 16) {
         const sPixelFormat& f = Disp().SurfaceFormat;
@@ -438,10 +436,10 @@ bool DDSetTransmitFromFile(const char* file)
                 Disp().TransparentPixel = p & 0xFFFF;
             } else {
                 Disp().TransparentPixel = p;
-                if (g_lpTransmit) {
-                    g_lpTransmit->Transmit32[0] = static_cast<uint8_t>(p);
-                    g_lpTransmit->Transmit32[1] = static_cast<uint8_t>(p >> 8);
-                    g_lpTransmit->Transmit32[2] = static_cast<uint8_t>(p >> 16);
+                if (Dx().m_lpTransmit) {
+                    Dx().m_lpTransmit->Transmit32[0] = static_cast<uint8_t>(p);
+                    Dx().m_lpTransmit->Transmit32[1] = static_cast<uint8_t>(p >> 8);
+                    Dx().m_lpTransmit->Transmit32[2] = static_cast<uint8_t>(p >> 16);
                 }
             }
         }
@@ -452,12 +450,12 @@ bool DDSetTransmitFromFile(const char* file)
 
 void DDSetTransmitColor16(uint8_t red, uint8_t green, uint8_t blue)
 {
-    if (g_lpTransmit) {
-        g_lpTransmit->Transmit16[0] = blue;
-        g_lpTransmit->Transmit16[1] = green;
-        g_lpTransmit->Transmit16[2] = red;
+    if (Dx().m_lpTransmit) {
+        Dx().m_lpTransmit->Transmit16[0] = blue;
+        Dx().m_lpTransmit->Transmit16[1] = green;
+        Dx().m_lpTransmit->Transmit16[2] = red;
     }
-    DDDEVICEDATA* dd = g_lpDeviceData;
+    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
     if (!dd) {
         return;
     }
@@ -483,12 +481,12 @@ uint32_t DDTransparentPixel()
 
 size_t DDTextureListSize()
 {
-    return g_TextureList.Size();
+    return Dx().m_TextureList.Size();
 }
 
 bool DDIsInTextureList(const DDSURFACEDATA* lpSD)
 {
-    return g_TextureList.Contains(lpSD);
+    return Dx().m_TextureList.Contains(lpSD);
 }
 
 int32_t DDRedrawNeeded(const DDSURFACEDATA* lpSD)

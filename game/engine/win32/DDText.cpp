@@ -49,7 +49,7 @@ void CopyFace(wchar_t (&out)[LF_FACESIZE], const char* face)
 DDFONTDATA* DxCreateFont(const char* face, int32_t /*charWidth*/, int32_t charHeight)
 {
     sDxFont* font = new sDxFont;
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         D3DXFONT_DESCW desc = {};
         desc.Height = charHeight;
         desc.Width = 0;
@@ -105,7 +105,7 @@ bool DxBeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour)
     if (!f || !lpTarget) {
         return false;
     }
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         if (!f->lpFont || !f->lpSprite || !DDBeginScene() || !DDSetRenderTarget(lpTarget)) {
             return false;
         }
@@ -131,7 +131,7 @@ void DxDrawText(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_
         return;
     }
     const std::wstring wide = WideOf(text, length);
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         if (f->lpFont) {
             RECT r = {x, y, x, y};
             f->lpFont->DrawTextW(f->lpSprite, wide.c_str(), static_cast<INT>(wide.size()), &r, DT_NOCLIP, colour);
@@ -149,11 +149,11 @@ void DxEndText(DDFONTDATA* font)
     if (!f) {
         return;
     }
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         if (f->lpSprite) {
             f->lpSprite->End();
         }
-        DDSetRenderTarget(g_lpDeviceData->lpCurrentTarget);
+        DDSetRenderTarget(Dx().m_lpDeviceData->lpCurrentTarget);
         return;
     }
     if (f->hDC) {
@@ -172,7 +172,7 @@ sTextSize DxMeasureText(DDFONTDATA* font, const char* text, int32_t length)
         return size;
     }
     const std::wstring wide = WideOf(text, length);
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         if (f->lpFont) {
             RECT r = {0, 0, 0, 0};
             f->lpFont->DrawTextW(nullptr, wide.c_str(), static_cast<INT>(wide.size()), &r, DT_CALCRECT, 0);

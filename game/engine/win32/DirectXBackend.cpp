@@ -94,8 +94,12 @@ public:
 
 }  // namespace
 
+std::unique_ptr<cDrawBackend> MakeDirectXBackend()
+{
+    return std::make_unique<cDirectXBackend>();
+}
+
 cDrawBackend& DirectXBackend()
 {
-    static cDirectXBackend s_Backend;
-    return s_Backend;
+    return *Dx().m_pBackend;
 }

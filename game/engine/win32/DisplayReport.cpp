@@ -97,22 +97,6 @@ int BoolProp(IDxDiagContainer* c, const wchar_t* name)
     return result;
 }
 
-// What the provider tells of a display device.
-struct sDiagDevice {
-    bool bRead = false;
-    std::string Chip, Memory, Ddi;
-    int DirectDraw = -1, Direct3D = -1, Agp = -1;
-};
-
-// What the report and the Direct3D start's driver check take from the
-// provider, read in one go.
-struct sDiagFacts {
-    bool bComReady = false;
-    bool bDevicesRead = false;
-    std::string DirectXVersion;
-    std::vector<sDiagDevice> Devices;
-};
-
 sDiagDevice ReadDevice(IDxDiagContainer* devices, DWORD i)
 {
     sDiagDevice facts;
@@ -161,19 +145,10 @@ sDiagFacts SurveyDxDiag()
     return facts;
 }
 
-// The survey, started once by the game's start or the Direct3D start (or
-// run when first asked for); what it found is kept for the driver check
-// and the display report.
-std::future<sDiagFacts> g_Survey;
-
+// The bound display's survey.
 const sDiagFacts& SurveyFacts()
 {
-    static sDiagFacts s_Facts;
-    StartDxDiagSurvey();
-    if (g_Survey.valid()) {
-        s_Facts = g_Survey.get();
-    }
-    return s_Facts;
+    return Dx().m_Survey.Facts();
 }
 
 void WriteBoolLine(FILE* fp, int value, const char* label)
@@ -191,7 +166,7 @@ void WriteDeviceLines(FILE* fp, const sDiagDevice& device, UINT i)
     if (!device.Memory.empty()) {
         std::fprintf(fp, "VRAM : %s\n", device.Memory.c_str());
     }
-    IDirect3D9* d3d = g_lpDeviceData->lpD3D;
+    IDirect3D9* d3d = Dx().m_lpDeviceData->lpD3D;
     D3DADAPTER_IDENTIFIER9 id = {};
     if (d3d && SUCCEEDED(d3d->GetAdapterIdentifier(i, 0, &id))) {
         const DWORD hi = static_cast<DWORD>(id.DriverVersion.HighPart);
@@ -203,7 +178,7 @@ void WriteDeviceLines(FILE* fp, const sDiagDevice& device, UINT i)
         std::fprintf(fp, "DDI : %s\n", device.Ddi.c_str());
     }
     D3DCAPS9 caps = {};
-    if (d3d && SUCCEEDED(d3d->GetDeviceCaps(i, g_lpDeviceData->DeviceType, &caps))) {
+    if (d3d && SUCCEEDED(d3d->GetDeviceCaps(i, Dx().m_lpDeviceData->DeviceType, &caps))) {
         std::fprintf(fp, "TextureMaxSize : (%d,%d)\n", static_cast<int>(caps.MaxTextureWidth),
                      static_cast<int>(caps.MaxTextureHeight));
         std::fprintf(fp, "TextureMaxBlend : (%d,%d)\n", static_cast<int>(caps.MaxTextureBlendStages),
@@ -234,7 +209,7 @@ int WriteDisplayReport()
     std::fseek(fp, 0, SEEK_END);
     std::fputs(Disp().nWindowMode ? "Mode : Window\n" : "Mode : Fullscreen\n", fp);
     std::fprintf(fp, "Bpp : %d\n", static_cast<int>(Disp().nBitsPerPixel));
-    if (IDirectDraw7* dd = g_DirectDraw.lpDD) {
+    if (IDirectDraw7* dd = Dx().m_DirectDraw.lpDD) {
         DDSCAPS2 caps = {};
         caps.dwCaps = DDSCAPS_VIDEOMEMORY;
         DWORD total = 0;
@@ -246,30 +221,43 @@ int WriteDisplayReport()
         dd->GetMonitorFrequency(&rate);
         std::fprintf(fp, "RR : %u\n", static_cast<unsigned>(rate));
     }
-    if (g_lpDeviceData) {
+    if (Dx().m_lpDeviceData) {
         QueryDxDiag(fp);
     }
     std::fclose(fp);
     return 1;
 }
 
-void StartDxDiagSurvey()
+void cDxDiagSurvey::Start()
 {
-    static bool s_bStarted = false;
-    if (!s_bStarted) {
-        s_bStarted = true;
+    if (!m_bStarted) {
+        m_bStarted = true;
         try {
-            g_Survey = std::async(std::launch::async, SurveyDxDiag);
+            m_Survey = std::async(std::launch::async, SurveyDxDiag);
         } catch (const std::system_error&) {
             // No thread to be had: the survey runs when it is asked for.
-            g_Survey = std::async(std::launch::deferred, SurveyDxDiag);
+            m_Survey = std::async(std::launch::deferred, SurveyDxDiag);
         }
     }
 }
 
+const sDiagFacts& cDxDiagSurvey::Facts()
+{
+    Start();
+    if (m_Survey.valid()) {
+        m_Facts = m_Survey.get();
+    }
+    return m_Facts;
+}
+
+void StartDxDiagSurvey(cDisplay& display)
+{
+    Dx(display).m_Survey.Start();
+}
+
 int QueryDxDiag(FILE* fp)
 {
-    if (!g_lpDeviceData || !fp) {
+    if (!Dx().m_lpDeviceData || !fp) {
         return 0;
     }
     const sDiagFacts& facts = SurveyFacts();
@@ -280,7 +268,7 @@ int QueryDxDiag(FILE* fp)
         std::fprintf(fp, "%s\n", facts.DirectXVersion.c_str());
     }
     std::fprintf(fp, "TextureMem : %dMB\n",
-                 static_cast<int>(g_lpDeviceData->lpDevice->GetAvailableTextureMem() / 1048576));
+                 static_cast<int>(Dx().m_lpDeviceData->lpDevice->GetAvailableTextureMem() / 1048576));
     if (!facts.bDevicesRead) {
         return 1;
     }

@@ -19,7 +19,8 @@ int ShowBoxNow(const char* text, const char* caption, UINT style)
     if (GfxBoxHandler()) {
         return GfxShowBoxNow(text, caption, style);
     }
-    return MessageBoxDirect(g_Display.hWnd && DDIsOpen() ? g_Display.hWnd : GetActiveWindow(), text, caption, style);
+    const HWND owner = DDIsOpen() && Dx().m_Params.hWnd ? Dx().m_Params.hWnd : GetActiveWindow();
+    return MessageBoxDirect(owner, text, caption, style);
 }
 
 void HideMouseCursor()
@@ -45,8 +46,9 @@ int DxDisplayMessageBox(HWND, const std::string& text, const std::string& captio
 
 void DxPostClose()
 {
-    if (g_Display.hWnd) {
-        PostMessageW(g_Display.hWnd, WM_CLOSE, 0, 0);
+    const cDxDevice* dx = BoundDx();
+    if (dx && dx->m_Params.hWnd) {
+        PostMessageW(dx->m_Params.hWnd, WM_CLOSE, 0, 0);
     } else {
         Platform().CloseMainWindow(false);
     }
@@ -54,19 +56,21 @@ void DxPostClose()
 
 void GfxFatalClose()
 {
-    if (g_lpDeviceData && !g_lpDeviceData->TextureFailMessage.empty()) {
-        ErrorBoxF("%s", g_lpDeviceData->TextureFailMessage.c_str());
+    const cDxDevice* dx = BoundDx();
+    if (dx && dx->m_lpDeviceData && !dx->m_lpDeviceData->TextureFailMessage.empty()) {
+        ErrorBoxF("%s", dx->m_lpDeviceData->TextureFailMessage.c_str());
     }
     GfxPostClose();
 }
 
 int DDSetDialogMode(int bOn)
 {
-    if (Disp().nWindowMode != 0) {
+    if (DDDisplay().nWindowMode != 0) {
         return 1;
     }
-    if (g_lpDeviceData) {
-        IDirect3DDevice9* dev = g_lpDeviceData->lpDevice;
+    cDxDevice* dx = BoundDx();
+    if (dx && dx->m_lpDeviceData) {
+        IDirect3DDevice9* dev = dx->m_lpDeviceData->lpDevice;
         if (bOn) {
             DDEndScene();
             if (!dev || FAILED(dev->SetDialogBoxMode(TRUE))) {
@@ -82,7 +86,7 @@ int DDSetDialogMode(int bOn)
         return 1;
     }
     if (bOn) {
-        if (!g_DirectDraw.lpDD || FAILED(g_DirectDraw.lpDD->FlipToGDISurface())) {
+        if (!dx || !dx->m_DirectDraw.lpDD || FAILED(dx->m_DirectDraw.lpDD->FlipToGDISurface())) {
             return 0;
         }
         ShowCursor(TRUE);

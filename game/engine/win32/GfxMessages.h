@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "framework/FormatString.h"
+#include "game/engine/Display.h"
 #include "game/engine/GfxReport.h"
 
 // Shows the device's texture-failure message (when set), then closes.
@@ -14,7 +15,8 @@ void GfxFatalClose();
 // Starts the DirectX diagnostic provider's survey of the machine, which
 // takes seconds, on a thread of its own; the Direct3D start's driver check
 // and the display report wait for what it found.
-void StartDxDiagSurvey();
+// The survey belongs to the display's Windows part.
+void StartDxDiagSurvey(cDisplay& display);
 int WriteDisplayReport();
 int QueryDxDiag(FILE* fp);
 int GetDdiVersion();

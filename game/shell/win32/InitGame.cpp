@@ -173,9 +173,11 @@ bool ChooseMode(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& 
 }
 
 // Direct3D first when asked for, DirectDraw when that fails.
-bool OpenDisplay(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& config)
+bool OpenDisplay(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& config)
 {
-    if (DDInit(hWnd, config)) {
+    const sShellState& state = program.Shell();
+    cDisplay& display = program.Session().m_Display;
+    if (DDInit(display, hWnd, config)) {
         return true;
     }
     if (!config.bDirect3D) {
@@ -184,16 +186,16 @@ bool OpenDisplay(sShellState& state, HWND hWnd, int nCmdShow, sDisplayConfig& co
     DDUnInit();
     config.bDirect3D = 0;
     ShowMainWindow(hWnd, state.bWindowed != 0, false, nCmdShow);
-    return DDInit(hWnd, config);
+    return DDInit(display, hWnd, config);
 }
 
 bool SetPaletteAndKey(cGameProgram& program)
 {
     const char* paletteFile = PaletteFile(program);
-    if (!DDLoadPaletteFromFile(SrcPalette, paletteFile)) {
+    if (!DDLoadPaletteFromFile(DDSrcPalette(), paletteFile)) {
         return FailStart("DDLoadPaletteFromFile失敗", "パレットの読み込みに失敗しました！");
     }
-    std::memcpy(WorkPalette, SrcPalette, sizeof WorkPalette);
+    std::memcpy(DDWorkPalette(), DDSrcPalette(), sizeof(sPalEntry) * 256);
     const bool bKeyGiven = SystemData.m_nBitmapDepth == 1;
     const int32_t bpp = DDBitsPerPixel();
     if (!bKeyGiven || bpp == 16) {
@@ -222,7 +224,7 @@ bool InitDisplay(cGameProgram& program, HWND hWnd, int nCmdShow)
     }
     EnsureCommonControls();
     program.MainWnd().m_pApp = &program.App();
-    if (!OpenDisplay(state, hWnd, nCmdShow, config)) {
+    if (!OpenDisplay(program, hWnd, nCmdShow, config)) {
         return FailStart("DDInit失敗", "画面の初期化に失敗しました！");
     }
     state.Startup.Mark("device", MsSinceProcessStart());
@@ -350,7 +352,7 @@ bool InitGame(cGameProgram& program, const std::string& commandLine, int nCmdSho
     // The Direct3D start's driver survey runs while the display is chosen
     // and opened.
     if (state.Ini.Direct3D != 0) {
-        StartDxDiagSurvey();
+        StartDxDiagSurvey(program.Session().m_Display);
     }
     cFontWarmUp warmUp;
     StartFontWarmUp(warmUp);

@@ -172,8 +172,8 @@ TEST(BlendBlitTest, Direct3DSurfacesInVideoMemoryDrawQuads)
     palette[5] = {0x11, 0x22, 0x33, 0};
     cRecordingBackend rec(display.Backend());
     rec.SetDeviceSurfaces(true);
-    DDBltAlpha(&BackBuffer, 10, 20, 32, 16, src, 0, 0, kBltKeyed, palette, g_Half.Bytes, 5, 2);
-    DDBltTranslucent(&BackBuffer, 10, 20, 32, 16, src, 0, 0, kBltKeyed, g_Half.Bytes);
+    DDBltAlpha(DDBackBuffer(), 10, 20, 32, 16, src, 0, 0, kBltKeyed, palette, g_Half.Bytes, 5, 2);
+    DDBltTranslucent(DDBackBuffer(), 10, 20, 32, 16, src, 0, 0, kBltKeyed, g_Half.Bytes);
     const std::vector<sDrawCall> quads = rec.Calls(eDrawOp::Quad);
     ASSERT_EQ(2u, quads.size());
     const sQuad& alpha = quads[0].Quad;
@@ -194,7 +194,7 @@ TEST(BlendBlitTest, Direct3DSurfacesInVideoMemoryDrawQuads)
     // pixels.
     rec.Clear();
     DDUseVirBackBuffer(1);
-    DDBltTranslucent(&BackBuffer, 10, 20, 32, 16, src, 0, 0, kBltKeyed, g_Half.Bytes);
+    DDBltTranslucent(DDBackBuffer(), 10, 20, 32, 16, src, 0, 0, kBltKeyed, g_Half.Bytes);
     EXPECT_TRUE(rec.Calls(eDrawOp::Quad).empty());
     DDUseVirBackBuffer(0);
 }

@@ -97,7 +97,7 @@ TEST(CircleBlitTest, EachBandIsOneCopyAroundBothCentres)
         ASSERT_TRUE(display.IsOpen());
         DDSURFACEDATA* src = display.Surface(40, 40);
         cRecordingBackend rec(display.Backend());
-        DDBltCircle(&BackBuffer, 30, 20, 100, 100, 3, 1, src, 10, 12, kBltKeyed);
+        DDBltCircle(DDBackBuffer(), 30, 20, 100, 100, 3, 1, src, 10, 12, kBltKeyed);
         const eDrawOp op = IsDirect3D(regime) ? eDrawOp::BltStretch : eDrawOp::Blt;
         const std::vector<sDrawCall> calls = rec.Calls(op);
         ASSERT_EQ(6u, calls.size());

@@ -24,7 +24,7 @@ sDisplayConfig Config(int32_t bDirect3D, int32_t bits, int32_t windowMode = 1)
 void SetPalette()
 {
     for (int32_t i = 0; i < 256; ++i) {
-        SrcPalette[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2), 0};
+        DDSrcPalette()[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2), 0};
     }
 }
 
@@ -36,8 +36,13 @@ uint32_t PixelAt(DDSURFACEDATA* lpSD, int32_t x, int32_t y)
 
 class cSoftwareDisplayTest : public testing::Test {
 protected:
-    void SetUp() override { SetPalette(); }
+    void SetUp() override
+    {
+        DDBindDisplay(&m_Screen);
+        SetPalette();
+    }
     void TearDown() override { m_Display.Close(); }
+    cDisplay m_Screen;
     cSoftwareBackend m_Display;
 };
 
@@ -60,18 +65,18 @@ TEST_F(cSoftwareDisplayTest, FillsWithThePixelOfThePaletteNumber)
         {1, 16, 0x8000u | ((40u * 31 / 255) << 10) | ((215u * 31 / 255) << 5) | (20u * 31 / 255)},
     };
     for (const sCase& c : cases) {
-        ASSERT_TRUE(m_Display.Open(Config(c.bDirect3D, c.Bits)));
-        ASSERT_TRUE(DDFillRect(&BackBuffer, 2, 3, 4, 5, 40));
-        EXPECT_EQ(c.Expect, PixelAt(&BackBuffer, 2, 3)) << c.bDirect3D << "/" << c.Bits;
-        EXPECT_EQ(c.Expect, PixelAt(&BackBuffer, 5, 7));
-        EXPECT_NE(c.Expect, PixelAt(&BackBuffer, 6, 7));
+        ASSERT_TRUE(m_Display.Open(m_Screen, Config(c.bDirect3D, c.Bits)));
+        ASSERT_TRUE(DDFillRect(DDBackBuffer(), 2, 3, 4, 5, 40));
+        EXPECT_EQ(c.Expect, PixelAt(DDBackBuffer(), 2, 3)) << c.bDirect3D << "/" << c.Bits;
+        EXPECT_EQ(c.Expect, PixelAt(DDBackBuffer(), 5, 7));
+        EXPECT_NE(c.Expect, PixelAt(DDBackBuffer(), 6, 7));
         m_Display.Close();
     }
 }
 
 TEST_F(cSoftwareDisplayTest, KeyedCopiesLeaveTheTransparentColourOut)
 {
-    ASSERT_TRUE(m_Display.Open(Config(0, 8)));
+    ASSERT_TRUE(m_Display.Open(m_Screen, Config(0, 8)));
     DDDisplayInfo().TransparentPixel = 7;
     DDSURFACEDATA sprite;
     ASSERT_TRUE(DDCreateSurface(&sprite, 2, 1));
@@ -81,37 +86,37 @@ TEST_F(cSoftwareDisplayTest, KeyedCopiesLeaveTheTransparentColourOut)
         lock.Buffer().Set(0, 0, 7);
         lock.Buffer().Set(1, 0, 9);
     }
-    DDFillRect(&BackBuffer, 0, 0, 64, 48, 3);
-    DDBlt(&BackBuffer, 10, 10, 2, 1, &sprite, 0, 0, kBltKeyed);
-    DDBlt(&BackBuffer, 20, 10, 2, 1, &sprite, 0, 0, kBltAll);
-    EXPECT_EQ(3u, PixelAt(&BackBuffer, 10, 10));
-    EXPECT_EQ(9u, PixelAt(&BackBuffer, 11, 10));
-    EXPECT_EQ(7u, PixelAt(&BackBuffer, 20, 10));
+    DDFillRect(DDBackBuffer(), 0, 0, 64, 48, 3);
+    DDBlt(DDBackBuffer(), 10, 10, 2, 1, &sprite, 0, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(), 20, 10, 2, 1, &sprite, 0, 0, kBltAll);
+    EXPECT_EQ(3u, PixelAt(DDBackBuffer(), 10, 10));
+    EXPECT_EQ(9u, PixelAt(DDBackBuffer(), 11, 10));
+    EXPECT_EQ(7u, PixelAt(DDBackBuffer(), 20, 10));
     DDReleaseSurface(&sprite);
 }
 
 TEST_F(cSoftwareDisplayTest, TheVirtualBackBufferTakesTheDrawingAndIsCopiedBackOnce)
 {
-    ASSERT_TRUE(m_Display.Open(Config(1, 32)));
-    DDFillRect(&BackBuffer, 0, 0, 64, 48, 1);
+    ASSERT_TRUE(m_Display.Open(m_Screen, Config(1, 32)));
+    DDFillRect(DDBackBuffer(), 0, 0, 64, 48, 1);
     DDUseVirBackBuffer(1);
-    DDFillRect(&BackBuffer, 0, 0, 64, 48, 2);
-    EXPECT_EQ(PalNumToRGB(1), PixelAt(&BackBuffer, 5, 5));
-    EXPECT_EQ(PalNumToRGB(2), PixelAt(&VirBackBuffer, 5, 5));
+    DDFillRect(DDBackBuffer(), 0, 0, 64, 48, 2);
+    EXPECT_EQ(PalNumToRGB(1), PixelAt(DDBackBuffer(), 5, 5));
+    EXPECT_EQ(PalNumToRGB(2), PixelAt(DDVirBackBuffer(), 5, 5));
     DDUseVirBackBuffer(0);
-    EXPECT_EQ(PalNumToRGB(2), PixelAt(&BackBuffer, 5, 5));
-    DDFillRect(&VirBackBuffer, 0, 0, 64, 48, 3);
+    EXPECT_EQ(PalNumToRGB(2), PixelAt(DDBackBuffer(), 5, 5));
+    DDFillRect(DDVirBackBuffer(), 0, 0, 64, 48, 3);
     DDUseVirBackBuffer(0);
-    EXPECT_EQ(PalNumToRGB(2), PixelAt(&BackBuffer, 5, 5)) << "inactive: nothing is copied";
+    EXPECT_EQ(PalNumToRGB(2), PixelAt(DDBackBuffer(), 5, 5)) << "inactive: nothing is copied";
 }
 
 TEST_F(cSoftwareDisplayTest, TheBltColourComesBackAfterAnExCopy)
 {
-    ASSERT_TRUE(m_Display.Open(Config(1, 32)));
+    ASSERT_TRUE(m_Display.Open(m_Screen, Config(1, 32)));
     DDSURFACEDATA src;
     ASSERT_TRUE(DDCreateSurface(&src, 4, 4));
     DDSetBltColorOp(eTextureOp::SelectArg1);
-    DDBltEx(&BackBuffer, 0, 0, 4, 4, &src, 0, 0, kBltAll, {0x80FFFFFF, eTextureOp::Modulate});
+    DDBltEx(DDBackBuffer(), 0, 0, 4, 4, &src, 0, 0, kBltAll, {0x80FFFFFF, eTextureOp::Modulate});
     EXPECT_EQ(0xFFFFFFFFu, DDDisplay().BltColor);
     EXPECT_EQ(eTextureOp::Modulate, DDDisplay().BltColorOp);
     DDReleaseSurface(&src);
@@ -119,7 +124,7 @@ TEST_F(cSoftwareDisplayTest, TheBltColourComesBackAfterAnExCopy)
 
 TEST_F(cSoftwareDisplayTest, ALockShowsThePictureOnly)
 {
-    ASSERT_TRUE(m_Display.Open(Config(0, 16)));
+    ASSERT_TRUE(m_Display.Open(m_Screen, Config(0, 16)));
     DDSURFACEDATA sd;
     ASSERT_TRUE(DDCreateSurface(&sd, 5, 3));
     DDSurfaceLock lock;
@@ -137,25 +142,25 @@ TEST_F(cSoftwareDisplayTest, NoDisplayDrawsNothing)
     DDSURFACEDATA sd;
     EXPECT_FALSE(DDIsOpen());
     EXPECT_FALSE(DDCreateSurface(&sd, 4, 4));
-    EXPECT_FALSE(DDBlt(&BackBuffer, 0, 0, 4, 4, &sd, 0, 0, kBltAll));
-    EXPECT_FALSE(DDFillRect(&BackBuffer, 0, 0, 4, 4, 1));
+    EXPECT_FALSE(DDBlt(DDBackBuffer(), 0, 0, 4, 4, &sd, 0, 0, kBltAll));
+    EXPECT_FALSE(DDFillRect(DDBackBuffer(), 0, 0, 4, 4, 1));
     EXPECT_EQ(1, DDPresent());
 }
 
 TEST_F(cSoftwareDisplayTest, TheRecordingDisplayKeepsEachCallInOrder)
 {
-    ASSERT_TRUE(m_Display.Open(Config(0, 32)));
+    ASSERT_TRUE(m_Display.Open(m_Screen, Config(0, 32)));
     DDSURFACEDATA src;
     ASSERT_TRUE(DDCreateSurface(&src, 8, 8));
     cRecordingBackend rec(m_Display);
-    DDFillRect(&BackBuffer, 1, 2, 3, 4, 40);
-    DDBlt(&BackBuffer, -5, 6, 7, 8, &src, 1, 2, kBltKeyed);
-    DDBltStretch(&BackBuffer, 0, 0, 16, 16, &src, 8, 0, -8, 8, kBltAll);
+    DDFillRect(DDBackBuffer(), 1, 2, 3, 4, 40);
+    DDBlt(DDBackBuffer(), -5, 6, 7, 8, &src, 1, 2, kBltKeyed);
+    DDBltStretch(DDBackBuffer(), 0, 0, 16, 16, &src, 8, 0, -8, 8, kBltAll);
     DDPresent();
     ASSERT_EQ(4u, rec.Calls().size());
     const sDrawCall& fill = rec.Calls()[0];
     EXPECT_EQ(eDrawOp::Fill, fill.Op);
-    EXPECT_EQ(&BackBuffer, fill.Dest);
+    EXPECT_EQ(DDBackBuffer(), fill.Dest);
     EXPECT_EQ(0x28D714u, fill.Colour);
     const sDrawCall& blt = rec.Calls()[1];
     EXPECT_EQ(eDrawOp::Blt, blt.Op);

@@ -82,9 +82,9 @@ TEST_F(cFontTest, FixedPitchCellsForSingleAndDoubleByteCharacters)
 {
     Open(eDisplayRegime::Direct3D32);
     ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.Draw(&BackBuffer, 100, 50, "a\x82\xA0\nb", 0);
+    m_Font.Draw(DDBackBuffer(), 100, 50, "a\x82\xA0\nb", 0);
     ExpectGlyphs(Glyphs(*m_pRec), {{100 + 2, 50 + 0, "a"}, {116, 50, "\x82\xA0"}, {100 + 2, 70 + 0, "b"}});
-    EXPECT_EQ(&BackBuffer, m_pRec->Calls(eDrawOp::BeginText)[0].Dest) << "straight into the destination";
+    EXPECT_EQ(DDBackBuffer(), m_pRec->Calls(eDrawOp::BeginText)[0].Dest) << "straight into the destination";
 }
 
 TEST_F(cFontTest, CentredGlyphsAreMeasuredOneByOne)
@@ -92,7 +92,7 @@ TEST_F(cFontTest, CentredGlyphsAreMeasuredOneByOne)
     Open(eDisplayRegime::Direct3D32);
     ASSERT_TRUE(m_Font.Create(Fixed()));
     m_Font.m_bCenterInCell = 1;
-    m_Font.Draw(&BackBuffer, 100, 50, "a\x82\xA0", 0);
+    m_Font.Draw(DDBackBuffer(), 100, 50, "a\x82\xA0", 0);
     // The software display measures 8 pixels a byte and 12 high.
     ExpectGlyphs(Glyphs(*m_pRec), {{100 + 8 - 4, 50 + 10 - 6, "a"}, {116 + 8 - 8, 50 + 10 - 6, "\x82\xA0"}});
 }
@@ -101,7 +101,7 @@ TEST_F(cFontTest, TheFullWidthSpaceTakesACellButIsNotDrawnInDirect3D)
 {
     Open(eDisplayRegime::Direct3D32);
     ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.Draw(&BackBuffer, 0, 0, "\x81\x40" "a", 0);
+    m_Font.Draw(DDBackBuffer(), 0, 0, "\x81\x40" "a", 0);
     ExpectGlyphs(Glyphs(*m_pRec), {{16 + 2, -1 + 1, "a"}});
 }
 
@@ -111,7 +111,7 @@ TEST_F(cFontTest, LettersArePicturesFromTheStrip)
     sFontConfig c = Fixed();
     c.LetterPictures = m_pLetters;
     ASSERT_TRUE(m_Font.Create(c));
-    m_Font.Draw(&BackBuffer, 10, 20, "abc", 0);
+    m_Font.Draw(DDBackBuffer(), 10, 20, "abc", 0);
     EXPECT_TRUE(Glyphs(*m_pRec).empty());
     const std::vector<sDrawCall> pictures = m_pRec->Calls(eDrawOp::Blt);
     ASSERT_EQ(3u, pictures.size());
@@ -125,7 +125,7 @@ TEST_F(cFontTest, LettersArePicturesFromTheStrip)
     }
     // A plain text draws the letters as letters; the picture pass runs too.
     m_pRec->Clear();
-    m_Font.Draw(&BackBuffer, 10, 20, "ab", 1);
+    m_Font.Draw(DDBackBuffer(), 10, 20, "ab", 1);
     EXPECT_EQ(2u, Glyphs(*m_pRec).size());
     EXPECT_EQ(2u, m_pRec->Calls(eDrawOp::Blt).size());
 }
@@ -136,7 +136,7 @@ TEST_F(cFontTest, ABoxAroundAMeasuredText)
 {
     Open(eDisplayRegime::Direct3D32);
     ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.DrawTextInBox(&BackBuffer, 30, 40, 0, 0, "\x82\xA0\x82\xA2\x82\xA4\nab", 6);
+    m_Font.DrawTextInBox(DDBackBuffer(), 30, 40, 0, 0, "\x82\xA0\x82\xA2\x82\xA4\nab", 6);
     const std::vector<sDrawCall> boxes = m_pRec->Calls(eDrawOp::Blt);
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ(m_pBox, boxes[0].Src);
@@ -151,7 +151,7 @@ TEST_F(cFontTest, ABoxCentredOnItsPicture)
 {
     Open(eDisplayRegime::Direct3D32);
     ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.DrawBox(&BackBuffer, kCentreBox, kCentreBox, 200, 100);
+    m_Font.DrawBox(DDBackBuffer(), kCentreBox, kCentreBox, 200, 100);
     const std::vector<sDrawCall> boxes = m_pRec->Calls(eDrawOp::Blt);
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ(640 / 2 - 200 / 2, boxes[0].X);
@@ -164,7 +164,7 @@ TEST_F(cFontTest, DirectDrawGoesThroughTheWorkSurface)
 {
     Open(eDisplayRegime::DirectDraw32);
     ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.Draw(&BackBuffer, 100, 50, "ab\ncde", 0);
+    m_Font.Draw(DDBackBuffer(), 100, 50, "ab\ncde", 0);
     const std::vector<sDrawCall> fills = m_pRec->Calls(eDrawOp::Fill);
     ASSERT_EQ(1u, fills.size());
     EXPECT_EQ(&m_Font.m_Work, fills[0].Dest);
@@ -191,7 +191,7 @@ TEST_F(cFontTest, ProportionalTextIsMeasuredInDirectDrawOnly)
     const sTextSize size = m_Font.Measure("ab\n\ncde");
     EXPECT_EQ(3 * 8, size.Width);
     EXPECT_EQ(30 + 20 + 30, size.Height);
-    m_Font.Draw(&BackBuffer, 0, 0, "ab\n\ncde", 0);
+    m_Font.Draw(DDBackBuffer(), 0, 0, "ab\n\ncde", 0);
     ExpectGlyphs(Glyphs(*m_pRec), {{0, 0, "ab"}, {0, 30, ""}, {0, 60, "cde"}});
     m_Font.Release();
     m_pRec.reset();
@@ -199,7 +199,7 @@ TEST_F(cFontTest, ProportionalTextIsMeasuredInDirectDrawOnly)
     Open(eDisplayRegime::Direct3D32);
     ASSERT_TRUE(m_Font.Create(c));
     EXPECT_EQ(0, m_Font.Measure("ab").Width);
-    m_Font.DrawTextInBox(&BackBuffer, 10, 10, 0, 0, "ab", 0);
+    m_Font.DrawTextInBox(DDBackBuffer(), 10, 10, 0, 0, "ab", 0);
     EXPECT_EQ(0, m_pRec->Calls(eDrawOp::Blt)[0].W) << "an empty box";
 }
 
@@ -210,12 +210,12 @@ TEST_F(cFontTest, FormattedTextIsCutToItsBufferAtACharacterBoundary)
     c.CellWidth = 0;
     ASSERT_TRUE(m_Font.Create(c));
     const std::string filler(254, 'x');
-    m_Font.Printf(&BackBuffer, 0, 0, "%s%s", filler.c_str(), "\x82\xA0" "tail");
+    m_Font.Printf(DDBackBuffer(), 0, 0, "%s%s", filler.c_str(), "\x82\xA0" "tail");
     ASSERT_EQ(1u, Glyphs(*m_pRec).size());
     EXPECT_EQ(filler, Glyphs(*m_pRec)[0].Text) << "255 bytes would split the double-byte character";
     m_pRec->Clear();
     const std::string longer(600, 'y');
-    m_Font.PrintfInBox(&BackBuffer, 0, 0, 10, 10, "%s", longer.c_str());
+    m_Font.PrintfInBox(DDBackBuffer(), 0, 0, 10, 10, "%s", longer.c_str());
     ASSERT_EQ(1u, Glyphs(*m_pRec).size());
     EXPECT_EQ(511u, Glyphs(*m_pRec)[0].Text.size());
 }
@@ -263,11 +263,12 @@ TEST_F(cFontTest, FontsTakeIdsAndJoinTheListThatRecoveryWalks)
 TEST_F(cFontTest, ThePicturesOfADefinitionComeFromTheDisplaysSurfaces)
 {
     DDSURFACEDATA surfaces[2];
+    cDisplay screen;
     cSoftwareBackend backend;
     sDisplayConfig config;
     config.lpSurfaces = surfaces;
     config.nSurfaceCount = 2;
-    ASSERT_TRUE(backend.Open(config));
+    ASSERT_TRUE(backend.Open(screen, config));
     FONTDEF defs[2];
     defs[0].nBoxPicture = 1;
     defs[0].nLetterPictures = 7;  // names no surface
@@ -285,17 +286,18 @@ TEST_F(cFontTest, ThePicturesOfADefinitionComeFromTheDisplaysSurfaces)
 
 TEST(FontColourTest, EachModeHasItsOwnForm)
 {
-    SrcPalette[5] = {10, 20, 30, 0};
     {
         cSoftwareDisplay display(eDisplayRegime::Direct3D16);
+        DDSrcPalette()[5] = {10, 20, 30, 0};
         EXPECT_EQ(0xFF0A141Eu, FontColourValue(5));
     }
     {
         cSoftwareDisplay display(eDisplayRegime::DirectDraw32);
+        DDSrcPalette()[5] = {10, 20, 30, 0};
         EXPECT_EQ(10u | (20u << 8) | (30u << 16), FontColourValue(5)) << "a GDI colour";
     }
-    SrcPalette[5] = {31, 63, 15, 0};  // channel units of R5G6B5
     cSoftwareDisplay display(eDisplayRegime::DirectDraw16);
+    DDSrcPalette()[5] = {31, 63, 15, 0};  // channel units of R5G6B5
     EXPECT_EQ(255u | (255u << 8) | ((15u * 255 / 31) << 16), FontColourValue(5));
 }
 

@@ -93,7 +93,7 @@ TEST(RotationTest, TheDirect3DQuadTurnsItsCornersAboutThePivot)
     DDSURFACEDATA* src = display.Surface(40, 20);
     cRecordingBackend rec(display.Backend());
     rec.SetDeviceSurfaces(true);
-    EXPECT_TRUE(DDBltRotate(&BackBuffer, 30, 25, 40, 20, 20, 10, 90, src, 0, 0, kBltKeyed));
+    EXPECT_TRUE(DDBltRotate(DDBackBuffer(), 30, 25, 40, 20, 20, 10, 90, src, 0, 0, kBltKeyed));
     const std::vector<sDrawCall> quads = rec.Calls(eDrawOp::Quad);
     ASSERT_EQ(1u, quads.size());
     const double theta = 90 * (3.14159265358979 / 180.0);
@@ -159,10 +159,10 @@ TEST(LensTest, ParametersThatDescribeNoLensAreRefused)
 {
     cSoftwareDisplay display(eDisplayRegime::DirectDraw8);
     DDSURFACEDATA* src = display.Surface(8, 8);
-    EXPECT_FALSE(DDBltLens(&BackBuffer, 4, 4, -1, 4, src, 4, 4, 0));
-    EXPECT_FALSE(DDBltLens(&BackBuffer, 4, 4, 3, -1, src, 4, 4, 0));
-    EXPECT_FALSE(DDBltLens(&BackBuffer, 4, 4, 0, 4, src, 4, 4, 0)) << "r = 0: e = d";
-    EXPECT_TRUE(DDBltLens(&BackBuffer, 4, 4, 3, 4, src, 4, 4, 0));
+    EXPECT_FALSE(DDBltLens(DDBackBuffer(), 4, 4, -1, 4, src, 4, 4, 0));
+    EXPECT_FALSE(DDBltLens(DDBackBuffer(), 4, 4, 3, -1, src, 4, 4, 0));
+    EXPECT_FALSE(DDBltLens(DDBackBuffer(), 4, 4, 0, 4, src, 4, 4, 0)) << "r = 0: e = d";
+    EXPECT_TRUE(DDBltLens(DDBackBuffer(), 4, 4, 3, 4, src, 4, 4, 0));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ class cSoftwareDisplay {
 public:
     explicit cSoftwareDisplay(eDisplayRegime regime, int32_t windowMode = 1, int32_t width = 64, int32_t height = 48)
     {
-        m_bOpen = m_Backend.Open(RegimeConfig(regime, windowMode, width, height));
+        m_bOpen = m_Backend.Open(m_Screen, RegimeConfig(regime, windowMode, width, height));
     }
     ~cSoftwareDisplay()
     {
@@ -101,6 +101,7 @@ public:
     }
 
 private:
+    cDisplay m_Screen;
     cSoftwareBackend m_Backend;
     std::deque<DDSURFACEDATA> m_Surfaces;
     bool m_bOpen = false;

@@ -105,11 +105,11 @@ TEST_F(StagePaletteTest, VariantsBelow12RotateTheMiddleEntries)
     ASSERT_TRUE(LoadStagePalette(5, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     EXPECT_EQ(5, m_BlendTable[0]);
     // Entries 16-207 move 80 places up, wrapping within the range.
-    EXPECT_EQ(16, WorkPalette[96].Red);
-    EXPECT_EQ(207, WorkPalette[95].Red);
-    EXPECT_EQ(128, WorkPalette[16].Red);
+    EXPECT_EQ(16, DDWorkPalette()[96].Red);
+    EXPECT_EQ(207, DDWorkPalette()[95].Red);
+    EXPECT_EQ(128, DDWorkPalette()[16].Red);
     for (int i : {0, 15, 208, 255}) {
-        EXPECT_EQ(i, WorkPalette[i].Red) << i;
+        EXPECT_EQ(i, DDWorkPalette()[i].Red) << i;
     }
     EXPECT_EQ(128, m_Display.Backend().DisplayPalette()[16].Red);
 }
@@ -120,17 +120,17 @@ TEST_F(StagePaletteTest, VariantsFrom12FillEveryBlockWithOne)
     EXPECT_EQ(12, m_BlendTable[0]);
     for (int block = 16; block <= 192; block += 16) {
         for (int k = 0; k < 16; ++k) {
-            EXPECT_EQ(16 + k, WorkPalette[block + k].Red) << block + k;
+            EXPECT_EQ(16 + k, DDWorkPalette()[block + k].Red) << block + k;
         }
     }
-    EXPECT_EQ(208, WorkPalette[208].Red);
+    EXPECT_EQ(208, DDWorkPalette()[208].Red);
 }
 
 TEST_F(StagePaletteTest, AnOptionOutsideTheTableIsTakenAs0)
 {
     ASSERT_TRUE(LoadStagePalette(40, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     EXPECT_EQ(0, m_BlendTable[0]);
-    EXPECT_EQ(100, WorkPalette[100].Red);
+    EXPECT_EQ(100, DDWorkPalette()[100].Red);
 }
 
 TEST_F(StagePaletteTest, AMissingBlendTableIsReported)
@@ -147,17 +147,17 @@ TEST_F(StagePaletteTest, PaletteEntriesCycleEverySixthFrame)
     for (int i = 0; i < 5; ++i) {
         colours.Step(1, true);
     }
-    EXPECT_EQ(208, WorkPalette[208].Red);
+    EXPECT_EQ(208, DDWorkPalette()[208].Red);
     colours.Step(1, true);
-    EXPECT_EQ(211, WorkPalette[208].Red);
-    EXPECT_EQ(208, WorkPalette[209].Red);
-    EXPECT_EQ(239, WorkPalette[236].Red);
-    EXPECT_EQ(207, WorkPalette[207].Red);
+    EXPECT_EQ(211, DDWorkPalette()[208].Red);
+    EXPECT_EQ(208, DDWorkPalette()[209].Red);
+    EXPECT_EQ(239, DDWorkPalette()[236].Red);
+    EXPECT_EQ(207, DDWorkPalette()[207].Red);
     EXPECT_EQ(211, m_Display.Backend().DisplayPalette()[208].Red);
     for (int i = 0; i < 6; ++i) {
         colours.Step(1, false);
     }
-    EXPECT_EQ(211, WorkPalette[208].Red);
+    EXPECT_EQ(211, DDWorkPalette()[208].Red);
 }
 
 }  // namespace

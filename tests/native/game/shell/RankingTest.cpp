@@ -317,7 +317,7 @@ protected:
         c.LineHeight = 16;
         c.BoxPicture = m_pDisplay->Surface(640, 480);
         ASSERT_TRUE(m_Font.Create(c));
-        m_Canvas.pDest = &BackBuffer;
+        m_Canvas.pDest = DDBackBuffer();
         m_Canvas.pFont = &m_Font;
         m_Canvas.pSystem = &m_System;
         m_Canvas.pAccessory = m_pDisplay->Surface(128, 128);

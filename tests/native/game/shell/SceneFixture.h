@@ -119,7 +119,7 @@ protected:
         config.lpSurfaces = m_Manager.Session().m_Surfaces.m_Surfaces;
         config.lpDefs = m_Manager.Session().m_Surfaces.m_SurfaceDefs;
         config.nSurfaceCount = kSurfaceCount;
-        ASSERT_TRUE(m_Display.Open(config));
+        ASSERT_TRUE(m_Display.Open(m_Manager.Session().m_Display, config));
         m_pRec = std::make_unique<cRecordingBackend>(m_Display);
         m_pRec->SetDeviceSurfaces(true);
         for (int32_t i : {1, 2}) {

@@ -191,7 +191,8 @@ bool MachineOffersMode(const sMode& mode, std::string& why)
 void cDisplayFixture::SetUp()
 {
     g_Boxes.clear();
-    SetGfxBoxHandler(RecordBox);
+    m_Screen.m_BoxHandler = RecordBox;
+    DDBindDisplay(&m_Screen);
     SetDisplayMessageBox(RecordFrameworkBox);
     OpenReportLog(m_Dir.File("Report_Game.txt"));
     SetErrorLog(true, m_Dir.File("EC_Game.txt"));
@@ -231,7 +232,6 @@ void cDisplayFixture::TearDown()
     DDSetCreateTextureHook(nullptr);
     DDUnInit();
     DestroyWindow(m_hWnd);
-    SetGfxBoxHandler(nullptr);
     SetDisplayMessageBox(nullptr);
     SetErrorLog(false, "");
 }
@@ -245,7 +245,7 @@ cDisplayFixture::eOpen cDisplayFixture::Open(const sMode& mode)
     config.lpSurfaces = m_Surfaces;
     config.lpDefs = m_Defs;
     config.nSurfaceCount = 3;
-    if (DDInit(m_hWnd, config)) {
+    if (DDInit(m_Screen, m_hWnd, config)) {
         return eOpen::Opened;
     }
     DDUnInit();
@@ -256,8 +256,8 @@ cDisplayFixture::eOpen cDisplayFixture::Open(const sMode& mode)
 
 void cDisplayFixture::LoadPictures()
 {
-    ASSERT_TRUE(DDLoadPaletteFromFile(SrcPalette, m_Palette.c_str()));
-    std::copy(SrcPalette, SrcPalette + 256, WorkPalette);
+    ASSERT_TRUE(DDLoadPaletteFromFile(DDSrcPalette(), m_Palette.c_str()));
+    std::copy(DDSrcPalette(), DDSrcPalette() + 256, DDWorkPalette());
     ASSERT_TRUE(DDSetTransmitFromFile(m_Palette.c_str()));
     const int32_t set[] = {0, 1, 2};
     ASSERT_TRUE(DDLoadSurfaceSet(m_Surfaces, set, 3));
@@ -338,7 +338,7 @@ std::optional<DWORD> RunInChildProcess(const sMode& mode)
 cReadBack::cReadBack(const sMode& mode, DDSURFACEDATA* lpSD) : m_bIndexed(!mode.bDirect3D && DDBitsPerPixel() == 8)
 {
     DDEndScene();
-    if (lpSD == &BackBuffer && DDIsFullscreenBackBuffer(lpSD)) {
+    if (lpSD == DDBackBuffer() && DDIsFullscreenBackBuffer(lpSD)) {
         m_Format = DDDisplay().DisplayFormat;
     } else {
         m_Format = DDDisplay().SurfaceFormat;
@@ -376,7 +376,7 @@ bool SaveBackBufferPicture(const sMode& mode, const std::string& path)
     if (!rb.IsLocked()) {
         return false;
     }
-    const sPixelFormat f = DDIsFullscreenBackBuffer(&BackBuffer) ? DDDisplay().DisplayFormat : DDDisplay().SurfaceFormat;
+    const sPixelFormat f = DDIsFullscreenBackBuffer(DDBackBuffer()) ? DDDisplay().DisplayFormat : DDDisplay().SurfaceFormat;
     auto channel = [](uint32_t p, int32_t shift, int32_t max) {
         return static_cast<uint8_t>(((p >> shift) & max) * 255 / max);
     };

@@ -69,6 +69,7 @@ protected:
 
     cTempDir m_Dir;
     std::string m_Palette, m_Sprite, m_Rgb, m_Small;
+    cDisplay m_Screen;
     HWND m_hWnd = nullptr;
     DDSURFACEDATA m_Surfaces[3];
     DDSURFACEDEF m_Defs[3];
@@ -108,7 +109,7 @@ bool IsDesktopChild();
 // palette index on an 8-bit display).
 class cReadBack {
 public:
-    explicit cReadBack(const sMode& mode, DDSURFACEDATA* lpSD = &BackBuffer);
+    explicit cReadBack(const sMode& mode, DDSURFACEDATA* lpSD = DDBackBuffer());
     bool IsLocked() const { return m_bLocked; }
     uint32_t Raw(int32_t x, int32_t y) const { return m_Lock.Buffer().Get(x, y); }
     bool Matches(int32_t x, int32_t y, int32_t colourNumber) const;

@@ -66,15 +66,15 @@ TEST_P(cSceneTest, DrawsWhatTheSoftwareRulesDraw)
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     DDSURFACEDATA* sprite = &m_Surfaces[1];
     DDSURFACEDATA* mirrored = &m_Surfaces[2];
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
-    DDBlt(&BackBuffer, 100, 100, 32, 32, sprite, 0, 0, kBltKeyed);
-    DDBlt(&BackBuffer, 200, 100, 32, 32, sprite, 0, 0, kBltAll);
-    DDFillRect(&BackBuffer, 400, 100, 20, 20, 60);
-    DDBlt(&BackBuffer, 500, 100, 32, 32, mirrored, 0, 0, kBltKeyed);
-    DDBlt(&BackBuffer, 630, 300, 64, 32, sprite, 0, 0, kBltAll);
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
+    DDBlt(DDBackBuffer(), 100, 100, 32, 32, sprite, 0, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(), 200, 100, 32, 32, sprite, 0, 0, kBltAll);
+    DDFillRect(DDBackBuffer(), 400, 100, 20, 20, 60);
+    DDBlt(DDBackBuffer(), 500, 100, 32, 32, mirrored, 0, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(), 630, 300, 64, 32, sprite, 0, 0, kBltAll);
     if (mode.bDirect3D) {
-        DDBltStretch(&BackBuffer, 300, 100, 32, 32, sprite, 32, 0, -32, 32, kBltKeyed);
-        DDBltStretch(&BackBuffer, 0, 200, 64, 64, sprite, 0, 0, 32, 32, kBltKeyed);
+        DDBltStretch(DDBackBuffer(), 300, 100, 32, 32, sprite, 32, 0, -32, 32, kBltKeyed);
+        DDBltStretch(DDBackBuffer(), 0, 200, 64, 64, sprite, 0, 0, 32, 32, kBltKeyed);
     }
     cReadBack rb(mode);
     ASSERT_TRUE(rb.IsLocked());
@@ -101,7 +101,7 @@ TEST_P(cPresentTest, PresentsTheFrame)
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
     ASSERT_EQ(1, DDPresent());
     if (mode.bDirect3D) {
         return;
@@ -114,7 +114,7 @@ TEST_P(cPresentTest, PresentsTheFrame)
     if (mode.WindowMode) {
         POINT origin = {0, 0};
         ClientToScreen(m_hWnd, &origin);
-        RECT client = {origin.x, origin.y, origin.x + BackBuffer.nWidth, origin.y + BackBuffer.nHeight};
+        RECT client = {origin.x, origin.y, origin.x + DDBackBuffer()->nWidth, origin.y + DDBackBuffer()->nHeight};
         hr = primary->Blt(&client, DDBackBufferSurface(), nullptr, DDBLT_WAIT, nullptr);
     } else {
         hr = primary->Flip(nullptr, DDFLIP_WAIT);
@@ -279,10 +279,10 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
         EXPECT_EQ(1, DDRedrawNeeded(&sd));
     }
     // Pictures come back from their files, drawable as before.
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
     DDFillRect(&surfaces[299], 0, 0, 32, 32, 70);
-    DDBlt(&BackBuffer, 100, 100, 32, 32, &m_Surfaces[1], 0, 0, 1);
-    DDBlt(&BackBuffer, 300, 100, 32, 32, &surfaces[299], 0, 0, 1);
+    DDBlt(DDBackBuffer(), 100, 100, 32, 32, &m_Surfaces[1], 0, 0, 1);
+    DDBlt(DDBackBuffer(), 300, 100, 32, 32, &surfaces[299], 0, 0, 1);
     {
         cReadBack rb(kDirect3D);
         ASSERT_TRUE(rb.IsLocked());
@@ -332,8 +332,8 @@ TEST_F(cDisplayTest, SurfaceListsAndAliases)
     DDReleaseSurface(&alias);
     EXPECT_FALSE(DDIsInTextureList(&alias));
     EXPECT_TRUE(DDHasTexture(&surfaces.front()));
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
-    DDBlt(&BackBuffer, 10, 10, 8, 8, &surfaces.front(), 0, 0, 1);
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
+    DDBlt(DDBackBuffer(), 10, 10, 8, 8, &surfaces.front(), 0, 0, 1);
     {
         cReadBack rb(kDirect3D);
         EXPECT_TRUE(rb.Matches(12, 12, 70));
@@ -346,9 +346,9 @@ TEST_F(cDisplayTest, TheVirtualBackBufferIsCopiedOnceWhenSwitchedOff)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
     DDUseVirBackBuffer(1);
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 60);  // lands in the virtual back buffer
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 60);  // lands in the virtual back buffer
     {
         cReadBack rb(kDirect3D);
         ASSERT_TRUE(rb.IsLocked());
@@ -359,7 +359,7 @@ TEST_F(cDisplayTest, TheVirtualBackBufferIsCopiedOnceWhenSwitchedOff)
         cReadBack rb(kDirect3D);
         EXPECT_TRUE(rb.Matches(10, 10, 60));
     }
-    DDFillRect(&VirBackBuffer, 0, 0, 640, 480, 70);
+    DDFillRect(DDVirBackBuffer(), 0, 0, 640, 480, 70);
     DDUseVirBackBuffer(0);  // inactive: nothing copied
     cReadBack rb(kDirect3D);
     EXPECT_TRUE(rb.Matches(10, 10, 60));
@@ -399,9 +399,9 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
         EXPECT_TRUE(DDIsSystemMemTexture(&sd));
     }
     // The system-memory texture is drawn by the software path.
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
     DDFillRect(&surfaces[0], 0, 0, 32, 32, 70);
-    DDBlt(&BackBuffer, 10, 10, 32, 32, &surfaces[0], 0, 0, 1);
+    DDBlt(DDBackBuffer(), 10, 10, 32, 32, &surfaces[0], 0, 0, 1);
     {
         cReadBack rb(kDirect3D);
         ASSERT_TRUE(rb.IsLocked());
@@ -425,7 +425,7 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ("texture failure", g_Boxes[0]);
     // Drawing from or into it is refused, not a crash.
-    EXPECT_FALSE(DDBlt(&BackBuffer, 0, 0, 32, 32, &video, 0, 0, 1));
+    EXPECT_FALSE(DDBlt(DDBackBuffer(), 0, 0, 32, 32, &video, 0, 0, 1));
     DDFillRect(&video, 0, 0, 32, 32, 5);
     DDSetCreateTextureHook(nullptr);
     DDReleaseSurface(&video);
@@ -441,14 +441,14 @@ TEST_F(cDisplayTest, AFailedDirect3DStartFallsBackToDirectDraw)
     config.lpSurfaces = m_Surfaces;
     config.lpDefs = m_Defs;
     config.nSurfaceCount = 3;
-    EXPECT_FALSE(DDInit(m_hWnd, config));
+    EXPECT_FALSE(DDInit(m_Screen, m_hWnd, config));
     EXPECT_EQ(reportLines, ReadLines(m_Dir.File("Report_Game.txt")).size()) << "24 bits fail without a message";
     DDUnInit();
     EXPECT_EQ(nullptr, DDDeviceData());
     EXPECT_FALSE(DDIsOpen());
     config.bDirect3D = 0;
     config.nBitsPerPixel = 32;
-    ASSERT_TRUE(DDInit(m_hWnd, config)) << LogText();
+    ASSERT_TRUE(DDInit(m_Screen, m_hWnd, config)) << LogText();
     EXPECT_EQ(nullptr, DDDeviceData());
     EXPECT_NE(nullptr, DDDirectDraw());
     EXPECT_EQ(1, DDPresent());

@@ -138,10 +138,10 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
         std::function<void()> Draw;
         std::function<void(sPixelBuffer&, const sPixelBuffer&)> Rule;
     };
-    const sAlphaBlend blend = {WorkPalette, BlendTable(), 77, 2};
+    const sAlphaBlend blend = {DDWorkPalette(), BlendTable(), 77, 2};
     const std::vector<sEffect> effects = {
         {"colour blend", true,
-         [&] { DDBltAlpha(dest, 30, -4, 40, 30, src, 2, 3, kBltKeyed, WorkPalette, BlendTable(), 77, 2); },
+         [&] { DDBltAlpha(dest, 30, -4, 40, 30, src, 2, 3, kBltKeyed, DDWorkPalette(), BlendTable(), 77, 2); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) { AlphaPixels(rules, d, 30, -4, 40, 30, s, 2, 3, true, blend); }},
         {"half transparency", true,
          [&] { DDBltTranslucent(dest, -5, 10, 40, 30, src, 0, 0, kBltKeyed, BlendTable()); },
@@ -187,14 +187,14 @@ TEST_P(cTintTest, TheVirtualBackBufferIsTintedByTheRule)
     MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     DDUseVirBackBuffer(1);
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
-    const sPixels before = Snapshot(&VirBackBuffer);
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
+    const sPixels before = Snapshot(DDVirBackBuffer());
     sPixels expected = before;
     expected.View.pBits = expected.Bytes.data();
-    TintPixels(PixelRulesFor(&VirBackBuffer), expected.View, 100, -10, 200, 100, 90, {255, 0, 0, 0});
-    EXPECT_NE("", Differences(&VirBackBuffer, expected));
-    EXPECT_TRUE(DDChangeColor(&BackBuffer, 100, -10, 200, 100, 90, 255, 0, 0));
-    EXPECT_EQ("", Differences(&VirBackBuffer, expected));
+    TintPixels(PixelRulesFor(DDVirBackBuffer()), expected.View, 100, -10, 200, 100, 90, {255, 0, 0, 0});
+    EXPECT_NE("", Differences(DDVirBackBuffer(), expected));
+    EXPECT_TRUE(DDChangeColor(DDBackBuffer(), 100, -10, 200, 100, 90, 255, 0, 0));
+    EXPECT_EQ("", Differences(DDVirBackBuffer(), expected));
     DDUseVirBackBuffer(0);
 }
 
@@ -211,12 +211,12 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     DDSURFACEDATA* sprite = &m_Surfaces[1];
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
     // Level 5 weighs the picture 0: the colour where the picture is opaque.
-    DDBltAlpha(&BackBuffer, 0, 0, 32, 32, sprite, 0, 0, kBltKeyed, WorkPalette, BlendTable(), 60, 5);
-    DDBltTranslucent(&BackBuffer, 100, 0, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
-    DDBltRotate(&BackBuffer, 216, 16, 32, 32, 16, 16, 0, sprite, 0, 0, kBltKeyed);
-    DDChangeColor(&WorkSD, 0, 0, 640, 480, 128, 255, 255, 255);
+    DDBltAlpha(DDBackBuffer(), 0, 0, 32, 32, sprite, 0, 0, kBltKeyed, DDWorkPalette(), BlendTable(), 60, 5);
+    DDBltTranslucent(DDBackBuffer(), 100, 0, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
+    DDBltRotate(DDBackBuffer(), 216, 16, 32, 32, 16, 16, 0, sprite, 0, 0, kBltKeyed);
+    DDChangeColor(DDWorkSurface(), 0, 0, 640, 480, 128, 255, 255, 255);
     {
         cReadBack rb(mode);
         ASSERT_TRUE(rb.IsLocked());
@@ -225,7 +225,7 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
         const sBmpColour a = PaletteColour(20);
         const sBmpColour b = PaletteColour(40);
         const uint32_t p = rb.Raw(116, 16);
-        const sPixelFormat f = DDIsFullscreenBackBuffer(&BackBuffer) ? DDDisplay().DisplayFormat
+        const sPixelFormat f = DDIsFullscreenBackBuffer(DDBackBuffer()) ? DDDisplay().DisplayFormat
                                                                       : DDDisplay().SurfaceFormat;
         const int32_t red = static_cast<int32_t>(((p >> f.RedShift) & f.RedMax) * 255 / f.RedMax);
         EXPECT_NEAR((a.Red + b.Red) / 2, red, 12) << "half transparent";
@@ -235,7 +235,7 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
     // A fade-out ends in black.
     sPalEntry work[256] = {};
     sFadeAngles fades;
-    while (!DDFadeOut(fades, work, 0, 255, 0, 0, 0, 45.0, SrcPalette, false)) {
+    while (!DDFadeOut(fades, work, 0, 255, 0, 0, 0, 45.0, DDSrcPalette(), false)) {
     }
     cReadBack rb(mode);
     EXPECT_EQ(0u, rb.Raw(300, 300) & 0xFFFFFF);
@@ -255,26 +255,26 @@ protected:
     {
         DDSURFACEDATA* sprite = &m_Surfaces[1];
         DDSURFACEDATA* mirrored = &m_Surfaces[2];
-        DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
+        DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
         for (int32_t i = 0; i < 60; ++i) {
             const int32_t x = (i * 37) % 600;
             const int32_t y = (i * 23) % 440;
-            DDBlt(&BackBuffer, x, y, 32, 32, i % 3 ? sprite : mirrored, 0, 0, i % 4 ? kBltKeyed : kBltAll);
-            DDBltStretch(&BackBuffer, x + 10, y + 6, 48, 24, sprite, 32, 0, -32, 32, kBltKeyed);
+            DDBlt(DDBackBuffer(), x, y, 32, 32, i % 3 ? sprite : mirrored, 0, 0, i % 4 ? kBltKeyed : kBltAll);
+            DDBltStretch(DDBackBuffer(), x + 10, y + 6, 48, 24, sprite, 32, 0, -32, 32, kBltKeyed);
             if (i % 7 == 0) {
                 DDSetBltColor(0x80FF8040u);
-                DDBlt(&BackBuffer, x + 5, y + 5, 32, 32, mirrored, 0, 0, kBltKeyed);
+                DDBlt(DDBackBuffer(), x + 5, y + 5, 32, 32, mirrored, 0, 0, kBltKeyed);
                 DDResetBltColor();
             }
             if (i % 9 == 0) {
-                DDBltTranslucent(&BackBuffer, x + 3, y + 8, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
-                DDBltRotate(&BackBuffer, x + 16, y + 16, 32, 32, 16, 16, i * 4, sprite, 0, 0, kBltKeyed);
+                DDBltTranslucent(DDBackBuffer(), x + 3, y + 8, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
+                DDBltRotate(DDBackBuffer(), x + 16, y + 16, 32, 32, 16, 16, i * 4, sprite, 0, 0, kBltKeyed);
             }
             if (i % 11 == 0) {
-                DDFillRect(&BackBuffer, x + 8, y, 12, 40, 60);
+                DDFillRect(DDBackBuffer(), x + 8, y, 12, 40, 60);
             }
             if (i % 13 == 0) {
-                DDBlt(&BackBuffer, (x + 300) % 600, y, 40, 40, &BackBuffer, x, y, kBltAll);
+                DDBlt(DDBackBuffer(), (x + 300) % 600, y, 40, 40, DDBackBuffer(), x, y, kBltAll);
             }
         }
     }
@@ -287,11 +287,11 @@ TEST_P(cSpriteBatchTest, AFrameDrawnInBatchesEqualsTheFrameDrawnQuadByQuad)
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     DDSetSpriteBatchLimit(1);
     DrawFrame();
-    const sPixels alone = Snapshot(&BackBuffer);
+    const sPixels alone = Snapshot(DDBackBuffer());
     DDSetSpriteBatchLimit(4096);
-    DDFillRect(&BackBuffer, 0, 0, 640, 480, 0);
+    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 0);
     DrawFrame();
-    EXPECT_EQ("", Differences(&BackBuffer, alone));
+    EXPECT_EQ("", Differences(DDBackBuffer(), alone));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cSpriteBatchTest,
@@ -332,7 +332,7 @@ std::vector<uint8_t> Replay(const std::vector<sDrawCall>& calls, const DDSURFACE
     sPixelBuffer s{screen.data(), 640, 640, 480, 1};
     const sPixelBuffer spr{spriteBytes.data(), 64, 64, 32, 1};
     for (const sDrawCall& c : calls) {
-        if (c.Dest != &BackBuffer) {
+        if (c.Dest != DDBackBuffer()) {
             continue;
         }
         sSoftBltOptions o;
@@ -364,22 +364,22 @@ TEST_P(cCompositionTest, CopiesAndFillsLandWhereTheSoftwareRulesPutThem)
     std::vector<sDrawCall> calls;
     {
         cRecordingBackend rec(*DDBackend());
-        DDFillRect(&BackBuffer, 0, 0, 640, 480, 40);
-        DDBltWave(&BackBuffer, 20, 20, 64, 32, 2, 6.0, 10, 4, sprite, 0, 0, kBltKeyed, true);
-        DDBltWave(&BackBuffer, 20, 80, 64, 32, 1, 5.0, 0, 8, sprite, 0, 0, kBltKeyed, false);
-        DDBltSplit(&BackBuffer, 120, 20, 64, 32, 8, 4, sprite, 0, 0, kBltKeyed, true);
-        DDBltSplit(&BackBuffer, 120, 80, 64, 32, 8, 3, sprite, 0, 0, kBltKeyed, false);
-        DDBltBurst(&BackBuffer, 220, 20, 64, 32, sprite, 0, 0, 5, kBltKeyed);
-        DDBltCircle(&BackBuffer, 360, 60, 32, 16, 14, 1, sprite, 32, 16, kBltKeyed);
-        DDBltCircle(&BackBuffer, 440, 60, 32, 16, 14, 3, sprite, 32, 16, kBltKeyed);
+        DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
+        DDBltWave(DDBackBuffer(), 20, 20, 64, 32, 2, 6.0, 10, 4, sprite, 0, 0, kBltKeyed, true);
+        DDBltWave(DDBackBuffer(), 20, 80, 64, 32, 1, 5.0, 0, 8, sprite, 0, 0, kBltKeyed, false);
+        DDBltSplit(DDBackBuffer(), 120, 20, 64, 32, 8, 4, sprite, 0, 0, kBltKeyed, true);
+        DDBltSplit(DDBackBuffer(), 120, 80, 64, 32, 8, 3, sprite, 0, 0, kBltKeyed, false);
+        DDBltBurst(DDBackBuffer(), 220, 20, 64, 32, sprite, 0, 0, 5, kBltKeyed);
+        DDBltCircle(DDBackBuffer(), 360, 60, 32, 16, 14, 1, sprite, 32, 16, kBltKeyed);
+        DDBltCircle(DDBackBuffer(), 440, 60, 32, 16, 14, 3, sprite, 32, 16, kBltKeyed);
         const sDigitStrip strip = {sprite, 4, 4, 6, 20};
-        DrawNumber(&BackBuffer, 500, 20, strip, kBltKeyed, 3041, 6, true);
-        DDDrawFrame(&BackBuffer, 420, 120, 50, 40, 3, 60);
-        DDBltFrame(&BackBuffer, 300, 200, 40, 24, sprite, 2, 60);
+        DrawNumber(DDBackBuffer(), 500, 20, strip, kBltKeyed, 3041, 6, true);
+        DDDrawFrame(DDBackBuffer(), 420, 120, 50, 40, 3, 60);
+        DDBltFrame(DDBackBuffer(), 300, 200, 40, 24, sprite, 2, 60);
         const sTurnPictures turn = {sprite, 0, 0, sprite, 32, 0, 32, 32};
-        DDBltRotateDepth(&BackBuffer, 50, 300, 32, 32, turn, kBltKeyed, 0, 0);
-        DDBltRotateDepth(&BackBuffer, 100, 300, 32, 32, turn, kBltKeyed, 31, 0);  // the back at full width
-        DDBltRotateDepth(&BackBuffer, 150, 300, 32, 32, turn, kBltKeyed, 0, 1);
+        DDBltRotateDepth(DDBackBuffer(), 50, 300, 32, 32, turn, kBltKeyed, 0, 0);
+        DDBltRotateDepth(DDBackBuffer(), 100, 300, 32, 32, turn, kBltKeyed, 31, 0);  // the back at full width
+        DDBltRotateDepth(DDBackBuffer(), 150, 300, 32, 32, turn, kBltKeyed, 0, 1);
         calls = rec.Calls();
     }
     const std::vector<uint8_t> expected = Replay(calls, sprite, mode.bDirect3D != 0);

@@ -196,6 +196,7 @@ struct sPlayRig {
     wchar_t Previous[MAX_PATH] = {};
     cGameProject Project;
     cEffectRunTables Runs;
+    cDisplay Display;
     HWND hWnd = nullptr;
     cGameSurfaces Surfaces;
     sGameFonts Fonts;
@@ -227,13 +228,13 @@ void OpenRig(sPlayRig& rig, const std::string& sampleOptions, bool bDirect3D, co
     config.lpSurfaces = rig.Surfaces.m_Surfaces;
     config.lpDefs = rig.Surfaces.m_SurfaceDefs;
     config.nSurfaceCount = kSurfaceCount;
-    ASSERT_TRUE(DDInit(rig.hWnd, config));
+    ASSERT_TRUE(DDInit(rig.Display, rig.hWnd, config));
     rig.bOpen = true;
     if (bDirect3D) {
         LinkSurfaceCopies(rig.Surfaces.m_Surfaces);
     }
-    ASSERT_TRUE(DDLoadPaletteFromFile(SrcPalette, rig.Surfaces.m_SurfaceDefs[0].szFileName));
-    std::copy(SrcPalette, SrcPalette + 256, WorkPalette);
+    ASSERT_TRUE(DDLoadPaletteFromFile(DDSrcPalette(), rig.Surfaces.m_SurfaceDefs[0].szFileName));
+    std::copy(DDSrcPalette(), DDSrcPalette() + 256, DDWorkPalette());
     ASSERT_TRUE(DDSetTransmitFromFile(rig.Surfaces.m_SurfaceDefs[0].szFileName));
     ASSERT_TRUE(CreateGameFonts(rig.Fonts, SystemData));
 }
@@ -389,11 +390,11 @@ namespace {
 std::vector<uint8_t> ReadBackBuffer(const cPlayScene& scene)
 {
     if (scene.m_ScreenEffect.m_EffectNo != 0) {
-        DDCopyVirBackBuffer(&BackBuffer, &VirBackBuffer);
+        DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
     }
     std::vector<uint8_t> pixels(640 * 480 * 3, 0);
     DDSurfaceLock lock;
-    if (!lock.Lock(&BackBuffer, 32)) {
+    if (!lock.Lock(DDBackBuffer(), 32)) {
         ADD_FAILURE() << "no lock on the back buffer";
         return pixels;
     }
