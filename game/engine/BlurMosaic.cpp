@@ -26,6 +26,13 @@ struct sSum {
         if (Count == 1) {
             return {static_cast<int32_t>(R), static_cast<int32_t>(G), static_cast<int32_t>(B)};
         }
+        // The sums are never negative: when they fit, the narrower division
+        // gives the same quotients for a fraction of the cost.
+        if ((R | G | B) <= INT32_MAX) {
+            const auto n = static_cast<uint32_t>(Count);
+            return {static_cast<int32_t>(static_cast<uint32_t>(R) / n), static_cast<int32_t>(static_cast<uint32_t>(G) / n),
+                    static_cast<int32_t>(static_cast<uint32_t>(B) / n)};
+        }
         return {static_cast<int32_t>(R / Count), static_cast<int32_t>(G / Count), static_cast<int32_t>(B / Count)};
     }
 };
@@ -53,6 +60,13 @@ sRgb ColourOf(const sPixelRules& r, uint32_t p)
     return Is16(r) ? Channels(p, r.Surface) : Bytes(p);
 }
 
+// Blocks take their top left pixel in these regimes, their average in the
+// others.
+bool SamplesBlocks(const sPixelRules& r)
+{
+    return r.Regime == eDisplayRegime::Direct3D16 || r.Regime == eDisplayRegime::DirectDraw8;
+}
+
 bool Contains(int32_t w, int32_t h, int32_t c, int32_t row)
 {
     return c >= 0 && row >= 0 && c < w && row < h;
@@ -78,14 +92,15 @@ struct sBlockArea {
 };
 
 // The sum of a block's pixels in bytes, transparent ones left out when
-// keyed; the sums are kept in locals so the loop stays in registers.
-template <class tPixel>
-sSum SumBlockBytes(tPixel, const sBlockArea& a, bool bKeyed, uint32_t transparent)
+// keyed. A row's sums fit 32 bits (a row is far narrower than 2^24
+// pixels), so each row is summed in a plain loop and carried over.
+template <class tPixel, bool bKeyed>
+sSum SumBlockBytes(const sBlockArea& a, uint32_t transparent)
 {
-    int64_t red = 0, green = 0, blue = 0;
-    int32_t count = 0;
+    sSum sum;
     for (int32_t row = 0; row < a.Height; ++row) {
         const uint8_t* in = PixelAt(a.Src, a.X, a.Y + row);
+        uint32_t red = 0, green = 0, blue = 0, count = 0;
         for (int32_t c = 0; c < a.Width; ++c, in += tPixel::Size) {
             const uint32_t p = tPixel::Get(in);
             if (bKeyed && p == transparent) {
@@ -96,15 +111,14 @@ sSum SumBlockBytes(tPixel, const sBlockArea& a, bool bKeyed, uint32_t transparen
             blue += p & 0xFF;
             ++count;
         }
+        sum.R += red, sum.G += green, sum.B += blue, sum.Count += static_cast<int32_t>(count);
     }
-    sSum sum;
-    sum.R = red, sum.G = green, sum.B = blue, sum.Count = count;
     return sum;
 }
 
 // The sum of a 16-bit block's pixels, each channel widened to a byte.
-template <class tPixel>
-sSum SumBlock16(tPixel, const sPixelRules& r, const sBlockArea& a, bool bKeyed)
+template <class tPixel, bool bKeyed>
+sSum SumBlock16(const sPixelRules& r, const sBlockArea& a)
 {
     sSum sum;
     for (int32_t row = 0; row < a.Height; ++row) {
@@ -125,10 +139,10 @@ sSum SumBlock16(tPixel, const sPixelRules& r, const sBlockArea& a, bool bKeyed)
 // The colour a block takes, or nothing when the block is left untouched.
 // srcCols and srcRows: the block's columns and rows that the source holds.
 template <class tPixel>
-std::optional<uint32_t> BlockPixel(tPixel pixel, const sPixelRules& r, const sPixelBuffer& src, int32_t sx, int32_t sy,
+std::optional<uint32_t> BlockPixel(tPixel, const sPixelRules& r, const sPixelBuffer& src, int32_t sx, int32_t sy,
                                    int32_t bc, int32_t br, const sSpan& srcCols, const sSpan& srcRows, bool bKeyed)
 {
-    const bool bSample = r.Regime == eDisplayRegime::Direct3D16 || r.Regime == eDisplayRegime::DirectDraw8;
+    const bool bSample = SamplesBlocks(r);
     if (bSample) {
         if (!src.Contains(sx + bc, sy + br)) {
             return std::nullopt;
@@ -144,7 +158,9 @@ std::optional<uint32_t> BlockPixel(tPixel pixel, const sPixelRules& r, const sPi
     }
     const bool b16 = Is16(r);
     const sBlockArea area{src, sx + srcCols.Lo, sy + srcRows.Lo, srcCols.Hi - srcCols.Lo, srcRows.Hi - srcRows.Lo};
-    const sSum sum = b16 ? SumBlock16(pixel, r, area, bKeyed) : SumBlockBytes(pixel, area, bKeyed, r.Transparent);
+    const sSum sum = !bKeyed ? (b16 ? SumBlock16<tPixel, false>(r, area) : SumBlockBytes<tPixel, false>(area, 0))
+                             : (b16 ? SumBlock16<tPixel, true>(r, area)
+                                    : SumBlockBytes<tPixel, true>(area, r.Transparent));
     if (sum.Count == 0) {
         return std::nullopt;
     }
@@ -164,6 +180,46 @@ std::optional<uint32_t> BlockPixel(tPixel pixel, const sPixelRules& r, const sPi
     return rgb;
 }
 
+// A run of count pixels set to colour; a 32-bit pixel keeps its fourth byte.
+template <class tPixel>
+void FillRun(tPixel, bool b32, uint8_t* out, int32_t count, uint32_t colour)
+{
+    if (b32) {
+        const uint32_t rgb = colour & 0xFFFFFFu;
+        for (int32_t c = 0; c < count; ++c, out += tPixel::Size) {
+            tPixel::Set(out, (tPixel::Get(out) & 0xFF000000u) | rgb);
+        }
+        return;
+    }
+    for (int32_t c = 0; c < count; ++c, out += tPixel::Size) {
+        tPixel::Set(out, colour);
+    }
+}
+
+// Averaged blocks of one pixel in 32 bits: each pixel is its own average,
+// so the picture is copied pixel by pixel in the blocks' order, keeping
+// the destination's fourth byte and leaving keyed pixels out.
+void MosaicSinglePixels32(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
+                          const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
+{
+    using tPixel = tPixelBytes<4>;
+    const sSpan cols{std::max({0, -sx, -x}), std::min({w, src.Width - sx, dest.Width - x})};
+    const sSpan rows{std::max({0, -sy, -y}), std::min({h, src.Height - sy, dest.Height - y})};
+    const uint32_t keyRgb = r.Transparent & 0xFFFFFFu;
+    for (int32_t row = rows.Lo; row < rows.Hi; ++row) {
+        const uint8_t* in = PixelAt(src, sx + cols.Lo, sy + row);
+        uint8_t* out = PixelAt(dest, x + cols.Lo, y + row);
+        for (int32_t c = cols.Lo; c < cols.Hi; ++c, in += tPixel::Size, out += tPixel::Size) {
+            const uint32_t p = tPixel::Get(in);
+            const uint32_t rgb = p & 0xFFFFFFu;
+            if (bKeyed && (p == r.Transparent || rgb == keyRgb)) {
+                continue;
+            }
+            tPixel::Set(out, (tPixel::Get(out) & 0xFF000000u) | rgb);
+        }
+    }
+}
+
 // Blocks in rows of blocks; each block is read whole before it is written,
 // so a picture pixelated onto itself reads what the rule says.
 template <class tPixel>
@@ -171,6 +227,13 @@ void MosaicBlocks(tPixel pixel, const sPixelRules& r, sPixelBuffer& dest, int32_
                   int32_t n, const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
 {
     const bool b32 = r.Bits() == 32;
+    const bool bSample = SamplesBlocks(r);
+    if constexpr (tPixel::Size == 4) {
+        if (n == 1 && b32 && !bSample) {
+            MosaicSinglePixels32(r, dest, x, y, w, h, src, sx, sy, bKeyed);
+            return;
+        }
+    }
     // Each column of blocks spans the same source and destination columns
     // in every row of blocks.
     std::vector<sSpan> srcCols, destCols;
@@ -187,14 +250,9 @@ void MosaicBlocks(tPixel pixel, const sPixelRules& r, sPixelBuffer& dest, int32_
             if (!colour) {
                 continue;
             }
-            // A 32-bit pixel keeps its fourth byte.
-            const uint32_t rgb = *colour & 0xFFFFFFu;
             const sSpan& cols = destCols[k];
             for (int32_t row = rows.Lo; row < rows.Hi; ++row) {
-                uint8_t* out = PixelAt(dest, x + cols.Lo, y + row);
-                for (int32_t c = cols.Lo; c < cols.Hi; ++c, out += tPixel::Size) {
-                    tPixel::Set(out, b32 ? (tPixel::Get(out) & 0xFF000000u) | rgb : *colour);
-                }
+                FillRun(pixel, b32, PixelAt(dest, x + cols.Lo, y + row), cols.Hi - cols.Lo, *colour);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "SoftwareDisplay.h"
@@ -157,6 +158,101 @@ TEST(MosaicTest, BlocksOfOneCopyThePicture)
         sBuffer dest(3, 1, 4);
         MosaicPixels(TestRules(regime), dest.View, 0, 0, 3, 1, 1, src.View, 0, 0, false);
         EXPECT_EQ(Grey32(80), dest.View.Get(2, 0));
+    }
+}
+
+// Averaged mosaics against a plain per-pixel reading of the rule: blocks cut
+// by the picture's and both buffers' edges, keyed sources, 16 and 32 bits,
+// and the fourth byte of a 32-bit destination kept.
+struct sMosaicCase {
+    const char* Name;
+    eDisplayRegime Regime;
+    bool bKeyed;
+    int32_t X, Y, W, H, N, Sx, Sy;
+};
+
+uint32_t ReferenceBlock(const sPixelRules& r, const sPixelBuffer& src, const sMosaicCase& k, int32_t bc, int32_t br,
+                        bool& bSkip)
+{
+    const bool b16 = src.BytesPerPixel == 2;
+    const sPixelFormat& f = r.Surface;
+    int64_t sum[3] = {0, 0, 0};
+    int32_t count = 0;
+    for (int32_t row = br; row < std::min(br + k.N, k.H); ++row) {
+        for (int32_t c = bc; c < std::min(bc + k.N, k.W); ++c) {
+            if (!src.Contains(k.Sx + c, k.Sy + row)) {
+                continue;
+            }
+            const uint32_t p = src.Get(k.Sx + c, k.Sy + row);
+            if (k.bKeyed && p == r.Transparent) {
+                continue;
+            }
+            const sRgb ch = b16 ? sRgb{Expand(Channels(p, f).R, f.RedMax), Expand(Channels(p, f).G, f.GreenMax),
+                                       Expand(Channels(p, f).B, f.BlueMax)}
+                                : Bytes(p);
+            sum[0] += ch.R, sum[1] += ch.G, sum[2] += ch.B, ++count;
+        }
+    }
+    bSkip = count == 0;
+    if (bSkip) {
+        return 0;
+    }
+    const sRgb avg{static_cast<int32_t>(sum[0] / count), static_cast<int32_t>(sum[1] / count),
+                   static_cast<int32_t>(sum[2] / count)};
+    const uint32_t colour = b16 ? Pack({Shrink(avg.R, f.RedMax), Shrink(avg.G, f.GreenMax), Shrink(avg.B, f.BlueMax)}, f)
+                                : PackBytes(avg, 0);
+    bSkip = k.bKeyed && colour == (b16 ? r.Transparent : (r.Transparent & 0xFFFFFFu));
+    return colour;
+}
+
+TEST(MosaicTest, AveragedBlocksMatchThePlainRule)
+{
+    const sMosaicCase cases[] = {
+        {"32-bit, blocks cut by the picture", eDisplayRegime::DirectDraw32, false, 0, 0, 11, 9, 4, 0, 0},
+        {"32-bit keyed, offsets", eDisplayRegime::Direct3D32, true, 2, 1, 9, 7, 3, 1, 2},
+        {"32-bit, past the destination's edges", eDisplayRegime::DirectDraw32, false, -3, 5, 16, 12, 5, 0, 0},
+        {"32-bit keyed, past the source's edges", eDisplayRegime::DirectDraw32, true, 0, 0, 12, 9, 4, -2, 6},
+        {"32-bit keyed blocks of one, cut on all sides", eDisplayRegime::DirectDraw32, true, -2, 1, 14, 12, 1, 1, -1},
+        {"16-bit", eDisplayRegime::DirectDraw16, false, 1, 0, 10, 9, 3, 2, 1},
+        {"16-bit keyed, cut on all sides", eDisplayRegime::DirectDraw16, true, -1, -2, 14, 13, 4, 3, -1},
+    };
+    for (const sMosaicCase& k : cases) {
+        SCOPED_TRACE(k.Name);
+        const bool b16 = k.Regime == eDisplayRegime::DirectDraw16;
+        const int32_t bytes = b16 ? 2 : 4;
+        const uint32_t key = b16 ? 0xF81Fu : 0xFF00FFu;
+        const sPixelRules rules = TestRules(k.Regime, key);
+        uint32_t seed = 12345;
+        auto next = [&] {
+            seed = seed * 1103515245u + 12345u;
+            const uint32_t v = seed >> 4;
+            return (v % 5 == 0) ? key : (b16 ? v & 0xFFFFu : v);
+        };
+        sBuffer src(13, 11, bytes), dest(12, 10, bytes), expected(12, 10, bytes);
+        for (int32_t i = 0; i < 13 * 11; ++i) {
+            src.View.Set(i % 13, i / 13, next());
+        }
+        for (int32_t i = 0; i < 12 * 10; ++i) {
+            const uint32_t v = next() | (b16 ? 0 : 0x5A000000u);
+            dest.View.Set(i % 12, i / 12, v);
+            expected.View.Set(i % 12, i / 12, v);
+        }
+        for (int32_t br = 0; br < k.H; br += k.N) {
+            for (int32_t bc = 0; bc < k.W; bc += k.N) {
+                bool bSkip = false;
+                const uint32_t colour = ReferenceBlock(rules, src.View, k, bc, br, bSkip);
+                for (int32_t row = br; !bSkip && row < std::min(br + k.N, k.H); ++row) {
+                    for (int32_t c = bc; c < std::min(bc + k.N, k.W); ++c) {
+                        if (expected.View.Contains(k.X + c, k.Y + row)) {
+                            const uint32_t old = expected.View.Get(k.X + c, k.Y + row);
+                            expected.View.Set(k.X + c, k.Y + row, b16 ? colour : (old & 0xFF000000u) | colour);
+                        }
+                    }
+                }
+            }
+        }
+        MosaicPixels(rules, dest.View, k.X, k.Y, k.W, k.H, k.N, src.View, k.Sx, k.Sy, k.bKeyed);
+        EXPECT_EQ(expected.Pixels, dest.Pixels);
     }
 }
 
