@@ -92,15 +92,14 @@ struct sBlockArea {
 };
 
 // The sum of a block's pixels in bytes, transparent ones left out when
-// keyed. A row's sums fit 32 bits (a row is far narrower than 2^24
-// pixels), so each row is summed in a plain loop and carried over.
+// keyed; the sums are kept in locals so the loop stays in registers.
 template <class tPixel, bool bKeyed>
 sSum SumBlockBytes(const sBlockArea& a, uint32_t transparent)
 {
-    sSum sum;
+    int64_t red = 0, green = 0, blue = 0;
+    int32_t count = 0;
     for (int32_t row = 0; row < a.Height; ++row) {
         const uint8_t* in = PixelAt(a.Src, a.X, a.Y + row);
-        uint32_t red = 0, green = 0, blue = 0, count = 0;
         for (int32_t c = 0; c < a.Width; ++c, in += tPixel::Size) {
             const uint32_t p = tPixel::Get(in);
             if (bKeyed && p == transparent) {
@@ -111,8 +110,9 @@ sSum SumBlockBytes(const sBlockArea& a, uint32_t transparent)
             blue += p & 0xFF;
             ++count;
         }
-        sum.R += red, sum.G += green, sum.B += blue, sum.Count += static_cast<int32_t>(count);
     }
+    sSum sum;
+    sum.R = red, sum.G = green, sum.B = blue, sum.Count = count;
     return sum;
 }
 
