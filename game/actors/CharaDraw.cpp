@@ -51,24 +51,25 @@ struct sEffectDraw {
 // The blend pair of the graphic lookup set in the engine around one copy.
 class cBlendScope {
 public:
-    explicit cBlendScope(const cImageSrc& src) : m_bOn(src.m_bBlend != 0)
+    cBlendScope(cDisplay& display, const cImageSrc& src) : m_Display(display), m_bOn(src.m_bBlend != 0)
     {
         if (m_bOn) {
-            DDSetBltColor(src.m_Blend.Color);
-            DDSetBltColorOp(src.m_Blend.ColorOp);
+            DDSetBltColor(display, src.m_Blend.Color);
+            DDSetBltColorOp(display, src.m_Blend.ColorOp);
         }
     }
     ~cBlendScope()
     {
         if (m_bOn) {
-            DDResetBltColor();
-            DDResetBltColorOp();
+            DDResetBltColor(m_Display);
+            DDResetBltColorOp(m_Display);
         }
     }
     cBlendScope(const cBlendScope&) = delete;
     cBlendScope& operator=(const cBlendScope&) = delete;
 
 private:
+    cDisplay& m_Display;
     bool m_bOn;
 };
 
@@ -144,9 +145,10 @@ int EffNone(sEffectDraw& d)
 
 int EffBurst(sEffectDraw& d)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     if (d.bDraw) {
         const sSource s = ComposedOr(d, d.Src.m_pPicture, false);
-        cBlendScope blend(d.bScaled ? cImageSrc() : d.Src);
+        cBlendScope blend(display, d.bScaled ? cImageSrc() : d.Src);
         DDBltBurst(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, d.Scaled(d.V), kBltKeyed);
     }
     return Advance(d);
@@ -160,9 +162,10 @@ int32_t StripSize(int32_t length, int32_t count)
 
 int EffSplit(sEffectDraw& d, bool bColumns)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     if (d.bDraw) {
         const sSource s = ComposedOr(d, d.Src.m_pPicture, false);
-        cBlendScope blend(d.bScaled ? cImageSrc() : d.Src);
+        cBlendScope blend(display, d.bScaled ? cImageSrc() : d.Src);
         DDBltSplit(d.Target, d.X, d.Y, d.W, d.H, StripSize(bColumns ? d.W : d.H, d.Param(4)), d.Scaled(d.V),
                    s.Surface, s.X, s.Y, kBltKeyed, bColumns);
     }
@@ -174,10 +177,11 @@ int EffSplitV(sEffectDraw& d) { return EffSplit(d, true); }
 
 int EffWave(sEffectDraw& d, bool bColumns)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     cEffectRun& run = d.Chara.m_Effect;
     if (d.bDraw) {
         const sSource s = ComposedOr(d, d.Src.m_pPicture, false);
-        cBlendScope blend(d.bScaled ? cImageSrc() : d.Src);
+        cBlendScope blend(display, d.bScaled ? cImageSrc() : d.Src);
         const double amplitude = d.bScaled ? d.V * d.K : d.V;
         const int32_t roughness = std::max(1, d.Scaled(d.Param(5)));
         DDBltWave(d.Target, d.X, d.Y, d.W, d.H, d.Param(4), amplitude, run.m_Counter, roughness, s.Surface, s.X, s.Y,
@@ -211,13 +215,14 @@ void RotateAtCentre(const sEffectDraw& d, DDSURFACEDATA* lpSrc, int32_t sx, int3
 
 int EffRotateB(sEffectDraw& d)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     if (d.bDraw) {
         if (d.bScaled) {
-            DDSURFACEDATA* scratch = Scratch(d, DDIsDirect3D() ? kSurfaceWorkA : kSurfaceWorkB);
+            DDSURFACEDATA* scratch = Scratch(d, DDIsDirect3D(display) ? kSurfaceWorkA : kSurfaceWorkB);
             d.Chara.ComposeScaled(scratch, d.Src);
             RotateAtCentre(d, scratch, 0, 0);
         } else {
-            cBlendScope blend(d.Src);
+            cBlendScope blend(display, d.Src);
             RotateAtCentre(d, d.Src.m_pCopy, d.Src.m_X, d.Src.m_Y);
         }
     }
@@ -226,7 +231,8 @@ int EffRotateB(sEffectDraw& d)
 
 int EffRotateA(sEffectDraw& d)
 {
-    if (DDIsDirect3D()) {
+    cDisplay& display = *d.Surfaces.pDisplay;
+    if (DDIsDirect3D(display)) {
         return EffRotateB(d);
     }
     if (d.bDraw) {
@@ -269,6 +275,7 @@ int EffDepth(sEffectDraw& d)
 
 int EffCircle(sEffectDraw& d)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     if (d.bDraw) {
         const int32_t step = std::max(1, d.Scaled(d.Param(4)));
         if (d.bScaled) {
@@ -277,7 +284,7 @@ int EffCircle(sEffectDraw& d)
             DDBltCircle(d.Target, d.X + d.W / 2, d.Y + d.H / 2, d.W / 2, d.H / 2, d.Scaled(d.V), step, scratch,
                         d.W / 2, d.H / 2, kBltKeyed);
         } else {
-            cBlendScope blend(d.Src);
+            cBlendScope blend(display, d.Src);
             DDBltCircle(d.Target, d.X + d.W / 2, d.Y + d.H / 2, d.W / 2, d.H / 2, d.Scaled(d.V), step,
                         d.Src.m_pPicture, d.Src.m_X + d.W / 2, d.Src.m_Y + d.H / 2, kBltKeyed);
         }
@@ -287,10 +294,11 @@ int EffCircle(sEffectDraw& d)
 
 int EffZoom(sEffectDraw& d)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     if (d.bDraw) {
         const int32_t grow = d.bScaled ? TruncToInt((d.V - 32) * d.K) / 2 : TruncToInt(d.V - 32);
         const sSource s = ComposedOr(d, d.Src.m_pCopy, false);
-        cBlendScope blend(d.bScaled ? cImageSrc() : d.Src);
+        cBlendScope blend(display, d.bScaled ? cImageSrc() : d.Src);
         DDBltStretch(d.Target, d.X - grow / 2, d.Y - grow / 2, d.W + grow, d.H + grow, s.Surface, s.X, s.Y, d.W, d.H,
                      kBltKeyed);
     }
@@ -299,11 +307,12 @@ int EffZoom(sEffectDraw& d)
 
 int EffLens(sEffectDraw& d)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     if (d.bDraw) {
         const int32_t dx = d.Param(4) * d.K;
         const int32_t dy = d.Param(5) * d.K;
         const int32_t r = TruncToInt(kSqrt2 * (std::max(std::abs(dx), std::abs(dy)) + d.W / 2));
-        const int32_t side = DDIsDirect3D() ? 4 * r : 2 * r;
+        const int32_t side = DDIsDirect3D(display) ? 4 * r : 2 * r;
         DDSURFACEDATA* scratch = Scratch(d);
         DDFillRect(scratch, 0, 0, side, side, 0);
         if (d.bScaled) {
@@ -320,9 +329,10 @@ int EffLens(sEffectDraw& d)
 
 int EffColour(sEffectDraw& d)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     if (d.bDraw) {
         const sSource s = ComposedOr(d, d.Src.m_pCopy, true);
-        DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, DDWorkPalette(),
+        DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, DDWorkPalette(display),
                    d.Surfaces.pBlendTable, d.Param(4), TruncToInt(d.V));
     }
     return Advance(d);
@@ -330,9 +340,10 @@ int EffColour(sEffectDraw& d)
 
 int EffTranslucent(sEffectDraw& d)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     CountBlink(d, d.Param(2));
     if (d.bDraw && d.Chara.m_Effect.m_Phase == 0) {
-        const sSource s = ComposedOr(d, d.Src.m_pCopy, DDIsDirect3D());
+        const sSource s = ComposedOr(d, d.Src.m_pCopy, DDIsDirect3D(display));
         DDBltTranslucent(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, d.Surfaces.pBlendTable);
     }
     CountBlinkFrame(d);
@@ -350,13 +361,14 @@ int EffMosaic(sEffectDraw& d)
 
 int EffBlur(sEffectDraw& d)
 {
+    cDisplay& display = *d.Surfaces.pDisplay;
     if (d.bDraw) {
-        if (DDBitsPerPixel() == 8) {
+        if (DDBitsPerPixel(display) == 8) {
             const sSource s = ComposedOr(d, d.Src.m_pCopy, false);
-            DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, DDWorkPalette(),
+            DDBltAlpha(d.Target, d.X, d.Y, d.W, d.H, s.Surface, s.X, s.Y, kBltKeyed, DDWorkPalette(display),
                        d.Surfaces.pBlendTable, kBlurColour, TruncToInt(d.V));
         } else {
-            const sSource s = ComposedOr(d, d.Src.m_pCopy, DDIsDirect3D());
+            const sSource s = ComposedOr(d, d.Src.m_pCopy, DDIsDirect3D(display));
             const int32_t n = TruncToInt(d.V);
             DDBlur(d.Target, d.X, d.Y, d.W, d.H, n, n, s.Surface, s.X, s.Y, kBltKeyed);
         }
@@ -405,6 +417,7 @@ int RunEffectDraw(const sPlaySurfaces& surfaces, cCharaBase& chara, DDSURFACEDAT
 
 int32_t cCharaBase::LookupGraphic(iStageWorld& world, cImageSrc& src) const
 {
+    cDisplay& display = *world.Surfaces().pDisplay;
     const cDbAnimeSet& set = AnimeSetTable(world.Database()).At((m_Chara.m_AnimeSet & 0x8000) ? -1 : m_Chara.m_AnimeSet);
     int32_t column = m_Chara.m_GraphicShift;
     if (m_Chara.m_Fly != 0) {
@@ -416,7 +429,7 @@ int32_t cCharaBase::LookupGraphic(iStageWorld& world, cImageSrc& src) const
     src.m_bBlend = 0;
     if (m_Chara.m_Invincible) {
         column += set.m_nInvincibleShift;
-        if (DDIsDirect3D() && world.System().m_bInvincibleEffect && m_Chara.m_InvincibleEffect != 0) {
+        if (DDIsDirect3D(display) && world.System().m_bInvincibleEffect && m_Chara.m_InvincibleEffect != 0) {
             src.m_bBlend = 1;
             src.m_Blend = world.ColourPair(m_Chara.m_InvincibleEffect);
         }

@@ -183,7 +183,8 @@ bool DDBltAlpha(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
                 int32_t sy, int32_t flags, const sPalEntry* palette, const uint8_t* table, int32_t colour,
                 int32_t level)
 {
-    const bool bDirect3D = DDIsDirect3D();
+    const cDisplay* display = DDDisplayOf(lpDest, lpSrc);
+    const bool bDirect3D = DDIsDirect3D(display);
     // A colour number from data that names no palette entry draws nothing.
     if (level == 0 || (bDirect3D && level < 0) || colour < 0 || colour > 255 || !palette || !table) {
         return true;
@@ -201,7 +202,7 @@ bool DDBltAlpha(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
         q.ColorArg2 = eTextureArg::TFactor;
         q.AlphaOp = eTextureOp::SelectArg1;
         q.AlphaArg1 = eTextureArg::Texture;
-        DDBackend()->DrawQuad(lpDest, lpSrc, q);
+        DDBackend(display)->DrawQuad(lpDest, lpSrc, q);
         return true;
     }
     const sAlphaBlend blend = {palette, table, colour, level < 0 ? 0 : level};
@@ -215,18 +216,19 @@ bool DDBltAlpha(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
 bool DDBltTranslucent(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
                       int32_t sx, int32_t sy, int32_t flags, const uint8_t* table)
 {
-    const bool bDirect3D = DDIsDirect3D();
-    if (!table && DDRegime() == eDisplayRegime::DirectDraw8) {
+    const cDisplay* display = DDDisplayOf(lpDest, lpSrc);
+    const bool bDirect3D = DDIsDirect3D(display);
+    if (!table && DDRegime(display) == eDisplayRegime::DirectDraw8) {
         return true;
     }
-    const bool bVirtual = DDDisplay().bVirBackBuffer != 0;
+    const bool bVirtual = DDDisplay(display).bVirBackBuffer != 0;
     ResolveSurfaces(lpDest, lpSrc);
     if (lpDest && lpSrc && TakesQuadPath(lpDest, lpSrc) && !bVirtual) {
         sQuad q = PictureQuad(x, y, w, h, *lpSrc, sx, sy);
         q.Diffuse = 0x80FFFFFF;
         q.ColorOp = eTextureOp::Modulate;
         q.AlphaOp = eTextureOp::Modulate;
-        DDBackend()->DrawQuad(lpDest, lpSrc, q);
+        DDBackend(display)->DrawQuad(lpDest, lpSrc, q);
         return true;
     }
     return DrawLocked(lpDest, lpSrc,

@@ -6,9 +6,9 @@
 #include "framework/Platform.h"
 #include "game/engine/Draw.h"
 
-bool ReadBlendTable(uint8_t* table, const char* path)
+bool ReadBlendTable(const cDisplay& display, uint8_t* table, const char* path)
 {
-    if (DDIsDirect3D()) {
+    if (DDIsDirect3D(display)) {
         return true;
     }
     FILE* fp = path ? Platform().OpenFile(path, "rb") : nullptr;

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <string>
 
+class cDisplay;
+
 constexpr size_t kBlendTableSize = 65536;
 
 // Direct3D: true at once. Otherwise reads 65536 bytes of the file into the
 // table as one block (a shorter file leaves the rest as it was); false when
 // the file cannot be opened.
-bool ReadBlendTable(uint8_t* table, const char* path);
+bool ReadBlendTable(const cDisplay& display, uint8_t* table, const char* path);
 
 // "bmp\hbt\hbt<name>.dat". The name comes from data, so it may not name
 // another folder: false (and no path) for a name holding a folder separator

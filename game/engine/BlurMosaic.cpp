@@ -300,10 +300,11 @@ void MosaicPixels(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y
 bool DDBlur(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t nx, int32_t ny,
             DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t flags)
 {
+    const cDisplay* display = DDDisplayOf(lpDest, lpSrc);
     if (nx <= 0 || ny <= 0) {
         return true;
     }
-    if (DDBitsPerPixel() == 8) {
+    if (DDBitsPerPixel(display) == 8) {
         ErrorLogF("8ビットぼかしは不可能！");
         return true;
     }

@@ -78,6 +78,7 @@ std::vector<sCircleBand> CircleBands(int32_t halfW, int32_t halfH, int32_t r, in
 int DDBltCircle(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t halfW, int32_t halfH, int32_t r, int32_t step,
                 DDSURFACEDATA* lpSrc, int32_t cx, int32_t cy, int32_t flags)
 {
+    const cDisplay* display = DDDisplayOf(lpDest, lpSrc);
     if (r <= 0 || step <= 0 || !lpDest || !lpSrc) {
         return 0;
     }
@@ -86,7 +87,7 @@ int DDBltCircle(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t halfW, int3
     for (const sCircleBand& b : CircleBands(halfW, halfH, r, step, cx, lpSrc->nWidth)) {
         const int32_t dx = x + b.Start - cx;
         const int32_t dy = y + b.Row;
-        if (DDIsDirect3D()) {
+        if (DDIsDirect3D(display)) {
             DDBltStretch(lpDest, dx, dy, b.Width, b.Height, lpSrc, b.Start, cy + b.Row, b.Width, b.Height, flags);
         } else {
             DDBlt(lpDest, dx, dy, b.Width, b.Height, lpSrc, b.Start, cy + b.Row, flags);

@@ -3,8 +3,9 @@
 // backend that draws, the display facts, the screen copy of the fades, the
 // fonts made on it and the box behind its messages. One object per display;
 // the game's session owns it, a test builds its own. The opener (DDInit, a
-// software or recording backend's Open) binds it for the DD functions, the
-// close unbinds it.
+// software or recording backend's Open) installs its backend and writes its
+// facts; the DD functions reach it through the surfaces made on it or as
+// their first argument.
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +27,7 @@ public:
 
 class cDisplay {
 public:
-    cDisplay() = default;
+    cDisplay();
     ~cDisplay();
     cDisplay(const cDisplay&) = delete;
     cDisplay& operator=(const cDisplay&) = delete;
@@ -53,7 +54,8 @@ public:
     std::unique_ptr<cDisplayDevice> m_pDevice;
 };
 
-// The display the DD functions draw on, or null when none is bound.
+// The display the code not yet given one draws on, or null when none is
+// bound; the openers bind it.
 cDisplay* DDBoundDisplay();
 // Binds a display (null: none); returns the one bound before.
 cDisplay* DDBindDisplay(cDisplay* pDisplay);

@@ -12,25 +12,12 @@
 
 namespace {
 
+// The facts of no display: nothing open.
+const sDisplayInfo kClosed;
+
 cDisplay* g_pDisplay = nullptr;
 
-// The facts and palette of no display: nothing open, every colour black.
-const sDisplayInfo kClosed;
-const sPalEntry kNoPalette[256] = {};
-
-const sDisplayInfo& Facts()
-{
-    return g_pDisplay ? g_pDisplay->m_Info : kClosed;
-}
-
 }  // namespace
-
-cDisplay::~cDisplay()
-{
-    if (g_pDisplay == this) {
-        g_pDisplay = nullptr;
-    }
-}
 
 cDisplay* DDBoundDisplay()
 {
@@ -44,102 +31,150 @@ cDisplay* DDBindDisplay(cDisplay* pDisplay)
     return old;
 }
 
-DDSURFACEDATA* DDBackBuffer()
+cDisplay::cDisplay()
 {
-    return g_pDisplay ? &g_pDisplay->m_BackBuffer : nullptr;
-}
-
-DDSURFACEDATA* DDVirBackBuffer()
-{
-    return g_pDisplay ? &g_pDisplay->m_VirBackBuffer : nullptr;
-}
-
-DDSURFACEDATA* DDWorkSurface()
-{
-    return g_pDisplay ? &g_pDisplay->m_WorkSD : nullptr;
-}
-
-sPalEntry* DDSrcPalette()
-{
-    return g_pDisplay ? g_pDisplay->m_SrcPalette : nullptr;
-}
-
-sPalEntry* DDWorkPalette()
-{
-    return g_pDisplay ? g_pDisplay->m_WorkPalette : nullptr;
-}
-
-cDrawBackend* DDBackend()
-{
-    return g_pDisplay ? g_pDisplay->m_pBackend : nullptr;
-}
-
-cDrawBackend* DDSetBackend(cDrawBackend* pBackend)
-{
-    if (!g_pDisplay) {
-        return nullptr;
+    for (DDSURFACEDATA* sd : {&m_BackBuffer, &m_VirBackBuffer, &m_WorkSD, &m_ScreenCopy}) {
+        sd->pDisplay = this;
     }
-    cDrawBackend* old = g_pDisplay->m_pBackend;
-    g_pDisplay->m_pBackend = pBackend;
+}
+
+cDisplay::~cDisplay()
+{
+    if (g_pDisplay == this) {
+        g_pDisplay = nullptr;
+    }
+}
+
+cDisplay* DDDisplayOf(const DDSURFACEDATA* lpSD)
+{
+    return lpSD ? lpSD->pDisplay : nullptr;
+}
+
+cDisplay* DDDisplayOf(const DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc)
+{
+    cDisplay* display = DDDisplayOf(lpDest);
+    return display ? display : DDDisplayOf(lpSrc);
+}
+
+DDSURFACEDATA* DDBackBuffer(cDisplay& display)
+{
+    return &display.m_BackBuffer;
+}
+
+DDSURFACEDATA* DDVirBackBuffer(cDisplay& display)
+{
+    return &display.m_VirBackBuffer;
+}
+
+DDSURFACEDATA* DDWorkSurface(cDisplay& display)
+{
+    return &display.m_WorkSD;
+}
+
+sPalEntry* DDSrcPalette(cDisplay& display)
+{
+    return display.m_SrcPalette;
+}
+
+sPalEntry* DDWorkPalette(cDisplay& display)
+{
+    return display.m_WorkPalette;
+}
+
+cDrawBackend* DDBackend(const cDisplay& display)
+{
+    return display.m_pBackend;
+}
+
+cDrawBackend* DDSetBackend(cDisplay& display, cDrawBackend* pBackend)
+{
+    cDrawBackend* old = display.m_pBackend;
+    display.m_pBackend = pBackend;
     return old;
 }
 
-sDisplayInfo& DDDisplayInfo()
+cDrawBackend* DDBackend(const cDisplay* display)
 {
-    return g_pDisplay->m_Info;
+    return display ? display->m_pBackend : nullptr;
 }
 
-const sDisplayInfo& DDDisplay()
+sDisplayInfo& DDDisplayInfo(cDisplay& display)
 {
-    return Facts();
+    return display.m_Info;
 }
 
-bool DDIsOpen()
+const sDisplayInfo& DDDisplay(const cDisplay& display)
 {
-    return DDBackend() && Facts().bOpen;
+    return display.m_Info;
 }
 
-bool DDIsDirect3D()
+bool DDIsOpen(const cDisplay& display)
 {
-    return Facts().bDirect3D != 0;
+    return DDBackend(display) && display.m_Info.bOpen;
 }
 
-int32_t DDBitsPerPixel()
+bool DDIsDirect3D(const cDisplay& display)
 {
-    return Facts().nBitsPerPixel;
+    return display.m_Info.bDirect3D != 0;
 }
 
-bool DDIsWindowed()
+int32_t DDBitsPerPixel(const cDisplay& display)
 {
-    return Facts().nWindowMode != 0;
+    return display.m_Info.nBitsPerPixel;
 }
 
-eDisplayRegime DDRegime()
+bool DDIsWindowed(const cDisplay& display)
 {
-    return DisplayRegime(DDIsDirect3D(), Facts().nBitsPerPixel);
+    return display.m_Info.nWindowMode != 0;
 }
 
-DDSURFACEDATA* DDScreenCopy()
+eDisplayRegime DDRegime(const cDisplay& display)
 {
-    return g_pDisplay ? &g_pDisplay->m_ScreenCopy : nullptr;
+    return DisplayRegime(DDIsDirect3D(display), display.m_Info.nBitsPerPixel);
 }
 
-int DDPresent()
+const sDisplayInfo& DDDisplay(const cDisplay* display)
 {
-    return DDBackend() ? DDBackend()->Present() : 1;
+    return display ? display->m_Info : kClosed;
 }
 
-void DDUseVirBackBuffer(int32_t bUse)
+bool DDIsDirect3D(const cDisplay* display)
 {
-    if (DDBackend() && DDIsDirect3D()) {
-        DDBackend()->UseVirBackBuffer(bUse);
+    return DDDisplay(display).bDirect3D != 0;
+}
+
+int32_t DDBitsPerPixel(const cDisplay* display)
+{
+    return DDDisplay(display).nBitsPerPixel;
+}
+
+eDisplayRegime DDRegime(const cDisplay* display)
+{
+    return DisplayRegime(DDIsDirect3D(display), DDBitsPerPixel(display));
+}
+
+DDSURFACEDATA* DDScreenCopy(cDisplay& display)
+{
+    return &display.m_ScreenCopy;
+}
+
+int DDPresent(cDisplay& display)
+{
+    return DDBackend(display) ? DDBackend(display)->Present() : 1;
+}
+
+void DDUseVirBackBuffer(cDisplay& display, int32_t bUse)
+{
+    if (DDBackend(display) && DDIsDirect3D(display)) {
+        DDBackend(display)->UseVirBackBuffer(bUse);
     }
 }
 
 int DDRedirectToVirBackBuffer(DDSURFACEDATA*& lpSD)
 {
-    if (DDIsDirect3D() && Facts().bVirBackBuffer && lpSD == DDBackBuffer()) {
-        lpSD = DDVirBackBuffer();
+    cDisplay* display = DDDisplayOf(lpSD);
+    if (display && DDIsDirect3D(*display) && display->m_Info.bVirBackBuffer && lpSD == DDBackBuffer(*display)) {
+        lpSD = DDVirBackBuffer(*display);
         return 1;
     }
     return 0;
@@ -147,42 +182,58 @@ int DDRedirectToVirBackBuffer(DDSURFACEDATA*& lpSD)
 
 void DDResolveAlias(DDSURFACEDATA*& lpSD)
 {
-    if (DDIsDirect3D() && lpSD && lpSD->lpAlias) {
+    const cDisplay* display = DDDisplayOf(lpSD);
+    if (display && DDIsDirect3D(*display) && lpSD->lpAlias) {
         lpSD = lpSD->lpAlias;
     }
 }
 
 bool DDIsFullscreenBackBuffer(const DDSURFACEDATA* lpSD)
 {
-    return lpSD == DDBackBuffer() && DDIsDirect3D() && Facts().nWindowMode == 0 &&
-           Facts().nBitsPerPixel == 16;
+    const cDisplay* display = DDDisplayOf(lpSD);
+    return display && lpSD == &display->m_BackBuffer && DDIsDirect3D(*display) && display->m_Info.nWindowMode == 0 &&
+           display->m_Info.nBitsPerPixel == 16;
 }
+
+namespace {
+
+// The backend of the display a surface was made on, or null.
+cDrawBackend* BackendOf(const DDSURFACEDATA* lpSD)
+{
+    const cDisplay* display = DDDisplayOf(lpSD);
+    return display ? DDBackend(*display) : nullptr;
+}
+
+}  // namespace
 
 bool DDIsPixelSurface(const DDSURFACEDATA* lpSD)
 {
-    return DDBackend() && lpSD && DDBackend()->IsPixelSurface(lpSD);
+    cDrawBackend* backend = BackendOf(lpSD);
+    return backend && backend->IsPixelSurface(lpSD);
 }
 
 bool DDIsRedrawNeeded(const DDSURFACEDATA* lpSD)
 {
-    return DDBackend() && lpSD && DDBackend()->RedrawNeeded(lpSD);
+    cDrawBackend* backend = BackendOf(lpSD);
+    return backend && backend->RedrawNeeded(lpSD);
 }
 
 void DDClearRedrawReport(DDSURFACEDATA* lpSD)
 {
-    if (DDBackend() && lpSD) {
-        DDBackend()->ClearRedrawNeeded(lpSD);
+    if (cDrawBackend* backend = BackendOf(lpSD)) {
+        backend->ClearRedrawNeeded(lpSD);
     }
 }
 
 bool DDSurfaceLock::Lock(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
 {
     Unlock();
-    if (!DDBackend() || !lpSD || bitsPerPixel < 8) {
+    cDrawBackend* backend = BackendOf(lpSD);
+    if (!backend || bitsPerPixel < 8) {
         return false;
     }
     sPixelBuffer pixels;
-    if (!DDBackend()->LockPixels(lpSD, bitsPerPixel, pixels)) {
+    if (!backend->LockPixels(lpSD, bitsPerPixel, pixels)) {
         return false;
     }
     m_lpSD = lpSD;
@@ -204,27 +255,30 @@ void DDSurfaceLock::Unlock()
     m_lpSD = nullptr;
     m_lpBits = nullptr;
     m_Buffer = sPixelBuffer();
-    if (DDBackend()) {
-        DDBackend()->UnlockPixels(lpSD);
+    if (cDrawBackend* backend = BackendOf(lpSD)) {
+        backend->UnlockPixels(lpSD);
     }
 }
 
 bool DDBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
            int32_t sy, int32_t flags)
 {
-    return DDBackend() && DDBackend()->Blt(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
+    cDrawBackend* backend = BackendOf(lpDest);
+    return backend && backend->Blt(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
 }
 
 bool DDBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
-    return DDBackend() && DDBackend()->BltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
+    cDrawBackend* backend = BackendOf(lpDest);
+    return backend && backend->BltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
 }
 
 bool DDBltEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
              int32_t sy, int32_t flags, sBltColorPair pair)
 {
-    if (!DDIsDirect3D()) {
+    const cDisplay* display = DDDisplayOf(lpDest);
+    if (!display || !DDIsDirect3D(*display)) {
         return DDBlt(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
     }
     return DDBltStretchEx(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags, pair);
@@ -233,23 +287,25 @@ bool DDBltEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h
 bool DDBltStretchEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                     int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags, sBltColorPair pair)
 {
-    if (!DDIsDirect3D()) {
+    cDisplay* display = DDDisplayOf(lpDest);
+    if (!display || !DDIsDirect3D(*display)) {
         return DDBltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
     }
-    DDSetBltColor(pair.Color);
-    DDSetBltColorOp(pair.ColorOp);
+    DDSetBltColor(*display, pair.Color);
+    DDSetBltColorOp(*display, pair.ColorOp);
     const bool bDone = DDBltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
-    DDResetBltColor();
-    DDResetBltColorOp();
+    DDResetBltColor(*display);
+    DDResetBltColorOp(*display);
     return bDone;
 }
 
 bool DDFillRect(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t palNum)
 {
-    if (!lpSD) {
+    const cDisplay* display = DDDisplayOf(lpSD);
+    if (!display) {
         return false;
     }
-    return DDFillRectColor(lpSD, x, y, w, h, PalNumToRGB(palNum));
+    return DDFillRectColor(lpSD, x, y, w, h, PalNumToRGB(*display, palNum));
 }
 
 bool DDFillSurface(DDSURFACEDATA* lpSD, uint32_t palNum)
@@ -262,78 +318,83 @@ bool DDFillSurface(DDSURFACEDATA* lpSD, uint32_t palNum)
 
 bool DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
-    return DDBackend() && lpSD && DDBackend()->FillRectColor(lpSD, x, y, w, h, colour);
+    cDrawBackend* backend = BackendOf(lpSD);
+    return backend && backend->FillRectColor(lpSD, x, y, w, h, colour);
 }
 
-void DDSetBltColor(uint32_t colour)
+void DDSetBltColor(cDisplay& display, uint32_t colour)
 {
-    if (DDIsDirect3D()) {
-        DDDisplayInfo().BltColor = colour;
+    if (DDIsDirect3D(display)) {
+        display.m_Info.BltColor = colour;
     }
 }
 
-void DDResetBltColor()
+void DDResetBltColor(cDisplay& display)
 {
-    DDSetBltColor(0xFFFFFFFF);
+    DDSetBltColor(display, 0xFFFFFFFF);
 }
 
-void DDSetBltColorOp(eTextureOp op)
+void DDSetBltColorOp(cDisplay& display, eTextureOp op)
 {
-    if (DDIsDirect3D()) {
-        DDDisplayInfo().BltColorOp = op;
+    if (DDIsDirect3D(display)) {
+        display.m_Info.BltColorOp = op;
     }
 }
 
-void DDResetBltColorOp()
+void DDResetBltColorOp(cDisplay& display)
 {
-    DDSetBltColorOp(eTextureOp::Modulate);
+    DDSetBltColorOp(display, eTextureOp::Modulate);
 }
 
-void DDResetBltAlphaOp()
+void DDResetBltAlphaOp(cDisplay& display)
 {
-    if (DDIsDirect3D()) {
-        DDDisplayInfo().BltAlphaOp = eTextureOp::SelectArg1;
+    if (DDIsDirect3D(display)) {
+        display.m_Info.BltAlphaOp = eTextureOp::SelectArg1;
     }
 }
 
-uint32_t PalNumToRGB(uint32_t palNum)
+uint32_t PalNumToRGB(const cDisplay& display, uint32_t palNum)
 {
     uint32_t pixel = 0;
-    if (!PalNumToPixel(DDRegime(), Facts().SurfaceFormat, g_pDisplay ? g_pDisplay->m_SrcPalette : kNoPalette, palNum, Facts().TexTransparent32,
-                       pixel)) {
+    if (!PalNumToPixel(DDRegime(display), display.m_Info.SurfaceFormat, display.m_SrcPalette, palNum,
+                       display.m_Info.TexTransparent32, pixel)) {
         ErrorLogF("PalNumToRGB(DWORD dwPalNum) Err dwPalNum = %u", palNum);
     }
     return pixel;
 }
 
-uint32_t PalEntryToPixel(const sPalEntry& entry)
+uint32_t PalEntryToPixel(const cDisplay& display, const sPalEntry& entry)
 {
-    if (DDIsDirect3D()) {
+    if (DDIsDirect3D(display)) {
         return 0;
     }
-    return PalEntryToPixel(Facts().SurfaceFormat, entry);
+    return PalEntryToPixel(display.m_Info.SurfaceFormat, entry);
 }
 
-bool DDLoadPaletteFromFile(sPalEntry* palette, const char* file)
+bool DDLoadPaletteFromFile(cDisplay& display, sPalEntry* palette, const char* file)
 {
-    return DDBackend() && palette && file && DDBackend()->LoadPaletteFromFile(palette, file);
+    return DDBackend(display) && palette && file && DDBackend(display)->LoadPaletteFromFile(palette, file);
 }
 
-void DDSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries)
+void DDSetDisplayPalette(cDisplay& display, int32_t first, int32_t count, const sPalEntry* entries)
 {
-    if (!DDBackend() || !entries || first < 0 || count <= 0 || first + count > 256) {
+    if (!DDBackend(display) || !entries || first < 0 || count <= 0 || first + count > 256) {
         return;
     }
-    DDBackend()->SetDisplayPalette(first, count, entries);
+    DDBackend(display)->SetDisplayPalette(first, count, entries);
 }
 
 bool ReadPaletteFromSurface(sPalEntry* palette, DDSURFACEDATA* lpSD)
 {
-    DDSurfaceLock lock;
-    if (!lock.Lock(lpSD, Facts().nBitsPerPixel)) {
+    const cDisplay* display = DDDisplayOf(lpSD);
+    if (!display) {
         return false;
     }
-    if (!ReadPaletteFromPixels(lock.Buffer(), DDRegime(), Facts().SurfaceFormat, palette)) {
+    DDSurfaceLock lock;
+    if (!lock.Lock(lpSD, display->m_Info.nBitsPerPixel)) {
+        return false;
+    }
+    if (!ReadPaletteFromPixels(lock.Buffer(), DDRegime(*display), display->m_Info.SurfaceFormat, palette)) {
         ErrorLogF("%s : palette picture too small (%d,%d)", lpSD->szFileName, static_cast<int>(lpSD->nWidth),
                   static_cast<int>(lpSD->nHeight));
         return false;

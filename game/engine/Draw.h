@@ -1,7 +1,9 @@
 #pragma once
-// The game's drawing interface: free DD functions over the one open display.
+// The game's drawing interface: free DD functions over a display (Display.h).
 // Surfaces are records the caller holds (DDSURFACEDATA, an opaque handle to
-// the device objects inside); colours are palette numbers of the project
+// the device objects inside) and know the display they were made on: a
+// function given a surface draws on its display, one without takes the
+// display first; colours are palette numbers of the project
 // palette; flags are kBltAll / kBltKeyed. The same calls draw through
 // Direct3D 9 or DirectDraw 7 in the game and through the software or the
 // recording display in native tests (DrawBackend.h).
@@ -14,30 +16,40 @@
 #include "game/engine/PixelFormat.h"
 #include "game/engine/SurfaceData.h"
 
-// The named system surfaces of the bound display (Display.h): the back
-// buffer, and in Direct3D the virtual back buffer and the work texture;
-// null while no display is bound.
-DDSURFACEDATA* DDBackBuffer();
-DDSURFACEDATA* DDVirBackBuffer();
-DDSURFACEDATA* DDWorkSurface();
-// The bound display's project palette as loaded, and the palette currently
-// shown.
-sPalEntry* DDSrcPalette();
-sPalEntry* DDWorkPalette();
+// The display a surface record was made on (for the system surfaces, the
+// display holding them); null for a record never made.
+cDisplay* DDDisplayOf(const DDSURFACEDATA* lpSD);
+// The destination's display, or the source's when the destination has none.
+cDisplay* DDDisplayOf(const DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc);
+
+// The named system surfaces of a display: the back buffer, and in Direct3D
+// the virtual back buffer and the work texture.
+DDSURFACEDATA* DDBackBuffer(cDisplay& display);
+DDSURFACEDATA* DDVirBackBuffer(cDisplay& display);
+DDSURFACEDATA* DDWorkSurface(cDisplay& display);
+// The display's project palette as loaded, and the palette currently shown.
+sPalEntry* DDSrcPalette(cDisplay& display);
+sPalEntry* DDWorkPalette(cDisplay& display);
 
 // The display
-const sDisplayInfo& DDDisplay();
-bool DDIsOpen();
-bool DDIsDirect3D();
-int32_t DDBitsPerPixel();
-bool DDIsWindowed();
-eDisplayRegime DDRegime();
+const sDisplayInfo& DDDisplay(const cDisplay& display);
+bool DDIsOpen(const cDisplay& display);
+bool DDIsDirect3D(const cDisplay& display);
+int32_t DDBitsPerPixel(const cDisplay& display);
+bool DDIsWindowed(const cDisplay& display);
+eDisplayRegime DDRegime(const cDisplay& display);
+// The same of a display that may be missing (a surface never made): the
+// facts of no open display.
+const sDisplayInfo& DDDisplay(const cDisplay* display);
+bool DDIsDirect3D(const cDisplay* display);
+int32_t DDBitsPerPixel(const cDisplay* display);
+eDisplayRegime DDRegime(const cDisplay* display);
 // DirectDraw: the display-sized system-memory copy of the screen the fades
 // compose from.
-DDSURFACEDATA* DDScreenCopy();
+DDSURFACEDATA* DDScreenCopy(cDisplay& display);
 // Direct3D: 1 presented, 0 the device is lost. DirectDraw: 1.
-int DDPresent();
-void DDUseVirBackBuffer(int32_t bUse);
+int DDPresent(cDisplay& display);
+void DDUseVirBackBuffer(cDisplay& display, int32_t bUse);
 // Direct3D, while the virtual back buffer is active: BackBuffer becomes
 // VirBackBuffer (1); otherwise the pointer stays (0).
 int DDRedirectToVirBackBuffer(DDSURFACEDATA*& lpSD);
@@ -48,16 +60,19 @@ void DDResolveAlias(DDSURFACEDATA*& lpSD);
 bool DDIsFullscreenBackBuffer(const DDSURFACEDATA* lpSD);
 
 // Surfaces
-bool DDCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options = {});
-int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options);
+// Creation makes the record a surface of the display.
+bool DDCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height,
+                     const sSurfaceOptions& options = {});
+int32_t DDCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file,
+                                const sPictureOptions& options);
 // The creation options a definition gives a picture loaded from its file.
-sPictureOptions DDPictureOptions(const DDSURFACEDEF& def);
+sPictureOptions DDPictureOptions(const cDisplay& display, const DDSURFACEDEF& def);
 // (Re)creates the numbered surfaces of the display's definitions.
-bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count);
-bool DDAddSurface(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
-                  const sSurfaceOptions& options);
-bool DDAddSurfaceToList(DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width, int32_t height,
-                        const sSurfaceOptions& options);
+bool DDLoadSurfaceSet(cDisplay& display, DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count);
+bool DDAddSurface(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width,
+                  int32_t height, const sSurfaceOptions& options);
+bool DDAddSurfaceToList(cDisplay& display, DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width,
+                        int32_t height, const sSurfaceOptions& options);
 int DDRemoveSurface(DDSurfaceList& surfaces, DDSurfaceDefList& defs, DDSURFACEDATA* lpSD);
 void DDReleaseSurface(DDSURFACEDATA* lpSD);
 void DDReleaseSurfaceVector(DDSurfaceVector& surfaces);
@@ -117,20 +132,20 @@ bool DDFillRect(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h,
 bool DDFillSurface(DDSURFACEDATA* lpSD, uint32_t palNum);
 bool DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
 // Direct3D blit state; nothing in DirectDraw.
-void DDSetBltColor(uint32_t colour);
-void DDResetBltColor();
-void DDSetBltColorOp(eTextureOp op);
-void DDResetBltColorOp();
-void DDResetBltAlphaOp();
+void DDSetBltColor(cDisplay& display, uint32_t colour);
+void DDResetBltColor(cDisplay& display);
+void DDSetBltColorOp(cDisplay& display, eTextureOp op);
+void DDResetBltColorOp(cDisplay& display);
+void DDResetBltAlphaOp(cDisplay& display);
 
 // Palette numbers and palettes
-uint32_t PalNumToRGB(uint32_t palNum);
+uint32_t PalNumToRGB(const cDisplay& display, uint32_t palNum);
 // DirectDraw: an entry in channel units packed in the surface format;
 // Direct3D: 0.
-uint32_t PalEntryToPixel(const sPalEntry& entry);
-bool DDLoadPaletteFromFile(sPalEntry* palette, const char* file);
+uint32_t PalEntryToPixel(const cDisplay& display, const sPalEntry& entry);
+bool DDLoadPaletteFromFile(cDisplay& display, sPalEntry* palette, const char* file);
 // The 8-bit display's palette entries first .. first + count - 1.
-void DDSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries);
+void DDSetDisplayPalette(cDisplay& display, int32_t first, int32_t count, const sPalEntry* entries);
 // The palette picture's colours as the display shows them (16 x 16 cells of
 // one pixel from row 8 on).
 bool ReadPaletteFromSurface(sPalEntry* palette, DDSURFACEDATA* lpSD);

@@ -2,7 +2,7 @@
 // What draws: the device below the DD functions. The Windows program opens
 // its Direct3D 9 or DirectDraw 7 display with DDInit; native tests open the
 // software display or the recording one. Every DD function reaches the
-// device through the one backend installed while a display is open.
+// device through the backend the display holds while it is open.
 
 #include <cstdint>
 
@@ -71,10 +71,12 @@ public:
     virtual void PostClose() = 0;
 };
 
-// The backend of the open display, or null. Installing one is the opening
-// backend's business (DDInit, DDOpenSoftware, DDOpenRecording).
-cDrawBackend* DDBackend();
-cDrawBackend* DDSetBackend(cDrawBackend* pBackend);
+// The backend of the display while it is open, or null. Installing one is
+// the opening backend's business (DDInit, the software and the recording
+// backends' Open).
+cDrawBackend* DDBackend(const cDisplay& display);
+cDrawBackend* DDBackend(const cDisplay* display);
+cDrawBackend* DDSetBackend(cDisplay& display, cDrawBackend* pBackend);
 
 // The display facts, written by the opening backend.
-sDisplayInfo& DDDisplayInfo();
+sDisplayInfo& DDDisplayInfo(cDisplay& display);

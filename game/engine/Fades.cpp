@@ -14,9 +14,9 @@ namespace {
 
 constexpr double kDegree = 0.017453292519943295;
 
-bool DrawDirect3D(double angle)
+bool DrawDirect3D(cDisplay& display, double angle)
 {
-    DDSURFACEDATA* target = DDBackBuffer();
+    DDSURFACEDATA* target = DDBackBuffer(display);
     DDRedirectToVirBackBuffer(target);
     sQuad q = SurfaceQuad(*target);
     const uint32_t alpha = 255 - static_cast<uint32_t>(255.0 * std::sin(angle * kDegree));
@@ -25,14 +25,14 @@ bool DrawDirect3D(double angle)
     q.ColorArg2 = eTextureArg::Diffuse;
     q.AlphaOp = eTextureOp::SelectArg2;
     q.AlphaArg2 = eTextureArg::Diffuse;
-    return DDBackend()->DrawQuad(target, nullptr, q) != eQuadResult::TargetFailed;
+    return DDBackend(display)->DrawQuad(target, nullptr, q) != eQuadResult::TargetFailed;
 }
 
-void DrawDirectDraw(double angle, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
+void DrawDirectDraw(cDisplay& display, double angle, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
                     uint8_t blue, const sPalEntry* source)
 {
     const int32_t level = static_cast<int32_t>(256.0 * std::sin(angle * kDegree));
-    const int32_t bits = DDBitsPerPixel();
+    const int32_t bits = DDBitsPerPixel(display);
     if (bits == 8) {
         BlendPaletteRange(work, first, last, level, red, green, blue, source);
         if (first < 0) {
@@ -41,33 +41,33 @@ void DrawDirectDraw(double angle, sPalEntry* work, int32_t first, int32_t last, 
         if (last > 255) {
             last = 255;
         }
-        DDSetDisplayPalette(first, last - first + 1, work + first);
+        DDSetDisplayPalette(display, first, last - first + 1, work + first);
     } else if (bits == 16 || bits == 24 || bits == 32) {
-        DDFade_UnPal(DDBackBuffer(), level, red, green, blue, DDScreenCopy());
+        DDFade_UnPal(DDBackBuffer(display), level, red, green, blue, DDScreenCopy(display));
     }
 }
 
 // One step of either fade. from is the angle at which a fade starts (the
 // screen is saved then), to the angle it ends at.
-bool FadeStep(double& angle, double from, double to, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
+bool FadeStep(cDisplay& display, double& angle, double from, double to, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
               uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
-    if (!DDBackend()) {
+    if (!DDBackend(display)) {
         return true;
     }
-    const bool bDirect3D = DDIsDirect3D();
-    if (!bDirect3D && DDBitsPerPixel() != 8 && angle == from) {
-        DDBlt(DDScreenCopy(), 0, 0, DDDisplay().nWidth, DDDisplay().nHeight, DDBackBuffer(), 0, 0, kBltAll);
+    const bool bDirect3D = DDIsDirect3D(display);
+    if (!bDirect3D && DDBitsPerPixel(display) != 8 && angle == from) {
+        DDBlt(DDScreenCopy(display), 0, 0, DDDisplay(display).nWidth, DDDisplay(display).nHeight, DDBackBuffer(display), 0, 0, kBltAll);
     }
     if (bFinish) {
         angle = to;
     }
     if (bDirect3D) {
-        if (!DrawDirect3D(angle)) {
+        if (!DrawDirect3D(display, angle)) {
             return false;
         }
     } else {
-        DrawDirectDraw(angle, work, first, last, red, green, blue, source);
+        DrawDirectDraw(display, angle, work, first, last, red, green, blue, source);
     }
     const bool bOut = to < from;
     if (bOut ? angle > to : angle < to) {
@@ -80,16 +80,16 @@ bool FadeStep(double& angle, double from, double to, sPalEntry* work, int32_t fi
 
 }  // namespace
 
-bool DDFadeOut(sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
+bool DDFadeOut(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
                uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
-    double& angle = DDIsDirect3D() ? angles.OutDirect3D : angles.OutDirectDraw;
-    return FadeStep(angle, 90.0, 0.0, work, first, last, red, green, blue, step, source, bFinish);
+    double& angle = DDIsDirect3D(display) ? angles.OutDirect3D : angles.OutDirectDraw;
+    return FadeStep(display, angle, 90.0, 0.0, work, first, last, red, green, blue, step, source, bFinish);
 }
 
-bool DDFadeIn(sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
+bool DDFadeIn(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
               uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
-    double& angle = DDIsDirect3D() ? angles.InDirect3D : angles.InDirectDraw;
-    return FadeStep(angle, 0.0, 90.0, work, first, last, red, green, blue, step, source, bFinish);
+    double& angle = DDIsDirect3D(display) ? angles.InDirect3D : angles.InDirectDraw;
+    return FadeStep(display, angle, 0.0, 90.0, work, first, last, red, green, blue, step, source, bFinish);
 }

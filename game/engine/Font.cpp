@@ -54,10 +54,10 @@ bool IsWideSpace(const char* p)
 
 }  // namespace
 
-uint32_t FontColourValue(int32_t n)
+uint32_t FontColourValue(cDisplay& display, int32_t n)
 {
-    const sDisplayInfo& d = DDDisplay();
-    const sPalEntry e = n >= 0 && n <= 255 ? DDSrcPalette()[n] : sPalEntry();
+    const sDisplayInfo& d = DDDisplay(display);
+    const sPalEntry e = n >= 0 && n <= 255 ? DDSrcPalette(display)[n] : sPalEntry();
     if (d.bDirect3D) {
         return 0xFF000000u | (static_cast<uint32_t>(e.Red) << 16) | (static_cast<uint32_t>(e.Green) << 8) | e.Blue;
     }
@@ -83,10 +83,16 @@ Font::~Font()
     Release();
 }
 
-bool Font::Create(const sFontConfig& config)
+cDrawBackend* Font::Backend() const
+{
+    return m_pDisplay ? DDBackend(*m_pDisplay) : nullptr;
+}
+
+bool Font::Create(cDisplay& display, const sFontConfig& config)
 {
     Release();
-    cDrawBackend* backend = DDBackend();
+    m_pDisplay = &display;
+    cDrawBackend* backend = DDBackend(display);
     if (!backend) {
         return false;
     }
@@ -101,38 +107,37 @@ bool Font::Create(const sFontConfig& config)
     m_nFrameColor = config.FrameColor;
     m_lpLetterPictures = config.LetterPictures;
     m_bHasLetterPictures = config.LetterPictures ? 1 : 0;
-    if (DDBitsPerPixel() != 0) {
-        m_ColorValue = FontColourValue(m_nColor);
+    if (DDBitsPerPixel(display) != 0) {
+        m_ColorValue = FontColourValue(display, m_nColor);
     }
     m_lpFont = backend->CreateFontObject(m_Face.c_str(), m_nCharWidth, m_nCharHeight);
     if (m_Work.nWidth == 0) {
         sSurfaceOptions keyed;
         keyed.bColorKey = 1;
-        const bool bMade = DDCreateSurface(&m_Work, DDBackBuffer()->nWidth, DDBackBuffer()->nHeight, keyed);
-        if (!bMade && !DDIsDirect3D()) {
+        const bool bMade = DDCreateSurface(display, &m_Work, DDBackBuffer(display)->nWidth, DDBackBuffer(display)->nHeight, keyed);
+        if (!bMade && !DDIsDirect3D(display)) {
             ErrorLog("DDCreateSurface Font::Work");
-            GfxPostClose();
+            GfxPostClose(display);
             return false;
         }
     }
-    m_nId = DDDisplayInfo().nFontCounter++;
-    m_pDisplay = DDBoundDisplay();
-    m_pDisplay->m_Fonts.push_back(this);
+    m_nId = DDDisplayInfo(display).nFontCounter++;
+    display.m_Fonts.push_back(this);
     return true;
 }
 
 void Font::Release()
 {
-    if (m_pDisplay) {
-        std::vector<Font*>& fonts = m_pDisplay->m_Fonts;
-        fonts.erase(std::remove(fonts.begin(), fonts.end(), this), fonts.end());
-        m_pDisplay = nullptr;
-    }
-    if (cDrawBackend* backend = DDBackend()) {
+    if (cDrawBackend* backend = Backend()) {
         if (m_lpFont) {
             backend->ReleaseFontObject(m_lpFont);
         }
         DDReleaseSurface(&m_Work);
+    }
+    if (m_pDisplay) {
+        std::vector<Font*>& fonts = m_pDisplay->m_Fonts;
+        fonts.erase(std::remove(fonts.begin(), fonts.end(), this), fonts.end());
+        m_pDisplay = nullptr;
     }
     m_lpFont = nullptr;
     m_Work.nWidth = m_Work.nHeight = 0;
@@ -156,8 +161,8 @@ sTextSize Font::Measure(const char* text)
         return MeasureFixed(text);
     }
     sTextSize size;
-    cDrawBackend* backend = DDBackend();
-    if (DDIsDirect3D() || !backend) {
+    cDrawBackend* backend = Backend();
+    if (!backend || DDIsDirect3D(*m_pDisplay)) {
         return size;
     }
     for (const std::string& line : Lines(text)) {
@@ -175,7 +180,7 @@ sTextSize Font::Measure(const char* text)
 void Font::DrawGlyph(int32_t x, int32_t y, const char* glyph, int32_t length, int32_t column, int32_t line,
                      bool bDoubleByte)
 {
-    cDrawBackend* backend = DDBackend();
+    cDrawBackend* backend = Backend();
     int32_t gx;
     int32_t gy;
     if (m_bCenterInCell) {
@@ -194,7 +199,7 @@ void Font::DrawGlyph(int32_t x, int32_t y, const char* glyph, int32_t length, in
 
 void Font::DrawLines(int32_t x, int32_t y, const char* text, bool bLetters)
 {
-    cDrawBackend* backend = DDBackend();
+    cDrawBackend* backend = Backend();
     if (m_nCellWidth == 0) {
         int32_t k = 0;
         for (const char* p = text;; ++k) {
@@ -207,7 +212,7 @@ void Font::DrawLines(int32_t x, int32_t y, const char* text, bool bLetters)
         }
         return;
     }
-    const bool bDirect3D = DDIsDirect3D();
+    const bool bDirect3D = DDIsDirect3D(*m_pDisplay);
     const bool bLetterPictures = bLetters && HasLetterSurface();
     int32_t column = 0;
     int32_t line = 0;
@@ -267,12 +272,12 @@ void Font::DrawLetterPictures(DDSURFACEDATA* lpDest, int32_t x, int32_t y, const
 
 void Font::Draw(DDSURFACEDATA* lpDest, int32_t x, int32_t y, const char* text, int32_t plain)
 {
-    cDrawBackend* backend = DDBackend();
+    cDrawBackend* backend = Backend();
     if (!backend || !lpDest || !text) {
         return;
     }
     const bool bLetters = m_bHasLetterPictures && !plain;
-    if (DDIsDirect3D()) {
+    if (DDIsDirect3D(*m_pDisplay)) {
         DDResolveAlias(lpDest);
         DDRedirectToVirBackBuffer(lpDest);
         if (!DDIsPixelSurface(lpDest)) {
@@ -291,7 +296,7 @@ void Font::Draw(DDSURFACEDATA* lpDest, int32_t x, int32_t y, const char* text, i
         DrawLines(0, 0, text, bLetters);
         backend->EndText(m_lpFont);
     }
-    if (DDIsDirect3D()) {
+    if (DDIsDirect3D(*m_pDisplay)) {
         DrawLetterPictures(&m_Work, 0, 0, text);
         DDBlt(lpDest, x, y, size.Width, size.Height, &m_Work, 0, 0, kBltKeyed);
         return;
@@ -355,11 +360,11 @@ void Font::PrintfInBox(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, i
 
 void Font::Restore()
 {
-    cDrawBackend* backend = DDBackend();
+    cDrawBackend* backend = Backend();
     if (!backend) {
         return;
     }
-    if (DDIsDirect3D()) {
+    if (DDIsDirect3D(*m_pDisplay)) {
         backend->FontDeviceReset(m_lpFont);
     } else {
         backend->RestoreLostSurface(&m_Work);
@@ -368,14 +373,14 @@ void Font::Restore()
 
 void Font::DeviceLost()
 {
-    if (cDrawBackend* backend = DDBackend()) {
+    if (cDrawBackend* backend = Backend()) {
         backend->FontDeviceLost(m_lpFont);
     }
 }
 
-int CreateFonts(Font* fonts, const FONTDEF* defs, int32_t count)
+int CreateFonts(cDisplay& display, Font* fonts, const FONTDEF* defs, int32_t count)
 {
-    const sDisplayInfo& d = DDDisplay();
+    const sDisplayInfo& d = DDDisplay(display);
     auto surface = [&d](int32_t index) {
         return d.lpSurfaces && index >= 0 && index < d.nSurfaceCount ? &d.lpSurfaces[index] : nullptr;
     };
@@ -392,12 +397,12 @@ int CreateFonts(Font* fonts, const FONTDEF* defs, int32_t count)
         c.FrameThickness = def.nFrameThickness;
         c.FrameColor = def.nFrameColor;
         c.LetterPictures = surface(def.nLetterPictures);
-        fonts[i].Create(c);
+        fonts[i].Create(display, c);
     }
     return 1;
 }
 
-int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, const FONTDEF* fontDefs)
+int CreateDigitSurfaces(cDisplay& display, DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, const FONTDEF* fontDefs)
 {
     for (int32_t i = 0; i < count; ++i) {
         sSurfaceOptions o;
@@ -405,7 +410,7 @@ int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32
         o.bDDSystemMemory = defs[i].bDDSystemMemory;
         o.bD3DSystemMemory = defs[i].bD3DSystemMemory;
         o.bRecordOnly = defs[i].bRecordOnly;
-        DDCreateSurface(&surfaces[i], 10 * fontDefs[i].nCellWidth, fontDefs[i].nLineHeight, o);
+        DDCreateSurface(display, &surfaces[i], 10 * fontDefs[i].nCellWidth, fontDefs[i].nLineHeight, o);
     }
     return 1;
 }
@@ -417,22 +422,21 @@ void DrawDigitStrip(DDSURFACEDATA* lpSD, Font& font)
     font.Draw(lpSD, 0, 0, "0123456789", 0);
 }
 
-std::vector<Font*> FontList()
+std::vector<Font*> FontList(const cDisplay& display)
 {
-    const cDisplay* display = DDBoundDisplay();
-    return display ? display->m_Fonts : std::vector<Font*>();
+    return display.m_Fonts;
 }
 
-void FontsDeviceLost()
+void FontsDeviceLost(const cDisplay& display)
 {
-    for (Font* font : FontList()) {
+    for (Font* font : FontList(display)) {
         font->DeviceLost();
     }
 }
 
-void RestoreFonts()
+void RestoreFonts(const cDisplay& display)
 {
-    for (Font* font : FontList()) {
+    for (Font* font : FontList(display)) {
         font->Restore();
     }
 }

@@ -13,6 +13,8 @@
 #include "framework/FormatString.h"
 #include "game/engine/Draw.h"
 
+class cDrawBackend;
+
 // One font slot of the project.
 struct FONTDEF {
     char szFace[256] = {};
@@ -55,9 +57,10 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // Creates the device objects and joins the font list. DirectDraw: false
-    // (and WM_CLOSE to the main window) when the work surface cannot be made.
-    bool Create(const sFontConfig& config);
+    // Creates the device objects on the display and joins its font list.
+    // DirectDraw: false (and WM_CLOSE to the main window) when the work
+    // surface cannot be made.
+    bool Create(cDisplay& display, const sFontConfig& config);
     void Release();
 
     // Lines separated by line feeds, top-left corner at (x, y). plain draws
@@ -97,6 +100,8 @@ public:
     int32_t m_bHasLetterPictures = 0;
 
 private:
+    // The backend of the font's display, or null.
+    cDrawBackend* Backend() const;
     void DrawLines(int32_t x, int32_t y, const char* text, bool bLetters);
     void DrawGlyph(int32_t x, int32_t y, const char* glyph, int32_t length, int32_t column, int32_t line,
                    bool bDoubleByte);
@@ -108,17 +113,17 @@ private:
 // Bytes before the first line feed or the end.
 int32_t LineLength(const char* text);
 // The text colour of palette number n in the display's form.
-uint32_t FontColourValue(int32_t n);
+uint32_t FontColourValue(cDisplay& display, int32_t n);
 
 // Font::Create for each definition; the pictures are taken from the
 // display's surfaces by index (an index outside them gives none).
-int CreateFonts(Font* fonts, const FONTDEF* defs, int32_t count);
+int CreateFonts(cDisplay& display, Font* fonts, const FONTDEF* defs, int32_t count);
 // A strip of ten digit cells per font: surface i is 10 cells of font i,
 // created blank; DrawDigitStrip draws the digits.
-int CreateDigitSurfaces(DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, const FONTDEF* fontDefs);
+int CreateDigitSurfaces(cDisplay& display, DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, const FONTDEF* fontDefs);
 void DrawDigitStrip(DDSURFACEDATA* lpSD, Font& font);
 
-// Every created font, for device recovery.
-std::vector<Font*> FontList();
-void FontsDeviceLost();
-void RestoreFonts();
+// Every font created on the display, for device recovery.
+std::vector<Font*> FontList(const cDisplay& display);
+void FontsDeviceLost(const cDisplay& display);
+void RestoreFonts(const cDisplay& display);

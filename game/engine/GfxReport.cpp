@@ -9,23 +9,22 @@
 #include "game/engine/Display.h"
 #include "game/engine/DrawBackend.h"
 
-tGfxBoxHandler GfxBoxHandler()
+tGfxBoxHandler GfxBoxHandler(const cDisplay& display)
 {
-    const cDisplay* display = DDBoundDisplay();
-    return display ? display->m_BoxHandler : nullptr;
+    return display.m_BoxHandler;
 }
 
-int GfxShowBoxNow(const char* text, const char* caption, uint32_t style)
+int GfxShowBoxNow(const cDisplay& display, const char* text, const char* caption, uint32_t style)
 {
-    if (const tGfxBoxHandler handler = GfxBoxHandler()) {
+    if (const tGfxBoxHandler handler = GfxBoxHandler(display)) {
         return handler(text, caption, style);
     }
     return Platform().ShowMessageBox(text, caption, style);
 }
 
-void GfxPostClose()
+void GfxPostClose(const cDisplay& display)
 {
-    if (cDrawBackend* backend = DDBackend()) {
+    if (cDrawBackend* backend = DDBackend(display)) {
         backend->PostClose();
     } else {
         Platform().CloseMainWindow(false);

@@ -17,9 +17,13 @@ int32_t sPixelRules::Bits() const
 
 sPixelRules PixelRulesFor(const DDSURFACEDATA* lpDest)
 {
-    const sDisplayInfo& d = DDDisplay();
     sPixelRules r;
-    r.Regime = DDRegime();
+    const cDisplay* display = DDDisplayOf(lpDest);
+    if (!display) {
+        return r;
+    }
+    const sDisplayInfo& d = DDDisplay(*display);
+    r.Regime = DDRegime(*display);
     r.Surface = d.SurfaceFormat;
     r.Display = d.DisplayFormat;
     if (r.IsDirect3D()) {
@@ -66,7 +70,8 @@ void ResolveSurfaces(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc)
 
 bool TakesQuadPath(const DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc)
 {
-    return DDIsDirect3D() && !DDIsPixelSurface(lpDest) && !DDIsPixelSurface(lpSrc);
+    const cDisplay* display = DDDisplayOf(lpDest);
+    return display && DDIsDirect3D(*display) && !DDIsPixelSurface(lpDest) && !DDIsPixelSurface(lpSrc);
 }
 
 bool DrawLocked(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc,
@@ -86,8 +91,8 @@ bool DrawLocked(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc,
 bool cLockedPair::Lock(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc)
 {
     ResolveSurfaces(lpDest, lpSrc);
-    const int32_t bits = DDBitsPerPixel();
-    if (!lpDest || !lpSrc || !m_Dest.Lock(lpDest, bits)) {
+    const cDisplay* display = DDDisplayOf(lpDest);
+    if (!display || !lpSrc || !m_Dest.Lock(lpDest, DDBitsPerPixel(*display))) {
         return false;
     }
     m_DestPixels = m_Dest.Buffer();
@@ -95,7 +100,7 @@ bool cLockedPair::Lock(DDSURFACEDATA*& lpDest, DDSURFACEDATA*& lpSrc)
         m_SrcPixels = m_DestPixels;
         return true;
     }
-    if (!m_Src.Lock(lpSrc, bits)) {
+    if (!m_Src.Lock(lpSrc, DDBitsPerPixel(*display))) {
         m_Dest.Unlock();
         return false;
     }

@@ -148,10 +148,10 @@ void BlendPaletteRange(sPalEntry* out, int32_t first, int32_t last, int32_t leve
     }
 }
 
-void RotatePaletteRange(sPalEntry* out, int32_t first, int32_t last, int32_t count, int32_t direction,
+void RotatePaletteRange(const cDisplay& display, sPalEntry* out, int32_t first, int32_t last, int32_t count, int32_t direction,
                         const sPalEntry* in)
 {
-    const int32_t bits = DDBitsPerPixel();
+    const int32_t bits = DDBitsPerPixel(display);
     if (bits != 8 && bits != 16) {
         return;
     }

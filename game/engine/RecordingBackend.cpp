@@ -1,11 +1,14 @@
 #include "game/engine/RecordingBackend.h"
 
-cRecordingBackend::cRecordingBackend(cDrawBackend& inner) : m_Inner(inner), m_pPrevious(DDSetBackend(this)) {}
+cRecordingBackend::cRecordingBackend(cDisplay& display, cDrawBackend& inner)
+    : m_Display(display), m_Inner(inner), m_pPrevious(DDSetBackend(display, this))
+{
+}
 
 cRecordingBackend::~cRecordingBackend()
 {
-    if (DDBackend() == this) {
-        DDSetBackend(m_pPrevious);
+    if (DDBackend(m_Display) == this) {
+        DDSetBackend(m_Display, m_pPrevious);
     }
 }
 

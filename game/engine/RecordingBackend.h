@@ -31,9 +31,9 @@ struct sDrawCall {
 
 class cRecordingBackend : public cDrawBackend {
 public:
-    // Records what goes to inner, which must be open; installs itself until
-    // it is destroyed.
-    explicit cRecordingBackend(cDrawBackend& inner);
+    // Records what goes to inner, which must be open on the display;
+    // installs itself on the display until it is destroyed.
+    cRecordingBackend(cDisplay& display, cDrawBackend& inner);
     ~cRecordingBackend() override;
     cRecordingBackend(const cRecordingBackend&) = delete;
     cRecordingBackend& operator=(const cRecordingBackend&) = delete;
@@ -80,6 +80,7 @@ public:
 private:
     sDrawCall& Add(eDrawOp op, const DDSURFACEDATA* dest);
 
+    cDisplay& m_Display;
     cDrawBackend& m_Inner;
     cDrawBackend* m_pPrevious;
     std::vector<sDrawCall> m_Calls;

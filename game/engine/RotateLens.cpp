@@ -40,6 +40,7 @@ sBox RotatedBox(int32_t w, int32_t h, int32_t px, int32_t py, const sRotation& f
 bool DrawRotatedQuad(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
                      int32_t angle, DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy)
 {
+    const cDisplay* display = DDDisplayOf(lpDest, lpSrc);
     const double theta = angle * kRotationDegree;
     const float c = static_cast<float>(std::cos(theta));
     const float s = static_cast<float>(std::sin(theta));
@@ -59,7 +60,7 @@ bool DrawRotatedQuad(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int
         const float v = vs[order[k][1]];
         q.Corner[k] = {ox + c * u - s * v, oy + s * u + c * v, tu[order[k][0]], tv[order[k][1]]};
     }
-    const sDisplayInfo& d = DDDisplay();
+    const sDisplayInfo& d = DDDisplay(display);
     q.Diffuse = d.BltColor;
     q.ColorOp = d.BltColorOp;
     q.ColorArg1 = eTextureArg::Texture;
@@ -67,7 +68,7 @@ bool DrawRotatedQuad(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int
     q.AlphaOp = d.BltAlphaOp;
     q.AlphaArg1 = eTextureArg::Texture;
     q.AlphaArg2 = eTextureArg::Diffuse;
-    DDBackend()->DrawQuad(lpDest, lpSrc, q);
+    DDBackend(display)->DrawQuad(lpDest, lpSrc, q);
     return true;
 }
 
@@ -181,15 +182,16 @@ void RotatePixels(sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h
 bool DDBltRotate(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
                  int32_t angle, DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t flags)
 {
+    const cDisplay* display = DDDisplayOf(lpDest, lpSrc);
     ResolveSurfaces(lpDest, lpSrc);
-    if (DDIsDirect3D() && (!lpDest || !lpSrc)) {
+    if (DDIsDirect3D(display) && (!lpDest || !lpSrc)) {
         return true;
     }
     if (lpDest && lpSrc && TakesQuadPath(lpDest, lpSrc)) {
         return DrawRotatedQuad(lpDest, x, y, w, h, px, py, angle, lpSrc, sx, sy);
     }
     return DrawLocked(lpDest, lpSrc, [&](const sPixelRules&, sPixelBuffer& dest, const sPixelBuffer& src) {
-        RotatePixels(dest, x, y, w, h, px, py, angle, src, sx, sy, flags == kBltKeyed, DDDisplay().TransparentPixel);
+        RotatePixels(dest, x, y, w, h, px, py, angle, src, sx, sy, flags == kBltKeyed, DDDisplay(display).TransparentPixel);
     });
 }
 
@@ -476,10 +478,11 @@ void LensPixels(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d
 bool DDBltLens(DDSURFACEDATA* lpDest, int32_t cx, int32_t cy, int32_t r, int32_t d, DDSURFACEDATA* lpSrc, int32_t scx,
                int32_t scy, int32_t)
 {
+    const cDisplay* display = DDDisplayOf(lpDest, lpSrc);
     if (r < 0 || d < 0 || LensSphereRadius(r, d) <= d) {
         return false;
     }
     return DrawLocked(lpDest, lpSrc, [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
-        LensPixels(dest, cx, cy, r, d, src, scx, scy, DDDisplay().nWidth, DDDisplay().nHeight, rules.Transparent);
+        LensPixels(dest, cx, cy, r, d, src, scx, scy, DDDisplay(display).nWidth, DDDisplay(display).nHeight, rules.Transparent);
     });
 }

@@ -19,9 +19,9 @@ struct sSoftFont : DDFONTDATA {
     int32_t CharHeight = 0;
 };
 
-uint32_t TextureTransparentValue()
+uint32_t TextureTransparentValue(const cDisplay& display)
 {
-    const sDisplayInfo& d = DDDisplay();
+    const sDisplayInfo& d = DDDisplay(display);
     return d.nBitsPerPixel == 16 ? d.TexTransparent16 : d.TexTransparent32;
 }
 
@@ -35,8 +35,9 @@ cSoftwareBackend::~cSoftwareBackend()
 bool cSoftwareBackend::Open(cDisplay& display, const sDisplayConfig& config)
 {
     Close();
+    m_pDisplay = &display;
     DDBindDisplay(&display);
-    sDisplayInfo& d = DDDisplayInfo();
+    sDisplayInfo& d = DDDisplayInfo(display);
     d = sDisplayInfo();
     d.bOpen = 1;
     d.bDirect3D = config.bDirect3D ? 1 : 0;
@@ -68,18 +69,18 @@ bool cSoftwareBackend::Open(cDisplay& display, const sDisplayConfig& config)
     }
     m_bOpen = true;
     m_nPresents = 0;
-    DDSetBackend(this);
-    bool bOk = MakePixels(DDBackBuffer(), config.nWidth, config.nHeight, 0);
+    DDSetBackend(display, this);
+    bool bOk = MakePixels(DDBackBuffer(display), config.nWidth, config.nHeight, 0);
     if (config.bDirect3D) {
-        SetSurfaceText(DDBackBuffer()->szSurfaceType, "BackBuffer");
-        bOk = bOk && CreateSurface(DDVirBackBuffer(), config.nWidth, config.nHeight, {}) &&
-              CreateSurface(DDWorkSurface(), config.nWidth, config.nHeight, {});
-        SetSurfaceText(DDVirBackBuffer()->szSurfaceType, "VirBackBuffer");
-        SetSurfaceText(DDWorkSurface()->szSurfaceType, "WorkSD");
+        SetSurfaceText(DDBackBuffer(display)->szSurfaceType, "BackBuffer");
+        bOk = bOk && CreateSurface(DDVirBackBuffer(display), config.nWidth, config.nHeight, {}) &&
+              CreateSurface(DDWorkSurface(display), config.nWidth, config.nHeight, {});
+        SetSurfaceText(DDVirBackBuffer(display)->szSurfaceType, "VirBackBuffer");
+        SetSurfaceText(DDWorkSurface(display)->szSurfaceType, "WorkSD");
     } else {
         sSurfaceOptions system;
         system.bDDSystemMemory = 1;
-        bOk = bOk && CreateSurface(DDScreenCopy(), config.nWidth, config.nHeight, system);
+        bOk = bOk && CreateSurface(DDScreenCopy(display), config.nWidth, config.nHeight, system);
     }
     if (!bOk) {
         Close();
@@ -89,6 +90,7 @@ bool cSoftwareBackend::Open(cDisplay& display, const sDisplayConfig& config)
 
 void cSoftwareBackend::Close()
 {
+    cDisplay& display = *m_pDisplay;
     if (!m_bOpen) {
         return;
     }
@@ -98,12 +100,10 @@ void cSoftwareBackend::Close()
         lpSD->nWidth = lpSD->nHeight = lpSD->nTexWidth = lpSD->nTexHeight = 0;
     }
     m_Surfaces.clear();
-    if (DDBackend() == this) {
-        DDSetBackend(nullptr);
+    if (DDBackend(display) == this) {
+        DDSetBackend(display, nullptr);
     }
-    if (DDBoundDisplay()) {
-        DDDisplayInfo() = sDisplayInfo();
-    }
+    DDDisplayInfo(display) = sDisplayInfo();
 }
 
 cSoftwareBackend::sPixels* cSoftwareBackend::PixelsOf(const DDSURFACEDATA* lpSD)
@@ -114,10 +114,12 @@ cSoftwareBackend::sPixels* cSoftwareBackend::PixelsOf(const DDSURFACEDATA* lpSD)
 
 bool cSoftwareBackend::MakePixels(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey)
 {
-    const int32_t bytes = DDDisplay().nBytesPerPixel;
+    cDisplay& display = *m_pDisplay;
+    const int32_t bytes = DDDisplay(display).nBytesPerPixel;
     if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kMaxPixels || bytes <= 0) {
         return false;
     }
+    lpSD->pDisplay = m_pDisplay;
     sPixels& p = m_Surfaces[lpSD];
     p.Bytes.assign(static_cast<size_t>(width) * height * bytes, 0);
     p.Buffer = sPixelBuffer{p.Bytes.data(), width, width, height, bytes};
@@ -129,16 +131,18 @@ bool cSoftwareBackend::MakePixels(DDSURFACEDATA* lpSD, int32_t width, int32_t he
 
 uint32_t cSoftwareBackend::EmptyPixel(const DDSURFACEDATA* lpSD) const
 {
-    if (DDIsDirect3D()) {
+    cDisplay& display = *m_pDisplay;
+    if (DDIsDirect3D(display)) {
         // A new texture is cleared with the back buffer's transparent colour.
-        return ColourPixel(lpSD, DDDisplay().BackTransparent32);
+        return ColourPixel(lpSD, DDDisplay(display).BackTransparent32);
     }
-    return PalNumToRGB(0);
+    return PalNumToRGB(display, 0);
 }
 
 uint32_t cSoftwareBackend::ColourPixel(const DDSURFACEDATA* lpSD, uint32_t argb) const
 {
-    const sDisplayInfo& d = DDDisplay();
+    cDisplay& display = *m_pDisplay;
+    const sDisplayInfo& d = DDDisplay(display);
     if (!d.bDirect3D || d.nBitsPerPixel != 16) {
         return argb;
     }
@@ -148,14 +152,15 @@ uint32_t cSoftwareBackend::ColourPixel(const DDSURFACEDATA* lpSD, uint32_t argb)
 bool cSoftwareBackend::CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height,
                                      const sSurfaceOptions& options)
 {
+    cDisplay& display = *m_pDisplay;
     if (!m_bOpen || !lpSD) {
         return false;
     }
-    if (DDIsDirect3D() && !options.bRestore) {
+    if (DDIsDirect3D(display) && !options.bRestore) {
         SetSurfaceText(lpSD->szSurfaceType, "OffScreen");
         SetSurfaceText(lpSD->szFileName, "E");
     }
-    if (DDIsDirect3D() && options.bRecordOnly) {
+    if (DDIsDirect3D(display) && options.bRecordOnly) {
         m_Surfaces.erase(lpSD);
         lpSD->nWidth = lpSD->nTexWidth = width;
         lpSD->nHeight = lpSD->nTexHeight = height;
@@ -173,13 +178,14 @@ bool cSoftwareBackend::CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t
 
 int32_t cSoftwareBackend::CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
 {
+    cDisplay& display = *m_pDisplay;
     std::vector<uint8_t> bytes;
     sBmpPicture picture;
     if (!m_bOpen || !ReadBmpBytes(file, bytes) || DecodeBmp(bytes, picture) != eBmpResult::Ok) {
         return 8;
     }
     const cPixelImage& image = picture.Image;
-    const sDisplayInfo& d = DDDisplay();
+    const sDisplayInfo& d = DDDisplay(display);
     if (d.nBitsPerPixel == 8 && image.Bits() != 8) {
         return 8;
     }
@@ -248,7 +254,8 @@ bool cSoftwareBackend::LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPi
 bool cSoftwareBackend::Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
                            int32_t sx, int32_t sy, int32_t flags)
 {
-    if (DDIsDirect3D()) {
+    cDisplay& display = *m_pDisplay;
+    if (DDIsDirect3D(display)) {
         return BltStretch(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
     }
     sPixels* dest = PixelsOf(lpDest);
@@ -263,7 +270,7 @@ bool cSoftwareBackend::Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
     }
     sSoftBltOptions o;
     o.bKey = flags == kBltKeyed;
-    o.KeyValue = DDDisplay().TransparentPixel;
+    o.KeyValue = DDDisplay(display).TransparentPixel;
     const int32_t cw = c.Source.Right - c.Source.Left;
     const int32_t ch = c.Source.Bottom - c.Source.Top;
     if (dest == src) {
@@ -280,12 +287,13 @@ bool cSoftwareBackend::Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
 bool cSoftwareBackend::BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
                                   DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
+    cDisplay& display = *m_pDisplay;
     if (!lpDest || !lpSrc) {
         return false;
     }
     sSoftBltOptions o;
     o.bKey = flags == kBltKeyed;
-    if (DDIsDirect3D()) {
+    if (DDIsDirect3D(display)) {
         DDResolveAlias(lpDest);
         DDResolveAlias(lpSrc);
         DDRedirectToVirBackBuffer(lpDest);
@@ -295,10 +303,10 @@ bool cSoftwareBackend::BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy,
         if (!dest || !src) {
             return false;
         }
-        o.KeyValue = TextureTransparentValue();
+        o.KeyValue = TextureTransparentValue(display);
         if (DDIsFullscreenBackBuffer(lpDest)) {
-            o.pSurface = &DDDisplay().SurfaceFormat;
-            o.pDisplay = &DDDisplay().DisplayFormat;
+            o.pSurface = &DDDisplay(display).SurfaceFormat;
+            o.pDisplay = &DDDisplay(display).DisplayFormat;
         }
         SoftwareStretch(dest->Buffer, dx, dy, dw, dh, src->Buffer, sx, sy, sw, sh, o);
         return true;
@@ -313,7 +321,7 @@ bool cSoftwareBackend::BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy,
                         lpDest->nHeight, c)) {
         return true;
     }
-    o.KeyValue = DDDisplay().TransparentPixel;
+    o.KeyValue = DDDisplay(display).TransparentPixel;
     SoftwareStretch(dest->Buffer, c.Dest.Left, c.Dest.Top, c.Dest.Right - c.Dest.Left, c.Dest.Bottom - c.Dest.Top,
                     src->Buffer, c.Source.Left, c.Source.Top, c.Source.Right - c.Source.Left,
                     c.Source.Bottom - c.Source.Top, o);
@@ -338,22 +346,24 @@ bool cSoftwareBackend::FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, 
 
 void cSoftwareBackend::UseVirBackBuffer(int32_t bUse)
 {
-    sDisplayInfo& d = DDDisplayInfo();
+    cDisplay& display = *m_pDisplay;
+    sDisplayInfo& d = DDDisplayInfo(display);
     if (d.bVirBackBuffer && !bUse) {
         d.bVirBackBuffer = 0;
-        BltStretch(DDBackBuffer(), 0, 0, DDVirBackBuffer()->nWidth, DDVirBackBuffer()->nHeight, DDVirBackBuffer(), 0, 0,
-                   DDVirBackBuffer()->nWidth, DDVirBackBuffer()->nHeight, kBltAll);
+        BltStretch(DDBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight, DDVirBackBuffer(display), 0, 0,
+                   DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight, kBltAll);
     }
     d.bVirBackBuffer = bUse;
 }
 
 int cSoftwareBackend::Present()
 {
-    if (DDDisplay().bVirBackBuffer) {
-        DDDisplayInfo().bVirBackBuffer = 0;
-        BltStretch(DDBackBuffer(), 0, 0, DDVirBackBuffer()->nWidth, DDVirBackBuffer()->nHeight, DDVirBackBuffer(), 0, 0,
-                   DDVirBackBuffer()->nWidth, DDVirBackBuffer()->nHeight, kBltAll);
-        DDDisplayInfo().bVirBackBuffer = 1;
+    cDisplay& display = *m_pDisplay;
+    if (DDDisplay(display).bVirBackBuffer) {
+        DDDisplayInfo(display).bVirBackBuffer = 0;
+        BltStretch(DDBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight, DDVirBackBuffer(display), 0, 0,
+                   DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight, kBltAll);
+        DDDisplayInfo(display).bVirBackBuffer = 1;
     }
     ++m_nPresents;
     return 1;
@@ -366,19 +376,20 @@ void cSoftwareBackend::SetDisplayPalette(int32_t first, int32_t count, const sPa
 
 bool cSoftwareBackend::LoadPaletteFromFile(sPalEntry* palette, const char* file)
 {
+    cDisplay& display = *m_pDisplay;
     std::vector<uint8_t> bytes;
     sPaletteEntry table[256];
     if (!ReadBmpBytes(file, bytes) || !ReadBmpColorTable(bytes.data(), bytes.size(), table)) {
         return false;
     }
     PaletteFromColourTable(reinterpret_cast<const uint8_t*>(table), 256, palette);
-    if (DDBitsPerPixel() == 8) {
+    if (DDBitsPerPixel(display) == 8) {
         SetDisplayPalette(0, 256, palette);
         return true;
     }
     DDSURFACEDATA temp;
     sPictureOptions o;
-    o.BitsPerPixel = DDBitsPerPixel();
+    o.BitsPerPixel = DDBitsPerPixel(display);
     o.bDDSystemMemory = 1;
     bool bOk = CreateSurfaceFromFile(&temp, file, o) == 0 && ReadPaletteFromSurface(palette, &temp);
     ReleaseSurface(&temp);

@@ -19,8 +19,7 @@ public:
     cSoftwareBackend(const cSoftwareBackend&) = delete;
     cSoftwareBackend& operator=(const cSoftwareBackend&) = delete;
 
-    // Opens the display, binds it for the DD functions and installs this
-    // backend on it. The 16-bit DirectDraw display is R5G6B5; the
+    // Opens the display and installs this backend on it. The 16-bit DirectDraw display is R5G6B5; the
     // transparent colour starts as pixel 0. The display must outlive the
     // backend.
     bool Open(cDisplay& display, const sDisplayConfig& config);
@@ -73,6 +72,8 @@ private:
     // An ARGB colour as a pixel of the surface.
     uint32_t ColourPixel(const DDSURFACEDATA* lpSD, uint32_t argb) const;
 
+    // The display opened last (it outlives the backend).
+    cDisplay* m_pDisplay = nullptr;
     std::map<const DDSURFACEDATA*, sPixels> m_Surfaces;
     sPalEntry m_DisplayPalette[256] = {};
     int32_t m_nPresents = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The game's surface records. A record is empty when every field is zero;
-// the drawing interface fills it on creation and empties it on release.
+// The game's surface records. A record is empty when every field but its
+// display is zero; the drawing interface fills it on creation and empties it
+// on release.
 // Records hold device objects, so they are never copied: keep them in
 // storage that does not move them (the numbered array, DDSurfaceVector,
 // DDSurfaceList), because device recovery reaches them by address.
@@ -13,6 +14,7 @@
 
 struct DDTEXTUREDATA;
 struct DDRAWDATA;
+class cDisplay;
 
 struct DDSURFACEDATA {
     DDTEXTUREDATA* lpDT = nullptr;
@@ -27,6 +29,9 @@ struct DDSURFACEDATA {
     int32_t nMirrorCellWidth = 0;
     int32_t nMirrorCellHeight = 0;
     DDSURFACEDATA* lpAlias = nullptr;
+    // The display the record was made on; it stays with the record through
+    // release and remaking.
+    cDisplay* pDisplay = nullptr;
 
     DDSURFACEDATA() = default;
     DDSURFACEDATA(const DDSURFACEDATA&) = delete;

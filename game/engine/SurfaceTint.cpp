@@ -65,7 +65,8 @@ void TintPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t
 
 bool DDFade_UnPal(DDSURFACEDATA* lpSD, int32_t level, uint8_t red, uint8_t green, uint8_t blue, DDSURFACEDATA* source)
 {
-    if (DDIsDirect3D()) {
+    const cDisplay* display = DDDisplayOf(lpSD);
+    if (DDIsDirect3D(display)) {
         ErrorLogF("D3DではDDFade_UnPalは未対応");
         return true;
     }
@@ -79,7 +80,8 @@ bool DDFade_UnPal(DDSURFACEDATA* lpSD, int32_t level, uint8_t red, uint8_t green
 bool DDChangeColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t nWidth, int32_t nHeight, int32_t nAlpha,
                    uint8_t bRed, uint8_t bGreen, uint8_t bBlue)
 {
-    if (!DDIsDirect3D()) {
+    const cDisplay* display = DDDisplayOf(lpSD);
+    if (!DDIsDirect3D(display)) {
         ErrorLogF("DDrawでは DDChangeColor(DDSURFACEDATA *lpSD,int x,int y,int nWidth,int nHeight,int nAlpha,BYTE "
                   "bRed,BYTE bGreen,BYTE bBlue) は未対応");
         return true;
@@ -91,9 +93,9 @@ bool DDChangeColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t nWidth, in
     }
     // The device cannot draw into a system-memory texture, so such a
     // surface takes the pixel path too.
-    if (DDDisplay().bVirBackBuffer || DDIsPixelSurface(lpSD)) {
+    if (DDDisplay(display).bVirBackBuffer || DDIsPixelSurface(lpSD)) {
         DDSurfaceLock lock;
-        if (!lock.Lock(lpSD, DDBitsPerPixel())) {
+        if (!lock.Lock(lpSD, DDBitsPerPixel(display))) {
             return true;
         }
         sPixelBuffer b = lock.Buffer();
@@ -106,6 +108,6 @@ bool DDChangeColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t nWidth, in
     q.ColorOp = eTextureOp::Modulate;
     q.AlphaOp = eTextureOp::Modulate;
     // The surface's own texture is bound (the back buffer has none).
-    DDBackend()->DrawQuad(lpSD, lpSD, q);
+    DDBackend(display)->DrawQuad(lpSD, lpSD, q);
     return true;
 }

@@ -37,35 +37,42 @@ sSurfaceOptions OptionsOf(const DDSURFACEDEF& def)
 
 }  // namespace
 
-sPictureOptions DDPictureOptions(const DDSURFACEDEF& def)
+sPictureOptions DDPictureOptions(const cDisplay& display, const DDSURFACEDEF& def)
 {
     sPictureOptions o;
     static_cast<sSurfaceOptions&>(o) = OptionsOf(def);
-    o.BitsPerPixel = DDBitsPerPixel();
+    o.BitsPerPixel = DDBitsPerPixel(display);
     o.bIndexMap = def.bIndexMap;
     o.MirrorCellWidth = def.nMirrorCellWidth;
     o.MirrorCellHeight = def.nMirrorCellHeight;
     return o;
 }
 
-bool DDCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options)
+bool DDCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height,
+                     const sSurfaceOptions& options)
 {
-    cDrawBackend* backend = DDBackend();
-    return backend && lpSD && backend->CreateSurface(lpSD, width, height, options);
+    cDrawBackend* backend = DDBackend(display);
+    if (!backend || !lpSD) {
+        return false;
+    }
+    lpSD->pDisplay = &display;
+    return backend->CreateSurface(lpSD, width, height, options);
 }
 
-int32_t DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
+int32_t DDCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file,
+                                const sPictureOptions& options)
 {
-    cDrawBackend* backend = DDBackend();
+    cDrawBackend* backend = DDBackend(display);
     if (!backend || !lpSD || !file) {
         return 8;
     }
+    lpSD->pDisplay = &display;
     return backend->CreateSurfaceFromFile(lpSD, file, options);
 }
 
-bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count)
+bool DDLoadSurfaceSet(cDisplay& screen, DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count)
 {
-    const sDisplayInfo& display = DDDisplay();
+    const sDisplayInfo& display = DDDisplay(screen);
     for (int32_t k = 0; k < count; ++k) {
         const int32_t n = indices[k];
         if (n < 0 || n >= display.nSurfaceCount || !display.lpDefs) {
@@ -75,7 +82,7 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
         const DDSURFACEDEF& def = display.lpDefs[n];
         DDReleaseSurface(sd);
         if (std::strcmp(def.szFileName, "E") == 0) {
-            if (!DDCreateSurface(sd, def.nWidth, def.nHeight, OptionsOf(def))) {
+            if (!DDCreateSurface(screen, sd, def.nWidth, def.nHeight, OptionsOf(def))) {
                 if (def.bOptional) {
                     continue;
                 }
@@ -84,7 +91,7 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
             }
             continue;
         }
-        const int32_t code = DDCreateSurfaceFromFile(sd, def.szFileName, DDPictureOptions(def));
+        const int32_t code = DDCreateSurfaceFromFile(screen, sd, def.szFileName, DDPictureOptions(screen, def));
         if (!DDCheckLoadResult(code)) {
             if (def.bOptional) {
                 DDLogSkippedPicture("", def.szFileName);
@@ -103,20 +110,20 @@ bool DDLoadSurfaceSet(DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t
     return true;
 }
 
-bool DDAddSurface(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
-                  const sSurfaceOptions& options)
+bool DDAddSurface(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width,
+                  int32_t height, const sSurfaceOptions& options)
 {
     surfaces.emplace_back();
     defs.push_back(EmptyDefinition(width, height, options));
-    return DDCreateSurface(&surfaces.back(), width, height, options);
+    return DDCreateSurface(display, &surfaces.back(), width, height, options);
 }
 
-bool DDAddSurfaceToList(DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width, int32_t height,
-                        const sSurfaceOptions& options)
+bool DDAddSurfaceToList(cDisplay& display, DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width,
+                        int32_t height, const sSurfaceOptions& options)
 {
     surfaces.emplace_back();
     defs.push_back(EmptyDefinition(width, height, options));
-    return DDCreateSurface(&surfaces.back(), width, height, options);
+    return DDCreateSurface(display, &surfaces.back(), width, height, options);
 }
 
 int DDRemoveSurface(DDSurfaceList& surfaces, DDSurfaceDefList& defs, DDSURFACEDATA* lpSD)
@@ -144,8 +151,9 @@ int DDRemoveSurface(DDSurfaceList& surfaces, DDSurfaceDefList& defs, DDSURFACEDA
 
 void DDReleaseSurface(DDSURFACEDATA* lpSD)
 {
-    if (lpSD && DDBackend()) {
-        DDBackend()->ReleaseSurface(lpSD);
+    const cDisplay* display = DDDisplayOf(lpSD);
+    if (display && DDBackend(*display)) {
+        DDBackend(*display)->ReleaseSurface(lpSD);
     }
 }
 

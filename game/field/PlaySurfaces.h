@@ -13,6 +13,7 @@
 #include "game/field/PlayCanvas.h"
 
 class Font;
+class cDisplay;
 
 // Rows of the surface table that play draws from, besides those of the
 // canvas (PlayCanvas.h).
@@ -56,6 +57,7 @@ struct sPlaySurfaces {
     DDSurfaceDefList* pTextDefs = nullptr;
     Font* pFonts[kFontSlots] = {};
     const uint8_t* pBlendTable = nullptr;   // 65536 bytes, 8-bit displays
+    cDisplay* pDisplay = nullptr;           // the display they are made on
 
     // Null for a row outside the table.
     DDSURFACEDATA* Row(int32_t n) const

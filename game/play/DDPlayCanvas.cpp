@@ -9,32 +9,37 @@
 
 void cDDPlayCanvas::Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy)
 {
+    cDisplay& display = *m_Surfaces.pDisplay;
     if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(surface)) {
-        DDBlt(DDBackBuffer(), x, y, w, h, lpSrc, sx, sy, kBltKeyed);
+        DDBlt(DDBackBuffer(display), x, y, w, h, lpSrc, sx, sy, kBltKeyed);
     }
 }
 
 void cDDPlayCanvas::BlitSplit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t strip, int32_t offset,
                               int32_t surface, int32_t sx, int32_t sy, int32_t direction)
 {
+    cDisplay& display = *m_Surfaces.pDisplay;
     if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(surface)) {
-        DDBltSplit(DDBackBuffer(), x, y, w, h, strip, offset, lpSrc, sx, sy, kBltKeyed, direction == 1);
+        DDBltSplit(DDBackBuffer(display), x, y, w, h, strip, offset, lpSrc, sx, sy, kBltKeyed, direction == 1);
     }
 }
 
 void cDDPlayCanvas::FillRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour)
 {
-    DDFillRect(DDBackBuffer(), x, y, w, h, static_cast<uint32_t>(colour));
+    cDisplay& display = *m_Surfaces.pDisplay;
+    DDFillRect(DDBackBuffer(display), x, y, w, h, static_cast<uint32_t>(colour));
 }
 
 void cDDPlayCanvas::DrawFrame(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour)
 {
-    DDDrawFrame(DDBackBuffer(), x, y, w, h, 1, static_cast<uint32_t>(colour));
+    cDisplay& display = *m_Surfaces.pDisplay;
+    DDDrawFrame(DDBackBuffer(display), x, y, w, h, 1, static_cast<uint32_t>(colour));
 }
 
 void cDDPlayCanvas::DrawNumber(int32_t x, int32_t y, int32_t digitW, int32_t digitH, int32_t surface, int32_t sx,
                                int32_t sy, int32_t minDigits, int32_t value)
 {
+    cDisplay& display = *m_Surfaces.pDisplay;
     sDigitStrip strip;
     strip.Surface = m_Surfaces.Row(surface);
     strip.X = sx;
@@ -42,25 +47,27 @@ void cDDPlayCanvas::DrawNumber(int32_t x, int32_t y, int32_t digitW, int32_t dig
     strip.W = digitW;
     strip.H = digitH;
     if (strip.Surface) {
-        ::DrawNumber(DDBackBuffer(), x, y, strip, kBltKeyed, value, minDigits, false);
+        ::DrawNumber(DDBackBuffer(display), x, y, strip, kBltKeyed, value, minDigits, false);
     }
 }
 
 void cDDPlayCanvas::DrawSystemMessage(int32_t x, int32_t y, int32_t first, int32_t count, int32_t bCursor)
 {
+    cDisplay& display = *m_Surfaces.pDisplay;
     if (Font* font = m_Surfaces.FontSlot(kFontMedium)) {
-        ::DrawSystemMessage(m_System, *font, DDBackBuffer(), x, y, first, count, bCursor);
+        ::DrawSystemMessage(m_System, *font, DDBackBuffer(display), x, y, first, count, bCursor);
     }
 }
 
 void cDDPlayCanvas::DrawCentredMessage(int32_t cx, int32_t y, int32_t message)
 {
+    cDisplay& display = *m_Surfaces.pDisplay;
     Font* font = m_Surfaces.FontSlot(kFontMedium);
     if (!font || !m_System.m_strlTerms.IsValidIndex(message)) {
         return;
     }
     const std::string& text = m_System.m_strlTerms[static_cast<size_t>(message)];
-    font->Draw(DDBackBuffer(), cx - 8 * CountMbChars(text), y, text.c_str(), 0);
+    font->Draw(DDBackBuffer(display), cx - 8 * CountMbChars(text), y, text.c_str(), 0);
 }
 
 int32_t cDDPlayCanvas::CenterTextX(int32_t cx, int32_t first, int32_t count, int32_t bCursor)
@@ -70,22 +77,26 @@ int32_t cDDPlayCanvas::CenterTextX(int32_t cx, int32_t first, int32_t count, int
 
 void cDDPlayCanvas::DrawGraphic(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame)
 {
+    cDisplay& display = *m_Surfaces.pDisplay;
     cImageSrc src;
     src.Resolve(m_Surfaces, m_Database, kResolvePlain, kind, number, frame, nullptr, 0);
-    DDBlt(DDBackBuffer(), x, y, 32, 32, src.m_pPicture, src.m_X, src.m_Y, kBltKeyed);
+    DDBlt(DDBackBuffer(display), x, y, 32, 32, src.m_pPicture, src.m_X, src.m_Y, kBltKeyed);
 }
 
 void cDDPlayCanvas::DrawGraphicHalf(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame)
 {
-    DrawIcon16(m_Surfaces, m_Database, DDBackBuffer(), x, y, kind, number, frame);
+    cDisplay& display = *m_Surfaces.pDisplay;
+    DrawIcon16(m_Surfaces, m_Database, DDBackBuffer(display), x, y, kind, number, frame);
 }
 
 bool cDDPlayCanvas::FadeIn()
 {
-    return DDFadeIn(m_Fades, DDWorkPalette(), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(), false);
+    cDisplay& display = *m_Surfaces.pDisplay;
+    return DDFadeIn(display, m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(display), false);
 }
 
 bool cDDPlayCanvas::FadeOut()
 {
-    return DDFadeOut(m_Fades, DDWorkPalette(), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(), false);
+    cDisplay& display = *m_Surfaces.pDisplay;
+    return DDFadeOut(display, m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(display), false);
 }

@@ -68,6 +68,7 @@ void cPlayContext::DrawPictures(DDSURFACEDATA* lpTarget, int32_t layer, int32_t 
 
 bool cPlayContext::LoadPicture(const std::string& path, int32_t& width, int32_t& height)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     sPlaySurfaces& s = Surfaces();
     width = height = 0;
     if (!s.pPictures || !s.pPictureDefs) {
@@ -79,7 +80,7 @@ bool cPlayContext::LoadPicture(const std::string& path, int32_t& width, int32_t&
     s.pPictures->emplace_back();
     s.pPictureDefs->push_back(def);
     DDSURFACEDATA& surface = s.pPictures->back();
-    if (!DDCheckLoadResult(DDCreateSurfaceFromFile(&surface, def.szFileName, DDPictureOptions(def)))) {
+    if (!DDCheckLoadResult(DDCreateSurfaceFromFile(display, &surface, def.szFileName, DDPictureOptions(display, def)))) {
         ErrorBoxF("%s 読み込み失敗！", path.c_str());
         ErrorLogF("%s 読み込み失敗！", path.c_str());
         Host().CloseMainWindow();

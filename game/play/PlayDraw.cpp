@@ -68,7 +68,8 @@ void TileLayer(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpLayer, int32_t ox, int3
 
 void cPlayScene::DrawPlay(int32_t bLive, int32_t bFrozen, int32_t bWarning, int32_t bCaption)
 {
-    DDSURFACEDATA* target = DDBackBuffer();
+    cDisplay& display = *Surfaces().pDisplay;
+    DDSURFACEDATA* target = DDBackBuffer(display);
     sPlaySurfaces& s = Surfaces();
     DDSURFACEDATA* sheet = s.Row(kSurfaceShotSheet);
     DDSURFACEDATA* mirrored = s.Row(kSurfaceShotSheetMirrored);
@@ -78,7 +79,7 @@ void cPlayScene::DrawPlay(int32_t bLive, int32_t bFrozen, int32_t bWarning, int3
         DDClearRedrawReport(mirrored);
     }
     if (m_ScreenEffect.m_EffectNo != 0) {
-        DDUseVirBackBuffer(1);
+        DDUseVirBackBuffer(display, 1);
     }
     ScrollBackgrounds();
     DrawBackgrounds(target, 0);
@@ -147,7 +148,8 @@ void cPlayScene::DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32
 
 int cPlayScene::CharaDrawStep(cChara& chara, int32_t bFrozen)
 {
-    DDSURFACEDATA* target = DDBackBuffer();
+    cDisplay& display = *Surfaces().pDisplay;
+    DDSURFACEDATA* target = DDBackBuffer(display);
     if (chara.m_bDead) {
         chara.UpdateDrawRect(*this);
         return chara.DrawDeath(*this, target, bFrozen);

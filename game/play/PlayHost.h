@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/Display.h"
 #include "game/engine/DrawTypes.h"
 #include "game/engine/Input.h"
 #include "game/field/PlayCanvas.h"
@@ -45,7 +46,10 @@ struct sGameFlags {
 
 class cPlayHost {
 public:
+    cPlayHost() { m_Surfaces.pDisplay = &m_Display; }
     virtual ~cPlayHost() = default;
+    cPlayHost(const cPlayHost&) = delete;
+    cPlayHost& operator=(const cPlayHost&) = delete;
 
     virtual const sGameFlags& Flags() { return m_Flags; }
     virtual cPlayCanvas& Canvas() { return m_Canvas; }
@@ -182,6 +186,8 @@ protected:
     sGameFlags m_Flags;
     cPlayCanvas m_Canvas;
     sPlaySurfaces m_Surfaces;
+    // The surfaces' display until the game gives its own: none open.
+    cDisplay m_Display;
     int32_t m_FrameRate = 60;
     cInputVector m_Inputs = cInputVector(1);
     int32_t m_CursorRow = 0;

@@ -242,15 +242,16 @@ int cPlayScene::GameOverStep()
 
 void cPlayScene::HeroDrawStep(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     if (!HasHero()) {
         return;
     }
     cPlayer& hero = Hero();
     hero.UpdateScreenRect(*this);
-    DDSURFACEDATA* target = DDBackBuffer();
+    DDSURFACEDATA* target = DDBackBuffer(display);
     if (!hero.m_bDead) {
         hero.DrawPicture(*this, target, bFrozen);
-        hero.DrawHitBoxes(Host().Canvas(), DDBitsPerPixel() == 8 && !DDIsDirect3D() && System().m_bColourAnimation);
+        hero.DrawHitBoxes(Host().Canvas(), DDBitsPerPixel(display) == 8 && !DDIsDirect3D(display) && System().m_bColourAnimation);
         hero.DrawHpGauge(*this, target);
         hero.DrawSpGauge(*this, target);
         return;

@@ -31,6 +31,7 @@ const cPlayScene::ScreenEffectFn cPlayScene::s_ScreenEffects[kScrEffTypeCount] =
 
 void cPlayScene::ScreenEffect(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     if (m_ScreenEffect.m_EffectNo == 0) {
         return;
     }
@@ -39,15 +40,16 @@ void cPlayScene::ScreenEffect(int32_t bFrozen)
         type >= 0 && type < kScrEffTypeCount ? s_ScreenEffects[type] : &cPlayScene::ScrEffNone;
     if ((this->*handler)(bFrozen) == 1) {
         m_ScreenEffect.m_EffectNo = 0;
-        DDUseVirBackBuffer(0);
+        DDUseVirBackBuffer(display, 0);
     }
 }
 
 DDSURFACEDATA* cPlayScene::TakeScreen(int32_t workRow)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     DDSURFACEDATA* work = Surfaces().Row(workRow);
-    DDBlt(work, 0, 0, kViewWidth, kViewHeight, DDBackBuffer(), 0, 0, kBltAll);
-    DDFillRect(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, kDarkColour);
+    DDBlt(work, 0, 0, kViewWidth, kViewHeight, DDBackBuffer(display), 0, 0, kBltAll);
+    DDFillRect(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, kDarkColour);
     return work;
 }
 
@@ -74,9 +76,10 @@ int cPlayScene::ScrEffNone(int32_t)
 
 int cPlayScene::ScrEffMove(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
-    DDBlt(DDBackBuffer(), run.m_Counter, run.m_Phase, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
+    DDBlt(DDBackBuffer(display), run.m_Counter, run.m_Phase, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
     if (bFrozen) {
         return 0;
     }
@@ -90,10 +93,11 @@ int cPlayScene::ScrEffMove(int32_t bFrozen)
 
 int cPlayScene::ScrEffShake(int32_t bFrozen, bool bVertical)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     const int32_t shake = TruncToInt(run.m_Aux);
-    DDBlt(DDBackBuffer(), bVertical ? 0 : shake, bVertical ? shake : 0, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
+    DDBlt(DDBackBuffer(display), bVertical ? 0 : shake, bVertical ? shake : 0, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
     if (bFrozen) {
         return 0;
     }
@@ -127,11 +131,12 @@ int cPlayScene::ScrEffShakeV(int32_t bFrozen)
 
 int cPlayScene::ScrEffSplit(int32_t bFrozen, bool bVertical)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     const int32_t length = bVertical ? kViewWidth : kViewHeight;
     const int32_t count = m_ScreenEffect.Param(4);
     const int32_t strip = count >= 1 ? (length + count - 1) / count : length;
-    DDBltSplit(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, strip, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0,
+    DDBltSplit(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, strip, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0,
                kBltAll, bVertical);
     return StepValue(bFrozen);
 }
@@ -148,9 +153,10 @@ int cPlayScene::ScrEffSplitV(int32_t bFrozen)
 
 int cPlayScene::ScrEffWave(int32_t bFrozen, bool bVertical)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
-    DDBltWave(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, run.Param(4), run.m_Current, run.m_Counter,
+    DDBltWave(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, run.Param(4), run.m_Current, run.m_Counter,
               std::max(1, run.Param(5)), copy, 0, 0, kBltAll, bVertical);
     if (bFrozen) {
         return 0;
@@ -173,14 +179,15 @@ int cPlayScene::ScrEffWaveV(int32_t bFrozen)
 
 int cPlayScene::ScrEffBlink(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     cEffectRun& run = m_ScreenEffect;
     if (run.m_Counter >= run.Param(2)) {
         run.m_Counter = 0;
         run.m_Phase = !run.m_Phase;
     }
     if (run.m_Phase == 0) {
-        DrawBackgrounds(DDBackBuffer(), 0);
-        DrawBackgrounds(DDBackBuffer(), 1);
+        DrawBackgrounds(DDBackBuffer(display), 0);
+        DrawBackgrounds(DDBackBuffer(display), 1);
     }
     if (bFrozen) {
         return 0;
@@ -191,26 +198,29 @@ int cPlayScene::ScrEffBlink(int32_t bFrozen)
 
 int cPlayScene::ScrEffRotate(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
-    DDBltRotate(DDBackBuffer(), kViewWidth / 2, kViewHeight / 2, kViewWidth, kViewHeight, kViewWidth / 2,
+    DDBltRotate(DDBackBuffer(display), kViewWidth / 2, kViewHeight / 2, kViewWidth, kViewHeight, kViewWidth / 2,
                 kViewHeight / 2, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
     return StepValue(bFrozen);
 }
 
 int cPlayScene::ScrEffCircle(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     int32_t a = 0, b = 0;
     HeroCentre(a, b);
-    DDBltCircle(DDBackBuffer(), a, b, std::max(a, kViewWidth - a), std::max(b, kViewHeight - b),
+    DDBltCircle(DDBackBuffer(display), a, b, std::max(a, kViewWidth - a), std::max(b, kViewHeight - b),
                 TruncToInt(m_ScreenEffect.m_Current), std::max(1, m_ScreenEffect.Param(4)), copy, a, b, kBltAll);
     return StepValue(bFrozen);
 }
 
 int cPlayScene::ScrEffZoom(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     DDSURFACEDATA* copy = Surfaces().Row(kSurfaceWorkB);
-    DDBlt(copy, 0, 0, kViewWidth, kViewHeight, DDBackBuffer(), 0, 0, kBltAll);
+    DDBlt(copy, 0, 0, kViewWidth, kViewHeight, DDBackBuffer(display), 0, 0, kBltAll);
     const double z = m_ScreenEffect.m_Current * kPerScreenWidth;
     if (z >= 1) {
         const int32_t w = TruncToInt(kViewWidth / z);
@@ -219,12 +229,12 @@ int cPlayScene::ScrEffZoom(int32_t bFrozen)
         HeroCentre(cx, cy);
         const int32_t x = std::clamp(cx - w / 2, 0, kViewWidth - w);
         const int32_t y = std::clamp(cy - h / 2, 0, kViewHeight - h);
-        DDBltStretch(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, copy, x, y, w, h, kBltKeyed);
+        DDBltStretch(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, copy, x, y, w, h, kBltKeyed);
     } else {
-        DDFillRect(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, kDarkColour);
+        DDFillRect(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, kDarkColour);
         const int32_t w = TruncToInt(kViewWidth * z);
         const int32_t h = TruncToInt(kViewHeight * z);
-        DDBltStretch(DDBackBuffer(), (kViewWidth - w) / 2, (kViewHeight - h) / 2, w, h, copy, 0, 0, kViewWidth,
+        DDBltStretch(DDBackBuffer(display), (kViewWidth - w) / 2, (kViewHeight - h) / 2, w, h, copy, 0, 0, kViewWidth,
                      kViewHeight, kBltKeyed);
     }
     return StepValue(bFrozen);
@@ -232,20 +242,22 @@ int cPlayScene::ScrEffZoom(int32_t bFrozen)
 
 int cPlayScene::ScrEffLens(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
     int32_t e = 0, c = 0;
     HeroCentre(e, c);
     e += m_ScreenEffect.Param(4);
     c += m_ScreenEffect.Param(5);
     const int32_t reach = std::max(std::max(e, kViewWidth - e), std::max(c, kViewHeight - c));
-    DDBltLens(DDBackBuffer(), e, c, TruncToInt(kSqrt2 * reach), TruncToInt(m_ScreenEffect.m_Current), copy, e, c,
+    DDBltLens(DDBackBuffer(display), e, c, TruncToInt(kSqrt2 * reach), TruncToInt(m_ScreenEffect.m_Current), copy, e, c,
               kBltAll);
     return StepValue(bFrozen);
 }
 
 int cPlayScene::ScrEffMosaic(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
-    DDMosaic(DDBackBuffer(), 0, 0, kViewWidth, kViewHeight, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
+    DDMosaic(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
     return StepValue(bFrozen);
 }

@@ -17,24 +17,25 @@ constexpr int32_t kUnchanged = 255;
 constexpr double kPercentLevel = 2.55;
 constexpr int32_t kTintDarkColour = 16;
 
-bool IsPaletteDisplay()
+bool IsPaletteDisplay(const cDisplay& display)
 {
-    return !DDIsDirect3D() && DDBitsPerPixel() == 8;
+    return !DDIsDirect3D(display) && DDBitsPerPixel(display) == 8;
 }
 
 // The working palette as loaded, blended toward a colour by a level, shown.
-void BlendDisplayPalette(int32_t level, uint8_t red, uint8_t green, uint8_t blue)
+void BlendDisplayPalette(cDisplay& display, int32_t level, uint8_t red, uint8_t green, uint8_t blue)
 {
-    BlendPaletteRange(DDWorkPalette(), 0, 255, level, red, green, blue, DDSrcPalette());
-    DDSetDisplayPalette(0, 256, DDWorkPalette());
+    BlendPaletteRange(DDWorkPalette(display), 0, 255, level, red, green, blue, DDSrcPalette(display));
+    DDSetDisplayPalette(display, 0, 256, DDWorkPalette(display));
 }
 
 }  // namespace
 
 void cPlayContext::SetScreenTint(const int32_t (&p)[kTintParamCount])
 {
+    cDisplay& display = *Surfaces().pDisplay;
     sScreenTint& t = m_Tint;
-    if (p[4] != 0 && ((DDIsDirect3D() && !t.bActive) || (IsPaletteDisplay() && !t.bSet))) {
+    if (p[4] != 0 && ((DDIsDirect3D(display) && !t.bActive) || (IsPaletteDisplay(display) && !t.bSet))) {
         return;
     }
     t.PrevRed = t.Red;
@@ -67,6 +68,7 @@ void cPlayContext::SetScreenTint(const int32_t (&p)[kTintParamCount])
 
 void cPlayContext::StepScreenTint(int32_t bFrozen)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     sScreenTint& t = m_Tint;
     if (!t.bActive) {
         return;
@@ -76,10 +78,10 @@ void cPlayContext::StepScreenTint(int32_t bFrozen)
     const int32_t restore =
         t.Duration == 0 ? kUnchanged : TruncToInt(part * (kUnchanged - t.PrevLevel) + t.PrevLevel);
     const bool bEnded = t.FrameCounter >= t.Duration;
-    if (DDIsDirect3D()) {
-        auto tint = [&t](int32_t level, uint8_t r, uint8_t g, uint8_t b) {
+    if (DDIsDirect3D(display)) {
+        auto tint = [&t, &display](int32_t level, uint8_t r, uint8_t g, uint8_t b) {
             t.Level = level;
-            DDChangeColor(DDBackBuffer(), 0, 0, 640, 480, level, r, g, b);
+            DDChangeColor(DDBackBuffer(display), 0, 0, 640, 480, level, r, g, b);
         };
         if (t.bFlash) {
             tint(bEnded ? kUnchanged : ramp, t.Red, t.Green, t.Blue);
@@ -117,25 +119,25 @@ void cPlayContext::StepScreenTint(int32_t bFrozen)
     if (bFrozen) {
         return;
     }
-    if (!IsPaletteDisplay()) {
+    if (!IsPaletteDisplay(display)) {
         t.bActive = 0;
         return;
     }
     if (t.bFlash) {
-        BlendDisplayPalette(ramp, t.Red, t.Green, t.Blue);
+        BlendDisplayPalette(display, ramp, t.Red, t.Green, t.Blue);
         t.Level = ramp;
         if (bEnded) {
-            BlendDisplayPalette(kUnchanged, t.Red, t.Green, t.Blue);
+            BlendDisplayPalette(display, kUnchanged, t.Red, t.Green, t.Blue);
             t.Level = kUnchanged;
             t.FrameCounter = 0;
             t.bActive = ++t.FlashCounter >= t.FlashCount ? 0 : 1;
             return;
         }
     } else if (t.bRestore) {
-        BlendDisplayPalette(restore, t.PrevRed, t.PrevGreen, t.PrevBlue);
+        BlendDisplayPalette(display, restore, t.PrevRed, t.PrevGreen, t.PrevBlue);
         t.Level = restore;
     } else {
-        BlendDisplayPalette(ramp, t.Red, t.Green, t.Blue);
+        BlendDisplayPalette(display, ramp, t.Red, t.Green, t.Blue);
         t.Level = ramp;
     }
     if (bEnded) {
@@ -147,6 +149,7 @@ void cPlayContext::StepScreenTint(int32_t bFrozen)
 
 void cPlayScene::MakeSightSurface()
 {
+    cDisplay& display = *Surfaces().pDisplay;
     sPlaySurfaces& s = Surfaces();
     DDSURFACEDATA* mask = s.Row(kSurfaceSightMask);
     DDSURFACEDATA* stamp = s.Row(kSurfaceSightStamp);
@@ -167,7 +170,7 @@ void cPlayScene::MakeSightSurface()
         OutOfMemory();
         Host().CloseMainWindow();
     };
-    if (w > INT16_MAX || h > INT16_MAX || !DDCreateSurface(mask, static_cast<int32_t>(w), static_cast<int32_t>(h), options)) {
+    if (w > INT16_MAX || h > INT16_MAX || !DDCreateSurface(display, mask, static_cast<int32_t>(w), static_cast<int32_t>(h), options)) {
         fail();
         return;
     }
@@ -183,15 +186,15 @@ void cPlayScene::MakeSightSurface()
         DDFillRect(mask, m_SightW / 2 - radius, m_SightH / 2 - radius, 2 * radius, 2 * radius, 0);
         return;
     }
-    if (!DDCreateSurface(stamp, 2 * radius, 2 * radius, options)) {
+    if (!DDCreateSurface(display, stamp, 2 * radius, 2 * radius, options)) {
         fail();
         return;
     }
     if (System().m_nBitmapDepth == 0) {
         DDFillSurface(stamp, 0);
     } else {
-        const sDisplayInfo& d = DDDisplay();
-        DDFillRectColor(stamp, 0, 0, 2 * radius, 2 * radius, DDIsDirect3D() ? d.TexTransparent32 : d.TransparentPixel);
+        const sDisplayInfo& d = DDDisplay(display);
+        DDFillRectColor(stamp, 0, 0, 2 * radius, 2 * radius, DDIsDirect3D(display) ? d.TexTransparent32 : d.TransparentPixel);
     }
     DDBltCircle(mask, m_SightW / 2, m_SightH / 2, radius, radius, radius, 1, stamp, radius, radius, kBltAll);
 }

@@ -259,13 +259,14 @@ void cPlayScene::JoinFactions()
 
 void cPlayScene::ClearStageOverlays()
 {
+    cDisplay& display = *Surfaces().pDisplay;
     m_Texts.clear();
     m_Effects.clear();
     m_Pictures.clear();
     m_Tint = sScreenTint();
     if (m_ScreenEffect.IsRunning()) {
         m_ScreenEffect.Clear();
-        DDUseVirBackBuffer(0);
+        DDUseVirBackBuffer(display, 0);
     }
     ClearPictures();
     ClearTextSurfaces();
@@ -273,6 +274,7 @@ void cPlayScene::ClearStageOverlays()
 
 void cPlayScene::ResetStageRun(bool bReplay)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     cPlayHost& host = Host();
     const sGameFlags& flags = host.Flags();
     if (bReplay || (flags.TestPlay && flags.StageTestPlay)) {
@@ -288,9 +290,9 @@ void cPlayScene::ResetStageRun(bool bReplay)
     for (cStageBack& back : Stage().m_BackList) {
         back.m_Extra[0] = back.m_Extra[1] = 0.0;
     }
-    if (!DDIsDirect3D() && DDBitsPerPixel() == 8) {
-        std::copy(DDSrcPalette(), DDSrcPalette() + 256, DDWorkPalette());
-        DDSetDisplayPalette(0, 256, DDWorkPalette());
+    if (!DDIsDirect3D(display) && DDBitsPerPixel(display) == 8) {
+        std::copy(DDSrcPalette(display), DDSrcPalette(display) + 256, DDWorkPalette(display));
+        DDSetDisplayPalette(display, 0, 256, DDWorkPalette(display));
     }
     host.SetFrameRate(Stage().m_FrameRate);
 }

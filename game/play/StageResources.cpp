@@ -36,7 +36,8 @@ std::vector<int32_t> PlaySetRows()
 
 enum class eCopyKind { AsDrawn, Mirrored, Copy, MirroredCopy };
 
-DDSURFACEDEF MakeDefinition(const std::string& path, eCopyKind kind, int32_t mirrorWidth, int32_t bOptional)
+DDSURFACEDEF MakeDefinition(const cDisplay& display, const std::string& path, eCopyKind kind, int32_t mirrorWidth,
+                            int32_t bOptional)
 {
     DDSURFACEDEF def;
     SetSurfaceText(def.szFileName, path.c_str());
@@ -47,7 +48,7 @@ DDSURFACEDEF MakeDefinition(const std::string& path, eCopyKind kind, int32_t mir
     }
     if (kind == eCopyKind::Copy || kind == eCopyKind::MirroredCopy) {
         def.bDDSystemMemory = 1;
-        def.bRecordOnly = DDIsDirect3D() ? 1 : 0;
+        def.bRecordOnly = DDIsDirect3D(display) ? 1 : 0;
     }
     return def;
 }
@@ -56,8 +57,8 @@ DDSURFACEDEF MakeDefinition(const std::string& path, eCopyKind kind, int32_t mir
 // first; a failed load leaves its surface empty and is logged with the
 // kind of bitmap and its file. The copies, from position `distance` of the group on, refer to the
 // surface `distance` places before them.
-void LoadGroup(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, const std::vector<DDSURFACEDEF>& group,
-               const char* kind, size_t distance)
+void LoadGroup(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs,
+               const std::vector<DDSURFACEDEF>& group, const char* kind, size_t distance)
 {
     const size_t first = surfaces.size();
     for (const DDSURFACEDEF& def : group) {
@@ -65,8 +66,8 @@ void LoadGroup(DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, const std::v
         defs.push_back(def);
     }
     for (size_t k = group.size(); k-- > 0;) {
-        const int32_t code = DDCreateSurfaceFromFile(&surfaces[first + k], group[k].szFileName,
-                                                     DDPictureOptions(group[k]));
+        const int32_t code = DDCreateSurfaceFromFile(display, &surfaces[first + k], group[k].szFileName,
+                                                     DDPictureOptions(display, group[k]));
         if (!DDCheckLoadResult(code)) {
             DDLogSkippedPicture(kind, group[k].szFileName);
         }
@@ -87,6 +88,7 @@ void StartVector(DDSurfaceVector* pSurfaces, DDSurfaceDefVector* pDefs)
 
 bool cPlayScene::LoadPlaySurfaces(bool bBackgroundsOnly)
 {
+    cDisplay& display = *Surfaces().pDisplay;
     sPlaySurfaces& s = Surfaces();
     if (!s.pTable || !s.pDefs) {
         return true;
@@ -107,7 +109,7 @@ bool cPlayScene::LoadPlaySurfaces(bool bBackgroundsOnly)
     }
     // One picture at a time: a closing program stops between two of them.
     for (int32_t row : rows) {
-        if (Host().Closing() || !DDLoadSurfaceSet(s.pTable, &row, 1)) {
+        if (Host().Closing() || !DDLoadSurfaceSet(display, s.pTable, &row, 1)) {
             return false;
         }
     }
@@ -138,6 +140,7 @@ void cPlayScene::BuildShotSheets()
 
 void cPlayScene::LoadCharaBitmaps()
 {
+    cDisplay& display = *Surfaces().pDisplay;
     sPlaySurfaces& s = Surfaces();
     if (!s.pCharaBmp || !s.pCharaBmpDefs) {
         return;
@@ -148,16 +151,17 @@ void cPlayScene::LoadCharaBitmaps()
         const cDbBmpCharaExc& row = rows[n];
         const int32_t width = kCharaCellWidth * (row.m_bGiant ? GiantBitmapScale(row.m_nGiantSize) : 1);
         const std::string& path = row.m_strPath;
-        LoadGroup(*s.pCharaBmp, *s.pCharaBmpDefs,
-                  {MakeDefinition(path, eCopyKind::AsDrawn, 0, 0), MakeDefinition(path, eCopyKind::Mirrored, width, 0),
-                   MakeDefinition(path, eCopyKind::Copy, 0, 0),
-                   MakeDefinition(path, eCopyKind::MirroredCopy, width, 0)},
+        LoadGroup(display, *s.pCharaBmp, *s.pCharaBmpDefs,
+                  {MakeDefinition(display, path, eCopyKind::AsDrawn, 0, 0), MakeDefinition(display, path, eCopyKind::Mirrored, width, 0),
+                   MakeDefinition(display, path, eCopyKind::Copy, 0, 0),
+                   MakeDefinition(display, path, eCopyKind::MirroredCopy, width, 0)},
                   "専用bmp", 2);
     }
 }
 
 void cPlayScene::LoadSwordBitmaps()
 {
+    cDisplay& display = *Surfaces().pDisplay;
     sPlaySurfaces& s = Surfaces();
     if (!s.pSword || !s.pSwordDefs) {
         return;
@@ -167,17 +171,18 @@ void cPlayScene::LoadSwordBitmaps()
         if (Host().Closing()) {
             return;
         }
-        LoadGroup(*s.pSword, *s.pSwordDefs,
-                  {MakeDefinition(row.m_strLeftBmp, eCopyKind::AsDrawn, 0, 0),
-                   MakeDefinition(row.m_strRightBmp, eCopyKind::AsDrawn, 0, 0),
-                   MakeDefinition(row.m_strLeftBmp, eCopyKind::Copy, 0, 0),
-                   MakeDefinition(row.m_strRightBmp, eCopyKind::Copy, 0, 0)},
+        LoadGroup(display, *s.pSword, *s.pSwordDefs,
+                  {MakeDefinition(display, row.m_strLeftBmp, eCopyKind::AsDrawn, 0, 0),
+                   MakeDefinition(display, row.m_strRightBmp, eCopyKind::AsDrawn, 0, 0),
+                   MakeDefinition(display, row.m_strLeftBmp, eCopyKind::Copy, 0, 0),
+                   MakeDefinition(display, row.m_strRightBmp, eCopyKind::Copy, 0, 0)},
                   "ソード", 2);
     }
 }
 
 void cPlayScene::LoadEffectBitmaps()
 {
+    cDisplay& display = *Surfaces().pDisplay;
     sPlaySurfaces& s = Surfaces();
     if (!s.pEffect || !s.pEffectDefs) {
         return;
@@ -186,8 +191,8 @@ void cPlayScene::LoadEffectBitmaps()
     const auto& rows = Database().m_cgEffect;
     for (size_t n = 1; n < rows.size() && !Host().Closing(); ++n) {
         const std::string& path = rows[n].m_strPath;
-        LoadGroup(*s.pEffect, *s.pEffectDefs,
-                  {MakeDefinition(path, eCopyKind::AsDrawn, 0, 1), MakeDefinition(path, eCopyKind::Copy, 0, 1)},
+        LoadGroup(display, *s.pEffect, *s.pEffectDefs,
+                  {MakeDefinition(display, path, eCopyKind::AsDrawn, 0, 1), MakeDefinition(display, path, eCopyKind::Copy, 0, 1)},
                   "エフェクト", 1);
     }
 }

@@ -74,7 +74,7 @@ void cColourAnimation::StepValues(int32_t speed)
     }
 }
 
-void cColourAnimation::CyclePalette()
+void cColourAnimation::CyclePalette(cDisplay& display)
 {
     if (++m_CycleCounter < kCycleEvery) {
         return;
@@ -82,17 +82,17 @@ void cColourAnimation::CyclePalette()
     m_CycleCounter = 0;
     for (int32_t r = 0; r < kCycleRanges; ++r) {
         const int32_t first = kCycleFirst + r * kCycleRangeSize;
-        RotatePaletteRange(DDWorkPalette(), first, first + kCycleRangeSize - 1, 1, 0, DDWorkPalette());
+        RotatePaletteRange(display, DDWorkPalette(display), first, first + kCycleRangeSize - 1, 1, 0, DDWorkPalette(display));
     }
-    DDSetDisplayPalette(kCycleFirst, kCycleRanges * kCycleRangeSize, DDWorkPalette() + kCycleFirst);
+    DDSetDisplayPalette(display, kCycleFirst, kCycleRanges * kCycleRangeSize, DDWorkPalette(display) + kCycleFirst);
 }
 
-void cColourAnimation::Step(int32_t speed, bool bColourCycling)
+void cColourAnimation::Step(cDisplay& display, int32_t speed, bool bColourCycling)
 {
-    if (DDIsDirect3D()) {
+    if (DDIsDirect3D(display)) {
         StepValues(speed);
-    } else if (bColourCycling && DDBitsPerPixel() == 8) {
-        CyclePalette();
+    } else if (bColourCycling && DDBitsPerPixel(display) == 8) {
+        CyclePalette(display);
     }
 }
 
@@ -104,9 +104,9 @@ const sBltColorPair& cColourAnimation::Pair(int32_t colour) const
     return m_Table[static_cast<size_t>(colour)];
 }
 
-bool LoadStagePalette(int32_t n, const char* paletteFile, uint8_t* blendTable)
+bool LoadStagePalette(cDisplay& display, int32_t n, const char* paletteFile, uint8_t* blendTable)
 {
-    if (DDIsDirect3D() || DDBitsPerPixel() != 8) {
+    if (DDIsDirect3D(display) || DDBitsPerPixel(display) != 8) {
         return true;
     }
     if (n < 0 || n >= kStagePaletteCount) {
@@ -114,25 +114,25 @@ bool LoadStagePalette(int32_t n, const char* paletteFile, uint8_t* blendTable)
     }
     char file[32];
     std::snprintf(file, sizeof file, "bmp\\hbt\\hbt%02d.dat", static_cast<int>(n));
-    if (!ReadBlendTable(blendTable, file)) {
+    if (!ReadBlendTable(display, blendTable, file)) {
         ErrorBoxF("%s の読み込みに失敗！", file);
         return false;
     }
-    if (!DDLoadPaletteFromFile(DDSrcPalette(), paletteFile)) {
+    if (!DDLoadPaletteFromFile(display, DDSrcPalette(display), paletteFile)) {
         ErrorLog("DDLoadPaletteFromFile失敗");
         return false;
     }
     if (n < 12) {
-        RotatePaletteRange(DDSrcPalette(), kVariantFirst, kVariantLast, n * kVariantBlock, 0, DDSrcPalette());
+        RotatePaletteRange(display, DDSrcPalette(display), kVariantFirst, kVariantLast, n * kVariantBlock, 0, DDSrcPalette(display));
     } else {
-        const sPalEntry* block = DDSrcPalette() + (n - 11) * kVariantBlock;
+        const sPalEntry* block = DDSrcPalette(display) + (n - 11) * kVariantBlock;
         sPalEntry copy[kVariantBlock];
         std::copy(block, block + kVariantBlock, copy);
         for (int32_t first = kVariantFirst; first <= kVariantLast; first += kVariantBlock) {
-            std::copy(copy, copy + kVariantBlock, DDSrcPalette() + first);
+            std::copy(copy, copy + kVariantBlock, DDSrcPalette(display) + first);
         }
     }
-    std::memcpy(DDWorkPalette(), DDSrcPalette(), sizeof(sPalEntry) * 256);
-    DDSetDisplayPalette(0, 255, DDWorkPalette());
+    std::memcpy(DDWorkPalette(display), DDSrcPalette(display), sizeof(sPalEntry) * 256);
+    DDSetDisplayPalette(display, 0, 255, DDWorkPalette(display));
     return true;
 }

@@ -11,6 +11,8 @@
 
 #include "game/engine/DrawTypes.h"
 
+class cDisplay;
+
 constexpr int32_t kAnimatedColourCount = 10;  // entry 0: no colour
 constexpr int32_t kStagePaletteCount = 24;     // colour options 0-23
 
@@ -18,7 +20,7 @@ class cColourAnimation {
 public:
     // One step: speed is the system settings' invincibility speed; the
     // palette cycling runs only with colourCycling on an 8-bit display.
-    void Step(int32_t speed, bool bColourCycling);
+    void Step(cDisplay& display, int32_t speed, bool bColourCycling);
     // The blend pair of a character's colour number (1-9); entry 0 for
     // another number.
     const sBltColorPair& Pair(int32_t colour) const;
@@ -30,7 +32,7 @@ public:
 
 private:
     void BuildTable();
-    void CyclePalette();
+    void CyclePalette(cDisplay& display);
 
     std::array<sBltColorPair, kAnimatedColourCount> m_Table = {};
     std::array<int32_t, 9> m_Values = {};
@@ -49,4 +51,4 @@ bool BounceValue(int32_t& value, int32_t& falling, int32_t speed);
 // with entries 16-207 rotated by n x 16 (n below 12) or filled with the
 // 16-entry block at (n - 11) x 16 (n of 12 or more). An option outside
 // 0-23 is taken as 0.
-bool LoadStagePalette(int32_t n, const char* paletteFile, uint8_t* blendTable);
+bool LoadStagePalette(cDisplay& display, int32_t n, const char* paletteFile, uint8_t* blendTable);

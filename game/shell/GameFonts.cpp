@@ -57,10 +57,10 @@ void InitFontDefs(FONTDEF (&defs)[kFontSlotCount], const cSystemData& system)
     }
 }
 
-bool CreateGameFonts(sGameFonts& fonts, const cSystemData& system)
+bool CreateGameFonts(cDisplay& display, sGameFonts& fonts, const cSystemData& system)
 {
     InitFontDefs(fonts.Defs, system);
-    if (!CreateFonts(fonts.Slots, fonts.Defs, kFontSlotCount)) {
+    if (!CreateFonts(display, fonts.Slots, fonts.Defs, kFontSlotCount)) {
         return false;
     }
     fonts.Slots[1].m_bHasLetterPictures = system.m_bSymbols ? 1 : 0;
@@ -68,7 +68,7 @@ bool CreateGameFonts(sGameFonts& fonts, const cSystemData& system)
     for (bool& bDrawn : fonts.bDigitsDrawn) {
         bDrawn = false;
     }
-    return CreateDigitSurfaces(fonts.DigitStrips, fonts.DigitDefs, kDigitSurfaceCount, fonts.Defs) != 0;
+    return CreateDigitSurfaces(display, fonts.DigitStrips, fonts.DigitDefs, kDigitSurfaceCount, fonts.Defs) != 0;
 }
 
 void ReleaseGameFonts(sGameFonts& fonts)

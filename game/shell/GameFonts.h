@@ -37,6 +37,6 @@ void InitFontDefs(FONTDEF (&defs)[kFontSlotCount], const cSystemData& system);
 
 // Creates the three fonts and their digit strips (blank until first asked
 // for) on the open display; false when either creation failed.
-bool CreateGameFonts(sGameFonts& fonts, const cSystemData& system);
+bool CreateGameFonts(cDisplay& display, sGameFonts& fonts, const cSystemData& system);
 // Releases the fonts and the digit strips.
 void ReleaseGameFonts(sGameFonts& fonts);

@@ -42,21 +42,22 @@ void cMapMenuScene::Enter()
 
 void cMapMenuScene::DrawMenu()
 {
+    cDisplay& display = Display();
     ClearScreen();
     int32_t chars = 0;
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         chars = std::max(chars, CountMbChars(Caption(m_ItemTypes[static_cast<size_t>(i)])));
     }
-    DDBltFrame(DDBackBuffer(), kMenuX, kMenuY, (chars + 1) * kLine, m_ItemCount * kLine, SurfaceRow(kRowWindow), 1,
+    DDBltFrame(DDBackBuffer(display), kMenuX, kMenuY, (chars + 1) * kLine, m_ItemCount * kLine, SurfaceRow(kRowWindow), 1,
                kMenuFrameColour);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
-        MenuFont().Draw(DDBackBuffer(), kMenuX + 16, kMenuY + kLine * i, Caption(m_ItemTypes[static_cast<size_t>(i)]).c_str(),
+        MenuFont().Draw(DDBackBuffer(display), kMenuX + 16, kMenuY + kLine * i, Caption(m_ItemTypes[static_cast<size_t>(i)]).c_str(),
                         0);
     }
     if (SystemData.m_bStoryTotalScore && SaveData().m_nBestTotal > 0) {
         const std::string& term = SystemData.m_strlTerms.At(kTermTotal);
         const int32_t w = (CountMbChars(term) + DecimalDigits(SaveData().m_nBestTotal) + 1) * kLine;
-        MenuFont().PrintfInBox(DDBackBuffer(), 320 - w / 2, 260, w, kLine, "%s%d", term.c_str(), SaveData().m_nBestTotal);
+        MenuFont().PrintfInBox(DDBackBuffer(display), 320 - w / 2, 260, w, kLine, "%s%d", term.c_str(), SaveData().m_nBestTotal);
     }
     AnimateColours();
 }
@@ -101,12 +102,14 @@ void cMapMenuScene::CloseSubMenu()
 
 void cMapMenuScene::DrawSlots()
 {
+    cDisplay& display = Display();
     ClearScreen();
-    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(), kSlotListX, kSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), kSlotListX, kSlotListY, m_ListTop, m_ListRows);
 }
 
 int cMapMenuScene::SaveSlots()
 {
+    cDisplay& display = Display();
     if (m_SubState == 0) {
         Cursor().Level() = sMenuLevel();
         Cursor().Level().Row = SaveData().m_nStorySlot;
@@ -155,7 +158,7 @@ int cMapMenuScene::SaveSlots()
         return 0;
     }
     DrawSlots();
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), x, 400, kTermSave, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, 400, kTermSave, 2, 1);
     if (const sMenuLevel* list = Cursor().Below()) {
         DrawCursor16(80, list->X, list->Y);
     }
@@ -180,6 +183,7 @@ void cMapMenuScene::SaveToChosenSlot()
 
 int cMapMenuScene::AutoSave()
 {
+    cDisplay& display = Display();
     if (m_SubState == 0) {
         Cursor().Level() = sMenuLevel();
         Cursor().Level().Row = SaveData().m_bAutoSave ? 0 : 1;
@@ -204,7 +208,7 @@ int cMapMenuScene::AutoSave()
             CloseSubMenu();
         } else {
             ClearScreen();
-            DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), x, 224, kTermAutoSave, 2, 1);
+            DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, 224, kTermAutoSave, 2, 1);
             DrawCursor16At(Cursor().Level());
         }
         return 0;
@@ -215,7 +219,7 @@ int cMapMenuScene::AutoSave()
         return 0;
     }
     ClearScreen();
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), CenterTextX(SystemData, 320, kTermNoSlot, 1, 0), 232,
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), CenterTextX(SystemData, 320, kTermNoSlot, 1, 0), 232,
                       kTermNoSlot, 1, 0);
     return 0;
 }
@@ -228,6 +232,7 @@ int cMapMenuScene::Back()
 
 int cMapMenuScene::ToTitle()
 {
+    cDisplay& display = Display();
     if (m_SubState == 0) {
         Cursor().Level() = sMenuLevel();
         Cursor().Level().Row = 1;
@@ -247,7 +252,7 @@ int cMapMenuScene::ToTitle()
         return 0;
     }
     ClearScreen();
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), x, 224, kTermToTitle, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, 224, kTermToTitle, 2, 1);
     DrawCursor16At(Cursor().Level());
     return 0;
 }

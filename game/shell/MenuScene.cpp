@@ -38,8 +38,9 @@ void cMenuScene::PlayCursorSe(int32_t axes, int32_t n)
 
 void cMenuScene::LoadSurfaces(std::initializer_list<int32_t> rows)
 {
+    cDisplay& display = Display();
     m_Rows.assign(rows.begin(), rows.end());
-    if (!DDLoadSurfaceSet(m_Manager.Session().m_Surfaces.m_Surfaces, m_Rows.data(), static_cast<int32_t>(m_Rows.size()))) {
+    if (!DDLoadSurfaceSet(display, m_Manager.Session().m_Surfaces.m_Surfaces, m_Rows.data(), static_cast<int32_t>(m_Rows.size()))) {
         Services().CloseMainWindow();
     }
 }
@@ -62,22 +63,25 @@ bool cMenuScene::FinishFadeOut()
 
 void cMenuScene::DrawCursor16(int32_t sx, int32_t x, int32_t y)
 {
-    DDBlt(DDBackBuffer(), x, y, 16, 16, SurfaceRow(kRowAccessory), sx, 0, kBltKeyed);
+    cDisplay& display = Display();
+    DDBlt(DDBackBuffer(display), x, y, 16, 16, SurfaceRow(kRowAccessory), sx, 0, kBltKeyed);
 }
 
 void cMenuScene::DrawCursor32(int32_t x, int32_t y)
 {
-    DDBlt(DDBackBuffer(), x, y, 32, 32, SurfaceRow(kRowAccessory), 0, 0, kBltKeyed);
+    cDisplay& display = Display();
+    DDBlt(DDBackBuffer(display), x, y, 32, 32, SurfaceRow(kRowAccessory), 0, 0, kBltKeyed);
 }
 
 void cMenuScene::ClearScreen()
 {
-    DDFillRect(DDBackBuffer(), 0, 0, DDBackBuffer()->nWidth, DDBackBuffer()->nHeight, kScreenColour);
+    cDisplay& display = Display();
+    DDFillRect(DDBackBuffer(display), 0, 0, DDBackBuffer(display)->nWidth, DDBackBuffer(display)->nHeight, kScreenColour);
 }
 
 void cMenuScene::AnimateColours()
 {
-    m_Manager.Session().m_Colours.Step(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
+    m_Manager.Session().m_Colours.Step(Display(), SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
 }
 
 int32_t DecimalDigits(int32_t value)

@@ -70,6 +70,7 @@ protected:
     cStorySlots& StorySlots() const { return m_Manager.Session().m_StorySlots; }
     const cGameProject& Project() const { return m_Manager.Session().m_Project; }
     // The fonts of the menus: 16 and 32 dots high.
+    cDisplay& Display() const { return m_Manager.Session().m_Display; }
     Font& MenuFont() const { return m_Manager.Session().m_Fonts.Slots[1]; }
     Font& LargeFont() const { return m_Manager.Session().m_Fonts.Slots[2]; }
     // A surface of the session's table; null outside it.

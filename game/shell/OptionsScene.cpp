@@ -66,16 +66,17 @@ void cOptionsScene::Enter()
 
 void cOptionsScene::Draw()
 {
+    cDisplay& display = Display();
     ClearScreen();
     Font& small = MenuFont();
-    LargeFont().DrawBox(DDBackBuffer(), 1, 1, 638, 478);
+    LargeFont().DrawBox(DDBackBuffer(display), 1, 1, 638, 478);
     const std::string& caption = SystemData.m_cgTitleMenu.At(5).m_strText;
-    LargeFont().Draw(DDBackBuffer(), 320 - 16 * CountMbChars(caption), 32, caption.c_str(), 0);
+    LargeFont().Draw(DDBackBuffer(display), 320 - 16 * CountMbChars(caption), 32, caption.c_str(), 0);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         const int32_t type = m_ItemTypes[static_cast<size_t>(i)];
         const int32_t y = kOptionListY + kOptionLine * i;
-        small.Draw(DDBackBuffer(), kCaptionX, y, SystemData.m_cgOptionMenu.At(type).m_strText.c_str(), 0);
-        small.Draw(DDBackBuffer(), kValueX, y, ShownValue(PlayerOptions(), type).c_str(), 0);
+        small.Draw(DDBackBuffer(display), kCaptionX, y, SystemData.m_cgOptionMenu.At(type).m_strText.c_str(), 0);
+        small.Draw(DDBackBuffer(display), kValueX, y, ShownValue(PlayerOptions(), type).c_str(), 0);
     }
     AnimateColours();
 }

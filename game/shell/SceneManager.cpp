@@ -114,24 +114,27 @@ int cSceneManager::Tick(iFrameDevice& device)
 
 void cSceneManager::CountFrame()
 {
+    cDisplay& display = m_Session.m_Display;
     m_LastFps = m_pTiming->CountFps();
     const uint32_t frameMs = m_pTiming->Now() - m_pTiming->StartMark();
     if (!m_pFpsFont) {
         return;
     }
     m_FrameTimes.Add(frameMs);
-    m_pFpsFont->PrintfInBox(DDBackBuffer(), kFpsBoxX, kFpsBoxY, 0, 0, "FPS%2d(%2d)", m_LastFps,
+    m_pFpsFont->PrintfInBox(DDBackBuffer(display), kFpsBoxX, kFpsBoxY, 0, 0, "FPS%2d(%2d)", m_LastFps,
                             m_FrameTimes.Average());
 }
 
 bool cSceneManager::FadeInStep()
 {
-    return DDFadeIn(m_Session.m_Fades, DDWorkPalette(), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(), false);
+    cDisplay& display = m_Session.m_Display;
+    return DDFadeIn(display, m_Session.m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(display), false);
 }
 
 bool cSceneManager::FadeOutStep()
 {
-    return DDFadeOut(m_Session.m_Fades, DDWorkPalette(), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(), false);
+    cDisplay& display = m_Session.m_Display;
+    return DDFadeOut(display, m_Session.m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(display), false);
 }
 
 void cSceneManager::FinishLeave(int32_t ownType)

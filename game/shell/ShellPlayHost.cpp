@@ -38,6 +38,7 @@ cShellPlayHost::cShellPlayHost(cSceneManager& manager) : m_Manager(manager), m_C
     sPlaySurfaces& s = m_Surfaces;
     LinkGameSurfaces(s, manager.Session().m_Surfaces);
     s.pBlendTable = manager.Session().m_BlendTable.data();
+    s.pDisplay = &manager.Session().m_Display;
     for (int32_t i = 0; i < kFontSlots; ++i) {
         s.pFonts[i] = &manager.Session().m_Fonts.Slots[i];
     }
@@ -50,7 +51,7 @@ sBltColorPair cShellPlayHost::ColourPair(int32_t colour)
 
 void cShellPlayHost::AnimateColours()
 {
-    m_Manager.Session().m_Colours.Step(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
+    m_Manager.Session().m_Colours.Step(m_Manager.Session().m_Display, SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
 }
 
 const sGameFlags& cShellPlayHost::Flags()

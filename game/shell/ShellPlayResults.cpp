@@ -194,6 +194,7 @@ void cShellPlayHost::BeginRankingView()
 
 bool cShellPlayHost::RankingViewFrame(cPlayScene& scene)
 {
+    cDisplay& display = m_Manager.Session().m_Display;
     const int32_t mode = m_Manager.m_GameMode;
     cInput& input = Inputs().At(0);
     input.OneShotButtons(0);
@@ -211,13 +212,14 @@ bool cShellPlayHost::RankingViewFrame(cPlayScene& scene)
     const int32_t place =
         genre >= 0 && static_cast<size_t>(genre) < scene.m_RankPos.size() ? scene.m_RankPos[static_cast<size_t>(genre)] : -1;
     const sRankingCanvas canvas =
-        GameRankingCanvas(DDBackBuffer(), m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
+        GameRankingCanvas(DDBackBuffer(display), m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
     DrawRankingGenre(canvas, m_Manager.Session().m_Rankings, kRankingViewX, kRankingViewY, genre, place);
     return false;
 }
 
 void cShellPlayHost::DrawStageResults(const cStage& stage, const std::vector<int32_t>& places)
 {
+    cDisplay& display = m_Manager.Session().m_Display;
     const int32_t mode = m_Manager.m_GameMode;
     int32_t switches[kRankingGenres] = {};
     for (int32_t i = 0; i < kRankingGenres; ++i) {
@@ -232,6 +234,6 @@ void cShellPlayHost::DrawStageResults(const cStage& stage, const std::vector<int
         results.Values[i] = values[i];
         results.Places[i] = static_cast<size_t>(i) < places.size() ? places[static_cast<size_t>(i)] : -1;
     }
-    const sRankingCanvas canvas = GameRankingCanvas(DDBackBuffer(), m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
+    const sRankingCanvas canvas = GameRankingCanvas(DDBackBuffer(display), m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
     ::DrawStageResults(canvas, kResultsX, kResultsY, results);
 }

@@ -72,40 +72,41 @@ void cStageSelectScene::Enter()
 
 void cStageSelectScene::DrawPage()
 {
+    cDisplay& display = Display();
     Font& small = MenuFont();
     Font& large = LargeFont();
     ClearScreen();
-    large.DrawBox(DDBackBuffer(), 1, 1, 638, 478);
+    large.DrawBox(DDBackBuffer(display), 1, 1, 638, 478);
     const std::string& caption = SystemData.m_cgTitleMenu.At(2).m_strText;
-    large.Draw(DDBackBuffer(), 320 - 16 * CountMbChars(caption), 32, caption.c_str(), 0);
+    large.Draw(DDBackBuffer(display), 320 - 16 * CountMbChars(caption), 32, caption.c_str(), 0);
     if (SystemData.m_bChallengeTotalScore && SaveData().m_nBestTotal > 0) {
         const std::string& term = SystemData.m_strlTerms.At(kTermStageTotal);
         const int32_t chars = CountMbChars(term) + DecimalDigits(SaveData().m_nBestTotal) + 1;
-        small.Printf(DDBackBuffer(), 320 - 16 * chars / 2, 88, "%s%d", term.c_str(), SaveData().m_nBestTotal);
+        small.Printf(DDBackBuffer(display), 320 - 16 * chars / 2, 88, "%s%d", term.c_str(), SaveData().m_nBestTotal);
     }
     const bool bRanking = ChallengeSwitch() && SaveData().m_bShowRanking;
     if (!bRanking && SystemData.m_bChallengeHiScore) {
-        large.Printf(DDBackBuffer(), 32, 128, "         %s", SystemData.m_strlTerms.At(kTermBest).c_str());
+        large.Printf(DDBackBuffer(display), 32, 128, "         %s", SystemData.m_strlTerms.At(kTermBest).c_str());
     }
     const std::string& world = SystemData.m_strlTerms.At(kTermWorld);
     const int32_t chars = CountMbChars(world);
     for (int32_t i = 0; i < m_Visible; ++i) {
         const int32_t w = m_ListTop + i;
         const int32_t y = kListY + kListPitch * i;
-        large.Printf(DDBackBuffer(), 64, y, "%s%d", world.c_str(), w + 1);
+        large.Printf(DDBackBuffer(display), 64, y, "%s%d", world.c_str(), w + 1);
         if (!SaveData().m_cgChallenge.IsValidIndex(w)) {
             continue;
         }
         const cSavePairEntry& record = SaveData().m_cgChallenge[static_cast<size_t>(w)];
         if (record.m_nFirst) {
-            DDBlt(DDBackBuffer(), (chars + 4) * 32, y, 32, 32, SurfaceRow(kRowAccessory), 96, 0, kBltKeyed);
+            DDBlt(DDBackBuffer(display), (chars + 4) * 32, y, 32, 32, SurfaceRow(kRowAccessory), 96, 0, kBltKeyed);
         }
         if (SystemData.m_bChallengeHiScore) {
-            large.Printf(DDBackBuffer(), chars * 32 + 192, y, "%d", record.m_nSecond);
+            large.Printf(DDBackBuffer(display), chars * 32 + 192, y, "%d", record.m_nSecond);
         }
     }
     if (bRanking) {
-        Services().DrawRanking(DDBackBuffer(), kRankingX, kRankingY, SaveData().m_nRankingGenre);
+        Services().DrawRanking(DDBackBuffer(display), kRankingX, kRankingY, SaveData().m_nRankingGenre);
     }
 }
 

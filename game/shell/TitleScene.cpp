@@ -82,27 +82,29 @@ int32_t cTitleScene::MenuWidth() const
 
 void cTitleScene::DrawMenuItems()
 {
+    cDisplay& display = Display();
     const int32_t x = m_Manager.Session().m_TitleMenuX;
     const int32_t y = kMenuY;
     if (SystemData.m_bTitlePictures) {
         DDSURFACEDATA* pictures = SurfaceRow(kRowGameMode);
         for (int32_t i = 0; i < m_ItemCount; ++i) {
-            DDBlt(DDBackBuffer(), x + 32, y + i * kItemHeight, pictures->nWidth, kItemHeight, pictures, 0,
+            DDBlt(DDBackBuffer(display), x + 32, y + i * kItemHeight, pictures->nWidth, kItemHeight, pictures, 0,
                   m_ItemTypes[static_cast<size_t>(i)] * kItemHeight, kBltKeyed);
         }
         return;
     }
     const int32_t h = m_ItemCount * kItemHeight + 2;
-    DDBltFrame(DDBackBuffer(), x + 1, y + 1, MenuWidth() - 2, h - 2, SurfaceRow(kRowWindow), 1, kMenuFrameColour);
+    DDBltFrame(DDBackBuffer(display), x + 1, y + 1, MenuWidth() - 2, h - 2, SurfaceRow(kRowWindow), 1, kMenuFrameColour);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         const std::string& text = SystemData.m_cgTitleMenu.At(m_ItemTypes[static_cast<size_t>(i)]).m_strText;
-        LargeFont().Draw(DDBackBuffer(), x + 32, y + i * kItemHeight, text.c_str(), 0);
+        LargeFont().Draw(DDBackBuffer(display), x + 32, y + i * kItemHeight, text.c_str(), 0);
     }
 }
 
 void cTitleScene::DrawTitle()
 {
-    DDBlt(DDBackBuffer(), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
+    cDisplay& display = Display();
+    DDBlt(DDBackBuffer(display), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     DrawMenuItems();
     AnimateColours();
 }
@@ -189,6 +191,7 @@ void cTitleScene::Decide(int32_t type)
 
 int cTitleScene::SlotList()
 {
+    cDisplay& display = Display();
     if (m_SubState == 0) {
         Cursor().Level() = sMenuLevel();
         m_ListTop = 0;
@@ -216,9 +219,9 @@ int cTitleScene::SlotList()
         m_SubState = 0;
         return 0;
     }
-    DDBlt(DDBackBuffer(), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
+    DDBlt(DDBackBuffer(display), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     AnimateColours();
-    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(), kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
     DrawCursor16At(Cursor().Level());
     return 0;
 }

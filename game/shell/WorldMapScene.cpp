@@ -309,6 +309,7 @@ int cWorldMapScene::Walk()
 
 int cWorldMapScene::Confirm()
 {
+    cDisplay& display = Display();
     if (m_SubState == 0) {
         PlaySe(kSeDecide);
         const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, true);
@@ -340,7 +341,7 @@ int cWorldMapScene::Confirm()
     }
     RankingKeys();
     Draw(true);
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(), x, kConfirmY, kTermPlay, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, kConfirmY, kTermPlay, 2, 1);
     DrawCursor16At(Cursor().Level());
     return 0;
 }
@@ -396,8 +397,9 @@ void cWorldMapScene::Draw(bool bWorldInfo)
 
 void cWorldMapScene::DrawMap()
 {
+    cDisplay& display = Display();
     const cWorldMap& map = Project().m_WorldMap;
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, static_cast<uint32_t>(map.m_nBackColor));
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, static_cast<uint32_t>(map.m_nBackColor));
     if (map.m_bUseBackPicture) {
         // A view before the map's first column or row moves the picture
         // right or down; one inside it takes the picture from further in.
@@ -405,7 +407,7 @@ void cWorldMapScene::DrawMap()
         const int32_t dy = m_ViewTop < 0 ? -m_ViewTop * kCell : 0;
         const int32_t sx = m_ViewLeft < 0 ? 0 : m_ViewLeft * kCell;
         const int32_t sy = m_ViewTop < 0 ? 0 : m_ViewTop * kCell;
-        DDBlt(DDBackBuffer(), dx, dy, 640, 480, SurfaceRow(kRowWorldBack), sx, sy, kBltAll);
+        DDBlt(DDBackBuffer(display), dx, dy, 640, 480, SurfaceRow(kRowWorldBack), sx, sy, kBltAll);
     }
     DDSURFACEDATA* chips = SurfaceRow(kRowWorldChips);
     for (int32_t j = 0; j < kViewRows; ++j) {
@@ -416,7 +418,7 @@ void cWorldMapScene::DrawMap()
                 continue;
             }
             const int32_t c = ChipAt(column, row).m_nGraphicNo;
-            DDBlt(DDBackBuffer(), i * kCell, j * kCell, kCell, kCell, chips, (c % 5) * kCell, (c / 5) * kCell,
+            DDBlt(DDBackBuffer(display), i * kCell, j * kCell, kCell, kCell, chips, (c % 5) * kCell, (c / 5) * kCell,
                   kBltKeyed);
         }
     }
@@ -428,7 +430,7 @@ void cWorldMapScene::DrawMap()
             continue;
         }
         if (const cWorldEventEntry* page = ActivePage(SaveData(), &event)) {
-            DDBlt(DDBackBuffer(), x, y, kCell, kCell, events, IsCleared(SaveData(), page) ? kCell : 0, page->m_nGraphic * kCell,
+            DDBlt(DDBackBuffer(display), x, y, kCell, kCell, events, IsCleared(SaveData(), page) ? kCell : 0, page->m_nGraphic * kCell,
                   kBltKeyed);
         }
     }
@@ -436,6 +438,7 @@ void cWorldMapScene::DrawMap()
 
 void cWorldMapScene::DrawHero()
 {
+    cDisplay& display = Display();
     const int32_t sy = m_Facing == kFaceLeft || m_Facing == kFaceRight ? 96 : 64;
     int32_t sx = m_Facing == kFaceUp || m_Facing == kFaceLeft ? 64 : 0;
     int32_t& frames = m_Manager.Session().m_MapHeroFrames;
@@ -443,11 +446,12 @@ void cWorldMapScene::DrawHero()
         sx += kCell;
     }
     frames = (frames + 1) % 80;
-    DDBlt(DDBackBuffer(), kHeroX, kHeroY, kCell, kCell, SurfaceRow(kRowAccessory), sx, sy, kBltKeyed);
+    DDBlt(DDBackBuffer(display), kHeroX, kHeroY, kCell, kCell, SurfaceRow(kRowAccessory), sx, sy, kBltKeyed);
 }
 
 void cWorldMapScene::DrawLives()
 {
+    cDisplay& display = Display();
     if (!SystemData.m_bMapShowLives) {
         return;
     }
@@ -455,31 +459,32 @@ void cWorldMapScene::DrawLives()
     const bool bInfinite = lives == kInfiniteLives;
     const int32_t w = ((bInfinite ? 1 : DecimalDigits(lives)) + 1) * 16;
     const int32_t x = 621 - w;
-    MenuFont().DrawBox(DDBackBuffer(), x, 17, w, 20);
-    DDBlt(DDBackBuffer(), x, 19, 16, 16, SurfaceRow(kRowAccessory), 0, 48, kBltKeyed);
+    MenuFont().DrawBox(DDBackBuffer(display), x, 17, w, 20);
+    DDBlt(DDBackBuffer(display), x, 19, 16, 16, SurfaceRow(kRowAccessory), 0, 48, kBltKeyed);
     if (bInfinite) {
-        MenuFont().Draw(DDBackBuffer(), x + 16, 19, "∞", 0);
+        MenuFont().Draw(DDBackBuffer(display), x + 16, 19, "∞", 0);
     } else {
-        MenuFont().Printf(DDBackBuffer(), x + 16, 19, "%d", lives);
+        MenuFont().Printf(DDBackBuffer(display), x + 16, 19, "%d", lives);
     }
 }
 
 void cWorldMapScene::DrawWorldInfo()
 {
+    cDisplay& display = Display();
     if (RankingShown()) {
-        Services().DrawRanking(DDBackBuffer(), kMapRankingX, kMapRankingY, SaveData().m_nRankingGenre);
+        Services().DrawRanking(DDBackBuffer(display), kMapRankingX, kMapRankingY, SaveData().m_nRankingGenre);
     }
     const bool bBest = SystemData.m_bStoryHiScore && m_BestScore > 0;
     const int32_t y = bBest ? 184 : 204;
     const std::string& name = m_pPage->m_strWorldName;
     const int32_t n = CountMbChars(name);
     if (n > 0) {
-        MenuFont().DrawTextInBox(DDBackBuffer(), kInfoX - 8 * n, y, 16 * n, 16, name.c_str(), 0);
+        MenuFont().DrawTextInBox(DDBackBuffer(display), kInfoX - 8 * n, y, 16 * n, 16, name.c_str(), 0);
     }
     if (bBest) {
         const std::string& term = SystemData.m_strlTerms.At(kTermBestScore);
         const int32_t w = 16 * (CountMbChars(term) + DecimalDigits(m_BestScore) + 1);
-        MenuFont().PrintfInBox(DDBackBuffer(), kInfoX - w / 2, y + 20, w, 16, "%s%d", term.c_str(), m_BestScore);
+        MenuFont().PrintfInBox(DDBackBuffer(display), kInfoX - w / 2, y + 20, w, 16, "%s%d", term.c_str(), m_BestScore);
     }
 }
 

@@ -33,7 +33,7 @@ struct sHeavyPlay {
         sDisplayConfig config;
         config.nBitsPerPixel = 32;
         Display.Open(Screen, config);
-        Set.Make();
+        Set.Make(Screen);
         Set.Fill(Host.Surfaces());
         Db.m_cgScrEffect = EveryScreenEffect();
         Scene.UseStage(&Stage);

@@ -209,7 +209,7 @@ bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
         OutOfMemory();
         return false;
     }
-    lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), Disp().SurfaceFormat, DDSrcPalette());
+    lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), Disp().SurfaceFormat, DDSrcPalette(display));
     return true;
 }
 
@@ -238,7 +238,7 @@ int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPi
     sSurfaceOptions created;
     created.bColorKey = o.bColorKey;
     created.bDDSystemMemory = o.bDDSystemMemory;
-    if (!DDCreateSurface(lpSD, width, height, created)) {
+    if (!DDCreateSurface(display, lpSD, width, height, created)) {
         return 4;
     }
     if (!DDCopyBitmap(lpSD, file, o.BitsPerPixel, o.bIndexMap, o.MirrorCellWidth, o.MirrorCellHeight)) {

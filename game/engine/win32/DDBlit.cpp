@@ -20,7 +20,7 @@ uint32_t TextureTransparentValue()
 // transparent colour, a texture gets transparent texels.
 D3DCOLOR TransparentClearColour(const DDSURFACEDATA* lpSD)
 {
-    return lpSD == DDBackBuffer() ? Disp().BackTransparent32 : Disp().TexTransparent32;
+    return lpSD == DDBackBuffer(display) ? Disp().BackTransparent32 : Disp().TexTransparent32;
 }
 
 bool IsSoftware(const DDSURFACEDATA* lpSD)
@@ -268,8 +268,8 @@ bool DxBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int
         return SUCCEEDED(DirectDrawStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
     }
     if (Dx().m_lpDeviceData->bCopyingVirBackBuffer) {
-        lpDest = DDBackBuffer();
-        lpSrc = DDVirBackBuffer();
+        lpDest = DDBackBuffer(display);
+        lpSrc = DDVirBackBuffer(display);
     } else {
         if (!lpDest || !lpSrc) {
             return false;
@@ -325,7 +325,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
     HRESULT hr = S_OK;
     if (!r.IsEmpty()) {
         const bool bTransparent = colour == Disp().TexTransparent32 &&
-                                  (lpSD == DDBackBuffer() || dt->bColorKey);
+                                  (lpSD == DDBackBuffer(display) || dt->bColorKey);
         if (bTransparent || (dt->bColorKey && colour == TransparentClearColour(lpSD))) {
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
             hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, TransparentClearColour(lpSD), 1.0f, 0);

@@ -99,8 +99,8 @@ bool CreateDevice(DDDEVICEDATA& dd, HWND hWnd)
 
 bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
 {
-    DDPrepareSurfaceData(DDBackBuffer());
-    DDTEXTUREDATA* dt = DDBackBuffer()->lpDT;
+    DDPrepareSurfaceData(DDBackBuffer(display));
+    DDTEXTUREDATA* dt = DDBackBuffer(display)->lpDT;
     dt->nId = 0;
     dt->bRenderTarget = 1;
     const HRESULT hr = dd.lpDevice->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
@@ -115,9 +115,9 @@ bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
     }
     dd.nTextureCounter = 1;
     Disp().nFontCounter = 0;
-    DDBackBuffer()->nWidth = DDBackBuffer()->nTexWidth = Disp().nWidth;
-    DDBackBuffer()->nHeight = DDBackBuffer()->nTexHeight = Disp().nHeight;
-    SetSurfaceText(DDBackBuffer()->szSurfaceType, "BackBuffer");
+    DDBackBuffer(display)->nWidth = DDBackBuffer(display)->nTexWidth = Disp().nWidth;
+    DDBackBuffer(display)->nHeight = DDBackBuffer(display)->nTexHeight = Disp().nHeight;
+    SetSurfaceText(DDBackBuffer(display)->szSurfaceType, "BackBuffer");
     return true;
 }
 
@@ -214,18 +214,18 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     LogBoth("%s", FormatName(dd.BackBufferFormat));
     dd.CurrentBackBufferFormat = dd.PresentParams.BackBufferFormat;
     SetDefaultRenderStates();
-    DDResetBltColor();
-    DDResetBltColorOp();
-    DDResetBltAlphaOp();
+    DDResetBltColor(display);
+    DDResetBltColorOp(display);
+    DDResetBltAlphaOp(display);
     if (!SetUpBackBufferRecord(dd)) {
         return false;
     }
     DxUseVirBackBuffer(0);
     dd.bCopyingVirBackBuffer = 0;
-    DDCreateSurface(DDVirBackBuffer(), width, height);
-    SetSurfaceText(DDVirBackBuffer()->szSurfaceType, "VirBackBuffer");
-    DDCreateSurface(DDWorkSurface(), width, height);
-    SetSurfaceText(DDWorkSurface()->szSurfaceType, "WorkSD");
+    DDCreateSurface(display, DDVirBackBuffer(display), width, height);
+    SetSurfaceText(DDVirBackBuffer(display)->szSurfaceType, "VirBackBuffer");
+    DDCreateSurface(display, DDWorkSurface(display), width, height);
+    SetSurfaceText(DDWorkSurface(display)->szSurfaceType, "WorkSD");
     if (Disp().nWindowMode == 0) {
         HideCursor();
     }
@@ -301,8 +301,8 @@ int32_t AttachPaletteOrReadFormat(bool bPaletted)
 int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t backBufferChoice)
 {
     SetSizeRecord(Dx().m_Primary, width, height, 0);
-    SetSizeRecord(*DDBackBuffer(), width, height, 0);
-    SetSizeRecord(*DDScreenCopy(), width, height, 1);
+    SetSizeRecord(*DDBackBuffer(display), width, height, 0);
+    SetSizeRecord(*DDScreenCopy(display), width, height, 1);
     if (!CreateDirectDraw(hWnd, 0)) {
         return 1;
     }
@@ -334,12 +334,12 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
     }
     DDSCAPS2 caps = {};
     caps.dwCaps = DDSCAPS_BACKBUFFER;
-    DDPrepareSurfaceData(DDBackBuffer());
-    if (FAILED(Dx().m_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &DDBackBuffer()->lpDD->lpSurface))) {
+    DDPrepareSurfaceData(DDBackBuffer(display));
+    if (FAILED(Dx().m_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &DDBackBuffer(display)->lpDD->lpSurface))) {
         LogBoth("GetAttachedSurface Err");
         return 5;
     }
-    if (!DDCreateSurface(DDScreenCopy(), width, height, SystemMemory())) {
+    if (!DDCreateSurface(display, DDScreenCopy(display), width, height, SystemMemory())) {
         return 4;
     }
     const int32_t code = CreatePaletteObject(false);
@@ -366,8 +366,8 @@ int32_t InitDDWindow(HWND hWnd)
     const int32_t width = rc.right - rc.left;
     const int32_t height = rc.bottom - rc.top;
     SetSizeRecord(Dx().m_Primary, width, height, 0);
-    SetSizeRecord(*DDBackBuffer(), width, height, 0);
-    SetSizeRecord(*DDScreenCopy(), width, height, 1);
+    SetSizeRecord(*DDBackBuffer(display), width, height, 0);
+    SetSizeRecord(*DDScreenCopy(display), width, height, 1);
     HDC hdc = GetDC(hWnd);
     Dx().m_DirectDraw.nDesktopBits = GetDeviceCaps(hdc, BITSPIXEL);
     ReleaseDC(hWnd, hdc);
@@ -392,7 +392,7 @@ int32_t InitDDWindow(HWND hWnd)
     if (Dx().m_DirectDraw.nDesktopBits > 8) {
         DDGetPixelFormat(Disp().SurfaceFormat);
     }
-    if (!DDCreateSurface(DDBackBuffer(), width, height) || !DDCreateSurface(DDScreenCopy(), width, height, SystemMemory())) {
+    if (!DDCreateSurface(display, DDBackBuffer(display), width, height) || !DDCreateSurface(display, DDScreenCopy(display), width, height, SystemMemory())) {
         return 4;
     }
     const int32_t code = CreatePaletteObject(true);
@@ -448,7 +448,7 @@ bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config)
     d.lpSurfaces = config.lpSurfaces;
     d.lpDefs = config.lpDefs;
     d.nSurfaceCount = config.nSurfaceCount;
-    DDSetBackend(&DirectXBackend());
+    DDSetBackend(display, &DirectXBackend());
     // The program's boxes are shown over the display while it is open.
     const tDisplayMessageBox previous = SetDisplayMessageBox(DxDisplayMessageBox);
     if (previous != DxDisplayMessageBox) {
@@ -492,9 +492,9 @@ void DDUnInit()
         SafeRelease(Dx().m_DirectDraw.lpClipper);
         SafeRelease(Dx().m_DirectDraw.lpPalette);
         // The back buffer of a flip chain belongs to the primary.
-        DDReleaseSurfaceData(DDBackBuffer());
+        DDReleaseSurfaceData(DDBackBuffer(display));
         DDReleaseSurfaceData(&Dx().m_Primary);
-        DDReleaseSurfaceData(DDScreenCopy());
+        DDReleaseSurfaceData(DDScreenCopy(display));
         if (Dx().m_DirectDraw.lpDD->Release() != 0) {
             MessageBoxSafe(nullptr, "解放漏れがあります", "DirectDraw", MB_ICONERROR);
         }
@@ -505,9 +505,9 @@ void DDUnInit()
     if (Dx().m_lpDeviceData) {
         Dx().m_lpDeviceData->SpriteBatch.Drop();
         ReleaseArraySurfaces();
-        DDReleaseSurfaceData(DDWorkSurface());
-        DDReleaseSurfaceData(DDVirBackBuffer());
-        DDReleaseSurfaceData(DDBackBuffer());
+        DDReleaseSurfaceData(DDWorkSurface(display));
+        DDReleaseSurfaceData(DDVirBackBuffer(display));
+        DDReleaseSurfaceData(DDBackBuffer(display));
         SafeRelease(Dx().m_lpDeviceData->lpDevice);
         SafeRelease(Dx().m_lpDeviceData->lpD3D);
         delete Dx().m_lpDeviceData;
@@ -515,8 +515,8 @@ void DDUnInit()
     }
     Dx().m_TextureList.Clear();
     Disp() = sDisplayInfo();
-    if (DDBackend() == &DirectXBackend()) {
-        DDSetBackend(nullptr);
+    if (DDBackend(display) == &DirectXBackend()) {
+        DDSetBackend(display, nullptr);
     }
 }
 
@@ -547,12 +547,12 @@ void DxUseVirBackBuffer(int32_t bUse)
     if (!dd) {
         return;
     }
-    if (Disp().bVirBackBuffer && !bUse && DDVirBackBuffer()->lpDT && DDVirBackBuffer()->lpDT->lpSurface) {
-        DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
+    if (Disp().bVirBackBuffer && !bUse && DDVirBackBuffer(display)->lpDT && DDVirBackBuffer(display)->lpDT->lpSurface) {
+        DDCopyVirBackBuffer(DDBackBuffer(display), DDVirBackBuffer(display));
     }
     DDFlushSprites();
     Disp().bVirBackBuffer = bUse;
-    DDSURFACEDATA* target = bUse ? DDVirBackBuffer() : DDBackBuffer();
+    DDSURFACEDATA* target = bUse ? DDVirBackBuffer(display) : DDBackBuffer(display);
     dd->lpCurrentTarget = target;
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
@@ -576,7 +576,7 @@ int DxPresent()
         return 1;
     }
     if (Disp().bVirBackBuffer) {
-        DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
+        DDCopyVirBackBuffer(DDBackBuffer(display), DDVirBackBuffer(display));
     }
     DDEndScene();
     dd->SpriteBatch.EndFrame();
@@ -611,7 +611,7 @@ IDirectDrawSurface7* DDPrimarySurface()
 
 IDirectDrawSurface7* DDBackBufferSurface()
 {
-    return DDBackBuffer()->lpDD ? DDBackBuffer()->lpDD->lpSurface : nullptr;
+    return DDBackBuffer(display)->lpDD ? DDBackBuffer(display)->lpDD->lpSurface : nullptr;
 }
 
 void DDSetTextureFailMessage(const char* text)

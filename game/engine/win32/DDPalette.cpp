@@ -45,7 +45,7 @@ bool RecreateSurface(int32_t i, DDSURFACEDATA* lpSD)
         o.bD3DSystemMemory = dt->bSystemMemTexture;
         o.bRecordOnly = bRecordOnly;
         o.bRestore = 1;
-        bOk = DDCreateSurface(lpSD, lpSD->nWidth, lpSD->nHeight, o);
+        bOk = DDCreateSurface(display, lpSD, lpSD->nWidth, lpSD->nHeight, o);
         if (lpSD->lpDT) {
             lpSD->lpDT->bRedrawNeeded = 1;
         }
@@ -61,7 +61,7 @@ bool RecreateSurface(int32_t i, DDSURFACEDATA* lpSD)
         o.BitsPerPixel = Disp().nBitsPerPixel;
         o.MirrorCellWidth = lpSD->nMirrorCellWidth;
         o.MirrorCellHeight = lpSD->nMirrorCellHeight;
-        bOk = DDCreateSurfaceFromFile(lpSD, file, o) == 0;
+        bOk = DDCreateSurfaceFromFile(display, lpSD, file, o) == 0;
     }
     if (!bOk) {
         LogBoth("Restore Err (%s)", lpSD->szFileName);
@@ -128,7 +128,7 @@ bool DxLoadPaletteFromFile(sPalEntry* palette, const char* file)
     o.BitsPerPixel = Disp().nBitsPerPixel;
     o.bDDSystemMemory = 1;
     o.bD3DSystemMemory = 1;
-    bool bOk = DDCreateSurfaceFromFile(&temp, file, o) == 0;
+    bool bOk = DDCreateSurfaceFromFile(display, &temp, file, o) == 0;
     if (bOk) {
         bOk = ReadPaletteFromSurface(palette, &temp);
     }
@@ -158,8 +158,8 @@ void DDReleaseVideoMemoryObjects()
         }
     }
     FontsDeviceLost();
-    if (DDBackBuffer()->lpDT) {
-        SafeRelease(DDBackBuffer()->lpDT->lpSurface);
+    if (DDBackBuffer(display)->lpDT) {
+        SafeRelease(DDBackBuffer(display)->lpDT->lpSurface);
     }
 }
 
@@ -176,7 +176,7 @@ int DDResetAndRecreate()
         return 0;
     }
     SetDefaultRenderStates();
-    dd->lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &DDBackBuffer()->lpDT->lpSurface);
+    dd->lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &DDBackBuffer(display)->lpDT->lpSurface);
     bool bAll = true;
     // A mirrored picture's re-creation adds and removes a temporary record at
     // the end of the list, so walking by position stays on the listed ones.
@@ -185,7 +185,7 @@ int DDResetAndRecreate()
             bAll = false;
         }
     }
-    DDSURFACEDATA* target = dd->lpCurrentTarget ? dd->lpCurrentTarget : DDBackBuffer();
+    DDSURFACEDATA* target = dd->lpCurrentTarget ? dd->lpCurrentTarget : DDBackBuffer(display);
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
     }
@@ -220,8 +220,8 @@ bool DDRestore()
         return true;
     }
     primary->Restore();
-    if (DDBackBuffer()->lpDD && DDBackBuffer()->lpDD->lpSurface && DDBackBuffer()->lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
-        DDBackBuffer()->lpDD->lpSurface->Restore();
+    if (DDBackBuffer(display)->lpDD && DDBackBuffer(display)->lpDD->lpSurface && DDBackBuffer(display)->lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
+        DDBackBuffer(display)->lpDD->lpSurface->Restore();
     }
     for (int32_t i = 0; Disp().lpSurfaces && i < Disp().nSurfaceCount; ++i) {
         DDSURFACEDATA* sd = &Disp().lpSurfaces[i];
@@ -234,7 +234,7 @@ bool DDRestore()
         }
     }
     if (Disp().nBitsPerPixel == 8 && Dx().m_DirectDraw.lpPalette) {
-        Dx().m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(DDWorkPalette()));
+        Dx().m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(DDWorkPalette(display)));
     }
     RestoreFonts();
     return true;

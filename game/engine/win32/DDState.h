@@ -126,7 +126,7 @@ cDxDevice* BoundDx();
 // The display facts every DD function shares.
 inline sDisplayInfo& Disp()
 {
-    return DDDisplayInfo();
+    return DDDisplayInfo(display);
 }
 
 // Draws the sprite quads collected so far and sets the current target

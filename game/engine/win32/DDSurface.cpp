@@ -303,7 +303,7 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
             return false;
         }
         D3DLOCKED_RECT lock = {};
-        if (dt->bRenderTarget && lpSD != DDBackBuffer()) {
+        if (dt->bRenderTarget && lpSD != DDBackBuffer(display)) {
             if (!dt->lpSystemSurface) {
                 return false;
             }
@@ -352,7 +352,7 @@ void DxUnlockPixels(DDSURFACEDATA* sd)
     if (!dt || !dt->lpSurface) {
         return;
     }
-    if (sd == DDBackBuffer() || !dt->bRenderTarget) {
+    if (sd == DDBackBuffer(display) || !dt->bRenderTarget) {
         dt->lpSurface->UnlockRect();
         return;
     }
@@ -406,7 +406,7 @@ bool DDSetTransmitFromFile(const char* file)
     o.BitsPerPixel = Disp().nBitsPerPixel;
     o.bDDSystemMemory = 1;
     o.bD3DSystemMemory = 1;
-    const int32_t code = DDCreateSurfaceFromFile(&temp, file, o);
+    const int32_t code = DDCreateSurfaceFromFile(display, &temp, file, o);
     if (code != 0) {
         DDReleaseSurface(&temp);
         ErrorLogF("%s 作成失敗！", file);
@@ -420,7 +420,7 @@ bool DDSetTransmitFromFile(const char* file)
             bOk = false;
         } else {
             const uint32_t p = lock.Buffer().Get(0, 0);
-            const eDisplayRegime regime = DDRegime();
+            const eDisplayRegime regime = DDRegime(display);
             if (regime == eDisplayRegime::Direct3D16) {
                 Disp().TransparentPixel = p & 0xFFFF;
                 cDibFile dib(file);

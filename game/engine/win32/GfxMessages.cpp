@@ -19,7 +19,7 @@ int ShowBoxNow(const char* text, const char* caption, UINT style)
     if (GfxBoxHandler()) {
         return GfxShowBoxNow(text, caption, style);
     }
-    const HWND owner = DDIsOpen() && Dx().m_Params.hWnd ? Dx().m_Params.hWnd : GetActiveWindow();
+    const HWND owner = DDIsOpen(display) && Dx().m_Params.hWnd ? Dx().m_Params.hWnd : GetActiveWindow();
     return MessageBoxDirect(owner, text, caption, style);
 }
 
@@ -33,7 +33,7 @@ void HideMouseCursor()
 
 int DxShowMessageBox(const char* text, const char* caption, uint32_t style)
 {
-    if (DDIsOpen() && Disp().nWindowMode == 0) {
+    if (DDIsOpen(display) && Disp().nWindowMode == 0) {
         return DDMesBox(text, caption, style);
     }
     return ShowBoxNow(text, caption, style);
@@ -65,7 +65,7 @@ void GfxFatalClose()
 
 int DDSetDialogMode(int bOn)
 {
-    if (DDDisplay().nWindowMode != 0) {
+    if (DDDisplay(display).nWindowMode != 0) {
         return 1;
     }
     cDxDevice* dx = BoundDx();

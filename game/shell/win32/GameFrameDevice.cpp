@@ -29,14 +29,15 @@ bool HasBitmapFile(const DDSURFACEDATA& sd)
 // False when the surface's bitmap could not be loaded again.
 bool RestoreOne(DDSURFACEDATA& sd)
 {
+    cDisplay& display = *DDBoundDisplay();
     if (!DDSurfaceIsLost(&sd)) {
         return true;
     }
-    DDBackend()->RestoreLostSurface(&sd);
+    DDBackend(display)->RestoreLostSurface(&sd);
     if (sd.bSystemMemory || !HasBitmapFile(sd)) {
         return true;
     }
-    return DDRestoreBitmap(&sd, DDBitsPerPixel());
+    return DDRestoreBitmap(&sd, DDBitsPerPixel(display));
 }
 
 template <class C>
@@ -61,8 +62,9 @@ bool PresentAtOnce(const cSceneManager& manager)
 
 bool cGameFrameDevice::RestoreSurfaces()
 {
+    cDisplay& display = *DDBoundDisplay();
     IDirectDrawSurface7* primary = DDPrimarySurface();
-    if (DDIsDirect3D() || !primary || primary->IsLost() != DDERR_SURFACELOST) {
+    if (DDIsDirect3D(display) || !primary || primary->IsLost() != DDERR_SURFACELOST) {
         return true;
     }
     DDRestore();
@@ -75,7 +77,7 @@ bool cGameFrameDevice::RestoreSurfaces()
     for (int32_t k = 0; k < kDigitSurfaceCount; ++k) {
         DDSURFACEDATA& strip = fonts.DigitStrips[k];
         if (DDSurfaceIsLost(&strip)) {
-            DDBackend()->RestoreLostSurface(&strip);
+            DDBackend(display)->RestoreLostSurface(&strip);
             if (!strip.bSystemMemory && fonts.bDigitsDrawn[k]) {
                 DrawDigitStrip(&strip, fonts.Slots[k]);
             }
@@ -93,8 +95,9 @@ void cGameFrameDevice::PollInput()
 
 void cGameFrameDevice::PresentFrame()
 {
-    if (DDIsDirect3D()) {
-        if (!DDPresent()) {
+    cDisplay& display = *DDBoundDisplay();
+    if (DDIsDirect3D(display)) {
+        if (!DDPresent(display)) {
             // Device lost: the window thread resets the device while this
             // thread waits.
             SendMessageW(Win32Platform().MainWindow(), kMsgRestoreDevice, 0, 0);
@@ -106,7 +109,7 @@ void cGameFrameDevice::PresentFrame()
     if (!primary || !back) {
         return;
     }
-    if (DDIsWindowed()) {
+    if (DDIsWindowed(display)) {
         if (!PresentAtOnce(m_Program.Scenes())) {
             DDDirectDraw()->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
         }

@@ -261,6 +261,7 @@ cGameProgram* ProgramOf(HWND hWnd, UINT msg, LPARAM lParam)
 
 LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    cDisplay& display = *DDBoundDisplay();
     cGameWnd& window = program.MainWnd();
     if (msg != WM_NCDESTROY && msg != WM_DESTROY) {
         window.m_hWnd = hWnd;
@@ -284,7 +285,7 @@ LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wPa
         window.RefreshStyle();
         return 0;
     case WM_PAINT:
-        if (DDIsOpen() && !DDIsDirect3D()) {
+        if (DDIsOpen(display) && !DDIsDirect3D(display)) {
             PaintBackBuffer(program, hWnd);
             return 0;
         }

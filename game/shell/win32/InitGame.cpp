@@ -175,6 +175,7 @@ bool ChooseMode(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& 
 // Direct3D first when asked for, DirectDraw when that fails.
 bool OpenDisplay(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& config)
 {
+    cDisplay& display = *DDBoundDisplay();
     const sShellState& state = program.Shell();
     cDisplay& display = program.Session().m_Display;
     if (DDInit(display, hWnd, config)) {
@@ -191,13 +192,14 @@ bool OpenDisplay(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig&
 
 bool SetPaletteAndKey(cGameProgram& program)
 {
+    cDisplay& display = *DDBoundDisplay();
     const char* paletteFile = PaletteFile(program);
-    if (!DDLoadPaletteFromFile(DDSrcPalette(), paletteFile)) {
+    if (!DDLoadPaletteFromFile(display, DDSrcPalette(display), paletteFile)) {
         return FailStart("DDLoadPaletteFromFile失敗", "パレットの読み込みに失敗しました！");
     }
-    std::memcpy(DDWorkPalette(), DDSrcPalette(), sizeof(sPalEntry) * 256);
+    std::memcpy(DDWorkPalette(display), DDSrcPalette(display), sizeof(sPalEntry) * 256);
     const bool bKeyGiven = SystemData.m_nBitmapDepth == 1;
-    const int32_t bpp = DDBitsPerPixel();
+    const int32_t bpp = DDBitsPerPixel(display);
     if (!bKeyGiven || bpp == 16) {
         if (!DDSetTransmitFromFile(paletteFile)) {
             return FailStart("DDSetTransmit失敗", "透過色の設定に失敗しました！");
@@ -214,6 +216,7 @@ bool SetPaletteAndKey(cGameProgram& program)
 
 bool InitDisplay(cGameProgram& program, HWND hWnd, int nCmdShow)
 {
+    cDisplay& display = *DDBoundDisplay();
     sShellState& state = program.Shell();
     cGameSurfaces& surfaces = program.Session().m_Surfaces;
     // The title first: the window shows it from its first appearance.
@@ -228,7 +231,7 @@ bool InitDisplay(cGameProgram& program, HWND hWnd, int nCmdShow)
         return FailStart("DDInit失敗", "画面の初期化に失敗しました！");
     }
     state.Startup.Mark("device", MsSinceProcessStart());
-    if (DDIsDirect3D()) {
+    if (DDIsDirect3D(display)) {
         DDSetTextureFailMessage(kTextureFailMessage);
         LinkSurfaceCopies(surfaces.m_Surfaces);
     }
@@ -238,12 +241,12 @@ bool InitDisplay(cGameProgram& program, HWND hWnd, int nCmdShow)
     if (!SetPaletteAndKey(program)) {
         return false;
     }
-    if (!DDIsDirect3D()) {
+    if (!DDIsDirect3D(display)) {
         state.bNoFlip = ChooseNoFlip(state.bWindowed, config.bVSync, MonitorFrequency(), kDefaultFrameRate);
     }
     ErrorLog("2");
     const int32_t debugRow[] = {kDebugSurface};
-    return DDLoadSurfaceSet(surfaces.m_Surfaces, debugRow, 1);
+    return DDLoadSurfaceSet(display, surfaces.m_Surfaces, debugRow, 1);
 }
 
 // The project's face drawn at the game's font sizes on a thread of its own.
@@ -256,10 +259,11 @@ void StartFontWarmUp(cFontWarmUp& warmUp)
 
 bool InitFontsAndInput(cGameProgram& program, const sStartOptions& options, cFontWarmUp& warmUp)
 {
+    cDisplay& display = *DDBoundDisplay();
     warmUp.Wait();
     cGameSession& session = program.Session();
     program.Shell().Startup.Mark("face", MsSinceProcessStart());
-    if (!CreateGameFonts(session.m_Fonts, SystemData)) {
+    if (!CreateGameFonts(session.m_Display, session.m_Fonts, SystemData)) {
         return FailStart("CreateFonts失敗", "フォントの作成に失敗しました！");
     }
     if (program.Shell().Ini.ShowFps) {
@@ -269,8 +273,8 @@ bool InitFontsAndInput(cGameProgram& program, const sStartOptions& options, cFon
     if (program.Parts().InitInput) {
         program.Parts().InitInput();
     }
-    if (DDBitsPerPixel() == 8 && !DDIsDirect3D() &&
-        !LoadStagePalette(options.Colour, PaletteFile(program), session.m_BlendTable.data())) {
+    if (DDBitsPerPixel(display) == 8 && !DDIsDirect3D(display) &&
+        !LoadStagePalette(session.m_Display, options.Colour, PaletteFile(program), session.m_BlendTable.data())) {
         return FailStart("LoadStagePalette失敗", "パレットの読み込みに失敗しました！");
     }
     return true;
@@ -340,6 +344,7 @@ bool StartOnFile(cGameProgram& program)
 
 bool InitGame(cGameProgram& program, const std::string& commandLine, int nCmdShow)
 {
+    cDisplay& display = *DDBoundDisplay();
     sShellState& state = program.Shell();
     HWND hWnd = program.MainWnd().m_hWnd;
     timeBeginPeriod(1);

@@ -143,7 +143,7 @@ TEST(BlendBlitTest, TheLockedPathClipsAndLeavesTransparentPixels)
 {
     cSoftwareDisplay display(eDisplayRegime::DirectDraw32);
     ASSERT_TRUE(display.IsOpen());
-    DDDisplayInfo().TransparentPixel = 0xFF00FF;
+    DDDisplayInfo(display).TransparentPixel = 0xFF00FF;
     sPalEntry palette[256] = {};
     palette[9] = {255, 255, 255, 0};
     DDSURFACEDATA* src = display.Surface(4, 4, [](int32_t x, int32_t) { return x == 0 ? 0xFF00FFu : 0x000000u; });
@@ -170,10 +170,10 @@ TEST(BlendBlitTest, Direct3DSurfacesInVideoMemoryDrawQuads)
     src->nTexWidth = 64;  // as a power-of-two texture
     sPalEntry palette[256] = {};
     palette[5] = {0x11, 0x22, 0x33, 0};
-    cRecordingBackend rec(display.Backend());
+    cRecordingBackend rec(display, display.Backend());
     rec.SetDeviceSurfaces(true);
-    DDBltAlpha(DDBackBuffer(), 10, 20, 32, 16, src, 0, 0, kBltKeyed, palette, g_Half.Bytes, 5, 2);
-    DDBltTranslucent(DDBackBuffer(), 10, 20, 32, 16, src, 0, 0, kBltKeyed, g_Half.Bytes);
+    DDBltAlpha(DDBackBuffer(display), 10, 20, 32, 16, src, 0, 0, kBltKeyed, palette, g_Half.Bytes, 5, 2);
+    DDBltTranslucent(DDBackBuffer(display), 10, 20, 32, 16, src, 0, 0, kBltKeyed, g_Half.Bytes);
     const std::vector<sDrawCall> quads = rec.Calls(eDrawOp::Quad);
     ASSERT_EQ(2u, quads.size());
     const sQuad& alpha = quads[0].Quad;
@@ -193,10 +193,10 @@ TEST(BlendBlitTest, Direct3DSurfacesInVideoMemoryDrawQuads)
     // With the virtual back buffer in use the half-transparent copy works on
     // pixels.
     rec.Clear();
-    DDUseVirBackBuffer(1);
-    DDBltTranslucent(DDBackBuffer(), 10, 20, 32, 16, src, 0, 0, kBltKeyed, g_Half.Bytes);
+    DDUseVirBackBuffer(display, 1);
+    DDBltTranslucent(DDBackBuffer(display), 10, 20, 32, 16, src, 0, 0, kBltKeyed, g_Half.Bytes);
     EXPECT_TRUE(rec.Calls(eDrawOp::Quad).empty());
-    DDUseVirBackBuffer(0);
+    DDUseVirBackBuffer(display, 0);
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ TEST(CircleBlitTest, EachBandIsOneCopyAroundBothCentres)
         cSoftwareDisplay display(regime);
         ASSERT_TRUE(display.IsOpen());
         DDSURFACEDATA* src = display.Surface(40, 40);
-        cRecordingBackend rec(display.Backend());
-        DDBltCircle(DDBackBuffer(), 30, 20, 100, 100, 3, 1, src, 10, 12, kBltKeyed);
+        cRecordingBackend rec(display, display.Backend());
+        DDBltCircle(DDBackBuffer(display), 30, 20, 100, 100, 3, 1, src, 10, 12, kBltKeyed);
         const eDrawOp op = IsDirect3D(regime) ? eDrawOp::BltStretch : eDrawOp::Blt;
         const std::vector<sDrawCall> calls = rec.Calls(op);
         ASSERT_EQ(6u, calls.size());
@@ -117,21 +117,22 @@ TEST(CircleBlitTest, EachBandIsOneCopyAroundBothCentres)
 
 TEST(BlendTableTest, ReadsOneBlockAndLeavesTheRestOfAShortFile)
 {
+    cDisplay display;  // not open: no Direct3D
     cTempDir dir;
     const std::string path = dir.File("hbt0.dat");
     ASSERT_TRUE(WriteFileBytes(path, std::vector<uint8_t>(300, 7)));
     std::vector<uint8_t> table(kBlendTableSize, 1);
-    ASSERT_TRUE(ReadBlendTable(table.data(), path.c_str()));
+    ASSERT_TRUE(ReadBlendTable(display, table.data(), path.c_str()));
     EXPECT_EQ(7, table[299]);
     EXPECT_EQ(1, table[300]);
-    EXPECT_FALSE(ReadBlendTable(table.data(), dir.File("none.dat").c_str()));
+    EXPECT_FALSE(ReadBlendTable(display, table.data(), dir.File("none.dat").c_str()));
 }
 
 TEST(BlendTableTest, Direct3DNeedsNoTable)
 {
     cSoftwareDisplay display(eDisplayRegime::Direct3D32);
     std::vector<uint8_t> table(kBlendTableSize, 1);
-    EXPECT_TRUE(ReadBlendTable(table.data(), "missing\\hbt.dat"));
+    EXPECT_TRUE(ReadBlendTable(display, table.data(), "missing\\hbt.dat"));
     EXPECT_EQ(1, table[0]);
 }
 

@@ -21,25 +21,24 @@ sDisplayConfig Config(int32_t bDirect3D, int32_t bits, int32_t windowMode = 1)
     return c;
 }
 
-void SetPalette()
+void SetPalette(cDisplay& display)
 {
     for (int32_t i = 0; i < 256; ++i) {
-        DDSrcPalette()[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2), 0};
+        DDSrcPalette(display)[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2), 0};
     }
 }
 
 uint32_t PixelAt(DDSURFACEDATA* lpSD, int32_t x, int32_t y)
 {
     DDSurfaceLock lock;
-    return lock.Lock(lpSD, DDBitsPerPixel()) ? lock.Buffer().Get(x, y) : 0xDEADBEEF;
+    return lock.Lock(lpSD, DDBitsPerPixel(DDDisplayOf(lpSD))) ? lock.Buffer().Get(x, y) : 0xDEADBEEF;
 }
 
 class cSoftwareDisplayTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        DDBindDisplay(&m_Screen);
-        SetPalette();
+        SetPalette(m_Screen);
     }
     void TearDown() override { m_Display.Close(); }
     cDisplay m_Screen;
@@ -66,10 +65,10 @@ TEST_F(cSoftwareDisplayTest, FillsWithThePixelOfThePaletteNumber)
     };
     for (const sCase& c : cases) {
         ASSERT_TRUE(m_Display.Open(m_Screen, Config(c.bDirect3D, c.Bits)));
-        ASSERT_TRUE(DDFillRect(DDBackBuffer(), 2, 3, 4, 5, 40));
-        EXPECT_EQ(c.Expect, PixelAt(DDBackBuffer(), 2, 3)) << c.bDirect3D << "/" << c.Bits;
-        EXPECT_EQ(c.Expect, PixelAt(DDBackBuffer(), 5, 7));
-        EXPECT_NE(c.Expect, PixelAt(DDBackBuffer(), 6, 7));
+        ASSERT_TRUE(DDFillRect(DDBackBuffer(m_Screen), 2, 3, 4, 5, 40));
+        EXPECT_EQ(c.Expect, PixelAt(DDBackBuffer(m_Screen), 2, 3)) << c.bDirect3D << "/" << c.Bits;
+        EXPECT_EQ(c.Expect, PixelAt(DDBackBuffer(m_Screen), 5, 7));
+        EXPECT_NE(c.Expect, PixelAt(DDBackBuffer(m_Screen), 6, 7));
         m_Display.Close();
     }
 }
@@ -77,48 +76,48 @@ TEST_F(cSoftwareDisplayTest, FillsWithThePixelOfThePaletteNumber)
 TEST_F(cSoftwareDisplayTest, KeyedCopiesLeaveTheTransparentColourOut)
 {
     ASSERT_TRUE(m_Display.Open(m_Screen, Config(0, 8)));
-    DDDisplayInfo().TransparentPixel = 7;
+    DDDisplayInfo(m_Screen).TransparentPixel = 7;
     DDSURFACEDATA sprite;
-    ASSERT_TRUE(DDCreateSurface(&sprite, 2, 1));
+    ASSERT_TRUE(DDCreateSurface(m_Screen, &sprite, 2, 1));
     {
         DDSurfaceLock lock;
         ASSERT_TRUE(lock.Lock(&sprite, 8));
         lock.Buffer().Set(0, 0, 7);
         lock.Buffer().Set(1, 0, 9);
     }
-    DDFillRect(DDBackBuffer(), 0, 0, 64, 48, 3);
-    DDBlt(DDBackBuffer(), 10, 10, 2, 1, &sprite, 0, 0, kBltKeyed);
-    DDBlt(DDBackBuffer(), 20, 10, 2, 1, &sprite, 0, 0, kBltAll);
-    EXPECT_EQ(3u, PixelAt(DDBackBuffer(), 10, 10));
-    EXPECT_EQ(9u, PixelAt(DDBackBuffer(), 11, 10));
-    EXPECT_EQ(7u, PixelAt(DDBackBuffer(), 20, 10));
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 64, 48, 3);
+    DDBlt(DDBackBuffer(m_Screen), 10, 10, 2, 1, &sprite, 0, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(m_Screen), 20, 10, 2, 1, &sprite, 0, 0, kBltAll);
+    EXPECT_EQ(3u, PixelAt(DDBackBuffer(m_Screen), 10, 10));
+    EXPECT_EQ(9u, PixelAt(DDBackBuffer(m_Screen), 11, 10));
+    EXPECT_EQ(7u, PixelAt(DDBackBuffer(m_Screen), 20, 10));
     DDReleaseSurface(&sprite);
 }
 
 TEST_F(cSoftwareDisplayTest, TheVirtualBackBufferTakesTheDrawingAndIsCopiedBackOnce)
 {
     ASSERT_TRUE(m_Display.Open(m_Screen, Config(1, 32)));
-    DDFillRect(DDBackBuffer(), 0, 0, 64, 48, 1);
-    DDUseVirBackBuffer(1);
-    DDFillRect(DDBackBuffer(), 0, 0, 64, 48, 2);
-    EXPECT_EQ(PalNumToRGB(1), PixelAt(DDBackBuffer(), 5, 5));
-    EXPECT_EQ(PalNumToRGB(2), PixelAt(DDVirBackBuffer(), 5, 5));
-    DDUseVirBackBuffer(0);
-    EXPECT_EQ(PalNumToRGB(2), PixelAt(DDBackBuffer(), 5, 5));
-    DDFillRect(DDVirBackBuffer(), 0, 0, 64, 48, 3);
-    DDUseVirBackBuffer(0);
-    EXPECT_EQ(PalNumToRGB(2), PixelAt(DDBackBuffer(), 5, 5)) << "inactive: nothing is copied";
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 64, 48, 1);
+    DDUseVirBackBuffer(m_Screen, 1);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 64, 48, 2);
+    EXPECT_EQ(PalNumToRGB(m_Screen, 1), PixelAt(DDBackBuffer(m_Screen), 5, 5));
+    EXPECT_EQ(PalNumToRGB(m_Screen, 2), PixelAt(DDVirBackBuffer(m_Screen), 5, 5));
+    DDUseVirBackBuffer(m_Screen, 0);
+    EXPECT_EQ(PalNumToRGB(m_Screen, 2), PixelAt(DDBackBuffer(m_Screen), 5, 5));
+    DDFillRect(DDVirBackBuffer(m_Screen), 0, 0, 64, 48, 3);
+    DDUseVirBackBuffer(m_Screen, 0);
+    EXPECT_EQ(PalNumToRGB(m_Screen, 2), PixelAt(DDBackBuffer(m_Screen), 5, 5)) << "inactive: nothing is copied";
 }
 
 TEST_F(cSoftwareDisplayTest, TheBltColourComesBackAfterAnExCopy)
 {
     ASSERT_TRUE(m_Display.Open(m_Screen, Config(1, 32)));
     DDSURFACEDATA src;
-    ASSERT_TRUE(DDCreateSurface(&src, 4, 4));
-    DDSetBltColorOp(eTextureOp::SelectArg1);
-    DDBltEx(DDBackBuffer(), 0, 0, 4, 4, &src, 0, 0, kBltAll, {0x80FFFFFF, eTextureOp::Modulate});
-    EXPECT_EQ(0xFFFFFFFFu, DDDisplay().BltColor);
-    EXPECT_EQ(eTextureOp::Modulate, DDDisplay().BltColorOp);
+    ASSERT_TRUE(DDCreateSurface(m_Screen, &src, 4, 4));
+    DDSetBltColorOp(m_Screen, eTextureOp::SelectArg1);
+    DDBltEx(DDBackBuffer(m_Screen), 0, 0, 4, 4, &src, 0, 0, kBltAll, {0x80FFFFFF, eTextureOp::Modulate});
+    EXPECT_EQ(0xFFFFFFFFu, DDDisplay(m_Screen).BltColor);
+    EXPECT_EQ(eTextureOp::Modulate, DDDisplay(m_Screen).BltColorOp);
     DDReleaseSurface(&src);
 }
 
@@ -126,7 +125,7 @@ TEST_F(cSoftwareDisplayTest, ALockShowsThePictureOnly)
 {
     ASSERT_TRUE(m_Display.Open(m_Screen, Config(0, 16)));
     DDSURFACEDATA sd;
-    ASSERT_TRUE(DDCreateSurface(&sd, 5, 3));
+    ASSERT_TRUE(DDCreateSurface(m_Screen, &sd, 5, 3));
     DDSurfaceLock lock;
     ASSERT_TRUE(lock.Lock(&sd, 16));
     EXPECT_EQ(5, lock.Buffer().Width);
@@ -140,27 +139,27 @@ TEST_F(cSoftwareDisplayTest, ALockShowsThePictureOnly)
 TEST_F(cSoftwareDisplayTest, NoDisplayDrawsNothing)
 {
     DDSURFACEDATA sd;
-    EXPECT_FALSE(DDIsOpen());
-    EXPECT_FALSE(DDCreateSurface(&sd, 4, 4));
-    EXPECT_FALSE(DDBlt(DDBackBuffer(), 0, 0, 4, 4, &sd, 0, 0, kBltAll));
-    EXPECT_FALSE(DDFillRect(DDBackBuffer(), 0, 0, 4, 4, 1));
-    EXPECT_EQ(1, DDPresent());
+    EXPECT_FALSE(DDIsOpen(m_Screen));
+    EXPECT_FALSE(DDCreateSurface(m_Screen, &sd, 4, 4));
+    EXPECT_FALSE(DDBlt(DDBackBuffer(m_Screen), 0, 0, 4, 4, &sd, 0, 0, kBltAll));
+    EXPECT_FALSE(DDFillRect(DDBackBuffer(m_Screen), 0, 0, 4, 4, 1));
+    EXPECT_EQ(1, DDPresent(m_Screen));
 }
 
 TEST_F(cSoftwareDisplayTest, TheRecordingDisplayKeepsEachCallInOrder)
 {
     ASSERT_TRUE(m_Display.Open(m_Screen, Config(0, 32)));
     DDSURFACEDATA src;
-    ASSERT_TRUE(DDCreateSurface(&src, 8, 8));
-    cRecordingBackend rec(m_Display);
-    DDFillRect(DDBackBuffer(), 1, 2, 3, 4, 40);
-    DDBlt(DDBackBuffer(), -5, 6, 7, 8, &src, 1, 2, kBltKeyed);
-    DDBltStretch(DDBackBuffer(), 0, 0, 16, 16, &src, 8, 0, -8, 8, kBltAll);
-    DDPresent();
+    ASSERT_TRUE(DDCreateSurface(m_Screen, &src, 8, 8));
+    cRecordingBackend rec(m_Screen, m_Display);
+    DDFillRect(DDBackBuffer(m_Screen), 1, 2, 3, 4, 40);
+    DDBlt(DDBackBuffer(m_Screen), -5, 6, 7, 8, &src, 1, 2, kBltKeyed);
+    DDBltStretch(DDBackBuffer(m_Screen), 0, 0, 16, 16, &src, 8, 0, -8, 8, kBltAll);
+    DDPresent(m_Screen);
     ASSERT_EQ(4u, rec.Calls().size());
     const sDrawCall& fill = rec.Calls()[0];
     EXPECT_EQ(eDrawOp::Fill, fill.Op);
-    EXPECT_EQ(DDBackBuffer(), fill.Dest);
+    EXPECT_EQ(DDBackBuffer(m_Screen), fill.Dest);
     EXPECT_EQ(0x28D714u, fill.Colour);
     const sDrawCall& blt = rec.Calls()[1];
     EXPECT_EQ(eDrawOp::Blt, blt.Op);

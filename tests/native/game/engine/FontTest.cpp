@@ -45,7 +45,7 @@ protected:
         m_pDisplay = std::make_unique<cSoftwareDisplay>(regime, 1, 640, 480);
         m_pBox = m_pDisplay->Surface(640, 200);
         m_pLetters = m_pDisplay->Surface(16 * 26, 20);
-        m_pRec = std::make_unique<cRecordingBackend>(m_pDisplay->Backend());
+        m_pRec = std::make_unique<cRecordingBackend>(*m_pDisplay, m_pDisplay->Backend());
         m_pRec->SetDeviceSurfaces(IsDirect3D(regime));
     }
     void TearDown() override
@@ -74,6 +74,7 @@ protected:
     DDSURFACEDATA* m_pBox = nullptr;
     DDSURFACEDATA* m_pLetters = nullptr;
     Font m_Font;
+    cDisplay& Screen() { return *m_pDisplay; }
 };
 
 // Single-byte glyphs sit an eighth of a cell in and a sixteenth of a line
@@ -81,18 +82,18 @@ protected:
 TEST_F(cFontTest, FixedPitchCellsForSingleAndDoubleByteCharacters)
 {
     Open(eDisplayRegime::Direct3D32);
-    ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.Draw(DDBackBuffer(), 100, 50, "a\x82\xA0\nb", 0);
+    ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
+    m_Font.Draw(DDBackBuffer(Screen()), 100, 50, "a\x82\xA0\nb", 0);
     ExpectGlyphs(Glyphs(*m_pRec), {{100 + 2, 50 + 0, "a"}, {116, 50, "\x82\xA0"}, {100 + 2, 70 + 0, "b"}});
-    EXPECT_EQ(DDBackBuffer(), m_pRec->Calls(eDrawOp::BeginText)[0].Dest) << "straight into the destination";
+    EXPECT_EQ(DDBackBuffer(Screen()), m_pRec->Calls(eDrawOp::BeginText)[0].Dest) << "straight into the destination";
 }
 
 TEST_F(cFontTest, CentredGlyphsAreMeasuredOneByOne)
 {
     Open(eDisplayRegime::Direct3D32);
-    ASSERT_TRUE(m_Font.Create(Fixed()));
+    ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
     m_Font.m_bCenterInCell = 1;
-    m_Font.Draw(DDBackBuffer(), 100, 50, "a\x82\xA0", 0);
+    m_Font.Draw(DDBackBuffer(Screen()), 100, 50, "a\x82\xA0", 0);
     // The software display measures 8 pixels a byte and 12 high.
     ExpectGlyphs(Glyphs(*m_pRec), {{100 + 8 - 4, 50 + 10 - 6, "a"}, {116 + 8 - 8, 50 + 10 - 6, "\x82\xA0"}});
 }
@@ -100,8 +101,8 @@ TEST_F(cFontTest, CentredGlyphsAreMeasuredOneByOne)
 TEST_F(cFontTest, TheFullWidthSpaceTakesACellButIsNotDrawnInDirect3D)
 {
     Open(eDisplayRegime::Direct3D32);
-    ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.Draw(DDBackBuffer(), 0, 0, "\x81\x40" "a", 0);
+    ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
+    m_Font.Draw(DDBackBuffer(Screen()), 0, 0, "\x81\x40" "a", 0);
     ExpectGlyphs(Glyphs(*m_pRec), {{16 + 2, -1 + 1, "a"}});
 }
 
@@ -110,8 +111,8 @@ TEST_F(cFontTest, LettersArePicturesFromTheStrip)
     Open(eDisplayRegime::Direct3D32);
     sFontConfig c = Fixed();
     c.LetterPictures = m_pLetters;
-    ASSERT_TRUE(m_Font.Create(c));
-    m_Font.Draw(DDBackBuffer(), 10, 20, "abc", 0);
+    ASSERT_TRUE(m_Font.Create(Screen(), c));
+    m_Font.Draw(DDBackBuffer(Screen()), 10, 20, "abc", 0);
     EXPECT_TRUE(Glyphs(*m_pRec).empty());
     const std::vector<sDrawCall> pictures = m_pRec->Calls(eDrawOp::Blt);
     ASSERT_EQ(3u, pictures.size());
@@ -125,7 +126,7 @@ TEST_F(cFontTest, LettersArePicturesFromTheStrip)
     }
     // A plain text draws the letters as letters; the picture pass runs too.
     m_pRec->Clear();
-    m_Font.Draw(DDBackBuffer(), 10, 20, "ab", 1);
+    m_Font.Draw(DDBackBuffer(Screen()), 10, 20, "ab", 1);
     EXPECT_EQ(2u, Glyphs(*m_pRec).size());
     EXPECT_EQ(2u, m_pRec->Calls(eDrawOp::Blt).size());
 }
@@ -135,8 +136,8 @@ TEST_F(cFontTest, LettersArePicturesFromTheStrip)
 TEST_F(cFontTest, ABoxAroundAMeasuredText)
 {
     Open(eDisplayRegime::Direct3D32);
-    ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.DrawTextInBox(DDBackBuffer(), 30, 40, 0, 0, "\x82\xA0\x82\xA2\x82\xA4\nab", 6);
+    ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
+    m_Font.DrawTextInBox(DDBackBuffer(Screen()), 30, 40, 0, 0, "\x82\xA0\x82\xA2\x82\xA4\nab", 6);
     const std::vector<sDrawCall> boxes = m_pRec->Calls(eDrawOp::Blt);
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ(m_pBox, boxes[0].Src);
@@ -150,8 +151,8 @@ TEST_F(cFontTest, ABoxAroundAMeasuredText)
 TEST_F(cFontTest, ABoxCentredOnItsPicture)
 {
     Open(eDisplayRegime::Direct3D32);
-    ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.DrawBox(DDBackBuffer(), kCentreBox, kCentreBox, 200, 100);
+    ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
+    m_Font.DrawBox(DDBackBuffer(Screen()), kCentreBox, kCentreBox, 200, 100);
     const std::vector<sDrawCall> boxes = m_pRec->Calls(eDrawOp::Blt);
     ASSERT_EQ(1u, boxes.size());
     EXPECT_EQ(640 / 2 - 200 / 2, boxes[0].X);
@@ -163,8 +164,8 @@ TEST_F(cFontTest, ABoxCentredOnItsPicture)
 TEST_F(cFontTest, DirectDrawGoesThroughTheWorkSurface)
 {
     Open(eDisplayRegime::DirectDraw32);
-    ASSERT_TRUE(m_Font.Create(Fixed()));
-    m_Font.Draw(DDBackBuffer(), 100, 50, "ab\ncde", 0);
+    ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
+    m_Font.Draw(DDBackBuffer(Screen()), 100, 50, "ab\ncde", 0);
     const std::vector<sDrawCall> fills = m_pRec->Calls(eDrawOp::Fill);
     ASSERT_EQ(1u, fills.size());
     EXPECT_EQ(&m_Font.m_Work, fills[0].Dest);
@@ -186,20 +187,20 @@ TEST_F(cFontTest, ProportionalTextIsMeasuredInDirectDrawOnly)
     sFontConfig c = Fixed();
     c.CellWidth = 0;
     c.LineHeight = 30;
-    ASSERT_TRUE(m_Font.Create(c));
+    ASSERT_TRUE(m_Font.Create(Screen(), c));
     // An empty line adds 20 whatever the line height.
     const sTextSize size = m_Font.Measure("ab\n\ncde");
     EXPECT_EQ(3 * 8, size.Width);
     EXPECT_EQ(30 + 20 + 30, size.Height);
-    m_Font.Draw(DDBackBuffer(), 0, 0, "ab\n\ncde", 0);
+    m_Font.Draw(DDBackBuffer(Screen()), 0, 0, "ab\n\ncde", 0);
     ExpectGlyphs(Glyphs(*m_pRec), {{0, 0, "ab"}, {0, 30, ""}, {0, 60, "cde"}});
     m_Font.Release();
     m_pRec.reset();
     m_pDisplay.reset();
     Open(eDisplayRegime::Direct3D32);
-    ASSERT_TRUE(m_Font.Create(c));
+    ASSERT_TRUE(m_Font.Create(Screen(), c));
     EXPECT_EQ(0, m_Font.Measure("ab").Width);
-    m_Font.DrawTextInBox(DDBackBuffer(), 10, 10, 0, 0, "ab", 0);
+    m_Font.DrawTextInBox(DDBackBuffer(Screen()), 10, 10, 0, 0, "ab", 0);
     EXPECT_EQ(0, m_pRec->Calls(eDrawOp::Blt)[0].W) << "an empty box";
 }
 
@@ -208,14 +209,14 @@ TEST_F(cFontTest, FormattedTextIsCutToItsBufferAtACharacterBoundary)
     Open(eDisplayRegime::Direct3D32);
     sFontConfig c = Fixed();
     c.CellWidth = 0;
-    ASSERT_TRUE(m_Font.Create(c));
+    ASSERT_TRUE(m_Font.Create(Screen(), c));
     const std::string filler(254, 'x');
-    m_Font.Printf(DDBackBuffer(), 0, 0, "%s%s", filler.c_str(), "\x82\xA0" "tail");
+    m_Font.Printf(DDBackBuffer(Screen()), 0, 0, "%s%s", filler.c_str(), "\x82\xA0" "tail");
     ASSERT_EQ(1u, Glyphs(*m_pRec).size());
     EXPECT_EQ(filler, Glyphs(*m_pRec)[0].Text) << "255 bytes would split the double-byte character";
     m_pRec->Clear();
     const std::string longer(600, 'y');
-    m_Font.PrintfInBox(DDBackBuffer(), 0, 0, 10, 10, "%s", longer.c_str());
+    m_Font.PrintfInBox(DDBackBuffer(Screen()), 0, 0, 10, 10, "%s", longer.c_str());
     ASSERT_EQ(1u, Glyphs(*m_pRec).size());
     EXPECT_EQ(511u, Glyphs(*m_pRec)[0].Text.size());
 }
@@ -223,21 +224,21 @@ TEST_F(cFontTest, FormattedTextIsCutToItsBufferAtACharacterBoundary)
 TEST_F(cFontTest, MeasuringALineLooksAtItsFirst511Bytes)
 {
     Open(eDisplayRegime::Direct3D32);
-    ASSERT_TRUE(m_Font.Create(Fixed()));
+    ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
     EXPECT_EQ(511 * 16, m_Font.MeasureFixed(std::string(700, 'z').c_str()).Width);
 }
 
 TEST_F(cFontTest, TheDigitStripIsTenCellsOnAClearedSurface)
 {
     Open(eDisplayRegime::Direct3D32);
-    ASSERT_TRUE(m_Font.Create(Fixed()));
+    ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
     DDSURFACEDATA* strip = m_pDisplay->Surface(160, 20);
     m_pRec->Clear();
     DrawDigitStrip(strip, m_Font);
     const std::vector<sDrawCall> fills = m_pRec->Calls(eDrawOp::Fill);
     ASSERT_EQ(1u, fills.size());
     EXPECT_EQ(160, fills[0].W);
-    EXPECT_EQ(PalNumToRGB(0), fills[0].Colour) << "colour 0: transparent";
+    EXPECT_EQ(PalNumToRGB(Screen(), 0), fills[0].Colour) << "colour 0: transparent";
     const std::vector<sGlyph> glyphs = Glyphs(*m_pRec);
     ASSERT_EQ(10u, glyphs.size());
     EXPECT_EQ(9 * 16 + 2, glyphs[9].X);
@@ -248,16 +249,16 @@ TEST_F(cFontTest, FontsTakeIdsAndJoinTheListThatRecoveryWalks)
 {
     Open(eDisplayRegime::Direct3D32);
     Font second;
-    ASSERT_TRUE(m_Font.Create(Fixed()));
-    ASSERT_TRUE(second.Create(Fixed()));
+    ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
+    ASSERT_TRUE(second.Create(Screen(), Fixed()));
     EXPECT_EQ(m_Font.m_nId + 1, second.m_nId);
-    ASSERT_EQ(2u, FontList().size());
-    FontsDeviceLost();
-    RestoreFonts();
+    ASSERT_EQ(2u, FontList(Screen()).size());
+    FontsDeviceLost(Screen());
+    RestoreFonts(Screen());
     EXPECT_EQ(2u, m_pRec->Calls(eDrawOp::FontLost).size());
     EXPECT_EQ(2u, m_pRec->Calls(eDrawOp::FontReset).size());
     second.Release();
-    EXPECT_EQ(1u, FontList().size());
+    EXPECT_EQ(1u, FontList(Screen()).size());
 }
 
 TEST_F(cFontTest, ThePicturesOfADefinitionComeFromTheDisplaysSurfaces)
@@ -274,7 +275,7 @@ TEST_F(cFontTest, ThePicturesOfADefinitionComeFromTheDisplaysSurfaces)
     defs[0].nLetterPictures = 7;  // names no surface
     defs[1].nBoxPicture = -1;
     Font fonts[2];
-    EXPECT_EQ(1, CreateFonts(fonts, defs, 2));
+    EXPECT_EQ(1, CreateFonts(screen, fonts, defs, 2));
     EXPECT_EQ(&surfaces[1], fonts[0].m_lpBoxPicture);
     EXPECT_EQ(nullptr, fonts[0].m_lpLetterPictures);
     EXPECT_EQ(0, fonts[0].m_bHasLetterPictures);
@@ -288,17 +289,17 @@ TEST(FontColourTest, EachModeHasItsOwnForm)
 {
     {
         cSoftwareDisplay display(eDisplayRegime::Direct3D16);
-        DDSrcPalette()[5] = {10, 20, 30, 0};
-        EXPECT_EQ(0xFF0A141Eu, FontColourValue(5));
+        DDSrcPalette(display)[5] = {10, 20, 30, 0};
+        EXPECT_EQ(0xFF0A141Eu, FontColourValue(display, 5));
     }
     {
         cSoftwareDisplay display(eDisplayRegime::DirectDraw32);
-        DDSrcPalette()[5] = {10, 20, 30, 0};
-        EXPECT_EQ(10u | (20u << 8) | (30u << 16), FontColourValue(5)) << "a GDI colour";
+        DDSrcPalette(display)[5] = {10, 20, 30, 0};
+        EXPECT_EQ(10u | (20u << 8) | (30u << 16), FontColourValue(display, 5)) << "a GDI colour";
     }
     cSoftwareDisplay display(eDisplayRegime::DirectDraw16);
-    DDSrcPalette()[5] = {31, 63, 15, 0};  // channel units of R5G6B5
-    EXPECT_EQ(255u | (255u << 8) | ((15u * 255 / 31) << 16), FontColourValue(5));
+    DDSrcPalette(display)[5] = {31, 63, 15, 0};  // channel units of R5G6B5
+    EXPECT_EQ(255u | (255u << 8) | ((15u * 255 / 31) << 16), FontColourValue(display, 5));
 }
 
 TEST(LineLengthTest, CountsToTheFirstLineFeed)

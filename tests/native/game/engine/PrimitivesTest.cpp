@@ -53,7 +53,7 @@ protected:
     cCompositionTest() : m_Display(eDisplayRegime::DirectDraw32, 1, 200, 200)
     {
         m_pSrc = m_Display.Surface(64, 64);
-        m_pRec = std::make_unique<cRecordingBackend>(m_Display.Backend());
+        m_pRec = std::make_unique<cRecordingBackend>(m_Display, m_Display.Backend());
     }
     std::vector<sDrawCall> Copies() { return m_pRec->Calls(eDrawOp::Blt); }
 
@@ -64,13 +64,13 @@ protected:
 
 TEST_F(cCompositionTest, AFrameIsFourFillsInsideItsRectangle)
 {
-    DDDrawFrame(DDBackBuffer(), 10, 20, 30, 40, 2, 7);
+    DDDrawFrame(DDBackBuffer(m_Display), 10, 20, 30, 40, 2, 7);
     ExpectFills(m_pRec->Calls(eDrawOp::Fill), {{10, 20, 30, 2}, {10, 58, 30, 2}, {10, 20, 2, 40}, {38, 20, 2, 40}});
 }
 
 TEST_F(cCompositionTest, AFramedPictureHasItsFrameOutside)
 {
-    DDBltFrame(DDBackBuffer(), 10, 20, 30, 40, m_pSrc, 3, 7);
+    DDBltFrame(DDBackBuffer(m_Display), 10, 20, 30, 40, m_pSrc, 3, 7);
     ExpectCopies(Copies(), {{10, 20, 30, 40, 0, 0}});
     EXPECT_EQ(kBltAll, Copies()[0].Flags);
     ExpectFills(m_pRec->Calls(eDrawOp::Fill), {{7, 17, 36, 3}, {7, 60, 36, 3}, {7, 17, 3, 46}, {40, 17, 3, 46}});
@@ -79,17 +79,17 @@ TEST_F(cCompositionTest, AFramedPictureHasItsFrameOutside)
 TEST_F(cCompositionTest, NumbersAreDigitCellsFromTheStrip)
 {
     const sDigitStrip strip = {m_pSrc, 2, 5, 6, 8};
-    DrawNumber(DDBackBuffer(), 100, 50, strip, kBltKeyed, 407, 0, false);
+    DrawNumber(DDBackBuffer(m_Display), 100, 50, strip, kBltKeyed, 407, 0, false);
     ExpectCopies(Copies(), {{100, 50, 6, 8, 2 + 6 * 4, 5}, {106, 50, 6, 8, 2, 5}, {112, 50, 6, 8, 2 + 6 * 7, 5}});
     m_pRec->Clear();
-    DrawNumber(DDBackBuffer(), 100, 50, strip, kBltKeyed, 0, 0, false);
+    DrawNumber(DDBackBuffer(m_Display), 100, 50, strip, kBltKeyed, 0, 0, false);
     ExpectCopies(Copies(), {{100, 50, 6, 8, 2, 5}});
     m_pRec->Clear();
     // 7 with at least three digits: two empty widths, halved when centred.
-    DrawNumber(DDBackBuffer(), 100, 50, strip, kBltKeyed, 7, 3, true);
+    DrawNumber(DDBackBuffer(m_Display), 100, 50, strip, kBltKeyed, 7, 3, true);
     ExpectCopies(Copies(), {{106, 50, 6, 8, 2 + 6 * 7, 5}});
     m_pRec->Clear();
-    DrawNumber(DDBackBuffer(), 100, 50, strip, kBltKeyed, 7, 3, false);
+    DrawNumber(DDBackBuffer(m_Display), 100, 50, strip, kBltKeyed, 7, 3, false);
     ExpectCopies(Copies(), {{112, 50, 6, 8, 2 + 6 * 7, 5}});
 }
 
@@ -101,32 +101,32 @@ int32_t WaveShift(double amplitude, int32_t phase, double accumulator, int32_t c
 TEST_F(cCompositionTest, AWaveShiftsEachStripAlongASine)
 {
     // Columns of 4, 4 and 2 over a width of 10; strip k uses (k + 1) * 4 * 360 / 10 degrees.
-    DDBltWave(DDBackBuffer(), 20, 30, 10, 16, 1, 5.0, 0, 4, m_pSrc, 3, 4, kBltKeyed, true);
+    DDBltWave(DDBackBuffer(m_Display), 20, 30, 10, 16, 1, 5.0, 0, 4, m_pSrc, 3, 4, kBltKeyed, true);
     ExpectCopies(Copies(), {{20, 30 + WaveShift(5.0, 0, 144.0, 1), 4, 16, 3, 4},
                             {24, 30 + WaveShift(5.0, 0, 288.0, 1), 4, 16, 7, 4},
                             {28, 30 + WaveShift(5.0, 0, 432.0, 1), 2, 16, 11, 4}});
     EXPECT_EQ(2, WaveShift(5.0, 0, 144.0, 1)) << "5 sin 144 = 2.94";
     m_pRec->Clear();
     // Rows: 16 high in strips of 8, two cycles, phase 30.
-    DDBltWave(DDBackBuffer(), 20, 30, 10, 16, 2, 3.0, 30, 8, m_pSrc, 3, 4, kBltKeyed, false);
+    DDBltWave(DDBackBuffer(m_Display), 20, 30, 10, 16, 2, 3.0, 30, 8, m_pSrc, 3, 4, kBltKeyed, false);
     ExpectCopies(Copies(), {{20 + WaveShift(3.0, 30, 180.0, 2), 30, 10, 8, 3, 4},
                             {20 + WaveShift(3.0, 30, 360.0, 2), 38, 10, 8, 3, 12}});
     m_pRec->Clear();
-    DDBltWave(DDBackBuffer(), 20, 30, 10, 16, 1, 5.0, 0, 0, m_pSrc, 3, 4, kBltKeyed, true);
-    DDBltWave(DDBackBuffer(), 20, 30, 10, 16, 1, 5.0, 0, -2, m_pSrc, 3, 4, kBltKeyed, true);
+    DDBltWave(DDBackBuffer(m_Display), 20, 30, 10, 16, 1, 5.0, 0, 0, m_pSrc, 3, 4, kBltKeyed, true);
+    DDBltWave(DDBackBuffer(m_Display), 20, 30, 10, 16, 1, 5.0, 0, -2, m_pSrc, 3, 4, kBltKeyed, true);
     EXPECT_TRUE(Copies().empty());
 }
 
 TEST_F(cCompositionTest, ASplitMovesOddStripsOneWayThenEvenStripsTheOther)
 {
     // Width 10 in strips of 3: strip 1 up, then 0 and 2 down; column 9 is left out.
-    DDBltSplit(DDBackBuffer(), 20, 30, 10, 16, 3, 5, m_pSrc, 3, 4, kBltKeyed, true);
+    DDBltSplit(DDBackBuffer(m_Display), 20, 30, 10, 16, 3, 5, m_pSrc, 3, 4, kBltKeyed, true);
     ExpectCopies(Copies(), {{23, 25, 3, 16, 6, 4}, {20, 35, 3, 16, 3, 4}, {26, 35, 3, 16, 9, 4}});
     m_pRec->Clear();
-    DDBltSplit(DDBackBuffer(), 20, 30, 10, 16, 8, 2, m_pSrc, 3, 4, kBltKeyed, false);
+    DDBltSplit(DDBackBuffer(m_Display), 20, 30, 10, 16, 8, 2, m_pSrc, 3, 4, kBltKeyed, false);
     ExpectCopies(Copies(), {{18, 38, 10, 8, 3, 12}, {22, 30, 10, 8, 3, 4}});
     m_pRec->Clear();
-    DDBltSplit(DDBackBuffer(), 20, 30, 10, 16, 0, 5, m_pSrc, 3, 4, kBltKeyed, true);
+    DDBltSplit(DDBackBuffer(m_Display), 20, 30, 10, 16, 0, 5, m_pSrc, 3, 4, kBltKeyed, true);
     ExpectCopies(Copies(), {{20, 30, 10, 16, 3, 4}});
 }
 
@@ -138,7 +138,7 @@ TEST_F(cCompositionTest, ATurnInDepthNarrowsThenWidensWithThePictureBehind)
     const int32_t insets[20] = {0, 1, 2, 3, 4, 4, 3, 2, 1, 0, 0, 1, 2, 3, 4, 4, 3, 2, 1, 0};
     for (int32_t step = 0; step < 20; ++step) {
         m_pRec->Clear();
-        DDBltRotateDepth(DDBackBuffer(), 50, 60, 10, 8, pictures, kBltKeyed, step, 0);
+        DDBltRotateDepth(DDBackBuffer(m_Display), 50, 60, 10, 8, pictures, kBltKeyed, step, 0);
         const std::vector<sDrawCall> calls = m_pRec->Calls(eDrawOp::BltStretch);
         ASSERT_EQ(1u, calls.size()) << step;
         const bool bBack = step >= 5 && step < 15;
@@ -149,19 +149,19 @@ TEST_F(cCompositionTest, ATurnInDepthNarrowsThenWidensWithThePictureBehind)
         EXPECT_EQ(10, calls[0].SrcW);
     }
     m_pRec->Clear();
-    DDBltRotateDepth(DDBackBuffer(), 50, 60, 10, 8, pictures, kBltKeyed, 1, 1);
+    DDBltRotateDepth(DDBackBuffer(m_Display), 50, 60, 10, 8, pictures, kBltKeyed, 1, 1);
     const std::vector<sDrawCall> vertical = m_pRec->Calls(eDrawOp::BltStretch);
     ASSERT_EQ(1u, vertical.size());
     EXPECT_EQ(61, vertical[0].Y);
     EXPECT_EQ(6, vertical[0].H);
     m_pRec->Clear();
-    DDBltRotateDepth(DDBackBuffer(), 50, 60, 10, 8, pictures, kBltKeyed, 1, 2);
+    DDBltRotateDepth(DDBackBuffer(m_Display), 50, 60, 10, 8, pictures, kBltKeyed, 1, 2);
     EXPECT_TRUE(m_pRec->Calls().empty()) << "axis 2 draws nothing";
 }
 
 TEST_F(cCompositionTest, ABurstMovesTheQuartersApart)
 {
-    DDBltBurst(DDBackBuffer(), 20, 30, 11, 9, m_pSrc, 1, 2, 3, kBltKeyed);
+    DDBltBurst(DDBackBuffer(m_Display), 20, 30, 11, 9, m_pSrc, 1, 2, 3, kBltKeyed);
     ExpectCopies(Copies(), {{17, 27, 5, 4, 1, 2}, {28, 27, 5, 4, 6, 2}, {17, 37, 5, 4, 1, 6}, {28, 37, 5, 4, 6, 6}});
 }
 
@@ -195,7 +195,7 @@ TEST(PaletteRangeTest, RotationTurnsTheRangeOnEightAndSixteenBitDisplays)
             in[i].Red = static_cast<uint8_t>(i);
         }
         sPalEntry out[256] = {};
-        RotatePaletteRange(out, 1, 4, count, direction, in);
+        RotatePaletteRange(display, out, 1, 4, count, direction, in);
         return std::vector<int32_t>{out[0].Red, out[1].Red, out[2].Red, out[3].Red, out[4].Red, out[5].Red};
     };
     EXPECT_EQ((std::vector<int32_t>{0, 4, 1, 2, 3, 5}), rotated(eDisplayRegime::DirectDraw8, 1, 0));
@@ -215,13 +215,13 @@ sPalEntry Grey(uint8_t v)
 TEST(FadeTest, ADirect3DFadeOutLaysBlackOverInStepsAndStartsAgain)
 {
     cSoftwareDisplay display(eDisplayRegime::Direct3D32);
-    cRecordingBackend rec(display.Backend());
+    cRecordingBackend rec(display, display.Backend());
     sPalEntry work[256] = {};
     const sPalEntry source[256] = {};
     sFadeAngles fades;
     std::vector<bool> results;
     for (int32_t call = 0; call < 5; ++call) {
-        results.push_back(DDFadeOut(fades, work, 0, 255, 0, 0, 0, 30.0, source, false));
+        results.push_back(DDFadeOut(display, fades, work, 0, 255, 0, 0, 0, 30.0, source, false));
     }
     EXPECT_EQ((std::vector<bool>{false, false, false, true, false}), results);
     const std::vector<sDrawCall> quads = rec.Calls(eDrawOp::Quad);
@@ -234,21 +234,21 @@ TEST(FadeTest, ADirect3DFadeOutLaysBlackOverInStepsAndStartsAgain)
         EXPECT_EQ(alphas[i] << 24, quads[i].Quad.Diffuse) << i;
         EXPECT_EQ(eTextureOp::SelectArg2, quads[i].Quad.ColorOp);
     }
-    EXPECT_EQ(DDBackBuffer(), quads[0].Dest);
+    EXPECT_EQ(DDBackBuffer(display), quads[0].Dest);
 }
 
 TEST(FadeTest, FinishDrawsTheEndStateAtOnce)
 {
     cSoftwareDisplay display(eDisplayRegime::Direct3D32);
-    cRecordingBackend rec(display.Backend());
+    cRecordingBackend rec(display, display.Backend());
     sPalEntry work[256] = {};
     const sPalEntry source[256] = {};
     sFadeAngles fades;
-    EXPECT_TRUE(DDFadeIn(fades, work, 0, 255, 0, 0, 0, 10.0, source, true));
+    EXPECT_TRUE(DDFadeIn(display, fades, work, 0, 255, 0, 0, 0, 10.0, source, true));
     ASSERT_EQ(1u, rec.Calls(eDrawOp::Quad).size());
     EXPECT_EQ(0u, rec.Calls(eDrawOp::Quad)[0].Quad.Diffuse) << "the untouched picture";
     // Completed, the next fade-in starts from black.
-    EXPECT_FALSE(DDFadeIn(fades, work, 0, 255, 0, 0, 0, 10.0, source, false));
+    EXPECT_FALSE(DDFadeIn(display, fades, work, 0, 255, 0, 0, 0, 10.0, source, false));
     EXPECT_EQ(0xFF000000u, rec.Calls(eDrawOp::Quad)[1].Quad.Diffuse);
 }
 
@@ -260,11 +260,11 @@ TEST(FadeTest, AnEightBitFadeBlendsTheDisplayPalette)
         e = Grey(200);
     }
     sPalEntry work[256] = {};
-    cRecordingBackend rec(display.Backend());
+    cRecordingBackend rec(display, display.Backend());
     sFadeAngles fades;
-    EXPECT_FALSE(DDFadeOut(fades, work, 16, 31, 0, 0, 0, 45.0, source, false));  // A = 90: untouched
+    EXPECT_FALSE(DDFadeOut(display, fades, work, 16, 31, 0, 0, 0, 45.0, source, false));  // A = 90: untouched
     EXPECT_EQ(200, work[20].Red);
-    EXPECT_FALSE(DDFadeOut(fades, work, 16, 31, 0, 0, 0, 45.0, source, false));  // A = 45
+    EXPECT_FALSE(DDFadeOut(display, fades, work, 16, 31, 0, 0, 0, 45.0, source, false));  // A = 45
     const int32_t level = static_cast<int32_t>(256 * std::sin(45 * 0.017453292519943295));
     EXPECT_EQ((200 * level) >> 8, work[20].Red);
     EXPECT_EQ(0, work[15].Red) << "outside the range";
@@ -273,7 +273,7 @@ TEST(FadeTest, AnEightBitFadeBlendsTheDisplayPalette)
     EXPECT_EQ(16, palettes[1].X);
     EXPECT_EQ(16, palettes[1].W);
     EXPECT_EQ((200 * level) >> 8, display.Backend().DisplayPalette()[20].Red);
-    EXPECT_TRUE(DDFadeOut(fades, work, 16, 31, 0, 0, 0, 45.0, source, false));
+    EXPECT_TRUE(DDFadeOut(display, fades, work, 16, 31, 0, 0, 0, 45.0, source, false));
     EXPECT_EQ(0, work[20].Red);
 }
 
@@ -285,17 +285,17 @@ TEST(FadeTest, ADirectColourFadeInComposesFromTheScreenSavedAtItsStart)
     const sPalEntry palette[256] = {};
     sPalEntry work[256] = {};
     sFadeAngles fades;
-    cSoftwareDisplay::Fill(DDBackBuffer(), [](int32_t, int32_t) { return 0x00C8C8C8u; });
-    EXPECT_FALSE(DDFadeIn(fades, work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 0: black
-    EXPECT_EQ(0u, cSoftwareDisplay::Pixel(DDBackBuffer(), 1, 1));
-    EXPECT_EQ(0x00C8C8C8u, cSoftwareDisplay::Pixel(DDScreenCopy(), 1, 1));
-    EXPECT_FALSE(DDFadeIn(fades, work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 30: level 128 of the copy
+    cSoftwareDisplay::Fill(DDBackBuffer(display), [](int32_t, int32_t) { return 0x00C8C8C8u; });
+    EXPECT_FALSE(DDFadeIn(display, fades, work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 0: black
+    EXPECT_EQ(0u, cSoftwareDisplay::Pixel(DDBackBuffer(display), 1, 1));
+    EXPECT_EQ(0x00C8C8C8u, cSoftwareDisplay::Pixel(DDScreenCopy(display), 1, 1));
+    EXPECT_FALSE(DDFadeIn(display, fades, work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 30: level 128 of the copy
     const int32_t level = static_cast<int32_t>(256 * std::sin(30 * 0.017453292519943295));
     const uint32_t c = static_cast<uint32_t>((200 * level) >> 8);
-    EXPECT_EQ((c << 16) | (c << 8) | c, cSoftwareDisplay::Pixel(DDBackBuffer(), 1, 1));
-    while (!DDFadeIn(fades, work, 0, 255, 0, 0, 0, 30.0, palette, false)) {
+    EXPECT_EQ((c << 16) | (c << 8) | c, cSoftwareDisplay::Pixel(DDBackBuffer(display), 1, 1));
+    while (!DDFadeIn(display, fades, work, 0, 255, 0, 0, 0, 30.0, palette, false)) {
     }
-    EXPECT_EQ(0x00C8C8C8u, cSoftwareDisplay::Pixel(DDBackBuffer(), 1, 1));
+    EXPECT_EQ(0x00C8C8C8u, cSoftwareDisplay::Pixel(DDBackBuffer(display), 1, 1));
 }
 
 }  // namespace

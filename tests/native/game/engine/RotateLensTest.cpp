@@ -91,9 +91,9 @@ TEST(RotationTest, TheDirect3DQuadTurnsItsCornersAboutThePivot)
 {
     cSoftwareDisplay display(eDisplayRegime::Direct3D32);
     DDSURFACEDATA* src = display.Surface(40, 20);
-    cRecordingBackend rec(display.Backend());
+    cRecordingBackend rec(display, display.Backend());
     rec.SetDeviceSurfaces(true);
-    EXPECT_TRUE(DDBltRotate(DDBackBuffer(), 30, 25, 40, 20, 20, 10, 90, src, 0, 0, kBltKeyed));
+    EXPECT_TRUE(DDBltRotate(DDBackBuffer(display), 30, 25, 40, 20, 20, 10, 90, src, 0, 0, kBltKeyed));
     const std::vector<sDrawCall> quads = rec.Calls(eDrawOp::Quad);
     ASSERT_EQ(1u, quads.size());
     const double theta = 90 * (3.14159265358979 / 180.0);
@@ -104,7 +104,7 @@ TEST(RotationTest, TheDirect3DQuadTurnsItsCornersAboutThePivot)
     EXPECT_FLOAT_EQ(25 - 0.5f + s * -20 + c * -10, quads[0].Quad.Corner[0].Y);
     // Bottom-right corner (20, 10).
     EXPECT_FLOAT_EQ(30 - 0.5f + c * 20 - s * 10, quads[0].Quad.Corner[3].X);
-    EXPECT_EQ(DDDisplay().BltColor, quads[0].Quad.Diffuse);
+    EXPECT_EQ(DDDisplay(display).BltColor, quads[0].Quad.Diffuse);
 }
 
 TEST(LensTest, TheSphereAndItsOffsets)
@@ -159,10 +159,10 @@ TEST(LensTest, ParametersThatDescribeNoLensAreRefused)
 {
     cSoftwareDisplay display(eDisplayRegime::DirectDraw8);
     DDSURFACEDATA* src = display.Surface(8, 8);
-    EXPECT_FALSE(DDBltLens(DDBackBuffer(), 4, 4, -1, 4, src, 4, 4, 0));
-    EXPECT_FALSE(DDBltLens(DDBackBuffer(), 4, 4, 3, -1, src, 4, 4, 0));
-    EXPECT_FALSE(DDBltLens(DDBackBuffer(), 4, 4, 0, 4, src, 4, 4, 0)) << "r = 0: e = d";
-    EXPECT_TRUE(DDBltLens(DDBackBuffer(), 4, 4, 3, 4, src, 4, 4, 0));
+    EXPECT_FALSE(DDBltLens(DDBackBuffer(display), 4, 4, -1, 4, src, 4, 4, 0));
+    EXPECT_FALSE(DDBltLens(DDBackBuffer(display), 4, 4, 3, -1, src, 4, 4, 0));
+    EXPECT_FALSE(DDBltLens(DDBackBuffer(display), 4, 4, 0, 4, src, 4, 4, 0)) << "r = 0: e = d";
+    EXPECT_TRUE(DDBltLens(DDBackBuffer(display), 4, 4, 3, 4, src, 4, 4, 0));
 }
 
 }  // namespace

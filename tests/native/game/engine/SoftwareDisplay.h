@@ -73,20 +73,22 @@ public:
     }
     bool IsOpen() const { return m_bOpen; }
     cSoftwareBackend& Backend() { return m_Backend; }
+    // The display itself, for the DD functions that take one.
+    operator cDisplay&() { return m_Screen; }
 
     // A new surface with every pixel set by the function (or 0).
     DDSURFACEDATA* Surface(int32_t w, int32_t h, const std::function<uint32_t(int32_t, int32_t)>& pixel = nullptr)
     {
         m_Surfaces.emplace_back();
         DDSURFACEDATA* sd = &m_Surfaces.back();
-        EXPECT_TRUE(DDCreateSurface(sd, w, h));
+        EXPECT_TRUE(DDCreateSurface(m_Screen, sd, w, h));
         Fill(sd, pixel ? pixel : [](int32_t, int32_t) { return 0u; });
         return sd;
     }
     static void Fill(DDSURFACEDATA* sd, const std::function<uint32_t(int32_t, int32_t)>& pixel)
     {
         DDSurfaceLock lock;
-        ASSERT_TRUE(lock.Lock(sd, DDBitsPerPixel()));
+        ASSERT_TRUE(lock.Lock(sd, DDBitsPerPixel(DDDisplayOf(sd))));
         sPixelBuffer b = lock.Buffer();
         for (int32_t y = 0; y < b.Height; ++y) {
             for (int32_t x = 0; x < b.Width; ++x) {
@@ -97,7 +99,7 @@ public:
     static uint32_t Pixel(DDSURFACEDATA* sd, int32_t x, int32_t y)
     {
         DDSurfaceLock lock;
-        return lock.Lock(sd, DDBitsPerPixel()) ? lock.Buffer().Get(x, y) : 0xDEADBEEF;
+        return lock.Lock(sd, DDBitsPerPixel(DDDisplayOf(sd))) ? lock.Buffer().Get(x, y) : 0xDEADBEEF;
     }
 
 private:

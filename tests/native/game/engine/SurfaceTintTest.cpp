@@ -101,12 +101,12 @@ TEST(SurfaceTintTest, TheTintWorksOnPixelsInsideTheSurfaceOnly)
 TEST(SurfaceTintTest, TheDirect3DTintIsAQuadOverTheWholeSurface)
 {
     cSoftwareDisplay display(eDisplayRegime::Direct3D32);
-    cRecordingBackend rec(display.Backend());
+    cRecordingBackend rec(display, display.Backend());
     rec.SetDeviceSurfaces(true);
-    EXPECT_TRUE(DDChangeColor(DDBackBuffer(), 0, 0, 10, 10, 200, 0x11, 0x22, 0x33));
+    EXPECT_TRUE(DDChangeColor(DDBackBuffer(display), 0, 0, 10, 10, 200, 0x11, 0x22, 0x33));
     const std::vector<sDrawCall> quads = rec.Calls(eDrawOp::Quad);
     ASSERT_EQ(1u, quads.size());
-    EXPECT_EQ(DDBackBuffer(), quads[0].Dest);
+    EXPECT_EQ(DDBackBuffer(display), quads[0].Dest);
     EXPECT_EQ(((255u - 200) << 24) | 0x112233u, quads[0].Quad.Diffuse);
     EXPECT_FLOAT_EQ(-0.5f, quads[0].Quad.Corner[0].X);
     EXPECT_FLOAT_EQ(64 - 0.5f, quads[0].Quad.Corner[3].X) << "the whole surface, not the rectangle";

@@ -236,9 +236,9 @@ TEST(CharaDraw, DeathDisplays)
     cPlayer& hero = f.Scene.Hero();
     hero.m_bDead = 1;
     int32_t frames = 1;
-    while (!hero.DrawDeath(f.Scene, DDBackBuffer(), 0) && frames < 100) {
+    while (!hero.DrawDeath(f.Scene, DDBackBuffer(f.Display), 0) && frames < 100) {
         ++frames;
     }
     EXPECT_EQ(frames, 31);
-    EXPECT_EQ(hero.DrawDeath(f.Scene, DDBackBuffer(), 1), 1);
+    EXPECT_EQ(hero.DrawDeath(f.Scene, DDBackBuffer(f.Display), 1), 1);
 }

@@ -16,7 +16,7 @@ TEST(DDPlayCanvas, CopiesFromTheSurfaceTableOntoTheBackBuffer)
     canvas.FillRect(0, 0, 640, 480, 16);
     const std::vector<sDrawCall> blits = recorder.Calls(eDrawOp::Blt);
     ASSERT_EQ(blits.size(), 1u);
-    EXPECT_EQ(blits[0].Dest, DDBackBuffer());
+    EXPECT_EQ(blits[0].Dest, DDBackBuffer(f.Display));
     EXPECT_EQ(blits[0].Src, f.Row(kSurfaceWord));
     EXPECT_EQ(blits[0].X, 256);
     EXPECT_EQ(blits[0].SrcY, 32);

@@ -33,7 +33,7 @@ struct sDrawFixture {
         : Display(regime, 1, 640, 480), Stage(stage)
     {
         EXPECT_TRUE(Display.IsOpen());
-        EXPECT_TRUE(Set.Make());
+        EXPECT_TRUE(Set.Make(Display));
         sPlaySurfaces& s = Host.Surfaces();
         Set.Fill(s);
         Host.m_pCanvas = std::make_unique<cDDPlayCanvas>(s, Db, System, 0.1);
@@ -58,7 +58,7 @@ struct sDrawFixture {
     cRecordingBackend& Record()
     {
         Recorder.reset();
-        Recorder = std::make_unique<cRecordingBackend>(Display.Backend());
+        Recorder = std::make_unique<cRecordingBackend>(Display, Display.Backend());
         return *Recorder;
     }
     // The copies recorded from one surface.

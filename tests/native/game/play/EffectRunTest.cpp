@@ -237,7 +237,7 @@ TEST(EffectObject, DrawsItsFramesUntilItsAnimationEnds)
     sSurfaceOptions keyed;
     keyed.bColorKey = 1;
     f.Effect.resize(2);
-    ASSERT_TRUE(DDCreateSurface(&f.Effect[0], 96, 16, keyed));
+    ASSERT_TRUE(DDCreateSurface(f.Display, &f.Effect[0], 96, 16, keyed));
     f.Scene.m_Effects.emplace_back(f.Scene, 1, f.Scene.m_ScrollX.m_Position + 100, f.Scene.m_ScrollY.m_Position + 50, 24, 16, 0);
     f.Scene.m_Effects.emplace_back(f.Scene, 1, f.Scene.m_ScrollX.m_Position, f.Scene.m_ScrollY.m_Position, 48, 32, 0);
     f.Record();

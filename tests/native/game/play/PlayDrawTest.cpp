@@ -31,7 +31,7 @@ std::vector<std::string> Sources(sDrawFixture& f)
         {46, "status"}, {51, "word"}, {55, "back"}, {65, "sight"}};
     std::vector<std::string> out;
     for (const sDrawCall& c : f.Recorder->Calls()) {
-        if (c.Op == eDrawOp::Fill && c.Dest == DDBackBuffer() && c.W == 640 && c.H == 480) {
+        if (c.Op == eDrawOp::Fill && c.Dest == DDBackBuffer(f.Display) && c.W == 640 && c.H == 480) {
             out.push_back("fill");
             continue;
         }
@@ -134,8 +134,8 @@ TEST(PlayDraw, BackgroundLayers)
     sDrawFixture f(stage);
     sSurfaceOptions keyed;
     keyed.bColorKey = 1;
-    ASSERT_TRUE(DDCreateSurface(f.Row(55), 200, 300, keyed));
-    ASSERT_TRUE(DDCreateSurface(f.Row(56), 700, 500, keyed));
+    ASSERT_TRUE(DDCreateSurface(f.Display, f.Row(55), 200, 300, keyed));
+    ASSERT_TRUE(DDCreateSurface(f.Display, f.Row(56), 700, 500, keyed));
     f.Scene.m_ScrollX.m_Position = f.Scene.m_ScrollX.StageMin() + 100.0;
     f.Scene.m_ScrollY.m_Position = f.Scene.m_ScrollY.StageMin();
     f.Record();
@@ -170,7 +170,7 @@ TEST(PlayDraw, NoShownLayerFillsTheScreenDark)
     const auto fills = f.Recorder->Calls(eDrawOp::Fill);
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills[0].W, 640);
-    EXPECT_EQ(fills[0].Colour, PalNumToRGB(16));
+    EXPECT_EQ(fills[0].Colour, PalNumToRGB(f.Display, 16));
 }
 
 TEST(PlayDraw, BlocksUnderTheViewAtTheirSubCellOffset)
@@ -325,7 +325,7 @@ TEST(PlayDraw, ABlockCellDrawsItsPictureThenItsMark)
     block.m_MarkMode = 1;
     block.m_MarkNo = 16;
     f.Record();
-    DrawBlockCell(f.Scene.Surfaces(), f.Scene.Database(), DDBackBuffer(), block, 64, 96);
+    DrawBlockCell(f.Scene.Surfaces(), f.Scene.Database(), DDBackBuffer(f.Display), block, 64, 96);
     const auto& calls = f.Recorder->Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].Src, f.Row(kSurfaceBlock));
@@ -335,6 +335,6 @@ TEST(PlayDraw, ABlockCellDrawsItsPictureThenItsMark)
     EXPECT_EQ((std::vector<int32_t>{calls[1].SrcX, calls[1].SrcY}), (std::vector<int32_t>{32, 32}));
     block.m_MarkMode = 2;  // shown in the editor only
     f.Recorder->Clear();
-    DrawBlockCell(f.Scene.Surfaces(), f.Scene.Database(), DDBackBuffer(), block, 0, 0);
+    DrawBlockCell(f.Scene.Surfaces(), f.Scene.Database(), DDBackBuffer(f.Display), block, 0, 0);
     EXPECT_EQ(f.Recorder->Calls().size(), 1u);
 }

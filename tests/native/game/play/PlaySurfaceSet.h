@@ -16,13 +16,14 @@ constexpr int32_t kTableRows = 69;
 
 struct sPlaySurfaceSet {
     // Makes the surfaces on the open display; false when one failed.
-    bool Make()
+    bool Make(cDisplay& display)
     {
+        pDisplay = &display;
         bool bOk = true;
         sSurfaceOptions keyed;
         keyed.bColorKey = 1;
         auto make = [&](int32_t row, int32_t w, int32_t h) {
-            bOk = DDCreateSurface(&Table[static_cast<size_t>(row)], w, h, keyed) && bOk;
+            bOk = DDCreateSurface(display, &Table[static_cast<size_t>(row)], w, h, keyed) && bOk;
         };
         make(2, 640, 480);
         make(3, 640, 480);
@@ -58,13 +59,16 @@ struct sPlaySurfaceSet {
             c.BoxPicture = &Table[45];
             c.FrameThickness = 1;
             c.FrameColor = 240;
-            bOk = Fonts[static_cast<size_t>(i)].Create(c) && bOk;
+            bOk = Fonts[static_cast<size_t>(i)].Create(display, c) && bOk;
         }
         BlendTable.assign(65536, 0);
         return bOk;
     }
     void Fill(sPlaySurfaces& s)
     {
+        if (pDisplay) {
+            s.pDisplay = pDisplay;
+        }
         s.pTable = Table.data();
         s.pDefs = Defs.data();
         s.TableCount = kTableRows;
@@ -107,4 +111,5 @@ struct sPlaySurfaceSet {
     DDSurfaceDefList PictureDefs, TextDefs;
     std::array<Font, kFontSlots> Fonts;
     std::vector<uint8_t> BlendTable;
+    cDisplay* pDisplay = nullptr;  // the display Make made them on
 };

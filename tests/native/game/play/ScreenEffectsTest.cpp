@@ -265,13 +265,13 @@ TEST(SightSurface, TheMaskOfEachSightKind)
     DDSURFACEDATA* mask = f.Row(kSurfaceSightMask);
     EXPECT_EQ(mask->nWidth, 1280);
     EXPECT_EQ(mask->nHeight, 960);
-    const uint32_t dark = PalNumToRGB(16);
+    const uint32_t dark = PalNumToRGB(f.Display, 16);
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 640, 480), dark);
     hero.m_Chara.m_ViewMode = 3;
     hero.m_SightRadius = 64;
     f.Scene.MakeSightSurface();
     EXPECT_EQ(mask->nWidth, 1280 + 128);
-    const uint32_t clear = PalNumToRGB(0);
+    const uint32_t clear = PalNumToRGB(f.Display, 0);
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 704 - 64, 544 - 64), clear);
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 704 + 63, 544 + 63), clear);
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 704 + 64, 544), dark);

@@ -191,7 +191,7 @@ TEST(PictureObject, ATimedPictureIsDrawnItsFramesAndLeavesWithItsSurface)
     f.Scene.m_Pictures.emplace_back(s);
     f.Pictures.emplace_back();
     f.PictureDefs.emplace_back();
-    ASSERT_TRUE(DDCreateSurface(&f.Pictures.back(), 40, 30));
+    ASSERT_TRUE(DDCreateSurface(f.Display, &f.Pictures.back(), 40, 30));
     f.Record();
     int32_t frames = 0;
     while (!f.Scene.m_Pictures.empty() && frames < 100) {

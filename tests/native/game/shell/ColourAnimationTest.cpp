@@ -102,62 +102,62 @@ protected:
 
 TEST_F(StagePaletteTest, VariantsBelow12RotateTheMiddleEntries)
 {
-    ASSERT_TRUE(LoadStagePalette(5, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
+    ASSERT_TRUE(LoadStagePalette(m_Display, 5, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     EXPECT_EQ(5, m_BlendTable[0]);
     // Entries 16-207 move 80 places up, wrapping within the range.
-    EXPECT_EQ(16, DDWorkPalette()[96].Red);
-    EXPECT_EQ(207, DDWorkPalette()[95].Red);
-    EXPECT_EQ(128, DDWorkPalette()[16].Red);
+    EXPECT_EQ(16, DDWorkPalette(m_Display)[96].Red);
+    EXPECT_EQ(207, DDWorkPalette(m_Display)[95].Red);
+    EXPECT_EQ(128, DDWorkPalette(m_Display)[16].Red);
     for (int i : {0, 15, 208, 255}) {
-        EXPECT_EQ(i, DDWorkPalette()[i].Red) << i;
+        EXPECT_EQ(i, DDWorkPalette(m_Display)[i].Red) << i;
     }
     EXPECT_EQ(128, m_Display.Backend().DisplayPalette()[16].Red);
 }
 
 TEST_F(StagePaletteTest, VariantsFrom12FillEveryBlockWithOne)
 {
-    ASSERT_TRUE(LoadStagePalette(12, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
+    ASSERT_TRUE(LoadStagePalette(m_Display, 12, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     EXPECT_EQ(12, m_BlendTable[0]);
     for (int block = 16; block <= 192; block += 16) {
         for (int k = 0; k < 16; ++k) {
-            EXPECT_EQ(16 + k, DDWorkPalette()[block + k].Red) << block + k;
+            EXPECT_EQ(16 + k, DDWorkPalette(m_Display)[block + k].Red) << block + k;
         }
     }
-    EXPECT_EQ(208, DDWorkPalette()[208].Red);
+    EXPECT_EQ(208, DDWorkPalette(m_Display)[208].Red);
 }
 
 TEST_F(StagePaletteTest, AnOptionOutsideTheTableIsTakenAs0)
 {
-    ASSERT_TRUE(LoadStagePalette(40, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
+    ASSERT_TRUE(LoadStagePalette(m_Display, 40, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     EXPECT_EQ(0, m_BlendTable[0]);
-    EXPECT_EQ(100, DDWorkPalette()[100].Red);
+    EXPECT_EQ(100, DDWorkPalette(m_Display)[100].Red);
 }
 
 TEST_F(StagePaletteTest, AMissingBlendTableIsReported)
 {
-    EXPECT_FALSE(LoadStagePalette(7, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
+    EXPECT_FALSE(LoadStagePalette(m_Display, 7, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_EQ("bmp\\hbt\\hbt07.dat の読み込みに失敗！", m_Platform.m_Boxes[0].Text);
 }
 
 TEST_F(StagePaletteTest, PaletteEntriesCycleEverySixthFrame)
 {
-    ASSERT_TRUE(LoadStagePalette(0, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
+    ASSERT_TRUE(LoadStagePalette(m_Display, 0, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     cColourAnimation colours;
     for (int i = 0; i < 5; ++i) {
-        colours.Step(1, true);
+        colours.Step(m_Display, 1, true);
     }
-    EXPECT_EQ(208, DDWorkPalette()[208].Red);
-    colours.Step(1, true);
-    EXPECT_EQ(211, DDWorkPalette()[208].Red);
-    EXPECT_EQ(208, DDWorkPalette()[209].Red);
-    EXPECT_EQ(239, DDWorkPalette()[236].Red);
-    EXPECT_EQ(207, DDWorkPalette()[207].Red);
+    EXPECT_EQ(208, DDWorkPalette(m_Display)[208].Red);
+    colours.Step(m_Display, 1, true);
+    EXPECT_EQ(211, DDWorkPalette(m_Display)[208].Red);
+    EXPECT_EQ(208, DDWorkPalette(m_Display)[209].Red);
+    EXPECT_EQ(239, DDWorkPalette(m_Display)[236].Red);
+    EXPECT_EQ(207, DDWorkPalette(m_Display)[207].Red);
     EXPECT_EQ(211, m_Display.Backend().DisplayPalette()[208].Red);
     for (int i = 0; i < 6; ++i) {
-        colours.Step(1, false);
+        colours.Step(m_Display, 1, false);
     }
-    EXPECT_EQ(211, DDWorkPalette()[208].Red);
+    EXPECT_EQ(211, DDWorkPalette(m_Display)[208].Red);
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ TEST(GameFonts, ADigitStripIsDrawnOnceWhenFirstAskedFor)
 {
     cSoftwareDisplay display(eDisplayRegime::Direct3D32, 1, 640, 480);
     ASSERT_TRUE(display.IsOpen());
-    cRecordingBackend rec(display.Backend());
+    cRecordingBackend rec(display, display.Backend());
     const cSystemData system;
     sGameFonts fonts;
-    ASSERT_TRUE(CreateGameFonts(fonts, system));
+    ASSERT_TRUE(CreateGameFonts(display, fonts, system));
     EXPECT_EQ("", TextDrawn(rec)) << "the start draws no text";
     EXPECT_EQ(160, fonts.DigitStrips[1].nWidth);
     EXPECT_EQ(16, fonts.DigitStrips[1].nHeight);

@@ -307,7 +307,7 @@ protected:
     void SetUp() override
     {
         m_pDisplay = std::make_unique<cSoftwareDisplay>(eDisplayRegime::Direct3D32, 1, 640, 480);
-        m_pRec = std::make_unique<cRecordingBackend>(m_pDisplay->Backend());
+        m_pRec = std::make_unique<cRecordingBackend>(*m_pDisplay, m_pDisplay->Backend());
         m_pRec->SetDeviceSurfaces(true);
         sFontConfig c;
         c.Face = "MS Gothic";
@@ -316,8 +316,8 @@ protected:
         c.CellWidth = 16;
         c.LineHeight = 16;
         c.BoxPicture = m_pDisplay->Surface(640, 480);
-        ASSERT_TRUE(m_Font.Create(c));
-        m_Canvas.pDest = DDBackBuffer();
+        ASSERT_TRUE(m_Font.Create(*m_pDisplay, c));
+        m_Canvas.pDest = DDBackBuffer(*m_pDisplay);
         m_Canvas.pFont = &m_Font;
         m_Canvas.pSystem = &m_System;
         m_Canvas.pAccessory = m_pDisplay->Surface(128, 128);

@@ -120,7 +120,7 @@ protected:
         config.lpDefs = m_Manager.Session().m_Surfaces.m_SurfaceDefs;
         config.nSurfaceCount = kSurfaceCount;
         ASSERT_TRUE(m_Display.Open(m_Manager.Session().m_Display, config));
-        m_pRec = std::make_unique<cRecordingBackend>(m_Display);
+        m_pRec = std::make_unique<cRecordingBackend>(m_Manager.Session().m_Display, m_Display);
         m_pRec->SetDeviceSurfaces(true);
         for (int32_t i : {1, 2}) {
             sFontConfig font;
@@ -128,7 +128,7 @@ protected:
             font.CharWidth = 8 * i;
             font.CharHeight = 16 * i;
             font.LineHeight = 16 * i;
-            ASSERT_TRUE(m_Manager.Session().m_Fonts.Slots[i].Create(font));
+            ASSERT_TRUE(m_Manager.Session().m_Fonts.Slots[i].Create(m_Manager.Session().m_Display, font));
         }
         SystemData.Reset();
         m_Manager.Session().m_SaveData.Reset();

@@ -306,7 +306,7 @@ TEST_F(SceneManagerTest, TheFrameCounterIsDrawnInItsBox)
 {
     cSoftwareDisplay display(eDisplayRegime::Direct3D32, 1, 640, 480);
     ASSERT_TRUE(display.IsOpen());
-    cRecordingBackend rec(display.Backend());
+    cRecordingBackend rec(display, display.Backend());
     rec.SetDeviceSurfaces(true);  // text straight onto the back buffer
     Font font;
     sFontConfig config;
@@ -315,7 +315,7 @@ TEST_F(SceneManagerTest, TheFrameCounterIsDrawnInItsBox)
     config.CharHeight = 16;
     config.LineHeight = 16;
     config.BoxPicture = display.Surface(64, 64);
-    ASSERT_TRUE(font.Create(config));
+    ASSERT_TRUE(font.Create(display, config));
     m_Manager.SetFpsFont(&font);
     m_Manager.SetSceneTable({});
     m_Manager.Tick(m_Device);

@@ -22,7 +22,7 @@ TEST_F(SystemMessagesTest, ABoxIsAsWideAsItsWidestTermAndCentred)
     EXPECT_EQ(320, CenterTextX(SystemData, 320, 10, 0, 1) + 8);
 
     m_pRec->Clear();
-    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(), 264, 200, 10, 2, 1);
+    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 264, 200, 10, 2, 1);
     EXPECT_TRUE(Drawn("しゅうりょう"));
     EXPECT_TRUE(Drawn("つづける"));
     bool bBox = false;
@@ -41,10 +41,10 @@ TEST_F(SystemMessagesTest, TheGameFontsGiveEachCharacterAFullWidthCell)
     InitFontDefs(defs, SystemData);
     for (int32_t slot = 0; slot < kFontSlotCount; ++slot) {
         Font font;
-        ASSERT_EQ(1, CreateFonts(&font, &defs[slot], 1));
+        ASSERT_EQ(1, CreateFonts(m_Manager.Session().m_Display, &font, &defs[slot], 1));
         const int32_t size = defs[slot].nCharHeight;  // a full-width glyph is as wide as it is high
         m_pRec->Clear();
-        font.Draw(DDBackBuffer(), 100, 50, "あい1", 0);
+        font.Draw(DDBackBuffer(m_Manager.Session().m_Display), 100, 50, "あい1", 0);
         std::vector<int32_t> xs;
         for (const sDrawCall& c : m_pRec->Calls()) {
             if (c.Op == eDrawOp::Text) {
@@ -59,14 +59,14 @@ TEST_F(SystemMessagesTest, TheGameFontsGiveEachCharacterAFullWidthCell)
 TEST_F(SystemMessagesTest, APercentSignIsShown)
 {
     SystemData.m_strlTerms[13] = "100%d";
-    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(), 0, 0, 13, 1, 0);
+    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 0, 0, 13, 1, 0);
     EXPECT_TRUE(Drawn("100%d"));
 }
 
 TEST_F(SystemMessagesTest, ATermBeyondTheListIsReportedAndShowsTheFirst)
 {
     SystemData.m_strlTerms[0] = "ワールド";
-    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(), 0, 0, 40, 1, 0);
+    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 0, 0, 40, 1, 0);
     EXPECT_TRUE(Drawn("ワールド"));
     EXPECT_FALSE(m_Platform.m_Closes.empty());
 }

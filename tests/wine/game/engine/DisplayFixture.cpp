@@ -256,11 +256,11 @@ cDisplayFixture::eOpen cDisplayFixture::Open(const sMode& mode)
 
 void cDisplayFixture::LoadPictures()
 {
-    ASSERT_TRUE(DDLoadPaletteFromFile(DDSrcPalette(), m_Palette.c_str()));
-    std::copy(DDSrcPalette(), DDSrcPalette() + 256, DDWorkPalette());
+    ASSERT_TRUE(DDLoadPaletteFromFile(display, DDSrcPalette(display), m_Palette.c_str()));
+    std::copy(DDSrcPalette(display), DDSrcPalette(display) + 256, DDWorkPalette(display));
     ASSERT_TRUE(DDSetTransmitFromFile(m_Palette.c_str()));
     const int32_t set[] = {0, 1, 2};
-    ASSERT_TRUE(DDLoadSurfaceSet(m_Surfaces, set, 3));
+    ASSERT_TRUE(DDLoadSurfaceSet(display, m_Surfaces, set, 3));
 }
 
 std::string cDisplayFixture::LogText() const
@@ -335,15 +335,15 @@ std::optional<DWORD> RunInChildProcess(const sMode& mode)
     return RunOnVirtualDesktop(std::string(info->test_suite_name()) + "." + info->name());
 }
 
-cReadBack::cReadBack(const sMode& mode, DDSURFACEDATA* lpSD) : m_bIndexed(!mode.bDirect3D && DDBitsPerPixel() == 8)
+cReadBack::cReadBack(const sMode& mode, DDSURFACEDATA* lpSD) : m_bIndexed(!mode.bDirect3D && DDBitsPerPixel(display) == 8)
 {
     DDEndScene();
-    if (lpSD == DDBackBuffer() && DDIsFullscreenBackBuffer(lpSD)) {
-        m_Format = DDDisplay().DisplayFormat;
+    if (lpSD == DDBackBuffer(display) && DDIsFullscreenBackBuffer(lpSD)) {
+        m_Format = DDDisplay(display).DisplayFormat;
     } else {
-        m_Format = DDDisplay().SurfaceFormat;
+        m_Format = DDDisplay(display).SurfaceFormat;
     }
-    m_bLocked = m_Lock.Lock(lpSD, DDBitsPerPixel());
+    m_bLocked = m_Lock.Lock(lpSD, DDBitsPerPixel(display));
 }
 
 bool cReadBack::Matches(int32_t x, int32_t y, int32_t colourNumber) const
@@ -366,8 +366,8 @@ void cDisplayFixture::MakeFilledPicture(DDSURFACEDATA* pSurface, int32_t width, 
                                    return colour;
                                })));
     sPictureOptions o;
-    o.BitsPerPixel = DDBitsPerPixel();
-    ASSERT_EQ(0, DDCreateSurfaceFromFile(pSurface, path.c_str(), o));
+    o.BitsPerPixel = DDBitsPerPixel(display);
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(display, pSurface, path.c_str(), o));
 }
 
 bool SaveBackBufferPicture(const sMode& mode, const std::string& path)
@@ -376,13 +376,13 @@ bool SaveBackBufferPicture(const sMode& mode, const std::string& path)
     if (!rb.IsLocked()) {
         return false;
     }
-    const sPixelFormat f = DDIsFullscreenBackBuffer(DDBackBuffer()) ? DDDisplay().DisplayFormat : DDDisplay().SurfaceFormat;
+    const sPixelFormat f = DDIsFullscreenBackBuffer(DDBackBuffer(display)) ? DDDisplay(display).DisplayFormat : DDDisplay(display).SurfaceFormat;
     auto channel = [](uint32_t p, int32_t shift, int32_t max) {
         return static_cast<uint8_t>(((p >> shift) & max) * 255 / max);
     };
     const std::vector<uint8_t> bytes = MakeBitmap24(640, 480, [&](int32_t x, int32_t y) {
         const uint32_t p = rb.Raw(x, y);
-        if (DDBitsPerPixel() == 8) {
+        if (DDBitsPerPixel(display) == 8) {
             return PaletteColour(static_cast<int32_t>(p));
         }
         return sBmpColour{channel(p, f.RedShift, f.RedMax), channel(p, f.GreenShift, f.GreenMax),

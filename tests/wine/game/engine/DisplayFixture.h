@@ -109,7 +109,7 @@ bool IsDesktopChild();
 // palette index on an 8-bit display).
 class cReadBack {
 public:
-    explicit cReadBack(const sMode& mode, DDSURFACEDATA* lpSD = DDBackBuffer());
+    explicit cReadBack(const sMode& mode, DDSURFACEDATA* lpSD = DDBackBuffer(display));
     bool IsLocked() const { return m_bLocked; }
     uint32_t Raw(int32_t x, int32_t y) const { return m_Lock.Buffer().Get(x, y); }
     bool Matches(int32_t x, int32_t y, int32_t colourNumber) const;

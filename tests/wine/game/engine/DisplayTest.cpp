@@ -66,15 +66,15 @@ TEST_P(cSceneTest, DrawsWhatTheSoftwareRulesDraw)
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     DDSURFACEDATA* sprite = &m_Surfaces[1];
     DDSURFACEDATA* mirrored = &m_Surfaces[2];
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
-    DDBlt(DDBackBuffer(), 100, 100, 32, 32, sprite, 0, 0, kBltKeyed);
-    DDBlt(DDBackBuffer(), 200, 100, 32, 32, sprite, 0, 0, kBltAll);
-    DDFillRect(DDBackBuffer(), 400, 100, 20, 20, 60);
-    DDBlt(DDBackBuffer(), 500, 100, 32, 32, mirrored, 0, 0, kBltKeyed);
-    DDBlt(DDBackBuffer(), 630, 300, 64, 32, sprite, 0, 0, kBltAll);
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    DDBlt(DDBackBuffer(display), 100, 100, 32, 32, sprite, 0, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(display), 200, 100, 32, 32, sprite, 0, 0, kBltAll);
+    DDFillRect(DDBackBuffer(display), 400, 100, 20, 20, 60);
+    DDBlt(DDBackBuffer(display), 500, 100, 32, 32, mirrored, 0, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(display), 630, 300, 64, 32, sprite, 0, 0, kBltAll);
     if (mode.bDirect3D) {
-        DDBltStretch(DDBackBuffer(), 300, 100, 32, 32, sprite, 32, 0, -32, 32, kBltKeyed);
-        DDBltStretch(DDBackBuffer(), 0, 200, 64, 64, sprite, 0, 0, 32, 32, kBltKeyed);
+        DDBltStretch(DDBackBuffer(display), 300, 100, 32, 32, sprite, 32, 0, -32, 32, kBltKeyed);
+        DDBltStretch(DDBackBuffer(display), 0, 200, 64, 64, sprite, 0, 0, 32, 32, kBltKeyed);
     }
     cReadBack rb(mode);
     ASSERT_TRUE(rb.IsLocked());
@@ -101,8 +101,8 @@ TEST_P(cPresentTest, PresentsTheFrame)
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
-    ASSERT_EQ(1, DDPresent());
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    ASSERT_EQ(1, DDPresent(display));
     if (mode.bDirect3D) {
         return;
     }
@@ -114,7 +114,7 @@ TEST_P(cPresentTest, PresentsTheFrame)
     if (mode.WindowMode) {
         POINT origin = {0, 0};
         ClientToScreen(m_hWnd, &origin);
-        RECT client = {origin.x, origin.y, origin.x + DDBackBuffer()->nWidth, origin.y + DDBackBuffer()->nHeight};
+        RECT client = {origin.x, origin.y, origin.x + DDBackBuffer(display)->nWidth, origin.y + DDBackBuffer(display)->nHeight};
         hr = primary->Blt(&client, DDBackBufferSurface(), nullptr, DDBLT_WAIT, nullptr);
     } else {
         hr = primary->Flip(nullptr, DDFLIP_WAIT);
@@ -136,7 +136,7 @@ TEST_P(cReportTest, NamesTheModeAndDepthAndInDirect3DTheDiagnostics)
     bool bTextureMemLine = false;
     for (const std::string& line : ReadLines(m_Dir.File("Report_Game.txt"))) {
         bModeLine = bModeLine || line == (mode.WindowMode ? "Mode : Window" : "Mode : Fullscreen");
-        bBppLine = bBppLine || line == "Bpp : " + std::to_string(DDBitsPerPixel());
+        bBppLine = bBppLine || line == "Bpp : " + std::to_string(DDBitsPerPixel(display));
         bTextureMemLine = bTextureMemLine || line.rfind("TextureMem : ", 0) == 0;
     }
     EXPECT_TRUE(bModeLine);
@@ -154,7 +154,7 @@ TEST_P(cIndexMapTest, KeepsEachPixelsPaletteNumber)
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
-    ASSERT_GT(DDBitsPerPixel(), 8) << "needs a direct-colour desktop";
+    ASSERT_GT(DDBitsPerPixel(display), 8) << "needs a direct-colour desktop";
     const std::vector<uint8_t>* map = DDIndexMap(&m_Surfaces[1]);
     ASSERT_NE(nullptr, map);
     ASSERT_FALSE(map->empty());
@@ -195,7 +195,7 @@ TEST_P(c24BitPictureTest, IsConvertedPixelByPixelOn16BitDisplays)
     sPictureOptions o;
     o.BitsPerPixel = 16;
     o.bDDSystemMemory = 1;
-    ASSERT_EQ(0, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), o));
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(display, &rgb, m_Rgb.c_str(), o));
     {
         DDSurfaceLock lock;
         ASSERT_TRUE(lock.Lock(&rgb, 16));
@@ -217,7 +217,7 @@ TEST_P(c8BitDisplayTest, Refuses24BitPictures)
     sPictureOptions o;
     o.BitsPerPixel = 8;
     o.bDDSystemMemory = 1;
-    EXPECT_EQ(8, DDCreateSurfaceFromFile(&rgb, m_Rgb.c_str(), o));
+    EXPECT_EQ(8, DDCreateSurfaceFromFile(display, &rgb, m_Rgb.c_str(), o));
     DDReleaseSurface(&rgb);
 }
 
@@ -246,9 +246,9 @@ TEST_P(cMissingPictureTest, IsNotLoaded)
     MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
     DDSURFACEDATA missing;
     sPictureOptions o;
-    o.BitsPerPixel = DDBitsPerPixel();
+    o.BitsPerPixel = DDBitsPerPixel(display);
     o.bDDSystemMemory = 1;
-    EXPECT_EQ(8, DDCreateSurfaceFromFile(&missing, m_Dir.File("missing.bmp").c_str(), o));
+    EXPECT_EQ(8, DDCreateSurfaceFromFile(display, &missing, m_Dir.File("missing.bmp").c_str(), o));
     DDReleaseSurface(&missing);
 }
 
@@ -266,7 +266,7 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
     DDSurfaceVector surfaces;
     DDSurfaceDefVector defs;
     for (int i = 0; i < 300; ++i) {
-        ASSERT_TRUE(DDAddSurface(surfaces, defs, 32, 32, Keyed())) << i;
+        ASSERT_TRUE(DDAddSurface(display, surfaces, defs, 32, 32, Keyed())) << i;
     }
     ASSERT_EQ(baseline + 300, DDTextureListSize());
     for (DDSURFACEDATA& sd : surfaces) {
@@ -279,10 +279,10 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
         EXPECT_EQ(1, DDRedrawNeeded(&sd));
     }
     // Pictures come back from their files, drawable as before.
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
     DDFillRect(&surfaces[299], 0, 0, 32, 32, 70);
-    DDBlt(DDBackBuffer(), 100, 100, 32, 32, &m_Surfaces[1], 0, 0, 1);
-    DDBlt(DDBackBuffer(), 300, 100, 32, 32, &surfaces[299], 0, 0, 1);
+    DDBlt(DDBackBuffer(display), 100, 100, 32, 32, &m_Surfaces[1], 0, 0, 1);
+    DDBlt(DDBackBuffer(display), 300, 100, 32, 32, &surfaces[299], 0, 0, 1);
     {
         cReadBack rb(kDirect3D);
         ASSERT_TRUE(rb.IsLocked());
@@ -295,8 +295,8 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
     EXPECT_EQ(baseline, DDTextureListSize());
     // Records can be created again after release, and creating a live
     // record again leaves it listed once.
-    EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16));
-    EXPECT_TRUE(DDCreateSurface(&surfaces[0], 16, 16));
+    EXPECT_TRUE(DDCreateSurface(display, &surfaces[0], 16, 16));
+    EXPECT_TRUE(DDCreateSurface(display, &surfaces[0], 16, 16));
     EXPECT_EQ(baseline + 1, DDTextureListSize());
     DDReleaseSurfaceVector(surfaces);
     EXPECT_EQ(baseline, DDTextureListSize());
@@ -310,7 +310,7 @@ TEST_F(cDisplayTest, SurfaceListsAndAliases)
     DDSurfaceList surfaces;
     DDSurfaceDefList defs;
     for (int32_t w : {8, 16, 24}) {
-        ASSERT_TRUE(DDAddSurfaceToList(surfaces, defs, w, 8, Keyed()));
+        ASSERT_TRUE(DDAddSurfaceToList(display, surfaces, defs, w, 8, Keyed()));
     }
     DDSURFACEDATA* middle = &*std::next(surfaces.begin());
     EXPECT_EQ(1, DDRemoveSurface(surfaces, defs, middle));
@@ -325,15 +325,15 @@ TEST_F(cDisplayTest, SurfaceListsAndAliases)
     // An aliasing record draws through its alias; releasing it leaves the
     // alias's texture alone.
     DDSURFACEDATA alias;
-    ASSERT_TRUE(DDCreateSurface(&alias, 8, 8, Keyed()));
+    ASSERT_TRUE(DDCreateSurface(display, &alias, 8, 8, Keyed()));
     alias.lpAlias = &surfaces.front();
     DDFillRect(&alias, 0, 0, 8, 8, 70);
     DDReleaseSurface(&alias);
     DDReleaseSurface(&alias);
     EXPECT_FALSE(DDIsInTextureList(&alias));
     EXPECT_TRUE(DDHasTexture(&surfaces.front()));
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
-    DDBlt(DDBackBuffer(), 10, 10, 8, 8, &surfaces.front(), 0, 0, 1);
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    DDBlt(DDBackBuffer(display), 10, 10, 8, 8, &surfaces.front(), 0, 0, 1);
     {
         cReadBack rb(kDirect3D);
         EXPECT_TRUE(rb.Matches(12, 12, 70));
@@ -346,21 +346,21 @@ TEST_F(cDisplayTest, TheVirtualBackBufferIsCopiedOnceWhenSwitchedOff)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
-    DDUseVirBackBuffer(1);
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 60);  // lands in the virtual back buffer
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    DDUseVirBackBuffer(display, 1);
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 60);  // lands in the virtual back buffer
     {
         cReadBack rb(kDirect3D);
         ASSERT_TRUE(rb.IsLocked());
         EXPECT_TRUE(rb.Matches(10, 10, 40));
     }
-    DDUseVirBackBuffer(0);
+    DDUseVirBackBuffer(display, 0);
     {
         cReadBack rb(kDirect3D);
         EXPECT_TRUE(rb.Matches(10, 10, 60));
     }
-    DDFillRect(DDVirBackBuffer(), 0, 0, 640, 480, 70);
-    DDUseVirBackBuffer(0);  // inactive: nothing copied
+    DDFillRect(DDVirBackBuffer(display), 0, 0, 640, 480, 70);
+    DDUseVirBackBuffer(display, 0);  // inactive: nothing copied
     cReadBack rb(kDirect3D);
     EXPECT_TRUE(rb.Matches(10, 10, 60));
 }
@@ -389,7 +389,7 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
     DDSurfaceVector surfaces;
     DDSurfaceDefVector defs;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(DDAddSurface(surfaces, defs, 32, 32, Keyed()));
+        ASSERT_TRUE(DDAddSurface(display, surfaces, defs, 32, 32, Keyed()));
     }
     DDSetCreateTextureHook(NoVideoMemory);
     DDReleaseVideoMemoryObjects();
@@ -399,23 +399,23 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
         EXPECT_TRUE(DDIsSystemMemTexture(&sd));
     }
     // The system-memory texture is drawn by the software path.
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
     DDFillRect(&surfaces[0], 0, 0, 32, 32, 70);
-    DDBlt(DDBackBuffer(), 10, 10, 32, 32, &surfaces[0], 0, 0, 1);
+    DDBlt(DDBackBuffer(display), 10, 10, 32, 32, &surfaces[0], 0, 0, 1);
     {
         cReadBack rb(kDirect3D);
         ASSERT_TRUE(rb.IsLocked());
         EXPECT_TRUE(rb.Matches(20, 20, 70)) << std::hex << rb.Raw(20, 20);
     }
     DDSURFACEDATA later;
-    ASSERT_TRUE(DDCreateSurface(&later, 32, 32, Keyed()));
+    ASSERT_TRUE(DDCreateSurface(display, &later, 32, 32, Keyed()));
     EXPECT_TRUE(DDIsSystemMemTexture(&later));
     DDReleaseSurface(&later);
 
     // A video-memory surface whose re-creation finds no memory anywhere.
     DDSetCreateTextureHook(nullptr);
     DDSURFACEDATA video;
-    ASSERT_TRUE(DDCreateSurface(&video, 32, 32, Keyed()));
+    ASSERT_TRUE(DDCreateSurface(display, &video, 32, 32, Keyed()));
     ASSERT_FALSE(DDIsSystemMemTexture(&video));
     DDSetCreateTextureHook(NoMemoryAtAll);
     g_Boxes.clear();
@@ -425,7 +425,7 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ("texture failure", g_Boxes[0]);
     // Drawing from or into it is refused, not a crash.
-    EXPECT_FALSE(DDBlt(DDBackBuffer(), 0, 0, 32, 32, &video, 0, 0, 1));
+    EXPECT_FALSE(DDBlt(DDBackBuffer(display), 0, 0, 32, 32, &video, 0, 0, 1));
     DDFillRect(&video, 0, 0, 32, 32, 5);
     DDSetCreateTextureHook(nullptr);
     DDReleaseSurface(&video);
@@ -445,13 +445,13 @@ TEST_F(cDisplayTest, AFailedDirect3DStartFallsBackToDirectDraw)
     EXPECT_EQ(reportLines, ReadLines(m_Dir.File("Report_Game.txt")).size()) << "24 bits fail without a message";
     DDUnInit();
     EXPECT_EQ(nullptr, DDDeviceData());
-    EXPECT_FALSE(DDIsOpen());
+    EXPECT_FALSE(DDIsOpen(display));
     config.bDirect3D = 0;
     config.nBitsPerPixel = 32;
     ASSERT_TRUE(DDInit(m_Screen, m_hWnd, config)) << LogText();
     EXPECT_EQ(nullptr, DDDeviceData());
     EXPECT_NE(nullptr, DDDirectDraw());
-    EXPECT_EQ(1, DDPresent());
+    EXPECT_EQ(1, DDPresent(display));
     EXPECT_EQ(1, DDRestoreSurface()) << "recovery of the device is Direct3D's";
     EXPECT_TRUE(DDRestore());
 }
@@ -465,11 +465,11 @@ TEST_F(cDisplayTest, MissingAndRefusedPicturesOfASet)
     m_Defs[1].bOptional = 1;
     const int32_t set[] = {1, 2};
     g_Boxes.clear();
-    EXPECT_TRUE(DDLoadSurfaceSet(m_Surfaces, set, 2));
+    EXPECT_TRUE(DDLoadSurfaceSet(display, m_Surfaces, set, 2));
     EXPECT_TRUE(DDHasTexture(&m_Surfaces[2]));
     EXPECT_TRUE(g_Boxes.empty());
     m_Defs[1].bOptional = 0;
-    EXPECT_FALSE(DDLoadSurfaceSet(m_Surfaces, set, 2));
+    EXPECT_FALSE(DDLoadSurfaceSet(display, m_Surfaces, set, 2));
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ(missing + " の読み込みに失敗！", g_Boxes[0]);
 
@@ -478,7 +478,7 @@ TEST_F(cDisplayTest, MissingAndRefusedPicturesOfASet)
     ASSERT_TRUE(WriteFileBytes(refused, cBmpBuilder(4, 4, 24).Compression(kBmpPng).Bytes()));
     SetSurfaceText(m_Defs[1].szFileName, refused.c_str());
     g_Boxes.clear();
-    EXPECT_FALSE(DDLoadSurfaceSet(m_Surfaces, set, 2));
+    EXPECT_FALSE(DDLoadSurfaceSet(display, m_Surfaces, set, 2));
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ(refused + " の読み込みに失敗しました！\nPNG 圧縮・24 bit の BMP には対応していません。", g_Boxes[0]);
 }
@@ -487,8 +487,8 @@ TEST_F(cDisplayTest, APalettePictureSmallerThanTheGridIsRefused)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     sPalEntry pal[256] = {};
-    EXPECT_FALSE(DDLoadPaletteFromFile(pal, m_Small.c_str()));
-    EXPECT_FALSE(DDLoadPaletteFromFile(pal, m_Dir.File("none.bmp").c_str()));
+    EXPECT_FALSE(DDLoadPaletteFromFile(display, pal, m_Small.c_str()));
+    EXPECT_FALSE(DDLoadPaletteFromFile(display, pal, m_Dir.File("none.bmp").c_str()));
 }
 
 TEST_F(cDisplayTest, ErrorExitClosesTheWindowWithTheErrorLogOff)

@@ -65,7 +65,7 @@ bool Near(uint32_t a, uint32_t b, int32_t tolerance)
 TEST_P(cPictureFormsTest, TheGameShowsEveryFormWithTheEditorsColours)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
-    const int32_t bits = DDBitsPerPixel();
+    const int32_t bits = DDBitsPerPixel(display);
     const int32_t tolerance = bits == 16 ? 9 : 0;
     for (const sBmpVariant& variant : BmpVariants()) {
         SCOPED_TRACE(variant.Name);
@@ -85,7 +85,7 @@ TEST_P(cPictureFormsTest, TheGameShowsEveryFormWithTheEditorsColours)
         o.BitsPerPixel = bits;
         o.bDDSystemMemory = 1;
         o.bD3DSystemMemory = 1;
-        ASSERT_EQ(0, DDCreateSurfaceFromFile(&game, path.c_str(), o)) << LogText();
+        ASSERT_EQ(0, DDCreateSurfaceFromFile(display, &game, path.c_str(), o)) << LogText();
         {
             DDSurfaceLock lock;
             ASSERT_TRUE(lock.Lock(&game, bits));
@@ -114,8 +114,8 @@ TEST_P(cPictureFormsTest, AFormNeitherShowsIsRefusedInTheEditorsWords)
     EXPECT_NE(std::string::npos, editor.LoadError().find("JPEG"));
     DDSURFACEDATA game;
     sPictureOptions o;
-    o.BitsPerPixel = DDBitsPerPixel();
-    EXPECT_EQ(8, DDCreateSurfaceFromFile(&game, path.c_str(), o));
+    o.BitsPerPixel = DDBitsPerPixel(display);
+    EXPECT_EQ(8, DDCreateSurfaceFromFile(display, &game, path.c_str(), o));
     DDReleaseSurface(&game);
     // The log keeps the text line by line.
     std::string words = editor.LoadError();

@@ -65,8 +65,8 @@ TEST_P(cTextInBoxTest, JapaneseTextIsDrawnInItsFramedBox)
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     ASSERT_NO_FATAL_FAILURE(MakeFont());
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
-    m_Font.DrawTextInBox(DDBackBuffer(), 100, 100, 0, 0, kJapanese, 8);
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    m_Font.DrawTextInBox(DDBackBuffer(display), 100, 100, 0, 0, kJapanese, 8);
     // Eleven cells of 20 on the longest line, two lines of 24.
     const int32_t w = 8 + 11 * 20;
     const int32_t h = 2 * 24;
@@ -79,7 +79,7 @@ TEST_P(cTextInBoxTest, JapaneseTextIsDrawnInItsFramedBox)
     EXPECT_GT(GlyphPixels(mode, 100, 100, w, h, kBoxColour), 300) << "the glyphs show";
     SavePicture(mode, std::string("TextInBox-") + mode.Name + ".bmp");
     // Shown in the window as the game loop presents it.
-    ASSERT_EQ(1, DDPresent());
+    ASSERT_EQ(1, DDPresent(display));
     if (!mode.bDirect3D) {
         POINT origin = {0, 0};
         ClientToScreen(m_hWnd, &origin);
@@ -100,13 +100,13 @@ TEST_F(cTextRecoveryTest, TextDrawsAgainAfterALostDevice)
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     ASSERT_NO_FATAL_FAILURE(MakeFont());
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
-    m_Font.Draw(DDBackBuffer(), 50, 50, kJapanese, 0);
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    m_Font.Draw(DDBackBuffer(display), 50, 50, kJapanese, 0);
     const int32_t before = GlyphPixels(mode, 50, 50, 260, 48, 40);
     ASSERT_GT(before, 300);
-    DDPresent();
+    DDPresent(display);
     {
-        cRecordingBackend rec(*DDBackend());
+        cRecordingBackend rec(*DDBackend(display));
         DDReleaseVideoMemoryObjects();
         ASSERT_EQ(1, DDResetAndRecreate()) << LogText();
         std::vector<eDrawOp> fontSteps;
@@ -119,10 +119,10 @@ TEST_F(cTextRecoveryTest, TextDrawsAgainAfterALostDevice)
             << "told of the loss before the reset and of the reset after it";
     }
     EXPECT_TRUE(DDRedrawNeeded(&m_Font.m_Work)) << "the work surface came back empty";
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, 40);
-    m_Font.Draw(DDBackBuffer(), 50, 50, kJapanese, 0);
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    m_Font.Draw(DDBackBuffer(display), 50, 50, kJapanese, 0);
     EXPECT_EQ(before, GlyphPixels(mode, 50, 50, 260, 48, 40));
-    EXPECT_EQ(1, DDPresent());
+    EXPECT_EQ(1, DDPresent(display));
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ HWND CreatePlayWindow()
 // frame device does.
 void PresentFrame(HWND hWnd)
 {
-    if (DDIsDirect3D()) {
-        DDPresent();
+    if (DDIsDirect3D(display)) {
+        DDPresent(display);
         return;
     }
     IDirectDrawSurface7* primary = DDPrimarySurface();
@@ -233,8 +233,8 @@ void OpenRig(sPlayRig& rig, const std::string& sampleOptions, bool bDirect3D, co
     if (bDirect3D) {
         LinkSurfaceCopies(rig.Surfaces.m_Surfaces);
     }
-    ASSERT_TRUE(DDLoadPaletteFromFile(DDSrcPalette(), rig.Surfaces.m_SurfaceDefs[0].szFileName));
-    std::copy(DDSrcPalette(), DDSrcPalette() + 256, DDWorkPalette());
+    ASSERT_TRUE(DDLoadPaletteFromFile(display, DDSrcPalette(display), rig.Surfaces.m_SurfaceDefs[0].szFileName));
+    std::copy(DDSrcPalette(display), DDSrcPalette(display) + 256, DDWorkPalette(display));
     ASSERT_TRUE(DDSetTransmitFromFile(rig.Surfaces.m_SurfaceDefs[0].szFileName));
     ASSERT_TRUE(CreateGameFonts(rig.Fonts, SystemData));
 }
@@ -390,11 +390,11 @@ namespace {
 std::vector<uint8_t> ReadBackBuffer(const cPlayScene& scene)
 {
     if (scene.m_ScreenEffect.m_EffectNo != 0) {
-        DDCopyVirBackBuffer(DDBackBuffer(), DDVirBackBuffer());
+        DDCopyVirBackBuffer(DDBackBuffer(display), DDVirBackBuffer(display));
     }
     std::vector<uint8_t> pixels(640 * 480 * 3, 0);
     DDSurfaceLock lock;
-    if (!lock.Lock(DDBackBuffer(), 32)) {
+    if (!lock.Lock(DDBackBuffer(display), 32)) {
         ADD_FAILURE() << "no lock on the back buffer";
         return pixels;
     }

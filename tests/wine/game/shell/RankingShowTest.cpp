@@ -68,12 +68,12 @@ TEST_P(cRankingShowTest, JapaneseNamesShowBesideTheirPlaces)
     table.Insert("\x95\x5c\x8e\xa6", 999);            // 表示
     table.Insert("abc", 50);
     sRankingCanvas canvas;
-    canvas.pDest = DDBackBuffer();
+    canvas.pDest = DDBackBuffer(display);
     canvas.pFont = &m_Font;
     canvas.pSystem = &m_System;
     canvas.pAccessory = &m_Surfaces[1];
     canvas.GameMode = 2;
-    DDFillRect(DDBackBuffer(), 0, 0, 640, 480, kBackground);
+    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, kBackground);
     DrawRankingTable(canvas, table, kTableX, kTableY, kGenreScore, 1);
     // Each name's cells (three, two and three characters of 16 dots) hold
     // glyphs; the cell after 表示 stays empty (its trail byte is no name of
