@@ -21,7 +21,7 @@ namespace {
 D3DCOLOR LoaderColourKey()
 {
     const uint8_t* bgr =
-        Disp().nBitsPerPixel == 16 ? Dx().m_lpDeviceData->Transmit16 : Dx().m_lpDeviceData->Transmit32;
+        Disp(display).nBitsPerPixel == 16 ? Dx(display).m_lpDeviceData->Transmit16 : Dx(display).m_lpDeviceData->Transmit32;
     return 0xFF000000u | (static_cast<uint32_t>(bgr[2]) << 16) | (static_cast<uint32_t>(bgr[1]) << 8) | bgr[0];
 }
 
@@ -32,8 +32,8 @@ HRESULT LoadTexture(const std::vector<uint8_t>& plain, int32_t texW, int32_t tex
     if (!d3dx) {
         return E_NOTIMPL;
     }
-    return d3dx->CreateTextureFromFileInMemoryEx(D3DDevice(), plain.data(), static_cast<UINT>(plain.size()), texW,
-                                                 texH, 1, usage, Dx().m_lpDeviceData->TextureFormat, pool,
+    return d3dx->CreateTextureFromFileInMemoryEx(D3DDevice(display), plain.data(), static_cast<UINT>(plain.size()), texW,
+                                                 texH, 1, usage, Dx(display).m_lpDeviceData->TextureFormat, pool,
                                                  D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(), nullptr, nullptr,
                                                  texture);
 }
@@ -92,7 +92,7 @@ int32_t LoadPictureTexture(DDTEXTUREDATA* dt, const cDibFile& dib, const char* f
     dt->lpTexture->GetSurfaceLevel(0, &dt->lpSurface);
     dt->lpTexture->GetLevelDesc(0, &dt->Desc);
     if (!dt->bSystemMemTexture && !bRestore) {
-        const HRESULT hr = D3DDevice()->CreateOffscreenPlainSurface(
+        const HRESULT hr = D3DDevice(display)->CreateOffscreenPlainSurface(
             dt->Desc.Width, dt->Desc.Height, dt->Desc.Format, D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr);
         if (FAILED(hr)) {
             LogBoth("CreateOffscreenPlainSurface Err hr = %lx %s", static_cast<unsigned long>(hr), file);
@@ -141,7 +141,7 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
             DDReleaseSurface(&temp);
         }
         if (!bRestore) {
-            Dx().m_TextureList.Add(dt->nId, lpSD);
+            Dx(display).m_TextureList.Add(dt->nId, lpSD);
         }
     }
     lpSD->nMirrorCellWidth = mirrorWidth;
@@ -196,10 +196,10 @@ bool CopyLocked(DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t bitsPerPixel, 
         }
         return true;
     }
-    const uint8_t* bgr = Dx().m_lpTransmit ? Dx().m_lpTransmit->Transmit16 : nullptr;
+    const uint8_t* bgr = Dx(display).m_lpTransmit ? Dx(display).m_lpTransmit->Transmit16 : nullptr;
     const uint8_t none[3] = {};
-    return CopyBitmap24To16(b, dib.View(), mirrorWidth, mirrorHeight, Disp().SurfaceFormat, bgr ? bgr : none,
-                            Disp().TransparentPixel);
+    return CopyBitmap24To16(b, dib.View(), mirrorWidth, mirrorHeight, Disp(display).SurfaceFormat, bgr ? bgr : none,
+                            Disp(display).TransparentPixel);
 }
 
 bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
@@ -209,7 +209,7 @@ bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
         OutOfMemory();
         return false;
     }
-    lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), Disp().SurfaceFormat, DDSrcPalette(display));
+    lpSD->lpDD->IndexMap = BuildIndexMap(lock.Buffer(), Disp(display).SurfaceFormat, DDSrcPalette(display));
     return true;
 }
 
@@ -220,7 +220,7 @@ int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPi
     if (!lpSD || !file) {
         return 8;
     }
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         return CreateD3DFromFile(lpSD, file, o.bColorKey, o.BitsPerPixel, o.bDDSystemMemory, o.bD3DSystemMemory,
                                  o.bRecordOnly, o.MirrorCellWidth, o.MirrorCellHeight, o.bRestore);
     }
@@ -255,7 +255,7 @@ int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPi
 bool DDCopyBitmap(DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
                   int32_t mirrorWidth, int32_t mirrorHeight)
 {
-    if (Dx().m_lpDeviceData || !file || !file[0]) {
+    if (Dx(display).m_lpDeviceData || !file || !file[0]) {
         return true;
     }
     if (!lpSD || !lpSD->lpDD || !lpSD->lpDD->lpSurface) {
@@ -291,17 +291,17 @@ bool DDCopyBitmap(DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, i
 
 bool DDMirrorCells(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth, int32_t mirrorHeight)
 {
-    if (!Dx().m_lpDeviceData || mirrorWidth == 0 || mirrorHeight != 0) {
+    if (!Dx(display).m_lpDeviceData || mirrorWidth == 0 || mirrorHeight != 0) {
         return true;
     }
     if (DDSetRenderTarget(lpDest)) {
         const D3DCOLOR clear =
-            Disp().nBitsPerPixel == 16 ? Disp().TexTransparent16 : Disp().TexTransparent32;
-        D3DDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, clear, 1.0f, 0);
-        DDSetRenderTarget(Dx().m_lpDeviceData->lpCurrentTarget);
+            Disp(display).nBitsPerPixel == 16 ? Disp(display).TexTransparent16 : Disp(display).TexTransparent32;
+        D3DDevice(display)->Clear(0, nullptr, D3DCLEAR_TARGET, clear, 1.0f, 0);
+        DDSetRenderTarget(Dx(display).m_lpDeviceData->lpCurrentTarget);
     } else if (DDIsSystemMemTexture(lpDest)) {
         DDSurfaceLock lock;
-        if (lock.Lock(lpDest, Disp().nBitsPerPixel)) {
+        if (lock.Lock(lpDest, Disp(display).nBitsPerPixel)) {
             sPixelBuffer b = lock.Buffer();
             for (int32_t y = 0; y < b.Height; ++y) {
                 for (int32_t x = 0; x < b.Width; ++x) {
@@ -319,7 +319,7 @@ bool DDMirrorCells(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWi
 
 bool DDRestoreBitmap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
 {
-    if (Dx().m_lpDeviceData || !lpSD || !lpSD->lpDD) {
+    if (Dx(display).m_lpDeviceData || !lpSD || !lpSD->lpDD) {
         return true;
     }
     char file[260];
@@ -330,7 +330,7 @@ bool DDRestoreBitmap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
 
 bool DDCheckBmpSize(int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight)
 {
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         return true;
     }
     cDibFile dib(file);

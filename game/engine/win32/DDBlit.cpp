@@ -13,14 +13,14 @@ namespace {
 
 uint32_t TextureTransparentValue()
 {
-    return Disp().nBitsPerPixel == 16 ? Disp().TexTransparent16 : Disp().TexTransparent32;
+    return Disp(display).nBitsPerPixel == 16 ? Disp(display).TexTransparent16 : Disp(display).TexTransparent32;
 }
 
 // The colour a Clear uses for transparent: the back buffer shows the
 // transparent colour, a texture gets transparent texels.
 D3DCOLOR TransparentClearColour(const DDSURFACEDATA* lpSD)
 {
-    return lpSD == DDBackBuffer(display) ? Disp().BackTransparent32 : Disp().TexTransparent32;
+    return lpSD == DDBackBuffer(display) ? Disp(display).BackTransparent32 : Disp(display).TexTransparent32;
 }
 
 bool IsSoftware(const DDSURFACEDATA* lpSD)
@@ -33,7 +33,7 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
 {
     DDSurfaceLock destLock;
     DDSurfaceLock srcLock;
-    if (!destLock.Lock(lpDest, Disp().nBitsPerPixel)) {
+    if (!destLock.Lock(lpDest, Disp(display).nBitsPerPixel)) {
         return E_FAIL;
     }
     if (lpSrc == lpDest) {
@@ -45,7 +45,7 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
         SoftwareStretch(b, dx, dy, dw, dh, b, sx, sy, sw, sh, o);
         return S_OK;
     }
-    if (!srcLock.Lock(lpSrc, Disp().nBitsPerPixel)) {
+    if (!srcLock.Lock(lpSrc, Disp(display).nBitsPerPixel)) {
         return E_FAIL;
     }
     sPixelBuffer dest = destLock.Buffer();
@@ -54,8 +54,8 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
     o.bKey = flags == 1;
     o.KeyValue = TextureTransparentValue();
     if (DDIsFullscreenBackBuffer(lpDest)) {
-        o.pSurface = &Disp().SurfaceFormat;
-        o.pDisplay = &Disp().DisplayFormat;
+        o.pSurface = &Disp(display).SurfaceFormat;
+        o.pDisplay = &Disp(display).DisplayFormat;
     }
     SoftwareStretch(dest, dx, dy, dw, dh, src, sx, sy, sw, sh, o);
     return S_OK;
@@ -94,13 +94,13 @@ void CollectQuad(DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc, const sSprit
     sSpriteState s = state;
     s.lpTarget = lpDest->lpDT->lpSurface;
     const bool bReadsTarget = lpSrc && lpSrc->lpDT && lpSrc->lpDT->lpSurface == s.lpTarget;
-    Dx().m_lpDeviceData->SpriteBatch.Add(Dx().m_lpDeviceData->lpDevice, s, v, bReadsTarget);
+    Dx(display).m_lpDeviceData->SpriteBatch.Add(Dx(display).m_lpDeviceData->lpDevice, s, v, bReadsTarget);
 }
 
 HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                         int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
-    DDDEVICEDATA& dd = *Dx().m_lpDeviceData;
+    DDDEVICEDATA& dd = *Dx(display).m_lpDeviceData;
     DDTEXTUREDATA* st = lpSrc->lpDT;
     if (!st || !st->lpTexture || !st->lpVertexBuffer || !IsDrawTarget(lpDest)) {
         return E_FAIL;
@@ -109,7 +109,7 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     const float th = static_cast<float>(lpSrc->nTexHeight);
     tQuadVertices v;
     MakeQuad(v, dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f, sx / tw, sy / th, (sx + sw) / tw,
-             (sy + sh) / th, Disp().BltColor);
+             (sy + sh) / th, Disp(display).BltColor);
     if (!DDBeginScene()) {
         return E_FAIL;
     }
@@ -120,10 +120,10 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     }
     sSpriteState state;
     state.lpTexture = st->lpTexture;
-    state.ColorOp = D3DOp(Disp().BltColorOp);
+    state.ColorOp = D3DOp(Disp(display).BltColorOp);
     state.ColorArg1 = D3DTA_TEXTURE;
     state.ColorArg2 = D3DTA_DIFFUSE;
-    state.AlphaOp = D3DOp(Disp().BltAlphaOp);
+    state.AlphaOp = D3DOp(Disp(display).BltAlphaOp);
     state.AlphaArg1 = D3DTA_TEXTURE;
     state.AlphaArg2 = D3DTA_DIFFUSE;
     CollectQuad(lpDest, lpSrc, state, v);
@@ -183,7 +183,7 @@ HRESULT DirectDrawFill(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int
 
 int DDBeginScene()
 {
-    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
+    DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd || !dd->lpDevice) {
         return 0;
     }
@@ -201,17 +201,17 @@ int DDBeginScene()
 
 void DDEndScene()
 {
-    DDFlushSprites();
-    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
+    DDFlushSprites(display);
+    DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (dd && dd->bInScene) {
         dd->lpDevice->EndScene();
         dd->bInScene = 0;
     }
 }
 
-void DDFlushSprites()
+void DDFlushSprites(cDisplay& display)
 {
-    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
+    DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd || !dd->lpDevice || dd->SpriteBatch.IsEmpty()) {
         return;
     }
@@ -221,24 +221,24 @@ void DDFlushSprites()
 
 void DDSetSpriteBatchLimit(size_t quads)
 {
-    if (Dx().m_lpDeviceData) {
-        DDFlushSprites();
-        Dx().m_lpDeviceData->SpriteBatch.SetLimit(quads);
+    if (Dx(display).m_lpDeviceData) {
+        DDFlushSprites(display);
+        Dx(display).m_lpDeviceData->SpriteBatch.SetLimit(quads);
     }
 }
 
 sSpriteDrawCounts DDLastFrameDrawCounts()
 {
-    return Dx().m_lpDeviceData ? Dx().m_lpDeviceData->SpriteBatch.LastFrameCounts() : sSpriteDrawCounts();
+    return Dx(display).m_lpDeviceData ? Dx(display).m_lpDeviceData->SpriteBatch.LastFrameCounts() : sSpriteDrawCounts();
 }
 
 int DDSetRenderTarget(DDSURFACEDATA* lpSD)
 {
-    if (!Dx().m_lpDeviceData || !lpSD || !IsDrawTarget(lpSD)) {
+    if (!Dx(display).m_lpDeviceData || !lpSD || !IsDrawTarget(lpSD)) {
         return 0;
     }
-    DDFlushSprites();
-    const HRESULT hr = Dx().m_lpDeviceData->lpDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
+    DDFlushSprites(display);
+    const HRESULT hr = Dx(display).m_lpDeviceData->lpDevice->SetRenderTarget(0, lpSD->lpDT->lpSurface);
     if (FAILED(hr)) {
         LogBoth("SetRenderTarget Err %lx (%s)", static_cast<unsigned long>(hr), lpSD->szFileName);
         return 0;
@@ -249,7 +249,7 @@ int DDSetRenderTarget(DDSURFACEDATA* lpSD)
 bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
            int32_t sy, int32_t flags)
 {
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         return DxBltStretch(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
     }
     if (!lpDest || !lpSrc) {
@@ -261,13 +261,13 @@ bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, 
 bool DxBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
-    if (!Dx().m_lpDeviceData) {
+    if (!Dx(display).m_lpDeviceData) {
         if (!lpDest || !lpSrc) {
             return false;
         }
         return SUCCEEDED(DirectDrawStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
     }
-    if (Dx().m_lpDeviceData->bCopyingVirBackBuffer) {
+    if (Dx(display).m_lpDeviceData->bCopyingVirBackBuffer) {
         lpDest = DDBackBuffer(display);
         lpSrc = DDVirBackBuffer(display);
     } else {
@@ -295,7 +295,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
     if (!lpSD) {
         return E_FAIL;
     }
-    if (!Dx().m_lpDeviceData) {
+    if (!Dx(display).m_lpDeviceData) {
         return DirectDrawFill(lpSD, x, y, w, h, colour);
     }
     DDResolveAlias(lpSD);
@@ -306,10 +306,10 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
     }
     if (dt->bSystemMemTexture) {
         DDSurfaceLock lock;
-        if (!lock.Lock(lpSD, Disp().nBitsPerPixel)) {
+        if (!lock.Lock(lpSD, Disp(display).nBitsPerPixel)) {
             return E_FAIL;
         }
-        if (Disp().nBitsPerPixel == 32) {
+        if (Disp(display).nBitsPerPixel == 32) {
             sPixelBuffer b = lock.Buffer();
             b.Width = std::min(b.Width, lpSD->nWidth);
             b.Height = std::min(b.Height, lpSD->nHeight);
@@ -320,11 +320,11 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
     if (!DDBeginScene() || !DDSetRenderTarget(lpSD)) {
         return E_FAIL;
     }
-    IDirect3DDevice9* dev = Dx().m_lpDeviceData->lpDevice;
+    IDirect3DDevice9* dev = Dx(display).m_lpDeviceData->lpDevice;
     const sBltRect r = ClipFill(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
     HRESULT hr = S_OK;
     if (!r.IsEmpty()) {
-        const bool bTransparent = colour == Disp().TexTransparent32 &&
+        const bool bTransparent = colour == Disp(display).TexTransparent32 &&
                                   (lpSD == DDBackBuffer(display) || dt->bColorKey);
         if (bTransparent || (dt->bColorKey && colour == TransparentClearColour(lpSD))) {
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
@@ -344,7 +344,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
             dev->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
         }
     }
-    DDSetRenderTarget(Dx().m_lpDeviceData->lpCurrentTarget);
+    DDSetRenderTarget(Dx(display).m_lpDeviceData->lpCurrentTarget);
     return hr;
 }
 
@@ -357,7 +357,7 @@ bool DxFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32
 
 eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad)
 {
-    if (!Dx().m_lpDeviceData || !lpDest || !lpDest->lpDT) {
+    if (!Dx(display).m_lpDeviceData || !lpDest || !lpDest->lpDT) {
         return eQuadResult::Skipped;
     }
     const DDSURFACEDATA* owner = lpSrc ? lpSrc : lpDest;

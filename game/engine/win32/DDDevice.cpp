@@ -19,17 +19,6 @@ cDxDevice::~cDxDevice()
     delete m_lpTransmit;
 }
 
-cDxDevice& Dx()
-{
-    return Dx(*DDBoundDisplay());
-}
-
-cDxDevice* BoundDx()
-{
-    cDisplay* display = DDBoundDisplay();
-    return display ? &Dx(*display) : nullptr;
-}
-
 cDxDevice& Dx(cDisplay& display)
 {
     if (!display.m_pDevice) {
@@ -114,9 +103,9 @@ bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
         dt->lpSurface->GetDesc(&dt->Desc);
     }
     dd.nTextureCounter = 1;
-    Disp().nFontCounter = 0;
-    DDBackBuffer(display)->nWidth = DDBackBuffer(display)->nTexWidth = Disp().nWidth;
-    DDBackBuffer(display)->nHeight = DDBackBuffer(display)->nTexHeight = Disp().nHeight;
+    Disp(display).nFontCounter = 0;
+    DDBackBuffer(display)->nWidth = DDBackBuffer(display)->nTexWidth = Disp(display).nWidth;
+    DDBackBuffer(display)->nHeight = DDBackBuffer(display)->nTexHeight = Disp(display).nHeight;
     SetSurfaceText(DDBackBuffer(display)->szSurfaceType, "BackBuffer");
     return true;
 }
@@ -153,10 +142,10 @@ IDirect3D9* OpenDirect3D()
 bool ChoosePresentation(DDDEVICEDATA& dd, int32_t width, int32_t height, int32_t bitsPerPixel)
 {
     D3DPRESENT_PARAMETERS& pp = dd.PresentParams;
-    const bool bWindowed = Disp().nWindowMode != 0;
+    const bool bWindowed = Disp(display).nWindowMode != 0;
     if (bWindowed) {
         pp.Windowed = TRUE;
-        if (Dx().m_Params.bVSync) {
+        if (Dx(display).m_Params.bVSync) {
             AskDesktopFor60Hz();
         }
     } else {
@@ -165,7 +154,7 @@ bool ChoosePresentation(DDDEVICEDATA& dd, int32_t width, int32_t height, int32_t
         pp.BackBufferHeight = height;
         pp.FullScreen_RefreshRateInHz = 60;
     }
-    pp.PresentationInterval = Dx().m_Params.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
+    pp.PresentationInterval = Dx(display).m_Params.bVSync ? D3DPRESENT_INTERVAL_DEFAULT : D3DPRESENT_INTERVAL_IMMEDIATE;
     if (FAILED(dd.lpD3D->GetDeviceCaps(dd.nAdapter, dd.DeviceType, &dd.Caps))) {
         ErrorLog("GetDeviceCaps Err");
     }
@@ -176,14 +165,14 @@ bool ChoosePresentation(DDDEVICEDATA& dd, int32_t width, int32_t height, int32_t
     if (bitsPerPixel == 16) {
         dd.BackBufferFormat = bWindowed ? D3DFMT_A1R5G5B5 : D3DFMT_R5G6B5;
         dd.TextureFormat = D3DFMT_A1R5G5B5;
-        Disp().DisplayFormat = Direct3DDisplayFormat16(bWindowed);
+        Disp(display).DisplayFormat = Direct3DDisplayFormat16(bWindowed);
     } else if (bitsPerPixel == 32) {
         dd.BackBufferFormat = D3DFMT_X8R8G8B8;
         dd.TextureFormat = D3DFMT_A8R8G8B8;
     } else {
         return false;
     }
-    Disp().SurfaceFormat = Direct3DSurfaceFormat(bitsPerPixel);
+    Disp(display).SurfaceFormat = Direct3DSurfaceFormat(bitsPerPixel);
     pp.BackBufferFormat = dd.BackBufferFormat;
     pp.BackBufferCount = 1;
     pp.MultiSampleType = D3DMULTISAMPLE_NONE;
@@ -200,14 +189,14 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     if (!d3d) {
         return false;
     }
-    Dx().m_lpDeviceData = new DDDEVICEDATA;
-    Disp().bDirect3D = 1;
-    DDDEVICEDATA& dd = *Dx().m_lpDeviceData;
+    Dx(display).m_lpDeviceData = new DDDEVICEDATA;
+    Disp(display).bDirect3D = 1;
+    DDDEVICEDATA& dd = *Dx(display).m_lpDeviceData;
     dd.lpD3D = d3d;
     // The device is made while the driver survey runs; a driver without
     // DirectX 9 lets it go again, and the display falls back as when the
     // device can't be made.
-    StartDxDiagSurvey(*DDBoundDisplay());
+    StartDxDiagSurvey(display);
     if (!ChoosePresentation(dd, width, height, bitsPerPixel) || !CreateDevice(dd, hWnd) || !DriverSupportsDirectX9()) {
         return false;
     }
@@ -226,7 +215,7 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     SetSurfaceText(DDVirBackBuffer(display)->szSurfaceType, "VirBackBuffer");
     DDCreateSurface(display, DDWorkSurface(display), width, height);
     SetSurfaceText(DDWorkSurface(display)->szSurfaceType, "WorkSD");
-    if (Disp().nWindowMode == 0) {
+    if (Disp(display).nWindowMode == 0) {
         HideCursor();
     }
     return true;
@@ -248,7 +237,7 @@ void SetSizeRecord(DDSURFACEDATA& sd, int32_t width, int32_t height, int32_t bSy
 
 bool CreateDirectDraw(HWND hWnd, DWORD level)
 {
-    if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Dx().m_DirectDraw.lpDD), IID_IDirectDraw7, nullptr))) {
+    if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Dx(display).m_DirectDraw.lpDD), IID_IDirectDraw7, nullptr))) {
         LogBoth("DirectDrawCreateEx Err");
         return false;
     }
@@ -272,7 +261,7 @@ int32_t CreatePaletteObject(bool bWindowed)
             entries[i].peFlags = PC_RESERVED;
         }
     }
-    if (FAILED(Dx().m_DirectDraw.lpDD->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries, &Dx().m_DirectDraw.lpPalette,
+    if (FAILED(Dx(display).m_DirectDraw.lpDD->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries, &Dx(display).m_DirectDraw.lpPalette,
                                                 nullptr))) {
         LogBoth("CreatePalette Err");
         return 6;
@@ -288,10 +277,10 @@ IDirectDrawSurface7* SurfaceOf(DDSURFACEDATA& sd)
 int32_t AttachPaletteOrReadFormat(bool bPaletted)
 {
     if (!bPaletted) {
-        DDGetPixelFormat(Disp().SurfaceFormat);
+        DDGetPixelFormat(Disp(display).SurfaceFormat);
         return 0;
     }
-    if (FAILED(SurfaceOf(Dx().m_Primary)->SetPalette(Dx().m_DirectDraw.lpPalette))) {
+    if (FAILED(SurfaceOf(Dx(display).m_Primary)->SetPalette(Dx(display).m_DirectDraw.lpPalette))) {
         LogBoth("SetPalette Err");
         return 7;
     }
@@ -300,20 +289,20 @@ int32_t AttachPaletteOrReadFormat(bool bPaletted)
 
 int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t backBufferChoice)
 {
-    SetSizeRecord(Dx().m_Primary, width, height, 0);
+    SetSizeRecord(Dx(display).m_Primary, width, height, 0);
     SetSizeRecord(*DDBackBuffer(display), width, height, 0);
     SetSizeRecord(*DDScreenCopy(display), width, height, 1);
     if (!CreateDirectDraw(hWnd, 0)) {
         return 1;
     }
-    IDirectDraw7* dd = Dx().m_DirectDraw.lpDD;
+    IDirectDraw7* dd = Dx(display).m_DirectDraw.lpDD;
     if (FAILED(dd->SetCooperativeLevel(hWnd, DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT | DDSCL_EXCLUSIVE))) {
         LogBoth("SetCooperativeLevel Err");
         return 2;
     }
     HRESULT hr = E_FAIL;
-    if (Dx().m_Params.bUseRefreshRate) {
-        hr = dd->SetDisplayMode(width, height, bitsPerPixel, Dx().m_Params.nRefreshRate, 0);
+    if (Dx(display).m_Params.bUseRefreshRate) {
+        hr = dd->SetDisplayMode(width, height, bitsPerPixel, Dx(display).m_Params.nRefreshRate, 0);
     }
     if (FAILED(hr)) {
         hr = dd->SetDisplayMode(width, height, bitsPerPixel, 0, 0);
@@ -327,15 +316,15 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
     desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
     desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
     desc.dwBackBufferCount = backBufferChoice == 1 ? 1 : 2;
-    DDPrepareSurfaceData(&Dx().m_Primary);
-    if (FAILED(dd->CreateSurface(&desc, &Dx().m_Primary.lpDD->lpSurface, nullptr))) {
+    DDPrepareSurfaceData(&Dx(display).m_Primary);
+    if (FAILED(dd->CreateSurface(&desc, &Dx(display).m_Primary.lpDD->lpSurface, nullptr))) {
         LogBoth("Primary CreateSurface Err");
         return 4;
     }
     DDSCAPS2 caps = {};
     caps.dwCaps = DDSCAPS_BACKBUFFER;
     DDPrepareSurfaceData(DDBackBuffer(display));
-    if (FAILED(Dx().m_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &DDBackBuffer(display)->lpDD->lpSurface))) {
+    if (FAILED(Dx(display).m_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &DDBackBuffer(display)->lpDD->lpSurface))) {
         LogBoth("GetAttachedSurface Err");
         return 5;
     }
@@ -356,7 +345,7 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
 
 int32_t InitDDWindow(HWND hWnd)
 {
-    RECT& rc = Dx().m_DirectDraw.ClientRect;
+    RECT& rc = Dx(display).m_DirectDraw.ClientRect;
     GetClientRect(hWnd, &rc);
     POINT tl = {rc.left, rc.top};
     POINT br = {rc.right, rc.bottom};
@@ -365,16 +354,16 @@ int32_t InitDDWindow(HWND hWnd)
     rc = {tl.x, tl.y, br.x, br.y};
     const int32_t width = rc.right - rc.left;
     const int32_t height = rc.bottom - rc.top;
-    SetSizeRecord(Dx().m_Primary, width, height, 0);
+    SetSizeRecord(Dx(display).m_Primary, width, height, 0);
     SetSizeRecord(*DDBackBuffer(display), width, height, 0);
     SetSizeRecord(*DDScreenCopy(display), width, height, 1);
     HDC hdc = GetDC(hWnd);
-    Dx().m_DirectDraw.nDesktopBits = GetDeviceCaps(hdc, BITSPIXEL);
+    Dx(display).m_DirectDraw.nDesktopBits = GetDeviceCaps(hdc, BITSPIXEL);
     ReleaseDC(hWnd, hdc);
     if (!CreateDirectDraw(hWnd, 0)) {
         return 1;
     }
-    IDirectDraw7* dd = Dx().m_DirectDraw.lpDD;
+    IDirectDraw7* dd = Dx(display).m_DirectDraw.lpDD;
     if (FAILED(dd->SetCooperativeLevel(hWnd, DDSCL_NORMAL))) {
         LogBoth("SetCooperativeLevel Err");
         return 2;
@@ -383,14 +372,14 @@ int32_t InitDDWindow(HWND hWnd)
     desc.dwSize = sizeof desc;
     desc.dwFlags = DDSD_CAPS;
     desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
-    DDPrepareSurfaceData(&Dx().m_Primary);
-    if (FAILED(dd->CreateSurface(&desc, &Dx().m_Primary.lpDD->lpSurface, nullptr))) {
+    DDPrepareSurfaceData(&Dx(display).m_Primary);
+    if (FAILED(dd->CreateSurface(&desc, &Dx(display).m_Primary.lpDD->lpSurface, nullptr))) {
         LogBoth("Primary CreateSurface Err");
         return 4;
     }
     // The surface format is needed before the first surface is filled.
-    if (Dx().m_DirectDraw.nDesktopBits > 8) {
-        DDGetPixelFormat(Disp().SurfaceFormat);
+    if (Dx(display).m_DirectDraw.nDesktopBits > 8) {
+        DDGetPixelFormat(Disp(display).SurfaceFormat);
     }
     if (!DDCreateSurface(display, DDBackBuffer(display), width, height) || !DDCreateSurface(display, DDScreenCopy(display), width, height, SystemMemory())) {
         return 4;
@@ -399,19 +388,19 @@ int32_t InitDDWindow(HWND hWnd)
     if (code) {
         return code;
     }
-    const int32_t attach = AttachPaletteOrReadFormat(Dx().m_DirectDraw.nDesktopBits <= 8);
+    const int32_t attach = AttachPaletteOrReadFormat(Dx(display).m_DirectDraw.nDesktopBits <= 8);
     if (attach) {
         return attach;
     }
-    if (FAILED(dd->CreateClipper(0, &Dx().m_DirectDraw.lpClipper, nullptr))) {
+    if (FAILED(dd->CreateClipper(0, &Dx(display).m_DirectDraw.lpClipper, nullptr))) {
         LogBoth("CreateClipper Err");
         return 10;
     }
-    if (FAILED(Dx().m_DirectDraw.lpClipper->SetHWnd(0, hWnd))) {
+    if (FAILED(Dx(display).m_DirectDraw.lpClipper->SetHWnd(0, hWnd))) {
         LogBoth("SetHWnd Err");
         return 11;
     }
-    if (FAILED(Dx().m_Primary.lpDD->lpSurface->SetClipper(Dx().m_DirectDraw.lpClipper))) {
+    if (FAILED(Dx(display).m_Primary.lpDD->lpSurface->SetClipper(Dx(display).m_DirectDraw.lpClipper))) {
         LogBoth("SetClipper Err");
         return 12;
     }
@@ -421,8 +410,8 @@ int32_t InitDDWindow(HWND hWnd)
 
 void ReleaseArraySurfaces()
 {
-    for (int32_t i = 0; Disp().lpSurfaces && i < Disp().nSurfaceCount; ++i) {
-        DDReleaseSurface(&Disp().lpSurfaces[i]);
+    for (int32_t i = 0; Disp(display).lpSurfaces && i < Disp(display).nSurfaceCount; ++i) {
+        DDReleaseSurface(&Disp(display).lpSurfaces[i]);
     }
 }
 
@@ -431,13 +420,13 @@ void ReleaseArraySurfaces()
 bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config)
 {
     DDBindDisplay(&display);
-    Dx().m_Params.bDirect3D = config.bDirect3D;
-    Dx().m_Params.hWnd = hWnd;
-    Dx().m_Params.bVSync = config.bVSync;
-    Dx().m_Params.nBackBufferChoice = config.nBackBufferChoice;
-    Dx().m_Params.nRefreshRate = config.nRefreshRate;
-    Dx().m_Params.bUseRefreshRate = config.bUseRefreshRate;
-    sDisplayInfo& d = Disp();
+    Dx(display).m_Params.bDirect3D = config.bDirect3D;
+    Dx(display).m_Params.hWnd = hWnd;
+    Dx(display).m_Params.bVSync = config.bVSync;
+    Dx(display).m_Params.nBackBufferChoice = config.nBackBufferChoice;
+    Dx(display).m_Params.nRefreshRate = config.nRefreshRate;
+    Dx(display).m_Params.bUseRefreshRate = config.bUseRefreshRate;
+    sDisplayInfo& d = Disp(display);
     d = sDisplayInfo();
     d.bOpen = 1;
     d.nWidth = config.nWidth;
@@ -452,12 +441,12 @@ bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config)
     // The program's boxes are shown over the display while it is open.
     const tDisplayMessageBox previous = SetDisplayMessageBox(DxDisplayMessageBox);
     if (previous != DxDisplayMessageBox) {
-        Dx().m_PreviousMessageBox = previous;
+        Dx(display).m_PreviousMessageBox = previous;
     }
     if (config.bDirect3D) {
         return InitD3D(hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice);
     }
-    Dx().m_lpTransmit = new DDTRANSMITDATA;
+    Dx(display).m_lpTransmit = new DDTRANSMITDATA;
     if (config.nWindowMode == 0) {
         SetWindowLongPtrW(hWnd, GWL_EXSTYLE, WS_EX_TOPMOST);
         SetWindowLongPtrW(hWnd, GWL_STYLE, WS_POPUP);
@@ -482,39 +471,39 @@ bool DDCheckInitResult(int32_t code)
 
 void DDUnInit()
 {
-    if (!DDBoundDisplay()) {
+    if (!display.m_pDevice) {
         return;
     }
-    SetDisplayMessageBox(Dx().m_PreviousMessageBox);
-    Dx().m_PreviousMessageBox = nullptr;
-    if (Dx().m_DirectDraw.lpDD) {
+    SetDisplayMessageBox(Dx(display).m_PreviousMessageBox);
+    Dx(display).m_PreviousMessageBox = nullptr;
+    if (Dx(display).m_DirectDraw.lpDD) {
         ReleaseArraySurfaces();
-        SafeRelease(Dx().m_DirectDraw.lpClipper);
-        SafeRelease(Dx().m_DirectDraw.lpPalette);
+        SafeRelease(Dx(display).m_DirectDraw.lpClipper);
+        SafeRelease(Dx(display).m_DirectDraw.lpPalette);
         // The back buffer of a flip chain belongs to the primary.
         DDReleaseSurfaceData(DDBackBuffer(display));
-        DDReleaseSurfaceData(&Dx().m_Primary);
+        DDReleaseSurfaceData(&Dx(display).m_Primary);
         DDReleaseSurfaceData(DDScreenCopy(display));
-        if (Dx().m_DirectDraw.lpDD->Release() != 0) {
+        if (Dx(display).m_DirectDraw.lpDD->Release() != 0) {
             MessageBoxSafe(nullptr, "解放漏れがあります", "DirectDraw", MB_ICONERROR);
         }
-        Dx().m_DirectDraw.lpDD = nullptr;
+        Dx(display).m_DirectDraw.lpDD = nullptr;
     }
-    delete Dx().m_lpTransmit;
-    Dx().m_lpTransmit = nullptr;
-    if (Dx().m_lpDeviceData) {
-        Dx().m_lpDeviceData->SpriteBatch.Drop();
+    delete Dx(display).m_lpTransmit;
+    Dx(display).m_lpTransmit = nullptr;
+    if (Dx(display).m_lpDeviceData) {
+        Dx(display).m_lpDeviceData->SpriteBatch.Drop();
         ReleaseArraySurfaces();
         DDReleaseSurfaceData(DDWorkSurface(display));
         DDReleaseSurfaceData(DDVirBackBuffer(display));
         DDReleaseSurfaceData(DDBackBuffer(display));
-        SafeRelease(Dx().m_lpDeviceData->lpDevice);
-        SafeRelease(Dx().m_lpDeviceData->lpD3D);
-        delete Dx().m_lpDeviceData;
-        Dx().m_lpDeviceData = nullptr;
+        SafeRelease(Dx(display).m_lpDeviceData->lpDevice);
+        SafeRelease(Dx(display).m_lpDeviceData->lpD3D);
+        delete Dx(display).m_lpDeviceData;
+        Dx(display).m_lpDeviceData = nullptr;
     }
-    Dx().m_TextureList.Clear();
-    Disp() = sDisplayInfo();
+    Dx(display).m_TextureList.Clear();
+    Disp(display) = sDisplayInfo();
     if (DDBackend(display) == &DirectXBackend()) {
         DDSetBackend(display, nullptr);
     }
@@ -522,7 +511,7 @@ void DDUnInit()
 
 void SetDefaultRenderStates()
 {
-    IDirect3DDevice9* dev = D3DDevice();
+    IDirect3DDevice9* dev = D3DDevice(display);
     if (!dev) {
         return;
     }
@@ -543,15 +532,15 @@ void SetDefaultRenderStates()
 
 void DxUseVirBackBuffer(int32_t bUse)
 {
-    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
+    DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd) {
         return;
     }
-    if (Disp().bVirBackBuffer && !bUse && DDVirBackBuffer(display)->lpDT && DDVirBackBuffer(display)->lpDT->lpSurface) {
+    if (Disp(display).bVirBackBuffer && !bUse && DDVirBackBuffer(display)->lpDT && DDVirBackBuffer(display)->lpDT->lpSurface) {
         DDCopyVirBackBuffer(DDBackBuffer(display), DDVirBackBuffer(display));
     }
-    DDFlushSprites();
-    Disp().bVirBackBuffer = bUse;
+    DDFlushSprites(display);
+    Disp(display).bVirBackBuffer = bUse;
     DDSURFACEDATA* target = bUse ? DDVirBackBuffer(display) : DDBackBuffer(display);
     dd->lpCurrentTarget = target;
     if (target->lpDT && target->lpDT->lpSurface) {
@@ -561,28 +550,28 @@ void DxUseVirBackBuffer(int32_t bUse)
 
 void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc)
 {
-    if (!Dx().m_lpDeviceData) {
+    if (!Dx(display).m_lpDeviceData) {
         return;
     }
-    Dx().m_lpDeviceData->bCopyingVirBackBuffer = 1;
+    Dx(display).m_lpDeviceData->bCopyingVirBackBuffer = 1;
     DDBlt(lpDest, 0, 0, lpSrc->nWidth, lpSrc->nHeight, lpSrc, 0, 0, 0);
-    Dx().m_lpDeviceData->bCopyingVirBackBuffer = 0;
+    Dx(display).m_lpDeviceData->bCopyingVirBackBuffer = 0;
 }
 
 int DxPresent()
 {
-    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
+    DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd) {
         return 1;
     }
-    if (Disp().bVirBackBuffer) {
+    if (Disp(display).bVirBackBuffer) {
         DDCopyVirBackBuffer(DDBackBuffer(display), DDVirBackBuffer(display));
     }
     DDEndScene();
     dd->SpriteBatch.EndFrame();
     if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
-        if (Disp().nWindowMode == 0) {
-            ShowWindow(Dx().m_Params.hWnd, SW_SHOWMINNOACTIVE);
+        if (Disp(display).nWindowMode == 0) {
+            ShowWindow(Dx(display).m_Params.hWnd, SW_SHOWMINNOACTIVE);
         }
         return 0;
     }
@@ -591,22 +580,22 @@ int DxPresent()
 
 DDDEVICEDATA* DDDeviceData()
 {
-    return Dx().m_lpDeviceData;
+    return Dx(display).m_lpDeviceData;
 }
 
 IDirect3DDevice9* DDDevice()
 {
-    return D3DDevice();
+    return D3DDevice(display);
 }
 
 IDirectDraw7* DDDirectDraw()
 {
-    return Dx().m_DirectDraw.lpDD;
+    return Dx(display).m_DirectDraw.lpDD;
 }
 
 IDirectDrawSurface7* DDPrimarySurface()
 {
-    return Dx().m_Primary.lpDD ? Dx().m_Primary.lpDD->lpSurface : nullptr;
+    return Dx(display).m_Primary.lpDD ? Dx(display).m_Primary.lpDD->lpSurface : nullptr;
 }
 
 IDirectDrawSurface7* DDBackBufferSurface()
@@ -616,7 +605,7 @@ IDirectDrawSurface7* DDBackBufferSurface()
 
 void DDSetTextureFailMessage(const char* text)
 {
-    if (Dx().m_lpDeviceData) {
-        Dx().m_lpDeviceData->TextureFailMessage = text ? text : "";
+    if (Dx(display).m_lpDeviceData) {
+        Dx(display).m_lpDeviceData->TextureFailMessage = text ? text : "";
     }
 }

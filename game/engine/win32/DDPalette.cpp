@@ -58,7 +58,7 @@ bool RecreateSurface(int32_t i, DDSURFACEDATA* lpSD)
         o.bD3DSystemMemory = dt->bSystemMemTexture;
         o.bRecordOnly = bRecordOnly;
         o.bRestore = 1;
-        o.BitsPerPixel = Disp().nBitsPerPixel;
+        o.BitsPerPixel = Disp(display).nBitsPerPixel;
         o.MirrorCellWidth = lpSD->nMirrorCellWidth;
         o.MirrorCellHeight = lpSD->nMirrorCellHeight;
         bOk = DDCreateSurfaceFromFile(display, lpSD, file, o) == 0;
@@ -74,12 +74,12 @@ bool RecreateSurface(int32_t i, DDSURFACEDATA* lpSD)
 
 void DDGetPixelFormat(sPixelFormat& format)
 {
-    if (Dx().m_lpDeviceData || !Dx().m_Primary.lpDD || !Dx().m_Primary.lpDD->lpSurface) {
+    if (Dx(display).m_lpDeviceData || !Dx(display).m_Primary.lpDD || !Dx(display).m_Primary.lpDD->lpSurface) {
         return;
     }
     DDPIXELFORMAT pf = {};
     pf.dwSize = sizeof pf;
-    if (FAILED(Dx().m_Primary.lpDD->lpSurface->GetPixelFormat(&pf))) {
+    if (FAILED(Dx(display).m_Primary.lpDD->lpSurface->GetPixelFormat(&pf))) {
         return;
     }
     const sPixelFormat masks =
@@ -94,13 +94,13 @@ void DDGetPixelFormat(sPixelFormat& format)
 
 const sPixelFormat& DDSurfaceFormat()
 {
-    return Disp().SurfaceFormat;
+    return Disp(display).SurfaceFormat;
 }
 
 void DxSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries)
 {
-    if (Disp().nBitsPerPixel == 8 && !Dx().m_lpDeviceData && Dx().m_DirectDraw.lpPalette) {
-        Dx().m_DirectDraw.lpPalette->SetEntries(0, first, count,
+    if (Disp(display).nBitsPerPixel == 8 && !Dx(display).m_lpDeviceData && Dx(display).m_DirectDraw.lpPalette) {
+        Dx(display).m_DirectDraw.lpPalette->SetEntries(0, first, count,
                                            reinterpret_cast<PALETTEENTRY*>(const_cast<sPalEntry*>(entries)));
     }
 }
@@ -117,15 +117,15 @@ bool DxLoadPaletteFromFile(sPalEntry* palette, const char* file)
         count = dib.ColourTable(table);
     }
     PaletteFromColourTable(reinterpret_cast<const uint8_t*>(table), static_cast<int32_t>(count), palette);
-    if (Disp().nBitsPerPixel == 8) {
-        if (Dx().m_DirectDraw.lpPalette) {
-            Dx().m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(palette));
+    if (Disp(display).nBitsPerPixel == 8) {
+        if (Dx(display).m_DirectDraw.lpPalette) {
+            Dx(display).m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(palette));
         }
         return true;
     }
     DDSURFACEDATA temp;
     sPictureOptions o;
-    o.BitsPerPixel = Disp().nBitsPerPixel;
+    o.BitsPerPixel = Disp(display).nBitsPerPixel;
     o.bDDSystemMemory = 1;
     o.bD3DSystemMemory = 1;
     bool bOk = DDCreateSurfaceFromFile(display, &temp, file, o) == 0;
@@ -141,7 +141,7 @@ void DDReleaseVideoMemoryObjects()
     // The device must hold none of the objects a reset needs released, and
     // no scene may stay open across the reset.
     DDEndScene();
-    if (IDirect3DDevice9* dev = D3DDevice()) {
+    if (IDirect3DDevice9* dev = D3DDevice(display)) {
         IDirect3DSurface9* back = nullptr;
         if (SUCCEEDED(dev->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) {
             dev->SetRenderTarget(0, back);
@@ -150,8 +150,8 @@ void DDReleaseVideoMemoryObjects()
         dev->SetTexture(0, nullptr);
         dev->SetStreamSource(0, nullptr, 0, 0);
     }
-    for (size_t i = 0; i < Dx().m_TextureList.Size(); ++i) {
-        DDTEXTUREDATA* dt = Dx().m_TextureList.At(i)->lpDT;
+    for (size_t i = 0; i < Dx(display).m_TextureList.Size(); ++i) {
+        DDTEXTUREDATA* dt = Dx(display).m_TextureList.At(i)->lpDT;
         if (IsVideoMemoryTexture(dt)) {
             SafeRelease(dt->lpTexture);
             SafeRelease(dt->lpSurface);
@@ -165,7 +165,7 @@ void DDReleaseVideoMemoryObjects()
 
 int DDResetAndRecreate()
 {
-    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
+    DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd) {
         return 1;
     }
@@ -180,8 +180,8 @@ int DDResetAndRecreate()
     bool bAll = true;
     // A mirrored picture's re-creation adds and removes a temporary record at
     // the end of the list, so walking by position stays on the listed ones.
-    for (size_t i = 0; i < Dx().m_TextureList.Size(); ++i) {
-        if (!RecreateSurface(static_cast<int32_t>(i), Dx().m_TextureList.At(i))) {
+    for (size_t i = 0; i < Dx(display).m_TextureList.Size(); ++i) {
+        if (!RecreateSurface(static_cast<int32_t>(i), Dx(display).m_TextureList.At(i))) {
             bAll = false;
         }
     }
@@ -190,20 +190,20 @@ int DDResetAndRecreate()
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
     }
     RestoreFonts();
-    if (Disp().nWindowMode == 0) {
-        ShowWindow(Dx().m_Params.hWnd, SW_SHOWNORMAL);
+    if (Disp(display).nWindowMode == 0) {
+        ShowWindow(Dx(display).m_Params.hWnd, SW_SHOWNORMAL);
     }
     return bAll ? 1 : 0;
 }
 
 int DDRestoreSurface()
 {
-    if (!Dx().m_lpDeviceData) {
+    if (!Dx(display).m_lpDeviceData) {
         ErrorLog("DDではDDRestoreSurfaceは未対応");
         return 1;
     }
     DDReleaseVideoMemoryObjects();
-    if (Dx().m_lpDeviceData->lpDevice->TestCooperativeLevel() != D3DERR_DEVICENOTRESET) {
+    if (Dx(display).m_lpDeviceData->lpDevice->TestCooperativeLevel() != D3DERR_DEVICENOTRESET) {
         return 0;
     }
     return DDResetAndRecreate();
@@ -211,7 +211,7 @@ int DDRestoreSurface()
 
 bool DDRestore()
 {
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         ErrorLog("D3DではDDRestoreは未対応");
         return true;
     }
@@ -223,18 +223,18 @@ bool DDRestore()
     if (DDBackBuffer(display)->lpDD && DDBackBuffer(display)->lpDD->lpSurface && DDBackBuffer(display)->lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
         DDBackBuffer(display)->lpDD->lpSurface->Restore();
     }
-    for (int32_t i = 0; Disp().lpSurfaces && i < Disp().nSurfaceCount; ++i) {
-        DDSURFACEDATA* sd = &Disp().lpSurfaces[i];
+    for (int32_t i = 0; Disp(display).lpSurfaces && i < Disp(display).nSurfaceCount; ++i) {
+        DDSURFACEDATA* sd = &Disp(display).lpSurfaces[i];
         if (!sd->lpDD || !sd->lpDD->lpSurface || sd->lpDD->lpSurface->IsLost() != DDERR_SURFACELOST) {
             continue;
         }
         sd->lpDD->lpSurface->Restore();
         if (sd->bSystemMemory == 0 && sd->szFileName[0] && std::strcmp(sd->szFileName, "E") != 0) {
-            DDRestoreBitmap(sd, Disp().nBitsPerPixel);
+            DDRestoreBitmap(sd, Disp(display).nBitsPerPixel);
         }
     }
-    if (Disp().nBitsPerPixel == 8 && Dx().m_DirectDraw.lpPalette) {
-        Dx().m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(DDWorkPalette(display)));
+    if (Disp(display).nBitsPerPixel == 8 && Dx(display).m_DirectDraw.lpPalette) {
+        Dx(display).m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(DDWorkPalette(display)));
     }
     RestoreFonts();
     return true;
@@ -243,7 +243,7 @@ bool DDRestore()
 void DDReattachPalette()
 {
     IDirectDrawSurface7* primary = DDPrimarySurface();
-    if (!Dx().m_lpDeviceData && primary && Dx().m_DirectDraw.lpPalette) {
-        primary->SetPalette(Dx().m_DirectDraw.lpPalette);
+    if (!Dx(display).m_lpDeviceData && primary && Dx(display).m_DirectDraw.lpPalette) {
+        primary->SetPalette(Dx(display).m_DirectDraw.lpPalette);
     }
 }

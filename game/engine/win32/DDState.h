@@ -115,33 +115,28 @@ public:
     cDxDiagSurvey m_Survey;
 };
 
-// The Windows part of the bound display (or of the one given), made when
-// first asked for.
-cDxDevice& Dx();
+// The Windows part of the display, made when first asked for.
 cDxDevice& Dx(cDisplay& display);
-// The Windows part of the bound display, or null while none is bound (the
-// boxes and the close may come before the display opens).
-cDxDevice* BoundDx();
 
 // The display facts every DD function shares.
-inline sDisplayInfo& Disp()
+inline sDisplayInfo& Disp(cDisplay& display)
 {
-    return DDDisplayInfo(display);
+    return display.m_Info;
 }
 
 // Draws the sprite quads collected so far and sets the current target
 // again; every other use of the device comes after it.
-void DDFlushSprites();
+void DDFlushSprites(cDisplay& display);
 
 // The device for a use of its own: the sprites collected so far are drawn
 // first.
-inline IDirect3DDevice9* D3DDevice()
+inline IDirect3DDevice9* D3DDevice(cDisplay& display)
 {
-    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
+    DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd) {
         return nullptr;
     }
-    DDFlushSprites();
+    DDFlushSprites(display);
     return dd->lpDevice;
 }
 
@@ -211,4 +206,4 @@ bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset);
 
 // The backend object that DDInit installs (one per display device).
 std::unique_ptr<cDrawBackend> MakeDirectXBackend();
-cDrawBackend& DirectXBackend();
+cDrawBackend& DirectXBackend(cDisplay& display);

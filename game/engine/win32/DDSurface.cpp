@@ -20,8 +20,8 @@ namespace {
 HRESULT CreateTexture(IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFORMAT format, D3DPOOL pool,
                       IDirect3DTexture9** texture)
 {
-    if (Dx().m_CreateTextureHook) {
-        return Dx().m_CreateTextureHook(dev, w, h, 1, usage, format, pool, texture);
+    if (Dx(display).m_CreateTextureHook) {
+        return Dx(display).m_CreateTextureHook(dev, w, h, 1, usage, format, pool, texture);
     }
     const sD3dxFunctions* d3dx = D3dx();
     return d3dx ? d3dx->CreateTexture(dev, w, h, 1, usage, format, pool, texture) : E_NOTIMPL;
@@ -32,8 +32,8 @@ void ClearToTransparent(DDSURFACEDATA* lpSD)
     if (!DDSetRenderTarget(lpSD)) {
         return;
     }
-    D3DDevice()->Clear(0, nullptr, D3DCLEAR_TARGET, Disp().BackTransparent32, 1.0f, 0);
-    DDSetRenderTarget(Dx().m_lpDeviceData->lpCurrentTarget);
+    D3DDevice(display)->Clear(0, nullptr, D3DCLEAR_TARGET, Disp(display).BackTransparent32, 1.0f, 0);
+    DDSetRenderTarget(Dx(display).m_lpDeviceData->lpCurrentTarget);
 }
 
 // The video-memory texture, or when video memory is out the system-memory
@@ -42,10 +42,10 @@ void ClearToTransparent(DDSURFACEDATA* lpSD)
 bool CreateTextureObjects(DDSURFACEDATA* lpSD, int32_t texW, int32_t texH, int32_t bRestore)
 {
     DDTEXTUREDATA* dt = lpSD->lpDT;
-    IDirect3DDevice9* dev = D3DDevice();
+    IDirect3DDevice9* dev = D3DDevice(display);
     bool bFallback = false;
     if (!dt->bSystemMemTexture) {
-        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_RENDERTARGET, Dx().m_lpDeviceData->TextureFormat,
+        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_RENDERTARGET, Dx(display).m_lpDeviceData->TextureFormat,
                                          D3DPOOL_DEFAULT, &dt->lpTexture);
         if (hr == D3DERR_OUTOFVIDEOMEMORY) {
             LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(空)");
@@ -57,7 +57,7 @@ bool CreateTextureObjects(DDSURFACEDATA* lpSD, int32_t texW, int32_t texH, int32
     }
     if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
         dt->bRenderTarget = 0;
-        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_DYNAMIC, Dx().m_lpDeviceData->TextureFormat,
+        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_DYNAMIC, Dx(display).m_lpDeviceData->TextureFormat,
                                          D3DPOOL_SYSTEMMEM, &dt->lpTexture);
         if (FAILED(hr)) {
             LogBoth("D3DXCreateTexture Err hr = %lx", static_cast<unsigned long>(hr));
@@ -121,7 +121,7 @@ bool CreateD3DSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_
     lpSD->nTexHeight = static_cast<int32_t>(dt->Desc.Height);
     ClearToTransparent(lpSD);
     if (!bRestore) {
-        Dx().m_TextureList.Add(dt->nId, lpSD);
+        Dx(display).m_TextureList.Add(dt->nId, lpSD);
     }
     return true;
 }
@@ -142,13 +142,13 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
     desc.dwWidth = width;
     desc.dwHeight = height;
     desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    if (FAILED(Dx().m_DirectDraw.lpDD->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
+    if (FAILED(Dx(display).m_DirectDraw.lpDD->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
         return false;
     }
     lpSD->nWidth = lpSD->nTexWidth = width;
     lpSD->nHeight = lpSD->nTexHeight = height;
     if (bColorKey == 1) {
-        DDCOLORKEY key = {Disp().TransparentPixel, Disp().TransparentPixel};
+        DDCOLORKEY key = {Disp(display).TransparentPixel, Disp(display).TransparentPixel};
         if (FAILED(lpSD->lpDD->lpSurface->SetColorKey(DDCKEY_SRCBLT, &key))) {
             return false;
         }
@@ -162,7 +162,7 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
 
 bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
 {
-    DDFlushSprites();
+    DDFlushSprites(display);
     DDTEXTUREDATA* dt = lpSD->lpDT;
     SetSurfaceText(lpSD->szSurfaceType, reset.Type);
     SetSurfaceText(lpSD->szFileName, reset.File);
@@ -172,13 +172,13 @@ bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
     SafeRelease(dt->lpSpare);
     SafeRelease(dt->lpTexture);
     dt->bColorKey = reset.bColorKey == 1;
-    Dx().m_TextureList.RemoveId(dt->nId);
+    Dx(display).m_TextureList.RemoveId(dt->nId);
     if (reset.bRecordOnly) {
         return true;
     }
-    dt->nId = Dx().m_lpDeviceData->nTextureCounter++;
+    dt->nId = Dx(display).m_lpDeviceData->nTextureCounter++;
     if (!dt->lpVertexBuffer) {
-        const HRESULT hr = D3DDevice()->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
+        const HRESULT hr = D3DDevice(display)->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
                                                            D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
         if (FAILED(hr)) {
             LogBoth("CreateVertexBuffer Err %lx", static_cast<unsigned long>(hr));
@@ -190,7 +190,7 @@ bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
 
 void DDSetCreateTextureHook(tCreateTextureFn fn)
 {
-    Dx().m_CreateTextureHook = fn;
+    Dx(display).m_CreateTextureHook = fn;
 }
 
 bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& o)
@@ -198,11 +198,11 @@ bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const s
     if (!lpSD) {
         return false;
     }
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         return CreateD3DSurface(lpSD, width, height, o.bColorKey, o.bDDSystemMemory, o.bD3DSystemMemory,
                                 o.bRecordOnly, o.bRestore);
     }
-    if (!Dx().m_DirectDraw.lpDD) {
+    if (!Dx(display).m_DirectDraw.lpDD) {
         return false;
     }
     return CreateDDSurface(lpSD, width, height, o.bColorKey);
@@ -210,7 +210,7 @@ bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const s
 
 void DDPrepareSurfaceData(DDSURFACEDATA* lpSD)
 {
-    if (Dx().m_Params.bDirect3D) {
+    if (Dx(display).m_Params.bDirect3D) {
         if (!lpSD->lpDT) {
             lpSD->lpDT = new DDTEXTUREDATA;
         }
@@ -221,18 +221,18 @@ void DDPrepareSurfaceData(DDSURFACEDATA* lpSD)
 
 void DDRoundTextureSize(int32_t& width, int32_t& height)
 {
-    if (Dx().m_lpDeviceData) {
-        RoundTextureSize(width, height, Dx().m_lpDeviceData->bPow2 != 0, Dx().m_lpDeviceData->bSquareOnly != 0);
+    if (Dx(display).m_lpDeviceData) {
+        RoundTextureSize(width, height, Dx(display).m_lpDeviceData->bPow2 != 0, Dx(display).m_lpDeviceData->bSquareOnly != 0);
     }
 }
 
 bool DDCheckTextureSize(int32_t width, int32_t height)
 {
-    if (!Dx().m_lpDeviceData) {
+    if (!Dx(display).m_lpDeviceData) {
         return true;
     }
     bool bOk = true;
-    const D3DCAPS9& caps = Dx().m_lpDeviceData->Caps;
+    const D3DCAPS9& caps = Dx(display).m_lpDeviceData->Caps;
     if (caps.MaxTextureWidth && static_cast<DWORD>(width) > caps.MaxTextureWidth) {
         LogBoth("このビデオカードでは横幅%dを超える画像はサポートされていません！", static_cast<int>(caps.MaxTextureWidth));
         bOk = false;
@@ -251,13 +251,13 @@ void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
         return;
     }
     if (DDTEXTUREDATA* dt = lpSD->lpDT) {
-        DDFlushSprites();
+        DDFlushSprites(display);
         SafeRelease(dt->lpTexture);
         SafeRelease(dt->lpSpare);
         SafeRelease(dt->lpVertexBuffer);
         SafeRelease(dt->lpSystemSurface);
         SafeRelease(dt->lpSurface);
-        Dx().m_TextureList.RemoveId(dt->nId);
+        Dx(display).m_TextureList.RemoveId(dt->nId);
         delete dt;
         lpSD->lpDT = nullptr;
     }
@@ -270,7 +270,7 @@ void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
 
 bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bitsPerPixel)
 {
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         ErrorLog("D3DではDDLockは未対応");
         return true;
     }
@@ -296,8 +296,8 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
     }
     int32_t pitchBytes = 0;
     uint8_t* bits = nullptr;
-    if (Dx().m_lpDeviceData) {
-        DDFlushSprites();
+    if (Dx(display).m_lpDeviceData) {
+        DDFlushSprites(display);
         DDTEXTUREDATA* dt = lpSD->lpDT;
         if (!dt || !dt->lpSurface) {
             return false;
@@ -307,7 +307,7 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
             if (!dt->lpSystemSurface) {
                 return false;
             }
-            if (FAILED(D3DDevice()->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface))) {
+            if (FAILED(D3DDevice(display)->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface))) {
                 DebugBoxF("FAILED( lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface,lpSD->lpDT->lpSystemSurface) )");
             }
             if (FAILED(dt->lpSystemSurface->LockRect(&lock, nullptr, 0))) {
@@ -342,7 +342,7 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
 
 void DxUnlockPixels(DDSURFACEDATA* sd)
 {
-    if (!Dx().m_lpDeviceData) {
+    if (!Dx(display).m_lpDeviceData) {
         if (sd->lpDD && sd->lpDD->lpSurface) {
             sd->lpDD->lpSurface->Unlock(nullptr);
         }
@@ -357,7 +357,7 @@ void DxUnlockPixels(DDSURFACEDATA* sd)
         return;
     }
     dt->lpSystemSurface->UnlockRect();
-    if (FAILED(D3DDevice()->UpdateSurface(dt->lpSystemSurface, nullptr, dt->lpSurface, nullptr))) {
+    if (FAILED(D3DDevice(display)->UpdateSurface(dt->lpSystemSurface, nullptr, dt->lpSurface, nullptr))) {
         DebugBoxF("FAILED( lpDevice->UpdateSurface(m_lpSD->lpDT->lpSystemSurface, NULL, m_lpSD->lpDT->lpSurface, NULL)");
     }
 }
@@ -365,30 +365,30 @@ void DxUnlockPixels(DDSURFACEDATA* sd)
 void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
 {
     const uint32_t rgb = (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
-    if (DDDEVICEDATA* dd = Dx().m_lpDeviceData) {
+    if (DDDEVICEDATA* dd = Dx(display).m_lpDeviceData) {
         dd->Transmit32[0] = blue;
         dd->Transmit32[1] = green;
         dd->Transmit32[2] = red;
-        if (Disp().nBitsPerPixel == 32) {
-            Disp().TexTransparent32 = 0;
-            Disp().BackTransparent32 = 0xFF000000u | rgb;
-            Disp().TexTransparent16 = 0;
-            Disp().BackTransparent16 = 0;
-            Disp().TransparentPixel = 0;
+        if (Disp(display).nBitsPerPixel == 32) {
+            Disp(display).TexTransparent32 = 0;
+            Disp(display).BackTransparent32 = 0xFF000000u | rgb;
+            Disp(display).TexTransparent16 = 0;
+            Disp(display).BackTransparent16 = 0;
+            Disp(display).TransparentPixel = 0;
         }
         return;
     }
-    if (Disp().nBitsPerPixel == 32 || Disp().nBitsPerPixel == 24) {
-        Disp().TransparentPixel = rgb;
-        if (Dx().m_lpTransmit) {
-            Dx().m_lpTransmit->Transmit32[0] = blue;
-            Dx().m_lpTransmit->Transmit32[1] = green;
-            Dx().m_lpTransmit->Transmit32[2] = red;
+    if (Disp(display).nBitsPerPixel == 32 || Disp(display).nBitsPerPixel == 24) {
+        Disp(display).TransparentPixel = rgb;
+        if (Dx(display).m_lpTransmit) {
+            Dx(display).m_lpTransmit->Transmit32[0] = blue;
+            Dx(display).m_lpTransmit->Transmit32[1] = green;
+            Dx(display).m_lpTransmit->Transmit32[2] = red;
         }
-    } else if (Disp().nBitsPerPixel == 16) {
-        const sPixelFormat& f = Disp().SurfaceFormat;
+    } else if (Disp(display).nBitsPerPixel == 16) {
+        const sPixelFormat& f = Disp(display).SurfaceFormat;
         const uint32_t tr = ScaleRgbToPixel(f, red, green, blue);
-        Disp().TransparentPixel = tr;
+        Disp(display).TransparentPixel = tr;
         ErrorLog("※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
         auto back = [](uint32_t p, int32_t shift, int32_t max) {
             return max ? static_cast<int>(((p >> shift) & max) * 255 / max) : 0;
@@ -403,7 +403,7 @@ bool DDSetTransmitFromFile(const char* file)
 {
     DDSURFACEDATA temp;
     sPictureOptions o;
-    o.BitsPerPixel = Disp().nBitsPerPixel;
+    o.BitsPerPixel = Disp(display).nBitsPerPixel;
     o.bDDSystemMemory = 1;
     o.bD3DSystemMemory = 1;
     const int32_t code = DDCreateSurfaceFromFile(display, &temp, file, o);
@@ -415,14 +415,14 @@ bool DDSetTransmitFromFile(const char* file)
     bool bOk = true;
     {
         DDSurfaceLock lock;
-        if (!lock.Lock(&temp, Disp().nBitsPerPixel)) {
+        if (!lock.Lock(&temp, Disp(display).nBitsPerPixel)) {
             ErrorLog("Lock 失敗！");
             bOk = false;
         } else {
             const uint32_t p = lock.Buffer().Get(0, 0);
             const eDisplayRegime regime = DDRegime(display);
             if (regime == eDisplayRegime::Direct3D16) {
-                Disp().TransparentPixel = p & 0xFFFF;
+                Disp(display).TransparentPixel = p & 0xFFFF;
                 cDibFile dib(file);
                 RGBQUAD colour[256] = {};
                 if (dib.IsOpen() && dib.BitCount() == 8 && dib.ColourTable(colour) >= 1) {
@@ -431,15 +431,15 @@ bool DDSetTransmitFromFile(const char* file)
             } else if (regime == eDisplayRegime::Direct3D32) {
                 DDSetTransmit(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
             } else if (regime == eDisplayRegime::DirectDraw8) {
-                Disp().TransparentPixel = p & 0xFF;
+                Disp(display).TransparentPixel = p & 0xFF;
             } else if (regime == eDisplayRegime::DirectDraw16) {
-                Disp().TransparentPixel = p & 0xFFFF;
+                Disp(display).TransparentPixel = p & 0xFFFF;
             } else {
-                Disp().TransparentPixel = p;
-                if (Dx().m_lpTransmit) {
-                    Dx().m_lpTransmit->Transmit32[0] = static_cast<uint8_t>(p);
-                    Dx().m_lpTransmit->Transmit32[1] = static_cast<uint8_t>(p >> 8);
-                    Dx().m_lpTransmit->Transmit32[2] = static_cast<uint8_t>(p >> 16);
+                Disp(display).TransparentPixel = p;
+                if (Dx(display).m_lpTransmit) {
+                    Dx(display).m_lpTransmit->Transmit32[0] = static_cast<uint8_t>(p);
+                    Dx(display).m_lpTransmit->Transmit32[1] = static_cast<uint8_t>(p >> 8);
+                    Dx(display).m_lpTransmit->Transmit32[2] = static_cast<uint8_t>(p >> 16);
                 }
             }
         }
@@ -450,43 +450,43 @@ bool DDSetTransmitFromFile(const char* file)
 
 void DDSetTransmitColor16(uint8_t red, uint8_t green, uint8_t blue)
 {
-    if (Dx().m_lpTransmit) {
-        Dx().m_lpTransmit->Transmit16[0] = blue;
-        Dx().m_lpTransmit->Transmit16[1] = green;
-        Dx().m_lpTransmit->Transmit16[2] = red;
+    if (Dx(display).m_lpTransmit) {
+        Dx(display).m_lpTransmit->Transmit16[0] = blue;
+        Dx(display).m_lpTransmit->Transmit16[1] = green;
+        Dx(display).m_lpTransmit->Transmit16[2] = red;
     }
-    DDDEVICEDATA* dd = Dx().m_lpDeviceData;
+    DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd) {
         return;
     }
     dd->Transmit16[0] = blue;
     dd->Transmit16[1] = green;
     dd->Transmit16[2] = red;
-    if (Disp().nBitsPerPixel == 16) {
+    if (Disp(display).nBitsPerPixel == 16) {
         // A keyed texel is transparent black as in 32-bit mode; the back
         // buffer shows the colour itself.
-        Disp().TexTransparent16 = 0;
-        Disp().TexTransparent32 = 0;
-        Disp().BackTransparent32 =
+        Disp(display).TexTransparent16 = 0;
+        Disp(display).TexTransparent32 = 0;
+        Disp(display).BackTransparent32 =
             0xFF000000u | (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
-        Disp().BackTransparent16 = static_cast<uint16_t>(ScaleRgbToPixel(
-            Disp().nWindowMode ? Disp().SurfaceFormat : Disp().DisplayFormat, red, green, blue));
+        Disp(display).BackTransparent16 = static_cast<uint16_t>(ScaleRgbToPixel(
+            Disp(display).nWindowMode ? Disp(display).SurfaceFormat : Disp(display).DisplayFormat, red, green, blue));
     }
 }
 
 uint32_t DDTransparentPixel()
 {
-    return Disp().TransparentPixel;
+    return Disp(display).TransparentPixel;
 }
 
 size_t DDTextureListSize()
 {
-    return Dx().m_TextureList.Size();
+    return Dx(display).m_TextureList.Size();
 }
 
 bool DDIsInTextureList(const DDSURFACEDATA* lpSD)
 {
-    return Dx().m_TextureList.Contains(lpSD);
+    return Dx(display).m_TextureList.Contains(lpSD);
 }
 
 int32_t DDRedrawNeeded(const DDSURFACEDATA* lpSD)

@@ -49,7 +49,7 @@ void CopyFace(wchar_t (&out)[LF_FACESIZE], const char* face)
 DDFONTDATA* DxCreateFont(const char* face, int32_t /*charWidth*/, int32_t charHeight)
 {
     sDxFont* font = new sDxFont;
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         D3DXFONT_DESCW desc = {};
         desc.Height = charHeight;
         desc.Width = 0;
@@ -63,8 +63,8 @@ DDFONTDATA* DxCreateFont(const char* face, int32_t /*charWidth*/, int32_t charHe
         CopyFace(desc.FaceName, face);
         // Direct3D opens only with the helper library there.
         if (const sD3dxFunctions* d3dx = D3dx()) {
-            d3dx->CreateFontIndirectW(D3DDevice(), &desc, &font->lpFont);
-            d3dx->CreateSprite(D3DDevice(), &font->lpSprite);
+            d3dx->CreateFontIndirectW(D3DDevice(display), &desc, &font->lpFont);
+            d3dx->CreateSprite(D3DDevice(display), &font->lpSprite);
         }
     } else {
         // The face's own proportions: a width asked for is matched to the
@@ -105,7 +105,7 @@ bool DxBeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour)
     if (!f || !lpTarget) {
         return false;
     }
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         if (!f->lpFont || !f->lpSprite || !DDBeginScene() || !DDSetRenderTarget(lpTarget)) {
             return false;
         }
@@ -131,7 +131,7 @@ void DxDrawText(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_
         return;
     }
     const std::wstring wide = WideOf(text, length);
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         if (f->lpFont) {
             RECT r = {x, y, x, y};
             f->lpFont->DrawTextW(f->lpSprite, wide.c_str(), static_cast<INT>(wide.size()), &r, DT_NOCLIP, colour);
@@ -149,11 +149,11 @@ void DxEndText(DDFONTDATA* font)
     if (!f) {
         return;
     }
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         if (f->lpSprite) {
             f->lpSprite->End();
         }
-        DDSetRenderTarget(Dx().m_lpDeviceData->lpCurrentTarget);
+        DDSetRenderTarget(Dx(display).m_lpDeviceData->lpCurrentTarget);
         return;
     }
     if (f->hDC) {
@@ -172,7 +172,7 @@ sTextSize DxMeasureText(DDFONTDATA* font, const char* text, int32_t length)
         return size;
     }
     const std::wstring wide = WideOf(text, length);
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         if (f->lpFont) {
             RECT r = {0, 0, 0, 0};
             f->lpFont->DrawTextW(nullptr, wide.c_str(), static_cast<INT>(wide.size()), &r, DT_CALCRECT, 0);

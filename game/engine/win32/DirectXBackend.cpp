@@ -99,7 +99,7 @@ std::unique_ptr<cDrawBackend> MakeDirectXBackend()
     return std::make_unique<cDirectXBackend>();
 }
 
-cDrawBackend& DirectXBackend()
+cDrawBackend& DirectXBackend(cDisplay& display)
 {
-    return *Dx().m_pBackend;
+    return *Dx(display).m_pBackend;
 }

@@ -148,7 +148,7 @@ sDiagFacts SurveyDxDiag()
 // The bound display's survey.
 const sDiagFacts& SurveyFacts()
 {
-    return Dx().m_Survey.Facts();
+    return Dx(display).m_Survey.Facts();
 }
 
 void WriteBoolLine(FILE* fp, int value, const char* label)
@@ -166,7 +166,7 @@ void WriteDeviceLines(FILE* fp, const sDiagDevice& device, UINT i)
     if (!device.Memory.empty()) {
         std::fprintf(fp, "VRAM : %s\n", device.Memory.c_str());
     }
-    IDirect3D9* d3d = Dx().m_lpDeviceData->lpD3D;
+    IDirect3D9* d3d = Dx(display).m_lpDeviceData->lpD3D;
     D3DADAPTER_IDENTIFIER9 id = {};
     if (d3d && SUCCEEDED(d3d->GetAdapterIdentifier(i, 0, &id))) {
         const DWORD hi = static_cast<DWORD>(id.DriverVersion.HighPart);
@@ -178,7 +178,7 @@ void WriteDeviceLines(FILE* fp, const sDiagDevice& device, UINT i)
         std::fprintf(fp, "DDI : %s\n", device.Ddi.c_str());
     }
     D3DCAPS9 caps = {};
-    if (d3d && SUCCEEDED(d3d->GetDeviceCaps(i, Dx().m_lpDeviceData->DeviceType, &caps))) {
+    if (d3d && SUCCEEDED(d3d->GetDeviceCaps(i, Dx(display).m_lpDeviceData->DeviceType, &caps))) {
         std::fprintf(fp, "TextureMaxSize : (%d,%d)\n", static_cast<int>(caps.MaxTextureWidth),
                      static_cast<int>(caps.MaxTextureHeight));
         std::fprintf(fp, "TextureMaxBlend : (%d,%d)\n", static_cast<int>(caps.MaxTextureBlendStages),
@@ -207,9 +207,9 @@ int WriteDisplayReport()
         return 0;
     }
     std::fseek(fp, 0, SEEK_END);
-    std::fputs(Disp().nWindowMode ? "Mode : Window\n" : "Mode : Fullscreen\n", fp);
-    std::fprintf(fp, "Bpp : %d\n", static_cast<int>(Disp().nBitsPerPixel));
-    if (IDirectDraw7* dd = Dx().m_DirectDraw.lpDD) {
+    std::fputs(Disp(display).nWindowMode ? "Mode : Window\n" : "Mode : Fullscreen\n", fp);
+    std::fprintf(fp, "Bpp : %d\n", static_cast<int>(Disp(display).nBitsPerPixel));
+    if (IDirectDraw7* dd = Dx(display).m_DirectDraw.lpDD) {
         DDSCAPS2 caps = {};
         caps.dwCaps = DDSCAPS_VIDEOMEMORY;
         DWORD total = 0;
@@ -221,7 +221,7 @@ int WriteDisplayReport()
         dd->GetMonitorFrequency(&rate);
         std::fprintf(fp, "RR : %u\n", static_cast<unsigned>(rate));
     }
-    if (Dx().m_lpDeviceData) {
+    if (Dx(display).m_lpDeviceData) {
         QueryDxDiag(fp);
     }
     std::fclose(fp);
@@ -257,7 +257,7 @@ void StartDxDiagSurvey(cDisplay& display)
 
 int QueryDxDiag(FILE* fp)
 {
-    if (!Dx().m_lpDeviceData || !fp) {
+    if (!Dx(display).m_lpDeviceData || !fp) {
         return 0;
     }
     const sDiagFacts& facts = SurveyFacts();
@@ -268,7 +268,7 @@ int QueryDxDiag(FILE* fp)
         std::fprintf(fp, "%s\n", facts.DirectXVersion.c_str());
     }
     std::fprintf(fp, "TextureMem : %dMB\n",
-                 static_cast<int>(Dx().m_lpDeviceData->lpDevice->GetAvailableTextureMem() / 1048576));
+                 static_cast<int>(Dx(display).m_lpDeviceData->lpDevice->GetAvailableTextureMem() / 1048576));
     if (!facts.bDevicesRead) {
         return 1;
     }

@@ -16,10 +16,10 @@ namespace {
 // The box with the game window as owner (or the test's handler).
 int ShowBoxNow(const char* text, const char* caption, UINT style)
 {
-    if (GfxBoxHandler()) {
-        return GfxShowBoxNow(text, caption, style);
+    if (GfxBoxHandler(display)) {
+        return GfxShowBoxNow(display, text, caption, style);
     }
-    const HWND owner = DDIsOpen(display) && Dx().m_Params.hWnd ? Dx().m_Params.hWnd : GetActiveWindow();
+    const HWND owner = DDIsOpen(display) && Dx(display).m_Params.hWnd ? Dx(display).m_Params.hWnd : GetActiveWindow();
     return MessageBoxDirect(owner, text, caption, style);
 }
 
@@ -33,7 +33,7 @@ void HideMouseCursor()
 
 int DxShowMessageBox(const char* text, const char* caption, uint32_t style)
 {
-    if (DDIsOpen(display) && Disp().nWindowMode == 0) {
+    if (DDIsOpen(display) && Disp(display).nWindowMode == 0) {
         return DDMesBox(text, caption, style);
     }
     return ShowBoxNow(text, caption, style);
@@ -46,7 +46,7 @@ int DxDisplayMessageBox(HWND, const std::string& text, const std::string& captio
 
 void DxPostClose()
 {
-    const cDxDevice* dx = BoundDx();
+    const cDxDevice* dx = display.m_pDevice ? &Dx(display) : nullptr;
     if (dx && dx->m_Params.hWnd) {
         PostMessageW(dx->m_Params.hWnd, WM_CLOSE, 0, 0);
     } else {
@@ -56,11 +56,11 @@ void DxPostClose()
 
 void GfxFatalClose()
 {
-    const cDxDevice* dx = BoundDx();
+    const cDxDevice* dx = display.m_pDevice ? &Dx(display) : nullptr;
     if (dx && dx->m_lpDeviceData && !dx->m_lpDeviceData->TextureFailMessage.empty()) {
         ErrorBoxF("%s", dx->m_lpDeviceData->TextureFailMessage.c_str());
     }
-    GfxPostClose();
+    GfxPostClose(display);
 }
 
 int DDSetDialogMode(int bOn)
@@ -68,7 +68,7 @@ int DDSetDialogMode(int bOn)
     if (DDDisplay(display).nWindowMode != 0) {
         return 1;
     }
-    cDxDevice* dx = BoundDx();
+    cDxDevice* dx = display.m_pDevice ? &Dx(display) : nullptr;
     if (dx && dx->m_lpDeviceData) {
         IDirect3DDevice9* dev = dx->m_lpDeviceData->lpDevice;
         if (bOn) {
