@@ -11,7 +11,7 @@
 
 namespace {
 
-std::atomic<tDisplayMessageBox> g_pDisplayBox{nullptr};
+std::atomic<cDisplayMessageBox*> g_pDisplayBox{nullptr};
 
 // The width a box needs to show its caption: the caption's text in the
 // caption font, beside the icon and the three buttons a window manager puts
@@ -85,15 +85,15 @@ LRESULT CALLBACK BoxHook(int code, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-tDisplayMessageBox SetDisplayMessageBox(tDisplayMessageBox pShow)
+cDisplayMessageBox* SetDisplayMessageBox(cDisplayMessageBox* pShow)
 {
     return g_pDisplayBox.exchange(pShow);
 }
 
 int MessageBoxSafe(HWND owner, const std::string& text, const std::string& caption, UINT style)
 {
-    if (tDisplayMessageBox pShow = g_pDisplayBox) {
-        return pShow(owner, text, caption, style);
+    if (cDisplayMessageBox* pShow = g_pDisplayBox) {
+        return pShow->Show(owner, text, caption, style);
     }
     return MessageBoxDirect(owner, text, caption, style);
 }

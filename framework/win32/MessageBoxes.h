@@ -11,9 +11,15 @@
 // Shows a box over a fullscreen display. The game's drawing interface
 // installs one while it holds a fullscreen DirectDraw display (an ordinary
 // box would be invisible there) and removes it with null.
-using tDisplayMessageBox = int (*)(HWND owner, const std::string& text, const std::string& caption, UINT style);
+class cDisplayMessageBox {
+public:
+    virtual int Show(HWND owner, const std::string& text, const std::string& caption, UINT style) = 0;
+
+protected:
+    ~cDisplayMessageBox() = default;
+};
 // Returns the box installed before.
-tDisplayMessageBox SetDisplayMessageBox(tDisplayMessageBox pShow);
+cDisplayMessageBox* SetDisplayMessageBox(cDisplayMessageBox* pShow);
 
 // MessageBoxW with the CP932 texts converted; returns the button pressed.
 // Goes through the display's box while one is installed.

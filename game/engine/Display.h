@@ -53,9 +53,3 @@ public:
     // The Windows device's own state, made by DDInit's first open.
     std::unique_ptr<cDisplayDevice> m_pDevice;
 };
-
-// The display the code not yet given one draws on, or null when none is
-// bound; the openers bind it.
-cDisplay* DDBoundDisplay();
-// Binds a display (null: none); returns the one bound before.
-cDisplay* DDBindDisplay(cDisplay* pDisplay);

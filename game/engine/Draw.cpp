@@ -15,21 +15,7 @@ namespace {
 // The facts of no display: nothing open.
 const sDisplayInfo kClosed;
 
-cDisplay* g_pDisplay = nullptr;
-
 }  // namespace
-
-cDisplay* DDBoundDisplay()
-{
-    return g_pDisplay;
-}
-
-cDisplay* DDBindDisplay(cDisplay* pDisplay)
-{
-    cDisplay* old = g_pDisplay;
-    g_pDisplay = pDisplay;
-    return old;
-}
 
 cDisplay::cDisplay()
 {
@@ -38,12 +24,7 @@ cDisplay::cDisplay()
     }
 }
 
-cDisplay::~cDisplay()
-{
-    if (g_pDisplay == this) {
-        g_pDisplay = nullptr;
-    }
-}
+cDisplay::~cDisplay() = default;
 
 cDisplay* DDDisplayOf(const DDSURFACEDATA* lpSD)
 {

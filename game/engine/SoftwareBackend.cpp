@@ -36,7 +36,6 @@ bool cSoftwareBackend::Open(cDisplay& display, const sDisplayConfig& config)
 {
     Close();
     m_pDisplay = &display;
-    DDBindDisplay(&display);
     sDisplayInfo& d = DDDisplayInfo(display);
     d = sDisplayInfo();
     d.bOpen = 1;

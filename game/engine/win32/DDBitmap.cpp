@@ -18,14 +18,14 @@
 
 namespace {
 
-D3DCOLOR LoaderColourKey()
+D3DCOLOR LoaderColourKey(cDisplay& display)
 {
     const uint8_t* bgr =
         Disp(display).nBitsPerPixel == 16 ? Dx(display).m_lpDeviceData->Transmit16 : Dx(display).m_lpDeviceData->Transmit32;
     return 0xFF000000u | (static_cast<uint32_t>(bgr[2]) << 16) | (static_cast<uint32_t>(bgr[1]) << 8) | bgr[0];
 }
 
-HRESULT LoadTexture(const std::vector<uint8_t>& plain, int32_t texW, int32_t texH, DWORD usage, D3DPOOL pool,
+HRESULT LoadTexture(cDisplay& display, const std::vector<uint8_t>& plain, int32_t texW, int32_t texH, DWORD usage, D3DPOOL pool,
                     IDirect3DTexture9** texture)
 {
     const sD3dxFunctions* d3dx = D3dx();
@@ -34,7 +34,7 @@ HRESULT LoadTexture(const std::vector<uint8_t>& plain, int32_t texW, int32_t tex
     }
     return d3dx->CreateTextureFromFileInMemoryEx(D3DDevice(display), plain.data(), static_cast<UINT>(plain.size()), texW,
                                                  texH, 1, usage, Dx(display).m_lpDeviceData->TextureFormat, pool,
-                                                 D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(), nullptr, nullptr,
+                                                 D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(display), nullptr, nullptr,
                                                  texture);
 }
 
@@ -55,18 +55,18 @@ void LogUnopened(const cDibFile& dib, const char* file, bool bDirect3D)
 // The picture's texture: in video memory unless the record keeps it in
 // system memory or video memory runs out; a video-memory texture gets a
 // system-memory copy to read back through. 0, or what failed.
-int32_t LoadPictureTexture(DDTEXTUREDATA* dt, const cDibFile& dib, const char* file, int32_t bRestore)
+int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile& dib, const char* file, int32_t bRestore)
 {
     int32_t texW = dib.Width();
     int32_t texH = dib.Height();
-    DDRoundTextureSize(texW, texH);
-    if (!DDCheckTextureSize(texW, texH)) {
+    DDRoundTextureSize(display, texW, texH);
+    if (!DDCheckTextureSize(display, texW, texH)) {
         LogBoth("上記の理由でテクスチャの描画が失敗する可能性があります。(%s)", file);
     }
     const std::vector<uint8_t> plain = dib.PlainBytes();
     bool bFallback = false;
     if (!dt->bSystemMemTexture) {
-        const HRESULT hr = LoadTexture(plain, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
+        const HRESULT hr = LoadTexture(display, plain, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
         if (hr == D3DERR_OUTOFVIDEOMEMORY) {
             LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)", file);
             dt->bSystemMemTexture = 1;
@@ -77,10 +77,10 @@ int32_t LoadPictureTexture(DDTEXTUREDATA* dt, const cDibFile& dib, const char* f
     }
     if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
         dt->bRenderTarget = 0;
-        const HRESULT hr = LoadTexture(plain, texW, texH, D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
+        const HRESULT hr = LoadTexture(display, plain, texW, texH, D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
         if (FAILED(hr)) {
             LogBoth("D3DXCreateTextureFromFileEx Err %lx %s", static_cast<unsigned long>(hr), file);
-            GfxFatalClose();
+            GfxFatalClose(display);
             return static_cast<int32_t>(hr);
         }
         SafeRelease(dt->lpSystemSurface);
@@ -96,21 +96,21 @@ int32_t LoadPictureTexture(DDTEXTUREDATA* dt, const cDibFile& dib, const char* f
             dt->Desc.Width, dt->Desc.Height, dt->Desc.Format, D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr);
         if (FAILED(hr)) {
             LogBoth("CreateOffscreenPlainSurface Err hr = %lx %s", static_cast<unsigned long>(hr), file);
-            GfxFatalClose();
+            GfxFatalClose(display);
             return static_cast<int32_t>(hr);
         }
     }
     return 0;
 }
 
-int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bitsPerPixel,
+int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bitsPerPixel,
                           int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t mirrorWidth,
                           int32_t mirrorHeight, int32_t bRestore)
 {
-    DDPrepareSurfaceData(lpSD);
+    DDPrepareSurfaceData(display, lpSD);
     DDTEXTUREDATA* dt = lpSD->lpDT;
     if (!bRestore) {
-        if (!ResetTextureRecord(lpSD, {"OffScreenFromFile", file, bColorKey, bD3DSystemMemory, bRecordOnly})) {
+        if (!ResetTextureRecord(display, lpSD, {"OffScreenFromFile", file, bColorKey, bD3DSystemMemory, bRecordOnly})) {
             return 4;
         }
     }
@@ -124,7 +124,7 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
         lpSD->nWidth = lpSD->nTexWidth = dib.Width();
         lpSD->nHeight = lpSD->nTexHeight = dib.Height();
     } else {
-        const int32_t loaded = LoadPictureTexture(dt, dib, file, bRestore);
+        const int32_t loaded = LoadPictureTexture(display, dt, dib, file, bRestore);
         if (loaded != 0) {
             return loaded;
         }
@@ -134,9 +134,9 @@ int32_t CreateD3DFromFile(DDSURFACEDATA* lpSD, const char* file, int32_t bColorK
         lpSD->nTexHeight = static_cast<int32_t>(dt->Desc.Height);
         if (mirrorWidth || mirrorHeight) {
             DDSURFACEDATA temp;
-            if (CreateD3DFromFile(&temp, file, bColorKey, bitsPerPixel, bDDSystemMemory, bD3DSystemMemory, 0, 0, 0,
+            if (CreateD3DFromFile(display, &temp, file, bColorKey, bitsPerPixel, bDDSystemMemory, bD3DSystemMemory, 0, 0, 0,
                                   0) == 0) {
-                DDMirrorCells(lpSD, &temp, mirrorWidth, mirrorHeight);
+                DDMirrorCells(display, lpSD, &temp, mirrorWidth, mirrorHeight);
             }
             DDReleaseSurface(&temp);
         }
@@ -181,7 +181,7 @@ bool CopyWithGdi(DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t mirrorWidth, 
     return true;
 }
 
-bool CopyLocked(DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t bitsPerPixel, int32_t mirrorWidth,
+bool CopyLocked(cDisplay& display, DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t bitsPerPixel, int32_t mirrorWidth,
                 int32_t mirrorHeight)
 {
     DDSurfaceLock lock;
@@ -202,7 +202,7 @@ bool CopyLocked(DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t bitsPerPixel, 
                             Disp(display).TransparentPixel);
 }
 
-bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
+bool BuildSurfaceIndexMap(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
 {
     DDSurfaceLock lock;
     if (!lock.Lock(lpSD, bitsPerPixel)) {
@@ -215,13 +215,13 @@ bool BuildSurfaceIndexMap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
 
 }  // namespace
 
-int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& o)
+int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& o)
 {
     if (!lpSD || !file) {
         return 8;
     }
     if (Dx(display).m_lpDeviceData) {
-        return CreateD3DFromFile(lpSD, file, o.bColorKey, o.BitsPerPixel, o.bDDSystemMemory, o.bD3DSystemMemory,
+        return CreateD3DFromFile(display, lpSD, file, o.bColorKey, o.BitsPerPixel, o.bDDSystemMemory, o.bD3DSystemMemory,
                                  o.bRecordOnly, o.MirrorCellWidth, o.MirrorCellHeight, o.bRestore);
     }
     int32_t width = 0;
@@ -241,7 +241,7 @@ int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPi
     if (!DDCreateSurface(display, lpSD, width, height, created)) {
         return 4;
     }
-    if (!DDCopyBitmap(lpSD, file, o.BitsPerPixel, o.bIndexMap, o.MirrorCellWidth, o.MirrorCellHeight)) {
+    if (!DDCopyBitmap(display, lpSD, file, o.BitsPerPixel, o.bIndexMap, o.MirrorCellWidth, o.MirrorCellHeight)) {
         return 8;
     }
     lpSD->nWidth = lpSD->nTexWidth = width;
@@ -252,7 +252,7 @@ int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPi
     return 0;
 }
 
-bool DDCopyBitmap(DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
+bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
                   int32_t mirrorWidth, int32_t mirrorHeight)
 {
     if (Dx(display).m_lpDeviceData || !file || !file[0]) {
@@ -268,7 +268,7 @@ bool DDCopyBitmap(DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, i
     const int32_t bmpBits = dib.View().BitCount;
     bool bOk;
     if (bitsPerPixel == 8 || (bitsPerPixel == 16 && bmpBits == 24)) {
-        bOk = CopyLocked(lpSD, dib, bitsPerPixel, mirrorWidth, mirrorHeight);
+        bOk = CopyLocked(display, lpSD, dib, bitsPerPixel, mirrorWidth, mirrorHeight);
     } else {
         bOk = CopyWithGdi(lpSD, dib, mirrorWidth, mirrorHeight);
     }
@@ -284,21 +284,21 @@ bool DDCopyBitmap(DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, i
     }
     lpSD->lpDD->IndexMap.clear();
     if (bIndexMap && bitsPerPixel != 8) {
-        return BuildSurfaceIndexMap(lpSD, bitsPerPixel);
+        return BuildSurfaceIndexMap(display, lpSD, bitsPerPixel);
     }
     return true;
 }
 
-bool DDMirrorCells(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth, int32_t mirrorHeight)
+bool DDMirrorCells(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth, int32_t mirrorHeight)
 {
     if (!Dx(display).m_lpDeviceData || mirrorWidth == 0 || mirrorHeight != 0) {
         return true;
     }
-    if (DDSetRenderTarget(lpDest)) {
+    if (DDSetRenderTarget(display, lpDest)) {
         const D3DCOLOR clear =
             Disp(display).nBitsPerPixel == 16 ? Disp(display).TexTransparent16 : Disp(display).TexTransparent32;
         D3DDevice(display)->Clear(0, nullptr, D3DCLEAR_TARGET, clear, 1.0f, 0);
-        DDSetRenderTarget(Dx(display).m_lpDeviceData->lpCurrentTarget);
+        DDSetRenderTarget(display, Dx(display).m_lpDeviceData->lpCurrentTarget);
     } else if (DDIsSystemMemTexture(lpDest)) {
         DDSurfaceLock lock;
         if (lock.Lock(lpDest, Disp(display).nBitsPerPixel)) {
@@ -317,18 +317,18 @@ bool DDMirrorCells(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWi
     return true;
 }
 
-bool DDRestoreBitmap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
+bool DDRestoreBitmap(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel)
 {
     if (Dx(display).m_lpDeviceData || !lpSD || !lpSD->lpDD) {
         return true;
     }
     char file[260];
     std::memcpy(file, lpSD->szFileName, sizeof file);
-    return DDCopyBitmap(lpSD, file, bitsPerPixel, lpSD->lpDD->IndexMap.empty() ? 0 : 1, lpSD->nMirrorCellWidth,
+    return DDCopyBitmap(display, lpSD, file, bitsPerPixel, lpSD->lpDD->IndexMap.empty() ? 0 : 1, lpSD->nMirrorCellWidth,
                         lpSD->nMirrorCellHeight);
 }
 
-bool DDCheckBmpSize(int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight)
+bool DDCheckBmpSize(cDisplay& display, int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight)
 {
     if (Dx(display).m_lpDeviceData) {
         return true;

@@ -11,14 +11,14 @@
 
 namespace {
 
-uint32_t TextureTransparentValue()
+uint32_t TextureTransparentValue(cDisplay& display)
 {
     return Disp(display).nBitsPerPixel == 16 ? Disp(display).TexTransparent16 : Disp(display).TexTransparent32;
 }
 
 // The colour a Clear uses for transparent: the back buffer shows the
 // transparent colour, a texture gets transparent texels.
-D3DCOLOR TransparentClearColour(const DDSURFACEDATA* lpSD)
+D3DCOLOR TransparentClearColour(cDisplay& display, const DDSURFACEDATA* lpSD)
 {
     return lpSD == DDBackBuffer(display) ? Disp(display).BackTransparent32 : Disp(display).TexTransparent32;
 }
@@ -28,7 +28,7 @@ bool IsSoftware(const DDSURFACEDATA* lpSD)
     return lpSD->lpDT && lpSD->lpDT->bSystemMemTexture;
 }
 
-HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
+HRESULT SoftwareStretchBlt(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
                            DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
     DDSurfaceLock destLock;
@@ -41,7 +41,7 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
         sPixelBuffer b = destLock.Buffer();
         sSoftBltOptions o;
         o.bKey = flags == 1;
-        o.KeyValue = TextureTransparentValue();
+        o.KeyValue = TextureTransparentValue(display);
         SoftwareStretch(b, dx, dy, dw, dh, b, sx, sy, sw, sh, o);
         return S_OK;
     }
@@ -52,7 +52,7 @@ HRESULT SoftwareStretchBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_
     const sPixelBuffer src = srcLock.Buffer();
     sSoftBltOptions o;
     o.bKey = flags == 1;
-    o.KeyValue = TextureTransparentValue();
+    o.KeyValue = TextureTransparentValue(display);
     if (DDIsFullscreenBackBuffer(lpDest)) {
         o.pSurface = &Disp(display).SurfaceFormat;
         o.pDisplay = &Disp(display).DisplayFormat;
@@ -88,7 +88,7 @@ bool IsDrawTarget(const DDSURFACEDATA* lpSD)
 // The quad joins the sprites collected for few draw calls. A quad that
 // copies from its own target keeps its place: the collected quads all go to
 // one target, and every other picture changes only once they are drawn.
-void CollectQuad(DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc, const sSpriteState& state,
+void CollectQuad(cDisplay& display, DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc, const sSpriteState& state,
                  const tQuadVertices& v)
 {
     sSpriteState s = state;
@@ -97,7 +97,7 @@ void CollectQuad(DDSURFACEDATA* lpDest, const DDSURFACEDATA* lpSrc, const sSprit
     Dx(display).m_lpDeviceData->SpriteBatch.Add(Dx(display).m_lpDeviceData->lpDevice, s, v, bReadsTarget);
 }
 
-HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
+HRESULT HardwareStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                         int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
     DDDEVICEDATA& dd = *Dx(display).m_lpDeviceData;
@@ -110,13 +110,13 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     tQuadVertices v;
     MakeQuad(v, dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f, sx / tw, sy / th, (sx + sw) / tw,
              (sy + sh) / th, Disp(display).BltColor);
-    if (!DDBeginScene()) {
+    if (!DDBeginScene(display)) {
         return E_FAIL;
     }
     if (flags == 0 && st->bColorKey) {
         // The whole rectangle is copied: its transparent texels too.
         const D3DRECT r = {dx, dy, dx + dw, dy + dh};
-        dd.SpriteBatch.AddClear(dd.lpDevice, lpDest->lpDT->lpSurface, r, TransparentClearColour(lpDest));
+        dd.SpriteBatch.AddClear(dd.lpDevice, lpDest->lpDT->lpSurface, r, TransparentClearColour(display, lpDest));
     }
     sSpriteState state;
     state.lpTexture = st->lpTexture;
@@ -126,7 +126,7 @@ HRESULT HardwareStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t d
     state.AlphaOp = D3DOp(Disp(display).BltAlphaOp);
     state.AlphaArg1 = D3DTA_TEXTURE;
     state.AlphaArg2 = D3DTA_DIFFUSE;
-    CollectQuad(lpDest, lpSrc, state, v);
+    CollectQuad(display, lpDest, lpSrc, state, v);
     return S_OK;
 }
 
@@ -181,7 +181,7 @@ HRESULT DirectDrawFill(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int
 
 }  // namespace
 
-int DDBeginScene()
+int DDBeginScene(cDisplay& display)
 {
     DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd || !dd->lpDevice) {
@@ -199,7 +199,7 @@ int DDBeginScene()
     return 1;
 }
 
-void DDEndScene()
+void DDEndScene(cDisplay& display)
 {
     DDFlushSprites(display);
     DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
@@ -219,7 +219,7 @@ void DDFlushSprites(cDisplay& display)
     dd->SpriteBatch.Flush(dd->lpDevice, current && IsDrawTarget(current) ? current->lpDT->lpSurface : nullptr);
 }
 
-void DDSetSpriteBatchLimit(size_t quads)
+void DDSetSpriteBatchLimit(cDisplay& display, size_t quads)
 {
     if (Dx(display).m_lpDeviceData) {
         DDFlushSprites(display);
@@ -227,12 +227,12 @@ void DDSetSpriteBatchLimit(size_t quads)
     }
 }
 
-sSpriteDrawCounts DDLastFrameDrawCounts()
+sSpriteDrawCounts DDLastFrameDrawCounts(cDisplay& display)
 {
     return Dx(display).m_lpDeviceData ? Dx(display).m_lpDeviceData->SpriteBatch.LastFrameCounts() : sSpriteDrawCounts();
 }
 
-int DDSetRenderTarget(DDSURFACEDATA* lpSD)
+int DDSetRenderTarget(cDisplay& display, DDSURFACEDATA* lpSD)
 {
     if (!Dx(display).m_lpDeviceData || !lpSD || !IsDrawTarget(lpSD)) {
         return 0;
@@ -246,11 +246,11 @@ int DDSetRenderTarget(DDSURFACEDATA* lpSD)
     return 1;
 }
 
-bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
+bool DxBlt(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
            int32_t sy, int32_t flags)
 {
     if (Dx(display).m_lpDeviceData) {
-        return DxBltStretch(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
+        return DxBltStretch(display, lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
     }
     if (!lpDest || !lpSrc) {
         return false;
@@ -258,7 +258,7 @@ bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, 
     return SUCCEEDED(DirectDrawBltFast(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags));
 }
 
-bool DxBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
+bool DxBltStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
     if (!Dx(display).m_lpDeviceData) {
@@ -283,14 +283,14 @@ bool DxBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int
         return false;
     }
     if (IsSoftware(lpDest) || IsSoftware(lpSrc)) {
-        return SUCCEEDED(SoftwareStretchBlt(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
+        return SUCCEEDED(SoftwareStretchBlt(display, lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
     }
-    return SUCCEEDED(HardwareStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
+    return SUCCEEDED(HardwareStretch(display, lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
 }
 
 namespace {
 
-HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
+HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
     if (!lpSD) {
         return E_FAIL;
@@ -317,7 +317,7 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
         }
         return S_OK;
     }
-    if (!DDBeginScene() || !DDSetRenderTarget(lpSD)) {
+    if (!DDBeginScene(display) || !DDSetRenderTarget(display, lpSD)) {
         return E_FAIL;
     }
     IDirect3DDevice9* dev = Dx(display).m_lpDeviceData->lpDevice;
@@ -326,9 +326,9 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
     if (!r.IsEmpty()) {
         const bool bTransparent = colour == Disp(display).TexTransparent32 &&
                                   (lpSD == DDBackBuffer(display) || dt->bColorKey);
-        if (bTransparent || (dt->bColorKey && colour == TransparentClearColour(lpSD))) {
+        if (bTransparent || (dt->bColorKey && colour == TransparentClearColour(display, lpSD))) {
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
-            hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, TransparentClearColour(lpSD), 1.0f, 0);
+            hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, TransparentClearColour(display, lpSD), 1.0f, 0);
         } else if (dt->lpVertexBuffer) {
             tQuadVertices v;
             MakeQuad(v, r.Left - 0.5f, r.Top - 0.5f, r.Right - 0.5f, r.Bottom - 0.5f, 0, 0, 0, 0, colour);
@@ -344,18 +344,18 @@ HRESULT FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int3
             dev->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
         }
     }
-    DDSetRenderTarget(Dx(display).m_lpDeviceData->lpCurrentTarget);
+    DDSetRenderTarget(display, Dx(display).m_lpDeviceData->lpCurrentTarget);
     return hr;
 }
 
 }  // namespace
 
-bool DxFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
+bool DxFillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
-    return SUCCEEDED(FillRectColor(lpSD, x, y, w, h, colour));
+    return SUCCEEDED(FillRectColor(display, lpSD, x, y, w, h, colour));
 }
 
-eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad)
+eQuadResult DxDrawQuad(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad)
 {
     if (!Dx(display).m_lpDeviceData || !lpDest || !lpDest->lpDT) {
         return eQuadResult::Skipped;
@@ -367,7 +367,7 @@ eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad&
         const sQuadCorner& c = quad.Corner[i];
         v[i] = {c.X, c.Y, 0.0f, 1.0f, quad.Diffuse, c.U, c.V};
     }
-    if (!DDBeginScene() || !IsDrawTarget(lpDest)) {
+    if (!DDBeginScene(display) || !IsDrawTarget(lpDest)) {
         return eQuadResult::TargetFailed;
     }
     if (!bFilled) {
@@ -383,6 +383,6 @@ eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad&
     state.AlphaArg2 = D3DArg(quad.AlphaArg2);
     state.bTextureFactor = quad.bTextureFactor;
     state.TextureFactor = quad.TextureFactor;
-    CollectQuad(lpDest, lpSrc, state, v);
+    CollectQuad(display, lpDest, lpSrc, state, v);
     return eQuadResult::Drawn;
 }

@@ -9,7 +9,7 @@
 #include "game/engine/win32/DDState.h"
 #include "game/engine/win32/GfxMessages.h"
 
-cDxDevice::cDxDevice() : m_pBackend(MakeDirectXBackend())
+cDxDevice::cDxDevice(cDisplay& display) : m_pBackend(MakeDirectXBackend(display)), m_Display(display)
 {
 }
 
@@ -22,7 +22,7 @@ cDxDevice::~cDxDevice()
 cDxDevice& Dx(cDisplay& display)
 {
     if (!display.m_pDevice) {
-        display.m_pDevice = std::make_unique<cDxDevice>();
+        display.m_pDevice = std::make_unique<cDxDevice>(display);
     }
     return static_cast<cDxDevice&>(*display.m_pDevice);
 }
@@ -86,9 +86,9 @@ bool CreateDevice(DDDEVICEDATA& dd, HWND hWnd)
     return false;
 }
 
-bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
+bool SetUpBackBufferRecord(cDisplay& display, DDDEVICEDATA& dd)
 {
-    DDPrepareSurfaceData(DDBackBuffer(display));
+    DDPrepareSurfaceData(display, DDBackBuffer(display));
     DDTEXTUREDATA* dt = DDBackBuffer(display)->lpDT;
     dt->nId = 0;
     dt->bRenderTarget = 1;
@@ -112,9 +112,9 @@ bool SetUpBackBufferRecord(DDDEVICEDATA& dd)
 
 // Whether the display driver supports DirectX 9 (told when it does not),
 // by the diagnostic survey, which may still be running.
-bool DriverSupportsDirectX9()
+bool DriverSupportsDirectX9(cDisplay& display)
 {
-    const int ddi = GetDdiVersion();
+    const int ddi = GetDdiVersion(display);
     if (ddi < 9) {
         LogBoth("ビデオカードのドライバがDirectX9をサポートしていません！ %d", ddi);
         return false;
@@ -139,7 +139,7 @@ IDirect3D9* OpenDirect3D()
 // The presentation parameters and formats for the window mode, the
 // device's capabilities and the colour depth; false for a depth other than
 // 16 or 32 bits.
-bool ChoosePresentation(DDDEVICEDATA& dd, int32_t width, int32_t height, int32_t bitsPerPixel)
+bool ChoosePresentation(cDisplay& display, DDDEVICEDATA& dd, int32_t width, int32_t height, int32_t bitsPerPixel)
 {
     D3DPRESENT_PARAMETERS& pp = dd.PresentParams;
     const bool bWindowed = Disp(display).nWindowMode != 0;
@@ -183,7 +183,7 @@ bool ChoosePresentation(DDDEVICEDATA& dd, int32_t width, int32_t height, int32_t
     return true;
 }
 
-bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t /*backBufferChoice*/)
+bool InitD3D(cDisplay& display, HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t /*backBufferChoice*/)
 {
     IDirect3D9* d3d = OpenDirect3D();
     if (!d3d) {
@@ -197,19 +197,19 @@ bool InitD3D(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int
     // DirectX 9 lets it go again, and the display falls back as when the
     // device can't be made.
     StartDxDiagSurvey(display);
-    if (!ChoosePresentation(dd, width, height, bitsPerPixel) || !CreateDevice(dd, hWnd) || !DriverSupportsDirectX9()) {
+    if (!ChoosePresentation(display, dd, width, height, bitsPerPixel) || !CreateDevice(dd, hWnd) || !DriverSupportsDirectX9(display)) {
         return false;
     }
     LogBoth("%s", FormatName(dd.BackBufferFormat));
     dd.CurrentBackBufferFormat = dd.PresentParams.BackBufferFormat;
-    SetDefaultRenderStates();
+    SetDefaultRenderStates(display);
     DDResetBltColor(display);
     DDResetBltColorOp(display);
     DDResetBltAlphaOp(display);
-    if (!SetUpBackBufferRecord(dd)) {
+    if (!SetUpBackBufferRecord(display, dd)) {
         return false;
     }
-    DxUseVirBackBuffer(0);
+    DxUseVirBackBuffer(display, 0);
     dd.bCopyingVirBackBuffer = 0;
     DDCreateSurface(display, DDVirBackBuffer(display), width, height);
     SetSurfaceText(DDVirBackBuffer(display)->szSurfaceType, "VirBackBuffer");
@@ -235,7 +235,7 @@ void SetSizeRecord(DDSURFACEDATA& sd, int32_t width, int32_t height, int32_t bSy
     sd.bSystemMemory = bSystemMemory;
 }
 
-bool CreateDirectDraw(HWND hWnd, DWORD level)
+bool CreateDirectDraw(cDisplay& display, HWND hWnd, DWORD level)
 {
     if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Dx(display).m_DirectDraw.lpDD), IID_IDirectDraw7, nullptr))) {
         LogBoth("DirectDrawCreateEx Err");
@@ -246,7 +246,7 @@ bool CreateDirectDraw(HWND hWnd, DWORD level)
     return true;
 }
 
-int32_t CreatePaletteObject(bool bWindowed)
+int32_t CreatePaletteObject(cDisplay& display, bool bWindowed)
 {
     PALETTEENTRY entries[256];
     for (int i = 0; i < 256; ++i) {
@@ -274,10 +274,10 @@ IDirectDrawSurface7* SurfaceOf(DDSURFACEDATA& sd)
     return sd.lpDD ? sd.lpDD->lpSurface : nullptr;
 }
 
-int32_t AttachPaletteOrReadFormat(bool bPaletted)
+int32_t AttachPaletteOrReadFormat(cDisplay& display, bool bPaletted)
 {
     if (!bPaletted) {
-        DDGetPixelFormat(Disp(display).SurfaceFormat);
+        DDGetPixelFormat(display, Disp(display).SurfaceFormat);
         return 0;
     }
     if (FAILED(SurfaceOf(Dx(display).m_Primary)->SetPalette(Dx(display).m_DirectDraw.lpPalette))) {
@@ -287,12 +287,12 @@ int32_t AttachPaletteOrReadFormat(bool bPaletted)
     return 0;
 }
 
-int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t backBufferChoice)
+int32_t InitDDFullscreen(cDisplay& display, HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t backBufferChoice)
 {
     SetSizeRecord(Dx(display).m_Primary, width, height, 0);
     SetSizeRecord(*DDBackBuffer(display), width, height, 0);
     SetSizeRecord(*DDScreenCopy(display), width, height, 1);
-    if (!CreateDirectDraw(hWnd, 0)) {
+    if (!CreateDirectDraw(display, hWnd, 0)) {
         return 1;
     }
     IDirectDraw7* dd = Dx(display).m_DirectDraw.lpDD;
@@ -316,14 +316,14 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
     desc.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
     desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_FLIP | DDSCAPS_COMPLEX;
     desc.dwBackBufferCount = backBufferChoice == 1 ? 1 : 2;
-    DDPrepareSurfaceData(&Dx(display).m_Primary);
+    DDPrepareSurfaceData(display, &Dx(display).m_Primary);
     if (FAILED(dd->CreateSurface(&desc, &Dx(display).m_Primary.lpDD->lpSurface, nullptr))) {
         LogBoth("Primary CreateSurface Err");
         return 4;
     }
     DDSCAPS2 caps = {};
     caps.dwCaps = DDSCAPS_BACKBUFFER;
-    DDPrepareSurfaceData(DDBackBuffer(display));
+    DDPrepareSurfaceData(display, DDBackBuffer(display));
     if (FAILED(Dx(display).m_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &DDBackBuffer(display)->lpDD->lpSurface))) {
         LogBoth("GetAttachedSurface Err");
         return 5;
@@ -331,11 +331,11 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
     if (!DDCreateSurface(display, DDScreenCopy(display), width, height, SystemMemory())) {
         return 4;
     }
-    const int32_t code = CreatePaletteObject(false);
+    const int32_t code = CreatePaletteObject(display, false);
     if (code) {
         return code;
     }
-    const int32_t attach = AttachPaletteOrReadFormat(bitsPerPixel <= 8);
+    const int32_t attach = AttachPaletteOrReadFormat(display, bitsPerPixel <= 8);
     if (attach) {
         return attach;
     }
@@ -343,7 +343,7 @@ int32_t InitDDFullscreen(HWND hWnd, int32_t width, int32_t height, int32_t bitsP
     return 0;
 }
 
-int32_t InitDDWindow(HWND hWnd)
+int32_t InitDDWindow(cDisplay& display, HWND hWnd)
 {
     RECT& rc = Dx(display).m_DirectDraw.ClientRect;
     GetClientRect(hWnd, &rc);
@@ -360,7 +360,7 @@ int32_t InitDDWindow(HWND hWnd)
     HDC hdc = GetDC(hWnd);
     Dx(display).m_DirectDraw.nDesktopBits = GetDeviceCaps(hdc, BITSPIXEL);
     ReleaseDC(hWnd, hdc);
-    if (!CreateDirectDraw(hWnd, 0)) {
+    if (!CreateDirectDraw(display, hWnd, 0)) {
         return 1;
     }
     IDirectDraw7* dd = Dx(display).m_DirectDraw.lpDD;
@@ -372,23 +372,23 @@ int32_t InitDDWindow(HWND hWnd)
     desc.dwSize = sizeof desc;
     desc.dwFlags = DDSD_CAPS;
     desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
-    DDPrepareSurfaceData(&Dx(display).m_Primary);
+    DDPrepareSurfaceData(display, &Dx(display).m_Primary);
     if (FAILED(dd->CreateSurface(&desc, &Dx(display).m_Primary.lpDD->lpSurface, nullptr))) {
         LogBoth("Primary CreateSurface Err");
         return 4;
     }
     // The surface format is needed before the first surface is filled.
     if (Dx(display).m_DirectDraw.nDesktopBits > 8) {
-        DDGetPixelFormat(Disp(display).SurfaceFormat);
+        DDGetPixelFormat(display, Disp(display).SurfaceFormat);
     }
     if (!DDCreateSurface(display, DDBackBuffer(display), width, height) || !DDCreateSurface(display, DDScreenCopy(display), width, height, SystemMemory())) {
         return 4;
     }
-    const int32_t code = CreatePaletteObject(true);
+    const int32_t code = CreatePaletteObject(display, true);
     if (code) {
         return code;
     }
-    const int32_t attach = AttachPaletteOrReadFormat(Dx(display).m_DirectDraw.nDesktopBits <= 8);
+    const int32_t attach = AttachPaletteOrReadFormat(display, Dx(display).m_DirectDraw.nDesktopBits <= 8);
     if (attach) {
         return attach;
     }
@@ -408,7 +408,7 @@ int32_t InitDDWindow(HWND hWnd)
     return 0;
 }
 
-void ReleaseArraySurfaces()
+void ReleaseArraySurfaces(cDisplay& display)
 {
     for (int32_t i = 0; Disp(display).lpSurfaces && i < Disp(display).nSurfaceCount; ++i) {
         DDReleaseSurface(&Disp(display).lpSurfaces[i]);
@@ -419,7 +419,6 @@ void ReleaseArraySurfaces()
 
 bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config)
 {
-    DDBindDisplay(&display);
     Dx(display).m_Params.bDirect3D = config.bDirect3D;
     Dx(display).m_Params.hWnd = hWnd;
     Dx(display).m_Params.bVSync = config.bVSync;
@@ -437,24 +436,24 @@ bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config)
     d.lpSurfaces = config.lpSurfaces;
     d.lpDefs = config.lpDefs;
     d.nSurfaceCount = config.nSurfaceCount;
-    DDSetBackend(display, &DirectXBackend());
+    DDSetBackend(display, &DirectXBackend(display));
     // The program's boxes are shown over the display while it is open.
-    const tDisplayMessageBox previous = SetDisplayMessageBox(DxDisplayMessageBox);
-    if (previous != DxDisplayMessageBox) {
+    cDisplayMessageBox* previous = SetDisplayMessageBox(&Dx(display));
+    if (previous != &Dx(display)) {
         Dx(display).m_PreviousMessageBox = previous;
     }
     if (config.bDirect3D) {
-        return InitD3D(hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice);
+        return InitD3D(display, hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice);
     }
     Dx(display).m_lpTransmit = new DDTRANSMITDATA;
     if (config.nWindowMode == 0) {
         SetWindowLongPtrW(hWnd, GWL_EXSTYLE, WS_EX_TOPMOST);
         SetWindowLongPtrW(hWnd, GWL_STYLE, WS_POPUP);
         return DDCheckInitResult(
-            InitDDFullscreen(hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice));
+            InitDDFullscreen(display, hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice));
     }
     if (config.nWindowMode == 1) {
-        return DDCheckInitResult(InitDDWindow(hWnd));
+        return DDCheckInitResult(InitDDWindow(display, hWnd));
     }
     return true;
 }
@@ -469,7 +468,7 @@ bool DDCheckInitResult(int32_t code)
     return true;
 }
 
-void DDUnInit()
+void DDUnInit(cDisplay& display)
 {
     if (!display.m_pDevice) {
         return;
@@ -477,13 +476,13 @@ void DDUnInit()
     SetDisplayMessageBox(Dx(display).m_PreviousMessageBox);
     Dx(display).m_PreviousMessageBox = nullptr;
     if (Dx(display).m_DirectDraw.lpDD) {
-        ReleaseArraySurfaces();
+        ReleaseArraySurfaces(display);
         SafeRelease(Dx(display).m_DirectDraw.lpClipper);
         SafeRelease(Dx(display).m_DirectDraw.lpPalette);
         // The back buffer of a flip chain belongs to the primary.
-        DDReleaseSurfaceData(DDBackBuffer(display));
-        DDReleaseSurfaceData(&Dx(display).m_Primary);
-        DDReleaseSurfaceData(DDScreenCopy(display));
+        DDReleaseSurfaceData(display, DDBackBuffer(display));
+        DDReleaseSurfaceData(display, &Dx(display).m_Primary);
+        DDReleaseSurfaceData(display, DDScreenCopy(display));
         if (Dx(display).m_DirectDraw.lpDD->Release() != 0) {
             MessageBoxSafe(nullptr, "解放漏れがあります", "DirectDraw", MB_ICONERROR);
         }
@@ -493,10 +492,10 @@ void DDUnInit()
     Dx(display).m_lpTransmit = nullptr;
     if (Dx(display).m_lpDeviceData) {
         Dx(display).m_lpDeviceData->SpriteBatch.Drop();
-        ReleaseArraySurfaces();
-        DDReleaseSurfaceData(DDWorkSurface(display));
-        DDReleaseSurfaceData(DDVirBackBuffer(display));
-        DDReleaseSurfaceData(DDBackBuffer(display));
+        ReleaseArraySurfaces(display);
+        DDReleaseSurfaceData(display, DDWorkSurface(display));
+        DDReleaseSurfaceData(display, DDVirBackBuffer(display));
+        DDReleaseSurfaceData(display, DDBackBuffer(display));
         SafeRelease(Dx(display).m_lpDeviceData->lpDevice);
         SafeRelease(Dx(display).m_lpDeviceData->lpD3D);
         delete Dx(display).m_lpDeviceData;
@@ -504,12 +503,12 @@ void DDUnInit()
     }
     Dx(display).m_TextureList.Clear();
     Disp(display) = sDisplayInfo();
-    if (DDBackend(display) == &DirectXBackend()) {
+    if (DDBackend(display) == &DirectXBackend(display)) {
         DDSetBackend(display, nullptr);
     }
 }
 
-void SetDefaultRenderStates()
+void SetDefaultRenderStates(cDisplay& display)
 {
     IDirect3DDevice9* dev = D3DDevice(display);
     if (!dev) {
@@ -530,14 +529,14 @@ void SetDefaultRenderStates()
     }
 }
 
-void DxUseVirBackBuffer(int32_t bUse)
+void DxUseVirBackBuffer(cDisplay& display, int32_t bUse)
 {
     DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd) {
         return;
     }
     if (Disp(display).bVirBackBuffer && !bUse && DDVirBackBuffer(display)->lpDT && DDVirBackBuffer(display)->lpDT->lpSurface) {
-        DDCopyVirBackBuffer(DDBackBuffer(display), DDVirBackBuffer(display));
+        DDCopyVirBackBuffer(display, DDBackBuffer(display), DDVirBackBuffer(display));
     }
     DDFlushSprites(display);
     Disp(display).bVirBackBuffer = bUse;
@@ -548,7 +547,7 @@ void DxUseVirBackBuffer(int32_t bUse)
     }
 }
 
-void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc)
+void DDCopyVirBackBuffer(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc)
 {
     if (!Dx(display).m_lpDeviceData) {
         return;
@@ -558,16 +557,16 @@ void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc)
     Dx(display).m_lpDeviceData->bCopyingVirBackBuffer = 0;
 }
 
-int DxPresent()
+int DxPresent(cDisplay& display)
 {
     DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd) {
         return 1;
     }
     if (Disp(display).bVirBackBuffer) {
-        DDCopyVirBackBuffer(DDBackBuffer(display), DDVirBackBuffer(display));
+        DDCopyVirBackBuffer(display, DDBackBuffer(display), DDVirBackBuffer(display));
     }
-    DDEndScene();
+    DDEndScene(display);
     dd->SpriteBatch.EndFrame();
     if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
         if (Disp(display).nWindowMode == 0) {
@@ -578,32 +577,32 @@ int DxPresent()
     return 1;
 }
 
-DDDEVICEDATA* DDDeviceData()
+DDDEVICEDATA* DDDeviceData(cDisplay& display)
 {
     return Dx(display).m_lpDeviceData;
 }
 
-IDirect3DDevice9* DDDevice()
+IDirect3DDevice9* DDDevice(cDisplay& display)
 {
     return D3DDevice(display);
 }
 
-IDirectDraw7* DDDirectDraw()
+IDirectDraw7* DDDirectDraw(cDisplay& display)
 {
     return Dx(display).m_DirectDraw.lpDD;
 }
 
-IDirectDrawSurface7* DDPrimarySurface()
+IDirectDrawSurface7* DDPrimarySurface(cDisplay& display)
 {
     return Dx(display).m_Primary.lpDD ? Dx(display).m_Primary.lpDD->lpSurface : nullptr;
 }
 
-IDirectDrawSurface7* DDBackBufferSurface()
+IDirectDrawSurface7* DDBackBufferSurface(cDisplay& display)
 {
     return DDBackBuffer(display)->lpDD ? DDBackBuffer(display)->lpDD->lpSurface : nullptr;
 }
 
-void DDSetTextureFailMessage(const char* text)
+void DDSetTextureFailMessage(cDisplay& display, const char* text)
 {
     if (Dx(display).m_lpDeviceData) {
         Dx(display).m_lpDeviceData->TextureFailMessage = text ? text : "";

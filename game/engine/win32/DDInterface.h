@@ -22,32 +22,32 @@ struct DDDEVICEDATA;
 // DD functions and installs the Direct3D/DirectDraw backend on it; the
 // display outlives its close. DDUnInit closes the bound display.
 bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config);
-void DDUnInit();
-void DDCopyVirBackBuffer(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc);
-void SetDefaultRenderStates();
+void DDUnInit(cDisplay& display);
+void DDCopyVirBackBuffer(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc);
+void SetDefaultRenderStates(cDisplay& display);
 bool DDCheckInitResult(int32_t code);
-DDDEVICEDATA* DDDeviceData();
-IDirect3DDevice9* DDDevice();
-IDirectDraw7* DDDirectDraw();
-IDirectDrawSurface7* DDPrimarySurface();
-IDirectDrawSurface7* DDBackBufferSurface();
-void DDSetTextureFailMessage(const char* text);
+DDDEVICEDATA* DDDeviceData(cDisplay& display);
+IDirect3DDevice9* DDDevice(cDisplay& display);
+IDirectDraw7* DDDirectDraw(cDisplay& display);
+IDirectDrawSurface7* DDPrimarySurface(cDisplay& display);
+IDirectDrawSurface7* DDBackBufferSurface(cDisplay& display);
+void DDSetTextureFailMessage(cDisplay& display, const char* text);
 
 // Surfaces
-void DDPrepareSurfaceData(DDSURFACEDATA* lpSD);
-void DDRoundTextureSize(int32_t& width, int32_t& height);
-bool DDCheckTextureSize(int32_t width, int32_t height);
-void DDReleaseSurfaceData(DDSURFACEDATA* lpSD);
-bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bitsPerPixel);
-void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue);
-bool DDSetTransmitFromFile(const char* file);
+void DDPrepareSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD);
+void DDRoundTextureSize(cDisplay& display, int32_t& width, int32_t& height);
+bool DDCheckTextureSize(cDisplay& display, int32_t width, int32_t height);
+void DDReleaseSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD);
+bool DDLock(cDisplay& display, DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bitsPerPixel);
+void DDSetTransmit(cDisplay& display, uint8_t red, uint8_t green, uint8_t blue);
+bool DDSetTransmitFromFile(cDisplay& display, const char* file);
 // The 16-bit colour bytes of the transparent colour (the start-up sets them
 // when the project gives a colour), with the Direct3D values derived.
-void DDSetTransmitColor16(uint8_t red, uint8_t green, uint8_t blue);
-uint32_t DDTransparentPixel();
+void DDSetTransmitColor16(cDisplay& display, uint8_t red, uint8_t green, uint8_t blue);
+uint32_t DDTransparentPixel(cDisplay& display);
 // Number of surfaces device recovery would re-create.
-size_t DDTextureListSize();
-bool DDIsInTextureList(const DDSURFACEDATA* lpSD);
+size_t DDTextureListSize(cDisplay& display);
+bool DDIsInTextureList(cDisplay& display, const DDSURFACEDATA* lpSD);
 int32_t DDRedrawNeeded(const DDSURFACEDATA* lpSD);
 void DDClearRedrawNeeded(DDSURFACEDATA* lpSD);
 bool DDHasTexture(const DDSURFACEDATA* lpSD);
@@ -57,39 +57,39 @@ bool DDIsSystemMemTexture(const DDSURFACEDATA* lpSD);
 bool DDSurfaceIsLost(const DDSURFACEDATA* lpSD);
 
 // Scenes and render targets (Direct3D)
-int DDBeginScene();
-void DDEndScene();
-int DDSetRenderTarget(DDSURFACEDATA* lpSD);
+int DDBeginScene(cDisplay& display);
+void DDEndScene(cDisplay& display);
+int DDSetRenderTarget(cDisplay& display, DDSURFACEDATA* lpSD);
 
 // Device loss and pixel formats
-void DDGetPixelFormat(sPixelFormat& format);
-const sPixelFormat& DDSurfaceFormat();
-int DDRestoreSurface();
-bool DDRestore();
+void DDGetPixelFormat(cDisplay& display, sPixelFormat& format);
+const sPixelFormat& DDSurfaceFormat(cDisplay& display);
+int DDRestoreSurface(cDisplay& display);
+bool DDRestore(cDisplay& display);
 // DirectDraw: sets the display's palette on the primary surface again (after
 // another window changed the system palette).
-void DDReattachPalette();
+void DDReattachPalette(cDisplay& display);
 // The two halves of DDRestoreSurface around the device's readiness test:
 // release what a reset loses, then reset and re-create. Exposed so that
 // recovery can be exercised on a device that is not lost.
-void DDReleaseVideoMemoryObjects();
-int DDResetAndRecreate();
+void DDReleaseVideoMemoryObjects(cDisplay& display);
+int DDResetAndRecreate(cDisplay& display);
 // Replaces D3DXCreateTexture (null restores it), so that running out of
 // video memory can be reproduced.
 using tCreateTextureFn = HRESULT(WINAPI*)(IDirect3DDevice9*, UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL,
                                      IDirect3DTexture9**);
-void DDSetCreateTextureHook(tCreateTextureFn fn);
+void DDSetCreateTextureHook(cDisplay& display, tCreateTextureFn fn);
 // Direct3D draws up to this many sprite quads in one call (1: each alone),
 // so that a frame drawn either way can be compared.
-void DDSetSpriteBatchLimit(size_t quads);
+void DDSetSpriteBatchLimit(cDisplay& display, size_t quads);
 // What Direct3D was asked to do for the sprites of the last presented frame
 // (all zero on DirectDraw).
-sSpriteDrawCounts DDLastFrameDrawCounts();
+sSpriteDrawCounts DDLastFrameDrawCounts(cDisplay& display);
 
 // Pictures from bitmap files
-bool DDCopyBitmap(DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
+bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
                   int32_t mirrorWidth, int32_t mirrorHeight);
-bool DDMirrorCells(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth, int32_t mirrorHeight);
-bool DDRestoreBitmap(DDSURFACEDATA* lpSD, int32_t bitsPerPixel);
-bool DDCheckBmpSize(int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight);
+bool DDMirrorCells(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth, int32_t mirrorHeight);
+bool DDRestoreBitmap(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel);
+bool DDCheckBmpSize(cDisplay& display, int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight);
 const std::vector<uint8_t>* DDIndexMap(const DDSURFACEDATA* lpSD);

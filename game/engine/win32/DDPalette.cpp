@@ -31,7 +31,7 @@ void DropTextureObjects(DDSURFACEDATA* lpSD)
     }
 }
 
-bool RecreateSurface(int32_t i, DDSURFACEDATA* lpSD)
+bool RecreateSurface(cDisplay& display, int32_t i, DDSURFACEDATA* lpSD)
 {
     DDTEXTUREDATA* dt = lpSD->lpDT;
     ErrorLogF("i = %d lpSD->szSurfaceType = %s lpSD->szFileName = %s Size = (%d,%d)", static_cast<int>(i),
@@ -72,7 +72,7 @@ bool RecreateSurface(int32_t i, DDSURFACEDATA* lpSD)
 
 }  // namespace
 
-void DDGetPixelFormat(sPixelFormat& format)
+void DDGetPixelFormat(cDisplay& display, sPixelFormat& format)
 {
     if (Dx(display).m_lpDeviceData || !Dx(display).m_Primary.lpDD || !Dx(display).m_Primary.lpDD->lpSurface) {
         return;
@@ -92,12 +92,12 @@ void DDGetPixelFormat(sPixelFormat& format)
     format.BlueMax = masks.BlueMax;
 }
 
-const sPixelFormat& DDSurfaceFormat()
+const sPixelFormat& DDSurfaceFormat(cDisplay& display)
 {
     return Disp(display).SurfaceFormat;
 }
 
-void DxSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries)
+void DxSetDisplayPalette(cDisplay& display, int32_t first, int32_t count, const sPalEntry* entries)
 {
     if (Disp(display).nBitsPerPixel == 8 && !Dx(display).m_lpDeviceData && Dx(display).m_DirectDraw.lpPalette) {
         Dx(display).m_DirectDraw.lpPalette->SetEntries(0, first, count,
@@ -105,7 +105,7 @@ void DxSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries)
     }
 }
 
-bool DxLoadPaletteFromFile(sPalEntry* palette, const char* file)
+bool DxLoadPaletteFromFile(cDisplay& display, sPalEntry* palette, const char* file)
 {
     RGBQUAD table[256] = {};
     int32_t count = 0;
@@ -136,11 +136,11 @@ bool DxLoadPaletteFromFile(sPalEntry* palette, const char* file)
     return bOk;
 }
 
-void DDReleaseVideoMemoryObjects()
+void DDReleaseVideoMemoryObjects(cDisplay& display)
 {
     // The device must hold none of the objects a reset needs released, and
     // no scene may stay open across the reset.
-    DDEndScene();
+    DDEndScene(display);
     if (IDirect3DDevice9* dev = D3DDevice(display)) {
         IDirect3DSurface9* back = nullptr;
         if (SUCCEEDED(dev->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) {
@@ -157,13 +157,13 @@ void DDReleaseVideoMemoryObjects()
             SafeRelease(dt->lpSurface);
         }
     }
-    FontsDeviceLost();
+    FontsDeviceLost(display);
     if (DDBackBuffer(display)->lpDT) {
         SafeRelease(DDBackBuffer(display)->lpDT->lpSurface);
     }
 }
 
-int DDResetAndRecreate()
+int DDResetAndRecreate(cDisplay& display)
 {
     DDDEVICEDATA* dd = Dx(display).m_lpDeviceData;
     if (!dd) {
@@ -175,13 +175,13 @@ int DDResetAndRecreate()
     if (FAILED(dd->lpDevice->Reset(&pp))) {
         return 0;
     }
-    SetDefaultRenderStates();
+    SetDefaultRenderStates(display);
     dd->lpDevice->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &DDBackBuffer(display)->lpDT->lpSurface);
     bool bAll = true;
     // A mirrored picture's re-creation adds and removes a temporary record at
     // the end of the list, so walking by position stays on the listed ones.
     for (size_t i = 0; i < Dx(display).m_TextureList.Size(); ++i) {
-        if (!RecreateSurface(static_cast<int32_t>(i), Dx(display).m_TextureList.At(i))) {
+        if (!RecreateSurface(display, static_cast<int32_t>(i), Dx(display).m_TextureList.At(i))) {
             bAll = false;
         }
     }
@@ -189,33 +189,33 @@ int DDResetAndRecreate()
     if (target->lpDT && target->lpDT->lpSurface) {
         dd->lpDevice->SetRenderTarget(0, target->lpDT->lpSurface);
     }
-    RestoreFonts();
+    RestoreFonts(display);
     if (Disp(display).nWindowMode == 0) {
         ShowWindow(Dx(display).m_Params.hWnd, SW_SHOWNORMAL);
     }
     return bAll ? 1 : 0;
 }
 
-int DDRestoreSurface()
+int DDRestoreSurface(cDisplay& display)
 {
     if (!Dx(display).m_lpDeviceData) {
         ErrorLog("DDではDDRestoreSurfaceは未対応");
         return 1;
     }
-    DDReleaseVideoMemoryObjects();
+    DDReleaseVideoMemoryObjects(display);
     if (Dx(display).m_lpDeviceData->lpDevice->TestCooperativeLevel() != D3DERR_DEVICENOTRESET) {
         return 0;
     }
-    return DDResetAndRecreate();
+    return DDResetAndRecreate(display);
 }
 
-bool DDRestore()
+bool DDRestore(cDisplay& display)
 {
     if (Dx(display).m_lpDeviceData) {
         ErrorLog("D3DではDDRestoreは未対応");
         return true;
     }
-    IDirectDrawSurface7* primary = DDPrimarySurface();
+    IDirectDrawSurface7* primary = DDPrimarySurface(display);
     if (!primary || primary->IsLost() != DDERR_SURFACELOST) {
         return true;
     }
@@ -230,19 +230,19 @@ bool DDRestore()
         }
         sd->lpDD->lpSurface->Restore();
         if (sd->bSystemMemory == 0 && sd->szFileName[0] && std::strcmp(sd->szFileName, "E") != 0) {
-            DDRestoreBitmap(sd, Disp(display).nBitsPerPixel);
+            DDRestoreBitmap(display, sd, Disp(display).nBitsPerPixel);
         }
     }
     if (Disp(display).nBitsPerPixel == 8 && Dx(display).m_DirectDraw.lpPalette) {
         Dx(display).m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(DDWorkPalette(display)));
     }
-    RestoreFonts();
+    RestoreFonts(display);
     return true;
 }
 
-void DDReattachPalette()
+void DDReattachPalette(cDisplay& display)
 {
-    IDirectDrawSurface7* primary = DDPrimarySurface();
+    IDirectDrawSurface7* primary = DDPrimarySurface(display);
     if (!Dx(display).m_lpDeviceData && primary && Dx(display).m_DirectDraw.lpPalette) {
         primary->SetPalette(Dx(display).m_DirectDraw.lpPalette);
     }

@@ -93,9 +93,11 @@ struct sDirectDrawObjects {
 // of its arguments, the Direct3D device record or the DirectDraw objects,
 // the primary surface, the surfaces device recovery walks, the backend and
 // the hooks of the tests and the program's boxes.
-class cDxDevice final : public cDisplayDevice {
+class cDxDevice final : public cDisplayDevice, public cDisplayMessageBox {
 public:
-    cDxDevice();
+    explicit cDxDevice(cDisplay& display);
+    // The program's boxes shown over the display (DxShowMessageBox).
+    int Show(HWND owner, const std::string& text, const std::string& caption, UINT style) override;
     ~cDxDevice() override;
     cDxDevice(const cDxDevice&) = delete;
     cDxDevice& operator=(const cDxDevice&) = delete;
@@ -109,10 +111,13 @@ public:
     // Replaces D3DXCreateTexture while set (DDSetCreateTextureHook).
     tCreateTextureFn m_CreateTextureHook = nullptr;
     // The program's box before the display's took its place.
-    tDisplayMessageBox m_PreviousMessageBox = nullptr;
+    cDisplayMessageBox* m_PreviousMessageBox = nullptr;
     std::unique_ptr<cDrawBackend> m_pBackend;
     // The machine's survey: the driver check and the display report.
     cDxDiagSurvey m_Survey;
+
+private:
+    cDisplay& m_Display;
 };
 
 // The Windows part of the display, made when first asked for.
@@ -160,31 +165,29 @@ inline DWORD D3DArg(eTextureArg arg)
 
 // The operations below the DD functions, one per call of cDrawBackend; the
 // backend object of DDInit passes each call on.
-bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options);
-int32_t DxCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options);
-bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels);
-void DxUnlockPixels(DDSURFACEDATA* lpSD);
-bool DxBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
+bool DxCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options);
+int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options);
+bool DxLockPixels(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels);
+void DxUnlockPixels(cDisplay& display, DDSURFACEDATA* lpSD);
+bool DxBlt(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
            int32_t sy, int32_t flags);
-bool DxBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
+bool DxBltStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags);
-bool DxFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
-eQuadResult DxDrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad);
-void DxUseVirBackBuffer(int32_t bUse);
-int DxPresent();
-void DxSetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries);
-bool DxLoadPaletteFromFile(sPalEntry* palette, const char* file);
-int DxShowMessageBox(const char* text, const char* caption, uint32_t style);
-// DxShowMessageBox as the framework's box over the display.
-int DxDisplayMessageBox(HWND owner, const std::string& text, const std::string& caption, UINT style);
-void DxPostClose();
+bool DxFillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
+eQuadResult DxDrawQuad(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad);
+void DxUseVirBackBuffer(cDisplay& display, int32_t bUse);
+int DxPresent(cDisplay& display);
+void DxSetDisplayPalette(cDisplay& display, int32_t first, int32_t count, const sPalEntry* entries);
+bool DxLoadPaletteFromFile(cDisplay& display, sPalEntry* palette, const char* file);
+int DxShowMessageBox(cDisplay& display, const char* text, const char* caption, uint32_t style);
+void DxPostClose(cDisplay& display);
 // Fonts: a D3DX font and sprite, or a GDI font drawn on a surface's DC.
-DDFONTDATA* DxCreateFont(const char* face, int32_t charWidth, int32_t charHeight);
+DDFONTDATA* DxCreateFont(cDisplay& display, const char* face, int32_t charWidth, int32_t charHeight);
 void DxReleaseFont(DDFONTDATA* font);
-bool DxBeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour);
-void DxDrawText(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length, uint32_t colour);
-void DxEndText(DDFONTDATA* font);
-sTextSize DxMeasureText(DDFONTDATA* font, const char* text, int32_t length);
+bool DxBeginText(cDisplay& display, DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour);
+void DxDrawText(cDisplay& display, DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length, uint32_t colour);
+void DxEndText(cDisplay& display, DDFONTDATA* font);
+sTextSize DxMeasureText(cDisplay& display, DDFONTDATA* font, const char* text, int32_t length);
 void DxFontDeviceLost(DDFONTDATA* font);
 void DxFontDeviceReset(DDFONTDATA* font);
 void DxRestoreLostSurface(DDSURFACEDATA* lpSD);
@@ -202,8 +205,8 @@ struct sTextureRecordReset {
 // taken off the texture list (a record created again without a release must
 // not stay listed under it), then a new id and the quad's vertex buffer.
 // False when the vertex buffer could not be made (logged).
-bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset);
+bool ResetTextureRecord(cDisplay& display, DDSURFACEDATA* lpSD, const sTextureRecordReset& reset);
 
 // The backend object that DDInit installs (one per display device).
-std::unique_ptr<cDrawBackend> MakeDirectXBackend();
+std::unique_ptr<cDrawBackend> MakeDirectXBackend(cDisplay& display);
 cDrawBackend& DirectXBackend(cDisplay& display);

@@ -17,7 +17,7 @@
 
 namespace {
 
-HRESULT CreateTexture(IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFORMAT format, D3DPOOL pool,
+HRESULT CreateTexture(cDisplay& display, IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFORMAT format, D3DPOOL pool,
                       IDirect3DTexture9** texture)
 {
     if (Dx(display).m_CreateTextureHook) {
@@ -27,25 +27,25 @@ HRESULT CreateTexture(IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFOR
     return d3dx ? d3dx->CreateTexture(dev, w, h, 1, usage, format, pool, texture) : E_NOTIMPL;
 }
 
-void ClearToTransparent(DDSURFACEDATA* lpSD)
+void ClearToTransparent(cDisplay& display, DDSURFACEDATA* lpSD)
 {
-    if (!DDSetRenderTarget(lpSD)) {
+    if (!DDSetRenderTarget(display, lpSD)) {
         return;
     }
     D3DDevice(display)->Clear(0, nullptr, D3DCLEAR_TARGET, Disp(display).BackTransparent32, 1.0f, 0);
-    DDSetRenderTarget(Dx(display).m_lpDeviceData->lpCurrentTarget);
+    DDSetRenderTarget(display, Dx(display).m_lpDeviceData->lpCurrentTarget);
 }
 
 // The video-memory texture, or when video memory is out the system-memory
 // one. A re-creation after a reset falls back too instead of going on with
 // no texture.
-bool CreateTextureObjects(DDSURFACEDATA* lpSD, int32_t texW, int32_t texH, int32_t bRestore)
+bool CreateTextureObjects(cDisplay& display, DDSURFACEDATA* lpSD, int32_t texW, int32_t texH, int32_t bRestore)
 {
     DDTEXTUREDATA* dt = lpSD->lpDT;
     IDirect3DDevice9* dev = D3DDevice(display);
     bool bFallback = false;
     if (!dt->bSystemMemTexture) {
-        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_RENDERTARGET, Dx(display).m_lpDeviceData->TextureFormat,
+        const HRESULT hr = CreateTexture(display, dev, texW, texH, D3DUSAGE_RENDERTARGET, Dx(display).m_lpDeviceData->TextureFormat,
                                          D3DPOOL_DEFAULT, &dt->lpTexture);
         if (hr == D3DERR_OUTOFVIDEOMEMORY) {
             LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(空)");
@@ -57,11 +57,11 @@ bool CreateTextureObjects(DDSURFACEDATA* lpSD, int32_t texW, int32_t texH, int32
     }
     if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
         dt->bRenderTarget = 0;
-        const HRESULT hr = CreateTexture(dev, texW, texH, D3DUSAGE_DYNAMIC, Dx(display).m_lpDeviceData->TextureFormat,
+        const HRESULT hr = CreateTexture(display, dev, texW, texH, D3DUSAGE_DYNAMIC, Dx(display).m_lpDeviceData->TextureFormat,
                                          D3DPOOL_SYSTEMMEM, &dt->lpTexture);
         if (FAILED(hr)) {
             LogBoth("D3DXCreateTexture Err hr = %lx", static_cast<unsigned long>(hr));
-            GfxFatalClose();
+            GfxFatalClose(display);
             return false;
         }
         // A system-memory texture is edited in place; it has no copy.
@@ -82,20 +82,20 @@ bool CreateTextureObjects(DDSURFACEDATA* lpSD, int32_t texW, int32_t texH, int32
                                               &dt->lpSystemSurface, nullptr);
         if (FAILED(hr)) {
             LogBoth("CreateOffscreenPlainSurface Err hr = %lx", static_cast<unsigned long>(hr));
-            GfxFatalClose();
+            GfxFatalClose(display);
             return false;
         }
     }
     return true;
 }
 
-bool CreateD3DSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory,
+bool CreateD3DSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory,
                       int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t bRestore)
 {
-    DDPrepareSurfaceData(lpSD);
+    DDPrepareSurfaceData(display, lpSD);
     DDTEXTUREDATA* dt = lpSD->lpDT;
     if (!bRestore) {
-        if (!ResetTextureRecord(lpSD, {"OffScreen", "E", bColorKey, bD3DSystemMemory, bRecordOnly})) {
+        if (!ResetTextureRecord(display, lpSD, {"OffScreen", "E", bColorKey, bD3DSystemMemory, bRecordOnly})) {
             return false;
         }
     }
@@ -108,18 +108,18 @@ bool CreateD3DSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_
     }
     int32_t texW = width;
     int32_t texH = height;
-    DDRoundTextureSize(texW, texH);
-    if (!DDCheckTextureSize(texW, texH)) {
+    DDRoundTextureSize(display, texW, texH);
+    if (!DDCheckTextureSize(display, texW, texH)) {
         LogBoth("上記の理由でテクスチャの描画が失敗する可能性があります。(空)");
     }
-    if (!CreateTextureObjects(lpSD, texW, texH, bRestore)) {
+    if (!CreateTextureObjects(display, lpSD, texW, texH, bRestore)) {
         return false;
     }
     lpSD->nWidth = width;
     lpSD->nHeight = height;
     lpSD->nTexWidth = static_cast<int32_t>(dt->Desc.Width);
     lpSD->nTexHeight = static_cast<int32_t>(dt->Desc.Height);
-    ClearToTransparent(lpSD);
+    ClearToTransparent(display, lpSD);
     if (!bRestore) {
         Dx(display).m_TextureList.Add(dt->nId, lpSD);
     }
@@ -132,9 +132,9 @@ bool CreateD3DSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_
 // video and system memory, or keyed copies the display does in software,
 // move whole surfaces between the two memories on every call: a few hundred
 // sprites a frame then cost a frame many times over.
-bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey)
+bool CreateDDSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey)
 {
-    DDPrepareSurfaceData(lpSD);
+    DDPrepareSurfaceData(display, lpSD);
     SafeRelease(lpSD->lpDD->lpSurface);
     DDSURFACEDESC2 desc = {};
     desc.dwSize = sizeof desc;
@@ -160,7 +160,7 @@ bool CreateDDSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t
 
 }  // namespace
 
-bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
+bool ResetTextureRecord(cDisplay& display, DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
 {
     DDFlushSprites(display);
     DDTEXTUREDATA* dt = lpSD->lpDT;
@@ -188,27 +188,27 @@ bool ResetTextureRecord(DDSURFACEDATA* lpSD, const sTextureRecordReset& reset)
     return true;
 }
 
-void DDSetCreateTextureHook(tCreateTextureFn fn)
+void DDSetCreateTextureHook(cDisplay& display, tCreateTextureFn fn)
 {
     Dx(display).m_CreateTextureHook = fn;
 }
 
-bool DxCreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& o)
+bool DxCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& o)
 {
     if (!lpSD) {
         return false;
     }
     if (Dx(display).m_lpDeviceData) {
-        return CreateD3DSurface(lpSD, width, height, o.bColorKey, o.bDDSystemMemory, o.bD3DSystemMemory,
+        return CreateD3DSurface(display, lpSD, width, height, o.bColorKey, o.bDDSystemMemory, o.bD3DSystemMemory,
                                 o.bRecordOnly, o.bRestore);
     }
     if (!Dx(display).m_DirectDraw.lpDD) {
         return false;
     }
-    return CreateDDSurface(lpSD, width, height, o.bColorKey);
+    return CreateDDSurface(display, lpSD, width, height, o.bColorKey);
 }
 
-void DDPrepareSurfaceData(DDSURFACEDATA* lpSD)
+void DDPrepareSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD)
 {
     if (Dx(display).m_Params.bDirect3D) {
         if (!lpSD->lpDT) {
@@ -219,14 +219,14 @@ void DDPrepareSurfaceData(DDSURFACEDATA* lpSD)
     }
 }
 
-void DDRoundTextureSize(int32_t& width, int32_t& height)
+void DDRoundTextureSize(cDisplay& display, int32_t& width, int32_t& height)
 {
     if (Dx(display).m_lpDeviceData) {
         RoundTextureSize(width, height, Dx(display).m_lpDeviceData->bPow2 != 0, Dx(display).m_lpDeviceData->bSquareOnly != 0);
     }
 }
 
-bool DDCheckTextureSize(int32_t width, int32_t height)
+bool DDCheckTextureSize(cDisplay& display, int32_t width, int32_t height)
 {
     if (!Dx(display).m_lpDeviceData) {
         return true;
@@ -245,7 +245,7 @@ bool DDCheckTextureSize(int32_t width, int32_t height)
     return bOk;
 }
 
-void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
+void DDReleaseSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD)
 {
     if (!lpSD) {
         return;
@@ -268,7 +268,7 @@ void DDReleaseSurfaceData(DDSURFACEDATA* lpSD)
     }
 }
 
-bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bitsPerPixel)
+bool DDLock(cDisplay& display, DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bitsPerPixel)
 {
     if (Dx(display).m_lpDeviceData) {
         ErrorLog("D3DではDDLockは未対応");
@@ -288,7 +288,7 @@ bool DDLock(DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bi
     return true;
 }
 
-bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels)
+bool DxLockPixels(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels)
 {
     const int32_t bytesPerPixel = bitsPerPixel / 8;
     if (!lpSD || bytesPerPixel <= 0) {
@@ -326,7 +326,7 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
     } else {
         DDSURFACEDESC2 desc;
         void* lockBits = nullptr;
-        if (!DDLock(lpSD, desc, lockBits, bitsPerPixel) || !lockBits) {
+        if (!DDLock(display, lpSD, desc, lockBits, bitsPerPixel) || !lockBits) {
             return false;
         }
         bits = static_cast<uint8_t*>(lockBits);
@@ -340,7 +340,7 @@ bool DxLockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixel
     return true;
 }
 
-void DxUnlockPixels(DDSURFACEDATA* sd)
+void DxUnlockPixels(cDisplay& display, DDSURFACEDATA* sd)
 {
     if (!Dx(display).m_lpDeviceData) {
         if (sd->lpDD && sd->lpDD->lpSurface) {
@@ -362,7 +362,7 @@ void DxUnlockPixels(DDSURFACEDATA* sd)
     }
 }
 
-void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
+void DDSetTransmit(cDisplay& display, uint8_t red, uint8_t green, uint8_t blue)
 {
     const uint32_t rgb = (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
     if (DDDEVICEDATA* dd = Dx(display).m_lpDeviceData) {
@@ -389,7 +389,7 @@ void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
         const sPixelFormat& f = Disp(display).SurfaceFormat;
         const uint32_t tr = ScaleRgbToPixel(f, red, green, blue);
         Disp(display).TransparentPixel = tr;
-        ErrorLog("※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
+        ErrorLog("※16bit色で　DDSetTransmit(display, BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
         auto back = [](uint32_t p, int32_t shift, int32_t max) {
             return max ? static_cast<int>(((p >> shift) & max) * 255 / max) : 0;
         };
@@ -399,7 +399,7 @@ void DDSetTransmit(uint8_t red, uint8_t green, uint8_t blue)
     }
 }
 
-bool DDSetTransmitFromFile(const char* file)
+bool DDSetTransmitFromFile(cDisplay& display, const char* file)
 {
     DDSURFACEDATA temp;
     sPictureOptions o;
@@ -426,10 +426,10 @@ bool DDSetTransmitFromFile(const char* file)
                 cDibFile dib(file);
                 RGBQUAD colour[256] = {};
                 if (dib.IsOpen() && dib.BitCount() == 8 && dib.ColourTable(colour) >= 1) {
-                    DDSetTransmitColor16(colour[0].rgbRed, colour[0].rgbGreen, colour[0].rgbBlue);
+                    DDSetTransmitColor16(display, colour[0].rgbRed, colour[0].rgbGreen, colour[0].rgbBlue);
                 }
             } else if (regime == eDisplayRegime::Direct3D32) {
-                DDSetTransmit(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
+                DDSetTransmit(display, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
             } else if (regime == eDisplayRegime::DirectDraw8) {
                 Disp(display).TransparentPixel = p & 0xFF;
             } else if (regime == eDisplayRegime::DirectDraw16) {
@@ -448,7 +448,7 @@ bool DDSetTransmitFromFile(const char* file)
     return bOk;
 }
 
-void DDSetTransmitColor16(uint8_t red, uint8_t green, uint8_t blue)
+void DDSetTransmitColor16(cDisplay& display, uint8_t red, uint8_t green, uint8_t blue)
 {
     if (Dx(display).m_lpTransmit) {
         Dx(display).m_lpTransmit->Transmit16[0] = blue;
@@ -474,17 +474,17 @@ void DDSetTransmitColor16(uint8_t red, uint8_t green, uint8_t blue)
     }
 }
 
-uint32_t DDTransparentPixel()
+uint32_t DDTransparentPixel(cDisplay& display)
 {
     return Disp(display).TransparentPixel;
 }
 
-size_t DDTextureListSize()
+size_t DDTextureListSize(cDisplay& display)
 {
     return Dx(display).m_TextureList.Size();
 }
 
-bool DDIsInTextureList(const DDSURFACEDATA* lpSD)
+bool DDIsInTextureList(cDisplay& display, const DDSURFACEDATA* lpSD)
 {
     return Dx(display).m_TextureList.Contains(lpSD);
 }

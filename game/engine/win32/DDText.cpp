@@ -46,7 +46,7 @@ void CopyFace(wchar_t (&out)[LF_FACESIZE], const char* face)
 
 }  // namespace
 
-DDFONTDATA* DxCreateFont(const char* face, int32_t /*charWidth*/, int32_t charHeight)
+DDFONTDATA* DxCreateFont(cDisplay& display, const char* face, int32_t /*charWidth*/, int32_t charHeight)
 {
     sDxFont* font = new sDxFont;
     if (Dx(display).m_lpDeviceData) {
@@ -99,14 +99,14 @@ void DxReleaseFont(DDFONTDATA* font)
     delete f;
 }
 
-bool DxBeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour)
+bool DxBeginText(cDisplay& display, DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour)
 {
     sDxFont* f = DxFont(font);
     if (!f || !lpTarget) {
         return false;
     }
     if (Dx(display).m_lpDeviceData) {
-        if (!f->lpFont || !f->lpSprite || !DDBeginScene() || !DDSetRenderTarget(lpTarget)) {
+        if (!f->lpFont || !f->lpSprite || !DDBeginScene(display) || !DDSetRenderTarget(display, lpTarget)) {
             return false;
         }
         f->lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
@@ -124,7 +124,7 @@ bool DxBeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour)
     return true;
 }
 
-void DxDrawText(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length, uint32_t colour)
+void DxDrawText(cDisplay& display, DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length, uint32_t colour)
 {
     sDxFont* f = DxFont(font);
     if (!f || !text || length <= 0) {
@@ -143,7 +143,7 @@ void DxDrawText(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_
     }
 }
 
-void DxEndText(DDFONTDATA* font)
+void DxEndText(cDisplay& display, DDFONTDATA* font)
 {
     sDxFont* f = DxFont(font);
     if (!f) {
@@ -153,7 +153,7 @@ void DxEndText(DDFONTDATA* font)
         if (f->lpSprite) {
             f->lpSprite->End();
         }
-        DDSetRenderTarget(Dx(display).m_lpDeviceData->lpCurrentTarget);
+        DDSetRenderTarget(display, Dx(display).m_lpDeviceData->lpCurrentTarget);
         return;
     }
     if (f->hDC) {
@@ -164,7 +164,7 @@ void DxEndText(DDFONTDATA* font)
     }
 }
 
-sTextSize DxMeasureText(DDFONTDATA* font, const char* text, int32_t length)
+sTextSize DxMeasureText(cDisplay& display, DDFONTDATA* font, const char* text, int32_t length)
 {
     sDxFont* f = DxFont(font);
     sTextSize size;

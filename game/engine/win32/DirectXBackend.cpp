@@ -19,84 +19,89 @@ namespace {
 
 class cDirectXBackend final : public cDrawBackend {
 public:
+    explicit cDirectXBackend(cDisplay& display) : m_Display(display) {}
+
     bool CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options) override
     {
-        return DxCreateSurface(lpSD, width, height, options);
+        return DxCreateSurface(m_Display, lpSD, width, height, options);
     }
     int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options) override
     {
-        return DxCreateSurfaceFromFile(lpSD, file, options);
+        return DxCreateSurfaceFromFile(m_Display, lpSD, file, options);
     }
-    void ReleaseSurface(DDSURFACEDATA* lpSD) override { DDReleaseSurfaceData(lpSD); }
+    void ReleaseSurface(DDSURFACEDATA* lpSD) override { DDReleaseSurfaceData(m_Display, lpSD); }
     bool IsPixelSurface(const DDSURFACEDATA* lpSD) const override
     {
         return lpSD->lpDD != nullptr || DDIsSystemMemTexture(lpSD);
     }
     bool LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels) override
     {
-        return DxLockPixels(lpSD, bitsPerPixel, pixels);
+        return DxLockPixels(m_Display, lpSD, bitsPerPixel, pixels);
     }
-    void UnlockPixels(DDSURFACEDATA* lpSD) override { DxUnlockPixels(lpSD); }
+    void UnlockPixels(DDSURFACEDATA* lpSD) override { DxUnlockPixels(m_Display, lpSD); }
     bool Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
              int32_t sy, int32_t flags) override
     {
-        return DxBlt(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
+        return DxBlt(m_Display, lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
     }
     bool BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                     int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags) override
     {
-        return DxBltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
+        return DxBltStretch(m_Display, lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
     }
     bool FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) override
     {
-        return DxFillRectColor(lpSD, x, y, w, h, colour);
+        return DxFillRectColor(m_Display, lpSD, x, y, w, h, colour);
     }
     eQuadResult DrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad) override
     {
-        return DxDrawQuad(lpDest, lpSrc, quad);
+        return DxDrawQuad(m_Display, lpDest, lpSrc, quad);
     }
-    void UseVirBackBuffer(int32_t bUse) override { DxUseVirBackBuffer(bUse); }
+    void UseVirBackBuffer(int32_t bUse) override { DxUseVirBackBuffer(m_Display, bUse); }
     bool RedrawNeeded(const DDSURFACEDATA* lpSD) const override { return DDRedrawNeeded(lpSD) != 0; }
     void ClearRedrawNeeded(DDSURFACEDATA* lpSD) override { DDClearRedrawNeeded(lpSD); }
-    int Present() override { return DxPresent(); }
+    int Present() override { return DxPresent(m_Display); }
     void SetDisplayPalette(int32_t first, int32_t count, const sPalEntry* entries) override
     {
-        DxSetDisplayPalette(first, count, entries);
+        DxSetDisplayPalette(m_Display, first, count, entries);
     }
     bool LoadPaletteFromFile(sPalEntry* palette, const char* file) override
     {
-        return DxLoadPaletteFromFile(palette, file);
+        return DxLoadPaletteFromFile(m_Display, palette, file);
     }
     DDFONTDATA* CreateFontObject(const char* face, int32_t charWidth, int32_t charHeight) override
     {
-        return DxCreateFont(face, charWidth, charHeight);
+        return DxCreateFont(m_Display, face, charWidth, charHeight);
     }
     void ReleaseFontObject(DDFONTDATA* font) override { DxReleaseFont(font); }
     bool BeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour) override
     {
-        return DxBeginText(lpTarget, font, colour);
+        return DxBeginText(m_Display, lpTarget, font, colour);
     }
     void DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
                     uint32_t colour) override
     {
-        DxDrawText(font, x, y, text, length, colour);
+        DxDrawText(m_Display, font, x, y, text, length, colour);
     }
-    void EndText(DDFONTDATA* font) override { DxEndText(font); }
+    void EndText(DDFONTDATA* font) override { DxEndText(m_Display, font); }
     sTextSize MeasureText(DDFONTDATA* font, const char* text, int32_t length) override
     {
-        return DxMeasureText(font, text, length);
+        return DxMeasureText(m_Display, font, text, length);
     }
     void FontDeviceLost(DDFONTDATA* font) override { DxFontDeviceLost(font); }
     void FontDeviceReset(DDFONTDATA* font) override { DxFontDeviceReset(font); }
     void RestoreLostSurface(DDSURFACEDATA* lpSD) override { DxRestoreLostSurface(lpSD); }
-    void PostClose() override { DxPostClose(); }
+    void PostClose() override { DxPostClose(m_Display); }
+
+private:
+    cDisplay& m_Display;
 };
 
 }  // namespace
 
-std::unique_ptr<cDrawBackend> MakeDirectXBackend()
+std::unique_ptr<cDrawBackend> MakeDirectXBackend(cDisplay& display)
 {
-    return std::make_unique<cDirectXBackend>();
+    return std::make_unique<cDirectXBackend>(display);
 }
 
 cDrawBackend& DirectXBackend(cDisplay& display)

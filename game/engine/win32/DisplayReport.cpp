@@ -146,7 +146,7 @@ sDiagFacts SurveyDxDiag()
 }
 
 // The bound display's survey.
-const sDiagFacts& SurveyFacts()
+const sDiagFacts& SurveyFacts(cDisplay& display)
 {
     return Dx(display).m_Survey.Facts();
 }
@@ -158,7 +158,7 @@ void WriteBoolLine(FILE* fp, int value, const char* label)
     }
 }
 
-void WriteDeviceLines(FILE* fp, const sDiagDevice& device, UINT i)
+void WriteDeviceLines(cDisplay& display, FILE* fp, const sDiagDevice& device, UINT i)
 {
     if (!device.Chip.empty()) {
         std::fprintf(fp, "Destination : %s\n", device.Chip.c_str());
@@ -200,7 +200,7 @@ void WriteDeviceLines(FILE* fp, const sDiagDevice& device, UINT i)
 
 }  // namespace
 
-int WriteDisplayReport()
+int WriteDisplayReport(cDisplay& display)
 {
     FILE* fp = Platform().OpenFile(ReportLogPath(), "rt+");
     if (!fp) {
@@ -222,7 +222,7 @@ int WriteDisplayReport()
         std::fprintf(fp, "RR : %u\n", static_cast<unsigned>(rate));
     }
     if (Dx(display).m_lpDeviceData) {
-        QueryDxDiag(fp);
+        QueryDxDiag(display, fp);
     }
     std::fclose(fp);
     return 1;
@@ -255,12 +255,12 @@ void StartDxDiagSurvey(cDisplay& display)
     Dx(display).m_Survey.Start();
 }
 
-int QueryDxDiag(FILE* fp)
+int QueryDxDiag(cDisplay& display, FILE* fp)
 {
     if (!Dx(display).m_lpDeviceData || !fp) {
         return 0;
     }
-    const sDiagFacts& facts = SurveyFacts();
+    const sDiagFacts& facts = SurveyFacts(display);
     if (!facts.bComReady) {
         return 0;
     }
@@ -275,15 +275,15 @@ int QueryDxDiag(FILE* fp)
     for (size_t i = 0; i < facts.Devices.size(); ++i) {
         std::fprintf(fp, "---デバイス%d\n", static_cast<int>(i));
         if (facts.Devices[i].bRead) {
-            WriteDeviceLines(fp, facts.Devices[i], static_cast<UINT>(i));
+            WriteDeviceLines(display, fp, facts.Devices[i], static_cast<UINT>(i));
         }
     }
     return 1;
 }
 
-int GetDdiVersion()
+int GetDdiVersion(cDisplay& display)
 {
-    const sDiagFacts& facts = SurveyFacts();
+    const sDiagFacts& facts = SurveyFacts(display);
     if (facts.Devices.empty() || !facts.Devices[0].bRead) {
         return 99999;
     }

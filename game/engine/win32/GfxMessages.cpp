@@ -14,7 +14,7 @@
 namespace {
 
 // The box with the game window as owner (or the test's handler).
-int ShowBoxNow(const char* text, const char* caption, UINT style)
+int ShowBoxNow(cDisplay& display, const char* text, const char* caption, UINT style)
 {
     if (GfxBoxHandler(display)) {
         return GfxShowBoxNow(display, text, caption, style);
@@ -31,20 +31,20 @@ void HideMouseCursor()
 
 }  // namespace
 
-int DxShowMessageBox(const char* text, const char* caption, uint32_t style)
+int DxShowMessageBox(cDisplay& display, const char* text, const char* caption, uint32_t style)
 {
     if (DDIsOpen(display) && Disp(display).nWindowMode == 0) {
-        return DDMesBox(text, caption, style);
+        return DDMesBox(display, text, caption, style);
     }
-    return ShowBoxNow(text, caption, style);
+    return ShowBoxNow(display, text, caption, style);
 }
 
-int DxDisplayMessageBox(HWND, const std::string& text, const std::string& caption, UINT style)
+int cDxDevice::Show(HWND, const std::string& text, const std::string& caption, UINT style)
 {
-    return DxShowMessageBox(text.c_str(), caption.c_str(), style);
+    return DxShowMessageBox(m_Display, text.c_str(), caption.c_str(), style);
 }
 
-void DxPostClose()
+void DxPostClose(cDisplay& display)
 {
     const cDxDevice* dx = display.m_pDevice ? &Dx(display) : nullptr;
     if (dx && dx->m_Params.hWnd) {
@@ -54,7 +54,7 @@ void DxPostClose()
     }
 }
 
-void GfxFatalClose()
+void GfxFatalClose(cDisplay& display)
 {
     const cDxDevice* dx = display.m_pDevice ? &Dx(display) : nullptr;
     if (dx && dx->m_lpDeviceData && !dx->m_lpDeviceData->TextureFailMessage.empty()) {
@@ -63,7 +63,7 @@ void GfxFatalClose()
     GfxPostClose(display);
 }
 
-int DDSetDialogMode(int bOn)
+int DDSetDialogMode(cDisplay& display, int bOn)
 {
     if (DDDisplay(display).nWindowMode != 0) {
         return 1;
@@ -72,7 +72,7 @@ int DDSetDialogMode(int bOn)
     if (dx && dx->m_lpDeviceData) {
         IDirect3DDevice9* dev = dx->m_lpDeviceData->lpDevice;
         if (bOn) {
-            DDEndScene();
+            DDEndScene(display);
             if (!dev || FAILED(dev->SetDialogBoxMode(TRUE))) {
                 return 0;
             }
@@ -96,14 +96,14 @@ int DDSetDialogMode(int bOn)
     return 1;
 }
 
-int DDMesBox(const char* text, const char* caption, UINT style)
+int DDMesBox(cDisplay& display, const char* text, const char* caption, UINT style)
 {
-    if (!DDSetDialogMode(1)) {
+    if (!DDSetDialogMode(display, 1)) {
         ErrorLogF("DDMesBox 失敗! %s, %s", text, caption);
         return 0;
     }
-    const int result = ShowBoxNow(text, caption, style);
-    DDSetDialogMode(0);
+    const int result = ShowBoxNow(display, text, caption, style);
+    DDSetDialogMode(display, 0);
     return result;
 }
 

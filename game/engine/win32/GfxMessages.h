@@ -10,17 +10,17 @@
 #include "game/engine/GfxReport.h"
 
 // Shows the device's texture-failure message (when set), then closes.
-void GfxFatalClose();
+void GfxFatalClose(cDisplay& display);
 
 // Starts the DirectX diagnostic provider's survey of the machine, which
 // takes seconds, on a thread of its own; the Direct3D start's driver check
 // and the display report wait for what it found.
 // The survey belongs to the display's Windows part.
 void StartDxDiagSurvey(cDisplay& display);
-int WriteDisplayReport();
-int QueryDxDiag(FILE* fp);
-int GetDdiVersion();
-int DDSetDialogMode(int bOn);
-int DDMesBox(const char* text, const char* caption, UINT style);
+int WriteDisplayReport(cDisplay& display);
+int QueryDxDiag(cDisplay& display, FILE* fp);
+int GetDdiVersion(cDisplay& display);
+int DDSetDialogMode(cDisplay& display, int bOn);
+int DDMesBox(cDisplay& display, const char* text, const char* caption, UINT style);
 void ErrorExit(HWND hWnd, const char* format, ...) MQ_PRINTF(2, 3);
 int LogAndBox(const char* format, ...) MQ_PRINTF(1, 2);

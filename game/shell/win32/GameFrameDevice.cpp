@@ -27,9 +27,8 @@ bool HasBitmapFile(const DDSURFACEDATA& sd)
 }
 
 // False when the surface's bitmap could not be loaded again.
-bool RestoreOne(DDSURFACEDATA& sd)
+bool RestoreOne(cDisplay& display, DDSURFACEDATA& sd)
 {
-    cDisplay& display = *DDBoundDisplay();
     if (!DDSurfaceIsLost(&sd)) {
         return true;
     }
@@ -37,14 +36,14 @@ bool RestoreOne(DDSURFACEDATA& sd)
     if (sd.bSystemMemory || !HasBitmapFile(sd)) {
         return true;
     }
-    return DDRestoreBitmap(&sd, DDBitsPerPixel(display));
+    return DDRestoreBitmap(display, &sd, DDBitsPerPixel(display));
 }
 
 template <class C>
-bool RestoreAll(C& surfaces)
+bool RestoreAll(cDisplay& display, C& surfaces)
 {
     for (DDSURFACEDATA& sd : surfaces) {
-        if (!RestoreOne(sd)) {
+        if (!RestoreOne(display, sd)) {
             return false;
         }
     }
@@ -62,15 +61,15 @@ bool PresentAtOnce(const cSceneManager& manager)
 
 bool cGameFrameDevice::RestoreSurfaces()
 {
-    cDisplay& display = *DDBoundDisplay();
-    IDirectDrawSurface7* primary = DDPrimarySurface();
+    cDisplay& display = m_Program.Session().m_Display;
+    IDirectDrawSurface7* primary = DDPrimarySurface(display);
     if (DDIsDirect3D(display) || !primary || primary->IsLost() != DDERR_SURFACELOST) {
         return true;
     }
-    DDRestore();
+    DDRestore(display);
     cGameSurfaces& s = m_Program.Session().m_Surfaces;
-    if (!RestoreAll(s.m_CharaBmpSurfaces) || !RestoreAll(s.m_EffectSurfaces) || !RestoreAll(s.m_SwordSurfaces) ||
-        !RestoreAll(s.m_PlaySurfaces) || !RestoreAll(s.m_SceneSurfaces) || !RestoreAll(s.m_TextSurfaces)) {
+    if (!RestoreAll(display, s.m_CharaBmpSurfaces) || !RestoreAll(display, s.m_EffectSurfaces) || !RestoreAll(display, s.m_SwordSurfaces) ||
+        !RestoreAll(display, s.m_PlaySurfaces) || !RestoreAll(display, s.m_SceneSurfaces) || !RestoreAll(display, s.m_TextSurfaces)) {
         return false;
     }
     sGameFonts& fonts = m_Program.Session().m_Fonts;
@@ -95,7 +94,7 @@ void cGameFrameDevice::PollInput()
 
 void cGameFrameDevice::PresentFrame()
 {
-    cDisplay& display = *DDBoundDisplay();
+    cDisplay& display = m_Program.Session().m_Display;
     if (DDIsDirect3D(display)) {
         if (!DDPresent(display)) {
             // Device lost: the window thread resets the device while this
@@ -104,14 +103,14 @@ void cGameFrameDevice::PresentFrame()
         }
         return;
     }
-    IDirectDrawSurface7* primary = DDPrimarySurface();
-    IDirectDrawSurface7* back = DDBackBufferSurface();
+    IDirectDrawSurface7* primary = DDPrimarySurface(display);
+    IDirectDrawSurface7* back = DDBackBufferSurface(display);
     if (!primary || !back) {
         return;
     }
     if (DDIsWindowed(display)) {
         if (!PresentAtOnce(m_Program.Scenes())) {
-            DDDirectDraw()->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+            DDDirectDraw(display)->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
         }
         RECT dest = m_Program.PresentRect().Get();
         primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);
@@ -139,10 +138,11 @@ RECT cPresentRect::Get() const
 
 void PaintBackBuffer(cGameProgram& program, HWND hWnd)
 {
+    cDisplay& display = program.Session().m_Display;
     PAINTSTRUCT ps;
     BeginPaint(hWnd, &ps);
-    IDirectDrawSurface7* primary = DDPrimarySurface();
-    IDirectDrawSurface7* back = DDBackBufferSurface();
+    IDirectDrawSurface7* primary = DDPrimarySurface(display);
+    IDirectDrawSurface7* back = DDBackBufferSurface(display);
     if (program.Shell().bGameThreadUp.load() && primary && back) {
         RECT dest = program.PresentRect().Get();
         primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr);

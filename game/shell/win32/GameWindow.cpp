@@ -39,13 +39,13 @@ constexpr sFileRequest kReplayFile = {"user_data\\rpl4", "リプレイファイ�
 // then the request's work on it; cancelled when no file was chosen, failed
 // when the work is not there or did not succeed.
 template <class F>
-eRequestResult ChooseAndRun(HWND hWnd, const sFileRequest& request, F run)
+eRequestResult ChooseAndRun(cDisplay& display, HWND hWnd, const sFileRequest& request, F run)
 {
     std::string path;
-    DDSetDialogMode(1);
+    DDSetDialogMode(display, 1);
     const int bChosen = ChooseOpenFile(hWnd, path, kPathBuffer, FileFilter(request.Caption, request.Pattern),
                                        request.Folder, request.Title, "", false, nullptr);
-    DDSetDialogMode(0);
+    DDSetDialogMode(display, 0);
     if (!bChosen) {
         return eRequestResult::Cancelled;
     }
@@ -65,7 +65,7 @@ void FinishRequest(cGameProgram& program, HWND hWnd, eRequestResult result)
 
 eRequestResult FreePlayRequest(cGameProgram& program, HWND hWnd)
 {
-    return ChooseAndRun(hWnd, kFreePlayFile, [&program](const std::string& path) {
+    return ChooseAndRun(program.Session().m_Display, hWnd, kFreePlayFile, [&program](const std::string& path) {
         const auto& start = program.Parts().StartFreePlay;
         return start && start(path, false);
     });
@@ -76,7 +76,7 @@ eRequestResult FreePlayRequest(cGameProgram& program, HWND hWnd)
 eRequestResult ReplayRequest(cGameProgram& program, HWND hWnd)
 {
     bool bRefused = false;
-    const eRequestResult result = ChooseAndRun(hWnd, kReplayFile, [&program, &bRefused](const std::string& path) {
+    const eRequestResult result = ChooseAndRun(program.Session().m_Display, hWnd, kReplayFile, [&program, &bRefused](const std::string& path) {
         const auto& read = program.Parts().ReadReplay;
         bRefused = read && !read(path);
         return read && !bRefused;
@@ -92,12 +92,13 @@ eRequestResult SaveReplayRequest(cGameProgram& program, WPARAM which)
 
 void NameEntryRequest(cGameProgram& program)
 {
-    DDSetDialogMode(1);
+    cDisplay& display = program.Session().m_Display;
+    DDSetDialogMode(display, 1);
     program.Threads().SuspendAll();
     if (program.Parts().RunNameEntry) {
         program.Parts().RunNameEntry();
     }
-    DDSetDialogMode(0);
+    DDSetDialogMode(display, 0);
     program.Threads().ResumeAll();
     program.Shell().bNameEntryDone = 1;
 }
@@ -241,7 +242,7 @@ bool ServeGameThreadMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM w
         }
         return true;
     case kMsgRestoreDevice:
-        DDRestoreSurface();
+        DDRestoreSurface(program.Session().m_Display);
         return true;
     default:
         return false;
@@ -261,7 +262,7 @@ cGameProgram* ProgramOf(HWND hWnd, UINT msg, LPARAM lParam)
 
 LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    cDisplay& display = *DDBoundDisplay();
+    cDisplay& display = program.Session().m_Display;
     cGameWnd& window = program.MainWnd();
     if (msg != WM_NCDESTROY && msg != WM_DESTROY) {
         window.m_hWnd = hWnd;
@@ -308,10 +309,10 @@ LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wPa
         if (reinterpret_cast<HWND>(wParam) == hWnd) {
             return 0;
         }
-        DDReattachPalette();
+        DDReattachPalette(display);
         return 0;
     case WM_QUERYNEWPALETTE:
-        DDReattachPalette();
+        DDReattachPalette(display);
         return 0;
     case WM_COMMAND:
     case WM_MOUSEMOVE:

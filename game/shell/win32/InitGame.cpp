@@ -175,7 +175,6 @@ bool ChooseMode(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& 
 // Direct3D first when asked for, DirectDraw when that fails.
 bool OpenDisplay(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& config)
 {
-    cDisplay& display = *DDBoundDisplay();
     const sShellState& state = program.Shell();
     cDisplay& display = program.Session().m_Display;
     if (DDInit(display, hWnd, config)) {
@@ -184,7 +183,7 @@ bool OpenDisplay(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig&
     if (!config.bDirect3D) {
         return false;
     }
-    DDUnInit();
+    DDUnInit(display);
     config.bDirect3D = 0;
     ShowMainWindow(hWnd, state.bWindowed != 0, false, nCmdShow);
     return DDInit(display, hWnd, config);
@@ -192,7 +191,7 @@ bool OpenDisplay(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig&
 
 bool SetPaletteAndKey(cGameProgram& program)
 {
-    cDisplay& display = *DDBoundDisplay();
+    cDisplay& display = program.Session().m_Display;
     const char* paletteFile = PaletteFile(program);
     if (!DDLoadPaletteFromFile(display, DDSrcPalette(display), paletteFile)) {
         return FailStart("DDLoadPaletteFromFile失敗", "パレットの読み込みに失敗しました！");
@@ -201,14 +200,14 @@ bool SetPaletteAndKey(cGameProgram& program)
     const bool bKeyGiven = SystemData.m_nBitmapDepth == 1;
     const int32_t bpp = DDBitsPerPixel(display);
     if (!bKeyGiven || bpp == 16) {
-        if (!DDSetTransmitFromFile(paletteFile)) {
+        if (!DDSetTransmitFromFile(display, paletteFile)) {
             return FailStart("DDSetTransmit失敗", "透過色の設定に失敗しました！");
         }
         if (bKeyGiven) {
-            DDSetTransmitColor16(SystemData.m_byKeyR, SystemData.m_byKeyG, SystemData.m_byKeyB);
+            DDSetTransmitColor16(display, SystemData.m_byKeyR, SystemData.m_byKeyG, SystemData.m_byKeyB);
         }
     } else {
-        DDSetTransmit(SystemData.m_byKeyR, SystemData.m_byKeyG, SystemData.m_byKeyB);
+        DDSetTransmit(display, SystemData.m_byKeyR, SystemData.m_byKeyG, SystemData.m_byKeyB);
     }
     ErrorLog("1");
     return true;
@@ -216,7 +215,7 @@ bool SetPaletteAndKey(cGameProgram& program)
 
 bool InitDisplay(cGameProgram& program, HWND hWnd, int nCmdShow)
 {
-    cDisplay& display = *DDBoundDisplay();
+    cDisplay& display = program.Session().m_Display;
     sShellState& state = program.Shell();
     cGameSurfaces& surfaces = program.Session().m_Surfaces;
     // The title first: the window shows it from its first appearance.
@@ -232,10 +231,10 @@ bool InitDisplay(cGameProgram& program, HWND hWnd, int nCmdShow)
     }
     state.Startup.Mark("device", MsSinceProcessStart());
     if (DDIsDirect3D(display)) {
-        DDSetTextureFailMessage(kTextureFailMessage);
+        DDSetTextureFailMessage(display, kTextureFailMessage);
         LinkSurfaceCopies(surfaces.m_Surfaces);
     }
-    WriteDisplayReport();
+    WriteDisplayReport(display);
     state.Startup.Mark("report", MsSinceProcessStart());
     ErrorLog("DDInit成功");
     if (!SetPaletteAndKey(program)) {
@@ -259,7 +258,7 @@ void StartFontWarmUp(cFontWarmUp& warmUp)
 
 bool InitFontsAndInput(cGameProgram& program, const sStartOptions& options, cFontWarmUp& warmUp)
 {
-    cDisplay& display = *DDBoundDisplay();
+    cDisplay& display = program.Session().m_Display;
     warmUp.Wait();
     cGameSession& session = program.Session();
     program.Shell().Startup.Mark("face", MsSinceProcessStart());
@@ -344,7 +343,7 @@ bool StartOnFile(cGameProgram& program)
 
 bool InitGame(cGameProgram& program, const std::string& commandLine, int nCmdShow)
 {
-    cDisplay& display = *DDBoundDisplay();
+    cDisplay& display = program.Session().m_Display;
     sShellState& state = program.Shell();
     HWND hWnd = program.MainWnd().m_hWnd;
     timeBeginPeriod(1);
@@ -405,5 +404,5 @@ void UnInitGame(cGameProgram& program)
     program.Scenes().DestroyAll();
     program.Scenes().SetFpsFont(nullptr);
     ReleaseGameFonts(program.Session().m_Fonts);
-    DDUnInit();
+    DDUnInit(program.Session().m_Display);
 }

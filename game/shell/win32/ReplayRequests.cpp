@@ -24,14 +24,14 @@ bool OpenReplayFile(cGameReplays& replays, const std::string& path)
     return replays.Open(path) == eReplayRequest::Done;
 }
 
-eRequestResult SaveReplayWithDialog(cGameReplays& replays, HWND hOwner, int32_t which)
+eRequestResult SaveReplayWithDialog(cDisplay& display, cGameReplays& replays, HWND hOwner, int32_t which)
 {
     const std::string extension = ReplayExtension();
     std::string path = replays.ProposedName();
-    DDSetDialogMode(1);
+    DDSetDialogMode(display, 1);
     const int bChosen = ChooseSaveFile(hOwner, path, FileFilter("ReplayFile ( *." + extension + " )", "*." + extension),
                                        "user_data\\rpl4\\", "保存先のファイル選択", extension, !path.empty());
-    DDSetDialogMode(0);
+    DDSetDialogMode(display, 0);
     if (!bChosen) {
         return eRequestResult::Cancelled;
     }

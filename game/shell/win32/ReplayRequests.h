@@ -11,6 +11,7 @@
 #include "game/shell/ShellState.h"
 
 class cGameProgram;
+class cDisplay;
 class cGameReplays;
 
 // On the window thread. A replay file read for playback: false when it was
@@ -19,7 +20,7 @@ bool OpenReplayFile(cGameReplays& replays, const std::string& path);
 // On the window thread: the save dialog with the proposed name, then the
 // current (0) or previous (1) attempt written: Done, Cancelled, or Refused
 // when the file could not be written (the player was told).
-eRequestResult SaveReplayWithDialog(cGameReplays& replays, HWND hOwner, int32_t which);
+eRequestResult SaveReplayWithDialog(cDisplay& display, cGameReplays& replays, HWND hOwner, int32_t which);
 
 // On a game thread, once a frame of play: F1 and F2. 1 when a replay was
 // saved (the frame ends there), else 0.

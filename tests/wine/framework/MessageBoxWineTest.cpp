@@ -83,14 +83,18 @@ TEST(MessageBoxWineTest, OutOfMemoryAndOutOfResourcesCloseTheMainWindow)
 
 TEST(MessageBoxWineTest, AFullscreenDisplayShowsTheBoxItself)
 {
-    static std::string s_Text;
-    SetDisplayMessageBox([](HWND, const std::string& text, const std::string&, UINT) {
-        s_Text = text;
-        return IDOK;
-    });
+    struct sRecordingBox final : cDisplayMessageBox {
+        int Show(HWND, const std::string& text, const std::string&, UINT) override
+        {
+            Text = text;
+            return IDOK;
+        }
+        std::string Text;
+    } box;
+    SetDisplayMessageBox(&box);
     EXPECT_EQ(IDOK, ErrorBox("画面の上に表示"));
     SetDisplayMessageBox(nullptr);
-    EXPECT_EQ("画面の上に表示", s_Text);
+    EXPECT_EQ("画面の上に表示", box.Text);
 }
 
 // A title bar shows nothing of a caption it has no room for: a box with a

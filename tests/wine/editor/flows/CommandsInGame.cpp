@@ -100,7 +100,7 @@ constexpr int32_t kScreenHeight = 480;
 struct sPictureScreen {
     sPictureScreen() : Display(eDisplayRegime::DirectDraw32, 1, kScreenWidth, kScreenHeight)
     {
-        bOpen = Display.IsOpen() && DDCreateSurface(display, &Frame, kScreenWidth, kScreenHeight, sSurfaceOptions());
+        bOpen = Display.IsOpen() && DDCreateSurface(Display, &Frame, kScreenWidth, kScreenHeight, sSurfaceOptions());
     }
     ~sPictureScreen()
     {
@@ -119,7 +119,7 @@ struct sPictureScreen {
     void Read(sPictureSeen& seen, const std::string& name)
     {
         DDSurfaceLock lock;
-        if (!lock.Lock(&Frame, DDBitsPerPixel(display))) {
+        if (!lock.Lock(&Frame, DDBitsPerPixel(Display))) {
             return;
         }
         const sPixelBuffer pixels = lock.Buffer();

@@ -80,10 +80,13 @@ int RecordBox(const char* text, const char*, uint32_t)
 namespace {
 
 // The framework's boxes while no display is open.
-int RecordFrameworkBox(HWND, const std::string& text, const std::string& caption, UINT style)
-{
-    return RecordBox(text.c_str(), caption.c_str(), style);
-}
+struct sRecordFrameworkBox final : cDisplayMessageBox {
+    int Show(HWND, const std::string& text, const std::string& caption, UINT style) override
+    {
+        return RecordBox(text.c_str(), caption.c_str(), style);
+    }
+};
+sRecordFrameworkBox g_RecordFrameworkBox;
 
 LRESULT CALLBACK TestWndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -161,7 +164,7 @@ bool Direct3DOffers(const sMode& mode, std::string& why)
     return bOffered;
 }
 
-bool DirectDrawOffers(const sMode& mode, std::string& why)
+bool DirectDrawOffers(cDisplay& display, const sMode& mode, std::string& why)
 {
     IDirectDraw7* dd = nullptr;
     if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd), IID_IDirectDraw7, nullptr))) {
@@ -183,17 +186,16 @@ bool DirectDrawOffers(const sMode& mode, std::string& why)
 
 }  // namespace
 
-bool MachineOffersMode(const sMode& mode, std::string& why)
+bool MachineOffersMode(cDisplay& display, const sMode& mode, std::string& why)
 {
-    return mode.bDirect3D ? Direct3DOffers(mode, why) : DirectDrawOffers(mode, why);
+    return mode.bDirect3D ? Direct3DOffers(mode, why) : DirectDrawOffers(display, mode, why);
 }
 
 void cDisplayFixture::SetUp()
 {
     g_Boxes.clear();
     m_Screen.m_BoxHandler = RecordBox;
-    DDBindDisplay(&m_Screen);
-    SetDisplayMessageBox(RecordFrameworkBox);
+    SetDisplayMessageBox(&g_RecordFrameworkBox);
     OpenReportLog(m_Dir.File("Report_Game.txt"));
     SetErrorLog(true, m_Dir.File("EC_Game.txt"));
     m_Palette = m_Dir.File("Palette.bmp");
@@ -229,8 +231,8 @@ void cDisplayFixture::SetUp()
 
 void cDisplayFixture::TearDown()
 {
-    DDSetCreateTextureHook(nullptr);
-    DDUnInit();
+    DDSetCreateTextureHook(m_Screen, nullptr);
+    DDUnInit(m_Screen);
     DestroyWindow(m_hWnd);
     SetDisplayMessageBox(nullptr);
     SetErrorLog(false, "");
@@ -248,19 +250,19 @@ cDisplayFixture::eOpen cDisplayFixture::Open(const sMode& mode)
     if (DDInit(m_Screen, m_hWnd, config)) {
         return eOpen::Opened;
     }
-    DDUnInit();
+    DDUnInit(m_Screen);
     sMode asked = mode;
     asked.Bits = config.nBitsPerPixel;
-    return MachineOffersMode(asked, m_NotOffered) ? eOpen::Failed : eOpen::NotOffered;
+    return MachineOffersMode(m_Screen, asked, m_NotOffered) ? eOpen::Failed : eOpen::NotOffered;
 }
 
 void cDisplayFixture::LoadPictures()
 {
-    ASSERT_TRUE(DDLoadPaletteFromFile(display, DDSrcPalette(display), m_Palette.c_str()));
-    std::copy(DDSrcPalette(display), DDSrcPalette(display) + 256, DDWorkPalette(display));
-    ASSERT_TRUE(DDSetTransmitFromFile(m_Palette.c_str()));
+    ASSERT_TRUE(DDLoadPaletteFromFile(m_Screen, DDSrcPalette(m_Screen), m_Palette.c_str()));
+    std::copy(DDSrcPalette(m_Screen), DDSrcPalette(m_Screen) + 256, DDWorkPalette(m_Screen));
+    ASSERT_TRUE(DDSetTransmitFromFile(m_Screen, m_Palette.c_str()));
     const int32_t set[] = {0, 1, 2};
-    ASSERT_TRUE(DDLoadSurfaceSet(display, m_Surfaces, set, 3));
+    ASSERT_TRUE(DDLoadSurfaceSet(m_Screen, m_Surfaces, set, 3));
 }
 
 std::string cDisplayFixture::LogText() const
@@ -335,9 +337,11 @@ std::optional<DWORD> RunInChildProcess(const sMode& mode)
     return RunOnVirtualDesktop(std::string(info->test_suite_name()) + "." + info->name());
 }
 
-cReadBack::cReadBack(const sMode& mode, DDSURFACEDATA* lpSD) : m_bIndexed(!mode.bDirect3D && DDBitsPerPixel(display) == 8)
+cReadBack::cReadBack(const sMode& mode, DDSURFACEDATA* lpSD)
+    : m_bIndexed(!mode.bDirect3D && DDBitsPerPixel(DDDisplayOf(lpSD)) == 8)
 {
-    DDEndScene();
+    cDisplay& display = *DDDisplayOf(lpSD);
+    DDEndScene(display);
     if (lpSD == DDBackBuffer(display) && DDIsFullscreenBackBuffer(lpSD)) {
         m_Format = DDDisplay(display).DisplayFormat;
     } else {
@@ -366,13 +370,13 @@ void cDisplayFixture::MakeFilledPicture(DDSURFACEDATA* pSurface, int32_t width, 
                                    return colour;
                                })));
     sPictureOptions o;
-    o.BitsPerPixel = DDBitsPerPixel(display);
-    ASSERT_EQ(0, DDCreateSurfaceFromFile(display, pSurface, path.c_str(), o));
+    o.BitsPerPixel = DDBitsPerPixel(m_Screen);
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(m_Screen, pSurface, path.c_str(), o));
 }
 
-bool SaveBackBufferPicture(const sMode& mode, const std::string& path)
+bool SaveBackBufferPicture(cDisplay& display, const sMode& mode, const std::string& path)
 {
-    cReadBack rb(mode);
+    cReadBack rb(mode, DDBackBuffer(display));
     if (!rb.IsLocked()) {
         return false;
     }

@@ -46,7 +46,7 @@ int RecordBox(const char* text, const char* caption, uint32_t style);
 // Whether the platform itself offers the mode here (Direct3D: the device
 // type check of its formats; DirectDraw full screen: a 640 x 480 mode of
 // the depth), with the reason when it does not.
-bool MachineOffersMode(const sMode& mode, std::string& why);
+bool MachineOffersMode(cDisplay& display, const sMode& mode, std::string& why);
 
 // Exit code of a child that found its mode not offered by the machine.
 constexpr DWORD kModeNotOffered = 77;
@@ -109,7 +109,7 @@ bool IsDesktopChild();
 // palette index on an 8-bit display).
 class cReadBack {
 public:
-    explicit cReadBack(const sMode& mode, DDSURFACEDATA* lpSD = DDBackBuffer(display));
+    cReadBack(const sMode& mode, DDSURFACEDATA* lpSD);
     bool IsLocked() const { return m_bLocked; }
     uint32_t Raw(int32_t x, int32_t y) const { return m_Lock.Buffer().Get(x, y); }
     bool Matches(int32_t x, int32_t y, int32_t colourNumber) const;
@@ -123,4 +123,4 @@ private:
 };
 
 // The back buffer as a 24-bit picture at path, to be looked at.
-bool SaveBackBufferPicture(const sMode& mode, const std::string& path);
+bool SaveBackBufferPicture(cDisplay& display, const sMode& mode, const std::string& path);

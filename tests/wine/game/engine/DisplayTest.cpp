@@ -66,17 +66,17 @@ TEST_P(cSceneTest, DrawsWhatTheSoftwareRulesDraw)
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     DDSURFACEDATA* sprite = &m_Surfaces[1];
     DDSURFACEDATA* mirrored = &m_Surfaces[2];
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
-    DDBlt(DDBackBuffer(display), 100, 100, 32, 32, sprite, 0, 0, kBltKeyed);
-    DDBlt(DDBackBuffer(display), 200, 100, 32, 32, sprite, 0, 0, kBltAll);
-    DDFillRect(DDBackBuffer(display), 400, 100, 20, 20, 60);
-    DDBlt(DDBackBuffer(display), 500, 100, 32, 32, mirrored, 0, 0, kBltKeyed);
-    DDBlt(DDBackBuffer(display), 630, 300, 64, 32, sprite, 0, 0, kBltAll);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+    DDBlt(DDBackBuffer(m_Screen), 100, 100, 32, 32, sprite, 0, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(m_Screen), 200, 100, 32, 32, sprite, 0, 0, kBltAll);
+    DDFillRect(DDBackBuffer(m_Screen), 400, 100, 20, 20, 60);
+    DDBlt(DDBackBuffer(m_Screen), 500, 100, 32, 32, mirrored, 0, 0, kBltKeyed);
+    DDBlt(DDBackBuffer(m_Screen), 630, 300, 64, 32, sprite, 0, 0, kBltAll);
     if (mode.bDirect3D) {
-        DDBltStretch(DDBackBuffer(display), 300, 100, 32, 32, sprite, 32, 0, -32, 32, kBltKeyed);
-        DDBltStretch(DDBackBuffer(display), 0, 200, 64, 64, sprite, 0, 0, 32, 32, kBltKeyed);
+        DDBltStretch(DDBackBuffer(m_Screen), 300, 100, 32, 32, sprite, 32, 0, -32, 32, kBltKeyed);
+        DDBltStretch(DDBackBuffer(m_Screen), 0, 200, 64, 64, sprite, 0, 0, 32, 32, kBltKeyed);
     }
-    cReadBack rb(mode);
+    cReadBack rb(mode, DDBackBuffer(m_Screen));
     ASSERT_TRUE(rb.IsLocked());
     const std::vector<uint8_t> expected = SoftwareScene(mode.bDirect3D != 0);
     int32_t mismatches = 0;
@@ -101,21 +101,21 @@ TEST_P(cPresentTest, PresentsTheFrame)
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
-    ASSERT_EQ(1, DDPresent(display));
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+    ASSERT_EQ(1, DDPresent(m_Screen));
     if (mode.bDirect3D) {
         return;
     }
     // DirectDraw presents as the game loop does: a blit to the window's
     // place on the primary, or a flip.
-    IDirectDrawSurface7* primary = DDPrimarySurface();
+    IDirectDrawSurface7* primary = DDPrimarySurface(m_Screen);
     ASSERT_NE(nullptr, primary);
     HRESULT hr;
     if (mode.WindowMode) {
         POINT origin = {0, 0};
         ClientToScreen(m_hWnd, &origin);
-        RECT client = {origin.x, origin.y, origin.x + DDBackBuffer(display)->nWidth, origin.y + DDBackBuffer(display)->nHeight};
-        hr = primary->Blt(&client, DDBackBufferSurface(), nullptr, DDBLT_WAIT, nullptr);
+        RECT client = {origin.x, origin.y, origin.x + DDBackBuffer(m_Screen)->nWidth, origin.y + DDBackBuffer(m_Screen)->nHeight};
+        hr = primary->Blt(&client, DDBackBufferSurface(m_Screen), nullptr, DDBLT_WAIT, nullptr);
     } else {
         hr = primary->Flip(nullptr, DDFLIP_WAIT);
     }
@@ -130,13 +130,13 @@ TEST_P(cReportTest, NamesTheModeAndDepthAndInDirect3DTheDiagnostics)
 {
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
-    ASSERT_EQ(1, WriteDisplayReport());
+    ASSERT_EQ(1, WriteDisplayReport(m_Screen));
     bool bModeLine = false;
     bool bBppLine = false;
     bool bTextureMemLine = false;
     for (const std::string& line : ReadLines(m_Dir.File("Report_Game.txt"))) {
         bModeLine = bModeLine || line == (mode.WindowMode ? "Mode : Window" : "Mode : Fullscreen");
-        bBppLine = bBppLine || line == "Bpp : " + std::to_string(DDBitsPerPixel(display));
+        bBppLine = bBppLine || line == "Bpp : " + std::to_string(DDBitsPerPixel(m_Screen));
         bTextureMemLine = bTextureMemLine || line.rfind("TextureMem : ", 0) == 0;
     }
     EXPECT_TRUE(bModeLine);
@@ -154,7 +154,7 @@ TEST_P(cIndexMapTest, KeepsEachPixelsPaletteNumber)
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
-    ASSERT_GT(DDBitsPerPixel(display), 8) << "needs a direct-colour desktop";
+    ASSERT_GT(DDBitsPerPixel(m_Screen), 8) << "needs a direct-colour desktop";
     const std::vector<uint8_t>* map = DDIndexMap(&m_Surfaces[1]);
     ASSERT_NE(nullptr, map);
     ASSERT_FALSE(map->empty());
@@ -174,11 +174,11 @@ TEST_P(cBmpSizeTest, TellsWhetherABitmapExceedsTheLimit)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
     int32_t bTooLarge = -1;
-    EXPECT_TRUE(DDCheckBmpSize(bTooLarge, m_Sprite.c_str(), 63, 32));
+    EXPECT_TRUE(DDCheckBmpSize(m_Screen, bTooLarge, m_Sprite.c_str(), 63, 32));
     EXPECT_EQ(1, bTooLarge);
-    EXPECT_TRUE(DDCheckBmpSize(bTooLarge, m_Sprite.c_str(), 64, 32));
+    EXPECT_TRUE(DDCheckBmpSize(m_Screen, bTooLarge, m_Sprite.c_str(), 64, 32));
     EXPECT_EQ(0, bTooLarge);
-    EXPECT_FALSE(DDCheckBmpSize(bTooLarge, m_Dir.File("none.bmp").c_str(), 64, 32));
+    EXPECT_FALSE(DDCheckBmpSize(m_Screen, bTooLarge, m_Dir.File("none.bmp").c_str(), 64, 32));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cBmpSizeTest,
@@ -195,11 +195,11 @@ TEST_P(c24BitPictureTest, IsConvertedPixelByPixelOn16BitDisplays)
     sPictureOptions o;
     o.BitsPerPixel = 16;
     o.bDDSystemMemory = 1;
-    ASSERT_EQ(0, DDCreateSurfaceFromFile(display, &rgb, m_Rgb.c_str(), o));
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(m_Screen, &rgb, m_Rgb.c_str(), o));
     {
         DDSurfaceLock lock;
         ASSERT_TRUE(lock.Lock(&rgb, 16));
-        EXPECT_EQ(ScaleRgbToPixel(DDSurfaceFormat(), 1, 2, 3), lock.Buffer().Get(7, 7));
+        EXPECT_EQ(ScaleRgbToPixel(DDSurfaceFormat(m_Screen), 1, 2, 3), lock.Buffer().Get(7, 7));
     }
     DDReleaseSurface(&rgb);
 }
@@ -217,7 +217,7 @@ TEST_P(c8BitDisplayTest, Refuses24BitPictures)
     sPictureOptions o;
     o.BitsPerPixel = 8;
     o.bDDSystemMemory = 1;
-    EXPECT_EQ(8, DDCreateSurfaceFromFile(display, &rgb, m_Rgb.c_str(), o));
+    EXPECT_EQ(8, DDCreateSurfaceFromFile(m_Screen, &rgb, m_Rgb.c_str(), o));
     DDReleaseSurface(&rgb);
 }
 
@@ -246,9 +246,9 @@ TEST_P(cMissingPictureTest, IsNotLoaded)
     MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
     DDSURFACEDATA missing;
     sPictureOptions o;
-    o.BitsPerPixel = DDBitsPerPixel(display);
+    o.BitsPerPixel = DDBitsPerPixel(m_Screen);
     o.bDDSystemMemory = 1;
-    EXPECT_EQ(8, DDCreateSurfaceFromFile(display, &missing, m_Dir.File("missing.bmp").c_str(), o));
+    EXPECT_EQ(8, DDCreateSurfaceFromFile(m_Screen, &missing, m_Dir.File("missing.bmp").c_str(), o));
     DDReleaseSurface(&missing);
 }
 
@@ -262,29 +262,29 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
-    const size_t baseline = DDTextureListSize();
+    const size_t baseline = DDTextureListSize(m_Screen);
     DDSurfaceVector surfaces;
     DDSurfaceDefVector defs;
     for (int i = 0; i < 300; ++i) {
-        ASSERT_TRUE(DDAddSurface(display, surfaces, defs, 32, 32, Keyed())) << i;
+        ASSERT_TRUE(DDAddSurface(m_Screen, surfaces, defs, 32, 32, Keyed())) << i;
     }
-    ASSERT_EQ(baseline + 300, DDTextureListSize());
+    ASSERT_EQ(baseline + 300, DDTextureListSize(m_Screen));
     for (DDSURFACEDATA& sd : surfaces) {
-        ASSERT_TRUE(DDIsInTextureList(&sd));
+        ASSERT_TRUE(DDIsInTextureList(m_Screen, &sd));
     }
-    DDReleaseVideoMemoryObjects();
-    ASSERT_EQ(1, DDResetAndRecreate());
+    DDReleaseVideoMemoryObjects(m_Screen);
+    ASSERT_EQ(1, DDResetAndRecreate(m_Screen));
     for (DDSURFACEDATA& sd : surfaces) {
         EXPECT_TRUE(DDHasTexture(&sd));
         EXPECT_EQ(1, DDRedrawNeeded(&sd));
     }
     // Pictures come back from their files, drawable as before.
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
     DDFillRect(&surfaces[299], 0, 0, 32, 32, 70);
-    DDBlt(DDBackBuffer(display), 100, 100, 32, 32, &m_Surfaces[1], 0, 0, 1);
-    DDBlt(DDBackBuffer(display), 300, 100, 32, 32, &surfaces[299], 0, 0, 1);
+    DDBlt(DDBackBuffer(m_Screen), 100, 100, 32, 32, &m_Surfaces[1], 0, 0, 1);
+    DDBlt(DDBackBuffer(m_Screen), 300, 100, 32, 32, &surfaces[299], 0, 0, 1);
     {
-        cReadBack rb(kDirect3D);
+        cReadBack rb(kDirect3D, DDBackBuffer(m_Screen));
         ASSERT_TRUE(rb.IsLocked());
         EXPECT_TRUE(rb.Matches(116, 116, 20));
         EXPECT_TRUE(rb.Matches(102, 102, 40));
@@ -292,25 +292,25 @@ TEST_F(cDisplayTest, ManySurfacesSurviveReleaseAndDeviceRecovery)
     }
     DDReleaseSurfaceVector(surfaces);
     DDReleaseSurfaceVector(surfaces);
-    EXPECT_EQ(baseline, DDTextureListSize());
+    EXPECT_EQ(baseline, DDTextureListSize(m_Screen));
     // Records can be created again after release, and creating a live
     // record again leaves it listed once.
-    EXPECT_TRUE(DDCreateSurface(display, &surfaces[0], 16, 16));
-    EXPECT_TRUE(DDCreateSurface(display, &surfaces[0], 16, 16));
-    EXPECT_EQ(baseline + 1, DDTextureListSize());
+    EXPECT_TRUE(DDCreateSurface(m_Screen, &surfaces[0], 16, 16));
+    EXPECT_TRUE(DDCreateSurface(m_Screen, &surfaces[0], 16, 16));
+    EXPECT_EQ(baseline + 1, DDTextureListSize(m_Screen));
     DDReleaseSurfaceVector(surfaces);
-    EXPECT_EQ(baseline, DDTextureListSize());
+    EXPECT_EQ(baseline, DDTextureListSize(m_Screen));
 }
 
 TEST_F(cDisplayTest, SurfaceListsAndAliases)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
-    const size_t baseline = DDTextureListSize();
+    const size_t baseline = DDTextureListSize(m_Screen);
     DDSurfaceList surfaces;
     DDSurfaceDefList defs;
     for (int32_t w : {8, 16, 24}) {
-        ASSERT_TRUE(DDAddSurfaceToList(display, surfaces, defs, w, 8, Keyed()));
+        ASSERT_TRUE(DDAddSurfaceToList(m_Screen, surfaces, defs, w, 8, Keyed()));
     }
     DDSURFACEDATA* middle = &*std::next(surfaces.begin());
     EXPECT_EQ(1, DDRemoveSurface(surfaces, defs, middle));
@@ -320,48 +320,48 @@ TEST_F(cDisplayTest, SurfaceListsAndAliases)
     DDSURFACEDATA stranger;
     EXPECT_EQ(0, DDRemoveSurface(surfaces, defs, &stranger));
     EXPECT_EQ(2u, surfaces.size());
-    EXPECT_EQ(baseline + 2, DDTextureListSize());
+    EXPECT_EQ(baseline + 2, DDTextureListSize(m_Screen));
 
     // An aliasing record draws through its alias; releasing it leaves the
     // alias's texture alone.
     DDSURFACEDATA alias;
-    ASSERT_TRUE(DDCreateSurface(display, &alias, 8, 8, Keyed()));
+    ASSERT_TRUE(DDCreateSurface(m_Screen, &alias, 8, 8, Keyed()));
     alias.lpAlias = &surfaces.front();
     DDFillRect(&alias, 0, 0, 8, 8, 70);
     DDReleaseSurface(&alias);
     DDReleaseSurface(&alias);
-    EXPECT_FALSE(DDIsInTextureList(&alias));
+    EXPECT_FALSE(DDIsInTextureList(m_Screen, &alias));
     EXPECT_TRUE(DDHasTexture(&surfaces.front()));
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
-    DDBlt(DDBackBuffer(display), 10, 10, 8, 8, &surfaces.front(), 0, 0, 1);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+    DDBlt(DDBackBuffer(m_Screen), 10, 10, 8, 8, &surfaces.front(), 0, 0, 1);
     {
-        cReadBack rb(kDirect3D);
+        cReadBack rb(kDirect3D, DDBackBuffer(m_Screen));
         EXPECT_TRUE(rb.Matches(12, 12, 70));
     }
     DDReleaseSurfaceList(surfaces);
-    EXPECT_EQ(baseline, DDTextureListSize());
+    EXPECT_EQ(baseline, DDTextureListSize(m_Screen));
 }
 
 TEST_F(cDisplayTest, TheVirtualBackBufferIsCopiedOnceWhenSwitchedOff)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
-    DDUseVirBackBuffer(display, 1);
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 60);  // lands in the virtual back buffer
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+    DDUseVirBackBuffer(m_Screen, 1);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 60);  // lands in the virtual back buffer
     {
-        cReadBack rb(kDirect3D);
+        cReadBack rb(kDirect3D, DDBackBuffer(m_Screen));
         ASSERT_TRUE(rb.IsLocked());
         EXPECT_TRUE(rb.Matches(10, 10, 40));
     }
-    DDUseVirBackBuffer(display, 0);
+    DDUseVirBackBuffer(m_Screen, 0);
     {
-        cReadBack rb(kDirect3D);
+        cReadBack rb(kDirect3D, DDBackBuffer(m_Screen));
         EXPECT_TRUE(rb.Matches(10, 10, 60));
     }
-    DDFillRect(DDVirBackBuffer(display), 0, 0, 640, 480, 70);
-    DDUseVirBackBuffer(display, 0);  // inactive: nothing copied
-    cReadBack rb(kDirect3D);
+    DDFillRect(DDVirBackBuffer(m_Screen), 0, 0, 640, 480, 70);
+    DDUseVirBackBuffer(m_Screen, 0);  // inactive: nothing copied
+    cReadBack rb(kDirect3D, DDBackBuffer(m_Screen));
     EXPECT_TRUE(rb.Matches(10, 10, 60));
 }
 
@@ -385,49 +385,49 @@ TEST_F(cDisplayTest, RecoveryWithoutVideoMemoryMovesTexturesOrFailsCleanly)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     LoadPictures();
-    DDSetTextureFailMessage("texture failure");
+    DDSetTextureFailMessage(m_Screen, "texture failure");
     DDSurfaceVector surfaces;
     DDSurfaceDefVector defs;
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(DDAddSurface(display, surfaces, defs, 32, 32, Keyed()));
+        ASSERT_TRUE(DDAddSurface(m_Screen, surfaces, defs, 32, 32, Keyed()));
     }
-    DDSetCreateTextureHook(NoVideoMemory);
-    DDReleaseVideoMemoryObjects();
-    EXPECT_EQ(1, DDResetAndRecreate());
+    DDSetCreateTextureHook(m_Screen, NoVideoMemory);
+    DDReleaseVideoMemoryObjects(m_Screen);
+    EXPECT_EQ(1, DDResetAndRecreate(m_Screen));
     for (DDSURFACEDATA& sd : surfaces) {
         EXPECT_TRUE(DDHasTexture(&sd));
         EXPECT_TRUE(DDIsSystemMemTexture(&sd));
     }
     // The system-memory texture is drawn by the software path.
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
     DDFillRect(&surfaces[0], 0, 0, 32, 32, 70);
-    DDBlt(DDBackBuffer(display), 10, 10, 32, 32, &surfaces[0], 0, 0, 1);
+    DDBlt(DDBackBuffer(m_Screen), 10, 10, 32, 32, &surfaces[0], 0, 0, 1);
     {
-        cReadBack rb(kDirect3D);
+        cReadBack rb(kDirect3D, DDBackBuffer(m_Screen));
         ASSERT_TRUE(rb.IsLocked());
         EXPECT_TRUE(rb.Matches(20, 20, 70)) << std::hex << rb.Raw(20, 20);
     }
     DDSURFACEDATA later;
-    ASSERT_TRUE(DDCreateSurface(display, &later, 32, 32, Keyed()));
+    ASSERT_TRUE(DDCreateSurface(m_Screen, &later, 32, 32, Keyed()));
     EXPECT_TRUE(DDIsSystemMemTexture(&later));
     DDReleaseSurface(&later);
 
     // A video-memory surface whose re-creation finds no memory anywhere.
-    DDSetCreateTextureHook(nullptr);
+    DDSetCreateTextureHook(m_Screen, nullptr);
     DDSURFACEDATA video;
-    ASSERT_TRUE(DDCreateSurface(display, &video, 32, 32, Keyed()));
+    ASSERT_TRUE(DDCreateSurface(m_Screen, &video, 32, 32, Keyed()));
     ASSERT_FALSE(DDIsSystemMemTexture(&video));
-    DDSetCreateTextureHook(NoMemoryAtAll);
+    DDSetCreateTextureHook(m_Screen, NoMemoryAtAll);
     g_Boxes.clear();
-    DDReleaseVideoMemoryObjects();
-    EXPECT_EQ(0, DDResetAndRecreate());
+    DDReleaseVideoMemoryObjects(m_Screen);
+    EXPECT_EQ(0, DDResetAndRecreate(m_Screen));
     EXPECT_FALSE(DDHasTexture(&video));
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ("texture failure", g_Boxes[0]);
     // Drawing from or into it is refused, not a crash.
-    EXPECT_FALSE(DDBlt(DDBackBuffer(display), 0, 0, 32, 32, &video, 0, 0, 1));
+    EXPECT_FALSE(DDBlt(DDBackBuffer(m_Screen), 0, 0, 32, 32, &video, 0, 0, 1));
     DDFillRect(&video, 0, 0, 32, 32, 5);
-    DDSetCreateTextureHook(nullptr);
+    DDSetCreateTextureHook(m_Screen, nullptr);
     DDReleaseSurface(&video);
     DDReleaseSurfaceVector(surfaces);
 }
@@ -443,17 +443,17 @@ TEST_F(cDisplayTest, AFailedDirect3DStartFallsBackToDirectDraw)
     config.nSurfaceCount = 3;
     EXPECT_FALSE(DDInit(m_Screen, m_hWnd, config));
     EXPECT_EQ(reportLines, ReadLines(m_Dir.File("Report_Game.txt")).size()) << "24 bits fail without a message";
-    DDUnInit();
-    EXPECT_EQ(nullptr, DDDeviceData());
-    EXPECT_FALSE(DDIsOpen(display));
+    DDUnInit(m_Screen);
+    EXPECT_EQ(nullptr, DDDeviceData(m_Screen));
+    EXPECT_FALSE(DDIsOpen(m_Screen));
     config.bDirect3D = 0;
     config.nBitsPerPixel = 32;
     ASSERT_TRUE(DDInit(m_Screen, m_hWnd, config)) << LogText();
-    EXPECT_EQ(nullptr, DDDeviceData());
-    EXPECT_NE(nullptr, DDDirectDraw());
-    EXPECT_EQ(1, DDPresent(display));
-    EXPECT_EQ(1, DDRestoreSurface()) << "recovery of the device is Direct3D's";
-    EXPECT_TRUE(DDRestore());
+    EXPECT_EQ(nullptr, DDDeviceData(m_Screen));
+    EXPECT_NE(nullptr, DDDirectDraw(m_Screen));
+    EXPECT_EQ(1, DDPresent(m_Screen));
+    EXPECT_EQ(1, DDRestoreSurface(m_Screen)) << "recovery of the device is Direct3D's";
+    EXPECT_TRUE(DDRestore(m_Screen));
 }
 
 TEST_F(cDisplayTest, MissingAndRefusedPicturesOfASet)
@@ -465,11 +465,11 @@ TEST_F(cDisplayTest, MissingAndRefusedPicturesOfASet)
     m_Defs[1].bOptional = 1;
     const int32_t set[] = {1, 2};
     g_Boxes.clear();
-    EXPECT_TRUE(DDLoadSurfaceSet(display, m_Surfaces, set, 2));
+    EXPECT_TRUE(DDLoadSurfaceSet(m_Screen, m_Surfaces, set, 2));
     EXPECT_TRUE(DDHasTexture(&m_Surfaces[2]));
     EXPECT_TRUE(g_Boxes.empty());
     m_Defs[1].bOptional = 0;
-    EXPECT_FALSE(DDLoadSurfaceSet(display, m_Surfaces, set, 2));
+    EXPECT_FALSE(DDLoadSurfaceSet(m_Screen, m_Surfaces, set, 2));
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ(missing + " の読み込みに失敗！", g_Boxes[0]);
 
@@ -478,7 +478,7 @@ TEST_F(cDisplayTest, MissingAndRefusedPicturesOfASet)
     ASSERT_TRUE(WriteFileBytes(refused, cBmpBuilder(4, 4, 24).Compression(kBmpPng).Bytes()));
     SetSurfaceText(m_Defs[1].szFileName, refused.c_str());
     g_Boxes.clear();
-    EXPECT_FALSE(DDLoadSurfaceSet(display, m_Surfaces, set, 2));
+    EXPECT_FALSE(DDLoadSurfaceSet(m_Screen, m_Surfaces, set, 2));
     ASSERT_EQ(1u, g_Boxes.size());
     EXPECT_EQ(refused + " の読み込みに失敗しました！\nPNG 圧縮・24 bit の BMP には対応していません。", g_Boxes[0]);
 }
@@ -487,8 +487,8 @@ TEST_F(cDisplayTest, APalettePictureSmallerThanTheGridIsRefused)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(kDirect3D);
     sPalEntry pal[256] = {};
-    EXPECT_FALSE(DDLoadPaletteFromFile(display, pal, m_Small.c_str()));
-    EXPECT_FALSE(DDLoadPaletteFromFile(display, pal, m_Dir.File("none.bmp").c_str()));
+    EXPECT_FALSE(DDLoadPaletteFromFile(m_Screen, pal, m_Small.c_str()));
+    EXPECT_FALSE(DDLoadPaletteFromFile(m_Screen, pal, m_Dir.File("none.bmp").c_str()));
 }
 
 TEST_F(cDisplayTest, ErrorExitClosesTheWindowWithTheErrorLogOff)

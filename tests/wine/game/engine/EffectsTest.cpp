@@ -26,7 +26,7 @@ struct sPixels {
     sPixelBuffer View;
 };
 
-sPixels Snapshot(DDSURFACEDATA* lpSD)
+sPixels Snapshot(cDisplay& display, DDSURFACEDATA* lpSD)
 {
     sPixels copy;
     DDSurfaceLock lock;
@@ -48,7 +48,7 @@ sPixels Snapshot(DDSURFACEDATA* lpSD)
 // Pixels that differ from the expected ones, with the first of them.
 std::string Differences(DDSURFACEDATA* lpSD, const sPixels& expected)
 {
-    const sPixels actual = Snapshot(lpSD);
+    const sPixels actual = Snapshot(*DDDisplayOf(lpSD), lpSD);
     int32_t count = 0;
     std::string first;
     for (int32_t y = 0; y < expected.View.Height; ++y) {
@@ -63,7 +63,7 @@ std::string Differences(DDSURFACEDATA* lpSD, const sPixels& expected)
 }
 
 // Palette number n as a pixel of the display's surfaces.
-uint32_t PalettePixel(int32_t n)
+uint32_t PalettePixel(cDisplay& display, int32_t n)
 {
     const uint32_t colour = PalNumToRGB(display, static_cast<uint32_t>(n));
     if (DDIsDirect3D(display) && DDBitsPerPixel(display) == 16) {
@@ -83,7 +83,7 @@ protected:
         sSurfaceOptions o;
         o.bColorKey = 1;
         o.bD3DSystemMemory = 1;
-        EXPECT_TRUE(DDCreateSurface(display, sd, w, h, o));
+        EXPECT_TRUE(DDCreateSurface(m_Screen, sd, w, h, o));
         Paint(sd, seed);
         return sd;
     }
@@ -92,12 +92,12 @@ protected:
     {
         const uint32_t transparent = PixelRulesFor(sd).Transparent;
         DDSurfaceLock lock;
-        ASSERT_TRUE(lock.Lock(sd, DDBitsPerPixel(display)));
+        ASSERT_TRUE(lock.Lock(sd, DDBitsPerPixel(m_Screen)));
         sPixelBuffer b = lock.Buffer();
         for (int32_t y = 0; y < b.Height; ++y) {
             for (int32_t x = 0; x < b.Width; ++x) {
                 const bool bHole = (x + y + seed) % 5 == 0;
-                b.Set(x, y, bHole ? transparent : PalettePixel(1 + (x * 7 + y * 13 + seed) % 240));
+                b.Set(x, y, bHole ? transparent : PalettePixel(m_Screen, 1 + (x * 7 + y * 13 + seed) % 240));
             }
         }
     }
@@ -127,7 +127,7 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
-    const int32_t bits = DDBitsPerPixel(display);
+    const int32_t bits = DDBitsPerPixel(m_Screen);
     DDSURFACEDATA* src = PixelSurface(48, 40, 0);
     DDSURFACEDATA* dest = PixelSurface(64, 48, 3);
     const sPixelRules rules = PixelRulesFor(dest);
@@ -138,10 +138,10 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
         std::function<void()> Draw;
         std::function<void(sPixelBuffer&, const sPixelBuffer&)> Rule;
     };
-    const sAlphaBlend blend = {DDWorkPalette(display), BlendTable(), 77, 2};
+    const sAlphaBlend blend = {DDWorkPalette(m_Screen), BlendTable(), 77, 2};
     const std::vector<sEffect> effects = {
         {"colour blend", true,
-         [&] { DDBltAlpha(dest, 30, -4, 40, 30, src, 2, 3, kBltKeyed, DDWorkPalette(display), BlendTable(), 77, 2); },
+         [&] { DDBltAlpha(dest, 30, -4, 40, 30, src, 2, 3, kBltKeyed, DDWorkPalette(m_Screen), BlendTable(), 77, 2); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) { AlphaPixels(rules, d, 30, -4, 40, 30, s, 2, 3, true, blend); }},
         {"half transparency", true,
          [&] { DDBltTranslucent(dest, -5, 10, 40, 30, src, 0, 0, kBltKeyed, BlendTable()); },
@@ -154,11 +154,11 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
          [&](sPixelBuffer& d, const sPixelBuffer& s) { MosaicPixels(rules, d, 10, 8, 30, 30, 4, s, 5, 5, true); }},
         {"rotation", true, [&] { DDBltRotate(dest, 32, 24, 40, 30, 20, 15, 30, src, 2, 2, kBltKeyed); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) {
-             RotatePixels(d, 32, 24, 40, 30, 20, 15, 30, s, 2, 2, true, DDDisplay(display).TransparentPixel);
+             RotatePixels(d, 32, 24, 40, 30, 20, 15, 30, s, 2, 2, true, DDDisplay(m_Screen).TransparentPixel);
          }},
         {"lens", true, [&] { DDBltLens(dest, 30, 20, 12, 6, src, 24, 20, 0); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) {
-             LensPixels(d, 30, 20, 12, 6, s, 24, 20, DDDisplay(display).nWidth, DDDisplay(display).nHeight, rules.Transparent);
+             LensPixels(d, 30, 20, 12, 6, s, 24, 20, DDDisplay(m_Screen).nWidth, DDDisplay(m_Screen).nHeight, rules.Transparent);
          }},
         {"fade", !mode.bDirect3D && bits >= 16, [&] { DDFade_UnPal(dest, 100, 10, 200, 30, src); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) { FadePixels(rules, d, s, 100, {10, 200, 30, 0}); }},
@@ -168,8 +168,8 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
             continue;
         }
         Paint(dest, 3);
-        const sPixels before = Snapshot(src);
-        sPixels expected = Snapshot(dest);
+        const sPixels before = Snapshot(m_Screen, src);
+        sPixels expected = Snapshot(m_Screen, dest);
         e.Rule(expected.View, before.View);
         EXPECT_NE("", Differences(dest, expected)) << e.Name << " changes nothing: the comparison would be empty";
         e.Draw();
@@ -186,16 +186,16 @@ TEST_P(cTintTest, TheVirtualBackBufferIsTintedByTheRule)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
-    DDUseVirBackBuffer(display, 1);
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
-    const sPixels before = Snapshot(DDVirBackBuffer(display));
+    DDUseVirBackBuffer(m_Screen, 1);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+    const sPixels before = Snapshot(m_Screen, DDVirBackBuffer(m_Screen));
     sPixels expected = before;
     expected.View.pBits = expected.Bytes.data();
-    TintPixels(PixelRulesFor(DDVirBackBuffer(display)), expected.View, 100, -10, 200, 100, 90, {255, 0, 0, 0});
-    EXPECT_NE("", Differences(DDVirBackBuffer(display), expected));
-    EXPECT_TRUE(DDChangeColor(DDBackBuffer(display), 100, -10, 200, 100, 90, 255, 0, 0));
-    EXPECT_EQ("", Differences(DDVirBackBuffer(display), expected));
-    DDUseVirBackBuffer(display, 0);
+    TintPixels(PixelRulesFor(DDVirBackBuffer(m_Screen)), expected.View, 100, -10, 200, 100, 90, {255, 0, 0, 0});
+    EXPECT_NE("", Differences(DDVirBackBuffer(m_Screen), expected));
+    EXPECT_TRUE(DDChangeColor(DDBackBuffer(m_Screen), 100, -10, 200, 100, 90, 255, 0, 0));
+    EXPECT_EQ("", Differences(DDVirBackBuffer(m_Screen), expected));
+    DDUseVirBackBuffer(m_Screen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cTintTest,
@@ -211,22 +211,22 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     DDSURFACEDATA* sprite = &m_Surfaces[1];
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
     // Level 5 weighs the picture 0: the colour where the picture is opaque.
-    DDBltAlpha(DDBackBuffer(display), 0, 0, 32, 32, sprite, 0, 0, kBltKeyed, DDWorkPalette(display), BlendTable(), 60, 5);
-    DDBltTranslucent(DDBackBuffer(display), 100, 0, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
-    DDBltRotate(DDBackBuffer(display), 216, 16, 32, 32, 16, 16, 0, sprite, 0, 0, kBltKeyed);
-    DDChangeColor(DDWorkSurface(display), 0, 0, 640, 480, 128, 255, 255, 255);
+    DDBltAlpha(DDBackBuffer(m_Screen), 0, 0, 32, 32, sprite, 0, 0, kBltKeyed, DDWorkPalette(m_Screen), BlendTable(), 60, 5);
+    DDBltTranslucent(DDBackBuffer(m_Screen), 100, 0, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
+    DDBltRotate(DDBackBuffer(m_Screen), 216, 16, 32, 32, 16, 16, 0, sprite, 0, 0, kBltKeyed);
+    DDChangeColor(DDWorkSurface(m_Screen), 0, 0, 640, 480, 128, 255, 255, 255);
     {
-        cReadBack rb(mode);
+        cReadBack rb(mode, DDBackBuffer(m_Screen));
         ASSERT_TRUE(rb.IsLocked());
         EXPECT_TRUE(rb.Matches(16, 16, 60)) << std::hex << rb.Raw(16, 16);
         EXPECT_TRUE(rb.Matches(2, 2, 40)) << "transparent texels keep the background";
         const sBmpColour a = PaletteColour(20);
         const sBmpColour b = PaletteColour(40);
         const uint32_t p = rb.Raw(116, 16);
-        const sPixelFormat f = DDIsFullscreenBackBuffer(DDBackBuffer(display)) ? DDDisplay(display).DisplayFormat
-                                                                      : DDDisplay(display).SurfaceFormat;
+        const sPixelFormat f = DDIsFullscreenBackBuffer(DDBackBuffer(m_Screen)) ? DDDisplay(m_Screen).DisplayFormat
+                                                                      : DDDisplay(m_Screen).SurfaceFormat;
         const int32_t red = static_cast<int32_t>(((p >> f.RedShift) & f.RedMax) * 255 / f.RedMax);
         EXPECT_NEAR((a.Red + b.Red) / 2, red, 12) << "half transparent";
         EXPECT_TRUE(rb.Matches(216, 16, 20)) << "angle 0 keeps the picture";
@@ -235,9 +235,9 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
     // A fade-out ends in black.
     sPalEntry work[256] = {};
     sFadeAngles fades;
-    while (!DDFadeOut(fades, work, 0, 255, 0, 0, 0, 45.0, DDSrcPalette(display), false)) {
+    while (!DDFadeOut(m_Screen, fades, work, 0, 255, 0, 0, 0, 45.0, DDSrcPalette(m_Screen), false)) {
     }
-    cReadBack rb(mode);
+    cReadBack rb(mode, DDBackBuffer(m_Screen));
     EXPECT_EQ(0u, rb.Raw(300, 300) & 0xFFFFFF);
 }
 
@@ -255,26 +255,26 @@ protected:
     {
         DDSURFACEDATA* sprite = &m_Surfaces[1];
         DDSURFACEDATA* mirrored = &m_Surfaces[2];
-        DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
+        DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
         for (int32_t i = 0; i < 60; ++i) {
             const int32_t x = (i * 37) % 600;
             const int32_t y = (i * 23) % 440;
-            DDBlt(DDBackBuffer(display), x, y, 32, 32, i % 3 ? sprite : mirrored, 0, 0, i % 4 ? kBltKeyed : kBltAll);
-            DDBltStretch(DDBackBuffer(display), x + 10, y + 6, 48, 24, sprite, 32, 0, -32, 32, kBltKeyed);
+            DDBlt(DDBackBuffer(m_Screen), x, y, 32, 32, i % 3 ? sprite : mirrored, 0, 0, i % 4 ? kBltKeyed : kBltAll);
+            DDBltStretch(DDBackBuffer(m_Screen), x + 10, y + 6, 48, 24, sprite, 32, 0, -32, 32, kBltKeyed);
             if (i % 7 == 0) {
-                DDSetBltColor(display, 0x80FF8040u);
-                DDBlt(DDBackBuffer(display), x + 5, y + 5, 32, 32, mirrored, 0, 0, kBltKeyed);
-                DDResetBltColor(display);
+                DDSetBltColor(m_Screen, 0x80FF8040u);
+                DDBlt(DDBackBuffer(m_Screen), x + 5, y + 5, 32, 32, mirrored, 0, 0, kBltKeyed);
+                DDResetBltColor(m_Screen);
             }
             if (i % 9 == 0) {
-                DDBltTranslucent(DDBackBuffer(display), x + 3, y + 8, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
-                DDBltRotate(DDBackBuffer(display), x + 16, y + 16, 32, 32, 16, 16, i * 4, sprite, 0, 0, kBltKeyed);
+                DDBltTranslucent(DDBackBuffer(m_Screen), x + 3, y + 8, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
+                DDBltRotate(DDBackBuffer(m_Screen), x + 16, y + 16, 32, 32, 16, 16, i * 4, sprite, 0, 0, kBltKeyed);
             }
             if (i % 11 == 0) {
-                DDFillRect(DDBackBuffer(display), x + 8, y, 12, 40, 60);
+                DDFillRect(DDBackBuffer(m_Screen), x + 8, y, 12, 40, 60);
             }
             if (i % 13 == 0) {
-                DDBlt(DDBackBuffer(display), (x + 300) % 600, y, 40, 40, DDBackBuffer(display), x, y, kBltAll);
+                DDBlt(DDBackBuffer(m_Screen), (x + 300) % 600, y, 40, 40, DDBackBuffer(m_Screen), x, y, kBltAll);
             }
         }
     }
@@ -285,13 +285,13 @@ TEST_P(cSpriteBatchTest, AFrameDrawnInBatchesEqualsTheFrameDrawnQuadByQuad)
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
-    DDSetSpriteBatchLimit(1);
+    DDSetSpriteBatchLimit(m_Screen, 1);
     DrawFrame();
-    const sPixels alone = Snapshot(DDBackBuffer(display));
-    DDSetSpriteBatchLimit(4096);
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 0);
+    const sPixels alone = Snapshot(m_Screen, DDBackBuffer(m_Screen));
+    DDSetSpriteBatchLimit(m_Screen, 4096);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 0);
     DrawFrame();
-    EXPECT_EQ("", Differences(DDBackBuffer(display), alone));
+    EXPECT_EQ("", Differences(DDBackBuffer(m_Screen), alone));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cSpriteBatchTest,
@@ -313,7 +313,7 @@ std::vector<uint8_t> SpriteNumbers()
 }
 
 // The palette number whose colour a fill was given.
-uint32_t PaletteNumberOf(uint32_t colour)
+uint32_t PaletteNumberOf(cDisplay& display, uint32_t colour)
 {
     for (uint32_t n = 0; n < 256; ++n) {
         if (PalNumToRGB(display, n) == colour) {
@@ -325,7 +325,7 @@ uint32_t PaletteNumberOf(uint32_t colour)
 
 // The recorded copies and fills as the software rules draw them, on
 // palette numbers (index 0 transparent).
-std::vector<uint8_t> Replay(const std::vector<sDrawCall>& calls, const DDSURFACEDATA* sprite, bool bDirect3D)
+std::vector<uint8_t> Replay(cDisplay& display, const std::vector<sDrawCall>& calls, const DDSURFACEDATA* sprite, bool bDirect3D)
 {
     std::vector<uint8_t> screen(640 * 480, 0);
     std::vector<uint8_t> spriteBytes = SpriteNumbers();
@@ -338,7 +338,7 @@ std::vector<uint8_t> Replay(const std::vector<sDrawCall>& calls, const DDSURFACE
         sSoftBltOptions o;
         o.bKey = c.Flags == kBltKeyed;
         if (c.Op == eDrawOp::Fill) {
-            SoftwareFill(s, c.X, c.Y, c.W, c.H, PaletteNumberOf(c.Colour));
+            SoftwareFill(s, c.X, c.Y, c.W, c.H, PaletteNumberOf(display, c.Colour));
         } else if (c.Src == sprite && (c.Op == eDrawOp::Blt || c.W == c.SrcW)) {
             if (bDirect3D) {
                 SoftwareStretch(s, c.X, c.Y, c.W, c.H, spr, c.SrcX, c.SrcY, c.W, c.H, o);
@@ -363,27 +363,27 @@ TEST_P(cCompositionTest, CopiesAndFillsLandWhereTheSoftwareRulesPutThem)
     DDSURFACEDATA* sprite = &m_Surfaces[1];
     std::vector<sDrawCall> calls;
     {
-        cRecordingBackend rec(*DDBackend(display));
-        DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
-        DDBltWave(DDBackBuffer(display), 20, 20, 64, 32, 2, 6.0, 10, 4, sprite, 0, 0, kBltKeyed, true);
-        DDBltWave(DDBackBuffer(display), 20, 80, 64, 32, 1, 5.0, 0, 8, sprite, 0, 0, kBltKeyed, false);
-        DDBltSplit(DDBackBuffer(display), 120, 20, 64, 32, 8, 4, sprite, 0, 0, kBltKeyed, true);
-        DDBltSplit(DDBackBuffer(display), 120, 80, 64, 32, 8, 3, sprite, 0, 0, kBltKeyed, false);
-        DDBltBurst(DDBackBuffer(display), 220, 20, 64, 32, sprite, 0, 0, 5, kBltKeyed);
-        DDBltCircle(DDBackBuffer(display), 360, 60, 32, 16, 14, 1, sprite, 32, 16, kBltKeyed);
-        DDBltCircle(DDBackBuffer(display), 440, 60, 32, 16, 14, 3, sprite, 32, 16, kBltKeyed);
+        cRecordingBackend rec(m_Screen, *DDBackend(m_Screen));
+        DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+        DDBltWave(DDBackBuffer(m_Screen), 20, 20, 64, 32, 2, 6.0, 10, 4, sprite, 0, 0, kBltKeyed, true);
+        DDBltWave(DDBackBuffer(m_Screen), 20, 80, 64, 32, 1, 5.0, 0, 8, sprite, 0, 0, kBltKeyed, false);
+        DDBltSplit(DDBackBuffer(m_Screen), 120, 20, 64, 32, 8, 4, sprite, 0, 0, kBltKeyed, true);
+        DDBltSplit(DDBackBuffer(m_Screen), 120, 80, 64, 32, 8, 3, sprite, 0, 0, kBltKeyed, false);
+        DDBltBurst(DDBackBuffer(m_Screen), 220, 20, 64, 32, sprite, 0, 0, 5, kBltKeyed);
+        DDBltCircle(DDBackBuffer(m_Screen), 360, 60, 32, 16, 14, 1, sprite, 32, 16, kBltKeyed);
+        DDBltCircle(DDBackBuffer(m_Screen), 440, 60, 32, 16, 14, 3, sprite, 32, 16, kBltKeyed);
         const sDigitStrip strip = {sprite, 4, 4, 6, 20};
-        DrawNumber(DDBackBuffer(display), 500, 20, strip, kBltKeyed, 3041, 6, true);
-        DDDrawFrame(DDBackBuffer(display), 420, 120, 50, 40, 3, 60);
-        DDBltFrame(DDBackBuffer(display), 300, 200, 40, 24, sprite, 2, 60);
+        DrawNumber(DDBackBuffer(m_Screen), 500, 20, strip, kBltKeyed, 3041, 6, true);
+        DDDrawFrame(DDBackBuffer(m_Screen), 420, 120, 50, 40, 3, 60);
+        DDBltFrame(DDBackBuffer(m_Screen), 300, 200, 40, 24, sprite, 2, 60);
         const sTurnPictures turn = {sprite, 0, 0, sprite, 32, 0, 32, 32};
-        DDBltRotateDepth(DDBackBuffer(display), 50, 300, 32, 32, turn, kBltKeyed, 0, 0);
-        DDBltRotateDepth(DDBackBuffer(display), 100, 300, 32, 32, turn, kBltKeyed, 31, 0);  // the back at full width
-        DDBltRotateDepth(DDBackBuffer(display), 150, 300, 32, 32, turn, kBltKeyed, 0, 1);
+        DDBltRotateDepth(DDBackBuffer(m_Screen), 50, 300, 32, 32, turn, kBltKeyed, 0, 0);
+        DDBltRotateDepth(DDBackBuffer(m_Screen), 100, 300, 32, 32, turn, kBltKeyed, 31, 0);  // the back at full width
+        DDBltRotateDepth(DDBackBuffer(m_Screen), 150, 300, 32, 32, turn, kBltKeyed, 0, 1);
         calls = rec.Calls();
     }
-    const std::vector<uint8_t> expected = Replay(calls, sprite, mode.bDirect3D != 0);
-    cReadBack rb(mode);
+    const std::vector<uint8_t> expected = Replay(m_Screen, calls, sprite, mode.bDirect3D != 0);
+    cReadBack rb(mode, DDBackBuffer(m_Screen));
     ASSERT_TRUE(rb.IsLocked());
     int32_t mismatches = 0;
     std::string first;

@@ -35,10 +35,10 @@ uint32_t ChannelOf(uint32_t pixel, int32_t shift, int32_t max)
 }
 
 // The surface's pixel as 0xRRGGBB.
-uint32_t GameColour(const sPixelBuffer& pixels, int32_t x, int32_t y)
+uint32_t GameColour(cDisplay& display, const sPixelBuffer& pixels, int32_t x, int32_t y)
 {
     const uint32_t p = pixels.Get(x, y);
-    const sPixelFormat& f = DDSurfaceFormat();
+    const sPixelFormat& f = DDSurfaceFormat(display);
     return (ChannelOf(p, f.RedShift, f.RedMax) << 16) | (ChannelOf(p, f.GreenShift, f.GreenMax) << 8) |
            ChannelOf(p, f.BlueShift, f.BlueMax);
 }
@@ -65,7 +65,7 @@ bool Near(uint32_t a, uint32_t b, int32_t tolerance)
 TEST_P(cPictureFormsTest, TheGameShowsEveryFormWithTheEditorsColours)
 {
     MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
-    const int32_t bits = DDBitsPerPixel(display);
+    const int32_t bits = DDBitsPerPixel(m_Screen);
     const int32_t tolerance = bits == 16 ? 9 : 0;
     for (const sBmpVariant& variant : BmpVariants()) {
         SCOPED_TRACE(variant.Name);
@@ -85,7 +85,7 @@ TEST_P(cPictureFormsTest, TheGameShowsEveryFormWithTheEditorsColours)
         o.BitsPerPixel = bits;
         o.bDDSystemMemory = 1;
         o.bD3DSystemMemory = 1;
-        ASSERT_EQ(0, DDCreateSurfaceFromFile(display, &game, path.c_str(), o)) << LogText();
+        ASSERT_EQ(0, DDCreateSurfaceFromFile(m_Screen, &game, path.c_str(), o)) << LogText();
         {
             DDSurfaceLock lock;
             ASSERT_TRUE(lock.Lock(&game, bits));
@@ -94,7 +94,7 @@ TEST_P(cPictureFormsTest, TheGameShowsEveryFormWithTheEditorsColours)
                 for (int32_t x = 0; x < made.Width(); ++x) {
                     const uint32_t shown = EditorColour(editor, x, y);
                     ASSERT_EQ(made.ShownColor(x, y), shown) << "the editor at " << x << "," << y;
-                    ASSERT_PRED3(Near, shown, GameColour(lock.Buffer(), x, y), tolerance)
+                    ASSERT_PRED3(Near, shown, GameColour(m_Screen, lock.Buffer(), x, y), tolerance)
                         << "the game at " << x << "," << y;
                 }
             }
@@ -114,8 +114,8 @@ TEST_P(cPictureFormsTest, AFormNeitherShowsIsRefusedInTheEditorsWords)
     EXPECT_NE(std::string::npos, editor.LoadError().find("JPEG"));
     DDSURFACEDATA game;
     sPictureOptions o;
-    o.BitsPerPixel = DDBitsPerPixel(display);
-    EXPECT_EQ(8, DDCreateSurfaceFromFile(display, &game, path.c_str(), o));
+    o.BitsPerPixel = DDBitsPerPixel(m_Screen);
+    EXPECT_EQ(8, DDCreateSurfaceFromFile(m_Screen, &game, path.c_str(), o));
     DDReleaseSurface(&game);
     // The log keeps the text line by line.
     std::string words = editor.LoadError();

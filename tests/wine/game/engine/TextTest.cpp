@@ -28,7 +28,7 @@ protected:
         c.BoxPicture = &m_Box;
         c.FrameThickness = 2;
         c.FrameColor = kFrameColour;
-        ASSERT_TRUE(m_Font.Create(c));
+        ASSERT_TRUE(m_Font.Create(m_Screen, c));
     }
     void TearDown() override
     {
@@ -40,7 +40,7 @@ protected:
     // (glyph edges may be smoothed, so the text colour itself is not asked).
     int32_t GlyphPixels(const sMode& mode, int32_t x, int32_t y, int32_t w, int32_t h, int32_t background)
     {
-        cReadBack rb(mode);
+        cReadBack rb(mode, DDBackBuffer(m_Screen));
         EXPECT_TRUE(rb.IsLocked());
         int32_t count = 0;
         for (int32_t yy = y; yy < y + h; ++yy) {
@@ -51,7 +51,7 @@ protected:
         return count;
     }
     // The back buffer as a 24-bit picture beside the test program.
-    void SavePicture(const sMode& mode, const std::string& name) { EXPECT_TRUE(SaveBackBufferPicture(mode, name)); }
+    void SavePicture(const sMode& mode, const std::string& name) { EXPECT_TRUE(SaveBackBufferPicture(m_Screen, mode, name)); }
 
     DDSURFACEDATA m_Box;
     Font m_Font;
@@ -65,13 +65,13 @@ TEST_P(cTextInBoxTest, JapaneseTextIsDrawnInItsFramedBox)
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     ASSERT_NO_FATAL_FAILURE(MakeFont());
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
-    m_Font.DrawTextInBox(DDBackBuffer(display), 100, 100, 0, 0, kJapanese, 8);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+    m_Font.DrawTextInBox(DDBackBuffer(m_Screen), 100, 100, 0, 0, kJapanese, 8);
     // Eleven cells of 20 on the longest line, two lines of 24.
     const int32_t w = 8 + 11 * 20;
     const int32_t h = 2 * 24;
     {
-        cReadBack rb(mode);
+        cReadBack rb(mode, DDBackBuffer(m_Screen));
         EXPECT_TRUE(rb.Matches(100 + w - 1, 100 + h - 1, kBoxColour)) << "the box's last pixel";
         EXPECT_TRUE(rb.Matches(100 + w, 100 + h, kFrameColour)) << "the frame outside it";
         EXPECT_TRUE(rb.Matches(100 + w + 2, 100 + h + 2, 40)) << "nothing past the frame";
@@ -79,12 +79,12 @@ TEST_P(cTextInBoxTest, JapaneseTextIsDrawnInItsFramedBox)
     EXPECT_GT(GlyphPixels(mode, 100, 100, w, h, kBoxColour), 300) << "the glyphs show";
     SavePicture(mode, std::string("TextInBox-") + mode.Name + ".bmp");
     // Shown in the window as the game loop presents it.
-    ASSERT_EQ(1, DDPresent(display));
+    ASSERT_EQ(1, DDPresent(m_Screen));
     if (!mode.bDirect3D) {
         POINT origin = {0, 0};
         ClientToScreen(m_hWnd, &origin);
         RECT client = {origin.x, origin.y, origin.x + 640, origin.y + 480};
-        ASSERT_TRUE(SUCCEEDED(DDPrimarySurface()->Blt(&client, DDBackBufferSurface(), nullptr, DDBLT_WAIT, nullptr)));
+        ASSERT_TRUE(SUCCEEDED(DDPrimarySurface(m_Screen)->Blt(&client, DDBackBufferSurface(m_Screen), nullptr, DDBLT_WAIT, nullptr)));
     }
 }
 
@@ -100,15 +100,15 @@ TEST_F(cTextRecoveryTest, TextDrawsAgainAfterALostDevice)
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     ASSERT_NO_FATAL_FAILURE(MakeFont());
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
-    m_Font.Draw(DDBackBuffer(display), 50, 50, kJapanese, 0);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+    m_Font.Draw(DDBackBuffer(m_Screen), 50, 50, kJapanese, 0);
     const int32_t before = GlyphPixels(mode, 50, 50, 260, 48, 40);
     ASSERT_GT(before, 300);
-    DDPresent(display);
+    DDPresent(m_Screen);
     {
-        cRecordingBackend rec(*DDBackend(display));
-        DDReleaseVideoMemoryObjects();
-        ASSERT_EQ(1, DDResetAndRecreate()) << LogText();
+        cRecordingBackend rec(m_Screen, *DDBackend(m_Screen));
+        DDReleaseVideoMemoryObjects(m_Screen);
+        ASSERT_EQ(1, DDResetAndRecreate(m_Screen)) << LogText();
         std::vector<eDrawOp> fontSteps;
         for (const sDrawCall& c : rec.Calls()) {
             if (c.Op == eDrawOp::FontLost || c.Op == eDrawOp::FontReset) {
@@ -119,10 +119,10 @@ TEST_F(cTextRecoveryTest, TextDrawsAgainAfterALostDevice)
             << "told of the loss before the reset and of the reset after it";
     }
     EXPECT_TRUE(DDRedrawNeeded(&m_Font.m_Work)) << "the work surface came back empty";
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, 40);
-    m_Font.Draw(DDBackBuffer(display), 50, 50, kJapanese, 0);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+    m_Font.Draw(DDBackBuffer(m_Screen), 50, 50, kJapanese, 0);
     EXPECT_EQ(before, GlyphPixels(mode, 50, 50, 260, 48, 40));
-    EXPECT_EQ(1, DDPresent(display));
+    EXPECT_EQ(1, DDPresent(m_Screen));
 }
 
 }  // namespace

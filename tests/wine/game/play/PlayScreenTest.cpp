@@ -68,14 +68,14 @@ HWND CreatePlayWindow()
 // The frame shown in the window: Direct3D presents; DirectDraw copies its
 // back buffer onto the window's part of the primary surface, as the game's
 // frame device does.
-void PresentFrame(HWND hWnd)
+void PresentFrame(cDisplay& display, HWND hWnd)
 {
     if (DDIsDirect3D(display)) {
         DDPresent(display);
         return;
     }
-    IDirectDrawSurface7* primary = DDPrimarySurface();
-    IDirectDrawSurface7* back = DDBackBufferSurface();
+    IDirectDrawSurface7* primary = DDPrimarySurface(display);
+    IDirectDrawSurface7* back = DDBackBufferSurface(display);
     if (!primary || !back) {
         return;
     }
@@ -139,19 +139,21 @@ void WriteBmp24(const std::string& path, const std::vector<uint8_t>& topDown)
 
 class cScreenHost : public cPlayHost {
 public:
-    cScreenHost(cGameSurfaces& surfaces, sGameFonts& fonts) : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
+    cScreenHost(cDisplay& display, cGameSurfaces& surfaces, sGameFonts& fonts)
+        : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
     {
         m_Flags.TestPlay = 1;
         m_Flags.StageTestPlay = 1;
         sPlaySurfaces& s = m_Surfaces;
         LinkGameSurfaces(s, surfaces);
+        s.pDisplay = &display;
         for (int32_t i = 0; i < kFontSlots; ++i) {
             s.pFonts[i] = &fonts.Slots[i];
         }
     }
     cPlayCanvas& Canvas() override { return m_DDCanvas; }
     sBltColorPair ColourPair(int32_t colour) override { return m_Colours.Pair(colour); }
-    void AnimateColours() override { m_Colours.Step(SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0); }
+    void AnimateColours() override { m_Colours.Step(*m_Surfaces.pDisplay, SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0); }
     int32_t Lives() override { return 3; }
 
 private:
@@ -233,10 +235,10 @@ void OpenRig(sPlayRig& rig, const std::string& sampleOptions, bool bDirect3D, co
     if (bDirect3D) {
         LinkSurfaceCopies(rig.Surfaces.m_Surfaces);
     }
-    ASSERT_TRUE(DDLoadPaletteFromFile(display, DDSrcPalette(display), rig.Surfaces.m_SurfaceDefs[0].szFileName));
-    std::copy(DDSrcPalette(display), DDSrcPalette(display) + 256, DDWorkPalette(display));
-    ASSERT_TRUE(DDSetTransmitFromFile(rig.Surfaces.m_SurfaceDefs[0].szFileName));
-    ASSERT_TRUE(CreateGameFonts(rig.Fonts, SystemData));
+    ASSERT_TRUE(DDLoadPaletteFromFile(rig.Display, DDSrcPalette(rig.Display), rig.Surfaces.m_SurfaceDefs[0].szFileName));
+    std::copy(DDSrcPalette(rig.Display), DDSrcPalette(rig.Display) + 256, DDWorkPalette(rig.Display));
+    ASSERT_TRUE(DDSetTransmitFromFile(rig.Display, rig.Surfaces.m_SurfaceDefs[0].szFileName));
+    ASSERT_TRUE(CreateGameFonts(rig.Display, rig.Fonts, SystemData));
 }
 
 void CloseRig(sPlayRig& rig)
@@ -244,7 +246,7 @@ void CloseRig(sPlayRig& rig)
     if (rig.bOpen) {
         ReleasePlaySurfaces(rig.Surfaces);
         ReleaseGameFonts(rig.Fonts);
-        DDUnInit();
+        DDUnInit(rig.Display);
     }
     if (rig.hWnd) {
         DestroyWindow(rig.hWnd);
@@ -306,7 +308,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     loaded = stage;
     std::vector<uint8_t> screen;
     {
-        cScreenHost host(surfaces, rig.Fonts);
+        cScreenHost host(rig.Display, surfaces, rig.Fonts);
         cPlayScene scene(&host);
         scene.UseStage(&stage);
         scene.SetStageAsRead(&loaded);
@@ -348,7 +350,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
             }
             scene.m_State = kPlayRunning;
             scene.Frame();
-            PresentFrame(hWnd);
+            PresentFrame(rig.Display, hWnd);
             PumpFor(5);
         }
         EXPECT_FALSE(scene.m_Effects.empty());
@@ -387,10 +389,10 @@ namespace {
 // The back buffer's pixels, 24 bits a pixel, top-down rows of 640 x 3
 // bytes; the virtual back buffer copied onto it first while a screen effect
 // draws there.
-std::vector<uint8_t> ReadBackBuffer(const cPlayScene& scene)
+std::vector<uint8_t> ReadBackBuffer(cDisplay& display, const cPlayScene& scene)
 {
     if (scene.m_ScreenEffect.m_EffectNo != 0) {
-        DDCopyVirBackBuffer(DDBackBuffer(display), DDVirBackBuffer(display));
+        DDCopyVirBackBuffer(display, DDBackBuffer(display), DDVirBackBuffer(display));
     }
     std::vector<uint8_t> pixels(640 * 480 * 3, 0);
     DDSurfaceLock lock;
@@ -414,16 +416,16 @@ std::vector<uint8_t> ReadBackBuffer(const cPlayScene& scene)
 // The frame as it stands drawn again with the clock held, once with every
 // Direct3D quad drawn alone in turn, once in runs: the back buffer must
 // come out the same.
-void DrawBothWays(cPlayScene& scene, const std::string& name)
+void DrawBothWays(cDisplay& display, cPlayScene& scene, const std::string& name)
 {
     std::vector<uint8_t> screens[2];
     const size_t limits[2] = {1, 4096};
     for (int way = 0; way < 2; ++way) {
-        DDSetSpriteBatchLimit(limits[way]);
+        DDSetSpriteBatchLimit(display, limits[way]);
         scene.DrawPlay(1, 1, 0, 0);
-        screens[way] = ReadBackBuffer(scene);
+        screens[way] = ReadBackBuffer(display, scene);
     }
-    DDSetSpriteBatchLimit(2048);
+    DDSetSpriteBatchLimit(display, 2048);
     SaveScreen(name + "_QuadByQuad", screens[0]);
     SaveScreen(name + "_InRuns", screens[1]);
     size_t differing = 0;
@@ -454,7 +456,7 @@ TEST(cHeavyPlayScreen, TheFrameDrawnInRunsShowsWhatItShowsDrawnQuadByQuad)
     }
     cStage loaded = stage;
     {
-        cScreenHost host(rig.Surfaces, rig.Fonts);
+        cScreenHost host(rig.Display, rig.Surfaces, rig.Fonts);
         cPlayScene scene(&host);
         scene.UseStage(&stage);
         scene.SetStageAsRead(&loaded);
@@ -466,13 +468,13 @@ TEST(cHeavyPlayScreen, TheFrameDrawnInRunsShowsWhatItShowsDrawnQuadByQuad)
         for (int32_t frame = 0; frame < 900 && !bWaveSeen; ++frame) {
             scene.m_State = kPlayRunning;
             scene.Frame();
-            PresentFrame(rig.hWnd);
+            PresentFrame(rig.Display, rig.hWnd);
             if (!bShotsSeen && scene.m_Shots.size() >= 100) {
                 bShotsSeen = true;
-                DrawBothWays(scene, "HeavyStage_Shots");
+                DrawBothWays(rig.Display, scene, "HeavyStage_Shots");
             } else if (bShotsSeen && scene.m_ScreenEffect.Type() == kScrEffWaveH) {
                 bWaveSeen = true;
-                DrawBothWays(scene, "HeavyStage_Wave");
+                DrawBothWays(rig.Display, scene, "HeavyStage_Wave");
             }
         }
         EXPECT_TRUE(bShotsSeen);

@@ -71,7 +71,7 @@ sCounterReading ReadCounter()
     reading.bPlaying = pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning;
     reading.Fps = ProgramHere().Scenes().LastFps();
     reading.ScreenEffect = pScene ? pScene->m_ScreenEffect.Type() : 0;
-    reading.Draws = DDLastFrameDrawCounts();
+    reading.Draws = DDLastFrameDrawCounts(ProgramHere().Session().m_Display);
     ResumeThread(hThread);
     return reading;
 }

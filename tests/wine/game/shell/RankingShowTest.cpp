@@ -29,7 +29,7 @@ protected:
         c.LineHeight = 16;
         c.Color = 100;
         c.BoxPicture = &m_Box;
-        ASSERT_TRUE(m_Font.Create(c));
+        ASSERT_TRUE(m_Font.Create(m_Screen, c));
     }
     void TearDown() override
     {
@@ -40,7 +40,7 @@ protected:
     // Pixels in a rectangle that are not the box's colour.
     int32_t InkIn(const sMode& mode, int32_t x, int32_t y, int32_t w, int32_t h)
     {
-        cReadBack rb(mode);
+        cReadBack rb(mode, DDBackBuffer(m_Screen));
         EXPECT_TRUE(rb.IsLocked());
         int32_t count = 0;
         for (int32_t yy = y; yy < y + h; ++yy) {
@@ -68,12 +68,12 @@ TEST_P(cRankingShowTest, JapaneseNamesShowBesideTheirPlaces)
     table.Insert("\x95\x5c\x8e\xa6", 999);            // 表示
     table.Insert("abc", 50);
     sRankingCanvas canvas;
-    canvas.pDest = DDBackBuffer(display);
+    canvas.pDest = DDBackBuffer(m_Screen);
     canvas.pFont = &m_Font;
     canvas.pSystem = &m_System;
     canvas.pAccessory = &m_Surfaces[1];
     canvas.GameMode = 2;
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, kBackground);
+    DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, kBackground);
     DrawRankingTable(canvas, table, kTableX, kTableY, kGenreScore, 1);
     // Each name's cells (three, two and three characters of 16 dots) hold
     // glyphs; the cell after 表示 stays empty (its trail byte is no name of
@@ -83,7 +83,7 @@ TEST_P(cRankingShowTest, JapaneseNamesShowBesideTheirPlaces)
     EXPECT_EQ(InkIn(mode, kTableX + 96, kTableY + 32, 32, 16), 0) << "after 表示";
     EXPECT_GT(InkIn(mode, kTableX + 64, kTableY + 48, 48, 16), 20) << "abc";
     EXPECT_EQ(InkIn(mode, kTableX + 16, kTableY + 64, 200, 16), 0) << "the empty fourth place";
-    EXPECT_TRUE(SaveBackBufferPicture(mode, std::string("RankingTable-") + mode.Name + ".bmp"));
+    EXPECT_TRUE(SaveBackBufferPicture(m_Screen, mode, std::string("RankingTable-") + mode.Name + ".bmp"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cRankingShowTest, testing::ValuesIn(kWindowModes), ModeName);
