@@ -19,9 +19,9 @@ public:
     cSoftwareBackend(const cSoftwareBackend&) = delete;
     cSoftwareBackend& operator=(const cSoftwareBackend&) = delete;
 
-    // Opens the display and installs this backend on it. The 16-bit DirectDraw display is R5G6B5; the
-    // transparent colour starts as pixel 0. The display must outlive the
-    // backend.
+    // Opens the display and installs this backend on it. The 16-bit
+    // DirectDraw display is R5G6B5; the transparent colour starts as pixel 0.
+    // The display must outlive the backend.
     bool Open(cDisplay& display, const sDisplayConfig& config);
     // Releases what the display made and removes the backend.
     void Close();

@@ -18,9 +18,9 @@
 
 struct DDDEVICEDATA;
 
-// Device (drawing device). Opens the display on the window, binds it for the
-// DD functions and installs the Direct3D/DirectDraw backend on it; the
-// display outlives its close. DDUnInit closes the bound display.
+// Device (drawing device). Opens the display on the window and installs the
+// Direct3D/DirectDraw backend on it; the display outlives its close.
+// DDUnInit closes it (nothing for a display DDInit never opened).
 bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config);
 void DDUnInit(cDisplay& display);
 void DDCopyVirBackBuffer(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc);

@@ -145,7 +145,7 @@ sDiagFacts SurveyDxDiag()
     return facts;
 }
 
-// The bound display's survey.
+// The display's survey.
 const sDiagFacts& SurveyFacts(cDisplay& display)
 {
     return Dx(display).m_Survey.Facts();

@@ -73,6 +73,30 @@ TEST_F(cSoftwareDisplayTest, FillsWithThePixelOfThePaletteNumber)
     }
 }
 
+// Two displays open at once: each surface draws in its own display's
+// regime and palette, and closing one leaves the other drawing.
+TEST_F(cSoftwareDisplayTest, TwoOpenDisplaysDrawEachOnItsOwnSurfaces)
+{
+    cDisplay other;
+    cSoftwareBackend otherBackend;
+    ASSERT_TRUE(m_Display.Open(m_Screen, Config(0, 8)));
+    ASSERT_TRUE(otherBackend.Open(other, Config(1, 32)));
+    SetPalette(other);
+    other.m_SrcPalette[40] = {1, 2, 3, 0};
+    DDSURFACEDATA picture;
+    ASSERT_TRUE(DDCreateSurface(other, &picture, 8, 8));
+    ASSERT_TRUE(DDFillRect(DDBackBuffer(m_Screen), 0, 0, 4, 4, 40));
+    ASSERT_TRUE(DDFillRect(&picture, 0, 0, 4, 4, 40));
+    EXPECT_EQ(40u, PixelAt(DDBackBuffer(m_Screen), 1, 1)) << "8-bit: the index";
+    EXPECT_EQ(0xFF010203u, PixelAt(&picture, 1, 1)) << "Direct3D 32-bit: the other palette's colour";
+    m_Display.Close();
+    EXPECT_FALSE(DDFillRect(DDBackBuffer(m_Screen), 0, 0, 4, 4, 40));
+    EXPECT_TRUE(DDFillRect(DDBackBuffer(other), 0, 0, 4, 4, 40));
+    EXPECT_EQ(0xFF010203u, PixelAt(DDBackBuffer(other), 2, 2));
+    DDReleaseSurface(&picture);
+    otherBackend.Close();
+}
+
 TEST_F(cSoftwareDisplayTest, KeyedCopiesLeaveTheTransparentColourOut)
 {
     ASSERT_TRUE(m_Display.Open(m_Screen, Config(0, 8)));
