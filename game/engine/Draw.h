@@ -69,8 +69,8 @@ int32_t DDCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
 sPictureOptions DDPictureOptions(const cDisplay& display, const DDSURFACEDEF& def);
 // (Re)creates the numbered surfaces of the display's definitions.
 bool DDLoadSurfaceSet(cDisplay& display, DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count);
-bool DDAddSurface(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width,
-                  int32_t height, const sSurfaceOptions& options);
+bool DDAddSurface(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
+                  const sSurfaceOptions& options);
 bool DDAddSurfaceToList(cDisplay& display, DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width,
                         int32_t height, const sSurfaceOptions& options);
 int DDRemoveSurface(DDSurfaceList& surfaces, DDSurfaceDefList& defs, DDSURFACEDATA* lpSD);

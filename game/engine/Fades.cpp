@@ -28,8 +28,8 @@ bool DrawDirect3D(cDisplay& display, double angle)
     return DDBackend(display)->DrawQuad(target, nullptr, q) != eQuadResult::TargetFailed;
 }
 
-void DrawDirectDraw(cDisplay& display, double angle, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
-                    uint8_t blue, const sPalEntry* source)
+void DrawDirectDraw(cDisplay& display, double angle, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
+                    uint8_t green, uint8_t blue, const sPalEntry* source)
 {
     const int32_t level = static_cast<int32_t>(256.0 * std::sin(angle * kDegree));
     const int32_t bits = DDBitsPerPixel(display);
@@ -49,15 +49,16 @@ void DrawDirectDraw(cDisplay& display, double angle, sPalEntry* work, int32_t fi
 
 // One step of either fade. from is the angle at which a fade starts (the
 // screen is saved then), to the angle it ends at.
-bool FadeStep(cDisplay& display, double& angle, double from, double to, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
-              uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish)
+bool FadeStep(cDisplay& display, double& angle, double from, double to, sPalEntry* work, int32_t first, int32_t last,
+              uint8_t red, uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
     if (!DDBackend(display)) {
         return true;
     }
     const bool bDirect3D = DDIsDirect3D(display);
     if (!bDirect3D && DDBitsPerPixel(display) != 8 && angle == from) {
-        DDBlt(DDScreenCopy(display), 0, 0, DDDisplay(display).nWidth, DDDisplay(display).nHeight, DDBackBuffer(display), 0, 0, kBltAll);
+        DDBlt(DDScreenCopy(display), 0, 0, DDDisplay(display).nWidth, DDDisplay(display).nHeight, DDBackBuffer(display),
+              0, 0, kBltAll);
     }
     if (bFinish) {
         angle = to;
@@ -80,15 +81,15 @@ bool FadeStep(cDisplay& display, double& angle, double from, double to, sPalEntr
 
 }  // namespace
 
-bool DDFadeOut(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
-               uint8_t blue, double step, const sPalEntry* source, bool bFinish)
+bool DDFadeOut(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
+               uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
     double& angle = DDIsDirect3D(display) ? angles.OutDirect3D : angles.OutDirectDraw;
     return FadeStep(display, angle, 90.0, 0.0, work, first, last, red, green, blue, step, source, bFinish);
 }
 
-bool DDFadeIn(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
-              uint8_t blue, double step, const sPalEntry* source, bool bFinish)
+bool DDFadeIn(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
+              uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
     double& angle = DDIsDirect3D(display) ? angles.InDirect3D : angles.InDirectDraw;
     return FadeStep(display, angle, 0.0, 90.0, work, first, last, red, green, blue, step, source, bFinish);

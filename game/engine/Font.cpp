@@ -114,7 +114,8 @@ bool Font::Create(cDisplay& display, const sFontConfig& config)
     if (m_Work.nWidth == 0) {
         sSurfaceOptions keyed;
         keyed.bColorKey = 1;
-        const bool bMade = DDCreateSurface(display, &m_Work, DDBackBuffer(display)->nWidth, DDBackBuffer(display)->nHeight, keyed);
+        const bool bMade =
+            DDCreateSurface(display, &m_Work, DDBackBuffer(display)->nWidth, DDBackBuffer(display)->nHeight, keyed);
         if (!bMade && !DDIsDirect3D(display)) {
             ErrorLog("DDCreateSurface Font::Work");
             GfxPostClose(display);
@@ -402,7 +403,8 @@ int CreateFonts(cDisplay& display, Font* fonts, const FONTDEF* defs, int32_t cou
     return 1;
 }
 
-int CreateDigitSurfaces(cDisplay& display, DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, const FONTDEF* fontDefs)
+int CreateDigitSurfaces(cDisplay& display, DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count,
+                        const FONTDEF* fontDefs)
 {
     for (int32_t i = 0; i < count; ++i) {
         sSurfaceOptions o;

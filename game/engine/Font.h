@@ -120,7 +120,8 @@ uint32_t FontColourValue(cDisplay& display, int32_t n);
 int CreateFonts(cDisplay& display, Font* fonts, const FONTDEF* defs, int32_t count);
 // A strip of ten digit cells per font: surface i is 10 cells of font i,
 // created blank; DrawDigitStrip draws the digits.
-int CreateDigitSurfaces(cDisplay& display, DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count, const FONTDEF* fontDefs);
+int CreateDigitSurfaces(cDisplay& display, DDSURFACEDATA* surfaces, const DDSURFACEDEF* defs, int32_t count,
+                        const FONTDEF* fontDefs);
 void DrawDigitStrip(DDSURFACEDATA* lpSD, Font& font);
 
 // Every font created on the display, for device recovery.

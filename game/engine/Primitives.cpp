@@ -148,8 +148,8 @@ void BlendPaletteRange(sPalEntry* out, int32_t first, int32_t last, int32_t leve
     }
 }
 
-void RotatePaletteRange(const cDisplay& display, sPalEntry* out, int32_t first, int32_t last, int32_t count, int32_t direction,
-                        const sPalEntry* in)
+void RotatePaletteRange(const cDisplay& display, sPalEntry* out, int32_t first, int32_t last, int32_t count,
+                        int32_t direction, const sPalEntry* in)
 {
     const int32_t bits = DDBitsPerPixel(display);
     if (bits != 8 && bits != 16) {

@@ -58,8 +58,8 @@ void BlendPaletteRange(sPalEntry* out, int32_t first, int32_t last, int32_t leve
 // 8- and 16-bit displays only. Direction 0 moves the range's entries count
 // places up (the last count wrap to its start), 1 down; the count is cut to
 // the size of the range.
-void RotatePaletteRange(const cDisplay& display, sPalEntry* out, int32_t first, int32_t last, int32_t count, int32_t direction,
-                        const sPalEntry* in);
+void RotatePaletteRange(const cDisplay& display, sPalEntry* out, int32_t first, int32_t last, int32_t count,
+                        int32_t direction, const sPalEntry* in);
 
 // Where the fades stand, one angle per direction and display kind: 90 is the
 // untouched picture, 0 the plain colour. Their owner keeps them for as long
@@ -74,7 +74,7 @@ struct sFadeAngles {
 // One step of a whole-screen fade toward or from the colour (Direct3D:
 // black); true once the fade has completed, after which the next call
 // starts a new fade. Finish draws the end state at once.
-bool DDFadeOut(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
-               uint8_t blue, double step, const sPalEntry* source, bool bFinish);
-bool DDFadeIn(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red, uint8_t green,
-              uint8_t blue, double step, const sPalEntry* source, bool bFinish);
+bool DDFadeOut(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
+               uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish);
+bool DDFadeIn(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
+              uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish);

@@ -191,7 +191,8 @@ bool DDBltRotate(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t
         return DrawRotatedQuad(lpDest, x, y, w, h, px, py, angle, lpSrc, sx, sy);
     }
     return DrawLocked(lpDest, lpSrc, [&](const sPixelRules&, sPixelBuffer& dest, const sPixelBuffer& src) {
-        RotatePixels(dest, x, y, w, h, px, py, angle, src, sx, sy, flags == kBltKeyed, DDDisplay(display).TransparentPixel);
+        RotatePixels(dest, x, y, w, h, px, py, angle, src, sx, sy, flags == kBltKeyed,
+                     DDDisplay(display).TransparentPixel);
     });
 }
 
@@ -483,6 +484,7 @@ bool DDBltLens(DDSURFACEDATA* lpDest, int32_t cx, int32_t cy, int32_t r, int32_t
         return false;
     }
     return DrawLocked(lpDest, lpSrc, [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
-        LensPixels(dest, cx, cy, r, d, src, scx, scy, DDDisplay(display).nWidth, DDDisplay(display).nHeight, rules.Transparent);
+        LensPixels(dest, cx, cy, r, d, src, scx, scy, DDDisplay(display).nWidth, DDDisplay(display).nHeight,
+                   rules.Transparent);
     });
 }

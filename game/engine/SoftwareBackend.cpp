@@ -349,8 +349,9 @@ void cSoftwareBackend::UseVirBackBuffer(int32_t bUse)
     sDisplayInfo& d = DDDisplayInfo(display);
     if (d.bVirBackBuffer && !bUse) {
         d.bVirBackBuffer = 0;
-        BltStretch(DDBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight, DDVirBackBuffer(display), 0, 0,
-                   DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight, kBltAll);
+        BltStretch(DDBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight,
+                   DDVirBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight,
+                   kBltAll);
     }
     d.bVirBackBuffer = bUse;
 }
@@ -360,8 +361,9 @@ int cSoftwareBackend::Present()
     cDisplay& display = *m_pDisplay;
     if (DDDisplay(display).bVirBackBuffer) {
         DDDisplayInfo(display).bVirBackBuffer = 0;
-        BltStretch(DDBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight, DDVirBackBuffer(display), 0, 0,
-                   DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight, kBltAll);
+        BltStretch(DDBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight,
+                   DDVirBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight,
+                   kBltAll);
         DDDisplayInfo(display).bVirBackBuffer = 1;
     }
     ++m_nPresents;

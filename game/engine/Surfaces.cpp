@@ -110,8 +110,8 @@ bool DDLoadSurfaceSet(cDisplay& screen, DDSURFACEDATA* lpSurfaces, const int32_t
     return true;
 }
 
-bool DDAddSurface(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width,
-                  int32_t height, const sSurfaceOptions& options)
+bool DDAddSurface(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
+                  const sSurfaceOptions& options)
 {
     surfaces.emplace_back();
     defs.push_back(EmptyDefinition(width, height, options));

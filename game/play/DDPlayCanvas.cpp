@@ -92,11 +92,13 @@ void cDDPlayCanvas::DrawGraphicHalf(int32_t x, int32_t y, int32_t kind, int32_t 
 bool cDDPlayCanvas::FadeIn()
 {
     cDisplay& display = *m_Surfaces.pDisplay;
-    return DDFadeIn(display, m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(display), false);
+    return DDFadeIn(display, m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(display),
+                    false);
 }
 
 bool cDDPlayCanvas::FadeOut()
 {
     cDisplay& display = *m_Surfaces.pDisplay;
-    return DDFadeOut(display, m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(display), false);
+    return DDFadeOut(display, m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed, DDSrcPalette(display),
+                     false);
 }

@@ -80,7 +80,8 @@ bool cPlayContext::LoadPicture(const std::string& path, int32_t& width, int32_t&
     s.pPictures->emplace_back();
     s.pPictureDefs->push_back(def);
     DDSURFACEDATA& surface = s.pPictures->back();
-    if (!DDCheckLoadResult(DDCreateSurfaceFromFile(display, &surface, def.szFileName, DDPictureOptions(display, def)))) {
+    if (!DDCheckLoadResult(
+            DDCreateSurfaceFromFile(display, &surface, def.szFileName, DDPictureOptions(display, def)))) {
         ErrorBoxF("%s 読み込み失敗！", path.c_str());
         ErrorLogF("%s 読み込み失敗！", path.c_str());
         Host().CloseMainWindow();

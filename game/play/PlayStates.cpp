@@ -251,7 +251,8 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
     DDSURFACEDATA* target = DDBackBuffer(display);
     if (!hero.m_bDead) {
         hero.DrawPicture(*this, target, bFrozen);
-        hero.DrawHitBoxes(Host().Canvas(), DDBitsPerPixel(display) == 8 && !DDIsDirect3D(display) && System().m_bColourAnimation);
+        hero.DrawHitBoxes(Host().Canvas(),
+                          DDBitsPerPixel(display) == 8 && !DDIsDirect3D(display) && System().m_bColourAnimation);
         hero.DrawHpGauge(*this, target);
         hero.DrawSpGauge(*this, target);
         return;

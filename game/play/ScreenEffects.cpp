@@ -97,7 +97,8 @@ int cPlayScene::ScrEffShake(int32_t bFrozen, bool bVertical)
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     const int32_t shake = TruncToInt(run.m_Aux);
-    DDBlt(DDBackBuffer(display), bVertical ? 0 : shake, bVertical ? shake : 0, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
+    DDBlt(DDBackBuffer(display), bVertical ? 0 : shake, bVertical ? shake : 0, kViewWidth, kViewHeight, copy, 0, 0,
+          kBltAll);
     if (bFrozen) {
         return 0;
     }
@@ -136,8 +137,8 @@ int cPlayScene::ScrEffSplit(int32_t bFrozen, bool bVertical)
     const int32_t length = bVertical ? kViewWidth : kViewHeight;
     const int32_t count = m_ScreenEffect.Param(4);
     const int32_t strip = count >= 1 ? (length + count - 1) / count : length;
-    DDBltSplit(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, strip, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0,
-               kBltAll, bVertical);
+    DDBltSplit(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, strip, TruncToInt(m_ScreenEffect.m_Current), copy,
+               0, 0, kBltAll, bVertical);
     return StepValue(bFrozen);
 }
 
@@ -258,6 +259,7 @@ int cPlayScene::ScrEffMosaic(int32_t bFrozen)
 {
     cDisplay& display = *Surfaces().pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
-    DDMosaic(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
+    DDMosaic(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0,
+             kBltAll);
     return StepValue(bFrozen);
 }

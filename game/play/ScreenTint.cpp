@@ -170,7 +170,8 @@ void cPlayScene::MakeSightSurface()
         OutOfMemory();
         Host().CloseMainWindow();
     };
-    if (w > INT16_MAX || h > INT16_MAX || !DDCreateSurface(display, mask, static_cast<int32_t>(w), static_cast<int32_t>(h), options)) {
+    if (w > INT16_MAX || h > INT16_MAX ||
+        !DDCreateSurface(display, mask, static_cast<int32_t>(w), static_cast<int32_t>(h), options)) {
         fail();
         return;
     }
@@ -194,7 +195,8 @@ void cPlayScene::MakeSightSurface()
         DDFillSurface(stamp, 0);
     } else {
         const sDisplayInfo& d = DDDisplay(display);
-        DDFillRectColor(stamp, 0, 0, 2 * radius, 2 * radius, DDIsDirect3D(display) ? d.TexTransparent32 : d.TransparentPixel);
+        DDFillRectColor(stamp, 0, 0, 2 * radius, 2 * radius,
+                        DDIsDirect3D(display) ? d.TexTransparent32 : d.TransparentPixel);
     }
     DDBltCircle(mask, m_SightW / 2, m_SightH / 2, radius, radius, radius, 1, stamp, radius, radius, kBltAll);
 }

@@ -152,7 +152,8 @@ void cPlayScene::LoadCharaBitmaps()
         const int32_t width = kCharaCellWidth * (row.m_bGiant ? GiantBitmapScale(row.m_nGiantSize) : 1);
         const std::string& path = row.m_strPath;
         LoadGroup(display, *s.pCharaBmp, *s.pCharaBmpDefs,
-                  {MakeDefinition(display, path, eCopyKind::AsDrawn, 0, 0), MakeDefinition(display, path, eCopyKind::Mirrored, width, 0),
+                  {MakeDefinition(display, path, eCopyKind::AsDrawn, 0, 0),
+                   MakeDefinition(display, path, eCopyKind::Mirrored, width, 0),
                    MakeDefinition(display, path, eCopyKind::Copy, 0, 0),
                    MakeDefinition(display, path, eCopyKind::MirroredCopy, width, 0)},
                   "専用bmp", 2);
@@ -192,7 +193,8 @@ void cPlayScene::LoadEffectBitmaps()
     for (size_t n = 1; n < rows.size() && !Host().Closing(); ++n) {
         const std::string& path = rows[n].m_strPath;
         LoadGroup(display, *s.pEffect, *s.pEffectDefs,
-                  {MakeDefinition(display, path, eCopyKind::AsDrawn, 0, 1), MakeDefinition(display, path, eCopyKind::Copy, 0, 1)},
+                  {MakeDefinition(display, path, eCopyKind::AsDrawn, 0, 1),
+                   MakeDefinition(display, path, eCopyKind::Copy, 0, 1)},
                   "エフェクト", 1);
     }
 }

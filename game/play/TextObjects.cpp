@@ -188,7 +188,8 @@ cTextObj::cTextObj(cPlayContext& play, const sTextObjSetup& s)
     if (!surfaces.pTexts || !surfaces.pTextDefs) {
         return;
     }
-    if (!DDAddSurfaceToList(*surfaces.pDisplay, *surfaces.pTexts, *surfaces.pTextDefs, m_Width, m_Height, sSurfaceOptions())) {
+    if (!DDAddSurfaceToList(*surfaces.pDisplay, *surfaces.pTexts, *surfaces.pTextDefs, m_Width, m_Height,
+                            sSurfaceOptions())) {
         play.Host().CloseMainWindow();
         return;
     }

@@ -48,16 +48,17 @@ void cMapMenuScene::DrawMenu()
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         chars = std::max(chars, CountMbChars(Caption(m_ItemTypes[static_cast<size_t>(i)])));
     }
-    DDBltFrame(DDBackBuffer(display), kMenuX, kMenuY, (chars + 1) * kLine, m_ItemCount * kLine, SurfaceRow(kRowWindow), 1,
-               kMenuFrameColour);
+    DDBltFrame(DDBackBuffer(display), kMenuX, kMenuY, (chars + 1) * kLine, m_ItemCount * kLine, SurfaceRow(kRowWindow),
+               1, kMenuFrameColour);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
-        MenuFont().Draw(DDBackBuffer(display), kMenuX + 16, kMenuY + kLine * i, Caption(m_ItemTypes[static_cast<size_t>(i)]).c_str(),
-                        0);
+        MenuFont().Draw(DDBackBuffer(display), kMenuX + 16, kMenuY + kLine * i,
+                        Caption(m_ItemTypes[static_cast<size_t>(i)]).c_str(), 0);
     }
     if (SystemData.m_bStoryTotalScore && SaveData().m_nBestTotal > 0) {
         const std::string& term = SystemData.m_strlTerms.At(kTermTotal);
         const int32_t w = (CountMbChars(term) + DecimalDigits(SaveData().m_nBestTotal) + 1) * kLine;
-        MenuFont().PrintfInBox(DDBackBuffer(display), 320 - w / 2, 260, w, kLine, "%s%d", term.c_str(), SaveData().m_nBestTotal);
+        MenuFont().PrintfInBox(DDBackBuffer(display), 320 - w / 2, 260, w, kLine, "%s%d", term.c_str(),
+                               SaveData().m_nBestTotal);
     }
     AnimateColours();
 }
@@ -219,8 +220,8 @@ int cMapMenuScene::AutoSave()
         return 0;
     }
     ClearScreen();
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), CenterTextX(SystemData, 320, kTermNoSlot, 1, 0), 232,
-                      kTermNoSlot, 1, 0);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), CenterTextX(SystemData, 320, kTermNoSlot, 1, 0),
+                      232, kTermNoSlot, 1, 0);
     return 0;
 }
 

@@ -40,7 +40,8 @@ void cMenuScene::LoadSurfaces(std::initializer_list<int32_t> rows)
 {
     cDisplay& display = Display();
     m_Rows.assign(rows.begin(), rows.end());
-    if (!DDLoadSurfaceSet(display, m_Manager.Session().m_Surfaces.m_Surfaces, m_Rows.data(), static_cast<int32_t>(m_Rows.size()))) {
+    if (!DDLoadSurfaceSet(display, m_Manager.Session().m_Surfaces.m_Surfaces, m_Rows.data(),
+                          static_cast<int32_t>(m_Rows.size()))) {
         Services().CloseMainWindow();
     }
 }
@@ -76,7 +77,8 @@ void cMenuScene::DrawCursor32(int32_t x, int32_t y)
 void cMenuScene::ClearScreen()
 {
     cDisplay& display = Display();
-    DDFillRect(DDBackBuffer(display), 0, 0, DDBackBuffer(display)->nWidth, DDBackBuffer(display)->nHeight, kScreenColour);
+    DDFillRect(DDBackBuffer(display), 0, 0, DDBackBuffer(display)->nWidth, DDBackBuffer(display)->nHeight,
+               kScreenColour);
 }
 
 void cMenuScene::AnimateColours()

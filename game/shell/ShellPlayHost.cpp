@@ -51,7 +51,8 @@ sBltColorPair cShellPlayHost::ColourPair(int32_t colour)
 
 void cShellPlayHost::AnimateColours()
 {
-    m_Manager.Session().m_Colours.Step(m_Manager.Session().m_Display, SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
+    m_Manager.Session().m_Colours.Step(m_Manager.Session().m_Display, SystemData.m_nInvincibleSpeed,
+                                       SystemData.m_bColourAnimation != 0);
 }
 
 const sGameFlags& cShellPlayHost::Flags()

@@ -211,8 +211,8 @@ bool cShellPlayHost::RankingViewFrame(cPlayScene& scene)
     const int32_t genre = SaveData().m_nRankingGenre;
     const int32_t place =
         genre >= 0 && static_cast<size_t>(genre) < scene.m_RankPos.size() ? scene.m_RankPos[static_cast<size_t>(genre)] : -1;
-    const sRankingCanvas canvas =
-        GameRankingCanvas(DDBackBuffer(display), m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
+    const sRankingCanvas canvas = GameRankingCanvas(DDBackBuffer(display), m_Surfaces.Row(kSurfaceAccessory),
+                                                    m_Manager.Session().m_Fonts.Slots[1], mode);
     DrawRankingGenre(canvas, m_Manager.Session().m_Rankings, kRankingViewX, kRankingViewY, genre, place);
     return false;
 }
@@ -234,6 +234,7 @@ void cShellPlayHost::DrawStageResults(const cStage& stage, const std::vector<int
         results.Values[i] = values[i];
         results.Places[i] = static_cast<size_t>(i) < places.size() ? places[static_cast<size_t>(i)] : -1;
     }
-    const sRankingCanvas canvas = GameRankingCanvas(DDBackBuffer(display), m_Surfaces.Row(kSurfaceAccessory), m_Manager.Session().m_Fonts.Slots[1], mode);
+    const sRankingCanvas canvas = GameRankingCanvas(DDBackBuffer(display), m_Surfaces.Row(kSurfaceAccessory),
+                                                    m_Manager.Session().m_Fonts.Slots[1], mode);
     ::DrawStageResults(canvas, kResultsX, kResultsY, results);
 }

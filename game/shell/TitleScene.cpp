@@ -94,7 +94,8 @@ void cTitleScene::DrawMenuItems()
         return;
     }
     const int32_t h = m_ItemCount * kItemHeight + 2;
-    DDBltFrame(DDBackBuffer(display), x + 1, y + 1, MenuWidth() - 2, h - 2, SurfaceRow(kRowWindow), 1, kMenuFrameColour);
+    DDBltFrame(DDBackBuffer(display), x + 1, y + 1, MenuWidth() - 2, h - 2, SurfaceRow(kRowWindow), 1,
+               kMenuFrameColour);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         const std::string& text = SystemData.m_cgTitleMenu.At(m_ItemTypes[static_cast<size_t>(i)]).m_strText;
         LargeFont().Draw(DDBackBuffer(display), x + 32, y + i * kItemHeight, text.c_str(), 0);
@@ -221,7 +222,8 @@ int cTitleScene::SlotList()
     }
     DDBlt(DDBackBuffer(display), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     AnimateColours();
-    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), kTitleSlotListX, kTitleSlotListY, m_ListTop,
+                 m_ListRows);
     DrawCursor16At(Cursor().Level());
     return 0;
 }

@@ -430,8 +430,8 @@ void cWorldMapScene::DrawMap()
             continue;
         }
         if (const cWorldEventEntry* page = ActivePage(SaveData(), &event)) {
-            DDBlt(DDBackBuffer(display), x, y, kCell, kCell, events, IsCleared(SaveData(), page) ? kCell : 0, page->m_nGraphic * kCell,
-                  kBltKeyed);
+            DDBlt(DDBackBuffer(display), x, y, kCell, kCell, events, IsCleared(SaveData(), page) ? kCell : 0,
+                  page->m_nGraphic * kCell, kBltKeyed);
         }
     }
 }

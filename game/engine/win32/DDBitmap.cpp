@@ -20,22 +20,22 @@ namespace {
 
 D3DCOLOR LoaderColourKey(cDisplay& display)
 {
-    const uint8_t* bgr =
-        Disp(display).nBitsPerPixel == 16 ? Dx(display).m_lpDeviceData->Transmit16 : Dx(display).m_lpDeviceData->Transmit32;
+    const uint8_t* bgr = Disp(display).nBitsPerPixel == 16 ? Dx(display).m_lpDeviceData->Transmit16
+                                                           : Dx(display).m_lpDeviceData->Transmit32;
     return 0xFF000000u | (static_cast<uint32_t>(bgr[2]) << 16) | (static_cast<uint32_t>(bgr[1]) << 8) | bgr[0];
 }
 
-HRESULT LoadTexture(cDisplay& display, const std::vector<uint8_t>& plain, int32_t texW, int32_t texH, DWORD usage, D3DPOOL pool,
-                    IDirect3DTexture9** texture)
+HRESULT LoadTexture(cDisplay& display, const std::vector<uint8_t>& plain, int32_t texW, int32_t texH, DWORD usage,
+                    D3DPOOL pool, IDirect3DTexture9** texture)
 {
     const sD3dxFunctions* d3dx = D3dx();
     if (!d3dx) {
         return E_NOTIMPL;
     }
-    return d3dx->CreateTextureFromFileInMemoryEx(D3DDevice(display), plain.data(), static_cast<UINT>(plain.size()), texW,
-                                                 texH, 1, usage, Dx(display).m_lpDeviceData->TextureFormat, pool,
-                                                 D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(display), nullptr, nullptr,
-                                                 texture);
+    return d3dx->CreateTextureFromFileInMemoryEx(D3DDevice(display), plain.data(), static_cast<UINT>(plain.size()),
+                                                 texW, texH, 1, usage, Dx(display).m_lpDeviceData->TextureFormat, pool,
+                                                 D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(display), nullptr,
+                                                 nullptr, texture);
 }
 
 // A picture that can't be opened: the editor's words for a file the reader
@@ -55,7 +55,8 @@ void LogUnopened(const cDibFile& dib, const char* file, bool bDirect3D)
 // The picture's texture: in video memory unless the record keeps it in
 // system memory or video memory runs out; a video-memory texture gets a
 // system-memory copy to read back through. 0, or what failed.
-int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile& dib, const char* file, int32_t bRestore)
+int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile& dib, const char* file,
+                           int32_t bRestore)
 {
     int32_t texW = dib.Width();
     int32_t texH = dib.Height();
@@ -66,7 +67,8 @@ int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile&
     const std::vector<uint8_t> plain = dib.PlainBytes();
     bool bFallback = false;
     if (!dt->bSystemMemTexture) {
-        const HRESULT hr = LoadTexture(display, plain, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
+        const HRESULT hr =
+            LoadTexture(display, plain, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
         if (hr == D3DERR_OUTOFVIDEOMEMORY) {
             LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)", file);
             dt->bSystemMemTexture = 1;
@@ -103,9 +105,9 @@ int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile&
     return 0;
 }
 
-int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey, int32_t bitsPerPixel,
-                          int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t mirrorWidth,
-                          int32_t mirrorHeight, int32_t bRestore)
+int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey,
+                          int32_t bitsPerPixel, int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly,
+                          int32_t mirrorWidth, int32_t mirrorHeight, int32_t bRestore)
 {
     DDPrepareSurfaceData(display, lpSD);
     DDTEXTUREDATA* dt = lpSD->lpDT;
@@ -134,8 +136,8 @@ int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* fi
         lpSD->nTexHeight = static_cast<int32_t>(dt->Desc.Height);
         if (mirrorWidth || mirrorHeight) {
             DDSURFACEDATA temp;
-            if (CreateD3DFromFile(display, &temp, file, bColorKey, bitsPerPixel, bDDSystemMemory, bD3DSystemMemory, 0, 0, 0,
-                                  0) == 0) {
+            if (CreateD3DFromFile(display, &temp, file, bColorKey, bitsPerPixel, bDDSystemMemory, bD3DSystemMemory, 0,
+                                  0, 0, 0) == 0) {
                 DDMirrorCells(display, lpSD, &temp, mirrorWidth, mirrorHeight);
             }
             DDReleaseSurface(&temp);
@@ -221,8 +223,8 @@ int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
         return 8;
     }
     if (Dx(display).m_lpDeviceData) {
-        return CreateD3DFromFile(display, lpSD, file, o.bColorKey, o.BitsPerPixel, o.bDDSystemMemory, o.bD3DSystemMemory,
-                                 o.bRecordOnly, o.MirrorCellWidth, o.MirrorCellHeight, o.bRestore);
+        return CreateD3DFromFile(display, lpSD, file, o.bColorKey, o.BitsPerPixel, o.bDDSystemMemory,
+                                 o.bD3DSystemMemory, o.bRecordOnly, o.MirrorCellWidth, o.MirrorCellHeight, o.bRestore);
     }
     int32_t width = 0;
     int32_t height = 0;
@@ -289,7 +291,8 @@ bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int3
     return true;
 }
 
-bool DDMirrorCells(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth, int32_t mirrorHeight)
+bool DDMirrorCells(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth,
+                   int32_t mirrorHeight)
 {
     if (!Dx(display).m_lpDeviceData || mirrorWidth == 0 || mirrorHeight != 0) {
         return true;

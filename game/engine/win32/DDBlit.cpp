@@ -97,8 +97,8 @@ void CollectQuad(cDisplay& display, DDSURFACEDATA* lpDest, const DDSURFACEDATA* 
     Dx(display).m_lpDeviceData->SpriteBatch.Add(Dx(display).m_lpDeviceData->lpDevice, s, v, bReadsTarget);
 }
 
-HRESULT HardwareStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
-                        int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
+HRESULT HardwareStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
+                        DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
     DDDEVICEDATA& dd = *Dx(display).m_lpDeviceData;
     DDTEXTUREDATA* st = lpSrc->lpDT;
@@ -108,8 +108,8 @@ HRESULT HardwareStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, in
     const float tw = static_cast<float>(lpSrc->nTexWidth);
     const float th = static_cast<float>(lpSrc->nTexHeight);
     tQuadVertices v;
-    MakeQuad(v, dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f, sx / tw, sy / th, (sx + sw) / tw,
-             (sy + sh) / th, Disp(display).BltColor);
+    MakeQuad(v, dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f, sx / tw, sy / th, (sx + sw) / tw, (sy + sh) / th,
+             Disp(display).BltColor);
     if (!DDBeginScene(display)) {
         return E_FAIL;
     }
@@ -246,8 +246,8 @@ int DDSetRenderTarget(cDisplay& display, DDSURFACEDATA* lpSD)
     return 1;
 }
 
-bool DxBlt(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
-           int32_t sy, int32_t flags)
+bool DxBlt(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
+           int32_t sx, int32_t sy, int32_t flags)
 {
     if (Dx(display).m_lpDeviceData) {
         return DxBltStretch(display, lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
@@ -258,8 +258,8 @@ bool DxBlt(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int
     return SUCCEEDED(DirectDrawBltFast(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags));
 }
 
-bool DxBltStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
-                  int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
+bool DxBltStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
+                  DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
     if (!Dx(display).m_lpDeviceData) {
         if (!lpDest || !lpSrc) {
@@ -290,7 +290,8 @@ bool DxBltStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t 
 
 namespace {
 
-HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
+HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h,
+                      uint32_t colour)
 {
     if (!lpSD) {
         return E_FAIL;
@@ -324,8 +325,8 @@ HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t
     const sBltRect r = ClipFill(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
     HRESULT hr = S_OK;
     if (!r.IsEmpty()) {
-        const bool bTransparent = colour == Disp(display).TexTransparent32 &&
-                                  (lpSD == DDBackBuffer(display) || dt->bColorKey);
+        const bool bTransparent =
+            colour == Disp(display).TexTransparent32 && (lpSD == DDBackBuffer(display) || dt->bColorKey);
         if (bTransparent || (dt->bColorKey && colour == TransparentClearColour(display, lpSD))) {
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
             hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, TransparentClearColour(display, lpSD), 1.0f, 0);
@@ -350,7 +351,8 @@ HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t
 
 }  // namespace
 
-bool DxFillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
+bool DxFillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h,
+                     uint32_t colour)
 {
     return SUCCEEDED(FillRectColor(display, lpSD, x, y, w, h, colour));
 }

@@ -9,9 +9,7 @@
 #include "game/engine/win32/DDState.h"
 #include "game/engine/win32/GfxMessages.h"
 
-cDxDevice::cDxDevice(cDisplay& display) : m_pBackend(MakeDirectXBackend(display)), m_Display(display)
-{
-}
+cDxDevice::cDxDevice(cDisplay& display) : m_pBackend(MakeDirectXBackend(display)), m_Display(display) {}
 
 cDxDevice::~cDxDevice()
 {
@@ -183,7 +181,8 @@ bool ChoosePresentation(cDisplay& display, DDDEVICEDATA& dd, int32_t width, int3
     return true;
 }
 
-bool InitD3D(cDisplay& display, HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t /*backBufferChoice*/)
+bool InitD3D(cDisplay& display, HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel,
+             int32_t /*backBufferChoice*/)
 {
     IDirect3D9* d3d = OpenDirect3D();
     if (!d3d) {
@@ -197,7 +196,8 @@ bool InitD3D(cDisplay& display, HWND hWnd, int32_t width, int32_t height, int32_
     // DirectX 9 lets it go again, and the display falls back as when the
     // device can't be made.
     StartDxDiagSurvey(display);
-    if (!ChoosePresentation(display, dd, width, height, bitsPerPixel) || !CreateDevice(dd, hWnd) || !DriverSupportsDirectX9(display)) {
+    if (!ChoosePresentation(display, dd, width, height, bitsPerPixel) || !CreateDevice(dd, hWnd) ||
+        !DriverSupportsDirectX9(display)) {
         return false;
     }
     LogBoth("%s", FormatName(dd.BackBufferFormat));
@@ -237,7 +237,8 @@ void SetSizeRecord(DDSURFACEDATA& sd, int32_t width, int32_t height, int32_t bSy
 
 bool CreateDirectDraw(cDisplay& display, HWND hWnd, DWORD level)
 {
-    if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Dx(display).m_DirectDraw.lpDD), IID_IDirectDraw7, nullptr))) {
+    if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&Dx(display).m_DirectDraw.lpDD), IID_IDirectDraw7,
+                                  nullptr))) {
         LogBoth("DirectDrawCreateEx Err");
         return false;
     }
@@ -261,8 +262,8 @@ int32_t CreatePaletteObject(cDisplay& display, bool bWindowed)
             entries[i].peFlags = PC_RESERVED;
         }
     }
-    if (FAILED(Dx(display).m_DirectDraw.lpDD->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries, &Dx(display).m_DirectDraw.lpPalette,
-                                                nullptr))) {
+    if (FAILED(Dx(display).m_DirectDraw.lpDD->CreatePalette(DDPCAPS_8BIT | DDPCAPS_ALLOW256, entries,
+                                                            &Dx(display).m_DirectDraw.lpPalette, nullptr))) {
         LogBoth("CreatePalette Err");
         return 6;
     }
@@ -287,7 +288,8 @@ int32_t AttachPaletteOrReadFormat(cDisplay& display, bool bPaletted)
     return 0;
 }
 
-int32_t InitDDFullscreen(cDisplay& display, HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t backBufferChoice)
+int32_t InitDDFullscreen(cDisplay& display, HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel,
+                         int32_t backBufferChoice)
 {
     SetSizeRecord(Dx(display).m_Primary, width, height, 0);
     SetSizeRecord(*DDBackBuffer(display), width, height, 0);
@@ -324,7 +326,8 @@ int32_t InitDDFullscreen(cDisplay& display, HWND hWnd, int32_t width, int32_t he
     DDSCAPS2 caps = {};
     caps.dwCaps = DDSCAPS_BACKBUFFER;
     DDPrepareSurfaceData(display, DDBackBuffer(display));
-    if (FAILED(Dx(display).m_Primary.lpDD->lpSurface->GetAttachedSurface(&caps, &DDBackBuffer(display)->lpDD->lpSurface))) {
+    if (FAILED(Dx(display).m_Primary.lpDD->lpSurface->GetAttachedSurface(&caps,
+                                                                         &DDBackBuffer(display)->lpDD->lpSurface))) {
         LogBoth("GetAttachedSurface Err");
         return 5;
     }
@@ -381,7 +384,8 @@ int32_t InitDDWindow(cDisplay& display, HWND hWnd)
     if (Dx(display).m_DirectDraw.nDesktopBits > 8) {
         DDGetPixelFormat(display, Disp(display).SurfaceFormat);
     }
-    if (!DDCreateSurface(display, DDBackBuffer(display), width, height) || !DDCreateSurface(display, DDScreenCopy(display), width, height, SystemMemory())) {
+    if (!DDCreateSurface(display, DDBackBuffer(display), width, height) ||
+        !DDCreateSurface(display, DDScreenCopy(display), width, height, SystemMemory())) {
         return 4;
     }
     const int32_t code = CreatePaletteObject(display, true);
@@ -449,8 +453,8 @@ bool DDInit(cDisplay& display, HWND hWnd, const sDisplayConfig& config)
     if (config.nWindowMode == 0) {
         SetWindowLongPtrW(hWnd, GWL_EXSTYLE, WS_EX_TOPMOST);
         SetWindowLongPtrW(hWnd, GWL_STYLE, WS_POPUP);
-        return DDCheckInitResult(
-            InitDDFullscreen(display, hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel, config.nBackBufferChoice));
+        return DDCheckInitResult(InitDDFullscreen(display, hWnd, config.nWidth, config.nHeight, config.nBitsPerPixel,
+                                                  config.nBackBufferChoice));
     }
     if (config.nWindowMode == 1) {
         return DDCheckInitResult(InitDDWindow(display, hWnd));
@@ -535,7 +539,8 @@ void DxUseVirBackBuffer(cDisplay& display, int32_t bUse)
     if (!dd) {
         return;
     }
-    if (Disp(display).bVirBackBuffer && !bUse && DDVirBackBuffer(display)->lpDT && DDVirBackBuffer(display)->lpDT->lpSurface) {
+    if (Disp(display).bVirBackBuffer && !bUse && DDVirBackBuffer(display)->lpDT &&
+        DDVirBackBuffer(display)->lpDT->lpSurface) {
         DDCopyVirBackBuffer(display, DDBackBuffer(display), DDVirBackBuffer(display));
     }
     DDFlushSprites(display);

@@ -89,7 +89,8 @@ sSpriteDrawCounts DDLastFrameDrawCounts(cDisplay& display);
 // Pictures from bitmap files
 bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
                   int32_t mirrorWidth, int32_t mirrorHeight);
-bool DDMirrorCells(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth, int32_t mirrorHeight);
+bool DDMirrorCells(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth,
+                   int32_t mirrorHeight);
 bool DDRestoreBitmap(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel);
 bool DDCheckBmpSize(cDisplay& display, int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight);
 const std::vector<uint8_t>* DDIndexMap(const DDSURFACEDATA* lpSD);

@@ -100,8 +100,8 @@ const sPixelFormat& DDSurfaceFormat(cDisplay& display)
 void DxSetDisplayPalette(cDisplay& display, int32_t first, int32_t count, const sPalEntry* entries)
 {
     if (Disp(display).nBitsPerPixel == 8 && !Dx(display).m_lpDeviceData && Dx(display).m_DirectDraw.lpPalette) {
-        Dx(display).m_DirectDraw.lpPalette->SetEntries(0, first, count,
-                                           reinterpret_cast<PALETTEENTRY*>(const_cast<sPalEntry*>(entries)));
+        Dx(display).m_DirectDraw.lpPalette->SetEntries(
+            0, first, count, reinterpret_cast<PALETTEENTRY*>(const_cast<sPalEntry*>(entries)));
     }
 }
 
@@ -220,7 +220,8 @@ bool DDRestore(cDisplay& display)
         return true;
     }
     primary->Restore();
-    if (DDBackBuffer(display)->lpDD && DDBackBuffer(display)->lpDD->lpSurface && DDBackBuffer(display)->lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
+    if (DDBackBuffer(display)->lpDD && DDBackBuffer(display)->lpDD->lpSurface &&
+        DDBackBuffer(display)->lpDD->lpSurface->IsLost() == DDERR_SURFACELOST) {
         DDBackBuffer(display)->lpDD->lpSurface->Restore();
     }
     for (int32_t i = 0; Disp(display).lpSurfaces && i < Disp(display).nSurfaceCount; ++i) {
@@ -234,7 +235,8 @@ bool DDRestore(cDisplay& display)
         }
     }
     if (Disp(display).nBitsPerPixel == 8 && Dx(display).m_DirectDraw.lpPalette) {
-        Dx(display).m_DirectDraw.lpPalette->SetEntries(0, 0, 256, reinterpret_cast<PALETTEENTRY*>(DDWorkPalette(display)));
+        Dx(display).m_DirectDraw.lpPalette->SetEntries(0, 0, 256,
+                                                       reinterpret_cast<PALETTEENTRY*>(DDWorkPalette(display)));
     }
     RestoreFonts(display);
     return true;

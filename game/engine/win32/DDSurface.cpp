@@ -17,8 +17,8 @@
 
 namespace {
 
-HRESULT CreateTexture(cDisplay& display, IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFORMAT format, D3DPOOL pool,
-                      IDirect3DTexture9** texture)
+HRESULT CreateTexture(cDisplay& display, IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFORMAT format,
+                      D3DPOOL pool, IDirect3DTexture9** texture)
 {
     if (Dx(display).m_CreateTextureHook) {
         return Dx(display).m_CreateTextureHook(dev, w, h, 1, usage, format, pool, texture);
@@ -45,8 +45,8 @@ bool CreateTextureObjects(cDisplay& display, DDSURFACEDATA* lpSD, int32_t texW, 
     IDirect3DDevice9* dev = D3DDevice(display);
     bool bFallback = false;
     if (!dt->bSystemMemTexture) {
-        const HRESULT hr = CreateTexture(display, dev, texW, texH, D3DUSAGE_RENDERTARGET, Dx(display).m_lpDeviceData->TextureFormat,
-                                         D3DPOOL_DEFAULT, &dt->lpTexture);
+        const HRESULT hr = CreateTexture(display, dev, texW, texH, D3DUSAGE_RENDERTARGET,
+                                         Dx(display).m_lpDeviceData->TextureFormat, D3DPOOL_DEFAULT, &dt->lpTexture);
         if (hr == D3DERR_OUTOFVIDEOMEMORY) {
             LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(空)");
             dt->bSystemMemTexture = 1;
@@ -57,8 +57,8 @@ bool CreateTextureObjects(cDisplay& display, DDSURFACEDATA* lpSD, int32_t texW, 
     }
     if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
         dt->bRenderTarget = 0;
-        const HRESULT hr = CreateTexture(display, dev, texW, texH, D3DUSAGE_DYNAMIC, Dx(display).m_lpDeviceData->TextureFormat,
-                                         D3DPOOL_SYSTEMMEM, &dt->lpTexture);
+        const HRESULT hr = CreateTexture(display, dev, texW, texH, D3DUSAGE_DYNAMIC,
+                                         Dx(display).m_lpDeviceData->TextureFormat, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
         if (FAILED(hr)) {
             LogBoth("D3DXCreateTexture Err hr = %lx", static_cast<unsigned long>(hr));
             GfxFatalClose(display);
@@ -89,8 +89,8 @@ bool CreateTextureObjects(cDisplay& display, DDSURFACEDATA* lpSD, int32_t texW, 
     return true;
 }
 
-bool CreateD3DSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey, int32_t bDDSystemMemory,
-                      int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t bRestore)
+bool CreateD3DSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey,
+                      int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t bRestore)
 {
     DDPrepareSurfaceData(display, lpSD);
     DDTEXTUREDATA* dt = lpSD->lpDT;
@@ -179,7 +179,7 @@ bool ResetTextureRecord(cDisplay& display, DDSURFACEDATA* lpSD, const sTextureRe
     dt->nId = Dx(display).m_lpDeviceData->nTextureCounter++;
     if (!dt->lpVertexBuffer) {
         const HRESULT hr = D3DDevice(display)->CreateVertexBuffer(4 * sizeof(sQuadVertex), D3DUSAGE_WRITEONLY, kQuadFvf,
-                                                           D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
+                                                                  D3DPOOL_MANAGED, &dt->lpVertexBuffer, nullptr);
         if (FAILED(hr)) {
             LogBoth("CreateVertexBuffer Err %lx", static_cast<unsigned long>(hr));
             return false;
@@ -222,7 +222,8 @@ void DDPrepareSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD)
 void DDRoundTextureSize(cDisplay& display, int32_t& width, int32_t& height)
 {
     if (Dx(display).m_lpDeviceData) {
-        RoundTextureSize(width, height, Dx(display).m_lpDeviceData->bPow2 != 0, Dx(display).m_lpDeviceData->bSquareOnly != 0);
+        RoundTextureSize(width, height, Dx(display).m_lpDeviceData->bPow2 != 0,
+                         Dx(display).m_lpDeviceData->bSquareOnly != 0);
     }
 }
 
@@ -429,7 +430,8 @@ bool DDSetTransmitFromFile(cDisplay& display, const char* file)
                     DDSetTransmitColor16(display, colour[0].rgbRed, colour[0].rgbGreen, colour[0].rgbBlue);
                 }
             } else if (regime == eDisplayRegime::Direct3D32) {
-                DDSetTransmit(display, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p));
+                DDSetTransmit(display, static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                              static_cast<uint8_t>(p));
             } else if (regime == eDisplayRegime::DirectDraw8) {
                 Disp(display).TransparentPixel = p & 0xFF;
             } else if (regime == eDisplayRegime::DirectDraw16) {

@@ -124,7 +124,8 @@ bool DxBeginText(cDisplay& display, DDSURFACEDATA* lpTarget, DDFONTDATA* font, u
     return true;
 }
 
-void DxDrawText(cDisplay& display, DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length, uint32_t colour)
+void DxDrawText(cDisplay& display, DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
+                uint32_t colour)
 {
     sDxFont* f = DxFont(font);
     if (!f || !text || length <= 0) {

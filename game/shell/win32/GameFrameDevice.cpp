@@ -68,8 +68,9 @@ bool cGameFrameDevice::RestoreSurfaces()
     }
     DDRestore(display);
     cGameSurfaces& s = m_Program.Session().m_Surfaces;
-    if (!RestoreAll(display, s.m_CharaBmpSurfaces) || !RestoreAll(display, s.m_EffectSurfaces) || !RestoreAll(display, s.m_SwordSurfaces) ||
-        !RestoreAll(display, s.m_PlaySurfaces) || !RestoreAll(display, s.m_SceneSurfaces) || !RestoreAll(display, s.m_TextSurfaces)) {
+    if (!RestoreAll(display, s.m_CharaBmpSurfaces) || !RestoreAll(display, s.m_EffectSurfaces) ||
+        !RestoreAll(display, s.m_SwordSurfaces) || !RestoreAll(display, s.m_PlaySurfaces) ||
+        !RestoreAll(display, s.m_SceneSurfaces) || !RestoreAll(display, s.m_TextSurfaces)) {
         return false;
     }
     sGameFonts& fonts = m_Program.Session().m_Fonts;

@@ -17,6 +17,7 @@ void InstallGameParts(cGameProgram& program)
         return OpenReplayFile(pProgram->Session().m_Replays, path);
     };
     parts.SaveReplay = [pProgram](int32_t which) {
-        return SaveReplayWithDialog(pProgram->Session().m_Display, pProgram->Session().m_Replays, pProgram->MainWnd().m_hWnd, which);
+        return SaveReplayWithDialog(pProgram->Session().m_Display, pProgram->Session().m_Replays,
+                                    pProgram->MainWnd().m_hWnd, which);
     };
 }

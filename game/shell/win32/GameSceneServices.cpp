@@ -90,7 +90,8 @@ void cGameSceneServices::DrawRanking(DDSURFACEDATA* target, int32_t x, int32_t y
 bool cGameSceneServices::LoadStagePalette(int32_t colour)
 {
     cGameSession& session = m_Program.Session();
-    return ::LoadStagePalette(session.m_Display, colour, session.m_Surfaces.m_SurfaceDefs[0].szFileName, session.m_BlendTable.data());
+    return ::LoadStagePalette(session.m_Display, colour, session.m_Surfaces.m_SurfaceDefs[0].szFileName,
+                              session.m_BlendTable.data());
 }
 
 void cGameSceneServices::SetSoundVolume(int32_t volume)

@@ -76,11 +76,12 @@ eRequestResult FreePlayRequest(cGameProgram& program, HWND hWnd)
 eRequestResult ReplayRequest(cGameProgram& program, HWND hWnd)
 {
     bool bRefused = false;
-    const eRequestResult result = ChooseAndRun(program.Session().m_Display, hWnd, kReplayFile, [&program, &bRefused](const std::string& path) {
-        const auto& read = program.Parts().ReadReplay;
-        bRefused = read && !read(path);
-        return read && !bRefused;
-    });
+    const eRequestResult result =
+        ChooseAndRun(program.Session().m_Display, hWnd, kReplayFile, [&program, &bRefused](const std::string& path) {
+            const auto& read = program.Parts().ReadReplay;
+            bRefused = read && !read(path);
+            return read && !bRefused;
+        });
     return bRefused ? eRequestResult::Refused : result;
 }
 

@@ -24,7 +24,8 @@ sDisplayConfig Config(int32_t bDirect3D, int32_t bits, int32_t windowMode = 1)
 void SetPalette(cDisplay& display)
 {
     for (int32_t i = 0; i < 256; ++i) {
-        DDSrcPalette(display)[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2), 0};
+        DDSrcPalette(display)[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i), static_cast<uint8_t>(i / 2),
+                                    0};
     }
 }
 
@@ -36,10 +37,7 @@ uint32_t PixelAt(DDSURFACEDATA* lpSD, int32_t x, int32_t y)
 
 class cSoftwareDisplayTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        SetPalette(m_Screen);
-    }
+    void SetUp() override { SetPalette(m_Screen); }
     void TearDown() override { m_Display.Close(); }
     cDisplay m_Screen;
     cSoftwareBackend m_Display;

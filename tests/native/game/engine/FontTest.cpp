@@ -102,7 +102,10 @@ TEST_F(cFontTest, TheFullWidthSpaceTakesACellButIsNotDrawnInDirect3D)
 {
     Open(eDisplayRegime::Direct3D32);
     ASSERT_TRUE(m_Font.Create(Screen(), Fixed()));
-    m_Font.Draw(DDBackBuffer(Screen()), 0, 0, "\x81\x40" "a", 0);
+    m_Font.Draw(DDBackBuffer(Screen()), 0, 0,
+                "\x81\x40"
+                "a",
+                0);
     ExpectGlyphs(Glyphs(*m_pRec), {{16 + 2, -1 + 1, "a"}});
 }
 
@@ -211,7 +214,9 @@ TEST_F(cFontTest, FormattedTextIsCutToItsBufferAtACharacterBoundary)
     c.CellWidth = 0;
     ASSERT_TRUE(m_Font.Create(Screen(), c));
     const std::string filler(254, 'x');
-    m_Font.Printf(DDBackBuffer(Screen()), 0, 0, "%s%s", filler.c_str(), "\x82\xA0" "tail");
+    m_Font.Printf(DDBackBuffer(Screen()), 0, 0, "%s%s", filler.c_str(),
+                  "\x82\xA0"
+                  "tail");
     ASSERT_EQ(1u, Glyphs(*m_pRec).size());
     EXPECT_EQ(filler, Glyphs(*m_pRec)[0].Text) << "255 bytes would split the double-byte character";
     m_pRec->Clear();

@@ -289,7 +289,8 @@ TEST(FadeTest, ADirectColourFadeInComposesFromTheScreenSavedAtItsStart)
     EXPECT_FALSE(DDFadeIn(display, fades, work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 0: black
     EXPECT_EQ(0u, cSoftwareDisplay::Pixel(DDBackBuffer(display), 1, 1));
     EXPECT_EQ(0x00C8C8C8u, cSoftwareDisplay::Pixel(DDScreenCopy(display), 1, 1));
-    EXPECT_FALSE(DDFadeIn(display, fades, work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 30: level 128 of the copy
+    EXPECT_FALSE(
+        DDFadeIn(display, fades, work, 0, 255, 0, 0, 0, 30.0, palette, false));  // A = 30: level 128 of the copy
     const int32_t level = static_cast<int32_t>(256 * std::sin(30 * 0.017453292519943295));
     const uint32_t c = static_cast<uint32_t>((200 * level) >> 8);
     EXPECT_EQ((c << 16) | (c << 8) | c, cSoftwareDisplay::Pixel(DDBackBuffer(display), 1, 1));

@@ -22,7 +22,8 @@ TEST_F(SystemMessagesTest, ABoxIsAsWideAsItsWidestTermAndCentred)
     EXPECT_EQ(320, CenterTextX(SystemData, 320, 10, 0, 1) + 8);
 
     m_pRec->Clear();
-    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 264, 200, 10, 2, 1);
+    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display),
+                      264, 200, 10, 2, 1);
     EXPECT_TRUE(Drawn("しゅうりょう"));
     EXPECT_TRUE(Drawn("つづける"));
     bool bBox = false;
@@ -59,14 +60,16 @@ TEST_F(SystemMessagesTest, TheGameFontsGiveEachCharacterAFullWidthCell)
 TEST_F(SystemMessagesTest, APercentSignIsShown)
 {
     SystemData.m_strlTerms[13] = "100%d";
-    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 0, 0, 13, 1, 0);
+    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 0,
+                      0, 13, 1, 0);
     EXPECT_TRUE(Drawn("100%d"));
 }
 
 TEST_F(SystemMessagesTest, ATermBeyondTheListIsReportedAndShowsTheFirst)
 {
     SystemData.m_strlTerms[0] = "ワールド";
-    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 0, 0, 40, 1, 0);
+    DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 0,
+                      0, 40, 1, 0);
     EXPECT_TRUE(Drawn("ワールド"));
     EXPECT_FALSE(m_Platform.m_Closes.empty());
 }

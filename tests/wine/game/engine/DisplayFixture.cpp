@@ -380,7 +380,8 @@ bool SaveBackBufferPicture(cDisplay& display, const sMode& mode, const std::stri
     if (!rb.IsLocked()) {
         return false;
     }
-    const sPixelFormat f = DDIsFullscreenBackBuffer(DDBackBuffer(display)) ? DDDisplay(display).DisplayFormat : DDDisplay(display).SurfaceFormat;
+    const sPixelFormat f = DDIsFullscreenBackBuffer(DDBackBuffer(display)) ? DDDisplay(display).DisplayFormat
+                                                                           : DDDisplay(display).SurfaceFormat;
     auto channel = [](uint32_t p, int32_t shift, int32_t max) {
         return static_cast<uint8_t>(((p >> shift) & max) * 255 / max);
     };

@@ -114,7 +114,8 @@ TEST_P(cPresentTest, PresentsTheFrame)
     if (mode.WindowMode) {
         POINT origin = {0, 0};
         ClientToScreen(m_hWnd, &origin);
-        RECT client = {origin.x, origin.y, origin.x + DDBackBuffer(m_Screen)->nWidth, origin.y + DDBackBuffer(m_Screen)->nHeight};
+        RECT client = {origin.x, origin.y, origin.x + DDBackBuffer(m_Screen)->nWidth,
+                       origin.y + DDBackBuffer(m_Screen)->nHeight};
         hr = primary->Blt(&client, DDBackBufferSurface(m_Screen), nullptr, DDBLT_WAIT, nullptr);
     } else {
         hr = primary->Flip(nullptr, DDFLIP_WAIT);

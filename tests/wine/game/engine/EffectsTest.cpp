@@ -143,8 +143,7 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
         {"colour blend", true,
          [&] { DDBltAlpha(dest, 30, -4, 40, 30, src, 2, 3, kBltKeyed, DDWorkPalette(m_Screen), BlendTable(), 77, 2); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) { AlphaPixels(rules, d, 30, -4, 40, 30, s, 2, 3, true, blend); }},
-        {"half transparency", true,
-         [&] { DDBltTranslucent(dest, -5, 10, 40, 30, src, 0, 0, kBltKeyed, BlendTable()); },
+        {"half transparency", true, [&] { DDBltTranslucent(dest, -5, 10, 40, 30, src, 0, 0, kBltKeyed, BlendTable()); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) {
              TranslucentPixels(rules, d, -5, 10, 40, 30, s, 0, 0, true, BlendTable());
          }},
@@ -158,10 +157,13 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
          }},
         {"lens", true, [&] { DDBltLens(dest, 30, 20, 12, 6, src, 24, 20, 0); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) {
-             LensPixels(d, 30, 20, 12, 6, s, 24, 20, DDDisplay(m_Screen).nWidth, DDDisplay(m_Screen).nHeight, rules.Transparent);
+             LensPixels(d, 30, 20, 12, 6, s, 24, 20, DDDisplay(m_Screen).nWidth, DDDisplay(m_Screen).nHeight,
+                        rules.Transparent);
          }},
         {"fade", !mode.bDirect3D && bits >= 16, [&] { DDFade_UnPal(dest, 100, 10, 200, 30, src); },
-         [&](sPixelBuffer& d, const sPixelBuffer& s) { FadePixels(rules, d, s, 100, {10, 200, 30, 0}); }},
+         [&](sPixelBuffer& d, const sPixelBuffer& s) {
+             FadePixels(rules, d, s, 100, {10, 200, 30, 0});
+         }},
     };
     for (const sEffect& e : effects) {
         if (!e.bApplies) {
@@ -213,7 +215,8 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
     DDSURFACEDATA* sprite = &m_Surfaces[1];
     DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
     // Level 5 weighs the picture 0: the colour where the picture is opaque.
-    DDBltAlpha(DDBackBuffer(m_Screen), 0, 0, 32, 32, sprite, 0, 0, kBltKeyed, DDWorkPalette(m_Screen), BlendTable(), 60, 5);
+    DDBltAlpha(DDBackBuffer(m_Screen), 0, 0, 32, 32, sprite, 0, 0, kBltKeyed, DDWorkPalette(m_Screen), BlendTable(), 60,
+               5);
     DDBltTranslucent(DDBackBuffer(m_Screen), 100, 0, 32, 32, sprite, 0, 0, kBltKeyed, BlendTable());
     DDBltRotate(DDBackBuffer(m_Screen), 216, 16, 32, 32, 16, 16, 0, sprite, 0, 0, kBltKeyed);
     DDChangeColor(DDWorkSurface(m_Screen), 0, 0, 640, 480, 128, 255, 255, 255);
@@ -226,7 +229,7 @@ TEST_P(cQuadEffectTest, QuadsShowThePictureTheEffectGives)
         const sBmpColour b = PaletteColour(40);
         const uint32_t p = rb.Raw(116, 16);
         const sPixelFormat f = DDIsFullscreenBackBuffer(DDBackBuffer(m_Screen)) ? DDDisplay(m_Screen).DisplayFormat
-                                                                      : DDDisplay(m_Screen).SurfaceFormat;
+                                                                                : DDDisplay(m_Screen).SurfaceFormat;
         const int32_t red = static_cast<int32_t>(((p >> f.RedShift) & f.RedMax) * 255 / f.RedMax);
         EXPECT_NEAR((a.Red + b.Red) / 2, red, 12) << "half transparent";
         EXPECT_TRUE(rb.Matches(216, 16, 20)) << "angle 0 keeps the picture";
@@ -325,7 +328,8 @@ uint32_t PaletteNumberOf(cDisplay& display, uint32_t colour)
 
 // The recorded copies and fills as the software rules draw them, on
 // palette numbers (index 0 transparent).
-std::vector<uint8_t> Replay(cDisplay& display, const std::vector<sDrawCall>& calls, const DDSURFACEDATA* sprite, bool bDirect3D)
+std::vector<uint8_t> Replay(cDisplay& display, const std::vector<sDrawCall>& calls, const DDSURFACEDATA* sprite,
+                            bool bDirect3D)
 {
     std::vector<uint8_t> screen(640 * 480, 0);
     std::vector<uint8_t> spriteBytes = SpriteNumbers();

@@ -51,7 +51,10 @@ protected:
         return count;
     }
     // The back buffer as a 24-bit picture beside the test program.
-    void SavePicture(const sMode& mode, const std::string& name) { EXPECT_TRUE(SaveBackBufferPicture(m_Screen, mode, name)); }
+    void SavePicture(const sMode& mode, const std::string& name)
+    {
+        EXPECT_TRUE(SaveBackBufferPicture(m_Screen, mode, name));
+    }
 
     DDSURFACEDATA m_Box;
     Font m_Font;
@@ -84,7 +87,8 @@ TEST_P(cTextInBoxTest, JapaneseTextIsDrawnInItsFramedBox)
         POINT origin = {0, 0};
         ClientToScreen(m_hWnd, &origin);
         RECT client = {origin.x, origin.y, origin.x + 640, origin.y + 480};
-        ASSERT_TRUE(SUCCEEDED(DDPrimarySurface(m_Screen)->Blt(&client, DDBackBufferSurface(m_Screen), nullptr, DDBLT_WAIT, nullptr)));
+        ASSERT_TRUE(SUCCEEDED(
+            DDPrimarySurface(m_Screen)->Blt(&client, DDBackBufferSurface(m_Screen), nullptr, DDBLT_WAIT, nullptr)));
     }
 }
 

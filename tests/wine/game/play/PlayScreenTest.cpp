@@ -153,7 +153,10 @@ public:
     }
     cPlayCanvas& Canvas() override { return m_DDCanvas; }
     sBltColorPair ColourPair(int32_t colour) override { return m_Colours.Pair(colour); }
-    void AnimateColours() override { m_Colours.Step(*m_Surfaces.pDisplay, SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0); }
+    void AnimateColours() override
+    {
+        m_Colours.Step(*m_Surfaces.pDisplay, SystemData.m_nInvincibleSpeed, SystemData.m_bColourAnimation != 0);
+    }
     int32_t Lives() override { return 3; }
 
 private:
@@ -235,7 +238,8 @@ void OpenRig(sPlayRig& rig, const std::string& sampleOptions, bool bDirect3D, co
     if (bDirect3D) {
         LinkSurfaceCopies(rig.Surfaces.m_Surfaces);
     }
-    ASSERT_TRUE(DDLoadPaletteFromFile(rig.Display, DDSrcPalette(rig.Display), rig.Surfaces.m_SurfaceDefs[0].szFileName));
+    ASSERT_TRUE(
+        DDLoadPaletteFromFile(rig.Display, DDSrcPalette(rig.Display), rig.Surfaces.m_SurfaceDefs[0].szFileName));
     std::copy(DDSrcPalette(rig.Display), DDSrcPalette(rig.Display) + 256, DDWorkPalette(rig.Display));
     ASSERT_TRUE(DDSetTransmitFromFile(rig.Display, rig.Surfaces.m_SurfaceDefs[0].szFileName));
     ASSERT_TRUE(CreateGameFonts(rig.Display, rig.Fonts, SystemData));
