@@ -89,10 +89,10 @@ bool cSoftwareBackend::Open(cDisplay& display, const sDisplayConfig& config)
 
 void cSoftwareBackend::Close()
 {
-    cDisplay& display = *m_pDisplay;
     if (!m_bOpen) {
         return;
     }
+    cDisplay& display = *m_pDisplay;
     m_bOpen = false;
     for (auto& entry : m_Surfaces) {
         DDSURFACEDATA* lpSD = const_cast<DDSURFACEDATA*>(entry.first);
@@ -151,10 +151,10 @@ uint32_t cSoftwareBackend::ColourPixel(const DDSURFACEDATA* lpSD, uint32_t argb)
 bool cSoftwareBackend::CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height,
                                      const sSurfaceOptions& options)
 {
-    cDisplay& display = *m_pDisplay;
     if (!m_bOpen || !lpSD) {
         return false;
     }
+    cDisplay& display = *m_pDisplay;
     if (DDIsDirect3D(display) && !options.bRestore) {
         SetSurfaceText(lpSD->szSurfaceType, "OffScreen");
         SetSurfaceText(lpSD->szFileName, "E");
@@ -177,12 +177,12 @@ bool cSoftwareBackend::CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t
 
 int32_t cSoftwareBackend::CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
 {
-    cDisplay& display = *m_pDisplay;
     std::vector<uint8_t> bytes;
     sBmpPicture picture;
     if (!m_bOpen || !ReadBmpBytes(file, bytes) || DecodeBmp(bytes, picture) != eBmpResult::Ok) {
         return 8;
     }
+    cDisplay& display = *m_pDisplay;
     const cPixelImage& image = picture.Image;
     const sDisplayInfo& d = DDDisplay(display);
     if (d.nBitsPerPixel == 8 && image.Bits() != 8) {

@@ -34,7 +34,7 @@ struct sDisplay {
         c.Face = "MS Gothic";
         c.CharWidth = c.CellWidth = 8;
         c.CharHeight = c.LineHeight = 16;
-        Medium.Create(c);
+        Medium.Create(Screen, c);
     }
     cDisplay Screen;
     cSoftwareBackend Backend;
@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     surfaces.pTexts = &texts;
     surfaces.pTextDefs = &defs;
     surfaces.pFonts[kFontMedium] = &s_Display.Medium;
+    surfaces.pDisplay = &s_Display.Screen;
     const std::string text(reinterpret_cast<const char*>(data), size);
     if (SubstituteVariables(room.Scene, text).size() > kMaxGrowth * text.size()) {
         std::abort();

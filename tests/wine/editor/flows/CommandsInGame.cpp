@@ -112,6 +112,7 @@ struct sPictureScreen {
         sPlaySurfaces& s = host.Surfaces();
         s.pPictures = &Pictures;
         s.pPictureDefs = &PictureDefs;
+        s.pDisplay = &static_cast<cDisplay&>(Display);
         host.m_pFrame = &Frame;
     }
     // What was drawn on the frame; with MQ_SHOTS set the frame is saved
