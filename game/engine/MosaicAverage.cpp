@@ -30,9 +30,13 @@ void StoreLanes(uint8_t* p, const tLanes& v)
 {
     std::memcpy(p, &v, sizeof v);
 }
-uint32_t SumLanes(const tLanes& v)
+tLanes LoadLanes(const uint32_t* p)
 {
-    return v[0] + v[1] + v[2] + v[3];
+    return LoadLanes(reinterpret_cast<const uint8_t*>(p));
+}
+void StoreLanes(uint32_t* p, const tLanes& v)
+{
+    StoreLanes(reinterpret_cast<uint8_t*>(p), v);
 }
 uint32_t Load(const uint8_t* p)
 {
@@ -45,70 +49,12 @@ void Store(uint8_t* p, uint32_t v)
     std::memcpy(p, &v, sizeof v);
 }
 
-// The channel sums of a block and the number of its pixels counted.
-struct sBlockSums {
-    uint64_t R = 0, G = 0, B = 0;
-    uint32_t Count = 0;
-};
-
 // Red and blue are summed side by side in one word (blue in the low half),
-// green alone a byte up; over at most this many pixels neither half of the
-// word overflows (256 * 255 < 2^16).
-constexpr int32_t kRunLimit = 256;
-
-// Adds a row of count pixels to a block's sums, leaving out pixels equal to
-// key when bKeyed.
-template <bool bKeyed>
-void AddRun(sBlockSums& s, const uint8_t* in, int32_t count, uint32_t key)
-{
-    const tLanes keyLanes = Lanes(key);
-    while (count > 0) {
-        const int32_t run = std::min(count, kRunLimit);
-        tLanes rbLanes = {}, gLanes = {}, skipLanes = {};
-        int32_t c = 0;
-        for (; c + kLanes <= run; c += kLanes, in += kLanes * kPixelBytes) {
-            tLanes p = LoadLanes(in);
-            if constexpr (bKeyed) {
-                const tLanes skip = __builtin_convertvector(p == keyLanes, tLanes);
-                p &= ~skip;
-                skipLanes -= skip;
-            }
-            rbLanes += p & 0xFF00FFu;
-            gLanes += p & 0xFF00u;
-        }
-        uint32_t rb = SumLanes(rbLanes), g = SumLanes(gLanes), skipped = SumLanes(skipLanes);
-        for (; c < run; ++c, in += kPixelBytes) {
-            const uint32_t p = Load(in);
-            if (bKeyed && p == key) {
-                ++skipped;
-                continue;
-            }
-            rb += p & 0xFF00FFu;
-            g += p & 0xFF00u;
-        }
-        s.R += rb >> 16;
-        s.G += g >> 8;
-        s.B += rb & 0xFFFFu;
-        s.Count += static_cast<uint32_t>(run) - skipped;
-        count -= run;
-    }
-}
-
-// A run of count pixels set to the colour rgb over their fourth byte.
-void FillRun(uint8_t* out, int32_t count, uint32_t rgb)
-{
-    const tLanes colour = Lanes(rgb), fourth = Lanes(kFourthByte);
-    int32_t c = 0;
-    for (; c + kLanes <= count; c += kLanes, out += kLanes * kPixelBytes) {
-        StoreLanes(out, (LoadLanes(out) & fourth) | colour);
-    }
-    for (; c < count; ++c, out += kPixelBytes) {
-        Store(out, (Load(out) & kFourthByte) | rgb);
-    }
-}
-
-// Marks a block left untouched (colours have no fourth byte).
-constexpr uint32_t kNoColour = 0xFFFFFFFFu;
+// green alone a byte up: down at most this many rows neither half of a
+// column's word overflows (256 * 255 < 2^16).
+constexpr int32_t kPackedRows = 256;
+// Blocks of up to this many pixels add their columns' words whole.
+constexpr int32_t kPackedPixels = 256;
 
 // Pixels [Start, Start + Count) of a buffer row.
 struct sRun {
@@ -122,50 +68,151 @@ sRun RunOf(const sSpan& span, int32_t offset)
     return {offset + span.Lo, std::max(0, span.Hi - span.Lo)};
 }
 
-// The blocks of a row of blocks by block column: the pixels they read and
-// cover in each buffer row, their sums and colours.
+// The channel sums of a block and the number of its pixels counted.
+struct sBlockSums {
+    uint64_t R = 0, G = 0, B = 0;
+    uint64_t Count = 0;
+};
+
+// A row of blocks by block column (the pixels they read and cover in each
+// buffer row, their sums), and per buffer column: the sums of the source
+// columns so far, and what the destination's pixels become (Keep masks the
+// bits a pixel keeps, Colour is or-ed in).
 struct sBlockRow {
     std::vector<sRun> SrcCols, DestCols;
     std::vector<sBlockSums> Sums;
-    std::vector<uint32_t> Colours;
+    std::vector<uint32_t> RedBlue, Green, Counted;
+    std::vector<uint32_t> Keep, Colour;
     cByteMean Mean;
 };
 
+// Adds count pixels of a source row to the column sums from column 0.
 template <bool bKeyed>
-void SumBlocks(const sMosaicJob& j, sBlockRow& row, const sSpan& srcRows, int32_t first, int32_t last)
+void AddRow(sBlockRow& row, const uint8_t* in, int32_t count, uint32_t key)
 {
-    std::fill(row.Sums.begin() + first, row.Sums.begin() + last, sBlockSums());
-    for (int32_t i = srcRows.Lo; i < srcRows.Hi; ++i) {
-        const uint8_t* line = PixelAt(j.Src, 0, j.Sy + i);
-        for (int32_t k = first; k < last; ++k) {
-            const sRun& cols = row.SrcCols[k];
-            AddRun<bKeyed>(row.Sums[k], line + static_cast<ptrdiff_t>(cols.Start) * kPixelBytes, cols.Count,
-                           j.Transparent);
+    uint32_t* rb = row.RedBlue.data();
+    uint32_t* g = row.Green.data();
+    uint32_t* n = row.Counted.data();
+    const tLanes keyLanes = Lanes(key);
+    int32_t c = 0;
+    for (; c + kLanes <= count; c += kLanes, in += kLanes * kPixelBytes) {
+        tLanes p = LoadLanes(in);
+        if constexpr (bKeyed) {
+            const tLanes taken = ~__builtin_convertvector(p == keyLanes, tLanes);
+            p &= taken;
+            StoreLanes(n + c, LoadLanes(n + c) - taken);
         }
+        StoreLanes(rb + c, LoadLanes(rb + c) + (p & 0xFF00FFu));
+        StoreLanes(g + c, LoadLanes(g + c) + (p & 0xFF00u));
     }
-    for (int32_t k = first; k < last; ++k) {
-        const sBlockSums& s = row.Sums[k];
-        row.Colours[k] = kNoColour;
-        if (s.Count == 0) {
+    for (; c < count; ++c, in += kPixelBytes) {
+        const uint32_t p = Load(in);
+        if (bKeyed && p == key) {
             continue;
         }
-        row.Mean.SetCount(s.Count);
-        const uint32_t rgb = row.Mean.Of(s.R) << 16 | row.Mean.Of(s.G) << 8 | row.Mean.Of(s.B);
-        if (!(bKeyed && rgb == (j.Transparent & kRgb))) {
-            row.Colours[k] = rgb;
+        rb[c] += p & 0xFF00FFu;
+        g[c] += p & 0xFF00u;
+        n[c] += bKeyed ? 1 : 0;
+    }
+}
+
+// Adds the column sums of rows rows to the sums of the blocks [first, last),
+// whose columns start at base.
+template <bool bKeyed>
+void AddColumns(sBlockRow& row, int32_t base, int32_t rows, int32_t first, int32_t last)
+{
+    for (int32_t k = first; k < last; ++k) {
+        const sRun& cols = row.SrcCols[k];
+        const uint32_t* rb = row.RedBlue.data() + (cols.Start - base);
+        const uint32_t* g = row.Green.data() + (cols.Start - base);
+        const uint32_t* n = row.Counted.data() + (cols.Start - base);
+        sBlockSums& s = row.Sums[k];
+        if (static_cast<int64_t>(cols.Count) * rows <= kPackedPixels) {
+            uint32_t redBlue = 0, green = 0;
+            for (int32_t c = 0; c < cols.Count; ++c) {
+                redBlue += rb[c];
+                green += g[c];
+            }
+            s.R += redBlue >> 16, s.G += green >> 8, s.B += redBlue & 0xFFFFu;
+        } else {
+            for (int32_t c = 0; c < cols.Count; ++c) {
+                s.R += rb[c] >> 16, s.G += g[c] >> 8, s.B += rb[c] & 0xFFFFu;
+            }
+        }
+        if constexpr (bKeyed) {
+            for (int32_t c = 0; c < cols.Count; ++c) {
+                s.Count += n[c];
+            }
+        } else {
+            s.Count += static_cast<uint64_t>(cols.Count) * rows;
         }
     }
 }
 
+// The sums of the blocks [first, last) over their source rows, down the
+// columns in runs of rows whose sums stay packed.
+template <bool bKeyed>
+void SumBlocks(const sMosaicJob& j, sBlockRow& row, const sSpan& srcRows, int32_t first, int32_t last)
+{
+    std::fill(row.Sums.begin() + first, row.Sums.begin() + last, sBlockSums());
+    const int32_t base = row.SrcCols[first].Start;
+    const int32_t width = row.SrcCols[last - 1].Start + row.SrcCols[last - 1].Count - base;
+    for (int32_t top = srcRows.Lo; top < srcRows.Hi; top += kPackedRows) {
+        const int32_t rows = std::min(kPackedRows, srcRows.Hi - top);
+        std::fill_n(row.RedBlue.begin(), width, 0u);
+        std::fill_n(row.Green.begin(), width, 0u);
+        if constexpr (bKeyed) {
+            std::fill_n(row.Counted.begin(), width, 0u);
+        }
+        for (int32_t i = top; i < top + rows; ++i) {
+            AddRow<bKeyed>(row, PixelAt(j.Src, base, j.Sy + i), width, j.Transparent);
+        }
+        AddColumns<bKeyed>(row, base, rows, first, last);
+    }
+}
+
+// What the destination columns of the blocks [first, last) become: each
+// block's average, or the pixels as they are.
+template <bool bKeyed>
+void ColourBlocks(const sMosaicJob& j, sBlockRow& row, int32_t first, int32_t last)
+{
+    const int32_t base = row.DestCols[first].Start;
+    for (int32_t k = first; k < last; ++k) {
+        const sBlockSums& s = row.Sums[k];
+        uint32_t keep = 0xFFFFFFFFu, colour = 0;
+        if (s.Count != 0) {
+            row.Mean.SetCount(static_cast<uint32_t>(std::min<uint64_t>(s.Count, UINT32_MAX)));
+            const uint32_t rgb = row.Mean.Of(s.R) << 16 | row.Mean.Of(s.G) << 8 | row.Mean.Of(s.B);
+            if (!(bKeyed && rgb == (j.Transparent & kRgb))) {
+                keep = kFourthByte, colour = rgb;
+            }
+        }
+        const sRun& cols = row.DestCols[k];
+        uint32_t* keeps = row.Keep.data() + (cols.Start - base);
+        uint32_t* colours = row.Colour.data() + (cols.Start - base);
+        // Word by word: a block is a few words wide, fewer than a general
+        // fill pays for.
+        for (int32_t c = 0; c < cols.Count; ++c) {
+            keeps[c] = keep, colours[c] = colour;
+        }
+    }
+}
+
+// The destination rows of the blocks [first, last) drawn.
 void PaintBlocks(const sMosaicJob& j, const sBlockRow& row, const sSpan& destRows, int32_t first, int32_t last)
 {
+    const int32_t base = row.DestCols[first].Start;
+    const int32_t width = row.DestCols[last - 1].Start + row.DestCols[last - 1].Count - base;
+    const uint32_t* keep = row.Keep.data();
+    const uint32_t* colour = row.Colour.data();
     for (int32_t i = destRows.Lo; i < destRows.Hi; ++i) {
-        uint8_t* line = PixelAt(j.Dest, 0, j.Y + i);
-        for (int32_t k = first; k < last; ++k) {
-            const sRun& cols = row.DestCols[k];
-            if (row.Colours[k] != kNoColour) {
-                FillRun(line + static_cast<ptrdiff_t>(cols.Start) * kPixelBytes, cols.Count, row.Colours[k]);
-            }
+        uint8_t* out = PixelAt(j.Dest, base, j.Y + i);
+        int32_t c = 0;
+        for (; c + kLanes <= width; c += kLanes, out += kLanes * kPixelBytes) {
+            StoreLanes(out, (LoadLanes(out) & LoadLanes(keep + c)) | LoadLanes(colour + c));
+        }
+        for (; c < width; ++c, out += kPixelBytes) {
+            Store(out, (Load(out) & keep[c]) | colour[c]);
         }
     }
 }
@@ -210,23 +257,41 @@ sSpan BlocksInside(int32_t size, int32_t n, int32_t at, int32_t limit, int32_t f
     return {std::max(a.Lo, b.Lo), std::max(std::max(a.Lo, b.Lo), std::min(a.Hi, b.Hi))};
 }
 
-template <bool bKeyed>
-void MosaicRows(const sMosaicJob& j)
+// The row of blocks for the block columns across, with room for the
+// columns they span in each buffer.
+void MakeBlockRow(const sMosaicJob& j, const sSpan& across, sBlockRow& row)
 {
-    const sSpan across = BlocksInside(j.W, j.N, j.X, j.Dest.Width, j.Sx, j.Src.Width);
-    const sSpan down = BlocksInside(j.H, j.N, j.Y, j.Dest.Height, j.Sy, j.Src.Height);
-    // Block column across.Lo + k at k.
     const int32_t blocks = across.Hi - across.Lo;
-    sBlockRow row;
     row.SrcCols.resize(blocks);
     row.DestCols.resize(blocks);
     row.Sums.resize(blocks);
-    row.Colours.resize(blocks);
     for (int32_t k = 0; k < blocks; ++k) {
         const int32_t b = (across.Lo + k) * j.N;
         row.SrcCols[k] = RunOf(BlockSpan(b, j.N, j.W, j.Sx, j.Src.Width), j.Sx);
         row.DestCols[k] = RunOf(BlockSpan(b, j.N, j.W, j.X, j.Dest.Width), j.X);
     }
+    const sRun& srcEnd = row.SrcCols.back();
+    const sRun& destEnd = row.DestCols.back();
+    const size_t srcWidth = static_cast<size_t>(srcEnd.Start + srcEnd.Count - row.SrcCols.front().Start);
+    const size_t destWidth = static_cast<size_t>(destEnd.Start + destEnd.Count - row.DestCols.front().Start);
+    row.RedBlue.resize(srcWidth);
+    row.Green.resize(srcWidth);
+    row.Counted.resize(srcWidth);
+    row.Keep.resize(destWidth);
+    row.Colour.resize(destWidth);
+}
+
+template <bool bKeyed>
+void MosaicRows(const sMosaicJob& j)
+{
+    const sSpan across = BlocksInside(j.W, j.N, j.X, j.Dest.Width, j.Sx, j.Src.Width);
+    const sSpan down = BlocksInside(j.H, j.N, j.Y, j.Dest.Height, j.Sy, j.Src.Height);
+    const int32_t blocks = across.Hi - across.Lo;
+    if (blocks <= 0 || down.Hi <= down.Lo) {
+        return;
+    }
+    sBlockRow row;
+    MakeBlockRow(j, across, row);
     const int32_t group = ReadsRowsWhole(j) ? blocks : 1;
     for (int32_t br = down.Lo; br < down.Hi; ++br) {
         const sSpan srcRows = BlockSpan(br * j.N, j.N, j.H, j.Sy, j.Src.Height);
@@ -234,6 +299,7 @@ void MosaicRows(const sMosaicJob& j)
         for (int32_t first = 0; first < blocks; first += group) {
             const int32_t last = std::min(first + group, blocks);
             SumBlocks<bKeyed>(j, row, srcRows, first, last);
+            ColourBlocks<bKeyed>(j, row, first, last);
             PaintBlocks(j, row, destRows, first, last);
         }
     }
@@ -241,18 +307,19 @@ void MosaicRows(const sMosaicJob& j)
 
 // Blocks of one pixel are their own averages: the picture is copied in the
 // blocks' order over the destination's fourth byte, keyed pixels left out.
+template <bool bKeyed>
 void CopyPixels(const sMosaicJob& j)
 {
     const int32_t left = std::max({0, -j.Sx, -j.X}), right = std::min({j.W, j.Src.Width - j.Sx, j.Dest.Width - j.X});
     const int32_t top = std::max({0, -j.Sy, -j.Y}), bottom = std::min({j.H, j.Src.Height - j.Sy, j.Dest.Height - j.Y});
-    const uint32_t keyRgb = j.Transparent & kRgb;
+    const uint32_t key = j.Transparent, keyRgb = key & kRgb;
     for (int32_t row = top; row < bottom; ++row) {
         const uint8_t* in = PixelAt(j.Src, j.Sx + left, j.Sy + row);
         uint8_t* out = PixelAt(j.Dest, j.X + left, j.Y + row);
         for (int32_t c = left; c < right; ++c, in += kPixelBytes, out += kPixelBytes) {
             const uint32_t p = Load(in);
             const uint32_t rgb = p & kRgb;
-            if (j.bKeyed && (p == j.Transparent || rgb == keyRgb)) {
+            if (bKeyed && (p == key || rgb == keyRgb)) {
                 continue;
             }
             Store(out, (Load(out) & kFourthByte) | rgb);
@@ -268,10 +335,8 @@ void MosaicAverages32(const sMosaicJob& job)
         return;
     }
     if (job.N == 1) {
-        CopyPixels(job);
-    } else if (job.bKeyed) {
-        MosaicRows<true>(job);
+        job.bKeyed ? CopyPixels<true>(job) : CopyPixels<false>(job);
     } else {
-        MosaicRows<false>(job);
+        job.bKeyed ? MosaicRows<true>(job) : MosaicRows<false>(job);
     }
 }
