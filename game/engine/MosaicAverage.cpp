@@ -8,8 +8,8 @@
 
 namespace {
 
-// Four pixels side by side; every compiler of the project lowers the
-// operations to the widest registers the target has.
+// Four pixels side by side in one 16-byte vector: an SSE2 register in
+// every build of the game, plain words where a target has none.
 using tLanes = uint32_t __attribute__((vector_size(16)));
 constexpr int32_t kLanes = 4;
 constexpr int32_t kPixelBytes = 4;
