@@ -210,6 +210,7 @@ bool DxCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int3
 
 void DDPrepareSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD)
 {
+    lpSD->pDisplay = &display;
     if (Dx(display).m_Params.bDirect3D) {
         if (!lpSD->lpDT) {
             lpSD->lpDT = new DDTEXTUREDATA;
