@@ -9,15 +9,6 @@
 
 namespace {
 
-struct sSoundState {
-    IDirectSound* lpDS = nullptr;
-    IDirectSoundBuffer* lpPrimary = nullptr;
-    HWND hWnd = nullptr;
-    DSSoundVector* lpEntries = nullptr;
-    DSSoundDefVector* lpDefs = nullptr;
-};
-sSoundState g_Sound;
-
 // A sound that is skipped: the report log and the error log.
 void LogF(const char* format, const char* file)
 {
@@ -34,30 +25,30 @@ IDirectSoundBuffer* BufferAt(DSSOUNDDATA& entry, int32_t buffer)
 
 }  // namespace
 
-bool DSIsOpen()
+cSoundDevice::~cSoundDevice()
 {
-    return g_Sound.lpDS != nullptr;
+    DSRelease(*this);
 }
 
-bool DSInit(HWND hWnd, int32_t samplesPerSec, int32_t bitsPerSample, int32_t channels)
+bool DSInit(cSoundDevice& device, HWND hWnd, int32_t samplesPerSec, int32_t bitsPerSample, int32_t channels)
 {
-    if (FAILED(DirectSoundCreate(nullptr, &g_Sound.lpDS, nullptr))) {
-        g_Sound.lpDS = nullptr;
+    if (FAILED(DirectSoundCreate(nullptr, &device.m_lpDS, nullptr))) {
+        device.m_lpDS = nullptr;
         GfxErrorLog("DIRECTSOUNDCREATE_ERR!");
         return false;
     }
-    if (FAILED(g_Sound.lpDS->SetCooperativeLevel(hWnd, DSSCL_PRIORITY))) {
+    if (FAILED(device.m_lpDS->SetCooperativeLevel(hWnd, DSSCL_PRIORITY))) {
         GfxErrorLog("SETCOOPERATIVELEVEL_ERR!");
-        DSRelease();
+        DSRelease(device);
         return false;
     }
     DSBUFFERDESC desc = {};
     desc.dwSize = sizeof desc;
     desc.dwFlags = DSBCAPS_PRIMARYBUFFER | DSBCAPS_CTRLVOLUME | DSBCAPS_CTRLPAN;
-    if (FAILED(g_Sound.lpDS->CreateSoundBuffer(&desc, &g_Sound.lpPrimary, nullptr))) {
-        g_Sound.lpPrimary = nullptr;
+    if (FAILED(device.m_lpDS->CreateSoundBuffer(&desc, &device.m_lpPrimary, nullptr))) {
+        device.m_lpPrimary = nullptr;
         GfxErrorLog("CREATESOUNDBUFFER_ERR!");
-        DSRelease();
+        DSRelease(device);
         return false;
     }
     WAVEFORMATEX format = {};
@@ -67,17 +58,17 @@ bool DSInit(HWND hWnd, int32_t samplesPerSec, int32_t bitsPerSample, int32_t cha
     format.nBlockAlign = static_cast<WORD>(channels * bitsPerSample / 8);
     format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
     format.wBitsPerSample = static_cast<WORD>(bitsPerSample);
-    g_Sound.lpPrimary->SetFormat(&format);
-    g_Sound.hWnd = hWnd;
-    g_Sound.lpEntries = nullptr;
-    g_Sound.lpDefs = nullptr;
+    device.m_lpPrimary->SetFormat(&format);
+    device.m_hWnd = hWnd;
+    device.m_lpEntries = nullptr;
+    device.m_lpDefs = nullptr;
     return true;
 }
 
-int DSBindBank(DSSoundVector& entries, DSSoundDefVector& defs, int32_t volume)
+int DSBindBank(cSoundDevice& device, DSSoundVector& entries, DSSoundDefVector& defs, int32_t volume)
 {
-    g_Sound.lpEntries = &entries;
-    g_Sound.lpDefs = &defs;
+    device.m_lpEntries = &entries;
+    device.m_lpDefs = &defs;
     if (entries.size() < defs.size()) {
         entries.resize(defs.size());
     }
@@ -87,12 +78,12 @@ int DSBindBank(DSSoundVector& entries, DSSoundDefVector& defs, int32_t volume)
             continue;
         }
         const DSSOUNDDEF& def = defs.At(static_cast<int32_t>(i));
-        DSLoadSound(entry, def.szFileName, def.nDuplicates, volume != 0 ? volume : def.nVolume);
+        DSLoadSound(device, entry, def.szFileName, def.nDuplicates, volume != 0 ? volume : def.nVolume);
     }
     return 1;
 }
 
-bool DSCreateBuffer(IDirectSoundBuffer** lpSlot, const char* file)
+bool DSCreateBuffer(const cSoundDevice& device, IDirectSoundBuffer** lpSlot, const char* file)
 {
     sWaveData wave;
     if (!ReadWaveFile(file, wave)) {
@@ -108,7 +99,7 @@ bool DSCreateBuffer(IDirectSoundBuffer** lpSlot, const char* file)
                    DSBCAPS_GETCURRENTPOSITION2;
     desc.dwBufferBytes = static_cast<DWORD>(wave.Samples.size());
     desc.lpwfxFormat = &format;
-    if (FAILED(g_Sound.lpDS->CreateSoundBuffer(&desc, lpSlot, nullptr))) {
+    if (FAILED(device.m_lpDS->CreateSoundBuffer(&desc, lpSlot, nullptr))) {
         *lpSlot = nullptr;
         LogF("%s生成失敗！", file);
         return false;
@@ -125,21 +116,21 @@ bool DSCreateBuffer(IDirectSoundBuffer** lpSlot, const char* file)
     return true;
 }
 
-bool DSDuplicate(IDirectSoundBuffer** lpSlot, IDirectSoundBuffer* lpFirst)
+bool DSDuplicate(const cSoundDevice& device, IDirectSoundBuffer** lpSlot, IDirectSoundBuffer* lpFirst)
 {
-    if (FAILED(g_Sound.lpDS->DuplicateSoundBuffer(lpFirst, lpSlot))) {
+    if (FAILED(device.m_lpDS->DuplicateSoundBuffer(lpFirst, lpSlot))) {
         *lpSlot = nullptr;
         return false;
     }
     return true;
 }
 
-bool DSLoadSound(DSSOUNDDATA& entry, const char* file, int32_t count, int32_t volume)
+bool DSLoadSound(const cSoundDevice& device, DSSOUNDDATA& entry, const char* file, int32_t count, int32_t volume)
 {
-    if (!g_Sound.lpDS) {
+    if (!device.IsOpen()) {
         return true;
     }
-    DSReleaseSound(entry);
+    DSReleaseSound(device, entry);
     entry = DSSOUNDDATA();
     // A definition asking for no buffers still gets the one that holds the
     // samples.
@@ -152,11 +143,11 @@ bool DSLoadSound(DSSOUNDDATA& entry, const char* file, int32_t count, int32_t vo
         LogF("%sのメモリ確保失敗！", file);
         return false;
     }
-    if (!DSCreateBuffer(&entry.lpBuffers[0], file)) {
+    if (!DSCreateBuffer(device, &entry.lpBuffers[0], file)) {
         return false;
     }
     for (int32_t j = 1; j < count; ++j) {
-        if (!DSDuplicate(&entry.lpBuffers[static_cast<size_t>(j)], entry.lpBuffers[0])) {
+        if (!DSDuplicate(device, &entry.lpBuffers[static_cast<size_t>(j)], entry.lpBuffers[0])) {
             LogF("%sのメモリ共用バッファの生成失敗！", file);
             return false;
         }
@@ -165,15 +156,15 @@ bool DSLoadSound(DSSOUNDDATA& entry, const char* file, int32_t count, int32_t vo
     std::strncpy(entry.szName, file, sizeof entry.szName - 1);
     if (volume != 0) {
         for (int32_t j = 0; j < count; ++j) {
-            DSSetVolume(entry, j, volume, 0);
+            DSSetVolume(device, entry, j, volume, 0);
         }
     }
     return true;
 }
 
-void DSPlay(DSSOUNDDATA& entry, DWORD flags)
+void DSPlay(const cSoundDevice& device, DSSOUNDDATA& entry, DWORD flags)
 {
-    if (!g_Sound.lpDS || entry.nCount <= 0) {
+    if (!device.IsOpen() || entry.nCount <= 0) {
         return;
     }
     IDirectSoundBuffer* buffer = BufferAt(entry, entry.nNext);
@@ -185,9 +176,9 @@ void DSPlay(DSSOUNDDATA& entry, DWORD flags)
     entry.nNext = entry.nNext + 1 >= entry.nCount ? 0 : entry.nNext + 1;
 }
 
-int32_t DSGetVolume(DSSOUNDDATA& entry, int32_t buffer)
+int32_t DSGetVolume(const cSoundDevice& device, DSSOUNDDATA& entry, int32_t buffer)
 {
-    IDirectSoundBuffer* b = g_Sound.lpDS ? BufferAt(entry, buffer) : nullptr;
+    IDirectSoundBuffer* b = device.IsOpen() ? BufferAt(entry, buffer) : nullptr;
     LONG volume = 0;
     if (b) {
         b->GetVolume(&volume);
@@ -195,20 +186,20 @@ int32_t DSGetVolume(DSSOUNDDATA& entry, int32_t buffer)
     return volume;
 }
 
-int32_t DSSetVolume(DSSOUNDDATA& entry, int32_t buffer, int32_t volume, int32_t bRelative)
+int32_t DSSetVolume(const cSoundDevice& device, DSSOUNDDATA& entry, int32_t buffer, int32_t volume, int32_t bRelative)
 {
-    IDirectSoundBuffer* b = g_Sound.lpDS ? BufferAt(entry, buffer) : nullptr;
+    IDirectSoundBuffer* b = device.IsOpen() ? BufferAt(entry, buffer) : nullptr;
     if (!b) {
         return 0;
     }
-    const int32_t set = ClampSoundVolume(volume, bRelative ? DSGetVolume(entry, buffer) : 0, bRelative != 0);
+    const int32_t set = ClampSoundVolume(volume, bRelative ? DSGetVolume(device, entry, buffer) : 0, bRelative != 0);
     b->SetVolume(set);
     return set;
 }
 
-void DSReleaseSound(DSSOUNDDATA& entry)
+void DSReleaseSound(const cSoundDevice& device, DSSOUNDDATA& entry)
 {
-    if (!g_Sound.lpDS || entry.lpBuffers.empty()) {
+    if (!device.IsOpen() || entry.lpBuffers.empty()) {
         return;
     }
     for (size_t j = entry.lpBuffers.size(); j-- > 1;) {
@@ -224,18 +215,22 @@ void DSReleaseSound(DSSOUNDDATA& entry)
     entry.nNext = 0;
 }
 
-void DSRelease()
+void DSRelease(cSoundDevice& device)
 {
-    if (g_Sound.lpEntries) {
-        for (DSSOUNDDATA& entry : *g_Sound.lpEntries) {
-            DSReleaseSound(entry);
+    if (device.m_lpEntries) {
+        for (DSSOUNDDATA& entry : *device.m_lpEntries) {
+            DSReleaseSound(device, entry);
         }
     }
-    if (g_Sound.lpPrimary) {
-        g_Sound.lpPrimary->Release();
+    if (device.m_lpPrimary) {
+        device.m_lpPrimary->Release();
     }
-    if (g_Sound.lpDS) {
-        g_Sound.lpDS->Release();
+    if (device.m_lpDS) {
+        device.m_lpDS->Release();
     }
-    g_Sound = sSoundState();
+    device.m_lpDS = nullptr;
+    device.m_lpPrimary = nullptr;
+    device.m_hWnd = nullptr;
+    device.m_lpEntries = nullptr;
+    device.m_lpDefs = nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The sound-effect bank: each effect loaded once into a static DirectSound
 // buffer and duplicated into buffers that share its samples, so that one
-// effect can sound several times at once. Without DirectSound every call
-// does nothing and reports success.
+// effect can sound several times at once. On a device that is not open
+// (no sound card) every call does nothing and reports success.
 
 #include <windows.h>
 
@@ -28,17 +28,39 @@ struct DSSOUNDDATA {
 
 using DSSoundVector = cCheckedVector<DSSOUNDDATA, eIndexClose::PostClose>;
 
-bool DSInit(HWND hWnd, int32_t samplesPerSec, int32_t bitsPerSample, int32_t channels);
+// The device the bank plays through: DirectSound, its primary buffer, the
+// window it was opened for, and the entries and definitions bound to it.
+// Closed until DSInit opens it; DSRelease (or its end) releases the bound
+// entries' buffers, then the primary buffer and DirectSound.
+class cSoundDevice {
+public:
+    cSoundDevice() = default;
+    ~cSoundDevice();
+    cSoundDevice(const cSoundDevice&) = delete;
+    cSoundDevice& operator=(const cSoundDevice&) = delete;
+
+    bool IsOpen() const { return m_lpDS != nullptr; }
+
+    IDirectSound* m_lpDS = nullptr;
+    IDirectSoundBuffer* m_lpPrimary = nullptr;
+    HWND m_hWnd = nullptr;
+    DSSoundVector* m_lpEntries = nullptr;
+    DSSoundDefVector* m_lpDefs = nullptr;
+};
+
+bool DSInit(cSoundDevice& device, HWND hWnd, int32_t samplesPerSec, int32_t bitsPerSample, int32_t channels);
 // Binds both vectors and loads every entry not loaded yet from its
-// definition (the volume when not 0, else the definition's).
-int DSBindBank(DSSoundVector& entries, DSSoundDefVector& defs, int32_t volume);
-bool DSLoadSound(DSSOUNDDATA& entry, const char* file, int32_t count, int32_t volume);
+// definition (the volume when not 0, else the definition's). The vectors
+// must outlive the binding: DSRelease releases the entries' buffers.
+int DSBindBank(cSoundDevice& device, DSSoundVector& entries, DSSoundDefVector& defs, int32_t volume);
+bool DSLoadSound(const cSoundDevice& device, DSSOUNDDATA& entry, const char* file, int32_t count, int32_t volume);
 // Plays the entry's next buffer from its start (DSBPLAY_LOOPING loops).
-void DSPlay(DSSOUNDDATA& entry, DWORD flags);
-int32_t DSSetVolume(DSSOUNDDATA& entry, int32_t buffer, int32_t volume, int32_t bRelative);
-int32_t DSGetVolume(DSSOUNDDATA& entry, int32_t buffer);
-void DSReleaseSound(DSSOUNDDATA& entry);
-void DSRelease();
-bool DSCreateBuffer(IDirectSoundBuffer** lpSlot, const char* file);
-bool DSDuplicate(IDirectSoundBuffer** lpSlot, IDirectSoundBuffer* lpFirst);
-bool DSIsOpen();
+void DSPlay(const cSoundDevice& device, DSSOUNDDATA& entry, DWORD flags);
+int32_t DSSetVolume(const cSoundDevice& device, DSSOUNDDATA& entry, int32_t buffer, int32_t volume,
+                    int32_t bRelative);
+int32_t DSGetVolume(const cSoundDevice& device, DSSOUNDDATA& entry, int32_t buffer);
+void DSReleaseSound(const cSoundDevice& device, DSSOUNDDATA& entry);
+// Closes the device; a closed device stays closed.
+void DSRelease(cSoundDevice& device);
+bool DSCreateBuffer(const cSoundDevice& device, IDirectSoundBuffer** lpSlot, const char* file);
+bool DSDuplicate(const cSoundDevice& device, IDirectSoundBuffer** lpSlot, IDirectSoundBuffer* lpFirst);

@@ -128,9 +128,9 @@ int cGamePlayHost::CheckReplaySaveKeys()
 
 void cGamePlayHost::PlayCursorSe()
 {
-    DSSoundVector& entries = m_Program.Sounds().Entries;
-    if (entries.IsValidIndex(kSeCursor)) {
-        DSPlay(entries.At(kSeCursor), 0);
+    cGameSounds& sounds = m_Program.Sounds();
+    if (sounds.Entries.IsValidIndex(kSeCursor)) {
+        DSPlay(sounds.Device, sounds.Entries.At(kSeCursor), 0);
     }
 }
 

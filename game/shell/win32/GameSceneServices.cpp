@@ -96,8 +96,9 @@ bool cGameSceneServices::LoadStagePalette(int32_t colour)
 void cGameSceneServices::SetSoundVolume(int32_t volume)
 {
     const int32_t level = SoundVolumeForSetting(volume);
-    for (DSSOUNDDATA& entry : m_Program.Sounds().Entries) {
-        DSSetVolume(entry, 0, level, 0);
+    cGameSounds& sounds = m_Program.Sounds();
+    for (DSSOUNDDATA& entry : sounds.Entries) {
+        DSSetVolume(sounds.Device, entry, 0, level, 0);
     }
 }
 

@@ -78,6 +78,6 @@ void cGameSounds::RunMusicCommand(cSceneManager& scenes, int32_t command, int32_
 void cGameSounds::Play(int32_t n)
 {
     if (!Entries.empty()) {
-        DSPlay(Entries.At(n), 0);
+        DSPlay(Device, Entries.At(n), 0);
     }
 }

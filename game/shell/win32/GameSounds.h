@@ -1,7 +1,8 @@
 #pragma once
 // The game's sound-effect bank (the 17 system sounds, then the database's
-// sounds from row 1 on) and its music bank (one player, five slots: title,
-// story, challenge and options music, and the stage's own).
+// sounds from row 1 on) with the device it plays through, and its music
+// bank (one player, five slots: title, story, challenge and options music,
+// and the stage's own).
 
 #include <windows.h>
 
@@ -24,6 +25,8 @@ class cGameSounds {
 public:
     DSSoundVector Entries;
     DSSoundDefVector Defs;
+    // Bound to Entries and Defs: it goes first and releases their buffers.
+    cSoundDevice Device;
     cMusicBank Music;
 
     // Sizes and fills the definitions (one buffer each, volume 0).

@@ -282,10 +282,10 @@ bool InitSound(cGameSounds& sounds, HWND hWnd, const sStartOptions& options)
         sounds.InitMusic();
     }
     sounds.FillDefs(SystemData, Database());
-    if (!DSInit(hWnd, 22050, 8, 1)) {
+    if (!DSInit(sounds.Device, hWnd, 22050, 8, 1)) {
         return FailStart("DS_Init失敗！", "サウンドの初期化に失敗しました！");
     }
-    DSBindBank(sounds.Entries, sounds.Defs, SoundVolumeForSetting(options.SeVolume));
+    DSBindBank(sounds.Device, sounds.Entries, sounds.Defs, SoundVolumeForSetting(options.SeVolume));
     return true;
 }
 
@@ -395,7 +395,7 @@ bool InitGame(cGameProgram& program, const std::string& commandLine, int nCmdSho
 void UnInitGame(cGameProgram& program)
 {
     timeEndPeriod(1);
-    DSRelease();
+    DSRelease(program.Sounds().Device);
     program.Sounds().Music.Release();
     program.Scenes().DestroyAll();
     program.Scenes().SetFpsFont(nullptr);

@@ -526,12 +526,18 @@ HWND TurnToPage(HWND hSheet, int index)
     for (int i = 0; i < index; ++i) {
         KeysTo(hSheet, {VK_RIGHT});
     }
-    return reinterpret_cast<HWND>(AskWindow(hSheet, PSM_GETCURRENTPAGEHWND));
+    // On a loaded machine the last turn may land after the keys were sent.
+    const auto currentPage = [&] { return reinterpret_cast<HWND>(AskWindow(hSheet, PSM_GETCURRENTPAGEHWND)); };
+    WaitUntil([&] { return AskWindow(hSheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(currentPage())) == index; }, 5000);
+    return currentPage();
 }
 
 void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
 {
+    // Keys go to the foreground window: wait until it is this one.
     SetForegroundWindow(hWindow);
+    const HWND hTop = GetAncestor(hWindow, GA_ROOT);
+    WaitUntil([&] { return GetForegroundWindow() == hTop; }, 3000);
     PumpFor(100);
     for (BYTE key : keys) {
         keybd_event(key, 0, 0, 0);

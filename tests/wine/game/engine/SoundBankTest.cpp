@@ -34,11 +34,11 @@ protected:
         ASSERT_TRUE(WriteFileBytes(m_NotPcm, MakeWave(adpcm)));
         m_hWnd = CreateWindowW(L"STATIC", L"sound", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-        ASSERT_TRUE(DSInit(m_hWnd, 22050, 8, 1)) << "the null device gives DirectSound a device";
+        ASSERT_TRUE(DSInit(m_Device, m_hWnd, 22050, 8, 1)) << "the null device gives DirectSound a device";
     }
     void TearDown() override
     {
-        DSRelease();
+        DSRelease(m_Device);
         DestroyWindow(m_hWnd);
         SetErrorLog(false, "");
     }
@@ -65,6 +65,9 @@ protected:
     cTempDir m_Dir;
     std::string m_Mono, m_Stereo, m_NotPcm;
     HWND m_hWnd = nullptr;
+    // Bound to the device, so made before it and gone after it.
+    DSSoundVector m_Entries;
+    cSoundDevice m_Device;
 };
 
 TEST_F(cSoundBankTest, TheBankLoadsEachDefinitionWithItsCopiesAndVolume)
@@ -72,51 +75,64 @@ TEST_F(cSoundBankTest, TheBankLoadsEachDefinitionWithItsCopiesAndVolume)
     DSSoundDefVector defs;
     defs.push_back(Def(m_Mono, 3, -300));
     defs.push_back(Def(m_Stereo, 1, -500));
-    DSSoundVector entries;
-    ASSERT_EQ(1, DSBindBank(entries, defs, 0));
-    ASSERT_EQ(2u, entries.size());
-    EXPECT_EQ(3, entries[0].nCount);
-    EXPECT_EQ(-300, DSGetVolume(entries[0], 2));
-    EXPECT_EQ(-500, DSGetVolume(entries[1], 0));
-    EXPECT_EQ(m_Mono, entries[0].szName);
-    // The bank's own volume, when not 0, is every entry's.
-    DSSoundVector louder;
-    DSBindBank(louder, defs, -800);
-    EXPECT_EQ(-800, DSGetVolume(louder[1], 0));
-    for (DSSOUNDDATA& entry : louder) {
-        DSReleaseSound(entry);
+    ASSERT_EQ(1, DSBindBank(m_Device, m_Entries, defs, 0));
+    ASSERT_EQ(2u, m_Entries.size());
+    EXPECT_EQ(3, m_Entries[0].nCount);
+    EXPECT_EQ(-300, DSGetVolume(m_Device, m_Entries[0], 2));
+    EXPECT_EQ(-500, DSGetVolume(m_Device, m_Entries[1], 0));
+    EXPECT_EQ(m_Mono, m_Entries[0].szName);
+    // Binding again loads only what is not loaded, with the bank's own
+    // volume when it is not 0.
+    DSReleaseSound(m_Device, m_Entries[1]);
+    DSBindBank(m_Device, m_Entries, defs, -800);
+    EXPECT_EQ(-800, DSGetVolume(m_Device, m_Entries[1], 0));
+    EXPECT_EQ(-300, DSGetVolume(m_Device, m_Entries[0], 0));
+}
+
+TEST_F(cSoundBankTest, ADeviceReleasesTheEntriesBoundToItWhenItGoes)
+{
+    DSSoundDefVector defs;
+    defs.push_back(Def(m_Mono, 2, 0));
+    DSSoundVector entries;  // outlives the device bound to it
+    {
+        cSoundDevice device;
+        ASSERT_TRUE(DSInit(device, m_hWnd, 22050, 8, 1));
+        DSBindBank(device, entries, defs, 0);
+        ASSERT_EQ(2, entries[0].nCount);
     }
+    EXPECT_TRUE(entries[0].lpBuffers.empty());
+    EXPECT_EQ(0, entries[0].nCount);
 }
 
 TEST_F(cSoundBankTest, EachPlayTakesTheNextCopyInTurn)
 {
     DSSOUNDDATA entry;
-    ASSERT_TRUE(DSLoadSound(entry, m_Mono.c_str(), 3, 0));
+    ASSERT_TRUE(DSLoadSound(m_Device, entry, m_Mono.c_str(), 3, 0));
     for (int i = 0; i < 3; ++i) {
-        DSPlay(entry, 0);
+        DSPlay(m_Device, entry, 0);
         EXPECT_TRUE(IsPlaying(entry, static_cast<size_t>(i))) << i;
     }
     EXPECT_EQ(0, entry.nNext);
-    DSPlay(entry, 0);  // the fourth request restarts the first copy
+    DSPlay(m_Device, entry, 0);  // the fourth request restarts the first copy
     EXPECT_EQ(1, entry.nNext);
     EXPECT_TRUE(IsPlaying(entry, 0));
-    DSPlay(entry, DSBPLAY_LOOPING);
-    DSReleaseSound(entry);
+    DSPlay(m_Device, entry, DSBPLAY_LOOPING);
+    DSReleaseSound(m_Device, entry);
     EXPECT_TRUE(entry.lpBuffers.empty());
 }
 
 TEST_F(cSoundBankTest, VolumesAreClampedAndRelativeOnesAdded)
 {
     DSSOUNDDATA entry;
-    ASSERT_TRUE(DSLoadSound(entry, m_Stereo.c_str(), 2, 0));
-    EXPECT_EQ(0, DSGetVolume(entry, 1)) << "volume 0 leaves the creation volume (full)";
-    EXPECT_EQ(-10000, DSSetVolume(entry, 0, -12000, 0));
-    EXPECT_EQ(-10000, DSGetVolume(entry, 0));
-    DSSetVolume(entry, 1, -200, 0);
-    EXPECT_EQ(0, DSSetVolume(entry, 1, 500, 1));
-    EXPECT_EQ(0, DSGetVolume(entry, 1));
-    EXPECT_EQ(0, DSSetVolume(entry, 5, -100, 0)) << "no such copy";
-    DSReleaseSound(entry);
+    ASSERT_TRUE(DSLoadSound(m_Device, entry, m_Stereo.c_str(), 2, 0));
+    EXPECT_EQ(0, DSGetVolume(m_Device, entry, 1)) << "volume 0 leaves the creation volume (full)";
+    EXPECT_EQ(-10000, DSSetVolume(m_Device, entry, 0, -12000, 0));
+    EXPECT_EQ(-10000, DSGetVolume(m_Device, entry, 0));
+    DSSetVolume(m_Device, entry, 1, -200, 0);
+    EXPECT_EQ(0, DSSetVolume(m_Device, entry, 1, 500, 1));
+    EXPECT_EQ(0, DSGetVolume(m_Device, entry, 1));
+    EXPECT_EQ(0, DSSetVolume(m_Device, entry, 5, -100, 0)) << "no such copy";
+    DSReleaseSound(m_Device, entry);
 }
 
 // A file that is not PCM, or a PCM format of no channels, is refused by
@@ -131,23 +147,23 @@ TEST_F(cSoundBankTest, AFileThatCannotLoadIsToldInBothLogs)
     ASSERT_TRUE(WriteFileBytes(noChannels, MakeWave(silent)));
     for (const std::string& file : {m_NotPcm, noChannels}) {
         DSSOUNDDATA entry;
-        EXPECT_FALSE(DSLoadSound(entry, file.c_str(), 2, 0)) << file;
+        EXPECT_FALSE(DSLoadSound(m_Device, entry, file.c_str(), 2, 0)) << file;
         const std::string line = file + "読み込み失敗！";
         EXPECT_EQ(line, ReadLines(m_Dir.File("EC_Game.txt")).back());
         EXPECT_EQ(line, ReadLines(m_Dir.File("Report_Game.txt")).back());
-        DSPlay(entry, 0);  // an entry that did not load plays nothing
-        DSReleaseSound(entry);
+        DSPlay(m_Device, entry, 0);  // an entry that did not load plays nothing
+        DSReleaseSound(m_Device, entry);
     }
 }
 
 TEST_F(cSoundBankTest, WithoutDirectSoundNothingLoadsAndNothingFails)
 {
-    DSRelease();
+    DSRelease(m_Device);
     DSSOUNDDATA entry;
-    EXPECT_TRUE(DSLoadSound(entry, m_Mono.c_str(), 2, 0));
+    EXPECT_TRUE(DSLoadSound(m_Device, entry, m_Mono.c_str(), 2, 0));
     EXPECT_TRUE(entry.lpBuffers.empty());
-    DSPlay(entry, 0);
-    EXPECT_EQ(0, DSSetVolume(entry, 0, -100, 0));
+    DSPlay(m_Device, entry, 0);
+    EXPECT_EQ(0, DSSetVolume(m_Device, entry, 0, -100, 0));
 }
 
 }  // namespace
