@@ -274,7 +274,8 @@ public:
         __m128i Row, Column, RowNegated, ColumnNegated;
     };
 
-    cLensRow(int32_t d, int64_t e) : m_D(static_cast<double>(d)), m_E2(static_cast<double>(e) * e), m_bSingle(e < kSingleRadius)
+    cLensRow(int32_t d, int64_t e)
+        : m_D(static_cast<double>(d)), m_E2(static_cast<double>(e) * e), m_bSingle(e < kSingleRadius)
     {
     }
     // Works out columns [0, count) of row offset a (and the columns up to the
@@ -393,7 +394,10 @@ constexpr int32_t kQuarters = 4;
 // the row's columns and kLanes more (the lanes past the last column).
 class cLensColumns {
 public:
-    explicit cLensColumns(int64_t columns) : m_Stride(static_cast<size_t>(columns) + cLensRow::kLanes), m_Values(kQuarters * m_Stride) {}
+    explicit cLensColumns(int64_t columns)
+        : m_Stride(static_cast<size_t>(columns) + cLensRow::kLanes), m_Values(kQuarters * m_Stride)
+    {
+    }
     int32_t* operator[](int32_t which) { return m_Values.data() + static_cast<size_t>(which) * m_Stride; }
     void Store(int32_t which, int32_t b, __m128i v)
     {
@@ -571,9 +575,9 @@ void LensBySources(tPixel pixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int
 {
     const uint8_t* const srcBits = src.pBits;
     LensRows(dest, cx, cy, r, [&](int32_t a, const sLensRowSpan& s) {
-        const int64_t right = s.RightFrom <= s.RightTo ? s.RightTo + 1 : 0;
-        const int64_t left = s.LeftFrom <= s.LeftTo ? s.LeftTo + 1 : 0;
-        sources.Ends({s.bDown ? right : 0, s.bDown ? left : 0, s.bUp ? right : 0, s.bUp ? left : 0});
+        const int64_t rightEnd = s.RightFrom <= s.RightTo ? s.RightTo + 1 : 0;
+        const int64_t leftEnd = s.LeftFrom <= s.LeftTo ? s.LeftTo + 1 : 0;
+        sources.Ends({s.bDown ? rightEnd : 0, s.bDown ? leftEnd : 0, s.bUp ? rightEnd : 0, s.bUp ? leftEnd : 0});
         row.Work(a, static_cast<int32_t>(s.Count), sources);
         for (const auto& [bRow, sign, right, left] :
              {std::tuple(s.bDown, 1, eQuarter::DownRight, eQuarter::DownLeft),
