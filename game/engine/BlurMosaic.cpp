@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Log.h"
+#include "game/engine/MosaicAverage.h"
 
 namespace {
 
@@ -72,49 +73,11 @@ bool Contains(int32_t w, int32_t h, int32_t c, int32_t row)
     return c >= 0 && row >= 0 && c < w && row < h;
 }
 
-// A span [Lo, Hi) of picture columns or rows.
-struct sSpan {
-    int32_t Lo = 0;
-    int32_t Hi = 0;
-};
-
-// The columns (or rows) of the block at b, n wide, that lie inside the
-// picture of size size and inside a buffer of size limit read from offset.
-sSpan BlockSpan(int32_t b, int32_t n, int32_t size, int32_t offset, int32_t limit)
-{
-    return {std::max({b, 0, -offset}), std::min({b + n, size, limit - offset})};
-}
-
 // The source pixels of one block: Width x Height from (X, Y).
 struct sBlockArea {
     const sPixelBuffer& Src;
     int32_t X, Y, Width, Height;
 };
-
-// The sum of a block's pixels in bytes, transparent ones left out when
-// keyed; the sums are kept in locals so the loop stays in registers.
-template <class tPixel, bool bKeyed>
-sSum SumBlockBytes(const sBlockArea& a, uint32_t transparent)
-{
-    int64_t red = 0, green = 0, blue = 0;
-    int32_t count = 0;
-    for (int32_t row = 0; row < a.Height; ++row) {
-        const uint8_t* in = PixelAt(a.Src, a.X, a.Y + row);
-        for (int32_t c = 0; c < a.Width; ++c, in += tPixel::Size) {
-            const uint32_t p = tPixel::Get(in);
-            if (bKeyed && p == transparent) {
-                continue;
-            }
-            red += (p >> 16) & 0xFF;
-            green += (p >> 8) & 0xFF;
-            blue += p & 0xFF;
-            ++count;
-        }
-    }
-    sSum sum;
-    sum.R = red, sum.G = green, sum.B = blue, sum.Count = count;
-    return sum;
-}
 
 // The sum of a 16-bit block's pixels, each channel widened to a byte.
 template <class tPixel, bool bKeyed>
@@ -156,67 +119,26 @@ std::optional<uint32_t> BlockPixel(tPixel, const sPixelRules& r, const sPixelBuf
         }
         return p;
     }
-    const bool b16 = Is16(r);
     const sBlockArea area{src, sx + srcCols.Lo, sy + srcRows.Lo, srcCols.Hi - srcCols.Lo, srcRows.Hi - srcRows.Lo};
-    const sSum sum = !bKeyed ? (b16 ? SumBlock16<tPixel, false>(r, area) : SumBlockBytes<tPixel, false>(area, 0))
-                             : (b16 ? SumBlock16<tPixel, true>(r, area)
-                                    : SumBlockBytes<tPixel, true>(area, r.Transparent));
+    const sSum sum = bKeyed ? SumBlock16<tPixel, true>(r, area) : SumBlock16<tPixel, false>(r, area);
     if (sum.Count == 0) {
         return std::nullopt;
     }
     const sRgb avg = sum.Average();
-    if (b16) {
-        const sPixelFormat& f = r.Surface;
-        const uint32_t packed = Pack({Shrink(avg.R, f.RedMax), Shrink(avg.G, f.GreenMax), Shrink(avg.B, f.BlueMax)}, f);
-        if (bKeyed && packed == r.Transparent) {
-            return std::nullopt;
-        }
-        return packed;
-    }
-    const uint32_t rgb = PackBytes(avg, 0);
-    if (bKeyed && rgb == (r.Transparent & 0xFFFFFFu)) {
+    const sPixelFormat& f = r.Surface;
+    const uint32_t packed = Pack({Shrink(avg.R, f.RedMax), Shrink(avg.G, f.GreenMax), Shrink(avg.B, f.BlueMax)}, f);
+    if (bKeyed && packed == r.Transparent) {
         return std::nullopt;
     }
-    return rgb;
+    return packed;
 }
 
-// A run of count pixels set to colour; a 32-bit pixel keeps its fourth byte.
+// A run of count pixels set to colour.
 template <class tPixel>
-void FillRun(tPixel, bool b32, uint8_t* out, int32_t count, uint32_t colour)
+void FillRun(tPixel, uint8_t* out, int32_t count, uint32_t colour)
 {
-    if (b32) {
-        const uint32_t rgb = colour & 0xFFFFFFu;
-        for (int32_t c = 0; c < count; ++c, out += tPixel::Size) {
-            tPixel::Set(out, (tPixel::Get(out) & 0xFF000000u) | rgb);
-        }
-        return;
-    }
     for (int32_t c = 0; c < count; ++c, out += tPixel::Size) {
         tPixel::Set(out, colour);
-    }
-}
-
-// Averaged blocks of one pixel in 32 bits: each pixel is its own average,
-// so the picture is copied pixel by pixel in the blocks' order, keeping
-// the destination's fourth byte and leaving keyed pixels out.
-void MosaicSinglePixels32(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
-                          const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
-{
-    using tPixel = tPixelBytes<4>;
-    const sSpan cols{std::max({0, -sx, -x}), std::min({w, src.Width - sx, dest.Width - x})};
-    const sSpan rows{std::max({0, -sy, -y}), std::min({h, src.Height - sy, dest.Height - y})};
-    const uint32_t keyRgb = r.Transparent & 0xFFFFFFu;
-    for (int32_t row = rows.Lo; row < rows.Hi; ++row) {
-        const uint8_t* in = PixelAt(src, sx + cols.Lo, sy + row);
-        uint8_t* out = PixelAt(dest, x + cols.Lo, y + row);
-        for (int32_t c = cols.Lo; c < cols.Hi; ++c, in += tPixel::Size, out += tPixel::Size) {
-            const uint32_t p = tPixel::Get(in);
-            const uint32_t rgb = p & 0xFFFFFFu;
-            if (bKeyed && (p == r.Transparent || rgb == keyRgb)) {
-                continue;
-            }
-            tPixel::Set(out, (tPixel::Get(out) & 0xFF000000u) | rgb);
-        }
     }
 }
 
@@ -226,13 +148,12 @@ template <class tPixel>
 void MosaicBlocks(tPixel pixel, const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
                   int32_t n, const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
 {
-    const bool b32 = r.Bits() == 32;
-    const bool bSample = SamplesBlocks(r);
-    if constexpr (tPixel::Size == 4) {
-        if (n == 1 && b32 && !bSample) {
-            MosaicSinglePixels32(r, dest, x, y, w, h, src, sx, sy, bKeyed);
-            return;
+    if (!SamplesBlocks(r) && !Is16(r)) {
+        // Averaged bytes: 32-bit pixels (24-bit displays have no pixel rules).
+        if constexpr (tPixel::Size == 4) {
+            MosaicAverages32({dest, x, y, w, h, n, src, sx, sy, bKeyed, r.Transparent});
         }
+        return;
     }
     // Each column of blocks spans the same source and destination columns
     // in every row of blocks.
@@ -252,7 +173,7 @@ void MosaicBlocks(tPixel pixel, const sPixelRules& r, sPixelBuffer& dest, int32_
             }
             const sSpan& cols = destCols[k];
             for (int32_t row = rows.Lo; row < rows.Hi; ++row) {
-                FillRun(pixel, b32, PixelAt(dest, x + cols.Lo, y + row), cols.Hi - cols.Lo, *colour);
+                FillRun(pixel, PixelAt(dest, x + cols.Lo, y + row), cols.Hi - cols.Lo, *colour);
             }
         }
     }

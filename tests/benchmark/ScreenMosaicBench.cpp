@@ -30,6 +30,6 @@ void ScreenMosaic(benchmark::State& state)
         benchmark::DoNotOptimize(to.data());
     }
 }
-BENCHMARK(ScreenMosaic)->Arg(1)->Arg(2)->Arg(5)->Arg(16)->ArgName("block")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScreenMosaic)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(16)->Arg(60)->ArgName("block")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "SoftwareDisplay.h"
 #include "game/engine/BlurMosaic.h"
+#include "game/engine/ByteMean.h"
 
 namespace {
 
@@ -161,14 +162,21 @@ TEST(MosaicTest, BlocksOfOneCopyThePicture)
     }
 }
 
-// Averaged mosaics against a plain per-pixel reading of the rule: blocks cut
-// by the picture's and both buffers' edges, keyed sources, 16 and 32 bits,
-// and the fourth byte of a 32-bit destination kept.
+// Averaged mosaics against a plain per-pixel reading of the rule, block
+// after block: blocks cut by the picture's and both buffers' edges, keyed
+// sources, 16 and 32 bits, the fourth byte of a 32-bit destination kept,
+// sums of bright pictures as large as blocks make them, and pictures drawn
+// onto themselves.
 struct sMosaicCase {
     const char* Name;
     eDisplayRegime Regime;
     bool bKeyed;
     int32_t X, Y, W, H, N, Sx, Sy;
+    // The source: SrcW x SrcH pixels with the bits of Bright set in all but
+    // transparent ones, or with bInPlace the destination itself.
+    int32_t SrcW = 13, SrcH = 11;
+    uint32_t Bright = 0;
+    bool bInPlace = false;
 };
 
 uint32_t ReferenceBlock(const sPixelRules& r, const sPixelBuffer& src, const sMosaicCase& k, int32_t bc, int32_t br,
@@ -215,6 +223,14 @@ TEST(MosaicTest, AveragedBlocksMatchThePlainRule)
         {"32-bit keyed blocks of one, cut on all sides", eDisplayRegime::DirectDraw32, true, -2, 1, 14, 12, 1, 1, -1},
         {"16-bit", eDisplayRegime::DirectDraw16, false, 1, 0, 10, 9, 3, 2, 1},
         {"16-bit keyed, cut on all sides", eDisplayRegime::DirectDraw16, true, -1, -2, 14, 13, 4, 3, -1},
+        {"32-bit, a block read and drawn on rows apart", eDisplayRegime::DirectDraw32, false, 0, 5, 12, 16, 8, 0, -5},
+        {"32-bit bright, blocks of 400 pixels", eDisplayRegime::DirectDraw32, false, -4, -3, 40, 30, 20, 0, 0, 40, 30,
+         0xE0E0E0},
+        {"32-bit bright, a block of 300 rows", eDisplayRegime::DirectDraw32, false, 0, 0, 8, 300, 300, 0, 0, 8,
+         300, 0xE0E0E0},
+        {"32-bit keyed in place", eDisplayRegime::Direct3D32, true, 1, 2, 10, 7, 3, 1, 2, 0, 0, 0, true},
+        {"32-bit in place, drawn a pixel right of its reading", eDisplayRegime::DirectDraw32, false, 2, 1, 9, 8, 3, 1, 1,
+         0, 0, 0, true},
     };
     for (const sMosaicCase& k : cases) {
         SCOPED_TRACE(k.Name);
@@ -226,21 +242,23 @@ TEST(MosaicTest, AveragedBlocksMatchThePlainRule)
         auto next = [&] {
             seed = seed * 1103515245u + 12345u;
             const uint32_t v = seed >> 4;
-            return (v % 5 == 0) ? key : (b16 ? v & 0xFFFFu : v);
+            return (v % 5 == 0) ? key : ((b16 ? v & 0xFFFFu : v) | k.Bright);
         };
-        sBuffer src(13, 11, bytes), dest(12, 10, bytes), expected(12, 10, bytes);
-        for (int32_t i = 0; i < 13 * 11; ++i) {
-            src.View.Set(i % 13, i / 13, next());
+        sBuffer src(k.SrcW, k.SrcH, bytes), dest(12, 10, bytes), expected(12, 10, bytes);
+        for (int32_t i = 0; i < k.SrcW * k.SrcH; ++i) {
+            src.View.Set(i % k.SrcW, i / k.SrcW, next());
         }
         for (int32_t i = 0; i < 12 * 10; ++i) {
-            const uint32_t v = next() | (b16 ? 0 : 0x5A000000u);
+            const uint32_t p = next();
+            const uint32_t v = p == key || b16 ? p : p | 0x5A000000u;
             dest.View.Set(i % 12, i / 12, v);
             expected.View.Set(i % 12, i / 12, v);
         }
+        const sPixelBuffer& from = k.bInPlace ? expected.View : src.View;
         for (int32_t br = 0; br < k.H; br += k.N) {
             for (int32_t bc = 0; bc < k.W; bc += k.N) {
                 bool bSkip = false;
-                const uint32_t colour = ReferenceBlock(rules, src.View, k, bc, br, bSkip);
+                const uint32_t colour = ReferenceBlock(rules, from, k, bc, br, bSkip);
                 for (int32_t row = br; !bSkip && row < std::min(br + k.N, k.H); ++row) {
                     for (int32_t c = bc; c < std::min(bc + k.N, k.W); ++c) {
                         if (expected.View.Contains(k.X + c, k.Y + row)) {
@@ -251,8 +269,37 @@ TEST(MosaicTest, AveragedBlocksMatchThePlainRule)
                 }
             }
         }
-        MosaicPixels(rules, dest.View, k.X, k.Y, k.W, k.H, k.N, src.View, k.Sx, k.Sy, k.bKeyed);
+        MosaicPixels(rules, dest.View, k.X, k.Y, k.W, k.H, k.N, k.bInPlace ? dest.View : src.View, k.Sx, k.Sy,
+                     k.bKeyed);
         EXPECT_EQ(expected.Pixels, dest.Pixels);
+    }
+}
+
+// The mean by multiplication against the quotient, for every count it
+// multiplies: the product grows with the sum, so a quotient q is exact
+// for all sums of count bytes that give it when it is exact for the least
+// (q * count) and the greatest (q * count + count - 1, or 255 * count).
+TEST(ByteMeanTest, EveryMeanOfEveryCountIsTheQuotient)
+{
+    uint32_t badCount = 0;
+    uint64_t badSum = 0;
+    cByteMean mean;
+    for (uint32_t count = 1; count <= cByteMean::kMaxReciprocalCount && badCount == 0; ++count) {
+        mean.SetCount(count);
+        for (uint64_t q = 0; q <= 255; ++q) {
+            const uint64_t least = q * count, greatest = q == 255 ? least : least + count - 1;
+            if (mean.Of(least) != q || mean.Of(greatest) != q) {
+                badCount = count, badSum = mean.Of(least) != q ? least : greatest;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(0u, badCount) << "sum " << badSum;
+    // Larger counts divide.
+    for (uint32_t count : {cByteMean::kMaxReciprocalCount + 1, 1u << 24}) {
+        mean.SetCount(count);
+        EXPECT_EQ(254u, mean.Of(255ull * count - 1));
+        EXPECT_EQ(255u, mean.Of(255ull * count));
     }
 }
 
