@@ -1,5 +1,7 @@
 #include "game/engine/BlitRules.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -74,6 +76,33 @@ sBltRect ClipFill(int32_t x, int32_t y, int32_t w, int32_t h, int32_t width, int
 
 namespace {
 
+// n pixels of T from s to d but those equal to key. Sixteen bytes at a time,
+// the destination's own pixels written back where the key is.
+template <class T>
+void CopyKeyed(uint8_t* d, const uint8_t* s, size_t n, T key)
+{
+    constexpr size_t kPerBlock = 16 / sizeof(T);
+    size_t k = 0;
+    if constexpr (sizeof(T) == 4 || sizeof(T) == 2) {
+        const __m128i keys = sizeof(T) == 4 ? _mm_set1_epi32(static_cast<int32_t>(key))
+                                            : _mm_set1_epi16(static_cast<int16_t>(key));
+        for (; k + kPerBlock <= n; k += kPerBlock) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + k * sizeof(T)));
+            const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + k * sizeof(T)));
+            const __m128i keep = sizeof(T) == 4 ? _mm_cmpeq_epi32(v, keys) : _mm_cmpeq_epi16(v, keys);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + k * sizeof(T)),
+                             _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, v)));
+        }
+    }
+    for (; k < n; ++k) {
+        T v;
+        std::memcpy(&v, s + k * sizeof(T), sizeof(T));
+        if (v != key) {
+            std::memcpy(d + k * sizeof(T), &v, sizeof(T));
+        }
+    }
+}
+
 // A 1:1 copy of whole rows between two different buffers of T-sized
 // pixels, clipped to both, with or without the key: the same pixels as the
 // pixel-by-pixel copy, without its per-pixel tests.
@@ -96,14 +125,7 @@ void CopyRows(sPixelBuffer& dest, int64_t dx, int64_t dy, int64_t w, int64_t h, 
             std::memcpy(d, s, n * sizeof(T));
             continue;
         }
-        const T key = static_cast<T>(o.KeyValue);
-        for (size_t k = 0; k < n; ++k) {
-            T v;
-            std::memcpy(&v, s + k * sizeof(T), sizeof(T));
-            if (v != key) {
-                std::memcpy(d + k * sizeof(T), &v, sizeof(T));
-            }
-        }
+        CopyKeyed<T>(d, s, n, static_cast<T>(o.KeyValue));
     }
 }
 

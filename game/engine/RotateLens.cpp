@@ -265,100 +265,112 @@ void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t 
 // e < 4096), and the quotients a * f and b * f, within 2^-20 * (|q| + 1) of
 // the exact ones once the half is added. The rounded offset can differ from
 // the double one only where a quotient plus one half lies that close to a
-// whole number; a column where one lies within 2^-17 * (|q| + 1) of a whole
+// whole number; a column where one lies within 2^-19 * (|q| + 1) of a whole
 // number (or whose depth is 0) is worked out again as LensSourceOffset does
 // it, so the offsets are those of the rule bit for bit.
 class cLensRow {
 public:
-    cLensRow(int32_t d, int64_t e, size_t columns)
-        : m_Offsets(4 * (columns + kLanes)),
-          m_Stride(columns + kLanes),
-          m_D(static_cast<double>(d)),
-          m_E2(static_cast<double>(e) * e),
-          m_bSingle(e < kSingleRadius)
+    static constexpr int32_t kLanes = 4;
+
+    // The four offsets of kLanes columns b, b + 1, ...
+    struct sLanes {
+        __m128i Row, Column, RowNegated, ColumnNegated;
+    };
+
+    cLensRow(int32_t d, int64_t e)
+        : m_D(static_cast<double>(d)), m_E2(static_cast<double>(e) * e), m_bSingle(e < kSingleRadius)
     {
     }
-    // Fills columns [0, count) of row offset a.
-    void Work(int32_t a, int32_t count)
+    // Works out columns [0, count) of row offset a (and the columns up to the
+    // next multiple of kLanes, whatever they hold), handing them on to
+    // sink(b, lanes) kLanes at a time.
+    template <class tSink>
+    void Work(int32_t a, int32_t count, tSink& sink) const
     {
         if (!m_bSingle) {
-            for (int32_t b = 0; b < count; ++b) {
-                Exact(a, b);
+            for (int32_t b = 0; b < count; b += kLanes) {
+                sink(b, Exactly(a, b, kAllLanes, sLanes{}));
             }
             return;
         }
-        const __m128 rest = _mm_set1_ps(static_cast<float>(m_E2 - static_cast<double>(a) * a));
-        const __m128 depth = _mm_set1_ps(static_cast<float>(m_D));
-        const __m128 rowA = _mm_set1_ps(static_cast<float>(a));
-        const __m128 half = _mm_set1_ps(0.5f);
-        for (int32_t b = 0; b < count; b += kLanes) {
-            const __m128 column = _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(b), _mm_setr_epi32(0, 1, 2, 3)));
-            const __m128 f = _mm_mul_ps(depth, InverseRoot(_mm_sub_ps(rest, _mm_mul_ps(column, column))));
-            const __m128 qa = _mm_mul_ps(rowA, f);
-            const __m128 qb = _mm_mul_ps(column, f);
-            const __m128i row = _mm_cvttps_epi32(_mm_add_ps(qa, half));
-            const __m128i col = _mm_cvttps_epi32(_mm_add_ps(qb, half));
-            Store(eOffset::Row, b, row);
-            Store(eOffset::Column, b, col);
-            Store(eOffset::RowNegated, b, _mm_cvttps_epi32(_mm_sub_ps(half, qa)));
-            Store(eOffset::ColumnNegated, b, _mm_cvttps_epi32(_mm_sub_ps(half, qb)));
-            const int clear = _mm_movemask_ps(_mm_and_ps(ClearOfHalves(qa, row), ClearOfHalves(qb, col)));
-            if (clear != 0xF) {
-                for (int32_t k = 0; k < kLanes && b + k < count; ++k) {
-                    if (!(clear & (1 << k))) {
-                        Exact(a, b + k);
-                    }
-                }
-            }
+        const sEstimate estimate(m_E2 - static_cast<double>(a) * a, m_D, a);
+        __m128 column = _mm_setr_ps(0, 1, 2, 3);
+        for (int32_t b = 0; b < count; b += kLanes, column = _mm_add_ps(column, _mm_set1_ps(kLanes))) {
+            sLanes lanes;
+            const int clear = estimate.Lanes(column, lanes);
+            sink(b, clear == kAllLanes ? lanes : Exactly(a, b, ~clear & kAllLanes, lanes));
         }
-    }
-    // Which of the four offsets of a column.
-    enum class eOffset { Row, Column, RowNegated, ColumnNegated };
-    // That offset of every column of the row worked out last.
-    const int32_t* Offsets(eOffset which) const
-    {
-        return m_Offsets.data() + static_cast<size_t>(which) * m_Stride;
     }
 
 private:
-    static constexpr int32_t kLanes = 4;
+    static constexpr int kAllLanes = (1 << kLanes) - 1;
     // Below this sphere radius every number of the single-precision path is
     // an exact integer in a float.
     static constexpr int64_t kSingleRadius = 4096;
 
-    int32_t* At(eOffset which, int32_t b)
-    {
-        return m_Offsets.data() + static_cast<size_t>(which) * m_Stride + static_cast<size_t>(b);
-    }
-    void Store(eOffset which, int32_t b, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(At(which, b)), v); }
+    // The single-precision pass of one row: its numbers as vectors.
+    struct sEstimate {
+        sEstimate(double rest, double d, int32_t a)
+            : Rest(_mm_set1_ps(static_cast<float>(rest))),
+              HalfDepth(_mm_set1_ps(0.5f * static_cast<float>(d))),
+              RowA(_mm_set1_ps(static_cast<float>(a)))
+        {
+        }
+        // The offsets of the columns in column into lanes; the mask of the
+        // lanes whose quotients q lie clear of the halves: q + 1/2 further than
+        // 2^-19 * (q + 1) from every whole number, for the larger q of the
+        // lane. A lane that is not a number or out of range is never clear.
+        [[gnu::always_inline]] int Lanes(__m128 column, sLanes& lanes) const
+        {
+            const __m128 half = _mm_set1_ps(0.5f);
+            const __m128 one = _mm_set1_ps(1.0f);
+            const __m128 v = _mm_sub_ps(Rest, _mm_mul_ps(column, column));
+            // d / sqrt(v) within 2^-21 of it: the estimate of the inverse root
+            // (within 1.5 * 2^-12 on every processor) refined by one Newton
+            // step. Infinite or not a number where v is 0.
+            const __m128 y = _mm_rsqrt_ps(v);
+            const __m128 f =
+                _mm_mul_ps(_mm_mul_ps(HalfDepth, y), _mm_sub_ps(_mm_set1_ps(3.0f), _mm_mul_ps(_mm_mul_ps(v, y), y)));
+            const __m128 qa = _mm_mul_ps(RowA, f);
+            const __m128 qb = _mm_mul_ps(column, f);
+            const __m128 ra = _mm_add_ps(qa, half);
+            const __m128 rb = _mm_add_ps(qb, half);
+            lanes.Row = _mm_cvttps_epi32(ra);
+            lanes.Column = _mm_cvttps_epi32(rb);
+            lanes.RowNegated = _mm_cvttps_epi32(_mm_sub_ps(half, qa));
+            lanes.ColumnNegated = _mm_cvttps_epi32(_mm_sub_ps(half, qb));
+            const __m128 low = _mm_mul_ps(_mm_add_ps(_mm_max_ps(qa, qb), one), _mm_set1_ps(0x1p-19f));
+            const __m128 high = _mm_sub_ps(one, low);
+            const __m128 fa = _mm_sub_ps(ra, _mm_cvtepi32_ps(lanes.Row));
+            const __m128 fb = _mm_sub_ps(rb, _mm_cvtepi32_ps(lanes.Column));
+            const __m128 above = _mm_and_ps(_mm_cmpgt_ps(fa, low), _mm_cmpgt_ps(fb, low));
+            const __m128 below = _mm_and_ps(_mm_cmplt_ps(fa, high), _mm_cmplt_ps(fb, high));
+            return _mm_movemask_ps(_mm_and_ps(above, below));
+        }
+        __m128 Rest, HalfDepth, RowA;
+    };
 
-    // 1 / sqrt(v) within 2^-21 of it: the estimate (within 1.5 * 2^-12 on
-    // every processor) refined by one Newton step. Infinite or not a number
-    // where v is 0.
-    static __m128 InverseRoot(__m128 v)
+    // The lanes with lane k of columns b + k worked out again as
+    // LensSourceOffset does it for every k set in redo.
+    sLanes Exactly(int32_t a, int32_t b, int redo, const sLanes& lanes) const
     {
-        const __m128 y = _mm_rsqrt_ps(v);
-        const __m128 vyy = _mm_mul_ps(_mm_mul_ps(v, y), y);
-        return _mm_mul_ps(_mm_mul_ps(_mm_set1_ps(0.5f), y), _mm_sub_ps(_mm_set1_ps(3.0f), vyy));
-    }
-    // All ones in the lanes whose quotient q >= 0 plus one half (truncated
-    // to t) lies further than 2^-17 * (q + 1) from every whole number; a
-    // lane that is not a number or out of range is never clear.
-    static __m128 ClearOfHalves(__m128 q, __m128i t)
-    {
-        const __m128 one = _mm_set1_ps(1.0f);
-        const __m128 frac = _mm_sub_ps(_mm_add_ps(q, _mm_set1_ps(0.5f)), _mm_cvtepi32_ps(t));
-        const __m128 tolerance = _mm_mul_ps(_mm_add_ps(q, one), _mm_set1_ps(0x1p-17f));
-        return _mm_and_ps(_mm_cmpgt_ps(frac, tolerance), _mm_cmplt_ps(frac, _mm_sub_ps(one, tolerance)));
+        int32_t v[4][kLanes];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(v[0]), lanes.Row);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(v[1]), lanes.Column);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(v[2]), lanes.RowNegated);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(v[3]), lanes.ColumnNegated);
+        for (int32_t k = 0; k < kLanes; ++k) {
+            if (redo & (1 << k)) {
+                Exact(a, b + k, v[0][k], v[1][k], v[2][k], v[3][k]);
+            }
+        }
+        const auto load = [](const int32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+        return {load(v[0]), load(v[1]), load(v[2]), load(v[3])};
     }
     // LensSourceOffset's numbers for (a, b) and (-a, -b).
-    void Exact(int32_t a, int32_t b)
+    void Exact(int32_t a, int32_t b, int32_t& row, int32_t& col, int32_t& rowNeg, int32_t& colNeg) const
     {
         const double s = std::sqrt(m_E2 - static_cast<double>(a) * a - static_cast<double>(b) * b);
-        int32_t& row = *At(eOffset::Row, b);
-        int32_t& col = *At(eOffset::Column, b);
-        int32_t& rowNeg = *At(eOffset::RowNegated, b);
-        int32_t& colNeg = *At(eOffset::ColumnNegated, b);
         // At the rim of a lens without depth s is 0 and the offsets are the pixel's own.
         if (s == 0) {
             row = a, col = b, rowNeg = -a, colNeg = -b;
@@ -371,91 +383,275 @@ private:
     }
     static int32_t Truncate(double v) { return _mm_cvttsd_si32(_mm_set_sd(v)); }
 
-    std::vector<int32_t> m_Offsets;  // four rows of m_Stride, one per eOffset
-    size_t m_Stride;
     double m_D;
     double m_E2;
     bool m_bSingle;
 };
+
+// The four quarters of the lens about its centre: rows below (a) or above
+// (-a), columns to the right (b) or to the left (-b).
+enum class eQuarter { DownRight, DownLeft, UpRight, UpLeft };
+constexpr int32_t kQuarters = 4;
+
+// Per column of a row, kept as numbers of one quarter each: four arrays of
+// the row's columns and kLanes more (the lanes past the last column).
+class cLensColumns {
+public:
+    explicit cLensColumns(int64_t columns)
+        : m_Stride(static_cast<size_t>(columns) + cLensRow::kLanes), m_Values(kQuarters * m_Stride)
+    {
+    }
+    int32_t* operator[](int32_t which) { return m_Values.data() + static_cast<size_t>(which) * m_Stride; }
+    void Store(int32_t which, int32_t b, __m128i v)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>((*this)[which] + b), v);
+    }
+
+private:
+    size_t m_Stride;
+    std::vector<int32_t> m_Values;
+};
+
+// The offsets as cLensRow works them out: the row offsets of the rows a and
+// -a and the column offsets of the columns b and -b.
+class cLensOffsets {
+public:
+    enum eOffset { Row, Column, RowNegated, ColumnNegated };
+    explicit cLensOffsets(int64_t columns) : m_Columns(columns) {}
+    void operator()(int32_t b, const cLensRow::sLanes& lanes)
+    {
+        m_Columns.Store(Row, b, lanes.Row);
+        m_Columns.Store(Column, b, lanes.Column);
+        m_Columns.Store(RowNegated, b, lanes.RowNegated);
+        m_Columns.Store(ColumnNegated, b, lanes.ColumnNegated);
+    }
+    const int32_t* Offsets(eOffset which) { return m_Columns[which]; }
+
+private:
+    cLensColumns m_Columns;
+};
+
+// The source pixel of each column of the four quarters as an index into the
+// source (row * pitch + column), -1 where the source position lies outside
+// the part that may be read. A position is tested on the offsets themselves
+// against bounds shifted by the centre, so no sum leaves 32 bits; the index
+// is one multiply-add of the 16-bit row and column, so the pitch and the
+// part read must fit 16 bits.
+class cLensSources {
+public:
+    static bool Fits(int32_t pitch, int32_t colHi, int32_t rowHi)
+    {
+        return pitch >= 0 && pitch <= INT16_MAX && colHi <= INT16_MAX && rowHi <= INT16_MAX;
+    }
+    // Columns and rows in [0, colHi) and [0, rowHi) may be read; both >= 0.
+    cLensSources(int64_t columns, int32_t scx, int32_t scy, int32_t colHi, int32_t rowHi, int32_t pitch)
+        : m_Columns(columns),
+          m_ColLow(_mm_set1_epi32(Below(0, scx))),
+          m_ColHigh(_mm_set1_epi32(Below(colHi, scx))),
+          m_RowLow(_mm_set1_epi32(Below(0, scy))),
+          m_RowHigh(_mm_set1_epi32(Below(rowHi, scy))),
+          m_Scx(_mm_set1_epi32(scx)),
+          m_Scy(_mm_set1_epi32(scy)),
+          m_PitchOne(_mm_set1_epi32((1 << 16) | pitch))
+    {
+    }
+    [[gnu::always_inline]] void operator()(int32_t b, const cLensRow::sLanes& lanes)
+    {
+        if (b < m_Ends[0]) {
+            Store(eQuarter::DownRight, b, lanes.Row, lanes.Column);
+        }
+        if (b < m_Ends[1]) {
+            Store(eQuarter::DownLeft, b, lanes.Row, lanes.ColumnNegated);
+        }
+        if (b < m_Ends[2]) {
+            Store(eQuarter::UpRight, b, lanes.RowNegated, lanes.Column);
+        }
+        if (b < m_Ends[3]) {
+            Store(eQuarter::UpLeft, b, lanes.RowNegated, lanes.ColumnNegated);
+        }
+    }
+    // The columns of each quarter the row draws: [0, end), in eQuarter's order.
+    void Ends(const int64_t (&ends)[kQuarters]) { std::copy(ends, ends + kQuarters, m_Ends); }
+    const int32_t* Sources(eQuarter which) { return m_Columns[static_cast<int32_t>(which)]; }
+
+private:
+    // The greatest offset o with centre + o < bound, clamped to 32 bits: an
+    // offset o is inside [0, hi) exactly when Below(0) < o <= Below(hi).
+    static int32_t Below(int32_t bound, int32_t centre)
+    {
+        return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(bound) - centre - 1, INT32_MAX));
+    }
+    static __m128i Inside(__m128i offset, __m128i low, __m128i high)
+    {
+        return _mm_andnot_si128(_mm_cmpgt_epi32(offset, high), _mm_cmpgt_epi32(offset, low));
+    }
+    // The sources of the columns at the row and column offsets of the lanes.
+    [[gnu::always_inline]] void Store(eQuarter which, int32_t b, __m128i row, __m128i column)
+    {
+        const __m128i inside = _mm_and_si128(Inside(row, m_RowLow, m_RowHigh), Inside(column, m_ColLow, m_ColHigh));
+        // Row and column from the centre as the 16-bit halves of each lane.
+        const __m128i pair = _mm_or_si128(_mm_and_si128(_mm_add_epi32(row, m_Scy), _mm_set1_epi32(0xFFFF)),
+                                          _mm_slli_epi32(_mm_add_epi32(column, m_Scx), 16));
+        const __m128i index = _mm_madd_epi16(pair, m_PitchOne);
+        const __m128i none = _mm_andnot_si128(inside, _mm_set1_epi32(-1));
+        m_Columns.Store(static_cast<int32_t>(which), b, _mm_or_si128(index, none));
+    }
+
+    cLensColumns m_Columns;
+    int64_t m_Ends[kQuarters] = {};
+    __m128i m_ColLow, m_ColHigh, m_RowLow, m_RowHigh;
+    __m128i m_Scx, m_Scy;
+    __m128i m_PitchOne;  // (pitch, 1) as 16-bit pairs
+};
+
+// The lens's part of one destination row: columns b in [from, to] at
+// j = sign * b from the centre, the column b taking the source pixel
+// sources[b] (none where negative), unless it is the key.
+template <class tPixel>
+void LensHalfRow(tPixel, uint8_t* centre, int32_t sign, const int32_t* sources, int64_t from, int64_t to,
+                 const uint8_t* srcBits, uint32_t key)
+{
+#pragma GCC unroll 4
+    for (int64_t b = from; b <= to; ++b) {
+        const int32_t k = sources[b];
+        if (k < 0) {
+            continue;
+        }
+        const uint32_t p = tPixel::Get(srcBits + static_cast<ptrdiff_t>(k) * tPixel::Size);
+        if (p != key) {
+            tPixel::Set(centre + sign * b * tPixel::Size, p);
+        }
+    }
+}
+
+// The part of the lens one row offset a >= 0 covers: the rows a and -a where
+// they are inside the destination, and the columns b >= 0 on the right
+// (j = b) and on the left (j = -b) inside it and inside the disc.
+struct sLensRowSpan {
+    bool bDown, bUp;
+    int64_t RightFrom, RightTo, LeftFrom, LeftTo;
+    int64_t Count;  // columns b in [0, Count) are used
+};
+
+sLensRowSpan LensRowSpan(int64_t a, int64_t bLast, const sLensClip& clip)
+{
+    sLensRowSpan s;
+    s.bDown = a <= clip.Bottom && a >= clip.Top;
+    s.bUp = a != 0 && -a >= clip.Top && -a <= clip.Bottom;
+    s.RightFrom = std::max<int64_t>(0, clip.Left), s.RightTo = std::min(clip.Right, bLast);
+    s.LeftFrom = std::max<int64_t>(1, -clip.Right), s.LeftTo = std::min(-clip.Left, bLast);
+    s.Count = std::max(s.RightFrom <= s.RightTo ? s.RightTo : -1, s.LeftFrom <= s.LeftTo ? s.LeftTo : -1) + 1;
+    return s;
+}
 
 // The lens's rule by distance from the centre: the source offset of a pixel
 // depends on its row and column offsets i and j only through i * i + j * j
 // and their signs, so each row offset a >= 0 is worked out once for the
 // rows a and -a, and each column b >= 0 of it for the columns b and -b.
 // Each destination pixel is written once and the source is another buffer,
-// so the order of the writes is free.
-template <class tPixel>
-void LensQuadrants(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d, const sPixelBuffer& src,
-                   int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight, uint32_t transparent)
+// so the order of the writes is free. rows(a, span) draws the rows of a.
+template <class tRows>
+void LensRows(const sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, tRows&& rows)
 {
-    const int64_t e = LensSphereRadius(r, d);
-    const auto [top, bottom, left, right] = LensClip(dest, cx, cy, r);
-    if (top > bottom || left > right) {
-        return;
-    }
-    // Source columns and rows that may be read, and the source's memory kept
-    // in locals (the writes through byte pointers could alias its fields).
-    const uint64_t colHi = static_cast<uint64_t>(std::min(displayWidth, src.Width));
-    const uint64_t rowHi = static_cast<uint64_t>(std::min(displayHeight, src.Height));
-    const uint8_t* const srcBits = src.pBits;
-    const int64_t srcPitch = static_cast<int64_t>(src.Pitch) * tPixel::Size;
-    const uint32_t key = transparent;
-    // One half of a row: the columns b in [from, to] at j = sign * b, with
-    // the row and column offsets of each column b at rows[b] and cols[b].
-    const auto half = [&](uint8_t* destRow, const int32_t* rows, const int32_t* cols, int64_t from, int64_t to,
-                          int32_t sign) {
-        uint8_t* out = destRow + (cx + sign * from) * tPixel::Size;
-        const int64_t step = sign * tPixel::Size;
-        for (int64_t b = from; b <= to; ++b, out += step) {
-            const int64_t col = static_cast<int64_t>(scx) + cols[b];
-            const int64_t row = static_cast<int64_t>(scy) + rows[b];
-            // Negative positions wrap to large ones.
-            if (static_cast<uint64_t>(col) >= colHi || static_cast<uint64_t>(row) >= rowHi) {
-                continue;
-            }
-            const uint32_t p = tPixel::Get(srcBits + row * srcPitch + col * tPixel::Size);
-            if (p != key) {
-                tPixel::Set(out, p);
-            }
-        }
-    };
-    const int64_t aMax = std::max(-top, bottom);
-    const int64_t bMax = std::max(-left, right);
+    const sLensClip clip = LensClip(dest, cx, cy, r);
+    const int64_t aMax = std::max(-clip.Top, clip.Bottom);
     const int64_t rr = static_cast<int64_t>(r) * r;
-    cLensRow offsets(d, e, static_cast<size_t>(bMax) + 1);
-    int64_t bLast = bMax;
+    int64_t bLast = std::max(-clip.Left, clip.Right);
     for (int64_t a = 0; a <= aMax; ++a) {
-        const bool bDown = a <= bottom && a >= top;
-        const bool bUp = a != 0 && -a >= top && -a <= bottom;
-        if (!bDown && !bUp) {
-            continue;
-        }
         while (bLast >= 0 && a * a + bLast * bLast > rr) {
             --bLast;
         }
         if (bLast < 0) {
             break;
         }
-        // Columns b >= 0 on the right (j = b) and on the left (j = -b).
-        const int64_t rightFrom = std::max<int64_t>(0, left), rightTo = std::min(right, bLast);
-        const int64_t leftFrom = std::max<int64_t>(1, -right), leftTo = std::min(-left, bLast);
-        const int64_t count = std::max(rightFrom <= rightTo ? rightTo : -1, leftFrom <= leftTo ? leftTo : -1) + 1;
-        if (count == 0) {
-            continue;
+        const sLensRowSpan span = LensRowSpan(a, bLast, clip);
+        if ((span.bDown || span.bUp) && span.Count > 0) {
+            rows(static_cast<int32_t>(a), span);
         }
-        offsets.Work(static_cast<int32_t>(a), static_cast<int32_t>(count));
-        using eOffset = cLensRow::eOffset;
-        const int32_t* const cols = offsets.Offsets(eOffset::Column);
-        const int32_t* const colsNegated = offsets.Offsets(eOffset::ColumnNegated);
-        for (const auto& [bRow, sign, rows] : {std::tuple(bDown, 1, offsets.Offsets(eOffset::Row)),
-                                               std::tuple(bUp, -1, offsets.Offsets(eOffset::RowNegated))}) {
-            if (!bRow) {
+    }
+}
+
+// The rows from the source indices of their pixels.
+template <class tPixel>
+void LensBySources(tPixel pixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, const cLensRow& row,
+                   cLensSources& sources, const sPixelBuffer& src, uint32_t key)
+{
+    const uint8_t* const srcBits = src.pBits;
+    LensRows(dest, cx, cy, r, [&](int32_t a, const sLensRowSpan& s) {
+        const int64_t rightEnd = s.RightFrom <= s.RightTo ? s.RightTo + 1 : 0;
+        const int64_t leftEnd = s.LeftFrom <= s.LeftTo ? s.LeftTo + 1 : 0;
+        sources.Ends({s.bDown ? rightEnd : 0, s.bDown ? leftEnd : 0, s.bUp ? rightEnd : 0, s.bUp ? leftEnd : 0});
+        row.Work(a, static_cast<int32_t>(s.Count), sources);
+        for (const auto& [bRow, sign, right, left] :
+             {std::tuple(s.bDown, 1, eQuarter::DownRight, eQuarter::DownLeft),
+              std::tuple(s.bUp, -1, eQuarter::UpRight, eQuarter::UpLeft)}) {
+            if (bRow) {
+                uint8_t* centre = PixelAt(dest, cx, cy + sign * a);
+                LensHalfRow(pixel, centre, 1, sources.Sources(right), s.RightFrom, s.RightTo, srcBits, key);
+                LensHalfRow(pixel, centre, -1, sources.Sources(left), s.LeftFrom, s.LeftTo, srcBits, key);
+            }
+        }
+    });
+}
+
+// The rows from the offsets, for sources too large for 16-bit indices.
+template <class tPixel>
+void LensByOffsets(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, const cLensRow& row,
+                   cLensOffsets& offsets, const sPixelBuffer& src, int32_t scx, int32_t scy, int32_t colHi,
+                   int32_t rowHi, uint32_t key)
+{
+    const uint8_t* const srcBits = src.pBits;
+    const int64_t srcPitch = static_cast<int64_t>(src.Pitch) * tPixel::Size;
+    // One half of a row: the columns b in [from, to] at j = sign * b, with
+    // the row and column offsets of each column b at rows[b] and cols[b].
+    const auto half = [&](uint8_t* centre, const int32_t* rows, const int32_t* cols, int64_t from, int64_t to,
+                          int32_t sign) {
+        for (int64_t b = from; b <= to; ++b) {
+            const int64_t col = static_cast<int64_t>(scx) + cols[b];
+            const int64_t srcRow = static_cast<int64_t>(scy) + rows[b];
+            if (col < 0 || col >= colHi || srcRow < 0 || srcRow >= rowHi) {
                 continue;
             }
-            uint8_t* destRow = PixelAt(dest, 0, cy + sign * static_cast<int32_t>(a));
-            half(destRow, rows, cols, rightFrom, rightTo, 1);
-            half(destRow, rows, colsNegated, leftFrom, leftTo, -1);
+            const uint32_t p = tPixel::Get(srcBits + srcRow * srcPitch + col * tPixel::Size);
+            if (p != key) {
+                tPixel::Set(centre + sign * b * tPixel::Size, p);
+            }
         }
+    };
+    using eOffset = cLensOffsets::eOffset;
+    LensRows(dest, cx, cy, r, [&](int32_t a, const sLensRowSpan& s) {
+        row.Work(a, static_cast<int32_t>(s.Count), offsets);
+        for (const auto& [bRow, sign, rows] : {std::tuple(s.bDown, 1, offsets.Offsets(eOffset::Row)),
+                                               std::tuple(s.bUp, -1, offsets.Offsets(eOffset::RowNegated))}) {
+            if (bRow) {
+                uint8_t* centre = PixelAt(dest, cx, cy + sign * a);
+                half(centre, rows, offsets.Offsets(eOffset::Column), s.RightFrom, s.RightTo, 1);
+                half(centre, rows, offsets.Offsets(eOffset::ColumnNegated), s.LeftFrom, s.LeftTo, -1);
+            }
+        }
+    });
+}
+
+template <class tPixel>
+void LensQuadrants(tPixel pixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d,
+                   const sPixelBuffer& src, int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight,
+                   uint32_t transparent)
+{
+    // Source columns and rows that may be read.
+    const int32_t colHi = std::max(0, std::min(displayWidth, src.Width));
+    const int32_t rowHi = std::max(0, std::min(displayHeight, src.Height));
+    if (colHi == 0 || rowHi == 0) {
+        return;
+    }
+    const cLensRow row(d, LensSphereRadius(r, d));
+    const sLensClip clip = LensClip(dest, cx, cy, r);
+    const int64_t columns = std::max<int64_t>(0, std::max(-clip.Left, clip.Right) + 1);
+    if (cLensSources::Fits(src.Pitch, colHi, rowHi)) {
+        cLensSources sources(columns, scx, scy, colHi, rowHi, src.Pitch);
+        LensBySources(pixel, dest, cx, cy, r, row, sources, src, transparent);
+    } else {
+        cLensOffsets offsets(columns);
+        LensByOffsets(pixel, dest, cx, cy, r, row, offsets, src, scx, scy, colHi, rowHi, transparent);
     }
 }
 

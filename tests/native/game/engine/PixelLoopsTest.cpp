@@ -319,3 +319,20 @@ TEST(PixelLoopsTest, TheLensTakesEachPixelFromTheRulesPlace)
     PlainLens(b.View, 320, 240, 4000, 3000, src.View, 320, 240, 640, 480, kKey);
     ASSERT_EQ(a.Bytes, b.Bytes) << "wide sphere";
 }
+
+// A source wider than a 16-bit column, as the lens reads it in every pixel
+// size: the disc's columns on both sides of column 32767, and its rows past
+// the source's edge.
+TEST(PixelLoopsTest, TheLensReadsASourceWiderThanSixteenBitColumns)
+{
+    std::mt19937 random(5);
+    for (const sDepth& depth : kDepths) {
+        const sPicture src(33000, 4, depth.Bytes, random, kKey);
+        sPicture a(70, 50, depth.Bytes, random, kKey);
+        sPicture b = a;
+        b.View.pBits = b.Bytes.data();
+        LensPixels(a.View, 35, 25, 30, 20, src.View, 32760, 2, 33000, 4, kKey);
+        PlainLens(b.View, 35, 25, 30, 20, src.View, 32760, 2, 33000, 4, kKey);
+        ASSERT_EQ(a.Bytes, b.Bytes) << "bytes " << depth.Bytes;
+    }
+}

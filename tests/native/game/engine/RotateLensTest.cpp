@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "SoftwareDisplay.h"
@@ -153,6 +154,12 @@ TEST(LensTest, TransparentSourcePixelsAndPositionsOutsideTheDisplayAreSkipped)
     sLensBuffer clipped(10, 10, 9);
     LensPixels(clipped.View, 5, 5, 3, 4, src.View, 5, 5, 6, 6, 7);
     EXPECT_EQ(9u, clipped.View.Get(7, 7));
+    // A display of no size (or less) has no pixel to read.
+    for (const auto& [w, h] : {std::pair(-4, 10), std::pair(10, -4), std::pair(0, 10)}) {
+        sLensBuffer none(10, 10, 9);
+        LensPixels(none.View, 5, 5, 3, 4, src.View, 5, 5, w, h, 7);
+        EXPECT_EQ(sLensBuffer(10, 10, 9).Bytes, none.Bytes) << w << " x " << h;
+    }
 }
 
 TEST(LensTest, ParametersThatDescribeNoLensAreRefused)
