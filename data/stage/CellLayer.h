@@ -159,6 +159,56 @@ public:
     }
     friend bool operator!=(const cCellLayer& a, const cCellLayer& b) { return !(a == b); }
 
+    // Makes the layer anew with count cells, front to back, for a reader
+    // that places cells mostly in index order: each cell placed after the
+    // last one so far is made in its place once, as a copy of the empty
+    // record that the reader then fills; the cells between are empty
+    // records. A cell placed again, or before the last one, is the cell
+    // already there. The cells no one placed are empty when the filler
+    // finishes (at the latest when it goes).
+    class cFiller {
+    public:
+        cFiller(cCellLayer& layer, size_t count, const T& empty) : m_Layer(layer), m_Count(count), m_Empty(empty)
+        {
+            m_Layer.clear();
+            m_Layer.m_Blocks.reserve((count + kMask) >> kBlockShift);
+        }
+        ~cFiller() { Finish(); }
+        cFiller(const cFiller&) = delete;
+        cFiller& operator=(const cFiller&) = delete;
+
+        // The cell at index, below count.
+        T& Place(size_t index)
+        {
+            while (m_Layer.m_Size <= index) {
+                AppendEmpty();
+            }
+            return m_Layer[index];
+        }
+        void Finish()
+        {
+            while (m_Layer.m_Size < m_Count) {
+                AppendEmpty();
+            }
+        }
+
+    private:
+        void AppendEmpty()
+        {
+            if ((m_Layer.m_Size & kMask) == 0) {
+                auto block = std::make_shared<tBlock>();
+                block->reserve(std::min(kBlockSize, m_Count - m_Layer.m_Size));
+                m_Layer.m_Blocks.push_back(std::move(block));
+            }
+            m_Layer.m_Blocks.back()->push_back(m_Empty);
+            ++m_Layer.m_Size;
+        }
+
+        cCellLayer& m_Layer;
+        size_t m_Count;
+        const T& m_Empty;
+    };
+
     // The blocks as they are now, shared.
     tShared Share() const { return tShared(m_Blocks.begin(), m_Blocks.end()); }
     // Takes the blocks of a snapshot of a layer of this size in place of its
