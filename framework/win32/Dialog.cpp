@@ -3,6 +3,7 @@
 #include "framework/DialogRules.h"
 #include "framework/Log.h"
 #include "framework/win32/App.h"
+#include "framework/win32/ControlFont.h"
 #include "framework/win32/MessageBoxes.h"
 
 namespace {
@@ -506,6 +507,7 @@ INT_PTR cDialog::OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_INITDIALOG:
         OnInitDialog(wParam, lParam);
+        ShowUnderscoresIn(hWnd);  // the controls filled by now
         break;
     case WM_HSCROLL:
     case WM_VSCROLL:

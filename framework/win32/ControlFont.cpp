@@ -1,0 +1,235 @@
+#include "framework/win32/ControlFont.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+
+namespace {
+
+constexpr int kMaxGrowth = 3;
+
+// What makes one font another: face, height, weight, slant and character
+// set. (A dialog's font goes with the dialog, and its handle may come back
+// for another font.)
+struct sFontKey {
+    std::wstring Face;
+    LONG Height, Weight;
+    BYTE Italic, CharSet;
+    bool operator<(const sFontKey& other) const
+    {
+        return std::tie(Face, Height, Weight, Italic, CharSet) <
+               std::tie(other.Face, other.Height, other.Weight, other.Italic, other.CharSet);
+    }
+};
+
+// The fonts made taller, by the font they stand for (null: none shows
+// "_"); they live as long as the program, as the controls given them may.
+struct sTallerFonts {
+    std::mutex Lock;
+    std::map<sFontKey, HFONT> Made;
+};
+
+sTallerFonts& TallerFonts()
+{
+    static sTallerFonts s_Fonts;
+    return s_Fonts;
+}
+
+bool IsNameControl(HWND hWnd)
+{
+    static const wchar_t* const kClasses[] = {L"Edit", L"ListBox", L"ComboBox", L"SysListView32", L"SysTreeView32"};
+    wchar_t name[32] = {};
+    GetClassNameW(hWnd, name, 32);
+    for (const wchar_t* pClass : kClasses) {
+        if (lstrcmpiW(name, pClass) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int LineHeight(HWND hWnd, HFONT hFont)
+{
+    HDC hDc = GetDC(hWnd);
+    HGDIOBJ hOld = SelectObject(hDc, hFont);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(hDc, &metrics);
+    SelectObject(hDc, hOld);
+    ReleaseDC(hWnd, hDc);
+    return metrics.tmHeight;
+}
+
+// Whether every item of a combo box fits its field in the font.
+bool ItemsFit(HWND hCombo, HFONT hFont)
+{
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(hCombo, &info)) {
+        return false;
+    }
+    const int room = info.rcItem.right - info.rcItem.left;
+    HDC hDc = GetDC(hCombo);
+    HGDIOBJ hOld = SelectObject(hDc, hFont);
+    bool bFit = true;
+    const int count = static_cast<int>(SendMessageW(hCombo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count && bFit; ++i) {
+        const int length = static_cast<int>(SendMessageW(hCombo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0));
+        if (length <= 0) {
+            continue;
+        }
+        std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+        SendMessageW(hCombo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        SIZE size = {};
+        GetTextExtentPoint32W(hDc, text.c_str(), length, &size);
+        bFit = size.cx <= room;
+    }
+    SelectObject(hDc, hOld);
+    ReleaseDC(hCombo, hDc);
+    return bFit;
+}
+
+BOOL CALLBACK GiveFont(HWND hWnd, LPARAM)
+{
+    if (!IsNameControl(hWnd)) {
+        return TRUE;
+    }
+    const auto hFont = reinterpret_cast<HFONT>(SendMessageW(hWnd, WM_GETFONT, 0, 0));
+    const HFONT hTaller = hFont ? FontShowingUnderscore(hFont) : nullptr;
+    if (!hTaller || hTaller == hFont) {
+        return TRUE;
+    }
+    // A combo box whose items the taller font would cut keeps its field's
+    // font; its list takes the taller one.
+    wchar_t name[16] = {};
+    GetClassNameW(hWnd, name, 16);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    if (lstrcmpiW(name, L"ComboBox") == 0 && !ItemsFit(hWnd, hTaller) && GetComboBoxInfo(hWnd, &info)) {
+        SendMessageW(info.hwndList, WM_SETFONT, reinterpret_cast<WPARAM>(hTaller), FALSE);
+        SendMessageW(hWnd, CB_SETITEMHEIGHT, 0, LineHeight(hWnd, hTaller));
+        return TRUE;
+    }
+    SendMessageW(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(hTaller), TRUE);
+    return TRUE;
+}
+
+// The font a pixel taller, or null when it can't be made.
+HFONT Taller(HFONT hFont, int pixels)
+{
+    LOGFONTW font = {};
+    if (GetObjectW(hFont, sizeof font, &font) != sizeof font) {
+        return nullptr;
+    }
+    if (font.lfHeight == 0) {
+        HDC hDc = CreateCompatibleDC(nullptr);
+        HGDIOBJ hOld = SelectObject(hDc, hFont);
+        TEXTMETRICW metrics = {};
+        GetTextMetricsW(hDc, &metrics);
+        SelectObject(hDc, hOld);
+        DeleteDC(hDc);
+        font.lfHeight = -(metrics.tmHeight - metrics.tmInternalLeading);
+    }
+    font.lfHeight += font.lfHeight < 0 ? -pixels : pixels;
+    return CreateFontIndirectW(&font);
+}
+
+}  // namespace
+
+bool UnderscoreShows(HFONT hFont)
+{
+    HDC hDc = CreateCompatibleDC(nullptr);
+    if (!hDc) {
+        return true;
+    }
+    HGDIOBJ hOldFont = SelectObject(hDc, hFont);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(hDc, &metrics);
+    const int width = metrics.tmMaxCharWidth * 2 + 8;
+    const int height = metrics.tmHeight + 8;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hBitmap = CreateDIBSection(hDc, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    bool bShows = true;  // what can't be tried is taken to show
+    if (hBitmap && pBits) {
+        HGDIOBJ hOldBitmap = SelectObject(hDc, hBitmap);
+        RECT all = {0, 0, width, height};
+        FillRect(hDc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(hDc, RGB(0, 0, 0));
+        SetBkMode(hDc, TRANSPARENT);
+        TextOutW(hDc, 4, 4, L"_", 1);
+        GdiFlush();
+        const auto* pPixels = static_cast<const uint32_t*>(pBits);
+        bShows = false;
+        for (int i = 0; i < width * height && !bShows; ++i) {
+            bShows = (pPixels[i] & 0xFFFFFF) != 0xFFFFFF;
+        }
+        SelectObject(hDc, hOldBitmap);
+    }
+    if (hBitmap) {
+        DeleteObject(hBitmap);
+    }
+    SelectObject(hDc, hOldFont);
+    DeleteDC(hDc);
+    return bShows;
+}
+
+HFONT FontShowingUnderscore(HFONT hFont)
+{
+    LOGFONTW font = {};
+    if (GetObjectW(hFont, sizeof font, &font) != sizeof font) {
+        return hFont;
+    }
+    const sFontKey key{font.lfFaceName, font.lfHeight, font.lfWeight, font.lfItalic, font.lfCharSet};
+    sTallerFonts& fonts = TallerFonts();
+    std::lock_guard<std::mutex> lock(fonts.Lock);
+    const auto found = fonts.Made.find(key);
+    if (found != fonts.Made.end()) {
+        return found->second ? found->second : hFont;
+    }
+    HFONT hShowing = nullptr;
+    if (!UnderscoreShows(hFont)) {
+        for (int pixels = 1; pixels <= kMaxGrowth && !hShowing; ++pixels) {
+            HFONT hTaller = Taller(hFont, pixels);
+            if (hTaller && UnderscoreShows(hTaller)) {
+                hShowing = hTaller;
+            } else if (hTaller) {
+                DeleteObject(hTaller);
+            }
+        }
+    }
+    fonts.Made[key] = hShowing;
+    return hShowing ? hShowing : hFont;
+}
+
+void ShowUnderscoresIn(HWND hWindow)
+{
+    if (hWindow) {
+        EnumChildWindows(hWindow, &GiveFont, 0);
+    }
+}
+
+bool ShellDialogFontShowsUnderscore()
+{
+    static const bool s_bShows = [] {
+        HDC hScreen = GetDC(nullptr);
+        const int height = -MulDiv(8, hScreen ? GetDeviceCaps(hScreen, LOGPIXELSY) : 96, 72);
+        if (hScreen) {
+            ReleaseDC(nullptr, hScreen);
+        }
+        HFONT hFont = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Shell Dlg");
+        const bool bShows = !hFont || UnderscoreShows(hFont);
+        if (hFont) {
+            DeleteObject(hFont);
+        }
+        return bShows;
+    }();
+    return s_bShows;
+}
