@@ -5,6 +5,7 @@
 #include "framework/win32/App.h"
 #include "framework/win32/ControlFont.h"
 #include "framework/win32/MessageBoxes.h"
+#include "framework/win32/SheetFit.h"
 
 namespace {
 
@@ -162,6 +163,10 @@ INT_PTR CALLBACK cDialog::PageThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
         const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
         pDialog->m_bSheetButtonPressed |=
             code == static_cast<UINT>(PSN_APPLY) || code == static_cast<UINT>(PSN_RESET);
+        if (code == static_cast<UINT>(PSN_SETACTIVE) && pDialog->m_bFitsSheet && pDialog->m_hSheet) {
+            FitSheetToPageControls(pDialog->m_hSheet, hWnd);
+            KeepInWorkArea(pDialog->m_hSheet);
+        }
     }
     return pDialog ? pDialog->DlgProc(hWnd, msg, wParam, lParam) : FALSE;
 }

@@ -28,6 +28,8 @@ cWindowPlace& Placement()
     return EditorConfig().m_WindowPlace[kWndStageEditor];
 }
 
+constexpr sSize kMinView = {384, 160};
+
 }  // namespace
 
 cStageEditor::cStageEditor(cWindow* pParent, cApp* pApp)
@@ -35,7 +37,7 @@ cStageEditor::cStageEditor(cWindow* pParent, cApp* pApp)
               Placement().m_bValid ? Placement().m_nY : kDefaultY)
 {
     EditorShell().ActiveEditor = kActiveStageEditor;
-    SetLayout(EditorViewLayout(Placement(), {384, 160}, {kViewWidth, kViewHeight}));
+    SetLayout(EditorViewLayout(Placement(), kMinView, {kViewWidth, kViewHeight}));
     EditorDocument().Current.m_pView = this;
 }
 
@@ -138,15 +140,27 @@ void cStageEditor::CentreOnPlayer()
 
 // The bars as they really are become the layout's defaults of the next
 // start.
+// The bars' heights as they came, kept for the next start. A window laid
+// out with other heights (the defaults of a first start) is laid out again
+// with them: its view then has the size asked for, and the size it keeps
+// at the end is the one the next start gives it.
 void cStageEditor::StoreBarHeights()
 {
+    cEditConfig& config = EditorConfig();
     RECT rc;
     if (m_hStatusBar && GetWindowRect(m_hStatusBar, &rc)) {
-        EditorConfig().m_nBarHeight1 = rc.bottom - rc.top;
+        config.m_nBarHeight1 = rc.bottom - rc.top;
     }
     if (m_hToolBar && GetWindowRect(m_hToolBar, &rc)) {
-        EditorConfig().m_nBarHeight2 = rc.bottom - rc.top;
+        config.m_nBarHeight2 = rc.bottom - rc.top;
     }
+    if (config.m_nBarHeight1 == StatusBarHeight() && config.m_nBarHeight2 == ToolbarRowHeight()) {
+        return;
+    }
+    SetBarMetrics(config.m_nBarHeight2, config.m_nBarHeight1);
+    SetLayout(EditorViewLayout(Placement(), kMinView, {kViewWidth, kViewHeight}));
+    SetClientSize(m_Layout.m_InitClient.Width, m_Layout.m_InitClient.Height);
+    OnSize();
 }
 
 sStageView cStageEditor::View() const
