@@ -1,5 +1,6 @@
 #include "framework/win32/ControlFont.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -212,6 +213,77 @@ void ShowUnderscoresIn(HWND hWindow)
 {
     if (hWindow) {
         EnumChildWindows(hWindow, &GiveFont, 0);
+    }
+}
+
+namespace {
+
+// The height the text of a static control takes at its width in the font.
+int TextHeight(HWND hStatic, HFONT hFont, int width)
+{
+    const int length = GetWindowTextLengthW(hStatic);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    GetWindowTextW(hStatic, text.data(), length + 1);
+    RECT rc = {0, 0, width, 0};
+    HDC hDc = GetDC(hStatic);
+    HGDIOBJ hOld = SelectObject(hDc, hFont);
+    DrawTextW(hDc, text.c_str(), length, &rc, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(hDc, hOld);
+    ReleaseDC(hStatic, hDc);
+    return rc.bottom - rc.top;
+}
+
+bool HoldsUnderscore(HWND hWnd)
+{
+    const int length = GetWindowTextLengthW(hWnd);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    GetWindowTextW(hWnd, text.data(), length + 1);
+    return text.find(L'_') != std::wstring::npos;
+}
+
+// Moves the windows of the box below a line down.
+void MoveBelow(HWND hBox, int line, int dy)
+{
+    for (HWND hChild = GetWindow(hBox, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        RECT rc = {};
+        GetWindowRect(hChild, &rc);
+        MapWindowPoints(nullptr, hBox, reinterpret_cast<POINT*>(&rc), 2);
+        if (rc.top >= line) {
+            SetWindowPos(hChild, nullptr, rc.left, rc.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
+
+}  // namespace
+
+void ShowUnderscoresInBox(HWND hBox)
+{
+    for (HWND hChild = GetWindow(hBox, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        wchar_t name[16] = {};
+        GetClassNameW(hChild, name, 16);
+        if (lstrcmpiW(name, L"Static") != 0 || !HoldsUnderscore(hChild)) {
+            continue;
+        }
+        const auto hFont = reinterpret_cast<HFONT>(SendMessageW(hChild, WM_GETFONT, 0, 0));
+        const HFONT hTaller = hFont ? FontShowingUnderscore(hFont) : nullptr;
+        if (!hTaller || hTaller == hFont) {
+            continue;
+        }
+        RECT rc = {};
+        GetWindowRect(hChild, &rc);
+        MapWindowPoints(nullptr, hBox, reinterpret_cast<POINT*>(&rc), 2);
+        const int dy = std::max(0, TextHeight(hChild, hTaller, rc.right - rc.left) - static_cast<int>(rc.bottom - rc.top));
+        SendMessageW(hChild, WM_SETFONT, reinterpret_cast<WPARAM>(hTaller), TRUE);
+        if (dy == 0) {
+            continue;
+        }
+        MoveBelow(hBox, rc.bottom, dy);
+        SetWindowPos(hChild, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top + dy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT box = {};
+        GetWindowRect(hBox, &box);
+        SetWindowPos(hBox, nullptr, 0, 0, box.right - box.left, box.bottom - box.top + dy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

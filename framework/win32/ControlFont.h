@@ -23,6 +23,11 @@ HFONT FontShowingUnderscore(HFONT hFont);
 // field keeps its font there and takes the taller one in its list only.
 void ShowUnderscoresIn(HWND hWindow);
 
+// A message box's texts that hold "_", where their font does not show
+// it: set in the taller face, the text grown to hold its lines and the box
+// and its buttons grown and moved along.
+void ShowUnderscoresInBox(HWND hBox);
+
 // Whether the system's dialog font ("MS Shell Dlg", 8 points, as the
 // common dialogs' templates ask for it) shows "_".
 bool ShellDialogFontShowsUnderscore();

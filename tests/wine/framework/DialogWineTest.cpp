@@ -299,36 +299,6 @@ TEST(DialogWineTest, ASheetFittedToEachPageTakesTheSizeOfThePageShown)
     sheet.Destroy();
 }
 
-// The pixels a control paints of its client area that are not light.
-int DarkPixels(HWND hControl)
-{
-    RECT client = {};
-    GetClientRect(hControl, &client);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    HDC hDc = CreateCompatibleDC(nullptr);
-    HBITMAP hBitmap = CreateDIBSection(hDc, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HGDIOBJ hOld = SelectObject(hDc, hBitmap);
-    FillRect(hDc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SendMessageW(hControl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDc), PRF_CLIENT | PRF_ERASEBKGND);
-    GdiFlush();
-    int dark = 0;
-    const auto* pPixels = static_cast<const uint32_t*>(pBits);
-    for (int i = 0; i < client.right * client.bottom; ++i) {
-        const uint32_t p = pPixels[i];
-        dark += ((p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF)) < 3 * 128 ? 1 : 0;
-    }
-    SelectObject(hDc, hOld);
-    DeleteObject(hBitmap);
-    DeleteDC(hDc);
-    return dark;
-}
-
 // Names written only of underscores show in a list box and an edit box of
 // a dialog in the Japanese system face (whose stand-in here draws "_" at
 // its dialog size as a hairline between two rows of pixels).
