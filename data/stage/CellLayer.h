@@ -159,6 +159,24 @@ public:
     }
     friend bool operator!=(const cCellLayer& a, const cCellLayer& b) { return !(a == b); }
 
+    // Empties the layer and gives it the storage of count cells, to be
+    // filled in index order (cFiller); a layer that has it already keeps it.
+    void Reserve(size_t count)
+    {
+        const size_t blocks = (count + kMask) >> kBlockShift;
+        if (m_Size == 0 && m_Blocks.size() == blocks && (blocks == 0 || m_Blocks.back()->capacity() >= count -
+                                                                               ((blocks - 1) << kBlockShift))) {
+            return;
+        }
+        clear();
+        m_Blocks.reserve(blocks);
+        for (size_t b = 0; b < blocks; ++b) {
+            auto block = std::make_shared<tBlock>();
+            block->reserve(std::min(kBlockSize, count - (b << kBlockShift)));
+            m_Blocks.push_back(std::move(block));
+        }
+    }
+
     // Makes the layer anew with count cells, front to back, for a reader
     // that places cells mostly in index order: each cell placed after the
     // last one so far is made in its place once, as a copy of the empty
@@ -170,8 +188,7 @@ public:
     public:
         cFiller(cCellLayer& layer, size_t count, const T& empty) : m_Layer(layer), m_Count(count), m_Empty(empty)
         {
-            m_Layer.clear();
-            m_Layer.m_Blocks.reserve((count + kMask) >> kBlockShift);
+            m_Layer.Reserve(count);
         }
         ~cFiller() { Finish(); }
         cFiller(const cFiller&) = delete;
@@ -195,12 +212,7 @@ public:
     private:
         void AppendEmpty()
         {
-            if ((m_Layer.m_Size & kMask) == 0) {
-                auto block = std::make_shared<tBlock>();
-                block->reserve(std::min(kBlockSize, m_Count - m_Layer.m_Size));
-                m_Layer.m_Blocks.push_back(std::move(block));
-            }
-            m_Layer.m_Blocks.back()->push_back(m_Empty);
+            m_Layer.m_Blocks[m_Layer.m_Size >> kBlockShift]->push_back(m_Empty);
             ++m_Layer.m_Size;
         }
 

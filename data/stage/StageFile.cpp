@@ -209,6 +209,11 @@ bool cStage::ReadSize(cDataFile& file)
     ResetLayers();
     SetGrid(m_Width, m_Height);
     ClampScrollLimits();
+    // The storage of every cell first, then the cells read into it.
+    const auto cells = static_cast<size_t>(CellCount());
+    m_BlockLayer.Reserve(cells);
+    m_CharaLayer.Reserve(cells);
+    m_ItemLayer.Reserve(cells);
     return true;
 }
 
