@@ -391,11 +391,11 @@ void DDSetTransmit(cDisplay& display, uint8_t red, uint8_t green, uint8_t blue)
         const sPixelFormat& f = Disp(display).SurfaceFormat;
         const uint32_t tr = ScaleRgbToPixel(f, red, green, blue);
         Disp(display).TransparentPixel = tr;
-        ErrorLog("※16bit色で　DDSetTransmit(display, BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
+        ErrorLog("※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
         auto back = [](uint32_t p, int32_t shift, int32_t max) {
             return max ? static_cast<int>(((p >> shift) & max) * 255 / max) : 0;
         };
-        DebugBoxF("Tr %u RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", tr, red, green, blue,
+        DebugBoxF("Tr %d RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", static_cast<int>(tr), red, green, blue,
                      back(tr, f.RedShift, f.RedMax), back(tr, f.GreenShift, f.GreenMax),
                      back(tr, f.BlueShift, f.BlueMax));
     }
