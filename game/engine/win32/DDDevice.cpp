@@ -525,6 +525,7 @@ void DDUnInit(cDisplay& display)
     }
     Dx(display).m_TextureList.Clear();
     Dx(display).m_LiveSurfaces.clear();
+    Dx(display).m_HeldFrame.Drop();
     Disp(display) = sDisplayInfo();
     if (DDBackend(display) == &DirectXBackend(display)) {
         DDSetBackend(display, nullptr);
@@ -592,7 +593,9 @@ int DxPresent(cDisplay& display)
     }
     DDEndScene(display);
     dd->SpriteBatch.EndFrame();
-    if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
+    const HRESULT presented = dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr);
+    Dx(display).m_HeldFrame.Drop();
+    if (presented == D3DERR_DEVICELOST) {
         if (Disp(display).nWindowMode == 0) {
             ShowWindow(Dx(display).m_Params.hWnd, SW_SHOWMINNOACTIVE);
         }
@@ -624,6 +627,18 @@ IDirectDrawSurface7* DDPrimarySurface(cDisplay& display)
 IDirectDrawSurface7* DDBackBufferSurface(cDisplay& display)
 {
     return DDBackBuffer(display)->lpDD ? DDBackBuffer(display)->lpDD->lpSurface : nullptr;
+}
+
+void DDHoldFrame(cDisplay& display)
+{
+    if (display.m_pDevice && Dx(display).m_lpDeviceData) {
+        Dx(display).m_HeldFrame.Hold(Dx(display).m_Params.hWnd);
+    }
+}
+
+bool DDPaintHeldFrame(cDisplay& display, HDC hdc)
+{
+    return display.m_pDevice && Dx(display).m_HeldFrame.Paint(hdc);
 }
 
 void DDSetTextureFailMessage(cDisplay& display, const char* text)

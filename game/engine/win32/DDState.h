@@ -20,6 +20,7 @@
 #include "game/engine/SurfaceData.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/DxDiagSurvey.h"
+#include "game/engine/win32/HeldFrame.h"
 #include "game/engine/win32/SpriteBatch.h"
 
 struct DDTEXTUREDATA {
@@ -120,6 +121,8 @@ public:
     std::unique_ptr<cDrawBackend> m_pBackend;
     // The machine's survey: the driver check and the display report.
     cDxDiagSurvey m_Survey;
+    // Direct3D: the window's picture while a box or dialog stands over it.
+    cHeldFrame m_HeldFrame;
 
 private:
     cDisplay& m_Display;
