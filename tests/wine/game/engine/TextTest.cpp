@@ -1,8 +1,13 @@
 // Text on a real display: Japanese text in a framed box in each windowed
-// mode (kept as a picture to look at), and text that draws again after the
+// mode (kept as a picture to look at), the same text drawn pixel for pixel
+// alike by Direct3D and DirectDraw, and text that draws again after the
 // Direct3D device has been lost and restored.
 
 #include "DisplayFixture.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "game/engine/Font.h"
 #include "game/engine/RecordingBackend.h"
 
@@ -93,6 +98,58 @@ TEST_P(cTextInBoxTest, JapaneseTextIsDrawnInItsFramedBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cTextInBoxTest, testing::ValuesIn(kWindowModes), ModeName);
+
+class cTextMatchTest : public cTextFixture {
+protected:
+    // The text of a menu drawn in its box on the display in the mode, left
+    // aligned and centred in its cells as the game's menus are: which
+    // pixels of the box show the text colour. Closes the display again.
+    std::vector<bool> TextPixels(const sMode& mode)
+    {
+        std::vector<bool> text;
+        if (Open(mode) != eOpen::Opened) {
+            ADD_FAILURE() << mode.Name << " did not open";
+            return text;
+        }
+        LoadPictures();
+        MakeFont();
+        DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+        m_Font.DrawTextInBox(DDBackBuffer(m_Screen), 100, 100, 0, 0, kJapanese, 8);
+        m_Font.m_bCenterInCell = 1;
+        m_Font.DrawTextInBox(DDBackBuffer(m_Screen), 100, 200, 0, 0, kJapanese, 8);
+        {
+            cReadBack rb(mode, DDBackBuffer(m_Screen));
+            for (int32_t y = 100; y < 100 + 2 * 24 + 100; ++y) {
+                for (int32_t x = 100; x < 100 + 8 + 11 * 20; ++x) {
+                    text.push_back(rb.Matches(x, y, kTextColour));
+                }
+            }
+        }
+        SavePicture(mode, std::string("TextMatch-") + mode.Name + ".bmp");
+        m_Font.Release();
+        DDReleaseSurface(&m_Box);
+        DDUnInit(m_Screen);
+        return text;
+    }
+};
+
+// Direct3D draws a glyph's texels one to one on pixels, each in the text
+// colour, as DirectDraw draws the glyph with GDI: a glyph blurred by
+// filtering or shifted by half a pixel, or see-through, shows other colours
+// and fails.
+TEST_F(cTextMatchTest, Direct3DTextMatchesDirectDrawsPixelForPixel)
+{
+    const std::vector<bool> direct3D = TextPixels({"Direct3D32Window", 1, 32, 1});
+    const std::vector<bool> directDraw = TextPixels({"DirectDrawWindow", 0, 0, 1});
+    ASSERT_EQ(direct3D.size(), directDraw.size());
+    const size_t inked = static_cast<size_t>(std::count(directDraw.begin(), directDraw.end(), true));
+    EXPECT_GT(inked, 600u) << "DirectDraw's glyphs show in the text colour";
+    size_t differ = 0;
+    for (size_t i = 0; i < direct3D.size(); ++i) {
+        differ += direct3D[i] != directDraw[i] ? 1 : 0;
+    }
+    EXPECT_LE(differ * 100, inked) << differ << " of " << inked << " glyph pixels differ";
+}
 
 class cTextRecoveryTest : public cTextFixture {};
 
