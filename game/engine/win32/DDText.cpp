@@ -91,7 +91,10 @@ DDFONTDATA* DxCreateFont(cDisplay& display, const char* face, int32_t /*charWidt
     font->pDisplay = &display;
     // The face's own proportions: a width asked for is matched to the
     // face's average character width, which faces other than the one the
-    // sizes were chosen for turn into squashed or stretched glyphs.
+    // sizes were chosen for turn into squashed or stretched glyphs. No
+    // smoothing: DirectDraw draws on a keyed work surface, where a smoothed
+    // edge is a blend with the transparent colour and shows as a fringe of
+    // it; so both displays draw the same whole pixels.
     LOGFONTW lf = {};
     lf.lfHeight = charHeight;
     lf.lfWidth = 0;
@@ -99,7 +102,7 @@ DDFONTDATA* DxCreateFont(cDisplay& display, const char* face, int32_t /*charWidt
     lf.lfCharSet = SHIFTJIS_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = DEFAULT_QUALITY;
+    lf.lfQuality = NONANTIALIASED_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH;
     CopyFace(lf.lfFaceName, face);
     if (Dx(display).m_lpDeviceData) {

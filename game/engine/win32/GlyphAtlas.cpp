@@ -12,8 +12,7 @@ constexpr int32_t kGlyphGap = 1;  // between glyphs on a page
 
 cGlyphAtlas::cGlyphAtlas(const LOGFONTW& font)
 {
-    LOGFONTW lf = font;
-    lf.lfQuality = NONANTIALIASED_QUALITY;
+    const LOGFONTW& lf = font;
     m_hFont = CreateFontIndirectW(&lf);
     m_hDC = CreateCompatibleDC(nullptr);
     const int32_t height = std::max<int32_t>(std::abs(lf.lfHeight), 8);

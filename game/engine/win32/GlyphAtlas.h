@@ -1,8 +1,8 @@
 #pragma once
 // Direct3D text drawn as DirectDraw draws it: each character is rasterised
-// once by GDI with the font DirectDraw uses, without smoothing, and its
-// pixels become opaque texels of a texture page (the glyph's full
-// coverage). A glyph is then drawn one texel to one pixel: its quad lies on
+// once by GDI with the font DirectDraw uses (unsmoothed), and every pixel
+// GDI draws of it becomes an opaque texel of a texture page (the glyph's
+// full coverage: the pixels DirectDraw's text covers). A glyph is then drawn one texel to one pixel: its quad lies on
 // pixel centres and the samplers take the nearest texel, so the text is as
 // sharp as DirectDraw's and in the text colour throughout.
 
@@ -29,8 +29,8 @@ struct sGlyph {
 
 class cGlyphAtlas {
 public:
-    // The font is the GDI font DirectDraw draws with; the atlas makes its
-    // own, unsmoothed, from the same description.
+    // The font is described as DirectDraw's GDI font is; the atlas makes its
+    // own from the description.
     explicit cGlyphAtlas(const LOGFONTW& font);
     ~cGlyphAtlas();
     cGlyphAtlas(const cGlyphAtlas&) = delete;
