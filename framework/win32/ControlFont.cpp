@@ -7,6 +7,8 @@
 #include <string>
 #include <tuple>
 
+#include "framework/win32/DibCanvas.h"
+
 namespace {
 
 constexpr int kMaxGrowth = 3;
@@ -140,44 +142,27 @@ HFONT Taller(HFONT hFont, int pixels)
 
 bool UnderscoreShows(HFONT hFont)
 {
-    HDC hDc = CreateCompatibleDC(nullptr);
-    if (!hDc) {
-        return true;
-    }
-    HGDIOBJ hOldFont = SelectObject(hDc, hFont);
     TEXTMETRICW metrics = {};
-    GetTextMetricsW(hDc, &metrics);
-    const int width = metrics.tmMaxCharWidth * 2 + 8;
-    const int height = metrics.tmHeight + 8;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    HBITMAP hBitmap = CreateDIBSection(hDc, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    bool bShows = true;  // what can't be tried is taken to show
-    if (hBitmap && pBits) {
-        HGDIOBJ hOldBitmap = SelectObject(hDc, hBitmap);
-        RECT all = {0, 0, width, height};
-        FillRect(hDc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SetTextColor(hDc, RGB(0, 0, 0));
-        SetBkMode(hDc, TRANSPARENT);
-        TextOutW(hDc, 4, 4, L"_", 1);
-        GdiFlush();
-        const auto* pPixels = static_cast<const uint32_t*>(pBits);
-        bShows = false;
-        for (int i = 0; i < width * height && !bShows; ++i) {
-            bShows = (pPixels[i] & 0xFFFFFF) != 0xFFFFFF;
-        }
-        SelectObject(hDc, hOldBitmap);
+    {
+        cDibCanvas probe(1, 1);
+        HGDIOBJ hOld = SelectObject(probe.Dc(), hFont);
+        GetTextMetricsW(probe.Dc(), &metrics);
+        SelectObject(probe.Dc(), hOld);
     }
-    if (hBitmap) {
-        DeleteObject(hBitmap);
+    cDibCanvas canvas(metrics.tmMaxCharWidth * 2 + 8, metrics.tmHeight + 8);
+    if (!canvas.IsReady()) {
+        return true;  // what can't be tried is taken to show
     }
-    SelectObject(hDc, hOldFont);
-    DeleteDC(hDc);
+    HGDIOBJ hOld = SelectObject(canvas.Dc(), hFont);
+    SetTextColor(canvas.Dc(), RGB(0, 0, 0));
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    TextOutW(canvas.Dc(), 4, 4, L"_", 1);
+    const uint32_t* pPixels = canvas.Pixels();
+    bool bShows = false;
+    for (int i = 0; i < canvas.Width() * canvas.Height() && !bShows; ++i) {
+        bShows = (pPixels[i] & 0xFFFFFF) != 0xFFFFFF;
+    }
+    SelectObject(canvas.Dc(), hOld);
     return bShows;
 }
 

@@ -39,6 +39,17 @@ protected:
         return b;
     }
 
+    // Where a stage's file holds its block layer: after the head and the
+    // three palette lists.
+    size_t LayersOffset(const cStage& stage)
+    {
+        cByteBuilder b = NewStageHead();
+        AddList(b, stage.m_PaletteBlocks);
+        AddList(b, stage.m_PaletteCharas);
+        AddList(b, stage.m_PaletteItems);
+        return b.Size();
+    }
+
     static cByteBuilder& AddNewTail(cByteBuilder& b)
     {
         AddNewBack(b.U32(1)).U32(255);
@@ -222,12 +233,7 @@ TEST_F(StageTest, AReadFailingAmongTheLayersLeavesThemWhole)
     cStage stage = StageWithCells();
     ASSERT_TRUE(stage.Save(StagePath()));
     std::vector<uint8_t> bytes = ReadFileBytes(StagePath());
-    size_t layers = NewStageHead().Size() + 4;
-    for (const auto& e : stage.m_PaletteBlocks) layers += RecordBytes(e).size();
-    layers += 4;
-    for (const auto& e : stage.m_PaletteCharas) layers += RecordBytes(e).size();
-    layers += 4;
-    for (const auto& e : stage.m_PaletteItems) layers += RecordBytes(e).size();
+    const size_t layers = LayersOffset(stage);
     cEdBlock block = stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(3, 2))];
     const size_t characters = layers + 4 + 4 + RecordBytes(block).size();
     ASSERT_EQ(2, bytes[characters]);  // two characters
@@ -393,12 +399,7 @@ TEST_F(StageTest, DamagedFilesAreRefusedAndTheStageKept)
         refused(patched(8, size));
         refused(patched(20, size));
     }
-    size_t layers = NewStageHead().Size() + 4;
-    for (const auto& e : good.m_PaletteBlocks) layers += RecordBytes(e).size();
-    layers += 4;
-    for (const auto& e : good.m_PaletteCharas) layers += RecordBytes(e).size();
-    layers += 4;
-    for (const auto& e : good.m_PaletteItems) layers += RecordBytes(e).size();
+    const size_t layers = LayersOffset(good);
     ASSERT_EQ(1, bytes[layers]);  // one block cell
     for (int32_t index : {-1, 32 * 15, 0x7fffffff}) {
         SCOPED_TRACE(index);

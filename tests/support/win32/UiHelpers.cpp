@@ -6,6 +6,7 @@
 
 #include "framework/SteadyClock.h"
 #include "framework/win32/App.h"
+#include "framework/win32/DibCanvas.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -216,27 +217,13 @@ int DarkPixels(HWND hControl)
 {
     RECT client = {};
     GetClientRect(hControl, &client);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    HDC hDc = CreateCompatibleDC(nullptr);
-    HBITMAP hBitmap = CreateDIBSection(hDc, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HGDIOBJ hOld = SelectObject(hDc, hBitmap);
-    FillRect(hDc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SendMessageW(hControl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hDc), PRF_CLIENT | PRF_ERASEBKGND);
-    GdiFlush();
+    cDibCanvas canvas(client.right, client.bottom);
+    SendMessageW(hControl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    const uint32_t* pPixels = canvas.Pixels();
     int dark = 0;
-    const auto* pPixels = static_cast<const uint32_t*>(pBits);
-    for (int i = 0; i < client.right * client.bottom; ++i) {
+    for (int i = 0; pPixels && i < canvas.Width() * canvas.Height(); ++i) {
         const uint32_t p = pPixels[i];
         dark += ((p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF)) < 3 * 128 ? 1 : 0;
     }
-    SelectObject(hDc, hOld);
-    DeleteObject(hBitmap);
-    DeleteDC(hDc);
     return dark;
 }
