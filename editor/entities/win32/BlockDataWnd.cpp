@@ -85,10 +85,8 @@ void cBlockPage::OnRewardPalette()
     EnableId(kIdBlockRewardEntry, palette != 0);
     if (palette != 0) {
         sStageDocument& doc = m_pSheet->Document();
-        MakeNumberedNames1(m_ItemNames, palette == kInheritStage ? doc.Stage.m_PaletteItems : doc.Palette.m_ItemList);
-        if (auto* pEntry = FindCtrlById(m_ShortCombos, kIdBlockRewardEntry)) {
-            pEntry->SetItemVector(&m_ItemNames);
-        }
+        SetComboNames(m_ShortCombos, kIdBlockRewardEntry, m_ItemNames,
+                      palette == kInheritStage ? doc.Stage.m_PaletteItems : doc.Palette.m_ItemList);
     }
 }
 

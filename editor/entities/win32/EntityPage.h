@@ -40,15 +40,6 @@ public:
     // The record the controls edit.
     R m_Work;
 
-    // Copies the record into the work record and shows it.
-    void SetData(const R& record)
-    {
-        m_Work = record;
-        if (m_hWnd && m_bReady) {
-            LoadControls();
-        }
-    }
-
     // The controls into the work record.
     void Store()
     {
@@ -74,8 +65,6 @@ public:
         Draw();
         m_bLoading = bWasLoading;
     }
-
-    bool IsFirst() const { return m_bFirst; }
 
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
     {
@@ -318,10 +307,7 @@ protected:
         sStageDocument& doc = m_pSheet->Document();
         const auto& list = m_Work.m_InheritKind == kInheritStage ? sEntityKind<R>::StageList(doc.Stage)
                                                                  : sEntityKind<R>::CommonList(doc.Palette);
-        MakeNumberedNames1(m_ParentNames, list);
-        if (auto* pEntry = FindCtrlById(m_ShortCombos, kIdInheritEntry)) {
-            pEntry->SetItemVector(&m_ParentNames);
-        }
+        SetComboNames(m_ShortCombos, kIdInheritEntry, m_ParentNames, list);
     }
 
     void ApplyInheritEnabling()
