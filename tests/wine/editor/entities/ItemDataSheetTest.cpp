@@ -125,4 +125,25 @@ TEST_F(ItemDataSheetTest, TakingTheEffectFromTheParentLocksTheCommandList)
     m_Memory.LastItemPage = 0;
 }
 
+// The take sound is heard as it is chosen, on the editor's sound set.
+TEST_F(ItemDataSheetTest, TheChosenTakeSoundIsHeard)
+{
+    cMciSound& sounds = m_Editor.Sounds();
+    InitMci(sounds);
+    sounds.Entries.resize(1);  // the editor's one preview slot
+    ASSERT_GE(m_Editor.Project().m_Database.m_cgSound.size(), 2u);
+    ASSERT_TRUE(BeginPaletteEdit<cEdItem>(*m_pDoc, true, 1));
+    cItemDataSheet* pSheet = Open();
+    ASSERT_NE(nullptr, pSheet);
+    pSheet->SetCurPage(1);
+    Loop();
+    auto* pEffect = static_cast<cItemEffectPage*>(pSheet->Pages()[1].get());
+    ChooseCombo(pEffect->m_hWnd, kIdItemSound, 1);  // the first sound row
+    Loop();
+    EXPECT_EQ(1, pEffect->m_SoundsPlayed);
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    Loop();
+    ReleaseMci(sounds);
+}
+
 }  // namespace
