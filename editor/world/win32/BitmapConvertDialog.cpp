@@ -61,10 +61,10 @@ void SetItemText(HWND hDlg, uint16_t id, const std::string& text)
 
 }  // namespace
 
-cBitmapConvertDialog::cBitmapConvertDialog(cWindow* pParent, cApp* pApp)
-    : cDialog(kBitmapConvertTemplate, pParent, 1, pApp, pParent, true)
+cBitmapConvertDialog::cBitmapConvertDialog(cWindow* pParent, const sEditorParts& parts)
+    : cDialog(kBitmapConvertTemplate, pParent, 1, &parts.App, pParent, true), m_Parts(parts)
 {
-    cEditConfig& config = EditorConfig();
+    cEditConfig& config = m_Parts.Config;
     for (const sNumberItem& item : kNumbers) {
         config.*item.pValue = std::clamp(config.*item.pValue, 0, 255);
         m_Numbers.emplace_back();
@@ -84,7 +84,7 @@ void cBitmapConvertDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cBitmapConvertDialog::ShowOptions()
 {
-    const cEditConfig& config = EditorConfig();
+    const cEditConfig& config = m_Parts.Config;
     for (auto& number : m_Numbers) {
         number.Ctrl.DataToCtrl();
     }
@@ -100,7 +100,7 @@ void cBitmapConvertDialog::ShowOptions()
 // the rest as they change.
 void cBitmapConvertDialog::StoreOptions(bool bNumbers)
 {
-    cEditConfig& config = EditorConfig();
+    cEditConfig& config = m_Parts.Config;
     if (bNumbers) {
         for (auto& number : m_Numbers) {
             number.Ctrl.CtrlToData();
@@ -211,14 +211,14 @@ void cBitmapConvertDialog::ConvertAll()
     }
     m_bBusy = true;
     StoreOptions(true);
-    const cEditConfig& config = EditorConfig();
+    const cEditConfig& config = m_Parts.Config;
     sBitmapConvertOptions options;
     options.bTransparent = config.m_bUseTransparent != 0;
     options.Transparent = config.m_nTransparentColor;
     options.bLine = config.m_bReplaceLineColor != 0;
     options.LineIn = config.m_nLineColorIn;
     options.LineOut = config.m_nLineColorOut;
-    const sConvertPalettes palettes{ConversionPalette(), GdiPalette().Entries};
+    const sConvertPalettes palettes{m_Parts.Images.ConversionPalette(), GdiPalette().Entries};
     HCURSOR hOld = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     size_t failed = 0;
     for (const std::string& input : m_Files) {
@@ -280,9 +280,9 @@ INT_PTR cBitmapConvertDialog::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
     return cDialog::DlgProc(hWnd, msg, wParam, lParam);
 }
 
-void RunBitmapConvertTool(cWindow* pParent, cApp* pApp)
+void RunBitmapConvertTool(cWindow* pParent, const sEditorParts& parts)
 {
-    cBitmapConvertDialog* pDialog = new (std::nothrow) cBitmapConvertDialog(pParent, pApp);
+    cBitmapConvertDialog* pDialog = new (std::nothrow) cBitmapConvertDialog(pParent, parts);
     if (!pDialog) {
         OutOfMemory();
         return;

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "controls/win32/CtrlEntry.h"
+#include "editor/stage/win32/EditorParts.h"
 #include "editor/world/WorldIds.h"
 #include "framework/win32/Dialog.h"
 
 class cBitmapConvertDialog : public cDialog {
 public:
-    cBitmapConvertDialog(cWindow* pParent, cApp* pApp);
+    cBitmapConvertDialog(cWindow* pParent, const sEditorParts& parts);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -37,10 +38,11 @@ private:
     void ChooseOutputFolder();
     void ConvertAll();
 
+    const sEditorParts& m_Parts;
     std::vector<std::string> m_Files;
     cCtrlEntryVector<cCtrlEditVal<int32_t>> m_Numbers;  // bound to the editor configuration
     bool m_bBusy = false;
 };
 
 // Runs the tool modally from the stage editor.
-void RunBitmapConvertTool(cWindow* pParent, cApp* pApp);
+void RunBitmapConvertTool(cWindow* pParent, const sEditorParts& parts);
