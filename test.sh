@@ -119,14 +119,19 @@ read -r hits misses <<<"$(ccache_counts)"
 echo "ccache: $((hits - hits_before)) compilations from the cache, $((misses - misses_before)) compiled"
 
 # Every second try, also when all passed: a fault that shows one time in
-# three must not land unseen. Wine's loader going down after a program's
-# whole report is listed too (the report stands).
+# three must not land unseen. So are the runs whose Wine loader went down
+# after the program's whole report (the report stands) and the programs a
+# run left running (tools/wine-run.sh ended them).
 mapfile -t retried < <(tools/retried-tests.sh "$windows_log" "$retry_log")
 echo "=== tests that needed a second try (${#retried[@]})"
 [ ${#retried[@]} -ne 0 ] && printf '%s\n' "${retried[@]}"
 if grep -q '^report' "$retry_log"; then
     echo "=== Wine's loader ended after the program's report"
     awk -F '\t' '$1 == "report" { printf "%s: %s\n", $2, $3 }' "$retry_log"
+fi
+if grep -q '^left' "$retry_log"; then
+    echo "=== programs left running by a test"
+    awk -F '\t' '$1 == "left" { printf "%s: %s\n", $2, $3 }' "$retry_log"
 fi
 names=()
 for line in "${retried[@]}"; do
