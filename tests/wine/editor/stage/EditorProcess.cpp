@@ -273,7 +273,9 @@ HWND cEditorProcess::InsertCommand(HWND hPage, const std::string& kind, const st
 bool cEditorProcess::AddWaitByHand(HWND hPage)
 {
     const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
-    ClickListLine(hPage, kIdFlowCommandList, lines - 1);
+    if (!ClickListLine(hPage, kIdFlowCommandList, lines - 1)) {
+        return false;
+    }
     ClickItem(hPage, kIdFlowCommandInsert);
     HWND hChooser = WaitForBox("コマンド");
     if (!hChooser) {
@@ -460,14 +462,29 @@ void ClickItem(HWND hDlg, uint16_t id, bool bRight)
     ClickScreenPoint(hDlg, Middle(rc), bRight);
 }
 
-void ClickListLine(HWND hDlg, uint16_t id, int line)
+bool ClickListLine(HWND hDlg, uint16_t id, int line)
 {
+    constexpr int kTries = 3;
     HWND hList = GetDlgItem(hDlg, id);
-    const int top = static_cast<int>(AskWindow(hList, LB_GETTOPINDEX));
-    const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
-    POINT at = {8, (line - top) * height + height / 2};
-    ClientToScreen(hList, &at);
-    ClickScreenPoint(hDlg, at, false);
+    // Chosen once the list box has let the mouse go again: its button-up,
+    // which tells the page, has been handled too.
+    const auto chosen = [&] {
+        GUITHREADINFO gui = {};
+        gui.cbSize = sizeof gui;
+        return AskWindow(hList, LB_GETCURSEL) == line &&
+               GetGUIThreadInfo(GetWindowThreadProcessId(hList, nullptr), &gui) && gui.hwndCapture != hList;
+    };
+    for (int tries = 0; tries < kTries; ++tries) {
+        const int top = static_cast<int>(AskWindow(hList, LB_GETTOPINDEX));
+        const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
+        POINT at = {8, (line - top) * height + height / 2};
+        ClientToScreen(hList, &at);
+        ClickScreenPoint(hDlg, at, false);
+        if (WaitUntil(chosen, 5000)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ClickWindow(HWND hWnd)
