@@ -39,6 +39,18 @@ void SendMouse(DWORD flags, POINT at)
     PumpFor(60);
 }
 
+// The window brought to the front, waited for until it is there and takes
+// input (a window that a closing box had disabled is enabled again by the
+// box's end, which another process handles in its own time): input given
+// before that goes elsewhere or is dropped, as a person's would.
+void BringToFront(HWND hWindow)
+{
+    SetForegroundWindow(hWindow);
+    const HWND hTop = GetAncestor(hWindow, GA_ROOT);
+    WaitUntil([&] { return GetForegroundWindow() == hTop && IsWindowEnabled(hTop); }, 10000);
+    PumpFor(100);
+}
+
 void ClickScreenPoint(HWND hWindow, POINT at, bool bRight);
 
 }  // namespace
@@ -151,7 +163,7 @@ POINT cEditorProcess::CellCentre(int32_t column, int32_t row)
 
 void cEditorProcess::Button(DWORD down, DWORD up, POINT from, POINT to)
 {
-    SetForegroundWindow(m_hEditor);
+    BringToFront(m_hEditor);
     SendMouse(0, from);
     SendMouse(down, from);
     SendMouse(0, to);
@@ -178,7 +190,7 @@ void cEditorProcess::RightDrag(int32_t column1, int32_t row1, int32_t column2, i
 void cEditorProcess::RightDoubleClick(int32_t column, int32_t row)
 {
     const POINT at = CellCentre(column, row);
-    SetForegroundWindow(m_hEditor);
+    BringToFront(m_hEditor);
     SendMouse(0, at);
     for (int i = 0; i < 2; ++i) {
         SendMouse(MOUSEEVENTF_RIGHTDOWN, at);
@@ -439,9 +451,7 @@ namespace {
 
 void ClickScreenPoint(HWND hWindow, POINT at, bool bRight)
 {
-    SetForegroundWindow(hWindow);
-    WaitUntil([&] { return GetForegroundWindow() == hWindow; }, 2000);
-    PumpFor(100);
+    BringToFront(hWindow);
     SendMouse(0, at);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, at);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, at);
@@ -552,10 +562,7 @@ HWND TurnToPage(HWND hSheet, int index)
 void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
 {
     // Keys go to the foreground window: wait until it is this one.
-    SetForegroundWindow(hWindow);
-    const HWND hTop = GetAncestor(hWindow, GA_ROOT);
-    WaitUntil([&] { return GetForegroundWindow() == hTop; }, 3000);
-    PumpFor(100);
+    BringToFront(hWindow);
     for (BYTE key : keys) {
         keybd_event(key, 0, 0, 0);
         PumpFor(30);
