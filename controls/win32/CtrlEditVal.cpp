@@ -138,12 +138,6 @@ bool cEditValBase::ShowStored()
     return ItemText() != before;
 }
 
-double cEditValBase::CommitValue()
-{
-    ShowStored();
-    return m_Model.Stored(ItemText());
-}
-
 void cEditValBase::OnKillFocus()
 {
     // The focus has already moved on: to a button, the correction would

@@ -55,8 +55,9 @@ protected:
     // Shows the text the model asks for (nothing when it asks for none).
     void Show(const std::optional<std::string>& text);
     void ShowValue(double value) { Show(m_Model.SetValue(value)); }
-    // The value stored, shown in the field as leaving it shows it.
-    double CommitValue();
+    // The value the text stores, the field left as it is: a dialog may
+    // store while the user is still typing (to show the value elsewhere).
+    double StoredValue() { return m_Model.Stored(ItemText()); }
 
     cValueEditModel m_Model;
 
@@ -113,12 +114,12 @@ public:
             SetValue(*m_pValue);
         }
     }
-    // What OK stores: the text's value within the edit's range, which the
-    // field then shows.
+    // What OK stores: the text's value within the edit's range (OK has
+    // shown a correction not seen yet, see ShowUnseenCorrection).
     void CtrlToData() override
     {
         if (m_pValue) {
-            *m_pValue = ToValueType<T>(CommitValue());
+            *m_pValue = ToValueType<T>(StoredValue());
         }
     }
 
