@@ -1,6 +1,7 @@
 #include "editor/stage/EditorSettings.h"
 
 #include "data/files/ProjectPaths.h"
+#include "data/files/RecordFile.h"
 
 cEditConfig& EditorConfig()
 {
@@ -15,5 +16,5 @@ bool LoadEditorConfig()
 
 bool SaveEditorConfig()
 {
-    return EditorConfig().Save(ProjectPaths[kPathEditConfig]);
+    return SaveRecordFile(EditorConfig(), ProjectPaths[kPathEditConfig]).Ok();
 }

@@ -3,6 +3,29 @@
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
+namespace {
+
+// A path Windows cannot take for its length (a full path of MAX_PATH
+// characters or more, or a name longer than a folder entry holds) is told
+// as such, whatever code the failed call left.
+void NoteLongPath(const std::wstring& path)
+{
+    const DWORD error = GetLastError();
+    wchar_t full[MAX_PATH];
+    const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    size_t longest = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == L'\\' || path[i] == L'/') {
+            longest = i - start > longest ? i - start : longest;
+            start = i + 1;
+        }
+    }
+    SetLastError(length >= MAX_PATH || longest > 255 ? ERROR_FILENAME_EXCED_RANGE : error);
+}
+
+}  // namespace
+
 void cWin32Platform::CloseMainWindow(bool bAtOnce)
 {
     if (!m_hMainWnd) {
@@ -20,7 +43,12 @@ void cWin32Platform::CloseMainWindow(bool bAtOnce)
 
 FILE* cWin32Platform::OpenFile(const std::string& path, const char* mode)
 {
-    return _wfopen(Cp932ToWide(path).c_str(), Cp932ToWide(mode).c_str());
+    const std::wstring wide = Cp932ToWide(path);
+    FILE* fp = _wfopen(wide.c_str(), Cp932ToWide(mode).c_str());
+    if (!fp) {
+        NoteLongPath(wide);
+    }
+    return fp;
 }
 
 bool cWin32Platform::PathExists(const std::string& path)
@@ -68,12 +96,22 @@ bool cWin32Platform::RemoveFolder(const std::string& path)
 bool cWin32Platform::MoveFileTo(const std::string& from, const std::string& to, bool bReplace)
 {
     DWORD flags = MOVEFILE_COPY_ALLOWED | (bReplace ? MOVEFILE_REPLACE_EXISTING : 0);
-    return MoveFileExW(Cp932ToWide(from).c_str(), Cp932ToWide(to).c_str(), flags) != 0;
+    const std::wstring target = Cp932ToWide(to);
+    if (MoveFileExW(Cp932ToWide(from).c_str(), target.c_str(), flags)) {
+        return true;
+    }
+    NoteLongPath(target);
+    return false;
 }
 
 bool cWin32Platform::CopyFileTo(const std::string& from, const std::string& to, bool bReplace)
 {
-    return CopyFileW(Cp932ToWide(from).c_str(), Cp932ToWide(to).c_str(), bReplace ? FALSE : TRUE) != 0;
+    const std::wstring target = Cp932ToWide(to);
+    if (CopyFileW(Cp932ToWide(from).c_str(), target.c_str(), bReplace ? FALSE : TRUE)) {
+        return true;
+    }
+    NoteLongPath(target);
+    return false;
 }
 
 bool cWin32Platform::ListFolder(const std::string& path, std::vector<sFolderEntry>& entries)
@@ -108,6 +146,11 @@ bool cWin32Platform::CurrentFolder(std::string& path)
     buffer.resize(length);
     path = WideToCp932(buffer);
     return true;
+}
+
+sFileResult cWin32Platform::LastError()
+{
+    return FileResultFromWindows(GetLastError());
 }
 
 int cWin32Platform::ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style)

@@ -8,6 +8,7 @@
 #include "data/files/win32/Win32DataPrompt.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
+#include "editor/stage/StageCommands.h"
 #include "editor/stage/win32/MainWnd.h"
 #include "editor/stage/win32/ProjectLoad.h"
 #include "editor/stage/win32/StageEditor.h"
@@ -110,13 +111,15 @@ bool EditorStartup(HINSTANCE hInstance)
     }
     LoadConfiguration();
     cEditConfig& config = EditorConfig();
+    RemoveSaveLeftovers(config.m_strLastStage);
     if (!LoadProject(prompt)) {
         ErrorBoxF("プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
         config.m_strLastStage.clear();
         SaveEditorConfig();
         return false;
     }
-    LoadStartupStage(config.m_strLastStage);
+    const std::string lastStage = config.m_strLastStage;
+    const eLoadResult stageLoad = LoadStartupStage(lastStage);
     RebuildUndo(EditorDocument(), EditorHost());
     EnsureCommonControls();
     if (!CreateMainWindow(hInstance)) {
@@ -124,6 +127,10 @@ bool EditorStartup(HINSTANCE hInstance)
     }
     MainWnd().CreateStageEditor();
     shell.bStarted = true;
+    // Told over the stage editor, which shows the new stage that took its place.
+    if (!lastStage.empty() && stageLoad != eLoadResult::Loaded) {
+        ReportStartupStageUnreadable(EditorHost(), lastStage, stageLoad);
+    }
     return true;
 }
 

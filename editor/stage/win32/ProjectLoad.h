@@ -18,5 +18,6 @@ cGdiSurface* EditorImages();
 // missing palette bitmap, or a project bitmap that cannot be loaded).
 bool LoadProject(cDataPrompt& prompt);
 // Opens the stage last edited (path from the editor configuration): Loaded
-// when opened, else a new 32 x 32 stage with no file.
+// when opened, else a new 32 x 32 stage with no file (see
+// LoadStartupStageData).
 eLoadResult LoadStartupStage(const std::string& path);

@@ -317,10 +317,8 @@ void cStageEditor::OnActiveLayerChanged(int32_t)
 
 void cStageEditor::UpdateTitle()
 {
-    const std::string& path = EditorDocument().Current.m_FilePath;
-    const std::string title = path.empty() ? std::string("Marrowquill4") : "Marrowquill4  " + path;
     if (m_hWnd) {
-        SetWindowTextW(m_hWnd, Cp932ToWide(title).c_str());
+        SetWindowTextW(m_hWnd, Cp932ToWide(StageEditorTitle(EditorDocument())).c_str());
     }
 }
 

@@ -40,64 +40,97 @@ HWND cStageEditorHost::Owner() const
     return pEditor && pEditor->m_hWnd ? pEditor->m_hWnd : MainWnd().m_hWnd;
 }
 
+// After a box, a chooser or the wait window: the window the user worked in
+// is active again (a dialog puts the focus back on its control itself).
+// When none of ours is (the wait window that was active has gone, or it was
+// the hidden main window), the stage editor is, and takes the keys: its
+// keys go to its own window.
+void cStageEditorHost::GiveBackKeys(HWND hBefore) const
+{
+    cStageEditor* pEditor = EditorShell().pStageEditor;
+    HWND hEditor = pEditor && pEditor->m_hWnd && IsWindowVisible(pEditor->m_hWnd) ? pEditor->m_hWnd : nullptr;
+    const bool bStays = hBefore && hBefore != MainWnd().m_hWnd && IsWindow(hBefore) && IsWindowVisible(hBefore);
+    HWND hTarget = bStays ? hBefore : hEditor;
+    if (!hTarget) {
+        return;
+    }
+    SetActiveWindow(hTarget);
+    if (hTarget == hEditor) {
+        SetFocus(hEditor);
+    }
+}
+
 int cStageEditorHost::Ask(const std::string& text, const std::string& caption, uint32_t style)
 {
-    return MessageBoxSafe(Owner(), text, caption, style);
+    HWND hBefore = GetActiveWindow();
+    const int answer = MessageBoxSafe(Owner(), text, caption, style);
+    GiveBackKeys(hBefore);
+    return answer;
 }
 
 void cStageEditorHost::Tell(const std::string& text, const std::string& caption)
 {
-    MessageBoxSafe(Owner(), text, caption, MB_OK);
+    Ask(text, caption, MB_OK);
 }
 
 void cStageEditorHost::ShowError(const std::string& text)
 {
-    MessageBoxSafe(Owner(), text, kErrorCaption, MB_OK);
+    Ask(text, kErrorCaption, MB_OK);
 }
 
 bool cStageEditorHost::ChooseStageToOpen(std::string& path)
 {
-    return ChooseOpenFile(Owner(), path, MAX_PATH, FileFilter("StageFile ( *.stg4_* )", "*.stg4_*"), "data\\stg4",
-                          kOpenTitle, "", false, nullptr) != 0;
+    HWND hBefore = GetActiveWindow();
+    const bool bChosen = ChooseOpenFile(Owner(), path, MAX_PATH, FileFilter("StageFile ( *.stg4_* )", "*.stg4_*"),
+                                        "data\\stg4", kOpenTitle, "", false, nullptr) != 0;
+    GiveBackKeys(hBefore);
+    return bChosen;
 }
 
 bool cStageEditorHost::ChooseStageToSave(std::string& path)
 {
+    HWND hBefore = GetActiveWindow();
     const bool bKeep = !path.empty();
-    return ChooseSaveFile(Owner(), path, StageSaveFilter(), "data\\stg4\\", kSaveTitle, CurrentStageExtension(),
-                          bKeep) != 0;
+    const bool bChosen = ChooseSaveFile(Owner(), path, StageSaveFilter(), "data\\stg4\\", kSaveTitle,
+                                        CurrentStageExtension(), bKeep) != 0;
+    GiveBackKeys(hBefore);
+    return bChosen;
 }
 
 bool cStageEditorHost::ChoosePaletteToOpen(std::string& path)
 {
-    return ChooseOpenFile(Owner(), path, MAX_PATH, FileFilter("StagePaletteFile ( *.plt4 )", "*.plt4"),
-                          "data\\plt4", kOpenTitle, "plt4", false, nullptr) != 0;
+    HWND hBefore = GetActiveWindow();
+    const bool bChosen = ChooseOpenFile(Owner(), path, MAX_PATH, FileFilter("StagePaletteFile ( *.plt4 )", "*.plt4"),
+                                        "data\\plt4", kOpenTitle, "plt4", false, nullptr) != 0;
+    GiveBackKeys(hBefore);
+    return bChosen;
 }
 
 bool cStageEditorHost::ChoosePaletteToSave(std::string& path)
 {
-    return ChooseSaveFile(Owner(), path, FileFilter("StagePaletteFile ( *.plt4 )", "*.plt4"), "data\\plt4\\",
-                          kSaveTitle, "plt4", false) != 0;
+    HWND hBefore = GetActiveWindow();
+    const bool bChosen = ChooseSaveFile(Owner(), path, FileFilter("StagePaletteFile ( *.plt4 )", "*.plt4"),
+                                        "data\\plt4\\", kSaveTitle, "plt4", false) != 0;
+    GiveBackKeys(hBefore);
+    return bChosen;
 }
 
 void cStageEditorHost::BeginWait(const std::string& text, const std::string& caption)
 {
+    m_hBeforeWait = GetActiveWindow();
     ShowProgressWindow(EditorShell().pStageEditor, &EditorShell().App, text, caption, sPromptPlace(), true);
 }
 
 void cStageEditorHost::EndWait()
 {
     CloseProgressWindow();
+    GiveBackKeys(m_hBeforeWait);
+    m_hBeforeWait = nullptr;
 }
 
-bool cStageEditorHost::LoadStage(cStage& stage, const std::string& path)
+eLoadResult cStageEditorHost::LoadStage(cStage& stage, const std::string& path)
 {
-    const eLoadResult result = LoadStageThreaded(stage, path);
-    // A stopped load ends with the program: nothing to tell.
-    if (result != eLoadResult::Loaded && result != eLoadResult::Stopped) {
-        ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
-    }
-    return result == eLoadResult::Loaded;
+    return LoadStageThreaded(stage, path);
 }
 
 // What the history may take: free physical memory, and no more than the

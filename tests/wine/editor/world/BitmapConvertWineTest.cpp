@@ -123,9 +123,9 @@ TEST_F(BitmapConvertTest, DroppedPicturesAreConvertedIntoTheOutputFolder)
     // The folder's pictures whatever their extension's case, the dropped
     // copy of a.bmp once; C.BMP dropped alone would not count.
     ASSERT_EQ(4u, lines.size());
-    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), ".\\bmp\\in\\a.bmp"));
-    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), ".\\bmp\\in\\c.BMP"));
-    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), ".\\top.bmp"));
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "bmp\\in\\a.bmp"));
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "bmp\\in\\c.BMP"));
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "top.bmp"));
     for (const char* name : {"bmp\\out\\a.bmp", "bmp\\out\\b.bmp", "bmp\\out\\top.bmp"}) {
         const std::vector<uint8_t> out = ReadFileBytes(name);
         ASSERT_EQ(m_Picture.size(), out.size()) << name;
@@ -228,8 +228,8 @@ TEST_F(BitmapConvertTest, AnotherFormIsConvertedAndWhatCannotBeIsToldAndCounted)
     RunBitmapConvertTool(nullptr, &m_App);
     ASSERT_TRUE(tool.Join());
 
-    EXPECT_EQ((std::vector<std::string>{".\\bmp\\forms\\deep.bmp は256色ではありません！",
-                                        ".\\bmp\\forms\\cut.bmp のロードに失敗！"}),
+    EXPECT_EQ((std::vector<std::string>{"bmp\\forms\\deep.bmp は256色ではありません！",
+                                        "bmp\\forms\\cut.bmp のロードに失敗！"}),
               boxes);
     EXPECT_EQ("変換完了\n（3 個のうち 2 個は変換できませんでした）", closing);
     sBmpPicture converted;
