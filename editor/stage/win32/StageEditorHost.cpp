@@ -41,22 +41,24 @@ HWND cStageEditorHost::Owner() const
 }
 
 // After a box, a chooser or the wait window: the window the user worked in
-// is active again (a dialog puts the focus back on its control itself).
-// When none of ours is (the wait window that was active has gone, or it was
-// the hidden main window), the stage editor is, and takes the keys: its
-// keys go to its own window.
+// takes the keys again. While the stage editor is enabled it is that
+// window (whichever of its palettes or none the system made active when the
+// wait window went), and its keys go to its own window; while a dialog or
+// sheet keeps it disabled, that dialog (which puts the focus back on its
+// control itself). The idle tick asks once more, after the window manager
+// has had its say.
 void cStageEditorHost::GiveBackKeys(HWND hBefore) const
 {
     cStageEditor* pEditor = EditorShell().pStageEditor;
     HWND hEditor = pEditor && pEditor->m_hWnd && IsWindowVisible(pEditor->m_hWnd) ? pEditor->m_hWnd : nullptr;
-    const bool bStays = hBefore && hBefore != MainWnd().m_hWnd && IsWindow(hBefore) && IsWindowVisible(hBefore);
-    HWND hTarget = bStays ? hBefore : hEditor;
-    if (!hTarget) {
+    if (hEditor && IsWindowEnabled(hEditor)) {
+        SetActiveWindow(hEditor);
+        SetFocus(hEditor);
+        EditorShell().bFocusRequest = true;
         return;
     }
-    SetActiveWindow(hTarget);
-    if (hTarget == hEditor) {
-        SetFocus(hEditor);
+    if (hBefore && hBefore != MainWnd().m_hWnd && IsWindow(hBefore) && IsWindowVisible(hBefore)) {
+        SetActiveWindow(hBefore);
     }
 }
 
