@@ -3,18 +3,12 @@
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
 
-cEditConfig& EditorConfig()
+bool LoadEditorConfig(cEditConfig& config)
 {
-    static cEditConfig s_Config;
-    return s_Config;
+    return config.Load(ProjectPaths[kPathEditConfig]) == eLoadResult::Loaded;
 }
 
-bool LoadEditorConfig()
+bool SaveEditorConfig(cEditConfig& config)
 {
-    return EditorConfig().Load(ProjectPaths[kPathEditConfig]) == eLoadResult::Loaded;
-}
-
-bool SaveEditorConfig()
-{
-    return SaveRecordFile(EditorConfig(), ProjectPaths[kPathEditConfig]).Ok();
+    return SaveRecordFile(config, ProjectPaths[kPathEditConfig]).Ok();
 }

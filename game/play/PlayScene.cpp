@@ -15,7 +15,10 @@ cPlayScene::cPlayScene(cPlayHost* pHost) : cPlayContext(pHost)
     m_State = -1;
 }
 
-cPlayScene::~cPlayScene() = default;
+cPlayScene::~cPlayScene()
+{
+    ReleasePlaySurfaces();
+}
 
 int cPlayScene::Frame()
 {

@@ -107,6 +107,9 @@ public:
     // composed shot sheets, and the surface vectors of the dedicated
     // character bitmaps, sword types and effects.
     bool LoadPlaySurfaces(bool bBackgroundsOnly);
+    // Releases them all with the picture and text objects' surfaces: the
+    // scene's end (the next stage loads its own).
+    void ReleasePlaySurfaces();
     void BuildShotSheets();
     void LoadCharaBitmaps();
     void LoadSwordBitmaps();

@@ -84,7 +84,27 @@ void StartVector(DDSurfaceVector* pSurfaces, DDSurfaceDefVector* pDefs)
     pDefs->clear();
 }
 
+void EmptyVector(DDSurfaceVector* pSurfaces, DDSurfaceDefVector* pDefs)
+{
+    if (pSurfaces && pDefs) {
+        StartVector(pSurfaces, pDefs);
+    }
+}
+
 }  // namespace
+
+void cPlayScene::ReleasePlaySurfaces()
+{
+    sPlaySurfaces& s = Surfaces();
+    for (int32_t row : PlaySetRows()) {
+        DDReleaseSurface(s.Row(row));
+    }
+    EmptyVector(s.pCharaBmp, s.pCharaBmpDefs);
+    EmptyVector(s.pSword, s.pSwordDefs);
+    EmptyVector(s.pEffect, s.pEffectDefs);
+    ClearPictures();
+    ClearTextSurfaces();
+}
 
 bool cPlayScene::LoadPlaySurfaces(bool bBackgroundsOnly)
 {

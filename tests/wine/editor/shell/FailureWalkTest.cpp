@@ -22,23 +22,23 @@
 
 namespace {
 
-const char kStage2Name[] = "World1-2.stg4_533";
+const char kSecondStageName[] = "World1-2.stg4_533";
 
 // A key pressed as a user presses it: through the display, to whichever
 // window has the keyboard (nothing here brings a window to the front).
-void PressKey(const char* key)
+void PressRealKey(const char* key)
 {
     RunAndWait(std::string("Z:\\usr\\bin\\xdotool key ") + key);
 }
 
 // The text of an error box of the editor.
-std::string BoxText(HWND hBox)
+std::string ErrorBoxText(HWND hBox)
 {
     const std::vector<std::string> texts = StaticTexts(hBox);
     return texts.empty() ? std::string() : texts.back();
 }
 
-void SetEditorManaged(bool bManaged)
+void SetEditorWindowsManaged(bool bManaged)
 {
     const wchar_t key[] = L"Software\\Wine\\AppDefaults\\Editor.exe\\X11 Driver";
     HKEY hKey = nullptr;
@@ -58,7 +58,7 @@ class cManagedDesktop {
 public:
     cManagedDesktop() : m_PidFile("/tmp/mq-openbox-" + std::to_string(GetCurrentProcessId()) + ".pid")
     {
-        SetEditorManaged(true);
+        SetEditorWindowsManaged(true);
         RunAndWait("Z:\\bin\\sh -c \"openbox --sm-disable >/dev/null 2>&1 & echo $! > " + m_PidFile + "\"");
         PumpFor(1500);
     }
@@ -69,7 +69,7 @@ public:
             RunAndWait("Z:\\bin\\kill " + pid[0]);
         }
         RunAndWait("Z:\\bin\\rm -f " + m_PidFile);
-        SetEditorManaged(false);
+        SetEditorWindowsManaged(false);
     }
 
 private:
@@ -77,7 +77,7 @@ private:
 };
 
 // The keyboard of its program is with the window or one of its controls.
-bool KeysGoTo(HWND hWnd)
+bool KeyboardIsWith(HWND hWnd)
 {
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
@@ -85,7 +85,7 @@ bool KeysGoTo(HWND hWnd)
            (info.hwndFocus == hWnd || IsChild(hWnd, info.hwndFocus));
 }
 
-bool Contains(const std::vector<std::string>& lines, const std::string& line)
+bool HasLine(const std::vector<std::string>& lines, const std::string& line)
 {
     for (const std::string& l : lines) {
         if (l == line) {
@@ -123,8 +123,8 @@ TEST_F(FailureWalkTest, ADamagedLastStageIsToldAndANewStageTakesItsPlace)
     EXPECT_EQ(std::string("ステージファイル data\\stg4\\") + kStageName +
                   " の読み込みに失敗しました！\n理由：ファイルが壊れています。\n\n"
                   "新しいステージで始めます（ファイルには手を加えていません）。",
-              BoxText(hBox));
-    PressKey("Return");
+              ErrorBoxText(hBox));
+    PressRealKey("Return");
     HWND hEditor = m_Editor.WaitForStageEditor("新規ステージ");
     ASSERT_TRUE(hEditor);
     EXPECT_EQ("Marrowquill4  新規ステージ", TextOf(hEditor));
@@ -137,7 +137,7 @@ TEST_F(FailureWalkTest, ADamagedLastStageIsToldAndANewStageTakesItsPlace)
 // character layer, whose palettes then show).
 TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
 {
-    Damage(kStage2Name);
+    Damage(kSecondStageName);
     cManagedDesktop desktop;
     ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
     HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
@@ -145,22 +145,22 @@ TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
     m_Editor.Keys({VK_CONTROL, 'O'});
     HWND hChooser = m_Editor.WaitForBox("読み込むファイルの選択");
     ASSERT_TRUE(hChooser);
-    ASSERT_TRUE(WaitUntil([&] { return KeysGoTo(hChooser); }, 5000));
-    const std::wstring name = Cp932ToWide(kStage2Name);
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardIsWith(hChooser); }, 5000));
+    const std::wstring name = Cp932ToWide(kSecondStageName);
     SendWithTimeout(GetDlgItem(hChooser, 0x47C), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));  // cmb13
-    PressKey("Return");
+    PressRealKey("Return");
     HWND hBox = m_Editor.WaitForBox("エラー");
     ASSERT_TRUE(hBox);
     SaveScreenshot("failed_open");
-    EXPECT_EQ(std::string("ステージファイル data\\stg4\\") + kStage2Name +
+    EXPECT_EQ(std::string("ステージファイル data\\stg4\\") + kSecondStageName +
                   " の読み込みに失敗しました！\n理由：ファイルが壊れています。",
-              BoxText(hBox));
-    PressKey("Return");
+              ErrorBoxText(hBox));
+    PressRealKey("Return");
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }, 5000));
     EXPECT_EQ(std::string("Marrowquill4  data\\stg4\\") + kStageName, TextOf(hEditor));
     // Given time to take the keys back; whether it did shows in what Space does.
-    WaitUntil([&] { return KeysGoTo(hEditor); }, 5000);
-    PressKey("space");
+    WaitUntil([&] { return KeyboardIsWith(hEditor); }, 5000);
+    PressRealKey("space");
     EXPECT_TRUE(m_Editor.WaitForBox("[コモン]キャラパレット", 5000));
     SaveScreenshot("failed_open_space");
     ASSERT_TRUE(m_Editor.Quit());
@@ -179,8 +179,8 @@ TEST_F(FailureWalkTest, TheStartRemovesWhatUnfinishedSavesLeft)
     for (const std::string& path : leftovers) {
         ASSERT_TRUE(WriteFileBytes(path, bytes));
     }
-    Damage(kStage2Name);
-    const std::string kept = m_Dir.File(std::string("data\\work\\") + kStage2Name);
+    Damage(kSecondStageName);
+    const std::string kept = m_Dir.File(std::string("data\\work\\") + kSecondStageName);
     ASSERT_TRUE(WriteFileBytes(kept, bytes));
 
     ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
@@ -190,9 +190,9 @@ TEST_F(FailureWalkTest, TheStartRemovesWhatUnfinishedSavesLeft)
     }
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(kept).c_str()));
     const std::vector<std::string> lines = ReadLines(m_Dir.File("Report_Editor.txt"));
-    EXPECT_TRUE(Contains(lines, "前回の保存で残った一時ファイル data\\stg4\\~World1-1_stg4_533.mqtmp を削除しました"));
-    EXPECT_TRUE(Contains(lines, "前回の保存で残った一時ファイル data\\stg4\\World1-1.stg4_533.tmp を削除しました"));
-    EXPECT_TRUE(Contains(lines, "前回の保存で残ったバックアップ data\\work\\World1-1.stg4_533 を削除しました"
+    EXPECT_TRUE(HasLine(lines, "前回の保存で残った一時ファイル data\\stg4\\~World1-1_stg4_533.mqtmp を削除しました"));
+    EXPECT_TRUE(HasLine(lines, "前回の保存で残った一時ファイル data\\stg4\\World1-1.stg4_533.tmp を削除しました"));
+    EXPECT_TRUE(HasLine(lines, "前回の保存で残ったバックアップ data\\work\\World1-1.stg4_533 を削除しました"
                                 "（data\\stg4\\World1-1.stg4_533 は無事です）"));
     ASSERT_TRUE(m_Editor.Quit());
 }
@@ -206,12 +206,12 @@ TEST_F(FailureWalkTest, AMissingVoxDllIsNamedWithWhatIsLost)
     HWND hBox = m_Editor.WaitForBox("エラー", 30000);
     ASSERT_TRUE(hBox);
     SaveScreenshot("missing_vox");
-    const std::string text = BoxText(hBox);
+    const std::string text = ErrorBoxText(hBox);
     EXPECT_EQ(0u, text.find("oggの初期化に失敗！\n")) << text;
     EXPECT_NE(std::string::npos, text.find("Vox.dll を読み込めません。\n理由：ファイルが見つかりません。\n"
                                            "OGG の音楽は鳴りません（MIDI の音楽と効果音は鳴ります）。"))
         << text;
-    PressKey("Return");
+    PressRealKey("Return");
     EXPECT_TRUE(m_Editor.WaitForStageEditor(kStageName));
     ASSERT_TRUE(m_Editor.Quit());
 }
