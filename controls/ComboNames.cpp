@@ -10,9 +10,9 @@ std::string NumberedName(int32_t number, int32_t width, const std::string& name)
     return text + " " + name;
 }
 
-bool SaveNameList(cNameRecordVector& names, const std::string& path)
+sFileResult SaveNameList(cNameRecordVector& names, const std::string& path)
 {
-    return SaveRecordTable(names, path) != 0;
+    return SaveRecordTable(names, path);
 }
 
 int32_t PreviewSoundRow(int32_t value, int32_t rows)

@@ -58,9 +58,9 @@ void MakeNumberedNames1(std::vector<std::string>& out, const V& list)
 
 // Writes the common-variable names file (data version, count, records)
 // through a temporary file that replaces the old one only once the whole
-// file is written. False when anything failed; the old file is then as it
-// was.
-bool SaveNameList(cNameRecordVector& names, const std::string& path);
+// file is written. Ok when written, else why not; the old file is then as
+// it was.
+sFileResult SaveNameList(cNameRecordVector& names, const std::string& path);
 
 // The sound row a sound combo's value previews: rows 1 to rows - 1 (row 0
 // is the "なし" entry); -1 for none.

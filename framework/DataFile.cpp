@@ -1,6 +1,7 @@
 #include "framework/DataFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
@@ -80,7 +81,7 @@ bool cDataFile::FillBuffer()
 void cDataFile::FlushBuffer()
 {
     if (m_BufEnd > 0 && !m_bFailed && std::fwrite(m_Buffer.data(), 1, m_BufEnd, m_fp) != m_BufEnd) {
-        Fail("write error");
+        FailWrite("write error");
     }
     m_BufEnd = 0;
 }
@@ -106,7 +107,7 @@ void cDataFile::WriteSlow(const void* pData, size_t size)
     }
     if (size >= m_Buffer.size()) {
         if (!m_bFailed && std::fwrite(pData, 1, size, m_fp) != size) {
-            Fail("write error");
+            FailWrite("write error");
         }
         return;
     }
@@ -160,11 +161,24 @@ void cDataFile::Fail(const char* format, ...)
         return;
     }
     m_bFailed = true;
+    if (m_Result.Ok()) {
+        m_Result = FileFailure(m_bWriting ? eFileError::Other : eFileError::Damaged);
+    }
     va_list args;
     va_start(args, format);
     const std::string reason = FormatStringV(format, args);
     va_end(args);
     ReportLog("%s : %s : %s", m_bWriting ? "書き込みエラー" : "データ破損", m_Path.c_str(), reason.c_str());
+}
+
+void cDataFile::FailWrite(const char* what)
+{
+    // Before anything else can change it.
+    const int code = errno;
+    if (!m_bFailed) {
+        m_Result = FileResultFromErrno(code);
+        Fail("%s: %s", what, FileErrorReason(m_Result).c_str());
+    }
 }
 
 void cDataFile::Stop()
@@ -193,20 +207,16 @@ bool cDataFile::Close()
     if (!m_fp) {
         return !m_bFailed;
     }
-    bool bOk = true;
     if (m_bWriting) {
         FlushBuffer();
+        if (std::fflush(m_fp) != 0) {
+            FailWrite("could not complete the file");
+        }
     }
-    if (m_bWriting && std::fflush(m_fp) != 0) {
-        bOk = false;
-    }
-    if (std::fclose(m_fp) != 0) {
-        bOk = false;
+    if (std::fclose(m_fp) != 0 && m_bWriting) {
+        FailWrite("could not complete the file");
     }
     m_fp = nullptr;
-    if (!bOk && m_bWriting) {
-        Fail("could not complete the file");
-    }
     return !(m_bWriting && m_bFailed);
 }
 
@@ -231,12 +241,35 @@ eLoadResult UnopenedFileResult(const std::string& path)
     return !path.empty() && Platform().PathExists(path) ? eLoadResult::Damaged : eLoadResult::Missing;
 }
 
+sFileResult WhyNotLoaded(eLoadResult result, const std::string& path)
+{
+    if (result == eLoadResult::Loaded || result == eLoadResult::Stopped) {
+        return {};
+    }
+    FILE* fp = Platform().OpenFile(path.empty() ? std::string("err") : path, "rb");
+    if (!fp) {
+        const sFileResult why = Platform().LastError();
+        return why.Error == eFileError::Other && result == eLoadResult::Missing ? FileFailure(eFileError::NotFound)
+                                                                                : why;
+    }
+    std::fclose(fp);
+    return FileFailure(eFileError::Damaged);
+}
+
 DataFilePtr OpenDataWrite(const std::string& path, int32_t version)
+{
+    sFileResult why;
+    return OpenDataWrite(path, version, why);
+}
+
+DataFilePtr OpenDataWrite(const std::string& path, int32_t version, sFileResult& why)
 {
     FILE* fp = Platform().OpenFile(path, "wb");
     if (!fp) {
+        why = Platform().LastError();
         return nullptr;
     }
+    why = {};
     auto file = std::make_unique<cDataFile>(fp, path, true, version);
     file->WriteI32(version);
     return file;
@@ -250,6 +283,17 @@ bool CloseFile(DataFilePtr& file)
     bool bOk = file->Close();
     file.reset();
     return bOk;
+}
+
+sFileResult CloseWrittenFile(DataFilePtr& file)
+{
+    if (!file) {
+        return {};
+    }
+    file->Close();
+    const sFileResult result = file->Result();
+    file.reset();
+    return result;
 }
 
 int FindLatestVersionFile(std::string& out, const std::string& path, const std::string& extension)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/DataVersion.h"
+#include "framework/FileError.h"
 #include "framework/FormatString.h"
 
 // What a load found.
@@ -113,6 +114,9 @@ public:
     // Marks the file as failed; reading files also note it in the report log.
     void Fail(const char* format, ...) MQ_PRINTF(2, 3);
     bool Failed() const { return m_bFailed; }
+    // Why it failed: the system's reason for a write or close it refused,
+    // Damaged for contents that could not be read; Ok while it has not.
+    const sFileResult& Result() const { return m_Result; }
     // Ends reading part way because the reader was asked to stop: the file
     // counts as failed, but nothing is reported as damage.
     void Stop();
@@ -134,6 +138,8 @@ private:
     bool ReadSlow(void* pData, size_t size);
     void WriteSlow(const void* pData, size_t size);
     bool FillBuffer();
+    // A write, flush or close the C library refused: its reason is kept.
+    void FailWrite(const char* what);
 
     FILE* m_fp;
     // Records move a few bytes at a time; the stream is read and written in
@@ -148,6 +154,7 @@ private:
     sReadOptions m_Options;
     bool m_bFailed = false;
     bool m_bStopped = false;
+    sFileResult m_Result;
     uint64_t m_Size = 0;
     uint64_t m_Pos = 0;
 };
@@ -161,10 +168,19 @@ DataFilePtr OpenDataRead(const std::string& path, const sReadOptions& options = 
 // What a file that OpenDataRead could not open is: Missing when nothing is
 // at the path, else Damaged (too short, or there but unreadable).
 eLoadResult UnopenedFileResult(const std::string& path);
-// Creates or truncates a data file and writes the version it is written in.
+// Why a load that gave result failed, to tell the user: the system's reason
+// when the file can't be opened (looked at again now: not found, no
+// folder, in use, no access...), else Damaged (it opens, but could not be
+// read whole). Ok for Loaded and Stopped.
+sFileResult WhyNotLoaded(eLoadResult result, const std::string& path);
+// Creates or truncates a data file and writes the version it is written in;
+// null when it can't be created, and then why says why.
+DataFilePtr OpenDataWrite(const std::string& path, int32_t version, sFileResult& why);
 DataFilePtr OpenDataWrite(const std::string& path, int32_t version = kDataVersion);
 // Closes a file (null is ignored); false when writing it failed.
 bool CloseFile(DataFilePtr& file);
+// Closes a file being written: Ok once all of it is on disk, else why not.
+sFileResult CloseWrittenFile(DataFilePtr& file);
 
 // The newest versioned file: the path with its extension replaced, then
 // _999 down to _000; returns 1 and sets out for the first that exists.

@@ -29,6 +29,14 @@ int ErrorBoxF(const char* format, ...)
     return ErrorBox(text);
 }
 
+void ReportFileFailure(const std::string& what, const sFileResult& why)
+{
+    LogBoth("%s", FailureLine(what, why).c_str());
+    std::string text = FailureText(what, why);
+    CutMbString(text, 1023);
+    ErrorBox(text);
+}
+
 int DebugBoxF(const char* format, ...)
 {
     if (!IsErrorLogOn()) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/FileError.h"
 #include "framework/FormatString.h"
 
 // Styles and answers, with the values of the Windows message box.
@@ -26,6 +27,9 @@ std::string FormatBoxTextV(const char* format, va_list args);
 // Shown with the active window as owner; each returns the button pressed.
 int ErrorBox(const std::string& text);
 int ErrorBoxF(const char* format, ...) MQ_PRINTF(1, 2);
+// A file that could not be read or written: the message with its reason
+// (FailureText) in an error box, and on one line in both logs.
+void ReportFileFailure(const std::string& what, const sFileResult& why);
 // Developer checks: shown only while the error log is on, otherwise 0.
 int DebugBoxF(const char* format, ...) MQ_PRINTF(1, 2);
 

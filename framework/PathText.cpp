@@ -266,9 +266,22 @@ std::string FullPathIn(const std::string& folder, const std::string& path)
     return out;
 }
 
+namespace {
+
+// "./" or ".\" in front of a path adds nothing.
+void DropCurrentFolderMark(std::string& path)
+{
+    while (path.size() > 2 && path[0] == '.' && (path[1] == '\\' || path[1] == '/')) {
+        path.erase(0, 2);
+    }
+}
+
+}  // namespace
+
 int MakeRelativePath(std::string& path)
 {
     if (IsRelativePath(path)) {
+        DropCurrentFolderMark(path);
         return 1;
     }
     std::string folder;
@@ -276,6 +289,7 @@ int MakeRelativePath(std::string& path)
     if (!Platform().CurrentFolder(folder) || !RelativePathFrom(relative, folder, path)) {
         return 0;
     }
+    DropCurrentFolderMark(relative);
     path = relative;
     return 1;
 }

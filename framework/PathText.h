@@ -35,7 +35,9 @@ std::string FullPathIn(const std::string& folder, const std::string& path);
 
 // Against the current directory (Platform().CurrentFolder).
 // A relative path stays (1); an absolute one becomes relative; 0 and
-// unchanged when it cannot (another drive, or no current directory).
+// unchanged when it cannot (another drive, or no current directory). A path
+// inside the current directory has the one form the project's files use,
+// "data\a.dat", never ".\data\a.dat" (a leading ".\" is dropped).
 int MakeRelativePath(std::string& path);
 // An absolute path stays (1); a relative one becomes the full path; 0 only
 // when the current directory cannot be read.

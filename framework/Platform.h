@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/FileError.h"
+
 struct sFolderEntry {
     std::string Name;  // CP932, without the folder
     bool bFolder = false;
@@ -48,6 +50,10 @@ public:
     // The current directory as a path with backslashes and no trailing
     // separator (except at a root such as "C:\"); false when unreadable.
     virtual bool CurrentFolder(std::string& path) = 0;
+    // Why the last of the calls above that failed on this thread failed, as
+    // the system keeps it for the thread (read it right after the failure,
+    // before anything else can fail).
+    virtual sFileResult LastError() = 0;
 
     // A modal message box (style and answer as in framework/MessageBoxes.h)
     // owned by the active window; returns the button pressed.

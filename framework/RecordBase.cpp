@@ -250,14 +250,15 @@ eLoadResult cRecordBase::Load(const std::string& path, const sReadOptions& optio
     return result;
 }
 
-bool cRecordBase::Save(const std::string& path)
+sFileResult cRecordBase::Save(const std::string& path)
 {
-    DataFilePtr file = OpenDataWrite(path);
+    sFileResult why;
+    DataFilePtr file = OpenDataWrite(path, kDataVersion, why);
     if (!file) {
-        return false;
+        return why;
     }
     Write(*file);
-    return CloseFile(file);
+    return CloseWrittenFile(file);
 }
 
 eLoadResult cRecordBase::LoadLatest(const std::string& path, const std::string& extension,

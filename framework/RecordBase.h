@@ -39,8 +39,10 @@ public:
     // Reads the file into the record. A damaged file stops the read part way,
     // and the record may then hold part of it.
     eLoadResult Load(const std::string& path, const sReadOptions& options = {});
-    // True when the file was written whole.
-    bool Save(const std::string& path);
+    // Ok when the file was written whole, else why not. (It writes in place:
+    // the data files go through SaveRecordFile, which keeps the old file
+    // until the new one is complete.)
+    sFileResult Save(const std::string& path);
     // Loads the newest version of a file (see FindLatestVersionFile); Missing
     // when there is none.
     eLoadResult LoadLatest(const std::string& path, const std::string& extension, const sReadOptions& options = {});

@@ -1,5 +1,6 @@
 #include "framework/StdPlatform.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "framework/Cp932Text.h"
@@ -12,7 +13,17 @@ void cStdPlatform::CloseMainWindow(bool)
 
 FILE* cStdPlatform::OpenFile(const std::string& path, const char* mode)
 {
-    return std::fopen(ToHostPath(path).c_str(), mode);
+    const std::string host = ToHostPath(path);
+    FILE* fp = std::fopen(host.c_str(), mode);
+    // As Windows tells it: a missing folder is not a missing file.
+    if (!fp && errno == ENOENT) {
+        std::error_code ec;
+        const std::filesystem::path parent = std::filesystem::path(host).parent_path();
+        if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) {
+            errno = ENOTDIR;
+        }
+    }
+    return fp;
 }
 
 FILE* cStdPlatform::CreateNewFile(const std::string& path)
@@ -40,6 +51,26 @@ std::string ToHostPath(const std::string& path)
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The library's file operations report through an error code; the reason
+// is kept where the C library keeps its own, for LastError.
+bool Done(const std::error_code& ec)
+{
+    if (ec) {
+        errno = ec.value();
+    }
+    return !ec;
+}
+
+bool Refuse(int code)
+{
+    errno = code;
+    return false;
+}
+
+}  // namespace
+
 bool cStdPlatform::IsFolder(const std::string& path)
 {
     std::error_code ec;
@@ -49,21 +80,27 @@ bool cStdPlatform::IsFolder(const std::string& path)
 bool cStdPlatform::CreateFolder(const std::string& path)
 {
     std::error_code ec;
-    return fs::create_directory(ToHostPath(path), ec);
+    return fs::create_directory(ToHostPath(path), ec) ? true : ec ? Done(ec) : Refuse(EEXIST);
 }
 
 bool cStdPlatform::RemoveFile(const std::string& path)
 {
     std::error_code ec;
     fs::path p = ToHostPath(path);
-    return !fs::is_directory(p, ec) && fs::remove(p, ec);
+    if (fs::is_directory(p, ec)) {
+        return Refuse(EISDIR);
+    }
+    return fs::remove(p, ec) ? true : ec ? Done(ec) : Refuse(ENOENT);
 }
 
 bool cStdPlatform::RemoveFolder(const std::string& path)
 {
     std::error_code ec;
     fs::path p = ToHostPath(path);
-    return fs::is_directory(p, ec) && fs::remove(p, ec);
+    if (!fs::is_directory(p, ec)) {
+        return Refuse(ENOTDIR);
+    }
+    return fs::remove(p, ec) || Done(ec);
 }
 
 bool cStdPlatform::MoveFileTo(const std::string& from, const std::string& to, bool bReplace)
@@ -71,17 +108,17 @@ bool cStdPlatform::MoveFileTo(const std::string& from, const std::string& to, bo
     std::error_code ec;
     fs::path target = ToHostPath(to);
     if (!bReplace && fs::exists(target, ec)) {
-        return false;
+        return Refuse(EEXIST);
     }
     fs::rename(ToHostPath(from), target, ec);
-    return !ec;
+    return Done(ec);
 }
 
 bool cStdPlatform::CopyFileTo(const std::string& from, const std::string& to, bool bReplace)
 {
     std::error_code ec;
     auto options = bReplace ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    return fs::copy_file(ToHostPath(from), ToHostPath(to), options, ec) && !ec;
+    return fs::copy_file(ToHostPath(from), ToHostPath(to), options, ec) ? true : ec ? Done(ec) : Refuse(EEXIST);
 }
 
 bool cStdPlatform::ListFolder(const std::string& path, std::vector<sFolderEntry>& entries)
@@ -90,7 +127,7 @@ bool cStdPlatform::ListFolder(const std::string& path, std::vector<sFolderEntry>
     entries.clear();
     fs::directory_iterator it(ToHostPath(path), ec);
     if (ec) {
-        return false;
+        return Done(ec);
     }
     for (const fs::directory_entry& e : it) {
         entries.push_back({e.path().filename().string(), e.is_directory(ec)});
@@ -103,7 +140,7 @@ bool cStdPlatform::CurrentFolder(std::string& path)
     std::error_code ec;
     fs::path current = fs::current_path(ec);
     if (ec) {
-        return false;
+        return Done(ec);
     }
     path = current.string();
     for (char& c : path) {
@@ -112,6 +149,11 @@ bool cStdPlatform::CurrentFolder(std::string& path)
         }
     }
     return true;
+}
+
+sFileResult cStdPlatform::LastError()
+{
+    return FileResultFromErrno(errno);
 }
 
 // No one to ask: the box goes to the standard error stream and the answer is

@@ -19,6 +19,7 @@ public:
     bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) override;
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
     bool CurrentFolder(std::string& path) override;
+    sFileResult LastError() override;
     int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) override;
 
     int m_CloseRequests = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/FileError.h"
+
 class cSampleOutput {
 public:
     // folder: the project folder, as the platform layer names files.
@@ -26,6 +28,7 @@ public:
     void WriteText(const std::string& projectPath, const std::string& text);
     // Takes the result of a record writer (1 written, 0 failed).
     void Check(int bWritten, const std::string& projectPath);
+    void Check(const sFileResult& written, const std::string& projectPath) { Check(written.Ok(), projectPath); }
 
     bool IsOk() const { return m_Failed.empty(); }
     // The first file or folder that could not be written.

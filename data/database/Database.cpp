@@ -97,9 +97,10 @@ eLoadResult cDatabase::LoadForPlay(cDataPrompt* pPrompt)
         }
         std::string text;
         FormatString(text, "%s のロードに失敗！", DatabaseDataPath(table));
-        ReportLogText(text);
+        const sFileResult why = WhyNotLoaded(result, DatabaseDataPath(table));
+        ReportLogText(FailureLine(text, why));
         if (pPrompt) {
-            pPrompt->ShowError(text);
+            pPrompt->ShowError(FailureText(text, why));
         }
         return false;
     });
@@ -112,15 +113,18 @@ eLoadResult cDatabase::LoadForPlay(cDataPrompt* pPrompt)
     return eLoadResult::Loaded;
 }
 
-bool cDatabase::Save()
+sFileResult cDatabase::Save()
 {
     FixNoneRows();
-    bool bOk = true;
+    sFileResult result;
     ForEachTable([&](auto& rows, eDbTable table) {
-        bOk = SaveRecordTable(rows, DatabaseDataPath(table)) && bOk;
+        const sFileResult saved = SaveRecordTable(rows, DatabaseDataPath(table));
+        if (result && !saved) {
+            result = saved;
+        }
         return true;
     });
-    return bOk;
+    return result;
 }
 
 void cDatabase::FixNoneRows()

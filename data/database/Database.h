@@ -30,11 +30,13 @@ public:
                                                     cDataPrompt* pPrompt = nullptr);
     // The game's load: every table from data\ only, carriage returns
     // dropped, nothing written. Stops at the first table that could not be
-    // read, with "%s のロードに失敗！" (the later tables keep their rows),
+    // read, with "%s のロードに失敗！" and why (the later tables keep their rows),
     // and returns what that table's file was; Loaded when every table was.
     eLoadResult LoadForPlay(cDataPrompt* pPrompt = nullptr);
-    // Writes the ten tables to data\; true when every file was written.
-    bool Save();
+    // Writes the ten tables to data\; Ok when every file was written, else
+    // why the first that was not failed (the others are written all the
+    // same).
+    sFileResult Save();
     // Row 0 of both effect tables is the no-effect row: kind 0.
     void FixNoneRows();
     // The game's reversed copies of the effect tables, taken from the loaded

@@ -36,7 +36,7 @@ sFallbackResult LoadWithFallback(const std::string& dataPath, const std::string&
         result.Source = eFileSource::BuiltIn;
     }
     if (policy.bWriteBack && result.Source != eFileSource::None && result.Data != eLoadResult::Damaged) {
-        result.bWritten = actions.Save(dataPath);
+        result.bWritten = actions.Save(dataPath).Ok();
     }
     return result;
 }
@@ -44,9 +44,10 @@ sFallbackResult LoadWithFallback(const std::string& dataPath, const std::string&
 void ReportDamagedFile(const std::string& path, cDataPrompt* pPrompt)
 {
     std::string text;
-    FormatString(text, "%s のロードに失敗！\nファイルが壊れています。", path.c_str());
-    ReportLogText(text);
+    FormatString(text, "%s のロードに失敗！", path.c_str());
+    const sFileResult why = WhyNotLoaded(eLoadResult::Damaged, path);
+    ReportLogText(FailureLine(text, why));
     if (pPrompt) {
-        pPrompt->ShowError(text);
+        pPrompt->ShowError(FailureText(text, why));
     }
 }

@@ -48,7 +48,7 @@ struct sFallbackResult {
 struct sFileActions {
     std::function<eLoadResult(const std::string& path, const sReadOptions& options)> Load;
     std::function<void()> BuiltIn;
-    std::function<bool(const std::string& path)> Save;
+    std::function<sFileResult(const std::string& path)> Save;
 };
 
 sFallbackResult LoadWithFallback(const std::string& dataPath, const std::string& defaultPath,
@@ -75,6 +75,7 @@ sFileActions RecordTableActions(V& table)
             {}, [&table](const std::string& path) { return SaveRecordTable(table, path); }};
 }
 
-// "<path> のロードに失敗！\nファイルが壊れています。" in the report log and
-// through the prompt when there is one.
+// "<path> のロードに失敗！" and why (FailureText: "理由：ファイルが壊れています。",
+// or what keeps it from being opened) in the report log and through the
+// prompt when there is one.
 void ReportDamagedFile(const std::string& path, cDataPrompt* pPrompt);

@@ -77,6 +77,7 @@ bool IsInsideProjectFolder(const std::string& path)
 int CheckProjectPath(std::string& path)
 {
     if (IsInsideProjectFolder(path)) {
+        MakeRelativePath(path);  // ".\data\x" is read as "data\x"
         return 1;
     }
     if (IsRelativePath(path) && !IsSeparator(path[0])) {

@@ -12,7 +12,8 @@
 bool IsInsideProjectFolder(const std::string& path);
 
 // 1 when the path names something inside the project folder (or is empty);
-// an absolute path into the project folder is turned into its relative form.
+// the path then has the relative form of MakeRelativePath (an absolute path
+// into the project folder or ".\data\x" becomes "data\x").
 // 0, with the path unchanged, for anything else.
 int CheckProjectPath(std::string& path);
 

@@ -2,11 +2,12 @@
 
 #include "data/files/RecordTable.h"
 
-bool SaveRecordFile(cRecordBase& record, const std::string& path)
+sFileResult SaveRecordFile(cRecordBase& record, const std::string& path)
 {
-    DataFilePtr file = OpenTableWrite(path);
+    sFileResult why;
+    DataFilePtr file = OpenTableWrite(path, why);
     if (!file) {
-        return false;
+        return why;
     }
     record.Write(*file);
     return CloseTableWrite(file, path);

@@ -22,6 +22,7 @@ eLoadResult LoadRecordFile(T& record, const std::string& path, const sReadOption
     return result;
 }
 
-// Writes the record to path.tmp and moves it over path once complete; a
-// failed write leaves the old file as it was. True when written.
-bool SaveRecordFile(cRecordBase& record, const std::string& path);
+// Writes the record to a temporary (TemporarySavePath) and moves it over
+// path once complete; a failed write leaves the old file as it was. Ok when
+// written, else why not.
+sFileResult SaveRecordFile(cRecordBase& record, const std::string& path);

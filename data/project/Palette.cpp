@@ -59,7 +59,7 @@ eLoadResult cPalette::Load(const std::string& path, const sReadOptions& options)
     return LoadRecordFile(*this, path, options);
 }
 
-bool cPalette::Save(const std::string& path)
+sFileResult cPalette::Save(const std::string& path)
 {
     return SaveRecordFile(*this, path);
 }

@@ -21,8 +21,8 @@ public:
     // Takes the file only when it was read whole; a damaged file leaves the
     // palette as it was.
     eLoadResult Load(const std::string& path, const sReadOptions& options = {});
-    // Replaces the file only once the new one is complete.
-    bool Save(const std::string& path);
+    // Replaces the file only once the new one is complete; Ok when written.
+    sFileResult Save(const std::string& path);
     // One empty entry per list.
     void Reset();
     // Two entries per list at least, every entry validated.

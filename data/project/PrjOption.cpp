@@ -158,7 +158,7 @@ sFallbackResult LoadPrjOption(cPrjOption& option, const sFallbackPolicy& policy,
                             pPrompt);
 }
 
-bool SavePrjOption(cPrjOption& option, const std::string& path)
+sFileResult SavePrjOption(cPrjOption& option, const std::string& path)
 {
     return SaveRecordFile(option, path);
 }

@@ -73,5 +73,5 @@ private:
 // are (see LoadWithFallback).
 sFallbackResult LoadPrjOption(cPrjOption& option, const sFallbackPolicy& policy = {}, cDataPrompt* pPrompt = nullptr);
 // Writes the options to path through a temporary file, so a failed write
-// keeps the old file. True when written.
-bool SavePrjOption(cPrjOption& option, const std::string& path);
+// keeps the old file. Ok when written, else why not.
+sFileResult SavePrjOption(cPrjOption& option, const std::string& path);

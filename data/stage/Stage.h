@@ -61,7 +61,7 @@ public:
     eLoadResult Load(const std::string& path, const sReadOptions& options = {});
     // Writes a temporary file that replaces path only once complete, so a
     // failed write leaves the previous file intact.
-    bool Save(const std::string& path);
+    sFileResult Save(const std::string& path);
     // Loads the newest version of a stage file (the path's extension
     // replaced, then _999 down to _000), as for the template
     // Default.stg4_***; Missing when there is none.
@@ -84,7 +84,7 @@ public:
     // A stage palette file (.plt4): the three lists. Loading takes them only
     // when the whole file was read, then refreshes the cells that inherit
     // from the stage palette.
-    bool SavePalette(const std::string& path);
+    sFileResult SavePalette(const std::string& path);
     eLoadResult LoadPalette(const std::string& path, const sReadOptions& options = {});
     // Re-apply inheritance to the cells whose parent is in the stage palette.
     void RefreshBlockCells();

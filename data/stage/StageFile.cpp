@@ -329,16 +329,17 @@ eLoadResult cStage::LoadLatest(const std::string& path, const std::string& exten
     return FindLatestVersionFile(found, path, extension) ? Load(found, options) : eLoadResult::Missing;
 }
 
-bool cStage::Save(const std::string& path)
+sFileResult cStage::Save(const std::string& path)
 {
     return SaveRecordFile(*this, path);
 }
 
-bool cStage::SavePalette(const std::string& path)
+sFileResult cStage::SavePalette(const std::string& path)
 {
-    DataFilePtr file = OpenTableWrite(path);
+    sFileResult why;
+    DataFilePtr file = OpenTableWrite(path, why);
     if (!file) {
-        return false;
+        return why;
     }
     WriteRecordVector(*file, m_PaletteBlocks);
     WriteRecordVector(*file, m_PaletteCharas);

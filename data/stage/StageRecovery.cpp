@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "data/files/ProjectPathCheck.h"
 #include "data/FormatVersions.h"
@@ -12,10 +13,6 @@
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
-
-namespace {
-
-}  // namespace
 
 eStageEndMark StageEndMarkState(const std::string& path)
 {
@@ -82,6 +79,85 @@ std::string StageBackupPath(const std::string& path)
     std::string name = path;
     StripFolder(name);
     return name.empty() ? std::string() : "data\\work\\" + name;
+}
+
+namespace {
+
+bool SameBytes(const std::string& a, const std::string& b)
+{
+    FILE* fa = Platform().OpenFile(a, "rb");
+    FILE* fb = fa ? Platform().OpenFile(b, "rb") : nullptr;
+    bool bSame = fa && fb;
+    char bufferA[4096];
+    char bufferB[4096];
+    while (bSame) {
+        const size_t na = std::fread(bufferA, 1, sizeof bufferA, fa);
+        const size_t nb = std::fread(bufferB, 1, sizeof bufferB, fb);
+        bSame = na == nb && std::memcmp(bufferA, bufferB, na) == 0;
+        if (na < sizeof bufferA) {
+            break;
+        }
+    }
+    if (fa) {
+        std::fclose(fa);
+    }
+    if (fb) {
+        std::fclose(fb);
+    }
+    return bSame;
+}
+
+enum class eBackup { NoFile, Made, Failed };
+
+eBackup MakeBackup(const std::string& path, const std::string& backup)
+{
+    if (backup.empty() || !Platform().PathExists(path)) {
+        return eBackup::NoFile;
+    }
+    return Platform().CopyFileTo(path, backup, true) ? eBackup::Made : eBackup::Failed;
+}
+
+}  // namespace
+
+sFileResult SaveStageOver(cStage& stage, const std::string& path)
+{
+    const std::string backup = StageBackupPath(path);
+    const eBackup made = MakeBackup(path, backup);
+    const sFileResult saved = stage.Save(path);
+    // A copy that failed part way is no backup; after a failed save the file
+    // is the one copied, unless something else changed it meanwhile.
+    const bool bDrop = made == eBackup::Failed ||
+                       (made == eBackup::Made && (saved.Ok() || SameBytes(path, backup)));
+    if (bDrop && Platform().PathExists(backup) && !Platform().RemoveFile(backup)) {
+        DebugBoxF("バックアップファイルの削除に失敗しました！");
+    }
+    return saved;
+}
+
+void RemoveStaleStageBackups(const std::vector<std::string>& stageFolders)
+{
+    std::vector<sFolderEntry> entries;
+    if (!Platform().ListFolder("data\\work", entries)) {
+        return;
+    }
+    for (const sFolderEntry& entry : entries) {
+        std::string extension;
+        if (entry.bFolder || !GetExtension(extension, entry.Name) || extension.compare(0, 5, "stg4_") != 0) {
+            continue;
+        }
+        for (const std::string& folder : stageFolders) {
+            const std::string stage = folder + entry.Name;
+            if (StageEndMarkState(stage) != eStageEndMark::Sound) {
+                continue;
+            }
+            const std::string backup = "data\\work\\" + entry.Name;
+            if (Platform().RemoveFile(backup)) {
+                ReportLog("前回の保存で残ったバックアップ %s を削除しました（%s は無事です）", backup.c_str(),
+                          stage.c_str());
+            }
+            break;
+        }
+    }
 }
 
 eStageRecovery RecoverBrokenStage(const std::string& pathIn)

@@ -1,9 +1,14 @@
 #pragma once
-// Saving over a stage first moves the old file to data\work\<file name> and
+// Saving over a stage first copies the old file to data\work\<file name> and
 // deletes that backup once the new file is written whole. A stage file left
 // without its end mark by an interrupted save is put back from that backup.
 
 #include <string>
+#include <vector>
+
+#include "framework/FileError.h"
+
+class cStage;
 
 // Whether a stage file ends with its end mark, as a save leaves it; files
 // too old to be checked by it count as sound.
@@ -12,6 +17,21 @@ eStageEndMark StageEndMarkState(const std::string& path);
 
 // The backup a save keeps of a stage file: data\work\<file name>.
 std::string StageBackupPath(const std::string& path);
+
+// Saves the stage to path, keeping a file already there in its backup
+// until the new one is written whole (the new file takes its place only
+// then, see SaveRecordFile). The backup goes once the save is done, and
+// also when the save failed, for the file then stays as it was; only a
+// backup that no longer matches the file is kept. Ok when saved, else why
+// not.
+sFileResult SaveStageOver(cStage& stage, const std::string& path);
+
+// At start-up: a backup in data\work whose stage is in one of the folders
+// (each with its trailing separator) and sound was left by a save that did not finish (the program ended on
+// the way); it is removed and noted in the report log. Any other backup
+// stays: its stage may be damaged or elsewhere, and the backup all that is
+// left of it.
+void RemoveStaleStageBackups(const std::vector<std::string>& stageFolders);
 
 // What the check of a stage file for damage did.
 enum class eStageRecovery {

@@ -2,10 +2,12 @@
 
 #include "framework/MessageBoxes.h"
 
-bool ReportIfNotSaved(bool bSaved, const std::string& file)
+bool ReportIfNotSaved(const sFileResult& saved, const std::string& file)
 {
-    if (!bSaved) {
-        ErrorBoxF("%s の保存に失敗しました！", file.c_str());
+    if (!saved) {
+        std::string text;
+        FormatString(text, "%s の保存に失敗しました！", file.c_str());
+        ReportFileFailure(text, saved);
     }
-    return bSaved;
+    return saved.Ok();
 }

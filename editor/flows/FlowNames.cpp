@@ -108,10 +108,13 @@ bool RenameVariable(const sFlowEnv& env, int32_t scope, int32_t n, uint16_t butt
         return false;
     }
     pRecord->m_Name = name;
-    if (bSave && scope == kScopeCommon && env.pCommonNames && !SaveNameList(*env.pCommonNames, env.CommonNamesPath)) {
-        std::string text;
-        FormatString(text, "%s の書き込みに失敗！", env.CommonNamesPath.c_str());
-        env.pServices->ShowError(text);
+    if (bSave && scope == kScopeCommon && env.pCommonNames) {
+        const sFileResult saved = SaveNameList(*env.pCommonNames, env.CommonNamesPath);
+        if (!saved) {
+            std::string text;
+            FormatString(text, "%s の書き込みに失敗！", env.CommonNamesPath.c_str());
+            env.pServices->ShowError(FailureText(text, saved));
+        }
     }
     return true;
 }

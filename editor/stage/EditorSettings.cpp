@@ -1,6 +1,7 @@
 #include "editor/stage/EditorSettings.h"
 
 #include "data/files/ProjectPaths.h"
+#include "data/files/RecordFile.h"
 
 bool LoadEditorConfig(cEditConfig& config)
 {
@@ -9,5 +10,5 @@ bool LoadEditorConfig(cEditConfig& config)
 
 bool SaveEditorConfig(cEditConfig& config)
 {
-    return config.Save(ProjectPaths[kPathEditConfig]);
+    return SaveRecordFile(config, ProjectPaths[kPathEditConfig]).Ok();
 }

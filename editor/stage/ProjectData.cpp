@@ -1,6 +1,8 @@
 #include "editor/stage/ProjectData.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "data/files/DataPrompt.h"
 #include "data/files/ProjectFileLoad.h"
@@ -8,6 +10,7 @@
 #include "data/project/ProjectContextSetup.h"
 #include "data/stage/StageRecovery.h"
 #include "framework/DataFile.h"
+#include "framework/PathText.h"
 #include "framework/Platform.h"
 
 namespace {
@@ -154,13 +157,30 @@ sProjectLoad LoadProjectData(cProjectData& project, cDataPrompt* pPrompt)
 bool SaveProjectData(cProjectData& project)
 {
     cProjectContextScope scope(project.m_Context);
-    bool bOk = SaveRecordTable(project.m_VarNames, DataPath(kPathGValInfo));
+    bool bOk = SaveRecordTable(project.m_VarNames, DataPath(kPathGValInfo)).Ok();
     bOk = project.m_Database.Save() && bOk;
     bOk = SaveRecordFile(project.m_System, DataPath(kPathSystem)) && bOk;
     bOk = SavePrjOption(project.m_Option, DataPath(kPathPrjOption)) && bOk;
     bOk = project.m_Palette.Save(DataPath(kPathCommonPalette)) && bOk;
     bOk = SaveRecordFile(project.m_WorldMap, DataPath(kPathWorldMap)) && bOk;
     return bOk;
+}
+
+void RemoveSaveLeftovers(const std::string& lastStage)
+{
+    std::vector<std::string> folders = {"data", "data\\database", "data\\stg4", "data\\plt4", "e_data"};
+    std::vector<std::string> stageFolders = {"data\\stg4\\"};
+    std::string lastFolder = lastStage;
+    const size_t separator = FindLastSeparator(lastFolder);
+    lastFolder.resize(separator == std::string::npos ? 0 : separator);
+    if (!lastFolder.empty() && std::find(folders.begin(), folders.end(), lastFolder) == folders.end()) {
+        folders.push_back(lastFolder);
+        stageFolders.push_back(lastFolder + "\\");
+    }
+    for (const std::string& folder : folders) {
+        RemoveStaleTemporaries(folder);
+    }
+    RemoveStaleStageBackups(stageFolders);
 }
 
 eLoadResult LoadStartupStageData(cProjectData& project, const std::string& path)
@@ -171,13 +191,14 @@ eLoadResult LoadStartupStageData(cProjectData& project, const std::string& path)
         RecoverBrokenStage(path);
         result = project.m_Current.LoadStage(project.m_Stage, path);
     }
-    if (result == eLoadResult::Loaded) {
-        project.m_bStageOpen = true;
-    } else {
+    if (result != eLoadResult::Loaded) {
         project.m_Stage.SetDefaults();
         project.m_Stage.SetSize(kStartupStageSize, kStartupStageSize, 0, 0);
         CloseStage(project);
     }
+    // The stage that could not be read gives way to a new one, which the
+    // user can work on at once (and save under a name of their choice).
+    project.m_bStageOpen = !path.empty();
     SetPaletteCounts(project.m_Context, project);
     return result;
 }

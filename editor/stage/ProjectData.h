@@ -82,7 +82,15 @@ bool SaveProjectData(cProjectData& project);
 // Fills the context from the loaded database, options, palette and stage.
 void UpdateProjectContext(cProjectData& project);
 
+// At the start, before the project is read: what saves that did not finish
+// (the editor ended on the way) left behind goes, each noted in the report
+// log: the temporaries in the folders the editor saves to (and that of the
+// last stage), and the data\work backups of stages that are sound there.
+void RemoveSaveLeftovers(const std::string& lastStage);
+
 // Opens the stage last edited (put back from its backup first when it is
-// damaged); an empty path (Missing) or a stage that cannot be read leaves a
-// new 32 x 32 stage with no file.
+// damaged).
+// A stage that cannot be read leaves a new 32 x 32 stage open with no file
+// (the file is not touched, and the caller tells the user); an empty path
+// (Missing) leaves the new stage and none open.
 eLoadResult LoadStartupStageData(cProjectData& project, const std::string& path);

@@ -1,16 +1,17 @@
 #include "editor/stage/StageCommands.h"
 
 #include "framework/FormatString.h"
+#include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 
 namespace {
 
-void ReportUnreadable(iStageFileHost& host, const std::string& path)
+void ReportUnreadable(iStageFileHost& host, const std::string& path, eLoadResult result)
 {
     std::string text;
     FormatString(text, "ステージパレットファイル %s の読み込みに失敗しました！", path.c_str());
-    host.ShowError(text);
+    ReportFailure(host, text, WhyNotLoaded(result, path));
 }
 
 const char* ClearQuestion(int32_t flags)
@@ -36,8 +37,13 @@ bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host)
         ReportOtherDrive(host);
     }
     host.BeginWait("ステージを読み込んでいます...", "ステージの読み込み");
-    const bool bLoaded = host.LoadStage(doc.Stage, path);
+    const eLoadResult result = host.LoadStage(doc.Stage, path);
     host.EndWait();
+    const bool bLoaded = result == eLoadResult::Loaded;
+    // A stopped load ends with the program: nothing to tell.
+    if (!bLoaded && result != eLoadResult::Stopped) {
+        ReportStageUnreadable(host, path, result);
+    }
     if (bLoaded) {
         doc.bStageOpen = true;
         doc.Current.m_FilePath = path;
@@ -45,6 +51,30 @@ bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host)
     }
     RebuildUndo(doc, host);
     return bLoaded;
+}
+
+namespace {
+
+std::string UnreadableStageText(const std::string& path)
+{
+    std::string text;
+    FormatString(text, "ステージファイル %s の読み込みに失敗しました！", path.c_str());
+    return text;
+}
+
+}  // namespace
+
+void ReportStageUnreadable(iStageFileHost& host, const std::string& path, eLoadResult result)
+{
+    ReportFailure(host, UnreadableStageText(path), WhyNotLoaded(result, path));
+}
+
+void ReportStartupStageUnreadable(iStageFileHost& host, const std::string& path, eLoadResult result)
+{
+    const std::string what = UnreadableStageText(path);
+    const sFileResult why = WhyNotLoaded(result, path);
+    ReportLogText(FailureLine(what, why));
+    host.ShowError(FailureText(what, why) + "\n\n新しいステージで始めます（ファイルには手を加えていません）。");
 }
 
 bool CloseStageDocument(sStageDocument& doc, iStageFileHost& host)
@@ -66,8 +96,9 @@ bool LoadStagePaletteFile(sStageDocument& doc, iStageFileHost& host)
     if (!host.ChoosePaletteToOpen(path)) {
         return false;
     }
-    if (doc.Stage.LoadPalette(path) != eLoadResult::Loaded) {
-        ReportUnreadable(host, path);
+    const eLoadResult result = doc.Stage.LoadPalette(path);
+    if (result != eLoadResult::Loaded) {
+        ReportUnreadable(host, path, result);
         return false;
     }
     RebuildUndo(doc, host);
@@ -81,10 +112,11 @@ bool SaveStagePaletteFile(sStageDocument& doc, iStageFileHost& host)
     if (!host.ChoosePaletteToSave(path)) {
         return false;
     }
-    if (!doc.Stage.SavePalette(path)) {
+    const sFileResult saved = doc.Stage.SavePalette(path);
+    if (!saved) {
         std::string text;
         FormatString(text, "ステージパレットファイル %s の保存に失敗しました！", path.c_str());
-        host.ShowError(text);
+        ReportFailure(host, text, saved);
         return false;
     }
     return true;

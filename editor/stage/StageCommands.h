@@ -13,6 +13,11 @@
 // True when it was opened; false when cancelled or it could not be read
 // (the previous stage then stays open with a new undo history).
 bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host);
+// "ステージファイル <path> の読み込みに失敗しました！" and why.
+void ReportStageUnreadable(iStageFileHost& host, const std::string& path, eLoadResult result);
+// The same for the stage last edited, at the start, and that a new stage
+// took its place, the file left as it was.
+void ReportStartupStageUnreadable(iStageFileHost& host, const std::string& path, eLoadResult result);
 // Asks to save a modified stage first; leaves a new stage with no file.
 bool CloseStageDocument(sStageDocument& doc, iStageFileHost& host);
 // Reads a stage palette file into the stage palette; the stage is then

@@ -4,6 +4,7 @@
 #include "data/stage/StageRecovery.h"
 #include "framework/DataVersion.h"
 #include "framework/FormatString.h"
+#include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
@@ -12,27 +13,11 @@ namespace {
 
 const char kSaveCaption[] = "保存確認";
 
-void ReportWriteFailure(iStageFileHost& host, const std::string& path)
+void ReportWriteFailure(iStageFileHost& host, const std::string& path, const sFileResult& why)
 {
     std::string text;
     FormatString(text, "ステージファイル %s の保存に失敗しました！", path.c_str());
-    host.ShowError(text);
-}
-
-// The previous file is copied to data\work first, so that it stays in its
-// place whatever happens to the write (which replaces the file only once
-// complete); the copy goes once the new file is written whole.
-bool SaveOverFile(cStage& stage, const std::string& path)
-{
-    const std::string backup = StageBackupPath(path);
-    const bool bBackup = !backup.empty() && Platform().PathExists(path) && Platform().CopyFileTo(path, backup, true);
-    if (!stage.Save(path)) {
-        return false;
-    }
-    if (bBackup && !Platform().RemoveFile(backup)) {
-        DebugBoxF("バックアップファイルの削除に失敗しました！");
-    }
-    return true;
+    ReportFailure(host, text, why);
 }
 
 std::string FullPath(const std::string& path)
@@ -67,10 +52,10 @@ eSaveResult SaveInPlace(sStageDocument& doc, iStageFileHost& host)
         return eSaveResult::Unchanged;
     }
     host.BeginWait("ステージを保存しています...", "ステージの保存");
-    const bool bSaved = SaveOverFile(doc.Stage, current.m_FilePath);
+    const sFileResult saved = SaveStageOver(doc.Stage, current.m_FilePath);
     host.EndWait();
-    if (!bSaved) {
-        ReportWriteFailure(host, current.m_FilePath);
+    if (!saved) {
+        ReportWriteFailure(host, current.m_FilePath, saved);
         return eSaveResult::Failed;
     }
     current.m_bModified = false;
@@ -89,10 +74,10 @@ eSaveResult SaveAsNewFile(sStageDocument& doc, bool bOverwrite, iStageFileHost& 
         return eSaveResult::Cancelled;
     }
     host.BeginWait("ステージを保存しています...", "ステージの保存");
-    const bool bSaved = SaveOverFile(doc.Stage, chosen);
+    const sFileResult saved = SaveStageOver(doc.Stage, chosen);
     host.EndWait();
-    if (!bSaved) {
-        ReportWriteFailure(host, chosen);
+    if (!saved) {
+        ReportWriteFailure(host, chosen, saved);
         return eSaveResult::Failed;
     }
     if (!MakeRelativePath(chosen)) {
@@ -107,6 +92,12 @@ eSaveResult SaveAsNewFile(sStageDocument& doc, bool bOverwrite, iStageFileHost& 
 }
 
 }  // namespace
+
+void ReportFailure(iStageFileHost& host, const std::string& what, const sFileResult& why)
+{
+    ReportLogText(FailureLine(what, why));
+    host.ShowError(FailureText(what, why));
+}
 
 void ReportOtherDrive(iStageFileHost& host)
 {
@@ -138,10 +129,11 @@ eSaveResult SaveStageDocument(sStageDocument& doc, bool bOverwrite, iStageFileHo
 bool SaveCommonPalette(sStageDocument& doc, iStageFileHost& host)
 {
     const char* path = ProjectPaths[kPathCommonPalette];
-    if (!doc.Palette.Save(path)) {
+    const sFileResult saved = doc.Palette.Save(path);
+    if (!saved) {
         std::string text;
         FormatString(text, "コモンパレット %s の保存に失敗しました！", path);
-        host.ShowError(text);
+        ReportFailure(host, text, saved);
         return false;
     }
     doc.Current.m_bPaletteModified = false;
@@ -170,6 +162,16 @@ bool ConfirmSave(sStageDocument& doc, iStageFileHost& host, bool bPalette)
         }
     }
     return true;
+}
+
+std::string StageEditorTitle(const sStageDocument& doc)
+{
+    const std::string program = "Marrowquill4";
+    const std::string& path = doc.Current.m_FilePath;
+    if (!path.empty()) {
+        return program + "  " + path;
+    }
+    return doc.bStageOpen ? program + "  新規ステージ" : program;
 }
 
 void RebuildUndo(sStageDocument& doc, iStageFileHost& host)

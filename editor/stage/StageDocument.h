@@ -52,6 +52,14 @@ bool ConfirmSave(sStageDocument& doc, iStageFileHost& host, bool bPalette = true
 
 // A stage file kept on another drive than the editor's.
 void ReportOtherDrive(iStageFileHost& host);
+// A file the stage editor could not read or write: the message and why, in
+// the stage editor's error box and on a line of the report log.
+void ReportFailure(iStageFileHost& host, const std::string& what, const sFileResult& why);
+
+// The stage editor's title: "Marrowquill4  <path>" for a stage with a
+// file, "Marrowquill4  新規ステージ" for one open without a file, and
+// "Marrowquill4" with no stage open.
+std::string StageEditorTitle(const sStageDocument& doc);
 
 // Empties the undo history and makes it anew for the stage's grid with the
 // stage's undo depth, lowered (and stored in the stage) when memory is

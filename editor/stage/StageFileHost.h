@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/DataFile.h"
+
 class cStage;
 
 // The extension of the stage files this program writes: "stg4_533".
@@ -37,9 +39,9 @@ public:
     virtual void BeginWait(const std::string& text, const std::string& caption) = 0;
     virtual void EndWait() = 0;
 
-    // Loads a stage file into stage; a failure has been reported to the
-    // user and leaves the stage as it was.
-    virtual bool LoadStage(cStage& stage, const std::string& path) = 0;
+    // Loads a stage file into stage; a failure leaves the stage as it was
+    // and is told by the caller.
+    virtual eLoadResult LoadStage(cStage& stage, const std::string& path) = 0;
     // Memory the undo history may take, in bytes.
     virtual uint64_t FreeMemory() = 0;
 };

@@ -11,11 +11,11 @@
 
 namespace {
 
-void ShowErrorF(iStageFileHost& host, const char* format, const std::string& path)
+void ShowErrorF(iStageFileHost& host, const char* format, const std::string& path, const sFileResult& why = {})
 {
     std::string text;
     FormatString(text, format, path.c_str());
-    host.ShowError(text);
+    ReportFailure(host, text, why);
 }
 
 template <class V>
@@ -85,17 +85,26 @@ eNewStageResult CreateNewStage(sStageDocument& doc, const sNewStageSettings& set
             ShowErrorF(host, "ステージパレットファイル %s が見つかりません！", settings.PaletteFile);
             return eNewStageResult::PaletteFileMissing;
         }
-        if (fromFile.LoadPalette(settings.PaletteFile) != eLoadResult::Loaded) {
+        const eLoadResult result = fromFile.LoadPalette(settings.PaletteFile);
+        if (result != eLoadResult::Loaded) {
             host.EndWait();
-            ShowErrorF(host, "ステージパレットファイル %s の読み込みに失敗しました！", settings.PaletteFile);
+            ShowErrorF(host, "ステージパレットファイル %s の読み込みに失敗しました！", settings.PaletteFile,
+                       WhyNotLoaded(result, settings.PaletteFile));
             return eNewStageResult::PaletteUnreadable;
         }
     }
     doc.Current.m_Undo.Free();
     if (!settings.TemplatePath.empty()) {
-        if (doc.Stage.LoadLatest(settings.TemplatePath, "stg4") != eLoadResult::Loaded) {
+        const eLoadResult result = doc.Stage.LoadLatest(settings.TemplatePath, "stg4");
+        if (result != eLoadResult::Loaded) {
             host.EndWait();
-            ShowErrorF(host, "ステージファイル %s が見つかりません！", settings.TemplatePath);
+            if (result == eLoadResult::Damaged) {
+                // Its newest version is there but could not be read whole.
+                ShowErrorF(host, "ステージファイル %s の読み込みに失敗しました！", settings.TemplatePath,
+                           FileFailure(eFileError::Damaged));
+            } else {
+                ShowErrorF(host, "ステージファイル %s が見つかりません！", settings.TemplatePath);
+            }
             RebuildUndo(doc, host);
             return eNewStageResult::TemplateMissing;
         }

@@ -2,8 +2,22 @@
 
 #include <climits>
 
+#include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "framework/win32/WideText.h"
+
+namespace {
+
+// Which file, why, and what goes without it.
+void ReportNoVox(const std::wstring& path, const sFileResult& why)
+{
+    const std::string what = "oggの初期化に失敗！\n" + WideToCp932(path) + " を読み込めません。";
+    const std::string lost = "OGG の音楽は鳴りません（MIDI の音楽と効果音は鳴ります）。";
+    LogBoth("%s %s", FailureLine(what, why).c_str(), lost.c_str());
+    ErrorBox(FailureText(what, why) + "\n" + lost);
+}
+
+}  // namespace
 
 std::wstring ProgramFolder()
 {
@@ -37,15 +51,16 @@ int cVox::Init()
     Release();
     // A full path, so that no Vox.dll from the current folder or the search path is taken.
     m_hModule = LoadLibraryExW(m_DllPath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    if (m_hModule) {
-        m_pCreate = reinterpret_cast<VoxCreateProc>(reinterpret_cast<void*>(GetProcAddress(m_hModule, "CreateVox")));
+    if (!m_hModule) {
+        ReportNoVox(m_DllPath, FileResultFromWindows(GetLastError()));
+        return 0;
     }
+    m_pCreate = reinterpret_cast<VoxCreateProc>(reinterpret_cast<void*>(GetProcAddress(m_hModule, "CreateVox")));
     if (!m_pCreate) {
-        if (m_hModule) {
-            FreeLibrary(m_hModule);
-            m_hModule = nullptr;
-        }
-        ErrorBox("oggの初期化に失敗！");
+        // Some other DLL of that name.
+        FreeLibrary(m_hModule);
+        m_hModule = nullptr;
+        ReportNoVox(m_DllPath, FileFailure(eFileError::BadFormat));
         return 0;
     }
     return 1;

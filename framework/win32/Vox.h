@@ -18,8 +18,9 @@ public:
     cVox(const cVox&) = delete;
     cVox& operator=(const cVox&) = delete;
 
-    // Loads the DLL and finds "CreateVox"; on failure shows
-    // "oggの初期化に失敗！" and returns 0.
+    // Loads the DLL and finds "CreateVox"; on failure shows and logs
+    // "oggの初期化に失敗！" with the DLL's path, why, and that OGG music
+    // will not play, and returns 0.
     int Init();
     // Replaces the players by count new ones; on failure OutOfMemory and 0.
     int Create(int32_t count);

@@ -6,6 +6,29 @@
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
+namespace {
+
+// A path Windows cannot take for its length (a full path of MAX_PATH
+// characters or more, or a name longer than a folder entry holds) is told
+// as such, whatever code the failed call left.
+void NoteLongPath(const std::wstring& path)
+{
+    const DWORD error = GetLastError();
+    wchar_t full[MAX_PATH];
+    const DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    size_t longest = 0;
+    size_t start = 0;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == L'\\' || path[i] == L'/') {
+            longest = i - start > longest ? i - start : longest;
+            start = i + 1;
+        }
+    }
+    SetLastError(length >= MAX_PATH || longest > 255 ? ERROR_FILENAME_EXCED_RANGE : error);
+}
+
+}  // namespace
+
 void cWin32Platform::CloseMainWindow(bool bAtOnce)
 {
     if (!m_hMainWnd) {
@@ -23,14 +46,20 @@ void cWin32Platform::CloseMainWindow(bool bAtOnce)
 
 FILE* cWin32Platform::OpenFile(const std::string& path, const char* mode)
 {
-    return _wfopen(Cp932ToWide(path).c_str(), Cp932ToWide(mode).c_str());
+    const std::wstring wide = Cp932ToWide(path);
+    FILE* fp = _wfopen(wide.c_str(), Cp932ToWide(mode).c_str());
+    if (!fp) {
+        NoteLongPath(wide);
+    }
+    return fp;
 }
 
 FILE* cWin32Platform::CreateNewFile(const std::string& path)
 {
-    HANDLE hFile = CreateFileW(Cp932ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring wide = Cp932ToWide(path);
+    HANDLE hFile = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hFile == INVALID_HANDLE_VALUE) {
+        NoteLongPath(wide);
         return nullptr;
     }
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(hFile), _O_WRONLY | _O_BINARY);
@@ -115,6 +144,7 @@ bool cWin32Platform::MoveFileTo(const std::string& from, const std::string& to, 
     const DWORD start = GetTickCount();
     while (!MoveFileExW(source.c_str(), target.c_str(), flags)) {
         if (!bReplace || !HeldByAnother(target, GetLastError()) || GetTickCount() - start >= kHeldFileWaitMs) {
+            NoteLongPath(target);
             return false;
         }
         Sleep(kHeldFileRetryMs);
@@ -124,7 +154,12 @@ bool cWin32Platform::MoveFileTo(const std::string& from, const std::string& to, 
 
 bool cWin32Platform::CopyFileTo(const std::string& from, const std::string& to, bool bReplace)
 {
-    return CopyFileW(Cp932ToWide(from).c_str(), Cp932ToWide(to).c_str(), bReplace ? FALSE : TRUE) != 0;
+    const std::wstring target = Cp932ToWide(to);
+    if (CopyFileW(Cp932ToWide(from).c_str(), target.c_str(), bReplace ? FALSE : TRUE)) {
+        return true;
+    }
+    NoteLongPath(target);
+    return false;
 }
 
 bool cWin32Platform::ListFolder(const std::string& path, std::vector<sFolderEntry>& entries)
@@ -159,6 +194,11 @@ bool cWin32Platform::CurrentFolder(std::string& path)
     buffer.resize(length);
     path = WideToCp932(buffer);
     return true;
+}
+
+sFileResult cWin32Platform::LastError()
+{
+    return FileResultFromWindows(GetLastError());
 }
 
 int cWin32Platform::ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style)

@@ -21,6 +21,8 @@ public:
     bool CopyFileTo(const std::string& from, const std::string& to, bool bReplace) override;
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
     bool CurrentFolder(std::string& path) override;
+    // GetLastError's reason: the C library's open keeps the one Windows gave.
+    sFileResult LastError() override;
     int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) override;
     bool FullScreenSize(int32_t& cx, int32_t& cy) override;
 

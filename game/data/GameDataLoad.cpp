@@ -15,29 +15,32 @@
 
 namespace {
 
-// A failed start-up step: both logs and an error box.
+// A failed start-up step: both logs (on one line) and an error box.
 void ReportFailure(cDataPrompt* pPrompt, const std::string& text)
 {
-    LogBoth("%s", text.c_str());
+    LogBoth("%s", FailureLine(text, {}).c_str());
     if (pPrompt) {
         pPrompt->ShowError(text);
     }
 }
 
-void ReportFailureF(cDataPrompt* pPrompt, const char* format, const char* path)
+// A project file that could not be read: the message and why.
+void ReportFileFailure(cDataPrompt* pPrompt, const char* format, const char* path, eLoadResult result)
 {
     std::string text;
     FormatString(text, format, path);
-    ReportFailure(pPrompt, text);
+    ReportFailure(pPrompt, FailureText(text, WhyNotLoaded(result, path)));
 }
 
 // One project file read as the game reads them (data\ alone, nothing
-// written); a damaged file is noted in the report log. True when loaded.
-bool LoadGameFile(const cGameProject& project, eProjectPath path, const sFileActions& actions)
+// written); a damaged file is noted in the report log. What data\ held:
+// Loaded when it was read.
+eLoadResult LoadGameFile(const cGameProject& project, eProjectPath path, const sFileActions& actions)
 {
     sFallbackPolicy policy = kGameFilePolicy;
     policy.Read = project.m_ReadOptions;
-    return LoadWithFallback(ProjectPaths[path], ProjectPaths[path + 1], actions, policy).Source == eFileSource::Data;
+    const sFallbackResult result = LoadWithFallback(ProjectPaths[path], ProjectPaths[path + 1], actions, policy);
+    return result.Source == eFileSource::Data ? eLoadResult::Loaded : result.Data;
 }
 
 template <class V>
@@ -92,8 +95,9 @@ bool LoadGameDatabase(cGameProject& project, const sGameLoadConfig& config)
 bool LoadGameSystemData(cGameProject& project, const sGameLoadConfig& config)
 {
     SystemData.SetMusicRowCount(Database().RowCount(eDbTable::Bgm));
-    if (!LoadGameFile(project, kPathSystem, RecordFileActions(SystemData))) {
-        ReportFailureF(config.pPrompt, "%s の読み込みに失敗…", ProjectPaths[kPathSystem]);
+    const eLoadResult result = LoadGameFile(project, kPathSystem, RecordFileActions(SystemData));
+    if (result != eLoadResult::Loaded) {
+        ReportFileFailure(config.pPrompt, "%s の読み込みに失敗…", ProjectPaths[kPathSystem], result);
         return false;
     }
     project.m_ReadOptions.bStripTestOnlyFlows = !config.bStartedByEditor && SystemData.m_bTestFlowsAlways == 0;
@@ -102,8 +106,9 @@ bool LoadGameSystemData(cGameProject& project, const sGameLoadConfig& config)
 
 bool LoadGameWorldMap(cGameProject& project, const sGameLoadConfig& config)
 {
-    if (!LoadGameFile(project, kPathWorldMap, RecordFileActions(project.m_WorldMap))) {
-        ReportFailureF(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathWorldMap]);
+    const eLoadResult result = LoadGameFile(project, kPathWorldMap, RecordFileActions(project.m_WorldMap));
+    if (result != eLoadResult::Loaded) {
+        ReportFileFailure(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathWorldMap], result);
         return false;
     }
     return true;
@@ -112,16 +117,16 @@ bool LoadGameWorldMap(cGameProject& project, const sGameLoadConfig& config)
 bool LoadGameCommonPalette(cGameProject& project, const sGameLoadConfig& config)
 {
     cPalette& palette = project.m_CommonPalette;
-    bool bLoaded = false;
+    eLoadResult result = eLoadResult::Missing;
     {
         cProjectContextScope scope(project.m_Context);
         const sFileActions actions = {
             [&palette](const std::string& path, const sReadOptions& options) { return palette.Load(path, options); },
             {}, [&palette](const std::string& path) { return palette.Save(path); }};
-        bLoaded = LoadGameFile(project, kPathCommonPalette, actions);
+        result = LoadGameFile(project, kPathCommonPalette, actions);
     }
-    if (!bLoaded) {
-        ReportFailureF(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathCommonPalette]);
+    if (result != eLoadResult::Loaded) {
+        ReportFileFailure(config.pPrompt, "%s のロードに失敗！", ProjectPaths[kPathCommonPalette], result);
         return false;
     }
     SetCommonPalette(project.m_Context, palette);

@@ -21,10 +21,12 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path)
         LogBoth("ステージファイル %s が破損しています！", path.c_str());
         ErrorBoxF("ステージファイル %s が破損しています！", path.c_str());
         break;
-    case ePlayStageLoad::Unreadable:
-        LogBoth("ステージファイル %s の読み込みに失敗しました！", path.c_str());
-        ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
+    case ePlayStageLoad::Unreadable: {
+        std::string text;
+        FormatString(text, "ステージファイル %s の読み込みに失敗しました！", path.c_str());
+        ReportFileFailure(text, WhyNotLoaded(eLoadResult::Damaged, path));
         break;
+    }
     case ePlayStageLoad::NoPlayer:
         LogBoth("主人公が配置されていないのでプレイできません！");
         ErrorBoxF("主人公が配置されていないのでプレイできません！");

@@ -37,10 +37,13 @@ eReplayRequest cGameReplays::Open(const std::string& path)
         ErrorBoxF("リプレイファイル %s は大きすぎるので読み込めません！（%zu MB まで）", path.c_str(),
                   m_Config.Read.MaxBytes >> 20);
         return eReplayRequest::Refused;
-    default:
-        LogBoth("リプレイファイル %s の読み込みに失敗しました！", path.c_str());
-        ErrorBoxF("リプレイファイル %s の読み込みに失敗しました！", path.c_str());
+    default: {
+        std::string text;
+        FormatString(text, "リプレイファイル %s の読み込みに失敗しました！", path.c_str());
+        const eLoadResult load = result == eReplayRead::Damaged ? eLoadResult::Damaged : eLoadResult::Missing;
+        ReportFileFailure(text, WhyNotLoaded(load, path));
         return eReplayRequest::Refused;
+    }
     }
     if (m_Config.pProgress && m_Replays.Playing().HasProgress()) {
         m_Config.pProgress->TakeScratch();
@@ -59,10 +62,16 @@ eReplayRequest cGameReplays::Save(int32_t which, const std::string& path)
 {
     cInputLog& log = which == 1 ? m_Replays.Previous() : m_Replays.Current();
     cRecordBase& progress = m_Config.pProgress ? m_Config.pProgress->Snapshot(which) : m_NoProgress;
-    if (!m_Config.pStageInPlay || !m_Config.pReplaySettings ||
-        !WriteReplay(path, log, *m_Config.pStageInPlay, *m_Config.pReplaySettings, progress)) {
-        LogBoth("リプレイファイル %s の保存に失敗しました！", path.c_str());
-        ErrorBoxF("リプレイファイル %s の保存に失敗しました！", path.c_str());
+    // Without a stage in play there is nothing to write (and no reason of
+    // the system's to tell).
+    sFileResult saved;
+    if (m_Config.pStageInPlay && m_Config.pReplaySettings) {
+        saved = WriteReplay(path, log, *m_Config.pStageInPlay, *m_Config.pReplaySettings, progress);
+    }
+    if (!saved || !m_Config.pStageInPlay || !m_Config.pReplaySettings) {
+        std::string text;
+        FormatString(text, "リプレイファイル %s の保存に失敗しました！", path.c_str());
+        ReportFileFailure(text, saved);
         return eReplayRequest::Refused;
     }
     return eReplayRequest::Done;

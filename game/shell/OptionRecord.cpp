@@ -57,7 +57,7 @@ eLoadResult LoadOptions(cOptionRecord& options, const std::string& path)
     return LoadRecordFile(options, path);
 }
 
-bool SaveOptions(cOptionRecord& options, const std::string& path)
+sFileResult SaveOptions(cOptionRecord& options, const std::string& path)
 {
     return SaveRecordFile(options, path);
 }

@@ -47,8 +47,8 @@ public:
 // Loaded, Missing (defaults kept) or Damaged (defaults kept; the caller
 // tells the player).
 eLoadResult LoadOptions(cOptionRecord& options, const std::string& path);
-// True when the file was written whole; a failed write leaves the file
-// there as it was.
-bool SaveOptions(cOptionRecord& options, const std::string& path);
+// Ok when the file was written whole, else why not; a failed write leaves
+// the file there as it was.
+sFileResult SaveOptions(cOptionRecord& options, const std::string& path);
 
 // The player's options.

@@ -191,8 +191,11 @@ int cOptionsScene::Leave()
         return 0;
     }
     Services().RestartMusic(PlayerOptions().m_bBgm != 0);
-    if (!SaveOptions(PlayerOptions(), ProjectPaths[kPathOption])) {
-        ErrorBoxF("オプションの設定 %s の書き込みに失敗しました！", ProjectPaths[kPathOption]);
+    const sFileResult saved = SaveOptions(PlayerOptions(), ProjectPaths[kPathOption]);
+    if (!saved) {
+        std::string text;
+        FormatString(text, "オプションの設定 %s の書き込みに失敗しました！", ProjectPaths[kPathOption]);
+        ReportFileFailure(text, saved);
     }
     Cursor().Reset();
     m_Manager.FinishLeave(kSceneOptions);

@@ -197,9 +197,11 @@ eRankingSave SaveRanking(cRankingSet& set, int32_t gameMode, const std::string& 
     if (!RankingPath(path, gameMode, stageStem)) {
         return eRankingSave::NoPath;
     }
-    if (!SaveRecordFile(set, path)) {
-        LogBoth("ランキングファイル %s の保存に失敗しました！", path.c_str());
-        ErrorBoxF("ランキングファイル %s の保存に失敗しました！", path.c_str());
+    const sFileResult saved = SaveRecordFile(set, path);
+    if (!saved) {
+        std::string text;
+        FormatString(text, "ランキングファイル %s の保存に失敗しました！", path.c_str());
+        ReportFileFailure(text, saved);
         return eRankingSave::Failed;
     }
     return eRankingSave::Saved;

@@ -61,12 +61,13 @@ void WriteReplayTo(cDataFile& file, cInputLog& log, cStage& stage, const cStage&
     progress.Write(file);
 }
 
-bool WriteReplay(const std::string& path, cInputLog& log, cStage& stage, const cStage& settings,
-                 cRecordBase& progress)
+sFileResult WriteReplay(const std::string& path, cInputLog& log, cStage& stage, const cStage& settings,
+                        cRecordBase& progress)
 {
-    DataFilePtr file = OpenTableWrite(path);
+    sFileResult why;
+    DataFilePtr file = OpenTableWrite(path, why);
     if (!file) {
-        return false;
+        return why;
     }
     WriteReplayTo(*file, log, stage, settings, progress);
     return CloseTableWrite(file, path);

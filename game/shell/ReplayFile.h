@@ -66,9 +66,9 @@ struct sReplayReadConfig {
 // layers from the stage, see WriteStageImage), the log, the progress.
 void WriteReplayTo(cDataFile& file, cInputLog& log, cStage& stage, const cStage& settings, cRecordBase& progress);
 // The whole file in this program's data version. It replaces a file at the
-// path only once it was written whole; false when it could not be.
-bool WriteReplay(const std::string& path, cInputLog& log, cStage& stage, const cStage& settings,
-                 cRecordBase& progress);
+// path only once it was written whole; Ok when written, else why not.
+sFileResult WriteReplay(const std::string& path, cInputLog& log, cStage& stage, const cStage& settings,
+                        cRecordBase& progress);
 
 // Reads a replay file. out takes what was read only when the result is
 // Loaded. The progress is read into the record given, which may hold part

@@ -262,7 +262,7 @@ eSaveLoad cSaveData::LoadFile(const std::string& path)
     return eSaveLoad::Loaded;
 }
 
-bool cSaveData::SaveFile(const std::string& path)
+sFileResult cSaveData::SaveFile(const std::string& path)
 {
     return SaveRecordFile(*this, path);
 }
@@ -290,7 +290,7 @@ eSaveLoad cSaveData::LoadStory(int32_t slot)
     return result;
 }
 
-bool cSaveData::SaveStory(int32_t slot, const sSaveTime& now)
+sFileResult cSaveData::SaveStory(int32_t slot, const sSaveTime& now)
 {
     m_Time = now;
     return SaveFile(StorySlotPath(slot));
@@ -305,7 +305,7 @@ eSaveLoad cSaveData::LoadChallenge()
     return result;
 }
 
-bool cSaveData::SaveChallenge()
+sFileResult cSaveData::SaveChallenge()
 {
     return SaveFile(ProjectPaths[kPathChallengeSave]);
 }

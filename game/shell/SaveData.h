@@ -102,15 +102,15 @@ public:
 
     // Files. The story slot's and the challenge record's paths; loads that
     // take a file only when it was read whole (lives then follow the mode's
-    // setting); saves that replace a file only once written whole, true
-    // when done.
+    // setting); saves that replace a file only once written whole, Ok when
+    // done, else why not.
     eSaveLoad LoadFile(const std::string& path);
-    bool SaveFile(const std::string& path);
+    sFileResult SaveFile(const std::string& path);
     eSaveLoad LoadStory(int32_t slot);
     // Stamps the record with the time, then writes the slot's file.
-    bool SaveStory(int32_t slot, const sSaveTime& now);
+    sFileResult SaveStory(int32_t slot, const sSaveTime& now);
     eSaveLoad LoadChallenge();
-    bool SaveChallenge();
+    sFileResult SaveChallenge();
     // After a load: infinite lives in a mode that has them; a save's
     // infinite lives become the mode's starting lives in a mode that has
     // not.

@@ -44,9 +44,11 @@ const sSlotEntry& cStorySlots::Entry(int32_t slot) const
 
 namespace {
 
-void ReportSaveFailed(const std::string& path)
+void ReportSaveFailed(const std::string& path, const sFileResult& why)
 {
-    ErrorBoxF("セーブデータ %s の書き込みに失敗しました！", path.c_str());
+    std::string text;
+    FormatString(text, "セーブデータ %s の書き込みに失敗しました！", path.c_str());
+    ReportFileFailure(text, why);
 }
 
 }  // namespace
@@ -56,8 +58,9 @@ bool SaveStoryReported(cSaveData& save, cStorySlots& slots, int32_t slot, const 
     if (slot < 0 || slot >= kStorySlotCount) {
         return false;
     }
-    if (!save.SaveStory(slot, now)) {
-        ReportSaveFailed(StorySlotPath(slot));
+    const sFileResult saved = save.SaveStory(slot, now);
+    if (!saved) {
+        ReportSaveFailed(StorySlotPath(slot), saved);
         return false;
     }
     slots.MarkSaved(slot, now);
@@ -66,8 +69,9 @@ bool SaveStoryReported(cSaveData& save, cStorySlots& slots, int32_t slot, const 
 
 bool SaveChallengeReported(cSaveData& save)
 {
-    if (!save.SaveChallenge()) {
-        ReportSaveFailed(ProjectPaths[kPathChallengeSave]);
+    const sFileResult saved = save.SaveChallenge();
+    if (!saved) {
+        ReportSaveFailed(ProjectPaths[kPathChallengeSave], saved);
         return false;
     }
     return true;

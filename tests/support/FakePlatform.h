@@ -26,6 +26,7 @@ public:
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override;
     // m_CurrentFolder when set, else the inner platform's.
     bool CurrentFolder(std::string& path) override;
+    sFileResult LastError() override { return m_pInner->LastError(); }
     int ShowMessageBox(const std::string& text, const std::string& caption, uint32_t style) override;
     // m_nFullScreenX/Y when set (non-zero), else the inner platform's.
     bool FullScreenSize(int32_t& cx, int32_t& cy) override;

@@ -39,17 +39,16 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
     // Every close of the main window goes through WM_CLOSE, which offers to
     // save first.
     Win32Platform().SetAlwaysPostClose(true);
-    if (!StartProgramLogs(AbsolutePath("Report_Editor.txt"), "EC_Editor.txt")) {
-        return 0;
-    }
     HANDLE hMutex = CreateMutexW(nullptr, FALSE, L"エディター");
     if (hMutex && GetLastError() == ERROR_ALREADY_EXISTS) {
         MessageBoxSafe(nullptr, "既に起動しています", "二重起動", MB_OK);
         CloseHandle(hMutex);
         return 0;
     }
+    // Only the one editor starts its logs anew: a second start that is
+    // refused leaves the running editor's as they are.
     int exitCode = 0;
-    if (RegisterMainClass(hInstance)) {
+    if (StartProgramLogs(AbsolutePath("Report_Editor.txt"), "EC_Editor.txt") && RegisterMainClass(hInstance)) {
         // On the heap: it holds the whole project.
         const auto pProgram = std::make_unique<cEditorProgram>();
         exitCode = pProgram->Run(hInstance);

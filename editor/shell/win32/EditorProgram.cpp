@@ -7,6 +7,8 @@
 #include "data/files/RecordTable.h"
 #include "data/files/win32/Win32DataPrompt.h"
 #include "editor/stage/EditorSettings.h"
+#include "editor/stage/ProjectData.h"
+#include "editor/stage/StageCommands.h"
 #include "editor/stage/win32/ProjectLoad.h"
 #include "editor/stage/win32/StageEditor.h"
 #include "framework/FrameTiming.h"
@@ -99,6 +101,7 @@ bool cEditorProgram::Startup(HINSTANCE hInstance)
         return false;
     }
     LoadConfiguration();
+    RemoveSaveLeftovers(m_Config.m_strLastStage);
     cProjectData& project = m_Session.Project();
     if (!LoadProject(project, m_Images, prompt)) {
         ErrorBoxF("プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
@@ -106,7 +109,8 @@ bool cEditorProgram::Startup(HINSTANCE hInstance)
         SaveEditorConfig(m_Config);
         return false;
     }
-    LoadStartupStage(project, m_Config.m_strLastStage);
+    const std::string lastStage = m_Config.m_strLastStage;
+    const eLoadResult stageLoad = LoadStartupStage(project, lastStage);
     RebuildUndo(project.Document(), m_Host);
     EnsureCommonControls();
     if (!CreateMainWindow(hInstance)) {
@@ -114,6 +118,10 @@ bool cEditorProgram::Startup(HINSTANCE hInstance)
     }
     m_MainWnd.CreateStageEditor();
     m_bStarted = true;
+    // Told over the stage editor, which shows the new stage that took its place.
+    if (!lastStage.empty() && stageLoad != eLoadResult::Loaded) {
+        ReportStartupStageUnreadable(m_Host, lastStage, stageLoad);
+    }
     return true;
 }
 

@@ -38,64 +38,99 @@ HWND cStageEditorHost::Owner() const
     return pEditor && pEditor->m_hWnd ? pEditor->m_hWnd : m_Program.MainWindow();
 }
 
+// After a box, a chooser or the wait window: the window the user worked in
+// takes the keys again. While the stage editor is enabled it is that
+// window (whichever of its palettes or none the system made active when the
+// wait window went), and its keys go to its own window; while a dialog or
+// sheet keeps it disabled, that dialog (which puts the focus back on its
+// control itself). The idle tick asks once more, after the window manager
+// has had its say.
+void cStageEditorHost::GiveBackKeys(HWND hBefore) const
+{
+    cStageEditor* pEditor = m_Program.StageEditor();
+    HWND hEditor = pEditor && pEditor->m_hWnd && IsWindowVisible(pEditor->m_hWnd) ? pEditor->m_hWnd : nullptr;
+    if (hEditor && IsWindowEnabled(hEditor)) {
+        SetActiveWindow(hEditor);
+        SetFocus(hEditor);
+        m_Program.RequestFocus();
+        return;
+    }
+    if (hBefore && hBefore != m_Program.MainWindow() && IsWindow(hBefore) && IsWindowVisible(hBefore)) {
+        SetActiveWindow(hBefore);
+    }
+}
+
 int cStageEditorHost::Ask(const std::string& text, const std::string& caption, uint32_t style)
 {
-    return MessageBoxSafe(Owner(), text, caption, style);
+    HWND hBefore = GetActiveWindow();
+    const int answer = MessageBoxSafe(Owner(), text, caption, style);
+    GiveBackKeys(hBefore);
+    return answer;
 }
 
 void cStageEditorHost::Tell(const std::string& text, const std::string& caption)
 {
-    MessageBoxSafe(Owner(), text, caption, MB_OK);
+    Ask(text, caption, MB_OK);
 }
 
 void cStageEditorHost::ShowError(const std::string& text)
 {
-    MessageBoxSafe(Owner(), text, kErrorCaption, MB_OK);
+    Ask(text, kErrorCaption, MB_OK);
 }
 
 bool cStageEditorHost::ChooseStageToOpen(std::string& path)
 {
-    return ChooseOpenFile(Owner(), path, MAX_PATH, FileFilter("StageFile ( *.stg4_* )", "*.stg4_*"), "data\\stg4",
-                          kOpenTitle, "", false, nullptr) != 0;
+    HWND hBefore = GetActiveWindow();
+    const bool bChosen = ChooseOpenFile(Owner(), path, MAX_PATH, FileFilter("StageFile ( *.stg4_* )", "*.stg4_*"),
+                                        "data\\stg4", kOpenTitle, "", false, nullptr) != 0;
+    GiveBackKeys(hBefore);
+    return bChosen;
 }
 
 bool cStageEditorHost::ChooseStageToSave(std::string& path)
 {
+    HWND hBefore = GetActiveWindow();
     const bool bKeep = !path.empty();
-    return ChooseSaveFile(Owner(), path, StageSaveFilter(), "data\\stg4\\", kSaveTitle, CurrentStageExtension(),
-                          bKeep) != 0;
+    const bool bChosen = ChooseSaveFile(Owner(), path, StageSaveFilter(), "data\\stg4\\", kSaveTitle,
+                                        CurrentStageExtension(), bKeep) != 0;
+    GiveBackKeys(hBefore);
+    return bChosen;
 }
 
 bool cStageEditorHost::ChoosePaletteToOpen(std::string& path)
 {
-    return ChooseOpenFile(Owner(), path, MAX_PATH, FileFilter("StagePaletteFile ( *.plt4 )", "*.plt4"),
-                          "data\\plt4", kOpenTitle, "plt4", false, nullptr) != 0;
+    HWND hBefore = GetActiveWindow();
+    const bool bChosen = ChooseOpenFile(Owner(), path, MAX_PATH, FileFilter("StagePaletteFile ( *.plt4 )", "*.plt4"),
+                                        "data\\plt4", kOpenTitle, "plt4", false, nullptr) != 0;
+    GiveBackKeys(hBefore);
+    return bChosen;
 }
 
 bool cStageEditorHost::ChoosePaletteToSave(std::string& path)
 {
-    return ChooseSaveFile(Owner(), path, FileFilter("StagePaletteFile ( *.plt4 )", "*.plt4"), "data\\plt4\\",
-                          kSaveTitle, "plt4", false) != 0;
+    HWND hBefore = GetActiveWindow();
+    const bool bChosen = ChooseSaveFile(Owner(), path, FileFilter("StagePaletteFile ( *.plt4 )", "*.plt4"),
+                                        "data\\plt4\\", kSaveTitle, "plt4", false) != 0;
+    GiveBackKeys(hBefore);
+    return bChosen;
 }
 
 void cStageEditorHost::BeginWait(const std::string& text, const std::string& caption)
 {
+    m_hBeforeWait = GetActiveWindow();
     ShowProgressWindow(m_pWait, m_Program.StageEditor(), &m_Program.Parts().App, text, caption, sPromptPlace(), true);
 }
 
 void cStageEditorHost::EndWait()
 {
     CloseProgressWindow(m_pWait);
+    GiveBackKeys(m_hBeforeWait);
+    m_hBeforeWait = nullptr;
 }
 
-bool cStageEditorHost::LoadStage(cStage& stage, const std::string& path)
+eLoadResult cStageEditorHost::LoadStage(cStage& stage, const std::string& path)
 {
-    const eLoadResult result = LoadStageThreaded(stage, path);
-    // A stopped load ends with the program: nothing to tell.
-    if (result != eLoadResult::Loaded && result != eLoadResult::Stopped) {
-        ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
-    }
-    return result == eLoadResult::Loaded;
+    return LoadStageThreaded(stage, path);
 }
 
 // What the history may take: free physical memory, and no more than the

@@ -30,7 +30,7 @@ public:
     bool ChoosePaletteToSave(std::string& path) override;
     void BeginWait(const std::string& text, const std::string& caption) override;
     void EndWait() override;
-    bool LoadStage(cStage& stage, const std::string& path) override;
+    eLoadResult LoadStage(cStage& stage, const std::string& path) override;
     uint64_t FreeMemory() override;
 
     uint32_t Now() override;
@@ -39,8 +39,10 @@ public:
 
 private:
     HWND Owner() const;
+    void GiveBackKeys(HWND hBefore) const;
 
     cEditorProgram& m_Program;
     std::unique_ptr<cMessageWnd> m_pWait;
     HANDLE m_hGame = nullptr;  // the game launched last
+    HWND m_hBeforeWait = nullptr;  // the window active when the wait window came
 };

@@ -15,5 +15,6 @@ class cDataPrompt;
 // missing palette bitmap, or a project bitmap that cannot be loaded).
 bool LoadProject(cProjectData& project, cEditorImages& images, cDataPrompt& prompt);
 // Opens the stage last edited (path from the editor configuration): Loaded
-// when opened, else a new 32 x 32 stage with no file.
+// when opened, else a new 32 x 32 stage with no file (see
+// LoadStartupStageData).
 eLoadResult LoadStartupStage(cProjectData& project, const std::string& path);

@@ -301,10 +301,8 @@ void cStageEditor::OnActiveLayerChanged(int32_t)
 
 void cStageEditor::UpdateTitle()
 {
-    const std::string& path = m_Parts.Doc().Current.m_FilePath;
-    const std::string title = path.empty() ? std::string("Marrowquill4") : "Marrowquill4  " + path;
     if (m_hWnd) {
-        SetWindowTextW(m_hWnd, Cp932ToWide(title).c_str());
+        SetWindowTextW(m_hWnd, Cp932ToWide(StageEditorTitle(m_Parts.Doc())).c_str());
     }
 }
 

@@ -18,8 +18,9 @@ sPlayStageOutcome LoadFreePlayStage(cGameSession& session, cThread& loader, cons
     request.Options = session.m_Project.m_ReadOptions;
     const sPlayStageOutcome outcome = LoadStageForPlay(loader, request);
     if (outcome.Result == ePlayStageLoad::NotFound) {
-        LogBoth("ステージファイル %s の読み込みに失敗しました！", path.c_str());
-        ErrorBoxF("ステージファイル %s の読み込みに失敗しました！", path.c_str());
+        std::string text;
+        FormatString(text, "ステージファイル %s の読み込みに失敗しました！", path.c_str());
+        ReportFileFailure(text, FileFailure(eFileError::NotFound));
     } else {
         ReportPlayStageLoad(outcome.Result, outcome.Path);
     }

@@ -301,7 +301,9 @@ bool StartOnFile(cGameProgram& program)
         return true;
     }
     if (!ResolveStartFile(state.StartFile)) {
-        LogBoth("「%s」の読み込みに失敗しました！", state.StartFile.c_str());
+        std::string text;
+        FormatString(text, "「%s」の読み込みに失敗しました！", state.StartFile.c_str());
+        LogBoth("%s", FailureLine(text, WhyNotLoaded(eLoadResult::Missing, state.StartFile)).c_str());
         state.StartFile.clear();
         return true;
     }

@@ -88,15 +88,19 @@ void cStartupDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnCommand(wParam, lParam);
     switch (LOWORD(wParam)) {
-    case kIdOkButton:
+    case kIdOkButton: {
         StoreControls();
         // The choice is kept for the next start; a file that cannot be
         // written is told, and the game starts all the same.
-        if (!SaveRecordFile(m_Boot, ProjectPaths[kPathBoot])) {
-            ErrorBoxF("起動設定 %s の書き込みに失敗しました！", ProjectPaths[kPathBoot]);
+        const sFileResult saved = SaveRecordFile(m_Boot, ProjectPaths[kPathBoot]);
+        if (!saved) {
+            std::string text;
+            FormatString(text, "起動設定 %s の書き込みに失敗しました！", ProjectPaths[kPathBoot]);
+            ReportFileFailure(text, saved);
         }
         End(1);
         break;
+    }
     case kIdCancelButton:
         End(0);
         break;

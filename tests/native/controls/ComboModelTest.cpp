@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/files/RecordTable.h"
 #include "FakeComboBox.h"
 #include "controls/ComboModel.h"
 #include "controls/ComboNames.h"
@@ -218,7 +219,7 @@ TEST_F(SaveNameListTest, TheNamesAreWrittenWholeOrTheOldFileStays)
         EXPECT_FALSE(SaveNameList(names, path));
     }
     EXPECT_EQ(good, FileText(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(TemporarySavePath(path)));
 
     // A folder that cannot be written to.
     EXPECT_FALSE(SaveNameList(names, m_Dir.Path() + "/missing/GValInfo.dat"));

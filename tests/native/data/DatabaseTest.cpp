@@ -107,7 +107,7 @@ TEST_F(DatabaseTest, FreshProjectWritesTheNewDatabaseFiles)
     EXPECT_EQ("なし", db.m_cgAnime[0].m_strName);
     EXPECT_EQ(0, db.m_cgCharaEffect[0].m_nKind);
     EXPECT_EQ(1, db.m_cgCharaEffect[1].m_nKind);
-    EXPECT_FALSE(Platform().PathExists("data\\database\\Anime.dat.tmp"));
+    EXPECT_FALSE(Platform().PathExists(TemporarySavePath("data\\database\\Anime.dat")));
 }
 
 TEST_F(DatabaseTest, TablesComeFromDefaultAndAreWrittenToData)
@@ -236,7 +236,7 @@ TEST_F(DatabaseTest, DamagedDataFileIsReportedAndKept)
         EXPECT_EQ(eFileSource::Default, anime.Source);
         EXPECT_FALSE(anime.bWritten);
         ASSERT_EQ(1u, prompt.m_Errors.size());
-        EXPECT_EQ("data\\database\\Anime.dat のロードに失敗！\nファイルが壊れています。", prompt.m_Errors[0]);
+        EXPECT_EQ("data\\database\\Anime.dat のロードに失敗！\n理由：ファイルが壊れています。", prompt.m_Errors[0]);
         // The table comes from default\, the damaged file stays untouched,
         // and the other tables load as usual.
         ASSERT_EQ(3u, db.m_cgAnime.size());
@@ -258,7 +258,7 @@ TEST_F(DatabaseTest, DamagedDefaultFileGivesTheNewRows)
     EXPECT_EQ(eFileSource::BuiltIn, anime.Source);
     EXPECT_TRUE(anime.bWritten);
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
-    EXPECT_EQ("default\\database\\Anime.dat のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
+    EXPECT_EQ("default\\database\\Anime.dat のロードに失敗！\n理由：ファイルが壊れています。", m_Prompt.m_Errors[0]);
     EXPECT_EQ(NewTableFile(eDbTable::Anime), ReadFileBytes(DatabaseDataPath(eDbTable::Anime)));
 }
 
@@ -267,7 +267,7 @@ TEST_F(DatabaseTest, FailedWriteKeepsTheOldFile)
     cDatabase db;
     ASSERT_TRUE(db.Save());
     std::vector<uint8_t> before = ReadFileBytes(DatabaseDataPath(eDbTable::Sound));
-    ASSERT_TRUE(Platform().CreateFolder("data\\database\\Sound.dat.tmp"));  // the write cannot start
+    ASSERT_TRUE(Platform().CreateFolder(TemporarySavePath("data\\database\\Sound.dat")));  // the write cannot start
     db.m_cgSound[1].m_strName = "new";
     EXPECT_FALSE(db.Save());
     EXPECT_EQ(before, ReadFileBytes(DatabaseDataPath(eDbTable::Sound)));
@@ -326,7 +326,7 @@ TEST_F(GameDatabaseTest, StopsAtTheFirstTableItCannotRead)
     db.m_cgBgm.resize(4);
     EXPECT_EQ(eLoadResult::Missing, db.LoadForPlay(&m_Prompt));
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
-    EXPECT_EQ("data\\database\\Bgm.dat のロードに失敗！", m_Prompt.m_Errors[0]);
+    EXPECT_EQ("data\\database\\Bgm.dat のロードに失敗！\n理由：ファイルが見つかりません。", m_Prompt.m_Errors[0]);
     EXPECT_EQ(5u, db.m_cgSound.size());
     EXPECT_EQ(4u, db.m_cgBgm.size());
     EXPECT_EQ(4, db.m_cgCharaEffect[0].m_nKind);  // not fixed after a failure
@@ -339,8 +339,10 @@ TEST_F(GameDatabaseTest, StopsAtTheFirstTableItCannotRead)
     m_Platform.m_Opened.clear();
     EXPECT_EQ(eLoadResult::Damaged, db.LoadForPlay(&prompt));
     ASSERT_EQ(1u, prompt.m_Errors.size());
-    EXPECT_EQ("data\\database\\AnimeSet.dat のロードに失敗！", prompt.m_Errors[0]);
-    EXPECT_EQ(std::vector<std::string>{DatabaseDataPath(eDbTable::AnimeSet)}, OpenedProjectFiles());
+    EXPECT_EQ("data\\database\\AnimeSet.dat のロードに失敗！\n理由：ファイルが壊れています。", prompt.m_Errors[0]);
+    for (const std::string& path : OpenedProjectFiles()) {  // read, then looked at again for the reason
+        EXPECT_EQ(DatabaseDataPath(eDbTable::AnimeSet), path);
+    }
     EXPECT_EQ(1u, db.m_cgAnimeSet.size());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/files/RecordTable.h"
 #include "data/files/ProjectPaths.h"
 #include "data/project/PrjOption.h"
 #include "data/records/PaletteEntry.h"
@@ -118,7 +119,7 @@ TEST_F(PrjOptionTest, FreshOptionsWriteTheirLayout)
     EXPECT_EQ(1, option.m_DefChara.m_GraphicNo);
     EXPECT_EQ(1, option.m_DefItem.m_GraphicNo);
     ASSERT_TRUE(SavePrjOption(option, kDataPath));
-    EXPECT_FALSE(Platform().PathExists("data\\PrjOption.dat.tmp"));
+    EXPECT_FALSE(Platform().PathExists(TemporarySavePath("data\\PrjOption.dat")));
 
     cByteBuilder b = HeadBytes(533, OptionHead());
     EXPECT_EQ(4u + 4 + 11 * 4 + 4 + 4, b.Size());
@@ -354,7 +355,7 @@ TEST_F(PrjOptionTest, ProjectLoadTakesDataThenDefaultAndKeepsADamagedFile)
     EXPECT_FALSE(result.bWritten);
     EXPECT_EQ("factory.exe", fallback.m_strGamePath);
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
-    EXPECT_EQ("data\\PrjOption.dat のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
+    EXPECT_EQ("data\\PrjOption.dat のロードに失敗！\n理由：ファイルが壊れています。", m_Prompt.m_Errors[0]);
     EXPECT_EQ(damaged, ReadFileBytes(kDataPath));
 
     // Neither file readable: the defaults, and data\ still untouched.
@@ -374,7 +375,7 @@ TEST_F(PrjOptionTest, FailedWriteKeepsTheOldFile)
     cPrjOption option;
     ASSERT_TRUE(SavePrjOption(option, kDataPath));
     const std::vector<uint8_t> before = ReadFileBytes(kDataPath);
-    ASSERT_TRUE(Platform().CreateFolder("data\\PrjOption.dat.tmp"));
+    ASSERT_TRUE(Platform().CreateFolder(TemporarySavePath("data\\PrjOption.dat")));
     option.m_strGamePath = "new.exe";
     EXPECT_FALSE(SavePrjOption(option, kDataPath));
     EXPECT_EQ(before, ReadFileBytes(kDataPath));

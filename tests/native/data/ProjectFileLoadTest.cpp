@@ -101,7 +101,7 @@ TEST_F(ProjectFileLoadTest, ADamagedFileIsShownOnce)
     cNameRecordVector names;
     Load(names, {});
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
-    EXPECT_EQ(std::string(kData) + " のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
+    EXPECT_EQ(std::string(kData) + " のロードに失敗！\n理由：ファイルが壊れています。", m_Prompt.m_Errors[0]);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/files/RecordTable.h"
 #include "data/records/PaletteEntry.h"
 #include "data/stage/Stage.h"
 #include "StageFixture.h"
@@ -510,7 +511,7 @@ TEST_F(StageTest, AFailedSaveKeepsThePreviousFile)
         EXPECT_FALSE(stage.SavePalette(m_Dir.File("p.plt4")));
     }
     EXPECT_EQ(before, ReadFileBytes(StagePath()));
-    EXPECT_FALSE(Platform().PathExists(StagePath() + ".tmp"));
+    EXPECT_FALSE(Platform().PathExists(TemporarySavePath(StagePath())));
 }
 
 TEST_F(StageTest, StagePaletteFilesHoldTheThreeLists)

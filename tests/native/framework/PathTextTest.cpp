@@ -113,11 +113,19 @@ TEST(PathTextTest, MakeRelativeAndAbsoluteUseTheCurrentFolder)
     cFakePlatform platform;
     platform.m_CurrentFolder = "C:\\ゲーム\\表";
 
+    // One form for a path inside the project, the one its files use:
+    // "bmp\ソ.bmp", whether it came as a full path or as ".\bmp\ソ.bmp".
     std::string path = "C:\\ゲーム\\表\\bmp\\ソ.bmp";
     EXPECT_EQ(1, MakeRelativePath(path));
-    EXPECT_EQ(".\\bmp\\ソ.bmp", path);
+    EXPECT_EQ("bmp\\ソ.bmp", path);
     EXPECT_EQ(1, MakeRelativePath(path));  // relative paths stay
-    EXPECT_EQ(".\\bmp\\ソ.bmp", path);
+    EXPECT_EQ("bmp\\ソ.bmp", path);
+    path = ".\\bmp\\ソ.bmp";
+    EXPECT_EQ(1, MakeRelativePath(path));
+    EXPECT_EQ("bmp\\ソ.bmp", path);
+    path = "C:\\ゲーム\\a.bmp";
+    EXPECT_EQ(1, MakeRelativePath(path));
+    EXPECT_EQ("..\\a.bmp", path);
 
     path = "D:\\bmp\\a.bmp";
     EXPECT_EQ(0, MakeRelativePath(path));

@@ -69,10 +69,7 @@ public:
     bool ChoosePaletteToSave(std::string&) override { return false; }
     void BeginWait(const std::string&, const std::string&) override {}
     void EndWait() override {}
-    bool LoadStage(cStage& stage, const std::string& path) override
-    {
-        return stage.Load(path) == eLoadResult::Loaded;
-    }
+    eLoadResult LoadStage(cStage& stage, const std::string& path) override { return stage.Load(path); }
     uint64_t FreeMemory() override { return uint64_t(1) << 32; }
     uint32_t Now() override { return 0; }
     bool IsGameAlive() override { return false; }

@@ -299,7 +299,7 @@ TEST(PathTextWineTest, CurrentFolderIsTheProcessDirectory)
 
     std::string path = folder + "\\bmp\\普.bmp";
     EXPECT_EQ(1, MakeRelativePath(path));
-    EXPECT_EQ(".\\bmp\\普.bmp", path);
+    EXPECT_EQ("bmp\\普.bmp", path);
     EXPECT_EQ(1, MakeAbsolutePath(path));
     EXPECT_TRUE(SamePath(folder + "\\bmp\\普.bmp", path)) << path;
 

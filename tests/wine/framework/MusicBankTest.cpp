@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MusicTestSupport.h"
 #include "support/MidiBuilder.h"
 #include "support/OggBuilder.h"
@@ -182,9 +184,14 @@ TEST_F(MusicBankTest, WithoutTheDllTheBankIsDisabledAndEverythingSucceeds)
     EXPECT_FALSE(m_Bank.IsEnabled());
     // The framework's error box (the fixture's platform takes it).
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
-    EXPECT_EQ("oggの初期化に失敗！", m_Platform.m_Boxes[0].Text);
+    const std::string told = "oggの初期化に失敗！\n" + m_Dir.File("Vox.dll") +
+                             " を読み込めません。\n理由：ファイルが見つかりません。\n"
+                             "OGG の音楽は鳴りません（MIDI の音楽と効果音は鳴ります）。";
+    EXPECT_EQ(told, m_Platform.m_Boxes[0].Text);
     EXPECT_EQ("エラー", m_Platform.m_Boxes[0].Caption);
-    EXPECT_EQ((std::vector<std::string>{"m_Vox.Init失敗！"}), ReadLines(m_Dir.File("EC_Test.txt")));
+    std::string logged = told;
+    std::replace(logged.begin(), logged.end(), '\n', ' ');
+    EXPECT_EQ((std::vector<std::string>{logged, "m_Vox.Init失敗！"}), ReadLines(m_Dir.File("EC_Test.txt")));
 
     EXPECT_EQ(1, m_Bank.SetFile(0, m_Mid));
     EXPECT_EQ(1, m_Bank.Play(0, 0, true, false, true));

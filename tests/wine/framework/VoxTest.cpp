@@ -116,6 +116,14 @@ TEST(VoxTest, PlaysOnItsPlayersAndForgetsAFailedFile)
     EXPECT_FALSE(vox.IsLoaded());
 }
 
+// The box names the file, why it could not be used, and what goes without
+// it.
+std::string NoVoxText(const std::string& path, const char* reason)
+{
+    return std::string("エラー:oggの初期化に失敗！\n") + path + " を読み込めません。\n理由：" + reason +
+           "\nOGG の音楽は鳴りません（MIDI の音楽と効果音は鳴ります）。";
+}
+
 TEST(VoxTest, MissingDllIsReportedAndNotLookedForElsewhere)
 {
     cTempDir dir;
@@ -126,12 +134,36 @@ TEST(VoxTest, MissingDllIsReportedAndNotLookedForElsewhere)
     ASSERT_TRUE(WriteFileBytes(dir.File("Vox.dll"), ReadFileBytes(BesideTestProgram("Vox.dll"))));
     cMessageBoxCloser closer;
     cVox vox;
-    vox.SetDllPath(Cp932ToWide(dir.File("sub")) + L"\\Vox.dll");
+    const std::string path = dir.File("sub") + "\\Vox.dll";
+    vox.SetDllPath(Cp932ToWide(path));
     EXPECT_EQ(0, vox.Init());
     SetCurrentDirectoryW(current);
     EXPECT_FALSE(vox.IsLoaded());
-    EXPECT_EQ((std::vector<std::string>{"エラー:oggの初期化に失敗！"}), closer.Texts());
+    EXPECT_EQ((std::vector<std::string>{NoVoxText(path, "ファイルが見つかりません。")}), closer.Texts());
     EXPECT_EQ(ProgramFolder() + L"Vox.dll", cVox().DllPath());
+}
+
+TEST(VoxTest, AFileThatIsNoPlayerIsToldSo)
+{
+    cTempDir dir;
+    wchar_t system[MAX_PATH] = {};
+    ASSERT_NE(0u, GetSystemDirectoryW(system, MAX_PATH));
+    const std::vector<uint8_t> cases[] = {
+        {'n', 'o', 't', ' ', 'a', ' ', 'D', 'L', 'L'},             // not a program at all
+        ReadFileBytes(WideToCp932(system) + "\\version.dll"),     // a DLL without the player
+    };
+    for (const std::vector<uint8_t>& bytes : cases) {
+        ASSERT_FALSE(bytes.empty());
+        const std::string path = dir.File("Vox.dll");
+        ASSERT_TRUE(WriteFileBytes(path, bytes));
+        cMessageBoxCloser closer;
+        cVox vox;
+        vox.SetDllPath(Cp932ToWide(path));
+        EXPECT_EQ(0, vox.Init());
+        EXPECT_FALSE(vox.IsLoaded());
+        EXPECT_EQ((std::vector<std::string>{NoVoxText(path, "このプログラムでは使えない形式のファイルです。")}),
+                  closer.Texts());
+    }
 }
 
 }  // namespace

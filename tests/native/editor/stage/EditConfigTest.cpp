@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/files/RecordTable.h"
 #include "data/files/ProjectPathCheck.h"
 #include "data/files/RecordFile.h"
 #include "editor/stage/EditConfig.h"
@@ -129,7 +130,7 @@ TEST_F(EditConfigTest, NewInstallationWritesTheDefaultsByteForByte)
     const std::vector<uint8_t> actual = ReadFileBytes(Path());
     EXPECT_EQ(expected, actual) << DescribeDifference(expected, actual);
     EXPECT_EQ(17, actual[4]);
-    EXPECT_FALSE(m_Platform.PathExists(Path() + ".tmp"));
+    EXPECT_FALSE(m_Platform.PathExists(TemporarySavePath(Path())));
 }
 
 TEST_F(EditConfigTest, RoundTripsAtTheCurrentVersion)
@@ -302,7 +303,7 @@ TEST_F(EditConfigTest, FailedWriteKeepsTheOldFile)
     cEditConfig config;
     ASSERT_TRUE(SaveRecordFile(config, Path()));
     const std::vector<uint8_t> before = ReadFileBytes(Path());
-    ASSERT_TRUE(m_Platform.CreateFolder(Path() + ".tmp"));  // the write cannot start
+    ASSERT_TRUE(m_Platform.CreateFolder(TemporarySavePath(Path())));  // the write cannot start
     config.m_strLastStage = "stg4\\x.stg4_533";
     EXPECT_FALSE(SaveRecordFile(config, Path()));
     EXPECT_EQ(before, ReadFileBytes(Path()));
@@ -350,12 +351,12 @@ TEST_F(EditConfigTest, PathsInsideTheProjectAreKept)
     const sCase inside[] = {
         {"", ""},
         {"stg4\\a.stg4_533", "stg4\\a.stg4_533"},
-        {".\\data\\stg4\\b.stg4_533", ".\\data\\stg4\\b.stg4_533"},
+        {".\\data\\stg4\\b.stg4_533", "data\\stg4\\b.stg4_533"},
         {"data\\..\\stg4\\c.stg4_533", "data\\..\\stg4\\c.stg4_533"},
         // 表 is 95 5C: its trail byte is no separator, so "表..\\.." climbs one folder, not two.
         {"stg4\\表..\\..\\d.stg4_533", "stg4\\表..\\..\\d.stg4_533"},
-        {"C:\\proj\\stg4\\e.stg4_533", ".\\stg4\\e.stg4_533"},
-        {"c:\\PROJ\\bmp\\convert", ".\\bmp\\convert"},
+        {"C:\\proj\\stg4\\e.stg4_533", "stg4\\e.stg4_533"},
+        {"c:\\PROJ\\bmp\\convert", "bmp\\convert"},
     };
     for (const sCase& c : inside) {
         sConfigValues v;

@@ -40,10 +40,10 @@ public:
     void BeginWait(const std::string&, const std::string&) override { ++m_Waits; }
     void EndWait() override { --m_Waits; }
 
-    bool LoadStage(cStage& stage, const std::string& path) override
+    eLoadResult LoadStage(cStage& stage, const std::string& path) override
     {
         m_Loaded.push_back(path);
-        return m_bLoads && stage.Load(path) == eLoadResult::Loaded;
+        return m_bLoads ? stage.Load(path) : eLoadResult::Damaged;
     }
     uint64_t FreeMemory() override { return m_FreeMemory; }
 

@@ -12,6 +12,8 @@
 #include "data/files/RecordFile.h"
 #include "data/project/SystemData.h"
 #include "editor/stage/ProjectData.h"
+#include "editor/stage/StageCommands.h"
+#include "FakeStageHost.h"
 #include "native/data/ProjectFolderFixture.h"
 #include "support/ByteBuilder.h"
 #include "support/FakePlatform.h"
@@ -155,7 +157,7 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
             EXPECT_FALSE(result.bWritten);
         }
         for (const std::string& path : platform.m_Opened) {
-            EXPECT_EQ(std::string::npos, path.find(".tmp")) << path;
+            EXPECT_EQ(std::string::npos, path.find(".mqtmp")) << path;
         }
     }
     EXPECT_FALSE(fs::exists("data/stg4/Default.stg4_511"));
@@ -197,7 +199,7 @@ TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
     EXPECT_EQ("既定", Project().m_System.m_strTitle);
     EXPECT_EQ("既定", Project().m_VarNames[0].m_Name);
     ASSERT_EQ(4u, m_Prompt.m_Errors.size());
-    EXPECT_EQ(std::string(ProjectPaths[kPathGValInfo]) + " のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
+    EXPECT_EQ(std::string(ProjectPaths[kPathGValInfo]) + " のロードに失敗！\n理由：ファイルが壊れています。", m_Prompt.m_Errors[0]);
 }
 
 // The context records validate against comes from what was loaded.
@@ -223,8 +225,9 @@ TEST_F(ProjectDataTest, ContextFollowsTheLoadedProject)
               context.StageEntryInherit(ePaletteList::Item).Kind);
 }
 
-// The last stage opens when it can be read; otherwise a new 32 x 32 stage
-// with no file takes its place.
+// The last stage opens when it can be read;
+// otherwise a new 32 x 32 stage with no file takes its place, open to work
+// on when there was a stage to open, and the file is left as it was.
 TEST_F(ProjectDataTest, StartupStage)
 {
     LoadProjectData(Project(), &m_Prompt);
@@ -238,18 +241,57 @@ TEST_F(ProjectDataTest, StartupStage)
     EXPECT_EQ(1, Project().m_bStageOpen);
     EXPECT_EQ("data\\stg4\\a.stg4_533", Project().m_Current.m_FilePath);
 
-    const std::pair<const char*, eLoadResult> cases[] = {
-        {"", eLoadResult::Missing},
-        {"data\\stg4\\bad.stg4_533", eLoadResult::Damaged},
-        {"data\\stg4\\none.stg4_533", eLoadResult::Missing},
+    const struct {
+        const char* Path;
+        eLoadResult Result;
+        bool bOpen;
+    } cases[] = {
+        {"", eLoadResult::Missing, false},
+        {"data\\stg4\\bad.stg4_533", eLoadResult::Damaged, true},
+        {"data\\stg4\\none.stg4_533", eLoadResult::Missing, true},
     };
-    for (const auto& [path, expected] : cases) {
-        EXPECT_EQ(expected, LoadStartupStageData(Project(), path)) << path;
-        EXPECT_EQ(0, Project().m_bStageOpen);
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Result, LoadStartupStageData(Project(), c.Path)) << c.Path;
+        EXPECT_EQ(c.bOpen, Project().m_bStageOpen) << c.Path;
         EXPECT_TRUE(Project().m_Current.m_FilePath.empty());
         EXPECT_EQ(kStartupStageSize, Project().m_Stage.m_Width);
         EXPECT_EQ(kStartupStageSize, Project().m_Stage.m_Height);
     }
+    EXPECT_EQ((std::vector<uint8_t>{1, 2}), ReadFileBytes("data/stg4/bad.stg4_533"));
+}
+
+// The stage last edited cannot be read at the start: the user is told which
+// file and why, a new stage takes its place (the title says so) and the file
+// is left as it was.
+TEST_F(ProjectDataTest, AStageThatCannotBeOpenedAtTheStartIsToldAndANewStageIsOpen)
+{
+    cProjectData& project = Project();
+    LoadProjectData(project, &m_Prompt);
+    const sStageDocument& doc = project.Document();
+    ASSERT_TRUE(WriteFileBytes("data/stg4/bad.stg4_533", {0x15, 2, 0, 0, 9}));
+    const struct {
+        const char* Path;
+        const char* Reason;
+    } cases[] = {
+        {"data\\stg4\\bad.stg4_533", "ファイルが壊れています。"},
+        {"data\\stg4\\none.stg4_533", "ファイルが見つかりません。"},
+    };
+    for (const auto& c : cases) {
+        cFakeStageHost host;
+        const eLoadResult result = LoadStartupStageData(project, c.Path);
+        ReportStartupStageUnreadable(host, c.Path, result);
+        EXPECT_EQ(std::vector<std::string>{std::string("ステージファイル ") + c.Path + " の読み込みに失敗しました！\n理由：" +
+                                            c.Reason + "\n\n新しいステージで始めます（ファイルには手を加えていません）。"},
+                  host.m_Errors);
+        EXPECT_EQ("Marrowquill4  新規ステージ", StageEditorTitle(doc));
+    }
+    EXPECT_EQ((std::vector<uint8_t>{0x15, 2, 0, 0, 9}), ReadFileBytes("data/stg4/bad.stg4_533"));
+
+    LoadStartupStageData(project, "");
+    EXPECT_EQ("Marrowquill4", StageEditorTitle(doc));
+    ASSERT_TRUE(project.m_Stage.Save("data\\stg4\\a.stg4_533"));
+    LoadStartupStageData(project, "data\\stg4\\a.stg4_533");
+    EXPECT_EQ("Marrowquill4  data\\stg4\\a.stg4_533", StageEditorTitle(doc));
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/files/DefaultData.h"
+#include "editor/stage/ProjectData.h"
 #include "editor/stage/StageCommands.h"
 #include "FakeStageHost.h"
 #include "framework/Platform.h"
 #include "native/data/ProjectFolderFixture.h"
+#include "native/data/SaveFaults.h"
 #include "native/data/StageFixture.h"
 #include "support/TestFiles.h"
 
@@ -31,6 +35,19 @@ std::string Host(const std::string& projectPath)
 
 bool Exists(const std::string& projectPath) { return Platform().PathExists(projectPath); }
 std::vector<uint8_t> Bytes(const std::string& projectPath) { return ReadFileBytes(Host(projectPath)); }
+
+// The names of the files in a folder of the project (not its folders).
+std::vector<std::string> FilesIn(const std::string& projectFolder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Host(projectFolder))) {
+        if (!entry.is_directory()) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 class StageDocumentTest : public cProjectFolderTest {
 protected:
@@ -74,22 +91,123 @@ TEST_F(StageDocumentTest, SavingOverTheFileKeepsNoBackupAndAnUnchangedStageWrite
     EXPECT_TRUE(m_Host.m_Errors.empty());
 }
 
-TEST_F(StageDocumentTest, AFailedWriteIsReportedAndLosesNothing)
+// Whichever step of the save fails, the user is told why, the file stays as
+// it was, the stage stays modified, and nothing is left behind: neither the
+// temporary nor the copy in data\work (the file it kept is still there).
+TEST_F(StageDocumentTest, AFailedSaveSaysWhyAndLeavesOnlyTheFileAsItWas)
+{
+    const struct {
+        eSaveStep Step;
+        sFileResult Why;
+        const char* Reason;
+    } cases[] = {
+        {eSaveStep::CreateTemporary, FileResultFromWindows(5), "アクセスが拒否されました（読み取り専用か、権限がありません）。"},
+        {eSaveStep::WriteTemporary, {}, "ディスクの空き容量が足りません。"},
+        {eSaveStep::ReplaceFile, FileResultFromWindows(32), "ほかのプログラムが使用中です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SaveStepName(c.Step));
+        OpenAt(kStagePath);
+        const std::vector<uint8_t> before = Bytes(kStagePath);
+        m_Host.m_Errors.clear();
+        {
+            cSaveFaults faults(c.Step, false, c.Why);
+            EXPECT_EQ(eSaveResult::Failed, Save(true));
+        }
+        EXPECT_TRUE(m_Doc.Current.m_bModified);
+        EXPECT_EQ(before, Bytes(kStagePath));
+        EXPECT_EQ(std::vector<std::string>{"a.stg4_533"}, FilesIn("data\\stg4"));
+        EXPECT_TRUE(FilesIn("data\\work").empty());
+        const std::string told = std::string("ステージファイル data\\stg4\\a.stg4_533 の保存に失敗しました！\n理由：") + c.Reason;
+        EXPECT_EQ(std::vector<std::string>{told}, m_Host.m_Errors);
+        const std::vector<std::string> lines = ReportLines();
+        EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(),
+                                         "ステージファイル data\\stg4\\a.stg4_533 の保存に失敗しました！ 理由：" +
+                                             std::string(c.Reason)));
+
+        EXPECT_EQ(eSaveResult::Saved, Save(true));
+        EXPECT_FALSE(Exists(kBackupPath));
+        EXPECT_NE(before, Bytes(kStagePath));
+    }
+}
+
+// A copy of the old file that fails part way is no backup: the save goes on
+// and nothing of the copy stays.
+TEST_F(StageDocumentTest, ACopyThatFailedIsNotLeftBehind)
 {
     OpenAt(kStagePath);
-    const std::vector<uint8_t> before = Bytes(kStagePath);
     {
-        cFailingWrites disk(cFailingWrites::DiskFull);
-        EXPECT_EQ(eSaveResult::Failed, Save(true));
+        cSaveFaults faults(eSaveStep::CopyBackup, false, FileResultFromWindows(112));
+        EXPECT_EQ(eSaveResult::Saved, Save(true));
     }
-    EXPECT_TRUE(m_Doc.Current.m_bModified);
-    EXPECT_EQ(before, Bytes(kStagePath));
-    EXPECT_EQ(before, Bytes(kBackupPath));  // kept until a save succeeds
-    ASSERT_EQ(1u, m_Host.m_Errors.size());
-    EXPECT_EQ("ステージファイル data\\stg4\\a.stg4_533 の保存に失敗しました！", m_Host.m_Errors[0]);
+    EXPECT_TRUE(FilesIn("data\\work").empty());
+    cStage loaded;
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(kStagePath));
+    EXPECT_EQ(9, BlockAt(loaded, 1, 1));
+}
 
-    EXPECT_EQ(eSaveResult::Saved, Save(true));
-    EXPECT_FALSE(Exists(kBackupPath));
+#ifndef _WIN32
+// The editor ended at each step of a save (as a kill or a power cut ends
+// it): the stage file is the old one or the new one, whole, and the next
+// start removes what the save left (noting each in the report log), so no
+// temporary lies beside the stages and no copy in data\work.
+TEST_F(StageDocumentTest, WhatAKilledSaveLeavesIsGoneAtTheNextStart)
+{
+    for (eSaveStep step : {eSaveStep::CopyBackup, eSaveStep::CreateTemporary, eSaveStep::WriteTemporary,
+                           eSaveStep::ReplaceFile, eSaveStep::RemoveBackup}) {
+        SCOPED_TRACE(SaveStepName(step));
+        Platform().RemoveFile(kStagePath);
+        OpenAt(kStagePath);
+        const std::vector<uint8_t> before = Bytes(kStagePath);
+        EXPECT_EXIT(
+            {
+                cSaveFaults faults(step, true);
+                SaveStageDocument(m_Doc.Doc, true, m_Host);
+                std::exit(0);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        const std::vector<uint8_t> after = Bytes(kStagePath);
+        cStage loaded;
+        EXPECT_EQ(eLoadResult::Loaded, loaded.Load(kStagePath));
+        EXPECT_EQ(step == eSaveStep::RemoveBackup ? 9 : 0, BlockAt(loaded, 1, 1));
+
+        RemoveSaveLeftovers(kStagePath);
+        EXPECT_EQ(std::vector<std::string>{"a.stg4_533"}, FilesIn("data\\stg4"));
+        EXPECT_TRUE(FilesIn("data\\work").empty());
+        EXPECT_EQ(after, Bytes(kStagePath));
+    }
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_NE(lines.end(),
+              std::find(lines.begin(), lines.end(), "前回の保存で残った一時ファイル data\\stg4\\~a_stg4_533.mqtmp を削除しました"));
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(),
+                                     "前回の保存で残ったバックアップ data\\work\\a.stg4_533 を削除しました"
+                                     "（data\\stg4\\a.stg4_533 は無事です）"));
+}
+#endif
+
+// Only what saves leave is removed: other files stay, and so does the copy
+// of a stage that is damaged (it is what the stage is put back from) or
+// that is not among the stages.
+TEST_F(StageDocumentTest, TheStartKeepsWhatIsNotASavesLeftover)
+{
+    OpenAt(kStagePath);
+    OpenAt("data\\stg4\\b.stg4_533");
+    const std::vector<uint8_t> sound = Bytes(kStagePath);
+    std::vector<uint8_t> cut = Bytes("data\\stg4\\b.stg4_533");
+    cut.resize(cut.size() - 10);
+    ASSERT_TRUE(WriteFileBytes("data/stg4/b.stg4_533", cut));
+    for (const char* name : {"data/work/a.stg4_533", "data/work/b.stg4_533", "data/work/c.stg4_533"}) {
+        ASSERT_TRUE(WriteFileBytes(name, sound));
+    }
+    for (const char* name : {"data/stg4/notes.tmp", "data/stg4/~plan.txt", "data/stg4/old.stg4_510.tmp",
+                             "data/~CommonPalette_cplt4.mqtmp", "data/database/Anime.dat.tmp"}) {
+        ASSERT_TRUE(WriteFileBytes(name, {1}));
+    }
+    RemoveSaveLeftovers("");
+    EXPECT_EQ((std::vector<std::string>{"a.stg4_533", "b.stg4_533", "notes.tmp", "~plan.txt"}), FilesIn("data\\stg4"));
+    EXPECT_EQ((std::vector<std::string>{"b.stg4_533", "c.stg4_533"}), FilesIn("data\\work"));
+    EXPECT_FALSE(Exists("data\\~CommonPalette_cplt4.mqtmp"));
+    EXPECT_FALSE(Exists("data\\database\\Anime.dat.tmp"));
 }
 
 TEST_F(StageDocumentTest, AnOlderVersionFileIsSavedUnderTheCurrentExtensionThenMovedKeptOrDeleted)
@@ -203,6 +321,9 @@ TEST_F(StageDocumentTest, OpeningAnotherStageAsksFirstAndAFileThatCannotBeReadKe
     EXPECT_TRUE(m_Doc.Current.m_Undo.IsBuilt());
     EXPECT_TRUE(m_Platform.m_Closes.empty());
     EXPECT_EQ(0, m_Host.m_Waits);
+    EXPECT_EQ(std::vector<std::string>{"ステージファイル data\\stg4\\b.stg4_533 の読み込みに失敗しました！\n"
+                                       "理由：ファイルが見つかりません。"},
+              m_Host.m_Errors);
 
     m_Host.m_bLoads = true;
     m_Host.m_Answers = {kIdNo};
@@ -232,7 +353,7 @@ TEST_F(StageDocumentTest, AStagePaletteFileThatCannotBeReadIsReportedAndTheEdito
     m_Host.m_Chosen = {"data\\plt4\\missing.plt4"};
     EXPECT_FALSE(LoadStagePaletteFile(m_Doc.Doc, m_Host));
     ASSERT_EQ(1u, m_Host.m_Errors.size());
-    EXPECT_EQ("ステージパレットファイル data\\plt4\\missing.plt4 の読み込みに失敗しました！", m_Host.m_Errors[0]);
+    EXPECT_EQ("ステージパレットファイル data\\plt4\\missing.plt4 の読み込みに失敗しました！\n理由：ファイルが見つかりません。", m_Host.m_Errors[0]);
     EXPECT_TRUE(m_Platform.m_Closes.empty());
 
     m_Doc.Stage.m_PaletteBlocks.resize(3);

@@ -331,7 +331,7 @@ TEST_F(WorldMapDocTest, FailedSaveIsReportedAndClosingKeepsTheEdits)
     EXPECT_FALSE(m_Doc.Save(badPath));
     EXPECT_TRUE(m_Doc.m_bModified);
     ASSERT_EQ(1u, platform.m_Boxes.size());
-    EXPECT_EQ(badPath + " の保存に失敗しました！", platform.m_Boxes[0].Text);
+    EXPECT_EQ(badPath + " の保存に失敗しました！\n理由：フォルダが見つかりません。", platform.m_Boxes[0].Text);
 
     platform.m_BoxAnswer = kIdYes;
     EXPECT_FALSE(m_Doc.CloseRequest(badPath));

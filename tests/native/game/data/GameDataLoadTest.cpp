@@ -57,7 +57,8 @@ TEST_F(GameDataLoadTest, TheDatabaseComesFromDataOnly)
     fs::create_directories("default/database");
     fs::rename("data/database/Bgm.dat", "default/database/Bgm.dat");
     EXPECT_FALSE(LoadGameDatabase(m_Project, Config()));
-    EXPECT_EQ((std::vector<std::string>{"data\\database\\Bgm.dat のロードに失敗！", "データベースの読み込みに失敗…"}),
+    EXPECT_EQ((std::vector<std::string>{"data\\database\\Bgm.dat のロードに失敗！\n理由：ファイルが見つかりません。",
+                                        "データベースの読み込みに失敗…"}),
               m_Prompt.m_Errors);
     EXPECT_TRUE(LogHas("データベースの読み込みに失敗…"));
     EXPECT_FALSE(fs::exists("data/database/Bgm.dat"));
@@ -91,8 +92,8 @@ TEST_F(GameDataLoadTest, TheSystemSettingsComeFromDataOnly)
     fs::create_directories("default");
     fs::rename("data/System.dat", "default/System.dat");
     EXPECT_FALSE(LoadGameSystemData(m_Project, Config()));
-    EXPECT_EQ((std::vector<std::string>{"data\\System.dat の読み込みに失敗…"}), m_Prompt.m_Errors);
-    EXPECT_TRUE(LogHas("data\\System.dat の読み込みに失敗…"));
+    EXPECT_EQ((std::vector<std::string>{"data\\System.dat の読み込みに失敗…\n理由：ファイルが見つかりません。"}), m_Prompt.m_Errors);
+    EXPECT_TRUE(LogHas("data\\System.dat の読み込みに失敗… 理由：ファイルが見つかりません。"));
     EXPECT_FALSE(fs::exists("data/System.dat"));
 
     // A damaged file fails too and leaves the defaults.
@@ -125,9 +126,10 @@ TEST_F(GameDataLoadTest, AMissingWorldMapOrCommonPaletteFailsTheStart)
     fs::remove("data/CommonPalette.cplt4");
     EXPECT_FALSE(LoadGameWorldMap(m_Project, Config()));
     EXPECT_FALSE(LoadGameCommonPalette(m_Project, Config()));
-    EXPECT_EQ((std::vector<std::string>{"data\\WorldMap.dat のロードに失敗！", "data\\CommonPalette.cplt4 のロードに失敗！"}),
+    EXPECT_EQ((std::vector<std::string>{"data\\WorldMap.dat のロードに失敗！\n理由：ファイルが見つかりません。",
+                                        "data\\CommonPalette.cplt4 のロードに失敗！\n理由：ファイルが見つかりません。"}),
               m_Prompt.m_Errors);
-    EXPECT_TRUE(LogHas("data\\CommonPalette.cplt4 のロードに失敗！"));
+    EXPECT_TRUE(LogHas("data\\CommonPalette.cplt4 のロードに失敗！ 理由：ファイルが見つかりません。"));
     // The world map keeps its new-map values.
     EXPECT_EQ(9, m_Project.m_WorldMap.m_nStartX);
 }

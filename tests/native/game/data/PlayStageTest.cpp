@@ -181,7 +181,7 @@ TEST_F(PlayStageTest, AnAbsolutePathIsKeptRelativeToTheCurrentFolder)
     std::string folder;
     ASSERT_TRUE(Platform().CurrentFolder(folder));
     ASSERT_EQ(ePlayStageLoad::Loaded, Load(folder + "\\" + kSampleStage));
-    EXPECT_EQ(std::string(".\\") + kSampleStage, m_StageInPlay.m_FilePath);
+    EXPECT_EQ(kSampleStage, m_StageInPlay.m_FilePath);
 }
 
 // The game names the stage (its stem, replays, rankings) by the file the
@@ -215,14 +215,19 @@ TEST_F(PlayStageTest, AFileThatCannotBeReadWholeIsReported)
     bytes[8] = 0x0F;
     bytes[9] = 0x27;
     ASSERT_TRUE(WriteFileBytes(kSampleStage, bytes));
-    for (const char* path : {"data\\stg4\\none.stg4_533", kSampleStage}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"data\\stg4\\none.stg4_533", "ファイルが見つかりません。"},
+        {kSampleStage, "ファイルが壊れています。"},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         m_Platform.m_Boxes.clear();
         PlaySomethingElse();
         EXPECT_EQ(ePlayStageLoad::Unreadable, Load(path));
         ExpectUntouched();
         ASSERT_EQ(1u, m_Platform.m_Boxes.size());
-        EXPECT_EQ(std::string("ステージファイル ") + path + " の読み込みに失敗しました！", m_Platform.m_Boxes[0].Text);
+        EXPECT_EQ(std::string("ステージファイル ") + path + " の読み込みに失敗しました！\n理由：" + reason,
+                  m_Platform.m_Boxes[0].Text);
         EXPECT_TRUE(m_Platform.m_Closes.empty());
     }
 }

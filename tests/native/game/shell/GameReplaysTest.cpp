@@ -153,7 +153,8 @@ TEST_F(cGameReplaysTest, ARefusedReplayIsReportedAndChangesNothing)
     EXPECT_EQ(m_Game.Open("user_data\\rpl4\\cut.rpl4_533"), eReplayRequest::Refused);
     EXPECT_EQ(m_Game.Open("user_data\\rpl4\\none.rpl4_533"), eReplayRequest::Refused);
     ASSERT_EQ(m_Platform.m_Boxes.size(), 2u);
-    EXPECT_EQ(m_Platform.m_Boxes[0].Text, "リプレイファイル user_data\\rpl4\\cut.rpl4_533 の読み込みに失敗しました！");
+    EXPECT_EQ(m_Platform.m_Boxes[0].Text, "リプレイファイル user_data\\rpl4\\cut.rpl4_533 の読み込みに失敗しました！\n理由：ファイルが壊れています。");
+    EXPECT_EQ(m_Platform.m_Boxes[1].Text, "リプレイファイル user_data\\rpl4\\none.rpl4_533 の読み込みに失敗しました！\n理由：ファイルが見つかりません。");
     EXPECT_TRUE(m_Platform.m_Closes.empty());
     EXPECT_EQ(m_Progress.m_Lives, 9);
     EXPECT_EQ(m_Game.Replays().Playing().Log.m_Seed, 3);  // the replay read before stays
@@ -161,7 +162,7 @@ TEST_F(cGameReplaysTest, ARefusedReplayIsReportedAndChangesNothing)
 
     EXPECT_EQ(m_Game.Save(0, "user_data\\nowhere\\x.rpl4_533"), eReplayRequest::Refused);
     ASSERT_EQ(m_Platform.m_Boxes.size(), 3u);
-    EXPECT_EQ(m_Platform.m_Boxes[2].Text, "リプレイファイル user_data\\nowhere\\x.rpl4_533 の保存に失敗しました！");
+    EXPECT_EQ(m_Platform.m_Boxes[2].Text, "リプレイファイル user_data\\nowhere\\x.rpl4_533 の保存に失敗しました！\n理由：フォルダが見つかりません。");
     EXPECT_TRUE(m_Platform.m_Closes.empty());
 }
 

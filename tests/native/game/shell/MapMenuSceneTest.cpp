@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "data/files/RecordTable.h"
 #include "SceneFixture.h"
 
 #include "game/shell/MapMenuScene.h"
@@ -76,7 +77,7 @@ TEST_F(MapMenuSceneTest, SavingToASlotWritesItsFileAndRemembersIt)
 // the progress keeps no slot it was not saved to.
 TEST_F(MapMenuSceneTest, AFailedSaveIsToldAndTheSlotStaysAsItWas)
 {
-    std::filesystem::create_directory("user_data/story/Story01.dat.tmp");
+    std::filesystem::create_directory(TemporarySavePath("user_data/story/Story01.dat"));
     cMapMenuScene scene(m_Manager);
     Show(scene);
     Open(scene, 0);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "data/files/RecordTable.h"
 #include "game/shell/OptionRecord.h"
 #include "native/data/RecordFixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(OptionRecordTest, ADamagedFileKeepsTheOptionsAndAFailedWriteTheFile)
 
     ASSERT_TRUE(SaveOptions(options, Path()));
     const std::vector<uint8_t> before = ReadFileBytes(Path());
-    std::filesystem::create_directory(Path() + ".tmp");
+    std::filesystem::create_directory(TemporarySavePath(Path()));
     options.m_nSeVolume = 9;
     EXPECT_FALSE(SaveOptions(options, Path()));
     EXPECT_EQ(before, ReadFileBytes(Path()));

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "data/files/RecordTable.h"
 #include "SceneFixture.h"
 
 #include "game/shell/OptionsScene.h"
@@ -102,7 +103,7 @@ TEST_F(OptionsSceneTest, LeavingWritesTheFileAndRestartsTheMusicAsSet)
 
 TEST_F(OptionsSceneTest, AFailedWriteIsTold)
 {
-    std::filesystem::create_directory("user_data/Option.dat.tmp");
+    std::filesystem::create_directory(TemporarySavePath("user_data/Option.dat"));
     cOptionsScene scene(m_Manager);
     Show(scene);
     Press(scene, 0, kKeyCancel);

@@ -288,7 +288,7 @@ TEST_F(cRankingFileTest, AFailedSaveIsReportedAndKeepsTheOldFile)
     std::filesystem::remove_all("user_data/free");
     EXPECT_EQ(SaveRanking(set, 2, m_Stem), eRankingSave::Failed);
     ASSERT_EQ(m_Platform.m_Boxes.size(), 1u);
-    EXPECT_EQ(m_Platform.m_Boxes[0].Text, "ランキングファイル user_data\\free\\c01.rkg の保存に失敗しました！");
+    EXPECT_EQ(m_Platform.m_Boxes[0].Text, "ランキングファイル user_data\\free\\c01.rkg の保存に失敗しました！\n理由：フォルダが見つかりません。");
     EXPECT_EQ(m_Platform.m_Closes.size(), 0u);
     EXPECT_EQ(ReadFileBytes("user_data/story/c01.rkg"), before);
 }

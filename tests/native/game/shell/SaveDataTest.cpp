@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "data/files/RecordTable.h"
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
 #include "framework/DataFile.h"
@@ -257,7 +258,7 @@ TEST_F(SaveDataTest, AFailedWriteLeavesTheOldFileWhole)
     save.m_nLives = 3;
     ASSERT_TRUE(save.SaveFile(Path()));
     const std::vector<uint8_t> before = ReadFileBytes(Path());
-    std::filesystem::create_directory(Path() + ".tmp");
+    std::filesystem::create_directory(TemporarySavePath(Path()));
     save.m_nLives = 9;
     EXPECT_FALSE(save.SaveFile(Path()));
     EXPECT_EQ(before, ReadFileBytes(Path()));

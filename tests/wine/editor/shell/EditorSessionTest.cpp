@@ -381,6 +381,9 @@ TEST_F(EditorSessionTest, ASecondEditorOnlySaysSoAndEnds)
     cEditorProcess first;
     ASSERT_TRUE(first.Start(m_Dir.Path()));
     ASSERT_TRUE(first.WaitForStageEditor("World1-1.stg4_533"));
+    const std::string log = m_Dir.File("Report_Editor.txt");
+    const std::vector<std::string> firstLog = ReadLines(log);
+    ASSERT_FALSE(firstLog.empty());
     cEditorProcess second;
     ASSERT_TRUE(second.Start(m_Dir.Path()));
     HWND hBox = second.WaitForBox("二重起動");
@@ -390,6 +393,10 @@ TEST_F(EditorSessionTest, ASecondEditorOnlySaysSoAndEnds)
     PostMessageW(hBox, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(second.WaitExit(10000));
     EXPECT_EQ(0u, second.ExitCode());
+    // The running editor's log is as it was.
+    const std::vector<std::string> afterLog = ReadLines(log);
+    EXPECT_EQ(firstLog, std::vector<std::string>(afterLog.begin(),
+                                                 afterLog.begin() + std::min(afterLog.size(), firstLog.size())));
     EXPECT_FALSE(first.WaitExit(500));
     EXPECT_TRUE(first.Quit());
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/files/RecordTable.h"
 #include "data/files/RecordFile.h"
 #include "data/project/PrjOption.h"
 #include "data/project/SystemData.h"
@@ -416,7 +417,7 @@ class BlockedSaveTest : public SettingsSessionTest, public ::testing::WithParamI
 TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
 {
     const sBlockedSave& c = GetParam();
-    const std::string blocker = File(c.File) + ".tmp";
+    const std::string blocker = TemporarySavePath(File(c.File));
     ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
     const std::vector<uint8_t> before = ReadFileBytes(File(c.File));
     HWND hSheet = Open(c.Command, c.Caption);

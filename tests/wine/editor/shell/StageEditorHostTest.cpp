@@ -1,4 +1,5 @@
-// The editor's host of the stage files: a stage it cannot open is told of.
+// The editor's host of the stage files: a stage it cannot open is left as it
+// was, and said to be missing (the stage editor's commands tell the user).
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-TEST(StageEditorHostTest, AStageThatCannotBeOpenedIsToldOfAndLeftAsItWas)
+TEST(StageEditorHostTest, AStageThatCannotBeOpenedIsLeftAsItWas)
 {
     cTempDir dir;
     const std::filesystem::path oldFolder = std::filesystem::current_path();
@@ -23,12 +24,11 @@ TEST(StageEditorHostTest, AStageThatCannotBeOpenedIsToldOfAndLeftAsItWas)
     {
         cEditorProgram program;  // the host's owner, not started
         cStageEditorHost host(program);
-        EXPECT_FALSE(host.LoadStage(stage, "none.stg4_533"));
+        EXPECT_EQ(eLoadResult::Missing, host.LoadStage(stage, "none.stg4_533"));
     }
     std::filesystem::current_path(oldFolder);
     EXPECT_EQ("編集中", stage.m_Name);
-    ASSERT_EQ(1u, platform.m_Boxes.size());
-    EXPECT_EQ("ステージファイル none.stg4_533 の読み込みに失敗しました！", platform.m_Boxes[0].Text);
+    EXPECT_TRUE(platform.m_Boxes.empty());
 }
 
 }  // namespace

@@ -122,9 +122,9 @@ TEST_F(BitmapConvertTest, DroppedPicturesAreConvertedIntoTheOutputFolder)
     // The folder's pictures whatever their extension's case, the dropped
     // copy of a.bmp once; C.BMP dropped alone would not count.
     ASSERT_EQ(4u, lines.size());
-    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), ".\\bmp\\in\\a.bmp"));
-    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), ".\\bmp\\in\\c.BMP"));
-    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), ".\\top.bmp"));
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "bmp\\in\\a.bmp"));
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "bmp\\in\\c.BMP"));
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "top.bmp"));
     for (const char* name : {"bmp\\out\\a.bmp", "bmp\\out\\b.bmp", "bmp\\out\\top.bmp"}) {
         const std::vector<uint8_t> out = ReadFileBytes(name);
         ASSERT_EQ(m_Picture.size(), out.size()) << name;
@@ -231,8 +231,8 @@ TEST_F(BitmapConvertTest, AnotherFormIsConvertedAndWhatCannotBeIsToldAndCounted)
     RunBitmapConvertTool(nullptr, m_Editor.Parts());
     ASSERT_TRUE(tool.Join());
 
-    EXPECT_EQ((std::vector<std::string>{".\\bmp\\forms\\deep.bmp は256色ではありません！",
-                                        ".\\bmp\\forms\\cut.bmp のロードに失敗！\n圧縮された画素データが壊れています。"}),
+    EXPECT_EQ((std::vector<std::string>{"bmp\\forms\\deep.bmp は256色ではありません！",
+                                        "bmp\\forms\\cut.bmp のロードに失敗！\n圧縮された画素データが壊れています。"}),
               boxes);
     EXPECT_EQ("変換完了\n（3 個のうち 2 個は変換できませんでした）", closing);
     sBmpPicture converted;

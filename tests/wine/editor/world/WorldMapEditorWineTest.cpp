@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/files/RecordTable.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
 #include "editor/stage/EditorSettings.h"
@@ -248,7 +249,7 @@ TEST_F(WorldMapEditorTest, EventsArePlacedEditedAndTheMapResized)
 
 TEST_F(WorldMapEditorTest, FailedSaveIsReportedAndClosingKeepsTheEdits)
 {
-    const std::string blocker = std::string(ProjectPaths[kPathWorldMap]) + ".tmp";
+    const std::string blocker = TemporarySavePath(ProjectPaths[kPathWorldMap]);
     ASSERT_TRUE(std::filesystem::create_directory(blocker));
     Open();
     ClickCell(0, 0);

@@ -336,6 +336,7 @@ public:
     {
         return m_Inner.CopyFileTo(from, to, bReplace);
     }
+    sFileResult LastError() override { return m_Inner.LastError(); }
     bool ListFolder(const std::string& path, std::vector<sFolderEntry>& entries) override
     {
         return m_Inner.ListFolder(path, entries);

@@ -1,0 +1,99 @@
+// Saves on the real file system: why a save failed, as Windows tells it,
+// and the temporary a save writes first, which no file chooser lists.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/files/RecordFile.h"
+#include "data/files/RecordTable.h"
+#include "framework/win32/WideText.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+class cSavedRecord : public cRecordBase {
+public:
+    void Write(cDataFile& file) override { file.WriteI32(7); }
+};
+
+// A file held open by another program that lets no one else at it.
+class cHeldFile {
+public:
+    explicit cHeldFile(const std::string& path)
+        : m_h(CreateFileW(Cp932ToWide(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+    }
+    ~cHeldFile()
+    {
+        if (m_h != INVALID_HANDLE_VALUE) {
+            CloseHandle(m_h);
+        }
+    }
+    bool IsHeld() const { return m_h != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_h;
+};
+
+TEST(SaveFailureWineTest, ASaveThatFailsSaysWhyAsWindowsTellsIt)
+{
+    cTempDir dir;
+    cSavedRecord record;
+    const std::string held = dir.File("held.dat");
+    ASSERT_TRUE(SaveRecordFile(record, held));
+    cHeldFile holder(held);
+    ASSERT_TRUE(holder.IsHeld());
+    CreateDirectoryW(Cp932ToWide(dir.File("folder.dat")).c_str(), nullptr);
+    const struct {
+        std::string Path;
+        eFileError Error;
+    } cases[] = {
+        {held, eFileError::InUse},
+        {dir.File("none") + "\\a.dat", eFileError::NoFolder},
+        {dir.File(std::string(300, 'x') + ".dat"), eFileError::PathTooLong},
+        {dir.File("a?b.dat"), eFileError::BadName},
+        {dir.File("folder.dat"), eFileError::AccessDenied},
+    };
+    for (const auto& c : cases) {
+        const sFileResult result = SaveRecordFile(record, c.Path);
+        EXPECT_EQ(c.Error, result.Error) << c.Path.substr(0, 80) << " code " << result.Code;
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(TemporarySavePath(c.Path)).c_str())) << c.Path.substr(0, 80);
+    }
+}
+
+// The temporaries of a stage, a stage palette and a replay stand beside
+// them, and each chooser's pattern finds the file alone, as the file system
+// matches it (long and short names).
+TEST(SaveFailureWineTest, NoChooserListsTheTemporaryOfASave)
+{
+    cTempDir dir;
+    const std::pair<const char*, const char*> files[] = {
+        {"World1-1.stg4_533", "*.stg4_*"},
+        {"p.plt4", "*.plt4"},
+        {"x.rpl4_533", "*.rpl4_*"},
+        {"CommonPalette.cplt4", "*.cplt4"},
+        {"Anime.dat", "*.dat"},
+    };
+    for (const auto& [name, pattern] : files) {
+        ASSERT_TRUE(WriteFileBytes(dir.File(name), {1}));
+        ASSERT_TRUE(WriteFileBytes(TemporarySavePath(dir.File(name)), {1}));
+    }
+    for (const auto& [name, pattern] : files) {
+        std::vector<std::string> found;
+        WIN32_FIND_DATAW data;
+        HANDLE h = FindFirstFileW((Cp932ToWide(dir.Path()) + L"\\" + Cp932ToWide(pattern)).c_str(), &data);
+        ASSERT_NE(INVALID_HANDLE_VALUE, h) << pattern;
+        do {
+            found.push_back(WideToCp932(data.cFileName));
+        } while (FindNextFileW(h, &data));
+        FindClose(h);
+        EXPECT_EQ(std::vector<std::string>{name}, found) << pattern;
+    }
+}
+
+}  // namespace

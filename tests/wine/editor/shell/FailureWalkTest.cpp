@@ -1,0 +1,219 @@
+// Editor.exe meeting files it cannot use, driven as a user would: the stage
+// it opened last is damaged, a stage chosen in File → Open is damaged,
+// saves that did not finish left their files, Vox.dll is missing. Each time
+// it says which file and why, keeps the user's files, takes the keys back
+// after its box, and leaves nothing behind. The suites press keys, so they
+// run alone.
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/files/RecordTable.h"
+#include "framework/win32/WideText.h"
+#include "support/TestFiles.h"
+#include "support/win32/Screenshot.h"
+#include "support/win32/UiHelpers.h"
+#include "EditorProcess.h"
+#include "EditorProjectTest.h"
+
+namespace {
+
+const char kSecondStageName[] = "World1-2.stg4_533";
+
+// A key pressed as a user presses it: through the display, to whichever
+// window has the keyboard (nothing here brings a window to the front).
+void PressRealKey(const char* key)
+{
+    RunAndWait(std::string("Z:\\usr\\bin\\xdotool key ") + key);
+}
+
+// The text of an error box of the editor.
+std::string ErrorBoxText(HWND hBox)
+{
+    const std::vector<std::string> texts = StaticTexts(hBox);
+    return texts.empty() ? std::string() : texts.back();
+}
+
+void SetEditorWindowsManaged(bool bManaged)
+{
+    const wchar_t key[] = L"Software\\Wine\\AppDefaults\\Editor.exe\\X11 Driver";
+    HKEY hKey = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey, nullptr) ==
+        ERROR_SUCCESS) {
+        const wchar_t* value = bManaged ? L"Y" : L"N";
+        RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), 4);
+        RegCloseKey(hKey);
+    }
+}
+
+// The editor's windows as on a user's desktop: managed by a window manager
+// (openbox on the test's display, unless one runs there already), which
+// chooses the window that is active when one goes away. The suites leave
+// windows unmanaged otherwise (see LeaveWindowsUnmanaged).
+class cManagedDesktop {
+public:
+    cManagedDesktop() : m_PidFile("/tmp/mq-openbox-" + std::to_string(GetCurrentProcessId()) + ".pid")
+    {
+        SetEditorWindowsManaged(true);
+        RunAndWait("Z:\\bin\\sh -c \"openbox --sm-disable >/dev/null 2>&1 & echo $! > " + m_PidFile + "\"");
+        PumpFor(1500);
+    }
+    ~cManagedDesktop()
+    {
+        const std::vector<std::string> pid = ReadLines("Z:" + m_PidFile);
+        if (!pid.empty() && !pid[0].empty()) {
+            RunAndWait("Z:\\bin\\kill " + pid[0]);
+        }
+        RunAndWait("Z:\\bin\\rm -f " + m_PidFile);
+        SetEditorWindowsManaged(false);
+    }
+
+private:
+    std::string m_PidFile;
+};
+
+// The keyboard of its program is with the window or one of its controls.
+bool KeyboardIsWith(HWND hWnd)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info) &&
+           (info.hwndFocus == hWnd || IsChild(hWnd, info.hwndFocus));
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line)
+{
+    for (const std::string& l : lines) {
+        if (l == line) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class FailureWalkTest : public cEditorProjectTest {
+protected:
+    std::string Stage(const char* name) const { return m_Dir.File(std::string("data\\stg4\\") + name); }
+    // The stage file cut short, as a disk error or a copy broken off leaves it.
+    void Damage(const char* name)
+    {
+        std::vector<uint8_t> bytes = ReadFileBytes(Stage(name));
+        bytes.resize(3000);
+        ASSERT_TRUE(WriteFileBytes(Stage(name), bytes));
+    }
+
+    cEditorProcess m_Editor;
+};
+
+// The stage opened last is damaged: a box over the stage editor names it and
+// why, a new stage is open in its place (the title says so), and the file
+// stays as it was.
+TEST_F(FailureWalkTest, ADamagedLastStageIsToldAndANewStageTakesItsPlace)
+{
+    Damage(kStageName);
+    const std::vector<uint8_t> damaged = ReadFileBytes(Stage(kStageName));
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    HWND hBox = m_Editor.WaitForBox("エラー", 30000);
+    ASSERT_TRUE(hBox);
+    SaveScreenshot("damaged_last_stage");
+    EXPECT_EQ(std::string("ステージファイル data\\stg4\\") + kStageName +
+                  " の読み込みに失敗しました！\n理由：ファイルが壊れています。\n\n"
+                  "新しいステージで始めます（ファイルには手を加えていません）。",
+              ErrorBoxText(hBox));
+    PressRealKey("Return");
+    HWND hEditor = m_Editor.WaitForStageEditor("新規ステージ");
+    ASSERT_TRUE(hEditor);
+    EXPECT_EQ("Marrowquill4  新規ステージ", TextOf(hEditor));
+    ASSERT_TRUE(m_Editor.Quit());
+    EXPECT_EQ(damaged, ReadFileBytes(Stage(kStageName)));
+}
+
+// File → Open on a damaged stage: the box says why, the stage open before
+// stays, and the stage editor has the keys again (Space turns to the
+// character layer, whose palettes then show).
+TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
+{
+    Damage(kSecondStageName);
+    cManagedDesktop desktop;
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
+    ASSERT_TRUE(hEditor);
+    m_Editor.Keys({VK_CONTROL, 'O'});
+    HWND hChooser = m_Editor.WaitForBox("読み込むファイルの選択");
+    ASSERT_TRUE(hChooser);
+    ASSERT_TRUE(WaitUntil([&] { return KeyboardIsWith(hChooser); }, 5000));
+    const std::wstring name = Cp932ToWide(kSecondStageName);
+    SendWithTimeout(GetDlgItem(hChooser, 0x47C), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));  // cmb13
+    PressRealKey("Return");
+    HWND hBox = m_Editor.WaitForBox("エラー");
+    ASSERT_TRUE(hBox);
+    SaveScreenshot("failed_open");
+    EXPECT_EQ(std::string("ステージファイル data\\stg4\\") + kSecondStageName +
+                  " の読み込みに失敗しました！\n理由：ファイルが壊れています。",
+              ErrorBoxText(hBox));
+    PressRealKey("Return");
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }, 5000));
+    EXPECT_EQ(std::string("Marrowquill4  data\\stg4\\") + kStageName, TextOf(hEditor));
+    // Given time to take the keys back; whether it did shows in what Space does.
+    WaitUntil([&] { return KeyboardIsWith(hEditor); }, 5000);
+    PressRealKey("space");
+    EXPECT_TRUE(m_Editor.WaitForBox("[コモン]キャラパレット", 5000));
+    SaveScreenshot("failed_open_space");
+    ASSERT_TRUE(m_Editor.Quit());
+}
+
+// What saves that did not finish left (a temporary beside the stage, one of
+// the older name, the copy in data\work of a stage that is sound) is gone
+// after the next start, each noted in the report log; a copy whose stage is
+// damaged stays, for the stage is put back from it when opened.
+TEST_F(FailureWalkTest, TheStartRemovesWhatUnfinishedSavesLeft)
+{
+    const std::string stage = Stage(kStageName);
+    const std::vector<uint8_t> bytes = ReadFileBytes(stage);
+    const std::string leftovers[] = {TemporarySavePath(stage), stage + ".tmp",
+                                     m_Dir.File(std::string("data\\work\\") + kStageName)};
+    for (const std::string& path : leftovers) {
+        ASSERT_TRUE(WriteFileBytes(path, bytes));
+    }
+    Damage(kSecondStageName);
+    const std::string kept = m_Dir.File(std::string("data\\work\\") + kSecondStageName);
+    ASSERT_TRUE(WriteFileBytes(kept, bytes));
+
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    ASSERT_TRUE(m_Editor.WaitForStageEditor(kStageName));
+    for (const std::string& path : leftovers) {
+        EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(path).c_str())) << path;
+    }
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(kept).c_str()));
+    const std::vector<std::string> lines = ReadLines(m_Dir.File("Report_Editor.txt"));
+    EXPECT_TRUE(HasLine(lines, "前回の保存で残った一時ファイル data\\stg4\\~World1-1_stg4_533.mqtmp を削除しました"));
+    EXPECT_TRUE(HasLine(lines, "前回の保存で残った一時ファイル data\\stg4\\World1-1.stg4_533.tmp を削除しました"));
+    EXPECT_TRUE(HasLine(lines, "前回の保存で残ったバックアップ data\\work\\World1-1.stg4_533 を削除しました"
+                                "（data\\stg4\\World1-1.stg4_533 は無事です）"));
+    ASSERT_TRUE(m_Editor.Quit());
+}
+
+// Without Vox.dll the editor says which file it looked for, why it could
+// not use it and what goes without it, then starts all the same.
+TEST_F(FailureWalkTest, AMissingVoxDllIsNamedWithWhatIsLost)
+{
+    ASSERT_TRUE(DeleteFileW(Cp932ToWide(m_Dir.File("Vox.dll")).c_str()));
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    HWND hBox = m_Editor.WaitForBox("エラー", 30000);
+    ASSERT_TRUE(hBox);
+    SaveScreenshot("missing_vox");
+    const std::string text = ErrorBoxText(hBox);
+    EXPECT_EQ(0u, text.find("oggの初期化に失敗！\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("Vox.dll を読み込めません。\n理由：ファイルが見つかりません。\n"
+                                           "OGG の音楽は鳴りません（MIDI の音楽と効果音は鳴ります）。"))
+        << text;
+    PressRealKey("Return");
+    EXPECT_TRUE(m_Editor.WaitForStageEditor(kStageName));
+    ASSERT_TRUE(m_Editor.Quit());
+}
+
+}  // namespace
