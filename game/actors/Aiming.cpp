@@ -9,7 +9,9 @@
 #include "game/actors/DetMath.h"
 #include "game/actors/FlowRun.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -102,13 +104,13 @@ bool Passes(const cCharaBase& c, const sCharaFilter& f)
 
 }  // namespace
 
-int AimVector(iStageWorld& world, sAimResult& out, const sAimRequest& r)
+int AimVector(const sStageViews& world, sAimResult& out, const sAimRequest& r)
 {
     const double dx = r.X1 - r.X0;
     const double dy = r.Y1 - r.Y0;
-    const double liveX = LiveScroll(world.ScrollX());
-    const double liveY = LiveScroll(world.ScrollY());
-    const bool bCompat = world.System().m_bCompatAutoScroll != 0;
+    const double liveX = LiveScroll(world.Field.m_ScrollX);
+    const double liveY = LiveScroll(world.Field.m_ScrollY);
+    const bool bCompat = world.Data.System().m_bCompatAutoScroll != 0;
     const bool bTargetSync = r.pTarget && IsSynced(*r.pTarget);
     out = sAimResult();
     if (!r.bNoFlee && r.Speed < 0.0) {
@@ -150,13 +152,13 @@ int AimVector(iStageWorld& world, sAimResult& out, const sAimRequest& r)
 
 namespace {
 
-int ApproachAxis(iStageWorld& world, sAimResult& out, const sAimRequest& r, bool bX)
+int ApproachAxis(const sStageViews& world, sAimResult& out, const sAimRequest& r, bool bX)
 {
     const double from = bX ? r.X0 : r.Y0;
     const double to = bX ? r.X1 : r.Y1;
     double value = from >= to ? -r.Speed : r.Speed;
-    if (!r.bMoverSync && r.pTarget && IsSynced(*r.pTarget) && world.System().m_bCompatAutoScroll) {
-        value += LiveScroll(bX ? world.ScrollX() : world.ScrollY());
+    if (!r.bMoverSync && r.pTarget && IsSynced(*r.pTarget) && world.Data.System().m_bCompatAutoScroll) {
+        value += LiveScroll(bX ? world.Field.m_ScrollX : world.Field.m_ScrollY);
     }
     out = sAimResult();
     if (bX) {
@@ -186,12 +188,12 @@ sAimRequest ApproachRequest(const cCharaBase& actor, const cCmdRun& cmd, const c
 
 }  // namespace
 
-int ApproachXVector(iStageWorld& world, sAimResult& out, const sAimRequest& request)
+int ApproachXVector(const sStageViews& world, sAimResult& out, const sAimRequest& request)
 {
     return ApproachAxis(world, out, request, true);
 }
 
-int ApproachYVector(iStageWorld& world, sAimResult& out, const sAimRequest& request)
+int ApproachYVector(const sStageViews& world, sAimResult& out, const sAimRequest& request)
 {
     return ApproachAxis(world, out, request, false);
 }
@@ -213,7 +215,7 @@ void MoveTargetPoint(const cActor& actor, double& x, double& y, const cCmdRun& c
     }
 }
 
-int ApproachPoint(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, double y, bool bMoverSync,
+int ApproachPoint(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, double y, bool bMoverSync,
                   bool bArrival)
 {
     sAimResult v;
@@ -225,7 +227,7 @@ int ApproachPoint(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cAc
     return arrived;
 }
 
-int ApproachX(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, bool bMoverSync, bool bArrival)
+int ApproachX(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, bool bMoverSync, bool bArrival)
 {
     sAimResult v;
     const int arrived = ApproachXVector(world, v, ApproachRequest(actor, cmd, pTarget, x, 0.0, bMoverSync, bArrival));
@@ -236,7 +238,7 @@ int ApproachX(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor*
     return arrived;
 }
 
-int ApproachY(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double y, bool bMoverSync, bool bArrival)
+int ApproachY(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double y, bool bMoverSync, bool bArrival)
 {
     sAimResult v;
     const int arrived = ApproachYVector(world, v, ApproachRequest(actor, cmd, pTarget, 0.0, y, bMoverSync, bArrival));
@@ -283,15 +285,15 @@ cCharaBase* FindNearestChara(double x, double y, const cCharaPtrList& list, int3
     }
 }
 
-cCharaBase* NearestCharaToPoint(iStageWorld& world, double x, double y, const cCharaPtrList& list)
+cCharaBase* NearestCharaToPoint(const sStageViews& world, double x, double y, const cCharaPtrList& list)
 {
     sCharaFilter filter;
     filter.bNoInvincible2 = true;
-    const int32_t mode = world.Stage().m_bNoDamageOffScreen ? kNearestOnScreen : kNearestOnScreenFirst;
+    const int32_t mode = world.Data.Stage().m_bNoDamageOffScreen ? kNearestOnScreen : kNearestOnScreenFirst;
     return FindNearestChara(x, y, list, mode, filter);
 }
 
-cCharaBase* NearestCharaToActor(iStageWorld& world, const cActor& actor, const cCharaPtrList& list)
+cCharaBase* NearestCharaToActor(const sStageViews& world, const cActor& actor, const cCharaPtrList& list)
 {
     return NearestCharaToPoint(world, actor.m_DrawRect.Left + (actor.m_DrawW >> 1),
                                actor.m_DrawRect.Top + (actor.m_DrawH >> 1), list);
@@ -307,9 +309,9 @@ cCharaBase* FindFirstChara(const cCharaPtrList& list, const sCharaFilter& filter
     return nullptr;
 }
 
-double WaveDelta(iStageWorld& world, double amplitude, double rate, double& phase, double step, double offset)
+double WaveDelta(const sStageViews& world, double amplitude, double rate, double& phase, double step, double offset)
 {
-    const double f = world.Values().F;
+    const double f = world.Field.m_Values.F;
     const double k = rate * kPi / 180.0;
     const double delta = -amplitude * k * k * DetSin(k * (phase / f + offset)) / (f * f);
     phase += step;
@@ -319,7 +321,7 @@ double WaveDelta(iStageWorld& world, double amplitude, double rate, double& phas
     return delta;
 }
 
-double PerSecondToStep(iStageWorld& world, double x)
+double PerSecondToStep(const sStageViews& world, double x)
 {
-    return x / world.Values().F / 60.0;
+    return x / world.Field.m_Values.F / 60.0;
 }

@@ -3,15 +3,19 @@
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
-void cChara::Setup(iStageWorld& world, int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
+void cChara::Setup(const sStageViews& world, int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
 {
     if (record.m_Giant == 0) {
         record.m_Giant = 1;
     }
     cCharaBase::Setup(world, &record, x, y, copyIndex);
-    const cStage& stage = world.Stage();
+    const cStage& stage = world.Data.Stage();
     const bool bFly = m_Chara.m_Fly != 0;
     sActorSetup s;
     s.Id = id;
@@ -87,7 +91,7 @@ void cChara::AfterMoveY()
     UpdateHitBoxesY();
 }
 
-int32_t cChara::MoveStepX(iStageWorld& world)
+int32_t cChara::MoveStepX(const sStageViews& world)
 {
     if (m_KnockX != 0.0) {
         m_VX = m_KnockX;
@@ -100,7 +104,7 @@ int32_t cChara::MoveStepX(iStageWorld& world)
     return code == kEdgeArea ? 4 : code;
 }
 
-int32_t cChara::MoveStepY(iStageWorld& world)
+int32_t cChara::MoveStepY(const sStageViews& world)
 {
     ApplyKnockbackY(world);
     const bool bFly = m_Chara.m_Fly != 0;
@@ -116,11 +120,11 @@ int32_t cChara::MoveStepY(iStageWorld& world)
     return (code == kEdgeAreaBottom || code == kEdgeBelowStage) ? 7 : code;
 }
 
-int cChara::Think(iStageWorld& world, bool bDying)
+int cChara::Think(const sStageViews& world, bool bDying)
 {
-    world.Current().pChara = this;
-    world.Requests().bZeroHpCheck = 0;
-    StartThinkSpeeds(world, !world.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
+    world.Run.m_Current.pChara = this;
+    world.Run.m_Requests.bZeroHpCheck = 0;
+    StartThinkSpeeds(world, !world.Data.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
     ResetForThink();
     if (RunFlowPass(world, bDying, true)) {
         return 1;
@@ -129,12 +133,12 @@ int cChara::Think(iStageWorld& world, bool bDying)
     return m_HP <= 0 ? 1 : 0;
 }
 
-void cChara::StartJump(iStageWorld& world, cCmdRun& jump)
+void cChara::StartJump(const sStageViews& world, cCmdRun& jump)
 {
     if (m_bAirborne || m_bAfterCeiling || m_bKnocked || m_JumpState) {
         return;
     }
-    world.PlayDbSe(jump.Command().m_SoundNo);
+    world.Game.PlayDbSe(jump.Command().m_SoundNo);
     m_VY = jump.m_Speed;
     m_bRising = 1;
     m_bJumping = 1;
@@ -143,10 +147,10 @@ void cChara::StartJump(iStageWorld& world, cCmdRun& jump)
     m_JumpState = 1;
 }
 
-int cChara::CheckActionRange(iStageWorld& world, std::vector<uint8_t>& groupBits)
+int cChara::CheckActionRange(const sStageViews& world, std::vector<uint8_t>& groupBits)
 {
-    const double sx = world.ScrollX().m_Position;
-    const double sy = world.ScrollY().m_Position;
+    const double sx = world.Field.m_ScrollX.m_Position;
+    const double sy = world.Field.m_ScrollY.m_Position;
     const bool bInX = m_bFreeX || (sx <= m_Right && m_X < sx + kViewWidth);
     const bool bInY = m_bFreeY || (sy <= m_Bottom && m_Y < sy + kViewHeight);
     if (!(bInX && bInY)) {
@@ -160,7 +164,7 @@ int cChara::CheckActionRange(iStageWorld& world, std::vector<uint8_t>& groupBits
     return 1;
 }
 
-int cChara::DecideActs(iStageWorld& world, const std::vector<uint8_t>& groupBits)
+int cChara::DecideActs(const sStageViews& world, const std::vector<uint8_t>& groupBits)
 {
     const bool bGroup = m_Chara.m_HasGroup && m_Chara.m_GroupNo >= 0 &&
                         m_Chara.m_GroupNo < static_cast<int32_t>(groupBits.size()) && groupBits[m_Chara.m_GroupNo];

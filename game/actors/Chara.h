@@ -10,7 +10,7 @@
 #include "game/actors/ItemActor.h"
 
 class cPlayCanvas;
-class iStageWorld;
+struct sStageViews;
 
 class cChara : public cCharaBase {
 public:
@@ -20,25 +20,25 @@ public:
 
     // From the palette record (giant 0 becomes 1 in the record itself), the
     // item it carries or none, the start point (dots) and the copy index.
-    void Setup(iStageWorld& world, int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex);
+    void Setup(const sStageViews& world, int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex);
 
     void OnScaleChanged(int32_t zoom) override;
     void AfterMoveX() override;
     void AfterMoveY() override;
     cItemActor* CarriedItem() override { return &m_Carried; }
-    int32_t ClampXStage(iStageWorld& world) override { return ClampX(world, kClampArea); }
-    int32_t ClampYStage(iStageWorld& world) override { return ClampY(world, kClampArea); }
-    int32_t MoveStepX(iStageWorld& world) override;
-    int32_t MoveStepY(iStageWorld& world) override;
-    int Think(iStageWorld& world, bool bDying) override;
-    void StartJump(iStageWorld& world, cCmdRun& jump) override;
+    int32_t ClampXStage(const sStageViews& world) override { return ClampX(world, kClampArea); }
+    int32_t ClampYStage(const sStageViews& world) override { return ClampY(world, kClampArea); }
+    int32_t MoveStepX(const sStageViews& world) override;
+    int32_t MoveStepY(const sStageViews& world) override;
+    int Think(const sStageViews& world, bool bDying) override;
+    void StartJump(const sStageViews& world, cCmdRun& jump) override;
 
     // The icon of the item it carries: 32 frames of every 96, from the 64th.
     void DrawCarriedItemIcon(cPlayCanvas& canvas);
 
     // The action condition, in two passes over the characters of a frame.
-    int CheckActionRange(iStageWorld& world, std::vector<uint8_t>& groupBits);
-    int DecideActs(iStageWorld& world, const std::vector<uint8_t>& groupBits);
+    int CheckActionRange(const sStageViews& world, std::vector<uint8_t>& groupBits);
+    int DecideActs(const sStageViews& world, const std::vector<uint8_t>& groupBits);
 
     int32_t m_bInRange = 0;
     int32_t m_bActs = 0;

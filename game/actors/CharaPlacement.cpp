@@ -3,28 +3,29 @@
 // runtime command's movement.
 
 #include "game/actors/CharaBase.h"
+#include "game/actors/StageViews.h"
 
-int32_t cCharaBase::MoveToScreenX(iStageWorld& world, int32_t x)
+int32_t cCharaBase::MoveToScreenX(const sStageViews& world, int32_t x)
 {
     const int32_t centre = m_DrawRect.Left + (m_DrawW >> 1);
     m_X += static_cast<double>(static_cast<int64_t>(x) - centre);
     return ClampXStage(world);
 }
 
-int32_t cCharaBase::MoveToScreenY(iStageWorld& world, int32_t y)
+int32_t cCharaBase::MoveToScreenY(const sStageViews& world, int32_t y)
 {
     const int32_t centre = m_DrawRect.Top + (m_DrawH >> 1);
     m_Y += static_cast<double>(static_cast<int64_t>(y) - centre);
     return ClampYStage(world);
 }
 
-int32_t cCharaBase::PlaceAtScreen(iStageWorld& world, int32_t x, int32_t y)
+int32_t cCharaBase::PlaceAtScreen(const sStageViews& world, int32_t x, int32_t y)
 {
     MoveToScreenX(world, x);
     return MoveToScreenY(world, y);
 }
 
-int32_t cCharaBase::MoveToScreenXCmd(iStageWorld& world, int32_t x, cCmdRun* pCmd)
+int32_t cCharaBase::MoveToScreenXCmd(const sStageViews& world, int32_t x, cCmdRun* pCmd)
 {
     const int32_t code = MoveToScreenX(world, x);
     if (pCmd) {
@@ -33,7 +34,7 @@ int32_t cCharaBase::MoveToScreenXCmd(iStageWorld& world, int32_t x, cCmdRun* pCm
     return code;
 }
 
-int32_t cCharaBase::MoveToScreenYCmd(iStageWorld& world, int32_t y, cCmdRun* pCmd)
+int32_t cCharaBase::MoveToScreenYCmd(const sStageViews& world, int32_t y, cCmdRun* pCmd)
 {
     const int32_t code = MoveToScreenY(world, y);
     if (pCmd) {
@@ -42,7 +43,7 @@ int32_t cCharaBase::MoveToScreenYCmd(iStageWorld& world, int32_t y, cCmdRun* pCm
     return code;
 }
 
-int32_t cCharaBase::PlaceAtScreenCmd(iStageWorld& world, int32_t x, int32_t y, cCmdRun* pCmd)
+int32_t cCharaBase::PlaceAtScreenCmd(const sStageViews& world, int32_t x, int32_t y, cCmdRun* pCmd)
 {
     const int32_t code = PlaceAtScreen(world, x, y);
     if (pCmd) {

@@ -10,7 +10,9 @@
 #include "data/records/EdKeyCond.h"
 #include "game/actors/CharaBase.h"
 #include "game/engine/Input.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
 
 namespace {
 
@@ -128,17 +130,17 @@ bool MatchKeyConditionAt(const cInput& input, const cEdKeyCond& cond, int64_t ba
     return JoinHolds(cond.m_KeyJudge, matched, wantedKeys);
 }
 
-bool Mirrored(iStageWorld& world, const cEdKeyCond& cond)
+bool Mirrored(const sStageViews& world, const cEdKeyCond& cond)
 {
-    const cCharaBase* pCurrent = world.Current().pChara;
+    const cCharaBase* pCurrent = world.Run.m_Current.pChara;
     return cond.m_FrontBack && pCurrent && !pCurrent->m_bFacing;
 }
 
 }  // namespace
 
-bool cCharaBase::MatchKeySequence(iStageWorld& world, const std::vector<const cEdKeyCond*>& conds, int32_t slack) const
+bool cCharaBase::MatchKeySequence(const sStageViews& world, const std::vector<const cEdKeyCond*>& conds, int32_t slack) const
 {
-    const cInputVector& inputs = world.Inputs();
+    const cInputVector& inputs = world.Game.Inputs();
     if (conds.empty() || inputs.empty()) {
         return conds.empty();
     }

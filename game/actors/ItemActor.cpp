@@ -1,7 +1,9 @@
 #include "game/actors/ItemActor.h"
 
 #include "data/stage/Stage.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 cItemActor::cItemActor()
 {
@@ -10,13 +12,13 @@ cItemActor::cItemActor()
     m_Item.m_Giant = 1;
 }
 
-void cItemActor::Setup(iStageWorld& world, cEdItem& record, int32_t id, int32_t bCarried)
+void cItemActor::Setup(const sStageViews& world, cEdItem& record, int32_t id, int32_t bCarried)
 {
     if (record.m_Giant == 0) {
         record.m_Giant = 1;
     }
     m_Item = record;
-    const cStage& stage = world.Stage();
+    const cStage& stage = world.Data.Stage();
     sActorSetup s;
     s.Id = id;
     s.Control = 0;
@@ -39,16 +41,16 @@ void cItemActor::Setup(iStageWorld& world, cEdItem& record, int32_t id, int32_t 
     }
 }
 
-void cItemActor::PlaceOnCell(iStageWorld& world, int32_t column, int32_t row)
+void cItemActor::PlaceOnCell(const sStageViews& world, int32_t column, int32_t row)
 {
-    m_X = (column + world.ScrollX().m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
-    m_Y = (row + world.ScrollY().m_Margin) * 32.0 + m_BaseDrawOffY;
+    m_X = (column + world.Field.m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
+    m_Y = (row + world.Field.m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
     ShiftForScale(world, m_Item.m_Giant, 1);
     ClampX(world, kClampArea);
     ClampY(world, kClampArea);
 }
 
-void cItemActor::PlaceAtPoint(iStageWorld& world, double x, double y)
+void cItemActor::PlaceAtPoint(const sStageViews& world, double x, double y)
 {
     m_X = x + m_BaseDrawOffX;
     m_X -= static_cast<double>((m_Item.m_Giant - 1) * (m_BaseW >> 1));
@@ -57,7 +59,7 @@ void cItemActor::PlaceAtPoint(iStageWorld& world, double x, double y)
     ClampY(world, kClampNone);
 }
 
-void cItemActor::OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
+void cItemActor::OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;

@@ -12,7 +12,10 @@
 #include "game/actors/DetMath.h"
 #include "game/actors/Lookups.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -101,7 +104,7 @@ bool DirectionRow(int32_t code, sDirRow& row)
     return true;
 }
 
-sVelocity DirectionVelocity(iStageWorld& world, const cCharaBase& chara, double s, int32_t choice)
+sVelocity DirectionVelocity(const sStageViews& world, const cCharaBase& chara, double s, int32_t choice)
 {
     sVelocity v;
     sDirRow row;
@@ -117,7 +120,7 @@ sVelocity DirectionVelocity(iStageWorld& world, const cCharaBase& chara, double 
     return v;
 }
 
-sVelocity AngleVelocity(iStageWorld& world, const cCharaBase& chara, double s, int32_t choice, int32_t angle)
+sVelocity AngleVelocity(const sStageViews& world, const cCharaBase& chara, double s, int32_t choice, int32_t angle)
 {
     sVelocity v;
     sDirRow row;
@@ -151,15 +154,15 @@ double TargetDelta(uint8_t type, int32_t offset, double place, double centre, co
     }
 }
 
-sVelocity TargetVelocity(iStageWorld& world, const cCharaBase& chara, cCmdRun& cmd)
+sVelocity TargetVelocity(const sStageViews& world, const cCharaBase& chara, cCmdRun& cmd)
 {
     const cEdMove& move = MoveOf(cmd);
     const double s = cmd.m_Speed;
     const double dx = move.m_UseTargetX ? TargetDelta(move.m_TargetType, cmd.m_OffsetX, chara.m_PlaceX,
-                                                      CentreX(chara), world.ScrollX())
+                                                      CentreX(chara), world.Field.m_ScrollX)
                                         : 0.0;
     const double dy = move.m_UseTargetY ? TargetDelta(move.m_TargetType, cmd.m_OffsetY, chara.m_PlaceY,
-                                                      CentreY(chara), world.ScrollY())
+                                                      CentreY(chara), world.Field.m_ScrollY)
                                         : 0.0;
     const double d = std::sqrt(dx * dx + dy * dy);
     sVelocity v;
@@ -175,7 +178,7 @@ sVelocity TargetVelocity(iStageWorld& world, const cCharaBase& chara, cCmdRun& c
 }
 
 // One axis of inertia: the second velocity accelerated toward the given one.
-void Accelerate(iStageWorld& world, double& second, int32_t& friction, double given, double turn, double top)
+void Accelerate(const sStageViews& world, double& second, int32_t& friction, double given, double turn, double top)
 {
     const bool bOpposite = (second < 0.0 && given > 0.0) || (second > 0.0 && given < 0.0);
     double acceleration = PerSecondToStep(world, given);
@@ -192,7 +195,7 @@ void Accelerate(iStageWorld& world, double& second, int32_t& friction, double gi
     }
 }
 
-void ApplyMove(iStageWorld& world, cCharaBase& chara, double vx, double vy, int32_t facing, const cCmdRun& cmd, bool bForceFacing)
+void ApplyMove(const sStageViews& world, cCharaBase& chara, double vx, double vy, int32_t facing, const cCmdRun& cmd, bool bForceFacing)
 {
     const cEdMove& move = MoveOf(cmd);
     if ((!DirFixed(chara) || bForceFacing) && !move.m_KeepFacing) {
@@ -215,13 +218,13 @@ void ApplyMove(iStageWorld& world, cCharaBase& chara, double vx, double vy, int3
     }
 }
 
-void ApplyStored(iStageWorld& world, cCharaBase& chara, const cCmdRun& cmd, bool bForceFacing)
+void ApplyStored(const sStageViews& world, cCharaBase& chara, const cCmdRun& cmd, bool bForceFacing)
 {
     ApplyMove(world, chara, cmd.m_Work.VX, cmd.m_Work.VY, cmd.m_Work.FacingResult, cmd, bForceFacing);
 }
 
 // The velocity toward a screen point on the axes the command moves on.
-void HomingVelocity(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
+void HomingVelocity(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
 {
     const cEdMove& move = MoveOf(cmd);
     if (!move.m_NoMoveX && !move.m_NoMoveY) {
@@ -242,11 +245,11 @@ bool TargetUsable(const cCharaBase& chara)
 
 // The bump of a walker into a block character: turn and give back what the
 // other moved since.
-void BumpTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
+void BumpTurn(const sStageViews& world, cCharaBase& chara, sVelocity& v)
 {
     v.Facing = chara.m_bFacing ? kFaceLeft : kFaceRight;
     v.VX = -v.VX;
-    const cCharaBase* pOther = world.FindCharaById(chara.m_BumpedId);
+    const cCharaBase* pOther = world.Cast.FindCharaById(chara.m_BumpedId);
     if (!pOther) {
         chara.m_bBumped = 0;
         return;
@@ -257,16 +260,16 @@ void BumpTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
     chara.m_bBumped = 0;
 }
 
-void LedgeTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
+void LedgeTurn(const sStageViews& world, cCharaBase& chara, sVelocity& v)
 {
     int32_t row = TruncToInt(chara.m_Bottom + 1.1) >> 5;
-    const int32_t lastRow = world.Blocks().m_Height - 1;
+    const int32_t lastRow = world.Field.m_Blocks.m_Height - 1;
     if (row > lastRow) {
         row = lastRow;
     }
-    const int32_t base = row << world.Blocks().m_Shift;
-    const bool bLeft = world.HitKind(base + chara.m_CellL, chara.m_Faction) != 0;
-    const bool bRight = world.HitKind(base + chara.m_CellR, chara.m_Faction) != 0;
+    const int32_t base = row << world.Field.m_Blocks.m_Shift;
+    const bool bLeft = world.Field.HitKind(base + chara.m_CellL, chara.m_Faction) != 0;
+    const bool bRight = world.Field.HitKind(base + chara.m_CellR, chara.m_Faction) != 0;
     if (bLeft && !bRight) {
         v.Facing = kFaceLeft;
     } else if (!bLeft && bRight) {
@@ -274,7 +277,7 @@ void LedgeTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
     }
 }
 
-sVelocity GroundTurnVelocity(iStageWorld& world, cCharaBase& chara, const cCmdRun& cmd)
+sVelocity GroundTurnVelocity(const sStageViews& world, cCharaBase& chara, const cCmdRun& cmd)
 {
     sVelocity v;
     v.VX = chara.FacingSign() * cmd.m_Speed;
@@ -287,7 +290,7 @@ sVelocity GroundTurnVelocity(iStageWorld& world, cCharaBase& chara, const cCmdRu
 }
 
 // Where the charge is aimed: the velocity toward the target's aim point.
-void AimCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, cCharaBase& target)
+void AimCharge(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, cCharaBase& target)
 {
     if (!HasGravity(chara)) {
         double x = 0.0;
@@ -322,7 +325,7 @@ void AimCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, cCharaBase& 
 }
 
 // One homing aim (x only for a walker).
-void AimHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
+void AimHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
 {
     if (HasGravity(chara)) {
         ApproachX(world, chara, cmd, pTarget, x, MoverSync(chara), true);
@@ -383,13 +386,13 @@ double AvoidScrolling(bool bLow, bool bHigh, double lowEdge, double highEdge, in
     return 0.0;
 }
 
-sVelocity AvoidOffscreenVelocity(iStageWorld& world, const cCharaBase& chara, const cCmdRun& cmd)
+sVelocity AvoidOffscreenVelocity(const sStageViews& world, const cCharaBase& chara, const cCmdRun& cmd)
 {
     const sAvoidFlags f = AvoidFlags(chara, cmd.m_MoveDir);
     const double s = cmd.m_Speed;
     const sIntRect& r = chara.m_DrawRect;
     sVelocity v;
-    if (world.ScrollX().m_Velocity == 0.0 || world.ScrollX().m_bAtEdge) {
+    if (world.Field.m_ScrollX.m_Velocity == 0.0 || world.Field.m_ScrollX.m_bAtEdge) {
         if (f.Left && r.Left > 608) {
             v.VX = -s;
         } else if (f.Right && r.Right < 32) {
@@ -402,16 +405,16 @@ sVelocity AvoidOffscreenVelocity(iStageWorld& world, const cCharaBase& chara, co
         }
         return v;
     }
-    const int32_t maxX = world.ScrollX().AreaSize() - kViewWidth;
-    const int32_t maxY = world.ScrollY().AreaSize() - kViewHeight;
-    v.VX = AvoidScrolling(f.Left, f.Right, r.Left, r.Right, 608, world.ScrollX(), maxX, s);
-    v.VY = AvoidScrolling(f.Up, f.Down, r.Top, r.Bottom, 448, world.ScrollY(), maxY, s);
+    const int32_t maxX = world.Field.m_ScrollX.AreaSize() - kViewWidth;
+    const int32_t maxY = world.Field.m_ScrollY.AreaSize() - kViewHeight;
+    v.VX = AvoidScrolling(f.Left, f.Right, r.Left, r.Right, 608, world.Field.m_ScrollX, maxX, s);
+    v.VY = AvoidScrolling(f.Up, f.Down, r.Top, r.Bottom, 448, world.Field.m_ScrollY, maxY, s);
     return v;
 }
 
 }  // namespace
 
-int MoveLine(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveLine(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     sCmdWork& w = cmd.m_Work;
     if (!w.bStarted) {
@@ -439,7 +442,7 @@ int MoveLine(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int MoveGroundTurn(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveGroundTurn(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!HasGravity(chara)) {
         return 0;
@@ -454,7 +457,7 @@ int MoveGroundTurn(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int MoveCircle(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveCircle(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (cmd.m_Radius == 0) {
         return 0;
@@ -474,7 +477,7 @@ int MoveCircle(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     }
     const cEdMove& move = MoveOf(cmd);
     const double s = cmd.m_Speed;
-    const double step = world.Values().F * s;
+    const double step = world.Field.m_Values.F * s;
     double vx = 0.0;
     double vy = 0.0;
     if (!move.m_NoMoveX) {
@@ -487,7 +490,7 @@ int MoveCircle(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int MoveCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveCharge(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     sCmdWork& w = cmd.m_Work;
     if (!w.bStarted) {
@@ -504,7 +507,7 @@ int MoveCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int MoveHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!TargetUsable(chara)) {
         return 0;
@@ -543,7 +546,7 @@ int MoveHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int MoveAvoidOffscreen(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveAvoidOffscreen(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     sVelocity v = AvoidOffscreenVelocity(world, chara, cmd);
     if (HasGravity(chara)) {
@@ -554,7 +557,7 @@ int MoveAvoidOffscreen(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int DisableMove(iStageWorld&, cCharaBase& chara, cCmdRun&)
+int DisableMove(const sStageViews&, cCharaBase& chara, cCmdRun&)
 {
     chara.m_KnockX = chara.m_KnockY = 0.0;
     chara.m_VX2 = chara.m_VY2 = 0.0;
@@ -563,7 +566,7 @@ int DisableMove(iStageWorld&, cCharaBase& chara, cCmdRun&)
     return 0;
 }
 
-int32_t cCharaBase::ResolveDirection(iStageWorld& world, int32_t choice) const
+int32_t cCharaBase::ResolveDirection(const sStageViews& world, int32_t choice) const
 {
     const bool bRight = m_bFacing != 0;
     switch (choice) {
@@ -576,7 +579,7 @@ int32_t cCharaBase::ResolveDirection(iStageWorld& world, int32_t choice) const
     case kDirBackY:
         return bRight ? kDirCodeUp : kDirCodeDown;
     case kDirInput: {
-        const cFlowRun* pFlow = world.Current().pFlow;
+        const cFlowRun* pFlow = world.Run.m_Current.pFlow;
         const int32_t input = pFlow ? pFlow->m_InputDir : 0;
         if (input < 0 || input > 8) {
             return 0;

@@ -7,8 +7,10 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/Links.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
 #include "game/data/DatabaseTables.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -75,7 +77,7 @@ void cShotActor::SetTarget(cCharaBase* pTarget)
     }
 }
 
-void cShotActor::Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& c)
+void cShotActor::Fire(const sStageViews& world, int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& c)
 {
     if (record.m_Giant <= 0) {
         record.m_Giant = 1;
@@ -101,14 +103,14 @@ void cShotActor::Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t 
     SetTarget(user.m_pTarget);
 }
 
-void cShotActor::SetUpBody(iStageWorld& world, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& c)
+void cShotActor::SetUpBody(const sStageViews& world, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& c)
 {
     const cEdShot& record = m_Shot;
     const int32_t facing = c.VX > 0.0 ? 1 : (c.VX < 0.0 ? 0 : user.m_bFacing);
-    const sShotRanges ranges = RangesOf(world.Stage(), user.m_Control);
+    const sShotRanges ranges = RangesOf(world.Data.Stage(), user.m_Control);
     sActorSetup s;
     if (bSword) {
-        const cDbSwordPos& first = SwordTypeTable(world.Database()).At(record.m_MoveType).m_cgPos.At(0);
+        const cDbSwordPos& first = SwordTypeTable(world.Data.Database()).At(record.m_MoveType).m_cgPos.At(0);
         s.Width = first.m_nWidth;
         s.Height = first.m_nHeight;
         s.DrawOffX = s.DrawOffY = 0;
@@ -149,9 +151,9 @@ void cShotActor::SetUpBody(iStageWorld& world, int32_t id, const cCharaBase& use
     }
 }
 
-void cShotActor::StartMotion(iStageWorld& world, const cEdShot& record, const sSpawnContext& c)
+void cShotActor::StartMotion(const sStageViews& world, const cEdShot& record, const sSpawnContext& c)
 {
-    const double f = world.Values().F;
+    const double f = world.Field.m_Values.F;
     m_OwnVX = c.VX / f;
     m_OwnVY = c.VY / f;
     m_VX2 = m_VY2 = 0.0;
@@ -166,15 +168,15 @@ void cShotActor::StartMotion(iStageWorld& world, const cEdShot& record, const sS
     m_KindValues[kKindScrollSync] = record.m_ScrollSync;
 }
 
-void cShotActor::StartLimits(iStageWorld& world, const cEdShot& record, const sSpawnContext& c)
+void cShotActor::StartLimits(const sStageViews& world, const cEdShot& record, const sSpawnContext& c)
 {
     m_LifeCount = 0;
     if (record.m_UseLife) {
-        m_LifeCount = TruncToInt(static_cast<double>(c.Life) * world.Values().N * 6);
+        m_LifeCount = TruncToInt(static_cast<double>(c.Life) * world.Field.m_Values.N * 6);
     }
     m_RangeCount = 0;
     if (record.m_UseRange) {
-        StartRange(world.Values().F, c);
+        StartRange(world.Field.m_Values.F, c);
     }
 }
 
@@ -203,7 +205,7 @@ void cShotActor::StartRange(double f, const sSpawnContext& c)
     }
 }
 
-void cShotActor::AccelComponents(iStageWorld& world, double& outX, double& outY, double vx, double vy) const
+void cShotActor::AccelComponents(const sStageViews& world, double& outX, double& outY, double vx, double vy) const
 {
     outX = outY = 0.0;
     if (vx != 0.0 && vy != 0.0) {
@@ -217,7 +219,7 @@ void cShotActor::AccelComponents(iStageWorld& world, double& outX, double& outY,
     }
 }
 
-int32_t cShotActor::MoveY(iStageWorld& world)
+int32_t cShotActor::MoveY(const sStageViews& world)
 {
     if (m_VY2 != 0.0) {
         m_VY += m_VY2;
@@ -229,7 +231,7 @@ int32_t cShotActor::MoveY(iStageWorld& world)
     return 0;
 }
 
-int32_t cShotActor::MoveX(iStageWorld& world)
+int32_t cShotActor::MoveX(const sStageViews& world)
 {
     if (m_VX2 != 0.0) {
         m_VX += m_VX2;
@@ -240,12 +242,12 @@ int32_t cShotActor::MoveX(iStageWorld& world)
     return 0;
 }
 
-int32_t cShotActor::SetX(iStageWorld& world)
+int32_t cShotActor::SetX(const sStageViews& world)
 {
     return ClampX(world, kClampArea) == kEdgeArea ? kEdgeArea : kEdgeInside;
 }
 
-bool cShotActor::HitsBlock(iStageWorld& world)
+bool cShotActor::HitsBlock(const sStageViews& world)
 {
     if (m_Shot.m_PierceBlock) {
         return false;
@@ -268,7 +270,7 @@ bool cShotActor::HitsBlock(iStageWorld& world)
     };
     return anySample(m_Height, [&](int32_t dy) {
         return anySample(m_Width, [&](int32_t dx) {
-            return world.HitKind(world.Blocks().Index((x + dx) >> 5, (y + dy) >> 5), m_Faction) != kHitNone;
+            return world.Field.HitKind(world.Field.m_Blocks.Index((x + dx) >> 5, (y + dy) >> 5), m_Faction) != kHitNone;
         });
     });
 }
@@ -281,7 +283,7 @@ void cShotActor::OnScaleChanged(int32_t zoom)
     m_HitH = m_BaseHitH * zoom;
 }
 
-void cShotActor::OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
+void cShotActor::OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
@@ -302,13 +304,13 @@ void cShotActor::AfterMoveY()
     m_HitBottom = m_HitTop + m_HitH - 1;
 }
 
-const cDbSwordPos& cShotActor::SwordPosition(iStageWorld& world) const
+const cDbSwordPos& cShotActor::SwordPosition(const sStageViews& world) const
 {
-    const cDbSwordType& type = SwordTypeTable(world.Database()).At(m_Shot.m_MoveType);
+    const cDbSwordType& type = SwordTypeTable(world.Data.Database()).At(m_Shot.m_MoveType);
     return type.m_cgPos.At(m_PosIndex);
 }
 
-sSwordSource cShotActor::SwordSource(iStageWorld& world) const
+sSwordSource cShotActor::SwordSource(const sStageViews& world) const
 {
     const cDbSwordPos& pos = SwordPosition(world);
     sSwordSource src;

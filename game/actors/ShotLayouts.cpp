@@ -9,7 +9,8 @@
 #include "game/actors/Lookups.h"
 #include "game/actors/ShotPatterns.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ struct sFrame {
     double Sx, Sy;
     int32_t Cx, Cy;  // the drawn centre in field dots
 
-    sFrame(iStageWorld& world, const cActor& a)
+    sFrame(const sStageViews& world, const cActor& a)
         : L(a.m_DrawRect.Left), T(a.m_DrawRect.Top), W(a.m_DrawW), H(a.m_DrawH), R(L + W - 1), B(T + H - 1),
-          Sx(world.ScrollX().m_Position), Sy(world.ScrollY().m_Position),
+          Sx(world.Field.m_ScrollX.m_Position), Sy(world.Field.m_ScrollY.m_Position),
           Cx(TruncToInt(Sx) + L + (W >> 1)), Cy(TruncToInt(Sy) + T + (H >> 1))
     {
     }
@@ -102,7 +103,7 @@ void SetVelocityAt(sSpawnContext& c, double degrees, double speed)
     c.VY = -speed * DetSinDeg(degrees);
 }
 
-void LayoutStraightA(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutStraightA(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
     const sFrame u(world, user);
     const int32_t n = record.m_Count;
@@ -155,7 +156,7 @@ void LayoutStraightA(iStageWorld& world, sSpawnContext& c, const cEdShot& record
     AddOffsets(c);
 }
 
-void LayoutStraightB(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutStraightB(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
     const sFrame u(world, user);
     const int32_t x = record.m_FormParam[0] * 16;
@@ -187,7 +188,7 @@ void LayoutStraightB(iStageWorld& world, sSpawnContext& c, const cEdShot& record
     AddOffsets(c);
 }
 
-void LayoutSpread(iStageWorld& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
+void LayoutSpread(const sStageViews& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
 {
     const sFrame u(world, user);
     const int32_t w = c.Width;
@@ -211,7 +212,7 @@ void LayoutSpread(iStageWorld& world, sSpawnContext& c, const cEdShot&, const cC
     AddOffsets(c);
 }
 
-void LayoutCentre(iStageWorld& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
+void LayoutCentre(const sStageViews& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
 {
     const sFrame u(world, user);
     c.BaseX = TruncToInt(u.L + (u.W >> 1) + u.Sx - (c.Width >> 1)) + c.OffsetX;
@@ -227,7 +228,7 @@ struct sThunder {
     int32_t w, h, gap, half, kHalf, kGap;
     bool bRows;
 
-    sThunder(iStageWorld& world, const sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+    sThunder(const sStageViews& world, const sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
         : t(world, TargetOf(user)), w(c.Width), h(c.Height), gap(record.m_FormParam[2] * 16),
           half(((record.m_FormParam[1] - 1) >> 1) * gap + (record.m_FormParam[1] % 2 == 0 ? record.m_FormParam[2] * 8 : 0)),
           kHalf(TruncToInt(K * half)), kGap(TruncToInt(gap * K)), bRows(record.m_FormParam[1] >= 2)
@@ -336,7 +337,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
 
 }  // namespace
 
-void LayoutThunder(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutThunder(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
     const sThunder th(world, c, record, user);
     ThunderStraight(c, th);
@@ -345,13 +346,13 @@ void LayoutThunder(iStageWorld& world, sSpawnContext& c, const cEdShot& record, 
     AddOffsets(c);
 }
 
-void LayoutThunderAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutThunderAngled(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
     LayoutThunder(world, c, record, user);
     SetVelocityAt(c, DirCodeAngle(c.DirCode) + c.Angle, c.Speed);
 }
 
-void LayoutStraightBAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
+void LayoutStraightBAngled(const sStageViews& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
 {
     LayoutStraightB(world, c, record, user);
     const int32_t a = IsAiming(record)
@@ -360,7 +361,7 @@ void LayoutStraightBAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& 
     SetVelocityAt(c, static_cast<double>(a) + c.Angle, c.Speed);
 }
 
-void LayoutSpreadAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
+void LayoutSpreadAngled(const sStageViews& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
 {
     if (!record.m_PosByAngle) {
         LayoutSpread(world, c, record, user);
@@ -374,7 +375,7 @@ void LayoutSpreadAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& rec
     AddOffsets(c);
 }
 
-void LayoutStraightAAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
+void LayoutStraightAAngled(const sStageViews& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
 {
     if (!record.m_PosByAngle) {
         LayoutStraightA(world, c, record, user);
@@ -411,7 +412,7 @@ void LayoutStraightAAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& 
     SetVelocityAt(c, a, c.Speed);
 }
 
-void PlaceByAngle(iStageWorld& world, sSpawnContext& c, const cCharaBase& user, double degrees)
+void PlaceByAngle(const sStageViews& world, sSpawnContext& c, const cCharaBase& user, double degrees)
 {
     const sFrame u(world, user);
     const int32_t w = c.Width;

@@ -13,8 +13,12 @@
 #include "game/actors/Lookups.h"
 #include "game/actors/ShotPatterns.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
 #include "game/data/DatabaseTables.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageRules.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageData.h"
 
 namespace {
 
@@ -41,20 +45,20 @@ const T* EntryOf(const cEdShot& record, const std::vector<T>* pCommon, const std
     return &(*pList)[static_cast<size_t>(n)];
 }
 
-const cPalette* CommonPalette(iStageWorld& world)
+const cPalette* CommonPalette(const sStageViews& world)
 {
-    return world.CommonPalette();
+    return world.Data.CommonPalette();
 }
 
 // The input direction of the flow running the command (0 outside flows).
-int32_t InputDirection(iStageWorld& world)
+int32_t InputDirection(const sStageViews& world)
 {
-    const cFlowRun* pFlow = world.Current().pFlow;
+    const cFlowRun* pFlow = world.Run.m_Current.pFlow;
     return pFlow ? pFlow->m_InputDir : 0;
 }
 
 // A spawn context of the summons: one pass, speed 1, no angle.
-sSpawnContext SummonContext(iStageWorld& world, cCharaBase& user, const cEdShot& record, int32_t size)
+sSpawnContext SummonContext(const sStageViews& world, cCharaBase& user, const cEdShot& record, int32_t size)
 {
     sSpawnContext c;
     c.Speed = 1.0;
@@ -66,7 +70,7 @@ sSpawnContext SummonContext(iStageWorld& world, cCharaBase& user, const cEdShot&
     return c;
 }
 
-void RunPattern(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void RunPattern(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     if (PatternSpawner spawn = PatternOf(record.m_Formation)) {
         spawn(world, user, cmd, record, c);
@@ -75,22 +79,22 @@ void RunPattern(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& rec
 
 }  // namespace
 
-const cEdBlock* SummonedBlock(iStageWorld& world, const cEdShot& record)
+const cEdBlock* SummonedBlock(const sStageViews& world, const cEdShot& record)
 {
     const cPalette* pCommon = CommonPalette(world);
-    return EntryOf(record, pCommon ? &pCommon->m_BlockList : nullptr, world.Stage().m_PaletteBlocks);
+    return EntryOf(record, pCommon ? &pCommon->m_BlockList : nullptr, world.Data.Stage().m_PaletteBlocks);
 }
 
-const cEdChara* SummonedChara(iStageWorld& world, const cEdShot& record)
+const cEdChara* SummonedChara(const sStageViews& world, const cEdShot& record)
 {
     const cPalette* pCommon = CommonPalette(world);
-    return EntryOf(record, pCommon ? &pCommon->m_CharaList : nullptr, world.Stage().m_PaletteCharas);
+    return EntryOf(record, pCommon ? &pCommon->m_CharaList : nullptr, world.Data.Stage().m_PaletteCharas);
 }
 
-const cEdItem* SummonedItem(iStageWorld& world, const cEdShot& record)
+const cEdItem* SummonedItem(const sStageViews& world, const cEdShot& record)
 {
     const cPalette* pCommon = CommonPalette(world);
-    return EntryOf(record, pCommon ? &pCommon->m_ItemList : nullptr, world.Stage().m_PaletteItems);
+    return EntryOf(record, pCommon ? &pCommon->m_ItemList : nullptr, world.Data.Stage().m_PaletteItems);
 }
 
 int32_t ShotDirCode(int32_t dir, int32_t bFacing, int32_t inputDir)
@@ -134,7 +138,7 @@ double CalcOffsetY(const cEdShot& record, int32_t n, int32_t bFacing)
     return (bFacing == 1 && record.m_FlipY) ? -value : value;
 }
 
-void StartShot(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartShot(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
     const int32_t size = ZoomOf(record.m_Giant) * 16;
     const int32_t code = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world));
@@ -153,7 +157,7 @@ void StartShot(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& reco
             c.Angle = 360 - c.Angle;
         }
         if (record.m_Spread != 0) {
-            c.Angle += world.Random() % (2 * record.m_Spread + 1) - record.m_Spread;
+            c.Angle += world.Run.Random() % (2 * record.m_Spread + 1) - record.m_Spread;
         }
         c.Range = record.m_Range + n * record.m_RangePerClone;
         c.Life = record.m_Life + n * record.m_LifePerClone;
@@ -165,19 +169,19 @@ void StartShot(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& reco
     }
 }
 
-void StartSword(iStageWorld& world, cCharaBase& user, cCmdRun&, cEdShot& record)
+void StartSword(const sStageViews& world, cCharaBase& user, cCmdRun&, cEdShot& record)
 {
-    const cDbSwordPos& first = SwordTypeTable(world.Database()).At(record.m_MoveType).m_cgPos.At(0);
+    const cDbSwordPos& first = SwordTypeTable(world.Data.Database()).At(record.m_MoveType).m_cgPos.At(0);
     sSpawnContext c;
     c.Width = first.m_nWidth;
     c.Height = first.m_nHeight;
     cShotActor sword;
-    sword.Fire(world, world.TakeShotId(), user, kFireSword, record, c);
+    sword.Fire(world, world.Cast.TakeShotId(), user, kFireSword, record, c);
     sword.SetTarget(nullptr);
-    world.AddShot(sword);
+    world.Cast.AddShot(sword);
 }
 
-void StartCharaSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartCharaSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
     const cEdChara* pEntry = SummonedChara(world, record);
     if (!pEntry || pEntry->m_Control != kComputerControl) {
@@ -187,7 +191,7 @@ void StartCharaSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdSho
     RunPattern(world, user, cmd, record, c);
 }
 
-void StartItemSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartItemSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
     const cEdItem* pEntry = SummonedItem(world, record);
     if (!pEntry) {
@@ -197,13 +201,13 @@ void StartItemSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot
     RunPattern(world, user, cmd, record, c);
 }
 
-void StartBlockSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartBlockSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
     if (!SummonedBlock(world, record)) {
         return;
     }
     if (record.m_BlockOp == kToggleBlock) {
-        world.ForgetToggledCells();
+        world.Summons.ForgetToggledCells();
     }
     sSpawnContext c = SummonContext(world, user, record, 32);
     RunPattern(world, user, cmd, record, c);

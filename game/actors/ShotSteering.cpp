@@ -10,15 +10,17 @@
 #include "game/actors/ShotActor.h"
 #include "game/engine/WrapInt.h"
 #include "game/actors/Player.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/field/StageField.h"
 
 namespace {
 
 // The record's speed of this copy, per sub-step.
-double SpeedPerStep(iStageWorld& world, const cShotActor& shot)
+double SpeedPerStep(const sStageViews& world, const cShotActor& shot)
 {
     const cEdShot& s = shot.m_Shot;
-    return (s.m_Speed + static_cast<double>(shot.m_CopyIndex) * s.m_SpeedPerClone) * 0.1 / world.Values().F;
+    return (s.m_Speed + static_cast<double>(shot.m_CopyIndex) * s.m_SpeedPerClone) * 0.1 / world.Field.m_Values.F;
 }
 
 // Sub-steps to fly a distance in hbl at the speed per step; 0 when the
@@ -28,14 +30,14 @@ int32_t StepsFor(int32_t hbl, double speedPerStep)
     return speedPerStep != 0.0 ? TruncToInt(hbl * 16 / speedPerStep) : 0;
 }
 
-cCharaBase* HeroOf(iStageWorld& world)
+cCharaBase* HeroOf(const sStageViews& world)
 {
-    return world.HasHero() ? &world.Hero() : nullptr;
+    return world.Cast.HasHero() ? &world.Cast.Hero() : nullptr;
 }
 
-cCharaBase* NearestOfFaction(iStageWorld& world, cShotActor& shot, int32_t faction)
+cCharaBase* NearestOfFaction(const sStageViews& world, cShotActor& shot, int32_t faction)
 {
-    return NearestCharaToActor(world, shot, world.FactionCharas(faction));
+    return NearestCharaToActor(world, shot, world.Cast.FactionCharas(faction));
 }
 
 cCharaBase* LiveTarget(const cShotActor& shot)
@@ -45,7 +47,7 @@ cCharaBase* LiveTarget(const cShotActor& shot)
 
 // The velocity from the shot's drawn centre to the target's at the speed
 // per step.
-sAimResult AimAt(iStageWorld& world, const cShotActor& shot, const cCharaBase& target)
+sAimResult AimAt(const sStageViews& world, const cShotActor& shot, const cCharaBase& target)
 {
     sAimRequest r;
     r.pTarget = &target;
@@ -62,7 +64,7 @@ sAimResult AimAt(iStageWorld& world, const cShotActor& shot, const cCharaBase& t
 
 // One turn toward the target that find gives at the turn step.
 template <class Find>
-void AimOnce(iStageWorld& world, cShotActor& shot, Find find)
+void AimOnce(const sStageViews& world, cShotActor& shot, Find find)
 {
     if (shot.m_bSteerDone) {
         return;
@@ -90,7 +92,7 @@ void AimOnce(iStageWorld& world, cShotActor& shot, Find find)
 
 // Homing on the target that find gives, from the turn step to the end step.
 template <class Find>
-void Home(iStageWorld& world, cShotActor& shot, Find find)
+void Home(const sStageViews& world, cShotActor& shot, Find find)
 {
     if (shot.m_bSteerDone) {
         return;
@@ -120,7 +122,7 @@ void Home(iStageWorld& world, cShotActor& shot, Find find)
 
 }  // namespace
 
-void SteerShot(iStageWorld& world, cShotActor& shot)
+void SteerShot(const sStageViews& world, cShotActor& shot)
 {
     switch (shot.m_Shot.m_MoveType) {
     case kShotAimHero:
@@ -153,37 +155,37 @@ void SteerShot(iStageWorld& world, cShotActor& shot)
     }
 }
 
-void AimAtHero(iStageWorld& world, cShotActor& shot)
+void AimAtHero(const sStageViews& world, cShotActor& shot)
 {
     AimOnce(world, shot, [&world] { return HeroOf(world); });
 }
 
-void AimAtNearest(iStageWorld& world, cShotActor& shot)
+void AimAtNearest(const sStageViews& world, cShotActor& shot)
 {
     AimOnce(world, shot, [&world, &shot] { return NearestOfFaction(world, shot, shot.m_Shot.m_MoveParam[1]); });
 }
 
-void AimAtTarget(iStageWorld& world, cShotActor& shot)
+void AimAtTarget(const sStageViews& world, cShotActor& shot)
 {
     AimOnce(world, shot, [&shot] { return LiveTarget(shot); });
 }
 
-void HomeToHero(iStageWorld& world, cShotActor& shot)
+void HomeToHero(const sStageViews& world, cShotActor& shot)
 {
     Home(world, shot, [&world] { return HeroOf(world); });
 }
 
-void HomeToNearest(iStageWorld& world, cShotActor& shot)
+void HomeToNearest(const sStageViews& world, cShotActor& shot)
 {
     Home(world, shot, [&world, &shot] { return NearestOfFaction(world, shot, shot.m_Shot.m_MoveParam[2]); });
 }
 
-void HomeToTarget(iStageWorld& world, cShotActor& shot)
+void HomeToTarget(const sStageViews& world, cShotActor& shot)
 {
     Home(world, shot, [&shot] { return LiveTarget(shot); });
 }
 
-void HomeStep(iStageWorld& world, cShotActor& shot, cCharaBase& target)
+void HomeStep(const sStageViews& world, cShotActor& shot, cCharaBase& target)
 {
     const sAimResult v = AimAt(world, shot, target);
     if (!shot.m_bAccel || shot.m_StepCount == shot.m_TurnStep) {
@@ -195,7 +197,7 @@ void HomeStep(iStageWorld& world, cShotActor& shot, cCharaBase& target)
     }
 }
 
-void WaveStep(iStageWorld& world, cShotActor& shot)
+void WaveStep(const sStageViews& world, cShotActor& shot)
 {
     const double amplitude = shot.m_Shot.m_MoveParam[0] * 16.0;
     const double rate = shot.m_Shot.m_MoveParam[1];
@@ -203,7 +205,7 @@ void WaveStep(iStageWorld& world, cShotActor& shot)
         shot.m_StepCount = 1;
         const double start = shot.m_Shot.m_MoveParam[2] + (shot.m_bFacing ? 0.0 : 180.0);
         // A wave speed of 0 has no start phase: the shot swings not at all.
-        shot.m_WavePhase = rate != 0.0 ? world.Values().F * start / rate : 0.0;
+        shot.m_WavePhase = rate != 0.0 ? world.Field.m_Values.F * start / rate : 0.0;
         const double s0 = SineVelocity(world, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
         // Across the flight: the flight's direction turned by -90 degrees.
         const double length = std::sqrt(shot.m_OwnVX * shot.m_OwnVX + shot.m_OwnVY * shot.m_OwnVY);
@@ -222,7 +224,7 @@ void WaveStep(iStageWorld& world, cShotActor& shot)
     }
 }
 
-void FallStep(iStageWorld& world, cShotActor& shot)
+void FallStep(const sStageViews& world, cShotActor& shot)
 {
     if (shot.m_bSteerDone) {
         return;

@@ -128,20 +128,20 @@ struct sPushes {
     bool bTouched = false;
 };
 
-void MoveLeftTo(iStageWorld& world, cCharaBase& obj, double x)
+void MoveLeftTo(const sStageViews& world, cCharaBase& obj, double x)
 {
     obj.m_X = x;
     obj.ClampXStage(world);
 }
 
-void MoveTopTo(iStageWorld& world, cCharaBase& obj, double y)
+void MoveTopTo(const sStageViews& world, cCharaBase& obj, double y)
 {
     obj.m_Y = y;
     obj.ClampYStage(world);
 }
 
 // A side push: the pushed flag unless the pusher is the mount ridden.
-void PushAside(iStageWorld& world, cCharaBase& obj, const sPush& push)
+void PushAside(const sStageViews& world, cCharaBase& obj, const sPush& push)
 {
     if (!(push.Id == obj.m_BumpedId && obj.m_bStanding)) {
         obj.m_bBumped = 1;
@@ -149,7 +149,7 @@ void PushAside(iStageWorld& world, cCharaBase& obj, const sPush& push)
     MoveLeftTo(world, obj, push.Pos);
 }
 
-void PushSide(iStageWorld& world, cCharaBase& obj, const sPush& push)
+void PushSide(const sStageViews& world, cCharaBase& obj, const sPush& push)
 {
     obj.m_VX2 = 0.0;
     PushAside(world, obj, push);
@@ -177,7 +177,7 @@ bool TrialOverlapsBlockChara(cPlayContext& play, const cCharaBase& obj, double t
 
 // Dropped below the block character: the jump ends and the object takes its
 // vertical velocity.
-void DropBelow(iStageWorld& world, cCharaBase& obj, const cChara& b)
+void DropBelow(const sStageViews& world, cCharaBase& obj, const cChara& b)
 {
     obj.m_VY2 = 0.0;
     obj.EndJump();
@@ -399,7 +399,7 @@ void DropBelowUpperHalf(cPlayContext& play, cCharaBase& obj, const sBox& upper, 
     obj.m_bContactL = obj.m_bContactR = 0;
 }
 
-void LandOnMount(iStageWorld& world, cCharaBase& obj, const sPushes& p)
+void LandOnMount(const sStageViews& world, cCharaBase& obj, const sPushes& p)
 {
     obj.m_VY2 = 0.0;
     if (!obj.m_bStanding) {
@@ -421,7 +421,7 @@ void LandOnMount(iStageWorld& world, cCharaBase& obj, const sPushes& p)
 
 // Steps back out of the grid's blocks a push drove the object into: toward
 // the side it was touched on, a tenth of a dot at a time.
-void NudgeOutOfBlocks(iStageWorld& world, cCharaBase& obj)
+void NudgeOutOfBlocks(const sStageViews& world, cCharaBase& obj)
 {
     const auto nudge = [&world, &obj](int32_t bContact, double& coordinate, double step, bool bVertical) {
         for (int32_t k = 0; bContact && k < 15 && obj.TouchesBlock(world); ++k) {

@@ -40,7 +40,7 @@ int InTurn(First first, Second second)
     return result == kPlayDies ? result : second();
 }
 
-void Land(iStageWorld& world, cCharaBase& obj, int32_t footCell)
+void Land(const sStageViews& world, cCharaBase& obj, int32_t footCell)
 {
     obj.m_FootCell = footCell;
     obj.m_LandedCell = footCell;

@@ -40,14 +40,6 @@ bool cPlayContext::TakesPart(const cCharaBase& obj) const
     return (!Stage().m_bNoDamageOffScreen || obj.m_bOnScreen) && obj.m_bActive && !obj.m_bDead;
 }
 
-void cPlayContext::EraseShot(cShotActor* pShot)
-{
-    auto it = std::find_if(m_Shots.begin(), m_Shots.end(), [pShot](const cShotActor& s) { return &s == pShot; });
-    if (it != m_Shots.end()) {
-        RemoveShot(it);
-    }
-}
-
 int cPlayContext::InteractObjects()
 {
     const size_t step = static_cast<size_t>(m_SubStep - 1);

@@ -19,6 +19,8 @@
 #include "game/field/OverlaySetups.h"
 
 class cPlayContext;
+class cStageRun;
+class iStageGame;
 struct sHitBox;
 struct sPlaySurfaces;
 
@@ -68,7 +70,7 @@ private:
 // "#" then "C" (common) or "S" (stage) and the number 1 to 255, optionally
 // "_" with a width digit, "z" (zero fill) and "p" (plus sign), ended by "."
 // (dropped with it) or any other character. Other references stay.
-std::string SubstituteVariables(const cPlayContext& play, const std::string& text);
+std::string SubstituteVariables(iStageGame& game, const cStageRun& run, const std::string& text);
 
 class cEffectObj {
 public:

@@ -103,7 +103,7 @@ namespace {
 
 // Puts an item placed at the end of the list inside the stage, or takes it
 // out again; true when it stays.
-bool KeepItemInStage(iStageWorld& world, cItemList& items, const cEdItem& record)
+bool KeepItemInStage(const sStageViews& world, cItemList& items, const cEdItem& record)
 {
     cItemActor& item = items.back();
     Shift(item, record.m_OffsetX, record.m_OffsetY);

@@ -121,7 +121,7 @@ std::string FormatVar(const sVarRef& ref, int32_t value)
 
 }  // namespace
 
-std::string SubstituteVariables(const cPlayContext& play, const std::string& text)
+std::string SubstituteVariables(iStageGame& game, const cStageRun& run, const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
@@ -140,7 +140,7 @@ std::string SubstituteVariables(const cPlayContext& play, const std::string& tex
         const sVarRef ref = ReadVarRef(text, i);
         if (IsUsable(ref)) {
             const int32_t value =
-                ref.Kind == eVarKind::Common ? play.CommonVar(ref.Number) : play.StageVar(ref.Number);
+                ref.Kind == eVarKind::Common ? game.CommonVar(ref.Number) : run.StageVar(ref.Number);
             out += FormatVar(ref, value);
         } else {
             out.append(text, i, ref.End - i);
@@ -160,7 +160,7 @@ bool CountDisplayFrame(int32_t& framesLeft, int32_t bFrozen, int32_t bCountWhenF
 
 cTextObj::cTextObj(cPlayContext& play, const sTextObjSetup& s)
     : m_Kind(s.Kind),
-      m_Text(s.bSubstitute ? SubstituteVariables(play, s.Text) : s.Text),
+      m_Text(s.bSubstitute ? SubstituteVariables(play, play.m_Run, s.Text) : s.Text),
       m_IconKind(s.IconKind),
       m_IconNo(s.IconNo),
       m_IconFrame(s.IconFrame),

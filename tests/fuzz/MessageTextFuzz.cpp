@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     surfaces.pFonts[kFontMedium] = &s_Display.Medium;
     surfaces.pDisplay = &s_Display.Screen;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (SubstituteVariables(room.Scene, text).size() > kMaxGrowth * text.size()) {
+    if (SubstituteVariables(room.Scene, room.Scene.m_Run, text).size() > kMaxGrowth * text.size()) {
         std::abort();
     }
     sTextObjSetup setup;

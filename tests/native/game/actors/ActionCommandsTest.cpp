@@ -15,7 +15,7 @@ struct sAction {
         Cmd.m_pCommand = &Record;
         Cmd.Reset();
     }
-    void Steps(iStageWorld& world, cCharaBase& chara, int32_t count)
+    void Steps(const sStageViews& world, cCharaBase& chara, int32_t count)
     {
         for (int32_t i = 0; i < count; ++i) {
             DispatchCommand(world, chara, Cmd);

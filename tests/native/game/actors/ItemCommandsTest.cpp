@@ -42,7 +42,7 @@ cEdCommand FlowChange(int32_t op, int32_t id, int32_t marks)
 }
 
 // The hero with three flows: IDs 1, 2 and 1.
-void GiveThreeFlows(iStageWorld& world, cPlayer& hero)
+void GiveThreeFlows(const sStageViews& world, cPlayer& hero)
 {
     cEdFlowVector flows;
     for (int32_t id : {1, 2, 1}) {

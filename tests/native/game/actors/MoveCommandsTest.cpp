@@ -36,7 +36,7 @@ struct sMove {
         Chara.m_VX = Chara.m_VY = 0.0;
         DispatchCommand(World, Chara, Cmd);
     }
-    iStageWorld& World;
+    const sStageViews& World;
     cChara& Chara;
     cEdCommand Record;
     cCmdRun Cmd;

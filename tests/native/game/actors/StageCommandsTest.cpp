@@ -11,7 +11,7 @@
 namespace {
 
 // Runs a command record as a flow of the character runs it.
-void RunOn(iStageWorld& world, cCharaBase& chara, cEdCommand record)
+void RunOn(const sStageViews& world, cCharaBase& chara, cEdCommand record)
 {
     cCmdRun run;
     run.m_pCommand = &record;

@@ -39,7 +39,7 @@ bool RunUntil(sPlayFixture& play, int32_t limit, Fn fn)
     return fn();
 }
 
-void MoveTo(iStageWorld& world, cCharaBase& obj, double x, double y)
+void MoveTo(const sStageViews& world, cCharaBase& obj, double x, double y)
 {
     obj.m_X = x;
     obj.ClampXStage(world);

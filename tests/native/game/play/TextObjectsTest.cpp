@@ -40,7 +40,7 @@ TEST(MessageVariables, ReferencesAreReplacedByTheirValues)
         {"a#C1.b#S2.c", "a7b5c"},
     };
     for (const sCase& c : cases) {
-        EXPECT_EQ(SubstituteVariables(play, c.Text), c.Result) << c.Text;
+        EXPECT_EQ(SubstituteVariables(play, play.m_Run, c.Text), c.Result) << c.Text;
     }
 }
 
