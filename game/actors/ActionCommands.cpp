@@ -24,10 +24,10 @@ double CentreOfBox(const cActor& actor)
 }
 
 // The command's sound, unless it is quiet while its user is off the screen.
-void PlayCommandSound(const sStageViews& world, const cCharaBase& chara, const cEdCommand& cmd)
+void PlayCommandSound(iStageGame& game, const cCharaBase& chara, const cEdCommand& cmd)
 {
     if (!cmd.m_SkipOffscreen || chara.m_bOnScreen) {
-        world.Game.PlayDbSe(cmd.m_SoundNo);
+        game.PlayDbSe(cmd.m_SoundNo);
     }
 }
 
@@ -37,7 +37,7 @@ template <void (*Start)(const sStageViews&, cCharaBase&, cCmdRun&, cEdShot&)>
 int ActOnce(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (cmd.m_Work.StepCount == 0) {
-        PlayCommandSound(world, chara, cmd.Command());
+        PlayCommandSound(world.Game, chara, cmd.Command());
         if (cEdShot* pShot = cmd.Command().GetShot()) {
             Start(world, chara, cmd, *pShot);
         }

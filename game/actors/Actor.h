@@ -16,6 +16,7 @@
 
 class cAutoVanish;
 class cCmdRun;
+class cStageField;
 struct sStageViews;
 
 // Edge codes of the clamps (see cActor::ClampX, cActor::ClampY).
@@ -80,31 +81,31 @@ public:
 
     // Keep the box in the current scroll range (0), the stage (1) or the
     // whole field (2); the answer tells where it was (edge codes).
-    int32_t ClampX(const sStageViews& world, int32_t mode);
-    int32_t ClampY(const sStageViews& world, int32_t mode);
+    int32_t ClampX(cStageField& field, int32_t mode);
+    int32_t ClampY(cStageField& field, int32_t mode);
     // Velocity capped to the speed cap, then one sub-step and a clamp.
-    int32_t MoveX(const sStageViews& world, int32_t mode);
-    int32_t MoveY(const sStageViews& world, int32_t mode);
-    virtual void ApplyGravity(const sStageViews& world);
+    int32_t MoveX(cStageField& field, int32_t mode);
+    int32_t MoveY(cStageField& field, int32_t mode);
+    virtual void ApplyGravity(cStageField& field);
     // Moves a speed toward 0 by the friction, never past it.
     void ApplyFriction(double& speed, int32_t bEnabled) const;
 
     virtual void SetScale(const sStageViews& world, int32_t newZoom, int32_t oldZoom);
     // Keeps the centre when the zoom changes: x -= (new - old) x (base
     // width >> 1), then a clamp to the field.
-    void ShiftForScale(const sStageViews& world, int32_t newZoom, int32_t oldZoom);
+    void ShiftForScale(cStageField& field, int32_t newZoom, int32_t oldZoom);
 
-    void UpdateDrawRect(const sStageViews& world);
+    void UpdateDrawRect(cStageField& field);
     // The drawn rectangle at the scroll position; an axis that scrolls by
     // itself truncates both values before subtracting.
-    void UpdateScreenRect(const sStageViews& world);
-    bool IsOnScreen(const sStageViews& world) const;
-    bool IsOnScreenAxes(const sStageViews& world, bool bIgnoreX, bool bIgnoreY) const;
+    void UpdateScreenRect(cStageField& field);
+    bool IsOnScreen(cStageField& field) const;
+    bool IsOnScreenAxes(cStageField& field, bool bIgnoreX, bool bIgnoreY) const;
     // Inside the whole field (flag set) or the stage's own range.
-    bool IsInArea(const sStageViews& world, bool bWholeArea) const;
+    bool IsInArea(cStageField& field, bool bWholeArea) const;
     // A corner cell holds a block that hits the actor's faction.
-    bool TouchesBlock(const sStageViews& world) const;
-    bool IsOutOfVanishRange(const sStageViews& world, const cAutoVanish& range) const;
+    bool TouchesBlock(cStageField& field) const;
+    bool IsOutOfVanishRange(cStageField& field, const cAutoVanish& range) const;
     // The box overlaps the given one, touching edges included.
     bool HitsBox(double left, double top, double right, double bottom) const;
     int32_t FacingSign() const { return m_bFacing ? 1 : -1; }
@@ -121,12 +122,12 @@ public:
     virtual void AfterMoveY() {}
     // Placement at a screen point, filled by the characters; the Cmd forms
     // also stop the running movement of the given runtime command.
-    virtual int32_t PlaceAtScreen(const sStageViews& /*world*/, int32_t /*x*/, int32_t /*y*/) { return 0; }
-    virtual int32_t PlaceAtScreenCmd(const sStageViews& /*world*/, int32_t /*x*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
-    virtual int32_t MoveToScreenX(const sStageViews& /*world*/, int32_t /*x*/) { return 0; }
-    virtual int32_t MoveToScreenXCmd(const sStageViews& /*world*/, int32_t /*x*/, cCmdRun* /*pCmd*/) { return 0; }
-    virtual int32_t MoveToScreenY(const sStageViews& /*world*/, int32_t /*y*/) { return 0; }
-    virtual int32_t MoveToScreenYCmd(const sStageViews& /*world*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
+    virtual int32_t PlaceAtScreen(cStageField& /*field*/, int32_t /*x*/, int32_t /*y*/) { return 0; }
+    virtual int32_t PlaceAtScreenCmd(cStageField& /*field*/, int32_t /*x*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
+    virtual int32_t MoveToScreenX(cStageField& /*field*/, int32_t /*x*/) { return 0; }
+    virtual int32_t MoveToScreenXCmd(cStageField& /*field*/, int32_t /*x*/, cCmdRun* /*pCmd*/) { return 0; }
+    virtual int32_t MoveToScreenY(cStageField& /*field*/, int32_t /*y*/) { return 0; }
+    virtual int32_t MoveToScreenYCmd(cStageField& /*field*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
 
     int32_t m_Id = 0;
     int32_t m_Lifetime = 0;       // sub-steps left; kLivesForever never ends
@@ -181,7 +182,7 @@ constexpr double kHalfDiagonal = 0.7071067811865476;
 
 // The knock-back velocity of an impact of a given strength (a signed byte,
 // in half blocks) in the direction (dx, dy); nothing written for strength 0.
-void LaunchVelocity(const sStageViews& world, double& vx, double& vy, int32_t strength, double dx, double dy);
+void LaunchVelocity(cStageField& field, double& vx, double& vy, int32_t strength, double dx, double dy);
 // Speed of a sine movement at the phase, before the phase advances by step
 // (wrapping at F x 360).
-double SineVelocity(const sStageViews& world, double amplitude, double rate, double& phase, double step, double offset);
+double SineVelocity(cStageField& field, double amplitude, double rate, double& phase, double step, double offset);

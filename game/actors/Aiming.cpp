@@ -222,7 +222,7 @@ int ApproachPoint(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, con
     const int arrived = AimVector(world, v, ApproachRequest(actor, cmd, pTarget, x, y, bMoverSync, bArrival));
     ApplyApproach(cmd, v);
     if (arrived && PreventsJitter(cmd)) {
-        actor.PlaceAtScreenCmd(world, TruncToInt(x), TruncToInt(y), &cmd);
+        actor.PlaceAtScreenCmd(world.Field, TruncToInt(x), TruncToInt(y), &cmd);
     }
     return arrived;
 }
@@ -233,7 +233,7 @@ int ApproachX(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const c
     const int arrived = ApproachXVector(world, v, ApproachRequest(actor, cmd, pTarget, x, 0.0, bMoverSync, bArrival));
     ApplyApproach(cmd, v);
     if (arrived && PreventsJitter(cmd)) {
-        actor.MoveToScreenXCmd(world, TruncToInt(x), &cmd);
+        actor.MoveToScreenXCmd(world.Field, TruncToInt(x), &cmd);
     }
     return arrived;
 }
@@ -244,7 +244,7 @@ int ApproachY(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const c
     const int arrived = ApproachYVector(world, v, ApproachRequest(actor, cmd, pTarget, 0.0, y, bMoverSync, bArrival));
     ApplyApproach(cmd, v);
     if (arrived && PreventsJitter(cmd)) {
-        actor.MoveToScreenYCmd(world, TruncToInt(y), &cmd);
+        actor.MoveToScreenYCmd(world.Field, TruncToInt(y), &cmd);
     }
     return arrived;
 }
@@ -285,17 +285,17 @@ cCharaBase* FindNearestChara(double x, double y, const cCharaPtrList& list, int3
     }
 }
 
-cCharaBase* NearestCharaToPoint(const sStageViews& world, double x, double y, const cCharaPtrList& list)
+cCharaBase* NearestCharaToPoint(const cStageData& data, double x, double y, const cCharaPtrList& list)
 {
     sCharaFilter filter;
     filter.bNoInvincible2 = true;
-    const int32_t mode = world.Data.Stage().m_bNoDamageOffScreen ? kNearestOnScreen : kNearestOnScreenFirst;
+    const int32_t mode = data.Stage().m_bNoDamageOffScreen ? kNearestOnScreen : kNearestOnScreenFirst;
     return FindNearestChara(x, y, list, mode, filter);
 }
 
 cCharaBase* NearestCharaToActor(const sStageViews& world, const cActor& actor, const cCharaPtrList& list)
 {
-    return NearestCharaToPoint(world, actor.m_DrawRect.Left + (actor.m_DrawW >> 1),
+    return NearestCharaToPoint(world.Data, actor.m_DrawRect.Left + (actor.m_DrawW >> 1),
                                actor.m_DrawRect.Top + (actor.m_DrawH >> 1), list);
 }
 
@@ -309,9 +309,9 @@ cCharaBase* FindFirstChara(const cCharaPtrList& list, const sCharaFilter& filter
     return nullptr;
 }
 
-double WaveDelta(const sStageViews& world, double amplitude, double rate, double& phase, double step, double offset)
+double WaveDelta(cStageField& field, double amplitude, double rate, double& phase, double step, double offset)
 {
-    const double f = world.Field.m_Values.F;
+    const double f = field.m_Values.F;
     const double k = rate * kPi / 180.0;
     const double delta = -amplitude * k * k * DetSin(k * (phase / f + offset)) / (f * f);
     phase += step;
@@ -321,7 +321,7 @@ double WaveDelta(const sStageViews& world, double amplitude, double rate, double
     return delta;
 }
 
-double PerSecondToStep(const sStageViews& world, double x)
+double PerSecondToStep(cStageField& field, double x)
 {
-    return x / world.Field.m_Values.F / 60.0;
+    return x / field.m_Values.F / 60.0;
 }

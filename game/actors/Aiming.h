@@ -14,6 +14,8 @@
 class cActor;
 class cCharaBase;
 class cCmdRun;
+class cStageData;
+class cStageField;
 struct sStageViews;
 
 // Direction results of the aim vectors: left, right, neither.
@@ -82,13 +84,13 @@ cCharaBase* FindNearestChara(double x, double y, const cCharaPtrList& list, int3
                              const sCharaFilter& filter);
 // The search of shots: on the screen only while off-screen characters take
 // no damage, else on the screen first; those shots pass through never count.
-cCharaBase* NearestCharaToPoint(const sStageViews& world, double x, double y, const cCharaPtrList& list);
+cCharaBase* NearestCharaToPoint(const cStageData& data, double x, double y, const cCharaPtrList& list);
 cCharaBase* NearestCharaToActor(const sStageViews& world, const cActor& actor, const cCharaPtrList& list);
 // The first character of the list that is not dead and passes the filters.
 cCharaBase* FindFirstChara(const cCharaPtrList& list, const sCharaFilter& filter);
 
 // The swing's change of speed of a sine movement at the phase, before the
 // phase advances (as SineVelocity).
-double WaveDelta(const sStageViews& world, double amplitude, double rate, double& phase, double step, double offset);
+double WaveDelta(cStageField& field, double amplitude, double rate, double& phase, double step, double offset);
 // A rate per second as per sub-step: x / F / 60.
-double PerSecondToStep(const sStageViews& world, double x);
+double PerSecondToStep(cStageField& field, double x);

@@ -91,7 +91,7 @@ void cChara::AfterMoveY()
     UpdateHitBoxesY();
 }
 
-int32_t cChara::MoveStepX(const sStageViews& world)
+int32_t cChara::MoveStepX(cStageField& field)
 {
     if (m_KnockX != 0.0) {
         m_VX = m_KnockX;
@@ -99,21 +99,21 @@ int32_t cChara::MoveStepX(const sStageViews& world)
         ApplyFriction(m_VX2, m_KindValues[kKindFrictionX]);
         m_VX += m_VX2;
     }
-    const int32_t code = MoveX(world, kClampArea);
-    ClampXStage(world);
+    const int32_t code = MoveX(field, kClampArea);
+    ClampXStage(field);
     return code == kEdgeArea ? 4 : code;
 }
 
-int32_t cChara::MoveStepY(const sStageViews& world)
+int32_t cChara::MoveStepY(cStageField& field)
 {
-    ApplyKnockbackY(world);
+    ApplyKnockbackY(field);
     const bool bFly = m_Chara.m_Fly != 0;
     if (m_KnockY == 0.0 && bFly && m_VY2 != 0.0) {
         ApplyFriction(m_VY2, m_KindValues[kKindFrictionY]);
         m_VY += m_VY2;
     }
-    const int32_t code = MoveY(world, kClampArea);
-    ClampYStage(world);
+    const int32_t code = MoveY(field, kClampArea);
+    ClampYStage(field);
     if (bFly) {
         return (code == kEdgeArea || code == kEdgeAreaBottom) ? 8 : code;
     }
@@ -124,7 +124,7 @@ int cChara::Think(const sStageViews& world, bool bDying)
 {
     world.Run.m_Current.pChara = this;
     world.Run.m_Requests.bZeroHpCheck = 0;
-    StartThinkSpeeds(world, !world.Data.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
+    StartThinkSpeeds(world.Field, !world.Data.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
     ResetForThink();
     if (RunFlowPass(world, bDying, true)) {
         return 1;
@@ -147,10 +147,10 @@ void cChara::StartJump(const sStageViews& world, cCmdRun& jump)
     m_JumpState = 1;
 }
 
-int cChara::CheckActionRange(const sStageViews& world, std::vector<uint8_t>& groupBits)
+int cChara::CheckActionRange(cStageField& field, std::vector<uint8_t>& groupBits)
 {
-    const double sx = world.Field.m_ScrollX.m_Position;
-    const double sy = world.Field.m_ScrollY.m_Position;
+    const double sx = field.m_ScrollX.m_Position;
+    const double sy = field.m_ScrollY.m_Position;
     const bool bInX = m_bFreeX || (sx <= m_Right && m_X < sx + kViewWidth);
     const bool bInY = m_bFreeY || (sy <= m_Bottom && m_Y < sy + kViewHeight);
     if (!(bInX && bInY)) {
@@ -164,7 +164,7 @@ int cChara::CheckActionRange(const sStageViews& world, std::vector<uint8_t>& gro
     return 1;
 }
 
-int cChara::DecideActs(const sStageViews& world, const std::vector<uint8_t>& groupBits)
+int cChara::DecideActs(cStageField& field, const std::vector<uint8_t>& groupBits)
 {
     const bool bGroup = m_Chara.m_HasGroup && m_Chara.m_GroupNo >= 0 &&
                         m_Chara.m_GroupNo < static_cast<int32_t>(groupBits.size()) && groupBits[m_Chara.m_GroupNo];
@@ -176,6 +176,6 @@ int cChara::DecideActs(const sStageViews& world, const std::vector<uint8_t>& gro
     if (m_Chara.m_ActJudge == 1) {
         m_bFreeX = m_bFreeY = 1;
     }
-    UpdateDrawRect(world);
+    UpdateDrawRect(field);
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "game/actors/ItemActor.h"
 
 class cPlayCanvas;
+class cStageField;
 struct sStageViews;
 
 class cChara : public cCharaBase {
@@ -26,10 +27,10 @@ public:
     void AfterMoveX() override;
     void AfterMoveY() override;
     cItemActor* CarriedItem() override { return &m_Carried; }
-    int32_t ClampXStage(const sStageViews& world) override { return ClampX(world, kClampArea); }
-    int32_t ClampYStage(const sStageViews& world) override { return ClampY(world, kClampArea); }
-    int32_t MoveStepX(const sStageViews& world) override;
-    int32_t MoveStepY(const sStageViews& world) override;
+    int32_t ClampXStage(cStageField& field) override { return ClampX(field, kClampArea); }
+    int32_t ClampYStage(cStageField& field) override { return ClampY(field, kClampArea); }
+    int32_t MoveStepX(cStageField& field) override;
+    int32_t MoveStepY(cStageField& field) override;
     int Think(const sStageViews& world, bool bDying) override;
     void StartJump(const sStageViews& world, cCmdRun& jump) override;
 
@@ -37,8 +38,8 @@ public:
     void DrawCarriedItemIcon(cPlayCanvas& canvas);
 
     // The action condition, in two passes over the characters of a frame.
-    int CheckActionRange(const sStageViews& world, std::vector<uint8_t>& groupBits);
-    int DecideActs(const sStageViews& world, const std::vector<uint8_t>& groupBits);
+    int CheckActionRange(cStageField& field, std::vector<uint8_t>& groupBits);
+    int DecideActs(cStageField& field, const std::vector<uint8_t>& groupBits);
 
     int32_t m_bInRange = 0;
     int32_t m_bActs = 0;

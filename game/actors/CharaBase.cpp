@@ -107,7 +107,7 @@ void cCharaBase::Setup(const sStageViews& world, const cEdChara* pRecord, double
     m_KindValues[kKindScrollSync] = m_Chara.m_ScrollSync;
     m_bVanished = 0;
     m_SightRadius = m_Chara.m_ViewRange * 16;
-    m_Friction = SpeedFromHundredths(world, m_Chara.m_Brake);
+    m_Friction = SpeedFromHundredths(world.Field, m_Chara.m_Brake);
 
     m_Effect.Clear();
     if (m_Chara.m_StartEffect != 0) {
@@ -115,7 +115,7 @@ void cCharaBase::Setup(const sStageViews& world, const cEdChara* pRecord, double
     }
     m_GuardTimer = 0;
     m_Guarded.clear();
-    SetAnimeSet(world, m_Chara.m_AnimeSet, true);
+    SetAnimeSet(world.Data, m_Chara.m_AnimeSet, true);
     m_Overlays.clear();
 }
 
@@ -163,13 +163,13 @@ void cCharaBase::UpdateHitBoxesY()
     }
 }
 
-void cCharaBase::SetAnimeSet(const sStageViews& world, int32_t set, bool bForce)
+void cCharaBase::SetAnimeSet(const cStageData& data, int32_t set, bool bForce)
 {
     if (set == m_Chara.m_AnimeSet && !bForce) {
         return;
     }
     m_Chara.m_AnimeSet = static_cast<int16_t>(set);
-    const auto& sets = AnimeSetTable(world.Data.Database());
+    const auto& sets = AnimeSetTable(data.Database());
     // A set number with bit 15 set, or beyond the table, is reported by the
     // checked access, which hands out set 0.
     const int32_t index = (set & 0x8000) ? -1 : set;
@@ -192,15 +192,15 @@ void cCharaBase::AddRuntimeFlow(const cFlowRunVector& flows)
     RelinkFlows();
 }
 
-void cCharaBase::StartThinkSpeeds(const sStageViews& world, bool bWithScroll)
+void cCharaBase::StartThinkSpeeds(cStageField& field, bool bWithScroll)
 {
     const bool bFly = m_Chara.m_Fly != 0;
     const auto speed = [bWithScroll](const cScrollAxis& axis) {
         return (bWithScroll && !axis.m_bAtEdge) ? axis.m_Velocity : 0.0;
     };
-    m_VX = speed(world.Field.m_ScrollX);
+    m_VX = speed(field.m_ScrollX);
     if (bFly) {
-        m_VY = speed(world.Field.m_ScrollY);
+        m_VY = speed(field.m_ScrollY);
     }
 }
 

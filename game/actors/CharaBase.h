@@ -29,13 +29,17 @@
 #include "game/actors/FlowRun.h"
 #include "game/field/EffectRun.h"
 
+struct DDSURFACEDATA;
 class cEdCond;
 class cEdKeyCond;
-class cInput;
 class cImageSrc;
+class cInput;
 class cItemActor;
 class cShotActor;
-struct DDSURFACEDATA;
+class cStageData;
+class cStageField;
+class cStageRun;
+struct sPlaySurfaces;
 struct sStageViews;
 
 // HP or SP bar shown for a while after a change.
@@ -183,7 +187,7 @@ public:
         const int32_t* ShotCharaHit; // the kind's shot against characters
     };
     void SetBodyBoxByRange(const sBodyRanges& ranges, bool bFly, int32_t drawnW, int32_t drawnH);
-    void SetAnimeSet(const sStageViews& world, int32_t set, bool bForce);
+    void SetAnimeSet(const cStageData& data, int32_t set, bool bForce);
 
     // HP and SP: 1 when HP reached 0 (SP: when the maximum SP is 0 or less).
     int ChangeHP(int32_t amount, bool bForce, bool bShowGauge);
@@ -212,10 +216,10 @@ public:
     // bars. A frozen frame draws without advancing.
     void DrawPicture(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
     int DrawDeath(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
-    void StepEffect(const sStageViews& world, int32_t bFrozen);
-    void DrawHpGauge(const sStageViews& world, DDSURFACEDATA* lpTarget);
-    void DrawSpGauge(const sStageViews& world, DDSURFACEDATA* lpTarget);
-    void DrawGauge(const sStageViews& world, DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which);
+    void StepEffect(const sPlaySurfaces& surfaces, int32_t bFrozen);
+    void DrawHpGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget);
+    void DrawSpGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget);
+    void DrawGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which);
     // The cell at draw size (stretched when the character is drawn scaled)
     // or with the blend pair into a scratch surface at (0, 0).
     void ComposeScaled(DDSURFACEDATA* lpScratch, const cImageSrc& src) const;
@@ -230,8 +234,8 @@ public:
     void ThawFlowOverlays(int32_t serial);
 
     // Condition kinds 5 to 7 of flows.
-    bool CheckStatusCond(const sStageViews& world, const cEdCond& cond) const;
-    bool CheckStateCond(const sStageViews& world, const cEdCond& cond) const;
+    bool CheckStatusCond(cStageField& field, const cEdCond& cond) const;
+    bool CheckStateCond(cStageField& field, const cEdCond& cond) const;
     bool CheckDistanceCond(const sStageViews& world, const cEdCond& cond);
 
     // The flow runtime.
@@ -244,7 +248,7 @@ public:
     bool MatchKeySequence(const sStageViews& world, const std::vector<const cEdKeyCond*>& conds, int32_t slack) const;
     static bool MatchKeyConditionNow(const cInput& input, const cEdKeyCond& cond, bool bMirror);
     static int32_t FirstPressedDirection(const cInput& input);
-    void PlayAnimationSchedule(const sStageViews& world);
+    void PlayAnimationSchedule(const cStageData& data);
     void ResetFrameFlags();
     // The flow pass of one think: 1 when the think must end (vanished, or
     // HP 0 or less in a normal pass).
@@ -257,8 +261,8 @@ public:
     void ResetContacts() { m_bContactL = m_bContactR = m_bContactU = m_bContactD = 0; }
     void SaveBox();
     void RestoreBox();
-    void ApplyGravity(const sStageViews& world) override;
-    bool IsStanding(const sStageViews& world) const;
+    void ApplyGravity(cStageField& field) override;
+    bool IsStanding(cStageField& field) const;
     void LandOnBlock(const sStageViews& world);
     void HitCeiling(const sStageViews& world);
     // A landing's end of the jump: jump flags, airborne, impact and air
@@ -271,46 +275,46 @@ public:
     // without keeping it inside the field.
     void PlaceAtPoint(const sStageViews& world, double x, double y);
     void StopVertical(int32_t bBumped);
-    void ApplyImpact(const sStageViews& world, int32_t strength, double dx, double dy);
-    void ImpactFromChara(const sStageViews& world, const cCharaBase& attacker);
-    void ImpactFromShot(const sStageViews& world, const cShotActor& shot);
-    void ApplyKnockbackY(const sStageViews& world);
-    void DecayKnockbackX(const sStageViews& world);
-    void DecayKnockbackY(const sStageViews& world);
+    void ApplyImpact(cStageField& field, int32_t strength, double dx, double dy);
+    void ImpactFromChara(cStageField& field, const cCharaBase& attacker);
+    void ImpactFromShot(cStageField& field, const cShotActor& shot);
+    void ApplyKnockbackY(cStageField& field);
+    void DecayKnockbackX(cStageField& field);
+    void DecayKnockbackY(cStageField& field);
     void PlaceOnCell(const sStageViews& world, int32_t column, int32_t row);
-    void PlaceOnCellX(const sStageViews& world, int32_t column);
+    void PlaceOnCellX(cStageField& field, int32_t column);
     void PlaceOnCellY(const sStageViews& world, int32_t row);
     void OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom) override;
     // The height correction of a zoom change, without the clamp.
-    void ShiftYForScale(const sStageViews& world, int32_t newZoom, int32_t oldZoom);
+    void ShiftYForScale(const cStageData& data, int32_t newZoom, int32_t oldZoom);
 
     // Placement at screen points (the warp and the presentation commands).
-    int32_t PlaceAtScreen(const sStageViews& world, int32_t x, int32_t y) override;
-    int32_t PlaceAtScreenCmd(const sStageViews& world, int32_t x, int32_t y, cCmdRun* pCmd) override;
-    int32_t MoveToScreenX(const sStageViews& world, int32_t x) override;
-    int32_t MoveToScreenXCmd(const sStageViews& world, int32_t x, cCmdRun* pCmd) override;
-    int32_t MoveToScreenY(const sStageViews& world, int32_t y) override;
-    int32_t MoveToScreenYCmd(const sStageViews& world, int32_t y, cCmdRun* pCmd) override;
+    int32_t PlaceAtScreen(cStageField& field, int32_t x, int32_t y) override;
+    int32_t PlaceAtScreenCmd(cStageField& field, int32_t x, int32_t y, cCmdRun* pCmd) override;
+    int32_t MoveToScreenX(cStageField& field, int32_t x) override;
+    int32_t MoveToScreenXCmd(cStageField& field, int32_t x, cCmdRun* pCmd) override;
+    int32_t MoveToScreenY(cStageField& field, int32_t y) override;
+    int32_t MoveToScreenYCmd(cStageField& field, int32_t y, cCmdRun* pCmd) override;
 
     // Operations of the kinds (the base answers 0 and does nothing).
     virtual cItemActor* CarriedItem() { return nullptr; }
-    virtual int32_t ClampXStage(const sStageViews& /*world*/) { return 0; }
-    virtual int32_t ClampYStage(const sStageViews& /*world*/) { return 0; }
-    virtual int32_t MoveStepX(const sStageViews& /*world*/) { return 0; }
-    virtual int32_t MoveStepY(const sStageViews& /*world*/) { return 0; }
+    virtual int32_t ClampXStage(cStageField& /*field*/) { return 0; }
+    virtual int32_t ClampYStage(cStageField& /*field*/) { return 0; }
+    virtual int32_t MoveStepX(cStageField& /*field*/) { return 0; }
+    virtual int32_t MoveStepY(cStageField& /*field*/) { return 0; }
     virtual int Think(const sStageViews& /*world*/, bool /*bDying*/) { return 0; }
     // Pieces of the kinds' thinks: the speeds a sub-step starts with
     // (moving with the auto-scroll, 0 on an axis held at its limit, or
     // standing; a walker keeps its vertical speed), the per-think resets, and
     // the idle animation when nothing moved the character.
-    void StartThinkSpeeds(const sStageViews& world, bool bWithScroll);
+    void StartThinkSpeeds(cStageField& field, bool bWithScroll);
     void ResetForThink();
     void ChooseIdleAnime();
     virtual void StartJump(const sStageViews& /*world*/, cCmdRun& /*jump*/) {}
     // The direction code (2, 3, 6 to 11; 0 none) of a movement's direction
     // choice for this character: "前" and "後" by its facing, "入力方向" by
     // the current flow's input (a walker's diagonals become sideways).
-    int32_t ResolveDirection(const sStageViews& world, int32_t choice) const;
+    int32_t ResolveDirection(const cStageRun& run, int32_t choice) const;
     bool IsPlayer() const { return m_Control == 0; }
 
     // Links.
@@ -334,9 +338,9 @@ private:
 };
 
 // Jump formulas (height in dots or half blocks; g the gravity step).
-double JumpSpeed(const sStageViews& world, double heightDots, int32_t control);
-double JumpSpeedHbl(const sStageViews& world, int32_t heightHbl, int32_t control);
-int32_t JumpApexSteps(const sStageViews& world, double startSpeed);
-int32_t JumpDuration(const sStageViews& world, int32_t heightHbl, int32_t control);
+double JumpSpeed(cStageField& field, double heightDots, int32_t control);
+double JumpSpeedHbl(cStageField& field, int32_t heightHbl, int32_t control);
+int32_t JumpApexSteps(cStageField& field, double startSpeed);
+int32_t JumpDuration(cStageField& field, int32_t heightHbl, int32_t control);
 inline int32_t HalfBlocksToDots(int32_t n) { return n * 32 / 2; }
-double SpeedFromHundredths(const sStageViews& world, int32_t n);
+double SpeedFromHundredths(cStageField& field, int32_t n);

@@ -20,14 +20,14 @@ const cCharaBase* Subject(const cCharaBase& self, int32_t subject)
 
 }  // namespace
 
-bool cCharaBase::CheckStatusCond(const sStageViews& world, const cEdCond& cond) const
+bool cCharaBase::CheckStatusCond(cStageField& field, const cEdCond& cond) const
 {
     int64_t value = 0;
     if (cond.m_LeftTarget == kSubjectSystem) {
         if (cond.m_LeftStatus > 1) {
             return false;
         }
-        value = world.Field.m_Values.ScrollType[cond.m_LeftStatus];
+        value = field.m_Values.ScrollType[cond.m_LeftStatus];
     } else {
         const cCharaBase* pSubject = Subject(*this, cond.m_LeftTarget);
         if (!pSubject) {
@@ -60,7 +60,7 @@ bool cCharaBase::CheckStatusCond(const sStageViews& world, const cEdCond& cond) 
     return CompareValues(value, cond.m_Compare, cond.m_LeftVarNo);
 }
 
-bool cCharaBase::CheckStateCond(const sStageViews& world, const cEdCond& cond) const
+bool cCharaBase::CheckStateCond(cStageField& field, const cEdCond& cond) const
 {
     const cCharaBase* pSubject = Subject(*this, cond.m_LeftTarget);
     bool bHolds = false;
@@ -77,7 +77,7 @@ bool cCharaBase::CheckStateCond(const sStageViews& world, const cEdCond& cond) c
             bHolds = s.m_Chara.m_Fly == 0 && (s.m_bStanding || (!s.m_bJumping && !s.m_bAirborne));
             break;
         case 3:
-            bHolds = s.IsPlayer() ? s.IsOnScreen(world) : s.m_bOnScreen != 0;
+            bHolds = s.IsPlayer() ? s.IsOnScreen(field) : s.m_bOnScreen != 0;
             break;
         default:
             break;
@@ -93,8 +93,8 @@ bool cCharaBase::CheckDistanceCond(const sStageViews& world, const cEdCond& cond
     }
     cPlayer& hero = world.Cast.Hero();
     const int32_t distance = cond.m_Value * 16;
-    UpdateDrawRect(world);
-    hero.UpdateDrawRect(world);
+    UpdateDrawRect(world.Field);
+    hero.UpdateDrawRect(world.Field);
     const sIntRect& me = m_DrawRect;
     const sIntRect& him = hero.m_DrawRect;
     auto horizontal = [&](int32_t before, int32_t after, int32_t bWhole) {

@@ -467,10 +467,10 @@ void cCharaBase::DrawPicture(const sStageViews& world, DDSURFACEDATA* lpTarget, 
 {
     const int32_t frame = CurrentFrame(bFrozen != 0);
     if (m_bHidden || m_Chara.m_Transparent) {
-        StepEffect(world, bFrozen);
+        StepEffect(world.Surfaces, bFrozen);
         return;
     }
-    UpdateDrawRect(world);
+    UpdateDrawRect(world.Field);
     cImageSrc src;
     const int32_t column = LookupGraphic(world, src);
     src.Resolve(world.Surfaces, world.Data.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, frame);
@@ -513,27 +513,27 @@ int cCharaBase::DrawDeath(const sStageViews& world, DDSURFACEDATA* lpTarget, int
     return m_DeathWait > world.Game.FrameRate() ? 1 : 0;
 }
 
-void cCharaBase::StepEffect(const sStageViews& world, int32_t bFrozen)
+void cCharaBase::StepEffect(const sPlaySurfaces& surfaces, int32_t bFrozen)
 {
-    RunEffectDraw(world.Surfaces, *this, nullptr, cImageSrc(), bFrozen, 0);
+    RunEffectDraw(surfaces, *this, nullptr, cImageSrc(), bFrozen, 0);
 }
 
-void cCharaBase::DrawHpGauge(const sStageViews& world, DDSURFACEDATA* lpTarget)
+void cCharaBase::DrawHpGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget)
 {
-    DrawGauge(world, lpTarget, m_HpGauge, 0);
+    DrawGauge(surfaces, lpTarget, m_HpGauge, 0);
 }
 
-void cCharaBase::DrawSpGauge(const sStageViews& world, DDSURFACEDATA* lpTarget)
+void cCharaBase::DrawSpGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget)
 {
-    DrawGauge(world, lpTarget, m_SpGauge, 1);
+    DrawGauge(surfaces, lpTarget, m_SpGauge, 1);
 }
 
-void cCharaBase::DrawGauge(const sStageViews& world, DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which)
+void cCharaBase::DrawGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which)
 {
     if (gauge.m_FramesLeft <= 0 || m_bDead) {
         return;
     }
-    DDSURFACEDATA* accessory = world.Surfaces.Row(kSurfaceAccessory);
+    DDSURFACEDATA* accessory = surfaces.Row(kSurfaceAccessory);
     const bool bSmall = accessory && accessory->nHeight > 208;
     const int32_t base = bSmall ? 208 : 128;
     const int32_t step = bSmall ? 2 : 16;

@@ -100,7 +100,7 @@ int cCharaBase::DamageFromChara(const sStageViews& world, cCharaBase& attacker)
     if (attacker.m_Chara.m_BodyEffect != 0) {
         world.Overlays.AddHitEffect(attacker.m_Chara.m_BodyEffect, m_BodyBox, attacker.m_BodyBox, attacker.SizeMultiple());
     }
-    ImpactFromChara(world, attacker);
+    ImpactFromChara(world.Field, attacker);
     if (power != 0) {
         FireTrigger(world, kTrigDamage);
     }
@@ -122,7 +122,7 @@ int cCharaBase::DamageFromShot(const sStageViews& world, cShotActor& shot)
         hit.Bottom = shot.m_HitBottom;
         world.Overlays.AddHitEffect(shot.m_Shot.m_EffectNo, m_ShotBox, hit, shot.m_Shot.m_Giant);
     }
-    ImpactFromShot(world, shot);
+    ImpactFromShot(world.Field, shot);
     if (power != 0) {
         FireTrigger(world, kTrigDamage);
     }

@@ -143,7 +143,7 @@ private:
         case kStatusMaxSp: chara.m_SP = std::clamp(chara.m_SP, 1, value); break;
         case kStatusSight:
             if (chara.IsPlayer()) {
-                ApplySight(m_World, chara);
+                ApplySight(m_World.Screen, chara);
             }
             break;
         default: break;

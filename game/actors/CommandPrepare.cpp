@@ -206,7 +206,7 @@ void PrepareJump(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int3
 {
     cEdCommand& record = *cmd.m_pCommand;
     const int32_t height = CommandParam(record, 2);
-    cmd.m_Speed = JumpSpeed(world, static_cast<double>(height) * 16.0, chara.m_Control);
-    record.m_Time = static_cast<int16_t>(JumpDuration(world, height, chara.m_Control));
+    cmd.m_Speed = JumpSpeed(world.Field, static_cast<double>(height) * 16.0, chara.m_Control);
+    record.m_Time = static_cast<int16_t>(JumpDuration(world.Field, height, chara.m_Control));
     cmd.m_Duration = ClampInt(static_cast<int64_t>(record.m_Time) * world.Field.m_Values.N * 6, INT32_MIN, INT32_MAX);
 }

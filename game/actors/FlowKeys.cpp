@@ -130,9 +130,9 @@ bool MatchKeyConditionAt(const cInput& input, const cEdKeyCond& cond, int64_t ba
     return JoinHolds(cond.m_KeyJudge, matched, wantedKeys);
 }
 
-bool Mirrored(const sStageViews& world, const cEdKeyCond& cond)
+bool Mirrored(const cStageRun& run, const cEdKeyCond& cond)
 {
-    const cCharaBase* pCurrent = world.Run.m_Current.pChara;
+    const cCharaBase* pCurrent = run.m_Current.pChara;
     return cond.m_FrontBack && pCurrent && !pCurrent->m_bFacing;
 }
 
@@ -148,13 +148,13 @@ bool cCharaBase::MatchKeySequence(const sStageViews& world, const std::vector<co
     int64_t back = 0;
     int64_t consumed = 0;
     const int32_t lastIndex = static_cast<int32_t>(conds.size()) - 1;
-    if (!MatchKeyConditionAt(input, *conds[lastIndex], back, Mirrored(world, *conds[lastIndex]), consumed)) {
+    if (!MatchKeyConditionAt(input, *conds[lastIndex], back, Mirrored(world.Run, *conds[lastIndex]), consumed)) {
         return false;
     }
     back += consumed;
     for (int32_t i = lastIndex - 1; i >= 0; --i) {
         const cEdKeyCond& cond = *conds[i];
-        const bool bMirror = Mirrored(world, cond);
+        const bool bMirror = Mirrored(world.Run, cond);
         bool bMatched = MatchKeyConditionAt(input, cond, back, bMirror, consumed);
         int64_t tried = back;
         for (int32_t s = 0; !bMatched && s < slack; ++s) {

@@ -8,7 +8,7 @@
 #include "game/actors/StageRun.h"
 #include "game/field/StageData.h"
 
-void cCharaBase::PlayAnimationSchedule(const sStageViews& world)
+void cCharaBase::PlayAnimationSchedule(const cStageData& data)
 {
     for (const cFlowRun& flow : m_Flows) {
         if (!flow.m_bRunning || flow.m_bPaused) {
@@ -18,7 +18,7 @@ void cCharaBase::PlayAnimationSchedule(const sStageViews& world)
             if (entry.StartStep != flow.m_StepsRun) {
                 continue;
             }
-            const cDbAnime& anime = AnimeRows(world.Data.Database()).At(entry.Anime);
+            const cDbAnime& anime = AnimeRows(data.Database()).At(entry.Anime);
             AnimeFrameList frames;
             bool bLengthened = false;
             for (const cDbAnimeFrame& frame : anime.m_cgFrame) {
@@ -49,7 +49,7 @@ int cCharaBase::RunFlowPass(const sStageViews& world, bool bDeathOnly, bool bTes
     if (m_CrushGrace > 0) {
         --m_CrushGrace;
     }
-    PlayAnimationSchedule(world);
+    PlayAnimationSchedule(world.Data);
     int result = 0;
     for (size_t i = 0; i < m_Flows.size(); ++i) {
         cFlowRun& flow = m_Flows[i];

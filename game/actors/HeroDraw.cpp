@@ -43,25 +43,25 @@ void cPlayer::DrawHitBoxes(cPlayCanvas& canvas, bool bFixedColours)
     }
 }
 
-void cPlayer::DrawSight(const sStageViews& world, cPlayCanvas& canvas)
+void cPlayer::DrawSight(iStageScreen& screen, cPlayCanvas& canvas)
 {
     const int32_t kind = m_Chara.m_ViewMode;
     if (kind == 0) {
         return;
     }
-    int32_t sx = (world.Screen.SightWidth() >> 1) - (m_DrawW >> 1) - m_DrawRect.Left;
-    const int32_t sy = (world.Screen.SightHeight() >> 1) - (m_DrawH >> 1) - m_DrawRect.Top;
+    int32_t sx = (screen.SightWidth() >> 1) - (m_DrawW >> 1) - m_DrawRect.Left;
+    const int32_t sy = (screen.SightHeight() >> 1) - (m_DrawH >> 1) - m_DrawRect.Top;
     if (kind == kSightCircleAhead || kind == kSightSquareAhead) {
         const int32_t s = FacingSign();
         sx += s * (m_DrawW >> 1) - s * m_SightRadius;
     }
     // A mask smaller than the screen is taken from its corner.
-    const int32_t x = std::max(0, std::min(sx, world.Screen.SightWidth() - kViewWidth));
-    const int32_t y = std::max(0, std::min(sy, world.Screen.SightHeight() - kViewHeight));
+    const int32_t x = std::max(0, std::min(sx, screen.SightWidth() - kViewWidth));
+    const int32_t y = std::max(0, std::min(sy, screen.SightHeight() - kViewHeight));
     canvas.Blit(0, 0, kViewWidth, kViewHeight, kSurfaceSightMask, x, y);
 }
 
-void cPlayer::ShowItemIcon(const sStageViews& world, int32_t kind, int32_t number, int32_t frame)
+void cPlayer::ShowItemIcon(iStageOverlays& overlays, int32_t kind, int32_t number, int32_t frame)
 {
-    world.Overlays.ShowItemIcon(m_Id, kind, number, frame);
+    overlays.ShowItemIcon(m_Id, kind, number, frame);
 }

@@ -41,22 +41,22 @@ void cItemActor::Setup(const sStageViews& world, cEdItem& record, int32_t id, in
     }
 }
 
-void cItemActor::PlaceOnCell(const sStageViews& world, int32_t column, int32_t row)
+void cItemActor::PlaceOnCell(cStageField& field, int32_t column, int32_t row)
 {
-    m_X = (column + world.Field.m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
-    m_Y = (row + world.Field.m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
-    ShiftForScale(world, m_Item.m_Giant, 1);
-    ClampX(world, kClampArea);
-    ClampY(world, kClampArea);
+    m_X = (column + field.m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
+    m_Y = (row + field.m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
+    ShiftForScale(field, m_Item.m_Giant, 1);
+    ClampX(field, kClampArea);
+    ClampY(field, kClampArea);
 }
 
-void cItemActor::PlaceAtPoint(const sStageViews& world, double x, double y)
+void cItemActor::PlaceAtPoint(cStageField& field, double x, double y)
 {
     m_X = x + m_BaseDrawOffX;
     m_X -= static_cast<double>((m_Item.m_Giant - 1) * (m_BaseW >> 1));
     m_Y = y + m_BaseDrawOffY;
-    ClampX(world, kClampNone);
-    ClampY(world, kClampNone);
+    ClampX(field, kClampNone);
+    ClampY(field, kClampNone);
 }
 
 void cItemActor::OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom)
@@ -65,5 +65,5 @@ void cItemActor::OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_
         return;
     }
     m_Y -= static_cast<double>((newZoom - oldZoom) * (m_BaseH + m_BaseDrawOffY));
-    ClampY(world, kClampArea);
+    ClampY(world.Field, kClampArea);
 }

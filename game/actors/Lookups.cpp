@@ -1,13 +1,6 @@
 #include "game/actors/Lookups.h"
 
 #include "data/records/EdChara.h"
-#include "game/actors/StageViews.h"
-#include "game/actors/StageCast.h"
-
-cCharaBase* FindCharaById(const sStageViews& world, int32_t id)
-{
-    return world.Cast.FindCharaById(id);
-}
 
 double CalcOffsetX(const cEdChara& record, int32_t n, int32_t direction)
 {

@@ -108,7 +108,7 @@ sVelocity DirectionVelocity(const sStageViews& world, const cCharaBase& chara, d
 {
     sVelocity v;
     sDirRow row;
-    if (!DirectionRow(chara.ResolveDirection(world, choice), row)) {
+    if (!DirectionRow(chara.ResolveDirection(world.Run, choice), row)) {
         return v;
     }
     const double k = (row.Sx != 0 && row.Sy != 0) ? kHalfDiagonal : 1.0;
@@ -125,7 +125,7 @@ sVelocity AngleVelocity(const sStageViews& world, const cCharaBase& chara, doubl
     sVelocity v;
     sDirRow row;
     double base = 0.0;
-    if (DirectionRow(chara.ResolveDirection(world, choice), row)) {
+    if (DirectionRow(chara.ResolveDirection(world.Run, choice), row)) {
         base = row.BaseAngle;
         SetFacingResult(chara, v, row.Facing);
     }
@@ -154,15 +154,15 @@ double TargetDelta(uint8_t type, int32_t offset, double place, double centre, co
     }
 }
 
-sVelocity TargetVelocity(const sStageViews& world, const cCharaBase& chara, cCmdRun& cmd)
+sVelocity TargetVelocity(cStageField& field, const cCharaBase& chara, cCmdRun& cmd)
 {
     const cEdMove& move = MoveOf(cmd);
     const double s = cmd.m_Speed;
     const double dx = move.m_UseTargetX ? TargetDelta(move.m_TargetType, cmd.m_OffsetX, chara.m_PlaceX,
-                                                      CentreX(chara), world.Field.m_ScrollX)
+                                                      CentreX(chara), field.m_ScrollX)
                                         : 0.0;
     const double dy = move.m_UseTargetY ? TargetDelta(move.m_TargetType, cmd.m_OffsetY, chara.m_PlaceY,
-                                                      CentreY(chara), world.Field.m_ScrollY)
+                                                      CentreY(chara), field.m_ScrollY)
                                         : 0.0;
     const double d = std::sqrt(dx * dx + dy * dy);
     sVelocity v;
@@ -178,10 +178,10 @@ sVelocity TargetVelocity(const sStageViews& world, const cCharaBase& chara, cCmd
 }
 
 // One axis of inertia: the second velocity accelerated toward the given one.
-void Accelerate(const sStageViews& world, double& second, int32_t& friction, double given, double turn, double top)
+void Accelerate(cStageField& field, double& second, int32_t& friction, double given, double turn, double top)
 {
     const bool bOpposite = (second < 0.0 && given > 0.0) || (second > 0.0 && given < 0.0);
-    double acceleration = PerSecondToStep(world, given);
+    double acceleration = PerSecondToStep(field, given);
     if (bOpposite) {
         acceleration *= turn;
     } else {
@@ -195,7 +195,7 @@ void Accelerate(const sStageViews& world, double& second, int32_t& friction, dou
     }
 }
 
-void ApplyMove(const sStageViews& world, cCharaBase& chara, double vx, double vy, int32_t facing, const cCmdRun& cmd, bool bForceFacing)
+void ApplyMove(cStageField& field, cCharaBase& chara, double vx, double vy, int32_t facing, const cCmdRun& cmd, bool bForceFacing)
 {
     const cEdMove& move = MoveOf(cmd);
     if ((!DirFixed(chara) || bForceFacing) && !move.m_KeepFacing) {
@@ -209,8 +209,8 @@ void ApplyMove(const sStageViews& world, cCharaBase& chara, double vx, double vy
         chara.m_VX += vx;
         chara.m_VY += vy;
     } else {
-        Accelerate(world, chara.m_VX2, chara.m_KindValues[kKindFrictionX], vx, move.m_TurnFactor, cmd.m_InertiaMax);
-        Accelerate(world, chara.m_VY2, chara.m_KindValues[kKindFrictionY], vy, move.m_TurnFactor, cmd.m_InertiaMax);
+        Accelerate(field, chara.m_VX2, chara.m_KindValues[kKindFrictionX], vx, move.m_TurnFactor, cmd.m_InertiaMax);
+        Accelerate(field, chara.m_VY2, chara.m_KindValues[kKindFrictionY], vy, move.m_TurnFactor, cmd.m_InertiaMax);
     }
     if (!move.m_NoMoveAnime) {
         chara.m_bCmdMoved = 1;
@@ -220,7 +220,7 @@ void ApplyMove(const sStageViews& world, cCharaBase& chara, double vx, double vy
 
 void ApplyStored(const sStageViews& world, cCharaBase& chara, const cCmdRun& cmd, bool bForceFacing)
 {
-    ApplyMove(world, chara, cmd.m_Work.VX, cmd.m_Work.VY, cmd.m_Work.FacingResult, cmd, bForceFacing);
+    ApplyMove(world.Field, chara, cmd.m_Work.VX, cmd.m_Work.VY, cmd.m_Work.FacingResult, cmd, bForceFacing);
 }
 
 // The velocity toward a screen point on the axes the command moves on.
@@ -245,11 +245,11 @@ bool TargetUsable(const cCharaBase& chara)
 
 // The bump of a walker into a block character: turn and give back what the
 // other moved since.
-void BumpTurn(const sStageViews& world, cCharaBase& chara, sVelocity& v)
+void BumpTurn(cStageCast& cast, cCharaBase& chara, sVelocity& v)
 {
     v.Facing = chara.m_bFacing ? kFaceLeft : kFaceRight;
     v.VX = -v.VX;
-    const cCharaBase* pOther = world.Cast.FindCharaById(chara.m_BumpedId);
+    const cCharaBase* pOther = cast.FindCharaById(chara.m_BumpedId);
     if (!pOther) {
         chara.m_bBumped = 0;
         return;
@@ -260,16 +260,16 @@ void BumpTurn(const sStageViews& world, cCharaBase& chara, sVelocity& v)
     chara.m_bBumped = 0;
 }
 
-void LedgeTurn(const sStageViews& world, cCharaBase& chara, sVelocity& v)
+void LedgeTurn(cStageField& field, cCharaBase& chara, sVelocity& v)
 {
     int32_t row = TruncToInt(chara.m_Bottom + 1.1) >> 5;
-    const int32_t lastRow = world.Field.m_Blocks.m_Height - 1;
+    const int32_t lastRow = field.m_Blocks.m_Height - 1;
     if (row > lastRow) {
         row = lastRow;
     }
-    const int32_t base = row << world.Field.m_Blocks.m_Shift;
-    const bool bLeft = world.Field.HitKind(base + chara.m_CellL, chara.m_Faction) != 0;
-    const bool bRight = world.Field.HitKind(base + chara.m_CellR, chara.m_Faction) != 0;
+    const int32_t base = row << field.m_Blocks.m_Shift;
+    const bool bLeft = field.HitKind(base + chara.m_CellL, chara.m_Faction) != 0;
+    const bool bRight = field.HitKind(base + chara.m_CellR, chara.m_Faction) != 0;
     if (bLeft && !bRight) {
         v.Facing = kFaceLeft;
     } else if (!bLeft && bRight) {
@@ -282,9 +282,9 @@ sVelocity GroundTurnVelocity(const sStageViews& world, cCharaBase& chara, const 
     sVelocity v;
     v.VX = chara.FacingSign() * cmd.m_Speed;
     if (chara.m_bBumped) {
-        BumpTurn(world, chara, v);
+        BumpTurn(world.Cast, chara, v);
     } else {
-        LedgeTurn(world, chara, v);
+        LedgeTurn(world.Field, chara, v);
     }
     return v;
 }
@@ -386,13 +386,13 @@ double AvoidScrolling(bool bLow, bool bHigh, double lowEdge, double highEdge, in
     return 0.0;
 }
 
-sVelocity AvoidOffscreenVelocity(const sStageViews& world, const cCharaBase& chara, const cCmdRun& cmd)
+sVelocity AvoidOffscreenVelocity(cStageField& field, const cCharaBase& chara, const cCmdRun& cmd)
 {
     const sAvoidFlags f = AvoidFlags(chara, cmd.m_MoveDir);
     const double s = cmd.m_Speed;
     const sIntRect& r = chara.m_DrawRect;
     sVelocity v;
-    if (world.Field.m_ScrollX.m_Velocity == 0.0 || world.Field.m_ScrollX.m_bAtEdge) {
+    if (field.m_ScrollX.m_Velocity == 0.0 || field.m_ScrollX.m_bAtEdge) {
         if (f.Left && r.Left > 608) {
             v.VX = -s;
         } else if (f.Right && r.Right < 32) {
@@ -405,10 +405,10 @@ sVelocity AvoidOffscreenVelocity(const sStageViews& world, const cCharaBase& cha
         }
         return v;
     }
-    const int32_t maxX = world.Field.m_ScrollX.AreaSize() - kViewWidth;
-    const int32_t maxY = world.Field.m_ScrollY.AreaSize() - kViewHeight;
-    v.VX = AvoidScrolling(f.Left, f.Right, r.Left, r.Right, 608, world.Field.m_ScrollX, maxX, s);
-    v.VY = AvoidScrolling(f.Up, f.Down, r.Top, r.Bottom, 448, world.Field.m_ScrollY, maxY, s);
+    const int32_t maxX = field.m_ScrollX.AreaSize() - kViewWidth;
+    const int32_t maxY = field.m_ScrollY.AreaSize() - kViewHeight;
+    v.VX = AvoidScrolling(f.Left, f.Right, r.Left, r.Right, 608, field.m_ScrollX, maxX, s);
+    v.VY = AvoidScrolling(f.Up, f.Down, r.Top, r.Bottom, 448, field.m_ScrollY, maxY, s);
     return v;
 }
 
@@ -421,7 +421,7 @@ int MoveLine(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
         w.bStarted = 1;
         sVelocity v;
         if (MoveOf(cmd).m_DirMode == kLineByTarget) {
-            v = TargetVelocity(world, chara, cmd);
+            v = TargetVelocity(world.Field, chara, cmd);
         } else if (cmd.m_Angle != 0) {
             v = AngleVelocity(world, chara, cmd.m_Speed, cmd.m_MoveDir, cmd.m_Angle);
         } else {
@@ -453,7 +453,7 @@ int MoveGroundTurn(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
     } else {
         v = GroundTurnVelocity(world, chara, cmd);
     }
-    ApplyMove(world, chara, v.VX, v.VY, v.Facing, cmd, true);
+    ApplyMove(world.Field, chara, v.VX, v.VY, v.Facing, cmd, true);
     return 0;
 }
 
@@ -481,12 +481,12 @@ int MoveCircle(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
     double vx = 0.0;
     double vy = 0.0;
     if (!move.m_NoMoveX) {
-        vx = -SineVelocity(world, cmd.m_Radius, 1.0, w.PhaseX, step, 0.0) * s;
+        vx = -SineVelocity(world.Field, cmd.m_Radius, 1.0, w.PhaseX, step, 0.0) * s;
     }
     if (!move.m_NoMoveY && !HasGravity(chara)) {
-        vy = -SineVelocity(world, cmd.m_Radius, 1.0, w.PhaseY, step, bClockwise ? 270.0 : 90.0) * s;
+        vy = -SineVelocity(world.Field, cmd.m_Radius, 1.0, w.PhaseY, step, bClockwise ? 270.0 : 90.0) * s;
     }
-    ApplyMove(world, chara, vx, vy, kFaceKeep, cmd, false);
+    ApplyMove(world.Field, chara, vx, vy, kFaceKeep, cmd, false);
     return 0;
 }
 
@@ -548,11 +548,11 @@ int MoveHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 
 int MoveAvoidOffscreen(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    sVelocity v = AvoidOffscreenVelocity(world, chara, cmd);
+    sVelocity v = AvoidOffscreenVelocity(world.Field, chara, cmd);
     if (HasGravity(chara)) {
         v.VY = 0.0;
     }
-    ApplyMove(world, chara, v.VX, v.VY, cmd.m_Work.FacingResult, cmd, false);
+    ApplyMove(world.Field, chara, v.VX, v.VY, cmd.m_Work.FacingResult, cmd, false);
     ++cmd.m_Work.StepCount;
     return 0;
 }
@@ -566,7 +566,7 @@ int DisableMove(const sStageViews&, cCharaBase& chara, cCmdRun&)
     return 0;
 }
 
-int32_t cCharaBase::ResolveDirection(const sStageViews& world, int32_t choice) const
+int32_t cCharaBase::ResolveDirection(const cStageRun& run, int32_t choice) const
 {
     const bool bRight = m_bFacing != 0;
     switch (choice) {
@@ -579,7 +579,7 @@ int32_t cCharaBase::ResolveDirection(const sStageViews& world, int32_t choice) c
     case kDirBackY:
         return bRight ? kDirCodeUp : kDirCodeDown;
     case kDirInput: {
-        const cFlowRun* pFlow = world.Run.m_Current.pFlow;
+        const cFlowRun* pFlow = run.m_Current.pFlow;
         const int32_t input = pFlow ? pFlow->m_InputDir : 0;
         if (input < 0 || input > 8) {
             return 0;

@@ -59,7 +59,7 @@ void cShotActor::Draw(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t
     const int32_t x = m_DrawRect.Left;
     const int32_t y = m_DrawRect.Top;
     if (m_bSword) {
-        const sSwordSource src = SwordSource(world);
+        const sSwordSource src = SwordSource(world.Data);
         DDSURFACEDATA* lpSword = sPlaySurfaces::At(s.pSword, src.Surface);
         if (src.bStretch) {
             DDBltStretch(lpTarget, x, y, m_DrawW, m_DrawH, lpSword, src.X, src.Y, src.W, src.H, kBltKeyed);

@@ -48,7 +48,7 @@ void cPlayer::Setup(const sStageViews& world, int32_t id, cEdChara& record, doub
     cActor::Setup(s);
     const cInputVector& inputs = world.Game.Inputs();
     m_pInput = inputs.IsValidIndex(m_Chara.m_PlayerNo) ? &inputs[m_Chara.m_PlayerNo] : nullptr;
-    SetFlying(world, m_Chara.m_Fly, false);
+    SetFlying(world.Data, m_Chara.m_Fly, false);
     SetScale(world, m_Chara.m_Giant, 1);
     m_bFacing = m_Chara.m_FaceRight;
     m_StoredFacing = m_bFacing;
@@ -60,14 +60,14 @@ void cPlayer::Setup(const sStageViews& world, int32_t id, cEdChara& record, doub
     m_FloorValue = 0.0;
     m_SlowBrake = 4.0 / world.Field.m_Values.F;
     m_bFinished = m_bFellOff = 0;
-    BuildHitDisplay(world);
+    BuildHitDisplay(world.Data);
     m_Touched.clear();
     InstallFlows(world, m_Chara.m_FlowList, m_bFacing, 0, 0);
 }
 
-void cPlayer::SetFlying(const sStageViews& world, int32_t mode, bool bRescale)
+void cPlayer::SetFlying(cStageData& data, int32_t mode, bool bRescale)
 {
-    const cStage& stage = world.Data.Stage();
+    const cStage& stage = data.Stage();
     const int32_t wasNoGravity = m_bNoGravity;
     const bool bWasFlying = m_Chara.m_Fly != 0;
     m_Chara.m_Fly = static_cast<uint8_t>(mode);
@@ -108,12 +108,12 @@ void cPlayer::SetFlying(const sStageViews& world, int32_t mode, bool bRescale)
         m_DrawH *= zoom;
         OnScaleChanged(zoom);
     }
-    BuildHitDisplay(world);
+    BuildHitDisplay(data);
 }
 
-void cPlayer::BuildHitDisplay(const sStageViews& world)
+void cPlayer::BuildHitDisplay(const cStageData& data)
 {
-    const cStage& stage = world.Data.Stage();
+    const cStage& stage = data.Stage();
     // Show modes and colours are stored for block, body, shot and item boxes.
     auto entry = [&stage](int32_t kind, int32_t slot, int32_t w, int32_t h) {
         sHitDisplay d;
@@ -181,23 +181,23 @@ void FollowOnAxis(cScrollAxis& axis, double position, int32_t size, int32_t view
 
 }  // namespace
 
-int32_t cPlayer::ClampXFollow(const sStageViews& world)
+int32_t cPlayer::ClampXFollow(cStageField& field)
 {
-    FollowOnAxis(world.Field.m_ScrollX, m_X, m_Width, kViewWidth);
-    const int32_t code = ClampX(world, m_Chara.m_Fly ? kClampScroll : kClampStage);
+    FollowOnAxis(field.m_ScrollX, m_X, m_Width, kViewWidth);
+    const int32_t code = ClampX(field, m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Right = m_X + m_Width - 1;
     return code;
 }
 
-int32_t cPlayer::ClampYFollow(const sStageViews& world)
+int32_t cPlayer::ClampYFollow(cStageField& field)
 {
-    FollowOnAxis(world.Field.m_ScrollY, m_Y, m_Height, kViewHeight);
-    const int32_t code = ClampY(world, m_Chara.m_Fly ? kClampScroll : kClampStage);
+    FollowOnAxis(field.m_ScrollY, m_Y, m_Height, kViewHeight);
+    const int32_t code = ClampY(field, m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Bottom = m_Y + m_Height - 1;
     return code;
 }
 
-int32_t cPlayer::MoveStepX(const sStageViews& world)
+int32_t cPlayer::MoveStepX(cStageField& field)
 {
     if (m_KnockX != 0.0) {
         m_VX = m_KnockX;
@@ -206,7 +206,7 @@ int32_t cPlayer::MoveStepX(const sStageViews& world)
             ApplyFriction(m_VX2, m_KindValues[kKindFrictionX]);
         }
         if (m_FloorCount != 0 && m_FloorEffect == 3) {
-            const double brake = (m_FloorValue - 1.0) * PerSecondToStep(world, m_SlowBrake);
+            const double brake = (m_FloorValue - 1.0) * PerSecondToStep(field, m_SlowBrake);
             if (m_VX2 > 0.0) {
                 m_VX2 += brake;
                 if (m_VX2 < 0.0) {
@@ -221,23 +221,23 @@ int32_t cPlayer::MoveStepX(const sStageViews& world)
         }
         m_VX += m_VX2;
     }
-    const double cap = world.Field.m_Values.SpeedCap;
+    const double cap = field.m_Values.SpeedCap;
     m_VX = std::clamp(m_VX, -cap, cap);
     m_X += m_VX;
-    ClampXFollow(world);
+    ClampXFollow(field);
     return 0;
 }
 
-int32_t cPlayer::MoveStepY(const sStageViews& world)
+int32_t cPlayer::MoveStepY(cStageField& field)
 {
-    ApplyKnockbackY(world);
+    ApplyKnockbackY(field);
     const bool bFly = m_Chara.m_Fly != 0;
     if (m_KnockY == 0.0 && bFly && m_VY2 != 0.0) {
         ApplyFriction(m_VY2, m_KindValues[kKindFrictionY]);
         m_VY += m_VY2;
     }
-    const int32_t code = MoveY(world, bFly ? kClampScroll : kClampArea);
-    ClampYFollow(world);
+    const int32_t code = MoveY(field, bFly ? kClampScroll : kClampArea);
+    ClampYFollow(field);
     if (!bFly && (code == kEdgeBelowStage || code == kEdgeAreaBottom)) {
         return 7;
     }
@@ -249,7 +249,7 @@ int cPlayer::Think(const sStageViews& world, bool bDying)
     world.Run.m_Current.pChara = this;
     world.Run.m_Requests.bZeroHpCheck = 0;
     // The old auto-scroll behaviour moves a flying hero with the scroll.
-    StartThinkSpeeds(world, world.Data.System().m_bCompatAutoScroll ? m_Chara.m_Fly != 0 : m_KindValues[kKindScrollSync] != 0);
+    StartThinkSpeeds(world.Field, world.Data.System().m_bCompatAutoScroll ? m_Chara.m_Fly != 0 : m_KindValues[kKindScrollSync] != 0);
     ResetForThink();
     m_bJumpHandled = 0;
     if (RunFlowPass(world, bDying, false)) {
@@ -291,7 +291,7 @@ void cPlayer::StartJump(const sStageViews& world, cCmdRun& jump)
         } else if (a > p3) {
             height = TruncToInt(static_cast<double>(h2 - h4) * a / p1 + h4);
         }
-        jump.m_Speed = JumpSpeed(world, static_cast<double>(height) * 16.0, m_Control);
+        jump.m_Speed = JumpSpeed(world.Field, static_cast<double>(height) * 16.0, m_Control);
     }
     // The hold limit: the jump command's duration.
     const int32_t holdLimit = jump.m_Duration;
@@ -327,7 +327,7 @@ void cPlayer::StartJump(const sStageViews& world, cCmdRun& jump)
         m_bJumpReady = 1;
         m_bAfterCeiling = 0;
     }
-    if (IsStanding(world) && m_VY >= 0.0 && (!bHasKeys || !bHeld)) {
+    if (IsStanding(world.Field) && m_VY >= 0.0 && (!bHasKeys || !bHeld)) {
         m_HoldCount = 0;
         m_bJumpReady = 1;
         m_bAfterCeiling = 0;

@@ -12,6 +12,10 @@
 
 class cInput;
 class cPlayCanvas;
+class cStageData;
+class cStageField;
+class iStageOverlays;
+class iStageScreen;
 struct sStageViews;
 
 // One hit rectangle shown for checking.
@@ -28,8 +32,8 @@ public:
     cPlayer() = default;
 
     void Setup(const sStageViews& world, int32_t id, cEdChara& record, double x, double y);
-    void SetFlying(const sStageViews& world, int32_t mode, bool bRescale);
-    void BuildHitDisplay(const sStageViews& world);
+    void SetFlying(cStageData& data, int32_t mode, bool bRescale);
+    void BuildHitDisplay(const cStageData& data);
     // The block the hero last landed on, kept to see it change: the block
     // under the feet is none in every sub-step without a landing.
     void KeepBlockState() { m_PrevLandedCell = m_LandedCell; }
@@ -44,19 +48,19 @@ public:
     // four palette entries, 8 frames each.
     void DrawHitBoxes(cPlayCanvas& canvas, bool bFixedColours);
     // The 640 x 480 window of the sight mask around the hero.
-    void DrawSight(const sStageViews& world, cPlayCanvas& canvas);
+    void DrawSight(iStageScreen& screen, cPlayCanvas& canvas);
     // The rising icon of an item just taken.
-    void ShowItemIcon(const sStageViews& world, int32_t kind, int32_t number, int32_t frame);
+    void ShowItemIcon(iStageOverlays& overlays, int32_t kind, int32_t number, int32_t frame);
 
     void OnScaleChanged(int32_t zoom) override;
     void AfterMoveX() override;
     void AfterMoveY() override;
-    int32_t ClampXStage(const sStageViews& world) override { return ClampXFollow(world); }
-    int32_t ClampYStage(const sStageViews& world) override { return ClampYFollow(world); }
-    int32_t ClampXFollow(const sStageViews& world);
-    int32_t ClampYFollow(const sStageViews& world);
-    int32_t MoveStepX(const sStageViews& world) override;
-    int32_t MoveStepY(const sStageViews& world) override;
+    int32_t ClampXStage(cStageField& field) override { return ClampXFollow(field); }
+    int32_t ClampYStage(cStageField& field) override { return ClampYFollow(field); }
+    int32_t ClampXFollow(cStageField& field);
+    int32_t ClampYFollow(cStageField& field);
+    int32_t MoveStepX(cStageField& field) override;
+    int32_t MoveStepY(cStageField& field) override;
     int Think(const sStageViews& world, bool bDying) override;
     void StartJump(const sStageViews& world, cCmdRun& jump) override;
     void AfterFlowSteps(const sStageViews& world) override;

@@ -27,6 +27,8 @@
 class cCharaBase;
 class cDbSwordPos;
 struct DDSURFACEDATA;
+class cStageData;
+class cStageField;
 struct sStageViews;
 
 // Command kinds that make shot actors.
@@ -128,14 +130,14 @@ public:
     // One sub-step; 1 when the shot or sword is to be removed.
     int Step(const sStageViews& world);
     // The moves of a sub-step (after gravity); 0.
-    int32_t MoveY(const sStageViews& world);
-    int32_t MoveX(const sStageViews& world);
+    int32_t MoveY(cStageField& field);
+    int32_t MoveX(cStageField& field);
     // Touches a block that stops its faction (never when it passes blocks).
-    bool HitsBlock(const sStageViews& world);
+    bool HitsBlock(cStageField& field);
     // Held inside the field sideways: 3 when x was clamped, else 0.
-    int32_t SetX(const sStageViews& world);
+    int32_t SetX(cStageField& field);
     // The acceleration split along (vx, vy), per sub-step.
-    void AccelComponents(const sStageViews& world, double& outX, double& outY, double vx, double vy) const;
+    void AccelComponents(cStageField& field, double& outX, double& outY, double vx, double vy) const;
     // At the draw rectangle (stretched when enlarged): a shot's 16 x 16
     // frame of Shot.bmp for its facing, a sword's picture of its sword type;
     // a frozen frame keeps the animation.
@@ -146,8 +148,8 @@ public:
     void SetTarget(cCharaBase* pTarget);
 
     // A sword's current position of its sword type (bounds-tested).
-    const cDbSwordPos& SwordPosition(const sStageViews& world) const;
-    sSwordSource SwordSource(const sStageViews& world) const;
+    const cDbSwordPos& SwordPosition(const cStageData& data) const;
+    sSwordSource SwordSource(const cStageData& data) const;
 
     void OnScaleChanged(int32_t zoom) override;
     void OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom) override;
@@ -159,12 +161,12 @@ public:
 private:
     // The steps of Fire: the box, picture and hit box; the velocities and
     // acceleration; the life and range counts.
-    void SetUpBody(const sStageViews& world, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& context);
-    void StartMotion(const sStageViews& world, const cEdShot& record, const sSpawnContext& context);
-    void StartLimits(const sStageViews& world, const cEdShot& record, const sSpawnContext& context);
+    void SetUpBody(const cStageData& data, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& context);
+    void StartMotion(cStageField& field, const cEdShot& record, const sSpawnContext& context);
+    void StartLimits(cStageField& field, const cEdShot& record, const sSpawnContext& context);
     void StartRange(double f, const sSpawnContext& context);
     int StepSword(const sStageViews& world);
-    void PlaceSword(const sStageViews& world, const cCharaBase& owner, const cDbSwordPos& pos);
+    void PlaceSword(cStageField& field, const cCharaBase& owner, const cDbSwordPos& pos);
     int32_t Zoom() const { return m_Shot.m_Giant > 1 ? m_Shot.m_Giant : 1; }
 };
 
@@ -178,5 +180,5 @@ void HomeToHero(const sStageViews& world, cShotActor& shot);
 void HomeToNearest(const sStageViews& world, cShotActor& shot);
 void HomeToTarget(const sStageViews& world, cShotActor& shot);
 void HomeStep(const sStageViews& world, cShotActor& shot, cCharaBase& target);
-void WaveStep(const sStageViews& world, cShotActor& shot);
-void FallStep(const sStageViews& world, cShotActor& shot);
+void WaveStep(cStageField& field, cShotActor& shot);
+void FallStep(cStageField& field, cShotActor& shot);

@@ -22,9 +22,9 @@ struct sFrame {
     double Sx, Sy;
     int32_t Cx, Cy;  // the drawn centre in field dots
 
-    sFrame(const sStageViews& world, const cActor& a)
+    sFrame(const cStageField& field, const cActor& a)
         : L(a.m_DrawRect.Left), T(a.m_DrawRect.Top), W(a.m_DrawW), H(a.m_DrawH), R(L + W - 1), B(T + H - 1),
-          Sx(world.Field.m_ScrollX.m_Position), Sy(world.Field.m_ScrollY.m_Position),
+          Sx(field.m_ScrollX.m_Position), Sy(field.m_ScrollY.m_Position),
           Cx(TruncToInt(Sx) + L + (W >> 1)), Cy(TruncToInt(Sy) + T + (H >> 1))
     {
     }
@@ -105,7 +105,7 @@ void SetVelocityAt(sSpawnContext& c, double degrees, double speed)
 
 void LayoutStraightA(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     const int32_t n = record.m_Count;
     const int32_t x = record.m_FormParam[0] * 16;
     const int32_t xh = record.m_FormParam[0] * 8;
@@ -158,7 +158,7 @@ void LayoutStraightA(const sStageViews& world, sSpawnContext& c, const cEdShot& 
 
 void LayoutStraightB(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     const int32_t x = record.m_FormParam[0] * 16;
     const int32_t w = c.Width;
     const int32_t h = c.Height;
@@ -190,7 +190,7 @@ void LayoutStraightB(const sStageViews& world, sSpawnContext& c, const cEdShot& 
 
 void LayoutSpread(const sStageViews& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
 {
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     const int32_t w = c.Width;
     const int32_t h = c.Height;
     const int32_t sx = TruncToInt(u.Sx);
@@ -214,7 +214,7 @@ void LayoutSpread(const sStageViews& world, sSpawnContext& c, const cEdShot&, co
 
 void LayoutCentre(const sStageViews& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
 {
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     c.BaseX = TruncToInt(u.L + (u.W >> 1) + u.Sx - (c.Width >> 1)) + c.OffsetX;
     c.BaseY = TruncToInt(u.T + (u.H >> 1) + u.Sy - (c.Height >> 1)) + c.OffsetY;
 }
@@ -228,8 +228,8 @@ struct sThunder {
     int32_t w, h, gap, half, kHalf, kGap;
     bool bRows;
 
-    sThunder(const sStageViews& world, const sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
-        : t(world, TargetOf(user)), w(c.Width), h(c.Height), gap(record.m_FormParam[2] * 16),
+    sThunder(const cStageField& field, const sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+        : t(field, TargetOf(user)), w(c.Width), h(c.Height), gap(record.m_FormParam[2] * 16),
           half(((record.m_FormParam[1] - 1) >> 1) * gap + (record.m_FormParam[1] % 2 == 0 ? record.m_FormParam[2] * 8 : 0)),
           kHalf(TruncToInt(K * half)), kGap(TruncToInt(gap * K)), bRows(record.m_FormParam[1] >= 2)
     {
@@ -339,7 +339,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
 
 void LayoutThunder(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    const sThunder th(world, c, record, user);
+    const sThunder th(world.Field, c, record, user);
     ThunderStraight(c, th);
     ThunderDiagonal(c, th);
     SetCodeVelocity(c);
@@ -367,11 +367,11 @@ void LayoutSpreadAngled(const sStageViews& world, sSpawnContext& c, const cEdSho
         LayoutSpread(world, c, record, user);
         return;
     }
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     int32_t a = IsAiming(record) ? TargetAngle(world, u.Cx + c.OffsetX, u.Cy + c.OffsetY, user, record, c)
                                  : DirCodeAngle(c.DirCode);
     a += c.Angle;
-    PlaceByAngle(world, c, user, a);
+    PlaceByAngle(world.Field, c, user, a);
     AddOffsets(c);
 }
 
@@ -385,11 +385,11 @@ void LayoutStraightAAngled(const sStageViews& world, sSpawnContext& c, const cEd
         SetVelocityAt(c, static_cast<double>(a) + c.Angle, c.Speed);
         return;
     }
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     const bool bAim = IsAiming(record);
     int32_t a = (bAim ? TargetAngle(world, u.Cx + c.OffsetX, u.Cy + c.OffsetY, user, record, c) : DirCodeAngle(c.DirCode)) +
                 c.Angle;
-    PlaceByAngle(world, c, user, a);
+    PlaceByAngle(world.Field, c, user, a);
     if (bAim) {
         a = TargetAngle(world, c.BaseX + (c.Width >> 1) + c.OffsetX, c.BaseY + (c.Height >> 1) + c.OffsetY, user, record,
                         c) +
@@ -412,9 +412,9 @@ void LayoutStraightAAngled(const sStageViews& world, sSpawnContext& c, const cEd
     SetVelocityAt(c, a, c.Speed);
 }
 
-void PlaceByAngle(const sStageViews& world, sSpawnContext& c, const cCharaBase& user, double degrees)
+void PlaceByAngle(cStageField& field, sSpawnContext& c, const cCharaBase& user, double degrees)
 {
-    const sFrame u(world, user);
+    const sFrame u(field, user);
     const int32_t w = c.Width;
     const int32_t h = c.Height;
     const double r = K * (u.B + (h >> 1) - u.T - (u.H >> 1) + 1);

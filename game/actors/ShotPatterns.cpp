@@ -233,18 +233,18 @@ void SpawnOne(const sStageViews& world, const sSpawnContext& c, cCharaBase& user
         break;
     }
     case kCmdKindSummonBlock:
-        if (const cEdBlock* pEntry = SummonedBlock(world, record)) {
+        if (const cEdBlock* pEntry = SummonedBlock(world.Data, record)) {
             world.Summons.SummonBlock(c.PointX, c.PointY, record, *pEntry);
         }
         break;
     case kCmdKindSummonChara:
-        if (const cEdChara* pEntry = SummonedChara(world, record)) {
+        if (const cEdChara* pEntry = SummonedChara(world.Data, record)) {
             const int32_t bFacing = record.m_Reverse ? !user.m_bFacing : user.m_bFacing;
             world.Summons.SummonChara(c.PointX, c.PointY, FactionOf(record, *pEntry, user), bFacing, record, *pEntry);
         }
         break;
     case kCmdKindSummonItem:
-        if (const cEdItem* pEntry = SummonedItem(world, record)) {
+        if (const cEdItem* pEntry = SummonedItem(world.Data, record)) {
             world.Summons.SummonItem(c.PointX, c.PointY, record, *pEntry);
         }
         break;

@@ -21,6 +21,8 @@ class cEdBlock;
 class cEdChara;
 class cEdItem;
 class cEdShot;
+class cStageData;
+class cStageField;
 struct sStageViews;
 
 // Firing patterns.
@@ -46,9 +48,9 @@ void StartBlockSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, 
 
 // The palette entry a summon names (palette 0 the common palette, 1 the
 // stage's); null for another palette or a number outside the list.
-const cEdBlock* SummonedBlock(const sStageViews& world, const cEdShot& record);
-const cEdChara* SummonedChara(const sStageViews& world, const cEdShot& record);
-const cEdItem* SummonedItem(const sStageViews& world, const cEdShot& record);
+const cEdBlock* SummonedBlock(const cStageData& data, const cEdShot& record);
+const cEdChara* SummonedChara(const cStageData& data, const cEdShot& record);
+const cEdItem* SummonedItem(const cStageData& data, const cEdShot& record);
 
 // The direction code of the record's direction for a user facing right
 // (bFacing 1) or left, with the input direction of the running flow for
@@ -93,7 +95,7 @@ void SetVelocityAt(sSpawnContext& context, double degrees, double speed);
 // speed.
 int32_t TargetAngle(const sStageViews& world, double x, double y, const cCharaBase& user, const cEdShot& record, sSpawnContext& context);
 // The base point beside the user in the direction of the angle.
-void PlaceByAngle(const sStageViews& world, sSpawnContext& context, const cCharaBase& user, double degrees);
+void PlaceByAngle(cStageField& field, sSpawnContext& context, const cCharaBase& user, double degrees);
 
 // One object at the context's point by the kind of the running command: a
 // shot, a summoned block, character or item; nothing for other kinds.

@@ -45,15 +45,10 @@ const T* EntryOf(const cEdShot& record, const std::vector<T>* pCommon, const std
     return &(*pList)[static_cast<size_t>(n)];
 }
 
-const cPalette* CommonPalette(const sStageViews& world)
-{
-    return world.Data.CommonPalette();
-}
-
 // The input direction of the flow running the command (0 outside flows).
-int32_t InputDirection(const sStageViews& world)
+int32_t InputDirection(const cStageRun& run)
 {
-    const cFlowRun* pFlow = world.Run.m_Current.pFlow;
+    const cFlowRun* pFlow = run.m_Current.pFlow;
     return pFlow ? pFlow->m_InputDir : 0;
 }
 
@@ -65,8 +60,8 @@ sSpawnContext SummonContext(const sStageViews& world, cCharaBase& user, const cE
     c.OffsetX = TruncToInt(CalcOffsetX(record, 0, user.m_bFacing));
     c.OffsetY = TruncToInt(CalcOffsetY(record, 0, user.m_bFacing));
     c.Width = c.Height = size;
-    c.DirCode = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world));
-    user.UpdateDrawRect(world);
+    c.DirCode = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world.Run));
+    user.UpdateDrawRect(world.Field);
     return c;
 }
 
@@ -79,22 +74,22 @@ void RunPattern(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdSho
 
 }  // namespace
 
-const cEdBlock* SummonedBlock(const sStageViews& world, const cEdShot& record)
+const cEdBlock* SummonedBlock(const cStageData& data, const cEdShot& record)
 {
-    const cPalette* pCommon = CommonPalette(world);
-    return EntryOf(record, pCommon ? &pCommon->m_BlockList : nullptr, world.Data.Stage().m_PaletteBlocks);
+    const cPalette* pCommon = data.CommonPalette();
+    return EntryOf(record, pCommon ? &pCommon->m_BlockList : nullptr, data.Stage().m_PaletteBlocks);
 }
 
-const cEdChara* SummonedChara(const sStageViews& world, const cEdShot& record)
+const cEdChara* SummonedChara(const cStageData& data, const cEdShot& record)
 {
-    const cPalette* pCommon = CommonPalette(world);
-    return EntryOf(record, pCommon ? &pCommon->m_CharaList : nullptr, world.Data.Stage().m_PaletteCharas);
+    const cPalette* pCommon = data.CommonPalette();
+    return EntryOf(record, pCommon ? &pCommon->m_CharaList : nullptr, data.Stage().m_PaletteCharas);
 }
 
-const cEdItem* SummonedItem(const sStageViews& world, const cEdShot& record)
+const cEdItem* SummonedItem(const cStageData& data, const cEdShot& record)
 {
-    const cPalette* pCommon = CommonPalette(world);
-    return EntryOf(record, pCommon ? &pCommon->m_ItemList : nullptr, world.Data.Stage().m_PaletteItems);
+    const cPalette* pCommon = data.CommonPalette();
+    return EntryOf(record, pCommon ? &pCommon->m_ItemList : nullptr, data.Stage().m_PaletteItems);
 }
 
 int32_t ShotDirCode(int32_t dir, int32_t bFacing, int32_t inputDir)
@@ -141,11 +136,11 @@ double CalcOffsetY(const cEdShot& record, int32_t n, int32_t bFacing)
 void StartShot(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
     const int32_t size = ZoomOf(record.m_Giant) * 16;
-    const int32_t code = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world));
+    const int32_t code = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world.Run));
     if (user.m_Control == kComputerControl) {
-        user.UpdateDrawRect(world);
+        user.UpdateDrawRect(world.Field);
         if (user.m_pTarget && user.m_pTarget->m_Control == kComputerControl) {
-            user.m_pTarget->UpdateDrawRect(world);
+            user.m_pTarget->UpdateDrawRect(world.Field);
         }
     }
     for (int32_t n = 0; n <= record.m_CloneCount; ++n) {
@@ -183,7 +178,7 @@ void StartSword(const sStageViews& world, cCharaBase& user, cCmdRun&, cEdShot& r
 
 void StartCharaSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    const cEdChara* pEntry = SummonedChara(world, record);
+    const cEdChara* pEntry = SummonedChara(world.Data, record);
     if (!pEntry || pEntry->m_Control != kComputerControl) {
         return;
     }
@@ -193,7 +188,7 @@ void StartCharaSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, 
 
 void StartItemSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    const cEdItem* pEntry = SummonedItem(world, record);
+    const cEdItem* pEntry = SummonedItem(world.Data, record);
     if (!pEntry) {
         return;
     }
@@ -203,7 +198,7 @@ void StartItemSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, c
 
 void StartBlockSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    if (!SummonedBlock(world, record)) {
+    if (!SummonedBlock(world.Data, record)) {
         return;
     }
     if (record.m_BlockOp == kToggleBlock) {

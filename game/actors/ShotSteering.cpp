@@ -17,10 +17,10 @@
 namespace {
 
 // The record's speed of this copy, per sub-step.
-double SpeedPerStep(const sStageViews& world, const cShotActor& shot)
+double SpeedPerStep(cStageField& field, const cShotActor& shot)
 {
     const cEdShot& s = shot.m_Shot;
-    return (s.m_Speed + static_cast<double>(shot.m_CopyIndex) * s.m_SpeedPerClone) * 0.1 / world.Field.m_Values.F;
+    return (s.m_Speed + static_cast<double>(shot.m_CopyIndex) * s.m_SpeedPerClone) * 0.1 / field.m_Values.F;
 }
 
 // Sub-steps to fly a distance in hbl at the speed per step; 0 when the
@@ -30,9 +30,9 @@ int32_t StepsFor(int32_t hbl, double speedPerStep)
     return speedPerStep != 0.0 ? TruncToInt(hbl * 16 / speedPerStep) : 0;
 }
 
-cCharaBase* HeroOf(const sStageViews& world)
+cCharaBase* HeroOf(cStageCast& cast)
 {
-    return world.Cast.HasHero() ? &world.Cast.Hero() : nullptr;
+    return cast.HasHero() ? &cast.Hero() : nullptr;
 }
 
 cCharaBase* NearestOfFaction(const sStageViews& world, cShotActor& shot, int32_t faction)
@@ -70,19 +70,19 @@ void AimOnce(const sStageViews& world, cShotActor& shot, Find find)
         return;
     }
     if (shot.m_StepCount == 0) {
-        shot.m_SpeedPerStep = SpeedPerStep(world, shot);
+        shot.m_SpeedPerStep = SpeedPerStep(world.Field, shot);
         if (shot.m_Shot.m_MoveParam[0] != 0) {
             shot.m_TurnStep = StepsFor(shot.m_Shot.m_MoveParam[0], shot.m_SpeedPerStep);
         }
     }
     if (shot.m_StepCount == shot.m_TurnStep) {
-        shot.UpdateDrawRect(world);
+        shot.UpdateDrawRect(world.Field);
         if (cCharaBase* pTarget = find()) {
             const sAimResult v = AimAt(world, shot, *pTarget);
             shot.m_OwnVX = v.VX;
             shot.m_OwnVY = v.VY;
             if (shot.m_bAccel) {
-                shot.AccelComponents(world, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
+                shot.AccelComponents(world.Field, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
             }
         }
         shot.m_bSteerDone = 1;
@@ -98,7 +98,7 @@ void Home(const sStageViews& world, cShotActor& shot, Find find)
         return;
     }
     if (shot.m_StepCount == 0) {
-        shot.m_SpeedPerStep = SpeedPerStep(world, shot);
+        shot.m_SpeedPerStep = SpeedPerStep(world.Field, shot);
         if (shot.m_Shot.m_MoveParam[0] != 0) {
             shot.m_TurnStep = StepsFor(shot.m_Shot.m_MoveParam[0], shot.m_SpeedPerStep);
         }
@@ -112,7 +112,7 @@ void Home(const sStageViews& world, cShotActor& shot, Find find)
         return;
     }
     if (shot.m_StepCount >= shot.m_TurnStep) {
-        shot.UpdateDrawRect(world);
+        shot.UpdateDrawRect(world.Field);
         if (cCharaBase* pTarget = find()) {
             HomeStep(world, shot, *pTarget);
         }
@@ -145,10 +145,10 @@ void SteerShot(const sStageViews& world, cShotActor& shot)
         HomeToTarget(world, shot);
         break;
     case kShotWave:
-        WaveStep(world, shot);
+        WaveStep(world.Field, shot);
         break;
     case kShotFall:
-        FallStep(world, shot);
+        FallStep(world.Field, shot);
         break;
     default:
         break;
@@ -157,7 +157,7 @@ void SteerShot(const sStageViews& world, cShotActor& shot)
 
 void AimAtHero(const sStageViews& world, cShotActor& shot)
 {
-    AimOnce(world, shot, [&world] { return HeroOf(world); });
+    AimOnce(world, shot, [&world] { return HeroOf(world.Cast); });
 }
 
 void AimAtNearest(const sStageViews& world, cShotActor& shot)
@@ -172,7 +172,7 @@ void AimAtTarget(const sStageViews& world, cShotActor& shot)
 
 void HomeToHero(const sStageViews& world, cShotActor& shot)
 {
-    Home(world, shot, [&world] { return HeroOf(world); });
+    Home(world, shot, [&world] { return HeroOf(world.Cast); });
 }
 
 void HomeToNearest(const sStageViews& world, cShotActor& shot)
@@ -193,11 +193,11 @@ void HomeStep(const sStageViews& world, cShotActor& shot, cCharaBase& target)
         shot.m_OwnVY = v.VY;
     }
     if (shot.m_bAccel) {
-        shot.AccelComponents(world, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
+        shot.AccelComponents(world.Field, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
     }
 }
 
-void WaveStep(const sStageViews& world, cShotActor& shot)
+void WaveStep(cStageField& field, cShotActor& shot)
 {
     const double amplitude = shot.m_Shot.m_MoveParam[0] * 16.0;
     const double rate = shot.m_Shot.m_MoveParam[1];
@@ -205,8 +205,8 @@ void WaveStep(const sStageViews& world, cShotActor& shot)
         shot.m_StepCount = 1;
         const double start = shot.m_Shot.m_MoveParam[2] + (shot.m_bFacing ? 0.0 : 180.0);
         // A wave speed of 0 has no start phase: the shot swings not at all.
-        shot.m_WavePhase = rate != 0.0 ? world.Field.m_Values.F * start / rate : 0.0;
-        const double s0 = SineVelocity(world, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
+        shot.m_WavePhase = rate != 0.0 ? field.m_Values.F * start / rate : 0.0;
+        const double s0 = SineVelocity(field, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
         // Across the flight: the flight's direction turned by -90 degrees.
         const double length = std::sqrt(shot.m_OwnVX * shot.m_OwnVX + shot.m_OwnVY * shot.m_OwnVY);
         shot.m_WaveCos = length > 0.0 ? shot.m_OwnVY / length : 0.0;
@@ -215,22 +215,22 @@ void WaveStep(const sStageViews& world, cShotActor& shot)
         shot.m_OwnVY += s0 * shot.m_WaveSin;
     } else {
         // The swing changes sign twice a period and is never cut there.
-        const double g = WaveDelta(world, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
+        const double g = WaveDelta(field, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
         shot.m_OwnVX += g * shot.m_WaveCos;
         shot.m_OwnVY += g * shot.m_WaveSin;
     }
     if (shot.m_bAccel) {
-        shot.AccelComponents(world, shot.m_VX2, shot.m_VY2, shot.m_OwnVX, shot.m_OwnVY);
+        shot.AccelComponents(field, shot.m_VX2, shot.m_VY2, shot.m_OwnVX, shot.m_OwnVY);
     }
 }
 
-void FallStep(const sStageViews& world, cShotActor& shot)
+void FallStep(cStageField& field, cShotActor& shot)
 {
     if (shot.m_bSteerDone) {
         return;
     }
     if (shot.m_StepCount == 0) {
-        shot.m_SpeedPerStep = SpeedPerStep(world, shot);
+        shot.m_SpeedPerStep = SpeedPerStep(field, shot);
         if (shot.m_Shot.m_MoveParam[0] != 0) {
             shot.m_TurnStep = StepsFor(shot.m_Shot.m_MoveParam[0], shot.m_SpeedPerStep);
         }

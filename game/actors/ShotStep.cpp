@@ -87,7 +87,7 @@ int cShotActor::StepSword(const sStageViews& world)
     if (!pOwner) {
         return 1;
     }
-    pOwner->UpdateDrawRect(world);
+    pOwner->UpdateDrawRect(world.Field);
     m_bFacing = pOwner->m_bFacing;
     const cDbSwordType& type = SwordTypeTable(world.Data.Database()).At(m_Shot.m_MoveType);
     const cDbSwordPos& pos = type.m_cgPos.At(m_PosIndex);
@@ -100,9 +100,9 @@ int cShotActor::StepSword(const sStageViews& world)
         m_DrawH = m_Height = m_HitH = zoom * pos.m_nHeight;
         m_HitX = m_HitY = 0;
     }
-    PlaceSword(world, *pOwner, pos);
-    SetX(world);
-    ClampY(world, kClampArea);
+    PlaceSword(world.Field, *pOwner, pos);
+    SetX(world.Field);
+    ClampY(world.Field, kClampArea);
     ++m_StepCount;
     const int64_t shown = static_cast<int64_t>(pos.m_nTime) * world.Field.m_Values.N * 6;
     if (m_StepCount > shown) {
@@ -115,11 +115,11 @@ int cShotActor::StepSword(const sStageViews& world)
     return 0;
 }
 
-void cShotActor::PlaceSword(const sStageViews& world, const cCharaBase& owner, const cDbSwordPos& pos)
+void cShotActor::PlaceSword(cStageField& field, const cCharaBase& owner, const cDbSwordPos& pos)
 {
     enum : int32_t { kFront = 0, kBehind = 1, kAbove = 2, kBelow = 3 };
-    const double sx = world.Field.m_ScrollX.m_Position;
-    const double sy = world.Field.m_ScrollY.m_Position;
+    const double sx = field.m_ScrollX.m_Position;
+    const double sy = field.m_ScrollY.m_Position;
     const sIntRect& r = owner.m_DrawRect;
     const double ahead = r.Right + sx + 1;
     const double behind = r.Left + sx - m_DrawW;

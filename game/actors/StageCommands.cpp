@@ -68,7 +68,7 @@ double DrawnCentreY(const cActor& actor)
 }
 
 // Moves by d along a direction code, clamping after each change.
-void WarpAlong(const sStageViews& world, cCharaBase& chara, int32_t code, double d)
+void WarpAlong(cStageField& field, cCharaBase& chara, int32_t code, double d)
 {
     const double k = kHalfDiagonal;
     double dx = 0.0;
@@ -86,11 +86,11 @@ void WarpAlong(const sStageViews& world, cCharaBase& chara, int32_t code, double
     }
     if (dx != 0.0) {
         chara.m_X += dx;
-        chara.ClampXStage(world);
+        chara.ClampXStage(field);
     }
     if (dy != 0.0) {
         chara.m_Y += dy;
-        chara.ClampYStage(world);
+        chara.ClampYStage(field);
     }
 }
 
@@ -105,23 +105,23 @@ void WarpToPoint(const sStageViews& world, cCharaBase& chara, const cEdMove& mov
     switch (move.m_TargetType) {
     case kWarpRelative:
         chara.m_X += tx;
-        chara.ClampXStage(world);
+        chara.ClampXStage(world.Field);
         chara.m_Y += ty;
-        chara.ClampYStage(world);
+        chara.ClampYStage(world.Field);
         break;
     case kWarpAbsolute:
-        chara.PlaceOnCellX(world, move.m_TargetX);
+        chara.PlaceOnCellX(world.Field, move.m_TargetX);
         chara.PlaceOnCellY(world, move.m_TargetY);
         chara.m_X += move.m_TargetXDot;
-        chara.ClampXStage(world);
+        chara.ClampXStage(world.Field);
         chara.m_Y += move.m_TargetYDot;
-        chara.ClampYStage(world);
+        chara.ClampYStage(world.Field);
         break;
     case kWarpScreen:
         chara.m_X = chara.m_DrawOffX + world.Field.m_ScrollX.m_Position + tx;
-        chara.ClampXStage(world);
+        chara.ClampXStage(world.Field);
         chara.m_Y = chara.m_DrawOffY + world.Field.m_ScrollY.m_Position + ty;
-        chara.ClampYStage(world);
+        chara.ClampYStage(world.Field);
         break;
     default:
         break;
@@ -141,14 +141,14 @@ sCharaFilter TargetFilter(const cCharaBase& chara, const cEdCommand& cmd)
     return f;
 }
 
-cCharaBase* FindTarget(const sStageViews& world, const cCharaBase& chara, const cEdCommand& cmd, int32_t how)
+cCharaBase* FindTarget(cStageCast& cast, const cCharaBase& chara, const cEdCommand& cmd, int32_t how)
 {
     const sCharaFilter filter = TargetFilter(chara, cmd);
     const int32_t mode = CommandParam(cmd, 3);
     const double x = DrawnCentreX(chara);
     const double y = DrawnCentreY(chara);
     const bool bAll = CommandParam(cmd, 2) != 0;
-    auto& lists = world.Cast.AllFactionCharas();
+    auto& lists = cast.AllFactionCharas();
     if (!bAll) {
         const int32_t faction = CommandParam(cmd, 1);
         if (faction < 0 || faction >= static_cast<int32_t>(lists.size())) {
@@ -174,14 +174,14 @@ cCharaBase* FindTarget(const sStageViews& world, const cCharaBase& chara, const 
     return how == kTargetNearest ? FindNearestChara(x, y, candidates, mode, filter) : nullptr;
 }
 
-void ChangeSystemState(const sStageViews& world, int32_t state, int32_t value)
+void ChangeSystemState(cStageField& field, int32_t state, int32_t value)
 {
     if (state != 0 && state != 1) {
         return;
     }
-    cScrollAxis& axis = state == 0 ? world.Field.m_ScrollX : world.Field.m_ScrollY;
-    world.Field.m_Values.ScrollType[state] = value;
-    axis.SetAutoSpeed(value, world.Field.m_Values.AutoScrollSpeed[state], world.Field.m_Values.F);
+    cScrollAxis& axis = state == 0 ? field.m_ScrollX : field.m_ScrollY;
+    field.m_Values.ScrollType[state] = value;
+    axis.SetAutoSpeed(value, field.m_Values.AutoScrollSpeed[state], field.m_Values.F);
 }
 
 void ChangeCharaState(const sStageViews& world, cCharaBase& runner, cCharaBase& subject, int32_t state, int32_t value)
@@ -206,7 +206,7 @@ void ChangeCharaState(const sStageViews& world, cCharaBase& runner, cCharaBase& 
     case kStateFixDir: record.m_FixDir = static_cast<uint8_t>(value); break;
     case kStateFly:
         if (pHero) {
-            pHero->SetFlying(world, value, true);
+            pHero->SetFlying(world.Data, value, true);
         }
         break;
     case kStateInvincible: record.m_Invincible = static_cast<uint8_t>(value); break;
@@ -214,7 +214,7 @@ void ChangeCharaState(const sStageViews& world, cCharaBase& runner, cCharaBase& 
         subject.SetScale(world, value, record.m_Giant);
         record.m_Giant = static_cast<int8_t>(value);
         if (pHero) {
-            pHero->BuildHitDisplay(world);
+            pHero->BuildHitDisplay(world.Data);
         }
         break;
     case kStateScrollSync:
@@ -357,16 +357,16 @@ int Warp(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
                          INT32_MIN, INT32_MAX));
     switch (move.m_DirMode) {
     case kWarpByDirection:
-        WarpAlong(world, chara, chara.ResolveDirection(world, move.m_Dir), d);
+        WarpAlong(world.Field, chara, chara.ResolveDirection(world.Run, move.m_Dir), d);
         break;
     case kWarpFromTarget: {
         // Drawn centres (x - draw offset + half the draw size) made equal.
         const cCharaBase& target = *chara.m_pTarget;
         chara.m_X = target.m_X - target.m_DrawOffX + (target.m_DrawW / 2) + chara.m_DrawOffX - (chara.m_DrawW / 2);
-        chara.ClampXStage(world);
+        chara.ClampXStage(world.Field);
         chara.m_Y = target.m_Y - target.m_DrawOffY + (target.m_DrawH / 2) + chara.m_DrawOffY - (chara.m_DrawH / 2);
-        chara.ClampYStage(world);
-        WarpAlong(world, chara, target.ResolveDirection(world, move.m_Dir), d);
+        chara.ClampYStage(world.Field);
+        WarpAlong(world.Field, chara, target.ResolveDirection(world.Run, move.m_Dir), d);
         break;
     }
     case kWarpToPoint:
@@ -375,17 +375,17 @@ int Warp(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
     default:
         break;
     }
-    chara.UpdateDrawRect(world);
-    if (chara.IsInArea(world, false) && !world.Rules.TestBlockOverlap(chara)) {
+    chara.UpdateDrawRect(world.Field);
+    if (chara.IsInArea(world.Field, false) && !world.Rules.TestBlockOverlap(chara)) {
         if (chara.m_bNoGravity == 0) {
             chara.m_VY = 0.0;
         }
         return 0;
     }
     chara.RestoreBox();
-    chara.ClampXStage(world);
-    chara.ClampYStage(world);
-    chara.UpdateDrawRect(world);
+    chara.ClampXStage(world.Field);
+    chara.ClampYStage(world.Field);
+    chara.UpdateDrawRect(world.Field);
     return 0;
 }
 
@@ -400,7 +400,7 @@ int SetTargetCommand(const sStageViews& world, cCharaBase& chara, const cEdComma
         break;
     case kTargetNearest:
     case kTargetFirst:
-        chara.SetTarget(FindTarget(world, chara, cmd, how));
+        chara.SetTarget(FindTarget(world.Cast, chara, cmd, how));
         break;
     default:
         break;
@@ -422,7 +422,7 @@ int ChangeState(const sStageViews& world, cCharaBase& chara, const cEdCommand& c
         }
         break;
     case kStateOfSystem:
-        ChangeSystemState(world, state, value);
+        ChangeSystemState(world.Field, state, value);
         break;
     default:
         break;
@@ -464,7 +464,7 @@ int ChangeGraphic(const sStageViews&, cCharaBase& chara, const cEdCommand& cmd)
 
 int ChangeBaseAnimeSet(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    chara.SetAnimeSet(world, CommandParam(cmd, 0), false);
+    chara.SetAnimeSet(world.Data, CommandParam(cmd, 0), false);
     return 0;
 }
 

@@ -144,9 +144,9 @@ void OperateChara(const sStageViews& world, cCharaBase& acting, cCharaBase& char
         break;
     }
     if (status == kStatusSight) {
-        ApplySight(world, chara);
+        ApplySight(world.Screen, chara);
     } else if (status == kStatusBrake) {
-        RefreshFriction(world, chara);
+        RefreshFriction(world.Field, chara);
     }
     if ((status == kStatusHp || status == kStatusMaxHp) && &chara != &acting && chara.m_HP <= 0) {
         world.Run.m_Requests.bZeroHpCheck = 1;

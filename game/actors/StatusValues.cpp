@@ -166,15 +166,15 @@ void WriteCharaStatus(cCharaBase& chara, int32_t status, int32_t var, int32_t va
     }
 }
 
-void RefreshFriction(const sStageViews& world, cCharaBase& chara)
+void RefreshFriction(cStageField& field, cCharaBase& chara)
 {
-    chara.m_Friction = SpeedFromHundredths(world, chara.m_Chara.m_Brake);
+    chara.m_Friction = SpeedFromHundredths(field, chara.m_Chara.m_Brake);
 }
 
-void ApplySight(const sStageViews& world, cCharaBase& chara)
+void ApplySight(iStageScreen& screen, cCharaBase& chara)
 {
     chara.m_SightRadius = HalfBlocksToDots(static_cast<int8_t>(chara.m_Chara.m_ViewRange));
-    world.Screen.MakeSightSurface();
+    screen.MakeSightSurface();
 }
 
 int32_t ReadGameValue(const sStageViews& world, int32_t index)

@@ -9,6 +9,8 @@
 #include <vector>
 
 class cCharaBase;
+class cStageField;
+class iStageScreen;
 struct sStageViews;
 
 // Character statuses.
@@ -62,10 +64,10 @@ int32_t ReadCharaStatus(const cCharaBase& chara, int32_t status, int32_t var);
 // Stores a value into the status's field in its width, nothing else.
 void WriteCharaStatus(cCharaBase& chara, int32_t status, int32_t var, int32_t value);
 // The friction of a character from its "止まりやすさ".
-void RefreshFriction(const sStageViews& world, cCharaBase& chara);
+void RefreshFriction(cStageField& field, cCharaBase& chara);
 // A player-controlled character's sight radius from its sight range, and the
 // sight pictures made again.
-void ApplySight(const sStageViews& world, cCharaBase& chara);
+void ApplySight(iStageScreen& screen, cCharaBase& chara);
 
 // Game values as stored (remaining time, scroll speeds, score, lives with
 // 999999 for unlimited); writing a scroll speed also gives it to its axis.

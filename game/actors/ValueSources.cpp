@@ -115,7 +115,7 @@ bool ReadValueSource(const sStageViews& world, const sValueSource& source, cChar
         }
         value = ReadCharaStatus(*pChara, source.Status, source.VarIndex);
         if (source.Status == kStatusBrake) {
-            RefreshFriction(world, *pChara);
+            RefreshFriction(world.Field, *pChara);
         }
         return true;
     }

@@ -131,13 +131,13 @@ struct sPushes {
 void MoveLeftTo(const sStageViews& world, cCharaBase& obj, double x)
 {
     obj.m_X = x;
-    obj.ClampXStage(world);
+    obj.ClampXStage(world.Field);
 }
 
 void MoveTopTo(const sStageViews& world, cCharaBase& obj, double y)
 {
     obj.m_Y = y;
-    obj.ClampYStage(world);
+    obj.ClampYStage(world.Field);
 }
 
 // A side push: the pushed flag unless the pusher is the mount ridden.
@@ -424,12 +424,12 @@ void LandOnMount(const sStageViews& world, cCharaBase& obj, const sPushes& p)
 void NudgeOutOfBlocks(const sStageViews& world, cCharaBase& obj)
 {
     const auto nudge = [&world, &obj](int32_t bContact, double& coordinate, double step, bool bVertical) {
-        for (int32_t k = 0; bContact && k < 15 && obj.TouchesBlock(world); ++k) {
+        for (int32_t k = 0; bContact && k < 15 && obj.TouchesBlock(world.Field); ++k) {
             coordinate += step;
             if (bVertical) {
-                obj.ClampYStage(world);
+                obj.ClampYStage(world.Field);
             } else {
-                obj.ClampXStage(world);
+                obj.ClampXStage(world.Field);
             }
         }
     };
@@ -618,5 +618,5 @@ bool cPlayContext::TestBlockOverlap(const cCharaBase& obj)
     if (PassesBlocks(obj)) {
         return false;
     }
-    return obj.TouchesBlock(*this) || OverlapsAnyBlockChara(obj);
+    return obj.TouchesBlock(m_Field) || OverlapsAnyBlockChara(obj);
 }

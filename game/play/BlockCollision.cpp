@@ -173,10 +173,10 @@ void Sweep(cPlayContext& play, cCharaBase& obj, bool bVertical)
     const auto shift = [&](int32_t dots) {
         if (bVertical) {
             obj.m_Y += static_cast<double>(dots);
-            obj.ClampYStage(play);
+            obj.ClampYStage(play.m_Field);
         } else {
             obj.m_X += static_cast<double>(dots);
-            obj.ClampXStage(play);
+            obj.ClampXStage(play.m_Field);
         }
     };
     if (farNow > farSaved) {
@@ -218,7 +218,7 @@ int cPlayContext::HitSideBlock(cCharaBase& obj, bool bRight)
         obj.m_X += static_cast<double>(32 - (edge & 31));
     }
     obj.m_VX2 = 0.0;
-    obj.ClampXStage(*this);
+    obj.ClampXStage(m_Field);
     obj.m_WallSide = bRight ? 1 : 0;
     obj.FireTrigger(*this, kTrigBlock);
     obj.FireTrigger(*this, kTrigBlockSide);
@@ -348,16 +348,16 @@ void cPlayContext::ClampViewX(cPlayer& hero)
     if (!m_ScrollX.m_bAuto && !Flies(hero)) {
         return;
     }
-    hero.UpdateScreenRect(*this);
+    hero.UpdateScreenRect(m_Field);
     const double scroll = m_ScrollX.m_Position;
     if (hero.m_X - scroll < 0.0) {
         hero.m_bContactL = 1;
         hero.m_X = scroll;
-        hero.ClampXStage(*this);
+        hero.ClampXStage(m_Field);
     } else if (hero.m_DrawRect.Right - hero.m_DrawOffX + 1 >= kViewWidth) {
         hero.m_bContactR = 1;
         hero.m_X = scroll + kViewWidth - hero.m_Width - 1;
-        hero.ClampXStage(*this);
+        hero.ClampXStage(m_Field);
     }
 }
 
@@ -366,18 +366,18 @@ int cPlayContext::ClampViewY(cPlayer& hero)
     if (!m_ScrollY.m_bAuto && !Flies(hero)) {
         return kPlayGoOn;
     }
-    hero.UpdateScreenRect(*this);
+    hero.UpdateScreenRect(m_Field);
     const double scroll = m_ScrollY.m_Position;
     if (hero.m_Y - scroll < 0.0) {
         hero.m_bContactU = 1;
         hero.m_Y = scroll;
-        hero.ClampYStage(*this);
+        hero.ClampYStage(m_Field);
         return kPlayGoOn;
     }
     if (hero.m_Bottom - scroll + 1.0 >= kViewHeight) {
         hero.m_bContactD = 1;
         hero.m_Y = scroll + kViewHeight - hero.m_Height - 1;
-        hero.ClampYStage(*this);
+        hero.ClampYStage(m_Field);
         return Flies(hero) ? kPlayGoOn : kPlayDies;
     }
     return kPlayGoOn;

@@ -71,9 +71,9 @@ bool cPlayContext::EvalCondition(cEdCond& cond, cCharaBase* pSubject)
     case kCondStatus:
         return pSubject && CheckStatusCondition(*this, cond, *pSubject);
     case kCondState:
-        return pSubject && pSubject->CheckStatusCond(*this, cond);
+        return pSubject && pSubject->CheckStatusCond(m_Field, cond);
     case kCondState3:
-        return pSubject && pSubject->CheckStateCond(*this, cond);
+        return pSubject && pSubject->CheckStateCond(m_Field, cond);
     case kCondDistance:
         return pSubject && pSubject->CheckDistanceCond(*this, cond);
     default:

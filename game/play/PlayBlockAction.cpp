@@ -25,11 +25,11 @@ int cPlayScene::ApplyBlockAction(cPlayer& hero)
         switch (block.m_Action) {
         case kActionJump:
             PlaySe(kSeBlockJump);
-            hero.m_VY = JumpSpeedHbl(*this, x, hero.m_Control);
+            hero.m_VY = JumpSpeedHbl(m_Field, x, hero.m_Control);
             hero.m_bRising = 1;
             hero.m_bJumping = 1;
             hero.m_bJumpReady = 0;
-            hero.m_HoldCount = JumpApexSteps(*this, hero.m_VY);
+            hero.m_HoldCount = JumpApexSteps(m_Field, hero.m_VY);
             break;
         case kActionNoJump:
             hero.m_bNoJump = 1;

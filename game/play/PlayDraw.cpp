@@ -127,7 +127,7 @@ void cPlayScene::DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32
     }
     for (cItemActor& item : m_Items) {
         if (inLayer(item.m_Item.m_Z) && item.m_bOnScreen && !item.m_bCarried) {
-            item.UpdateDrawRect(*this);
+            item.UpdateDrawRect(m_Field);
             item.Draw(*this, lpTarget, bFrozen);
         }
     }
@@ -139,8 +139,8 @@ void cPlayScene::DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32
         }
     }
     for (cShotActor& shot : m_Shots) {
-        if (inLayer(shot.m_Shot.m_Z) && shot.IsOnScreen(*this)) {
-            shot.UpdateDrawRect(*this);
+        if (inLayer(shot.m_Shot.m_Z) && shot.IsOnScreen(m_Field)) {
+            shot.UpdateDrawRect(m_Field);
             shot.Draw(*this, lpTarget, bFrozen);
         }
     }
@@ -151,26 +151,26 @@ int cPlayScene::CharaDrawStep(cChara& chara, int32_t bFrozen)
     cDisplay& display = *Surfaces().pDisplay;
     DDSURFACEDATA* target = DDBackBuffer(display);
     if (chara.m_bDead) {
-        chara.UpdateDrawRect(*this);
+        chara.UpdateDrawRect(m_Field);
         return chara.DrawDeath(*this, target, bFrozen);
     }
     if (chara.m_bOnScreen) {
-        chara.UpdateDrawRect(*this);
+        chara.UpdateDrawRect(m_Field);
         if (chara.m_bHidden) {
             chara.CurrentFrame(bFrozen != 0);
-            chara.StepEffect(*this, bFrozen);
+            chara.StepEffect(Surfaces(), bFrozen);
         } else {
             chara.DrawPicture(*this, target, bFrozen);
         }
-        chara.DrawHpGauge(*this, target);
-        chara.DrawSpGauge(*this, target);
+        chara.DrawHpGauge(Surfaces(), target);
+        chara.DrawSpGauge(Surfaces(), target);
         if (!chara.m_bHidden) {
             chara.DrawCarriedItemIcon(Host().Canvas());
         }
     } else if (chara.m_bActs) {
-        chara.UpdateDrawRect(*this);
+        chara.UpdateDrawRect(m_Field);
         chara.CurrentFrame(bFrozen != 0);
-        chara.StepEffect(*this, bFrozen);
+        chara.StepEffect(Surfaces(), bFrozen);
     }
     return 0;
 }

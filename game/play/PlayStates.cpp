@@ -247,14 +247,14 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
         return;
     }
     cPlayer& hero = Hero();
-    hero.UpdateScreenRect(*this);
+    hero.UpdateScreenRect(m_Field);
     DDSURFACEDATA* target = DDBackBuffer(display);
     if (!hero.m_bDead) {
         hero.DrawPicture(*this, target, bFrozen);
         hero.DrawHitBoxes(Host().Canvas(),
                           DDBitsPerPixel(display) == 8 && !DDIsDirect3D(display) && System().m_bColourAnimation);
-        hero.DrawHpGauge(*this, target);
-        hero.DrawSpGauge(*this, target);
+        hero.DrawHpGauge(Surfaces(), target);
+        hero.DrawSpGauge(Surfaces(), target);
         return;
     }
     // The miss is handled once, by the frame of play that ends the death:

@@ -183,8 +183,8 @@ void cPlayScene::UpdateActivity()
             if (chara.m_Chara.m_IsBlock != 0 && !chara.m_bDead) {
                 m_bBlockCharasPresent = 1;
             }
-            chara.m_bOnScreen = chara.IsOnScreen(*this) ? 1 : 0;
-            chara.CheckActionRange(*this, m_GroupBits);
+            chara.m_bOnScreen = chara.IsOnScreen(m_Field) ? 1 : 0;
+            chara.CheckActionRange(m_Field, m_GroupBits);
         } else {
             chara.m_bActive = 0;
             chara.m_bOnScreen = 0;
@@ -192,12 +192,12 @@ void cPlayScene::UpdateActivity()
         }
     }
     for (cChara& chara : m_Charas) {
-        chara.m_bActs = (chara.m_bActive && chara.DecideActs(*this, m_GroupBits)) ? 1 : 0;
+        chara.m_bActs = (chara.m_bActive && chara.DecideActs(m_Field, m_GroupBits)) ? 1 : 0;
     }
     for (cItemActor& item : m_Items) {
         if (CheckItemConditions(item)) {
             item.m_bActive = 1;
-            item.m_bOnScreen = item.IsOnScreen(*this) ? 1 : 0;
+            item.m_bOnScreen = item.IsOnScreen(m_Field) ? 1 : 0;
         } else {
             item.m_bActive = 0;
             item.m_bOnScreen = 0;
@@ -205,6 +205,6 @@ void cPlayScene::UpdateActivity()
     }
     for (cShotActor& shot : m_Shots) {
         shot.m_bActive = 1;
-        shot.m_bOnScreen = shot.IsOnScreen(*this) ? 1 : 0;
+        shot.m_bOnScreen = shot.IsOnScreen(m_Field) ? 1 : 0;
     }
 }

@@ -147,12 +147,12 @@ bool cPlayScene::CharaStep(cCharaList::iterator& it, bool bPassB)
     }
     bool bDies = false;
     bool bQuiet = false;
-    if (chara.MoveStepX(*this) == kMoveLeftStage) {
+    if (chara.MoveStepX(m_Field) == kMoveLeftStage) {
         bQuiet = true;
     }
     bDies = CollideX(chara) == kPlayDies || bDies;
-    chara.ApplyGravity(*this);
-    const int32_t moveY = chara.MoveStepY(*this);
+    chara.ApplyGravity(m_Field);
+    const int32_t moveY = chara.MoveStepY(m_Field);
     bDies = moveY == kMoveFellOut || bDies;
     bQuiet = moveY == kMoveFlewOff || bQuiet;
     bDies = CollideY(chara) == kPlayDies || bDies;
@@ -169,8 +169,8 @@ bool cPlayScene::CharaStep(cCharaList::iterator& it, bool bPassB)
         it = RemoveChara(it);
         return true;
     }
-    chara.DecayKnockbackX(*this);
-    chara.DecayKnockbackY(*this);
+    chara.DecayKnockbackX(m_Field);
+    chara.DecayKnockbackY(m_Field);
     ++it;
     return true;
 }
@@ -198,15 +198,15 @@ bool cPlayScene::HeroStep(cPlayer& hero)
     if (hero.m_bStanding) {
         RideMount(hero);
     }
-    hero.MoveStepX(*this);
+    hero.MoveStepX(m_Field);
     ClampViewX(hero);
     if (CollideX(hero) == kPlayDies) {
         HeroDies(hero, "Dead 1");
         return false;
     }
     ClampViewX(hero);
-    hero.ApplyGravity(*this);
-    if (hero.MoveStepY(*this) == kMoveFellOut) {
+    hero.ApplyGravity(m_Field);
+    if (hero.MoveStepY(m_Field) == kMoveFellOut) {
         HeroDies(hero, "Dead 2");
         return false;
     }
@@ -251,8 +251,8 @@ bool cPlayScene::HeroStep(cPlayer& hero)
     if (squeezeDeath("Dead 9")) {
         return false;
     }
-    hero.DecayKnockbackX(*this);
-    hero.DecayKnockbackY(*this);
+    hero.DecayKnockbackX(m_Field);
+    hero.DecayKnockbackY(m_Field);
     return true;
 }
 
@@ -265,17 +265,17 @@ void cPlayScene::RunShots()
             it = RemoveShot(it);
             continue;
         }
-        shot.ApplyGravity(*this);
-        shot.MoveY(*this);
-        shot.MoveX(*this);
+        shot.ApplyGravity(m_Field);
+        shot.MoveY(m_Field);
+        shot.MoveX(m_Field);
         if (m_SubStep == 1 && !shot.m_bSword) {
             const int32_t area = shot.m_Control == 0 ? kVanishHeroShots : kVanishEnemyShots;
-            if (shot.IsOutOfVanishRange(*this, stage.m_AutoVanish[area])) {
+            if (shot.IsOutOfVanishRange(m_Field, stage.m_AutoVanish[area])) {
                 it = RemoveShot(it);
                 continue;
             }
         }
-        if (shot.HitsBlock(*this)) {
+        if (shot.HitsBlock(m_Field)) {
             it = RemoveShot(it);
             continue;
         }
@@ -293,7 +293,7 @@ void cPlayScene::RunAutoRemoval()
         const cAutoVanish& area = stage.m_AutoVanish[pass == 0 ? kVanishEnemies : kVanishBlockEnemies];
         for (auto it = m_Charas.begin(); it != m_Charas.end();) {
             const bool bBlock = it->m_Chara.m_IsBlock != 0;
-            if (bBlock == (pass == 1) && !it->m_bDead && it->m_bActive && it->IsOutOfVanishRange(*this, area)) {
+            if (bBlock == (pass == 1) && !it->m_bDead && it->m_bActive && it->IsOutOfVanishRange(m_Field, area)) {
                 it = RemoveChara(it);
             } else {
                 ++it;
@@ -303,7 +303,7 @@ void cPlayScene::RunAutoRemoval()
     if (m_bRemovePass[2]) {
         const cAutoVanish& area = stage.m_AutoVanish[kVanishItems];
         for (auto it = m_Items.begin(); it != m_Items.end();) {
-            it = it->IsOutOfVanishRange(*this, area) ? m_Items.erase(it) : std::next(it);
+            it = it->IsOutOfVanishRange(m_Field, area) ? m_Items.erase(it) : std::next(it);
         }
     }
 }

@@ -205,7 +205,7 @@ void cPlayScene::CentreScrollOnHero()
     m_ScrollX.Clamp();
     m_ScrollY.m_Position = hero.m_Y - 240 + (hero.m_Height >> 1);
     m_ScrollY.Clamp();
-    hero.UpdateScreenRect(*this);
+    hero.UpdateScreenRect(m_Field);
     if (hero.m_Chara.m_ViewMode != 0) {
         MakeSightSurface();
     }

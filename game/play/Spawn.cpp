@@ -53,13 +53,13 @@ void PlaceCopies(cPlayContext& play, cEdChara& record, const cItemActor* pCarrie
         chara.Setup(play, play.m_CharaCounter, record, pCarried, startX, startY, static_cast<int16_t>(i));
         place(chara);
         Shift(chara, CalcOffsetX(record, i, bFacing), CalcOffsetY(record, i, bFacing));
-        if (!chara.IsInArea(play, true)) {
+        if (!chara.IsInArea(play.m_Field, true)) {
             play.RemoveChara(std::prev(play.m_Charas.end()));
             continue;
         }
-        chara.ClampXStage(play);
-        chara.ClampYStage(play);
-        chara.UpdateDrawRect(play);
+        chara.ClampXStage(play.m_Field);
+        chara.ClampYStage(play.m_Field);
+        chara.UpdateDrawRect(play.m_Field);
         if (keep(chara)) {
             ++play.m_CharaCounter;
         }
@@ -107,13 +107,13 @@ bool KeepItemInStage(const sStageViews& world, cItemList& items, const cEdItem& 
 {
     cItemActor& item = items.back();
     Shift(item, record.m_OffsetX, record.m_OffsetY);
-    if (!item.IsInArea(world, true)) {
+    if (!item.IsInArea(world.Field, true)) {
         items.pop_back();
         return false;
     }
-    item.ClampX(world, kClampArea);
-    item.ClampY(world, kClampArea);
-    item.UpdateDrawRect(world);
+    item.ClampX(world.Field, kClampArea);
+    item.ClampY(world.Field, kClampArea);
+    item.UpdateDrawRect(world.Field);
     return true;
 }
 
@@ -124,7 +124,7 @@ void cPlayContext::SpawnItem(int32_t column, int32_t row, cEdItem& record)
     cEdItem copy = record;
     m_Items.emplace_back();
     m_Items.back().Setup(*this, copy, m_ItemCounter, 0);
-    m_Items.back().PlaceOnCell(*this, column, row);
+    m_Items.back().PlaceOnCell(m_Field, column, row);
     if (KeepItemInStage(*this, m_Items, copy)) {
         ++m_ItemCounter;
     }
@@ -134,7 +134,7 @@ void cPlayContext::SummonItem(double x, double y, const cEdShot& params, cEdItem
 {
     m_Items.emplace_back();
     m_Items.back().Setup(*this, record, m_ItemCounter, 0);
-    m_Items.back().PlaceAtPoint(*this, x, y);
+    m_Items.back().PlaceAtPoint(m_Field, x, y);
     if (KeepItemInStage(*this, m_Items, record)) {
         m_Items.back().m_Lifetime = SummonLifetime(params, m_Values.N);
         ++m_ItemCounter;

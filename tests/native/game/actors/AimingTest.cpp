@@ -192,7 +192,7 @@ TEST(ApproachStep, TargetPointAndPlacingOnArrival)
 {
     sShotField field;
     cChara& actor = field.User();
-    actor.UpdateDrawRect(field.Scene);
+    actor.UpdateDrawRect(field.Scene.m_Field);
     cEdCommand command = MakeCommand(2);
     cEdMove* pMove = command.CreateMove();
     cCmdRun cmd;
@@ -269,7 +269,7 @@ TEST(NearestChara, ShotSearchFollowsTheOffScreenSetting)
         off.Chara.m_bOnScreen = 0;
         passing.Chara.m_Chara.m_Invincible = 2;
         const cCharaPtrList list = {&off.Chara, &passing.Chara};
-        EXPECT_EQ(NearestCharaToPoint(field.Scene, 100, 100, list), bNoDamageOffScreen ? nullptr : &off.Chara);
+        EXPECT_EQ(NearestCharaToPoint(field.Scene.m_Data, 100, 100, list), bNoDamageOffScreen ? nullptr : &off.Chara);
     }
 }
 

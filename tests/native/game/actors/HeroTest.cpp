@@ -64,7 +64,7 @@ sJumpRun HeroJump(const std::vector<int32_t>& params, double vx2, int32_t expect
     hero.m_Chara.m_Brake = 0;
     hero.m_Friction = 0.0;
     sJumpRun run;
-    run.StartSpeed = JumpSpeed(play.Scene, expectHbl * 16.0, 0);
+    run.StartSpeed = JumpSpeed(play.Scene.m_Field, expectHbl * 16.0, 0);
     double ground = 0.0;
     double top = 0.0;
     int32_t launch = -1;
@@ -144,7 +144,7 @@ TEST(HeroScroll, FollowsTheHeroWithinTheScrollRange)
     for (double x : {lowest + 10.0, lowest + half, lowest + half + 0.5, lowest + 900.0, highest + half - 1.0,
                      highest + half, highest + half + 200.0}) {
         hero.m_X = x;
-        hero.ClampXFollow(play.Scene);
+        hero.ClampXFollow(play.Scene.m_Field);
         const double expected = std::clamp(x - half, lowest, highest);
         EXPECT_DOUBLE_EQ(axis.m_Position, expected) << x;
         EXPECT_DOUBLE_EQ(hero.m_Right, hero.m_X + hero.m_Width - 1);
@@ -153,7 +153,7 @@ TEST(HeroScroll, FollowsTheHeroWithinTheScrollRange)
     axis.m_bAuto = 1;
     axis.m_Position = lowest + 100.0;
     hero.m_X = lowest + 900.0;
-    hero.ClampXFollow(play.Scene);
+    hero.ClampXFollow(play.Scene.m_Field);
     EXPECT_DOUBLE_EQ(axis.m_Position, lowest + 100.0);
 }
 
@@ -168,7 +168,7 @@ TEST(HeroScroll, VerticalFollowingUsesHalfTheScreenHeight)
     const double half = 240 - (hero.m_Height >> 1);
     for (double y : {axis.m_Min + 5.0, axis.m_Min + 600.0, double(axis.m_Max)}) {
         hero.m_Y = y;
-        hero.ClampYFollow(play.Scene);
+        hero.ClampYFollow(play.Scene.m_Field);
         EXPECT_DOUBLE_EQ(axis.m_Position, std::clamp(y - half, double(axis.m_Min), double(axis.m_Max - kViewHeight)))
             << y;
     }
@@ -193,11 +193,11 @@ TEST(HeroBoxes, FlyingChangesTheBoxAndStoppingFlyingStopsTheHero)
     EXPECT_EQ(hero.m_DrawOffY, 4);   // bottom-aligned
     EXPECT_EQ(hero.m_ItemBoxBase[0], 16 - 12 - 6);
     EXPECT_EQ(hero.m_ItemBoxBase[1], 16 - 5 - 4);
-    hero.SetFlying(play.Scene, 1, false);
+    hero.SetFlying(play.Scene.m_Data, 1, false);
     EXPECT_EQ(hero.m_Width, 16);
     EXPECT_EQ(hero.m_DrawOffY, 8);   // centred
     hero.m_VX = hero.m_VY = hero.m_VX2 = hero.m_VY2 = 1.0;
-    hero.SetFlying(play.Scene, 0, false);
+    hero.SetFlying(play.Scene.m_Data, 0, false);
     EXPECT_EQ(hero.m_VX, 0.0);
     EXPECT_EQ(hero.m_VY, 0.0);
     EXPECT_EQ(hero.m_VX2, 0.0);
@@ -224,16 +224,16 @@ TEST(HeroMotion, SlowFloorBrakesTheInertiaWithoutChangingItsSign)
     const double p = hero.m_SlowBrake / play.Scene.m_Values.F / 60.0;
     hero.m_FloorValue = 1.0;  // the block's value 100: no extra braking
     hero.m_VX2 = 0.5;
-    hero.MoveStepX(play.Scene);
+    hero.MoveStepX(play.Scene.m_Field);
     EXPECT_DOUBLE_EQ(hero.m_VX2, 0.5);
     hero.m_FloorValue = 0.0;
-    hero.MoveStepX(play.Scene);
+    hero.MoveStepX(play.Scene.m_Field);
     EXPECT_DOUBLE_EQ(hero.m_VX2, 0.5 - p);
     hero.m_VX2 = p / 2;
-    hero.MoveStepX(play.Scene);
+    hero.MoveStepX(play.Scene.m_Field);
     EXPECT_EQ(hero.m_VX2, 0.0);
     hero.m_VX2 = -p / 2;
-    hero.MoveStepX(play.Scene);
+    hero.MoveStepX(play.Scene.m_Field);
     EXPECT_EQ(hero.m_VX2, 0.0);
 }
 
@@ -253,27 +253,27 @@ TEST(StageChara, ActionRangeEdgesAndJudgeTypes)
     chara.m_Bottom = 40.0;
     chara.m_X = 1640.0;  // on the screen's right edge: out
     chara.m_Right = 1670.0;
-    EXPECT_EQ(chara.CheckActionRange(play.Scene, groups), 0);
+    EXPECT_EQ(chara.CheckActionRange(play.Scene.m_Field, groups), 0);
     chara.m_X = 970.0;
     chara.m_Right = 1000.0;  // right edge on the scroll position: in
-    EXPECT_EQ(chara.CheckActionRange(play.Scene, groups), 1);
+    EXPECT_EQ(chara.CheckActionRange(play.Scene.m_Field, groups), 1);
     chara.m_X = 5000.0;
     chara.m_Right = 5030.0;
     chara.m_bFreeX = 1;  // "Y座標のみ画面内": only y is tested
-    EXPECT_EQ(chara.CheckActionRange(play.Scene, groups), 1);
+    EXPECT_EQ(chara.CheckActionRange(play.Scene.m_Field, groups), 1);
     // Judge type 1: once acted, it acts anywhere for good.
     chara.m_bFreeX = 0;
     chara.m_Chara.m_ActJudge = 1;
-    chara.CheckActionRange(play.Scene, groups);
-    EXPECT_EQ(chara.DecideActs(play.Scene, groups), 0);
+    chara.CheckActionRange(play.Scene.m_Field, groups);
+    EXPECT_EQ(chara.DecideActs(play.Scene.m_Field, groups), 0);
     chara.m_X = 1000.0;
     chara.m_Right = 1030.0;
-    chara.CheckActionRange(play.Scene, groups);
-    EXPECT_EQ(chara.DecideActs(play.Scene, groups), 1);
+    chara.CheckActionRange(play.Scene.m_Field, groups);
+    EXPECT_EQ(chara.DecideActs(play.Scene.m_Field, groups), 1);
     chara.m_X = 9000.0;
     chara.m_Right = 9030.0;
-    EXPECT_EQ(chara.CheckActionRange(play.Scene, groups), 1);
-    EXPECT_EQ(chara.DecideActs(play.Scene, groups), 1);
+    EXPECT_EQ(chara.CheckActionRange(play.Scene.m_Field, groups), 1);
+    EXPECT_EQ(chara.DecideActs(play.Scene.m_Field, groups), 1);
 }
 
 TEST(StageChara, BlockCharactersAndZoom)

@@ -126,7 +126,7 @@ TEST(ShotActor, BlockTestOfNarrowAndWideBoxes)
         PutBlock(field, t.Column, t.Row);
         cEdShot record = ShotRecord(0);
         cShotActor& shot = field.Fire(record, t.X, t.Y, 0, 0);
-        EXPECT_EQ(shot.HitsBlock(field.Scene), t.bHits) << t.szWhat;
+        EXPECT_EQ(shot.HitsBlock(field.Scene.m_Field), t.bHits) << t.szWhat;
     }
 }
 
@@ -136,12 +136,12 @@ TEST(ShotActor, BlocksThatLetTheShotThrough)
     PutBlock(field, 31, 25);
     cEdShot record = ShotRecord(0);
     record.m_PierceBlock = 1;
-    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene)) << "passes blocks";
+    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene.m_Field)) << "passes blocks";
     record.m_PierceBlock = 0;
-    EXPECT_TRUE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene));
+    EXPECT_TRUE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene.m_Field));
     field.Scene.m_Blocks.At(field.Scene.m_Blocks.Index(31, 25)).Block.m_NoHitFaction =
         static_cast<int8_t>(field.User().m_Chara.m_Faction);
-    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene)) << "its faction is let through";
+    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene.m_Field)) << "its faction is let through";
 }
 
 TEST(ShotActor, RemovedFromTheTargetsListWhenDestroyed)
@@ -304,7 +304,7 @@ TEST(Sword, ZoomAndDrawingSource)
     EXPECT_EQ(sword.m_Width, 64);
     EXPECT_EQ(sword.m_Height, 32);
     EXPECT_EQ(sword.m_HitW, 64);
-    const sSwordSource src = sword.SwordSource(field.Scene);
+    const sSwordSource src = sword.SwordSource(field.Scene.m_Data);
     EXPECT_EQ(src.Surface, 1 + 4 * 1 + 2) << "facing right, type 1, stretched";
     EXPECT_EQ(src.X, 64);
     EXPECT_EQ(src.Y, 96);
@@ -319,9 +319,9 @@ TEST(Sword, StopsOnABlock)
     field.User().m_bFacing = 1;
     cShotActor& sword = field.Swing();
     ASSERT_EQ(sword.Step(field.Scene), 0);
-    EXPECT_FALSE(sword.HitsBlock(field.Scene));
+    EXPECT_FALSE(sword.HitsBlock(field.Scene.m_Field));
     PutBlock(field, static_cast<int32_t>(sword.m_X) >> 5, static_cast<int32_t>(sword.m_Y) >> 5);
-    EXPECT_TRUE(sword.HitsBlock(field.Scene));
+    EXPECT_TRUE(sword.HitsBlock(field.Scene.m_Field));
 }
 
 TEST(Sword, HitsCharactersOfOtherFactionsLikeAShot)

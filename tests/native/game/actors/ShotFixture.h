@@ -89,9 +89,9 @@ struct sShotField : sPlayFixture {
             if (shot.Step(Scene)) {
                 return false;
             }
-            shot.ApplyGravity(Scene);
-            shot.MoveY(Scene);
-            shot.MoveX(Scene);
+            shot.ApplyGravity(Scene.m_Field);
+            shot.MoveY(Scene.m_Field);
+            shot.MoveX(Scene.m_Field);
         }
         return true;
     }

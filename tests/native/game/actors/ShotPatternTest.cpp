@@ -252,7 +252,7 @@ TEST(ShotPattern, PlaceByAngleStandsBesideTheUser)
     for (const auto& t : cases) {
         sPatternField field;
         sSpawnContext c = field.Context(3);
-        PlaceByAngle(field.Scene, c, field.User(), t.Degrees);
+        PlaceByAngle(field.Scene.m_Field, c, field.User(), t.Degrees);
         EXPECT_EQ(c.BaseX, t.X) << t.Degrees;
         EXPECT_EQ(c.BaseY, t.Y) << t.Degrees;
     }
@@ -262,7 +262,7 @@ TEST(ShotPattern, CopiesOfTheShotCommand)
 {
     sPatternField field;
     field.User().m_bFacing = 0;
-    field.User().UpdateDrawRect(field.Scene);
+    field.User().UpdateDrawRect(field.Scene.m_Field);
     cEdShot record = Pattern(1);
     record.m_CloneCount = 2;
     record.m_Speed = 20;
@@ -291,7 +291,7 @@ TEST(ShotPattern, CopiesOfTheShotCommand)
 TEST(ShotPattern, MirroredAngleAndFlippedOffsetFacingRight)
 {
     sPatternField field;
-    field.User().UpdateDrawRect(field.Scene);
+    field.User().UpdateDrawRect(field.Scene.m_Field);
     cEdShot record = Pattern(1);
     record.m_Angle = 30;
     record.m_OffsetX = 5;
@@ -312,7 +312,7 @@ TEST(ShotPattern, MirroredAngleAndFlippedOffsetFacingRight)
 TEST(ShotPattern, SpreadAngleStaysWithinItsRange)
 {
     sPatternField field;
-    field.User().UpdateDrawRect(field.Scene);
+    field.User().UpdateDrawRect(field.Scene.m_Field);
     cEdShot record = Pattern(1);
     record.m_Spread = 20;
     record.m_MirrorTurn = 0;
@@ -352,14 +352,14 @@ TEST(ShotPattern, SummonedPaletteEntries)
     cEdShot record = Pattern(1);
     record.m_SummonPalette = 1;
     record.m_SummonNo = 2;
-    EXPECT_EQ(SummonedChara(field.Scene, record), &field.Stage.m_PaletteCharas[2]);
+    EXPECT_EQ(SummonedChara(field.Scene.m_Data, record), &field.Stage.m_PaletteCharas[2]);
     record.m_SummonNo = 3;
-    EXPECT_EQ(SummonedChara(field.Scene, record), nullptr) << "past the list's end";
+    EXPECT_EQ(SummonedChara(field.Scene.m_Data, record), nullptr) << "past the list's end";
     record.m_SummonNo = 0;
     record.m_SummonPalette = 2;
-    EXPECT_EQ(SummonedChara(field.Scene, record), nullptr) << "no such palette";
+    EXPECT_EQ(SummonedChara(field.Scene.m_Data, record), nullptr) << "no such palette";
     record.m_SummonPalette = 0;
-    EXPECT_EQ(SummonedItem(field.Scene, record), nullptr) << "no common palette loaded";
+    EXPECT_EQ(SummonedItem(field.Scene.m_Data, record), nullptr) << "no common palette loaded";
 }
 
 TEST(ShotPattern, SummonsTakeThePatternsPlaces)

@@ -316,7 +316,7 @@ TEST(ShotTrajectory, FastShotsAreCappedAndHeldAtTheFieldEdge)
     ASSERT_TRUE(field.RunFrames(shot, 20));
     EXPECT_EQ(shot.m_X, 1920.0 - 16) << "held at the field's right edge";
     shot.m_X = -3;
-    EXPECT_EQ(shot.SetX(field.Scene), kEdgeArea);
+    EXPECT_EQ(shot.SetX(field.Scene.m_Field), kEdgeArea);
     EXPECT_EQ(shot.m_X, 0.0);
     EXPECT_EQ(shot.m_HitLeft, 0.0);
 }

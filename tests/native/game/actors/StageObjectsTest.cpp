@@ -122,17 +122,17 @@ TEST(StageObjects, PlacingTheDrawnCentreOnAScreenPoint)
     chara.m_DrawRect.Top = 50;
     chara.m_DrawH = 32;
     const double x = chara.m_X;
-    chara.MoveToScreenX(play.Scene, 115);  // 100 + (31 >> 1): already there
+    chara.MoveToScreenX(play.Scene.m_Field, 115);  // 100 + (31 >> 1): already there
     EXPECT_EQ(chara.m_X, x);
     cCmdRun run;
     run.m_Work.VX = 3.0;
     run.m_Work.VY = -2.0;
-    chara.PlaceAtScreenCmd(play.Scene, 125, 70, &run);
+    chara.PlaceAtScreenCmd(play.Scene.m_Field, 125, 70, &run);
     EXPECT_EQ(chara.m_X, x + 10.0);
     EXPECT_EQ(run.m_Work.VX, 0.0);
     EXPECT_EQ(run.m_Work.VY, 0.0);
     cItemActor item;
-    EXPECT_EQ(item.PlaceAtScreen(play.Scene, 5, 5), 0);  // not a character: ignored
+    EXPECT_EQ(item.PlaceAtScreen(play.Scene.m_Field, 5, 5), 0);  // not a character: ignored
 }
 
 TEST(Lookups, FindByIdPrefersThePlayer)
@@ -140,11 +140,11 @@ TEST(Lookups, FindByIdPrefersThePlayer)
     sPlayFixture play(kCommandRoom);
     cChara& chara = play.FirstChara();
     chara.m_Id = play.Hero().m_Id;
-    EXPECT_EQ(FindCharaById(play.Scene, play.Hero().m_Id), &play.Hero());
+    EXPECT_EQ(play.Scene.m_Cast.FindCharaById(play.Hero().m_Id), &play.Hero());
     chara.m_Id = 77;
-    EXPECT_EQ(FindCharaById(play.Scene, 77), &chara);
+    EXPECT_EQ(play.Scene.m_Cast.FindCharaById(77), &chara);
     play.Scene.RemoveChara(play.Scene.m_Charas.begin());
-    EXPECT_EQ(FindCharaById(play.Scene, 77), nullptr);
+    EXPECT_EQ(play.Scene.m_Cast.FindCharaById(77), nullptr);
 }
 
 TEST(Lookups, CopyOffsets)

@@ -42,9 +42,9 @@ bool RunUntil(sPlayFixture& play, int32_t limit, Fn fn)
 void MoveTo(const sStageViews& world, cCharaBase& obj, double x, double y)
 {
     obj.m_X = x;
-    obj.ClampXStage(world);
+    obj.ClampXStage(world.Field);
     obj.m_Y = y;
-    obj.ClampYStage(world);
+    obj.ClampYStage(world.Field);
     obj.SaveBox();
 }
 
@@ -181,7 +181,7 @@ TEST(BlockCharas, AFastFallLandsEvenPastTheLowerThird)
         cChara& block = play.Block;
         MoveTo(play.Scene, hero, block.m_X + 8.0, block.m_Y - hero.m_Height - 1.0);  // above it before the move
         hero.m_Y += vy;
-        hero.ClampYStage(play.Scene);
+        hero.ClampYStage(play.Scene.m_Field);
         hero.m_VY = vy;
         EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayGoOn) << vy;
         EXPECT_EQ(hero.m_Bottom, block.m_Y - 1) << vy;

@@ -81,11 +81,11 @@ struct sMover {
             int result = 0;
             if (bVertical) {
                 Obj.m_VY = speed;
-                Obj.MoveStepY(Play.Scene);
+                Obj.MoveStepY(Play.Scene.m_Field);
                 result = Play.Scene.CollideY(Obj);
             } else {
                 Obj.m_VX = speed;
-                Obj.MoveStepX(Play.Scene);
+                Obj.MoveStepX(Play.Scene.m_Field);
                 result = Play.Scene.CollideX(Obj);
             }
             if (result == kPlayDies) {
@@ -151,8 +151,8 @@ TEST(BlockCollision, HitKindsShapesAndSpeeds)
                     obj.m_bNoGravity = 1;
                     // A fraction on the moving axis, kept by the pushes.
                     (shape.bVertical ? obj.m_Y : obj.m_X) += 0.25;
-                    obj.ClampYStage(play.Scene);
-                    obj.ClampXStage(play.Scene);
+                    obj.ClampYStage(play.Scene.m_Field);
+                    obj.ClampXStage(play.Scene.m_Field);
                     const double start = shape.bVertical ? obj.m_Y : obj.m_X;
                     double edge = 0.0;
                     const eOutcome outcome = sMover{play, obj}.Move(shape.bVertical, shape.Sign * speed, edge);
@@ -186,8 +186,8 @@ struct sEmptyRoom : sPlayFixture {
     {
         obj.m_X = x + 320;
         obj.m_Y = y + 320;
-        obj.ClampXStage(Scene);
-        obj.ClampYStage(Scene);
+        obj.ClampXStage(Scene.m_Field);
+        obj.ClampYStage(Scene.m_Field);
     }
 };
 
@@ -214,9 +214,9 @@ TEST(BlockCollision, TheHerosFootCellPrefersTheMiddle)
     room.Put(0, 3);
     room.Put(1, 3);
     hero.m_X += 8;  // dots 24..39: left toe in column 0, middle and right in column 1
-    hero.ClampXStage(room.Scene);
+    hero.ClampXStage(room.Scene.m_Field);
     hero.m_Y = 320 + 96 - 24 + 1;  // the bottom in row 3
-    hero.ClampYStage(room.Scene);
+    hero.ClampYStage(room.Scene.m_Field);
     EXPECT_EQ(room.Scene.PickFootCell(hero), room.Cell(1, 3));
 }
 
@@ -228,7 +228,7 @@ TEST(BlockCollision, ABlockAtTheFeetIsFoundByTheBottomPoint)
     room.Put(2, 3);                    // only beside the bottom rows
     chara.SaveBox();
     chara.m_VX = 2.0;
-    chara.MoveStepX(room.Scene);
+    chara.MoveStepX(room.Scene.m_Field);
     EXPECT_EQ(room.Scene.CollideX(chara), kPlayGoOn);
     EXPECT_EQ(chara.m_bContactR, 1);
     EXPECT_EQ(TruncToInt(chara.m_Right), 320 + 63);
@@ -246,7 +246,7 @@ TEST(BlockCollision, FliersPassOrDie)
         chara.SaveBox();
         chara.ResetContacts();
         chara.m_VX = 20.0;
-        chara.MoveStepX(room.Scene);
+        chara.MoveStepX(room.Scene.m_Field);
         const int result = room.Scene.CollideX(chara);
         if (fly == 1) {
             EXPECT_EQ(result, kPlayGoOn);
@@ -284,7 +284,7 @@ TEST(BlockCollision, AnAutoScrollPushesAWalkingHeroOffTheBottom)
     room.Scene.m_ScrollY.SetAutoSpeed(1, 10, 1.0);
     room.Scene.m_ScrollY.m_Position = 220.0;
     hero.m_Y = 220.0 + 480.0 - hero.m_Height;  // on the view's bottom edge
-    hero.ClampYStage(room.Scene);
+    hero.ClampYStage(room.Scene.m_Field);
     EXPECT_EQ(room.Scene.ClampViewY(hero), kPlayDies);
     hero.m_Chara.m_Fly = 2;
     hero.m_Y = 220.0 + 480.0 - hero.m_Height;
@@ -321,7 +321,7 @@ TEST(BlockCollision, BlockTriggersFireInTheirOrder)
     cell.Block.m_HitType = 1;
     chara.SaveBox();
     chara.m_VY = 5.0;
-    chara.MoveStepY(play.Scene);
+    chara.MoveStepY(play.Scene.m_Field);
     play.Scene.CollideY(chara);
     std::vector<int32_t> running;
     for (const cFlowRun& flow : chara.m_Flows) {

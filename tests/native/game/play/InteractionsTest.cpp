@@ -164,9 +164,9 @@ TEST(Interactions, BodyHitsBetweenFactions)
         hero.m_Chara.m_BodyPower = c.HeroPower;
         enemy.m_Chara.m_BodyPower = c.EnemyPower;
         enemy.m_X = hero.m_X;
-        enemy.ClampXStage(room.Scene);
+        enemy.ClampXStage(room.Scene.m_Field);
         enemy.m_Y = hero.m_Y;
-        enemy.ClampYStage(room.Scene);
+        enemy.ClampYStage(room.Scene.m_Field);
         EXPECT_EQ(room.Interact(), c.Result) << c.szCase;
         EXPECT_EQ(hero.m_HP, c.HeroHp) << c.szCase;
         EXPECT_EQ(enemy.m_HP, c.EnemyHp) << c.szCase;
@@ -238,7 +238,7 @@ struct sItemRoom : sPlayFixture {
     void HeroTo(double x)
     {
         Hero().m_X = x;
-        Hero().ClampXStage(Scene);
+        Hero().ClampXStage(Scene.m_Field);
     }
     double ItemX() { return Scene.m_Items.front().m_X; }
     int32_t Taken()
@@ -286,7 +286,7 @@ TEST(Interactions, AnItemTakenOnceGoesEvenWhenItEndsTheStage)
     item.m_CmdList.push_back(MakeCommand(2, 0, 0, {1, 7, 0, 0, 0}));  // "ステージクリア" to area 7
     sPlayFixture play(stage);
     play.Hero().m_X = play.Scene.m_Items.front().m_X;
-    play.Hero().ClampXStage(play.Scene);
+    play.Hero().ClampXStage(play.Scene.m_Field);
     EXPECT_EQ(play.Scene.TakeItems(play.Hero()), kPlayEndStage);
     EXPECT_TRUE(play.Scene.m_Items.empty());
     EXPECT_EQ(play.Scene.m_Requests.NextArea, 7);

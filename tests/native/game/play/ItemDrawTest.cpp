@@ -22,8 +22,8 @@ TEST(ItemDraw, ZoomZeroIsOneAndTheIconCellFollowsItsNumber)
     EXPECT_EQ(record.m_Giant, 1);  // mended in the palette record itself
     EXPECT_EQ(item.m_Item.m_Giant, 1);
     EXPECT_EQ(item.m_Width, item.m_BaseW);
-    item.PlaceOnCell(f.Scene, 3, 1);
-    item.UpdateScreenRect(f.Scene);
+    item.PlaceOnCell(f.Scene.m_Field, 3, 1);
+    item.UpdateScreenRect(f.Scene.m_Field);
     f.Record();
     item.Draw(f.Scene, f.Row(kSurfaceBlock), 1);
     const std::vector<sDrawCall> icons = f.CopiesFrom(f.Row(kSurfaceMark));

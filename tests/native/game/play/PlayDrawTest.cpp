@@ -63,7 +63,7 @@ void AddItem(sDrawFixture& f, int32_t column, int32_t row, int32_t z)
     record.m_Z = static_cast<uint8_t>(z);
     cItemActor item;
     item.Setup(f.Scene, record, 50, 0);
-    item.PlaceOnCell(f.Scene, column, row);
+    item.PlaceOnCell(f.Scene.m_Field, column, row);
     item.m_bOnScreen = 1;
     f.Scene.m_Items.push_back(item);
 }

@@ -144,7 +144,7 @@ TEST(TextObject, TextsNextToACharacterEndWithIt)
     f.Frame();
     const auto shown = f.CopiesFrom(&f.Texts.front());
     ASSERT_EQ(shown.size(), 1u);
-    enemy.UpdateDrawRect(f.Scene);
+    enemy.UpdateDrawRect(f.Scene.m_Field);
     EXPECT_EQ(shown[0].X, enemy.m_DrawRect.Left + 16 - 9);
     EXPECT_EQ(shown[0].Y, enemy.m_DrawRect.Top - 18);
     f.Scene.RemoveChara(f.Scene.m_Charas.begin());
