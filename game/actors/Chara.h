@@ -13,6 +13,10 @@ class cPlayCanvas;
 class cStageField;
 struct sStageViews;
 
+// Group numbers of the action condition: the group bits of a frame hold one
+// entry per group.
+constexpr int32_t kGroupCount = 60;
+
 class cChara : public cCharaBase {
 public:
     cChara() = default;

@@ -11,6 +11,7 @@
 struct DDSURFACEDATA;
 class cStageData;
 class cStageField;
+struct sPlaySurfaces;
 struct sStageViews;
 
 class cItemActor : public cActor {
@@ -27,7 +28,7 @@ public:
     void OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom) override;
     // Its graphic at the draw rectangle (stretched when enlarged), then its
     // icon when it shows one; a frozen frame keeps the animation.
-    void Draw(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    void Draw(const sPlaySurfaces& surfaces, const cStageData& data, DDSURFACEDATA* lpTarget, int32_t bFrozen);
 
     cEdItem m_Item;
     int32_t m_bCarried = 0;

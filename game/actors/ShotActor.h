@@ -24,11 +24,12 @@
 #include "data/records/EdShot.h"
 #include "game/actors/Actor.h"
 
+struct DDSURFACEDATA;
 class cCharaBase;
 class cDbSwordPos;
-struct DDSURFACEDATA;
 class cStageData;
 class cStageField;
+struct sPlaySurfaces;
 struct sStageViews;
 
 // Command kinds that make shot actors.
@@ -141,7 +142,7 @@ public:
     // At the draw rectangle (stretched when enlarged): a shot's 16 x 16
     // frame of Shot.bmp for its facing, a sword's picture of its sword type;
     // a frozen frame keeps the animation.
-    void Draw(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    void Draw(const sPlaySurfaces& surfaces, const cStageData& data, DDSURFACEDATA* lpTarget, int32_t bFrozen);
 
     // The character it aims at (it is then in that character's aimed-by
     // list); null for none.

@@ -226,8 +226,14 @@ void ChangeCharaState(const sStageViews& world, cCharaBase& runner, cCharaBase& 
     }
 }
 
+// A point of the play field, in dots.
+struct sFieldPoint {
+    double X = 0.0;
+    double Y = 0.0;
+};
+
 // The effect point's corner for a box of w x h.
-void EffectPoint(const sStageViews& world, double& x, double& y, int32_t w, int32_t h, const cCharaBase& chara, const cEdCommand& cmd)
+sFieldPoint EffectPoint(const sStageViews& world, int32_t w, int32_t h, const cCharaBase& chara, const cEdCommand& cmd)
 {
     const int32_t cx = CommandParam(cmd, 2);
     const int32_t cy = CommandParam(cmd, 3);
@@ -238,9 +244,7 @@ void EffectPoint(const sStageViews& world, double& x, double& y, int32_t w, int3
     const cActor* pAt = nullptr;
     switch (CommandParam(cmd, 1)) {
     case kPlaceCentre:
-        x = dx + sx + 320 - w / 2;
-        y = dy + sy + 240 - h / 2;
-        return;
+        return {dx + sx + 320 - w / 2, dy + sy + 240 - h / 2};
     case kPlaceChara:
         pAt = &chara;
         break;
@@ -248,19 +252,14 @@ void EffectPoint(const sStageViews& world, double& x, double& y, int32_t w, int3
         pAt = world.Cast.HasHero() ? static_cast<const cActor*>(&world.Cast.Hero()) : &chara;
         break;
     case kPlaceScreen:
-        x = sx + cx * 32 + dx;
-        y = sy + cy * 32 + dy;
-        return;
+        return {sx + cx * 32 + dx, sy + cy * 32 + dy};
     case kPlaceStage:
-        x = (cx + world.Field.m_ScrollX.m_Margin) * 32 + dx;
-        y = (cy + world.Field.m_ScrollY.m_Margin) * 32 + dy;
-        return;
+        return {static_cast<double>((cx + world.Field.m_ScrollX.m_Margin) * 32 + dx),
+                static_cast<double>((cy + world.Field.m_ScrollY.m_Margin) * 32 + dy)};
     default:
-        x = y = 0.0;
-        return;
+        return {};
     }
-    x = dx + DrawnCentreX(*pAt) + sx - w / 2;
-    y = dy + DrawnCentreY(*pAt) + sy - h / 2;
+    return {dx + DrawnCentreX(*pAt) + sx - w / 2, dy + DrawnCentreY(*pAt) + sy - h / 2};
 }
 
 }  // namespace
@@ -497,12 +496,16 @@ int RunEffect(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd
     const cDbEffect& row = world.Data.Database().m_cgEffect.At(static_cast<int16_t>(effectNo));
     const int32_t w = ScaledSize(CommandParam(cmd, 6), row.m_nWidth);
     const int32_t h = ScaledSize(CommandParam(cmd, 6), row.m_nHeight);
-    double x = 0.0;
-    double y = 0.0;
-    EffectPoint(world, x, y, w, h, chara, cmd);
-    const int32_t bWait = CommandParam(cmd, 7);
-    world.Overlays.ShowEffect(effectNo, x, y, w, h, bWait);
-    if (bWait) {
+    const sFieldPoint at = EffectPoint(world, w, h, chara, cmd);
+    sEffectSetup setup;
+    setup.EffectNo = effectNo;
+    setup.X = at.X;
+    setup.Y = at.Y;
+    setup.Width = w;
+    setup.Height = h;
+    setup.bWait = CommandParam(cmd, 7);
+    world.Overlays.ShowEffect(setup);
+    if (setup.bWait) {
         int32_t total = 0;
         for (const cDbEffectFrame& frame : row.m_cgFrame) {
             total = WrapAdd(total, frame.m_nTime);
@@ -550,7 +553,9 @@ int ShowPicture(const sStageViews& world, cCharaBase& chara, const cEdCommand& c
     setup.PictureNo = pictureNo;
     setup.Width = ScaledSize(percent, width);
     setup.Height = ScaledSize(percent, height);
-    EffectPoint(world, setup.X, setup.Y, setup.Width, setup.Height, chara, cmd);
+    const sFieldPoint at = EffectPoint(world, setup.Width, setup.Height, chara, cmd);
+    setup.X = at.X;
+    setup.Y = at.Y;
     setup.bFront = CommandParam(cmd, 6);
     setup.Percent = percent;
     setup.DisplayMode = CommandParam(cmd, 8);

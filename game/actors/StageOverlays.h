@@ -22,7 +22,7 @@ public:
     // A 16 x 16 icon of a graphic rising over a character for a while.
     virtual void ShowItemIcon(int32_t charaId, int32_t kind, int32_t number, int32_t frame) = 0;
     // An effect object at a stage position, and every one gone.
-    virtual void ShowEffect(int32_t effectNo, double x, double y, int32_t width, int32_t height, int32_t bWait) = 0;
+    virtual void ShowEffect(const sEffectSetup& setup) = 0;
     virtual void ClearEffects() = 0;
     // A hit spark of the Effect table at the overlap of two boxes, enlarged
     // for a giant attacker (its size multiple).

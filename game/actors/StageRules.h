@@ -15,6 +15,10 @@ class cFlowRun;
 class cItemActor;
 class cPlayer;
 
+// Results of the collision, interaction, item and death operations of
+// stage play: go on, the stage ends, the object (the hero) dies.
+enum : int32_t { kPlayGoOn = 0, kPlayEndStage = 1, kPlayDies = 2 };
+
 // What a block summon did to its cell.
 enum class eBlockSummon : int32_t {
     Unchanged,  // locked against summons, or already toggled by this command
@@ -31,7 +35,7 @@ public:
     virtual bool CheckFlowConditions(cFlowRun& flow, cCharaBase& chara) = 0;
     // A block cell or a block character stops the object where it stands.
     virtual bool TestBlockOverlap(const cCharaBase& obj) = 0;
-    // The hero takes an item: 0 go on, 1 the stage ends, 2 the hero dies.
+    // The hero takes an item: go on, the stage ends or the hero dies.
     virtual int TakeItem(cItemActor& item, cPlayer& hero) = 0;
 };
 

@@ -76,7 +76,7 @@ TEST(Actor, ClampYTellsTheSidesApart)
 TEST(Actor, ClampToANarrowedRangeReportsTheSide)
 {
     sActorStage s;
-    s.Scene.m_ScrollY.SetRange(2, 5, 1, 1);  // rows 2 to 5: 384..576
+    s.Scene.m_Field.m_ScrollY.SetRange(2, 5, 1, 1);  // rows 2 to 5: 384..576
     s.actor.m_Y = 340.0;
     EXPECT_EQ(s.actor.ClampY(s.Scene.m_Field, kClampStage), kEdgeOutsideRange);
     s.actor.m_Y = 560.0;
@@ -88,7 +88,7 @@ TEST(Actor, ClampToANarrowedRangeReportsTheSide)
 TEST(Actor, ScrollClampOfAnActorWiderThanTheRange)
 {
     sActorStage s;
-    s.Scene.m_ScrollX.SetRange(4, 4, 1, 1);  // one cell: 448..480
+    s.Scene.m_Field.m_ScrollX.SetRange(4, 4, 1, 1);  // one cell: 448..480
     s.actor.m_Width = 64;
     s.actor.m_X = 400.0;
     s.actor.ClampX(s.Scene.m_Field, kClampScroll);
@@ -101,7 +101,7 @@ TEST(Actor, ScrollClampOfAnActorWiderThanTheRange)
 TEST(Actor, MoveCapsTheSpeed)
 {
     sActorStage s;
-    const double cap = s.Scene.m_Values.SpeedCap;
+    const double cap = s.Scene.m_Field.m_Values.SpeedCap;
     s.actor.m_X = 500.0;
     s.actor.m_VX = cap;
     s.actor.MoveX(s.Scene.m_Field, kClampArea);
@@ -137,9 +137,9 @@ TEST(Actor, ScaleGrowsTheBoxAndKeepsTheCentre)
     sActorStage s;
     s.actor.m_X = 500.0;
     s.actor.m_BaseDrawW = 32;
-    s.actor.SetScale(s.Scene, 1, 1);
+    s.actor.SetScale(s.Scene.m_World, 1, 1);
     EXPECT_EQ(s.actor.m_Width, 16);
-    s.actor.SetScale(s.Scene, 2, 1);
+    s.actor.SetScale(s.Scene.m_World, 2, 1);
     EXPECT_EQ(s.actor.m_Width, 32);
     EXPECT_EQ(s.actor.m_Height, 48);
     EXPECT_EQ(s.actor.m_DrawW, 64);
@@ -163,8 +163,8 @@ TEST(Actor, VanishRangeAlwaysEndsAtTheFieldBorder)
 TEST(Actor, VanishRangeSides)
 {
     sActorStage s;
-    s.Scene.m_ScrollX.m_Position = 320.0;
-    s.Scene.m_ScrollY.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollX.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollY.m_Position = 320.0;
     cAutoVanish right;
     right.SetAll(0, 0);
     right.m_bRight = 1;
@@ -182,8 +182,8 @@ TEST(Actor, VanishRangeSides)
 TEST(Actor, DrawRectTruncatesTowardZero)
 {
     sActorStage s;
-    s.Scene.m_ScrollX.m_Position = 320.7;
-    s.Scene.m_ScrollY.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollX.m_Position = 320.7;
+    s.Scene.m_Field.m_ScrollY.m_Position = 320.0;
     s.actor.m_X = 330.9;
     s.actor.m_Y = 319.5;
     s.actor.m_DrawOffX = 8;
@@ -198,8 +198,8 @@ TEST(Actor, DrawRectTruncatesTowardZero)
 TEST(Actor, OnScreenEdges)
 {
     sActorStage s;
-    s.Scene.m_ScrollX.m_Position = 320.0;
-    s.Scene.m_ScrollY.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollX.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollY.m_Position = 320.0;
     s.actor.m_Y = 400.0;
     s.actor.ClampY(s.Scene.m_Field, kClampArea);
     s.actor.m_X = 960.0;  // the view's right edge is 959
@@ -221,7 +221,7 @@ TEST(Actor, LaunchVelocity)
     LaunchVelocity(s.Scene.m_Field, vx, vy, 4, 0.0, 0.0);
     EXPECT_EQ(vx, 0.0);
     EXPECT_EQ(vy, 0.0);
-    const double f = s.Scene.m_Values.F;
+    const double f = s.Scene.m_Field.m_Values.F;
     LaunchVelocity(s.Scene.m_Field, vx, vy, 4, -2.0, 2.0);  // d = -2 across, +2 down
     EXPECT_DOUBLE_EQ(vx, -(std::sqrt(1.0 + 256.0 * f) - 1.0) / (2.0 * f));
     EXPECT_DOUBLE_EQ(vy, (std::sqrt(1.0 + 256.0 * f) - 1.0) / (2.0 * f));

@@ -39,7 +39,7 @@ TEST(CharaStatus, BodyAttackBelowDefenceStillHurtsTheFlows)
     chara.m_Chara.m_Defense = 5;
     room.Hero().m_Chara.m_BodyPower = 3;
     const int32_t hp = chara.m_HP;
-    EXPECT_EQ(chara.DamageFromChara(room.Scene, room.Hero()), 0);
+    EXPECT_EQ(chara.DamageFromChara(room.Scene.m_World, room.Hero()), 0);
     EXPECT_EQ(chara.m_HP, hp);
     EXPECT_TRUE(room.Fired());
 }
@@ -51,9 +51,9 @@ TEST(CharaStatus, DamageAndItsKill)
     chara.m_Chara.m_Defense = 2;
     chara.m_HP = 6;
     play.Hero().m_Chara.m_BodyPower = 5;
-    EXPECT_EQ(chara.DamageFromChara(play.Scene, play.Hero()), 0);
+    EXPECT_EQ(chara.DamageFromChara(play.Scene.m_World, play.Hero()), 0);
     EXPECT_EQ(chara.m_HP, 3);
-    EXPECT_EQ(chara.DamageFromChara(play.Scene, play.Hero()), 1);
+    EXPECT_EQ(chara.DamageFromChara(play.Scene.m_World, play.Hero()), 1);
     EXPECT_EQ(chara.m_HP, 0);
 }
 
@@ -88,26 +88,26 @@ TEST(CharaStatus, ScoreTotalStaysInItsRange)
 {
     sPlayFixture play(kRoom);
     cChara& chara = play.FirstChara();
-    play.Scene.m_Values.ScoreTotal = 999990;
+    play.Scene.m_Field.m_Values.ScoreTotal = 999990;
     chara.m_Chara.m_Score = 20;
-    EXPECT_EQ(chara.Die(play.Scene), 0);
-    EXPECT_EQ(play.Scene.m_Values.ScoreTotal, 999999);
-    cChara& other = play.Scene.AddChara(cChara());
+    EXPECT_EQ(chara.Die(play.Scene.m_World), 0);
+    EXPECT_EQ(play.Scene.m_Field.m_Values.ScoreTotal, 999999);
+    cChara& other = play.Scene.m_Cast.AddChara(cChara());
     other.m_Chara.m_Score = -1000000;
-    other.Die(play.Scene);
-    EXPECT_EQ(play.Scene.m_Values.ScoreTotal, 0);
+    other.Die(play.Scene.m_World);
+    EXPECT_EQ(play.Scene.m_Field.m_Values.ScoreTotal, 0);
 }
 
 TEST(CharaStatus, DeathClearsEveryLinkToTheCharacter)
 {
     sPlayFixture play(kRoom);
     cChara& victim = play.FirstChara();
-    cChara& hunter = play.Scene.AddChara(cChara());
+    cChara& hunter = play.Scene.m_Cast.AddChara(cChara());
     hunter.SetTarget(&victim);
-    cShotActor& shot = play.Scene.AddShot(cShotActor());
+    cShotActor& shot = play.Scene.m_Cast.AddShot(cShotActor());
     shot.SetTarget(&victim);
     ASSERT_EQ(victim.m_pTarget, &play.Hero());
-    EXPECT_EQ(victim.Die(play.Scene), 0);
+    EXPECT_EQ(victim.Die(play.Scene.m_World), 0);
     EXPECT_EQ(victim.m_bDead, 1);
     EXPECT_EQ(hunter.m_pTarget, nullptr);
     EXPECT_EQ(shot.m_pTarget, nullptr);
@@ -125,9 +125,9 @@ TEST(CharaStatus, DeathWhoseItemEndsTheStageKeepsTheLinks)
     victim.m_Carried.m_bActive = 1;  // as a carried item is set up
     victim.m_Carried.m_Item.m_GraphicNo = 3;
     victim.m_Carried.m_Item.m_CmdList.push_back(MakeCommand(2, 0, 0, {0, 0, 0, 0, 0}));
-    cChara& hunter = play.Scene.AddChara(cChara());
+    cChara& hunter = play.Scene.m_Cast.AddChara(cChara());
     hunter.SetTarget(&victim);
-    EXPECT_EQ(victim.Die(play.Scene), 1);
+    EXPECT_EQ(victim.Die(play.Scene.m_World), 1);
     EXPECT_EQ(victim.m_bDead, 0);
     EXPECT_EQ(hunter.m_pTarget, &victim);
 }
@@ -144,11 +144,11 @@ TEST(CharaConditions, CentreDistanceZeroHoldsOnlyOnTheCentre)
     chara.m_Height = play.Hero().m_Height;
     chara.m_X = play.Hero().m_X;
     chara.m_Y = play.Hero().m_Y;
-    EXPECT_TRUE(chara.CheckDistanceCond(play.Scene, cond));
+    EXPECT_TRUE(chara.CheckDistanceCond(play.Scene.m_World, cond));
     chara.m_X += 1.0;
-    EXPECT_FALSE(chara.CheckDistanceCond(play.Scene, cond));
+    EXPECT_FALSE(chara.CheckDistanceCond(play.Scene.m_World, cond));
     cond.m_Compare = 1;
-    EXPECT_TRUE(chara.CheckDistanceCond(play.Scene, cond));
+    EXPECT_TRUE(chara.CheckDistanceCond(play.Scene.m_World, cond));
 }
 
 TEST(CharaConditions, StatesOfTheSubjectAndItsTarget)
@@ -195,7 +195,7 @@ TEST(CharaMotion, LandingPutsTheBottomOnTheRowAbove)
         chara.ClampYStage(play.Scene.m_Field);
         chara.m_VY = 3.0;
         chara.m_bAirborne = 1;
-        chara.LandOnBlock(play.Scene);
+        chara.LandOnBlock(play.Scene.m_World);
         EXPECT_DOUBLE_EQ(chara.m_Bottom, c.Landed) << c.Bottom;
         EXPECT_EQ(chara.m_VY, 0.0);
         EXPECT_EQ(chara.m_bAirborne, 0);
@@ -210,7 +210,7 @@ TEST(CharaMotion, CeilingPutsTheTopOnTheNextRow)
     chara.m_Y = 420.0;  // 420 & 31 = 4
     chara.ClampYStage(play.Scene.m_Field);
     chara.m_VY = -3.0;
-    chara.HitCeiling(play.Scene);
+    chara.HitCeiling(play.Scene.m_World);
     EXPECT_EQ(chara.m_Y, 448.0);
     EXPECT_EQ(chara.m_VY, 0.0);
     EXPECT_EQ(chara.m_bContactU, 1);
@@ -256,7 +256,7 @@ TEST(CharaMotion, JumpFormulas)
     EXPECT_DOUBLE_EQ(JumpSpeed(play.Scene.m_Field, 48.0, 0), -6.4 * 0.99);
     EXPECT_EQ(JumpApexSteps(play.Scene.m_Field, -6.4), 17);
     EXPECT_EQ(JumpDuration(play.Scene.m_Field, 3, 1), 17 / 6 + 1);
-    play.Scene.m_Values.Gravity = 0.0;
+    play.Scene.m_Field.m_Values.Gravity = 0.0;
     EXPECT_EQ(JumpApexSteps(play.Scene.m_Field, -6.4), 0);  // no apex without gravity: no time, no division
 }
 
@@ -274,7 +274,7 @@ TEST(CharaMotion, PlaceOnCell)
     chara.m_Chara.m_Giant = 1;
     chara.m_Width = chara.m_BaseW = 32;
     chara.m_Height = chara.m_BaseH = 32;
-    chara.PlaceOnCell(play.Scene, 0, 2);
+    chara.PlaceOnCell(play.Scene.m_World, 0, 2);
     EXPECT_EQ(chara.m_X, 320.5);
     EXPECT_EQ(chara.m_Y, 384.0);
 }
@@ -283,7 +283,7 @@ TEST(CharaMotion, GravityWaitsWhileKnockedUpward)
 {
     sPlayFixture play(kRoom);
     cChara& chara = play.FirstChara();
-    const double g = play.Scene.m_Values.Gravity;
+    const double g = play.Scene.m_Field.m_Values.Gravity;
     chara.m_VY = 0.0;
     chara.ApplyGravity(play.Scene.m_Field);
     EXPECT_EQ(chara.m_VY, g);

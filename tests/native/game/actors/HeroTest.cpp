@@ -137,7 +137,7 @@ TEST(HeroScroll, FollowsTheHeroWithinTheScrollRange)
     stage.m_Height = 4;
     sPlayFixture play(stage);
     cPlayer& hero = play.Hero();
-    cScrollAxis& axis = play.Scene.m_ScrollX;
+    cScrollAxis& axis = play.Scene.m_Field.m_ScrollX;
     const double half = 320 - (hero.m_Width >> 1);
     const double lowest = axis.m_Min;
     const double highest = axis.m_Max - kViewWidth;
@@ -164,7 +164,7 @@ TEST(HeroScroll, VerticalFollowingUsesHalfTheScreenHeight)
     rows[39] = std::string(10, '#');
     sPlayFixture play(rows);
     cPlayer& hero = play.Hero();
-    cScrollAxis& axis = play.Scene.m_ScrollY;
+    cScrollAxis& axis = play.Scene.m_Field.m_ScrollY;
     const double half = 240 - (hero.m_Height >> 1);
     for (double y : {axis.m_Min + 5.0, axis.m_Min + 600.0, double(axis.m_Max)}) {
         hero.m_Y = y;
@@ -221,7 +221,7 @@ TEST(HeroMotion, SlowFloorBrakesTheInertiaWithoutChangingItsSign)
     hero.m_FloorEffect = 3;
     hero.m_FloorCount = 5;
     hero.m_Friction = 0.0;
-    const double p = hero.m_SlowBrake / play.Scene.m_Values.F / 60.0;
+    const double p = hero.m_SlowBrake / play.Scene.m_Field.m_Values.F / 60.0;
     hero.m_FloorValue = 1.0;  // the block's value 100: no extra braking
     hero.m_VX2 = 0.5;
     hero.MoveStepX(play.Scene.m_Field);
@@ -244,11 +244,11 @@ TEST(StageChara, ActionRangeEdgesAndJudgeTypes)
     cEdChara record;
     record.m_Control = 1;
     record.m_HeldItemOrdinal = -1;
-    chara.Setup(play.Scene, 1, record, nullptr, 0.0, 0.0, 0);
+    chara.Setup(play.Scene.m_World, 1, record, nullptr, 0.0, 0.0, 0);
     std::vector<uint8_t> groups(kGroupCount, 0);
-    cScrollAxis& sx = play.Scene.m_ScrollX;
+    cScrollAxis& sx = play.Scene.m_Field.m_ScrollX;
     sx.m_Position = 1000.0;
-    play.Scene.m_ScrollY.m_Position = 0.0;
+    play.Scene.m_Field.m_ScrollY.m_Position = 0.0;
     chara.m_Y = 10.0;
     chara.m_Bottom = 40.0;
     chara.m_X = 1640.0;  // on the screen's right edge: out
@@ -285,14 +285,14 @@ TEST(StageChara, BlockCharactersAndZoom)
     record.m_IsBlock = 1;
     record.m_Giant = 0;
     cChara chara;
-    chara.Setup(play.Scene, 1, record, nullptr, 0.0, 0.0, 0);
+    chara.Setup(play.Scene.m_World, 1, record, nullptr, 0.0, 0.0, 0);
     EXPECT_EQ(record.m_Giant, 1);  // giant 0 reads as 1, in the record itself
     EXPECT_EQ(chara.m_Width, 32);
     EXPECT_EQ(chara.m_DrawOffX, 0);
     EXPECT_EQ(chara.m_BodyBox.W, 0);  // no body box
     EXPECT_EQ(chara.m_ShotBox.W, 32);
     // Zoomed, both scaled boxes cover the whole zoomed box.
-    chara.SetScale(play.Scene, 2, 1);
+    chara.SetScale(play.Scene.m_World, 2, 1);
     EXPECT_EQ(chara.m_ShotBox.W, 64);
     EXPECT_EQ(chara.m_BodyBox.H, 64);
 }
@@ -356,21 +356,21 @@ TEST(HeroDraw, SightWindowFollowsTheHeroAndStaysOnTheMask)
 {
     sPlayFixture play(kField);
     cPlayer& hero = play.Hero();
-    play.Scene.m_SightW = 1280;
-    play.Scene.m_SightH = 960;
+    play.Scene.m_Screen.m_SightW = 1280;
+    play.Scene.m_Screen.m_SightH = 960;
     hero.m_Chara.m_ViewMode = 1;
     hero.m_DrawRect.Left = 300;
     hero.m_DrawRect.Top = 200;
     cRecordingCanvas canvas;
-    hero.DrawSight(play.Scene, canvas);
+    hero.DrawSight(play.Scene.m_Screen, canvas);
     hero.m_Chara.m_ViewMode = 2;  // the hole ahead of the hero
     hero.m_SightRadius = 64;
     hero.m_bFacing = 1;
-    hero.DrawSight(play.Scene, canvas);
+    hero.DrawSight(play.Scene.m_Screen, canvas);
     hero.m_DrawRect.Left = -2000;
-    hero.DrawSight(play.Scene, canvas);
+    hero.DrawSight(play.Scene.m_Screen, canvas);
     hero.m_Chara.m_ViewMode = 0;
-    hero.DrawSight(play.Scene, canvas);
+    hero.DrawSight(play.Scene.m_Screen, canvas);
     ASSERT_EQ(canvas.m_Calls.size(), 3u);
     EXPECT_EQ(canvas.m_Calls[0].X, 640 - 16 - 300);
     EXPECT_EQ(canvas.m_Calls[0].Y, 480 - 16 - 200);
@@ -389,7 +389,7 @@ TEST(StageChara, CarriedItemIconShowsFrom64To95OfEvery96)
     item.m_bCarried = 1;
     item.m_Item.m_GraphicNo = 7;
     cChara chara;
-    chara.Setup(play.Scene, 1, record, &item, 0.0, 0.0, 0);
+    chara.Setup(play.Scene.m_World, 1, record, &item, 0.0, 0.0, 0);
     chara.m_bOnScreen = 1;
     cRecordingCanvas canvas;
     std::vector<int32_t> shown;
@@ -410,10 +410,10 @@ TEST(StageChara, CarriedItemIconShowsFrom64To95OfEvery96)
 TEST(HeroDraw, ItemIconRisesOverTheHero)
 {
     sPlayFixture play(kField);
-    const size_t before = play.Scene.m_Texts.size();
-    play.Hero().ShowItemIcon(play.Scene, 2, 5, 1);
-    ASSERT_EQ(play.Scene.m_Texts.size(), before + 1);
-    const cTextObj& icon = play.Scene.m_Texts.back();
+    const size_t before = play.Scene.m_Overlays.m_Texts.size();
+    play.Hero().ShowItemIcon(play.Scene.m_Overlays, 2, 5, 1);
+    ASSERT_EQ(play.Scene.m_Overlays.m_Texts.size(), before + 1);
+    const cTextObj& icon = play.Scene.m_Overlays.m_Texts.back();
     EXPECT_EQ(icon.m_Kind, 2);
     EXPECT_EQ(icon.m_IconNo, 5);
     EXPECT_EQ(icon.m_FramesLeft, 30);
@@ -429,7 +429,7 @@ TEST(HeroJump, ReleasingTheKeyEarlyCutsTheRiseOnce)
     sPlayFixture play(JumpStage({1, 0, 5, 0, 0}));
     play.Frames(20);
     cPlayer& hero = play.Hero();
-    const double g = play.Scene.m_Values.Gravity;
+    const double g = play.Scene.m_Field.m_Values.Gravity;
     std::vector<double> speeds;
     for (int32_t frame = 0; frame < 6; ++frame) {
         play.Host.Press(0, frame < 3 ? 1 : 0);

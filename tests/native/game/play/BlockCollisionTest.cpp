@@ -82,11 +82,11 @@ struct sMover {
             if (bVertical) {
                 Obj.m_VY = speed;
                 Obj.MoveStepY(Play.Scene.m_Field);
-                result = Play.Scene.CollideY(Obj);
+                result = Play.Scene.m_Blocks.CollideY(Obj);
             } else {
                 Obj.m_VX = speed;
                 Obj.MoveStepX(Play.Scene.m_Field);
-                result = Play.Scene.CollideX(Obj);
+                result = Play.Scene.m_Blocks.CollideX(Obj);
             }
             if (result == kPlayDies) {
                 return eOutcome::Died;
@@ -176,11 +176,11 @@ struct sEmptyRoom : sPlayFixture {
     sEmptyRoom() : sPlayFixture(KindStage(Room('.', "none"))) {}
     void Put(int32_t column, int32_t row, uint8_t hitType = 1)
     {
-        sBlockCell& cell = Scene.m_Blocks.At(Scene.m_Blocks.Index(column + 10, row + 10));
+        sBlockCell& cell = Scene.m_Field.m_Blocks.At(Scene.m_Field.m_Blocks.Index(column + 10, row + 10));
         cell.Block.m_GraphicNo = 1;
         cell.Block.m_HitType = hitType;
     }
-    int32_t Cell(int32_t column, int32_t row) { return Scene.m_Blocks.Index(column + 10, row + 10); }
+    int32_t Cell(int32_t column, int32_t row) { return Scene.m_Field.m_Blocks.Index(column + 10, row + 10); }
     // Puts an object's box with its top-left at a stage dot position.
     void Place(cCharaBase& obj, double x, double y)
     {
@@ -203,7 +203,7 @@ TEST(BlockCollision, AGiantIsTestedAlongItsWholeEdge)
     room.Place(giant, 64, 64);  // rows 2 to 4 of the right edge's column 5
     // Test points 0, 31, 62, 93 dots from the top: 64, 95, 126, 157.
     room.Put(4, 3);  // dots 96..127: only the point at 126 finds it
-    EXPECT_EQ(room.Scene.PickEdgeCell(giant, 160 + 320 - 1, 64 + 320, 160 + 320 - 1, 159 + 320), room.Cell(4, 3));
+    EXPECT_EQ(room.Scene.m_Blocks.PickEdgeCell(giant, 160 + 320 - 1, 64 + 320, 160 + 320 - 1, 159 + 320), room.Cell(4, 3));
 }
 
 TEST(BlockCollision, TheHerosFootCellPrefersTheMiddle)
@@ -217,7 +217,7 @@ TEST(BlockCollision, TheHerosFootCellPrefersTheMiddle)
     hero.ClampXStage(room.Scene.m_Field);
     hero.m_Y = 320 + 96 - 24 + 1;  // the bottom in row 3
     hero.ClampYStage(room.Scene.m_Field);
-    EXPECT_EQ(room.Scene.PickFootCell(hero), room.Cell(1, 3));
+    EXPECT_EQ(room.Scene.m_Blocks.PickFootCell(hero), room.Cell(1, 3));
 }
 
 TEST(BlockCollision, ABlockAtTheFeetIsFoundByTheBottomPoint)
@@ -229,7 +229,7 @@ TEST(BlockCollision, ABlockAtTheFeetIsFoundByTheBottomPoint)
     chara.SaveBox();
     chara.m_VX = 2.0;
     chara.MoveStepX(room.Scene.m_Field);
-    EXPECT_EQ(room.Scene.CollideX(chara), kPlayGoOn);
+    EXPECT_EQ(room.Scene.m_Blocks.CollideX(chara), kPlayGoOn);
     EXPECT_EQ(chara.m_bContactR, 1);
     EXPECT_EQ(TruncToInt(chara.m_Right), 320 + 63);
 }
@@ -247,7 +247,7 @@ TEST(BlockCollision, FliersPassOrDie)
         chara.ResetContacts();
         chara.m_VX = 20.0;
         chara.MoveStepX(room.Scene.m_Field);
-        const int result = room.Scene.CollideX(chara);
+        const int result = room.Scene.m_Blocks.CollideX(chara);
         if (fly == 1) {
             EXPECT_EQ(result, kPlayGoOn);
             EXPECT_EQ(chara.m_X, 320 + 120.0);
@@ -265,14 +265,14 @@ TEST(BlockCollision, WalkingOffALedgeBecomesAirborneAfterEightFrames)
     chara.m_bAirborne = 0;
     room.Place(chara, 100, 100);
     for (int frame = 1; frame <= 8; ++frame) {
-        room.Scene.HitFloorBlock(chara);
+        room.Scene.m_Blocks.HitFloorBlock(chara);
         EXPECT_EQ(chara.m_bAirborne, frame == 8 ? 1 : 0) << frame;
     }
     cPlayer& hero = room.Hero();
     hero.m_bAirborne = 0;
     hero.m_bStanding = 1;
     for (int frame = 0; frame < 12; ++frame) {
-        room.Scene.HitFloorBlock(hero);
+        room.Scene.m_Blocks.HitFloorBlock(hero);
     }
     EXPECT_EQ(hero.m_bAirborne, 0);
 }
@@ -281,14 +281,14 @@ TEST(BlockCollision, AnAutoScrollPushesAWalkingHeroOffTheBottom)
 {
     sEmptyRoom room;
     cPlayer& hero = room.Hero();
-    room.Scene.m_ScrollY.SetAutoSpeed(1, 10, 1.0);
-    room.Scene.m_ScrollY.m_Position = 220.0;
+    room.Scene.m_Field.m_ScrollY.SetAutoSpeed(1, 10, 1.0);
+    room.Scene.m_Field.m_ScrollY.m_Position = 220.0;
     hero.m_Y = 220.0 + 480.0 - hero.m_Height;  // on the view's bottom edge
     hero.ClampYStage(room.Scene.m_Field);
-    EXPECT_EQ(room.Scene.ClampViewY(hero), kPlayDies);
+    EXPECT_EQ(room.Scene.m_Blocks.ClampViewY(hero), kPlayDies);
     hero.m_Chara.m_Fly = 2;
     hero.m_Y = 220.0 + 480.0 - hero.m_Height;
-    EXPECT_EQ(room.Scene.ClampViewY(hero), kPlayGoOn);
+    EXPECT_EQ(room.Scene.m_Blocks.ClampViewY(hero), kPlayGoOn);
     EXPECT_EQ(hero.m_bContactD, 1);
 }
 
@@ -297,14 +297,14 @@ TEST(BlockCollision, APlaceIsBlockedByAHittingCornerCell)
     sEmptyRoom room;
     cChara& chara = room.FirstChara();
     room.Place(chara, 40, 40);
-    EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 0);
+    EXPECT_EQ(room.Scene.m_Blocks.IsPlaceBlocked(chara), 0);
     room.Put(1, 1, 0);  // a block that does not hit
-    EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 0);
+    EXPECT_EQ(room.Scene.m_Blocks.IsPlaceBlocked(chara), 0);
     room.Put(1, 1, 1);
-    EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 1);
+    EXPECT_EQ(room.Scene.m_Blocks.IsPlaceBlocked(chara), 1);
     chara.m_Chara.m_Fly = 1;
     chara.SetMoveMode(1);
-    EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 0);
+    EXPECT_EQ(room.Scene.m_Blocks.IsPlaceBlocked(chara), 0);
 }
 
 TEST(BlockCollision, BlockTriggersFireInTheirOrder)
@@ -316,13 +316,13 @@ TEST(BlockCollision, BlockTriggersFireInTheirOrder)
     }
     sPlayFixture play(stage);
     cChara& chara = play.FirstChara();
-    sBlockCell& cell = play.Scene.m_Blocks.At(play.Scene.m_Blocks.Index(6 + 10, 6 + 10));
+    sBlockCell& cell = play.Scene.m_Field.m_Blocks.At(play.Scene.m_Field.m_Blocks.Index(6 + 10, 6 + 10));
     cell.Block.m_GraphicNo = 1;
     cell.Block.m_HitType = 1;
     chara.SaveBox();
     chara.m_VY = 5.0;
     chara.MoveStepY(play.Scene.m_Field);
-    play.Scene.CollideY(chara);
+    play.Scene.m_Blocks.CollideY(chara);
     std::vector<int32_t> running;
     for (const cFlowRun& flow : chara.m_Flows) {
         running.push_back(flow.m_bRunning);

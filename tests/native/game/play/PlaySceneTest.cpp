@@ -69,7 +69,7 @@ public:
 struct sScene {
     explicit sScene(const cStage& stage) : Stage(stage)
     {
-        Scene.UseStage(&Stage);
+        Scene.m_Data.UseStage(&Stage);
     }
     // Plays to the running state, then opens the pause menu with Space.
     void OpenPauseMenu()
@@ -91,7 +91,7 @@ struct sScene {
     }
     cSceneHost Host;
     cStage Stage;
-    cPlayScene Scene{&Host};
+    cPlayScene Scene{Host};
 };
 
 cStage BannerStage(int32_t bArea, int32_t bReady)
@@ -109,7 +109,7 @@ TEST(PlayScene, EntersFadesInAndShowsItsBanners)
     sScene s(BannerStage(1, 1));
     s.Scene.Frame();  // enters (state -1 to 0) and steps the fade
     EXPECT_EQ(s.Scene.m_State, kPlayFadeIn);
-    EXPECT_EQ(s.Scene.Hero().m_Id, 0);
+    EXPECT_EQ(s.Scene.m_Cast.Hero().m_Id, 0);
     EXPECT_EQ(s.Until(kPlayReady), 2);
     const int bannerFrames = s.Until(kPlayRunning);
     EXPECT_EQ(bannerFrames, 80 + 80 - 1);
@@ -142,7 +142,7 @@ TEST(PlayScene, PauseMenuLinesAndItsChoices)
         s.Host.Press(0, 1);
         s.Scene.Frame();
         EXPECT_EQ(s.Scene.m_State, kPlayRunning);  // back where it was
-        EXPECT_EQ(s.Scene.m_bButtonWait, 1);
+        EXPECT_EQ(s.Scene.m_Hero.m_bButtonWait, 1);
     }
 }
 
@@ -215,7 +215,7 @@ TEST(PlayScene, AMissInStoryModeUsesOneLifeAndTheContinueMenuLeadsToTheMap)
     s.Host.m_Lives = 5;
     s.Until(kPlayRunning);
     const int32_t lives = s.Host.m_Lives;
-    s.Scene.Hero().m_bDead = 1;
+    s.Scene.m_Cast.Hero().m_bDead = 1;
     s.Until(kPlayContinue);
     ASSERT_EQ(s.Scene.m_State, kPlayContinue);
     for (int frame = 0; frame < 30; ++frame) {

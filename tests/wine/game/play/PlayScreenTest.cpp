@@ -29,6 +29,7 @@
 #include "game/play/PlayScene.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameFonts.h"
+#include "native/game/PlayFixture.h"
 #include "support/TestFiles.h"
 #include "support/win32/UiHelpers.h"
 #include "support/win32/ChildProcess.h"
@@ -137,7 +138,7 @@ void WriteBmp24(const std::string& path, const std::vector<uint8_t>& topDown)
     WriteFileBytes(path, file);
 }
 
-class cScreenHost : public cPlayHost {
+class cScreenHost : public cTestHost {
 public:
     cScreenHost(cDisplay& display, cGameSurfaces& surfaces, sGameFonts& fonts)
         : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
@@ -263,11 +264,11 @@ void CloseRig(sPlayRig& rig)
 // The scene's links to what the rig read.
 void LinkScene(cPlayScene& scene, sPlayRig& rig)
 {
-    scene.m_Project.pDatabase = &Database();
-    scene.m_Project.pSystem = &SystemData;
-    scene.m_Project.pCommonPalette = &rig.Project.m_CommonPalette;
-    scene.m_Project.pEffectRuns = &rig.Runs;
-    scene.m_Project.pEffectAnimes = &rig.Project.m_EffectAnimeTable;
+    scene.m_Data.m_Project.pDatabase = &Database();
+    scene.m_Data.m_Project.pSystem = &SystemData;
+    scene.m_Data.m_Project.pCommonPalette = &rig.Project.m_CommonPalette;
+    scene.m_Data.m_Project.pEffectRuns = &rig.Runs;
+    scene.m_Data.m_Project.pEffectAnimes = &rig.Project.m_EffectAnimeTable;
 }
 
 void SaveScreen(const std::string& name, const std::vector<uint8_t>& screen)
@@ -313,14 +314,14 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     std::vector<uint8_t> screen;
     {
         cScreenHost host(rig.Display, surfaces, rig.Fonts);
-        cPlayScene scene(&host);
-        scene.UseStage(&stage);
+        cPlayScene scene(host);
+        scene.m_Data.UseStage(&stage);
         scene.SetStageAsRead(&loaded);
         LinkScene(scene, rig);
         scene.Frame();  // enters: the play surfaces, the per-stage bitmaps, the stage set up
-        ASSERT_TRUE(scene.HasHero());
+        ASSERT_TRUE(scene.m_Cast.HasHero());
         scene.m_State = kPlayRunning;
-        scene.SetStageVar(1, 7);
+        scene.m_Run.SetStageVar(1, 7);
         sTextObjSetup message;
         message.Text = kMessage;
         message.bSubstitute = 1;
@@ -328,8 +329,8 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         message.CellX = 5;
         message.CellY = 9;
         message.DisplayMode = kShowUntilEnd;
-        scene.m_Texts.emplace_back(scene, message);
-        cPlayer& hero = scene.Hero();
+        scene.m_Overlays.m_Texts.emplace_back(scene.m_World, host, message);
+        cPlayer& hero = scene.m_Cast.Hero();
         hero.ChangeHP(-1, true, true);
         // Three of the hero's star shots held in the air before it.
         for (int32_t i = 0; i < 3; ++i) {
@@ -344,26 +345,26 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
             shot.m_Shot.m_UseLife = 0;
             shot.m_Shot.m_UseRange = 0;
             shot.m_bNoGravity = 1;
-            scene.AddShot(shot);
+            scene.m_Cast.AddShot(shot);
         }
         for (int32_t frame = 0; frame < 40; ++frame) {
             if (frame == 30) {
-                scene.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
+                scene.m_Overlays.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
                 const int32_t last = static_cast<int32_t>(Database().m_cgScrEffect.size()) - 1;
-                scene.m_ScreenEffect.StartScreen(scene.EffectRuns(), last, kRunNormal, 1);
+                scene.m_Screen.m_ScreenEffect.StartScreen(scene.m_Data.EffectRuns(), last, kRunNormal, 1);
             }
             scene.m_State = kPlayRunning;
             scene.Frame();
             PresentFrame(rig.Display, hWnd);
             PumpFor(5);
         }
-        EXPECT_FALSE(scene.m_Effects.empty());
-        EXPECT_EQ(scene.m_Shots.size(), 3u);
+        EXPECT_FALSE(scene.m_Overlays.m_Effects.empty());
+        EXPECT_EQ(scene.m_Cast.m_Shots.size(), 3u);
         EXPECT_EQ(surfaces.m_TextSurfaces.size(), 1u);
         PumpFor(100);
         screen = CaptureClient(hWnd);
-        scene.ClearTextSurfaces();
-        scene.ClearPictures();
+        scene.m_Overlays.ClearTextSurfaces();
+        scene.m_Overlays.ClearPictures();
     }
     SaveScreen(bDirect3D ? "PlayScreen_Direct3D" : "PlayScreen_DirectDraw", screen);
     // The status window's strip at the top differs from the stage below it,
@@ -395,7 +396,7 @@ namespace {
 // draws there.
 std::vector<uint8_t> ReadBackBuffer(cDisplay& display, const cPlayScene& scene)
 {
-    if (scene.m_ScreenEffect.m_EffectNo != 0) {
+    if (scene.m_Screen.m_ScreenEffect.m_EffectNo != 0) {
         DDCopyVirBackBuffer(display, DDBackBuffer(display), DDVirBackBuffer(display));
     }
     std::vector<uint8_t> pixels(640 * 480 * 3, 0);
@@ -426,7 +427,7 @@ void DrawBothWays(cDisplay& display, cPlayScene& scene, const std::string& name)
     const size_t limits[2] = {1, 4096};
     for (int way = 0; way < 2; ++way) {
         DDSetSpriteBatchLimit(display, limits[way]);
-        scene.DrawPlay(1, 1, 0, 0);
+        scene.DrawPlay({.bLive = true, .bFrozen = true, .bWarning = false, .bCaption = false});
         screens[way] = ReadBackBuffer(display, scene);
     }
     DDSetSpriteBatchLimit(display, 2048);
@@ -461,22 +462,22 @@ TEST(cHeavyPlayScreen, TheFrameDrawnInRunsShowsWhatItShowsDrawnQuadByQuad)
     cStage loaded = stage;
     {
         cScreenHost host(rig.Display, rig.Surfaces, rig.Fonts);
-        cPlayScene scene(&host);
-        scene.UseStage(&stage);
+        cPlayScene scene(host);
+        scene.m_Data.UseStage(&stage);
         scene.SetStageAsRead(&loaded);
         LinkScene(scene, rig);
         scene.Frame();
-        ASSERT_TRUE(scene.HasHero());
+        ASSERT_TRUE(scene.m_Cast.HasHero());
         bool bShotsSeen = false;
         bool bWaveSeen = false;
         for (int32_t frame = 0; frame < 900 && !bWaveSeen; ++frame) {
             scene.m_State = kPlayRunning;
             scene.Frame();
             PresentFrame(rig.Display, rig.hWnd);
-            if (!bShotsSeen && scene.m_Shots.size() >= 100) {
+            if (!bShotsSeen && scene.m_Cast.m_Shots.size() >= 100) {
                 bShotsSeen = true;
                 DrawBothWays(rig.Display, scene, "HeavyStage_Shots");
-            } else if (bShotsSeen && scene.m_ScreenEffect.Type() == kScrEffWaveH) {
+            } else if (bShotsSeen && scene.m_Screen.m_ScreenEffect.Type() == kScrEffWaveH) {
                 bWaveSeen = true;
                 DrawBothWays(rig.Display, scene, "HeavyStage_Wave");
             }

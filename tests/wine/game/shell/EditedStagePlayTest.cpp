@@ -74,13 +74,13 @@ sPlayActors ReadActors()
         return actors;
     }
     cPlayScene* pScene = PlaySceneHere();
-    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
+    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning && pScene->m_Cast.HasHero()) {
         actors.bRunning = true;
-        const cPlayer& hero = pScene->Hero();
-        actors.HeroFeetRow = (static_cast<int32_t>(hero.m_Bottom) >> 5) - pScene->m_ScrollY.m_Margin;
+        const cPlayer& hero = pScene->m_Cast.Hero();
+        actors.HeroFeetRow = (static_cast<int32_t>(hero.m_Bottom) >> 5) - pScene->m_Field.m_ScrollY.m_Margin;
         actors.bHeroDead = hero.m_bDead != 0;
         actors.bHeroOnGround = hero.m_bAirborne == 0;
-        for (const cChara& chara : pScene->m_Charas) {
+        for (const cChara& chara : pScene->m_Cast.m_Charas) {
             if (chara.m_Chara.m_Name == kWalkerName) {
                 actors.bWalker = true;
                 actors.WalkerX = chara.m_X;
@@ -89,14 +89,14 @@ sPlayActors ReadActors()
             }
         }
         int16_t coinGraphic = 0;
-        for (const cItemActor& item : pScene->m_Items) {
+        for (const cItemActor& item : pScene->m_Cast.m_Items) {
             if (item.m_Item.m_Name == kCoinName) {
                 actors.bCoin = true;
                 actors.CoinWidth = item.m_Right - item.m_X + 1.0;
                 coinGraphic = item.m_Item.m_GraphicNo;
             }
         }
-        for (const cItemActor& item : pScene->m_Items) {
+        for (const cItemActor& item : pScene->m_Cast.m_Items) {
             if (item.m_Item.m_Name != kCoinName && item.m_Item.m_GraphicNo == coinGraphic) {
                 actors.PlainCoinWidth = item.m_Right - item.m_X + 1.0;
             }

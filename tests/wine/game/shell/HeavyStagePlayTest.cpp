@@ -70,7 +70,7 @@ sCounterReading ReadCounter()
     cPlayScene* pScene = PlaySceneHere();
     reading.bPlaying = pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning;
     reading.Fps = ProgramHere().Scenes().LastFps();
-    reading.ScreenEffect = pScene ? pScene->m_ScreenEffect.Type() : 0;
+    reading.ScreenEffect = pScene ? pScene->m_Screen.m_ScreenEffect.Type() : 0;
     reading.Draws = DDLastFrameDrawCounts(ProgramHere().Session().m_Display);
     ResumeThread(hThread);
     return reading;
