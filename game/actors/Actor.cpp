@@ -321,18 +321,20 @@ bool cActor::HitsBox(double left, double top, double right, double bottom) const
     return m_X <= right && m_Right >= left && m_Y <= bottom && m_Bottom >= top;
 }
 
-bool cActor::RangeReaches(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g,
-                          int32_t bWhole)
+bool cActor::RangeReaches(const sAxisReach& r)
 {
-    const int64_t half = b >> 1;
+    const int32_t a = r.Start;
+    const int32_t f = r.Before;
+    const int32_t g = r.After;
+    const int64_t half = r.Size >> 1;
     const int64_t centre = static_cast<int64_t>(a) + half;
     int64_t left = f > 0 ? static_cast<int64_t>(a) - f : centre - f;
     int64_t right = g > 0 ? static_cast<int64_t>(a) + 2 * half + g : centre + g;
-    if (bWhole && f == 0 && g == 0) {
+    if (r.bWhole && f == 0 && g == 0) {
         left = a;
         right = static_cast<int64_t>(a) + 2 * half;
     }
-    return left <= static_cast<int64_t>(d) - e && right >= static_cast<int64_t>(c) + e;
+    return left <= static_cast<int64_t>(r.OtherEnd) - r.Shrink && right >= static_cast<int64_t>(r.OtherStart) + r.Shrink;
 }
 
 void LaunchVelocity(cStageField& field, double& vx, double& vy, int32_t strength, double dx, double dy)

@@ -47,6 +47,22 @@ struct sIntRect {
     int32_t Bottom = 0;
 };
 
+// One axis of the reach test of the distance conditions: the own drawn
+// edge and size against the other's range shrunk by an amount on each
+// side, reaching so far before and after the own box (from its centre, or
+// from the box's edges when the reach is more than 0); with both reaches 0
+// and bWhole, the whole box must meet the range.
+struct sAxisReach {
+    int32_t Start = 0;
+    int32_t Size = 0;
+    int32_t OtherStart = 0;
+    int32_t OtherEnd = 0;
+    int32_t Shrink = 0;
+    int32_t Before = 0;
+    int32_t After = 0;
+    bool bWhole = false;
+};
+
 // Set-up values of cActor::Setup.
 struct sActorSetup {
     int32_t Id = 0;
@@ -109,11 +125,8 @@ public:
     // The box overlaps the given one, touching edges included.
     bool HitsBox(double left, double top, double right, double bottom) const;
     int32_t FacingSign() const { return m_bFacing ? 1 : -1; }
-    // The one-axis reach test of the distance conditions: own left edge a
-    // and size b against the other's range c to d, shrunk by e, reaching f
-    // before and g after; bWhole takes the whole box when f and g are 0.
-    static bool RangeReaches(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g,
-                             int32_t bWhole);
+    // The one-axis reach test of the distance conditions.
+    static bool RangeReaches(const sAxisReach& reach);
 
     // Hooks of the derived kinds.
     virtual void OnScaleChanged(int32_t /*zoom*/) {}

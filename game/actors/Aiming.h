@@ -49,14 +49,24 @@ int ApproachYVector(const sStageViews& world, sAimResult& out, const sAimRequest
 // plus the command's target offsets, on the axes the command moves on
 // (the other output is left as it was).
 void MoveTargetPoint(const cActor& actor, double& x, double& y, const cCmdRun& cmd);
+// Where an approach step goes: a screen point (only x counts for an
+// approach along x, only y along y), the object aimed at or none, whether
+// the mover drifts with the auto-scroll, whether the arrival is tested.
+struct sApproach {
+    const cActor* pTarget = nullptr;
+    double X = 0.0;
+    double Y = 0.0;
+    bool bMoverSync = false;
+    bool bArrival = true;
+};
+
 // One approach step of a movement command toward a screen point: the
 // command's velocity and facing result; with the arrival test asked and met
 // and the command's "prevent jitter" flag, the actor is put on the point.
 // 1 when it arrived.
-int ApproachPoint(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, double y, bool bMoverSync,
-                  bool bArrival);
-int ApproachX(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, bool bMoverSync, bool bArrival);
-int ApproachY(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double y, bool bMoverSync, bool bArrival);
+int ApproachPoint(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const sApproach& to);
+int ApproachX(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const sApproach& to);
+int ApproachY(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const sApproach& to);
 
 // Candidates of the nearest-character search.
 enum : int32_t {

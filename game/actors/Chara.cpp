@@ -9,16 +9,17 @@
 #include "game/field/StageData.h"
 #include "game/field/StageField.h"
 
-void cChara::Setup(const sStageViews& world, int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
+void cChara::Setup(const sStageViews& world, cEdChara& record, const sCharaStart& start)
 {
     if (record.m_Giant == 0) {
         record.m_Giant = 1;
     }
-    cCharaBase::Setup(world, &record, x, y, copyIndex);
+    const int16_t copyIndex = start.CopyIndex;
+    cCharaBase::Setup(world, &record, start.X, start.Y, copyIndex);
     const cStage& stage = world.Data.Stage();
     const bool bFly = m_Chara.m_Fly != 0;
     sActorSetup s;
-    s.Id = id;
+    s.Id = start.Id;
     s.Control = m_Chara.m_Control;
     s.PlayerNo = m_Chara.m_PlayerNo;
     s.Faction = m_Chara.m_Faction;
@@ -53,8 +54,8 @@ void cChara::Setup(const sStageViews& world, int32_t id, cEdChara& record, const
     SetScale(world, m_Chara.m_Giant, 1);
     m_bActs = 0;
     m_IconCounter = 0;
-    if (pCarried) {
-        m_Carried = *pCarried;
+    if (start.pCarried) {
+        m_Carried = *start.pCarried;
     } else {
         m_Carried = cItemActor();
         m_Carried.m_Item.m_GraphicNo = 0;

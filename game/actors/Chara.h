@@ -17,15 +17,25 @@ struct sStageViews;
 // entry per group.
 constexpr int32_t kGroupCount = 60;
 
+// How a stage character starts: its object number, the item it carries
+// (none: null), the start point (dots) and its copy index.
+struct sCharaStart {
+    int32_t Id = 0;
+    const cItemActor* pCarried = nullptr;
+    double X = 0.0;
+    double Y = 0.0;
+    int16_t CopyIndex = 0;
+};
+
 class cChara : public cCharaBase {
 public:
     cChara() = default;
     cChara(const cChara& other) = default;
     cChara& operator=(const cChara& other) = default;
 
-    // From the palette record (giant 0 becomes 1 in the record itself), the
-    // item it carries or none, the start point (dots) and the copy index.
-    void Setup(const sStageViews& world, int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex);
+    // From the palette record (giant 0 becomes 1 in the record itself) and
+    // how it starts.
+    void Setup(const sStageViews& world, cEdChara& record, const sCharaStart& start);
 
     void OnScaleChanged(int32_t zoom) override;
     void AfterMoveX() override;

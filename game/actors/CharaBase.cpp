@@ -186,12 +186,6 @@ void cCharaBase::SetAnimeSet(const cStageData& data, int32_t set, bool bForce)
     m_Anime.SetList(list);
 }
 
-void cCharaBase::AddRuntimeFlow(const cFlowRunVector& flows)
-{
-    m_Flows = flows;
-    RelinkFlows();
-}
-
 void cCharaBase::StartThinkSpeeds(cStageField& field, bool bWithScroll)
 {
     const bool bFly = m_Chara.m_Fly != 0;

@@ -174,9 +174,6 @@ public:
     // Set-up from a record (or none), the placement point and copy index;
     // the kinds' set-up calls it before cActor::Setup and InstallFlows.
     void Setup(const sStageViews& world, const cEdChara* pRecord, double placeX, double placeY, int16_t copyIndex);
-    // Replaces the runtime flows by copies of another's, linked to this
-    // character's own record copy.
-    void AddRuntimeFlow(const cFlowRunVector& flows);
     void SetBodyBox(int32_t bBottom, int32_t width, int32_t height);
     // The stage's hit ranges of the kind (hero or enemies) that size the body
     // box by the record's "体当たりの当たり判定範囲".

@@ -98,10 +98,10 @@ bool cCharaBase::CheckDistanceCond(const sStageViews& world, const cEdCond& cond
     const sIntRect& me = m_DrawRect;
     const sIntRect& him = hero.m_DrawRect;
     auto horizontal = [&](int32_t before, int32_t after, int32_t bWhole) {
-        return RangeReaches(me.Left, m_DrawW, him.Left, him.Right, hero.m_DrawOffX, before, after, bWhole);
+        return RangeReaches({me.Left, m_DrawW, him.Left, him.Right, hero.m_DrawOffX, before, after, bWhole != 0});
     };
     auto vertical = [&](int32_t before, int32_t after, int32_t bWhole) {
-        return RangeReaches(me.Top, m_DrawH, him.Top, him.Bottom, hero.m_DrawOffY, before, after, bWhole);
+        return RangeReaches({me.Top, m_DrawH, him.Top, him.Bottom, hero.m_DrawOffY, before, after, bWhole != 0});
     };
     bool bHolds = false;
     switch (cond.m_Shape) {

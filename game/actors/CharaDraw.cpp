@@ -473,7 +473,7 @@ void cCharaBase::DrawPicture(const sStageViews& world, DDSURFACEDATA* lpTarget, 
     UpdateDrawRect(world.Field);
     cImageSrc src;
     const int32_t column = LookupGraphic(world, src);
-    src.Resolve(world.Surfaces, world.Data.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, frame);
+    src.Resolve(world.Surfaces, world.Data.Database(), kResolveObject, {m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column}, this, frame);
     RunEffectDraw(world.Surfaces, *this, lpTarget, src, bFrozen, 1);
     if (m_Chara.m_MarkMode != 1) {
         return;
@@ -493,7 +493,7 @@ int cCharaBase::DrawDeath(const sStageViews& world, DDSURFACEDATA* lpTarget, int
 {
     cImageSrc src;
     const int32_t column = LookupGraphic(world, src);
-    src.Resolve(world.Surfaces, world.Data.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, 0);
+    src.Resolve(world.Surfaces, world.Data.Database(), kResolveObject, {m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column}, this, 0);
     // An effect of no kind drawn here (a row the database lacks, or a
     // damaged row) would never end: the death goes on as one without.
     const int32_t type = m_Effect.Type();

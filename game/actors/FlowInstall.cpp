@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t kKindSword = 12;
 
 // The frames of an animation before its first stop frame, in frames.
 int32_t AnimeLength(const cDbAnime& anime)
@@ -54,7 +53,7 @@ void BuildSchedule(const sStageViews& world, cFlowRun& flow)
             sAnimeSchedule entry;
             entry.Anime = cmd.m_AnimeNo;
             entry.Hold = static_cast<int16_t>(cmd.m_Time * 6);
-            entry.bHold = (cmd.m_Kind == kCmdJump || cmd.m_Kind == kKindSword) ? 0 : 1;
+            entry.bHold = (cmd.m_Kind == kCmdJump || cmd.m_Kind == kCmdSword) ? 0 : 1;
             if (bReached) {
                 entry.StartStep = static_cast<int32_t>(t - s0);
                 entry.Skip = 0;

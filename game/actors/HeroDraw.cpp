@@ -58,7 +58,7 @@ void cPlayer::DrawSight(iStageScreen& screen, cPlayCanvas& canvas)
     // A mask smaller than the screen is taken from its corner.
     const int32_t x = std::max(0, std::min(sx, screen.SightWidth() - kViewWidth));
     const int32_t y = std::max(0, std::min(sy, screen.SightHeight() - kViewHeight));
-    canvas.Blit(0, 0, kViewWidth, kViewHeight, kSurfaceSightMask, x, y);
+    canvas.Blit(0, 0, {kSurfaceSightMask, x, y, kViewWidth, kViewHeight});
 }
 
 void cPlayer::ShowItemIcon(iStageOverlays& overlays, int32_t kind, int32_t number, int32_t frame)

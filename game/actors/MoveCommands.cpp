@@ -195,8 +195,13 @@ void Accelerate(cStageField& field, double& second, int32_t& friction, double gi
     }
 }
 
-void ApplyMove(cStageField& field, cCharaBase& chara, double vx, double vy, int32_t facing, const cCmdRun& cmd, bool bForceFacing)
+// A step's velocity (and the facing it asks for) given to the character as
+// the command moves it: straight, or as inertia.
+void ApplyMove(cStageField& field, cCharaBase& chara, const sVelocity& v, const cCmdRun& cmd, bool bForceFacing)
 {
+    const double vx = v.VX;
+    const double vy = v.VY;
+    const int32_t facing = v.Facing;
     const cEdMove& move = MoveOf(cmd);
     if ((!DirFixed(chara) || bForceFacing) && !move.m_KeepFacing) {
         if (facing == kFaceLeft) {
@@ -220,19 +225,19 @@ void ApplyMove(cStageField& field, cCharaBase& chara, double vx, double vy, int3
 
 void ApplyStored(const sStageViews& world, cCharaBase& chara, const cCmdRun& cmd, bool bForceFacing)
 {
-    ApplyMove(world.Field, chara, cmd.m_Work.VX, cmd.m_Work.VY, cmd.m_Work.FacingResult, cmd, bForceFacing);
+    ApplyMove(world.Field, chara, {cmd.m_Work.VX, cmd.m_Work.VY, cmd.m_Work.FacingResult}, cmd, bForceFacing);
 }
 
 // The velocity toward a screen point on the axes the command moves on.
-void HomingVelocity(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
+void HomingVelocity(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, const sApproach& to)
 {
     const cEdMove& move = MoveOf(cmd);
     if (!move.m_NoMoveX && !move.m_NoMoveY) {
-        ApproachPoint(world, chara, cmd, pTarget, x, y, MoverSync(chara), true);
+        ApproachPoint(world, chara, cmd, to);
     } else if (!move.m_NoMoveX) {
-        ApproachX(world, chara, cmd, pTarget, x, MoverSync(chara), true);
+        ApproachX(world, chara, cmd, to);
     } else if (!move.m_NoMoveY) {
-        ApproachY(world, chara, cmd, pTarget, y, MoverSync(chara), true);
+        ApproachY(world, chara, cmd, to);
     } else {
         StoreVelocity(cmd, sVelocity());
     }
@@ -296,7 +301,7 @@ void AimCharge(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, cChara
         double x = 0.0;
         double y = 0.0;
         MoveTargetPoint(target, x, y, cmd);
-        HomingVelocity(world, chara, cmd, &target, x, y);
+        HomingVelocity(world, chara, cmd, {&target, x, y, MoverSync(chara), true});
     } else if (MoveOf(cmd).m_NoMoveX) {
         cmd.m_Work.VX = 0.0;
         cmd.m_Work.VY = 0.0;
@@ -325,12 +330,12 @@ void AimCharge(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, cChara
 }
 
 // One homing aim (x only for a walker).
-void AimHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
+void AimHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, const sApproach& to)
 {
     if (HasGravity(chara)) {
-        ApproachX(world, chara, cmd, pTarget, x, MoverSync(chara), true);
+        ApproachX(world, chara, cmd, to);
     } else {
-        HomingVelocity(world, chara, cmd, pTarget, x, y);
+        HomingVelocity(world, chara, cmd, to);
     }
 }
 
@@ -370,11 +375,26 @@ sAvoidFlags AvoidFlags(const cCharaBase& chara, int32_t choice)
     return f;
 }
 
+// What one axis of the avoidance looks at: the ways the character avoids
+// (toward lower or higher coordinates), its drawn edges on the axis, and
+// the far edge's limit on the screen.
+struct sAvoidAxis {
+    bool bLow;
+    bool bHigh;
+    double LowEdge;
+    double HighEdge;
+    int32_t FarLimit;
+};
+
 // One axis of a scrolling screen: away from the far edge (lower flag) or the
 // near one (higher flag) while the view can still move that way.
-double AvoidScrolling(bool bLow, bool bHigh, double lowEdge, double highEdge, int32_t farLimit,
-                      const cScrollAxis& axis, int32_t maxPos, double s)
+double AvoidScrolling(const sAvoidAxis& a, const cScrollAxis& axis, int32_t maxPos, double s)
 {
+    const bool bLow = a.bLow;
+    const bool bHigh = a.bHigh;
+    const double lowEdge = a.LowEdge;
+    const double highEdge = a.HighEdge;
+    const int32_t farLimit = a.FarLimit;
     const double vs = axis.m_Velocity;
     const double pos = axis.m_Position;
     if (bLow && (farLimit - std::fabs(vs + 1.0)) < lowEdge && 0.0 < pos && vs + pos <= maxPos) {
@@ -407,8 +427,10 @@ sVelocity AvoidOffscreenVelocity(cStageField& field, const cCharaBase& chara, co
     }
     const int32_t maxX = field.m_ScrollX.AreaSize() - kViewWidth;
     const int32_t maxY = field.m_ScrollY.AreaSize() - kViewHeight;
-    v.VX = AvoidScrolling(f.Left, f.Right, r.Left, r.Right, 608, field.m_ScrollX, maxX, s);
-    v.VY = AvoidScrolling(f.Up, f.Down, r.Top, r.Bottom, 448, field.m_ScrollY, maxY, s);
+    v.VX = AvoidScrolling({f.Left, f.Right, static_cast<double>(r.Left), static_cast<double>(r.Right), 608},
+                          field.m_ScrollX, maxX, s);
+    v.VY = AvoidScrolling({f.Up, f.Down, static_cast<double>(r.Top), static_cast<double>(r.Bottom), 448},
+                          field.m_ScrollY, maxY, s);
     return v;
 }
 
@@ -453,7 +475,7 @@ int MoveGroundTurn(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
     } else {
         v = GroundTurnVelocity(world, chara, cmd);
     }
-    ApplyMove(world.Field, chara, v.VX, v.VY, v.Facing, cmd, true);
+    ApplyMove(world.Field, chara, v, cmd, true);
     return 0;
 }
 
@@ -486,7 +508,7 @@ int MoveCircle(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
     if (!move.m_NoMoveY && !HasGravity(chara)) {
         vy = -SineVelocity(world.Field, cmd.m_Radius, 1.0, w.PhaseY, step, bClockwise ? 270.0 : 90.0) * s;
     }
-    ApplyMove(world.Field, chara, vx, vy, kFaceKeep, cmd, false);
+    ApplyMove(world.Field, chara, {vx, vy, kFaceKeep}, cmd, false);
     return 0;
 }
 
@@ -523,7 +545,7 @@ int MoveHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
         double x = 0.0;
         double y = 0.0;
         HomingPoint(chara, cmd, target, x, y);
-        AimHoming(world, chara, cmd, &target, x, y);
+        AimHoming(world, chara, cmd, {&target, x, y, MoverSync(chara), true});
     } else if (w.StepCount == 0 || w.StepCount % lag == 0) {
         if (w.StepCount == 0) {
             cmd.m_Objects.clear();
@@ -532,7 +554,7 @@ int MoveHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
             cmd.m_Objects.push_back(p);
         }
         const sAimPoint aim = cmd.m_Objects.empty() ? sAimPoint() : cmd.m_Objects.front();
-        AimHoming(world, chara, cmd, &target, aim.X, aim.Y);
+        AimHoming(world, chara, cmd, {&target, aim.X, aim.Y, MoverSync(chara), true});
         sAimPoint next;
         HomingPoint(chara, cmd, target, next.X, next.Y);
         cmd.m_Objects.clear();
@@ -552,7 +574,7 @@ int MoveAvoidOffscreen(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd
     if (HasGravity(chara)) {
         v.VY = 0.0;
     }
-    ApplyMove(world.Field, chara, v.VX, v.VY, cmd.m_Work.FacingResult, cmd, false);
+    ApplyMove(world.Field, chara, {v.VX, v.VY, cmd.m_Work.FacingResult}, cmd, false);
     ++cmd.m_Work.StepCount;
     return 0;
 }

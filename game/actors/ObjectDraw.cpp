@@ -26,7 +26,7 @@ void cItemActor::Draw(const sPlaySurfaces& surfaces, const cStageData& data, DDS
     }
     const int32_t frame = bFrozen ? m_Anime.FrameNumber() : m_Anime.Advance();
     cImageSrc src;
-    src.Resolve(surfaces, data.Database(), kResolveItem, m_Item.m_GraphicKind, m_Graphic, m_Item.m_Frame, this, frame);
+    src.Resolve(surfaces, data.Database(), kResolveItem, {m_Item.m_GraphicKind, m_Graphic, m_Item.m_Frame}, this, frame);
     const int32_t zoom = ItemZoom(m_Item.m_Giant);
     if (src.m_bSized ? zoom != src.m_Scale : zoom > 1) {
         DDBltStretch(lpTarget, m_DrawRect.Left, m_DrawRect.Top, m_DrawW, m_DrawH, src.m_pPicture, src.m_X, src.m_Y,

@@ -77,13 +77,13 @@ void cShotActor::SetTarget(cCharaBase* pTarget)
     }
 }
 
-void cShotActor::Fire(const sStageViews& world, int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& c)
+void cShotActor::Fire(const sStageViews& world, int32_t id, cCharaBase& user, eCommandKind kind, cEdShot& record, const sSpawnContext& c)
 {
     if (record.m_Giant <= 0) {
         record.m_Giant = 1;
     }
     m_Shot = record;
-    SetUpBody(world.Data, id, user, kind == kFireSword, c);
+    SetUpBody(world.Data, id, user, kind == kCmdSword, c);
     OnScaleChanged(1);
     SetScale(world, m_Shot.m_Giant, 1);
 

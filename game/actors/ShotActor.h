@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/records/EdCommandKinds.h"
 #include "data/records/EdShot.h"
 #include "game/actors/Actor.h"
 
@@ -31,9 +32,6 @@ class cStageData;
 class cStageField;
 struct sPlaySurfaces;
 struct sStageViews;
-
-// Command kinds that make shot actors.
-enum : int32_t { kFireShot = 11, kFireSword = 12 };
 
 // Movement types of shots ("移動タイプ").
 enum : int32_t {
@@ -125,9 +123,9 @@ public:
     cShotActor& operator=(const cShotActor& other);
     ~cShotActor() override;
 
-    // Sets a shot (kind 11) or a sword (kind 12) up for its user; a zoom of
+    // Sets a shot (kCmdShot) or a sword (kCmdSword) up for its user; a zoom of
     // 0 or less in the command's record becomes 1 there.
-    void Fire(const sStageViews& world, int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& context);
+    void Fire(const sStageViews& world, int32_t id, cCharaBase& user, eCommandKind kind, cEdShot& record, const sSpawnContext& context);
     // One sub-step; 1 when the shot or sword is to be removed.
     int Step(const sStageViews& world);
     // The moves of a sub-step (after gravity); 0.

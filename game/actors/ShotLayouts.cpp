@@ -279,15 +279,18 @@ void ThunderStraight(sSpawnContext& c, const sThunder& th)
     }
 }
 
+// A point of the play field, in dots.
+struct sPointD {
+    double X;
+    double Y;
+};
+
 // Where the 45-degree line through the target's centre, followed back from
 // the flight, meets the screen border: across (g) or along (hd).
-void ThunderEntry(sSpawnContext& c, double g, double hd, double xNear, double yNear, double xFar, double yFar)
+void ThunderEntry(sSpawnContext& c, double g, double hd, const sPointD& nearPoint, const sPointD& farPoint)
 {
-    if (g < hd) {
-        SetBase(c, TruncToInt(xNear), TruncToInt(yNear));
-    } else {
-        SetBase(c, TruncToInt(xFar), TruncToInt(yFar));
-    }
+    const sPointD& p = g < hd ? nearPoint : farPoint;
+    SetBase(c, TruncToInt(p.X), TruncToInt(p.Y));
 }
 
 void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
@@ -301,7 +304,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
     case kDirUpLeft: {
         const double g = kViewWidth - cx;
         const double hd = kViewHeight - cy;
-        ThunderEntry(c, g, hd, t.Sx + kViewWidth - w, t.Sy + cy + g - h, t.Sx + cx + hd - w, t.Sy + kViewHeight - h);
+        ThunderEntry(c, g, hd, {t.Sx + kViewWidth - w, t.Sy + cy + g - h}, {t.Sx + cx + hd - w, t.Sy + kViewHeight - h});
         SetStep(c, TruncToInt(-w * K), TruncToInt(-h * K));
         th.Rows(c, th.kGap, -th.kGap, -th.kHalf, th.kHalf);
         break;
@@ -309,7 +312,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
     case kDirDownLeft: {
         const double g = kViewWidth - cx;
         const double hd = cy;
-        ThunderEntry(c, g, hd, t.Sx + kViewWidth - w, t.Sy + cy - g, t.Sx + cx + hd - w, t.Sy);
+        ThunderEntry(c, g, hd, {t.Sx + kViewWidth - w, t.Sy + cy - g}, {t.Sx + cx + hd - w, t.Sy});
         SetStep(c, TruncToInt(-w * K), TruncToInt(h * K));
         th.Rows(c, th.kGap, th.kGap, -th.kHalf, -th.kHalf);
         break;
@@ -317,7 +320,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
     case kDirUpRight: {
         const double g = cx;
         const double hd = kViewHeight - cy;
-        ThunderEntry(c, g, hd, t.Sx, t.Sy + cy + g - h, t.Sx + g - hd, t.Sy + kViewHeight - h);
+        ThunderEntry(c, g, hd, {t.Sx, t.Sy + cy + g - h}, {t.Sx + g - hd, t.Sy + kViewHeight - h});
         SetStep(c, TruncToInt(w * K), TruncToInt(-h * K));
         th.Rows(c, th.kGap, th.kGap, -th.kHalf, -th.kHalf);
         break;
@@ -325,7 +328,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
     case kDirDownRight: {
         const double g = cx;
         const double hd = cy;
-        ThunderEntry(c, g, hd, t.Sx, t.Sy + cy - g, t.Sx + g - hd, t.Sy);
+        ThunderEntry(c, g, hd, {t.Sx, t.Sy + cy - g}, {t.Sx + g - hd, t.Sy});
         SetStep(c, TruncToInt(w * K), TruncToInt(h * K));
         th.Rows(c, th.kGap, -th.kGap, -th.kHalf, th.kHalf);
         break;

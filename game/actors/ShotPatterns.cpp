@@ -22,7 +22,6 @@
 
 namespace {
 
-enum : int32_t { kCmdKindShot = 11, kCmdKindSummonBlock = 13, kCmdKindSummonChara = 14, kCmdKindSummonItem = 15 };
 enum : uint8_t { kFactionOfEntry = 0, kFactionOfUser = 1, kFactionOfRecord = 2 };
 
 bool UsesAngle(const sSpawnContext& c, const cEdShot& record)
@@ -42,13 +41,14 @@ void SpawnRow(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot&
     }
 }
 
-// A ring of the record's count, the first at the angle, one every
-// 360 / count degrees; place sets the point and velocity of each.
+// A ring of the record's count, the first at the angle of the direction
+// code turned by the context's angle, one every 360 / count degrees; place
+// sets the point and velocity of each.
 template <class Place>
-void SpawnRing(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c, double first, Place place)
+void SpawnRing(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c, Place place)
 {
     const int32_t n = record.m_Count;
-    double a = first;
+    double a = static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle;
     for (int32_t i = 0; i < n; ++i) {
         place(a);
         SpawnOne(world, c, user, cmd, record);
@@ -56,18 +56,23 @@ void SpawnRing(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot
     }
 }
 
+// The layouts of a straight pattern: plain, and by the angle.
+struct sStraightLayouts {
+    void (*Plain)(const sStageViews&, sSpawnContext&, const cEdShot&, const cCharaBase&);
+    void (*Angled)(const sStageViews&, sSpawnContext&, const cEdShot&, cCharaBase&);
+};
+
 // A row laid out plainly, or by the angle when there is one or it aims.
 void SpawnStraight(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c,
-                   void (*plain)(const sStageViews&, sSpawnContext&, const cEdShot&, const cCharaBase&),
-                   void (*angled)(const sStageViews&, sSpawnContext&, const cEdShot&, cCharaBase&))
+                   const sStraightLayouts& layouts)
 {
     if (record.m_Count <= 0 || !IsLayoutDirCode(c.DirCode)) {
         return;
     }
     if (UsesAngle(c, record)) {
-        angled(world, c, record, user);
+        layouts.Angled(world, c, record, user);
     } else {
-        plain(world, c, record, user);
+        layouts.Plain(world, c, record, user);
     }
     SpawnRow(world, user, cmd, record, c);
 }
@@ -100,12 +105,12 @@ PatternSpawner PatternOf(int32_t pattern)
 
 void SpawnStraightA(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
-    SpawnStraight(world, user, cmd, record, c, LayoutStraightA, LayoutStraightAAngled);
+    SpawnStraight(world, user, cmd, record, c, {LayoutStraightA, LayoutStraightAAngled});
 }
 
 void SpawnStraightB(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
-    SpawnStraight(world, user, cmd, record, c, LayoutStraightB, LayoutStraightBAngled);
+    SpawnStraight(world, user, cmd, record, c, {LayoutStraightB, LayoutStraightBAngled});
 }
 
 void SpawnSpread(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
@@ -166,8 +171,7 @@ void SpawnBurst(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdSho
     LayoutCentre(world, c, record, user);
     c.PointX = c.BaseX;
     c.PointY = c.BaseY;
-    SpawnRing(world, user, cmd, record, c, static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle,
-              [&](double a) { SetVelocityAt(c, a, speed); });
+    SpawnRing(world, user, cmd, record, c, [&](double a) { SetVelocityAt(c, a, speed); });
 }
 
 void SpawnSurround(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
@@ -182,7 +186,7 @@ void SpawnSurround(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEd
                          (c.Width >> 1) + c.OffsetX);
     c.BaseY = TruncToInt(target.m_DrawRect.Top + (target.m_DrawH >> 1) + world.Field.m_ScrollY.m_Position -
                          (c.Height >> 1) + c.OffsetY);
-    SpawnRing(world, user, cmd, record, c, static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle, [&](double a) {
+    SpawnRing(world, user, cmd, record, c, [&](double a) {
         c.PointX = TruncToInt(r * DetCosDeg(a) + 0.5) + c.BaseX;
         c.PointY = TruncToInt(r * DetSinDeg(a) + 0.5) + c.BaseY;
         SetVelocityAt(c, a, speed);
@@ -223,27 +227,27 @@ int32_t TargetAngle(const sStageViews& world, double x, double y, const cCharaBa
 void SpawnOne(const sStageViews& world, const sSpawnContext& c, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
     switch (KindOf(cmd)) {
-    case kCmdKindShot: {
+    case kCmdShot: {
         cShotActor shot;
-        shot.Fire(world, world.Cast.TakeShotId(), user, kFireShot, record, c);
+        shot.Fire(world, world.Cast.TakeShotId(), user, kCmdShot, record, c);
         if (record.m_MoveType != kShotAimTarget && record.m_MoveType != kShotHomeTarget) {
             shot.SetTarget(nullptr);
         }
         world.Cast.AddShot(shot);
         break;
     }
-    case kCmdKindSummonBlock:
+    case kCmdSummonBlock:
         if (const cEdBlock* pEntry = SummonedBlock(world.Data, record)) {
             world.Summons.SummonBlock(c.PointX, c.PointY, record, *pEntry);
         }
         break;
-    case kCmdKindSummonChara:
+    case kCmdSummonChara:
         if (const cEdChara* pEntry = SummonedChara(world.Data, record)) {
             const int32_t bFacing = record.m_Reverse ? !user.m_bFacing : user.m_bFacing;
             world.Summons.SummonChara(c.PointX, c.PointY, FactionOf(record, *pEntry, user), bFacing, record, *pEntry);
         }
         break;
-    case kCmdKindSummonItem:
+    case kCmdSummonItem:
         if (const cEdItem* pEntry = SummonedItem(world.Data, record)) {
             world.Summons.SummonItem(c.PointX, c.PointY, record, *pEntry);
         }

@@ -171,7 +171,7 @@ void StartSword(const sStageViews& world, cCharaBase& user, cCmdRun&, cEdShot& r
     c.Width = first.m_nWidth;
     c.Height = first.m_nHeight;
     cShotActor sword;
-    sword.Fire(world, world.Cast.TakeShotId(), user, kFireSword, record, c);
+    sword.Fire(world, world.Cast.TakeShotId(), user, kCmdSword, record, c);
     sword.SetTarget(nullptr);
     world.Cast.AddShot(sword);
 }

@@ -63,7 +63,7 @@ void PlaceCopies(const sStageViews& world, const sCopyStart& start, Place place,
         cast.m_Charas.emplace_back();
         cast.m_bBlockCharasPresent = 1;
         cChara& chara = cast.m_Charas.back();
-        chara.Setup(world, cast.m_CharaCounter, record, start.pCarried, start.X, start.Y, static_cast<int16_t>(i));
+        chara.Setup(world, record, {cast.m_CharaCounter, start.pCarried, start.X, start.Y, static_cast<int16_t>(i)});
         place(chara);
         Shift(chara, CalcOffsetX(record, i, start.bFacing), CalcOffsetY(record, i, start.bFacing));
         if (!chara.IsInArea(world.Field, true)) {

@@ -15,6 +15,18 @@ constexpr int32_t kMenuY = 272;
 enum : uint16_t { kButtonDecide = 1, kButtonCancel = 2 };
 enum : int32_t { kMsgPause = 19, kMsgContinue = 22, kMsgRankingKey = 27 };
 
+// The cells of Word.bmp the states show, and the menus' cursor cell of
+// Accessory.bmp.
+constexpr sSurfaceCell kStageBanner{kSurfaceWord, 0, 0, 128, 32};
+constexpr sSurfaceCell kReplayBanner{kSurfaceWord, 0, 32, 128, 32};
+constexpr sSurfaceCell kClearBanner{kSurfaceWord, 0, 64, 128, 32};
+constexpr sSurfaceCell kGameOverBanner{kSurfaceWord, 0, 96, 144, 32};
+constexpr sSurfaceCell kAreaDigit{kSurfaceWord, 0, 128, 32, 32};
+constexpr sSurfaceCell kReadyBanner{kSurfaceWord, 160, 0, 80, 32};
+constexpr sSurfaceCell kMenuCursorCell{kSurfaceAccessory, 64, 0, 16, 16};
+// The clear banner closes in from strips of 4 rows.
+constexpr int32_t kClearStrip = 4;
+
 }  // namespace
 
 int cPlayScene::ReadyBanner()
@@ -25,17 +37,17 @@ int cPlayScene::ReadyBanner()
     if (!(flags.TestPlay && flags.StageTestPlay)) {
         if (flags.TitleItem == kTitleReplay) {
             if (++m_Banner[0] < kBannerFrames) {
-                canvas.Blit(256, 224, 128, 32, kSurfaceWord, 0, 32);
+                canvas.Blit(256, 224, kReplayBanner);
                 return 0;
             }
         } else {
             if (m_Data.Stage().m_bShowStage && ++m_Banner[0] < kBannerFrames) {
-                canvas.Blit(256, 224, 128, 32, kSurfaceWord, 0, 0);
-                canvas.DrawNumber(384, 224, 32, 32, kSurfaceWord, 0, 128, 1, m_Host.AreaNumber());
+                canvas.Blit(256, 224, kStageBanner);
+                canvas.DrawNumber(384, 224, kAreaDigit, 1, m_Host.AreaNumber());
                 return 0;
             }
             if (m_Data.Stage().m_bShowReady && ++m_Banner[1] < kBannerFrames) {
-                canvas.Blit(280, 224, 80, 32, kSurfaceWord, 160, 0);
+                canvas.Blit(280, 224, kReadyBanner);
                 return 0;
             }
         }
@@ -110,7 +122,7 @@ int cPlayScene::PauseMenu()
     m_Host.Canvas().DrawSystemMessage(x, kMenuY, kMsgPause, lines, 1);
     int32_t cx = 0, cy = 0;
     m_Host.CursorPos(cx, cy);
-    m_Host.Canvas().Blit(cx, cy, 16, 16, kSurfaceAccessory, 64, 0);
+    m_Host.Canvas().Blit(cx, cy, kMenuCursorCell);
     return 0;
 }
 
@@ -169,9 +181,9 @@ int cPlayScene::StageEndStep()
     if (stage.m_bShowClear) {
         m_Banner[0] += 4;
         if (m_Banner[0] < 100) {
-            canvas.BlitSplit(256, 192, 128, 32, 4, 100 - m_Banner[0], kSurfaceWord, 0, 64, 0);
+            canvas.BlitSplit(256, 192, kClearBanner, {kClearStrip, 100 - m_Banner[0], false});
         } else {
-            canvas.Blit(256, 192, 128, 32, kSurfaceWord, 0, 64);
+            canvas.Blit(256, 192, kClearBanner);
         }
     } else {
         m_Banner[0] = kClearDone;
@@ -213,7 +225,7 @@ int cPlayScene::ContinueMenu()
     m_Host.Canvas().DrawSystemMessage(x, kMenuY, kMsgContinue, 2, 1);
     int32_t cx = 0, cy = 0;
     m_Host.CursorPos(cx, cy);
-    m_Host.Canvas().Blit(cx, cy, 16, 16, kSurfaceAccessory, 64, 0);
+    m_Host.Canvas().Blit(cx, cy, kMenuCursorCell);
     return 0;
 }
 
@@ -235,7 +247,7 @@ int cPlayScene::GameOverStep()
     }
     DrawPlay(kStillFrame);
     if (m_Data.Stage().m_bShowGameOver) {
-        m_Host.Canvas().Blit(248, 224, 144, 32, kSurfaceWord, 0, 96);
+        m_Host.Canvas().Blit(248, 224, kGameOverBanner);
     }
     return 0;
 }

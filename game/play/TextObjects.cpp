@@ -309,7 +309,7 @@ int cTextObj::Draw(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bF
         break;
     }
     case kTextIcon:
-        DrawIcon16(surfaces, world.Data.Database(), lpTarget, x, y - rise, m_IconKind, m_IconNo, m_IconFrame);
+        DrawIcon16(surfaces, world.Data.Database(), lpTarget, x, y - rise, {m_IconKind, m_IconNo, m_IconFrame});
         break;
     case kTextAccessory:
         DDBlt(lpTarget, x, y - rise, kIconSize, kIconSize, surfaces.Row(kSurfaceAccessory), 0, 48,

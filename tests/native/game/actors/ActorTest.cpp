@@ -243,10 +243,15 @@ TEST(Actor, SineVelocityWrapsItsPhaseAtAFullTurn)
 TEST(Actor, RangeReaches)
 {
     // Own box 100..131; the other's range 140..150.
-    EXPECT_FALSE(cActor::RangeReaches(100, 32, 140, 150, 0, 0, 0, 1));
-    EXPECT_TRUE(cActor::RangeReaches(100, 32, 140, 150, 0, 0, 8, 1));    // reaches 140
-    EXPECT_FALSE(cActor::RangeReaches(100, 32, 140, 150, 2, 0, 8, 1));   // shrunk by 2
-    EXPECT_TRUE(cActor::RangeReaches(100, 32, 60, 90, 0, 10, 0, 0));     // 10 before reaches 90
+    const sAxisReach whole{.Start = 100, .Size = 32, .OtherStart = 140, .OtherEnd = 150, .bWhole = true};
+    EXPECT_FALSE(cActor::RangeReaches(whole));
+    sAxisReach reach = whole;
+    reach.After = 8;
+    EXPECT_TRUE(cActor::RangeReaches(reach));  // reaches 140
+    reach.Shrink = 2;
+    EXPECT_FALSE(cActor::RangeReaches(reach));  // shrunk by 2
+    // 10 before reaches 90.
+    EXPECT_TRUE(cActor::RangeReaches({.Start = 100, .Size = 32, .OtherStart = 60, .OtherEnd = 90, .Before = 10}));
 }
 
 TEST(WrapInt, WrapsLikeTheMachine)

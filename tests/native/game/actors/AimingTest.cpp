@@ -220,11 +220,11 @@ TEST(ApproachStep, TargetPointAndPlacingOnArrival)
 
     pMove->m_AntiJitter = 1;
     const double x0 = actor.m_X;
-    EXPECT_EQ(ApproachPoint(field.Scene.m_World, actor, cmd, nullptr, cx + 30, cy, false, true), 0);
+    EXPECT_EQ(ApproachPoint(field.Scene.m_World, actor, cmd, {nullptr, cx + 30, cy, false, true}), 0);
     EXPECT_EQ(cmd.m_Work.VX, 4.0);
     EXPECT_EQ(cmd.m_Work.FacingResult, kAimRight);
     EXPECT_EQ(actor.m_X, x0);
-    EXPECT_EQ(ApproachPoint(field.Scene.m_World, actor, cmd, nullptr, cx + 3, cy + 2, false, true), 1);
+    EXPECT_EQ(ApproachPoint(field.Scene.m_World, actor, cmd, {nullptr, cx + 3, cy + 2, false, true}), 1);
     EXPECT_EQ(actor.m_X, x0 + 3) << "put on the point";
     EXPECT_EQ(cmd.m_Work.VX, 0.0);
     EXPECT_EQ(cmd.m_Work.VY, 0.0);

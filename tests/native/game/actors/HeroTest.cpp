@@ -244,7 +244,7 @@ TEST(StageChara, ActionRangeEdgesAndJudgeTypes)
     cEdChara record;
     record.m_Control = 1;
     record.m_HeldItemOrdinal = -1;
-    chara.Setup(play.Scene.m_World, 1, record, nullptr, 0.0, 0.0, 0);
+    chara.Setup(play.Scene.m_World, record, {.Id = 1});
     std::vector<uint8_t> groups(kGroupCount, 0);
     cScrollAxis& sx = play.Scene.m_Field.m_ScrollX;
     sx.m_Position = 1000.0;
@@ -285,7 +285,7 @@ TEST(StageChara, BlockCharactersAndZoom)
     record.m_IsBlock = 1;
     record.m_Giant = 0;
     cChara chara;
-    chara.Setup(play.Scene.m_World, 1, record, nullptr, 0.0, 0.0, 0);
+    chara.Setup(play.Scene.m_World, record, {.Id = 1});
     EXPECT_EQ(record.m_Giant, 1);  // giant 0 reads as 1, in the record itself
     EXPECT_EQ(chara.m_Width, 32);
     EXPECT_EQ(chara.m_DrawOffX, 0);
@@ -316,11 +316,9 @@ public:
     {
         m_Calls.push_back({'R', x, y, w, h, colour});
     }
-    void Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy) override
+    void Blit(int32_t, int32_t, const sSurfaceCell& c) override
     {
-        m_Calls.push_back({'B', sx, sy, w, h, surface});
-        (void)x;
-        (void)y;
+        m_Calls.push_back({'B', c.X, c.Y, c.W, c.H, c.Surface});
     }
     void DrawGraphicHalf(int32_t x, int32_t y, int32_t, int32_t number, int32_t) override
     {
@@ -389,7 +387,7 @@ TEST(StageChara, CarriedItemIconShowsFrom64To95OfEvery96)
     item.m_bCarried = 1;
     item.m_Item.m_GraphicNo = 7;
     cChara chara;
-    chara.Setup(play.Scene.m_World, 1, record, &item, 0.0, 0.0, 0);
+    chara.Setup(play.Scene.m_World, record, {.Id = 1, .pCarried = &item});
     chara.m_bOnScreen = 1;
     cRecordingCanvas canvas;
     std::vector<int32_t> shown;

@@ -64,7 +64,7 @@ TEST(ShotActor, BoxesComeFromTheStagesRangesOfTheUsersGroup)
     heroSide.Stage.m_PlayerShotShotHit[0] = 20;
     sSpawnContext c;
     cShotActor heroShot;
-    heroShot.Fire(heroSide.Scene.m_World, 0, heroSide.Hero(), kFireShot, record, c);
+    heroShot.Fire(heroSide.Scene.m_World, 0, heroSide.Hero(), kCmdShot, record, c);
     EXPECT_EQ(heroShot.m_Width, 20) << "the hero's shots use the hero's ranges";
     EXPECT_EQ(heroShot.m_Control, 0);
 }

@@ -51,7 +51,7 @@ struct sShotField : sPlayFixture {
             Chara(i).m_bActive = Chara(i).m_bOnScreen = 1;
         }
         User().SetTarget(&Chara(2));
-        ShotCommand = MakeCommand(kFireShot);
+        ShotCommand = MakeCommand(kCmdShot);
         Cmd.m_pCommand = &ShotCommand;
     }
     cChara& Chara(int32_t i) { return *std::next(Scene.m_Cast.m_Charas.begin(), i); }

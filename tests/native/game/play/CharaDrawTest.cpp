@@ -60,29 +60,29 @@ TEST(ImageSource, SheetsAndCellsOfTheGraphicKinds)
     sDrawFixture f(Row());
     cChara& c = Enemy(f);
     cImageSrc src;
-    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, kGraphicChara, 17, 1, &c, 2);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicChara, 17, 1}, &c, 2);
     EXPECT_EQ(src.m_pPicture, f.Row(6));  // Character2.bmp
     EXPECT_EQ(src.m_pCopy, f.Row(24));
     EXPECT_EQ(src.m_pOther, f.Row(7));
     EXPECT_EQ(src.m_X, 96);
     EXPECT_EQ(src.m_Y, 64);
     c.m_bFacing = 1;
-    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, kGraphicChara, 17, 1, &c, 2);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicChara, 17, 1}, &c, 2);
     EXPECT_EQ(src.m_pPicture, f.Row(7));
     EXPECT_EQ(src.m_pOtherCopy, f.Row(24));
     // A column beyond the sheet: Character1.bmp's first cell.
-    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, kGraphicChara, 17, 19, &c, 2);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicChara, 17, 19}, &c, 2);
     EXPECT_EQ(src.m_pPicture, f.Row(4));
     EXPECT_EQ(src.m_X, 0);
     EXPECT_EQ(src.m_Y, 0);
     // A plain lookup of column 22: the mirrored sheet's column 2.
-    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolvePlain, kGraphicChara, 17, 22, nullptr, 0);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolvePlain, {kGraphicChara, 17, 22}, nullptr, 0);
     EXPECT_EQ(src.m_pPicture, f.Row(7));
     EXPECT_EQ(src.m_X, 64);
-    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveItem, kGraphicItem, 16, 0, nullptr, 1);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveItem, {kGraphicItem, 16, 0}, nullptr, 1);
     EXPECT_EQ(src.m_pPicture, f.Row(kSurfaceItem));
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{64 + 32, 32}));
-    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, kGraphicShot, 31, 0, &c, 0);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicShot, 31, 0}, &c, 0);
     EXPECT_EQ(src.m_pPicture, f.Row(kSurfaceShotSheetMirrored));
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{64, 32}));
 }
@@ -97,7 +97,7 @@ TEST(ImageSource, DedicatedBitmapsByTheirSizeMultiple)
     cChara& c = Enemy(f);
     c.m_bFacing = 1;
     cImageSrc src;
-    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, kGraphicBitmap, 2, 7, &c, 2);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicBitmap, 2, 7}, &c, 2);
     EXPECT_EQ(src.m_pPicture, &f.CharaBmp[5]);
     EXPECT_EQ(src.m_pCopy, &f.CharaBmp[7]);
     EXPECT_EQ(src.m_pOther, &f.CharaBmp[4]);
@@ -106,7 +106,7 @@ TEST(ImageSource, DedicatedBitmapsByTheirSizeMultiple)
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{64, 64}));  // frame 9 of 8 a row
     // A size of 0 counts as 1: no division by zero.
     f.Db.m_cgBmpCharaExc[2].m_nGiantSize = 0;
-    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolvePlain, kGraphicBitmap, 2, 17, nullptr, 0);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolvePlain, {kGraphicBitmap, 2, 17}, nullptr, 0);
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{32, 32}));
 }
 

@@ -24,17 +24,16 @@ struct sBlit {
 
 class cRecordingCanvas : public cPlayCanvas {
 public:
-    void Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy) override
+    void Blit(int32_t x, int32_t y, const sSurfaceCell& c) override
     {
-        m_Blits.push_back(sBlit{x, y, w, h, surface, sx, sy});
+        m_Blits.push_back(sBlit{x, y, c.W, c.H, c.Surface, c.X, c.Y});
     }
-    void BlitSplit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t, int32_t offset, int32_t surface, int32_t sx,
-                   int32_t sy, int32_t) override
+    void BlitSplit(int32_t x, int32_t y, const sSurfaceCell& c, const sSplit& split) override
     {
-        m_Splits.push_back(offset);
-        m_Blits.push_back(sBlit{x, y, w, h, surface, sx, sy});
+        m_Splits.push_back(split.Offset);
+        m_Blits.push_back(sBlit{x, y, c.W, c.H, c.Surface, c.X, c.Y});
     }
-    void DrawNumber(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t value) override
+    void DrawNumber(int32_t, int32_t, const sSurfaceCell&, int32_t, int32_t value) override
     {
         m_Numbers.push_back(value);
     }
