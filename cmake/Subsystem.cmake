@@ -146,6 +146,24 @@ function(mq_subsystem name dir)
   endif()
 endfunction()
 
+# A folder whose subfolders are subsystems of their own (declared one way
+# with mq_subsystem), under one name: what the code outside the folder links,
+# and what the folder's tests (tests/native/DIR, tests/wine/DIR) are built on.
+#   mq_subsystem_group(NAME DIR SUBSYSTEM...)
+function(mq_subsystem_group name dir)
+  set_property(GLOBAL APPEND PROPERTY MQ_SUBSYSTEMS "${name}=${dir}")
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${ARGN})
+  if(WIN32 AND NOT MQ_FUZZ)
+    set(windeps)
+    foreach(d ${ARGN})
+      list(APPEND windeps ${d}_win32)
+    endforeach()
+    add_library(${name}_win32 INTERFACE)
+    target_link_libraries(${name}_win32 INTERFACE ${name} ${windeps})
+  endif()
+endfunction()
+
 # The one file that includes <chrono>, whose texts don't exist in CP932.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set_source_files_properties(${PROJECT_SOURCE_DIR}/framework/SteadyClock.cpp

@@ -101,10 +101,8 @@ public:
     double Clamp(double value) const;
 
     const sValueEditRange& Range() const { return m_Range; }
-    bool IsFloating() const { return m_bFloating; }
     int32_t Decimals() const { return m_Decimals; }
     bool IsEmpty() const { return m_bEmpty; }
-    const std::string& TypingText() const { return m_Typing; }
 
 private:
     std::string FormatValue(double value) const;

@@ -270,8 +270,3 @@ const char* GetMessageName(uint32_t message)
     std::snprintf(s_Number, sizeof s_Number, "%u", static_cast<unsigned>(message));
     return s_Number;
 }
-
-size_t MessageNameCount()
-{
-    return std::size(kMessageNames);
-}

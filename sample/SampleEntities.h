@@ -8,7 +8,7 @@
 //   a heart heals, a coin and a star score, the flag clears the stage.
 
 #include "data/project/Palette.h"
-#include "data/records/EdCommandKinds.h"
+#include "data/vocabulary/CommandKinds.h"
 
 // Entries in the order of SampleIds.h: blocks, characters and items each at
 // the index of their number, entry 0 empty.

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "data/files/ProjectPaths.h"
+
 enum class eDbTable : int32_t {
     AnimeSet,
     Anime,
@@ -28,4 +30,11 @@ constexpr eDbTable kDbTables[kDbTableCount] = {
 constexpr int32_t DbTableIndex(eDbTable table)
 {
     return static_cast<int32_t>(table);
+}
+
+// data\ path of a table's file and its default\ twin.
+inline const char* DatabaseDataPath(eDbTable table) { return ProjectPaths[kPathDatabase + 2 * DbTableIndex(table)]; }
+inline const char* DatabaseDefaultPath(eDbTable table)
+{
+    return ProjectPaths[kPathDatabase + 2 * DbTableIndex(table) + 1];
 }

@@ -90,7 +90,6 @@ public:
     int32_t Evaluate(const std::string& text);
 
     bool HasError() const { return m_bError; }
-    void ClearError() { m_bError = false; }
 
 private:
     int32_t ParseCall(const std::string& name, const std::string& text, size_t open, size_t& close);

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "data/database/DbTable.h"
-
 // Entries of ProjectPaths. Every data\ file has its default\ twin at the next
 // index.
 enum eProjectPath : int32_t {
@@ -41,13 +39,6 @@ extern const char* const ProjectPaths[kProjectPathCount];
 // The data\ path of a project file that has a default\ twin, and the twin.
 inline const char* DataPath(eProjectPath entry) { return ProjectPaths[entry]; }
 inline const char* DefaultPath(eProjectPath entry) { return ProjectPaths[entry + 1]; }
-
-// data\ path of a database table and its default\ twin.
-inline const char* DatabaseDataPath(eDbTable table) { return ProjectPaths[kPathDatabase + 2 * DbTableIndex(table)]; }
-inline const char* DatabaseDefaultPath(eDbTable table)
-{
-    return ProjectPaths[kPathDatabase + 2 * DbTableIndex(table) + 1];
-}
 
 enum eFileExtension : int32_t { kExtCommonPalette, kExtStage, kExtStagePalette, kExtRanking, kFileExtensionCount };
 extern const char* const FileExtensions[kFileExtensionCount];

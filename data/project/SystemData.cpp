@@ -2,6 +2,7 @@
 #include "data/FormatVersions.h"
 
 #include "data/project/SystemDataLists.h"
+#include "data/records/RecordListCompare.h"
 #include "framework/RecordVector.h"
 
 cSystemData SystemData;
@@ -47,20 +48,6 @@ cCheckedVector<cSysMenuItem> MenuOf(const char* const (&texts)[N])
         menu[i].m_strText = texts[i];
     }
     return menu;
-}
-
-template <class V>
-bool SameRecords(const V& a, const V& b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].IsEqual(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -265,13 +252,13 @@ int cSystemData::CountEnabled(int32_t mode) const
 int cSystemData::IsEqual(const cSystemData& other) const
 {
     bool bSame = cRecordBase::IsEqual(other) && m_bbStock == other.m_bbStock &&
-                 m_bbStockReset == other.m_bbStockReset && SameRecords(m_cgStatus, other.m_cgStatus) &&
+                 m_bbStockReset == other.m_bbStockReset && !RecordFieldListsDiffer(m_cgStatus, other.m_cgStatus) &&
                  m_nnLives == other.m_nnLives && m_nnInfinite == other.m_nnInfinite &&
-                 SameRecords(m_cgModes, other.m_cgModes) && m_strlTerms == other.m_strlTerms &&
+                 !RecordFieldListsDiffer(m_cgModes, other.m_cgModes) && m_strlTerms == other.m_strlTerms &&
                  m_strlSound == other.m_strlSound && m_nnBgm == other.m_nnBgm &&
-                 m_bbBgmLoop == other.m_bbBgmLoop && SameRecords(m_cgTitleMenu, other.m_cgTitleMenu) &&
-                 SameRecords(m_cgMapMenu, other.m_cgMapMenu) &&
-                 SameRecords(m_cgOptionMenu, other.m_cgOptionMenu) &&
-                 SameRecords(m_cgIniKeys, other.m_cgIniKeys);
+                 m_bbBgmLoop == other.m_bbBgmLoop && !RecordFieldListsDiffer(m_cgTitleMenu, other.m_cgTitleMenu) &&
+                 !RecordFieldListsDiffer(m_cgMapMenu, other.m_cgMapMenu) &&
+                 !RecordFieldListsDiffer(m_cgOptionMenu, other.m_cgOptionMenu) &&
+                 !RecordFieldListsDiffer(m_cgIniKeys, other.m_cgIniKeys);
     return bSame ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/records/RecordListCompare.h"
 #include "framework/DataVersion.h"
 #include "framework/Log.h"
 #include "framework/RecordVector.h"
@@ -16,20 +17,6 @@ void ReadEventList(cDataFile& file, V& events)
 {
     events.clear();
     ReadRecordVector(file, events);
-}
-
-template <class V>
-bool SameRecordList(const V& a, const V& b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].IsEqual(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -256,8 +243,9 @@ void cWorldMap::SetChipAt(int32_t x, int32_t y, int32_t chip)
 
 int cWorldMap::IsEqual(const cWorldMap& other) const
 {
-    return cRecordBase::IsEqual(other) && SameRecordList(m_cgChips, other.m_cgChips) && m_nnGrid == other.m_nnGrid &&
-                   SameRecordList(m_cgEvents, other.m_cgEvents) && SameRecordList(m_cgTemplates, other.m_cgTemplates)
+    return cRecordBase::IsEqual(other) && !RecordFieldListsDiffer(m_cgChips, other.m_cgChips) &&
+                   m_nnGrid == other.m_nnGrid && !RecordFieldListsDiffer(m_cgEvents, other.m_cgEvents) &&
+                   !RecordFieldListsDiffer(m_cgTemplates, other.m_cgTemplates)
                ? 1
                : 0;
 }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/records/EdCommandKinds.h"
 #include "data/records/EdFlow.h"
 #include "data/records/ReadCheck.h"
 #include "data/records/RecordListCompare.h"
+#include "data/vocabulary/CommandKinds.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "framework/RecordVector.h"
 

@@ -5,7 +5,7 @@
 
 #include "data/FormatVersions.h"
 #include "data/records/EdCommand.h"
-#include "data/records/EdCommandKinds.h"
+#include "data/vocabulary/CommandKinds.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "data/records/EdCommandKinds.h"
+#include "data/vocabulary/CommandKinds.h"
 #include "data/vocabulary/NameList.h"
 
 struct CmdNameEntry {

@@ -222,7 +222,7 @@ INT_PTR cDialog::DoModal(int32_t runFlags)
     }
     EnsureCommonControls();
     HideOthers();
-    INT_PTR result = DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(m_TemplateId), m_hParent, m_DialogProc,
+    INT_PTR result = DialogBoxParamW(m_hInstance, MAKEINTRESOURCEW(m_TemplateId), m_hParent, &cDialog::DialogThunk,
                                      reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     RestoreOthers();
@@ -246,7 +246,7 @@ void cDialog::Create(int32_t runFlags, bool bShow)
     }
     EnsureCommonControls();
     HideOthers();
-    HWND hWnd = CreateDialogParamW(m_hInstance, MAKEINTRESOURCEW(m_TemplateId), m_hParent, m_DialogProc,
+    HWND hWnd = CreateDialogParamW(m_hInstance, MAKEINTRESOURCEW(m_TemplateId), m_hParent, &cDialog::DialogThunk,
                                    reinterpret_cast<LPARAM>(this));
     if (!hWnd) {
         RestoreOthers();
@@ -477,12 +477,6 @@ void cDialog::OnPageScroll(UINT msg, WPARAM wParam, LPARAM lParam)
 INT_PTR cDialog::OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     INT_PTR result = cWindow::OnMessage(hWnd, msg, wParam, lParam);
-    if (m_bReady && m_pCanvas && m_pCanvas->m_hWnd) {
-        HWND hFocus = GetFocus();
-        if (hFocus && (hFocus == m_HBar.m_hWnd || hFocus == m_VBar.m_hWnd)) {
-            SetFocus(m_pCanvas->m_hWnd);
-        }
-    }
     switch (msg) {
     case WM_DESTROY:
         RestoreOthers();

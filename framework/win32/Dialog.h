@@ -45,9 +45,6 @@ public:
     int PreCommand() { return 1; }
 
     void AddCtrl(cCtrl* pCtrl) { m_Ctrls.push_back(pCtrl); }
-    void SetCanvas(cCtrl* pCanvas) { m_pCanvas = pCanvas; }
-    void SetDialogProc(DLGPROC proc) { m_DialogProc = proc; }
-    DLGPROC DialogProc() const { return m_DialogProc; }
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The class's dialog procedure: cDialog::OnMessage, and WM_CLOSE ends
@@ -82,7 +79,6 @@ public:
     INT_PTR m_EndResult = 0;
     cHook m_Hook;
     cWindow* m_pParentWnd = nullptr;
-    cCtrl* m_pCanvas = nullptr;
     cScrollCtrl m_HBar;
     cScrollCtrl m_VBar;
     std::vector<cCtrl*> m_Ctrls;
@@ -96,6 +92,4 @@ private:
     void OnPageKey(WPARAM key, LPARAM lParam);
     void OnPageScroll(UINT msg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK DlgSubclassProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
-
-    DLGPROC m_DialogProc = &cDialog::DialogThunk;
 };

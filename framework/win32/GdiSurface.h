@@ -65,7 +65,6 @@ public:
     void Grid(int x, int y, int width, int height, int a, int b, COLORREF colour);
 
     HDC Dc() const { return m_hDC; }
-    HDC MaskDc() const { return m_hMaskDC; }
     bool HasMask() const { return m_hMaskDC != nullptr; }
     int32_t Width() const { return m_Width; }
     int32_t Height() const { return m_Height; }

@@ -193,12 +193,6 @@ uint32_t cMidiPlayer::Position() const
     return m_Position;
 }
 
-bool cMidiPlayer::IsLooping() const
-{
-    std::lock_guard<std::mutex> lock(m_Lock);
-    return m_bLoop;
-}
-
 uint32_t cMidiPlayer::CallbacksHandled() const
 {
     std::lock_guard<std::mutex> lock(m_Lock);

@@ -37,7 +37,6 @@ public:
     bool IsOpen() const { return HasImage() && m_hStream != nullptr; }
     eState State() const;
     uint32_t Position() const;
-    bool IsLooping() const;
     // Position callbacks the callback thread has handled so far.
     uint32_t CallbacksHandled() const;
     DWORD CallbackThreadId() const { return m_ThreadId; }

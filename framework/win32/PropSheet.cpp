@@ -68,11 +68,8 @@ bool cPropSheet::DestroyIfClosed()
         return false;
     }
     if (IsWindow(m_hWnd)) {
-        // A page with a procedure of its own tells nothing: its sheet is
-        // asked every time.
-        const bool bPressed = std::any_of(m_Pages.begin(), m_Pages.end(), [](const cDialog* pPage) {
-            return pPage->m_bSheetButtonPressed || pPage->DialogProc() != &cDialog::DialogThunk;
-        });
+        const bool bPressed = std::any_of(m_Pages.begin(), m_Pages.end(),
+                                          [](const cDialog* pPage) { return pPage->m_bSheetButtonPressed; });
         if (!bPressed || SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0)) {
             return false;
         }
@@ -122,7 +119,7 @@ HWND cPropSheet::Create(bool bShow)
         page.dwFlags = PSP_DEFAULT;
         page.hInstance = hInstance;
         page.pszTemplate = MAKEINTRESOURCEW(pPage->m_TemplateId);
-        page.pfnDlgProc = pPage->DialogProc() == &cDialog::DialogThunk ? &cDialog::PageThunk : pPage->DialogProc();
+        page.pfnDlgProc = &cDialog::PageThunk;
         page.lParam = reinterpret_cast<LPARAM>(pPage);
         m_PageHandles[i] = CreatePropertySheetPageW(&page);
     }

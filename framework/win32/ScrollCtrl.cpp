@@ -43,14 +43,6 @@ int32_t cScrollCtrl::GetPos() const
     return BarWindow() && GetScrollInfo(BarWindow(), BarKind(), &si) ? si.nPos : 0;
 }
 
-int32_t cScrollCtrl::TrackPos() const
-{
-    SCROLLINFO si = {};
-    si.cbSize = sizeof si;
-    si.fMask = SIF_TRACKPOS;
-    return BarWindow() && GetScrollInfo(BarWindow(), BarKind(), &si) ? si.nTrackPos : 0;
-}
-
 int32_t cScrollCtrl::SetPos(int32_t pos)
 {
     if (!BarWindow()) {

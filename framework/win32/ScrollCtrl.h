@@ -26,7 +26,6 @@ public:
     void Create(cWindow* pParent, const sScrollCtrlInit& init);
     void SetRange(int32_t min, int32_t max, int32_t page);
     int32_t GetPos() const;
-    int32_t TrackPos() const;
     // Sets the position (the platform clamps it) and returns the one it took.
     int32_t SetPos(int32_t pos);
     int32_t Scroll(int32_t delta);

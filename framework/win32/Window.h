@@ -64,7 +64,6 @@ public:
     void Init();
     void SetTemplate(uint16_t templateId, HWND hParent, cApp* pApp);
     void AttachParent(uint16_t templateId, cWindow* pParent, cApp* pApp);
-    void InitTemplate(uint16_t templateId, HWND hParent, cApp* pApp) { SetTemplate(templateId, hParent, pApp); }
 
     void SetLayout(const sLayoutInit& init);
     void CalcWindowRect();

@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "data/records/EdCommandKinds.h"
+#include "data/vocabulary/CommandKinds.h"
 
 class cCharaBase;
 class cCmdRun;

@@ -21,8 +21,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/records/EdCommandKinds.h"
 #include "data/records/EdShot.h"
+#include "data/vocabulary/CommandKinds.h"
 #include "game/actors/Actor.h"
 
 struct DDSURFACEDATA;

@@ -339,7 +339,7 @@ uint32_t PalNumToRGB(const cDisplay& display, uint32_t palNum)
     uint32_t pixel = 0;
     if (!PalNumToPixel(DDRegime(display), display.m_Info.SurfaceFormat, display.m_SrcPalette, palNum,
                        display.m_Info.TexTransparent32, pixel)) {
-        ErrorLogF("PalNumToRGB(DWORD dwPalNum) Err dwPalNum = %u", palNum);
+        ErrorLogF("PalNumToRGB(DWORD dwPalNum) Err dwPalNum = %d", static_cast<int>(palNum));
     }
     return pixel;
 }

@@ -29,6 +29,8 @@ public:
     // The 8-bit display palette as last set, and frames presented.
     const sPalEntry* DisplayPalette() const { return m_DisplayPalette; }
     int32_t PresentCount() const { return m_nPresents; }
+    // Surfaces made and not yet released.
+    size_t SurfaceCount() const { return m_Surfaces.size(); }
 
     bool CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options) override;
     int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options) override;

@@ -32,7 +32,14 @@ cPlayScene::cPlayScene(cPlayHost& host)
     m_State = -1;
 }
 
-cPlayScene::~cPlayScene() = default;
+cPlayScene::~cPlayScene()
+{
+    // What the stage made for play goes with the scene, with the surfaces
+    // of the picture and text objects.
+    ReleasePlaySurfaces(m_World.Surfaces);
+    m_Overlays.ClearPictures();
+    m_Overlays.ClearTextSurfaces();
+}
 
 int cPlayScene::Frame()
 {

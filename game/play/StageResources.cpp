@@ -83,7 +83,24 @@ void StartVector(DDSurfaceVector* pSurfaces, DDSurfaceDefVector* pDefs)
     pDefs->clear();
 }
 
+void EmptyVector(DDSurfaceVector* pSurfaces, DDSurfaceDefVector* pDefs)
+{
+    if (pSurfaces && pDefs) {
+        StartVector(pSurfaces, pDefs);
+    }
+}
+
 }  // namespace
+
+void ReleasePlaySurfaces(sPlaySurfaces& s)
+{
+    for (int32_t row : PlaySetRows()) {
+        DDReleaseSurface(s.Row(row));
+    }
+    EmptyVector(s.pCharaBmp, s.pCharaBmpDefs);
+    EmptyVector(s.pSword, s.pSwordDefs);
+    EmptyVector(s.pEffect, s.pEffectDefs);
+}
 
 bool LoadPlaySurfaces(sPlaySurfaces& s, cStageData& data, cPlayHost& host, ePlaySurfaceSet set)
 {

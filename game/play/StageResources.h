@@ -19,6 +19,9 @@ enum class ePlaySurfaceSet { Whole, Backgrounds };
 // loaded or the program closes.
 bool LoadPlaySurfaces(sPlaySurfaces& surfaces, cStageData& data, cPlayHost& host, ePlaySurfaceSet set);
 void BuildShotSheets(const sPlaySurfaces& surfaces);
+// The play surface set released and the surface vectors emptied: the play
+// scene's end (the next stage loads its own).
+void ReleasePlaySurfaces(sPlaySurfaces& surfaces);
 void LoadCharaBitmaps(sPlaySurfaces& surfaces, const cStageData& data, cPlayHost& host);
 void LoadSwordBitmaps(sPlaySurfaces& surfaces, const cStageData& data, cPlayHost& host);
 void LoadEffectBitmaps(sPlaySurfaces& surfaces, const cStageData& data, cPlayHost& host);

@@ -7,11 +7,20 @@ namespace {
 
 constexpr int32_t kLongestRun = std::numeric_limits<int32_t>::max();
 
+// A stream holds a run at most for each frame of the longest log.
 template <class T>
 bool ReadStream(cDataFile& file, std::vector<T>& out, const char* what)
 {
     uint32_t count = 0;
-    if (!file.ReadU32(count) || !file.CheckCount(count, sizeof(T), what)) {
+    if (!file.ReadU32(count)) {
+        return false;
+    }
+    if (count > kMaxInputLogFrames) {
+        file.Fail("input log: %u %s, more than the %lld frames of 24 hours", count, what,
+                  static_cast<long long>(kMaxInputLogFrames));
+        return false;
+    }
+    if (!file.CheckCount(count, sizeof(T), what)) {
         return false;
     }
     out.resize(count);
@@ -93,6 +102,12 @@ void cInputLog::Read(cDataFile& file)
                   static_cast<long long>(buttonFrames));
         return;
     }
+    if (dirFrames > kMaxInputLogFrames) {
+        file.Fail("input log: %lld frames, more than the %lld frames of 24 hours", static_cast<long long>(dirFrames),
+                  static_cast<long long>(kMaxInputLogFrames));
+        return;
+    }
+    m_nFrames = dirFrames;
     m_Dirs = std::move(dirs);
     m_Buttons = std::move(buttons);
     m_DirRuns = std::move(dirRuns);
@@ -121,6 +136,11 @@ void cInputLog::AppendWord(std::vector<int16_t>& values, std::vector<int32_t>& r
 
 void cInputLog::Append(uint16_t dir, uint16_t buttons)
 {
+    // What a replay could not read back is not recorded.
+    if (m_nFrames >= kMaxInputLogFrames) {
+        return;
+    }
+    ++m_nFrames;
     AppendWord(m_Dirs, m_DirRuns, static_cast<int16_t>(dir));
     AppendWord(m_Buttons, m_ButtonRuns, static_cast<int16_t>(buttons));
 }
@@ -160,6 +180,7 @@ void cInputLog::Empty()
     m_Buttons.clear();
     m_DirRuns.clear();
     m_ButtonRuns.clear();
+    m_nFrames = 0;
     Rewind();
 }
 

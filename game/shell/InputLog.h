@@ -10,6 +10,10 @@
 
 #include "framework/RecordBase.h"
 
+// The longest log a replay holds: 24 hours at 60 frames a second. A
+// recording stops growing there, and a longer log is refused.
+constexpr int64_t kMaxInputLogFrames = int64_t{24} * 60 * 60 * 60;
+
 class cInputLog : public cRecordBase {
 public:
     cInputLog() { Clear(); }
@@ -18,13 +22,14 @@ public:
     // Read and Write add the four streams after it.
     const cFieldTable& Fields() const override;
     // Refuses (fails the file) a log whose counts do not fit the file, whose
-    // streams and runs differ in length, whose runs are not positive, or
-    // whose two words do not cover the same number of frames. A refused log
-    // is left empty.
+    // streams and runs differ in length, whose runs are not positive, whose
+    // two words do not cover the same number of frames, or that is longer
+    // than kMaxInputLogFrames (told by its counts before anything is
+    // allocated for it). A refused log is left empty.
     void Read(cDataFile& file) override;
     void Write(cDataFile& file) override;
 
-    // Adds one frame.
+    // Adds one frame; a log that holds kMaxInputLogFrames takes no more.
     void Append(uint16_t dir, uint16_t buttons);
     // The next frame's words: false when the log is at its end.
     bool Fetch(uint16_t& dir, uint16_t& buttons);
@@ -53,4 +58,5 @@ private:
 
     sCursor m_DirCursor;
     sCursor m_ButtonCursor;
+    int64_t m_nFrames = 0;  // frames appended or read (not stored)
 };

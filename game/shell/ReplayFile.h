@@ -52,7 +52,7 @@ enum class eReplayRead {
 // 16-bit word and a 32-bit run length for each of the two streams) and a
 // megabyte for the progress and the counts.
 constexpr size_t kMaxReplayStageBytes = size_t{3} * kMaxStageSize * kMaxStageSize * 128;
-constexpr size_t kMaxReplayLogBytes = size_t{24} * 60 * 60 * 60 * 2 * (2 + 4);
+constexpr size_t kMaxReplayLogBytes = static_cast<size_t>(kMaxInputLogFrames) * 2 * (2 + 4);
 constexpr size_t kMaxReplayFile = kMaxReplayStageBytes + kMaxReplayLogBytes + (size_t{1} << 20);
 
 struct sReplayReadConfig {

@@ -1,5 +1,10 @@
 #include "game/shell/SceneManager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "framework/FormatString.h"
+
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
@@ -121,8 +126,15 @@ void cSceneManager::CountFrame()
         return;
     }
     m_FrameTimes.Add(frameMs);
-    m_pFpsFont->PrintfInBox(DDBackBuffer(display), kFpsBoxX, kFpsBoxY, 0, 0, "FPS%2d(%2d)", m_LastFps,
-                            m_FrameTimes.Average());
+    std::string text;
+    FormatString(text, "FPS%2d(%2d)", m_LastFps, m_FrameTimes.Average());
+    // Its place, moved in as far as wider numbers need to stay on the screen.
+    // The screen the counter's font draws on.
+    const sDisplayInfo& screen = DDDisplay(m_pFpsFont->m_pDisplay ? *m_pFpsFont->m_pDisplay : display);
+    const sTextSize size = m_pFpsFont->Measure(text.c_str());
+    const int32_t x = std::max(0, std::min(kFpsBoxX, screen.nWidth - size.Width));
+    const int32_t y = std::max(0, std::min(kFpsBoxY, screen.nHeight - size.Height));
+    m_pFpsFont->DrawTextInBox(DDBackBuffer(display), x, y, 0, 0, text.c_str(), 0);
 }
 
 bool cSceneManager::FadeInStep()

@@ -9,8 +9,6 @@
 static_assert(std::is_same_v<decltype(sD3dxFunctions::CreateTexture), decltype(&D3DXCreateTexture)>);
 static_assert(std::is_same_v<decltype(sD3dxFunctions::CreateTextureFromFileInMemoryEx),
                              decltype(&D3DXCreateTextureFromFileInMemoryEx)>);
-static_assert(std::is_same_v<decltype(sD3dxFunctions::CreateFontIndirectW), decltype(&D3DXCreateFontIndirectW)>);
-static_assert(std::is_same_v<decltype(sD3dxFunctions::CreateSprite), decltype(&D3DXCreateSprite)>);
 
 namespace {
 
@@ -27,9 +25,7 @@ bool Take(HMODULE module, const char* name, T& function)
 bool TakeAll(HMODULE module, sD3dxFunctions& f)
 {
     return Take(module, "D3DXCreateTexture", f.CreateTexture) &&
-           Take(module, "D3DXCreateTextureFromFileInMemoryEx", f.CreateTextureFromFileInMemoryEx) &&
-           Take(module, "D3DXCreateFontIndirectW", f.CreateFontIndirectW) &&
-           Take(module, "D3DXCreateSprite", f.CreateSprite);
+           Take(module, "D3DXCreateTextureFromFileInMemoryEx", f.CreateTextureFromFileInMemoryEx);
 }
 
 struct sLoaded {

@@ -223,8 +223,11 @@ int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
         return 8;
     }
     if (Dx(display).m_lpDeviceData) {
-        return CreateD3DFromFile(display, lpSD, file, o.bColorKey, o.BitsPerPixel, o.bDDSystemMemory,
-                                 o.bD3DSystemMemory, o.bRecordOnly, o.MirrorCellWidth, o.MirrorCellHeight, o.bRestore);
+        const int32_t code = CreateD3DFromFile(display, lpSD, file, o.bColorKey, o.BitsPerPixel, o.bDDSystemMemory,
+                                               o.bD3DSystemMemory, o.bRecordOnly, o.MirrorCellWidth,
+                                               o.MirrorCellHeight, o.bRestore);
+        NoteLiveSurface(display, lpSD);
+        return code;
     }
     int32_t width = 0;
     int32_t height = 0;
@@ -251,6 +254,7 @@ int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
     lpSD->nMirrorCellWidth = o.MirrorCellWidth;
     lpSD->nMirrorCellHeight = o.MirrorCellHeight;
     SetSurfaceText(lpSD->szFileName, file);
+    NoteLiveSurface(display, lpSD);
     return 0;
 }
 

@@ -412,6 +412,21 @@ int32_t InitDDWindow(cDisplay& display, HWND hWnd)
     return 0;
 }
 
+// The Direct3D device and object, the device's count checked as
+// DirectDraw's is: a count left means something made on it was not
+// released (logged).
+void ReleaseDevice(DDDEVICEDATA& dd)
+{
+    if (dd.lpDevice) {
+        const ULONG left = dd.lpDevice->Release();
+        dd.lpDevice = nullptr;
+        if (left != 0) {
+            LogBoth("解放漏れがあります (Direct3D) : 参照 %lu", static_cast<unsigned long>(left));
+        }
+    }
+    SafeRelease(dd.lpD3D);
+}
+
 void ReleaseArraySurfaces(cDisplay& display)
 {
     for (int32_t i = 0; Disp(display).lpSurfaces && i < Disp(display).nSurfaceCount; ++i) {
@@ -487,10 +502,13 @@ void DDUnInit(cDisplay& display)
         DDReleaseSurfaceData(display, DDBackBuffer(display));
         DDReleaseSurfaceData(display, &Dx(display).m_Primary);
         DDReleaseSurfaceData(display, DDScreenCopy(display));
-        if (Dx(display).m_DirectDraw.lpDD->Release() != 0) {
+        ReportLeftSurfaces(display, "DirectDraw");
+        const ULONG left = Dx(display).m_DirectDraw.lpDD->Release();
+        Dx(display).m_DirectDraw.lpDD = nullptr;
+        if (left != 0) {
+            LogBoth("解放漏れがあります (DirectDraw) : 参照 %lu", static_cast<unsigned long>(left));
             MessageBoxSafe(nullptr, "解放漏れがあります", "DirectDraw", MB_ICONERROR);
         }
-        Dx(display).m_DirectDraw.lpDD = nullptr;
     }
     delete Dx(display).m_lpTransmit;
     Dx(display).m_lpTransmit = nullptr;
@@ -500,12 +518,14 @@ void DDUnInit(cDisplay& display)
         DDReleaseSurfaceData(display, DDWorkSurface(display));
         DDReleaseSurfaceData(display, DDVirBackBuffer(display));
         DDReleaseSurfaceData(display, DDBackBuffer(display));
-        SafeRelease(Dx(display).m_lpDeviceData->lpDevice);
-        SafeRelease(Dx(display).m_lpDeviceData->lpD3D);
+        ReportLeftSurfaces(display, "Direct3D");
+        ReleaseDevice(*Dx(display).m_lpDeviceData);
         delete Dx(display).m_lpDeviceData;
         Dx(display).m_lpDeviceData = nullptr;
     }
     Dx(display).m_TextureList.Clear();
+    Dx(display).m_LiveSurfaces.clear();
+    Dx(display).m_HeldFrame.Drop();
     Disp(display) = sDisplayInfo();
     if (DDBackend(display) == &DirectXBackend(display)) {
         DDSetBackend(display, nullptr);
@@ -573,7 +593,9 @@ int DxPresent(cDisplay& display)
     }
     DDEndScene(display);
     dd->SpriteBatch.EndFrame();
-    if (dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) {
+    const HRESULT presented = dd->lpDevice->Present(nullptr, nullptr, nullptr, nullptr);
+    Dx(display).m_HeldFrame.Drop();
+    if (presented == D3DERR_DEVICELOST) {
         if (Disp(display).nWindowMode == 0) {
             ShowWindow(Dx(display).m_Params.hWnd, SW_SHOWMINNOACTIVE);
         }
@@ -605,6 +627,18 @@ IDirectDrawSurface7* DDPrimarySurface(cDisplay& display)
 IDirectDrawSurface7* DDBackBufferSurface(cDisplay& display)
 {
     return DDBackBuffer(display)->lpDD ? DDBackBuffer(display)->lpDD->lpSurface : nullptr;
+}
+
+void DDHoldFrame(cDisplay& display)
+{
+    if (display.m_pDevice && Dx(display).m_lpDeviceData) {
+        Dx(display).m_HeldFrame.Hold(Dx(display).m_Params.hWnd);
+    }
+}
+
+bool DDPaintHeldFrame(cDisplay& display, HDC hdc)
+{
+    return display.m_pDevice && Dx(display).m_HeldFrame.Paint(hdc);
 }
 
 void DDSetTextureFailMessage(cDisplay& display, const char* text)

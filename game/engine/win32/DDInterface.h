@@ -32,6 +32,11 @@ IDirectDraw7* DDDirectDraw(cDisplay& display);
 IDirectDrawSurface7* DDPrimarySurface(cDisplay& display);
 IDirectDrawSurface7* DDBackBufferSurface(cDisplay& display);
 void DDSetTextureFailMessage(cDisplay& display, const char* text);
+// Direct3D: the window's picture is held from before a box or dialog
+// opens (DDSetDialogMode, the display's boxes) until the next frame is
+// presented; WM_PAINT paints it. False when none is held.
+void DDHoldFrame(cDisplay& display);
+bool DDPaintHeldFrame(cDisplay& display, HDC hdc);
 
 // Surfaces
 void DDPrepareSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD);

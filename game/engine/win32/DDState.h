@@ -9,6 +9,7 @@
 #include <ddraw.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/engine/SurfaceData.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/DxDiagSurvey.h"
+#include "game/engine/win32/HeldFrame.h"
 #include "game/engine/win32/SpriteBatch.h"
 
 struct DDTEXTUREDATA {
@@ -108,6 +110,10 @@ public:
     sDirectDrawObjects m_DirectDraw;
     DDSURFACEDATA m_Primary;
     cTextureList m_TextureList;
+    // Every surface record made on the display and not yet released, by its
+    // device part (which lives until the release), with what it was made
+    // as: the end-of-run check names what was left.
+    std::map<const void*, std::string> m_LiveSurfaces;
     // Replaces D3DXCreateTexture while set (DDSetCreateTextureHook).
     tCreateTextureFn m_CreateTextureHook = nullptr;
     // The program's box before the display's took its place.
@@ -115,6 +121,8 @@ public:
     std::unique_ptr<cDrawBackend> m_pBackend;
     // The machine's survey: the driver check and the display report.
     cDxDiagSurvey m_Survey;
+    // Direct3D: the window's picture while a box or dialog stands over it.
+    cHeldFrame m_HeldFrame;
 
 private:
     cDisplay& m_Display;
@@ -210,6 +218,13 @@ struct sTextureRecordReset {
 // not stay listed under it), then a new id and the quad's vertex buffer.
 // False when the vertex buffer could not be made (logged).
 bool ResetTextureRecord(cDisplay& display, DDSURFACEDATA* lpSD, const sTextureRecordReset& reset);
+
+// Notes what a surface record was made as, for the end-of-run check.
+void NoteLiveSurface(cDisplay& display, const DDSURFACEDATA* lpSD);
+// The end-of-run check: every surface record still made on the display is
+// logged as left unreleased (mode names the display), and forgotten.
+// False when there was one.
+bool ReportLeftSurfaces(cDisplay& display, const char* mode);
 
 // The backend object that DDInit installs (one per display device).
 std::unique_ptr<cDrawBackend> MakeDirectXBackend(cDisplay& display);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "framework/FormatString.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
@@ -198,14 +199,15 @@ bool DxCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int3
     if (!lpSD) {
         return false;
     }
+    bool bMade = false;
     if (Dx(display).m_lpDeviceData) {
-        return CreateD3DSurface(display, lpSD, width, height, o.bColorKey, o.bDDSystemMemory, o.bD3DSystemMemory,
-                                o.bRecordOnly, o.bRestore);
+        bMade = CreateD3DSurface(display, lpSD, width, height, o.bColorKey, o.bDDSystemMemory, o.bD3DSystemMemory,
+                                 o.bRecordOnly, o.bRestore);
+    } else if (Dx(display).m_DirectDraw.lpDD) {
+        bMade = CreateDDSurface(display, lpSD, width, height, o.bColorKey);
     }
-    if (!Dx(display).m_DirectDraw.lpDD) {
-        return false;
-    }
-    return CreateDDSurface(display, lpSD, width, height, o.bColorKey);
+    NoteLiveSurface(display, lpSD);
+    return bMade;
 }
 
 void DDPrepareSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD)
@@ -218,6 +220,35 @@ void DDPrepareSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD)
     } else if (!lpSD->lpDD) {
         lpSD->lpDD = new DDRAWDATA;
     }
+    NoteLiveSurface(display, lpSD);
+}
+
+void NoteLiveSurface(cDisplay& display, const DDSURFACEDATA* lpSD)
+{
+    const void* part = lpSD->lpDT ? static_cast<const void*>(lpSD->lpDT) : static_cast<const void*>(lpSD->lpDD);
+    if (!part) {
+        return;
+    }
+    std::string name = lpSD->szSurfaceType;
+    if (lpSD->szFileName[0]) {
+        name += name.empty() ? "" : " ";
+        name += lpSD->szFileName;
+    }
+    std::string text;
+    FormatString(text, "%s (%dx%d)", name.empty() ? "(空)" : name.c_str(), static_cast<int>(lpSD->nWidth),
+                 static_cast<int>(lpSD->nHeight));
+    Dx(display).m_LiveSurfaces[part] = text;
+}
+
+bool ReportLeftSurfaces(cDisplay& display, const char* mode)
+{
+    std::map<const void*, std::string>& live = Dx(display).m_LiveSurfaces;
+    for (const auto& entry : live) {
+        LogBoth("解放漏れがあります (%s) : %s", mode, entry.second.c_str());
+    }
+    const bool bNone = live.empty();
+    live.clear();
+    return bNone;
 }
 
 void DDRoundTextureSize(cDisplay& display, int32_t& width, int32_t& height)
@@ -260,11 +291,13 @@ void DDReleaseSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD)
         SafeRelease(dt->lpSystemSurface);
         SafeRelease(dt->lpSurface);
         Dx(display).m_TextureList.RemoveId(dt->nId);
+        Dx(display).m_LiveSurfaces.erase(dt);
         delete dt;
         lpSD->lpDT = nullptr;
     }
     if (DDRAWDATA* dd = lpSD->lpDD) {
         SafeRelease(dd->lpSurface);
+        Dx(display).m_LiveSurfaces.erase(dd);
         delete dd;
         lpSD->lpDD = nullptr;
     }
@@ -391,11 +424,11 @@ void DDSetTransmit(cDisplay& display, uint8_t red, uint8_t green, uint8_t blue)
         const sPixelFormat& f = Disp(display).SurfaceFormat;
         const uint32_t tr = ScaleRgbToPixel(f, red, green, blue);
         Disp(display).TransparentPixel = tr;
-        ErrorLog("※16bit色で　DDSetTransmit(display, BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
+        ErrorLog("※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！");
         auto back = [](uint32_t p, int32_t shift, int32_t max) {
             return max ? static_cast<int>(((p >> shift) & max) * 255 / max) : 0;
         };
-        DebugBoxF("Tr %u RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", tr, red, green, blue,
+        DebugBoxF("Tr %d RGB32(%d,%d,%d) -> RGB16(%d,%d,%d)", static_cast<int>(tr), red, green, blue,
                      back(tr, f.RedShift, f.RedMax), back(tr, f.GreenShift, f.GreenMax),
                      back(tr, f.BlueShift, f.BlueMax));
     }

@@ -1,20 +1,24 @@
-// Text below the font renderer: a D3DX font drawn through a D3DX sprite in
-// Direct3D, a GDI font drawn on a surface's device context in DirectDraw.
-// Texts are CP932 and reach the platform as UTF-16.
+// Text below the font renderer: GDI fonts, drawn by DirectDraw on a
+// surface's device context, and by Direct3D as glyphs of the same font on
+// texture pages, drawn as sprites (GlyphAtlas.h). Texts are CP932 and reach
+// the platform as UTF-16.
 
+#include <memory>
 #include <string>
 
 #include "framework/win32/WideText.h"
-#include "game/engine/win32/D3dxLibrary.h"
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/DDState.h"
+#include "game/engine/win32/GlyphAtlas.h"
 
 namespace {
 
 struct sDxFont : DDFONTDATA {
-    ID3DXFont* lpFont = nullptr;
-    ID3DXSprite* lpSprite = nullptr;
+    cDisplay* pDisplay = nullptr;
     HFONT hFont = nullptr;
+    // Direct3D: the glyphs, and the target between BeginText and EndText.
+    std::unique_ptr<cGlyphAtlas> pGlyphs;
+    DDSURFACEDATA* lpTextTarget = nullptr;
     // DirectDraw, between BeginText and EndText.
     IDirectDrawSurface7* lpTarget = nullptr;
     HDC hDC = nullptr;
@@ -44,42 +48,66 @@ void CopyFace(wchar_t (&out)[LF_FACESIZE], const char* face)
     out[n] = L'\0';
 }
 
+// One glyph into the text's target, its top-left texel on the pixel at
+// (x, y): the quad's corners lie on pixel centres, so each texel lands on
+// one pixel.
+void DrawGlyph(cDisplay& display, sDxFont& font, const sGlyph& glyph, int32_t x, int32_t y, uint32_t colour)
+{
+    DDDEVICEDATA& dd = *Dx(display).m_lpDeviceData;
+    IDirect3DTexture9* page = font.pGlyphs->Page(glyph.Page);
+    if (!page) {
+        return;
+    }
+    constexpr float kPage = static_cast<float>(kGlyphPageSize);
+    const float x0 = static_cast<float>(x) - 0.5f;
+    const float y0 = static_cast<float>(y) - 0.5f;
+    const float x1 = x0 + static_cast<float>(glyph.Width);
+    const float y1 = y0 + static_cast<float>(glyph.Height);
+    const float u0 = static_cast<float>(glyph.U) / kPage;
+    const float v0 = static_cast<float>(glyph.V) / kPage;
+    const float u1 = static_cast<float>(glyph.U + glyph.Width) / kPage;
+    const float v1 = static_cast<float>(glyph.V + glyph.Height) / kPage;
+    const tQuadVertices quad = {{x0, y0, 0.0f, 1.0f, colour, u0, v0},
+                                {x0, y1, 0.0f, 1.0f, colour, u0, v1},
+                                {x1, y0, 0.0f, 1.0f, colour, u1, v0},
+                                {x1, y1, 0.0f, 1.0f, colour, u1, v1}};
+    sSpriteState state;
+    state.lpTarget = font.lpTextTarget->lpDT->lpSurface;
+    state.lpTexture = page;
+    state.ColorOp = D3DTOP_MODULATE;
+    state.ColorArg1 = D3DTA_TEXTURE;
+    state.ColorArg2 = D3DTA_DIFFUSE;
+    state.AlphaOp = D3DTOP_MODULATE;
+    state.AlphaArg1 = D3DTA_TEXTURE;
+    state.AlphaArg2 = D3DTA_DIFFUSE;
+    dd.SpriteBatch.Add(dd.lpDevice, state, quad, false);
+}
+
 }  // namespace
 
 DDFONTDATA* DxCreateFont(cDisplay& display, const char* face, int32_t /*charWidth*/, int32_t charHeight)
 {
     sDxFont* font = new sDxFont;
+    font->pDisplay = &display;
+    // The face's own proportions: a width asked for is matched to the
+    // face's average character width, which faces other than the one the
+    // sizes were chosen for turn into squashed or stretched glyphs. No
+    // smoothing: DirectDraw draws on a keyed work surface, where a smoothed
+    // edge is a blend with the transparent colour and shows as a fringe of
+    // it; so both displays draw the same whole pixels.
+    LOGFONTW lf = {};
+    lf.lfHeight = charHeight;
+    lf.lfWidth = 0;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = NONANTIALIASED_QUALITY;
+    lf.lfPitchAndFamily = DEFAULT_PITCH;
+    CopyFace(lf.lfFaceName, face);
     if (Dx(display).m_lpDeviceData) {
-        D3DXFONT_DESCW desc = {};
-        desc.Height = charHeight;
-        desc.Width = 0;
-        desc.Weight = FW_NORMAL;
-        desc.MipLevels = 0;
-        desc.Italic = FALSE;
-        desc.CharSet = SHIFTJIS_CHARSET;
-        desc.OutputPrecision = OUT_DEFAULT_PRECIS;
-        desc.Quality = DEFAULT_QUALITY;
-        desc.PitchAndFamily = DEFAULT_PITCH;
-        CopyFace(desc.FaceName, face);
-        // Direct3D opens only with the helper library there.
-        if (const sD3dxFunctions* d3dx = D3dx()) {
-            d3dx->CreateFontIndirectW(D3DDevice(display), &desc, &font->lpFont);
-            d3dx->CreateSprite(D3DDevice(display), &font->lpSprite);
-        }
+        font->pGlyphs = std::make_unique<cGlyphAtlas>(lf);
     } else {
-        // The face's own proportions: a width asked for is matched to the
-        // face's average character width, which faces other than the one
-        // the sizes were chosen for turn into squashed or stretched glyphs.
-        LOGFONTW lf = {};
-        lf.lfHeight = charHeight;
-        lf.lfWidth = 0;
-        lf.lfWeight = FW_NORMAL;
-        lf.lfCharSet = SHIFTJIS_CHARSET;
-        lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
-        lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-        lf.lfQuality = DEFAULT_QUALITY;
-        lf.lfPitchAndFamily = DEFAULT_PITCH;
-        CopyFace(lf.lfFaceName, face);
         font->hFont = CreateFontIndirectW(&lf);
     }
     return font;
@@ -91,8 +119,11 @@ void DxReleaseFont(DDFONTDATA* font)
     if (!f) {
         return;
     }
-    SafeRelease(f->lpSprite);
-    SafeRelease(f->lpFont);
+    if (f->pGlyphs && f->pDisplay && f->pDisplay->m_pDevice) {
+        // Quads collected from its pages are drawn before the pages go.
+        DDFlushSprites(*f->pDisplay);
+    }
+    f->pGlyphs.reset();
     if (f->hFont) {
         DeleteObject(f->hFont);
     }
@@ -106,10 +137,11 @@ bool DxBeginText(cDisplay& display, DDSURFACEDATA* lpTarget, DDFONTDATA* font, u
         return false;
     }
     if (Dx(display).m_lpDeviceData) {
-        if (!f->lpFont || !f->lpSprite || !DDBeginScene(display) || !DDSetRenderTarget(display, lpTarget)) {
+        if (!f->pGlyphs || !lpTarget->lpDT || !lpTarget->lpDT->bRenderTarget || !lpTarget->lpDT->lpSurface ||
+            !DDBeginScene(display)) {
             return false;
         }
-        f->lpSprite->Begin(D3DXSPRITE_ALPHABLEND | D3DXSPRITE_SORT_TEXTURE);
+        f->lpTextTarget = lpTarget;
         return true;
     }
     IDirectDrawSurface7* surface = lpTarget->lpDD ? lpTarget->lpDD->lpSurface : nullptr;
@@ -132,10 +164,19 @@ void DxDrawText(cDisplay& display, DDFONTDATA* font, int32_t x, int32_t y, const
         return;
     }
     const std::wstring wide = WideOf(text, length);
-    if (Dx(display).m_lpDeviceData) {
-        if (f->lpFont) {
-            RECT r = {x, y, x, y};
-            f->lpFont->DrawTextW(f->lpSprite, wide.c_str(), static_cast<INT>(wide.size()), &r, DT_NOCLIP, colour);
+    if (DDDEVICEDATA* dd = Dx(display).m_lpDeviceData) {
+        if (!f->pGlyphs || !f->lpTextTarget) {
+            return;
+        }
+        // Each character where TextOut puts it: the pen moves on by its
+        // advance.
+        int32_t pen = x;
+        for (wchar_t ch : wide) {
+            const sGlyph& glyph = f->pGlyphs->Glyph(dd->lpDevice, dd->TextureFormat, ch);
+            if (glyph.Page >= 0) {
+                DrawGlyph(display, *f, glyph, pen + glyph.OffsetX, y + glyph.OffsetY, colour);
+            }
+            pen += glyph.Advance;
         }
         return;
     }
@@ -151,10 +192,7 @@ void DxEndText(cDisplay& display, DDFONTDATA* font)
         return;
     }
     if (Dx(display).m_lpDeviceData) {
-        if (f->lpSprite) {
-            f->lpSprite->End();
-        }
-        DDSetRenderTarget(display, Dx(display).m_lpDeviceData->lpCurrentTarget);
+        f->lpTextTarget = nullptr;
         return;
     }
     if (f->hDC) {
@@ -165,7 +203,7 @@ void DxEndText(cDisplay& display, DDFONTDATA* font)
     }
 }
 
-sTextSize DxMeasureText(cDisplay& display, DDFONTDATA* font, const char* text, int32_t length)
+sTextSize DxMeasureText(cDisplay& /*display*/, DDFONTDATA* font, const char* text, int32_t length)
 {
     sDxFont* f = DxFont(font);
     sTextSize size;
@@ -173,13 +211,10 @@ sTextSize DxMeasureText(cDisplay& display, DDFONTDATA* font, const char* text, i
         return size;
     }
     const std::wstring wide = WideOf(text, length);
-    if (Dx(display).m_lpDeviceData) {
-        if (f->lpFont) {
-            RECT r = {0, 0, 0, 0};
-            f->lpFont->DrawTextW(nullptr, wide.c_str(), static_cast<INT>(wide.size()), &r, DT_CALCRECT, 0);
-            size.Width = r.right - r.left;
-            size.Height = r.bottom - r.top;
-        }
+    if (f->pGlyphs) {
+        const SIZE extent = f->pGlyphs->Extent(wide);
+        size.Width = extent.cx;
+        size.Height = extent.cy;
         return size;
     }
     HDC dc = CreateCompatibleDC(nullptr);
@@ -194,27 +229,10 @@ sTextSize DxMeasureText(cDisplay& display, DDFONTDATA* font, const char* text, i
     return size;
 }
 
-void DxFontDeviceLost(DDFONTDATA* font)
-{
-    sDxFont* f = DxFont(font);
-    if (f && f->lpFont) {
-        f->lpFont->OnLostDevice();
-    }
-    if (f && f->lpSprite) {
-        f->lpSprite->OnLostDevice();
-    }
-}
+// The glyph pages are managed textures: they outlive a device reset.
+void DxFontDeviceLost(DDFONTDATA*) {}
 
-void DxFontDeviceReset(DDFONTDATA* font)
-{
-    sDxFont* f = DxFont(font);
-    if (f && f->lpFont) {
-        f->lpFont->OnResetDevice();
-    }
-    if (f && f->lpSprite) {
-        f->lpSprite->OnResetDevice();
-    }
-}
+void DxFontDeviceReset(DDFONTDATA*) {}
 
 void DxRestoreLostSurface(DDSURFACEDATA* lpSD)
 {

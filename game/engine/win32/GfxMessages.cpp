@@ -33,6 +33,7 @@ void HideMouseCursor()
 
 int DxShowMessageBox(cDisplay& display, const char* text, const char* caption, uint32_t style)
 {
+    DDHoldFrame(display);
     if (DDIsOpen(display) && Disp(display).nWindowMode == 0) {
         return DDMesBox(display, text, caption, style);
     }
@@ -65,6 +66,9 @@ void GfxFatalClose(cDisplay& display)
 
 int DDSetDialogMode(cDisplay& display, int bOn)
 {
+    if (bOn) {
+        DDHoldFrame(display);
+    }
     if (DDDisplay(display).nWindowMode != 0) {
         return 1;
     }

@@ -142,6 +142,13 @@ void PaintBackBuffer(cGameProgram& program, HWND hWnd)
     cDisplay& display = program.Session().m_Display;
     PAINTSTRUCT ps;
     BeginPaint(hWnd, &ps);
+    // Direct3D shows a frame only when it presents one: behind a box, the
+    // picture held from before it.
+    if (DDIsDirect3D(display)) {
+        DDPaintHeldFrame(display, ps.hdc);
+        EndPaint(hWnd, &ps);
+        return;
+    }
     IDirectDrawSurface7* primary = DDPrimarySurface(display);
     IDirectDrawSurface7* back = DDBackBufferSurface(display);
     if (program.Shell().bGameThreadUp.load() && primary && back) {

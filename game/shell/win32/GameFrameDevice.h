@@ -36,5 +36,6 @@ private:
     cGameProgram& m_Program;
 };
 
-// WM_PAINT of a DirectDraw window: the back buffer into the client area.
+// WM_PAINT of the game window: DirectDraw's back buffer into the client
+// area; in Direct3D the picture held while a box or dialog is up.
 void PaintBackBuffer(cGameProgram& program, HWND hWnd);

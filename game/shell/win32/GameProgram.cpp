@@ -91,17 +91,19 @@ int cGameProgram::Run(HINSTANCE hInstance, const std::string& commandLine, int n
 {
     InstallWin32Platform();
     Win32Platform().SetAlwaysPostClose(true);
+    // A second start is refused before the logs are opened: emptying them
+    // would take the running game's report away.
+    cInstanceMutex mutex;
+    if (mutex.OtherInstanceRuns()) {
+        MessageBoxSafe(nullptr, "既に起動しています", "二重起動", MB_OK);
+        return 0;
+    }
     if (!StartProgramLogs(AbsolutePath("Report_Game.txt"), "EC_Game.txt")) {
         return 0;
     }
     sShellState& state = Shell();
     state.Startup.Mark("logs", MsSinceProcessStart());
     state.bTestPlay = nCmdShow == SW_SHOW ? 1 : 0;
-    cInstanceMutex mutex;
-    if (mutex.OtherInstanceRuns()) {
-        MessageBoxSafe(nullptr, "既に起動しています", "二重起動", MB_OK);
-        return 0;
-    }
     HWND hWnd = CreateGameWindow(*this, hInstance);
     if (!hWnd) {
         ErrorBox("ウインドウが生成出来ません！");

@@ -287,7 +287,7 @@ LRESULT GameWindowMessage(cGameProgram& program, HWND hWnd, UINT msg, WPARAM wPa
         window.RefreshStyle();
         return 0;
     case WM_PAINT:
-        if (DDIsOpen(display) && !DDIsDirect3D(display)) {
+        if (DDIsOpen(display)) {
             PaintBackBuffer(program, hWnd);
             return 0;
         }

@@ -356,7 +356,7 @@ bool InitGame(cGameProgram& program, const std::string& commandLine, int nCmdSho
     // The Direct3D start's driver survey runs while the display is chosen
     // and opened.
     if (state.Ini.Direct3D != 0) {
-        StartDxDiagSurvey(program.Session().m_Display);
+        StartDxDiagSurvey(display);
     }
     cFontWarmUp warmUp;
     StartFontWarmUp(warmUp);

@@ -1,7 +1,8 @@
 // Replays as the game's writer lays them out, after the target's option byte
 // (see ReplayFuzz.cpp): a recorded attempt on a small stage with its
 // progress in every layout the writer has had, read with the game's options
-// too, and one without frames.
+// too, one without frames, and one a frame longer than the longest log
+// (refused).
 
 #include "FuzzProgress.h"
 #include "game/shell/ReplayFile.h"
@@ -46,4 +47,8 @@ void WriteReplaySeeds(cSeedSink& sink)
     AddEveryLayout(sink, ReplayKind("recorded", recorded, 0));
     AddWrittenFile(sink, ReplayKind("recorded-game-options", recorded, kSeedStripCR | kSeedStripTestFlows));
     AddWrittenFile(sink, ReplayKind("empty", cInputLog(), 0));
+    cInputLog longest;
+    longest.m_Dirs = longest.m_Buttons = {0, 1};
+    longest.m_DirRuns = longest.m_ButtonRuns = {static_cast<int32_t>(kMaxInputLogFrames), 1};
+    AddRefusedFile(sink, ReplayKind("over-24-hours", longest, 0));
 }

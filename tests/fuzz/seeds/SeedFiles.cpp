@@ -84,6 +84,15 @@ void AddWrittenFile(cSeedSink& sink, const sSeedFileKind& kind)
     Add(sink, kind, kind.Name, bytes);
 }
 
+void AddRefusedFile(cSeedSink& sink, const sSeedFileKind& kind)
+{
+    const std::vector<uint8_t> bytes = Written(sink, kind, kDataVersion);
+    if (Loads(sink, kind, bytes)) {
+        SeedFailure(sink.Target(), kind.Name + ": the reader takes it");
+    }
+    Add(sink, kind, kind.Name, bytes);
+}
+
 std::vector<int32_t> AddEveryLayout(cSeedSink& sink, const sSeedFileKind& kind)
 {
     return AddLayouts(sink, kind, false, [&](int32_t version) { return Written(sink, kind, version); });

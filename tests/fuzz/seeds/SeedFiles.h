@@ -27,6 +27,9 @@ struct sSeedFileKind {
 
 // The file as the current version writes it.
 void AddWrittenFile(cSeedSink& sink, const sSeedFileKind& kind);
+// A file the reader must refuse, as the current version writes it: a seed
+// at the edge of what the reader takes.
+void AddRefusedFile(cSeedSink& sink, const sSeedFileKind& kind);
 // The file once for each layout the writer has had: written as every data
 // version from 0 to the current one, a version is kept when its bytes past
 // the version stamp differ from the last one kept and the reader takes it

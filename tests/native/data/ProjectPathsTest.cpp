@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/database/DbTable.h"
 #include "data/files/DefaultData.h"
 #include "data/files/ProjectPaths.h"
 #include "framework/Platform.h"

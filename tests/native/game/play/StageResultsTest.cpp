@@ -11,6 +11,7 @@
 #include "game/play/StageResults.h"
 #include "game/play/StageResources.h"
 #include "native/game/play/DrawFixture.h"
+#include "support/EngineBitmaps.h"
 #include "support/TestFiles.h"
 
 TEST(StageResources, DedicatedBitmapSwordAndEffectSurfaces)
@@ -51,6 +52,59 @@ TEST(StageResources, DedicatedBitmapSwordAndEffectSurfaces)
     EXPECT_STREQ(f.EffectDefs[0].szFileName, "spark.bmp");
     EXPECT_EQ(f.EffectDefs[0].bOptional, 1);
     EXPECT_EQ(f.Effect[1].lpAlias, &f.Effect[0]);
+}
+
+// Everything a stage made for play is released when the play scene ends:
+// the play surface set, the dedicated character bitmaps, sword types and
+// effects, and the surfaces of pictures and text objects. (Kept past the
+// end, DirectDraw's count of them stays above 0 when the game quits.)
+TEST(StageResources, TheSceneReleasesWhatItMadeWhenItEnds)
+{
+    cTempDir dir;
+    const std::string picture = dir.File("pic.bmp");
+    ASSERT_TRUE(WriteFileBytes(picture, MakeBitmap8(64, 32, {{0, 0, 0}, {255, 255, 255}},
+                                                    [](int32_t x, int32_t) { return uint8_t(x & 1); })));
+    cSoftwareDisplay display(eDisplayRegime::DirectDraw32, 1, 640, 480);
+    sPlaySurfaceSet set;
+    ASSERT_TRUE(set.Make(display));
+    cDrawHost host;
+    set.Fill(host.Surfaces());
+    cStage stage = MakeTextStage({"P"});
+    cSystemData system;
+    cDatabase db;
+    db.m_cgBmpCharaExc.resize(2);
+    db.m_cgBmpCharaExc[1].m_strPath = picture;
+    db.m_cgSwordType.resize(1);
+    db.m_cgSwordType[0].m_strLeftBmp = picture;
+    db.m_cgSwordType[0].m_strRightBmp = picture;
+    db.m_cgEffect.resize(2);
+    db.m_cgEffect[1].m_strPath = picture;
+    auto scene = std::make_unique<cPlayScene>(host);
+    scene->m_Data.UseStage(&stage);
+    scene->m_Data.m_Project.pSystem = &system;
+    scene->m_Data.m_Project.pDatabase = &db;
+
+    cSoftwareBackend& backend = display.Backend();
+    size_t tableRows = 0;
+    for (DDSURFACEDATA& row : set.Table) {
+        tableRows += backend.IsPixelSurface(&row) ? 1 : 0;
+    }
+    const size_t before = backend.SurfaceCount();
+    LoadCharaBitmaps(scene->m_World.Surfaces, scene->m_Data, host);
+    LoadSwordBitmaps(scene->m_World.Surfaces, scene->m_Data, host);
+    LoadEffectBitmaps(scene->m_World.Surfaces, scene->m_Data, host);
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(scene->m_Overlays.LoadPicture(picture, w, h));
+    ASSERT_TRUE(DDAddSurfaceToList(display, set.Texts, set.TextDefs, 32, 16, sSurfaceOptions()));
+    // 4 of the character bitmap, 4 of the sword type, 2 of the effect, the
+    // picture and the text object's window.
+    EXPECT_EQ(backend.SurfaceCount(), before + 12);
+
+    scene.reset();
+    EXPECT_EQ(backend.SurfaceCount(), before - tableRows);
+    EXPECT_TRUE(set.CharaBmp.empty() && set.Sword.empty() && set.Effect.empty());
+    EXPECT_TRUE(set.Pictures.empty() && set.Texts.empty());
+    set.Release();
 }
 
 TEST(StageResources, AClosingProgramStopsLoadingBetweenPictures)

@@ -150,6 +150,54 @@ TEST(InputLog, InconsistentLogsAreRefused)
     }
 }
 
+// A log of the given runs, the same in both streams (alternate runs differ
+// in their words).
+cInputLog LogOfRuns(const std::vector<int32_t>& runs)
+{
+    cInputLog log;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        log.m_Dirs.push_back(static_cast<int16_t>(i % 2));
+        log.m_Buttons.push_back(static_cast<int16_t>(i % 2));
+    }
+    log.m_DirRuns = runs;
+    log.m_ButtonRuns = runs;
+    return log;
+}
+
+// The longest log is 24 hours: one a frame longer is refused, whether its
+// runs are long or one frame each (a file that holds every run), and a
+// recording stops there.
+TEST(InputLog, LogsLongerThan24HoursAreRefusedAndNotRecorded)
+{
+    const int32_t day = static_cast<int32_t>(kMaxInputLogFrames);
+    struct sCase {
+        const char* What;
+        cInputLog Log;
+        bool bTaken;
+    };
+    std::vector<sCase> cases;
+    cases.push_back({"24 hours", LogOfRuns({day - 1, 1}), true});
+    cases.push_back({"a frame more in long runs", LogOfRuns({day, 1}), false});
+    cases.push_back({"a frame more in one-frame runs", LogOfRuns(std::vector<int32_t>(size_t(day) + 1, 1)), false});
+    for (sCase& c : cases) {
+        const std::vector<uint8_t> bytes = Written(kDataVersion, [&c](cDataFile& f) { c.Log.Write(f); });
+        cDataFile file(bytes, "log", kDataVersion);
+        cInputLog back;
+        back.Read(file);
+        EXPECT_EQ(!file.Failed(), c.bTaken) << c.What;
+        EXPECT_EQ(back.FrameCount(), c.bTaken ? kMaxInputLogFrames : 0) << c.What;
+    }
+
+    cInputLog recorded;
+    for (int64_t frame = 0; frame < kMaxInputLogFrames + 5; ++frame) {
+        recorded.Append(kDirRight, 0);
+    }
+    EXPECT_EQ(recorded.FrameCount(), kMaxInputLogFrames);
+    recorded.Empty();
+    recorded.Append(kDirRight, 0);
+    EXPECT_EQ(recorded.FrameCount(), 1);
+}
+
 class cReplayFileTest : public cReportLogTest {
 protected:
     // A replay written by this program.
@@ -291,6 +339,20 @@ TEST_F(cReplayFileTest, AReplayWithoutAHeroOrAFileIsRefused)
     sReplay replay;
     EXPECT_EQ(ReadReplay(path, m_Config, replay, &progress), eReplayRead::NoPlayer);
     EXPECT_EQ(ReadReplay(m_Dir.File("none.rpl4_533"), m_Config, replay, &progress), eReplayRead::Missing);
+}
+
+// A replay whose log is longer than 24 hours is refused as damaged, with
+// the reason in the report log.
+TEST_F(cReplayFileTest, AReplayLongerThan24HoursIsRefusedWithItsReason)
+{
+    m_Log = LogOfRuns({static_cast<int32_t>(kMaxInputLogFrames), 1});
+    const std::string path = WriteSample("long.rpl4_533", cTestProgress());
+    sReplay replay;
+    cTestProgress progress;
+    EXPECT_EQ(ReadReplay(path, m_Config, replay, &progress), eReplayRead::Damaged);
+    const std::vector<std::string> lines = ReportLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("more than the 5184000 frames of 24 hours"), std::string::npos) << lines.back();
 }
 
 // A file above the cap is not read: it is refused as too large, whatever

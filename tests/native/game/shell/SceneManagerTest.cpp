@@ -332,4 +332,57 @@ TEST_F(SceneManagerTest, TheFrameCounterIsDrawnInItsBox)
     EXPECT_GE(texts[0].Y, kFpsBoxY);
 }
 
+// A frame whose work takes 222 ms.
+class cSlowScene : public cScene {
+public:
+    int Frame() override
+    {
+        g_Now += 222;
+        return 0;
+    }
+};
+
+// "FPS 4(222)" is a cell wider than the counter's place leaves room for:
+// the whole counter, box and text, stays on the screen.
+TEST_F(SceneManagerTest, AWideFrameCounterStaysOnTheScreen)
+{
+    cSoftwareDisplay display(eDisplayRegime::Direct3D32, 1, 640, 480);
+    ASSERT_TRUE(display.IsOpen());
+    cRecordingBackend rec(display, display.Backend());
+    rec.SetDeviceSurfaces(true);
+    Font font;
+    sFontConfig config;
+    config.Face = "MS Gothic";
+    config.CharWidth = 8;
+    config.CharHeight = 16;
+    config.CellWidth = 16;  // the game's 16-dot font
+    config.LineHeight = 16;
+    config.BoxPicture = display.Surface(640, 480);
+    ASSERT_TRUE(font.Create(display, config));
+    m_Manager.SetFpsFont(&font);
+    sSceneTable table;
+    table.Create[kSceneTitle] = [](cSceneManager&) -> std::unique_ptr<cScene> { return std::make_unique<cSlowScene>(); };
+    m_Manager.SetSceneTable(table);
+    m_Manager.m_Current = kSceneTitle;
+    for (int i = 0; i < kFpsRingSize; ++i) {
+        rec.Clear();
+        m_Manager.Tick(m_Device);
+    }
+    font.Release();
+
+    std::string drawn;
+    for (const sDrawCall& c : rec.Calls(eDrawOp::Text)) {
+        drawn += c.Text;
+        EXPECT_LE(c.X + config.CharWidth, 640) << c.Text;
+        EXPECT_LE(c.Y + config.LineHeight, 480) << c.Text;
+    }
+    EXPECT_NE(std::string::npos, drawn.find(")")) << drawn;
+    EXPECT_NE(std::string::npos, drawn.find("(22")) << drawn;
+    for (const sDrawCall& c : rec.Calls()) {
+        if (c.Op == eDrawOp::Blt || c.Op == eDrawOp::Fill) {
+            EXPECT_LE(c.X + c.W, 640);
+        }
+    }
+}
+
 }  // namespace

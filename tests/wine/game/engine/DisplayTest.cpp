@@ -3,6 +3,9 @@
 // is a test of its own.
 
 #include "DisplayFixture.h"
+
+#include <algorithm>
+
 #include "framework/BmpFile.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
@@ -206,6 +209,24 @@ TEST_P(c24BitPictureTest, IsConvertedPixelByPixelOn16BitDisplays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, c24BitPictureTest,
+                         testing::ValuesIn(ModesWhere([](const sMode& m) { return !m.bDirect3D && m.Bits == 16; })),
+                         ModeName);
+
+class c16BitTransmitTest : public cModeTest {};
+
+// A transparent colour given as red, green and blue is not taken exactly on
+// a 16-bit DirectDraw display: the error log says so in its own words.
+TEST_P(c16BitTransmitTest, IsToldAsNotSupported)
+{
+    MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
+    DDSetTransmit(m_Screen, 1, 2, 3);
+    const std::vector<std::string> lines = ReadLines(m_Dir.File("EC_Game.txt"));
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(),
+                                     "※16bit色で　DDSetTransmit(BYTE cbRed,BYTE cbGreen,BYTE cbBlue)　は未対応！"))
+        << LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, c16BitTransmitTest,
                          testing::ValuesIn(ModesWhere([](const sMode& m) { return !m.bDirect3D && m.Bits == 16; })),
                          ModeName);
 

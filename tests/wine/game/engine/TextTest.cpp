@@ -1,8 +1,13 @@
 // Text on a real display: Japanese text in a framed box in each windowed
-// mode (kept as a picture to look at), and text that draws again after the
+// mode (kept as a picture to look at), the same text drawn pixel for pixel
+// alike by Direct3D and DirectDraw, and text that draws again after the
 // Direct3D device has been lost and restored.
 
 #include "DisplayFixture.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "game/engine/Font.h"
 #include "game/engine/RecordingBackend.h"
 
@@ -93,6 +98,70 @@ TEST_P(cTextInBoxTest, JapaneseTextIsDrawnInItsFramedBox)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cTextInBoxTest, testing::ValuesIn(kWindowModes), ModeName);
+
+// What a pixel of a text's box shows.
+enum class eTextPixel : uint8_t { Box, Text, Other };
+
+class cTextMatchTest : public cTextFixture {
+protected:
+    // The text of a menu drawn in its box on the display in the mode with the
+    // font of the game's menus, left aligned and centred in its cells: what
+    // each pixel of the boxes shows. Closes the display again.
+    std::vector<eTextPixel> TextPixels(const sMode& mode)
+    {
+        std::vector<eTextPixel> pixels;
+        if (Open(mode) != eOpen::Opened) {
+            ADD_FAILURE() << mode.Name << " did not open";
+            return pixels;
+        }
+        LoadPictures();
+        MakeFont();
+        DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+        m_Font.m_bCenterInCell = 0;
+        m_Font.DrawTextInBox(DDBackBuffer(m_Screen), 100, 100, 0, 0, kJapanese, 8);
+        m_Font.m_bCenterInCell = 1;
+        m_Font.DrawTextInBox(DDBackBuffer(m_Screen), 100, 200, 0, 0, kJapanese, 8);
+        {
+            cReadBack rb(mode, DDBackBuffer(m_Screen));
+            for (int32_t top : {100, 200}) {
+                for (int32_t y = top; y < top + 2 * 24; ++y) {
+                    for (int32_t x = 100; x < 100 + 8 + 11 * 20; ++x) {
+                        pixels.push_back(rb.Matches(x, y, kBoxColour)    ? eTextPixel::Box
+                                         : rb.Matches(x, y, kTextColour) ? eTextPixel::Text
+                                                                         : eTextPixel::Other);
+                    }
+                }
+            }
+        }
+        SavePicture(mode, std::string("TextMatch-") + mode.Name + ".bmp");
+        m_Font.Release();
+        DDReleaseSurface(&m_Box);
+        DDUnInit(m_Screen);
+        return pixels;
+    }
+};
+
+// Direct3D draws the pixels DirectDraw's glyphs draw, each texel on one
+// pixel and in the text colour itself: a glyph blurred by filtering or
+// shifted by half a pixel covers others, and one drawn see-through shows
+// other colours.
+TEST_F(cTextMatchTest, Direct3DTextCoversWhatDirectDrawsDoesInTheTextColour)
+{
+    const std::vector<eTextPixel> direct3D = TextPixels({"Direct3D32Window", 1, 32, 1});
+    const std::vector<eTextPixel> directDraw = TextPixels({"DirectDrawWindow", 0, 0, 1});
+    ASSERT_EQ(direct3D.size(), directDraw.size());
+    size_t covered = 0;
+    size_t differ = 0;
+    size_t otherColours = 0;
+    for (size_t i = 0; i < direct3D.size(); ++i) {
+        covered += directDraw[i] == eTextPixel::Text ? 1 : 0;
+        differ += direct3D[i] != directDraw[i] ? 1 : 0;
+        otherColours += direct3D[i] == eTextPixel::Other ? 1 : 0;
+    }
+    EXPECT_GT(covered, 600u) << "DirectDraw's glyphs show";
+    EXPECT_LE(differ * 100, covered) << differ << " of " << covered << " glyph pixels differ";
+    EXPECT_EQ(0u, otherColours) << "Direct3D glyph pixels not in the text colour";
+}
 
 class cTextRecoveryTest : public cTextFixture {};
 

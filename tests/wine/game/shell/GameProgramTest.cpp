@@ -125,12 +125,16 @@ TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
     ASSERT_TRUE(first.Start(folder.Path()));
     HWND hWnd = WaitUntilRunning(first);
     ASSERT_NE(nullptr, hWnd);
+    // The first game's report (its display and start-up lines) stays whole.
+    const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
+    ASSERT_GE(report.size(), 4u);
     cGameProcess second;
     ASSERT_TRUE(second.Start(folder.Path()));
     EXPECT_EQ("既に起動しています", AnswerBox(second, "二重起動"));
     ASSERT_TRUE(second.WaitExit(10000));
     EXPECT_EQ(0u, second.ExitCode());
     EXPECT_TRUE(IsWindow(hWnd));
+    EXPECT_EQ(report, ReadLines(folder.File("Report_Game.txt")));
     CloseInOrder(first, hWnd);
 }
 
