@@ -32,7 +32,7 @@
 //   PlayStep.cpp        one frame of play: pause key, clock, time limit, activity
 //   PlayStepObjects.cpp the sub-step: the character passes, the hero, the shots, removal
 //   Deaths.cpp          deaths and the zero-HP check
-//   PlayDraw.cpp        the composition of the play screen (and the painter)
+//   SceneDraw.cpp       the composition of the play screen from the parts
 
 #include <cstdint>
 #include <vector>
