@@ -278,6 +278,44 @@ void SaveScreen(const std::string& name, const std::vector<uint8_t>& screen)
     }
 }
 
+// Three of the hero's star shots held in the air before it.
+void AddStarShots(cPlayScene& scene, const cPlayer& hero)
+{
+    for (int32_t i = 0; i < 3; ++i) {
+        cShotActor shot;
+        shot.m_X = hero.m_X + 40 + 24 * i;
+        shot.m_Y = hero.m_Y + 8;
+        shot.m_Right = shot.m_X + 15;
+        shot.m_Bottom = shot.m_Y + 15;
+        shot.m_DrawW = shot.m_DrawH = 16;
+        shot.m_Graphic = 1;
+        shot.m_Shot.m_Faction = hero.m_Chara.m_Faction;
+        shot.m_Shot.m_UseLife = 0;
+        shot.m_Shot.m_UseRange = 0;
+        shot.m_bNoGravity = 1;
+        scene.m_Cast.AddShot(shot);
+    }
+}
+
+// The distinct colours of every seventh pixel of every seventh row of a
+// 640 x 480 capture (24 bits a pixel).
+size_t SampledColours(const std::vector<uint8_t>& screen)
+{
+    auto pixel = [&screen](int32_t x, int32_t y) {
+        const size_t at = (static_cast<size_t>(y) * 640 + static_cast<size_t>(x)) * 3;
+        return static_cast<uint32_t>(screen[at] | (screen[at + 1] << 8) | (screen[at + 2] << 16));
+    };
+    std::vector<uint32_t> colours;
+    for (int32_t y = 0; y < 480; y += 7) {
+        for (int32_t x = 0; x < 640; x += 7) {
+            colours.push_back(pixel(x, y));
+        }
+    }
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    return colours.size();
+}
+
 class cPlayScreen : public testing::TestWithParam<int32_t> {};
 
 }  // namespace
@@ -332,21 +370,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         scene.m_Overlays.m_Texts.emplace_back(scene.m_World, host, message);
         cPlayer& hero = scene.m_Cast.Hero();
         hero.ChangeHP(-1, true, true);
-        // Three of the hero's star shots held in the air before it.
-        for (int32_t i = 0; i < 3; ++i) {
-            cShotActor shot;
-            shot.m_X = hero.m_X + 40 + 24 * i;
-            shot.m_Y = hero.m_Y + 8;
-            shot.m_Right = shot.m_X + 15;
-            shot.m_Bottom = shot.m_Y + 15;
-            shot.m_DrawW = shot.m_DrawH = 16;
-            shot.m_Graphic = 1;
-            shot.m_Shot.m_Faction = hero.m_Chara.m_Faction;
-            shot.m_Shot.m_UseLife = 0;
-            shot.m_Shot.m_UseRange = 0;
-            shot.m_bNoGravity = 1;
-            scene.m_Cast.AddShot(shot);
-        }
+        AddStarShots(scene, hero);
         for (int32_t frame = 0; frame < 40; ++frame) {
             if (frame == 30) {
                 scene.m_Overlays.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
@@ -369,19 +393,7 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     SaveScreen(bDirect3D ? "PlayScreen_Direct3D" : "PlayScreen_DirectDraw", screen);
     // The status window's strip at the top differs from the stage below it,
     // and the screen is not one colour.
-    auto pixel = [&screen](int32_t x, int32_t y) {
-        const size_t at = (static_cast<size_t>(y) * 640 + static_cast<size_t>(x)) * 3;
-        return static_cast<uint32_t>(screen[at] | (screen[at + 1] << 8) | (screen[at + 2] << 16));
-    };
-    std::vector<uint32_t> colours;
-    for (int32_t y = 0; y < 480; y += 7) {
-        for (int32_t x = 0; x < 640; x += 7) {
-            colours.push_back(pixel(x, y));
-        }
-    }
-    std::sort(colours.begin(), colours.end());
-    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
-    EXPECT_GT(colours.size(), 8u);
+    EXPECT_GT(SampledColours(screen), 8u);
     CloseRig(rig);
 }
 

@@ -160,6 +160,10 @@ protected:
     void EditHole();
     void EditWalker();
     void EditCoin();
+    // Saves the stage and quits the editor by its close box.
+    void SaveAndQuitEditor();
+    // The saved stage holds the three records as edited.
+    void ExpectSavedAsEdited();
 
     cGameFolder m_Folder;
     cStage m_Stage;
@@ -221,21 +225,8 @@ void EditedStagePlayTest::EditCoin()
     ASSERT_TRUE(Confirm(hSheet));
 }
 
-TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdited)
+void EditedStagePlayTest::SaveAndQuitEditor()
 {
-    ASSERT_TRUE(m_Editor.Start(m_Folder.Path()));
-    m_hEditor = m_Editor.WaitForStageEditor(kStageTitle);
-    ASSERT_TRUE(m_hEditor);
-    EditHole();
-    ASSERT_FALSE(HasFatalFailure());
-    // The wheel turned back scrolls the view right, a cell a notch (sent:
-    // scrolled once it returns).
-    SendWithTimeout(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
-    EditWalker();
-    ASSERT_FALSE(HasFatalFailure());
-    EditCoin();
-    ASSERT_FALSE(HasFatalFailure());
-
     const std::vector<uint8_t> before = ReadFileBytes(m_Folder.File(kStageFile));
     PostMessageW(m_hEditor, WM_COMMAND, kSaveCmd, 0);
     ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(m_Folder.File(kStageFile)) != before; }));
@@ -247,8 +238,10 @@ TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdit
         SaveScreenshot("edited_stage_editor_stays");
         FAIL() << "the editor did not end";
     }
+}
 
-    // The saved stage holds the three records as edited.
+void EditedStagePlayTest::ExpectSavedAsEdited()
+{
     cStage saved;
     ASSERT_EQ(eLoadResult::Loaded, saved.Load(m_Folder.File(kStageFile)));
     const cEdBlock& hole = saved.m_BlockLayer[static_cast<size_t>(saved.CellIndex(kHoleX, kHoleY))];
@@ -266,6 +259,26 @@ TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdit
     const cEdItem& coin = saved.m_ItemLayer[static_cast<size_t>(saved.CellIndex(kCoinX, kCoinY))];
     EXPECT_EQ(kCoinName, coin.m_Name);
     EXPECT_EQ(2, coin.m_Giant);
+}
+
+TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdited)
+{
+    ASSERT_TRUE(m_Editor.Start(m_Folder.Path()));
+    m_hEditor = m_Editor.WaitForStageEditor(kStageTitle);
+    ASSERT_TRUE(m_hEditor);
+    EditHole();
+    ASSERT_FALSE(HasFatalFailure());
+    // The wheel turned back scrolls the view right, a cell a notch (sent:
+    // scrolled once it returns).
+    SendWithTimeout(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
+    EditWalker();
+    ASSERT_FALSE(HasFatalFailure());
+    EditCoin();
+    ASSERT_FALSE(HasFatalFailure());
+    SaveAndQuitEditor();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectSavedAsEdited();
+    ASSERT_FALSE(HasFatalFailure());
 
     // The game plays it.
     cGameHere here(m_Folder.Path());
