@@ -22,8 +22,11 @@ read -r hits_before misses_before <<<"$(ccache_counts)"
 cpu_file=$(mktemp)
 fuzz_log=$(mktemp)
 fuzz_result=$(mktemp)
+windows_log=$(mktemp)
+retry_log=$(mktemp)
 fuzz_pid=
-trap 'rm -f "$cpu_file" "$fuzz_log" "$fuzz_result"; [ -n "$fuzz_pid" ] && kill -- -"$fuzz_pid" 2>/dev/null' EXIT
+trap 'rm -f "$cpu_file" "$fuzz_log" "$fuzz_result" "$windows_log" "$retry_log"
+      [ -n "$fuzz_pid" ] && kill -- -"$fuzz_pid" 2>/dev/null' EXIT
 read_cpu() {
     times >"$cpu_file"
     cpu_now=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
@@ -69,6 +72,11 @@ fuzz_pid=$!
 set +m
 
 tree=$(tools/wine-tree.sh) || tree=
+windows_tests() {
+    MQ_RETRY_LOG=$retry_log tools/with-wine.sh ctest --test-dir "build/$tree" --output-on-failure \
+        --repeat until-pass:2 -j"$jobs" 2>&1 | tee "$windows_log"
+    return "${PIPESTATUS[0]}"
+}
 if [ "$tree" = win32 ]; then
     step "windows build" tools/build.sh win32
 else
@@ -83,9 +91,10 @@ if [ -n "$tree" ]; then
     # A Wine session (prefix, server, desktop, display) for each job: the
     # suites run side by side without sharing a desktop or a keyboard. A
     # suite that fails runs once more (the game driven by key presses and
-    # screen waits on a loaded machine); its first failure stays in the log.
-    step "windows tests ($tree)" tools/with-wine.sh ctest --test-dir "build/$tree" --output-on-failure \
-        --repeat until-pass:2 -j"$jobs"
+    # screen waits on a loaded machine); the run's end lists each one that
+    # needed it with its first failure (tools/retried-tests.sh, from this
+    # step's output and the log of tools/wine-run.sh).
+    step "windows tests ($tree)" windows_tests
 else
     failed+=("windows tests: no usable Wine")
 fi
@@ -109,8 +118,33 @@ printf '%6d s %7d CPU s  total\n' "$SECONDS" "$cpu_now"
 read -r hits misses <<<"$(ccache_counts)"
 echo "ccache: $((hits - hits_before)) compilations from the cache, $((misses - misses_before)) compiled"
 
+# Every second try, also when all passed: a fault that shows one time in
+# three must not land unseen. So are the runs whose Wine loader went down
+# after the program's whole report (the report stands) and the programs a
+# run left running (tools/wine-run.sh ended them).
+mapfile -t retried < <(tools/retried-tests.sh "$windows_log" "$retry_log")
+echo "=== tests that needed a second try (${#retried[@]})"
+[ ${#retried[@]} -ne 0 ] && printf '%s\n' "${retried[@]}"
+if grep -q '^report' "$retry_log"; then
+    echo "=== Wine's loader ended after the program's report"
+    awk -F '\t' '$1 == "report" { printf "%s: %s\n", $2, $3 }' "$retry_log"
+fi
+if grep -q '^left' "$retry_log"; then
+    echo "=== programs left running by a test"
+    awk -F '\t' '$1 == "left" { printf "%s: %s\n", $2, $3 }' "$retry_log"
+fi
+names=()
+for line in "${retried[@]}"; do
+    names+=("${line%%: *}")
+done
+if [ ${#names[@]} -eq 0 ]; then
+    retries="none after a retry"
+else
+    retries="${#names[@]} after a retry: $(printf '%s, ' "${names[@]}")"
+    retries=${retries%, }
+fi
 if [ ${#failed[@]} -ne 0 ]; then
-    echo "FAILED: ${failed[*]}"
+    echo "FAILED: ${failed[*]} ($retries)"
     exit 1
 fi
-echo "all tests passed"
+echo "all tests passed, $retries"

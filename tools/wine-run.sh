@@ -43,23 +43,127 @@ fi
 # them. The output goes through a file, passed on as it grows (a run that
 # ctest ends for its time still shows how far it came) until the program ends.
 out=$(mktemp /tmp/mq-wine-run.XXXXXX)
+# A test program (one given GoogleTest's options) also writes its report,
+# read when Wine went down under it (below); a report the caller asked for
+# is the caller's.
+report=
+for arg in "$@"; do
+    case $arg in
+        --gtest_output*) report= ; break ;;
+        --gtest_*) report=$out.xml ;;
+    esac
+done
 run() {
     : >"$out"
-    "$MQ_WINE" "$exe" "$@" >"$out" 2>&1 {lock}>&- &
+    rm -f "$report"
+    "$MQ_WINE" "$exe" "$@" ${report:+"--gtest_output=xml:Z:$report"} >"$out" 2>&1 {lock}>&- &
     program=$!
     tail -s 0.1 --pid="$program" -f "$out"
     wait "$program"
     status=$?
 }
-trap 'kill "$program" 2>/dev/null; rm -f "$out"; exit 143' TERM INT
-run "$@"
+# The program's own verdict from its whole report: "N tests, F failed"
+# (nothing when there is no report or it was cut short).
+reported() {
+    [ -n "$report" ] && [ -s "$report" ] && grep -q '</testsuites>' "$report" || return 1
+    awk 'match($0, /<testsuites [^>]*>/) {
+             root = substr($0, RSTART, RLENGTH)
+             n = split("tests failures errors", names, " ")
+             for (i = 1; i <= n; i++) {
+                 value[names[i]] = 0
+                 if (match(root, " " names[i] "=\"[0-9]+\"")) {
+                     value[names[i]] = substr(root, RSTART + length(names[i]) + 3, RLENGTH - length(names[i]) - 4)
+                 }
+             }
+             printf "%d tests, %d failed\n", value["tests"], value["failures"] + value["errors"]
+             found = 1
+             exit
+         }
+         END { exit !found }' "$report"
+}
+# What the run log (MQ_RETRY_LOG, when set) calls this run: the program and
+# the suites it was given.
+run_name() {
+    local name arg
+    name=$(basename "$exe" .exe)
+    for arg in "$@"; do
+        case $arg in
+            --gtest_filter=*)
+                arg=${arg#--gtest_filter=}
+                name="$name.${arg%%.*}"
+                ;;
+        esac
+    done
+    echo "$name"
+}
+note_run() {
+    [ -n "${MQ_RETRY_LOG:-}" ] && printf '%s\t%s\t%s\n' "$1" "$(run_name "${@:3}")" "$2" >>"$MQ_RETRY_LOG"
+    return 0
+}
+# The Unix processes of the Windows programs running in this session, other
+# than Wine's own (C:\windows\...): "PID PROGRAM", a line each. Wine shows a
+# program's Windows command line as its process's.
+session_programs() {
+    local cmdline pid name
+    for cmdline in /proc/[0-9]*/cmdline; do
+        name=
+        read -r -d '' name 2>/dev/null <"$cmdline"
+        case $name in
+            [Cc]:\\[Ww]indows\\*) continue ;;
+            [A-Za-z]:\\*) ;;
+            *) continue ;;
+        esac
+        pid=${cmdline#/proc/}
+        pid=${pid%/cmdline}
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+            echo "$pid ${name##*\\}"
+    done
+}
+end_leftovers() {
+    local left pid name
+    left=$(session_programs)
+    [ -n "$left" ] || return 0
+    while read -r pid name; do
+        echo "wine-run: $name was still running after the run; ended"
+        note_run left "$name was still running after the run; ended" "$@"
+        kill "$pid" 2>/dev/null
+    done <<<"$left"
+    sleep 1
+    while read -r pid name; do
+        kill -9 "$pid" 2>/dev/null
+    done <<<"$left"
+}
+trap 'kill "$program" 2>/dev/null; rm -f "$out" "$report"; exit 143' TERM INT
 # A Windows program's own crash ends it with its exception code; a Unix
-# signal (status above 128) means Wine's loader itself went down, which a
-# heavily loaded machine now and then sees as the program exits. Such a run
-# tells nothing about the program, so it runs once more.
-if [ $status -gt 128 ]; then
-    echo "wine-run: Wine itself ended by signal $((status - 128)); running $(basename "$exe") once more"
+# signal (status above 128) means Wine's loader itself went down. A loaded
+# machine sees it as a program exits: once the last thread of a process has
+# gone, the Wine server gives the loader a second to leave and then kills
+# it (signal 9), while the process's own exit code, which a Windows parent
+# would read, is already set. Where the program's whole report was written
+# before that, the report is the result. A run that went down before its
+# report tells nothing about the program, so it runs once more. Either is
+# written to the run log, so that no such run goes unseen.
+for attempt in 1 2; do
     run "$@"
-fi
-rm -f "$out"
+    [ $status -gt 128 ] || break
+    signal=$((status - 128))
+    if verdict=$(reported); then
+        echo "wine-run: Wine's loader ended by signal $signal after the program's report ($verdict): the report stands"
+        note_run report "signal $signal after the program's report ($verdict)" "$@"
+        case $verdict in
+            *", 0 failed") status=0 ;;
+            *) status=1 ;;
+        esac
+        break
+    fi
+    [ $attempt -eq 1 ] || break
+    echo "wine-run: Wine itself ended by signal $signal; running $(basename "$exe") once more"
+    note_run retry "Wine's loader ended by signal $signal before the program's report; run once more" "$@"
+done
+# Windows programs that the run started and left running in its session: a
+# game a test did not end would keep drawing frames, a processor busy for
+# the rest of the run (on a machine of two, the next game's start misses
+# its waits). They are named in the run log and ended.
+[ -n "${session:-}" ] && end_leftovers "$@"
+rm -f "$out" "$report"
 exit $status

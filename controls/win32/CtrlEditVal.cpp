@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <imm.h>
 
-
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -28,6 +27,17 @@ std::string CompositionResult(HWND hWnd)
     }
     ImmReleaseContext(hWnd, hImc);
     return typed;
+}
+
+// Whether the window is a push button (OK, Apply, a dialog's own buttons).
+bool IsPushButton(HWND hWnd)
+{
+    wchar_t className[16] = {};
+    if (!hWnd || !GetClassNameW(hWnd, className, 16) || lstrcmpiW(className, L"Button") != 0) {
+        return false;
+    }
+    const LONG_PTR type = GetWindowLongPtrW(hWnd, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
 }
 
 }  // namespace
@@ -116,24 +126,47 @@ void cEditValBase::OnChange()
     m_bBusy = false;
 }
 
+bool cEditValBase::ShowStored()
+{
+    if (m_bBusy) {
+        return false;
+    }
+    m_bBusy = true;
+    const std::string before = ItemText();
+    Show(m_Model.KillFocus(before));
+    m_bBusy = false;
+    return ItemText() != before;
+}
+
 double cEditValBase::CommitValue()
 {
-    if (!m_bBusy) {
-        m_bBusy = true;
-        Show(m_Model.KillFocus(ItemText()));
-        m_bBusy = false;
-    }
+    ShowStored();
     return m_Model.Stored(ItemText());
 }
 
 void cEditValBase::OnKillFocus()
 {
-    if (m_bBusy) {
-        return;
+    // The focus has already moved on: to a button, the correction would
+    // go by with the press that follows.
+    if (ShowStored() && IsPushButton(GetFocus())) {
+        m_bCorrectedUnseen = true;
     }
-    m_bBusy = true;
-    Show(m_Model.KillFocus(ItemText()));
-    m_bBusy = false;
+}
+
+bool cEditValBase::ShowUnseenCorrection()
+{
+    const bool bFocused = m_hWnd && GetFocus() == m_hWnd;
+    bool bUnseen = m_bCorrectedUnseen;
+    m_bCorrectedUnseen = false;
+    if (bFocused) {
+        bUnseen = ShowStored() || bUnseen;
+    }
+    if (bUnseen && IsWindowVisible(m_hWnd)) {
+        SetFocus(m_hWnd);
+        SendMessageW(m_hWnd, EM_SETSEL, 0, -1);
+        return true;
+    }
+    return false;
 }
 
 int cEditValBase::OnNotify(WPARAM wParam, LPARAM lParam)

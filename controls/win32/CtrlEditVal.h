@@ -39,6 +39,7 @@ public:
     void OnChange() override;
     void OnKillFocus() override;
     int OnNotify(WPARAM wParam, LPARAM lParam) override;
+    bool ShowUnseenCorrection() override;
 
     // The item's text (at most 1024 bytes).
     std::string ItemText() const;
@@ -49,6 +50,8 @@ public:
 protected:
     void AttachEdit(cWindow* pParent, uint16_t id, const sValueEditRange& range, uint16_t spinId);
     void SetRangeOf(double min, double max);
+    // Shows the value the field stores; whether its text changed.
+    bool ShowStored();
     // Shows the text the model asks for (nothing when it asks for none).
     void Show(const std::optional<std::string>& text);
     void ShowValue(double value) { Show(m_Model.SetValue(value)); }
@@ -61,6 +64,8 @@ private:
     static LRESULT CALLBACK EditValProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
     cItemSubclass m_Subclass{kEditValProperty};
+    // The field corrected its text as the focus left it for a button.
+    bool m_bCorrectedUnseen = false;
 };
 
 template <class T>

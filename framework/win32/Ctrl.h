@@ -30,6 +30,11 @@ public:
     virtual void OnKillFocus() {}
     virtual void AfterCommand() {}  // record lists, after every command
     virtual void OnKeyDown(WPARAM, LPARAM, int32_t) {}
+    // Before OK: whether the control has just corrected what was typed in
+    // it where the user could not see it (the value still being typed, or
+    // corrected as the focus left for a button). Such a control shows the
+    // value it stores and takes the focus, so the user sees it.
+    virtual bool ShowUnseenCorrection() { return false; }
 
     void Attach(cWindow* pParent, uint16_t id);
     void UpdatePos();

@@ -146,6 +146,10 @@ INT_PTR CALLBACK cDialog::DialogThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
         }
     }
     EscapeAsCancelButton(hWnd, msg, wParam, lParam);
+    if (pDialog && msg == WM_COMMAND && LOWORD(wParam) == kIdOkButton && HIWORD(wParam) == BN_CLICKED &&
+        pDialog->HoldsUnseenCorrection()) {
+        return TRUE;
+    }
     return pDialog ? pDialog->DlgProc(hWnd, msg, wParam, lParam) : FALSE;
 }
 
@@ -163,6 +167,12 @@ INT_PTR CALLBACK cDialog::PageThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
         const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
         pDialog->m_bSheetButtonPressed |=
             code == static_cast<UINT>(PSN_APPLY) || code == static_cast<UINT>(PSN_RESET);
+        // OK, Apply and a change of page first ask the page to let go: a
+        // correction not yet seen keeps the sheet where it is.
+        if (code == static_cast<UINT>(PSN_KILLACTIVE) && pDialog->HoldsUnseenCorrection()) {
+            SetWindowLongPtrW(hWnd, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        }
         if (code == static_cast<UINT>(PSN_SETACTIVE) && pDialog->m_bFitsSheet && pDialog->m_hSheet) {
             FitSheetToPageControls(pDialog->m_hSheet, hWnd);
             KeepInWorkArea(pDialog->m_hSheet);
@@ -313,6 +323,17 @@ void cDialog::StoreControls()
     for (size_t i = 0; i < m_Ctrls.size(); ++i) {
         m_Ctrls[i]->CtrlToData();
     }
+}
+
+bool cDialog::HoldsUnseenCorrection()
+{
+    for (cCtrl* pCtrl : m_Ctrls) {
+        if (pCtrl->ShowUnseenCorrection()) {
+            MessageBeep(MB_ICONWARNING);
+            return true;
+        }
+    }
+    return false;
 }
 
 WPARAM cDialog::GetCommandCtrlId(WPARAM wParam) const

@@ -40,6 +40,9 @@ public:
     void RefreshControls() { UpdateControls(); }
     void RefreshControlsExcept(const cCtrl* pExcept) { UpdateControlsExcept(pExcept); }
     void StoreControls();
+    // Whether a control corrected a value the user has not seen yet: OK
+    // waits while it does, the corrected field shown with the focus.
+    bool HoldsUnseenCorrection();
     WPARAM GetCommandCtrlId(WPARAM wParam) const;
     void AutoScroll(int32_t& x, int32_t& y);
     int PreCommand() { return 1; }

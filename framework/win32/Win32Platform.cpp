@@ -87,10 +87,39 @@ bool cWin32Platform::RemoveFolder(const std::string& path)
     return RemoveDirectoryW(Cp932ToWide(path).c_str()) != 0;
 }
 
+namespace {
+
+// A file that another program has open for reading (a virus scanner, the
+// game reading its settings, a backup) cannot be replaced until it lets go,
+// which takes it moments: a save that replaces it waits that long rather
+// than fail. A read-only file is refused at once.
+constexpr DWORD kHeldFileWaitMs = 2000;
+constexpr DWORD kHeldFileRetryMs = 20;
+
+bool HeldByAnother(const std::wstring& path, DWORD error)
+{
+    if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED && error != ERROR_LOCK_VIOLATION) {
+        return false;
+    }
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+}  // namespace
+
 bool cWin32Platform::MoveFileTo(const std::string& from, const std::string& to, bool bReplace)
 {
-    DWORD flags = MOVEFILE_COPY_ALLOWED | (bReplace ? MOVEFILE_REPLACE_EXISTING : 0);
-    return MoveFileExW(Cp932ToWide(from).c_str(), Cp932ToWide(to).c_str(), flags) != 0;
+    const DWORD flags = MOVEFILE_COPY_ALLOWED | (bReplace ? MOVEFILE_REPLACE_EXISTING : 0);
+    const std::wstring source = Cp932ToWide(from);
+    const std::wstring target = Cp932ToWide(to);
+    const DWORD start = GetTickCount();
+    while (!MoveFileExW(source.c_str(), target.c_str(), flags)) {
+        if (!bReplace || !HeldByAnother(target, GetLastError()) || GetTickCount() - start >= kHeldFileWaitMs) {
+            return false;
+        }
+        Sleep(kHeldFileRetryMs);
+    }
+    return true;
 }
 
 bool cWin32Platform::CopyFileTo(const std::string& from, const std::string& to, bool bReplace)

@@ -2,6 +2,7 @@
 
 #include <tlhelp32.h>
 
+#include <cstdio>
 #include <deque>
 #include <string>
 
@@ -67,17 +68,36 @@ bool cChildProcess::End()
     return WaitForSingleObject(m_Info.hProcess, kEndWaitMs) == WAIT_OBJECT_0;
 }
 
+// Under Wine a start is refused now and then on a loaded machine although
+// the program and its folder are there: the new process's loader went down
+// before it reported to the Wine server, and CreateProcess fails with what
+// that left. A start refused for a missing program or folder is the
+// caller's fault; any other refusal is tried again, and each is printed
+// with its error.
 bool cChildProcess::Launch(const std::string& commandLine, const std::string& folder, WORD showCommand)
 {
-    std::wstring line = Cp932ToWide(commandLine);
+    constexpr int kTries = 3;
+    constexpr DWORD kPauseMs = 500;
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     if (showCommand != SW_SHOWDEFAULT) {
         si.dwFlags = STARTF_USESHOWWINDOW;
         si.wShowWindow = showCommand;
     }
-    return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, Cp932ToWide(folder).c_str(), &si,
-                          &m_Info) != 0;
+    for (int tries = 1;; ++tries) {
+        std::wstring line = Cp932ToWide(commandLine);
+        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, Cp932ToWide(folder).c_str(), &si,
+                           &m_Info)) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        std::printf("CreateProcess refused %s (try %d of %d): error %lu\n", commandLine.c_str(), tries, kTries, error);
+        if (tries == kTries || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+            error == ERROR_DIRECTORY) {
+            return false;
+        }
+        Sleep(kPauseMs);
+    }
 }
 
 bool cChildProcess::WaitExit(DWORD ms)

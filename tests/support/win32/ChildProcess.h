@@ -16,7 +16,9 @@ public:
     cChildProcess& operator=(const cChildProcess&) = delete;
 
     // Starts the command line (CP932) in the folder; showCommand goes to
-    // the program's first ShowWindow unless it is SW_SHOWDEFAULT.
+    // the program's first ShowWindow unless it is SW_SHOWDEFAULT. A refusal
+    // (printed with its error) is tried again unless the program or the
+    // folder is missing.
     bool Launch(const std::string& commandLine, const std::string& folder, WORD showCommand = SW_SHOWDEFAULT);
     // Watches a process that is already running (one started by a program
     // under test); false when it is gone or cannot be opened.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "support/TestFiles.h"
 #include "framework/CheckedVector.h"
@@ -37,6 +39,28 @@ TEST(Win32PlatformTest, JapaneseFileNamesReachTheFileSystem)
     std::string latest;
     ASSERT_EQ(1, FindLatestVersionFile(latest, dir.File("表ソ.stg4"), "stg4"));
     EXPECT_EQ(path, latest);
+}
+
+// A save replaces its file while another program reads it (a virus
+// scanner, the game reading its settings): the save waits for the reader
+// to let go instead of failing.
+TEST(Win32PlatformTest, AFileHeldOpenByAReaderIsReplacedOnceItLetsGo)
+{
+    cTempDir dir;
+    const std::string target = dir.File("System.dat");
+    const std::string fresh = dir.File("System.dat.tmp");
+    ASSERT_TRUE(WriteFileBytes(target, {1}));
+    ASSERT_TRUE(WriteFileBytes(fresh, {2}));
+    FILE* reader = Win32Platform().OpenFile(target, "rb");
+    ASSERT_NE(nullptr, reader);
+    std::thread letGo([reader] {
+        Sleep(300);
+        std::fclose(reader);
+    });
+    const bool bReplaced = Win32Platform().MoveFileTo(fresh, target, true);
+    letGo.join();
+    EXPECT_TRUE(bReplaced);
+    EXPECT_EQ(std::vector<uint8_t>{2}, ReadFileBytes(target));
 }
 
 class MainWindowTest : public testing::Test {

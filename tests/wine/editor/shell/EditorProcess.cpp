@@ -39,6 +39,18 @@ void SendMouse(DWORD flags, POINT at)
     PumpFor(60);
 }
 
+// The window brought to the front, waited for until it is there and takes
+// input (a window that a closing box had disabled is enabled again by the
+// box's end, which another process handles in its own time): input given
+// before that goes elsewhere or is dropped, as a person's would.
+void BringToFront(HWND hWindow)
+{
+    SetForegroundWindow(hWindow);
+    const HWND hTop = GetAncestor(hWindow, GA_ROOT);
+    WaitUntil([&] { return GetForegroundWindow() == hTop && IsWindowEnabled(hTop); }, 10000);
+    PumpFor(100);
+}
+
 void ClickScreenPoint(HWND hWindow, POINT at, bool bRight);
 
 }  // namespace
@@ -151,7 +163,7 @@ POINT cEditorProcess::CellCentre(int32_t column, int32_t row)
 
 void cEditorProcess::Button(DWORD down, DWORD up, POINT from, POINT to)
 {
-    SetForegroundWindow(m_hEditor);
+    BringToFront(m_hEditor);
     SendMouse(0, from);
     SendMouse(down, from);
     SendMouse(0, to);
@@ -178,7 +190,7 @@ void cEditorProcess::RightDrag(int32_t column1, int32_t row1, int32_t column2, i
 void cEditorProcess::RightDoubleClick(int32_t column, int32_t row)
 {
     const POINT at = CellCentre(column, row);
-    SetForegroundWindow(m_hEditor);
+    BringToFront(m_hEditor);
     SendMouse(0, at);
     for (int i = 0; i < 2; ++i) {
         SendMouse(MOUSEEVENTF_RIGHTDOWN, at);
@@ -273,7 +285,9 @@ HWND cEditorProcess::InsertCommand(HWND hPage, const std::string& kind, const st
 bool cEditorProcess::AddWaitByHand(HWND hPage)
 {
     const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
-    ClickListLine(hPage, kIdFlowCommandList, lines - 1);
+    if (!ClickListLine(hPage, kIdFlowCommandList, lines - 1)) {
+        return false;
+    }
     ClickItem(hPage, kIdFlowCommandInsert);
     HWND hChooser = WaitForBox("コマンド");
     if (!hChooser) {
@@ -437,9 +451,7 @@ namespace {
 
 void ClickScreenPoint(HWND hWindow, POINT at, bool bRight)
 {
-    SetForegroundWindow(hWindow);
-    WaitUntil([&] { return GetForegroundWindow() == hWindow; }, 2000);
-    PumpFor(100);
+    BringToFront(hWindow);
     SendMouse(0, at);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, at);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, at);
@@ -460,14 +472,29 @@ void ClickItem(HWND hDlg, uint16_t id, bool bRight)
     ClickScreenPoint(hDlg, Middle(rc), bRight);
 }
 
-void ClickListLine(HWND hDlg, uint16_t id, int line)
+bool ClickListLine(HWND hDlg, uint16_t id, int line)
 {
+    constexpr int kTries = 3;
     HWND hList = GetDlgItem(hDlg, id);
-    const int top = static_cast<int>(AskWindow(hList, LB_GETTOPINDEX));
-    const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
-    POINT at = {8, (line - top) * height + height / 2};
-    ClientToScreen(hList, &at);
-    ClickScreenPoint(hDlg, at, false);
+    // Chosen once the list box has let the mouse go again: its button-up,
+    // which tells the page, has been handled too.
+    const auto chosen = [&] {
+        GUITHREADINFO gui = {};
+        gui.cbSize = sizeof gui;
+        return AskWindow(hList, LB_GETCURSEL) == line &&
+               GetGUIThreadInfo(GetWindowThreadProcessId(hList, nullptr), &gui) && gui.hwndCapture != hList;
+    };
+    for (int tries = 0; tries < kTries; ++tries) {
+        const int top = static_cast<int>(AskWindow(hList, LB_GETTOPINDEX));
+        const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
+        POINT at = {8, (line - top) * height + height / 2};
+        ClientToScreen(hList, &at);
+        ClickScreenPoint(hDlg, at, false);
+        if (WaitUntil(chosen, 5000)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ClickWindow(HWND hWnd)
@@ -535,10 +562,7 @@ HWND TurnToPage(HWND hSheet, int index)
 void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
 {
     // Keys go to the foreground window: wait until it is this one.
-    SetForegroundWindow(hWindow);
-    const HWND hTop = GetAncestor(hWindow, GA_ROOT);
-    WaitUntil([&] { return GetForegroundWindow() == hTop; }, 3000);
-    PumpFor(100);
+    BringToFront(hWindow);
     for (BYTE key : keys) {
         keybd_event(key, 0, 0, 0);
         PumpFor(30);

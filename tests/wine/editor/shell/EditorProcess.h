@@ -125,9 +125,11 @@ HWND ChildWithText(HWND hDlg, const std::string& text);
 // A left click with the mouse at a point of a window's client area.
 void ClickInWindow(HWND hWnd, POINT client);
 // Real clicks on the editor's windows, each brought to the front first: on
-// the middle of a dialog's control, of a list box's line, of a window.
+// the middle of a dialog's control, of a list box's line, of a window. A
+// line is clicked again (a person clicks again when nothing happened) until
+// the list box has it selected; false when it never did.
 void ClickItem(HWND hDlg, uint16_t id, bool bRight = false);
-void ClickListLine(HWND hDlg, uint16_t id, int line);
+bool ClickListLine(HWND hDlg, uint16_t id, int line);
 void ClickWindow(HWND hWnd);
 // Mouse events (flags, point of the screen) given all at once, as fast as
 // a user may give them: nothing is waited for.

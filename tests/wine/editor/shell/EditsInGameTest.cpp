@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/files/RecordFile.h"
@@ -115,6 +116,31 @@ int32_t Differing(const sScreenShot& a, const sScreenShot& b, const RECT& r)
     return count;
 }
 
+// The title as it stands once its fade-in from black has ended. The frame
+// counter is drawn from the first frame on, over the fade; on a loaded
+// machine the fade may go on for seconds after. The picture above the menu
+// and the first item are taken as settled once three shots half a second
+// apart show them alike.
+sScreenShot SettledTitle(HWND hWnd)
+{
+    constexpr RECT kTitlePicture = {0, 0, 640, 200};
+    sScreenShot shot = CaptureClient(hWnd, 640, 480);
+    int alike = 0;
+    const bool bSettled = WaitUntil(
+        [&] {
+            PumpFor(500);
+            sScreenShot next = CaptureClient(hWnd, 640, 480);
+            const bool bAlike =
+                Differing(shot, next, kTitlePicture) == 0 && Differing(shot, next, kFirstItem) == 0;
+            alike = bAlike ? alike + 1 : 0;
+            shot = std::move(next);
+            return alike >= 2;
+        },
+        30000);
+    EXPECT_TRUE(bSettled) << "the title still changed after 30 s";
+    return shot;
+}
+
 std::string WindowText(HWND hWnd)
 {
     wchar_t text[256] = {};
@@ -145,8 +171,7 @@ protected:
         if (!hWnd) {
             return sScreenShot();
         }
-        PumpFor(500);
-        const sScreenShot shot = CaptureClient(hWnd, 640, 480);
+        const sScreenShot shot = SettledTitle(hWnd);
         EXPECT_TRUE(KeepScreenShot(shot, name));
         caption = WindowText(hWnd);
         game.Close(hWnd);

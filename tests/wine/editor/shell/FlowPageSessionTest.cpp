@@ -85,13 +85,18 @@ TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandA
     ASSERT_TRUE(IsWindowEnabled(GetDlgItem(hPage, kIdFlowList)));
     const std::string firstFlowCommand = ListLine(hPage, kIdFlowCommandList, 0);
 
-    ClickListLine(hPage, kIdFlowList, 1);
-    SaveScreenshot("flow_page_second_flow");
-    // The flow list is drawn again, with the clicked flow selected.
-    EXPECT_TRUE(LineShownSelected(hPage, kIdFlowList, 1));
+    ASSERT_TRUE(ClickListLine(hPage, kIdFlowList, 1));
+    // The flow list is drawn again, with the clicked flow selected (as soon
+    // as the editor, another process, has painted it).
+    EXPECT_TRUE(WaitUntil([&] { return LineShownSelected(hPage, kIdFlowList, 1); }, 10000));
     EXPECT_FALSE(LineShownSelected(hPage, kIdFlowList, 0));
-    const std::string secondFlowCommand = ListLine(hPage, kIdFlowCommandList, 0);
-    EXPECT_NE(firstFlowCommand, secondFlowCommand);
+    SaveScreenshot("flow_page_second_flow");
+    std::string secondFlowCommand;
+    const auto secondFlowShown = [&] {
+        secondFlowCommand = ListLine(hPage, kIdFlowCommandList, 0);
+        return secondFlowCommand != firstFlowCommand;
+    };
+    EXPECT_TRUE(WaitUntil(secondFlowShown, 10000)) << "the second flow's commands shown";
 
     // A wait at the end of the second flow's commands.
     const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
@@ -102,7 +107,7 @@ TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandA
 
     hPage = OpenFlowPage(hSheet);
     ASSERT_TRUE(hPage);
-    ClickListLine(hPage, kIdFlowList, 1);
+    ASSERT_TRUE(ClickListLine(hPage, kIdFlowList, 1));
     SaveScreenshot("flow_page_reopened");
     EXPECT_EQ(secondFlowCommand, ListLine(hPage, kIdFlowCommandList, 0));
     EXPECT_NE(std::string::npos, ListLine(hPage, kIdFlowCommandList, lines - 1).find("ウエイト"))

@@ -199,7 +199,7 @@ TEST_F(OpeningTimesTest, TheSlowerWindowsOpenAndTheLayersSwitch)
         ClickItem(hPage, kIdFlowInherit);
     }
     const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
-    ClickListLine(hPage, kIdFlowCommandList, lines - 1);
+    ASSERT_TRUE(ClickListLine(hPage, kIdFlowCommandList, lines - 1));
     const POINT insert = MiddleOf(GetDlgItem(hPage, kIdFlowCommandInsert));
     HWND hChooser = Time(
         "the command chooser", hSheet, [&] { ClickPoint(insert, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 1); },

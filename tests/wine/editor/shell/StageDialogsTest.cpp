@@ -416,4 +416,36 @@ TEST_F(StageDialogsTest, NumbersOutsideTheirRangeAreCorrectedInTheirFields)
     CloseEditor(editor);
 }
 
+// OK right after a number short of its range (Enter while the field still
+// has it, or a click on OK that takes the focus from it) does not close the
+// sheet with a value the user never saw: the field shows the corrected value
+// first, and the next OK stores it.
+TEST_F(StageDialogsTest, OkRightAfterANumberShortOfItsRangeShowsTheCorrectionFirst)
+{
+    cEditorProcess editor;
+    HWND hEditor = StartEditor(editor);
+    ASSERT_TRUE(hEditor);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
+    ASSERT_TRUE(hPage);
+    const auto heldWithHeight15 = [&] {
+        EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageHeight) == "15"; }))
+            << ItemText(hPage, kIdStageHeight);
+        PumpFor(500);
+        return IsWindow(hSheet) != FALSE;
+    };
+
+    TypeByKeys(hSheet, hPage, kIdStageHeight, "5");
+    KeysTo(hSheet, {VK_RETURN});
+    EXPECT_TRUE(heldWithHeight15());
+    TypeByKeys(hSheet, hPage, kIdStageHeight, "5");
+    ClickItem(hSheet, IDOK);
+    EXPECT_TRUE(heldWithHeight15());
+    SaveScreenshot("editor_stage_settings_ok_held");
+
+    cStage saved;
+    EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved, [](const cStage& s) { return s.m_Height == 15; }));
+    CloseEditor(editor);
+}
+
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     HWND hSheet = nullptr;
     HWND hPage = PlacedCharacterFlows(hSheet);
     ASSERT_TRUE(hPage);
-    ClickListLine(hPage, kIdFlowList, 1);
+    ASSERT_TRUE(ClickListLine(hPage, kIdFlowList, 1));
     const int lines = static_cast<int>(AskWindow(GetDlgItem(hPage, kIdFlowCommandList), LB_GETCOUNT));
     ASSERT_TRUE(m_Editor.AddWaitByHand(hPage));
     ClickItem(hSheet, IDOK);
@@ -218,7 +218,7 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     m_Editor.Keys({VK_SPACE});
     hPage = PlacedCharacterFlows(hSheet);
     ASSERT_TRUE(hPage);
-    ClickListLine(hPage, kIdFlowList, 1);
+    ASSERT_TRUE(ClickListLine(hPage, kIdFlowList, 1));
     SaveScreenshot("walk_reopened");
     EXPECT_NE(std::string::npos, ListLine(hPage, kIdFlowCommandList, lines - 1).find("ウエイト"))
         << ListLine(hPage, kIdFlowCommandList, lines - 1);

@@ -43,6 +43,9 @@ struct sDisplayCase {
 struct sCounterReading {
     bool bRead = false;
     bool bPlaying = false;
+    bool bActive = false;  // the game's window active (frames run only then)
+    int32_t Scene = -1;    // the scene running, and the play scene's state
+    int32_t PlayState = -1;
     int32_t Fps = 0;
     int32_t ScreenEffect = 0;  // the kind running
     sSpriteDrawCounts Draws;
@@ -69,6 +72,9 @@ sCounterReading ReadCounter()
     reading.bRead = true;
     cPlayScene* pScene = PlaySceneHere();
     reading.bPlaying = pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning;
+    reading.bActive = ProgramHere().Shell().AppActive.load() != 0;
+    reading.Scene = ProgramHere().Scenes().m_Current;
+    reading.PlayState = pScene ? pScene->m_State : -1;
     reading.Fps = ProgramHere().Scenes().LastFps();
     reading.ScreenEffect = pScene ? pScene->m_Screen.m_ScreenEffect.Type() : 0;
     reading.Draws = DDLastFrameDrawCounts(ProgramHere().Session().m_Display);
@@ -76,16 +82,35 @@ sCounterReading ReadCounter()
     return reading;
 }
 
-bool WaitForPlay(int timeoutMs)
+// Play comes after the start's steps (creating the display device alone
+// takes twenty seconds on a loaded machine of two processors), the stage's
+// load in the first frame and the fade-in and "READY", counted in frames:
+// on two processors with other work beside it the DirectDraw display draws
+// a few frames a second with pauses of seconds, and play comes half a
+// minute or more after the start. Each look holds the game thread still,
+// so the game is looked at a few times a second, not at every pump.
+bool WaitForPlay()
 {
+    constexpr int kPlayWithinMs = 120000;
+    constexpr int kLookEveryMs = 250;
     const DWORD start = GetTickCount();
-    while (!ReadCounter().bPlaying) {
-        if (static_cast<int>(GetTickCount() - start) >= timeoutMs) {
+    for (;;) {
+        const sCounterReading reading = ReadCounter();
+        if (reading.bPlaying) {
+            std::printf("play came %lu ms after the start (%s)\n", GetTickCount() - start,
+                        ProgramHere().Shell().Startup.ReportLine().c_str());
+            std::fflush(stdout);
+            return true;
+        }
+        if (static_cast<int>(GetTickCount() - start) >= kPlayWithinMs) {
+            // What the game was doing, for the death test's message.
+            std::fprintf(stderr, "no play after %d ms: window %s, scene %d, play state %d, %d frames a second (%s)\n",
+                         kPlayWithinMs, reading.bActive ? "active" : "not active", reading.Scene, reading.PlayState,
+                         reading.Fps, ProgramHere().Shell().Startup.ReportLine().c_str());
             return false;
         }
-        PumpFor(50);
+        PumpFor(kLookEveryMs);
     }
-    return true;
 }
 
 // Plays the heavy stage with the display for ten seconds, writing the frame
@@ -106,7 +131,7 @@ int PlayAndLog(const sDisplayCase& display, const std::string& logPath)
     if (!hWnd) {
         return 2;
     }
-    if (!WaitForPlay(30000)) {
+    if (!WaitForPlay()) {
         return 3;
     }
     // The hero may fall to the enemies' shots meanwhile: the seconds out of
@@ -120,9 +145,10 @@ int PlayAndLog(const sDisplayCase& display, const std::string& logPath)
         if (FILE* f = std::fopen(logPath.c_str(), "a")) {
             const sSpriteDrawCounts& d = reading.Draws;
             std::fprintf(f,
-                         "%d frames%s; %s; last frame: %d sprites in %d draw calls (%d moved ahead), %d flushes, "
+                         "%d frames%s%s; %s; last frame: %d sprites in %d draw calls (%d moved ahead), %d flushes, "
                          "%d texture, %d state and %d target settings\n",
                          reading.Fps, reading.bPlaying ? "" : " (not in play)",
+                         reading.bActive ? "" : " (window not active)",
                          ScreenEffectName(reading.ScreenEffect), d.Sprites, d.Draws, d.Moved,
                          d.Flushes, d.Textures, d.States, d.Targets);
             std::fclose(f);
