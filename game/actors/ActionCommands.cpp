@@ -7,7 +7,9 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/ShotPatterns.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
 
 namespace {
 
@@ -22,20 +24,20 @@ double CentreOfBox(const cActor& actor)
 }
 
 // The command's sound, unless it is quiet while its user is off the screen.
-void PlayCommandSound(iStageWorld& world, const cCharaBase& chara, const cEdCommand& cmd)
+void PlayCommandSound(iStageGame& game, const cCharaBase& chara, const cEdCommand& cmd)
 {
     if (!cmd.m_SkipOffscreen || chara.m_bOnScreen) {
-        world.PlayDbSe(cmd.m_SoundNo);
+        game.PlayDbSe(cmd.m_SoundNo);
     }
 }
 
 // The first step of a command that acts once: the sound and the action;
 // every step counts.
-template <void (*Start)(iStageWorld&, cCharaBase&, cCmdRun&, cEdShot&)>
-int ActOnce(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+template <void (*Start)(const sStageViews&, cCharaBase&, cCmdRun&, cEdShot&)>
+int ActOnce(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (cmd.m_Work.StepCount == 0) {
-        PlayCommandSound(world, chara, cmd.Command());
+        PlayCommandSound(world.Game, chara, cmd.Command());
         if (cEdShot* pShot = cmd.Command().GetShot()) {
             Start(world, chara, cmd, *pShot);
         }
@@ -44,7 +46,7 @@ int ActOnce(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-void OperateOnFlow(iStageWorld& world, cCharaBase& chara, cFlowRun& flow, int32_t op)
+void OperateOnFlow(const sStageViews& world, cCharaBase& chara, cFlowRun& flow, int32_t op)
 {
     switch (op) {
     case kOpStart:
@@ -84,13 +86,13 @@ void OperateOnFlow(iStageWorld& world, cCharaBase& chara, cFlowRun& flow, int32_
 
 }  // namespace
 
-int ChangeFacing(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int ChangeFacing(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!chara.m_Chara.m_FixDir || cmd.m_Work.StepCount != 0) {
         return 0;
     }
     const cEdCommand& record = cmd.Command();
-    world.PlayDbSe(record.m_SoundNo);
+    world.Game.PlayDbSe(record.m_SoundNo);
     switch (CommandParam(record, 0)) {
     case kFaceToLeft:
         chara.m_bFacing = 0;
@@ -124,43 +126,43 @@ int ChangeFacing(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int JumpCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int JumpCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     chara.StartJump(world, cmd);
     ++cmd.m_Work.StepCount;
     return 0;
 }
 
-int ShotCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int ShotCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     return ActOnce<StartShot>(world, chara, cmd);
 }
 
-int SwordCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int SwordCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     return ActOnce<StartSword>(world, chara, cmd);
 }
 
-int SummonBlockCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int SummonBlockCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     return ActOnce<StartBlockSummon>(world, chara, cmd);
 }
 
-int SummonCharaCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int SummonCharaCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     return ActOnce<StartCharaSummon>(world, chara, cmd);
 }
 
-int SummonItemCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int SummonItemCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     return ActOnce<StartItemSummon>(world, chara, cmd);
 }
 
-int FlowOperation(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int FlowOperation(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     const cEdCommand& record = cmd.Command();
     const int32_t op = CommandParam(record, 0);
-    cFlowRun* pCurrent = world.Current().pFlow;
+    cFlowRun* pCurrent = world.Run.m_Current.pFlow;
     switch (CommandParam(record, 1)) {
     case kOnThisFlow:
         if (pCurrent) {

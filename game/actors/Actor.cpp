@@ -5,7 +5,8 @@
 #include "data/stage/StageRecords.h"
 #include "game/actors/DetMath.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -67,9 +68,9 @@ void cActor::KeepCellsY()
     m_CellB = CellOf(m_Bottom);
 }
 
-int32_t cActor::ClampX(iStageWorld& world, int32_t mode)
+int32_t cActor::ClampX(cStageField& field, int32_t mode)
 {
-    const cScrollAxis& axis = world.ScrollX();
+    const cScrollAxis& axis = field.m_ScrollX;
     int32_t code = kEdgeInside;
     const double far = m_X + m_Width - 1;
     switch (mode) {
@@ -111,9 +112,9 @@ int32_t cActor::ClampX(iStageWorld& world, int32_t mode)
     return code;
 }
 
-int32_t cActor::ClampY(iStageWorld& world, int32_t mode)
+int32_t cActor::ClampY(cStageField& field, int32_t mode)
 {
-    const cScrollAxis& axis = world.ScrollY();
+    const cScrollAxis& axis = field.m_ScrollY;
     int32_t code = kEdgeInside;
     const double far = m_Y + m_Height - 1;
     switch (mode) {
@@ -161,36 +162,36 @@ int32_t cActor::ClampY(iStageWorld& world, int32_t mode)
     return code;
 }
 
-int32_t cActor::MoveX(iStageWorld& world, int32_t mode)
+int32_t cActor::MoveX(cStageField& field, int32_t mode)
 {
-    const double cap = world.Values().SpeedCap;
+    const double cap = field.m_Values.SpeedCap;
     if (m_VX > cap) {
         m_VX = cap;
     } else if (m_VX < -cap) {
         m_VX = -cap;
     }
     m_X += m_VX;
-    const int32_t code = ClampX(world, mode);
+    const int32_t code = ClampX(field, mode);
     return (code >= 1 && code <= 3) ? code : kEdgeInside;
 }
 
-int32_t cActor::MoveY(iStageWorld& world, int32_t mode)
+int32_t cActor::MoveY(cStageField& field, int32_t mode)
 {
-    const double cap = world.Values().SpeedCap;
+    const double cap = field.m_Values.SpeedCap;
     if (m_VY > cap) {
         m_VY = cap;
     } else if (m_VY < -cap) {
         m_VY = -cap;
     }
     m_Y += m_VY;
-    const int32_t code = ClampY(world, mode);
+    const int32_t code = ClampY(field, mode);
     return (code >= 1 && code <= 6) ? code : kEdgeInside;
 }
 
-void cActor::ApplyGravity(iStageWorld& world)
+void cActor::ApplyGravity(cStageField& field)
 {
     if (!m_bNoGravity) {
-        m_VY += world.Values().Gravity;
+        m_VY += field.m_Values.Gravity;
     }
 }
 
@@ -212,7 +213,7 @@ void cActor::ApplyFriction(double& speed, int32_t bEnabled) const
     }
 }
 
-void cActor::SetScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
+void cActor::SetScale(const sStageViews& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
@@ -223,26 +224,26 @@ void cActor::SetScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
     m_DrawOffY = m_BaseDrawOffY * newZoom;
     m_DrawW = m_BaseDrawW * newZoom;
     m_DrawH = m_BaseDrawH * newZoom;
-    ShiftForScale(world, newZoom, oldZoom);
+    ShiftForScale(world.Field, newZoom, oldZoom);
     OnScaleShiftY(world, newZoom, oldZoom);
     OnScaleChanged(newZoom);
 }
 
-void cActor::ShiftForScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
+void cActor::ShiftForScale(cStageField& field, int32_t newZoom, int32_t oldZoom)
 {
     m_X -= static_cast<double>((newZoom - oldZoom) * (m_BaseW >> 1));
-    ClampX(world, kClampArea);
+    ClampX(field, kClampArea);
 }
 
-void cActor::UpdateDrawRect(iStageWorld& world)
+void cActor::UpdateDrawRect(cStageField& field)
 {
-    m_DrawRect.Left = TruncToInt((m_X - m_DrawOffX) - TruncToInt(world.ScrollX().m_Position));
+    m_DrawRect.Left = TruncToInt((m_X - m_DrawOffX) - TruncToInt(field.m_ScrollX.m_Position));
     m_DrawRect.Right = m_DrawRect.Left + m_DrawW - 1;
-    m_DrawRect.Top = TruncToInt((m_Y - m_DrawOffY) - TruncToInt(world.ScrollY().m_Position));
+    m_DrawRect.Top = TruncToInt((m_Y - m_DrawOffY) - TruncToInt(field.m_ScrollY.m_Position));
     m_DrawRect.Bottom = m_DrawRect.Top + m_DrawH - 1;
 }
 
-void cActor::UpdateScreenRect(iStageWorld& world)
+void cActor::UpdateScreenRect(cStageField& field)
 {
     auto edge = [](double position, double scroll, int32_t offset, bool bAuto) {
         if (bAuto) {
@@ -250,55 +251,55 @@ void cActor::UpdateScreenRect(iStageWorld& world)
         }
         return TruncToInt(position - scroll - offset);
     };
-    m_DrawRect.Left = edge(m_X, world.ScrollX().m_Position, m_DrawOffX, world.ScrollX().m_bAuto != 0);
+    m_DrawRect.Left = edge(m_X, field.m_ScrollX.m_Position, m_DrawOffX, field.m_ScrollX.m_bAuto != 0);
     m_DrawRect.Right = m_DrawRect.Left + m_DrawW - 1;
-    m_DrawRect.Top = edge(m_Y, world.ScrollY().m_Position, m_DrawOffY, world.ScrollY().m_bAuto != 0);
+    m_DrawRect.Top = edge(m_Y, field.m_ScrollY.m_Position, m_DrawOffY, field.m_ScrollY.m_bAuto != 0);
     m_DrawRect.Bottom = m_DrawRect.Top + m_DrawH - 1;
 }
 
-bool cActor::IsOnScreen(iStageWorld& world) const
+bool cActor::IsOnScreen(cStageField& field) const
 {
-    return IsOnScreenAxes(world, false, false);
+    return IsOnScreenAxes(field, false, false);
 }
 
-bool cActor::IsOnScreenAxes(iStageWorld& world, bool bIgnoreX, bool bIgnoreY) const
+bool cActor::IsOnScreenAxes(cStageField& field, bool bIgnoreX, bool bIgnoreY) const
 {
-    const double sx = world.ScrollX().m_Position;
-    const double sy = world.ScrollY().m_Position;
+    const double sx = field.m_ScrollX.m_Position;
+    const double sy = field.m_ScrollY.m_Position;
     const bool bInX = m_Right >= sx && sx + kViewWidth > m_X;
     const bool bInY = m_Bottom >= sy && sy + kViewHeight > m_Y;
     return (bIgnoreX || bInX) && (bIgnoreY || bInY);
 }
 
-bool cActor::IsInArea(iStageWorld& world, bool bWholeArea) const
+bool cActor::IsInArea(cStageField& field, bool bWholeArea) const
 {
-    const cScrollAxis& ax = world.ScrollX();
-    const cScrollAxis& ay = world.ScrollY();
+    const cScrollAxis& ax = field.m_ScrollX;
+    const cScrollAxis& ay = field.m_ScrollY;
     if (bWholeArea) {
         return m_X >= 0 && m_Right < ax.AreaSize() && m_Y >= 0 && m_Bottom < ay.AreaSize();
     }
     return m_X >= ax.StageMin() && m_Right < ax.StageEnd() && m_Y >= ay.StageMin() && m_Bottom < ay.StageEnd();
 }
 
-bool cActor::TouchesBlock(iStageWorld& world) const
+bool cActor::TouchesBlock(cStageField& field) const
 {
-    const cBlockGrid& grid = world.Blocks();
+    const cBlockGrid& grid = field.m_Blocks;
     const int32_t corners[4][2] = {{m_CellL, m_CellT}, {m_CellL, m_CellB}, {m_CellR, m_CellT}, {m_CellR, m_CellB}};
     for (const auto& corner : corners) {
-        if (world.HitKind(grid.Index(corner[0], corner[1]), m_Faction) != kHitNone) {
+        if (field.HitKind(grid.Index(corner[0], corner[1]), m_Faction) != kHitNone) {
             return true;
         }
     }
     return false;
 }
 
-bool cActor::IsOutOfVanishRange(iStageWorld& world, const cAutoVanish& range) const
+bool cActor::IsOutOfVanishRange(cStageField& field, const cAutoVanish& range) const
 {
     if (m_bOnScreen) {
         return false;
     }
-    const double sx = world.ScrollX().m_Position;
-    const double sy = world.ScrollY().m_Position;
+    const double sx = field.m_ScrollX.m_Position;
+    const double sy = field.m_ScrollY.m_Position;
     if (range.m_bLeft && m_Right <= TruncToInt(sx - 32.0 * range.m_Left)) {
         return true;
     }
@@ -311,8 +312,8 @@ bool cActor::IsOutOfVanishRange(iStageWorld& world, const cAutoVanish& range) co
     if (range.m_bTop && m_Bottom <= TruncToInt(sy - 32.0 * range.m_Top)) {
         return true;
     }
-    return m_X <= 0 || m_Right >= world.ScrollX().AreaSize() - 1 || m_Y <= 0 ||
-           m_Bottom >= world.ScrollY().AreaSize() - 1;
+    return m_X <= 0 || m_Right >= field.m_ScrollX.AreaSize() - 1 || m_Y <= 0 ||
+           m_Bottom >= field.m_ScrollY.AreaSize() - 1;
 }
 
 bool cActor::HitsBox(double left, double top, double right, double bottom) const
@@ -320,21 +321,23 @@ bool cActor::HitsBox(double left, double top, double right, double bottom) const
     return m_X <= right && m_Right >= left && m_Y <= bottom && m_Bottom >= top;
 }
 
-bool cActor::RangeReaches(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g,
-                          int32_t bWhole)
+bool cActor::RangeReaches(const sAxisReach& r)
 {
-    const int64_t half = b >> 1;
+    const int32_t a = r.Start;
+    const int32_t f = r.Before;
+    const int32_t g = r.After;
+    const int64_t half = r.Size >> 1;
     const int64_t centre = static_cast<int64_t>(a) + half;
     int64_t left = f > 0 ? static_cast<int64_t>(a) - f : centre - f;
     int64_t right = g > 0 ? static_cast<int64_t>(a) + 2 * half + g : centre + g;
-    if (bWhole && f == 0 && g == 0) {
+    if (r.bWhole && f == 0 && g == 0) {
         left = a;
         right = static_cast<int64_t>(a) + 2 * half;
     }
-    return left <= static_cast<int64_t>(d) - e && right >= static_cast<int64_t>(c) + e;
+    return left <= static_cast<int64_t>(r.OtherEnd) - r.Shrink && right >= static_cast<int64_t>(r.OtherStart) + r.Shrink;
 }
 
-void LaunchVelocity(iStageWorld& world, double& vx, double& vy, int32_t strength, double dx, double dy)
+void LaunchVelocity(cStageField& field, double& vx, double& vy, int32_t strength, double dx, double dy)
 {
     if (strength == 0) {
         return;
@@ -344,7 +347,7 @@ void LaunchVelocity(iStageWorld& world, double& vx, double& vy, int32_t strength
         vx = vy = 0.0;
         return;
     }
-    const double f = world.Values().F;
+    const double f = field.m_Values.F;
     auto axis = [strength, s, f](double component) {
         const double d = strength * component / s;
         if (d > 0.0) {
@@ -359,9 +362,9 @@ void LaunchVelocity(iStageWorld& world, double& vx, double& vy, int32_t strength
     vy = axis(dy);
 }
 
-double SineVelocity(iStageWorld& world, double amplitude, double rate, double& phase, double step, double offset)
+double SineVelocity(cStageField& field, double amplitude, double rate, double& phase, double step, double offset)
 {
-    const double f = world.Values().F;
+    const double f = field.m_Values.F;
     const double k = rate * kPi / 180.0;
     const double speed = k * DetCos(k * (phase / f + offset)) * amplitude / f;
     phase += step;

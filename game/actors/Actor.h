@@ -8,7 +8,7 @@
 // Coordinates are dots of the play field (the stage with a margin of 10
 // cells on every side); a cell is 32 dots, the cell of a coordinate its
 // truncated value shifted right by 5. Velocities are dots per sub-step.
-// The ranges come from the scroll axes of the running stage (iStageWorld).
+// The ranges come from the scroll axes of the running stage (cStageField).
 
 #include <cstdint>
 
@@ -16,7 +16,8 @@
 
 class cAutoVanish;
 class cCmdRun;
-class iStageWorld;
+class cStageField;
+struct sStageViews;
 
 // Edge codes of the clamps (see cActor::ClampX, cActor::ClampY).
 enum : int32_t {
@@ -44,6 +45,22 @@ struct sIntRect {
     int32_t Top = 0;
     int32_t Right = 0;
     int32_t Bottom = 0;
+};
+
+// One axis of the reach test of the distance conditions: the own drawn
+// edge and size against the other's range shrunk by an amount on each
+// side, reaching so far before and after the own box (from its centre, or
+// from the box's edges when the reach is more than 0); with both reaches 0
+// and bWhole, the whole box must meet the range.
+struct sAxisReach {
+    int32_t Start = 0;
+    int32_t Size = 0;
+    int32_t OtherStart = 0;
+    int32_t OtherEnd = 0;
+    int32_t Shrink = 0;
+    int32_t Before = 0;
+    int32_t After = 0;
+    bool bWhole = false;
 };
 
 // Set-up values of cActor::Setup.
@@ -80,53 +97,50 @@ public:
 
     // Keep the box in the current scroll range (0), the stage (1) or the
     // whole field (2); the answer tells where it was (edge codes).
-    int32_t ClampX(iStageWorld& world, int32_t mode);
-    int32_t ClampY(iStageWorld& world, int32_t mode);
+    int32_t ClampX(cStageField& field, int32_t mode);
+    int32_t ClampY(cStageField& field, int32_t mode);
     // Velocity capped to the speed cap, then one sub-step and a clamp.
-    int32_t MoveX(iStageWorld& world, int32_t mode);
-    int32_t MoveY(iStageWorld& world, int32_t mode);
-    virtual void ApplyGravity(iStageWorld& world);
+    int32_t MoveX(cStageField& field, int32_t mode);
+    int32_t MoveY(cStageField& field, int32_t mode);
+    virtual void ApplyGravity(cStageField& field);
     // Moves a speed toward 0 by the friction, never past it.
     void ApplyFriction(double& speed, int32_t bEnabled) const;
 
-    virtual void SetScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom);
+    virtual void SetScale(const sStageViews& world, int32_t newZoom, int32_t oldZoom);
     // Keeps the centre when the zoom changes: x -= (new - old) x (base
     // width >> 1), then a clamp to the field.
-    void ShiftForScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom);
+    void ShiftForScale(cStageField& field, int32_t newZoom, int32_t oldZoom);
 
-    void UpdateDrawRect(iStageWorld& world);
+    void UpdateDrawRect(cStageField& field);
     // The drawn rectangle at the scroll position; an axis that scrolls by
     // itself truncates both values before subtracting.
-    void UpdateScreenRect(iStageWorld& world);
-    bool IsOnScreen(iStageWorld& world) const;
-    bool IsOnScreenAxes(iStageWorld& world, bool bIgnoreX, bool bIgnoreY) const;
+    void UpdateScreenRect(cStageField& field);
+    bool IsOnScreen(cStageField& field) const;
+    bool IsOnScreenAxes(cStageField& field, bool bIgnoreX, bool bIgnoreY) const;
     // Inside the whole field (flag set) or the stage's own range.
-    bool IsInArea(iStageWorld& world, bool bWholeArea) const;
+    bool IsInArea(cStageField& field, bool bWholeArea) const;
     // A corner cell holds a block that hits the actor's faction.
-    bool TouchesBlock(iStageWorld& world) const;
-    bool IsOutOfVanishRange(iStageWorld& world, const cAutoVanish& range) const;
+    bool TouchesBlock(cStageField& field) const;
+    bool IsOutOfVanishRange(cStageField& field, const cAutoVanish& range) const;
     // The box overlaps the given one, touching edges included.
     bool HitsBox(double left, double top, double right, double bottom) const;
     int32_t FacingSign() const { return m_bFacing ? 1 : -1; }
-    // The one-axis reach test of the distance conditions: own left edge a
-    // and size b against the other's range c to d, shrunk by e, reaching f
-    // before and g after; bWhole takes the whole box when f and g are 0.
-    static bool RangeReaches(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g,
-                             int32_t bWhole);
+    // The one-axis reach test of the distance conditions.
+    static bool RangeReaches(const sAxisReach& reach);
 
     // Hooks of the derived kinds.
     virtual void OnScaleChanged(int32_t /*zoom*/) {}
-    virtual void OnScaleShiftY(iStageWorld& /*world*/, int32_t /*newZoom*/, int32_t /*oldZoom*/) {}
+    virtual void OnScaleShiftY(const sStageViews& /*world*/, int32_t /*newZoom*/, int32_t /*oldZoom*/) {}
     virtual void AfterMoveX() {}
     virtual void AfterMoveY() {}
     // Placement at a screen point, filled by the characters; the Cmd forms
     // also stop the running movement of the given runtime command.
-    virtual int32_t PlaceAtScreen(iStageWorld& /*world*/, int32_t /*x*/, int32_t /*y*/) { return 0; }
-    virtual int32_t PlaceAtScreenCmd(iStageWorld& /*world*/, int32_t /*x*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
-    virtual int32_t MoveToScreenX(iStageWorld& /*world*/, int32_t /*x*/) { return 0; }
-    virtual int32_t MoveToScreenXCmd(iStageWorld& /*world*/, int32_t /*x*/, cCmdRun* /*pCmd*/) { return 0; }
-    virtual int32_t MoveToScreenY(iStageWorld& /*world*/, int32_t /*y*/) { return 0; }
-    virtual int32_t MoveToScreenYCmd(iStageWorld& /*world*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
+    virtual int32_t PlaceAtScreen(cStageField& /*field*/, int32_t /*x*/, int32_t /*y*/) { return 0; }
+    virtual int32_t PlaceAtScreenCmd(cStageField& /*field*/, int32_t /*x*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
+    virtual int32_t MoveToScreenX(cStageField& /*field*/, int32_t /*x*/) { return 0; }
+    virtual int32_t MoveToScreenXCmd(cStageField& /*field*/, int32_t /*x*/, cCmdRun* /*pCmd*/) { return 0; }
+    virtual int32_t MoveToScreenY(cStageField& /*field*/, int32_t /*y*/) { return 0; }
+    virtual int32_t MoveToScreenYCmd(cStageField& /*field*/, int32_t /*y*/, cCmdRun* /*pCmd*/) { return 0; }
 
     int32_t m_Id = 0;
     int32_t m_Lifetime = 0;       // sub-steps left; kLivesForever never ends
@@ -181,7 +195,7 @@ constexpr double kHalfDiagonal = 0.7071067811865476;
 
 // The knock-back velocity of an impact of a given strength (a signed byte,
 // in half blocks) in the direction (dx, dy); nothing written for strength 0.
-void LaunchVelocity(iStageWorld& world, double& vx, double& vy, int32_t strength, double dx, double dy);
+void LaunchVelocity(cStageField& field, double& vx, double& vy, int32_t strength, double dx, double dy);
 // Speed of a sine movement at the phase, before the phase advances by step
 // (wrapping at F x 360).
-double SineVelocity(iStageWorld& world, double amplitude, double rate, double& phase, double step, double offset);
+double SineVelocity(cStageField& field, double amplitude, double rate, double& phase, double step, double offset);

@@ -9,7 +9,9 @@
 #include "game/actors/DetMath.h"
 #include "game/actors/FlowRun.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -32,16 +34,27 @@ int32_t DirOf(double vx)
     return vx < 0.0 ? kAimLeft : (vx > 0.0 ? kAimRight : kAimNone);
 }
 
+// One axis of a lead: the distance along it, the target's drift on it, and
+// the points on it the aim is taken from and to.
+struct sLeadAxis {
+    double Distance;
+    double Drift;
+    double From;
+    double To;
+};
+
 // The lead on a target drifting with the scroll: the velocity of the given
-// speed (squared: q2) that meets it, solved on the longer axis a for its
-// component va, the other axis b following from the meeting time. Of the two
-// roots the one that meets it first (the larger toward positive values, the
-// smaller toward negative ones). d: the distance, s: the target's drift, from
-// and to: the points on axis a. Where a divisor would be 0 or the target
-// cannot be caught (no real root), the values so far stay.
-void LeadOnAxis(double& va, double& vb, double da, double db, double sa, double sb, double from, double to,
-                double q2)
+// speed (squared: q2) that meets it, solved on the longer axis for its
+// component va, the other axis following from the meeting time for vb. Of
+// the two roots the one that meets it first (the larger toward positive
+// values, the smaller toward negative ones). Where a divisor would be 0 or
+// the target cannot be caught (no real root), the values so far stay.
+void LeadOnAxis(double& va, double& vb, const sLeadAxis& along, const sLeadAxis& across, double q2)
 {
+    const double da = along.Distance;
+    const double db = across.Distance;
+    const double sa = along.Drift;
+    const double sb = across.Drift;
     const double a = 1.0 + db * db / (da * da);
     const double b = (2.0 * db * db * sa - 2.0 * sb * db * da) / (da * da);
     const double c = (sb * sb * da * da + sa * sa * db * db - 2.0 * sa * sb * da * db) / (da * da) - q2;
@@ -51,7 +64,7 @@ void LeadOnAxis(double& va, double& vb, double da, double db, double sa, double 
     }
     va = (b + (da < 0.0 ? -std::sqrt(disc) : std::sqrt(disc))) / (2.0 * a);
     if (sa != va) {
-        const double t = (from - to) / (sa - va);
+        const double t = (along.From - along.To) / (sa - va);
         if (t != 0.0) {
             vb = (t * sb + db) / t;
         }
@@ -60,13 +73,13 @@ void LeadOnAxis(double& va, double& vb, double da, double db, double sa, double 
 
 void InterceptLead(sAimResult& v, const sAimRequest& r, double sx, double sy)
 {
-    const double dx = r.X1 - r.X0;
-    const double dy = r.Y1 - r.Y0;
+    const sLeadAxis x{r.X1 - r.X0, sx, r.X0, r.X1};
+    const sLeadAxis y{r.Y1 - r.Y0, sy, r.Y0, r.Y1};
     const double q2 = v.VX * v.VX + v.VY * v.VY;
-    if (std::fabs(dy) < std::fabs(dx)) {
-        LeadOnAxis(v.VX, v.VY, dx, dy, sx, sy, r.X0, r.X1, q2);
-    } else if (dy != 0.0) {
-        LeadOnAxis(v.VY, v.VX, dy, dx, sy, sx, r.Y0, r.Y1, q2);
+    if (std::fabs(y.Distance) < std::fabs(x.Distance)) {
+        LeadOnAxis(v.VX, v.VY, x, y, q2);
+    } else if (y.Distance != 0.0) {
+        LeadOnAxis(v.VY, v.VX, y, x, q2);
     }
 }
 
@@ -102,13 +115,13 @@ bool Passes(const cCharaBase& c, const sCharaFilter& f)
 
 }  // namespace
 
-int AimVector(iStageWorld& world, sAimResult& out, const sAimRequest& r)
+int AimVector(const sStageViews& world, sAimResult& out, const sAimRequest& r)
 {
     const double dx = r.X1 - r.X0;
     const double dy = r.Y1 - r.Y0;
-    const double liveX = LiveScroll(world.ScrollX());
-    const double liveY = LiveScroll(world.ScrollY());
-    const bool bCompat = world.System().m_bCompatAutoScroll != 0;
+    const double liveX = LiveScroll(world.Field.m_ScrollX);
+    const double liveY = LiveScroll(world.Field.m_ScrollY);
+    const bool bCompat = world.Data.System().m_bCompatAutoScroll != 0;
     const bool bTargetSync = r.pTarget && IsSynced(*r.pTarget);
     out = sAimResult();
     if (!r.bNoFlee && r.Speed < 0.0) {
@@ -150,13 +163,13 @@ int AimVector(iStageWorld& world, sAimResult& out, const sAimRequest& r)
 
 namespace {
 
-int ApproachAxis(iStageWorld& world, sAimResult& out, const sAimRequest& r, bool bX)
+int ApproachAxis(const sStageViews& world, sAimResult& out, const sAimRequest& r, bool bX)
 {
     const double from = bX ? r.X0 : r.Y0;
     const double to = bX ? r.X1 : r.Y1;
     double value = from >= to ? -r.Speed : r.Speed;
-    if (!r.bMoverSync && r.pTarget && IsSynced(*r.pTarget) && world.System().m_bCompatAutoScroll) {
-        value += LiveScroll(bX ? world.ScrollX() : world.ScrollY());
+    if (!r.bMoverSync && r.pTarget && IsSynced(*r.pTarget) && world.Data.System().m_bCompatAutoScroll) {
+        value += LiveScroll(bX ? world.Field.m_ScrollX : world.Field.m_ScrollY);
     }
     out = sAimResult();
     if (bX) {
@@ -168,30 +181,29 @@ int ApproachAxis(iStageWorld& world, sAimResult& out, const sAimRequest& r, bool
     return (r.bArrival && std::fabs(r.Speed) > std::fabs(from - to)) ? 1 : 0;
 }
 
-sAimRequest ApproachRequest(const cCharaBase& actor, const cCmdRun& cmd, const cActor* pTarget, double x, double y,
-                            bool bMoverSync, bool bArrival)
+sAimRequest ApproachRequest(const cCharaBase& actor, const cCmdRun& cmd, const sApproach& to)
 {
     sAimRequest r;
-    r.pTarget = pTarget;
+    r.pTarget = to.pTarget;
     r.X0 = actor.m_DrawRect.Left + (actor.m_DrawW >> 1);
     r.Y0 = actor.m_DrawRect.Top + (actor.m_DrawH >> 1);
-    r.X1 = x;
-    r.Y1 = y;
+    r.X1 = to.X;
+    r.Y1 = to.Y;
     r.Speed = cmd.m_Speed;
-    r.bMoverSync = bMoverSync;
+    r.bMoverSync = to.bMoverSync;
     r.bNoFlee = false;
-    r.bArrival = bArrival;
+    r.bArrival = to.bArrival;
     return r;
 }
 
 }  // namespace
 
-int ApproachXVector(iStageWorld& world, sAimResult& out, const sAimRequest& request)
+int ApproachXVector(const sStageViews& world, sAimResult& out, const sAimRequest& request)
 {
     return ApproachAxis(world, out, request, true);
 }
 
-int ApproachYVector(iStageWorld& world, sAimResult& out, const sAimRequest& request)
+int ApproachYVector(const sStageViews& world, sAimResult& out, const sAimRequest& request)
 {
     return ApproachAxis(world, out, request, false);
 }
@@ -213,36 +225,39 @@ void MoveTargetPoint(const cActor& actor, double& x, double& y, const cCmdRun& c
     }
 }
 
-int ApproachPoint(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, double y, bool bMoverSync,
-                  bool bArrival)
+int ApproachPoint(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const sApproach& to)
 {
     sAimResult v;
-    const int arrived = AimVector(world, v, ApproachRequest(actor, cmd, pTarget, x, y, bMoverSync, bArrival));
+    const int arrived = AimVector(world, v, ApproachRequest(actor, cmd, to));
     ApplyApproach(cmd, v);
     if (arrived && PreventsJitter(cmd)) {
-        actor.PlaceAtScreenCmd(world, TruncToInt(x), TruncToInt(y), &cmd);
+        actor.PlaceAtScreenCmd(world.Field, TruncToInt(to.X), TruncToInt(to.Y), &cmd);
     }
     return arrived;
 }
 
-int ApproachX(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, bool bMoverSync, bool bArrival)
+int ApproachX(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const sApproach& to)
 {
+    sApproach along = to;
+    along.Y = 0.0;
     sAimResult v;
-    const int arrived = ApproachXVector(world, v, ApproachRequest(actor, cmd, pTarget, x, 0.0, bMoverSync, bArrival));
+    const int arrived = ApproachXVector(world, v, ApproachRequest(actor, cmd, along));
     ApplyApproach(cmd, v);
     if (arrived && PreventsJitter(cmd)) {
-        actor.MoveToScreenXCmd(world, TruncToInt(x), &cmd);
+        actor.MoveToScreenXCmd(world.Field, TruncToInt(to.X), &cmd);
     }
     return arrived;
 }
 
-int ApproachY(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double y, bool bMoverSync, bool bArrival)
+int ApproachY(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const sApproach& to)
 {
+    sApproach along = to;
+    along.X = 0.0;
     sAimResult v;
-    const int arrived = ApproachYVector(world, v, ApproachRequest(actor, cmd, pTarget, 0.0, y, bMoverSync, bArrival));
+    const int arrived = ApproachYVector(world, v, ApproachRequest(actor, cmd, along));
     ApplyApproach(cmd, v);
     if (arrived && PreventsJitter(cmd)) {
-        actor.MoveToScreenYCmd(world, TruncToInt(y), &cmd);
+        actor.MoveToScreenYCmd(world.Field, TruncToInt(to.Y), &cmd);
     }
     return arrived;
 }
@@ -283,17 +298,17 @@ cCharaBase* FindNearestChara(double x, double y, const cCharaPtrList& list, int3
     }
 }
 
-cCharaBase* NearestCharaToPoint(iStageWorld& world, double x, double y, const cCharaPtrList& list)
+cCharaBase* NearestCharaToPoint(const cStageData& data, double x, double y, const cCharaPtrList& list)
 {
     sCharaFilter filter;
     filter.bNoInvincible2 = true;
-    const int32_t mode = world.Stage().m_bNoDamageOffScreen ? kNearestOnScreen : kNearestOnScreenFirst;
+    const int32_t mode = data.Stage().m_bNoDamageOffScreen ? kNearestOnScreen : kNearestOnScreenFirst;
     return FindNearestChara(x, y, list, mode, filter);
 }
 
-cCharaBase* NearestCharaToActor(iStageWorld& world, const cActor& actor, const cCharaPtrList& list)
+cCharaBase* NearestCharaToActor(const sStageViews& world, const cActor& actor, const cCharaPtrList& list)
 {
-    return NearestCharaToPoint(world, actor.m_DrawRect.Left + (actor.m_DrawW >> 1),
+    return NearestCharaToPoint(world.Data, actor.m_DrawRect.Left + (actor.m_DrawW >> 1),
                                actor.m_DrawRect.Top + (actor.m_DrawH >> 1), list);
 }
 
@@ -307,9 +322,9 @@ cCharaBase* FindFirstChara(const cCharaPtrList& list, const sCharaFilter& filter
     return nullptr;
 }
 
-double WaveDelta(iStageWorld& world, double amplitude, double rate, double& phase, double step, double offset)
+double WaveDelta(cStageField& field, double amplitude, double rate, double& phase, double step, double offset)
 {
-    const double f = world.Values().F;
+    const double f = field.m_Values.F;
     const double k = rate * kPi / 180.0;
     const double delta = -amplitude * k * k * DetSin(k * (phase / f + offset)) / (f * f);
     phase += step;
@@ -319,7 +334,7 @@ double WaveDelta(iStageWorld& world, double amplitude, double rate, double& phas
     return delta;
 }
 
-double PerSecondToStep(iStageWorld& world, double x)
+double PerSecondToStep(cStageField& field, double x)
 {
-    return x / world.Values().F / 60.0;
+    return x / field.m_Values.F / 60.0;
 }

@@ -14,7 +14,9 @@
 class cActor;
 class cCharaBase;
 class cCmdRun;
-class iStageWorld;
+class cStageData;
+class cStageField;
+struct sStageViews;
 
 // Direction results of the aim vectors: left, right, neither.
 enum : int32_t { kAimNone = 0, kAimLeft = 1, kAimRight = 2 };
@@ -37,24 +39,34 @@ struct sAimResult {
 
 // The velocity toward the point at the speed; 1 when the arrival test was
 // asked and the point is closer than one step on both axes.
-int AimVector(iStageWorld& world, sAimResult& out, const sAimRequest& request);
+int AimVector(const sStageViews& world, sAimResult& out, const sAimRequest& request);
 // The same on one axis: the value along it (the other is 0); 1 when the
 // arrival test was asked and the point is closer than one step.
-int ApproachXVector(iStageWorld& world, sAimResult& out, const sAimRequest& request);
-int ApproachYVector(iStageWorld& world, sAimResult& out, const sAimRequest& request);
+int ApproachXVector(const sStageViews& world, sAimResult& out, const sAimRequest& request);
+int ApproachYVector(const sStageViews& world, sAimResult& out, const sAimRequest& request);
 
 // The point a movement command aims at: the actor's draw-rectangle centre
 // plus the command's target offsets, on the axes the command moves on
 // (the other output is left as it was).
 void MoveTargetPoint(const cActor& actor, double& x, double& y, const cCmdRun& cmd);
+// Where an approach step goes: a screen point (only x counts for an
+// approach along x, only y along y), the object aimed at or none, whether
+// the mover drifts with the auto-scroll, whether the arrival is tested.
+struct sApproach {
+    const cActor* pTarget = nullptr;
+    double X = 0.0;
+    double Y = 0.0;
+    bool bMoverSync = false;
+    bool bArrival = true;
+};
+
 // One approach step of a movement command toward a screen point: the
 // command's velocity and facing result; with the arrival test asked and met
 // and the command's "prevent jitter" flag, the actor is put on the point.
 // 1 when it arrived.
-int ApproachPoint(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, double y, bool bMoverSync,
-                  bool bArrival);
-int ApproachX(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double x, bool bMoverSync, bool bArrival);
-int ApproachY(iStageWorld& world, cCharaBase& actor, cCmdRun& cmd, const cActor* pTarget, double y, bool bMoverSync, bool bArrival);
+int ApproachPoint(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const sApproach& to);
+int ApproachX(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const sApproach& to);
+int ApproachY(const sStageViews& world, cCharaBase& actor, cCmdRun& cmd, const sApproach& to);
 
 // Candidates of the nearest-character search.
 enum : int32_t {
@@ -82,13 +94,13 @@ cCharaBase* FindNearestChara(double x, double y, const cCharaPtrList& list, int3
                              const sCharaFilter& filter);
 // The search of shots: on the screen only while off-screen characters take
 // no damage, else on the screen first; those shots pass through never count.
-cCharaBase* NearestCharaToPoint(iStageWorld& world, double x, double y, const cCharaPtrList& list);
-cCharaBase* NearestCharaToActor(iStageWorld& world, const cActor& actor, const cCharaPtrList& list);
+cCharaBase* NearestCharaToPoint(const cStageData& data, double x, double y, const cCharaPtrList& list);
+cCharaBase* NearestCharaToActor(const sStageViews& world, const cActor& actor, const cCharaPtrList& list);
 // The first character of the list that is not dead and passes the filters.
 cCharaBase* FindFirstChara(const cCharaPtrList& list, const sCharaFilter& filter);
 
 // The swing's change of speed of a sine movement at the phase, before the
 // phase advances (as SineVelocity).
-double WaveDelta(iStageWorld& world, double amplitude, double rate, double& phase, double step, double offset);
+double WaveDelta(cStageField& field, double amplitude, double rate, double& phase, double step, double offset);
 // A rate per second as per sub-step: x / F / 60.
-double PerSecondToStep(iStageWorld& world, double x);
+double PerSecondToStep(cStageField& field, double x);

@@ -3,18 +3,23 @@
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
-void cChara::Setup(iStageWorld& world, int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex)
+void cChara::Setup(const sStageViews& world, cEdChara& record, const sCharaStart& start)
 {
     if (record.m_Giant == 0) {
         record.m_Giant = 1;
     }
-    cCharaBase::Setup(world, &record, x, y, copyIndex);
-    const cStage& stage = world.Stage();
+    const int16_t copyIndex = start.CopyIndex;
+    cCharaBase::Setup(world, &record, start.X, start.Y, copyIndex);
+    const cStage& stage = world.Data.Stage();
     const bool bFly = m_Chara.m_Fly != 0;
     sActorSetup s;
-    s.Id = id;
+    s.Id = start.Id;
     s.Control = m_Chara.m_Control;
     s.PlayerNo = m_Chara.m_PlayerNo;
     s.Faction = m_Chara.m_Faction;
@@ -49,8 +54,8 @@ void cChara::Setup(iStageWorld& world, int32_t id, cEdChara& record, const cItem
     SetScale(world, m_Chara.m_Giant, 1);
     m_bActs = 0;
     m_IconCounter = 0;
-    if (pCarried) {
-        m_Carried = *pCarried;
+    if (start.pCarried) {
+        m_Carried = *start.pCarried;
     } else {
         m_Carried = cItemActor();
         m_Carried.m_Item.m_GraphicNo = 0;
@@ -87,7 +92,7 @@ void cChara::AfterMoveY()
     UpdateHitBoxesY();
 }
 
-int32_t cChara::MoveStepX(iStageWorld& world)
+int32_t cChara::MoveStepX(cStageField& field)
 {
     if (m_KnockX != 0.0) {
         m_VX = m_KnockX;
@@ -95,32 +100,32 @@ int32_t cChara::MoveStepX(iStageWorld& world)
         ApplyFriction(m_VX2, m_KindValues[kKindFrictionX]);
         m_VX += m_VX2;
     }
-    const int32_t code = MoveX(world, kClampArea);
-    ClampXStage(world);
+    const int32_t code = MoveX(field, kClampArea);
+    ClampXStage(field);
     return code == kEdgeArea ? 4 : code;
 }
 
-int32_t cChara::MoveStepY(iStageWorld& world)
+int32_t cChara::MoveStepY(cStageField& field)
 {
-    ApplyKnockbackY(world);
+    ApplyKnockbackY(field);
     const bool bFly = m_Chara.m_Fly != 0;
     if (m_KnockY == 0.0 && bFly && m_VY2 != 0.0) {
         ApplyFriction(m_VY2, m_KindValues[kKindFrictionY]);
         m_VY += m_VY2;
     }
-    const int32_t code = MoveY(world, kClampArea);
-    ClampYStage(world);
+    const int32_t code = MoveY(field, kClampArea);
+    ClampYStage(field);
     if (bFly) {
         return (code == kEdgeArea || code == kEdgeAreaBottom) ? 8 : code;
     }
     return (code == kEdgeAreaBottom || code == kEdgeBelowStage) ? 7 : code;
 }
 
-int cChara::Think(iStageWorld& world, bool bDying)
+int cChara::Think(const sStageViews& world, bool bDying)
 {
-    world.Current().pChara = this;
-    world.Requests().bZeroHpCheck = 0;
-    StartThinkSpeeds(world, !world.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
+    world.Run.m_Current.pChara = this;
+    world.Run.m_Requests.bZeroHpCheck = 0;
+    StartThinkSpeeds(world.Field, !world.Data.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync]);
     ResetForThink();
     if (RunFlowPass(world, bDying, true)) {
         return 1;
@@ -129,12 +134,12 @@ int cChara::Think(iStageWorld& world, bool bDying)
     return m_HP <= 0 ? 1 : 0;
 }
 
-void cChara::StartJump(iStageWorld& world, cCmdRun& jump)
+void cChara::StartJump(const sStageViews& world, cCmdRun& jump)
 {
     if (m_bAirborne || m_bAfterCeiling || m_bKnocked || m_JumpState) {
         return;
     }
-    world.PlayDbSe(jump.Command().m_SoundNo);
+    world.Game.PlayDbSe(jump.Command().m_SoundNo);
     m_VY = jump.m_Speed;
     m_bRising = 1;
     m_bJumping = 1;
@@ -143,10 +148,10 @@ void cChara::StartJump(iStageWorld& world, cCmdRun& jump)
     m_JumpState = 1;
 }
 
-int cChara::CheckActionRange(iStageWorld& world, std::vector<uint8_t>& groupBits)
+int cChara::CheckActionRange(cStageField& field, std::vector<uint8_t>& groupBits)
 {
-    const double sx = world.ScrollX().m_Position;
-    const double sy = world.ScrollY().m_Position;
+    const double sx = field.m_ScrollX.m_Position;
+    const double sy = field.m_ScrollY.m_Position;
     const bool bInX = m_bFreeX || (sx <= m_Right && m_X < sx + kViewWidth);
     const bool bInY = m_bFreeY || (sy <= m_Bottom && m_Y < sy + kViewHeight);
     if (!(bInX && bInY)) {
@@ -160,7 +165,7 @@ int cChara::CheckActionRange(iStageWorld& world, std::vector<uint8_t>& groupBits
     return 1;
 }
 
-int cChara::DecideActs(iStageWorld& world, const std::vector<uint8_t>& groupBits)
+int cChara::DecideActs(cStageField& field, const std::vector<uint8_t>& groupBits)
 {
     const bool bGroup = m_Chara.m_HasGroup && m_Chara.m_GroupNo >= 0 &&
                         m_Chara.m_GroupNo < static_cast<int32_t>(groupBits.size()) && groupBits[m_Chara.m_GroupNo];
@@ -172,6 +177,6 @@ int cChara::DecideActs(iStageWorld& world, const std::vector<uint8_t>& groupBits
     if (m_Chara.m_ActJudge == 1) {
         m_bFreeX = m_bFreeY = 1;
     }
-    UpdateDrawRect(world);
+    UpdateDrawRect(field);
     return 1;
 }

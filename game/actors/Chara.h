@@ -10,7 +10,22 @@
 #include "game/actors/ItemActor.h"
 
 class cPlayCanvas;
-class iStageWorld;
+class cStageField;
+struct sStageViews;
+
+// Group numbers of the action condition: the group bits of a frame hold one
+// entry per group.
+constexpr int32_t kGroupCount = 60;
+
+// How a stage character starts: its object number, the item it carries
+// (none: null), the start point (dots) and its copy index.
+struct sCharaStart {
+    int32_t Id = 0;
+    const cItemActor* pCarried = nullptr;
+    double X = 0.0;
+    double Y = 0.0;
+    int16_t CopyIndex = 0;
+};
 
 class cChara : public cCharaBase {
 public:
@@ -18,27 +33,27 @@ public:
     cChara(const cChara& other) = default;
     cChara& operator=(const cChara& other) = default;
 
-    // From the palette record (giant 0 becomes 1 in the record itself), the
-    // item it carries or none, the start point (dots) and the copy index.
-    void Setup(iStageWorld& world, int32_t id, cEdChara& record, const cItemActor* pCarried, double x, double y, int16_t copyIndex);
+    // From the palette record (giant 0 becomes 1 in the record itself) and
+    // how it starts.
+    void Setup(const sStageViews& world, cEdChara& record, const sCharaStart& start);
 
     void OnScaleChanged(int32_t zoom) override;
     void AfterMoveX() override;
     void AfterMoveY() override;
     cItemActor* CarriedItem() override { return &m_Carried; }
-    int32_t ClampXStage(iStageWorld& world) override { return ClampX(world, kClampArea); }
-    int32_t ClampYStage(iStageWorld& world) override { return ClampY(world, kClampArea); }
-    int32_t MoveStepX(iStageWorld& world) override;
-    int32_t MoveStepY(iStageWorld& world) override;
-    int Think(iStageWorld& world, bool bDying) override;
-    void StartJump(iStageWorld& world, cCmdRun& jump) override;
+    int32_t ClampXStage(cStageField& field) override { return ClampX(field, kClampArea); }
+    int32_t ClampYStage(cStageField& field) override { return ClampY(field, kClampArea); }
+    int32_t MoveStepX(cStageField& field) override;
+    int32_t MoveStepY(cStageField& field) override;
+    int Think(const sStageViews& world, bool bDying) override;
+    void StartJump(const sStageViews& world, cCmdRun& jump) override;
 
     // The icon of the item it carries: 32 frames of every 96, from the 64th.
     void DrawCarriedItemIcon(cPlayCanvas& canvas);
 
     // The action condition, in two passes over the characters of a frame.
-    int CheckActionRange(iStageWorld& world, std::vector<uint8_t>& groupBits);
-    int DecideActs(iStageWorld& world, const std::vector<uint8_t>& groupBits);
+    int CheckActionRange(cStageField& field, std::vector<uint8_t>& groupBits);
+    int DecideActs(cStageField& field, const std::vector<uint8_t>& groupBits);
 
     int32_t m_bInRange = 0;
     int32_t m_bActs = 0;

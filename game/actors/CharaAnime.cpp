@@ -6,7 +6,7 @@
 #include "game/data/DatabaseTables.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
 
 int32_t cCharaBase::CurrentFrame(bool bNoAdvance)
 {

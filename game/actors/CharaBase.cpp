@@ -5,7 +5,10 @@
 #include "game/actors/ShotActor.h"
 #include "game/engine/WrapInt.h"
 #include "game/actors/Player.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 cCharaBase::cCharaBase() = default;
 
@@ -67,12 +70,12 @@ void cCharaBase::ClearLinks()
     SetTarget(nullptr);
 }
 
-void cCharaBase::Setup(iStageWorld& world, const cEdChara* pRecord, double placeX, double placeY, int16_t copyIndex)
+void cCharaBase::Setup(const sStageViews& world, const cEdChara* pRecord, double placeX, double placeY, int16_t copyIndex)
 {
     ClearLinks();
     m_CopyIndex = copyIndex;
-    if (world.HasHero()) {
-        SetTarget(&world.Hero());
+    if (world.Cast.HasHero()) {
+        SetTarget(&world.Cast.Hero());
     }
     m_FlowCounter = 0;
     m_IdRunning.assign(kFlowIdCount, 0);
@@ -104,15 +107,15 @@ void cCharaBase::Setup(iStageWorld& world, const cEdChara* pRecord, double place
     m_KindValues[kKindScrollSync] = m_Chara.m_ScrollSync;
     m_bVanished = 0;
     m_SightRadius = m_Chara.m_ViewRange * 16;
-    m_Friction = SpeedFromHundredths(world, m_Chara.m_Brake);
+    m_Friction = SpeedFromHundredths(world.Field, m_Chara.m_Brake);
 
     m_Effect.Clear();
     if (m_Chara.m_StartEffect != 0) {
-        m_Effect.Start(world.EffectRuns(), m_Chara.m_StartEffect, m_Chara.m_StartEffectMode, m_Chara.m_StartEffectLoop);
+        m_Effect.Start(world.Data.EffectRuns(), m_Chara.m_StartEffect, m_Chara.m_StartEffectMode, m_Chara.m_StartEffectLoop);
     }
     m_GuardTimer = 0;
     m_Guarded.clear();
-    SetAnimeSet(world, m_Chara.m_AnimeSet, true);
+    SetAnimeSet(world.Data, m_Chara.m_AnimeSet, true);
     m_Overlays.clear();
 }
 
@@ -160,13 +163,13 @@ void cCharaBase::UpdateHitBoxesY()
     }
 }
 
-void cCharaBase::SetAnimeSet(iStageWorld& world, int32_t set, bool bForce)
+void cCharaBase::SetAnimeSet(const cStageData& data, int32_t set, bool bForce)
 {
     if (set == m_Chara.m_AnimeSet && !bForce) {
         return;
     }
     m_Chara.m_AnimeSet = static_cast<int16_t>(set);
-    const auto& sets = AnimeSetTable(world.Database());
+    const auto& sets = AnimeSetTable(data.Database());
     // A set number with bit 15 set, or beyond the table, is reported by the
     // checked access, which hands out set 0.
     const int32_t index = (set & 0x8000) ? -1 : set;
@@ -183,21 +186,15 @@ void cCharaBase::SetAnimeSet(iStageWorld& world, int32_t set, bool bForce)
     m_Anime.SetList(list);
 }
 
-void cCharaBase::AddRuntimeFlow(const cFlowRunVector& flows)
-{
-    m_Flows = flows;
-    RelinkFlows();
-}
-
-void cCharaBase::StartThinkSpeeds(iStageWorld& world, bool bWithScroll)
+void cCharaBase::StartThinkSpeeds(cStageField& field, bool bWithScroll)
 {
     const bool bFly = m_Chara.m_Fly != 0;
     const auto speed = [bWithScroll](const cScrollAxis& axis) {
         return (bWithScroll && !axis.m_bAtEdge) ? axis.m_Velocity : 0.0;
     };
-    m_VX = speed(world.ScrollX());
+    m_VX = speed(field.m_ScrollX);
     if (bFly) {
-        m_VY = speed(world.ScrollY());
+        m_VY = speed(field.m_ScrollY);
     }
 }
 

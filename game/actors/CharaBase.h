@@ -29,14 +29,18 @@
 #include "game/actors/FlowRun.h"
 #include "game/field/EffectRun.h"
 
+struct DDSURFACEDATA;
 class cEdCond;
 class cEdKeyCond;
-class cInput;
 class cImageSrc;
+class cInput;
 class cItemActor;
 class cShotActor;
-struct DDSURFACEDATA;
-class iStageWorld;
+class cStageData;
+class cStageField;
+class cStageRun;
+struct sPlaySurfaces;
+struct sStageViews;
 
 // HP or SP bar shown for a while after a change.
 struct cGauge {
@@ -169,10 +173,7 @@ public:
 
     // Set-up from a record (or none), the placement point and copy index;
     // the kinds' set-up calls it before cActor::Setup and InstallFlows.
-    void Setup(iStageWorld& world, const cEdChara* pRecord, double placeX, double placeY, int16_t copyIndex);
-    // Replaces the runtime flows by copies of another's, linked to this
-    // character's own record copy.
-    void AddRuntimeFlow(const cFlowRunVector& flows);
+    void Setup(const sStageViews& world, const cEdChara* pRecord, double placeX, double placeY, int16_t copyIndex);
     void SetBodyBox(int32_t bBottom, int32_t width, int32_t height);
     // The stage's hit ranges of the kind (hero or enemies) that size the body
     // box by the record's "体当たりの当たり判定範囲".
@@ -183,39 +184,39 @@ public:
         const int32_t* ShotCharaHit; // the kind's shot against characters
     };
     void SetBodyBoxByRange(const sBodyRanges& ranges, bool bFly, int32_t drawnW, int32_t drawnH);
-    void SetAnimeSet(iStageWorld& world, int32_t set, bool bForce);
+    void SetAnimeSet(const cStageData& data, int32_t set, bool bForce);
 
     // HP and SP: 1 when HP reached 0 (SP: when the maximum SP is 0 or less).
     int ChangeHP(int32_t amount, bool bForce, bool bShowGauge);
     int ChangeSP(int32_t amount, bool bShowGauge);
     void ShowHPGauge(int32_t amount);
     void ShowSPGauge(int32_t amount);
-    int DamageFromChara(iStageWorld& world, cCharaBase& attacker);
-    int DamageFromShot(iStageWorld& world, cShotActor& shot);
-    void StartDamageGuard(iStageWorld& world);
-    void StartDamageGuardFrom(iStageWorld& world, int32_t attackerId);
+    int DamageFromChara(const sStageViews& world, cCharaBase& attacker);
+    int DamageFromShot(const sStageViews& world, cShotActor& shot);
+    void StartDamageGuard(const sStageViews& world);
+    void StartDamageGuardFrom(const sStageViews& world, int32_t attackerId);
     void TickTimers();
     bool IsGuarded() const { return m_GuardTimer > 0; }
     bool IsGuardedAgainst(int32_t attackerId) const;
     // 1 when the stage is ending (the caller stops handling the character).
-    int Die(iStageWorld& world);
+    int Die(const sStageViews& world);
 
     int32_t CurrentFrame(bool bNoAdvance);
     // The base column of the graphic: the record's column with the
     // animation set's offsets; in Direct3D an invincible character with a
     // colour of the invincibility effect gets its blend pair.
-    int32_t LookupGraphic(iStageWorld& world, cImageSrc& src) const;
+    int32_t LookupGraphic(const sStageViews& world, cImageSrc& src) const;
 
     // Drawing (CharaDraw.cpp). The picture of a living character through
     // its character effect, then its mark; the death display (1 when it has
     // ended); the character effect advanced without drawing; the HP and SP
     // bars. A frozen frame draws without advancing.
-    void DrawPicture(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
-    int DrawDeath(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
-    void StepEffect(iStageWorld& world, int32_t bFrozen);
-    void DrawHpGauge(iStageWorld& world, DDSURFACEDATA* lpTarget);
-    void DrawSpGauge(iStageWorld& world, DDSURFACEDATA* lpTarget);
-    void DrawGauge(iStageWorld& world, DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which);
+    void DrawPicture(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    int DrawDeath(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    void StepEffect(const sPlaySurfaces& surfaces, int32_t bFrozen);
+    void DrawHpGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget);
+    void DrawSpGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget);
+    void DrawGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which);
     // The cell at draw size (stretched when the character is drawn scaled)
     // or with the blend pair into a scratch surface at (0, 0).
     void ComposeScaled(DDSURFACEDATA* lpScratch, const cImageSrc& src) const;
@@ -230,37 +231,37 @@ public:
     void ThawFlowOverlays(int32_t serial);
 
     // Condition kinds 5 to 7 of flows.
-    bool CheckStatusCond(iStageWorld& world, const cEdCond& cond) const;
-    bool CheckStateCond(iStageWorld& world, const cEdCond& cond) const;
-    bool CheckDistanceCond(iStageWorld& world, const cEdCond& cond);
+    bool CheckStatusCond(cStageField& field, const cEdCond& cond) const;
+    bool CheckStateCond(cStageField& field, const cEdCond& cond) const;
+    bool CheckDistanceCond(const sStageViews& world, const cEdCond& cond);
 
     // The flow runtime.
-    void InstallFlows(iStageWorld& world, const cEdFlowVector& flows, int32_t bFacing, int32_t bAdd, int32_t index);
+    void InstallFlows(const sStageViews& world, const cEdFlowVector& flows, int32_t bFacing, int32_t bAdd, int32_t index);
     void RelinkFlows();
     void DeleteFlowAt(int32_t index);
     int32_t DeleteFlowsById(int32_t id);
-    void FireTrigger(iStageWorld& world, int32_t trigger);
-    bool CheckKeyConditions(iStageWorld& world, cFlowRun& flow);
-    bool MatchKeySequence(iStageWorld& world, const std::vector<const cEdKeyCond*>& conds, int32_t slack) const;
+    void FireTrigger(const sStageViews& world, int32_t trigger);
+    bool CheckKeyConditions(const sStageViews& world, cFlowRun& flow);
+    bool MatchKeySequence(const sStageViews& world, const std::vector<const cEdKeyCond*>& conds, int32_t slack) const;
     static bool MatchKeyConditionNow(const cInput& input, const cEdKeyCond& cond, bool bMirror);
     static int32_t FirstPressedDirection(const cInput& input);
-    void PlayAnimationSchedule(iStageWorld& world);
+    void PlayAnimationSchedule(const cStageData& data);
     void ResetFrameFlags();
     // The flow pass of one think: 1 when the think must end (vanished, or
     // HP 0 or less in a normal pass).
-    int RunFlowPass(iStageWorld& world, bool bDeathOnly, bool bTestVanish);
+    int RunFlowPass(const sStageViews& world, bool bDeathOnly, bool bTestVanish);
     // Called by the flow pass after the flows stepped, before deferred
     // deletions (the hero applies its queued item commands here).
-    virtual void AfterFlowSteps(iStageWorld& /*world*/) {}
+    virtual void AfterFlowSteps(const sStageViews& /*world*/) {}
 
     // Motion.
     void ResetContacts() { m_bContactL = m_bContactR = m_bContactU = m_bContactD = 0; }
     void SaveBox();
     void RestoreBox();
-    void ApplyGravity(iStageWorld& world) override;
-    bool IsStanding(iStageWorld& world) const;
-    void LandOnBlock(iStageWorld& world);
-    void HitCeiling(iStageWorld& world);
+    void ApplyGravity(cStageField& field) override;
+    bool IsStanding(cStageField& field) const;
+    void LandOnBlock(const sStageViews& world);
+    void HitCeiling(const sStageViews& world);
     // A landing's end of the jump: jump flags, airborne, impact and air
     // counter cleared (for a character also its ceiling hold).
     void ClearJumpState();
@@ -269,48 +270,48 @@ public:
     // Puts the box at a point (the top-left corner of a 32 x 32 box) with
     // the anchor offsets and the zoom's shift, as placing on a cell does, but
     // without keeping it inside the field.
-    void PlaceAtPoint(iStageWorld& world, double x, double y);
+    void PlaceAtPoint(const sStageViews& world, double x, double y);
     void StopVertical(int32_t bBumped);
-    void ApplyImpact(iStageWorld& world, int32_t strength, double dx, double dy);
-    void ImpactFromChara(iStageWorld& world, const cCharaBase& attacker);
-    void ImpactFromShot(iStageWorld& world, const cShotActor& shot);
-    void ApplyKnockbackY(iStageWorld& world);
-    void DecayKnockbackX(iStageWorld& world);
-    void DecayKnockbackY(iStageWorld& world);
-    void PlaceOnCell(iStageWorld& world, int32_t column, int32_t row);
-    void PlaceOnCellX(iStageWorld& world, int32_t column);
-    void PlaceOnCellY(iStageWorld& world, int32_t row);
-    void OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom) override;
+    void ApplyImpact(cStageField& field, int32_t strength, double dx, double dy);
+    void ImpactFromChara(cStageField& field, const cCharaBase& attacker);
+    void ImpactFromShot(cStageField& field, const cShotActor& shot);
+    void ApplyKnockbackY(cStageField& field);
+    void DecayKnockbackX(cStageField& field);
+    void DecayKnockbackY(cStageField& field);
+    void PlaceOnCell(const sStageViews& world, int32_t column, int32_t row);
+    void PlaceOnCellX(cStageField& field, int32_t column);
+    void PlaceOnCellY(const sStageViews& world, int32_t row);
+    void OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom) override;
     // The height correction of a zoom change, without the clamp.
-    void ShiftYForScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom);
+    void ShiftYForScale(const cStageData& data, int32_t newZoom, int32_t oldZoom);
 
     // Placement at screen points (the warp and the presentation commands).
-    int32_t PlaceAtScreen(iStageWorld& world, int32_t x, int32_t y) override;
-    int32_t PlaceAtScreenCmd(iStageWorld& world, int32_t x, int32_t y, cCmdRun* pCmd) override;
-    int32_t MoveToScreenX(iStageWorld& world, int32_t x) override;
-    int32_t MoveToScreenXCmd(iStageWorld& world, int32_t x, cCmdRun* pCmd) override;
-    int32_t MoveToScreenY(iStageWorld& world, int32_t y) override;
-    int32_t MoveToScreenYCmd(iStageWorld& world, int32_t y, cCmdRun* pCmd) override;
+    int32_t PlaceAtScreen(cStageField& field, int32_t x, int32_t y) override;
+    int32_t PlaceAtScreenCmd(cStageField& field, int32_t x, int32_t y, cCmdRun* pCmd) override;
+    int32_t MoveToScreenX(cStageField& field, int32_t x) override;
+    int32_t MoveToScreenXCmd(cStageField& field, int32_t x, cCmdRun* pCmd) override;
+    int32_t MoveToScreenY(cStageField& field, int32_t y) override;
+    int32_t MoveToScreenYCmd(cStageField& field, int32_t y, cCmdRun* pCmd) override;
 
     // Operations of the kinds (the base answers 0 and does nothing).
     virtual cItemActor* CarriedItem() { return nullptr; }
-    virtual int32_t ClampXStage(iStageWorld& /*world*/) { return 0; }
-    virtual int32_t ClampYStage(iStageWorld& /*world*/) { return 0; }
-    virtual int32_t MoveStepX(iStageWorld& /*world*/) { return 0; }
-    virtual int32_t MoveStepY(iStageWorld& /*world*/) { return 0; }
-    virtual int Think(iStageWorld& /*world*/, bool /*bDying*/) { return 0; }
+    virtual int32_t ClampXStage(cStageField& /*field*/) { return 0; }
+    virtual int32_t ClampYStage(cStageField& /*field*/) { return 0; }
+    virtual int32_t MoveStepX(cStageField& /*field*/) { return 0; }
+    virtual int32_t MoveStepY(cStageField& /*field*/) { return 0; }
+    virtual int Think(const sStageViews& /*world*/, bool /*bDying*/) { return 0; }
     // Pieces of the kinds' thinks: the speeds a sub-step starts with
     // (moving with the auto-scroll, 0 on an axis held at its limit, or
     // standing; a walker keeps its vertical speed), the per-think resets, and
     // the idle animation when nothing moved the character.
-    void StartThinkSpeeds(iStageWorld& world, bool bWithScroll);
+    void StartThinkSpeeds(cStageField& field, bool bWithScroll);
     void ResetForThink();
     void ChooseIdleAnime();
-    virtual void StartJump(iStageWorld& /*world*/, cCmdRun& /*jump*/) {}
+    virtual void StartJump(const sStageViews& /*world*/, cCmdRun& /*jump*/) {}
     // The direction code (2, 3, 6 to 11; 0 none) of a movement's direction
     // choice for this character: "前" and "後" by its facing, "入力方向" by
     // the current flow's input (a walker's diagonals become sideways).
-    int32_t ResolveDirection(iStageWorld& world, int32_t choice) const;
+    int32_t ResolveDirection(const cStageRun& run, int32_t choice) const;
     bool IsPlayer() const { return m_Control == 0; }
 
     // Links.
@@ -334,9 +335,9 @@ private:
 };
 
 // Jump formulas (height in dots or half blocks; g the gravity step).
-double JumpSpeed(iStageWorld& world, double heightDots, int32_t control);
-double JumpSpeedHbl(iStageWorld& world, int32_t heightHbl, int32_t control);
-int32_t JumpApexSteps(iStageWorld& world, double startSpeed);
-int32_t JumpDuration(iStageWorld& world, int32_t heightHbl, int32_t control);
+double JumpSpeed(cStageField& field, double heightDots, int32_t control);
+double JumpSpeedHbl(cStageField& field, int32_t heightHbl, int32_t control);
+int32_t JumpApexSteps(cStageField& field, double startSpeed);
+int32_t JumpDuration(cStageField& field, int32_t heightHbl, int32_t control);
 inline int32_t HalfBlocksToDots(int32_t n) { return n * 32 / 2; }
-double SpeedFromHundredths(iStageWorld& world, int32_t n);
+double SpeedFromHundredths(cStageField& field, int32_t n);

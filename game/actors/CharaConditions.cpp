@@ -5,7 +5,9 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/CompareValues.h"
 #include "game/actors/Player.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -18,14 +20,14 @@ const cCharaBase* Subject(const cCharaBase& self, int32_t subject)
 
 }  // namespace
 
-bool cCharaBase::CheckStatusCond(iStageWorld& world, const cEdCond& cond) const
+bool cCharaBase::CheckStatusCond(cStageField& field, const cEdCond& cond) const
 {
     int64_t value = 0;
     if (cond.m_LeftTarget == kSubjectSystem) {
         if (cond.m_LeftStatus > 1) {
             return false;
         }
-        value = world.Values().ScrollType[cond.m_LeftStatus];
+        value = field.m_Values.ScrollType[cond.m_LeftStatus];
     } else {
         const cCharaBase* pSubject = Subject(*this, cond.m_LeftTarget);
         if (!pSubject) {
@@ -58,7 +60,7 @@ bool cCharaBase::CheckStatusCond(iStageWorld& world, const cEdCond& cond) const
     return CompareValues(value, cond.m_Compare, cond.m_LeftVarNo);
 }
 
-bool cCharaBase::CheckStateCond(iStageWorld& world, const cEdCond& cond) const
+bool cCharaBase::CheckStateCond(cStageField& field, const cEdCond& cond) const
 {
     const cCharaBase* pSubject = Subject(*this, cond.m_LeftTarget);
     bool bHolds = false;
@@ -75,7 +77,7 @@ bool cCharaBase::CheckStateCond(iStageWorld& world, const cEdCond& cond) const
             bHolds = s.m_Chara.m_Fly == 0 && (s.m_bStanding || (!s.m_bJumping && !s.m_bAirborne));
             break;
         case 3:
-            bHolds = s.IsPlayer() ? s.IsOnScreen(world) : s.m_bOnScreen != 0;
+            bHolds = s.IsPlayer() ? s.IsOnScreen(field) : s.m_bOnScreen != 0;
             break;
         default:
             break;
@@ -84,22 +86,22 @@ bool cCharaBase::CheckStateCond(iStageWorld& world, const cEdCond& cond) const
     return cond.m_Compare == 1 ? !bHolds : bHolds;
 }
 
-bool cCharaBase::CheckDistanceCond(iStageWorld& world, const cEdCond& cond)
+bool cCharaBase::CheckDistanceCond(const sStageViews& world, const cEdCond& cond)
 {
-    if (!world.HasHero()) {
+    if (!world.Cast.HasHero()) {
         return cond.m_Compare == 1;
     }
-    cPlayer& hero = world.Hero();
+    cPlayer& hero = world.Cast.Hero();
     const int32_t distance = cond.m_Value * 16;
-    UpdateDrawRect(world);
-    hero.UpdateDrawRect(world);
+    UpdateDrawRect(world.Field);
+    hero.UpdateDrawRect(world.Field);
     const sIntRect& me = m_DrawRect;
     const sIntRect& him = hero.m_DrawRect;
     auto horizontal = [&](int32_t before, int32_t after, int32_t bWhole) {
-        return RangeReaches(me.Left, m_DrawW, him.Left, him.Right, hero.m_DrawOffX, before, after, bWhole);
+        return RangeReaches({me.Left, m_DrawW, him.Left, him.Right, hero.m_DrawOffX, before, after, bWhole != 0});
     };
     auto vertical = [&](int32_t before, int32_t after, int32_t bWhole) {
-        return RangeReaches(me.Top, m_DrawH, him.Top, him.Bottom, hero.m_DrawOffY, before, after, bWhole);
+        return RangeReaches({me.Top, m_DrawH, him.Top, him.Bottom, hero.m_DrawOffY, before, after, bWhole != 0});
     };
     bool bHolds = false;
     switch (cond.m_Shape) {

@@ -17,8 +17,11 @@
 #include "game/engine/Primitives.h"
 #include "game/engine/RotateLens.h"
 #include "game/actors/ImageSrc.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
 #include "game/data/DatabaseTables.h"
+#include "game/actors/StageGame.h"
+#include "game/field/PlaySurfaces.h"
+#include "game/field/StageData.h"
 
 namespace {
 
@@ -415,10 +418,10 @@ int RunEffectDraw(const sPlaySurfaces& surfaces, cCharaBase& chara, DDSURFACEDAT
 
 }  // namespace
 
-int32_t cCharaBase::LookupGraphic(iStageWorld& world, cImageSrc& src) const
+int32_t cCharaBase::LookupGraphic(const sStageViews& world, cImageSrc& src) const
 {
-    cDisplay& display = *world.Surfaces().pDisplay;
-    const cDbAnimeSet& set = AnimeSetTable(world.Database()).At((m_Chara.m_AnimeSet & 0x8000) ? -1 : m_Chara.m_AnimeSet);
+    cDisplay& display = *world.Surfaces.pDisplay;
+    const cDbAnimeSet& set = AnimeSetTable(world.Data.Database()).At((m_Chara.m_AnimeSet & 0x8000) ? -1 : m_Chara.m_AnimeSet);
     int32_t column = m_Chara.m_GraphicShift;
     if (m_Chara.m_Fly != 0) {
         column += set.m_nFlyingShift;
@@ -429,9 +432,9 @@ int32_t cCharaBase::LookupGraphic(iStageWorld& world, cImageSrc& src) const
     src.m_bBlend = 0;
     if (m_Chara.m_Invincible) {
         column += set.m_nInvincibleShift;
-        if (DDIsDirect3D(display) && world.System().m_bInvincibleEffect && m_Chara.m_InvincibleEffect != 0) {
+        if (DDIsDirect3D(display) && world.Data.System().m_bInvincibleEffect && m_Chara.m_InvincibleEffect != 0) {
             src.m_bBlend = 1;
-            src.m_Blend = world.ColourPair(m_Chara.m_InvincibleEffect);
+            src.m_Blend = world.Game.ColourPair(m_Chara.m_InvincibleEffect);
         }
     }
     return column;
@@ -460,22 +463,22 @@ void cCharaBase::ComposeBlend(DDSURFACEDATA* lpScratch, const cImageSrc& src) co
             src.m_bBlend ? src.m_Blend : sBltColorPair());
 }
 
-void cCharaBase::DrawPicture(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
+void cCharaBase::DrawPicture(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
     const int32_t frame = CurrentFrame(bFrozen != 0);
     if (m_bHidden || m_Chara.m_Transparent) {
-        StepEffect(world, bFrozen);
+        StepEffect(world.Surfaces, bFrozen);
         return;
     }
-    UpdateDrawRect(world);
+    UpdateDrawRect(world.Field);
     cImageSrc src;
     const int32_t column = LookupGraphic(world, src);
-    src.Resolve(world.Surfaces(), world.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, frame);
-    RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
+    src.Resolve(world.Surfaces, world.Data.Database(), kResolveObject, {m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column}, this, frame);
+    RunEffectDraw(world.Surfaces, *this, lpTarget, src, bFrozen, 1);
     if (m_Chara.m_MarkMode != 1) {
         return;
     }
-    const sPlaySurfaces& s = world.Surfaces();
+    const sPlaySurfaces& s = world.Surfaces;
     const int32_t mx = m_Chara.m_MarkNo / 15 * 32;
     const int32_t my = m_Chara.m_MarkNo % 15 * 32;
     if (SizeMultiple() <= 1) {
@@ -486,11 +489,11 @@ void cCharaBase::DrawPicture(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_
     }
 }
 
-int cCharaBase::DrawDeath(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
+int cCharaBase::DrawDeath(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
     cImageSrc src;
     const int32_t column = LookupGraphic(world, src);
-    src.Resolve(world.Surfaces(), world.Database(), kResolveObject, m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column, this, 0);
+    src.Resolve(world.Surfaces, world.Data.Database(), kResolveObject, {m_Chara.m_GraphicKind, m_Chara.m_GraphicNo, column}, this, 0);
     // An effect of no kind drawn here (a row the database lacks, or a
     // damaged row) would never end: the death goes on as one without.
     const int32_t type = m_Effect.Type();
@@ -498,39 +501,39 @@ int cCharaBase::DrawDeath(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t b
         m_Effect.m_EffectNo = 0;
     }
     if (!IsPlayer()) {
-        return m_Effect.m_EffectNo == 0 ? 1 : RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
+        return m_Effect.m_EffectNo == 0 ? 1 : RunEffectDraw(world.Surfaces, *this, lpTarget, src, bFrozen, 1);
     }
     if (m_Effect.m_EffectNo != 0) {
-        RunEffectDraw(world.Surfaces(), *this, lpTarget, src, bFrozen, 1);
+        RunEffectDraw(world.Surfaces, *this, lpTarget, src, bFrozen, 1);
         return 0;
     }
     if (!bFrozen) {
         ++m_DeathWait;
     }
-    return m_DeathWait > world.FrameRate() ? 1 : 0;
+    return m_DeathWait > world.Game.FrameRate() ? 1 : 0;
 }
 
-void cCharaBase::StepEffect(iStageWorld& world, int32_t bFrozen)
+void cCharaBase::StepEffect(const sPlaySurfaces& surfaces, int32_t bFrozen)
 {
-    RunEffectDraw(world.Surfaces(), *this, nullptr, cImageSrc(), bFrozen, 0);
+    RunEffectDraw(surfaces, *this, nullptr, cImageSrc(), bFrozen, 0);
 }
 
-void cCharaBase::DrawHpGauge(iStageWorld& world, DDSURFACEDATA* lpTarget)
+void cCharaBase::DrawHpGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget)
 {
-    DrawGauge(world, lpTarget, m_HpGauge, 0);
+    DrawGauge(surfaces, lpTarget, m_HpGauge, 0);
 }
 
-void cCharaBase::DrawSpGauge(iStageWorld& world, DDSURFACEDATA* lpTarget)
+void cCharaBase::DrawSpGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget)
 {
-    DrawGauge(world, lpTarget, m_SpGauge, 1);
+    DrawGauge(surfaces, lpTarget, m_SpGauge, 1);
 }
 
-void cCharaBase::DrawGauge(iStageWorld& world, DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which)
+void cCharaBase::DrawGauge(const sPlaySurfaces& surfaces, DDSURFACEDATA* lpTarget, cGauge& gauge, int32_t which)
 {
     if (gauge.m_FramesLeft <= 0 || m_bDead) {
         return;
     }
-    DDSURFACEDATA* accessory = world.Surfaces().Row(kSurfaceAccessory);
+    DDSURFACEDATA* accessory = surfaces.Row(kSurfaceAccessory);
     const bool bSmall = accessory && accessory->nHeight > 208;
     const int32_t base = bSmall ? 208 : 128;
     const int32_t step = bSmall ? 2 : 16;

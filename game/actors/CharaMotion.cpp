@@ -7,7 +7,9 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/ShotActor.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -50,20 +52,20 @@ void cCharaBase::RestoreBox()
     m_Bottom = m_Saved[3];
 }
 
-void cCharaBase::ApplyGravity(iStageWorld& world)
+void cCharaBase::ApplyGravity(cStageField& field)
 {
     if (m_bNoGravity || m_bStanding || m_bGravityHeld || m_KnockY < 0.0) {
         return;
     }
-    m_VY += world.Values().Gravity;
+    m_VY += field.m_Values.Gravity;
 }
 
-bool cCharaBase::IsStanding(iStageWorld& world) const
+bool cCharaBase::IsStanding(cStageField& field) const
 {
     if (m_bStanding) {
         return true;
     }
-    return m_FootCell >= 0 && world.HitKind(m_FootCell, m_Faction) != kHitNone;
+    return m_FootCell >= 0 && field.HitKind(m_FootCell, m_Faction) != kHitNone;
 }
 
 void cCharaBase::ClearJumpState()
@@ -86,27 +88,27 @@ void cCharaBase::EndJump()
     m_bAfterCeiling = 1;
 }
 
-void cCharaBase::LandOnBlock(iStageWorld& world)
+void cCharaBase::LandOnBlock(const sStageViews& world)
 {
     m_VY = 0.0;
     m_VY2 = 0.0;
     m_bContactD = 1;
     ClearJumpState();
     m_Y -= static_cast<double>((TruncToInt(m_Bottom) & 31) + 1);
-    ClampYStage(world);
+    ClampYStage(world.Field);
     FireTrigger(world, kTrigBlock);
     FireTrigger(world, kTrigBlockVertical);
     FireTrigger(world, kTrigBlockBottom);
 }
 
-void cCharaBase::HitCeiling(iStageWorld& world)
+void cCharaBase::HitCeiling(const sStageViews& world)
 {
     EndJump();
     m_bContactU = 1;
     m_VY = 0.0;
     m_VY2 = 0.0;
     m_Y += static_cast<double>(32 - (TruncToInt(m_Y) & 31));
-    ClampYStage(world);
+    ClampYStage(world.Field);
     FireTrigger(world, kTrigBlock);
     FireTrigger(world, kTrigBlockVertical);
     FireTrigger(world, kTrigBlockTop);
@@ -123,7 +125,7 @@ void cCharaBase::StopVertical(int32_t bBumped)
     }
 }
 
-void cCharaBase::ApplyImpact(iStageWorld& world, int32_t strength, double dx, double dy)
+void cCharaBase::ApplyImpact(cStageField& field, int32_t strength, double dx, double dy)
 {
     if (strength == 0) {
         return;
@@ -137,7 +139,7 @@ void cCharaBase::ApplyImpact(iStageWorld& world, int32_t strength, double dx, do
         s -= r;
         s = s < 0 ? 0 : (s > kMaxImpact ? kMaxImpact : s);
     }
-    LaunchVelocity(world, m_KnockX, m_KnockY, s, dx, dy);
+    LaunchVelocity(field, m_KnockX, m_KnockY, s, dx, dy);
     if (m_VX2 != 0.0 && Opposite(m_VX2, m_KnockX)) {
         m_VX2 = 0.0;
     }
@@ -150,31 +152,31 @@ void cCharaBase::ApplyImpact(iStageWorld& world, int32_t strength, double dx, do
     m_bKnocked = 1;
 }
 
-void cCharaBase::ImpactFromChara(iStageWorld& world, const cCharaBase& attacker)
+void cCharaBase::ImpactFromChara(cStageField& field, const cCharaBase& attacker)
 {
-    const sPlayValues& v = world.Values();
+    const sPlayValues& v = field.m_Values;
     double dy = attacker.m_VY;
     if (attacker.m_Chara.m_Fly == 0 && attacker.m_VY < v.K1 * v.Gravity) {
         dy = 0.0;
     }
-    ApplyImpact(world, attacker.m_Chara.m_BodyImpact, attacker.m_VX, dy);
+    ApplyImpact(field, attacker.m_Chara.m_BodyImpact, attacker.m_VX, dy);
 }
 
-void cCharaBase::ImpactFromShot(iStageWorld& world, const cShotActor& shot)
+void cCharaBase::ImpactFromShot(cStageField& field, const cShotActor& shot)
 {
     if (shot.m_bSword) {
-        ApplyImpact(world, shot.m_Shot.m_Impact, shot.FacingSign(), 0.0);
+        ApplyImpact(field, shot.m_Shot.m_Impact, shot.FacingSign(), 0.0);
     } else {
-        ApplyImpact(world, shot.m_Shot.m_Impact, shot.m_VX, shot.m_VY);
+        ApplyImpact(field, shot.m_Shot.m_Impact, shot.m_VX, shot.m_VY);
     }
 }
 
-void cCharaBase::ApplyKnockbackY(iStageWorld& world)
+void cCharaBase::ApplyKnockbackY(cStageField& field)
 {
     if (m_KnockY != 0.0) {
         if (m_bNoGravity) {
             m_VY += m_KnockY;
-        } else if (m_KnockY > 0.0 && IsStanding(world)) {
+        } else if (m_KnockY > 0.0 && IsStanding(field)) {
             m_KnockY = 0.0;
         } else {
             m_VY = m_KnockY + (m_VY - m_LastKnockY);
@@ -183,72 +185,72 @@ void cCharaBase::ApplyKnockbackY(iStageWorld& world)
     m_LastKnockY = m_KnockY;
 }
 
-void cCharaBase::DecayKnockbackX(iStageWorld& world)
+void cCharaBase::DecayKnockbackX(cStageField& field)
 {
-    m_KnockX = DecayToward0(m_KnockX, 1.0 / world.Values().F);
+    m_KnockX = DecayToward0(m_KnockX, 1.0 / field.m_Values.F);
 }
 
-void cCharaBase::DecayKnockbackY(iStageWorld& world)
+void cCharaBase::DecayKnockbackY(cStageField& field)
 {
-    m_KnockY = DecayToward0(m_KnockY, 1.0 / world.Values().F);
+    m_KnockY = DecayToward0(m_KnockY, 1.0 / field.m_Values.F);
 }
 
-void cCharaBase::PlaceOnCell(iStageWorld& world, int32_t column, int32_t row)
+void cCharaBase::PlaceOnCell(const sStageViews& world, int32_t column, int32_t row)
 {
-    PlaceOnCellX(world, column);
+    PlaceOnCellX(world.Field, column);
     PlaceOnCellY(world, row);
 }
 
-void cCharaBase::PlaceOnCellX(iStageWorld& world, int32_t column)
+void cCharaBase::PlaceOnCellX(cStageField& field, int32_t column)
 {
-    m_X = (column + world.ScrollX().m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
-    ShiftForScale(world, m_Chara.m_Giant, 1);
-    ClampXStage(world);
+    m_X = (column + field.m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
+    ShiftForScale(field, m_Chara.m_Giant, 1);
+    ClampXStage(field);
 }
 
-void cCharaBase::PlaceOnCellY(iStageWorld& world, int32_t row)
+void cCharaBase::PlaceOnCellY(const sStageViews& world, int32_t row)
 {
-    m_Y = (row + world.ScrollY().m_Margin) * 32.0 + m_BaseDrawOffY;
+    m_Y = (row + world.Field.m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
     OnScaleShiftY(world, m_Chara.m_Giant, 1);
-    ClampYStage(world);
+    ClampYStage(world.Field);
 }
 
-void cCharaBase::PlaceAtPoint(iStageWorld& world, double x, double y)
+void cCharaBase::PlaceAtPoint(const sStageViews& world, double x, double y)
 {
     const int32_t zoom = m_Chara.m_Giant;
     m_X = x + m_BaseDrawOffX;
     m_X -= static_cast<double>((zoom - 1) * (m_BaseW >> 1));
-    ClampX(world, kClampNone);
+    ClampX(world.Field, kClampNone);
     m_Y = y + m_BaseDrawOffY;
-    ShiftYForScale(world, zoom, 1);
-    ClampY(world, kClampNone);
+    ShiftYForScale(world.Data, zoom, 1);
+    ClampY(world.Field, kClampNone);
 }
 
-void cCharaBase::OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
+void cCharaBase::OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
     }
-    ShiftYForScale(world, newZoom, oldZoom);
-    ClampYStage(world);
+    ShiftYForScale(world.Data, newZoom, oldZoom);
+    ClampYStage(world.Field);
 }
 
-void cCharaBase::ShiftYForScale(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
+void cCharaBase::ShiftYForScale(const cStageData& data, int32_t newZoom, int32_t oldZoom)
 {
     const int32_t d = newZoom - oldZoom;
     if (d == 0) {
         return;
     }
-    if (world.System().m_bCompatGiantFlyer) {
+    if (data.System().m_bCompatGiantFlyer) {
         m_Y -= static_cast<double>(d * m_BaseH);
     } else {
         m_Y = m_Y - static_cast<double>(d * m_BaseDrawH) + static_cast<double>(d * m_BaseDrawOffY);
     }
 }
 
-double JumpSpeed(iStageWorld& world, double heightDots, int32_t control)
+double JumpSpeed(cStageField& field, double heightDots, int32_t control)
 {
-    const sPlayValues& v = world.Values();
+    const sPlayValues& v = field.m_Values;
     const double g = v.Gravity;
     // A negative height under the ground has no real root: taken as 0.
     const double radicand = g * (8.0 * heightDots + g);
@@ -259,14 +261,14 @@ double JumpSpeed(iStageWorld& world, double heightDots, int32_t control)
     return speed;
 }
 
-double JumpSpeedHbl(iStageWorld& world, int32_t heightHbl, int32_t control)
+double JumpSpeedHbl(cStageField& field, int32_t heightHbl, int32_t control)
 {
-    return JumpSpeed(world, static_cast<double>(static_cast<int8_t>(heightHbl) * 16), control);
+    return JumpSpeed(field, static_cast<double>(static_cast<int8_t>(heightHbl) * 16), control);
 }
 
-int32_t JumpApexSteps(iStageWorld& world, double startSpeed)
+int32_t JumpApexSteps(cStageField& field, double startSpeed)
 {
-    const sPlayValues& v = world.Values();
+    const sPlayValues& v = field.m_Values;
     // A stage without gravity has no apex: the jump takes no time.
     if (v.Gravity == 0.0) {
         return 0;
@@ -274,14 +276,14 @@ int32_t JumpApexSteps(iStageWorld& world, double startSpeed)
     return TruncToInt(v.F - startSpeed / v.Gravity);
 }
 
-int32_t JumpDuration(iStageWorld& world, int32_t heightHbl, int32_t control)
+int32_t JumpDuration(cStageField& field, int32_t heightHbl, int32_t control)
 {
-    const int32_t n = world.Values().N > 0 ? world.Values().N : 1;
-    return JumpApexSteps(world, JumpSpeedHbl(world, heightHbl, control)) / n / 6 + 1;
+    const int32_t n = field.m_Values.N > 0 ? field.m_Values.N : 1;
+    return JumpApexSteps(field, JumpSpeedHbl(field, heightHbl, control)) / n / 6 + 1;
 }
 
-double SpeedFromHundredths(iStageWorld& world, int32_t n)
+double SpeedFromHundredths(cStageField& field, int32_t n)
 {
-    const double f2 = world.Values().F2;
+    const double f2 = field.m_Values.F2;
     return f2 > 0.0 ? n * 0.01 / f2 : 0.0;
 }

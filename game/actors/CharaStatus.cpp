@@ -8,7 +8,13 @@
 #include "game/actors/ItemActor.h"
 #include "game/actors/ShotActor.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageOverlays.h"
+#include "game/actors/StageRules.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -87,14 +93,14 @@ void cCharaBase::ShowSPGauge(int32_t amount)
     ShowGauge(m_SpGauge, m_SP, m_Chara.m_SP, amount);
 }
 
-int cCharaBase::DamageFromChara(iStageWorld& world, cCharaBase& attacker)
+int cCharaBase::DamageFromChara(const sStageViews& world, cCharaBase& attacker)
 {
     const int32_t power = attacker.m_Chara.m_BodyPower;
     const int result = ChangeHP(WrapNeg(Damage(power, m_Chara.m_Defense)), false, true);
     if (attacker.m_Chara.m_BodyEffect != 0) {
-        world.AddHitEffect(attacker.m_Chara.m_BodyEffect, m_BodyBox, attacker.m_BodyBox, attacker.SizeMultiple());
+        world.Overlays.AddHitEffect(attacker.m_Chara.m_BodyEffect, m_BodyBox, attacker.m_BodyBox, attacker.SizeMultiple());
     }
-    ImpactFromChara(world, attacker);
+    ImpactFromChara(world.Field, attacker);
     if (power != 0) {
         FireTrigger(world, kTrigDamage);
     }
@@ -104,7 +110,7 @@ int cCharaBase::DamageFromChara(iStageWorld& world, cCharaBase& attacker)
     return result;
 }
 
-int cCharaBase::DamageFromShot(iStageWorld& world, cShotActor& shot)
+int cCharaBase::DamageFromShot(const sStageViews& world, cShotActor& shot)
 {
     const int32_t power = shot.m_Shot.m_Power;
     const int result = ChangeHP(WrapNeg(Damage(power, m_Chara.m_Defense)), false, true);
@@ -114,9 +120,9 @@ int cCharaBase::DamageFromShot(iStageWorld& world, cShotActor& shot)
         hit.Top = shot.m_HitTop;
         hit.Right = shot.m_HitRight;
         hit.Bottom = shot.m_HitBottom;
-        world.AddHitEffect(shot.m_Shot.m_EffectNo, m_ShotBox, hit, shot.m_Shot.m_Giant);
+        world.Overlays.AddHitEffect(shot.m_Shot.m_EffectNo, m_ShotBox, hit, shot.m_Shot.m_Giant);
     }
-    ImpactFromShot(world, shot);
+    ImpactFromShot(world.Field, shot);
     if (power != 0) {
         FireTrigger(world, kTrigDamage);
     }
@@ -126,19 +132,19 @@ int cCharaBase::DamageFromShot(iStageWorld& world, cShotActor& shot)
     return result;
 }
 
-void cCharaBase::StartDamageGuard(iStageWorld& world)
+void cCharaBase::StartDamageGuard(const sStageViews& world)
 {
-    const cStage& stage = world.Stage();
+    const cStage& stage = world.Data.Stage();
     const int32_t time = IsPlayer() ? stage.m_PlayerDamageGuard : stage.m_EnemyDamageGuard;
-    m_GuardTimer = world.Values().N * time;
+    m_GuardTimer = world.Field.m_Values.N * time;
 }
 
-void cCharaBase::StartDamageGuardFrom(iStageWorld& world, int32_t attackerId)
+void cCharaBase::StartDamageGuardFrom(const sStageViews& world, int32_t attackerId)
 {
     StartDamageGuard(world);
-    const cStage& stage = world.Stage();
+    const cStage& stage = world.Data.Stage();
     const int32_t time = IsPlayer() ? stage.m_PlayerSameCharaGuard : stage.m_EnemySameCharaGuard;
-    m_Guarded.push_back(sGuardEntry{attackerId, world.Values().N * time});
+    m_Guarded.push_back(sGuardEntry{attackerId, world.Field.m_Values.N * time});
 }
 
 void cCharaBase::TickTimers()
@@ -164,22 +170,22 @@ bool cCharaBase::IsGuardedAgainst(int32_t attackerId) const
                        [attackerId](const sGuardEntry& e) { return e.Id == attackerId; });
 }
 
-int cCharaBase::Die(iStageWorld& world)
+int cCharaBase::Die(const sStageViews& world)
 {
     FireTrigger(world, kTrigDeath);
     Think(world, true);
-    world.Values().ScoreTotal =
-        ClampInt(static_cast<int64_t>(world.Values().ScoreTotal) + m_Chara.m_Score, 0, kMaxScore);
+    world.Field.m_Values.ScoreTotal =
+        ClampInt(static_cast<int64_t>(world.Field.m_Values.ScoreTotal) + m_Chara.m_Score, 0, kMaxScore);
     int itemResult = 0;
     cItemActor* pItem = CarriedItem();
-    if (pItem && pItem->m_bCarried && pItem->m_Item.m_GraphicNo != 0 && world.HasHero()) {
-        itemResult = world.TakeItem(*pItem, world.Hero());
+    if (pItem && pItem->m_bCarried && pItem->m_Item.m_GraphicNo != 0 && world.Cast.HasHero()) {
+        itemResult = world.Rules.TakeItem(*pItem, world.Cast.Hero());
     }
-    if (world.Requests().EndRequest == 1 || itemResult == 1) {
+    if (world.Run.m_Requests.EndRequest == 1 || itemResult == 1) {
         return 1;
     }
     ClearLinks();
     m_bDead = 1;
-    m_Effect.Start(world.EffectRuns(), m_Chara.m_DeathEffect, m_Chara.m_DeathEffectMode, 0);
+    m_Effect.Start(world.Data.EffectRuns(), m_Chara.m_DeathEffect, m_Chara.m_DeathEffectMode, 0);
     return 0;
 }

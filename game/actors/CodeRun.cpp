@@ -10,7 +10,9 @@
 #include "game/actors/StatusValues.h"
 #include "game/actors/ValueSources.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageRun.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr int32_t kCharaVarNames = 8;  // v1 to v8 come first in the status name
 // the character's maximum) and their maxima (at least 1).
 class cPlayBinding : public cExprBinding {
 public:
-    cPlayBinding(iStageWorld& world, cCharaBase& acting) : m_World(world), m_Acting(acting) {}
+    cPlayBinding(const sStageViews& world, cCharaBase& acting) : m_World(world), m_Acting(acting) {}
 
     bool ReadVariable(int32_t varKind, const std::string& number, sExprOperand& operand) override
     {
@@ -104,7 +106,7 @@ public:
         ReportIndexError('V', index, count, sizeof(sExprOperand), eIndexClose::DestroyNow);
     }
 
-    int32_t NextRandom() override { return m_World.Random(); }
+    int32_t NextRandom() override { return m_World.Run.Random(); }
 
     void ShowError(const std::string& text) override { ErrorBox(text); }
 
@@ -118,11 +120,11 @@ private:
         case kExprObjectMy: return &m_Acting;
         case kExprObjectTg: return m_Acting.m_pTarget;
         case kExprObjectPl:
-            if (!m_World.HasHero()) {
+            if (!m_World.Cast.HasHero()) {
                 ReportIndexError('V', 0, 0, sizeof(cPlayer), eIndexClose::DestroyNow);
                 return nullptr;
             }
-            return &m_World.Hero();
+            return &m_World.Cast.Hero();
         default: return nullptr;
         }
     }
@@ -134,27 +136,27 @@ private:
         switch (status) {
         case kStatusHp:
             if (&chara != &m_Acting && chara.m_HP <= 0) {
-                m_World.Requests().bZeroHpCheck = 1;
+                m_World.Run.m_Requests.bZeroHpCheck = 1;
             }
             break;
         case kStatusMaxHp: chara.m_HP = std::clamp(chara.m_HP, 1, value); break;
         case kStatusMaxSp: chara.m_SP = std::clamp(chara.m_SP, 1, value); break;
         case kStatusSight:
             if (chara.IsPlayer()) {
-                ApplySight(m_World, chara);
+                ApplySight(m_World.Screen, chara);
             }
             break;
         default: break;
         }
     }
 
-    iStageWorld& m_World;
+    const sStageViews& m_World;
     cCharaBase& m_Acting;
 };
 
 }  // namespace
 
-int RunCode(iStageWorld& world, const std::string& text, cCharaBase& acting)
+int RunCode(const sStageViews& world, const std::string& text, cCharaBase& acting)
 {
     const int32_t hp = acting.m_HP;
     const int32_t sp = acting.m_SP;
@@ -172,14 +174,14 @@ int RunCode(iStageWorld& world, const std::string& text, cCharaBase& acting)
     return 1;
 }
 
-int32_t ExpandCode(iStageWorld& world, const std::string& text, cCharaBase& acting)
+int32_t ExpandCode(const sStageViews& world, const std::string& text, cCharaBase& acting)
 {
     cPlayBinding binding(world, acting);
     cExprParser parser(binding);
     return parser.Parse(text);
 }
 
-int32_t EvalCode(iStageWorld& world, const std::string& text, cCharaBase& acting)
+int32_t EvalCode(const sStageViews& world, const std::string& text, cCharaBase& acting)
 {
     cPlayBinding binding(world, acting);
     cExprParser parser(binding);

@@ -13,13 +13,13 @@
 #include <string>
 
 class cCharaBase;
-class iStageWorld;
+struct sStageViews;
 
 // Runs the line; 1 when it ran without error, 0 after one (shown in an
 // error box, or silent for a missing target). The acting character's HP and
 // SP gauges show what the line changed.
-int RunCode(iStageWorld& world, const std::string& text, cCharaBase& acting);
+int RunCode(const sStageViews& world, const std::string& text, cCharaBase& acting);
 // The value of a line (0 after an error); ExpandCode reduces groups and
 // rand calls first, EvalCode takes a line without them.
-int32_t ExpandCode(iStageWorld& world, const std::string& text, cCharaBase& acting);
-int32_t EvalCode(iStageWorld& world, const std::string& text, cCharaBase& acting);
+int32_t ExpandCode(const sStageViews& world, const std::string& text, cCharaBase& acting);
+int32_t EvalCode(const sStageViews& world, const std::string& text, cCharaBase& acting);

@@ -6,7 +6,8 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ void LineAngle(cCmdRun& cmd, const cEdMove& move, int32_t copyIndex, int32_t bFa
 
 }  // namespace
 
-void PrepareCommand(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareCommand(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
-    const sPlayValues& v = world.Values();
+    const sPlayValues& v = world.Field.m_Values;
     const cEdCommand& record = cmd.Command();
     const int64_t time = static_cast<int64_t>(record.m_Time) + static_cast<int64_t>(chara.m_CopyIndex) * record.m_TimePerClone;
     cmd.m_Duration = ClampInt(time * v.N * 6, INT32_MIN, INT32_MAX);
@@ -109,7 +110,7 @@ void CommandTiming(cCmdRun& cmd, int32_t copyIndex)
     }
 }
 
-void PrepareLine(iStageWorld&, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareLine(const sStageViews&, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
     if (!cmd.Command().GetMove()) {
         return;
@@ -124,7 +125,7 @@ void PrepareLine(iStageWorld&, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
     }
 }
 
-void PrepareCharge(iStageWorld&, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareCharge(const sStageViews&, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
     if (!cmd.Command().GetMove()) {
         return;
@@ -137,20 +138,20 @@ void PrepareCharge(iStageWorld&, cCmdRun& cmd, cCharaBase& chara, int32_t bFacin
     }
 }
 
-void PrepareHoming(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareHoming(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
     if (!cmd.Command().GetMove()) {
         return;
     }
     const cEdMove& move = *cmd.Command().GetMove();
     TargetOffsets(cmd, move, bFacing);
-    cmd.m_Radius = WrapMul(CopyValue(move.m_Radius, move.m_RadiusPerClone, chara.m_CopyIndex), world.Values().N);
+    cmd.m_Radius = WrapMul(CopyValue(move.m_Radius, move.m_RadiusPerClone, chara.m_CopyIndex), world.Field.m_Values.N);
     if (move.m_SetType != 0) {
         CommandTiming(cmd, chara.m_CopyIndex);
     }
 }
 
-void PrepareTimingOnly(iStageWorld&, cCmdRun& cmd, cCharaBase& chara, int32_t)
+void PrepareTimingOnly(const sStageViews&, cCmdRun& cmd, cCharaBase& chara, int32_t)
 {
     const cEdMove* pMove = cmd.Command().GetMove();
     if (pMove && pMove->m_SetType != 0) {
@@ -158,13 +159,13 @@ void PrepareTimingOnly(iStageWorld&, cCmdRun& cmd, cCharaBase& chara, int32_t)
     }
 }
 
-void PrepareCircle(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
+void PrepareCircle(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing)
 {
     if (!cmd.Command().GetMove()) {
         return;
     }
     const cEdMove& move = *cmd.Command().GetMove();
-    const sPlayValues& v = world.Values();
+    const sPlayValues& v = world.Field.m_Values;
     const int32_t n = chara.m_CopyIndex;
     int32_t extra = 0;
     auto flipSense = [&cmd]() {
@@ -201,11 +202,11 @@ void PrepareCircle(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t 
     }
 }
 
-void PrepareJump(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t)
+void PrepareJump(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t)
 {
     cEdCommand& record = *cmd.m_pCommand;
     const int32_t height = CommandParam(record, 2);
-    cmd.m_Speed = JumpSpeed(world, static_cast<double>(height) * 16.0, chara.m_Control);
-    record.m_Time = static_cast<int16_t>(JumpDuration(world, height, chara.m_Control));
-    cmd.m_Duration = ClampInt(static_cast<int64_t>(record.m_Time) * world.Values().N * 6, INT32_MIN, INT32_MAX);
+    cmd.m_Speed = JumpSpeed(world.Field, static_cast<double>(height) * 16.0, chara.m_Control);
+    record.m_Time = static_cast<int16_t>(JumpDuration(world.Field, height, chara.m_Control));
+    cmd.m_Duration = ClampInt(static_cast<int64_t>(record.m_Time) * world.Field.m_Values.N * 6, INT32_MIN, INT32_MAX);
 }

@@ -6,38 +6,39 @@
 #include "data/records/EdCommand.h"
 #include "framework/IndexError.h"
 #include "game/actors/CharaBase.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageRun.h"
 
 namespace {
 
-int NoCommand(iStageWorld&, cCharaBase&, cCmdRun&)
+int NoCommand(const sStageViews&, cCharaBase&, cCmdRun&)
 {
     return 0;
 }
 
 template <SharedExec Exec>
-int Forward(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int Forward(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     return Exec(world, chara, cmd.Command());
 }
 
-int ForwardStageClear(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int ForwardStageClear(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     const int result = StageClear(world, chara, cmd.Command());
-    world.Requests().EndRequest = result;
+    world.Run.m_Requests.EndRequest = result;
     return result;
 }
 
-int ForwardMessage(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int ForwardMessage(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    const cFlowRun* pFlow = world.Current().pFlow;
+    const cFlowRun* pFlow = world.Run.m_Current.pFlow;
     return ShowMessage(world, chara, cmd.Command(), pFlow ? pFlow->m_bMessageWait : 0);
 }
 
-int ItemMessage(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int ItemMessage(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    const int result = ShowMessage(world, chara, cmd, world.Requests().bFirstMessage);
-    world.Requests().bFirstMessage = 1;
+    const int result = ShowMessage(world, chara, cmd, world.Run.m_Requests.bFirstMessage);
+    world.Run.m_Requests.bFirstMessage = 1;
     return result;
 }
 
@@ -127,7 +128,7 @@ SharedExec ItemCommandExecutor(int32_t kind)
     return (kind >= 0 && kind < kItemCommandCount) ? s_ItemCommandTable[kind] : nullptr;
 }
 
-void DispatchCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+void DispatchCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!cmd.m_pCommand) {
         return;
@@ -137,7 +138,7 @@ void DispatchCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     }
 }
 
-int DispatchItemCommand(iStageWorld& world, cCharaBase& hero, const cEdCommand& cmd)
+int DispatchItemCommand(const sStageViews& world, cCharaBase& hero, const cEdCommand& cmd)
 {
     SharedExec exec = ItemCommandExecutor(cmd.m_Kind);
     return exec ? exec(world, hero, cmd) : 0;

@@ -23,18 +23,18 @@
 class cCharaBase;
 class cCmdRun;
 class cEdCommand;
-class iStageWorld;
+struct sStageViews;
 
-using CommandExec = int (*)(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-using SharedExec = int (*)(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-using PrepareFn = void (*)(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+using CommandExec = int (*)(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+using SharedExec = int (*)(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+using PrepareFn = void (*)(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
 
 // Runs the executor of the runtime command's kind; a kind outside the table
 // does nothing.
-void DispatchCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+void DispatchCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
 // Runs one item command on the hero; its result (non-zero ends the item's
 // command list). A kind outside the table does nothing and gives 0.
-int DispatchItemCommand(iStageWorld& world, cCharaBase& hero, const cEdCommand& cmd);
+int DispatchItemCommand(const sStageViews& world, cCharaBase& hero, const cEdCommand& cmd);
 // The executor of a flow kind, null for kinds without one and outside 0 to 36.
 CommandExec CommandExecutor(int32_t kind);
 SharedExec ItemCommandExecutor(int32_t kind);
@@ -45,55 +45,55 @@ int32_t CommandParam(const cEdCommand& cmd, int32_t i);
 
 // Preparation at installation: duration, speeds and the kind's own
 // preparation (kinds 2 to 7 and 10).
-void PrepareCommand(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareCommand(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
 // Completes speed or duration from the setting type: 1 speed = distance /
 // duration, 2 duration = distance / speed (a speed of 0 leaves it).
 void CommandTiming(cCmdRun& cmd, int32_t copyIndex);
 PrepareFn CommandPreparer(int32_t kind);
 
 // Executors (one per kind; see the file list above).
-int MoveLine(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int MoveGroundTurn(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int MoveCircle(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int MoveCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int MoveHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int MoveAvoidOffscreen(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int DisableMove(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int ChangeFacing(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int JumpCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int ShotCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int SwordCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int SummonBlockCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int SummonCharaCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int SummonItemCommand(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
-int FlowOperation(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveLine(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveGroundTurn(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveCircle(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveCharge(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int MoveAvoidOffscreen(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int DisableMove(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int ChangeFacing(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int JumpCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int ShotCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int SwordCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int SummonBlockCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int SummonCharaCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int SummonItemCommand(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
+int FlowOperation(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd);
 
-int StageClear(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int GameWait(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int ShowMessage(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage);
-int Warp(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int SetTargetCommand(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int StatusOperation(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int ChangeState(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int GiveItem(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int ChangeGraphic(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int ChangeBaseAnimeSet(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int RunAnime(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int RunEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int RunCharaEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int RunScreenEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int ShowPicture(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int ChangeScreenColor(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int ChangeBackground(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int PlayCommandSe(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int PlayCommandBgm(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int RunCodeCommand(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
-int ChangeFlow(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd);
+int StageClear(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int GameWait(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int ShowMessage(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage);
+int Warp(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int SetTargetCommand(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int StatusOperation(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeState(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int GiveItem(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeGraphic(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeBaseAnimeSet(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunAnime(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunEffect(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunCharaEffect(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunScreenEffect(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int ShowPicture(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeScreenColor(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeBackground(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int PlayCommandSe(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int PlayCommandBgm(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int RunCodeCommand(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
+int ChangeFlow(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd);
 
 // Preparations.
-void PrepareLine(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareCharge(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareHoming(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareTimingOnly(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareCircle(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
-void PrepareJump(iStageWorld& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareLine(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareCharge(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareHoming(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareTimingOnly(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareCircle(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);
+void PrepareJump(const sStageViews& world, cCmdRun& cmd, cCharaBase& chara, int32_t bFacing);

@@ -3,7 +3,11 @@
 #include "data/records/EdFlow.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CharaBase.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRules.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageData.h"
 
 namespace {
 
@@ -21,10 +25,10 @@ void SetFlowIdBit(std::vector<uint8_t>& bits, int32_t id)
 
 }  // namespace
 
-void cCharaBase::FireTrigger(iStageWorld& world, int32_t trigger)
+void cCharaBase::FireTrigger(const sStageViews& world, int32_t trigger)
 {
-    world.Current().pChara = this;
-    const bool bEveryStep = world.System().m_bCompatFlowCheck != 0;
+    world.Run.m_Current.pChara = this;
+    const bool bEveryStep = world.Data.System().m_bCompatFlowCheck != 0;
     for (size_t i = 0; i < m_Flows.size(); ++i) {
         cFlowRun& flow = m_Flows[i];
         if (flow.Trigger() != trigger) {
@@ -43,20 +47,20 @@ void cCharaBase::FireTrigger(iStageWorld& world, int32_t trigger)
         if (trigger == kTrigAlways && (IdBit(m_IdRunning, id) || IdBit(m_IdStarted, id))) {
             continue;
         }
-        if (!world.CheckFlowConditions(flow, *this) || !CheckKeyConditions(world, flow)) {
+        if (!world.Rules.CheckFlowConditions(flow, *this) || !CheckKeyConditions(world, flow)) {
             continue;
         }
-        const cInputVector& inputs = world.Inputs();
+        const cInputVector& inputs = world.Game.Inputs();
         const int32_t player = m_Control == 1 ? 0 : m_PlayerNo;
         flow.m_InputDir = inputs.IsValidIndex(player) ? FirstPressedDirection(inputs[player]) : 0;
         flow.Start(world);
     }
-    world.Current().pChara = nullptr;
-    world.Current().pFlow = nullptr;
-    world.Current().pCmd = nullptr;
+    world.Run.m_Current.pChara = nullptr;
+    world.Run.m_Current.pFlow = nullptr;
+    world.Run.m_Current.pCmd = nullptr;
 }
 
-bool cCharaBase::CheckKeyConditions(iStageWorld& world, cFlowRun& flow)
+bool cCharaBase::CheckKeyConditions(const sStageViews& world, cFlowRun& flow)
 {
     if (flow.m_KeyConds.empty()) {
         return true;
@@ -77,7 +81,7 @@ bool cCharaBase::CheckKeyConditions(iStageWorld& world, cFlowRun& flow)
     }
     const int32_t id = flow.FlowId();
     if (flow.Trigger() == kTrigAlways && id != 0) {
-        cCharaBase* pCurrent = world.Current().pChara;
+        cCharaBase* pCurrent = world.Run.m_Current.pChara;
         SetFlowIdBit((pCurrent ? pCurrent : this)->m_IdRunning, id);
         SetFlowIdBit(m_IdStopped, id);
         m_bIdStopped = 1;

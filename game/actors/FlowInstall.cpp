@@ -7,11 +7,12 @@
 #include "data/records/EdFlow.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
-constexpr int32_t kKindSword = 12;
 
 // The frames of an animation before its first stop frame, in frames.
 int32_t AnimeLength(const cDbAnime& anime)
@@ -26,16 +27,16 @@ int32_t AnimeLength(const cDbAnime& anime)
     return static_cast<int32_t>(std::clamp<int64_t>(length, 0, INT32_MAX));
 }
 
-void BuildSchedule(iStageWorld& world, cFlowRun& flow)
+void BuildSchedule(const sStageViews& world, cFlowRun& flow)
 {
-    const int32_t n = world.Values().N;
+    const int32_t n = world.Field.m_Values.N;
     flow.m_Schedule.clear();
     int64_t t = 0;
     for (size_t j = 0; j < flow.m_Cmds.size(); ++j) {
         const cCmdRun& run = flow.m_Cmds[j];
         const cEdCommand& cmd = run.Command();
         if (cmd.m_AnimeNo != 0) {
-            const int32_t length = AnimeLength(AnimeRows(world.Database()).At(cmd.m_AnimeNo));
+            const int32_t length = AnimeLength(AnimeRows(world.Data.Database()).At(cmd.m_AnimeNo));
             const int64_t s0 = static_cast<int64_t>(length) * n;
             int64_t s = s0;
             bool bReached = false;
@@ -52,7 +53,7 @@ void BuildSchedule(iStageWorld& world, cFlowRun& flow)
             sAnimeSchedule entry;
             entry.Anime = cmd.m_AnimeNo;
             entry.Hold = static_cast<int16_t>(cmd.m_Time * 6);
-            entry.bHold = (cmd.m_Kind == kCmdJump || cmd.m_Kind == kKindSword) ? 0 : 1;
+            entry.bHold = (cmd.m_Kind == kCmdJump || cmd.m_Kind == kCmdSword) ? 0 : 1;
             if (bReached) {
                 entry.StartStep = static_cast<int32_t>(t - s0);
                 entry.Skip = 0;
@@ -73,7 +74,7 @@ void BuildSchedule(iStageWorld& world, cFlowRun& flow)
 
 }  // namespace
 
-void cCharaBase::InstallFlows(iStageWorld& world, const cEdFlowVector& flows, int32_t bFacing, int32_t bAdd, int32_t index)
+void cCharaBase::InstallFlows(const sStageViews& world, const cEdFlowVector& flows, int32_t bFacing, int32_t bAdd, int32_t index)
 {
     // The given flows may be this character's own list.
     const cEdFlowVector given = flows;

@@ -10,7 +10,9 @@
 #include "data/records/EdKeyCond.h"
 #include "game/actors/CharaBase.h"
 #include "game/engine/Input.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
 
 namespace {
 
@@ -128,17 +130,17 @@ bool MatchKeyConditionAt(const cInput& input, const cEdKeyCond& cond, int64_t ba
     return JoinHolds(cond.m_KeyJudge, matched, wantedKeys);
 }
 
-bool Mirrored(iStageWorld& world, const cEdKeyCond& cond)
+bool Mirrored(const cStageRun& run, const cEdKeyCond& cond)
 {
-    const cCharaBase* pCurrent = world.Current().pChara;
+    const cCharaBase* pCurrent = run.m_Current.pChara;
     return cond.m_FrontBack && pCurrent && !pCurrent->m_bFacing;
 }
 
 }  // namespace
 
-bool cCharaBase::MatchKeySequence(iStageWorld& world, const std::vector<const cEdKeyCond*>& conds, int32_t slack) const
+bool cCharaBase::MatchKeySequence(const sStageViews& world, const std::vector<const cEdKeyCond*>& conds, int32_t slack) const
 {
-    const cInputVector& inputs = world.Inputs();
+    const cInputVector& inputs = world.Game.Inputs();
     if (conds.empty() || inputs.empty()) {
         return conds.empty();
     }
@@ -146,13 +148,13 @@ bool cCharaBase::MatchKeySequence(iStageWorld& world, const std::vector<const cE
     int64_t back = 0;
     int64_t consumed = 0;
     const int32_t lastIndex = static_cast<int32_t>(conds.size()) - 1;
-    if (!MatchKeyConditionAt(input, *conds[lastIndex], back, Mirrored(world, *conds[lastIndex]), consumed)) {
+    if (!MatchKeyConditionAt(input, *conds[lastIndex], back, Mirrored(world.Run, *conds[lastIndex]), consumed)) {
         return false;
     }
     back += consumed;
     for (int32_t i = lastIndex - 1; i >= 0; --i) {
         const cEdKeyCond& cond = *conds[i];
-        const bool bMirror = Mirrored(world, cond);
+        const bool bMirror = Mirrored(world.Run, cond);
         bool bMatched = MatchKeyConditionAt(input, cond, back, bMirror, consumed);
         int64_t tried = back;
         for (int32_t s = 0; !bMatched && s < slack; ++s) {

@@ -4,9 +4,11 @@
 #include "game/data/DatabaseTables.h"
 #include "data/records/EdFlow.h"
 #include "game/actors/CharaBase.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageData.h"
 
-void cCharaBase::PlayAnimationSchedule(iStageWorld& world)
+void cCharaBase::PlayAnimationSchedule(const cStageData& data)
 {
     for (const cFlowRun& flow : m_Flows) {
         if (!flow.m_bRunning || flow.m_bPaused) {
@@ -16,7 +18,7 @@ void cCharaBase::PlayAnimationSchedule(iStageWorld& world)
             if (entry.StartStep != flow.m_StepsRun) {
                 continue;
             }
-            const cDbAnime& anime = AnimeRows(world.Database()).At(entry.Anime);
+            const cDbAnime& anime = AnimeRows(data.Database()).At(entry.Anime);
             AnimeFrameList frames;
             bool bLengthened = false;
             for (const cDbAnimeFrame& frame : anime.m_cgFrame) {
@@ -42,12 +44,12 @@ void cCharaBase::PlayAnimationSchedule(iStageWorld& world)
     }
 }
 
-int cCharaBase::RunFlowPass(iStageWorld& world, bool bDeathOnly, bool bTestVanish)
+int cCharaBase::RunFlowPass(const sStageViews& world, bool bDeathOnly, bool bTestVanish)
 {
     if (m_CrushGrace > 0) {
         --m_CrushGrace;
     }
-    PlayAnimationSchedule(world);
+    PlayAnimationSchedule(world.Data);
     int result = 0;
     for (size_t i = 0; i < m_Flows.size(); ++i) {
         cFlowRun& flow = m_Flows[i];
@@ -61,7 +63,7 @@ int cCharaBase::RunFlowPass(iStageWorld& world, bool bDeathOnly, bool bTestVanis
         if (flow.m_bPaused || flow.m_bFrozen || (bDeathOnly && flow.Trigger() != kTrigDeath)) {
             continue;
         }
-        world.Current().pChara = this;
+        world.Run.m_Current.pChara = this;
         if (flow.Step(world)) {
             flow.Stop(*this);
         }
@@ -70,9 +72,9 @@ int cCharaBase::RunFlowPass(iStageWorld& world, bool bDeathOnly, bool bTestVanis
             break;
         }
     }
-    world.Current().pChara = nullptr;
-    world.Current().pFlow = nullptr;
-    world.Current().pCmd = nullptr;
+    world.Run.m_Current.pChara = nullptr;
+    world.Run.m_Current.pFlow = nullptr;
+    world.Run.m_Current.pCmd = nullptr;
     if (result) {
         return result;
     }

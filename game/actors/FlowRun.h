@@ -67,7 +67,7 @@ public:
     // remaining = duration; done, step counter, started flag and phases 0.
     void Reset();
     // One sub-step: dispatch, count down; 1 when the command finished.
-    int Step(iStageWorld& world);
+    int Step(const sStageViews& world);
     const cEdCommand& Command() const { return *m_pCommand; }
 
     cEdCommand* m_pCommand = nullptr;  // in the character's own record copy
@@ -99,14 +99,14 @@ struct sAnimeSchedule {
 };
 
 class cCharaBase;
-class iStageWorld;
+struct sStageViews;
 
 class cFlowRun {
 public:
     // Runs the flow from its first command.
-    void Start(iStageWorld& world);
+    void Start(const sStageViews& world);
     // One sub-step of the commands; 1 when the last command finished.
-    int Step(iStageWorld& world);
+    int Step(const sStageViews& world);
     void Stop(cCharaBase& owner);
     void Pause() { m_bPaused = 1; }
     void Resume() { m_bPaused = 0; }

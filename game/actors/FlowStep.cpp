@@ -5,7 +5,8 @@
 #include "framework/MessageBoxes.h"
 #include "game/actors/CharaBase.h"
 #include "game/actors/CommandTable.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageRun.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ void cCmdRun::Reset()
     m_Work.PhaseY = 0.0;
 }
 
-int cCmdRun::Step(iStageWorld& world)
+int cCmdRun::Step(const sStageViews& world)
 {
-    world.Current().pCmd = this;
-    if (world.Current().pChara) {
-        DispatchCommand(world, *world.Current().pChara, *this);
+    world.Run.m_Current.pCmd = this;
+    if (world.Run.m_Current.pChara) {
+        DispatchCommand(world, *world.Run.m_Current.pChara, *this);
     }
     --m_Remaining;
     if (m_Remaining > 0) {
@@ -60,7 +61,7 @@ int32_t cFlowRun::FlowId() const
     return m_pDef ? m_pDef->m_Id : 0;
 }
 
-void cFlowRun::Start(iStageWorld& world)
+void cFlowRun::Start(const sStageViews& world)
 {
     m_bRunning = 1;
     m_CurCmd = 0;
@@ -70,13 +71,13 @@ void cFlowRun::Start(iStageWorld& world)
         cmd.m_bDone = 0;
     }
     m_bStarted = 1;
-    cCharaBase* pOwner = world.Current().pChara;
+    cCharaBase* pOwner = world.Run.m_Current.pChara;
     if (Trigger() == kTrigAlways && FlowId() != 0 && pOwner) {
         SetIdBit(pOwner->m_IdRunning, FlowId());
         SetIdBit(pOwner->m_IdStarted, FlowId());
     }
     if (Trigger() == kTrigStageStart && !m_Cmds.empty()) {
-        world.Current().pFlow = this;
+        world.Run.m_Current.pFlow = this;
         m_bBreak = 0;
         for (cCmdRun& cmd : m_Cmds) {
             const cEdCommand& record = cmd.Command();
@@ -97,9 +98,9 @@ void cFlowRun::Start(iStageWorld& world)
     }
 }
 
-int cFlowRun::Step(iStageWorld& world)
+int cFlowRun::Step(const sStageViews& world)
 {
-    world.Current().pFlow = this;
+    world.Run.m_Current.pFlow = this;
     m_bBreak = 0;
     const int32_t count = static_cast<int32_t>(m_Cmds.size());
     for (int32_t i = 0; i <= m_CurCmd; ++i) {

@@ -5,7 +5,9 @@
 
 #include "game/actors/Player.h"
 #include "game/field/PlayCanvas.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageOverlays.h"
+#include "game/actors/StageScreen.h"
 
 namespace {
 
@@ -41,25 +43,25 @@ void cPlayer::DrawHitBoxes(cPlayCanvas& canvas, bool bFixedColours)
     }
 }
 
-void cPlayer::DrawSight(iStageWorld& world, cPlayCanvas& canvas)
+void cPlayer::DrawSight(iStageScreen& screen, cPlayCanvas& canvas)
 {
     const int32_t kind = m_Chara.m_ViewMode;
     if (kind == 0) {
         return;
     }
-    int32_t sx = (world.SightWidth() >> 1) - (m_DrawW >> 1) - m_DrawRect.Left;
-    const int32_t sy = (world.SightHeight() >> 1) - (m_DrawH >> 1) - m_DrawRect.Top;
+    int32_t sx = (screen.SightWidth() >> 1) - (m_DrawW >> 1) - m_DrawRect.Left;
+    const int32_t sy = (screen.SightHeight() >> 1) - (m_DrawH >> 1) - m_DrawRect.Top;
     if (kind == kSightCircleAhead || kind == kSightSquareAhead) {
         const int32_t s = FacingSign();
         sx += s * (m_DrawW >> 1) - s * m_SightRadius;
     }
     // A mask smaller than the screen is taken from its corner.
-    const int32_t x = std::max(0, std::min(sx, world.SightWidth() - kViewWidth));
-    const int32_t y = std::max(0, std::min(sy, world.SightHeight() - kViewHeight));
-    canvas.Blit(0, 0, kViewWidth, kViewHeight, kSurfaceSightMask, x, y);
+    const int32_t x = std::max(0, std::min(sx, screen.SightWidth() - kViewWidth));
+    const int32_t y = std::max(0, std::min(sy, screen.SightHeight() - kViewHeight));
+    canvas.Blit(0, 0, {kSurfaceSightMask, x, y, kViewWidth, kViewHeight});
 }
 
-void cPlayer::ShowItemIcon(iStageWorld& world, int32_t kind, int32_t number, int32_t frame)
+void cPlayer::ShowItemIcon(iStageOverlays& overlays, int32_t kind, int32_t number, int32_t frame)
 {
-    world.ShowItemIcon(m_Id, kind, number, frame);
+    overlays.ShowItemIcon(m_Id, kind, number, frame);
 }

@@ -50,50 +50,67 @@ int32_t GiantBitmapScale(int32_t size)
     return size < 1 ? 1 : (size > kBitmapFramesPerRow ? kBitmapFramesPerRow : size);
 }
 
-void cImageSrc::Resolve(const sPlaySurfaces& s, const cDatabase& database, int32_t mode, int32_t kind, int32_t n,
-                        int32_t column, const cActor* pActor, int32_t extra)
+namespace {
+
+// A character sheet's cell: for a stage object by its facing (the other
+// facing's sheet beside it) at its column plus the frame, else the
+// column's sheet (20 and on the mirrored one); a cell outside its sheet
+// falls back to the first cell of the first sheet.
+void ResolveChara(cImageSrc& src, const sPlaySurfaces& s, const sGraphicRef& graphic, int32_t facing, bool bObject,
+                  int32_t frame)
 {
+    const int32_t n = graphic.Number;
+    const int32_t column = graphic.Column;
+    const int32_t sheet = n / 15;
+    src.m_Y = n % 15 * kCell;
+    int32_t g = 0;
+    if (bObject) {
+        g = facing;
+        src.m_X = kCell * (column + frame);
+        src.m_pOther = s.Row(kSurfaceChara + 2 * sheet + 1 - facing);
+        src.m_pOtherCopy = s.Row(kSurfaceCharaCopy + 2 * sheet + 1 - facing);
+    } else {
+        g = column >= 20 ? 1 : 0;
+        src.m_X = kCell * (column >= 20 ? column - 20 : column);
+    }
+    src.m_pPicture = sheet >= 0 && sheet < kCharaSheetCount ? s.Row(kSurfaceChara + 2 * sheet + g) : nullptr;
+    src.m_pCopy = s.Row(kSurfaceCharaCopy + 2 * sheet + g);
+    if (!bObject) {
+        src.m_pOther = src.m_pPicture;
+        src.m_pOtherCopy = src.m_pCopy;
+    }
+    if (!Inside(src.m_pPicture, src.m_X, src.m_Y)) {
+        src.m_pPicture = src.m_pOther = s.Row(kSurfaceChara);
+        src.m_pCopy = src.m_pOtherCopy = s.Row(kSurfaceCharaCopy);
+        src.m_X = src.m_Y = 0;
+    }
+}
+
+}  // namespace
+
+void cImageSrc::Resolve(const sPlaySurfaces& s, const cDatabase& database, int32_t mode, const sGraphicRef& graphic,
+                        const cActor* pActor, int32_t frame)
+{
+    const int32_t n = graphic.Number;
+    int32_t column = graphic.Column;
     m_bSized = 0;
     m_Scale = 1;
     const int32_t f = pActor && pActor->m_bFacing ? 1 : 0;
     const bool bObject = mode == kResolveObject && pActor;
-    switch (kind) {
+    switch (graphic.Kind) {
     case kGraphicBlock:
         m_pPicture = m_pOther = s.Row(kSurfaceBlock);
         m_pCopy = m_pOtherCopy = s.Row(kSurfaceBlockCopy);
         m_X = n / 15 * kCell;
         m_Y = n % 15 * kCell;
         break;
-    case kGraphicChara: {
-        const int32_t sheet = n / 15;
-        m_Y = n % 15 * kCell;
-        int32_t g = 0;
-        if (bObject) {
-            g = f;
-            m_X = kCell * (column + extra);
-            m_pOther = s.Row(kSurfaceChara + 2 * sheet + 1 - f);
-            m_pOtherCopy = s.Row(kSurfaceCharaCopy + 2 * sheet + 1 - f);
-        } else {
-            g = column >= 20 ? 1 : 0;
-            m_X = kCell * (column >= 20 ? column - 20 : column);
-        }
-        m_pPicture = sheet >= 0 && sheet < kCharaSheetCount ? s.Row(kSurfaceChara + 2 * sheet + g) : nullptr;
-        m_pCopy = s.Row(kSurfaceCharaCopy + 2 * sheet + g);
-        if (!bObject) {
-            m_pOther = m_pPicture;
-            m_pOtherCopy = m_pCopy;
-        }
-        if (!Inside(m_pPicture, m_X, m_Y)) {
-            m_pPicture = m_pOther = s.Row(kSurfaceChara);
-            m_pCopy = m_pOtherCopy = s.Row(kSurfaceCharaCopy);
-            m_X = m_Y = 0;
-        }
+    case kGraphicChara:
+        ResolveChara(*this, s, graphic, f, bObject, frame);
         break;
-    }
     case kGraphicItem:
         m_pPicture = m_pOther = s.Row(kSurfaceItem);
         m_pCopy = m_pOtherCopy = s.Row(kSurfaceItemCopy);
-        m_X = n / 15 * 64 + (mode == kResolveItem ? kCell * extra : 0);
+        m_X = n / 15 * 64 + (mode == kResolveItem ? kCell * frame : 0);
         m_Y = n % 15 * kCell;
         break;
     case kGraphicShot:
@@ -106,7 +123,7 @@ void cImageSrc::Resolve(const sPlaySurfaces& s, const cDatabase& database, int32
         int64_t base = 4 * static_cast<int64_t>(n) - 4;
         if (bObject) {
             base += f;
-            column += extra;
+            column += frame;
             const int64_t other = f == 0 ? base + 1 : base - 1;
             m_pOther = sPlaySurfaces::At(s.pCharaBmp, other);
             m_pOtherCopy = sPlaySurfaces::At(s.pCharaBmp, other + 2);
@@ -130,12 +147,14 @@ void cImageSrc::Resolve(const sPlaySurfaces& s, const cDatabase& database, int32
 }
 
 void DrawIcon16(const sPlaySurfaces& s, const cDatabase& database, DDSURFACEDATA* lpTarget, int32_t x, int32_t y,
-                int32_t kind, int32_t n, int32_t column)
+                const sGraphicRef& graphic)
 {
+    const int32_t n = graphic.Number;
+    const int32_t column = graphic.Column;
     auto stretch = [&](DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t size) {
         DDBltStretch(lpTarget, x, y, 16, 16, lpSrc, sx, sy, size, size, kBltKeyed);
     };
-    switch (kind) {
+    switch (graphic.Kind) {
     case kGraphicBlock:
         stretch(s.Row(kSurfaceBlockCopy), n / 15 * kCell, n % 15 * kCell, kCell);
         break;

@@ -26,11 +26,21 @@ enum : int32_t { kGraphicBlock = 0, kGraphicChara = 1, kGraphicItem = 2, kGraphi
 // any other a plain lookup.
 enum : int32_t { kResolvePlain = 0, kResolveObject = 1, kResolveItem = 2 };
 
+// A graphic reference: the kind, the graphic number and, for characters
+// and dedicated bitmaps, the frame column.
+struct sGraphicRef {
+    int32_t Kind = kGraphicBlock;
+    int32_t Number = 0;
+    int32_t Column = 0;
+};
+
 class cImageSrc {
 public:
-    // Fills the record from the surfaces and the database.
-    void Resolve(const sPlaySurfaces& surfaces, const cDatabase& database, int32_t mode, int32_t kind,
-                 int32_t number, int32_t column, const cActor* pActor, int32_t extra);
+    // Fills the record from the surfaces and the database: the graphic as
+    // the mode resolves it, for a stage object its facing and the frame of
+    // its animation added to the column.
+    void Resolve(const sPlaySurfaces& surfaces, const cDatabase& database, int32_t mode, const sGraphicRef& graphic,
+                 const cActor* pActor, int32_t frame);
 
     DDSURFACEDATA* m_pPicture = nullptr;     // as drawn for the current facing
     DDSURFACEDATA* m_pCopy = nullptr;        // its pixel-access copy
@@ -50,4 +60,4 @@ int32_t GiantBitmapScale(int32_t size);
 
 // A 16 x 16 icon of a graphic, colour-keyed.
 void DrawIcon16(const sPlaySurfaces& surfaces, const cDatabase& database, DDSURFACEDATA* lpTarget, int32_t x,
-                int32_t y, int32_t kind, int32_t number, int32_t column);
+                int32_t y, const sGraphicRef& graphic);

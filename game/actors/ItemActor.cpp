@@ -1,7 +1,9 @@
 #include "game/actors/ItemActor.h"
 
 #include "data/stage/Stage.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 cItemActor::cItemActor()
 {
@@ -10,13 +12,13 @@ cItemActor::cItemActor()
     m_Item.m_Giant = 1;
 }
 
-void cItemActor::Setup(iStageWorld& world, cEdItem& record, int32_t id, int32_t bCarried)
+void cItemActor::Setup(const sStageViews& world, cEdItem& record, int32_t id, int32_t bCarried)
 {
     if (record.m_Giant == 0) {
         record.m_Giant = 1;
     }
     m_Item = record;
-    const cStage& stage = world.Stage();
+    const cStage& stage = world.Data.Stage();
     sActorSetup s;
     s.Id = id;
     s.Control = 0;
@@ -39,29 +41,29 @@ void cItemActor::Setup(iStageWorld& world, cEdItem& record, int32_t id, int32_t 
     }
 }
 
-void cItemActor::PlaceOnCell(iStageWorld& world, int32_t column, int32_t row)
+void cItemActor::PlaceOnCell(cStageField& field, int32_t column, int32_t row)
 {
-    m_X = (column + world.ScrollX().m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
-    m_Y = (row + world.ScrollY().m_Margin) * 32.0 + m_BaseDrawOffY;
-    ShiftForScale(world, m_Item.m_Giant, 1);
-    ClampX(world, kClampArea);
-    ClampY(world, kClampArea);
+    m_X = (column + field.m_ScrollX.m_Margin) * 32.0 + m_BaseDrawOffX + 0.5;
+    m_Y = (row + field.m_ScrollY.m_Margin) * 32.0 + m_BaseDrawOffY;
+    ShiftForScale(field, m_Item.m_Giant, 1);
+    ClampX(field, kClampArea);
+    ClampY(field, kClampArea);
 }
 
-void cItemActor::PlaceAtPoint(iStageWorld& world, double x, double y)
+void cItemActor::PlaceAtPoint(cStageField& field, double x, double y)
 {
     m_X = x + m_BaseDrawOffX;
     m_X -= static_cast<double>((m_Item.m_Giant - 1) * (m_BaseW >> 1));
     m_Y = y + m_BaseDrawOffY;
-    ClampX(world, kClampNone);
-    ClampY(world, kClampNone);
+    ClampX(field, kClampNone);
+    ClampY(field, kClampNone);
 }
 
-void cItemActor::OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
+void cItemActor::OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
     }
     m_Y -= static_cast<double>((newZoom - oldZoom) * (m_BaseH + m_BaseDrawOffY));
-    ClampY(world, kClampArea);
+    ClampY(world.Field, kClampArea);
 }

@@ -4,13 +4,15 @@
 #include "data/records/EdCommand.h"
 #include "game/actors/CommandTable.h"
 #include "game/actors/Player.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageRun.h"
 
 namespace {
 
 enum : int32_t { kFlowAdd = 0, kFlowChange = 1, kFlowDelete = 2 };
 
-void ApplyFlowChange(iStageWorld& world, cCharaBase& hero, const cEdCommand& cmd)
+void ApplyFlowChange(const sStageViews& world, cCharaBase& hero, const cEdCommand& cmd)
 {
     const int32_t id = static_cast<uint8_t>(CommandParam(cmd, 1));
     switch (CommandParam(cmd, 0)) {
@@ -30,19 +32,19 @@ void ApplyFlowChange(iStageWorld& world, cCharaBase& hero, const cEdCommand& cmd
 
 }  // namespace
 
-int ChangeFlow(iStageWorld& world, cCharaBase& hero, const cEdCommand& cmd)
+int ChangeFlow(const sStageViews& world, cCharaBase& hero, const cEdCommand& cmd)
 {
-    if (world.HasHero() && world.Current().pChara == &world.Hero()) {
-        world.Hero().m_QueuedItemCmds.push_back(cmd);
+    if (world.Cast.HasHero() && world.Run.m_Current.pChara == &world.Cast.Hero()) {
+        world.Cast.Hero().m_QueuedItemCmds.push_back(cmd);
         return 0;
     }
     ApplyFlowChange(world, hero, cmd);
     return 0;
 }
 
-int cPlayer::RunItemCommands(iStageWorld& world, const cEdCommandVector& cmds)
+int cPlayer::RunItemCommands(const sStageViews& world, const cEdCommandVector& cmds)
 {
-    world.Requests().bFirstMessage = 0;
+    world.Run.m_Requests.bFirstMessage = 0;
     for (const cEdCommand& cmd : cmds) {
         const int result = DispatchItemCommand(world, *this, cmd);
         if (m_HP <= 0) {
@@ -55,7 +57,7 @@ int cPlayer::RunItemCommands(iStageWorld& world, const cEdCommandVector& cmds)
     return m_HP <= 0 ? 2 : 0;
 }
 
-void cPlayer::AfterFlowSteps(iStageWorld& world)
+void cPlayer::AfterFlowSteps(const sStageViews& world)
 {
     cEdCommandVector queued;
     queued.swap(m_QueuedItemCmds);

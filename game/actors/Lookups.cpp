@@ -1,12 +1,6 @@
 #include "game/actors/Lookups.h"
 
 #include "data/records/EdChara.h"
-#include "game/actors/StageWorld.h"
-
-cCharaBase* FindCharaById(iStageWorld& world, int32_t id)
-{
-    return world.FindCharaById(id);
-}
 
 double CalcOffsetX(const cEdChara& record, int32_t n, int32_t direction)
 {

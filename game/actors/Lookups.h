@@ -4,14 +4,7 @@
 
 #include <cstdint>
 
-class cActor;
-class cCharaBase;
 class cEdChara;
-class iStageWorld;
-
-// The live hero or character with that id: the players first, then the
-// stage's characters in list order; null when it has died or been removed.
-cCharaBase* FindCharaById(iStageWorld& world, int32_t id);
 
 // Placement offset of copy n of a character: n x step + offset (signed
 // 16-bit values), negated when placed facing right (direction 1) and the

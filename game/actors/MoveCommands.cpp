@@ -12,7 +12,10 @@
 #include "game/actors/DetMath.h"
 #include "game/actors/Lookups.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -101,11 +104,11 @@ bool DirectionRow(int32_t code, sDirRow& row)
     return true;
 }
 
-sVelocity DirectionVelocity(iStageWorld& world, const cCharaBase& chara, double s, int32_t choice)
+sVelocity DirectionVelocity(const sStageViews& world, const cCharaBase& chara, double s, int32_t choice)
 {
     sVelocity v;
     sDirRow row;
-    if (!DirectionRow(chara.ResolveDirection(world, choice), row)) {
+    if (!DirectionRow(chara.ResolveDirection(world.Run, choice), row)) {
         return v;
     }
     const double k = (row.Sx != 0 && row.Sy != 0) ? kHalfDiagonal : 1.0;
@@ -117,12 +120,12 @@ sVelocity DirectionVelocity(iStageWorld& world, const cCharaBase& chara, double 
     return v;
 }
 
-sVelocity AngleVelocity(iStageWorld& world, const cCharaBase& chara, double s, int32_t choice, int32_t angle)
+sVelocity AngleVelocity(const sStageViews& world, const cCharaBase& chara, double s, int32_t choice, int32_t angle)
 {
     sVelocity v;
     sDirRow row;
     double base = 0.0;
-    if (DirectionRow(chara.ResolveDirection(world, choice), row)) {
+    if (DirectionRow(chara.ResolveDirection(world.Run, choice), row)) {
         base = row.BaseAngle;
         SetFacingResult(chara, v, row.Facing);
     }
@@ -151,15 +154,15 @@ double TargetDelta(uint8_t type, int32_t offset, double place, double centre, co
     }
 }
 
-sVelocity TargetVelocity(iStageWorld& world, const cCharaBase& chara, cCmdRun& cmd)
+sVelocity TargetVelocity(cStageField& field, const cCharaBase& chara, cCmdRun& cmd)
 {
     const cEdMove& move = MoveOf(cmd);
     const double s = cmd.m_Speed;
     const double dx = move.m_UseTargetX ? TargetDelta(move.m_TargetType, cmd.m_OffsetX, chara.m_PlaceX,
-                                                      CentreX(chara), world.ScrollX())
+                                                      CentreX(chara), field.m_ScrollX)
                                         : 0.0;
     const double dy = move.m_UseTargetY ? TargetDelta(move.m_TargetType, cmd.m_OffsetY, chara.m_PlaceY,
-                                                      CentreY(chara), world.ScrollY())
+                                                      CentreY(chara), field.m_ScrollY)
                                         : 0.0;
     const double d = std::sqrt(dx * dx + dy * dy);
     sVelocity v;
@@ -175,10 +178,10 @@ sVelocity TargetVelocity(iStageWorld& world, const cCharaBase& chara, cCmdRun& c
 }
 
 // One axis of inertia: the second velocity accelerated toward the given one.
-void Accelerate(iStageWorld& world, double& second, int32_t& friction, double given, double turn, double top)
+void Accelerate(cStageField& field, double& second, int32_t& friction, double given, double turn, double top)
 {
     const bool bOpposite = (second < 0.0 && given > 0.0) || (second > 0.0 && given < 0.0);
-    double acceleration = PerSecondToStep(world, given);
+    double acceleration = PerSecondToStep(field, given);
     if (bOpposite) {
         acceleration *= turn;
     } else {
@@ -192,8 +195,13 @@ void Accelerate(iStageWorld& world, double& second, int32_t& friction, double gi
     }
 }
 
-void ApplyMove(iStageWorld& world, cCharaBase& chara, double vx, double vy, int32_t facing, const cCmdRun& cmd, bool bForceFacing)
+// A step's velocity (and the facing it asks for) given to the character as
+// the command moves it: straight, or as inertia.
+void ApplyMove(cStageField& field, cCharaBase& chara, const sVelocity& v, const cCmdRun& cmd, bool bForceFacing)
 {
+    const double vx = v.VX;
+    const double vy = v.VY;
+    const int32_t facing = v.Facing;
     const cEdMove& move = MoveOf(cmd);
     if ((!DirFixed(chara) || bForceFacing) && !move.m_KeepFacing) {
         if (facing == kFaceLeft) {
@@ -206,8 +214,8 @@ void ApplyMove(iStageWorld& world, cCharaBase& chara, double vx, double vy, int3
         chara.m_VX += vx;
         chara.m_VY += vy;
     } else {
-        Accelerate(world, chara.m_VX2, chara.m_KindValues[kKindFrictionX], vx, move.m_TurnFactor, cmd.m_InertiaMax);
-        Accelerate(world, chara.m_VY2, chara.m_KindValues[kKindFrictionY], vy, move.m_TurnFactor, cmd.m_InertiaMax);
+        Accelerate(field, chara.m_VX2, chara.m_KindValues[kKindFrictionX], vx, move.m_TurnFactor, cmd.m_InertiaMax);
+        Accelerate(field, chara.m_VY2, chara.m_KindValues[kKindFrictionY], vy, move.m_TurnFactor, cmd.m_InertiaMax);
     }
     if (!move.m_NoMoveAnime) {
         chara.m_bCmdMoved = 1;
@@ -215,21 +223,21 @@ void ApplyMove(iStageWorld& world, cCharaBase& chara, double vx, double vy, int3
     }
 }
 
-void ApplyStored(iStageWorld& world, cCharaBase& chara, const cCmdRun& cmd, bool bForceFacing)
+void ApplyStored(const sStageViews& world, cCharaBase& chara, const cCmdRun& cmd, bool bForceFacing)
 {
-    ApplyMove(world, chara, cmd.m_Work.VX, cmd.m_Work.VY, cmd.m_Work.FacingResult, cmd, bForceFacing);
+    ApplyMove(world.Field, chara, {cmd.m_Work.VX, cmd.m_Work.VY, cmd.m_Work.FacingResult}, cmd, bForceFacing);
 }
 
 // The velocity toward a screen point on the axes the command moves on.
-void HomingVelocity(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
+void HomingVelocity(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, const sApproach& to)
 {
     const cEdMove& move = MoveOf(cmd);
     if (!move.m_NoMoveX && !move.m_NoMoveY) {
-        ApproachPoint(world, chara, cmd, pTarget, x, y, MoverSync(chara), true);
+        ApproachPoint(world, chara, cmd, to);
     } else if (!move.m_NoMoveX) {
-        ApproachX(world, chara, cmd, pTarget, x, MoverSync(chara), true);
+        ApproachX(world, chara, cmd, to);
     } else if (!move.m_NoMoveY) {
-        ApproachY(world, chara, cmd, pTarget, y, MoverSync(chara), true);
+        ApproachY(world, chara, cmd, to);
     } else {
         StoreVelocity(cmd, sVelocity());
     }
@@ -242,11 +250,11 @@ bool TargetUsable(const cCharaBase& chara)
 
 // The bump of a walker into a block character: turn and give back what the
 // other moved since.
-void BumpTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
+void BumpTurn(cStageCast& cast, cCharaBase& chara, sVelocity& v)
 {
     v.Facing = chara.m_bFacing ? kFaceLeft : kFaceRight;
     v.VX = -v.VX;
-    const cCharaBase* pOther = world.FindCharaById(chara.m_BumpedId);
+    const cCharaBase* pOther = cast.FindCharaById(chara.m_BumpedId);
     if (!pOther) {
         chara.m_bBumped = 0;
         return;
@@ -257,16 +265,16 @@ void BumpTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
     chara.m_bBumped = 0;
 }
 
-void LedgeTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
+void LedgeTurn(cStageField& field, cCharaBase& chara, sVelocity& v)
 {
     int32_t row = TruncToInt(chara.m_Bottom + 1.1) >> 5;
-    const int32_t lastRow = world.Blocks().m_Height - 1;
+    const int32_t lastRow = field.m_Blocks.m_Height - 1;
     if (row > lastRow) {
         row = lastRow;
     }
-    const int32_t base = row << world.Blocks().m_Shift;
-    const bool bLeft = world.HitKind(base + chara.m_CellL, chara.m_Faction) != 0;
-    const bool bRight = world.HitKind(base + chara.m_CellR, chara.m_Faction) != 0;
+    const int32_t base = row << field.m_Blocks.m_Shift;
+    const bool bLeft = field.HitKind(base + chara.m_CellL, chara.m_Faction) != 0;
+    const bool bRight = field.HitKind(base + chara.m_CellR, chara.m_Faction) != 0;
     if (bLeft && !bRight) {
         v.Facing = kFaceLeft;
     } else if (!bLeft && bRight) {
@@ -274,26 +282,26 @@ void LedgeTurn(iStageWorld& world, cCharaBase& chara, sVelocity& v)
     }
 }
 
-sVelocity GroundTurnVelocity(iStageWorld& world, cCharaBase& chara, const cCmdRun& cmd)
+sVelocity GroundTurnVelocity(const sStageViews& world, cCharaBase& chara, const cCmdRun& cmd)
 {
     sVelocity v;
     v.VX = chara.FacingSign() * cmd.m_Speed;
     if (chara.m_bBumped) {
-        BumpTurn(world, chara, v);
+        BumpTurn(world.Cast, chara, v);
     } else {
-        LedgeTurn(world, chara, v);
+        LedgeTurn(world.Field, chara, v);
     }
     return v;
 }
 
 // Where the charge is aimed: the velocity toward the target's aim point.
-void AimCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, cCharaBase& target)
+void AimCharge(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, cCharaBase& target)
 {
     if (!HasGravity(chara)) {
         double x = 0.0;
         double y = 0.0;
         MoveTargetPoint(target, x, y, cmd);
-        HomingVelocity(world, chara, cmd, &target, x, y);
+        HomingVelocity(world, chara, cmd, {&target, x, y, MoverSync(chara), true});
     } else if (MoveOf(cmd).m_NoMoveX) {
         cmd.m_Work.VX = 0.0;
         cmd.m_Work.VY = 0.0;
@@ -322,12 +330,12 @@ void AimCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, cCharaBase& 
 }
 
 // One homing aim (x only for a walker).
-void AimHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd, const cActor* pTarget, double x, double y)
+void AimHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd, const sApproach& to)
 {
     if (HasGravity(chara)) {
-        ApproachX(world, chara, cmd, pTarget, x, MoverSync(chara), true);
+        ApproachX(world, chara, cmd, to);
     } else {
-        HomingVelocity(world, chara, cmd, pTarget, x, y);
+        HomingVelocity(world, chara, cmd, to);
     }
 }
 
@@ -367,11 +375,26 @@ sAvoidFlags AvoidFlags(const cCharaBase& chara, int32_t choice)
     return f;
 }
 
+// What one axis of the avoidance looks at: the ways the character avoids
+// (toward lower or higher coordinates), its drawn edges on the axis, and
+// the far edge's limit on the screen.
+struct sAvoidAxis {
+    bool bLow;
+    bool bHigh;
+    double LowEdge;
+    double HighEdge;
+    int32_t FarLimit;
+};
+
 // One axis of a scrolling screen: away from the far edge (lower flag) or the
 // near one (higher flag) while the view can still move that way.
-double AvoidScrolling(bool bLow, bool bHigh, double lowEdge, double highEdge, int32_t farLimit,
-                      const cScrollAxis& axis, int32_t maxPos, double s)
+double AvoidScrolling(const sAvoidAxis& a, const cScrollAxis& axis, int32_t maxPos, double s)
 {
+    const bool bLow = a.bLow;
+    const bool bHigh = a.bHigh;
+    const double lowEdge = a.LowEdge;
+    const double highEdge = a.HighEdge;
+    const int32_t farLimit = a.FarLimit;
     const double vs = axis.m_Velocity;
     const double pos = axis.m_Position;
     if (bLow && (farLimit - std::fabs(vs + 1.0)) < lowEdge && 0.0 < pos && vs + pos <= maxPos) {
@@ -383,13 +406,13 @@ double AvoidScrolling(bool bLow, bool bHigh, double lowEdge, double highEdge, in
     return 0.0;
 }
 
-sVelocity AvoidOffscreenVelocity(iStageWorld& world, const cCharaBase& chara, const cCmdRun& cmd)
+sVelocity AvoidOffscreenVelocity(cStageField& field, const cCharaBase& chara, const cCmdRun& cmd)
 {
     const sAvoidFlags f = AvoidFlags(chara, cmd.m_MoveDir);
     const double s = cmd.m_Speed;
     const sIntRect& r = chara.m_DrawRect;
     sVelocity v;
-    if (world.ScrollX().m_Velocity == 0.0 || world.ScrollX().m_bAtEdge) {
+    if (field.m_ScrollX.m_Velocity == 0.0 || field.m_ScrollX.m_bAtEdge) {
         if (f.Left && r.Left > 608) {
             v.VX = -s;
         } else if (f.Right && r.Right < 32) {
@@ -402,23 +425,25 @@ sVelocity AvoidOffscreenVelocity(iStageWorld& world, const cCharaBase& chara, co
         }
         return v;
     }
-    const int32_t maxX = world.ScrollX().AreaSize() - kViewWidth;
-    const int32_t maxY = world.ScrollY().AreaSize() - kViewHeight;
-    v.VX = AvoidScrolling(f.Left, f.Right, r.Left, r.Right, 608, world.ScrollX(), maxX, s);
-    v.VY = AvoidScrolling(f.Up, f.Down, r.Top, r.Bottom, 448, world.ScrollY(), maxY, s);
+    const int32_t maxX = field.m_ScrollX.AreaSize() - kViewWidth;
+    const int32_t maxY = field.m_ScrollY.AreaSize() - kViewHeight;
+    v.VX = AvoidScrolling({f.Left, f.Right, static_cast<double>(r.Left), static_cast<double>(r.Right), 608},
+                          field.m_ScrollX, maxX, s);
+    v.VY = AvoidScrolling({f.Up, f.Down, static_cast<double>(r.Top), static_cast<double>(r.Bottom), 448},
+                          field.m_ScrollY, maxY, s);
     return v;
 }
 
 }  // namespace
 
-int MoveLine(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveLine(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     sCmdWork& w = cmd.m_Work;
     if (!w.bStarted) {
         w.bStarted = 1;
         sVelocity v;
         if (MoveOf(cmd).m_DirMode == kLineByTarget) {
-            v = TargetVelocity(world, chara, cmd);
+            v = TargetVelocity(world.Field, chara, cmd);
         } else if (cmd.m_Angle != 0) {
             v = AngleVelocity(world, chara, cmd.m_Speed, cmd.m_MoveDir, cmd.m_Angle);
         } else {
@@ -439,7 +464,7 @@ int MoveLine(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int MoveGroundTurn(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveGroundTurn(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!HasGravity(chara)) {
         return 0;
@@ -450,11 +475,11 @@ int MoveGroundTurn(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     } else {
         v = GroundTurnVelocity(world, chara, cmd);
     }
-    ApplyMove(world, chara, v.VX, v.VY, v.Facing, cmd, true);
+    ApplyMove(world.Field, chara, v, cmd, true);
     return 0;
 }
 
-int MoveCircle(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveCircle(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (cmd.m_Radius == 0) {
         return 0;
@@ -474,20 +499,20 @@ int MoveCircle(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     }
     const cEdMove& move = MoveOf(cmd);
     const double s = cmd.m_Speed;
-    const double step = world.Values().F * s;
+    const double step = world.Field.m_Values.F * s;
     double vx = 0.0;
     double vy = 0.0;
     if (!move.m_NoMoveX) {
-        vx = -SineVelocity(world, cmd.m_Radius, 1.0, w.PhaseX, step, 0.0) * s;
+        vx = -SineVelocity(world.Field, cmd.m_Radius, 1.0, w.PhaseX, step, 0.0) * s;
     }
     if (!move.m_NoMoveY && !HasGravity(chara)) {
-        vy = -SineVelocity(world, cmd.m_Radius, 1.0, w.PhaseY, step, bClockwise ? 270.0 : 90.0) * s;
+        vy = -SineVelocity(world.Field, cmd.m_Radius, 1.0, w.PhaseY, step, bClockwise ? 270.0 : 90.0) * s;
     }
-    ApplyMove(world, chara, vx, vy, kFaceKeep, cmd, false);
+    ApplyMove(world.Field, chara, {vx, vy, kFaceKeep}, cmd, false);
     return 0;
 }
 
-int MoveCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveCharge(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     sCmdWork& w = cmd.m_Work;
     if (!w.bStarted) {
@@ -504,7 +529,7 @@ int MoveCharge(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int MoveHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveHoming(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
     if (!TargetUsable(chara)) {
         return 0;
@@ -520,7 +545,7 @@ int MoveHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
         double x = 0.0;
         double y = 0.0;
         HomingPoint(chara, cmd, target, x, y);
-        AimHoming(world, chara, cmd, &target, x, y);
+        AimHoming(world, chara, cmd, {&target, x, y, MoverSync(chara), true});
     } else if (w.StepCount == 0 || w.StepCount % lag == 0) {
         if (w.StepCount == 0) {
             cmd.m_Objects.clear();
@@ -529,7 +554,7 @@ int MoveHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
             cmd.m_Objects.push_back(p);
         }
         const sAimPoint aim = cmd.m_Objects.empty() ? sAimPoint() : cmd.m_Objects.front();
-        AimHoming(world, chara, cmd, &target, aim.X, aim.Y);
+        AimHoming(world, chara, cmd, {&target, aim.X, aim.Y, MoverSync(chara), true});
         sAimPoint next;
         HomingPoint(chara, cmd, target, next.X, next.Y);
         cmd.m_Objects.clear();
@@ -543,18 +568,18 @@ int MoveHoming(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
     return 0;
 }
 
-int MoveAvoidOffscreen(iStageWorld& world, cCharaBase& chara, cCmdRun& cmd)
+int MoveAvoidOffscreen(const sStageViews& world, cCharaBase& chara, cCmdRun& cmd)
 {
-    sVelocity v = AvoidOffscreenVelocity(world, chara, cmd);
+    sVelocity v = AvoidOffscreenVelocity(world.Field, chara, cmd);
     if (HasGravity(chara)) {
         v.VY = 0.0;
     }
-    ApplyMove(world, chara, v.VX, v.VY, cmd.m_Work.FacingResult, cmd, false);
+    ApplyMove(world.Field, chara, {v.VX, v.VY, cmd.m_Work.FacingResult}, cmd, false);
     ++cmd.m_Work.StepCount;
     return 0;
 }
 
-int DisableMove(iStageWorld&, cCharaBase& chara, cCmdRun&)
+int DisableMove(const sStageViews&, cCharaBase& chara, cCmdRun&)
 {
     chara.m_KnockX = chara.m_KnockY = 0.0;
     chara.m_VX2 = chara.m_VY2 = 0.0;
@@ -563,7 +588,7 @@ int DisableMove(iStageWorld&, cCharaBase& chara, cCmdRun&)
     return 0;
 }
 
-int32_t cCharaBase::ResolveDirection(iStageWorld& world, int32_t choice) const
+int32_t cCharaBase::ResolveDirection(const cStageRun& run, int32_t choice) const
 {
     const bool bRight = m_bFacing != 0;
     switch (choice) {
@@ -576,7 +601,7 @@ int32_t cCharaBase::ResolveDirection(iStageWorld& world, int32_t choice) const
     case kDirBackY:
         return bRight ? kDirCodeUp : kDirCodeDown;
     case kDirInput: {
-        const cFlowRun* pFlow = world.Current().pFlow;
+        const cFlowRun* pFlow = run.m_Current.pFlow;
         const int32_t input = pFlow ? pFlow->m_InputDir : 0;
         if (input < 0 || input > 8) {
             return 0;

@@ -4,7 +4,8 @@
 #include "game/actors/ShotActor.h"
 #include "game/engine/Draw.h"
 #include "game/actors/ImageSrc.h"
-#include "game/actors/StageWorld.h"
+#include "game/field/PlaySurfaces.h"
+#include "game/field/StageData.h"
 
 namespace {
 
@@ -18,14 +19,14 @@ int32_t ItemZoom(int32_t giant)
 
 }  // namespace
 
-void cItemActor::Draw(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
+void cItemActor::Draw(const sPlaySurfaces& surfaces, const cStageData& data, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
     if (m_Item.m_Transparent) {
         return;
     }
     const int32_t frame = bFrozen ? m_Anime.FrameNumber() : m_Anime.Advance();
     cImageSrc src;
-    src.Resolve(world.Surfaces(), world.Database(), kResolveItem, m_Item.m_GraphicKind, m_Graphic, m_Item.m_Frame, this, frame);
+    src.Resolve(surfaces, data.Database(), kResolveItem, {m_Item.m_GraphicKind, m_Graphic, m_Item.m_Frame}, this, frame);
     const int32_t zoom = ItemZoom(m_Item.m_Giant);
     if (src.m_bSized ? zoom != src.m_Scale : zoom > 1) {
         DDBltStretch(lpTarget, m_DrawRect.Left, m_DrawRect.Top, m_DrawW, m_DrawH, src.m_pPicture, src.m_X, src.m_Y,
@@ -37,7 +38,7 @@ void cItemActor::Draw(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFroz
     if (m_Item.m_MarkMode != kIconShown) {
         return;
     }
-    const sPlaySurfaces& s = world.Surfaces();
+    const sPlaySurfaces& s = surfaces;
     const int32_t mx = m_Item.m_MarkNo / 15 * 32;
     const int32_t my = m_Item.m_MarkNo % 15 * 32;
     if (zoom == 1) {
@@ -48,16 +49,16 @@ void cItemActor::Draw(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFroz
     }
 }
 
-void cShotActor::Draw(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
+void cShotActor::Draw(const sPlaySurfaces& surfaces, const cStageData& data, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
     if (m_Shot.m_Transparent) {
         return;
     }
-    const sPlaySurfaces& s = world.Surfaces();
+    const sPlaySurfaces& s = surfaces;
     const int32_t x = m_DrawRect.Left;
     const int32_t y = m_DrawRect.Top;
     if (m_bSword) {
-        const sSwordSource src = SwordSource(world);
+        const sSwordSource src = SwordSource(data);
         DDSURFACEDATA* lpSword = sPlaySurfaces::At(s.pSword, src.Surface);
         if (src.bStretch) {
             DDBltStretch(lpTarget, x, y, m_DrawW, m_DrawH, lpSword, src.X, src.Y, src.W, src.H, kBltKeyed);

@@ -9,7 +9,11 @@
 #include "game/actors/CommandTable.h"
 #include "game/engine/WrapInt.h"
 #include "game/engine/Input.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -26,7 +30,7 @@ void BlockBoxSize(const cStage& stage, bool bFly, int32_t& w, int32_t& h, int32_
 
 }  // namespace
 
-void cPlayer::Setup(iStageWorld& world, int32_t id, cEdChara& record, double x, double y)
+void cPlayer::Setup(const sStageViews& world, int32_t id, cEdChara& record, double x, double y)
 {
     if (record.m_Giant == 0) {
         record.m_Giant = 1;
@@ -38,13 +42,13 @@ void cPlayer::Setup(iStageWorld& world, int32_t id, cEdChara& record, double x, 
     s.PlayerNo = m_Chara.m_PlayerNo;
     s.Faction = m_Chara.m_Faction;
     s.Graphic = m_Chara.m_GraphicNo;
-    BlockBoxSize(world.Stage(), m_Chara.m_Fly != 0, s.Width, s.Height, s.DrawOffX, s.DrawOffY);
+    BlockBoxSize(world.Data.Stage(), m_Chara.m_Fly != 0, s.Width, s.Height, s.DrawOffX, s.DrawOffY);
     s.bFacing = 1;
     s.MoveMode = 0;
     cActor::Setup(s);
-    const cInputVector& inputs = world.Inputs();
+    const cInputVector& inputs = world.Game.Inputs();
     m_pInput = inputs.IsValidIndex(m_Chara.m_PlayerNo) ? &inputs[m_Chara.m_PlayerNo] : nullptr;
-    SetFlying(world, m_Chara.m_Fly, false);
+    SetFlying(world.Data, m_Chara.m_Fly, false);
     SetScale(world, m_Chara.m_Giant, 1);
     m_bFacing = m_Chara.m_FaceRight;
     m_StoredFacing = m_bFacing;
@@ -54,16 +58,16 @@ void cPlayer::Setup(iStageWorld& world, int32_t id, cEdChara& record, double x, 
     m_bAfterCeiling = 0;
     m_FloorEffect = m_FloorCount = m_ItemBlockCount = 0;
     m_FloorValue = 0.0;
-    m_SlowBrake = 4.0 / world.Values().F;
+    m_SlowBrake = 4.0 / world.Field.m_Values.F;
     m_bFinished = m_bFellOff = 0;
-    BuildHitDisplay(world);
+    BuildHitDisplay(world.Data);
     m_Touched.clear();
     InstallFlows(world, m_Chara.m_FlowList, m_bFacing, 0, 0);
 }
 
-void cPlayer::SetFlying(iStageWorld& world, int32_t mode, bool bRescale)
+void cPlayer::SetFlying(cStageData& data, int32_t mode, bool bRescale)
 {
-    const cStage& stage = world.Stage();
+    const cStage& stage = data.Stage();
     const int32_t wasNoGravity = m_bNoGravity;
     const bool bWasFlying = m_Chara.m_Fly != 0;
     m_Chara.m_Fly = static_cast<uint8_t>(mode);
@@ -104,12 +108,12 @@ void cPlayer::SetFlying(iStageWorld& world, int32_t mode, bool bRescale)
         m_DrawH *= zoom;
         OnScaleChanged(zoom);
     }
-    BuildHitDisplay(world);
+    BuildHitDisplay(data);
 }
 
-void cPlayer::BuildHitDisplay(iStageWorld& world)
+void cPlayer::BuildHitDisplay(const cStageData& data)
 {
-    const cStage& stage = world.Stage();
+    const cStage& stage = data.Stage();
     // Show modes and colours are stored for block, body, shot and item boxes.
     auto entry = [&stage](int32_t kind, int32_t slot, int32_t w, int32_t h) {
         sHitDisplay d;
@@ -177,23 +181,23 @@ void FollowOnAxis(cScrollAxis& axis, double position, int32_t size, int32_t view
 
 }  // namespace
 
-int32_t cPlayer::ClampXFollow(iStageWorld& world)
+int32_t cPlayer::ClampXFollow(cStageField& field)
 {
-    FollowOnAxis(world.ScrollX(), m_X, m_Width, kViewWidth);
-    const int32_t code = ClampX(world, m_Chara.m_Fly ? kClampScroll : kClampStage);
+    FollowOnAxis(field.m_ScrollX, m_X, m_Width, kViewWidth);
+    const int32_t code = ClampX(field, m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Right = m_X + m_Width - 1;
     return code;
 }
 
-int32_t cPlayer::ClampYFollow(iStageWorld& world)
+int32_t cPlayer::ClampYFollow(cStageField& field)
 {
-    FollowOnAxis(world.ScrollY(), m_Y, m_Height, kViewHeight);
-    const int32_t code = ClampY(world, m_Chara.m_Fly ? kClampScroll : kClampStage);
+    FollowOnAxis(field.m_ScrollY, m_Y, m_Height, kViewHeight);
+    const int32_t code = ClampY(field, m_Chara.m_Fly ? kClampScroll : kClampStage);
     m_Bottom = m_Y + m_Height - 1;
     return code;
 }
 
-int32_t cPlayer::MoveStepX(iStageWorld& world)
+int32_t cPlayer::MoveStepX(cStageField& field)
 {
     if (m_KnockX != 0.0) {
         m_VX = m_KnockX;
@@ -202,7 +206,7 @@ int32_t cPlayer::MoveStepX(iStageWorld& world)
             ApplyFriction(m_VX2, m_KindValues[kKindFrictionX]);
         }
         if (m_FloorCount != 0 && m_FloorEffect == 3) {
-            const double brake = (m_FloorValue - 1.0) * PerSecondToStep(world, m_SlowBrake);
+            const double brake = (m_FloorValue - 1.0) * PerSecondToStep(field, m_SlowBrake);
             if (m_VX2 > 0.0) {
                 m_VX2 += brake;
                 if (m_VX2 < 0.0) {
@@ -217,35 +221,35 @@ int32_t cPlayer::MoveStepX(iStageWorld& world)
         }
         m_VX += m_VX2;
     }
-    const double cap = world.Values().SpeedCap;
+    const double cap = field.m_Values.SpeedCap;
     m_VX = std::clamp(m_VX, -cap, cap);
     m_X += m_VX;
-    ClampXFollow(world);
+    ClampXFollow(field);
     return 0;
 }
 
-int32_t cPlayer::MoveStepY(iStageWorld& world)
+int32_t cPlayer::MoveStepY(cStageField& field)
 {
-    ApplyKnockbackY(world);
+    ApplyKnockbackY(field);
     const bool bFly = m_Chara.m_Fly != 0;
     if (m_KnockY == 0.0 && bFly && m_VY2 != 0.0) {
         ApplyFriction(m_VY2, m_KindValues[kKindFrictionY]);
         m_VY += m_VY2;
     }
-    const int32_t code = MoveY(world, bFly ? kClampScroll : kClampArea);
-    ClampYFollow(world);
+    const int32_t code = MoveY(field, bFly ? kClampScroll : kClampArea);
+    ClampYFollow(field);
     if (!bFly && (code == kEdgeBelowStage || code == kEdgeAreaBottom)) {
         return 7;
     }
     return code;
 }
 
-int cPlayer::Think(iStageWorld& world, bool bDying)
+int cPlayer::Think(const sStageViews& world, bool bDying)
 {
-    world.Current().pChara = this;
-    world.Requests().bZeroHpCheck = 0;
+    world.Run.m_Current.pChara = this;
+    world.Run.m_Requests.bZeroHpCheck = 0;
     // The old auto-scroll behaviour moves a flying hero with the scroll.
-    StartThinkSpeeds(world, world.System().m_bCompatAutoScroll ? m_Chara.m_Fly != 0 : m_KindValues[kKindScrollSync] != 0);
+    StartThinkSpeeds(world.Field, world.Data.System().m_bCompatAutoScroll ? m_Chara.m_Fly != 0 : m_KindValues[kKindScrollSync] != 0);
     ResetForThink();
     m_bJumpHandled = 0;
     if (RunFlowPass(world, bDying, false)) {
@@ -260,14 +264,14 @@ int cPlayer::Think(iStageWorld& world, bool bDying)
     return m_HP <= 0 ? 1 : 0;
 }
 
-void cPlayer::StartJump(iStageWorld& world, cCmdRun& jump)
+void cPlayer::StartJump(const sStageViews& world, cCmdRun& jump)
 {
     if (m_Chara.m_Fly != 0 || m_bJumpHandled) {
         return;
     }
     const cEdCommand& record = jump.Command();
     const int32_t type = CommandParam(record, 0);
-    const cFlowRun* pFlow = world.Current().pFlow;
+    const cFlowRun* pFlow = world.Run.m_Current.pFlow;
     const bool bHasKeys = pFlow && !pFlow->m_KeyConds.empty();
     bool bHeld = type == kJumpFixed;
     if (!bHeld && bHasKeys && m_pInput) {
@@ -275,7 +279,7 @@ void cPlayer::StartJump(iStageWorld& world, cCmdRun& jump)
         bHeld = MatchKeyConditionNow(*m_pInput, last, last.m_FrontBack && !m_bFacing);
     }
     if (type == kJumpByInertia) {
-        const double k = world.Values().F * 10.0;
+        const double k = world.Field.m_Values.F * 10.0;
         const double a = std::fabs(m_VX2);
         const double p1 = CommandParam(record, 1) / k;
         const double p3 = CommandParam(record, 3) / k;
@@ -287,7 +291,7 @@ void cPlayer::StartJump(iStageWorld& world, cCmdRun& jump)
         } else if (a > p3) {
             height = TruncToInt(static_cast<double>(h2 - h4) * a / p1 + h4);
         }
-        jump.m_Speed = JumpSpeed(world, static_cast<double>(height) * 16.0, m_Control);
+        jump.m_Speed = JumpSpeed(world.Field, static_cast<double>(height) * 16.0, m_Control);
     }
     // The hold limit: the jump command's duration.
     const int32_t holdLimit = jump.m_Duration;
@@ -297,18 +301,18 @@ void cPlayer::StartJump(iStageWorld& world, cCmdRun& jump)
         if (m_HoldCount >= holdLimit && m_bJumpReady && !m_bAfterCeiling && bFree && (m_VY < 0.0 || m_bStanding)) {
             m_bRising = 1;
             m_bJumpReady = 0;
-        } else if (!m_bAirborne && m_HoldCount <= world.Values().N && bFree && m_bJumpReady && !m_bAfterCeiling &&
+        } else if (!m_bAirborne && m_HoldCount <= world.Field.m_Values.N && bFree && m_bJumpReady && !m_bAfterCeiling &&
                    !m_bKnocked && !jump.m_Work.bStarted) {
             m_bJumping = 1;
             if (!m_bStanding) {
                 m_VY = jump.m_Speed;
                 jump.m_Work.bStarted = 1;
-                world.PlayDbSe(record.m_SoundNo);
-            } else if (world.SubStep() == world.Values().N) {
+                world.Game.PlayDbSe(record.m_SoundNo);
+            } else if (world.Run.m_SubStep == world.Field.m_Values.N) {
                 m_VY = jump.m_Speed * static_cast<double>(1.02f);
                 m_bStanding = 0;
                 jump.m_Work.bStarted = 1;
-                world.PlayDbSe(record.m_SoundNo);
+                world.Game.PlayDbSe(record.m_SoundNo);
             }
         }
     } else {
@@ -323,7 +327,7 @@ void cPlayer::StartJump(iStageWorld& world, cCmdRun& jump)
         m_bJumpReady = 1;
         m_bAfterCeiling = 0;
     }
-    if (IsStanding(world) && m_VY >= 0.0 && (!bHasKeys || !bHeld)) {
+    if (IsStanding(world.Field) && m_VY >= 0.0 && (!bHasKeys || !bHeld)) {
         m_HoldCount = 0;
         m_bJumpReady = 1;
         m_bAfterCeiling = 0;

@@ -12,7 +12,11 @@
 
 class cInput;
 class cPlayCanvas;
-class iStageWorld;
+class cStageData;
+class cStageField;
+class iStageOverlays;
+class iStageScreen;
+struct sStageViews;
 
 // One hit rectangle shown for checking.
 struct sHitDisplay {
@@ -27,9 +31,9 @@ class cPlayer : public cCharaBase {
 public:
     cPlayer() = default;
 
-    void Setup(iStageWorld& world, int32_t id, cEdChara& record, double x, double y);
-    void SetFlying(iStageWorld& world, int32_t mode, bool bRescale);
-    void BuildHitDisplay(iStageWorld& world);
+    void Setup(const sStageViews& world, int32_t id, cEdChara& record, double x, double y);
+    void SetFlying(cStageData& data, int32_t mode, bool bRescale);
+    void BuildHitDisplay(const cStageData& data);
     // The block the hero last landed on, kept to see it change: the block
     // under the feet is none in every sub-step without a landing.
     void KeepBlockState() { m_PrevLandedCell = m_LandedCell; }
@@ -44,25 +48,25 @@ public:
     // four palette entries, 8 frames each.
     void DrawHitBoxes(cPlayCanvas& canvas, bool bFixedColours);
     // The 640 x 480 window of the sight mask around the hero.
-    void DrawSight(iStageWorld& world, cPlayCanvas& canvas);
+    void DrawSight(iStageScreen& screen, cPlayCanvas& canvas);
     // The rising icon of an item just taken.
-    void ShowItemIcon(iStageWorld& world, int32_t kind, int32_t number, int32_t frame);
+    void ShowItemIcon(iStageOverlays& overlays, int32_t kind, int32_t number, int32_t frame);
 
     void OnScaleChanged(int32_t zoom) override;
     void AfterMoveX() override;
     void AfterMoveY() override;
-    int32_t ClampXStage(iStageWorld& world) override { return ClampXFollow(world); }
-    int32_t ClampYStage(iStageWorld& world) override { return ClampYFollow(world); }
-    int32_t ClampXFollow(iStageWorld& world);
-    int32_t ClampYFollow(iStageWorld& world);
-    int32_t MoveStepX(iStageWorld& world) override;
-    int32_t MoveStepY(iStageWorld& world) override;
-    int Think(iStageWorld& world, bool bDying) override;
-    void StartJump(iStageWorld& world, cCmdRun& jump) override;
-    void AfterFlowSteps(iStageWorld& world) override;
+    int32_t ClampXStage(cStageField& field) override { return ClampXFollow(field); }
+    int32_t ClampYStage(cStageField& field) override { return ClampYFollow(field); }
+    int32_t ClampXFollow(cStageField& field);
+    int32_t ClampYFollow(cStageField& field);
+    int32_t MoveStepX(cStageField& field) override;
+    int32_t MoveStepY(cStageField& field) override;
+    int Think(const sStageViews& world, bool bDying) override;
+    void StartJump(const sStageViews& world, cCmdRun& jump) override;
+    void AfterFlowSteps(const sStageViews& world) override;
     // Runs an item's commands on the hero: the first non-zero result, or 2
     // as soon as the hero's HP is below 1.
-    int RunItemCommands(iStageWorld& world, const cEdCommandVector& cmds);
+    int RunItemCommands(const sStageViews& world, const cEdCommandVector& cmds);
 
     const cInput* m_pInput = nullptr;  // the key state of the record's player number
     int32_t m_HoldCount = 0;

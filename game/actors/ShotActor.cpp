@@ -7,8 +7,10 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/Links.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
 #include "game/data/DatabaseTables.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -75,23 +77,23 @@ void cShotActor::SetTarget(cCharaBase* pTarget)
     }
 }
 
-void cShotActor::Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& c)
+void cShotActor::Fire(const sStageViews& world, int32_t id, cCharaBase& user, eCommandKind kind, cEdShot& record, const sSpawnContext& c)
 {
     if (record.m_Giant <= 0) {
         record.m_Giant = 1;
     }
     m_Shot = record;
-    SetUpBody(world, id, user, kind == kFireSword, c);
+    SetUpBody(world.Data, id, user, kind == kCmdSword, c);
     OnScaleChanged(1);
     SetScale(world, m_Shot.m_Giant, 1);
 
     m_X = c.PointX;
-    SetX(world);
+    SetX(world.Field);
     m_Y = c.PointY;
-    ClampY(world, kClampArea);
+    ClampY(world.Field, kClampArea);
 
-    StartMotion(world, record, c);
-    StartLimits(world, record, c);
+    StartMotion(world.Field, record, c);
+    StartLimits(world.Field, record, c);
     m_StepCount = m_PosIndex = 0;
     m_TurnStep = m_EndStep = 0;
     m_bSteerDone = 0;
@@ -101,14 +103,14 @@ void cShotActor::Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t 
     SetTarget(user.m_pTarget);
 }
 
-void cShotActor::SetUpBody(iStageWorld& world, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& c)
+void cShotActor::SetUpBody(const cStageData& data, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& c)
 {
     const cEdShot& record = m_Shot;
     const int32_t facing = c.VX > 0.0 ? 1 : (c.VX < 0.0 ? 0 : user.m_bFacing);
-    const sShotRanges ranges = RangesOf(world.Stage(), user.m_Control);
+    const sShotRanges ranges = RangesOf(data.Stage(), user.m_Control);
     sActorSetup s;
     if (bSword) {
-        const cDbSwordPos& first = SwordTypeTable(world.Database()).At(record.m_MoveType).m_cgPos.At(0);
+        const cDbSwordPos& first = SwordTypeTable(data.Database()).At(record.m_MoveType).m_cgPos.At(0);
         s.Width = first.m_nWidth;
         s.Height = first.m_nHeight;
         s.DrawOffX = s.DrawOffY = 0;
@@ -149,9 +151,9 @@ void cShotActor::SetUpBody(iStageWorld& world, int32_t id, const cCharaBase& use
     }
 }
 
-void cShotActor::StartMotion(iStageWorld& world, const cEdShot& record, const sSpawnContext& c)
+void cShotActor::StartMotion(cStageField& field, const cEdShot& record, const sSpawnContext& c)
 {
-    const double f = world.Values().F;
+    const double f = field.m_Values.F;
     m_OwnVX = c.VX / f;
     m_OwnVY = c.VY / f;
     m_VX2 = m_VY2 = 0.0;
@@ -160,21 +162,21 @@ void cShotActor::StartMotion(iStageWorld& world, const cEdShot& record, const sS
     if (record.m_UseAccel) {
         m_bAccel = 1;
         m_Accel = (record.m_Accel + static_cast<double>(c.CopyIndex) * record.m_AccelPerClone) * 0.1 / f;
-        AccelComponents(world, m_VX2, m_VY2, c.VX, c.VY);
+        AccelComponents(field, m_VX2, m_VY2, c.VX, c.VY);
     }
     m_VX = m_VY = 0.0;
     m_KindValues[kKindScrollSync] = record.m_ScrollSync;
 }
 
-void cShotActor::StartLimits(iStageWorld& world, const cEdShot& record, const sSpawnContext& c)
+void cShotActor::StartLimits(cStageField& field, const cEdShot& record, const sSpawnContext& c)
 {
     m_LifeCount = 0;
     if (record.m_UseLife) {
-        m_LifeCount = TruncToInt(static_cast<double>(c.Life) * world.Values().N * 6);
+        m_LifeCount = TruncToInt(static_cast<double>(c.Life) * field.m_Values.N * 6);
     }
     m_RangeCount = 0;
     if (record.m_UseRange) {
-        StartRange(world.Values().F, c);
+        StartRange(field.m_Values.F, c);
     }
 }
 
@@ -203,55 +205,55 @@ void cShotActor::StartRange(double f, const sSpawnContext& c)
     }
 }
 
-void cShotActor::AccelComponents(iStageWorld& world, double& outX, double& outY, double vx, double vy) const
+void cShotActor::AccelComponents(cStageField& field, double& outX, double& outY, double vx, double vy) const
 {
     outX = outY = 0.0;
     if (vx != 0.0 && vy != 0.0) {
         const double length = std::sqrt(vx * vx + vy * vy);
-        outX = PerSecondToStep(world, m_Accel * vx / length);
-        outY = PerSecondToStep(world, m_Accel * vy / length);
+        outX = PerSecondToStep(field, m_Accel * vx / length);
+        outY = PerSecondToStep(field, m_Accel * vy / length);
     } else if (vx != 0.0) {
-        outX = vx > 0.0 ? PerSecondToStep(world, m_Accel) : -PerSecondToStep(world, m_Accel);
+        outX = vx > 0.0 ? PerSecondToStep(field, m_Accel) : -PerSecondToStep(field, m_Accel);
     } else if (vy != 0.0) {
-        outY = vy > 0.0 ? PerSecondToStep(world, m_Accel) : -PerSecondToStep(world, m_Accel);
+        outY = vy > 0.0 ? PerSecondToStep(field, m_Accel) : -PerSecondToStep(field, m_Accel);
     }
 }
 
-int32_t cShotActor::MoveY(iStageWorld& world)
+int32_t cShotActor::MoveY(cStageField& field)
 {
     if (m_VY2 != 0.0) {
         m_VY += m_VY2;
     }
     if (m_VY != 0.0) {
-        cActor::MoveY(world, kClampArea);
-        ClampY(world, kClampArea);
+        cActor::MoveY(field, kClampArea);
+        ClampY(field, kClampArea);
     }
     return 0;
 }
 
-int32_t cShotActor::MoveX(iStageWorld& world)
+int32_t cShotActor::MoveX(cStageField& field)
 {
     if (m_VX2 != 0.0) {
         m_VX += m_VX2;
     }
     if (m_VX != 0.0) {
-        cActor::MoveX(world, kClampArea);
+        cActor::MoveX(field, kClampArea);
     }
     return 0;
 }
 
-int32_t cShotActor::SetX(iStageWorld& world)
+int32_t cShotActor::SetX(cStageField& field)
 {
-    return ClampX(world, kClampArea) == kEdgeArea ? kEdgeArea : kEdgeInside;
+    return ClampX(field, kClampArea) == kEdgeArea ? kEdgeArea : kEdgeInside;
 }
 
-bool cShotActor::HitsBlock(iStageWorld& world)
+bool cShotActor::HitsBlock(cStageField& field)
 {
     if (m_Shot.m_PierceBlock) {
         return false;
     }
     if (m_Width <= 32) {
-        return TouchesBlock(world);
+        return TouchesBlock(field);
     }
     const int32_t x = TruncToInt(m_X);
     const int32_t y = TruncToInt(m_Y);
@@ -268,7 +270,7 @@ bool cShotActor::HitsBlock(iStageWorld& world)
     };
     return anySample(m_Height, [&](int32_t dy) {
         return anySample(m_Width, [&](int32_t dx) {
-            return world.HitKind(world.Blocks().Index((x + dx) >> 5, (y + dy) >> 5), m_Faction) != kHitNone;
+            return field.HitKind(field.m_Blocks.Index((x + dx) >> 5, (y + dy) >> 5), m_Faction) != kHitNone;
         });
     });
 }
@@ -281,13 +283,13 @@ void cShotActor::OnScaleChanged(int32_t zoom)
     m_HitH = m_BaseHitH * zoom;
 }
 
-void cShotActor::OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom)
+void cShotActor::OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom)
 {
     if (newZoom == oldZoom) {
         return;
     }
     m_Y -= static_cast<double>((newZoom - oldZoom) * (m_BaseH >> 1));
-    ClampY(world, kClampArea);
+    ClampY(world.Field, kClampArea);
 }
 
 void cShotActor::AfterMoveX()
@@ -302,15 +304,15 @@ void cShotActor::AfterMoveY()
     m_HitBottom = m_HitTop + m_HitH - 1;
 }
 
-const cDbSwordPos& cShotActor::SwordPosition(iStageWorld& world) const
+const cDbSwordPos& cShotActor::SwordPosition(const cStageData& data) const
 {
-    const cDbSwordType& type = SwordTypeTable(world.Database()).At(m_Shot.m_MoveType);
+    const cDbSwordType& type = SwordTypeTable(data.Database()).At(m_Shot.m_MoveType);
     return type.m_cgPos.At(m_PosIndex);
 }
 
-sSwordSource cShotActor::SwordSource(iStageWorld& world) const
+sSwordSource cShotActor::SwordSource(const cStageData& data) const
 {
-    const cDbSwordPos& pos = SwordPosition(world);
+    const cDbSwordPos& pos = SwordPosition(data);
     sSwordSource src;
     src.bStretch = Zoom() > 1 ? 1 : 0;
     src.Surface = (m_bFacing ? 1 : 0) + 4 * m_Shot.m_MoveType + (src.bStretch ? 2 : 0);

@@ -22,15 +22,16 @@
 #include <vector>
 
 #include "data/records/EdShot.h"
+#include "data/vocabulary/CommandKinds.h"
 #include "game/actors/Actor.h"
 
+struct DDSURFACEDATA;
 class cCharaBase;
 class cDbSwordPos;
-struct DDSURFACEDATA;
-class iStageWorld;
-
-// Command kinds that make shot actors.
-enum : int32_t { kFireShot = 11, kFireSword = 12 };
+class cStageData;
+class cStageField;
+struct sPlaySurfaces;
+struct sStageViews;
 
 // Movement types of shots ("移動タイプ").
 enum : int32_t {
@@ -122,35 +123,35 @@ public:
     cShotActor& operator=(const cShotActor& other);
     ~cShotActor() override;
 
-    // Sets a shot (kind 11) or a sword (kind 12) up for its user; a zoom of
+    // Sets a shot (kCmdShot) or a sword (kCmdSword) up for its user; a zoom of
     // 0 or less in the command's record becomes 1 there.
-    void Fire(iStageWorld& world, int32_t id, cCharaBase& user, int32_t kind, cEdShot& record, const sSpawnContext& context);
+    void Fire(const sStageViews& world, int32_t id, cCharaBase& user, eCommandKind kind, cEdShot& record, const sSpawnContext& context);
     // One sub-step; 1 when the shot or sword is to be removed.
-    int Step(iStageWorld& world);
+    int Step(const sStageViews& world);
     // The moves of a sub-step (after gravity); 0.
-    int32_t MoveY(iStageWorld& world);
-    int32_t MoveX(iStageWorld& world);
+    int32_t MoveY(cStageField& field);
+    int32_t MoveX(cStageField& field);
     // Touches a block that stops its faction (never when it passes blocks).
-    bool HitsBlock(iStageWorld& world);
+    bool HitsBlock(cStageField& field);
     // Held inside the field sideways: 3 when x was clamped, else 0.
-    int32_t SetX(iStageWorld& world);
+    int32_t SetX(cStageField& field);
     // The acceleration split along (vx, vy), per sub-step.
-    void AccelComponents(iStageWorld& world, double& outX, double& outY, double vx, double vy) const;
+    void AccelComponents(cStageField& field, double& outX, double& outY, double vx, double vy) const;
     // At the draw rectangle (stretched when enlarged): a shot's 16 x 16
     // frame of Shot.bmp for its facing, a sword's picture of its sword type;
     // a frozen frame keeps the animation.
-    void Draw(iStageWorld& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    void Draw(const sPlaySurfaces& surfaces, const cStageData& data, DDSURFACEDATA* lpTarget, int32_t bFrozen);
 
     // The character it aims at (it is then in that character's aimed-by
     // list); null for none.
     void SetTarget(cCharaBase* pTarget);
 
     // A sword's current position of its sword type (bounds-tested).
-    const cDbSwordPos& SwordPosition(iStageWorld& world) const;
-    sSwordSource SwordSource(iStageWorld& world) const;
+    const cDbSwordPos& SwordPosition(const cStageData& data) const;
+    sSwordSource SwordSource(const cStageData& data) const;
 
     void OnScaleChanged(int32_t zoom) override;
-    void OnScaleShiftY(iStageWorld& world, int32_t newZoom, int32_t oldZoom) override;
+    void OnScaleShiftY(const sStageViews& world, int32_t newZoom, int32_t oldZoom) override;
     void AfterMoveX() override;
     void AfterMoveY() override;
 
@@ -159,24 +160,24 @@ public:
 private:
     // The steps of Fire: the box, picture and hit box; the velocities and
     // acceleration; the life and range counts.
-    void SetUpBody(iStageWorld& world, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& context);
-    void StartMotion(iStageWorld& world, const cEdShot& record, const sSpawnContext& context);
-    void StartLimits(iStageWorld& world, const cEdShot& record, const sSpawnContext& context);
+    void SetUpBody(const cStageData& data, int32_t id, const cCharaBase& user, bool bSword, const sSpawnContext& context);
+    void StartMotion(cStageField& field, const cEdShot& record, const sSpawnContext& context);
+    void StartLimits(cStageField& field, const cEdShot& record, const sSpawnContext& context);
     void StartRange(double f, const sSpawnContext& context);
-    int StepSword(iStageWorld& world);
-    void PlaceSword(iStageWorld& world, const cCharaBase& owner, const cDbSwordPos& pos);
+    int StepSword(const sStageViews& world);
+    void PlaceSword(cStageField& field, const cCharaBase& owner, const cDbSwordPos& pos);
     int32_t Zoom() const { return m_Shot.m_Giant > 1 ? m_Shot.m_Giant : 1; }
 };
 
 // The steering of each movement type, run by Step before the own velocity
 // is added (ShotSteering.cpp).
-void SteerShot(iStageWorld& world, cShotActor& shot);
-void AimAtHero(iStageWorld& world, cShotActor& shot);
-void AimAtNearest(iStageWorld& world, cShotActor& shot);
-void AimAtTarget(iStageWorld& world, cShotActor& shot);
-void HomeToHero(iStageWorld& world, cShotActor& shot);
-void HomeToNearest(iStageWorld& world, cShotActor& shot);
-void HomeToTarget(iStageWorld& world, cShotActor& shot);
-void HomeStep(iStageWorld& world, cShotActor& shot, cCharaBase& target);
-void WaveStep(iStageWorld& world, cShotActor& shot);
-void FallStep(iStageWorld& world, cShotActor& shot);
+void SteerShot(const sStageViews& world, cShotActor& shot);
+void AimAtHero(const sStageViews& world, cShotActor& shot);
+void AimAtNearest(const sStageViews& world, cShotActor& shot);
+void AimAtTarget(const sStageViews& world, cShotActor& shot);
+void HomeToHero(const sStageViews& world, cShotActor& shot);
+void HomeToNearest(const sStageViews& world, cShotActor& shot);
+void HomeToTarget(const sStageViews& world, cShotActor& shot);
+void HomeStep(const sStageViews& world, cShotActor& shot, cCharaBase& target);
+void WaveStep(cStageField& field, cShotActor& shot);
+void FallStep(cStageField& field, cShotActor& shot);

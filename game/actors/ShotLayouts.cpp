@@ -9,7 +9,8 @@
 #include "game/actors/Lookups.h"
 #include "game/actors/ShotPatterns.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ struct sFrame {
     double Sx, Sy;
     int32_t Cx, Cy;  // the drawn centre in field dots
 
-    sFrame(iStageWorld& world, const cActor& a)
+    sFrame(const cStageField& field, const cActor& a)
         : L(a.m_DrawRect.Left), T(a.m_DrawRect.Top), W(a.m_DrawW), H(a.m_DrawH), R(L + W - 1), B(T + H - 1),
-          Sx(world.ScrollX().m_Position), Sy(world.ScrollY().m_Position),
+          Sx(field.m_ScrollX.m_Position), Sy(field.m_ScrollY.m_Position),
           Cx(TruncToInt(Sx) + L + (W >> 1)), Cy(TruncToInt(Sy) + T + (H >> 1))
     {
     }
@@ -102,9 +103,9 @@ void SetVelocityAt(sSpawnContext& c, double degrees, double speed)
     c.VY = -speed * DetSinDeg(degrees);
 }
 
-void LayoutStraightA(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutStraightA(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     const int32_t n = record.m_Count;
     const int32_t x = record.m_FormParam[0] * 16;
     const int32_t xh = record.m_FormParam[0] * 8;
@@ -155,9 +156,9 @@ void LayoutStraightA(iStageWorld& world, sSpawnContext& c, const cEdShot& record
     AddOffsets(c);
 }
 
-void LayoutStraightB(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutStraightB(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     const int32_t x = record.m_FormParam[0] * 16;
     const int32_t w = c.Width;
     const int32_t h = c.Height;
@@ -187,9 +188,9 @@ void LayoutStraightB(iStageWorld& world, sSpawnContext& c, const cEdShot& record
     AddOffsets(c);
 }
 
-void LayoutSpread(iStageWorld& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
+void LayoutSpread(const sStageViews& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
 {
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     const int32_t w = c.Width;
     const int32_t h = c.Height;
     const int32_t sx = TruncToInt(u.Sx);
@@ -211,9 +212,9 @@ void LayoutSpread(iStageWorld& world, sSpawnContext& c, const cEdShot&, const cC
     AddOffsets(c);
 }
 
-void LayoutCentre(iStageWorld& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
+void LayoutCentre(const sStageViews& world, sSpawnContext& c, const cEdShot&, const cCharaBase& user)
 {
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     c.BaseX = TruncToInt(u.L + (u.W >> 1) + u.Sx - (c.Width >> 1)) + c.OffsetX;
     c.BaseY = TruncToInt(u.T + (u.H >> 1) + u.Sy - (c.Height >> 1)) + c.OffsetY;
 }
@@ -227,8 +228,8 @@ struct sThunder {
     int32_t w, h, gap, half, kHalf, kGap;
     bool bRows;
 
-    sThunder(iStageWorld& world, const sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
-        : t(world, TargetOf(user)), w(c.Width), h(c.Height), gap(record.m_FormParam[2] * 16),
+    sThunder(const cStageField& field, const sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+        : t(field, TargetOf(user)), w(c.Width), h(c.Height), gap(record.m_FormParam[2] * 16),
           half(((record.m_FormParam[1] - 1) >> 1) * gap + (record.m_FormParam[1] % 2 == 0 ? record.m_FormParam[2] * 8 : 0)),
           kHalf(TruncToInt(K * half)), kGap(TruncToInt(gap * K)), bRows(record.m_FormParam[1] >= 2)
     {
@@ -278,15 +279,18 @@ void ThunderStraight(sSpawnContext& c, const sThunder& th)
     }
 }
 
+// A point of the play field, in dots.
+struct sPointD {
+    double X;
+    double Y;
+};
+
 // Where the 45-degree line through the target's centre, followed back from
 // the flight, meets the screen border: across (g) or along (hd).
-void ThunderEntry(sSpawnContext& c, double g, double hd, double xNear, double yNear, double xFar, double yFar)
+void ThunderEntry(sSpawnContext& c, double g, double hd, const sPointD& nearPoint, const sPointD& farPoint)
 {
-    if (g < hd) {
-        SetBase(c, TruncToInt(xNear), TruncToInt(yNear));
-    } else {
-        SetBase(c, TruncToInt(xFar), TruncToInt(yFar));
-    }
+    const sPointD& p = g < hd ? nearPoint : farPoint;
+    SetBase(c, TruncToInt(p.X), TruncToInt(p.Y));
 }
 
 void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
@@ -300,7 +304,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
     case kDirUpLeft: {
         const double g = kViewWidth - cx;
         const double hd = kViewHeight - cy;
-        ThunderEntry(c, g, hd, t.Sx + kViewWidth - w, t.Sy + cy + g - h, t.Sx + cx + hd - w, t.Sy + kViewHeight - h);
+        ThunderEntry(c, g, hd, {t.Sx + kViewWidth - w, t.Sy + cy + g - h}, {t.Sx + cx + hd - w, t.Sy + kViewHeight - h});
         SetStep(c, TruncToInt(-w * K), TruncToInt(-h * K));
         th.Rows(c, th.kGap, -th.kGap, -th.kHalf, th.kHalf);
         break;
@@ -308,7 +312,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
     case kDirDownLeft: {
         const double g = kViewWidth - cx;
         const double hd = cy;
-        ThunderEntry(c, g, hd, t.Sx + kViewWidth - w, t.Sy + cy - g, t.Sx + cx + hd - w, t.Sy);
+        ThunderEntry(c, g, hd, {t.Sx + kViewWidth - w, t.Sy + cy - g}, {t.Sx + cx + hd - w, t.Sy});
         SetStep(c, TruncToInt(-w * K), TruncToInt(h * K));
         th.Rows(c, th.kGap, th.kGap, -th.kHalf, -th.kHalf);
         break;
@@ -316,7 +320,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
     case kDirUpRight: {
         const double g = cx;
         const double hd = kViewHeight - cy;
-        ThunderEntry(c, g, hd, t.Sx, t.Sy + cy + g - h, t.Sx + g - hd, t.Sy + kViewHeight - h);
+        ThunderEntry(c, g, hd, {t.Sx, t.Sy + cy + g - h}, {t.Sx + g - hd, t.Sy + kViewHeight - h});
         SetStep(c, TruncToInt(w * K), TruncToInt(-h * K));
         th.Rows(c, th.kGap, th.kGap, -th.kHalf, -th.kHalf);
         break;
@@ -324,7 +328,7 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
     case kDirDownRight: {
         const double g = cx;
         const double hd = cy;
-        ThunderEntry(c, g, hd, t.Sx, t.Sy + cy - g, t.Sx + g - hd, t.Sy);
+        ThunderEntry(c, g, hd, {t.Sx, t.Sy + cy - g}, {t.Sx + g - hd, t.Sy});
         SetStep(c, TruncToInt(w * K), TruncToInt(h * K));
         th.Rows(c, th.kGap, -th.kGap, -th.kHalf, th.kHalf);
         break;
@@ -336,22 +340,22 @@ void ThunderDiagonal(sSpawnContext& c, const sThunder& th)
 
 }  // namespace
 
-void LayoutThunder(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutThunder(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
-    const sThunder th(world, c, record, user);
+    const sThunder th(world.Field, c, record, user);
     ThunderStraight(c, th);
     ThunderDiagonal(c, th);
     SetCodeVelocity(c);
     AddOffsets(c);
 }
 
-void LayoutThunderAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
+void LayoutThunderAngled(const sStageViews& world, sSpawnContext& c, const cEdShot& record, const cCharaBase& user)
 {
     LayoutThunder(world, c, record, user);
     SetVelocityAt(c, DirCodeAngle(c.DirCode) + c.Angle, c.Speed);
 }
 
-void LayoutStraightBAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
+void LayoutStraightBAngled(const sStageViews& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
 {
     LayoutStraightB(world, c, record, user);
     const int32_t a = IsAiming(record)
@@ -360,21 +364,21 @@ void LayoutStraightBAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& 
     SetVelocityAt(c, static_cast<double>(a) + c.Angle, c.Speed);
 }
 
-void LayoutSpreadAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
+void LayoutSpreadAngled(const sStageViews& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
 {
     if (!record.m_PosByAngle) {
         LayoutSpread(world, c, record, user);
         return;
     }
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     int32_t a = IsAiming(record) ? TargetAngle(world, u.Cx + c.OffsetX, u.Cy + c.OffsetY, user, record, c)
                                  : DirCodeAngle(c.DirCode);
     a += c.Angle;
-    PlaceByAngle(world, c, user, a);
+    PlaceByAngle(world.Field, c, user, a);
     AddOffsets(c);
 }
 
-void LayoutStraightAAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
+void LayoutStraightAAngled(const sStageViews& world, sSpawnContext& c, const cEdShot& record, cCharaBase& user)
 {
     if (!record.m_PosByAngle) {
         LayoutStraightA(world, c, record, user);
@@ -384,11 +388,11 @@ void LayoutStraightAAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& 
         SetVelocityAt(c, static_cast<double>(a) + c.Angle, c.Speed);
         return;
     }
-    const sFrame u(world, user);
+    const sFrame u(world.Field, user);
     const bool bAim = IsAiming(record);
     int32_t a = (bAim ? TargetAngle(world, u.Cx + c.OffsetX, u.Cy + c.OffsetY, user, record, c) : DirCodeAngle(c.DirCode)) +
                 c.Angle;
-    PlaceByAngle(world, c, user, a);
+    PlaceByAngle(world.Field, c, user, a);
     if (bAim) {
         a = TargetAngle(world, c.BaseX + (c.Width >> 1) + c.OffsetX, c.BaseY + (c.Height >> 1) + c.OffsetY, user, record,
                         c) +
@@ -411,9 +415,9 @@ void LayoutStraightAAngled(iStageWorld& world, sSpawnContext& c, const cEdShot& 
     SetVelocityAt(c, a, c.Speed);
 }
 
-void PlaceByAngle(iStageWorld& world, sSpawnContext& c, const cCharaBase& user, double degrees)
+void PlaceByAngle(cStageField& field, sSpawnContext& c, const cCharaBase& user, double degrees)
 {
-    const sFrame u(world, user);
+    const sFrame u(field, user);
     const int32_t w = c.Width;
     const int32_t h = c.Height;
     const double r = K * (u.B + (h >> 1) - u.T - (u.H >> 1) + 1);

@@ -15,11 +15,13 @@
 #include "game/actors/Lookups.h"
 #include "game/actors/ShotPatterns.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageRules.h"
+#include "game/field/StageField.h"
 
 namespace {
 
-enum : int32_t { kCmdKindShot = 11, kCmdKindSummonBlock = 13, kCmdKindSummonChara = 14, kCmdKindSummonItem = 15 };
 enum : uint8_t { kFactionOfEntry = 0, kFactionOfUser = 1, kFactionOfRecord = 2 };
 
 bool UsesAngle(const sSpawnContext& c, const cEdShot& record)
@@ -28,7 +30,7 @@ bool UsesAngle(const sSpawnContext& c, const cEdShot& record)
 }
 
 // Places the objects of a row: one at each step from the base point.
-void SpawnRow(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnRow(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     c.PointX = c.BaseX;
     c.PointY = c.BaseY;
@@ -39,13 +41,14 @@ void SpawnRow(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& recor
     }
 }
 
-// A ring of the record's count, the first at the angle, one every
-// 360 / count degrees; place sets the point and velocity of each.
+// A ring of the record's count, the first at the angle of the direction
+// code turned by the context's angle, one every 360 / count degrees; place
+// sets the point and velocity of each.
 template <class Place>
-void SpawnRing(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c, double first, Place place)
+void SpawnRing(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c, Place place)
 {
     const int32_t n = record.m_Count;
-    double a = first;
+    double a = static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle;
     for (int32_t i = 0; i < n; ++i) {
         place(a);
         SpawnOne(world, c, user, cmd, record);
@@ -53,18 +56,23 @@ void SpawnRing(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& reco
     }
 }
 
+// The layouts of a straight pattern: plain, and by the angle.
+struct sStraightLayouts {
+    void (*Plain)(const sStageViews&, sSpawnContext&, const cEdShot&, const cCharaBase&);
+    void (*Angled)(const sStageViews&, sSpawnContext&, const cEdShot&, cCharaBase&);
+};
+
 // A row laid out plainly, or by the angle when there is one or it aims.
-void SpawnStraight(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c,
-                   void (*plain)(iStageWorld&, sSpawnContext&, const cEdShot&, const cCharaBase&),
-                   void (*angled)(iStageWorld&, sSpawnContext&, const cEdShot&, cCharaBase&))
+void SpawnStraight(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c,
+                   const sStraightLayouts& layouts)
 {
     if (record.m_Count <= 0 || !IsLayoutDirCode(c.DirCode)) {
         return;
     }
     if (UsesAngle(c, record)) {
-        angled(world, c, record, user);
+        layouts.Angled(world, c, record, user);
     } else {
-        plain(world, c, record, user);
+        layouts.Plain(world, c, record, user);
     }
     SpawnRow(world, user, cmd, record, c);
 }
@@ -95,17 +103,17 @@ PatternSpawner PatternOf(int32_t pattern)
     return (pattern >= 0 && pattern < kFormationCount) ? s_Table[pattern] : nullptr;
 }
 
-void SpawnStraightA(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnStraightA(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
-    SpawnStraight(world, user, cmd, record, c, LayoutStraightA, LayoutStraightAAngled);
+    SpawnStraight(world, user, cmd, record, c, {LayoutStraightA, LayoutStraightAAngled});
 }
 
-void SpawnStraightB(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnStraightB(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
-    SpawnStraight(world, user, cmd, record, c, LayoutStraightB, LayoutStraightBAngled);
+    SpawnStraight(world, user, cmd, record, c, {LayoutStraightB, LayoutStraightBAngled});
 }
 
-void SpawnSpread(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnSpread(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     if (!IsLayoutDirCode(c.DirCode)) {
         return;
@@ -132,7 +140,7 @@ void SpawnSpread(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& re
     }
 }
 
-void SpawnThunder(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnThunder(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     if (!user.m_pTarget || !IsLayoutDirCode(c.DirCode)) {
         return;
@@ -157,17 +165,16 @@ void SpawnThunder(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& r
     }
 }
 
-void SpawnBurst(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnBurst(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     const double speed = std::fabs(c.Speed);
     LayoutCentre(world, c, record, user);
     c.PointX = c.BaseX;
     c.PointY = c.BaseY;
-    SpawnRing(world, user, cmd, record, c, static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle,
-              [&](double a) { SetVelocityAt(c, a, speed); });
+    SpawnRing(world, user, cmd, record, c, [&](double a) { SetVelocityAt(c, a, speed); });
 }
 
-void SpawnSurround(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void SpawnSurround(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     if (!user.m_pTarget) {
         return;
@@ -175,31 +182,31 @@ void SpawnSurround(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& 
     const cCharaBase& target = *user.m_pTarget;
     const double r = record.m_FormParam[0] * 16.0;
     const double speed = std::fabs(c.Speed);
-    c.BaseX = TruncToInt(target.m_DrawRect.Left + (target.m_DrawW >> 1) + world.ScrollX().m_Position -
+    c.BaseX = TruncToInt(target.m_DrawRect.Left + (target.m_DrawW >> 1) + world.Field.m_ScrollX.m_Position -
                          (c.Width >> 1) + c.OffsetX);
-    c.BaseY = TruncToInt(target.m_DrawRect.Top + (target.m_DrawH >> 1) + world.ScrollY().m_Position -
+    c.BaseY = TruncToInt(target.m_DrawRect.Top + (target.m_DrawH >> 1) + world.Field.m_ScrollY.m_Position -
                          (c.Height >> 1) + c.OffsetY);
-    SpawnRing(world, user, cmd, record, c, static_cast<double>(DirCodeAngle(c.DirCode)) + c.Angle, [&](double a) {
+    SpawnRing(world, user, cmd, record, c, [&](double a) {
         c.PointX = TruncToInt(r * DetCosDeg(a) + 0.5) + c.BaseX;
         c.PointY = TruncToInt(r * DetSinDeg(a) + 0.5) + c.BaseY;
         SetVelocityAt(c, a, speed);
     });
 }
 
-int32_t TargetAngle(iStageWorld& world, double x, double y, const cCharaBase& user, const cEdShot& record, sSpawnContext& c)
+int32_t TargetAngle(const sStageViews& world, double x, double y, const cCharaBase& user, const cEdShot& record, sSpawnContext& c)
 {
     const cCharaBase* pTarget = user.m_pTarget;
     if (!pTarget) {
         return user.m_bFacing ? 180 : 0;
     }
     const auto live = [](const cScrollAxis& axis) { return axis.m_Velocity != 0.0 && !axis.m_bAtEdge; };
-    const int32_t sx = TruncToInt(world.ScrollX().m_Position);
-    const int32_t sy = TruncToInt(world.ScrollY().m_Position);
+    const int32_t sx = TruncToInt(world.Field.m_ScrollX.m_Position);
+    const int32_t sy = TruncToInt(world.Field.m_ScrollY.m_Position);
     const double tx = pTarget->m_DrawRect.Left + (pTarget->m_DrawW >> 1);
     const double ty = pTarget->m_DrawRect.Top + (pTarget->m_DrawH >> 1);
-    if ((live(world.ScrollX()) || live(world.ScrollY())) && !record.m_ScrollSync &&
+    if ((live(world.Field.m_ScrollX) || live(world.Field.m_ScrollY)) && !record.m_ScrollSync &&
         pTarget->m_KindValues[kKindScrollSync] != 0) {
-        const double f = world.Values().F;
+        const double f = world.Field.m_Values.F;
         sAimRequest r;
         r.pTarget = pTarget;
         r.X0 = x - sx;
@@ -217,32 +224,32 @@ int32_t TargetAngle(iStageWorld& world, double x, double y, const cCharaBase& us
     return TruncToInt(DetAtan2(dy, dx) * 180.0 / kPi + 180.0 + 0.5);
 }
 
-void SpawnOne(iStageWorld& world, const sSpawnContext& c, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void SpawnOne(const sStageViews& world, const sSpawnContext& c, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
     switch (KindOf(cmd)) {
-    case kCmdKindShot: {
+    case kCmdShot: {
         cShotActor shot;
-        shot.Fire(world, world.TakeShotId(), user, kFireShot, record, c);
+        shot.Fire(world, world.Cast.TakeShotId(), user, kCmdShot, record, c);
         if (record.m_MoveType != kShotAimTarget && record.m_MoveType != kShotHomeTarget) {
             shot.SetTarget(nullptr);
         }
-        world.AddShot(shot);
+        world.Cast.AddShot(shot);
         break;
     }
-    case kCmdKindSummonBlock:
-        if (const cEdBlock* pEntry = SummonedBlock(world, record)) {
-            world.SummonBlock(c.PointX, c.PointY, record, *pEntry);
+    case kCmdSummonBlock:
+        if (const cEdBlock* pEntry = SummonedBlock(world.Data, record)) {
+            world.Summons.SummonBlock(c.PointX, c.PointY, record, *pEntry);
         }
         break;
-    case kCmdKindSummonChara:
-        if (const cEdChara* pEntry = SummonedChara(world, record)) {
+    case kCmdSummonChara:
+        if (const cEdChara* pEntry = SummonedChara(world.Data, record)) {
             const int32_t bFacing = record.m_Reverse ? !user.m_bFacing : user.m_bFacing;
-            world.SummonChara(c.PointX, c.PointY, FactionOf(record, *pEntry, user), bFacing, record, *pEntry);
+            world.Summons.SummonChara(c.PointX, c.PointY, FactionOf(record, *pEntry, user), bFacing, record, *pEntry);
         }
         break;
-    case kCmdKindSummonItem:
-        if (const cEdItem* pEntry = SummonedItem(world, record)) {
-            world.SummonItem(c.PointX, c.PointY, record, *pEntry);
+    case kCmdSummonItem:
+        if (const cEdItem* pEntry = SummonedItem(world.Data, record)) {
+            world.Summons.SummonItem(c.PointX, c.PointY, record, *pEntry);
         }
         break;
     default:

@@ -21,7 +21,9 @@ class cEdBlock;
 class cEdChara;
 class cEdItem;
 class cEdShot;
-class iStageWorld;
+class cStageData;
+class cStageField;
+struct sStageViews;
 
 // Firing patterns.
 enum : int32_t {
@@ -38,17 +40,17 @@ enum : int32_t {
 // of the sword command, joins the running stage's shot list and the list of
 // its faction and takes the next object number. The summons place their
 // objects by the record's pattern.
-void StartShot(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
-void StartSword(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
-void StartCharaSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
-void StartItemSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
-void StartBlockSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
+void StartShot(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
+void StartSword(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
+void StartCharaSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
+void StartItemSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
+void StartBlockSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
 
 // The palette entry a summon names (palette 0 the common palette, 1 the
 // stage's); null for another palette or a number outside the list.
-const cEdBlock* SummonedBlock(iStageWorld& world, const cEdShot& record);
-const cEdChara* SummonedChara(iStageWorld& world, const cEdShot& record);
-const cEdItem* SummonedItem(iStageWorld& world, const cEdShot& record);
+const cEdBlock* SummonedBlock(const cStageData& data, const cEdShot& record);
+const cEdChara* SummonedChara(const cStageData& data, const cEdShot& record);
+const cEdItem* SummonedItem(const cStageData& data, const cEdShot& record);
 
 // The direction code of the record's direction for a user facing right
 // (bFacing 1) or left, with the input direction of the running flow for
@@ -64,25 +66,25 @@ double CalcOffsetX(const cEdShot& record, int32_t n, int32_t bFacing);
 double CalcOffsetY(const cEdShot& record, int32_t n, int32_t bFacing);
 
 // The patterns, in the record's order.
-using PatternSpawner = void (*)(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
+using PatternSpawner = void (*)(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
 PatternSpawner PatternOf(int32_t pattern);
-void SpawnStraightA(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
-void SpawnStraightB(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
-void SpawnSpread(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
-void SpawnThunder(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
-void SpawnBurst(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
-void SpawnSurround(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
+void SpawnStraightA(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
+void SpawnStraightB(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
+void SpawnSpread(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
+void SpawnThunder(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
+void SpawnBurst(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
+void SpawnSurround(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& context);
 
 // The layouts: base point, steps and velocity of the context.
-void LayoutStraightA(iStageWorld& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
-void LayoutStraightAAngled(iStageWorld& world, sSpawnContext& context, const cEdShot& record, cCharaBase& user);
-void LayoutStraightB(iStageWorld& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
-void LayoutStraightBAngled(iStageWorld& world, sSpawnContext& context, const cEdShot& record, cCharaBase& user);
-void LayoutSpread(iStageWorld& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
-void LayoutSpreadAngled(iStageWorld& world, sSpawnContext& context, const cEdShot& record, cCharaBase& user);
-void LayoutThunder(iStageWorld& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
-void LayoutThunderAngled(iStageWorld& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
-void LayoutCentre(iStageWorld& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
+void LayoutStraightA(const sStageViews& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
+void LayoutStraightAAngled(const sStageViews& world, sSpawnContext& context, const cEdShot& record, cCharaBase& user);
+void LayoutStraightB(const sStageViews& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
+void LayoutStraightBAngled(const sStageViews& world, sSpawnContext& context, const cEdShot& record, cCharaBase& user);
+void LayoutSpread(const sStageViews& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
+void LayoutSpreadAngled(const sStageViews& world, sSpawnContext& context, const cEdShot& record, cCharaBase& user);
+void LayoutThunder(const sStageViews& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
+void LayoutThunderAngled(const sStageViews& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
+void LayoutCentre(const sStageViews& world, sSpawnContext& context, const cEdShot& record, const cCharaBase& user);
 
 // The velocity at an angle (degrees: 0 left, 90 up, 180 right, 270 down)
 // at a speed, as the context's.
@@ -91,10 +93,10 @@ void SetVelocityAt(sSpawnContext& context, double degrees, double speed);
 // whole degrees 0 to 360; straight ahead without a target. Toward a target
 // drifting with the auto-scroll it leads it and may change the context's
 // speed.
-int32_t TargetAngle(iStageWorld& world, double x, double y, const cCharaBase& user, const cEdShot& record, sSpawnContext& context);
+int32_t TargetAngle(const sStageViews& world, double x, double y, const cCharaBase& user, const cEdShot& record, sSpawnContext& context);
 // The base point beside the user in the direction of the angle.
-void PlaceByAngle(iStageWorld& world, sSpawnContext& context, const cCharaBase& user, double degrees);
+void PlaceByAngle(cStageField& field, sSpawnContext& context, const cCharaBase& user, double degrees);
 
 // One object at the context's point by the kind of the running command: a
 // shot, a summoned block, character or item; nothing for other kinds.
-void SpawnOne(iStageWorld& world, const sSpawnContext& context, cCharaBase& user, cCmdRun& cmd, cEdShot& record);
+void SpawnOne(const sStageViews& world, const sSpawnContext& context, cCharaBase& user, cCmdRun& cmd, cEdShot& record);

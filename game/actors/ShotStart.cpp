@@ -13,8 +13,12 @@
 #include "game/actors/Lookups.h"
 #include "game/actors/ShotPatterns.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
 #include "game/data/DatabaseTables.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageRules.h"
+#include "game/actors/StageRun.h"
+#include "game/field/StageData.h"
 
 namespace {
 
@@ -41,32 +45,27 @@ const T* EntryOf(const cEdShot& record, const std::vector<T>* pCommon, const std
     return &(*pList)[static_cast<size_t>(n)];
 }
 
-const cPalette* CommonPalette(iStageWorld& world)
-{
-    return world.CommonPalette();
-}
-
 // The input direction of the flow running the command (0 outside flows).
-int32_t InputDirection(iStageWorld& world)
+int32_t InputDirection(const cStageRun& run)
 {
-    const cFlowRun* pFlow = world.Current().pFlow;
+    const cFlowRun* pFlow = run.m_Current.pFlow;
     return pFlow ? pFlow->m_InputDir : 0;
 }
 
 // A spawn context of the summons: one pass, speed 1, no angle.
-sSpawnContext SummonContext(iStageWorld& world, cCharaBase& user, const cEdShot& record, int32_t size)
+sSpawnContext SummonContext(const sStageViews& world, cCharaBase& user, const cEdShot& record, int32_t size)
 {
     sSpawnContext c;
     c.Speed = 1.0;
     c.OffsetX = TruncToInt(CalcOffsetX(record, 0, user.m_bFacing));
     c.OffsetY = TruncToInt(CalcOffsetY(record, 0, user.m_bFacing));
     c.Width = c.Height = size;
-    c.DirCode = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world));
-    user.UpdateDrawRect(world);
+    c.DirCode = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world.Run));
+    user.UpdateDrawRect(world.Field);
     return c;
 }
 
-void RunPattern(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
+void RunPattern(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record, sSpawnContext& c)
 {
     if (PatternSpawner spawn = PatternOf(record.m_Formation)) {
         spawn(world, user, cmd, record, c);
@@ -75,22 +74,22 @@ void RunPattern(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& rec
 
 }  // namespace
 
-const cEdBlock* SummonedBlock(iStageWorld& world, const cEdShot& record)
+const cEdBlock* SummonedBlock(const cStageData& data, const cEdShot& record)
 {
-    const cPalette* pCommon = CommonPalette(world);
-    return EntryOf(record, pCommon ? &pCommon->m_BlockList : nullptr, world.Stage().m_PaletteBlocks);
+    const cPalette* pCommon = data.CommonPalette();
+    return EntryOf(record, pCommon ? &pCommon->m_BlockList : nullptr, data.Stage().m_PaletteBlocks);
 }
 
-const cEdChara* SummonedChara(iStageWorld& world, const cEdShot& record)
+const cEdChara* SummonedChara(const cStageData& data, const cEdShot& record)
 {
-    const cPalette* pCommon = CommonPalette(world);
-    return EntryOf(record, pCommon ? &pCommon->m_CharaList : nullptr, world.Stage().m_PaletteCharas);
+    const cPalette* pCommon = data.CommonPalette();
+    return EntryOf(record, pCommon ? &pCommon->m_CharaList : nullptr, data.Stage().m_PaletteCharas);
 }
 
-const cEdItem* SummonedItem(iStageWorld& world, const cEdShot& record)
+const cEdItem* SummonedItem(const cStageData& data, const cEdShot& record)
 {
-    const cPalette* pCommon = CommonPalette(world);
-    return EntryOf(record, pCommon ? &pCommon->m_ItemList : nullptr, world.Stage().m_PaletteItems);
+    const cPalette* pCommon = data.CommonPalette();
+    return EntryOf(record, pCommon ? &pCommon->m_ItemList : nullptr, data.Stage().m_PaletteItems);
 }
 
 int32_t ShotDirCode(int32_t dir, int32_t bFacing, int32_t inputDir)
@@ -134,14 +133,14 @@ double CalcOffsetY(const cEdShot& record, int32_t n, int32_t bFacing)
     return (bFacing == 1 && record.m_FlipY) ? -value : value;
 }
 
-void StartShot(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartShot(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
     const int32_t size = ZoomOf(record.m_Giant) * 16;
-    const int32_t code = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world));
+    const int32_t code = ShotDirCode(record.m_Dir, user.m_bFacing, InputDirection(world.Run));
     if (user.m_Control == kComputerControl) {
-        user.UpdateDrawRect(world);
+        user.UpdateDrawRect(world.Field);
         if (user.m_pTarget && user.m_pTarget->m_Control == kComputerControl) {
-            user.m_pTarget->UpdateDrawRect(world);
+            user.m_pTarget->UpdateDrawRect(world.Field);
         }
     }
     for (int32_t n = 0; n <= record.m_CloneCount; ++n) {
@@ -153,7 +152,7 @@ void StartShot(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& reco
             c.Angle = 360 - c.Angle;
         }
         if (record.m_Spread != 0) {
-            c.Angle += world.Random() % (2 * record.m_Spread + 1) - record.m_Spread;
+            c.Angle += world.Run.Random() % (2 * record.m_Spread + 1) - record.m_Spread;
         }
         c.Range = record.m_Range + n * record.m_RangePerClone;
         c.Life = record.m_Life + n * record.m_LifePerClone;
@@ -165,21 +164,21 @@ void StartShot(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& reco
     }
 }
 
-void StartSword(iStageWorld& world, cCharaBase& user, cCmdRun&, cEdShot& record)
+void StartSword(const sStageViews& world, cCharaBase& user, cCmdRun&, cEdShot& record)
 {
-    const cDbSwordPos& first = SwordTypeTable(world.Database()).At(record.m_MoveType).m_cgPos.At(0);
+    const cDbSwordPos& first = SwordTypeTable(world.Data.Database()).At(record.m_MoveType).m_cgPos.At(0);
     sSpawnContext c;
     c.Width = first.m_nWidth;
     c.Height = first.m_nHeight;
     cShotActor sword;
-    sword.Fire(world, world.TakeShotId(), user, kFireSword, record, c);
+    sword.Fire(world, world.Cast.TakeShotId(), user, kCmdSword, record, c);
     sword.SetTarget(nullptr);
-    world.AddShot(sword);
+    world.Cast.AddShot(sword);
 }
 
-void StartCharaSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartCharaSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    const cEdChara* pEntry = SummonedChara(world, record);
+    const cEdChara* pEntry = SummonedChara(world.Data, record);
     if (!pEntry || pEntry->m_Control != kComputerControl) {
         return;
     }
@@ -187,9 +186,9 @@ void StartCharaSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdSho
     RunPattern(world, user, cmd, record, c);
 }
 
-void StartItemSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartItemSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    const cEdItem* pEntry = SummonedItem(world, record);
+    const cEdItem* pEntry = SummonedItem(world.Data, record);
     if (!pEntry) {
         return;
     }
@@ -197,13 +196,13 @@ void StartItemSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot
     RunPattern(world, user, cmd, record, c);
 }
 
-void StartBlockSummon(iStageWorld& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
+void StartBlockSummon(const sStageViews& world, cCharaBase& user, cCmdRun& cmd, cEdShot& record)
 {
-    if (!SummonedBlock(world, record)) {
+    if (!SummonedBlock(world.Data, record)) {
         return;
     }
     if (record.m_BlockOp == kToggleBlock) {
-        world.ForgetToggledCells();
+        world.Summons.ForgetToggledCells();
     }
     sSpawnContext c = SummonContext(world, user, record, 32);
     RunPattern(world, user, cmd, record, c);

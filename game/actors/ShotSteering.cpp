@@ -10,15 +10,17 @@
 #include "game/actors/ShotActor.h"
 #include "game/engine/WrapInt.h"
 #include "game/actors/Player.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageCast.h"
+#include "game/field/StageField.h"
 
 namespace {
 
 // The record's speed of this copy, per sub-step.
-double SpeedPerStep(iStageWorld& world, const cShotActor& shot)
+double SpeedPerStep(cStageField& field, const cShotActor& shot)
 {
     const cEdShot& s = shot.m_Shot;
-    return (s.m_Speed + static_cast<double>(shot.m_CopyIndex) * s.m_SpeedPerClone) * 0.1 / world.Values().F;
+    return (s.m_Speed + static_cast<double>(shot.m_CopyIndex) * s.m_SpeedPerClone) * 0.1 / field.m_Values.F;
 }
 
 // Sub-steps to fly a distance in hbl at the speed per step; 0 when the
@@ -28,14 +30,14 @@ int32_t StepsFor(int32_t hbl, double speedPerStep)
     return speedPerStep != 0.0 ? TruncToInt(hbl * 16 / speedPerStep) : 0;
 }
 
-cCharaBase* HeroOf(iStageWorld& world)
+cCharaBase* HeroOf(cStageCast& cast)
 {
-    return world.HasHero() ? &world.Hero() : nullptr;
+    return cast.HasHero() ? &cast.Hero() : nullptr;
 }
 
-cCharaBase* NearestOfFaction(iStageWorld& world, cShotActor& shot, int32_t faction)
+cCharaBase* NearestOfFaction(const sStageViews& world, cShotActor& shot, int32_t faction)
 {
-    return NearestCharaToActor(world, shot, world.FactionCharas(faction));
+    return NearestCharaToActor(world, shot, world.Cast.FactionCharas(faction));
 }
 
 cCharaBase* LiveTarget(const cShotActor& shot)
@@ -45,7 +47,7 @@ cCharaBase* LiveTarget(const cShotActor& shot)
 
 // The velocity from the shot's drawn centre to the target's at the speed
 // per step.
-sAimResult AimAt(iStageWorld& world, const cShotActor& shot, const cCharaBase& target)
+sAimResult AimAt(const sStageViews& world, const cShotActor& shot, const cCharaBase& target)
 {
     sAimRequest r;
     r.pTarget = &target;
@@ -62,25 +64,25 @@ sAimResult AimAt(iStageWorld& world, const cShotActor& shot, const cCharaBase& t
 
 // One turn toward the target that find gives at the turn step.
 template <class Find>
-void AimOnce(iStageWorld& world, cShotActor& shot, Find find)
+void AimOnce(const sStageViews& world, cShotActor& shot, Find find)
 {
     if (shot.m_bSteerDone) {
         return;
     }
     if (shot.m_StepCount == 0) {
-        shot.m_SpeedPerStep = SpeedPerStep(world, shot);
+        shot.m_SpeedPerStep = SpeedPerStep(world.Field, shot);
         if (shot.m_Shot.m_MoveParam[0] != 0) {
             shot.m_TurnStep = StepsFor(shot.m_Shot.m_MoveParam[0], shot.m_SpeedPerStep);
         }
     }
     if (shot.m_StepCount == shot.m_TurnStep) {
-        shot.UpdateDrawRect(world);
+        shot.UpdateDrawRect(world.Field);
         if (cCharaBase* pTarget = find()) {
             const sAimResult v = AimAt(world, shot, *pTarget);
             shot.m_OwnVX = v.VX;
             shot.m_OwnVY = v.VY;
             if (shot.m_bAccel) {
-                shot.AccelComponents(world, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
+                shot.AccelComponents(world.Field, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
             }
         }
         shot.m_bSteerDone = 1;
@@ -90,13 +92,13 @@ void AimOnce(iStageWorld& world, cShotActor& shot, Find find)
 
 // Homing on the target that find gives, from the turn step to the end step.
 template <class Find>
-void Home(iStageWorld& world, cShotActor& shot, Find find)
+void Home(const sStageViews& world, cShotActor& shot, Find find)
 {
     if (shot.m_bSteerDone) {
         return;
     }
     if (shot.m_StepCount == 0) {
-        shot.m_SpeedPerStep = SpeedPerStep(world, shot);
+        shot.m_SpeedPerStep = SpeedPerStep(world.Field, shot);
         if (shot.m_Shot.m_MoveParam[0] != 0) {
             shot.m_TurnStep = StepsFor(shot.m_Shot.m_MoveParam[0], shot.m_SpeedPerStep);
         }
@@ -110,7 +112,7 @@ void Home(iStageWorld& world, cShotActor& shot, Find find)
         return;
     }
     if (shot.m_StepCount >= shot.m_TurnStep) {
-        shot.UpdateDrawRect(world);
+        shot.UpdateDrawRect(world.Field);
         if (cCharaBase* pTarget = find()) {
             HomeStep(world, shot, *pTarget);
         }
@@ -120,7 +122,7 @@ void Home(iStageWorld& world, cShotActor& shot, Find find)
 
 }  // namespace
 
-void SteerShot(iStageWorld& world, cShotActor& shot)
+void SteerShot(const sStageViews& world, cShotActor& shot)
 {
     switch (shot.m_Shot.m_MoveType) {
     case kShotAimHero:
@@ -143,47 +145,47 @@ void SteerShot(iStageWorld& world, cShotActor& shot)
         HomeToTarget(world, shot);
         break;
     case kShotWave:
-        WaveStep(world, shot);
+        WaveStep(world.Field, shot);
         break;
     case kShotFall:
-        FallStep(world, shot);
+        FallStep(world.Field, shot);
         break;
     default:
         break;
     }
 }
 
-void AimAtHero(iStageWorld& world, cShotActor& shot)
+void AimAtHero(const sStageViews& world, cShotActor& shot)
 {
-    AimOnce(world, shot, [&world] { return HeroOf(world); });
+    AimOnce(world, shot, [&world] { return HeroOf(world.Cast); });
 }
 
-void AimAtNearest(iStageWorld& world, cShotActor& shot)
+void AimAtNearest(const sStageViews& world, cShotActor& shot)
 {
     AimOnce(world, shot, [&world, &shot] { return NearestOfFaction(world, shot, shot.m_Shot.m_MoveParam[1]); });
 }
 
-void AimAtTarget(iStageWorld& world, cShotActor& shot)
+void AimAtTarget(const sStageViews& world, cShotActor& shot)
 {
     AimOnce(world, shot, [&shot] { return LiveTarget(shot); });
 }
 
-void HomeToHero(iStageWorld& world, cShotActor& shot)
+void HomeToHero(const sStageViews& world, cShotActor& shot)
 {
-    Home(world, shot, [&world] { return HeroOf(world); });
+    Home(world, shot, [&world] { return HeroOf(world.Cast); });
 }
 
-void HomeToNearest(iStageWorld& world, cShotActor& shot)
+void HomeToNearest(const sStageViews& world, cShotActor& shot)
 {
     Home(world, shot, [&world, &shot] { return NearestOfFaction(world, shot, shot.m_Shot.m_MoveParam[2]); });
 }
 
-void HomeToTarget(iStageWorld& world, cShotActor& shot)
+void HomeToTarget(const sStageViews& world, cShotActor& shot)
 {
     Home(world, shot, [&shot] { return LiveTarget(shot); });
 }
 
-void HomeStep(iStageWorld& world, cShotActor& shot, cCharaBase& target)
+void HomeStep(const sStageViews& world, cShotActor& shot, cCharaBase& target)
 {
     const sAimResult v = AimAt(world, shot, target);
     if (!shot.m_bAccel || shot.m_StepCount == shot.m_TurnStep) {
@@ -191,11 +193,11 @@ void HomeStep(iStageWorld& world, cShotActor& shot, cCharaBase& target)
         shot.m_OwnVY = v.VY;
     }
     if (shot.m_bAccel) {
-        shot.AccelComponents(world, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
+        shot.AccelComponents(world.Field, shot.m_VX2, shot.m_VY2, v.VX, v.VY);
     }
 }
 
-void WaveStep(iStageWorld& world, cShotActor& shot)
+void WaveStep(cStageField& field, cShotActor& shot)
 {
     const double amplitude = shot.m_Shot.m_MoveParam[0] * 16.0;
     const double rate = shot.m_Shot.m_MoveParam[1];
@@ -203,8 +205,8 @@ void WaveStep(iStageWorld& world, cShotActor& shot)
         shot.m_StepCount = 1;
         const double start = shot.m_Shot.m_MoveParam[2] + (shot.m_bFacing ? 0.0 : 180.0);
         // A wave speed of 0 has no start phase: the shot swings not at all.
-        shot.m_WavePhase = rate != 0.0 ? world.Values().F * start / rate : 0.0;
-        const double s0 = SineVelocity(world, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
+        shot.m_WavePhase = rate != 0.0 ? field.m_Values.F * start / rate : 0.0;
+        const double s0 = SineVelocity(field, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
         // Across the flight: the flight's direction turned by -90 degrees.
         const double length = std::sqrt(shot.m_OwnVX * shot.m_OwnVX + shot.m_OwnVY * shot.m_OwnVY);
         shot.m_WaveCos = length > 0.0 ? shot.m_OwnVY / length : 0.0;
@@ -213,22 +215,22 @@ void WaveStep(iStageWorld& world, cShotActor& shot)
         shot.m_OwnVY += s0 * shot.m_WaveSin;
     } else {
         // The swing changes sign twice a period and is never cut there.
-        const double g = WaveDelta(world, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
+        const double g = WaveDelta(field, amplitude, rate, shot.m_WavePhase, 1.0, 0.0);
         shot.m_OwnVX += g * shot.m_WaveCos;
         shot.m_OwnVY += g * shot.m_WaveSin;
     }
     if (shot.m_bAccel) {
-        shot.AccelComponents(world, shot.m_VX2, shot.m_VY2, shot.m_OwnVX, shot.m_OwnVY);
+        shot.AccelComponents(field, shot.m_VX2, shot.m_VY2, shot.m_OwnVX, shot.m_OwnVY);
     }
 }
 
-void FallStep(iStageWorld& world, cShotActor& shot)
+void FallStep(cStageField& field, cShotActor& shot)
 {
     if (shot.m_bSteerDone) {
         return;
     }
     if (shot.m_StepCount == 0) {
-        shot.m_SpeedPerStep = SpeedPerStep(world, shot);
+        shot.m_SpeedPerStep = SpeedPerStep(field, shot);
         if (shot.m_Shot.m_MoveParam[0] != 0) {
             shot.m_TurnStep = StepsFor(shot.m_Shot.m_MoveParam[0], shot.m_SpeedPerStep);
         }

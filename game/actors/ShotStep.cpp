@@ -6,8 +6,11 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/ShotActor.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
 #include "game/data/DatabaseTables.h"
+#include "game/actors/StageCast.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -20,15 +23,15 @@ double DriftOf(const cScrollAxis& axis)
 
 }  // namespace
 
-int cShotActor::Step(iStageWorld& world)
+int cShotActor::Step(const sStageViews& world)
 {
     if (m_bSword) {
         return StepSword(world);
     }
-    const bool bSync = !world.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync] != 0;
-    m_VX = bSync ? DriftOf(world.ScrollX()) : 0.0;
+    const bool bSync = !world.Data.System().m_bCompatAutoScroll && m_KindValues[kKindScrollSync] != 0;
+    m_VX = bSync ? DriftOf(world.Field.m_ScrollX) : 0.0;
     if (m_bNoGravity) {
-        m_VY = bSync ? DriftOf(world.ScrollY()) : 0.0;
+        m_VY = bSync ? DriftOf(world.Field.m_ScrollY) : 0.0;
     }
     SteerShot(world, *this);
     if (m_bAccel) {
@@ -66,11 +69,11 @@ int cShotActor::Step(iStageWorld& world)
     m_OwnVX = m_OwnVY = 0.0;
     m_Shot.m_MoveType = kShotStraight;
     if (m_KindValues[kKindScrollSync]) {
-        if (!world.ScrollX().m_bAtEdge) {
-            m_VX = world.ScrollX().m_Velocity;
+        if (!world.Field.m_ScrollX.m_bAtEdge) {
+            m_VX = world.Field.m_ScrollX.m_Velocity;
         }
-        if (m_bNoGravity && !world.ScrollY().m_bAtEdge) {
-            m_VY = world.ScrollY().m_Velocity;
+        if (m_bNoGravity && !world.Field.m_ScrollY.m_bAtEdge) {
+            m_VY = world.Field.m_ScrollY.m_Velocity;
         }
     } else {
         m_VX = m_VY = 0.0;
@@ -78,15 +81,15 @@ int cShotActor::Step(iStageWorld& world)
     return 0;
 }
 
-int cShotActor::StepSword(iStageWorld& world)
+int cShotActor::StepSword(const sStageViews& world)
 {
-    cCharaBase* pOwner = world.FindCharaById(m_UserId);
+    cCharaBase* pOwner = world.Cast.FindCharaById(m_UserId);
     if (!pOwner) {
         return 1;
     }
-    pOwner->UpdateDrawRect(world);
+    pOwner->UpdateDrawRect(world.Field);
     m_bFacing = pOwner->m_bFacing;
-    const cDbSwordType& type = SwordTypeTable(world.Database()).At(m_Shot.m_MoveType);
+    const cDbSwordType& type = SwordTypeTable(world.Data.Database()).At(m_Shot.m_MoveType);
     const cDbSwordPos& pos = type.m_cgPos.At(m_PosIndex);
     if (m_StepCount == 0) {
         const int32_t zoom = Zoom();
@@ -97,11 +100,11 @@ int cShotActor::StepSword(iStageWorld& world)
         m_DrawH = m_Height = m_HitH = zoom * pos.m_nHeight;
         m_HitX = m_HitY = 0;
     }
-    PlaceSword(world, *pOwner, pos);
-    SetX(world);
-    ClampY(world, kClampArea);
+    PlaceSword(world.Field, *pOwner, pos);
+    SetX(world.Field);
+    ClampY(world.Field, kClampArea);
     ++m_StepCount;
-    const int64_t shown = static_cast<int64_t>(pos.m_nTime) * world.Values().N * 6;
+    const int64_t shown = static_cast<int64_t>(pos.m_nTime) * world.Field.m_Values.N * 6;
     if (m_StepCount > shown) {
         m_StepCount = 0;
         ++m_PosIndex;
@@ -112,11 +115,11 @@ int cShotActor::StepSword(iStageWorld& world)
     return 0;
 }
 
-void cShotActor::PlaceSword(iStageWorld& world, const cCharaBase& owner, const cDbSwordPos& pos)
+void cShotActor::PlaceSword(cStageField& field, const cCharaBase& owner, const cDbSwordPos& pos)
 {
     enum : int32_t { kFront = 0, kBehind = 1, kAbove = 2, kBelow = 3 };
-    const double sx = world.ScrollX().m_Position;
-    const double sy = world.ScrollY().m_Position;
+    const double sx = field.m_ScrollX.m_Position;
+    const double sy = field.m_ScrollY.m_Position;
     const sIntRect& r = owner.m_DrawRect;
     const double ahead = r.Right + sx + 1;
     const double behind = r.Left + sx - m_DrawW;

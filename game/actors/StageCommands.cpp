@@ -25,9 +25,17 @@
 #include "game/actors/Player.h"
 #include "game/engine/WrapInt.h"
 #include "game/engine/Draw.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
 #include "game/data/DatabaseTables.h"
 #include "game/field/CommandWait.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageOverlays.h"
+#include "game/actors/StageRules.h"
+#include "game/actors/StageRun.h"
+#include "game/actors/StageScreen.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -60,7 +68,7 @@ double DrawnCentreY(const cActor& actor)
 }
 
 // Moves by d along a direction code, clamping after each change.
-void WarpAlong(iStageWorld& world, cCharaBase& chara, int32_t code, double d)
+void WarpAlong(cStageField& field, cCharaBase& chara, int32_t code, double d)
 {
     const double k = kHalfDiagonal;
     double dx = 0.0;
@@ -78,15 +86,15 @@ void WarpAlong(iStageWorld& world, cCharaBase& chara, int32_t code, double d)
     }
     if (dx != 0.0) {
         chara.m_X += dx;
-        chara.ClampXStage(world);
+        chara.ClampXStage(field);
     }
     if (dy != 0.0) {
         chara.m_Y += dy;
-        chara.ClampYStage(world);
+        chara.ClampYStage(field);
     }
 }
 
-void WarpToPoint(iStageWorld& world, cCharaBase& chara, const cEdMove& move)
+void WarpToPoint(const sStageViews& world, cCharaBase& chara, const cEdMove& move)
 {
     int32_t tx = move.m_TargetX * 32 + move.m_TargetXDot;
     int32_t ty = move.m_TargetY * 32 + move.m_TargetYDot;
@@ -97,23 +105,23 @@ void WarpToPoint(iStageWorld& world, cCharaBase& chara, const cEdMove& move)
     switch (move.m_TargetType) {
     case kWarpRelative:
         chara.m_X += tx;
-        chara.ClampXStage(world);
+        chara.ClampXStage(world.Field);
         chara.m_Y += ty;
-        chara.ClampYStage(world);
+        chara.ClampYStage(world.Field);
         break;
     case kWarpAbsolute:
-        chara.PlaceOnCellX(world, move.m_TargetX);
+        chara.PlaceOnCellX(world.Field, move.m_TargetX);
         chara.PlaceOnCellY(world, move.m_TargetY);
         chara.m_X += move.m_TargetXDot;
-        chara.ClampXStage(world);
+        chara.ClampXStage(world.Field);
         chara.m_Y += move.m_TargetYDot;
-        chara.ClampYStage(world);
+        chara.ClampYStage(world.Field);
         break;
     case kWarpScreen:
-        chara.m_X = chara.m_DrawOffX + world.ScrollX().m_Position + tx;
-        chara.ClampXStage(world);
-        chara.m_Y = chara.m_DrawOffY + world.ScrollY().m_Position + ty;
-        chara.ClampYStage(world);
+        chara.m_X = chara.m_DrawOffX + world.Field.m_ScrollX.m_Position + tx;
+        chara.ClampXStage(world.Field);
+        chara.m_Y = chara.m_DrawOffY + world.Field.m_ScrollY.m_Position + ty;
+        chara.ClampYStage(world.Field);
         break;
     default:
         break;
@@ -133,14 +141,14 @@ sCharaFilter TargetFilter(const cCharaBase& chara, const cEdCommand& cmd)
     return f;
 }
 
-cCharaBase* FindTarget(iStageWorld& world, const cCharaBase& chara, const cEdCommand& cmd, int32_t how)
+cCharaBase* FindTarget(cStageCast& cast, const cCharaBase& chara, const cEdCommand& cmd, int32_t how)
 {
     const sCharaFilter filter = TargetFilter(chara, cmd);
     const int32_t mode = CommandParam(cmd, 3);
     const double x = DrawnCentreX(chara);
     const double y = DrawnCentreY(chara);
     const bool bAll = CommandParam(cmd, 2) != 0;
-    auto& lists = world.AllFactionCharas();
+    auto& lists = cast.AllFactionCharas();
     if (!bAll) {
         const int32_t faction = CommandParam(cmd, 1);
         if (faction < 0 || faction >= static_cast<int32_t>(lists.size())) {
@@ -166,17 +174,17 @@ cCharaBase* FindTarget(iStageWorld& world, const cCharaBase& chara, const cEdCom
     return how == kTargetNearest ? FindNearestChara(x, y, candidates, mode, filter) : nullptr;
 }
 
-void ChangeSystemState(iStageWorld& world, int32_t state, int32_t value)
+void ChangeSystemState(cStageField& field, int32_t state, int32_t value)
 {
     if (state != 0 && state != 1) {
         return;
     }
-    cScrollAxis& axis = state == 0 ? world.ScrollX() : world.ScrollY();
-    world.Values().ScrollType[state] = value;
-    axis.SetAutoSpeed(value, world.Values().AutoScrollSpeed[state], world.Values().F);
+    cScrollAxis& axis = state == 0 ? field.m_ScrollX : field.m_ScrollY;
+    field.m_Values.ScrollType[state] = value;
+    axis.SetAutoSpeed(value, field.m_Values.AutoScrollSpeed[state], field.m_Values.F);
 }
 
-void ChangeCharaState(iStageWorld& world, cCharaBase& runner, cCharaBase& subject, int32_t state, int32_t value)
+void ChangeCharaState(const sStageViews& world, cCharaBase& runner, cCharaBase& subject, int32_t state, int32_t value)
 {
     cEdChara& record = subject.m_Chara;
     cPlayer* pHero = subject.IsPlayer() ? dynamic_cast<cPlayer*>(&subject) : nullptr;
@@ -190,15 +198,15 @@ void ChangeCharaState(iStageWorld& world, cCharaBase& runner, cCharaBase& subjec
         if (&subject != &runner) {
             // The pass after the runner's think removes it (or lets the
             // hero die).
-            world.Requests().bRemoveRequest = 1;
-            world.Requests().bZeroHpCheck = 1;
+            world.Run.m_Requests.bRemoveRequest = 1;
+            world.Run.m_Requests.bZeroHpCheck = 1;
         }
         break;
     case kStateTransparent: record.m_Transparent = static_cast<uint8_t>(value); break;
     case kStateFixDir: record.m_FixDir = static_cast<uint8_t>(value); break;
     case kStateFly:
         if (pHero) {
-            pHero->SetFlying(world, value, true);
+            pHero->SetFlying(world.Data, value, true);
         }
         break;
     case kStateInvincible: record.m_Invincible = static_cast<uint8_t>(value); break;
@@ -206,7 +214,7 @@ void ChangeCharaState(iStageWorld& world, cCharaBase& runner, cCharaBase& subjec
         subject.SetScale(world, value, record.m_Giant);
         record.m_Giant = static_cast<int8_t>(value);
         if (pHero) {
-            pHero->BuildHitDisplay(world);
+            pHero->BuildHitDisplay(world.Data);
         }
         break;
     case kStateScrollSync:
@@ -218,82 +226,81 @@ void ChangeCharaState(iStageWorld& world, cCharaBase& runner, cCharaBase& subjec
     }
 }
 
+// A point of the play field, in dots.
+struct sFieldPoint {
+    double X = 0.0;
+    double Y = 0.0;
+};
+
 // The effect point's corner for a box of w x h.
-void EffectPoint(iStageWorld& world, double& x, double& y, int32_t w, int32_t h, const cCharaBase& chara, const cEdCommand& cmd)
+sFieldPoint EffectPoint(const sStageViews& world, int32_t w, int32_t h, const cCharaBase& chara, const cEdCommand& cmd)
 {
     const int32_t cx = CommandParam(cmd, 2);
     const int32_t cy = CommandParam(cmd, 3);
     const int32_t dx = CommandParam(cmd, 4);
     const int32_t dy = CommandParam(cmd, 5);
-    const double sx = world.ScrollX().m_Position;
-    const double sy = world.ScrollY().m_Position;
+    const double sx = world.Field.m_ScrollX.m_Position;
+    const double sy = world.Field.m_ScrollY.m_Position;
     const cActor* pAt = nullptr;
     switch (CommandParam(cmd, 1)) {
     case kPlaceCentre:
-        x = dx + sx + 320 - w / 2;
-        y = dy + sy + 240 - h / 2;
-        return;
+        return {dx + sx + 320 - w / 2, dy + sy + 240 - h / 2};
     case kPlaceChara:
         pAt = &chara;
         break;
     case kPlaceHero:
-        pAt = world.HasHero() ? static_cast<const cActor*>(&world.Hero()) : &chara;
+        pAt = world.Cast.HasHero() ? static_cast<const cActor*>(&world.Cast.Hero()) : &chara;
         break;
     case kPlaceScreen:
-        x = sx + cx * 32 + dx;
-        y = sy + cy * 32 + dy;
-        return;
+        return {sx + cx * 32 + dx, sy + cy * 32 + dy};
     case kPlaceStage:
-        x = (cx + world.ScrollX().m_Margin) * 32 + dx;
-        y = (cy + world.ScrollY().m_Margin) * 32 + dy;
-        return;
+        return {static_cast<double>((cx + world.Field.m_ScrollX.m_Margin) * 32 + dx),
+                static_cast<double>((cy + world.Field.m_ScrollY.m_Margin) * 32 + dy)};
     default:
-        x = y = 0.0;
-        return;
+        return {};
     }
-    x = dx + DrawnCentreX(*pAt) + sx - w / 2;
-    y = dy + DrawnCentreY(*pAt) + sy - h / 2;
+    return {dx + DrawnCentreX(*pAt) + sx - w / 2, dy + DrawnCentreY(*pAt) + sy - h / 2};
 }
 
 }  // namespace
 
-int StageClear(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
+int StageClear(const sStageViews& world, cCharaBase&, const cEdCommand& cmd)
 {
     switch (CommandParam(cmd, 0)) {
     case kClearNext:
-        world.Requests().NextArea = world.AreaNumber() + 1;
+        world.Run.m_Requests.NextArea = world.Game.AreaNumber() + 1;
         break;
     case kClearNumber:
-        world.Requests().NextArea = CommandParam(cmd, 1);
+        world.Run.m_Requests.NextArea = CommandParam(cmd, 1);
         break;
     case kClearWorld:
-        world.Requests().NextArea = 0;
+        world.Run.m_Requests.NextArea = 0;
         break;
     default:
         break;
     }
     if (CommandParam(cmd, 2)) {
-        world.WarpOnWorldMap(CommandParam(cmd, 3), CommandParam(cmd, 4));
+        world.Game.WarpOnWorldMap(CommandParam(cmd, 3), CommandParam(cmd, 4));
     }
     return 1;
 }
 
-int GameWait(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
+int GameWait(const sStageViews& world, cCharaBase&, const cEdCommand& cmd)
 {
     const int32_t frames = WrapMul(CommandParam(cmd, 0), 6);
     sTextObjSetup setup;
     setup.Kind = kTextPlaceholder;
     setup.DisplayMode = kShowTimed;
     setup.Frames = frames;
-    world.ShowText(setup);
-    world.HoldGame(kWaitGame, 0, frames, 0);
-    world.DropLastText();
+    world.Overlays.ShowText(setup);
+    world.Game.HoldGame(kWaitGame, 0, frames, 0);
+    world.Overlays.DropLastText();
     return 0;
 }
 
-int ShowMessage(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage)
+int ShowMessage(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd, int32_t bFirstMessage)
 {
-    if (world.Closing()) {
+    if (world.Run.m_bClosing) {
         return 0;
     }
     const int32_t position = CommandParam(cmd, 0);
@@ -311,28 +318,28 @@ int ShowMessage(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd, in
     setup.bCountWhenFrozen = CommandParam(cmd, 8);
     if (position >= kTextAboveSelf && position <= kTextOnSelf) {
         setup.CharaId = chara.m_Id;
-    } else if (position >= kTextAboveHero && position <= kTextOnHero && world.HasHero()) {
-        setup.CharaId = world.Hero().m_Id;
+    } else if (position >= kTextAboveHero && position <= kTextOnHero && world.Cast.HasHero()) {
+        setup.CharaId = world.Cast.Hero().m_Id;
     }
     setup.bNoZoom = bFirstMessage;
     setup.bSubstitute = CommandParam(cmd, 9);
-    world.ShowText(setup);
+    world.Overlays.ShowText(setup);
     if (!CommandParam(cmd, 8) || setup.DisplayMode == kShowUntilEnd) {
         return 0;
     }
     if (setup.DisplayMode == kShowUntilKey) {
         if (!bFirstMessage) {
-            world.PlaySe(kSeMessage);
+            world.Game.PlaySe(kSeMessage);
         }
-        world.HoldGame(kWaitMessage, 1, 0, bFirstMessage);
+        world.Game.HoldGame(kWaitMessage, 1, 0, bFirstMessage);
     } else {
-        world.HoldGame(kWaitMessage, 0, setup.Frames, bFirstMessage);
+        world.Game.HoldGame(kWaitMessage, 0, setup.Frames, bFirstMessage);
     }
-    world.DropLastText();
+    world.Overlays.DropLastText();
     return 0;
 }
 
-int Warp(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int Warp(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     const cEdMove* pMove = cmd.GetMove();
     if (!pMove) {
@@ -349,16 +356,16 @@ int Warp(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
                          INT32_MIN, INT32_MAX));
     switch (move.m_DirMode) {
     case kWarpByDirection:
-        WarpAlong(world, chara, chara.ResolveDirection(world, move.m_Dir), d);
+        WarpAlong(world.Field, chara, chara.ResolveDirection(world.Run, move.m_Dir), d);
         break;
     case kWarpFromTarget: {
         // Drawn centres (x - draw offset + half the draw size) made equal.
         const cCharaBase& target = *chara.m_pTarget;
         chara.m_X = target.m_X - target.m_DrawOffX + (target.m_DrawW / 2) + chara.m_DrawOffX - (chara.m_DrawW / 2);
-        chara.ClampXStage(world);
+        chara.ClampXStage(world.Field);
         chara.m_Y = target.m_Y - target.m_DrawOffY + (target.m_DrawH / 2) + chara.m_DrawOffY - (chara.m_DrawH / 2);
-        chara.ClampYStage(world);
-        WarpAlong(world, chara, target.ResolveDirection(world, move.m_Dir), d);
+        chara.ClampYStage(world.Field);
+        WarpAlong(world.Field, chara, target.ResolveDirection(world.Run, move.m_Dir), d);
         break;
     }
     case kWarpToPoint:
@@ -367,32 +374,32 @@ int Warp(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
     default:
         break;
     }
-    chara.UpdateDrawRect(world);
-    if (chara.IsInArea(world, false) && !world.TestBlockOverlap(chara)) {
+    chara.UpdateDrawRect(world.Field);
+    if (chara.IsInArea(world.Field, false) && !world.Rules.TestBlockOverlap(chara)) {
         if (chara.m_bNoGravity == 0) {
             chara.m_VY = 0.0;
         }
         return 0;
     }
     chara.RestoreBox();
-    chara.ClampXStage(world);
-    chara.ClampYStage(world);
-    chara.UpdateDrawRect(world);
+    chara.ClampXStage(world.Field);
+    chara.ClampYStage(world.Field);
+    chara.UpdateDrawRect(world.Field);
     return 0;
 }
 
-int SetTargetCommand(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int SetTargetCommand(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     switch (const int32_t how = CommandParam(cmd, 0)) {
     case kTargetHero:
-        chara.SetTarget(world.HasHero() ? &world.Hero() : nullptr);
+        chara.SetTarget(world.Cast.HasHero() ? &world.Cast.Hero() : nullptr);
         break;
     case kTargetSelf:
         chara.SetTarget(&chara);
         break;
     case kTargetNearest:
     case kTargetFirst:
-        chara.SetTarget(FindTarget(world, chara, cmd, how));
+        chara.SetTarget(FindTarget(world.Cast, chara, cmd, how));
         break;
     default:
         break;
@@ -400,7 +407,7 @@ int SetTargetCommand(iStageWorld& world, cCharaBase& chara, const cEdCommand& cm
     return 0;
 }
 
-int ChangeState(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int ChangeState(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     const int32_t state = CommandParam(cmd, 1);
     const int32_t value = CommandParam(cmd, 2);
@@ -414,7 +421,7 @@ int ChangeState(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
         }
         break;
     case kStateOfSystem:
-        ChangeSystemState(world, state, value);
+        ChangeSystemState(world.Field, state, value);
         break;
     default:
         break;
@@ -422,15 +429,15 @@ int ChangeState(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
     return 0;
 }
 
-int GiveItem(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
+int GiveItem(const sStageViews& world, cCharaBase&, const cEdCommand& cmd)
 {
     const int32_t palette = CommandParam(cmd, 0);
-    if ((palette != 0 && palette != 1) || !world.HasHero()) {
+    if ((palette != 0 && palette != 1) || !world.Cast.HasHero()) {
         return 0;
     }
-    const cPalette* pCommon = world.CommonPalette();
+    const cPalette* pCommon = world.Data.CommonPalette();
     const cEdItemVector* pList = palette == 0 ? (pCommon ? &pCommon->m_ItemList : nullptr)
-                                              : &world.Stage().m_PaletteItems;
+                                              : &world.Data.Stage().m_PaletteItems;
     if (!pList || pList->empty()) {
         return 0;  // no palette loaded
     }
@@ -440,11 +447,11 @@ int GiveItem(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
         index = 0;
     }
     const cEdCommandVector commands = (*pList)[static_cast<size_t>(index)].m_CmdList;
-    world.Requests().EndRequest = world.Hero().RunItemCommands(world, commands);
+    world.Run.m_Requests.EndRequest = world.Cast.Hero().RunItemCommands(world, commands);
     return 0;
 }
 
-int ChangeGraphic(iStageWorld&, cCharaBase& chara, const cEdCommand& cmd)
+int ChangeGraphic(const sStageViews&, cCharaBase& chara, const cEdCommand& cmd)
 {
     const int32_t number = CommandParam(cmd, 1);
     chara.m_Graphic = number;
@@ -454,15 +461,15 @@ int ChangeGraphic(iStageWorld&, cCharaBase& chara, const cEdCommand& cmd)
     return 0;
 }
 
-int ChangeBaseAnimeSet(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int ChangeBaseAnimeSet(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    chara.SetAnimeSet(world, CommandParam(cmd, 0), false);
+    chara.SetAnimeSet(world.Data, CommandParam(cmd, 0), false);
     return 0;
 }
 
-int RunAnime(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int RunAnime(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    const cDbAnime& anime = AnimeRows(world.Database()).At(CommandParam(cmd, 0));
+    const cDbAnime& anime = AnimeRows(world.Data.Database()).At(CommandParam(cmd, 0));
     AnimeFrameList frames;
     int32_t total = 0;
     for (const cDbAnimeFrame& frame : anime.m_cgFrame) {
@@ -474,59 +481,63 @@ int RunAnime(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
     sOverlay overlay;
     overlay.Anime.SetList(AnimeList(1, frames));
     overlay.Countdown = total;
-    overlay.Serial = world.Current().pFlow ? world.Current().pFlow->m_Serial : 0;
+    overlay.Serial = world.Run.m_Current.pFlow ? world.Run.m_Current.pFlow->m_Serial : 0;
     chara.m_Overlays.push_front(overlay);
     return 0;
 }
 
-int RunEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int RunEffect(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     const int32_t effectNo = CommandParam(cmd, 0);
     if (effectNo == 0) {
-        world.ClearEffects();
+        world.Overlays.ClearEffects();
         return 0;
     }
-    const cDbEffect& row = world.Database().m_cgEffect.At(static_cast<int16_t>(effectNo));
+    const cDbEffect& row = world.Data.Database().m_cgEffect.At(static_cast<int16_t>(effectNo));
     const int32_t w = ScaledSize(CommandParam(cmd, 6), row.m_nWidth);
     const int32_t h = ScaledSize(CommandParam(cmd, 6), row.m_nHeight);
-    double x = 0.0;
-    double y = 0.0;
-    EffectPoint(world, x, y, w, h, chara, cmd);
-    const int32_t bWait = CommandParam(cmd, 7);
-    world.ShowEffect(effectNo, x, y, w, h, bWait);
-    if (bWait) {
+    const sFieldPoint at = EffectPoint(world, w, h, chara, cmd);
+    sEffectSetup setup;
+    setup.EffectNo = effectNo;
+    setup.X = at.X;
+    setup.Y = at.Y;
+    setup.Width = w;
+    setup.Height = h;
+    setup.bWait = CommandParam(cmd, 7);
+    world.Overlays.ShowEffect(setup);
+    if (setup.bWait) {
         int32_t total = 0;
         for (const cDbEffectFrame& frame : row.m_cgFrame) {
             total = WrapAdd(total, frame.m_nTime);
         }
-        world.HoldGame(kWaitEffect, 0, WrapMul(total, 6), 0);
+        world.Game.HoldGame(kWaitEffect, 0, WrapMul(total, 6), 0);
     }
     return 0;
 }
 
-int RunCharaEffect(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int RunCharaEffect(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
-    chara.m_Effect.Start(world.EffectRuns(), CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
+    chara.m_Effect.Start(world.Data.EffectRuns(), CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
     return 0;
 }
 
-int RunScreenEffect(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
+int RunScreenEffect(const sStageViews& world, cCharaBase&, const cEdCommand& cmd)
 {
-    world.StartScreenEffect(CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
+    world.Screen.StartScreenEffect(CommandParam(cmd, 0), CommandParam(cmd, 1), CommandParam(cmd, 2));
     return 0;
 }
 
-int ShowPicture(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int ShowPicture(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     const int32_t pictureNo = CommandParam(cmd, 0);
     if (pictureNo == 0) {
-        world.ClearPictures();
+        world.Overlays.ClearPictures();
         return 0;
     }
     // A number the table has no row for is reported and closes the game
     // (the checked access); the picture is not loaded from the stand-in row,
     // which names no file, nor waited for.
-    const cCheckedVector<cDbPicture>& pictures = world.Database().m_cgPicture;
+    const cCheckedVector<cDbPicture>& pictures = world.Data.Database().m_cgPicture;
     const int32_t rowNo = static_cast<int16_t>(pictureNo);
     const cDbPicture& row = pictures.At(rowNo);
     if (!pictures.IsValidIndex(rowNo)) {
@@ -534,7 +545,7 @@ int ShowPicture(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
     }
     int32_t width = 0;
     int32_t height = 0;
-    if (!world.LoadPicture(row.m_strPath, width, height)) {
+    if (!world.Overlays.LoadPicture(row.m_strPath, width, height)) {
         return 0;
     }
     const int32_t percent = CommandParam(cmd, 7);
@@ -542,38 +553,40 @@ int ShowPicture(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
     setup.PictureNo = pictureNo;
     setup.Width = ScaledSize(percent, width);
     setup.Height = ScaledSize(percent, height);
-    EffectPoint(world, setup.X, setup.Y, setup.Width, setup.Height, chara, cmd);
+    const sFieldPoint at = EffectPoint(world, setup.Width, setup.Height, chara, cmd);
+    setup.X = at.X;
+    setup.Y = at.Y;
     setup.bFront = CommandParam(cmd, 6);
     setup.Percent = percent;
     setup.DisplayMode = CommandParam(cmd, 8);
     setup.Frames = WrapMul(CommandParam(cmd, 9), 6);
     setup.bCountWhenFrozen = CommandParam(cmd, 10);
-    world.ShowPicture(setup);
+    world.Overlays.ShowPicture(setup);
     if (!setup.bCountWhenFrozen || setup.DisplayMode == kShowUntilEnd) {
         return 0;
     }
     if (setup.DisplayMode == kShowUntilKey) {
-        world.HoldGame(kWaitPicture, 1, 0, 0);
+        world.Game.HoldGame(kWaitPicture, 1, 0, 0);
     } else {
-        world.HoldGame(kWaitPicture, 0, setup.Frames, 0);
+        world.Game.HoldGame(kWaitPicture, 0, setup.Frames, 0);
     }
-    world.DropLastPicture();
+    world.Overlays.DropLastPicture();
     return 0;
 }
 
-int ChangeScreenColor(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
+int ChangeScreenColor(const sStageViews& world, cCharaBase&, const cEdCommand& cmd)
 {
     int32_t params[kTintParamCount] = {};
     for (int32_t i = 0; i < kTintParamCount; ++i) {
         params[i] = CommandParam(cmd, i);
     }
-    world.SetScreenTint(params);
+    world.Screen.SetScreenTint(params);
     return 0;
 }
 
-int ChangeBackground(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
+int ChangeBackground(const sStageViews& world, cCharaBase&, const cEdCommand& cmd)
 {
-    cStageBackVector& layers = world.Stage().m_BackList;
+    cStageBackVector& layers = world.Data.Stage().m_BackList;
     const int32_t number = CommandParam(cmd, 0);
     if (number < 1 || number > static_cast<int32_t>(layers.size())) {
         return 0;
@@ -588,21 +601,21 @@ int ChangeBackground(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
     return 0;
 }
 
-int PlayCommandSe(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int PlayCommandSe(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     if (!cmd.m_SkipOffscreen || chara.m_bOnScreen) {
-        world.PlayDbSe(CommandParam(cmd, 0));
+        world.Game.PlayDbSe(CommandParam(cmd, 0));
     }
     return 0;
 }
 
-int PlayCommandBgm(iStageWorld& world, cCharaBase&, const cEdCommand& cmd)
+int PlayCommandBgm(const sStageViews& world, cCharaBase&, const cEdCommand& cmd)
 {
-    world.RequestMusic(CommandParam(cmd, 0), CommandParam(cmd, 1));
+    world.Game.RequestMusic(CommandParam(cmd, 0), CommandParam(cmd, 1));
     return 0;
 }
 
-int RunCodeCommand(iStageWorld& world, cCharaBase& chara, const cEdCommand& cmd)
+int RunCodeCommand(const sStageViews& world, cCharaBase& chara, const cEdCommand& cmd)
 {
     RunCode(world, cmd.m_Text, chara);
     return 0;

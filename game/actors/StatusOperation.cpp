@@ -9,7 +9,8 @@
 #include "game/actors/StatusValues.h"
 #include "game/actors/ValueSources.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageRun.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct sOperation {
     bool bPercent = false;
 };
 
-void OperateVariable(iStageWorld& world, const cEdCommand& cmd, const sOperation& o)
+void OperateVariable(const sStageViews& world, const cEdCommand& cmd, const sOperation& o)
 {
     const int32_t kind = CommandParam(cmd, kParamVarKind);
     const int32_t number = CommandParam(cmd, kParamVarIndex);
@@ -53,7 +54,7 @@ void OperateVariable(iStageWorld& world, const cEdCommand& cmd, const sOperation
     WriteVariable(world, kind, number, x);
 }
 
-void OperateGameValue(iStageWorld& world, int32_t index, const sOperation& o)
+void OperateGameValue(const sStageViews& world, int32_t index, const sOperation& o)
 {
     if (index < 0 || index >= kGameValueCount) {
         return;
@@ -119,7 +120,7 @@ void OperateNarrow(cCharaBase& chara, int32_t status, const sStatusInfo& info, c
     }
 }
 
-void OperateChara(iStageWorld& world, cCharaBase& acting, cCharaBase& chara, const cEdCommand& cmd, const sOperation& o)
+void OperateChara(const sStageViews& world, cCharaBase& acting, cCharaBase& chara, const cEdCommand& cmd, const sOperation& o)
 {
     const int32_t status = CommandParam(cmd, kParamStatus);
     const sStatusInfo* pInfo = StatusInfo(status);
@@ -143,18 +144,18 @@ void OperateChara(iStageWorld& world, cCharaBase& acting, cCharaBase& chara, con
         break;
     }
     if (status == kStatusSight) {
-        ApplySight(world, chara);
+        ApplySight(world.Screen, chara);
     } else if (status == kStatusBrake) {
-        RefreshFriction(world, chara);
+        RefreshFriction(world.Field, chara);
     }
     if ((status == kStatusHp || status == kStatusMaxHp) && &chara != &acting && chara.m_HP <= 0) {
-        world.Requests().bZeroHpCheck = 1;
+        world.Run.m_Requests.bZeroHpCheck = 1;
     }
 }
 
 }  // namespace
 
-int StatusOperation(iStageWorld& world, cCharaBase& acting, const cEdCommand& cmd)
+int StatusOperation(const sStageViews& world, cCharaBase& acting, const cEdCommand& cmd)
 {
     sValueSource source;
     source.Kind = CommandParam(cmd, kParamSource);

@@ -5,7 +5,11 @@
 #include "game/actors/CharaBase.h"
 #include "game/actors/CompareValues.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
+#include "game/actors/StageScreen.h"
+#include "game/field/StageField.h"
 
 namespace {
 
@@ -162,43 +166,43 @@ void WriteCharaStatus(cCharaBase& chara, int32_t status, int32_t var, int32_t va
     }
 }
 
-void RefreshFriction(iStageWorld& world, cCharaBase& chara)
+void RefreshFriction(cStageField& field, cCharaBase& chara)
 {
-    chara.m_Friction = SpeedFromHundredths(world, chara.m_Chara.m_Brake);
+    chara.m_Friction = SpeedFromHundredths(field, chara.m_Chara.m_Brake);
 }
 
-void ApplySight(iStageWorld& world, cCharaBase& chara)
+void ApplySight(iStageScreen& screen, cCharaBase& chara)
 {
     chara.m_SightRadius = HalfBlocksToDots(static_cast<int8_t>(chara.m_Chara.m_ViewRange));
-    world.MakeSightSurface();
+    screen.MakeSightSurface();
 }
 
-int32_t ReadGameValue(iStageWorld& world, int32_t index)
+int32_t ReadGameValue(const sStageViews& world, int32_t index)
 {
     switch (index) {
-    case kGameTime: return world.TimeLimit();
-    case kGameScrollX: return world.Values().AutoScrollSpeed[0];
-    case kGameScrollY: return world.Values().AutoScrollSpeed[1];
-    case kGameScore: return world.Values().ScoreTotal;
-    case kGameLives: return world.Lives();
+    case kGameTime: return world.Run.m_TimeLimit;
+    case kGameScrollX: return world.Field.m_Values.AutoScrollSpeed[0];
+    case kGameScrollY: return world.Field.m_Values.AutoScrollSpeed[1];
+    case kGameScore: return world.Field.m_Values.ScoreTotal;
+    case kGameLives: return world.Game.Lives();
     default: return 0;
     }
 }
 
-void WriteGameValue(iStageWorld& world, int32_t index, int32_t value)
+void WriteGameValue(const sStageViews& world, int32_t index, int32_t value)
 {
     switch (index) {
-    case kGameTime: world.TimeLimit() = value; break;
+    case kGameTime: world.Run.m_TimeLimit = value; break;
     case kGameScrollX:
     case kGameScrollY: {
         const int32_t axis = index - kGameScrollX;
-        cScrollAxis& scroll = axis == 0 ? world.ScrollX() : world.ScrollY();
-        world.Values().AutoScrollSpeed[axis] = value;
-        scroll.SetAutoSpeed(scroll.m_bAuto, value, world.Values().F);
+        cScrollAxis& scroll = axis == 0 ? world.Field.m_ScrollX : world.Field.m_ScrollY;
+        world.Field.m_Values.AutoScrollSpeed[axis] = value;
+        scroll.SetAutoSpeed(scroll.m_bAuto, value, world.Field.m_Values.F);
         break;
     }
-    case kGameScore: world.Values().ScoreTotal = value; break;
-    case kGameLives: world.SetLives(value); break;
+    case kGameScore: world.Field.m_Values.ScoreTotal = value; break;
+    case kGameLives: world.Game.SetLives(value); break;
     default: break;
     }
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 class cCharaBase;
-class iStageWorld;
+class cStageField;
+class iStageScreen;
+struct sStageViews;
 
 // Character statuses.
 enum : int32_t {
@@ -62,15 +64,15 @@ int32_t ReadCharaStatus(const cCharaBase& chara, int32_t status, int32_t var);
 // Stores a value into the status's field in its width, nothing else.
 void WriteCharaStatus(cCharaBase& chara, int32_t status, int32_t var, int32_t value);
 // The friction of a character from its "止まりやすさ".
-void RefreshFriction(iStageWorld& world, cCharaBase& chara);
+void RefreshFriction(cStageField& field, cCharaBase& chara);
 // A player-controlled character's sight radius from its sight range, and the
 // sight pictures made again.
-void ApplySight(iStageWorld& world, cCharaBase& chara);
+void ApplySight(iStageScreen& screen, cCharaBase& chara);
 
 // Game values as stored (remaining time, scroll speeds, score, lives with
 // 999999 for unlimited); writing a scroll speed also gives it to its axis.
-int32_t ReadGameValue(iStageWorld& world, int32_t index);
-void WriteGameValue(iStageWorld& world, int32_t index, int32_t value);
+int32_t ReadGameValue(const sStageViews& world, int32_t index);
+void WriteGameValue(const sStageViews& world, int32_t index, int32_t value);
 
 // The operator applied to x in place and clamped to [low, high]; returns
 // the result before the clamp. Division and remainder by 0 leave x; "×"

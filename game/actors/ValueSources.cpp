@@ -6,14 +6,17 @@
 #include "game/actors/CompareValues.h"
 #include "game/actors/StatusValues.h"
 #include "game/engine/WrapInt.h"
-#include "game/actors/StageWorld.h"
+#include "game/actors/StageViews.h"
+#include "game/actors/StageGame.h"
+#include "game/field/PlayValues.h"
+#include "game/actors/StageRun.h"
 
 namespace {
 
 enum : int32_t { kLeftStatus = 0, kLeftVariable = 1 };
 
 // The compared value of a condition on a game value.
-bool CompareGameValue(iStageWorld& world, const cEdCond& cond, int32_t value)
+bool CompareGameValue(const sStageViews& world, const cEdCond& cond, int32_t value)
 {
     const int32_t index = cond.m_LeftStatus;
     if (index < 0 || index >= kGameValueCount) {
@@ -63,25 +66,25 @@ cCharaBase* OwnerChara(cCharaBase& acting, int32_t owner)
     }
 }
 
-int32_t ReadVariable(iStageWorld& world, int32_t kind, int32_t number)
+int32_t ReadVariable(const sStageViews& world, int32_t kind, int32_t number)
 {
     switch (kind) {
-    case kVarCommon: return world.CommonVar(number);
-    case kVarStage: return world.StageVar(number);
+    case kVarCommon: return world.Game.CommonVar(number);
+    case kVarStage: return world.Run.StageVar(number);
     default: return 0;
     }
 }
 
-void WriteVariable(iStageWorld& world, int32_t kind, int32_t number, int32_t value)
+void WriteVariable(const sStageViews& world, int32_t kind, int32_t number, int32_t value)
 {
     if (kind == kVarCommon) {
-        world.SetCommonVar(number, value);
+        world.Game.SetCommonVar(number, value);
     } else if (kind == kVarStage) {
-        world.SetStageVar(number, value);
+        world.Run.SetStageVar(number, value);
     }
 }
 
-bool ReadValueSource(iStageWorld& world, const sValueSource& source, cCharaBase& acting, int32_t& value)
+bool ReadValueSource(const sStageViews& world, const sValueSource& source, cCharaBase& acting, int32_t& value)
 {
     value = 0;
     switch (source.Kind) {
@@ -89,7 +92,7 @@ bool ReadValueSource(iStageWorld& world, const sValueSource& source, cCharaBase&
         value = source.Constant;
         return true;
     case kSourceRandom: {
-        const int32_t r = world.Random();
+        const int32_t r = world.Run.Random();
         value = source.bEitherOrder ? ExprRandomBetween(source.RandA, source.RandB, r)
                                     : RandomFromMinimum(source.RandA, source.RandB, r);
         return true;
@@ -98,7 +101,7 @@ bool ReadValueSource(iStageWorld& world, const sValueSource& source, cCharaBase&
         if (source.Owner == kOwnerSystem) {
             value = ReadGameValue(world, source.Status);
             if ((source.Status == kGameLives && value == kUnlimitedLives) ||
-                (source.Status == kGameTime && !world.HasTimeLimit())) {
+                (source.Status == kGameTime && !world.Run.HasTimeLimit())) {
                 value = 0;
             }
             return true;
@@ -112,7 +115,7 @@ bool ReadValueSource(iStageWorld& world, const sValueSource& source, cCharaBase&
         }
         value = ReadCharaStatus(*pChara, source.Status, source.VarIndex);
         if (source.Status == kStatusBrake) {
-            RefreshFriction(world, *pChara);
+            RefreshFriction(world.Field, *pChara);
         }
         return true;
     }
@@ -124,7 +127,7 @@ bool ReadValueSource(iStageWorld& world, const sValueSource& source, cCharaBase&
     }
 }
 
-bool CheckStatusCondition(iStageWorld& world, cEdCond& cond, cCharaBase& subject)
+bool CheckStatusCondition(const sStageViews& world, cEdCond& cond, cCharaBase& subject)
 {
     sValueSource source;
     source.Kind = cond.m_RightKind;

@@ -8,7 +8,7 @@
 
 class cCharaBase;
 class cEdCond;
-class iStageWorld;
+struct sStageViews;
 
 // Value source kinds.
 enum : int32_t { kSourceConstant = 0, kSourceRandom = 1, kSourceStatus = 2, kSourceVariable = 3 };
@@ -32,14 +32,14 @@ struct sValueSource {
 cCharaBase* OwnerChara(cCharaBase& acting, int32_t owner);
 // A common or stage variable by its number (1 to 255); another kind or
 // number reads 0 and is not written.
-int32_t ReadVariable(iStageWorld& world, int32_t kind, int32_t number);
-void WriteVariable(iStageWorld& world, int32_t kind, int32_t number, int32_t value);
+int32_t ReadVariable(const sStageViews& world, int32_t kind, int32_t number);
+void WriteVariable(const sStageViews& world, int32_t kind, int32_t number, int32_t value);
 
 // The value of a source for the acting character; false when it names
 // nothing that can be read (a missing target, the sight of a computer
 // character), which makes a condition false and an operation do nothing.
-bool ReadValueSource(iStageWorld& world, const sValueSource& source, cCharaBase& acting, int32_t& value);
+bool ReadValueSource(const sStageViews& world, const sValueSource& source, cCharaBase& acting, int32_t& value);
 
 // Condition kind 4 ("ステータス条件") on a character; writes the source's
 // value into the record's constant.
-bool CheckStatusCondition(iStageWorld& world, cEdCond& cond, cCharaBase& subject);
+bool CheckStatusCondition(const sStageViews& world, cEdCond& cond, cCharaBase& subject);

@@ -1,7 +1,7 @@
 #pragma once
 // What the overlays of the play screen are built from, as commands ask for
-// them: text objects (message windows and rising icons) and picture
-// objects, with their kinds, positions and display modes, and the
+// them: text objects (message windows and rising icons), effect objects and
+// picture objects, with their kinds, positions and display modes, and the
 // parameters of the screen colour change. Stage play builds, draws and
 // times the overlays themselves (PlayObjects.h, ScreenTint.h).
 
@@ -37,6 +37,18 @@ struct sTextObjSetup {
     int32_t CharaId = 0;
     int32_t bNoZoom = 0;
     int32_t bSubstitute = 0;  // variable references in the text are replaced
+};
+
+// What an effect object is built from: an effect of the Effect table at a
+// stage position with the size it is drawn at; a paused one advances even
+// while the game holds.
+struct sEffectSetup {
+    int32_t EffectNo = 0;
+    double X = 0.0;
+    double Y = 0.0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t bWait = 0;
 };
 
 // What a picture object is built from.

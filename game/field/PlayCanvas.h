@@ -8,23 +8,37 @@
 
 enum : int32_t { kSurfaceBlock = 2, kSurfaceMark = 43, kSurfaceAccessory = 49, kSurfaceWord = 51, kSurfaceSightMask = 65 };
 
+// A rectangle of a surface of the table: its row, the rectangle's top-left
+// on it and its size.
+struct sSurfaceCell {
+    int32_t Surface = 0;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t W = 0;
+    int32_t H = 0;
+};
+
+// How a split copy is cut: strips of the given size shifted alternately by
+// +offset and -offset, horizontal strips or vertical ones.
+struct sSplit {
+    int32_t Strip = 0;
+    int32_t Offset = 0;
+    bool bVertical = false;
+};
+
 class cPlayCanvas {
 public:
     virtual ~cPlayCanvas() = default;
-    // A colour-keyed copy from a surface onto the back buffer.
-    virtual void Blit(int32_t /*x*/, int32_t /*y*/, int32_t /*w*/, int32_t /*h*/, int32_t /*surface*/,
-                      int32_t /*sx*/, int32_t /*sy*/) {}
-    // The same in strips of the given size shifted alternately by +offset
-    // and -offset (direction 0: horizontal strips).
-    virtual void BlitSplit(int32_t /*x*/, int32_t /*y*/, int32_t /*w*/, int32_t /*h*/, int32_t /*strip*/,
-                           int32_t /*offset*/, int32_t /*surface*/, int32_t /*sx*/, int32_t /*sy*/,
-                           int32_t /*direction*/) {}
+    // A colour-keyed copy of a cell onto the back buffer at (x, y).
+    virtual void Blit(int32_t /*x*/, int32_t /*y*/, const sSurfaceCell& /*cell*/) {}
+    // The same cut into strips.
+    virtual void BlitSplit(int32_t /*x*/, int32_t /*y*/, const sSurfaceCell& /*cell*/, const sSplit& /*split*/) {}
     virtual void FillRect(int32_t /*x*/, int32_t /*y*/, int32_t /*w*/, int32_t /*h*/, int32_t /*colour*/) {}
     // A rectangle's outline one dot thick.
     virtual void DrawFrame(int32_t /*x*/, int32_t /*y*/, int32_t /*w*/, int32_t /*h*/, int32_t /*colour*/) {}
-    // A number in digits of the given size taken from a strip of a surface.
-    virtual void DrawNumber(int32_t /*x*/, int32_t /*y*/, int32_t /*digitW*/, int32_t /*digitH*/,
-                            int32_t /*surface*/, int32_t /*sx*/, int32_t /*sy*/, int32_t /*minDigits*/,
+    // A number in digits of the digit cell's size, taken from the strip of
+    // ten that starts at the cell, at least minDigits of them.
+    virtual void DrawNumber(int32_t /*x*/, int32_t /*y*/, const sSurfaceCell& /*digit*/, int32_t /*minDigits*/,
                             int32_t /*value*/) {}
     // Lines of the system messages from first on, with a cursor column.
     virtual void DrawSystemMessage(int32_t /*x*/, int32_t /*y*/, int32_t /*first*/, int32_t /*count*/,

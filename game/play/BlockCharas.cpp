@@ -12,9 +12,13 @@
 #include <iterator>
 #include <utility>
 
+#include "game/actors/StageCast.h"
+#include "game/actors/StageRules.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/WrapInt.h"
+#include "game/field/StageField.h"
 #include "game/play/BlockModes.h"
-#include "game/play/PlayContext.h"
+#include "game/play/PlayBlocks.h"
 
 namespace {
 
@@ -72,12 +76,12 @@ bool IsBlockChara(const cChara& c)
 // The block characters of the stage other than the object, in list order,
 // until fn answers true; the one that did.
 template <class Fn>
-cChara* FindBlockChara(cPlayContext& play, const cCharaBase& obj, Fn fn)
+cChara* FindBlockChara(cPlayBlocks& blocks, const cCharaBase& obj, Fn fn)
 {
-    if (!play.m_bBlockCharasPresent) {
+    if (!blocks.Cast().m_bBlockCharasPresent) {
         return nullptr;
     }
-    for (cChara& b : play.m_Charas) {
+    for (cChara& b : blocks.Cast().m_Charas) {
         if (IsBlockChara(b) && b.m_Id != obj.m_Id && fn(b)) {
             return &b;
         }
@@ -128,61 +132,61 @@ struct sPushes {
     bool bTouched = false;
 };
 
-void MoveLeftTo(iStageWorld& world, cCharaBase& obj, double x)
+void MoveLeftTo(cStageField& field, cCharaBase& obj, double x)
 {
     obj.m_X = x;
-    obj.ClampXStage(world);
+    obj.ClampXStage(field);
 }
 
-void MoveTopTo(iStageWorld& world, cCharaBase& obj, double y)
+void MoveTopTo(cStageField& field, cCharaBase& obj, double y)
 {
     obj.m_Y = y;
-    obj.ClampYStage(world);
+    obj.ClampYStage(field);
 }
 
 // A side push: the pushed flag unless the pusher is the mount ridden.
-void PushAside(iStageWorld& world, cCharaBase& obj, const sPush& push)
+void PushAside(cStageField& field, cCharaBase& obj, const sPush& push)
 {
     if (!(push.Id == obj.m_BumpedId && obj.m_bStanding)) {
         obj.m_bBumped = 1;
     }
-    MoveLeftTo(world, obj, push.Pos);
+    MoveLeftTo(field, obj, push.Pos);
 }
 
-void PushSide(iStageWorld& world, cCharaBase& obj, const sPush& push)
+void PushSide(cStageField& field, cCharaBase& obj, const sPush& push)
 {
     obj.m_VX2 = 0.0;
-    PushAside(world, obj, push);
+    PushAside(field, obj, push);
 }
 
 // Whether the object's box with its top at y would touch a block of the
 // grid that hits it (the corner cells), the object itself unchanged.
-bool TrialTouchesBlock(cPlayContext& play, const cCharaBase& obj, double top)
+bool TrialTouchesBlock(cPlayBlocks& blocks, const cCharaBase& obj, double top)
 {
     const double bottom = top + obj.m_Height - 1;
     const int32_t cells[4] = {
-        play.m_Blocks.Index(obj.m_CellL, TruncToInt(top) >> 5), play.m_Blocks.Index(obj.m_CellR, TruncToInt(top) >> 5),
-        play.m_Blocks.Index(obj.m_CellL, TruncToInt(bottom) >> 5),
-        play.m_Blocks.Index(obj.m_CellR, TruncToInt(bottom) >> 5)};
+        blocks.Field().m_Blocks.Index(obj.m_CellL, TruncToInt(top) >> 5), blocks.Field().m_Blocks.Index(obj.m_CellR, TruncToInt(top) >> 5),
+        blocks.Field().m_Blocks.Index(obj.m_CellL, TruncToInt(bottom) >> 5),
+        blocks.Field().m_Blocks.Index(obj.m_CellR, TruncToInt(bottom) >> 5)};
     return std::any_of(std::begin(cells), std::end(cells),
-                       [&](int32_t cell) { return play.HitKind(cell, obj.m_Faction) != kHitNone; });
+                       [&](int32_t cell) { return blocks.Field().HitKind(cell, obj.m_Faction) != kHitNone; });
 }
 
-bool TrialOverlapsBlockChara(cPlayContext& play, const cCharaBase& obj, double top, int32_t excludedId)
+bool TrialOverlapsBlockChara(cPlayBlocks& blocks, const cCharaBase& obj, double top, int32_t excludedId)
 {
     const sBox trial{obj.m_X, top, obj.m_Right, top + obj.m_Height - 1};
-    return FindBlockChara(play, obj,
+    return FindBlockChara(blocks, obj,
                           [&](const cChara& b) { return b.m_Id != excludedId && Overlaps(trial, BoxOf(b)); });
 }
 
 // Dropped below the block character: the jump ends and the object takes its
 // vertical velocity.
-void DropBelow(iStageWorld& world, cCharaBase& obj, const cChara& b)
+void DropBelow(cStageField& field, cCharaBase& obj, const cChara& b)
 {
     obj.m_VY2 = 0.0;
     obj.EndJump();
     obj.m_VY = b.m_VY;
-    MoveTopTo(world, obj, b.m_Bottom + 1);
+    MoveTopTo(field, obj, b.m_Bottom + 1);
 }
 
 // Pushes of a flier (or of a push-out): the touched edge segments decide.
@@ -213,7 +217,7 @@ void GatherFlierPushes(cCharaBase& obj, const cChara& b, sPushes& p, bool bVerti
 
 }  // namespace
 
-void cPlayContext::PushOutOfBlockCharas(cCharaBase& obj, bool bVertical)
+void cPlayBlocks::PushOutOfBlockCharas(cCharaBase& obj, bool bVertical)
 {
     sPushes p;
     const sBox a = BoxOf(obj);
@@ -225,23 +229,23 @@ void cPlayContext::PushOutOfBlockCharas(cCharaBase& obj, bool bVertical)
     });
     if (bVertical) {
         if (p.T.bSet) {
-            MoveTopTo(*this, obj, p.T.Pos);
+            MoveTopTo(m_Field, obj, p.T.Pos);
         }
         if (p.F.bSet) {
-            MoveTopTo(*this, obj, p.F.Pos);
+            MoveTopTo(m_Field, obj, p.F.Pos);
         }
         return;
     }
     for (const sPush* pPush : {&p.L, &p.R}) {
         if (pPush->bSet) {
-            PushAside(*this, obj, *pPush);
+            PushAside(m_Field, obj, *pPush);
         }
     }
 }
 
 namespace {
 
-void ResolveFlierPush(cPlayContext& play, cCharaBase& obj, const sPush& push, bool bTaken, int32_t& contact,
+void ResolveFlierPush(cPlayBlocks& blocks, cCharaBase& obj, const sPush& push, bool bTaken, int32_t& contact,
                       bool bSide)
 {
     if (!push.bSet) {
@@ -250,20 +254,20 @@ void ResolveFlierPush(cPlayContext& play, cCharaBase& obj, const sPush& push, bo
     (bSide ? obj.m_VX2 : obj.m_VY2) = 0.0;
     if (!bTaken) {
         contact = 0;
-        play.PushOutOfBlockCharas(obj, bSide);
+        blocks.PushOutOfBlockCharas(obj, bSide);
     } else if (bSide) {
         obj.m_bBumped = 1;
-        MoveLeftTo(play, obj, push.Pos);
+        MoveLeftTo(blocks.Field(), obj, push.Pos);
     } else {
-        MoveTopTo(play, obj, push.Pos);
+        MoveTopTo(blocks.Field(), obj, push.Pos);
     }
 }
 
-int CollideFlier(cPlayContext& play, cCharaBase& obj)
+int CollideFlier(cPlayBlocks& blocks, cCharaBase& obj)
 {
     sPushes p;
     const sBox a = BoxOf(obj);
-    FindBlockChara(play, obj, [&](const cChara& b) {
+    FindBlockChara(blocks, obj, [&](const cChara& b) {
         const sBox bb = BoxOf(b);
         if (Overlaps(a, bb)) {
             p.bTouched = true;
@@ -272,17 +276,17 @@ int CollideFlier(cPlayContext& play, cCharaBase& obj)
         return false;
     });
     if (p.bTouched) {
-        obj.FireTrigger(play, kTrigHitBlockChara);
+        obj.FireTrigger(blocks.World(), kTrigHitBlockChara);
     }
     if (DiesOnBlocks(obj)) {
         return (p.L.bSet || p.R.bSet || p.T.bSet || p.F.bSet) ? kPlayDies : kPlayGoOn;
     }
     // A pusher moving toward the flier (or one the flier moves into) puts
     // it beside itself; one moving away lets it out along the other axis.
-    ResolveFlierPush(play, obj, p.L, p.L.V >= 0.0 || obj.m_VX < 0.0, obj.m_bContactL, true);
-    ResolveFlierPush(play, obj, p.R, p.R.V <= 0.0 || obj.m_VX > 0.0, obj.m_bContactR, true);
-    ResolveFlierPush(play, obj, p.T, p.T.V >= 0.0 || obj.m_VY < 0.0, obj.m_bContactU, false);
-    ResolveFlierPush(play, obj, p.F, p.F.V <= 0.0 || obj.m_VY > 0.0, obj.m_bContactD, false);
+    ResolveFlierPush(blocks, obj, p.L, p.L.V >= 0.0 || obj.m_VX < 0.0, obj.m_bContactL, true);
+    ResolveFlierPush(blocks, obj, p.R, p.R.V <= 0.0 || obj.m_VX > 0.0, obj.m_bContactR, true);
+    ResolveFlierPush(blocks, obj, p.T, p.T.V >= 0.0 || obj.m_VY < 0.0, obj.m_bContactU, false);
+    ResolveFlierPush(blocks, obj, p.F, p.F.V <= 0.0 || obj.m_VY > 0.0, obj.m_bContactD, false);
     return kPlayGoOn;
 }
 
@@ -332,9 +336,9 @@ void OfferFloor(cCharaBase& obj, cChara& b, sPushes& p)
 }
 
 // What one block character that overlaps the walker does to it.
-void GatherWalkerPushes(const cPlayContext& play, cCharaBase& obj, cChara& b, const sWalkerBoxes& w, sPushes& p)
+void GatherWalkerPushes(const cPlayBlocks& blocks, cCharaBase& obj, cChara& b, const sWalkerBoxes& w, sPushes& p)
 {
-    const double f = play.m_Values.F;
+    const double f = blocks.Field().m_Values.F;
     const sBox bb = BoxOf(b);
     const sBox bPrev = SavedBoxOf(b);
     const sBox& a = w.A;
@@ -387,19 +391,19 @@ void GatherWalkerPushes(const cPlayContext& play, cCharaBase& obj, cChara& b, co
 }
 
 // The first block character over the walker's upper half lets it drop.
-void DropBelowUpperHalf(cPlayContext& play, cCharaBase& obj, const sBox& upper, bool bMarkCeiling)
+void DropBelowUpperHalf(cPlayBlocks& blocks, cCharaBase& obj, const sBox& upper, bool bMarkCeiling)
 {
-    cChara* pB = FindBlockChara(play, obj, [&](const cChara& b) { return Overlaps(upper, BoxOf(b)); });
+    cChara* pB = FindBlockChara(blocks, obj, [&](const cChara& b) { return Overlaps(upper, BoxOf(b)); });
     if (pB) {
         if (bMarkCeiling && pB->m_VY > 0.0) {
             obj.m_bContactU = 1;
         }
-        DropBelow(play, obj, *pB);
+        DropBelow(blocks.Field(), obj, *pB);
     }
     obj.m_bContactL = obj.m_bContactR = 0;
 }
 
-void LandOnMount(iStageWorld& world, cCharaBase& obj, const sPushes& p)
+void LandOnMount(const sStageViews& world, cCharaBase& obj, const sPushes& p)
 {
     obj.m_VY2 = 0.0;
     if (!obj.m_bStanding) {
@@ -411,7 +415,7 @@ void LandOnMount(iStageWorld& world, cCharaBase& obj, const sPushes& p)
             p.pMount->FireTrigger(world, kTrigRiddenByChara);
         }
     }
-    MoveTopTo(world, obj, p.F.Pos);
+    MoveTopTo(world.Field, obj, p.F.Pos);
     obj.m_VY = 0.0;
     obj.ClearJumpState();
     if (cPlayer* pHero = dynamic_cast<cPlayer*>(&obj)) {
@@ -421,15 +425,15 @@ void LandOnMount(iStageWorld& world, cCharaBase& obj, const sPushes& p)
 
 // Steps back out of the grid's blocks a push drove the object into: toward
 // the side it was touched on, a tenth of a dot at a time.
-void NudgeOutOfBlocks(iStageWorld& world, cCharaBase& obj)
+void NudgeOutOfBlocks(cStageField& field, cCharaBase& obj)
 {
-    const auto nudge = [&world, &obj](int32_t bContact, double& coordinate, double step, bool bVertical) {
-        for (int32_t k = 0; bContact && k < 15 && obj.TouchesBlock(world); ++k) {
+    const auto nudge = [&field, &obj](int32_t bContact, double& coordinate, double step, bool bVertical) {
+        for (int32_t k = 0; bContact && k < 15 && obj.TouchesBlock(field); ++k) {
             coordinate += step;
             if (bVertical) {
-                obj.ClampYStage(world);
+                obj.ClampYStage(field);
             } else {
-                obj.ClampXStage(world);
+                obj.ClampXStage(field);
             }
         }
     };
@@ -441,44 +445,44 @@ void NudgeOutOfBlocks(iStageWorld& world, cCharaBase& obj)
 
 // Moves a walker by the pushes gathered from the block characters it
 // touches; true when it landed on one.
-bool ApplyWalkerPushes(cPlayContext& play, cCharaBase& obj, const sWalkerBoxes& w, const sPushes& p)
+bool ApplyWalkerPushes(cPlayBlocks& blocks, cCharaBase& obj, const sWalkerBoxes& w, const sPushes& p)
 {
     bool bLanded = false;
     bool bSidePushes = true;
     if (p.T.bSet && !p.F.bSet) {
         // Under a ceiling only: one that rises carries the object up only
         // where it is free to go.
-        const bool bBlocked = p.T.V < 0.0 && (TrialTouchesBlock(play, obj, p.T.Pos) ||
-                                              TrialOverlapsBlockChara(play, obj, p.T.Pos, p.T.Id));
+        const bool bBlocked = p.T.V < 0.0 && (TrialTouchesBlock(blocks, obj, p.T.Pos) ||
+                                              TrialOverlapsBlockChara(blocks, obj, p.T.Pos, p.T.Id));
         if (!bBlocked) {
-            MoveTopTo(play, obj, p.T.Pos);
+            MoveTopTo(blocks.Field(), obj, p.T.Pos);
             obj.EndJump();
             obj.m_VY2 = 0.0;
             obj.m_VY = p.T.V;
-            play.RecheckY(obj);
+            blocks.RecheckY(obj);
         }
     } else if (p.L.bSet && p.R.bSet && !p.F.bSet) {
         // Squeezed from both sides in the air: it drops.
-        DropBelowUpperHalf(play, obj, w.U, false);
+        DropBelowUpperHalf(blocks, obj, w.U, false);
         bSidePushes = false;
     } else if (p.F.bSet && !(p.L.bSet && p.R.bSet)) {
-        if (p.pMount && p.pMount->m_VY > 0.0 && TrialTouchesBlock(play, obj, p.F.Pos)) {
+        if (p.pMount && p.pMount->m_VY > 0.0 && TrialTouchesBlock(blocks, obj, p.F.Pos)) {
             obj.m_bStanding = 0;
         } else {
-            LandOnMount(play, obj, p);
+            LandOnMount(blocks.World(), obj, p);
             bLanded = true;
         }
     }
     if (bSidePushes) {
         if (p.L.bSet) {
-            PushSide(play, obj, p.L);
+            PushSide(blocks.Field(), obj, p.L);
         }
         if (p.R.bSet) {
-            PushSide(play, obj, p.R);
+            PushSide(blocks.Field(), obj, p.R);
         }
         if (p.L.bSet && p.R.bSet && !p.F.bSet) {
-            MoveLeftTo(play, obj, w.A.Left);
-            DropBelowUpperHalf(play, obj, w.U, true);
+            MoveLeftTo(blocks.Field(), obj, w.A.Left);
+            DropBelowUpperHalf(blocks, obj, w.U, true);
         }
     }
     return bLanded;
@@ -486,14 +490,14 @@ bool ApplyWalkerPushes(cPlayContext& play, cCharaBase& obj, const sWalkerBoxes& 
 
 // A walker left standing without landing this step: it keeps the bump of
 // the block character it stands on, or stops standing.
-void KeepStanding(cPlayContext& play, cCharaBase& obj)
+void KeepStanding(cPlayBlocks& blocks, cCharaBase& obj)
 {
     if (obj.m_KnockY < 0.0) {
         obj.StopVertical(1);
-    } else if (play.StandsOnMount(obj) || play.StandsOnAnyBlockChara(obj)) {
-        auto it = std::find_if(play.m_Charas.begin(), play.m_Charas.end(),
+    } else if (blocks.StandsOnMount(obj) || blocks.StandsOnAnyBlockChara(obj)) {
+        auto it = std::find_if(blocks.Cast().m_Charas.begin(), blocks.Cast().m_Charas.end(),
                                [&obj](const cChara& c) { return c.m_Id == obj.m_BumpedId; });
-        if (it != play.m_Charas.end()) {
+        if (it != blocks.Cast().m_Charas.end()) {
             obj.m_AirCount = 0;
             obj.m_bKnocked = 0;
             obj.m_Bump = {it->m_X, it->m_Y, it->m_Right, it->m_Bottom};
@@ -505,7 +509,7 @@ void KeepStanding(cPlayContext& play, cCharaBase& obj)
 
 }  // namespace
 
-int cPlayContext::CollideBlockCharas(cCharaBase& obj)
+int cPlayBlocks::CollideBlockCharas(cCharaBase& obj)
 {
     if (PassesBlocks(obj)) {
         return kPlayGoOn;
@@ -525,10 +529,10 @@ int cPlayContext::CollideBlockCharas(cCharaBase& obj)
     const bool bLanded = ApplyWalkerPushes(*this, obj, w, p);
 
     if (p.bTouched || obj.m_bStanding) {
-        obj.FireTrigger(*this, kTrigHitBlockChara);
+        obj.FireTrigger(m_World, kTrigHitBlockChara);
     }
     if (obj.m_bStanding) {
-        obj.FireTrigger(*this, kTrigOnBlockChara);
+        obj.FireTrigger(m_World, kTrigOnBlockChara);
     }
     if ((obj.m_bContactL && obj.m_bContactR) || (obj.m_bContactU && obj.m_bContactD)) {
         return kPlayDies;
@@ -537,14 +541,14 @@ int cPlayContext::CollideBlockCharas(cCharaBase& obj)
     if (IsBuriedInBlockCharas(obj, before)) {
         return kPlayDies;
     }
-    NudgeOutOfBlocks(*this, obj);
+    NudgeOutOfBlocks(m_Field, obj);
     if (obj.m_bStanding && !bLanded) {
         KeepStanding(*this, obj);
     }
     return kPlayGoOn;
 }
 
-void cPlayContext::RideMount(cCharaBase& obj)
+void cPlayBlocks::RideMount(cCharaBase& obj)
 {
     if (Flies(obj)) {
         return;
@@ -556,12 +560,12 @@ void cPlayContext::RideMount(cCharaBase& obj)
     obj.m_VX += pMount->m_X - obj.m_Bump.X;
     obj.m_VY = pMount->m_Y - obj.m_Bump.Y;
     if (obj.IsPlayer()) {
-        pMount->FireTrigger(*this, kTrigRiddenByHero);
+        pMount->FireTrigger(m_World, kTrigRiddenByHero);
     }
-    pMount->FireTrigger(*this, kTrigRiddenByChara);
+    pMount->FireTrigger(m_World, kTrigRiddenByChara);
 }
 
-int cPlayContext::OverlapsBlockChara(const cCharaBase& obj, int32_t excludedId)
+int cPlayBlocks::OverlapsBlockChara(const cCharaBase& obj, int32_t excludedId)
 {
     if (PassesBlocks(obj)) {
         return 0;
@@ -573,25 +577,25 @@ int cPlayContext::OverlapsBlockChara(const cCharaBase& obj, int32_t excludedId)
                : 0;
 }
 
-int cPlayContext::OverlapsAnyBlockChara(const cCharaBase& obj)
+int cPlayBlocks::OverlapsAnyBlockChara(const cCharaBase& obj)
 {
     return OverlapsBlockChara(obj, kNoId);
 }
 
-bool cPlayContext::StandsOnMount(const cCharaBase& obj)
+bool cPlayBlocks::StandsOnMount(const cCharaBase& obj)
 {
     const sBox feet{obj.m_X, obj.m_Bottom, obj.m_Right, obj.m_Bottom + 5};
     return FindBlockChara(*this, obj,
                           [&](const cChara& b) { return b.m_Id == obj.m_BumpedId && Overlaps(feet, BoxOf(b)); });
 }
 
-bool cPlayContext::StandsOnAnyBlockChara(const cCharaBase& obj)
+bool cPlayBlocks::StandsOnAnyBlockChara(const cCharaBase& obj)
 {
     const sBox feet{obj.m_X, obj.m_Bottom, obj.m_Right, obj.m_Bottom + 5};
     return FindBlockChara(*this, obj, [&](const cChara& b) { return Overlaps(feet, BoxOf(b)); });
 }
 
-bool cPlayContext::IsBuriedInBlockCharas(const cCharaBase& obj, const double before[4])
+bool cPlayBlocks::IsBuriedInBlockCharas(const cCharaBase& obj, const double before[4])
 {
     if (PassesBlocks(obj)) {
         return false;
@@ -613,10 +617,10 @@ bool cPlayContext::IsBuriedInBlockCharas(const cCharaBase& obj, const double bef
     return true;
 }
 
-bool cPlayContext::TestBlockOverlap(const cCharaBase& obj)
+bool cPlayBlocks::TestBlockOverlap(const cCharaBase& obj)
 {
     if (PassesBlocks(obj)) {
         return false;
     }
-    return obj.TouchesBlock(*this) || OverlapsAnyBlockChara(obj);
+    return obj.TouchesBlock(m_Field) || OverlapsAnyBlockChara(obj);
 }

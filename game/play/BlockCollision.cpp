@@ -11,9 +11,13 @@
 
 #include <cstdlib>
 
+#include "game/actors/StageCast.h"
+#include "game/actors/StageRules.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/WrapInt.h"
+#include "game/field/StageField.h"
 #include "game/play/BlockModes.h"
-#include "game/play/PlayContext.h"
+#include "game/play/PlayBlocks.h"
 
 namespace {
 
@@ -40,7 +44,7 @@ int InTurn(First first, Second second)
     return result == kPlayDies ? result : second();
 }
 
-void Land(iStageWorld& world, cCharaBase& obj, int32_t footCell)
+void Land(const sStageViews& world, cCharaBase& obj, int32_t footCell)
 {
     obj.m_FootCell = footCell;
     obj.m_LandedCell = footCell;
@@ -49,10 +53,14 @@ void Land(iStageWorld& world, cCharaBase& obj, int32_t footCell)
 
 }  // namespace
 
-int32_t cPlayContext::PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+cPlayBlocks::cPlayBlocks(const sStageViews& world) : m_World(world), m_Field(world.Field), m_Cast(world.Cast)
+{
+}
+
+int32_t cPlayBlocks::PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     const int32_t points = GiantScale(obj) + 1;
-    const int32_t shift = m_Blocks.m_Shift;
+    const int32_t shift = m_Field.m_Blocks.m_Shift;
     const int32_t faction = obj.m_Faction;
     if (x1 == x2) {
         // Points down the edge; the first of the most solid kind.
@@ -61,15 +69,15 @@ int32_t cPlayContext::PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1
         if (points == 2) {
             const int32_t first = column + ((y1 >> 5) << shift);
             const int32_t second = column + (((y1 + step) >> 5) << shift);
-            const int32_t firstKind = HitKind(first, faction);
-            const int32_t secondKind = HitKind(second, faction);
+            const int32_t firstKind = m_Field.HitKind(first, faction);
+            const int32_t secondKind = m_Field.HitKind(second, faction);
             return (firstKind < 0 && secondKind < 0) ? 0 : (secondKind > firstKind ? second : first);
         }
         int32_t bestCell = 0;
         int32_t bestKind = -1;
         for (int32_t k = 0, y = y1; k < points; ++k, y += step) {
             const int32_t cell = column + ((y >> 5) << shift);
-            const int32_t kind = HitKind(cell, faction);
+            const int32_t kind = m_Field.HitKind(cell, faction);
             if (kind > bestKind) {
                 bestKind = kind;
                 bestCell = cell;
@@ -88,8 +96,8 @@ int32_t cPlayContext::PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1
     if (points == 2) {
         const int32_t first = (x1 >> 5) + rowBase;
         const int32_t second = ((x1 + step) >> 5) + rowBase;
-        const int32_t firstKind = HitKind(first, faction);
-        const int32_t secondKind = HitKind(second, faction);
+        const int32_t firstKind = m_Field.HitKind(first, faction);
+        const int32_t secondKind = m_Field.HitKind(second, faction);
         if (firstKind < 0) {
             return secondKind >= 0 ? second : 0;
         }
@@ -101,7 +109,7 @@ int32_t cPlayContext::PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1
     int32_t bestDistance = 0;
     for (int32_t k = 0, x = x1; k < points; ++k, x += step) {
         const int32_t cell = (x >> 5) + rowBase;
-        const int32_t kind = HitKind(cell, faction);
+        const int32_t kind = m_Field.HitKind(cell, faction);
         const int32_t distance = std::abs(x - middle);
         if (kind > bestKind || (kind == bestKind && distance < bestDistance)) {
             bestKind = kind;
@@ -112,7 +120,7 @@ int32_t cPlayContext::PickEdgeCell(const cCharaBase& obj, int32_t x1, int32_t y1
     return bestCell;
 }
 
-int32_t cPlayContext::PickFootCell(const cCharaBase& obj)
+int32_t cPlayBlocks::PickFootCell(const cCharaBase& obj)
 {
     const int32_t s = GiantScale(obj);
     const int32_t count = (s & 1) ? s + 2 : s + 1;
@@ -126,8 +134,8 @@ int32_t cPlayContext::PickFootCell(const cCharaBase& obj)
     int32_t bestDistance = 0;
     for (int32_t k = 0; k < count; ++k) {
         const int32_t x = k == count - 1 ? right : left + k * step;
-        const int32_t cell = (x >> 5) + (row << m_Blocks.m_Shift);
-        const int32_t kind = HitKind(cell, obj.m_Faction);
+        const int32_t cell = (x >> 5) + (row << m_Field.m_Blocks.m_Shift);
+        const int32_t kind = m_Field.HitKind(cell, obj.m_Faction);
         const int32_t distance = std::abs(x - middle);
         if (kind > bestKind || (kind == bestKind && distance < bestDistance)) {
             bestKind = kind;
@@ -138,14 +146,14 @@ int32_t cPlayContext::PickFootCell(const cCharaBase& obj)
     return bestCell;
 }
 
-int32_t cPlayContext::PickCornerCell(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t faction)
+int32_t cPlayBlocks::PickCornerCell(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t faction)
 {
-    const int32_t cells[4] = {m_Blocks.Index(left, top), m_Blocks.Index(right, top), m_Blocks.Index(left, bottom),
-                              m_Blocks.Index(right, bottom)};
+    const int32_t cells[4] = {m_Field.m_Blocks.Index(left, top), m_Field.m_Blocks.Index(right, top), m_Field.m_Blocks.Index(left, bottom),
+                              m_Field.m_Blocks.Index(right, bottom)};
     int32_t bestCell = cells[0];
     int32_t bestKind = -1;
     for (int32_t cell : cells) {
-        const int32_t kind = HitKind(cell, faction);
+        const int32_t kind = m_Field.HitKind(cell, faction);
         if (kind > bestKind) {
             bestKind = kind;
             bestCell = cell;
@@ -158,7 +166,7 @@ namespace {
 
 // Brings a leading edge that crossed into a block's column or row back into
 // the first such column or row, keeping the fraction of the position.
-void Sweep(cPlayContext& play, cCharaBase& obj, bool bVertical)
+void Sweep(cPlayBlocks& blocks, cCharaBase& obj, bool bVertical)
 {
     const double nearNow = bVertical ? obj.m_Y : obj.m_X;
     const double farNow = bVertical ? obj.m_Bottom : obj.m_Right;
@@ -166,17 +174,17 @@ void Sweep(cPlayContext& play, cCharaBase& obj, bool bVertical)
     const double farSaved = obj.m_Saved[bVertical ? 3 : 2];
     // Whether a block that stops the object lies on a line across the move.
     const auto solidLine = [&](int32_t line) {
-        const int32_t cell = bVertical ? play.PickEdgeCell(obj, Left(obj), line, Right(obj), line)
-                                       : play.PickEdgeCell(obj, line, Top(obj), line, Bottom(obj));
-        return IsSolid(play.HitKind(cell, obj.m_Faction));
+        const int32_t cell = bVertical ? blocks.PickEdgeCell(obj, Left(obj), line, Right(obj), line)
+                                       : blocks.PickEdgeCell(obj, line, Top(obj), line, Bottom(obj));
+        return IsSolid(blocks.Field().HitKind(cell, obj.m_Faction));
     };
     const auto shift = [&](int32_t dots) {
         if (bVertical) {
             obj.m_Y += static_cast<double>(dots);
-            obj.ClampYStage(play);
+            obj.ClampYStage(blocks.Field());
         } else {
             obj.m_X += static_cast<double>(dots);
-            obj.ClampXStage(play);
+            obj.ClampXStage(blocks.Field());
         }
     };
     if (farNow > farSaved) {
@@ -200,10 +208,10 @@ void Sweep(cPlayContext& play, cCharaBase& obj, bool bVertical)
 
 }  // namespace
 
-int cPlayContext::HitSideBlock(cCharaBase& obj, bool bRight)
+int cPlayBlocks::HitSideBlock(cCharaBase& obj, bool bRight)
 {
     const int32_t edge = bRight ? Right(obj) : Left(obj);
-    const int32_t kind = HitKind(PickEdgeCell(obj, edge, Top(obj), edge, Bottom(obj)), obj.m_Faction);
+    const int32_t kind = m_Field.HitKind(PickEdgeCell(obj, edge, Top(obj), edge, Bottom(obj)), obj.m_Faction);
     if (!IsSolid(kind)) {
         return kPlayGoOn;
     }
@@ -218,25 +226,25 @@ int cPlayContext::HitSideBlock(cCharaBase& obj, bool bRight)
         obj.m_X += static_cast<double>(32 - (edge & 31));
     }
     obj.m_VX2 = 0.0;
-    obj.ClampXStage(*this);
+    obj.ClampXStage(m_Field);
     obj.m_WallSide = bRight ? 1 : 0;
-    obj.FireTrigger(*this, kTrigBlock);
-    obj.FireTrigger(*this, kTrigBlockSide);
-    obj.FireTrigger(*this, bRight ? kTrigBlockRight : kTrigBlockLeft);
+    obj.FireTrigger(m_World, kTrigBlock);
+    obj.FireTrigger(m_World, kTrigBlockSide);
+    obj.FireTrigger(m_World, bRight ? kTrigBlockRight : kTrigBlockLeft);
     return kPlayGoOn;
 }
 
-int cPlayContext::HitLeftBlock(cCharaBase& obj)
+int cPlayBlocks::HitLeftBlock(cCharaBase& obj)
 {
     return HitSideBlock(obj, false);
 }
 
-int cPlayContext::HitRightBlock(cCharaBase& obj)
+int cPlayBlocks::HitRightBlock(cCharaBase& obj)
 {
     return HitSideBlock(obj, true);
 }
 
-int cPlayContext::CollideX(cCharaBase& obj)
+int cPlayBlocks::CollideX(cCharaBase& obj)
 {
     if (PassesBlocks(obj)) {
         return kPlayGoOn;
@@ -248,7 +256,7 @@ int cPlayContext::CollideX(cCharaBase& obj)
                   [&] { return bRightFirst ? HitLeftBlock(obj) : HitRightBlock(obj); });
 }
 
-int cPlayContext::RecheckX(cCharaBase& obj)
+int cPlayBlocks::RecheckX(cCharaBase& obj)
 {
     if (PassesBlocks(obj)) {
         return kPlayGoOn;
@@ -258,15 +266,15 @@ int cPlayContext::RecheckX(cCharaBase& obj)
     return (right == kPlayDies || left == kPlayDies) ? kPlayDies : kPlayGoOn;
 }
 
-int cPlayContext::HitFloorBlock(cCharaBase& obj)
+int cPlayBlocks::HitFloorBlock(cCharaBase& obj)
 {
     const int32_t cell = PickEdgeCell(obj, Left(obj), Bottom(obj), Right(obj), Bottom(obj));
     obj.m_FootCell = cell;
-    const int32_t kind = HitKind(cell, obj.m_Faction);
+    const int32_t kind = m_Field.HitKind(cell, obj.m_Faction);
     if (kind == kHitNone) {
         obj.m_FootCell = -1;
         ++obj.m_AirCount;
-        if (obj.m_AirCount >= 8 * m_Values.N) {
+        if (obj.m_AirCount >= 8 * m_Field.m_Values.N) {
             if (!obj.IsPlayer()) {
                 obj.m_bAirborne = 1;
             } else if (!obj.m_bStanding) {
@@ -282,7 +290,7 @@ int cPlayContext::HitFloorBlock(cCharaBase& obj)
         if (DiesOnBlocks(obj)) {
             return kPlayDies;
         }
-        Land(*this, obj, obj.IsPlayer() ? PickFootCell(obj) : cell);
+        Land(m_World, obj, obj.IsPlayer() ? PickFootCell(obj) : cell);
         return kPlayGoOn;
     }
     if (kind == kHitDeadly) {
@@ -290,25 +298,25 @@ int cPlayContext::HitFloorBlock(cCharaBase& obj)
         if (obj.IsPlayer() || DiesOnBlocks(obj)) {
             return kPlayDies;
         }
-        Land(*this, obj, cell);
+        Land(m_World, obj, cell);
     }
     return kPlayGoOn;
 }
 
-int cPlayContext::HitCeilingBlock(cCharaBase& obj)
+int cPlayBlocks::HitCeilingBlock(cCharaBase& obj)
 {
-    const int32_t kind = HitKind(PickEdgeCell(obj, Left(obj), Top(obj), Right(obj), Top(obj)), obj.m_Faction);
+    const int32_t kind = m_Field.HitKind(PickEdgeCell(obj, Left(obj), Top(obj), Right(obj), Top(obj)), obj.m_Faction);
     if (!IsSolid(kind)) {
         return kPlayGoOn;
     }
     if ((kind == kHitDeadly && obj.IsPlayer()) || DiesOnBlocks(obj)) {
         return kPlayDies;
     }
-    obj.HitCeiling(*this);
+    obj.HitCeiling(m_World);
     return kPlayGoOn;
 }
 
-int cPlayContext::CollideY(cCharaBase& obj)
+int cPlayBlocks::CollideY(cCharaBase& obj)
 {
     if (PassesBlocks(obj)) {
         return kPlayGoOn;
@@ -321,13 +329,13 @@ int cPlayContext::CollideY(cCharaBase& obj)
                   [&] { return bFloorFirst ? HitCeilingBlock(obj) : HitFloorBlock(obj); });
 }
 
-int cPlayContext::RecheckY(cCharaBase& obj)
+int cPlayBlocks::RecheckY(cCharaBase& obj)
 {
     if (PassesBlocks(obj)) {
         return kPlayGoOn;
     }
     const int32_t cell = PickEdgeCell(obj, Left(obj), Bottom(obj), Right(obj), Bottom(obj));
-    const int32_t kind = HitKind(cell, obj.m_Faction);
+    const int32_t kind = m_Field.HitKind(cell, obj.m_Faction);
     if (IsSolid(kind)) {
         if (kind == kHitSolid && DiesOnBlocks(obj)) {
             return kPlayDies;
@@ -338,58 +346,58 @@ int cPlayContext::RecheckY(cCharaBase& obj)
         if (kind == kHitDeadly && (obj.IsPlayer() || DiesOnBlocks(obj))) {
             return kPlayDies;
         }
-        obj.LandOnBlock(*this);
+        obj.LandOnBlock(m_World);
     }
     return HitCeilingBlock(obj);
 }
 
-void cPlayContext::ClampViewX(cPlayer& hero)
+void cPlayBlocks::ClampViewX(cPlayer& hero)
 {
-    if (!m_ScrollX.m_bAuto && !Flies(hero)) {
+    if (!m_Field.m_ScrollX.m_bAuto && !Flies(hero)) {
         return;
     }
-    hero.UpdateScreenRect(*this);
-    const double scroll = m_ScrollX.m_Position;
+    hero.UpdateScreenRect(m_Field);
+    const double scroll = m_Field.m_ScrollX.m_Position;
     if (hero.m_X - scroll < 0.0) {
         hero.m_bContactL = 1;
         hero.m_X = scroll;
-        hero.ClampXStage(*this);
+        hero.ClampXStage(m_Field);
     } else if (hero.m_DrawRect.Right - hero.m_DrawOffX + 1 >= kViewWidth) {
         hero.m_bContactR = 1;
         hero.m_X = scroll + kViewWidth - hero.m_Width - 1;
-        hero.ClampXStage(*this);
+        hero.ClampXStage(m_Field);
     }
 }
 
-int cPlayContext::ClampViewY(cPlayer& hero)
+int cPlayBlocks::ClampViewY(cPlayer& hero)
 {
-    if (!m_ScrollY.m_bAuto && !Flies(hero)) {
+    if (!m_Field.m_ScrollY.m_bAuto && !Flies(hero)) {
         return kPlayGoOn;
     }
-    hero.UpdateScreenRect(*this);
-    const double scroll = m_ScrollY.m_Position;
+    hero.UpdateScreenRect(m_Field);
+    const double scroll = m_Field.m_ScrollY.m_Position;
     if (hero.m_Y - scroll < 0.0) {
         hero.m_bContactU = 1;
         hero.m_Y = scroll;
-        hero.ClampYStage(*this);
+        hero.ClampYStage(m_Field);
         return kPlayGoOn;
     }
     if (hero.m_Bottom - scroll + 1.0 >= kViewHeight) {
         hero.m_bContactD = 1;
         hero.m_Y = scroll + kViewHeight - hero.m_Height - 1;
-        hero.ClampYStage(*this);
+        hero.ClampYStage(m_Field);
         return Flies(hero) ? kPlayGoOn : kPlayDies;
     }
     return kPlayGoOn;
 }
 
-int cPlayContext::IsPlaceBlocked(cCharaBase& obj)
+int cPlayBlocks::IsPlaceBlocked(cCharaBase& obj)
 {
     if (PassesBlocks(obj)) {
         return 0;
     }
     const int32_t cell = PickCornerCell(obj.m_CellL, obj.m_CellT, obj.m_CellR, obj.m_CellB, obj.m_Faction);
-    if (HitKind(cell, obj.m_Faction) != kHitNone) {
+    if (m_Field.HitKind(cell, obj.m_Faction) != kHitNone) {
         return 1;
     }
     return OverlapsAnyBlockChara(obj) ? 1 : 0;

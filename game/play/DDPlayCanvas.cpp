@@ -7,20 +7,20 @@
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
 
-void cDDPlayCanvas::Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy)
+void cDDPlayCanvas::Blit(int32_t x, int32_t y, const sSurfaceCell& cell)
 {
     cDisplay& display = *m_Surfaces.pDisplay;
-    if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(surface)) {
-        DDBlt(DDBackBuffer(display), x, y, w, h, lpSrc, sx, sy, kBltKeyed);
+    if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(cell.Surface)) {
+        DDBlt(DDBackBuffer(display), x, y, cell.W, cell.H, lpSrc, cell.X, cell.Y, kBltKeyed);
     }
 }
 
-void cDDPlayCanvas::BlitSplit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t strip, int32_t offset,
-                              int32_t surface, int32_t sx, int32_t sy, int32_t direction)
+void cDDPlayCanvas::BlitSplit(int32_t x, int32_t y, const sSurfaceCell& cell, const sSplit& split)
 {
     cDisplay& display = *m_Surfaces.pDisplay;
-    if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(surface)) {
-        DDBltSplit(DDBackBuffer(display), x, y, w, h, strip, offset, lpSrc, sx, sy, kBltKeyed, direction == 1);
+    if (DDSURFACEDATA* lpSrc = m_Surfaces.Row(cell.Surface)) {
+        DDBltSplit(DDBackBuffer(display), x, y, cell.W, cell.H, split.Strip, split.Offset, lpSrc, cell.X, cell.Y,
+                   kBltKeyed, split.bVertical);
     }
 }
 
@@ -36,16 +36,15 @@ void cDDPlayCanvas::DrawFrame(int32_t x, int32_t y, int32_t w, int32_t h, int32_
     DDDrawFrame(DDBackBuffer(display), x, y, w, h, 1, static_cast<uint32_t>(colour));
 }
 
-void cDDPlayCanvas::DrawNumber(int32_t x, int32_t y, int32_t digitW, int32_t digitH, int32_t surface, int32_t sx,
-                               int32_t sy, int32_t minDigits, int32_t value)
+void cDDPlayCanvas::DrawNumber(int32_t x, int32_t y, const sSurfaceCell& digit, int32_t minDigits, int32_t value)
 {
     cDisplay& display = *m_Surfaces.pDisplay;
     sDigitStrip strip;
-    strip.Surface = m_Surfaces.Row(surface);
-    strip.X = sx;
-    strip.Y = sy;
-    strip.W = digitW;
-    strip.H = digitH;
+    strip.Surface = m_Surfaces.Row(digit.Surface);
+    strip.X = digit.X;
+    strip.Y = digit.Y;
+    strip.W = digit.W;
+    strip.H = digit.H;
     if (strip.Surface) {
         ::DrawNumber(DDBackBuffer(display), x, y, strip, kBltKeyed, value, minDigits, false);
     }
@@ -79,14 +78,14 @@ void cDDPlayCanvas::DrawGraphic(int32_t x, int32_t y, int32_t kind, int32_t numb
 {
     cDisplay& display = *m_Surfaces.pDisplay;
     cImageSrc src;
-    src.Resolve(m_Surfaces, m_Database, kResolvePlain, kind, number, frame, nullptr, 0);
+    src.Resolve(m_Surfaces, m_Database, kResolvePlain, {kind, number, frame}, nullptr, 0);
     DDBlt(DDBackBuffer(display), x, y, 32, 32, src.m_pPicture, src.m_X, src.m_Y, kBltKeyed);
 }
 
 void cDDPlayCanvas::DrawGraphicHalf(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame)
 {
     cDisplay& display = *m_Surfaces.pDisplay;
-    DrawIcon16(m_Surfaces, m_Database, DDBackBuffer(display), x, y, kind, number, frame);
+    DrawIcon16(m_Surfaces, m_Database, DDBackBuffer(display), x, y, {kind, number, frame});
 }
 
 bool cDDPlayCanvas::FadeIn()

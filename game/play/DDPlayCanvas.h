@@ -24,13 +24,11 @@ public:
     {
     }
 
-    void Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy) override;
-    void BlitSplit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t strip, int32_t offset, int32_t surface,
-                   int32_t sx, int32_t sy, int32_t direction) override;
+    void Blit(int32_t x, int32_t y, const sSurfaceCell& cell) override;
+    void BlitSplit(int32_t x, int32_t y, const sSurfaceCell& cell, const sSplit& split) override;
     void FillRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) override;
     void DrawFrame(int32_t x, int32_t y, int32_t w, int32_t h, int32_t colour) override;
-    void DrawNumber(int32_t x, int32_t y, int32_t digitW, int32_t digitH, int32_t surface, int32_t sx, int32_t sy,
-                    int32_t minDigits, int32_t value) override;
+    void DrawNumber(int32_t x, int32_t y, const sSurfaceCell& digit, int32_t minDigits, int32_t value) override;
     void DrawSystemMessage(int32_t x, int32_t y, int32_t first, int32_t count, int32_t bCursor) override;
     void DrawCentredMessage(int32_t cx, int32_t y, int32_t message) override;
     int32_t CenterTextX(int32_t cx, int32_t first, int32_t count, int32_t bCursor) override;

@@ -7,28 +7,27 @@
 
 int cPlayScene::HandleCharaDeath(cCharaBase& obj)
 {
-    const int result = KillActor(obj);
+    const int result = m_Interactions.KillActor(obj);
     if (result == kPlayEndStage) {
-        FinishStage();
-        m_State = kPlayStageEnd;
-    } else if (result == kPlayDies && HasHero() && &obj == &Hero()) {
-        HeroDies(Hero(), nullptr);
+        EndStage();
+    } else if (result == kPlayDies && m_Cast.HasHero() && &obj == &m_Cast.Hero()) {
+        HeroDies(m_Cast.Hero(), nullptr);
     }
     return result;
 }
 
 int cPlayScene::CheckZeroHp()
 {
-    m_Requests.bZeroHpCheck = 0;
-    if (HasHero() && Hero().m_HP <= 0) {
-        HeroDies(Hero(), nullptr);
+    m_Run.m_Requests.bZeroHpCheck = 0;
+    if (m_Cast.HasHero() && m_Cast.Hero().m_HP <= 0) {
+        HeroDies(m_Cast.Hero(), nullptr);
         return 1;
     }
-    const bool bDeathEffect = System().m_bDeathEffectOnStatus != 0;
-    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
+    const bool bDeathEffect = m_Data.System().m_bDeathEffectOnStatus != 0;
+    for (auto it = m_Cast.m_Charas.begin(); it != m_Cast.m_Charas.end();) {
         cChara& chara = *it;
         if (chara.m_bVanished) {
-            it = RemoveChara(it);
+            it = m_Cast.RemoveChara(it);
             continue;
         }
         // A character already dying shows its death and is left alone.
@@ -38,12 +37,12 @@ int cPlayScene::CheckZeroHp()
         }
         const int result = HandleCharaDeath(chara);
         if (!bDeathEffect) {
-            it = RemoveChara(it);
+            it = m_Cast.RemoveChara(it);
         } else if (result == kPlayEndStage) {
-            RemoveChara(it);
+            m_Cast.RemoveChara(it);
             return 1;
         } else {
-            PlaySe(kSeEnemyDeath);
+            m_Game.PlaySe(kSeEnemyDeath);
             ++it;
         }
         if (result != kPlayGoOn) {

@@ -1,40 +1,45 @@
-// Effect objects: an animation of the Effect table at a stage position,
-// started by a command or as a hit spark where two boxes meet.
-
 #include <algorithm>
+#include <iterator>
 
 #include "data/database/Database.h"
 #include "game/actors/CharaBase.h"
-#include "game/engine/WrapInt.h"
+#include "game/actors/StageRun.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/Draw.h"
-#include "game/play/PlayContext.h"
-#include "game/play/PlayObjects.h"
+#include "game/engine/WrapInt.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
+#include "game/play/PlayOverlays.h"
 
 namespace {
 
 // Row n of the Effect table: n as the command's 16-bit value; a bad row is
 // reported and row 0 used.
-const cDbEffect& EffectRow(const cPlayContext& play, int32_t n)
+const cDbEffect& EffectRow(const cStageData& data, int32_t n)
 {
-    return play.Database().m_cgEffect.At(static_cast<int16_t>(n));
+    return data.Database().m_cgEffect.At(static_cast<int16_t>(n));
 }
 
 }  // namespace
 
-cEffectObj::cEffectObj(cPlayContext& play, int32_t effectNo, double x, double y, int32_t width, int32_t height,
-                       int32_t bWait)
-    : m_EffectNo(effectNo), m_X(x), m_Y(y), m_Width(width), m_Height(height), m_bWait(bWait)
+cEffectObj::cEffectObj(cStageData& data, const sEffectSetup& setup)
+    : m_EffectNo(setup.EffectNo),
+      m_X(setup.X),
+      m_Y(setup.Y),
+      m_Width(setup.Width),
+      m_Height(setup.Height),
+      m_bWait(setup.bWait)
 {
-    m_bScaled = EffectRow(play, effectNo).m_nWidth != width ? 1 : 0;
-    SetupAnime(play, effectNo);
+    m_bScaled = EffectRow(data, setup.EffectNo).m_nWidth != setup.Width ? 1 : 0;
+    SetupAnime(data, setup.EffectNo);
 }
 
-cEffectObj cEffectObj::CreateAtHit(cPlayContext& play, int32_t effectNo, const sHitBox& a, const sHitBox& b,
+cEffectObj cEffectObj::CreateAtHit(const sStageViews& world, int32_t effectNo, const sHitBox& a, const sHitBox& b,
                                    int32_t multiple)
 {
     cEffectObj spark;
     spark.m_EffectNo = effectNo;
-    const cDbEffect& row = EffectRow(play, effectNo);
+    const cDbEffect& row = EffectRow(world.Data, effectNo);
     int32_t jitter = 1;
     if (row.m_bEnlarge && multiple > 1) {
         spark.m_bScaled = 1;
@@ -55,23 +60,23 @@ cEffectObj cEffectObj::CreateAtHit(cPlayContext& play, int32_t effectNo, const s
     spark.m_X = left + (TruncToInt(right - left + 1) >> 1) - spark.m_Width / 2;
     spark.m_Y = top + (TruncToInt(bottom - top + 1) >> 1) - spark.m_Height / 2;
     const int32_t span = 8 * jitter + 1;
-    spark.m_X += play.Random() % span - 4 * jitter;
-    spark.m_Y += play.Random() % span - 4 * jitter;
-    spark.SetupAnime(play, effectNo);
+    spark.m_X += world.Run.Random() % span - 4 * jitter;
+    spark.m_Y += world.Run.Random() % span - 4 * jitter;
+    spark.SetupAnime(world.Data, effectNo);
     return spark;
 }
 
-void cEffectObj::SetupAnime(cPlayContext& play, int32_t effectNo)
+void cEffectObj::SetupAnime(cStageData& data, int32_t effectNo)
 {
     AnimeList one;
-    one.push_back(play.EffectAnimes().At(static_cast<int16_t>(effectNo)));
+    one.push_back(data.EffectAnimes().At(static_cast<int16_t>(effectNo)));
     m_Anime.SetTable(one);
     m_Anime.SetAnime(0, true);
 }
 
-int cEffectObj::Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen)
+int cEffectObj::Draw(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
-    const cDbEffect& row = EffectRow(play, m_EffectNo);
+    const cDbEffect& row = EffectRow(world.Data, m_EffectNo);
     if (row.m_cgFrame.empty()) {
         return 1;
     }
@@ -84,13 +89,13 @@ int cEffectObj::Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFroze
     } else {
         frame = m_Anime.GetValue();
     }
-    const int32_t x = TruncToInt(m_X - play.m_ScrollX.m_Position);
-    const int32_t y = TruncToInt(m_Y - play.m_ScrollY.m_Position);
+    const int32_t x = TruncToInt(m_X - world.Field.m_ScrollX.m_Position);
+    const int32_t y = TruncToInt(m_Y - world.Field.m_ScrollY.m_Position);
     const int64_t cellX = static_cast<int64_t>(frame) * row.m_nWidth;
     if (cellX < INT32_MIN || cellX > INT32_MAX) {
         return 0;
     }
-    DDSURFACEDATA* lpSrc = sPlaySurfaces::At(play.Surfaces().pEffect, 2 * static_cast<int64_t>(m_EffectNo) - 2);
+    DDSURFACEDATA* lpSrc = sPlaySurfaces::At(world.Surfaces.pEffect, 2 * static_cast<int64_t>(m_EffectNo) - 2);
     if (m_bScaled) {
         DDBltStretch(lpTarget, x, y, m_Width, m_Height, lpSrc, static_cast<int32_t>(cellX), 0, row.m_nWidth,
                      row.m_nHeight, kBltKeyed);
@@ -100,12 +105,22 @@ int cEffectObj::Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFroze
     return 0;
 }
 
-void cPlayContext::AddHitEffect(int32_t effectNo, const sHitBox& a, const sHitBox& b, int32_t multiple)
+void cPlayOverlays::AddHitEffect(int32_t effectNo, const sHitBox& a, const sHitBox& b, int32_t multiple)
 {
-    m_Effects.push_back(cEffectObj::CreateAtHit(*this, effectNo, a, b, multiple));
+    m_Effects.push_back(cEffectObj::CreateAtHit(m_World, effectNo, a, b, multiple));
 }
 
-void cPlayContext::ShowEffect(int32_t effectNo, double x, double y, int32_t width, int32_t height, int32_t bWait)
+void cPlayOverlays::ShowEffect(const sEffectSetup& setup)
 {
-    m_Effects.emplace_back(*this, effectNo, x, y, width, height, bWait);
+    m_Effects.emplace_back(m_World.Data, setup);
+}
+
+void cPlayOverlays::DrawEffectsAndTexts(DDSURFACEDATA* lpTarget, int32_t bFrozen)
+{
+    for (auto it = m_Effects.begin(); it != m_Effects.end();) {
+        it = it->Draw(m_World, lpTarget, bFrozen) ? m_Effects.erase(it) : std::next(it);
+    }
+    for (auto it = m_Texts.begin(); it != m_Texts.end();) {
+        it = it->Draw(m_World, lpTarget, bFrozen) ? m_Texts.erase(it) : std::next(it);
+    }
 }

@@ -1,12 +1,16 @@
-// Meetings of objects of different factions: shots and swords with
-// characters, body hits between characters, shots cancelling shots; and the
-// hero taking items. Objects of one faction never hurt each other.
+#include "game/play/Interactions.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "data/stage/Stage.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageOverlays.h"
+#include "game/actors/StageRules.h"
+#include "game/actors/StageRun.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageData.h"
 
 namespace {
 
@@ -26,34 +30,39 @@ bool ShotsMeet(const cShotActor& a, const cShotActor& b)
 
 // The sound of a hit that killed: only a computer character's death has one
 // here (the hero's comes with its death).
-void PlayKillSound(cPlayContext& play, const cCharaBase& obj)
+void PlayKillSound(iStageGame& game, const cCharaBase& obj)
 {
     if (!obj.IsPlayer()) {
-        play.PlaySe(kSeEnemyDeath);
+        game.PlaySe(kSeEnemyDeath);
     }
 }
 
 }  // namespace
 
-bool cPlayContext::TakesPart(const cCharaBase& obj) const
+bool cInteractions::TakesPart(const cCharaBase& obj) const
 {
-    return (!Stage().m_bNoDamageOffScreen || obj.m_bOnScreen) && obj.m_bActive && !obj.m_bDead;
+    return (!m_World.Data.Stage().m_bNoDamageOffScreen || obj.m_bOnScreen) && obj.m_bActive && !obj.m_bDead;
 }
 
-void cPlayContext::EraseShot(cShotActor* pShot)
+void cInteractions::BuildShotSchedule(int32_t n, int32_t precision)
 {
-    auto it = std::find_if(m_Shots.begin(), m_Shots.end(), [pShot](const cShotActor& s) { return &s == pShot; });
-    if (it != m_Shots.end()) {
-        RemoveShot(it);
+    m_ShotSchedule.assign(static_cast<size_t>(n), precision <= 0 ? 1 : 0);
+    if (precision <= 0) {
+        return;
+    }
+    const double step = static_cast<double>(n) / precision;
+    for (double position = 0.0; static_cast<int32_t>(position) < n; position += step) {
+        m_ShotSchedule[static_cast<size_t>(position)] = 1;
     }
 }
 
-int cPlayContext::InteractObjects()
+int cInteractions::InteractObjects()
 {
-    const size_t step = static_cast<size_t>(m_SubStep - 1);
+    const int32_t subStep = m_World.Run.m_SubStep;
+    const size_t step = static_cast<size_t>(subStep - 1);
     // Shots meet characters only in the sub-steps of the schedule (counted
     // from 1 against a table counted from 0).
-    const bool bShotsMeet = !(m_SubStep >= 1 && step < m_ShotSchedule.size() && m_ShotSchedule[step] == 0);
+    const bool bShotsMeet = !(subStep >= 1 && step < m_ShotSchedule.size() && m_ShotSchedule[step] == 0);
     if (bShotsMeet) {
         const int result = HitCharasWithShots();
         if (result != kPlayGoOn) {
@@ -68,20 +77,21 @@ int cPlayContext::InteractObjects()
     return kPlayGoOn;
 }
 
-int cPlayContext::HitCharasWithShots()
+int cInteractions::HitCharasWithShots()
 {
+    cStageCast& cast = m_World.Cast;
     for (int32_t u = 0; u < kFactionCount; ++u) {
-        auto& shots = m_FactionShots[u];
+        auto& shots = cast.m_FactionShots[u];
         for (int32_t v = 0; v < kFactionCount; ++v) {
-            if (v == u || shots.empty() || m_FactionCharas[v].empty()) {
+            if (v == u || shots.empty() || cast.m_FactionCharas[v].empty()) {
                 continue;
             }
             for (auto it = shots.begin(); it != shots.end();) {
                 cShotActor* pShot = *it++;
                 bool bUsedUp = false;
-                const int result = HitCharasWithShot(*pShot, m_FactionCharas[v], bUsedUp);
+                const int result = HitCharasWithShot(*pShot, cast.m_FactionCharas[v], bUsedUp);
                 if (bUsedUp) {
-                    EraseShot(pShot);
+                    cast.EraseShot(pShot);
                 }
                 if (result != kPlayGoOn) {
                     return result;
@@ -92,9 +102,9 @@ int cPlayContext::HitCharasWithShots()
     return kPlayGoOn;
 }
 
-int cPlayContext::HitCharasWithShot(cShotActor& shot, std::list<cCharaBase*>& charas, bool& bUsedUp)
+int cInteractions::HitCharasWithShot(cShotActor& shot, std::list<cCharaBase*>& charas, bool& bUsedUp)
 {
-    if (Stage().m_bNoDamageOffScreen && !shot.m_bOnScreen) {
+    if (m_World.Data.Stage().m_bNoDamageOffScreen && !shot.m_bOnScreen) {
         return kPlayGoOn;
     }
     const cEdShot& s = shot.m_Shot;
@@ -105,28 +115,28 @@ int cPlayContext::HitCharasWithShot(cShotActor& shot, std::list<cCharaBase*>& ch
             std::find(shot.m_HitIds.begin(), shot.m_HitIds.end(), k.m_Id) != shot.m_HitIds.end()) {
             continue;
         }
-        k.FireTrigger(*this, kTrigHitShot);
+        k.FireTrigger(m_World, kTrigHitShot);
         if ((s.m_Power == 0 && s.m_Impact == 0 && s.m_ItemPalette == 0) || k.IsGuarded()) {
             continue;
         }
-        if (k.DamageFromShot(*this, shot)) {
-            PlayKillSound(*this, k);
+        if (k.DamageFromShot(m_World, shot)) {
+            PlayKillSound(m_World.Game, k);
             const int result = KillActor(k);
             if (result != kPlayGoOn) {
                 return result;
             }
         } else {
-            PlaySe(kSeDamage);
-            k.StartDamageGuard(*this);
+            m_World.Game.PlaySe(kSeDamage);
+            k.StartDamageGuard(m_World);
         }
         if (shot.m_bSword || s.m_PierceChara) {
             shot.m_HitIds.push_back(k.m_Id);
         } else {
             bUsedUp = true;
         }
-        const cEdItem* pItem = ItemData(s.m_ItemPalette, s.m_ItemNo);
-        if (pItem && HasHero()) {
-            const int result = TakeItemRecord(*pItem, Hero());
+        const cEdItem* pItem = m_World.Data.ItemData(s.m_ItemPalette, s.m_ItemNo);
+        if (pItem && m_World.Cast.HasHero()) {
+            const int result = TakeItemRecord(*pItem, m_World.Cast.Hero());
             if (result != kPlayGoOn) {
                 return result;
             }
@@ -135,12 +145,13 @@ int cPlayContext::HitCharasWithShot(cShotActor& shot, std::list<cCharaBase*>& ch
     return kPlayGoOn;
 }
 
-int cPlayContext::HitBodies()
+int cInteractions::HitBodies()
 {
+    cCheckedVector<cCharaPtrList>& factions = m_World.Cast.m_FactionCharas;
     for (int32_t i = 0; i < kFactionCount; ++i) {
         for (int32_t j = i + 1; j < kFactionCount; ++j) {
-            for (cCharaBase* pL : m_FactionCharas[i]) {
-                for (cCharaBase* pN : m_FactionCharas[j]) {
+            for (cCharaBase* pL : factions[i]) {
+                for (cCharaBase* pN : factions[j]) {
                     const int result = HitBodyPair(*pL, *pN);
                     if (result != kPlayGoOn) {
                         return result;
@@ -152,31 +163,31 @@ int cPlayContext::HitBodies()
     return kPlayGoOn;
 }
 
-int cPlayContext::HitBodyPair(cCharaBase& l, cCharaBase& n)
+int cInteractions::HitBodyPair(cCharaBase& l, cCharaBase& n)
 {
     const auto meets = [this](const cCharaBase& c) { return TakesPart(c) && !c.m_Chara.m_IsBlock; };
     const sHitBox& nb = n.m_BodyBox;
     if (!meets(l) || !meets(n) || !BoxesMeet(l.m_BodyBox, nb.Left, nb.Top, nb.Right, nb.Bottom)) {
         return kPlayGoOn;
     }
-    l.FireTrigger(*this, kTrigHitChara);
-    n.FireTrigger(*this, kTrigHitChara);
+    l.FireTrigger(m_World, kTrigHitChara);
+    n.FireTrigger(m_World, kTrigHitChara);
     const auto hurts = [](const cCharaBase& c) { return c.m_Chara.m_BodyPower != 0 || c.m_Chara.m_BodyImpact != 0; };
     const bool bHitL = hurts(n) && !l.IsGuardedAgainst(n.m_Id);
-    const int killedL = bHitL ? l.DamageFromChara(*this, n) : 0;
+    const int killedL = bHitL ? l.DamageFromChara(m_World, n) : 0;
     const bool bHitN = hurts(l) && !n.IsGuardedAgainst(l.m_Id);
-    const int killedN = bHitN ? n.DamageFromChara(*this, l) : 0;
+    const int killedN = bHitN ? n.DamageFromChara(m_World, l) : 0;
     if (!bHitL && !bHitN) {
         return kPlayGoOn;
     }
-    PlaySe(kSeDamage);
+    m_World.Game.PlaySe(kSeDamage);
     // The one hit: killed, or guarded against the other for a while.
     const auto settle = [this](cCharaBase& hit, int killed, const cCharaBase& hitter) -> int {
         if (!killed) {
-            hit.StartDamageGuardFrom(*this, hitter.m_Id);
+            hit.StartDamageGuardFrom(m_World, hitter.m_Id);
             return kPlayGoOn;
         }
-        PlayKillSound(*this, hit);
+        PlayKillSound(m_World.Game, hit);
         return KillActor(hit);
     };
     if (bHitL) {
@@ -188,12 +199,13 @@ int cPlayContext::HitBodyPair(cCharaBase& l, cCharaBase& n)
     return bHitN ? settle(n, killedN, l) : kPlayGoOn;
 }
 
-void cPlayContext::CancelShots()
+void cInteractions::CancelShots()
 {
+    cStageCast& cast = m_World.Cast;
     for (int32_t i = 0; i < kFactionCount; ++i) {
         for (int32_t j = i + 1; j < kFactionCount; ++j) {
-            auto& first = m_FactionShots[i];
-            auto& second = m_FactionShots[j];
+            auto& first = cast.m_FactionShots[i];
+            auto& second = cast.m_FactionShots[j];
             if (second.empty()) {
                 continue;
             }
@@ -212,21 +224,22 @@ void cPlayContext::CancelShots()
                     const bool bS2Goes = b2 && (!b1 || v2 <= v1);
                     bS1Goes = bS1Goes || (b1 && (!b2 || v2 >= v1));
                     if (bS2Goes) {
-                        EraseShot(pS2);
+                        cast.EraseShot(pS2);
                     }
                 }
                 if (bS1Goes) {
-                    EraseShot(pS1);
+                    cast.EraseShot(pS1);
                 }
             }
         }
     }
 }
 
-int cPlayContext::TakeItems(cPlayer& hero)
+int cInteractions::TakeItems(cPlayer& hero)
 {
+    cItemList& items = m_World.Cast.m_Items;
     const double* box = hero.m_ItemBox;
-    for (auto it = m_Items.begin(); it != m_Items.end();) {
+    for (auto it = items.begin(); it != items.end();) {
         cItemActor& item = *it;
         const uint8_t type = item.m_Item.m_TakeType;
         if (!item.m_bActive || item.m_bCarried || type == kTakeNever) {
@@ -240,7 +253,7 @@ int cPlayContext::TakeItems(cPlayer& hero)
             ++it;
             continue;
         }
-        hero.FireTrigger(*this, kTrigHitItem);
+        hero.FireTrigger(m_World, kTrigHitItem);
         if (type == kTakeEveryTouch) {
             if (!hero.IsNewTouch(item.m_Id)) {
                 ++it;
@@ -249,7 +262,7 @@ int cPlayContext::TakeItems(cPlayer& hero)
             hero.AddTouch(item.m_Id);
         }
         const int result = TakeItem(item, hero);
-        it = type == kTakeOnce ? m_Items.erase(it) : std::next(it);
+        it = type == kTakeOnce ? items.erase(it) : std::next(it);
         if (result != kPlayGoOn) {
             return result;
         }
@@ -257,30 +270,30 @@ int cPlayContext::TakeItems(cPlayer& hero)
     return kPlayGoOn;
 }
 
-int cPlayContext::TakeItem(cItemActor& item, cPlayer& hero)
+int cInteractions::TakeItem(cItemActor& item, cPlayer& hero)
 {
     const cEdItem& record = item.m_Item;
     if (record.m_GraphicNo == 0 || record.m_TakeType == kTakeNever || !item.m_bActive) {
         return kPlayGoOn;
     }
     if (record.m_ShowOverHead) {
-        hero.ShowItemIcon(*this, record.m_GraphicKind, record.m_GraphicNo, record.m_Frame);
+        hero.ShowItemIcon(m_World.Overlays, record.m_GraphicKind, record.m_GraphicNo, record.m_Frame);
     }
-    PlayDbSe(record.m_SoundNo);
+    m_World.Game.PlayDbSe(record.m_SoundNo);
     const cEdCommandVector commands = record.m_CmdList;
-    return hero.RunItemCommands(*this, commands);
+    return hero.RunItemCommands(m_World, commands);
 }
 
-int cPlayContext::TakeItemRecord(const cEdItem& record, cPlayer& hero)
+int cInteractions::TakeItemRecord(const cEdItem& record, cPlayer& hero)
 {
     cEdItem copy = record;
     cItemActor item;
-    item.Setup(*this, copy, m_ItemCounter, 0);
+    item.Setup(m_World, copy, m_World.Cast.m_ItemCounter, 0);
     item.m_bActive = 1;
     return TakeItem(item, hero);
 }
 
-int cPlayContext::KillActor(cCharaBase& obj)
+int cInteractions::KillActor(cCharaBase& obj)
 {
     if (obj.IsPlayer()) {
         return kPlayDies;
@@ -288,5 +301,5 @@ int cPlayContext::KillActor(cCharaBase& obj)
     if (obj.m_bDead) {
         return kPlayGoOn;
     }
-    return obj.Die(*this);
+    return obj.Die(m_World);
 }

@@ -1,14 +1,16 @@
 // Picture objects: a picture of the picture table shown at a stage
 // position, behind or in front of the characters, each with its surface in
 // the picture-surface lists at the same position as the object in the
-// play scene's list.
+// overlays' list.
 
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/Draw.h"
 #include "game/engine/WrapInt.h"
-#include "game/play/PlayContext.h"
-#include "game/play/PlayObjects.h"
+#include "game/field/StageField.h"
+#include "game/play/PlayHost.h"
+#include "game/play/PlayOverlays.h"
 
 cPictureObj::cPictureObj(const sPictureSetup& s)
     : m_PictureNo(s.PictureNo),
@@ -24,13 +26,13 @@ cPictureObj::cPictureObj(const sPictureSetup& s)
 {
 }
 
-int cPictureObj::Draw(const cPlayContext& play, DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSurface, int32_t bFrozen)
+int cPictureObj::Draw(const cStageField& field, DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSurface, int32_t bFrozen)
 {
     if (m_DisplayMode == kShowTimed && CountDisplayFrame(m_FramesLeft, bFrozen, m_bCountWhenFrozen)) {
         return 1;
     }
-    const int32_t x = TruncToInt(m_X) - TruncToInt(play.m_ScrollX.m_Position);
-    const int32_t y = TruncToInt(m_Y) - TruncToInt(play.m_ScrollY.m_Position);
+    const int32_t x = TruncToInt(m_X) - TruncToInt(field.m_ScrollX.m_Position);
+    const int32_t y = TruncToInt(m_Y) - TruncToInt(field.m_ScrollY.m_Position);
     if (m_bScaled && lpSurface) {
         DDBltStretch(lpTarget, x, y, m_Width, m_Height, lpSurface, 0, 0, lpSurface->nWidth, lpSurface->nHeight,
                      kBltKeyed);
@@ -40,16 +42,16 @@ int cPictureObj::Draw(const cPlayContext& play, DDSURFACEDATA* lpTarget, DDSURFA
     return 0;
 }
 
-void cPlayContext::DrawPictures(DDSURFACEDATA* lpTarget, int32_t layer, int32_t bFrozen)
+void cPlayOverlays::DrawPictures(DDSURFACEDATA* lpTarget, int32_t layer, int32_t bFrozen)
 {
-    sPlaySurfaces& s = Surfaces();
+    sPlaySurfaces& s = m_World.Surfaces;
     const bool bLists = s.pPictures && s.pPictureDefs;
     auto surface = bLists ? s.pPictures->begin() : DDSurfaceList::iterator();
     auto def = bLists ? s.pPictureDefs->begin() : DDSurfaceDefList::iterator();
     for (auto it = m_Pictures.begin(); it != m_Pictures.end();) {
         const bool bHasSurface = bLists && surface != s.pPictures->end() && def != s.pPictureDefs->end();
         DDSURFACEDATA* lpSurface = bHasSurface ? &*surface : nullptr;
-        if (it->m_bFront == layer && it->Draw(*this, lpTarget, lpSurface, bFrozen)) {
+        if (it->m_bFront == layer && it->Draw(m_World.Field, lpTarget, lpSurface, bFrozen)) {
             if (bHasSurface) {
                 DDReleaseSurface(lpSurface);
                 surface = s.pPictures->erase(surface);
@@ -66,10 +68,9 @@ void cPlayContext::DrawPictures(DDSURFACEDATA* lpTarget, int32_t layer, int32_t 
     }
 }
 
-bool cPlayContext::LoadPicture(const std::string& path, int32_t& width, int32_t& height)
+bool cPlayOverlays::LoadPicture(const std::string& path, int32_t& width, int32_t& height)
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    sPlaySurfaces& s = Surfaces();
+    sPlaySurfaces& s = m_World.Surfaces;
     width = height = 0;
     if (!s.pPictures || !s.pPictureDefs) {
         return true;
@@ -80,11 +81,12 @@ bool cPlayContext::LoadPicture(const std::string& path, int32_t& width, int32_t&
     s.pPictures->emplace_back();
     s.pPictureDefs->push_back(def);
     DDSURFACEDATA& surface = s.pPictures->back();
+    cDisplay& display = *s.pDisplay;
     if (!DDCheckLoadResult(
             DDCreateSurfaceFromFile(display, &surface, def.szFileName, DDPictureOptions(display, def)))) {
         ErrorBoxF("%s 読み込み失敗！", path.c_str());
         ErrorLogF("%s 読み込み失敗！", path.c_str());
-        Host().CloseMainWindow();
+        m_Host.CloseMainWindow();
         DropLastPictureSurface();
         return false;
     }
@@ -93,12 +95,12 @@ bool cPlayContext::LoadPicture(const std::string& path, int32_t& width, int32_t&
     return true;
 }
 
-void cPlayContext::ShowPicture(const sPictureSetup& setup)
+void cPlayOverlays::ShowPicture(const sPictureSetup& setup)
 {
     m_Pictures.emplace_back(setup);
 }
 
-void cPlayContext::DropLastPicture()
+void cPlayOverlays::DropLastPicture()
 {
     DropLastPictureSurface();
     if (!m_Pictures.empty()) {
@@ -106,9 +108,9 @@ void cPlayContext::DropLastPicture()
     }
 }
 
-void cPlayContext::DropLastPictureSurface()
+void cPlayOverlays::DropLastPictureSurface()
 {
-    sPlaySurfaces& s = Surfaces();
+    sPlaySurfaces& s = m_World.Surfaces;
     if (s.pPictures && !s.pPictures->empty()) {
         DDReleaseSurface(&s.pPictures->back());
         s.pPictures->pop_back();
@@ -134,16 +136,25 @@ void EmptySurfaceLists(DDSurfaceList* pSurfaces, DDSurfaceDefList* pDefs)
 
 }  // namespace
 
-void cPlayContext::ClearPictures()
+void cPlayOverlays::ClearPictures()
 {
-    EmptySurfaceLists(Surfaces().pPictures, Surfaces().pPictureDefs);
+    EmptySurfaceLists(m_World.Surfaces.pPictures, m_World.Surfaces.pPictureDefs);
     m_Pictures.clear();
 }
 
-void cPlayContext::ClearTextSurfaces()
+void cPlayOverlays::ClearTextSurfaces()
 {
-    EmptySurfaceLists(Surfaces().pTexts, Surfaces().pTextDefs);
+    EmptySurfaceLists(m_World.Surfaces.pTexts, m_World.Surfaces.pTextDefs);
     for (cTextObj& text : m_Texts) {
         text.m_pSurface = nullptr;
     }
+}
+
+void cPlayOverlays::Clear()
+{
+    m_Texts.clear();
+    m_Effects.clear();
+    m_Pictures.clear();
+    ClearPictures();
+    ClearTextSurfaces();
 }

@@ -4,7 +4,13 @@
 #include <utility>
 
 #include "data/stage/Stage.h"
-#include "game/play/PlayScene.h"
+#include "game/actors/Player.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageViews.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
+#include "game/play/HeroControl.h"
+#include "game/play/Interactions.h"
 
 namespace {
 
@@ -14,22 +20,23 @@ constexpr int32_t kPaletteStage = 2;
 
 }  // namespace
 
-int cPlayScene::ApplyBlockAction(cPlayer& hero)
+int cHeroControl::ApplyBlockAction(cPlayer& hero)
 {
+    cStageField& field = m_World.Field;
     if (hero.m_Chara.m_Fly != 0) {
         return 0;
     }
-    if (hero.m_FootCell >= 0 && hero.m_FloorCount == 0 && HitKind(hero.m_FootCell, hero.m_Faction) != kHitNone) {
-        const cEdBlock& block = std::as_const(m_Blocks).At(hero.m_FootCell).Block;
+    if (hero.m_FootCell >= 0 && hero.m_FloorCount == 0 && field.HitKind(hero.m_FootCell, hero.m_Faction) != kHitNone) {
+        const cEdBlock& block = std::as_const(field.m_Blocks).At(hero.m_FootCell).Block;
         const int32_t x = block.m_ActionX;
         switch (block.m_Action) {
         case kActionJump:
-            PlaySe(kSeBlockJump);
-            hero.m_VY = JumpSpeedHbl(*this, x, hero.m_Control);
+            m_World.Game.PlaySe(kSeBlockJump);
+            hero.m_VY = JumpSpeedHbl(field, x, hero.m_Control);
             hero.m_bRising = 1;
             hero.m_bJumping = 1;
             hero.m_bJumpReady = 0;
-            hero.m_HoldCount = JumpApexSteps(*this, hero.m_VY);
+            hero.m_HoldCount = JumpApexSteps(field, hero.m_VY);
             break;
         case kActionNoJump:
             hero.m_bNoJump = 1;
@@ -37,13 +44,13 @@ int cPlayScene::ApplyBlockAction(cPlayer& hero)
         case kActionSpeed:
             hero.m_FloorEffect = kActionSpeed;
             hero.m_FloorValue = x * 0.01;
-            hero.m_FloorCount = m_Values.N;
+            hero.m_FloorCount = field.m_Values.N;
             break;
         case kActionLeft:
         case kActionRight:
             hero.m_FloorEffect = block.m_Action;
-            hero.m_FloorValue = x * 0.1 / m_Values.F;
-            hero.m_FloorCount = m_Values.N;
+            hero.m_FloorValue = x * 0.1 / field.m_Values.F;
+            hero.m_FloorCount = field.m_Values.N;
             break;
         default:
             break;
@@ -79,23 +86,24 @@ int cPlayScene::ApplyBlockAction(cPlayer& hero)
     return 0;
 }
 
-int cPlayScene::CheckBlockItem(cPlayer& hero)
+int cHeroControl::CheckBlockItem(cPlayer& hero)
 {
+    cStageField& field = m_World.Field;
     if (hero.m_Chara.m_Fly != 0) {
         return 0;
     }
     bool bTaken = false;
-    if (hero.m_FootCell >= 0 && hero.m_ItemBlockCount == 0 && HitKind(hero.m_FootCell, hero.m_Faction) != kHitNone) {
-        const cEdBlock& block = std::as_const(m_Blocks).At(hero.m_FootCell).Block;
+    if (hero.m_FootCell >= 0 && hero.m_ItemBlockCount == 0 && field.HitKind(hero.m_FootCell, hero.m_Faction) != kHitNone) {
+        const cEdBlock& block = std::as_const(field.m_Blocks).At(hero.m_FootCell).Block;
         const int32_t palette = block.m_ItemPalette;
-        const cEdItem* pItem = (palette == kPaletteCommon || palette == kPaletteStage) ? ItemData(palette, block.m_ItemNo)
+        const cEdItem* pItem = (palette == kPaletteCommon || palette == kPaletteStage) ? m_World.Data.ItemData(palette, block.m_ItemNo)
                                                                                        : nullptr;
         if (pItem) {
-            const int result = TakeItemRecord(*pItem, hero);
+            const int result = m_Interactions.TakeItemRecord(*pItem, hero);
             if (result != 0) {
                 return result;
             }
-            hero.m_ItemBlockCount = m_Values.N * 60;
+            hero.m_ItemBlockCount = field.m_Values.N * 60;
             bTaken = true;
         }
     }

@@ -1,27 +1,34 @@
-// Drawing of the play screen, in its fixed order: backgrounds behind, the
-// pictures and blocks behind, the stage objects, backgrounds and blocks in
-// front, the hero's sight, the pictures in front, effect objects, texts,
-// the screen effect, the status window, the time limit, the test-play
-// caption and the screen colour change. The visual timers advance here
-// (unless the frame is frozen), and objects whose display ended leave their
-// lists here.
+// The layers of the play screen that the painter draws: backgrounds (tiled
+// or scrolling), the blocks of the grid, one stage character's frame, the
+// status window, the time limit and the test-play caption. The visual timers
+// advance here (unless the frame is frozen), and characters whose death
+// effect ended leave their list here. The scene composes them
+// (SceneDraw.cpp).
+
+#include "game/play/PlayDraw.h"
 
 #include <algorithm>
 
 #include "data/project/SystemData.h"
 #include "data/stage/Stage.h"
 #include "framework/Cp932Text.h"
-#include "game/engine/WrapInt.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
+#include "game/engine/WrapInt.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
 #include "game/play/BlockDraw.h"
-#include "game/play/PlayScene.h"
+#include "game/play/PlayConditions.h"
+#include "game/play/StageResources.h"
 
 namespace {
 
 constexpr int32_t kDarkScreenColour = 16;
-constexpr int32_t kZLayers = 8;
 constexpr int32_t kMaxTiles = 1000;
 constexpr int32_t kBlockRows = 16;
 constexpr int32_t kBlockColumns = 21;
@@ -29,11 +36,6 @@ constexpr int32_t kStatusItems = 5;
 constexpr int32_t kGaugeLength = 50;
 enum : int32_t { kStatusWorldScore = 0, kStatusScore = 1, kStatusHp = 2, kStatusSp = 3, kStatusLives = 4 };
 enum : int32_t { kTermQuitTitle = 25, kTermQuit = 26 };
-
-int32_t ZLayer(int32_t z)
-{
-    return std::clamp(z, 0, kZLayers - 1);
-}
 
 // A value made non-negative modulo m (m > 0).
 int32_t Wrap(int32_t value, int32_t m)
@@ -66,131 +68,43 @@ void TileLayer(DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpLayer, int32_t ox, int3
 
 }  // namespace
 
-void cPlayScene::DrawPlay(int32_t bLive, int32_t bFrozen, int32_t bWarning, int32_t bCaption)
+int cPlayPainter::CharaDrawStep(cChara& chara, int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    DDSURFACEDATA* target = DDBackBuffer(display);
-    sPlaySurfaces& s = Surfaces();
-    DDSURFACEDATA* sheet = s.Row(kSurfaceShotSheet);
-    DDSURFACEDATA* mirrored = s.Row(kSurfaceShotSheetMirrored);
-    if (DDIsRedrawNeeded(sheet) || DDIsRedrawNeeded(mirrored)) {
-        BuildShotSheets();
-        DDClearRedrawReport(sheet);
-        DDClearRedrawReport(mirrored);
-    }
-    if (m_ScreenEffect.m_EffectNo != 0) {
-        DDUseVirBackBuffer(display, 1);
-    }
-    ScrollBackgrounds();
-    DrawBackgrounds(target, 0);
-    if (!bLive && m_State == kPlayPause && System().m_bPauseHidesObjects) {
-        DrawBackgrounds(target, 1);
-        StepScreenTint(bFrozen);
-        return;
-    }
-    DrawPictures(target, 0, bFrozen);
-    DrawBlocks(target, 0);
-    DrawObjects(target, bFrozen);
-    DrawBackgrounds(target, 1);
-    DrawBlocks(target, 1);
-    if (HasHero()) {
-        Hero().DrawSight(*this, Host().Canvas());
-    }
-    DrawPictures(target, 1, bFrozen);
-    DrawEffectsAndTexts(target, bFrozen);
-    ScreenEffect(bFrozen);
-    DrawStatusWindow(target);
-    DrawTimeLimit(target, bWarning);
-    if (bCaption) {
-        DrawCaption(target);
-    }
-    Host().AnimateColours();
-    StepScreenTint(bFrozen);
-}
-
-void cPlayScene::DrawObjects(DDSURFACEDATA* lpTarget, int32_t bFrozen)
-{
-    if (!Stage().m_bUseZ) {
-        DrawObjectLayer(lpTarget, bFrozen, -1);
-        return;
-    }
-    for (int32_t z = 0; z < kZLayers; ++z) {
-        DrawObjectLayer(lpTarget, bFrozen, z);
-    }
-}
-
-void cPlayScene::DrawObjectLayer(DDSURFACEDATA* lpTarget, int32_t bFrozen, int32_t z)
-{
-    auto inLayer = [z](int32_t objectZ) { return z < 0 || ZLayer(objectZ) == z; };
-    if (HasHero() && inLayer(Hero().m_Chara.m_Z)) {
-        HeroDrawStep(bFrozen);
-    }
-    for (cItemActor& item : m_Items) {
-        if (inLayer(item.m_Item.m_Z) && item.m_bOnScreen && !item.m_bCarried) {
-            item.UpdateDrawRect(*this);
-            item.Draw(*this, lpTarget, bFrozen);
-        }
-    }
-    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
-        if (inLayer(it->m_Chara.m_Z) && CharaDrawStep(*it, bFrozen)) {
-            it = RemoveChara(it);
-        } else {
-            ++it;
-        }
-    }
-    for (cShotActor& shot : m_Shots) {
-        if (inLayer(shot.m_Shot.m_Z) && shot.IsOnScreen(*this)) {
-            shot.UpdateDrawRect(*this);
-            shot.Draw(*this, lpTarget, bFrozen);
-        }
-    }
-}
-
-int cPlayScene::CharaDrawStep(cChara& chara, int32_t bFrozen)
-{
-    cDisplay& display = *Surfaces().pDisplay;
+    const sPlaySurfaces& s = m_World.Surfaces;
+    cDisplay& display = *s.pDisplay;
     DDSURFACEDATA* target = DDBackBuffer(display);
     if (chara.m_bDead) {
-        chara.UpdateDrawRect(*this);
-        return chara.DrawDeath(*this, target, bFrozen);
+        chara.UpdateDrawRect(m_World.Field);
+        return chara.DrawDeath(m_World, target, bFrozen);
     }
     if (chara.m_bOnScreen) {
-        chara.UpdateDrawRect(*this);
+        chara.UpdateDrawRect(m_World.Field);
         if (chara.m_bHidden) {
             chara.CurrentFrame(bFrozen != 0);
-            chara.StepEffect(*this, bFrozen);
+            chara.StepEffect(s, bFrozen);
         } else {
-            chara.DrawPicture(*this, target, bFrozen);
+            chara.DrawPicture(m_World, target, bFrozen);
         }
-        chara.DrawHpGauge(*this, target);
-        chara.DrawSpGauge(*this, target);
+        chara.DrawHpGauge(s, target);
+        chara.DrawSpGauge(s, target);
         if (!chara.m_bHidden) {
-            chara.DrawCarriedItemIcon(Host().Canvas());
+            chara.DrawCarriedItemIcon(m_Host.Canvas());
         }
     } else if (chara.m_bActs) {
-        chara.UpdateDrawRect(*this);
+        chara.UpdateDrawRect(m_World.Field);
         chara.CurrentFrame(bFrozen != 0);
-        chara.StepEffect(*this, bFrozen);
+        chara.StepEffect(s, bFrozen);
     }
     return 0;
 }
 
-void cPlayScene::DrawEffectsAndTexts(DDSURFACEDATA* lpTarget, int32_t bFrozen)
+void cPlayPainter::ScrollBackgrounds()
 {
-    for (auto it = m_Effects.begin(); it != m_Effects.end();) {
-        it = it->Draw(*this, lpTarget, bFrozen) ? m_Effects.erase(it) : std::next(it);
-    }
-    for (auto it = m_Texts.begin(); it != m_Texts.end();) {
-        it = it->Draw(*this, lpTarget, bFrozen) ? m_Texts.erase(it) : std::next(it);
-    }
-}
-
-void cPlayScene::ScrollBackgrounds()
-{
-    sPlaySurfaces& s = Surfaces();
-    const int32_t count = std::min<int32_t>(static_cast<int32_t>(Stage().m_BackList.size()), kStageBackCount);
+    const sPlaySurfaces& s = m_World.Surfaces;
+    cStageBackVector& backs = m_World.Data.Stage().m_BackList;
+    const int32_t count = std::min<int32_t>(static_cast<int32_t>(backs.size()), kStageBackCount);
     for (int32_t i = 0; i < count; ++i) {
-        cStageBack& back = Stage().m_BackList[static_cast<size_t>(i)];
+        cStageBack& back = backs[static_cast<size_t>(i)];
         const DDSURFACEDATA* lpLayer = s.Row(kSurfaceBack + i);
         const int32_t size[2] = {lpLayer ? lpLayer->nWidth : 0, lpLayer ? lpLayer->nHeight : 0};
         const int32_t bAuto[2] = {back.m_bAutoScrollX, back.m_bAutoScrollY};
@@ -210,19 +124,20 @@ void cPlayScene::ScrollBackgrounds()
     }
 }
 
-void cPlayScene::DrawBackgrounds(DDSURFACEDATA* lpTarget, int32_t bFront)
+void DrawBackgrounds(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFront)
 {
-    const auto& list = Stage().m_BackList;
+    const auto& list = world.Data.Stage().m_BackList;
     const int32_t count = std::min<int32_t>(static_cast<int32_t>(list.size()), kStageBackCount);
     if (!bFront && std::none_of(list.begin(), list.begin() + count,
                                 [](const cStageBack& back) { return back.m_bShowAtStart != 0; })) {
         DDFillRect(lpTarget, 0, 0, kViewWidth, kViewHeight, kDarkScreenColour);
         return;
     }
-    const double p = m_ScrollX.m_Position;
-    const double q = m_ScrollY.m_Position;
-    const int32_t ox = m_ScrollX.StageMin();
-    const int32_t oy = m_ScrollY.StageMin();
+    const cStageField& field = world.Field;
+    const double p = field.m_ScrollX.m_Position;
+    const double q = field.m_ScrollY.m_Position;
+    const int32_t ox = field.m_ScrollX.StageMin();
+    const int32_t oy = field.m_ScrollY.StageMin();
     for (int32_t i = 0; i < count; ++i) {
         const cStageBack& back = list[static_cast<size_t>(i)];
         if ((back.m_bFrontOfChara != 0) != (bFront != 0) || !back.m_bShowAtStart) {
@@ -236,7 +151,7 @@ void cPlayScene::DrawBackgrounds(DDSURFACEDATA* lpTarget, int32_t bFront)
                                                : TruncToInt(back.m_SpeedX * (TruncToInt(p + 0.5) - ox));
         const int32_t sy = back.m_bAutoScrollY ? TruncToInt(back.m_Extra[1] + q - oy)
                                                : TruncToInt(back.m_SpeedY * (TruncToInt(q) - oy));
-        DDSURFACEDATA* lpLayer = Surfaces().Row(kSurfaceBack + i);
+        DDSURFACEDATA* lpLayer = world.Surfaces.Row(kSurfaceBack + i);
         if (!lpLayer || lpLayer->nWidth <= 0 || lpLayer->nHeight <= 0) {
             continue;
         }
@@ -244,36 +159,37 @@ void cPlayScene::DrawBackgrounds(DDSURFACEDATA* lpTarget, int32_t bFront)
     }
 }
 
-void cPlayScene::DrawBlocks(DDSURFACEDATA* lpTarget, int32_t bFront)
+void cPlayPainter::DrawBlocks(DDSURFACEDATA* lpTarget, int32_t bFront)
 {
-    const int32_t px = TruncToInt(m_ScrollX.m_Position);
-    const int32_t py = TruncToInt(m_ScrollY.m_Position);
+    cBlockGrid& grid = m_World.Field.m_Blocks;
+    const int32_t px = TruncToInt(m_World.Field.m_ScrollX.m_Position);
+    const int32_t py = TruncToInt(m_World.Field.m_ScrollY.m_Position);
     const int32_t firstColumn = px >> 5;
     const int32_t firstRow = py >> 5;
     for (int32_t r = 0; r < kBlockRows; ++r) {
         const int32_t row = firstRow + r;
-        if (row < 0 || row >= m_Blocks.m_Height) {
+        if (row < 0 || row >= grid.m_Height) {
             continue;
         }
         for (int32_t c = 0; c < kBlockColumns; ++c) {
             const int32_t column = firstColumn + c;
-            if (column < 0 || column >= m_Blocks.m_Width) {
+            if (column < 0 || column >= grid.m_Width) {
                 continue;
             }
-            sBlockCell& cell = m_Blocks.LatchCell(m_Blocks.Index(column, row));
+            sBlockCell& cell = grid.LatchCell(grid.Index(column, row));
             const cEdBlock& block = cell.Block;
             if (!cell.HasBlock() || (block.m_FrontOfChara != 0) != (bFront != 0) || block.m_Transparent ||
-                !CheckBlockConditions(cell)) {
+                !m_Conditions.CheckBlockConditions(cell)) {
                 continue;
             }
-            DrawBlockCell(Surfaces(), Database(), lpTarget, block, 32 * c - (px & 31), 32 * r - (py & 31));
+            DrawBlockCell(m_World.Surfaces, m_World.Data.Database(), lpTarget, block, 32 * c - (px & 31), 32 * r - (py & 31));
         }
     }
 }
 
-void cPlayScene::DrawStatusWindow(DDSURFACEDATA* lpTarget)
+void cPlayPainter::DrawStatusWindow(DDSURFACEDATA* lpTarget)
 {
-    const auto& items = System().m_cgStatus;
+    const auto& items = m_World.Data.System().m_cgStatus;
     int32_t shown = 0;
     int32_t widths[kStatusItems] = {};
     int32_t sum = 0;
@@ -292,10 +208,10 @@ void cPlayScene::DrawStatusWindow(DDSURFACEDATA* lpTarget)
         return;
     }
     const int32_t gap = WrapSub(638, sum) / (shown + 1);
-    if (!Stage().m_bStatusWindow) {
+    if (!m_World.Data.Stage().m_bStatusWindow) {
         return;
     }
-    DDBlt(lpTarget, 0, 0, 640, 20, Surfaces().Row(kSurfaceStatusWindow), 0, 0, kBltAll);
+    DDBlt(lpTarget, 0, 0, 640, 20, m_World.Surfaces.Row(kSurfaceStatusWindow), 0, 0, kBltAll);
     int32_t x = gap;
     for (int32_t j = 0; j < kStatusItems && j < static_cast<int32_t>(items.size()); ++j) {
         if (items[static_cast<size_t>(j)].m_bShow) {
@@ -305,10 +221,10 @@ void cPlayScene::DrawStatusWindow(DDSURFACEDATA* lpTarget)
     }
 }
 
-void cPlayScene::DrawStatusItem(DDSURFACEDATA* lpTarget, int32_t j, int32_t x)
+void cPlayPainter::DrawStatusItem(DDSURFACEDATA* lpTarget, int32_t j, int32_t x)
 {
-    const cSysStatusItem& item = System().m_cgStatus[static_cast<size_t>(j)];
-    const sPlaySurfaces& s = Surfaces();
+    const cSysStatusItem& item = m_World.Data.System().m_cgStatus[static_cast<size_t>(j)];
+    const sPlaySurfaces& s = m_World.Surfaces;
     DDSURFACEDATA* accessory = s.Row(kSurfaceAccessory);
     Font* font = s.FontSlot(kFontMedium);
     const char* text = item.m_strText.c_str();
@@ -325,11 +241,11 @@ void cPlayScene::DrawStatusItem(DDSURFACEDATA* lpTarget, int32_t j, int32_t x)
         }
     };
     if (j == kStatusWorldScore) {
-        number(0, Host().RunTotals().Score);
+        number(0, m_Host.RunTotals().Score);
     } else if (j == kStatusScore) {
-        number(16, m_Values.ScoreTotal);
+        number(16, m_World.Field.m_Values.ScoreTotal);
     } else if (j == kStatusLives) {
-        const int32_t lives = Host().Lives();
+        const int32_t lives = m_Host.Lives();
         if (lives != kUnlimitedLives) {
             number(64, lives);
         } else if (item.m_bSymbol) {
@@ -340,9 +256,9 @@ void cPlayScene::DrawStatusItem(DDSURFACEDATA* lpTarget, int32_t j, int32_t x)
         } else if (font) {
             font->Printf(lpTarget, x, 3, "%s∞", text);
         }
-    } else if (HasHero()) {
+    } else if (m_World.Cast.HasHero()) {
         const bool bHp = j == kStatusHp;
-        const cPlayer& hero = Hero();
+        const cPlayer& hero = m_World.Cast.Hero();
         const int32_t value = bHp ? hero.m_HP : hero.m_SP;
         const int32_t maximum = bHp ? hero.m_Chara.m_HP : hero.m_Chara.m_SP;
         const int32_t column = bHp ? 0 : 64;
@@ -367,34 +283,35 @@ void cPlayScene::DrawStatusItem(DDSURFACEDATA* lpTarget, int32_t j, int32_t x)
     }
 }
 
-void cPlayScene::DrawTimeLimit(DDSURFACEDATA* lpTarget, int32_t bWarning)
+void cPlayPainter::DrawTimeLimit(DDSURFACEDATA* lpTarget, int32_t bWarning, int32_t secondCounter)
 {
-    if (m_bNoTimeLimit) {
+    const cStageRun& run = m_World.Run;
+    if (run.m_bNoTimeLimit) {
         return;
     }
     sDigitStrip strip;
-    strip.Surface = Surfaces().Row(kSurfaceWord);
+    strip.Surface = m_World.Surfaces.Row(kSurfaceWord);
     strip.X = 0;
     strip.Y = 160;
     strip.W = 32;
     strip.H = 32;
-    DrawNumber(lpTarget, 272, 24, strip, kBltKeyed, m_TimeLimit, 3, true);
-    if (m_TimeLimit >= 1 && m_TimeLimit <= Stage().m_WarnTime && m_SecondCounter == 0 && bWarning) {
-        PlaySe(kSeWarning);
+    DrawNumber(lpTarget, 272, 24, strip, kBltKeyed, run.m_TimeLimit, 3, true);
+    if (run.m_TimeLimit >= 1 && run.m_TimeLimit <= m_World.Data.Stage().m_WarnTime && secondCounter == 0 && bWarning) {
+        m_World.Game.PlaySe(kSeWarning);
     }
 }
 
-void cPlayScene::DrawCaption(DDSURFACEDATA* lpTarget)
+void cPlayPainter::DrawCaption(DDSURFACEDATA* lpTarget)
 {
-    const sGameFlags& flags = Host().Flags();
+    const sGameFlags& flags = m_Host.Flags();
     int32_t term = -1;
     if (flags.StageTestPlay) {
         term = kTermQuit;
     } else if (flags.TestPlay) {
         term = kTermQuitTitle;
     }
-    const auto& terms = System().m_strlTerms;
-    Font* font = Surfaces().FontSlot(kFontMedium);
+    const auto& terms = m_World.Data.System().m_strlTerms;
+    Font* font = m_World.Surfaces.FontSlot(kFontMedium);
     if (term < 0 || !font) {
         return;
     }

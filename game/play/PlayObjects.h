@@ -2,9 +2,9 @@
 // The short-lived overlays of the play screen that commands create: text
 // objects (message windows and rising icons), effect objects (an animation
 // of the Effect table at a stage position, also the hit sparks) and picture
-// objects (a picture of the picture table at a stage position). The play
-// scene keeps them in its lists; the play screen's drawing draws, times and
-// removes them.
+// objects (a picture of the picture table at a stage position). The
+// overlays of stage play (PlayOverlays.h) keep them in their lists, draw,
+// time and remove them.
 //
 // Where it is filled:
 //   TextObjects.cpp    text objects: building, variables in messages, drawing
@@ -18,20 +18,26 @@
 #include "game/engine/SurfaceData.h"
 #include "game/field/OverlaySetups.h"
 
-class cPlayContext;
+class cPlayHost;
+class cStageData;
+class cStageField;
+class cStageRun;
+class iStageGame;
 struct sHitBox;
 struct sPlaySurfaces;
+struct sStageViews;
 
 class cTextObj {
 public:
     cTextObj() = default;
-    // Measures a message, makes its window surface in the running stage's
-    // text-surface lists and draws it there.
-    cTextObj(cPlayContext& play, const sTextObjSetup& setup);
+    // Measures a message, makes its window surface in the text-surface
+    // lists and draws it there; a surface that cannot be made closes the
+    // game.
+    cTextObj(const sStageViews& world, cPlayHost& host, const sTextObjSetup& setup);
 
     // One drawn frame; 1 when the object has ended (its window surface is
     // then gone from the lists).
-    int Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    int Draw(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
     // The message window and its text, into the window surface.
     void Render(const sPlaySurfaces& surfaces);
     // The window surface gone from the text-surface lists.
@@ -61,30 +67,29 @@ public:
 private:
     // The window's top-left on the screen; false when the character it
     // refers to is gone.
-    bool Place(cPlayContext& play, int32_t& x, int32_t& y);
+    bool Place(const sStageViews& world, int32_t& x, int32_t& y);
 };
 
 // The variable references of a message replaced by the variables' values:
 // "#" then "C" (common) or "S" (stage) and the number 1 to 255, optionally
 // "_" with a width digit, "z" (zero fill) and "p" (plus sign), ended by "."
 // (dropped with it) or any other character. Other references stay.
-std::string SubstituteVariables(const cPlayContext& play, const std::string& text);
+std::string SubstituteVariables(iStageGame& game, const cStageRun& run, const std::string& text);
 
 class cEffectObj {
 public:
     cEffectObj() = default;
     // An effect of the command at a stage position with the given size; a
     // size other than the row's is drawn stretched.
-    cEffectObj(cPlayContext& play, int32_t effectNo, double x, double y, int32_t width, int32_t height,
-               int32_t bWait);
+    cEffectObj(cStageData& data, const sEffectSetup& setup);
     // A hit spark centred on the overlap of two boxes (none: at 0, 0), with
     // a jitter; enlarged k times for a giant attacker when the row allows.
-    static cEffectObj CreateAtHit(cPlayContext& play, int32_t effectNo, const sHitBox& a, const sHitBox& b,
+    static cEffectObj CreateAtHit(const sStageViews& world, int32_t effectNo, const sHitBox& a, const sHitBox& b,
                                   int32_t multiple);
 
-    void SetupAnime(cPlayContext& play, int32_t effectNo);
+    void SetupAnime(cStageData& data, int32_t effectNo);
     // One drawn frame; 1 when the animation has ended.
-    int Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen);
+    int Draw(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen);
 
     int32_t m_EffectNo = 0;
     double m_X = 0.0;
@@ -102,7 +107,7 @@ public:
     explicit cPictureObj(const sPictureSetup& setup);
 
     // One drawn frame from its surface; 1 when its display time has run out.
-    int Draw(const cPlayContext& play, DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSurface, int32_t bFrozen);
+    int Draw(const cStageField& field, DDSURFACEDATA* lpTarget, DDSURFACEDATA* lpSurface, int32_t bFrozen);
 
     int32_t m_PictureNo = 0;
     double m_X = 0.0;

@@ -4,20 +4,41 @@
 
 #include "data/stage/Stage.h"
 #include "framework/Log.h"
+#include "game/play/StageResources.h"
 
 const SceneStates<cPlayScene, kPlayStateCount> cPlayScene::s_States = MakeSceneStates<cPlayScene>(
     &cPlayScene::ReadyBanner, &cPlayScene::PlayStep, &cPlayScene::PauseMenu, &cPlayScene::StageEndStep,
     &cPlayScene::ContinueMenu, &cPlayScene::GameOverStep);
 
-cPlayScene::cPlayScene(cPlayHost* pHost) : cPlayContext(pHost)
+cPlayScene::cPlayScene(cPlayHost& host)
+    : m_Host(host),
+      m_World{m_Field, m_Data, m_Cast, m_Run, m_Rules, m_Spawner, m_Overlays, m_Screen, m_Game, host.Surfaces()},
+      m_Cast(m_Run.m_Current),
+      m_Conditions(m_World),
+      m_Field(m_Conditions),
+      m_Blocks(m_World),
+      m_Interactions(m_World),
+      m_Spawner(m_World, m_Blocks, m_Conditions),
+      m_Overlays(m_World, host),
+      m_Screen(m_World, host),
+      m_Game(host, *this),
+      m_Rules(m_Conditions, m_Blocks, m_Interactions),
+      m_Hero(m_World, host, m_Interactions),
+      m_Results(m_World, host, m_Overlays),
+      m_Painter(m_World, m_Conditions, host),
+      m_GroupBits(kGroupCount, 0)
 {
-    Host().ForgetStageMusic();
+    m_Host.ForgetStageMusic();
     m_State = -1;
 }
 
 cPlayScene::~cPlayScene()
 {
-    ReleasePlaySurfaces();
+    // What the stage made for play goes with the scene, with the surfaces
+    // of the picture and text objects.
+    ReleasePlaySurfaces(m_World.Surfaces);
+    m_Overlays.ClearPictures();
+    m_Overlays.ClearTextSurfaces();
 }
 
 int cPlayScene::Frame()
@@ -27,69 +48,69 @@ int cPlayScene::Frame()
 
 void cPlayScene::Enter()
 {
-    m_RankPos.resize(kRankingCount, 0);
-    m_RankValue.resize(kRankingCount, 0);
-    if (!Host().CameFromPlay()) {
-        if (!LoadPlaySurfaces(false)) {
-            Host().CloseMainWindow();
+    m_Results.m_RankPos.resize(kRankingCount, 0);
+    m_Results.m_RankValue.resize(kRankingCount, 0);
+    if (!m_Host.CameFromPlay()) {
+        if (!LoadPlaySurfaces(m_World.Surfaces, m_Data, m_Host, ePlaySurfaceSet::Whole)) {
+            m_Host.CloseMainWindow();
             return;
         }
         ResetPlay();
         UseLife();
-    } else if (!LoadPlaySurfaces(true)) {
-        Host().CloseMainWindow();
+    } else if (!LoadPlaySurfaces(m_World.Surfaces, m_Data, m_Host, ePlaySurfaceSet::Backgrounds)) {
+        m_Host.CloseMainWindow();
         return;
     }
     SetStage(0, 1);
-    Host().CursorSet(0);
+    m_Host.CursorSet(0);
     m_SubState = 0;
 }
 
 void cPlayScene::ResetPlay()
 {
-    Host().ResetLives();
-    m_Values.ScoreTotal = 0;
-    Host().ZeroRunScores();
-    m_ScrollX.m_Position = 0.0;
-    m_ScrollY.m_Position = 0.0;
+    m_Host.ResetLives();
+    m_Field.m_Values.ScoreTotal = 0;
+    m_Host.SetRunTotals(sRunTotals());
+    m_Field.m_ScrollX.m_Position = 0.0;
+    m_Field.m_ScrollY.m_Position = 0.0;
     m_SubState = 0;
     m_Banner[0] = m_Banner[1] = 0;
-    m_bButtonWait = 0;
-    m_TimeLimit = 0;
-    m_bRegistered = 0;
-    m_Texts.clear();
-    const sGameFlags& flags = Host().Flags();
+    m_Hero.m_bButtonWait = 0;
+    m_Run.m_TimeLimit = 0;
+    m_Results.m_bRegistered = 0;
+    m_Overlays.m_Texts.clear();
+    const sGameFlags& flags = m_Host.Flags();
     if (flags.TitleItem != kTitleReplay) {
-        Host().ClearReplayLogs();
+        m_Host.ClearReplayLogs();
     }
     if (flags.StageTestPlay) {
-        Host().SetAreaNumber(1);
+        m_Host.SetAreaNumber(1);
     }
     if (flags.RankingOn) {
-        Host().LoadRanking();
+        m_Host.LoadRanking();
     }
 }
 
 int cPlayScene::UseLife()
 {
-    if (Host().Flags().StageTestPlay) {
+    if (m_Host.Flags().StageTestPlay) {
         return 1;
     }
-    const int32_t lives = Host().Lives();
+    const int32_t lives = m_Host.Lives();
     if (lives == kUnlimitedLives) {
         return 1;
     }
     if (lives <= 0) {
         return 0;
     }
-    Host().SetLives(lives - 1);
+    m_Host.SetLives(lives - 1);
     return 1;
 }
 
 int cPlayScene::FadeIn()
 {
-    DrawPlay(0, 1, 0, 1);
-    if (Host().Canvas().FadeIn()) {
+    DrawPlay(kStillFrame);
+    if (m_Host.Canvas().FadeIn()) {
         m_State = kPlayReady;
     }
     return 0;
@@ -97,30 +118,31 @@ int cPlayScene::FadeIn()
 
 int cPlayScene::Leave()
 {
-    DrawPlay(0, 1, 0, 1);
-    if (!Host().Canvas().FadeOut()) {
+    DrawPlay(kStillFrame);
+    if (!m_Host.Canvas().FadeOut()) {
         return 0;
     }
-    Host().Canvas().FillRect(0, 0, kViewWidth, kViewHeight, 16);
-    if (Host().Flags().TitleItem == kTitleFree && !Host().RestartFreePlay(Stage().m_FilePath)) {
-        Host().CloseMainWindow();
+    m_Host.Canvas().FillRect(0, 0, kViewWidth, kViewHeight, 16);
+    if (m_Host.Flags().TitleItem == kTitleFree && !m_Host.RestartFreePlay(m_Data.Stage().m_FilePath)) {
+        m_Host.CloseMainWindow();
     }
-    Host().SetFrameRate(60);
-    Host().SwitchToNextScene();
+    m_Host.SetFrameRate(60);
+    m_Host.SwitchToNextScene();
     m_State = -1;
     return 0;
 }
 
-void cPlayScene::RunCommandWait()
+void cPlayScene::HoldGame(int32_t kind, int32_t bWaitKey, int32_t frames, int32_t bNoKeyDelay)
 {
-    Host().RunPauseWait(*this);
+    m_CmdWait.Set(kind, bWaitKey, frames, bNoKeyDelay);
+    m_Host.RunPauseWait(*this);
 }
 
 int cPlayScene::PauseWaitFrame(cInput& input)
 {
     input.UpdateRings();
     input.OneShotButtons(0);
-    if (Host().CheckReplaySaveKeys()) {
+    if (m_Host.CheckReplaySaveKeys()) {
         return 0;
     }
     cCommandWait& wait = m_CmdWait;
@@ -129,14 +151,27 @@ int cPlayScene::PauseWaitFrame(cInput& input)
     } else if (wait.m_bWaitKey) {
         const bool bWasDown = (input.PastWord(1, 1) & 1) != 0;
         if (!bWasDown && (input.m_Buttons & 1)) {
-            PlaySe(wait.m_Kind == kWaitMessage ? kSeMessageNext : kSeDecide);
-            m_bButtonWait = 1;
+            m_Game.PlaySe(wait.m_Kind == kWaitMessage ? kSeMessageNext : kSeDecide);
+            m_Hero.m_bButtonWait = 1;
             m_bKeyUsed = 1;
             return 1;
         }
     } else if (--wait.m_Frames < 0) {
         return 1;
     }
-    DrawPlay(0, 1, 0, 1);
+    DrawPlay(kStillFrame);
     return 0;
+}
+
+void cPlayScene::RegisterRanking()
+{
+    if (m_Results.RegisterRanking()) {
+        m_Host.ShowRankings(*this);
+    }
+}
+
+void cPlayScene::EndStage()
+{
+    m_Results.FinishStage(m_PlayTime);
+    m_State = kPlayStageEnd;
 }

@@ -2,8 +2,8 @@
 // menu, stage end, continue menu and game over, and the hero's draw step
 // that moves the scene on after a miss.
 
-#include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
+#include "data/stage/Stage.h"
 #include "game/engine/Draw.h"
 #include "game/play/PlayScene.h"
 
@@ -15,33 +15,45 @@ constexpr int32_t kMenuY = 272;
 enum : uint16_t { kButtonDecide = 1, kButtonCancel = 2 };
 enum : int32_t { kMsgPause = 19, kMsgContinue = 22, kMsgRankingKey = 27 };
 
+// The cells of Word.bmp the states show, and the menus' cursor cell of
+// Accessory.bmp.
+constexpr sSurfaceCell kStageBanner{kSurfaceWord, 0, 0, 128, 32};
+constexpr sSurfaceCell kReplayBanner{kSurfaceWord, 0, 32, 128, 32};
+constexpr sSurfaceCell kClearBanner{kSurfaceWord, 0, 64, 128, 32};
+constexpr sSurfaceCell kGameOverBanner{kSurfaceWord, 0, 96, 144, 32};
+constexpr sSurfaceCell kAreaDigit{kSurfaceWord, 0, 128, 32, 32};
+constexpr sSurfaceCell kReadyBanner{kSurfaceWord, 160, 0, 80, 32};
+constexpr sSurfaceCell kMenuCursorCell{kSurfaceAccessory, 64, 0, 16, 16};
+// The clear banner closes in from strips of 4 rows.
+constexpr int32_t kClearStrip = 4;
+
 }  // namespace
 
 int cPlayScene::ReadyBanner()
 {
-    cPlayCanvas& canvas = Host().Canvas();
-    const sGameFlags& flags = Host().Flags();
-    DrawPlay(0, 1, 0, 1);
+    cPlayCanvas& canvas = m_Host.Canvas();
+    const sGameFlags& flags = m_Host.Flags();
+    DrawPlay(kStillFrame);
     if (!(flags.TestPlay && flags.StageTestPlay)) {
         if (flags.TitleItem == kTitleReplay) {
             if (++m_Banner[0] < kBannerFrames) {
-                canvas.Blit(256, 224, 128, 32, kSurfaceWord, 0, 32);
+                canvas.Blit(256, 224, kReplayBanner);
                 return 0;
             }
         } else {
-            if (Stage().m_bShowStage && ++m_Banner[0] < kBannerFrames) {
-                canvas.Blit(256, 224, 128, 32, kSurfaceWord, 0, 0);
-                canvas.DrawNumber(384, 224, 32, 32, kSurfaceWord, 0, 128, 1, Host().AreaNumber());
+            if (m_Data.Stage().m_bShowStage && ++m_Banner[0] < kBannerFrames) {
+                canvas.Blit(256, 224, kStageBanner);
+                canvas.DrawNumber(384, 224, kAreaDigit, 1, m_Host.AreaNumber());
                 return 0;
             }
-            if (Stage().m_bShowReady && ++m_Banner[1] < kBannerFrames) {
-                canvas.Blit(280, 224, 80, 32, kSurfaceWord, 160, 0);
+            if (m_Data.Stage().m_bShowReady && ++m_Banner[1] < kBannerFrames) {
+                canvas.Blit(280, 224, kReadyBanner);
                 return 0;
             }
         }
     }
-    if (HasHero()) {
-        Hero().m_Anime.RestartAnime(Hero().m_Chara.m_Fly ? 2 : 0, true);
+    if (m_Cast.HasHero()) {
+        m_Cast.Hero().m_Anime.RestartAnime(m_Cast.Hero().m_Chara.m_Fly ? 2 : 0, true);
     }
     m_Banner[0] = 0;
     m_State = kPlayRunning;
@@ -50,46 +62,46 @@ int cPlayScene::ReadyBanner()
 
 void cPlayScene::MenuCursor(int32_t lines, int32_t firstMessage)
 {
-    cInput& input = Host().Inputs().At(0);
+    cInput& input = m_Host.Inputs().At(0);
     input.OneShotButtons(0);
     input.UpdateRepeat();
-    const int32_t x = Host().Canvas().CenterTextX(320, firstMessage, lines, 1);
-    Host().CursorMove(lines, x, kMenuY);
+    const int32_t x = m_Host.Canvas().CenterTextX(320, firstMessage, lines, 1);
+    m_Host.CursorMove(lines, x, kMenuY);
 }
 
 int cPlayScene::PauseMenu()
 {
-    if (Host().CheckReplaySaveKeys()) {
+    if (m_Host.CheckReplaySaveKeys()) {
         return 0;
     }
-    const bool bRetry = Host().RetryAllowed();
+    const bool bRetry = m_Host.RetryAllowed();
     const int32_t lines = bRetry ? 3 : 2;
     if (m_SubState == 0) {
-        Host().CursorSet(1);
+        m_Host.CursorSet(1);
         m_SubState = 1;
     }
     MenuCursor(lines, kMsgPause);
-    const uint16_t buttons = Host().Inputs().At(0).m_Buttons;
+    const uint16_t buttons = m_Host.Inputs().At(0).m_Buttons;
     if (buttons & kButtonDecide) {
-        PlaySe(kSeDecide);
-        switch (Host().CursorRow()) {
+        m_Game.PlaySe(kSeDecide);
+        switch (m_Host.CursorRow()) {
         case 0:
             m_State = kPlayLeave;
-            if (lines == 3 && Host().Flags().StageTestPlay) {
-                Host().CloseMainWindow();
+            if (lines == 3 && m_Host.Flags().StageTestPlay) {
+                m_Host.CloseMainWindow();
             } else {
-                Host().SetNextScene(kSceneTitle);
+                m_Host.SetNextScene(kSceneTitle);
                 m_SubState = 0;
             }
             return 0;
         case 1:
-            m_bButtonWait = 1;
+            m_Hero.m_bButtonWait = 1;
             m_State = m_SavedState;
             m_SubState = m_SavedSubState;
             return 0;
         case 2:
-            m_bButtonWait = 1;
-            Host().RestoreStageStart(1);
+            m_Hero.m_bButtonWait = 1;
+            m_Host.RestoreStageStart(1);
             SetStage(1, 0);
             m_SubState = 0;
             m_State = kPlayReady;
@@ -99,35 +111,35 @@ int cPlayScene::PauseMenu()
         }
     }
     if (buttons & kButtonCancel) {
-        PlaySe(kSeCancel);
-        m_bButtonWait = 1;
+        m_Game.PlaySe(kSeCancel);
+        m_Hero.m_bButtonWait = 1;
         m_State = m_SavedState;
         m_SubState = m_SavedSubState;
         return 0;
     }
-    DrawPlay(0, 1, 0, 1);
-    const int32_t x = Host().Canvas().CenterTextX(320, kMsgPause, lines, 1);
-    Host().Canvas().DrawSystemMessage(x, kMenuY, kMsgPause, lines, 1);
+    DrawPlay(kStillFrame);
+    const int32_t x = m_Host.Canvas().CenterTextX(320, kMsgPause, lines, 1);
+    m_Host.Canvas().DrawSystemMessage(x, kMenuY, kMsgPause, lines, 1);
     int32_t cx = 0, cy = 0;
-    Host().CursorPos(cx, cy);
-    Host().Canvas().Blit(cx, cy, 16, 16, kSurfaceAccessory, 64, 0);
+    m_Host.CursorPos(cx, cy);
+    m_Host.Canvas().Blit(cx, cy, kMenuCursorCell);
     return 0;
 }
 
 int cPlayScene::StageEndStep()
 {
-    cPlayCanvas& canvas = Host().Canvas();
-    const cStage& stage = Stage();
+    cPlayCanvas& canvas = m_Host.Canvas();
+    const cStage& stage = m_Data.Stage();
     const bool bAutoEnd = stage.m_bNoClearWait != 0;
-    const int32_t mode = Host().RankingMode();
+    const int32_t mode = m_Host.RankingMode();
     if (!bAutoEnd) {
         if (CheckPauseKey()) {
             m_SubState = 0;
             m_State = kPlayPause;
             return 0;
         }
-        Host().CheckReplaySaveKeys();
-        if ((mode == 0 || mode == 1) && Host().IsKeyDown(kVkF3)) {
+        m_Host.CheckReplaySaveKeys();
+        if ((mode == 0 || mode == 1) && m_Host.IsKeyDown(kVkF3)) {
             RegisterRanking();
         }
     }
@@ -138,82 +150,82 @@ int cPlayScene::StageEndStep()
     if (m_SubState != 1) {
         return 0;
     }
-    cInput& input = Host().Inputs().At(0);
+    cInput& input = m_Host.Inputs().At(0);
     input.OneShotButtons(0);
     input.UpdateRepeat();
     const bool bDone = m_Banner[0] >= kClearDone;
     if (bDone && (bAutoEnd || (input.m_Buttons & kButtonDecide))) {
         if (!bAutoEnd) {
-            if (m_bNewRanking && (mode == 2 || mode == 3)) {
+            if (m_Results.m_bNewRanking && (mode == 2 || mode == 3)) {
                 RegisterRanking();
             } else {
-                PlaySe(kSeDecide);
+                m_Game.PlaySe(kSeDecide);
             }
         }
-        Host().SetNextScene(DecideAfterStage());
+        m_Host.SetNextScene(m_Results.DecideAfterStage());
         m_Banner[0] = 0;
         m_SubState = 0;
         m_State = kPlayLeave;
         return 0;
     }
     bool bRanked = false;
-    for (int32_t pos : m_RankPos) {
+    for (int32_t pos : m_Results.m_RankPos) {
         bRanked = bRanked || pos != -1;
     }
-    if (!bAutoEnd && !m_bRegistered && bRanked && (mode == 0 || mode == 1)) {
-        DrawPlay(0, 1, 0, 0);
+    if (!bAutoEnd && !m_Results.m_bRegistered && bRanked && (mode == 0 || mode == 1)) {
+        DrawPlay({.bCaption = false});
         canvas.DrawCentredMessage(320, 456, kMsgRankingKey);
     } else {
-        DrawPlay(0, 1, 0, 1);
+        DrawPlay(kStillFrame);
     }
     if (stage.m_bShowClear) {
         m_Banner[0] += 4;
         if (m_Banner[0] < 100) {
-            canvas.BlitSplit(256, 192, 128, 32, 4, 100 - m_Banner[0], kSurfaceWord, 0, 64, 0);
+            canvas.BlitSplit(256, 192, kClearBanner, {kClearStrip, 100 - m_Banner[0], false});
         } else {
-            canvas.Blit(256, 192, 128, 32, kSurfaceWord, 0, 64);
+            canvas.Blit(256, 192, kClearBanner);
         }
     } else {
         m_Banner[0] = kClearDone;
     }
-    if (m_Banner[0] >= kClearDone && Host().Flags().RankingOn && !bAutoEnd) {
-        Host().DrawStageResults(stage, m_RankPos);
+    if (m_Banner[0] >= kClearDone && m_Host.Flags().RankingOn && !bAutoEnd) {
+        m_Host.DrawStageResults(stage, m_Results.m_RankPos);
     }
     return 0;
 }
 
 int cPlayScene::ContinueMenu()
 {
-    if (Host().CheckReplaySaveKeys()) {
+    if (m_Host.CheckReplaySaveKeys()) {
         return 0;
     }
     if (m_SubState == 0) {
-        Host().CursorSet(0);
+        m_Host.CursorSet(0);
         m_SubState = 1;
     }
     if (m_SubState != 1) {
         return 0;
     }
     MenuCursor(2, kMsgContinue);
-    if (Host().Inputs().At(0).m_Buttons & kButtonDecide) {
-        PlaySe(kSeDecide);
-        if (Host().CursorRow() == 0) {
+    if (m_Host.Inputs().At(0).m_Buttons & kButtonDecide) {
+        m_Game.PlaySe(kSeDecide);
+        if (m_Host.CursorRow() == 0) {
             SetStage(1, 0);
             m_State = kPlayReady;
         } else {
-            Host().SetBackToMap();
-            Host().SetNextScene(kSceneWorldMap);
+            m_Host.SetBackToMap();
+            m_Host.SetNextScene(kSceneWorldMap);
             m_SubState = 0;
             m_State = kPlayLeave;
         }
         return 0;
     }
-    DrawPlay(0, 1, 0, 1);
-    const int32_t x = Host().Canvas().CenterTextX(320, kMsgContinue, 2, 1);
-    Host().Canvas().DrawSystemMessage(x, kMenuY, kMsgContinue, 2, 1);
+    DrawPlay(kStillFrame);
+    const int32_t x = m_Host.Canvas().CenterTextX(320, kMsgContinue, 2, 1);
+    m_Host.Canvas().DrawSystemMessage(x, kMenuY, kMsgContinue, 2, 1);
     int32_t cx = 0, cy = 0;
-    Host().CursorPos(cx, cy);
-    Host().Canvas().Blit(cx, cy, 16, 16, kSurfaceAccessory, 64, 0);
+    m_Host.CursorPos(cx, cy);
+    m_Host.Canvas().Blit(cx, cy, kMenuCursorCell);
     return 0;
 }
 
@@ -224,47 +236,47 @@ int cPlayScene::GameOverStep()
         m_State = kPlayPause;
         return 0;
     }
-    if (Host().CheckReplaySaveKeys()) {
+    if (m_Host.CheckReplaySaveKeys()) {
         return 0;
     }
-    if (Host().Inputs().At(0).m_Buttons & kButtonDecide) {
-        PlaySe(kSeDecide);
-        Host().SetNextScene(kSceneTitle);
+    if (m_Host.Inputs().At(0).m_Buttons & kButtonDecide) {
+        m_Game.PlaySe(kSeDecide);
+        m_Host.SetNextScene(kSceneTitle);
         m_State = kPlayLeave;
         return 0;
     }
-    DrawPlay(0, 1, 0, 1);
-    if (Stage().m_bShowGameOver) {
-        Host().Canvas().Blit(248, 224, 144, 32, kSurfaceWord, 0, 96);
+    DrawPlay(kStillFrame);
+    if (m_Data.Stage().m_bShowGameOver) {
+        m_Host.Canvas().Blit(248, 224, kGameOverBanner);
     }
     return 0;
 }
 
 void cPlayScene::HeroDrawStep(int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    if (!HasHero()) {
+    cDisplay& display = *m_World.Surfaces.pDisplay;
+    if (!m_Cast.HasHero()) {
         return;
     }
-    cPlayer& hero = Hero();
-    hero.UpdateScreenRect(*this);
+    cPlayer& hero = m_Cast.Hero();
+    hero.UpdateScreenRect(m_Field);
     DDSURFACEDATA* target = DDBackBuffer(display);
     if (!hero.m_bDead) {
-        hero.DrawPicture(*this, target, bFrozen);
-        hero.DrawHitBoxes(Host().Canvas(),
-                          DDBitsPerPixel(display) == 8 && !DDIsDirect3D(display) && System().m_bColourAnimation);
-        hero.DrawHpGauge(*this, target);
-        hero.DrawSpGauge(*this, target);
+        hero.DrawPicture(m_World, target, bFrozen);
+        hero.DrawHitBoxes(m_Host.Canvas(),
+                          DDBitsPerPixel(display) == 8 && !DDIsDirect3D(display) && m_Data.System().m_bColourAnimation);
+        hero.DrawHpGauge(m_World.Surfaces, target);
+        hero.DrawSpGauge(m_World.Surfaces, target);
         return;
     }
     // The miss is handled once, by the frame of play that ends the death:
     // the menus drawn over the dead hero after it leave it alone.
-    if (!hero.DrawDeath(*this, target, bFrozen) || m_State != kPlayRunning) {
+    if (!hero.DrawDeath(m_World, target, bFrozen) || m_State != kPlayRunning) {
         return;
     }
-    const sGameFlags& flags = Host().Flags();
+    const sGameFlags& flags = m_Host.Flags();
     if (flags.TitleItem == kTitleReplay) {
-        Host().RestoreStageStart(1);
+        m_Host.RestoreStageStart(1);
         SetStage(1, 1);
         m_State = kPlayReady;
         return;
@@ -273,11 +285,11 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
         m_State = kPlayGameOver;
         return;
     }
-    if (Stage().m_bTakeStatus) {
-        Host().ForgetStockOnDeath();
+    if (m_Data.Stage().m_bTakeStatus) {
+        m_Host.ForgetStockOnDeath();
     }
-    Host().RestoreStageStart(0);
-    if (flags.GameMode == kGameStory && System().m_bDeathToMap) {
+    m_Host.RestoreStageStart(0);
+    if (flags.GameMode == kGameStory && m_Data.System().m_bDeathToMap) {
         m_SubState = 0;
         m_State = kPlayContinue;
         return;

@@ -14,10 +14,10 @@ constexpr int32_t kFramesPerSecond = 60;
 
 int cPlayScene::CheckPauseKey()
 {
-    if (!Host().IsKeyDown(kVkSpace)) {
+    if (!m_Host.IsKeyDown(kVkSpace)) {
         return 0;
     }
-    PlaySe(kSeMenu);
+    m_Game.PlaySe(kSeMenu);
     m_SavedState = m_State;
     m_SavedSubState = m_SubState;
     return 1;
@@ -35,65 +35,23 @@ void cPlayScene::CountPlayTime()
 
 int cPlayScene::CountDownTimeLimit(int32_t delta)
 {
-    if (m_bNoTimeLimit) {
+    if (m_Run.m_bNoTimeLimit) {
         return 0;
     }
     if (++m_SecondCounter < kFramesPerSecond) {
         return 0;
     }
     m_SecondCounter = 0;
-    m_TimeLimit += delta;
-    if (m_TimeLimit > kMaxTimeLimit) {
-        m_TimeLimit = kMaxTimeLimit;
+    m_Run.m_TimeLimit += delta;
+    if (m_Run.m_TimeLimit > kMaxTimeLimit) {
+        m_Run.m_TimeLimit = kMaxTimeLimit;
         return 0;
     }
-    if (m_TimeLimit <= 0) {
-        m_TimeLimit = 0;
+    if (m_Run.m_TimeLimit <= 0) {
+        m_Run.m_TimeLimit = 0;
         return 1;
     }
     return 0;
-}
-
-bool cPlayScene::ReadFrameInput()
-{
-    cPlayHost& host = Host();
-    cInput& input = host.Inputs().At(0);
-    if (host.Flags().TitleItem == kTitleReplay) {
-        input.ClearDirection();
-        input.ClearButtons();
-        uint16_t dir = 0;
-        uint16_t buttons = 0;
-        if (!host.FetchReplayWords(dir, buttons)) {
-            host.RestoreStageStart(1);
-            SetStage(1, 1);
-            m_State = kPlayReady;
-            return false;
-        }
-        input.m_Dir = dir;
-        input.m_Buttons = buttons;
-        input.m_DirNo = DirectionNumber(dir);
-    } else {
-        if (HasHero() && Hero().m_bDirLock) {
-            input.ClearDirection();
-        }
-        if (HasHero() && Hero().m_bButtonLock) {
-            input.ClearButtons();
-        }
-        if (input.m_Buttons == 0) {
-            m_bButtonWait = 0;
-        }
-        if (m_bButtonWait) {
-            input.m_Buttons = 0;
-        }
-    }
-    input.UpdateRings();
-    input.UpdateHistories();
-    if (host.Flags().TitleItem != kTitleReplay && host.ReplayKeys()) {
-        host.AppendReplayWords(input.m_Dir, input.m_Buttons);
-    }
-    const int32_t dir = cCharaBase::FirstPressedDirection(input);
-    m_InputDir = dir <= 8 ? dir : 0;
-    return true;
 }
 
 void cPlayScene::HeroDies(cPlayer& hero, const char* szTrace)
@@ -101,23 +59,21 @@ void cPlayScene::HeroDies(cPlayer& hero, const char* szTrace)
     if (szTrace) {
         ErrorLogF("%s", szTrace);
     }
-    PlaySe(kSeHeroDeath);
+    m_Game.PlaySe(kSeHeroDeath);
     hero.m_bFinished = 1;
-    if (hero.Die(*this)) {
-        FinishStage();
-        m_State = kPlayStageEnd;
+    if (hero.Die(m_World)) {
+        EndStage();
     }
 }
 
 bool cPlayScene::ActOnResult(int result)
 {
     if (result == kPlayEndStage) {
-        FinishStage();
-        m_State = kPlayStageEnd;
+        EndStage();
         return false;
     }
     if (result == kPlayDies) {
-        HeroDies(Hero(), nullptr);
+        HeroDies(m_Cast.Hero(), nullptr);
         return false;
     }
     return true;
@@ -126,15 +82,15 @@ bool cPlayScene::ActOnResult(int result)
 int cPlayScene::PlayStep()
 {
     if (UpdatePlay()) {
-        DrawPlay(1, 0, 1, 1);
+        DrawPlay(kPlayingFrame);
     }
     return 0;
 }
 
 bool cPlayScene::UpdatePlay()
 {
-    if (Host().StopRequested()) {
-        Host().CloseMainWindow();
+    if (m_Host.StopRequested()) {
+        m_Host.CloseMainWindow();
         return false;
     }
     if (CheckPauseKey()) {
@@ -142,26 +98,29 @@ bool cPlayScene::UpdatePlay()
         m_State = kPlayPause;
         return false;
     }
-    if (Host().CheckReplaySaveKeys()) {
+    if (m_Host.CheckReplaySaveKeys()) {
         return false;
     }
-    if (!ReadFrameInput()) {
+    if (m_Hero.ReadFrameInput() == eFrameInput::ReplayEnded) {
+        m_Host.RestoreStageStart(1);
+        SetStage(1, 1);
+        m_State = kPlayReady;
         return false;
     }
     CountPlayTime();
-    if (CountDownTimeLimit(-1) && HasHero() && !Hero().m_bFinished) {
-        HeroDies(Hero(), nullptr);
+    if (CountDownTimeLimit(-1) && m_Cast.HasHero() && !m_Cast.Hero().m_bFinished) {
+        HeroDies(m_Cast.Hero(), nullptr);
         return false;
     }
-    if (HasHero()) {
-        Hero().ResetFrameFlags();
+    if (m_Cast.HasHero()) {
+        m_Cast.Hero().ResetFrameFlags();
     }
-    for (cChara& chara : m_Charas) {
+    for (cChara& chara : m_Cast.m_Charas) {
         if (!chara.m_bDead) {
             chara.ResetFrameFlags();
         }
     }
-    for (int32_t i = 1; i <= m_Values.N; ++i) {
+    for (int32_t i = 1; i <= m_Field.m_Values.N; ++i) {
         if (!RunSubStep(i)) {
             return false;
         }
@@ -171,40 +130,40 @@ bool cPlayScene::UpdatePlay()
 
 void cPlayScene::UpdateActivity()
 {
-    if (HasHero()) {
-        Hero().m_bActive = 1;
-        Hero().m_bOnScreen = 1;
+    if (m_Cast.HasHero()) {
+        m_Cast.Hero().m_bActive = 1;
+        m_Cast.Hero().m_bOnScreen = 1;
     }
     std::fill(m_GroupBits.begin(), m_GroupBits.end(), 0);
-    m_bBlockCharasPresent = 0;
-    for (cChara& chara : m_Charas) {
-        if (CheckCharaConditions(chara)) {
+    m_Cast.m_bBlockCharasPresent = 0;
+    for (cChara& chara : m_Cast.m_Charas) {
+        if (m_Conditions.CheckCharaConditions(chara)) {
             chara.m_bActive = 1;
             if (chara.m_Chara.m_IsBlock != 0 && !chara.m_bDead) {
-                m_bBlockCharasPresent = 1;
+                m_Cast.m_bBlockCharasPresent = 1;
             }
-            chara.m_bOnScreen = chara.IsOnScreen(*this) ? 1 : 0;
-            chara.CheckActionRange(*this, m_GroupBits);
+            chara.m_bOnScreen = chara.IsOnScreen(m_Field) ? 1 : 0;
+            chara.CheckActionRange(m_Field, m_GroupBits);
         } else {
             chara.m_bActive = 0;
             chara.m_bOnScreen = 0;
             chara.m_bInRange = 0;
         }
     }
-    for (cChara& chara : m_Charas) {
-        chara.m_bActs = (chara.m_bActive && chara.DecideActs(*this, m_GroupBits)) ? 1 : 0;
+    for (cChara& chara : m_Cast.m_Charas) {
+        chara.m_bActs = (chara.m_bActive && chara.DecideActs(m_Field, m_GroupBits)) ? 1 : 0;
     }
-    for (cItemActor& item : m_Items) {
-        if (CheckItemConditions(item)) {
+    for (cItemActor& item : m_Cast.m_Items) {
+        if (m_Conditions.CheckItemConditions(item)) {
             item.m_bActive = 1;
-            item.m_bOnScreen = item.IsOnScreen(*this) ? 1 : 0;
+            item.m_bOnScreen = item.IsOnScreen(m_Field) ? 1 : 0;
         } else {
             item.m_bActive = 0;
             item.m_bOnScreen = 0;
         }
     }
-    for (cShotActor& shot : m_Shots) {
+    for (cShotActor& shot : m_Cast.m_Shots) {
         shot.m_bActive = 1;
-        shot.m_bOnScreen = shot.IsOnScreen(*this) ? 1 : 0;
+        shot.m_bOnScreen = shot.IsOnScreen(m_Field) ? 1 : 0;
     }
 }

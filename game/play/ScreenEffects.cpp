@@ -1,17 +1,18 @@
-// The screen effects: the whole composed play screen moved, shaken, split,
-// waved, blinked, turned, cut to a circle, zoomed, seen through a lens or
-// pixelated, once per drawn frame, while the screen effect runs.
+#include "game/play/ScreenEffects.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/engine/WrapInt.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/BlurMosaic.h"
 #include "game/engine/CircleBlit.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Primitives.h"
 #include "game/engine/RotateLens.h"
-#include "game/play/PlayScene.h"
+#include "game/engine/WrapInt.h"
+#include "game/field/StageData.h"
+#include "game/play/PlayDraw.h"
 
 namespace {
 
@@ -22,61 +23,75 @@ constexpr double kPerScreenWidth = 0.0015625;  // 1 / 640
 
 }  // namespace
 
-const cPlayScene::ScreenEffectFn cPlayScene::s_ScreenEffects[kScrEffTypeCount] = {
-    &cPlayScene::ScrEffNone,   &cPlayScene::ScrEffMove,   &cPlayScene::ScrEffShakeH, &cPlayScene::ScrEffShakeV,
-    &cPlayScene::ScrEffSplitH, &cPlayScene::ScrEffSplitV, &cPlayScene::ScrEffWaveH,  &cPlayScene::ScrEffWaveV,
-    &cPlayScene::ScrEffBlink,  &cPlayScene::ScrEffRotate, &cPlayScene::ScrEffCircle, &cPlayScene::ScrEffZoom,
-    &cPlayScene::ScrEffLens,   &cPlayScene::ScrEffMosaic,
+const cScreenEffects::ScreenEffectFn cScreenEffects::s_ScreenEffects[kScrEffTypeCount] = {
+    &cScreenEffects::ScrEffNone,   &cScreenEffects::ScrEffMove,   &cScreenEffects::ScrEffShakeH, &cScreenEffects::ScrEffShakeV,
+    &cScreenEffects::ScrEffSplitH, &cScreenEffects::ScrEffSplitV, &cScreenEffects::ScrEffWaveH,  &cScreenEffects::ScrEffWaveV,
+    &cScreenEffects::ScrEffBlink,  &cScreenEffects::ScrEffRotate, &cScreenEffects::ScrEffCircle, &cScreenEffects::ScrEffZoom,
+    &cScreenEffects::ScrEffLens,   &cScreenEffects::ScrEffMosaic,
 };
 
-void cPlayScene::ScreenEffect(int32_t bFrozen)
+void cScreenEffects::StartScreenEffect(int32_t effectNo, int32_t runType, int32_t bLoop)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    m_ScreenEffect.StartScreen(m_World.Data.EffectRuns(), effectNo, runType, bLoop);
+}
+
+void cScreenEffects::Clear()
+{
+    m_Tint = sScreenTint();
+    if (m_ScreenEffect.IsRunning()) {
+        m_ScreenEffect.Clear();
+        DDUseVirBackBuffer(*m_World.Surfaces.pDisplay, 0);
+    }
+}
+
+void cScreenEffects::ScreenEffect(int32_t bFrozen)
+{
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     if (m_ScreenEffect.m_EffectNo == 0) {
         return;
     }
     const int32_t type = m_ScreenEffect.Type();
     const ScreenEffectFn handler =
-        type >= 0 && type < kScrEffTypeCount ? s_ScreenEffects[type] : &cPlayScene::ScrEffNone;
+        type >= 0 && type < kScrEffTypeCount ? s_ScreenEffects[type] : &cScreenEffects::ScrEffNone;
     if ((this->*handler)(bFrozen) == 1) {
         m_ScreenEffect.m_EffectNo = 0;
         DDUseVirBackBuffer(display, 0);
     }
 }
 
-DDSURFACEDATA* cPlayScene::TakeScreen(int32_t workRow)
+DDSURFACEDATA* cScreenEffects::TakeScreen(int32_t workRow)
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    DDSURFACEDATA* work = Surfaces().Row(workRow);
+    cDisplay& display = *m_World.Surfaces.pDisplay;
+    DDSURFACEDATA* work = m_World.Surfaces.Row(workRow);
     DDBlt(work, 0, 0, kViewWidth, kViewHeight, DDBackBuffer(display), 0, 0, kBltAll);
     DDFillRect(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, kDarkColour);
     return work;
 }
 
-int cPlayScene::StepValue(int32_t bFrozen)
+int cScreenEffects::StepValue(int32_t bFrozen)
 {
     return bFrozen ? 0 : m_ScreenEffect.StepScreen(m_ScreenEffect.Param(2), m_ScreenEffect.Param(3));
 }
 
-void cPlayScene::HeroCentre(int32_t& x, int32_t& y)
+void cScreenEffects::HeroCentre(int32_t& x, int32_t& y)
 {
     x = kViewWidth / 2;
     y = kViewHeight / 2;
-    if (HasHero()) {
-        const cPlayer& hero = Hero();
+    if (m_World.Cast.HasHero()) {
+        const cPlayer& hero = m_World.Cast.Hero();
         x = hero.m_DrawRect.Left + hero.m_DrawW / 2;
         y = hero.m_DrawRect.Top + hero.m_DrawH / 2;
     }
 }
 
-int cPlayScene::ScrEffNone(int32_t)
+int cScreenEffects::ScrEffNone(int32_t)
 {
     return 0;
 }
 
-int cPlayScene::ScrEffMove(int32_t bFrozen)
+int cScreenEffects::ScrEffMove(int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     DDBlt(DDBackBuffer(display), run.m_Counter, run.m_Phase, kViewWidth, kViewHeight, copy, 0, 0, kBltAll);
@@ -91,9 +106,9 @@ int cPlayScene::ScrEffMove(int32_t bFrozen)
     return run.StepScreen(0, p1);
 }
 
-int cPlayScene::ScrEffShake(int32_t bFrozen, bool bVertical)
+int cScreenEffects::ScrEffShake(int32_t bFrozen, bool bVertical)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     const int32_t shake = TruncToInt(run.m_Aux);
@@ -120,19 +135,19 @@ int cPlayScene::ScrEffShake(int32_t bFrozen, bool bVertical)
     return run.StepScreen(0, run.Param(1));
 }
 
-int cPlayScene::ScrEffShakeH(int32_t bFrozen)
+int cScreenEffects::ScrEffShakeH(int32_t bFrozen)
 {
     return ScrEffShake(bFrozen, false);
 }
 
-int cPlayScene::ScrEffShakeV(int32_t bFrozen)
+int cScreenEffects::ScrEffShakeV(int32_t bFrozen)
 {
     return ScrEffShake(bFrozen, true);
 }
 
-int cPlayScene::ScrEffSplit(int32_t bFrozen, bool bVertical)
+int cScreenEffects::ScrEffSplit(int32_t bFrozen, bool bVertical)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     const int32_t length = bVertical ? kViewWidth : kViewHeight;
     const int32_t count = m_ScreenEffect.Param(4);
@@ -142,19 +157,19 @@ int cPlayScene::ScrEffSplit(int32_t bFrozen, bool bVertical)
     return StepValue(bFrozen);
 }
 
-int cPlayScene::ScrEffSplitH(int32_t bFrozen)
+int cScreenEffects::ScrEffSplitH(int32_t bFrozen)
 {
     return ScrEffSplit(bFrozen, false);
 }
 
-int cPlayScene::ScrEffSplitV(int32_t bFrozen)
+int cScreenEffects::ScrEffSplitV(int32_t bFrozen)
 {
     return ScrEffSplit(bFrozen, true);
 }
 
-int cPlayScene::ScrEffWave(int32_t bFrozen, bool bVertical)
+int cScreenEffects::ScrEffWave(int32_t bFrozen, bool bVertical)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     cEffectRun& run = m_ScreenEffect;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     DDBltWave(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, run.Param(4), run.m_Current, run.m_Counter,
@@ -168,27 +183,27 @@ int cPlayScene::ScrEffWave(int32_t bFrozen, bool bVertical)
     return StepValue(bFrozen);
 }
 
-int cPlayScene::ScrEffWaveH(int32_t bFrozen)
+int cScreenEffects::ScrEffWaveH(int32_t bFrozen)
 {
     return ScrEffWave(bFrozen, false);
 }
 
-int cPlayScene::ScrEffWaveV(int32_t bFrozen)
+int cScreenEffects::ScrEffWaveV(int32_t bFrozen)
 {
     return ScrEffWave(bFrozen, true);
 }
 
-int cPlayScene::ScrEffBlink(int32_t bFrozen)
+int cScreenEffects::ScrEffBlink(int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     cEffectRun& run = m_ScreenEffect;
     if (run.m_Counter >= run.Param(2)) {
         run.m_Counter = 0;
         run.m_Phase = !run.m_Phase;
     }
     if (run.m_Phase == 0) {
-        DrawBackgrounds(DDBackBuffer(display), 0);
-        DrawBackgrounds(DDBackBuffer(display), 1);
+        DrawBackgrounds(m_World, DDBackBuffer(display), 0);
+        DrawBackgrounds(m_World, DDBackBuffer(display), 1);
     }
     if (bFrozen) {
         return 0;
@@ -197,18 +212,18 @@ int cPlayScene::ScrEffBlink(int32_t bFrozen)
     return run.StepScreen(0, run.Param(1));
 }
 
-int cPlayScene::ScrEffRotate(int32_t bFrozen)
+int cScreenEffects::ScrEffRotate(int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
     DDBltRotate(DDBackBuffer(display), kViewWidth / 2, kViewHeight / 2, kViewWidth, kViewHeight, kViewWidth / 2,
                 kViewHeight / 2, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0, kBltAll);
     return StepValue(bFrozen);
 }
 
-int cPlayScene::ScrEffCircle(int32_t bFrozen)
+int cScreenEffects::ScrEffCircle(int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkA);
     int32_t a = 0, b = 0;
     HeroCentre(a, b);
@@ -217,10 +232,10 @@ int cPlayScene::ScrEffCircle(int32_t bFrozen)
     return StepValue(bFrozen);
 }
 
-int cPlayScene::ScrEffZoom(int32_t bFrozen)
+int cScreenEffects::ScrEffZoom(int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    DDSURFACEDATA* copy = Surfaces().Row(kSurfaceWorkB);
+    cDisplay& display = *m_World.Surfaces.pDisplay;
+    DDSURFACEDATA* copy = m_World.Surfaces.Row(kSurfaceWorkB);
     DDBlt(copy, 0, 0, kViewWidth, kViewHeight, DDBackBuffer(display), 0, 0, kBltAll);
     const double z = m_ScreenEffect.m_Current * kPerScreenWidth;
     if (z >= 1) {
@@ -241,9 +256,9 @@ int cPlayScene::ScrEffZoom(int32_t bFrozen)
     return StepValue(bFrozen);
 }
 
-int cPlayScene::ScrEffLens(int32_t bFrozen)
+int cScreenEffects::ScrEffLens(int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
     int32_t e = 0, c = 0;
     HeroCentre(e, c);
@@ -255,9 +270,9 @@ int cPlayScene::ScrEffLens(int32_t bFrozen)
     return StepValue(bFrozen);
 }
 
-int cPlayScene::ScrEffMosaic(int32_t bFrozen)
+int cScreenEffects::ScrEffMosaic(int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     DDSURFACEDATA* copy = TakeScreen(kSurfaceWorkB);
     DDMosaic(DDBackBuffer(display), 0, 0, kViewWidth, kViewHeight, TruncToInt(m_ScreenEffect.m_Current), copy, 0, 0,
              kBltAll);

@@ -4,12 +4,16 @@
 
 #include "data/project/SystemData.h"
 #include "framework/MessageBoxes.h"
-#include "game/engine/WrapInt.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/CircleBlit.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Primitives.h"
 #include "game/engine/SurfaceTint.h"
-#include "game/play/PlayScene.h"
+#include "game/engine/WrapInt.h"
+#include "game/field/StageData.h"
+#include "game/play/PlayHost.h"
+#include "game/play/ScreenEffects.h"
 
 namespace {
 
@@ -31,9 +35,9 @@ void BlendDisplayPalette(cDisplay& display, int32_t level, uint8_t red, uint8_t 
 
 }  // namespace
 
-void cPlayContext::SetScreenTint(const int32_t (&p)[kTintParamCount])
+void cScreenEffects::SetScreenTint(const int32_t (&p)[kTintParamCount])
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     sScreenTint& t = m_Tint;
     if (p[4] != 0 && ((DDIsDirect3D(display) && !t.bActive) || (IsPaletteDisplay(display) && !t.bSet))) {
         return;
@@ -66,9 +70,9 @@ void cPlayContext::SetScreenTint(const int32_t (&p)[kTintParamCount])
     }
 }
 
-void cPlayContext::StepScreenTint(int32_t bFrozen)
+void cScreenEffects::StepScreenTint(int32_t bFrozen)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     sScreenTint& t = m_Tint;
     if (!t.bActive) {
         return;
@@ -147,16 +151,16 @@ void cPlayContext::StepScreenTint(int32_t bFrozen)
     }
 }
 
-void cPlayScene::MakeSightSurface()
+void cScreenEffects::MakeSightSurface()
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    sPlaySurfaces& s = Surfaces();
+    cDisplay& display = *m_World.Surfaces.pDisplay;
+    sPlaySurfaces& s = m_World.Surfaces;
     DDSURFACEDATA* mask = s.Row(kSurfaceSightMask);
     DDSURFACEDATA* stamp = s.Row(kSurfaceSightStamp);
-    if (!mask || !stamp || !HasHero()) {
+    if (!mask || !stamp || !m_World.Cast.HasHero()) {
         return;
     }
-    const cPlayer& hero = Hero();
+    const cPlayer& hero = m_World.Cast.Hero();
     const int64_t r = hero.m_SightRadius > 0 ? hero.m_SightRadius : 0;
     DDReleaseSurface(mask);
     DDReleaseSurface(stamp);
@@ -168,7 +172,7 @@ void cPlayScene::MakeSightSurface()
     options.bDDSystemMemory = 1;
     auto fail = [this]() {
         OutOfMemory();
-        Host().CloseMainWindow();
+        m_Host.CloseMainWindow();
     };
     if (w > INT16_MAX || h > INT16_MAX ||
         !DDCreateSurface(display, mask, static_cast<int32_t>(w), static_cast<int32_t>(h), options)) {
@@ -191,7 +195,7 @@ void cPlayScene::MakeSightSurface()
         fail();
         return;
     }
-    if (System().m_nBitmapDepth == 0) {
+    if (m_World.Data.System().m_nBitmapDepth == 0) {
         DDFillSurface(stamp, 0);
     } else {
         const sDisplayInfo& d = DDDisplay(display);

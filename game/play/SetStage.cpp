@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
+#include "data/stage/Stage.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
-#include "game/actors/Lookups.h"
 #include "game/engine/Draw.h"
 #include "game/play/PlayScene.h"
 
@@ -51,44 +50,31 @@ void SetSpeedLevel(cStage& stage, sPlayValues& values)
     values.K2 = 0.0;
 }
 
-void cPlayScene::BuildShotSchedule()
-{
-    const int32_t n = m_Values.N;
-    const int32_t p = Stage().m_ShotHitPrecision;
-    m_ShotSchedule.assign(static_cast<size_t>(n), p <= 0 ? 1 : 0);
-    if (p <= 0) {
-        return;
-    }
-    const double step = static_cast<double>(n) / p;
-    for (double position = 0.0; static_cast<int32_t>(position) < n; position += step) {
-        m_ShotSchedule[static_cast<size_t>(position)] = 1;
-    }
-}
-
 void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
 {
-    const bool bReplay = Host().Flags().TitleItem == kTitleReplay;
+    const bool bReplay = m_Host.Flags().TitleItem == kTitleReplay;
     ErrorLogF("In SetStage");
-    ClearObjects();
+    m_Cast.ClearObjects();
     if (bRestart) {
         RestoreStartingStage();
     }
     SeedStageRandom(bReplay);
-    if (Stage().m_bTakeStatus) {
-        Host().ApplyStock(Stage());
+    if (m_Data.Stage().m_bTakeStatus) {
+        m_Host.ApplyStock(m_Data.Stage());
     }
     StartStageMusic(bNewMusic != 0);
     SetupValuesAndScroll();
     if (!BuildBlockGrid()) {
         return;
     }
-    PlaceHero();
-    CentreScrollOnHero();
-    m_StageVars.assign(kStageVarCount, 0);
+    m_Hero.PlaceHero();
+    m_Hero.CentreScrollOnHero();
+    m_Run.m_StageVars.assign(kStageVarCount, 0);
     SpawnStageObjects();
     JoinFactions();
-    ClearStageOverlays();
-    BuildShotSchedule();
+    m_Screen.Clear();
+    m_Overlays.Clear();
+    m_Interactions.BuildShotSchedule(m_Field.m_Values.N, m_Data.Stage().m_ShotHitPrecision);
     ResetCounters();
     ResetStageRun(bReplay);
     FireStageStart();
@@ -97,8 +83,8 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
 
 void cPlayScene::RestoreStartingStage()
 {
-    if (m_pStageAsRead && m_pStageAsRead != &Stage()) {
-        Stage() = *m_pStageAsRead;
+    if (m_pStageAsRead && m_pStageAsRead != &m_Data.Stage()) {
+        m_Data.Stage() = *m_pStageAsRead;
     }
 }
 
@@ -111,109 +97,64 @@ void cPlayScene::SeedStageRandom(bool bReplay)
         m_Seed = host.ClockMs();
         host.StartRecording(m_Seed);
     }
-    m_Random.Seed(m_Seed);
+    m_Run.m_Random.Seed(m_Seed);
 }
 
 void cPlayScene::StartStageMusic(bool bNewMusic)
 {
-    const cStage& stage = Stage();
-    const int32_t playing = Host().PlayingMusic();
+    const cStage& stage = m_Data.Stage();
+    const int32_t playing = m_Host.PlayingMusic();
     const bool bDiffers = stage.m_BgmNo != playing;
     if (bNewMusic ? (!stage.m_bKeepSameBgm || bDiffers || stage.m_BgmNo == 0) : bDiffers) {
-        RequestMusic(stage.m_BgmNo, stage.m_bBgmLoop);
+        m_Game.RequestMusic(stage.m_BgmNo, stage.m_bBgmLoop);
     }
 }
 
 void cPlayScene::SetupValuesAndScroll()
 {
-    cStage& stage = Stage();
-    m_CharaCounter = m_ItemCounter = m_ShotCounter = 0;
-    SetSpeedLevel(stage, m_Values);
-    m_Values.Lives = Host().Lives();
-    m_Values.ScrollType[0] = stage.m_ScrollModeX;
-    m_Values.ScrollType[1] = stage.m_ScrollModeY;
-    m_Values.AutoScrollSpeed[0] = stage.m_AutoScrollX;
-    m_Values.AutoScrollSpeed[1] = stage.m_AutoScrollY;
+    cStage& stage = m_Data.Stage();
+    m_Cast.m_CharaCounter = m_Cast.m_ItemCounter = m_Cast.m_ShotCounter = 0;
+    SetSpeedLevel(stage, m_Field.m_Values);
+    m_Field.m_Values.Lives = m_Host.Lives();
+    m_Field.m_Values.ScrollType[0] = stage.m_ScrollModeX;
+    m_Field.m_Values.ScrollType[1] = stage.m_ScrollModeY;
+    m_Field.m_Values.AutoScrollSpeed[0] = stage.m_AutoScrollX;
+    m_Field.m_Values.AutoScrollSpeed[1] = stage.m_AutoScrollY;
 
     const int32_t shift = GridPitchShift(stage.m_Width);
-    m_ScrollX.Setup(0, stage.m_Width, 1 << shift, shift);
-    m_ScrollX.SetAutoSpeed(stage.m_ScrollModeX == 1, stage.m_AutoScrollX, m_Values.F);
-    m_ScrollX.SetRange(stage.m_LimitLeft, stage.m_LimitRight, stage.m_bLimitLeft, stage.m_bLimitRight);
-    m_ScrollY.Setup(1, stage.m_Height, stage.m_Height + 2 * kFieldMarginCells, 0);
-    m_ScrollY.SetAutoSpeed(stage.m_ScrollModeY == 1, stage.m_AutoScrollY, m_Values.F);
-    m_ScrollY.SetRange(stage.m_LimitTop, stage.m_LimitBottom, stage.m_bLimitTop, stage.m_bLimitBottom);
+    m_Field.m_ScrollX.Setup(0, stage.m_Width, 1 << shift, shift);
+    m_Field.m_ScrollX.SetAutoSpeed(stage.m_ScrollModeX == 1, stage.m_AutoScrollX, m_Field.m_Values.F);
+    m_Field.m_ScrollX.SetRange(stage.m_LimitLeft, stage.m_LimitRight, stage.m_bLimitLeft, stage.m_bLimitRight);
+    m_Field.m_ScrollY.Setup(1, stage.m_Height, stage.m_Height + 2 * kFieldMarginCells, 0);
+    m_Field.m_ScrollY.SetAutoSpeed(stage.m_ScrollModeY == 1, stage.m_AutoScrollY, m_Field.m_Values.F);
+    m_Field.m_ScrollY.SetRange(stage.m_LimitTop, stage.m_LimitBottom, stage.m_bLimitTop, stage.m_bLimitBottom);
 }
 
 bool cPlayScene::BuildBlockGrid()
 {
-    const cStage& stage = Stage();
-    if (!m_Blocks.Build(stage.m_Width, stage.m_Height)) {
+    const cStage& stage = m_Data.Stage();
+    if (!m_Field.m_Blocks.Build(stage.m_Width, stage.m_Height)) {
         ErrorBoxF("メモリ不足により、ステージの初期設定に失敗しました！");
-        Host().CloseMainWindow();
+        m_Host.CloseMainWindow();
         return false;
     }
     // A layer cell whose picture number is 0 is empty: the grid keeps its
     // empty cell there.
     ForOccupiedCells(stage, stage.m_BlockLayer, [&](int32_t index, int32_t column, int32_t row) {
         if (column < stage.m_Width && row < stage.m_Height) {
-            const int32_t gridIndex = m_Blocks.Index(column + kFieldMarginCells, row + kFieldMarginCells);
-            sBlockCell& cell = m_Blocks.At(gridIndex);
+            const int32_t gridIndex = m_Field.m_Blocks.Index(column + kFieldMarginCells, row + kFieldMarginCells);
+            sBlockCell& cell = m_Field.m_Blocks.At(gridIndex);
             cell.Block = stage.m_BlockLayer[static_cast<size_t>(index)];
             cell.Latch = 0;
-            m_Blocks.Refresh(gridIndex);
+            m_Field.m_Blocks.Refresh(gridIndex);
         }
     });
     return true;
 }
 
-void cPlayScene::PlaceHero()
-{
-    cStage& stage = Stage();
-    m_PlayerCount = 1;
-    m_Players.clear();
-    m_Players.resize(static_cast<size_t>(m_PlayerCount));
-    ErrorLog("A");
-    int32_t column = 0, row = 0;
-    cPlayer& hero = Hero();
-    if (stage.FindPlayer(column, row)) {
-        cEdChara& record = stage.m_CharaLayer.At(stage.CellIndex(column, row));
-        hero.Setup(*this, m_CharaCounter++, record, 32.0 * (column + kFieldMarginCells) + 16,
-                   32.0 * (row + kFieldMarginCells) + 16);
-        hero.PlaceOnCell(*this, column, row);
-        const double dx = CalcOffsetX(record, 0, record.m_FaceRight);
-        const double dy = CalcOffsetY(record, 0, record.m_FaceRight);
-        hero.m_X += dx;
-        hero.m_Right += dx;
-        hero.m_Y += dy;
-        hero.m_Bottom += dy;
-        if (stage.m_bTakeStatus) {
-            Host().ApplyStockHpSp(hero);
-        }
-        hero.m_Anime.RestartAnime(hero.m_Chara.m_Fly ? 2 : 0, true);
-    } else {
-        // The loader refuses stages without a hero; none here plays nothing.
-        hero.m_bDead = 1;
-        hero.m_bFinished = 1;
-    }
-    ErrorLog("B");
-}
-
-void cPlayScene::CentreScrollOnHero()
-{
-    cPlayer& hero = Hero();
-    m_ScrollX.m_Position = hero.m_X - 320 + (hero.m_Width >> 1);
-    m_ScrollX.Clamp();
-    m_ScrollY.m_Position = hero.m_Y - 240 + (hero.m_Height >> 1);
-    m_ScrollY.Clamp();
-    hero.UpdateScreenRect(*this);
-    if (hero.m_Chara.m_ViewMode != 0) {
-        MakeSightSurface();
-    }
-}
-
 void cPlayScene::SpawnStageObjects()
 {
-    cStage& stage = Stage();
+    cStage& stage = m_Data.Stage();
     ErrorLog("10");
     std::vector<int32_t> itemCells;
     ForOccupiedCells(stage, stage.m_ItemLayer, [&](int32_t index, int32_t, int32_t) { itemCells.push_back(index); });
@@ -226,18 +167,18 @@ void cPlayScene::SpawnStageObjects()
         const int32_t ordinal = record.m_HeldItemOrdinal;
         if (ordinal >= 0 && ordinal < static_cast<int32_t>(itemCells.size())) {
             cItemActor carried;
-            carried.Setup(*this, stage.m_ItemLayer[static_cast<size_t>(itemCells[ordinal])], m_ItemCounter++, 1);
+            carried.Setup(m_World, stage.m_ItemLayer[static_cast<size_t>(itemCells[ordinal])], m_Cast.m_ItemCounter++, 1);
             taken[static_cast<size_t>(ordinal)] = 1;
-            SpawnChara(c, r, record, &carried);
+            m_Spawner.SpawnChara(c, r, record, &carried);
         } else {
-            SpawnChara(c, r, record, nullptr);
+            m_Spawner.SpawnChara(c, r, record, nullptr);
         }
     });
     ErrorLog("11");
     for (size_t k = 0; k < itemCells.size(); ++k) {
         if (!taken[k]) {
             const int32_t index = itemCells[k];
-            SpawnItem(index & (stage.m_Pitch - 1), index >> stage.m_Shift, stage.m_ItemLayer[static_cast<size_t>(index)]);
+            m_Spawner.SpawnItem(index & (stage.m_Pitch - 1), index >> stage.m_Shift, stage.m_ItemLayer[static_cast<size_t>(index)]);
         }
     }
     ErrorLog("12");
@@ -247,38 +188,23 @@ void cPlayScene::SpawnStageObjects()
 
 void cPlayScene::JoinFactions()
 {
-    const cStage& stage = Stage();
-    AddToFaction(Hero());
-    for (cChara& chara : m_Charas) {
-        AddToFaction(chara);
+    const cStage& stage = m_Data.Stage();
+    m_Cast.AddToFaction(m_Cast.Hero());
+    for (cChara& chara : m_Cast.m_Charas) {
+        m_Cast.AddToFaction(chara);
     }
     m_bRemovePass[0] = AnySide(stage.m_AutoVanish[kAreaEnemies]);
     m_bRemovePass[1] = AnySide(stage.m_AutoVanish[kAreaBlockEnemies]);
     m_bRemovePass[2] = AnySide(stage.m_AutoVanish[kAreaItems]);
 }
 
-void cPlayScene::ClearStageOverlays()
-{
-    cDisplay& display = *Surfaces().pDisplay;
-    m_Texts.clear();
-    m_Effects.clear();
-    m_Pictures.clear();
-    m_Tint = sScreenTint();
-    if (m_ScreenEffect.IsRunning()) {
-        m_ScreenEffect.Clear();
-        DDUseVirBackBuffer(display, 0);
-    }
-    ClearPictures();
-    ClearTextSurfaces();
-}
-
 void cPlayScene::ResetStageRun(bool bReplay)
 {
-    cDisplay& display = *Surfaces().pDisplay;
+    cDisplay& display = *m_World.Surfaces.pDisplay;
     cPlayHost& host = Host();
     const sGameFlags& flags = host.Flags();
     if (bReplay || (flags.TestPlay && flags.StageTestPlay)) {
-        host.ZeroRunScores();
+        host.SetRunTotals(sRunTotals());
     }
     host.KeepStageStart();
     for (cInput& input : host.Inputs()) {
@@ -287,26 +213,26 @@ void cPlayScene::ResetStageRun(bool bReplay)
     }
     host.CursorSet(0);
     m_SecondCounter = 0;
-    for (cStageBack& back : Stage().m_BackList) {
+    for (cStageBack& back : m_Data.Stage().m_BackList) {
         back.m_Extra[0] = back.m_Extra[1] = 0.0;
     }
     if (!DDIsDirect3D(display) && DDBitsPerPixel(display) == 8) {
         std::copy(DDSrcPalette(display), DDSrcPalette(display) + 256, DDWorkPalette(display));
         DDSetDisplayPalette(display, 0, 256, DDWorkPalette(display));
     }
-    host.SetFrameRate(Stage().m_FrameRate);
+    host.SetFrameRate(m_Data.Stage().m_FrameRate);
 }
 
 void cPlayScene::FireStageStart()
 {
-    Hero().FireTrigger(*this, kTrigStageStart);
-    for (auto it = m_Charas.begin(); it != m_Charas.end();) {
-        it->FireTrigger(*this, kTrigStageStart);
+    m_Cast.Hero().FireTrigger(m_World, kTrigStageStart);
+    for (auto it = m_Cast.m_Charas.begin(); it != m_Cast.m_Charas.end();) {
+        it->FireTrigger(m_World, kTrigStageStart);
         if (it->m_bVanished) {
-            it = RemoveChara(it);
+            it = m_Cast.RemoveChara(it);
         } else if (it->m_HP < 1) {
             HandleCharaDeath(*it);
-            it = RemoveChara(it);
+            it = m_Cast.RemoveChara(it);
         } else {
             ++it;
         }
@@ -316,21 +242,21 @@ void cPlayScene::FireStageStart()
 
 void cPlayScene::ResetCounters()
 {
-    m_Requests.EndRequest = 0;
+    m_Run.m_Requests.EndRequest = 0;
     m_Banner[0] = m_Banner[1] = 0;
-    if (Stage().m_bTimeLimit) {
-        m_TimeLimit = Stage().m_TimeLimit;
-        m_bNoTimeLimit = 0;
+    if (m_Data.Stage().m_bTimeLimit) {
+        m_Run.m_TimeLimit = m_Data.Stage().m_TimeLimit;
+        m_Run.m_bNoTimeLimit = 0;
     } else {
-        m_TimeLimit = kNoTimeLimit;
-        m_bNoTimeLimit = 1;
+        m_Run.m_TimeLimit = kNoTimeLimit;
+        m_Run.m_bNoTimeLimit = 1;
     }
     m_PlayFrames = 0;
     m_PlayTime = 0;
     m_GroupBits.assign(kGroupCount, 0);
-    m_Requests.NextArea = 0;
-    m_NextAreaSearched = 0;
-    m_SubStep = 0;
+    m_Run.m_Requests.NextArea = 0;
+    m_Results.ForgetNextArea();
+    m_Run.m_SubStep = 0;
     m_SubStepCount = 0;
-    m_Values.ScoreTotal = 0;
+    m_Field.m_Values.ScoreTotal = 0;
 }

@@ -1,8 +1,3 @@
-// The end of a stage: its results added to the run's totals with the extra
-// lives the score earns, the ranking places the results reach at the end of
-// the stage's last area, and the stage files of its further areas
-// ("<stem>-<n>.stg4" in their newest saved version).
-
 #include <iterator>
 
 #include "data/files/ProjectPaths.h"
@@ -10,12 +5,22 @@
 #include "data/stage/Stage.h"
 #include "framework/DataFile.h"
 #include "framework/FormatString.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/WrapInt.h"
-#include "game/play/PlayScene.h"
+#include "game/field/CommandWait.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
+#include "game/play/PlayHost.h"
+#include "game/play/PlayOverlays.h"
+#include "game/play/StageResults.h"
 
 namespace {
 
 constexpr int32_t kIconFrames = 30;
+constexpr int32_t kMaxLives = 99;
 
 int32_t AddClamped(int32_t total, int64_t amount)
 {
@@ -24,36 +29,37 @@ int32_t AddClamped(int32_t total, int64_t amount)
 
 }  // namespace
 
-void cPlayScene::FinishStage()
+void cStageResults::FinishStage(int32_t playTime)
 {
-    AddStageTotals();
-    if (HasHero()) {
-        Hero().m_bFinished = 1;
+    AddStageTotals(playTime);
+    cStageCast& cast = m_World.Cast;
+    if (cast.HasHero()) {
+        cast.Hero().m_bFinished = 1;
     }
     m_bRegistered = 0;
     m_bNewRanking = 0;
     m_RankPos.assign(kRankingCount, -1);
     m_RankValue.resize(kRankingCount, 0);
-    const sGameFlags& flags = Host().Flags();
+    const sGameFlags& flags = m_Host.Flags();
     if (!flags.StageTestPlay && !(flags.RankingOn && IsLastArea())) {
         return;
     }
-    const sRunTotals totals = Host().RunTotals();
+    const sRunTotals totals = m_Host.RunTotals();
     const int32_t values[kRankingCount] = {totals.Score, totals.TimeLeft, totals.ClearTime, totals.HpLeft,
                                            totals.SpLeft};
     m_RankValue.assign(values, values + kRankingCount);
     if (flags.TestPlay) {
         return;
     }
-    const auto& modes = System().m_cgModes;
+    const auto& modes = m_World.Data.System().m_cgModes;
     if (!modes.IsValidIndex(flags.GameMode) || !modes[flags.GameMode].m_bRanking) {
         return;
     }
     const auto& genres = modes[flags.GameMode].m_bbGenres;
-    const auto& stageRanks = Stage().m_Ranking;
+    const auto& stageRanks = m_World.Data.Stage().m_Ranking;
     for (int32_t i = 0; i < kRankingCount; ++i) {
         if (genres.IsValidIndex(i) && genres[i] && stageRanks.IsValidIndex(i) && stageRanks[i]) {
-            m_RankPos[i] = Host().RankingPlace(i, values[i]);
+            m_RankPos[i] = m_Host.RankingPlace(i, values[i]);
             if (m_RankPos[i] != -1) {
                 m_bNewRanking = 1;
             }
@@ -61,57 +67,61 @@ void cPlayScene::FinishStage()
     }
 }
 
-void cPlayScene::AddStageTotals()
+void cStageResults::AddStageTotals(int32_t playTime)
 {
-    sRunTotals totals = Host().RunTotals();
+    cPlayHost& host = m_Host;
+    cStageCast& cast = m_World.Cast;
+    const cStageRun& run = m_World.Run;
+    sRunTotals totals = host.RunTotals();
     const int32_t oldScore = totals.Score;
-    totals.Score = AddClamped(totals.Score, m_Values.ScoreTotal);
-    if (!m_bNoTimeLimit) {
-        totals.TimeLeft = AddClamped(totals.TimeLeft, m_TimeLimit);
+    totals.Score = AddClamped(totals.Score, m_World.Field.m_Values.ScoreTotal);
+    if (!run.m_bNoTimeLimit) {
+        totals.TimeLeft = AddClamped(totals.TimeLeft, run.m_TimeLimit);
     }
-    totals.ClearTime = AddClamped(totals.ClearTime, m_PlayTime);
-    if (HasHero()) {
-        totals.HpLeft = AddClamped(totals.HpLeft, Hero().m_HP);
-        totals.SpLeft = AddClamped(totals.SpLeft, Hero().m_SP);
+    totals.ClearTime = AddClamped(totals.ClearTime, playTime);
+    if (cast.HasHero()) {
+        totals.HpLeft = AddClamped(totals.HpLeft, cast.Hero().m_HP);
+        totals.SpLeft = AddClamped(totals.SpLeft, cast.Hero().m_SP);
     }
-    Host().SetRunTotals(totals);
+    host.SetRunTotals(totals);
 
-    const cSystemData& system = System();
+    const cSystemData& system = m_World.Data.System();
     const int32_t step = system.m_nOneUpScore;
-    if (Host().Lives() == kUnlimitedLives || !system.m_bClearOneUp || step == 0) {
+    if (host.Lives() == kUnlimitedLives || !system.m_bClearOneUp || step == 0) {
         return;
     }
     const int32_t lives = totals.Score / step - oldScore / step;
     for (int32_t k = 0; k < lives; ++k) {
-        const int32_t now = Host().Lives();
-        Host().SetLives(now < kMaxLives ? now + 1 : now);
-        PlaySe(kSeOneUp);
+        const int32_t now = host.Lives();
+        host.SetLives(now < kMaxLives ? now + 1 : now);
+        m_World.Game.PlaySe(kSeOneUp);
         // The extra-life icon above the hero, shown while the game holds.
         cTextObj icon;
-        icon.m_Kind = 3;
-        icon.m_Position = 4;
-        icon.m_DisplayMode = 2;
-        icon.m_CharaId = HasHero() ? Hero().m_Id : 0;
+        icon.m_Kind = kTextAccessory;
+        icon.m_Position = kTextAboveHero;
+        icon.m_DisplayMode = kShowTimed;
+        icon.m_CharaId = cast.HasHero() ? cast.Hero().m_Id : 0;
         icon.m_FramesLeft = kIconFrames;
-        m_Texts.push_back(icon);
-        const auto shown = std::prev(m_Texts.end());
-        m_CmdWait.Set(kWaitOneUp, 0, kIconFrames, 0);
-        RunCommandWait();
-        m_Texts.erase(shown);
-        if (Host().StopRequested()) {
-            Host().CloseMainWindow();
+        std::list<cTextObj>& texts = m_Overlays.m_Texts;
+        texts.push_back(icon);
+        const auto shown = std::prev(texts.end());
+        m_World.Game.HoldGame(kWaitOneUp, 0, kIconFrames, 0);
+        texts.erase(shown);
+        if (host.StopRequested()) {
+            host.CloseMainWindow();
             return;
         }
-        Host().WaitWhileInactive();
+        host.WaitWhileInactive();
     }
 }
 
-int cPlayScene::NextAreaFile(std::string& out, int32_t n)
+int cStageResults::NextAreaFile(std::string& out, int32_t n)
 {
     out.clear();
-    cPlayHost& host = Host();
+    cPlayHost& host = m_Host;
+    const sStageRequests& requests = m_World.Run.m_Requests;
     const std::string stem = host.StageStem();
-    if (!host.AreaNumbered() || m_Requests.NextArea == 0 || stem.empty()) {
+    if (!host.AreaNumbered() || requests.NextArea == 0 || stem.empty()) {
         return 0;
     }
     const char* szExtension = FileExtensions[kExtStage];
@@ -124,20 +134,21 @@ int cPlayScene::NextAreaFile(std::string& out, int32_t n)
     return 1;
 }
 
-const std::string& cPlayScene::NextAreaPath()
+const std::string& cStageResults::NextAreaPath()
 {
-    if (m_Requests.NextArea == 0 || m_NextAreaSearched != m_Requests.NextArea) {
-        NextAreaFile(m_NextAreaPath, m_Requests.NextArea);
-        m_NextAreaSearched = m_Requests.NextArea;
+    const int32_t next = m_World.Run.m_Requests.NextArea;
+    if (next == 0 || m_NextAreaSearched != next) {
+        NextAreaFile(m_NextAreaPath, next);
+        m_NextAreaSearched = next;
     }
     return m_NextAreaPath;
 }
 
-eNextArea cPlayScene::LoadNextArea()
+eNextArea cStageResults::LoadNextArea()
 {
     const std::string& path = NextAreaPath();
     if (path.empty()) {
         return eNextArea::None;
     }
-    return Host().LoadAreaStage(path) ? eNextArea::Loaded : eNextArea::LoadFailed;
+    return m_Host.LoadAreaStage(path) ? eNextArea::Loaded : eNextArea::LoadFailed;
 }

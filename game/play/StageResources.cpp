@@ -1,16 +1,15 @@
-// The surfaces a stage is played with: the play surface set of the surface
-// table with the stage's background layers, the two composed shot sheets,
-// and the surface vectors of the database's dedicated character bitmaps,
-// sword types and effects, whose positions the drawing addresses.
+#include "game/play/StageResources.h"
 
 #include <string>
 
 #include "data/database/Database.h"
 #include "data/stage/Stage.h"
 #include "framework/Log.h"
-#include "game/engine/Draw.h"
 #include "game/actors/ImageSrc.h"
-#include "game/play/PlayScene.h"
+#include "game/engine/Draw.h"
+#include "game/field/PlaySurfaces.h"
+#include "game/field/StageData.h"
+#include "game/play/PlayHost.h"
 
 namespace {
 
@@ -93,27 +92,24 @@ void EmptyVector(DDSurfaceVector* pSurfaces, DDSurfaceDefVector* pDefs)
 
 }  // namespace
 
-void cPlayScene::ReleasePlaySurfaces()
+void ReleasePlaySurfaces(sPlaySurfaces& s)
 {
-    sPlaySurfaces& s = Surfaces();
     for (int32_t row : PlaySetRows()) {
         DDReleaseSurface(s.Row(row));
     }
     EmptyVector(s.pCharaBmp, s.pCharaBmpDefs);
     EmptyVector(s.pSword, s.pSwordDefs);
     EmptyVector(s.pEffect, s.pEffectDefs);
-    ClearPictures();
-    ClearTextSurfaces();
 }
 
-bool cPlayScene::LoadPlaySurfaces(bool bBackgroundsOnly)
+bool LoadPlaySurfaces(sPlaySurfaces& s, cStageData& data, cPlayHost& host, ePlaySurfaceSet set)
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    sPlaySurfaces& s = Surfaces();
+    const bool bBackgroundsOnly = set == ePlaySurfaceSet::Backgrounds;
+    cDisplay& display = *s.pDisplay;
     if (!s.pTable || !s.pDefs) {
         return true;
     }
-    const auto& backs = Stage().m_BackList;
+    const auto& backs = data.Stage().m_BackList;
     for (int32_t i = 0; i < kStageBackCount && kSurfaceBack + i < s.TableCount; ++i) {
         DDSURFACEDEF& def = s.pDefs[kSurfaceBack + i];
         const bool bPicture = i < static_cast<int32_t>(backs.size()) && !backs[static_cast<size_t>(i)].m_bUseColor;
@@ -129,22 +125,21 @@ bool cPlayScene::LoadPlaySurfaces(bool bBackgroundsOnly)
     }
     // One picture at a time: a closing program stops between two of them.
     for (int32_t row : rows) {
-        if (Host().Closing() || !DDLoadSurfaceSet(display, s.pTable, &row, 1)) {
+        if (host.Closing() || !DDLoadSurfaceSet(display, s.pTable, &row, 1)) {
             return false;
         }
     }
     if (!bBackgroundsOnly) {
-        BuildShotSheets();
-        LoadCharaBitmaps();
-        LoadSwordBitmaps();
-        LoadEffectBitmaps();
+        BuildShotSheets(s);
+        LoadCharaBitmaps(s, data, host);
+        LoadSwordBitmaps(s, data, host);
+        LoadEffectBitmaps(s, data, host);
     }
-    return !Host().Closing();
+    return !host.Closing();
 }
 
-void cPlayScene::BuildShotSheets()
+void BuildShotSheets(const sPlaySurfaces& s)
 {
-    const sPlaySurfaces& s = Surfaces();
     DDSURFACEDATA* sheets[2] = {s.Row(kSurfaceShotSheet), s.Row(kSurfaceShotSheetMirrored)};
     DDSURFACEDATA* sources[2] = {s.Row(kSurfaceShot), s.Row(kSurfaceShotMirrored)};
     for (int32_t k = 0; k < 2; ++k) {
@@ -158,16 +153,15 @@ void cPlayScene::BuildShotSheets()
     }
 }
 
-void cPlayScene::LoadCharaBitmaps()
+void LoadCharaBitmaps(sPlaySurfaces& s, const cStageData& data, cPlayHost& host)
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    sPlaySurfaces& s = Surfaces();
+    cDisplay& display = *s.pDisplay;
     if (!s.pCharaBmp || !s.pCharaBmpDefs) {
         return;
     }
     StartVector(s.pCharaBmp, s.pCharaBmpDefs);
-    const auto& rows = Database().m_cgBmpCharaExc;
-    for (size_t n = 1; n < rows.size() && !Host().Closing(); ++n) {
+    const auto& rows = data.Database().m_cgBmpCharaExc;
+    for (size_t n = 1; n < rows.size() && !host.Closing(); ++n) {
         const cDbBmpCharaExc& row = rows[n];
         const int32_t width = kCharaCellWidth * (row.m_bGiant ? GiantBitmapScale(row.m_nGiantSize) : 1);
         const std::string& path = row.m_strPath;
@@ -180,16 +174,15 @@ void cPlayScene::LoadCharaBitmaps()
     }
 }
 
-void cPlayScene::LoadSwordBitmaps()
+void LoadSwordBitmaps(sPlaySurfaces& s, const cStageData& data, cPlayHost& host)
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    sPlaySurfaces& s = Surfaces();
+    cDisplay& display = *s.pDisplay;
     if (!s.pSword || !s.pSwordDefs) {
         return;
     }
     StartVector(s.pSword, s.pSwordDefs);
-    for (const cDbSwordType& row : Database().m_cgSwordType) {
-        if (Host().Closing()) {
+    for (const cDbSwordType& row : data.Database().m_cgSwordType) {
+        if (host.Closing()) {
             return;
         }
         LoadGroup(display, *s.pSword, *s.pSwordDefs,
@@ -201,16 +194,15 @@ void cPlayScene::LoadSwordBitmaps()
     }
 }
 
-void cPlayScene::LoadEffectBitmaps()
+void LoadEffectBitmaps(sPlaySurfaces& s, const cStageData& data, cPlayHost& host)
 {
-    cDisplay& display = *Surfaces().pDisplay;
-    sPlaySurfaces& s = Surfaces();
+    cDisplay& display = *s.pDisplay;
     if (!s.pEffect || !s.pEffectDefs) {
         return;
     }
     StartVector(s.pEffect, s.pEffectDefs);
-    const auto& rows = Database().m_cgEffect;
-    for (size_t n = 1; n < rows.size() && !Host().Closing(); ++n) {
+    const auto& rows = data.Database().m_cgEffect;
+    for (size_t n = 1; n < rows.size() && !host.Closing(); ++n) {
         const std::string& path = rows[n].m_strPath;
         LoadGroup(display, *s.pEffect, *s.pEffectDefs,
                   {MakeDefinition(display, path, eCopyKind::AsDrawn, 0, 1),

@@ -1,13 +1,16 @@
-// The results of a finished stage: the player's name entered into the
-// rankings the results reached, and the scene that comes after the stage.
-
 #include "game/play/StageResults.h"
 
 #include <algorithm>
 
 #include "data/stage/Stage.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/WrapInt.h"
-#include "game/play/PlayScene.h"
+#include "game/field/StageData.h"
+#include "game/play/PlayHost.h"
+#include "game/scene/Scene.h"
 
 namespace {
 
@@ -33,11 +36,11 @@ void CountChallengeClear(sChallengeWorld& record, int32_t& bestSum, int32_t& unl
     }
 }
 
-void cPlayScene::RegisterRanking()
+bool cStageResults::RegisterRanking()
 {
-    cPlayHost& host = Host();
+    cPlayHost& host = m_Host;
     if (!host.Flags().RankingOn || !m_bNewRanking || m_bRegistered) {
-        return;
+        return false;
     }
     std::string name;
     if (TakesOptionsName(host.RankingMode())) {
@@ -46,7 +49,7 @@ void cPlayScene::RegisterRanking()
         name = host.EnterName(host.LastUsedName());
         host.SetLastUsedName(name);
     }
-    PlaySe(kSeRanking);
+    m_World.Game.PlaySe(kSeRanking);
     for (int32_t i = 0; i < kRankingCount && i < static_cast<int32_t>(m_RankPos.size()); ++i) {
         if (m_RankPos[static_cast<size_t>(i)] != -1) {
             const int32_t value = i < static_cast<int32_t>(m_RankValue.size()) ? m_RankValue[static_cast<size_t>(i)] : 0;
@@ -55,16 +58,17 @@ void cPlayScene::RegisterRanking()
     }
     host.SaveRankings();
     m_bRegistered = 1;
-    host.ShowRankings(*this);
+    return true;
 }
 
-eNextArea cPlayScene::TakeNextArea()
+eNextArea cStageResults::TakeNextArea()
 {
-    cPlayHost& host = Host();
-    if (!host.AreaNumbered() || m_Requests.NextArea == 0) {
+    cPlayHost& host = m_Host;
+    const int32_t area = m_World.Run.m_Requests.NextArea;
+    if (!host.AreaNumbered() || area == 0) {
         return eNextArea::None;
     }
-    host.SetAreaNumber(m_Requests.NextArea);
+    host.SetAreaNumber(area);
     const eNextArea next = LoadNextArea();
     if (next == eNextArea::Loaded) {
         host.ClearReplayLogs();
@@ -72,12 +76,15 @@ eNextArea cPlayScene::TakeNextArea()
     return next;
 }
 
-int32_t cPlayScene::DecideAfterStage()
+int32_t cStageResults::DecideAfterStage()
 {
-    cPlayHost& host = Host();
-    if (Stage().m_bStoreStatus) {
-        for (size_t n = 0; n < m_Players.size(); ++n) {
-            host.StoreStock(static_cast<int32_t>(n), m_Players[n], m_TimeLimit, host.Lives(), Stage().m_BgmNo);
+    cPlayHost& host = m_Host;
+    const cStage& stage = m_World.Data.Stage();
+    if (stage.m_bStoreStatus) {
+        const cPlayerVector& players = m_World.Cast.m_Players;
+        for (size_t n = 0; n < players.size(); ++n) {
+            host.StoreStock(static_cast<int32_t>(n), players[n], m_World.Run.m_TimeLimit, host.Lives(),
+                            stage.m_BgmNo);
         }
     }
     const int32_t area = host.AreaNumber();

@@ -1,15 +1,18 @@
-// Text objects: message windows with their variables, and the icons that
-// rise over the hero.
-
 #include <cstdlib>
 
 #include "framework/Cp932Text.h"
-#include "game/engine/WrapInt.h"
+#include "game/actors/ImageSrc.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
+#include "game/actors/StageViews.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
-#include "game/actors/ImageSrc.h"
-#include "game/play/PlayContext.h"
-#include "game/play/PlayObjects.h"
+#include "game/engine/WrapInt.h"
+#include "game/field/StageData.h"
+#include "game/field/StageField.h"
+#include "game/play/PlayHost.h"
+#include "game/play/PlayOverlays.h"
 
 namespace {
 
@@ -121,7 +124,7 @@ std::string FormatVar(const sVarRef& ref, int32_t value)
 
 }  // namespace
 
-std::string SubstituteVariables(const cPlayContext& play, const std::string& text)
+std::string SubstituteVariables(iStageGame& game, const cStageRun& run, const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
@@ -140,7 +143,7 @@ std::string SubstituteVariables(const cPlayContext& play, const std::string& tex
         const sVarRef ref = ReadVarRef(text, i);
         if (IsUsable(ref)) {
             const int32_t value =
-                ref.Kind == eVarKind::Common ? play.CommonVar(ref.Number) : play.StageVar(ref.Number);
+                ref.Kind == eVarKind::Common ? game.CommonVar(ref.Number) : run.StageVar(ref.Number);
             out += FormatVar(ref, value);
         } else {
             out.append(text, i, ref.End - i);
@@ -158,9 +161,9 @@ bool CountDisplayFrame(int32_t& framesLeft, int32_t bFrozen, int32_t bCountWhenF
     return framesLeft < 0;
 }
 
-cTextObj::cTextObj(cPlayContext& play, const sTextObjSetup& s)
+cTextObj::cTextObj(const sStageViews& world, cPlayHost& host, const sTextObjSetup& s)
     : m_Kind(s.Kind),
-      m_Text(s.bSubstitute ? SubstituteVariables(play, s.Text) : s.Text),
+      m_Text(s.bSubstitute ? SubstituteVariables(world.Game, world.Run, s.Text) : s.Text),
       m_IconKind(s.IconKind),
       m_IconNo(s.IconNo),
       m_IconFrame(s.IconFrame),
@@ -180,17 +183,17 @@ cTextObj::cTextObj(cPlayContext& play, const sTextObjSetup& s)
         m_Width = m_Height = kIconSize;
         return;
     }
-    Font* font = play.Surfaces().FontSlot(kFontMedium);
+    Font* font = world.Surfaces.FontSlot(kFontMedium);
     const sTextSize size = font ? font->Measure(m_Text.c_str()) : sTextSize();
     m_Width = size.Width + 2;
     m_Height = size.Height + 2;
-    const sPlaySurfaces& surfaces = play.Surfaces();
+    const sPlaySurfaces& surfaces = world.Surfaces;
     if (!surfaces.pTexts || !surfaces.pTextDefs) {
         return;
     }
     if (!DDAddSurfaceToList(*surfaces.pDisplay, *surfaces.pTexts, *surfaces.pTextDefs, m_Width, m_Height,
                             sSurfaceOptions())) {
-        play.Host().CloseMainWindow();
+        host.CloseMainWindow();
         return;
     }
     m_pSurface = &surfaces.pTexts->back();
@@ -215,7 +218,7 @@ void cTextObj::RemoveSurface(const sPlaySurfaces& surfaces)
     m_pSurface = nullptr;
 }
 
-bool cTextObj::Place(cPlayContext& play, int32_t& x, int32_t& y)
+bool cTextObj::Place(const sStageViews& world, int32_t& x, int32_t& y)
 {
     const int32_t w = m_Width;
     const int32_t h = m_Height;
@@ -229,19 +232,19 @@ bool cTextObj::Place(cPlayContext& play, int32_t& x, int32_t& y)
         y = m_OffsetY + 32 * m_CellY;
         return true;
     case kTextAtStage:
-        x = TruncToInt(play.m_ScrollX.StageMin() + 32.0 * m_CellX + m_OffsetX - play.m_ScrollX.m_Position);
-        y = TruncToInt(play.m_ScrollY.StageMin() + 32.0 * m_CellY + m_OffsetY - play.m_ScrollY.m_Position);
+        x = TruncToInt(world.Field.m_ScrollX.StageMin() + 32.0 * m_CellX + m_OffsetX - world.Field.m_ScrollX.m_Position);
+        y = TruncToInt(world.Field.m_ScrollY.StageMin() + 32.0 * m_CellY + m_OffsetY - world.Field.m_ScrollY.m_Position);
         return true;
     default:
         break;
     }
-    const cCharaBase* pChara = play.FindCharaById(m_CharaId);
+    const cCharaBase* pChara = world.Cast.FindCharaById(m_CharaId);
     if (!pChara) {
         return false;
     }
     const cCharaBase& c = *pChara;
-    x = TruncToInt(c.m_X - play.m_ScrollX.m_Position) + c.m_DrawW / 2 + m_OffsetX - w / 2 - c.m_DrawOffX;
-    const int32_t top = TruncToInt(c.m_Y - play.m_ScrollY.m_Position);
+    x = TruncToInt(c.m_X - world.Field.m_ScrollX.m_Position) + c.m_DrawW / 2 + m_OffsetX - w / 2 - c.m_DrawOffX;
+    const int32_t top = TruncToInt(c.m_Y - world.Field.m_ScrollY.m_Position);
     switch (m_Position) {
     case kTextAboveSelf:
     case kTextAboveHero:
@@ -258,16 +261,16 @@ bool cTextObj::Place(cPlayContext& play, int32_t& x, int32_t& y)
     return true;
 }
 
-int cTextObj::Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen)
+int cTextObj::Draw(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFrozen)
 {
-    const sPlaySurfaces& surfaces = play.Surfaces();
+    const sPlaySurfaces& surfaces = world.Surfaces;
     if (m_DisplayMode == kShowTimed && CountDisplayFrame(m_FramesLeft, bFrozen, m_bCountWhenFrozen)) {
         RemoveSurface(surfaces);
         return 1;
     }
     int32_t x = 0;
     int32_t y = 0;
-    if (!Place(play, x, y)) {
+    if (!Place(world, x, y)) {
         RemoveSurface(surfaces);
         return 1;
     }
@@ -306,7 +309,7 @@ int cTextObj::Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen)
         break;
     }
     case kTextIcon:
-        DrawIcon16(surfaces, play.Database(), lpTarget, x, y - rise, m_IconKind, m_IconNo, m_IconFrame);
+        DrawIcon16(surfaces, world.Data.Database(), lpTarget, x, y - rise, {m_IconKind, m_IconNo, m_IconFrame});
         break;
     case kTextAccessory:
         DDBlt(lpTarget, x, y - rise, kIconSize, kIconSize, surfaces.Row(kSurfaceAccessory), 0, 48,
@@ -318,20 +321,20 @@ int cTextObj::Draw(cPlayContext& play, DDSURFACEDATA* lpTarget, int32_t bFrozen)
     return 0;
 }
 
-void cPlayContext::ShowText(const sTextObjSetup& setup)
+void cPlayOverlays::ShowText(const sTextObjSetup& setup)
 {
-    m_Texts.emplace_back(*this, setup);
+    m_Texts.emplace_back(m_World, m_Host, setup);
 }
 
-void cPlayContext::DropLastText()
+void cPlayOverlays::DropLastText()
 {
     if (!m_Texts.empty()) {
-        m_Texts.back().RemoveSurface(Surfaces());
+        m_Texts.back().RemoveSurface(m_World.Surfaces);
         m_Texts.pop_back();
     }
 }
 
-void cPlayContext::ShowItemIcon(int32_t charaId, int32_t kind, int32_t number, int32_t frame)
+void cPlayOverlays::ShowItemIcon(int32_t charaId, int32_t kind, int32_t number, int32_t frame)
 {
     cTextObj icon;
     icon.m_Kind = kTextIcon;

@@ -280,15 +280,16 @@ void cShellPlayHost::CursorPos(int32_t& x, int32_t& y)
 }
 
 cShellPlayScene::cShellPlayScene(cSceneManager& manager, cShellPlayHost& host)
-    : cPlayScene(&host), m_Manager(manager), m_Host(host)
+    : cPlayScene(host), m_Manager(manager), m_ShellHost(host)
 {
-    UseStage(&manager.Session().m_StageInPlay);
-    // The game's database, not the (empty) one of the context itself.
-    m_Project.pDatabase = &::Database();
-    m_Project.pSystem = &SystemData;
+    m_Data.UseStage(&manager.Session().m_StageInPlay);
+    // The game's database, not the (empty) one of the stage data itself.
+    sPlayProject& game = m_Data.m_Project;
+    game.pDatabase = &::Database();
+    game.pSystem = &SystemData;
     const cGameProject& project = manager.Session().m_Project;
-    m_Project.pCommonPalette = &project.m_CommonPalette;
-    m_Project.pEffectAnimes = &project.m_EffectAnimeTable;
+    game.pCommonPalette = &project.m_CommonPalette;
+    game.pEffectAnimes = &project.m_EffectAnimeTable;
     SetStageAsRead(&host.StageAsRead());
 }
 
@@ -300,7 +301,7 @@ int cShellPlayScene::Frame()
 
 void cShellPlayScene::Enter()
 {
-    m_Host.StageAsRead() = Stage();
+    m_ShellHost.StageAsRead() = m_Data.Stage();
     cPlayScene::Enter();
 }
 

@@ -42,6 +42,7 @@ public:
     const sGameFlags& Flags() override;
     // The game's surfaces and fonts, its animated colours.
     cPlayCanvas& Canvas() override { return m_Canvas; }
+    sPlaySurfaces& Surfaces() override { return m_Surfaces; }
     sBltColorPair ColourPair(int32_t colour) override;
     void AnimateColours() override;
     cInputVector& Inputs() override;
@@ -153,6 +154,7 @@ public:
     // Up and down of player 1's direction word (after its key repeat) move
     // the row over the lines, wrapping round, with the cursor sound.
     void CursorMove(int32_t lines, int32_t x, int32_t y) override;
+    int32_t CursorRow() override { return m_CursorRow; }
     void CursorPos(int32_t& x, int32_t& y) override;
 
 protected:
@@ -163,8 +165,11 @@ private:
     cSaveData& SaveData() { return m_Manager.Session().m_SaveData; }
 
     cSceneManager& m_Manager;
+    sPlaySurfaces m_Surfaces;
     cShellPlayCanvas m_Canvas;
     cStage m_StageAsRead;
+    sGameFlags m_Flags;
+    int32_t m_CursorRow = 0;
     int32_t m_CursorX = 0;
     int32_t m_CursorY = 0;
 };
@@ -182,7 +187,7 @@ public:
 
 private:
     cSceneManager& m_Manager;
-    cShellPlayHost& m_Host;
+    cShellPlayHost& m_ShellHost;
 };
 
 // A new play scene for the manager's slot.

@@ -207,10 +207,11 @@ bool cShellPlayHost::RankingViewFrame(cPlayScene& scene)
         PlaySe(kSePage);
         SaveData().StepRankingGenre(mode, 1);
     }
-    scene.DrawPlay(0, 1, 0, 1);
+    scene.DrawPlay(kStillFrame);
     const int32_t genre = SaveData().m_nRankingGenre;
+    const std::vector<int32_t>& places = scene.m_Results.m_RankPos;
     const int32_t place =
-        genre >= 0 && static_cast<size_t>(genre) < scene.m_RankPos.size() ? scene.m_RankPos[static_cast<size_t>(genre)] : -1;
+        genre >= 0 && static_cast<size_t>(genre) < places.size() ? places[static_cast<size_t>(genre)] : -1;
     const sRankingCanvas canvas = GameRankingCanvas(DDBackBuffer(display), m_Surfaces.Row(kSurfaceAccessory),
                                                     m_Manager.Session().m_Fonts.Slots[1], mode);
     DrawRankingGenre(canvas, m_Manager.Session().m_Rankings, kRankingViewX, kRankingViewY, genre, place);

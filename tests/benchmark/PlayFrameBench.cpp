@@ -36,9 +36,9 @@ struct sHeavyPlay {
         Set.Make(Screen);
         Set.Fill(Host.Surfaces());
         Db.m_cgScrEffect = EveryScreenEffect();
-        Scene.UseStage(&Stage);
-        Scene.m_Project.pSystem = &System;
-        Scene.m_Project.pDatabase = &Db;
+        Scene.m_Data.UseStage(&Stage);
+        Scene.m_Data.m_Project.pSystem = &System;
+        Scene.m_Data.m_Project.pDatabase = &Db;
         Scene.SetStage(0, 1);
         Scene.m_State = kPlayRunning;
         for (int32_t i = 0; i < kWarmUpFrames; ++i) {
@@ -60,9 +60,9 @@ struct sHeavyPlay {
     }
     void Count(benchmark::State& state)
     {
-        state.counters["characters"] = static_cast<double>(Scene.m_Charas.size());
-        state.counters["shots"] = static_cast<double>(Scene.m_Shots.size());
-        state.counters["hero_alive"] = Scene.HasHero() && !Scene.Hero().m_bDead ? 1 : 0;
+        state.counters["characters"] = static_cast<double>(Scene.m_Cast.m_Charas.size());
+        state.counters["shots"] = static_cast<double>(Scene.m_Cast.m_Shots.size());
+        state.counters["hero_alive"] = Scene.m_Cast.HasHero() && !Scene.m_Cast.Hero().m_bDead ? 1 : 0;
     }
 
     cDisplay Screen;
@@ -72,7 +72,7 @@ struct sHeavyPlay {
     cStage Stage;
     cSystemData System;
     cDatabase Db;
-    cPlayScene Scene{&Host};
+    cPlayScene Scene{Host};
 };
 
 void PlayUpdate(benchmark::State& state)
@@ -90,7 +90,7 @@ void PlayDraw(benchmark::State& state)
 {
     sHeavyPlay play(false);
     for (auto _ : state) {
-        play.Scene.DrawPlay(1, 0, 1, 1);
+        play.Scene.DrawPlay(kPlayingFrame);
     }
     play.Count(state);
 }
@@ -99,7 +99,7 @@ BENCHMARK(PlayDraw)->Unit(benchmark::kMillisecond);
 void PlayFrame(benchmark::State& state)
 {
     sHeavyPlay play(false);
-    play.Scene.StartScreenEffect(static_cast<int32_t>(state.range(0)), kRunNormal, 1);
+    play.Scene.m_Screen.StartScreenEffect(static_cast<int32_t>(state.range(0)), kRunNormal, 1);
     for (auto _ : state) {
         play.Frame();
     }

@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cChara& enemy = room.FirstChara();
     enemy.SetTarget(&room.Hero());
     const std::string text(reinterpret_cast<const char*>(data), size);
-    RunCode(room.Scene, text, enemy);
-    for (int32_t value : room.Scene.m_StageVars) {
+    RunCode(room.Scene.World(), text, enemy);
+    for (int32_t value : room.Scene.m_Run.m_StageVars) {
         if (!InRange(value)) {
             std::abort();
         }

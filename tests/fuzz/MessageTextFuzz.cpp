@@ -55,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     sPlayFixture room({"P"});
     room.Host.m_CommonVars[1] = -2147483647 - 1;
     room.Host.m_CommonVars[255] = 2147483647;
-    room.Scene.SetStageVar(7, -5);
+    room.Scene.m_Run.SetStageVar(7, -5);
     sPlaySurfaces& surfaces = room.Host.Surfaces();
     surfaces.pTexts = &texts;
     surfaces.pTextDefs = &defs;
     surfaces.pFonts[kFontMedium] = &s_Display.Medium;
     surfaces.pDisplay = &s_Display.Screen;
     const std::string text(reinterpret_cast<const char*>(data), size);
-    if (SubstituteVariables(room.Scene, text).size() > kMaxGrowth * text.size()) {
+    if (SubstituteVariables(room.Scene.m_Game, room.Scene.m_Run, text).size() > kMaxGrowth * text.size()) {
         std::abort();
     }
     sTextObjSetup setup;
@@ -71,11 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     setup.DisplayMode = kShowTimed;
     setup.Frames = 1;
     setup.bKeepOnScreen = 1;
-    room.Scene.m_Texts.emplace_back(room.Scene, setup);
+    room.Scene.m_Overlays.m_Texts.emplace_back(room.Scene.m_World, room.Host, setup);
     for (int32_t frame = 0; frame < 3; ++frame) {
-        room.Scene.DrawPlay(1, 0, 0, 0);
+        room.Scene.DrawPlay({.bLive = true, .bFrozen = false, .bWarning = false, .bCaption = false});
     }
-    if (!room.Scene.m_Texts.empty() || !texts.empty()) {
+    if (!room.Scene.m_Overlays.m_Texts.empty() || !texts.empty()) {
         std::abort();
     }
     return 0;

@@ -4,7 +4,7 @@
 #include "data/database/Database.h"
 #include "data/project/SystemData.h"
 #include "game/engine/win32/GfxMessages.h"
-#include "game/play/PlayContext.h"
+#include "game/actors/StageGame.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/GameThreads.h"

@@ -19,43 +19,115 @@
 #include "data/stage/Stage.h"
 #include "data/project/SystemData.h"
 #include "game/actors/CommandTable.h"
+#include "game/engine/Display.h"
 #include "game/engine/WrapInt.h"
 #include "game/play/PlayScene.h"
 
+// A host that answers as a game with nothing around play would: no
+// replays, no saves, no rankings, no threads; it keeps what play tells it
+// (sounds, music, scenes, map warps, closes, area loads, ranking questions,
+// the waits it was asked to run) and feeds player 1's input record.
 class cTestHost : public cPlayHost {
 public:
+    cTestHost() { m_Surfaces.pDisplay = &m_Display; }
+
+    sGameFlags& Flags() override { return m_Flags; }
+    cPlayCanvas& Canvas() override { return m_Canvas; }
+    sPlaySurfaces& Surfaces() override { return m_Surfaces; }
+    sBltColorPair ColourPair(int32_t) override { return sBltColorPair(); }
+    void AnimateColours() override {}
+
+    cInputVector& Inputs() override { return m_Inputs; }
+    bool IsKeyDown(int32_t vk) override { return vk == m_KeyDown; }
+    uint32_t ClockMs() override { return 0; }
+
     void PlaySe(int32_t n) override { m_Sounds.push_back(n); }
     void RequestMusic(int32_t musicNo, int32_t bLoop) override { m_Music.push_back({musicNo, bLoop}); }
-    void WarpOnWorldMap(int32_t x, int32_t y) override { m_MapWarps.push_back({x, y}); }
-    bool IsKeyDown(int32_t vk) override { return vk == m_KeyDown; }
-    int32_t Lives() override { return m_Lives; }
-    void SetLives(int32_t lives) override { m_Lives = lives; }
-    void SetNextScene(int32_t type) override { m_NextScene = type; }
+    int32_t PlayingMusic() override { return 0; }
+    void ForgetStageMusic() override {}
+
     void CloseMainWindow() override { ++m_Closes; }
     // Closing once asked more than m_OpenAnswers times (never when negative).
     bool Closing() override { return m_OpenAnswers >= 0 && m_ClosingAsks++ >= m_OpenAnswers; }
     bool StopRequested() override { return m_bStopRequested; }
-    int32_t* CommonVariables() override { return m_CommonVars.data(); }
+    void WaitWhileInactive() override {}
+
+    int CheckReplaySaveKeys() override { return 0; }
+    bool FetchReplayWords(uint16_t&, uint16_t&) override { return false; }
+    void AppendReplayWords(uint16_t, uint16_t) override {}
+    uint32_t ReplaySeed() override { return 0; }
+    void StartRecording(uint32_t) override {}
+    bool ReplayKeys() override { return false; }
+    void ClearReplayLogs() override {}
+
+    int32_t Lives() override { return m_Lives; }
+    void SetLives(int32_t lives) override { m_Lives = lives; }
+    void ResetLives() override {}
+    int32_t AreaNumber() override { return 1; }
+    void SetAreaNumber(int32_t) override {}
+    void KeepStageStart() override {}
+    void RestoreStageStart(int32_t) override {}
+    sRunTotals RunTotals() override { return m_RunTotals; }
+    void SetRunTotals(const sRunTotals& totals) override { m_RunTotals = totals; }
     std::string StageStem() override { return m_Stem; }
     bool AreaNumbered() override { return m_bAreaNumbered; }
+    int32_t* CommonVariables() override { return m_CommonVars.data(); }
     bool LoadAreaStage(const std::string& path) override
     {
         m_LoadedAreas.push_back(path);
         return m_bAreaLoads;
     }
+    void ApplyStock(cStage&) override {}
+    void ApplyStockHpSp(cPlayer&) override {}
+    void ForgetStockOnDeath() override {}
+    void SetBackToMap() override {}
+    void WarpOnWorldMap(int32_t x, int32_t y) override { m_MapWarps.push_back({x, y}); }
+    bool RetryAllowed() override { return m_Flags.GameMode == kGameFree; }
+
+    void StoreStock(int32_t, const cPlayer&, int32_t, int32_t, int32_t) override {}
+    void ClearWorld() override {}
+    void RecordBestScore() override {}
+    int32_t GameClearAction() override { return 0; }
+    void CountGameClear() override {}
+    void FinishChallengeWorld() override {}
+
+    void LoadRanking() override {}
     int32_t RankingPlace(int32_t genre, int32_t value) override
     {
         m_RankAsked.push_back({genre, value});
         return m_RankPlace;
     }
+    int32_t RankingMode() override { return 0; }
+    std::string RegistrationName() override { return std::string(); }
+    std::string LastUsedName() override { return std::string(); }
+    void SetLastUsedName(const std::string&) override {}
+    std::string EnterName(const std::string& start) override { return start; }
+    void AddRanking(int32_t, const std::string&, int32_t) override {}
+    void SaveRankings() override {}
+    void ShowRankings(cPlayScene&) override {}
+    void DrawStageResults(const cStage&, const std::vector<int32_t>&) override {}
+
+    void SetNextScene(int32_t type) override { m_NextScene = type; }
+    void SetFrameRate(int32_t rate) override { m_FrameRate = rate; }
+    int32_t FrameRate() override { return m_FrameRate; }
+    bool CameFromPlay() override { return false; }
+    void SwitchToNextScene() override {}
+    bool RestartFreePlay(const std::string&) override { return true; }
+
+    void CursorSet(int32_t row) override { m_CursorRow = row; }
+    void CursorMove(int32_t, int32_t, int32_t) override {}
+    int32_t CursorRow() override { return m_CursorRow; }
+    void CursorPos(int32_t& x, int32_t& y) override { x = y = 0; }
+
     // The wait loop is not run: what it was asked to show is kept.
     void RunPauseWait(cPlayScene& scene) override
     {
         m_Waits.push_back({scene.m_CmdWait.m_Kind, scene.m_CmdWait.m_Frames,
-                           scene.m_Texts.empty() ? -1 : scene.m_Texts.back().m_Kind, scene.m_CmdWait.m_KeyDelay});
+                           scene.m_Overlays.m_Texts.empty() ? -1 : scene.m_Overlays.m_Texts.back().m_Kind,
+                           scene.m_CmdWait.m_KeyDelay});
     }
+
     cInput& Input() { return m_Inputs.At(0); }
-    sGameFlags& Flags() override { return m_Flags; }
     // Sets this frame's words as the devices would have.
     void Press(uint16_t dir, uint16_t buttons)
     {
@@ -64,6 +136,14 @@ public:
         Input().m_DirNo = DirectionNumber(dir);
     }
 
+    sGameFlags m_Flags;
+    cPlayCanvas m_Canvas;
+    sPlaySurfaces m_Surfaces;
+    cDisplay m_Display;  // the surfaces' display until a test gives its own: none open
+    cInputVector m_Inputs = cInputVector(1);
+    int32_t m_FrameRate = 60;
+    int32_t m_CursorRow = 0;
+    sRunTotals m_RunTotals;
     std::vector<int32_t> m_Sounds;
     std::vector<std::pair<int32_t, int32_t>> m_Music;  // music number, loop
     std::vector<std::pair<int32_t, int32_t>> m_MapWarps;
@@ -146,13 +226,13 @@ struct sPlayFixture {
     }
     explicit sPlayFixture(const cStage& stage) : Stage(stage)
     {
-        Scene.UseStage(&Stage);
-        Scene.m_Project.pSystem = &System;
+        Scene.m_Data.UseStage(&Stage);
+        Scene.m_Data.m_Project.pSystem = &System;
         Scene.SetStage(0, 1);
         Scene.m_State = kPlayRunning;
     }
-    cPlayer& Hero() { return Scene.Hero(); }
-    cChara& FirstChara() { return Scene.m_Charas.front(); }
+    cPlayer& Hero() { return Scene.m_Cast.Hero(); }
+    cChara& FirstChara() { return Scene.m_Cast.m_Charas.front(); }
     // Runs whole frames of play.
     void Frames(int32_t count)
     {
@@ -164,7 +244,7 @@ struct sPlayFixture {
     cTestHost Host;
     cStage Stage;
     cSystemData System;
-    cPlayScene Scene{&Host};
+    cPlayScene Scene{Host};
 };
 
 // The character record at a cell of a text stage.

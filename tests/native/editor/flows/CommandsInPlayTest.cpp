@@ -39,12 +39,12 @@ TEST_F(CommandsInPlayTest, EveryFlowCommandRunsInACharactersFlow)
         cStage stage = MakeTextStage(kRoom, 1);
         CharaAt(stage, 10, 1).m_FlowList.push_back(MakeFlow(kTrigAlways, {Created(0, kind)}));
         sPlayFixture play(stage);
-        play.Scene.m_Project.pDatabase = &m_Db;
+        play.Scene.m_Data.m_Project.pDatabase = &m_Db;
         play.Frames(1);
         // The flow started on the first frame: its command runs, or has
         // run when it takes no time. The dialog's first state change is
         // "消滅": the character has left the stage.
-        if (play.Scene.m_Charas.empty()) {
+        if (play.Scene.m_Cast.m_Charas.empty()) {
             EXPECT_EQ(kind, kCmdStatusOp2);
         } else {
             cFlowRun& flow = play.FirstChara().m_Flows.At(0);
@@ -60,9 +60,9 @@ TEST_F(CommandsInPlayTest, EveryItemCommandRunsOnTheHero)
 {
     for (int32_t kind = 1; kind < kItemCommandCount; ++kind) {
         sPlayFixture play(kRoom);
-        play.Scene.m_Project.pDatabase = &m_Db;
+        play.Scene.m_Data.m_Project.pDatabase = &m_Db;
         const cEdCommand cmd = Created(1, kind);
-        DispatchItemCommand(play.Scene, play.Hero(), cmd);
+        DispatchItemCommand(play.Scene.m_World, play.Hero(), cmd);
         play.Frames(60);
         EXPECT_EQ(0, play.Host.m_Closes) << kind;
         EXPECT_TRUE(m_Platform.m_Closes.empty()) << kind;

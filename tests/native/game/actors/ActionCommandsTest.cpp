@@ -15,7 +15,7 @@ struct sAction {
         Cmd.m_pCommand = &Record;
         Cmd.Reset();
     }
-    void Steps(iStageWorld& world, cCharaBase& chara, int32_t count)
+    void Steps(const sStageViews& world, cCharaBase& chara, int32_t count)
     {
         for (int32_t i = 0; i < count; ++i) {
             DispatchCommand(world, chara, Cmd);
@@ -75,10 +75,10 @@ TEST(ChangeFacing, TurnsADirectionFixedCharacterOnce)
         chara.m_WallSide = c.WallSide;
         chara.m_bFacing = c.bFacingBefore;
         sAction turn(Facing(c.How));
-        turn.Steps(play.Scene, chara, 1);
+        turn.Steps(play.Scene.m_World, chara, 1);
         EXPECT_EQ(chara.m_bFacing, c.bFacingAfter) << c.How << " " << c.WallSide;
         chara.m_bFacing = c.bFacingBefore;
-        turn.Steps(play.Scene, chara, 3);  // then it only waits
+        turn.Steps(play.Scene.m_World, chara, 3);  // then it only waits
         EXPECT_EQ(chara.m_bFacing, c.bFacingBefore);
         EXPECT_EQ(play.Host.m_Sounds, std::vector<int32_t>{19});
     }
@@ -92,13 +92,13 @@ TEST(ChangeFacing, WithoutATargetTheSoundRepeatsUntilOneExists)
     chara.SetTarget(nullptr);
     chara.m_bFacing = 1;
     sAction turn(Facing(2));
-    turn.Steps(play.Scene, chara, 3);
+    turn.Steps(play.Scene.m_World, chara, 3);
     EXPECT_EQ(play.Host.m_Sounds.size(), 3u);
     EXPECT_EQ(chara.m_bFacing, 1);
     chara.SetTarget(&play.Hero());
     play.Hero().m_X = chara.m_X;  // level: faces left
     play.Hero().m_Width = chara.m_Width;
-    turn.Steps(play.Scene, chara, 2);
+    turn.Steps(play.Scene.m_World, chara, 2);
     EXPECT_EQ(play.Host.m_Sounds.size(), 4u);
     EXPECT_EQ(chara.m_bFacing, 0);
 }
@@ -110,7 +110,7 @@ TEST(ChangeFacing, ACharacterThatTurnsWithItsMovesIsLeftAlone)
     chara.m_Chara.m_FixDir = 0;
     chara.m_bFacing = 1;
     sAction turn(Facing(0));
-    turn.Steps(play.Scene, chara, 1);
+    turn.Steps(play.Scene.m_World, chara, 1);
     EXPECT_EQ(chara.m_bFacing, 1);
     EXPECT_TRUE(play.Host.m_Sounds.empty());
 }
@@ -122,9 +122,9 @@ TEST(JumpCommand, LaunchesAStandingCharacter)
     chara.m_bAirborne = 0;
     cEdCommand jump = MakeCommand(kCmdJump, 1, 1, {0, 0, 3, 0, 0});
     sAction run(jump);
-    PrepareCommand(play.Scene, run.Cmd, chara, 0);
+    PrepareCommand(play.Scene.m_World, run.Cmd, chara, 0);
     run.Cmd.Reset();
-    run.Steps(play.Scene, chara, 1);
+    run.Steps(play.Scene.m_World, chara, 1);
     EXPECT_DOUBLE_EQ(chara.m_VY, -6.4);
     EXPECT_EQ(chara.m_JumpState, 1);
 }
@@ -135,11 +135,11 @@ TEST(ShotCommand, ALongShotCommandFiresOnceInItsFirstStep)
     cEdCommand shot = ShotKind(kCmdShot, 30);
     shot.m_SoundNo = 2;
     sAction run(shot);
-    run.Steps(play.Scene, play.FirstChara(), 1);
-    const size_t fired = play.Scene.m_Shots.size();
+    run.Steps(play.Scene.m_World, play.FirstChara(), 1);
+    const size_t fired = play.Scene.m_Cast.m_Shots.size();
     EXPECT_GT(fired, 0u);
-    run.Steps(play.Scene, play.FirstChara(), 20);
-    EXPECT_EQ(play.Scene.m_Shots.size(), fired);
+    run.Steps(play.Scene.m_World, play.FirstChara(), 20);
+    EXPECT_EQ(play.Scene.m_Cast.m_Shots.size(), fired);
     EXPECT_EQ(play.Host.m_Sounds, std::vector<int32_t>{18});
 }
 
@@ -151,23 +151,23 @@ TEST(ShotCommand, QuietWhileItsUserIsOffTheScreen)
     shot.m_SkipOffscreen = 1;
     play.FirstChara().m_bOnScreen = 0;
     sAction run(shot);
-    run.Steps(play.Scene, play.FirstChara(), 1);
+    run.Steps(play.Scene.m_World, play.FirstChara(), 1);
     EXPECT_TRUE(play.Host.m_Sounds.empty());
-    EXPECT_FALSE(play.Scene.m_Shots.empty());
+    EXPECT_FALSE(play.Scene.m_Cast.m_Shots.empty());
 }
 
 TEST(SwordCommand, PutsOneSwordIntoTheShotList)
 {
     sPlayFixture play(kCommandRoom);
-    play.Scene.m_Project.pDatabase = SwordDatabase({sSwordPosSpec{}});
+    play.Scene.m_Data.m_Project.pDatabase = SwordDatabase({sSwordPosSpec{}});
     cEdCommand sword = MakeCommand(kCmdSword, 10);
     sword.CreateShot()->m_MoveType = 1;
     sAction run(sword);
-    const int32_t number = play.Scene.m_ShotCounter;
-    run.Steps(play.Scene, play.FirstChara(), 5);
-    ASSERT_EQ(play.Scene.m_Shots.size(), 1u);
-    EXPECT_EQ(play.Scene.m_Shots.front().m_bSword, 1);
-    EXPECT_EQ(play.Scene.m_ShotCounter, number + 1);
+    const int32_t number = play.Scene.m_Cast.m_ShotCounter;
+    run.Steps(play.Scene.m_World, play.FirstChara(), 5);
+    ASSERT_EQ(play.Scene.m_Cast.m_Shots.size(), 1u);
+    EXPECT_EQ(play.Scene.m_Cast.m_Shots.front().m_bSword, 1);
+    EXPECT_EQ(play.Scene.m_Cast.m_ShotCounter, number + 1);
 }
 
 TEST(SummonCommands, EachSummonsOnceFromTheStagePalette)
@@ -175,14 +175,14 @@ TEST(SummonCommands, EachSummonsOnceFromTheStagePalette)
     sPlayFixture play(kCommandRoom);
     play.Stage.m_PaletteCharas.push_back(CharaAt(play.Stage, 7, 1));
     play.Stage.m_PaletteItems.push_back(cEdItem());
-    const size_t charas = play.Scene.m_Charas.size();
-    const size_t items = play.Scene.m_Items.size();
+    const size_t charas = play.Scene.m_Cast.m_Charas.size();
+    const size_t items = play.Scene.m_Cast.m_Items.size();
     sAction chara(Summon(kCmdSummonChara));
-    chara.Steps(play.Scene, play.Hero(), 3);
-    EXPECT_EQ(play.Scene.m_Charas.size(), charas + 1);
+    chara.Steps(play.Scene.m_World, play.Hero(), 3);
+    EXPECT_EQ(play.Scene.m_Cast.m_Charas.size(), charas + 1);
     sAction item(Summon(kCmdSummonItem));
-    item.Steps(play.Scene, play.Hero(), 3);
-    EXPECT_EQ(play.Scene.m_Items.size(), items + 1);
+    item.Steps(play.Scene.m_World, play.Hero(), 3);
+    EXPECT_EQ(play.Scene.m_Cast.m_Items.size(), items + 1);
 }
 
 TEST(SummonCommands, ABlockFromTheStagePalette)
@@ -194,8 +194,8 @@ TEST(SummonCommands, ABlockFromTheStagePalette)
     play.Stage.m_PaletteBlocks.push_back(block);
     const auto summoned = [&]() {
         int32_t count = 0;
-        for (int32_t i = 0; i < play.Scene.m_Blocks.CellCount(); ++i) {
-            count += play.Scene.m_Blocks.At(i).Block.m_GraphicNo == 7 ? 1 : 0;
+        for (int32_t i = 0; i < play.Scene.m_Field.m_Blocks.CellCount(); ++i) {
+            count += play.Scene.m_Field.m_Blocks.At(i).Block.m_GraphicNo == 7 ? 1 : 0;
         }
         return count;
     };
@@ -204,7 +204,7 @@ TEST(SummonCommands, ABlockFromTheStagePalette)
     blockCmd.GetShot()->m_BlockOp = 0;
     blockCmd.GetShot()->m_FailOnHero = blockCmd.GetShot()->m_FailOnEnemy = 0;
     sAction put(blockCmd);
-    put.Steps(play.Scene, play.Hero(), 3);
+    put.Steps(play.Scene.m_World, play.Hero(), 3);
     EXPECT_EQ(summoned(), 1);
 }
 
@@ -220,9 +220,9 @@ struct sFlows {
         flows.push_back(MakeFlow(kTrigNone, {MakeCommand(kCmdWait, 10)}, 2));
         flows.push_back(MakeFlow(kTrigNone, {MakeCommand(kCmdWait, 10)}, 2));
         flows.push_back(MakeFlow(kTrigNone, {MakeCommand(kCmdWait, 10)}, 0));
-        Chara.InstallFlows(play.Scene, flows, 0, 0, -1);
+        Chara.InstallFlows(play.Scene.m_World, flows, 0, 0, -1);
         for (cFlowRun& flow : Chara.m_Flows) {
-            flow.Start(play.Scene);
+            flow.Start(play.Scene.m_World);
         }
         Chara.m_Flows.At(0).m_CurCmd = 1;
     }
@@ -232,9 +232,9 @@ struct sFlows {
             flow.m_bBreak = 0;
         }
         sAction run(MakeCommand(kCmdFlowOp, 0, 1, {op, on, id}));
-        Play.Scene.m_Current.pFlow = &Chara.m_Flows.At(0);
-        run.Steps(Play.Scene, Chara, 1);
-        Play.Scene.m_Current.pFlow = nullptr;
+        Play.Scene.m_Run.m_Current.pFlow = &Chara.m_Flows.At(0);
+        run.Steps(Play.Scene.m_World, Chara, 1);
+        Play.Scene.m_Run.m_Current.pFlow = nullptr;
     }
     cFlowRun& Flow(int32_t i) { return Chara.m_Flows.At(i); }
     cChara& Chara;

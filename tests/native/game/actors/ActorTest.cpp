@@ -48,7 +48,7 @@ TEST(Actor, ClampXCodes)
     for (const sClampCase& c : cases) {
         sActorStage s;
         s.actor.m_X = c.Position;
-        EXPECT_EQ(s.actor.ClampX(s.Scene, c.Mode), c.Code) << c.szWhat;
+        EXPECT_EQ(s.actor.ClampX(s.Scene.m_Field, c.Mode), c.Code) << c.szWhat;
         EXPECT_EQ(s.actor.m_X, c.Expected) << c.szWhat;
         EXPECT_EQ(s.actor.m_Right, c.Expected + 15.0) << c.szWhat;
         EXPECT_EQ(s.actor.m_CellL, TruncToInt(c.Expected) >> 5) << c.szWhat;
@@ -67,7 +67,7 @@ TEST(Actor, ClampYTellsTheSidesApart)
     for (const sClampCase& c : cases) {
         sActorStage s;
         s.actor.m_Y = c.Position;
-        EXPECT_EQ(s.actor.ClampY(s.Scene, c.Mode), c.Code) << c.szWhat;
+        EXPECT_EQ(s.actor.ClampY(s.Scene.m_Field, c.Mode), c.Code) << c.szWhat;
         EXPECT_EQ(s.actor.m_Y, c.Expected) << c.szWhat;
         EXPECT_EQ(s.actor.m_Bottom, c.Expected + 23.0) << c.szWhat;
     }
@@ -76,40 +76,40 @@ TEST(Actor, ClampYTellsTheSidesApart)
 TEST(Actor, ClampToANarrowedRangeReportsTheSide)
 {
     sActorStage s;
-    s.Scene.m_ScrollY.SetRange(2, 5, 1, 1);  // rows 2 to 5: 384..576
+    s.Scene.m_Field.m_ScrollY.SetRange(2, 5, 1, 1);  // rows 2 to 5: 384..576
     s.actor.m_Y = 340.0;
-    EXPECT_EQ(s.actor.ClampY(s.Scene, kClampStage), kEdgeOutsideRange);
+    EXPECT_EQ(s.actor.ClampY(s.Scene.m_Field, kClampStage), kEdgeOutsideRange);
     s.actor.m_Y = 560.0;
-    EXPECT_EQ(s.actor.ClampY(s.Scene, kClampStage), kEdgeBelowRange);
+    EXPECT_EQ(s.actor.ClampY(s.Scene.m_Field, kClampStage), kEdgeBelowRange);
     s.actor.m_Y = 400.0;
-    EXPECT_EQ(s.actor.ClampY(s.Scene, kClampStage), kEdgeInside);
+    EXPECT_EQ(s.actor.ClampY(s.Scene.m_Field, kClampStage), kEdgeInside);
 }
 
 TEST(Actor, ScrollClampOfAnActorWiderThanTheRange)
 {
     sActorStage s;
-    s.Scene.m_ScrollX.SetRange(4, 4, 1, 1);  // one cell: 448..480
+    s.Scene.m_Field.m_ScrollX.SetRange(4, 4, 1, 1);  // one cell: 448..480
     s.actor.m_Width = 64;
     s.actor.m_X = 400.0;
-    s.actor.ClampX(s.Scene, kClampScroll);
+    s.actor.ClampX(s.Scene.m_Field, kClampScroll);
     EXPECT_EQ(s.actor.m_X, 448.0);  // the minimum; the right edge is not tested
     s.actor.m_X = 470.0;
-    s.actor.ClampX(s.Scene, kClampScroll);
+    s.actor.ClampX(s.Scene.m_Field, kClampScroll);
     EXPECT_EQ(s.actor.m_X, 480.0 - 64.0);  // end - width, below the minimum
 }
 
 TEST(Actor, MoveCapsTheSpeed)
 {
     sActorStage s;
-    const double cap = s.Scene.m_Values.SpeedCap;
+    const double cap = s.Scene.m_Field.m_Values.SpeedCap;
     s.actor.m_X = 500.0;
     s.actor.m_VX = cap;
-    s.actor.MoveX(s.Scene, kClampArea);
+    s.actor.MoveX(s.Scene.m_Field, kClampArea);
     EXPECT_EQ(s.actor.m_VX, cap);
     EXPECT_EQ(s.actor.m_X, 500.0 + cap);
     s.actor.m_VY = -(cap + 3.0);
     s.actor.m_Y = 500.0;
-    s.actor.MoveY(s.Scene, kClampArea);
+    s.actor.MoveY(s.Scene.m_Field, kClampArea);
     EXPECT_EQ(s.actor.m_VY, -cap);
     EXPECT_EQ(s.actor.m_Y, 500.0 - cap);
 }
@@ -137,9 +137,9 @@ TEST(Actor, ScaleGrowsTheBoxAndKeepsTheCentre)
     sActorStage s;
     s.actor.m_X = 500.0;
     s.actor.m_BaseDrawW = 32;
-    s.actor.SetScale(s.Scene, 1, 1);
+    s.actor.SetScale(s.Scene.m_World, 1, 1);
     EXPECT_EQ(s.actor.m_Width, 16);
-    s.actor.SetScale(s.Scene, 2, 1);
+    s.actor.SetScale(s.Scene.m_World, 2, 1);
     EXPECT_EQ(s.actor.m_Width, 32);
     EXPECT_EQ(s.actor.m_Height, 48);
     EXPECT_EQ(s.actor.m_DrawW, 64);
@@ -153,43 +153,43 @@ TEST(Actor, VanishRangeAlwaysEndsAtTheFieldBorder)
     none.SetAll(0, 0);
     s.actor.m_X = 0.0;
     s.actor.m_Y = 500.0;
-    s.actor.ClampX(s.Scene, kClampArea);
-    s.actor.ClampY(s.Scene, kClampArea);
-    EXPECT_TRUE(s.actor.IsOutOfVanishRange(s.Scene, none));
+    s.actor.ClampX(s.Scene.m_Field, kClampArea);
+    s.actor.ClampY(s.Scene.m_Field, kClampArea);
+    EXPECT_TRUE(s.actor.IsOutOfVanishRange(s.Scene.m_Field, none));
     s.actor.m_bOnScreen = 1;
-    EXPECT_FALSE(s.actor.IsOutOfVanishRange(s.Scene, none));
+    EXPECT_FALSE(s.actor.IsOutOfVanishRange(s.Scene.m_Field, none));
 }
 
 TEST(Actor, VanishRangeSides)
 {
     sActorStage s;
-    s.Scene.m_ScrollX.m_Position = 320.0;
-    s.Scene.m_ScrollY.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollX.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollY.m_Position = 320.0;
     cAutoVanish right;
     right.SetAll(0, 0);
     right.m_bRight = 1;
     right.m_Right = 2;  // out from 320 + 64 + 640 = 1024 on
     s.actor.m_Y = 500.0;
-    s.actor.ClampY(s.Scene, kClampArea);
+    s.actor.ClampY(s.Scene.m_Field, kClampArea);
     s.actor.m_X = 1023.0;
-    s.actor.ClampX(s.Scene, kClampArea);
-    EXPECT_FALSE(s.actor.IsOutOfVanishRange(s.Scene, right));
+    s.actor.ClampX(s.Scene.m_Field, kClampArea);
+    EXPECT_FALSE(s.actor.IsOutOfVanishRange(s.Scene.m_Field, right));
     s.actor.m_X = 1024.0;
-    s.actor.ClampX(s.Scene, kClampArea);
-    EXPECT_TRUE(s.actor.IsOutOfVanishRange(s.Scene, right));
+    s.actor.ClampX(s.Scene.m_Field, kClampArea);
+    EXPECT_TRUE(s.actor.IsOutOfVanishRange(s.Scene.m_Field, right));
 }
 
 TEST(Actor, DrawRectTruncatesTowardZero)
 {
     sActorStage s;
-    s.Scene.m_ScrollX.m_Position = 320.7;
-    s.Scene.m_ScrollY.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollX.m_Position = 320.7;
+    s.Scene.m_Field.m_ScrollY.m_Position = 320.0;
     s.actor.m_X = 330.9;
     s.actor.m_Y = 319.5;
     s.actor.m_DrawOffX = 8;
     s.actor.m_DrawOffY = 8;
     s.actor.m_DrawW = s.actor.m_DrawH = 32;
-    s.actor.UpdateDrawRect(s.Scene);
+    s.actor.UpdateDrawRect(s.Scene.m_Field);
     EXPECT_EQ(s.actor.m_DrawRect.Left, 2);   // trunc(322.9 - 320)
     EXPECT_EQ(s.actor.m_DrawRect.Top, -8);   // trunc(311.5 - 320) = trunc(-8.5)
     EXPECT_EQ(s.actor.m_DrawRect.Right, 33);
@@ -198,31 +198,31 @@ TEST(Actor, DrawRectTruncatesTowardZero)
 TEST(Actor, OnScreenEdges)
 {
     sActorStage s;
-    s.Scene.m_ScrollX.m_Position = 320.0;
-    s.Scene.m_ScrollY.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollX.m_Position = 320.0;
+    s.Scene.m_Field.m_ScrollY.m_Position = 320.0;
     s.actor.m_Y = 400.0;
-    s.actor.ClampY(s.Scene, kClampArea);
+    s.actor.ClampY(s.Scene.m_Field, kClampArea);
     s.actor.m_X = 960.0;  // the view's right edge is 959
-    s.actor.ClampX(s.Scene, kClampArea);
-    EXPECT_FALSE(s.actor.IsOnScreen(s.Scene));
-    EXPECT_TRUE(s.actor.IsOnScreenAxes(s.Scene, true, false));
+    s.actor.ClampX(s.Scene.m_Field, kClampArea);
+    EXPECT_FALSE(s.actor.IsOnScreen(s.Scene.m_Field));
+    EXPECT_TRUE(s.actor.IsOnScreenAxes(s.Scene.m_Field, true, false));
     s.actor.m_X = 320.0 - 15.0;  // right edge on the scroll position
-    s.actor.ClampX(s.Scene, kClampArea);
-    EXPECT_TRUE(s.actor.IsOnScreen(s.Scene));
+    s.actor.ClampX(s.Scene.m_Field, kClampArea);
+    EXPECT_TRUE(s.actor.IsOnScreen(s.Scene.m_Field));
 }
 
 TEST(Actor, LaunchVelocity)
 {
     sActorStage s;
     double vx = 7.0, vy = 7.0;
-    LaunchVelocity(s.Scene, vx, vy, 0, 1.0, 0.0);
+    LaunchVelocity(s.Scene.m_Field, vx, vy, 0, 1.0, 0.0);
     EXPECT_EQ(vx, 7.0);
     EXPECT_EQ(vy, 7.0);
-    LaunchVelocity(s.Scene, vx, vy, 4, 0.0, 0.0);
+    LaunchVelocity(s.Scene.m_Field, vx, vy, 4, 0.0, 0.0);
     EXPECT_EQ(vx, 0.0);
     EXPECT_EQ(vy, 0.0);
-    const double f = s.Scene.m_Values.F;
-    LaunchVelocity(s.Scene, vx, vy, 4, -2.0, 2.0);  // d = -2 across, +2 down
+    const double f = s.Scene.m_Field.m_Values.F;
+    LaunchVelocity(s.Scene.m_Field, vx, vy, 4, -2.0, 2.0);  // d = -2 across, +2 down
     EXPECT_DOUBLE_EQ(vx, -(std::sqrt(1.0 + 256.0 * f) - 1.0) / (2.0 * f));
     EXPECT_DOUBLE_EQ(vy, (std::sqrt(1.0 + 256.0 * f) - 1.0) / (2.0 * f));
 }
@@ -231,22 +231,27 @@ TEST(Actor, SineVelocityWrapsItsPhaseAtAFullTurn)
 {
     sActorStage s;  // F = 10
     double phase = 3599.0;
-    const double speed = SineVelocity(s.Scene, 2.0, 1.0, phase, 1.0, 0.0);
+    const double speed = SineVelocity(s.Scene.m_Field, 2.0, 1.0, phase, 1.0, 0.0);
     const double k = kPi / 180.0;
     EXPECT_NEAR(speed, k * std::cos(k * 359.9) * 2.0 / 10.0, 1e-15);
     EXPECT_EQ(phase, 0.0);
     phase = 3598.0;
-    SineVelocity(s.Scene, 2.0, 1.0, phase, 1.0, 0.0);
+    SineVelocity(s.Scene.m_Field, 2.0, 1.0, phase, 1.0, 0.0);
     EXPECT_EQ(phase, 3599.0);
 }
 
 TEST(Actor, RangeReaches)
 {
     // Own box 100..131; the other's range 140..150.
-    EXPECT_FALSE(cActor::RangeReaches(100, 32, 140, 150, 0, 0, 0, 1));
-    EXPECT_TRUE(cActor::RangeReaches(100, 32, 140, 150, 0, 0, 8, 1));    // reaches 140
-    EXPECT_FALSE(cActor::RangeReaches(100, 32, 140, 150, 2, 0, 8, 1));   // shrunk by 2
-    EXPECT_TRUE(cActor::RangeReaches(100, 32, 60, 90, 0, 10, 0, 0));     // 10 before reaches 90
+    const sAxisReach whole{.Start = 100, .Size = 32, .OtherStart = 140, .OtherEnd = 150, .bWhole = true};
+    EXPECT_FALSE(cActor::RangeReaches(whole));
+    sAxisReach reach = whole;
+    reach.After = 8;
+    EXPECT_TRUE(cActor::RangeReaches(reach));  // reaches 140
+    reach.Shrink = 2;
+    EXPECT_FALSE(cActor::RangeReaches(reach));  // shrunk by 2
+    // 10 before reaches 90.
+    EXPECT_TRUE(cActor::RangeReaches({.Start = 100, .Size = 32, .OtherStart = 60, .OtherEnd = 90, .Before = 10}));
 }
 
 TEST(WrapInt, WrapsLikeTheMachine)

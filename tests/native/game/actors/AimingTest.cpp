@@ -44,19 +44,19 @@ TEST(AimVector, TowardThePointAtTheSpeed)
 {
     sShotField field;
     sAimResult v;
-    EXPECT_EQ(AimVector(field.Scene, v, Request(0, 0, 30, 40, 5)), 0);
+    EXPECT_EQ(AimVector(field.Scene.m_World, v, Request(0, 0, 30, 40, 5)), 0);
     EXPECT_DOUBLE_EQ(v.VX, 3.0);
     EXPECT_DOUBLE_EQ(v.VY, 4.0);
     EXPECT_EQ(v.Dir, kAimRight);
-    AimVector(field.Scene, v, Request(7, 7, 7, 7, 5));
+    AimVector(field.Scene.m_World, v, Request(7, 7, 7, 7, 5));
     EXPECT_EQ(v.VX, 0.0) << "no distance: no division by zero";
     EXPECT_EQ(v.VY, 0.0);
     EXPECT_EQ(v.Dir, kAimNone);
     sAimRequest arrive = Request(0, 0, 4, -4, 5);
     arrive.bArrival = true;
-    EXPECT_EQ(AimVector(field.Scene, v, arrive), 1);
+    EXPECT_EQ(AimVector(field.Scene.m_World, v, arrive), 1);
     arrive.X1 = 5;
-    EXPECT_EQ(AimVector(field.Scene, v, arrive), 0);
+    EXPECT_EQ(AimVector(field.Scene.m_World, v, arrive), 0);
 }
 
 TEST(AimVector, FleesDiagonallyEvenWhenLevel)
@@ -65,12 +65,12 @@ TEST(AimVector, FleesDiagonallyEvenWhenLevel)
     sAimResult v;
     sAimRequest r = Request(0, 0, 100, 0, -2);
     r.bNoFlee = false;
-    AimVector(field.Scene, v, r);
+    AimVector(field.Scene.m_World, v, r);
     EXPECT_DOUBLE_EQ(v.VX, -2 * K);
     EXPECT_DOUBLE_EQ(v.VY, 2 * K);
     EXPECT_EQ(v.Dir, kAimLeft);
     r.bNoFlee = true;
-    AimVector(field.Scene, v, r);
+    AimVector(field.Scene.m_World, v, r);
     EXPECT_DOUBLE_EQ(v.VX, -2.0) << "a negative speed without fleeing backs straight off";
     EXPECT_EQ(v.VY, 0.0);
 }
@@ -92,14 +92,14 @@ TEST(AimVector, ScrollCorrections)
     for (const auto& t : cases) {
         sShotField field;
         field.System.m_bCompatAutoScroll = t.bCompat;
-        field.Scene.m_ScrollX.m_Velocity = 1.5;
-        field.Scene.m_ScrollX.m_bAtEdge = t.bHeld;
+        field.Scene.m_Field.m_ScrollX.m_Velocity = 1.5;
+        field.Scene.m_Field.m_ScrollX.m_bAtEdge = t.bHeld;
         field.Chara(1).m_KindValues[kKindScrollSync] = t.bTargetSync;
         sAimRequest r = Request(0, 0, 30, 40, 5);
         r.pTarget = t.bTarget ? &field.Chara(1) : nullptr;
         r.bMoverSync = t.bMoverSync;
         sAimResult v;
-        AimVector(field.Scene, v, r);
+        AimVector(field.Scene.m_World, v, r);
         EXPECT_DOUBLE_EQ(v.VX, t.VX) << t.szWhat;
         EXPECT_DOUBLE_EQ(v.VY, 4.0) << t.szWhat;
     }
@@ -113,13 +113,13 @@ TEST(AimVector, LeadsATargetDriftingWithTheScroll)
                  {20, 90, 0.75, 0}, {-10, -120, 0.3, 1.2}};
     for (const auto& t : cases) {
         sShotField field;
-        field.Scene.m_ScrollX.m_Velocity = t.SX;
-        field.Scene.m_ScrollY.m_Velocity = t.SY;
+        field.Scene.m_Field.m_ScrollX.m_Velocity = t.SX;
+        field.Scene.m_Field.m_ScrollY.m_Velocity = t.SY;
         field.Chara(1).m_KindValues[kKindScrollSync] = 1;
         sAimRequest r = Request(10, 20, 10 + t.DX, 20 + t.DY, 5);
         r.pTarget = &field.Chara(1);
         sAimResult v;
-        AimVector(field.Scene, v, r);
+        AimVector(field.Scene.m_World, v, r);
         SCOPED_TRACE(testing::Message() << t.DX << " " << t.DY << " " << t.SX << " " << t.SY);
         EXPECT_NEAR(std::hypot(v.VX, v.VY), 5.0, 1e-9) << "the shot's own speed";
         // Both meet at the same time on both axes.
@@ -139,12 +139,12 @@ TEST(AimVector, AnUncatchableTargetKeepsThePlainAim)
     // The target drifts down at 10 a sub-step, the shot makes 1: no real
     // solution; the plain vector stays and nothing becomes NaN.
     sShotField field;
-    field.Scene.m_ScrollY.m_Velocity = 10;
+    field.Scene.m_Field.m_ScrollY.m_Velocity = 10;
     field.Chara(1).m_KindValues[kKindScrollSync] = 1;
     sAimRequest r = Request(0, 0, 100, 0, 1);
     r.pTarget = &field.Chara(1);
     sAimResult v;
-    AimVector(field.Scene, v, r);
+    AimVector(field.Scene.m_World, v, r);
     EXPECT_EQ(v.VX, 1.0);
     EXPECT_EQ(v.VY, 0.0);
 
@@ -154,7 +154,7 @@ TEST(AimVector, AnUncatchableTargetKeepsThePlainAim)
     sSpawnContext c;
     c.Speed = 0.1;
     cEdShot record = ShotRecord(1);
-    const int32_t angle = TargetAngle(field.Scene, 640 + 300, 320 + 216, field.User(), record, c);
+    const int32_t angle = TargetAngle(field.Scene.m_World, 640 + 300, 320 + 216, field.User(), record, c);
     EXPECT_EQ(angle, 180);
     EXPECT_DOUBLE_EQ(c.Speed, 0.1);
 }
@@ -164,27 +164,27 @@ TEST(ApproachVector, OneAxis)
     sShotField field;
     sAimResult v;
     sAimRequest r = Request(50, 0, 20, 99, 3);
-    EXPECT_EQ(ApproachXVector(field.Scene, v, r), 0);
+    EXPECT_EQ(ApproachXVector(field.Scene.m_World, v, r), 0);
     EXPECT_EQ(v.VX, -3.0);
     EXPECT_EQ(v.VY, 0.0);
     EXPECT_EQ(v.Dir, kAimLeft);
     r.X1 = 50;
-    ApproachXVector(field.Scene, v, r);
+    ApproachXVector(field.Scene.m_World, v, r);
     EXPECT_EQ(v.VX, -3.0) << "level counts as behind";
     r.X1 = 52;
     r.bArrival = true;
-    EXPECT_EQ(ApproachXVector(field.Scene, v, r), 1);
+    EXPECT_EQ(ApproachXVector(field.Scene.m_World, v, r), 1);
     EXPECT_EQ(v.Dir, kAimRight);
-    EXPECT_EQ(ApproachYVector(field.Scene, v, r), 0);
+    EXPECT_EQ(ApproachYVector(field.Scene.m_World, v, r), 0);
     EXPECT_EQ(v.VY, 3.0);
     EXPECT_EQ(v.VX, 0.0);
     EXPECT_EQ(v.Dir, kAimNone);
 
     field.System.m_bCompatAutoScroll = 1;
-    field.Scene.m_ScrollX.m_Velocity = 1.5;
+    field.Scene.m_Field.m_ScrollX.m_Velocity = 1.5;
     field.Chara(1).m_KindValues[kKindScrollSync] = 1;
     r.pTarget = &field.Chara(1);
-    ApproachXVector(field.Scene, v, r);
+    ApproachXVector(field.Scene.m_World, v, r);
     EXPECT_EQ(v.VX, 4.5) << "old behaviour: the drift of a synchronised target is added";
 }
 
@@ -192,7 +192,7 @@ TEST(ApproachStep, TargetPointAndPlacingOnArrival)
 {
     sShotField field;
     cChara& actor = field.User();
-    actor.UpdateDrawRect(field.Scene);
+    actor.UpdateDrawRect(field.Scene.m_Field);
     cEdCommand command = MakeCommand(2);
     cEdMove* pMove = command.CreateMove();
     cCmdRun cmd;
@@ -220,11 +220,11 @@ TEST(ApproachStep, TargetPointAndPlacingOnArrival)
 
     pMove->m_AntiJitter = 1;
     const double x0 = actor.m_X;
-    EXPECT_EQ(ApproachPoint(field.Scene, actor, cmd, nullptr, cx + 30, cy, false, true), 0);
+    EXPECT_EQ(ApproachPoint(field.Scene.m_World, actor, cmd, {nullptr, cx + 30, cy, false, true}), 0);
     EXPECT_EQ(cmd.m_Work.VX, 4.0);
     EXPECT_EQ(cmd.m_Work.FacingResult, kAimRight);
     EXPECT_EQ(actor.m_X, x0);
-    EXPECT_EQ(ApproachPoint(field.Scene, actor, cmd, nullptr, cx + 3, cy + 2, false, true), 1);
+    EXPECT_EQ(ApproachPoint(field.Scene.m_World, actor, cmd, {nullptr, cx + 3, cy + 2, false, true}), 1);
     EXPECT_EQ(actor.m_X, x0 + 3) << "put on the point";
     EXPECT_EQ(cmd.m_Work.VX, 0.0);
     EXPECT_EQ(cmd.m_Work.VY, 0.0);
@@ -269,7 +269,7 @@ TEST(NearestChara, ShotSearchFollowsTheOffScreenSetting)
         off.Chara.m_bOnScreen = 0;
         passing.Chara.m_Chara.m_Invincible = 2;
         const cCharaPtrList list = {&off.Chara, &passing.Chara};
-        EXPECT_EQ(NearestCharaToPoint(field.Scene, 100, 100, list), bNoDamageOffScreen ? nullptr : &off.Chara);
+        EXPECT_EQ(NearestCharaToPoint(field.Scene.m_Data, 100, 100, list), bNoDamageOffScreen ? nullptr : &off.Chara);
     }
 }
 

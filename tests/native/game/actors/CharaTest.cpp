@@ -39,7 +39,7 @@ TEST(CharaStatus, BodyAttackBelowDefenceStillHurtsTheFlows)
     chara.m_Chara.m_Defense = 5;
     room.Hero().m_Chara.m_BodyPower = 3;
     const int32_t hp = chara.m_HP;
-    EXPECT_EQ(chara.DamageFromChara(room.Scene, room.Hero()), 0);
+    EXPECT_EQ(chara.DamageFromChara(room.Scene.m_World, room.Hero()), 0);
     EXPECT_EQ(chara.m_HP, hp);
     EXPECT_TRUE(room.Fired());
 }
@@ -51,9 +51,9 @@ TEST(CharaStatus, DamageAndItsKill)
     chara.m_Chara.m_Defense = 2;
     chara.m_HP = 6;
     play.Hero().m_Chara.m_BodyPower = 5;
-    EXPECT_EQ(chara.DamageFromChara(play.Scene, play.Hero()), 0);
+    EXPECT_EQ(chara.DamageFromChara(play.Scene.m_World, play.Hero()), 0);
     EXPECT_EQ(chara.m_HP, 3);
-    EXPECT_EQ(chara.DamageFromChara(play.Scene, play.Hero()), 1);
+    EXPECT_EQ(chara.DamageFromChara(play.Scene.m_World, play.Hero()), 1);
     EXPECT_EQ(chara.m_HP, 0);
 }
 
@@ -88,26 +88,26 @@ TEST(CharaStatus, ScoreTotalStaysInItsRange)
 {
     sPlayFixture play(kRoom);
     cChara& chara = play.FirstChara();
-    play.Scene.m_Values.ScoreTotal = 999990;
+    play.Scene.m_Field.m_Values.ScoreTotal = 999990;
     chara.m_Chara.m_Score = 20;
-    EXPECT_EQ(chara.Die(play.Scene), 0);
-    EXPECT_EQ(play.Scene.m_Values.ScoreTotal, 999999);
-    cChara& other = play.Scene.AddChara(cChara());
+    EXPECT_EQ(chara.Die(play.Scene.m_World), 0);
+    EXPECT_EQ(play.Scene.m_Field.m_Values.ScoreTotal, 999999);
+    cChara& other = play.Scene.m_Cast.AddChara(cChara());
     other.m_Chara.m_Score = -1000000;
-    other.Die(play.Scene);
-    EXPECT_EQ(play.Scene.m_Values.ScoreTotal, 0);
+    other.Die(play.Scene.m_World);
+    EXPECT_EQ(play.Scene.m_Field.m_Values.ScoreTotal, 0);
 }
 
 TEST(CharaStatus, DeathClearsEveryLinkToTheCharacter)
 {
     sPlayFixture play(kRoom);
     cChara& victim = play.FirstChara();
-    cChara& hunter = play.Scene.AddChara(cChara());
+    cChara& hunter = play.Scene.m_Cast.AddChara(cChara());
     hunter.SetTarget(&victim);
-    cShotActor& shot = play.Scene.AddShot(cShotActor());
+    cShotActor& shot = play.Scene.m_Cast.AddShot(cShotActor());
     shot.SetTarget(&victim);
     ASSERT_EQ(victim.m_pTarget, &play.Hero());
-    EXPECT_EQ(victim.Die(play.Scene), 0);
+    EXPECT_EQ(victim.Die(play.Scene.m_World), 0);
     EXPECT_EQ(victim.m_bDead, 1);
     EXPECT_EQ(hunter.m_pTarget, nullptr);
     EXPECT_EQ(shot.m_pTarget, nullptr);
@@ -125,9 +125,9 @@ TEST(CharaStatus, DeathWhoseItemEndsTheStageKeepsTheLinks)
     victim.m_Carried.m_bActive = 1;  // as a carried item is set up
     victim.m_Carried.m_Item.m_GraphicNo = 3;
     victim.m_Carried.m_Item.m_CmdList.push_back(MakeCommand(2, 0, 0, {0, 0, 0, 0, 0}));
-    cChara& hunter = play.Scene.AddChara(cChara());
+    cChara& hunter = play.Scene.m_Cast.AddChara(cChara());
     hunter.SetTarget(&victim);
-    EXPECT_EQ(victim.Die(play.Scene), 1);
+    EXPECT_EQ(victim.Die(play.Scene.m_World), 1);
     EXPECT_EQ(victim.m_bDead, 0);
     EXPECT_EQ(hunter.m_pTarget, &victim);
 }
@@ -144,11 +144,11 @@ TEST(CharaConditions, CentreDistanceZeroHoldsOnlyOnTheCentre)
     chara.m_Height = play.Hero().m_Height;
     chara.m_X = play.Hero().m_X;
     chara.m_Y = play.Hero().m_Y;
-    EXPECT_TRUE(chara.CheckDistanceCond(play.Scene, cond));
+    EXPECT_TRUE(chara.CheckDistanceCond(play.Scene.m_World, cond));
     chara.m_X += 1.0;
-    EXPECT_FALSE(chara.CheckDistanceCond(play.Scene, cond));
+    EXPECT_FALSE(chara.CheckDistanceCond(play.Scene.m_World, cond));
     cond.m_Compare = 1;
-    EXPECT_TRUE(chara.CheckDistanceCond(play.Scene, cond));
+    EXPECT_TRUE(chara.CheckDistanceCond(play.Scene.m_World, cond));
 }
 
 TEST(CharaConditions, StatesOfTheSubjectAndItsTarget)
@@ -159,27 +159,27 @@ TEST(CharaConditions, StatesOfTheSubjectAndItsTarget)
     cond.m_Kind = kCondState3;
     chara.m_bFacing = 0;
     cond.m_LeftStatus = 0;  // facing left
-    EXPECT_TRUE(chara.CheckStateCond(play.Scene, cond));
+    EXPECT_TRUE(chara.CheckStateCond(play.Scene.m_Field, cond));
     cond.m_Compare = 1;
-    EXPECT_FALSE(chara.CheckStateCond(play.Scene, cond));
+    EXPECT_FALSE(chara.CheckStateCond(play.Scene.m_Field, cond));
     cond.m_Compare = 0;
     cond.m_LeftTarget = 1;  // the target: the hero
     play.Hero().m_bFacing = 1;
-    EXPECT_FALSE(chara.CheckStateCond(play.Scene, cond));
+    EXPECT_FALSE(chara.CheckStateCond(play.Scene.m_Field, cond));
     chara.SetTarget(nullptr);
-    EXPECT_FALSE(chara.CheckStateCond(play.Scene, cond));
+    EXPECT_FALSE(chara.CheckStateCond(play.Scene.m_Field, cond));
 
     cEdCond status;
     status.m_Kind = kCondState;
     status.m_LeftStatus = 5;  // giant size
     status.m_LeftVarNo = 1;
-    EXPECT_TRUE(chara.CheckStatusCond(play.Scene, status));
+    EXPECT_TRUE(chara.CheckStatusCond(play.Scene.m_Field, status));
     status.m_LeftTarget = 2;  // the system: horizontal scroll type
     status.m_LeftStatus = 0;
     status.m_LeftVarNo = 0;
-    EXPECT_TRUE(chara.CheckStatusCond(play.Scene, status));
+    EXPECT_TRUE(chara.CheckStatusCond(play.Scene.m_Field, status));
     status.m_LeftStatus = 7;
-    EXPECT_FALSE(chara.CheckStatusCond(play.Scene, status));
+    EXPECT_FALSE(chara.CheckStatusCond(play.Scene.m_Field, status));
 }
 
 TEST(CharaMotion, LandingPutsTheBottomOnTheRowAbove)
@@ -192,10 +192,10 @@ TEST(CharaMotion, LandingPutsTheBottomOnTheRowAbove)
     } cases[] = {{415.4, 383.4}, {384.0, 383.0}, {383.5, 351.5}};
     for (const auto& c : cases) {
         chara.m_Y = c.Bottom - (chara.m_Height - 1);
-        chara.ClampYStage(play.Scene);
+        chara.ClampYStage(play.Scene.m_Field);
         chara.m_VY = 3.0;
         chara.m_bAirborne = 1;
-        chara.LandOnBlock(play.Scene);
+        chara.LandOnBlock(play.Scene.m_World);
         EXPECT_DOUBLE_EQ(chara.m_Bottom, c.Landed) << c.Bottom;
         EXPECT_EQ(chara.m_VY, 0.0);
         EXPECT_EQ(chara.m_bAirborne, 0);
@@ -208,9 +208,9 @@ TEST(CharaMotion, CeilingPutsTheTopOnTheNextRow)
     sPlayFixture play(kRoom);
     cChara& chara = play.FirstChara();
     chara.m_Y = 420.0;  // 420 & 31 = 4
-    chara.ClampYStage(play.Scene);
+    chara.ClampYStage(play.Scene.m_Field);
     chara.m_VY = -3.0;
-    chara.HitCeiling(play.Scene);
+    chara.HitCeiling(play.Scene.m_World);
     EXPECT_EQ(chara.m_Y, 448.0);
     EXPECT_EQ(chara.m_VY, 0.0);
     EXPECT_EQ(chara.m_bContactU, 1);
@@ -222,15 +222,15 @@ TEST(CharaMotion, ImpactAfterResistance)
     sPlayFixture play(kRoom);
     cChara& chara = play.FirstChara();
     chara.m_Chara.m_ImpactResist = 7;
-    chara.ApplyImpact(play.Scene, 5, 1.0, 0.0);
+    chara.ApplyImpact(play.Scene.m_Field, 5, 1.0, 0.0);
     EXPECT_EQ(chara.m_KnockX, 0.0);
     EXPECT_EQ(chara.m_bKnocked, 1);
     chara.m_bKnocked = 0;
     chara.m_VX2 = -1.0;
     chara.m_Chara.m_ImpactResist = 0;
-    chara.ApplyImpact(play.Scene, 30, 1.0, 0.0);  // capped at 20 half blocks
+    chara.ApplyImpact(play.Scene.m_Field, 30, 1.0, 0.0);  // capped at 20 half blocks
     double vx = 0.0, vy = 0.0;
-    LaunchVelocity(play.Scene, vx, vy, 20, 1.0, 0.0);
+    LaunchVelocity(play.Scene.m_Field, vx, vy, 20, 1.0, 0.0);
     EXPECT_EQ(chara.m_KnockX, vx);
     EXPECT_EQ(chara.m_VX2, 0.0);  // opposite to the push
 }
@@ -240,30 +240,30 @@ TEST(CharaMotion, KnockBackDecaysToZeroWithoutOvershoot)
     sPlayFixture play(kRoom, 1);  // F = 1
     cChara& chara = play.FirstChara();
     chara.m_KnockX = 0.3;
-    chara.DecayKnockbackX(play.Scene);
+    chara.DecayKnockbackX(play.Scene.m_Field);
     EXPECT_EQ(chara.m_KnockX, 0.0);
     chara.m_KnockY = -2.5;
-    chara.DecayKnockbackY(play.Scene);
+    chara.DecayKnockbackY(play.Scene.m_Field);
     EXPECT_EQ(chara.m_KnockY, -1.5);
 }
 
 TEST(CharaMotion, JumpFormulas)
 {
     sPlayFixture play(kRoom, 1, 0.4);  // g = 0.4 per sub-step
-    EXPECT_DOUBLE_EQ(JumpSpeed(play.Scene, 0.0, 1), -0.4);
-    EXPECT_DOUBLE_EQ(JumpSpeed(play.Scene, 48.0, 1), -6.4);
+    EXPECT_DOUBLE_EQ(JumpSpeed(play.Scene.m_Field, 0.0, 1), -0.4);
+    EXPECT_DOUBLE_EQ(JumpSpeed(play.Scene.m_Field, 48.0, 1), -6.4);
     // The player's jump is damped by 0.99 - K2 x 0.025, K2 being 0.
-    EXPECT_DOUBLE_EQ(JumpSpeed(play.Scene, 48.0, 0), -6.4 * 0.99);
-    EXPECT_EQ(JumpApexSteps(play.Scene, -6.4), 17);
-    EXPECT_EQ(JumpDuration(play.Scene, 3, 1), 17 / 6 + 1);
-    play.Scene.m_Values.Gravity = 0.0;
-    EXPECT_EQ(JumpApexSteps(play.Scene, -6.4), 0);  // no apex without gravity: no time, no division
+    EXPECT_DOUBLE_EQ(JumpSpeed(play.Scene.m_Field, 48.0, 0), -6.4 * 0.99);
+    EXPECT_EQ(JumpApexSteps(play.Scene.m_Field, -6.4), 17);
+    EXPECT_EQ(JumpDuration(play.Scene.m_Field, 3, 1), 17 / 6 + 1);
+    play.Scene.m_Field.m_Values.Gravity = 0.0;
+    EXPECT_EQ(JumpApexSteps(play.Scene.m_Field, -6.4), 0);  // no apex without gravity: no time, no division
 }
 
 TEST(CharaMotion, HundredthSpeedsAreDividedByTheSubSteps)
 {
     sPlayFixture play(kRoom, 4);
-    EXPECT_DOUBLE_EQ(SpeedFromHundredths(play.Scene, 10), 10 * 0.01 / 4.0);
+    EXPECT_DOUBLE_EQ(SpeedFromHundredths(play.Scene.m_Field, 10), 10 * 0.01 / 4.0);
     EXPECT_DOUBLE_EQ(play.FirstChara().m_Friction, play.FirstChara().m_Chara.m_Brake * 0.01 / 4.0);
 }
 
@@ -274,7 +274,7 @@ TEST(CharaMotion, PlaceOnCell)
     chara.m_Chara.m_Giant = 1;
     chara.m_Width = chara.m_BaseW = 32;
     chara.m_Height = chara.m_BaseH = 32;
-    chara.PlaceOnCell(play.Scene, 0, 2);
+    chara.PlaceOnCell(play.Scene.m_World, 0, 2);
     EXPECT_EQ(chara.m_X, 320.5);
     EXPECT_EQ(chara.m_Y, 384.0);
 }
@@ -283,16 +283,16 @@ TEST(CharaMotion, GravityWaitsWhileKnockedUpward)
 {
     sPlayFixture play(kRoom);
     cChara& chara = play.FirstChara();
-    const double g = play.Scene.m_Values.Gravity;
+    const double g = play.Scene.m_Field.m_Values.Gravity;
     chara.m_VY = 0.0;
-    chara.ApplyGravity(play.Scene);
+    chara.ApplyGravity(play.Scene.m_Field);
     EXPECT_EQ(chara.m_VY, g);
     chara.m_KnockY = -1.0;
-    chara.ApplyGravity(play.Scene);
+    chara.ApplyGravity(play.Scene.m_Field);
     EXPECT_EQ(chara.m_VY, g);
     chara.m_KnockY = 0.0;
     chara.m_bGravityHeld = 1;
-    chara.ApplyGravity(play.Scene);
+    chara.ApplyGravity(play.Scene.m_Field);
     EXPECT_EQ(chara.m_VY, g);
 }
 
@@ -386,10 +386,10 @@ TEST(CharaMotion, AWalkersPushHasNoVerticalPartWhileItRises)
     attacker.m_Chara.m_BodyImpact = 6;
     attacker.m_VX = 1.0;
     attacker.m_VY = -2.0;
-    victim.ImpactFromChara(play.Scene, attacker);
+    victim.ImpactFromChara(play.Scene.m_Field, attacker);
     EXPECT_GT(victim.m_KnockX, 0.0);
     EXPECT_EQ(victim.m_KnockY, 0.0);
     attacker.m_VY = 1.0;
-    victim.ImpactFromChara(play.Scene, attacker);
+    victim.ImpactFromChara(play.Scene.m_Field, attacker);
     EXPECT_GT(victim.m_KnockY, 0.0);
 }

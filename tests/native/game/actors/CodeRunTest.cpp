@@ -24,7 +24,7 @@ struct sCodeRoom : sPlayFixture {
         Enemy().SetTarget(&Hero());
     }
     cChara& Enemy() { return FirstChara(); }
-    int Run(const std::string& text) { return RunCode(Scene, text, Enemy()); }
+    int Run(const std::string& text) { return RunCode(Scene.m_World, text, Enemy()); }
     int32_t Common(int32_t n) { return Host.m_CommonVars[static_cast<size_t>(n)]; }
 
     cFakePlatform Platform;
@@ -39,7 +39,7 @@ TEST(CodeRun, TheExamples)
     EXPECT_EQ(enemy.m_HP, 20);
     room.Hero().m_Vars[3] = 77;
     EXPECT_EQ(room.Run("sys.time = tg.v3"), 1);
-    EXPECT_EQ(room.Scene.m_TimeLimit, 77);
+    EXPECT_EQ(room.Scene.m_Run.m_TimeLimit, 77);
     EXPECT_EQ(room.Run("C5 = rand(0,5)"), 1);
     EXPECT_GE(room.Common(5), 0);
     EXPECT_LE(room.Common(5), 5);
@@ -66,10 +66,10 @@ TEST(CodeRun, AssignmentsClampToEachRange)
         {"v8 = 5000000", [](sCodeRoom& r) { return r.Enemy().m_Vars[8]; }, 999999},
         {"stop = 500", [](sCodeRoom& r) { return int32_t{r.Enemy().m_Chara.m_Brake}; }, 200},
         {"msp = 0", [](sCodeRoom& r) { return r.Enemy().m_Chara.m_SP; }, 1},
-        {"sys.scrly = 1000", [](sCodeRoom& r) { return r.Scene.m_Values.AutoScrollSpeed[1]; }, 480},
-        {"score = -5", [](sCodeRoom& r) { return r.Scene.m_Values.ScoreTotal; }, 0},
+        {"sys.scrly = 1000", [](sCodeRoom& r) { return r.Scene.m_Field.m_Values.AutoScrollSpeed[1]; }, 480},
+        {"score = -5", [](sCodeRoom& r) { return r.Scene.m_Field.m_Values.ScoreTotal; }, 0},
         {"life = 500", [](sCodeRoom& r) { return r.Host.m_Lives; }, 99},
-        {"S255 = -1234567", [](sCodeRoom& r) { return r.Scene.m_StageVars[254]; }, -999999},
+        {"S255 = -1234567", [](sCodeRoom& r) { return r.Scene.m_Run.m_StageVars[254]; }, -999999},
         {"C255 = 3", [](sCodeRoom& r) { return r.Common(255); }, 3},
     };
     for (const Case& c : kCases) {
@@ -94,10 +94,10 @@ TEST(CodeRun, AnotherCharactersHpAtZeroAsksForItsDeath)
 {
     sCodeRoom room;
     room.Run("hp = 0");
-    EXPECT_EQ(room.Scene.m_Requests.bZeroHpCheck, 0);
+    EXPECT_EQ(room.Scene.m_Run.m_Requests.bZeroHpCheck, 0);
     room.Run("tg.hp = 0");
     EXPECT_EQ(room.Hero().m_HP, 0);
-    EXPECT_EQ(room.Scene.m_Requests.bZeroHpCheck, 1);
+    EXPECT_EQ(room.Scene.m_Run.m_Requests.bZeroHpCheck, 1);
 }
 
 TEST(CodeRun, UnlimitedLivesReadZeroAndStayUnlimited)
@@ -179,18 +179,18 @@ TEST(CodeRun, BadIndexesAreReportedAndWriteNothing)
 {
     for (const char* szText : {"S256 = 1", "S0 = 1", "C0 = 1", "C1 = C256", "C1 = S-1", "C1 = 5 +", "= 5"}) {
         sCodeRoom room;
-        const std::vector<int32_t> stageVars(room.Scene.m_StageVars.begin(), room.Scene.m_StageVars.end());
+        const std::vector<int32_t> stageVars(room.Scene.m_Run.m_StageVars.begin(), room.Scene.m_Run.m_StageVars.end());
         EXPECT_EQ(room.Run(szText), 0) << szText;
         EXPECT_EQ(room.Platform.m_Closes.size(), 1u) << szText;
         EXPECT_EQ(room.Common(1), 0) << szText;
-        EXPECT_EQ(std::vector<int32_t>(room.Scene.m_StageVars.begin(), room.Scene.m_StageVars.end()), stageVars);
+        EXPECT_EQ(std::vector<int32_t>(room.Scene.m_Run.m_StageVars.begin(), room.Scene.m_Run.m_StageVars.end()), stageVars);
     }
 }
 
 TEST(CodeRun, TheHeroIsABadIndexWhenThereIsNone)
 {
     sCodeRoom room;
-    room.Scene.m_Players.clear();
+    room.Scene.m_Cast.m_Players.clear();
     EXPECT_EQ(room.Run("C1 = pl.hp"), 0);
     EXPECT_EQ(room.Platform.m_Closes.size(), 1u);
     EXPECT_EQ(room.Common(1), 0);
@@ -201,8 +201,8 @@ TEST(CodeRun, TheCommandRunsTheLine)
     sCodeRoom room;
     cEdCommand cmd = MakeCommand(kCmdCode);
     cmd.m_Text = "S3 = 41 + 1";
-    EXPECT_EQ(RunCodeCommand(room.Scene, room.Enemy(), cmd), 0);
-    EXPECT_EQ(room.Scene.StageVar(3), 42);
+    EXPECT_EQ(RunCodeCommand(room.Scene.m_World, room.Enemy(), cmd), 0);
+    EXPECT_EQ(room.Scene.m_Run.StageVar(3), 42);
 }
 
 }  // namespace

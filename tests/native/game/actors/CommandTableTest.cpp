@@ -16,7 +16,7 @@ struct sPrepared {
         cChara& chara = play.FirstChara();
         chara.m_CopyIndex = copyIndex;
         Run.m_pCommand = &Record;
-        PrepareCommand(play.Scene, Run, chara, bFacing);
+        PrepareCommand(play.Scene.m_World, Run, chara, bFacing);
     }
     cEdCommand Record;
     cCmdRun Run;
@@ -39,14 +39,14 @@ TEST(CommandTable, KindsOutsideTheTablesDoNothing)
         cEdCommand record = MakeCommand(kind, 0, 0, {1, 2, 3});
         cCmdRun run;
         run.m_pCommand = &record;
-        DispatchCommand(play.Scene, chara, run);
+        DispatchCommand(play.Scene.m_World, chara, run);
         EXPECT_EQ(CommandExecutor(kind), nullptr);
         record.m_Kind = static_cast<uint8_t>(kind);
-        EXPECT_EQ(DispatchItemCommand(play.Scene, play.Hero(), record), 0);
+        EXPECT_EQ(DispatchItemCommand(play.Scene.m_World, play.Hero(), record), 0);
     }
     EXPECT_EQ(CommandExecutor(-1), nullptr);
     EXPECT_EQ(ItemCommandExecutor(22), nullptr);
-    EXPECT_EQ(play.Scene.m_Requests.EndRequest, 0);
+    EXPECT_EQ(play.Scene.m_Run.m_Requests.EndRequest, 0);
     EXPECT_EQ(play.Host.m_Closes, 0);
 }
 
@@ -67,9 +67,9 @@ TEST(CommandTable, StageClearInAFlowRequestsTheEnd)
     cEdCommand record = MakeCommand(kCmdStageClear, 0, 0, {0, 0, 0, 0, 0});
     cCmdRun run;
     run.m_pCommand = &record;
-    DispatchCommand(play.Scene, play.FirstChara(), run);
-    EXPECT_EQ(play.Scene.m_Requests.EndRequest, 1);
-    EXPECT_EQ(play.Scene.m_Requests.NextArea, 2);  // the current area + 1
+    DispatchCommand(play.Scene.m_World, play.FirstChara(), run);
+    EXPECT_EQ(play.Scene.m_Run.m_Requests.EndRequest, 1);
+    EXPECT_EQ(play.Scene.m_Run.m_Requests.NextArea, 2);  // the current area + 1
 }
 
 TEST(CommandTable, AnItemListStopsAtTheFirstNonZeroResult)
@@ -78,13 +78,13 @@ TEST(CommandTable, AnItemListStopsAtTheFirstNonZeroResult)
     cEdCommandVector list;
     list.push_back(MakeCommand(2, 0, 0, {1, 3, 0, 0, 0}));
     list.push_back(MakeCommand(2, 0, 0, {1, 9, 0, 0, 0}));
-    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, list), 1);
-    EXPECT_EQ(play.Scene.m_Requests.NextArea, 3);
-    EXPECT_EQ(play.Scene.m_Requests.EndRequest, 0);  // items hand the result back instead
+    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene.m_World, list), 1);
+    EXPECT_EQ(play.Scene.m_Run.m_Requests.NextArea, 3);
+    EXPECT_EQ(play.Scene.m_Run.m_Requests.EndRequest, 0);  // items hand the result back instead
     play.Hero().m_HP = 0;
     cEdCommandVector quiet;
     quiet.push_back(MakeCommand(19, 0, 0, {0}));
-    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, quiet), 2);
+    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene.m_World, quiet), 2);
 }
 
 TEST(CommandTable, AFlowChangeTakenDuringTheHerosFlowsIsQueued)
@@ -93,15 +93,15 @@ TEST(CommandTable, AFlowChangeTakenDuringTheHerosFlowsIsQueued)
     cPlayer& hero = play.Hero();
     cEdCommand change = MakeCommand(kItemCmdFlowChange, 0, 0, {0, 0});
     change.m_FlowList.push_back(MakeFlow(kTrigNone, {MarkCommand(1)}));
-    play.Scene.m_Current.pChara = &hero;
-    DispatchItemCommand(play.Scene, hero, change);
-    play.Scene.m_Current.pChara = nullptr;
+    play.Scene.m_Run.m_Current.pChara = &hero;
+    DispatchItemCommand(play.Scene.m_World, hero, change);
+    play.Scene.m_Run.m_Current.pChara = nullptr;
     EXPECT_TRUE(hero.m_Flows.empty());
     EXPECT_EQ(hero.m_QueuedItemCmds.size(), 1u);
-    hero.Think(play.Scene, false);
+    hero.Think(play.Scene.m_World, false);
     EXPECT_EQ(hero.m_Flows.size(), 1u);
     EXPECT_TRUE(hero.m_QueuedItemCmds.empty());
-    DispatchItemCommand(play.Scene, hero, change);  // outside the hero's flows: at once
+    DispatchItemCommand(play.Scene.m_World, hero, change);  // outside the hero's flows: at once
     EXPECT_EQ(hero.m_Flows.size(), 2u);
 }
 

@@ -26,11 +26,11 @@ struct sFlowRoom : sPlayFixture {
     // One frame of one sub-step; the mark the flows left (0 none).
     int32_t Step()
     {
-        Scene.m_Requests.NextArea = 0;
+        Scene.m_Run.m_Requests.NextArea = 0;
         Chara().ResetFrameFlags();
-        Chara().FireTrigger(Scene, kTrigAlways);
-        Chara().Think(Scene, false);
-        return Scene.m_Requests.NextArea;
+        Chara().FireTrigger(Scene.m_World, kTrigAlways);
+        Chara().Think(Scene.m_World, false);
+        return Scene.m_Run.m_Requests.NextArea;
     }
     std::vector<int32_t> Steps(int32_t count)
     {
@@ -54,18 +54,18 @@ TEST(FlowRuntime, FiresOnItsTriggerWhenItsConditionsHold)
     cEdFlow flow = MakeFlow(kTrigBlock, {MarkCommand(4)});
     flow.m_CondList.push_back(StageVarIs(1, 5));
     sFlowRoom room({flow});
-    room.Chara().FireTrigger(room.Scene, kTrigBlockBottom);
+    room.Chara().FireTrigger(room.Scene.m_World, kTrigBlockBottom);
     EXPECT_EQ(room.Flow(0).m_bRunning, 0);
-    room.Chara().FireTrigger(room.Scene, kTrigBlock);
+    room.Chara().FireTrigger(room.Scene.m_World, kTrigBlock);
     EXPECT_EQ(room.Flow(0).m_bRunning, 0);
-    room.Scene.SetStageVar(1, 5);
+    room.Scene.m_Run.SetStageVar(1, 5);
     room.Chara().ResetFrameFlags();
-    room.Chara().FireTrigger(room.Scene, kTrigBlock);
+    room.Chara().FireTrigger(room.Scene.m_World, kTrigBlock);
     EXPECT_EQ(room.Flow(0).m_bRunning, 1);
-    EXPECT_EQ(room.Scene.m_Current.pChara, nullptr);  // the play context is cleared after firing
-    room.Chara().Think(room.Scene, false);
-    EXPECT_EQ(room.Scene.m_Requests.NextArea, 4);
-    EXPECT_EQ(room.Scene.m_Requests.EndRequest, 1);
+    EXPECT_EQ(room.Scene.m_Run.m_Current.pChara, nullptr);  // the play context is cleared after firing
+    room.Chara().Think(room.Scene.m_World, false);
+    EXPECT_EQ(room.Scene.m_Run.m_Requests.NextArea, 4);
+    EXPECT_EQ(room.Scene.m_Run.m_Requests.EndRequest, 1);
     EXPECT_EQ(room.Flow(0).m_bRunning, 0);
 }
 
@@ -89,16 +89,16 @@ TEST(FlowRuntime, AParallelCommandRunsBesideTheNextAndIsCutOff)
     // [A parallel, 12 sub-steps; B, 6 sub-steps]: both start together and the
     // flow ends when B ends.
     sFlowRoom room({MakeFlow(kTrigNone, {Wait(2, 1), Wait(1)})});
-    room.Scene.m_Current.pChara = &room.Chara();
-    room.Flow(0).Start(room.Scene);
-    room.Scene.m_Current.pChara = nullptr;
+    room.Scene.m_Run.m_Current.pChara = &room.Chara();
+    room.Flow(0).Start(room.Scene.m_World);
+    room.Scene.m_Run.m_Current.pChara = nullptr;
     for (int i = 0; i < 5; ++i) {
-        room.Chara().Think(room.Scene, false);
+        room.Chara().Think(room.Scene.m_World, false);
         ASSERT_EQ(room.Flow(0).m_bRunning, 1) << i;
         EXPECT_EQ(room.Flow(0).m_Cmds[0].m_Remaining, 11 - i);
         EXPECT_EQ(room.Flow(0).m_Cmds[1].m_Remaining, 5 - i);
     }
-    room.Chara().Think(room.Scene, false);
+    room.Chara().Think(room.Scene.m_World, false);
     EXPECT_EQ(room.Flow(0).m_bRunning, 0);
 }
 
@@ -158,10 +158,10 @@ TEST(FlowRuntime, AWaitingMessageSetsTheMessageWaitUntilTheNextCommandEnters)
 TEST(FlowRuntime, AStageStartFlowRunsOnlyItsParallelStageCommandsAtOnce)
 {
     sFlowRoom room({MakeFlow(kTrigStageStart, {MakeCommand(kCmdShot, 1), MarkCommand(4), MarkCommand(5, 0, 1)})});
-    room.Scene.m_Requests.NextArea = 0;
+    room.Scene.m_Run.m_Requests.NextArea = 0;
     room.Chara().ResetFrameFlags();
-    room.Chara().FireTrigger(room.Scene, kTrigStageStart);
-    EXPECT_EQ(room.Scene.m_Requests.NextArea, 5);
+    room.Chara().FireTrigger(room.Scene.m_World, kTrigStageStart);
+    EXPECT_EQ(room.Scene.m_Run.m_Requests.NextArea, 5);
     EXPECT_EQ(room.Flow(0).m_bRunning, 0);
 }
 
@@ -214,12 +214,12 @@ TEST(FlowRuntime, AnAlwaysFlowIsTestedOncePerFrame)
     sFlowRoom room({flow});
     cChara& chara = room.Chara();
     chara.ResetFrameFlags();
-    chara.FireTrigger(room.Scene, kTrigAlways);  // tested: does not hold
-    room.Scene.SetStageVar(2, 1);
-    chara.FireTrigger(room.Scene, kTrigAlways);  // same frame: not tested again
+    chara.FireTrigger(room.Scene.m_World, kTrigAlways);  // tested: does not hold
+    room.Scene.m_Run.SetStageVar(2, 1);
+    chara.FireTrigger(room.Scene.m_World, kTrigAlways);  // same frame: not tested again
     EXPECT_EQ(room.Flow(0).m_bRunning, 0);
     chara.ResetFrameFlags();
-    chara.FireTrigger(room.Scene, kTrigAlways);
+    chara.FireTrigger(room.Scene.m_World, kTrigAlways);
     EXPECT_EQ(room.Flow(0).m_bRunning, 1);
 }
 
@@ -229,9 +229,9 @@ TEST(FlowRuntime, ConditionsCheckedOnceHoldAfterwards)
     flow.m_CondList.push_back(StageVarIs(3, 1));
     flow.m_CondLatch = 1;
     sFlowRoom room({flow});
-    room.Scene.SetStageVar(3, 1);
+    room.Scene.m_Run.SetStageVar(3, 1);
     EXPECT_EQ(room.Step(), 6);
-    room.Scene.SetStageVar(3, 0);
+    room.Scene.m_Run.SetStageVar(3, 0);
     EXPECT_EQ(room.Step(), 6);
 }
 

@@ -64,7 +64,7 @@ sJumpRun HeroJump(const std::vector<int32_t>& params, double vx2, int32_t expect
     hero.m_Chara.m_Brake = 0;
     hero.m_Friction = 0.0;
     sJumpRun run;
-    run.StartSpeed = JumpSpeed(play.Scene, expectHbl * 16.0, 0);
+    run.StartSpeed = JumpSpeed(play.Scene.m_Field, expectHbl * 16.0, 0);
     double ground = 0.0;
     double top = 0.0;
     int32_t launch = -1;
@@ -137,14 +137,14 @@ TEST(HeroScroll, FollowsTheHeroWithinTheScrollRange)
     stage.m_Height = 4;
     sPlayFixture play(stage);
     cPlayer& hero = play.Hero();
-    cScrollAxis& axis = play.Scene.m_ScrollX;
+    cScrollAxis& axis = play.Scene.m_Field.m_ScrollX;
     const double half = 320 - (hero.m_Width >> 1);
     const double lowest = axis.m_Min;
     const double highest = axis.m_Max - kViewWidth;
     for (double x : {lowest + 10.0, lowest + half, lowest + half + 0.5, lowest + 900.0, highest + half - 1.0,
                      highest + half, highest + half + 200.0}) {
         hero.m_X = x;
-        hero.ClampXFollow(play.Scene);
+        hero.ClampXFollow(play.Scene.m_Field);
         const double expected = std::clamp(x - half, lowest, highest);
         EXPECT_DOUBLE_EQ(axis.m_Position, expected) << x;
         EXPECT_DOUBLE_EQ(hero.m_Right, hero.m_X + hero.m_Width - 1);
@@ -153,7 +153,7 @@ TEST(HeroScroll, FollowsTheHeroWithinTheScrollRange)
     axis.m_bAuto = 1;
     axis.m_Position = lowest + 100.0;
     hero.m_X = lowest + 900.0;
-    hero.ClampXFollow(play.Scene);
+    hero.ClampXFollow(play.Scene.m_Field);
     EXPECT_DOUBLE_EQ(axis.m_Position, lowest + 100.0);
 }
 
@@ -164,11 +164,11 @@ TEST(HeroScroll, VerticalFollowingUsesHalfTheScreenHeight)
     rows[39] = std::string(10, '#');
     sPlayFixture play(rows);
     cPlayer& hero = play.Hero();
-    cScrollAxis& axis = play.Scene.m_ScrollY;
+    cScrollAxis& axis = play.Scene.m_Field.m_ScrollY;
     const double half = 240 - (hero.m_Height >> 1);
     for (double y : {axis.m_Min + 5.0, axis.m_Min + 600.0, double(axis.m_Max)}) {
         hero.m_Y = y;
-        hero.ClampYFollow(play.Scene);
+        hero.ClampYFollow(play.Scene.m_Field);
         EXPECT_DOUBLE_EQ(axis.m_Position, std::clamp(y - half, double(axis.m_Min), double(axis.m_Max - kViewHeight)))
             << y;
     }
@@ -193,11 +193,11 @@ TEST(HeroBoxes, FlyingChangesTheBoxAndStoppingFlyingStopsTheHero)
     EXPECT_EQ(hero.m_DrawOffY, 4);   // bottom-aligned
     EXPECT_EQ(hero.m_ItemBoxBase[0], 16 - 12 - 6);
     EXPECT_EQ(hero.m_ItemBoxBase[1], 16 - 5 - 4);
-    hero.SetFlying(play.Scene, 1, false);
+    hero.SetFlying(play.Scene.m_Data, 1, false);
     EXPECT_EQ(hero.m_Width, 16);
     EXPECT_EQ(hero.m_DrawOffY, 8);   // centred
     hero.m_VX = hero.m_VY = hero.m_VX2 = hero.m_VY2 = 1.0;
-    hero.SetFlying(play.Scene, 0, false);
+    hero.SetFlying(play.Scene.m_Data, 0, false);
     EXPECT_EQ(hero.m_VX, 0.0);
     EXPECT_EQ(hero.m_VY, 0.0);
     EXPECT_EQ(hero.m_VX2, 0.0);
@@ -221,19 +221,19 @@ TEST(HeroMotion, SlowFloorBrakesTheInertiaWithoutChangingItsSign)
     hero.m_FloorEffect = 3;
     hero.m_FloorCount = 5;
     hero.m_Friction = 0.0;
-    const double p = hero.m_SlowBrake / play.Scene.m_Values.F / 60.0;
+    const double p = hero.m_SlowBrake / play.Scene.m_Field.m_Values.F / 60.0;
     hero.m_FloorValue = 1.0;  // the block's value 100: no extra braking
     hero.m_VX2 = 0.5;
-    hero.MoveStepX(play.Scene);
+    hero.MoveStepX(play.Scene.m_Field);
     EXPECT_DOUBLE_EQ(hero.m_VX2, 0.5);
     hero.m_FloorValue = 0.0;
-    hero.MoveStepX(play.Scene);
+    hero.MoveStepX(play.Scene.m_Field);
     EXPECT_DOUBLE_EQ(hero.m_VX2, 0.5 - p);
     hero.m_VX2 = p / 2;
-    hero.MoveStepX(play.Scene);
+    hero.MoveStepX(play.Scene.m_Field);
     EXPECT_EQ(hero.m_VX2, 0.0);
     hero.m_VX2 = -p / 2;
-    hero.MoveStepX(play.Scene);
+    hero.MoveStepX(play.Scene.m_Field);
     EXPECT_EQ(hero.m_VX2, 0.0);
 }
 
@@ -244,36 +244,36 @@ TEST(StageChara, ActionRangeEdgesAndJudgeTypes)
     cEdChara record;
     record.m_Control = 1;
     record.m_HeldItemOrdinal = -1;
-    chara.Setup(play.Scene, 1, record, nullptr, 0.0, 0.0, 0);
+    chara.Setup(play.Scene.m_World, record, {.Id = 1});
     std::vector<uint8_t> groups(kGroupCount, 0);
-    cScrollAxis& sx = play.Scene.m_ScrollX;
+    cScrollAxis& sx = play.Scene.m_Field.m_ScrollX;
     sx.m_Position = 1000.0;
-    play.Scene.m_ScrollY.m_Position = 0.0;
+    play.Scene.m_Field.m_ScrollY.m_Position = 0.0;
     chara.m_Y = 10.0;
     chara.m_Bottom = 40.0;
     chara.m_X = 1640.0;  // on the screen's right edge: out
     chara.m_Right = 1670.0;
-    EXPECT_EQ(chara.CheckActionRange(play.Scene, groups), 0);
+    EXPECT_EQ(chara.CheckActionRange(play.Scene.m_Field, groups), 0);
     chara.m_X = 970.0;
     chara.m_Right = 1000.0;  // right edge on the scroll position: in
-    EXPECT_EQ(chara.CheckActionRange(play.Scene, groups), 1);
+    EXPECT_EQ(chara.CheckActionRange(play.Scene.m_Field, groups), 1);
     chara.m_X = 5000.0;
     chara.m_Right = 5030.0;
     chara.m_bFreeX = 1;  // "Y座標のみ画面内": only y is tested
-    EXPECT_EQ(chara.CheckActionRange(play.Scene, groups), 1);
+    EXPECT_EQ(chara.CheckActionRange(play.Scene.m_Field, groups), 1);
     // Judge type 1: once acted, it acts anywhere for good.
     chara.m_bFreeX = 0;
     chara.m_Chara.m_ActJudge = 1;
-    chara.CheckActionRange(play.Scene, groups);
-    EXPECT_EQ(chara.DecideActs(play.Scene, groups), 0);
+    chara.CheckActionRange(play.Scene.m_Field, groups);
+    EXPECT_EQ(chara.DecideActs(play.Scene.m_Field, groups), 0);
     chara.m_X = 1000.0;
     chara.m_Right = 1030.0;
-    chara.CheckActionRange(play.Scene, groups);
-    EXPECT_EQ(chara.DecideActs(play.Scene, groups), 1);
+    chara.CheckActionRange(play.Scene.m_Field, groups);
+    EXPECT_EQ(chara.DecideActs(play.Scene.m_Field, groups), 1);
     chara.m_X = 9000.0;
     chara.m_Right = 9030.0;
-    EXPECT_EQ(chara.CheckActionRange(play.Scene, groups), 1);
-    EXPECT_EQ(chara.DecideActs(play.Scene, groups), 1);
+    EXPECT_EQ(chara.CheckActionRange(play.Scene.m_Field, groups), 1);
+    EXPECT_EQ(chara.DecideActs(play.Scene.m_Field, groups), 1);
 }
 
 TEST(StageChara, BlockCharactersAndZoom)
@@ -285,14 +285,14 @@ TEST(StageChara, BlockCharactersAndZoom)
     record.m_IsBlock = 1;
     record.m_Giant = 0;
     cChara chara;
-    chara.Setup(play.Scene, 1, record, nullptr, 0.0, 0.0, 0);
+    chara.Setup(play.Scene.m_World, record, {.Id = 1});
     EXPECT_EQ(record.m_Giant, 1);  // giant 0 reads as 1, in the record itself
     EXPECT_EQ(chara.m_Width, 32);
     EXPECT_EQ(chara.m_DrawOffX, 0);
     EXPECT_EQ(chara.m_BodyBox.W, 0);  // no body box
     EXPECT_EQ(chara.m_ShotBox.W, 32);
     // Zoomed, both scaled boxes cover the whole zoomed box.
-    chara.SetScale(play.Scene, 2, 1);
+    chara.SetScale(play.Scene.m_World, 2, 1);
     EXPECT_EQ(chara.m_ShotBox.W, 64);
     EXPECT_EQ(chara.m_BodyBox.H, 64);
 }
@@ -316,11 +316,9 @@ public:
     {
         m_Calls.push_back({'R', x, y, w, h, colour});
     }
-    void Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy) override
+    void Blit(int32_t, int32_t, const sSurfaceCell& c) override
     {
-        m_Calls.push_back({'B', sx, sy, w, h, surface});
-        (void)x;
-        (void)y;
+        m_Calls.push_back({'B', c.X, c.Y, c.W, c.H, c.Surface});
     }
     void DrawGraphicHalf(int32_t x, int32_t y, int32_t, int32_t number, int32_t) override
     {
@@ -356,21 +354,21 @@ TEST(HeroDraw, SightWindowFollowsTheHeroAndStaysOnTheMask)
 {
     sPlayFixture play(kField);
     cPlayer& hero = play.Hero();
-    play.Scene.m_SightW = 1280;
-    play.Scene.m_SightH = 960;
+    play.Scene.m_Screen.m_SightW = 1280;
+    play.Scene.m_Screen.m_SightH = 960;
     hero.m_Chara.m_ViewMode = 1;
     hero.m_DrawRect.Left = 300;
     hero.m_DrawRect.Top = 200;
     cRecordingCanvas canvas;
-    hero.DrawSight(play.Scene, canvas);
+    hero.DrawSight(play.Scene.m_Screen, canvas);
     hero.m_Chara.m_ViewMode = 2;  // the hole ahead of the hero
     hero.m_SightRadius = 64;
     hero.m_bFacing = 1;
-    hero.DrawSight(play.Scene, canvas);
+    hero.DrawSight(play.Scene.m_Screen, canvas);
     hero.m_DrawRect.Left = -2000;
-    hero.DrawSight(play.Scene, canvas);
+    hero.DrawSight(play.Scene.m_Screen, canvas);
     hero.m_Chara.m_ViewMode = 0;
-    hero.DrawSight(play.Scene, canvas);
+    hero.DrawSight(play.Scene.m_Screen, canvas);
     ASSERT_EQ(canvas.m_Calls.size(), 3u);
     EXPECT_EQ(canvas.m_Calls[0].X, 640 - 16 - 300);
     EXPECT_EQ(canvas.m_Calls[0].Y, 480 - 16 - 200);
@@ -389,7 +387,7 @@ TEST(StageChara, CarriedItemIconShowsFrom64To95OfEvery96)
     item.m_bCarried = 1;
     item.m_Item.m_GraphicNo = 7;
     cChara chara;
-    chara.Setup(play.Scene, 1, record, &item, 0.0, 0.0, 0);
+    chara.Setup(play.Scene.m_World, record, {.Id = 1, .pCarried = &item});
     chara.m_bOnScreen = 1;
     cRecordingCanvas canvas;
     std::vector<int32_t> shown;
@@ -410,10 +408,10 @@ TEST(StageChara, CarriedItemIconShowsFrom64To95OfEvery96)
 TEST(HeroDraw, ItemIconRisesOverTheHero)
 {
     sPlayFixture play(kField);
-    const size_t before = play.Scene.m_Texts.size();
-    play.Hero().ShowItemIcon(play.Scene, 2, 5, 1);
-    ASSERT_EQ(play.Scene.m_Texts.size(), before + 1);
-    const cTextObj& icon = play.Scene.m_Texts.back();
+    const size_t before = play.Scene.m_Overlays.m_Texts.size();
+    play.Hero().ShowItemIcon(play.Scene.m_Overlays, 2, 5, 1);
+    ASSERT_EQ(play.Scene.m_Overlays.m_Texts.size(), before + 1);
+    const cTextObj& icon = play.Scene.m_Overlays.m_Texts.back();
     EXPECT_EQ(icon.m_Kind, 2);
     EXPECT_EQ(icon.m_IconNo, 5);
     EXPECT_EQ(icon.m_FramesLeft, 30);
@@ -429,7 +427,7 @@ TEST(HeroJump, ReleasingTheKeyEarlyCutsTheRiseOnce)
     sPlayFixture play(JumpStage({1, 0, 5, 0, 0}));
     play.Frames(20);
     cPlayer& hero = play.Hero();
-    const double g = play.Scene.m_Values.Gravity;
+    const double g = play.Scene.m_Field.m_Values.Gravity;
     std::vector<double> speeds;
     for (int32_t frame = 0; frame < 6; ++frame) {
         play.Host.Press(0, frame < 3 ? 1 : 0);

@@ -42,7 +42,7 @@ cEdCommand FlowChange(int32_t op, int32_t id, int32_t marks)
 }
 
 // The hero with three flows: IDs 1, 2 and 1.
-void GiveThreeFlows(iStageWorld& world, cPlayer& hero)
+void GiveThreeFlows(const sStageViews& world, cPlayer& hero)
 {
     cEdFlowVector flows;
     for (int32_t id : {1, 2, 1}) {
@@ -65,12 +65,12 @@ std::vector<int32_t> FlowIds(cPlayer& hero)
 TEST(ItemCommands, OnlyTheFirstMessageOfAListOpensWithSoundAndDelay)
 {
     sPlayFixture play(kCommandRoom);
-    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, List({PausedMessage(), PausedMessage()})), 0);
+    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene.m_World, List({PausedMessage(), PausedMessage()})), 0);
     ASSERT_EQ(play.Host.m_Waits.size(), 2u);
     EXPECT_EQ(play.Host.m_Waits[0].KeyDelay, 10);
     EXPECT_EQ(play.Host.m_Waits[1].KeyDelay, 0);
     EXPECT_EQ(play.Host.m_Sounds, std::vector<int32_t>{kSeMessage});
-    play.Hero().RunItemCommands(play.Scene, List({PausedMessage()}));  // a new list starts afresh
+    play.Hero().RunItemCommands(play.Scene.m_World, List({PausedMessage()}));  // a new list starts afresh
     EXPECT_EQ(play.Host.m_Waits.back().KeyDelay, 10);
 }
 
@@ -78,7 +78,7 @@ TEST(ItemCommands, AStageClearEndsTheList)
 {
     sPlayFixture play(kCommandRoom);
     cEdCommand se = MakeCommand(kItemSe, 0, 0, {4});
-    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, List({MakeCommand(kItemClear, 0, 0, {0, 0, 0, 0, 0}), se})), 1);
+    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene.m_World, List({MakeCommand(kItemClear, 0, 0, {0, 0, 0, 0, 0}), se})), 1);
     EXPECT_TRUE(play.Host.m_Sounds.empty());
 }
 
@@ -87,7 +87,7 @@ TEST(ItemCommands, AKilledHeroEndsTheListWithTwo)
     sPlayFixture play(kCommandRoom);
     play.Host.m_Music.clear();
     cEdCommand vanish = MakeCommand(kItemState, 0, 0, {0, 0, 0});  // 消滅 on the hero: HP 0
-    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, List({vanish, MakeCommand(kItemBgm, 0, 0, {2, 1})})), 2);
+    EXPECT_EQ(play.Hero().RunItemCommands(play.Scene.m_World, List({vanish, MakeCommand(kItemBgm, 0, 0, {2, 1})})), 2);
     EXPECT_TRUE(play.Host.m_Music.empty());
 }
 
@@ -108,8 +108,8 @@ TEST(ItemCommands, FlowChanges)
     };
     for (const sCase& c : cases) {
         sPlayFixture play(kCommandRoom);
-        GiveThreeFlows(play.Scene, play.Hero());
-        play.Hero().RunItemCommands(play.Scene, List({FlowChange(c.Op, c.Id, c.Marks)}));
+        GiveThreeFlows(play.Scene.m_World, play.Hero());
+        play.Hero().RunItemCommands(play.Scene.m_World, List({FlowChange(c.Op, c.Id, c.Marks)}));
         EXPECT_EQ(FlowIds(play.Hero()), c.Ids) << c.Op << " " << c.Id;
     }
 }
@@ -135,14 +135,14 @@ TEST(ItemCommands, KindsThatMirrorFlowCommandsActOnTheHero)
     cases.push_back({"graphic", MakeCommand(kItemGraphic, 0, 0, {1, 40, 0}),
                      [](sPlayFixture& p) { return p.Hero().m_Graphic == 40; }});
     cases.push_back({"colour", MakeCommand(kItemColour, 0, 0, {0, 0, 255, 30, 0, 5, 0, 1}),
-                     [](sPlayFixture& p) { return p.Scene.m_Tint.Strength == 30; }});
+                     [](sPlayFixture& p) { return p.Scene.m_Screen.m_Tint.Strength == 30; }});
     cases.push_back({"se", MakeCommand(kItemSe, 0, 0, {6}),
                      [](sPlayFixture& p) { return p.Host.m_Sounds == std::vector<int32_t>{22}; }});
-    cases.push_back({"code", code, [](sPlayFixture& p) { return p.Scene.StageVar(1) == 5; }});
+    cases.push_back({"code", code, [](sPlayFixture& p) { return p.Scene.m_Run.StageVar(1) == 5; }});
     for (sCase& c : cases) {
         sPlayFixture play(kCommandRoom);
         play.Hero().m_bOnScreen = 1;
-        EXPECT_EQ(play.Hero().RunItemCommands(play.Scene, List({c.Cmd})), 0) << c.Name;
+        EXPECT_EQ(play.Hero().RunItemCommands(play.Scene.m_World, List({c.Cmd})), 0) << c.Name;
         EXPECT_TRUE(c.Done(play)) << c.Name;
         EXPECT_EQ(play.Host.m_Closes, 0) << c.Name;
     }

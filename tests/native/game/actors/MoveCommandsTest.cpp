@@ -12,7 +12,7 @@ namespace {
 // installs it, entered as a flow enters it.
 struct sMove {
     sMove(sPlayFixture& play, int32_t kind, bool bFly = false, int16_t speed = 20)
-        : World(play.Scene), Chara(play.FirstChara())
+        : World(play.Scene.m_World), Chara(play.FirstChara())
     {
         Record = MakeCommand(kind, 10);
         Record.CreateMove();
@@ -36,7 +36,7 @@ struct sMove {
         Chara.m_VX = Chara.m_VY = 0.0;
         DispatchCommand(World, Chara, Cmd);
     }
-    iStageWorld& World;
+    const sStageViews& World;
     cChara& Chara;
     cEdCommand Record;
     cCmdRun Cmd;
@@ -291,7 +291,7 @@ TEST(MoveHoming, NothingWithoutALivingTarget)
 TEST(MoveAvoidOffscreen, OnAStillScreenOnlyPastTheEdge)
 {
     sPlayFixture play(kCommandRoom, 1);
-    play.Scene.m_ScrollX.m_Velocity = 0.0;
+    play.Scene.m_Field.m_ScrollX.m_Velocity = 0.0;
     for (const auto& c : {std::pair<int32_t, double>{620, -2.0}, {600, 0.0}}) {
         sMove avoid(play, kCmdMoveAvoid, true);
         avoid.Move().m_Dir = 2;  // 左
@@ -313,7 +313,7 @@ TEST(DisableMove, StopsKnockBackAndGravity)
     cEdCommand record = MakeCommand(kCmdMoveDisable, 1);
     cCmdRun run;
     run.m_pCommand = &record;
-    DispatchCommand(play.Scene, chara, run);
+    DispatchCommand(play.Scene.m_World, chara, run);
     EXPECT_EQ(chara.m_KnockX, 0.0);
     EXPECT_EQ(chara.m_KnockY, 0.0);
     EXPECT_EQ(chara.m_VX2, 0.0);

@@ -15,7 +15,7 @@ namespace {
 
 void PutBlock(sShotField& field, int32_t column, int32_t row)
 {
-    sBlockCell& cell = field.Scene.m_Blocks.At(field.Scene.m_Blocks.Index(column, row));
+    sBlockCell& cell = field.Scene.m_Field.m_Blocks.At(field.Scene.m_Field.m_Blocks.Index(column, row));
     cell.Block = cEdBlock();
     cell.Block.m_GraphicNo = 1;
     cell.Block.m_HitType = kHitSolid;
@@ -64,7 +64,7 @@ TEST(ShotActor, BoxesComeFromTheStagesRangesOfTheUsersGroup)
     heroSide.Stage.m_PlayerShotShotHit[0] = 20;
     sSpawnContext c;
     cShotActor heroShot;
-    heroShot.Fire(heroSide.Scene, 0, heroSide.Hero(), kFireShot, record, c);
+    heroShot.Fire(heroSide.Scene.m_World, 0, heroSide.Hero(), kCmdShot, record, c);
     EXPECT_EQ(heroShot.m_Width, 20) << "the hero's shots use the hero's ranges";
     EXPECT_EQ(heroShot.m_Control, 0);
 }
@@ -96,11 +96,11 @@ TEST(ShotActor, FactionAndFactionList)
     const cShotActor& own = field.Fire(record, 1000, 800, 0, 0);
     EXPECT_EQ(own.m_Faction, 6);
     EXPECT_EQ(own.m_Shot.m_Faction, 6);
-    EXPECT_TRUE(InList(field.Scene.m_FactionShots[6], &own));
+    EXPECT_TRUE(InList(field.Scene.m_Cast.m_FactionShots[6], &own));
     record.m_SameFaction = 0;
     const cShotActor& given = field.Fire(record, 1000, 800, 0, 0);
     EXPECT_EQ(given.m_Faction, 4);
-    EXPECT_TRUE(InList(field.Scene.m_FactionShots[4], &given));
+    EXPECT_TRUE(InList(field.Scene.m_Cast.m_FactionShots[4], &given));
 }
 
 TEST(ShotActor, BlockTestOfNarrowAndWideBoxes)
@@ -126,7 +126,7 @@ TEST(ShotActor, BlockTestOfNarrowAndWideBoxes)
         PutBlock(field, t.Column, t.Row);
         cEdShot record = ShotRecord(0);
         cShotActor& shot = field.Fire(record, t.X, t.Y, 0, 0);
-        EXPECT_EQ(shot.HitsBlock(field.Scene), t.bHits) << t.szWhat;
+        EXPECT_EQ(shot.HitsBlock(field.Scene.m_Field), t.bHits) << t.szWhat;
     }
 }
 
@@ -136,12 +136,12 @@ TEST(ShotActor, BlocksThatLetTheShotThrough)
     PutBlock(field, 31, 25);
     cEdShot record = ShotRecord(0);
     record.m_PierceBlock = 1;
-    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene)) << "passes blocks";
+    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene.m_Field)) << "passes blocks";
     record.m_PierceBlock = 0;
-    EXPECT_TRUE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene));
-    field.Scene.m_Blocks.At(field.Scene.m_Blocks.Index(31, 25)).Block.m_NoHitFaction =
+    EXPECT_TRUE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene.m_Field));
+    field.Scene.m_Field.m_Blocks.At(field.Scene.m_Field.m_Blocks.Index(31, 25)).Block.m_NoHitFaction =
         static_cast<int8_t>(field.User().m_Chara.m_Faction);
-    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene)) << "its faction is let through";
+    EXPECT_FALSE(field.Fire(record, 1000, 800, 0, 0).HitsBlock(field.Scene.m_Field)) << "its faction is let through";
 }
 
 TEST(ShotActor, RemovedFromTheTargetsListWhenDestroyed)
@@ -150,7 +150,7 @@ TEST(ShotActor, RemovedFromTheTargetsListWhenDestroyed)
     cEdShot record = ShotRecord(0, kShotHomeTarget);
     field.Fire(record, 1000, 800, 0, 0);
     ASSERT_EQ(field.Chara(2).m_AimedBy.size(), 1u);
-    field.Scene.RemoveShot(field.Scene.m_Shots.begin());
+    field.Scene.m_Cast.RemoveShot(field.Scene.m_Cast.m_Shots.begin());
     EXPECT_TRUE(field.Chara(2).m_AimedBy.empty());
 }
 
@@ -161,26 +161,26 @@ TEST(ShotActor, StagePlayRemovesAShotOnABlock)
     cEdShot record = ShotRecord(40);
     field.Fire(record, 1000, 800, 4, 0);
     field.Frames(18);
-    EXPECT_EQ(field.Scene.m_Shots.size(), 1u) << "one frame short of the block";
+    EXPECT_EQ(field.Scene.m_Cast.m_Shots.size(), 1u) << "one frame short of the block";
     field.Frames(1);
-    EXPECT_TRUE(field.Scene.m_Shots.empty()) << "touching it";
+    EXPECT_TRUE(field.Scene.m_Cast.m_Shots.empty()) << "touching it";
 }
 
 TEST(ShotActor, VanishRangeRemovesShotsOnly)
 {
     sShotField field;
     field.Stage.m_AutoVanish[4].SetAll(1, 0);
-    field.Scene.m_Project.pDatabase = SwordDatabase({sSwordPosSpec{}, sSwordPosSpec{}});
+    field.Scene.m_Data.m_Project.pDatabase = SwordDatabase({sSwordPosSpec{}, sSwordPosSpec{}});
     cEdShot record = ShotRecord(0);
     record.m_MoveType = 1;
     record.m_PierceBlock = 1;
     // The user lies far from the view; its sword goes with it.
-    StartSword(field.Scene, field.User(), field.Cmd, record);
+    StartSword(field.Scene.m_World, field.User(), field.Cmd, record);
     cEdShot shotRecord = ShotRecord(0);
     field.Fire(shotRecord, 100, 100, 0, 0);
     field.Frames(1);
-    ASSERT_EQ(field.Scene.m_Shots.size(), 1u);
-    EXPECT_EQ(field.Scene.m_Shots.front().m_bSword, 1);
+    ASSERT_EQ(field.Scene.m_Cast.m_Shots.size(), 1u);
+    EXPECT_EQ(field.Scene.m_Cast.m_Shots.front().m_bSword, 1);
 }
 
 namespace {
@@ -190,14 +190,14 @@ namespace {
 struct sSwordField : sShotField {
     explicit sSwordField(const std::vector<sSwordPosSpec>& positions, int32_t level = 11) : sShotField(level)
     {
-        Scene.m_Project.pDatabase = SwordDatabase(positions);
+        Scene.m_Data.m_Project.pDatabase = SwordDatabase(positions);
         Record.m_MoveType = 1;
         Record.m_PierceBlock = 1;
     }
     cShotActor& Swing()
     {
-        StartSword(Scene, User(), Cmd, Record);
-        return Scene.m_Shots.back();
+        StartSword(Scene.m_World, User(), Cmd, Record);
+        return Scene.m_Cast.m_Shots.back();
     }
     cEdShot Record = ShotRecord(0);
 };
@@ -239,7 +239,7 @@ TEST(Sword, PlacedBesideItsUser)
         sSwordField field({t.Pos});
         field.User().m_bFacing = t.bFacing;
         cShotActor& sword = field.Swing();
-        ASSERT_EQ(sword.Step(field.Scene), 0) << t.szWhat;
+        ASSERT_EQ(sword.Step(field.Scene.m_World), 0) << t.szWhat;
         const cCharaBase& u = field.User();
         EXPECT_EQ(sword.m_X, 640 + u.m_DrawRect.Left + t.dx) << t.szWhat;
         EXPECT_EQ(sword.m_Y, 320 + u.m_DrawRect.Top + t.dy) << t.szWhat;
@@ -257,31 +257,31 @@ TEST(Sword, PositionsLastTheirTimeAndThenItEnds)
         sSwordPosSpec second = SwordPos(2);
         second.Width = 8;
         sSwordField field({SwordPos(0), second}, level);
-        const int32_t steps = 6 * field.Scene.m_Values.N + 1;
+        const int32_t steps = 6 * field.Scene.m_Field.m_Values.N + 1;
         cShotActor& sword = field.Swing();
         for (int32_t i = 0; i < steps; ++i) {
-            ASSERT_EQ(sword.Step(field.Scene), 0);
+            ASSERT_EQ(sword.Step(field.Scene.m_World), 0);
         }
         EXPECT_EQ(sword.m_PosIndex, 1);
-        ASSERT_EQ(sword.Step(field.Scene), 0);
+        ASSERT_EQ(sword.Step(field.Scene.m_World), 0);
         EXPECT_EQ(sword.m_Width, 8) << "the second position's size";
         for (int32_t i = 1; i < steps - 1; ++i) {
-            ASSERT_EQ(sword.Step(field.Scene), 0);
+            ASSERT_EQ(sword.Step(field.Scene.m_World), 0);
         }
-        EXPECT_EQ(sword.Step(field.Scene), 1);
+        EXPECT_EQ(sword.Step(field.Scene.m_World), 1);
     }
 }
 
 TEST(Sword, JoinsItsFactionListWithTheNextNumber)
 {
     sSwordField field({SwordPos(0)});
-    field.Scene.m_ShotCounter = 7;
+    field.Scene.m_Cast.m_ShotCounter = 7;
     cShotActor& sword = field.Swing();
     EXPECT_EQ(sword.m_Id, 7);
-    EXPECT_EQ(field.Scene.m_ShotCounter, 8);
+    EXPECT_EQ(field.Scene.m_Cast.m_ShotCounter, 8);
     EXPECT_EQ(sword.m_bSword, 1);
     EXPECT_EQ(sword.m_pTarget, nullptr);
-    EXPECT_TRUE(InList(field.Scene.m_FactionShots[field.User().m_Chara.m_Faction], &sword))
+    EXPECT_TRUE(InList(field.Scene.m_Cast.m_FactionShots[field.User().m_Chara.m_Faction], &sword))
         << "so that it hits like a shot";
 }
 
@@ -289,9 +289,9 @@ TEST(Sword, EndsWhenItsUserIsGone)
 {
     sSwordField field({SwordPos(0)});
     cShotActor& sword = field.Swing();
-    ASSERT_EQ(sword.Step(field.Scene), 0);
-    field.Scene.RemoveChara(field.Scene.m_Charas.begin());
-    EXPECT_EQ(sword.Step(field.Scene), 1);
+    ASSERT_EQ(sword.Step(field.Scene.m_World), 0);
+    field.Scene.m_Cast.RemoveChara(field.Scene.m_Cast.m_Charas.begin());
+    EXPECT_EQ(sword.Step(field.Scene.m_World), 1);
 }
 
 TEST(Sword, ZoomAndDrawingSource)
@@ -300,11 +300,11 @@ TEST(Sword, ZoomAndDrawingSource)
     field.Record.m_Giant = 2;
     field.User().m_bFacing = 1;
     cShotActor& sword = field.Swing();
-    ASSERT_EQ(sword.Step(field.Scene), 0);
+    ASSERT_EQ(sword.Step(field.Scene.m_World), 0);
     EXPECT_EQ(sword.m_Width, 64);
     EXPECT_EQ(sword.m_Height, 32);
     EXPECT_EQ(sword.m_HitW, 64);
-    const sSwordSource src = sword.SwordSource(field.Scene);
+    const sSwordSource src = sword.SwordSource(field.Scene.m_Data);
     EXPECT_EQ(src.Surface, 1 + 4 * 1 + 2) << "facing right, type 1, stretched";
     EXPECT_EQ(src.X, 64);
     EXPECT_EQ(src.Y, 96);
@@ -318,10 +318,10 @@ TEST(Sword, StopsOnABlock)
     field.Record.m_PierceBlock = 0;
     field.User().m_bFacing = 1;
     cShotActor& sword = field.Swing();
-    ASSERT_EQ(sword.Step(field.Scene), 0);
-    EXPECT_FALSE(sword.HitsBlock(field.Scene));
+    ASSERT_EQ(sword.Step(field.Scene.m_World), 0);
+    EXPECT_FALSE(sword.HitsBlock(field.Scene.m_Field));
     PutBlock(field, static_cast<int32_t>(sword.m_X) >> 5, static_cast<int32_t>(sword.m_Y) >> 5);
-    EXPECT_TRUE(sword.HitsBlock(field.Scene));
+    EXPECT_TRUE(sword.HitsBlock(field.Scene.m_Field));
 }
 
 TEST(Sword, HitsCharactersOfOtherFactionsLikeAShot)
@@ -332,12 +332,12 @@ TEST(Sword, HitsCharactersOfOtherFactionsLikeAShot)
     field.Record.m_Power = 5;
     field.User().m_bFacing = 1;
     cShotActor& sword = field.Swing();
-    ASSERT_EQ(sword.Step(field.Scene), 0);
+    ASSERT_EQ(sword.Step(field.Scene.m_World), 0);
     sword.m_bOnScreen = 1;
     cChara& other = field.Chara(1);  // two cells to the user's right, faction 3
     const int32_t hp = other.m_HP;
-    ASSERT_EQ(field.Scene.InteractObjects(), kPlayGoOn);
+    ASSERT_EQ(field.Scene.m_Interactions.InteractObjects(), kPlayGoOn);
     EXPECT_LT(other.m_HP, hp);
     EXPECT_EQ(sword.m_HitIds, std::vector<int32_t>{other.m_Id}) << "a sword hits each character once";
-    EXPECT_EQ(field.Scene.m_Shots.size(), 1u) << "and is not used up";
+    EXPECT_EQ(field.Scene.m_Cast.m_Shots.size(), 1u) << "and is not used up";
 }

@@ -42,27 +42,27 @@ inline cEdShot ShotRecord(int16_t speed, int32_t moveType = kShotStraight)
 struct sShotField : sPlayFixture {
     explicit sShotField(int32_t level = 11, double gravity = 0.4) : sPlayFixture(ShotFieldRows(), level, gravity)
     {
-        Scene.m_ScrollX.m_Position = 640;
-        Scene.m_ScrollY.m_Position = 320;
-        Scene.m_ScrollX.m_bAtEdge = Scene.m_ScrollY.m_bAtEdge = 0;
+        Scene.m_Field.m_ScrollX.m_Position = 640;
+        Scene.m_Field.m_ScrollY.m_Position = 320;
+        Scene.m_Field.m_ScrollX.m_bAtEdge = Scene.m_Field.m_ScrollY.m_bAtEdge = 0;
         MoveToFaction(Chara(1), 3);
         MoveToFaction(Chara(2), 5);
         for (int32_t i = 0; i < 3; ++i) {
             Chara(i).m_bActive = Chara(i).m_bOnScreen = 1;
         }
         User().SetTarget(&Chara(2));
-        ShotCommand = MakeCommand(kFireShot);
+        ShotCommand = MakeCommand(kCmdShot);
         Cmd.m_pCommand = &ShotCommand;
     }
-    cChara& Chara(int32_t i) { return *std::next(Scene.m_Charas.begin(), i); }
+    cChara& Chara(int32_t i) { return *std::next(Scene.m_Cast.m_Charas.begin(), i); }
     cChara& User() { return Chara(0); }
     void MoveToFaction(cChara& chara, int32_t faction)
     {
-        Scene.RemoveFromFaction(chara);
+        Scene.m_Cast.RemoveFromFaction(chara);
         chara.m_Chara.m_Faction = static_cast<uint8_t>(faction);
-        Scene.AddToFaction(chara);
+        Scene.m_Cast.AddToFaction(chara);
     }
-    double F() const { return Scene.m_Values.F; }
+    double F() const { return Scene.m_Field.m_Values.F; }
 
     // A shot of the user at a point with a velocity in dots per frame, as
     // the shot command makes it.
@@ -78,24 +78,24 @@ struct sShotField : sPlayFixture {
         c.VY = vy;
         c.Width = c.Height = 16;
         c.DirCode = vx < 0 ? 2 : 3;
-        SpawnOne(Scene, c, User(), Cmd, record);
-        return Scene.m_Shots.back();
+        SpawnOne(Scene.m_World, c, User(), Cmd, record);
+        return Scene.m_Cast.m_Shots.back();
     }
     // Sub-steps of a shot as stage play runs them, without the vanish and
     // block tests; false once the shot asks to be removed.
     bool Run(cShotActor& shot, int32_t subSteps)
     {
         for (int32_t i = 0; i < subSteps; ++i) {
-            if (shot.Step(Scene)) {
+            if (shot.Step(Scene.m_World)) {
                 return false;
             }
-            shot.ApplyGravity(Scene);
-            shot.MoveY(Scene);
-            shot.MoveX(Scene);
+            shot.ApplyGravity(Scene.m_Field);
+            shot.MoveY(Scene.m_Field);
+            shot.MoveX(Scene.m_Field);
         }
         return true;
     }
-    bool RunFrames(cShotActor& shot, int32_t frames) { return Run(shot, frames * Scene.m_Values.N); }
+    bool RunFrames(cShotActor& shot, int32_t frames) { return Run(shot, frames * Scene.m_Field.m_Values.N); }
 
     cEdCommand ShotCommand;
     cCmdRun Cmd;

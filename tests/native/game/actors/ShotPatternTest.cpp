@@ -37,9 +37,9 @@ struct sPatternField : sShotField {
     // Runs a pattern and lists the shots it made, in order.
     std::vector<sShotSeen> Spawn(PatternSpawner spawn, cEdShot& record, sSpawnContext c)
     {
-        spawn(Scene, User(), Cmd, record, c);
+        spawn(Scene.m_World, User(), Cmd, record, c);
         std::vector<sShotSeen> seen;
-        for (const cShotActor& shot : Scene.m_Shots) {
+        for (const cShotActor& shot : Scene.m_Cast.m_Shots) {
             seen.push_back({static_cast<int32_t>(shot.m_X), static_cast<int32_t>(shot.m_Y), shot.m_OwnVX,
                             shot.m_OwnVY});
         }
@@ -135,7 +135,7 @@ TEST(ShotPattern, SpreadFansSymmetrically)
     sPatternField field;
     cEdShot four = Pattern(4, 30);
     ExpectAngles(field.Spawn(SpawnSpread, four, field.Context(3)), {135, 165, 195, 225}, "four to the right");
-    for (const cShotActor& shot : field.Scene.m_Shots) {
+    for (const cShotActor& shot : field.Scene.m_Cast.m_Shots) {
         EXPECT_EQ(shot.m_X, 972);
         EXPECT_EQ(shot.m_Y, 528);
     }
@@ -220,14 +220,14 @@ TEST(ShotPattern, TargetAngle)
     sPatternField field;
     sSpawnContext c = field.Context(3);
     // The target's drawn centre in the field is (756, 436).
-    EXPECT_EQ(TargetAngle(field.Scene, 656, 436, field.User(), ShotRecord(40), c), 180) << "straight to the right";
-    EXPECT_EQ(TargetAngle(field.Scene, 756, 536, field.User(), ShotRecord(40), c), 90) << "straight above";
-    EXPECT_EQ(TargetAngle(field.Scene, 856, 436, field.User(), ShotRecord(40), c), 360) << "straight to the left (a full turn)";
-    EXPECT_EQ(TargetAngle(field.Scene, 656, 336, field.User(), ShotRecord(40), c), 225) << "down to the right";
+    EXPECT_EQ(TargetAngle(field.Scene.m_World, 656, 436, field.User(), ShotRecord(40), c), 180) << "straight to the right";
+    EXPECT_EQ(TargetAngle(field.Scene.m_World, 756, 536, field.User(), ShotRecord(40), c), 90) << "straight above";
+    EXPECT_EQ(TargetAngle(field.Scene.m_World, 856, 436, field.User(), ShotRecord(40), c), 360) << "straight to the left (a full turn)";
+    EXPECT_EQ(TargetAngle(field.Scene.m_World, 656, 336, field.User(), ShotRecord(40), c), 225) << "down to the right";
     field.User().SetTarget(nullptr);
-    EXPECT_EQ(TargetAngle(field.Scene, 0, 0, field.User(), ShotRecord(40), c), 180) << "no target: ahead";
+    EXPECT_EQ(TargetAngle(field.Scene.m_World, 0, 0, field.User(), ShotRecord(40), c), 180) << "no target: ahead";
     field.User().m_bFacing = 0;
-    EXPECT_EQ(TargetAngle(field.Scene, 0, 0, field.User(), ShotRecord(40), c), 0);
+    EXPECT_EQ(TargetAngle(field.Scene.m_World, 0, 0, field.User(), ShotRecord(40), c), 0);
 }
 
 TEST(ShotPattern, AimedStraightARowFliesAtTheTarget)
@@ -252,7 +252,7 @@ TEST(ShotPattern, PlaceByAngleStandsBesideTheUser)
     for (const auto& t : cases) {
         sPatternField field;
         sSpawnContext c = field.Context(3);
-        PlaceByAngle(field.Scene, c, field.User(), t.Degrees);
+        PlaceByAngle(field.Scene.m_Field, c, field.User(), t.Degrees);
         EXPECT_EQ(c.BaseX, t.X) << t.Degrees;
         EXPECT_EQ(c.BaseY, t.Y) << t.Degrees;
     }
@@ -262,7 +262,7 @@ TEST(ShotPattern, CopiesOfTheShotCommand)
 {
     sPatternField field;
     field.User().m_bFacing = 0;
-    field.User().UpdateDrawRect(field.Scene);
+    field.User().UpdateDrawRect(field.Scene.m_Field);
     cEdShot record = Pattern(1);
     record.m_CloneCount = 2;
     record.m_Speed = 20;
@@ -271,11 +271,11 @@ TEST(ShotPattern, CopiesOfTheShotCommand)
     record.m_AnglePerClone = 5;
     record.m_OffsetY = 4;
     record.m_OffsetYPerClone = 8;
-    StartShot(field.Scene, field.User(), field.Cmd, record);
-    ASSERT_EQ(field.Scene.m_Shots.size(), 3u);
+    StartShot(field.Scene.m_World, field.User(), field.Cmd, record);
+    ASSERT_EQ(field.Scene.m_Cast.m_Shots.size(), 3u);
     int32_t n = 0;
-    const int32_t firstY = static_cast<int32_t>(field.Scene.m_Shots.front().m_Y);
-    for (const cShotActor& shot : field.Scene.m_Shots) {
+    const int32_t firstY = static_cast<int32_t>(field.Scene.m_Cast.m_Shots.front().m_Y);
+    for (const cShotActor& shot : field.Scene.m_Cast.m_Shots) {
         const double speed = (20 + 10 * n) * 0.1;
         const double a = (10 + 5 * n) * kPi / 180.0;
         EXPECT_NEAR(shot.m_OwnVX, -speed * std::cos(a), 1e-12) << n;
@@ -285,21 +285,21 @@ TEST(ShotPattern, CopiesOfTheShotCommand)
         EXPECT_EQ(shot.m_Id, n);
         ++n;
     }
-    EXPECT_EQ(field.Scene.m_ShotCounter, 3);
+    EXPECT_EQ(field.Scene.m_Cast.m_ShotCounter, 3);
 }
 
 TEST(ShotPattern, MirroredAngleAndFlippedOffsetFacingRight)
 {
     sPatternField field;
-    field.User().UpdateDrawRect(field.Scene);
+    field.User().UpdateDrawRect(field.Scene.m_Field);
     cEdShot record = Pattern(1);
     record.m_Angle = 30;
     record.m_OffsetX = 5;
-    StartShot(field.Scene, field.User(), field.Cmd, record);
+    StartShot(field.Scene.m_World, field.User(), field.Cmd, record);
     field.User().m_bFacing = 0;
-    StartShot(field.Scene, field.User(), field.Cmd, record);
-    const cShotActor& right = field.Scene.m_Shots.front();
-    const cShotActor& left = field.Scene.m_Shots.back();
+    StartShot(field.Scene.m_World, field.User(), field.Cmd, record);
+    const cShotActor& right = field.Scene.m_Cast.m_Shots.front();
+    const cShotActor& left = field.Scene.m_Cast.m_Shots.back();
     // Facing right: angle 360 - 30 from the base angle 180.
     EXPECT_NEAR(right.m_OwnVX, -4 * std::cos(510 * kPi / 180), 1e-12);
     EXPECT_NEAR(right.m_OwnVY, -4 * std::sin(510 * kPi / 180), 1e-12);
@@ -312,14 +312,14 @@ TEST(ShotPattern, MirroredAngleAndFlippedOffsetFacingRight)
 TEST(ShotPattern, SpreadAngleStaysWithinItsRange)
 {
     sPatternField field;
-    field.User().UpdateDrawRect(field.Scene);
+    field.User().UpdateDrawRect(field.Scene.m_Field);
     cEdShot record = Pattern(1);
     record.m_Spread = 20;
     record.m_MirrorTurn = 0;
     bool bTurned = false;
     for (int32_t i = 0; i < 50; ++i) {
-        StartShot(field.Scene, field.User(), field.Cmd, record);
-        const cShotActor& shot = field.Scene.m_Shots.back();
+        StartShot(field.Scene.m_World, field.User(), field.Cmd, record);
+        const cShotActor& shot = field.Scene.m_Cast.m_Shots.back();
         // Fired right (180 degrees): the turn off that line.
         const double off = std::atan2(shot.m_OwnVY, shot.m_OwnVX) * 180.0 / kPi;
         ASSERT_LE(std::fabs(off), 20.0 + 1e-9);
@@ -352,14 +352,14 @@ TEST(ShotPattern, SummonedPaletteEntries)
     cEdShot record = Pattern(1);
     record.m_SummonPalette = 1;
     record.m_SummonNo = 2;
-    EXPECT_EQ(SummonedChara(field.Scene, record), &field.Stage.m_PaletteCharas[2]);
+    EXPECT_EQ(SummonedChara(field.Scene.m_Data, record), &field.Stage.m_PaletteCharas[2]);
     record.m_SummonNo = 3;
-    EXPECT_EQ(SummonedChara(field.Scene, record), nullptr) << "past the list's end";
+    EXPECT_EQ(SummonedChara(field.Scene.m_Data, record), nullptr) << "past the list's end";
     record.m_SummonNo = 0;
     record.m_SummonPalette = 2;
-    EXPECT_EQ(SummonedChara(field.Scene, record), nullptr) << "no such palette";
+    EXPECT_EQ(SummonedChara(field.Scene.m_Data, record), nullptr) << "no such palette";
     record.m_SummonPalette = 0;
-    EXPECT_EQ(SummonedItem(field.Scene, record), nullptr) << "no common palette loaded";
+    EXPECT_EQ(SummonedItem(field.Scene.m_Data, record), nullptr) << "no common palette loaded";
 }
 
 TEST(ShotPattern, SummonsTakeThePatternsPlaces)
@@ -371,10 +371,10 @@ TEST(ShotPattern, SummonsTakeThePatternsPlaces)
     record.m_SummonNo = static_cast<int16_t>(field.Stage.m_PaletteCharas.size() - 1);
     cEdCommand summon = MakeCommand(14);
     field.Cmd.m_pCommand = &summon;
-    const size_t before = field.Scene.m_Charas.size();
-    StartCharaSummon(field.Scene, field.User(), field.Cmd, record);
-    ASSERT_EQ(field.Scene.m_Charas.size(), before + 3) << "a row of three, as 直進A lays it";
-    auto it = std::next(field.Scene.m_Charas.begin(), static_cast<std::ptrdiff_t>(before));
+    const size_t before = field.Scene.m_Cast.m_Charas.size();
+    StartCharaSummon(field.Scene.m_World, field.User(), field.Cmd, record);
+    ASSERT_EQ(field.Scene.m_Cast.m_Charas.size(), before + 3) << "a row of three, as 直進A lays it";
+    auto it = std::next(field.Scene.m_Cast.m_Charas.begin(), static_cast<std::ptrdiff_t>(before));
     const cChara& first = *it++;
     const cChara& second = *it++;
     const cChara& third = *it;
@@ -382,9 +382,9 @@ TEST(ShotPattern, SummonsTakeThePatternsPlaces)
     EXPECT_EQ(second.m_Y - first.m_Y, 32.0);
     EXPECT_EQ(third.m_Y - second.m_Y, 32.0);
     EXPECT_GT(first.m_X, field.User().m_X) << "in front of the user";
-    EXPECT_TRUE(field.Scene.m_Shots.empty());
+    EXPECT_TRUE(field.Scene.m_Cast.m_Shots.empty());
 
     field.Stage.m_PaletteCharas.back().m_Control = 0;
-    StartCharaSummon(field.Scene, field.User(), field.Cmd, record);
-    EXPECT_EQ(field.Scene.m_Charas.size(), before + 3) << "an entry the stage would not place is not summoned";
+    StartCharaSummon(field.Scene.m_World, field.User(), field.Cmd, record);
+    EXPECT_EQ(field.Scene.m_Cast.m_Charas.size(), before + 3) << "an entry the stage would not place is not summoned";
 }

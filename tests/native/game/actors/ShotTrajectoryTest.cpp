@@ -126,7 +126,7 @@ TEST(ShotTrajectory, ATargetThatLeavesBeforeTheTurnIsNotAimedAt)
         cShotActor& shot = FireRight(field, type, 4, 999);
         ASSERT_EQ(shot.m_pTarget, &field.Chara(2));
         ASSERT_TRUE(field.RunFrames(shot, 5));
-        field.Scene.RemoveChara(std::next(field.Scene.m_Charas.begin(), 2));
+        field.Scene.m_Cast.RemoveChara(std::next(field.Scene.m_Cast.m_Charas.begin(), 2));
         EXPECT_EQ(shot.m_pTarget, nullptr);
         ASSERT_TRUE(field.RunFrames(shot, 15));
         EXPECT_EQ(shot.m_X, 1080.0);
@@ -209,7 +209,7 @@ TEST(ShotTrajectory, LifetimeEndsBeforeTheNextMove)
         cShotActor& shot = field.Fire(record, 1000, 800, 4, 0);
         EXPECT_TRUE(field.RunFrames(shot, 12));
         EXPECT_NEAR(shot.m_X, 1048.0, 1e-9);
-        EXPECT_EQ(shot.Step(field.Scene), 1);
+        EXPECT_EQ(shot.Step(field.Scene.m_World), 1);
     }
 }
 
@@ -243,14 +243,14 @@ TEST(ShotTrajectory, FlightRange)
         cShotActor& shot = field.Fire(record, 1000, 800, r.Speed * 0.1, 0);
         EXPECT_TRUE(field.Run(shot, r.Moves)) << r.szWhat;
         EXPECT_NEAR(shot.m_X, 1000 + r.Travel, 1e-9) << r.szWhat;
-        EXPECT_EQ(shot.Step(field.Scene), 1) << r.szWhat;
+        EXPECT_EQ(shot.Step(field.Scene.m_World), 1) << r.szWhat;
     }
 }
 
 TEST(ShotTrajectory, StayingAtTheEndOfTheRangeDriftsWithTheScroll)
 {
     sShotField field;
-    field.Scene.m_ScrollX.m_Velocity = 1.5;
+    field.Scene.m_Field.m_ScrollX.m_Velocity = 1.5;
     cEdShot record = ShotRecord(40);
     record.m_UseRange = 1;
     record.m_Range = 4;
@@ -261,7 +261,7 @@ TEST(ShotTrajectory, StayingAtTheEndOfTheRangeDriftsWithTheScroll)
     EXPECT_NEAR(shot.m_X, 1000 + 12 * 5.5, 1e-9);
     ASSERT_TRUE(field.Run(shot, 10));
     EXPECT_NEAR(shot.m_X, 1000 + 12 * 5.5 + 10 * 1.5, 1e-9);
-    field.Scene.m_ScrollX.m_bAtEdge = 1;
+    field.Scene.m_Field.m_ScrollX.m_bAtEdge = 1;
     ASSERT_TRUE(field.Run(shot, 1));
     EXPECT_NEAR(shot.m_X, 1000 + 12 * 5.5 + 10 * 1.5, 1e-9) << "no drift while the axis is held";
 }
@@ -271,7 +271,7 @@ TEST(ShotTrajectory, ScrollDrift)
     for (const int32_t bCompat : {0, 1}) {
         sShotField field;
         field.System.m_bCompatAutoScroll = bCompat;
-        field.Scene.m_ScrollX.m_Velocity = 1.5;
+        field.Scene.m_Field.m_ScrollX.m_Velocity = 1.5;
         cEdShot record = ShotRecord(40);
         record.m_ScrollSync = 1;
         cShotActor& shot = field.Fire(record, 1000, 800, 4, 0);
@@ -316,7 +316,7 @@ TEST(ShotTrajectory, FastShotsAreCappedAndHeldAtTheFieldEdge)
     ASSERT_TRUE(field.RunFrames(shot, 20));
     EXPECT_EQ(shot.m_X, 1920.0 - 16) << "held at the field's right edge";
     shot.m_X = -3;
-    EXPECT_EQ(shot.SetX(field.Scene), kEdgeArea);
+    EXPECT_EQ(shot.SetX(field.Scene.m_Field), kEdgeArea);
     EXPECT_EQ(shot.m_X, 0.0);
     EXPECT_EQ(shot.m_HitLeft, 0.0);
 }

@@ -62,7 +62,7 @@ struct sStatusRoom : sPlayFixture {
         Enemy().SetTarget(&Hero());
     }
     cChara& Enemy() { return FirstChara(); }
-    int Run(const sOp& o) { return StatusOperation(Scene, Enemy(), o.Command()); }
+    int Run(const sOp& o) { return StatusOperation(Scene.m_World, Enemy(), o.Command()); }
     int32_t Common(int32_t n) { return Host.m_CommonVars[static_cast<size_t>(n)]; }
 };
 
@@ -149,12 +149,12 @@ TEST(StatusOperation, VariablesSaturateAndKeepTheirNumbers)
     room.Run(OnVariable(kVarCommon, 6, kOpMod, 3));
     EXPECT_EQ(room.Common(6), -1);
     room.Run(OnVariable(kVarStage, 255, kOpSet, 12));
-    EXPECT_EQ(room.Scene.m_StageVars[254], 12);
-    EXPECT_EQ(room.Scene.StageVar(255), 12);
+    EXPECT_EQ(room.Scene.m_Run.m_StageVars[254], 12);
+    EXPECT_EQ(room.Scene.m_Run.StageVar(255), 12);
     // Numbers outside 1 to 255 are not written anywhere.
     room.Run(OnVariable(kVarStage, 256, kOpSet, 9));
     room.Run(OnVariable(kVarStage, 0, kOpSet, 9));
-    for (int32_t v : room.Scene.m_StageVars) {
+    for (int32_t v : room.Scene.m_Run.m_StageVars) {
         EXPECT_NE(v, 9);
     }
 }
@@ -178,10 +178,10 @@ TEST(StatusOperation, HpOfAnotherCharacterAtZeroAsksForItsDeath)
     sStatusRoom room;
     room.Run(OnStatus(kStatusHp, kOpSet, 0));
     EXPECT_EQ(room.Enemy().m_HP, 0);
-    EXPECT_EQ(room.Scene.m_Requests.bZeroHpCheck, 0);
+    EXPECT_EQ(room.Scene.m_Run.m_Requests.bZeroHpCheck, 0);
     room.Run(OnStatus(kStatusHp, kOpSet, 0, kOwnerTarget));
     EXPECT_EQ(room.Hero().m_HP, 0);
-    EXPECT_EQ(room.Scene.m_Requests.bZeroHpCheck, 1);
+    EXPECT_EQ(room.Scene.m_Run.m_Requests.bZeroHpCheck, 1);
 }
 
 TEST(StatusOperation, HpModesAndMaximum)
@@ -220,7 +220,7 @@ TEST(StatusOperation, NarrowStatusesAndTheirSideEffects)
     EXPECT_EQ(enemy.m_Chara.m_CharaId, 0);
     room.Run(OnStatus(kStatusImpact, kOpSet, -300));  // -300 is -44 in 8 bits
     EXPECT_EQ(enemy.m_Chara.m_BodyImpact, -20);
-    room.Scene.m_Values.F2 = 1.0;
+    room.Scene.m_Field.m_Values.F2 = 1.0;
     room.Run(OnStatus(kStatusBrake, kOpSet, 150));
     EXPECT_EQ(enemy.m_Chara.m_Brake, 150);
     EXPECT_DOUBLE_EQ(enemy.m_Friction, 1.5);
@@ -242,9 +242,9 @@ TEST(StatusOperation, GameValues)
     room.Run(lives);
     EXPECT_EQ(room.Host.m_Lives, kUnlimitedLives);
     room.Run(OnStatus(kGameScrollX, kOpSet, -900, kOwnerSystem));
-    EXPECT_EQ(room.Scene.m_Values.AutoScrollSpeed[0], -480);
+    EXPECT_EQ(room.Scene.m_Field.m_Values.AutoScrollSpeed[0], -480);
     room.Run(OnStatus(kGameScore, kOpSub, 5, kOwnerSystem));
-    EXPECT_EQ(room.Scene.m_Values.ScoreTotal, 0);
+    EXPECT_EQ(room.Scene.m_Field.m_Values.ScoreTotal, 0);
 }
 
 TEST(StatusOperation, NothingHappensWithoutATarget)
@@ -279,14 +279,14 @@ TEST(StatusCondition, PercentOfTheMaximumAndNarrowFields)
     cChara& enemy = room.Enemy();
     enemy.m_HP = 15;
     cEdCond half = StatusCond(kStatusHp, 3, 50, 1);
-    EXPECT_TRUE(CheckStatusCondition(room.Scene, half, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene.m_World, half, enemy));
     enemy.m_HP = 16;
-    EXPECT_FALSE(CheckStatusCondition(room.Scene, half, enemy));
+    EXPECT_FALSE(CheckStatusCondition(room.Scene.m_World, half, enemy));
     enemy.m_Chara.m_CharaId = 44;
     cEdCond id = StatusCond(kStatusCharaId, 0, 300);
-    EXPECT_TRUE(CheckStatusCondition(room.Scene, id, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene.m_World, id, enemy));
     cEdCond other = StatusCond(kStatusCount, 0, 1);
-    EXPECT_TRUE(CheckStatusCondition(room.Scene, other, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene.m_World, other, enemy));
 }
 
 TEST(StatusCondition, SourcesAndOwners)
@@ -298,28 +298,28 @@ TEST(StatusCondition, SourcesAndOwners)
     random.m_RandMin = 5;
     random.m_RandMax = 3;
     enemy.m_HP = 5;
-    EXPECT_TRUE(CheckStatusCondition(room.Scene, random, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene.m_World, random, enemy));
     EXPECT_EQ(random.m_Value, 5);
     random.m_RandMax = 4;  // a range of no values
-    EXPECT_TRUE(CheckStatusCondition(room.Scene, random, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene.m_World, random, enemy));
     room.Host.m_Lives = kUnlimitedLives;
     cEdCond lives = StatusCond(kGameLives, 1, 12345);
     lives.m_LeftTarget = kOwnerSystem;
-    EXPECT_FALSE(CheckStatusCondition(room.Scene, lives, enemy));
+    EXPECT_FALSE(CheckStatusCondition(room.Scene.m_World, lives, enemy));
     cEdCond sight = StatusCond(kStatusHp, 1, 0);
     sight.m_RightKind = kSourceStatus;
     sight.m_RightStatus = kStatusSight;
-    EXPECT_FALSE(CheckStatusCondition(room.Scene, sight, enemy));
+    EXPECT_FALSE(CheckStatusCondition(room.Scene.m_World, sight, enemy));
     sight.m_RightTarget = kOwnerTarget;
-    EXPECT_TRUE(CheckStatusCondition(room.Scene, sight, enemy));
+    EXPECT_TRUE(CheckStatusCondition(room.Scene.m_World, sight, enemy));
     enemy.SetTarget(nullptr);
-    EXPECT_FALSE(CheckStatusCondition(room.Scene, sight, enemy));
+    EXPECT_FALSE(CheckStatusCondition(room.Scene.m_World, sight, enemy));
     cEdCond stage = StatusCond(0, 0, 7);
     stage.m_LeftKind = 1;
     stage.m_LeftScope = kVarStage;
     stage.m_LeftVarNo = 255;
-    room.Scene.SetStageVar(255, 7);
-    EXPECT_TRUE(CheckStatusCondition(room.Scene, stage, enemy));
+    room.Scene.m_Run.SetStageVar(255, 7);
+    EXPECT_TRUE(CheckStatusCondition(room.Scene.m_World, stage, enemy));
 }
 
 TEST(CommandWait, KeyDelayOnlyForAMessageThatWaitsForTheKey)

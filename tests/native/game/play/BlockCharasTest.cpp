@@ -11,22 +11,22 @@ namespace {
 
 cChara& BlockChara(cPlayScene& scene)
 {
-    for (cChara& chara : scene.m_Charas) {
+    for (cChara& chara : scene.m_Cast.m_Charas) {
         if (chara.m_Chara.m_IsBlock) {
             return chara;
         }
     }
-    return scene.m_Charas.front();
+    return scene.m_Cast.m_Charas.front();
 }
 
 cChara& Walker(cPlayScene& scene)
 {
-    for (cChara& chara : scene.m_Charas) {
+    for (cChara& chara : scene.m_Cast.m_Charas) {
         if (!chara.m_Chara.m_IsBlock) {
             return chara;
         }
     }
-    return scene.m_Charas.front();
+    return scene.m_Cast.m_Charas.front();
 }
 
 // Frames until the condition holds, at most limit; whether it did.
@@ -39,12 +39,12 @@ bool RunUntil(sPlayFixture& play, int32_t limit, Fn fn)
     return fn();
 }
 
-void MoveTo(iStageWorld& world, cCharaBase& obj, double x, double y)
+void MoveTo(const sStageViews& world, cCharaBase& obj, double x, double y)
 {
     obj.m_X = x;
-    obj.ClampXStage(world);
+    obj.ClampXStage(world.Field);
     obj.m_Y = y;
-    obj.ClampYStage(world);
+    obj.ClampYStage(world.Field);
     obj.SaveBox();
 }
 
@@ -53,7 +53,7 @@ void MoveTo(iStageWorld& world, cCharaBase& obj, double x, double y)
 struct sBlockMeeting : sPlayFixture {
     explicit sBlockMeeting(uint8_t fly = 0) : sPlayFixture(MeetingStage(fly)), Block(BlockChara(Scene))
     {
-        MoveTo(Scene, Block, 480.0, 400.0);
+        MoveTo(Scene.m_World, Block, 480.0, 400.0);
     }
     static cStage MeetingStage(uint8_t fly)
     {
@@ -160,8 +160,8 @@ TEST(BlockCharas, APushKeepsAWalkersClearanceAndPutsAFlierBeside)
         cPlayer& hero = play.Hero();
         cChara& block = play.Block;
         // Three dots deep into the block character, level with its top.
-        MoveTo(play.Scene, hero, c.bFromLeft ? block.m_Right - 2.0 : block.m_X - hero.m_Width + 3.0, 400.0);
-        EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayGoOn) << c.szCase;
+        MoveTo(play.Scene.m_World, hero, c.bFromLeft ? block.m_Right - 2.0 : block.m_X - hero.m_Width + 3.0, 400.0);
+        EXPECT_EQ(play.Scene.m_Blocks.CollideBlockCharas(hero), kPlayGoOn) << c.szCase;
         if (c.bFromLeft) {
             EXPECT_EQ(hero.m_X - block.m_Right, c.Expected) << c.szCase;
             EXPECT_EQ(hero.m_bContactL, 1) << c.szCase;
@@ -179,11 +179,11 @@ TEST(BlockCharas, AFastFallLandsEvenPastTheLowerThird)
         sBlockMeeting play;
         cPlayer& hero = play.Hero();
         cChara& block = play.Block;
-        MoveTo(play.Scene, hero, block.m_X + 8.0, block.m_Y - hero.m_Height - 1.0);  // above it before the move
+        MoveTo(play.Scene.m_World, hero, block.m_X + 8.0, block.m_Y - hero.m_Height - 1.0);  // above it before the move
         hero.m_Y += vy;
-        hero.ClampYStage(play.Scene);
+        hero.ClampYStage(play.Scene.m_Field);
         hero.m_VY = vy;
-        EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayGoOn) << vy;
+        EXPECT_EQ(play.Scene.m_Blocks.CollideBlockCharas(hero), kPlayGoOn) << vy;
         EXPECT_EQ(hero.m_Bottom, block.m_Y - 1) << vy;
         EXPECT_EQ(hero.m_bStanding, 1) << vy;
         EXPECT_EQ(hero.m_BumpedId, block.m_Id) << vy;
@@ -210,9 +210,9 @@ TEST(BlockCharas, FliersPassOrDieAndTheBuriedDie)
         sBlockMeeting play(c.Fly);
         cPlayer& hero = play.Hero();
         cChara& block = play.Block;
-        MoveTo(play.Scene, hero, block.m_X + c.OffsetX, block.m_Y + 4.0);
+        MoveTo(play.Scene.m_World, hero, block.m_X + c.OffsetX, block.m_Y + 4.0);
         const double x = hero.m_X;
-        EXPECT_EQ(play.Scene.CollideBlockCharas(hero), c.Result) << c.szCase;
+        EXPECT_EQ(play.Scene.m_Blocks.CollideBlockCharas(hero), c.Result) << c.szCase;
         EXPECT_EQ(hero.m_X != x, c.bMoved) << c.szCase;
     }
 }
@@ -222,25 +222,25 @@ TEST(BlockCharas, ARiderLiftedByAnImpactOrWalkingOffStopsRiding)
     sBlockMeeting play;
     cPlayer& hero = play.Hero();
     cChara& block = play.Block;
-    MoveTo(play.Scene, hero, block.m_X + 8.0, block.m_Y - hero.m_Height + 2.0);
-    play.Scene.CollideBlockCharas(hero);
+    MoveTo(play.Scene.m_World, hero, block.m_X + 8.0, block.m_Y - hero.m_Height + 2.0);
+    play.Scene.m_Blocks.CollideBlockCharas(hero);
     ASSERT_EQ(hero.m_bStanding, 1);
     hero.m_bBumped = 0;
-    play.Scene.CollideBlockCharas(hero);  // still standing on it
+    play.Scene.m_Blocks.CollideBlockCharas(hero);  // still standing on it
     EXPECT_EQ(hero.m_bStanding, 1);
     EXPECT_EQ(hero.m_bBumped, 0);
 
     hero.m_KnockY = -1.0;
     hero.m_VY = -2.0;
-    play.Scene.CollideBlockCharas(hero);
+    play.Scene.m_Blocks.CollideBlockCharas(hero);
     EXPECT_EQ(hero.m_bStanding, 0);
     EXPECT_EQ(hero.m_VY, -2.0);  // the impact lifts it: its speed is kept
 
     hero.m_KnockY = 0.0;
     hero.m_bStanding = 1;
-    MoveTo(play.Scene, hero, block.m_Right + 1.0, block.m_Y - hero.m_Height);
+    MoveTo(play.Scene.m_World, hero, block.m_Right + 1.0, block.m_Y - hero.m_Height);
     hero.m_VY = 0.5;
-    play.Scene.CollideBlockCharas(hero);  // nothing within 5 dots below its feet
+    play.Scene.m_Blocks.CollideBlockCharas(hero);  // nothing within 5 dots below its feet
     EXPECT_EQ(hero.m_bStanding, 0);
     EXPECT_EQ(hero.m_VY, 0.0);
     EXPECT_EQ(hero.m_bBumped, 1);
@@ -252,12 +252,12 @@ TEST(BlockCharas, ABlockCharacterAddedAfterTheActivityPassStillPushes)
     cPlayer& hero = play.Hero();
     play.Block.m_bDead = 1;
     play.Scene.UpdateActivity();  // no living block character left
-    MoveTo(play.Scene, hero, play.Block.m_X + 4.0, play.Block.m_Y + 4.0);
-    EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayGoOn);
+    MoveTo(play.Scene.m_World, hero, play.Block.m_X + 4.0, play.Block.m_Y + 4.0);
+    EXPECT_EQ(play.Scene.m_Blocks.CollideBlockCharas(hero), kPlayGoOn);
 
     cChara copy = play.Block;
     copy.m_bDead = 0;
     copy.m_bActive = 1;
-    play.Scene.AddChara(copy);
-    EXPECT_EQ(play.Scene.CollideBlockCharas(hero), kPlayDies);  // buried in the new one
+    play.Scene.m_Cast.AddChara(copy);
+    EXPECT_EQ(play.Scene.m_Blocks.CollideBlockCharas(hero), kPlayDies);  // buried in the new one
 }

@@ -81,12 +81,12 @@ struct sMover {
             int result = 0;
             if (bVertical) {
                 Obj.m_VY = speed;
-                Obj.MoveStepY(Play.Scene);
-                result = Play.Scene.CollideY(Obj);
+                Obj.MoveStepY(Play.Scene.m_Field);
+                result = Play.Scene.m_Blocks.CollideY(Obj);
             } else {
                 Obj.m_VX = speed;
-                Obj.MoveStepX(Play.Scene);
-                result = Play.Scene.CollideX(Obj);
+                Obj.MoveStepX(Play.Scene.m_Field);
+                result = Play.Scene.m_Blocks.CollideX(Obj);
             }
             if (result == kPlayDies) {
                 return eOutcome::Died;
@@ -151,8 +151,8 @@ TEST(BlockCollision, HitKindsShapesAndSpeeds)
                     obj.m_bNoGravity = 1;
                     // A fraction on the moving axis, kept by the pushes.
                     (shape.bVertical ? obj.m_Y : obj.m_X) += 0.25;
-                    obj.ClampYStage(play.Scene);
-                    obj.ClampXStage(play.Scene);
+                    obj.ClampYStage(play.Scene.m_Field);
+                    obj.ClampXStage(play.Scene.m_Field);
                     const double start = shape.bVertical ? obj.m_Y : obj.m_X;
                     double edge = 0.0;
                     const eOutcome outcome = sMover{play, obj}.Move(shape.bVertical, shape.Sign * speed, edge);
@@ -176,18 +176,18 @@ struct sEmptyRoom : sPlayFixture {
     sEmptyRoom() : sPlayFixture(KindStage(Room('.', "none"))) {}
     void Put(int32_t column, int32_t row, uint8_t hitType = 1)
     {
-        sBlockCell& cell = Scene.m_Blocks.At(Scene.m_Blocks.Index(column + 10, row + 10));
+        sBlockCell& cell = Scene.m_Field.m_Blocks.At(Scene.m_Field.m_Blocks.Index(column + 10, row + 10));
         cell.Block.m_GraphicNo = 1;
         cell.Block.m_HitType = hitType;
     }
-    int32_t Cell(int32_t column, int32_t row) { return Scene.m_Blocks.Index(column + 10, row + 10); }
+    int32_t Cell(int32_t column, int32_t row) { return Scene.m_Field.m_Blocks.Index(column + 10, row + 10); }
     // Puts an object's box with its top-left at a stage dot position.
     void Place(cCharaBase& obj, double x, double y)
     {
         obj.m_X = x + 320;
         obj.m_Y = y + 320;
-        obj.ClampXStage(Scene);
-        obj.ClampYStage(Scene);
+        obj.ClampXStage(Scene.m_Field);
+        obj.ClampYStage(Scene.m_Field);
     }
 };
 
@@ -203,7 +203,7 @@ TEST(BlockCollision, AGiantIsTestedAlongItsWholeEdge)
     room.Place(giant, 64, 64);  // rows 2 to 4 of the right edge's column 5
     // Test points 0, 31, 62, 93 dots from the top: 64, 95, 126, 157.
     room.Put(4, 3);  // dots 96..127: only the point at 126 finds it
-    EXPECT_EQ(room.Scene.PickEdgeCell(giant, 160 + 320 - 1, 64 + 320, 160 + 320 - 1, 159 + 320), room.Cell(4, 3));
+    EXPECT_EQ(room.Scene.m_Blocks.PickEdgeCell(giant, 160 + 320 - 1, 64 + 320, 160 + 320 - 1, 159 + 320), room.Cell(4, 3));
 }
 
 TEST(BlockCollision, TheHerosFootCellPrefersTheMiddle)
@@ -214,10 +214,10 @@ TEST(BlockCollision, TheHerosFootCellPrefersTheMiddle)
     room.Put(0, 3);
     room.Put(1, 3);
     hero.m_X += 8;  // dots 24..39: left toe in column 0, middle and right in column 1
-    hero.ClampXStage(room.Scene);
+    hero.ClampXStage(room.Scene.m_Field);
     hero.m_Y = 320 + 96 - 24 + 1;  // the bottom in row 3
-    hero.ClampYStage(room.Scene);
-    EXPECT_EQ(room.Scene.PickFootCell(hero), room.Cell(1, 3));
+    hero.ClampYStage(room.Scene.m_Field);
+    EXPECT_EQ(room.Scene.m_Blocks.PickFootCell(hero), room.Cell(1, 3));
 }
 
 TEST(BlockCollision, ABlockAtTheFeetIsFoundByTheBottomPoint)
@@ -228,8 +228,8 @@ TEST(BlockCollision, ABlockAtTheFeetIsFoundByTheBottomPoint)
     room.Put(2, 3);                    // only beside the bottom rows
     chara.SaveBox();
     chara.m_VX = 2.0;
-    chara.MoveStepX(room.Scene);
-    EXPECT_EQ(room.Scene.CollideX(chara), kPlayGoOn);
+    chara.MoveStepX(room.Scene.m_Field);
+    EXPECT_EQ(room.Scene.m_Blocks.CollideX(chara), kPlayGoOn);
     EXPECT_EQ(chara.m_bContactR, 1);
     EXPECT_EQ(TruncToInt(chara.m_Right), 320 + 63);
 }
@@ -246,8 +246,8 @@ TEST(BlockCollision, FliersPassOrDie)
         chara.SaveBox();
         chara.ResetContacts();
         chara.m_VX = 20.0;
-        chara.MoveStepX(room.Scene);
-        const int result = room.Scene.CollideX(chara);
+        chara.MoveStepX(room.Scene.m_Field);
+        const int result = room.Scene.m_Blocks.CollideX(chara);
         if (fly == 1) {
             EXPECT_EQ(result, kPlayGoOn);
             EXPECT_EQ(chara.m_X, 320 + 120.0);
@@ -265,14 +265,14 @@ TEST(BlockCollision, WalkingOffALedgeBecomesAirborneAfterEightFrames)
     chara.m_bAirborne = 0;
     room.Place(chara, 100, 100);
     for (int frame = 1; frame <= 8; ++frame) {
-        room.Scene.HitFloorBlock(chara);
+        room.Scene.m_Blocks.HitFloorBlock(chara);
         EXPECT_EQ(chara.m_bAirborne, frame == 8 ? 1 : 0) << frame;
     }
     cPlayer& hero = room.Hero();
     hero.m_bAirborne = 0;
     hero.m_bStanding = 1;
     for (int frame = 0; frame < 12; ++frame) {
-        room.Scene.HitFloorBlock(hero);
+        room.Scene.m_Blocks.HitFloorBlock(hero);
     }
     EXPECT_EQ(hero.m_bAirborne, 0);
 }
@@ -281,14 +281,14 @@ TEST(BlockCollision, AnAutoScrollPushesAWalkingHeroOffTheBottom)
 {
     sEmptyRoom room;
     cPlayer& hero = room.Hero();
-    room.Scene.m_ScrollY.SetAutoSpeed(1, 10, 1.0);
-    room.Scene.m_ScrollY.m_Position = 220.0;
+    room.Scene.m_Field.m_ScrollY.SetAutoSpeed(1, 10, 1.0);
+    room.Scene.m_Field.m_ScrollY.m_Position = 220.0;
     hero.m_Y = 220.0 + 480.0 - hero.m_Height;  // on the view's bottom edge
-    hero.ClampYStage(room.Scene);
-    EXPECT_EQ(room.Scene.ClampViewY(hero), kPlayDies);
+    hero.ClampYStage(room.Scene.m_Field);
+    EXPECT_EQ(room.Scene.m_Blocks.ClampViewY(hero), kPlayDies);
     hero.m_Chara.m_Fly = 2;
     hero.m_Y = 220.0 + 480.0 - hero.m_Height;
-    EXPECT_EQ(room.Scene.ClampViewY(hero), kPlayGoOn);
+    EXPECT_EQ(room.Scene.m_Blocks.ClampViewY(hero), kPlayGoOn);
     EXPECT_EQ(hero.m_bContactD, 1);
 }
 
@@ -297,14 +297,14 @@ TEST(BlockCollision, APlaceIsBlockedByAHittingCornerCell)
     sEmptyRoom room;
     cChara& chara = room.FirstChara();
     room.Place(chara, 40, 40);
-    EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 0);
+    EXPECT_EQ(room.Scene.m_Blocks.IsPlaceBlocked(chara), 0);
     room.Put(1, 1, 0);  // a block that does not hit
-    EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 0);
+    EXPECT_EQ(room.Scene.m_Blocks.IsPlaceBlocked(chara), 0);
     room.Put(1, 1, 1);
-    EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 1);
+    EXPECT_EQ(room.Scene.m_Blocks.IsPlaceBlocked(chara), 1);
     chara.m_Chara.m_Fly = 1;
     chara.SetMoveMode(1);
-    EXPECT_EQ(room.Scene.IsPlaceBlocked(chara), 0);
+    EXPECT_EQ(room.Scene.m_Blocks.IsPlaceBlocked(chara), 0);
 }
 
 TEST(BlockCollision, BlockTriggersFireInTheirOrder)
@@ -316,13 +316,13 @@ TEST(BlockCollision, BlockTriggersFireInTheirOrder)
     }
     sPlayFixture play(stage);
     cChara& chara = play.FirstChara();
-    sBlockCell& cell = play.Scene.m_Blocks.At(play.Scene.m_Blocks.Index(6 + 10, 6 + 10));
+    sBlockCell& cell = play.Scene.m_Field.m_Blocks.At(play.Scene.m_Field.m_Blocks.Index(6 + 10, 6 + 10));
     cell.Block.m_GraphicNo = 1;
     cell.Block.m_HitType = 1;
     chara.SaveBox();
     chara.m_VY = 5.0;
-    chara.MoveStepY(play.Scene);
-    play.Scene.CollideY(chara);
+    chara.MoveStepY(play.Scene.m_Field);
+    play.Scene.m_Blocks.CollideY(chara);
     std::vector<int32_t> running;
     for (const cFlowRun& flow : chara.m_Flows) {
         running.push_back(flow.m_bRunning);

@@ -58,7 +58,7 @@ TEST_F(cBundledStages, EveryStageSetsUp)
     for (size_t i = 0; i < s_pProject->Stages.size(); ++i) {
         const cStage& stage = s_pProject->Stages[i];
         sPlayFixture play(stage);
-        play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
         const std::string& what = s_pProject->StagePaths[i];
         int32_t column = 0, row = 0;
         ASSERT_TRUE(play.Stage.FindPlayer(column, row)) << what;
@@ -67,18 +67,18 @@ TEST_F(cBundledStages, EveryStageSetsUp)
         EXPECT_EQ(hero.m_CellL >> 0, TruncToInt(hero.m_X) >> 5) << what;
         EXPECT_EQ((TruncToInt(hero.m_X) >> 5) - 10, column) << what;
         EXPECT_EQ(TruncToInt(hero.m_Bottom) >> 5, row + 10) << what;
-        EXPECT_EQ(static_cast<int32_t>(play.Scene.m_Charas.size()), Occupied(stage, stage.m_CharaLayer, 1)) << what;
+        EXPECT_EQ(static_cast<int32_t>(play.Scene.m_Cast.m_Charas.size()), Occupied(stage, stage.m_CharaLayer, 1)) << what;
         int32_t blocks = 0;
         for (int32_t y = 0; y < stage.m_Height; ++y) {
             for (int32_t x = 0; x < stage.m_Width; ++x) {
                 const bool bStage = stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo != 0;
-                const sBlockCell& cell = play.Scene.m_Blocks.At(play.Scene.m_Blocks.Index(x + 10, y + 10));
+                const sBlockCell& cell = play.Scene.m_Field.m_Blocks.At(play.Scene.m_Field.m_Blocks.Index(x + 10, y + 10));
                 ASSERT_EQ(cell.HasBlock(), bStage) << what << " " << x << "," << y;
                 blocks += bStage;
             }
         }
         EXPECT_GT(blocks, 0) << what;
-        EXPECT_GE(play.Scene.m_Values.N, 1) << what;
+        EXPECT_GE(play.Scene.m_Field.m_Values.N, 1) << what;
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(cBundledStages, TheHeroWalksByItsOwnFlows)
 {
     ASSERT_FALSE(s_pProject->Stages.empty());
     sPlayFixture play(s_pProject->Stages.front());
-    play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+    play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
     cPlayer& hero = play.Hero();
     play.Frames(60);
     ASSERT_EQ(hero.m_bDead, 0);
@@ -110,7 +110,7 @@ TEST_F(cBundledStages, TheHeroJumpsOnEveryPressOfTheJumpKey)
 {
     ASSERT_FALSE(s_pProject->Stages.empty());
     sPlayFixture play(s_pProject->Stages.front());
-    play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+    play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
     cPlayer& hero = play.Hero();
     play.Frames(60);
     const double ground = hero.m_Bottom;
@@ -157,11 +157,11 @@ TEST_F(cBundledStages, TheHerosJumpRisesAsHighAsTheJumpKeyIsHeld)
     };
     for (const sCase& c : {sCase{30, riseFrom(v0)}, sCase{6, shortRise}}) {
         sPlayFixture play(s_pProject->Stages.front());
-        play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
         const cPlayer& hero = play.Hero();
         play.Frames(60);
-        ASSERT_EQ(10, play.Scene.m_Values.N);
-        ASSERT_DOUBLE_EQ(g, play.Scene.m_Values.Gravity);
+        ASSERT_EQ(10, play.Scene.m_Field.m_Values.N);
+        ASSERT_DOUBLE_EQ(g, play.Scene.m_Field.m_Values.Gravity);
         const double ground = hero.m_Bottom;
         double top = ground;
         for (int32_t frame = 0; frame < 60; ++frame) {
@@ -188,17 +188,17 @@ TEST_F(cBundledStages, FixedRunsOfKeysAreHitTakeItemsAndReachTheGoals)
         const sStageRun& run = kBundledStageRuns[i];
         ASSERT_NE(std::string::npos, s_pProject->StagePaths[i].find(std::string(run.Stage).substr(10))) << i;
         sPlayFixture play(s_pProject->Stages[i]);
-        play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
         const cPlayer& hero = play.Hero();
         int32_t hits = 0, items = 0;
         int32_t frame = 0;
         for (; frame < 2400 && play.Scene.m_State == kPlayRunning; ++frame) {
             const int32_t hp = hero.m_HP;
-            const int32_t score = play.Scene.m_Values.ScoreTotal;
+            const int32_t score = play.Scene.m_Field.m_Values.ScoreTotal;
             play.Host.Press(kRunDirection, RunJumpHeld(run, frame) ? kRunJumpButton : 0);
             play.Frames(1);
             hits += hero.m_HP < hp;
-            items += hero.m_HP > hp || play.Scene.m_Values.ScoreTotal > score;
+            items += hero.m_HP > hp || play.Scene.m_Field.m_Values.ScoreTotal > score;
         }
         EXPECT_EQ(kPlayStageEnd, play.Scene.m_State)
             << run.Stage << ": frame " << frame << ", column " << (TruncToInt(hero.m_X) >> 5) - 10;
@@ -227,7 +227,7 @@ TEST_F(cBundledStages, AFallIntoTheFirstPitIsAMiss)
     };
     for (const sCase& c : cases) {
         sPlayFixture play(s_pProject->Stages.front());
-        play.Scene.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
         const cPlayer& hero = play.Hero();
         play.Frames(30);
         for (int32_t frame = 0; frame < 600 && !hero.m_bDead; ++frame) {

@@ -13,7 +13,7 @@ namespace {
 // The enemy of a one-row stage, on screen.
 cChara& Enemy(sDrawFixture& f)
 {
-    cChara& c = f.Scene.m_Charas.front();
+    cChara& c = f.Scene.m_Cast.m_Charas.front();
     c.m_bOnScreen = 1;
     return c;
 }
@@ -50,7 +50,7 @@ void SetCharaEffects(sDrawFixture& f, cEffectRunTables& runs, const std::vector<
         }
     }
     runs.Build(f.Db);
-    f.Scene.m_Project.pEffectRuns = &runs;
+    f.Scene.m_Data.m_Project.pEffectRuns = &runs;
 }
 
 }  // namespace
@@ -60,29 +60,29 @@ TEST(ImageSource, SheetsAndCellsOfTheGraphicKinds)
     sDrawFixture f(Row());
     cChara& c = Enemy(f);
     cImageSrc src;
-    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicChara, 17, 1, &c, 2);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicChara, 17, 1}, &c, 2);
     EXPECT_EQ(src.m_pPicture, f.Row(6));  // Character2.bmp
     EXPECT_EQ(src.m_pCopy, f.Row(24));
     EXPECT_EQ(src.m_pOther, f.Row(7));
     EXPECT_EQ(src.m_X, 96);
     EXPECT_EQ(src.m_Y, 64);
     c.m_bFacing = 1;
-    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicChara, 17, 1, &c, 2);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicChara, 17, 1}, &c, 2);
     EXPECT_EQ(src.m_pPicture, f.Row(7));
     EXPECT_EQ(src.m_pOtherCopy, f.Row(24));
     // A column beyond the sheet: Character1.bmp's first cell.
-    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicChara, 17, 19, &c, 2);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicChara, 17, 19}, &c, 2);
     EXPECT_EQ(src.m_pPicture, f.Row(4));
     EXPECT_EQ(src.m_X, 0);
     EXPECT_EQ(src.m_Y, 0);
     // A plain lookup of column 22: the mirrored sheet's column 2.
-    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolvePlain, kGraphicChara, 17, 22, nullptr, 0);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolvePlain, {kGraphicChara, 17, 22}, nullptr, 0);
     EXPECT_EQ(src.m_pPicture, f.Row(7));
     EXPECT_EQ(src.m_X, 64);
-    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveItem, kGraphicItem, 16, 0, nullptr, 1);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveItem, {kGraphicItem, 16, 0}, nullptr, 1);
     EXPECT_EQ(src.m_pPicture, f.Row(kSurfaceItem));
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{64 + 32, 32}));
-    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicShot, 31, 0, &c, 0);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicShot, 31, 0}, &c, 0);
     EXPECT_EQ(src.m_pPicture, f.Row(kSurfaceShotSheetMirrored));
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{64, 32}));
 }
@@ -97,7 +97,7 @@ TEST(ImageSource, DedicatedBitmapsByTheirSizeMultiple)
     cChara& c = Enemy(f);
     c.m_bFacing = 1;
     cImageSrc src;
-    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolveObject, kGraphicBitmap, 2, 7, &c, 2);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolveObject, {kGraphicBitmap, 2, 7}, &c, 2);
     EXPECT_EQ(src.m_pPicture, &f.CharaBmp[5]);
     EXPECT_EQ(src.m_pCopy, &f.CharaBmp[7]);
     EXPECT_EQ(src.m_pOther, &f.CharaBmp[4]);
@@ -106,7 +106,7 @@ TEST(ImageSource, DedicatedBitmapsByTheirSizeMultiple)
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{64, 64}));  // frame 9 of 8 a row
     // A size of 0 counts as 1: no division by zero.
     f.Db.m_cgBmpCharaExc[2].m_nGiantSize = 0;
-    src.Resolve(f.Scene.Surfaces(), f.Scene.Database(), kResolvePlain, kGraphicBitmap, 2, 17, nullptr, 0);
+    src.Resolve(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), kResolvePlain, {kGraphicBitmap, 2, 17}, nullptr, 0);
     EXPECT_EQ((std::vector<int32_t>{src.m_X, src.m_Y}), (std::vector<int32_t>{32, 32}));
 }
 
@@ -115,7 +115,7 @@ TEST(CharaDraw, AGiantIsStretchedFromItsSheetCellButNotFromItsOwnGiantBitmap)
     sDrawFixture f(Row());
     cChara& c = Enemy(f);
     c.m_Chara.m_Giant = 2;
-    c.SetScale(f.Scene, 2, 1);
+    c.SetScale(f.Scene.m_World, 2, 1);
     f.Record();
     f.Frame();
     const auto stretched = f.CopiesFrom(f.Row(kSurfaceCharaCopy));
@@ -231,14 +231,14 @@ TEST(CharaDraw, DeathDisplays)
     sDrawFixture f(Row());
     Enemy(f).m_bDead = 1;
     f.Frame();
-    EXPECT_TRUE(f.Scene.m_Charas.empty());  // no death effect: gone in that frame
+    EXPECT_TRUE(f.Scene.m_Cast.m_Charas.empty());  // no death effect: gone in that frame
     f.Host.m_Fps = 30;
-    cPlayer& hero = f.Scene.Hero();
+    cPlayer& hero = f.Scene.m_Cast.Hero();
     hero.m_bDead = 1;
     int32_t frames = 1;
-    while (!hero.DrawDeath(f.Scene, DDBackBuffer(f.Display), 0) && frames < 100) {
+    while (!hero.DrawDeath(f.Scene.m_World, DDBackBuffer(f.Display), 0) && frames < 100) {
         ++frames;
     }
     EXPECT_EQ(frames, 31);
-    EXPECT_EQ(hero.DrawDeath(f.Scene, DDBackBuffer(f.Display), 1), 1);
+    EXPECT_EQ(hero.DrawDeath(f.Scene.m_World, DDBackBuffer(f.Display), 1), 1);
 }

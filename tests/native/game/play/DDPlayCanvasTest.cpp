@@ -11,8 +11,8 @@ TEST(DDPlayCanvas, CopiesFromTheSurfaceTableOntoTheBackBuffer)
     sDrawFixture f(std::vector<std::string>{"P"});
     cPlayCanvas& canvas = f.Host.Canvas();
     cRecordingBackend& recorder = f.Record();
-    canvas.Blit(256, 224, 128, 32, kSurfaceWord, 0, 32);
-    canvas.Blit(0, 0, 16, 16, 69, 0, 0);  // outside the table: nothing
+    canvas.Blit(256, 224, {kSurfaceWord, 0, 32, 128, 32});
+    canvas.Blit(0, 0, {69, 0, 0, 16, 16});  // outside the table: nothing
     canvas.FillRect(0, 0, 640, 480, 16);
     const std::vector<sDrawCall> blits = recorder.Calls(eDrawOp::Blt);
     ASSERT_EQ(blits.size(), 1u);
@@ -30,13 +30,13 @@ TEST(DDPlayCanvas, SplitsDigitsAndGraphics)
     cPlayCanvas& canvas = f.Host.Canvas();
     cRecordingBackend& recorder = f.Record();
     // The clear banner closing in: strips of 4 rows shifted by 96.
-    canvas.BlitSplit(256, 192, 128, 32, 4, 96, kSurfaceWord, 0, 64, 0);
+    canvas.BlitSplit(256, 192, {kSurfaceWord, 0, 64, 128, 32}, {4, 96, false});
     const auto strips = f.CopiesFrom(f.Row(kSurfaceWord));
     ASSERT_EQ(strips.size(), 8u);
     EXPECT_EQ(strips[0].X, 256 - 96);
     EXPECT_EQ(strips[0].Y, 192 + 4);
     recorder.Clear();
-    canvas.DrawNumber(384, 224, 32, 32, kSurfaceWord, 0, 128, 1, 12);
+    canvas.DrawNumber(384, 224, {kSurfaceWord, 0, 128, 32, 32}, 1, 12);
     const auto digits = f.CopiesFrom(f.Row(kSurfaceWord));
     ASSERT_EQ(digits.size(), 2u);
     EXPECT_EQ(digits[1].X, 384 + 32);

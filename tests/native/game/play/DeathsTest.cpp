@@ -41,13 +41,13 @@ TEST(Deaths, TheHerosDeathChainRunsInOrder)
     CharaAt(stage, 5, 1).m_Faction = 2;
     CharaAt(stage, 5, 1).m_BodyPower = 99;
     cEventHost host;
-    cPlayScene scene(&host);
+    cPlayScene scene(host);
     cSystemData system;
-    scene.UseStage(&stage);
-    scene.m_Project.pSystem = &system;
+    scene.m_Data.UseStage(&stage);
+    scene.m_Data.m_Project.pSystem = &system;
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;
-    cPlayer& hero = scene.Hero();
+    cPlayer& hero = scene.m_Cast.Hero();
     for (int frame = 0; frame < 120 && !hero.m_bDead; ++frame) {
         host.Press(kDirRight, 0);
         scene.Frame();
@@ -70,8 +70,8 @@ TEST(Deaths, TheHerosDeathChainRunsInOrder)
     EXPECT_EQ(frames, 61);
     EXPECT_EQ(host.m_Events, (std::vector<std::string>{"sound 7", "sound 8", "lives 2", "restore 0"}));
     EXPECT_EQ(scene.m_State, kPlayReady);
-    EXPECT_EQ(scene.Hero().m_bDead, 0);
-    EXPECT_EQ(scene.Hero().m_HP, scene.Hero().m_Chara.m_HP);
+    EXPECT_EQ(scene.m_Cast.Hero().m_bDead, 0);
+    EXPECT_EQ(scene.m_Cast.Hero().m_HP, scene.m_Cast.Hero().m_Chara.m_HP);
 }
 
 // A death effect the game has no drawing for (a row the database lacks, a
@@ -101,7 +101,7 @@ TEST(Deaths, AHerosDeathEffectOfNoKnownKindStillEndsItsDeath)
         cEffectRunTables runs;
         runs.Build(db);
         sPlayFixture play(stage);
-        play.Scene.m_Project.pEffectRuns = &runs;
+        play.Scene.m_Data.m_Project.pEffectRuns = &runs;
         for (int frame = 0; frame < 120 && !play.Hero().m_bDead; ++frame) {
             play.Host.Press(kDirRight, 0);
             play.Frames(1);
@@ -140,11 +140,11 @@ TEST(Deaths, TheZeroHpPass)
         } else {
             victim.m_HP = 0;
         }
-        play.Scene.m_Requests.bZeroHpCheck = 1;
+        play.Scene.m_Run.m_Requests.bZeroHpCheck = 1;
         EXPECT_EQ(play.Scene.CheckZeroHp(), 0) << c.szCase;
-        EXPECT_EQ(play.Scene.m_Charas.size(), c.CharasLeft) << c.szCase;
+        EXPECT_EQ(play.Scene.m_Cast.m_Charas.size(), c.CharasLeft) << c.szCase;
         EXPECT_EQ(play.Host.m_Sounds, c.Sounds) << c.szCase;
-        EXPECT_EQ(play.Scene.m_FactionCharas[1].size(), c.CharasLeft + 1) << c.szCase;  // the hero's faction
+        EXPECT_EQ(play.Scene.m_Cast.m_FactionCharas[1].size(), c.CharasLeft + 1) << c.szCase;  // the hero's faction
         // A character already dying is left to its death display.
         EXPECT_EQ(play.Scene.CheckZeroHp(), 0) << c.szCase;
         EXPECT_EQ(play.Host.m_Sounds, c.Sounds) << c.szCase;
@@ -170,5 +170,5 @@ TEST(Deaths, ADeathWhoseFlowsClearTheStageFinishesIt)
     EXPECT_EQ(play.Scene.HandleCharaDeath(victim), kPlayEndStage);
     EXPECT_EQ(play.Scene.m_State, kPlayStageEnd);
     EXPECT_EQ(play.Hero().m_bFinished, 1);
-    EXPECT_EQ(play.Scene.m_Requests.NextArea, 3);
+    EXPECT_EQ(play.Scene.m_Run.m_Requests.NextArea, 3);
 }

@@ -37,9 +37,9 @@ struct sDrawFixture {
         sPlaySurfaces& s = Host.Surfaces();
         Set.Fill(s);
         Host.m_pCanvas = std::make_unique<cDDPlayCanvas>(s, Db, System, 0.1);
-        Scene.UseStage(&Stage);
-        Scene.m_Project.pSystem = &System;
-        Scene.m_Project.pDatabase = &Db;
+        Scene.m_Data.UseStage(&Stage);
+        Scene.m_Data.m_Project.pSystem = &System;
+        Scene.m_Data.m_Project.pDatabase = &Db;
         Scene.SetStage(0, 1);
         Scene.m_State = kPlayRunning;
     }
@@ -73,7 +73,10 @@ struct sDrawFixture {
         return out;
     }
     DDSURFACEDATA* Row(int32_t n) { return &Set.Table[static_cast<size_t>(n)]; }
-    void Frame(int32_t bFrozen = 0) { Scene.DrawPlay(bFrozen ? 0 : 1, bFrozen, 0, 0); }
+    void Frame(int32_t bFrozen = 0)
+    {
+        Scene.DrawPlay({.bLive = !bFrozen, .bFrozen = bFrozen != 0, .bWarning = false, .bCaption = false});
+    }
 
     cSoftwareDisplay Display;
     sPlaySurfaceSet Set;
@@ -93,6 +96,6 @@ struct sDrawFixture {
     cStage Stage;
     cSystemData System;
     cDatabase Db;
-    cPlayScene Scene{&Host};
+    cPlayScene Scene{Host};
     std::unique_ptr<cRecordingBackend> Recorder;
 };

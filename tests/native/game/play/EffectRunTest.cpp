@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/database/Database.h"
-#include "game/play/PlayContext.h"
+#include "game/play/PlayScene.h"
 #include "native/game/play/DrawFixture.h"
 
 namespace {
@@ -27,8 +27,8 @@ struct sEffectRoom {
     void Prepare()
     {
         Runs.Build(Db);
-        Play.m_Project.pDatabase = &Db;
-        Play.m_Project.pEffectRuns = &Runs;
+        Play.m_Data.m_Project.pDatabase = &Db;
+        Play.m_Data.m_Project.pEffectRuns = &Runs;
     }
     // Frames until the run reports its end (at most limit).
     static int32_t FramesToEnd(cEffectRun& run, int32_t limit = 10000)
@@ -46,7 +46,8 @@ struct sEffectRoom {
 
     cDatabase Db;
     cEffectRunTables Runs;
-    cPlayContext Play;
+    cTestHost Host;
+    cPlayScene Play{Host};
 };
 
 void SetRow(cDbKindEffect& row, int32_t kind, std::vector<int32_t> params)
@@ -207,7 +208,7 @@ TEST(EffectObject, AHitSparkSitsOnTheOverlapWithAJitter)
     const sHitBox a = Box(0, 0, 31, 31);
     const sHitBox b = Box(16, 16, 47, 47);
     for (int32_t k = 0; k < 50; ++k) {
-        const cEffectObj spark = cEffectObj::CreateAtHit(room.Play, 1, a, b, 1);
+        const cEffectObj spark = cEffectObj::CreateAtHit(room.Play.m_World, 1, a, b, 1);
         EXPECT_EQ(spark.m_bScaled, 0);
         EXPECT_GE(spark.m_X, 8 - 4);
         EXPECT_LE(spark.m_X, 8 + 4);
@@ -215,17 +216,17 @@ TEST(EffectObject, AHitSparkSitsOnTheOverlapWithAJitter)
         EXPECT_LE(spark.m_Y, 8 + 4);
         // A giant attacker: the row that does not allow enlargement stays
         // small with the small jitter; the other grows three times.
-        const cEffectObj small = cEffectObj::CreateAtHit(room.Play, 1, a, b, 3);
+        const cEffectObj small = cEffectObj::CreateAtHit(room.Play.m_World, 1, a, b, 3);
         EXPECT_EQ(small.m_Width, 32);
         EXPECT_LE(small.m_X, 12);
-        const cEffectObj big = cEffectObj::CreateAtHit(room.Play, 2, a, b, 3);
+        const cEffectObj big = cEffectObj::CreateAtHit(room.Play.m_World, 2, a, b, 3);
         EXPECT_EQ(big.m_bScaled, 1);
         EXPECT_EQ(big.m_Width, 96);
         EXPECT_GE(big.m_X, 24 - 48 - 12);
         EXPECT_LE(big.m_X, 24 - 48 + 12);
     }
     // Boxes that do not meet: the spark is centred on (0, 0).
-    const cEffectObj apart = cEffectObj::CreateAtHit(room.Play, 1, a, Box(100, 100, 120, 120), 1);
+    const cEffectObj apart = cEffectObj::CreateAtHit(room.Play.m_World, 1, a, Box(100, 100, 120, 120), 1);
     EXPECT_LE(apart.m_X, -16 + 4);
 }
 
@@ -238,17 +239,17 @@ TEST(EffectObject, DrawsItsFramesUntilItsAnimationEnds)
     keyed.bColorKey = 1;
     f.Effect.resize(2);
     ASSERT_TRUE(DDCreateSurface(f.Display, &f.Effect[0], 96, 16, keyed));
-    f.Scene.m_Effects.emplace_back(f.Scene, 1, f.Scene.m_ScrollX.m_Position + 100, f.Scene.m_ScrollY.m_Position + 50, 24, 16, 0);
-    f.Scene.m_Effects.emplace_back(f.Scene, 1, f.Scene.m_ScrollX.m_Position, f.Scene.m_ScrollY.m_Position, 48, 32, 0);
+    f.Scene.m_Overlays.ShowEffect({1, f.Scene.m_Field.m_ScrollX.m_Position + 100, f.Scene.m_Field.m_ScrollY.m_Position + 50, 24, 16, 0});
+    f.Scene.m_Overlays.ShowEffect({1, f.Scene.m_Field.m_ScrollX.m_Position, f.Scene.m_Field.m_ScrollY.m_Position, 48, 32, 0});
     f.Record();
     std::vector<int32_t> cells;
-    for (int32_t frame = 0; frame < 20 && !f.Scene.m_Effects.empty(); ++frame) {
+    for (int32_t frame = 0; frame < 20 && !f.Scene.m_Overlays.m_Effects.empty(); ++frame) {
         f.Frame();
         if (frame == 3) {
             f.Frame(1);  // a frozen frame keeps the animation of a spark
         }
     }
-    EXPECT_TRUE(f.Scene.m_Effects.empty());
+    EXPECT_TRUE(f.Scene.m_Overlays.m_Effects.empty());
     const auto copies = f.CopiesFrom(&f.Effect[0]);
     ASSERT_FALSE(copies.empty());
     EXPECT_EQ(copies[0].X, 100);

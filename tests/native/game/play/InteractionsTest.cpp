@@ -39,7 +39,7 @@ struct sMeeting : sPlayFixture {
         shot.m_HitTop = box.Top + 2;
         shot.m_HitRight = box.Left + 9;
         shot.m_HitBottom = box.Top + 9;
-        return Scene.AddShot(shot);
+        return Scene.m_Cast.AddShot(shot);
     }
     // One pass of the interactions in the first sub-step of a frame; the
     // flows' per-frame flags cleared first.
@@ -47,8 +47,8 @@ struct sMeeting : sPlayFixture {
     {
         Hero().ResetFrameFlags();
         Enemy().ResetFrameFlags();
-        Scene.m_SubStep = 1;
-        return Scene.InteractObjects();
+        Scene.m_Run.m_SubStep = 1;
+        return Scene.m_Interactions.InteractObjects();
     }
 };
 
@@ -88,7 +88,7 @@ TEST(Interactions, ShotsHitCharactersOfOtherFactions)
         room.Interact();
         EXPECT_EQ(room.Enemy().m_HP, c.HpAfter) << c.szCase;
         EXPECT_EQ(room.Enemy().m_bDead, c.HpAfter == 0 ? 1 : 0) << c.szCase;
-        EXPECT_EQ(room.Scene.m_Shots.size(), c.ShotsLeft) << c.szCase;
+        EXPECT_EQ(room.Scene.m_Cast.m_Shots.size(), c.ShotsLeft) << c.szCase;
         EXPECT_EQ(room.Host.m_Sounds, c.Sounds) << c.szCase;
     }
 }
@@ -103,7 +103,7 @@ TEST(Interactions, AShotIsRefusedWhileTheCharacterIsInvincibleAfterAHit)
     room.ShotAtEnemy(3, 3);
     room.Interact();
     EXPECT_EQ(room.Enemy().m_HP, 7);
-    EXPECT_EQ(room.Scene.m_Shots.size(), 2u);  // refused shots are not used up
+    EXPECT_EQ(room.Scene.m_Cast.m_Shots.size(), 2u);  // refused shots are not used up
 }
 
 TEST(Interactions, AShotKillingTheHeroEndsThePassWithItsDeath)
@@ -118,7 +118,7 @@ TEST(Interactions, AShotKillingTheHeroEndsThePassWithItsDeath)
     shot.m_HitTop = box.Top;
     shot.m_HitRight = box.Right;
     shot.m_HitBottom = box.Bottom;
-    room.Scene.AddShot(shot);
+    room.Scene.m_Cast.AddShot(shot);
     EXPECT_EQ(room.Interact(), kPlayDies);
     EXPECT_EQ(room.Host.m_Sounds, std::vector<int32_t>{});  // the hero's death has its own sound
 }
@@ -128,11 +128,11 @@ TEST(Interactions, ShotsMeetCharactersOnlyInTheSubStepsOfTheSchedule)
     // The schedule is counted from 0, the sub-steps from 1.
     for (int32_t subStep : {1, 2, 3, 4}) {
         sMeeting room;
-        room.Scene.m_ShotSchedule = {1, 0, 1};
+        room.Scene.m_Interactions.m_ShotSchedule = {1, 0, 1};
         room.ShotAtEnemy(3, 3);
         room.Hero().ResetFrameFlags();
-        room.Scene.m_SubStep = subStep;
-        room.Scene.InteractObjects();
+        room.Scene.m_Run.m_SubStep = subStep;
+        room.Scene.m_Interactions.InteractObjects();
         const bool bMeets = subStep != 2;  // a sub-step beyond the table is not held back
         EXPECT_EQ(room.Enemy().m_HP, bMeets ? 7 : 10) << subStep;
     }
@@ -164,9 +164,9 @@ TEST(Interactions, BodyHitsBetweenFactions)
         hero.m_Chara.m_BodyPower = c.HeroPower;
         enemy.m_Chara.m_BodyPower = c.EnemyPower;
         enemy.m_X = hero.m_X;
-        enemy.ClampXStage(room.Scene);
+        enemy.ClampXStage(room.Scene.m_Field);
         enemy.m_Y = hero.m_Y;
-        enemy.ClampYStage(room.Scene);
+        enemy.ClampYStage(room.Scene.m_Field);
         EXPECT_EQ(room.Interact(), c.Result) << c.szCase;
         EXPECT_EQ(hero.m_HP, c.HeroHp) << c.szCase;
         EXPECT_EQ(enemy.m_HP, c.EnemyHp) << c.szCase;
@@ -205,18 +205,18 @@ TEST(Interactions, ShotsCancelShotsByTheirStrengths)
         second.m_Shot.m_VanishByShot = c.Vanish2;
         second.m_Shot.m_VanishValue = c.Value2;
         second.m_HitLeft = 110.0;  // touching edges meet
-        const cShotActor* pFirst = &room.Scene.AddShot(first);
-        const cShotActor* pSecond = &room.Scene.AddShot(second);
+        const cShotActor* pFirst = &room.Scene.m_Cast.AddShot(first);
+        const cShotActor* pSecond = &room.Scene.m_Cast.AddShot(second);
         room.Interact();
         const auto stays = [&room](const cShotActor* p) {
-            return std::any_of(room.Scene.m_Shots.begin(), room.Scene.m_Shots.end(),
+            return std::any_of(room.Scene.m_Cast.m_Shots.begin(), room.Scene.m_Cast.m_Shots.end(),
                                [p](const cShotActor& s) { return &s == p; });
         };
         const std::string name = std::to_string(c.Value1) + " against " + std::to_string(c.Value2);
         EXPECT_EQ(stays(pFirst), c.bFirstStays) << name;
         EXPECT_EQ(stays(pSecond), c.bSecondStays) << name;
-        EXPECT_EQ(room.Scene.m_FactionShots[1].size() + room.Scene.m_FactionShots[3].size(),
-                  room.Scene.m_Shots.size())
+        EXPECT_EQ(room.Scene.m_Cast.m_FactionShots[1].size() + room.Scene.m_Cast.m_FactionShots[3].size(),
+                  room.Scene.m_Cast.m_Shots.size())
             << name;
     }
 }
@@ -238,9 +238,9 @@ struct sItemRoom : sPlayFixture {
     void HeroTo(double x)
     {
         Hero().m_X = x;
-        Hero().ClampXStage(Scene);
+        Hero().ClampXStage(Scene.m_Field);
     }
-    double ItemX() { return Scene.m_Items.front().m_X; }
+    double ItemX() { return Scene.m_Cast.m_Items.front().m_X; }
     int32_t Taken()
     {
         return static_cast<int32_t>(std::count(Host.m_Sounds.begin(), Host.m_Sounds.end(), 16 + 5));
@@ -267,15 +267,15 @@ TEST(Interactions, AnItemIsTakenOnceOrOncePerTouch)
         const double itemX = room.ItemX();
         room.HeroTo(itemX);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(room.Scene.TakeItems(room.Hero()), kPlayGoOn) << c.szCase;
+            EXPECT_EQ(room.Scene.m_Interactions.TakeItems(room.Hero()), kPlayGoOn) << c.szCase;
         }
         EXPECT_EQ(room.Taken(), c.TakenStaying) << c.szCase;
         room.HeroTo(itemX - 100.0);
-        room.Scene.TakeItems(room.Hero());
+        room.Scene.m_Interactions.TakeItems(room.Hero());
         room.HeroTo(itemX);
-        room.Scene.TakeItems(room.Hero());
+        room.Scene.m_Interactions.TakeItems(room.Hero());
         EXPECT_EQ(room.Taken(), c.TakenAgain) << c.szCase;
-        EXPECT_EQ(room.Scene.m_Items.size(), c.ItemsLeft) << c.szCase;
+        EXPECT_EQ(room.Scene.m_Cast.m_Items.size(), c.ItemsLeft) << c.szCase;
     }
 }
 
@@ -285,11 +285,11 @@ TEST(Interactions, AnItemTakenOnceGoesEvenWhenItEndsTheStage)
     cEdItem& item = stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(6, 1))];
     item.m_CmdList.push_back(MakeCommand(2, 0, 0, {1, 7, 0, 0, 0}));  // "ステージクリア" to area 7
     sPlayFixture play(stage);
-    play.Hero().m_X = play.Scene.m_Items.front().m_X;
-    play.Hero().ClampXStage(play.Scene);
-    EXPECT_EQ(play.Scene.TakeItems(play.Hero()), kPlayEndStage);
-    EXPECT_TRUE(play.Scene.m_Items.empty());
-    EXPECT_EQ(play.Scene.m_Requests.NextArea, 7);
+    play.Hero().m_X = play.Scene.m_Cast.m_Items.front().m_X;
+    play.Hero().ClampXStage(play.Scene.m_Field);
+    EXPECT_EQ(play.Scene.m_Interactions.TakeItems(play.Hero()), kPlayEndStage);
+    EXPECT_TRUE(play.Scene.m_Cast.m_Items.empty());
+    EXPECT_EQ(play.Scene.m_Run.m_Requests.NextArea, 7);
 }
 
 TEST(Interactions, TheHeroWalksOverAnItemAndTakesItOnce)
@@ -301,6 +301,6 @@ TEST(Interactions, TheHeroWalksOverAnItemAndTakesItOnce)
     }
     EXPECT_GT(room.Hero().m_X, 320.0 + 6 * 32.0 + 32.0);  // past the item's cell
     EXPECT_EQ(room.Taken(), 1);
-    EXPECT_TRUE(room.Scene.m_Items.empty());
+    EXPECT_TRUE(room.Scene.m_Cast.m_Items.empty());
     EXPECT_EQ(room.Scene.m_State, kPlayRunning);
 }

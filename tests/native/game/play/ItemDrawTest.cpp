@@ -18,14 +18,14 @@ TEST(ItemDraw, ZoomZeroIsOneAndTheIconCellFollowsItsNumber)
     record.m_MarkMode = 1;  // the icon shown
     record.m_MarkNo = 16;   // second column, second row
     cItemActor item;
-    item.Setup(f.Scene, record, 50, 0);
+    item.Setup(f.Scene.m_World, record, 50, 0);
     EXPECT_EQ(record.m_Giant, 1);  // mended in the palette record itself
     EXPECT_EQ(item.m_Item.m_Giant, 1);
     EXPECT_EQ(item.m_Width, item.m_BaseW);
-    item.PlaceOnCell(f.Scene, 3, 1);
-    item.UpdateScreenRect(f.Scene);
+    item.PlaceOnCell(f.Scene.m_Field, 3, 1);
+    item.UpdateScreenRect(f.Scene.m_Field);
     f.Record();
-    item.Draw(f.Scene, f.Row(kSurfaceBlock), 1);
+    item.Draw(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Row(kSurfaceBlock), 1);
     const std::vector<sDrawCall> icons = f.CopiesFrom(f.Row(kSurfaceMark));
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].Op, eDrawOp::Blt);

@@ -24,13 +24,13 @@ TEST(PictureCommand, AMissingFileIsReportedAndClosesTheGame)
     cCmdRun run;
     run.m_pCommand = &record;
     run.Reset();
-    DispatchCommand(f.Scene, f.Scene.Hero(), run);
+    DispatchCommand(f.Scene.m_World, f.Scene.m_Cast.Hero(), run);
     ASSERT_EQ(platform.m_Boxes.size(), 1u);
     EXPECT_EQ(platform.m_Boxes[0].Text, "no such folder/missing.bmp 読み込み失敗！");
     EXPECT_EQ(f.Host.m_Closes, 1);
     EXPECT_TRUE(f.Pictures.empty());
     EXPECT_TRUE(f.PictureDefs.empty());
-    EXPECT_TRUE(f.Scene.m_Pictures.empty());
+    EXPECT_TRUE(f.Scene.m_Overlays.m_Pictures.empty());
     EXPECT_TRUE(f.Host.m_Waits.empty());
 }
 
@@ -48,7 +48,7 @@ TEST_F(PictureCommandRow, ANumberWithoutARowIsReportedAndClosesTheGame)
     cCmdRun run;
     run.m_pCommand = &record;
     run.Reset();
-    DispatchCommand(f.Scene, f.Scene.Hero(), run);
+    DispatchCommand(f.Scene.m_World, f.Scene.m_Cast.Hero(), run);
     const std::vector<std::string> lines = ReportLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("err V[1] ( 1 , ", 0), 0u) << lines[0];
@@ -56,6 +56,6 @@ TEST_F(PictureCommandRow, ANumberWithoutARowIsReportedAndClosesTheGame)
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
     EXPECT_TRUE(f.Pictures.empty());
     EXPECT_TRUE(f.PictureDefs.empty());
-    EXPECT_TRUE(f.Scene.m_Pictures.empty());
+    EXPECT_TRUE(f.Scene.m_Overlays.m_Pictures.empty());
     EXPECT_TRUE(f.Host.m_Waits.empty());
 }

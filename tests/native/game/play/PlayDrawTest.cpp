@@ -53,7 +53,7 @@ void AddShot(sDrawFixture& f, double x, double y, int32_t z)
     shot.m_Bottom = y + 15;
     shot.m_DrawW = shot.m_DrawH = 16;
     shot.m_Shot.m_Z = static_cast<uint8_t>(z);
-    f.Scene.AddShot(shot);
+    f.Scene.m_Cast.AddShot(shot);
 }
 
 void AddItem(sDrawFixture& f, int32_t column, int32_t row, int32_t z)
@@ -62,10 +62,10 @@ void AddItem(sDrawFixture& f, int32_t column, int32_t row, int32_t z)
     record.m_GraphicNo = 3;
     record.m_Z = static_cast<uint8_t>(z);
     cItemActor item;
-    item.Setup(f.Scene, record, 50, 0);
-    item.PlaceOnCell(f.Scene, column, row);
+    item.Setup(f.Scene.m_World, record, 50, 0);
+    item.PlaceOnCell(f.Scene.m_Field, column, row);
     item.m_bOnScreen = 1;
-    f.Scene.m_Items.push_back(item);
+    f.Scene.m_Cast.m_Items.push_back(item);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ TEST(PlayDraw, WithoutZOrderTheHeroItemsCharactersAndShotsFollowTheBackAndBlocks
     sDrawFixture f(stage);
     AddItem(f, 7, 2, 0);
     AddShot(f, 400, 400, 0);
-    f.Scene.m_Charas.front().m_bOnScreen = 1;
+    f.Scene.m_Cast.m_Charas.front().m_bOnScreen = 1;
     f.Record();
     f.Frame();
     EXPECT_EQ(Sources(f), (std::vector<std::string>{"fill", "block", "chara", "item", "chara", "shot", "block",
@@ -100,7 +100,7 @@ TEST(PlayDraw, ZOrderDrawsLayerByLayer)
     sDrawFixture f(stage);
     AddItem(f, 7, 2, 4);
     AddShot(f, 400, 400, 1);
-    f.Scene.m_Charas.front().m_bOnScreen = 1;
+    f.Scene.m_Cast.m_Charas.front().m_bOnScreen = 1;
     f.Record();
     f.Frame();
     EXPECT_EQ(Sources(f), (std::vector<std::string>{"fill", "block", "shot", "chara", "item"}));
@@ -117,7 +117,7 @@ TEST(PlayDraw, APauseThatHidesObjectsDrawsOnlyTheBackgrounds)
     f.System.m_bPauseHidesObjects = 1;
     f.Scene.m_State = kPlayPause;
     f.Record();
-    f.Scene.DrawPlay(0, 1, 0, 1);
+    f.Scene.DrawPlay(kStillFrame);
     EXPECT_EQ(Sources(f), (std::vector<std::string>{"fill"}));
 }
 
@@ -136,8 +136,8 @@ TEST(PlayDraw, BackgroundLayers)
     keyed.bColorKey = 1;
     ASSERT_TRUE(DDCreateSurface(f.Display, f.Row(55), 200, 300, keyed));
     ASSERT_TRUE(DDCreateSurface(f.Display, f.Row(56), 700, 500, keyed));
-    f.Scene.m_ScrollX.m_Position = f.Scene.m_ScrollX.StageMin() + 100.0;
-    f.Scene.m_ScrollY.m_Position = f.Scene.m_ScrollY.StageMin();
+    f.Scene.m_Field.m_ScrollX.m_Position = f.Scene.m_Field.m_ScrollX.StageMin() + 100.0;
+    f.Scene.m_Field.m_ScrollY.m_Position = f.Scene.m_Field.m_ScrollY.StageMin();
     f.Record();
     f.Frame();
     // Layer 0 at half the view's 100 dots: 50 into the bitmap, repeated
@@ -177,9 +177,9 @@ TEST(PlayDraw, BlocksUnderTheViewAtTheirSubCellOffset)
 {
     cStage stage = MakeTextStage(Room());
     sDrawFixture f(stage);
-    f.Scene.m_ScrollX.m_Position = f.Scene.m_ScrollX.StageMin() + 5.7;
-    f.Scene.m_ScrollY.m_Position = f.Scene.m_ScrollY.StageMin() + 40.0;
-    f.Scene.m_Blocks.At(f.Scene.m_Blocks.Index(kFieldMarginCells + 3, kFieldMarginCells + 3)).Block.m_Transparent = 1;
+    f.Scene.m_Field.m_ScrollX.m_Position = f.Scene.m_Field.m_ScrollX.StageMin() + 5.7;
+    f.Scene.m_Field.m_ScrollY.m_Position = f.Scene.m_Field.m_ScrollY.StageMin() + 40.0;
+    f.Scene.m_Field.m_Blocks.At(f.Scene.m_Field.m_Blocks.Index(kFieldMarginCells + 3, kFieldMarginCells + 3)).Block.m_Transparent = 1;
     f.Record();
     f.Frame();
     const auto blocks = f.CopiesFrom(f.Row(kSurfaceBlock));
@@ -204,8 +204,8 @@ TEST(PlayDraw, StatusWindowGapsAndGauges)
         item.m_strText = "AB";
         item.m_nDigits = 4;
     }
-    f.Scene.Hero().m_Chara.m_HP = 40;
-    f.Scene.Hero().m_HP = 10;
+    f.Scene.m_Cast.Hero().m_Chara.m_HP = 40;
+    f.Scene.m_Cast.Hero().m_HP = 10;
     f.Host.m_Lives = kUnlimitedLives;
     f.Record();
     f.Frame();
@@ -238,8 +238,8 @@ TEST(PlayDraw, HpGaugeRows)
     }
     f.System.m_cgStatus[2].m_bShow = 1;
     f.System.m_cgStatus[2].m_bSymbol = 1;
-    f.Scene.Hero().m_Chara.m_HP = 40;
-    f.Scene.Hero().m_HP = 20;
+    f.Scene.m_Cast.Hero().m_Chara.m_HP = 40;
+    f.Scene.m_Cast.Hero().m_HP = 20;
     f.Record();
     f.Frame();
     const auto accessory = f.CopiesFrom(f.Row(kSurfaceAccessory));
@@ -267,7 +267,7 @@ TEST(PlayDraw, TimeLimitDigitsAndWarning)
     stage.m_WarnTime = 10;
     sDrawFixture f(stage);
     f.Record();
-    f.Scene.DrawPlay(1, 0, 1, 1);
+    f.Scene.DrawPlay(kPlayingFrame);
     const auto digits = f.CopiesFrom(f.Row(kSurfaceWord));
     ASSERT_EQ(digits.size(), 1u);
     EXPECT_EQ(digits[0].X, 272 + 32);  // one digit of three places, centred
@@ -275,11 +275,11 @@ TEST(PlayDraw, TimeLimitDigitsAndWarning)
     EXPECT_EQ(digits[0].SrcY, 160);
     EXPECT_EQ(f.Host.m_Sounds, std::vector<int32_t>{kSeWarning});
     f.Scene.m_SecondCounter = 1;
-    f.Scene.DrawPlay(1, 0, 1, 1);
+    f.Scene.DrawPlay(kPlayingFrame);
     f.Scene.m_SecondCounter = 0;
-    f.Scene.DrawPlay(0, 1, 0, 1);  // only the frame of play warns
-    f.Scene.m_TimeLimit = 0;
-    f.Scene.DrawPlay(1, 0, 1, 1);
+    f.Scene.DrawPlay(kStillFrame);  // only the frame of play warns
+    f.Scene.m_Run.m_TimeLimit = 0;
+    f.Scene.DrawPlay(kPlayingFrame);
     EXPECT_EQ(f.Host.m_Sounds.size(), 1u);
 }
 
@@ -291,7 +291,7 @@ TEST(PlayDraw, TheCaptionNamesHowTheGameWasStarted)
     f.System.m_strlTerms[26] = "\x83\x58\x83\x79" "END";  // two double-byte characters and three letters
     auto captionX = [&f]() {
         f.Record();
-        f.Scene.DrawPlay(0, 1, 0, 1);
+        f.Scene.DrawPlay(kStillFrame);
         // DirectDraw draws text in the font's work surface, then copies it.
         for (const sDrawCall& c : f.CopiesFrom(&f.Fonts[kFontMedium].m_Work)) {
             if (c.Y == 456) {
@@ -311,8 +311,8 @@ TEST(PlayDraw, TheCaptionNamesHowTheGameWasStarted)
 TEST(PlayDraw, PlayDbSe)
 {
     sDrawFixture f(Room());
-    f.Scene.PlayDbSe(0);
-    f.Scene.PlayDbSe(5);
+    f.Scene.m_Game.PlayDbSe(0);
+    f.Scene.m_Game.PlayDbSe(5);
     EXPECT_EQ(f.Host.m_Sounds, std::vector<int32_t>{21});
 }
 
@@ -325,7 +325,7 @@ TEST(PlayDraw, ABlockCellDrawsItsPictureThenItsMark)
     block.m_MarkMode = 1;
     block.m_MarkNo = 16;
     f.Record();
-    DrawBlockCell(f.Scene.Surfaces(), f.Scene.Database(), DDBackBuffer(f.Display), block, 64, 96);
+    DrawBlockCell(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), DDBackBuffer(f.Display), block, 64, 96);
     const auto& calls = f.Recorder->Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].Src, f.Row(kSurfaceBlock));
@@ -335,6 +335,6 @@ TEST(PlayDraw, ABlockCellDrawsItsPictureThenItsMark)
     EXPECT_EQ((std::vector<int32_t>{calls[1].SrcX, calls[1].SrcY}), (std::vector<int32_t>{32, 32}));
     block.m_MarkMode = 2;  // shown in the editor only
     f.Recorder->Clear();
-    DrawBlockCell(f.Scene.Surfaces(), f.Scene.Database(), DDBackBuffer(f.Display), block, 0, 0);
+    DrawBlockCell(f.Scene.m_World.Surfaces, f.Scene.m_Data.Database(), DDBackBuffer(f.Display), block, 0, 0);
     EXPECT_EQ(f.Recorder->Calls().size(), 1u);
 }

@@ -24,17 +24,16 @@ struct sBlit {
 
 class cRecordingCanvas : public cPlayCanvas {
 public:
-    void Blit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t surface, int32_t sx, int32_t sy) override
+    void Blit(int32_t x, int32_t y, const sSurfaceCell& c) override
     {
-        m_Blits.push_back(sBlit{x, y, w, h, surface, sx, sy});
+        m_Blits.push_back(sBlit{x, y, c.W, c.H, c.Surface, c.X, c.Y});
     }
-    void BlitSplit(int32_t x, int32_t y, int32_t w, int32_t h, int32_t, int32_t offset, int32_t surface, int32_t sx,
-                   int32_t sy, int32_t) override
+    void BlitSplit(int32_t x, int32_t y, const sSurfaceCell& c, const sSplit& split) override
     {
-        m_Splits.push_back(offset);
-        m_Blits.push_back(sBlit{x, y, w, h, surface, sx, sy});
+        m_Splits.push_back(split.Offset);
+        m_Blits.push_back(sBlit{x, y, c.W, c.H, c.Surface, c.X, c.Y});
     }
-    void DrawNumber(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t value) override
+    void DrawNumber(int32_t, int32_t, const sSurfaceCell&, int32_t, int32_t value) override
     {
         m_Numbers.push_back(value);
     }
@@ -69,7 +68,7 @@ public:
 struct sScene {
     explicit sScene(const cStage& stage) : Stage(stage)
     {
-        Scene.UseStage(&Stage);
+        Scene.m_Data.UseStage(&Stage);
     }
     // Plays to the running state, then opens the pause menu with Space.
     void OpenPauseMenu()
@@ -91,7 +90,7 @@ struct sScene {
     }
     cSceneHost Host;
     cStage Stage;
-    cPlayScene Scene{&Host};
+    cPlayScene Scene{Host};
 };
 
 cStage BannerStage(int32_t bArea, int32_t bReady)
@@ -109,7 +108,7 @@ TEST(PlayScene, EntersFadesInAndShowsItsBanners)
     sScene s(BannerStage(1, 1));
     s.Scene.Frame();  // enters (state -1 to 0) and steps the fade
     EXPECT_EQ(s.Scene.m_State, kPlayFadeIn);
-    EXPECT_EQ(s.Scene.Hero().m_Id, 0);
+    EXPECT_EQ(s.Scene.m_Cast.Hero().m_Id, 0);
     EXPECT_EQ(s.Until(kPlayReady), 2);
     const int bannerFrames = s.Until(kPlayRunning);
     EXPECT_EQ(bannerFrames, 80 + 80 - 1);
@@ -142,7 +141,7 @@ TEST(PlayScene, PauseMenuLinesAndItsChoices)
         s.Host.Press(0, 1);
         s.Scene.Frame();
         EXPECT_EQ(s.Scene.m_State, kPlayRunning);  // back where it was
-        EXPECT_EQ(s.Scene.m_bButtonWait, 1);
+        EXPECT_EQ(s.Scene.m_Hero.m_bButtonWait, 1);
     }
 }
 
@@ -215,7 +214,7 @@ TEST(PlayScene, AMissInStoryModeUsesOneLifeAndTheContinueMenuLeadsToTheMap)
     s.Host.m_Lives = 5;
     s.Until(kPlayRunning);
     const int32_t lives = s.Host.m_Lives;
-    s.Scene.Hero().m_bDead = 1;
+    s.Scene.m_Cast.Hero().m_bDead = 1;
     s.Until(kPlayContinue);
     ASSERT_EQ(s.Scene.m_State, kPlayContinue);
     for (int frame = 0; frame < 30; ++frame) {

@@ -15,7 +15,7 @@ TEST(PlaySkeleton, HeroStandsOnTheFloorAfterFrames)
     for (int frame = 0; frame < 60; ++frame) {
         play.Scene.Frame();
     }
-    const cPlayer& hero = play.Scene.Hero();
+    const cPlayer& hero = play.Scene.m_Cast.Hero();
     // The floor row starts at 32 x (3 + 10); the hero's bottom rests on the
     // last dot row above it.
     EXPECT_EQ(TruncToInt(hero.m_Bottom), 32 * 13 - 1);

@@ -52,13 +52,13 @@ TEST(PlayStep, ClockAndTimeLimitCountFrames)
     stage.m_TimeLimit = 2;
     sPlayFixture play(stage);
     play.Frames(59);
-    EXPECT_EQ(play.Scene.m_TimeLimit, 2);
+    EXPECT_EQ(play.Scene.m_Run.m_TimeLimit, 2);
     play.Frames(1);
-    EXPECT_EQ(play.Scene.m_TimeLimit, 1);
+    EXPECT_EQ(play.Scene.m_Run.m_TimeLimit, 1);
     EXPECT_EQ(play.Scene.m_PlayFrames, 60);
     EXPECT_EQ(play.Scene.m_PlayTime, 100);
     play.Frames(60);
-    EXPECT_EQ(play.Scene.m_TimeLimit, 0);
+    EXPECT_EQ(play.Scene.m_Run.m_TimeLimit, 0);
     EXPECT_EQ(play.Hero().m_bDead, 1);  // time is out: the hero dies
     EXPECT_EQ(play.Host.m_Sounds.back(), kSeHeroDeath);
 }
@@ -82,7 +82,7 @@ TEST(PlayStep, EveryObjectMovesOncePerSubStep)
         const int32_t before = play.Scene.m_SubStepCount;
         play.Frames(3);
         EXPECT_EQ(play.Scene.m_SubStepCount - before, 3 * level) << level;
-        EXPECT_EQ(play.Scene.m_SubStep, level) << level;
+        EXPECT_EQ(play.Scene.m_Run.m_SubStep, level) << level;
     }
 }
 
@@ -136,7 +136,7 @@ TEST(PlayStep, AnEndRequestFinishesTheStage)
 TEST(PlayStep, ButtonsReadZeroUntilReleasedAfterAMenu)
 {
     sPlayFixture play(kRoom);
-    play.Scene.m_bButtonWait = 1;
+    play.Scene.m_Hero.m_bButtonWait = 1;
     play.Host.Press(kDirRight, 1);
     play.Frames(1);
     EXPECT_EQ(play.Host.Input().m_Buttons, 0);
@@ -162,8 +162,8 @@ TEST(PlayStep, TheEndOfAReplayStartsTheStageAgain)
     cReplayEnd host;
     host.Flags().TitleItem = kTitleReplay;
     cStage stage = MakeTextStage(kRoom);
-    cPlayScene scene(&host);
-    scene.UseStage(&stage);
+    cPlayScene scene(host);
+    scene.m_Data.UseStage(&stage);
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;
     for (int i = 0; i < 3; ++i) {
@@ -222,11 +222,11 @@ uint64_t StateHash(cPlayScene& scene)
         const int32_t i[] = {a.m_bDead, a.m_bAirborne, a.m_AirCount, a.m_bContactD, a.m_HP, a.m_bFacing};
         mix(i, sizeof(i));
     };
-    actor(scene.Hero());
-    for (const cChara& c : scene.m_Charas) {
+    actor(scene.m_Cast.Hero());
+    for (const cChara& c : scene.m_Cast.m_Charas) {
         actor(c);
     }
-    const double scroll[] = {scene.m_ScrollX.m_Position, scene.m_ScrollY.m_Position};
+    const double scroll[] = {scene.m_Field.m_ScrollX.m_Position, scene.m_Field.m_ScrollY.m_Position};
     mix(scroll, sizeof(scroll));
     return h;
 }
@@ -238,13 +238,13 @@ uint64_t HeavyRun()
 {
     sPlayFixture play(HeavyStage(false));
     cDatabase db;
-    play.Scene.m_Project.pDatabase = &db;
+    play.Scene.m_Data.m_Project.pDatabase = &db;
     for (int frame = 0; frame < 240; ++frame) {
         play.Scene.m_State = kPlayRunning;
         play.Scene.UpdatePlay();
     }
     uint64_t h = StateHash(play.Scene);
-    for (const cShotActor& shot : play.Scene.m_Shots) {
+    for (const cShotActor& shot : play.Scene.m_Cast.m_Shots) {
         const double d[] = {shot.m_X, shot.m_Y, shot.m_VX, shot.m_VY};
         for (double v : d) {
             uint64_t bits = 0;
@@ -252,7 +252,7 @@ uint64_t HeavyRun()
             h = (h ^ bits) * 1099511628211ull;
         }
     }
-    return h ^ (play.Scene.m_Shots.size() << 48);
+    return h ^ (play.Scene.m_Cast.m_Shots.size() << 48);
 }
 
 uint64_t ScriptedRun()

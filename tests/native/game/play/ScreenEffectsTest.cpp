@@ -24,10 +24,10 @@ struct sScreenRoom {
             f.Db.m_cgScrEffect[1].m_nnParam[i] = params[i];
         }
         runs.Build(f.Db);
-        f.Scene.m_Project.pEffectRuns = &runs;
-        f.Scene.m_ScreenEffect.StartScreen(f.Scene.EffectRuns(), 1, runType, 0);
+        f.Scene.m_Data.m_Project.pEffectRuns = &runs;
+        f.Scene.m_Screen.m_ScreenEffect.StartScreen(f.Scene.m_Data.EffectRuns(), 1, runType, 0);
     }
-    cEffectRun& Run() { return f.Scene.m_ScreenEffect; }
+    cEffectRun& Run() { return f.Scene.m_Screen.m_ScreenEffect; }
     // The copies of one frame from a work surface back onto the screen.
     std::vector<sDrawCall> Frame(int32_t row, int32_t bFrozen = 0)
     {
@@ -114,9 +114,9 @@ TEST(ScreenEffect, TheWavePhaseComesRoundAfter360Frames)
 TEST(ScreenEffect, TheCircleReachesTheFarEdgesFromTheHero)
 {
     sScreenRoom room(kScrEffCircle, {10, 1000, 1000, 4});
-    cPlayer& hero = room.f.Scene.Hero();
-    hero.m_X = room.f.Scene.m_ScrollX.m_Position + 100 - 16 + hero.m_DrawOffX;
-    hero.m_Y = room.f.Scene.m_ScrollY.m_Position + 100 - 16 + hero.m_DrawOffY;
+    cPlayer& hero = room.f.Scene.m_Cast.Hero();
+    hero.m_X = room.f.Scene.m_Field.m_ScrollX.m_Position + 100 - 16 + hero.m_DrawOffX;
+    hero.m_Y = room.f.Scene.m_Field.m_ScrollY.m_Position + 100 - 16 + hero.m_DrawOffY;
     const auto copies = room.Frame(kSurfaceWorkA);
     int32_t left = 640, right = 0, top = 480;
     for (size_t i = 0; i < copies.size(); ++i) {
@@ -133,9 +133,9 @@ TEST(ScreenEffect, TheCircleReachesTheFarEdgesFromTheHero)
 TEST(ScreenEffect, ZoomInAndOut)
 {
     sScreenRoom room(kScrEffZoom, {10000, 1280, 1280});
-    cPlayer& hero = room.f.Scene.Hero();
-    hero.m_X = room.f.Scene.m_ScrollX.m_Position + 600 + hero.m_DrawOffX;
-    hero.m_Y = room.f.Scene.m_ScrollY.m_Position + 100 + hero.m_DrawOffY;
+    cPlayer& hero = room.f.Scene.m_Cast.Hero();
+    hero.m_X = room.f.Scene.m_Field.m_ScrollX.m_Position + 600 + hero.m_DrawOffX;
+    hero.m_Y = room.f.Scene.m_Field.m_ScrollY.m_Position + 100 + hero.m_DrawOffY;
     auto stretch = [&room]() {
         for (const sDrawCall& c : room.f.CopiesFrom(room.f.Row(kSurfaceWorkB))) {
             if (c.Op == eDrawOp::BltStretch) {
@@ -192,8 +192,8 @@ std::vector<int32_t> TintLevels(sDrawFixture& f, int32_t frames)
 {
     std::vector<int32_t> levels;
     for (int32_t k = 0; k < frames; ++k) {
-        f.Scene.StepScreenTint(0);
-        levels.push_back(f.Scene.m_Tint.bActive ? f.Scene.m_Tint.Level : -1);
+        f.Scene.m_Screen.StepScreenTint(0);
+        levels.push_back(f.Scene.m_Screen.m_Tint.bActive ? f.Scene.m_Screen.m_Tint.Level : -1);
     }
     return levels;
 }
@@ -204,22 +204,22 @@ TEST(ScreenTint, ARampAndItsRestoreInDirect3D)
 {
     sDrawFixture f(std::vector<std::string>{"P"}, eDisplayRegime::Direct3D32);
     const int32_t restoreFirst[8] = {0, 0, 0, 0, 1, 10, 0, 0};
-    f.Scene.SetScreenTint(restoreFirst);
-    EXPECT_EQ(f.Scene.m_Tint.bActive, 0);
+    f.Scene.m_Screen.SetScreenTint(restoreFirst);
+    EXPECT_EQ(f.Scene.m_Screen.m_Tint.bActive, 0);
     const int32_t change[8] = {255, 0, 0, 100, 0, 10, 0, 0};
-    f.Scene.SetScreenTint(change);
+    f.Scene.m_Screen.SetScreenTint(change);
     const auto down = TintLevels(f, 70);
     EXPECT_EQ(down[0], 255);
     EXPECT_EQ(down[30], 127);
     EXPECT_EQ(down[60], 0);
     EXPECT_EQ(down[69], 0);  // a change stays on the screen
     const int32_t restore[8] = {0, 0, 0, 0, 1, 10, 0, 0};
-    f.Scene.SetScreenTint(restore);
+    f.Scene.m_Screen.SetScreenTint(restore);
     const auto up = TintLevels(f, 62);
     EXPECT_EQ(up[0], 0);
     EXPECT_EQ(up[30], 127);
     EXPECT_EQ(up[60], -1);  // idle once the restore has run
-    EXPECT_EQ(f.Scene.m_Tint.Level, 255);
+    EXPECT_EQ(f.Scene.m_Screen.m_Tint.Level, 255);
 }
 
 TEST(ScreenTint, FlashesInDirect3D)
@@ -227,11 +227,11 @@ TEST(ScreenTint, FlashesInDirect3D)
     sDrawFixture f(std::vector<std::string>{"P"}, eDisplayRegime::Direct3D32);
     // 0.1 s: a ramp over 6 frames from 255, then a frame at 255; twice.
     const int32_t flash[8] = {255, 255, 255, 100, 0, 1, 1, 2};
-    f.Scene.SetScreenTint(flash);
+    f.Scene.m_Screen.SetScreenTint(flash);
     EXPECT_EQ(TintLevels(f, 15),
               (std::vector<int32_t>{255, 212, 170, 127, 85, 42, 255, 255, 212, 170, 127, 85, 42, -1, -1}));
     const int32_t instant[8] = {255, 255, 255, 100, 0, 0, 1, 3};
-    f.Scene.SetScreenTint(instant);
+    f.Scene.m_Screen.SetScreenTint(instant);
     EXPECT_EQ(TintLevels(f, 4), (std::vector<int32_t>{255, 255, -1, -1}));
 }
 
@@ -239,18 +239,18 @@ TEST(ScreenTint, AnEightBitScreenBlendsItsPalette)
 {
     sDrawFixture f(std::vector<std::string>{"P"}, eDisplayRegime::DirectDraw8);
     const int32_t restore[8] = {0, 0, 0, 0, 1, 10, 0, 0};
-    f.Scene.SetScreenTint(restore);
-    EXPECT_EQ(f.Scene.m_Tint.bActive, 0);  // no change was set yet
+    f.Scene.m_Screen.SetScreenTint(restore);
+    EXPECT_EQ(f.Scene.m_Screen.m_Tint.bActive, 0);  // no change was set yet
     const int32_t change[8] = {0, 0, 255, 50, 0, 1, 0, 0};
-    f.Scene.SetScreenTint(change);
+    f.Scene.m_Screen.SetScreenTint(change);
     cRecordingBackend& recorder = f.Record();
-    f.Scene.StepScreenTint(1);  // frozen: the palette stays
+    f.Scene.m_Screen.StepScreenTint(1);  // frozen: the palette stays
     EXPECT_TRUE(recorder.Calls(eDrawOp::Palette).empty());
     const auto levels = TintLevels(f, 8);
     EXPECT_EQ(levels[0], 255);
     EXPECT_EQ(levels[5], 148);
     EXPECT_EQ(levels[6], -1);  // the palette keeps the last blend
-    EXPECT_EQ(f.Scene.m_Tint.Level, 127);
+    EXPECT_EQ(f.Scene.m_Screen.m_Tint.Level, 127);
     EXPECT_EQ(recorder.Calls(eDrawOp::Palette).size(), 7u);
     EXPECT_EQ(recorder.Calls(eDrawOp::Palette).back().W, 256);
 }
@@ -258,10 +258,10 @@ TEST(ScreenTint, AnEightBitScreenBlendsItsPalette)
 TEST(SightSurface, TheMaskOfEachSightKind)
 {
     sDrawFixture f(std::vector<std::string>{"P"});
-    cPlayer& hero = f.Scene.Hero();
+    cPlayer& hero = f.Scene.m_Cast.Hero();
     hero.m_Chara.m_ViewMode = 1;
     hero.m_SightRadius = 0;
-    f.Scene.MakeSightSurface();
+    f.Scene.m_Screen.MakeSightSurface();
     DDSURFACEDATA* mask = f.Row(kSurfaceSightMask);
     EXPECT_EQ(mask->nWidth, 1280);
     EXPECT_EQ(mask->nHeight, 960);
@@ -269,7 +269,7 @@ TEST(SightSurface, TheMaskOfEachSightKind)
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 640, 480), dark);
     hero.m_Chara.m_ViewMode = 3;
     hero.m_SightRadius = 64;
-    f.Scene.MakeSightSurface();
+    f.Scene.m_Screen.MakeSightSurface();
     EXPECT_EQ(mask->nWidth, 1280 + 128);
     const uint32_t clear = PalNumToRGB(f.Display, 0);
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 704 - 64, 544 - 64), clear);
@@ -277,7 +277,7 @@ TEST(SightSurface, TheMaskOfEachSightKind)
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 704 + 64, 544), dark);
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 704 - 65, 544), dark);
     hero.m_Chara.m_ViewMode = 1;
-    f.Scene.MakeSightSurface();
+    f.Scene.m_Screen.MakeSightSurface();
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 704, 544), clear);
     EXPECT_EQ(cSoftwareDisplay::Pixel(mask, 704 - 60, 544 - 60), dark);  // outside the disc
     // Drawn over the view around the hero.

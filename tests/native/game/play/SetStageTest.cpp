@@ -19,11 +19,11 @@ TEST(SetStage, GridPitchIsAPowerOfTwoAboveWidthPlus19)
         EXPECT_EQ(GridPitchShift(c.Width), c.Shift) << c.Width;
     }
     sPlayFixture play(std::vector<std::string>(15, std::string(20, '.')));
-    EXPECT_EQ(play.Scene.m_Blocks.m_Pitch, 64);
-    EXPECT_EQ(play.Scene.m_ScrollX.m_Pitch, 64);
-    EXPECT_EQ(play.Scene.m_Blocks.CellCount(), 64 * 35);
-    EXPECT_EQ(play.Scene.m_ScrollX.m_FullMax, 30 * 32);
-    EXPECT_EQ(play.Scene.m_ScrollY.m_Extent, 15 * 32 + 640);
+    EXPECT_EQ(play.Scene.m_Field.m_Blocks.m_Pitch, 64);
+    EXPECT_EQ(play.Scene.m_Field.m_ScrollX.m_Pitch, 64);
+    EXPECT_EQ(play.Scene.m_Field.m_Blocks.CellCount(), 64 * 35);
+    EXPECT_EQ(play.Scene.m_Field.m_ScrollX.m_FullMax, 30 * 32);
+    EXPECT_EQ(play.Scene.m_Field.m_ScrollY.m_Extent, 15 * 32 + 640);
 }
 
 TEST(SetStage, HitCheckLevels)
@@ -61,12 +61,12 @@ TEST(SetStage, ShotSchedule)
         stage.m_ShotHitPrecision = c.Precision;
         sPlayFixture play(stage);
         std::vector<int32_t> set;
-        for (size_t i = 0; i < play.Scene.m_ShotSchedule.size(); ++i) {
-            if (play.Scene.m_ShotSchedule[i]) {
+        for (size_t i = 0; i < play.Scene.m_Interactions.m_ShotSchedule.size(); ++i) {
+            if (play.Scene.m_Interactions.m_ShotSchedule[i]) {
                 set.push_back(static_cast<int32_t>(i));
             }
         }
-        EXPECT_EQ(play.Scene.m_ShotSchedule.size(), static_cast<size_t>(c.Level)) << c.Level;
+        EXPECT_EQ(play.Scene.m_Interactions.m_ShotSchedule.size(), static_cast<size_t>(c.Level)) << c.Level;
         EXPECT_EQ(set, c.Set) << c.Level << " " << c.Precision;
     }
 }
@@ -78,13 +78,13 @@ TEST(SetStage, CopiesTakeConsecutiveNumbersAndOnlyInsideTheField)
     record.m_CloneCount = 3;
     record.m_OffsetXPerClone = 200;  // the third and fourth copy leave the field
     sPlayFixture play(stage);
-    ASSERT_EQ(play.Scene.m_Charas.size(), 2u);
-    auto it = play.Scene.m_Charas.begin();
+    ASSERT_EQ(play.Scene.m_Cast.m_Charas.size(), 2u);
+    auto it = play.Scene.m_Cast.m_Charas.begin();
     EXPECT_EQ(it->m_Id, 1);  // the hero took number 0
     EXPECT_EQ(std::next(it)->m_Id, 2);
     EXPECT_DOUBLE_EQ(std::next(it)->m_X - it->m_X, 200.0);
     EXPECT_EQ(std::next(it)->m_CopyIndex, 1);
-    EXPECT_EQ(play.Scene.m_CharaCounter, 3);
+    EXPECT_EQ(play.Scene.m_Cast.m_CharaCounter, 3);
 }
 
 TEST(SetStage, ACarriedItemIsPlacedOnlyInsideItsCharacter)
@@ -99,8 +99,8 @@ TEST(SetStage, ACarriedItemIsPlacedOnlyInsideItsCharacter)
     const cChara& chara = play.FirstChara();
     EXPECT_EQ(chara.m_Carried.m_bCarried, 1);
     EXPECT_EQ(chara.m_Carried.m_Item.m_GraphicNo, 5);
-    ASSERT_EQ(play.Scene.m_Items.size(), 1u);
-    EXPECT_EQ(play.Scene.m_Items.front().m_Item.m_GraphicNo, 6);
+    ASSERT_EQ(play.Scene.m_Cast.m_Items.size(), 1u);
+    EXPECT_EQ(play.Scene.m_Cast.m_Items.front().m_Item.m_GraphicNo, 6);
 }
 
 TEST(SetStage, ARestartBeginsWithTheLoadedStage)
@@ -111,7 +111,7 @@ TEST(SetStage, ARestartBeginsWithTheLoadedStage)
     play.Stage.m_BlockLayer[static_cast<size_t>(play.Stage.CellIndex(0, 3))].m_GraphicNo = 0;
     play.Hero().m_X += 40;
     play.Scene.SetStage(1, 0);
-    EXPECT_TRUE(play.Scene.m_Blocks.At(play.Scene.m_Blocks.Index(10, 13)).HasBlock());
+    EXPECT_TRUE(play.Scene.m_Field.m_Blocks.At(play.Scene.m_Field.m_Blocks.Index(10, 13)).HasBlock());
     EXPECT_TRUE(play.Stage.m_BlockLayer[static_cast<size_t>(play.Stage.CellIndex(0, 3))].m_GraphicNo != 0);
     EXPECT_EQ(play.Hero().m_X, 32.0 * 12 + 8 + 0.5);
 }
@@ -134,18 +134,18 @@ TEST(SetStage, TheSeedOfAReplayOrOfANewAttempt)
 {
     cReplayHost host;
     cStage stage = MakeTextStage(kCommandRoom);
-    cPlayScene scene(&host);
-    scene.UseStage(&stage);
+    cPlayScene scene(host);
+    scene.m_Data.UseStage(&stage);
     scene.SetStage(0, 1);
     EXPECT_EQ(host.m_Recorded, std::vector<uint32_t>{501});
     cLcgRandom expected;
     expected.Seed(501);
-    EXPECT_EQ(scene.Random(), expected.Next());
+    EXPECT_EQ(scene.m_Run.Random(), expected.Next());
     host.Flags().TitleItem = kTitleReplay;
     scene.SetStage(1, 1);
     expected.Seed(1234);
-    EXPECT_EQ(scene.Random(), expected.Next());
-    EXPECT_EQ(scene.Random(), expected.Next());
+    EXPECT_EQ(scene.m_Run.Random(), expected.Next());
+    EXPECT_EQ(scene.m_Run.Random(), expected.Next());
     EXPECT_EQ(host.m_Recorded.size(), 1u);
 }
 
@@ -155,11 +155,11 @@ TEST(SetStage, TimeLimit)
     stage.m_bTimeLimit = 1;
     stage.m_TimeLimit = 77;
     sPlayFixture limited(stage);
-    EXPECT_EQ(limited.Scene.m_TimeLimit, 77);
-    EXPECT_EQ(limited.Scene.m_bNoTimeLimit, 0);
+    EXPECT_EQ(limited.Scene.m_Run.m_TimeLimit, 77);
+    EXPECT_EQ(limited.Scene.m_Run.m_bNoTimeLimit, 0);
     sPlayFixture free(kCommandRoom);
-    EXPECT_EQ(free.Scene.m_TimeLimit, 999);
-    EXPECT_EQ(free.Scene.m_bNoTimeLimit, 1);
+    EXPECT_EQ(free.Scene.m_Run.m_TimeLimit, 999);
+    EXPECT_EQ(free.Scene.m_Run.m_bNoTimeLimit, 1);
 }
 
 TEST(SetStage, AStageStartFlowCanRemoveItsCharacter)
@@ -168,8 +168,8 @@ TEST(SetStage, AStageStartFlowCanRemoveItsCharacter)
     cEdChara& record = CharaAt(stage, 7, 1);
     record.m_HP = 0;
     sPlayFixture play(stage);
-    EXPECT_TRUE(play.Scene.m_Charas.empty());
-    for (const auto& faction : play.Scene.m_FactionCharas) {
+    EXPECT_TRUE(play.Scene.m_Cast.m_Charas.empty());
+    for (const auto& faction : play.Scene.m_Cast.m_FactionCharas) {
         for (const cCharaBase* p : faction) {
             EXPECT_EQ(p, &play.Hero());
         }
@@ -194,8 +194,8 @@ TEST(SetStage, MusicRequests)
         cStage stage = MakeTextStage(kCommandRoom);
         stage.m_BgmNo = c.Stage;
         stage.m_bKeepSameBgm = c.bKeep;
-        cPlayScene scene(&host);
-        scene.UseStage(&stage);
+        cPlayScene scene(host);
+        scene.m_Data.UseStage(&stage);
         scene.SetStage(0, c.bNew);
         EXPECT_EQ(!host.m_Requests.empty(), c.bRequested) << c.Stage << c.bKeep << c.bNew;
     }
@@ -204,48 +204,48 @@ TEST(SetStage, MusicRequests)
 TEST(Variables, NumbersOneTo255AddressTheSameEntries)
 {
     sPlayFixture play(kCommandRoom);
-    cPlayContext& scene = play.Scene;
-    scene.SetStageVar(1, 11);
-    scene.SetStageVar(255, 22);
-    scene.SetStageVar(0, 33);
-    scene.SetStageVar(256, 44);
-    EXPECT_EQ(scene.m_StageVars[0], 11);
-    EXPECT_EQ(scene.m_StageVars[254], 22);
-    EXPECT_EQ(scene.StageVar(0), 0);
-    EXPECT_EQ(scene.StageVar(256), 0);
-    EXPECT_EQ(scene.StageVar(255), 22);
-    scene.SetCommonVar(255, 5);
-    scene.SetCommonVar(256, 6);
+    cPlayScene& scene = play.Scene;
+    scene.m_Run.SetStageVar(1, 11);
+    scene.m_Run.SetStageVar(255, 22);
+    scene.m_Run.SetStageVar(0, 33);
+    scene.m_Run.SetStageVar(256, 44);
+    EXPECT_EQ(scene.m_Run.m_StageVars[0], 11);
+    EXPECT_EQ(scene.m_Run.m_StageVars[254], 22);
+    EXPECT_EQ(scene.m_Run.StageVar(0), 0);
+    EXPECT_EQ(scene.m_Run.StageVar(256), 0);
+    EXPECT_EQ(scene.m_Run.StageVar(255), 22);
+    scene.m_Game.SetCommonVar(255, 5);
+    scene.m_Game.SetCommonVar(256, 6);
     EXPECT_EQ(play.Host.m_CommonVars[255], 5);
-    EXPECT_EQ(scene.CommonVar(256), 0);
+    EXPECT_EQ(scene.m_Game.CommonVar(256), 0);
     cEdCond cond = StageVarIs(255, 22);
-    EXPECT_TRUE(scene.EvalCondition(cond, &play.Hero()));
+    EXPECT_TRUE(scene.m_Conditions.EvalCondition(cond, &play.Hero()));
     cEdCond common;
     common.m_Kind = kCondCommonVar;
     common.m_LeftVarNo = 255;
     common.m_Value = 5;
-    EXPECT_TRUE(scene.EvalCondition(common, &play.Hero()));
+    EXPECT_TRUE(scene.m_Conditions.EvalCondition(common, &play.Hero()));
     cEdCond chara;
     chara.m_Kind = kCondCharaVar;
     chara.m_LeftVarNo = 9;  // beyond the character variables: does not hold
     chara.m_Compare = 0;
-    EXPECT_FALSE(scene.EvalCondition(chara, &play.Hero()));
+    EXPECT_FALSE(scene.m_Conditions.EvalCondition(chara, &play.Hero()));
     EXPECT_EQ(play.Host.m_Closes, 0);
 }
 
 TEST(Conditions, ListsJoinsAndComparisons)
 {
     sPlayFixture play(kCommandRoom);
-    cPlayContext& scene = play.Scene;
-    scene.SetStageVar(1, 5);
+    cPlayScene& scene = play.Scene;
+    scene.m_Run.SetStageVar(1, 5);
     cEdCondVector conds;
-    EXPECT_TRUE(scene.EvalConditionList(conds, 0, nullptr));
-    EXPECT_FALSE(scene.EvalConditionList(conds, 1, nullptr));
+    EXPECT_TRUE(scene.m_Conditions.EvalConditionList(conds, 0, nullptr));
+    EXPECT_FALSE(scene.m_Conditions.EvalConditionList(conds, 1, nullptr));
     conds.push_back(StageVarIs(1, 5));
     conds.push_back(StageVarIs(1, 6));
-    EXPECT_FALSE(scene.EvalConditionList(conds, 0, nullptr));
-    EXPECT_TRUE(scene.EvalConditionList(conds, 1, nullptr));
-    EXPECT_FALSE(scene.EvalConditionList(conds, 2, nullptr));
+    EXPECT_FALSE(scene.m_Conditions.EvalConditionList(conds, 0, nullptr));
+    EXPECT_TRUE(scene.m_Conditions.EvalConditionList(conds, 1, nullptr));
+    EXPECT_FALSE(scene.m_Conditions.EvalConditionList(conds, 2, nullptr));
     cEdCond c = StageVarIs(1, 5);
     const struct {
         uint8_t Compare;
@@ -253,36 +253,36 @@ TEST(Conditions, ListsJoinsAndComparisons)
     } compares[] = {{0, true}, {1, false}, {2, true}, {3, true}, {4, false}, {5, false}, {6, false}};
     for (const auto& cmp : compares) {
         c.m_Compare = cmp.Compare;
-        EXPECT_EQ(scene.EvalCondition(c, nullptr), cmp.bHolds) << int(cmp.Compare);
+        EXPECT_EQ(scene.m_Conditions.EvalCondition(c, nullptr), cmp.bHolds) << int(cmp.Compare);
     }
     c.m_Kind = 9;
-    EXPECT_FALSE(scene.EvalCondition(c, nullptr));
+    EXPECT_FALSE(scene.m_Conditions.EvalCondition(c, nullptr));
 }
 
 TEST(BlockHitKind, ConditionsFactionsAndLatches)
 {
     sPlayFixture play(kCommandRoom);
-    cPlayContext& scene = play.Scene;
-    const int32_t index = scene.m_Blocks.Index(15, 12);
-    sBlockCell& cell = scene.m_Blocks.At(index);
+    cPlayScene& scene = play.Scene;
+    const int32_t index = scene.m_Field.m_Blocks.Index(15, 12);
+    sBlockCell& cell = scene.m_Field.m_Blocks.At(index);
     cell.Block.m_GraphicNo = 1;
     cell.Block.m_HitType = 1;
     cell.Block.m_NoHitFaction = -1;
-    EXPECT_EQ(scene.HitKind(index, 0), 1);
-    EXPECT_EQ(scene.HitKind(index, 7), 1);
+    EXPECT_EQ(scene.m_Field.HitKind(index, 0), 1);
+    EXPECT_EQ(scene.m_Field.HitKind(index, 7), 1);
     cell.Block.m_NoHitFaction = 3;
-    EXPECT_EQ(scene.HitKind(index, 3), 0);
-    EXPECT_EQ(scene.HitKind(index, 0), 1);
+    EXPECT_EQ(scene.m_Field.HitKind(index, 3), 0);
+    EXPECT_EQ(scene.m_Field.HitKind(index, 0), 1);
     cell.Block.m_HitType = 2;
     cell.Block.m_CondList.push_back(StageVarIs(4, 1));
-    EXPECT_EQ(scene.HitKind(index, 0), 0);
-    scene.SetStageVar(4, 1);
-    EXPECT_EQ(scene.HitKind(index, 0), 2);
-    scene.SetStageVar(4, 0);
-    EXPECT_EQ(scene.HitKind(index, 0), 0);  // not latched
+    EXPECT_EQ(scene.m_Field.HitKind(index, 0), 0);
+    scene.m_Run.SetStageVar(4, 1);
+    EXPECT_EQ(scene.m_Field.HitKind(index, 0), 2);
+    scene.m_Run.SetStageVar(4, 0);
+    EXPECT_EQ(scene.m_Field.HitKind(index, 0), 0);  // not latched
     cell.Block.m_CondLatch = 1;
-    scene.SetStageVar(4, 1);
-    EXPECT_EQ(scene.HitKind(index, 0), 2);
-    scene.SetStageVar(4, 0);
-    EXPECT_EQ(scene.HitKind(index, 0), 2);  // latched once it held
+    scene.m_Run.SetStageVar(4, 1);
+    EXPECT_EQ(scene.m_Field.HitKind(index, 0), 2);
+    scene.m_Run.SetStageVar(4, 0);
+    EXPECT_EQ(scene.m_Field.HitKind(index, 0), 2);  // latched once it held
 }

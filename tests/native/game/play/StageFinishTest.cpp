@@ -24,12 +24,12 @@ TEST(StageFinish, TheStageAddsItsResultsToTheRun)
         stage.m_TimeLimit = 90;
         sPlayFixture play(stage);
         play.Host.SetRunTotals({1000, 5, 600, 3, 4});
-        play.Scene.m_Values.ScoreTotal = 250;
-        play.Scene.m_TimeLimit = bTimeLimit ? 42 : 999;
+        play.Scene.m_Field.m_Values.ScoreTotal = 250;
+        play.Scene.m_Run.m_TimeLimit = bTimeLimit ? 42 : 999;
         play.Scene.m_PlayTime = 1234;
         play.Hero().m_HP = 7;
         play.Hero().m_SP = 2;
-        play.Scene.FinishStage();
+        play.Scene.m_Results.FinishStage(play.Scene.m_PlayTime);
         const sRunTotals totals = play.Host.RunTotals();
         EXPECT_EQ(totals.Score, 1250) << bTimeLimit;
         EXPECT_EQ(totals.TimeLeft, bTimeLimit ? 47 : 5) << bTimeLimit;
@@ -57,8 +57,8 @@ TEST(StageFinish, ExtraLivesForEachStepOfTheRunTotal)
         play.System.m_nOneUpScore = 5000;
         play.Host.m_Lives = c.Lives;
         play.Host.SetRunTotals({c.Before, 0, 0, 0, 0});
-        play.Scene.m_Values.ScoreTotal = c.Score;
-        play.Scene.FinishStage();
+        play.Scene.m_Field.m_Values.ScoreTotal = c.Score;
+        play.Scene.m_Results.FinishStage(play.Scene.m_PlayTime);
         const std::string name = std::to_string(c.Before) + " + " + std::to_string(c.Score) + " with " +
                                  std::to_string(c.Lives);
         EXPECT_EQ(play.Host.m_Lives, c.LivesAfter) << name;
@@ -70,7 +70,7 @@ TEST(StageFinish, ExtraLivesForEachStepOfTheRunTotal)
             EXPECT_EQ(wait.Frames, 30) << name;
             EXPECT_EQ(wait.TextKind, 3) << name;
         }
-        EXPECT_TRUE(play.Scene.m_Texts.empty()) << name;
+        EXPECT_TRUE(play.Scene.m_Overlays.m_Texts.empty()) << name;
     }
 }
 
@@ -79,12 +79,12 @@ TEST(StageFinish, NoExtraLivesWithoutTheSetting)
     sPlayFixture play(kFinishRoom);
     play.System.m_bClearOneUp = 0;
     play.System.m_nOneUpScore = 5000;
-    play.Scene.m_Values.ScoreTotal = 20000;
-    play.Scene.FinishStage();
+    play.Scene.m_Field.m_Values.ScoreTotal = 20000;
+    play.Scene.m_Results.FinishStage(play.Scene.m_PlayTime);
     EXPECT_EQ(play.Host.m_Lives, 3);
     play.System.m_bClearOneUp = 1;
     play.System.m_nOneUpScore = 0;
-    play.Scene.FinishStage();
+    play.Scene.m_Results.FinishStage(play.Scene.m_PlayTime);
     EXPECT_EQ(play.Host.m_Lives, 3);
 }
 
@@ -110,32 +110,32 @@ TEST(StageFinish, TheNextAreasFileIsItsNewestVersion)
     areas.Make("Stage01-2.stg4_000");
     areas.Make("Stage01-2.stg4_005");
     areas.Make("Stage01-3.stg4");
-    areas.Scene.m_Requests.NextArea = 2;
+    areas.Scene.m_Run.m_Requests.NextArea = 2;
     std::string path;
-    EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 1);
+    EXPECT_EQ(areas.Scene.m_Results.NextAreaFile(path, 2), 1);
     EXPECT_EQ(path, areas.Dir.File("Stage01-2.stg4_005"));
-    EXPECT_FALSE(areas.Scene.IsLastArea());
+    EXPECT_FALSE(areas.Scene.m_Results.IsLastArea());
     // A file without a version is no saved stage.
-    EXPECT_EQ(areas.Scene.NextAreaFile(path, 3), 0);
+    EXPECT_EQ(areas.Scene.m_Results.NextAreaFile(path, 3), 0);
     EXPECT_EQ(path, "");
-    areas.Scene.m_Requests.NextArea = 3;
-    EXPECT_TRUE(areas.Scene.IsLastArea());
+    areas.Scene.m_Run.m_Requests.NextArea = 3;
+    EXPECT_TRUE(areas.Scene.m_Results.IsLastArea());
     // No next area, or a stage without area numbers.
-    areas.Scene.m_Requests.NextArea = 0;
-    EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 0);
-    areas.Scene.m_Requests.NextArea = 2;
+    areas.Scene.m_Run.m_Requests.NextArea = 0;
+    EXPECT_EQ(areas.Scene.m_Results.NextAreaFile(path, 2), 0);
+    areas.Scene.m_Run.m_Requests.NextArea = 2;
     areas.Host.m_bAreaNumbered = false;
-    EXPECT_EQ(areas.Scene.NextAreaFile(path, 2), 0);
+    EXPECT_EQ(areas.Scene.m_Results.NextAreaFile(path, 2), 0);
 }
 
 TEST(StageFinish, TheNextAreaFoundAtTheEndIsTheOneLoaded)
 {
     sAreas areas;
     areas.Make("Stage01-2.stg4_001");
-    areas.Scene.m_Requests.NextArea = 2;
-    EXPECT_FALSE(areas.Scene.IsLastArea());
+    areas.Scene.m_Run.m_Requests.NextArea = 2;
+    EXPECT_FALSE(areas.Scene.m_Results.IsLastArea());
     areas.Make("Stage01-2.stg4_002");  // saved after the stage ended
-    EXPECT_EQ(areas.Scene.LoadNextArea(), eNextArea::Loaded);
+    EXPECT_EQ(areas.Scene.m_Results.LoadNextArea(), eNextArea::Loaded);
     ASSERT_EQ(areas.Host.m_LoadedAreas.size(), 1u);
     EXPECT_EQ(areas.Host.m_LoadedAreas[0], areas.Dir.File("Stage01-2.stg4_001"));
 }
@@ -158,8 +158,8 @@ TEST(StageFinish, ANextAreaThatFailsToLoadIsAFailureNotTheEnd)
             areas.Make("Stage01-2.stg4_001");
         }
         areas.Host.m_bAreaLoads = c.bLoads;
-        areas.Scene.m_Requests.NextArea = 2;
-        EXPECT_EQ(areas.Scene.LoadNextArea(), c.Expected) << c.szCase;
+        areas.Scene.m_Run.m_Requests.NextArea = 2;
+        EXPECT_EQ(areas.Scene.m_Results.LoadNextArea(), c.Expected) << c.szCase;
         EXPECT_EQ(areas.Host.m_LoadedAreas.size(), c.bFile ? 1u : 0u) << c.szCase;
     }
 }
@@ -183,22 +183,22 @@ TEST(StageFinish, RankingPlacesOnlyAtTheEndOfTheLastArea)
         if (c.bMoreAreas) {
             areas.Make("Stage01-2.stg4_000");
         }
-        areas.Scene.m_Requests.NextArea = 2;
+        areas.Scene.m_Run.m_Requests.NextArea = 2;
         areas.Host.Flags().RankingOn = 1;
         areas.Host.Flags().GameMode = kGameStory;
         areas.Host.Flags().TestPlay = c.bTestPlay;
         areas.Host.Flags().StageTestPlay = c.bStageTestPlay;
         areas.Host.m_RankPlace = 2;
         areas.Host.SetRunTotals({100, 20, 3000, 4, 5});
-        areas.Scene.m_Values.ScoreTotal = 0;
-        areas.Scene.m_bRegistered = 1;
-        areas.Scene.FinishStage();
+        areas.Scene.m_Field.m_Values.ScoreTotal = 0;
+        areas.Scene.m_Results.m_bRegistered = 1;
+        areas.Scene.m_Results.FinishStage(areas.Scene.m_PlayTime);
         EXPECT_EQ(areas.Host.m_RankAsked.size(), c.Asked) << c.szCase;
-        EXPECT_EQ(areas.Scene.m_bNewRanking, c.Asked ? 1 : 0) << c.szCase;
-        EXPECT_EQ(areas.Scene.m_RankPos, (std::vector<int32_t>(5, c.Asked ? 2 : -1))) << c.szCase;
-        EXPECT_EQ(areas.Scene.m_bRegistered, 0) << c.szCase;
+        EXPECT_EQ(areas.Scene.m_Results.m_bNewRanking, c.Asked ? 1 : 0) << c.szCase;
+        EXPECT_EQ(areas.Scene.m_Results.m_RankPos, (std::vector<int32_t>(5, c.Asked ? 2 : -1))) << c.szCase;
+        EXPECT_EQ(areas.Scene.m_Results.m_bRegistered, 0) << c.szCase;
         if (c.bValues) {
-            EXPECT_EQ(areas.Scene.m_RankValue[2], areas.Host.RunTotals().ClearTime) << c.szCase;
+            EXPECT_EQ(areas.Scene.m_Results.m_RankValue[2], areas.Host.RunTotals().ClearTime) << c.szCase;
         }
     }
 }
@@ -222,7 +222,7 @@ TEST(StageFinish, AGoalItemEndsTheStageWithItsTotals)
     EXPECT_EQ(totals.ClearTime, frames * 100 / 60);
     EXPECT_EQ(totals.TimeLeft, 100 - frames / 60);
     EXPECT_EQ(totals.HpLeft, play.Hero().m_HP);
-    EXPECT_EQ(play.Scene.m_Requests.NextArea, 0);
+    EXPECT_EQ(play.Scene.m_Run.m_Requests.NextArea, 0);
     EXPECT_EQ(play.Hero().m_bFinished, 1);
     EXPECT_EQ(play.Hero().m_bDead, 0);
 }

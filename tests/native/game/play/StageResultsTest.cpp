@@ -9,6 +9,7 @@
 
 #include "data/files/ProjectPaths.h"
 #include "game/play/StageResults.h"
+#include "game/play/StageResources.h"
 #include "native/game/play/DrawFixture.h"
 #include "support/EngineBitmaps.h"
 #include "support/TestFiles.h"
@@ -17,13 +18,13 @@ TEST(StageResources, DedicatedBitmapSwordAndEffectSurfaces)
 {
     sDrawFixture f(std::vector<std::string>{"P"});
     f.Db.m_cgBmpCharaExc.resize(1);
-    f.Scene.LoadCharaBitmaps();
+    LoadCharaBitmaps(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Host);
     EXPECT_TRUE(f.CharaBmp.empty());
     f.Db.m_cgBmpCharaExc.resize(3);
     f.Db.m_cgBmpCharaExc[2].m_strPath = "bmp\\chara\\big.bmp";
     f.Db.m_cgBmpCharaExc[2].m_bGiant = 1;
     f.Db.m_cgBmpCharaExc[2].m_nGiantSize = 3;
-    f.Scene.LoadCharaBitmaps();
+    LoadCharaBitmaps(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Host);
     ASSERT_EQ(f.CharaBmp.size(), 8u);
     ASSERT_EQ(f.CharaBmpDefs.size(), 8u);
     EXPECT_STREQ(f.CharaBmpDefs[4].szFileName, "bmp\\chara\\big.bmp");
@@ -38,7 +39,7 @@ TEST(StageResources, DedicatedBitmapSwordAndEffectSurfaces)
     f.Db.m_cgSwordType.resize(2);
     f.Db.m_cgSwordType[0].m_strLeftBmp = "L.bmp";
     f.Db.m_cgSwordType[0].m_strRightBmp = "R.bmp";
-    f.Scene.LoadSwordBitmaps();
+    LoadSwordBitmaps(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Host);
     ASSERT_EQ(f.Sword.size(), 8u);
     EXPECT_STREQ(f.SwordDefs[1].szFileName, "R.bmp");
     EXPECT_STREQ(f.SwordDefs[2].szFileName, "L.bmp");
@@ -46,7 +47,7 @@ TEST(StageResources, DedicatedBitmapSwordAndEffectSurfaces)
 
     f.Db.m_cgEffect.resize(3);
     f.Db.m_cgEffect[1].m_strPath = "spark.bmp";
-    f.Scene.LoadEffectBitmaps();
+    LoadEffectBitmaps(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Host);
     ASSERT_EQ(f.Effect.size(), 4u);
     EXPECT_STREQ(f.EffectDefs[0].szFileName, "spark.bmp");
     EXPECT_EQ(f.EffectDefs[0].bOptional, 1);
@@ -78,10 +79,10 @@ TEST(StageResources, TheSceneReleasesWhatItMadeWhenItEnds)
     db.m_cgSwordType[0].m_strRightBmp = picture;
     db.m_cgEffect.resize(2);
     db.m_cgEffect[1].m_strPath = picture;
-    auto scene = std::make_unique<cPlayScene>(&host);
-    scene->UseStage(&stage);
-    scene->m_Project.pSystem = &system;
-    scene->m_Project.pDatabase = &db;
+    auto scene = std::make_unique<cPlayScene>(host);
+    scene->m_Data.UseStage(&stage);
+    scene->m_Data.m_Project.pSystem = &system;
+    scene->m_Data.m_Project.pDatabase = &db;
 
     cSoftwareBackend& backend = display.Backend();
     size_t tableRows = 0;
@@ -89,11 +90,11 @@ TEST(StageResources, TheSceneReleasesWhatItMadeWhenItEnds)
         tableRows += backend.IsPixelSurface(&row) ? 1 : 0;
     }
     const size_t before = backend.SurfaceCount();
-    scene->LoadCharaBitmaps();
-    scene->LoadSwordBitmaps();
-    scene->LoadEffectBitmaps();
+    LoadCharaBitmaps(scene->m_World.Surfaces, scene->m_Data, host);
+    LoadSwordBitmaps(scene->m_World.Surfaces, scene->m_Data, host);
+    LoadEffectBitmaps(scene->m_World.Surfaces, scene->m_Data, host);
     int32_t w = 0, h = 0;
-    ASSERT_TRUE(scene->LoadPicture(picture, w, h));
+    ASSERT_TRUE(scene->m_Overlays.LoadPicture(picture, w, h));
     ASSERT_TRUE(DDAddSurfaceToList(display, set.Texts, set.TextDefs, 32, 16, sSurfaceOptions()));
     // 4 of the character bitmap, 4 of the sword type, 2 of the effect, the
     // picture and the text object's window.
@@ -113,20 +114,20 @@ TEST(StageResources, AClosingProgramStopsLoadingBetweenPictures)
     f.Db.m_cgSwordType.resize(2);
     f.Db.m_cgEffect.resize(3);
     f.Host.m_OpenAnswers = 1;
-    f.Scene.LoadCharaBitmaps();
+    LoadCharaBitmaps(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Host);
     EXPECT_EQ(f.CharaBmp.size(), 4u);  // the first bitmap's group, then the close is seen
-    f.Scene.LoadSwordBitmaps();
-    f.Scene.LoadEffectBitmaps();
+    LoadSwordBitmaps(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Host);
+    LoadEffectBitmaps(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Host);
     EXPECT_TRUE(f.Sword.empty());
     EXPECT_TRUE(f.Effect.empty());
-    EXPECT_FALSE(f.Scene.LoadPlaySurfaces(true));
+    EXPECT_FALSE(LoadPlaySurfaces(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Host, ePlaySurfaceSet::Backgrounds));
 }
 
 TEST(StageResources, TheShotSheetsCentreEveryFrameInACell)
 {
     sDrawFixture f(std::vector<std::string>{"P"});
     cRecordingBackend& recorder = f.Record();
-    f.Scene.BuildShotSheets();
+    BuildShotSheets(f.Scene.m_World.Surfaces);
     EXPECT_EQ(recorder.Calls(eDrawOp::Fill).size(), 2u);
     const auto sheet = f.CopiesFrom(f.Row(kSurfaceShot));
     const auto mirrored = f.CopiesFrom(f.Row(kSurfaceShotMirrored));
@@ -150,7 +151,7 @@ TEST(StageResources, TheBackgroundLayersNameTheirBitmaps)
     stage.m_BackList.assign({picture, cStageBack()});
     sDrawFixture f(stage);
     std::strcpy(f.Defs[57].szFileName, "old.bmp");
-    EXPECT_TRUE(f.Scene.LoadPlaySurfaces(true));
+    EXPECT_TRUE(LoadPlaySurfaces(f.Scene.m_World.Surfaces, f.Scene.m_Data, f.Host, ePlaySurfaceSet::Backgrounds));
     EXPECT_STREQ(f.Defs[55].szFileName, "sky.bmp");
     EXPECT_STREQ(f.Defs[56].szFileName, "");  // filled with a colour
     EXPECT_STREQ(f.Defs[57].szFileName, "");
@@ -207,18 +208,18 @@ public:
 struct sResultsRoom {
     sResultsRoom()
     {
-        Scene.UseStage(&Stage);
-        Scene.m_Project.pSystem = &System;
+        Scene.m_Data.UseStage(&Stage);
+        Scene.m_Data.m_Project.pSystem = &System;
         Scene.SetStage(0, 1);
-        Scene.m_RankPos = {2, -1, 0, -1, -1};
-        Scene.m_RankValue = {5000, 10, 20, 30, 40};
-        Scene.m_bNewRanking = 1;
+        Scene.m_Results.m_RankPos = {2, -1, 0, -1, -1};
+        Scene.m_Results.m_RankValue = {5000, 10, 20, 30, 40};
+        Scene.m_Results.m_bNewRanking = 1;
         Host.Flags().RankingOn = 1;
     }
     cResultsHost Host;
     cStage Stage = MakeTextStage({"P"});
     cSystemData System;
-    cPlayScene Scene{&Host};
+    cPlayScene Scene{Host};
 };
 
 }  // namespace
@@ -262,7 +263,7 @@ TEST(StageResults, TheSceneAfterAStoryStage)
         sResultsRoom room;
         room.Host.Flags().TitleItem = kTitleNew;
         room.Host.m_Action = c.Action;
-        EXPECT_EQ(room.Scene.DecideAfterStage(), c.Scene);
+        EXPECT_EQ(room.Scene.m_Results.DecideAfterStage(), c.Scene);
         EXPECT_EQ(room.Host.m_Log, c.Log);
     }
 }
@@ -277,10 +278,10 @@ TEST(StageResults, TheNextAreaIsPlayedWhenItsFileLoads)
     room.Host.m_bAreas = true;
     room.Host.m_Stem = stem;
     room.Host.m_Area = 1;
-    room.Scene.m_Requests.NextArea = 2;
+    room.Scene.m_Run.m_Requests.NextArea = 2;
     room.Stage.m_bStoreStatus = 1;
-    room.Scene.m_TimeLimit = 77;
-    EXPECT_EQ(room.Scene.DecideAfterStage(), kScenePlay);
+    room.Scene.m_Run.m_TimeLimit = 77;
+    EXPECT_EQ(room.Scene.m_Results.DecideAfterStage(), kScenePlay);
     EXPECT_EQ(room.Host.m_Area, 2);
     EXPECT_EQ(room.Host.m_Log,
               (std::vector<std::string>{"stock 77", std::string("load ge-2.") + FileExtensions[kExtStage] + "_533",
@@ -308,8 +309,8 @@ TEST(StageResults, ANextAreaThatFailsToLoadEndsTheStageAsWithoutOne)
         room.Host.m_bAreas = true;
         room.Host.m_bLoads = false;
         room.Host.m_Stem = dir.File("stage.");
-        room.Scene.m_Requests.NextArea = 2;
-        EXPECT_EQ(room.Scene.DecideAfterStage(), c.Scene) << c.TitleItem;
+        room.Scene.m_Run.m_Requests.NextArea = 2;
+        EXPECT_EQ(room.Scene.m_Results.DecideAfterStage(), c.Scene) << c.TitleItem;
         std::vector<std::string> log{"load ge-2." + std::string(FileExtensions[kExtStage]) + "_533"};
         log.insert(log.end(), c.After.begin(), c.After.end());
         EXPECT_EQ(room.Host.m_Log, log) << c.TitleItem;  // no replay logs emptied
@@ -321,25 +322,25 @@ TEST(StageResults, ChallengeFreeReplayAndOtherStarts)
 {
     sResultsRoom challenge;
     challenge.Host.Flags().TitleItem = kTitleChallenge;
-    EXPECT_EQ(challenge.Scene.DecideAfterStage(), kSceneStageSelect);
+    EXPECT_EQ(challenge.Scene.m_Results.DecideAfterStage(), kSceneStageSelect);
     EXPECT_EQ(challenge.Host.m_Log, std::vector<std::string>{"challenge"});
 
     sResultsRoom commandLine;
     commandLine.Host.Flags().TitleItem = kTitleFree;
     commandLine.Host.m_bAreas = true;
     commandLine.Host.Flags().StageTestPlay = 1;
-    EXPECT_EQ(commandLine.Scene.DecideAfterStage(), kScenePlay);
+    EXPECT_EQ(commandLine.Scene.m_Results.DecideAfterStage(), kScenePlay);
     commandLine.Host.Flags().StageTestPlay = 0;
-    EXPECT_EQ(commandLine.Scene.DecideAfterStage(), kSceneTitle);  // no next area
+    EXPECT_EQ(commandLine.Scene.m_Results.DecideAfterStage(), kSceneTitle);  // no next area
 
     sResultsRoom replay;
     replay.Host.Flags().TitleItem = kTitleReplay;
-    EXPECT_EQ(replay.Scene.DecideAfterStage(), kScenePlay);
+    EXPECT_EQ(replay.Scene.m_Results.DecideAfterStage(), kScenePlay);
     EXPECT_EQ(replay.Host.m_Log, std::vector<std::string>{"restore 1"});
 
     sResultsRoom other;
     other.Host.Flags().TitleItem = 5;
-    EXPECT_EQ(other.Scene.DecideAfterStage(), kSceneStageSelect);
+    EXPECT_EQ(other.Scene.m_Results.DecideAfterStage(), kSceneStageSelect);
 }
 
 TEST(StageResults, AChallengeWorldCleared)

@@ -22,7 +22,7 @@ struct sSummons : sPlayFixture {
     // The top-left corner of stage cell (column, row) in play-field dots.
     static double X(int32_t column) { return 32.0 * (column + 10); }
     static double Y(int32_t row) { return 32.0 * (row + 10); }
-    sBlockCell& Cell(int32_t column, int32_t row) { return Scene.m_Blocks.At(Scene.m_Blocks.Index(column + 10, row + 10)); }
+    sBlockCell& Cell(int32_t column, int32_t row) { return Scene.m_Field.m_Blocks.At(Scene.m_Field.m_Blocks.Index(column + 10, row + 10)); }
 };
 
 cEdShot Params()
@@ -56,10 +56,10 @@ TEST(Summons, ACharacterStandsInTheBoxAtItsPoint)
     params.m_ZeroScore = 1;
     params.m_UseRange = 1;
     params.m_Range = 10;  // 1 s
-    const int32_t first = room.Scene.m_CharaCounter;
-    room.Scene.SummonChara(room.X(4), room.Y(2), 3, 1, params, record);
-    ASSERT_EQ(room.Scene.m_Charas.size(), 4u);
-    auto it = std::next(room.Scene.m_Charas.begin());
+    const int32_t first = room.Scene.m_Cast.m_CharaCounter;
+    room.Scene.m_Spawner.SummonChara(room.X(4), room.Y(2), 3, 1, params, record);
+    ASSERT_EQ(room.Scene.m_Cast.m_Charas.size(), 4u);
+    auto it = std::next(room.Scene.m_Cast.m_Charas.begin());
     for (int32_t i = 0; i < 3; ++i, ++it) {
         EXPECT_EQ(it->m_Id, first + i) << i;
         EXPECT_EQ(it->m_CopyIndex, i) << i;
@@ -74,8 +74,8 @@ TEST(Summons, ACharacterStandsInTheBoxAtItsPoint)
         EXPECT_EQ(it->m_X, room.X(4) + it->m_DrawOffX + 40.0 * i) << i;
         EXPECT_EQ(it->m_Bottom, room.Y(2) + 31) << i;
     }
-    EXPECT_EQ(room.Scene.m_CharaCounter, first + 3);
-    EXPECT_EQ(room.Scene.m_FactionCharas[3].size(), 3u);
+    EXPECT_EQ(room.Scene.m_Cast.m_CharaCounter, first + 3);
+    EXPECT_EQ(room.Scene.m_Cast.m_FactionCharas[3].size(), 3u);
 }
 
 TEST(Summons, CopiesThatAreBlockedOrOutsideTakeNoNumber)
@@ -84,20 +84,20 @@ TEST(Summons, CopiesThatAreBlockedOrOutsideTakeNoNumber)
     cEdChara record = CharaAt(room.Stage, 10, 5);
     record.m_CloneCount = 3;
     record.m_OffsetXPerClone = 32;
-    const int32_t first = room.Scene.m_CharaCounter;
+    const int32_t first = room.Scene.m_Cast.m_CharaCounter;
     // Copies at columns 13 to 16: the third stands in the block at (15, 4).
-    room.Scene.SummonChara(room.X(13), room.Y(4), 1, 0, Params(), record);
-    ASSERT_EQ(room.Scene.m_Charas.size(), 4u);
-    auto it = std::next(room.Scene.m_Charas.begin());
+    room.Scene.m_Spawner.SummonChara(room.X(13), room.Y(4), 1, 0, Params(), record);
+    ASSERT_EQ(room.Scene.m_Cast.m_Charas.size(), 4u);
+    auto it = std::next(room.Scene.m_Cast.m_Charas.begin());
     EXPECT_EQ(it->m_Id, first);
     EXPECT_EQ(std::next(it)->m_Id, first + 1);
     EXPECT_EQ(std::next(it, 2)->m_Id, first + 2);
     EXPECT_EQ(std::next(it, 2)->m_CopyIndex, 3);
     EXPECT_EQ(std::next(it)->m_Lifetime, kLivesForever);
     // Beyond the field's right edge: not created.
-    room.Scene.SummonChara(room.X(30), room.Y(4), 1, 0, Params(), record);
-    EXPECT_EQ(room.Scene.m_Charas.size(), 4u);
-    EXPECT_EQ(room.Scene.m_CharaCounter, first + 3);
+    room.Scene.m_Spawner.SummonChara(room.X(30), room.Y(4), 1, 0, Params(), record);
+    EXPECT_EQ(room.Scene.m_Cast.m_Charas.size(), 4u);
+    EXPECT_EQ(room.Scene.m_Cast.m_CharaCounter, first + 3);
 }
 
 TEST(Summons, AnItemLivesItsTimeInSubSteps)
@@ -109,20 +109,20 @@ TEST(Summons, AnItemLivesItsTimeInSubSteps)
     cEdShot params = Params();
     params.m_UseRange = 1;
     params.m_Range = 10;
-    const int32_t first = room.Scene.m_ItemCounter;
-    room.Scene.SummonItem(room.X(5), room.Y(3), params, record);
-    ASSERT_EQ(room.Scene.m_Items.size(), 1u);
-    const cItemActor& item = room.Scene.m_Items.back();
+    const int32_t first = room.Scene.m_Cast.m_ItemCounter;
+    room.Scene.m_Spawner.SummonItem(room.X(5), room.Y(3), params, record);
+    ASSERT_EQ(room.Scene.m_Cast.m_Items.size(), 1u);
+    const cItemActor& item = room.Scene.m_Cast.m_Items.back();
     EXPECT_EQ(item.m_Lifetime, 240);  // 1 s at four sub-steps a frame
     EXPECT_EQ(item.m_Id, first);
     EXPECT_EQ(item.m_X, room.X(5) + item.m_DrawOffX + 4);
     room.Frames(59);
-    EXPECT_EQ(room.Scene.m_Items.size(), 1u);
+    EXPECT_EQ(room.Scene.m_Cast.m_Items.size(), 1u);
     room.Frames(2);
-    EXPECT_TRUE(room.Scene.m_Items.empty());
-    room.Scene.SummonItem(room.X(-11), room.Y(3), params, record);  // outside the field
-    EXPECT_TRUE(room.Scene.m_Items.empty());
-    EXPECT_EQ(room.Scene.m_ItemCounter, first + 1);
+    EXPECT_TRUE(room.Scene.m_Cast.m_Items.empty());
+    room.Scene.m_Spawner.SummonItem(room.X(-11), room.Y(3), params, record);  // outside the field
+    EXPECT_TRUE(room.Scene.m_Cast.m_Items.empty());
+    EXPECT_EQ(room.Scene.m_Cast.m_ItemCounter, first + 1);
 }
 
 TEST(Summons, BlocksArePutErasedAndToggledOncePerCommand)
@@ -130,26 +130,26 @@ TEST(Summons, BlocksArePutErasedAndToggledOncePerCommand)
     sSummons room;
     cEdShot params = Params();
     // The cell holding the point (x + 16.5, y + 16.5).
-    EXPECT_EQ(room.Scene.SummonBlock(room.X(5) + 15.4, room.Y(2) - 16.0, params, SolidBlock()), eBlockSummon::Put);
+    EXPECT_EQ(room.Scene.m_Spawner.SummonBlock(room.X(5) + 15.4, room.Y(2) - 16.0, params, SolidBlock()), eBlockSummon::Put);
     EXPECT_EQ(room.Cell(5, 2).Block.m_GraphicNo, 7);
-    EXPECT_EQ(room.Scene.SummonBlock(room.X(5) + 15.5, room.Y(2) - 16.0, params, SolidBlock()), eBlockSummon::Put);
+    EXPECT_EQ(room.Scene.m_Spawner.SummonBlock(room.X(5) + 15.5, room.Y(2) - 16.0, params, SolidBlock()), eBlockSummon::Put);
     EXPECT_EQ(room.Cell(6, 2).Block.m_GraphicNo, 7);
     params.m_BlockOp = 1;
-    EXPECT_EQ(room.Scene.SummonBlock(room.X(6), room.Y(2), params, SolidBlock()), eBlockSummon::Erased);
+    EXPECT_EQ(room.Scene.m_Spawner.SummonBlock(room.X(6), room.Y(2), params, SolidBlock()), eBlockSummon::Erased);
     EXPECT_FALSE(room.Cell(6, 2).HasBlock());
 
     params.m_BlockOp = 2;
-    room.Scene.m_ToggledCells.clear();  // a command starts
-    EXPECT_EQ(room.Scene.SummonBlock(room.X(6), room.Y(2), params, SolidBlock()), eBlockSummon::Put);
-    EXPECT_EQ(room.Scene.SummonBlock(room.X(6), room.Y(2), params, SolidBlock()), eBlockSummon::Unchanged);
+    room.Scene.m_Spawner.m_ToggledCells.clear();  // a command starts
+    EXPECT_EQ(room.Scene.m_Spawner.SummonBlock(room.X(6), room.Y(2), params, SolidBlock()), eBlockSummon::Put);
+    EXPECT_EQ(room.Scene.m_Spawner.SummonBlock(room.X(6), room.Y(2), params, SolidBlock()), eBlockSummon::Unchanged);
     EXPECT_TRUE(room.Cell(6, 2).HasBlock());
-    room.Scene.m_ToggledCells.clear();  // the next command
-    EXPECT_EQ(room.Scene.SummonBlock(room.X(6), room.Y(2), params, SolidBlock()), eBlockSummon::Erased);
+    room.Scene.m_Spawner.m_ToggledCells.clear();  // the next command
+    EXPECT_EQ(room.Scene.m_Spawner.SummonBlock(room.X(6), room.Y(2), params, SolidBlock()), eBlockSummon::Erased);
     EXPECT_FALSE(room.Cell(6, 2).HasBlock());
 
     room.Cell(8, 2).Block.m_NoSummon = 1;
     params.m_BlockOp = 0;
-    EXPECT_EQ(room.Scene.SummonBlock(room.X(8), room.Y(2), params, SolidBlock()), eBlockSummon::Unchanged);
+    EXPECT_EQ(room.Scene.m_Spawner.SummonBlock(room.X(8), room.Y(2), params, SolidBlock()), eBlockSummon::Unchanged);
     EXPECT_FALSE(room.Cell(8, 2).HasBlock());
 }
 
@@ -173,7 +173,7 @@ TEST(Summons, ABlockOnTheHeroOrAnEnemySparesItOrFails)
         params.m_FailOnHero = c.FailOnHero;
         params.m_FailOnEnemy = c.FailOnEnemy;
         cCharaBase& victim = c.Column == 2 ? static_cast<cCharaBase&>(room.Hero()) : room.FirstChara();
-        EXPECT_EQ(room.Scene.SummonBlock(room.X(c.Column), room.Y(5), params, SolidBlock()), c.Expected)
+        EXPECT_EQ(room.Scene.m_Spawner.SummonBlock(room.X(c.Column), room.Y(5), params, SolidBlock()), c.Expected)
             << c.szCase;
         EXPECT_EQ(room.Cell(c.Column, 5).HasBlock(), c.Expected == eBlockSummon::Put) << c.szCase;
         EXPECT_EQ(victim.m_CrushGrace, 2) << c.szCase;

@@ -11,11 +11,11 @@
 TEST(MessageVariables, ReferencesAreReplacedByTheirValues)
 {
     cTestHost host;
-    cPlayContext play(&host);
+    cPlayScene play(host);
     host.m_CommonVars[1] = 7;
     host.m_CommonVars[255] = 123456;
-    play.SetStageVar(2, 5);
-    play.SetStageVar(3, -5);
+    play.m_Run.SetStageVar(2, 5);
+    play.m_Run.SetStageVar(3, -5);
     struct sCase {
         const char* Text;
         const char* Result;
@@ -40,7 +40,7 @@ TEST(MessageVariables, ReferencesAreReplacedByTheirValues)
         {"a#C1.b#S2.c", "a7b5c"},
     };
     for (const sCase& c : cases) {
-        EXPECT_EQ(SubstituteVariables(play, c.Text), c.Result) << c.Text;
+        EXPECT_EQ(SubstituteVariables(play.m_Game, play.m_Run, c.Text), c.Result) << c.Text;
     }
 }
 
@@ -61,8 +61,8 @@ sTextObjSetup Message(const std::string& text)
 TEST(TextObject, AMessageIsMeasuredRenderedAndShownAtTheCentre)
 {
     sDrawFixture f(std::vector<std::string>{"P"});
-    f.Scene.m_Texts.emplace_back(f.Scene, Message("ABCDE\nFGH"));
-    const cTextObj& text = f.Scene.m_Texts.back();
+    f.Scene.m_Overlays.m_Texts.emplace_back(f.Scene.m_World, f.Host, Message("ABCDE\nFGH"));
+    const cTextObj& text = f.Scene.m_Overlays.m_Texts.back();
     // Two lines of 5 and 3 characters in cells of 8: 40 + 2 by 2 x 16 + 2.
     EXPECT_EQ(text.m_Width, 42);
     EXPECT_EQ(text.m_Height, 34);
@@ -82,18 +82,18 @@ TEST(TextObject, ATimedMessageEndsAndTakesItsSurfaceAlong)
     sDrawFixture f(std::vector<std::string>{"P"});
     sTextObjSetup s = Message("A");
     s.Frames = 3;
-    f.Scene.m_Texts.emplace_back(f.Scene, s);
+    f.Scene.m_Overlays.m_Texts.emplace_back(f.Scene.m_World, f.Host, s);
     s.bCountWhenFrozen = 1;
-    f.Scene.m_Texts.emplace_back(f.Scene, s);
+    f.Scene.m_Overlays.m_Texts.emplace_back(f.Scene.m_World, f.Host, s);
     for (int32_t frame = 0; frame < 4; ++frame) {
         f.Frame(1);  // frozen: only the second one counts
     }
-    EXPECT_EQ(f.Scene.m_Texts.size(), 1u);
+    EXPECT_EQ(f.Scene.m_Overlays.m_Texts.size(), 1u);
     EXPECT_EQ(f.Texts.size(), 1u);
     for (int32_t frame = 0; frame < 4; ++frame) {
         f.Frame();
     }
-    EXPECT_TRUE(f.Scene.m_Texts.empty());
+    EXPECT_TRUE(f.Scene.m_Overlays.m_Texts.empty());
     EXPECT_TRUE(f.Texts.empty());
 }
 
@@ -106,7 +106,7 @@ TEST(TextObject, KeptOnScreenBelowTheStatusWindow)
     s.OffsetX = 500;
     s.OffsetY = 5;
     s.bKeepOnScreen = 1;
-    f.Scene.m_Texts.emplace_back(f.Scene, s);
+    f.Scene.m_Overlays.m_Texts.emplace_back(f.Scene.m_World, f.Host, s);
     f.Record();
     f.Frame();
     const auto shown = f.CopiesFrom(&f.Texts.front());
@@ -119,7 +119,7 @@ TEST(TextObject, AMessageThatWaitsOpensWithAGrowingBox)
     sDrawFixture f(std::vector<std::string>{"P"});
     sTextObjSetup s = Message("ABCDEFGHIJ");
     s.DisplayMode = kShowUntilKey;
-    f.Scene.m_Texts.emplace_back(f.Scene, s);
+    f.Scene.m_Overlays.m_Texts.emplace_back(f.Scene.m_World, f.Host, s);
     std::vector<int32_t> widths;
     for (int32_t frame = 0; frame < 10; ++frame) {
         f.Record();
@@ -134,22 +134,22 @@ TEST(TextObject, AMessageThatWaitsOpensWithAGrowingBox)
 TEST(TextObject, TextsNextToACharacterEndWithIt)
 {
     sDrawFixture f(std::vector<std::string>{"P.E"});
-    cChara& enemy = f.Scene.m_Charas.front();
+    cChara& enemy = f.Scene.m_Cast.m_Charas.front();
     sTextObjSetup s = Message("AB");
     s.Position = kTextAboveSelf;
     s.CharaId = enemy.m_Id;
     s.DisplayMode = kShowUntilEnd;
-    f.Scene.m_Texts.emplace_back(f.Scene, s);
+    f.Scene.m_Overlays.m_Texts.emplace_back(f.Scene.m_World, f.Host, s);
     f.Record();
     f.Frame();
     const auto shown = f.CopiesFrom(&f.Texts.front());
     ASSERT_EQ(shown.size(), 1u);
-    enemy.UpdateDrawRect(f.Scene);
+    enemy.UpdateDrawRect(f.Scene.m_Field);
     EXPECT_EQ(shown[0].X, enemy.m_DrawRect.Left + 16 - 9);
     EXPECT_EQ(shown[0].Y, enemy.m_DrawRect.Top - 18);
-    f.Scene.RemoveChara(f.Scene.m_Charas.begin());
+    f.Scene.m_Cast.RemoveChara(f.Scene.m_Cast.m_Charas.begin());
     f.Frame();
-    EXPECT_TRUE(f.Scene.m_Texts.empty());
+    EXPECT_TRUE(f.Scene.m_Overlays.m_Texts.empty());
     EXPECT_TRUE(f.Texts.empty());
 }
 
@@ -163,8 +163,8 @@ TEST(TextObject, AnItemIconRisesOverTheHero)
     s.Position = kTextAboveHero;
     s.DisplayMode = kShowTimed;
     s.Frames = kTextIconFrames;
-    s.CharaId = f.Scene.Hero().m_Id;
-    f.Scene.m_Texts.emplace_back(f.Scene, s);
+    s.CharaId = f.Scene.m_Cast.Hero().m_Id;
+    f.Scene.m_Overlays.m_Texts.emplace_back(f.Scene.m_World, f.Host, s);
     f.Record();
     for (int32_t frame = 0; frame <= kTextIconFrames; ++frame) {
         f.Frame();
@@ -172,7 +172,7 @@ TEST(TextObject, AnItemIconRisesOverTheHero)
     const auto icons = f.CopiesFrom(f.Row(kSurfaceItemMini));
     ASSERT_EQ(icons.size(), 30u);
     EXPECT_EQ(icons.front().Y - icons.back().Y, 7);
-    EXPECT_TRUE(f.Scene.m_Texts.empty());
+    EXPECT_TRUE(f.Scene.m_Overlays.m_Texts.empty());
 }
 
 TEST(PictureObject, ATimedPictureIsDrawnItsFramesAndLeavesWithItsSurface)
@@ -180,21 +180,21 @@ TEST(PictureObject, ATimedPictureIsDrawnItsFramesAndLeavesWithItsSurface)
     sDrawFixture f(std::vector<std::string>{"P"});
     sPictureSetup s;
     s.PictureNo = 1;
-    s.X = f.Scene.m_ScrollX.m_Position + 10.7;
-    s.Y = f.Scene.m_ScrollY.m_Position + 20.0;
+    s.X = f.Scene.m_Field.m_ScrollX.m_Position + 10.7;
+    s.Y = f.Scene.m_Field.m_ScrollY.m_Position + 20.0;
     s.Width = 80;
     s.Height = 60;
     s.Percent = 200;
     s.DisplayMode = kShowTimed;
     s.Frames = 60;
     s.bFront = 1;
-    f.Scene.m_Pictures.emplace_back(s);
+    f.Scene.m_Overlays.m_Pictures.emplace_back(s);
     f.Pictures.emplace_back();
     f.PictureDefs.emplace_back();
     ASSERT_TRUE(DDCreateSurface(f.Display, &f.Pictures.back(), 40, 30));
     f.Record();
     int32_t frames = 0;
-    while (!f.Scene.m_Pictures.empty() && frames < 100) {
+    while (!f.Scene.m_Overlays.m_Pictures.empty() && frames < 100) {
         f.Frame();
         if (frames == 10) {
             f.Frame(1);  // a frozen frame does not count
@@ -216,15 +216,15 @@ TEST(PictureObject, ATimedPictureIsDrawnItsFramesAndLeavesWithItsSurface)
 TEST(PictureObject, ClearingThePicturesAndTexts)
 {
     sDrawFixture f(std::vector<std::string>{"P"});
-    f.Scene.m_Pictures.emplace_back(sPictureSetup());
+    f.Scene.m_Overlays.m_Pictures.emplace_back(sPictureSetup());
     f.Pictures.emplace_back();
     f.PictureDefs.emplace_back();
-    f.Scene.m_Texts.emplace_back(f.Scene, Message("A"));
-    f.Scene.ClearPictures();
-    f.Scene.ClearTextSurfaces();
-    EXPECT_TRUE(f.Scene.m_Pictures.empty());
+    f.Scene.m_Overlays.m_Texts.emplace_back(f.Scene.m_World, f.Host, Message("A"));
+    f.Scene.m_Overlays.ClearPictures();
+    f.Scene.m_Overlays.ClearTextSurfaces();
+    EXPECT_TRUE(f.Scene.m_Overlays.m_Pictures.empty());
     EXPECT_TRUE(f.Pictures.empty() && f.PictureDefs.empty());
     EXPECT_TRUE(f.Texts.empty() && f.TextDefs.empty());
-    EXPECT_EQ(f.Scene.m_Texts.front().m_pSurface, nullptr);
+    EXPECT_EQ(f.Scene.m_Overlays.m_Texts.front().m_pSurface, nullptr);
     f.Frame();  // a text whose surface went draws nothing and ends on time
 }

@@ -90,22 +90,22 @@ public:
 uint64_t StateOf(cPlayScene& scene)
 {
     cDigest d;
-    d.Chara(scene.Hero());
-    for (const cChara& c : scene.m_Charas) {
+    d.Chara(scene.m_Cast.Hero());
+    for (const cChara& c : scene.m_Cast.m_Charas) {
         d.Chara(c);
     }
-    for (const cItemActor& item : scene.m_Items) {
+    for (const cItemActor& item : scene.m_Cast.m_Items) {
         d.Actor(item);
     }
-    for (const cShotActor& shot : scene.m_Shots) {
+    for (const cShotActor& shot : scene.m_Cast.m_Shots) {
         d.Actor(shot);
     }
-    d.Add(scene.m_ScrollX.m_Position);
-    d.Add(scene.m_ScrollY.m_Position);
-    d.Add(scene.m_Random.State());
+    d.Add(scene.m_Field.m_ScrollX.m_Position);
+    d.Add(scene.m_Field.m_ScrollY.m_Position);
+    d.Add(scene.m_Run.m_Random.State());
     d.Add(scene.m_SubStepCount);
-    d.Add(scene.m_TimeLimit);
-    for (int32_t v : scene.m_StageVars) {
+    d.Add(scene.m_Run.m_TimeLimit);
+    for (int32_t v : scene.m_Run.m_StageVars) {
         d.Add(v);
     }
     return d.m_Hash;
@@ -142,15 +142,15 @@ protected:
     // Records the scripted attempt: the state after every frame.
     std::vector<uint64_t> Record(cStage& stage, cReplayHost& host, cPlayScene& scene)
     {
-        scene.UseStage(&stage);
-        scene.m_Project.pSystem = &m_System;
+        scene.m_Data.UseStage(&stage);
+        scene.m_Data.m_Project.pSystem = &m_System;
         scene.SetStage(0, 1);
         scene.m_State = kPlayRunning;
         cLcgRandom script;
         script.Seed(5);
         std::vector<uint64_t> states;
         std::set<int32_t> draws;
-        double left = scene.Hero().m_X, right = left;
+        double left = scene.m_Cast.Hero().m_X, right = left;
         for (int frame = 0; frame < kFrames; ++frame) {
             const int32_t r = script.Next();
             host.Press(static_cast<uint16_t>((r & 3) == 1 ? kDirRight : (r & 3) == 2 ? kDirLeft : 0),
@@ -158,9 +158,9 @@ protected:
             scene.Frame();
             EXPECT_EQ(scene.m_State, kPlayRunning) << frame;
             states.push_back(StateOf(scene));
-            draws.insert(scene.StageVar(1));
-            left = std::min(left, scene.Hero().m_X);
-            right = std::max(right, scene.Hero().m_X);
+            draws.insert(scene.m_Run.StageVar(1));
+            left = std::min(left, scene.m_Cast.Hero().m_X);
+            right = std::max(right, scene.m_Cast.Hero().m_X);
         }
         // The script moves the hero about and the random numbers change.
         EXPECT_GT(right - left, 64.0);
@@ -185,7 +185,7 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
         CopyStageSettings(loaded, host.LoadedSettings);
         host.Progress.m_Lives = 3;
         host.Progress.m_Name = "\x83\x73\x83\x62\x83\x76";
-        cPlayScene scene(&host);
+        cPlayScene scene(host);
         host.pScene = &scene;
         recorded = Record(stage, host, scene);
         ASSERT_EQ(host.Game.Replays().Current().FrameCount(), kFrames);
@@ -201,10 +201,10 @@ TEST_F(cReplayRoundTrip, APlayedBackReplayMatchesTheRecordingEveryFrame)
     EXPECT_EQ(host.Progress.m_Lives, 3);
     EXPECT_EQ(host.Progress.m_Name, "\x83\x73\x83\x62\x83\x76");
     EXPECT_EQ(played.m_FilePath, path);
-    cPlayScene scene(&host);
+    cPlayScene scene(host);
     host.pScene = &scene;
-    scene.UseStage(&played);
-    scene.m_Project.pSystem = &m_System;
+    scene.m_Data.UseStage(&played);
+    scene.m_Data.m_Project.pSystem = &m_System;
     scene.SetStage(0, 1);
     EXPECT_EQ(scene.m_Seed, 0x2468ACE1u);
     for (int round = 0; round < 2; ++round) {

@@ -21,15 +21,9 @@
 #include "game/shell/SaveData.h"
 #include "game/shell/SceneServices.h"
 #include "game/shell/ShellState.h"
+#include "native/game/shell/ShellTestHost.h"
 
 namespace {
-
-class cSoundLog : public cShellPlayHost {
-public:
-    using cShellPlayHost::cShellPlayHost;
-    void PlaySe(int32_t n) override { Sounds.push_back(n); }
-    std::vector<int32_t> Sounds;
-};
 
 class ShellPlayHostTest : public testing::Test {
 protected:
@@ -42,7 +36,7 @@ protected:
         m_Manager.Session().m_Input.Inputs.At(0).ClearDirection();
     }
     cSceneManager m_Manager;
-    cSoundLog m_Host{m_Manager};
+    cShellTestHost m_Host{m_Manager};
 };
 
 // Play draws from the session's surface tables and, on an 8-bit display,
@@ -247,14 +241,14 @@ TEST_F(ShellPlayHostTest, TheMenuCursorWrapsRoundItsRowsWithTheCursorSound)
     m_Host.CursorMove(3, 200, 100);
     m_Host.CursorPos(x, y);
     EXPECT_EQ(100, y);
-    EXPECT_EQ((std::vector<int32_t>{kSeCursor, kSeCursor}), m_Host.Sounds);
+    EXPECT_EQ((std::vector<int32_t>{kSeCursor, kSeCursor}), m_Host.m_Sounds);
 
     // Without up or down the row stays and nothing sounds.
     m_Manager.Session().m_Input.Inputs.At(0).m_Dir = 0;
     m_Host.CursorMove(3, 200, 100);
     m_Host.CursorPos(x, y);
     EXPECT_EQ(100, y);
-    EXPECT_EQ(2u, m_Host.Sounds.size());
+    EXPECT_EQ(2u, m_Host.m_Sounds.size());
 }
 
 // Live frames go into the current attempt's log, which a new attempt keeps

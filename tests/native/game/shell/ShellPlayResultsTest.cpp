@@ -20,6 +20,7 @@
 #include "game/shell/SaveData.h"
 #include "game/shell/SceneServices.h"
 #include "game/shell/ShellPlayHost.h"
+#include "native/game/shell/ShellTestHost.h"
 #include "UserDataFixture.h"
 
 namespace {
@@ -65,12 +66,12 @@ protected:
         m_Manager.m_TitleItem = titleItem;
         m_Manager.m_GameMode = gameMode;
         cShellPlayScene scene(m_Manager, m_Host);
-        return scene.DecideAfterStage();
+        return scene.m_Results.DecideAfterStage();
     }
 
     cNameDialog m_Dialog;
     cSceneManager m_Manager;
-    cShellPlayHost m_Host{m_Manager};
+    cShellTestHost m_Host{m_Manager};
 };
 
 // A one-row stage whose hero stands in column 1.
@@ -98,7 +99,7 @@ TEST_F(ShellPlayResultsTest, TheRunTotalsAreTheSaveDatas)
     EXPECT_EQ(8, m_Manager.Session().m_SaveData.m_nRunSpLeft);
     m_Manager.Session().m_SaveData.m_nRunScore = 1300;
     EXPECT_EQ(1300, m_Host.RunTotals().Score);
-    m_Host.ZeroRunScores();
+    m_Host.SetRunTotals(sRunTotals());
     EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_nRunScore);
     EXPECT_EQ(0, m_Manager.Session().m_SaveData.m_nRunClearTime);
 }
@@ -277,10 +278,10 @@ TEST_F(ShellPlayResultsTest, ResultsAreEnteredSortedSavedAndReadBack)
         m_Host.AddRanking(kGenreClearTime, "old", 2000);
 
         cShellPlayScene scene(m_Manager, m_Host);
-        scene.m_bNewRanking = 1;
-        scene.m_RankPos = {m_Host.RankingPlace(kGenreScore, 500), -1, m_Host.RankingPlace(kGenreClearTime, 1500), -1,
+        scene.m_Results.m_bNewRanking = 1;
+        scene.m_Results.m_RankPos = {m_Host.RankingPlace(kGenreScore, 500), -1, m_Host.RankingPlace(kGenreClearTime, 1500), -1,
                            -1};
-        scene.m_RankValue = {500, 20, 1500, 0, 0};
+        scene.m_Results.m_RankValue = {500, 20, 1500, 0, 0};
         scene.RegisterRanking();
 
         EXPECT_EQ(c.ExpectedDialogs, m_Dialog.Asked.size()) << c.szCase;

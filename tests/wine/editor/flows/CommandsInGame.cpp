@@ -75,16 +75,16 @@ public:
     void RunPauseWait(cPlayScene& scene) override
     {
         cTestHost::RunPauseWait(scene);
-        if (m_Picture.Number >= 0 || scene.m_Pictures.empty()) {
+        if (m_Picture.Number >= 0 || scene.m_Overlays.m_Pictures.empty()) {
             return;
         }
-        const cPictureObj& shown = scene.m_Pictures.back();
+        const cPictureObj& shown = scene.m_Overlays.m_Pictures.back();
         m_Picture.Number = shown.m_PictureNo;
         m_Picture.Width = shown.m_Width;
         m_Picture.Height = shown.m_Height;
         if (m_pFrame) {
-            scene.DrawPictures(m_pFrame, 0, 1);
-            scene.DrawPictures(m_pFrame, 1, 1);
+            scene.m_Overlays.DrawPictures(m_pFrame, 0, 1);
+            scene.m_Overlays.DrawPictures(m_pFrame, 1, 1);
         }
     }
 
@@ -204,9 +204,9 @@ struct sSubjectStart {
 cCharaBase* FindSubject(cPlayScene& scene, bool bHero)
 {
     if (bHero) {
-        return scene.HasHero() ? &scene.Hero() : nullptr;
+        return scene.m_Cast.HasHero() ? &scene.m_Cast.Hero() : nullptr;
     }
-    for (cChara& chara : scene.m_Charas) {
+    for (cChara& chara : scene.m_Cast.m_Charas) {
         if (chara.m_Chara.m_CharaId == kCommandCharaId && !chara.m_bVanished) {
             return &chara;
         }
@@ -257,16 +257,16 @@ void SeeSubject(const cCharaBase& who, const sSubjectStart& start, sSeen& seen)
 
 std::vector<uint8_t> BlockCells(const cPlayScene& scene)
 {
-    std::vector<uint8_t> cells(static_cast<size_t>(scene.m_Blocks.CellCount()));
-    for (int32_t i = 0; i < scene.m_Blocks.CellCount(); ++i) {
-        cells[static_cast<size_t>(i)] = scene.m_Blocks.At(i).HasBlock() ? 1 : 0;
+    std::vector<uint8_t> cells(static_cast<size_t>(scene.m_Field.m_Blocks.CellCount()));
+    for (int32_t i = 0; i < scene.m_Field.m_Blocks.CellCount(); ++i) {
+        cells[static_cast<size_t>(i)] = scene.m_Field.m_Blocks.At(i).HasBlock() ? 1 : 0;
     }
     return cells;
 }
 
 std::vector<int32_t> Variables(cPlayScene& scene, cTestHost& host)
 {
-    std::vector<int32_t> vars(scene.m_StageVars.begin(), scene.m_StageVars.end());
+    std::vector<int32_t> vars(scene.m_Run.m_StageVars.begin(), scene.m_Run.m_StageVars.end());
     vars.insert(vars.end(), host.m_CommonVars.begin(), host.m_CommonVars.end());
     return vars;
 }
@@ -274,7 +274,7 @@ std::vector<int32_t> Variables(cPlayScene& scene, cTestHost& host)
 std::vector<int32_t> BackgroundsShown(cPlayScene& scene)
 {
     std::vector<int32_t> shown;
-    for (const cStageBack& layer : scene.Stage().m_BackList) {
+    for (const cStageBack& layer : scene.m_Data.Stage().m_BackList) {
         shown.push_back(layer.m_bShowAtStart);
     }
     return shown;
@@ -296,18 +296,18 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
     if (pScreen) {
         pScreen->Attach(host);
     }
-    cPlayScene scene(&host);
-    scene.UseStage(&stage);
+    cPlayScene scene(host);
+    scene.m_Data.UseStage(&stage);
     scene.SetStageAsRead(&settings);
-    scene.m_Project = {&Database(), &SystemData, &TheGameProject().m_CommonPalette};
+    scene.m_Data.m_Project = {&Database(), &SystemData, &TheGameProject().m_CommonPalette};
     scene.SetStage(0, 1);
     scene.m_State = kPlayRunning;
 
     const std::vector<uint8_t> blocks = BlockCells(scene);
     const std::vector<int32_t> vars = Variables(scene, host);
     const std::vector<int32_t> backs = BackgroundsShown(scene);
-    seen.StartCharas = static_cast<int32_t>(scene.m_Charas.size());
-    seen.StartItems = static_cast<int32_t>(scene.m_Items.size());
+    seen.StartCharas = static_cast<int32_t>(scene.m_Cast.m_Charas.size());
+    seen.StartItems = static_cast<int32_t>(scene.m_Cast.m_Items.size());
     cCharaBase* pSubject = FindSubject(scene, bHero);
     seen.bSubject = pSubject != nullptr;
     const sSubjectStart start = pSubject ? StartOf(*pSubject) : sSubjectStart();
@@ -324,18 +324,18 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
         } else if (seen.bSubject) {
             seen.bGone = true;
         }
-        seen.MaxShots = std::max(seen.MaxShots, static_cast<int32_t>(scene.m_Shots.size()));
-        seen.MaxCharas = std::max(seen.MaxCharas, static_cast<int32_t>(scene.m_Charas.size()));
-        seen.MaxItems = std::max(seen.MaxItems, static_cast<int32_t>(scene.m_Items.size()));
-        seen.MaxTexts = std::max(seen.MaxTexts, static_cast<int32_t>(scene.m_Texts.size()));
-        seen.MaxEffects = std::max(seen.MaxEffects, static_cast<int32_t>(scene.m_Effects.size()));
-        seen.MaxPictures = std::max(seen.MaxPictures, static_cast<int32_t>(scene.m_Pictures.size()));
+        seen.MaxShots = std::max(seen.MaxShots, static_cast<int32_t>(scene.m_Cast.m_Shots.size()));
+        seen.MaxCharas = std::max(seen.MaxCharas, static_cast<int32_t>(scene.m_Cast.m_Charas.size()));
+        seen.MaxItems = std::max(seen.MaxItems, static_cast<int32_t>(scene.m_Cast.m_Items.size()));
+        seen.MaxTexts = std::max(seen.MaxTexts, static_cast<int32_t>(scene.m_Overlays.m_Texts.size()));
+        seen.MaxEffects = std::max(seen.MaxEffects, static_cast<int32_t>(scene.m_Overlays.m_Effects.size()));
+        seen.MaxPictures = std::max(seen.MaxPictures, static_cast<int32_t>(scene.m_Overlays.m_Pictures.size()));
         seen.bBlocks |= BlockCells(scene) != blocks;
-        seen.bScreenEffect |= scene.m_ScreenEffect.IsRunning();
-        seen.bTint |= scene.m_Tint.bSet != 0;
+        seen.bScreenEffect |= scene.m_Screen.m_ScreenEffect.IsRunning();
+        seen.bTint |= scene.m_Screen.m_Tint.bSet != 0;
         seen.bBackground |= BackgroundsShown(scene) != backs;
         seen.bVars |= Variables(scene, host) != vars;
-        seen.bEnd |= scene.m_Requests.EndRequest == 1 || scene.m_State == kPlayStageEnd;
+        seen.bEnd |= scene.m_Run.m_Requests.EndRequest == 1 || scene.m_State == kPlayStageEnd;
     }
     seen.Sounds = host.m_Sounds.size();
     seen.Music = host.m_Music.size();
@@ -345,8 +345,8 @@ bool Play(const std::string& path, bool bHero, sSeen& seen, sPictureScreen* pScr
     }
     seen.Closes = host.m_Closes;
     seen.Picture = host.m_Picture;
-    scene.ClearTextSurfaces();
-    scene.ClearPictures();
+    scene.m_Overlays.ClearTextSurfaces();
+    scene.m_Overlays.ClearPictures();
     return true;
 }
 

@@ -29,6 +29,7 @@
 #include "game/play/PlayScene.h"
 #include "game/shell/ColourAnimation.h"
 #include "game/shell/GameFonts.h"
+#include "native/game/PlayFixture.h"
 #include "support/TestFiles.h"
 #include "support/win32/UiHelpers.h"
 #include "support/win32/ChildProcess.h"
@@ -137,7 +138,7 @@ void WriteBmp24(const std::string& path, const std::vector<uint8_t>& topDown)
     WriteFileBytes(path, file);
 }
 
-class cScreenHost : public cPlayHost {
+class cScreenHost : public cTestHost {
 public:
     cScreenHost(cDisplay& display, cGameSurfaces& surfaces, sGameFonts& fonts)
         : m_DDCanvas(m_Surfaces, Database(), SystemData, 0.1)
@@ -263,11 +264,11 @@ void CloseRig(sPlayRig& rig)
 // The scene's links to what the rig read.
 void LinkScene(cPlayScene& scene, sPlayRig& rig)
 {
-    scene.m_Project.pDatabase = &Database();
-    scene.m_Project.pSystem = &SystemData;
-    scene.m_Project.pCommonPalette = &rig.Project.m_CommonPalette;
-    scene.m_Project.pEffectRuns = &rig.Runs;
-    scene.m_Project.pEffectAnimes = &rig.Project.m_EffectAnimeTable;
+    scene.m_Data.m_Project.pDatabase = &Database();
+    scene.m_Data.m_Project.pSystem = &SystemData;
+    scene.m_Data.m_Project.pCommonPalette = &rig.Project.m_CommonPalette;
+    scene.m_Data.m_Project.pEffectRuns = &rig.Runs;
+    scene.m_Data.m_Project.pEffectAnimes = &rig.Project.m_EffectAnimeTable;
 }
 
 void SaveScreen(const std::string& name, const std::vector<uint8_t>& screen)
@@ -275,6 +276,44 @@ void SaveScreen(const std::string& name, const std::vector<uint8_t>& screen)
     if (const char* folder = std::getenv("MQ_SCREEN_DIR")) {
         WriteBmp24(std::string(folder) + "\\" + name + ".bmp", screen);
     }
+}
+
+// Three of the hero's star shots held in the air before it.
+void AddStarShots(cPlayScene& scene, const cPlayer& hero)
+{
+    for (int32_t i = 0; i < 3; ++i) {
+        cShotActor shot;
+        shot.m_X = hero.m_X + 40 + 24 * i;
+        shot.m_Y = hero.m_Y + 8;
+        shot.m_Right = shot.m_X + 15;
+        shot.m_Bottom = shot.m_Y + 15;
+        shot.m_DrawW = shot.m_DrawH = 16;
+        shot.m_Graphic = 1;
+        shot.m_Shot.m_Faction = hero.m_Chara.m_Faction;
+        shot.m_Shot.m_UseLife = 0;
+        shot.m_Shot.m_UseRange = 0;
+        shot.m_bNoGravity = 1;
+        scene.m_Cast.AddShot(shot);
+    }
+}
+
+// The distinct colours of every seventh pixel of every seventh row of a
+// 640 x 480 capture (24 bits a pixel).
+size_t SampledColours(const std::vector<uint8_t>& screen)
+{
+    auto pixel = [&screen](int32_t x, int32_t y) {
+        const size_t at = (static_cast<size_t>(y) * 640 + static_cast<size_t>(x)) * 3;
+        return static_cast<uint32_t>(screen[at] | (screen[at + 1] << 8) | (screen[at + 2] << 16));
+    };
+    std::vector<uint32_t> colours;
+    for (int32_t y = 0; y < 480; y += 7) {
+        for (int32_t x = 0; x < 640; x += 7) {
+            colours.push_back(pixel(x, y));
+        }
+    }
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    return colours.size();
 }
 
 class cPlayScreen : public testing::TestWithParam<int32_t> {};
@@ -313,14 +352,14 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
     std::vector<uint8_t> screen;
     {
         cScreenHost host(rig.Display, surfaces, rig.Fonts);
-        cPlayScene scene(&host);
-        scene.UseStage(&stage);
+        cPlayScene scene(host);
+        scene.m_Data.UseStage(&stage);
         scene.SetStageAsRead(&loaded);
         LinkScene(scene, rig);
         scene.Frame();  // enters: the play surfaces, the per-stage bitmaps, the stage set up
-        ASSERT_TRUE(scene.HasHero());
+        ASSERT_TRUE(scene.m_Cast.HasHero());
         scene.m_State = kPlayRunning;
-        scene.SetStageVar(1, 7);
+        scene.m_Run.SetStageVar(1, 7);
         sTextObjSetup message;
         message.Text = kMessage;
         message.bSubstitute = 1;
@@ -328,59 +367,33 @@ TEST_P(cPlayScreen, TheFirstStageWithItsStatusAMessageASparkAndAScreenEffect)
         message.CellX = 5;
         message.CellY = 9;
         message.DisplayMode = kShowUntilEnd;
-        scene.m_Texts.emplace_back(scene, message);
-        cPlayer& hero = scene.Hero();
+        scene.m_Overlays.m_Texts.emplace_back(scene.m_World, host, message);
+        cPlayer& hero = scene.m_Cast.Hero();
         hero.ChangeHP(-1, true, true);
-        // Three of the hero's star shots held in the air before it.
-        for (int32_t i = 0; i < 3; ++i) {
-            cShotActor shot;
-            shot.m_X = hero.m_X + 40 + 24 * i;
-            shot.m_Y = hero.m_Y + 8;
-            shot.m_Right = shot.m_X + 15;
-            shot.m_Bottom = shot.m_Y + 15;
-            shot.m_DrawW = shot.m_DrawH = 16;
-            shot.m_Graphic = 1;
-            shot.m_Shot.m_Faction = hero.m_Chara.m_Faction;
-            shot.m_Shot.m_UseLife = 0;
-            shot.m_Shot.m_UseRange = 0;
-            shot.m_bNoGravity = 1;
-            scene.AddShot(shot);
-        }
+        AddStarShots(scene, hero);
         for (int32_t frame = 0; frame < 40; ++frame) {
             if (frame == 30) {
-                scene.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
+                scene.m_Overlays.AddHitEffect(1, hero.m_BodyBox, hero.m_BodyBox, 1);
                 const int32_t last = static_cast<int32_t>(Database().m_cgScrEffect.size()) - 1;
-                scene.m_ScreenEffect.StartScreen(scene.EffectRuns(), last, kRunNormal, 1);
+                scene.m_Screen.m_ScreenEffect.StartScreen(scene.m_Data.EffectRuns(), last, kRunNormal, 1);
             }
             scene.m_State = kPlayRunning;
             scene.Frame();
             PresentFrame(rig.Display, hWnd);
             PumpFor(5);
         }
-        EXPECT_FALSE(scene.m_Effects.empty());
-        EXPECT_EQ(scene.m_Shots.size(), 3u);
+        EXPECT_FALSE(scene.m_Overlays.m_Effects.empty());
+        EXPECT_EQ(scene.m_Cast.m_Shots.size(), 3u);
         EXPECT_EQ(surfaces.m_TextSurfaces.size(), 1u);
         PumpFor(100);
         screen = CaptureClient(hWnd);
-        scene.ClearTextSurfaces();
-        scene.ClearPictures();
+        scene.m_Overlays.ClearTextSurfaces();
+        scene.m_Overlays.ClearPictures();
     }
     SaveScreen(bDirect3D ? "PlayScreen_Direct3D" : "PlayScreen_DirectDraw", screen);
     // The status window's strip at the top differs from the stage below it,
     // and the screen is not one colour.
-    auto pixel = [&screen](int32_t x, int32_t y) {
-        const size_t at = (static_cast<size_t>(y) * 640 + static_cast<size_t>(x)) * 3;
-        return static_cast<uint32_t>(screen[at] | (screen[at + 1] << 8) | (screen[at + 2] << 16));
-    };
-    std::vector<uint32_t> colours;
-    for (int32_t y = 0; y < 480; y += 7) {
-        for (int32_t x = 0; x < 640; x += 7) {
-            colours.push_back(pixel(x, y));
-        }
-    }
-    std::sort(colours.begin(), colours.end());
-    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
-    EXPECT_GT(colours.size(), 8u);
+    EXPECT_GT(SampledColours(screen), 8u);
     CloseRig(rig);
 }
 
@@ -395,7 +408,7 @@ namespace {
 // draws there.
 std::vector<uint8_t> ReadBackBuffer(cDisplay& display, const cPlayScene& scene)
 {
-    if (scene.m_ScreenEffect.m_EffectNo != 0) {
+    if (scene.m_Screen.m_ScreenEffect.m_EffectNo != 0) {
         DDCopyVirBackBuffer(display, DDBackBuffer(display), DDVirBackBuffer(display));
     }
     std::vector<uint8_t> pixels(640 * 480 * 3, 0);
@@ -426,7 +439,7 @@ void DrawBothWays(cDisplay& display, cPlayScene& scene, const std::string& name)
     const size_t limits[2] = {1, 4096};
     for (int way = 0; way < 2; ++way) {
         DDSetSpriteBatchLimit(display, limits[way]);
-        scene.DrawPlay(1, 1, 0, 0);
+        scene.DrawPlay({.bLive = true, .bFrozen = true, .bWarning = false, .bCaption = false});
         screens[way] = ReadBackBuffer(display, scene);
     }
     DDSetSpriteBatchLimit(display, 2048);
@@ -461,22 +474,22 @@ TEST(cHeavyPlayScreen, TheFrameDrawnInRunsShowsWhatItShowsDrawnQuadByQuad)
     cStage loaded = stage;
     {
         cScreenHost host(rig.Display, rig.Surfaces, rig.Fonts);
-        cPlayScene scene(&host);
-        scene.UseStage(&stage);
+        cPlayScene scene(host);
+        scene.m_Data.UseStage(&stage);
         scene.SetStageAsRead(&loaded);
         LinkScene(scene, rig);
         scene.Frame();
-        ASSERT_TRUE(scene.HasHero());
+        ASSERT_TRUE(scene.m_Cast.HasHero());
         bool bShotsSeen = false;
         bool bWaveSeen = false;
         for (int32_t frame = 0; frame < 900 && !bWaveSeen; ++frame) {
             scene.m_State = kPlayRunning;
             scene.Frame();
             PresentFrame(rig.Display, rig.hWnd);
-            if (!bShotsSeen && scene.m_Shots.size() >= 100) {
+            if (!bShotsSeen && scene.m_Cast.m_Shots.size() >= 100) {
                 bShotsSeen = true;
                 DrawBothWays(rig.Display, scene, "HeavyStage_Shots");
-            } else if (bShotsSeen && scene.m_ScreenEffect.Type() == kScrEffWaveH) {
+            } else if (bShotsSeen && scene.m_Screen.m_ScreenEffect.Type() == kScrEffWaveH) {
                 bWaveSeen = true;
                 DrawBothWays(rig.Display, scene, "HeavyStage_Wave");
             }

@@ -74,13 +74,13 @@ sPlayActors ReadActors()
         return actors;
     }
     cPlayScene* pScene = PlaySceneHere();
-    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
+    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning && pScene->m_Cast.HasHero()) {
         actors.bRunning = true;
-        const cPlayer& hero = pScene->Hero();
-        actors.HeroFeetRow = (static_cast<int32_t>(hero.m_Bottom) >> 5) - pScene->m_ScrollY.m_Margin;
+        const cPlayer& hero = pScene->m_Cast.Hero();
+        actors.HeroFeetRow = (static_cast<int32_t>(hero.m_Bottom) >> 5) - pScene->m_Field.m_ScrollY.m_Margin;
         actors.bHeroDead = hero.m_bDead != 0;
         actors.bHeroOnGround = hero.m_bAirborne == 0;
-        for (const cChara& chara : pScene->m_Charas) {
+        for (const cChara& chara : pScene->m_Cast.m_Charas) {
             if (chara.m_Chara.m_Name == kWalkerName) {
                 actors.bWalker = true;
                 actors.WalkerX = chara.m_X;
@@ -89,14 +89,14 @@ sPlayActors ReadActors()
             }
         }
         int16_t coinGraphic = 0;
-        for (const cItemActor& item : pScene->m_Items) {
+        for (const cItemActor& item : pScene->m_Cast.m_Items) {
             if (item.m_Item.m_Name == kCoinName) {
                 actors.bCoin = true;
                 actors.CoinWidth = item.m_Right - item.m_X + 1.0;
                 coinGraphic = item.m_Item.m_GraphicNo;
             }
         }
-        for (const cItemActor& item : pScene->m_Items) {
+        for (const cItemActor& item : pScene->m_Cast.m_Items) {
             if (item.m_Item.m_Name != kCoinName && item.m_Item.m_GraphicNo == coinGraphic) {
                 actors.PlainCoinWidth = item.m_Right - item.m_X + 1.0;
             }
@@ -160,6 +160,10 @@ protected:
     void EditHole();
     void EditWalker();
     void EditCoin();
+    // Saves the stage and quits the editor by its close box.
+    void SaveAndQuitEditor();
+    // The saved stage holds the three records as edited.
+    void ExpectSavedAsEdited();
 
     cGameFolder m_Folder;
     cStage m_Stage;
@@ -221,21 +225,8 @@ void EditedStagePlayTest::EditCoin()
     ASSERT_TRUE(Confirm(hSheet));
 }
 
-TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdited)
+void EditedStagePlayTest::SaveAndQuitEditor()
 {
-    ASSERT_TRUE(m_Editor.Start(m_Folder.Path()));
-    m_hEditor = m_Editor.WaitForStageEditor(kStageTitle);
-    ASSERT_TRUE(m_hEditor);
-    EditHole();
-    ASSERT_FALSE(HasFatalFailure());
-    // The wheel turned back scrolls the view right, a cell a notch (sent:
-    // scrolled once it returns).
-    SendWithTimeout(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
-    EditWalker();
-    ASSERT_FALSE(HasFatalFailure());
-    EditCoin();
-    ASSERT_FALSE(HasFatalFailure());
-
     const std::vector<uint8_t> before = ReadFileBytes(m_Folder.File(kStageFile));
     PostMessageW(m_hEditor, WM_COMMAND, kSaveCmd, 0);
     ASSERT_TRUE(WaitUntil([&] { return ReadFileBytes(m_Folder.File(kStageFile)) != before; }));
@@ -247,8 +238,10 @@ TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdit
         SaveScreenshot("edited_stage_editor_stays");
         FAIL() << "the editor did not end";
     }
+}
 
-    // The saved stage holds the three records as edited.
+void EditedStagePlayTest::ExpectSavedAsEdited()
+{
     cStage saved;
     ASSERT_EQ(eLoadResult::Loaded, saved.Load(m_Folder.File(kStageFile)));
     const cEdBlock& hole = saved.m_BlockLayer[static_cast<size_t>(saved.CellIndex(kHoleX, kHoleY))];
@@ -266,6 +259,26 @@ TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdit
     const cEdItem& coin = saved.m_ItemLayer[static_cast<size_t>(saved.CellIndex(kCoinX, kCoinY))];
     EXPECT_EQ(kCoinName, coin.m_Name);
     EXPECT_EQ(2, coin.m_Giant);
+}
+
+TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdited)
+{
+    ASSERT_TRUE(m_Editor.Start(m_Folder.Path()));
+    m_hEditor = m_Editor.WaitForStageEditor(kStageTitle);
+    ASSERT_TRUE(m_hEditor);
+    EditHole();
+    ASSERT_FALSE(HasFatalFailure());
+    // The wheel turned back scrolls the view right, a cell a notch (sent:
+    // scrolled once it returns).
+    SendWithTimeout(m_hEditor, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA * kScroll)), 0);
+    EditWalker();
+    ASSERT_FALSE(HasFatalFailure());
+    EditCoin();
+    ASSERT_FALSE(HasFatalFailure());
+    SaveAndQuitEditor();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectSavedAsEdited();
+    ASSERT_FALSE(HasFatalFailure());
 
     // The game plays it.
     cGameHere here(m_Folder.Path());

@@ -76,7 +76,7 @@ sCounterReading ReadCounter()
     reading.Scene = ProgramHere().Scenes().m_Current;
     reading.PlayState = pScene ? pScene->m_State : -1;
     reading.Fps = ProgramHere().Scenes().LastFps();
-    reading.ScreenEffect = pScene ? pScene->m_ScreenEffect.Type() : 0;
+    reading.ScreenEffect = pScene ? pScene->m_Screen.m_ScreenEffect.Type() : 0;
     reading.Draws = DDLastFrameDrawCounts(ProgramHere().Session().m_Display);
     ResumeThread(hThread);
     return reading;

@@ -38,9 +38,9 @@ sHeroPlace HeroPlace()
         return place;
     }
     cPlayScene* pScene = PlaySceneHere();
-    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning && pScene->HasHero()) {
+    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_State == kPlayRunning && pScene->m_Cast.HasHero()) {
         place.bRunning = true;
-        const cPlayer& hero = pScene->Hero();
+        const cPlayer& hero = pScene->m_Cast.Hero();
         place.X = hero.m_X;
         place.Row = static_cast<int32_t>(hero.m_Bottom) >> 5;
         place.bOnGround = hero.m_bAirborne == 0 && hero.m_bDead == 0;

@@ -65,8 +65,8 @@ void HoldFor(eMoment moment)
 // before.
 void Observe(cPlayScene& scene)
 {
-    const cPlayer& hero = scene.Hero();
-    const int32_t score = scene.m_Values.ScoreTotal;
+    const cPlayer& hero = scene.m_Cast.Hero();
+    const int32_t score = scene.m_Field.m_Values.ScoreTotal;
     if (g_Seen.Hp >= 0) {
         g_Seen.Hits += hero.m_HP < g_Seen.Hp;
         g_Seen.Heals += hero.m_HP > g_Seen.Hp;
@@ -87,7 +87,7 @@ void ScriptedPoll()
     uint16_t dir = 0;
     uint16_t buttons = 0;
     cPlayScene* pScene = PlaySceneHere();
-    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->HasHero()) {
+    if (pScene && ProgramHere().Scenes().Current() == pScene && pScene->m_Cast.HasHero()) {
         const bool bRan = g_Seen.Hp >= 0;
         Observe(*pScene);
         if (bRan && g_Seen.Hits > 0) {

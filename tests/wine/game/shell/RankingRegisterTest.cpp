@@ -141,13 +141,13 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
         cSysRankingSet& ranking = SystemData.m_cgModes.At(mode);
         ranking.m_bRanking = 1;
         ranking.m_bbGenres.assign(kRankingGenres, 1);
-        scene.Stage().m_Ranking.assign(kRankingGenres, 1);
-        scene.Stage().m_bNoClearWait = 0;
+        scene.m_Data.Stage().m_Ranking.assign(kRankingGenres, 1);
+        scene.m_Data.Stage().m_bNoClearWait = 0;
         ProgramHere().Scenes().m_RankingOn = 1;
         ProgramHere().Session().m_Options.m_nRankingMode = 0;
-        scene.m_Requests.EndRequest = 1;
+        scene.m_Run.m_Requests.EndRequest = 1;
     }));
-    ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_bNewRanking != 0; }));
+    ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_Results.m_bNewRanking != 0; }));
     // The clear banner comes in, then the results panel.
     ASSERT_TRUE(WaitForPlayState(kPlayStageEnd, [](cPlayScene& scene) { return scene.m_Banner[0] >= kResultsShown; }));
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), "StageEndResults.bmp"));

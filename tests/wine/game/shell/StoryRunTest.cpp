@@ -75,11 +75,11 @@ struct sStageOutcome {
 sStageOutcome OutcomeOf(cPlayScene& scene)
 {
     sStageOutcome outcome;
-    outcome.Score = scene.m_Values.ScoreTotal;
+    outcome.Score = scene.m_Field.m_Values.ScoreTotal;
     outcome.PlayFrames = scene.m_PlayFrames;
-    outcome.HeroX = scene.Hero().m_X;
-    outcome.HeroY = scene.Hero().m_Y;
-    outcome.HeroHp = scene.Hero().m_HP;
+    outcome.HeroX = scene.m_Cast.Hero().m_X;
+    outcome.HeroY = scene.m_Cast.Hero().m_Y;
+    outcome.HeroHp = scene.m_Cast.Hero().m_HP;
     return outcome;
 }
 
@@ -134,8 +134,8 @@ void PlayKeys(cPlayScene& scene, uint16_t& dir, uint16_t& buttons)
 {
     g_Story.PlayState = scene.m_State;
     if (scene.m_State == kPlayRunning) {
-        if (g_Story.Stage != scene.Stage().m_FilePath) {
-            g_Story.Stage = scene.Stage().m_FilePath;
+        if (g_Story.Stage != scene.m_Data.Stage().m_FilePath) {
+            g_Story.Stage = scene.m_Data.Stage().m_FilePath;
             g_Story.RunFrame = 0;
             g_Story.EndFrames = 0;
         }
@@ -146,14 +146,14 @@ void PlayKeys(cPlayScene& scene, uint16_t& dir, uint16_t& buttons)
         }
         return;
     }
-    if (scene.m_State == kPlayStageEnd && scene.HasHero()) {
-        if (scene.Hero().m_bDead) {
+    if (scene.m_State == kPlayStageEnd && scene.m_Cast.HasHero()) {
+        if (scene.m_Cast.Hero().m_bDead) {
             g_Story.bHeroDied = 1;
             return;
         }
         // The end screen's banner first, captured once a stage; then the
         // decide button leaves it.
-        const sStageRun* pRun = RunOf(scene.Stage().m_FilePath);
+        const sStageRun* pRun = RunOf(scene.m_Data.Stage().m_FilePath);
         const eMilestone goal = pRun == &kBundledStageRuns[0] ? kFirstGoal : kSecondGoal;
         if (g_Story.EndFrames == 0 && goal == kFirstGoal) {
             g_Story.FirstRun = OutcomeOf(scene);
@@ -174,8 +174,8 @@ void ReplayKeys(cPlayScene& scene)
 {
     g_Story.PlayState = scene.m_State;
     if (scene.m_State == kPlayRunning) {
-        if (g_Story.Stage != scene.Stage().m_FilePath) {
-            g_Story.Stage = scene.Stage().m_FilePath;
+        if (g_Story.Stage != scene.m_Data.Stage().m_FilePath) {
+            g_Story.Stage = scene.m_Data.Stage().m_FilePath;
             g_Story.EndFrames = 0;
         } else if (scene.m_PlayFrames < g_Story.RunFrame) {
             ++g_Story.ReplayRestarts;
@@ -183,7 +183,7 @@ void ReplayKeys(cPlayScene& scene)
         g_Story.RunFrame = scene.m_PlayFrames;
         return;
     }
-    if (scene.m_State == kPlayStageEnd && scene.HasHero() && g_Story.Reached == kAfterClear) {
+    if (scene.m_State == kPlayStageEnd && scene.m_Cast.HasHero() && g_Story.Reached == kAfterClear) {
         if (g_Story.EndFrames == 0) {
             g_Story.Replayed = OutcomeOf(scene);
         }

@@ -1,13 +1,16 @@
-// The one evaluator of condition lists: the appearance of blocks,
-// characters and items, and the basic conditions of flows.
+#include "game/play/PlayConditions.h"
 
 #include <utility>
 
 #include "data/records/EdCond.h"
 #include "data/records/EdFlow.h"
 #include "game/actors/CompareValues.h"
+#include "game/actors/ItemActor.h"
+#include "game/actors/StageCast.h"
+#include "game/actors/StageGame.h"
+#include "game/actors/StageRun.h"
+#include "game/actors/StageViews.h"
 #include "game/actors/ValueSources.h"
-#include "game/play/PlayContext.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ enum : uint8_t { kJoinAll = 0, kJoinAny = 1 };
 // checked once holds after it held once; otherwise the list decides and a
 // hold is remembered.
 template <class MetFlag>
-bool CheckList(cPlayContext& play, cEdCondVector& conds, uint8_t join, uint8_t bOnce, MetFlag& met,
+bool CheckList(cPlayConditions& conditions, cEdCondVector& conds, uint8_t join, uint8_t bOnce, MetFlag& met,
                cCharaBase* pSubject)
 {
     if (conds.empty()) {
@@ -26,7 +29,7 @@ bool CheckList(cPlayContext& play, cEdCondVector& conds, uint8_t join, uint8_t b
     if (bOnce && met) {
         return true;
     }
-    if (!play.EvalConditionList(conds, join, pSubject)) {
+    if (!conditions.EvalConditionList(conds, join, pSubject)) {
         return false;
     }
     met = 1;
@@ -35,7 +38,7 @@ bool CheckList(cPlayContext& play, cEdCondVector& conds, uint8_t join, uint8_t b
 
 }  // namespace
 
-bool cPlayContext::EvalConditionList(cEdCondVector& conds, int32_t join, cCharaBase* pSubject)
+bool cPlayConditions::EvalConditionList(cEdCondVector& conds, int32_t join, cCharaBase* pSubject)
 {
     if (join == kJoinAll) {
         for (cEdCond& cond : conds) {
@@ -56,51 +59,51 @@ bool cPlayContext::EvalConditionList(cEdCondVector& conds, int32_t join, cCharaB
     return false;
 }
 
-bool cPlayContext::EvalCondition(cEdCond& cond, cCharaBase* pSubject)
+bool cPlayConditions::EvalCondition(cEdCond& cond, cCharaBase* pSubject)
 {
     switch (cond.m_Kind) {
     case kCondCommonVar:
-        return CompareValues(CommonVar(cond.m_LeftVarNo), cond.m_Compare, cond.m_Value);
+        return CompareValues(m_World.Game.CommonVar(cond.m_LeftVarNo), cond.m_Compare, cond.m_Value);
     case kCondStageVar:
-        return CompareValues(StageVar(cond.m_LeftVarNo), cond.m_Compare, cond.m_Value);
+        return CompareValues(m_World.Run.StageVar(cond.m_LeftVarNo), cond.m_Compare, cond.m_Value);
     case kCondCharaVar:
         if (!pSubject || !pSubject->m_Vars.IsValidIndex(cond.m_LeftVarNo)) {
             return false;
         }
         return CompareValues(pSubject->m_Vars[cond.m_LeftVarNo], cond.m_Compare, cond.m_Value);
     case kCondStatus:
-        return pSubject && CheckStatusCondition(*this, cond, *pSubject);
+        return pSubject && CheckStatusCondition(m_World, cond, *pSubject);
     case kCondState:
-        return pSubject && pSubject->CheckStatusCond(*this, cond);
+        return pSubject && pSubject->CheckStatusCond(m_World.Field, cond);
     case kCondState3:
-        return pSubject && pSubject->CheckStateCond(*this, cond);
+        return pSubject && pSubject->CheckStateCond(m_World.Field, cond);
     case kCondDistance:
-        return pSubject && pSubject->CheckDistanceCond(*this, cond);
+        return pSubject && pSubject->CheckDistanceCond(m_World, cond);
     default:
         return false;
     }
 }
 
-bool cPlayContext::CheckBlockConditions(sBlockCell& cell)
+bool cPlayConditions::CheckBlockConditions(sBlockCell& cell)
 {
-    cCharaBase* pHero = HasHero() ? &Hero() : nullptr;
+    cCharaBase* pHero = m_World.Cast.HasHero() ? &m_World.Cast.Hero() : nullptr;
     return CheckList(*this, cell.Block.m_CondList, cell.Block.m_CondJudge, cell.Block.m_CondLatch, cell.Latch, pHero);
 }
 
-bool cPlayContext::CheckCharaConditions(cCharaBase& chara)
+bool cPlayConditions::CheckCharaConditions(cCharaBase& chara)
 {
     return CheckList(*this, chara.m_Chara.m_CondList, chara.m_Chara.m_CondJudge, chara.m_Chara.m_CondLatch,
                      chara.m_bCondMet, &chara);
 }
 
-bool cPlayContext::CheckItemConditions(cItemActor& item)
+bool cPlayConditions::CheckItemConditions(cItemActor& item)
 {
-    cCharaBase* pHero = HasHero() ? &Hero() : nullptr;
+    cCharaBase* pHero = m_World.Cast.HasHero() ? &m_World.Cast.Hero() : nullptr;
     return CheckList(*this, item.m_Item.m_CondList, item.m_Item.m_CondJudge, item.m_Item.m_CondLatch, item.m_bCondMet,
                      pHero);
 }
 
-bool cPlayContext::CheckFlowConditions(cFlowRun& flow, cCharaBase& chara)
+bool cPlayConditions::CheckFlowConditions(cFlowRun& flow, cCharaBase& chara)
 {
     if (!flow.m_pDef) {
         return false;
@@ -109,13 +112,14 @@ bool cPlayContext::CheckFlowConditions(cFlowRun& flow, cCharaBase& chara)
     return CheckList(*this, def.m_CondList, def.m_CondJudge, def.m_CondLatch, flow.m_bCondMet, &chara);
 }
 
-int32_t cPlayContext::CheckedHitKind(int32_t cell, int32_t faction)
+int32_t cPlayConditions::CheckedHitKind(int32_t cell, int32_t faction)
 {
-    if (!m_Blocks.IsIndex(cell)) {
-        std::as_const(m_Blocks).At(cell);  // reported as a bad index
+    cBlockGrid& grid = m_World.Field.m_Blocks;
+    if (!grid.IsIndex(cell)) {
+        std::as_const(grid).At(cell);  // reported as a bad index
         return kHitNone;
     }
-    sBlockCell& block = m_Blocks.LatchCell(cell);
+    sBlockCell& block = grid.LatchCell(cell);
     if (!block.Block.m_CondList.empty() && !CheckBlockConditions(block)) {
         return kHitNone;
     }
