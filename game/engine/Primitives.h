@@ -74,6 +74,25 @@ struct sFadeAngles {
 // One step of a whole-screen fade toward or from the colour (Direct3D:
 // black); true once the fade has completed, after which the next call
 // starts a new fade. Finish draws the end state at once.
+struct sFadeSettings {
+    // The palette shown (DirectDraw 8-bit: entries First..Last are blended
+    // into it) and the palette as loaded.
+    sPalEntry* pWork = nullptr;
+    const sPalEntry* pSource = nullptr;
+    double Step = 0.0;  // degrees a call
+    int32_t First = 0;
+    int32_t Last = 255;
+    uint8_t Red = 0;
+    uint8_t Green = 0;
+    uint8_t Blue = 0;
+    bool bFinish = false;
+};
+// The fade of every scene: the whole display palette from the palette as
+// loaded, to and from black, by step degrees a frame.
+sFadeSettings SceneFade(cDisplay& display, double step);
+bool DDFadeOut(cDisplay& display, sFadeAngles& angles, const sFadeSettings& fade);
+bool DDFadeIn(cDisplay& display, sFadeAngles& angles, const sFadeSettings& fade);
+// The same with the settings one by one.
 bool DDFadeOut(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
                uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish);
 bool DDFadeIn(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,

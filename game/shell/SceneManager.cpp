@@ -140,15 +140,13 @@ void cSceneManager::CountFrame()
 bool cSceneManager::FadeInStep()
 {
     cDisplay& display = m_Session.m_Display;
-    return DDFadeIn(display, m_Session.m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed,
-                    DDSrcPalette(display), false);
+    return DDFadeIn(display, m_Session.m_Fades, SceneFade(display, m_FadeSpeed));
 }
 
 bool cSceneManager::FadeOutStep()
 {
     cDisplay& display = m_Session.m_Display;
-    return DDFadeOut(display, m_Session.m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed,
-                     DDSrcPalette(display), false);
+    return DDFadeOut(display, m_Session.m_Fades, SceneFade(display, m_FadeSpeed));
 }
 
 void cSceneManager::FinishLeave(int32_t ownType)
