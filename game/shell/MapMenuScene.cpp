@@ -75,7 +75,7 @@ int cMapMenuScene::FadeIn()
 
 int cMapMenuScene::Menu()
 {
-    Cursor().MoveGrid(Dir(), kMenuX, kMenuY, 0, kLine, 1, m_ItemCount);
+    Cursor().MoveGrid(Dir(), {.X = kMenuX, .Y = kMenuY, .StepY = kLine, .Rows = m_ItemCount});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);
@@ -105,7 +105,7 @@ void cMapMenuScene::DrawSlots()
 {
     cDisplay& display = Display();
     ClearScreen();
-    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), kSlotListX, kSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), {kSlotListX, kSlotListY, m_ListTop, m_ListRows});
 }
 
 int cMapMenuScene::SaveSlots()
@@ -144,7 +144,7 @@ int cMapMenuScene::SaveSlots()
         return 0;
     }
     const int32_t x = CenterTextX(SystemData, 320, kTermSave, 2, 1);
-    Cursor().MoveGrid(Dir(), x, 400, 0, kLine, 1, 2);
+    Cursor().MoveGrid(Dir(), {.X = x, .Y = 400, .StepY = kLine, .Rows = 2});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide) || Pressed(kCancel)) {
         if (!Pressed(kDecide)) {
@@ -192,7 +192,7 @@ int cMapMenuScene::AutoSave()
     }
     if (m_SubState == 1) {
         const int32_t x = CenterTextX(SystemData, 320, kTermAutoSave, 2, 1);
-        Cursor().MoveGrid(Dir(), x, 224, 0, kLine, 1, 2);
+        Cursor().MoveGrid(Dir(), {.X = x, .Y = 224, .StepY = kLine, .Rows = 2});
         PlayCursorSe(2, kSeCursor);
         if (Pressed(kDecide)) {
             PlaySe(kSeDecide);
@@ -240,7 +240,7 @@ int cMapMenuScene::ToTitle()
         m_SubState = 1;
     }
     const int32_t x = CenterTextX(SystemData, 320, kTermToTitle, 2, 1);
-    Cursor().MoveGrid(Dir(), x, 224, 0, kLine, 1, 2);
+    Cursor().MoveGrid(Dir(), {.X = x, .Y = 224, .StepY = kLine, .Rows = 2});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide) && Cursor().Row() == 0) {
         PlaySe(kSeDecide);

@@ -121,7 +121,8 @@ int cTitleScene::FadeIn()
 
 int cTitleScene::Menu()
 {
-    Cursor().MoveGrid(Dir(), m_Manager.Session().m_TitleMenuX, kMenuY, 0, kItemHeight, 1, m_ItemCount);
+    Cursor().MoveGrid(Dir(),
+                      {.X = m_Manager.Session().m_TitleMenuX, .Y = kMenuY, .StepY = kItemHeight, .Rows = m_ItemCount});
     PlayCursorSe(2, kSeCursor);
     if (!Pressed(kDecide)) {
         DrawTitle();
@@ -222,8 +223,8 @@ int cTitleScene::SlotList()
     }
     DDBlt(DDBackBuffer(display), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     AnimateColours();
-    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), kTitleSlotListX, kTitleSlotListY, m_ListTop,
-                 m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display),
+                 {kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows});
     DrawCursor16At(Cursor().Level());
     return 0;
 }
@@ -297,11 +298,11 @@ std::string RelativeToFolder(const std::string& path, const std::string& folder)
     return path.substr(start);
 }
 
-bool StartFreePlay(cSceneManager& manager, const std::string& path, bool bAppendExtension)
+bool StartFreePlay(cSceneManager& manager, const std::string& path, eStageVersion version)
 {
     cSaveData& save = manager.Session().m_SaveData;
     save.Reset();
-    if (manager.Services().LoadStageForPlay(path, bAppendExtension) != ePlayStageLoad::Loaded) {
+    if (manager.Services().LoadStageForPlay(path, version) != ePlayStageLoad::Loaded) {
         return false;
     }
     save.m_nWorldNo = 1;

@@ -72,6 +72,6 @@ void StartNewGame(cSaveData& save);
 // (false after the loader's report), world and area 1, the free mode's
 // lives (infinite for a start on a file), the stage path kept relative to
 // the current folder.
-bool StartFreePlay(cSceneManager& manager, const std::string& path, bool bAppendExtension);
+bool StartFreePlay(cSceneManager& manager, const std::string& path, eStageVersion version);
 // A path inside folder, taken relative to it; others unchanged.
 std::string RelativeToFolder(const std::string& path, const std::string& folder);

@@ -183,7 +183,7 @@ int cWorldMapScene::FadeIn()
         return 0;
     }
     // Standing on a world not cleared: it starts at once.
-    const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, true);
+    const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, eStageVersion::Newest);
     if (result != ePlayStageLoad::Loaded) {
         if (!ClosesTheGame(result)) {
             ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
@@ -312,7 +312,7 @@ int cWorldMapScene::Confirm()
     cDisplay& display = Display();
     if (m_SubState == 0) {
         PlaySe(kSeDecide);
-        const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, true);
+        const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, eStageVersion::Newest);
         m_bStageLoaded = result == ePlayStageLoad::Loaded;
         if (!m_bStageLoaded && !ClosesTheGame(result)) {
             ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
@@ -321,7 +321,7 @@ int cWorldMapScene::Confirm()
         m_SubState = 1;
     }
     const int32_t x = CenterTextX(SystemData, kInfoX, kTermPlay, 2, 1);
-    Cursor().MoveGrid(Dir(), x, kConfirmY, 0, 16, 1, 2);
+    Cursor().MoveGrid(Dir(), {.X = x, .Y = kConfirmY, .StepY = 16, .Rows = 2});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);
