@@ -55,11 +55,14 @@ cCharaFlowPage::cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdCha
                 kIdFlowKeyEdit, kIdFlowKeyDelete, kIdFlowCommandInsert, kIdFlowCommandEdit, kIdFlowCommandDelete,
                 kIdFlowNote});
     AddPictures({kIdEntryPicture});
-    m_Flows.Init.Set(kIdFlowList, &m_FlowSource, &m_FlowRows, &m_CurFlow, true, &FlowRow, true, 1, 999, 0, true, false);
-    m_Conds.Init.Set(kIdFlowCondList, nullptr, &m_CondRows, nullptr, true, &CondRow, false, 0, 99, 0, true, false);
-    m_KeyConds.Init.Set(kIdFlowKeyList, nullptr, &m_KeyCondRows, nullptr, true, &KeyRow, false, 0, 99, 0, true, false);
-    m_Commands.Init.Set(kIdFlowCommandList, nullptr, &m_CommandRows, nullptr, true, &CommandRow, false, 0, 999, 0, true,
-                        false);
+    m_Flows.Init.Set(kIdFlowList, &m_FlowSource, &m_FlowRows, &m_CurFlow, &FlowRow,
+                     {.bExtended = true, .bNumbered = true, .MinCount = 1, .MaxCount = 999, .bEndLine = true});
+    m_Conds.Init.Set(kIdFlowCondList, nullptr, &m_CondRows, nullptr, &CondRow,
+                     {.bExtended = true, .MaxCount = 99, .bEndLine = true});
+    m_KeyConds.Init.Set(kIdFlowKeyList, nullptr, &m_KeyCondRows, nullptr, &KeyRow,
+                        {.bExtended = true, .MaxCount = 99, .bEndLine = true});
+    m_Commands.Init.Set(kIdFlowCommandList, nullptr, &m_CommandRows, nullptr, &CommandRow,
+                        {.bExtended = true, .MaxCount = 999, .bEndLine = true});
 }
 
 void cCharaFlowPage::UseAsDialog(bool bFixedId, int32_t fixedId)

@@ -22,7 +22,8 @@ void CondLine(std::string& text, int32_t, const cEdCond& cond)
 
 cCondListPart::cCondListPart()
 {
-    m_List.Init.Set(kIdCondList, nullptr, &m_Conds, nullptr, true, &CondLine, false, 0, 99, 0, true, false);
+    m_List.Init.Set(kIdCondList, nullptr, &m_Conds, nullptr, &CondLine,
+                    {.bExtended = true, .MaxCount = 99, .bEndLine = true});
 }
 
 void cCondListPart::Attach(cDialog* pOwner)

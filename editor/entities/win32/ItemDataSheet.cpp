@@ -79,8 +79,8 @@ cItemEffectPage::cItemEffectPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdI
     AddCheck(kIdItemShowOverChara, &w.m_ShowOverHead);
     AddButtons({kIdItemEffectInsert, kIdItemEffectEdit, kIdItemEffectDelete});
     AddPictures({kIdEntryPicture});
-    m_Commands.Init.Set(kIdItemEffectList, nullptr, &m_CommandRows, nullptr, true, &CommandLine, false, 0, 999, 0, true,
-                        false);
+    m_Commands.Init.Set(kIdItemEffectList, nullptr, &m_CommandRows, nullptr, &CommandLine,
+                        {.bExtended = true, .MaxCount = 999, .bEndLine = true});
     m_Preview.pSounds = &Database().m_cgSound;
 }
 
