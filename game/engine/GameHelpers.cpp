@@ -10,9 +10,9 @@ constexpr size_t kPathBuffer = 260;
 
 }  // namespace
 
-uint32_t GetElapsedMs()
+uint32_t GetElapsedMs(const cFrameTiming& timing)
 {
-    return FrameTiming().Now() - FrameTiming().StartMark();
+    return timing.Now() - timing.StartMark();
 }
 
 int cFrameSkip::CountFrameSkip(int32_t mode, int32_t n)

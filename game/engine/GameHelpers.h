@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 
+class cFrameTiming;
+
 // Milliseconds since the frame timer's start mark (32-bit wrapping).
-uint32_t GetElapsedMs();
+uint32_t GetElapsedMs(const cFrameTiming& timing);
 
 // An every-n-th-frame counter: mode 0 resets it (0); mode 2 tells whether
 // it is at 0; any other mode counts one and gives 1 (back to 0) once it

@@ -27,7 +27,6 @@ void DDCopyVirBackBuffer(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA
 void SetDefaultRenderStates(cDisplay& display);
 bool DDCheckInitResult(int32_t code);
 DDDEVICEDATA* DDDeviceData(cDisplay& display);
-IDirect3DDevice9* DDDevice(cDisplay& display);
 IDirectDraw7* DDDirectDraw(cDisplay& display);
 IDirectDrawSurface7* DDPrimarySurface(cDisplay& display);
 IDirectDrawSurface7* DDBackBufferSurface(cDisplay& display);
@@ -49,7 +48,6 @@ bool DDSetTransmitFromFile(cDisplay& display, const char* file);
 // The 16-bit colour bytes of the transparent colour (the start-up sets them
 // when the project gives a colour), with the Direct3D values derived.
 void DDSetTransmitColor16(cDisplay& display, uint8_t red, uint8_t green, uint8_t blue);
-uint32_t DDTransparentPixel(cDisplay& display);
 // Number of surfaces device recovery would re-create.
 size_t DDTextureListSize(cDisplay& display);
 bool DDIsInTextureList(cDisplay& display, const DDSURFACEDATA* lpSD);

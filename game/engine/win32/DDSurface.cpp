@@ -509,11 +509,6 @@ void DDSetTransmitColor16(cDisplay& display, uint8_t red, uint8_t green, uint8_t
     }
 }
 
-uint32_t DDTransparentPixel(cDisplay& display)
-{
-    return Disp(display).TransparentPixel;
-}
-
 size_t DDTextureListSize(cDisplay& display)
 {
     return Dx(display).m_TextureList.Size();

@@ -17,12 +17,11 @@ uint32_t TestClock()
 
 TEST(ElapsedTest, CountsFromTheStartMarkAcrossTheWrap)
 {
-    FrameTiming().SetClock(TestClock);
+    cFrameTiming timing(TestClock);
     g_Now = 0xFFFFFFF0u;
-    MarkTime();
+    timing.MarkTime();
     g_Now = 0x10;
-    EXPECT_EQ(0x20u, GetElapsedMs());
-    FrameTiming().SetClock(nullptr);
+    EXPECT_EQ(0x20u, GetElapsedMs(timing));
 }
 
 TEST(FrameSkipTest, EveryNthCallAfterAReset)
