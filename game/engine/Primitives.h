@@ -55,11 +55,13 @@ void DDBltBurst(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
 // 0-255.
 void BlendPaletteRange(sPalEntry* out, int32_t first, int32_t last, int32_t level, uint8_t red, uint8_t green,
                        uint8_t blue, const sPalEntry* in);
-// 8- and 16-bit displays only. Direction 0 moves the range's entries count
-// places up (the last count wrap to its start), 1 down; the count is cut to
-// the size of the range.
+// Which way a palette range turns: Up moves every entry count places to a
+// higher number (the last count wrap to the range's start), Down to a lower
+// one (the first count wrap to its end).
+enum class ePaletteTurn : int32_t { Up = 0, Down = 1 };
+// 8- and 16-bit displays only; the count is cut to the size of the range.
 void RotatePaletteRange(const cDisplay& display, sPalEntry* out, int32_t first, int32_t last, int32_t count,
-                        int32_t direction, const sPalEntry* in);
+                        ePaletteTurn direction, const sPalEntry* in);
 
 // Where the fades stand, one angle per direction and display kind: 90 is the
 // untouched picture, 0 the plain colour. Their owner keeps them for as long
