@@ -82,8 +82,8 @@ void cColourAnimation::CyclePalette(cDisplay& display)
     m_CycleCounter = 0;
     for (int32_t r = 0; r < kCycleRanges; ++r) {
         const int32_t first = kCycleFirst + r * kCycleRangeSize;
-        RotatePaletteRange(display, DDWorkPalette(display), first, first + kCycleRangeSize - 1, 1, ePaletteTurn::Up,
-                           DDWorkPalette(display));
+        sPalEntry* work = DDWorkPalette(display);
+        RotatePaletteRange(display, work, first, first + kCycleRangeSize - 1, 1, ePaletteTurn::Down, work);
     }
     DDSetDisplayPalette(display, kCycleFirst, kCycleRanges * kCycleRangeSize, DDWorkPalette(display) + kCycleFirst);
 }
@@ -125,7 +125,7 @@ bool LoadStagePalette(cDisplay& display, int32_t n, const char* paletteFile, uin
     }
     if (n < 12) {
         RotatePaletteRange(display, DDSrcPalette(display), kVariantFirst, kVariantLast, n * kVariantBlock,
-                           ePaletteTurn::Up, DDSrcPalette(display));
+                           ePaletteTurn::Down, DDSrcPalette(display));
     } else {
         const sPalEntry* block = DDSrcPalette(display) + (n - 11) * kVariantBlock;
         sPalEntry copy[kVariantBlock];
