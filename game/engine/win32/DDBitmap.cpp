@@ -253,7 +253,7 @@ int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
     if (!DDCreateSurface(display, lpSD, width, height, created)) {
         return 4;
     }
-    if (!DDCopyBitmap(display, lpSD, file, o.BitsPerPixel, o.bIndexMap, o.MirrorCellWidth, o.MirrorCellHeight)) {
+    if (!DDCopyBitmap(display, lpSD, file, o)) {
         return 8;
     }
     lpSD->nWidth = lpSD->nTexWidth = width;
@@ -265,8 +265,7 @@ int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
     return 0;
 }
 
-bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
-                  int32_t mirrorWidth, int32_t mirrorHeight)
+bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
 {
     if (Dx(display).m_lpDeviceData || !file || !file[0]) {
         return true;
@@ -280,7 +279,8 @@ bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int3
     }
     const int32_t bmpBits = dib.View().BitCount;
     bool bOk;
-    const sMirrorCells mirror = {mirrorWidth, mirrorHeight};
+    const int32_t bitsPerPixel = options.BitsPerPixel;
+    const sMirrorCells mirror = {options.MirrorCellWidth, options.MirrorCellHeight};
     if (bitsPerPixel == 8 || (bitsPerPixel == 16 && bmpBits == 24)) {
         bOk = CopyLocked(display, lpSD, dib, bitsPerPixel, mirror);
     } else {
@@ -291,13 +291,13 @@ bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int3
     }
     lpSD->nWidth = lpSD->nTexWidth = dib.Width();
     lpSD->nHeight = lpSD->nTexHeight = dib.Height();
-    lpSD->nMirrorCellWidth = mirrorWidth;
-    lpSD->nMirrorCellHeight = mirrorHeight;
+    lpSD->nMirrorCellWidth = mirror.Width;
+    lpSD->nMirrorCellHeight = mirror.Height;
     if (lpSD->szFileName != file) {
         SetSurfaceText(lpSD->szFileName, file);
     }
     lpSD->lpDD->IndexMap.clear();
-    if (bIndexMap && bitsPerPixel != 8) {
+    if (options.bIndexMap && bitsPerPixel != 8) {
         return BuildSurfaceIndexMap(display, lpSD, bitsPerPixel);
     }
     return true;
@@ -339,8 +339,12 @@ bool DDRestoreBitmap(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixe
     }
     char file[260];
     std::memcpy(file, lpSD->szFileName, sizeof file);
-    return DDCopyBitmap(display, lpSD, file, bitsPerPixel, lpSD->lpDD->IndexMap.empty() ? 0 : 1, lpSD->nMirrorCellWidth,
-                        lpSD->nMirrorCellHeight);
+    sPictureOptions options;
+    options.BitsPerPixel = bitsPerPixel;
+    options.bIndexMap = lpSD->lpDD->IndexMap.empty() ? 0 : 1;
+    options.MirrorCellWidth = lpSD->nMirrorCellWidth;
+    options.MirrorCellHeight = lpSD->nMirrorCellHeight;
+    return DDCopyBitmap(display, lpSD, file, options);
 }
 
 bool DDCheckBmpSize(cDisplay& display, int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight)

@@ -90,8 +90,10 @@ void DDSetSpriteBatchLimit(cDisplay& display, size_t quads);
 sSpriteDrawCounts DDLastFrameDrawCounts(cDisplay& display);
 
 // Pictures from bitmap files
-bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
-                  int32_t mirrorWidth, int32_t mirrorHeight);
+// DirectDraw: the file's pixels into the record's surface at the options'
+// depth, with their mirrored cells and index map (the creation options are
+// not looked at). Direct3D: nothing to do.
+bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options);
 bool DDMirrorCells(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth,
                    int32_t mirrorHeight);
 bool DDRestoreBitmap(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel);
