@@ -15,13 +15,13 @@ uint32_t GetElapsedMs(const cFrameTiming& timing)
     return timing.Now() - timing.StartMark();
 }
 
-int cFrameSkip::CountFrameSkip(int32_t mode, int32_t n)
+int cFrameSkip::CountFrameSkip(eFrameSkip mode, int32_t n)
 {
-    if (mode == 0) {
+    if (mode == eFrameSkip::Reset) {
         m_Counter = 0;
         return 0;
     }
-    if (mode == 2) {
+    if (mode == eFrameSkip::AtZero) {
         return m_Counter == 0 ? 1 : 0;
     }
     ++m_Counter;

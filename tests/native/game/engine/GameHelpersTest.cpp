@@ -27,16 +27,16 @@ TEST(ElapsedTest, CountsFromTheStartMarkAcrossTheWrap)
 TEST(FrameSkipTest, EveryNthCallAfterAReset)
 {
     cFrameSkip skip;
-    EXPECT_EQ(0, skip.CountFrameSkip(1, 3));
-    EXPECT_EQ(0, skip.CountFrameSkip(1, 3));
-    EXPECT_EQ(1, skip.CountFrameSkip(1, 3));
-    EXPECT_EQ(1, skip.CountFrameSkip(2, 3)) << "back at 0";
-    EXPECT_EQ(0, skip.CountFrameSkip(1, 3));
-    EXPECT_EQ(0, skip.CountFrameSkip(2, 3));
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::Count, 3));
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::Count, 3));
+    EXPECT_EQ(1, skip.CountFrameSkip(eFrameSkip::Count, 3));
+    EXPECT_EQ(1, skip.CountFrameSkip(eFrameSkip::AtZero, 3)) << "back at 0";
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::Count, 3));
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::AtZero, 3));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(1, skip.CountFrameSkip(1, 0)) << "n = 0: every call";
+        EXPECT_EQ(1, skip.CountFrameSkip(eFrameSkip::Count, 0)) << "n = 0: every call";
     }
-    EXPECT_EQ(0, skip.CountFrameSkip(0, 5));
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::Reset, 5));
 }
 
 TEST(NumberedNameTest, InsertsTheDigitsBeforeTheExtension)
