@@ -31,6 +31,8 @@ constexpr int32_t kInfoX = 304;
 constexpr int32_t kMapRankingX = 367;
 constexpr int32_t kMapRankingY = 64;
 enum : int32_t { kTermPlay = 10, kTermBestScore = 2 };
+// Play this stage? and its two answers, chosen with the cursor.
+constexpr sMessageLines kPlayPrompt{kTermPlay, 2, eMessageCursor::Column};
 
 bool Compare(int32_t e, int32_t d, int32_t op)
 {
@@ -320,7 +322,7 @@ int cWorldMapScene::Confirm()
         Cursor().Level().Row = 1;
         m_SubState = 1;
     }
-    const int32_t x = CenterTextX(SystemData, kInfoX, kTermPlay, 2, 1);
+    const int32_t x = CenterTextX(SystemData, kInfoX, kPlayPrompt);
     Cursor().MoveGrid(Dir(), {.X = x, .Y = kConfirmY, .StepY = 16, .Rows = 2});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
@@ -341,7 +343,7 @@ int cWorldMapScene::Confirm()
     }
     RankingKeys();
     Draw(true);
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, kConfirmY, kTermPlay, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, kConfirmY, kPlayPrompt);
     DrawCursor16At(Cursor().Level());
     return 0;
 }
