@@ -72,6 +72,41 @@ TEST_F(TitleSceneTest, ACaptionOfFiveDoubleByteCharactersMakesTheMenu194DotsWide
     EXPECT_EQ(194, scene.MenuWidth());
 }
 
+// The menu is drawn once into a work surface of the scene surfaces, as
+// large as the menu, and every frame shows that surface colour-keyed at the
+// menu's place instead of drawing the captions again.
+TEST_F(TitleSceneTest, TheMenuIsDrawnOnceIntoItsWorkSurfaceAndShownKeyed)
+{
+    Enable({0, 1});
+    SystemData.m_bTitlePictures = 0;
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    const DDSurfaceVector& work = m_Manager.Session().m_Surfaces.m_SceneSurfaces;
+    ASSERT_EQ(1u, work.size());
+    const DDSURFACEDATA* menu = &work.front();
+    EXPECT_EQ(scene.MenuWidth(), menu->nWidth);
+    EXPECT_EQ(2 * 32 + 2, menu->nHeight);
+    m_pRec->Clear();
+    Frame(scene);
+    EXPECT_TRUE(Texts().empty());
+    bool bShown = false;
+    for (const sDrawCall& c : m_pRec->Calls(eDrawOp::Blt)) {
+        bShown = bShown || (c.Src == menu && c.X == m_Manager.Session().m_TitleMenuX && c.Y == 240 &&
+                            c.W == menu->nWidth && c.H == menu->nHeight && c.Flags == kBltKeyed);
+    }
+    EXPECT_TRUE(bShown);
+}
+
+TEST_F(TitleSceneTest, TheMenuSurfaceGoesWithTheScene)
+{
+    {
+        cTitleScene scene(m_Manager);
+        Show(scene);
+        ASSERT_FALSE(m_Manager.Session().m_Surfaces.m_SceneSurfaces.empty());
+    }
+    EXPECT_TRUE(m_Manager.Session().m_Surfaces.m_SceneSurfaces.empty());
+}
+
 TEST_F(TitleSceneTest, ANewGameStartsAtTheMapsStartWithTheStoryLives)
 {
     Map().m_nStartX = 5;
