@@ -56,18 +56,6 @@ void MakeNumberedNames1(std::vector<std::string>& out, const V& list)
     }
 }
 
-template <class V>
-void MakeBlockNameList(std::vector<std::string>& out, const V& blocks)
-{
-    MakeNumberedNames1(out, blocks);
-}
-
-template <class V>
-void MakeItemNameList(std::vector<std::string>& out, const V& items)
-{
-    MakeNumberedNames1(out, items);
-}
-
 // Writes the common-variable names file (data version, count, records)
 // through a temporary file that replaces the old one only once the whole
 // file is written. False when anything failed; the old file is then as it

@@ -10,6 +10,7 @@
 // without Reset gets a default record instead).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@
 
 template <class T>
 struct cCtrlListInit {
-    // Fills the text of one line from a record (its index in the working vector).
-    using ItemText = void (*)(std::string& text, int32_t index, const T& record);
+    // Fills the text of one line from a record (its index in the working
+    // vector); it may carry what the text is made with (the names it shows).
+    using ItemText = std::function<void(std::string& text, int32_t index, const T& record)>;
 
     uint16_t Id = 0;
     cCheckedVector<T>* pSource = nullptr;   // null: the list edits pWorking in place
@@ -31,7 +33,7 @@ struct cCtrlListInit {
     // The whole block: the list's vectors and line text, and its settings
     // by name.
     void Set(uint16_t id, cCheckedVector<T>* pSourceVector, cCheckedVector<T>* pWorkingVector, T* pTarget,
-             ItemText itemText, const sListSettings& settings)
+             const ItemText& itemText, const sListSettings& settings)
     {
         Id = id;
         pSource = pSourceVector;
@@ -178,7 +180,7 @@ private:
     cCheckedVector<T>* m_pSource = nullptr;
     cCheckedVector<T>* m_pWorking = nullptr;
     T* m_pEditTarget = nullptr;
-    typename cCtrlListInit<T>::ItemText m_pItemText = nullptr;
+    typename cCtrlListInit<T>::ItemText m_pItemText;
     cCheckedVector<T> m_Clipboard;
     T m_Blank{};
 };

@@ -164,20 +164,6 @@ void SetComboNames(cCtrlEntryVector<cCtrlCombo<T>>& entries, uint16_t id, std::v
     }
 }
 
-template <class T, class V>
-void SetBlockCombo(cCtrlEntryVector<cCtrlCombo<T>>& entries, uint16_t id, std::vector<std::string>& out,
-                   const V& blocks)
-{
-    SetComboNames(entries, id, out, blocks);
-}
-
-template <class T, class V>
-void SetItemCombo(cCtrlEntryVector<cCtrlCombo<T>>& entries, uint16_t id, std::vector<std::string>& out,
-                  const V& items)
-{
-    SetComboNames(entries, id, out, items);
-}
-
 // Where a sound combo's choice is heard: the editor's sound device and the
 // database's sound rows.
 struct sSoundPreview {
@@ -202,22 +188,3 @@ int PreviewSoundById(HWND hNotify, cCtrlEntryVector<cCtrlCombo<T>>& entries, uin
 // "No.%d" into a label.
 void SetNumberText(cCtrl& label, int32_t number);
 
-// Moves a data window that edits one element of a palette list to the
-// element step places on (1 to count - 1, wrapping): the window's controls
-// are stored, its edited copy goes back into the list, the holder points at
-// the new element, whose copy the window then shows.
-template <class T>
-void StepSheetElement(T*& pHolder, cCheckedVector<T>& list, int32_t& index, int32_t step, cDialog& window,
-                      T& edited, cCtrl* pLabel)
-{
-    window.StoreControls();
-    list.At(index) = edited;
-    index = StepElementIndex(index, step, static_cast<int32_t>(list.size()));
-    pHolder = &list.At(index);
-    edited = *pHolder;
-    window.UpdateControls();
-    if (pLabel) {
-        SetNumberText(*pLabel, index);
-    }
-    window.Draw();
-}

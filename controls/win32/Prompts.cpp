@@ -16,10 +16,6 @@ void FocusPromptEdit(HWND hEdit)
     SendMessageW(hEdit, EM_SETSEL, 0, 99);
 }
 
-std::unique_ptr<cValueInputDlg> g_pValueDlg;
-std::unique_ptr<cStringInputDlg> g_pStringDlg;
-std::unique_ptr<cMessageWnd> g_pMessageWnd;
-
 template <class T>
 T* MakePrompt(std::unique_ptr<T>& holder, cWindow* pOwner, cApp* pApp, const sPromptPlace& place)
 {
@@ -98,21 +94,22 @@ void cMessageWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 INT_PTR PromptValue(cWindow* pOwner, cApp* pApp, int32_t* pValue, int32_t min, int32_t max,
                     const std::string& caption, const sPromptPlace& place)
 {
-    cValueInputDlg* pDlg = MakePrompt(g_pValueDlg, pOwner, pApp, place);
+    std::unique_ptr<cValueInputDlg> holder;
+    cValueInputDlg* pDlg = MakePrompt(holder, pOwner, pApp, place);
     if (!pDlg || !pValue) {
         return 0;
     }
     pDlg->m_Caption = caption;
     pDlg->m_Init.Set(kPromptEditId, pValue, min, max, kPromptSpinId, 1);
     INT_PTR result = pDlg->DoModal(0);
-    g_pValueDlg.reset();
     return result == IDOK ? IDOK : 0;
 }
 
 INT_PTR PromptString(cWindow* pOwner, cApp* pApp, std::string* pText, int32_t maximum, bool bDoubleByte,
                      const std::string& caption, const sPromptPlace& place)
 {
-    cStringInputDlg* pDlg = MakePrompt(g_pStringDlg, pOwner, pApp, place);
+    std::unique_ptr<cStringInputDlg> holder;
+    cStringInputDlg* pDlg = MakePrompt(holder, pOwner, pApp, place);
     if (!pDlg || !pText) {
         return 0;
     }
@@ -124,14 +121,13 @@ INT_PTR PromptString(cWindow* pOwner, cApp* pApp, std::string* pText, int32_t ma
     if (result == IDOK) {
         *pText = pDlg->m_Answer;
     }
-    g_pStringDlg.reset();
     return result == IDOK ? IDOK : 0;
 }
 
-void ShowProgressWindow(cWindow* pOwner, cApp* pApp, const std::string& message, const std::string& caption,
-                        const sPromptPlace& place, bool bWaitCursor)
+void ShowProgressWindow(std::unique_ptr<cMessageWnd>& holder, cWindow* pOwner, cApp* pApp, const std::string& message,
+                        const std::string& caption, const sPromptPlace& place, bool bWaitCursor)
 {
-    cMessageWnd* pWnd = MakePrompt(g_pMessageWnd, pOwner, pApp, place);
+    cMessageWnd* pWnd = MakePrompt(holder, pOwner, pApp, place);
     if (!pWnd) {
         return;
     }
@@ -147,13 +143,8 @@ void ShowProgressWindow(cWindow* pOwner, cApp* pApp, const std::string& message,
     }
 }
 
-void CloseProgressWindow()
+void CloseProgressWindow(std::unique_ptr<cMessageWnd>& holder)
 {
-    g_pMessageWnd.reset();
+    holder.reset();
     SetArrowCursor();
-}
-
-cMessageWnd* ProgressWindow()
-{
-    return g_pMessageWnd.get();
 }

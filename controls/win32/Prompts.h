@@ -1,7 +1,8 @@
 #pragma once
 // The editor's generic prompts: a number, a one-line text, and the wait
-// message shown during long operations. Each runs one dialog at a time.
+// message shown during long operations, kept by whoever shows it.
 
+#include <memory>
 #include <string>
 
 #include "controls/PromptsIds.h"
@@ -77,10 +78,9 @@ INT_PTR PromptValue(cWindow* pOwner, cApp* pApp, int32_t* pValue, int32_t min, i
 INT_PTR PromptString(cWindow* pOwner, cApp* pApp, std::string* pText, int32_t maximum, bool bDoubleByte,
                      const std::string& caption, const sPromptPlace& place);
 
-// Opens the wait message modelessly with every other registered window
-// disabled; CloseProgressWindow closes it and enables them again.
-void ShowProgressWindow(cWindow* pOwner, cApp* pApp, const std::string& message, const std::string& caption,
-                        const sPromptPlace& place, bool bWaitCursor);
-void CloseProgressWindow();
-// The open wait message, or null.
-cMessageWnd* ProgressWindow();
+// Opens the wait message modelessly in the holder (one a caller going
+// before is replaced) with every other registered window disabled;
+// CloseProgressWindow closes it and enables them again.
+void ShowProgressWindow(std::unique_ptr<cMessageWnd>& holder, cWindow* pOwner, cApp* pApp, const std::string& message,
+                        const std::string& caption, const sPromptPlace& place, bool bWaitCursor);
+void CloseProgressWindow(std::unique_ptr<cMessageWnd>& holder);

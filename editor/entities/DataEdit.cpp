@@ -2,12 +2,6 @@
 
 #include "editor/stage/ShapeTools.h"
 
-sDataEditorMemory& DataEditorMemory()
-{
-    static sDataEditorMemory s_Memory;
-    return s_Memory;
-}
-
 int32_t FindCellEditorLayer(const cStage& stage, int32_t x, int32_t y, int32_t activeLayer)
 {
     return CellEditorLayer(stage, x, y, activeLayer);

@@ -27,13 +27,14 @@ enum : int32_t {
     kEditDefault = 3,        // a default record of the project options
 };
 
-// What stays between two editors of a kind for the editor's run: the page
-// each kind opens on, and the clipboards of the data pages' lists, so that
-// records cut or copied in one editor can be pasted in a later one.
 // The data editor constructed last (the condition editors offer its
 // variable names): constructing one makes it the current one.
 enum class eDataEditor : int32_t { None, Block, Chara, Item };
 
+// What stays between two editors of a kind for the editor's run (the
+// editor's session keeps it): the page each kind opens on, the clipboards
+// of the data pages' lists, so that records cut or copied in one editor can
+// be pasted in a later one, and the status kind the flow dialogs chose last.
 struct sDataEditorMemory {
     eDataEditor Current = eDataEditor::None;
     // The flows of an item's flow-operation command are being edited (the
@@ -42,6 +43,7 @@ struct sDataEditorMemory {
     int32_t LastBlockPage = 0;
     int32_t LastCharaPage = 0;
     int32_t LastItemPage = 0;
+    int32_t LastStatus = -1;
     cCheckedVector<cEdCond> CondClipboard;
     cCheckedVector<cEdFlow> FlowClipboard;
     cCheckedVector<cEdCond> FlowCondClipboard;
@@ -49,7 +51,6 @@ struct sDataEditorMemory {
     cCheckedVector<cEdCommand> CommandClipboard;
     cCheckedVector<cEdCommand> ItemCommandClipboard;
 };
-sDataEditorMemory& DataEditorMemory();
 
 // The record kinds: their layer, palette lists, target and the stage's
 // inheritance refreshes.

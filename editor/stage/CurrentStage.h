@@ -125,12 +125,11 @@ public:
 };
 
 // The cell of a map view under the mouse: cell x, cell y, and the cell's
-// pixel position in the view. Shared by the stage editor and the world-map
-// editor; reset whenever the stage editor is made anew.
+// pixel position in the view. The editor's session keeps one for the stage
+// editor; it is reset whenever the stage editor is made anew.
 struct sMapCursor {
     int32_t CellX = 0;
     int32_t CellY = 0;
     int32_t PixelX = 0;
     int32_t PixelY = 0;
 };
-sMapCursor& MapCursor();

@@ -107,9 +107,3 @@ void cCurrentStage::LoadLayerState(int32_t layer)
         m_PenHeight = state.PenHeight;
     }
 }
-
-sMapCursor& MapCursor()
-{
-    static sMapCursor s_Cursor;
-    return s_Cursor;
-}

@@ -83,9 +83,7 @@ bool IsClearedPreview(int32_t index)
     return index >= kImageCharaPreview && index <= kImageMarkPreview;
 }
 
-namespace {
-
-std::vector<sImageCopy> BuildPreviewCopies()
+std::vector<sImageCopy> PreviewCopies()
 {
     std::vector<sImageCopy> copies;
     copies.push_back({kImageBlockPreview, kImageBlock, 0, 0, -1, -1, 0, 0});
@@ -103,18 +101,4 @@ std::vector<sImageCopy> BuildPreviewCopies()
     }
     copies.push_back({kImageMarkPreview, kImageMark, 0, 0, -1, -1, 0, 0});
     return copies;
-}
-
-}  // namespace
-
-const std::vector<sImageCopy>& PreviewCopies()
-{
-    static const std::vector<sImageCopy> copies = BuildPreviewCopies();
-    return copies;
-}
-
-sPaletteEntry* ConversionPalette()
-{
-    static sPaletteEntry palette[256];
-    return palette;
 }

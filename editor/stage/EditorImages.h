@@ -62,10 +62,7 @@ struct sImageCopy {
 // block preview.
 bool IsClearedPreview(int32_t index);
 // The copies that build the previews, in order.
-const std::vector<sImageCopy>& PreviewCopies();
-
-// The target palette of the bitmap conversion tool (bmp\plt\Palette2.bmp).
-sPaletteEntry* ConversionPalette();
+std::vector<sImageCopy> PreviewCopies();
 
 extern const char* const kProjectPalettePath;     // bmp\plt\Palette.bmp
 extern const char* const kConversionPalettePath;  // bmp\plt\Palette2.bmp

@@ -2,18 +2,12 @@
 
 #include "data/files/ProjectPaths.h"
 
-cEditConfig& EditorConfig()
+bool LoadEditorConfig(cEditConfig& config)
 {
-    static cEditConfig s_Config;
-    return s_Config;
+    return config.Load(ProjectPaths[kPathEditConfig]) == eLoadResult::Loaded;
 }
 
-bool LoadEditorConfig()
+bool SaveEditorConfig(cEditConfig& config)
 {
-    return EditorConfig().Load(ProjectPaths[kPathEditConfig]) == eLoadResult::Loaded;
-}
-
-bool SaveEditorConfig()
-{
-    return EditorConfig().Save(ProjectPaths[kPathEditConfig]);
+    return config.Save(ProjectPaths[kPathEditConfig]);
 }

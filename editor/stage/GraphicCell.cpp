@@ -92,7 +92,7 @@ void PutCell(iCellCanvas& canvas, int32_t x, int32_t y, int32_t kind, int32_t n,
              bool bFacesRight, uint8_t markMode, int16_t markNo, bool bHalf)
 {
     sOwnBitmapRow row;
-    const bool bRow = kind == kGraphicOwnBmp && OwnBitmapRow(n, row);
+    const bool bRow = kind == kGraphicOwnBmp && canvas.OwnBitmapRow(n, row);
     sGraphicBlit blit;
     if (!GraphicCellBlit(blit, kind, n, e, bCharacter, bFacesRight, bHalf, bRow ? &row : nullptr)) {
         return;

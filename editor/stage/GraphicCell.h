@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "data/database/DbFileRows.h"
 #include "data/records/EdBlock.h"
 #include "data/records/EdChara.h"
 #include "data/records/EdItem.h"
@@ -34,9 +35,9 @@ struct sOwnBitmapRow {
     int32_t GiantSize = 1;
 };
 
-// Row n of the database's character-specific bitmaps; false when there
-// is no such row.
-bool OwnBitmapRow(int32_t n, sOwnBitmapRow& row);
+// Row n of a table of character-specific bitmaps; false when there is no
+// such row.
+bool OwnBitmapRowOf(const cCheckedVector<cDbBmpCharaExc>& rows, int32_t n, sOwnBitmapRow& row);
 
 // The cell of graphic number n of a kind with value e (the frame; for a
 // character its frame shift) facing right or not. False when nothing is
@@ -54,6 +55,9 @@ public:
     // The blit's source rectangle into the cell whose top-left corner is
     // at (x, y).
     virtual void Put(int32_t x, int32_t y, const sGraphicBlit& blit) = 0;
+    // Row n of the character-specific bitmaps the canvas draws from; false
+    // when there is none (a canvas without them draws no such cell).
+    virtual bool OwnBitmapRow(int32_t, sOwnBitmapRow&) const { return false; }
 
 protected:
     ~iCellCanvas() = default;

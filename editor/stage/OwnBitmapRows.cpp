@@ -1,9 +1,7 @@
-#include "data/database/Database.h"
 #include "editor/stage/GraphicCell.h"
 
-bool OwnBitmapRow(int32_t n, sOwnBitmapRow& row)
+bool OwnBitmapRowOf(const cCheckedVector<cDbBmpCharaExc>& rows, int32_t n, sOwnBitmapRow& row)
 {
-    const auto& rows = Database().m_cgBmpCharaExc;
     if (n < 0 || static_cast<size_t>(n) >= rows.size()) {
         return false;
     }

@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "data/database/Database.h"
 #include "data/files/DataPrompt.h"
 #include "data/files/ProjectFileLoad.h"
 #include "data/files/ProjectPaths.h"
 #include "data/project/ProjectContextSetup.h"
-#include "data/project/SystemData.h"
 #include "data/stage/StageRecovery.h"
 #include "framework/DataFile.h"
 #include "framework/Platform.h"
@@ -24,11 +22,12 @@ sFallbackResult LoadVarNames(cNameRecordVector& names, cDataPrompt* pPrompt)
     return LoadWithFallback(DataPath(kPathGValInfo), DefaultPath(kPathGValInfo), actions, {}, pPrompt);
 }
 
-sFallbackResult LoadSystemData(cDataPrompt* pPrompt)
+sFallbackResult LoadSystemData(cProjectData& project, cDataPrompt* pPrompt)
 {
-    SystemData.SetMusicRowCount(Database().RowCount(eDbTable::Bgm));
-    sFileActions actions = RecordFileActions(SystemData);
-    actions.BuiltIn = [] { SystemData.Reset(); };
+    cSystemData& system = project.m_System;
+    system.SetMusicRowCount(project.m_Database.RowCount(eDbTable::Bgm));
+    sFileActions actions = RecordFileActions(system);
+    actions.BuiltIn = [&system] { system.Reset(); };
     return LoadWithFallback(DataPath(kPathSystem), DefaultPath(kPathSystem), actions, {}, pPrompt);
 }
 
@@ -93,20 +92,21 @@ void SetPaletteCounts(cProjectContext& context, const cProjectData& project)
     context.SetPaletteCount(ePalette::Stage, ePaletteList::Item, CountOf(stage.m_PaletteItems));
 }
 
-void SetLookups(cProjectContext& context)
+void SetLookups(cProjectData& project)
 {
-    context.SetSwordTime([](int32_t swordType) { return Database().SwordTime(swordType); });
-    context.SetBlockLookup([](ePalette palette, int32_t index) {
-        const cProjectData& p = ProjectData();
-        return EntryOf(palette == ePalette::Common ? p.m_Palette.m_BlockList : p.m_Stage.m_PaletteBlocks, index);
+    cProjectContext& context = project.m_Context;
+    const cDatabase& db = project.m_Database;
+    context.SetSwordTime([&db](int32_t swordType) { return db.SwordTime(swordType); });
+    const cPalette& common = project.m_Palette;
+    const cStage& stage = project.m_Stage;
+    context.SetBlockLookup([&common, &stage](ePalette palette, int32_t index) {
+        return EntryOf(palette == ePalette::Common ? common.m_BlockList : stage.m_PaletteBlocks, index);
     });
-    context.SetCharaLookup([](ePalette palette, int32_t index) {
-        const cProjectData& p = ProjectData();
-        return EntryOf(palette == ePalette::Common ? p.m_Palette.m_CharaList : p.m_Stage.m_PaletteCharas, index);
+    context.SetCharaLookup([&common, &stage](ePalette palette, int32_t index) {
+        return EntryOf(palette == ePalette::Common ? common.m_CharaList : stage.m_PaletteCharas, index);
     });
-    context.SetItemLookup([](ePalette palette, int32_t index) {
-        const cProjectData& p = ProjectData();
-        return EntryOf(palette == ePalette::Common ? p.m_Palette.m_ItemList : p.m_Stage.m_PaletteItems, index);
+    context.SetItemLookup([&common, &stage](ePalette palette, int32_t index) {
+        return EntryOf(palette == ePalette::Common ? common.m_ItemList : stage.m_PaletteItems, index);
     });
 }
 
@@ -118,39 +118,27 @@ void CloseStage(cProjectData& project)
 
 }  // namespace
 
-
-
-cProjectData& ProjectData()
+cProjectData::cProjectData()
 {
-    static cProjectData project;
-    return project;
+    SetLookups(*this);
 }
 
-void InstallProjectContext()
+void UpdateProjectContext(cProjectData& project)
 {
-    static cProjectContextScope scope(ProjectData().m_Context);
-}
-
-void UpdateProjectContext()
-{
-    cProjectData& project = ProjectData();
-    SetContextRowCounts(project.m_Context, Database());
+    SetContextRowCounts(project.m_Context, project.m_Database);
     SetContextOptionDefaults(project.m_Context, project.m_Option);
     SetPaletteCounts(project.m_Context, project);
-    SetLookups(project.m_Context);
 }
 
-sProjectLoad LoadProjectData(cDataPrompt* pPrompt)
+sProjectLoad LoadProjectData(cProjectData& project, cDataPrompt* pPrompt)
 {
-    cProjectData& project = ProjectData();
     cProjectContext& context = project.m_Context;
     cProjectContextScope scope(context);
-    SetLookups(context);
     sProjectLoad result;
     result.VarNames = LoadVarNames(project.m_VarNames, pPrompt);
-    result.Database = Database().Load({}, pPrompt);
-    SetContextRowCounts(context, Database());
-    result.System = LoadSystemData(pPrompt);
+    result.Database = project.m_Database.Load({}, pPrompt);
+    SetContextRowCounts(context, project.m_Database);
+    result.System = LoadSystemData(project, pPrompt);
     // The options come before the common palette: they give its default
     // entries.
     result.Option = LoadPrjOption(project.m_Option, {}, pPrompt);
@@ -163,22 +151,20 @@ sProjectLoad LoadProjectData(cDataPrompt* pPrompt)
     return result;
 }
 
-bool SaveProjectData()
+bool SaveProjectData(cProjectData& project)
 {
-    cProjectData& project = ProjectData();
     cProjectContextScope scope(project.m_Context);
     bool bOk = SaveRecordTable(project.m_VarNames, DataPath(kPathGValInfo));
-    bOk = Database().Save() && bOk;
-    bOk = SaveRecordFile(SystemData, DataPath(kPathSystem)) && bOk;
+    bOk = project.m_Database.Save() && bOk;
+    bOk = SaveRecordFile(project.m_System, DataPath(kPathSystem)) && bOk;
     bOk = SavePrjOption(project.m_Option, DataPath(kPathPrjOption)) && bOk;
     bOk = project.m_Palette.Save(DataPath(kPathCommonPalette)) && bOk;
     bOk = SaveRecordFile(project.m_WorldMap, DataPath(kPathWorldMap)) && bOk;
     return bOk;
 }
 
-eLoadResult LoadStartupStageData(const std::string& path)
+eLoadResult LoadStartupStageData(cProjectData& project, const std::string& path)
 {
-    cProjectData& project = ProjectData();
     cProjectContextScope scope(project.m_Context);
     eLoadResult result = eLoadResult::Missing;
     if (!path.empty()) {

@@ -1,9 +1,9 @@
 #pragma once
 // The project the editor works on, as loaded at start-up: the common-variable
-// names, the common palette, the project options, the world map, the stage
-// document with its open-stage state, and the context records read and
-// validate against. The database and the system settings are the program's
-// own objects (Database(), SystemData).
+// names, the database, the system settings, the common palette, the project
+// options, the world map, the stage document with its open-stage state and
+// edit state, and the context records are read and validated against. The
+// editor's session owns one; a test builds its own.
 //
 // Every data file is taken from data\, else from its factory copy in
 // default\, else built from the built-in defaults; whatever did not come from
@@ -14,15 +14,18 @@
 #include <cstdint>
 #include <string>
 
+#include "data/database/Database.h"
 #include "data/database/DbTable.h"
 #include "data/files/ProjectFileLoad.h"
 #include "data/project/Palette.h"
 #include "data/project/PrjOption.h"
+#include "data/project/SystemData.h"
 #include "data/records/ProjectContext.h"
 #include "data/project/WorldMap.h"
 #include "data/stage/Stage.h"
 #include "data/stage/StageRecords.h"
 #include "editor/stage/CurrentStage.h"
+#include "editor/stage/StageDocument.h"
 
 class cDataPrompt;
 
@@ -33,7 +36,15 @@ constexpr int32_t kStartupStageSize = 32;
 
 class cProjectData {
 public:
+    // The context looks records up in this object's palettes and database:
+    // the project stays where it was made.
+    cProjectData();
+    cProjectData(const cProjectData&) = delete;
+    cProjectData& operator=(const cProjectData&) = delete;
+
     cNameRecordVector m_VarNames;  // common-variable names (GValInfo.dat)
+    cDatabase m_Database;          // the ten database tables
+    cSystemData m_System;          // the system settings (System.dat)
     cPalette m_Palette;            // the common palette
     cPrjOption m_Option;
     cWorldMap m_WorldMap;
@@ -41,9 +52,13 @@ public:
     cCurrentStage m_Current;       // its file and editing state
     bool m_bStageOpen = false;     // while the stage document has a file
     cProjectContext m_Context;     // filled as the project loads
-};
 
-cProjectData& ProjectData();
+    // The stage document as the stage editor and the data editors edit it.
+    sStageDocument& Document() { return m_Document; }
+
+private:
+    sStageDocument m_Document{m_Stage, m_Current, m_bStageOpen, m_Palette, m_Option};
+};
 
 // What loading each data file of the project found and did.
 struct sProjectLoad {
@@ -60,16 +75,14 @@ struct sProjectLoad {
 // the template stage (data\stg4\Default.stg4_***, copied byte for byte from
 // default\stg4 when data\ has none). The project's context is installed while
 // the files are read and filled from what was loaded. Leaves no stage open.
-sProjectLoad LoadProjectData(cDataPrompt* pPrompt = nullptr);
+sProjectLoad LoadProjectData(cProjectData& project, cDataPrompt* pPrompt = nullptr);
 // Writes every data file loaded above (not the template) to data\; true when
 // all were written.
-bool SaveProjectData();
-// Installs the project's context for the rest of the program (once).
-void InstallProjectContext();
+bool SaveProjectData(cProjectData& project);
 // Fills the context from the loaded database, options, palette and stage.
-void UpdateProjectContext();
+void UpdateProjectContext(cProjectData& project);
 
 // Opens the stage last edited (put back from its backup first when it is
 // damaged); an empty path (Missing) or a stage that cannot be read leaves a
 // new 32 x 32 stage with no file.
-eLoadResult LoadStartupStageData(const std::string& path);
+eLoadResult LoadStartupStageData(cProjectData& project, const std::string& path);

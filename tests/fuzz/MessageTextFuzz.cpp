@@ -49,12 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static cPlatform* s_pPrevious = SetPlatform(&s_Platform);
     (void)s_pPrevious;
     static sDisplay s_Display;
+    // The text lists outlive the play room: its scene releases their surfaces as it ends.
+    DDSurfaceList texts;
+    DDSurfaceDefList defs;
     sPlayFixture room({"P"});
     room.Host.m_CommonVars[1] = -2147483647 - 1;
     room.Host.m_CommonVars[255] = 2147483647;
     room.Scene.SetStageVar(7, -5);
-    DDSurfaceList texts;
-    DDSurfaceDefList defs;
     sPlaySurfaces& surfaces = room.Host.Surfaces();
     surfaces.pTexts = &texts;
     surfaces.pTextDefs = &defs;

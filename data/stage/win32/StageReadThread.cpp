@@ -2,9 +2,18 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
 
 namespace {
+
+// What the worker is given: the read, and whether its procedure came to
+// its end. A worker that had to be terminated (cThread::Stop gives a
+// worker that does not take its quit in time no longer) never gets there.
+struct sReadRun {
+    iStageRead* pRead;
+    std::atomic<bool> bRanToItsEnd{false};
+};
 
 // Cells read between two looks at the worker's own queue.
 constexpr uint32_t kCellsPerQueueLook = 256;
@@ -15,10 +24,12 @@ unsigned __stdcall ReadProc(void* pArg)
     MSG msg;
     PeekMessageW(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
     uint32_t cells = 0;
-    static_cast<iStageRead*>(pArg)->Run([&cells] {
+    sReadRun* pRun = static_cast<sReadRun*>(pArg);
+    pRun->pRead->Run([&cells] {
         MSG quit;
         return ++cells % kCellsPerQueueLook == 0 && PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE);
     });
+    pRun->bRanToItsEnd = true;
     return 0;
 }
 
@@ -26,6 +37,16 @@ eThreadWait WaitServingQueue(HANDLE hThread, WPARAM& exitCode, eQueueWhileReadin
 {
     return queue == eQueueWhileReading::Dispatch ? WaitForThreadDispatchingMessages(hThread, exitCode)
                                                  : WaitForThreadDrainingMessages(hThread, exitCode);
+}
+
+// A read whose worker was terminated part way holds half a stage: it
+// counts as stopped, which is what its stopper asked for.
+eStageReadRun StopIfCutOff(sReadRun& readRun, eStageReadRun run)
+{
+    if (!readRun.bRanToItsEnd) {
+        readRun.pRead->RequestStop();
+    }
+    return run;
 }
 
 }  // namespace
@@ -36,7 +57,8 @@ eStageReadRun RunStageRead(cThread& worker, iStageRead& read, eQueueWhileReading
     if (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) {
         read.RequestStop();
     }
-    if (!worker.Start(ReadProc, &read)) {
+    sReadRun readRun{&read};
+    if (!worker.Start(ReadProc, &readRun)) {
         return eStageReadRun::NotStarted;
     }
     // Our own handle: the worker object may be stopped by another thread
@@ -46,7 +68,7 @@ eStageReadRun RunStageRead(cThread& worker, iStageRead& read, eQueueWhileReading
     if (!hWorker) {
         // No handle of our own to wait on: join the worker itself.
         WaitForSingleObject(worker.Handle(), INFINITE);
-        return eStageReadRun::Ended;
+        return StopIfCutOff(readRun, eStageReadRun::Ended);
     }
     eStageReadRun run = eStageReadRun::Ended;
     WPARAM exitCode = 0;
@@ -57,5 +79,5 @@ eStageReadRun RunStageRead(cThread& worker, iStageRead& read, eQueueWhileReading
         run = eStageReadRun::Quit;
     }
     CloseHandle(hWorker);
-    return run;
+    return StopIfCutOff(readRun, run);
 }

@@ -22,7 +22,9 @@ enum class eStageReadRun {
 // thread stops the read before its first cell and stays queued; one that
 // arrives meanwhile stops it at the next cell and is posted again, so the
 // caller's loop still ends; the read is never cut off in the middle. A
-// WM_QUIT posted to the worker (cThread::Stop) stops the read too. The
+// WM_QUIT posted to the worker (cThread::Stop) stops the read too; a worker
+// that Stop terminates before it took its quit leaves a read cut off, which
+// is asked to stop (RequestStop) as if it had given up in time. The
 // worker object is not touched once the worker has ended (another thread
 // may stop it). Nothing is reported: the caller decides.
 eStageReadRun RunStageRead(cThread& worker, iStageRead& read, eQueueWhileReading queue);

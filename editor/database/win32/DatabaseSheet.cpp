@@ -14,9 +14,9 @@ LONG_PTR ApplyNotifyResult(bool bSaved)
     return bSaved ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE;
 }
 
-cDatabaseSheet::cDatabaseSheet(cWindow* pParent, cApp* pApp, std::unique_ptr<cPropSheet>* pHolder,
-                               iEditorNotices* pNotices, cDatabase& database)
-    : cPropSheet(1, pParent, pApp), m_Db(database), m_pNotices(pNotices)
+cDatabaseSheet::cDatabaseSheet(cWindow* pParent, const sEditorParts& parts, std::unique_ptr<cPropSheet>* pHolder,
+                               iEditorNotices* pNotices)
+    : cPropSheet(1, pParent, &parts.App), m_Parts(parts), m_Db(parts.Project.m_Database), m_pNotices(pNotices)
 {
     Register(pHolder);
 }
@@ -76,13 +76,13 @@ bool cDatabaseSheet::IsAnimating() const
     return page == kPageAnimeSet || page == kPageAnime;
 }
 
-cDatabaseSheet* OpenDatabaseSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
+cDatabaseSheet* OpenDatabaseSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, const sEditorParts& parts,
                                   iEditorNotices* pNotices)
 {
-    pApp->ShowAll(false);
-    pApp->EnableAll(false);
+    parts.App.ShowAll(false);
+    parts.App.EnableAll(false);
     holder.reset();
-    auto* pSheet = new (std::nothrow) cDatabaseSheet(pParent, pApp, &holder, pNotices, Database());
+    auto* pSheet = new (std::nothrow) cDatabaseSheet(pParent, parts, &holder, pNotices);
     if (!pSheet) {
         OutOfMemory();
         return nullptr;

@@ -12,6 +12,7 @@
 #include "data/database/Database.h"
 #include "editor/database/DbTablePage.h"
 #include "editor/database/win32/EditorNotices.h"
+#include "editor/stage/win32/EditorParts.h"
 #include "framework/AnimeCounter.h"
 #include "framework/win32/PropSheet.h"
 
@@ -19,10 +20,10 @@ class cDbPage;
 
 class cDatabaseSheet : public cPropSheet {
 public:
-    // Lists itself with the application together with the holder that
-    // owns it.
-    cDatabaseSheet(cWindow* pParent, cApp* pApp, std::unique_ptr<cPropSheet>* pHolder, iEditorNotices* pNotices,
-                   cDatabase& database);
+    // Edits the project's database. Lists itself with the application
+    // together with the holder that owns it.
+    cDatabaseSheet(cWindow* pParent, const sEditorParts& parts, std::unique_ptr<cPropSheet>* pHolder,
+                   iEditorNotices* pNotices);
     ~cDatabaseSheet() override;
 
     // Makes the ten pages and the sheet, captioned "データベース".
@@ -39,11 +40,13 @@ public:
 
     cDbPage* Page(eDbPage page) const { return m_Owned[static_cast<size_t>(page)].get(); }
     cDatabase& Db() { return m_Db; }
+    const sEditorParts& Parts() const { return m_Parts; }
     // The one preview stepper of the animation pages.
     cAnimeCounter& Preview() { return m_Preview; }
     iEditorNotices* Notices() const { return m_pNotices; }
 
 private:
+    const sEditorParts& m_Parts;
     cDatabase& m_Db;
     iEditorNotices* m_pNotices;
     std::array<std::unique_ptr<cDbPage>, kDbPageCount> m_Owned;
@@ -53,5 +56,5 @@ private:
 // Opens the database window from parent (the stage editor): every other
 // modeless window is hidden and disabled, an old window in the holder goes,
 // and the new one is made and kept there.
-cDatabaseSheet* OpenDatabaseSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
+cDatabaseSheet* OpenDatabaseSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, const sEditorParts& parts,
                                   iEditorNotices* pNotices);

@@ -2,13 +2,12 @@
 
 #include "editor/database/win32/DatabaseSheet.h"
 #include "editor/database/win32/GraphicChooser.h"
-#include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/GraphicDraw.h"
 
 namespace {
 
 // Draws a character record's graphic still into a 32 x 32 picture.
-void DrawSample(cCtrlBitmap* pPicture, int32_t kind, int32_t number, int32_t frame)
+void DrawSample(cCtrlBitmap* pPicture, const cEditorImages& images, int32_t kind, int32_t number, int32_t frame)
 {
     if (!pPicture || !pPicture->m_Surface.Dc() || !pPicture->m_hWnd) {
         return;
@@ -20,7 +19,7 @@ void DrawSample(cCtrlBitmap* pPicture, int32_t kind, int32_t number, int32_t fra
     chara.m_FaceRight = 0;
     chara.m_MarkMode = 0;
     pPicture->m_Surface.Fill(0);
-    DrawCharaGraphic(pPicture->m_Surface, 0, 0, chara, false);
+    DrawCharaGraphic(pPicture->m_Surface, images, 0, 0, chara, false);
     pPicture->Present();
 }
 
@@ -30,10 +29,10 @@ int32_t CharaBmpRows(cDatabaseSheet& sheet)
 }
 
 // "一覧": the chosen cell becomes the graphic number (within its range).
-void ChooseSample(cPanelDialog& page)
+void ChooseSample(cPanelDialog& page, const sEditorParts& parts)
 {
     int32_t cell = 0;
-    if (ChooseGraphicOfType(&cell, page.ComboValue(kIdSampleKind), &page, page.m_pApp,
+    if (ChooseGraphicOfType(&cell, page.ComboValue(kIdSampleKind), &page, parts,
                             page.m_PanelCtrls.Ctrl(kIdSampleChooser)) == IDOK) {
         page.SetEditValue(kIdSampleNumber, cell);
     }
@@ -85,7 +84,7 @@ bool cAnimeSetPage::OnPageCommand(uint16_t id, uint16_t code)
     } else if (id == kIdSetPatterns && code == LBN_SELCHANGE) {
         m_Patterns.Ctrl.List().ReadSelection();
     } else if (id == kIdSampleChooser && code == BN_CLICKED) {
-        ChooseSample(*this);
+        ChooseSample(*this, m_Sheet.Parts());
     } else {
         return false;
     }
@@ -140,7 +139,7 @@ void cAnimeSetPage::DrawPage(int32_t step)
     const int32_t frame =
         PreviewFrame(static_cast<int32_t>(EditValue(kIdSampleStart)), ShownFlyingOffset(),
                      IsFlyingPattern(SelectedPattern()), PreviewTick(m_Sheet.Preview(), step));
-    DrawSample(m_PanelCtrls.Bitmap(kIdAnimePreview), ComboValue(kIdSampleKind),
+    DrawSample(m_PanelCtrls.Bitmap(kIdAnimePreview), m_Sheet.Parts().Images, ComboValue(kIdSampleKind),
                static_cast<int32_t>(EditValue(kIdSampleNumber)), frame);
 }
 
@@ -148,7 +147,7 @@ void cAnimeSetPage::DrawPage(int32_t step)
 // editor takes over again.
 void cAnimeSetPage::OnDestroyPage()
 {
-    EditorShell().Music.Stop();
+    m_Sheet.Parts().Music.Stop();
     if (iEditorNotices* pNotices = m_Sheet.Notices()) {
         pNotices->OnDatabaseClosed();
     }
@@ -189,7 +188,7 @@ bool cAnimePage::OnPageCommand(uint16_t id, uint16_t code)
         return true;
     }
     if (id == kIdSampleChooser) {
-        ChooseSample(*this);
+        ChooseSample(*this, m_Sheet.Parts());
         return true;
     }
     return false;
@@ -207,7 +206,7 @@ void cAnimePage::DrawPage(int32_t step)
     }
     const int32_t frame = PreviewFrame(static_cast<int32_t>(EditValue(kIdSampleStart)), 0, false,
                                        PreviewTick(m_Sheet.Preview(), step));
-    DrawSample(m_PanelCtrls.Bitmap(kIdAnimePreview), ComboValue(kIdSampleKind),
+    DrawSample(m_PanelCtrls.Bitmap(kIdAnimePreview), m_Sheet.Parts().Images, ComboValue(kIdSampleKind),
                static_cast<int32_t>(EditValue(kIdSampleNumber)), frame);
 }
 
@@ -219,6 +218,7 @@ cAnimePatternDialog::cAnimePatternDialog(uint16_t templateId, cWindow* pParent, 
         m_pAnime = pHost->PatternAnime();
     }
     if (auto* pPage = dynamic_cast<cDbPage*>(pParent)) {
+        m_pImages = &pPage->m_Sheet.Parts().Images;
         m_pSetPage = dynamic_cast<cAnimeSetPage*>(pPage->m_Sheet.Page(kPageAnimeSet));
         m_bFromSetPage = pPage->m_Spec.Page == kPageAnimeSet;
     }
@@ -292,11 +292,12 @@ INT_PTR cAnimePatternDialog::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM 
 
 void cAnimePatternDialog::Draw()
 {
-    if (!m_bReady || !m_pAnime) {
+    if (!m_bReady || !m_pAnime || !m_pImages) {
         return;
     }
     const int32_t flying = m_pSetPage ? m_pSetPage->ShownFlyingOffset() : 0;
     const int32_t frame = PreviewFrame(m_pAnime->m_nSampleCell, flying, IsFlyingPattern(m_SetRow),
                                        static_cast<int32_t>(EditValue(kIdPatternCell)));
-    DrawSample(m_PanelCtrls.Bitmap(kIdAnimePreview), m_pAnime->m_nSampleKind, m_pAnime->m_nSampleNo, frame);
+    DrawSample(m_PanelCtrls.Bitmap(kIdAnimePreview), *m_pImages, m_pAnime->m_nSampleKind, m_pAnime->m_nSampleNo,
+               frame);
 }

@@ -75,6 +75,7 @@ private:
     cRecordListModel<cDbAnimeFrame>& Frames() { return m_List.Ctrl.List(); }
 
     cDbAnime* m_pAnime = nullptr;
+    const cEditorImages* m_pImages = nullptr;  // those of the database window
     cAnimeSetPage* m_pSetPage = nullptr;
     bool m_bFromSetPage = false;
     int32_t m_SetRow = -1;

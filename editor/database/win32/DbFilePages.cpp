@@ -7,7 +7,6 @@
 #include "editor/database/DbFileRules.h"
 #include "editor/database/win32/DatabaseSheet.h"
 #include "editor/stage/win32/CharaBmpImages.h"
-#include "editor/stage/win32/EditorShell.h"
 #include "framework/MessageBoxes.h"
 
 namespace {
@@ -17,9 +16,8 @@ constexpr int32_t kPreviewPlayer = 0;
 constexpr int32_t kPreviewSound = 0;
 
 // A music file on the editor's one preview slot, looped, from its start.
-void PlayMusic(const std::string& path)
+void PlayMusic(cMusicBank& music, const std::string& path)
 {
-    cMusicBank& music = EditorShell().Music;
     music.SetFile(kPreviewSlot, path);
     if (!music.Play(kPreviewPlayer, kPreviewSlot, true, false, true)) {
         ErrorBoxF("%s", MusicFailureMessage(music).c_str());
@@ -27,9 +25,9 @@ void PlayMusic(const std::string& path)
 }
 
 // A sound effect on the editor's MCI entry 0 (wav and mid files only).
-void PlaySound(HWND hNotify, std::string path)
+void PlaySound(cMciSound& sounds, HWND hNotify, std::string path)
 {
-    if (!PlayMciFile(hNotify, EditorShell().Sounds, kPreviewSound, path, 0)) {
+    if (!PlayMciFile(hNotify, sounds, kPreviewSound, path, 0)) {
         ErrorBoxF("読み込み失敗！");
     }
 }
@@ -47,7 +45,7 @@ void cCharaBmpPage::Commit()
 {
     cDbTablePage::Commit();
     cWin32DataPrompt prompt(m_Sheet.m_hWnd);
-    if (!LoadCharaBmpImages(CharaBmpImages(), m_Sheet.Db().m_cgBmpCharaExc, prompt)) {
+    if (!LoadCharaBmpImages(m_Sheet.Parts().Images.CharaBitmaps(), m_Sheet.Db().m_cgBmpCharaExc, prompt)) {
         ErrorBoxF("キャラの専用bmpの生成に失敗しました！");
     }
 }
@@ -84,9 +82,9 @@ bool cFileRowPage<T>::OnPageCommand(uint16_t id, uint16_t code)
         return true;
     }
     if constexpr (std::is_same_v<T, cDbBgm>) {
-        PlayMusic(path);
+        PlayMusic(this->m_Sheet.Parts().Music, path);
     } else {
-        PlaySound(this->m_hWnd, path);
+        PlaySound(this->m_Sheet.Parts().Sounds, this->m_hWnd, path);
     }
     return true;
 }

@@ -3,12 +3,15 @@
 #include <new>
 
 #include "editor/stage/EditorImages.h"
-#include "editor/stage/win32/ProjectLoad.h"
 #include "framework/DeleteAndNull.h"
 #include "framework/MessageBoxes.h"
 
-cGraphicChooser::cGraphicChooser(cWindow* pParent, cApp* pApp, cCtrl* pOwner, int32_t* pOut, int32_t sheet)
-    : cDialog(kGraphicChooserTemplate, pParent, 1, pApp, pOwner, true), m_pOut(pOut), m_Sheet(sheet)
+cGraphicChooser::cGraphicChooser(cWindow* pParent, const sEditorParts& parts, cCtrl* pOwner, int32_t* pOut,
+                                 int32_t sheet)
+    : cDialog(kGraphicChooserTemplate, pParent, 1, &parts.App, pOwner, true),
+      m_Images(parts.Images),
+      m_pOut(pOut),
+      m_Sheet(sheet)
 {
     sLayoutInit layout;
     layout.View = {kGraphicGridWidth, kGraphicGridHeight};
@@ -53,7 +56,7 @@ void cGraphicChooser::Draw()
     }
     cGdiSurface& surface = m_Picture.m_Surface;
     surface.Fill(0);
-    const cGdiSurface& source = EditorImages()[kImageBlockPreview + m_Sheet];
+    const cGdiSurface& source = m_Images[kImageBlockPreview + m_Sheet];
     if (source.Dc()) {
         surface.Blt(0, 0, source.Width(), source.Height(), source, 0, 0, true);
     }
@@ -64,12 +67,12 @@ void cGraphicChooser::Draw()
     m_Picture.Present();
 }
 
-INT_PTR RunGraphicChooser(int32_t* pOut, int32_t sheet, cWindow* pParent, cApp* pApp, cCtrl* pOwner)
+INT_PTR RunGraphicChooser(int32_t* pOut, int32_t sheet, cWindow* pParent, const sEditorParts& parts, cCtrl* pOwner)
 {
     if (sheet < 0 || sheet >= kGraphicSheetCount) {
         return 0;
     }
-    cGraphicChooser* pChooser = new (std::nothrow) cGraphicChooser(pParent, pApp, pOwner, pOut, sheet);
+    cGraphicChooser* pChooser = new (std::nothrow) cGraphicChooser(pParent, parts, pOwner, pOut, sheet);
     if (!pChooser) {
         OutOfMemory();
         return 0;
@@ -79,8 +82,8 @@ INT_PTR RunGraphicChooser(int32_t* pOut, int32_t sheet, cWindow* pParent, cApp* 
     return result;
 }
 
-INT_PTR ChooseGraphicOfType(int32_t* pOut, int32_t kind, cWindow* pParent, cApp* pApp, cCtrl* pOwner)
+INT_PTR ChooseGraphicOfType(int32_t* pOut, int32_t kind, cWindow* pParent, const sEditorParts& parts, cCtrl* pOwner)
 {
     const int32_t sheet = SheetOfGraphicKind(kind);
-    return sheet < 0 ? 0 : RunGraphicChooser(pOut, sheet, pParent, pApp, pOwner);
+    return sheet < 0 ? 0 : RunGraphicChooser(pOut, sheet, pParent, parts, pOwner);
 }

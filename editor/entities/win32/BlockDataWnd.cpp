@@ -1,6 +1,5 @@
 #include "editor/entities/win32/BlockDataWnd.h"
 
-#include "data/database/Database.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/stage/win32/GraphicDraw.h"
 
@@ -11,7 +10,8 @@ const char* const kHitTypes[] = {"当たらない", "当たる", "主人公が�
 }  // namespace
 
 cBlockPage::cBlockPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdBlock>* pSheet)
-    : cEntityPage<cEdBlock>(kBlockPageTemplate, pParent, pApp, pSheet, BlockInheritGroups(), true)
+    : cEntityPage<cEdBlock>(kBlockPageTemplate, pParent, pApp, pSheet, BlockInheritGroups(), true),
+      m_CondList(pSheet->Parts(), HeroSubjectSystemNames)
 {
     BindInheritance();
     BindAppearance();
@@ -85,10 +85,8 @@ void cBlockPage::OnRewardPalette()
     EnableId(kIdBlockRewardEntry, palette != 0);
     if (palette != 0) {
         sStageDocument& doc = m_pSheet->Document();
-        MakeNumberedNames1(m_ItemNames, palette == kInheritStage ? doc.Stage.m_PaletteItems : doc.Palette.m_ItemList);
-        if (auto* pEntry = FindCtrlById(m_ShortCombos, kIdBlockRewardEntry)) {
-            pEntry->SetItemVector(&m_ItemNames);
-        }
+        SetComboNames(m_ShortCombos, kIdBlockRewardEntry, m_ItemNames,
+                      palette == kInheritStage ? doc.Stage.m_PaletteItems : doc.Palette.m_ItemList);
     }
 }
 
@@ -124,8 +122,8 @@ void cBlockPage::Draw()
     DrawPictures(look, &DrawBlockGraphic);
 }
 
-cBlockDataWnd::cBlockDataWnd(cWindow* pParent, cApp* pApp, sStageDocument& doc)
-    : cEntitySheet<cEdBlock>(pParent, pApp, doc, "ブロックデータ")
+cBlockDataWnd::cBlockDataWnd(cWindow* pParent, const sEntityParts& parts)
+    : cEntitySheet<cEdBlock>(pParent, parts, "ブロックデータ")
 {
 }
 
@@ -134,9 +132,8 @@ bool cBlockDataWnd::BuildPages()
     return BuildPagesOf<cBlockPage>();
 }
 
-cBlockDataWnd* OpenBlockDataWnd(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
-                                sStageDocument& doc)
+cBlockDataWnd* OpenBlockDataWnd(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, const sEntityParts& parts)
 {
-    return OpenEntitySheet<cBlockDataWnd>(holder, pApp,
-                                          [&] { return std::make_unique<cBlockDataWnd>(pParent, pApp, doc); });
+    return OpenEntitySheet<cBlockDataWnd>(holder, &parts.Editor.App,
+                                          [&] { return std::make_unique<cBlockDataWnd>(pParent, parts); });
 }

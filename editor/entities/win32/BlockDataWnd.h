@@ -7,7 +7,6 @@
 #include "editor/entities/win32/CondListPart.h"
 #include "editor/entities/win32/EntitySheet.h"
 
-
 class cBlockPage : public cEntityPage<cEdBlock> {
 public:
     cBlockPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdBlock>* pSheet);
@@ -36,12 +35,11 @@ private:
 
 class cBlockDataWnd : public cEntitySheet<cEdBlock> {
 public:
-    cBlockDataWnd(cWindow* pParent, cApp* pApp, sStageDocument& doc);
+    cBlockDataWnd(cWindow* pParent, const sEntityParts& parts);
     bool BuildPages();
 };
 
 // Opens the block data window on the block the editing state points at
 // (BeginPaletteEdit, BeginCellEdit or BeginDefaultEdit first), in the
 // opener's holder slot. Null when it could not be built.
-cBlockDataWnd* OpenBlockDataWnd(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
-                                sStageDocument& doc);
+cBlockDataWnd* OpenBlockDataWnd(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, const sEntityParts& parts);

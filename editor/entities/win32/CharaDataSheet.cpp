@@ -2,7 +2,6 @@
 
 #include "editor/entities/win32/CharaFlowPage.h"
 
-#include "data/database/Database.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/stage/win32/GraphicDraw.h"
 
@@ -54,7 +53,8 @@ void cCharaPage::DrawPreviews(const cEdChara& chara)
 }
 
 cCharaBasicPage::cCharaBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet)
-    : cCharaPage(kCharaBasicTemplate, pParent, pApp, pSheet, CharaBasicInheritGroups(), true)
+    : cCharaPage(kCharaBasicTemplate, pParent, pApp, pSheet, CharaBasicInheritGroups(), true),
+      m_CondList(pSheet->Parts(), SubjectSystemNames)
 {
     BindInheritance();
     BindAppearance();
@@ -119,8 +119,9 @@ cCharaGraphicPage::cCharaGraphicPage(cWindow* pParent, cApp* pApp, cEntitySheet<
     BindInheritance();
     BindLook(&cEdChara::m_GraphicShift);
     cEdChara& w = m_Work;
-    MakeNumberedNames(m_AnimeSets, Database().m_cgAnimeSet, nullptr, 0, 2, 1);
-    MakeNumberedNames(m_CharaEffects, Database().m_cgCharaEffect, "なし", 0, 3, 0);
+    const cDatabase& db = pSheet->Parts().Editor.Project.m_Database;
+    MakeNumberedNames(m_AnimeSets, db.m_cgAnimeSet, nullptr, 0, 2, 1);
+    MakeNumberedNames(m_CharaEffects, db.m_cgCharaEffect, "なし", 0, 3, 0);
     AddCombo(kIdCharaStartEffectMode, Byte(&w.m_StartEffectMode), ExecTypeNames.Names());
     AddCombo(kIdCharaDeathEffectMode, Byte(&w.m_DeathEffectMode), ExecTypeNames.Names());
     AddCombo(kIdCharaFlight, Byte(&w.m_Fly), kFlying);
@@ -185,7 +186,7 @@ cCharaAbilityPage::cCharaAbilityPage(cWindow* pParent, cApp* pApp, cEntitySheet<
 {
     BindInheritance();
     cEdChara& w = m_Work;
-    MakeNumberedNames(m_Effects, Database().m_cgEffect, "なし", 0, 2, 0);
+    MakeNumberedNames(m_Effects, pSheet->Parts().Editor.Project.m_Database.m_cgEffect, "なし", 0, 2, 0);
     AddEdit<int>(m_IntEdits, kIdCharaHp, &w.m_HP, 1, 999999, kIdCharaHpSpin);
     AddEdit<int>(m_IntEdits, kIdCharaSp, &w.m_SP, 0, 999999, kIdCharaSpSpin);
     AddEdit<int>(m_IntEdits, kIdCharaBodyPower, &w.m_BodyPower, -999999, 999999, kIdCharaBodyPowerSpin);
@@ -243,8 +244,8 @@ void cCharaAbilityPage::Draw()
     DrawPreviews(m_Work);
 }
 
-cCharaDataSheet::cCharaDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& doc)
-    : cEntitySheet<cEdChara>(pParent, pApp, doc, "キャラデータ")
+cCharaDataSheet::cCharaDataSheet(cWindow* pParent, const sEntityParts& parts)
+    : cEntitySheet<cEdChara>(pParent, parts, "キャラデータ")
 {
 }
 
@@ -253,12 +254,11 @@ bool cCharaDataSheet::BuildPages()
     return BuildPagesOf<cCharaBasicPage, cCharaGraphicPage, cCharaAbilityPage, cCharaFlowPage>();
 }
 
-cCharaDataSheet* OpenCharaDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
-                                    sStageDocument& doc)
+cCharaDataSheet* OpenCharaDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, const sEntityParts& parts)
 {
-    if (cEdChara* pTarget = doc.Current.m_pEditChara) {
+    if (cEdChara* pTarget = parts.Editor.Doc().Current.m_pEditChara) {
         GiveFirstFlow(*pTarget);
     }
-    return OpenEntitySheet<cCharaDataSheet>(holder, pApp,
-                                            [&] { return std::make_unique<cCharaDataSheet>(pParent, pApp, doc); });
+    return OpenEntitySheet<cCharaDataSheet>(holder, &parts.Editor.App,
+                                            [&] { return std::make_unique<cCharaDataSheet>(pParent, parts); });
 }

@@ -8,7 +8,6 @@
 #include "editor/entities/win32/CondListPart.h"
 #include "editor/entities/win32/EntitySheet.h"
 
-
 // The pages of a character share the operation's rule.
 class cCharaPage : public cEntityPage<cEdChara> {
 public:
@@ -76,11 +75,10 @@ private:
 
 class cCharaDataSheet : public cEntitySheet<cEdChara> {
 public:
-    cCharaDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& doc);
+    cCharaDataSheet(cWindow* pParent, const sEntityParts& parts);
     bool BuildPages();
 };
 
 // Opens the character data sheet on the character the editing state points
 // at; a character without flows is given one first.
-cCharaDataSheet* OpenCharaDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
-                                    sStageDocument& doc);
+cCharaDataSheet* OpenCharaDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, const sEntityParts& parts);

@@ -12,19 +12,9 @@ void FlowRow(std::string& text, int32_t, const cEdFlow& flow)
     text = FlowLine(flow);
 }
 
-void CondRow(std::string& text, int32_t, const cEdCond& cond)
-{
-    text = CondText(cond, DataPageCondNames());
-}
-
 void KeyRow(std::string& text, int32_t, const cEdKeyCond& keyCond)
 {
     text = KeyCondText(keyCond);
-}
-
-void CommandRow(std::string& text, int32_t, const cEdCommand& command)
-{
-    text = CommandRowText(command, false);
 }
 
 template <class V, class W>
@@ -57,11 +47,20 @@ cCharaFlowPage::cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdCha
     AddPictures({kIdEntryPicture});
     m_Flows.Init.Set(kIdFlowList, &m_FlowSource, &m_FlowRows, &m_CurFlow, &FlowRow,
                      {.bExtended = true, .bNumbered = true, .MinCount = 1, .MaxCount = 999, .bEndLine = true});
-    m_Conds.Init.Set(kIdFlowCondList, nullptr, &m_CondRows, nullptr, &CondRow,
+    // The flow page names the subjects of characters, for an item's flows
+    // as well.
+    const sEntityParts& parts = pSheet->Parts();
+    auto condRow = [names = parts.CondNames(SubjectSystemNames)](std::string& text, int32_t, const cEdCond& cond) {
+        text = CondText(cond, names);
+    };
+    auto commandRow = [pHooks = &parts.Hooks](std::string& text, int32_t, const cEdCommand& command) {
+        text = CommandRowText(*pHooks, command, false);
+    };
+    m_Conds.Init.Set(kIdFlowCondList, nullptr, &m_CondRows, nullptr, condRow,
                      {.bExtended = true, .MaxCount = 99, .bEndLine = true});
     m_KeyConds.Init.Set(kIdFlowKeyList, nullptr, &m_KeyCondRows, nullptr, &KeyRow,
                         {.bExtended = true, .MaxCount = 99, .bEndLine = true});
-    m_Commands.Init.Set(kIdFlowCommandList, nullptr, &m_CommandRows, nullptr, &CommandRow,
+    m_Commands.Init.Set(kIdFlowCommandList, nullptr, &m_CommandRows, nullptr, commandRow,
                         {.bExtended = true, .MaxCount = 999, .bEndLine = true});
 }
 
@@ -115,7 +114,7 @@ void cCharaFlowPage::AttachControls()
     m_Commands.Ctrl.SetAccelIds(kListAccelDelete4, {kListCut4, kListCopy4, kListPaste4, 0, 0, 0, kListDelete4});
     m_Commands.Ctrl.SetMenuIds(kListPopupDelete4,
                                {kListMenuCut4, kListMenuCopy4, kListMenuPaste4, 0, 0, 0, kListMenuDelete4});
-    sDataEditorMemory& memory = DataEditorMemory();
+    sDataEditorMemory& memory = m_pSheet->Parts().Memory;
     m_Flows.Ctrl.List().SetClipboard(memory.FlowClipboard);
     m_Conds.Ctrl.List().SetClipboard(memory.FlowCondClipboard);
     m_KeyConds.Ctrl.List().SetClipboard(memory.KeyCondClipboard);
@@ -124,7 +123,7 @@ void cCharaFlowPage::AttachControls()
 
 void cCharaFlowPage::OnDestroyPage()
 {
-    sDataEditorMemory& memory = DataEditorMemory();
+    sDataEditorMemory& memory = m_pSheet->Parts().Memory;
     memory.FlowClipboard = m_Flows.Ctrl.List().Clipboard();
     memory.FlowCondClipboard = m_Conds.Ctrl.List().Clipboard();
     memory.KeyCondClipboard = m_KeyConds.Ctrl.List().Clipboard();
@@ -268,21 +267,21 @@ bool cCharaFlowPage::OnPageCommand(uint16_t id, uint16_t code)
     } else if (id == kIdFlowCommandList && code == LBN_SELCHANGE) {
         m_Commands.Ctrl.List().ReadSelection();
     } else if ((id == kIdFlowCondInsert && bClick) || (id == kListMenuInsert2 && code == 0)) {
-        EditListRecord(m_Conds.Ctrl, EntityHooks().Condition, this, true, false, 1);
+        EditListRecord(m_Conds.Ctrl, m_pSheet->Parts().Hooks.Condition, this, true, false, 1);
     } else if ((id == kIdFlowCondEdit && bClick) || (id == kIdFlowCondList && code == LBN_DBLCLK)) {
-        EditListRecord(m_Conds.Ctrl, EntityHooks().Condition, this, false, false, 1);
+        EditListRecord(m_Conds.Ctrl, m_pSheet->Parts().Hooks.Condition, this, false, false, 1);
     } else if (id == kIdFlowCondDelete && bClick) {
         m_Conds.Ctrl.List().Delete(-1, true);
     } else if ((id == kIdFlowKeyInsert && bClick) || (id == kListMenuInsert3 && code == 0)) {
-        EditListRecord(m_KeyConds.Ctrl, EntityHooks().KeyCondition, this, true, false, 0);
+        EditListRecord(m_KeyConds.Ctrl, m_pSheet->Parts().Hooks.KeyCondition, this, true, false, 0);
     } else if ((id == kIdFlowKeyEdit && bClick) || (id == kIdFlowKeyList && code == LBN_DBLCLK)) {
-        EditListRecord(m_KeyConds.Ctrl, EntityHooks().KeyCondition, this, false, false, 0);
+        EditListRecord(m_KeyConds.Ctrl, m_pSheet->Parts().Hooks.KeyCondition, this, false, false, 0);
     } else if (id == kIdFlowKeyDelete && bClick) {
         m_KeyConds.Ctrl.List().Delete(-1, true);
     } else if ((id == kIdFlowCommandInsert && bClick) || (id == kListMenuInsert4 && code == 0)) {
-        EditListRecord(m_Commands.Ctrl, EntityHooks().Command, this, true, true, 0);
+        EditListRecord(m_Commands.Ctrl, m_pSheet->Parts().Hooks.Command, this, true, true, 0);
     } else if ((id == kIdFlowCommandEdit && bClick) || (id == kIdFlowCommandList && code == LBN_DBLCLK)) {
-        EditListRecord(m_Commands.Ctrl, EntityHooks().Command, this, false, false, 0);
+        EditListRecord(m_Commands.Ctrl, m_pSheet->Parts().Hooks.Command, this, false, false, 0);
     } else if (id == kIdFlowCommandDelete && bClick) {
         m_Commands.Ctrl.List().Delete(-1, true);
     } else if (id == kIdFlowTiming && code == CBN_SELCHANGE) {
@@ -301,7 +300,7 @@ void cCharaFlowPage::Draw()
     DrawPreviews(m_Work);
 }
 
-INT_PTR RunFlowDialog(cWindow* pParent, cApp* pApp, sStageDocument& doc, cEdFlowVector& flows, bool bFixedId,
+INT_PTR RunFlowDialog(cWindow* pParent, const sEntityParts& parts, cEdFlowVector& flows, bool bFixedId,
                       int32_t fixedId)
 {
     cEdChara holder;
@@ -314,18 +313,18 @@ INT_PTR RunFlowDialog(cWindow* pParent, cApp* pApp, sStageDocument& doc, cEdFlow
     }
     // The page works in a session of its own on the holder (no browsing,
     // no commit); the editing state is left as it was.
-    cCurrentStage& current = doc.Current;
+    cCurrentStage& current = parts.Editor.Doc().Current;
     const int32_t context = current.m_EditContext;
     cEdChara* const pTarget = current.m_pEditChara;
-    sDataEditorMemory& memory = DataEditorMemory();
+    sDataEditorMemory& memory = parts.Memory;
     const eDataEditor editor = memory.Current;
     const bool bItemFlows = memory.bItemFlows;
     memory.bItemFlows = true;
     BeginDefaultEdit(current, holder);
     INT_PTR result = 0;
     {
-        cEntitySheet<cEdChara> session(pParent, pApp, doc, "");
-        cCharaFlowPage page(pParent, pApp, &session);
+        cEntitySheet<cEdChara> session(pParent, parts, "");
+        cCharaFlowPage page(pParent, &parts.Editor.App, &session);
         page.UseAsDialog(bFixedId, fixedId);
         page.m_Work = holder;
         result = page.DoModal(0);

@@ -9,7 +9,6 @@
 #include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/CharaDataSheet.h"
 
-
 class cCharaFlowPage : public cCharaPage {
 public:
     cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdChara>* pSheet);
@@ -58,5 +57,5 @@ private:
 // The flow page as the dialog "フローデータ" on the flows of an item's
 // flow-operation command: OK gives the edited flows back (IDOK), Cancel
 // leaves them (0). A vector without flows is given one empty flow first.
-INT_PTR RunFlowDialog(cWindow* pParent, cApp* pApp, sStageDocument& doc, cEdFlowVector& flows, bool bFixedId,
+INT_PTR RunFlowDialog(cWindow* pParent, const sEntityParts& parts, cEdFlowVector& flows, bool bFixedId,
                       int32_t fixedId);

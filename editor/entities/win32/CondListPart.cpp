@@ -4,25 +4,11 @@
 #include "editor/entities/DataEdit.h"
 #include "framework/MessageBoxes.h"
 
-sCondTextNames& DataPageCondNames()
+cCondListPart::cCondListPart(const sEntityParts& parts, const cNameList& subjects) : m_Parts(parts)
 {
-    static sCondTextNames s_Names;
-    return s_Names;
-}
-
-namespace {
-
-void CondLine(std::string& text, int32_t, const cEdCond& cond)
-{
-    text = CondText(cond, DataPageCondNames());
-}
-
-
-}  // namespace
-
-cCondListPart::cCondListPart()
-{
-    m_List.Init.Set(kIdCondList, nullptr, &m_Conds, nullptr, &CondLine,
+    const sCondTextNames names = parts.CondNames(subjects);
+    auto line = [names](std::string& text, int32_t, const cEdCond& cond) { text = CondText(cond, names); };
+    m_List.Init.Set(kIdCondList, nullptr, &m_Conds, nullptr, line,
                     {.bExtended = true, .MaxCount = 99, .bEndLine = true});
 }
 
@@ -32,12 +18,12 @@ void cCondListPart::Attach(cDialog* pOwner)
     m_List.Ctrl.SetAccelIds(kListAccelDelete1, {kListCut1, kListCopy1, kListPaste1, 0, 0, 0, kListDelete1});
     m_List.Ctrl.SetMenuIds(kListPopupDelete1,
                            {kListMenuCut1, kListMenuCopy1, kListMenuPaste1, 0, 0, 0, kListMenuDelete1});
-    m_List.Ctrl.List().SetClipboard(DataEditorMemory().CondClipboard);
+    m_List.Ctrl.List().SetClipboard(m_Parts.Memory.CondClipboard);
 }
 
 void cCondListPart::KeepClipboard()
 {
-    DataEditorMemory().CondClipboard = m_List.Ctrl.List().Clipboard();
+    m_Parts.Memory.CondClipboard = m_List.Ctrl.List().Clipboard();
 }
 
 void cCondListPart::Load(const cEdCondVector& conds)
@@ -84,16 +70,16 @@ bool cCondListPart::OnCommand(cDialog* pOwner, uint16_t id, uint16_t code, WPARA
         if (code == LBN_SELCHANGE) {
             m_List.Ctrl.List().ReadSelection();
         } else if (code == LBN_DBLCLK) {
-            EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, false, false, 0);
+            EditListRecord(m_List.Ctrl, m_Parts.Hooks.Condition, pOwner, false, false, 0);
         }
         return true;
     }
     if ((id == kIdCondInsert && code == BN_CLICKED) || (id == kListMenuInsert1 && code == 0)) {
-        EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, true, false, 0);
+        EditListRecord(m_List.Ctrl, m_Parts.Hooks.Condition, pOwner, true, false, 0);
         return true;
     }
     if (id == kIdCondEdit && code == BN_CLICKED) {
-        EditListRecord(m_List.Ctrl, EntityHooks().Condition, pOwner, false, false, 0);
+        EditListRecord(m_List.Ctrl, m_Parts.Hooks.Condition, pOwner, false, false, 0);
         return true;
     }
     if (id == kIdCondDelete && code == BN_CLICKED) {

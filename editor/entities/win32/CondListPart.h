@@ -1,8 +1,8 @@
 #pragma once
 // The appearance-condition list of a data page (the list with its buttons
 // "挿入", "編集", "削除"): the record's conditions in a
-// working vector, the list's commands, the shared condition clipboard, and
-// the condition chooser (EntityHooks).
+// working vector, the list's commands, the condition clipboard the data
+// editors share, and the condition chooser (the entity parts' hooks).
 
 #include <functional>
 #include <string>
@@ -11,15 +11,12 @@
 #include "data/records/EdCond.h"
 #include "editor/entities/CondText.h"
 #include "editor/entities/EntitiesIds.h"
-#include "editor/entities/win32/EntityHooks.h"
-
-// The names condition lines use; set by the editor once the project is
-// loaded (the subjects are those of blocks and items).
-sCondTextNames& DataPageCondNames();
+#include "editor/entities/win32/EntityParts.h"
 
 class cCondListPart {
 public:
-    cCondListPart();
+    // The lines name the subjects of the editor (EntityParts.h).
+    cCondListPart(const sEntityParts& parts, const cNameList& subjects);
 
     void Attach(cDialog* pOwner);
     // The conditions of a record into the list and back.
@@ -37,4 +34,6 @@ public:
 
 private:
     bool PasteAllowed() const;
+
+    const sEntityParts& m_Parts;
 };

@@ -2,15 +2,8 @@
 
 #include "data/vocabulary/FlowVocabulary.h"
 
-sEntityHooks& EntityHooks()
+std::string CommandRowText(const sEntityHooks& hooks, const cEdCommand& command, bool bItemCommand)
 {
-    static sEntityHooks s_Hooks;
-    return s_Hooks;
-}
-
-std::string CommandRowText(const cEdCommand& command, bool bItemCommand)
-{
-    const sEntityHooks& hooks = EntityHooks();
     const CommandTextFn& line = bItemCommand ? hooks.ItemCommandLine : hooks.CommandLine;
     if (line) {
         return line(command);

@@ -2,8 +2,9 @@
 // What the data pages reach of the flow and command editors: the dialogs
 // that edit one record of a page's list (the condition chooser, the
 // key-condition dialog, the command choosers), and the summary lines of
-// commands. The editors install them; without one, inserting and editing
-// beep and a command's line is its name.
+// commands. The program fills them in and hands them to the data editors
+// it opens; without one, inserting and editing beep and a command's line is
+// its name.
 
 #include <functional>
 #include <string>
@@ -27,7 +28,6 @@ struct sEntityHooks {
     CommandTextFn CommandLine;
     CommandTextFn ItemCommandLine;
 };
-sEntityHooks& EntityHooks();
 
 // Inserts a record before the current line (with bNeedsLine only while a
 // line is selected; prepare sets it up) and edits it, keeping it when the
@@ -61,5 +61,5 @@ int EditListRecord(cCtrlList<T>& list, const RecordEditFn& editor, cDialog* pOwn
     return context.pRecord ? model.EditWith([&] { return editor(pOwner, &context); }) : 0;
 }
 
-// The line of a command: the installed summary, else its name.
-std::string CommandRowText(const cEdCommand& command, bool bItemCommand);
+// The line of a command: the hooks' summary, else its name.
+std::string CommandRowText(const sEntityHooks& hooks, const cEdCommand& command, bool bItemCommand);

@@ -18,9 +18,9 @@
 
 #include "controls/win32/CtrlEntry.h"
 #include "editor/entities/DataEdit.h"
-#include "data/database/Database.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/entities/PageRules.h"
+#include "editor/entities/win32/EntityParts.h"
 #include "editor/database/win32/GraphicChooser.h"
 #include "framework/DialogRules.h"
 #include "framework/win32/PropSheet.h"
@@ -39,15 +39,6 @@ public:
 
     // The record the controls edit.
     R m_Work;
-
-    // Copies the record into the work record and shows it.
-    void SetData(const R& record)
-    {
-        m_Work = record;
-        if (m_hWnd && m_bReady) {
-            LoadControls();
-        }
-    }
 
     // The controls into the work record.
     void Store()
@@ -74,8 +65,6 @@ public:
         Draw();
         m_bLoading = bWasLoading;
     }
-
-    bool IsFirst() const { return m_bFirst; }
 
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override
     {
@@ -318,10 +307,7 @@ protected:
         sStageDocument& doc = m_pSheet->Document();
         const auto& list = m_Work.m_InheritKind == kInheritStage ? sEntityKind<R>::StageList(doc.Stage)
                                                                  : sEntityKind<R>::CommonList(doc.Palette);
-        MakeNumberedNames1(m_ParentNames, list);
-        if (auto* pEntry = FindCtrlById(m_ShortCombos, kIdInheritEntry)) {
-            pEntry->SetItemVector(&m_ParentNames);
-        }
+        SetComboNames(m_ShortCombos, kIdInheritEntry, m_ParentNames, list);
     }
 
     void ApplyInheritEnabling()
@@ -421,7 +407,8 @@ protected:
         }
         auto* pKind = FindCtrlById(m_CharCombos, kIdGraphicKind);
         const int32_t kind = pKind ? pKind->GetData() : 0;
-        const int32_t bitmaps = static_cast<int32_t>(Database().m_cgBmpCharaExc.size());
+        const cDatabase& db = m_pSheet->Parts().Editor.Project.m_Database;
+        const int32_t bitmaps = static_cast<int32_t>(db.m_cgBmpCharaExc.size());
         const sGraphicRanges ranges = bShift ? CharaGraphicRanges(kind, bitmaps) : GraphicRanges(kind, bitmaps);
         if (auto* pNumber = FindCtrlById(m_ShortEdits, kIdGraphicNo)) {
             pNumber->SetRange(ranges.NumberMin, ranges.NumberMax);
@@ -452,11 +439,12 @@ protected:
     {
         int32_t cell = 0;
         INT_PTR result = 0;
+        const sEditorParts& parts = m_pSheet->Parts().Editor;
         if (bMark) {
-            result = RunGraphicChooser(&cell, 4, this, m_pApp, FindCtrlById(m_Buttons, kIdMarkList));
+            result = RunGraphicChooser(&cell, 4, this, parts, FindCtrlById(m_Buttons, kIdMarkList));
         } else {
             auto* pKind = FindCtrlById(m_CharCombos, kIdGraphicKind);
-            result = ChooseGraphicOfType(&cell, pKind ? pKind->GetData() : 0, this, m_pApp,
+            result = ChooseGraphicOfType(&cell, pKind ? pKind->GetData() : 0, this, parts,
                                          FindCtrlById(m_Buttons, kIdGraphicList));
         }
         if (result == IDOK) {
@@ -489,7 +477,8 @@ protected:
     }
 
     // Every picture of the page cleared and showing the record's look.
-    using DrawLookFn = void (*)(cGdiSurface& surface, int32_t x, int32_t y, const R& record, bool bHalf);
+    using DrawLookFn = void (*)(cGdiSurface& surface, const cEditorImages& images, int32_t x, int32_t y,
+                                const R& record, bool bHalf);
     void DrawPictures(const R& look, DrawLookFn draw)
     {
         if (!m_bReady) {
@@ -499,7 +488,7 @@ protected:
             cGdiSurface& surface = picture.Ctrl.m_Surface;
             if (surface.Dc()) {
                 surface.Fill(RGB(0, 0, 0));
-                draw(surface, 0, 0, look, false);
+                draw(surface, m_pSheet->Parts().Editor.Images, 0, 0, look, false);
                 picture.Ctrl.Present();
             }
         }

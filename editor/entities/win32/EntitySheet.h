@@ -19,14 +19,15 @@ public:
     // Told when the sheet's first page goes (the close notice of the kind).
     using ClosedFn = std::function<void()>;
 
-    cEntitySheet(cWindow* pParent, cApp* pApp, sStageDocument& doc, const char* caption)
-        : cPropSheet(1, pParent, pApp), m_Doc(doc), m_Session(doc)
+    cEntitySheet(cWindow* pParent, const sEntityParts& parts, const char* caption)
+        : cPropSheet(1, pParent, &parts.Editor.App), m_Parts(parts), m_Doc(parts.Editor.Doc()), m_Session(m_Doc)
     {
         SetCaption(caption);
-        DataEditorMemory().Current = sEntityKind<R>::Editor;
+        m_Parts.Memory.Current = sEntityKind<R>::Editor;
     }
     ~cEntitySheet() override { Destroy(); }
 
+    const sEntityParts& Parts() const { return m_Parts; }
     sStageDocument& Document() { return m_Doc; }
     cDataEditSession<R>& Session() { return m_Session; }
     Page& FirstPage() { return *m_Pages.front(); }
@@ -44,7 +45,7 @@ public:
             AddPage(pPage.get());
         }
         HWND hWnd = Create(false);
-        const int32_t last = sEntityKind<R>::LastPage(DataEditorMemory());
+        const int32_t last = sEntityKind<R>::LastPage(m_Parts.Memory);
         if (hWnd && last > 0 && static_cast<size_t>(last) < m_Pages.size()) {
             SetCurPage(last);
         }
@@ -90,7 +91,7 @@ public:
 
     void OnApply()
     {
-        sEntityKind<R>::LastPage(DataEditorMemory()) = GetCurPage();
+        sEntityKind<R>::LastPage(m_Parts.Memory) = GetCurPage();
         Page* pCurrent = CurrentPage();
         if (pCurrent) {
             pCurrent->Store();
@@ -100,7 +101,7 @@ public:
         ++m_Applies;
     }
 
-    void OnCancel() { sEntityKind<R>::LastPage(DataEditorMemory()) = GetCurPage(); }
+    void OnCancel() { sEntityKind<R>::LastPage(m_Parts.Memory) = GetCurPage(); }
 
     // The first page went: a layer switched to for a placed record is left
     // again, and the windows the opener disabled take input again.
@@ -130,6 +131,7 @@ public:
     int32_t m_Applies = 0;
 
 private:
+    sEntityParts m_Parts;
     sStageDocument& m_Doc;
     cDataEditSession<R> m_Session;
     std::vector<std::unique_ptr<Page>> m_Pages;

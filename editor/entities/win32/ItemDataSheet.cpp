@@ -1,17 +1,11 @@
 #include "editor/entities/win32/ItemDataSheet.h"
 
-#include "data/database/Database.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/stage/win32/GraphicDraw.h"
 
 namespace {
 
 const char* const kTakeTypes[] = {"1回だけ取れる", "何回でも取れる", "取れない", ""};
-
-void CommandLine(std::string& text, int32_t, const cEdCommand& command)
-{
-    text = CommandRowText(command, true);
-}
 
 void MakeItemCommand(cEdCommand& command)
 {
@@ -21,7 +15,8 @@ void MakeItemCommand(cEdCommand& command)
 }  // namespace
 
 cItemBasicPage::cItemBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdItem>* pSheet)
-    : cEntityPage<cEdItem>(kItemBasicTemplate, pParent, pApp, pSheet, ItemBasicInheritGroups(), true)
+    : cEntityPage<cEdItem>(kItemBasicTemplate, pParent, pApp, pSheet, ItemBasicInheritGroups(), true),
+      m_CondList(pSheet->Parts(), HeroSubjectSystemNames)
 {
     BindInheritance();
     BindAppearance();
@@ -74,14 +69,20 @@ cItemEffectPage::cItemEffectPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdI
     cEdItem& w = m_Work;
     AddCombo(kIdItemEnlargement, reinterpret_cast<char*>(&w.m_Giant), EnlargementTexts(), kEnlargementOffset);
     AddCombo(kIdItemGainType, Byte(&w.m_TakeType), kTakeTypes);
-    MakeNumberedNames(m_SoundNames, Database().m_cgSound, "なし", 0, 2, 0);
+    const sEntityParts& parts = pSheet->Parts();
+    const cDatabase& db = parts.Editor.Project.m_Database;
+    MakeNumberedNames(m_SoundNames, db.m_cgSound, "なし", 0, 2, 0);
     AddNameCombo(kIdItemSound, &w.m_SoundNo, &m_SoundNames, 0);
     AddCheck(kIdItemShowOverChara, &w.m_ShowOverHead);
     AddButtons({kIdItemEffectInsert, kIdItemEffectEdit, kIdItemEffectDelete});
     AddPictures({kIdEntryPicture});
-    m_Commands.Init.Set(kIdItemEffectList, nullptr, &m_CommandRows, nullptr, &CommandLine,
+    auto line = [pHooks = &parts.Hooks](std::string& text, int32_t, const cEdCommand& command) {
+        text = CommandRowText(*pHooks, command, true);
+    };
+    m_Commands.Init.Set(kIdItemEffectList, nullptr, &m_CommandRows, nullptr, line,
                         {.bExtended = true, .MaxCount = 999, .bEndLine = true});
-    m_Preview.pSounds = &Database().m_cgSound;
+    m_Preview.pSounds = &db.m_cgSound;
+    m_Preview.pDevice = &parts.Editor.Sounds;
 }
 
 void cItemEffectPage::AttachControls()
@@ -91,12 +92,12 @@ void cItemEffectPage::AttachControls()
     m_Commands.Ctrl.SetAccelIds(kListAccelDelete1, {kListCut1, kListCopy1, kListPaste1, 0, 0, 0, kListDelete1});
     m_Commands.Ctrl.SetMenuIds(kListPopupDelete1,
                                {kListMenuCut1, kListMenuCopy1, kListMenuPaste1, 0, 0, 0, kListMenuDelete1});
-    m_Commands.Ctrl.List().SetClipboard(DataEditorMemory().ItemCommandClipboard);
+    m_Commands.Ctrl.List().SetClipboard(m_pSheet->Parts().Memory.ItemCommandClipboard);
 }
 
 void cItemEffectPage::OnDestroyPage()
 {
-    DataEditorMemory().ItemCommandClipboard = m_Commands.Ctrl.List().Clipboard();
+    m_pSheet->Parts().Memory.ItemCommandClipboard = m_Commands.Ctrl.List().Clipboard();
 }
 
 void cItemEffectPage::StoreLists()
@@ -129,12 +130,12 @@ bool cItemEffectPage::OnPageCommand(uint16_t id, uint16_t code)
         if (code == LBN_SELCHANGE) {
             m_Commands.Ctrl.List().ReadSelection();
         } else if (code == LBN_DBLCLK) {
-            EditListRecord(m_Commands.Ctrl, EntityHooks().ItemCommand, this, false, false, 0);
+            EditListRecord(m_Commands.Ctrl, m_pSheet->Parts().Hooks.ItemCommand, this, false, false, 0);
         }
     } else if ((id == kIdItemEffectInsert && code == BN_CLICKED) || (id == kListMenuInsert1 && code == 0)) {
-        EditListRecord(m_Commands.Ctrl, EntityHooks().ItemCommand, this, true, true, 0, &MakeItemCommand);
+        EditListRecord(m_Commands.Ctrl, m_pSheet->Parts().Hooks.ItemCommand, this, true, true, 0, &MakeItemCommand);
     } else if (id == kIdItemEffectEdit && code == BN_CLICKED) {
-        EditListRecord(m_Commands.Ctrl, EntityHooks().ItemCommand, this, false, false, 0);
+        EditListRecord(m_Commands.Ctrl, m_pSheet->Parts().Hooks.ItemCommand, this, false, false, 0);
     } else if (id == kIdItemEffectDelete && code == BN_CLICKED) {
         m_Commands.Ctrl.List().Delete(-1, true);
     } else if (id == kIdItemSound && code == CBN_SELCHANGE) {
@@ -150,8 +151,8 @@ void cItemEffectPage::Draw()
     DrawPictures(m_Work, &DrawItemGraphic);
 }
 
-cItemDataSheet::cItemDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& doc)
-    : cEntitySheet<cEdItem>(pParent, pApp, doc, "アイテムデータ")
+cItemDataSheet::cItemDataSheet(cWindow* pParent, const sEntityParts& parts)
+    : cEntitySheet<cEdItem>(pParent, parts, "アイテムデータ")
 {
 }
 
@@ -160,9 +161,8 @@ bool cItemDataSheet::BuildPages()
     return BuildPagesOf<cItemBasicPage, cItemEffectPage>();
 }
 
-cItemDataSheet* OpenItemDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
-                                  sStageDocument& doc)
+cItemDataSheet* OpenItemDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, const sEntityParts& parts)
 {
-    return OpenEntitySheet<cItemDataSheet>(holder, pApp,
-                                           [&] { return std::make_unique<cItemDataSheet>(pParent, pApp, doc); });
+    return OpenEntitySheet<cItemDataSheet>(holder, &parts.Editor.App,
+                                           [&] { return std::make_unique<cItemDataSheet>(pParent, parts); });
 }

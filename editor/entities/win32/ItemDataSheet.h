@@ -9,7 +9,6 @@
 #include "editor/entities/win32/CondListPart.h"
 #include "editor/entities/win32/EntitySheet.h"
 
-
 class cItemBasicPage : public cEntityPage<cEdItem> {
 public:
     cItemBasicPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdItem>* pSheet);
@@ -54,10 +53,9 @@ private:
 
 class cItemDataSheet : public cEntitySheet<cEdItem> {
 public:
-    cItemDataSheet(cWindow* pParent, cApp* pApp, sStageDocument& doc);
+    cItemDataSheet(cWindow* pParent, const sEntityParts& parts);
     bool BuildPages();
 };
 
 // Opens the item data sheet on the item the editing state points at.
-cItemDataSheet* OpenItemDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, cApp* pApp,
-                                  sStageDocument& doc);
+cItemDataSheet* OpenItemDataSheet(std::unique_ptr<cPropSheet>& holder, cWindow* pParent, const sEntityParts& parts);

@@ -2,14 +2,12 @@
 
 #include <new>
 
-#include "data/database/Database.h"
 #include "data/files/ProjectPaths.h"
 #include "data/vocabulary/CondVocabulary.h"
 #include "data/vocabulary/FlowVocabulary.h"
 #include "editor/flows/CommandForms.h"
 #include "editor/flows/CondForms.h"
 #include "editor/flows/KeyCondForm.h"
-#include "editor/stage/ProjectData.h"
 #include "framework/DeleteAndNull.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
@@ -68,34 +66,18 @@ cFlowFormDlg* NewKindDialog(std::unique_ptr<cFlowForm> pForm, const sFlowWindows
     }
 }
 
-sFlowEditing EditorFlowEditing(eFlowOwner owner)
+sFlowEditing EditorFlowEditing(cProjectData& project, int32_t& lastStatus, eFlowOwner owner)
 {
-    static int32_t s_LastStatus = -1;  // remembered for the editor's run
-    cProjectData& project = ProjectData();
     sFlowEditing editing;
-    editing.Env.pDatabase = &Database();
+    editing.Env.pDatabase = &project.m_Database;
     editing.Env.pCommonNames = &project.m_VarNames;
     editing.Env.pStageNames = &project.m_Stage.m_VarNames;
     editing.Env.pCommon = &project.m_Palette;
     editing.Env.pStage = &project.m_Stage;
     editing.Env.CommonNamesPath = DataPath(kPathGValInfo);
     editing.Env.Owner = owner;
-    editing.Env.pLastStatus = &s_LastStatus;
+    editing.Env.pLastStatus = &lastStatus;
     return editing;
-}
-
-sFlowEditing FlowEditingOf(cWindow* pPage)
-{
-    if (auto* pSource = dynamic_cast<iFlowEditingSource*>(pPage)) {
-        return pSource->FlowEditing();
-    }
-    return EditorFlowEditing(eFlowOwner::None);
-}
-
-cKeyCondDlg::cKeyCondDlg(uint16_t, cWindow* pParent, sEditContext* pContext, cApp* pApp, cCtrl* pPlace, bool)
-    : cFlowFormDlg(MakeKeyCondForm(*static_cast<cEdKeyCond*>(pContext->pRecord), FlowEditingOf(pParent).Env),
-                   FlowEditingOf(pParent).Windows, pParent, pApp, pPlace)
-{
 }
 
 cChooserDlg::cChooserDlg(uint16_t templateId, const sEditContext& request, const sFlowEditing& editing,
@@ -172,11 +154,6 @@ cCondSelectDlg::cCondSelectDlg(const sEditContext& request, const sFlowEditing& 
 {
 }
 
-cCondSelectDlg::cCondSelectDlg(uint16_t, cWindow* pParent, sEditContext* pContext, cApp* pApp, cCtrl* pPlace, bool)
-    : cCondSelectDlg(*pContext, FlowEditingOf(pParent), pParent, pApp, pPlace)
-{
-}
-
 void cCondSelectDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
@@ -243,12 +220,6 @@ cCommandSelectDlg::cCommandSelectDlg(const sEditContext& request, const sFlowEdi
 {
 }
 
-cCommandSelectDlg::cCommandSelectDlg(uint16_t, cWindow* pParent, sEditContext* pContext, cApp* pApp, cCtrl* pPlace,
-                                     bool)
-    : cCommandSelectDlg(0, *pContext, FlowEditingOf(pParent), pParent, pApp, pPlace)
-{
-}
-
 void cCommandSelectDlg::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
@@ -302,12 +273,6 @@ INT_PTR cCommandSelectDlg::MakeCommandDlg(uint16_t code)
 cItemCommandSelectDlg::cItemCommandSelectDlg(const sEditContext& request, const sFlowEditing& editing,
                                              cWindow* pParent, cApp* pApp, cCtrl* pPlace)
     : cCommandSelectDlg(1, request, editing, pParent, pApp, pPlace)
-{
-}
-
-cItemCommandSelectDlg::cItemCommandSelectDlg(uint16_t, cWindow* pParent, sEditContext* pContext, cApp* pApp,
-                                             cCtrl* pPlace, bool)
-    : cCommandSelectDlg(1, *pContext, FlowEditingOf(pParent), pParent, pApp, pPlace)
 {
 }
 

@@ -5,28 +5,17 @@
 // running the dialog of the record's kind. Every dialog edits the list's
 // record in place and ends with IDOK (stored) or 0.
 //
-// A list opens them either through the entry points below, or as its
-// child-dialog class (cCtrlList::OpenEditDialog and InsertByDialog with an
-// edit context); the dialog then takes its editing state from the list's
-// page, which offers it as an iFlowEditingSource.
+// A list opens them through the entry points below.
 
 #include "controls/EditContext.h"
 #include "editor/flows/FlowsIds.h"
 #include "editor/flows/win32/KindDialogs.h"
+#include "editor/stage/ProjectData.h"
 
-
-class iFlowEditingSource {
-public:
-    virtual ~iFlowEditingSource() = default;
-    virtual const sFlowEditing& FlowEditing() const = 0;
-};
-
-// The editing state of the editor's own project (database, names,
-// palettes, the stage being edited) for records of an owner's editor.
-sFlowEditing EditorFlowEditing(eFlowOwner owner);
-// A page's editing state when it offers one, else the editor's with no
-// owner.
-sFlowEditing FlowEditingOf(cWindow* pPage);
+// The editing state of the editor's project (database, names, palettes, the
+// stage being edited) for records of an owner's editor; the status kind
+// chosen last is kept in lastStatus for the editor's run.
+sFlowEditing EditorFlowEditing(cProjectData& project, int32_t& lastStatus, eFlowOwner owner);
 
 // Entry points of the data editors' pages: a chooser (or the key condition
 // dialog) on the record of request, the page as parent, placed by its list
@@ -78,9 +67,6 @@ class cCondSelectDlg : public cChooserDlg {
 public:
     cCondSelectDlg(const sEditContext& request, const sFlowEditing& editing, cWindow* pParent, cApp* pApp,
                    cCtrl* pPlace);
-    // As a list's child dialog, with the editing state of the list's page.
-    cCondSelectDlg(uint16_t templateId, cWindow* pParent, sEditContext* pContext, cApp* pApp, cCtrl* pPlace,
-                   bool bCentre);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -97,8 +83,6 @@ class cCommandSelectDlg : public cChooserDlg {
 public:
     cCommandSelectDlg(const sEditContext& request, const sFlowEditing& editing, cWindow* pParent, cApp* pApp,
                       cCtrl* pPlace);
-    cCommandSelectDlg(uint16_t templateId, cWindow* pParent, sEditContext* pContext, cApp* pApp, cCtrl* pPlace,
-                      bool bCentre);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -116,8 +100,6 @@ class cItemCommandSelectDlg : public cCommandSelectDlg {
 public:
     cItemCommandSelectDlg(const sEditContext& request, const sFlowEditing& editing, cWindow* pParent,
                           cApp* pApp, cCtrl* pPlace);
-    cItemCommandSelectDlg(uint16_t templateId, cWindow* pParent, sEditContext* pContext, cApp* pApp,
-                          cCtrl* pPlace, bool bCentre);
 
 protected:
     // 1 without a dialog when no item data sheet is open.

@@ -9,8 +9,6 @@
 #include "data/files/win32/Win32DataPrompt.h"
 #include "editor/flows/FlowsIds.h"
 #include "editor/stage/EditorImages.h"
-#include "editor/stage/win32/CharaBmpImages.h"
-#include "editor/stage/win32/ProjectLoad.h"
 #include "framework/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
@@ -27,10 +25,9 @@ T ValueOf(double value)
     return ToValueType<T>(std::clamp(value, lowest, highest));
 }
 
-cGdiSurface* EditorImage(int32_t index)
+const cGdiSurface* EditorImage(const cEditorImages* pImages, int32_t index)
 {
-    cGdiSurface* pImages = EditorImages();
-    return pImages && index >= 0 && index < kEditorImageCount ? &pImages[index] : nullptr;
+    return pImages && index >= 0 && index < kEditorImageCount ? &(*pImages)[index] : nullptr;
 }
 
 }  // namespace
@@ -433,7 +430,7 @@ void cFlowFormDlg::DrawShotImage(uint16_t id, int32_t n)
     }
     cCtrlBitmap& picture = m_Bitmaps[pRef->Index].Ctrl;
     picture.m_Surface.Fill(RGB(0, 0, 0));
-    const cGdiSurface* pShots = EditorImage(kImageShot);
+    const cGdiSurface* pShots = EditorImage(m_Windows.pImages, kImageShot);
     if (pShots && n >= 0 && n < 120) {
         picture.m_Surface.Blt(0, 0, 16, 16, *pShots, n / 30 * 32, n % 30 * 16);
     }
@@ -456,34 +453,35 @@ void cFlowFormDlg::DrawGraphic(uint16_t id, int32_t kind, int32_t n, int32_t shi
     int32_t size = 32;
     switch (kind) {
     case 0:
-        pSource = EditorImage(kImageBlock);
+        pSource = EditorImage(m_Windows.pImages, kImageBlock);
         x = n / kGraphicRows * 32;
         y = n % kGraphicRows * 32;
         break;
     case 1:
-        pSource = EditorImage(kImageCharaFirst + 2 * std::clamp(n / kGraphicRows, 0, kCharaBitmapCount - 1));
+        pSource = EditorImage(m_Windows.pImages,
+                              kImageCharaFirst + 2 * std::clamp(n / kGraphicRows, 0, kCharaBitmapCount - 1));
         x = std::max(0, shift) * 32;
         y = n % kGraphicRows * 32;
         break;
     case 2:
-        pSource = EditorImage(kImageItem);
+        pSource = EditorImage(m_Windows.pImages, kImageItem);
         x = n / kGraphicRows * 64;
         y = n % kGraphicRows * 32;
         break;
     case 3:
-        if (const cGdiSurface* pShots = EditorImage(kImageShot); pShots && n >= 0 && n < 120) {
+        if (const cGdiSurface* pShots = EditorImage(m_Windows.pImages, kImageShot); pShots && n >= 0 && n < 120) {
             surface.Blt(8, 8, 16, 16, *pShots, n / 30 * 32, n % 30 * 16);
         }
         break;
     case 4: {
-        std::vector<cGdiSurface>& images = CharaBmpImages();
-        if (m_pDatabase && n > 0 && static_cast<size_t>(2 * n) < images.size() &&
+        const std::vector<cGdiSurface>* pOwn = m_Windows.pImages ? &m_Windows.pImages->CharaBitmaps() : nullptr;
+        if (pOwn && m_pDatabase && n > 0 && static_cast<size_t>(2 * n) < pOwn->size() &&
             m_pDatabase->m_cgBmpCharaExc.IsValidIndex(n)) {
             const cDbBmpCharaExc& row = m_pDatabase->m_cgBmpCharaExc[static_cast<size_t>(n)];
             const int32_t k = row.m_bGiant ? std::clamp(row.m_nGiantSize, 1, 16) : 1;
             const int32_t perRow = 16 / k;
             const int32_t e = std::max(0, shift);
-            pSource = &images[static_cast<size_t>(2 * n)];
+            pSource = &(*pOwn)[static_cast<size_t>(2 * n)];
             size = 32 * k;
             x = e % perRow * size;
             y = e / perRow * size;

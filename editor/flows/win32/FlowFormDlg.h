@@ -12,13 +12,15 @@
 
 #include "controls/win32/CtrlEntry.h"
 #include "editor/flows/FlowForm.h"
+#include "editor/stage/win32/EditorImageSet.h"
 #include "framework/win32/MusicBank.h"
 
 // What the Windows editor lends the flow dialogs besides the project.
 struct sFlowWindows {
-    cMusicBank* pMusic = nullptr;         // the editor's music bank (slot 0, player 0)
-    cMciSound* pSounds = nullptr;         // the editor's sound set for sound previews
+    cMusicBank* pMusic = nullptr;            // the editor's music bank (slot 0, player 0)
+    cMciSound* pSounds = nullptr;            // the editor's sound set for sound previews
     int32_t SoundIndex = 0;
+    const cEditorImages* pImages = nullptr;  // the pictures graphics are drawn from (none: not drawn)
     // The graphic chooser on a graphic kind, placed by a button: true when a
     // cell was clicked.
     std::function<bool(cDialog& owner, cCtrl* pButton, int32_t kind, int32_t& cell)> ChooseGraphic;

@@ -18,10 +18,6 @@ public:
 class cKeyCondDlg : public cFlowFormDlg {
 public:
     using cFlowFormDlg::cFlowFormDlg;
-    // As a list's child dialog on its key condition, with the editing state
-    // of the list's page.
-    cKeyCondDlg(uint16_t templateId, cWindow* pParent, sEditContext* pContext, cApp* pApp, cCtrl* pPlace,
-                bool bCentre);
 };
 
 #define MQ_COND_DIALOGS(X)                                                                                   \

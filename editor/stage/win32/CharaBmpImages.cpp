@@ -1,6 +1,5 @@
 #include "editor/stage/win32/CharaBmpImages.h"
 
-#include "data/database/Database.h"
 #include "data/files/DataPrompt.h"
 #include "framework/FormatString.h"
 
@@ -50,15 +49,4 @@ bool LoadCharaBmpImages(std::vector<cGdiSurface>& images, const cCheckedVector<c
         }
     }
     return true;
-}
-
-std::vector<cGdiSurface>& CharaBmpImages()
-{
-    static std::vector<cGdiSurface> s_Images;
-    return s_Images;
-}
-
-bool LoadProjectCharaBmpImages(cDataPrompt& prompt)
-{
-    return LoadCharaBmpImages(CharaBmpImages(), Database().m_cgBmpCharaExc, prompt);
 }

@@ -15,6 +15,3 @@ class cDataPrompt;
 bool LoadCharaBmpImages(std::vector<cGdiSurface>& images, const cCheckedVector<cDbBmpCharaExc>& rows,
                        cDataPrompt& prompt);
 
-// The images of the project's database, filled by LoadProject.
-std::vector<cGdiSurface>& CharaBmpImages();
-bool LoadProjectCharaBmpImages(cDataPrompt& prompt);

@@ -1,57 +1,37 @@
 #include "editor/stage/win32/GraphicDraw.h"
 
-#include "editor/stage/GraphicCell.h"
-#include "editor/stage/win32/CharaBmpImages.h"
-#include "editor/stage/win32/ProjectLoad.h"
-
-namespace {
-
-const cGdiSurface* SourceOf(const sGraphicBlit& blit)
+void cSurfaceCanvas::Put(int32_t x, int32_t y, const sGraphicBlit& blit)
 {
-    if (!blit.bOwnBitmap) {
-        return blit.Image >= 0 && blit.Image < kEditorImageCount ? &EditorImages()[blit.Image] : nullptr;
-    }
-    const std::vector<cGdiSurface>& images = CharaBmpImages();
-    return blit.Image >= 0 && static_cast<size_t>(blit.Image) < images.size() ? &images[static_cast<size_t>(blit.Image)]
-                                                                               : nullptr;
-}
-
-void PutOnSurface(cGdiSurface& surface, int32_t x, int32_t y, const sGraphicBlit& blit)
-{
-    const cGdiSurface* pSource = SourceOf(blit);
+    const cGdiSurface* pSource = m_Images.SourceOf(blit);
     if (!pSource || !pSource->Dc()) {
         return;
     }
     if (blit.SourceWidth == blit.Width && blit.SourceHeight == blit.Height) {
-        surface.Blt(x + blit.X, y + blit.Y, blit.Width, blit.Height, *pSource, blit.SourceX, blit.SourceY);
+        m_Surface.Blt(x + blit.X, y + blit.Y, blit.Width, blit.Height, *pSource, blit.SourceX, blit.SourceY);
     } else {
-        surface.StretchBlt(x + blit.X, y + blit.Y, blit.Width, blit.Height, *pSource, blit.SourceX, blit.SourceY,
-                           blit.SourceWidth, blit.SourceHeight);
+        m_Surface.StretchBlt(x + blit.X, y + blit.Y, blit.Width, blit.Height, *pSource, blit.SourceX, blit.SourceY,
+                             blit.SourceWidth, blit.SourceHeight);
     }
 }
 
-}  // namespace
-
-void cSurfaceCanvas::Put(int32_t x, int32_t y, const sGraphicBlit& blit)
+void DrawBlockGraphic(cGdiSurface& surface, const cEditorImages& images, int32_t x, int32_t y, const cEdBlock& block,
+                      bool bHalf)
 {
-    PutOnSurface(m_Surface, x, y, blit);
-}
-
-void DrawBlockGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdBlock& block, bool bHalf)
-{
-    cSurfaceCanvas canvas(surface);
+    cSurfaceCanvas canvas(surface, images);
     PutBlockGraphic(canvas, x, y, block, bHalf);
 }
 
-void DrawCharaGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdChara& chara, bool bHalf)
+void DrawCharaGraphic(cGdiSurface& surface, const cEditorImages& images, int32_t x, int32_t y, const cEdChara& chara,
+                      bool bHalf)
 {
-    cSurfaceCanvas canvas(surface);
+    cSurfaceCanvas canvas(surface, images);
     PutCharaGraphic(canvas, x, y, chara, bHalf);
 }
 
-void DrawItemGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdItem& item, bool bHalf)
+void DrawItemGraphic(cGdiSurface& surface, const cEditorImages& images, int32_t x, int32_t y, const cEdItem& item,
+                     bool bHalf)
 {
-    cSurfaceCanvas canvas(surface);
+    cSurfaceCanvas canvas(surface, images);
     PutItemGraphic(canvas, x, y, item, bHalf);
 }
 

@@ -6,25 +6,34 @@
 #include <cstdint>
 
 #include "editor/stage/GraphicCell.h"
+#include "editor/stage/win32/EditorImageSet.h"
 #include "framework/WindowLayout.h"
 #include "framework/win32/GdiSurface.h"
 #include "framework/win32/Window.h"
 
-// Graphic cells put on a GDI surface.
+// Graphic cells of the editor's images put on a GDI surface.
 class cSurfaceCanvas : public iCellCanvas {
 public:
-    explicit cSurfaceCanvas(cGdiSurface& surface) : m_Surface(surface) {}
+    cSurfaceCanvas(cGdiSurface& surface, const cEditorImages& images) : m_Surface(surface), m_Images(images) {}
     void Put(int32_t x, int32_t y, const sGraphicBlit& blit) override;
+    bool OwnBitmapRow(int32_t n, sOwnBitmapRow& row) const override
+    {
+        return OwnBitmapRowOf(m_Images.OwnRows(), n, row);
+    }
 
 private:
     cGdiSurface& m_Surface;
+    const cEditorImages& m_Images;
 };
 
 // The cell's graphic at (x, y): 32 x 32, or with bHalf 16 x 16 in the
 // cell's top-right quarter. Nothing for graphic number 0.
-void DrawBlockGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdBlock& block, bool bHalf);
-void DrawCharaGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdChara& chara, bool bHalf);
-void DrawItemGraphic(cGdiSurface& surface, int32_t x, int32_t y, const cEdItem& item, bool bHalf);
+void DrawBlockGraphic(cGdiSurface& surface, const cEditorImages& images, int32_t x, int32_t y, const cEdBlock& block,
+                      bool bHalf);
+void DrawCharaGraphic(cGdiSurface& surface, const cEditorImages& images, int32_t x, int32_t y, const cEdChara& chara,
+                      bool bHalf);
+void DrawItemGraphic(cGdiSurface& surface, const cEditorImages& images, int32_t x, int32_t y, const cEdItem& item,
+                     bool bHalf);
 
 // An owner-drawn view item painted from the view surface.
 void BlitView(HDC hDC, const cGdiSurface& view, const sSize& size);

@@ -1,8 +1,6 @@
 #include "editor/stage/win32/NewStageDlg.h"
 
 #include "editor/stage/EditorSettings.h"
-#include "editor/stage/win32/EditorShell.h"
-#include "editor/stage/win32/StageEditorHost.h"
 #include "framework/PathText.h"
 #include "framework/win32/FileDialogs.h"
 
@@ -15,9 +13,10 @@ constexpr int32_t kPathLimit = 260;
 const char* const NewStagePaletteNames[] = {"上記ステージのパレットをそのまま使用", "データなし", "コモンパレットをコピー",
                                             "ステージパレットファイルからコピー", ""};
 
-cNewStageDlg::cNewStageDlg(cWindow* pParent, cApp* pApp) : cDialog(kNewStageTemplate, pParent, 0, pApp)
+cNewStageDlg::cNewStageDlg(cWindow* pParent, const sEditorParts& parts)
+    : cDialog(kNewStageTemplate, pParent, 0, &parts.App), m_Parts(parts)
 {
-    const cEditConfig& config = EditorConfig();
+    const cEditConfig& config = m_Parts.Config;
     m_Settings = {config.m_strTemplateStage, config.m_nNewPaletteMode, config.m_strNewPaletteFile};
     m_Texts.resize(2);
     m_Texts[0].Init.Set(kIdNewStagePath, &m_Settings.TemplatePath, kPathLimit, false);
@@ -58,17 +57,17 @@ void ChooseRelativeFile(HWND hOwner, cCtrlText& text, const sFileChoice& choice)
 void cNewStageDlg::Create()
 {
     StoreControls();
-    const eNewStageResult result = CreateNewStage(EditorDocument(), m_Settings, EditorHost());
+    const eNewStageResult result = CreateNewStage(m_Parts.Doc(), m_Settings, m_Parts.Files);
     if (result == eNewStageResult::Declined) {
         End(0);
         return;
     }
-    cEditConfig& config = EditorConfig();
+    cEditConfig& config = m_Parts.Config;
     config.m_strTemplateStage = m_Settings.TemplatePath;
     config.m_nNewPaletteMode = m_Settings.PaletteSource;
     config.m_strNewPaletteFile = m_Settings.PaletteFile;
     if (result == eNewStageResult::Created) {
-        SaveEditorConfig();
+        SaveEditorConfig(m_Parts.Config);
     }
     End(result == eNewStageResult::Created ? IDOK : 0);
 }

@@ -8,7 +8,7 @@
 #include "controls/win32/CtrlEntry.h"
 #include "editor/stage/EditorIds.h"
 #include "editor/stage/StageSetup.h"
-
+#include "editor/stage/win32/EditorParts.h"
 
 // "上記ステージのパレットをそのまま使用", "データなし",
 // "コモンパレットをコピー", "ステージパレットファイルからコピー".
@@ -29,7 +29,7 @@ void ChooseRelativeFile(HWND hOwner, cCtrlText& text, const sFileChoice& choice)
 
 class cNewStageDlg : public cDialog {
 public:
-    cNewStageDlg(cWindow* pParent, cApp* pApp);
+    cNewStageDlg(cWindow* pParent, const sEditorParts& parts);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -38,6 +38,7 @@ private:
     void UpdateEnabling();
     void Create();
 
+    const sEditorParts& m_Parts;
     sNewStageSettings m_Settings;
     cCtrlEntryVector<cCtrlText> m_Texts;
     cCtrlEntryVector<cCtrlCombo<int32_t>> m_Combos;

@@ -6,7 +6,6 @@
 #include "controls/win32/Prompts.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
-#include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/GraphicDraw.h"
 #include "editor/stage/win32/StageEditor.h"
 #include "framework/FormatString.h"
@@ -29,9 +28,9 @@ const char* const kCaptions[2][kLayerCount] = {
 
 // Common palettes take the first placement of their layer's pair, stage
 // palettes the second.
-cWindowPlace& PlacementOf(sPaletteList list)
+cWindowPlace& PlacementOf(cEditConfig& config, sPaletteList list)
 {
-    return EditorConfig().m_WindowPlace[kWndBlockPalette1 + list.Layer * 2 + (list.bStage ? 1 : 0)];
+    return config.m_WindowPlace[kWndBlockPalette1 + list.Layer * 2 + (list.bStage ? 1 : 0)];
 }
 
 // The saved size, else as high as the list's rows.
@@ -97,23 +96,25 @@ void EnablePopupItem(HMENU hMenu, uint16_t id, bool bEnable)
 
 }  // namespace
 
-cPaletteWnd::cPaletteWnd(cStageEditor* pEditor, cApp* pApp, sPaletteList list, const cPaletteWnd* pAbove)
-    : cDialog(kPaletteTemplate, pEditor, 1, pApp, PlaceX(PlacementOf(list), pEditor, pAbove),
-              PlaceY(PlacementOf(list), pEditor, pAbove)),
+cPaletteWnd::cPaletteWnd(cStageEditor* pEditor, sPaletteList list, const cPaletteWnd* pAbove)
+    : cDialog(kPaletteTemplate, pEditor, 1, &pEditor->Parts().App,
+              PlaceX(PlacementOf(pEditor->Parts().Config, list), pEditor, pAbove),
+              PlaceY(PlacementOf(pEditor->Parts().Config, list), pEditor, pAbove)),
+      m_Parts(pEditor->Parts()),
       m_pEditor(pEditor),
       m_List(list)
 {
-    SetLayout(PaletteLayout(PlacementOf(list), Count()));
+    SetLayout(PaletteLayout(PlacementOf(m_Parts.Config, list), Count()));
 }
 
 sPaletteTarget cPaletteWnd::Target()
 {
-    return {EditorDocument(), ProjectData().m_Context, m_List};
+    return {m_Parts.Doc(), m_Parts.Project.m_Context, m_List};
 }
 
 int32_t cPaletteWnd::Count()
 {
-    return PaletteSize(EditorDocument(), m_List);
+    return PaletteSize(m_Parts.Doc(), m_List);
 }
 
 void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
@@ -161,7 +162,7 @@ void cPaletteWnd::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cPaletteWnd::UpdateButtons()
 {
-    const cCurrentStage& current = EditorDocument().Current;
+    const cCurrentStage& current = m_Parts.Doc().Current;
     for (int32_t tool = 0; tool < kToolCount; ++tool) {
         CheckButton(m_hToolBar, kToolButtons[tool], tool == current.m_Tool);
     }
@@ -182,7 +183,7 @@ void cPaletteWnd::FitHeight()
     m_MaxViewHeight = maxView;
     m_Layout.m_MaxHeight = maxView;
     m_Layout.m_MaxClient.Height = maxView + extra;
-    if (m_Layout.m_View.Height > maxView || !PlacementOf(m_List).m_bValid) {
+    if (m_Layout.m_View.Height > maxView || !PlacementOf(m_Parts.Config, m_List).m_bValid) {
         SetClientSize(m_Layout.m_Client.Width, maxView + extra);
     }
     if (m_PosY < 0) {
@@ -251,8 +252,9 @@ INT_PTR cPaletteWnd::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_DESTROY: {
         m_bReady = false;
-        StorePlacement(PlacementOf(m_List), m_PosX, m_PosY, m_Layout.m_View.Width, m_Layout.m_View.Height);
-        SaveEditorConfig();
+        StorePlacement(PlacementOf(m_Parts.Config, m_List), m_PosX, m_PosY, m_Layout.m_View.Width,
+                       m_Layout.m_View.Height);
+        SaveEditorConfig(m_Parts.Config);
         if (m_hPopupMenu) {
             DestroyMenu(m_hPopupMenu);
             m_hPopupMenu = m_hPopup = nullptr;
@@ -292,7 +294,7 @@ void cPaletteWnd::OnLeftDown()
 // pop-up once the button is released.
 void cPaletteWnd::OnRightDown()
 {
-    if (!m_bReady || EditorDocument().Current.m_RightClickMode != 0 ||
+    if (!m_bReady || m_Parts.Doc().Current.m_RightClickMode != 0 ||
         !IsInView(m_Mouse.m_X, m_Mouse.m_Y, m_Layout.m_View.Width, m_Layout.m_View.Height)) {
         return;
     }
@@ -306,7 +308,7 @@ void cPaletteWnd::OnRightDown()
 // a quick click is never missed).
 void cPaletteWnd::OnRightClick(LPARAM lParam)
 {
-    const cCurrentStage& current = EditorDocument().Current;
+    const cCurrentStage& current = m_Parts.Doc().Current;
     POINT at = {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
     const int32_t x = at.x - m_Layout.m_PageX;
     const int32_t y = at.y - m_Layout.m_PageY;
@@ -335,24 +337,21 @@ void cPaletteWnd::OnRightClick(LPARAM lParam)
 // editor, which this window owns.
 void cPaletteWnd::OpenEntry(int32_t index)
 {
-    sStageDocument& doc = EditorDocument();
+    sStageDocument& doc = m_Parts.Doc();
     if (index < 1 || index >= Count()) {
         return;
     }
     doc.Current.m_EditFromStage = m_List.bStage ? 1 : 0;
     doc.Current.m_EditIndex = index;
     SelectCurrentEntry(Target());
-    const sSettingsWindows& windows = EditorShell().Windows;
-    if (windows.EditPaletteEntry) {
-        windows.EditPaletteEntry(this, m_List, index);
-    }
+    m_Parts.Windows.EditPaletteEntry(this, m_List, index);
 }
 
 void cPaletteWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnCommand(wParam, lParam);
     const uint16_t id = LOWORD(wParam);
-    cCurrentStage& current = EditorDocument().Current;
+    cCurrentStage& current = m_Parts.Doc().Current;
     switch (id) {
     case kKeyNewStage:
     case kKeyOpen:
@@ -466,8 +465,7 @@ void cPaletteWnd::ChangeCount()
 
 void cPaletteWnd::MoveData()
 {
-    const sSettingsWindows& windows = EditorShell().Windows;
-    if (windows.MovePaletteData && windows.MovePaletteData(this, m_List.bStage, m_List.Layer, m_PosX, m_PosY) == IDOK) {
+    if (m_Parts.Windows.MovePaletteData(this, m_List.bStage, m_List.Layer, m_PosX, m_PosY) == IDOK) {
         AfterEdit(true);
     }
 }
@@ -477,7 +475,7 @@ void cPaletteWnd::Draw()
     if (!m_bReady || !m_ViewSurface.Dc()) {
         return;
     }
-    sStageDocument& doc = EditorDocument();
+    sStageDocument& doc = m_Parts.Doc();
     const cCurrentStage& current = doc.Current;
     const int32_t count = Count();
     m_ViewSurface.Fill(RGB(0, 0, 0));
@@ -492,15 +490,15 @@ void cPaletteWnd::Draw()
             const size_t i = static_cast<size_t>(index);
             switch (m_List.Layer) {
             case kLayerChara:
-                DrawCharaGraphic(m_ViewSurface, x, y,
+                DrawCharaGraphic(m_ViewSurface, m_Parts.Images, x, y,
                                  (m_List.bStage ? doc.Stage.m_PaletteCharas : doc.Palette.m_CharaList)[i], false);
                 break;
             case kLayerItem:
-                DrawItemGraphic(m_ViewSurface, x, y,
+                DrawItemGraphic(m_ViewSurface, m_Parts.Images, x, y,
                                 (m_List.bStage ? doc.Stage.m_PaletteItems : doc.Palette.m_ItemList)[i], false);
                 break;
             default:
-                DrawBlockGraphic(m_ViewSurface, x, y,
+                DrawBlockGraphic(m_ViewSurface, m_Parts.Images, x, y,
                                  (m_List.bStage ? doc.Stage.m_PaletteBlocks : doc.Palette.m_BlockList)[i], false);
                 break;
             }

@@ -14,8 +14,8 @@
 
 #include "editor/stage/PaletteEdit.h"
 #include "editor/stage/PaletteIds.h"
+#include "editor/stage/win32/EditorParts.h"
 #include "framework/win32/Dialog.h"
-
 
 class cStageEditor;
 
@@ -24,7 +24,7 @@ public:
     // Placed at its saved place, else right of the stage editor; a stage
     // palette without a saved place goes under pAbove (the common palette
     // of its layer).
-    cPaletteWnd(cStageEditor* pEditor, cApp* pApp, sPaletteList list, const cPaletteWnd* pAbove);
+    cPaletteWnd(cStageEditor* pEditor, sPaletteList list, const cPaletteWnd* pAbove);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -56,6 +56,7 @@ private:
     void AfterEdit(bool bSelect);
     void ForwardToEditor(UINT msg, WPARAM wParam);
 
+    const sEditorParts& m_Parts;
     cStageEditor* m_pEditor;
     sPaletteList m_List;
     int32_t m_TopRow = 0;

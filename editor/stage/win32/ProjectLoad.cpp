@@ -1,8 +1,6 @@
 #include "editor/stage/win32/ProjectLoad.h"
 
 #include "data/files/DataPrompt.h"
-#include "data/project/SystemData.h"
-#include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/CharaBmpImages.h"
 #include "framework/FormatString.h"
 #include "framework/GdiPalette.h"
@@ -16,7 +14,7 @@ void ShowPaletteError(cDataPrompt& prompt, const char* path)
     prompt.ShowError(text);
 }
 
-bool LoadPalettes(cDataPrompt& prompt)
+bool LoadPalettes(const cSystemData& system, cEditorImages& images, cDataPrompt& prompt)
 {
     if (!LoadPalette(kProjectPalettePath)) {
         ShowPaletteError(prompt, kProjectPalettePath);
@@ -24,12 +22,12 @@ bool LoadPalettes(cDataPrompt& prompt)
     }
     const sPaletteEntry& transparent = GdiPalette().Entries[0];
     SetTransparentColor(ColorRefOf(transparent));
-    if (!ReadBmpPalette(ConversionPalette(), kConversionPalettePath)) {
+    if (!ReadBmpPalette(images.ConversionPalette(), kConversionPalettePath)) {
         ShowPaletteError(prompt, kConversionPalettePath);
         return false;
     }
     // Stored red, green, blue; 24-bit pixels are blue, green, red.
-    const uint8_t bgr[3] = {SystemData.m_byKeyB, SystemData.m_byKeyG, SystemData.m_byKeyR};
+    const uint8_t bgr[3] = {system.m_byKeyB, system.m_byKeyG, system.m_byKeyR};
     SetTransparentRGB(bgr);
     return true;
 }
@@ -39,10 +37,8 @@ bool MayBeMissing(int32_t index)
     return index == kImageBack || index == kImageWorldBack;
 }
 
-bool LoadImages(cDataPrompt& prompt)
+bool LoadImages(const cProjectData& project, cEditorImages& images, cDataPrompt& prompt)
 {
-    cGdiSurface* images = EditorImages();
-    const cProjectData& project = ProjectData();
     for (int32_t i = 0; i < kEditorImageCount; ++i) {
         const std::string name = EditorImageName(i, project.m_Stage, project.m_WorldMap);
         if (name.empty()) {
@@ -63,9 +59,8 @@ bool LoadImages(cDataPrompt& prompt)
     return true;
 }
 
-void BuildPreviews()
+void BuildPreviews(cEditorImages& images)
 {
-    cGdiSurface* images = EditorImages();
     for (int32_t i = 0; i < kEditorImageCount; ++i) {
         if (IsClearedPreview(i)) {
             images[i].Fill(0);
@@ -81,24 +76,17 @@ void BuildPreviews()
 
 }  // namespace
 
-cGdiSurface* EditorImages()
+bool LoadProject(cProjectData& project, cEditorImages& images, cDataPrompt& prompt)
 {
-    static cGdiSurface images[kEditorImageCount];
-    return images;
-}
-
-bool LoadProject(cDataPrompt& prompt)
-{
-    LoadProjectData(&prompt);
-    InstallProjectContext();
-    if (!LoadPalettes(prompt) || !LoadImages(prompt)) {
+    LoadProjectData(project, &prompt);
+    if (!LoadPalettes(project.m_System, images, prompt) || !LoadImages(project, images, prompt)) {
         return false;
     }
-    BuildPreviews();
-    return LoadProjectCharaBmpImages(prompt);
+    BuildPreviews(images);
+    return LoadCharaBmpImages(images.CharaBitmaps(), project.m_Database.m_cgBmpCharaExc, prompt);
 }
 
-eLoadResult LoadStartupStage(const std::string& path)
+eLoadResult LoadStartupStage(cProjectData& project, const std::string& path)
 {
-    return LoadStartupStageData(path);
+    return LoadStartupStageData(project, path);
 }

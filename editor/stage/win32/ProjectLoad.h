@@ -5,18 +5,15 @@
 
 #include <string>
 
-#include "editor/stage/EditorImages.h"
+#include "editor/stage/ProjectData.h"
+#include "editor/stage/win32/EditorImageSet.h"
 #include "framework/DataFile.h"
-#include "framework/win32/GdiSurface.h"
 
 class cDataPrompt;
 
-// The editor's images, indexed as EditorImageTable.
-cGdiSurface* EditorImages();
-
 // True when the project was loaded; false after the message of what failed (a
 // missing palette bitmap, or a project bitmap that cannot be loaded).
-bool LoadProject(cDataPrompt& prompt);
+bool LoadProject(cProjectData& project, cEditorImages& images, cDataPrompt& prompt);
 // Opens the stage last edited (path from the editor configuration): Loaded
 // when opened, else a new 32 x 32 stage with no file.
-eLoadResult LoadStartupStage(const std::string& path);
+eLoadResult LoadStartupStage(cProjectData& project, const std::string& path);

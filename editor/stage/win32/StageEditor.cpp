@@ -6,10 +6,7 @@
 #include "data/files/ProjectPaths.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
-#include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/GraphicDraw.h"
-#include "editor/stage/win32/MainWnd.h"
-#include "editor/stage/win32/StageEditorHost.h"
 #include "framework/VirtualKeys.h"
 #include "framework/win32/App.h"
 #include "framework/win32/MessageBoxes.h"
@@ -23,20 +20,22 @@ constexpr int32_t kDefaultX = 50;
 constexpr int32_t kDefaultY = 50;
 constexpr int32_t kWheelNotch = 120;
 
-cWindowPlace& Placement()
+cWindowPlace& Placement(const sEditorParts& parts)
 {
-    return EditorConfig().m_WindowPlace[kWndStageEditor];
+    return parts.Config.m_WindowPlace[kWndStageEditor];
 }
 
 }  // namespace
 
-cStageEditor::cStageEditor(cWindow* pParent, cApp* pApp)
-    : cDialog(kStageEditorTemplate, pParent, 1, pApp, Placement().m_bValid ? Placement().m_nX : kDefaultX,
-              Placement().m_bValid ? Placement().m_nY : kDefaultY)
+cStageEditor::cStageEditor(cWindow* pParent, const sEditorParts& parts)
+    : cDialog(kStageEditorTemplate, pParent, 1, &parts.App,
+              Placement(parts).m_bValid ? Placement(parts).m_nX : kDefaultX,
+              Placement(parts).m_bValid ? Placement(parts).m_nY : kDefaultY),
+      m_Parts(parts)
 {
-    EditorShell().ActiveEditor = kActiveStageEditor;
-    SetLayout(EditorViewLayout(Placement(), {384, 160}, {kViewWidth, kViewHeight}));
-    EditorDocument().Current.m_pView = this;
+    m_Parts.Shell.SetActiveEditor(kActiveStageEditor);
+    SetLayout(EditorViewLayout(Placement(m_Parts), {384, 160}, {kViewWidth, kViewHeight}));
+    m_Parts.Doc().Current.m_pView = this;
 }
 
 cStageEditor::~cStageEditor()
@@ -46,10 +45,8 @@ cStageEditor::~cStageEditor()
     for (auto& pPalette : m_pPalettes) {
         pPalette.reset();
     }
-    if (EditorShell().Windows.CharaGroupWindow) {
-        EditorShell().Windows.CharaGroupWindow(eGroupWindow::Close);
-    }
-    cCurrentStage& current = EditorDocument().Current;
+    m_Parts.Windows.CharaGroupWindow(eGroupWindow::Close);
+    cCurrentStage& current = m_Parts.Doc().Current;
     if (current.m_pView == this) {
         current.m_pView = nullptr;
     }
@@ -124,7 +121,7 @@ void cStageEditor::PlaceView()
 // The view opens near the player: 10 columns left of and 7 rows above it.
 void cStageEditor::CentreOnPlayer()
 {
-    const cStage& stage = EditorDocument().Stage;
+    const cStage& stage = m_Parts.Doc().Stage;
     int32_t x = 0;
     int32_t y = 0;
     if (stage.m_BlockLayer.empty() || !stage.FindPlayer(x, y)) {
@@ -142,10 +139,10 @@ void cStageEditor::StoreBarHeights()
 {
     RECT rc;
     if (m_hStatusBar && GetWindowRect(m_hStatusBar, &rc)) {
-        EditorConfig().m_nBarHeight1 = rc.bottom - rc.top;
+        m_Parts.Config.m_nBarHeight1 = rc.bottom - rc.top;
     }
     if (m_hToolBar && GetWindowRect(m_hToolBar, &rc)) {
-        EditorConfig().m_nBarHeight2 = rc.bottom - rc.top;
+        m_Parts.Config.m_nBarHeight2 = rc.bottom - rc.top;
     }
 }
 
@@ -157,7 +154,7 @@ sStageView cStageEditor::View() const
 void cStageEditor::OnSize()
 {
     PlaceView();
-    const cStage& stage = EditorDocument().Stage;
+    const cStage& stage = m_Parts.Doc().Stage;
     m_HBar.SetRange(0, std::max(0, stage.m_Width - 1), m_Layout.m_View.Width / kCellPixels);
     m_VBar.SetRange(0, std::max(0, stage.m_Height - 1), m_Layout.m_View.Height / kCellPixels);
     OnScroll();
@@ -175,7 +172,7 @@ void cStageEditor::OnWheel(WPARAM wParam)
 {
     const int32_t notches = static_cast<int16_t>(HIWORD(wParam)) / kWheelNotch;
     if (notches != 0) {
-        (EditorDocument().Current.m_WheelDirection == 1 ? m_VBar : m_HBar).Scroll(-notches);
+        (m_Parts.Doc().Current.m_WheelDirection == 1 ? m_VBar : m_HBar).Scroll(-notches);
     }
     OnScroll();
 }
@@ -184,7 +181,7 @@ void cStageEditor::OnKeyDown(WPARAM key)
 {
     switch (key) {
     case VK_SPACE:
-        EditorDocument().Current.NextLayer();
+        m_Parts.Doc().Current.NextLayer();
         SetFocus(m_hWnd);
         break;
     case VK_F5:
@@ -206,7 +203,7 @@ void cStageEditor::OnKeyDown(WPARAM key)
 void cStageEditor::OnAreaKey(eAreaKey key)
 {
     // Shift as it was when the key came.
-    if (ApplyAreaKey(EditorDocument(), MapCursor(), key, GetKeyState(VK_SHIFT) < 0)) {
+    if (ApplyAreaKey(m_Parts.Doc(), m_Parts.Cursor, key, GetKeyState(VK_SHIFT) < 0)) {
         UpdateUndoState();
     }
 }
@@ -215,11 +212,9 @@ void cStageEditor::OnDestroy()
 {
     int32_t x = 0, y = 0;
     GetPos(x, y);
-    StorePlacement(Placement(), x, y, m_Layout.m_View.Width, m_Layout.m_View.Height);
-    SavePrjOption(ProjectData().m_Option, ProjectPaths[kPathPrjOption]);
-    if (EditorShell().pStageEditor == this) {
-        EditorShell().pStageEditor = nullptr;
-    }
+    StorePlacement(Placement(m_Parts), x, y, m_Layout.m_View.Width, m_Layout.m_View.Height);
+    SavePrjOption(m_Parts.Project.m_Option, ProjectPaths[kPathPrjOption]);
+    m_Parts.Shell.StageEditorGone();
 }
 
 INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -228,7 +223,7 @@ INT_PTR cStageEditor::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         if (ConfirmSave()) {
             End(0);
-            DestroyWindow(MainWnd().m_hWnd);
+            DestroyWindow(m_Parts.Shell.MainWindow());
         }
         return TRUE;
     case WM_SYSCOMMAND:
@@ -293,7 +288,7 @@ void cStageEditor::Minimise()
 {
     m_bMinimised = true;
     HideAll();
-    ShowWindow(MainWnd().m_hWnd, SW_MINIMIZE);
+    ShowWindow(m_Parts.Shell.MainWindow(), SW_MINIMIZE);
 }
 
 namespace {
@@ -308,9 +303,9 @@ sPaletteList PaletteOfSlot(size_t slot)
     return {static_cast<int32_t>(slot / 2), (slot & 1) != 0};
 }
 
-bool PaletteShownSetting(bool bStage)
+bool PaletteShownSetting(const cEditConfig& config, bool bStage)
 {
-    return EditorConfig().m_WindowPlace[bStage ? kWndBlockPalette2 : kWndBlockPalette1].m_bShown != 0;
+    return config.m_WindowPlace[bStage ? kWndBlockPalette2 : kWndBlockPalette1].m_bShown != 0;
 }
 
 }  // namespace
@@ -320,7 +315,7 @@ void cStageEditor::CreatePalettes()
     for (size_t slot = 0; slot < std::size(m_pPalettes); ++slot) {
         const sPaletteList list = PaletteOfSlot(slot);
         const cPaletteWnd* pAbove = list.bStage ? m_pPalettes[slot - 1].get() : nullptr;
-        m_pPalettes[slot].reset(new (std::nothrow) cPaletteWnd(this, m_pApp, list, pAbove));
+        m_pPalettes[slot].reset(new (std::nothrow) cPaletteWnd(this, list, pAbove));
         if (!m_pPalettes[slot]) {
             OutOfMemory();
             return;
@@ -341,19 +336,18 @@ cPaletteWnd* cStageEditor::Palette(sPaletteList list) const
 // to the window shown last, and keys are for the stage editor.
 void cStageEditor::ShowPalettes()
 {
-    const bool bStage = EditorDocument().bStageOpen != 0;
-    const int32_t layer = EditorDocument().Current.m_ActiveLayer;
+    const bool bStage = m_Parts.Doc().bStageOpen != 0;
+    const int32_t layer = m_Parts.Doc().Current.m_ActiveLayer;
     for (size_t slot = 0; slot < std::size(m_pPalettes); ++slot) {
         const sPaletteList list = PaletteOfSlot(slot);
         if (m_pPalettes[slot]) {
-            m_pPalettes[slot]->ShowInactive(bStage && list.Layer == layer && PaletteShownSetting(list.bStage));
+            const bool bShown = bStage && list.Layer == layer && PaletteShownSetting(m_Parts.Config, list.bStage);
+            m_pPalettes[slot]->ShowInactive(bShown);
         }
     }
     UpdatePaletteButtons();
-    if (EditorShell().Windows.CharaGroupWindow) {
-        const bool bGroups = bStage && layer == kLayerChara && EditorConfig().m_WindowPlace[kWndCharaExtra].m_bShown;
-        EditorShell().Windows.CharaGroupWindow(bGroups ? eGroupWindow::Show : eGroupWindow::Hide);
-    }
+    const bool bGroups = bStage && layer == kLayerChara && m_Parts.Config.m_WindowPlace[kWndCharaExtra].m_bShown;
+    m_Parts.Windows.CharaGroupWindow(bGroups ? eGroupWindow::Show : eGroupWindow::Hide);
     if (!IsWindowVisible(m_hWnd)) {
         Show(true);
     }
@@ -367,9 +361,7 @@ void cStageEditor::HideAll()
             pPalette->Show(false);
         }
     }
-    if (EditorShell().Windows.CharaGroupWindow) {
-        EditorShell().Windows.CharaGroupWindow(eGroupWindow::Hide);
-    }
+    m_Parts.Windows.CharaGroupWindow(eGroupWindow::Hide);
 }
 
 void cStageEditor::RefreshPalettes()
@@ -403,16 +395,16 @@ void cStageEditor::UpdatePaletteButtons()
 // setting of the three palettes of that kind, kept at once.
 void cStageEditor::TogglePalettes(bool bStage)
 {
-    cEditConfig& config = EditorConfig();
+    cEditConfig& config = m_Parts.Config;
     cWindowPlace& place = config.m_WindowPlace[bStage ? kWndBlockPalette2 : kWndBlockPalette1];
     place.m_bShown = place.m_bShown ? 0 : 1;
     config.SyncShownFlags();
-    SaveEditorConfig();
+    SaveEditorConfig(m_Parts.Config);
     UpdateViewMenu();
     ShowPalettes();
 }
 
 bool cStageEditor::ConfirmSave()
 {
-    return ::ConfirmSave(EditorDocument(), EditorHost());
+    return ::ConfirmSave(m_Parts.Doc(), m_Parts.Files);
 }

@@ -13,14 +13,14 @@
 #include "editor/stage/CurrentStage.h"
 #include "editor/stage/EditorIds.h"
 #include "editor/stage/StageTools.h"
+#include "editor/stage/win32/EditorParts.h"
 #include "editor/stage/win32/PaletteWnd.h"
 #include "framework/win32/Dialog.h"
 #include "framework/win32/PropSheet.h"
 
-
 class cStageEditor : public cDialog, public iEditStateView {
 public:
-    cStageEditor(cWindow* pParent, cApp* pApp);
+    cStageEditor(cWindow* pParent, const sEditorParts& parts);
     ~cStageEditor() override;
 
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -66,6 +66,7 @@ public:
     // fitted to its size, the undo history made anew and every window
     // shown and enabled again.
     void OnStageSettingsClosed();
+    const sEditorParts& Parts() const { return m_Parts; }
 
 private:
     struct sCommand;
@@ -125,6 +126,7 @@ private:
     void DrawRectPreview();
     void SetStatusText();
 
+    const sEditorParts& m_Parts;
     int32_t m_Left = 0;  // leftmost column shown
     int32_t m_Top = 0;   // topmost row shown
     bool m_bMinimised = false;

@@ -8,22 +8,12 @@
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/PaletteIds.h"
 #include "editor/stage/StageCommands.h"
-#include "editor/stage/win32/EditorShell.h"
-#include "editor/stage/win32/MainWnd.h"
 #include "editor/stage/win32/NewStageDlg.h"
-#include "editor/stage/win32/StageEditorHost.h"
 #include "editor/stage/win32/StageOptionDlg.h"
 #include "editor/stage/win32/StageSettingSheet.h"
 #include "framework/win32/WideText.h"
 
 namespace {
-
-void RunIfThere(void (*open)())
-{
-    if (open) {
-        open();
-    }
-}
 
 // Items enabled always, and only while a stage is open.
 const uint16_t kAlwaysItems[] = {kMenuNewStage,       kMenuOpen,           kMenuSavePalette,
@@ -36,11 +26,6 @@ const uint16_t kStageItems[] = {kMenuClose,         kMenuSaveAs,          kMenuS
                                 kMenuShowCommon,    kMenuShowStage,       kMenuShowGroup};
 const uint16_t kAlwaysButtons[] = {kMenuNewStage, kMenuOpen, kBtnPlayAll};
 const uint16_t kStageButtons[] = {kMenuSave, kMenuUndo, kMenuRedo, kBtnBlocks, kBtnCharas, kBtnItems, kBtnTestPlay};
-
-bool StageOpen()
-{
-    return EditorDocument().bStageOpen;
-}
 
 void EnableItem(HMENU hMenu, uint16_t id, bool bEnable)
 {
@@ -127,14 +112,14 @@ void cStageEditor::OnCommand(WPARAM wParam, LPARAM lParam)
     cDialog::OnCommand(wParam, lParam);
     const uint16_t id = LOWORD(wParam);
     const sCommand* pCommand = FindCommand(id);
-    if (pCommand && (!pCommand->bNeedsStage || StageOpen())) {
+    if (pCommand && (!pCommand->bNeedsStage || m_Parts.Doc().bStageOpen)) {
         (this->*pCommand->Run)(id);
     }
 }
 
 void cStageEditor::OnOpen(uint16_t)
 {
-    if (OpenStageDocument(EditorDocument(), EditorHost())) {
+    if (OpenStageDocument(m_Parts.Doc(), m_Parts.Files)) {
         Recreate();
     }
     UpdateUndoState();
@@ -142,7 +127,7 @@ void cStageEditor::OnOpen(uint16_t)
 
 void cStageEditor::OnClose(uint16_t)
 {
-    if (CloseStageDocument(EditorDocument(), EditorHost())) {
+    if (CloseStageDocument(m_Parts.Doc(), m_Parts.Files)) {
         Recreate();
     }
 }
@@ -159,7 +144,7 @@ void cStageEditor::OnSaveAs(uint16_t)
 
 void cStageEditor::OnSaveCommonPalette(uint16_t)
 {
-    SaveCommonPalette(EditorDocument(), EditorHost());
+    SaveCommonPalette(m_Parts.Doc(), m_Parts.Files);
 }
 
 void cStageEditor::OnUndo(uint16_t)
@@ -175,13 +160,13 @@ void cStageEditor::OnRedo(uint16_t)
 // The layer menu's items and the layer buttons run in the same order.
 void cStageEditor::OnSelectLayer(uint16_t id)
 {
-    EditorDocument().Current.SelectLayer(id >= kBtnBlocks && id <= kBtnItems ? id - kBtnBlocks : id - kMenuBlocks);
+    m_Parts.Doc().Current.SelectLayer(id >= kBtnBlocks && id <= kBtnItems ? id - kBtnBlocks : id - kMenuBlocks);
     SetFocus(m_hWnd);
 }
 
 void cStageEditor::OnNewStage(uint16_t)
 {
-    cNewStageDlg dialog(this, m_pApp);
+    cNewStageDlg dialog(this, m_Parts);
     if (dialog.DoModal(kRunDisableOthers) == IDOK) {
         Recreate();
     }
@@ -195,14 +180,14 @@ void cStageEditor::OnStageSettings(uint16_t)
 
 void cStageEditor::OnStageOptions(uint16_t)
 {
-    cStageOptionDlg dialog(this, m_pApp);
+    cStageOptionDlg dialog(this, m_Parts);
     dialog.DoModal(kRunDisableOthers);
     UpdateUndoState();
 }
 
 void cStageEditor::OnTool(uint16_t id)
 {
-    EditorDocument().Current.SetTool(id == kBtnEdit ? kToolEdit : id - kBtnPen);
+    m_Parts.Doc().Current.SetTool(id == kBtnEdit ? kToolEdit : id - kBtnPen);
     UpdatePaletteButtons();
 }
 
@@ -213,9 +198,9 @@ void cStageEditor::OnShowPalettes(uint16_t id)
 
 void cStageEditor::OnShowGroups(uint16_t)
 {
-    cWindowPlace& place = EditorConfig().m_WindowPlace[kWndCharaExtra];
+    cWindowPlace& place = m_Parts.Config.m_WindowPlace[kWndCharaExtra];
     place.m_bShown = place.m_bShown ? 0 : 1;
-    SaveEditorConfig();
+    SaveEditorConfig(m_Parts.Config);
     UpdateViewMenu();
     ShowPalettes();
 }
@@ -224,20 +209,20 @@ void cStageEditor::OnShowGroups(uint16_t)
 // layer order.
 void cStageEditor::OnClearLayers(uint16_t id)
 {
-    ClearLayers(EditorDocument(), EditorHost(), id == kMenuClearAll ? kUndoAllLayers : 1 << (id - kMenuClearBlocks));
+    ClearLayers(m_Parts.Doc(), m_Parts.Files, id == kMenuClearAll ? kUndoAllLayers : 1 << (id - kMenuClearBlocks));
     UpdateUndoState();
 }
 
 void cStageEditor::OnLoadStagePalette(uint16_t)
 {
-    if (LoadStagePaletteFile(EditorDocument(), EditorHost())) {
+    if (LoadStagePaletteFile(m_Parts.Doc(), m_Parts.Files)) {
         Recreate();
     }
 }
 
 void cStageEditor::OnSaveStagePalette(uint16_t)
 {
-    SaveStagePaletteFile(EditorDocument(), EditorHost());
+    SaveStagePaletteFile(m_Parts.Doc(), m_Parts.Files);
 }
 
 void cStageEditor::OnTestPlay(uint16_t)
@@ -254,38 +239,38 @@ void cStageEditor::OnSettingsWindow(uint16_t id)
 {
     static const struct {
         uint16_t Id;
-        void (*sSettingsWindows::*Open)();
+        void (iEditorWindows::*Open)();
     } kWindows[] = {
-        {kMenuDatabase, &sSettingsWindows::OpenDatabase},
-        {kMenuWorldMap, &sSettingsWindows::OpenWorldMap},
-        {kMenuBitmapConvert, &sSettingsWindows::RunBitmapConvert},
-        {kMenuSystemSettings, &sSettingsWindows::OpenSystemSettings},
-        {kMenuProjectOptions, &sSettingsWindows::OpenProjectOptions},
+        {kMenuDatabase, &iEditorWindows::OpenDatabase},
+        {kMenuWorldMap, &iEditorWindows::OpenWorldMap},
+        {kMenuBitmapConvert, &iEditorWindows::RunBitmapConvert},
+        {kMenuSystemSettings, &iEditorWindows::OpenSystemSettings},
+        {kMenuProjectOptions, &iEditorWindows::OpenProjectOptions},
     };
     for (const auto& window : kWindows) {
         if (window.Id == id) {
-            RunIfThere(EditorShell().Windows.*window.Open);
+            (m_Parts.Windows.*window.Open)();
         }
     }
 }
 
 void cStageEditor::SaveCommand(bool bOverwrite)
 {
-    sStageDocument& doc = EditorDocument();
-    SaveCommonPalette(doc, EditorHost());
-    SaveStageDocument(doc, bOverwrite, EditorHost());
+    sStageDocument& doc = m_Parts.Doc();
+    SaveCommonPalette(doc, m_Parts.Files);
+    SaveStageDocument(doc, bOverwrite, m_Parts.Files);
     UpdateTitle();
 }
 
 void cStageEditor::RunEdit(bool (*edit)(sStageDocument&))
 {
-    edit(EditorDocument());
+    edit(m_Parts.Doc());
     UpdateUndoState();
 }
 
 void cStageEditor::PushUndo(int32_t flags)
 {
-    ::PushUndo(EditorDocument(), flags);
+    ::PushUndo(m_Parts.Doc(), flags);
     UpdateUndoState();
 }
 
@@ -293,18 +278,17 @@ void cStageEditor::PushUndo(int32_t flags)
 // made anew by the main window, on the same stage.
 void cStageEditor::Recreate()
 {
-    PostMessageW(MainWnd().m_hWnd, WM_USER, 1, 0);
+    m_Parts.Shell.RenewStageEditor();
 }
 
 void cStageEditor::StartTestPlay(bool bWholeGame)
 {
-    sEditorShell& shell = EditorShell();
-    const eTestPlayStart start = ::StartTestPlay(EditorDocument(), shell.TestPlay, EditorHost(), EditorHost(),
-                                                 bWholeGame);
+    const eTestPlayStart start =
+        ::StartTestPlay(m_Parts.Doc(), m_Parts.TestPlay, m_Parts.Files, m_Parts.Launcher, bWholeGame);
     UpdateUndoState();
     UpdateTitle();
     if (start != eTestPlayStart::Stopped) {
-        shell.bAppActive = false;
+        m_Parts.Shell.SetAppActive(false);
     }
 }
 
@@ -317,7 +301,7 @@ void cStageEditor::OnActiveLayerChanged(int32_t)
 
 void cStageEditor::UpdateTitle()
 {
-    const std::string& path = EditorDocument().Current.m_FilePath;
+    const std::string& path = m_Parts.Doc().Current.m_FilePath;
     const std::string title = path.empty() ? std::string("Marrowquill4") : "Marrowquill4  " + path;
     if (m_hWnd) {
         SetWindowTextW(m_hWnd, Cp932ToWide(title).c_str());
@@ -329,7 +313,7 @@ void cStageEditor::UpdateMenuState()
     if (!m_hMenu) {
         return;
     }
-    const bool bStage = StageOpen();
+    const bool bStage = m_Parts.Doc().bStageOpen;
     for (uint16_t id : kAlwaysItems) {
         EnableItem(m_hMenu, id, true);
     }
@@ -349,7 +333,7 @@ void cStageEditor::UpdateToolbarState()
         EnableButton(m_hToolBar, id, true);
     }
     for (uint16_t id : kStageButtons) {
-        EnableButton(m_hToolBar, id, StageOpen());
+        EnableButton(m_hToolBar, id, m_Parts.Doc().bStageOpen);
     }
 }
 
@@ -358,11 +342,11 @@ void cStageEditor::UpdateLayerButtons()
     if (!m_hToolBar) {
         return;
     }
-    const int32_t layer = EditorDocument().Current.m_ActiveLayer;
+    const int32_t layer = m_Parts.Doc().Current.m_ActiveLayer;
     for (int32_t i = 0; i < kLayerCount; ++i) {
         const uint16_t id = static_cast<uint16_t>(kBtnBlocks + i);
-        SendMessageW(m_hToolBar, TB_CHECKBUTTON, id, MAKELPARAM(StageOpen() && i == layer, 0));
-        EnableButton(m_hToolBar, id, StageOpen());
+        SendMessageW(m_hToolBar, TB_CHECKBUTTON, id, MAKELPARAM(m_Parts.Doc().bStageOpen && i == layer, 0));
+        EnableButton(m_hToolBar, id, m_Parts.Doc().bStageOpen);
     }
 }
 
@@ -371,7 +355,7 @@ void cStageEditor::UpdateLayerMenu()
     if (!m_hMenu) {
         return;
     }
-    const int32_t layer = EditorDocument().Current.m_ActiveLayer;
+    const int32_t layer = m_Parts.Doc().Current.m_ActiveLayer;
     for (int32_t i = 0; i < kLayerCount; ++i) {
         CheckMenuItem(m_hMenu, static_cast<UINT>(kMenuBlocks + i),
                       MF_BYCOMMAND | (i == layer ? MF_CHECKED : MF_UNCHECKED));
@@ -383,7 +367,7 @@ void cStageEditor::UpdateViewMenu()
     if (!m_hMenu) {
         return;
     }
-    const cEditConfig& config = EditorConfig();
+    const cEditConfig& config = m_Parts.Config;
     const struct {
         uint16_t Id;
         eEditWindow Window;
@@ -397,9 +381,9 @@ void cStageEditor::UpdateViewMenu()
 
 void cStageEditor::UpdateUndoState()
 {
-    const cUndoHistory& history = EditorDocument().Current.m_Undo;
-    const bool bUndo = StageOpen() && history.UndoCount() > 0;
-    const bool bRedo = StageOpen() && history.RedoCount() > 0;
+    const cUndoHistory& history = m_Parts.Doc().Current.m_Undo;
+    const bool bUndo = m_Parts.Doc().bStageOpen && history.UndoCount() > 0;
+    const bool bRedo = m_Parts.Doc().bStageOpen && history.RedoCount() > 0;
     if (m_hToolBar) {
         EnableButton(m_hToolBar, kMenuUndo, bUndo);
         EnableButton(m_hToolBar, kMenuRedo, bRedo);
@@ -416,7 +400,7 @@ void cStageEditor::OpenStageSettings()
     m_pSettingSheet.reset();
     m_pApp->ShowAll(false);
     m_pApp->EnableAll(false);
-    auto pSheet = std::make_unique<cStageSettingSheet>(this, m_pApp);
+    auto pSheet = std::make_unique<cStageSettingSheet>(this);
     cStageSettingSheet* pRaw = pSheet.get();
     m_pSettingSheet = std::move(pSheet);
     if (!pRaw->CreateSheet()) {
@@ -432,9 +416,9 @@ void cStageEditor::OnStageSettingsClosed()
     if (m_bClosing) {
         return;
     }
-    sStageDocument& doc = EditorDocument();
+    sStageDocument& doc = m_Parts.Doc();
     doc.Stage.Normalize();
-    RebuildUndo(doc, EditorHost());
+    RebuildUndo(doc, m_Parts.Files);
     OnSize();
     RefreshPalettes();
     m_pApp->ShowAll(true);

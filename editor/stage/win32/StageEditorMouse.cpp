@@ -12,7 +12,6 @@
 
 #include "editor/stage/ShapeTools.h"
 #include "editor/stage/StageCommands.h"
-#include "editor/stage/win32/EditorShell.h"
 #include "framework/win32/MessageBoxes.h"
 
 // The position counts only over the view (a drag beyond it is the idle
@@ -32,12 +31,12 @@ void cStageEditor::TakeMouseMessage(WPARAM wParam, LPARAM lParam)
 
 void cStageEditor::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    sStageDocument& doc = EditorDocument();
+    sStageDocument& doc = m_Parts.Doc();
     if (!doc.bStageOpen) {
         return;
     }
     TakeMouseMessage(wParam, lParam);
-    UpdateMapCursor(MapCursor(), doc.Stage, View(), m_Mouse.m_X, m_Mouse.m_Y);
+    UpdateMapCursor(m_Parts.Cursor, doc.Stage, View(), m_Mouse.m_X, m_Mouse.m_Y);
     if (doc.Current.m_DragShape != kDragAreaPick) {
         switch (doc.Current.m_Tool) {
         case kToolPen:
@@ -76,12 +75,12 @@ void cStageEditor::OnMouse(UINT msg, WPARAM wParam, LPARAM lParam)
 // stroke's one snapshot of all three layers comes before its first change.
 void cStageEditor::PenTool(UINT msg)
 {
-    sStageDocument& doc = EditorDocument();
+    sStageDocument& doc = m_Parts.Doc();
     if (msg == WM_LBUTTONDOWN) {
         BeginPenStroke(doc);
     }
     if ((msg == WM_LBUTTONDOWN || msg == WM_MOUSEMOVE) && m_Mouse.m_bLeft) {
-        StrokePen(doc, MapCursor().CellX, MapCursor().CellY, m_bShiftHeld);
+        StrokePen(doc, m_Parts.Cursor.CellX, m_Parts.Cursor.CellY, m_bShiftHeld);
     }
     if (msg == WM_LBUTTONUP) {
         EndPenStroke(doc);
@@ -92,9 +91,9 @@ void cStageEditor::PenTool(UINT msg)
 // down to the one where it comes up.
 void cStageEditor::ShapeTool(UINT msg)
 {
-    sStageDocument& doc = EditorDocument();
+    sStageDocument& doc = m_Parts.Doc();
     cCurrentStage& current = doc.Current;
-    const sMapCursor& cursor = MapCursor();
+    const sMapCursor& cursor = m_Parts.Cursor;
     if (msg == WM_LBUTTONDOWN) {
         current.m_DragStartX = cursor.CellX;
         current.m_DragStartY = cursor.CellY;
@@ -118,7 +117,7 @@ void cStageEditor::FillTool(UINT msg)
         return;
     }
     SetWaitCursor();
-    FloodFill(EditorDocument(), MapCursor().CellX, MapCursor().CellY);
+    FloodFill(m_Parts.Doc(), m_Parts.Cursor.CellX, m_Parts.Cursor.CellY);
     SetArrowCursor();
 }
 
@@ -127,16 +126,13 @@ void cStageEditor::FillTool(UINT msg)
 // is open).
 void cStageEditor::OpenCellEditor()
 {
-    const sSettingsWindows& windows = EditorShell().Windows;
-    if (windows.EditCell) {
-        windows.EditCell(MapCursor().CellX, MapCursor().CellY);
-    }
+    m_Parts.Windows.EditCell(m_Parts.Cursor.CellX, m_Parts.Cursor.CellY);
 }
 
 void cStageEditor::AreaPick(UINT msg)
 {
-    cCurrentStage& current = EditorDocument().Current;
-    const sMapCursor& cursor = MapCursor();
+    cCurrentStage& current = m_Parts.Doc().Current;
+    const sMapCursor& cursor = m_Parts.Cursor;
     if (msg == WM_RBUTTONDOWN) {
         current.m_PickStartX = cursor.CellX;
         current.m_PickStartY = cursor.CellY;
@@ -149,7 +145,7 @@ void cStageEditor::AreaPick(UINT msg)
         current.m_PenHeight = std::abs(cursor.CellY - current.m_PickStartY) + 1;
     }
     if (msg == WM_RBUTTONUP && current.m_bPicking && current.m_DragShape == kDragAreaPick) {
-        PickArea(EditorDocument(), current.m_PickStartX, current.m_PickStartY, cursor.CellX, cursor.CellY,
+        PickArea(m_Parts.Doc(), current.m_PickStartX, current.m_PickStartY, cursor.CellX, cursor.CellY,
                  m_bShiftHeld);
         current.SetTool(current.m_Tool);
         current.m_bPicking = false;
@@ -161,14 +157,14 @@ void cStageEditor::AreaPick(UINT msg)
 // of the dragging button ends it.
 void cStageEditor::OnFrame()
 {
-    cCurrentStage& current = EditorDocument().Current;
+    cCurrentStage& current = m_Parts.Doc().Current;
     UpdateMousePos(true, kMouseButtons | kMousePressed | kMouseReleased);
     m_bShiftHeld = GetAsyncKeyState(VK_SHIFT) < 0;
     const bool bOutside = !IsInView(m_Mouse.m_X, m_Mouse.m_Y, m_Layout.m_View.Width, m_Layout.m_View.Height);
-    if (!current.m_bPicking || !bOutside || !EditorDocument().bStageOpen) {
+    if (!current.m_bPicking || !bOutside || !m_Parts.Doc().bStageOpen) {
         return;
     }
-    UpdateMapCursor(MapCursor(), EditorDocument().Stage, View(), m_Mouse.m_X, m_Mouse.m_Y);
+    UpdateMapCursor(m_Parts.Cursor, m_Parts.Doc().Stage, View(), m_Mouse.m_X, m_Mouse.m_Y);
     if (current.m_DragShape == kDragAreaPick) {
         if (m_Mouse.m_bRightPressed) {
             current.m_bPicking = false;

@@ -9,7 +9,6 @@
 #include "editor/stage/ShapeTools.h"
 #include "editor/stage/StageCommands.h"
 #include "editor/stage/StageViewDraw.h"
-#include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/GraphicDraw.h"
 #include "framework/FormatString.h"
 #include "framework/win32/WideText.h"
@@ -39,7 +38,7 @@ void cStageEditor::Draw()
         return;
     }
     m_ViewSurface.Fill(RGB(0, 0, 0));
-    if (EditorDocument().bStageOpen) {
+    if (m_Parts.Doc().bStageOpen) {
         DrawLayers();
         m_ViewSurface.Grid(0, 0, m_Layout.m_View.Width, m_Layout.m_View.Height, kCellPixels, kCellPixels,
                            RGB(255, 255, 255));
@@ -52,8 +51,8 @@ void cStageEditor::Draw()
 
 void cStageEditor::DrawLayers()
 {
-    cSurfaceCanvas canvas(m_ViewSurface);
-    PutStageLayers(canvas, EditorDocument().Stage, View());
+    cSurfaceCanvas canvas(m_ViewSurface, m_Parts.Images);
+    PutStageLayers(canvas, m_Parts.Doc().Stage, View());
 }
 
 // The centre cell of a 640 x 480 screen, and the scroll limits that are on.
@@ -68,7 +67,7 @@ void cStageEditor::DrawGuides()
         Line(s, 0, y, 639, y);
     }
     s.ReleasePen();
-    const cStage& stage = EditorDocument().Stage;
+    const cStage& stage = m_Parts.Doc().Stage;
     s.SetPen(PS_SOLID, 1, kLimitColour);
     if (stage.m_bLimitLeft) {
         const int x = (stage.m_LimitLeft - m_Left) * kCellPixels - 1;
@@ -91,8 +90,8 @@ void cStageEditor::DrawGuides()
 
 void cStageEditor::DrawToolPreview()
 {
-    const cCurrentStage& current = EditorDocument().Current;
-    const sMapCursor& cursor = MapCursor();
+    const cCurrentStage& current = m_Parts.Doc().Current;
+    const sMapCursor& cursor = m_Parts.Cursor;
     cGdiSurface& s = m_ViewSurface;
     s.SetPen(PS_SOLID, 2, current.m_DragShape == kDragAreaPick ? kPickColour : kPenColour);
     switch (current.m_DragShape) {
@@ -132,27 +131,27 @@ void cStageEditor::DrawToolPreview()
 // Shift the block, character and item records in that order.
 void cStageEditor::DrawPenRecord(int32_t column, int32_t row, int32_t penIndex)
 {
-    const cCurrentStage& current = EditorDocument().Current;
+    const cCurrentStage& current = m_Parts.Doc().Current;
     const bool bAll = ShiftKeyHeld();
     const int32_t x = column * kCellPixels;
     const int32_t y = row * kCellPixels;
     const size_t p = static_cast<size_t>(penIndex);
     if ((bAll || current.m_ActiveLayer == kLayerBlock) && p < current.m_PenBlocks.size()) {
-        DrawBlockGraphic(m_ViewSurface, x, y, current.m_PenBlocks[p], false);
+        DrawBlockGraphic(m_ViewSurface, m_Parts.Images, x, y, current.m_PenBlocks[p], false);
     }
     if ((bAll || current.m_ActiveLayer == kLayerChara) && p < current.m_PenCharas.size()) {
-        DrawCharaGraphic(m_ViewSurface, x, y, current.m_PenCharas[p], false);
+        DrawCharaGraphic(m_ViewSurface, m_Parts.Images, x, y, current.m_PenCharas[p], false);
     }
     if ((bAll || current.m_ActiveLayer == kLayerItem) && p < current.m_PenItems.size()) {
-        DrawItemGraphic(m_ViewSurface, x, y, current.m_PenItems[p], true);
+        DrawItemGraphic(m_ViewSurface, m_Parts.Images, x, y, current.m_PenItems[p], true);
     }
 }
 
 // The cells the line tool would paint, each with its pen record and frame.
 void cStageEditor::DrawLinePreview()
 {
-    const cCurrentStage& current = EditorDocument().Current;
-    const sMapCursor& cursor = MapCursor();
+    const cCurrentStage& current = m_Parts.Doc().Current;
+    const sMapCursor& cursor = m_Parts.Cursor;
     for (const sLineCell& cell :
          LineCells(current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY, current.m_PenWidth)) {
         DrawPenRecord(cell.X - m_Left, cell.Y - m_Top, cell.PenColumn);
@@ -165,8 +164,8 @@ void cStageEditor::DrawLinePreview()
 // one frame around it.
 void cStageEditor::DrawRectPreview()
 {
-    const cCurrentStage& current = EditorDocument().Current;
-    const sMapCursor& cursor = MapCursor();
+    const cCurrentStage& current = m_Parts.Doc().Current;
+    const sMapCursor& cursor = m_Parts.Cursor;
     const sCellRect rect = CellRectBetween(current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY);
     const int32_t penWidth = std::max(1, current.m_PenWidth);
     const int32_t penHeight = std::max(1, current.m_PenHeight);
@@ -185,6 +184,6 @@ void cStageEditor::SetStatusText()
         return;
     }
     std::string text;
-    FormatString(text, "座標 (%d,%d)", static_cast<int>(MapCursor().CellX), static_cast<int>(MapCursor().CellY));
+    FormatString(text, "座標 (%d,%d)", static_cast<int>(m_Parts.Cursor.CellX), static_cast<int>(m_Parts.Cursor.CellY));
     SendMessageW(m_hStatusBar, SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(Cp932ToWide(text).c_str()));
 }

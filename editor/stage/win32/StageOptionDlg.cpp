@@ -1,8 +1,6 @@
 #include "editor/stage/win32/StageOptionDlg.h"
 
 #include "editor/stage/StageSetup.h"
-#include "editor/stage/win32/EditorShell.h"
-#include "editor/stage/win32/StageEditorHost.h"
 
 namespace {
 
@@ -12,9 +10,10 @@ constexpr int32_t kMaxUndoDepth = 9;
 
 const char* const WheelDirNames[] = {"水平方向", "垂直方向", ""};
 
-cStageOptionDlg::cStageOptionDlg(cWindow* pParent, cApp* pApp) : cDialog(kStageOptionTemplate, pParent, 0, pApp)
+cStageOptionDlg::cStageOptionDlg(cWindow* pParent, const sEditorParts& parts)
+    : cDialog(kStageOptionTemplate, pParent, 0, &parts.App), m_Parts(parts)
 {
-    const sStageDocument& doc = EditorDocument();
+    const sStageDocument& doc = m_Parts.Doc();
     m_Depth = doc.Stage.m_UndoDepth;
     m_WheelDirection = doc.Current.m_WheelDirection;
     m_Edits.resize(1);
@@ -42,7 +41,7 @@ void cStageOptionDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     switch (LOWORD(wParam)) {
     case kIdOkButton:
         StoreControls();
-        ApplyStageOptions(EditorDocument(), m_Depth, m_WheelDirection, EditorHost());
+        ApplyStageOptions(m_Parts.Doc(), m_Depth, m_WheelDirection, m_Parts.Files);
         End(IDOK);
         break;
     case kIdCancelButton:

@@ -2,16 +2,13 @@
 
 #include <prsht.h>
 
-#include "data/database/Database.h"
 #include "framework/DialogRules.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/StageSettingsIds.h"
 #include "editor/stage/StageBackRules.h"
 #include "editor/stage/win32/StageBackDlg.h"
 #include "editor/stage/StageSetup.h"
-#include "editor/stage/win32/EditorShell.h"
 #include "editor/stage/win32/StageEditor.h"
-#include "editor/stage/win32/StageEditorHost.h"
 #include "framework/FormatString.h"
 #include "framework/MessageBoxes.h"
 #include "framework/win32/WideText.h"
@@ -176,11 +173,6 @@ int32_t* VanishField(cAutoVanish& record, int32_t edge, bool bFlag)
     }
 }
 
-cStage& Stage()
-{
-    return EditorDocument().Stage;
-}
-
 // A new entry at the end of a dialog's entries.
 template <class V>
 auto& Add(V& entries)
@@ -191,8 +183,8 @@ auto& Add(V& entries)
 
 }  // namespace
 
-cStageSettingPage::cStageSettingPage(uint16_t templateId, cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet)
-    : cDialog(templateId, pParent, 0, pApp), m_pSheet(pSheet)
+cStageSettingPage::cStageSettingPage(uint16_t templateId, cWindow* pParent, cStageSettingSheet* pSheet)
+    : cDialog(templateId, pParent, 0, &pSheet->Parts().App), m_Parts(pSheet->Parts()), m_pSheet(pSheet)
 {
 }
 
@@ -244,10 +236,8 @@ INT_PTR cStageSettingPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lP
         }
     }
     if (msg == WM_DESTROY && this == m_pSheet->m_Pages.front()) {
-        EditorShell().Music.Stop();
-        if (EditorShell().pStageEditor) {
-            EditorShell().pStageEditor->OnStageSettingsClosed();
-        }
+        m_Parts.Music.Stop();
+        m_pSheet->Editor().OnStageSettingsClosed();
     }
     return cDialog::DlgProc(hWnd, msg, wParam, lParam);
 }
@@ -268,11 +258,11 @@ int32_t cStageSettingPage::EditValue(uint16_t id)
     return pEdit ? pEdit->ReadText() : 0;
 }
 
-cStageBasicPage::cStageBasicPage(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet)
-    : cStageSettingPage(kStageBasicPageTemplate, pParent, pApp, pSheet)
+cStageBasicPage::cStageBasicPage(cWindow* pParent, cStageSettingSheet* pSheet)
+    : cStageSettingPage(kStageBasicPageTemplate, pParent, pSheet)
 {
     cStage& stage = Stage();
-    cEditConfig& config = EditorConfig();
+    cEditConfig& config = m_Parts.Config;
     m_NewWidth = stage.m_Width;
     m_NewHeight = stage.m_Height;
     Add(m_Texts).Init.Set(kIdStageName, &stage.m_Name, 30, false);
@@ -286,7 +276,7 @@ cStageBasicPage::cStageBasicPage(cWindow* pParent, cApp* pApp, cStageSettingShee
     Add(m_Combos).Init.Set(kIdStageHeightDir, &config.m_nResizeAnchorY, HeightResizeNames, nullptr, 0, nullptr);
     Add(m_Combos).Init.Set(kIdStageScrollModeX, &stage.m_ScrollModeX, ScrollModeNames, nullptr, 0, nullptr);
     Add(m_Combos).Init.Set(kIdStageScrollModeY, &stage.m_ScrollModeY, ScrollModeNames, nullptr, 0, nullptr);
-    MakeNumberedNames(m_MusicNames, Database().m_cgBgm, "なし", 0, 3, 0);
+    MakeNumberedNames(m_MusicNames, m_Parts.Project.m_Database.m_cgBgm, "なし", 0, 3, 0);
     Add(m_Combos).Init.Set(kIdStageMusic, &stage.m_BgmNo, nullptr, &m_MusicNames, 0, nullptr);
     for (const sCheck& c : kBasicChecks) {
         Add(m_Checks).Init.Set(c.Id, &(stage.*c.Field));
@@ -360,12 +350,12 @@ INT_PTR cStageBasicPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
 void cStageBasicPage::PlayMusic()
 {
     cCtrlCombo<int32_t>* pCombo = FindCtrlById(m_Combos, kIdStageMusic);
-    const auto& music = Database().m_cgBgm;
+    const auto& music = m_Parts.Project.m_Database.m_cgBgm;
     const int32_t row = pCombo ? pCombo->GetData() : 0;
     if (row <= 0 || !music.IsValidIndex(row)) {
         return;
     }
-    cMusicBank& bank = EditorShell().Music;
+    cMusicBank& bank = m_Parts.Music;
     if (!bank.SetFile(0, music[static_cast<size_t>(row)].m_strPath) || !bank.Play(0, 0, true, false, true)) {
         ErrorBoxF("%s", MusicFailureMessage(bank).c_str());
     }
@@ -393,10 +383,10 @@ void cStageBasicPage::UpdateEnabling()
 // closes.
 void cStageBasicPage::ShowMemory()
 {
-    sStageDocument& doc = EditorDocument();
+    sStageDocument& doc = m_Parts.Doc();
     doc.Current.m_Undo.Free();
     const sResizeMemoryText text =
-        ResizeMemoryText(doc.Stage, EditValue(kIdStageWidth), EditValue(kIdStageHeight), EditorHost().FreeMemory());
+        ResizeMemoryText(doc.Stage, EditValue(kIdStageWidth), EditValue(kIdStageHeight), m_Parts.Files.FreeMemory());
     SetDlgItemTextW(m_hWnd, kIdStageMemoryText, Cp932ToWide(text.Use).c_str());
     SetDlgItemTextW(m_hWnd, kIdStageUndoWarning, Cp932ToWide(text.UndoWarning).c_str());
 }
@@ -419,18 +409,18 @@ void cStageBasicPage::ShowHiddenWidths()
 void cStageBasicPage::Apply()
 {
     StoreControls();
-    SaveEditorConfig();
-    const cEditConfig& config = EditorConfig();
-    ResizeStage(EditorDocument(), m_NewWidth, m_NewHeight, config.m_nResizeAnchorX, config.m_nResizeAnchorY,
-                EditorHost());
+    SaveEditorConfig(m_Parts.Config);
+    const cEditConfig& config = m_Parts.Config;
+    ResizeStage(m_Parts.Doc(), m_NewWidth, m_NewHeight, config.m_nResizeAnchorX, config.m_nResizeAnchorY,
+                m_Parts.Files);
     m_NewWidth = Stage().m_Width;
     m_NewHeight = Stage().m_Height;
     UpdateControls();
     ShowMemory();
 }
 
-cStageAdvPage::cStageAdvPage(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet)
-    : cStageSettingPage(kStageAdvPageTemplate, pParent, pApp, pSheet)
+cStageAdvPage::cStageAdvPage(cWindow* pParent, cStageSettingSheet* pSheet)
+    : cStageSettingPage(kStageAdvPageTemplate, pParent, pSheet)
 {
     cStage& stage = Stage();
     Add(m_Edits).Init.Set(kIdStageFrameRate, &stage.m_FrameRate, 30, 120, kIdStageFrameRateSpin, 1);
@@ -457,8 +447,8 @@ void cStageAdvPage::UpdateEnabling()
     }
 }
 
-cStageAdv2Page::cStageAdv2Page(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet)
-    : cStageSettingPage(kStageAdv2PageTemplate, pParent, pApp, pSheet)
+cStageAdv2Page::cStageAdv2Page(cWindow* pParent, cStageSettingSheet* pSheet)
+    : cStageSettingPage(kStageAdv2PageTemplate, pParent, pSheet)
 {
     cStage& stage = Stage();
     for (const sHitBox& box : kHitBoxes) {
@@ -501,7 +491,10 @@ void cStageAdv2Page::UpdateEnabling()
     }
 }
 
-cStageSettingSheet::cStageSettingSheet(cWindow* pParent, cApp* pApp) : cPropSheet(0, pParent, pApp) {}
+cStageSettingSheet::cStageSettingSheet(cStageEditor* pEditor)
+    : cPropSheet(0, pEditor, &pEditor->Parts().App), m_Editor(*pEditor)
+{
+}
 
 cStageSettingSheet::~cStageSettingSheet()
 {
@@ -510,9 +503,9 @@ cStageSettingSheet::~cStageSettingSheet()
 
 HWND cStageSettingSheet::CreateSheet()
 {
-    m_pBasic = std::make_unique<cStageBasicPage>(m_pParentWnd, m_pApp, this);
-    m_pAdv = std::make_unique<cStageAdvPage>(m_pParentWnd, m_pApp, this);
-    m_pAdv2 = std::make_unique<cStageAdv2Page>(m_pParentWnd, m_pApp, this);
+    m_pBasic = std::make_unique<cStageBasicPage>(m_pParentWnd, this);
+    m_pAdv = std::make_unique<cStageAdvPage>(m_pParentWnd, this);
+    m_pAdv2 = std::make_unique<cStageAdv2Page>(m_pParentWnd, this);
     AddPage(m_pBasic.get());
     AddPage(m_pAdv.get());
     AddPage(m_pAdv2.get());
@@ -525,5 +518,10 @@ void cStageSettingSheet::Apply()
     m_pBasic->Apply();
     m_pAdv->Apply();
     m_pAdv2->Apply();
-    EditorDocument().Current.m_bModified = true;
+    Parts().Doc().Current.m_bModified = true;
+}
+
+const sEditorParts& cStageSettingSheet::Parts() const
+{
+    return m_Editor.Parts();
 }

@@ -15,6 +15,7 @@
 
 #include "controls/win32/CtrlEntry.h"
 #include "editor/stage/StageSettingsIds.h"
+#include "editor/stage/win32/EditorParts.h"
 #include "framework/win32/PropSheet.h"
 
 extern const char* const ScrollModeNames[];
@@ -27,13 +28,14 @@ extern const char* const HitPosShortNames[];
 extern const char* const HitShowNames[];
 extern const char* const HitColourNames[];
 
+class cStageEditor;
 class cStageSettingSheet;
 
 // A page of the sheet: its controls bound to the stage, Apply handed to the
 // sheet, every command enabling Apply.
 class cStageSettingPage : public cDialog {
 public:
-    cStageSettingPage(uint16_t templateId, cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet);
+    cStageSettingPage(uint16_t templateId, cWindow* pParent, cStageSettingSheet* pSheet);
 
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -48,7 +50,9 @@ protected:
     void EnableItem(uint16_t id, bool bEnable);
     bool IsChecked(uint16_t id) const;
     int32_t EditValue(uint16_t id);
+    cStage& Stage() const { return m_Parts.Doc().Stage; }
 
+    const sEditorParts& m_Parts;
     cStageSettingSheet* m_pSheet;
     cCtrlEntryVector<cCtrlEditVal<int32_t>> m_Edits;
     cCtrlEntryVector<cCtrlEditVal<double>> m_RealEdits;
@@ -59,7 +63,7 @@ protected:
 
 class cStageBasicPage : public cStageSettingPage {
 public:
-    cStageBasicPage(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet);
+    cStageBasicPage(cWindow* pParent, cStageSettingSheet* pSheet);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -89,7 +93,7 @@ private:
 
 class cStageAdvPage : public cStageSettingPage {
 public:
-    cStageAdvPage(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet);
+    cStageAdvPage(cWindow* pParent, cStageSettingSheet* pSheet);
 
     void UpdateEnabling() override;
 };
@@ -98,7 +102,7 @@ public:
 // are shown during play.
 class cStageAdv2Page : public cStageSettingPage {
 public:
-    cStageAdv2Page(cWindow* pParent, cApp* pApp, cStageSettingSheet* pSheet);
+    cStageAdv2Page(cWindow* pParent, cStageSettingSheet* pSheet);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void UpdateEnabling() override;
@@ -108,14 +112,18 @@ class cStageSettingSheet : public cPropSheet {
 public:
     // The stage editor opens it; when it closes, the stage editor takes
     // the stage back.
-    cStageSettingSheet(cWindow* pParent, cApp* pApp);
+    explicit cStageSettingSheet(cStageEditor* pEditor);
     ~cStageSettingSheet() override;
+
+    cStageEditor& Editor() const { return m_Editor; }
+    const sEditorParts& Parts() const;
 
     HWND CreateSheet();
     // Apply or OK: every page into the stage, then the stage is modified.
     void Apply();
 
 private:
+    cStageEditor& m_Editor;
     std::unique_ptr<cStageBasicPage> m_pBasic;
     std::unique_ptr<cStageAdvPage> m_pAdv;
     std::unique_ptr<cStageAdv2Page> m_pAdv2;

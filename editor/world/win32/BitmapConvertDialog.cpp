@@ -60,8 +60,8 @@ void SetItemText(HWND hDlg, uint16_t id, const std::string& text)
 
 }  // namespace
 
-cBitmapConvertDialog::cBitmapConvertDialog(cWindow* pParent, cApp* pApp)
-    : cDialog(kBitmapConvertTemplate, pParent, 1, pApp, pParent, true)
+cBitmapConvertDialog::cBitmapConvertDialog(cWindow* pParent, const sEditorParts& parts)
+    : cDialog(kBitmapConvertTemplate, pParent, 1, &parts.App, pParent, true), m_Parts(parts)
 {
 }
 
@@ -79,7 +79,7 @@ void cBitmapConvertDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cBitmapConvertDialog::ShowOptions()
 {
-    const cEditConfig& config = EditorConfig();
+    const cEditConfig& config = m_Parts.Config;
     for (const sNumberItem& item : kNumbers) {
         SetDlgItemInt(m_hWnd, item.Id, static_cast<UINT>(std::clamp(config.*item.pValue, 0, 255)), FALSE);
     }
@@ -93,7 +93,7 @@ void cBitmapConvertDialog::ShowOptions()
 // The options as the controls show them, into the configuration.
 void cBitmapConvertDialog::StoreOptions()
 {
-    cEditConfig& config = EditorConfig();
+    cEditConfig& config = m_Parts.Config;
     for (const sNumberItem& item : kNumbers) {
         BOOL bOk = FALSE;
         const UINT value = GetDlgItemInt(m_hWnd, item.Id, &bOk, FALSE);
@@ -206,14 +206,14 @@ void cBitmapConvertDialog::ConvertAll()
     }
     m_bBusy = true;
     StoreOptions();
-    const cEditConfig& config = EditorConfig();
+    const cEditConfig& config = m_Parts.Config;
     sBitmapConvertOptions options;
     options.bTransparent = config.m_bUseTransparent != 0;
     options.Transparent = config.m_nTransparentColor;
     options.bLine = config.m_bReplaceLineColor != 0;
     options.LineIn = config.m_nLineColorIn;
     options.LineOut = config.m_nLineColorOut;
-    const sConvertPalettes palettes{ConversionPalette(), GdiPalette().Entries};
+    const sConvertPalettes palettes{m_Parts.Images.ConversionPalette(), GdiPalette().Entries};
     HCURSOR hOld = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     size_t failed = 0;
     for (const std::string& input : m_Files) {
@@ -272,9 +272,9 @@ INT_PTR cBitmapConvertDialog::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
     return cDialog::DlgProc(hWnd, msg, wParam, lParam);
 }
 
-void RunBitmapConvertTool(cWindow* pParent, cApp* pApp)
+void RunBitmapConvertTool(cWindow* pParent, const sEditorParts& parts)
 {
-    cBitmapConvertDialog* pDialog = new (std::nothrow) cBitmapConvertDialog(pParent, pApp);
+    cBitmapConvertDialog* pDialog = new (std::nothrow) cBitmapConvertDialog(pParent, parts);
     if (!pDialog) {
         OutOfMemory();
         return;

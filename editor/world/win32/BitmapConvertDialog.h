@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "editor/stage/win32/EditorParts.h"
 #include "editor/world/WorldIds.h"
 #include "framework/win32/Dialog.h"
 
 class cBitmapConvertDialog : public cDialog {
 public:
-    cBitmapConvertDialog(cWindow* pParent, cApp* pApp);
+    cBitmapConvertDialog(cWindow* pParent, const sEditorParts& parts);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -36,9 +37,10 @@ private:
     void ChooseOutputFolder();
     void ConvertAll();
 
+    const sEditorParts& m_Parts;
     std::vector<std::string> m_Files;
     bool m_bBusy = false;
 };
 
 // Runs the tool modally from the stage editor.
-void RunBitmapConvertTool(cWindow* pParent, cApp* pApp);
+void RunBitmapConvertTool(cWindow* pParent, const sEditorParts& parts);

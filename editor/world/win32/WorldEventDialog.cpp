@@ -5,10 +5,9 @@
 #include "controls/win32/Prompts.h"
 #include "data/files/ProjectPaths.h"
 #include "editor/database/SaveReport.h"
-#include "editor/stage/ProjectData.h"
-#include "editor/stage/win32/ProjectLoad.h"
 #include "editor/world/WorldMapRules.h"
 #include "editor/world/win32/WorldMapEditor.h"
+#include "editor/world/win32/WorldPalettes.h"
 #include "framework/PathText.h"
 #include "framework/win32/FileDialogs.h"
 
@@ -16,17 +15,23 @@ namespace {
 
 constexpr int32_t kVarNameChars = 12;
 
+// The world-map editor the event palette belongs to.
+cWorldMapEditor& EditorOfPalette(cWindow* pParent)
+{
+    return *static_cast<cEventPalette*>(pParent)->Editor();
+}
+
 }  // namespace
 
-cWorldEventDialog::cWorldEventDialog(cWindow* pParent, cApp* pApp, cWorldEvent& event, bool)
-    : cPanelDialog(kWorldEventTemplate, pParent, 1, pApp, pParent, true)
+cWorldEventDialog::cWorldEventDialog(cWorldMapEditor* pEditor, cWorldEvent& event, bool)
+    : cPanelDialog(kWorldEventTemplate, pEditor, 1, &pEditor->Parts().App, pEditor, true), m_Editor(*pEditor)
 {
     Setup(&event);
 }
 
 cWorldEventDialog::cWorldEventDialog(uint16_t templateId, cWindow* pParent, sEditContext* pContext, cApp* pApp,
                                      cCtrl* pPlace, bool bCentre)
-    : cPanelDialog(templateId, pParent, 1, pApp, pPlace, bCentre)
+    : cPanelDialog(templateId, pParent, 1, pApp, pPlace, bCentre), m_Editor(EditorOfPalette(pParent))
 {
     Setup(pContext ? static_cast<cWorldEvent*>(pContext->pRecord) : nullptr);
 }
@@ -37,8 +42,8 @@ void cWorldEventDialog::Setup(cWorldEvent* pEvent)
     if (m_pEvent) {
         m_Working = *m_pEvent;
     }
-    m_Graphics = EventGraphicNames(EditorImages()[kImageWorldEvent].Height());
-    m_Variables = ConditionVariableNames(ProjectData().m_VarNames);
+    m_Graphics = EventGraphicNames(m_Editor.Parts().Images[kImageWorldEvent].Height());
+    m_Variables = ConditionVariableNames(m_Editor.Parts().Project.m_VarNames);
     m_Pages.Init.Set(
         kIdEventPages, &m_Working.m_cgPages, &m_PageCopy, &m_Page, &EventPageText,
         {.bExtended = true, .bNumbered = true, .MinCount = 1, .MaxCount = kEventMaxPages, .bEndLine = true});
@@ -115,9 +120,9 @@ void cWorldEventDialog::Confirm()
     StoreNonListControls();
     Pages().CommitCurrent();
     Pages().CtrlToData();
-    cWorldMapDoc& doc = WorldMapDoc();
-    if (auto* pEditor = dynamic_cast<cWorldMapEditor*>(m_pParentWnd)) {
-        pEditor->PushUndo();
+    cWorldMapDoc& doc = m_Editor.Doc();
+    if (m_pParentWnd == &m_Editor) {
+        m_Editor.PushUndo();
     } else {
         doc.PushUndo();
     }
@@ -131,7 +136,7 @@ void cWorldEventDialog::Confirm()
 // "_": the chosen common variable's name, written to data\GValInfo.dat.
 void cWorldEventDialog::RenameVariable()
 {
-    cNameRecordVector& names = ProjectData().m_VarNames;
+    cNameRecordVector& names = m_Editor.Parts().Project.m_VarNames;
     const int32_t variable = ComboValue(kIdEventVar);
     if (variable <= 0 || !names.IsValidIndex(variable)) {
         MessageBeep(MB_OK);
@@ -166,7 +171,7 @@ void cWorldEventDialog::Draw()
     if (!pIcon || !pIcon->m_Surface.Dc()) {
         return;
     }
-    const cGdiSurface& icons = EditorImages()[kImageWorldEvent];
+    const cGdiSurface& icons = m_Editor.Parts().Images[kImageWorldEvent];
     const int32_t sourceX = EditValue(kIdEventWorldNo) == 0 ? kWorldCell : 0;
     pIcon->m_Surface.Fill(0);
     if (icons.Dc()) {

@@ -13,11 +13,14 @@
 #include "data/project/WorldMapRecords.h"
 #include "editor/database/win32/PanelDialog.h"
 
+class cWorldMapEditor;
+
 class cWorldEventDialog : public cPanelDialog {
 public:
     // On an event of the map (the pen, the pop-up menu).
-    cWorldEventDialog(cWindow* pParent, cApp* pApp, cWorldEvent& event, bool bNew);
-    // On a template, as the event palette's list opens it.
+    cWorldEventDialog(cWorldMapEditor* pEditor, cWorldEvent& event, bool bNew);
+    // On a template, as the event palette's list opens it (the palette is
+    // the parent).
     cWorldEventDialog(uint16_t templateId, cWindow* pParent, sEditContext* pContext, cApp* pApp, cCtrl* pPlace,
                       bool bCentre);
 
@@ -34,6 +37,7 @@ private:
     void RenameVariable();
     cRecordListModel<cWorldEventEntry>& Pages() { return m_Pages.Ctrl.List(); }
 
+    cWorldMapEditor& m_Editor;
     cWorldEvent* m_pEvent = nullptr;
     cWorldEvent m_Working;
     cCheckedVector<cWorldEventEntry> m_PageCopy;

@@ -6,9 +6,6 @@
 #include "controls/ListCommandsIds.h"
 #include "data/files/ProjectPaths.h"
 #include "editor/stage/EditorSettings.h"
-#include "editor/stage/ProjectData.h"
-#include "editor/stage/win32/EditorShell.h"
-#include "editor/stage/win32/ProjectLoad.h"
 #include "editor/world/WorldMapRules.h"
 #include "editor/world/win32/WorldEventDialog.h"
 #include "editor/world/win32/WorldPalettes.h"
@@ -30,9 +27,9 @@ constexpr COLORREF kIconFrameColour = RGB(255, 255, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 
-cWindowPlace& Placement()
+cWindowPlace& Placement(cEditConfig& config)
 {
-    return EditorConfig().m_WindowPlace[kWndWorldMap];
+    return config.m_WindowPlace[kWndWorldMap];
 }
 
 COLORREF PaletteColour(int32_t number)
@@ -41,10 +38,10 @@ COLORREF PaletteColour(int32_t number)
     return RGB(entry.Red, entry.Green, entry.Blue);
 }
 
-int32_t StartX(cWindow* pParent)
+int32_t StartX(cEditConfig& config, cWindow* pParent)
 {
-    if (Placement().m_bValid) {
-        return Placement().m_nX;
+    if (Placement(config).m_bValid) {
+        return Placement(config).m_nX;
     }
     int32_t x = 0, y = 0;
     if (pParent) {
@@ -53,10 +50,10 @@ int32_t StartX(cWindow* pParent)
     return x;
 }
 
-int32_t StartY(cWindow* pParent)
+int32_t StartY(cEditConfig& config, cWindow* pParent)
 {
-    if (Placement().m_bValid) {
-        return Placement().m_nY;
+    if (Placement(config).m_bValid) {
+        return Placement(config).m_nY;
     }
     int32_t x = 0, y = 0;
     if (pParent) {
@@ -67,22 +64,19 @@ int32_t StartY(cWindow* pParent)
 
 }  // namespace
 
-cWorldMapDoc& WorldMapDoc()
-{
-    static cWorldMapDoc s_Doc(ProjectData().m_WorldMap, EditorConfig());
-    return s_Doc;
-}
-
-cWorldMapEditor::cWorldMapEditor(cWindow* pParent, cApp* pApp, iEditorNotices* pNotices)
-    : cDialog(kWorldMapTemplate, pParent, 1, pApp, StartX(pParent), StartY(pParent)),
-      m_Doc(WorldMapDoc()),
+cWorldMapEditor::cWorldMapEditor(cWindow* pParent, const sEditorParts& parts, cWorldMapDoc& doc,
+                                 iEditorNotices* pNotices)
+    : cDialog(kWorldMapTemplate, pParent, 1, &parts.App, StartX(parts.Config, pParent),
+              StartY(parts.Config, pParent)),
+      m_Parts(parts),
+      m_Doc(doc),
       m_pNotices(pNotices),
       m_Path(ProjectPaths[kPathWorldMap])
 {
-    SetLayout(EditorViewLayout(Placement(), {192, 160}, {kViewWidth, kViewHeight}));
+    SetLayout(EditorViewLayout(Placement(m_Parts.Config), {192, 160}, {kViewWidth, kViewHeight}));
     m_Doc.m_bModified = false;
     m_Doc.m_FreeMemory = [] { return static_cast<uint64_t>(GetFreePhysMemory()); };
-    EditorShell().ActiveEditor = kActiveWorldMap;
+    m_Parts.Shell.SetActiveEditor(kActiveWorldMap);
 }
 
 cWorldMapEditor::~cWorldMapEditor()
@@ -174,12 +168,12 @@ void cWorldMapEditor::OpenPalette()
     m_pChipPalette.reset();
     m_pEventPalette.reset();
     if (m_Doc.m_Mode == kWorldChipMode) {
-        m_pChipPalette.reset(new (std::nothrow) cMapChipPalette(this, m_pApp));
+        m_pChipPalette.reset(new (std::nothrow) cMapChipPalette(this));
         if (m_pChipPalette) {
             m_pChipPalette->Create(0, true);
         }
     } else {
-        m_pEventPalette.reset(new (std::nothrow) cEventPalette(this, m_pApp));
+        m_pEventPalette.reset(new (std::nothrow) cEventPalette(this));
         if (m_pEventPalette) {
             m_pEventPalette->Create(0, true);
         }
@@ -221,7 +215,7 @@ void cWorldMapEditor::EnableAll(bool bEnable)
 
 bool cWorldMapEditor::EditEvent(cWorldEvent& event, bool bNew)
 {
-    cWorldEventDialog* pDialog = new (std::nothrow) cWorldEventDialog(this, m_pApp, event, bNew);
+    cWorldEventDialog* pDialog = new (std::nothrow) cWorldEventDialog(this, event, bNew);
     if (!pDialog) {
         OutOfMemory();
         return false;
@@ -475,7 +469,7 @@ void cWorldMapEditor::RunSettings()
 {
     ShowAll(false);
     EnableAll(false);
-    cWorldSettingsDialog* pDialog = new (std::nothrow) cWorldSettingsDialog(this, m_pApp);
+    cWorldSettingsDialog* pDialog = new (std::nothrow) cWorldSettingsDialog(this);
     if (!pDialog) {
         OutOfMemory();
     } else if (pDialog->DoModal(0) == IDOK) {
@@ -501,12 +495,12 @@ void cWorldMapEditor::Close()
 void cWorldMapEditor::OnDestroy()
 {
     m_bReady = false;
-    StorePlacement(Placement(), m_PosX, m_PosY, m_Layout.m_View.Width, m_Layout.m_View.Height);
-    SaveEditorConfig();
+    StorePlacement(Placement(m_Parts.Config), m_PosX, m_PosY, m_Layout.m_View.Width, m_Layout.m_View.Height);
+    SaveEditorConfig(m_Parts.Config);
     m_Doc.ClearHistory();
     m_pChipPalette.reset();
     m_pEventPalette.reset();
-    EditorShell().ActiveEditor = kActiveStageEditor;
+    m_Parts.Shell.SetActiveEditor(kActiveStageEditor);
     if (m_pNotices) {
         m_pNotices->Reactivate();
     }
@@ -521,7 +515,7 @@ void cWorldMapEditor::Draw()
     const int32_t width = m_Layout.m_View.Width;
     const int32_t height = m_Layout.m_View.Height;
     m_ViewSurface.Fill(PaletteColour(map.m_nBackColor));
-    const cGdiSurface& back = EditorImages()[kImageWorldBack];
+    const cGdiSurface& back = m_Parts.Images[kImageWorldBack];
     if (map.m_bUseBackPicture && back.Dc()) {
         m_ViewSurface.Blt(0, 0, width, height, back, m_ScrollX * kWorldCell, m_ScrollY * kWorldCell, true);
     }
@@ -540,7 +534,7 @@ void cWorldMapEditor::Draw()
 void cWorldMapEditor::DrawChips()
 {
     const cWorldMap& map = m_Doc.m_Map;
-    const cGdiSurface& chips = EditorImages()[kImageWorldChip];
+    const cGdiSurface& chips = m_Parts.Images[kImageWorldChip];
     for (int32_t row = 0; row <= m_Layout.m_View.Height / kWorldCell; ++row) {
         for (int32_t column = 0; column <= m_Layout.m_View.Width / kWorldCell; ++column) {
             const int32_t x = m_ScrollX + column;
@@ -557,7 +551,7 @@ void cWorldMapEditor::DrawChips()
 
 void cWorldMapEditor::DrawEvents()
 {
-    const cGdiSurface& icons = EditorImages()[kImageWorldEvent];
+    const cGdiSurface& icons = m_Parts.Images[kImageWorldEvent];
     m_ViewSurface.SetPen(PS_SOLID, 1, kIconFrameColour);
     for (const cWorldEvent& event : m_Doc.m_Map.m_cgEvents) {
         sEventIcon icon;
@@ -592,21 +586,19 @@ void cWorldMapEditor::DrawSelection()
     }
 }
 
-cWorldMapEditor* OpenWorldMapEditor(std::unique_ptr<cWorldMapEditor>& holder, cWindow* pParent, cApp* pApp,
-                                    iEditorNotices* pNotices)
+cWorldMapEditor* OpenWorldMapEditor(std::unique_ptr<cWorldMapEditor>& holder, cWindow* pParent,
+                                    const sEditorParts& parts, cWorldMapDoc& doc, iEditorNotices* pNotices)
 {
-    WorldMapDoc().Reset();
+    doc.Reset();
     holder.reset();
-    holder.reset(new (std::nothrow) cWorldMapEditor(pParent, pApp, pNotices));
+    holder.reset(new (std::nothrow) cWorldMapEditor(pParent, parts, doc, pNotices));
     if (!holder) {
         OutOfMemory();
         return nullptr;
     }
     // The other windows come back through the notices when it closes: the
     // stage editor shows only the palettes of its layer.
-    if (pApp) {
-        pApp->ShowAll(false);
-    }
+    parts.App.ShowAll(false);
     holder->Create(kRunDisableOthers, true);
     if (holder->m_hWnd) {
         SetFocus(holder->m_hWnd);

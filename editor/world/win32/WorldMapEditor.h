@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/database/win32/EditorNotices.h"
+#include "editor/stage/win32/EditorParts.h"
 #include "editor/world/WorldIds.h"
 #include "editor/world/WorldMapDoc.h"
 #include "framework/win32/Dialog.h"
@@ -17,13 +18,11 @@
 class cMapChipPalette;
 class cEventPalette;
 
-
-// The editing state of the world map, for the editor's whole run.
-cWorldMapDoc& WorldMapDoc();
-
 class cWorldMapEditor : public cDialog {
 public:
-    cWorldMapEditor(cWindow* pParent, cApp* pApp, iEditorNotices* pNotices);
+    // Edits the map through doc, the editing state of the world map that
+    // the editor's session keeps for its whole run.
+    cWorldMapEditor(cWindow* pParent, const sEditorParts& parts, cWorldMapDoc& doc, iEditorNotices* pNotices);
     ~cWorldMapEditor() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -43,6 +42,8 @@ public:
     bool IsMinimised() const { return m_bMinimised; }
     void SetMinimised(bool bMinimised) { m_bMinimised = bMinimised; }
 
+    const sEditorParts& Parts() const { return m_Parts; }
+    cWorldMapDoc& Doc() const { return m_Doc; }
     cMapChipPalette* ChipPalette() const { return m_pChipPalette.get(); }
     cEventPalette* EventPalette() const { return m_pEventPalette.get(); }
 
@@ -63,6 +64,7 @@ private:
     void DrawEvents();
     void DrawSelection();
 
+    const sEditorParts& m_Parts;
     cWorldMapDoc& m_Doc;
     iEditorNotices* m_pNotices;
     std::unique_ptr<cMapChipPalette> m_pChipPalette;
@@ -78,5 +80,5 @@ private:
 // Opens the world-map editor from the stage editor: the editing state is
 // reset, an old editor in the holder goes, and the new one is made
 // modeless with every other window hidden and disabled.
-cWorldMapEditor* OpenWorldMapEditor(std::unique_ptr<cWorldMapEditor>& holder, cWindow* pParent, cApp* pApp,
-                                    iEditorNotices* pNotices);
+cWorldMapEditor* OpenWorldMapEditor(std::unique_ptr<cWorldMapEditor>& holder, cWindow* pParent,
+                                    const sEditorParts& parts, cWorldMapDoc& doc, iEditorNotices* pNotices);

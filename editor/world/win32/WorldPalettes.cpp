@@ -4,7 +4,6 @@
 #include "controls/win32/Prompts.h"
 #include "editor/database/DbTablePage.h"
 #include "editor/stage/EditorSettings.h"
-#include "editor/stage/win32/ProjectLoad.h"
 #include "editor/world/WorldMapRules.h"
 #include "editor/world/win32/WorldEventDialog.h"
 #include "editor/world/win32/WorldMapEditor.h"
@@ -19,14 +18,14 @@ constexpr int32_t kBackColour = 53;
 constexpr COLORREF kFrameColour = RGB(127, 0, 255);
 constexpr int32_t kMaxTemplates = 99;
 
-cWindowPlace& ChipPlace()
+cWindowPlace& ChipPlace(cWorldMapEditor* pEditor)
 {
-    return EditorConfig().m_WindowPlace[kWndMapChipPalette];
+    return pEditor->Parts().Config.m_WindowPlace[kWndMapChipPalette];
 }
 
-cWindowPlace& EventPlace()
+cWindowPlace& EventPlace(cWorldMapEditor* pEditor)
 {
-    return EditorConfig().m_WindowPlace[kWndEventPalette];
+    return pEditor->Parts().Config.m_WindowPlace[kWndEventPalette];
 }
 
 // Beside a window: its left edge plus its client width, 10 below its top.
@@ -71,12 +70,13 @@ bool IsCopyCommand(uint16_t id)
 
 }  // namespace
 
-cMapChipPalette::cMapChipPalette(cWorldMapEditor* pEditor, cApp* pApp)
-    : cDialog(kMapChipPaletteTemplate, pEditor, 1, pApp, PlaceX(ChipPlace(), pEditor), PlaceY(ChipPlace(), pEditor)),
+cMapChipPalette::cMapChipPalette(cWorldMapEditor* pEditor)
+    : cDialog(kMapChipPaletteTemplate, pEditor, 1, &pEditor->Parts().App, PlaceX(ChipPlace(pEditor), pEditor),
+              PlaceY(ChipPlace(pEditor), pEditor)),
       m_pEditor(pEditor),
-      m_Doc(WorldMapDoc())
+      m_Doc(pEditor->Doc())
 {
-    const cWindowPlace& place = ChipPlace();
+    const cWindowPlace& place = ChipPlace(pEditor);
     sLayoutInit layout;
     layout.View = {kPaletteWidth, place.m_bValid ? std::clamp(place.m_nHeight, 32, 64) : 64};
     layout.MinView = {kPaletteWidth, 32};
@@ -130,8 +130,8 @@ INT_PTR cMapChipPalette::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPar
         break;
     case WM_DESTROY:
         m_bReady = false;
-        StorePlacement(ChipPlace(), m_PosX, m_PosY, m_Layout.m_View.Width, m_Layout.m_View.Height);
-        SaveEditorConfig();
+        StorePlacement(ChipPlace(m_pEditor), m_PosX, m_PosY, m_Layout.m_View.Width, m_Layout.m_View.Height);
+        SaveEditorConfig(m_pEditor->Parts().Config);
         return result;
     case WM_NCDESTROY:
         return result;
@@ -152,7 +152,7 @@ void cMapChipPalette::Draw()
     const cWorldMap& map = m_Doc.m_Map;
     const sPaletteEntry& back = GdiPalette().Entries[kBackColour];
     m_ViewSurface.FillRGB(back.Red, back.Green, back.Blue);
-    const cGdiSurface& chips = EditorImages()[kImageWorldChip];
+    const cGdiSurface& chips = m_pEditor->Parts().Images[kImageWorldChip];
     for (int32_t row = 0; row < kPaletteRows; ++row) {
         for (int32_t column = 0; column < kChipsPerRow; ++column) {
             const int32_t kind = (row + m_TopRow) * kChipsPerRow + column;
@@ -178,13 +178,14 @@ void cMapChipPalette::Draw()
     }
 }
 
-cEventPalette::cEventPalette(cWorldMapEditor* pEditor, cApp* pApp)
-    : cPanelDialog(kEventPaletteTemplate, pEditor, 1, pApp, PlaceX(EventPlace(), StageEditorOf(pEditor)),
-                   PlaceY(EventPlace(), StageEditorOf(pEditor))),
+cEventPalette::cEventPalette(cWorldMapEditor* pEditor)
+    : cPanelDialog(kEventPaletteTemplate, pEditor, 1, &pEditor->Parts().App,
+                   PlaceX(EventPlace(pEditor), StageEditorOf(pEditor)),
+                   PlaceY(EventPlace(pEditor), StageEditorOf(pEditor))),
       m_pEditor(pEditor),
-      m_Doc(WorldMapDoc())
+      m_Doc(pEditor->Doc())
 {
-    cEditConfig& config = EditorConfig();
+    cEditConfig& config = pEditor->Parts().Config;
     m_Panel.AddCheck(kIdPaletteEditPlaced, &config.m_bEditPlacedEvent);
     m_Panel.AddCheck(kIdPaletteEditBefore, &config.m_bEditBeforePlacing);
     m_Panel.AddCheck(kIdPaletteAutoNumbers, &config.m_bAutoWorldNumbers);
@@ -284,8 +285,8 @@ INT_PTR cEventPalette::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam
     INT_PTR result = OnMessage(hWnd, msg, wParam, lParam);
     if (msg == WM_DESTROY) {
         m_bReady = false;
-        StorePlacement(EventPlace(), m_PosX, m_PosY, 0, 0);
-        SaveEditorConfig();
+        StorePlacement(EventPlace(m_pEditor), m_PosX, m_PosY, 0, 0);
+        SaveEditorConfig(m_pEditor->Parts().Config);
         return result;
     }
     if (m_bReady && msg != WM_NCDESTROY && IsRightClick() && List().SelectAtPoint(m_MenuPos)) {

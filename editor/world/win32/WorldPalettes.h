@@ -17,10 +17,9 @@
 
 class cWorldMapEditor;
 
-
 class cMapChipPalette : public cDialog {
 public:
-    cMapChipPalette(cWorldMapEditor* pEditor, cApp* pApp);
+    explicit cMapChipPalette(cWorldMapEditor* pEditor);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -37,7 +36,7 @@ private:
 
 class cEventPalette : public cPanelDialog {
 public:
-    cEventPalette(cWorldMapEditor* pEditor, cApp* pApp);
+    explicit cEventPalette(cWorldMapEditor* pEditor);
     ~cEventPalette() override;
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
@@ -47,6 +46,7 @@ public:
     // An event cut or copied on the map becomes what the list pastes.
     void TakeMapClipboard();
     cCtrlList<cWorldEvent>& List() { return m_List.Ctrl; }
+    cWorldMapEditor* Editor() const { return m_pEditor; }
     const cCtrlEntry<cCtrlList<cWorldEvent>>& ListEntry() const { return m_List; }
 
 private:

@@ -1,28 +1,20 @@
 #include "editor/world/win32/WorldSettingsDialog.h"
 
-#include "editor/stage/ProjectData.h"
-#include "editor/stage/win32/ProjectLoad.h"
 #include "editor/world/WorldMapRules.h"
+#include "editor/world/win32/WorldMapEditor.h"
 #include "framework/GdiPalette.h"
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/win32/FileDialogs.h"
 
-namespace {
-
-cWorldMap& Map()
+cWorldSettingsDialog::cWorldSettingsDialog(cWorldMapEditor* pEditor)
+    : cPanelDialog(kWorldSettingsTemplate, pEditor, 1, &pEditor->Parts().App, pEditor, true),
+      m_Map(pEditor->Doc().m_Map),
+      m_Images(pEditor->Parts().Images),
+      m_Width(m_Map.m_nWidth),
+      m_Height(m_Map.m_nHeight)
 {
-    return ProjectData().m_WorldMap;
-}
-
-}  // namespace
-
-cWorldSettingsDialog::cWorldSettingsDialog(cWindow* pParent, cApp* pApp)
-    : cPanelDialog(kWorldSettingsTemplate, pParent, 1, pApp, pParent, true),
-      m_Width(Map().m_nWidth),
-      m_Height(Map().m_nHeight)
-{
-    BuildWorldSettingsPanel(m_Panel, Map(), m_Width, m_Height);
+    BuildWorldSettingsPanel(m_Panel, m_Map, m_Width, m_Height);
     BuildPanel();
 }
 
@@ -67,10 +59,10 @@ void cWorldSettingsDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 void cWorldSettingsDialog::Confirm()
 {
     StoreControls();
-    Map().SetSize(m_Width, m_Height);
-    const std::string& name = Map().m_strBackPicture;
+    m_Map.SetSize(m_Width, m_Height);
+    const std::string& name = m_Map.m_strBackPicture;
     if (!name.empty()) {
-        cGdiSurface& back = EditorImages()[kImageWorldBack];
+        cGdiSurface& back = m_Images[kImageWorldBack];
         if (!back.LoadBmp(EditorImageRequest(kImageWorldBack, name)) && !back.LoadError().empty()) {
             ErrorBox(back.LoadError());
         }

@@ -6,11 +6,17 @@
 
 #include <cstdint>
 
+#include "data/project/WorldMap.h"
 #include "editor/database/win32/PanelDialog.h"
+#include "editor/stage/win32/EditorImageSet.h"
+
+class cWorldMapEditor;
 
 class cWorldSettingsDialog : public cPanelDialog {
 public:
-    cWorldSettingsDialog(cWindow* pParent, cApp* pApp);
+    // On the map the editor edits; its background picture is loaded into
+    // the editor's images.
+    explicit cWorldSettingsDialog(cWorldMapEditor* pEditor);
 
     void OnInitDialog(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -20,6 +26,8 @@ public:
 private:
     void Confirm();
 
+    cWorldMap& m_Map;
+    cEditorImages& m_Images;
     int32_t m_Width = 0;
     int32_t m_Height = 0;
 };

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "editor/stage/ProjectData.h"
-#include "data/project/SystemData.h"
 #include "framework/DataVersion.h"
 #include "support/OggBuilder.h"
 
@@ -89,20 +88,10 @@ void cSampleTest::SetUp()
     cReportLogTest::SetUp();
     m_OldFolder = fs::current_path();
     fs::current_path(Folder());
-    ResetProject();
 }
 
 void cSampleTest::TearDown()
 {
     fs::current_path(m_OldFolder);
-    ResetProject();
     cReportLogTest::TearDown();
-}
-
-void cSampleTest::ResetProject()
-{
-    ProjectData() = cProjectData();
-    SystemData.Reset();
-    SystemData.SetMusicRowCount(-1);
-    ResetDatabase();
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/stage/ProjectData.h"
 #include "sample/SampleProject.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"
@@ -29,10 +30,6 @@ std::function<bool(const std::string&, const std::string&)> OggEncoder();
 // Writes a project into a new scratch folder.
 std::unique_ptr<cTempDir> WriteSample(bool bWithOgg);
 
-// The program's database as a fresh editor has it (kept apart: its table
-// numbering and the project context's do not mix in one file).
-void ResetDatabase();
-
 // The 32-bit little-endian value at an offset.
 uint32_t U32At(const std::vector<uint8_t>& bytes, size_t offset);
 
@@ -44,10 +41,11 @@ protected:
     void TearDown() override;
 
     static const std::string& Folder() { return s_pFolder->Path(); }
-    // The project's globals as a fresh editor has them.
-    static void ResetProject();
+    // The editor's project, as a fresh editor has it.
+    cProjectData& Project() { return *m_pProject; }
 
 private:
     static std::unique_ptr<cTempDir> s_pFolder;
     std::filesystem::path m_OldFolder;
+    std::unique_ptr<cProjectData> m_pProject = std::make_unique<cProjectData>();
 };

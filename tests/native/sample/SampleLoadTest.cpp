@@ -55,7 +55,7 @@ TEST_F(SampleLoadTest, DefaultsAreTheBuiltInDefaults)
     fs::current_path(empty.Path());
     CreateProjectFolders();
     cFakePrompt prompt;
-    const sProjectLoad loaded = LoadProjectData(&prompt);
+    const sProjectLoad loaded = LoadProjectData(Project(), &prompt);
     fs::current_path(Folder());  // out of the folder before it goes
     for (const sFallbackResult& result : AllResults(loaded)) {
         EXPECT_EQ(eFileSource::BuiltIn, result.Source);
@@ -84,7 +84,7 @@ TEST_F(SampleLoadTest, LoadsWithoutAMessageAndSavesBackTheSameBytes)
 {
     const cFileMap before = Under(FolderFiles(Folder()), "data/");
     cFakePrompt prompt;
-    for (const sFallbackResult& result : AllResults(LoadProjectData(&prompt))) {
+    for (const sFallbackResult& result : AllResults(LoadProjectData(Project(), &prompt))) {
         EXPECT_EQ(eFileSource::Data, result.Source);
         EXPECT_FALSE(result.bWritten);
     }
@@ -94,21 +94,21 @@ TEST_F(SampleLoadTest, LoadsWithoutAMessageAndSavesBackTheSameBytes)
     EXPECT_TRUE(ReportLines().empty());
     EXPECT_TRUE(before == Under(FolderFiles(Folder()), "data/"));
 
-    ASSERT_TRUE(SaveProjectData());
+    ASSERT_TRUE(SaveProjectData(Project()));
     EXPECT_TRUE(before == Under(FolderFiles(Folder()), "data/"));
 }
 
 TEST_F(SampleLoadTest, StagesLoadWithTheirPlayerAndSaveBackTheSameBytes)
 {
-    LoadProjectData(nullptr);
+    LoadProjectData(Project(), nullptr);
     for (const char* path : kStages) {
         const std::vector<uint8_t> stored = ReadFileBytes(path);
-        ASSERT_EQ(eLoadResult::Loaded, LoadStartupStageData(path)) << path;
+        ASSERT_EQ(eLoadResult::Loaded, LoadStartupStageData(Project(), path)) << path;
         int32_t x = -1;
         int32_t y = -1;
-        EXPECT_TRUE(ProjectData().m_Stage.FindPlayer(x, y)) << path;
-        cProjectContextScope scope(ProjectData().m_Context);
-        ASSERT_TRUE(ProjectData().m_Stage.Save("resaved.stg4_533"));
+        EXPECT_TRUE(Project().m_Stage.FindPlayer(x, y)) << path;
+        cProjectContextScope scope(Project().m_Context);
+        ASSERT_TRUE(Project().m_Stage.Save("resaved.stg4_533"));
         EXPECT_TRUE(stored == ReadFileBytes("resaved.stg4_533")) << path;
         fs::remove("resaved.stg4_533");
     }
@@ -119,14 +119,14 @@ TEST_F(SampleLoadTest, StagesLoadWithTheirPlayerAndSaveBackTheSameBytes)
 // (the stage's background from the first stage, the world map's own).
 TEST_F(SampleLoadTest, EditorImagesDecode)
 {
-    LoadProjectData(nullptr);
-    ASSERT_EQ(eLoadResult::Loaded, LoadStartupStageData(kWorldStage1));
+    LoadProjectData(Project(), nullptr);
+    ASSERT_EQ(eLoadResult::Loaded, LoadStartupStageData(Project(), kWorldStage1));
     ASSERT_EQ(1, LoadPalette(kProjectPalettePath));
     sPaletteEntry conversion[256];
     ASSERT_EQ(1, ReadBmpPalette(conversion, kConversionPalettePath));
     int32_t files = 0;
     for (int32_t i = 0; i < kEditorImageCount; ++i) {
-        const std::string name = EditorImageName(i, ProjectData().m_Stage, ProjectData().m_WorldMap);
+        const std::string name = EditorImageName(i, Project().m_Stage, Project().m_WorldMap);
         ASSERT_FALSE(name.empty()) << i;
         if (IsEmptySurfacePath(name)) {
             continue;
@@ -176,8 +176,8 @@ bool Has(const std::vector<std::string>& names, const char* name)
 // items heal, score and clear the stage.
 TEST_F(SampleLoadTest, CharactersAndItemsDoWhatTheGameNeeds)
 {
-    LoadProjectData(nullptr);
-    const cPalette& common = ProjectData().m_Palette;
+    LoadProjectData(Project(), nullptr);
+    const cPalette& common = Project().m_Palette;
     const std::vector<std::string> hero = FlowCommandNames(common.m_CharaList[kEntryHero]);
     EXPECT_TRUE(Has(hero, "直線移動") && Has(hero, "ジャンプ") && Has(hero, "ショット"));
     EXPECT_EQ(0, common.m_CharaList[kEntryHero].m_Control);
@@ -194,8 +194,8 @@ TEST_F(SampleLoadTest, CharactersAndItemsDoWhatTheGameNeeds)
 // stage has one hero and a goal.
 TEST_F(SampleLoadTest, TheWorldLeadsThroughTwoAreasToAGoal)
 {
-    LoadProjectData(nullptr);
-    const cWorldMap& map = ProjectData().m_WorldMap;
+    LoadProjectData(Project(), nullptr);
+    const cWorldMap& map = Project().m_WorldMap;
     const cWorldEventEntry* pWorld = nullptr;
     for (const cWorldEvent& event : map.m_cgEvents) {
         if (event.m_cgPages[0].m_nType == kEventWorld) {
@@ -209,8 +209,8 @@ TEST_F(SampleLoadTest, TheWorldLeadsThroughTwoAreasToAGoal)
     ASSERT_EQ(1, FindLatestVersionFile(found, "data\\stg4\\World1-2.stg4", "stg4"));
 
     for (const char* path : kStages) {
-        ASSERT_EQ(eLoadResult::Loaded, LoadStartupStageData(path)) << path;
-        const cStage& stage = ProjectData().m_Stage;
+        ASSERT_EQ(eLoadResult::Loaded, LoadStartupStageData(Project(), path)) << path;
+        const cStage& stage = Project().m_Stage;
         int32_t heroes = 0;
         for (const cEdChara& chara : stage.m_CharaLayer) {
             heroes += chara.m_GraphicNo != 0 && chara.m_Control == 0;

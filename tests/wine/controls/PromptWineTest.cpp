@@ -134,10 +134,11 @@ TEST(PromptWineTest, TheWaitMessageDisablesTheOtherWindowsWhileItIsOpen)
     cBackLayerDialog other(&app, &layers);
     other.Create(0, true);
     ASSERT_NE(nullptr, other.m_hWnd);
-    ShowProgressWindow(nullptr, &app, "ステージを保存しています…", "お待ちください", sPromptPlace::At(300, 300),
+    std::unique_ptr<cMessageWnd> wait;
+    ShowProgressWindow(wait, nullptr, &app, "ステージを保存しています…", "お待ちください", sPromptPlace::At(300, 300),
                        true);
-    ASSERT_NE(nullptr, ProgressWindow());
-    HWND hWait = ProgressWindow()->m_hWnd;
+    ASSERT_NE(nullptr, wait);
+    HWND hWait = wait->m_hWnd;
     ASSERT_NE(nullptr, hWait);
     EXPECT_EQ("お待ちください", TextOf(hWait));
     EXPECT_EQ("ステージを保存しています…", TextOf(GetDlgItem(hWait, kMessageTextId)));
@@ -146,9 +147,9 @@ TEST(PromptWineTest, TheWaitMessageDisablesTheOtherWindowsWhileItIsOpen)
     PumpFor(100);
     PauseToLook();
 
-    CloseProgressWindow();
+    CloseProgressWindow(wait);
     EXPECT_FALSE(IsWindow(hWait));
-    EXPECT_EQ(nullptr, ProgressWindow());
+    EXPECT_EQ(nullptr, wait);
     EXPECT_FALSE(GetWindowLongPtrW(other.m_hWnd, GWL_STYLE) & WS_DISABLED);
     EXPECT_EQ(LoadCursorW(nullptr, IDC_ARROW), GetCursor());
     EXPECT_TRUE(app.HasDialog(&other));

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "data/stage/Stage.h"
 #include "data/stage/win32/StageLoadThread.h"
+#include "data/stage/win32/StageReadThread.h"
 #include "support/FakePlatform.h"
 #include "support/TestFiles.h"
 
@@ -84,6 +87,38 @@ TEST_F(StageLoadThreadTest, AQuitDuringTheLoadIsKept)
     ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(7u, msg.wParam);
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
+}
+
+// A read that does not look at its stop checks for a long while, as a
+// worker does that gets no processor on a loaded machine.
+class cDeafRead : public iStageRead {
+public:
+    void Run(const std::function<bool()>&) override
+    {
+        m_bRunning = true;
+        Sleep(5000);
+    }
+    void RequestStop() override { m_bStopRequested = true; }
+    std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bStopRequested{false};
+};
+
+// cThread::Stop terminates a worker that has not taken its quit in time:
+// the read it was doing is cut off, and counts as stopped rather than as a
+// read that went wrong.
+TEST_F(StageLoadThreadTest, AReadWhoseWorkerIsTerminatedCountsAsStopped)
+{
+    cThread worker;
+    cDeafRead read;
+    std::thread stopper([&] {
+        while (!read.m_bRunning) {
+            Sleep(1);
+        }
+        EXPECT_FALSE(worker.Stop());  // not ended by its quit: terminated
+    });
+    EXPECT_EQ(eStageReadRun::Ended, RunStageRead(worker, read, eQueueWhileReading::Drain));
+    stopper.join();
+    EXPECT_TRUE(read.m_bStopRequested);
 }
 
 }  // namespace

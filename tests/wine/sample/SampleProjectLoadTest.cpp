@@ -12,7 +12,6 @@
 #include "editor/stage/EditConfig.h"
 #include "editor/stage/ProjectData.h"
 #include "data/files/RecordFile.h"
-#include "data/project/SystemData.h"
 #include "editor/stage/win32/ProjectLoad.h"
 #include "framework/DataVersion.h"
 #include "sample/SampleProject.h"
@@ -25,23 +24,23 @@ class SampleProjectLoadTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-            sSampleConfig config;
+        sSampleConfig config;
         config.Folder = m_Dir.Path();
         std::string failed;
         ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
         GetCurrentDirectoryW(MAX_PATH, m_OldFolder);
         ASSERT_TRUE(SetCurrentDirectoryA(m_Dir.Path().c_str()));
-        ProjectData() = cProjectData();
-        SystemData.Reset();
     }
     void TearDown() override
     {
         SetCurrentDirectoryW(m_OldFolder);
-        }
+    }
 
     cTempDir m_Dir;
     WCHAR m_OldFolder[MAX_PATH] = {};
     cFakePrompt m_Prompt;
+    cProjectData m_Project;
+    cEditorImages m_Images{m_Project.m_Database.m_cgBmpCharaExc};
 };
 
 TEST_F(SampleProjectLoadTest, LoadsCleanlyAndOpensTheLastStage)
@@ -52,18 +51,18 @@ TEST_F(SampleProjectLoadTest, LoadsCleanlyAndOpensTheLastStage)
     cEditConfig config;
     ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(config, "e_data\\EditConfig.dat"));
 
-    ASSERT_TRUE(LoadProject(m_Prompt));
+    ASSERT_TRUE(LoadProject(m_Project, m_Images, m_Prompt));
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
     EXPECT_TRUE(m_Prompt.m_Questions.empty());
-    cGdiSurface* images = EditorImages();
+    const cEditorImages& images = m_Images;
     EXPECT_EQ(256, images[kImageBlock].Width());
     EXPECT_EQ(480, images[kImageCharaFirst].Height());
     EXPECT_EQ(640, images[kImageWorldBack].Width());
     EXPECT_EQ(256, images[kImageShotPreview].Width());
 
-    ASSERT_EQ(eLoadResult::Loaded, LoadStartupStage(config.m_strLastStage));
-    EXPECT_EQ(60, ProjectData().m_Stage.m_Width);
-    EXPECT_TRUE(ProjectData().m_Stage.HasPlayer());
+    ASSERT_EQ(eLoadResult::Loaded, LoadStartupStage(m_Project, config.m_strLastStage));
+    EXPECT_EQ(60, m_Project.m_Stage.m_Width);
+    EXPECT_TRUE(m_Project.m_Stage.HasPlayer());
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
 }
 

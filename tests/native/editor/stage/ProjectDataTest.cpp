@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,15 +64,11 @@ protected:
     }
     void TearDown() override
     {
-        ResetProject();
         cProjectFolderTest::TearDown();
     }
-    static void ResetProject()
-    {
-        ProjectData() = cProjectData();
-        SystemData.Reset();
-        SystemData.SetMusicRowCount(-1);
-    }
+    // A project as a new run of the editor has it.
+    void ResetProject() { m_pProject = std::make_unique<cProjectData>(); }
+    cProjectData& Project() { return *m_pProject; }
     // Moves everything written to data\ over to default\, leaving data\ with
     // its folders only.
     void MoveDataToDefault()
@@ -80,6 +77,8 @@ protected:
         fs::rename("data", "default");
         CreateProjectFolders();
     }
+
+    std::unique_ptr<cProjectData> m_pProject;
 };
 
 // Each file's result, the database's tables included.
@@ -94,7 +93,7 @@ std::vector<sFallbackResult> AllResults(const sProjectLoad& load)
 // and written to data\ in the current version; the names are 256 empty ones.
 TEST_F(ProjectDataTest, NothingThereWritesBuiltInDefaults)
 {
-    for (const sFallbackResult& result : AllResults(LoadProjectData(&m_Prompt))) {
+    for (const sFallbackResult& result : AllResults(LoadProjectData(Project(), &m_Prompt))) {
         EXPECT_EQ(eLoadResult::Missing, result.Data);
         EXPECT_EQ(eFileSource::BuiltIn, result.Source);
         EXPECT_TRUE(result.bWritten);
@@ -112,8 +111,8 @@ TEST_F(ProjectDataTest, NothingThereWritesBuiltInDefaults)
     for (eDbTable t : kDbTables) {
         EXPECT_EQ(kDataVersion, FileVersion(DatabaseDataPath(t))) << DatabaseDataPath(t);
     }
-    EXPECT_EQ(0, ProjectData().m_bStageOpen);
-    EXPECT_TRUE(ProjectData().m_Current.m_FilePath.empty());
+    EXPECT_EQ(0, Project().m_bStageOpen);
+    EXPECT_TRUE(Project().m_Current.m_FilePath.empty());
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
 }
 
@@ -122,11 +121,11 @@ TEST_F(ProjectDataTest, NothingThereWritesBuiltInDefaults)
 // rebuilt data\ then writes nothing.
 TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
 {
-    LoadProjectData(&m_Prompt);
-    ProjectData().m_VarNames[3].m_Name = "コイン";
-    ProjectData().m_WorldMap.m_strTitle = "ワールド";
-    SystemData.m_strTitle = "タイトル";
-    ASSERT_TRUE(SaveProjectData());
+    LoadProjectData(Project(), &m_Prompt);
+    Project().m_VarNames[3].m_Name = "コイン";
+    Project().m_WorldMap.m_strTitle = "ワールド";
+    Project().m_System.m_strTitle = "タイトル";
+    ASSERT_TRUE(SaveProjectData(Project()));
     MoveDataToDefault();
     const std::vector<uint8_t> templ = {1, 2, 3, 4, 5, 6, 7};
     fs::create_directories("default/stg4");
@@ -134,13 +133,13 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
     const auto defaults = FolderFiles("default");
     ResetProject();
 
-    for (const sFallbackResult& result : AllResults(LoadProjectData(&m_Prompt))) {
+    for (const sFallbackResult& result : AllResults(LoadProjectData(Project(), &m_Prompt))) {
         EXPECT_EQ(eFileSource::Default, result.Source);
         EXPECT_TRUE(result.bWritten);
     }
-    EXPECT_EQ("コイン", ProjectData().m_VarNames[3].m_Name);
-    EXPECT_EQ("ワールド", ProjectData().m_WorldMap.m_strTitle);
-    EXPECT_EQ("タイトル", SystemData.m_strTitle);
+    EXPECT_EQ("コイン", Project().m_VarNames[3].m_Name);
+    EXPECT_EQ("ワールド", Project().m_WorldMap.m_strTitle);
+    EXPECT_EQ("タイトル", Project().m_System.m_strTitle);
     auto data = FolderFiles("data");
     EXPECT_EQ(defaults, data);
 
@@ -151,7 +150,7 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
     ResetProject();
     {
         cFakePlatform platform;
-        for (const sFallbackResult& result : AllResults(LoadProjectData(&m_Prompt))) {
+        for (const sFallbackResult& result : AllResults(LoadProjectData(Project(), &m_Prompt))) {
             EXPECT_EQ(eFileSource::Data, result.Source);
             EXPECT_FALSE(result.bWritten);
         }
@@ -160,7 +159,7 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
         }
     }
     EXPECT_FALSE(fs::exists("data/stg4/Default.stg4_511"));
-    ASSERT_TRUE(SaveProjectData());
+    ASSERT_TRUE(SaveProjectData(Project()));
     data.erase("stg4/Default.stg4_510");
     data["stg4/Default.stg4_200"] = {8};
     EXPECT_EQ(data, FolderFiles("data"));
@@ -171,10 +170,10 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
 // used in its place.
 TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
 {
-    LoadProjectData(&m_Prompt);
-    SystemData.m_strTitle = "既定";
-    ProjectData().m_VarNames[0].m_Name = "既定";
-    SaveProjectData();
+    LoadProjectData(Project(), &m_Prompt);
+    Project().m_System.m_strTitle = "既定";
+    Project().m_VarNames[0].m_Name = "既定";
+    SaveProjectData(Project());
     MoveDataToDefault();
     const std::vector<uint8_t> damaged = cByteBuilder().I32(kDataVersion).U32(9).Bytes();
     const char* const paths[] = {ProjectPaths[kPathSystem], ProjectPaths[kPathGValInfo],
@@ -184,7 +183,7 @@ TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
     }
     ResetProject();
 
-    const sProjectLoad load = LoadProjectData(&m_Prompt);
+    const sProjectLoad load = LoadProjectData(Project(), &m_Prompt);
     for (const sFallbackResult& result : {load.System, load.VarNames, load.WorldMap, load.Palette}) {
         EXPECT_EQ(eLoadResult::Damaged, result.Data);
         EXPECT_EQ(eFileSource::Default, result.Source);
@@ -195,8 +194,8 @@ TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
     for (const char* path : paths) {
         EXPECT_EQ(damaged, HostBytes(path)) << path;
     }
-    EXPECT_EQ("既定", SystemData.m_strTitle);
-    EXPECT_EQ("既定", ProjectData().m_VarNames[0].m_Name);
+    EXPECT_EQ("既定", Project().m_System.m_strTitle);
+    EXPECT_EQ("既定", Project().m_VarNames[0].m_Name);
     ASSERT_EQ(4u, m_Prompt.m_Errors.size());
     EXPECT_EQ(std::string(ProjectPaths[kPathGValInfo]) + " のロードに失敗！\nファイルが壊れています。", m_Prompt.m_Errors[0]);
 }
@@ -204,10 +203,10 @@ TEST_F(ProjectDataTest, DamagedDataFilesAreReportedAndKept)
 // The context records validate against comes from what was loaded.
 TEST_F(ProjectDataTest, ContextFollowsTheLoadedProject)
 {
-    LoadProjectData(&m_Prompt);
-    const cProjectContext& context = ProjectData().m_Context;
+    LoadProjectData(Project(), &m_Prompt);
+    const cProjectContext& context = Project().m_Context;
     for (eDbTable table : kDbTables) {
-        EXPECT_EQ(Database().RowCount(table), context.RowCount(table)) << DbTableIndex(table);
+        EXPECT_EQ(Project().m_Database.RowCount(table), context.RowCount(table)) << DbTableIndex(table);
     }
     EXPECT_EQ(2, context.RowCount(eDbTable::Anime));
     EXPECT_EQ(1, context.RowCount(eDbTable::AnimeSet));
@@ -215,12 +214,12 @@ TEST_F(ProjectDataTest, ContextFollowsTheLoadedProject)
     ASSERT_TRUE(context.HasSwordTime());
     EXPECT_EQ(1, context.SwordTime(0));
     EXPECT_EQ(0, context.SwordTime(1));
-    const cPalette& palette = ProjectData().m_Palette;
+    const cPalette& palette = Project().m_Palette;
     EXPECT_EQ(static_cast<int32_t>(palette.m_CharaList.size()),
               context.PaletteCount(ePalette::Common, ePaletteList::Chara));
     EXPECT_EQ(&palette.m_BlockList[1], context.LookupBlock(ePalette::Common, 1));
     EXPECT_EQ(nullptr, context.LookupBlock(ePalette::Common, -1));
-    EXPECT_EQ(ProjectData().m_Option.ParentKind(kInheritUseStageEntry, ePaletteList::Item),
+    EXPECT_EQ(Project().m_Option.ParentKind(kInheritUseStageEntry, ePaletteList::Item),
               context.StageEntryInherit(ePaletteList::Item).Kind);
 }
 
@@ -228,16 +227,16 @@ TEST_F(ProjectDataTest, ContextFollowsTheLoadedProject)
 // with no file takes its place.
 TEST_F(ProjectDataTest, StartupStage)
 {
-    LoadProjectData(&m_Prompt);
+    LoadProjectData(Project(), &m_Prompt);
     cStage stage;
     stage.m_Name = "最後";
     ASSERT_TRUE(stage.Save("data\\stg4\\a.stg4_533"));
     ASSERT_TRUE(WriteFileBytes("data/stg4/bad.stg4_533", {1, 2}));
 
-    EXPECT_EQ(eLoadResult::Loaded, LoadStartupStageData("data\\stg4\\a.stg4_533"));
-    EXPECT_EQ("最後", ProjectData().m_Stage.m_Name);
-    EXPECT_EQ(1, ProjectData().m_bStageOpen);
-    EXPECT_EQ("data\\stg4\\a.stg4_533", ProjectData().m_Current.m_FilePath);
+    EXPECT_EQ(eLoadResult::Loaded, LoadStartupStageData(Project(), "data\\stg4\\a.stg4_533"));
+    EXPECT_EQ("最後", Project().m_Stage.m_Name);
+    EXPECT_EQ(1, Project().m_bStageOpen);
+    EXPECT_EQ("data\\stg4\\a.stg4_533", Project().m_Current.m_FilePath);
 
     const std::pair<const char*, eLoadResult> cases[] = {
         {"", eLoadResult::Missing},
@@ -245,11 +244,11 @@ TEST_F(ProjectDataTest, StartupStage)
         {"data\\stg4\\none.stg4_533", eLoadResult::Missing},
     };
     for (const auto& [path, expected] : cases) {
-        EXPECT_EQ(expected, LoadStartupStageData(path)) << path;
-        EXPECT_EQ(0, ProjectData().m_bStageOpen);
-        EXPECT_TRUE(ProjectData().m_Current.m_FilePath.empty());
-        EXPECT_EQ(kStartupStageSize, ProjectData().m_Stage.m_Width);
-        EXPECT_EQ(kStartupStageSize, ProjectData().m_Stage.m_Height);
+        EXPECT_EQ(expected, LoadStartupStageData(Project(), path)) << path;
+        EXPECT_EQ(0, Project().m_bStageOpen);
+        EXPECT_TRUE(Project().m_Current.m_FilePath.empty());
+        EXPECT_EQ(kStartupStageSize, Project().m_Stage.m_Width);
+        EXPECT_EQ(kStartupStageSize, Project().m_Stage.m_Height);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The bundled project in a folder of the test's own, loaded as the editor
-// loads it at start-up (data files, palettes, images), with that folder as
-// the current folder; and what the tests do to the windows they open there:
-// type into items, click buttons, run the application's loop.
+// The bundled project in a folder of the test's own, loaded into the test's
+// own editor parts as the editor loads it at start-up (data files,
+// palettes, images), with that folder as the current folder; and what the
+// tests do to the windows they open there: type into items, click buttons,
+// run the application's loop.
 
 #include <windows.h>
 
@@ -11,9 +12,6 @@
 #include <string>
 
 #include "data/database/Database.h"
-#include "data/project/SystemData.h"
-#include "editor/stage/ProjectData.h"
-#include "editor/stage/win32/ProjectLoad.h"
 #include "framework/win32/App.h"
 #include "framework/win32/Ctrl.h"
 #include "framework/win32/WideText.h"
@@ -21,6 +19,7 @@
 #include "support/FakePrompt.h"
 #include "support/TestFiles.h"
 #include "support/win32/UiHelpers.h"
+#include "wine/editor/EditorHere.h"
 
 class cBundledProject : public ::testing::Test {
 protected:
@@ -32,10 +31,7 @@ protected:
         std::string failed;
         ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
         ASSERT_TRUE(SetCurrentDirectoryA(m_Dir.Path().c_str()));
-        ProjectData() = cProjectData();
-        SystemData.Reset();
-        Database().Reset();
-        ASSERT_TRUE(LoadProject(m_Prompt));
+        ASSERT_TRUE(m_Editor.Load(m_Prompt));
         ASSERT_TRUE(m_Prompt.m_Errors.empty()) << m_Prompt.m_Errors[0];
     }
     void TearDown() override { SetCurrentDirectoryW(m_OldFolder); }
@@ -66,10 +62,11 @@ protected:
         SendDlgItemMessageW(hDlg, id, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text));
         return WideToCp932(text);
     }
-    void Loop(int rounds = 5) { RunAppLoop(&m_App, rounds, 10); }
+    void Loop(int rounds = 5) { RunAppLoop(&m_Editor.App(), rounds, 10); }
+    cDatabase& Db() { return m_Editor.Project().m_Database; }
 
     cTempDir m_Dir;
     WCHAR m_OldFolder[MAX_PATH] = {};
     cFakePrompt m_Prompt;
-    cApp m_App;
+    cEditorHere m_Editor;
 };

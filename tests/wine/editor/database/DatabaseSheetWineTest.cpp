@@ -27,10 +27,8 @@
 #include "editor/database/win32/DbEffectPages.h"
 #include "editor/database/win32/DbFilePages.h"
 #include "editor/database/win32/DbSwordPage.h"
-#include "editor/stage/win32/EditorShell.h"
 #include "game/data/AnimeTables.h"
 #include "game/data/GameDataLoad.h"
-#include "data/project/SystemData.h"
 #include "game/data/GameProject.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/ListInstanceCheck.h"
@@ -82,7 +80,7 @@ class DatabaseSheetTest : public cBundledProject {
 protected:
     void Open()
     {
-        m_pSheet = OpenDatabaseSheet(m_Holder, nullptr, &m_App, &m_Notices);
+        m_pSheet = OpenDatabaseSheet(m_Holder, nullptr, m_Editor.Parts(), &m_Notices);
         ASSERT_TRUE(m_pSheet && m_pSheet->m_hWnd);
         Loop();
     }
@@ -166,7 +164,8 @@ TEST_F(DatabaseSheetTest, TheGameLoadsEveryTableAsWritten)
     Press(PSBTN_OK);
     ASSERT_FALSE(m_Holder);
 
-    // The game's own load, from data\ alone, over a database emptied first.
+    // The game's own load (into the game's database), from data\ alone,
+    // over a database emptied first.
     Database().Reset();
     sGameLoadConfig config;
     cGameProject project;
@@ -194,7 +193,7 @@ TEST_F(DatabaseSheetTest, CancelKeepsWhatApplyWroteAndWritesNothing)
     Press(PSBTN_CANCEL);
     EXPECT_FALSE(m_Holder);
     EXPECT_EQ("適用済み", FirstShownName(kPagePicture));
-    EXPECT_EQ("適用済み", Database().m_cgPicture[1].m_strName);
+    EXPECT_EQ("適用済み", Db().m_cgPicture[1].m_strName);
 }
 
 TEST_F(DatabaseSheetTest, PagesNeverOpenedAreWrittenAsLoaded)
@@ -207,7 +206,7 @@ TEST_F(DatabaseSheetTest, PagesNeverOpenedAreWrittenAsLoaded)
     }
     // Edits that never reach a table: typed on a page opened after a
     // change of the table in memory would be overwritten, unopened ones not.
-    Database().m_cgSound[1].m_strName = "メモリだけ";
+    Db().m_cgSound[1].m_strName = "メモリだけ";
     HWND hPage = Show(kPageBgm);
     Type(hPage, kIdDbName, "曲");
     Apply();
@@ -340,7 +339,7 @@ TEST_F(DatabaseSheetTest, CountPromptSetsTheShownRows)
 
 TEST_F(DatabaseSheetTest, SoundPreviewOfAnOggFileFails)
 {
-    InitMci(EditorShell().Sounds);
+    InitMci(m_Editor.Sounds());
     Open();
     HWND hPage = Show(kPageSound);
     Type(hPage, kIdDbPath, "wave\\x.ogg");
@@ -355,7 +354,7 @@ TEST_F(DatabaseSheetTest, SoundPreviewOfAnOggFileFails)
     Click(hPage, kIdDbPlay);
     EXPECT_TRUE(box.Join());
     EXPECT_NE(std::string::npos, text.find("読み込み失敗！"));
-    ReleaseMci(EditorShell().Sounds);
+    ReleaseMci(m_Editor.Sounds());
 }
 
 }  // namespace

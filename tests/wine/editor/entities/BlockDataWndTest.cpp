@@ -19,7 +19,7 @@ class BlockDataWndTest : public cEntityWineTest {
 protected:
     cBlockDataWnd* Open()
     {
-        cBlockDataWnd* pWnd = OpenBlockDataWnd(m_Holder, nullptr, &m_App, *m_pDoc);
+        cBlockDataWnd* pWnd = OpenBlockDataWnd(m_Holder, nullptr, Parts());
         if (pWnd) {
             m_pPage = static_cast<cBlockPage*>(&pWnd->FirstPage());
             m_hPage = m_pPage->m_hWnd;
@@ -142,7 +142,7 @@ namespace {
 
 TEST_F(BlockDataWndTest, ConditionsComeFromTheChooserAndADistanceConditionIsNeverPasted)
 {
-    EntityHooks().Condition = [](cDialog*, sEditContext* pContext) {
+    m_Hooks.Condition = [](cDialog*, sEditContext* pContext) {
         auto* pCond = static_cast<cEdCond*>(pContext->pRecord);
         pCond->m_Kind = kCondCommonVar;
         pCond->m_LeftVarNo = 1;
@@ -169,9 +169,9 @@ TEST_F(BlockDataWndTest, ConditionsComeFromTheChooserAndADistanceConditionIsNeve
     const cEdBlock& block = m_pDoc->Palette.m_BlockList[1];
     ASSERT_EQ(1u, block.m_CondList.size());
     EXPECT_EQ(kCondCommonVar, block.m_CondList[0].m_Kind);
-    EXPECT_EQ(1u, DataEditorMemory().CondClipboard.size());  // the clipboard outlives the window
-    DataEditorMemory().CondClipboard.clear();
-    EntityHooks().Condition = nullptr;
+    EXPECT_EQ(1u, m_Memory.CondClipboard.size());  // the clipboard outlives the window
+    m_Memory.CondClipboard.clear();
+    m_Hooks.Condition = nullptr;
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(CharaDataSheetTest, APlacedComputerCharacterIsEditedOnItsPagesAndUndone)
     cEdChara& placed = stage.m_CharaLayer[static_cast<size_t>(cell)];
     placed.m_InheritKind = kInheritNone;  // every group the character's own
     const cEdChara before = placed;
-    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, Parts());
     ASSERT_NE(nullptr, pSheet);
     HWND hSheet = pSheet->m_hWnd;
     HWND hBasic = pSheet->Pages()[0]->m_hWnd;
@@ -97,11 +97,11 @@ TEST_F(CharaDataSheetTest, APlacedComputerCharacterIsEditedOnItsPagesAndUndone)
     EXPECT_EQ(kActionAreaAll, edited.m_ActRange);
     EXPECT_EQ(0, edited.m_HasGroup);
     EXPECT_EQ(1, edited.m_HP);
-    EXPECT_EQ(2, DataEditorMemory().LastCharaPage);
+    EXPECT_EQ(2, m_Memory.LastCharaPage);
     ASSERT_EQ(1, m_pDoc->Current.m_Undo.UndoCount());
     m_pDoc->Current.m_Undo.Undo(stage);
     EXPECT_EQ(before.m_Name, stage.m_CharaLayer[static_cast<size_t>(cell)].m_Name);
-    DataEditorMemory().LastCharaPage = 0;
+    m_Memory.LastCharaPage = 0;
 }
 
 TEST_F(CharaDataSheetTest, ACharacterWithoutFlowsKeepsTheFlowItWasGivenAfterCancel)
@@ -110,7 +110,7 @@ TEST_F(CharaDataSheetTest, ACharacterWithoutFlowsKeepsTheFlowItWasGivenAfterCanc
     ASSERT_GE(charas.size(), 2u);
     charas[1].m_FlowList.clear();
     ASSERT_TRUE(BeginPaletteEdit<cEdChara>(*m_pDoc, false, 1));
-    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, Parts());
     ASSERT_NE(nullptr, pSheet);
     HWND hBasic = pSheet->Pages()[0]->m_hWnd;
     EXPECT_FALSE(IsEnabledItem(hBasic, kIdInheritKind));  // a common entry has no parent
@@ -139,7 +139,7 @@ TEST_F(CharaDataSheetTest, ACharacterIsGivenASecondFlowOnItsFlowPage)
     charas[1].m_FlowList.clear();
     charas[1].m_FlowList.push_back(cEdFlow());
     ASSERT_TRUE(BeginPaletteEdit<cEdChara>(*m_pDoc, false, 1));
-    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, Parts());
     ASSERT_NE(nullptr, pSheet);
     ASSERT_EQ(4u, pSheet->Pages().size());
     pSheet->SetCurPage(3);
@@ -173,7 +173,7 @@ TEST_F(CharaDataSheetTest, ACharacterIsGivenASecondFlowOnItsFlowPage)
     EXPECT_EQ(0, chara.m_FlowList[0].m_Group);
     EXPECT_EQ(2, chara.m_FlowList[1].m_Group);
     EXPECT_EQ(1, chara.m_FlowList[1].m_Id);
-    DataEditorMemory().LastCharaPage = 0;
+    m_Memory.LastCharaPage = 0;
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ TEST_F(CharaDataSheetTest, TheFlowDialogEditsAnItemCommandsFlowsWithAFixedId)
         SaveScreenshot("flow_dialog");
         ClickButton(hDlg, kIdOkButton);
     });
-    EXPECT_EQ(IDOK, RunFlowDialog(nullptr, &m_App, *m_pDoc, flows, true, 3));
+    EXPECT_EQ(IDOK, RunFlowDialog(nullptr, Parts(), flows, true, 3));
     ASSERT_TRUE(watcher.Join());
     EXPECT_TRUE(bIdFixed);
     EXPECT_TRUE(bNoInherit);
@@ -204,7 +204,7 @@ TEST_F(CharaDataSheetTest, TheFlowDialogEditsAnItemCommandsFlowsWithAFixedId)
         SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(kIdFlowInsert, BN_CLICKED), 0);
         ClickButton(hDlg, kIdCancelButton);
     });
-    EXPECT_EQ(0, RunFlowDialog(nullptr, &m_App, *m_pDoc, flows, false, 0));
+    EXPECT_EQ(0, RunFlowDialog(nullptr, Parts(), flows, false, 0));
     ASSERT_TRUE(canceller.Join());
     EXPECT_EQ(2u, flows.size());
 }

@@ -35,7 +35,7 @@ TEST_F(DataMoveDlgTest, MovesTheChosenRangeOnOkAndNothingOnCancel)
         SaveScreenshot("data_move_dialog");
         ClickButton(hDlg, kIdOkButton);
     });
-    EXPECT_EQ(IDOK, RunDataMove(nullptr, &m_App, *m_pDoc, ProjectData().m_Context, false, kLayerBlock, 40, 40));
+    EXPECT_EQ(IDOK, RunDataMove(nullptr, &m_App, *m_pDoc, m_Editor.Project().m_Context, false, kLayerBlock, 40, 40));
     ASSERT_TRUE(watcher.Join());
     EXPECT_TRUE(bTargetOffForDelete);
     EXPECT_EQ(count, blocks.size());
@@ -47,7 +47,7 @@ TEST_F(DataMoveDlgTest, MovesTheChosenRangeOnOkAndNothingOnCancel)
         SendMessageW(GetDlgItem(hDlg, kIdMoveOperation), CB_SETCURSEL, 2, 0);
         ClickButton(hDlg, kIdCancelButton);
     });
-    EXPECT_EQ(0, RunDataMove(nullptr, &m_App, *m_pDoc, ProjectData().m_Context, false, kLayerBlock, 40, 40));
+    EXPECT_EQ(0, RunDataMove(nullptr, &m_App, *m_pDoc, m_Editor.Project().m_Context, false, kLayerBlock, 40, 40));
     ASSERT_TRUE(canceller.Join());
     EXPECT_EQ(count, blocks.size());
 }
@@ -69,7 +69,7 @@ TEST_F(DataMoveDlgTest, APaletteMoveLeavesEveryInheritingCellWithItsParentsNewDa
         ClickButton(hDlg, kIdOkButton);
     });
     EXPECT_EQ(IDOK,
-              RunPaletteDataMove(nullptr, &m_App, *m_pDoc, ProjectData().m_Context, false, kLayerItem, 40, 40));
+              RunPaletteDataMove(nullptr, &m_App, *m_pDoc, m_Editor.Project().m_Context, false, kLayerItem, 40, 40));
     ASSERT_TRUE(watcher.Join());
     EXPECT_EQ(second, items[1].m_Name);
     EXPECT_EQ(first, items[2].m_Name);

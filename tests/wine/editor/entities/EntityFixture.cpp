@@ -2,21 +2,12 @@
 
 #include <memory>
 
-#include "editor/entities/win32/CondListPart.h"
 #include "editor/stage/ProjectData.h"
-#include "editor/stage/win32/ProjectLoad.h"
-#include "data/vocabulary/FlowVocabulary.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleIds.h"
 #include "sample/SampleProject.h"
 #include "support/FakePrompt.h"
 #include "support/win32/UiHelpers.h"
-
-namespace {
-
-std::unique_ptr<sStageDocument> g_pDoc;
-
-}  // namespace
 
 void cEntityWineTest::SetUp()
 {
@@ -26,19 +17,13 @@ void cEntityWineTest::SetUp()
     ASSERT_EQ(eSampleResult::Ok, WriteSampleProject(config, &failed)) << failed;
     GetCurrentDirectoryW(MAX_PATH, m_OldFolder);
     ASSERT_TRUE(SetCurrentDirectoryA(m_Dir.Path().c_str()));
-    ProjectData() = cProjectData();
     cFakePrompt prompt;
-    ASSERT_TRUE(LoadProject(prompt));
-    InstallProjectContext();
-    cProjectData& project = ProjectData();
+    ASSERT_TRUE(m_Editor.Load(prompt));
+    cProjectData& project = m_Editor.Project();
     ASSERT_EQ(eLoadResult::Loaded, project.m_Stage.Load(kWorldStage1));
     project.m_bStageOpen = true;
-    UpdateProjectContext();
+    UpdateProjectContext(project);
     project.m_Current.m_Undo.Build(8, project.m_Stage.m_Pitch, project.m_Stage.m_Height, uint64_t(1) << 32);
-    g_pDoc = std::make_unique<sStageDocument>(sStageDocument{project.m_Stage, project.m_Current, project.m_bStageOpen,
-                                                             project.m_Palette, project.m_Option});
-    m_pDoc = g_pDoc.get();
-    DataPageCondNames() = {&project.m_VarNames, &project.m_Stage.m_VarNames, &HeroSubjectSystemNames};
 }
 
 void cEntityWineTest::TearDown()

@@ -1,6 +1,7 @@
 #pragma once
-// The bundled project loaded in the test process, with its first stage
-// open as the stage document the data editors work on.
+// The bundled project loaded into the test's own editor parts, with its
+// first stage open as the stage document the data editors work on, and the
+// data editors' memory and hooks of the test.
 
 #include <windows.h>
 
@@ -8,9 +9,11 @@
 
 #include <string>
 
+#include "editor/entities/win32/EntityParts.h"
 #include "editor/stage/StageDocument.h"
 #include "framework/win32/App.h"
 #include "support/TestFiles.h"
+#include "wine/editor/EditorHere.h"
 
 class cEntityWineTest : public ::testing::Test {
 protected:
@@ -26,9 +29,13 @@ protected:
     static bool IsVisibleItem(HWND hPage, int id);
     static std::string ItemText(HWND hPage, int id);
     void Loop(int rounds = 4);
+    sEntityParts Parts() { return {m_Editor.Parts(), m_Memory, m_Hooks}; }
 
     cTempDir m_Dir;
     WCHAR m_OldFolder[MAX_PATH] = {};
-    cApp m_App;
-    sStageDocument* m_pDoc = nullptr;
+    cEditorHere m_Editor;
+    cApp& m_App = m_Editor.App();
+    sStageDocument* m_pDoc = &m_Editor.Doc();
+    sDataEditorMemory m_Memory;
+    sEntityHooks m_Hooks;
 };

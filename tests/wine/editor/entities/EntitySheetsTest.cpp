@@ -24,7 +24,7 @@ constexpr int kApplyButton = 0x3021;
 
 struct sSheetCase {
     const char* Name;
-    std::function<cPropSheet*(std::unique_ptr<cPropSheet>&, cApp*, sStageDocument&, cWindow*)> Open;
+    std::function<cPropSheet*(std::unique_ptr<cPropSheet>&, const sEntityParts&, cWindow*)> Open;
 };
 
 void PrintTo(const sSheetCase& sheet, std::ostream* pOut)
@@ -44,7 +44,7 @@ bool ApplyEnabled(HWND hSheet)
 
 TEST_P(EntitySheetsTest, ApplyComesOnWithTheFirstEditOnly)
 {
-    cPropSheet* pSheet = GetParam().Open(m_Holder, &m_App, *m_pDoc, nullptr);
+    cPropSheet* pSheet = GetParam().Open(m_Holder, Parts(), nullptr);
     ASSERT_NE(nullptr, pSheet);
     HWND hSheet = pSheet->m_hWnd;
     ASSERT_TRUE(GetDlgItem(hSheet, kApplyButton));
@@ -69,22 +69,22 @@ TEST_P(EntitySheetsTest, ApplyComesOnWithTheFirstEditOnly)
     SendMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     Loop();
     EXPECT_EQ(nullptr, m_Holder.get());
-    DataEditorMemory() = sDataEditorMemory();
 }
 
-cPropSheet* OpenBlock(std::unique_ptr<cPropSheet>& holder, cApp* pApp, sStageDocument& doc, cWindow* pOwner)
+cPropSheet* OpenBlock(std::unique_ptr<cPropSheet>& holder, const sEntityParts& parts, cWindow* pOwner)
 {
-    return BeginPaletteEdit<cEdBlock>(doc, false, 1) ? OpenBlockDataWnd(holder, pOwner, pApp, doc) : nullptr;
+    return BeginPaletteEdit<cEdBlock>(parts.Editor.Doc(), false, 1) ? OpenBlockDataWnd(holder, pOwner, parts) : nullptr;
 }
 
-cPropSheet* OpenChara(std::unique_ptr<cPropSheet>& holder, cApp* pApp, sStageDocument& doc, cWindow* pOwner)
+cPropSheet* OpenChara(std::unique_ptr<cPropSheet>& holder, const sEntityParts& parts, cWindow* pOwner)
 {
-    return BeginPaletteEdit<cEdChara>(doc, false, 1) ? OpenCharaDataSheet(holder, pOwner, pApp, doc) : nullptr;
+    return BeginPaletteEdit<cEdChara>(parts.Editor.Doc(), false, 1) ? OpenCharaDataSheet(holder, pOwner, parts)
+                                                                      : nullptr;
 }
 
-cPropSheet* OpenItem(std::unique_ptr<cPropSheet>& holder, cApp* pApp, sStageDocument& doc, cWindow* pOwner)
+cPropSheet* OpenItem(std::unique_ptr<cPropSheet>& holder, const sEntityParts& parts, cWindow* pOwner)
 {
-    return BeginPaletteEdit<cEdItem>(doc, true, 1) ? OpenItemDataSheet(holder, pOwner, pApp, doc) : nullptr;
+    return BeginPaletteEdit<cEdItem>(parts.Editor.Doc(), true, 1) ? OpenItemDataSheet(holder, pOwner, parts) : nullptr;
 }
 
 // A top-level window of the application, disabled with the others while a
@@ -118,7 +118,7 @@ TEST_P(EntitySheetsTest, TheOpenerIsActiveAgainOnceTheSheetCloses)
     cWindow owner;
     owner.m_hWnd = editor.m_hWnd;
     SetActiveWindow(editor.m_hWnd);
-    cPropSheet* pSheet = GetParam().Open(m_Holder, &m_App, *m_pDoc, &owner);
+    cPropSheet* pSheet = GetParam().Open(m_Holder, Parts(), &owner);
     ASSERT_NE(nullptr, pSheet);
     Loop();
     SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
@@ -126,7 +126,6 @@ TEST_P(EntitySheetsTest, TheOpenerIsActiveAgainOnceTheSheetCloses)
     ASSERT_EQ(nullptr, m_Holder.get());
     EXPECT_EQ(editor.m_hWnd, GetActiveWindow());
     owner.m_hWnd = nullptr;
-    DataEditorMemory() = sDataEditorMemory();
 }
 
 TEST_P(EntitySheetsTest, ASheetOpenedAtTheScreensEdgeIsWholeOnTheScreen)
@@ -135,7 +134,7 @@ TEST_P(EntitySheetsTest, ASheetOpenedAtTheScreensEdgeIsWholeOnTheScreen)
     cListedWindow palette(m_App, nullptr, area.Right - 150);
     cWindow owner;
     owner.m_hWnd = palette.m_hWnd;
-    cPropSheet* pSheet = GetParam().Open(m_Holder, &m_App, *m_pDoc, &owner);
+    cPropSheet* pSheet = GetParam().Open(m_Holder, Parts(), &owner);
     ASSERT_NE(nullptr, pSheet);
     Loop();
     RECT rc = {};
@@ -146,7 +145,6 @@ TEST_P(EntitySheetsTest, ASheetOpenedAtTheScreensEdgeIsWholeOnTheScreen)
     SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     Loop();
     owner.m_hWnd = nullptr;
-    DataEditorMemory() = sDataEditorMemory();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, EntitySheetsTest,

@@ -17,7 +17,7 @@ class ItemDataSheetTest : public cEntityWineTest {
 protected:
     cItemDataSheet* Open()
     {
-        cItemDataSheet* pSheet = OpenItemDataSheet(m_Holder, nullptr, &m_App, *m_pDoc);
+        cItemDataSheet* pSheet = OpenItemDataSheet(m_Holder, nullptr, Parts());
         if (pSheet) {
             m_hBasic = pSheet->Pages()[0]->m_hWnd;
         }
@@ -40,7 +40,7 @@ TEST_F(ItemDataSheetTest, AStagePaletteItemIsEditedOnBothPagesAndSaved)
     auto* pEffect = static_cast<cItemEffectPage*>(pSheet->Pages()[1].get());
     EXPECT_EQ(0, ListInstanceMismatches(kItemBasicTemplate, pBasic->m_CondList.m_List).size());
     EXPECT_EQ("アイテムデータ", TextOf(hSheet).substr(0, std::string("アイテムデータ").size()));
-    EXPECT_EQ(eDataEditor::Item, DataEditorMemory().Current);
+    EXPECT_EQ(eDataEditor::Item, m_Memory.Current);
     EXPECT_EQ(2, SendMessageW(GetDlgItem(m_hBasic, kIdInheritKind), CB_GETCOUNT, 0, 0));  // no stage parent here
 
     TypeText(m_hBasic, kIdEntryName, "金のコイン");
@@ -70,7 +70,7 @@ TEST_F(ItemDataSheetTest, AStagePaletteItemIsEditedOnBothPagesAndSaved)
     SendMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
     Loop();
     EXPECT_EQ(nullptr, m_Holder.get());
-    EXPECT_EQ(1, DataEditorMemory().LastItemPage);
+    EXPECT_EQ(1, m_Memory.LastItemPage);
     const cEdItem& item = items[1];
     EXPECT_EQ("金のコイン", item.m_Name);
     EXPECT_EQ(2, item.m_GraphicKind);
@@ -84,7 +84,7 @@ TEST_F(ItemDataSheetTest, AStagePaletteItemIsEditedOnBothPagesAndSaved)
     ASSERT_EQ(eLoadResult::Loaded, saved.Load("saved.stg4_533"));
     EXPECT_EQ("金のコイン", saved.m_PaletteItems[1].m_Name);
     EXPECT_EQ(10, saved.m_PaletteItems[1].m_Giant);
-    DataEditorMemory().LastItemPage = 0;
+    m_Memory.LastItemPage = 0;
 }
 
 TEST_F(ItemDataSheetTest, TakingTheEffectFromTheParentLocksTheCommandList)
@@ -122,7 +122,28 @@ TEST_F(ItemDataSheetTest, TakingTheEffectFromTheParentLocksTheCommandList)
     SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
     Loop();
     EXPECT_EQ(nullptr, m_Holder.get());
-    DataEditorMemory().LastItemPage = 0;
+    m_Memory.LastItemPage = 0;
+}
+
+// The take sound is heard as it is chosen, on the editor's sound set.
+TEST_F(ItemDataSheetTest, TheChosenTakeSoundIsHeard)
+{
+    cMciSound& sounds = m_Editor.Sounds();
+    InitMci(sounds);
+    sounds.Entries.resize(1);  // the editor's one preview slot
+    ASSERT_GE(m_Editor.Project().m_Database.m_cgSound.size(), 2u);
+    ASSERT_TRUE(BeginPaletteEdit<cEdItem>(*m_pDoc, true, 1));
+    cItemDataSheet* pSheet = Open();
+    ASSERT_NE(nullptr, pSheet);
+    pSheet->SetCurPage(1);
+    Loop();
+    auto* pEffect = static_cast<cItemEffectPage*>(pSheet->Pages()[1].get());
+    ChooseCombo(pEffect->m_hWnd, kIdItemSound, 1);  // the first sound row
+    Loop();
+    EXPECT_EQ(1, pEffect->m_SoundsPlayed);
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    Loop();
+    ReleaseMci(sounds);
 }
 
 }  // namespace

@@ -425,21 +425,30 @@ INT_PTR RunCommands(cApp& app, sEditContext& request)
 {
     cEdCommand cmd;
     request.pRecord = &cmd;
-    return RunCommandChooser(nullptr, &app, request, EditorFlowEditing(eFlowOwner::Chara), nullptr);
+    cProjectData project;  // a new one
+    int32_t lastStatus = -1;
+    const sFlowEditing editing = EditorFlowEditing(project, lastStatus, eFlowOwner::Chara);
+    return RunCommandChooser(nullptr, &app, request, editing, nullptr);
 }
 
 INT_PTR RunItemCommands(cApp& app, sEditContext& request)
 {
     cEdCommand cmd;
     request.pRecord = &cmd;
-    return RunItemCommandChooser(nullptr, &app, request, EditorFlowEditing(eFlowOwner::Item), nullptr);
+    cProjectData project;  // a new one
+    int32_t lastStatus = -1;
+    const sFlowEditing editing = EditorFlowEditing(project, lastStatus, eFlowOwner::Item);
+    return RunItemCommandChooser(nullptr, &app, request, editing, nullptr);
 }
 
 INT_PTR RunConds(cApp& app, sEditContext& request)
 {
     cEdCond cond;
     request.pRecord = &cond;
-    return RunCondChooser(nullptr, &app, request, EditorFlowEditing(eFlowOwner::Chara), nullptr);
+    cProjectData project;  // a new one
+    int32_t lastStatus = -1;
+    const sFlowEditing editing = EditorFlowEditing(project, lastStatus, eFlowOwner::Chara);
+    return RunCondChooser(nullptr, &app, request, editing, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choosers, ChooserLabelsWineTest,

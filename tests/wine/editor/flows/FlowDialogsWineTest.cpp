@@ -37,14 +37,26 @@
 
 namespace {
 
-// The bundled project, written and loaded once per test program.
+// The bundled project, written and loaded once per test program into a
+// project of the test's own (its context installed for the program's run),
+// with the editor's images.
 class cBundledProject {
 public:
-    static void Prepare()
+    static cBundledProject& Prepared()
     {
         static cBundledProject s_Project;
-        ASSERT_TRUE(s_Project.m_bLoaded);
+        return s_Project;
     }
+
+    // The flow dialogs' editing state for records of an owner's editor.
+    sFlowEditing Editing(eFlowOwner owner)
+    {
+        sFlowEditing editing = EditorFlowEditing(m_Project, m_LastStatus, owner);
+        editing.Windows.pImages = &m_Images;
+        return editing;
+    }
+
+    bool m_bLoaded = false;
 
 private:
     cBundledProject()
@@ -56,11 +68,14 @@ private:
         }
         cFakePrompt prompt;
         OpenReportLog("Report_Test.txt");
-        m_bLoaded = CreateDefaultData(prompt) && LoadProject(prompt) && prompt.m_Errors.empty();
+        m_bLoaded = CreateDefaultData(prompt) && LoadProject(m_Project, m_Images, prompt) && prompt.m_Errors.empty();
     }
 
     cTempDir m_Dir;
-    bool m_bLoaded = false;
+    cProjectData m_Project;
+    cProjectContextScope m_Scope{m_Project.m_Context};
+    cEditorImages m_Images{m_Project.m_Database.m_cgBmpCharaExc};
+    int32_t m_LastStatus = -1;
 };
 
 // Steps of the watcher thread on the dialogs of the UI thread.
@@ -89,7 +104,7 @@ bool Enabled(HWND hDlg, int id)
 
 class FlowDialogsTest : public testing::Test {
 protected:
-    void SetUp() override { cBundledProject::Prepare(); }
+    void SetUp() override { ASSERT_TRUE(cBundledProject::Prepared().m_bLoaded); }
 
     // Runs a dialog on this thread while the script answers it.
     INT_PTR Run(const std::function<INT_PTR()>& run, const std::function<void()>& script)
@@ -100,7 +115,7 @@ protected:
         return result;
     }
 
-    sFlowEditing Editing(eFlowOwner owner) { return EditorFlowEditing(owner); }
+    sFlowEditing Editing(eFlowOwner owner) { return cBundledProject::Prepared().Editing(owner); }
 
     cApp m_App;
 };
@@ -199,7 +214,8 @@ void SaveCommandStage(const cEdCommand& cmd)
 // are spread over several suites).
 void CreateKinds(cApp& app, int32_t table, int32_t first, int32_t last)
 {
-    const sFlowEditing editing = EditorFlowEditing(table == 0 ? eFlowOwner::Chara : eFlowOwner::Item);
+    const sFlowEditing editing =
+        cBundledProject::Prepared().Editing(table == 0 ? eFlowOwner::Chara : eFlowOwner::Item);
     for (int32_t kind = first; kind <= last; ++kind) {
         cEdCommand cmd;
         sEditContext request;

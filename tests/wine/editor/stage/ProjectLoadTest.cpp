@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "data/files/DefaultData.h"
-#include "data/project/SystemData.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/ProjectLoad.h"
 #include "framework/DataVersion.h"
@@ -36,8 +35,6 @@ protected:
     {
         GetCurrentDirectoryW(MAX_PATH, m_OldFolder);
         ASSERT_TRUE(SetCurrentDirectoryA(m_Dir.Path().c_str()));
-        ProjectData() = cProjectData();
-        SystemData.Reset();
         CreateProjectFolders();
         fs::create_directories("bmp/plt");
         Write("bmp/plt/Palette.bmp", WithPalette(cBmpBuilder(16, 16)));
@@ -65,21 +62,25 @@ protected:
     }
     static void Write(const std::string& path, const cBmpBuilder& bmp) { ASSERT_TRUE(WriteFileBytes(path, bmp.Bytes())); }
 
+    bool Load() { return LoadProject(m_Project, m_Images, m_Prompt); }
+
     cTempDir m_Dir;
     WCHAR m_OldFolder[MAX_PATH] = {};
     cFakePrompt m_Prompt;
+    cProjectData m_Project;
+    cEditorImages m_Images{m_Project.m_Database.m_cgBmpCharaExc};
 };
 
 // A complete project loads: the data files are written to data\, the missing
 // stage and world backgrounds are accepted, and the previews are built.
 TEST_F(ProjectLoadTest, LoadsAndBuildsPreviews)
 {
-    ASSERT_TRUE(LoadProject(m_Prompt));
+    ASSERT_TRUE(Load());
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
     EXPECT_TRUE(fs::exists("data/System.dat"));
     EXPECT_TRUE(fs::exists("data/GValInfo.dat"));
 
-    cGdiSurface* images = EditorImages();
+    const cEditorImages& images = m_Images;
     GdiFlush();
     EXPECT_EQ(256, images[kImageCharaPreview].Width());
     EXPECT_EQ(PaletteColor(3), GetPixel(images[kImageBlockPreview].Dc(), 10, 10));
@@ -96,19 +97,19 @@ TEST_F(ProjectLoadTest, LoadsAndBuildsPreviews)
 TEST_F(ProjectLoadTest, MissingBitmapsFailWithTheirMessage)
 {
     DeleteFileA("bmp\\Shot.bmp");
-    EXPECT_FALSE(LoadProject(m_Prompt));
+    EXPECT_FALSE(Load());
     ASSERT_FALSE(m_Prompt.m_Errors.empty());
     EXPECT_EQ("bmp\\Shot.bmp が読み込めません！", m_Prompt.m_Errors.back());
 
     m_Prompt.m_Errors.clear();
     DeleteFileA("bmp\\plt\\Palette2.bmp");
-    EXPECT_FALSE(LoadProject(m_Prompt));
+    EXPECT_FALSE(Load());
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
     EXPECT_EQ("パレットの生成に失敗！\nbmp\\plt\\Palette2.bmp が見つかりません！", m_Prompt.m_Errors[0]);
 
     m_Prompt.m_Errors.clear();
     DeleteFileA("bmp\\plt\\Palette.bmp");
-    EXPECT_FALSE(LoadProject(m_Prompt));
+    EXPECT_FALSE(Load());
     ASSERT_EQ(1u, m_Prompt.m_Errors.size());
     EXPECT_EQ("パレットの生成に失敗！\nbmp\\plt\\Palette.bmp が見つかりません！", m_Prompt.m_Errors[0]);
 }

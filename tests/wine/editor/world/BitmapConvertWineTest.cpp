@@ -72,7 +72,6 @@ protected:
     void SetUp() override
     {
         cBundledProject::SetUp();
-        EditorConfig().Reset();
         cPixelCanvas canvas(3, 1, 40);
         canvas.Set(1, 0, 14);
         canvas.Set(2, 0, 0);
@@ -116,7 +115,7 @@ TEST_F(BitmapConvertTest, DroppedPicturesAreConvertedIntoTheOutputFolder)
         Sleep(300);
         PostMessageW(hDlg, WM_CLOSE, 0, 0);
     });
-    RunBitmapConvertTool(nullptr, &m_App);
+    RunBitmapConvertTool(nullptr, m_Editor.Parts());
     ASSERT_TRUE(tool.Join());
     EXPECT_TRUE(bDone);
 
@@ -136,8 +135,8 @@ TEST_F(BitmapConvertTest, DroppedPicturesAreConvertedIntoTheOutputFolder)
         const sPaletteEntry& line = GdiPalette().Entries[11];
         EXPECT_EQ(line.Red, out[54 + 11 * 4 + 2]) << name;
     }
-    EXPECT_EQ(1, EditorConfig().m_bUseTransparent);
-    EXPECT_EQ("bmp\\out", EditorConfig().m_strOutputFolder);
+    EXPECT_EQ(1, m_Editor.Config().m_bUseTransparent);
+    EXPECT_EQ("bmp\\out", m_Editor.Config().m_strOutputFolder);
 }
 
 // Whether the keyboard goes to the dialog: it is the active window of its
@@ -179,7 +178,7 @@ TEST_F(BitmapConvertTest, EscapeClosesTheTool)
             PostMessageW(hDlg, WM_CLOSE, 0, 0);
         }
     });
-    RunBitmapConvertTool(nullptr, &m_App);
+    RunBitmapConvertTool(nullptr, m_Editor.Parts());
     ASSERT_TRUE(tool.Join());
     EXPECT_TRUE(bClosed);
 }
@@ -225,7 +224,7 @@ TEST_F(BitmapConvertTest, AnotherFormIsConvertedAndWhatCannotBeIsToldAndCounted)
         Sleep(300);
         PostMessageW(hDlg, WM_CLOSE, 0, 0);
     });
-    RunBitmapConvertTool(nullptr, &m_App);
+    RunBitmapConvertTool(nullptr, m_Editor.Parts());
     ASSERT_TRUE(tool.Join());
 
     EXPECT_EQ((std::vector<std::string>{".\\bmp\\forms\\deep.bmp は256色ではありません！",

@@ -46,9 +46,8 @@ protected:
     void SetUp() override
     {
         cBundledProject::SetUp();
-        EditorConfig().Reset();
         // As the editor's start-up sets them from its configuration.
-        SetBarMetrics(EditorConfig().m_nBarHeight2, EditorConfig().m_nBarHeight1);
+        SetBarMetrics(m_Editor.Config().m_nBarHeight2, m_Editor.Config().m_nBarHeight1);
     }
     void TearDown() override
     {
@@ -57,7 +56,7 @@ protected:
     }
     void Open()
     {
-        m_pEditor = OpenWorldMapEditor(m_Holder, nullptr, &m_App, &m_Notices);
+        m_pEditor = OpenWorldMapEditor(m_Holder, nullptr, m_Editor.Parts(), m_Doc, &m_Notices);
         ASSERT_TRUE(m_pEditor && m_pEditor->m_hWnd);
         SetForegroundWindow(m_pEditor->m_hWnd);
         Loop();
@@ -86,8 +85,9 @@ protected:
         PostMessageW(m_pEditor->m_hWnd, WM_COMMAND, id, 0);
         Loop();
     }
-    cWorldMap& Map() { return WorldMapDoc().m_Map; }
+    cWorldMap& Map() { return m_Doc.m_Map; }
 
+    cWorldMapDoc m_Doc{m_Editor.Project().m_WorldMap, m_Editor.Config()};
     sNotices m_Notices;
     std::unique_ptr<cWorldMapEditor> m_Holder;
     cWorldMapEditor* m_pEditor = nullptr;
@@ -95,10 +95,11 @@ protected:
 
 // Opaque pixels of a chip drawn at (x, y) of a surface that differ from
 // the chip picture's own colours.
-int32_t WrongChipPixels(const cGdiSurface& surface, int32_t x, int32_t y, int32_t graphic)
+int32_t WrongChipPixels(const cEditorImages& images, const cGdiSurface& surface, int32_t x, int32_t y,
+                        int32_t graphic)
 {
     GdiFlush();
-    const cGdiSurface& chips = EditorImages()[kImageWorldChip];
+    const cGdiSurface& chips = images[kImageWorldChip];
     sPaletteEntry table[256];
     BuildSurfaceColorTable(GdiPalette().Entries, table);
     int32_t wrong = 0;
@@ -134,7 +135,8 @@ TEST_F(WorldMapEditorTest, ChipsShowTheColoursOfTheirPicture)
                 continue;
             }
             const int32_t graphic = map.m_cgChips.At(map.ChipAt(x, y)).m_nGraphicNo;
-            EXPECT_EQ(0, WrongChipPixels(m_pEditor->m_ViewSurface, x * kWorldCell, y * kWorldCell, graphic))
+            EXPECT_EQ(0, WrongChipPixels(m_Editor.Images(), m_pEditor->m_ViewSurface, x * kWorldCell, y * kWorldCell,
+                                         graphic))
                 << "map cell " << x << "," << y;
             bCellChecked = true;
         }
@@ -142,7 +144,7 @@ TEST_F(WorldMapEditorTest, ChipsShowTheColoursOfTheirPicture)
     EXPECT_TRUE(bCellChecked);
     ASSERT_GE(map.m_cgChips.size(), 2u);
     const int32_t graphic = map.m_cgChips.At(1).m_nGraphicNo;
-    EXPECT_EQ(0, WrongChipPixels(m_pEditor->ChipPalette()->m_ViewSurface, kWorldCell, 0, graphic));
+    EXPECT_EQ(0, WrongChipPixels(m_Editor.Images(), m_pEditor->ChipPalette()->m_ViewSurface, kWorldCell, 0, graphic));
     SaveScreenshot("world_chip_colours");
 }
 
@@ -154,7 +156,7 @@ TEST_F(WorldMapEditorTest, ChipsArePaintedPickedUndoneAndSaved)
     MouseAt(palette, 100, 40);
     Buttons(MOUSEEVENTF_LEFTDOWN);
     Buttons(MOUSEEVENTF_LEFTUP);
-    EXPECT_EQ(8, WorldMapDoc().m_PaletteIndex);
+    EXPECT_EQ(8, m_Doc.m_PaletteIndex);
     ClickCell(2, 2);
     EXPECT_EQ(8, Map().ChipAt(2, 2));
 
@@ -165,8 +167,8 @@ TEST_F(WorldMapEditorTest, ChipsArePaintedPickedUndoneAndSaved)
     Buttons(MOUSEEVENTF_RIGHTDOWN);
     MouseAt(*m_pEditor, 48, 48);
     Buttons(MOUSEEVENTF_RIGHTUP);
-    EXPECT_EQ(2, WorldMapDoc().m_BrushWidth);
-    EXPECT_EQ(-1, WorldMapDoc().m_PaletteIndex);
+    EXPECT_EQ(2, m_Doc.m_BrushWidth);
+    EXPECT_EQ(-1, m_Doc.m_PaletteIndex);
     const int32_t before55 = Map().ChipAt(5, 5);
     const int32_t before66 = Map().ChipAt(6, 6);
     ClickCell(5, 5);
@@ -177,11 +179,11 @@ TEST_F(WorldMapEditorTest, ChipsArePaintedPickedUndoneAndSaved)
     Command(kWmMenuUndo);  // 元に戻す
     EXPECT_EQ(before55, Map().ChipAt(5, 5));
     EXPECT_EQ(before66, Map().ChipAt(6, 6));
-    EXPECT_TRUE(WorldMapDoc().CanRedo());
+    EXPECT_TRUE(m_Doc.CanRedo());
     Command(kWmMenuRedo);  // やり直し
     EXPECT_EQ(b, Map().ChipAt(6, 6));
     Command(kWmMenuSave);  // 上書き保存
-    EXPECT_FALSE(WorldMapDoc().m_bModified);
+    EXPECT_FALSE(m_Doc.m_bModified);
     const cWorldMap saved = MapInFile();
     EXPECT_EQ(8, saved.ChipAt(2, 2));
     EXPECT_EQ(b, saved.ChipAt(6, 6));
@@ -234,7 +236,7 @@ TEST_F(WorldMapEditorTest, EventsArePlacedEditedAndTheMapResized)
     ASSERT_TRUE(settings.Join());
     Loop();
     EXPECT_EQ(30, Map().m_nWidth);
-    EXPECT_FALSE(WorldMapDoc().CanUndo());
+    EXPECT_FALSE(m_Doc.CanUndo());
     SaveScreenshot("world_events");
     Command(kWmMenuSave);
     const cWorldMap saved = MapInFile();
@@ -257,7 +259,7 @@ TEST_F(WorldMapEditorTest, FailedSaveIsReportedAndClosingKeepsTheEdits)
     cWindowWatcher failed("エラー", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDOK, 0); });
     Command(kWmMenuSave);
     EXPECT_TRUE(failed.Join());
-    EXPECT_TRUE(WorldMapDoc().m_bModified);
+    EXPECT_TRUE(m_Doc.m_bModified);
 
     cWindowWatcher ask("保存確認", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDYES, 0); });
     cWindowWatcher failedAgain("エラー", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDOK, 0); });

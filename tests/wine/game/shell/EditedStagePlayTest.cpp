@@ -26,7 +26,7 @@
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
-#include "wine/editor/stage/EditorProcess.h"
+#include "wine/editor/shell/EditorProcess.h"
 #include "GameHere.h"
 #include "GameProcess.h"
 

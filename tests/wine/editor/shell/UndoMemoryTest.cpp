@@ -14,7 +14,7 @@
 
 #include "data/stage/Stage.h"
 #include "editor/stage/UndoHistory.h"
-#include "editor/stage/win32/StageEditorHost.h"
+#include "editor/shell/win32/EditorProgram.h"
 
 namespace {
 
@@ -54,11 +54,12 @@ void FillStage(cStage& stage)
 TEST(UndoMemoryTest, TheLargestStageKeepsDepthNineWithRoomToSpare)
 {
     constexpr int32_t kDepth = 9;
+    cEditorProgram program;  // the host's owner, not started
+    cStageEditorHost host(program);
     const uint64_t before = UsedAddressSpace();
     cStage stage;
     FillStage(stage);
     const uint64_t withStage = UsedAddressSpace();
-    cStageEditorHost host;
     cUndoHistory history;
     ASSERT_EQ(kDepth, history.Build(kDepth, stage.m_Pitch, stage.m_Height, host.FreeMemory()));
     for (int16_t g = 1; g < kDepth; ++g) {

@@ -1,12 +1,10 @@
-#include "editor/stage/win32/StageEditorHost.h"
+#include "editor/shell/win32/StageEditorHost.h"
 
 #include <mmsystem.h>
 #include <shellapi.h>
 
-#include "controls/win32/Prompts.h"
 #include "data/stage/win32/StageLoadThread.h"
-#include "editor/stage/win32/EditorShell.h"
-#include "editor/stage/win32/MainWnd.h"
+#include "editor/shell/win32/EditorProgram.h"
 #include "editor/stage/win32/StageEditor.h"
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
@@ -36,8 +34,8 @@ cStageEditorHost::~cStageEditorHost()
 
 HWND cStageEditorHost::Owner() const
 {
-    cStageEditor* pEditor = EditorShell().pStageEditor;
-    return pEditor && pEditor->m_hWnd ? pEditor->m_hWnd : MainWnd().m_hWnd;
+    cStageEditor* pEditor = m_Program.StageEditor();
+    return pEditor && pEditor->m_hWnd ? pEditor->m_hWnd : m_Program.MainWindow();
 }
 
 int cStageEditorHost::Ask(const std::string& text, const std::string& caption, uint32_t style)
@@ -82,12 +80,12 @@ bool cStageEditorHost::ChoosePaletteToSave(std::string& path)
 
 void cStageEditorHost::BeginWait(const std::string& text, const std::string& caption)
 {
-    ShowProgressWindow(EditorShell().pStageEditor, &EditorShell().App, text, caption, sPromptPlace(), true);
+    ShowProgressWindow(m_pWait, m_Program.StageEditor(), &m_Program.Parts().App, text, caption, sPromptPlace(), true);
 }
 
 void cStageEditorHost::EndWait()
 {
-    CloseProgressWindow();
+    CloseProgressWindow(m_pWait);
 }
 
 bool cStageEditorHost::LoadStage(cStage& stage, const std::string& path)
@@ -133,7 +131,7 @@ uint32_t cStageEditorHost::Launch(const std::string& program, const std::string&
     SHELLEXECUTEINFOW info = {};
     info.cbSize = sizeof info;
     info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
-    info.hwnd = MainWnd().m_hWnd;
+    info.hwnd = m_Program.MainWindow();
     info.lpVerb = L"open";
     info.lpFile = wideFile.c_str();
     info.lpParameters = wideParameters.empty() ? nullptr : wideParameters.c_str();

@@ -2,15 +2,23 @@
 // The stage document's questions and messages as message boxes over the
 // stage editor, its file choosers as the platform's dialogs, the wait
 // window, the threaded stage load, the memory a 32-bit process can still
-// take, and the launch of the game program for test play.
+// take, and the launch of the game program for test play. The editor
+// program owns it; its boxes and the wait window go over the stage editor
+// (the main window while there is none).
 
 #include <windows.h>
 
+#include <memory>
+
+#include "controls/win32/Prompts.h"
 #include "editor/stage/StageFileHost.h"
 #include "editor/stage/TestPlay.h"
 
+class cEditorProgram;
+
 class cStageEditorHost : public iStageFileHost, public iGameLauncher {
 public:
+    explicit cStageEditorHost(cEditorProgram& program) : m_Program(program) {}
     ~cStageEditorHost() override;
 
     int Ask(const std::string& text, const std::string& caption, uint32_t style) override;
@@ -32,5 +40,7 @@ public:
 private:
     HWND Owner() const;
 
+    cEditorProgram& m_Program;
+    std::unique_ptr<cMessageWnd> m_pWait;
     HANDLE m_hGame = nullptr;  // the game launched last
 };

@@ -1,14 +1,13 @@
-// The editor program: logs, the one-instance guard, the window class the
-// game's notices look for, start-up, the message loop with its idle tick,
-// shut-down.
+// The editor program's entry: logs, the one-instance guard, the window
+// class the game's notices look for, then the program object's run.
 
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <memory>
+
+#include "editor/shell/win32/EditorProgram.h"
 #include "editor/stage/EditorIds.h"
-#include "editor/stage/win32/EditorShell.h"
-#include "editor/stage/win32/MainWnd.h"
-#include "editor/world/win32/SettingsWindows.h"
 #include "framework/win32/Dialog.h"
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/ProgramLogs.h"
@@ -30,30 +29,6 @@ bool RegisterMainClass(HINSTANCE hInstance)
     return RegisterClassExW(&wc) != 0;
 }
 
-// Messages first (accelerators and dialog keys through the application);
-// with none waiting, the idle tick while the editor is the active
-// application, else a wait for the next message.
-int RunEditorLoop()
-{
-    sEditorShell& shell = EditorShell();
-    for (;;) {
-        MSG msg;
-        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                return static_cast<int>(msg.wParam);
-            }
-            if (!shell.App.PreTranslate(&msg)) {
-                TranslateMessage(&msg);
-                DispatchMessageW(&msg);
-            }
-        } else if (!shell.bAppActive) {
-            WaitMessage();
-        } else if (IdleTick() == 0) {
-            return 0;
-        }
-    }
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
@@ -73,16 +48,12 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR, int)
         CloseHandle(hMutex);
         return 0;
     }
-    InstallSettingsWindows();
-    if (!RegisterMainClass(hInstance) || !EditorStartup(hInstance)) {
-        if (hMutex) {
-            CloseHandle(hMutex);
-        }
-        return 0;
+    int exitCode = 0;
+    if (RegisterMainClass(hInstance)) {
+        // On the heap: it holds the whole project.
+        const auto pProgram = std::make_unique<cEditorProgram>();
+        exitCode = pProgram->Run(hInstance);
     }
-    const int exitCode = RunEditorLoop();
-    CloseSettingsWindows();
-    EditorShutdown();
     if (hMutex) {
         CloseHandle(hMutex);
     }

@@ -3,20 +3,24 @@
 // title "Marrowquill4" (the game finds it by both), the taskbar entry and
 // the owner of the stage editor. It receives the game's test-play notices,
 // carries the editor's minimising and restoring, and makes the stage
-// editor anew on request (WM_USER with wParam 1).
+// editor anew on request (WM_USER with wParam 1). It belongs to the editor
+// program, and its window finds it in its user data.
 
 #include <windows.h>
 
 #include "framework/win32/Window.h"
 
+class cEditorProgram;
 class cStageEditor;
 
 class cMainWnd : public cTopWnd {
 public:
+    explicit cMainWnd(cEditorProgram& program) : m_Program(program) {}
     ~cMainWnd() override;
 
-    // The window procedure of the class: every message goes to the one
-    // main window object.
+    // The window procedure of the class: every message goes to the main
+    // window object whose address the window was created with (the create
+    // parameter, kept in the window's user data).
     static LRESULT CALLBACK WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT OnWindowMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
@@ -37,5 +41,6 @@ private:
 
     static constexpr UINT_PTR kPrepareTimer = 1;
 
+    cEditorProgram& m_Program;
     cStageEditor* m_pStageEditor = nullptr;
 };

@@ -1,10 +1,9 @@
-#include "editor/stage/win32/MainWnd.h"
+#include "editor/shell/win32/MainWnd.h"
 
 #include <new>
 
-#include "editor/stage/win32/EditorShell.h"
+#include "editor/shell/win32/EditorProgram.h"
 #include "editor/stage/win32/StageEditor.h"
-#include "editor/stage/win32/StageEditorHost.h"
 #include "framework/DeleteAndNull.h"
 #include "framework/win32/MessageBoxes.h"
 
@@ -15,7 +14,15 @@ cMainWnd::~cMainWnd()
 
 LRESULT CALLBACK cMainWnd::WndProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    return MainWnd().OnWindowMessage(hWnd, msg, wParam, lParam);
+    if (msg == WM_NCCREATE) {
+        auto* pCreate = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(pCreate->lpCreateParams));
+    }
+    auto* pMain = reinterpret_cast<cMainWnd*>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
+    if (!pMain) {
+        return DefWindowProcW(hWnd, msg, wParam, lParam);
+    }
+    return pMain->OnWindowMessage(hWnd, msg, wParam, lParam);
 }
 
 LRESULT cMainWnd::OnWindowMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -25,7 +32,7 @@ LRESULT cMainWnd::OnWindowMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lPa
     case WM_DESTROY:
         // The stage editor's window goes with this one; its object may be
         // the caller (its close), so it is deleted at shut-down.
-        EditorShell().pStageEditor = nullptr;
+        m_Program.StageEditorGone();
         PostQuitMessage(0);
         return 0;
     case WM_CLOSE:
@@ -85,9 +92,9 @@ void cMainWnd::OnClose(HWND hWnd)
 
 void cMainWnd::OnActivateApp(bool bActive, LPARAM otherThread)
 {
-    sEditorShell& shell = EditorShell();
-    shell.bAppActive = bActive;
-    if (bActive && TakeGameGone(EditorDocument(), shell.TestPlay, EditorHost(), EditorHost().IsGameAlive()) &&
+    const sEditorParts& parts = m_Program.Parts();
+    m_Program.SetAppActive(bActive);
+    if (bActive && TakeGameGone(parts.Doc(), parts.TestPlay, parts.Files, parts.Launcher.IsGameAlive()) &&
         m_pStageEditor) {
         m_pStageEditor->OnUndoRebuilt();
     }
@@ -98,7 +105,7 @@ void cMainWnd::OnActivateApp(bool bActive, LPARAM otherThread)
         Restore();
         return;
     }
-    if (shell.ActiveEditor == kActiveStageEditor && m_pStageEditor->IsMinimised()) {
+    if (m_Program.ActiveEditor() == kActiveStageEditor && m_pStageEditor->IsMinimised()) {
         m_pStageEditor->HideAll();
         ShowWindow(m_hWnd, SW_MINIMIZE);
     }
@@ -107,8 +114,8 @@ void cMainWnd::OnActivateApp(bool bActive, LPARAM otherThread)
 void cMainWnd::Restore()
 {
     ShowWindow(m_hWnd, SW_RESTORE);
-    EditorShell().bFocusRequest = true;
-    if (EditorShell().ActiveEditor == kActiveStageEditor && m_pStageEditor && m_pStageEditor->m_hWnd &&
+    m_Program.RequestFocus();
+    if (m_Program.ActiveEditor() == kActiveStageEditor && m_pStageEditor && m_pStageEditor->m_hWnd &&
         m_pStageEditor->IsMinimised()) {
         m_pStageEditor->ShowPalettes();
         m_pStageEditor->SetMinimised(false);
@@ -123,7 +130,8 @@ void cMainWnd::OnCopyData(HWND hSender, const COPYDATASTRUCT* pData)
     if (!pData || !hSender || !GetWindowThreadProcessId(hSender, &processId)) {
         return;
     }
-    if (!TakeGameNotice(EditorDocument(), EditorShell().TestPlay, EditorHost(), processId, pData->dwData) ||
+    const sEditorParts& parts = m_Program.Parts();
+    if (!TakeGameNotice(parts.Doc(), parts.TestPlay, parts.Files, processId, pData->dwData) ||
         pData->dwData != kGameNoticeEnded || !m_pStageEditor) {
         return;
     }
@@ -140,7 +148,7 @@ void cMainWnd::SwitchEditor(WPARAM mode)
     }
     // The file and whether anything is unsaved stay with the stage; the
     // rest of the edit state starts anew.
-    cCurrentStage& current = EditorDocument().Current;
+    cCurrentStage& current = m_Program.Parts().Doc().Current;
     const std::string path = current.m_FilePath;
     const bool bModified = current.m_bModified;
     const bool bPaletteModified = current.m_bPaletteModified;
@@ -150,21 +158,21 @@ void cMainWnd::SwitchEditor(WPARAM mode)
     current.m_bModified = bModified;
     current.m_bPaletteModified = bPaletteModified;
     current.m_bWorldMapModified = bWorldMapModified;
-    MapCursor() = sMapCursor();
+    m_Program.Parts().Cursor = sMapCursor();
     CreateStageEditor();
 }
 
 void cMainWnd::ReleaseStageEditor()
 {
     DeleteAndNull(m_pStageEditor);
-    EditorShell().pStageEditor = nullptr;
+    m_Program.SetStageEditor(nullptr);
 }
 
 void cMainWnd::CreateStageEditor()
 {
     DeleteAndNull(m_pStageEditor);
-    m_pStageEditor = new (std::nothrow) cStageEditor(this, &EditorShell().App);
-    EditorShell().pStageEditor = m_pStageEditor;
+    m_pStageEditor = new (std::nothrow) cStageEditor(this, m_Program.Parts());
+    m_Program.SetStageEditor(m_pStageEditor);
     if (!m_pStageEditor) {
         OutOfMemory();
         return;
@@ -182,7 +190,7 @@ void cMainWnd::CreateStageEditor()
 // the character layer.
 void cMainWnd::PrepareWindows()
 {
-    if (m_pStageEditor && m_pStageEditor->m_hWnd && EditorShell().Windows.CharaGroupWindow) {
-        EditorShell().Windows.CharaGroupWindow(eGroupWindow::Prepare);
+    if (m_pStageEditor && m_pStageEditor->m_hWnd) {
+        m_Program.Parts().Windows.CharaGroupWindow(eGroupWindow::Prepare);
     }
 }

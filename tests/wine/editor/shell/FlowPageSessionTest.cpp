@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <string>
 
+#include "data/records/PaletteEntry.h"
 #include "data/stage/Stage.h"
+#include "data/vocabulary/CondVocabulary.h"
 #include "support/win32/ScreenCapture.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
@@ -49,12 +51,15 @@ protected:
             return;
         }
         ASSERT_TRUE(ComputerCharacterInView(StagePath(), m_Column, m_Row));
+        EditStage();
         ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
         ASSERT_TRUE(m_Editor.WaitForStageEditor(kStageName));
     }
     void TearDown() override { m_Editor.Quit(); }
 
     std::string StagePath() const { return m_Dir.File("data\\stg4\\" + std::string(kStageName)); }
+    // What a test changes in the stage file before the editor opens it.
+    virtual void EditStage() {}
 
     // The character's sheet turned to its flow page; the page, or null.
     HWND OpenFlowPage(HWND& hSheet)
@@ -120,6 +125,51 @@ TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandA
                chara.m_FlowList[1].m_CmdList.back().m_Kind == kWaitKind;
     };
     EXPECT_TRUE(WaitUntil(savedWithWait));
+}
+
+// The character's first flow of its own, given a condition on a named
+// stage variable and one on the character itself.
+class FlowConditionLinesTest : public FlowPageSessionTest {
+protected:
+    void EditStage() override
+    {
+        cStage stage;
+        ASSERT_EQ(eLoadResult::Loaded, stage.Load(StagePath()));
+        int32_t left = 0, top = 0;
+        PickCells(stage, left, top);
+        cEdChara& chara = stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(left + m_Column, top + m_Row))];
+        chara.m_InheritKind = kInheritNone;
+        ASSERT_FALSE(chara.m_FlowList.empty());
+        cEdCond named;
+        named.m_Kind = kCondStageVar;
+        named.m_LeftVarNo = 1;
+        named.m_Value = 3;
+        cEdCond itself;
+        itself.m_Kind = kCondState3;
+        itself.m_LeftTarget = 0;  // the character itself
+        chara.m_FlowList[0].m_CondList.clear();
+        chara.m_FlowList[0].m_CondList.push_back(named);
+        chara.m_FlowList[0].m_CondList.push_back(itself);
+        ASSERT_GT(stage.m_VarNames.size(), 1u);
+        stage.m_VarNames[1].m_Name = "鍵の数";
+        ASSERT_TRUE(stage.Save(StagePath()));
+    }
+};
+
+// The condition lines name the stage's variable and, on a character's flow
+// page, the character as "自分".
+TEST_F(FlowConditionLinesTest, NameTheVariableAndTheCharacterItself)
+{
+    HWND hSheet = nullptr;
+    HWND hPage = OpenFlowPage(hSheet);
+    ASSERT_TRUE(hPage);
+    SaveScreenshot("flow_page_condition_lines");
+    EXPECT_NE(std::string::npos, ListLine(hPage, kIdFlowCondList, 0).find("「001 鍵の数」"))
+        << ListLine(hPage, kIdFlowCondList, 0);
+    EXPECT_NE(std::string::npos, ListLine(hPage, kIdFlowCondList, 1).find("自分"))
+        << ListLine(hPage, kIdFlowCondList, 1);
+    ClickItem(hSheet, IDCANCEL);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
 }
 
 }  // namespace

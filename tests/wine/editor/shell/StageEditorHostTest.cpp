@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "data/stage/Stage.h"
-#include "editor/stage/win32/StageEditorHost.h"
+#include "editor/shell/win32/EditorProgram.h"
 #include "support/FakePlatform.h"
 #include "support/TestFiles.h"
 
@@ -21,7 +21,8 @@ TEST(StageEditorHostTest, AStageThatCannotBeOpenedIsToldOfAndLeftAsItWas)
     stage.SetDefaults();
     stage.m_Name = "編集中";
     {
-        cStageEditorHost host;
+        cEditorProgram program;  // the host's owner, not started
+        cStageEditorHost host(program);
         EXPECT_FALSE(host.LoadStage(stage, "none.stg4_533"));
     }
     std::filesystem::current_path(oldFolder);

@@ -1,7 +1,0 @@
-#include "data/database/Database.h"
-#include "SampleFixture.h"
-
-void ResetDatabase()
-{
-    Database().Reset();
-}
