@@ -229,13 +229,25 @@ std::optional<std::string> cValueEditModel::SetValue(double value)
     return Display(value, true);
 }
 
+bool cValueEditModel::MayGrowIntoRange(double value) const
+{
+    return (value >= 0 && value < m_Range.Min) || (value <= 0 && value > m_Range.Max);
+}
+
 std::optional<std::string> cValueEditModel::Change(const std::string& text)
 {
     double value = ReadText(text);
     if (m_bEmpty) {
         return std::nullopt;
     }
-    return Display(value, false);
+    if (!MayGrowIntoRange(value)) {
+        return Display(value, false);
+    }
+    // Kept as typed, in its canonical form, until the field is left.
+    if (m_bFloating) {
+        return m_Typing.empty() ? std::nullopt : std::optional<std::string>(m_Typing);
+    }
+    return m_Typing.empty() ? FormatValue(value) : m_Typing;
 }
 
 std::optional<std::string> cValueEditModel::KillFocus(const std::string& text)
@@ -245,6 +257,9 @@ std::optional<std::string> cValueEditModel::KillFocus(const std::string& text)
         m_bEmpty = false;
         m_Typing.clear();
         value = EmptyValue();
+    }
+    if (Clamp(value) != value) {
+        m_Typing.clear();  // a lone minus outside the range shows the value stored
     }
     return SetValue(value);
 }

@@ -85,9 +85,15 @@ public:
 
     // A value put into the edit (the bound value, a spin result).
     std::optional<std::string> SetValue(double value);
-    // The user changed the text: its canonical form, clamped at once.
+    // The user changed the text: its canonical form, a number beyond the
+    // range clamped at once. A number nearer to 0 than the range (5 where
+    // the range starts at 20, -5 where it ends at -20, 0 on the way to
+    // 0.5) may be the start of one within it: it stays as typed until the
+    // field is left or stored.
     std::optional<std::string> Change(const std::string& text);
-    // Focus left the field: an empty field shows the value it reads as.
+    // Focus left the field: the field shows the value it stores, an empty
+    // one the value it reads as; a lone minus stays while 0 is within the
+    // range.
     std::optional<std::string> KillFocus(const std::string& text);
     // A spin click of delta steps on the current text; never wraps at the
     // type's limits.
@@ -106,6 +112,9 @@ public:
 
 private:
     std::string FormatValue(double value) const;
+    // Whether more digits typed after the number may bring it into the
+    // range.
+    bool MayGrowIntoRange(double value) const;
 
     sValueEditRange m_Range;
     bool m_bFloating = false;

@@ -29,6 +29,12 @@ uint32_t U32At(const uint8_t* p)
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
+eBmpResult Damaged(sBmpInfo& info, eBmpDamage damage)
+{
+    info.Damage = damage;
+    return eBmpResult::Unreadable;
+}
+
 bool IsInfoHeaderSize(uint32_t size)
 {
     // The 40-byte header, its two extensions with the bit masks inside
@@ -60,20 +66,20 @@ bool DepthFitsCompression(uint32_t headerSize, int32_t bits, uint32_t compressio
 eBmpResult ReadHeaderFields(const uint8_t* pData, size_t size, sBmpInfo& info, uint32_t& colorsUsed)
 {
     if (size < 2) {
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::Empty);
     }
     if (pData[0] != 'B' || pData[1] != 'M') {
         return eBmpResult::NotBmp;
     }
     if (size < kBmpFileHeaderSize + 4) {
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::HeadersCut);
     }
     info.HeaderSize = U32At(pData + 14);
     if (info.HeaderSize != kBmpCoreHeaderSize && !IsInfoHeaderSize(info.HeaderSize)) {
         return eBmpResult::UnknownHeader;
     }
     if (info.HeaderSize > size - kBmpFileHeaderSize) {
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::HeadersCut);
     }
     const uint8_t* p = pData + kBmpFileHeaderSize;
     info.PixelOffset = U32At(pData + 10);
@@ -121,7 +127,7 @@ bool ReadMasks(const uint8_t* pData, size_t size, sBmpInfo& info)
 eBmpResult CheckColorTable(size_t size, uint32_t colorsUsed, sBmpInfo& info)
 {
     if (colorsUsed > 256) {
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::TooManyColours);
     }
     uint32_t count = colorsUsed;
     if (info.Bits <= 8) {
@@ -135,7 +141,7 @@ eBmpResult CheckColorTable(size_t size, uint32_t colorsUsed, sBmpInfo& info)
         }
     }
     if (static_cast<uint64_t>(count) * info.ColorEntrySize > size - info.ColorTableOffset) {
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::ColourTableCut);
     }
     info.ColorCount = count;
     return eBmpResult::Ok;
@@ -148,25 +154,29 @@ eBmpResult CheckPixelData(size_t size, sBmpInfo& info)
     if (info.PixelOffset == 0) {
         info.PixelOffset = static_cast<uint32_t>(tableEnd);  // the pixels follow the table
     }
-    if (info.PixelOffset < info.ColorTableOffset || info.PixelOffset >= size) {
-        return eBmpResult::Unreadable;
+    if (info.PixelOffset < info.ColorTableOffset || info.PixelOffset > size) {
+        return Damaged(info, eBmpDamage::PixelsOutside);
+    }
+    if (info.PixelOffset == size) {
+        return Damaged(info, eBmpDamage::PixelsCut);  // the file ends where they start
     }
     const uint32_t available = static_cast<uint32_t>(size - info.PixelOffset);
     if (info.Compression == kBmpRle8 || info.Compression == kBmpRle4) {
         info.PixelBytes = info.PixelBytes != 0 && info.PixelBytes < available ? info.PixelBytes : available;
         const uint64_t pixels = static_cast<uint64_t>(info.Width) * static_cast<uint64_t>(info.Height);
-        return pixels <= kRleFreePixels || pixels / kRlePixelsPerByte <= info.PixelBytes ? eBmpResult::Ok
-                                                                                         : eBmpResult::Unreadable;
+        return pixels <= kRleFreePixels || pixels / kRlePixelsPerByte <= info.PixelBytes
+                   ? eBmpResult::Ok
+                   : Damaged(info, eBmpDamage::RleDamaged);
     }
     const int32_t rowBytes = DibRowBytes(info.Width, info.Bits);
     if (rowBytes == 0) {
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::TooLarge);
     }
     // The last row may go without its padding.
     const uint64_t needed = static_cast<uint64_t>(rowBytes) * static_cast<uint64_t>(info.Height - 1) +
                             (static_cast<uint64_t>(info.Width) * static_cast<uint64_t>(info.Bits) + 7) / 8;
     if (needed > available) {
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::PixelsCut);
     }
     info.PixelBytes = available;
     return eBmpResult::Ok;
@@ -187,13 +197,16 @@ eBmpResult ReadBmpInfo(const uint8_t* pData, size_t size, sBmpInfo& info)
     }
     const bool bRle = info.Compression == kBmpRle8 || info.Compression == kBmpRle4;
     // Compressed rows can only be stored bottom-up.
-    if (info.Width <= 0 || info.Height == 0 || info.Height == INT32_MIN || (bRle && info.Height < 0)) {
-        return eBmpResult::Unreadable;
+    if (info.Width <= 0 || info.Height == 0 || info.Height == INT32_MIN) {
+        return Damaged(info, eBmpDamage::BadSize);
+    }
+    if (bRle && info.Height < 0) {
+        return Damaged(info, eBmpDamage::TopDownRle);
     }
     info.bTopDown = info.Height < 0;
     info.Height = info.bTopDown ? -info.Height : info.Height;
     if (info.Bits > 8 && !ReadMasks(pData, size, info)) {
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::HeadersCut);
     }
     result = CheckColorTable(size, colorsUsed, info);
     return result == eBmpResult::Ok ? CheckPixelData(size, info) : result;
@@ -207,17 +220,17 @@ eBmpResult DecodeBmp(const uint8_t* pData, size_t size, sBmpPicture& picture)
     if (result != eBmpResult::Ok) {
         return result;
     }
-    const sBmpInfo& info = picture.Info;
+    sBmpInfo& info = picture.Info;
     for (uint32_t i = 0; i < info.ColorCount && info.Bits <= 8; ++i) {
         const uint8_t* p = pData + info.ColorTableOffset + i * info.ColorEntrySize;
         picture.Colors[i] = sPaletteEntry{p[0], p[1], p[2], info.ColorEntrySize == 4 ? p[3] : uint8_t{0}};
     }
     if (!picture.Image.Create(info.Width, info.Height, info.Bits == 8 ? 8 : 24)) {
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::TooLarge);
     }
     if (!DecodeBmpPixels(pData + info.PixelOffset, info, picture.Colors, picture.Image.View())) {
         picture.Image.Clear();
-        return eBmpResult::Unreadable;
+        return Damaged(info, eBmpDamage::RleDamaged);
     }
     return eBmpResult::Ok;
 }

@@ -41,6 +41,21 @@ constexpr size_t kBmpFileHeaderSize = 14;
 constexpr uint32_t kBmpCoreHeaderSize = 12;
 constexpr uint32_t kBmpInfoHeaderSize = 40;
 
+// What of a file that was read whole makes it Unreadable.
+enum class eBmpDamage {
+    None,            // not damaged (or the file could not be read at all)
+    Empty,           // no bytes, or just the first one
+    HeadersCut,      // the file ends inside its headers
+    BadSize,         // a width or height that no picture has (Width and Height as stored)
+    TopDownRle,      // compressed rows stored top row first
+    TooManyColours,  // a colour count above 256
+    ColourTableCut,  // the file ends inside its colour table
+    PixelsOutside,   // the pixel data would start past the file's end or inside its headers
+    PixelsCut,       // the file ends before the last pixel row
+    RleDamaged,      // a compressed stream that ends before the picture does or runs past its end
+    TooLarge,        // more pixels than memory holds
+};
+
 // What the headers say, checked against the file's size.
 struct sBmpInfo {
     uint32_t HeaderSize = 0;
@@ -55,10 +70,12 @@ struct sBmpInfo {
     uint32_t ColorCount = 0;  // entries of the colour table (at most 256)
     uint32_t ColorEntrySize = 4;  // 3 in the core header
     uint32_t Masks[3] = {};  // red, green, blue of a 16- or 32-bit pixel
+    eBmpDamage Damage = eBmpDamage::None;  // why the file is Unreadable
 };
 
 // Reads and checks the headers. A refused file leaves the fields read so far
-// in info: its header size, size, depth and compression name what it is.
+// in info: its header size, size, depth and compression name what it is,
+// and Damage says what makes a damaged one Unreadable.
 eBmpResult ReadBmpInfo(const uint8_t* pData, size_t size, sBmpInfo& info);
 inline eBmpResult ReadBmpInfo(const std::vector<uint8_t>& bytes, sBmpInfo& info)
 {

@@ -29,30 +29,69 @@ std::string CompressionName(uint32_t compression)
     return name;
 }
 
+std::string DamageText(const sBmpInfo& info)
+{
+    std::string text;
+    switch (info.Damage) {
+    case eBmpDamage::None: break;
+    case eBmpDamage::Empty: text = "ファイルが空です。"; break;
+    case eBmpDamage::HeadersCut: text = "ファイルがヘッダーの途中で終わっています。"; break;
+    case eBmpDamage::BadSize:
+        FormatString(text, "画像の大きさ（幅 %d、高さ %d）が正しくありません。", static_cast<int>(info.Width),
+                     static_cast<int>(info.Height));
+        break;
+    case eBmpDamage::TopDownRle: text = "RLE 圧縮なのに行が上から順に並んでいます。"; break;
+    case eBmpDamage::TooManyColours: text = "カラーテーブルの色数が 256 を超えています。"; break;
+    case eBmpDamage::ColourTableCut: text = "ファイルがカラーテーブルの途中で終わっています。"; break;
+    case eBmpDamage::PixelsOutside: text = "画素データの位置がファイルの範囲外です。"; break;
+    case eBmpDamage::PixelsCut: text = "ファイルが画素データの途中で終わっています。"; break;
+    case eBmpDamage::RleDamaged: text = "圧縮された画素データが壊れています。"; break;
+    case eBmpDamage::TooLarge:
+        FormatString(text, "画像が大きすぎます（幅 %d、高さ %d）。", static_cast<int>(info.Width),
+                     static_cast<int>(info.Height));
+        break;
+    }
+    return text;
+}
+
 }  // namespace
 
-std::string BmpLoadErrorText(eBmpResult result, const sBmpInfo& info, const std::string& path)
+std::string BmpRefusalReason(eBmpResult result, const sBmpInfo& info)
 {
     std::string text;
     switch (result) {
     case eBmpResult::Ok:
         break;
     case eBmpResult::Unreadable:
-        FormatString(text, "%s が読み込めません！", path.c_str());
+        text = DamageText(info);
         break;
     case eBmpResult::NotBmp:
-        FormatString(text, "%s の読み込みに失敗しました！\nBMP 形式のファイルではありません。", path.c_str());
+        text = "BMP 形式のファイルではありません。";
         break;
     case eBmpResult::UnknownHeader:
-        FormatString(text, "%s の読み込みに失敗しました！\n情報ヘッダーが %u バイトの BMP には対応していません。",
-                     path.c_str(), static_cast<unsigned>(info.HeaderSize));
+        FormatString(text, "情報ヘッダーが %u バイトの BMP には対応していません。", static_cast<unsigned>(info.HeaderSize));
         break;
     case eBmpResult::Unsupported:
-        FormatString(text, "%s の読み込みに失敗しました！\n%s・%d bit の BMP には対応していません。", path.c_str(),
-                     CompressionName(info.Compression).c_str(), static_cast<int>(info.Bits));
+        FormatString(text, "%s・%d bit の BMP には対応していません。", CompressionName(info.Compression).c_str(),
+                     static_cast<int>(info.Bits));
         break;
     }
     return text;
+}
+
+std::string BmpLoadErrorText(eBmpResult result, const sBmpInfo& info, const std::string& path)
+{
+    std::string text;
+    if (result == eBmpResult::Ok) {
+        return text;
+    }
+    const std::string reason = BmpRefusalReason(result, info);
+    if (result == eBmpResult::Unreadable) {
+        FormatString(text, "%s が読み込めません！", path.c_str());
+    } else {
+        FormatString(text, "%s の読み込みに失敗しました！", path.c_str());
+    }
+    return reason.empty() ? text : text + "\n" + reason;
 }
 
 std::string BmpFileRefusal(const std::string& path)

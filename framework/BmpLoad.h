@@ -21,9 +21,17 @@ struct sGdiLoadRequest {
 
 bool IsEmptySurfacePath(const std::string& path);
 
+// Why the reader refused a file (info: as ReadBmpInfo or DecodeBmp left
+// it): what the file is, or what of a damaged one is missing or impossible
+// ("BMP 形式のファイルではありません。", "ファイルが画素データの途中で終わって
+// います。", ...). Empty for eBmpResult::Ok and for a file that could not be
+// read at all.
+std::string BmpRefusalReason(eBmpResult result, const sBmpInfo& info);
+
 // What the user is told about a picture that can't be shown:
-// "%s が読み込めません！" for a file that can't be read whole, else the text
-// that names what the file is (info: as ReadBmpInfo left it); empty for
+// "%s が読み込めません！" for a file that can't be read whole or is damaged,
+// "%s の読み込みに失敗しました！" for one of a form no reader shows, each
+// followed by the reason on a line of its own when there is one; empty for
 // eBmpResult::Ok.
 std::string BmpLoadErrorText(eBmpResult result, const sBmpInfo& info, const std::string& path);
 

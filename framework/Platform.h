@@ -23,6 +23,10 @@ public:
 
     // Opens a file named by a project path (CP932, backslash separators).
     virtual FILE* OpenFile(const std::string& path, const char* mode) = 0;
+    // Makes a new file and opens it for writing ("wb"): null when a file or
+    // folder of that name is there already or the file can't be made. The
+    // test and the making are one step where the system allows.
+    virtual FILE* CreateNewFile(const std::string& path) { return PathExists(path) ? nullptr : OpenFile(path, "wb"); }
 
     // True when a file or folder of that name exists.
     virtual bool PathExists(const std::string& path) = 0;

@@ -15,6 +15,11 @@ FILE* cStdPlatform::OpenFile(const std::string& path, const char* mode)
     return std::fopen(ToHostPath(path).c_str(), mode);
 }
 
+FILE* cStdPlatform::CreateNewFile(const std::string& path)
+{
+    return std::fopen(ToHostPath(path).c_str(), "wbx");
+}
+
 bool cStdPlatform::PathExists(const std::string& path)
 {
     std::error_code ec;

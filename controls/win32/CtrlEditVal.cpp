@@ -116,6 +116,16 @@ void cEditValBase::OnChange()
     m_bBusy = false;
 }
 
+double cEditValBase::CommitValue()
+{
+    if (!m_bBusy) {
+        m_bBusy = true;
+        Show(m_Model.KillFocus(ItemText()));
+        m_bBusy = false;
+    }
+    return m_Model.Stored(ItemText());
+}
+
 void cEditValBase::OnKillFocus()
 {
     if (m_bBusy) {

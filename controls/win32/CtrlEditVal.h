@@ -52,7 +52,8 @@ protected:
     // Shows the text the model asks for (nothing when it asks for none).
     void Show(const std::optional<std::string>& text);
     void ShowValue(double value) { Show(m_Model.SetValue(value)); }
-    double StoredValue() { return m_Model.Stored(ItemText()); }
+    // The value stored, shown in the field as leaving it shows it.
+    double CommitValue();
 
     cValueEditModel m_Model;
 
@@ -107,11 +108,12 @@ public:
             SetValue(*m_pValue);
         }
     }
-    // What OK stores: the text's value within the edit's range.
+    // What OK stores: the text's value within the edit's range, which the
+    // field then shows.
     void CtrlToData() override
     {
         if (m_pValue) {
-            *m_pValue = ToValueType<T>(StoredValue());
+            *m_pValue = ToValueType<T>(CommitValue());
         }
     }
 

@@ -159,6 +159,68 @@ public:
     }
     friend bool operator!=(const cCellLayer& a, const cCellLayer& b) { return !(a == b); }
 
+    // Empties the layer and gives it the storage of count cells, to be
+    // filled in index order (cFiller); a layer that has it already keeps it.
+    void Reserve(size_t count)
+    {
+        const size_t blocks = (count + kMask) >> kBlockShift;
+        if (m_Size == 0 && m_Blocks.size() == blocks && (blocks == 0 || m_Blocks.back()->capacity() >= count -
+                                                                               ((blocks - 1) << kBlockShift))) {
+            return;
+        }
+        clear();
+        m_Blocks.reserve(blocks);
+        for (size_t b = 0; b < blocks; ++b) {
+            auto block = std::make_shared<tBlock>();
+            block->reserve(std::min(kBlockSize, count - (b << kBlockShift)));
+            m_Blocks.push_back(std::move(block));
+        }
+    }
+
+    // Makes the layer anew with count cells, front to back, for a reader
+    // that places cells mostly in index order: each cell placed after the
+    // last one so far is made in its place once, as a copy of the empty
+    // record that the reader then fills; the cells between are empty
+    // records. A cell placed again, or before the last one, is the cell
+    // already there. The cells no one placed are empty when the filler
+    // finishes (at the latest when it goes).
+    class cFiller {
+    public:
+        cFiller(cCellLayer& layer, size_t count, const T& empty) : m_Layer(layer), m_Count(count), m_Empty(empty)
+        {
+            m_Layer.Reserve(count);
+        }
+        ~cFiller() { Finish(); }
+        cFiller(const cFiller&) = delete;
+        cFiller& operator=(const cFiller&) = delete;
+
+        // The cell at index, below count.
+        T& Place(size_t index)
+        {
+            while (m_Layer.m_Size <= index) {
+                AppendEmpty();
+            }
+            return m_Layer[index];
+        }
+        void Finish()
+        {
+            while (m_Layer.m_Size < m_Count) {
+                AppendEmpty();
+            }
+        }
+
+    private:
+        void AppendEmpty()
+        {
+            m_Layer.m_Blocks[m_Layer.m_Size >> kBlockShift]->push_back(m_Empty);
+            ++m_Layer.m_Size;
+        }
+
+        cCellLayer& m_Layer;
+        size_t m_Count;
+        const T& m_Empty;
+    };
+
     // The blocks as they are now, shared.
     tShared Share() const { return tShared(m_Blocks.begin(), m_Blocks.end()); }
     // Takes the blocks of a snapshot of a layer of this size in place of its

@@ -186,6 +186,10 @@ private:
     void NormalizePalette();
     void ApplyOldFixes(int32_t version);
     bool ReadSize(cDataFile& file);
+    void FillUnreadLayers();
+    // The size, pitch and shift of a grid of width x height cells; the
+    // layers are left as they are.
+    void SetGrid(int32_t width, int32_t height);
     void CheckHitLevel(const cDataFile& file);
     void WriteWhole(cDataFile& file, bool bCellIndexes);
     void WriteBlockLayer(cDataFile& file, bool bCellIndexes);

@@ -10,6 +10,7 @@
 #include "data/records/PaletteList.h"
 #include "data/records/ReadCheck.h"
 #include "data/stage/Stage.h"
+#include "framework/Log.h"
 
 namespace {
 
@@ -17,9 +18,10 @@ namespace {
 constexpr uint32_t kMinCellBytes = 4 + kMinRecordBytes;
 
 // A cell read where its record's own column and row put it; the stored
-// index is not used.
+// index is not used. The record is read aside first: its place is known
+// only once it is read.
 template <class V>
-bool ReadCellAtItsPosition(cDataFile& file, V& layer, const cStage& stage, const char* what)
+bool ReadCellAtItsPosition(cDataFile& file, typename V::cFiller& cells, const cStage& stage, const char* what)
 {
     typename V::value_type cell;
     cell.Read(file);
@@ -31,10 +33,12 @@ bool ReadCellAtItsPosition(cDataFile& file, V& layer, const cStage& stage, const
                   stage.m_Height);
         return false;
     }
-    layer[static_cast<size_t>(stage.CellIndex(cell.m_CellX, cell.m_CellY))] = std::move(cell);
+    cells.Place(static_cast<size_t>(stage.CellIndex(cell.m_CellX, cell.m_CellY))) = std::move(cell);
     return true;
 }
 
+// Makes the layer anew for the stage's grid from the file's cells, each
+// read into its place (the cells no record names are empty).
 template <class V>
 bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
 {
@@ -42,6 +46,8 @@ bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
     if (!file.ReadU32(count) || !file.CheckCount(count, kMinCellBytes, what)) {
         return false;
     }
+    const typename V::value_type empty;
+    typename V::cFiller cells(layer, static_cast<size_t>(stage.CellCount()), empty);
     for (uint32_t n = 0; n < count; ++n) {
         if (stage.m_StopRequested && stage.m_StopRequested()) {
             file.Stop();
@@ -52,16 +58,16 @@ bool ReadLayer(cDataFile& file, V& layer, const cStage& stage, const char* what)
             return false;
         }
         if (file.Options().bCellsByPosition) {
-            if (!ReadCellAtItsPosition(file, layer, stage, what)) {
+            if (!ReadCellAtItsPosition<V>(file, cells, stage, what)) {
                 return false;
             }
             continue;
         }
-        if (!stage.IsCellIndex(index)) {
+        if (index < 0 || index >= stage.CellCount()) {
             file.Fail("%s: cell index %d outside the %d cells of the grid", what, index, stage.CellCount());
             return false;
         }
-        layer[static_cast<size_t>(index)].Read(file);
+        cells.Place(static_cast<size_t>(index)).Read(file);
         if (file.Failed()) {
             return false;
         }
@@ -162,6 +168,7 @@ void cStage::Read(cDataFile& file)
         if (!ReadLayer(file, m_BlockLayer, *this, "block cells") ||
             !ReadLayer(file, m_CharaLayer, *this, "character cells") ||
             !ReadLayer(file, m_ItemLayer, *this, "item cells")) {
+            FillUnreadLayers();
             return;
         }
     }
@@ -191,17 +198,39 @@ void cStage::CheckHitLevel(const cDataFile& file)
     }
 }
 
+// The grid of the size read; its layers are made as their cells are read.
 bool cStage::ReadSize(cDataFile& file)
 {
-    int32_t width = m_Width;
-    int32_t height = m_Height;
-    if (width < 1 || width > kMaxStageSize || height < 1 || height > kMaxStageSize) {
-        file.Fail("stage size %d x %d outside 1 to %d", width, height, kMaxStageSize);
+    if (m_Width < 1 || m_Width > kMaxStageSize || m_Height < 1 || m_Height > kMaxStageSize) {
+        file.Fail("stage size %d x %d outside 1 to %d", m_Width, m_Height, kMaxStageSize);
         return false;
     }
+    ErrorLog("SetSize In");  // as the resize that a load's grid stands for
     ResetLayers();
-    m_Width = m_Height = 0;
-    return SetSize(width, height, 0, 0) == 1;
+    SetGrid(m_Width, m_Height);
+    ClampScrollLimits();
+    // The storage of every cell first, then the cells read into it.
+    const auto cells = static_cast<size_t>(CellCount());
+    m_BlockLayer.Reserve(cells);
+    m_CharaLayer.Reserve(cells);
+    m_ItemLayer.Reserve(cells);
+    return true;
+}
+
+// A read that stopped among the layers leaves every layer whole: the ones
+// not reached hold empty cells.
+void cStage::FillUnreadLayers()
+{
+    const auto cells = static_cast<size_t>(CellCount());
+    if (m_BlockLayer.size() != cells) {
+        m_BlockLayer.assign(cells, cEdBlock());
+    }
+    if (m_CharaLayer.size() != cells) {
+        m_CharaLayer.assign(cells, cEdChara());
+    }
+    if (m_ItemLayer.size() != cells) {
+        m_ItemLayer.assign(cells, cEdItem());
+    }
 }
 
 void cStage::Write(cDataFile& file)

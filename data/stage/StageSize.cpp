@@ -58,14 +58,8 @@ int cStage::SetSize(int32_t width, int32_t height, int32_t anchorX, int32_t anch
         oldItems.swap(m_ItemLayer);
     }
 
-    const PitchShift grid = CalcPitchShift(width);
-    m_Width = width;
-    m_Height = height;
-    m_WidthDots = width * kCellDots;
-    m_HeightDots = height * kCellDots;
-    m_Pitch = grid.Pitch;
-    m_Shift = grid.Shift;
-    const size_t cells = static_cast<size_t>(m_Pitch) * static_cast<size_t>(m_Height);
+    SetGrid(width, height);
+    const size_t cells = static_cast<size_t>(CellCount());
     m_BlockLayer.assign(cells, cEdBlock());
     m_CharaLayer.assign(cells, cEdChara());
     m_ItemLayer.assign(cells, cEdItem());
@@ -79,6 +73,17 @@ int cStage::SetSize(int32_t width, int32_t height, int32_t anchorX, int32_t anch
     }
     ClampScrollLimits();
     return 1;
+}
+
+void cStage::SetGrid(int32_t width, int32_t height)
+{
+    const PitchShift grid = CalcPitchShift(width);
+    m_Width = width;
+    m_Height = height;
+    m_WidthDots = width * kCellDots;
+    m_HeightDots = height * kCellDots;
+    m_Pitch = grid.Pitch;
+    m_Shift = grid.Shift;
 }
 
 void cStage::KeepPlayerInside(int32_t width, int32_t height)

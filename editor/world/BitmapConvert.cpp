@@ -8,6 +8,7 @@
 #include "framework/FormatString.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
+#include "framework/TemporaryFile.h"
 
 namespace {
 
@@ -67,18 +68,66 @@ bool ReadsBack(const std::string& path, const std::vector<uint8_t>& written)
 
 eConvertFileResult WriteThroughTemporary(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    const std::string temporary = path + ".tmp";
-    FILE* fp = Platform().OpenFile(temporary, "wb");
-    if (!fp) {
+    const sTemporaryFile temporary = CreateTemporaryBeside(path);
+    if (!temporary.pFile) {
         return eConvertFileResult::OpenFailed;
     }
-    const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
-    const bool bClosed = std::fclose(fp) == 0;
-    if (!bWritten || !bClosed || !ReadsBack(temporary, bytes) || !Platform().MoveFileTo(temporary, path, true)) {
-        Platform().RemoveFile(temporary);
-        return eConvertFileResult::WriteFailed;
+    const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), temporary.pFile) == bytes.size();
+    const bool bClosed = std::fclose(temporary.pFile) == 0;
+    eConvertFileResult result = eConvertFileResult::Converted;
+    if (!bWritten || !bClosed) {
+        result = eConvertFileResult::WriteFailed;
+    } else if (!ReadsBack(temporary.Path, bytes)) {
+        result = eConvertFileResult::ReadBackFailed;
+    } else if (!Platform().MoveFileTo(temporary.Path, path, true)) {
+        result = eConvertFileResult::PlaceFailed;
     }
-    return eConvertFileResult::Converted;
+    if (result != eConvertFileResult::Converted) {
+        Platform().RemoveFile(temporary.Path);
+    }
+    return result;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = FindLastSeparator(path);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Why the input was not taken.
+std::string InputReason(const sConvertFileOutcome& outcome, const std::string& inputPath)
+{
+    if (outcome.Result == eConvertFileResult::Refused) {
+        return BmpRefusalReason(outcome.Bmp, outcome.Info);
+    }
+    if (!Platform().PathExists(inputPath)) {
+        return "ファイルがありません。";
+    }
+    return Platform().IsFolder(inputPath) ? "ファイルではなくフォルダです。" : "ファイルを開けません。";
+}
+
+// Why the output was not written.
+std::string OutputReason(eConvertFileResult result, const std::string& outputPath)
+{
+    std::string text;
+    const std::string folder = FolderOf(outputPath);
+    switch (result) {
+    case eConvertFileResult::OpenFailed:
+        if (!folder.empty() && !Platform().IsFolder(folder)) {
+            FormatString(text, "出力先のフォルダ %s がありません。", folder.c_str());
+        } else {
+            text = "出力先のフォルダに一時ファイルを作れません。";
+        }
+        break;
+    case eConvertFileResult::WriteFailed: text = "一時ファイルを最後まで書き込めませんでした。"; break;
+    case eConvertFileResult::ReadBackFailed: text = "書き込んだ一時ファイルを読み戻すと内容が違っていました。"; break;
+    case eConvertFileResult::PlaceFailed:
+        text = Platform().IsFolder(outputPath) ? "同じ名前のフォルダがあります。"
+                                               : "変換したファイルを出力先に置けませんでした。";
+        break;
+    default: break;
+    }
+    return text;
 }
 
 }  // namespace
@@ -165,8 +214,8 @@ sConvertFileOutcome ConvertBitmapFile(const std::string& outputPath, const std::
     file.Info = outcome.Info;
     switch (outcome.Result) {
     case eConvertResult::NotEightBit: file.Result = eConvertFileResult::NotEightBit; return file;
-    case eConvertResult::Damaged: file.Result = eConvertFileResult::LoadFailed; return file;
-    case eConvertResult::Unsupported: file.Result = eConvertFileResult::Unsupported; return file;
+    case eConvertResult::Damaged:
+    case eConvertResult::Unsupported: file.Result = eConvertFileResult::Refused; return file;
     case eConvertResult::Converted: break;
     }
     file.Result = WriteThroughTemporary(outputPath, output);
@@ -179,11 +228,19 @@ std::string ConvertFailureText(const sConvertFileOutcome& outcome, const std::st
     std::string text;
     switch (outcome.Result) {
     case eConvertFileResult::Converted: break;
-    case eConvertFileResult::LoadFailed: FormatString(text, "%s のロードに失敗！", inputPath.c_str()); break;
+    case eConvertFileResult::LoadFailed:
+    case eConvertFileResult::Refused:
+        FormatString(text, "%s のロードに失敗！\n%s", inputPath.c_str(), InputReason(outcome, inputPath).c_str());
+        break;
     case eConvertFileResult::NotEightBit: FormatString(text, "%s は256色ではありません！", inputPath.c_str()); break;
-    case eConvertFileResult::Unsupported: text = BmpLoadErrorText(outcome.Bmp, outcome.Info, inputPath); break;
-    case eConvertFileResult::OpenFailed: FormatString(text, "%s のオープンに失敗！", outputPath.c_str()); break;
-    case eConvertFileResult::WriteFailed: FormatString(text, "%s の書き込みに失敗！", outputPath.c_str()); break;
+    case eConvertFileResult::OpenFailed:
+        FormatString(text, "%s のオープンに失敗！\n%s", outputPath.c_str(), OutputReason(outcome.Result, outputPath).c_str());
+        break;
+    case eConvertFileResult::WriteFailed:
+    case eConvertFileResult::ReadBackFailed:
+    case eConvertFileResult::PlaceFailed:
+        FormatString(text, "%s の書き込みに失敗！\n%s", outputPath.c_str(), OutputReason(outcome.Result, outputPath).c_str());
+        break;
     }
     return text;
 }

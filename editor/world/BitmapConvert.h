@@ -58,28 +58,33 @@ std::string BitmapOutputPath(const std::string& folder, const std::string& input
 
 enum class eConvertFileResult {
     Converted,
-    LoadFailed,   // the input cannot be read, or it is damaged
+    LoadFailed,      // the input can't be opened or read whole
+    Refused,         // the reader refuses the input: not a BMP, a form no reader shows, damaged
     NotEightBit,
-    Unsupported,  // the reader refuses the input's form
-    OpenFailed,   // the output cannot be created
-    WriteFailed,  // the output was not written whole or does not read back
+    OpenFailed,      // no temporary file can be made beside the output
+    WriteFailed,     // the temporary file was not written whole
+    ReadBackFailed,  // the temporary file does not read back as it was written
+    PlaceFailed,     // the converted file can't be put in the output's place
 };
 
 struct sConvertFileOutcome {
     eConvertFileResult Result = eConvertFileResult::LoadFailed;
-    eBmpResult Bmp = eBmpResult::Ok;
+    eBmpResult Bmp = eBmpResult::Ok;  // what the reader said of the input
     sBmpInfo Info;
 };
 
 // Reads the input whole (so that it may be the output too) and converts it.
-// The output is written to a temporary file beside it, read back and
-// checked, and only then put in the output's place: a failure leaves the
-// output path (and so an input converted over itself) as it was.
+// The output is written to a temporary file of a name nothing had in the
+// output's folder, read back and checked, and only then put in the output's
+// place: a failure leaves the output path (and so an input converted over
+// itself) and every other file as it was.
 sConvertFileOutcome ConvertBitmapFile(const std::string& outputPath, const std::string& inputPath,
                                       const sConvertPalettes& palettes, const sBitmapConvertOptions& options);
 
 // The error box's text for a file that was not converted (empty for
-// Converted).
+// Converted): what failed ("%s のロードに失敗！", "%s は256色ではありません！",
+// "%s のオープンに失敗！", "%s の書き込みに失敗！") and, on a line of its own,
+// why.
 std::string ConvertFailureText(const sConvertFileOutcome& outcome, const std::string& inputPath,
                                const std::string& outputPath);
 

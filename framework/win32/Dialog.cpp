@@ -3,7 +3,9 @@
 #include "framework/DialogRules.h"
 #include "framework/Log.h"
 #include "framework/win32/App.h"
+#include "framework/win32/ControlFont.h"
 #include "framework/win32/MessageBoxes.h"
+#include "framework/win32/SheetFit.h"
 
 namespace {
 
@@ -161,6 +163,10 @@ INT_PTR CALLBACK cDialog::PageThunk(HWND hWnd, UINT msg, WPARAM wParam, LPARAM l
         const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
         pDialog->m_bSheetButtonPressed |=
             code == static_cast<UINT>(PSN_APPLY) || code == static_cast<UINT>(PSN_RESET);
+        if (code == static_cast<UINT>(PSN_SETACTIVE) && pDialog->m_bFitsSheet && pDialog->m_hSheet) {
+            FitSheetToPageControls(pDialog->m_hSheet, hWnd);
+            KeepInWorkArea(pDialog->m_hSheet);
+        }
     }
     return pDialog ? pDialog->DlgProc(hWnd, msg, wParam, lParam) : FALSE;
 }
@@ -500,6 +506,7 @@ INT_PTR cDialog::OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case WM_INITDIALOG:
         OnInitDialog(wParam, lParam);
+        ShowUnderscoresIn(hWnd);  // the controls filled by now
         break;
     case WM_HSCROLL:
     case WM_VSCROLL:

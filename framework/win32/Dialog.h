@@ -74,6 +74,9 @@ public:
     // A page whose sheet has told it of OK, Apply or Cancel: the sheet may
     // have closed.
     bool m_bSheetButtonPressed = false;
+    // A page of a sheet that is fitted to each page's controls as the page
+    // shows.
+    bool m_bFitsSheet = false;
     int32_t m_RunFlags = 0;
     WNDPROC m_PrevProc = nullptr;
     INT_PTR m_EndResult = 0;

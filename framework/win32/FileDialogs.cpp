@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "framework/PathText.h"
+#include "framework/win32/ControlFont.h"
 #include "framework/win32/SystemInfo.h"
 #include "framework/win32/WideText.h"
 
@@ -22,8 +23,17 @@ constexpr DWORD kOpenFlags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEX
 constexpr DWORD kSaveFlags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
-UINT_PTR CALLBACK OfnHookProc(HWND, UINT, WPARAM, LPARAM)
+// The hook's own dialog is a child of the file dialog: once the file
+// dialog has its controls, and each time it lists another folder, its
+// name controls take a font that shows "_".
+UINT_PTR CALLBACK OfnHookProc(HWND hDlg, UINT msg, WPARAM, LPARAM lParam)
 {
+    if (msg == WM_NOTIFY) {
+        const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        if (code == CDN_INITDONE || code == CDN_FOLDERCHANGE) {
+            ShowUnderscoresIn(GetParent(hDlg));
+        }
+    }
     return 0;
 }
 
@@ -73,7 +83,9 @@ void FillOpenFileName(OPENFILENAMEW& ofn, sDialogTexts& texts, HWND hOwner, cons
 bool RunFileDialog(OPENFILENAMEW& ofn, bool bSave)
 {
     bool bFullScreen = g_DisplayHook && g_DisplayHook(true);
-    if (bFullScreen && IsWindowsAtLeast(6, 0)) {
+    // A hook turns the dialog into the older one of its system; it is
+    // taken only where needed.
+    if ((bFullScreen && IsWindowsAtLeast(6, 0)) || !ShellDialogFontShowsUnderscore()) {
         ofn.Flags |= OFN_ENABLEHOOK;
         ofn.lpfnHook = OfnHookProc;
     }
@@ -117,8 +129,11 @@ void SplitAnswer(const std::wstring& buffer, std::string& first, std::vector<std
 
 int CALLBACK BrowseCallback(HWND hWnd, UINT message, LPARAM lParam, LPARAM lpData)
 {
-    if (message == BFFM_INITIALIZED && lpData) {
-        SendMessageW(hWnd, BFFM_SETSELECTIONW, TRUE, lpData);
+    if (message == BFFM_INITIALIZED) {
+        ShowUnderscoresIn(hWnd);
+        if (lpData) {
+            SendMessageW(hWnd, BFFM_SETSELECTIONW, TRUE, lpData);
+        }
     } else if (message == BFFM_SELCHANGED) {
         wchar_t path[MAX_PATH] = L"";
         if (SHGetPathFromIDListW(reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam), path)) {

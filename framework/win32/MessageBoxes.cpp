@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/Platform.h"
+#include "framework/win32/ControlFont.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -66,7 +67,8 @@ void WidenToCaption(HWND hBox)
     SetWindowPos(hBox, nullptr, box.left - shift, box.top, needed, box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Widens the next box this thread shows, once it has laid itself out.
+// Widens the next box this thread shows, once it has laid itself out, and
+// gives its texts a font that shows their "_".
 thread_local HHOOK t_hBoxHook = nullptr;
 
 LRESULT CALLBACK BoxHook(int code, WPARAM wParam, LPARAM lParam)
@@ -77,6 +79,7 @@ LRESULT CALLBACK BoxHook(int code, WPARAM wParam, LPARAM lParam)
         if (GetClassNameW(pCall->hwnd, name, 16) && std::wcscmp(name, L"#32770") == 0) {
             UnhookWindowsHookEx(t_hBoxHook);
             t_hBoxHook = nullptr;
+            ShowUnderscoresInBox(pCall->hwnd);
             WidenToCaption(pCall->hwnd);
         }
     }

@@ -103,6 +103,7 @@ HWND cPropSheet::Create(bool bShow)
         pPage->m_bModeless = true;
         pPage->m_pParentWnd = m_pParentWnd;
         pPage->m_Kind = kWindowKindPage;
+        pPage->m_bFitsSheet = m_bFitEachPage;
     }
     try {
         m_PageHandles.assign(m_Pages.size(), nullptr);
@@ -137,12 +138,16 @@ HWND cPropSheet::Create(bool bShow)
     for (cDialog* pPage : m_Pages) {
         pPage->m_hSheet = m_hWnd;
     }
-    if (m_hWnd) {
+    if (m_hWnd && m_bFitEachPage) {
+        FitSheetToPageControls(m_hWnd, reinterpret_cast<HWND>(SendMessageW(m_hWnd, PSM_GETCURRENTPAGEHWND, 0, 0)));
+    } else if (m_hWnd) {
         std::vector<uint16_t> templateIds;
         for (const cDialog* pPage : m_Pages) {
             templateIds.push_back(pPage->m_TemplateId);
         }
         FitSheetToPages(m_hWnd, DialogTemplates(hInstance, templateIds));
+    }
+    if (m_hWnd) {
         // Placed at its owner and grown to its pages, it may reach past the
         // screen, its buttons out of reach.
         KeepInWorkArea(m_hWnd);

@@ -27,6 +27,10 @@ public:
 
     void AddPage(cDialog* pPage) { m_Pages.push_back(pPage); }
     void SetCaption(const std::string& caption) { m_Caption = caption; }
+    // The sheet takes the size of the controls of the page it shows, page
+    // by page, instead of that of its largest page: for pages of very
+    // different sizes.
+    void FitEachPage() { m_bFitEachPage = true; }
     // Made hidden and shown once it has its size and place, unless bShow is
     // false (the caller shows it with Show()).
     HWND Create(bool bShow = true);
@@ -48,4 +52,5 @@ public:
     std::string m_Caption;
     std::unique_ptr<cPropSheet>* m_pHolder = nullptr;
     bool m_bRegistered = false;
+    bool m_bFitEachPage = false;
 };

@@ -1,5 +1,8 @@
 #include "framework/win32/Win32Platform.h"
 
+#include <fcntl.h>
+#include <io.h>
+
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
@@ -21,6 +24,25 @@ void cWin32Platform::CloseMainWindow(bool bAtOnce)
 FILE* cWin32Platform::OpenFile(const std::string& path, const char* mode)
 {
     return _wfopen(Cp932ToWide(path).c_str(), Cp932ToWide(mode).c_str());
+}
+
+FILE* cWin32Platform::CreateNewFile(const std::string& path)
+{
+    HANDLE hFile = CreateFileW(Cp932ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(hFile), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(hFile);
+        return nullptr;
+    }
+    FILE* fp = _fdopen(fd, "wb");
+    if (!fp) {
+        _close(fd);
+    }
+    return fp;
 }
 
 bool cWin32Platform::PathExists(const std::string& path)

@@ -10,6 +10,7 @@ class cWin32Platform : public cPlatform {
 public:
     void CloseMainWindow(bool bAtOnce) override;
     FILE* OpenFile(const std::string& path, const char* mode) override;
+    FILE* CreateNewFile(const std::string& path) override;
     bool PathExists(const std::string& path) override;
     uint32_t TickCount() override;
     bool IsFolder(const std::string& path) override;

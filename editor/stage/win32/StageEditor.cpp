@@ -25,6 +25,8 @@ cWindowPlace& Placement(const sEditorParts& parts)
     return parts.Config.m_WindowPlace[kWndStageEditor];
 }
 
+constexpr sSize kMinView = {384, 160};
+
 }  // namespace
 
 cStageEditor::cStageEditor(cWindow* pParent, const sEditorParts& parts)
@@ -34,7 +36,7 @@ cStageEditor::cStageEditor(cWindow* pParent, const sEditorParts& parts)
       m_Parts(parts)
 {
     m_Parts.Shell.SetActiveEditor(kActiveStageEditor);
-    SetLayout(EditorViewLayout(Placement(m_Parts), {384, 160}, {kViewWidth, kViewHeight}));
+    SetLayout(EditorViewLayout(Placement(m_Parts), kMinView, {kViewWidth, kViewHeight}));
     m_Parts.Doc().Current.m_pView = this;
 }
 
@@ -133,17 +135,27 @@ void cStageEditor::CentreOnPlayer()
     m_Top = m_VBar.SetPos(m_Top);
 }
 
-// The bars as they really are become the layout's defaults of the next
-// start.
+// The bars' heights as they came, kept for the next start. A window laid
+// out with other heights (the defaults of a first start) is laid out again
+// with them: its view then has the size asked for, and the size it keeps
+// at the end is the one the next start gives it.
 void cStageEditor::StoreBarHeights()
 {
+    cEditConfig& config = m_Parts.Config;
     RECT rc;
     if (m_hStatusBar && GetWindowRect(m_hStatusBar, &rc)) {
-        m_Parts.Config.m_nBarHeight1 = rc.bottom - rc.top;
+        config.m_nBarHeight1 = rc.bottom - rc.top;
     }
     if (m_hToolBar && GetWindowRect(m_hToolBar, &rc)) {
-        m_Parts.Config.m_nBarHeight2 = rc.bottom - rc.top;
+        config.m_nBarHeight2 = rc.bottom - rc.top;
     }
+    if (config.m_nBarHeight1 == StatusBarHeight() && config.m_nBarHeight2 == ToolbarRowHeight()) {
+        return;
+    }
+    SetBarMetrics(config.m_nBarHeight2, config.m_nBarHeight1);
+    SetLayout(EditorViewLayout(Placement(m_Parts), kMinView, {kViewWidth, kViewHeight}));
+    SetClientSize(m_Layout.m_InitClient.Width, m_Layout.m_InitClient.Height);
+    OnSize();
 }
 
 sStageView cStageEditor::View() const

@@ -266,8 +266,10 @@ cStageBasicPage::cStageBasicPage(cWindow* pParent, cStageSettingSheet* pSheet)
     m_NewWidth = stage.m_Width;
     m_NewHeight = stage.m_Height;
     Add(m_Texts).Init.Set(kIdStageName, &stage.m_Name, 30, false);
-    Add(m_Edits).Init.Set(kIdStageWidth, &m_NewWidth, 1, kMaxStageSize, kIdStageWidthSpin, 1);
-    Add(m_Edits).Init.Set(kIdStageHeight, &m_NewHeight, 1, kMaxStageSize, kIdStageHeightSpin, 1);
+    // The edits hold the sizes a stage may take, so a smaller one is
+    // corrected in the field, where the user sees it.
+    Add(m_Edits).Init.Set(kIdStageWidth, &m_NewWidth, kMinStageWidth, kMaxStageSize, kIdStageWidthSpin, 1);
+    Add(m_Edits).Init.Set(kIdStageHeight, &m_NewHeight, kMinStageHeight, kMaxStageSize, kIdStageHeightSpin, 1);
     for (const sIntEdit& e : kBasicEdits) {
         Add(m_Edits).Init.Set(e.Id, &(stage.*e.Field), e.Min, e.Max, e.SpinId, 1);
     }

@@ -29,6 +29,7 @@ struct sNumberItem {
     int32_t cEditConfig::*pValue;
 };
 
+// The colour numbers, each with its spin (the next id), 0 to 255.
 const sNumberItem kNumbers[] = {
     {kIdConvertTransparent, &cEditConfig::m_nTransparentColor},
     {kIdConvertLineIn, &cEditConfig::m_nLineColorIn},
@@ -63,14 +64,18 @@ void SetItemText(HWND hDlg, uint16_t id, const std::string& text)
 cBitmapConvertDialog::cBitmapConvertDialog(cWindow* pParent, const sEditorParts& parts)
     : cDialog(kBitmapConvertTemplate, pParent, 1, &parts.App, pParent, true), m_Parts(parts)
 {
+    cEditConfig& config = m_Parts.Config;
+    for (const sNumberItem& item : kNumbers) {
+        config.*item.pValue = std::clamp(config.*item.pValue, 0, 255);
+        m_Numbers.emplace_back();
+        m_Numbers.back().Init.Set(item.Id, &(config.*item.pValue), 0, 255, static_cast<uint16_t>(item.Id + 1), 1);
+    }
 }
 
 void cBitmapConvertDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 {
     cDialog::OnInitDialog(wParam, lParam);
-    for (const sNumberItem& item : kNumbers) {
-        SendDlgItemMessageW(m_hWnd, static_cast<int>(item.Id + 1), UDM_SETRANGE32, 0, 255);
-    }
+    AttachEditVals(this, m_Numbers);
     SendDlgItemMessageW(m_hWnd, kIdConvertFolder, EM_LIMITTEXT, kFolderBytes - 1, 0);
     ShowOptions();
     ShowFiles();
@@ -80,8 +85,8 @@ void cBitmapConvertDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 void cBitmapConvertDialog::ShowOptions()
 {
     const cEditConfig& config = m_Parts.Config;
-    for (const sNumberItem& item : kNumbers) {
-        SetDlgItemInt(m_hWnd, item.Id, static_cast<UINT>(std::clamp(config.*item.pValue, 0, 255)), FALSE);
+    for (auto& number : m_Numbers) {
+        number.Ctrl.DataToCtrl();
     }
     for (const sNumberItem& item : kChecks) {
         CheckDlgButton(m_hWnd, item.Id, config.*item.pValue ? BST_CHECKED : BST_UNCHECKED);
@@ -90,15 +95,15 @@ void cBitmapConvertDialog::ShowOptions()
     UpdateEnabled();
 }
 
-// The options as the controls show them, into the configuration.
-void cBitmapConvertDialog::StoreOptions()
+// The options as the controls show them, into the configuration: the
+// colour numbers (which their fields then show as stored) only when asked,
+// the rest as they change.
+void cBitmapConvertDialog::StoreOptions(bool bNumbers)
 {
     cEditConfig& config = m_Parts.Config;
-    for (const sNumberItem& item : kNumbers) {
-        BOOL bOk = FALSE;
-        const UINT value = GetDlgItemInt(m_hWnd, item.Id, &bOk, FALSE);
-        if (bOk) {
-            config.*item.pValue = std::min<int32_t>(static_cast<int32_t>(value), 255);
+    if (bNumbers) {
+        for (auto& number : m_Numbers) {
+            number.Ctrl.CtrlToData();
         }
     }
     for (const sNumberItem& item : kChecks) {
@@ -205,7 +210,7 @@ void cBitmapConvertDialog::ConvertAll()
         return;
     }
     m_bBusy = true;
-    StoreOptions();
+    StoreOptions(true);
     const cEditConfig& config = m_Parts.Config;
     sBitmapConvertOptions options;
     options.bTransparent = config.m_bUseTransparent != 0;
@@ -268,6 +273,9 @@ INT_PTR cBitmapConvertDialog::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM
     if (msg == WM_DROPFILES) {
         OnDropFiles(reinterpret_cast<HDROP>(wParam));
         return TRUE;
+    }
+    if (msg == WM_DESTROY && m_bReady) {
+        StoreOptions(true);  // the fields are still there
     }
     return cDialog::DlgProc(hWnd, msg, wParam, lParam);
 }

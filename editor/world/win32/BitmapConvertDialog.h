@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/win32/CtrlEntry.h"
 #include "editor/stage/win32/EditorParts.h"
 #include "editor/world/WorldIds.h"
 #include "framework/win32/Dialog.h"
@@ -30,7 +31,7 @@ public:
 private:
     void ShowFiles();
     void ShowOptions();
-    void StoreOptions();
+    void StoreOptions(bool bNumbers = false);
     void UpdateEnabled();
     void AddChosenFiles();
     void OnDropFiles(HDROP hDrop);
@@ -39,6 +40,7 @@ private:
 
     const sEditorParts& m_Parts;
     std::vector<std::string> m_Files;
+    cCtrlEntryVector<cCtrlEditVal<int32_t>> m_Numbers;  // bound to the editor configuration
     bool m_bBusy = false;
 };
 

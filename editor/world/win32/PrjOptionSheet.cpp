@@ -46,6 +46,7 @@ HWND cPrjOptionSheet::Create()
     m_Inherit.BuildPanel();
     AddPage(&m_General);
     AddPage(&m_Inherit);
+    FitEachPage();  // the general page needs a small part of the inheritance page's room
     SetCaption("プロジェクトオプション");
     return cPropSheet::Create();
 }

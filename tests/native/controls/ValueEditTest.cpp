@@ -52,12 +52,44 @@ TEST(ValueEditTest, TypingShowsTheCanonicalClampedTextAndOkStoresWithinTheRange)
         {kValueUInt, 0, 4294967295.0, "4294967295", "4294967295", 4294967295.0},
         {kValueDouble, 0, 10, "12", "10.0", 10},
         {kValueDouble, -5, 5, "-", "-", 0},
-        {kValueDouble, 1, 5, "-", "1.0", 1},
+        {kValueDouble, 1, 5, "-", "-", 1},
+        // A number nearer to 0 than the range may be the start of one in it:
+        // it stays as typed (OK stores the nearest bound).
+        {kValueInt, 20, 512, "5", "5", 20},
+        {kValueInt, 30, 120, "9", "9", 30},
+        {kValueInt, 30, 120, "90", "90", 90},
+        {kValueInt, 30, 120, "09", "9", 30},
+        {kValueInt, -512, -20, "-5", "-5", -20},
+        {kValueInt, -512, -20, "-600", "-512", -512},
+        {kValueDouble, 0.1, 1, "0", "0", 0.1},
+        {kValueDouble, 0.1, 1, "0.5", "0.5", 0.5},
     };
     for (const sTypedCase& c : cases) {
         cValueEditModel model = Model(c.Type, c.Min, c.Max, c.Type == kValueDouble ? 0.1 : 1);
         EXPECT_EQ(c.Shown, Shown(model.Change(c.Typed))) << c.Typed;
         EXPECT_EQ(c.Stored, model.Stored(c.Typed)) << c.Typed;
+    }
+}
+
+// Leaving the field shows what it stores: no value is corrected unseen.
+TEST(ValueEditTest, LeavingTheFieldShowsTheValueItStores)
+{
+    struct Case {
+        int32_t Type;
+        double Min, Max;
+        const char* Typed;
+        const char* Shown;
+    } cases[] = {
+        {kValueInt, 20, 512, "5", "20"},     {kValueInt, 30, 120, "999", "120"},
+        {kValueInt, 5, 10, "-", "5"},        {kValueInt, -10, 10, "-", "-"},
+        {kValueInt, -20, -10, "-0", "-10"},  {kValueInt, -512, -20, "-5", "-20"},
+        {kValueDouble, 0.1, 1, "0", "0.1"},  {kValueDouble, 0.1, 1, "0.55", "0.6"},
+    };
+    for (const Case& c : cases) {
+        cValueEditModel model = Model(c.Type, c.Min, c.Max, c.Type == kValueDouble ? 0.1 : 1);
+        model.Change(c.Typed);
+        EXPECT_EQ(c.Shown, Shown(model.KillFocus(c.Typed))) << c.Typed;
+        EXPECT_EQ(model.Stored(c.Typed), model.Stored(Shown(model.KillFocus(c.Typed)))) << c.Typed;
     }
 }
 

@@ -39,6 +39,17 @@ protected:
         return b;
     }
 
+    // Where a stage's file holds its block layer: after the head and the
+    // three palette lists.
+    size_t LayersOffset(const cStage& stage)
+    {
+        cByteBuilder b = NewStageHead();
+        AddList(b, stage.m_PaletteBlocks);
+        AddList(b, stage.m_PaletteCharas);
+        AddList(b, stage.m_PaletteItems);
+        return b.Size();
+    }
+
     static cByteBuilder& AddNewTail(cByteBuilder& b)
     {
         AddNewBack(b.U32(1)).U32(255);
@@ -168,6 +179,75 @@ TEST_F(StageTest, OccupiedCellsAreStoredWithTheirIndexes)
     ASSERT_EQ(eLoadResult::Loaded, fromTemplate.LoadLatest(m_Dir.File("Default.stg4_***"), "stg4"));
     EXPECT_EQ(m_Dir.File("Default.stg4_533"), fromTemplate.m_FilePath);
     EXPECT_EQ(2, fromTemplate.m_CharaLayer[fromTemplate.CellIndex(5, 4)].m_HeldItemOrdinal);
+}
+
+// Cells in any order: each lands where its index (or, read as the game
+// reads, its own column and row) puts it, a cell named twice takes the last
+// record, and every other cell is empty.
+TEST_F(StageTest, CellsComingInAnyOrderAreReadIntoTheirPlaces)
+{
+    cStage stage = StageWithCells();
+    ASSERT_TRUE(stage.Save(StagePath()));
+    cByteBuilder b = NewStageHead();
+    AddList(b, stage.m_PaletteBlocks);
+    AddList(b, stage.m_PaletteCharas);
+    AddList(b, stage.m_PaletteItems);
+    b.U32(0).U32(0);  // no blocks, no characters
+    const std::pair<int, int> cells[] = {{5, 4}, {1, 0}, {9, 14}, {1, 0}};
+    b.U32(4);
+    int16_t graphic = 30;
+    for (auto [x, y] : cells) {
+        cEdItem item;
+        item.m_GraphicNo = graphic++;
+        item.m_CellX = static_cast<int16_t>(x);
+        item.m_CellY = static_cast<int16_t>(y);
+        b.I32(x + (y << 5)).Raw(RecordBytes(item));
+    }
+    AddNewTail(b);
+    ASSERT_TRUE(WriteFileBytes(StagePath(), b.Bytes()));
+    for (bool bByPosition : {false, true}) {
+        SCOPED_TRACE(bByPosition);
+        sReadOptions options;
+        options.bCellsByPosition = bByPosition;
+        cStage loaded;
+        ASSERT_EQ(eLoadResult::Loaded, loaded.Load(StagePath(), options));
+        ASSERT_EQ(static_cast<size_t>(loaded.CellCount()), loaded.m_ItemLayer.size());
+        ASSERT_EQ(static_cast<size_t>(loaded.CellCount()), loaded.m_BlockLayer.size());
+        ASSERT_EQ(static_cast<size_t>(loaded.CellCount()), loaded.m_CharaLayer.size());
+        int32_t occupied = 0;
+        for (int32_t i = 0; i < loaded.CellCount(); ++i) {
+            occupied += loaded.m_ItemLayer[static_cast<size_t>(i)].m_GraphicNo != 0 ? 1 : 0;
+        }
+        EXPECT_EQ(3, occupied);
+        EXPECT_EQ(30, loaded.m_ItemLayer[static_cast<size_t>(loaded.CellIndex(5, 4))].m_GraphicNo);
+        EXPECT_EQ(33, loaded.m_ItemLayer[static_cast<size_t>(loaded.CellIndex(1, 0))].m_GraphicNo);
+        EXPECT_EQ(32, loaded.m_ItemLayer[static_cast<size_t>(loaded.CellIndex(9, 14))].m_GraphicNo);
+        EXPECT_TRUE(loaded.m_CharaLayer == cStage().m_CharaLayer);
+    }
+}
+
+// A read that fails among the layers leaves every layer of the grid's size,
+// the ones it did not reach empty.
+TEST_F(StageTest, AReadFailingAmongTheLayersLeavesThemWhole)
+{
+    cStage stage = StageWithCells();
+    ASSERT_TRUE(stage.Save(StagePath()));
+    std::vector<uint8_t> bytes = ReadFileBytes(StagePath());
+    const size_t layers = LayersOffset(stage);
+    cEdBlock block = stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(3, 2))];
+    const size_t characters = layers + 4 + 4 + RecordBytes(block).size();
+    ASSERT_EQ(2, bytes[characters]);  // two characters
+    bytes.resize(characters + 4 + 4 + 10);  // cut inside the first character
+    cDataFile file(std::vector<uint8_t>(bytes.begin() + 4, bytes.end()), "cut", 533);
+    cStage read;
+    read.Read(file);
+    ASSERT_TRUE(file.Failed());
+    const auto cells = static_cast<size_t>(read.CellCount());
+    EXPECT_EQ(cells, read.m_BlockLayer.size());
+    EXPECT_EQ(cells, read.m_CharaLayer.size());
+    EXPECT_EQ(cells, read.m_ItemLayer.size());
+    EXPECT_EQ(4, read.m_BlockLayer[static_cast<size_t>(read.CellIndex(3, 2))].m_GraphicNo);
+    EXPECT_TRUE(read.m_ItemLayer == cStage().m_ItemLayer);
 }
 
 // A stage file of an older version with the given stored settings: ranking
@@ -319,12 +399,7 @@ TEST_F(StageTest, DamagedFilesAreRefusedAndTheStageKept)
         refused(patched(8, size));
         refused(patched(20, size));
     }
-    size_t layers = NewStageHead().Size() + 4;
-    for (const auto& e : good.m_PaletteBlocks) layers += RecordBytes(e).size();
-    layers += 4;
-    for (const auto& e : good.m_PaletteCharas) layers += RecordBytes(e).size();
-    layers += 4;
-    for (const auto& e : good.m_PaletteItems) layers += RecordBytes(e).size();
+    const size_t layers = LayersOffset(good);
     ASSERT_EQ(1, bytes[layers]);  // one block cell
     for (int32_t index : {-1, 32 * 15, 0x7fffffff}) {
         SCOPED_TRACE(index);

@@ -181,32 +181,39 @@ TEST(BmpDecodeTest, BadFilesAreRefusedForWhatTheyAre)
         const char* What;
         std::vector<uint8_t> Bytes;
         eBmpResult Expected;
+        eBmpDamage Damage = eBmpDamage::None;  // what makes an Unreadable one so
     };
     const sCase cases[] = {
-        {"empty file", {}, eBmpResult::Unreadable},
-        {"file header only", Cut(good8, 14), eBmpResult::Unreadable},
-        {"information header cut", Cut(good8, 40), eBmpResult::Unreadable},
-        {"colour table cut", Cut(good8, 14 + 40 + 100), eBmpResult::Unreadable},
-        {"24-bit rows cut", Cut(good24, good24.size() - 5), eBmpResult::Unreadable},
-        {"pixels beyond the end", Patched(good8, 10, static_cast<uint32_t>(good8.size())), eBmpResult::Unreadable},
-        {"pixels inside the header", Patched(good8, 10, 20), eBmpResult::Unreadable},
-        {"header larger than the file", Cut(Patched(good8, 14, 124), 14 + 100), eBmpResult::Unreadable},
-        {"zero width", Patched(good8, 18, 0), eBmpResult::Unreadable},
-        {"negative width", Patched(good8, 18, 0xFFFFFFFF), eBmpResult::Unreadable},
-        {"zero height", Patched(good8, 22, 0), eBmpResult::Unreadable},
-        {"most negative height", Patched(good8, 22, 0x80000000), eBmpResult::Unreadable},
-        {"huge height", Patched(good8, 22, 0x7FFFFFFF), eBmpResult::Unreadable},
-        {"more than 256 colours", Patched(good8, 46, 257), eBmpResult::Unreadable},
+        {"empty file", {}, eBmpResult::Unreadable, eBmpDamage::Empty},
+        {"file header only", Cut(good8, 14), eBmpResult::Unreadable, eBmpDamage::HeadersCut},
+        {"information header cut", Cut(good8, 40), eBmpResult::Unreadable, eBmpDamage::HeadersCut},
+        {"colour table cut", Cut(good8, 14 + 40 + 100), eBmpResult::Unreadable, eBmpDamage::ColourTableCut},
+        {"24-bit rows cut", Cut(good24, good24.size() - 5), eBmpResult::Unreadable, eBmpDamage::PixelsCut},
+        {"pixels beyond the end", Patched(good8, 10, static_cast<uint32_t>(good8.size() + 100)),
+         eBmpResult::Unreadable, eBmpDamage::PixelsOutside},
+        {"no pixels after the table", Cut(good8, 14 + 40 + 1024), eBmpResult::Unreadable, eBmpDamage::PixelsCut},
+        {"pixels inside the header", Patched(good8, 10, 20), eBmpResult::Unreadable, eBmpDamage::PixelsOutside},
+        {"header larger than the file", Cut(Patched(good8, 14, 124), 14 + 100), eBmpResult::Unreadable,
+         eBmpDamage::HeadersCut},
+        {"zero width", Patched(good8, 18, 0), eBmpResult::Unreadable, eBmpDamage::BadSize},
+        {"negative width", Patched(good8, 18, 0xFFFFFFFF), eBmpResult::Unreadable, eBmpDamage::BadSize},
+        {"zero height", Patched(good8, 22, 0), eBmpResult::Unreadable, eBmpDamage::BadSize},
+        {"most negative height", Patched(good8, 22, 0x80000000), eBmpResult::Unreadable, eBmpDamage::BadSize},
+        {"huge height", Patched(good8, 22, 0x7FFFFFFF), eBmpResult::Unreadable, eBmpDamage::PixelsCut},
+        {"more than 256 colours", Patched(good8, 46, 257), eBmpResult::Unreadable, eBmpDamage::TooManyColours},
         {"bit fields cut", Cut(cBmpBuilder(1, 1, 16).BitFields(0xF800, 0x7E0, 0x1F).Bytes(), 60),
-         eBmpResult::Unreadable},
-        {"RLE stream cut before the top row", Cut(rle, rle.size() - 6), eBmpResult::Unreadable},
+         eBmpResult::Unreadable, eBmpDamage::HeadersCut},
+        {"RLE stream cut before the top row", Cut(rle, rle.size() - 6), eBmpResult::Unreadable,
+         eBmpDamage::RleDamaged},
         {"RLE literal past the end", Cut(cBmpBuilder(8, 1, 8).Pixel(1, 0, 1).Pixel(2, 0, 2).Rle().Bytes(), 14 + 40 + 1024 + 4),
-         eBmpResult::Unreadable},
+         eBmpResult::Unreadable, eBmpDamage::RleDamaged},
         {"RLE move cut", Cut(cBmpBuilder(8, 1, 8).Pixel(7, 0, 1).Rle().Bytes(), 14 + 40 + 1024 + 3),
-         eBmpResult::Unreadable},
-        {"RLE rows top-down", Patched(rle, 22, static_cast<uint32_t>(-2)), eBmpResult::Unreadable},
+         eBmpResult::Unreadable, eBmpDamage::RleDamaged},
+        {"RLE rows top-down", Patched(rle, 22, static_cast<uint32_t>(-2)), eBmpResult::Unreadable,
+         eBmpDamage::TopDownRle},
         // 16M pixels from the 14 bytes of the stream
-        {"RLE far too short for its size", Patched(Patched(rle, 18, 4096), 22, 4096), eBmpResult::Unreadable},
+        {"RLE far too short for its size", Patched(Patched(rle, 18, 4096), 22, 4096), eBmpResult::Unreadable,
+         eBmpDamage::RleDamaged},
         {"not a BMP", Patched(good8, 0, 0x474E5089), eBmpResult::NotBmp},
         {"OS/2 2.x header", cBmpBuilder(2, 2, 8).HeaderSize(64).Bytes(), eBmpResult::UnknownHeader},
         {"2-bit", Patched(good8, 28, 2), eBmpResult::Unsupported},
@@ -220,6 +227,7 @@ TEST(BmpDecodeTest, BadFilesAreRefusedForWhatTheyAre)
         SCOPED_TRACE(c.What);
         sBmpPicture picture;
         EXPECT_EQ(c.Expected, DecodeBmp(c.Bytes, picture));
+        EXPECT_EQ(c.Damage, picture.Info.Damage);
         EXPECT_EQ(0, picture.Image.Width());
         cPixelImage image;
         cPixelImage mask;
@@ -246,7 +254,11 @@ TEST(BmpDecodeTest, TheTextOfARefusalNamesTheFilesForm)
         {cBmpBuilder(2, 2, 8).HeaderSize(64).Bytes(),
          "a.bmp の読み込みに失敗しました！\n情報ヘッダーが 64 バイトの BMP には対応していません。"},
         {{'G', 'I', 'F', '8', '9', 'a'}, "a.bmp の読み込みに失敗しました！\nBMP 形式のファイルではありません。"},
-        {{'B', 'M', 0}, "a.bmp が読み込めません！"},
+        {{'B', 'M', 0}, "a.bmp が読み込めません！\nファイルがヘッダーの途中で終わっています。"},
+        {Cut(cBmpBuilder(4, 4, 8).Bytes(), 14 + 40 + 1024 + 10),
+         "a.bmp が読み込めません！\nファイルが画素データの途中で終わっています。"},
+        {Patched(cBmpBuilder(2, 2, 8).Bytes(), 18, 0),
+         "a.bmp が読み込めません！\n画像の大きさ（幅 0、高さ 2）が正しくありません。"},
     };
     for (const sCase& c : cases) {
         sBmpPicture picture;
@@ -271,7 +283,7 @@ TEST(BmpDecodeTest, AFileRefusalIsTheTextOfWhatWasReadAndNothingForAPictureOrNoF
     info.Compression = kBmpJpeg;
     info.Bits = 24;
     EXPECT_EQ(BmpLoadErrorText(eBmpResult::Unsupported, info, jpeg), BmpFileRefusal(jpeg));
-    EXPECT_EQ(damaged + " が読み込めません！", BmpFileRefusal(damaged));
+    EXPECT_EQ(damaged + " が読み込めません！\n圧縮された画素データが壊れています。", BmpFileRefusal(damaged));
     EXPECT_EQ("", BmpFileRefusal(good));
     EXPECT_EQ("", BmpFileRefusal(dir.File("none.bmp")));
 }

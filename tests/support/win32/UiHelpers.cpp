@@ -1,10 +1,12 @@
 #include "support/win32/UiHelpers.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 #include "framework/SteadyClock.h"
 #include "framework/win32/App.h"
+#include "framework/win32/DibCanvas.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -209,4 +211,19 @@ DWORD RunAndWait(const std::string& commandLine)
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return code;
+}
+
+int DarkPixels(HWND hControl)
+{
+    RECT client = {};
+    GetClientRect(hControl, &client);
+    cDibCanvas canvas(client.right, client.bottom);
+    SendMessageW(hControl, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    const uint32_t* pPixels = canvas.Pixels();
+    int dark = 0;
+    for (int i = 0; pPixels && i < canvas.Width() * canvas.Height(); ++i) {
+        const uint32_t p = pPixels[i];
+        dark += ((p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF)) < 3 * 128 ? 1 : 0;
+    }
+    return dark;
 }

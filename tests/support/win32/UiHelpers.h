@@ -63,3 +63,7 @@ private:
 
 // Clicks a dialog button by id from any thread.
 void ClickButton(HWND hDlg, int id);
+
+// The pixels a control paints of its client area (asked to print it on
+// white) that are not light.
+int DarkPixels(HWND hControl);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "TestDialog.h"
+#include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "framework/win32/App.h"
 #include "framework/win32/PropSheet.h"
@@ -238,6 +240,84 @@ TEST(DialogWineTest, APropertySheetGivesEveryPageTheRoomOfItsTemplate)
     GetWindowRect(GetDlgItem(hSheet, IDOK), &ok);
     EXPECT_GE(ok.top, pageInSheet.bottom);
     sheet.Destroy();
+}
+
+// Where a window lies in the sheet's client area.
+RECT RectInSheet(HWND hSheet, HWND hWnd)
+{
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    MapWindowPoints(nullptr, hSheet, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// A sheet fitted to each page: the small page's sheet is much smaller than
+// the tall page's template, every page's controls and the buttons stay
+// inside it, and turning back to the small page shrinks it again.
+TEST(DialogWineTest, ASheetFittedToEachPageTakesTheSizeOfThePageShown)
+{
+    cApp app;
+    cTestDialog first(&app, kTestPage1Template);
+    cTestDialog tall(&app, kTestTallPageTemplate);
+    cPropSheet sheet(0, nullptr, &app);
+    sheet.AddPage(&first);
+    sheet.AddPage(&tall);
+    sheet.FitEachPage();
+    HWND hSheet = sheet.Create();
+    ASSERT_NE(nullptr, hSheet);
+    PumpFor(100);
+    auto expectWhole = [&](cTestDialog& page, int lastId) {
+        RECT client = {};
+        GetClientRect(hSheet, &client);
+        const RECT last = RectInSheet(hSheet, GetDlgItem(page.m_hWnd, lastId));
+        const RECT inSheet = RectInSheet(hSheet, page.m_hWnd);
+        EXPECT_LE(last.right, inSheet.right);
+        EXPECT_LE(last.bottom, inSheet.bottom);
+        for (int id : {IDOK, IDCANCEL}) {
+            const RECT button = RectInSheet(hSheet, GetDlgItem(hSheet, id));
+            EXPECT_GE(button.top, inSheet.bottom) << id;
+            EXPECT_LE(button.bottom, client.bottom) << id;
+            EXPECT_LE(button.right, client.right) << id;
+            EXPECT_GE(button.left, 0) << id;
+        }
+        RECT window = {};
+        GetWindowRect(hSheet, &window);
+        return SIZE{window.right - window.left, window.bottom - window.top};
+    };
+    const SIZE small = expectWhole(first, kTestEditId);
+    SaveScreenshot("sheet_fitted_small");
+    sheet.SetCurPage(1);
+    PumpFor(100);
+    const SIZE large = expectWhole(tall, kTestFootTextId);
+    SaveScreenshot("sheet_fitted_tall");
+    EXPECT_GT(large.cy, small.cy + 100);
+    sheet.SetCurPage(0);
+    PumpFor(100);
+    const SIZE again = expectWhole(first, kTestEditId);
+    EXPECT_EQ(small.cx, again.cx);
+    EXPECT_EQ(small.cy, again.cy);
+    sheet.Destroy();
+}
+
+// Names written only of underscores show in a list box and an edit box of
+// a dialog in the Japanese system face (whose stand-in here draws "_" at
+// its dialog size as a hairline between two rows of pixels).
+TEST(DialogWineTest, UnderscoresShowInTheListsAndEditBoxesOfADialog)
+{
+    cApp app;
+    cTestDialog dialog(&app, kTestNamesTemplate);
+    dialog.m_OnInit = [](cTestDialog& d) {
+        SendMessageW(d.Item(kTestListId), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"________"));
+        SetWindowTextW(d.Item(kTestEditId), L"________");
+    };
+    dialog.Create(0, true);
+    ASSERT_NE(nullptr, dialog.m_hWnd);
+    PumpFor(100);
+    SendMessageW(dialog.Item(kTestEditId), EM_SETSEL, 0, 0);
+    SaveScreenshot("dialog_underscores");
+    EXPECT_GT(DarkPixels(dialog.Item(kTestListId)), 0);
+    EXPECT_GT(DarkPixels(dialog.Item(kTestEditId)), 0);
+    dialog.CloseModeless();
 }
 
 TEST(DialogWineTest, AcceleratorsGoToTheCurrentPageOrTheFocusedControl)

@@ -97,6 +97,35 @@ TEST(MessageBoxWineTest, AFullscreenDisplayShowsTheBoxItself)
     EXPECT_EQ("画面の上に表示", box.Text);
 }
 
+// A name of the system's own texts holds "_": the box shows it, a face
+// whose underscore falls between rows of pixels set a little taller, and
+// the text's lines keep their room above the button.
+TEST(MessageBoxWineTest, UnderscoresOfABoxTextShow)
+{
+    int dark = -1;
+    bool bAbove = false;
+    cWindowWatcher watcher("エラー", [&](HWND hBox) {
+        for (HWND hChild = GetWindow(hBox, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+            wchar_t text[32] = {};
+            GetWindowTextW(hChild, text, 32);
+            if (std::wcscmp(text, L"________\n________") == 0) {
+                dark = DarkPixels(hChild);
+                RECT line = {};
+                RECT button = {};
+                GetWindowRect(hChild, &line);
+                GetWindowRect(GetDlgItem(hBox, IDOK), &button);
+                bAbove = line.bottom <= button.top;
+            }
+        }
+        PauseToLook();
+        PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    EXPECT_EQ(IDOK, ErrorBoxF("%s", "________\n________"));
+    ASSERT_TRUE(watcher.Join());
+    EXPECT_GT(dark, 0);
+    EXPECT_TRUE(bAbove);
+}
+
 // A title bar shows nothing of a caption it has no room for: a box with a
 // short text is as wide as its caption needs, with the room of the icon and
 // buttons on both sides of a title that a window manager centres, and its

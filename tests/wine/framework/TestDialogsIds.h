@@ -16,6 +16,10 @@
 #define kTestTallPageTemplate 203
 #define kTestFootTextId 1101
 
+// Names in a list box and an edit box.
+#define kTestNamesTemplate 204
+#define kTestListId 1102
+
 // F5 gives one command.
 #define kTestAccelerators 300
 #define kTestF5Command 5001

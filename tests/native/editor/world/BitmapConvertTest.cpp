@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +23,12 @@ namespace {
 
 constexpr size_t kTableAt = 54;
 constexpr size_t kPixelsAt = 54 + 1024;
+
+std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t fromEnd)
+{
+    bytes.resize(bytes.size() - fromEnd);
+    return bytes;
+}
 
 sConvertFileOutcome Outcome(eConvertFileResult result)
 {
@@ -172,7 +179,21 @@ TEST_F(BitmapConvertTest, FilesTheToolCannotTakeAreNamedAndNothingIsWritten)
     }
 }
 
-TEST_F(BitmapConvertTest, AFileIsConvertedOverItselfAndFailuresSayWhich)
+// Nothing is left beside the files but what was there before.
+void ExpectFolderHolds(const cTempDir& dir, std::vector<std::string> names)
+{
+    std::vector<sFolderEntry> entries;
+    ASSERT_TRUE(Platform().ListFolder(dir.Path(), entries));
+    std::vector<std::string> found;
+    for (const sFolderEntry& entry : entries) {
+        found.push_back(entry.Name);
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, found);
+}
+
+TEST_F(BitmapConvertTest, AFileIsConvertedOverItselfLeavingNothingBehind)
 {
     cTempDir dir;
     const std::string path = dir.File("a.bmp");
@@ -180,20 +201,65 @@ TEST_F(BitmapConvertTest, AFileIsConvertedOverItselfAndFailuresSayWhich)
     ASSERT_TRUE(WriteFileBytes(path, picture));
     EXPECT_EQ(eConvertFileResult::Converted, ConvertFile(path, path).Result);
     EXPECT_EQ(Convert(picture), ReadFileBytes(path));
-    EXPECT_FALSE(Platform().PathExists(path + ".tmp"));
+    ExpectFolderHolds(dir, {"a.bmp"});
+}
 
+// Files beside the output that look like temporary files are the user's:
+// the conversion writes under a name none of them has and leaves them be.
+TEST_F(BitmapConvertTest, TheUsersFilesBesideTheOutputSurviveAConversion)
+{
+    cTempDir dir;
+    const std::string input = dir.File("in.bmp");
+    const std::string output = dir.File("out.bmp");
+    ASSERT_TRUE(WriteFileBytes(input, Picture({7, 8})));
+    const std::vector<std::string> kept = {"out.bmp.tmp", "out.bmp.~1.tmp", "out.bmp.~2.tmp"};
+    for (const std::string& name : kept) {
+        ASSERT_TRUE(WriteFileBytes(dir.File(name), {'m', 'i', 'n', 'e'}));
+    }
+    EXPECT_EQ(eConvertFileResult::Converted, ConvertFile(output, input).Result);
+    EXPECT_EQ(Convert(Picture({7, 8})), ReadFileBytes(output));
+    for (const std::string& name : kept) {
+        EXPECT_EQ((std::vector<uint8_t>{'m', 'i', 'n', 'e'}), ReadFileBytes(dir.File(name))) << name;
+    }
+    ExpectFolderHolds(dir, {"in.bmp", "out.bmp", "out.bmp.tmp", "out.bmp.~1.tmp", "out.bmp.~2.tmp"});
+}
+
+// Every refusal says what failed and, on its second line, why.
+TEST_F(BitmapConvertTest, EveryRefusalNamesItsReason)
+{
+    cTempDir dir;
+    const std::string good = dir.File("a.bmp");
+    ASSERT_TRUE(WriteFileBytes(good, Picture({7, 8})));
+    const std::vector<uint8_t> eightBit = Picture({1, 2, 3, 4, 5});
+    struct sInput {
+        const char* Name;
+        std::vector<uint8_t> Bytes;
+        const char* Text;  // after the input's path
+    } inputs[] = {
+        {"text.bmp", {'h', 'e', 'l', 'l', 'o'}, " のロードに失敗！\nBMP 形式のファイルではありません。"},
+        {"cut.bmp", std::vector<uint8_t>(eightBit.begin(), eightBit.end() - 8),
+         " のロードに失敗！\nファイルが画素データの途中で終わっています。"},
+        {"table.bmp", std::vector<uint8_t>(eightBit.begin(), eightBit.begin() + 100),
+         " のロードに失敗！\nファイルがカラーテーブルの途中で終わっています。"},
+        {"empty.bmp", {}, " のロードに失敗！\nファイルが空です。"},
+        {"rle.bmp", Cut(cBmpBuilder(8, 2, 8).Fill(3).Rle().Bytes(), 6),
+         " のロードに失敗！\n圧縮された画素データが壊れています。"},
+        {"jpeg.bmp", cBmpBuilder(2, 2, 8).Compression(kBmpJpeg).Bytes(),
+         " のロードに失敗！\nJPEG 圧縮・8 bit の BMP には対応していません。"},
+        {"deep.bmp", cBmpBuilder(2, 2, 24).Bytes(), " は256色ではありません！"},
+    };
+    for (const sInput& c : inputs) {
+        const std::string path = dir.File(c.Name);
+        ASSERT_TRUE(WriteFileBytes(path, c.Bytes));
+        EXPECT_EQ(path + c.Text, ConvertFailureText(ConvertFile(good, path), path, good));
+    }
     const std::string none = dir.File("none.bmp");
-    EXPECT_EQ(none + " のロードに失敗！", ConvertFailureText(ConvertFile(path, none), none, path));
-    const std::string nowhere = dir.File("no\\such\\b.bmp");
-    EXPECT_EQ(nowhere + " のオープンに失敗！", ConvertFailureText(ConvertFile(nowhere, path), path, nowhere));
-    const std::string deep = dir.File("deep.bmp");
-    ASSERT_TRUE(WriteFileBytes(deep, cBmpBuilder(2, 2, 24).Bytes()));
-    EXPECT_EQ(deep + " は256色ではありません！", ConvertFailureText(ConvertFile(path, deep), deep, path));
-    const std::string jpeg = dir.File("jpeg.bmp");
-    ASSERT_TRUE(WriteFileBytes(jpeg, cBmpBuilder(2, 2, 8).Compression(kBmpJpeg).Bytes()));
-    EXPECT_EQ(jpeg + " の読み込みに失敗しました！\nJPEG 圧縮・8 bit の BMP には対応していません。",
-              ConvertFailureText(ConvertFile(path, jpeg), jpeg, path));
-    EXPECT_EQ("", ConvertFailureText(Outcome(eConvertFileResult::Converted), path, path));
+    EXPECT_EQ(none + " のロードに失敗！\nファイルがありません。", ConvertFailureText(ConvertFile(good, none), none, good));
+    const std::string folder = dir.File("nowhere");
+    const std::string nowhere = dir.File("nowhere\\b.bmp");
+    EXPECT_EQ(nowhere + " のオープンに失敗！\n出力先のフォルダ " + folder + " がありません。",
+              ConvertFailureText(ConvertFile(nowhere, good), good, nowhere));
+    EXPECT_EQ("", ConvertFailureText(Outcome(eConvertFileResult::Converted), good, good));
 }
 
 // A damaged input converted over itself stays as it was.
@@ -204,9 +270,9 @@ TEST_F(BitmapConvertTest, ADamagedRleInputIsRefusedAndLeftAlone)
     std::vector<uint8_t> rle = cBmpBuilder(8, 2, 8).Fill(3).Rle().Bytes();
     rle.resize(rle.size() - 6);
     ASSERT_TRUE(WriteFileBytes(path, rle));
-    EXPECT_EQ(eConvertFileResult::LoadFailed, ConvertFile(path, path).Result);
+    EXPECT_EQ(eConvertFileResult::Refused, ConvertFile(path, path).Result);
     EXPECT_EQ(rle, ReadFileBytes(path));
-    EXPECT_FALSE(Platform().PathExists(path + ".tmp"));
+    ExpectFolderHolds(dir, {"cut.bmp"});
 }
 
 // The converted file can't take its place (a folder has the name): the
@@ -218,11 +284,11 @@ TEST_F(BitmapConvertTest, AnOutputThatCannotTakeItsPlaceIsAFailure)
     ASSERT_TRUE(WriteFileBytes(input, Picture({7, 8})));
     const std::string output = dir.File("taken");
     ASSERT_TRUE(Platform().CreateFolder(output));
-    EXPECT_EQ(eConvertFileResult::WriteFailed, ConvertFile(output, input).Result);
-    EXPECT_EQ(output + " の書き込みに失敗！",
-              ConvertFailureText(Outcome(eConvertFileResult::WriteFailed), input, output));
+    const sConvertFileOutcome outcome = ConvertFile(output, input);
+    EXPECT_EQ(eConvertFileResult::PlaceFailed, outcome.Result);
+    EXPECT_EQ(output + " の書き込みに失敗！\n同じ名前のフォルダがあります。", ConvertFailureText(outcome, input, output));
     EXPECT_TRUE(Platform().IsFolder(output));
-    EXPECT_FALSE(Platform().PathExists(output + ".tmp"));
+    ExpectFolderHolds(dir, {"a.bmp", "taken"});
 }
 
 #ifndef _WIN32

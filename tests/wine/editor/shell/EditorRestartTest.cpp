@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "editor/stage/PaletteIds.h"
+#include "framework/win32/WideText.h"
 #include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
@@ -66,6 +72,54 @@ TEST_F(EditorRestartTest, TheCommonPaletteKeepsItsSizeAfterARestart)
     const RECT again = WindowRectOf(GetDlgItem(hPalette, kPaletteViewId));
     EXPECT_EQ(view.bottom - view.top, again.bottom - again.top);
     End();
+}
+
+// The sizes of the editor's windows of a process that show a title.
+std::vector<std::pair<std::string, SIZE>> WindowSizes(DWORD processId)
+{
+    struct sFound {
+        DWORD ProcessId;
+        std::vector<std::pair<std::string, SIZE>> Sizes;
+    } found{processId, {}};
+    EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* pFound = reinterpret_cast<sFound*>(lParam);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hWnd, &owner);
+            wchar_t title[128] = {};
+            GetWindowTextW(hWnd, title, 128);
+            if (owner == pFound->ProcessId && IsWindowVisible(hWnd) && title[0] != L'\0') {
+                const RECT rc = WindowRectOf(hWnd);
+                pFound->Sizes.push_back({WideToCp932(title), {rc.right - rc.left, rc.bottom - rc.top}});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    std::sort(found.Sizes.begin(), found.Sizes.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return found.Sizes;
+}
+
+// From the first start on, the stage editor and its palettes come back at
+// the size they were left at.
+TEST_F(EditorRestartTest, EveryWindowComesBackAtTheSizeItWasLeft)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(m_Editor.WaitForBox("[コモン]ブロックパレット"));
+    const auto first = WindowSizes(m_Editor.ProcessId());
+    ASSERT_GE(first.size(), 3u);
+    End();
+
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(m_Editor.WaitForBox("[コモン]ブロックパレット"));
+    const auto again = WindowSizes(m_Editor.ProcessId());
+    End();
+    ASSERT_EQ(first.size(), again.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].first, again[i].first);
+        EXPECT_EQ(first[i].second.cx, again[i].second.cx) << first[i].first;
+        EXPECT_EQ(first[i].second.cy, again[i].second.cy) << first[i].first;
+    }
 }
 
 }  // namespace

@@ -167,6 +167,47 @@ TEST_F(SettingsSessionTest, ProjectOptionsCancelKeepsTheFileAndOkWritesIt)
               saved.InheritFlags(kInheritUsePlacedStage, ePaletteList::Item)[12]);
 }
 
+// The sheet takes the size of the page it shows: the small general page is
+// not shown in the room of the inheritance page, and on each page every
+// control and the sheet's buttons lie inside it.
+TEST_F(SettingsSessionTest, TheProjectOptionsSheetTakesTheSizeOfThePageItShows)
+{
+    HWND hSheet = Open(kMenuProjectOptions, "プロジェクトオプション");
+    ASSERT_TRUE(hSheet);
+    auto width = [&](HWND hPage) {
+        RECT page = {};
+        GetClientRect(hPage, &page);
+        for (HWND hChild = GetWindow(hPage, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+            RECT rc = {};
+            GetWindowRect(hChild, &rc);
+            MapWindowPoints(nullptr, hPage, reinterpret_cast<POINT*>(&rc), 2);
+            EXPECT_LE(rc.right, page.right) << GetDlgCtrlID(hChild);
+            EXPECT_LE(rc.bottom, page.bottom) << GetDlgCtrlID(hChild);
+        }
+        RECT client = {};
+        RECT ok = {};
+        GetClientRect(hSheet, &client);
+        GetWindowRect(GetDlgItem(hSheet, IDOK), &ok);
+        MapWindowPoints(nullptr, hSheet, reinterpret_cast<POINT*>(&ok), 2);
+        EXPECT_LE(ok.right, client.right);
+        EXPECT_LE(ok.bottom, client.bottom);
+        EXPECT_GE(ok.left, 0);
+        RECT window = {};
+        GetWindowRect(hSheet, &window);
+        return window.right - window.left;
+    };
+    HWND hGeneral = TurnTo(hSheet, 0);
+    ASSERT_TRUE(hGeneral);
+    const LONG general = width(hGeneral);
+    Shot("settings_project_general_size");
+    HWND hInherit = TurnTo(hSheet, 1);
+    ASSERT_TRUE(hInherit);
+    const LONG inherit = width(hInherit);
+    EXPECT_LT(general * 3, inherit * 2) << general << " against " << inherit;
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    ASSERT_TRUE(WaitClosed(hSheet));
+}
+
 // The general page's default-record buttons open the data windows on the
 // project's default records: OK in a data window puts its edit into the
 // options the sheet writes, Cancel leaves the record; meanwhile only the

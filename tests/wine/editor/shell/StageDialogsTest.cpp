@@ -363,4 +363,57 @@ TEST_F(StageDialogsTest, TheMusicButtonPlaysTheChosenTuneAndReportsOneThatCannot
     CloseEditor(editor);
 }
 
+// Typed by keys into a field of a page: the field's text selected whole,
+// then the characters.
+void TypeByKeys(HWND hSheet, HWND hPage, int id, const std::string& text)
+{
+    ClickItem(hPage, static_cast<uint16_t>(id));
+    KeysTo(hSheet, {VK_END});
+    KeysTo(hSheet, {VK_SHIFT, VK_HOME});
+    for (char c : text) {
+        KeysTo(hSheet, {static_cast<BYTE>(c == '.' ? VK_OEM_PERIOD : c)});
+    }
+}
+
+// A number beyond a field's range is corrected at once; one short of it
+// (which more digits may bring into it) stays as typed until the field is
+// left, and then shows what OK stores: no correction is made unseen.
+TEST_F(StageDialogsTest, NumbersOutsideTheirRangeAreCorrectedInTheirFields)
+{
+    cEditorProcess editor;
+    HWND hEditor = StartEditor(editor);
+    ASSERT_TRUE(hEditor);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
+    ASSERT_TRUE(hPage);
+    const std::string width = ItemText(hPage, kIdStageWidth);
+    const std::string height = ItemText(hPage, kIdStageHeight);
+
+    TypeByKeys(hSheet, hPage, kIdStageHeight, "5");
+    EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageHeight) == "5"; }));
+    ClickItem(hPage, kIdStageName);
+    EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageHeight) == "15"; })) << ItemText(hPage, kIdStageHeight);
+    SaveScreenshot("editor_stage_settings_height_corrected");
+    TypeByKeys(hSheet, hPage, kIdStageWidth, "999");
+    EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageWidth) == "512"; })) << ItemText(hPage, kIdStageWidth);
+    TypeByKeys(hSheet, hPage, kIdStageWidth, width);
+    TypeByKeys(hSheet, hPage, kIdStageHeight, height);
+    TypeByKeys(hSheet, hPage, kIdStageGravity, "0.5");  // 0 is below 0.1
+    EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageGravity) == "0.5"; }))
+        << ItemText(hPage, kIdStageGravity);
+
+    HWND hAdvanced = TurnToPage(hSheet, 1);
+    ASSERT_TRUE(hAdvanced);
+    TypeByKeys(hSheet, hAdvanced, kIdStageFrameRate, "90");  // 9 is below 30
+    EXPECT_TRUE(WaitUntil([&] { return ItemText(hAdvanced, kIdStageFrameRate) == "90"; }))
+        << ItemText(hAdvanced, kIdStageFrameRate);
+    SaveScreenshot("editor_stage_settings_frame_rate");
+    cStage saved;
+    EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved, [](const cStage& s) { return s.m_FrameRate == 90; }));
+    EXPECT_DOUBLE_EQ(0.5, saved.m_Gravity);
+    EXPECT_EQ(width, std::to_string(saved.m_Width));
+    EXPECT_EQ(height, std::to_string(saved.m_Height));
+    CloseEditor(editor);
+}
+
 }  // namespace

@@ -183,9 +183,10 @@ TEST_F(BitmapConvertTest, EscapeClosesTheTool)
     EXPECT_TRUE(bClosed);
 }
 
-// An RLE8 picture with a version 5 header is converted; a 24-bit one and
-// one whose RLE stream is cut short are told, each in its own box, left as
-// they are, and the closing box counts them.
+// An RLE8 picture with a version 5 header is converted, leaving the user's
+// file beside it alone; a 24-bit one and one whose RLE stream is cut short
+// are told with their reasons, each in its own box, left as they are, and
+// the closing box counts them.
 TEST_F(BitmapConvertTest, AnotherFormIsConvertedAndWhatCannotBeIsToldAndCounted)
 {
     std::filesystem::create_directories("bmp\\forms");
@@ -197,6 +198,9 @@ TEST_F(BitmapConvertTest, AnotherFormIsConvertedAndWhatCannotBeIsToldAndCounted)
     ASSERT_TRUE(WriteFileBytes("bmp\\forms\\rle.bmp", rle));
     ASSERT_TRUE(WriteFileBytes("bmp\\forms\\deep.bmp", cBmpBuilder(2, 2, 24).Bytes()));
     ASSERT_TRUE(WriteFileBytes("bmp\\forms\\cut.bmp", cut));
+    // A file of the user's beside the output, named as a temporary file would be.
+    const std::vector<uint8_t> users = {'k', 'e', 'e', 'p'};
+    ASSERT_TRUE(WriteFileBytes("bmp\\out\\rle.bmp.tmp", users));
     std::vector<std::string> boxes;
     std::string closing;
     cWindowWatcher tool("ビットマップ変換ツール", [&](HWND hDlg) {
@@ -228,7 +232,7 @@ TEST_F(BitmapConvertTest, AnotherFormIsConvertedAndWhatCannotBeIsToldAndCounted)
     ASSERT_TRUE(tool.Join());
 
     EXPECT_EQ((std::vector<std::string>{".\\bmp\\forms\\deep.bmp は256色ではありません！",
-                                        ".\\bmp\\forms\\cut.bmp のロードに失敗！"}),
+                                        ".\\bmp\\forms\\cut.bmp のロードに失敗！\n圧縮された画素データが壊れています。"}),
               boxes);
     EXPECT_EQ("変換完了\n（3 個のうち 2 個は変換できませんでした）", closing);
     sBmpPicture converted;
@@ -240,6 +244,12 @@ TEST_F(BitmapConvertTest, AnotherFormIsConvertedAndWhatCannotBeIsToldAndCounted)
     EXPECT_EQ(cut, ReadFileBytes("bmp\\forms\\cut.bmp"));
     EXPECT_FALSE(std::filesystem::exists("bmp\\out\\cut.bmp"));
     EXPECT_FALSE(std::filesystem::exists("bmp\\out\\deep.bmp"));
+    EXPECT_EQ(users, ReadFileBytes("bmp\\out\\rle.bmp.tmp"));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("bmp\\out")) {
+        files += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(2u, files);  // the converted picture and the user's file, nothing left behind
 }
 
 }  // namespace
