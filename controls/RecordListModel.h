@@ -30,22 +30,17 @@ struct cCtrlListInit {
     ItemText pItemText = nullptr;
     sListSettings Settings;
 
+    // The whole block: the list's vectors and line text, and its settings
+    // by name.
     void Set(uint16_t id, cCheckedVector<T>* pSourceVector, cCheckedVector<T>* pWorkingVector, T* pTarget,
-             bool bExtended, const ItemText& itemText, bool bNumbered, int32_t minCount, int32_t maxCount,
-             int32_t offset, bool bEndLine, bool bNoSelection)
+             const ItemText& itemText, const sListSettings& settings)
     {
         Id = id;
         pSource = pSourceVector;
         pWorking = pWorkingVector;
         pEditTarget = pTarget;
         pItemText = itemText;
-        Settings.bExtended = bExtended;
-        Settings.bNumbered = bNumbered;
-        Settings.MinCount = minCount;
-        Settings.MaxCount = maxCount;
-        Settings.Offset = offset;
-        Settings.bEndLine = bEndLine;
-        Settings.bNoSelection = bNoSelection;
+        Settings = settings;
     }
 };
 

@@ -93,8 +93,9 @@ public:
     {
         EnsureRows(table, spec.MinTableRows);
         m_Working = table;
-        m_ListInit.Set(spec.ListId, &m_Table, &m_Working, &m_Target, true, text, true, 1, spec.MaxRows,
-                       spec.Hidden, true, false);
+        m_ListInit.Set(spec.ListId, &m_Table, &m_Working, &m_Target, text,
+                       {.bExtended = true, .bNumbered = true, .MinCount = 1, .MaxCount = spec.MaxRows,
+                        .Offset = spec.Hidden, .bEndLine = true});
     }
     cDbTableData(const cDbTableData&) = delete;
     cDbTableData& operator=(const cDbTableData&) = delete;

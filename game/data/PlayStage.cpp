@@ -48,7 +48,7 @@ cPlayStageLoader::cPlayStageLoader(sPlayStageRequest request)
 
 bool cPlayStageLoader::Prepare()
 {
-    if (m_Request.bSearchNewest &&
+    if (m_Request.Version == eStageVersion::Newest &&
         !FindLatestVersionFile(m_Path, m_Request.Path, FileExtensions[kExtStage])) {
         m_Result = ePlayStageLoad::NotFound;
         return false;
@@ -83,7 +83,7 @@ ePlayStageLoad cPlayStageLoader::Finish()
     } else if (!m_Read.HasPlayer()) {
         m_Result = ePlayStageLoad::NoPlayer;
     } else {
-        m_Read.m_bSearchNewest = m_Request.bSearchNewest ? 1 : 0;
+        m_Read.m_bSearchNewest = m_Request.Version == eStageVersion::Newest ? 1 : 0;
         if (m_Request.pStage) {
             *m_Request.pStage = std::move(m_Read);
             if (m_Request.pSettings) {

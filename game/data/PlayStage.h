@@ -42,9 +42,13 @@ struct sPlayStageOutcome {
     std::string Chosen;
 };
 
+// Which file a stage name stands for: the file named, or the newest saved
+// version of it (stg4_999 down to _000).
+enum class eStageVersion { Named, Newest };
+
 struct sPlayStageRequest {
     std::string Path;
-    bool bSearchNewest = false;  // the newest saved version of Path (stg4_999 down to _000)
+    eStageVersion Version = eStageVersion::Named;
     cStage* pStage = nullptr;    // takes the stage (the stage in play)
     cStage* pSettings = nullptr; // takes its settings alone (what replays store), or none
     const cProjectContext* pContext = nullptr;  // what records are read against (the game project's)

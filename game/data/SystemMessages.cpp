@@ -12,36 +12,36 @@ namespace {
 constexpr int32_t kCell = 16;
 
 // The widest of the terms in characters, one more with a cursor column.
-int32_t LineWidth(const cSystemData& system, int32_t first, int32_t count, int32_t bCursor)
+int32_t LineWidth(const cSystemData& system, const sMessageLines& lines)
 {
     int32_t width = 0;
-    for (int32_t k = 0; k < count; ++k) {
-        width = std::max(width, CountMbChars(system.m_strlTerms.At(first + k)));
+    for (int32_t k = 0; k < lines.Count; ++k) {
+        width = std::max(width, CountMbChars(system.m_strlTerms.At(lines.First + k)));
     }
-    return bCursor ? width + 1 : width;
+    return lines.Cursor == eMessageCursor::Column ? width + 1 : width;
 }
 
 }  // namespace
 
-int32_t CenterTextX(const cSystemData& system, int32_t x, int32_t first, int32_t count, int32_t bCursor)
+int32_t CenterTextX(const cSystemData& system, int32_t x, const sMessageLines& lines)
 {
-    return x - LineWidth(system, first, count, bCursor) * kCell / 2;
+    return x - LineWidth(system, lines) * kCell / 2;
 }
 
 void DrawSystemMessage(const cSystemData& system, Font& font, DDSURFACEDATA* lpTarget, int32_t x, int32_t y,
-                       int32_t first, int32_t count, int32_t bCursor)
+                       const sMessageLines& lines)
 {
-    if (count <= 0) {
+    if (lines.Count <= 0) {
         return;
     }
-    const int32_t width = LineWidth(system, first, count, bCursor);
+    const int32_t width = LineWidth(system, lines);
     std::string text;
-    for (int32_t k = 0; k < count; ++k) {
-        if (bCursor) {
+    for (int32_t k = 0; k < lines.Count; ++k) {
+        if (lines.Cursor == eMessageCursor::Column) {
             text += ' ';
         }
-        text += system.m_strlTerms.At(first + k);
+        text += system.m_strlTerms.At(lines.First + k);
         text += '\n';
     }
-    font.DrawTextInBox(lpTarget, x, y, width * kCell, count * kCell, text.c_str(), 0);
+    font.DrawTextInBox(lpTarget, x, y, width * kCell, lines.Count * kCell, text.c_str(), 0);
 }

@@ -5,9 +5,10 @@
 namespace {
 
 template <class tPixelOf>
-void CopyRows(sPixelBuffer& dest, const sBitmapView& bitmap, int32_t mirrorWidth, int32_t mirrorHeight,
-              tPixelOf pixelOf)
+void CopyRows(sPixelBuffer& dest, const sBitmapView& bitmap, sMirrorCells mirror, tPixelOf pixelOf)
 {
+    const int32_t mirrorWidth = mirror.Width;
+    const int32_t mirrorHeight = mirror.Height;
     for (int32_t r = 0; r < bitmap.Height; ++r) {
         const int32_t y = mirrorHeight > 0 ? MirrorPosition(r, mirrorHeight) : r;
         if (y >= dest.Height) {
@@ -32,22 +33,22 @@ bool BitmapFits(const sBitmapView& bitmap, int32_t bitCount)
 
 }  // namespace
 
-bool CopyBitmap8(sPixelBuffer& dest, const sBitmapView& bitmap, int32_t mirrorWidth, int32_t mirrorHeight)
+bool CopyBitmap8(sPixelBuffer& dest, const sBitmapView& bitmap, sMirrorCells mirror)
 {
     if (!BitmapFits(bitmap, 8) || dest.BytesPerPixel != 1 || !dest.pBits) {
         return false;
     }
-    CopyRows(dest, bitmap, mirrorWidth, mirrorHeight, [](const uint8_t* row, int32_t j) { return row[j]; });
+    CopyRows(dest, bitmap, mirror, [](const uint8_t* row, int32_t j) { return row[j]; });
     return true;
 }
 
-bool CopyBitmap24To16(sPixelBuffer& dest, const sBitmapView& bitmap, int32_t mirrorWidth, int32_t mirrorHeight,
-                      const sPixelFormat& format, const uint8_t transparentBgr[3], uint32_t transparentPixel)
+bool CopyBitmap24To16(sPixelBuffer& dest, const sBitmapView& bitmap, sMirrorCells mirror, const sPixelFormat& format,
+                      const uint8_t transparentBgr[3], uint32_t transparentPixel)
 {
     if (!BitmapFits(bitmap, 24) || dest.BytesPerPixel != 2 || !dest.pBits) {
         return false;
     }
-    CopyRows(dest, bitmap, mirrorWidth, mirrorHeight, [&](const uint8_t* row, int32_t j) {
+    CopyRows(dest, bitmap, mirror, [&](const uint8_t* row, int32_t j) {
         const uint8_t* p = row + j * 3;
         return Convert24To16(format, p[0], p[1], p[2], transparentBgr, transparentPixel);
     });

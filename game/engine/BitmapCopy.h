@@ -9,14 +9,21 @@
 #include "game/engine/PixelBuffer.h"
 #include "game/engine/PixelFormat.h"
 
+// The cells mirrored at load time: their width and height, 0 where that
+// axis is not mirrored.
+struct sMirrorCells {
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
 // 8-bit display: the bitmap's palette indices as they are. Refused (false)
 // unless the bitmap has 8 bits per pixel and the surface 1 byte per pixel.
-bool CopyBitmap8(sPixelBuffer& dest, const sBitmapView& bitmap, int32_t mirrorWidth, int32_t mirrorHeight);
+bool CopyBitmap8(sPixelBuffer& dest, const sBitmapView& bitmap, sMirrorCells mirror);
 
 // 16-bit display, 24-bit bitmap: every pixel converted (Convert24To16).
 // Refused unless the bitmap has 24 bits and the surface 2 bytes per pixel.
-bool CopyBitmap24To16(sPixelBuffer& dest, const sBitmapView& bitmap, int32_t mirrorWidth, int32_t mirrorHeight,
-                      const sPixelFormat& format, const uint8_t transparentBgr[3], uint32_t transparentPixel);
+bool CopyBitmap24To16(sPixelBuffer& dest, const sBitmapView& bitmap, sMirrorCells mirror, const sPixelFormat& format,
+                      const uint8_t transparentBgr[3], uint32_t transparentPixel);
 
 // The number of the first source-palette entry whose colour each pixel of
 // the surface has (0 when none), pitch x height bytes. Only 16- and 32-bit

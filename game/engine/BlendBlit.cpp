@@ -84,9 +84,9 @@ sRgb Average(const sRgb& a, const sRgb& b)
 
 }  // namespace
 
-uint32_t AlphaPixel(const sPixelRules& r, uint32_t p, uint32_t d, const sPalEntry& colour, int32_t colourIndex,
-                    const uint8_t* table, int32_t level)
+uint32_t AlphaPixel(const sPixelRules& r, uint32_t p, uint32_t d, const sPalEntry& colour, const sAlphaBlend& blend)
 {
+    const int32_t level = blend.Level;
     switch (r.Regime) {
     case eDisplayRegime::Direct3D16:
         return AlphaDirect3D16(r, p, colour, level);
@@ -95,7 +95,7 @@ uint32_t AlphaPixel(const sPixelRules& r, uint32_t p, uint32_t d, const sPalEntr
     case eDisplayRegime::DirectDraw8: {
         uint32_t v = p & 0xFF;
         for (int32_t k = 0; k < level; ++k) {
-            v = table[v * 256 + static_cast<uint32_t>(colourIndex)];
+            v = blend.Table[v * 256 + static_cast<uint32_t>(blend.Colour)];
         }
         return v;
     }
@@ -151,30 +151,33 @@ std::optional<uint32_t> TranslucentPixel(const sPixelRules& r, uint32_t s, uint3
     }
 }
 
-void AlphaPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
-                 const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed, const sAlphaBlend& blend)
+void AlphaPixels(const sPixelRules& rules, const sPixelPicture& picture, const sAlphaBlend& blend)
 {
-    ForEachPicturePixel(dest, x, y, w, h, src, sx, sy, [&](int32_t j, int32_t i) {
-        const uint32_t p = src.Get(sx + j, sy + i);
-        if (bKeyed && p == rules.Transparent) {
+    sPixelBuffer& dest = picture.Dest;
+    const sPicturePlace& at = picture.Place;
+    ForEachPicturePixel(picture, [&](int32_t j, int32_t i) {
+        const uint32_t p = picture.Src.Get(at.SrcX + j, at.SrcY + i);
+        if (picture.bKeyed && p == rules.Transparent) {
             return;
         }
-        dest.Set(x + j, y + i,
-                 AlphaPixel(rules, p, dest.Get(x + j, y + i), blend.Palette[blend.Colour], blend.Colour, blend.Table,
-                            blend.Level));
+        const uint32_t d = dest.Get(at.X + j, at.Y + i);
+        dest.Set(at.X + j, at.Y + i, AlphaPixel(rules, p, d, blend.Palette[blend.Colour], blend));
     });
 }
 
-void TranslucentPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
-                       const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed, const uint8_t* table)
+void TranslucentPixels(const sPixelRules& rules, const sPixelPicture& picture, const uint8_t* table)
 {
-    ForEachPicturePixel(dest, x, y, w, h, src, sx, sy, [&](int32_t j, int32_t i) {
-        const uint32_t s = src.Get(sx + j, sy + i);
+    sPixelBuffer& dest = picture.Dest;
+    const sPicturePlace& at = picture.Place;
+    const bool bKeyed = picture.bKeyed;
+    ForEachPicturePixel(picture, [&](int32_t j, int32_t i) {
+        const uint32_t s = picture.Src.Get(at.SrcX + j, at.SrcY + i);
         if (rules.IsDirect3D() && bKeyed && s == rules.Transparent) {
             return;
         }
-        if (const std::optional<uint32_t> out = TranslucentPixel(rules, s, dest.Get(x + j, y + i), table, bKeyed)) {
-            dest.Set(x + j, y + i, *out);
+        const uint32_t d = dest.Get(at.X + j, at.Y + i);
+        if (const std::optional<uint32_t> out = TranslucentPixel(rules, s, d, table, bKeyed)) {
+            dest.Set(at.X + j, at.Y + i, *out);
         }
     });
 }
@@ -192,7 +195,7 @@ bool DDBltAlpha(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
     ResolveSurfaces(lpDest, lpSrc);
     if (lpDest && lpSrc && TakesQuadPath(lpDest, lpSrc)) {
         const sPalEntry& c = palette[colour];
-        sQuad q = PictureQuad(x, y, w, h, *lpSrc, sx, sy);
+        sQuad q = PictureQuad({x, y, w, h, sx, sy}, *lpSrc);
         q.Diffuse = 0xFFFFFFFF;
         q.bTextureFactor = 1;
         q.TextureFactor = (static_cast<uint32_t>(QuadWeight(level)) << 24) | (static_cast<uint32_t>(c.Red) << 16) |
@@ -208,7 +211,7 @@ bool DDBltAlpha(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
     const sAlphaBlend blend = {palette, table, colour, level < 0 ? 0 : level};
     return DrawLocked(lpDest, lpSrc,
                       [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
-                          AlphaPixels(rules, dest, x, y, w, h, src, sx, sy, flags == kBltKeyed, blend);
+                          AlphaPixels(rules, {dest, src, {x, y, w, h, sx, sy}, flags == kBltKeyed}, blend);
                       }) ||
            bDirect3D;
 }
@@ -224,7 +227,7 @@ bool DDBltTranslucent(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, in
     const bool bVirtual = DDDisplay(display).bVirBackBuffer != 0;
     ResolveSurfaces(lpDest, lpSrc);
     if (lpDest && lpSrc && TakesQuadPath(lpDest, lpSrc) && !bVirtual) {
-        sQuad q = PictureQuad(x, y, w, h, *lpSrc, sx, sy);
+        sQuad q = PictureQuad({x, y, w, h, sx, sy}, *lpSrc);
         q.Diffuse = 0x80FFFFFF;
         q.ColorOp = eTextureOp::Modulate;
         q.AlphaOp = eTextureOp::Modulate;
@@ -233,7 +236,7 @@ bool DDBltTranslucent(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, in
     }
     return DrawLocked(lpDest, lpSrc,
                       [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
-                          TranslucentPixels(rules, dest, x, y, w, h, src, sx, sy, flags == kBltKeyed, table);
+                          TranslucentPixels(rules, {dest, src, {x, y, w, h, sx, sy}, flags == kBltKeyed}, table);
                       }) ||
            bDirect3D;
 }

@@ -6,71 +6,87 @@
 #include <cstring>
 #include <vector>
 
-sBltFastClip ClipBltFast(int32_t dx, int32_t dy, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t srcWidth,
-                         int32_t srcHeight, int32_t destWidth, int32_t destHeight)
+sClipBounds ClipBoundsOf(const DDSURFACEDATA& dest, const DDSURFACEDATA& src)
 {
+    return {src.nWidth, src.nHeight, dest.nWidth, dest.nHeight};
+}
+
+sBltRects sBltFastClip::Rects() const
+{
+    const sDrawRect source = Source.Area();
+    return {{DestX, DestY, source.W, source.H}, source};
+}
+
+sBltFastClip ClipBltFast(const sBltRects& rects, const sClipBounds& bounds)
+{
+    int32_t dx = rects.Dest.X;
+    int32_t dy = rects.Dest.Y;
+    const int32_t sx = rects.Src.X;
+    const int32_t sy = rects.Src.Y;
     sBltFastClip c;
     c.Source.Left = std::max(sx, 0);
     c.Source.Top = std::max(sy, 0);
-    c.Source.Right = std::min(sx + w, srcWidth);
-    c.Source.Bottom = std::min(sy + h, srcHeight);
+    c.Source.Right = std::min(sx + rects.Dest.W, bounds.SrcWidth);
+    c.Source.Bottom = std::min(sy + rects.Dest.H, bounds.SrcHeight);
     if (dx < 0) {
         c.Source.Left -= dx;
         dx = 0;
     }
-    if (dx + (c.Source.Right - c.Source.Left) > destWidth) {
-        c.Source.Right = c.Source.Left + destWidth - dx;
+    if (dx + (c.Source.Right - c.Source.Left) > bounds.DestWidth) {
+        c.Source.Right = c.Source.Left + bounds.DestWidth - dx;
     }
     if (dy < 0) {
         c.Source.Top -= dy;
         dy = 0;
     }
-    if (dy + (c.Source.Bottom - c.Source.Top) > destHeight) {
-        c.Source.Bottom = c.Source.Top + destHeight - dy;
+    if (dy + (c.Source.Bottom - c.Source.Top) > bounds.DestHeight) {
+        c.Source.Bottom = c.Source.Top + bounds.DestHeight - dy;
     }
     c.DestX = dx;
     c.DestY = dy;
     return c;
 }
 
-bool ClipBltStretch(int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-                    int32_t srcWidth, int32_t srcHeight, int32_t destWidth, int32_t destHeight, sBltStretchClip& clip)
+bool ClipBltStretch(const sBltRects& rects, const sClipBounds& bounds, sBltStretchClip& clip)
 {
-    if (dw <= 0 || dh <= 0) {
+    const sDrawRect& from = rects.Src;
+    const sDrawRect& to = rects.Dest;
+    if (to.W <= 0 || to.H <= 0) {
         return false;
     }
     sBltRect& d = clip.Dest;
     sBltRect& s = clip.Source;
-    d = {dx, dy, dx + dw, dy + dh};
-    s = {sx, sy, sx + sw, sy + sh};
-    const double qx = static_cast<double>(sw) / dw;
-    const double qy = static_cast<double>(sh) / dh;
+    d = {to.X, to.Y, to.X + to.W, to.Y + to.H};
+    s = {from.X, from.Y, from.X + from.W, from.Y + from.H};
+    const double qx = static_cast<double>(from.W) / to.W;
+    const double qy = static_cast<double>(from.H) / to.H;
     s.Left = std::max(s.Left, 0);
     s.Top = std::max(s.Top, 0);
-    s.Right = std::min(s.Right, srcWidth);
-    s.Bottom = std::min(s.Bottom, srcHeight);
+    s.Right = std::min(s.Right, bounds.SrcWidth);
+    s.Bottom = std::min(s.Bottom, bounds.SrcHeight);
     if (d.Left < 0) {
         s.Left += static_cast<int32_t>(qx * -d.Left);
         d.Left = 0;
     }
-    if (d.Right > destWidth) {
-        s.Right -= static_cast<int32_t>(qx * (d.Right - destWidth));
-        d.Right = destWidth;
+    if (d.Right > bounds.DestWidth) {
+        s.Right -= static_cast<int32_t>(qx * (d.Right - bounds.DestWidth));
+        d.Right = bounds.DestWidth;
     }
     if (d.Top < 0) {
         s.Top += static_cast<int32_t>(qy * -d.Top);
         d.Top = 0;
     }
-    if (d.Bottom > destHeight) {
-        s.Bottom -= static_cast<int32_t>(qy * (d.Bottom - destHeight));
-        d.Bottom = destHeight;
+    if (d.Bottom > bounds.DestHeight) {
+        s.Bottom -= static_cast<int32_t>(qy * (d.Bottom - bounds.DestHeight));
+        d.Bottom = bounds.DestHeight;
     }
     return !d.IsEmpty() && !s.IsEmpty();
 }
 
-sBltRect ClipFill(int32_t x, int32_t y, int32_t w, int32_t h, int32_t width, int32_t height)
+sBltRect ClipFill(const sDrawRect& rect, int32_t width, int32_t height)
 {
-    sBltRect r{std::max(x, 0), std::max(y, 0), std::min(x + w, width), std::min(y + h, height)};
+    sBltRect r{std::max(rect.X, 0), std::max(rect.Y, 0), std::min(rect.X + rect.W, width),
+               std::min(rect.Y + rect.H, height)};
     return r;
 }
 
@@ -107,9 +123,14 @@ void CopyKeyed(uint8_t* d, const uint8_t* s, size_t n, T key)
 // pixels, clipped to both, with or without the key: the same pixels as the
 // pixel-by-pixel copy, without its per-pixel tests.
 template <class T>
-void CopyRows(sPixelBuffer& dest, int64_t dx, int64_t dy, int64_t w, int64_t h, const sPixelBuffer& src, int64_t sx,
-              int64_t sy, const sSoftBltOptions& o)
+void CopyRows(sPixelBuffer& dest, const sPixelBuffer& src, const sBltRects& rects, const sSoftBltOptions& o)
 {
+    const int64_t dx = rects.Dest.X;
+    const int64_t dy = rects.Dest.Y;
+    const int64_t w = rects.Dest.W;
+    const int64_t h = rects.Dest.H;
+    const int64_t sx = rects.Src.X;
+    const int64_t sy = rects.Src.Y;
     const int64_t j0 = std::max<int64_t>({0, -dx, -sx});
     const int64_t j1 = std::min<int64_t>({w, dest.Width - dx, src.Width - sx});
     const int64_t i0 = std::max<int64_t>({0, -dy, -sy});
@@ -131,21 +152,20 @@ void CopyRows(sPixelBuffer& dest, int64_t dx, int64_t dy, int64_t w, int64_t h, 
 
 // The fast 1:1 copy when the pixels need no conversion and the buffers
 // differ; false when the pixel-by-pixel copy must do it.
-bool CopyFast(sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t w, int32_t h, const sPixelBuffer& src, int32_t sx,
-              int32_t sy, const sSoftBltOptions& o)
+bool CopyFast(sPixelBuffer& dest, const sPixelBuffer& src, const sBltRects& rects, const sSoftBltOptions& o)
 {
     if (o.pDisplay || src.pBits == dest.pBits) {
         return false;
     }
     switch (dest.BytesPerPixel) {
     case 1:
-        CopyRows<uint8_t>(dest, dx, dy, w, h, src, sx, sy, o);
+        CopyRows<uint8_t>(dest, src, rects, o);
         return true;
     case 2:
-        CopyRows<uint16_t>(dest, dx, dy, w, h, src, sx, sy, o);
+        CopyRows<uint16_t>(dest, src, rects, o);
         return true;
     case 4:
-        CopyRows<uint32_t>(dest, dx, dy, w, h, src, sx, sy, o);
+        CopyRows<uint32_t>(dest, src, rects, o);
         return true;
     default:
         return false;
@@ -162,9 +182,11 @@ namespace {
 // only the rows and columns inside the destination are visited, in the
 // rule's order (a buffer copied onto itself reads what the rule reads).
 template <class tPixel>
-void StretchRows(tPixel, sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, const sPixelBuffer& src,
-                 int32_t sx, int32_t sy, int32_t sw, int32_t sh, const sSoftBltOptions& o)
+void StretchRows(tPixel, sPixelBuffer& dest, const sPixelBuffer& src, const sBltRects& rects,
+                 const sSoftBltOptions& o)
 {
+    const auto [dx, dy, dw, dh] = rects.Dest;
+    const auto [sx, sy, sw, sh] = rects.Src;
     const float rx = static_cast<float>(sw) / static_cast<float>(dw);
     const float ry = static_cast<float>(sh) / static_cast<float>(dh);
     const int32_t j0 = std::max(0, -dx);
@@ -219,24 +241,23 @@ void StretchRows(tPixel, sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t dw,
 
 }  // namespace
 
-void SoftwareStretch(sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, const sPixelBuffer& src,
-                     int32_t sx, int32_t sy, int32_t sw, int32_t sh, const sSoftBltOptions& options)
+void SoftwareStretch(sPixelBuffer& dest, const sPixelBuffer& src, const sBltRects& rects,
+                     const sSoftBltOptions& options)
 {
-    if (dw <= 0 || dh <= 0 || src.BytesPerPixel != dest.BytesPerPixel) {
+    const sDrawRect& to = rects.Dest;
+    if (to.W <= 0 || to.H <= 0 || src.BytesPerPixel != dest.BytesPerPixel) {
         return;
     }
-    if (dw == sw && dh == sh && CopyFast(dest, dx, dy, dw, dh, src, sx, sy, options)) {
+    if (to.W == rects.Src.W && to.H == rects.Src.H && CopyFast(dest, src, rects, options)) {
         return;
     }
     // A 1:1 copy is the scaled rule with both ratios 1.
-    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) {
-        StretchRows(pixel, dest, dx, dy, dw, dh, src, sx, sy, sw, sh, options);
-    });
+    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) { StretchRows(pixel, dest, src, rects, options); });
 }
 
-void SoftwareFill(sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
+void SoftwareFill(sPixelBuffer& dest, const sDrawRect& rect, uint32_t colour)
 {
-    const sBltRect r = ClipFill(x, y, w, h, dest.Width, dest.Height);
+    const sBltRect r = ClipFill(rect, dest.Width, dest.Height);
     if (r.Left >= r.Right || r.Top >= r.Bottom) {
         return;
     }

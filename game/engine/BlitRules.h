@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "game/engine/DrawTypes.h"
 #include "game/engine/PixelBuffer.h"
 #include "game/engine/PixelFormat.h"
+#include "game/engine/SurfaceData.h"
 
 struct sBltRect {
     int32_t Left = 0;
@@ -14,33 +16,48 @@ struct sBltRect {
     int32_t Bottom = 0;
 
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    sDrawRect Area() const { return {Left, Top, Right - Left, Bottom - Top}; }
 };
 
+// The sizes of the two surfaces a copy is clipped to.
+struct sClipBounds {
+    int32_t SrcWidth = 0;
+    int32_t SrcHeight = 0;
+    int32_t DestWidth = 0;
+    int32_t DestHeight = 0;
+};
+sClipBounds ClipBoundsOf(const DDSURFACEDATA& dest, const DDSURFACEDATA& src);
+
 // A plain copy clipped to both surfaces: the destination point may move
-// right or down, the source rectangle shrinks. A negative sx or sy shortens
-// the copy without moving the destination.
+// right or down, the source rectangle shrinks. A negative source x or y
+// shortens the copy without moving the destination. The copy's size is the
+// destination rectangle's.
 struct sBltFastClip {
     int32_t DestX = 0;
     int32_t DestY = 0;
     sBltRect Source;
+
+    // The copy that is left, one size on both sides.
+    sBltRects Rects() const;
 };
-sBltFastClip ClipBltFast(int32_t dx, int32_t dy, int32_t w, int32_t h, int32_t sx, int32_t sy, int32_t srcWidth,
-                         int32_t srcHeight, int32_t destWidth, int32_t destHeight);
+sBltFastClip ClipBltFast(const sBltRects& rects, const sClipBounds& bounds);
 
 // A scaled copy clipped to both surfaces: the source is cut to its surface,
 // then the destination to its surface with the source moved by the ratio.
 struct sBltStretchClip {
     sBltRect Dest;
     sBltRect Source;
+
+    sBltRects Rects() const { return {Dest.Area(), Source.Area()}; }
 };
-bool ClipBltStretch(int32_t dx, int32_t dy, int32_t dw, int32_t dh, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-                    int32_t srcWidth, int32_t srcHeight, int32_t destWidth, int32_t destHeight, sBltStretchClip& clip);
+bool ClipBltStretch(const sBltRects& rects, const sClipBounds& bounds, sBltStretchClip& clip);
 
-// A fill rectangle cut to the surface.
-sBltRect ClipFill(int32_t x, int32_t y, int32_t w, int32_t h, int32_t width, int32_t height);
+// A fill rectangle cut to a surface of width x height.
+sBltRect ClipFill(const sDrawRect& rect, int32_t width, int32_t height);
 
-// Pixel-by-pixel copy of (sx, sy, sw, sh) onto (dx, dy, dw, dh). A negative
-// sw reads the source from its right edge leftwards (mirrored). With bKey,
+// Pixel-by-pixel copy of the source rectangle onto the destination
+// rectangle. A negative source width reads the source from its right edge
+// leftwards (mirrored). With bKey,
 // source pixels equal to keyValue are left out. With pDisplay, 16-bit pixels
 // are converted from pSurface's format to the display format.
 struct sSoftBltOptions {
@@ -49,11 +66,11 @@ struct sSoftBltOptions {
     const sPixelFormat* pSurface = nullptr;
     const sPixelFormat* pDisplay = nullptr;
 };
-void SoftwareStretch(sPixelBuffer& dest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, const sPixelBuffer& src,
-                     int32_t sx, int32_t sy, int32_t sw, int32_t sh, const sSoftBltOptions& options);
+void SoftwareStretch(sPixelBuffer& dest, const sPixelBuffer& src, const sBltRects& rects,
+                     const sSoftBltOptions& options);
 
 // Writes one colour into every pixel of the rectangle inside the buffer.
-void SoftwareFill(sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
+void SoftwareFill(sPixelBuffer& dest, const sDrawRect& rect, uint32_t colour);
 
 // Position of pixel i after mirroring cells of width w in place.
 inline int32_t MirrorPosition(int32_t i, int32_t w)

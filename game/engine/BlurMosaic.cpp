@@ -99,12 +99,28 @@ sSum SumBlock16(const sPixelRules& r, const sBlockArea& a)
     return sum;
 }
 
+// A block of the mosaic: its first picture column and row, and its columns
+// and rows that the source holds.
+struct sMosaicBlock {
+    int32_t Column = 0;
+    int32_t Row = 0;
+    sSpan SrcCols;
+    sSpan SrcRows;
+};
+
 // The colour a block takes, or nothing when the block is left untouched.
-// srcCols and srcRows: the block's columns and rows that the source holds.
 template <class tPixel>
-std::optional<uint32_t> BlockPixel(tPixel, const sPixelRules& r, const sPixelBuffer& src, int32_t sx, int32_t sy,
-                                   int32_t bc, int32_t br, const sSpan& srcCols, const sSpan& srcRows, bool bKeyed)
+std::optional<uint32_t> BlockPixel(tPixel, const sPixelRules& r, const sPixelPicture& picture,
+                                   const sMosaicBlock& block)
 {
+    const sPixelBuffer& src = picture.Src;
+    const int32_t sx = picture.Place.SrcX;
+    const int32_t sy = picture.Place.SrcY;
+    const int32_t bc = block.Column;
+    const int32_t br = block.Row;
+    const sSpan& srcCols = block.SrcCols;
+    const sSpan& srcRows = block.SrcRows;
+    const bool bKeyed = picture.bKeyed;
     const bool bSample = SamplesBlocks(r);
     if (bSample) {
         if (!src.Contains(sx + bc, sy + br)) {
@@ -145,9 +161,12 @@ void FillRun(tPixel, uint8_t* out, int32_t count, uint32_t colour)
 // Blocks in rows of blocks; each block is read whole before it is written,
 // so a picture pixelated onto itself reads what the rule says.
 template <class tPixel>
-void MosaicBlocks(tPixel pixel, const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
-                  int32_t n, const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
+void MosaicBlocks(tPixel pixel, const sPixelRules& r, const sPixelPicture& picture, int32_t n)
 {
+    sPixelBuffer& dest = picture.Dest;
+    const sPixelBuffer& src = picture.Src;
+    const auto [x, y, w, h, sx, sy] = picture.Place;
+    const bool bKeyed = picture.bKeyed;
     if (!SamplesBlocks(r) && !Is16(r)) {
         // Averaged bytes: 32-bit pixels (24-bit displays have no pixel rules).
         if constexpr (tPixel::Size == 4) {
@@ -166,8 +185,7 @@ void MosaicBlocks(tPixel pixel, const sPixelRules& r, sPixelBuffer& dest, int32_
         const sSpan rows = BlockSpan(br, n, h, y, dest.Height);
         const sSpan srcRows = BlockSpan(br, n, h, sy, src.Height);
         for (int32_t bc = 0, k = 0; bc < w; bc += n, ++k) {
-            const std::optional<uint32_t> colour =
-                BlockPixel(pixel, r, src, sx, sy, bc, br, srcCols[k], srcRows, bKeyed);
+            const std::optional<uint32_t> colour = BlockPixel(pixel, r, picture, {bc, br, srcCols[k], srcRows});
             if (!colour) {
                 continue;
             }
@@ -181,9 +199,12 @@ void MosaicBlocks(tPixel pixel, const sPixelRules& r, sPixelBuffer& dest, int32_
 
 }  // namespace
 
-void BlurPixels(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t nx,
-                int32_t ny, const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
+void BlurPixels(const sPixelRules& r, const sPixelPicture& picture, int32_t nx, int32_t ny)
 {
+    sPixelBuffer& dest = picture.Dest;
+    const sPixelBuffer& src = picture.Src;
+    const auto [x, y, w, h, sx, sy] = picture.Place;
+    const bool bKeyed = picture.bKeyed;
     for (int32_t row = 0; row < h; ++row) {
         for (int32_t c = 0; c < w; ++c) {
             if (!src.Contains(sx + c, sy + row) || (bKeyed && src.Get(sx + c, sy + row) == r.Transparent)) {
@@ -209,13 +230,12 @@ void BlurPixels(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, 
     }
 }
 
-void MosaicPixels(const sPixelRules& r, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t n,
-                  const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed)
+void MosaicPixels(const sPixelRules& r, const sPixelPicture& picture, int32_t n)
 {
-    if (src.BytesPerPixel != dest.BytesPerPixel) {
+    if (picture.Src.BytesPerPixel != picture.Dest.BytesPerPixel) {
         return;
     }
-    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) { MosaicBlocks(pixel, r, dest, x, y, w, h, n, src, sx, sy, bKeyed); });
+    WithPixelBytes(picture.Dest.BytesPerPixel, [&](auto pixel) { MosaicBlocks(pixel, r, picture, n); });
 }
 
 bool DDBlur(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t nx, int32_t ny,
@@ -230,7 +250,7 @@ bool DDBlur(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, i
         return true;
     }
     return DrawLocked(lpDest, lpSrc, [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
-        BlurPixels(rules, dest, x, y, w, h, nx, ny, src, sx, sy, flags == kBltKeyed);
+        BlurPixels(rules, {dest, src, {x, y, w, h, sx, sy}, flags == kBltKeyed}, nx, ny);
     });
 }
 
@@ -241,6 +261,6 @@ bool DDMosaic(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h,
         return true;
     }
     return DrawLocked(lpDest, lpSrc, [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
-        MosaicPixels(rules, dest, x, y, w, h, n, src, sx, sy, flags == kBltKeyed);
+        MosaicPixels(rules, {dest, src, {x, y, w, h, sx, sy}, flags == kBltKeyed}, n);
     });
 }

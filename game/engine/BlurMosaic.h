@@ -17,9 +17,6 @@ bool DDBlur(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, i
 bool DDMosaic(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t n, DDSURFACEDATA* lpSrc,
               int32_t sx, int32_t sy, int32_t flags);
 
-// The pixel rules on plain buffers: the picture (sx, sy, w, h) of src
-// drawn at (x, y) of dest.
-void BlurPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t nx,
-                int32_t ny, const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed);
-void MosaicPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t n,
-                  const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed);
+// The pixel rules on plain buffers.
+void BlurPixels(const sPixelRules& rules, const sPixelPicture& picture, int32_t nx, int32_t ny);
+void MosaicPixels(const sPixelRules& rules, const sPixelPicture& picture, int32_t n);

@@ -245,14 +245,14 @@ bool DDBlt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, 
            int32_t sy, int32_t flags)
 {
     cDrawBackend* backend = BackendOf(lpDest);
-    return backend && backend->Blt(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
+    return backend && backend->Blt({lpDest, lpSrc, {{dx, dy, w, h}, {sx, sy, w, h}}, flags});
 }
 
 bool DDBltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
                   int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
 {
     cDrawBackend* backend = BackendOf(lpDest);
-    return backend && backend->BltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
+    return backend && backend->BltStretch({lpDest, lpSrc, {{dx, dy, dw, dh}, {sx, sy, sw, sh}}, flags});
 }
 
 bool DDBltEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
@@ -300,7 +300,7 @@ bool DDFillSurface(DDSURFACEDATA* lpSD, uint32_t palNum)
 bool DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
 {
     cDrawBackend* backend = BackendOf(lpSD);
-    return backend && backend->FillRectColor(lpSD, x, y, w, h, colour);
+    return backend && backend->FillRectColor(lpSD, {x, y, w, h}, colour);
 }
 
 void DDSetBltColor(cDisplay& display, uint32_t colour)

@@ -5,6 +5,7 @@
 // device through the backend the display holds while it is open.
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/engine/Display.h"
 #include "game/engine/DrawTypes.h"
@@ -30,13 +31,12 @@ public:
     virtual bool LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels) = 0;
     virtual void UnlockPixels(DDSURFACEDATA* lpSD) = 0;
 
-    // Copies and fills, clipped to both surfaces by the backend's rules.
-    virtual bool Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
-                     int32_t sx, int32_t sy, int32_t flags) = 0;
-    virtual bool BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
-                            int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags) = 0;
+    // Copies and fills, clipped to both surfaces by the backend's rules. A
+    // plain copy (Blt) takes its size from the destination rectangle.
+    virtual bool Blt(const sBltCopy& copy) = 0;
+    virtual bool BltStretch(const sBltCopy& copy) = 0;
     // The colour is in the target's format (ARGB in Direct3D).
-    virtual bool FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) = 0;
+    virtual bool FillRectColor(DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour) = 0;
     // Direct3D: a quad into the destination. With a source its texture is
     // bound and its vertex buffer used; without, the destination's buffer
     // and no texture.
@@ -53,10 +53,9 @@ public:
     virtual DDFONTDATA* CreateFontObject(const char* face, int32_t charWidth, int32_t charHeight) = 0;
     virtual void ReleaseFontObject(DDFONTDATA* font) = 0;
     virtual bool BeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour) = 0;
-    virtual void DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
-                            uint32_t colour) = 0;
+    virtual void DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, std::string_view text, uint32_t colour) = 0;
     virtual void EndText(DDFONTDATA* font) = 0;
-    virtual sTextSize MeasureText(DDFONTDATA* font, const char* text, int32_t length) = 0;
+    virtual sTextSize MeasureText(DDFONTDATA* font, std::string_view text) = 0;
     // Direct3D: before and after a device reset.
     virtual void FontDeviceLost(DDFONTDATA* font) = 0;
     virtual void FontDeviceReset(DDFONTDATA* font) = 0;

@@ -15,6 +15,30 @@ struct DDSURFACEDEF;
 constexpr int32_t kBltAll = 0;
 constexpr int32_t kBltKeyed = 1;
 
+// A rectangle of a surface: its top-left corner and size.
+struct sDrawRect {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t W = 0;
+    int32_t H = 0;
+};
+
+// The rectangles of a copy: the source rectangle lands on the destination
+// rectangle, scaled where the sizes differ; a negative source width mirrors
+// the picture left to right. A plain copy has one size on both sides.
+struct sBltRects {
+    sDrawRect Dest;
+    sDrawRect Src;
+};
+
+// A copy between two surfaces, with the blit flags.
+struct sBltCopy {
+    DDSURFACEDATA* lpDest = nullptr;
+    DDSURFACEDATA* lpSrc = nullptr;
+    sBltRects Rects;
+    int32_t Flags = kBltAll;
+};
+
 // Texture stage operations and arguments, numbered as Direct3D 9 numbers
 // them.
 enum class eTextureOp : uint32_t {

@@ -28,30 +28,31 @@ bool DrawDirect3D(cDisplay& display, double angle)
     return DDBackend(display)->DrawQuad(target, nullptr, q) != eQuadResult::TargetFailed;
 }
 
-void DrawDirectDraw(cDisplay& display, double angle, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
-                    uint8_t green, uint8_t blue, const sPalEntry* source)
+void DrawDirectDraw(cDisplay& display, double angle, const sFadeSettings& fade)
 {
     const int32_t level = static_cast<int32_t>(256.0 * std::sin(angle * kDegree));
     const int32_t bits = DDBitsPerPixel(display);
     if (bits == 8) {
-        BlendPaletteRange(work, first, last, level, red, green, blue, source);
-        if (first < 0) {
-            first = 0;
-        }
-        if (last > 255) {
-            last = 255;
-        }
-        DDSetDisplayPalette(display, first, last - first + 1, work + first);
+        BlendPaletteRange(fade.pWork, fade.First, fade.Last, level, fade.Red, fade.Green, fade.Blue, fade.pSource);
+        const int32_t first = std::max(fade.First, 0);
+        const int32_t last = std::min(fade.Last, 255);
+        DDSetDisplayPalette(display, first, last - first + 1, fade.pWork + first);
     } else if (bits == 16 || bits == 24 || bits == 32) {
-        DDFade_UnPal(DDBackBuffer(display), level, red, green, blue, DDScreenCopy(display));
+        DDFade_UnPal(DDBackBuffer(display), level, fade.Red, fade.Green, fade.Blue, DDScreenCopy(display));
     }
 }
 
-// One step of either fade. from is the angle at which a fade starts (the
-// screen is saved then), to the angle it ends at.
-bool FadeStep(cDisplay& display, double& angle, double from, double to, sPalEntry* work, int32_t first, int32_t last,
-              uint8_t red, uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish)
+// The angles at which a fade starts (the screen is saved then) and ends.
+struct sFadeTurn {
+    double From;
+    double To;
+};
+
+// One step of either fade.
+bool FadeStep(cDisplay& display, double& angle, sFadeTurn turn, const sFadeSettings& fade)
 {
+    const double from = turn.From;
+    const double to = turn.To;
     if (!DDBackend(display)) {
         return true;
     }
@@ -60,7 +61,7 @@ bool FadeStep(cDisplay& display, double& angle, double from, double to, sPalEntr
         DDBlt(DDScreenCopy(display), 0, 0, DDDisplay(display).nWidth, DDDisplay(display).nHeight, DDBackBuffer(display),
               0, 0, kBltAll);
     }
-    if (bFinish) {
+    if (fade.bFinish) {
         angle = to;
     }
     if (bDirect3D) {
@@ -68,11 +69,11 @@ bool FadeStep(cDisplay& display, double& angle, double from, double to, sPalEntr
             return false;
         }
     } else {
-        DrawDirectDraw(display, angle, work, first, last, red, green, blue, source);
+        DrawDirectDraw(display, angle, fade);
     }
     const bool bOut = to < from;
     if (bOut ? angle > to : angle < to) {
-        angle = bOut ? std::max(angle - step, to) : std::min(angle + step, to);
+        angle = bOut ? std::max(angle - fade.Step, to) : std::min(angle + fade.Step, to);
         return false;
     }
     angle = from;
@@ -81,16 +82,35 @@ bool FadeStep(cDisplay& display, double& angle, double from, double to, sPalEntr
 
 }  // namespace
 
+sFadeSettings SceneFade(cDisplay& display, double step)
+{
+    sFadeSettings fade;
+    fade.pWork = DDWorkPalette(display);
+    fade.pSource = DDSrcPalette(display);
+    fade.Step = step;
+    return fade;
+}
+
+bool DDFadeOut(cDisplay& display, sFadeAngles& angles, const sFadeSettings& fade)
+{
+    double& angle = DDIsDirect3D(display) ? angles.OutDirect3D : angles.OutDirectDraw;
+    return FadeStep(display, angle, {90.0, 0.0}, fade);
+}
+
+bool DDFadeIn(cDisplay& display, sFadeAngles& angles, const sFadeSettings& fade)
+{
+    double& angle = DDIsDirect3D(display) ? angles.InDirect3D : angles.InDirectDraw;
+    return FadeStep(display, angle, {0.0, 90.0}, fade);
+}
+
 bool DDFadeOut(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
                uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
-    double& angle = DDIsDirect3D(display) ? angles.OutDirect3D : angles.OutDirectDraw;
-    return FadeStep(display, angle, 90.0, 0.0, work, first, last, red, green, blue, step, source, bFinish);
+    return DDFadeOut(display, angles, {work, source, step, first, last, red, green, blue, bFinish});
 }
 
 bool DDFadeIn(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
               uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish)
 {
-    double& angle = DDIsDirect3D(display) ? angles.InDirect3D : angles.InDirectDraw;
-    return FadeStep(display, angle, 0.0, 90.0, work, first, last, red, green, blue, step, source, bFinish);
+    return DDFadeIn(display, angles, {work, source, step, first, last, red, green, blue, bFinish});
 }

@@ -171,31 +171,30 @@ sTextSize Font::Measure(const char* text)
             size.Height += 20;
             continue;
         }
-        const sTextSize extent = backend->MeasureText(m_lpFont, line.c_str(), static_cast<int32_t>(line.size()));
+        const sTextSize extent = backend->MeasureText(m_lpFont, line);
         size.Width = std::max(size.Width, extent.Width);
         size.Height += m_nLineHeight;
     }
     return size;
 }
 
-void Font::DrawGlyph(int32_t x, int32_t y, const char* glyph, int32_t length, int32_t column, int32_t line,
-                     bool bDoubleByte)
+void Font::DrawGlyph(int32_t x, int32_t y, const char* glyph, int32_t length)
 {
     cDrawBackend* backend = Backend();
     int32_t gx;
     int32_t gy;
     if (m_bCenterInCell) {
-        const sTextSize g = backend->MeasureText(m_lpFont, glyph, length);
-        gx = x + column + m_nCellWidth / 2 - g.Width / 2;
-        gy = y + line + m_nLineHeight / 2 - g.Height / 2;
-    } else if (bDoubleByte) {
-        gx = x + column;
-        gy = y + line;
+        const sTextSize g = backend->MeasureText(m_lpFont, {glyph, static_cast<size_t>(length)});
+        gx = x + m_nCellWidth / 2 - g.Width / 2;
+        gy = y + m_nLineHeight / 2 - g.Height / 2;
+    } else if (length == 2) {
+        gx = x;
+        gy = y;
     } else {
-        gx = x + column + m_nCellWidth / 8;
-        gy = y + line + m_nLineHeight / 16 - 1;
+        gx = x + m_nCellWidth / 8;
+        gy = y + m_nLineHeight / 16 - 1;
     }
-    backend->DrawTextAt(m_lpFont, gx, gy, glyph, length, m_ColorValue);
+    backend->DrawTextAt(m_lpFont, gx, gy, {glyph, static_cast<size_t>(length)}, m_ColorValue);
 }
 
 void Font::DrawLines(int32_t x, int32_t y, const char* text, bool bLetters)
@@ -205,7 +204,7 @@ void Font::DrawLines(int32_t x, int32_t y, const char* text, bool bLetters)
         int32_t k = 0;
         for (const char* p = text;; ++k) {
             const int32_t length = LineLength(p);
-            backend->DrawTextAt(m_lpFont, x, y + k * m_nLineHeight, p, length, m_ColorValue);
+            backend->DrawTextAt(m_lpFont, x, y + k * m_nLineHeight, {p, static_cast<size_t>(length)}, m_ColorValue);
             if (p[length] == '\0') {
                 break;
             }
@@ -220,7 +219,7 @@ void Font::DrawLines(int32_t x, int32_t y, const char* text, bool bLetters)
     for (const char* p = text; *p;) {
         if (IsDoubleByte(p)) {
             if (!(bDirect3D && IsWideSpace(p))) {
-                DrawGlyph(x, y, p, 2, column, line, true);
+                DrawGlyph(x + column, y + line, p, 2);
             }
             column += m_nCellWidth;
             p += 2;
@@ -232,7 +231,7 @@ void Font::DrawLines(int32_t x, int32_t y, const char* text, bool bLetters)
             column = 0;
             ++p;
         } else {
-            DrawGlyph(x, y, p, 1, column, line, false);
+            DrawGlyph(x + column, y + line, p, 1);
             column += m_nCellWidth;
             ++p;
         }

@@ -103,8 +103,9 @@ private:
     // The backend of the font's display, or null.
     cDrawBackend* Backend() const;
     void DrawLines(int32_t x, int32_t y, const char* text, bool bLetters);
-    void DrawGlyph(int32_t x, int32_t y, const char* glyph, int32_t length, int32_t column, int32_t line,
-                   bool bDoubleByte);
+    // The glyph (one byte, or two of a double-byte character) in its cell at
+    // (x, y).
+    void DrawGlyph(int32_t x, int32_t y, const char* glyph, int32_t length);
     void DrawLetterPictures(DDSURFACEDATA* lpDest, int32_t x, int32_t y, const char* text);
     bool HasLetterSurface() const;
     void CentreOnBox(int32_t& x, int32_t& y, int32_t w, int32_t h) const;

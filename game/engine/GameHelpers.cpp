@@ -10,18 +10,18 @@ constexpr size_t kPathBuffer = 260;
 
 }  // namespace
 
-uint32_t GetElapsedMs()
+uint32_t GetElapsedMs(const cFrameTiming& timing)
 {
-    return FrameTiming().Now() - FrameTiming().StartMark();
+    return timing.Now() - timing.StartMark();
 }
 
-int cFrameSkip::CountFrameSkip(int32_t mode, int32_t n)
+int cFrameSkip::CountFrameSkip(eFrameSkip mode, int32_t n)
 {
-    if (mode == 0) {
+    if (mode == eFrameSkip::Reset) {
         m_Counter = 0;
         return 0;
     }
-    if (mode == 2) {
+    if (mode == eFrameSkip::AtZero) {
         return m_Counter == 0 ? 1 : 0;
     }
     ++m_Counter;

@@ -6,15 +6,19 @@
 #include <cstdint>
 #include <string>
 
-// Milliseconds since the frame timer's start mark (32-bit wrapping).
-uint32_t GetElapsedMs();
+class cFrameTiming;
 
-// An every-n-th-frame counter: mode 0 resets it (0); mode 2 tells whether
-// it is at 0; any other mode counts one and gives 1 (back to 0) once it
-// reaches n or more, compared unsigned.
+// Milliseconds since the frame timer's start mark (32-bit wrapping).
+uint32_t GetElapsedMs(const cFrameTiming& timing);
+
+// What a call of the every-n-th-frame counter does: Reset puts it back to
+// 0 (and gives 0); AtZero tells whether it stands at 0; Count counts one and
+// gives 1 (back to 0) once it reaches n or more, compared unsigned.
+enum class eFrameSkip : int32_t { Reset = 0, Count = 1, AtZero = 2 };
+
 class cFrameSkip {
 public:
-    int CountFrameSkip(int32_t mode, int32_t n);
+    int CountFrameSkip(eFrameSkip mode, int32_t n);
 
 private:
     uint32_t m_Counter = 0;

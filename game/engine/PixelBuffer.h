@@ -66,6 +66,26 @@ inline void sPixelBuffer::Set(int32_t x, int32_t y, uint32_t pixel)
     }
 }
 
+// Where an effect draws a picture: the W x H picture at (SrcX, SrcY) of the
+// source lands at (X, Y) of the destination.
+struct sPicturePlace {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t W = 0;
+    int32_t H = 0;
+    int32_t SrcX = 0;
+    int32_t SrcY = 0;
+};
+
+// A picture drawn from one buffer into another; with bKeyed, source pixels
+// of the transparent value are left out.
+struct sPixelPicture {
+    sPixelBuffer& Dest;
+    const sPixelBuffer& Src;
+    sPicturePlace Place;
+    bool bKeyed = false;
+};
+
 // Pixels of a fixed size for loops that run over many of them: the same
 // values as sPixelBuffer's Get and Set without their per-pixel choice of
 // size. Bytes is 1, 2, 3 or 4.

@@ -17,21 +17,6 @@ void ShiftAndMax(uint32_t mask, int32_t bitCount, int32_t& shift, int32_t& maxim
     maximum = static_cast<int32_t>(mask >> shift);
 }
 
-sPixelFormat MakeFormat(int32_t rs, int32_t gs, int32_t bs, int32_t as, int32_t rm, int32_t gm, int32_t bm,
-                        int32_t am)
-{
-    sPixelFormat f;
-    f.RedShift = rs;
-    f.GreenShift = gs;
-    f.BlueShift = bs;
-    f.AlphaShift = as;
-    f.RedMax = rm;
-    f.GreenMax = gm;
-    f.BlueMax = bm;
-    f.AlphaMax = am;
-    return f;
-}
-
 }  // namespace
 
 eDisplayRegime DisplayRegime(bool bDirect3D, int32_t bitsPerPixel)
@@ -70,7 +55,8 @@ sPixelFormat Direct3DSurfaceFormat(int32_t bitsPerPixel)
     if (bitsPerPixel == 16) {
         return A1R5G5B5Format();
     }
-    return MakeFormat(16, 8, 0, 24, 255, 255, 255, 255);
+    return {.RedShift = 16, .GreenShift = 8, .BlueShift = 0, .AlphaShift = 24,
+            .RedMax = 255, .GreenMax = 255, .BlueMax = 255, .AlphaMax = 255};
 }
 
 sPixelFormat Direct3DDisplayFormat16(bool bWindowed)
@@ -80,12 +66,14 @@ sPixelFormat Direct3DDisplayFormat16(bool bWindowed)
 
 sPixelFormat R5G6B5Format()
 {
-    return MakeFormat(11, 5, 0, 16, 31, 63, 31, 0);
+    return {.RedShift = 11, .GreenShift = 5, .BlueShift = 0, .AlphaShift = 16,
+            .RedMax = 31, .GreenMax = 63, .BlueMax = 31, .AlphaMax = 0};
 }
 
 sPixelFormat A1R5G5B5Format()
 {
-    return MakeFormat(10, 5, 0, 15, 31, 31, 31, 1);
+    return {.RedShift = 10, .GreenShift = 5, .BlueShift = 0, .AlphaShift = 15,
+            .RedMax = 31, .GreenMax = 31, .BlueMax = 31, .AlphaMax = 1};
 }
 
 uint32_t PalEntryToPixel(const sPixelFormat& format, const sPalEntry& entry)

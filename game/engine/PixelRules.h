@@ -91,15 +91,16 @@ private:
 bool DrawLocked(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc,
                 const std::function<void(const sPixelRules&, sPixelBuffer&, const sPixelBuffer&)>& rule);
 
-// Visits every pixel (column j, row i) of a w x h picture whose destination
-// (x + j, y + i) and source (sx + j, sy + i) both lie inside their buffers.
+// Visits every pixel (column j, row i) of the picture whose destination
+// (X + j, Y + i) and source (SrcX + j, SrcY + i) both lie inside their
+// buffers.
 template <class tVisit>
-void ForEachPicturePixel(const sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
-                         const sPixelBuffer& src, int32_t sx, int32_t sy, tVisit visit)
+void ForEachPicturePixel(const sPixelPicture& picture, tVisit visit)
 {
+    const auto [x, y, w, h, sx, sy] = picture.Place;
     for (int32_t i = 0; i < h; ++i) {
         for (int32_t j = 0; j < w; ++j) {
-            if (dest.Contains(x + j, y + i) && src.Contains(sx + j, sy + i)) {
+            if (picture.Dest.Contains(x + j, y + i) && picture.Src.Contains(sx + j, sy + i)) {
                 visit(j, i);
             }
         }

@@ -149,7 +149,7 @@ void BlendPaletteRange(sPalEntry* out, int32_t first, int32_t last, int32_t leve
 }
 
 void RotatePaletteRange(const cDisplay& display, sPalEntry* out, int32_t first, int32_t last, int32_t count,
-                        int32_t direction, const sPalEntry* in)
+                        ePaletteTurn direction, const sPalEntry* in)
 {
     const int32_t bits = DDBitsPerPixel(display);
     if (bits != 8 && bits != 16) {
@@ -158,13 +158,13 @@ void RotatePaletteRange(const cDisplay& display, sPalEntry* out, int32_t first, 
     if (out != in) {
         std::copy(in, in + 256, out);
     }
-    if (!PaletteRange(first, last) || (direction != 0 && direction != 1)) {
+    if (!PaletteRange(first, last) || (direction != ePaletteTurn::Up && direction != ePaletteTurn::Down)) {
         return;
     }
     const int32_t size = last - first + 1;
     count = std::clamp(count, 0, size);
     sPalEntry* range = out + first;
-    if (direction == 0) {
+    if (direction == ePaletteTurn::Up) {
         std::rotate(range, range + size - count, range + size);
     } else {
         std::rotate(range, range + count, range + size);

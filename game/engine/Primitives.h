@@ -55,11 +55,13 @@ void DDBltBurst(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
 // 0-255.
 void BlendPaletteRange(sPalEntry* out, int32_t first, int32_t last, int32_t level, uint8_t red, uint8_t green,
                        uint8_t blue, const sPalEntry* in);
-// 8- and 16-bit displays only. Direction 0 moves the range's entries count
-// places up (the last count wrap to its start), 1 down; the count is cut to
-// the size of the range.
+// Which way a palette range turns: Up moves every entry count places to a
+// higher number (the last count wrap to the range's start), Down to a lower
+// one (the first count wrap to its end).
+enum class ePaletteTurn : int32_t { Up = 0, Down = 1 };
+// 8- and 16-bit displays only; the count is cut to the size of the range.
 void RotatePaletteRange(const cDisplay& display, sPalEntry* out, int32_t first, int32_t last, int32_t count,
-                        int32_t direction, const sPalEntry* in);
+                        ePaletteTurn direction, const sPalEntry* in);
 
 // Where the fades stand, one angle per direction and display kind: 90 is the
 // untouched picture, 0 the plain colour. Their owner keeps them for as long
@@ -74,6 +76,25 @@ struct sFadeAngles {
 // One step of a whole-screen fade toward or from the colour (Direct3D:
 // black); true once the fade has completed, after which the next call
 // starts a new fade. Finish draws the end state at once.
+struct sFadeSettings {
+    // The palette shown (DirectDraw 8-bit: entries First..Last are blended
+    // into it) and the palette as loaded.
+    sPalEntry* pWork = nullptr;
+    const sPalEntry* pSource = nullptr;
+    double Step = 0.0;  // degrees a call
+    int32_t First = 0;
+    int32_t Last = 255;
+    uint8_t Red = 0;
+    uint8_t Green = 0;
+    uint8_t Blue = 0;
+    bool bFinish = false;
+};
+// The fade of every scene: the whole display palette from the palette as
+// loaded, to and from black, by step degrees a frame.
+sFadeSettings SceneFade(cDisplay& display, double step);
+bool DDFadeOut(cDisplay& display, sFadeAngles& angles, const sFadeSettings& fade);
+bool DDFadeIn(cDisplay& display, sFadeAngles& angles, const sFadeSettings& fade);
+// The same with the settings one by one.
 bool DDFadeOut(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,
                uint8_t green, uint8_t blue, double step, const sPalEntry* source, bool bFinish);
 bool DDFadeIn(cDisplay& display, sFadeAngles& angles, sPalEntry* work, int32_t first, int32_t last, uint8_t red,

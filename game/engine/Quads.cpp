@@ -1,16 +1,18 @@
 #include "game/engine/Quads.h"
 
-namespace {
-
-sQuad RectQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1)
+sQuad RectQuad(const sQuadRect& target, const sQuadRect& texture)
 {
+    const sQuadRect& t = target;
+    const sQuadRect& u = texture;
     sQuad q;
-    q.Corner[0] = {x0, y0, u0, v0};
-    q.Corner[1] = {x0, y1, u0, v1};
-    q.Corner[2] = {x1, y0, u1, v0};
-    q.Corner[3] = {x1, y1, u1, v1};
+    q.Corner[0] = {t.X0, t.Y0, u.X0, u.Y0};
+    q.Corner[1] = {t.X0, t.Y1, u.X0, u.Y1};
+    q.Corner[2] = {t.X1, t.Y0, u.X1, u.Y0};
+    q.Corner[3] = {t.X1, t.Y1, u.X1, u.Y1};
     return q;
 }
+
+namespace {
 
 float Ratio(int32_t value, int32_t size)
 {
@@ -19,16 +21,18 @@ float Ratio(int32_t value, int32_t size)
 
 }  // namespace
 
-sQuad PictureQuad(int32_t x, int32_t y, int32_t w, int32_t h, const DDSURFACEDATA& src, int32_t sx, int32_t sy)
+sQuad PictureQuad(const sPicturePlace& place, const DDSURFACEDATA& src)
 {
-    return RectQuad(x - 0.5f, y - 0.5f, x + w - 0.5f, y + h - 0.5f, Ratio(sx, src.nTexWidth), Ratio(sy, src.nTexHeight),
-                    Ratio(sx + w, src.nTexWidth), Ratio(sy + h, src.nTexHeight));
+    const auto [x, y, w, h, sx, sy] = place;
+    return RectQuad({x - 0.5f, y - 0.5f, x + w - 0.5f, y + h - 0.5f},
+                    {Ratio(sx, src.nTexWidth), Ratio(sy, src.nTexHeight), Ratio(sx + w, src.nTexWidth),
+                     Ratio(sy + h, src.nTexHeight)});
 }
 
 sQuad SurfaceQuad(const DDSURFACEDATA& surface)
 {
     const int32_t w = surface.nWidth;
     const int32_t h = surface.nHeight;
-    return RectQuad(-0.5f, -0.5f, w - 0.5f, h - 0.5f, 0.0f, 0.0f, Ratio(w, surface.nTexWidth),
-                    Ratio(h, surface.nTexHeight));
+    return RectQuad({-0.5f, -0.5f, w - 0.5f, h - 0.5f},
+                    {0.0f, 0.0f, Ratio(w, surface.nTexWidth), Ratio(h, surface.nTexHeight)});
 }

@@ -6,8 +6,18 @@
 
 #include "game/engine/Draw.h"
 
-// The picture (sx, sy, w, h) of src drawn at (x, y), texture coordinates
-// from the source's texture size.
-sQuad PictureQuad(int32_t x, int32_t y, int32_t w, int32_t h, const DDSURFACEDATA& src, int32_t sx, int32_t sy);
+// The top-left (X0, Y0) and bottom-right (X1, Y1) corners of a quad's
+// rectangle on the target or on its texture.
+struct sQuadRect {
+    float X0 = 0;
+    float Y0 = 0;
+    float X1 = 0;
+    float Y1 = 0;
+};
+// The rectangle's quad with its texture rectangle.
+sQuad RectQuad(const sQuadRect& target, const sQuadRect& texture);
+// The picture of src drawn at its place, texture coordinates from the
+// source's texture size.
+sQuad PictureQuad(const sPicturePlace& place, const DDSURFACEDATA& src);
 // The whole surface covered, texture coordinates spanning its picture.
 sQuad SurfaceQuad(const DDSURFACEDATA& surface);

@@ -63,49 +63,48 @@ void cRecordingBackend::UnlockPixels(DDSURFACEDATA* lpSD)
     m_Inner.UnlockPixels(lpSD);
 }
 
-bool cRecordingBackend::Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h,
-                            DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t flags)
+namespace {
+
+// A copy as the DD functions gave it.
+void RecordCopy(sDrawCall& c, const sBltCopy& copy, const sDrawRect& src)
 {
-    sDrawCall& c = Add(eDrawOp::Blt, lpDest);
-    c.Src = lpSrc;
-    c.X = dx;
-    c.Y = dy;
-    c.W = c.SrcW = w;
-    c.H = c.SrcH = h;
-    c.SrcX = sx;
-    c.SrcY = sy;
-    c.Flags = flags;
-    return m_Inner.Blt(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
+    c.Src = copy.lpSrc;
+    c.X = copy.Rects.Dest.X;
+    c.Y = copy.Rects.Dest.Y;
+    c.W = copy.Rects.Dest.W;
+    c.H = copy.Rects.Dest.H;
+    c.SrcX = src.X;
+    c.SrcY = src.Y;
+    c.SrcW = src.W;
+    c.SrcH = src.H;
+    c.Flags = copy.Flags;
 }
 
-bool cRecordingBackend::BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
-                                   DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh,
-                                   int32_t flags)
+}  // namespace
+
+bool cRecordingBackend::Blt(const sBltCopy& copy)
 {
-    sDrawCall& c = Add(eDrawOp::BltStretch, lpDest);
-    c.Src = lpSrc;
-    c.X = dx;
-    c.Y = dy;
-    c.W = dw;
-    c.H = dh;
-    c.SrcX = sx;
-    c.SrcY = sy;
-    c.SrcW = sw;
-    c.SrcH = sh;
-    c.Flags = flags;
-    return m_Inner.BltStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
+    // A plain copy reads the same size on both sides.
+    const sDrawRect& dest = copy.Rects.Dest;
+    RecordCopy(Add(eDrawOp::Blt, copy.lpDest), copy, {copy.Rects.Src.X, copy.Rects.Src.Y, dest.W, dest.H});
+    return m_Inner.Blt(copy);
 }
 
-bool cRecordingBackend::FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h,
-                                      uint32_t colour)
+bool cRecordingBackend::BltStretch(const sBltCopy& copy)
+{
+    RecordCopy(Add(eDrawOp::BltStretch, copy.lpDest), copy, copy.Rects.Src);
+    return m_Inner.BltStretch(copy);
+}
+
+bool cRecordingBackend::FillRectColor(DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour)
 {
     sDrawCall& c = Add(eDrawOp::Fill, lpSD);
-    c.X = x;
-    c.Y = y;
-    c.W = w;
-    c.H = h;
+    c.X = rect.X;
+    c.Y = rect.Y;
+    c.W = rect.W;
+    c.H = rect.H;
     c.Colour = colour;
-    return m_Inner.FillRectColor(lpSD, x, y, w, h, colour);
+    return m_Inner.FillRectColor(lpSD, rect, colour);
 }
 
 eQuadResult cRecordingBackend::DrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad)
@@ -157,15 +156,14 @@ bool cRecordingBackend::BeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uin
     return m_Inner.BeginText(lpTarget, font, colour);
 }
 
-void cRecordingBackend::DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
-                                   uint32_t colour)
+void cRecordingBackend::DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, std::string_view text, uint32_t colour)
 {
     sDrawCall& c = Add(eDrawOp::Text, nullptr);
     c.X = x;
     c.Y = y;
     c.Colour = colour;
-    c.Text.assign(text, static_cast<size_t>(length > 0 ? length : 0));
-    m_Inner.DrawTextAt(font, x, y, text, length, colour);
+    c.Text.assign(text);
+    m_Inner.DrawTextAt(font, x, y, text, colour);
 }
 
 void cRecordingBackend::EndText(DDFONTDATA* font)
@@ -174,9 +172,9 @@ void cRecordingBackend::EndText(DDFONTDATA* font)
     m_Inner.EndText(font);
 }
 
-sTextSize cRecordingBackend::MeasureText(DDFONTDATA* font, const char* text, int32_t length)
+sTextSize cRecordingBackend::MeasureText(DDFONTDATA* font, std::string_view text)
 {
-    return m_Inner.MeasureText(font, text, length);
+    return m_Inner.MeasureText(font, text);
 }
 
 void cRecordingBackend::FontDeviceLost(DDFONTDATA* font)

@@ -53,11 +53,9 @@ public:
     bool IsPixelSurface(const DDSURFACEDATA* lpSD) const override;
     bool LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels) override;
     void UnlockPixels(DDSURFACEDATA* lpSD) override;
-    bool Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
-             int32_t sy, int32_t flags) override;
-    bool BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
-                    int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags) override;
-    bool FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) override;
+    bool Blt(const sBltCopy& copy) override;
+    bool BltStretch(const sBltCopy& copy) override;
+    bool FillRectColor(DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour) override;
     eQuadResult DrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad) override;
     void UseVirBackBuffer(int32_t bUse) override;
     int Present() override;
@@ -66,10 +64,9 @@ public:
     DDFONTDATA* CreateFontObject(const char* face, int32_t charWidth, int32_t charHeight) override;
     void ReleaseFontObject(DDFONTDATA* font) override;
     bool BeginText(DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour) override;
-    void DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
-                    uint32_t colour) override;
+    void DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, std::string_view text, uint32_t colour) override;
     void EndText(DDFONTDATA* font) override;
-    sTextSize MeasureText(DDFONTDATA* font, const char* text, int32_t length) override;
+    sTextSize MeasureText(DDFONTDATA* font, std::string_view text) override;
     void FontDeviceLost(DDFONTDATA* font) override;
     void FontDeviceReset(DDFONTDATA* font) override;
     void RestoreLostSurface(DDSURFACEDATA* lpSD) override;

@@ -37,11 +37,13 @@ sBox RotatedBox(int32_t w, int32_t h, int32_t px, int32_t py, const sRotation& f
     return {box.Left - 2, box.Top - 2, box.Right + 2, box.Bottom + 2};
 }
 
-bool DrawRotatedQuad(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
-                     int32_t angle, DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy)
+bool DrawRotatedQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sPicturePlace& place, const sPictureTurn& turn)
 {
     const cDisplay* display = DDDisplayOf(lpDest, lpSrc);
-    const double theta = angle * kRotationDegree;
+    const auto [x, y, w, h, sx, sy] = place;
+    const int32_t px = turn.PivotX;
+    const int32_t py = turn.PivotY;
+    const double theta = turn.Angle * kRotationDegree;
     const float c = static_cast<float>(std::cos(theta));
     const float s = static_cast<float>(std::sin(theta));
     const float ox = x - 0.5f + static_cast<float>(px - (w >> 1));
@@ -117,10 +119,15 @@ sSteps StepsInside(int64_t start, int64_t step, int64_t lo, int64_t hi, int64_t 
 // lies in a range of multiples of 1024; the pixels of a row that read inside
 // the source are worked out as one run before the row is visited.
 template <class tPixel>
-void RotateRows(tPixel, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
-                const sRotation& inverse, const sBox& box, const sPixelBuffer& src, int32_t sx, int32_t sy,
-                bool bKeyed, uint32_t transparent)
+void RotateRows(tPixel, const sPixelPicture& picture, const sPictureTurn& turn, const sRotation& inverse,
+                const sBox& box, uint32_t transparent)
 {
+    sPixelBuffer& dest = picture.Dest;
+    const sPixelBuffer& src = picture.Src;
+    const auto [x, y, w, h, sx, sy] = picture.Place;
+    const int32_t px = turn.PivotX;
+    const int32_t py = turn.PivotY;
+    const bool bKeyed = picture.bKeyed;
     const int32_t top = std::max(box.Top, py - y);
     const int32_t bottom = std::min(box.Bottom, dest.Height - y + py);
     const int32_t left = std::max(box.Left, px - x);
@@ -165,18 +172,16 @@ void RotateRows(tPixel, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int
 
 }  // namespace
 
-void RotatePixels(sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
-                  int32_t angle, const sPixelBuffer& src, int32_t sx, int32_t sy, bool bKeyed, uint32_t transparent)
+void RotatePixels(const sPixelPicture& picture, const sPictureTurn& turn, uint32_t transparent)
 {
-    const sRotation forward = RotationFactors(angle);
-    const sRotation inverse = RotationFactors(-angle);
-    const sBox box = RotatedBox(w, h, px, py, forward);
-    if (src.BytesPerPixel != dest.BytesPerPixel) {
+    const sRotation forward = RotationFactors(turn.Angle);
+    const sRotation inverse = RotationFactors(-turn.Angle);
+    const sBox box = RotatedBox(picture.Place.W, picture.Place.H, turn.PivotX, turn.PivotY, forward);
+    if (picture.Src.BytesPerPixel != picture.Dest.BytesPerPixel) {
         return;
     }
-    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) {
-        RotateRows(pixel, dest, x, y, w, h, px, py, inverse, box, src, sx, sy, bKeyed, transparent);
-    });
+    WithPixelBytes(picture.Dest.BytesPerPixel,
+                   [&](auto pixel) { RotateRows(pixel, picture, turn, inverse, box, transparent); });
 }
 
 bool DDBltRotate(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, int32_t px, int32_t py,
@@ -187,12 +192,13 @@ bool DDBltRotate(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t
     if (DDIsDirect3D(display) && (!lpDest || !lpSrc)) {
         return true;
     }
+    const sPicturePlace place = {x, y, w, h, sx, sy};
+    const sPictureTurn turn = {px, py, angle};
     if (lpDest && lpSrc && TakesQuadPath(lpDest, lpSrc)) {
-        return DrawRotatedQuad(lpDest, x, y, w, h, px, py, angle, lpSrc, sx, sy);
+        return DrawRotatedQuad(lpDest, lpSrc, place, turn);
     }
     return DrawLocked(lpDest, lpSrc, [&](const sPixelRules&, sPixelBuffer& dest, const sPixelBuffer& src) {
-        RotatePixels(dest, x, y, w, h, px, py, angle, src, sx, sy, flags == kBltKeyed,
-                     DDDisplay(display).TransparentPixel);
+        RotatePixels({dest, src, place, flags == kBltKeyed}, turn, DDDisplay(display).TransparentPixel);
     });
 }
 
@@ -227,11 +233,28 @@ sLensClip LensClip(const sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r)
             std::min<int64_t>(r, static_cast<int64_t>(dest.Width) - 1 - cx)};
 }
 
+// A lens drawn from one buffer into another: the source columns and rows
+// [0, ColHi) and [0, RowHi) may be read (inside both the source and the
+// display), and source pixels equal to Key are left out.
+struct sLensDraw {
+    sPixelBuffer& Dest;
+    const sPixelBuffer& Src;
+    sLens Lens;
+    int32_t ColHi;
+    int32_t RowHi;
+    uint32_t Key;
+};
+
 // A lens drawn onto its own source reads pixels it may already have
 // written: row by row, as the rule is stated.
-void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d, const sPixelBuffer& src,
-                 int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight, uint32_t transparent)
+void LensInPlace(const sLensDraw& draw)
 {
+    sPixelBuffer& dest = draw.Dest;
+    const sPixelBuffer& src = draw.Src;
+    const int32_t cx = draw.Lens.X;
+    const int32_t cy = draw.Lens.Y;
+    const int32_t r = draw.Lens.R;
+    const int32_t d = draw.Lens.D;
     const int64_t e = LensSphereRadius(r, d);
     // Only rows and columns inside the destination are visited.
     const auto [top, bottom, left, right] = LensClip(dest, cx, cy, r);
@@ -243,13 +266,13 @@ void LensInPlace(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t 
                 continue;
             }
             const sLensOffset o = LensSourceOffset(i, j, d, e);
-            const int32_t col = scx + o.Column;
-            const int32_t row = scy + o.Row;
-            if (col < 0 || row < 0 || col >= displayWidth || row >= displayHeight || !src.Contains(col, row)) {
+            const int32_t col = draw.Lens.SrcX + o.Column;
+            const int32_t row = draw.Lens.SrcY + o.Row;
+            if (col < 0 || row < 0 || col >= draw.ColHi || row >= draw.RowHi) {
                 continue;
             }
             const uint32_t p = src.Get(col, row);
-            if (p != transparent) {
+            if (p != draw.Key) {
                 dest.Set(cx + j, cy + i, p);
             }
         }
@@ -504,13 +527,22 @@ private:
     __m128i m_PitchOne;  // (pitch, 1) as 16-bit pairs
 };
 
-// The lens's part of one destination row: columns b in [from, to] at
-// j = sign * b from the centre, the column b taking the source pixel
-// sources[b] (none where negative), unless it is the key.
+// Half of a lens row: the columns b in [From, To] at j = Sign * b from the
+// centre.
+struct sLensHalf {
+    int64_t From;
+    int64_t To;
+    int32_t Sign;
+};
+
+// The lens's part of one destination row: the column b taking the source
+// pixel sources[b] (none where negative), unless it is the key.
 template <class tPixel>
-void LensHalfRow(tPixel, uint8_t* centre, int32_t sign, const int32_t* sources, int64_t from, int64_t to,
-                 const uint8_t* srcBits, uint32_t key)
+void LensHalfRow(tPixel, uint8_t* centre, sLensHalf half, const int32_t* sources, const uint8_t* srcBits, uint32_t key)
 {
+    const int64_t from = half.From;
+    const int64_t to = half.To;
+    const int32_t sign = half.Sign;
 #pragma GCC unroll 4
     for (int64_t b = from; b <= to; ++b) {
         const int32_t k = sources[b];
@@ -573,11 +605,14 @@ void LensRows(const sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, tRows
 
 // The rows from the source indices of their pixels.
 template <class tPixel>
-void LensBySources(tPixel pixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, const cLensRow& row,
-                   cLensSources& sources, const sPixelBuffer& src, uint32_t key)
+void LensBySources(tPixel pixel, const sLensDraw& draw, const cLensRow& row, cLensSources& sources)
 {
-    const uint8_t* const srcBits = src.pBits;
-    LensRows(dest, cx, cy, r, [&](int32_t a, const sLensRowSpan& s) {
+    sPixelBuffer& dest = draw.Dest;
+    const int32_t cx = draw.Lens.X;
+    const int32_t cy = draw.Lens.Y;
+    const uint32_t key = draw.Key;
+    const uint8_t* const srcBits = draw.Src.pBits;
+    LensRows(dest, cx, cy, draw.Lens.R, [&](int32_t a, const sLensRowSpan& s) {
         const int64_t rightEnd = s.RightFrom <= s.RightTo ? s.RightTo + 1 : 0;
         const int64_t leftEnd = s.LeftFrom <= s.LeftTo ? s.LeftTo + 1 : 0;
         sources.Ends({s.bDown ? rightEnd : 0, s.bDown ? leftEnd : 0, s.bUp ? rightEnd : 0, s.bUp ? leftEnd : 0});
@@ -587,8 +622,8 @@ void LensBySources(tPixel pixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int
               std::tuple(s.bUp, -1, eQuarter::UpRight, eQuarter::UpLeft)}) {
             if (bRow) {
                 uint8_t* centre = PixelAt(dest, cx, cy + sign * a);
-                LensHalfRow(pixel, centre, 1, sources.Sources(right), s.RightFrom, s.RightTo, srcBits, key);
-                LensHalfRow(pixel, centre, -1, sources.Sources(left), s.LeftFrom, s.LeftTo, srcBits, key);
+                LensHalfRow(pixel, centre, {s.RightFrom, s.RightTo, 1}, sources.Sources(right), srcBits, key);
+                LensHalfRow(pixel, centre, {s.LeftFrom, s.LeftTo, -1}, sources.Sources(left), srcBits, key);
             }
         }
     });
@@ -596,12 +631,18 @@ void LensBySources(tPixel pixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int
 
 // The rows from the offsets, for sources too large for 16-bit indices.
 template <class tPixel>
-void LensByOffsets(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, const cLensRow& row,
-                   cLensOffsets& offsets, const sPixelBuffer& src, int32_t scx, int32_t scy, int32_t colHi,
-                   int32_t rowHi, uint32_t key)
+void LensByOffsets(tPixel, const sLensDraw& draw, const cLensRow& row, cLensOffsets& offsets)
 {
-    const uint8_t* const srcBits = src.pBits;
-    const int64_t srcPitch = static_cast<int64_t>(src.Pitch) * tPixel::Size;
+    sPixelBuffer& dest = draw.Dest;
+    const int32_t cx = draw.Lens.X;
+    const int32_t cy = draw.Lens.Y;
+    const int32_t scx = draw.Lens.SrcX;
+    const int32_t scy = draw.Lens.SrcY;
+    const int32_t colHi = draw.ColHi;
+    const int32_t rowHi = draw.RowHi;
+    const uint32_t key = draw.Key;
+    const uint8_t* const srcBits = draw.Src.pBits;
+    const int64_t srcPitch = static_cast<int64_t>(draw.Src.Pitch) * tPixel::Size;
     // One half of a row: the columns b in [from, to] at j = sign * b, with
     // the row and column offsets of each column b at rows[b] and cols[b].
     const auto half = [&](uint8_t* centre, const int32_t* rows, const int32_t* cols, int64_t from, int64_t to,
@@ -619,7 +660,7 @@ void LensByOffsets(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r
         }
     };
     using eOffset = cLensOffsets::eOffset;
-    LensRows(dest, cx, cy, r, [&](int32_t a, const sLensRowSpan& s) {
+    LensRows(dest, cx, cy, draw.Lens.R, [&](int32_t a, const sLensRowSpan& s) {
         row.Work(a, static_cast<int32_t>(s.Count), offsets);
         for (const auto& [bRow, sign, rows] : {std::tuple(s.bDown, 1, offsets.Offsets(eOffset::Row)),
                                                std::tuple(s.bUp, -1, offsets.Offsets(eOffset::RowNegated))}) {
@@ -633,43 +674,41 @@ void LensByOffsets(tPixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r
 }
 
 template <class tPixel>
-void LensQuadrants(tPixel pixel, sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d,
-                   const sPixelBuffer& src, int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight,
-                   uint32_t transparent)
+void LensQuadrants(tPixel pixel, const sLensDraw& draw)
 {
-    // Source columns and rows that may be read.
-    const int32_t colHi = std::max(0, std::min(displayWidth, src.Width));
-    const int32_t rowHi = std::max(0, std::min(displayHeight, src.Height));
-    if (colHi == 0 || rowHi == 0) {
+    if (draw.ColHi == 0 || draw.RowHi == 0) {
         return;
     }
-    const cLensRow row(d, LensSphereRadius(r, d));
-    const sLensClip clip = LensClip(dest, cx, cy, r);
+    const sLens& lens = draw.Lens;
+    const cLensRow row(lens.D, LensSphereRadius(lens.R, lens.D));
+    const sLensClip clip = LensClip(draw.Dest, lens.X, lens.Y, lens.R);
     const int64_t columns = std::max<int64_t>(0, std::max(-clip.Left, clip.Right) + 1);
-    if (cLensSources::Fits(src.Pitch, colHi, rowHi)) {
-        cLensSources sources(columns, scx, scy, colHi, rowHi, src.Pitch);
-        LensBySources(pixel, dest, cx, cy, r, row, sources, src, transparent);
+    if (cLensSources::Fits(draw.Src.Pitch, draw.ColHi, draw.RowHi)) {
+        cLensSources sources(columns, lens.SrcX, lens.SrcY, draw.ColHi, draw.RowHi, draw.Src.Pitch);
+        LensBySources(pixel, draw, row, sources);
     } else {
         cLensOffsets offsets(columns);
-        LensByOffsets(pixel, dest, cx, cy, r, row, offsets, src, scx, scy, colHi, rowHi, transparent);
+        LensByOffsets(pixel, draw, row, offsets);
     }
 }
 
 }  // namespace
 
-void LensPixels(sPixelBuffer& dest, int32_t cx, int32_t cy, int32_t r, int32_t d, const sPixelBuffer& src,
-                int32_t scx, int32_t scy, int32_t displayWidth, int32_t displayHeight, uint32_t transparent)
+void LensPixels(sPixelBuffer& dest, const sPixelBuffer& src, const sLens& lens, int32_t displayWidth,
+                int32_t displayHeight, uint32_t transparent)
 {
     if (src.BytesPerPixel != dest.BytesPerPixel) {
         return;
     }
+    // Source columns and rows that may be read.
+    const int32_t colHi = std::max(0, std::min(displayWidth, src.Width));
+    const int32_t rowHi = std::max(0, std::min(displayHeight, src.Height));
+    const sLensDraw draw = {dest, src, lens, colHi, rowHi, transparent};
     if (src.pBits == dest.pBits) {
-        LensInPlace(dest, cx, cy, r, d, src, scx, scy, displayWidth, displayHeight, transparent);
+        LensInPlace(draw);
         return;
     }
-    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) {
-        LensQuadrants(pixel, dest, cx, cy, r, d, src, scx, scy, displayWidth, displayHeight, transparent);
-    });
+    WithPixelBytes(dest.BytesPerPixel, [&](auto pixel) { LensQuadrants(pixel, draw); });
 }
 
 bool DDBltLens(DDSURFACEDATA* lpDest, int32_t cx, int32_t cy, int32_t r, int32_t d, DDSURFACEDATA* lpSrc, int32_t scx,
@@ -680,7 +719,7 @@ bool DDBltLens(DDSURFACEDATA* lpDest, int32_t cx, int32_t cy, int32_t r, int32_t
         return false;
     }
     return DrawLocked(lpDest, lpSrc, [&](const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& src) {
-        LensPixels(dest, cx, cy, r, d, src, scx, scy, DDDisplay(display).nWidth, DDDisplay(display).nHeight,
+        LensPixels(dest, src, {cx, cy, r, d, scx, scy}, DDDisplay(display).nWidth, DDDisplay(display).nHeight,
                    rules.Transparent);
     });
 }

@@ -171,7 +171,7 @@ bool cSoftwareBackend::CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t
     }
     lpSD->bSystemMemory = options.bDDSystemMemory;
     sPixels& p = *PixelsOf(lpSD);
-    SoftwareFill(p.Buffer, 0, 0, width, height, EmptyPixel(lpSD));
+    SoftwareFill(p.Buffer, {0, 0, width, height}, EmptyPixel(lpSD));
     return true;
 }
 
@@ -250,48 +250,48 @@ bool cSoftwareBackend::LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPi
     return true;
 }
 
-bool cSoftwareBackend::Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
-                           int32_t sx, int32_t sy, int32_t flags)
+bool cSoftwareBackend::Blt(const sBltCopy& copy)
 {
     cDisplay& display = *m_pDisplay;
     if (DDIsDirect3D(display)) {
-        return BltStretch(lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
+        sBltCopy stretch = copy;
+        stretch.Rects.Src.W = copy.Rects.Dest.W;
+        stretch.Rects.Src.H = copy.Rects.Dest.H;
+        return BltStretch(stretch);
     }
-    sPixels* dest = PixelsOf(lpDest);
-    sPixels* src = PixelsOf(lpSrc);
+    sPixels* dest = PixelsOf(copy.lpDest);
+    sPixels* src = PixelsOf(copy.lpSrc);
     if (!dest || !src) {
         return false;
     }
-    const sBltFastClip c = ClipBltFast(dx, dy, w, h, sx, sy, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth,
-                                       lpDest->nHeight);
+    const sBltFastClip c = ClipBltFast(copy.Rects, ClipBoundsOf(*copy.lpDest, *copy.lpSrc));
     if (c.Source.IsEmpty()) {
         return true;
     }
     sSoftBltOptions o;
-    o.bKey = flags == kBltKeyed;
+    o.bKey = copy.Flags == kBltKeyed;
     o.KeyValue = DDDisplay(display).TransparentPixel;
-    const int32_t cw = c.Source.Right - c.Source.Left;
-    const int32_t ch = c.Source.Bottom - c.Source.Top;
     if (dest == src) {
         // An overlapping copy within one surface reads from a snapshot.
-        sPixels copy = *src;
-        copy.Buffer.pBits = copy.Bytes.data();
-        SoftwareStretch(dest->Buffer, c.DestX, c.DestY, cw, ch, copy.Buffer, c.Source.Left, c.Source.Top, cw, ch, o);
+        sPixels snapshot = *src;
+        snapshot.Buffer.pBits = snapshot.Bytes.data();
+        SoftwareStretch(dest->Buffer, snapshot.Buffer, c.Rects(), o);
         return true;
     }
-    SoftwareStretch(dest->Buffer, c.DestX, c.DestY, cw, ch, src->Buffer, c.Source.Left, c.Source.Top, cw, ch, o);
+    SoftwareStretch(dest->Buffer, src->Buffer, c.Rects(), o);
     return true;
 }
 
-bool cSoftwareBackend::BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
-                                  DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
+bool cSoftwareBackend::BltStretch(const sBltCopy& copy)
 {
     cDisplay& display = *m_pDisplay;
+    DDSURFACEDATA* lpDest = copy.lpDest;
+    DDSURFACEDATA* lpSrc = copy.lpSrc;
     if (!lpDest || !lpSrc) {
         return false;
     }
     sSoftBltOptions o;
-    o.bKey = flags == kBltKeyed;
+    o.bKey = copy.Flags == kBltKeyed;
     if (DDIsDirect3D(display)) {
         DDResolveAlias(lpDest);
         DDResolveAlias(lpSrc);
@@ -307,7 +307,7 @@ bool cSoftwareBackend::BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy,
             o.pSurface = &DDDisplay(display).SurfaceFormat;
             o.pDisplay = &DDDisplay(display).DisplayFormat;
         }
-        SoftwareStretch(dest->Buffer, dx, dy, dw, dh, src->Buffer, sx, sy, sw, sh, o);
+        SoftwareStretch(dest->Buffer, src->Buffer, copy.Rects, o);
         return true;
     }
     sPixels* dest = PixelsOf(lpDest);
@@ -316,19 +316,15 @@ bool cSoftwareBackend::BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy,
         return false;
     }
     sBltStretchClip c;
-    if (!ClipBltStretch(dx, dy, dw, dh, sx, sy, sw, sh, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth,
-                        lpDest->nHeight, c)) {
+    if (!ClipBltStretch(copy.Rects, ClipBoundsOf(*lpDest, *lpSrc), c)) {
         return true;
     }
     o.KeyValue = DDDisplay(display).TransparentPixel;
-    SoftwareStretch(dest->Buffer, c.Dest.Left, c.Dest.Top, c.Dest.Right - c.Dest.Left, c.Dest.Bottom - c.Dest.Top,
-                    src->Buffer, c.Source.Left, c.Source.Top, c.Source.Right - c.Source.Left,
-                    c.Source.Bottom - c.Source.Top, o);
+    SoftwareStretch(dest->Buffer, src->Buffer, c.Rects(), o);
     return true;
 }
 
-bool cSoftwareBackend::FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h,
-                                     uint32_t colour)
+bool cSoftwareBackend::FillRectColor(DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour)
 {
     DDResolveAlias(lpSD);
     DDRedirectToVirBackBuffer(lpSD);
@@ -339,9 +335,21 @@ bool cSoftwareBackend::FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, 
     sPixelBuffer b = p->Buffer;
     b.Width = std::min(b.Width, lpSD->nWidth);
     b.Height = std::min(b.Height, lpSD->nHeight);
-    SoftwareFill(b, x, y, w, h, ColourPixel(lpSD, colour));
+    SoftwareFill(b, rect, ColourPixel(lpSD, colour));
     return true;
 }
+
+namespace {
+
+// The whole virtual back buffer copied onto the back buffer.
+sBltCopy VirtualToBack(cDisplay& display)
+{
+    DDSURFACEDATA* virtualBuffer = DDVirBackBuffer(display);
+    const sDrawRect whole = {0, 0, virtualBuffer->nWidth, virtualBuffer->nHeight};
+    return {DDBackBuffer(display), virtualBuffer, {whole, whole}, kBltAll};
+}
+
+}  // namespace
 
 void cSoftwareBackend::UseVirBackBuffer(int32_t bUse)
 {
@@ -349,9 +357,7 @@ void cSoftwareBackend::UseVirBackBuffer(int32_t bUse)
     sDisplayInfo& d = DDDisplayInfo(display);
     if (d.bVirBackBuffer && !bUse) {
         d.bVirBackBuffer = 0;
-        BltStretch(DDBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight,
-                   DDVirBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight,
-                   kBltAll);
+        BltStretch(VirtualToBack(display));
     }
     d.bVirBackBuffer = bUse;
 }
@@ -361,9 +367,7 @@ int cSoftwareBackend::Present()
     cDisplay& display = *m_pDisplay;
     if (DDDisplay(display).bVirBackBuffer) {
         DDDisplayInfo(display).bVirBackBuffer = 0;
-        BltStretch(DDBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight,
-                   DDVirBackBuffer(display), 0, 0, DDVirBackBuffer(display)->nWidth, DDVirBackBuffer(display)->nHeight,
-                   kBltAll);
+        BltStretch(VirtualToBack(display));
         DDDisplayInfo(display).bVirBackBuffer = 1;
     }
     ++m_nPresents;
@@ -410,14 +414,14 @@ void cSoftwareBackend::ReleaseFontObject(DDFONTDATA* font)
     delete font;
 }
 
-sTextSize cSoftwareBackend::MeasureText(DDFONTDATA* font, const char* text, int32_t length)
+sTextSize cSoftwareBackend::MeasureText(DDFONTDATA* font, std::string_view text)
 {
     const sSoftFont* f = static_cast<const sSoftFont*>(font);
-    if (!f || !text || length <= 0) {
+    if (!f || text.empty()) {
         return {};
     }
     const int32_t glyph = f->CharWidth > 0 ? f->CharWidth : f->CharHeight / 2;
-    return {glyph * length, f->CharHeight};
+    return {glyph * static_cast<int32_t>(text.size()), f->CharHeight};
 }
 
 void cSoftwareBackend::PostClose()

@@ -38,11 +38,9 @@ public:
     bool IsPixelSurface(const DDSURFACEDATA* lpSD) const override;
     bool LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels) override;
     void UnlockPixels(DDSURFACEDATA*) override {}
-    bool Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
-             int32_t sy, int32_t flags) override;
-    bool BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
-                    int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags) override;
-    bool FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) override;
+    bool Blt(const sBltCopy& copy) override;
+    bool BltStretch(const sBltCopy& copy) override;
+    bool FillRectColor(DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour) override;
     eQuadResult DrawQuad(DDSURFACEDATA*, DDSURFACEDATA*, const sQuad&) override { return eQuadResult::Skipped; }
     void UseVirBackBuffer(int32_t bUse) override;
     int Present() override;
@@ -53,9 +51,9 @@ public:
     bool BeginText(DDSURFACEDATA* lpTarget, DDFONTDATA*, uint32_t) override { return lpTarget != nullptr; }
     // Text is measured but not drawn: every byte is one glyph of the
     // character width (half the height when the width is 0).
-    void DrawTextAt(DDFONTDATA*, int32_t, int32_t, const char*, int32_t, uint32_t) override {}
+    void DrawTextAt(DDFONTDATA*, int32_t, int32_t, std::string_view, uint32_t) override {}
     void EndText(DDFONTDATA*) override {}
-    sTextSize MeasureText(DDFONTDATA* font, const char* text, int32_t length) override;
+    sTextSize MeasureText(DDFONTDATA* font, std::string_view text) override;
     void FontDeviceLost(DDFONTDATA*) override {}
     void FontDeviceReset(DDFONTDATA*) override {}
     void RestoreLostSurface(DDSURFACEDATA*) override {}

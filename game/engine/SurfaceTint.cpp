@@ -51,11 +51,11 @@ void FadePixels(const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer
     }
 }
 
-void TintPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
-                int32_t nAlpha, const sPalEntry& colour)
+void TintPixels(const sPixelRules& rules, sPixelBuffer& dest, const sDrawRect& rect, int32_t nAlpha,
+                const sPalEntry& colour)
 {
-    for (int32_t row = y; row < y + h; ++row) {
-        for (int32_t col = x; col < x + w; ++col) {
+    for (int32_t row = rect.Y; row < rect.Y + rect.H; ++row) {
+        for (int32_t col = rect.X; col < rect.X + rect.W; ++col) {
             if (dest.Contains(col, row)) {
                 dest.Set(col, row, TintPixel(rules, dest.Get(col, row), nAlpha, colour));
             }
@@ -99,7 +99,7 @@ bool DDChangeColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t nWidth, in
             return true;
         }
         sPixelBuffer b = lock.Buffer();
-        TintPixels(PixelRulesFor(lpSD), b, x, y, nWidth, nHeight, nAlpha, {bRed, bGreen, bBlue, 0});
+        TintPixels(PixelRulesFor(lpSD), b, {x, y, nWidth, nHeight}, nAlpha, {bRed, bGreen, bBlue, 0});
         return true;
     }
     sQuad q = SurfaceQuad(*lpSD);

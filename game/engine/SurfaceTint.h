@@ -23,5 +23,5 @@ uint32_t TintPixel(const sPixelRules& rules, uint32_t p, int32_t nAlpha, const s
 // rectangle of dest (the part inside it).
 void FadePixels(const sPixelRules& rules, sPixelBuffer& dest, const sPixelBuffer& source, int32_t level,
                 const sPalEntry& colour);
-void TintPixels(const sPixelRules& rules, sPixelBuffer& dest, int32_t x, int32_t y, int32_t w, int32_t h,
-                int32_t nAlpha, const sPalEntry& colour);
+void TintPixels(const sPixelRules& rules, sPixelBuffer& dest, const sDrawRect& rect, int32_t nAlpha,
+                const sPalEntry& colour);

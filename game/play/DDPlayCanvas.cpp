@@ -7,6 +7,15 @@
 #include "game/engine/Font.h"
 #include "game/engine/Primitives.h"
 
+namespace {
+
+sMessageLines MessageLines(int32_t first, int32_t count, int32_t bCursor)
+{
+    return {first, count, bCursor ? eMessageCursor::Column : eMessageCursor::None};
+}
+
+}  // namespace
+
 void cDDPlayCanvas::Blit(int32_t x, int32_t y, const sSurfaceCell& cell)
 {
     cDisplay& display = *m_Surfaces.pDisplay;
@@ -54,7 +63,7 @@ void cDDPlayCanvas::DrawSystemMessage(int32_t x, int32_t y, int32_t first, int32
 {
     cDisplay& display = *m_Surfaces.pDisplay;
     if (Font* font = m_Surfaces.FontSlot(kFontMedium)) {
-        ::DrawSystemMessage(m_System, *font, DDBackBuffer(display), x, y, first, count, bCursor);
+        ::DrawSystemMessage(m_System, *font, DDBackBuffer(display), x, y, MessageLines(first, count, bCursor));
     }
 }
 
@@ -71,7 +80,7 @@ void cDDPlayCanvas::DrawCentredMessage(int32_t cx, int32_t y, int32_t message)
 
 int32_t cDDPlayCanvas::CenterTextX(int32_t cx, int32_t first, int32_t count, int32_t bCursor)
 {
-    return ::CenterTextX(m_System, cx, first, count, bCursor);
+    return ::CenterTextX(m_System, cx, MessageLines(first, count, bCursor));
 }
 
 void cDDPlayCanvas::DrawGraphic(int32_t x, int32_t y, int32_t kind, int32_t number, int32_t frame)

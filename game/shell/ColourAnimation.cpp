@@ -82,8 +82,8 @@ void cColourAnimation::CyclePalette(cDisplay& display)
     m_CycleCounter = 0;
     for (int32_t r = 0; r < kCycleRanges; ++r) {
         const int32_t first = kCycleFirst + r * kCycleRangeSize;
-        RotatePaletteRange(display, DDWorkPalette(display), first, first + kCycleRangeSize - 1, 1, 0,
-                           DDWorkPalette(display));
+        sPalEntry* work = DDWorkPalette(display);
+        RotatePaletteRange(display, work, first, first + kCycleRangeSize - 1, 1, ePaletteTurn::Down, work);
     }
     DDSetDisplayPalette(display, kCycleFirst, kCycleRanges * kCycleRangeSize, DDWorkPalette(display) + kCycleFirst);
 }
@@ -124,8 +124,8 @@ bool LoadStagePalette(cDisplay& display, int32_t n, const char* paletteFile, uin
         return false;
     }
     if (n < 12) {
-        RotatePaletteRange(display, DDSrcPalette(display), kVariantFirst, kVariantLast, n * kVariantBlock, 0,
-                           DDSrcPalette(display));
+        RotatePaletteRange(display, DDSrcPalette(display), kVariantFirst, kVariantLast, n * kVariantBlock,
+                           ePaletteTurn::Down, DDSrcPalette(display));
     } else {
         const sPalEntry* block = DDSrcPalette(display) + (n - 11) * kVariantBlock;
         sPalEntry copy[kVariantBlock];

@@ -29,7 +29,7 @@ struct sGameParts {
     std::function<sStartOptions()> LoadOptions;
     // Loads a stage or replay file for free play and makes play the next
     // scene; false after reporting a failure.
-    std::function<bool(const std::string& path, bool bAppendExtension)> StartFreePlay;
+    std::function<bool(const std::string& path, eStageVersion version)> StartFreePlay;
     // For a game thread: the player chooses a stage or replay file, which is
     // loaded for free play (Done); Cancelled when no file was chosen.
     std::function<eRequestResult()> RequestStageFile;

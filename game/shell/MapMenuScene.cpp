@@ -22,6 +22,12 @@ constexpr int32_t kSlotListX = 152;
 constexpr int32_t kSlotListY = 160;
 constexpr int32_t kSlotRowsShown = 10;
 enum : int32_t { kTermTotal = 4, kTermSave = 12, kTermAutoSave = 14, kTermNoSlot = 16, kTermToTitle = 17 };
+// The prompts: a question and its two answers, chosen with the cursor, or
+// the one line saying there is no slot.
+constexpr sMessageLines kSavePrompt{kTermSave, 2, eMessageCursor::Column};
+constexpr sMessageLines kAutoSavePrompt{kTermAutoSave, 2, eMessageCursor::Column};
+constexpr sMessageLines kNoSlotNotice{kTermNoSlot, 1, eMessageCursor::None};
+constexpr sMessageLines kToTitlePrompt{kTermToTitle, 2, eMessageCursor::Column};
 
 const std::string& Caption(int32_t type)
 {
@@ -75,7 +81,7 @@ int cMapMenuScene::FadeIn()
 
 int cMapMenuScene::Menu()
 {
-    Cursor().MoveGrid(Dir(), kMenuX, kMenuY, 0, kLine, 1, m_ItemCount);
+    Cursor().MoveGrid(Dir(), {.X = kMenuX, .Y = kMenuY, .StepY = kLine, .Rows = m_ItemCount});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);
@@ -105,7 +111,7 @@ void cMapMenuScene::DrawSlots()
 {
     cDisplay& display = Display();
     ClearScreen();
-    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), kSlotListX, kSlotListY, m_ListTop, m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), {kSlotListX, kSlotListY, m_ListTop, m_ListRows});
 }
 
 int cMapMenuScene::SaveSlots()
@@ -143,8 +149,8 @@ int cMapMenuScene::SaveSlots()
         }
         return 0;
     }
-    const int32_t x = CenterTextX(SystemData, 320, kTermSave, 2, 1);
-    Cursor().MoveGrid(Dir(), x, 400, 0, kLine, 1, 2);
+    const int32_t x = CenterTextX(SystemData, 320, kSavePrompt);
+    Cursor().MoveGrid(Dir(), {.X = x, .Y = 400, .StepY = kLine, .Rows = 2});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide) || Pressed(kCancel)) {
         if (!Pressed(kDecide)) {
@@ -159,7 +165,7 @@ int cMapMenuScene::SaveSlots()
         return 0;
     }
     DrawSlots();
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, 400, kTermSave, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, 400, kSavePrompt);
     if (const sMenuLevel* list = Cursor().Below()) {
         DrawCursor16(80, list->X, list->Y);
     }
@@ -191,8 +197,8 @@ int cMapMenuScene::AutoSave()
         m_SubState = SaveData().m_nStorySlot == kNoStorySlot ? 2 : 1;
     }
     if (m_SubState == 1) {
-        const int32_t x = CenterTextX(SystemData, 320, kTermAutoSave, 2, 1);
-        Cursor().MoveGrid(Dir(), x, 224, 0, kLine, 1, 2);
+        const int32_t x = CenterTextX(SystemData, 320, kAutoSavePrompt);
+        Cursor().MoveGrid(Dir(), {.X = x, .Y = 224, .StepY = kLine, .Rows = 2});
         PlayCursorSe(2, kSeCursor);
         if (Pressed(kDecide)) {
             PlaySe(kSeDecide);
@@ -209,7 +215,7 @@ int cMapMenuScene::AutoSave()
             CloseSubMenu();
         } else {
             ClearScreen();
-            DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, 224, kTermAutoSave, 2, 1);
+            DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, 224, kAutoSavePrompt);
             DrawCursor16At(Cursor().Level());
         }
         return 0;
@@ -220,8 +226,8 @@ int cMapMenuScene::AutoSave()
         return 0;
     }
     ClearScreen();
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), CenterTextX(SystemData, 320, kTermNoSlot, 1, 0),
-                      232, kTermNoSlot, 1, 0);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), CenterTextX(SystemData, 320, kNoSlotNotice), 232,
+                      kNoSlotNotice);
     return 0;
 }
 
@@ -239,8 +245,8 @@ int cMapMenuScene::ToTitle()
         Cursor().Level().Row = 1;
         m_SubState = 1;
     }
-    const int32_t x = CenterTextX(SystemData, 320, kTermToTitle, 2, 1);
-    Cursor().MoveGrid(Dir(), x, 224, 0, kLine, 1, 2);
+    const int32_t x = CenterTextX(SystemData, 320, kToTitlePrompt);
+    Cursor().MoveGrid(Dir(), {.X = x, .Y = 224, .StepY = kLine, .Rows = 2});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide) && Cursor().Row() == 0) {
         PlaySe(kSeDecide);
@@ -253,7 +259,7 @@ int cMapMenuScene::ToTitle()
         return 0;
     }
     ClearScreen();
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, 224, kTermToTitle, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, 224, kToTitlePrompt);
     DrawCursor16At(Cursor().Level());
     return 0;
 }

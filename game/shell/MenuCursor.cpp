@@ -33,10 +33,9 @@ sMenuLevel& cMenuCursor::Level()
     return m_Levels.back();
 }
 
-void cMenuCursor::MoveGrid(uint16_t dir, int32_t x0, int32_t y0, int32_t dx, int32_t dy, int32_t columns,
-                           int32_t rows)
+void cMenuCursor::MoveGrid(uint16_t dir, const sMenuGrid& grid)
 {
-    if (columns < 0 || rows < 0) {
+    if (grid.Columns < 0 || grid.Rows < 0) {
         return;
     }
     sMenuLevel& level = Level();
@@ -50,10 +49,10 @@ void cMenuCursor::MoveGrid(uint16_t dir, int32_t x0, int32_t y0, int32_t dx, int
     } else if (dir & kDown) {
         ++level.Row;
     }
-    level.Row = Wrap(level.Row, rows);
-    level.Column = Wrap(level.Column, columns);
-    level.X = x0 + dx * level.Column;
-    level.Y = y0 + dy * level.Row;
+    level.Row = Wrap(level.Row, grid.Rows);
+    level.Column = Wrap(level.Column, grid.Columns);
+    level.X = grid.X + grid.StepX * level.Column;
+    level.Y = grid.Y + grid.StepY * level.Row;
 }
 
 void cMenuCursor::MoveList(uint16_t dir, int32_t& top, const sMenuList& list)

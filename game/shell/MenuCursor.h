@@ -16,6 +16,17 @@ struct sMenuLevel {
     int32_t Y = 0;
 };
 
+// A grid of Columns x Rows cells: the first at (X, Y), the others
+// (StepX, StepY) apart. A menu of lines is one column.
+struct sMenuGrid {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t StepX = 0;
+    int32_t StepY = 0;
+    int32_t Columns = 1;
+    int32_t Rows = 0;
+};
+
 // Where a scrolling list is drawn and how it moves.
 struct sMenuList {
     bool bUseRow = true;   // the row moves (else the column)
@@ -37,9 +48,9 @@ public:
     int32_t Row() { return Level().Row; }
     int32_t Column() { return Level().Column; }
 
-    // A grid that wraps round: columns x rows cells, (x0, y0) the first,
-    // (dx, dy) apart. Nothing with a negative number of columns or rows.
-    void MoveGrid(uint16_t dir, int32_t x0, int32_t y0, int32_t dx, int32_t dy, int32_t columns, int32_t rows);
+    // A grid that wraps round. Nothing with a negative number of columns or
+    // rows.
+    void MoveGrid(uint16_t dir, const sMenuGrid& grid);
     // A list that scrolls: top is the first entry shown (kept by the
     // caller); the index stays within the list, no wrap-around.
     void MoveList(uint16_t dir, int32_t& top, const sMenuList& list);

@@ -115,7 +115,7 @@ int cOptionsScene::Menu()
 
 void cOptionsScene::Choose()
 {
-    Cursor().MoveGrid(Dir(), kOptionCursorX, kOptionListY, 0, kOptionLine, 1, m_ItemCount);
+    Cursor().MoveGrid(Dir(), {.X = kOptionCursorX, .Y = kOptionListY, .StepY = kOptionLine, .Rows = m_ItemCount});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);

@@ -7,6 +7,7 @@
 
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
+#include "game/engine/GameHelpers.h"
 #include "game/engine/Primitives.h"
 
 namespace {
@@ -54,11 +55,6 @@ cSceneServices* cSceneManager::SetServices(cSceneServices* pServices)
     cSceneServices* previous = m_pServices;
     m_pServices = pServices;
     return previous;
-}
-
-void cSceneManager::SetTiming(cFrameTiming* pTiming)
-{
-    m_pTiming = pTiming ? pTiming : &FrameTiming();
 }
 
 cScene* cSceneManager::Scene(int32_t type) const
@@ -121,7 +117,7 @@ void cSceneManager::CountFrame()
 {
     cDisplay& display = m_Session.m_Display;
     m_LastFps = m_pTiming->CountFps();
-    const uint32_t frameMs = m_pTiming->Now() - m_pTiming->StartMark();
+    const uint32_t frameMs = GetElapsedMs(*m_pTiming);
     if (!m_pFpsFont) {
         return;
     }
@@ -140,15 +136,13 @@ void cSceneManager::CountFrame()
 bool cSceneManager::FadeInStep()
 {
     cDisplay& display = m_Session.m_Display;
-    return DDFadeIn(display, m_Session.m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed,
-                    DDSrcPalette(display), false);
+    return DDFadeIn(display, m_Session.m_Fades, SceneFade(display, m_FadeSpeed));
 }
 
 bool cSceneManager::FadeOutStep()
 {
     cDisplay& display = m_Session.m_Display;
-    return DDFadeOut(display, m_Session.m_Fades, DDWorkPalette(display), 0, 255, 0, 0, 0, m_FadeSpeed,
-                     DDSrcPalette(display), false);
+    return DDFadeOut(display, m_Session.m_Fades, SceneFade(display, m_FadeSpeed));
 }
 
 void cSceneManager::FinishLeave(int32_t ownType)

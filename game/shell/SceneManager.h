@@ -70,7 +70,6 @@ public:
     cSceneManager& operator=(const cSceneManager&) = delete;
 
     void SetSceneTable(const sSceneTable& table) { m_Table = table; }
-    void SetTiming(cFrameTiming* pTiming);
     // Draws the frame counter with this font (System.ini's ShowFps); null:
     // no counter.
     void SetFpsFont(Font* pFont) { m_pFpsFont = pFont; }
@@ -114,7 +113,6 @@ public:
     cSceneServices* SetServices(cSceneServices* pServices);
 
     int32_t LastFps() const { return m_LastFps; }
-    int32_t FrameTimeAverage() const { return m_FrameTimes.Average(); }
 
     int32_t m_Current = 0;     // the scene Tick runs
     int32_t m_Next = 0;        // set by a scene before it leaves

@@ -40,11 +40,10 @@ public:
     // characters); returns once it has closed, the name changed only by OK.
     virtual void RequestNameEntry(std::string& /*name*/) {}
 
-    // Loads the newest saved version of a stage file (bAppendExtension) or
-    // the file itself as the stage to play; any other result than Loaded
-    // comes after the loader has reported why. LoadedStagePath is the file
-    // it read.
-    virtual ePlayStageLoad LoadStageForPlay(const std::string& /*path*/, bool /*bAppendExtension*/)
+    // Loads the stage file named, or its newest saved version, as the stage
+    // to play; any other result than Loaded comes after the loader has
+    // reported why. LoadedStagePath is the file it read.
+    virtual ePlayStageLoad LoadStageForPlay(const std::string& /*path*/, eStageVersion /*version*/)
     {
         return ePlayStageLoad::Unreadable;
     }

@@ -187,7 +187,7 @@ int32_t* cShellPlayHost::CommonVariables()
 
 bool cShellPlayHost::LoadAreaStage(const std::string& path)
 {
-    if (m_Manager.Services().LoadStageForPlay(path, false) != ePlayStageLoad::Loaded) {
+    if (m_Manager.Services().LoadStageForPlay(path, eStageVersion::Named) != ePlayStageLoad::Loaded) {
         return false;
     }
     m_StageAsRead = m_Manager.Session().m_StageInPlay;
@@ -211,7 +211,7 @@ int32_t cShellPlayHost::RankingMode()
 
 bool cShellPlayHost::RestartFreePlay(const std::string& path)
 {
-    return StartFreePlay(m_Manager, path, false);
+    return StartFreePlay(m_Manager, path, eStageVersion::Named);
 }
 
 bool cShellPlayHost::FetchReplayWords(uint16_t& dir, uint16_t& buttons)

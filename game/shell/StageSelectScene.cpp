@@ -163,7 +163,7 @@ void cStageSelectScene::StartWorld()
 {
     const int32_t row = Cursor().Row();
     const std::string file = WorldStageFile(row + 1);
-    const ePlayStageLoad result = Services().LoadStageForPlay(file, true);
+    const ePlayStageLoad result = Services().LoadStageForPlay(file, eStageVersion::Newest);
     if (result != ePlayStageLoad::Loaded) {
         if (!ClosesTheGame(result)) {
             PlaySe(kSeError);

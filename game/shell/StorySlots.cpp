@@ -77,11 +77,14 @@ bool SaveChallengeReported(cSaveData& save)
     return true;
 }
 
-void DrawSlotList(const cStorySlots& slots, Font& font, DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows)
+void DrawSlotList(const cStorySlots& slots, Font& font, DDSURFACEDATA* lpTarget, const sSlotListView& view)
 {
+    const int32_t x = view.X;
+    const int32_t y = view.Y;
+    const int32_t rows = view.Rows;
     font.DrawBox(lpTarget, x, y, kListWidth, rows * kLineHeight);
     for (int32_t i = 0; i < rows; ++i) {
-        const int32_t slot = top + i;
+        const int32_t slot = view.Top + i;
         const int32_t lineY = y + kLineHeight * i;
         if (i + 1 < rows) {
             DDFillRect(lpTarget, x, lineY + kLineHeight - 1, kListWidth, 1, kLineColour);

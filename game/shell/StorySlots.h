@@ -38,6 +38,14 @@ bool SaveStoryReported(cSaveData& save, cStorySlots& slots, int32_t slot, const 
 // when the new one cannot be written whole.
 bool SaveChallengeReported(cSaveData& save);
 
-// The slot list in a 320-dot box at (x, y): rows lines from slot top on,
-// each its number and, for a used slot, its time.
-void DrawSlotList(const cStorySlots& slots, Font& font, DDSURFACEDATA* lpTarget, int32_t x, int32_t y, int32_t top, int32_t rows);
+// Where the slot list is drawn and what it shows: Rows lines from slot Top
+// on, in a box at (X, Y).
+struct sSlotListView {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Top = 0;
+    int32_t Rows = 0;
+};
+// The slot list in a 320-dot box, each line its slot's number and, for a
+// used slot, its time.
+void DrawSlotList(const cStorySlots& slots, Font& font, DDSURFACEDATA* lpTarget, const sSlotListView& view);

@@ -24,6 +24,9 @@ constexpr int32_t kTitleSlotListY = 160;
 constexpr int32_t kSlotLine = 16;
 constexpr int32_t kTitleSlotRowsShown = 10;
 
+// Palette colour 0 is the transparent one.
+constexpr uint32_t kTransparentColour = 0;
+
 // The menu's top; its left edge is the session's.
 constexpr int32_t kMenuY = 240;
 
@@ -40,6 +43,11 @@ void ReportDamagedSave(const std::string& path)
 }  // namespace
 
 cTitleScene::cTitleScene(cSceneManager& manager) : cMenuScene(manager, kSceneTitle, kDecide | kCancel) {}
+
+cTitleScene::~cTitleScene()
+{
+    ReleaseMenuSurface();
+}
 
 void cTitleScene::BuildItems()
 {
@@ -64,6 +72,7 @@ void cTitleScene::Enter()
     if (SystemData.m_bTitlePictures) {
         m_Manager.Session().m_TitleMenuX = 288 - SurfaceRow(kRowGameMode)->nWidth / 2;
     }
+    CreateMenuSurface();
     m_SubState = 0;
 }
 
@@ -80,25 +89,47 @@ int32_t cTitleScene::MenuWidth() const
     return chars * 32 + 34;
 }
 
+void cTitleScene::ReleaseMenuSurface()
+{
+    cGameSurfaces& surfaces = m_Manager.Session().m_Surfaces;
+    DDReleaseSurfaceVector(surfaces.m_SceneSurfaces);
+    surfaces.m_SceneSurfaces.clear();
+    surfaces.m_SceneSurfaceDefs.clear();
+    m_pMenuSurface = nullptr;
+}
+
+void cTitleScene::CreateMenuSurface()
+{
+    ReleaseMenuSurface();
+    cGameSurfaces& surfaces = m_Manager.Session().m_Surfaces;
+    sSurfaceOptions options;
+    options.bColorKey = 1;
+    options.bDDSystemMemory = 1;
+    if (!DDAddSurface(Display(), surfaces.m_SceneSurfaces, surfaces.m_SceneSurfaceDefs, MenuWidth(),
+                      m_ItemCount * kItemHeight + 2, options)) {
+        Services().CloseMainWindow();
+        return;
+    }
+    m_pMenuSurface = &surfaces.m_SceneSurfaces.back();
+    DrawMenuItems();
+}
+
 void cTitleScene::DrawMenuItems()
 {
-    cDisplay& display = Display();
-    const int32_t x = m_Manager.Session().m_TitleMenuX;
-    const int32_t y = kMenuY;
+    DDSURFACEDATA* menu = m_pMenuSurface;
     if (SystemData.m_bTitlePictures) {
         DDSURFACEDATA* pictures = SurfaceRow(kRowGameMode);
+        DDFillRect(menu, 0, 0, menu->nWidth, menu->nHeight, kTransparentColour);
         for (int32_t i = 0; i < m_ItemCount; ++i) {
-            DDBlt(DDBackBuffer(display), x + 32, y + i * kItemHeight, pictures->nWidth, kItemHeight, pictures, 0,
-                  m_ItemTypes[static_cast<size_t>(i)] * kItemHeight, kBltKeyed);
+            DDBlt(menu, 32, i * kItemHeight, pictures->nWidth, kItemHeight, pictures, 0,
+                  m_ItemTypes[static_cast<size_t>(i)] * kItemHeight, kBltAll);
         }
         return;
     }
-    const int32_t h = m_ItemCount * kItemHeight + 2;
-    DDBltFrame(DDBackBuffer(display), x + 1, y + 1, MenuWidth() - 2, h - 2, SurfaceRow(kRowWindow), 1,
-               kMenuFrameColour);
+    DDBltFrame(menu, 1, 1, menu->nWidth - 2, menu->nHeight - 2, SurfaceRow(kRowWindow), 1, kMenuFrameColour);
     for (int32_t i = 0; i < m_ItemCount; ++i) {
         const std::string& text = SystemData.m_cgTitleMenu.At(m_ItemTypes[static_cast<size_t>(i)]).m_strText;
-        LargeFont().Draw(DDBackBuffer(display), x + 32, y + i * kItemHeight, text.c_str(), 0);
+        LargeFont().Draw(menu, 32, i * kItemHeight, text.c_str(), 0);
     }
 }
 
@@ -106,7 +137,14 @@ void cTitleScene::DrawTitle()
 {
     cDisplay& display = Display();
     DDBlt(DDBackBuffer(display), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
-    DrawMenuItems();
+    if (DDSURFACEDATA* menu = m_pMenuSurface) {
+        if (DDIsRedrawNeeded(menu)) {
+            DrawMenuItems();
+            DDClearRedrawReport(menu);
+        }
+        DDBlt(DDBackBuffer(display), m_Manager.Session().m_TitleMenuX, kMenuY, menu->nWidth, menu->nHeight, menu, 0,
+              0, kBltKeyed);
+    }
     AnimateColours();
 }
 
@@ -121,7 +159,8 @@ int cTitleScene::FadeIn()
 
 int cTitleScene::Menu()
 {
-    Cursor().MoveGrid(Dir(), m_Manager.Session().m_TitleMenuX, kMenuY, 0, kItemHeight, 1, m_ItemCount);
+    Cursor().MoveGrid(Dir(),
+                      {.X = m_Manager.Session().m_TitleMenuX, .Y = kMenuY, .StepY = kItemHeight, .Rows = m_ItemCount});
     PlayCursorSe(2, kSeCursor);
     if (!Pressed(kDecide)) {
         DrawTitle();
@@ -222,8 +261,8 @@ int cTitleScene::SlotList()
     }
     DDBlt(DDBackBuffer(display), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
     AnimateColours();
-    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display), kTitleSlotListX, kTitleSlotListY, m_ListTop,
-                 m_ListRows);
+    DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display),
+                 {kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows});
     DrawCursor16At(Cursor().Level());
     return 0;
 }
@@ -297,11 +336,11 @@ std::string RelativeToFolder(const std::string& path, const std::string& folder)
     return path.substr(start);
 }
 
-bool StartFreePlay(cSceneManager& manager, const std::string& path, bool bAppendExtension)
+bool StartFreePlay(cSceneManager& manager, const std::string& path, eStageVersion version)
 {
     cSaveData& save = manager.Session().m_SaveData;
     save.Reset();
-    if (manager.Services().LoadStageForPlay(path, bAppendExtension) != ePlayStageLoad::Loaded) {
+    if (manager.Services().LoadStageForPlay(path, version) != ePlayStageLoad::Loaded) {
         return false;
     }
     save.m_nWorldNo = 1;

@@ -29,6 +29,9 @@ enum : int32_t {
 class cTitleScene : public cMenuScene {
 public:
     explicit cTitleScene(cSceneManager& manager);
+    ~cTitleScene() override;
+    cTitleScene(const cTitleScene&) = delete;
+    cTitleScene& operator=(const cTitleScene&) = delete;
 
     int Frame() override { return RunMenuFrame(*this, kStates); }
     void Enter() override;
@@ -57,9 +60,18 @@ public:
 
 private:
     void BuildItems();
+    // The menu's work surface, made anew on each entry (the scene surfaces
+    // released first) and drawn once; the game closes when it cannot be made.
+    // The scene releases it when it ends.
+    void CreateMenuSurface();
+    void ReleaseMenuSurface();
+    // The items into the work surface: pictures from GameMode.bmp on the
+    // transparent colour, or the captions in a framed box.
     void DrawMenuItems();
     void Decide(int32_t type);
     void DecideSlot();
+
+    DDSURFACEDATA* m_pMenuSurface = nullptr;  // in the session's scene surfaces
 };
 
 std::unique_ptr<cScene> MakeTitleScene(cSceneManager& manager);
@@ -72,6 +84,6 @@ void StartNewGame(cSaveData& save);
 // (false after the loader's report), world and area 1, the free mode's
 // lives (infinite for a start on a file), the stage path kept relative to
 // the current folder.
-bool StartFreePlay(cSceneManager& manager, const std::string& path, bool bAppendExtension);
+bool StartFreePlay(cSceneManager& manager, const std::string& path, eStageVersion version);
 // A path inside folder, taken relative to it; others unchanged.
 std::string RelativeToFolder(const std::string& path, const std::string& folder);

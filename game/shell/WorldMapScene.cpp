@@ -31,6 +31,8 @@ constexpr int32_t kInfoX = 304;
 constexpr int32_t kMapRankingX = 367;
 constexpr int32_t kMapRankingY = 64;
 enum : int32_t { kTermPlay = 10, kTermBestScore = 2 };
+// Play this stage? and its two answers, chosen with the cursor.
+constexpr sMessageLines kPlayPrompt{kTermPlay, 2, eMessageCursor::Column};
 
 bool Compare(int32_t e, int32_t d, int32_t op)
 {
@@ -183,7 +185,7 @@ int cWorldMapScene::FadeIn()
         return 0;
     }
     // Standing on a world not cleared: it starts at once.
-    const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, true);
+    const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, eStageVersion::Newest);
     if (result != ePlayStageLoad::Loaded) {
         if (!ClosesTheGame(result)) {
             ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
@@ -312,7 +314,7 @@ int cWorldMapScene::Confirm()
     cDisplay& display = Display();
     if (m_SubState == 0) {
         PlaySe(kSeDecide);
-        const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, true);
+        const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, eStageVersion::Newest);
         m_bStageLoaded = result == ePlayStageLoad::Loaded;
         if (!m_bStageLoaded && !ClosesTheGame(result)) {
             ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
@@ -320,8 +322,8 @@ int cWorldMapScene::Confirm()
         Cursor().Level().Row = 1;
         m_SubState = 1;
     }
-    const int32_t x = CenterTextX(SystemData, kInfoX, kTermPlay, 2, 1);
-    Cursor().MoveGrid(Dir(), x, kConfirmY, 0, 16, 1, 2);
+    const int32_t x = CenterTextX(SystemData, kInfoX, kPlayPrompt);
+    Cursor().MoveGrid(Dir(), {.X = x, .Y = kConfirmY, .StepY = 16, .Rows = 2});
     PlayCursorSe(2, kSeCursor);
     if (Pressed(kDecide)) {
         PlaySe(kSeDecide);
@@ -341,7 +343,7 @@ int cWorldMapScene::Confirm()
     }
     RankingKeys();
     Draw(true);
-    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, kConfirmY, kTermPlay, 2, 1);
+    DrawSystemMessage(SystemData, MenuFont(), DDBackBuffer(display), x, kConfirmY, kPlayPrompt);
     DrawCursor16At(Cursor().Level());
     return 0;
 }

@@ -29,7 +29,7 @@ void ScreenLens(benchmark::State& state)
     const int32_t reach = std::max(std::max(cx, kWidth - cx), std::max(cy, kHeight - cy));
     const int32_t r = static_cast<int32_t>(1.4142135623730951 * reach);
     for (auto _ : state) {
-        LensPixels(dest, cx, cy, r, d, src, cx, cy, kWidth, kHeight, 0);
+        LensPixels(dest, src, {cx, cy, r, d, cx, cy}, kWidth, kHeight, 0);
         benchmark::DoNotOptimize(to.data());
     }
 }

@@ -26,7 +26,7 @@ void ScreenMosaic(benchmark::State& state)
     rules.Regime = eDisplayRegime::DirectDraw32;
     rules.Surface = rules.Display = PixelFormatFromMasks(0xFF0000, 0xFF00, 0xFF, 32);
     for (auto _ : state) {
-        MosaicPixels(rules, dest, 0, 0, kMosaicWidth, kMosaicHeight, n, src, 0, 0, false);
+        MosaicPixels(rules, {dest, src, {0, 0, kMosaicWidth, kMosaicHeight, 0, 0}, false}, n);
         benchmark::DoNotOptimize(to.data());
     }
 }

@@ -51,8 +51,8 @@ cAnimeSetPage::cAnimeSetPage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pApp
 {
     BuildAnimeSetPanel(m_Panel, Target(), m_Sample);
     BuildPanel();
-    m_Patterns.Init.Set(kIdSetPatterns, nullptr, &Target().m_cgPattern, nullptr, false, &SetPatternText, false,
-                        kPatternCount, kPatternCount, 0, false, false);
+    m_Patterns.Init.Set(kIdSetPatterns, nullptr, &Target().m_cgPattern, nullptr, &SetPatternText,
+                        {.MinCount = kPatternCount, .MaxCount = kPatternCount});
 }
 
 void cAnimeSetPage::AttachOwnLists()
@@ -228,8 +228,9 @@ cAnimePatternDialog::cAnimePatternDialog(uint16_t templateId, cWindow* pParent, 
     if (m_pAnime && m_pAnime->m_cgFrame.empty()) {
         m_pAnime->m_cgFrame.push_back(cDbAnimeFrame());
     }
-    m_List.Init.Set(kIdPatternFrames, m_pAnime ? &m_pAnime->m_cgFrame : nullptr, &m_Working, &m_Frame, true,
-                    &PatternFrameText, false, 1, kPatternMaxFrames, 0, true, false);
+    cCheckedVector<cDbAnimeFrame>* pFrames = m_pAnime ? &m_pAnime->m_cgFrame : nullptr;
+    m_List.Init.Set(kIdPatternFrames, pFrames, &m_Working, &m_Frame, &PatternFrameText,
+                    {.bExtended = true, .MinCount = 1, .MaxCount = kPatternMaxFrames, .bEndLine = true});
     BuildPatternPanel(m_Panel, m_Frame);
     BuildPanel();
 }

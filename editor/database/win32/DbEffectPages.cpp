@@ -10,8 +10,8 @@ cEffectPage::cEffectPage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pApp)
 {
     BuildEffectPanel(m_Panel, Target());
     BuildPanel();
-    m_Frames.Init.Set(kIdEffectFrames, nullptr, &Target().m_cgFrame, nullptr, true, &EffectFrameText, false, 1,
-                      kEffectMaxFrames, 0, true, false);
+    m_Frames.Init.Set(kIdEffectFrames, nullptr, &Target().m_cgFrame, nullptr, &EffectFrameText,
+                      {.bExtended = true, .MinCount = 1, .MaxCount = kEffectMaxFrames, .bEndLine = true});
 }
 
 void cEffectPage::AttachOwnLists()

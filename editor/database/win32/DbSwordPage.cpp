@@ -13,8 +13,8 @@ cSwordTypePage::cSwordTypePage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pA
 {
     BuildSwordTypePanel(m_Panel, Target());
     BuildPanel();
-    m_Positions.Init.Set(kIdSwordPositions, nullptr, &Target().m_cgPos, nullptr, true, &SwordPosText, false, 1,
-                         kSwordMaxPositions, 0, true, false);
+    m_Positions.Init.Set(kIdSwordPositions, nullptr, &Target().m_cgPos, nullptr, &SwordPosText,
+                         {.bExtended = true, .MinCount = 1, .MaxCount = kSwordMaxPositions, .bEndLine = true});
 }
 
 void cSwordTypePage::AttachOwnLists()

@@ -45,7 +45,8 @@ cCharaFlowPage::cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdCha
                 kIdFlowKeyEdit, kIdFlowKeyDelete, kIdFlowCommandInsert, kIdFlowCommandEdit, kIdFlowCommandDelete,
                 kIdFlowNote});
     AddPictures({kIdEntryPicture});
-    m_Flows.Init.Set(kIdFlowList, &m_FlowSource, &m_FlowRows, &m_CurFlow, true, &FlowRow, true, 1, 999, 0, true, false);
+    m_Flows.Init.Set(kIdFlowList, &m_FlowSource, &m_FlowRows, &m_CurFlow, &FlowRow,
+                     {.bExtended = true, .bNumbered = true, .MinCount = 1, .MaxCount = 999, .bEndLine = true});
     // The flow page names the subjects of characters, for an item's flows
     // as well.
     const sEntityParts& parts = pSheet->Parts();
@@ -55,10 +56,12 @@ cCharaFlowPage::cCharaFlowPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdCha
     auto commandRow = [pHooks = &parts.Hooks](std::string& text, int32_t, const cEdCommand& command) {
         text = CommandRowText(*pHooks, command, false);
     };
-    m_Conds.Init.Set(kIdFlowCondList, nullptr, &m_CondRows, nullptr, true, condRow, false, 0, 99, 0, true, false);
-    m_KeyConds.Init.Set(kIdFlowKeyList, nullptr, &m_KeyCondRows, nullptr, true, &KeyRow, false, 0, 99, 0, true, false);
-    m_Commands.Init.Set(kIdFlowCommandList, nullptr, &m_CommandRows, nullptr, true, commandRow, false, 0, 999, 0, true,
-                        false);
+    m_Conds.Init.Set(kIdFlowCondList, nullptr, &m_CondRows, nullptr, condRow,
+                     {.bExtended = true, .MaxCount = 99, .bEndLine = true});
+    m_KeyConds.Init.Set(kIdFlowKeyList, nullptr, &m_KeyCondRows, nullptr, &KeyRow,
+                        {.bExtended = true, .MaxCount = 99, .bEndLine = true});
+    m_Commands.Init.Set(kIdFlowCommandList, nullptr, &m_CommandRows, nullptr, commandRow,
+                        {.bExtended = true, .MaxCount = 999, .bEndLine = true});
 }
 
 void cCharaFlowPage::UseAsDialog(bool bFixedId, int32_t fixedId)

@@ -8,7 +8,8 @@ cCondListPart::cCondListPart(const sEntityParts& parts, const cNameList& subject
 {
     const sCondTextNames names = parts.CondNames(subjects);
     auto line = [names](std::string& text, int32_t, const cEdCond& cond) { text = CondText(cond, names); };
-    m_List.Init.Set(kIdCondList, nullptr, &m_Conds, nullptr, true, line, false, 0, 99, 0, true, false);
+    m_List.Init.Set(kIdCondList, nullptr, &m_Conds, nullptr, line,
+                    {.bExtended = true, .MaxCount = 99, .bEndLine = true});
 }
 
 void cCondListPart::Attach(cDialog* pOwner)

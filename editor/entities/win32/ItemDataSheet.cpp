@@ -79,7 +79,8 @@ cItemEffectPage::cItemEffectPage(cWindow* pParent, cApp* pApp, cEntitySheet<cEdI
     auto line = [pHooks = &parts.Hooks](std::string& text, int32_t, const cEdCommand& command) {
         text = CommandRowText(*pHooks, command, true);
     };
-    m_Commands.Init.Set(kIdItemEffectList, nullptr, &m_CommandRows, nullptr, true, line, false, 0, 999, 0, true, false);
+    m_Commands.Init.Set(kIdItemEffectList, nullptr, &m_CommandRows, nullptr, line,
+                        {.bExtended = true, .MaxCount = 999, .bEndLine = true});
     m_Preview.pSounds = &db.m_cgSound;
     m_Preview.pDevice = &parts.Editor.Sounds;
 }

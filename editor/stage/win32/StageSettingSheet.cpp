@@ -289,8 +289,8 @@ cStageBasicPage::cStageBasicPage(cWindow* pParent, cStageSettingSheet* pSheet)
     for (int32_t i = 0; i < kRankingCount; ++i) {
         Add(m_Checks).Init.Set(static_cast<uint16_t>(kIdStageRankScore + i), &stage.m_Ranking[static_cast<size_t>(i)]);
     }
-    m_BackList.Init.Set(kIdStageBackList, &stage.m_BackList, &m_BackWorking, nullptr, true, &BackLayerLine, true, 0,
-                        kMaxBackLayers, 0, true, false);
+    m_BackList.Init.Set(kIdStageBackList, &stage.m_BackList, &m_BackWorking, nullptr, &BackLayerLine,
+                        {.bExtended = true, .bNumbered = true, .MaxCount = kMaxBackLayers, .bEndLine = true});
 }
 
 void cStageBasicPage::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -44,8 +44,9 @@ void cWorldEventDialog::Setup(cWorldEvent* pEvent)
     }
     m_Graphics = EventGraphicNames(m_Editor.Parts().Images[kImageWorldEvent].Height());
     m_Variables = ConditionVariableNames(m_Editor.Parts().Project.m_VarNames);
-    m_Pages.Init.Set(kIdEventPages, &m_Working.m_cgPages, &m_PageCopy, &m_Page, true, &EventPageText, true, 1,
-                     kEventMaxPages, 0, true, false);
+    m_Pages.Init.Set(
+        kIdEventPages, &m_Working.m_cgPages, &m_PageCopy, &m_Page, &EventPageText,
+        {.bExtended = true, .bNumbered = true, .MinCount = 1, .MaxCount = kEventMaxPages, .bEndLine = true});
     BuildWorldEventPanel(m_Panel, m_Working, m_Page, &m_Graphics, &m_Variables);
     BuildPanel();
 }

@@ -193,8 +193,8 @@ cEventPalette::cEventPalette(cWorldMapEditor* pEditor)
         m_Panel.AddButton(id);
     }
     BuildPanel();
-    m_List.Init.Set(kIdTemplateList, nullptr, &m_Doc.m_Map.m_cgTemplates, nullptr, true, &RowNameText<cWorldEvent>,
-                    true, 1, kMaxTemplates, 0, true, false);
+    m_List.Init.Set(kIdTemplateList, nullptr, &m_Doc.m_Map.m_cgTemplates, nullptr, &RowNameText<cWorldEvent>,
+                    {.bExtended = true, .bNumbered = true, .MinCount = 1, .MaxCount = kMaxTemplates, .bEndLine = true});
 }
 
 cEventPalette::~cEventPalette()

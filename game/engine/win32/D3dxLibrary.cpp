@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 // The pointers have the library's own declarations, calling convention
@@ -30,7 +31,6 @@ bool TakeAll(HMODULE module, sD3dxFunctions& f)
 
 struct sLoaded {
     sD3dxFunctions Functions;
-    std::string Name;
     bool bFound = false;
 };
 
@@ -52,7 +52,6 @@ sLoaded Load()
             continue;
         }
         if (TakeAll(module, loaded.Functions)) {
-            loaded.Name = name;
             loaded.bFound = true;
             return loaded;
         }
@@ -76,9 +75,4 @@ const char* const kNoD3dxMessage =
 const sD3dxFunctions* D3dx()
 {
     return Loaded().bFound ? &Loaded().Functions : nullptr;
-}
-
-const std::string& D3dxLibraryName()
-{
-    return Loaded().Name;
 }

@@ -8,8 +8,6 @@
 
 #include <d3dx9.h>
 
-#include <string>
-
 struct sD3dxFunctions {
     HRESULT(WINAPI* CreateTexture)(IDirect3DDevice9*, UINT, UINT, UINT, DWORD, D3DFORMAT, D3DPOOL,
                                    IDirect3DTexture9**) = nullptr;
@@ -22,9 +20,6 @@ struct sD3dxFunctions {
 // first, down to d3dx9_24.dll); null when none does. Looked for on the
 // first call, which the start-up makes before any other thread runs.
 const sD3dxFunctions* D3dx();
-
-// The file the functions come from ("" when none).
-const std::string& D3dxLibraryName();
 
 // What the player is told when Direct3D is asked for and no library is
 // there.

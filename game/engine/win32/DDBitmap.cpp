@@ -25,15 +25,16 @@ D3DCOLOR LoaderColourKey(cDisplay& display)
     return 0xFF000000u | (static_cast<uint32_t>(bgr[2]) << 16) | (static_cast<uint32_t>(bgr[1]) << 8) | bgr[0];
 }
 
-HRESULT LoadTexture(cDisplay& display, const std::vector<uint8_t>& plain, int32_t texW, int32_t texH, DWORD usage,
-                    D3DPOOL pool, IDirect3DTexture9** texture)
+HRESULT LoadTexture(cDisplay& display, const std::vector<uint8_t>& plain, int32_t texW, int32_t texH,
+                    sTextureMemory memory, IDirect3DTexture9** texture)
 {
     const sD3dxFunctions* d3dx = D3dx();
     if (!d3dx) {
         return E_NOTIMPL;
     }
+    const D3DFORMAT format = Dx(display).m_lpDeviceData->TextureFormat;
     return d3dx->CreateTextureFromFileInMemoryEx(D3DDevice(display), plain.data(), static_cast<UINT>(plain.size()),
-                                                 texW, texH, 1, usage, Dx(display).m_lpDeviceData->TextureFormat, pool,
+                                                 texW, texH, 1, memory.Usage, format, memory.Pool,
                                                  D3DX_FILTER_NONE, D3DX_DEFAULT, LoaderColourKey(display), nullptr,
                                                  nullptr, texture);
 }
@@ -68,7 +69,7 @@ int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile&
     bool bFallback = false;
     if (!dt->bSystemMemTexture) {
         const HRESULT hr =
-            LoadTexture(display, plain, texW, texH, D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT, &dt->lpTexture);
+            LoadTexture(display, plain, texW, texH, kVideoTexture, &dt->lpTexture);
         if (hr == D3DERR_OUTOFVIDEOMEMORY) {
             LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(%s)", file);
             dt->bSystemMemTexture = 1;
@@ -79,7 +80,7 @@ int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile&
     }
     if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
         dt->bRenderTarget = 0;
-        const HRESULT hr = LoadTexture(display, plain, texW, texH, D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
+        const HRESULT hr = LoadTexture(display, plain, texW, texH, kSystemTexture, &dt->lpTexture);
         if (FAILED(hr)) {
             LogBoth("D3DXCreateTextureFromFileEx Err %lx %s", static_cast<unsigned long>(hr), file);
             GfxFatalClose(display);
@@ -105,14 +106,16 @@ int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile&
     return 0;
 }
 
-int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bColorKey,
-                          int32_t bitsPerPixel, int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly,
-                          int32_t mirrorWidth, int32_t mirrorHeight, int32_t bRestore)
+int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& o)
 {
+    const int32_t bRestore = o.bRestore;
+    const int32_t mirrorWidth = o.MirrorCellWidth;
+    const int32_t mirrorHeight = o.MirrorCellHeight;
     DDPrepareSurfaceData(display, lpSD);
     DDTEXTUREDATA* dt = lpSD->lpDT;
     if (!bRestore) {
-        if (!ResetTextureRecord(display, lpSD, {"OffScreenFromFile", file, bColorKey, bD3DSystemMemory, bRecordOnly})) {
+        if (!ResetTextureRecord(display, lpSD,
+                                {"OffScreenFromFile", file, o.bColorKey, o.bD3DSystemMemory, o.bRecordOnly})) {
             return 4;
         }
     }
@@ -122,7 +125,7 @@ int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* fi
         return 8;
     }
     dt->bRenderTarget = 1;
-    if (bRecordOnly) {
+    if (o.bRecordOnly) {
         lpSD->nWidth = lpSD->nTexWidth = dib.Width();
         lpSD->nHeight = lpSD->nTexHeight = dib.Height();
     } else {
@@ -135,9 +138,14 @@ int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* fi
         lpSD->nTexWidth = static_cast<int32_t>(dt->Desc.Width);
         lpSD->nTexHeight = static_cast<int32_t>(dt->Desc.Height);
         if (mirrorWidth || mirrorHeight) {
+            // The picture as the file holds it, to mirror from.
+            sPictureOptions unmirrored = o;
+            unmirrored.bRecordOnly = 0;
+            unmirrored.MirrorCellWidth = 0;
+            unmirrored.MirrorCellHeight = 0;
+            unmirrored.bRestore = 0;
             DDSURFACEDATA temp;
-            if (CreateD3DFromFile(display, &temp, file, bColorKey, bitsPerPixel, bDDSystemMemory, bD3DSystemMemory, 0,
-                                  0, 0, 0) == 0) {
+            if (CreateD3DFromFile(display, &temp, file, unmirrored) == 0) {
                 DDMirrorCells(display, lpSD, &temp, mirrorWidth, mirrorHeight);
             }
             DDReleaseSurface(&temp);
@@ -148,12 +156,14 @@ int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* fi
     }
     lpSD->nMirrorCellWidth = mirrorWidth;
     lpSD->nMirrorCellHeight = mirrorHeight;
-    lpSD->bSystemMemory = bDDSystemMemory;
+    lpSD->bSystemMemory = o.bDDSystemMemory;
     return 0;
 }
 
-bool CopyWithGdi(DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t mirrorWidth, int32_t mirrorHeight)
+bool CopyWithGdi(DDSURFACEDATA* lpSD, const cDibFile& dib, sMirrorCells mirror)
 {
+    const int32_t mirrorWidth = mirror.Width;
+    const int32_t mirrorHeight = mirror.Height;
     IDirectDrawSurface7* surface = lpSD->lpDD->lpSurface;
     HDC surfaceDc = nullptr;
     if (FAILED(surface->GetDC(&surfaceDc))) {
@@ -183,8 +193,7 @@ bool CopyWithGdi(DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t mirrorWidth, 
     return true;
 }
 
-bool CopyLocked(cDisplay& display, DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t bitsPerPixel, int32_t mirrorWidth,
-                int32_t mirrorHeight)
+bool CopyLocked(cDisplay& display, DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t bitsPerPixel, sMirrorCells mirror)
 {
     DDSurfaceLock lock;
     if (!lock.Lock(lpSD, bitsPerPixel)) {
@@ -192,7 +201,7 @@ bool CopyLocked(cDisplay& display, DDSURFACEDATA* lpSD, const cDibFile& dib, int
     }
     sPixelBuffer b = lock.Buffer();
     if (bitsPerPixel == 8) {
-        if (!CopyBitmap8(b, dib.View(), mirrorWidth, mirrorHeight)) {
+        if (!CopyBitmap8(b, dib.View(), mirror)) {
             ErrorLogF("%s : not an 8-bit bitmap", lpSD->szFileName);
             return false;
         }
@@ -200,7 +209,7 @@ bool CopyLocked(cDisplay& display, DDSURFACEDATA* lpSD, const cDibFile& dib, int
     }
     const uint8_t* bgr = Dx(display).m_lpTransmit ? Dx(display).m_lpTransmit->Transmit16 : nullptr;
     const uint8_t none[3] = {};
-    return CopyBitmap24To16(b, dib.View(), mirrorWidth, mirrorHeight, Disp(display).SurfaceFormat, bgr ? bgr : none,
+    return CopyBitmap24To16(b, dib.View(), mirror, Disp(display).SurfaceFormat, bgr ? bgr : none,
                             Disp(display).TransparentPixel);
 }
 
@@ -223,9 +232,7 @@ int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
         return 8;
     }
     if (Dx(display).m_lpDeviceData) {
-        const int32_t code = CreateD3DFromFile(display, lpSD, file, o.bColorKey, o.BitsPerPixel, o.bDDSystemMemory,
-                                               o.bD3DSystemMemory, o.bRecordOnly, o.MirrorCellWidth,
-                                               o.MirrorCellHeight, o.bRestore);
+        const int32_t code = CreateD3DFromFile(display, lpSD, file, o);
         NoteLiveSurface(display, lpSD);
         return code;
     }
@@ -246,7 +253,7 @@ int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
     if (!DDCreateSurface(display, lpSD, width, height, created)) {
         return 4;
     }
-    if (!DDCopyBitmap(display, lpSD, file, o.BitsPerPixel, o.bIndexMap, o.MirrorCellWidth, o.MirrorCellHeight)) {
+    if (!DDCopyBitmap(display, lpSD, file, o)) {
         return 8;
     }
     lpSD->nWidth = lpSD->nTexWidth = width;
@@ -258,8 +265,7 @@ int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
     return 0;
 }
 
-bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
-                  int32_t mirrorWidth, int32_t mirrorHeight)
+bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
 {
     if (Dx(display).m_lpDeviceData || !file || !file[0]) {
         return true;
@@ -273,23 +279,25 @@ bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int3
     }
     const int32_t bmpBits = dib.View().BitCount;
     bool bOk;
+    const int32_t bitsPerPixel = options.BitsPerPixel;
+    const sMirrorCells mirror = {options.MirrorCellWidth, options.MirrorCellHeight};
     if (bitsPerPixel == 8 || (bitsPerPixel == 16 && bmpBits == 24)) {
-        bOk = CopyLocked(display, lpSD, dib, bitsPerPixel, mirrorWidth, mirrorHeight);
+        bOk = CopyLocked(display, lpSD, dib, bitsPerPixel, mirror);
     } else {
-        bOk = CopyWithGdi(lpSD, dib, mirrorWidth, mirrorHeight);
+        bOk = CopyWithGdi(lpSD, dib, mirror);
     }
     if (!bOk) {
         return false;
     }
     lpSD->nWidth = lpSD->nTexWidth = dib.Width();
     lpSD->nHeight = lpSD->nTexHeight = dib.Height();
-    lpSD->nMirrorCellWidth = mirrorWidth;
-    lpSD->nMirrorCellHeight = mirrorHeight;
+    lpSD->nMirrorCellWidth = mirror.Width;
+    lpSD->nMirrorCellHeight = mirror.Height;
     if (lpSD->szFileName != file) {
         SetSurfaceText(lpSD->szFileName, file);
     }
     lpSD->lpDD->IndexMap.clear();
-    if (bIndexMap && bitsPerPixel != 8) {
+    if (options.bIndexMap && bitsPerPixel != 8) {
         return BuildSurfaceIndexMap(display, lpSD, bitsPerPixel);
     }
     return true;
@@ -331,8 +339,12 @@ bool DDRestoreBitmap(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixe
     }
     char file[260];
     std::memcpy(file, lpSD->szFileName, sizeof file);
-    return DDCopyBitmap(display, lpSD, file, bitsPerPixel, lpSD->lpDD->IndexMap.empty() ? 0 : 1, lpSD->nMirrorCellWidth,
-                        lpSD->nMirrorCellHeight);
+    sPictureOptions options;
+    options.BitsPerPixel = bitsPerPixel;
+    options.bIndexMap = lpSD->lpDD->IndexMap.empty() ? 0 : 1;
+    options.MirrorCellWidth = lpSD->nMirrorCellWidth;
+    options.MirrorCellHeight = lpSD->nMirrorCellHeight;
+    return DDCopyBitmap(display, lpSD, file, options);
 }
 
 bool DDCheckBmpSize(cDisplay& display, int32_t& bTooLarge, const char* file, int32_t maxWidth, int32_t maxHeight)

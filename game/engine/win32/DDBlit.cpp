@@ -7,6 +7,7 @@
 
 #include "framework/Log.h"
 #include "game/engine/BlitRules.h"
+#include "game/engine/Quads.h"
 #include "game/engine/win32/DDState.h"
 
 namespace {
@@ -28,46 +29,42 @@ bool IsSoftware(const DDSURFACEDATA* lpSD)
     return lpSD->lpDT && lpSD->lpDT->bSystemMemTexture;
 }
 
-HRESULT SoftwareStretchBlt(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
-                           DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
+HRESULT SoftwareStretchBlt(cDisplay& display, const sBltCopy& copy)
 {
     DDSurfaceLock destLock;
     DDSurfaceLock srcLock;
-    if (!destLock.Lock(lpDest, Disp(display).nBitsPerPixel)) {
+    if (!destLock.Lock(copy.lpDest, Disp(display).nBitsPerPixel)) {
         return E_FAIL;
     }
-    if (lpSrc == lpDest) {
+    sSoftBltOptions o;
+    o.bKey = copy.Flags == 1;
+    o.KeyValue = TextureTransparentValue(display);
+    if (copy.lpSrc == copy.lpDest) {
         // One lock serves both sides.
         sPixelBuffer b = destLock.Buffer();
-        sSoftBltOptions o;
-        o.bKey = flags == 1;
-        o.KeyValue = TextureTransparentValue(display);
-        SoftwareStretch(b, dx, dy, dw, dh, b, sx, sy, sw, sh, o);
+        SoftwareStretch(b, b, copy.Rects, o);
         return S_OK;
     }
-    if (!srcLock.Lock(lpSrc, Disp(display).nBitsPerPixel)) {
+    if (!srcLock.Lock(copy.lpSrc, Disp(display).nBitsPerPixel)) {
         return E_FAIL;
     }
     sPixelBuffer dest = destLock.Buffer();
     const sPixelBuffer src = srcLock.Buffer();
-    sSoftBltOptions o;
-    o.bKey = flags == 1;
-    o.KeyValue = TextureTransparentValue(display);
-    if (DDIsFullscreenBackBuffer(lpDest)) {
+    if (DDIsFullscreenBackBuffer(copy.lpDest)) {
         o.pSurface = &Disp(display).SurfaceFormat;
         o.pDisplay = &Disp(display).DisplayFormat;
     }
-    SoftwareStretch(dest, dx, dy, dw, dh, src, sx, sy, sw, sh, o);
+    SoftwareStretch(dest, src, copy.Rects, o);
     return S_OK;
 }
 
-void MakeQuad(tQuadVertices& v, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-              D3DCOLOR diffuse)
+// The device's vertices of a quad.
+void QuadVertices(const sQuad& quad, tQuadVertices& v)
 {
-    v[0] = {x0, y0, 0.0f, 1.0f, diffuse, u0, v0};
-    v[1] = {x0, y1, 0.0f, 1.0f, diffuse, u0, v1};
-    v[2] = {x1, y0, 0.0f, 1.0f, diffuse, u1, v0};
-    v[3] = {x1, y1, 0.0f, 1.0f, diffuse, u1, v1};
+    for (int i = 0; i < 4; ++i) {
+        const sQuadCorner& c = quad.Corner[i];
+        v[i] = {c.X, c.Y, 0.0f, 1.0f, quad.Diffuse, c.U, c.V};
+    }
 }
 
 // A quad drawn from the caller's vertices: the device streams them, so no
@@ -97,23 +94,28 @@ void CollectQuad(cDisplay& display, DDSURFACEDATA* lpDest, const DDSURFACEDATA* 
     Dx(display).m_lpDeviceData->SpriteBatch.Add(Dx(display).m_lpDeviceData->lpDevice, s, v, bReadsTarget);
 }
 
-HRESULT HardwareStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
-                        DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
+HRESULT HardwareStretch(cDisplay& display, const sBltCopy& copy)
 {
+    DDSURFACEDATA* lpDest = copy.lpDest;
+    DDSURFACEDATA* lpSrc = copy.lpSrc;
     DDDEVICEDATA& dd = *Dx(display).m_lpDeviceData;
     DDTEXTUREDATA* st = lpSrc->lpDT;
     if (!st || !st->lpTexture || !st->lpVertexBuffer || !IsDrawTarget(lpDest)) {
         return E_FAIL;
     }
+    const auto [dx, dy, dw, dh] = copy.Rects.Dest;
+    const auto [sx, sy, sw, sh] = copy.Rects.Src;
     const float tw = static_cast<float>(lpSrc->nTexWidth);
     const float th = static_cast<float>(lpSrc->nTexHeight);
+    sQuad q = RectQuad({dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f},
+                       {sx / tw, sy / th, (sx + sw) / tw, (sy + sh) / th});
+    q.Diffuse = Disp(display).BltColor;
     tQuadVertices v;
-    MakeQuad(v, dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f, sx / tw, sy / th, (sx + sw) / tw, (sy + sh) / th,
-             Disp(display).BltColor);
+    QuadVertices(q, v);
     if (!DDBeginScene(display)) {
         return E_FAIL;
     }
-    if (flags == 0 && st->bColorKey) {
+    if (copy.Flags == 0 && st->bColorKey) {
         // The whole rectangle is copied: its transparent texels too.
         const D3DRECT r = {dx, dy, dx + dw, dy + dh};
         dd.SpriteBatch.AddClear(dd.lpDevice, lpDest->lpDT->lpSurface, r, TransparentClearColour(display, lpDest));
@@ -130,45 +132,50 @@ HRESULT HardwareStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, in
     return S_OK;
 }
 
-HRESULT DirectDrawBltFast(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
-                          int32_t sx, int32_t sy, int32_t flags)
+// Both surfaces are DirectDraw surfaces.
+bool AreDirectDrawSurfaces(const sBltCopy& copy)
 {
-    if (!lpDest->lpDD || !lpSrc->lpDD || !lpDest->lpDD->lpSurface || !lpSrc->lpDD->lpSurface) {
+    const DDSURFACEDATA* d = copy.lpDest;
+    const DDSURFACEDATA* s = copy.lpSrc;
+    return d->lpDD && s->lpDD && d->lpDD->lpSurface && s->lpDD->lpSurface;
+}
+
+HRESULT DirectDrawBltFast(const sBltCopy& copy)
+{
+    if (!AreDirectDrawSurfaces(copy)) {
         return E_FAIL;
     }
-    const sBltFastClip c =
-        ClipBltFast(dx, dy, w, h, sx, sy, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth, lpDest->nHeight);
+    const sBltFastClip c = ClipBltFast(copy.Rects, ClipBoundsOf(*copy.lpDest, *copy.lpSrc));
     if (c.Source.IsEmpty()) {
         return S_OK;
     }
     RECT rc = {c.Source.Left, c.Source.Top, c.Source.Right, c.Source.Bottom};
-    const DWORD ddFlags = (flags == 1 ? DDBLTFAST_SRCCOLORKEY : static_cast<DWORD>(flags)) | DDBLTFAST_WAIT;
-    return lpDest->lpDD->lpSurface->BltFast(c.DestX, c.DestY, lpSrc->lpDD->lpSurface, &rc, ddFlags);
+    const DWORD ddFlags = (copy.Flags == 1 ? DDBLTFAST_SRCCOLORKEY : static_cast<DWORD>(copy.Flags)) | DDBLTFAST_WAIT;
+    return copy.lpDest->lpDD->lpSurface->BltFast(c.DestX, c.DestY, copy.lpSrc->lpDD->lpSurface, &rc, ddFlags);
 }
 
-HRESULT DirectDrawStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
-                          int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
+HRESULT DirectDrawStretch(const sBltCopy& copy)
 {
-    if (!lpDest->lpDD || !lpSrc->lpDD || !lpDest->lpDD->lpSurface || !lpSrc->lpDD->lpSurface) {
+    if (!AreDirectDrawSurfaces(copy)) {
         return E_FAIL;
     }
     sBltStretchClip c;
-    if (!ClipBltStretch(dx, dy, dw, dh, sx, sy, sw, sh, lpSrc->nWidth, lpSrc->nHeight, lpDest->nWidth,
-                        lpDest->nHeight, c)) {
+    if (!ClipBltStretch(copy.Rects, ClipBoundsOf(*copy.lpDest, *copy.lpSrc), c)) {
         return S_OK;
     }
     RECT d = {c.Dest.Left, c.Dest.Top, c.Dest.Right, c.Dest.Bottom};
     RECT s = {c.Source.Left, c.Source.Top, c.Source.Right, c.Source.Bottom};
-    const DWORD ddFlags = flags == 1 ? (DDBLT_WAIT | DDBLT_KEYSRC) : (static_cast<DWORD>(flags) | DDBLT_WAIT);
-    return lpDest->lpDD->lpSurface->Blt(&d, lpSrc->lpDD->lpSurface, &s, ddFlags, nullptr);
+    const DWORD ddFlags =
+        copy.Flags == 1 ? (DDBLT_WAIT | DDBLT_KEYSRC) : (static_cast<DWORD>(copy.Flags) | DDBLT_WAIT);
+    return copy.lpDest->lpDD->lpSurface->Blt(&d, copy.lpSrc->lpDD->lpSurface, &s, ddFlags, nullptr);
 }
 
-HRESULT DirectDrawFill(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour)
+HRESULT DirectDrawFill(DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour)
 {
     if (!lpSD->lpDD || !lpSD->lpDD->lpSurface) {
         return E_FAIL;
     }
-    const sBltRect r = ClipFill(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
+    const sBltRect r = ClipFill(rect, lpSD->nWidth, lpSD->nHeight);
     if (r.IsEmpty()) {
         return S_OK;
     }
@@ -246,27 +253,30 @@ int DDSetRenderTarget(cDisplay& display, DDSURFACEDATA* lpSD)
     return 1;
 }
 
-bool DxBlt(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
-           int32_t sx, int32_t sy, int32_t flags)
+bool DxBlt(cDisplay& display, const sBltCopy& copy)
 {
     if (Dx(display).m_lpDeviceData) {
-        return DxBltStretch(display, lpDest, dx, dy, w, h, lpSrc, sx, sy, w, h, flags);
+        sBltCopy stretch = copy;
+        stretch.Rects.Src.W = copy.Rects.Dest.W;
+        stretch.Rects.Src.H = copy.Rects.Dest.H;
+        return DxBltStretch(display, stretch);
     }
-    if (!lpDest || !lpSrc) {
+    if (!copy.lpDest || !copy.lpSrc) {
         return false;
     }
-    return SUCCEEDED(DirectDrawBltFast(lpDest, dx, dy, w, h, lpSrc, sx, sy, flags));
+    return SUCCEEDED(DirectDrawBltFast(copy));
 }
 
-bool DxBltStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
-                  DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags)
+bool DxBltStretch(cDisplay& display, const sBltCopy& copy)
 {
     if (!Dx(display).m_lpDeviceData) {
-        if (!lpDest || !lpSrc) {
+        if (!copy.lpDest || !copy.lpSrc) {
             return false;
         }
-        return SUCCEEDED(DirectDrawStretch(lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
+        return SUCCEEDED(DirectDrawStretch(copy));
     }
+    DDSURFACEDATA* lpDest = copy.lpDest;
+    DDSURFACEDATA* lpSrc = copy.lpSrc;
     if (Dx(display).m_lpDeviceData->bCopyingVirBackBuffer) {
         lpDest = DDBackBuffer(display);
         lpSrc = DDVirBackBuffer(display);
@@ -282,22 +292,22 @@ bool DxBltStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t 
     if (!lpDest->lpDT || !lpSrc->lpDT) {
         return false;
     }
+    const sBltCopy resolved = {lpDest, lpSrc, copy.Rects, copy.Flags};
     if (IsSoftware(lpDest) || IsSoftware(lpSrc)) {
-        return SUCCEEDED(SoftwareStretchBlt(display, lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
+        return SUCCEEDED(SoftwareStretchBlt(display, resolved));
     }
-    return SUCCEEDED(HardwareStretch(display, lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags));
+    return SUCCEEDED(HardwareStretch(display, resolved));
 }
 
 namespace {
 
-HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h,
-                      uint32_t colour)
+HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour)
 {
     if (!lpSD) {
         return E_FAIL;
     }
     if (!Dx(display).m_lpDeviceData) {
-        return DirectDrawFill(lpSD, x, y, w, h, colour);
+        return DirectDrawFill(lpSD, rect, colour);
     }
     DDResolveAlias(lpSD);
     DDRedirectToVirBackBuffer(lpSD);
@@ -314,7 +324,7 @@ HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t
             sPixelBuffer b = lock.Buffer();
             b.Width = std::min(b.Width, lpSD->nWidth);
             b.Height = std::min(b.Height, lpSD->nHeight);
-            SoftwareFill(b, x, y, w, h, colour);
+            SoftwareFill(b, rect, colour);
         }
         return S_OK;
     }
@@ -322,7 +332,7 @@ HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t
         return E_FAIL;
     }
     IDirect3DDevice9* dev = Dx(display).m_lpDeviceData->lpDevice;
-    const sBltRect r = ClipFill(x, y, w, h, lpSD->nWidth, lpSD->nHeight);
+    const sBltRect r = ClipFill(rect, lpSD->nWidth, lpSD->nHeight);
     HRESULT hr = S_OK;
     if (!r.IsEmpty()) {
         const bool bTransparent =
@@ -331,8 +341,10 @@ HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
             hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, TransparentClearColour(display, lpSD), 1.0f, 0);
         } else if (dt->lpVertexBuffer) {
+            sQuad q = RectQuad({r.Left - 0.5f, r.Top - 0.5f, r.Right - 0.5f, r.Bottom - 0.5f}, {});
+            q.Diffuse = colour;
             tQuadVertices v;
-            MakeQuad(v, r.Left - 0.5f, r.Top - 0.5f, r.Right - 0.5f, r.Bottom - 0.5f, 0, 0, 0, 0, colour);
+            QuadVertices(q, v);
             dev->SetRenderState(D3DRS_TEXTUREFACTOR, colour);
             dev->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
             dev->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_TFACTOR);
@@ -351,10 +363,9 @@ HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t
 
 }  // namespace
 
-bool DxFillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h,
-                     uint32_t colour)
+bool DxFillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour)
 {
-    return SUCCEEDED(FillRectColor(display, lpSD, x, y, w, h, colour));
+    return SUCCEEDED(FillRectColor(display, lpSD, rect, colour));
 }
 
 eQuadResult DxDrawQuad(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad)
@@ -365,10 +376,7 @@ eQuadResult DxDrawQuad(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* 
     const DDSURFACEDATA* owner = lpSrc ? lpSrc : lpDest;
     const bool bFilled = owner->lpDT && owner->lpDT->lpVertexBuffer;
     tQuadVertices v;
-    for (int i = 0; i < 4; ++i) {
-        const sQuadCorner& c = quad.Corner[i];
-        v[i] = {c.X, c.Y, 0.0f, 1.0f, quad.Diffuse, c.U, c.V};
-    }
+    QuadVertices(quad, v);
     if (!DDBeginScene(display) || !IsDrawTarget(lpDest)) {
         return eQuadResult::TargetFailed;
     }

@@ -609,11 +609,6 @@ DDDEVICEDATA* DDDeviceData(cDisplay& display)
     return Dx(display).m_lpDeviceData;
 }
 
-IDirect3DDevice9* DDDevice(cDisplay& display)
-{
-    return D3DDevice(display);
-}
-
 IDirectDraw7* DDDirectDraw(cDisplay& display)
 {
     return Dx(display).m_DirectDraw.lpDD;

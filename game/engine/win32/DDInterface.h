@@ -27,7 +27,6 @@ void DDCopyVirBackBuffer(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA
 void SetDefaultRenderStates(cDisplay& display);
 bool DDCheckInitResult(int32_t code);
 DDDEVICEDATA* DDDeviceData(cDisplay& display);
-IDirect3DDevice9* DDDevice(cDisplay& display);
 IDirectDraw7* DDDirectDraw(cDisplay& display);
 IDirectDrawSurface7* DDPrimarySurface(cDisplay& display);
 IDirectDrawSurface7* DDBackBufferSurface(cDisplay& display);
@@ -49,7 +48,6 @@ bool DDSetTransmitFromFile(cDisplay& display, const char* file);
 // The 16-bit colour bytes of the transparent colour (the start-up sets them
 // when the project gives a colour), with the Direct3D values derived.
 void DDSetTransmitColor16(cDisplay& display, uint8_t red, uint8_t green, uint8_t blue);
-uint32_t DDTransparentPixel(cDisplay& display);
 // Number of surfaces device recovery would re-create.
 size_t DDTextureListSize(cDisplay& display);
 bool DDIsInTextureList(cDisplay& display, const DDSURFACEDATA* lpSD);
@@ -92,8 +90,10 @@ void DDSetSpriteBatchLimit(cDisplay& display, size_t quads);
 sSpriteDrawCounts DDLastFrameDrawCounts(cDisplay& display);
 
 // Pictures from bitmap files
-bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, int32_t bitsPerPixel, int32_t bIndexMap,
-                  int32_t mirrorWidth, int32_t mirrorHeight);
+// DirectDraw: the file's pixels into the record's surface at the options'
+// depth, with their mirrored cells and index map (the creation options are
+// not looked at). Direct3D: nothing to do.
+bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options);
 bool DDMirrorCells(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth,
                    int32_t mirrorHeight);
 bool DDRestoreBitmap(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel);

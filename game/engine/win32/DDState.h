@@ -171,6 +171,15 @@ inline DWORD D3DArg(eTextureArg arg)
     return static_cast<DWORD>(arg);
 }
 
+// Where a texture is made: a render target in video memory, or a texture
+// in system memory that the processor edits in place.
+struct sTextureMemory {
+    DWORD Usage;
+    D3DPOOL Pool;
+};
+constexpr sTextureMemory kVideoTexture = {D3DUSAGE_RENDERTARGET, D3DPOOL_DEFAULT};
+constexpr sTextureMemory kSystemTexture = {D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM};
+
 // The operations below the DD functions, one per call of cDrawBackend; the
 // backend object of DDInit passes each call on.
 bool DxCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height,
@@ -179,12 +188,9 @@ int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
                                 const sPictureOptions& options);
 bool DxLockPixels(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels);
 void DxUnlockPixels(cDisplay& display, DDSURFACEDATA* lpSD);
-bool DxBlt(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
-           int32_t sx, int32_t sy, int32_t flags);
-bool DxBltStretch(cDisplay& display, DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh,
-                  DDSURFACEDATA* lpSrc, int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags);
-bool DxFillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h,
-                     uint32_t colour);
+bool DxBlt(cDisplay& display, const sBltCopy& copy);
+bool DxBltStretch(cDisplay& display, const sBltCopy& copy);
+bool DxFillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour);
 eQuadResult DxDrawQuad(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad);
 void DxUseVirBackBuffer(cDisplay& display, int32_t bUse);
 int DxPresent(cDisplay& display);
@@ -196,10 +202,9 @@ void DxPostClose(cDisplay& display);
 DDFONTDATA* DxCreateFont(cDisplay& display, const char* face, int32_t charWidth, int32_t charHeight);
 void DxReleaseFont(DDFONTDATA* font);
 bool DxBeginText(cDisplay& display, DDSURFACEDATA* lpTarget, DDFONTDATA* font, uint32_t colour);
-void DxDrawText(cDisplay& display, DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
-                uint32_t colour);
+void DxDrawText(cDisplay& display, DDFONTDATA* font, int32_t x, int32_t y, std::string_view text, uint32_t colour);
 void DxEndText(cDisplay& display, DDFONTDATA* font);
-sTextSize DxMeasureText(cDisplay& display, DDFONTDATA* font, const char* text, int32_t length);
+sTextSize DxMeasureText(cDisplay& display, DDFONTDATA* font, std::string_view text);
 void DxFontDeviceLost(DDFONTDATA* font);
 void DxFontDeviceReset(DDFONTDATA* font);
 void DxRestoreLostSurface(DDSURFACEDATA* lpSD);

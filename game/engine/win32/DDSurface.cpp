@@ -18,14 +18,16 @@
 
 namespace {
 
-HRESULT CreateTexture(cDisplay& display, IDirect3DDevice9* dev, UINT w, UINT h, DWORD usage, D3DFORMAT format,
-                      D3DPOOL pool, IDirect3DTexture9** texture)
+// An empty texture of the device's texture format.
+HRESULT CreateTexture(cDisplay& display, UINT w, UINT h, sTextureMemory memory, IDirect3DTexture9** texture)
 {
+    IDirect3DDevice9* dev = D3DDevice(display);
+    const D3DFORMAT format = Dx(display).m_lpDeviceData->TextureFormat;
     if (Dx(display).m_CreateTextureHook) {
-        return Dx(display).m_CreateTextureHook(dev, w, h, 1, usage, format, pool, texture);
+        return Dx(display).m_CreateTextureHook(dev, w, h, 1, memory.Usage, format, memory.Pool, texture);
     }
     const sD3dxFunctions* d3dx = D3dx();
-    return d3dx ? d3dx->CreateTexture(dev, w, h, 1, usage, format, pool, texture) : E_NOTIMPL;
+    return d3dx ? d3dx->CreateTexture(dev, w, h, 1, memory.Usage, format, memory.Pool, texture) : E_NOTIMPL;
 }
 
 void ClearToTransparent(cDisplay& display, DDSURFACEDATA* lpSD)
@@ -46,8 +48,7 @@ bool CreateTextureObjects(cDisplay& display, DDSURFACEDATA* lpSD, int32_t texW, 
     IDirect3DDevice9* dev = D3DDevice(display);
     bool bFallback = false;
     if (!dt->bSystemMemTexture) {
-        const HRESULT hr = CreateTexture(display, dev, texW, texH, D3DUSAGE_RENDERTARGET,
-                                         Dx(display).m_lpDeviceData->TextureFormat, D3DPOOL_DEFAULT, &dt->lpTexture);
+        const HRESULT hr = CreateTexture(display, texW, texH, kVideoTexture, &dt->lpTexture);
         if (hr == D3DERR_OUTOFVIDEOMEMORY) {
             LogBoth("VRAM不足のためシステムメモリにテクスチャを作成します。(空)");
             dt->bSystemMemTexture = 1;
@@ -58,8 +59,7 @@ bool CreateTextureObjects(cDisplay& display, DDSURFACEDATA* lpSD, int32_t texW, 
     }
     if (dt->bSystemMemTexture && (!bRestore || bFallback)) {
         dt->bRenderTarget = 0;
-        const HRESULT hr = CreateTexture(display, dev, texW, texH, D3DUSAGE_DYNAMIC,
-                                         Dx(display).m_lpDeviceData->TextureFormat, D3DPOOL_SYSTEMMEM, &dt->lpTexture);
+        const HRESULT hr = CreateTexture(display, texW, texH, kSystemTexture, &dt->lpTexture);
         if (FAILED(hr)) {
             LogBoth("D3DXCreateTexture Err hr = %lx", static_cast<unsigned long>(hr));
             GfxFatalClose(display);
@@ -90,21 +90,21 @@ bool CreateTextureObjects(cDisplay& display, DDSURFACEDATA* lpSD, int32_t texW, 
     return true;
 }
 
-bool CreateD3DSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey,
-                      int32_t bDDSystemMemory, int32_t bD3DSystemMemory, int32_t bRecordOnly, int32_t bRestore)
+bool CreateD3DSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& o)
 {
+    const int32_t bRestore = o.bRestore;
     DDPrepareSurfaceData(display, lpSD);
     DDTEXTUREDATA* dt = lpSD->lpDT;
     if (!bRestore) {
-        if (!ResetTextureRecord(display, lpSD, {"OffScreen", "E", bColorKey, bD3DSystemMemory, bRecordOnly})) {
+        if (!ResetTextureRecord(display, lpSD, {"OffScreen", "E", o.bColorKey, o.bD3DSystemMemory, o.bRecordOnly})) {
             return false;
         }
     }
     dt->bRenderTarget = 1;
-    if (bRecordOnly) {
+    if (o.bRecordOnly) {
         lpSD->nWidth = lpSD->nTexWidth = width;
         lpSD->nHeight = lpSD->nTexHeight = height;
-        lpSD->bSystemMemory = bDDSystemMemory;
+        lpSD->bSystemMemory = o.bDDSystemMemory;
         return true;
     }
     int32_t texW = width;
@@ -201,8 +201,7 @@ bool DxCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int3
     }
     bool bMade = false;
     if (Dx(display).m_lpDeviceData) {
-        bMade = CreateD3DSurface(display, lpSD, width, height, o.bColorKey, o.bDDSystemMemory, o.bD3DSystemMemory,
-                                 o.bRecordOnly, o.bRestore);
+        bMade = CreateD3DSurface(display, lpSD, width, height, o);
     } else if (Dx(display).m_DirectDraw.lpDD) {
         bMade = CreateDDSurface(display, lpSD, width, height, o.bColorKey);
     }
@@ -508,11 +507,6 @@ void DDSetTransmitColor16(cDisplay& display, uint8_t red, uint8_t green, uint8_t
         Disp(display).BackTransparent16 = static_cast<uint16_t>(ScaleRgbToPixel(
             Disp(display).nWindowMode ? Disp(display).SurfaceFormat : Disp(display).DisplayFormat, red, green, blue));
     }
-}
-
-uint32_t DDTransparentPixel(cDisplay& display)
-{
-    return Disp(display).TransparentPixel;
 }
 
 size_t DDTextureListSize(cDisplay& display)

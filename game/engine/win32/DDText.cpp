@@ -30,9 +30,9 @@ sDxFont* DxFont(DDFONTDATA* font)
     return static_cast<sDxFont*>(font);
 }
 
-std::wstring WideOf(const char* text, int32_t length)
+std::wstring WideOf(std::string_view text)
 {
-    return Cp932ToWide(std::string(text, static_cast<size_t>(length > 0 ? length : 0)));
+    return Cp932ToWide(std::string(text));
 }
 
 void CopyFace(wchar_t (&out)[LF_FACESIZE], const char* face)
@@ -156,14 +156,13 @@ bool DxBeginText(cDisplay& display, DDSURFACEDATA* lpTarget, DDFONTDATA* font, u
     return true;
 }
 
-void DxDrawText(cDisplay& display, DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
-                uint32_t colour)
+void DxDrawText(cDisplay& display, DDFONTDATA* font, int32_t x, int32_t y, std::string_view text, uint32_t colour)
 {
     sDxFont* f = DxFont(font);
-    if (!f || !text || length <= 0) {
+    if (!f || text.empty()) {
         return;
     }
-    const std::wstring wide = WideOf(text, length);
+    const std::wstring wide = WideOf(text);
     if (DDDEVICEDATA* dd = Dx(display).m_lpDeviceData) {
         if (!f->pGlyphs || !f->lpTextTarget) {
             return;
@@ -203,14 +202,14 @@ void DxEndText(cDisplay& display, DDFONTDATA* font)
     }
 }
 
-sTextSize DxMeasureText(cDisplay& /*display*/, DDFONTDATA* font, const char* text, int32_t length)
+sTextSize DxMeasureText(cDisplay& /*display*/, DDFONTDATA* font, std::string_view text)
 {
     sDxFont* f = DxFont(font);
     sTextSize size;
-    if (!f || !text || length <= 0) {
+    if (!f || text.empty()) {
         return size;
     }
-    const std::wstring wide = WideOf(text, length);
+    const std::wstring wide = WideOf(text);
     if (f->pGlyphs) {
         const SIZE extent = f->pGlyphs->Extent(wide);
         size.Width = extent.cx;

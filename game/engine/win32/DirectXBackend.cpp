@@ -39,19 +39,11 @@ public:
         return DxLockPixels(m_Display, lpSD, bitsPerPixel, pixels);
     }
     void UnlockPixels(DDSURFACEDATA* lpSD) override { DxUnlockPixels(m_Display, lpSD); }
-    bool Blt(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t w, int32_t h, DDSURFACEDATA* lpSrc, int32_t sx,
-             int32_t sy, int32_t flags) override
+    bool Blt(const sBltCopy& copy) override { return DxBlt(m_Display, copy); }
+    bool BltStretch(const sBltCopy& copy) override { return DxBltStretch(m_Display, copy); }
+    bool FillRectColor(DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour) override
     {
-        return DxBlt(m_Display, lpDest, dx, dy, w, h, lpSrc, sx, sy, flags);
-    }
-    bool BltStretch(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, int32_t dh, DDSURFACEDATA* lpSrc,
-                    int32_t sx, int32_t sy, int32_t sw, int32_t sh, int32_t flags) override
-    {
-        return DxBltStretch(m_Display, lpDest, dx, dy, dw, dh, lpSrc, sx, sy, sw, sh, flags);
-    }
-    bool FillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) override
-    {
-        return DxFillRectColor(m_Display, lpSD, x, y, w, h, colour);
+        return DxFillRectColor(m_Display, lpSD, rect, colour);
     }
     eQuadResult DrawQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sQuad& quad) override
     {
@@ -78,15 +70,14 @@ public:
     {
         return DxBeginText(m_Display, lpTarget, font, colour);
     }
-    void DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, const char* text, int32_t length,
-                    uint32_t colour) override
+    void DrawTextAt(DDFONTDATA* font, int32_t x, int32_t y, std::string_view text, uint32_t colour) override
     {
-        DxDrawText(m_Display, font, x, y, text, length, colour);
+        DxDrawText(m_Display, font, x, y, text, colour);
     }
     void EndText(DDFONTDATA* font) override { DxEndText(m_Display, font); }
-    sTextSize MeasureText(DDFONTDATA* font, const char* text, int32_t length) override
+    sTextSize MeasureText(DDFONTDATA* font, std::string_view text) override
     {
-        return DxMeasureText(m_Display, font, text, length);
+        return DxMeasureText(m_Display, font, text);
     }
     void FontDeviceLost(DDFONTDATA* font) override { DxFontDeviceLost(font); }
     void FontDeviceReset(DDFONTDATA* font) override { DxFontDeviceReset(font); }

@@ -7,11 +7,11 @@
 #include "framework/win32/Thread.h"
 
 sPlayStageOutcome LoadFreePlayStage(cGameSession& session, cThread& loader, const std::string& path,
-                                    bool bAppendExtension)
+                                    eStageVersion version)
 {
     sPlayStageRequest request;
     request.Path = path;
-    request.bSearchNewest = bAppendExtension;
+    request.Version = version;
     request.pStage = &session.m_StageInPlay;
     request.pSettings = &session.m_ReplaySettings;
     request.pContext = &session.m_Project.m_Context;

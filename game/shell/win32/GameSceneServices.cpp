@@ -57,10 +57,10 @@ void cGameSceneServices::RequestNameEntry(std::string& name)
     m_pNameEntryTarget = nullptr;
 }
 
-ePlayStageLoad cGameSceneServices::LoadStageForPlay(const std::string& path, bool bAppendExtension)
+ePlayStageLoad cGameSceneServices::LoadStageForPlay(const std::string& path, eStageVersion version)
 {
     const sPlayStageOutcome outcome =
-        LoadFreePlayStage(m_Program.Session(), m_Program.Threads().StageLoad, path, bAppendExtension);
+        LoadFreePlayStage(m_Program.Session(), m_Program.Threads().StageLoad, path, version);
     if (outcome.Result == ePlayStageLoad::Loaded) {
         m_LoadedPath = outcome.Chosen;
     }
@@ -142,8 +142,8 @@ void InstallMenuScenes(cGameProgram& program)
     parts.Scenes.Create[kSceneStageSelect] = MakeStageSelectScene;
     parts.Scenes.Create[kSceneOptions] = MakeOptionsScene;
     cGameProgram* pProgram = &program;
-    parts.StartFreePlay = [pProgram](const std::string& path, bool bAppendExtension) {
-        return StartFreePlay(pProgram->Scenes(), path, bAppendExtension);
+    parts.StartFreePlay = [pProgram](const std::string& path, eStageVersion version) {
+        return StartFreePlay(pProgram->Scenes(), path, version);
     };
     parts.LoadOptions = [pProgram] { return LoadPlayerOptions(pProgram->Session().m_Options); };
     parts.RunNameEntry = [pProgram] { pProgram->Services().RunNameEntryDialog(); };

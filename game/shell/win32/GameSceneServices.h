@@ -20,7 +20,7 @@ public:
     eRequestResult RequestStageFile() override;
     eRequestResult RequestOpenReplay() override;
     void RequestNameEntry(std::string& name) override;
-    ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override;
+    ePlayStageLoad LoadStageForPlay(const std::string& path, eStageVersion version) override;
     std::string LoadedStagePath() override { return m_LoadedPath; }
     sSaveTime LocalTime() override;
     void LoadRanking(int32_t mode, const std::string& stem) override;

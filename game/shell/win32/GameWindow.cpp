@@ -67,7 +67,7 @@ eRequestResult FreePlayRequest(cGameProgram& program, HWND hWnd)
 {
     return ChooseAndRun(program.Session().m_Display, hWnd, kFreePlayFile, [&program](const std::string& path) {
         const auto& start = program.Parts().StartFreePlay;
-        return start && start(path, false);
+        return start && start(path, eStageVersion::Named);
     });
 }
 

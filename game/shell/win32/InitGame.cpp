@@ -330,7 +330,7 @@ bool StartOnFile(cGameProgram& program)
     }
     state.bStageTestPlay = 1;
     const auto& start = program.Parts().StartFreePlay;
-    if (!start || !start(state.StartFile, true)) {
+    if (!start || !start(state.StartFile, eStageVersion::Newest)) {
         return false;
     }
     scenes.m_GameMode = 2;

@@ -129,7 +129,8 @@ void ExerciseAsListRecord()
     cCheckedVector<T> records(3);
     cFakeListBox box(true);
     cCtrlListInit<T> init;
-    init.Set(1, nullptr, &records, nullptr, true, nullptr, true, 0, 99, 0, true, false);
+    init.Set(1, nullptr, &records, nullptr, nullptr,
+             {.bExtended = true, .bNumbered = true, .MaxCount = 99, .bEndLine = true});
     cRecordListModel<T> list;
     list.Attach(&box, init);
     EXPECT_EQ(1, list.Insert());
@@ -202,7 +203,8 @@ TEST(ControlInstancesTest, ADialogsListIsComparedWithItsRowColumnByColumn)
     cCheckedVector<cStageBack> layers;
     cCheckedVector<cStageBack> working;
     cCtrlListInit<cStageBack> init;
-    init.Set(kIdStageBackList, &layers, &working, nullptr, true, nullptr, true, 0, 8, 0, true, false);
+    init.Set(kIdStageBackList, &layers, &working, nullptr, nullptr,
+             {.bExtended = true, .bNumbered = true, .MaxCount = 8, .bEndLine = true});
     sListSetup setup = ListSetupOf(kStageBasicPageTemplate, init);
     setup.AccelTable = kListAccelDelete1;
     setup.PopupMenu = kListPopupDelete1;

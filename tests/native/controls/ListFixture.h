@@ -71,9 +71,7 @@ protected:
         }
         m_Box = std::make_unique<cFakeListBox>(settings.bExtended);
         cCtrlListInit<sRow> init;
-        init.Set(1, &m_Source, &m_Working, bTarget ? &m_Target : nullptr, settings.bExtended, RowText,
-                 settings.bNumbered, settings.MinCount, settings.MaxCount, settings.Offset, settings.bEndLine,
-                 settings.bNoSelection);
+        init.Set(1, &m_Source, &m_Working, bTarget ? &m_Target : nullptr, RowText, settings);
         m_List.Attach(m_Box.get(), init);
     }
     void TearDown() override

@@ -344,7 +344,7 @@ TEST_F(ListModelTest, AListWithoutEditTargetOrSourceEditsItsVectorInPlace)
     m_Working = {{"A", 1}, {"B", 2}};
     m_Box = std::make_unique<cFakeListBox>(true);
     cCtrlListInit<sRow> init;
-    init.Set(1, nullptr, &m_Working, nullptr, true, RowText, false, 0, 99, 0, true, false);
+    init.Set(1, nullptr, &m_Working, nullptr, RowText, {.bExtended = true, .MaxCount = 99, .bEndLine = true});
     m_List.Attach(m_Box.get(), init);
     Click(0);
     ASSERT_EQ(1, m_List.Delete(-1, false));

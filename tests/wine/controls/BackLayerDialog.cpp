@@ -16,7 +16,8 @@ void LayerText(std::string& text, int32_t, const cStageBack& layer)
 cBackLayerDialog::cBackLayerDialog(cApp* pApp, cCheckedVector<cStageBack>* pLayers)
     : cDialog(kBackLayerTemplate, nullptr, 0, pApp)
 {
-    m_List.Init.Set(kLayerListId, pLayers, &m_Working, &m_Layer, true, LayerText, true, 0, 8, 0, true, false);
+    m_List.Init.Set(kLayerListId, pLayers, &m_Working, &m_Layer, LayerText,
+                    {.bExtended = true, .bNumbered = true, .MaxCount = 8, .bEndLine = true});
     m_Ints.resize(1);
     m_Ints[0].Init.Set(kColorEditId, &m_Layer.m_ColorNo, 16, 207, kColorSpinId, 1);
     m_Doubles.resize(1);

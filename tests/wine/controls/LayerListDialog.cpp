@@ -72,7 +72,8 @@ cLayerListDialog::cLayerListDialog(cApp* pApp, cCheckedVector<cStageBack>* pLaye
                                    int32_t hideMode)
     : cDialog(kLayerListTemplate, nullptr, 0, pApp), m_bExplicitIds(bExplicitIds), m_HideMode(hideMode)
 {
-    m_List.Init.Set(kLayersId, pLayers, &m_Working, nullptr, true, LayerListText, true, 0, 8, 0, true, false);
+    m_List.Init.Set(kLayersId, pLayers, &m_Working, nullptr, LayerListText,
+                    {.bExtended = true, .bNumbered = true, .MaxCount = 8, .bEndLine = true});
 }
 
 void cLayerListDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)

@@ -24,8 +24,10 @@ cListsDialog::cListsDialog(cApp* pApp, bool bSetUp, const std::string& tableName
     : cDialog(kListsTemplate, nullptr, 0, pApp), m_bSetUp(bSetUp), m_Table(Records(tableNames)),
       m_Children(Records(childNames))
 {
-    m_TableList.Init.Set(kTableListId, nullptr, &m_Table, nullptr, true, NameText, false, 0, 99, 0, true, false);
-    m_ChildList.Init.Set(kChildListId, nullptr, &m_Children, nullptr, true, NameText, false, 0, 99, 0, true, false);
+    m_TableList.Init.Set(kTableListId, nullptr, &m_Table, nullptr, NameText,
+                         {.bExtended = true, .MaxCount = 99, .bEndLine = true});
+    m_ChildList.Init.Set(kChildListId, nullptr, &m_Children, nullptr, NameText,
+                         {.bExtended = true, .MaxCount = 99, .bEndLine = true});
 }
 
 std::string cListsDialog::Names(const cNameRecordVector& records)

@@ -66,7 +66,7 @@ TEST(DbAnimeRulesTest, NewSetHasItsFourAnimationsAndOffsets)
     EXPECT_EQ(0, set.m_nFlyingShift);
     cCheckedVector<cDbAnime>& patterns = set.m_cgPattern;
     cCtrlListInit<cDbAnime> init;
-    init.Set(kIdSetPatterns, nullptr, &patterns, nullptr, false, &SetPatternText, false, 4, 4, 0, false, false);
+    init.Set(kIdSetPatterns, nullptr, &patterns, nullptr, &SetPatternText, {.MinCount = 4, .MaxCount = 4});
     cFakeListBox box(false);
     cRecordListModel<cDbAnime> list;
     list.Attach(&box, init);
@@ -164,8 +164,8 @@ TEST(DbEffectRulesTest, NewEffectAndItsFrames)
     EXPECT_EQ(32, effect.m_nHeight);
     EXPECT_EQ(0, effect.m_bEnlarge);
     cCtrlListInit<cDbEffectFrame> init;
-    init.Set(kIdEffectFrames, nullptr, &effect.m_cgFrame, nullptr, true, &EffectFrameText, false, 1,
-             kEffectMaxFrames, 0, true, false);
+    init.Set(kIdEffectFrames, nullptr, &effect.m_cgFrame, nullptr, &EffectFrameText,
+             {.bExtended = true, .MinCount = 1, .MaxCount = kEffectMaxFrames, .bEndLine = true});
     cFakeListBox box(true);
     cRecordListModel<cDbEffectFrame> frames;
     frames.Attach(&box, init);

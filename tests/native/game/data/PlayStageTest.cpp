@@ -16,15 +16,15 @@ class PlayStageTest : public cGameDataTest {
 protected:
     // A load as the game makes it: the loader's result reported by the
     // caller.
-    ePlayStageLoad Load(const std::string& path, bool bSearchNewest = false)
+    ePlayStageLoad Load(const std::string& path, eStageVersion version = eStageVersion::Named)
     {
-        const ePlayStageLoad result = LoadUnreported(path, bSearchNewest);
+        const ePlayStageLoad result = LoadUnreported(path, version);
         ReportPlayStageLoad(result, m_LoaderPath);
         return result;
     }
-    ePlayStageLoad LoadUnreported(const std::string& path, bool bSearchNewest = false)
+    ePlayStageLoad LoadUnreported(const std::string& path, eStageVersion version = eStageVersion::Named)
     {
-        cPlayStageLoader loader({path, bSearchNewest, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
+        cPlayStageLoader loader({path, version, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
         const bool bPrepared = loader.Prepare();
         if (bPrepared) {
             loader.Run();
@@ -165,11 +165,11 @@ TEST_F(PlayStageTest, TheNewestSavedVersionIsLookedFor)
     cStage older = SampleGridStage();
     older.m_Name = "古い";
     ASSERT_TRUE(older.Save("data\\stg4\\area.stg4_100"));
-    EXPECT_EQ(ePlayStageLoad::NotFound, Load("data\\stg4\\none.stg4", true));
+    EXPECT_EQ(ePlayStageLoad::NotFound, Load("data\\stg4\\none.stg4", eStageVersion::Newest));
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 
     ASSERT_TRUE(SampleGridStage().Save("data\\stg4\\area.stg4_533"));
-    ASSERT_EQ(ePlayStageLoad::Loaded, Load("data\\stg4\\area.stg4", true));
+    ASSERT_EQ(ePlayStageLoad::Loaded, Load("data\\stg4\\area.stg4", eStageVersion::Newest));
     EXPECT_EQ("見本", m_StageInPlay.m_Name);
     EXPECT_EQ("data\\stg4\\area.stg4_533", m_StageInPlay.m_FilePath);
     EXPECT_EQ(1, m_StageInPlay.m_bSearchNewest);
@@ -195,14 +195,14 @@ TEST_F(PlayStageTest, TheStageIsNamedByTheFileTheSearchChose)
     ASSERT_TRUE(Platform().CurrentFolder(folder));
     const struct {
         std::string Path;
-        bool bSearch;
+        eStageVersion Version;
         std::string Chosen;
     } cases[] = {
-        {"data\\stg4\\area.stg4", true, "data\\stg4\\area.stg4_533"},
-        {folder + "\\" + kSampleStage, false, folder + "\\" + kSampleStage},
+        {"data\\stg4\\area.stg4", eStageVersion::Newest, "data\\stg4\\area.stg4_533"},
+        {folder + "\\" + kSampleStage, eStageVersion::Named, folder + "\\" + kSampleStage},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(ePlayStageLoad::Loaded, Load(c.Path, c.bSearch)) << c.Path;
+        ASSERT_EQ(ePlayStageLoad::Loaded, Load(c.Path, c.Version)) << c.Path;
         EXPECT_EQ(c.Chosen, m_LoaderChosen) << c.Path;
     }
 }
@@ -249,7 +249,7 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 {
     WriteTestProject();
     PlaySomethingElse();
-    cPlayStageLoader asked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
+    cPlayStageLoader asked({kSampleStage, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
     ASSERT_TRUE(asked.Prepare());
     asked.RequestStop();
     asked.Run();
@@ -258,7 +258,7 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 
     // The worker's own check is asked between cells.
     int32_t asks = 0;
-    cPlayStageLoader checked({kSampleStage, false, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
+    cPlayStageLoader checked({kSampleStage, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
     ASSERT_TRUE(checked.Prepare());
     checked.Run([&asks] { return ++asks == 3; });
     EXPECT_EQ(ePlayStageLoad::Stopped, checked.Finish());

@@ -56,14 +56,14 @@ TEST(BitmapCopyTest, EightBitCopyMirrorsWholeCellsAndSkipsWhatFallsOutside)
     // land on 124-127, outside the surface, so the rest of each row is skipped.
     sTestBitmap bmp(100, 50, 8, [](int32_t x, int32_t y) { return static_cast<uint32_t>((x + y) & 0xFF); });
     sTestSurface s(100, 50, 1, 128);
-    ASSERT_TRUE(CopyBitmap8(s.Buffer, bmp.View, 32, 0));
+    ASSERT_TRUE(CopyBitmap8(s.Buffer, bmp.View, {32, 0}));
     for (int32_t x = 0; x < 96; ++x) {
         EXPECT_EQ(static_cast<uint32_t>((x + 3) & 0xFF), s.Buffer.Get(MirrorPosition(x, 32), 3)) << x;
     }
     EXPECT_EQ(0xEEu, s.Buffer.Get(96, 3));
     EXPECT_EQ(0xEEu, s.Buffer.Get(99, 49));
     // Bitmap rows are stored bottom-up: row 0 of the picture is the last in memory.
-    ASSERT_TRUE(CopyBitmap8(s.Buffer, bmp.View, 0, 0));
+    ASSERT_TRUE(CopyBitmap8(s.Buffer, bmp.View, {0, 0}));
     EXPECT_EQ(0u, s.Buffer.Get(0, 0));
     EXPECT_EQ(49u + 99u, s.Buffer.Get(99, 49));
 }
@@ -72,7 +72,7 @@ TEST(BitmapCopyTest, MirroredRowsStopAtTheSurfaceEdge)
 {
     sTestBitmap bmp(4, 6, 8, [](int32_t, int32_t y) { return static_cast<uint32_t>(y + 1); });
     sTestSurface s(4, 6, 1, 4);
-    ASSERT_TRUE(CopyBitmap8(s.Buffer, bmp.View, 0, 4));
+    ASSERT_TRUE(CopyBitmap8(s.Buffer, bmp.View, {0, 4}));
     EXPECT_EQ(4u, s.Buffer.Get(0, 0));
     EXPECT_EQ(1u, s.Buffer.Get(0, 3));
     EXPECT_EQ(0xEEu, s.Buffer.Get(0, 4));  // row 4 maps to 7: no further rows
@@ -82,20 +82,20 @@ TEST(BitmapCopyTest, OtherDepthsAndSizesAreRefusedNotOverread)
 {
     sTestBitmap rgb(8, 8, 24, [](int32_t, int32_t) { return 0x123456u; });
     sTestSurface s8(8, 8, 1, 8);
-    EXPECT_FALSE(CopyBitmap8(s8.Buffer, rgb.View, 0, 0));
+    EXPECT_FALSE(CopyBitmap8(s8.Buffer, rgb.View, {0, 0}));
     EXPECT_EQ(0xEEu, s8.Buffer.Get(0, 0));
     sTestBitmap pal(8, 8, 8, [](int32_t, int32_t) { return 1u; });
     sTestSurface s16(8, 8, 2, 8);
     const uint8_t key[3] = {};
-    EXPECT_FALSE(CopyBitmap24To16(s16.Buffer, pal.View, 0, 0, R5G6B5Format(), key, 0));
+    EXPECT_FALSE(CopyBitmap24To16(s16.Buffer, pal.View, {0, 0}, R5G6B5Format(), key, 0));
     // A short row stride (a damaged header) is refused as well.
     sBitmapView shortRows = pal.View;
     shortRows.Stride = 4;
-    EXPECT_FALSE(CopyBitmap8(s8.Buffer, shortRows, 0, 0));
+    EXPECT_FALSE(CopyBitmap8(s8.Buffer, shortRows, {0, 0}));
     // A bitmap larger than the surface is cut to it.
     sTestBitmap big(20, 20, 8, [](int32_t x, int32_t) { return static_cast<uint32_t>(x); });
     sTestSurface small(4, 4, 1, 4);
-    EXPECT_TRUE(CopyBitmap8(small.Buffer, big.View, 0, 0));
+    EXPECT_TRUE(CopyBitmap8(small.Buffer, big.View, {0, 0}));
     EXPECT_EQ(3u, small.Buffer.Get(3, 3));
 }
 
@@ -106,7 +106,7 @@ TEST(BitmapCopyTest, TwentyFourBitPicturesConvertToSixteenBits)
     const uint32_t transparent = ScaleRgbToPixel(f, 255, 0, 255);
     sTestBitmap bmp(2, 1, 24, [](int32_t x, int32_t) { return x == 0 ? 0xFF00FFu : 0x808080u; });
     sTestSurface s(2, 1, 2, 2);
-    ASSERT_TRUE(CopyBitmap24To16(s.Buffer, bmp.View, 0, 0, f, key, transparent));
+    ASSERT_TRUE(CopyBitmap24To16(s.Buffer, bmp.View, {0, 0}, f, key, transparent));
     EXPECT_EQ(transparent, s.Buffer.Get(0, 0));
     EXPECT_EQ(ScaleRgbToPixel(f, 128, 128, 128), s.Buffer.Get(1, 0));
 }

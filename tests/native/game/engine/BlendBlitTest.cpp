@@ -91,7 +91,8 @@ TEST(AlphaPixelTest, EachRegimeMovesThePictureTowardTheColour)
          0xABDFDFDF},
     };
     for (const sAlphaCase& c : cases) {
-        EXPECT_EQ(c.Expect, AlphaPixel(c.Rules, c.Source, c.Dest, c.Colour, c.ColourIndex, g_Half.Bytes, c.Level))
+        const sAlphaBlend blend = {nullptr, g_Half.Bytes, c.ColourIndex, c.Level};
+        EXPECT_EQ(c.Expect, AlphaPixel(c.Rules, c.Source, c.Dest, c.Colour, blend))
             << c.Name;
     }
 }

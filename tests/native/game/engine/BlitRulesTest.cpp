@@ -56,35 +56,35 @@ TEST(BlitClipTest, PlainCopyIsCutToBothSurfaces)
 {
     // dx = -10 with a picture wider than the destination: from column sx + 10
     // up to the destination's right edge.
-    sBltFastClip c = ClipBltFast(-10, 0, 700, 32, 0, 0, 700, 32, 640, 480);
+    sBltFastClip c = ClipBltFast({{-10, 0, 700, 32}, {0, 0, 700, 32}}, {700, 32, 640, 480});
     EXPECT_EQ(0, c.DestX);
     EXPECT_EQ(10, c.Source.Left);
     EXPECT_EQ(650, c.Source.Right);
     // A negative source position shortens the copy without moving it.
-    c = ClipBltFast(50, 60, 32, 32, -8, -4, 64, 64, 640, 480);
+    c = ClipBltFast({{50, 60, 32, 32}, {-8, -4, 32, 32}}, {64, 64, 640, 480});
     EXPECT_EQ(50, c.DestX);
     EXPECT_EQ(60, c.DestY);
     EXPECT_EQ(0, c.Source.Left);
     EXPECT_EQ(24, c.Source.Right);
     EXPECT_EQ(28, c.Source.Bottom);
     // Past the bottom right corner nothing is left.
-    c = ClipBltFast(640, 480, 32, 32, 0, 0, 64, 64, 640, 480);
+    c = ClipBltFast({{640, 480, 32, 32}, {0, 0, 32, 32}}, {64, 64, 640, 480});
     EXPECT_TRUE(c.Source.IsEmpty());
 }
 
 TEST(BlitClipTest, ScaledCopyMovesTheSourceByTheRatio)
 {
     sBltStretchClip c;
-    ASSERT_TRUE(ClipBltStretch(-20, 0, 64, 64, 0, 0, 32, 32, 32, 32, 640, 480, c));
+    ASSERT_TRUE(ClipBltStretch({{-20, 0, 64, 64}, {0, 0, 32, 32}}, {32, 32, 640, 480}, c));
     EXPECT_EQ(0, c.Dest.Left);
     EXPECT_EQ(10, c.Source.Left);
-    ASSERT_TRUE(ClipBltStretch(620, 470, 40, 20, 0, 0, 20, 10, 20, 10, 640, 480, c));
+    ASSERT_TRUE(ClipBltStretch({{620, 470, 40, 20}, {0, 0, 20, 10}}, {20, 10, 640, 480}, c));
     EXPECT_EQ(640, c.Dest.Right);
     EXPECT_EQ(10, c.Source.Right);
     EXPECT_EQ(480, c.Dest.Bottom);
     EXPECT_EQ(5, c.Source.Bottom);
-    EXPECT_FALSE(ClipBltStretch(0, 0, 0, 10, 0, 0, 10, 10, 10, 10, 640, 480, c));
-    const sBltRect f = ClipFill(-5, 470, 20, 20, 640, 480);
+    EXPECT_FALSE(ClipBltStretch({{0, 0, 0, 10}, {0, 0, 10, 10}}, {10, 10, 640, 480}, c));
+    const sBltRect f = ClipFill({-5, 470, 20, 20}, 640, 480);
     EXPECT_EQ(0, f.Left);
     EXPECT_EQ(15, f.Right);
     EXPECT_EQ(480, f.Bottom);
@@ -105,11 +105,11 @@ TEST(SoftwareStretchTest, SameSizeCopyLeavesTransparentPixelsOutWithTheKey)
         }
         sSoftBltOptions keyed;
         keyed.bKey = true;
-        SoftwareStretch(dest.Buffer, 6, 6, 4, 4, src.Buffer, 0, 0, 4, 4, keyed);
+        SoftwareStretch(dest.Buffer, src.Buffer, {{6, 6, 4, 4}, {0, 0, 4, 4}}, keyed);
         EXPECT_EQ(1u, dest.Buffer.Get(6, 6));
         EXPECT_EQ(0x77u, dest.Buffer.Get(7, 7));  // the key left it alone
         EXPECT_EQ(2u, dest.Buffer.Get(7, 6));
-        SoftwareStretch(dest.Buffer, 6, 6, 4, 4, src.Buffer, 0, 0, 4, 4, sSoftBltOptions());
+        SoftwareStretch(dest.Buffer, src.Buffer, {{6, 6, 4, 4}, {0, 0, 4, 4}}, sSoftBltOptions());
         EXPECT_EQ(0u, dest.Buffer.Get(7, 7));
     }
 }
@@ -120,7 +120,7 @@ TEST(SoftwareStretchTest, NegativeSourceWidthMirrorsTheCell)
     src.Number();
     sBlitSurface dest(32, 2, 4);
     // Cell 1 (columns 32-63) read from its right edge leftwards.
-    SoftwareStretch(dest.Buffer, 0, 0, 32, 2, src.Buffer, 64, 0, -32, 2, sSoftBltOptions());
+    SoftwareStretch(dest.Buffer, src.Buffer, {{0, 0, 32, 2}, {64, 0, -32, 2}}, sSoftBltOptions());
     for (int32_t x = 0; x < 32; ++x) {
         EXPECT_EQ(src.Buffer.Get(63 - x, 1), dest.Buffer.Get(x, 1)) << x;
     }
@@ -131,12 +131,12 @@ TEST(SoftwareStretchTest, ScalingPicksSourcePixelsByTheRatio)
     sBlitSurface src(4, 4, 2);
     src.Number();
     sBlitSurface dest(8, 8, 2);
-    SoftwareStretch(dest.Buffer, 0, 0, 8, 8, src.Buffer, 0, 0, 4, 4, sSoftBltOptions());
+    SoftwareStretch(dest.Buffer, src.Buffer, {{0, 0, 8, 8}, {0, 0, 4, 4}}, sSoftBltOptions());
     EXPECT_EQ(src.Buffer.Get(1, 2), dest.Buffer.Get(3, 5));
     EXPECT_EQ(src.Buffer.Get(3, 3), dest.Buffer.Get(7, 7));
     // Shrinking, partly outside both surfaces: only valid positions written.
     sBlitSurface small(2, 2, 2);
-    SoftwareStretch(small.Buffer, -1, -1, 3, 3, src.Buffer, 0, 0, 6, 6, sSoftBltOptions());
+    SoftwareStretch(small.Buffer, src.Buffer, {{-1, -1, 3, 3}, {0, 0, 6, 6}}, sSoftBltOptions());
     EXPECT_EQ(src.Buffer.Get(2, 2), small.Buffer.Get(0, 0));
     EXPECT_EQ(0u, small.Buffer.Get(1, 1));  // would read column 4 of a 4-wide source
 }
@@ -151,14 +151,14 @@ TEST(SoftwareStretchTest, FullScreenSixteenBitBackBufferGetsTheDisplayFormat)
     sSoftBltOptions o;
     o.pSurface = &surface;
     o.pDisplay = &display;
-    SoftwareStretch(dest.Buffer, 0, 0, 1, 1, src.Buffer, 0, 0, 1, 1, o);
+    SoftwareStretch(dest.Buffer, src.Buffer, {{0, 0, 1, 1}, {0, 0, 1, 1}}, o);
     EXPECT_EQ((31u << 11) | (62u << 5) | 31u, dest.Buffer.Get(0, 0));
 }
 
 TEST(SoftwareStretchTest, FillWritesOnlyInsideTheSurface)
 {
     sBlitSurface s(4, 3, 4, 8);
-    SoftwareFill(s.Buffer, 2, 1, 10, 10, 0xAABBCCDD);
+    SoftwareFill(s.Buffer, {2, 1, 10, 10}, 0xAABBCCDD);
     EXPECT_EQ(0u, s.Buffer.Get(1, 1));
     EXPECT_EQ(0xAABBCCDDu, s.Buffer.Get(3, 2));
     // Nothing in the pitch padding beyond the width.

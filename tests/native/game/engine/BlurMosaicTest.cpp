@@ -41,7 +41,7 @@ TEST(BlurTest, OneAndOneAveragesThePixelItsLeftUpperAndUpperLeftNeighbours)
         }
     }
     sBuffer dest(3, 3, 4, 0xAB000000);
-    BlurPixels(TestRules(eDisplayRegime::DirectDraw32), dest.View, 0, 0, 3, 3, 1, 1, src.View, 0, 0, false);
+    BlurPixels(TestRules(eDisplayRegime::DirectDraw32), {dest.View, src.View, {0, 0, 3, 3, 0, 0}, false}, 1, 1);
     EXPECT_EQ(0xAB000000 | Grey32((50 + 40 + 20 + 10) / 4), dest.View.Get(1, 1)) << "the fourth byte stays";
     EXPECT_EQ(0xAB000000 | Grey32(10), dest.View.Get(0, 0)) << "at the corner only the pixel itself counts";
     EXPECT_EQ(0xAB000000 | Grey32((20 + 10) / 2), dest.View.Get(1, 0));
@@ -54,7 +54,7 @@ TEST(BlurTest, KeyedTransparentPixelsStayAndAreNotMixedIn)
     src.View.Set(0, 0, key);
     src.View.Set(1, 0, Grey32(100));
     sBuffer dest(2, 1, 4, Grey32(7));
-    BlurPixels(TestRules(eDisplayRegime::DirectDraw32, key), dest.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, true);
+    BlurPixels(TestRules(eDisplayRegime::DirectDraw32, key), {dest.View, src.View, {0, 0, 2, 1, 0, 0}, true}, 1, 1);
     EXPECT_EQ(Grey32(7), dest.View.Get(0, 0));
     EXPECT_EQ(Grey32(100), dest.View.Get(1, 0));
 }
@@ -68,15 +68,15 @@ TEST(BlurTest, SixteenBitChannelsArePackedByTheDestination)
     src.View.Set(1, 0, (20u << 10) | (4u << 5));
     sBuffer dd(2, 1, 2);
     sBuffer d3d(2, 1, 2);
-    BlurPixels(TestRules(eDisplayRegime::Direct3D16), d3d.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, false);
+    BlurPixels(TestRules(eDisplayRegime::Direct3D16), {d3d.View, src.View, {0, 0, 2, 1, 0, 0}, false}, 1, 1);
     EXPECT_EQ(0x8000u | (15u << 10) | (12u << 5), d3d.View.Get(1, 0)) << "Direct3D adds the alpha bit";
     sBuffer full(2, 1, 2);
-    BlurPixels(TestRules(eDisplayRegime::Direct3D16, 0, true), full.View, 0, 0, 2, 1, 1, 1, src.View, 0, 0, false);
+    BlurPixels(TestRules(eDisplayRegime::Direct3D16, 0, true), {full.View, src.View, {0, 0, 2, 1, 0, 0}, false}, 1, 1);
     EXPECT_EQ((15u << 11) | (24u << 5), full.View.Get(1, 0)) << "the full-screen back buffer doubles green";
     sBuffer r565(2, 1, 2);
     r565.View.Set(0, 0, (10u << 11) | (20u << 5));
     r565.View.Set(1, 0, (20u << 11) | (4u << 5));
-    BlurPixels(TestRules(eDisplayRegime::DirectDraw16), dd.View, 0, 0, 2, 1, 1, 1, r565.View, 0, 0, false);
+    BlurPixels(TestRules(eDisplayRegime::DirectDraw16), {dd.View, r565.View, {0, 0, 2, 1, 0, 0}, false}, 1, 1);
     EXPECT_EQ((15u << 11) | (12u << 5), dd.View.Get(1, 0)) << "DirectDraw has no alpha bit";
 }
 
@@ -100,7 +100,7 @@ TEST(MosaicTest, BlocksCoverThePictureWithTheLastOnesCut)
         src.View.Set(x, 0, Grey32(static_cast<uint32_t>(10 * x)));
     }
     sBuffer dest(10, 1, 4);
-    MosaicPixels(TestRules(eDisplayRegime::Direct3D32), dest.View, 0, 0, 10, 1, 4, src.View, 0, 0, false);
+    MosaicPixels(TestRules(eDisplayRegime::Direct3D32), {dest.View, src.View, {0, 0, 10, 1, 0, 0}, false}, 4);
     EXPECT_EQ(Grey32((0 + 10 + 20 + 30) / 4), dest.View.Get(3, 0));
     EXPECT_EQ(Grey32((40 + 50 + 60 + 70) / 4), dest.View.Get(4, 0));
     EXPECT_EQ(Grey32((80 + 90) / 2), dest.View.Get(9, 0));
@@ -114,13 +114,13 @@ TEST(MosaicTest, SamplingRegimesRepeatTheTopLeftPixel)
         src.View.Set(x, 1, 9);
     }
     sBuffer dest(4, 2, 1);
-    MosaicPixels(TestRules(eDisplayRegime::DirectDraw8), dest.View, 0, 0, 4, 2, 2, src.View, 0, 0, false);
+    MosaicPixels(TestRules(eDisplayRegime::DirectDraw8), {dest.View, src.View, {0, 0, 4, 2, 0, 0}, false}, 2);
     EXPECT_EQ(1u, dest.View.Get(1, 1));
     EXPECT_EQ(3u, dest.View.Get(3, 1));
     // Direct3D 16-bit samples too, converting for the full-screen back buffer.
     sBuffer src16(2, 2, 2, (7u << 10) | (9u << 5) | 3u);
     sBuffer full(2, 2, 2);
-    MosaicPixels(TestRules(eDisplayRegime::Direct3D16, 0, true), full.View, 0, 0, 2, 2, 2, src16.View, 0, 0, false);
+    MosaicPixels(TestRules(eDisplayRegime::Direct3D16, 0, true), {full.View, src16.View, {0, 0, 2, 2, 0, 0}, false}, 2);
     EXPECT_EQ((7u << 11) | (18u << 5) | 3u, full.View.Get(1, 1));
 }
 
@@ -131,7 +131,7 @@ TEST(MosaicTest, SixteenBitDirectDrawAveragesWidenedChannels)
     src.View.Set(0, 0, 31u << 11);
     src.View.Set(1, 0, 0);
     sBuffer dest(2, 1, 2);
-    MosaicPixels(TestRules(eDisplayRegime::DirectDraw16), dest.View, 0, 0, 2, 1, 2, src.View, 0, 0, false);
+    MosaicPixels(TestRules(eDisplayRegime::DirectDraw16), {dest.View, src.View, {0, 0, 2, 1, 0, 0}, false}, 2);
     EXPECT_EQ(15u << 11, dest.View.Get(1, 0));
 }
 
@@ -144,7 +144,7 @@ TEST(MosaicTest, KeyedBlocksSkipTransparentPixelsAndTransparentAverages)
     src.View.Set(2, 0, key);
     src.View.Set(3, 0, key);
     sBuffer dest(4, 1, 4, Grey32(7));
-    MosaicPixels(TestRules(eDisplayRegime::DirectDraw32, key), dest.View, 0, 0, 4, 1, 2, src.View, 0, 0, true);
+    MosaicPixels(TestRules(eDisplayRegime::DirectDraw32, key), {dest.View, src.View, {0, 0, 4, 1, 0, 0}, true}, 2);
     EXPECT_EQ(Grey32(100), dest.View.Get(0, 0)) << "the transparent pixel is left out of the average";
     EXPECT_EQ(Grey32(7), dest.View.Get(2, 0)) << "a block without counted pixels is skipped";
 }
@@ -157,7 +157,7 @@ TEST(MosaicTest, BlocksOfOneCopyThePicture)
     }
     for (eDisplayRegime regime : {eDisplayRegime::DirectDraw32, eDisplayRegime::Direct3D32}) {
         sBuffer dest(3, 1, 4);
-        MosaicPixels(TestRules(regime), dest.View, 0, 0, 3, 1, 1, src.View, 0, 0, false);
+        MosaicPixels(TestRules(regime), {dest.View, src.View, {0, 0, 3, 1, 0, 0}, false}, 1);
         EXPECT_EQ(Grey32(80), dest.View.Get(2, 0));
     }
 }
@@ -269,8 +269,8 @@ TEST(MosaicTest, AveragedBlocksMatchThePlainRule)
                 }
             }
         }
-        MosaicPixels(rules, dest.View, k.X, k.Y, k.W, k.H, k.N, k.bInPlace ? dest.View : src.View, k.Sx, k.Sy,
-                     k.bKeyed);
+        const sPixelBuffer& drawnFrom = k.bInPlace ? dest.View : src.View;
+        MosaicPixels(rules, {dest.View, drawnFrom, {k.X, k.Y, k.W, k.H, k.Sx, k.Sy}, k.bKeyed}, k.N);
         EXPECT_EQ(expected.Pixels, dest.Pixels);
     }
 }

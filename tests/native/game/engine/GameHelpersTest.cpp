@@ -17,27 +17,26 @@ uint32_t TestClock()
 
 TEST(ElapsedTest, CountsFromTheStartMarkAcrossTheWrap)
 {
-    FrameTiming().SetClock(TestClock);
+    cFrameTiming timing(TestClock);
     g_Now = 0xFFFFFFF0u;
-    MarkTime();
+    timing.MarkTime();
     g_Now = 0x10;
-    EXPECT_EQ(0x20u, GetElapsedMs());
-    FrameTiming().SetClock(nullptr);
+    EXPECT_EQ(0x20u, GetElapsedMs(timing));
 }
 
 TEST(FrameSkipTest, EveryNthCallAfterAReset)
 {
     cFrameSkip skip;
-    EXPECT_EQ(0, skip.CountFrameSkip(1, 3));
-    EXPECT_EQ(0, skip.CountFrameSkip(1, 3));
-    EXPECT_EQ(1, skip.CountFrameSkip(1, 3));
-    EXPECT_EQ(1, skip.CountFrameSkip(2, 3)) << "back at 0";
-    EXPECT_EQ(0, skip.CountFrameSkip(1, 3));
-    EXPECT_EQ(0, skip.CountFrameSkip(2, 3));
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::Count, 3));
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::Count, 3));
+    EXPECT_EQ(1, skip.CountFrameSkip(eFrameSkip::Count, 3));
+    EXPECT_EQ(1, skip.CountFrameSkip(eFrameSkip::AtZero, 3)) << "back at 0";
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::Count, 3));
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::AtZero, 3));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(1, skip.CountFrameSkip(1, 0)) << "n = 0: every call";
+        EXPECT_EQ(1, skip.CountFrameSkip(eFrameSkip::Count, 0)) << "n = 0: every call";
     }
-    EXPECT_EQ(0, skip.CountFrameSkip(0, 5));
+    EXPECT_EQ(0, skip.CountFrameSkip(eFrameSkip::Reset, 5));
 }
 
 TEST(NumberedNameTest, InsertsTheDigitsBeforeTheExtension)

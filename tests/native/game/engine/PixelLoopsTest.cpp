@@ -221,7 +221,7 @@ TEST(PixelLoopsTest, RotationLensMosaicAndScaledCopyDrawWhatTheirRulesSay)
             const int32_t angle = Between(random, -720, 720);
             ExpectSame(random, depth.Bytes, bInPlace,
                        [&](sPixelBuffer& d, const sPixelBuffer& s) {
-                           RotatePixels(d, x, y, w, h, px, py, angle, s, sx, sy, bKeyed, kKey);
+                           RotatePixels({d, s, {x, y, w, h, sx, sy}, bKeyed}, {px, py, angle}, kKey);
                        },
                        [&](sPixelBuffer& d, const sPixelBuffer& s) {
                            PlainRotate(d, x, y, w, h, px, py, angle, s, sx, sy, bKeyed, kKey);
@@ -231,7 +231,7 @@ TEST(PixelLoopsTest, RotationLensMosaicAndScaledCopyDrawWhatTheirRulesSay)
             const int32_t displayWidth = Between(random, 1, 80), displayHeight = Between(random, 1, 60);
             ExpectSame(random, depth.Bytes, bInPlace,
                        [&](sPixelBuffer& d, const sPixelBuffer& s) {
-                           LensPixels(d, x, y, r, lensDepth, s, sx, sy, displayWidth, displayHeight, kKey);
+                           LensPixels(d, s, {x, y, r, lensDepth, sx, sy}, displayWidth, displayHeight, kKey);
                        },
                        [&](sPixelBuffer& d, const sPixelBuffer& s) {
                            PlainLens(d, x, y, r, lensDepth, s, sx, sy, displayWidth, displayHeight, kKey);
@@ -240,7 +240,7 @@ TEST(PixelLoopsTest, RotationLensMosaicAndScaledCopyDrawWhatTheirRulesSay)
             const int32_t n = Between(random, 1, 12);
             ExpectSame(random, depth.Bytes, bInPlace,
                        [&](sPixelBuffer& d, const sPixelBuffer& s) {
-                           MosaicPixels(rules, d, x, y, w, h, n, s, sx, sy, bKeyed);
+                           MosaicPixels(rules, {d, s, {x, y, w, h, sx, sy}, bKeyed}, n);
                        },
                        [&](sPixelBuffer& d, const sPixelBuffer& s) {
                            PlainMosaic(rules, d, x, y, w, h, n, s, sx, sy, bKeyed);
@@ -254,7 +254,7 @@ TEST(PixelLoopsTest, RotationLensMosaicAndScaledCopyDrawWhatTheirRulesSay)
             ExpectSame(random, depth.Bytes, bInPlace,
                        [&](sPixelBuffer& d, const sPixelBuffer& s) {
                            // The copy reads a snapshot where the backends give it one.
-                           SoftwareStretch(d, x, y, w, h, s, sx + 30, sy, sw, sh, o);
+                           SoftwareStretch(d, s, {{x, y, w, h}, {sx + 30, sy, sw, sh}}, o);
                        },
                        [&](sPixelBuffer& d, const sPixelBuffer& s) {
                            PlainStretch(d, x, y, w, h, s, sx + 30, sy, sw, sh, o);
@@ -275,7 +275,7 @@ TEST(PixelLoopsTest, TheScreenLensDrawsWhatItsRuleSaysAtEveryDepth)
         sPicture a(640, 480, 4, random, kKey);
         sPicture b = a;
         b.View.pBits = b.Bytes.data();
-        LensPixels(a.View, 330, 230, 565, d, src.View, 330, 230, 640, 480, kKey);
+        LensPixels(a.View, src.View, {330, 230, 565, d, 330, 230}, 640, 480, kKey);
         PlainLens(b.View, 330, 230, 565, d, src.View, 330, 230, 640, 480, kKey);
         ASSERT_EQ(a.Bytes, b.Bytes) << "depth " << d;
     }
@@ -307,7 +307,7 @@ TEST(PixelLoopsTest, TheLensTakesEachPixelFromTheRulesPlace)
             sPicture a(640, 480, 4, random, kKey);
             sPicture b = a;
             b.View.pBits = b.Bytes.data();
-            LensPixels(a.View, c.Cx, c.Cy, c.R, d, src.View, c.Cx, c.Cy, 640, 480, kKey);
+            LensPixels(a.View, src.View, {c.Cx, c.Cy, c.R, d, c.Cx, c.Cy}, 640, 480, kKey);
             PlainLens(b.View, c.Cx, c.Cy, c.R, d, src.View, c.Cx, c.Cy, 640, 480, kKey);
             ASSERT_EQ(a.Bytes, b.Bytes) << "radius " << c.R << " depth " << d;
         }
@@ -315,7 +315,7 @@ TEST(PixelLoopsTest, TheLensTakesEachPixelFromTheRulesPlace)
     sPicture a(640, 480, 4, random, kKey);
     sPicture b = a;
     b.View.pBits = b.Bytes.data();
-    LensPixels(a.View, 320, 240, 4000, 3000, src.View, 320, 240, 640, 480, kKey);
+    LensPixels(a.View, src.View, {320, 240, 4000, 3000, 320, 240}, 640, 480, kKey);
     PlainLens(b.View, 320, 240, 4000, 3000, src.View, 320, 240, 640, 480, kKey);
     ASSERT_EQ(a.Bytes, b.Bytes) << "wide sphere";
 }
@@ -331,7 +331,7 @@ TEST(PixelLoopsTest, TheLensReadsASourceWiderThanSixteenBitColumns)
         sPicture a(70, 50, depth.Bytes, random, kKey);
         sPicture b = a;
         b.View.pBits = b.Bytes.data();
-        LensPixels(a.View, 35, 25, 30, 20, src.View, 32760, 2, 33000, 4, kKey);
+        LensPixels(a.View, src.View, {35, 25, 30, 20, 32760, 2}, 33000, 4, kKey);
         PlainLens(b.View, 35, 25, 30, 20, src.View, 32760, 2, 33000, 4, kKey);
         ASSERT_EQ(a.Bytes, b.Bytes) << "bytes " << depth.Bytes;
     }

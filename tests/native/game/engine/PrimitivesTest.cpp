@@ -195,7 +195,7 @@ TEST(PaletteRangeTest, RotationTurnsTheRangeOnEightAndSixteenBitDisplays)
             in[i].Red = static_cast<uint8_t>(i);
         }
         sPalEntry out[256] = {};
-        RotatePaletteRange(display, out, 1, 4, count, direction, in);
+        RotatePaletteRange(display, out, 1, 4, count, static_cast<ePaletteTurn>(direction), in);
         return std::vector<int32_t>{out[0].Red, out[1].Red, out[2].Red, out[3].Red, out[4].Red, out[5].Red};
     };
     EXPECT_EQ((std::vector<int32_t>{0, 4, 1, 2, 3, 5}), rotated(eDisplayRegime::DirectDraw8, 1, 0));

@@ -67,7 +67,7 @@ TEST_P(RotateHash, EveryPixelAsSettled)
 {
     const sRotateCase& c = GetParam();
     sHashPair pair(c.bScreen, c.Bytes);
-    RotatePixels(pair.Dest.View, c.X, c.Y, c.W, c.H, c.Px, c.Py, c.Angle, pair.Src.View, c.Sx, c.Sy, c.bKeyed,
+    RotatePixels({pair.Dest.View, pair.Src.View, {c.X, c.Y, c.W, c.H, c.Sx, c.Sy}, c.bKeyed}, {c.Px, c.Py, c.Angle},
                  kHashKey);
     EXPECT_EQ(c.Hash, pair.Dest.Hash()) << std::hex << pair.Dest.Hash();
 }
@@ -106,7 +106,7 @@ TEST_P(LensHash, EveryPixelAsSettled)
     const sLensCase& c = GetParam();
     sHashPair pair(c.bScreen, c.Bytes);
     const sPixelBuffer& from = c.bInPlace ? pair.Dest.View : pair.Src.View;
-    LensPixels(pair.Dest.View, c.Cx, c.Cy, c.R, c.D, from, c.Scx, c.Scy, c.DisplayW, c.DisplayH, kHashKey);
+    LensPixels(pair.Dest.View, from, {c.Cx, c.Cy, c.R, c.D, c.Scx, c.Scy}, c.DisplayW, c.DisplayH, kHashKey);
     EXPECT_EQ(c.Hash, pair.Dest.Hash()) << std::hex << pair.Dest.Hash();
 }
 

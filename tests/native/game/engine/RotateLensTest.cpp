@@ -40,7 +40,7 @@ TEST(RotationTest, AngleZeroReproducesThePicture)
         src.Bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(i + 1);
     }
     sLensBuffer dest(20, 20);
-    RotatePixels(dest.View, 10, 10, 6, 4, 3, 2, 0, src.View, 0, 0, false, 0);
+    RotatePixels({dest.View, src.View, {10, 10, 6, 4, 0, 0}, false}, {3, 2, 0}, 0);
     for (int32_t y = 0; y < 20; ++y) {
         for (int32_t x = 0; x < 20; ++x) {
             const bool bInside = x >= 7 && x < 13 && y >= 8 && y < 12;
@@ -55,7 +55,7 @@ TEST(RotationTest, AQuarterTurnSwapsWidthAndHeight)
     // A 40 x 20 picture of 1s turned by 90 degrees covers 20 x 40.
     sLensBuffer src(40, 20, 1);
     sLensBuffer dest(100, 100);
-    RotatePixels(dest.View, 50, 50, 40, 20, 20, 10, 90, src.View, 0, 0, false, 0);
+    RotatePixels({dest.View, src.View, {50, 50, 40, 20, 0, 0}, false}, {20, 10, 90}, 0);
     int32_t left = 100, right = -1, top = 100, bottom = -1;
     for (int32_t y = 0; y < 100; ++y) {
         for (int32_t x = 0; x < 100; ++x) {
@@ -77,14 +77,14 @@ TEST(RotationTest, KeyedCopiesLeaveTransparentPixelsAndClipAtTheEdge)
     src.View.Set(0, 0, 7);
     sLensBuffer dest(4, 4, 9);
     // Centre at the destination's corner: only the picture's lower right quarter lands.
-    RotatePixels(dest.View, 0, 0, 4, 4, 2, 2, 0, src.View, 0, 0, true, 7);
+    RotatePixels({dest.View, src.View, {0, 0, 4, 4, 0, 0}, true}, {2, 2, 0}, 7);
     EXPECT_EQ(5u, dest.View.Get(0, 0));
     EXPECT_EQ(5u, dest.View.Get(1, 1));
     EXPECT_EQ(9u, dest.View.Get(2, 2));
     sLensBuffer whole(4, 4, 9);
-    RotatePixels(whole.View, 2, 2, 4, 4, 2, 2, 0, src.View, 0, 0, true, 7);
+    RotatePixels({whole.View, src.View, {2, 2, 4, 4, 0, 0}, true}, {2, 2, 0}, 7);
     EXPECT_EQ(9u, whole.View.Get(0, 0)) << "the transparent pixel is left out";
-    RotatePixels(whole.View, 2, 2, 4, 4, 2, 2, 0, src.View, 0, 0, false, 7);
+    RotatePixels({whole.View, src.View, {2, 2, 4, 4, 0, 0}, false}, {2, 2, 0}, 7);
     EXPECT_EQ(7u, whole.View.Get(0, 0)) << "unkeyed it is copied";
 }
 
@@ -134,7 +134,7 @@ TEST(LensTest, WithoutDepthTheDiscTakesTheCentrePixel)
         }
     }
     sLensBuffer dest(40, 40);
-    LensPixels(dest.View, 20, 20, 10, 0, src.View, 20, 20, 40, 40, 255);
+    LensPixels(dest.View, src.View, {20, 20, 10, 0, 20, 20}, 40, 40, 255);
     EXPECT_EQ(src.View.Get(20, 20), dest.View.Get(23, 24));
     EXPECT_EQ(src.View.Get(26, 28), dest.View.Get(26, 28)) << "on the rim (6, 8)";
     EXPECT_EQ(0u, dest.View.Get(29, 29)) << "outside the disc";
@@ -146,18 +146,18 @@ TEST(LensTest, TransparentSourcePixelsAndPositionsOutsideTheDisplayAreSkipped)
     src.View.Set(5, 5, 7);
     sLensBuffer dest(10, 10, 9);
     // A lens at the corner: rows and columns outside the destination are skipped.
-    LensPixels(dest.View, 0, 0, 3, 4, src.View, 0, 0, 10, 10, 7);
+    LensPixels(dest.View, src.View, {0, 0, 3, 4, 0, 0}, 10, 10, 7);
     EXPECT_EQ(3u, dest.View.Get(0, 0));
-    LensPixels(dest.View, 5, 5, 3, 4, src.View, 5, 5, 10, 10, 7);
+    LensPixels(dest.View, src.View, {5, 5, 3, 4, 5, 5}, 10, 10, 7);
     EXPECT_EQ(9u, dest.View.Get(5, 5)) << "the transparent colour is always left out";
     // The source is limited to the display size, here 6 x 6.
     sLensBuffer clipped(10, 10, 9);
-    LensPixels(clipped.View, 5, 5, 3, 4, src.View, 5, 5, 6, 6, 7);
+    LensPixels(clipped.View, src.View, {5, 5, 3, 4, 5, 5}, 6, 6, 7);
     EXPECT_EQ(9u, clipped.View.Get(7, 7));
     // A display of no size (or less) has no pixel to read.
     for (const auto& [w, h] : {std::pair(-4, 10), std::pair(10, -4), std::pair(0, 10)}) {
         sLensBuffer none(10, 10, 9);
-        LensPixels(none.View, 5, 5, 3, 4, src.View, 5, 5, w, h, 7);
+        LensPixels(none.View, src.View, {5, 5, 3, 4, 5, 5}, w, h, 7);
         EXPECT_EQ(sLensBuffer(10, 10, 9).Bytes, none.Bytes) << w << " x " << h;
     }
 }

@@ -104,14 +104,15 @@ TEST_F(StagePaletteTest, VariantsBelow12RotateTheMiddleEntries)
 {
     ASSERT_TRUE(LoadStagePalette(m_Display, 5, "bmp\\plt\\Palette.bmp", m_BlendTable.data()));
     EXPECT_EQ(5, m_BlendTable[0]);
-    // Entries 16-207 move 80 places up, wrapping within the range.
-    EXPECT_EQ(16, DDWorkPalette(m_Display)[96].Red);
-    EXPECT_EQ(207, DDWorkPalette(m_Display)[95].Red);
-    EXPECT_EQ(128, DDWorkPalette(m_Display)[16].Red);
+    // Entries 16-207 move 80 places down, wrapping within the range: variant
+    // n begins with the range's block n, as variant 12 + n is block n alone.
+    EXPECT_EQ(96, DDWorkPalette(m_Display)[16].Red);
+    EXPECT_EQ(207, DDWorkPalette(m_Display)[127].Red);
+    EXPECT_EQ(16, DDWorkPalette(m_Display)[128].Red);
     for (int i : {0, 15, 208, 255}) {
         EXPECT_EQ(i, DDWorkPalette(m_Display)[i].Red) << i;
     }
-    EXPECT_EQ(128, m_Display.Backend().DisplayPalette()[16].Red);
+    EXPECT_EQ(96, m_Display.Backend().DisplayPalette()[16].Red);
 }
 
 TEST_F(StagePaletteTest, VariantsFrom12FillEveryBlockWithOne)
@@ -149,15 +150,16 @@ TEST_F(StagePaletteTest, PaletteEntriesCycleEverySixthFrame)
     }
     EXPECT_EQ(208, DDWorkPalette(m_Display)[208].Red);
     colours.Step(m_Display, 1, true);
-    EXPECT_EQ(211, DDWorkPalette(m_Display)[208].Red);
-    EXPECT_EQ(208, DDWorkPalette(m_Display)[209].Red);
-    EXPECT_EQ(239, DDWorkPalette(m_Display)[236].Red);
+    // Each group of four turns one place down.
+    EXPECT_EQ(209, DDWorkPalette(m_Display)[208].Red);
+    EXPECT_EQ(208, DDWorkPalette(m_Display)[211].Red);
+    EXPECT_EQ(237, DDWorkPalette(m_Display)[236].Red);
     EXPECT_EQ(207, DDWorkPalette(m_Display)[207].Red);
-    EXPECT_EQ(211, m_Display.Backend().DisplayPalette()[208].Red);
+    EXPECT_EQ(209, m_Display.Backend().DisplayPalette()[208].Red);
     for (int i = 0; i < 6; ++i) {
         colours.Step(m_Display, 1, false);
     }
-    EXPECT_EQ(211, DDWorkPalette(m_Display)[208].Red);
+    EXPECT_EQ(209, DDWorkPalette(m_Display)[208].Red);
 }
 
 }  // namespace

@@ -14,24 +14,24 @@ TEST(MenuCursorTest, AGridWrapsRound)
     cMenuCursor cursor;
     cursor.Reset();
     cursor.Level().Row = 4;
-    cursor.MoveGrid(kDown, 192, 240, 0, 32, 1, 5);
+    cursor.MoveGrid(kDown, {.X = 192, .Y = 240, .StepY = 32, .Rows = 5});
     EXPECT_EQ(0, cursor.Row());
     EXPECT_EQ(240, cursor.Level().Y);
-    cursor.MoveGrid(kUp, 192, 240, 0, 32, 1, 5);
+    cursor.MoveGrid(kUp, {.X = 192, .Y = 240, .StepY = 32, .Rows = 5});
     EXPECT_EQ(4, cursor.Row());
     EXPECT_EQ(192, cursor.Level().X);
     EXPECT_EQ(368, cursor.Level().Y);
     // A row left outside by the caller comes back without a key.
     cursor.Level().Row = 9;
-    cursor.MoveGrid(0, 0, 0, 0, 16, 1, 5);
+    cursor.MoveGrid(0, {.X = 0, .Y = 0, .StepY = 16, .Rows = 5});
     EXPECT_EQ(0, cursor.Row());
     // Both axes in one frame.
-    cursor.MoveGrid(kLeft | kDown, 10, 20, 100, 16, 3, 5);
+    cursor.MoveGrid(kLeft | kDown, {.X = 10, .Y = 20, .StepX = 100, .StepY = 16, .Columns = 3, .Rows = 5});
     EXPECT_EQ(2, cursor.Column());
     EXPECT_EQ(1, cursor.Row());
     EXPECT_EQ(210, cursor.Level().X);
     // A negative size moves nothing.
-    cursor.MoveGrid(kDown, 0, 0, 0, 16, -1, 5);
+    cursor.MoveGrid(kDown, {.X = 0, .Y = 0, .StepY = 16, .Columns = -1, .Rows = 5});
     EXPECT_EQ(1, cursor.Row());
 }
 

@@ -50,10 +50,10 @@ public:
         ++m_NameEntries;
         name = m_EnteredName;
     }
-    ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    ePlayStageLoad LoadStageForPlay(const std::string& path, eStageVersion version) override
     {
         m_Loads.push_back(path);
-        m_bLastAppend = bAppendExtension;
+        m_LastVersion = version;
         m_LoadedPath = path;
         return m_bLoadOk ? ePlayStageLoad::Loaded : m_LoadFailure;
     }
@@ -83,7 +83,7 @@ public:
     int32_t m_NameEntries = 0;
     std::string m_EnteredName = "xyz";
     std::vector<std::string> m_Loads;
-    bool m_bLastAppend = false;
+    eStageVersion m_LastVersion = eStageVersion::Named;
     bool m_bLoadOk = true;
     ePlayStageLoad m_LoadFailure = ePlayStageLoad::Unreadable;
     std::string m_LoadedPath;

@@ -169,10 +169,10 @@ TEST_F(ShellPlayHostTest, AWarpOnTheWorldMapStaysOnTheMapAndForgetsTheWorldPage)
 class cAreaLoader : public cSceneServices {
 public:
     explicit cAreaLoader(cStage& target) : m_Target(target) {}
-    ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    ePlayStageLoad LoadStageForPlay(const std::string& path, eStageVersion version) override
     {
         Paths.push_back(path);
-        Appended.push_back(bAppendExtension);
+        Versions.push_back(version);
         if (!bSucceed) {
             return ePlayStageLoad::Unreadable;
         }
@@ -181,7 +181,7 @@ public:
     }
     bool bSucceed = true;
     std::vector<std::string> Paths;
-    std::vector<bool> Appended;
+    std::vector<eStageVersion> Versions;
 
 private:
     cStage& m_Target;
@@ -201,7 +201,7 @@ TEST_F(ShellPlayHostTest, TheNextAreaLoadedBecomesTheStagePlayRestartsFrom)
     EXPECT_TRUE(m_Host.LoadAreaStage("data\\stg4\\World1-2.stg4_533"));
     EXPECT_EQ(77, m_Host.StageAsRead().m_Width);
     // The path found is loaded as it stands.
-    EXPECT_EQ((std::vector<bool>{false, false}), loader.Appended);
+    EXPECT_EQ((std::vector<eStageVersion>{eStageVersion::Named, eStageVersion::Named}), loader.Versions);
     EXPECT_EQ("data\\stg4\\World1-2.stg4_533", loader.Paths.back());
     m_Manager.SetServices(nullptr);
 }

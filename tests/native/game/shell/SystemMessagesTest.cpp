@@ -15,15 +15,16 @@ TEST_F(SystemMessagesTest, ABoxIsAsWideAsItsWidestTermAndCentred)
 {
     SystemData.m_strlTerms[10] = "しゅうりょう";
     SystemData.m_strlTerms[11] = "つづける";
-    EXPECT_EQ(264, CenterTextX(SystemData, 320, 10, 2, 1));
-    EXPECT_EQ(272, CenterTextX(SystemData, 320, 10, 2, 0));
+    EXPECT_EQ(264, CenterTextX(SystemData, 320, {10, 2, eMessageCursor::Column}));
+    EXPECT_EQ(272, CenterTextX(SystemData, 320, {10, 2, eMessageCursor::None}));
     SystemData.m_strlTerms[12] = "abcdef";
-    EXPECT_EQ(CenterTextX(SystemData, 320, 10, 1, 0), CenterTextX(SystemData, 320, 12, 1, 0));
-    EXPECT_EQ(320, CenterTextX(SystemData, 320, 10, 0, 1) + 8);
+    EXPECT_EQ(CenterTextX(SystemData, 320, {10, 1, eMessageCursor::None}),
+              CenterTextX(SystemData, 320, {12, 1, eMessageCursor::None}));
+    EXPECT_EQ(320, CenterTextX(SystemData, 320, {10, 0, eMessageCursor::Column}) + 8);
 
     m_pRec->Clear();
     DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display),
-                      264, 200, 10, 2, 1);
+                      264, 200, {10, 2, eMessageCursor::Column});
     EXPECT_TRUE(Drawn("しゅうりょう"));
     EXPECT_TRUE(Drawn("つづける"));
     bool bBox = false;
@@ -61,7 +62,7 @@ TEST_F(SystemMessagesTest, APercentSignIsShown)
 {
     SystemData.m_strlTerms[13] = "100%d";
     DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 0,
-                      0, 13, 1, 0);
+                      0, {13, 1, eMessageCursor::None});
     EXPECT_TRUE(Drawn("100%d"));
 }
 
@@ -69,7 +70,7 @@ TEST_F(SystemMessagesTest, ATermBeyondTheListIsReportedAndShowsTheFirst)
 {
     SystemData.m_strlTerms[0] = "ワールド";
     DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 0,
-                      0, 40, 1, 0);
+                      0, {40, 1, eMessageCursor::None});
     EXPECT_TRUE(Drawn("ワールド"));
     EXPECT_FALSE(m_Platform.m_Closes.empty());
 }

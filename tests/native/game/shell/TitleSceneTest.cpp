@@ -72,6 +72,41 @@ TEST_F(TitleSceneTest, ACaptionOfFiveDoubleByteCharactersMakesTheMenu194DotsWide
     EXPECT_EQ(194, scene.MenuWidth());
 }
 
+// The menu is drawn once into a work surface of the scene surfaces, as
+// large as the menu, and every frame shows that surface colour-keyed at the
+// menu's place instead of drawing the captions again.
+TEST_F(TitleSceneTest, TheMenuIsDrawnOnceIntoItsWorkSurfaceAndShownKeyed)
+{
+    Enable({0, 1});
+    SystemData.m_bTitlePictures = 0;
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    const DDSurfaceVector& work = m_Manager.Session().m_Surfaces.m_SceneSurfaces;
+    ASSERT_EQ(1u, work.size());
+    const DDSURFACEDATA* menu = &work.front();
+    EXPECT_EQ(scene.MenuWidth(), menu->nWidth);
+    EXPECT_EQ(2 * 32 + 2, menu->nHeight);
+    m_pRec->Clear();
+    Frame(scene);
+    EXPECT_TRUE(Texts().empty());
+    bool bShown = false;
+    for (const sDrawCall& c : m_pRec->Calls(eDrawOp::Blt)) {
+        bShown = bShown || (c.Src == menu && c.X == m_Manager.Session().m_TitleMenuX && c.Y == 240 &&
+                            c.W == menu->nWidth && c.H == menu->nHeight && c.Flags == kBltKeyed);
+    }
+    EXPECT_TRUE(bShown);
+}
+
+TEST_F(TitleSceneTest, TheMenuSurfaceGoesWithTheScene)
+{
+    {
+        cTitleScene scene(m_Manager);
+        Show(scene);
+        ASSERT_FALSE(m_Manager.Session().m_Surfaces.m_SceneSurfaces.empty());
+    }
+    EXPECT_TRUE(m_Manager.Session().m_Surfaces.m_SceneSurfaces.empty());
+}
+
 TEST_F(TitleSceneTest, ANewGameStartsAtTheMapsStartWithTheStoryLives)
 {
     Map().m_nStartX = 5;
@@ -201,20 +236,20 @@ TEST_F(TitleSceneTest, FreePlayOnAFileSetsItsLivesAndStem)
 {
     SystemData.m_nnLives[kModeFree] = 5;
     SystemData.m_nnInfinite[kModeFree] = 0;
-    EXPECT_TRUE(StartFreePlay(m_Manager, "data\\stg4\\c02-1.stg4_533", true));
+    EXPECT_TRUE(StartFreePlay(m_Manager, "data\\stg4\\c02-1.stg4_533", eStageVersion::Newest));
     EXPECT_EQ(5, m_Manager.Session().m_SaveData.m_nStartLives);
     EXPECT_EQ(4, m_Manager.Session().m_SaveData.m_nLives);
     EXPECT_EQ("data\\stg4\\c02.", m_Manager.Session().m_SaveData.m_strStageStem);
     EXPECT_EQ(1, m_Manager.Session().m_SaveData.m_nWorldNo);
-    EXPECT_TRUE(m_Services.m_bLastAppend);
+    EXPECT_EQ(eStageVersion::Newest, m_Services.m_LastVersion);
 
     m_Manager.Shell().bStageTestPlay = 1;
-    EXPECT_TRUE(StartFreePlay(m_Manager, "Boss.stg4_533", false));
+    EXPECT_TRUE(StartFreePlay(m_Manager, "Boss.stg4_533", eStageVersion::Named));
     EXPECT_EQ(kInfiniteLives, m_Manager.Session().m_SaveData.m_nStartLives);
     EXPECT_EQ(kInfiniteLives, m_Manager.Session().m_SaveData.m_nLives);
 
     m_Services.m_bLoadOk = false;
-    EXPECT_FALSE(StartFreePlay(m_Manager, "gone.stg4_533", false));
+    EXPECT_FALSE(StartFreePlay(m_Manager, "gone.stg4_533", eStageVersion::Named));
 
     EXPECT_EQ("data\\stg4\\a.stg4_533", RelativeToFolder("C:\\game\\data\\stg4\\a.stg4_533", "C:\\game"));
     EXPECT_EQ("a.stg4_533", RelativeToFolder("C:\\a.stg4_533", "C:\\"));

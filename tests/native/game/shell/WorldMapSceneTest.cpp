@@ -141,7 +141,7 @@ TEST_F(WorldMapSceneTest, AnUnclearedWorldAsksAndCancellingStepsBack)
     Press(scene, kKeyRight);
     ASSERT_EQ(cWorldMapScene::kConfirmState, scene.m_State);
     EXPECT_EQ(std::vector<std::string>{"data\\stg4\\W1-1.stg4_533"}, m_Services.m_Loads);
-    EXPECT_TRUE(m_Services.m_bLastAppend);
+    EXPECT_EQ(eStageVersion::Newest, m_Services.m_LastVersion);
     EXPECT_EQ(1, Cursor().Row);
     EXPECT_TRUE(Drawn(SystemData.m_strlTerms[10]));
     EXPECT_TRUE(Drawn("はじまりの森"));

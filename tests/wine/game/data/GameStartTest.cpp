@@ -72,9 +72,9 @@ TEST_F(GameStartTest, TheBundledProjectAndItsFirstStageAreLoaded)
     cThread stageLoad;
     cStage stage;
     cStage settings;
-    ASSERT_EQ(ePlayStageLoad::Loaded, LoadStageForPlay(stageLoad, {"data\\stg4\\World1-1.stg4_100", true, &stage,
-                                                                   &settings, &m_Project.m_Context, m_Project.m_ReadOptions})
-                                      .Result);
+    const sPlayStageRequest request = {"data\\stg4\\World1-1.stg4_100", eStageVersion::Newest, &stage, &settings,
+                                       &m_Project.m_Context, m_Project.m_ReadOptions};
+    ASSERT_EQ(ePlayStageLoad::Loaded, LoadStageForPlay(stageLoad, request).Result);
 
     EXPECT_TRUE(m_Prompt.m_Questions.empty());
     EXPECT_EQ("ほしくずの森", SystemData.m_strTitle);

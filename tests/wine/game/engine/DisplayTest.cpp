@@ -42,15 +42,15 @@ std::vector<uint8_t> SoftwareScene(bool bDirect3D)
     sSoftBltOptions key;
     key.bKey = true;
     const sSoftBltOptions all;
-    SoftwareFill(s, 0, 0, 640, 480, 40);
-    SoftwareStretch(s, 100, 100, 32, 32, spr, 0, 0, 32, 32, key);
-    SoftwareStretch(s, 200, 100, 32, 32, spr, 0, 0, 32, 32, all);
-    SoftwareFill(s, 400, 100, 20, 20, 60);
-    SoftwareStretch(s, 500, 100, 32, 32, mir, 0, 0, 32, 32, key);
-    SoftwareStretch(s, 630, 300, 64, 32, spr, 0, 0, 64, 32, all);
+    SoftwareFill(s, {0, 0, 640, 480}, 40);
+    SoftwareStretch(s, spr, {{100, 100, 32, 32}, {0, 0, 32, 32}}, key);
+    SoftwareStretch(s, spr, {{200, 100, 32, 32}, {0, 0, 32, 32}}, all);
+    SoftwareFill(s, {400, 100, 20, 20}, 60);
+    SoftwareStretch(s, mir, {{500, 100, 32, 32}, {0, 0, 32, 32}}, key);
+    SoftwareStretch(s, spr, {{630, 300, 64, 32}, {0, 0, 64, 32}}, all);
     if (bDirect3D) {
-        SoftwareStretch(s, 300, 100, 32, 32, spr, 32, 0, -32, 32, key);
-        SoftwareStretch(s, 0, 200, 64, 64, spr, 0, 0, 32, 32, key);
+        SoftwareStretch(s, spr, {{300, 100, 32, 32}, {32, 0, -32, 32}}, key);
+        SoftwareStretch(s, spr, {{0, 200, 64, 64}, {0, 0, 32, 32}}, key);
     }
     return screen;
 }

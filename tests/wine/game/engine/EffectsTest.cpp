@@ -142,22 +142,24 @@ TEST_P(cPixelEffectTest, LockedPathsDrawWhatTheRulesGive)
     const std::vector<sEffect> effects = {
         {"colour blend", true,
          [&] { DDBltAlpha(dest, 30, -4, 40, 30, src, 2, 3, kBltKeyed, DDWorkPalette(m_Screen), BlendTable(), 77, 2); },
-         [&](sPixelBuffer& d, const sPixelBuffer& s) { AlphaPixels(rules, d, 30, -4, 40, 30, s, 2, 3, true, blend); }},
+         [&](sPixelBuffer& d, const sPixelBuffer& s) {
+             AlphaPixels(rules, {d, s, {30, -4, 40, 30, 2, 3}, true}, blend);
+         }},
         {"half transparency", true, [&] { DDBltTranslucent(dest, -5, 10, 40, 30, src, 0, 0, kBltKeyed, BlendTable()); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) {
-             TranslucentPixels(rules, d, -5, 10, 40, 30, s, 0, 0, true, BlendTable());
+             TranslucentPixels(rules, {d, s, {-5, 10, 40, 30, 0, 0}, true}, BlendTable());
          }},
         {"blur", bits != 8, [&] { DDBlur(dest, 4, 4, 40, 30, 2, 1, src, 1, 1, kBltKeyed); },
-         [&](sPixelBuffer& d, const sPixelBuffer& s) { BlurPixels(rules, d, 4, 4, 40, 30, 2, 1, s, 1, 1, true); }},
+         [&](sPixelBuffer& d, const sPixelBuffer& s) { BlurPixels(rules, {d, s, {4, 4, 40, 30, 1, 1}, true}, 2, 1); }},
         {"mosaic", true, [&] { DDMosaic(dest, 10, 8, 30, 30, 4, src, 5, 5, kBltKeyed); },
-         [&](sPixelBuffer& d, const sPixelBuffer& s) { MosaicPixels(rules, d, 10, 8, 30, 30, 4, s, 5, 5, true); }},
+         [&](sPixelBuffer& d, const sPixelBuffer& s) { MosaicPixels(rules, {d, s, {10, 8, 30, 30, 5, 5}, true}, 4); }},
         {"rotation", true, [&] { DDBltRotate(dest, 32, 24, 40, 30, 20, 15, 30, src, 2, 2, kBltKeyed); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) {
-             RotatePixels(d, 32, 24, 40, 30, 20, 15, 30, s, 2, 2, true, DDDisplay(m_Screen).TransparentPixel);
+             RotatePixels({d, s, {32, 24, 40, 30, 2, 2}, true}, {20, 15, 30}, DDDisplay(m_Screen).TransparentPixel);
          }},
         {"lens", true, [&] { DDBltLens(dest, 30, 20, 12, 6, src, 24, 20, 0); },
          [&](sPixelBuffer& d, const sPixelBuffer& s) {
-             LensPixels(d, 30, 20, 12, 6, s, 24, 20, DDDisplay(m_Screen).nWidth, DDDisplay(m_Screen).nHeight,
+             LensPixels(d, s, {30, 20, 12, 6, 24, 20}, DDDisplay(m_Screen).nWidth, DDDisplay(m_Screen).nHeight,
                         rules.Transparent);
          }},
         {"fade", !mode.bDirect3D && bits >= 16, [&] { DDFade_UnPal(dest, 100, 10, 200, 30, src); },
@@ -193,7 +195,7 @@ TEST_P(cTintTest, TheVirtualBackBufferIsTintedByTheRule)
     const sPixels before = Snapshot(m_Screen, DDVirBackBuffer(m_Screen));
     sPixels expected = before;
     expected.View.pBits = expected.Bytes.data();
-    TintPixels(PixelRulesFor(DDVirBackBuffer(m_Screen)), expected.View, 100, -10, 200, 100, 90, {255, 0, 0, 0});
+    TintPixels(PixelRulesFor(DDVirBackBuffer(m_Screen)), expected.View, {100, -10, 200, 100}, 90, {255, 0, 0, 0});
     EXPECT_NE("", Differences(DDVirBackBuffer(m_Screen), expected));
     EXPECT_TRUE(DDChangeColor(DDBackBuffer(m_Screen), 100, -10, 200, 100, 90, 255, 0, 0));
     EXPECT_EQ("", Differences(DDVirBackBuffer(m_Screen), expected));
@@ -342,16 +344,15 @@ std::vector<uint8_t> Replay(cDisplay& display, const std::vector<sDrawCall>& cal
         sSoftBltOptions o;
         o.bKey = c.Flags == kBltKeyed;
         if (c.Op == eDrawOp::Fill) {
-            SoftwareFill(s, c.X, c.Y, c.W, c.H, PaletteNumberOf(display, c.Colour));
+            SoftwareFill(s, {c.X, c.Y, c.W, c.H}, PaletteNumberOf(display, c.Colour));
         } else if (c.Src == sprite && (c.Op == eDrawOp::Blt || c.W == c.SrcW)) {
             if (bDirect3D) {
-                SoftwareStretch(s, c.X, c.Y, c.W, c.H, spr, c.SrcX, c.SrcY, c.W, c.H, o);
+                SoftwareStretch(s, spr, {{c.X, c.Y, c.W, c.H}, {c.SrcX, c.SrcY, c.W, c.H}}, o);
             } else {
-                const sBltFastClip clip = ClipBltFast(c.X, c.Y, c.W, c.H, c.SrcX, c.SrcY, 64, 32, 640, 480);
-                const int32_t w = clip.Source.Right - clip.Source.Left;
-                const int32_t h = clip.Source.Bottom - clip.Source.Top;
+                const sBltFastClip clip =
+                    ClipBltFast({{c.X, c.Y, c.W, c.H}, {c.SrcX, c.SrcY, c.W, c.H}}, {64, 32, 640, 480});
                 if (!clip.Source.IsEmpty()) {
-                    SoftwareStretch(s, clip.DestX, clip.DestY, w, h, spr, clip.Source.Left, clip.Source.Top, w, h, o);
+                    SoftwareStretch(s, spr, clip.Rects(), o);
                 }
             }
         }

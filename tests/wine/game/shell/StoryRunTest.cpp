@@ -285,9 +285,9 @@ public:
     void RequestMusic(int32_t command) override { m_Inner.RequestMusic(command); }
     eRequestResult RequestStageFile() override { return m_Inner.RequestStageFile(); }
     void RequestNameEntry(std::string& name) override { m_Inner.RequestNameEntry(name); }
-    ePlayStageLoad LoadStageForPlay(const std::string& path, bool bAppendExtension) override
+    ePlayStageLoad LoadStageForPlay(const std::string& path, eStageVersion version) override
     {
-        return m_Inner.LoadStageForPlay(path, bAppendExtension);
+        return m_Inner.LoadStageForPlay(path, version);
     }
     std::string LoadedStagePath() override { return m_Inner.LoadedStagePath(); }
     sSaveTime LocalTime() override { return m_Inner.LocalTime(); }
