@@ -14,7 +14,6 @@ class cFrameSeq {
 public:
     // Replaces the animations; animation 0, frame 0.
     void SetList(const AnimeList& list) { m_Counter.SetTable(list); }
-    void ClearList() { m_Counter.SetTable(AnimeList()); }
     const AnimeList& List() const { return m_Counter.Table(); }
 
     // Switches to the animation at frame 0 unless it already plays it; 1 when

@@ -147,7 +147,10 @@ TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
     ASSERT_TRUE(hChooser);
     ASSERT_TRUE(WaitUntil([&] { return KeyboardIsWith(hChooser); }, 5000));
     const std::wstring name = Cp932ToWide(kSecondStageName);
-    SendWithTimeout(GetDlgItem(hChooser, 0x47C), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));  // cmb13
+    // The name box: cmb13, or edt1 where the dialog is the older one (a hook
+    // that gives its lists a face showing "_" makes it so).
+    HWND hName = GetDlgItem(hChooser, 0x47C);
+    SendWithTimeout(hName ? hName : GetDlgItem(hChooser, 0x480), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
     PressRealKey("Return");
     HWND hBox = m_Editor.WaitForBox("エラー");
     ASSERT_TRUE(hBox);

@@ -143,7 +143,7 @@ TEST_F(StageDialogsTest, ANewStageTakesTheCommonPaletteAndIsSavedUnderANewName)
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hEditor); }));
     hEditor = editor.WaitForStageEditor("Marrowquill4");
     ASSERT_TRUE(hEditor);
-    EXPECT_EQ("Marrowquill4", TextOf(hEditor));
+    EXPECT_EQ("Marrowquill4  新規ステージ", TextOf(hEditor));
     SaveScreenshot("editor_new_stage_made");
 
     editor.Keys({VK_CONTROL, 'S'});

@@ -110,8 +110,10 @@ TEST_F(GameStartTest, AProjectWithoutSystemSettingsEndsTheStart)
     ASSERT_TRUE(PrepareGameFolders(m_Prompt));
     ASSERT_TRUE(LoadGameDatabase(m_Project, Config()));
     EXPECT_FALSE(LoadGameSystemData(m_Project, Config()));
-    EXPECT_EQ((std::vector<std::string>{"data\\System.dat の読み込みに失敗…"}), m_Prompt.m_Errors);
-    EXPECT_EQ((std::vector<std::string>{"data\\System.dat の読み込みに失敗…"}), LaterReportLines());
+    EXPECT_EQ((std::vector<std::string>{"data\\System.dat の読み込みに失敗…\n理由：ファイルが見つかりません。"}),
+              m_Prompt.m_Errors);
+    EXPECT_EQ((std::vector<std::string>{"data\\System.dat の読み込みに失敗… 理由：ファイルが見つかりません。"}),
+              LaterReportLines());
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ TEST_F(PlayStageLoadTest, RefusalsAreReported)
     ASSERT_TRUE(WriteFileBytes(kBigStage, bytes));
     EXPECT_EQ(ePlayStageLoad::Damaged, Load(kBigStage));
     ASSERT_EQ(2u, m_Platform.m_Boxes.size());
-    EXPECT_EQ("ステージファイル data\\stg4\\ない.stg4_533 の読み込みに失敗しました！", m_Platform.m_Boxes[0].Text);
+    EXPECT_EQ("ステージファイル data\\stg4\\ない.stg4_533 の読み込みに失敗しました！\n理由：ファイルが見つかりません。",
+              m_Platform.m_Boxes[0].Text);
     EXPECT_EQ("ステージファイル data\\stg4\\大きい.stg4_533 が破損しています！", m_Platform.m_Boxes[1].Text);
     EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
     EXPECT_EQ("前", m_StageInPlay.m_Name);

@@ -110,12 +110,12 @@ TEST(GameProgramTest, AFailedStartIsShownAndEndsTheTestPlayWithZero)
     EXPECT_EQ(0u, editor.Notices()[1].Kind);
     EXPECT_EQ(0, editor.Notices()[1].Value);
     // The report log, emptied at the start, has the start line, the system
-    // report and the failure.
+    // report and the failure (its lines on one).
     const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
     ASSERT_GE(report.size(), 4u);
     EXPECT_EQ("App : ver 533", report[0]);
     EXPECT_EQ(0u, report[1].find("OS : "));
-    EXPECT_EQ("「data」フォルダの作成に失敗…", report[report.size() - 2]);
+    EXPECT_EQ("「data」フォルダの作成に失敗… 「default」フォルダに問題がある可能性があります。", report.back());
 }
 
 TEST(GameProgramTest, ASecondStartIsRefusedAndLeavesTheFirstRunning)
@@ -185,8 +185,9 @@ TEST(GameProgramTest, AMissingStartFileIsLoggedAndTheTitleShows)
     cGameFolder folder;
     EXPECT_EQ(eFirstScreen::Title, RunOnCommandLine(folder, "data\\stg4\\Nowhere.stg4_533"));
     const std::vector<std::string> report = ReadLines(folder.File("Report_Game.txt"));
-    EXPECT_NE(report.end(), std::find(report.begin(), report.end(),
-                                      "「data\\stg4\\Nowhere.stg4_533」の読み込みに失敗しました！"));
+    EXPECT_NE(report.end(), std::find_if(report.begin(), report.end(), [](const std::string& line) {
+                  return line.rfind("「data\\stg4\\Nowhere.stg4_533」の読み込みに失敗しました！ 理由：", 0) == 0;
+              }));
 }
 
 TEST(GameProgramTest, AStageOnTheCommandLineIsLoadedInItsNewestVersion)
@@ -248,7 +249,7 @@ TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheTitleShows)
     const std::string replay = WriteFirstStageReplay(folder, false);
     cGameProcess game;
     ASSERT_TRUE(game.Start(folder.Path(), replay));
-    EXPECT_EQ(AnswerBox(game, "エラー"), "リプレイファイル " + replay + " の読み込みに失敗しました！");
+    EXPECT_EQ(0u, AnswerBox(game, "エラー").find("リプレイファイル " + replay + " の読み込みに失敗しました！\n理由："));
     HWND hWnd = WaitUntilRunning(game);
     ASSERT_NE(nullptr, hWnd);
     EXPECT_TRUE(WaitUntil([hWnd] { return ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0); }, kTitleWaitMs)) << "the title";
@@ -349,11 +350,12 @@ TEST_F(ReplayRequestTest, ADamagedReplayChosenIsRefusedWithAMessageAndTheGameGoe
     const std::string replay = WriteFirstStageReplay(m_Folder, false);
     ASSERT_TRUE(ChooseReplay(replay));
     const std::string text = AnswerBox(m_Game, "エラー");
-    const std::string tail = "World1-1_00.rpl4_533 の読み込みに失敗しました！";
+    const std::string failed = "World1-1_00.rpl4_533 の読み込みに失敗しました！\n理由：";
     EXPECT_EQ(0u, text.find("リプレイファイル ")) << text;
-    ASSERT_GE(text.size(), tail.size());
-    EXPECT_EQ(tail, text.substr(text.size() - tail.size()));
-    EXPECT_TRUE(WaitForReportLine(text));
+    EXPECT_NE(std::string::npos, text.find(failed)) << text;
+    std::string line = text;  // the log has the box's lines on one
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    EXPECT_TRUE(WaitForReportLine(line));
     EXPECT_TRUE(WaitUntil([this] { return ScreenPixel(m_hWnd, 4, 4) != RGB(0, 0, 0); }, kTitleWaitMs))
         << "the title";
 }
