@@ -268,11 +268,17 @@ std::string FullPathIn(const std::string& folder, const std::string& path)
 
 namespace {
 
-// "./" or ".\" in front of a path adds nothing.
+// "./" or ".\" in front of a path adds nothing, nor do the separators that
+// follow it (".\\\\a" is "a"): dropping the mark alone would leave a path from
+// the drive's root.
 void DropCurrentFolderMark(std::string& path)
 {
     while (path.size() > 2 && path[0] == '.' && (path[1] == '\\' || path[1] == '/')) {
-        path.erase(0, 2);
+        const size_t rest = path.find_first_not_of("\\/", 1);
+        if (rest == std::string::npos) {
+            return;
+        }
+        path.erase(0, rest);
     }
 }
 

@@ -123,6 +123,9 @@ TEST(PathTextTest, MakeRelativeAndAbsoluteUseTheCurrentFolder)
     path = ".\\bmp\\ソ.bmp";
     EXPECT_EQ(1, MakeRelativePath(path));
     EXPECT_EQ("bmp\\ソ.bmp", path);
+    path = ".\\\\bmp\\ソ.bmp";  // not the drive's root after the mark goes
+    EXPECT_EQ(1, MakeRelativePath(path));
+    EXPECT_EQ("bmp\\ソ.bmp", path);
     path = "C:\\ゲーム\\a.bmp";
     EXPECT_EQ(1, MakeRelativePath(path));
     EXPECT_EQ("..\\a.bmp", path);
