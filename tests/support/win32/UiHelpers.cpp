@@ -69,10 +69,14 @@ HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::stri
         GetWindowTextW(hWnd, caption, 512);
         return bWholeText ? wanted == caption : std::wstring(caption).find(wanted) != std::wstring::npos;
     };
-    uint64_t end = SteadyMilliseconds() + static_cast<uint64_t>(timeoutMs);
-    while (SteadyMilliseconds() < end) {
+    // Looks at least once: a timeout of 0 asks whether the window is there now.
+    const uint64_t end = SteadyMilliseconds() + static_cast<uint64_t>(timeoutMs);
+    for (;;) {
         if (HWND hWnd = FindVisibleWindow(match)) {
             return hWnd;
+        }
+        if (SteadyMilliseconds() >= end) {
+            return nullptr;
         }
         if (bDispatch) {
             PumpFor(20);
@@ -80,7 +84,6 @@ HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::stri
             Sleep(20);
         }
     }
-    return nullptr;
 }
 
 std::string TextOf(HWND hWnd)
@@ -162,29 +165,53 @@ void PauseToLook()
 }
 
 cWindowWatcher::cWindowWatcher(const std::string& caption, std::function<void(HWND)> action, int timeoutMs)
-    : m_Thread([this, caption, action, timeoutMs] {
-          HWND hWnd = WaitForWindow(caption, timeoutMs);
-          if (hWnd) {
-              m_bFound = true;
-              action(hWnd);
-          }
-      })
+    : m_Thread([this, caption, action, timeoutMs] { Watch(caption, action, timeoutMs); })
 {
+}
+
+void cWindowWatcher::Watch(const std::string& caption, const std::function<void(HWND)>& action, int timeoutMs)
+{
+    const uint64_t end = SteadyMilliseconds() + static_cast<uint64_t>(timeoutMs);
+    for (;;) {
+        // Read before the look: a window shown before Join() is seen by it.
+        const bool bLastLook = m_bJoining || SteadyMilliseconds() >= end;
+        if (HWND hWnd = WaitForWindow(caption, 0)) {
+            m_bFound = true;
+            action(hWnd);
+            return;
+        }
+        if (bLastLook) {
+            return;
+        }
+        Sleep(20);
+    }
 }
 
 cWindowWatcher::~cWindowWatcher()
 {
-    if (m_Thread.joinable()) {
-        m_Thread.join();
-    }
+    Join();
 }
 
 bool cWindowWatcher::Join()
 {
+    m_bJoining = true;
     if (m_Thread.joinable()) {
         m_Thread.join();
     }
     return m_bFound;
+}
+
+void CancelDialogsUntil(const std::atomic<bool>& bDone)
+{
+    const DWORD pid = GetCurrentProcessId();
+    const std::function<bool(HWND, DWORD, const std::wstring&)> dialog =
+        [pid](HWND, DWORD windowPid, const std::wstring& name) { return windowPid == pid && name == L"#32770"; };
+    while (!bDone) {
+        if (HWND hDlg = FindVisibleWindow(dialog)) {
+            PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+        Sleep(200);
+    }
 }
 
 void ClickButton(HWND hDlg, int id)

@@ -12,8 +12,12 @@
 #include <vector>
 
 // The first top-level window of this process with that caption (CP932),
-// waited for up to timeoutMs; null when none came.
-HWND WaitForWindow(const std::string& caption, int timeoutMs = 5000);
+// waited for up to timeoutMs (0: whether it is there now); null when none
+// came. The watchers that answer a dialog the UI thread is bringing up
+// wait by default as long as a dialog may take on a loaded machine (many
+// seconds under Wine): the bound only ends the wait for one that never
+// comes.
+HWND WaitForWindow(const std::string& caption, int timeoutMs = 60000);
 // The first visible top-level window of process pid of that class (any
 // class for null) whose caption is the text (or holds it, unless
 // bWholeText), waited for up to timeoutMs, with this thread's messages
@@ -49,17 +53,30 @@ void PauseToLook();
 
 // Waits on its own thread for a window with the caption and runs the
 // action on it; Join() waits for the thread and tells whether the window
-// came.
+// came. The window is looked for until the thread that would show it calls
+// Join() (it shows no window while it waits there, so one last look
+// settles it), not for a fixed time: on a loaded machine a dialog may take
+// many seconds to come up, and one that came after the watcher gave up
+// would wait for an answer for ever. timeoutMs only ends a watch that
+// nobody joins.
 class cWindowWatcher {
 public:
-    cWindowWatcher(const std::string& caption, std::function<void(HWND)> action, int timeoutMs = 5000);
+    cWindowWatcher(const std::string& caption, std::function<void(HWND)> action, int timeoutMs = 120000);
     ~cWindowWatcher();
     bool Join();
 
 private:
-    std::thread m_Thread;
+    void Watch(const std::string& caption, const std::function<void(HWND)>& action, int timeoutMs);
+
+    std::atomic<bool> m_bJoining{false};
     std::atomic<bool> m_bFound{false};
+    std::thread m_Thread;  // last: it starts with the flags made
 };
+
+// Cancels the dialogs of this process still up, again and again until
+// bDone: a watcher whose script stopped halfway (a failed assertion) ends
+// the modal loop it left waiting, so the test fails instead of hanging.
+void CancelDialogsUntil(const std::atomic<bool>& bDone);
 
 // Clicks a dialog button by id from any thread.
 void ClickButton(HWND hDlg, int id);

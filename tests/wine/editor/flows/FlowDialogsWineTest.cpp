@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -79,11 +80,14 @@ private:
 };
 
 // Steps of the watcher thread on the dialogs of the UI thread.
+// The choice is handled when Pick returns: the dialog's rules have been
+// applied to its controls (read right after; a pause would not be long
+// enough on a loaded machine).
 void Pick(HWND hDlg, int id, int position)
 {
     HWND hCombo = GetDlgItem(hDlg, id);
     SendMessageW(hCombo, CB_SETCURSEL, static_cast<WPARAM>(position), 0);
-    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
+    SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(hCombo));
 }
 
 void Type(HWND hDlg, int id, const std::string& text)
@@ -106,11 +110,19 @@ class FlowDialogsTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(cBundledProject::Prepared().m_bLoaded); }
 
-    // Runs a dialog on this thread while the script answers it.
+    // Runs a dialog on this thread while the script answers it; a script
+    // stopped by a failed assertion has its dialogs cancelled.
     INT_PTR Run(const std::function<INT_PTR()>& run, const std::function<void()>& script)
     {
-        std::thread watcher(script);
+        std::atomic<bool> bEnded{false};
+        std::thread watcher([&] {
+            script();
+            if (HasFatalFailure()) {
+                CancelDialogsUntil(bEnded);
+            }
+        });
         const INT_PTR result = run();
+        bEnded = true;
         watcher.join();
         return result;
     }

@@ -42,13 +42,28 @@ void SendMouse(DWORD flags, POINT at)
 // The window brought to the front, waited for until it is there and takes
 // input (a window that a closing box had disabled is enabled again by the
 // box's end, which another process handles in its own time): input given
-// before that goes elsewhere or is dropped, as a person's would.
-void BringToFront(HWND hWindow)
+// before that goes elsewhere or is dropped, as a person's would. The
+// program first finishes what it is doing (a message answered): a data
+// sheet that closes shows the palettes and then the stage editor again,
+// the window manager handing the focus round as they show, and a Ctrl+S
+// sent meanwhile on a loaded machine saved nothing. In front means its
+// thread's active window too, the one its accelerators go by. False when
+// it did not come to the front.
+bool BringToFront(HWND hWindow)
 {
-    SetForegroundWindow(hWindow);
     const HWND hTop = GetAncestor(hWindow, GA_ROOT);
-    WaitUntil([&] { return GetForegroundWindow() == hTop && IsWindowEnabled(hTop); }, 10000);
+    const DWORD thread = GetWindowThreadProcessId(hTop, nullptr);
+    const auto inFront = [&] {
+        GUITHREADINFO gui = {};
+        gui.cbSize = sizeof gui;
+        return GetForegroundWindow() == hTop && IsWindowEnabled(hTop) && GetGUIThreadInfo(thread, &gui) &&
+               gui.hwndActive == hTop;
+    };
+    SendWithTimeout(hTop, WM_NULL, 0, 0);
+    SetForegroundWindow(hWindow);
+    const bool bInFront = WaitUntil(inFront, 10000);
     PumpFor(100);
+    return bInFront && inFront();
 }
 
 void ClickScreenPoint(HWND hWindow, POINT at, bool bRight);
@@ -204,9 +219,9 @@ void cEditorProcess::ClickAt(HWND hWindow, POINT at, bool bRight)
     ClickScreenPoint(hWindow, at, bRight);
 }
 
-void cEditorProcess::Keys(std::initializer_list<BYTE> keys)
+bool cEditorProcess::Keys(std::initializer_list<BYTE> keys)
 {
-    KeysTo(m_hEditor, keys);
+    return KeysTo(m_hEditor, keys);
 }
 
 HWND cEditorProcess::MainWindow() const
@@ -559,10 +574,10 @@ HWND TurnToPage(HWND hSheet, int index)
     return currentPage();
 }
 
-void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
+bool KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
 {
     // Keys go to the foreground window: wait until it is this one.
-    BringToFront(hWindow);
+    const bool bInFront = BringToFront(hWindow);
     for (BYTE key : keys) {
         keybd_event(key, 0, 0, 0);
         PumpFor(30);
@@ -573,6 +588,7 @@ void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
         PumpFor(30);
     }
     PumpFor(300);
+    return bInFront;
 }
 
 std::string ListLine(HWND hDlg, uint16_t id, int line)

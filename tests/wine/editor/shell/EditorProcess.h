@@ -77,8 +77,9 @@ public:
     // A click of the left (or right) button at a point of the screen, with
     // the window brought to the front first.
     void ClickAt(HWND hWindow, POINT at, bool bRight);
-    // Presses the keys in order, then lets them go in reverse order.
-    void Keys(std::initializer_list<BYTE> keys);
+    // Presses the keys in order, then lets them go in reverse order; false
+    // when the editor did not come to the front for them.
+    bool Keys(std::initializer_list<BYTE> keys);
 
     // WM_CLOSE to this editor's main window; unsaved work is not asked
     // about here.
@@ -143,8 +144,9 @@ void ClickToolButton(HWND hWindow, int index);
 // A page of a property sheet chosen by hand: a click on the first tab,
 // then the right arrow key to the page's. The page, or null.
 HWND TurnToPage(HWND hSheet, int index);
-// Keys pressed in order with the window in front, then let go in reverse.
-void KeysTo(HWND hWindow, std::initializer_list<BYTE> keys);
+// Keys pressed in order with the window in front, then let go in reverse;
+// false when the window did not come to the front.
+bool KeysTo(HWND hWindow, std::initializer_list<BYTE> keys);
 // A line of a dialog's list box.
 std::string ListLine(HWND hDlg, uint16_t id, int line);
 // The text of a dialog's control.

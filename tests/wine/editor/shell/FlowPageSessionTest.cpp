@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "data/records/PaletteEntry.h"
@@ -115,8 +116,11 @@ TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandA
     ClickItem(hSheet, IDCANCEL);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
 
-    // Saved, the character's second flow ends with the wait.
-    m_Editor.Keys({VK_CONTROL, 'S'});
+    // Saved, the character's second flow ends with the wait (the commands
+    // of the flow as the file has it, for a failure).
+    const auto written = std::filesystem::last_write_time(StagePath());
+    ASSERT_TRUE(m_Editor.Keys({VK_CONTROL, 'S'})) << "the stage editor in front for Ctrl+S";
+    std::string secondFlow = "no stage read";
     const auto savedWithWait = [&] {
         cStage saved;
         if (saved.Load(StagePath()) != eLoadResult::Loaded) {
@@ -126,10 +130,15 @@ TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandA
         PickCells(saved, left, top);
         const cEdChara& chara =
             saved.m_CharaLayer[static_cast<size_t>(saved.CellIndex(left + m_Column, top + m_Row))];
+        secondFlow = chara.m_FlowList.size() < 2 ? "no second flow" : "kinds";
+        for (size_t i = 0; chara.m_FlowList.size() >= 2 && i < chara.m_FlowList[1].m_CmdList.size(); ++i) {
+            secondFlow += " " + std::to_string(chara.m_FlowList[1].m_CmdList[i].m_Kind);
+        }
         return chara.m_FlowList.size() >= 2 && !chara.m_FlowList[1].m_CmdList.empty() &&
                chara.m_FlowList[1].m_CmdList.back().m_Kind == kWaitKind;
     };
-    EXPECT_TRUE(WaitUntil(savedWithWait));
+    EXPECT_TRUE(WaitUntil(savedWithWait))
+        << secondFlow << (std::filesystem::last_write_time(StagePath()) == written ? " (the file not written)" : "");
 }
 
 // The character's first flow of its own, given a condition on a named

@@ -276,11 +276,14 @@ protected:
         }
     }
     // Posts the request, then types the name into the file name box of the
-    // dialog it opens and presses OK; false when no dialog came.
+    // dialog it opens and presses OK; false when no dialog came. Wine's file
+    // dialog lists its folder through the shell before it shows: on a loaded
+    // machine it came up after 23 s and more, past the wait for a box.
     bool ChooseFile(UINT msg, WPARAM which, const std::string& caption, const std::string& name)
     {
+        constexpr int kFileDialogWithinMs = 120000;
         PostMessageW(m_hWnd, msg, which, 0);
-        HWND hDialog = m_Game.WaitForBox(caption);
+        HWND hDialog = m_Game.WaitForBox(caption, kFileDialogWithinMs);
         if (!hDialog) {
             return false;
         }
