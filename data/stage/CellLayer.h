@@ -85,6 +85,24 @@ public:
         return empty() ? CheckedFallback<T>() : (*this)[0];
     }
     bool IsValidIndex(int32_t index) const { return index >= 0 && static_cast<size_t>(index) < m_Size; }
+    // Calls change(cell) for the cell at i. A cell of a block that a snapshot
+    // shares is changed as a copy, which takes its place only when
+    // same(copy, cell) is false: a change that changes nothing copies no
+    // block.
+    template <class F, class S>
+    void Update(size_t i, F change, S same)
+    {
+        if (m_Blocks[i >> kBlockShift].use_count() == 1) {
+            change((*this)[i]);
+            return;
+        }
+        const T& shared = std::as_const(*this)[i];
+        T copy = shared;
+        change(copy);
+        if (!same(copy, shared)) {
+            (*this)[i] = std::move(copy);
+        }
+    }
 
     // Frees the storage.
     void clear()

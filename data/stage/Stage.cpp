@@ -19,16 +19,34 @@ void SetEntryInherit(T& entry, const cProjectContext::cStageEntryInherit& inheri
     }
 }
 
+template <class T>
+void ValidateCell(T& cell, const cProjectContext& context, bool bValidate, bool bFix)
+{
+    if (bValidate) {
+        cell.Validate(context);
+    }
+    if (bFix) {
+        cell.FixReferences(context);
+    }
+}
+
 template <class V>
 void ValidateCells(V& cells, const cProjectContext& context, bool bValidate, bool bFix)
 {
     for (auto& cell : cells) {
-        if (bValidate) {
-            cell.Validate(context);
-        }
-        if (bFix) {
-            cell.FixReferences(context);
-        }
+        ValidateCell(cell, context, bValidate, bFix);
+    }
+}
+
+// A stage layer's cells: one that validating leaves as it was keeps the
+// block an undo snapshot shares with it.
+template <class T>
+void ValidateCells(cCellLayer<T>& cells, const cProjectContext& context, bool bValidate, bool bFix)
+{
+    for (size_t i = 0; i < cells.size(); ++i) {
+        cells.Update(
+            i, [&](T& cell) { ValidateCell(cell, context, bValidate, bFix); },
+            [](const T& a, const T& b) { return a == b; });
     }
 }
 

@@ -83,37 +83,72 @@ void ResetFirstEntry(V& list)
     }
 }
 
-// Calls fn(index, cell) for the occupied cells inside the width, in row
-// order, which is also index order.
+// Calls fn(index, x, y) for the occupied cells inside the width, in row
+// order, which is also index order. The layer is only read.
 template <class V, class F>
-void ForOccupied(const cStage& stage, V& layer, F fn)
+void ForOccupied(const cStage& stage, const V& layer, F fn)
 {
     for (int32_t y = 0; y < stage.m_Height; ++y) {
         for (int32_t x = 0; x < stage.m_Width; ++x) {
-            int32_t index = stage.CellIndex(x, y);
-            auto& cell = layer[static_cast<size_t>(index)];
-            if (cell.m_GraphicNo != 0) {
-                cell.m_CellX = static_cast<int16_t>(x);
-                cell.m_CellY = static_cast<int16_t>(y);
-                fn(index, cell);
+            const int32_t index = stage.CellIndex(x, y);
+            if (layer[static_cast<size_t>(index)].m_GraphicNo != 0) {
+                fn(index, x, y);
             }
         }
     }
 }
 
+// Whether two cells are the same to a save: as the records compare, and in
+// what the save sets besides (the position, a character's held item).
+template <class T>
+bool SameAsSaved(const T& a, const T& b)
+{
+    return a == b && a.m_CellX == b.m_CellX && a.m_CellY == b.m_CellY;
+}
+
+bool SameAsSaved(const cEdChara& a, const cEdChara& b)
+{
+    return SameAsSaved<cEdChara>(a, b) && a.m_HeldItemOrdinal == b.m_HeldItemOrdinal;
+}
+
+// Writes an occupied cell as the file stores it: with its position, what
+// prepare(cell) sets and the groups it takes from its parent, all kept in
+// the layer too (a save copies no block an undo snapshot shares unless it
+// changes a cell of it).
+template <class V, class F>
+void WriteCell(cDataFile& file, V& layer, int32_t index, int32_t x, int32_t y, F prepare)
+{
+    layer.Update(
+        static_cast<size_t>(index),
+        [&](auto& cell) {
+            cell.m_CellX = static_cast<int16_t>(x);
+            cell.m_CellY = static_cast<int16_t>(y);
+            prepare(cell);
+            cell.ApplyInheritance();
+            cell.Write(file);
+        },
+        [](const auto& a, const auto& b) { return SameAsSaved(a, b); });
+}
+
+// The count of occupied cells, then each cell after its index (0 where
+// the file goes without them). Whether a cell is occupied is taken as it
+// is before the save, in the count and in the cells alike.
+template <class V, class F>
+void WriteLayer(cDataFile& file, const cStage& stage, V& layer, bool bCellIndexes, F prepare)
+{
+    uint32_t count = 0;
+    ForOccupied(stage, layer, [&](int32_t, int32_t, int32_t) { ++count; });
+    file.WriteU32(count);
+    ForOccupied(stage, layer, [&](int32_t index, int32_t x, int32_t y) {
+        file.WriteI32(bCellIndexes ? index : 0);
+        WriteCell(file, layer, index, x, y, [&](auto& cell) { prepare(index, cell); });
+    });
+}
+
 template <class V>
 void WriteLayer(cDataFile& file, const cStage& stage, V& layer, bool bCellIndexes)
 {
-    uint32_t count = 0;
-    ForOccupied(stage, layer, [&](int32_t, auto& cell) {
-        cell.ApplyInheritance();
-        ++count;
-    });
-    file.WriteU32(count);
-    ForOccupied(stage, layer, [&](int32_t index, auto& cell) {
-        file.WriteI32(bCellIndexes ? index : 0);
-        cell.Write(file);
-    });
+    WriteLayer(file, stage, layer, bCellIndexes, [](int32_t, auto&) {});
 }
 
 template <class V>
@@ -278,16 +313,13 @@ void cStage::WriteCharaLayer(cDataFile& file, bool bCellIndexes)
     // item comes in the item cells written after it.
     std::vector<int32_t> itemOrdinal(m_ItemLayer.size(), -1);
     int32_t ordinal = 0;
-    ForOccupied(*this, m_ItemLayer, [&](int32_t index, cEdItem&) { itemOrdinal[static_cast<size_t>(index)] = ordinal++; });
-    for (cEdChara& chara : m_CharaLayer) {
-        chara.m_HeldItemOrdinal = -1;
-    }
-    ForOccupied(*this, m_CharaLayer, [&](int32_t index, cEdChara& chara) {
-        if (chara.m_Control == 1 && chara.m_HoldItem) {
-            chara.m_HeldItemOrdinal = itemOrdinal[static_cast<size_t>(index)];
-        }
+    ForOccupied(*this, m_ItemLayer, [&](int32_t index, int32_t, int32_t) {
+        itemOrdinal[static_cast<size_t>(index)] = ordinal++;
     });
-    WriteLayer(file, *this, m_CharaLayer, bCellIndexes);
+    WriteLayer(file, *this, m_CharaLayer, bCellIndexes, [&](int32_t index, cEdChara& chara) {
+        chara.m_HeldItemOrdinal =
+            chara.m_Control == 1 && chara.m_HoldItem ? itemOrdinal[static_cast<size_t>(index)] : -1;
+    });
 }
 
 void cStage::WriteItemLayer(cDataFile& file, bool bCellIndexes)

@@ -162,6 +162,21 @@ void BM_StageSave(benchmark::State& state)
 }
 BENCHMARK(BM_StageSave)->Unit(benchmark::kMillisecond);
 
+// A save as the editor makes one after an edit: an undo snapshot shares
+// the layers' blocks, which a save must not copy for cells it leaves as
+// they were (the snapshot is taken and dropped in the time).
+void BM_StageSaveAfterSnapshot(benchmark::State& state)
+{
+    cStage stage = FullStage();
+    for (auto _ : state) {
+        const cBlockLayer::tShared blocks = stage.m_BlockLayer.Share();
+        const cCharaLayer::tShared charas = stage.m_CharaLayer.Share();
+        const cItemLayer::tShared items = stage.m_ItemLayer.Share();
+        if (!stage.Save(BenchPath(kMaxStageSize, "_saved"))) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_StageSaveAfterSnapshot)->Unit(benchmark::kMillisecond);
+
 // Load and save of the largest stage, each time beside a copy of its file
 // timed in the same iteration: times_copy is the load and save's time over
 // the copy's, by the clock and (cpu_times_copy) by the CPU time each took,

@@ -182,6 +182,37 @@ TEST_F(StageTest, OccupiedCellsAreStoredWithTheirIndexes)
     EXPECT_EQ(2, fromTemplate.m_CharaLayer[fromTemplate.CellIndex(5, 4)].m_HeldItemOrdinal);
 }
 
+// A save after an undo snapshot writes what a save without one writes and
+// copies only the blocks whose cells it changes (here the block of the
+// character whose held item now comes first among the items); the
+// snapshot keeps its cells as they were.
+TEST_F(StageTest, ASaveAfterASnapshotCopiesOnlyTheBlocksItChanges)
+{
+    cStage stage = StageWithCells();
+    stage.m_CharaLayer[stage.CellIndex(0, 14)].m_GraphicNo = 11;  // in the second block
+    ASSERT_EQ(2u, stage.m_CharaLayer.Share().size());
+    ASSERT_TRUE(stage.Save(StagePath()));
+    stage.m_ItemLayer[stage.CellIndex(1, 0)].m_GraphicNo = 0;
+    stage.m_ItemLayer[stage.CellIndex(2, 1)].m_GraphicNo = 0;
+    cStage withoutSnapshot = stage;
+    ASSERT_TRUE(withoutSnapshot.Save(m_Dir.File("alone.stg4_533")));
+
+    const cBlockLayer::tShared blocks = stage.m_BlockLayer.Share();
+    const cCharaLayer::tShared charas = stage.m_CharaLayer.Share();
+    const cItemLayer::tShared items = stage.m_ItemLayer.Share();
+    ASSERT_TRUE(stage.Save(StagePath()));
+
+    EXPECT_EQ(ReadFileBytes(m_Dir.File("alone.stg4_533")), ReadFileBytes(StagePath()));
+    EXPECT_TRUE(blocks == stage.m_BlockLayer.Share());
+    EXPECT_TRUE(items == stage.m_ItemLayer.Share());
+    const cCharaLayer::tShared after = stage.m_CharaLayer.Share();
+    EXPECT_NE(charas[0].get(), after[0].get()) << "the held item's place changed";
+    EXPECT_EQ(charas[1].get(), after[1].get());
+    const int32_t held = stage.CellIndex(5, 4);
+    EXPECT_EQ(0, stage.m_CharaLayer[static_cast<size_t>(held)].m_HeldItemOrdinal);
+    EXPECT_EQ(2, (*charas[0])[static_cast<size_t>(held)].m_HeldItemOrdinal);
+}
+
 // Cells in any order: each lands where its index (or, read as the game
 // reads, its own column and row) puts it, a cell named twice takes the last
 // record, and every other cell is empty.
