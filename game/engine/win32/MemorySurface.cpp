@@ -1,5 +1,9 @@
 #include "game/engine/win32/MemorySurface.h"
 
+#include <cstring>
+
+#include "framework/win32/DibDc.h"
+
 namespace {
 
 struct sDibHeader {
@@ -20,7 +24,7 @@ void FillColourTable(sDibHeader& dib, const sMemoryFormat& format)
         dib.Header.biCompression = BI_BITFIELDS;
         const DWORD masks[3] = {format.RedMask, format.GreenMask, format.BlueMask};
         static_assert(sizeof masks <= sizeof dib.Colours);
-        memcpy(dib.Colours, masks, sizeof masks);
+        std::memcpy(dib.Colours, masks, sizeof masks);
         return;
     }
     if (format.BitsPerPixel != 8) {
@@ -55,19 +59,11 @@ bool cMemorySurface::Create(int32_t width, int32_t height, const sMemoryFormat& 
     dib.Header.biBitCount = static_cast<WORD>(bits);
     dib.Header.biCompression = BI_RGB;
     FillColourTable(dib, format);
-    void* pBits = nullptr;
-    m_hBitmap = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&dib), DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (!m_hBitmap || !pBits) {
-        Release();
+    uint8_t* pBits = nullptr;
+    if (!CreateDibDc(reinterpret_cast<const BITMAPINFO*>(&dib), m_hDC, m_hBitmap, m_hOldBitmap, pBits)) {
         return false;
     }
-    m_hDC = CreateCompatibleDC(nullptr);
-    if (!m_hDC) {
-        Release();
-        return false;
-    }
-    m_hOldBitmap = SelectObject(m_hDC, m_hBitmap);
-    m_Pixels = {static_cast<uint8_t*>(pBits), StoredWidth(width, bits), width, height, bits / 8};
+    m_Pixels = {pBits, StoredWidth(width, bits), width, height, bits / 8};
     return true;
 }
 
@@ -79,15 +75,7 @@ sPixelBuffer cMemorySurface::Pixels()
 
 void cMemorySurface::Release()
 {
-    if (m_hDC) {
-        SelectObject(m_hDC, m_hOldBitmap);
-        DeleteDC(m_hDC);
-    }
-    if (m_hBitmap) {
-        DeleteObject(m_hBitmap);
-    }
-    m_hDC = nullptr;
-    m_hOldBitmap = nullptr;
-    m_hBitmap = nullptr;
+    uint8_t* pBits = m_Pixels.pBits;
+    FreeDibDc(m_hDC, m_hBitmap, m_hOldBitmap, pBits);
     m_Pixels = sPixelBuffer();
 }
