@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/GdiPalette.h"
+#include "framework/win32/DibDc.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -36,41 +37,6 @@ void FillDibFormat(sDibFormat& format, int32_t width, int32_t height, int32_t bi
             format.Colors[i].rgbRed = table[i].Red;
         }
     }
-}
-
-bool CreateDibDc(const sDibFormat& format, HDC& hDC, HBITMAP& hBitmap, HGDIOBJ& hOld, uint8_t*& pBits)
-{
-    void* pv = nullptr;
-    hBitmap = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&format), DIB_RGB_COLORS, &pv, nullptr, 0);
-    if (!hBitmap) {
-        return false;
-    }
-    hDC = CreateCompatibleDC(nullptr);
-    if (!hDC) {
-        DeleteObject(hBitmap);
-        hBitmap = nullptr;
-        return false;
-    }
-    hOld = SelectObject(hDC, hBitmap);
-    pBits = static_cast<uint8_t*>(pv);
-    return true;
-}
-
-void FreeDibDc(HDC& hDC, HBITMAP& hBitmap, HGDIOBJ& hOld, uint8_t*& pBits)
-{
-    if (hDC) {
-        if (hOld) {
-            SelectObject(hDC, hOld);
-        }
-        DeleteDC(hDC);
-    }
-    if (hBitmap) {
-        DeleteObject(hBitmap);
-    }
-    hDC = nullptr;
-    hBitmap = nullptr;
-    hOld = nullptr;
-    pBits = nullptr;
 }
 
 }  // namespace
@@ -149,8 +115,9 @@ int cGdiSurface::Create(int32_t width, int32_t height, int32_t bits, bool bMask)
     }
     sDibFormat format;
     FillDibFormat(format, width, height, bits);
-    if (!CreateDibDc(format, m_hDC, m_hBitmap, m_hOldBitmap, m_pBits) ||
-        (bMask && !CreateDibDc(format, m_hMaskDC, m_hMask, m_hOldMask, m_pMaskBits))) {
+    const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(&format);
+    if (!CreateDibDc(info, m_hDC, m_hBitmap, m_hOldBitmap, m_pBits) ||
+        (bMask && !CreateDibDc(info, m_hMaskDC, m_hMask, m_hOldMask, m_pMaskBits))) {
         Release();
         return 0;
     }

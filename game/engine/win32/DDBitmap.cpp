@@ -164,11 +164,11 @@ bool CopyWithGdi(DDSURFACEDATA* lpSD, const cDibFile& dib, sMirrorCells mirror)
 {
     const int32_t mirrorWidth = mirror.Width;
     const int32_t mirrorHeight = mirror.Height;
-    IDirectDrawSurface7* surface = lpSD->lpDD->lpSurface;
-    HDC surfaceDc = nullptr;
-    if (FAILED(surface->GetDC(&surfaceDc))) {
+    cMemorySurface* memory = DDMemoryOf(lpSD);
+    if (!memory) {
         return false;
     }
+    HDC surfaceDc = memory->Dc();
     HDC memDc = CreateCompatibleDC(surfaceDc);
     HGDIOBJ old = SelectObject(memDc, dib.Handle());
     const int32_t w = dib.Width();
@@ -189,7 +189,7 @@ bool CopyWithGdi(DDSURFACEDATA* lpSD, const cDibFile& dib, sMirrorCells mirror)
     }
     SelectObject(memDc, old);
     DeleteDC(memDc);
-    surface->ReleaseDC(surfaceDc);
+    GdiFlush();
     return true;
 }
 
@@ -270,7 +270,7 @@ bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, cons
     if (Dx(display).m_lpDeviceData || !file || !file[0]) {
         return true;
     }
-    if (!lpSD || !lpSD->lpDD || !lpSD->lpDD->lpSurface) {
+    if (!DDMemoryOf(lpSD)) {
         return false;
     }
     cDibFile dib(file);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "framework/Log.h"
 #include "game/engine/BlitRules.h"
@@ -132,58 +133,59 @@ HRESULT HardwareStretch(cDisplay& display, const sBltCopy& copy)
     return S_OK;
 }
 
-// Both surfaces are DirectDraw surfaces.
-bool AreDirectDrawSurfaces(const sBltCopy& copy)
+// A copy between two pictures in memory (DirectDraw's offscreen surfaces),
+// keyed by the display's transparent pixel; a copy within one picture reads
+// from a snapshot of it, as DirectDraw copies overlapping rectangles.
+HRESULT MemoryCopy(cDisplay& display, const sBltCopy& copy, const sBltRects& rects)
 {
-    const DDSURFACEDATA* d = copy.lpDest;
-    const DDSURFACEDATA* s = copy.lpSrc;
-    return d->lpDD && s->lpDD && d->lpDD->lpSurface && s->lpDD->lpSurface;
-}
-
-HRESULT DirectDrawBltFast(const sBltCopy& copy)
-{
-    if (!AreDirectDrawSurfaces(copy)) {
+    cMemorySurface* dest = DDMemoryOf(copy.lpDest);
+    cMemorySurface* src = DDMemoryOf(copy.lpSrc);
+    if (!dest || !src) {
         return E_FAIL;
     }
+    sSoftBltOptions o;
+    o.bKey = copy.Flags == kBltKeyed;
+    o.KeyValue = Disp(display).TransparentPixel;
+    sPixelBuffer to = dest->Pixels();
+    if (dest != src) {
+        SoftwareStretch(to, src->Pixels(), rects, o);
+        return S_OK;
+    }
+    const size_t bytes = static_cast<size_t>(to.Pitch) * to.Height * to.BytesPerPixel;
+    std::vector<uint8_t> snapshot(to.pBits, to.pBits + bytes);
+    sPixelBuffer from = to;
+    from.pBits = snapshot.data();
+    SoftwareStretch(to, from, rects, o);
+    return S_OK;
+}
+
+HRESULT DirectDrawBltFast(cDisplay& display, const sBltCopy& copy)
+{
     const sBltFastClip c = ClipBltFast(copy.Rects, ClipBoundsOf(*copy.lpDest, *copy.lpSrc));
     if (c.Source.IsEmpty()) {
-        return S_OK;
+        return DDMemoryOf(copy.lpDest) && DDMemoryOf(copy.lpSrc) ? S_OK : E_FAIL;
     }
-    RECT rc = {c.Source.Left, c.Source.Top, c.Source.Right, c.Source.Bottom};
-    const DWORD ddFlags = (copy.Flags == 1 ? DDBLTFAST_SRCCOLORKEY : static_cast<DWORD>(copy.Flags)) | DDBLTFAST_WAIT;
-    return copy.lpDest->lpDD->lpSurface->BltFast(c.DestX, c.DestY, copy.lpSrc->lpDD->lpSurface, &rc, ddFlags);
+    return MemoryCopy(display, copy, c.Rects());
 }
 
-HRESULT DirectDrawStretch(const sBltCopy& copy)
+HRESULT DirectDrawStretch(cDisplay& display, const sBltCopy& copy)
 {
-    if (!AreDirectDrawSurfaces(copy)) {
-        return E_FAIL;
-    }
     sBltStretchClip c;
     if (!ClipBltStretch(copy.Rects, ClipBoundsOf(*copy.lpDest, *copy.lpSrc), c)) {
-        return S_OK;
+        return DDMemoryOf(copy.lpDest) && DDMemoryOf(copy.lpSrc) ? S_OK : E_FAIL;
     }
-    RECT d = {c.Dest.Left, c.Dest.Top, c.Dest.Right, c.Dest.Bottom};
-    RECT s = {c.Source.Left, c.Source.Top, c.Source.Right, c.Source.Bottom};
-    const DWORD ddFlags =
-        copy.Flags == 1 ? (DDBLT_WAIT | DDBLT_KEYSRC) : (static_cast<DWORD>(copy.Flags) | DDBLT_WAIT);
-    return copy.lpDest->lpDD->lpSurface->Blt(&d, copy.lpSrc->lpDD->lpSurface, &s, ddFlags, nullptr);
+    return MemoryCopy(display, copy, c.Rects());
 }
 
 HRESULT DirectDrawFill(DDSURFACEDATA* lpSD, const sDrawRect& rect, uint32_t colour)
 {
-    if (!lpSD->lpDD || !lpSD->lpDD->lpSurface) {
+    cMemorySurface* memory = DDMemoryOf(lpSD);
+    if (!memory) {
         return E_FAIL;
     }
-    const sBltRect r = ClipFill(rect, lpSD->nWidth, lpSD->nHeight);
-    if (r.IsEmpty()) {
-        return S_OK;
-    }
-    RECT rc = {r.Left, r.Top, r.Right, r.Bottom};
-    DDBLTFX fx = {};
-    fx.dwSize = sizeof fx;
-    fx.dwFillColor = colour;
-    return lpSD->lpDD->lpSurface->Blt(&rc, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fx);
+    sPixelBuffer b = memory->Pixels();
+    SoftwareFill(b, rect, colour);
+    return S_OK;
 }
 
 }  // namespace
@@ -264,7 +266,7 @@ bool DxBlt(cDisplay& display, const sBltCopy& copy)
     if (!copy.lpDest || !copy.lpSrc) {
         return false;
     }
-    return SUCCEEDED(DirectDrawBltFast(copy));
+    return SUCCEEDED(DirectDrawBltFast(display, copy));
 }
 
 bool DxBltStretch(cDisplay& display, const sBltCopy& copy)
@@ -273,7 +275,7 @@ bool DxBltStretch(cDisplay& display, const sBltCopy& copy)
         if (!copy.lpDest || !copy.lpSrc) {
             return false;
         }
-        return SUCCEEDED(DirectDrawStretch(copy));
+        return SUCCEEDED(DirectDrawStretch(display, copy));
     }
     DDSURFACEDATA* lpDest = copy.lpDest;
     DDSURFACEDATA* lpSrc = copy.lpSrc;

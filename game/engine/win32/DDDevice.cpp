@@ -2,6 +2,9 @@
 
 #include "game/engine/win32/DDInterface.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "framework/Log.h"
 #include "framework/win32/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
@@ -288,6 +291,41 @@ int32_t AttachPaletteOrReadFormat(cDisplay& display, bool bPaletted)
     return 0;
 }
 
+// The system-memory surface a window's frame is shown from: the picture
+// composed in memory is copied onto it, it onto the primary.
+bool CreatePresentSurface(cDisplay& display, DDSURFACEDATA& back, int32_t width, int32_t height)
+{
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof desc;
+    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
+    desc.dwWidth = width;
+    desc.dwHeight = height;
+    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
+    return SUCCEEDED(Dx(display).m_DirectDraw.lpDD->CreateSurface(&desc, &back.lpDD->lpSurface, nullptr));
+}
+
+// The picture's rows onto the surface, in one lock.
+void CopyToSurface(const sPixelBuffer& picture, IDirectDrawSurface7* surface)
+{
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof desc;
+    if (FAILED(surface->Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_WRITEONLY, nullptr))) {
+        return;
+    }
+    const int32_t bytes = picture.BytesPerPixel;
+    const int32_t width = std::min(picture.Width, static_cast<int32_t>(desc.dwWidth));
+    const int32_t height = std::min(picture.Height, static_cast<int32_t>(desc.dwHeight));
+    if (static_cast<int32_t>(desc.ddpfPixelFormat.dwRGBBitCount) == bytes * 8) {
+        auto* to = static_cast<uint8_t*>(desc.lpSurface);
+        for (int32_t y = 0; y < height; ++y) {
+            std::memcpy(to + static_cast<int64_t>(y) * desc.lPitch,
+                        picture.pBits + static_cast<int64_t>(y) * picture.Pitch * bytes,
+                        static_cast<size_t>(width) * bytes);
+        }
+    }
+    surface->Unlock(nullptr);
+}
+
 int32_t InitDDFullscreen(cDisplay& display, HWND hWnd, int32_t width, int32_t height, int32_t bitsPerPixel,
                          int32_t backBufferChoice)
 {
@@ -342,6 +380,10 @@ int32_t InitDDFullscreen(cDisplay& display, HWND hWnd, int32_t width, int32_t he
     if (attach) {
         return attach;
     }
+    if (!DDCreateMemorySurface(display, DDBackBuffer(display), width, height)) {
+        LogBoth("Back CreateSurface Err");
+        return 4;
+    }
     HideCursor();
     return 0;
 }
@@ -385,6 +427,7 @@ int32_t InitDDWindow(cDisplay& display, HWND hWnd)
         DDGetPixelFormat(display, Disp(display).SurfaceFormat);
     }
     if (!DDCreateSurface(display, DDBackBuffer(display), width, height) ||
+        !CreatePresentSurface(display, *DDBackBuffer(display), width, height) ||
         !DDCreateSurface(display, DDScreenCopy(display), width, height, SystemMemory())) {
         return 4;
     }
@@ -621,7 +664,12 @@ IDirectDrawSurface7* DDPrimarySurface(cDisplay& display)
 
 IDirectDrawSurface7* DDBackBufferSurface(cDisplay& display)
 {
-    return DDBackBuffer(display)->lpDD ? DDBackBuffer(display)->lpDD->lpSurface : nullptr;
+    DDSURFACEDATA* back = DDBackBuffer(display);
+    IDirectDrawSurface7* surface = back->lpDD ? back->lpDD->lpSurface : nullptr;
+    if (cMemorySurface* memory = DDMemoryOf(back); memory && surface) {
+        CopyToSurface(memory->Pixels(), surface);
+    }
+    return surface;
 }
 
 void DDHoldFrame(cDisplay& display)

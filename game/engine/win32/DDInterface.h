@@ -29,6 +29,8 @@ bool DDCheckInitResult(int32_t code);
 DDDEVICEDATA* DDDeviceData(cDisplay& display);
 IDirectDraw7* DDDirectDraw(cDisplay& display);
 IDirectDrawSurface7* DDPrimarySurface(cDisplay& display);
+// DirectDraw: the surface the frame is shown from, with the back buffer's
+// picture (composed in memory) copied onto it.
 IDirectDrawSurface7* DDBackBufferSurface(cDisplay& display);
 void DDSetTextureFailMessage(cDisplay& display, const char* text);
 // Direct3D: the window's picture is held from before a box or dialog

@@ -21,6 +21,7 @@
 #include "game/engine/win32/DDInterface.h"
 #include "game/engine/win32/DxDiagSurvey.h"
 #include "game/engine/win32/HeldFrame.h"
+#include "game/engine/win32/MemorySurface.h"
 #include "game/engine/win32/SpriteBatch.h"
 
 struct DDTEXTUREDATA {
@@ -37,8 +38,12 @@ struct DDTEXTUREDATA {
     int32_t bRenderTarget = 0;
 };
 
+// An offscreen surface is a picture in memory only; the back buffer is one
+// too, shown through its DirectDraw surface (the flip chain's back buffer,
+// or in a window a system-memory surface copied onto the primary).
 struct DDRAWDATA {
     IDirectDrawSurface7* lpSurface = nullptr;
+    std::unique_ptr<cMemorySurface> pMemory;
     std::vector<uint8_t> IndexMap;  // empty: no map
 };
 
@@ -187,6 +192,10 @@ bool DxCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int3
 int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file,
                                 const sPictureOptions& options);
 bool DxLockPixels(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels);
+// DirectDraw: the surface's picture in memory, or null when it has none.
+cMemorySurface* DDMemoryOf(const DDSURFACEDATA* lpSD);
+// DirectDraw: gives the record a picture in memory of the display's format.
+bool DDCreateMemorySurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height);
 void DxUnlockPixels(cDisplay& display, DDSURFACEDATA* lpSD);
 bool DxBlt(cDisplay& display, const sBltCopy& copy);
 bool DxBltStretch(cDisplay& display, const sBltCopy& copy);

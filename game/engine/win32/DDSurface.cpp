@@ -127,36 +127,46 @@ bool CreateD3DSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int
     return true;
 }
 
-// Every offscreen surface of DirectDraw lives in system memory, whatever its
-// options ask: the frame is composed there by the processor, a keyed copy
-// being a loop over memory, and shown by one copy a frame. Copies between
-// video and system memory, or keyed copies the display does in software,
-// move whole surfaces between the two memories on every call: a few hundred
-// sprites a frame then cost a frame many times over.
-bool CreateDDSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height, int32_t bColorKey)
+// Every offscreen surface of DirectDraw is a picture in the program's
+// memory, drawn by the processor. A DirectDraw surface, even one in system
+// memory, hands each copy, fill or lock to the display driver, which may do
+// it on a thread of its own and answer when that thread has run: on a busy
+// processor each of a few hundred sprites a frame then waits its turn, and
+// the frame rate falls to one or none a second.
+bool CreateDDSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height)
 {
     DDPrepareSurfaceData(display, lpSD);
     SafeRelease(lpSD->lpDD->lpSurface);
-    DDSURFACEDESC2 desc = {};
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
-    desc.dwWidth = width;
-    desc.dwHeight = height;
-    desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
-    if (FAILED(Dx(display).m_DirectDraw.lpDD->CreateSurface(&desc, &lpSD->lpDD->lpSurface, nullptr))) {
+    if (!DDCreateMemorySurface(display, lpSD, width, height)) {
         return false;
     }
     lpSD->nWidth = lpSD->nTexWidth = width;
     lpSD->nHeight = lpSD->nTexHeight = height;
-    if (bColorKey == 1) {
-        DDCOLORKEY key = {Disp(display).TransparentPixel, Disp(display).TransparentPixel};
-        if (FAILED(lpSD->lpDD->lpSurface->SetColorKey(DDCKEY_SRCBLT, &key))) {
-            return false;
-        }
-    }
     DDFillRect(lpSD, 0, 0, width, height, 0);
     lpSD->bSystemMemory = 1;
     return true;
+}
+
+// The display's pixel format as the primary surface has it; an 8-bit
+// display's palette goes into palette.
+sMemoryFormat DisplayMemoryFormat(cDisplay& display, PALETTEENTRY (&palette)[256])
+{
+    sMemoryFormat format;
+    format.BitsPerPixel = Disp(display).nBitsPerPixel;
+    IDirectDrawSurface7* primary = Dx(display).m_Primary.lpDD ? Dx(display).m_Primary.lpDD->lpSurface : nullptr;
+    DDPIXELFORMAT pf = {};
+    pf.dwSize = sizeof pf;
+    if (primary && SUCCEEDED(primary->GetPixelFormat(&pf))) {
+        format.BitsPerPixel = static_cast<int32_t>(pf.dwRGBBitCount);
+        format.RedMask = pf.dwRBitMask;
+        format.GreenMask = pf.dwGBitMask;
+        format.BlueMask = pf.dwBBitMask;
+    }
+    if (format.BitsPerPixel == 8 && Dx(display).m_DirectDraw.lpPalette &&
+        SUCCEEDED(Dx(display).m_DirectDraw.lpPalette->GetEntries(0, 0, 256, palette))) {
+        format.pPalette = palette;
+    }
+    return format;
 }
 
 }  // namespace
@@ -203,7 +213,7 @@ bool DxCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int3
     if (Dx(display).m_lpDeviceData) {
         bMade = CreateD3DSurface(display, lpSD, width, height, o);
     } else if (Dx(display).m_DirectDraw.lpDD) {
-        bMade = CreateDDSurface(display, lpSD, width, height, o.bColorKey);
+        bMade = CreateDDSurface(display, lpSD, width, height);
     }
     NoteLiveSurface(display, lpSD);
     return bMade;
@@ -302,6 +312,22 @@ void DDReleaseSurfaceData(cDisplay& display, DDSURFACEDATA* lpSD)
     }
 }
 
+cMemorySurface* DDMemoryOf(const DDSURFACEDATA* lpSD)
+{
+    return lpSD && lpSD->lpDD ? lpSD->lpDD->pMemory.get() : nullptr;
+}
+
+bool DDCreateMemorySurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height)
+{
+    PALETTEENTRY palette[256];
+    auto memory = std::make_unique<cMemorySurface>();
+    if (!memory->Create(width, height, DisplayMemoryFormat(display, palette))) {
+        return false;
+    }
+    lpSD->lpDD->pMemory = std::move(memory);
+    return true;
+}
+
 bool DDLock(cDisplay& display, DDSURFACEDATA* lpSD, DDSURFACEDESC2& desc, void*& lpBits, int32_t bitsPerPixel)
 {
     if (Dx(display).m_lpDeviceData) {
@@ -357,6 +383,9 @@ bool DxLockPixels(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel, 
         // A texture's locked memory covers the whole (rounded) texture.
         pixels.Width = dt->Desc.Width ? static_cast<int32_t>(dt->Desc.Width) : lpSD->nWidth;
         pixels.Height = dt->Desc.Height ? static_cast<int32_t>(dt->Desc.Height) : lpSD->nHeight;
+    } else if (cMemorySurface* memory = DDMemoryOf(lpSD)) {
+        pixels = memory->Pixels();
+        return pixels.BytesPerPixel == bytesPerPixel;
     } else {
         DDSURFACEDESC2 desc;
         void* lockBits = nullptr;
@@ -377,7 +406,7 @@ bool DxLockPixels(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel, 
 void DxUnlockPixels(cDisplay& display, DDSURFACEDATA* sd)
 {
     if (!Dx(display).m_lpDeviceData) {
-        if (sd->lpDD && sd->lpDD->lpSurface) {
+        if (sd->lpDD && !sd->lpDD->pMemory && sd->lpDD->lpSurface) {
             sd->lpDD->lpSurface->Unlock(nullptr);
         }
         return;

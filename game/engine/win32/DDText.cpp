@@ -1,5 +1,5 @@
-// Text below the font renderer: GDI fonts, drawn by DirectDraw on a
-// surface's device context, and by Direct3D as glyphs of the same font on
+// Text below the font renderer: GDI fonts, drawn by DirectDraw on the
+// device context of a surface's picture in memory, and by Direct3D as glyphs of the same font on
 // texture pages, drawn as sprites (GlyphAtlas.h). Texts are CP932 and reach
 // the platform as UTF-16.
 
@@ -19,8 +19,7 @@ struct sDxFont : DDFONTDATA {
     // Direct3D: the glyphs, and the target between BeginText and EndText.
     std::unique_ptr<cGlyphAtlas> pGlyphs;
     DDSURFACEDATA* lpTextTarget = nullptr;
-    // DirectDraw, between BeginText and EndText.
-    IDirectDrawSurface7* lpTarget = nullptr;
+    // DirectDraw, between BeginText and EndText: the target picture's.
     HDC hDC = nullptr;
     HGDIOBJ hOldFont = nullptr;
 };
@@ -144,12 +143,11 @@ bool DxBeginText(cDisplay& display, DDSURFACEDATA* lpTarget, DDFONTDATA* font, u
         f->lpTextTarget = lpTarget;
         return true;
     }
-    IDirectDrawSurface7* surface = lpTarget->lpDD ? lpTarget->lpDD->lpSurface : nullptr;
-    if (!surface || FAILED(surface->GetDC(&f->hDC))) {
-        f->hDC = nullptr;
+    cMemorySurface* memory = DDMemoryOf(lpTarget);
+    if (!memory) {
         return false;
     }
-    f->lpTarget = surface;
+    f->hDC = memory->Dc();
     f->hOldFont = SelectObject(f->hDC, f->hFont);
     SetBkMode(f->hDC, TRANSPARENT);
     SetTextColor(f->hDC, colour);
@@ -196,9 +194,7 @@ void DxEndText(cDisplay& display, DDFONTDATA* font)
     }
     if (f->hDC) {
         SelectObject(f->hDC, f->hOldFont);
-        f->lpTarget->ReleaseDC(f->hDC);
         f->hDC = nullptr;
-        f->lpTarget = nullptr;
     }
 }
 

@@ -99,31 +99,71 @@ INSTANTIATE_TEST_SUITE_P(Modes, cSceneTest, testing::ValuesIn(kAllModes), ModeNa
 
 class cPresentTest : public cModeTest {};
 
+// The primary surface's pixels at the points, the window's client area
+// starting at origin, their colour bits only (a 32-bit primary may fill the
+// unused byte); empty when it does not lock.
+std::vector<uint32_t> PrimaryPixels(IDirectDrawSurface7* primary, POINT origin, const std::vector<POINT>& points)
+{
+    std::vector<uint32_t> pixels;
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof desc;
+    if (FAILED(primary->Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_READONLY, nullptr))) {
+        return pixels;
+    }
+    const int32_t bytes = static_cast<int32_t>(desc.ddpfPixelFormat.dwRGBBitCount) / 8;
+    const sPixelBuffer screen = {static_cast<uint8_t*>(desc.lpSurface), desc.lPitch / bytes,
+                                 static_cast<int32_t>(desc.dwWidth), static_cast<int32_t>(desc.dwHeight), bytes};
+    const DDPIXELFORMAT& f = desc.ddpfPixelFormat;
+    const uint32_t colourBits = bytes == 1 ? 0xFFu : f.dwRBitMask | f.dwGBitMask | f.dwBBitMask;
+    for (const POINT& p : points) {
+        pixels.push_back(screen.Get(origin.x + p.x, origin.y + p.y) & colourBits);
+    }
+    primary->Unlock(nullptr);
+    return pixels;
+}
+
+// The frame reaches the screen as drawn: DirectDraw composes it in memory
+// and shows it as the game loop does, by a blit to the window's place on
+// the primary or by a flip.
 TEST_P(cPresentTest, PresentsTheFrame)
 {
     const sMode mode = GetParam();
     MQ_OPEN_DISPLAY_OR_RETURN(mode);
     ASSERT_NO_FATAL_FAILURE(LoadPictures());
     DDFillRect(DDBackBuffer(m_Screen), 0, 0, 640, 480, 40);
+    DDFillRect(DDBackBuffer(m_Screen), 100, 50, 30, 20, 50);
+    DDBlt(DDBackBuffer(m_Screen), 300, 200, 32, 32, &m_Surfaces[1], 0, 0, kBltKeyed);
     ASSERT_EQ(1, DDPresent(m_Screen));
     if (mode.bDirect3D) {
         return;
     }
-    // DirectDraw presents as the game loop does: a blit to the window's
-    // place on the primary, or a flip.
+    // Corners, the filled box's edges, the sprite's square and its keyed
+    // surround.
+    const std::vector<POINT> points = {{0, 0},    {639, 479}, {100, 50},  {129, 69},  {130, 70},
+                                       {99, 49},  {308, 208}, {316, 216}, {301, 201}, {639, 0}};
+    std::vector<uint32_t> drawn;
+    {
+        cReadBack rb(mode, DDBackBuffer(m_Screen));
+        ASSERT_TRUE(rb.IsLocked());
+        for (const POINT& p : points) {
+            drawn.push_back(rb.Raw(p.x, p.y));
+        }
+    }
     IDirectDrawSurface7* primary = DDPrimarySurface(m_Screen);
     ASSERT_NE(nullptr, primary);
     HRESULT hr;
+    POINT origin = {0, 0};
     if (mode.WindowMode) {
-        POINT origin = {0, 0};
         ClientToScreen(m_hWnd, &origin);
         RECT client = {origin.x, origin.y, origin.x + DDBackBuffer(m_Screen)->nWidth,
                        origin.y + DDBackBuffer(m_Screen)->nHeight};
         hr = primary->Blt(&client, DDBackBufferSurface(m_Screen), nullptr, DDBLT_WAIT, nullptr);
     } else {
+        ASSERT_NE(nullptr, DDBackBufferSurface(m_Screen));
         hr = primary->Flip(nullptr, DDFLIP_WAIT);
     }
-    EXPECT_TRUE(SUCCEEDED(hr)) << std::hex << hr;
+    ASSERT_TRUE(SUCCEEDED(hr)) << std::hex << hr;
+    EXPECT_EQ(drawn, PrimaryPixels(primary, origin, points));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, cPresentTest, testing::ValuesIn(kAllModes), ModeName);

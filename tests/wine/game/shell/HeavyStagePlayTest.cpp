@@ -85,9 +85,8 @@ sCounterReading ReadCounter()
 // Play comes after the start's steps (creating the display device alone
 // takes twenty seconds on a loaded machine of two processors), the stage's
 // load in the first frame and the fade-in and "READY", counted in frames:
-// on two processors with other work beside it the DirectDraw display draws
-// a few frames a second with pauses of seconds, and play comes half a
-// minute or more after the start. Each look holds the game thread still,
+// on two processors with other work beside it play can come half a minute
+// or more after the start. Each look holds the game thread still,
 // so the game is looked at a few times a second, not at every pump.
 bool WaitForPlay()
 {

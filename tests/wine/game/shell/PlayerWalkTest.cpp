@@ -189,6 +189,30 @@ int LandDiffers(const std::vector<bool>& a, const std::vector<bool>& b)
     return static_cast<int>(differ * 20 / std::max<size_t>(a.size(), 1));
 }
 
+// Types the keys into the name dialog's box as a person does: each key
+// once the dialog is in front, and the next one when the box shows it (the
+// game's dialog takes the keys in its own time on a busy machine). A key
+// the box did not take (it went to another window) is pressed again.
+void TypeName(cWalk& walk, HWND hDialog, HWND hEdit, const std::string& keys)
+{
+    for (const char key : keys) {
+        const std::string before = TextOf(hEdit);
+        const auto taken = [&](const sScreenShot&) { return TextOf(hEdit) != before; };
+        for (int tries = 0; tries < 3; ++tries) {
+            if (GetForegroundWindow() != hDialog) {
+                SetForegroundWindow(hDialog);
+                PumpFor(300);
+            }
+            Press(static_cast<WORD>(key));
+            PumpFor(50);
+            Release(static_cast<WORD>(key));
+            if (walk.WaitFor(taken, 5000)) {
+                break;
+            }
+        }
+    }
+}
+
 std::string ReplayFile(const std::string& folder)
 {
     return folder + "\\user_data\\rpl4\\World1_00.rpl4_533";
@@ -408,15 +432,8 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         ASSERT_NE(nullptr, hName) << "F3 asks for the name";
         HWND hEdit = FindWindowExW(hName, nullptr, L"Edit", nullptr);
         ASSERT_NE(nullptr, hEdit);
-        SetForegroundWindow(hName);
-        PumpFor(300);
         SendWithTimeout(hEdit, EM_SETSEL, 0, -1);
-        for (WORD vk : {WORD('W'), WORD('L'), WORD('K')}) {
-            Press(vk);
-            PumpFor(50);
-            Release(vk);
-            PumpFor(50);
-        }
+        TypeName(walk, hName, hEdit, "WLK");
         EXPECT_EQ("wlk", TextOf(hEdit)) << "the name typed (the keys without shift)";
         ASSERT_TRUE(ConfirmDialog(walk, hName)) << "the name given";
         const std::string ranking = folder.File("user_data\\free\\World1.rkg");
