@@ -60,11 +60,12 @@ std::string ClassOf(HWND hWnd)
 // sheet that closes shows the palettes and then the stage editor again,
 // the window manager handing the focus round as they show, and a Ctrl+S
 // sent meanwhile on a loaded machine saved nothing. In front means its
-// thread's active window too, the one its accelerators go by, with the
-// keyboard focus on it or one of its controls (an active window without
-// the focus gets its keys as system keys, which no accelerator takes).
-// False when it did not come to the front.
-bool BringToFront(HWND hWindow)
+// thread's active window too, the one its accelerators go by; for keys
+// (eInput::Keys) also with the keyboard focus on it or one of its controls
+// (an active window without the focus gets its keys as system keys, which
+// no accelerator takes). False when it did not come to the front.
+enum class eInput { Mouse, Keys };
+bool BringToFront(HWND hWindow, eInput input = eInput::Mouse)
 {
     const HWND hTop = GetAncestor(hWindow, GA_ROOT);
     const DWORD thread = GetWindowThreadProcessId(hTop, nullptr);
@@ -72,7 +73,8 @@ bool BringToFront(HWND hWindow)
         GUITHREADINFO gui = {};
         gui.cbSize = sizeof gui;
         return GetForegroundWindow() == hTop && IsWindowEnabled(hTop) && GetGUIThreadInfo(thread, &gui) &&
-               gui.hwndActive == hTop && (gui.hwndFocus == hTop || IsChild(hTop, gui.hwndFocus));
+               gui.hwndActive == hTop &&
+               (input == eInput::Mouse || gui.hwndFocus == hTop || IsChild(hTop, gui.hwndFocus));
     };
     SendWithTimeout(hTop, WM_NULL, 0, 0);
     SetForegroundWindow(hWindow);
@@ -600,7 +602,7 @@ HWND TurnToPage(HWND hSheet, int index)
 bool KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
 {
     // Keys go to the foreground window: wait until it is this one.
-    const bool bInFront = BringToFront(hWindow);
+    const bool bInFront = BringToFront(hWindow, eInput::Keys);
     for (BYTE key : keys) {
         keybd_event(key, 0, 0, 0);
         PumpFor(30);

@@ -32,7 +32,7 @@ unsigned long XKeyboardWindow()
     const std::string file = "/tmp/mq-xfocus-" + std::to_string(GetCurrentProcessId());
     RunAndWait("Z:\\bin\\sh -c \"/usr/bin/xdotool getwindowfocus >" + file + " 2>/dev/null\"");
     const std::vector<std::string> lines = ReadLines("Z:" + file);
-    RunAndWait("Z:\\bin\\rm -f " + file);
+    DeleteFileW(Cp932ToWide("Z:" + file).c_str());
     return lines.empty() ? 0 : std::strtoul(lines[0].c_str(), nullptr, 10);
 }
 
