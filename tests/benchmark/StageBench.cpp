@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <time.h>
@@ -40,6 +41,43 @@ void FillStage(cStage& stage, int32_t size)
     }
 }
 
+// Whether two files hold the same bytes (read a buffer at a time: the
+// check leaves the heap as it found it).
+bool SameFiles(const std::string& a, const std::string& b)
+{
+    FILE* pa = std::fopen(a.c_str(), "rb");
+    FILE* pb = pa ? std::fopen(b.c_str(), "rb") : nullptr;
+    bool bSame = pa && pb;
+    static char s_A[1 << 16];
+    static char s_B[1 << 16];
+    while (bSame) {
+        const size_t got = std::fread(s_A, 1, sizeof s_A, pa);
+        bSame = std::fread(s_B, 1, sizeof s_B, pb) == got && std::memcmp(s_A, s_B, got) == 0;
+        if (got == 0) {
+            break;
+        }
+    }
+    for (FILE* fp : {pa, pb}) {
+        if (fp) {
+            std::fclose(fp);
+        }
+    }
+    return bSame;
+}
+
+// What is timed must be a save that writes the stage it loaded byte for
+// byte: the bench file loaded and saved again is the same file.
+void CheckSavedAsLoaded(int32_t size)
+{
+    cStage loaded;
+    const std::string saved = BenchPath(size, "_saved");
+    if (loaded.Load(BenchPath(size)) != eLoadResult::Loaded || !loaded.Save(saved) ||
+        !SameFiles(saved, BenchPath(size))) {
+        std::fprintf(stderr, "the %d x %d stage saved after a load differs from its file\n", size, size);
+        std::abort();
+    }
+}
+
 // A full stage of size x size cells, saved once to its bench file.
 const cStage& FullStage(int32_t size = kMaxStageSize)
 {
@@ -58,6 +96,7 @@ const cStage& FullStage(int32_t size = kMaxStageSize)
         pStage = new cStage;
         FillStage(*pStage, size);
         pStage->Save(BenchPath(size));
+        CheckSavedAsLoaded(size);
     }
     return *pStage;
 }
