@@ -41,7 +41,7 @@ void FillStage(cStage& stage, int32_t size)
     }
 }
 
-// Whether two files hold the same bytes (read a buffer at a time: the
+// Whether two files hold the same bytes, read a buffer at a time (the
 // check leaves the heap as it found it).
 bool SameFiles(const std::string& a, const std::string& b)
 {
@@ -65,19 +65,6 @@ bool SameFiles(const std::string& a, const std::string& b)
     return bSame;
 }
 
-// What is timed must be a save that writes the stage it loaded byte for
-// byte: the bench file loaded and saved again is the same file.
-void CheckSavedAsLoaded(int32_t size)
-{
-    cStage loaded;
-    const std::string saved = BenchPath(size, "_saved");
-    if (loaded.Load(BenchPath(size)) != eLoadResult::Loaded || !loaded.Save(saved) ||
-        !SameFiles(saved, BenchPath(size))) {
-        std::fprintf(stderr, "the %d x %d stage saved after a load differs from its file\n", size, size);
-        std::abort();
-    }
-}
-
 // A full stage of size x size cells, saved once to its bench file.
 const cStage& FullStage(int32_t size = kMaxStageSize)
 {
@@ -96,7 +83,6 @@ const cStage& FullStage(int32_t size = kMaxStageSize)
         pStage = new cStage;
         FillStage(*pStage, size);
         pStage->Save(BenchPath(size));
-        CheckSavedAsLoaded(size);
     }
     return *pStage;
 }
@@ -240,6 +226,11 @@ void BM_StageLoadSaveVsCopy(benchmark::State& state)
         copyStart.AddTo(copy);
         state.ResumeTiming();
     }
+    // What was timed must be a save that wrote the stage it loaded byte for
+    // byte: the bench file loaded and saved again is the same file.
+    if (!SameFiles(BenchPath(kMaxStageSize, "_saved"), BenchPath(kMaxStageSize))) {
+        state.SkipWithError("the stage saved after a load differs from its file");
+    }
     const double n = static_cast<double>(state.iterations());
     state.counters["times_copy"] = copy.Real > 0 ? work.Real / copy.Real : 0;
     state.counters["cpu_times_copy"] = copy.Cpu > 0 ? work.Cpu / copy.Cpu : 0;
@@ -263,6 +254,9 @@ void BM_StageLoadSaveBySize(benchmark::State& state)
             state.SkipWithError("load or save failed");
         }
         start.AddTo(work);
+    }
+    if (!SameFiles(BenchPath(size, "_saved"), BenchPath(size))) {
+        state.SkipWithError("the stage saved after a load differs from its file");
     }
     const double cells = static_cast<double>(state.iterations()) * size * size * 3;
     state.counters["ns_per_cell"] = 1e9 * work.Real / cells;
