@@ -25,5 +25,12 @@ export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5
 # built moments before them, so its age says nothing.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "build/$tree" -G "Unix Makefiles" "${args[@]}" >/dev/null
+# Ninja starts a target's compilations before the libraries it links are
+# done, which keeps every CPU busy where make waits target by target. A
+# tree configured by make before is configured anew.
+cache=build/$tree/CMakeCache.txt
+if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
+    rm -rf "$cache" "build/$tree/CMakeFiles"
+fi
+cmake -S . -B "build/$tree" -G Ninja "${args[@]}" >/dev/null
 cmake --build "build/$tree" -j"$jobs" "${targets[@]}"
