@@ -86,6 +86,14 @@ void cDataFile::FlushBuffer()
     m_BufEnd = 0;
 }
 
+bool cDataFile::ReadI32(int32_t& value)
+{
+    uint32_t u = 0;
+    bool bOk = ReadU32(u);
+    value = static_cast<int32_t>(u);
+    return bOk;
+}
+
 void cDataFile::WriteSlow(const void* pData, size_t size)
 {
     if (m_bFailed || size == 0 || !m_fp) {
@@ -181,7 +189,7 @@ void cDataFile::Stop()
     }
 }
 
-bool cDataFile::CheckCountSlow(uint32_t count, uint32_t minSize, const char* what)
+bool cDataFile::CheckCount(uint32_t count, uint32_t minSize, const char* what)
 {
     if (m_bFailed) {
         return false;

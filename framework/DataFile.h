@@ -74,13 +74,7 @@ public:
         value = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
         return true;
     }
-    bool ReadI32(int32_t& value)
-    {
-        uint32_t u = 0;
-        const bool bOk = ReadU32(u);
-        value = static_cast<int32_t>(u);
-        return bOk;
-    }
+    bool ReadI32(int32_t& value);
     void Write(const void* pData, size_t size)
     {
         // Most writes are a few bytes that fit in the buffer. An empty write
@@ -133,14 +127,7 @@ public:
     uint64_t Remaining() const { return m_Size - m_Pos; }
     // A count read from the file that claims more items of minSize bytes than
     // the rest of the file can hold fails the file.
-    bool CheckCount(uint32_t count, uint32_t minSize, const char* what)
-    {
-        // The product can't overflow: both factors are below 2^32.
-        if (!m_bFailed && static_cast<uint64_t>(count) * minSize <= Remaining()) {
-            return true;
-        }
-        return CheckCountSlow(count, minSize, what);
-    }
+    bool CheckCount(uint32_t count, uint32_t minSize, const char* what);
 
     // Closes the stream; false when any write or the close itself failed.
     bool Close();
@@ -149,7 +136,6 @@ public:
 
 private:
     bool ReadSlow(void* pData, size_t size);
-    bool CheckCountSlow(uint32_t count, uint32_t minSize, const char* what);
     void WriteSlow(const void* pData, size_t size);
     bool FillBuffer();
     // A write, flush or close the C library refused: its reason is kept.

@@ -11,12 +11,9 @@ cFieldTable::cFieldTable(const cRecordBase& record, std::initializer_list<sField
     }
     Layout(kDataVersion, m_CurrentNumbers, m_CurrentStrings);
     for (const sField& field : m_CurrentNumbers) {
-        const size_t sizeIndex = field.Size == 1 ? 0 : field.Size == 2 ? 1 : field.Size == 4 ? 2 : 3;
-        for (int32_t i = 0; i < field.Count; ++i) {
-            const auto at = static_cast<uint32_t>(i) * field.Size;
-            m_CurrentMoves[sizeIndex].push_back({static_cast<uint32_t>(m_CurrentNumberBytes) + at, field.Offset + at});
+        for (size_t b = 0; b < field.Bytes(); ++b) {
+            m_CurrentByteOffsets.push_back(field.Offset + static_cast<uint32_t>(b));
         }
-        m_CurrentNumberBytes += field.Bytes();
     }
 }
 

@@ -112,18 +112,8 @@ struct sField {
     size_t Bytes() const { return static_cast<size_t>(Count) * Size; }
 };
 
-// One number of the current version's layout: where its bytes start among
-// the stored numbers and in the record.
-struct sNumberMove {
-    uint32_t Stored;
-    uint32_t Offset;
-};
-
 class cFieldTable {
 public:
-    // The element sizes of numbers: 1, 2, 4 and 8 bytes.
-    static constexpr size_t kSizeCount = 4;
-
     // A record that stores no members of its own.
     cFieldTable() = default;
     cFieldTable(const cRecordBase& record, std::initializer_list<sFieldSpec> fields);
@@ -134,11 +124,11 @@ public:
     // The fields the current data version stores.
     const std::vector<sField>& CurrentNumbers() const { return m_CurrentNumbers; }
     const std::vector<sField>& CurrentStrings() const { return m_CurrentStrings; }
-    // Bytes of the current version's numbers, and every element of them,
-    // grouped by size (1 << sizeIndex bytes): a whole record's numbers move
-    // an element at a time without a look at the fields.
-    size_t CurrentNumberBytes() const { return m_CurrentNumberBytes; }
-    const std::vector<sNumberMove>& CurrentMoves(size_t sizeIndex) const { return m_CurrentMoves[sizeIndex]; }
+    // Bytes of the current version's numbers, and for each of those bytes in
+    // file order its offset in the record: a whole record's numbers move
+    // byte by byte without a look at the fields.
+    size_t CurrentNumberBytes() const { return m_CurrentByteOffsets.size(); }
+    const std::vector<uint32_t>& CurrentByteOffsets() const { return m_CurrentByteOffsets; }
 
     // The numbers and the strings a version stores, in file order.
     void Layout(int32_t version, std::vector<sField>& numbers, std::vector<sField>& strings) const;
@@ -150,6 +140,5 @@ private:
     std::vector<sField> m_Strings;
     std::vector<sField> m_CurrentNumbers;
     std::vector<sField> m_CurrentStrings;
-    size_t m_CurrentNumberBytes = 0;
-    std::vector<sNumberMove> m_CurrentMoves[kSizeCount];
+    std::vector<uint32_t> m_CurrentByteOffsets;
 };

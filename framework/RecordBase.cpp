@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "framework/DataVersion.h"
@@ -53,26 +52,6 @@ inline void CopyField(void* pTo, const void* pFrom, const sField& field)
         }
     }
     std::memcpy(pTo, pFrom, field.Bytes());
-}
-
-// Calls move(element, size) for every number element of the current
-// layout, the size a constant of each group (the copies compile to single
-// moves).
-template <class F>
-void MoveNumbers(const cFieldTable& table, F move)
-{
-    for (const sNumberMove& element : table.CurrentMoves(0)) {
-        move(element, std::integral_constant<size_t, 1>());
-    }
-    for (const sNumberMove& element : table.CurrentMoves(1)) {
-        move(element, std::integral_constant<size_t, 2>());
-    }
-    for (const sNumberMove& element : table.CurrentMoves(2)) {
-        move(element, std::integral_constant<size_t, 4>());
-    }
-    for (const sNumberMove& element : table.CurrentMoves(3)) {
-        move(element, std::integral_constant<size_t, 8>());
-    }
 }
 
 bool SameNumbers(const char* a, const char* b, const sField& field)
@@ -243,9 +222,11 @@ void cRecordBase::ReadNumbers(cDataFile& file, const std::vector<sField>& number
     }
     const uint8_t* p = bytes.data();
     if (bWhole) {
-        MoveNumbers(table, [&](const sNumberMove& move, auto size) {
-            std::memcpy(Base() + move.Offset, p + move.Stored, size);
-        });
+        const std::vector<uint32_t>& offsets = table.CurrentByteOffsets();
+        char* pBase = Base();
+        for (size_t b = 0; b < total; ++b) {
+            pBase[offsets[b]] = static_cast<char>(p[b]);
+        }
         return;
     }
     for (uint32_t i = 0; i < n; ++i) {
@@ -288,9 +269,11 @@ void cRecordBase::Write(cDataFile& file)
     }
     uint8_t* p = bytes.data();
     if (numbers == &table.CurrentNumbers()) {
-        MoveNumbers(table, [&](const sNumberMove& move, auto size) {
-            std::memcpy(p + move.Stored, Base() + move.Offset, size);
-        });
+        const std::vector<uint32_t>& offsets = table.CurrentByteOffsets();
+        const char* pBase = Base();
+        for (size_t b = 0; b < total; ++b) {
+            p[b] = static_cast<uint8_t>(pBase[offsets[b]]);
+        }
     } else {
         for (const sField& field : *numbers) {
             CopyField(p, Base() + field.Offset, field);

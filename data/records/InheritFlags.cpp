@@ -4,39 +4,7 @@
 
 #include "framework/DataFile.h"
 
-static_assert(cInheritFlags::kMaxCount == 8 * 5);
-
-namespace {
-
-// The eight flags of a byte of bits, a byte a flag.
-struct sSpreadTable {
-    uint8_t Bytes[256][8];
-};
-
-constexpr sSpreadTable MakeSpreadTable()
-{
-    sSpreadTable table{};
-    for (size_t bits = 0; bits < 256; ++bits) {
-        for (size_t i = 0; i < 8; ++i) {
-            table.Bytes[bits][i] = static_cast<uint8_t>(bits >> i & 1);
-        }
-    }
-    return table;
-}
-
-constexpr sSpreadTable kSpread = MakeSpreadTable();
-
-// Eight flags given a byte each, as a byte of bits.
-uint8_t GatherBits(const uint8_t* pBytes)
-{
-    uint8_t bits = 0;
-    for (size_t i = 0; i < 8; ++i) {
-        bits |= static_cast<uint8_t>((pBytes[i] != 0 ? 1u : 0u) << i);
-    }
-    return bits;
-}
-
-}  // namespace
+static_assert(cInheritFlags::kMaxCount <= 8 * 5);
 
 uint64_t cInheritFlags::Bits() const
 {
@@ -103,17 +71,14 @@ cInheritFlags& cInheritFlags::operator=(const std::vector<uint8_t>& bytes)
 
 void cInheritFlags::SetBytes(const uint8_t* pBytes, size_t count)
 {
-    uint8_t bytes[kMaxCount] = {};
-    std::copy(pBytes, pBytes + std::min(count, kMaxCount), bytes);
-    SetPadded(bytes, count);
-}
-
-void cInheritFlags::SetPadded(const uint8_t (&bytes)[kMaxCount], size_t count)
-{
     m_Count = static_cast<uint8_t>(std::min(count, kMaxCount));
-    for (size_t b = 0; b < sizeof m_Bits; ++b) {
-        m_Bits[b] = GatherBits(bytes + 8 * b);
+    uint64_t bits = 0;
+    for (size_t i = 0; i < m_Count; ++i) {
+        if (pBytes[i] != 0) {
+            bits |= uint64_t{1} << i;
+        }
     }
+    SetBits(bits);
 }
 
 bool cInheritFlags::Read(cDataFile& file)
@@ -126,20 +91,21 @@ bool cInheritFlags::Read(cDataFile& file)
         file.Fail("%u inheritance flags, more than %zu", count, kMaxCount);
         return false;
     }
-    uint8_t bytes[kMaxCount] = {};
+    uint8_t bytes[kMaxCount];
     if (count > 0 && !file.Read(bytes, count)) {
         return false;
     }
-    SetPadded(bytes, count);
+    SetBytes(bytes, count);
     return true;
 }
 
 void cInheritFlags::Write(cDataFile& file) const
 {
     file.WriteU32(m_Count);
+    const uint64_t bits = Bits();
     uint8_t bytes[kMaxCount];
-    for (size_t b = 0; b < sizeof m_Bits; ++b) {
-        std::copy(kSpread.Bytes[m_Bits[b]], kSpread.Bytes[m_Bits[b]] + 8, bytes + 8 * b);
+    for (size_t i = 0; i < m_Count; ++i) {
+        bytes[i] = static_cast<uint8_t>(bits >> i & 1);
     }
     file.Write(bytes, m_Count);
 }

@@ -64,8 +64,6 @@ private:
     uint64_t Bits() const;
     void SetBits(uint64_t bits);
     void SetBytes(const uint8_t* pBytes, size_t count);
-    // From a byte a flag, the bytes past count 0.
-    void SetPadded(const uint8_t (&bytes)[kMaxCount], size_t count);
 
     // The bits of the flags, lowest first, kept byte-aligned so that the
     // record packs tight.
