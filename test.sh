@@ -20,12 +20,13 @@ read -r hits_before misses_before <<<"$(ccache_counts)"
 # The CPU seconds (user + system) of the processes this script has waited
 # for so far, into cpu_now (times reports them only to the shell itself).
 cpu_file=$(mktemp)
-beside_dir=$(mktemp -d)
+fuzz_log=$(mktemp)
+fuzz_result=$(mktemp)
 windows_log=$(mktemp)
 retry_log=$(mktemp)
-declare -A beside_pid=()
-trap 'rm -rf "$cpu_file" "$beside_dir" "$windows_log" "$retry_log"
-      for pid in "${beside_pid[@]}"; do kill -- -"$pid" 2>/dev/null; done' EXIT
+fuzz_pid=
+trap 'rm -f "$cpu_file" "$fuzz_log" "$fuzz_result" "$windows_log" "$retry_log"
+      [ -n "$fuzz_pid" ] && kill -- -"$fuzz_pid" 2>/dev/null' EXIT
 read_cpu() {
     times >"$cpu_file"
     cpu_now=$(awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' \
@@ -51,61 +52,24 @@ step() {
 step "native build" tools/build.sh native
 step "native tests" ctest --test-dir build/native --output-on-failure -j"$jobs"
 
-# Steps that run beside the Windows steps, at a lower priority: the Windows
-# tests spend most of their time waiting on Wine and on the screen. Each
-# group runs in the background with its output kept until the Windows
-# tests' is out; join_beside adds its times and failures to the run's.
-#   beside NAME FUNCTION    starts FUNCTION's steps
-#   join_beside NAME        waits for them and shows their output
-beside() {
-    local name=$1 function=$2
-    set -m
-    (
-        times=()
-        failed=()
-        "$function"
-        {
-            printf 'time\t%s\n' "${times[@]}"
-            [ ${#failed[@]} -eq 0 ] || printf 'failed\t%s\n' "${failed[@]}"
-        } >"$beside_dir/$name.result"
-    ) >"$beside_dir/$name.log" 2>&1 &
-    beside_pid[$name]=$!
-    set +m
-}
-join_beside() {
-    local name=$1 kind text
-    wait "${beside_pid[$name]}" || true
-    unset "beside_pid[$name]"
-    cat "$beside_dir/$name.log"
-    if ! [ -s "$beside_dir/$name.result" ]; then
-        failed+=("$name steps: no result")
-        return
-    fi
-    while IFS=$'\t' read -r kind text; do
-        case $kind in
-            time) times+=("$text") ;;
-            failed) failed+=("$text") ;;
-        esac
-    done <"$beside_dir/$name.result"
-}
-
-# The fuzz targets build and run from here on; each fuzz run is bounded in
-# wall time.
+# The fuzz targets build and run beside the Windows builds and tests, at a
+# lower priority: the Windows tests spend most of their time waiting on Wine
+# and on the screen, and each fuzz run is bounded in wall time. Their output
+# follows the Windows tests'.
 fuzz_steps() {
+    times=()
+    failed=()
     step "fuzz build (beside the Windows steps)" nice -n 10 tools/build.sh fuzz
     step "fuzz runs (beside the Windows steps)" nice -n 10 ctest --test-dir build/fuzz --output-on-failure -j"$jobs"
+    {
+        printf 'time\t%s\n' "${times[@]}"
+        [ ${#failed[@]} -eq 0 ] || printf 'failed\t%s\n' "${failed[@]}"
+    } >"$fuzz_result"
 }
-beside fuzz fuzz_steps
-
-# The shipped 32-bit programs are always built, and import only what every
-# Windows install has.
-programs_steps() {
-    step "windows build (programs${1:+, $1})" nice -n "${2:-0}" tools/build.sh win32 Editor Game Package
-    step "imports of the shipped programs" tools/check-imports.sh build/win32/package/{Editor.exe,Game.exe,Vox.dll}
-}
-beside_tests() {
-    programs_steps "beside the Windows tests" 10
-}
+set -m
+fuzz_steps >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+set +m
 
 tree=$(tools/wine-tree.sh) || tree=
 windows_tests() {
@@ -115,15 +79,14 @@ windows_tests() {
 }
 if [ "$tree" = win32 ]; then
     step "windows build" tools/build.sh win32
-    step "imports of the shipped programs" tools/check-imports.sh build/win32/package/{Editor.exe,Game.exe,Vox.dll}
-elif [ -n "$tree" ]; then
-    # The Windows tests run the other tree's programs: the shipped ones
-    # build while they run.
-    step "windows build ($tree)" tools/build.sh "$tree"
-    beside programs beside_tests
 else
-    programs_steps
+    # The shipped 32-bit programs are always built, their tests only where
+    # this machine can run them.
+    step "windows build (programs)" tools/build.sh win32 Editor Game Package
+    [ -n "$tree" ] && step "windows build ($tree)" tools/build.sh "$tree"
 fi
+# The shipped 32-bit programs import only what every Windows install has.
+step "imports of the shipped programs" tools/check-imports.sh build/win32/package/{Editor.exe,Game.exe,Vox.dll}
 if [ -n "$tree" ]; then
     # A Wine session (prefix, server, desktop, display) for each job: the
     # suites run side by side without sharing a desktop or a keyboard. One
@@ -139,8 +102,16 @@ if [ -n "$tree" ]; then
 else
     failed+=("windows tests: no usable Wine")
 fi
-[ -n "${beside_pid[programs]:-}" ] && join_beside programs
-join_beside fuzz
+wait "$fuzz_pid" || true
+fuzz_pid=
+cat "$fuzz_log"
+while IFS=$'\t' read -r kind text; do
+    case $kind in
+        time) times+=("$text") ;;
+        failed) failed+=("$text") ;;
+    esac
+done <"$fuzz_result"
+[ -s "$fuzz_result" ] || failed+=("fuzz steps: no result")
 
 echo "=== fuzz coverage (cov: at the end of each run, and after its seeds)"
 cat build/fuzz/tests/fuzz/summary/*.txt 2>/dev/null

@@ -39,6 +39,19 @@ void SendMouse(DWORD flags, POINT at)
     PumpFor(60);
 }
 
+// A window as a failure names it: its class and title, or "none".
+std::string ClassOf(HWND hWnd)
+{
+    if (!hWnd) {
+        return "none";
+    }
+    wchar_t name[64] = {};
+    wchar_t title[64] = {};
+    GetClassNameW(hWnd, name, 64);
+    GetWindowTextW(hWnd, title, 64);
+    return WideToCp932(name) + " \"" + WideToCp932(title) + "\"";
+}
+
 // The window brought to the front, waited for until it is there and takes
 // input (a window that a closing box had disabled is enabled again by the
 // box's end, which another process handles in its own time): input given
@@ -47,8 +60,10 @@ void SendMouse(DWORD flags, POINT at)
 // sheet that closes shows the palettes and then the stage editor again,
 // the window manager handing the focus round as they show, and a Ctrl+S
 // sent meanwhile on a loaded machine saved nothing. In front means its
-// thread's active window too, the one its accelerators go by. False when
-// it did not come to the front.
+// thread's active window too, the one its accelerators go by, with the
+// keyboard focus on it or one of its controls (an active window without
+// the focus gets its keys as system keys, which no accelerator takes).
+// False when it did not come to the front.
 bool BringToFront(HWND hWindow)
 {
     const HWND hTop = GetAncestor(hWindow, GA_ROOT);
@@ -57,13 +72,21 @@ bool BringToFront(HWND hWindow)
         GUITHREADINFO gui = {};
         gui.cbSize = sizeof gui;
         return GetForegroundWindow() == hTop && IsWindowEnabled(hTop) && GetGUIThreadInfo(thread, &gui) &&
-               gui.hwndActive == hTop;
+               gui.hwndActive == hTop && (gui.hwndFocus == hTop || IsChild(hTop, gui.hwndFocus));
     };
     SendWithTimeout(hTop, WM_NULL, 0, 0);
     SetForegroundWindow(hWindow);
     const bool bInFront = WaitUntil(inFront, 10000);
     PumpFor(100);
-    return bInFront && inFront();
+    if (bInFront && inFront()) {
+        return true;
+    }
+    GUITHREADINFO gui = {};
+    gui.cbSize = sizeof gui;
+    GetGUIThreadInfo(thread, &gui);
+    std::printf("note: not in front: %s; its thread's active window %s, focus %s\n", ClassOf(hTop).c_str(),
+                ClassOf(gui.hwndActive).c_str(), ClassOf(gui.hwndFocus).c_str());
+    return false;
 }
 
 void ClickScreenPoint(HWND hWindow, POINT at, bool bRight);

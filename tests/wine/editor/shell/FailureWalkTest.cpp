@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,10 +26,34 @@ namespace {
 
 const char kSecondStageName[] = "World1-2.stg4_533";
 
-// A key pressed as a user presses it: through the display, to whichever
-// window has the keyboard (nothing here brings a window to the front).
-void PressRealKey(const char* key)
+// The X window that has the display's keyboard (0 where none could be read).
+unsigned long XKeyboardWindow()
 {
+    const std::string file = "/tmp/mq-xfocus-" + std::to_string(GetCurrentProcessId());
+    RunAndWait("Z:\\bin\\sh -c \"/usr/bin/xdotool getwindowfocus >" + file + " 2>/dev/null\"");
+    const std::vector<std::string> lines = ReadLines("Z:" + file);
+    RunAndWait("Z:\\bin\\rm -f " + file);
+    return lines.empty() ? 0 : std::strtoul(lines[0].c_str(), nullptr, 10);
+}
+
+// Whether the display gives its keys to the X window Wine made for the
+// window's top-level window. A person types once the window shows that it
+// has the keys; on a loaded machine the window manager hands them over
+// well after the program has set its own focus, and a key pressed in
+// between goes to the window that had them.
+bool DisplayKeysWith(HWND hWnd)
+{
+    const HANDLE hX = GetPropW(GetAncestor(hWnd, GA_ROOT), L"__wine_x11_whole_window");
+    return hX && XKeyboardWindow() == static_cast<unsigned long>(reinterpret_cast<uintptr_t>(hX));
+}
+
+// A key pressed as a user presses it: through the display, to whichever
+// window has the keyboard (nothing here brings a window to the front), once
+// the display gives its keys to the window meant, or after ten seconds (then
+// whether the key reached it shows in what it does).
+void PressRealKeyTo(HWND hWnd, const char* key)
+{
+    WaitUntil([&] { return DisplayKeysWith(hWnd); }, 10000);
     RunAndWait(std::string("Z:\\usr\\bin\\xdotool key ") + key);
 }
 
@@ -59,8 +85,13 @@ public:
     cManagedDesktop() : m_PidFile("/tmp/mq-openbox-" + std::to_string(GetCurrentProcessId()) + ".pid")
     {
         SetEditorWindowsManaged(true);
-        RunAndWait("Z:\\bin\\sh -c \"openbox --sm-disable >/dev/null 2>&1 & echo $! > " + m_PidFile + "\"");
-        PumpFor(1500);
+        // Back once openbox manages the display (it runs its start-up
+        // command then), or has ended because a window manager runs there
+        // already: a loaded machine takes seconds to start it.
+        const std::string ready = m_PidFile + ".ready";
+        RunAndWait("Z:\\bin\\sh -c \"openbox --sm-disable --startup 'touch " + ready + "' >/dev/null 2>&1 & echo $! > " +
+                   m_PidFile + "; for i in $(seq 300); do [ -e " + ready + " ] && break; kill -0 $! 2>/dev/null || break; " +
+                   "sleep 0.1; done; rm -f " + ready + "\"");
     }
     ~cManagedDesktop()
     {
@@ -124,7 +155,7 @@ TEST_F(FailureWalkTest, ADamagedLastStageIsToldAndANewStageTakesItsPlace)
                   " の読み込みに失敗しました！\n理由：ファイルが壊れています。\n\n"
                   "新しいステージで始めます（ファイルには手を加えていません）。",
               ErrorBoxText(hBox));
-    PressRealKey("Return");
+    PressRealKeyTo(hBox, "Return");
     HWND hEditor = m_Editor.WaitForStageEditor("新規ステージ");
     ASSERT_TRUE(hEditor);
     EXPECT_EQ("Marrowquill4  新規ステージ", TextOf(hEditor));
@@ -151,19 +182,19 @@ TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
     // that gives its lists a face showing "_" makes it so).
     HWND hName = GetDlgItem(hChooser, 0x47C);
     SendWithTimeout(hName ? hName : GetDlgItem(hChooser, 0x480), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    PressRealKey("Return");
+    PressRealKeyTo(hChooser, "Return");
     HWND hBox = m_Editor.WaitForBox("エラー");
     ASSERT_TRUE(hBox);
     SaveScreenshot("failed_open");
     EXPECT_EQ(std::string("ステージファイル data\\stg4\\") + kSecondStageName +
                   " の読み込みに失敗しました！\n理由：ファイルが壊れています。",
               ErrorBoxText(hBox));
-    PressRealKey("Return");
+    PressRealKeyTo(hBox, "Return");
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }, 5000));
     EXPECT_EQ(std::string("Marrowquill4  data\\stg4\\") + kStageName, TextOf(hEditor));
     // Given time to take the keys back; whether it did shows in what Space does.
     WaitUntil([&] { return KeyboardIsWith(hEditor); }, 5000);
-    PressRealKey("space");
+    PressRealKeyTo(hEditor, "space");
     EXPECT_TRUE(m_Editor.WaitForBox("[コモン]キャラパレット", 5000));
     SaveScreenshot("failed_open_space");
     ASSERT_TRUE(m_Editor.Quit());
@@ -214,7 +245,7 @@ TEST_F(FailureWalkTest, AMissingVoxDllIsNamedWithWhatIsLost)
     EXPECT_NE(std::string::npos, text.find("Vox.dll を読み込めません。\n理由：ファイルが見つかりません。\n"
                                            "OGG の音楽は鳴りません（MIDI の音楽と効果音は鳴ります）。"))
         << text;
-    PressRealKey("Return");
+    PressRealKeyTo(hBox, "Return");
     EXPECT_TRUE(m_Editor.WaitForStageEditor(kStageName));
     ASSERT_TRUE(m_Editor.Quit());
 }
