@@ -21,13 +21,14 @@ void cFieldTable::Add(const char* pBase, const sFieldSpec& spec)
 {
     const auto offset = static_cast<uint32_t>(static_cast<const char*>(spec.pMember) - pBase);
     if (spec.Size == 0) {
-        m_Strings.push_back({offset, 0, 1, spec.First, spec.Last});
+        m_Strings.push_back({offset, 0, spec.bCompact, 1, spec.First, spec.Last});
     } else if (spec.bEach) {
         for (int32_t i = 0; i < spec.Count; ++i) {
-            m_Numbers.push_back({offset + static_cast<uint32_t>(i) * spec.Size, spec.Size, 1, spec.First, spec.Last});
+            m_Numbers.push_back(
+                {offset + static_cast<uint32_t>(i) * spec.Size, spec.Size, false, 1, spec.First, spec.Last});
         }
     } else {
-        m_Numbers.push_back({offset, spec.Size, spec.Count, spec.First, spec.Last});
+        m_Numbers.push_back({offset, spec.Size, false, spec.Count, spec.First, spec.Last});
     }
 }
 

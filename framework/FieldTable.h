@@ -26,6 +26,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/CompactString.h"
+
 class cRecordBase;
 
 constexpr int32_t kNoLastVersion = std::numeric_limits<int32_t>::max();
@@ -37,6 +39,7 @@ struct sFieldSpec {
     uint8_t Size = 0;    // bytes per element: 1, 2, 4 or 8; 0 for a string
     int32_t Count = 1;   // elements stored together
     bool bEach = false;  // each element of an array is a field of its own
+    bool bCompact = false;  // a string kept as a cCompactString
     int32_t First = 0;
     int32_t Last = kNoLastVersion;
 
@@ -89,10 +92,18 @@ inline sFieldSpec Str(const std::string& member)
     return {&member, 0, 1};
 }
 
+inline sFieldSpec Str(const cCompactString& member)
+{
+    sFieldSpec s{&member, 0, 1};
+    s.bCompact = true;
+    return s;
+}
+
 // One entry of a built table.
 struct sField {
     uint32_t Offset;  // from the start of the record (its cRecordBase part)
     uint8_t Size;     // 0 for a string
+    bool bCompact;    // a string kept as a cCompactString
     int32_t Count;
     int32_t First;
     int32_t Last;

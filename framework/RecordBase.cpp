@@ -10,11 +10,12 @@
 namespace {
 
 // Scratch of the running thread: the layout of a version other than the
-// current one, and the bytes of a record's numbers.
+// current one, the bytes of a record's numbers and a string being read.
 struct sScratch {
     std::vector<sField> Numbers;
     std::vector<sField> Strings;
     std::vector<uint8_t> Bytes;
+    std::string Text;
 };
 
 sScratch& Scratch()
@@ -71,14 +72,65 @@ bool SameNumbers(const char* a, const char* b, const sField& field)
     return true;
 }
 
+// A string field is a std::string or a cCompactString.
 std::string& StringAt(char* pBase, const sField& field)
 {
     return *reinterpret_cast<std::string*>(pBase + field.Offset);
 }
 
-const std::string& StringAt(const char* pBase, const sField& field)
+cCompactString& CompactAt(char* pBase, const sField& field)
 {
-    return *reinterpret_cast<const std::string*>(pBase + field.Offset);
+    return *reinterpret_cast<cCompactString*>(pBase + field.Offset);
+}
+
+const std::string& TextAt(const char* pBase, const sField& field)
+{
+    return field.bCompact ? reinterpret_cast<const cCompactString*>(pBase + field.Offset)->str()
+                          : *reinterpret_cast<const std::string*>(pBase + field.Offset);
+}
+
+void ClearText(char* pBase, const sField& field)
+{
+    if (field.bCompact) {
+        CompactAt(pBase, field).clear();
+    } else {
+        StringAt(pBase, field).clear();
+    }
+}
+
+void SetText(char* pBase, const sField& field, const std::string& text)
+{
+    if (field.bCompact) {
+        CompactAt(pBase, field) = text;
+    } else {
+        StringAt(pBase, field) = text;
+    }
+}
+
+// A compact string is read aside, so that an empty one takes no storage.
+bool ReadText(cDataFile& file, char* pBase, const sField& field)
+{
+    if (!field.bCompact) {
+        return file.ReadString(StringAt(pBase, field));
+    }
+    std::string& text = Scratch().Text;
+    if (!file.ReadString(text)) {
+        return false;
+    }
+    CompactAt(pBase, field) = text;
+    return true;
+}
+
+void WriteText(cDataFile& file, char* pBase, const sField& field)
+{
+    if (!field.bCompact) {
+        file.WriteString(StringAt(pBase, field));
+    } else if (CompactAt(pBase, field).empty()) {
+        std::string none;
+        file.WriteString(none);
+    } else {
+        file.WriteString(CompactAt(pBase, field).Edit());
+    }
 }
 
 }  // namespace
@@ -96,7 +148,7 @@ void cRecordBase::Clear()
         std::memset(Base() + field.Offset, 0, field.Bytes());
     }
     for (const sField& field : table.CurrentStrings()) {
-        StringAt(Base(), field).clear();
+        ClearText(Base(), field);
     }
 }
 
@@ -110,7 +162,7 @@ void cRecordBase::CopyFrom(const cRecordBase& other)
         std::memcpy(Base() + field.Offset, other.Base() + field.Offset, field.Bytes());
     }
     for (const sField& field : table.CurrentStrings()) {
-        StringAt(Base(), field) = StringAt(other.Base(), field);
+        SetText(Base(), field, TextAt(other.Base(), field));
     }
 }
 
@@ -126,7 +178,7 @@ bool cRecordBase::IsEqual(const cRecordBase& other) const
         }
     }
     for (const sField& field : table.CurrentStrings()) {
-        if (StringAt(Base(), field) != StringAt(other.Base(), field)) {
+        if (TextAt(Base(), field) != TextAt(other.Base(), field)) {
             return false;
         }
     }
@@ -194,7 +246,7 @@ void cRecordBase::ReadStrings(cDataFile& file, const std::vector<sField>& string
         return;
     }
     for (uint32_t j = 0; j < m; ++j) {
-        if (!file.ReadString(StringAt(Base(), strings[j]))) {
+        if (!ReadText(file, Base(), strings[j])) {
             return;
         }
     }
@@ -233,7 +285,7 @@ void cRecordBase::Write(cDataFile& file)
 
     file.WriteU32(static_cast<uint32_t>(strings->size()));
     for (const sField& field : *strings) {
-        file.WriteString(StringAt(Base(), field));
+        WriteText(file, Base(), field);
     }
 }
 

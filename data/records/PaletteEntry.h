@@ -11,6 +11,7 @@
 #include "data/records/ProjectContext.h"
 #include "data/records/EdCond.h"
 #include "data/records/InheritFlags.h"
+#include "framework/CompactString.h"
 #include "framework/RecordBase.h"
 
 // Parent sources of an entry (m_InheritKind).
@@ -46,7 +47,7 @@ public:
     // The members of entries and their kinds are ordered by size, so that a
     // cell packs tight (a large stage holds three quarters of a million);
     // the order in a file is the field table's.
-    std::string m_Name;
+    cCompactString m_Name;
     cEdCondVector m_CondList;  // appearance conditions
     int16_t m_CellX = 0;       // set by the stage writer; unused in palettes
     int16_t m_CellY = 0;

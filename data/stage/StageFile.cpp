@@ -145,6 +145,37 @@ void WriteLayer(cDataFile& file, const cStage& stage, V& layer, bool bCellIndexe
     });
 }
 
+// Where the occupied item cells come among those written (ForOccupied's
+// order), for cells asked in that order.
+class cItemOrdinals {
+public:
+    cItemOrdinals(const cStage& stage, const cItemLayer& layer) : m_Stage(stage), m_Layer(layer) {}
+
+    // The item cell's ordinal, or -1 when it is empty; index is not below
+    // the one asked before.
+    int32_t At(int32_t index)
+    {
+        for (; m_Next < index; ++m_Next) {
+            if (IsWritten(m_Next)) {
+                ++m_Count;
+            }
+        }
+        return IsWritten(index) ? m_Count : -1;
+    }
+
+private:
+    bool IsWritten(int32_t index) const
+    {
+        return (index & (m_Stage.m_Pitch - 1)) < m_Stage.m_Width &&
+               m_Layer[static_cast<size_t>(index)].m_GraphicNo != 0;
+    }
+
+    const cStage& m_Stage;
+    const cItemLayer& m_Layer;
+    int32_t m_Next = 0;   // the first cell not yet counted
+    int32_t m_Count = 0;  // written cells before it
+};
+
 template <class V>
 void WriteLayer(cDataFile& file, const cStage& stage, V& layer, bool bCellIndexes)
 {
@@ -311,14 +342,9 @@ void cStage::WriteCharaLayer(cDataFile& file, bool bCellIndexes)
 {
     // A computer character holding an item on its own cell learns where that
     // item comes in the item cells written after it.
-    std::vector<int32_t> itemOrdinal(m_ItemLayer.size(), -1);
-    int32_t ordinal = 0;
-    ForOccupied(*this, m_ItemLayer, [&](int32_t index, int32_t, int32_t) {
-        itemOrdinal[static_cast<size_t>(index)] = ordinal++;
-    });
+    cItemOrdinals items(*this, m_ItemLayer);
     WriteLayer(file, *this, m_CharaLayer, bCellIndexes, [&](int32_t index, cEdChara& chara) {
-        chara.m_HeldItemOrdinal =
-            chara.m_Control == 1 && chara.m_HoldItem ? itemOrdinal[static_cast<size_t>(index)] : -1;
+        chara.m_HeldItemOrdinal = chara.m_Control == 1 && chara.m_HoldItem ? items.At(index) : -1;
     });
 }
 

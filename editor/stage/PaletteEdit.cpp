@@ -227,7 +227,7 @@ auto OnLayer(const sPaletteTarget& target, F f)
 template <class V>
 std::string NameIn(const V& list, int32_t index)
 {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].m_Name
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].m_Name.str()
                                                                    : std::string();
 }
 

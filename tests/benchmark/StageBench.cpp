@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <time.h>
@@ -38,6 +39,30 @@ void FillStage(cStage& stage, int32_t size)
             stage.m_ItemLayer[static_cast<size_t>(i)].m_GraphicNo = 3;
         }
     }
+}
+
+// Whether two files hold the same bytes, read a buffer at a time (the
+// check leaves the heap as it found it).
+bool SameFiles(const std::string& a, const std::string& b)
+{
+    FILE* pa = std::fopen(a.c_str(), "rb");
+    FILE* pb = pa ? std::fopen(b.c_str(), "rb") : nullptr;
+    bool bSame = pa && pb;
+    static char s_A[1 << 16];
+    static char s_B[1 << 16];
+    while (bSame) {
+        const size_t got = std::fread(s_A, 1, sizeof s_A, pa);
+        bSame = std::fread(s_B, 1, sizeof s_B, pb) == got && std::memcmp(s_A, s_B, got) == 0;
+        if (got == 0) {
+            break;
+        }
+    }
+    for (FILE* fp : {pa, pb}) {
+        if (fp) {
+            std::fclose(fp);
+        }
+    }
+    return bSame;
 }
 
 // A full stage of size x size cells, saved once to its bench file.
@@ -201,6 +226,11 @@ void BM_StageLoadSaveVsCopy(benchmark::State& state)
         copyStart.AddTo(copy);
         state.ResumeTiming();
     }
+    // What was timed must be a save that wrote the stage it loaded byte for
+    // byte: the bench file loaded and saved again is the same file.
+    if (!SameFiles(BenchPath(kMaxStageSize, "_saved"), BenchPath(kMaxStageSize))) {
+        state.SkipWithError("the stage saved after a load differs from its file");
+    }
     const double n = static_cast<double>(state.iterations());
     state.counters["times_copy"] = copy.Real > 0 ? work.Real / copy.Real : 0;
     state.counters["cpu_times_copy"] = copy.Cpu > 0 ? work.Cpu / copy.Cpu : 0;
@@ -224,6 +254,9 @@ void BM_StageLoadSaveBySize(benchmark::State& state)
             state.SkipWithError("load or save failed");
         }
         start.AddTo(work);
+    }
+    if (!SameFiles(BenchPath(size, "_saved"), BenchPath(size))) {
+        state.SkipWithError("the stage saved after a load differs from its file");
     }
     const double cells = static_cast<double>(state.iterations()) * size * size * 3;
     state.counters["ns_per_cell"] = 1e9 * work.Real / cells;

@@ -257,7 +257,7 @@ protected:
     void BindAppearance()
     {
         m_Texts.push_back({});
-        m_Texts.back().Init.Set(kIdEntryName, &m_Work.m_Name, 20, false);
+        m_Texts.back().Init.Set(kIdEntryName, &m_Work.m_Name.Edit(), 20, false);
         AddCombo(kIdCondJudge, Byte(&m_Work.m_CondJudge), CondJudgeNames.Names());
         AddCheck(kIdCondLatch, &m_Work.m_CondLatch);
         AddButtons({kIdCondInsert, kIdCondEdit, kIdCondDelete});

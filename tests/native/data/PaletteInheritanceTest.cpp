@@ -22,6 +22,7 @@ public:
     explicit cFiller(int32_t seed) : m_Next(seed) {}
     template <class T> void operator()(T& member) { member = static_cast<T>(m_Next++); }
     void operator()(std::string& member) { member = "名前" + std::to_string(m_Next++); }
+    void operator()(cCompactString& member) { member = "名前" + std::to_string(m_Next++); }
     template <class V> void List(V& list)
     {
         list.assign(static_cast<size_t>(1 + m_Next++ % 3), typename V::value_type());

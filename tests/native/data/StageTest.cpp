@@ -213,6 +213,25 @@ TEST_F(StageTest, ASaveAfterASnapshotCopiesOnlyTheBlocksItChanges)
     EXPECT_EQ(2, (*charas[0])[static_cast<size_t>(held)].m_HeldItemOrdinal);
 }
 
+// A held item's place counts only the item cells a save writes: an item
+// beyond the width (in the grid's pitch) is not one of them.
+TEST_F(StageTest, HeldItemsCountOnlyTheItemsWritten)
+{
+    cStage stage = StageWithCells();
+    ASSERT_EQ(32, stage.m_Pitch);
+    stage.m_ItemLayer[stage.CellIndex(25, 0)].m_GraphicNo = 30;
+    stage.m_ItemLayer[stage.CellIndex(7, 4)].m_GraphicNo = 31;
+    ASSERT_TRUE(stage.Save(StagePath()));
+    EXPECT_EQ(2, stage.m_CharaLayer[stage.CellIndex(5, 4)].m_HeldItemOrdinal);
+    EXPECT_EQ(3, stage.m_CharaLayer[stage.CellIndex(7, 4)].m_HeldItemOrdinal);
+
+    cStage loaded;
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(StagePath()));
+    EXPECT_EQ(0, loaded.m_ItemLayer[loaded.CellIndex(25, 0)].m_GraphicNo);
+    EXPECT_EQ(31, loaded.m_ItemLayer[loaded.CellIndex(7, 4)].m_GraphicNo);
+    EXPECT_EQ(3, loaded.m_CharaLayer[loaded.CellIndex(7, 4)].m_HeldItemOrdinal);
+}
+
 // Cells in any order: each lands where its index (or, read as the game
 // reads, its own column and row) puts it, a cell named twice takes the last
 // record, and every other cell is empty.
