@@ -354,19 +354,25 @@ TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
     // The empty pen erases a block; undo puts it back. Each step is done
     // again until the saved file shows it, as the editor may still be taking
     // over from the game when the first input comes: erasing an erased cell
-    // and undoing with nothing left to undo change nothing.
+    // changes nothing but is a step of its own to undo (each stroke of the
+    // pen is one), and undoing with nothing left to undo changes nothing.
     const auto saved = [&](int16_t block) {
         editor.Keys({VK_CONTROL, 'S'});
         return WaitUntil([&] { return BlockInFile(stagePath, pick.SourceX, pick.SourceY) == block; }, 2000);
     };
+    int strokes = 0;
     ASSERT_TRUE(WaitUntil([&] {
         editor.LeftClick(pick.SourceX - left, pick.SourceY - top);
+        ++strokes;
         return saved(0);
     })) << "the erase never reached the file";
-    ASSERT_TRUE(WaitUntil([&] {
+    // As many undos as strokes (and a few more for keys a loaded machine lost).
+    bool bRestored = false;
+    for (int i = 0; i < strokes + 3 && !bRestored; ++i) {
         editor.Keys({VK_CONTROL, 'Z'});
-        return saved(pick.Graphic);
-    })) << "the undo never reached the file";
+        bRestored = saved(pick.Graphic);
+    }
+    ASSERT_TRUE(bRestored) << "the undo never reached the file (" << strokes << " strokes)";
     SaveScreenshot("editor_back_from_game");
     editor.Close();
     HWND hBox = editor.WaitForBox("終了確認");
