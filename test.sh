@@ -74,7 +74,7 @@ set +m
 tree=$(tools/wine-tree.sh) || tree=
 windows_tests() {
     MQ_RETRY_LOG=$retry_log tools/with-wine.sh ctest --test-dir "build/$tree" --output-on-failure \
-        --repeat until-pass:2 -j"$((jobs + 1))" 2>&1 | tee "$windows_log"
+        --repeat until-pass:2 -j"$jobs" 2>&1 | tee "$windows_log"
     return "${PIPESTATUS[0]}"
 }
 if [ "$tree" = win32 ]; then
@@ -89,11 +89,7 @@ fi
 step "imports of the shipped programs" tools/check-imports.sh build/win32/package/{Editor.exe,Game.exe,Vox.dll}
 if [ -n "$tree" ]; then
     # A Wine session (prefix, server, desktop, display) for each job: the
-    # suites run side by side without sharing a desktop or a keyboard. One
-    # job more than the CPUs: the player's walk takes a job for the whole
-    # step while mostly waiting on the screen (the lanes of
-    # tests/CMakeLists.txt keep the other suites that run a program one at
-    # a time each). A
+    # suites run side by side without sharing a desktop or a keyboard. A
     # suite that fails runs once more (the game driven by key presses and
     # screen waits on a loaded machine); the run's end lists each one that
     # needed it with its first failure (tools/retried-tests.sh, from this

@@ -9,8 +9,8 @@
 # --cpus   the CPUs the suites and the load run on (a taskset list; by
 #          default every CPU): 0,1 is a two-core machine
 # --load   busy loops beside the suites (by default one per CPU of the run)
-# --jobs   suites side by side (by default one more than the CPUs of the
-#          run, as in ./test.sh)
+# --jobs   suites side by side (by default one per CPU of the run, as in
+#          ./test.sh)
 # -R       only the suites whose names match (ctest's -R)
 # --keep   the folder for the rounds' output (by default a new one in /tmp)
 # --copy   runs a copy of the tree made in FOLDER (files linked, not copied),
@@ -50,7 +50,7 @@ pin=()
 [ -n "$cpus" ] && pin=(taskset -c "$cpus")
 width=$("${pin[@]}" nproc)
 load=${load:-$width}
-jobs=${jobs:-$((width + 1))}
+jobs=${jobs:-$width}
 folder=${folder:-$(mktemp -d /tmp/mq-stress.XXXXXX)}
 mkdir -p "$folder"
 folder=$(realpath "$folder")

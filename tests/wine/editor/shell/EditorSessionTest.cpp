@@ -366,13 +366,14 @@ TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
         ++strokes;
         return saved(0);
     })) << "the erase never reached the file";
-    // As many undos as strokes (and a few more for keys a loaded machine lost).
-    bool bRestored = false;
-    for (int i = 0; i < strokes + 3 && !bRestored; ++i) {
-        editor.Keys({VK_CONTROL, 'Z'});
-        bRestored = saved(pick.Graphic);
-    }
-    ASSERT_TRUE(bRestored) << "the undo never reached the file (" << strokes << " strokes)";
+    // As long for the undos as for one stroke's, times the strokes.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            editor.Keys({VK_CONTROL, 'Z'});
+            return saved(pick.Graphic);
+        },
+        20000 * strokes))
+        << "the undo never reached the file (" << strokes << " strokes)";
     SaveScreenshot("editor_back_from_game");
     editor.Close();
     HWND hBox = editor.WaitForBox("終了確認");
