@@ -46,10 +46,8 @@ std::string ClassOf(HWND hWnd)
         return "none";
     }
     wchar_t name[64] = {};
-    wchar_t title[64] = {};
     GetClassNameW(hWnd, name, 64);
-    GetWindowTextW(hWnd, title, 64);
-    return WideToCp932(name) + " \"" + WideToCp932(title) + "\"";
+    return WideToCp932(name) + " \"" + TextOf(hWnd) + "\"";
 }
 
 // The window brought to the front, waited for until it is there and takes
