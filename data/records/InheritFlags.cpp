@@ -32,10 +32,9 @@ constexpr tFlagBytes kFlagBytes = MakeFlagBytes();
 // 0" bit, and one multiplication gathers the eight top bits.
 uint8_t GatherFlagByte(const uint8_t* pBytes)
 {
-    uint64_t x = 0;
-    for (size_t i = 0; i < 8; ++i) {
-        x |= static_cast<uint64_t>(pBytes[i]) << (8 * i);
-    }
+    // (Written out, so that the compiler reads the eight bytes at once.)
+    const auto byte = [pBytes](int i) { return static_cast<uint64_t>(pBytes[i]) << (8 * i); };
+    const uint64_t x = byte(0) | byte(1) | byte(2) | byte(3) | byte(4) | byte(5) | byte(6) | byte(7);
     constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
     const uint64_t notZero = (x | ((x & kLow7) + kLow7)) & ~kLow7;
     return static_cast<uint8_t>((notZero >> 7) * 0x0102040810204080 >> 56);
