@@ -115,13 +115,22 @@ session_programs() {
         esac
         pid=${cmdline#/proc/}
         pid=${pid%/cmdline}
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
+        # (A process may go between the two reads.)
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" &&
             echo "$pid ${name##*\\}"
     done
 }
 end_leftovers() {
-    local left pid name
+    local left pid name tenths=0
     left=$(session_programs)
+    # A process whose threads have all ended is still there for a moment
+    # while Wine takes it down (longer on a loaded machine): such a one is
+    # given five seconds to go before it counts as left running.
+    while [ -n "$left" ] && [ $tenths -lt 50 ]; do
+        sleep 0.1
+        tenths=$((tenths + 1))
+        left=$(session_programs)
+    done
     [ -n "$left" ] || return 0
     while read -r pid name; do
         echo "wine-run: $name was still running after the run; ended"
