@@ -194,7 +194,9 @@ bool cDataFile::CheckCount(uint32_t count, uint32_t minSize, const char* what)
     if (m_bFailed) {
         return false;
     }
-    if (minSize > 0 && count > Remaining() / minSize) {
+    // (A product of two 32-bit numbers can't overflow; no division for
+    // every list of every record.)
+    if (static_cast<uint64_t>(count) * minSize > Remaining()) {
         Fail("%s %u does not fit in the %llu bytes left", what, count,
              static_cast<unsigned long long>(Remaining()));
         return false;

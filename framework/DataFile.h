@@ -75,6 +75,31 @@ public:
         return true;
     }
     bool ReadI32(int32_t& value);
+    // The next size bytes where the buffer holds them, taken as read: the
+    // caller reads them in place. Null (nothing taken) when the buffer
+    // doesn't hold them all or the file failed: then Read them.
+    const uint8_t* ReadInPlace(size_t size)
+    {
+        if (m_bFailed || size > m_BufEnd - m_BufPos) {
+            return nullptr;
+        }
+        const uint8_t* p = m_Buffer.data() + m_BufPos;
+        m_BufPos += size;
+        m_Pos += size;
+        return p;
+    }
+    // Room for the next size bytes in the buffer, taken as written: the
+    // caller fills them in place. Null (nothing taken) when the buffer has
+    // no room for them now or the file failed: then Write them.
+    uint8_t* WriteInPlace(size_t size)
+    {
+        if (m_bFailed || m_BufEnd + size >= m_Buffer.size()) {
+            return nullptr;
+        }
+        uint8_t* p = m_Buffer.data() + m_BufEnd;
+        m_BufEnd += size;
+        return p;
+    }
     void Write(const void* pData, size_t size)
     {
         // Most writes are a few bytes that fit in the buffer. An empty write
@@ -92,9 +117,12 @@ public:
     }
     void WriteU32(uint32_t value)
     {
-        uint8_t b[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                        static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-        Write(b, 4);
+        uint8_t b[4];
+        uint8_t* p = WriteInPlace(4);
+        StoreU32(p ? p : b, value);
+        if (!p) {
+            Write(b, 4);
+        }
     }
     void WriteI32(int32_t value) { WriteU32(static_cast<uint32_t>(value)); }
     // A string as records store it: a 32-bit length that counts a closing
@@ -135,6 +163,14 @@ public:
     void FlushBuffer();
 
 private:
+    // Low byte first, as the files store numbers.
+    static void StoreU32(uint8_t* p, uint32_t value)
+    {
+        p[0] = static_cast<uint8_t>(value);
+        p[1] = static_cast<uint8_t>(value >> 8);
+        p[2] = static_cast<uint8_t>(value >> 16);
+        p[3] = static_cast<uint8_t>(value >> 24);
+    }
     bool ReadSlow(void* pData, size_t size);
     void WriteSlow(const void* pData, size_t size);
     bool FillBuffer();

@@ -54,6 +54,22 @@ inline void CopyField(void* pTo, const void* pFrom, const sField& field)
     std::memcpy(pTo, pFrom, field.Bytes());
 }
 
+// A record's numbers byte by byte: pOffsets gives each byte's place in the
+// record. (Pointers held here, not reloaded after every byte stored.)
+void ScatterBytes(char* pBase, const uint32_t* pOffsets, const uint8_t* pBytes, size_t count)
+{
+    for (size_t b = 0; b < count; ++b) {
+        pBase[pOffsets[b]] = static_cast<char>(pBytes[b]);
+    }
+}
+
+void GatherBytes(uint8_t* pBytes, const char* pBase, const uint32_t* pOffsets, size_t count)
+{
+    for (size_t b = 0; b < count; ++b) {
+        pBytes[b] = static_cast<uint8_t>(pBase[pOffsets[b]]);
+    }
+}
+
 bool SameNumbers(const char* a, const char* b, const sField& field)
 {
     if (field.Size != 8) {
@@ -213,20 +229,20 @@ void cRecordBase::ReadNumbers(cDataFile& file, const std::vector<sField>& number
     for (uint32_t i = 0; i < n && !bWhole; ++i) {
         total += numbers[i].Bytes();
     }
-    std::vector<uint8_t>& bytes = Scratch().Bytes;
-    if (bytes.size() < total) {
-        bytes.resize(total);
-    }
-    if (total > 0 && !file.Read(bytes.data(), total)) {
-        return;
-    }
-    const uint8_t* p = bytes.data();
-    if (bWhole) {
-        const std::vector<uint32_t>& offsets = table.CurrentByteOffsets();
-        char* pBase = Base();
-        for (size_t b = 0; b < total; ++b) {
-            pBase[offsets[b]] = static_cast<char>(p[b]);
+    // In the file's buffer where it holds them all, else read aside.
+    const uint8_t* p = file.ReadInPlace(total);
+    if (!p) {
+        std::vector<uint8_t>& bytes = Scratch().Bytes;
+        if (bytes.size() < total) {
+            bytes.resize(total);
         }
+        if (total > 0 && !file.Read(bytes.data(), total)) {
+            return;
+        }
+        p = bytes.data();
+    }
+    if (bWhole) {
+        ScatterBytes(Base(), table.CurrentByteOffsets().data(), p, total);
         return;
     }
     for (uint32_t i = 0; i < n; ++i) {
@@ -258,30 +274,30 @@ void cRecordBase::Write(cDataFile& file)
     const std::vector<sField>* strings = nullptr;
     LayoutFor(Fields(), file.Version(), numbers, strings);
 
-    std::vector<uint8_t>& bytes = Scratch().Bytes;
     const cFieldTable& table = Fields();
     size_t total = numbers == &table.CurrentNumbers() ? table.CurrentNumberBytes() : 0;
     for (size_t i = 0; i < numbers->size() && numbers != &table.CurrentNumbers(); ++i) {
         total += (*numbers)[i].Bytes();
     }
-    if (bytes.size() < total) {
+    file.WriteU32(static_cast<uint32_t>(numbers->size()));
+    // Into the file's buffer where it has room, else put together aside.
+    uint8_t* const pInPlace = file.WriteInPlace(total);
+    std::vector<uint8_t>& bytes = Scratch().Bytes;
+    if (!pInPlace && bytes.size() < total) {
         bytes.resize(total);
     }
-    uint8_t* p = bytes.data();
+    uint8_t* p = pInPlace ? pInPlace : bytes.data();
     if (numbers == &table.CurrentNumbers()) {
-        const std::vector<uint32_t>& offsets = table.CurrentByteOffsets();
-        const char* pBase = Base();
-        for (size_t b = 0; b < total; ++b) {
-            p[b] = static_cast<uint8_t>(pBase[offsets[b]]);
-        }
+        GatherBytes(p, Base(), table.CurrentByteOffsets().data(), total);
     } else {
         for (const sField& field : *numbers) {
             CopyField(p, Base() + field.Offset, field);
             p += field.Bytes();
         }
     }
-    file.WriteU32(static_cast<uint32_t>(numbers->size()));
-    file.Write(bytes.data(), total);
+    if (!pInPlace) {
+        file.Write(bytes.data(), total);
+    }
 
     file.WriteU32(static_cast<uint32_t>(strings->size()));
     for (const sField& field : *strings) {

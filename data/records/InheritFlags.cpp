@@ -1,10 +1,46 @@
 #include "data/records/InheritFlags.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "framework/DataFile.h"
 
 static_assert(cInheritFlags::kMaxCount <= 8 * 5);
+
+namespace {
+
+// For each byte of bits, its eight flags as a file stores them: a byte a
+// flag, lowest bit first.
+using tFlagBytes = std::array<std::array<uint8_t, 8>, 256>;
+
+constexpr tFlagBytes MakeFlagBytes()
+{
+    tFlagBytes table{};
+    for (size_t bits = 0; bits < table.size(); ++bits) {
+        for (size_t i = 0; i < 8; ++i) {
+            table[bits][i] = static_cast<uint8_t>(bits >> i & 1);
+        }
+    }
+    return table;
+}
+
+constexpr tFlagBytes kFlagBytes = MakeFlagBytes();
+
+// Eight flags given a byte each (any byte but 0 sets its flag) as a byte of
+// bits, without a branch a flag: the top bit of each byte is made the "not
+// 0" bit, and one multiplication gathers the eight top bits.
+uint8_t GatherFlagByte(const uint8_t* pBytes)
+{
+    // (Written out, so that the compiler reads the eight bytes at once.)
+    const auto byte = [pBytes](int i) { return static_cast<uint64_t>(pBytes[i]) << (8 * i); };
+    const uint64_t x = byte(0) | byte(1) | byte(2) | byte(3) | byte(4) | byte(5) | byte(6) | byte(7);
+    constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7f;
+    const uint64_t notZero = (x | ((x & kLow7) + kLow7)) & ~kLow7;
+    return static_cast<uint8_t>((notZero >> 7) * 0x0102040810204080 >> 56);
+}
+
+}  // namespace
 
 uint64_t cInheritFlags::Bits() const
 {
@@ -72,11 +108,15 @@ cInheritFlags& cInheritFlags::operator=(const std::vector<uint8_t>& bytes)
 void cInheritFlags::SetBytes(const uint8_t* pBytes, size_t count)
 {
     m_Count = static_cast<uint8_t>(std::min(count, kMaxCount));
+    // Eight flags at a time, then the rest.
+    const size_t flags = m_Count;
     uint64_t bits = 0;
-    for (size_t i = 0; i < m_Count; ++i) {
-        if (pBytes[i] != 0) {
-            bits |= uint64_t{1} << i;
-        }
+    size_t i = 0;
+    for (; i + 8 <= flags; i += 8) {
+        bits |= static_cast<uint64_t>(GatherFlagByte(pBytes + i)) << i;
+    }
+    for (; i < flags; ++i) {
+        bits |= static_cast<uint64_t>(pBytes[i] != 0) << i;
     }
     SetBits(bits);
 }
@@ -91,21 +131,33 @@ bool cInheritFlags::Read(cDataFile& file)
         file.Fail("%u inheritance flags, more than %zu", count, kMaxCount);
         return false;
     }
+    // In the file's buffer where it holds them, else read aside.
+    const uint8_t* pInPlace = file.ReadInPlace(count);
     uint8_t bytes[kMaxCount];
-    if (count > 0 && !file.Read(bytes, count)) {
+    if (!pInPlace && count > 0 && !file.Read(bytes, count)) {
         return false;
     }
-    SetBytes(bytes, count);
+    SetBytes(pInPlace ? pInPlace : bytes, count);
     return true;
 }
 
 void cInheritFlags::Write(cDataFile& file) const
 {
     file.WriteU32(m_Count);
-    const uint64_t bits = Bits();
+    // Into the file's buffer where it has room, else put together aside.
+    uint8_t* const pInPlace = file.WriteInPlace(m_Count);
     uint8_t bytes[kMaxCount];
-    for (size_t i = 0; i < m_Count; ++i) {
-        bytes[i] = static_cast<uint8_t>(bits >> i & 1);
+    uint8_t* const p = pInPlace ? pInPlace : bytes;
+    // Eight flags at a time, then the rest.
+    const size_t count = m_Count;
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::memcpy(p + i, kFlagBytes[m_Bits[i / 8]].data(), 8);
     }
-    file.Write(bytes, m_Count);
+    for (; i < count; ++i) {
+        p[i] = kFlagBytes[m_Bits[i / 8]][i % 8];
+    }
+    if (!pInPlace) {
+        file.Write(bytes, m_Count);
+    }
 }

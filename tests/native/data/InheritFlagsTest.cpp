@@ -44,4 +44,47 @@ TEST_F(InheritFlagsTest, EveryCountReadsAndWritesAByteAFlag)
     }
 }
 
+// Flags are read and written in the file's buffer where it holds them and
+// aside where they cross its end: runs of flags of every count, longer than
+// the buffer and started at eight places, cross its end at many places.
+TEST_F(InheritFlagsTest, FlagsAcrossTheEndOfTheFileBufferReadAndWriteAsStored)
+{
+    constexpr size_t kRuns = 6000;  // 140 KB: past the buffer twice
+    for (uint8_t shift = 0; shift < 8; ++shift) {
+        std::vector<cInheritFlags> runs;
+        cByteBuilder expected;
+        expected.I32(kDataVersion).Zeros(shift);
+        for (size_t n = 0; n < kRuns; ++n) {
+            const size_t count = n % (cInheritFlags::kMaxCount + 1);
+            cInheritFlags flags(count, 0);
+            std::vector<uint8_t> bytes;
+            for (size_t i = 0; i < count; ++i) {
+                flags[i] = (i * 7 + n) % 3 == 0 ? 1 : 0;
+                bytes.push_back(flags[i]);
+            }
+            expected.U32(static_cast<uint32_t>(count)).Raw(bytes);
+            runs.push_back(flags);
+        }
+        DataFilePtr out = OpenDataWrite(Path());
+        ASSERT_TRUE(out);
+        const std::vector<uint8_t> pad(shift, 0);
+        out->Write(pad.data(), pad.size());
+        for (const cInheritFlags& flags : runs) {
+            flags.Write(*out);
+        }
+        ASSERT_TRUE(CloseFile(out));
+        ASSERT_EQ(expected.Bytes(), ReadFileBytes(Path())) << int(shift);
+
+        DataFilePtr in = OpenDataRead(Path());
+        ASSERT_TRUE(in);
+        uint8_t skipped[8];
+        ASSERT_TRUE(in->Read(skipped, shift));
+        for (size_t n = 0; n < kRuns; ++n) {
+            cInheritFlags back;
+            ASSERT_TRUE(back.Read(*in)) << int(shift) << " " << n;
+            ASSERT_TRUE(back == runs[n]) << int(shift) << " " << n;
+        }
+    }
+}
+
 }  // namespace

@@ -213,6 +213,59 @@ TEST_F(StageTest, ASaveAfterASnapshotCopiesOnlyTheBlocksItChanges)
     EXPECT_EQ(2, (*charas[0])[static_cast<size_t>(held)].m_HeldItemOrdinal);
 }
 
+// Cells keep their lists (conditions, flows, item commands) as compact
+// lists: a copy of the stage or a snapshot's block holds lists of its own,
+// and the lists come through a load and a save byte for byte.
+TEST_F(StageTest, CellListsSurviveALoadACopyASnapshotAndASave)
+{
+    cStage stage = StageWithCells();
+    cEdCond cond;
+    cond.m_Value = 42;
+    cEdBlock& block = stage.m_BlockLayer[stage.CellIndex(3, 2)];
+    block.m_CondList.push_back(cond);
+    cEdChara& chara = stage.m_CharaLayer[stage.CellIndex(5, 4)];
+    chara.m_Name = "番人";
+    chara.m_CondList.push_back(cond);
+    cEdFlow flow;
+    flow.m_CondList.push_back(cond);
+    chara.m_FlowList.push_back(flow);
+    cEdCommand command;
+    command.m_Table = 1;
+    stage.m_ItemLayer[stage.CellIndex(2, 1)].m_CmdList.push_back(command);
+    ASSERT_TRUE(stage.Save(StagePath()));
+    const std::vector<uint8_t> saved = ReadFileBytes(StagePath());
+
+    cStage loaded;
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(StagePath()));
+    const auto blockAt = [](cStage& s) -> cEdBlock& { return s.m_BlockLayer[s.CellIndex(3, 2)]; };
+    const auto charaAt = [](cStage& s) -> cEdChara& { return s.m_CharaLayer[s.CellIndex(5, 4)]; };
+    ASSERT_EQ(1u, blockAt(loaded).m_CondList.size());
+    EXPECT_EQ(42, blockAt(loaded).m_CondList[0].m_Value);
+    EXPECT_EQ("番人", charaAt(loaded).m_Name.str());
+    ASSERT_EQ(1u, charaAt(loaded).m_FlowList.size());
+    ASSERT_EQ(1u, charaAt(loaded).m_FlowList[0].m_CondList.size());
+    EXPECT_EQ(42, charaAt(loaded).m_FlowList[0].m_CondList[0].m_Value);
+    EXPECT_EQ(1u, loaded.m_ItemLayer[loaded.CellIndex(2, 1)].m_CmdList.size());
+
+    cStage copy = loaded;
+    blockAt(copy).m_CondList[0].m_Value = 7;
+    charaAt(copy).m_FlowList[0].m_CondList.clear();
+    EXPECT_EQ(42, blockAt(loaded).m_CondList[0].m_Value);
+    EXPECT_EQ(1u, charaAt(loaded).m_FlowList[0].m_CondList.size());
+
+    const cBlockLayer::tShared blocks = loaded.m_BlockLayer.Share();
+    const cCharaLayer::tShared charas = loaded.m_CharaLayer.Share();
+    ASSERT_TRUE(loaded.Save(m_Dir.File("again.stg4_533")));
+    EXPECT_EQ(saved, ReadFileBytes(m_Dir.File("again.stg4_533")));
+    EXPECT_TRUE(blocks == loaded.m_BlockLayer.Share()) << "a save that changes nothing copies no block";
+    blockAt(loaded).m_CondList[0].m_Value = 8;
+    charaAt(loaded).m_Name = "門番";
+    const size_t index = static_cast<size_t>(loaded.CellIndex(3, 2));
+    EXPECT_EQ(42, (*blocks[index >> cBlockLayer::kBlockShift])[index & (cBlockLayer::kBlockSize - 1)].m_CondList[0].m_Value);
+    const size_t charaIndex = static_cast<size_t>(loaded.CellIndex(5, 4));
+    EXPECT_EQ("番人", (*charas[charaIndex >> cCharaLayer::kBlockShift])[charaIndex & (cCharaLayer::kBlockSize - 1)].m_Name.str());
+}
+
 // A held item's place counts only the item cells a save writes: an item
 // beyond the width (in the grid's pitch) is not one of them.
 TEST_F(StageTest, HeldItemsCountOnlyTheItemsWritten)

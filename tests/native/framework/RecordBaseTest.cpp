@@ -237,6 +237,40 @@ TEST_F(RecordBaseTest, VectorRoundTrip)
     EXPECT_TRUE(back[1].IsEqual(FilledSample()));
 }
 
+// Records are read and written in the file's buffer where it holds them
+// and aside where they cross its end. A run of records longer than the
+// buffer, its start moved a byte at a time, puts every byte of a record's
+// numbers at the buffer's end in turn: every record is written and read
+// back as laid out.
+TEST_F(RecordBaseTest, RecordsAcrossTheEndOfTheFileBufferReadAndWriteAsLaidOut)
+{
+    constexpr size_t kRows = 3000;  // 130 KB: past the buffer twice
+    for (size_t shift = 0; shift < 48; ++shift) {
+        cCheckedVector<cSampleRecord> rows(kRows, FilledSample());
+        rows[0].m_Text.assign(shift, 'x');
+        cByteBuilder expected;
+        expected.I32(kDataVersion).U32(kRows);
+        for (const cSampleRecord& row : rows) {
+            expected.U32(5).I32(-2).I16(1).I16(-1).I16(300).I32(5).U8(0xAB).F64(0.4);
+            expected.U32(2).Str("abc").Str(row.m_Text);
+        }
+        DataFilePtr out = OpenDataWrite(Path());
+        ASSERT_TRUE(out);
+        WriteRecordVector(*out, rows);
+        ASSERT_TRUE(CloseFile(out));
+        const std::vector<uint8_t> written = ReadFileBytes(Path());
+        ASSERT_EQ(expected.Bytes(), written) << shift << "\n" << DescribeDifference(expected.Bytes(), written);
+
+        cCheckedVector<cSampleRecord> back;
+        DataFilePtr in = OpenDataRead(Path());
+        ASSERT_TRUE(in && ReadRecordVector(*in, back)) << shift;
+        ASSERT_EQ(kRows, back.size());
+        for (size_t i = 0; i < kRows; ++i) {
+            ASSERT_TRUE(back[i].IsEqual(rows[i])) << shift << " " << i;
+        }
+    }
+}
+
 // Damaged files: every one is refused with a report line, never read past.
 struct DamageCase {
     const char* name;
