@@ -93,6 +93,7 @@ unsigned __stdcall GameLoopProc(void* pProgram)
     cGameProgram& program = *static_cast<cGameProgram*>(pProgram);
     cGameFrameDevice device(program);
     bool bFirstFrameShown = false;
+    bool bCloseAskedAgain = false;
     for (;;) {
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -105,6 +106,14 @@ unsigned __stdcall GameLoopProc(void* pProgram)
         if (!program.Shell().AppActive.load()) {
             // Inactive: no frames. A short sleep keeps the wait from taking
             // a whole processor; the next frame follows the reactivation.
+            // A close that came while play held the game (the window asked
+            // play to stop and waits for it to ask again, which play does
+            // in its next frame) is asked again here: a game in the
+            // background has no next frame.
+            if (!bCloseAskedAgain && program.PlayHost().StopRequested()) {
+                bCloseAskedAgain = true;
+                Win32Platform().CloseMainWindow(false);
+            }
             Sleep(1);
             continue;
         }

@@ -114,3 +114,18 @@ cPlayScene* PlaySceneHere()
 {
     return dynamic_cast<cPlayScene*>(ProgramHere().Scenes().Scene(kScenePlay));
 }
+
+bool WithGameHeld(const std::function<void(cPlayScene&)>& f)
+{
+    HANDLE hThread = ProgramHere().Threads().Game.Handle();
+    if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
+        return false;
+    }
+    cPlayScene* pScene = PlaySceneHere();
+    const bool bThere = pScene && ProgramHere().Scenes().Current() == pScene;
+    if (bThere) {
+        f(*pScene);
+    }
+    ResumeThread(hThread);
+    return bThere;
+}

@@ -48,6 +48,10 @@ cGameProgram& ProgramHere();
 // For the game thread: the play scene in the scene manager's slot, or null.
 cPlayScene* PlaySceneHere();
 
+// Runs f on the play scene with the game thread held still; false when
+// there was no play scene or the thread could not be held.
+bool WithGameHeld(const std::function<void(cPlayScene&)>& f);
+
 // Runs the window's messages until WM_QUIT; false when none came in time.
 bool RunUntilQuit(int timeoutMs);
 

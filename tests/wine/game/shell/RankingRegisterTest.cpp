@@ -37,23 +37,6 @@ constexpr int kRankingWaitMs = 30000;
 // The stage-end screen's banner counter once the results are shown.
 constexpr int32_t kResultsShown = 200;
 
-// Runs f on the play scene with the game thread held still; false when
-// there was no play scene or the thread could not be held.
-bool WithGameHeld(const std::function<void(cPlayScene&)>& f)
-{
-    HANDLE hThread = ProgramHere().Threads().Game.Handle();
-    if (!hThread || SuspendThread(hThread) == static_cast<DWORD>(-1)) {
-        return false;
-    }
-    cPlayScene* pScene = PlaySceneHere();
-    const bool bThere = pScene && ProgramHere().Scenes().Current() == pScene;
-    if (bThere) {
-        f(*pScene);
-    }
-    ResumeThread(hThread);
-    return bThere;
-}
-
 // The play scene is in the state (and the test holds).
 bool InPlayState(int32_t state, const std::function<bool(cPlayScene&)>& test = nullptr)
 {
