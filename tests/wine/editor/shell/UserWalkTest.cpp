@@ -19,6 +19,7 @@
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "support/win32/ChildProcess.h"
+#include "support/TestFiles.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 
@@ -200,7 +201,8 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     EXPECT_TRUE(WaitUntil(drawn, 30000));
     SaveScreenshot("walk_test_play");
     PostMessageW(hGame, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(m_Editor.WaitForGamesToEnd());
+    EXPECT_TRUE(m_Editor.WaitForGamesToEnd())
+        << "the game's report:\n" << ReadFileText(m_Dir.File("Report_Game.txt"));
 
     // Moved, ended and started again: where it was left, with the edits.
     const RECT before = WindowRectOf(hEditor);
