@@ -93,7 +93,8 @@ unsigned __stdcall GameLoopProc(void* pProgram)
     cGameProgram& program = *static_cast<cGameProgram*>(pProgram);
     cGameFrameDevice device(program);
     bool bFirstFrameShown = false;
-    bool bCloseAskedAgain = false;
+    DWORD closeAskedAt = 0;
+    bool bCloseAsked = false;
     for (;;) {
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -108,10 +109,11 @@ unsigned __stdcall GameLoopProc(void* pProgram)
             // a whole processor; the next frame follows the reactivation.
             // A close that came while play held the game (the window asked
             // play to stop and waits for it to ask again, which play does
-            // in its next frame) is asked again here: a game in the
-            // background has no next frame.
-            if (!bCloseAskedAgain && program.PlayHost().StopRequested()) {
-                bCloseAskedAgain = true;
+            // in each frame) is asked again here, now and then until the
+            // window goes: a game in the background has no next frame.
+            if (program.PlayHost().StopRequested() && (!bCloseAsked || GetTickCount() - closeAskedAt >= 250)) {
+                bCloseAsked = true;
+                closeAskedAt = GetTickCount();
                 Win32Platform().CloseMainWindow(false);
             }
             Sleep(1);
