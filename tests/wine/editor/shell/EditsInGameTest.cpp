@@ -401,18 +401,20 @@ TEST_F(EditsInGameTest, ATestPlayStartsTheGameProgramTheProjectOptionsName)
     ASSERT_TRUE(WaitUntil([&] { return (hGame = m_Editor.GameWindow()) != nullptr; }, 30000));
     EXPECT_EQ("REALGAME.EXE", FileNameOf(ProgramOf(hGame)));
     // The game draws while it is the active program; the bundled first
-    // stage is drawn in daylight (the title is a night sky).
+    // stage is drawn in daylight (the title is a night sky). On two loaded
+    // processors the game's start (its display device, the stage's load
+    // and fade) takes well over half a minute: as long as the walks give it.
     const bool bStage = WaitUntil(
         [&] {
             SetForegroundWindow(hGame);
             const sScreenShot shot = CaptureClient(hGame, 640, 480);
             return MeanBrightness(shot) > 128 && DistinctColours(shot, RECT{0, 0, 640, 480}) > 8;
         },
-        30000);
+        120000);
     EXPECT_TRUE(bStage);
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hGame, 640, 480), "edits_test_play"));
     PostMessageW(hGame, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(WaitUntil([&] { return m_Editor.GameWindow() == nullptr; }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return m_Editor.GameWindow() == nullptr; }, 60000));
     EndLeftoverProcesses(L"RealGame.exe");
     EndEditor();
 }
