@@ -18,16 +18,6 @@ cFrameTiming::cFrameTiming(FrameClock clock, FrameSleep sleep)
 {
 }
 
-void cFrameTiming::SetClock(FrameClock clock)
-{
-    m_Clock = clock ? clock : SteadyClockNow;
-}
-
-void cFrameTiming::SetSleep(FrameSleep sleep)
-{
-    m_Sleep = sleep ? sleep : SleepMilliseconds;
-}
-
 int32_t cFrameTiming::CountFps()
 {
     uint32_t now = Now();

@@ -13,8 +13,6 @@ public:
     // the thread's own sleep.
     explicit cFrameTiming(FrameClock clock = nullptr, FrameSleep sleep = nullptr);
 
-    void SetClock(FrameClock clock);
-    void SetSleep(FrameSleep sleep);
     uint32_t Now() const { return m_Clock(); }
 
     void MarkTime() { m_StartMark = Now(); }

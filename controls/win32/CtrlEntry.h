@@ -138,19 +138,6 @@ void ShowCtrlById(cCtrlEntryVector<C, I>& entries, uint16_t id, bool bShow)
     }
 }
 
-// Owning pointers of child dialogs.
-template <class D>
-void SafeDeleteDialog(D*& pDialog)
-{
-    DeleteAndNull(pDialog);
-}
-
-template <class D>
-void ClearPtr(D*& pDialog)
-{
-    pDialog = nullptr;
-}
-
 // Fills a combo with one text per row of list from row 1 ("<three-digit
 // number> <name>": the common variables' names, blocks, items) through out,
 // which the dialog keeps while the combo shows it.

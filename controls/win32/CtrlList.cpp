@@ -135,8 +135,8 @@ void cListCtrlBase::RegisterAccelerators(uint16_t table)
 
 namespace {
 
-// The ids of a mode and type; a pair the tables lack keeps the ids and is
-// told to the developer.
+// The ids of a mode and type into ids; a pair the tables lack leaves them
+// as they were and is told to the developer.
 int TakeIds(bool (*idsOf)(int32_t, int32_t, sListCmdIds&), int32_t mode, int32_t type, sListCmdIds& ids,
             const char* missing)
 {
@@ -152,25 +152,31 @@ int TakeIds(bool (*idsOf)(int32_t, int32_t, sListCmdIds&), int32_t mode, int32_t
 int cListCtrlBase::SetAccelTable(uint16_t table, int32_t mode, int32_t type)
 {
     RegisterAccelerators(table);
-    return TakeIds(&AccelIdsOf, mode, type, m_AccelIds, "アクセラレータのIDが用意されていません！");
+    sListCmdIds ids = m_AccelIds;
+    const int result = TakeIds(&AccelIdsOf, mode, type, ids, "アクセラレータのIDが用意されていません！");
+    SetCmdIds(ids);
+    return result;
 }
 
 int cListCtrlBase::SetPopupMenu(uint16_t menu, int32_t mode, int32_t type)
 {
     LoadPopupMenu(menu);
-    return TakeIds(&MenuIdsOf, mode, type, m_MenuIds, "ポップアップメニューのIDが用意されていません！");
+    sListCmdIds ids = m_MenuIds;
+    const int result = TakeIds(&MenuIdsOf, mode, type, ids, "ポップアップメニューのIDが用意されていません！");
+    SetMenuCmdIds(ids);
+    return result;
 }
 
 void cListCtrlBase::SetAccelIds(uint16_t table, const sListCmdIds& ids)
 {
     RegisterAccelerators(table);
-    m_AccelIds = ids;
+    SetCmdIds(ids);
 }
 
 void cListCtrlBase::SetMenuIds(uint16_t menu, const sListCmdIds& ids)
 {
     LoadPopupMenu(menu);
-    m_MenuIds = ids;
+    SetMenuCmdIds(ids);
 }
 
 // A menu loaded before (a second set-up) is replaced and freed.
@@ -255,8 +261,7 @@ int cListCtrlBase::RunChildDialog(cDialog*& pHolder, cApp* pApp, int32_t hideMod
         return 0;
     }
     const int result = static_cast<int>(pHolder->DoModal(0));
-    delete pHolder;
-    pHolder = nullptr;
+    SafeDeleteDialog(pHolder);
     others(true);
     return result;
 }

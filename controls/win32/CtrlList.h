@@ -13,6 +13,7 @@
 #include "controls/EditContext.h"
 #include "controls/ListCommands.h"
 #include "controls/RecordListModel.h"
+#include "framework/DeleteAndNull.h"
 #include "framework/DialogRules.h"
 #include "framework/MessageBoxes.h"
 #include "framework/win32/App.h"
@@ -75,6 +76,7 @@ public:
     // delete; 0 switches a slot off), with their table or menu.
     void SetAccelIds(uint16_t table, const sListCmdIds& ids);
     void SetMenuIds(uint16_t menu, const sListCmdIds& ids);
+    // The ids alone, in slot order: the accelerator ids, the menu ids.
     void SetCmdIds(const sListCmdIds& accelIds) { m_AccelIds = accelIds; }
     void SetMenuCmdIds(const sListCmdIds& menuIds) { m_MenuIds = menuIds; }
     const sListCmdIds& AccelIds() const { return m_AccelIds; }
@@ -129,6 +131,21 @@ private:
 // (owned by the owner, whose command handling then gets the choice); no
 // further list is asked. True when a list took it.
 bool OfferRightClick(cWindow& owner, POINT screenPoint, std::initializer_list<cListCtrlBase*> lists);
+
+// A holder of a child dialog (one per kind of child dialog of its owner)
+// holds the dialog object while it runs and is null otherwise.
+template <class D>
+void SafeDeleteDialog(D*& pDialog)
+{
+    DeleteAndNull(pDialog);
+}
+
+// Lets go of the dialog object without deleting it.
+template <class D>
+void ClearPtr(D*& pDialog)
+{
+    pDialog = nullptr;
+}
 
 template <class T>
 class cCtrlList : public cListCtrlBase {

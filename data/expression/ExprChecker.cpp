@@ -14,14 +14,17 @@ cExprChecker::cExprChecker(cDataPrompt* pPrompt) : m_pPrompt(pPrompt), m_Parser(
 {
 }
 
-int cExprChecker::CheckExpression(const std::string& text, int32_t /*context*/)
+int cExprChecker::CheckExpression(const std::string& text, int32_t context)
 {
-    return m_Parser.Run(text) ? 1 : 0;
+    m_Parser.ClearError();
+    ExprParse(text, context);
+    return m_Parser.HasError() ? 0 : 1;
 }
 
 int32_t cExprChecker::ExprParse(const std::string& text, int32_t /*context*/)
 {
-    return m_Parser.Parse(text);
+    std::string flat;
+    return m_Parser.Expand(text, flat) ? ExprEvaluate(flat) : 0;
 }
 
 int32_t cExprChecker::ExprEvaluate(const std::string& text)

@@ -27,8 +27,8 @@ public:
 
     // Clears the error flag, parses text and returns 1 when it is still clear.
     int CheckExpression(const std::string& text, int32_t context);
-    // Value of a text after its groups and function calls are reduced; 0 after
-    // an error.
+    // Value of a text: its groups and function calls reduced, then the flat
+    // rest evaluated by ExprEvaluate; 0 after an error.
     int32_t ExprParse(const std::string& text, int32_t context);
     // Value of a text without parentheses; 0 after an error.
     int32_t ExprEvaluate(const std::string& text);

@@ -19,7 +19,7 @@ constexpr const char* kMsgBadConstant = "定数 \"%s\" が認識できません�
 constexpr const char* kMsgDivZero = "0除算が行われました！(%s)";
 constexpr const char* kMsgTooDeep = "括弧の入れ子が深すぎます！";
 
-// Counts the depth of Parse calls for the lifetime of one call.
+// Counts the depth of Expand calls for the lifetime of one call.
 class cDepthGuard {
 public:
     explicit cDepthGuard(int32_t& depth) : m_Depth(depth) { ++m_Depth; }
@@ -116,12 +116,16 @@ int32_t ExprRandomBetween(int32_t a, int32_t b, int32_t r)
     return static_cast<int32_t>(low + static_cast<int64_t>(r) % (high - low + 1));
 }
 
-bool cExprParser::Run(const std::string& text)
+void cExprParser::ClearError()
 {
     m_bError = false;
     m_Depth = 0;
-    Parse(text);
-    return !m_bError;
+}
+
+int32_t cExprParser::Parse(const std::string& text)
+{
+    std::string flat;
+    return Expand(text, flat) ? Evaluate(flat) : 0;
 }
 
 int32_t cExprParser::Fail(const std::string& message)
@@ -142,13 +146,14 @@ int32_t cExprParser::Stop()
 // value and scanning goes on from the start of its token; since a value holds
 // neither spaces nor parentheses, that is the same as going on after it with
 // the value as the token's text so far.
-int32_t cExprParser::Parse(const std::string& text)
+bool cExprParser::Expand(const std::string& text, std::string& flat)
 {
     cDepthGuard guard(m_Depth);
     if (m_Depth > kMaxDepth) {
-        return Fail(kMsgTooDeep);
+        Fail(kMsgTooDeep);
+        return false;
     }
-    std::string flat;   // the reduced text before the current token
+    flat.clear();       // the reduced text before the current token
     std::string token;  // the current token as reduced so far
     size_t matchedUntil = 0;  // every "(" before this one is known to be closed
     size_t i = 0;
@@ -169,11 +174,12 @@ int32_t cExprParser::Parse(const std::string& text)
         size_t close = 0;
         if (token.empty()) {
             if (!FindClose(text, i, close)) {
-                return Fail(kMsgNoClose);
+                Fail(kMsgNoClose);
+                return false;
             }
             const int32_t value = Parse(text.substr(i + 1, close - i - 1));
             if (m_bError) {
-                return 0;
+                return false;
             }
             token = std::to_string(value);
             i = close + 1;
@@ -182,7 +188,7 @@ int32_t cExprParser::Parse(const std::string& text)
         if (FindExprName(ExprFunctionNames, token) >= 0) {
             const int32_t value = ParseCall(token, text, i, close);
             if (m_bError) {
-                return 0;
+                return false;
             }
             token = std::to_string(value);
             i = close + 1;
@@ -194,7 +200,8 @@ int32_t cExprParser::Parse(const std::string& text)
         // once.
         if (i >= matchedUntil) {
             if (!FindClose(text, i, close)) {
-                return Fail(kMsgNoClose);
+                Fail(kMsgNoClose);
+                return false;
             }
             matchedUntil = close;
         }
@@ -202,7 +209,7 @@ int32_t cExprParser::Parse(const std::string& text)
         ++i;
     }
     flat += token;
-    return Evaluate(flat);
+    return true;
 }
 
 // A call of the function name whose "(" is at open: its arguments are split

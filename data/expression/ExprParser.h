@@ -81,10 +81,12 @@ public:
 
     explicit cExprParser(cExprBinding& binding) : m_Binding(binding) {}
 
-    // Clears the error flag and parses the text; true when it stayed clear.
-    bool Run(const std::string& text);
-    // Value of a text after its groups and function calls are reduced; 0
-    // after an error.
+    // Before a line: no error so far.
+    void ClearError();
+    // The text with its groups and function calls reduced to their values
+    // into flat, the rest left as it was; false after an error.
+    bool Expand(const std::string& text, std::string& flat);
+    // Value of a text: expanded, then evaluated; 0 after an error.
     int32_t Parse(const std::string& text);
     // Value of a text without parentheses; 0 after an error.
     int32_t Evaluate(const std::string& text);

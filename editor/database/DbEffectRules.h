@@ -44,8 +44,6 @@ public:
     void Apply(iPanelView& view, bool bRanges, bool bDefaults);
     // Every parameter takes -9999 to 9999, so that a record loads unclamped.
     void Widen(iPanelView& view);
-    // The type the panel shows; kNoPanelType before its first run.
-    uint8_t LastType() const { return m_LastType; }
 
 private:
     const cEffectKindTable& m_Kinds;

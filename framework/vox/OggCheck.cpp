@@ -88,7 +88,6 @@ public:
 
     uint8_t Flags() const { return m_Flags; }
     size_t SegmentCount() const { return m_SegmentCount; }
-    bool AtPageEnd() const { return m_Segment == m_SegmentCount; }
 
 private:
     const uint8_t* m_pData;

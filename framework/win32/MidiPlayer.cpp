@@ -70,7 +70,7 @@ void cMidiPlayer::Open()
     LogFailure("Property", m_pApi->SetTimeDivision(m_hStream, Division()));
     m_Position = kMidiFirstEvent;
     m_State = Stopped;
-    QueueNextLocked();
+    QueueNext();
 }
 
 void cMidiPlayer::Play(bool bLoop)
@@ -83,12 +83,6 @@ void cMidiPlayer::Stop(bool bPause)
 {
     std::lock_guard<std::mutex> lock(m_Lock);
     StopLocked(bPause);
-}
-
-void cMidiPlayer::QueueNext()
-{
-    std::lock_guard<std::mutex> lock(m_Lock);
-    QueueNextLocked();
 }
 
 void cMidiPlayer::PlayLocked(bool bLoop)
@@ -104,7 +98,7 @@ void cMidiPlayer::PlayLocked(bool bLoop)
     const bool bWasPaused = m_State == Paused;
     m_State = Playing;
     if (!bWasPaused && m_Position < Image().size()) {
-        QueueNextLocked();
+        QueueNext();
     }
 }
 
@@ -117,14 +111,14 @@ void cMidiPlayer::StopLocked(bool bPause)
         LogFailure("Stop", m_pApi->StopStream(m_hStream));
         m_State = Stopped;
         m_Position = kMidiFirstEvent;
-        QueueNextLocked();
+        QueueNext();
     } else if (m_State == Playing) {
         LogFailure("Pause", m_pApi->Pause(m_hStream));
         m_State = Paused;
     }
 }
 
-void cMidiPlayer::QueueNextLocked()
+void cMidiPlayer::QueueNext()
 {
     if (!IsOpen() || m_Position >= Image().size()) {
         return;
@@ -164,7 +158,7 @@ void cMidiPlayer::OnPositionCallback(const MIDIHDR* pHeader)
             PlayLocked(true);
         }
     } else if (m_Position < Image().size()) {
-        QueueNextLocked();
+        QueueNext();
     }
 }
 

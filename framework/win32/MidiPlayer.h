@@ -28,7 +28,6 @@ public:
     void Play(bool bLoop);
     // Stop and rewind (the first buffer is queued again), or pause.
     void Stop(bool bPause);
-    void QueueNext();
 
     // The text of a multimedia result; empty for success.
     static std::string ErrorText(MMRESULT result);
@@ -45,7 +44,9 @@ private:
     void Open();
     void PlayLocked(bool bLoop);
     void StopLocked(bool bPause);
-    void QueueNextLocked();
+    // The next buffer into the stream, with the lock held: nothing at the
+    // end of the image or while that buffer is still queued.
+    void QueueNext();
     void OnPositionCallback(const MIDIHDR* pHeader);
     void LogFailure(const char* operation, MMRESULT result) const;
     static DWORD WINAPI MidiThreadProc(void* pParam);

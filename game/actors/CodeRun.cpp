@@ -162,7 +162,9 @@ int RunCode(const sStageViews& world, const std::string& text, cCharaBase& actin
     const int32_t sp = acting.m_SP;
     cPlayBinding binding(world, acting);
     cExprParser parser(binding);
-    if (!parser.Run(text)) {
+    parser.ClearError();
+    ExpandCode(parser, text);
+    if (parser.HasError()) {
         return 0;
     }
     if (acting.m_HP != hp) {
@@ -174,16 +176,13 @@ int RunCode(const sStageViews& world, const std::string& text, cCharaBase& actin
     return 1;
 }
 
-int32_t ExpandCode(const sStageViews& world, const std::string& text, cCharaBase& acting)
+int32_t ExpandCode(cExprParser& parser, const std::string& text)
 {
-    cPlayBinding binding(world, acting);
-    cExprParser parser(binding);
-    return parser.Parse(text);
+    std::string flat;
+    return parser.Expand(text, flat) ? EvalCode(parser, flat) : 0;
 }
 
-int32_t EvalCode(const sStageViews& world, const std::string& text, cCharaBase& acting)
+int32_t EvalCode(cExprParser& parser, const std::string& text)
 {
-    cPlayBinding binding(world, acting);
-    cExprParser parser(binding);
     return parser.Evaluate(text);
 }

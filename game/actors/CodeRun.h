@@ -13,13 +13,16 @@
 #include <string>
 
 class cCharaBase;
+class cExprParser;
 struct sStageViews;
 
 // Runs the line; 1 when it ran without error, 0 after one (shown in an
 // error box, or silent for a missing target). The acting character's HP and
 // SP gauges show what the line changed.
 int RunCode(const sStageViews& world, const std::string& text, cCharaBase& acting);
-// The value of a line (0 after an error); ExpandCode reduces groups and
-// rand calls first, EvalCode takes a line without them.
-int32_t ExpandCode(const sStageViews& world, const std::string& text, cCharaBase& acting);
-int32_t EvalCode(const sStageViews& world, const std::string& text, cCharaBase& acting);
+// The two stages of a line, on the parser of its run (the names it reads
+// and writes, and its error flag): ExpandCode reduces groups and rand calls
+// to their values and gives the rest to EvalCode, which takes a text
+// without parentheses. Each gives the value, 0 after an error.
+int32_t ExpandCode(cExprParser& parser, const std::string& text);
+int32_t EvalCode(cExprParser& parser, const std::string& text);

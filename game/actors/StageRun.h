@@ -52,8 +52,6 @@ public:
     int32_t Random() { return m_Random.Next(); }
     // The time limit in seconds (0 to 999), none for a stage without one.
     bool HasTimeLimit() const { return !m_bNoTimeLimit; }
-    // The flow context emptied.
-    void ForgetCurrent() { m_Current = sFlowContext(); }
 
     sFlowContext m_Current;
     sStageRequests m_Requests;

@@ -1,9 +1,9 @@
 #pragma once
-// A page of the database window: the table page's cycle of Part of every
-// page (its record list over a working copy with 新規, クリア and データ数,
-// the edit target the controls show, the commit after every change of a
-// control, the file picker) and the hooks through which each page adds its
-// own controls and rules.
+// A page of the database window: the cycle every table page shares (its
+// record list over a working copy with 新規, クリア and データ数, the edit
+// target the controls show, the commit after every change of a control, the
+// file picker) and the hooks through which each page adds its own controls
+// and rules.
 
 #include <windows.h>
 

@@ -42,9 +42,6 @@ public:
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Draw() override;
 
-    // The dialog of the chosen kind while it runs.
-    cFlowFormDlg* OpenDialog() const { return m_pOpen; }
-
 protected:
     // Attaches one button per id (0: none) and hides the decoration.
     void AttachChooserButtons(const std::vector<uint16_t>& ids);

@@ -47,8 +47,6 @@ public:
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Draw() override;
 
-    cFlowForm* Form() const { return m_pForm.get(); }
-    bool IsInitialised() const { return m_bInitialised; }
     // The control of a form's id; null (after the missing-control report)
     // when the form has none.
     cCtrl* FindCtrl(uint16_t id);

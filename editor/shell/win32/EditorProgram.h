@@ -55,7 +55,6 @@ public:
     cStageEditor* StageEditor() const { return m_pStageEditor; }
     void SetStageEditor(cStageEditor* pEditor) { m_pStageEditor = pEditor; }
     int32_t ActiveEditor() const { return m_ActiveEditor; }
-    bool IsAppActive() const { return m_bAppActive; }
     // The next idle tick gives the stage editor the focus.
     void RequestFocus() { m_bFocusRequest = true; }
 

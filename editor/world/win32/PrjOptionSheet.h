@@ -29,9 +29,6 @@ public:
     // failed write is reported. True when written.
     bool Apply();
 
-    cSettingsPage& GeneralPage() { return m_General; }
-    cSettingsPage& InheritPage() { return m_Inherit; }
-
     // Opens the data editor of a layer's default record (0 block, 1
     // character, 2 item) from the general page into the page's holder
     // slot; the default-record buttons do nothing without it.

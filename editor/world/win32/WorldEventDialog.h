@@ -29,8 +29,6 @@ public:
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Draw() override;
 
-    const cCtrlEntry<cCtrlList<cWorldEventEntry>>& PagesEntry() const { return m_Pages; }
-
 private:
     void Setup(cWorldEvent* pEvent);
     void Confirm();

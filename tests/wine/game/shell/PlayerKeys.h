@@ -47,13 +47,12 @@ public:
             return false;
         }
         m_hWnd = WaitUntilRunning(game);
-        m_StartMs = static_cast<int>(GetTickCount() - start);
-        std::printf("%s: the first picture showed %d ms after the start\n", m_Display, m_StartMs);
+        std::printf("%s: the first picture showed %d ms after the start\n", m_Display,
+                    static_cast<int>(GetTickCount() - start));
         return m_hWnd != nullptr;
     }
     HWND Window() const { return m_hWnd; }
     const char* Display() const { return m_Display; }
-    int StartMs() const { return m_StartMs; }
 
     sScreenShot Look() const { return CaptureClient(m_hWnd, kWidth, kHeight); }
     sScreenShot Keep(const char* step)
@@ -83,7 +82,6 @@ public:
 private:
     const char* m_Display;
     HWND m_hWnd = nullptr;
-    int m_StartMs = 0;
     int m_ShotNo = 0;
 };
 
