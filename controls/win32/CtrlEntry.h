@@ -15,7 +15,6 @@
 #include "controls/win32/CtrlList.h"
 #include "data/database/DbFileRows.h"
 #include "framework/CheckedVector.h"
-#include "framework/DeleteAndNull.h"
 #include "framework/win32/CtrlText.h"
 #include "framework/win32/Dialog.h"
 #include "framework/win32/MciSound.h"
