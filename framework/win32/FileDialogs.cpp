@@ -1,18 +1,18 @@
 #include "framework/win32/FileDialogs.h"
 
 #include <cderr.h>
-#include <commctrl.h>
 #include <commdlg.h>
 #include <objbase.h>
 #include <shlobj.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <cwchar>
 
 #include "framework/FileDialogAnswer.h"
+#include "framework/FormatString.h"
 #include "framework/PathText.h"
 #include "framework/win32/ControlFont.h"
+#include "framework/win32/FileDialogHook.h"
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/SystemInfo.h"
 #include "framework/win32/WideText.h"
@@ -29,84 +29,13 @@ constexpr DWORD kOpenFlags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEX
 constexpr DWORD kSaveFlags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
-constexpr UINT_PTR kNameGuardId = 1;
-
-// What the name guard weighs a typed name against; the hook finds it in
-// the structure's lCustData.
-struct sNameRoom {
-    size_t ExtensionBytes = 0;
-    size_t Room = kPathBytes;
-};
-
-void TellRefusal(HWND hOwner, eAnswerFit fit)
+// Shown as the refusals are (see TellRefusal).
+void TellFailure(HWND hOwner, DWORD error)
 {
-    MessageBoxSafe(hOwner, RefusalText(fit), kErrorCaption, MB_OK | MB_ICONEXCLAMATION);
-}
-
-std::wstring DialogText(HWND hDialog, UINT message)
-{
-    const LRESULT size = SendMessageW(hDialog, message, 0, 0);
-    if (size <= 1) {
-        return std::wstring();
-    }
-    std::wstring text(static_cast<size_t>(size), L'\0');
-    SendMessageW(hDialog, message, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(wcsnlen(text.c_str(), text.size()));
-    return text;
-}
-
-// The folder the dialog shows; where it shows none of the file system, the
-// current folder, which the dialog takes then.
-std::string ShownFolder(HWND hDialog)
-{
-    const std::wstring shown = DialogText(hDialog, CDM_GETFOLDERPATH);
-    if (!shown.empty()) {
-        return WideToCp932(shown);
-    }
-    std::string current(1, '.');
-    MakeAbsolutePath(current);
-    return current;
-}
-
-// The file dialog with its OK weighed first: the dialog builds the path of
-// a typed name in a buffer of the platform's path limit, and one too long
-// overruns it. Such a name is refused with its reason, and the dialog stays
-// with the name for the user to shorten.
-LRESULT CALLBACK NameGuardProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
-{
-    if (msg == WM_COMMAND && LOWORD(wParam) == IDOK && data) {
-        const auto& room = *reinterpret_cast<const sNameRoom*>(data);
-        sTypedAnswer answer;
-        answer.Folder = ShownFolder(hWnd);
-        answer.Typed = WideToCp932(DialogText(hWnd, CDM_GETSPEC));
-        answer.ExtensionBytes = room.ExtensionBytes;
-        answer.Room = room.Room;
-        const eAnswerFit fit = FitOfTypedAnswer(answer);
-        if (fit != eAnswerFit::Fits) {
-            TellRefusal(hWnd, fit);
-            return 0;
-        }
-    } else if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hWnd, NameGuardProc, id);
-    }
-    return DefSubclassProc(hWnd, msg, wParam, lParam);
-}
-
-// The hook's own dialog is a child of the file dialog: the file dialog
-// gets the name guard; once it has its controls, and each time it lists
-// another folder, its name controls take a font that shows "_".
-UINT_PTR CALLBACK OfnHookProc(HWND hDlg, UINT msg, WPARAM, LPARAM lParam)
-{
-    if (msg == WM_INITDIALOG) {
-        const auto* pOfn = reinterpret_cast<const OPENFILENAMEW*>(lParam);
-        SetWindowSubclass(GetParent(hDlg), NameGuardProc, kNameGuardId, pOfn ? pOfn->lCustData : 0);
-    } else if (msg == WM_NOTIFY) {
-        const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
-        if (code == CDN_INITDONE || code == CDN_FOLDERCHANGE) {
-            ShowUnderscoresIn(GetParent(hDlg));
-        }
-    }
-    return 0;
+    std::string text;
+    FormatString(text, "ファイル選択ダイアログでエラーが起きました。（エラーコード 0x%04lX）",
+                 static_cast<unsigned long>(error));
+    MessageBoxDirect(hOwner, text, kErrorCaption, MB_OK | MB_ICONHAND);
 }
 
 const wchar_t* OrNull(const std::wstring& text)
@@ -195,19 +124,15 @@ bool TakesHook(bool bFullScreen)
     return bFullScreen || !ShellDialogFontShowsUnderscore() || !IsWindowsAtLeast(6, 0) || RunsOnWine();
 }
 
-// Shows the dialog once, with the full-screen palette handling around it.
-eDialogEnd ShowFileDialog(OPENFILENAMEW& ofn, bool bSave, DWORD& error)
+// Shows the dialog once.
+eDialogEnd ShowFileDialog(OPENFILENAMEW& ofn, bool bSave, bool bFullScreen, DWORD& error)
 {
-    const bool bFullScreen = g_DisplayHook && g_DisplayHook(true);
     if (TakesHook(bFullScreen)) {
         ofn.Flags |= OFN_ENABLEHOOK;
-        ofn.lpfnHook = OfnHookProc;
+        ofn.lpfnHook = FileDialogHook;
     }
     const BOOL bOk = bSave ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
     error = bOk ? 0 : CommDlgExtendedError();
-    if (bFullScreen) {
-        g_DisplayHook(false);
-    }
     if (bOk) {
         return eDialogEnd::Answered;
     }
@@ -222,14 +147,14 @@ eDialogEnd ShowFileDialog(OPENFILENAMEW& ofn, bool bSave, DWORD& error)
 // dialog opens again; a dialog that fails is told with its code. check
 // takes the answer from the buffer and says whether it fits.
 template <class Check>
-bool AskUntilFits(sFileDialog& dialog, Check check)
+bool AskUntilFits(sFileDialog& dialog, bool bFullScreen, Check check)
 {
     for (;;) {
         OPENFILENAMEW ofn;
         FillOpenFileName(ofn, dialog);
         DWORD error = 0;
         eAnswerFit fit = eAnswerFit::Fits;
-        switch (ShowFileDialog(ofn, dialog.bSave, error)) {
+        switch (ShowFileDialog(ofn, dialog.bSave, bFullScreen, error)) {
         case eDialogEnd::Answered:
             fit = check(dialog.Buffer);
             if (fit == eAnswerFit::Fits) {
@@ -242,12 +167,24 @@ bool AskUntilFits(sFileDialog& dialog, Check check)
             fit = (dialog.Flags & OFN_ALLOWMULTISELECT) ? eAnswerFit::ListTooLong : eAnswerFit::PathTooLong;
             break;
         case eDialogEnd::Failed:
-            ErrorBoxOwnerF(dialog.hOwner, "ファイル選択ダイアログでエラーが起きました。（エラーコード 0x%04lX）",
-                           static_cast<unsigned long>(error));
+            TellFailure(dialog.hOwner, error);
             return false;
         }
         TellRefusal(dialog.hOwner, fit);
     }
+}
+
+// The same with the full-screen palette handling around the dialogs and
+// their boxes.
+template <class Check>
+bool Ask(sFileDialog& dialog, Check check)
+{
+    const bool bFullScreen = g_DisplayHook && g_DisplayHook(true);
+    const bool bChosen = AskUntilFits(dialog, bFullScreen, check);
+    if (bFullScreen) {
+        g_DisplayHook(false);
+    }
+    return bChosen;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name)
@@ -323,7 +260,7 @@ int ChooseOpenFile(HWND hOwner, std::string& out, size_t bufferSize, const std::
     dialog.Flags = kOpenFlags | (bMultiple ? OFN_ALLOWMULTISELECT : 0);
     std::string first;
     std::vector<std::string> files;
-    const bool bChosen = AskUntilFits(dialog, [&](const std::wstring& buffer) {
+    const bool bChosen = Ask(dialog, [&](const std::wstring& buffer) {
         first.clear();
         files.clear();
         SplitAnswer(buffer, first, &files);
@@ -355,7 +292,7 @@ int ChooseSaveFile(HWND hOwner, std::string& path, const std::string& filter,
         dialog.Proposal = Cp932ToWide(path);
     }
     std::string chosen;
-    const bool bChosen = AskUntilFits(dialog, [&](const std::wstring& buffer) {
+    const bool bChosen = Ask(dialog, [&](const std::wstring& buffer) {
         SplitAnswer(buffer, chosen, nullptr);
         return FitOfPath(chosen, MAX_PATH);
     });

@@ -280,6 +280,31 @@ TEST_F(FileDialogTest, AnAnswerTooLongIsRefusedAndTheDialogStays)
     EXPECT_TRUE(files.empty());
 }
 
+// A start folder too long for the dialog (it adds "\\*" to it in a buffer
+// of the path limit): the dialog opens all the same, elsewhere.
+TEST_F(FileDialogTest, AStartFolderTooLongIsLeftOut)
+{
+    std::wstring deep = L"\\\\?\\" + Cp932ToWide(m_Folder);
+    std::vector<std::wstring> made;
+    while (deep.size() - 4 < MAX_PATH) {
+        deep += L"\\" + std::wstring(100, L'a');
+        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
+        made.push_back(deep);
+    }
+    std::string out;
+    std::wstring title;
+    {
+        cDialogDriver driver(Cancel);
+        EXPECT_EQ(0, ChooseOpenFile(nullptr, out, MAX_PATH, m_Filter, WideToCp932(deep.substr(4)), "深い", "", false,
+                                    nullptr));
+        title = driver.m_Title;
+    }
+    EXPECT_EQ(L"\u6DF1\u3044", title);
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        RemoveDirectoryW(it->c_str());
+    }
+}
+
 std::atomic<int> g_HookOpened{0};
 std::atomic<int> g_HookClosed{0};
 bool FullScreenHook(bool bOpening)
