@@ -16,12 +16,13 @@ std::string NameJoinedTo(size_t bytes, const std::string& end = "")
 
 struct sTypedCase {
     const char* what;
-    std::string folder;
-    std::string typed;
-    size_t extensionBytes;
-    size_t room;
+    sTypedAnswer answer;  // folder, typed text, extension bytes, room
     eAnswerFit fit;
 };
+
+// The name of the report: folders of 70, 70, 50 and 40 letters, and a file.
+const std::string kReportName = std::string(70, 'a') + "\\" + std::string(70, 'b') + "\\" + std::string(50, 'c') +
+                                "\\" + std::string(40, 'd') + "\\TooLong";
 
 TEST(FileDialogAnswerTest, TypedNamesAreMeasuredAsTheDialogJoinsThem)
 {
@@ -30,45 +31,34 @@ TEST(FileDialogAnswerTest, TypedNamesAreMeasuredAsTheDialogJoinsThem)
         doubleBytes += "表";  // 95 5C: two bytes, the second like '\'
     }
     const sTypedCase cases[] = {
-        {"joined path of 259 bytes", kFolder, NameJoinedTo(259), 0, 260, eAnswerFit::Fits},
-        {"joined path of 260 bytes", kFolder, NameJoinedTo(260), 0, 260, eAnswerFit::PathTooLong},
-        {"the extension the dialog adds counts", kFolder, NameJoinedTo(251), 9, 260, eAnswerFit::PathTooLong},
-        {"room for the extension", kFolder, NameJoinedTo(250), 9, 260, eAnswerFit::Fits},
-        {"a name with an extension gets none", kFolder, NameJoinedTo(259, ".x"), 9, 260, eAnswerFit::Fits},
-        {"a dot before a space is no extension", kFolder, NameJoinedTo(255, ".x y"), 9, 260,
+        {"joined path of 259 bytes", {kFolder, NameJoinedTo(259), 0, 260}, eAnswerFit::Fits},
+        {"joined path of 260 bytes", {kFolder, NameJoinedTo(260), 0, 260}, eAnswerFit::PathTooLong},
+        {"the extension the dialog adds counts", {kFolder, NameJoinedTo(251), 9, 260}, eAnswerFit::PathTooLong},
+        {"room for the extension", {kFolder, NameJoinedTo(250), 9, 260}, eAnswerFit::Fits},
+        {"a name with an extension gets none", {kFolder, NameJoinedTo(259, ".x"), 9, 260}, eAnswerFit::Fits},
+        {"a dot before a space is no extension", {kFolder, NameJoinedTo(255, ".x y"), 9, 260},
          eAnswerFit::PathTooLong},
-        {"a dot in a folder is no extension", kFolder, NameJoinedTo(255, ".x\\y"), 9, 260,
+        {"a dot in a folder is no extension", {kFolder, NameJoinedTo(255, ".x\\y"), 9, 260},
          eAnswerFit::PathTooLong},
-        {"the report's nested folders", kFolder,
-         std::string(70, 'a') + "\\" + std::string(70, 'b') + "\\" + std::string(50, 'c') + "\\" +
-             std::string(40, 'd') + "\\TooLong",
-         9, 260, eAnswerFit::PathTooLong},
-        {"double-byte characters count two bytes", kFolder, doubleBytes, 0, 260, eAnswerFit::PathTooLong},
-        {"120 of them fit", kFolder, doubleBytes.substr(2), 0, 260, eAnswerFit::Fits},
-        {"a folder ending in 表 takes a separator", "C:\\表", std::string(254, 'a'), 0, 260,
+        {"the report's nested folders", {kFolder, kReportName, 9, 260}, eAnswerFit::PathTooLong},
+        {"double-byte characters count two bytes", {kFolder, doubleBytes, 0, 260}, eAnswerFit::PathTooLong},
+        {"120 of them fit", {kFolder, doubleBytes.substr(2), 0, 260}, eAnswerFit::Fits},
+        {"a folder ending in 表 takes a separator", {"C:\\表", std::string(254, 'a'), 0, 260}, eAnswerFit::PathTooLong},
+        {"a folder ending in '\\' takes none", {"C:\\", std::string(256, 'a'), 0, 260}, eAnswerFit::Fits},
+        {"an absolute name stands alone", {std::string(250, 'f'), "D:\\" + std::string(200, 'a'), 0, 260}, eAnswerFit::Fits},
+        {"a name from the root takes the drive", {kFolder, "\\" + std::string(257, 'a'), 0, 260}, eAnswerFit::PathTooLong},
+        {"one quoted name is the name", {kFolder, "\"" + NameJoinedTo(259) + "\"", 0, 260}, eAnswerFit::Fits},
+        {"the caller's room is the limit", {kFolder, NameJoinedTo(100), 0, 100}, eAnswerFit::PathTooLong},
+        {"nothing typed", {kFolder, "", 9, 260}, eAnswerFit::Fits},
+        {"several names in the room", {kFolder, "\"a.bmp\" \"b.bmp\"", 0, 31}, eAnswerFit::Fits},
+        {"several names past the room", {kFolder, "\"a.bmp\" \"b.bmp\"", 0, 30}, eAnswerFit::ListTooLong},
+        {"one of several names too long", {kFolder, "\"a.bmp\" \"" + NameJoinedTo(260) + "\"", 0, 100000},
          eAnswerFit::PathTooLong},
-        {"a folder ending in '\\' takes none", "C:\\", std::string(256, 'a'), 0, 260, eAnswerFit::Fits},
-        {"an absolute name stands alone", std::string(250, 'f'), "D:\\" + std::string(200, 'a'), 0, 260,
-         eAnswerFit::Fits},
-        {"a name from the root takes the drive", kFolder, "\\" + std::string(257, 'a'), 0, 260,
-         eAnswerFit::PathTooLong},
-        {"one quoted name is the name", kFolder, "\"" + NameJoinedTo(259) + "\"", 0, 260, eAnswerFit::Fits},
-        {"the caller's room is the limit", kFolder, NameJoinedTo(100), 0, 100, eAnswerFit::PathTooLong},
-        {"nothing typed", kFolder, "", 9, 260, eAnswerFit::Fits},
-        {"several names in the room", kFolder, "\"a.bmp\" \"b.bmp\"", 0, 31, eAnswerFit::Fits},
-        {"several names past the room", kFolder, "\"a.bmp\" \"b.bmp\"", 0, 30, eAnswerFit::ListTooLong},
-        {"one of several names too long", kFolder, "\"a.bmp\" \"" + NameJoinedTo(260) + "\"", 0, 100000,
-         eAnswerFit::PathTooLong},
-        {"an unclosed quote runs to the end", kFolder, "\"a.bmp\" \"" + NameJoinedTo(260), 0, 100000,
+        {"an unclosed quote runs to the end", {kFolder, "\"a.bmp\" \"" + NameJoinedTo(260), 0, 100000},
          eAnswerFit::PathTooLong},
     };
     for (const sTypedCase& c : cases) {
-        sTypedAnswer answer;
-        answer.Folder = c.folder;
-        answer.Typed = c.typed;
-        answer.ExtensionBytes = c.extensionBytes;
-        answer.Room = c.room;
-        EXPECT_EQ(c.fit, FitOfTypedAnswer(answer)) << c.what;
+        EXPECT_EQ(c.fit, FitOfTypedAnswer(c.answer)) << c.what;
     }
 }
 

@@ -149,7 +149,10 @@ public:
             RemoveDirectoryW(it->c_str());
         }
     }
-    bool Made() const { return !m_Made.empty() && GetFileAttributesW(m_Made.back().c_str()) != INVALID_FILE_ATTRIBUTES; }
+    bool Made() const
+    {
+        return !m_Made.empty() && GetFileAttributesW(m_Made.back().c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
     bool Empty() const
     {
         WIN32_FIND_DATAW found = {};
