@@ -1,13 +1,19 @@
 #include "framework/win32/FileDialogs.h"
 
+#include <cderr.h>
 #include <commdlg.h>
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstddef>
 
+#include "framework/FileDialogAnswer.h"
+#include "framework/FormatString.h"
 #include "framework/PathText.h"
 #include "framework/win32/ControlFont.h"
+#include "framework/win32/FileDialogHook.h"
+#include "framework/win32/MessageBoxes.h"
 #include "framework/win32/SystemInfo.h"
 #include "framework/win32/WideText.h"
 
@@ -23,18 +29,13 @@ constexpr DWORD kOpenFlags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEX
 constexpr DWORD kSaveFlags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
 
-// The hook's own dialog is a child of the file dialog: once the file
-// dialog has its controls, and each time it lists another folder, its
-// name controls take a font that shows "_".
-UINT_PTR CALLBACK OfnHookProc(HWND hDlg, UINT msg, WPARAM, LPARAM lParam)
+// Shown as the refusals are (see TellRefusal).
+void TellFailure(HWND hOwner, DWORD error)
 {
-    if (msg == WM_NOTIFY) {
-        const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
-        if (code == CDN_INITDONE || code == CDN_FOLDERCHANGE) {
-            ShowUnderscoresIn(GetParent(hDlg));
-        }
-    }
-    return 0;
+    std::string text;
+    FormatString(text, "ファイル選択ダイアログでエラーが起きました。（エラーコード 0x%04lX）",
+                 static_cast<unsigned long>(error));
+    MessageBoxDirect(hOwner, text, kErrorCaption, MB_OK | MB_ICONHAND);
 }
 
 const wchar_t* OrNull(const std::wstring& text)
@@ -42,58 +43,148 @@ const wchar_t* OrNull(const std::wstring& text)
     return text.empty() ? nullptr : text.c_str();
 }
 
-// Everything a file dialog call needs to outlive it.
-struct sDialogTexts {
+// One file dialog: what it shows, the room for its answer, and everything
+// its call needs to outlive it.
+struct sFileDialog {
+    HWND hOwner = nullptr;
+    DWORD Flags = 0;
+    bool bSave = false;
     std::wstring Filter;
     std::wstring Folder;
     std::wstring Title;
     std::wstring Extension;
+    std::wstring Proposal;  // the name the dialog starts with
+    size_t BufferSize = MAX_PATH;
     std::wstring Buffer;
+    sNameRoom NameRoom;
 };
 
-void FillOpenFileName(OPENFILENAMEW& ofn, sDialogTexts& texts, HWND hOwner, const std::string& filter,
-                      const std::string& initialFolder, const std::string& title,
-                      const std::string& defaultExtension)
+sFileDialog MakeFileDialog(HWND hOwner, const std::string& filter, const std::string& initialFolder,
+                           const std::string& title, const std::string& defaultExtension, size_t room)
 {
-    texts.Filter = Cp932ToWide(filter);
-    if (!texts.Filter.empty()) {
-        texts.Filter.append(2, L'\0');  // the list ends with an empty entry
+    sFileDialog dialog;
+    dialog.hOwner = hOwner;
+    dialog.Filter = Cp932ToWide(filter);
+    if (!dialog.Filter.empty()) {
+        dialog.Filter.append(2, L'\0');  // the list ends with an empty entry
     }
     std::string folder = initialFolder;
     if (!folder.empty()) {
         MakeAbsolutePath(folder);
     }
-    texts.Folder = Cp932ToWide(folder);
-    texts.Title = Cp932ToWide(title);
-    texts.Extension = Cp932ToWide(defaultExtension);
+    dialog.Folder = Cp932ToWide(folder);
+    // The dialog would overrun its buffer with a longer one ("\*" is added
+    // to it); without one it starts in the current folder.
+    if (dialog.Folder.size() + 2 >= MAX_PATH) {
+        dialog.Folder.clear();
+    }
+    dialog.Title = Cp932ToWide(title);
+    dialog.Extension = Cp932ToWide(defaultExtension);
+    dialog.NameRoom.ExtensionBytes = AddedExtensionBytes(filter, defaultExtension);
+    dialog.NameRoom.Room = room;
+    dialog.BufferSize = room < 2 ? 2 : room;
+    return dialog;
+}
+
+void FillOpenFileName(OPENFILENAMEW& ofn, sFileDialog& dialog)
+{
+    dialog.Buffer.assign(std::max(dialog.BufferSize, dialog.Proposal.size() + 1), L'\0');
+    dialog.Buffer.replace(0, dialog.Proposal.size(), dialog.Proposal);
 
     ZeroMemory(&ofn, sizeof ofn);
     ofn.lStructSize = kOpenFileNameSize;
-    ofn.hwndOwner = hOwner;
-    ofn.hInstance = hOwner ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hOwner, GWLP_HINSTANCE)) : nullptr;
-    ofn.lpstrFilter = OrNull(texts.Filter);
-    ofn.lpstrFile = texts.Buffer.data();
-    ofn.nMaxFile = static_cast<DWORD>(texts.Buffer.size());
-    ofn.lpstrInitialDir = OrNull(texts.Folder);
-    ofn.lpstrTitle = OrNull(texts.Title);
-    ofn.lpstrDefExt = OrNull(texts.Extension);
+    ofn.hwndOwner = dialog.hOwner;
+    ofn.hInstance = dialog.hOwner ? reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(dialog.hOwner, GWLP_HINSTANCE))
+                                  : nullptr;
+    ofn.lpstrFilter = OrNull(dialog.Filter);
+    ofn.lpstrFile = dialog.Buffer.data();
+    ofn.nMaxFile = static_cast<DWORD>(dialog.Buffer.size());
+    ofn.lpstrInitialDir = OrNull(dialog.Folder);
+    ofn.lpstrTitle = OrNull(dialog.Title);
+    ofn.lpstrDefExt = OrNull(dialog.Extension);
+    ofn.Flags = dialog.Flags;
+    ofn.lCustData = reinterpret_cast<LPARAM>(&dialog.NameRoom);
 }
 
-// Runs the dialog, with the full-screen palette handling around it.
-bool RunFileDialog(OPENFILENAMEW& ofn, bool bSave)
+// How one showing of a file dialog ended.
+enum class eDialogEnd {
+    Answered,
+    Cancelled,
+    TooLong,  // the answer did not fit the buffer
+    Failed,   // the dialog could not be shown or worked
+};
+
+// Where the system's file dialog is the older one anyway (before Windows
+// 6.0, and Wine's at every version) the hook costs nothing, and there the
+// name guard keeps an over-long name from the dialog. Elsewhere a hook
+// turns the dialog into the older one of its system; it is taken only
+// where needed.
+bool TakesHook(bool bFullScreen)
 {
-    bool bFullScreen = g_DisplayHook && g_DisplayHook(true);
-    // A hook turns the dialog into the older one of its system; it is
-    // taken only where needed.
-    if ((bFullScreen && IsWindowsAtLeast(6, 0)) || !ShellDialogFontShowsUnderscore()) {
+    return bFullScreen || !ShellDialogFontShowsUnderscore() || !IsWindowsAtLeast(6, 0) || RunsOnWine();
+}
+
+// Shows the dialog once.
+eDialogEnd ShowFileDialog(OPENFILENAMEW& ofn, bool bSave, bool bFullScreen, DWORD& error)
+{
+    if (TakesHook(bFullScreen)) {
         ofn.Flags |= OFN_ENABLEHOOK;
-        ofn.lpfnHook = OfnHookProc;
+        ofn.lpfnHook = FileDialogHook;
     }
-    BOOL bOk = bSave ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+    const BOOL bOk = bSave ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+    error = bOk ? 0 : CommDlgExtendedError();
+    if (bOk) {
+        return eDialogEnd::Answered;
+    }
+    if (error == 0) {
+        return eDialogEnd::Cancelled;
+    }
+    return error == FNERR_BUFFERTOOSMALL ? eDialogEnd::TooLong : eDialogEnd::Failed;
+}
+
+// Shows the dialog until the user gives an answer the program can keep, or
+// cancels. An answer that does not fit is refused with its reason and the
+// dialog opens again; a dialog that fails is told with its code. check
+// takes the answer from the buffer and says whether it fits.
+template <class Check>
+bool AskUntilFits(sFileDialog& dialog, bool bFullScreen, Check check)
+{
+    for (;;) {
+        OPENFILENAMEW ofn;
+        FillOpenFileName(ofn, dialog);
+        DWORD error = 0;
+        eAnswerFit fit = eAnswerFit::Fits;
+        switch (ShowFileDialog(ofn, dialog.bSave, bFullScreen, error)) {
+        case eDialogEnd::Answered:
+            fit = check(dialog.Buffer);
+            if (fit == eAnswerFit::Fits) {
+                return true;
+            }
+            break;
+        case eDialogEnd::Cancelled:
+            return false;
+        case eDialogEnd::TooLong:
+            fit = (dialog.Flags & OFN_ALLOWMULTISELECT) ? eAnswerFit::ListTooLong : eAnswerFit::PathTooLong;
+            break;
+        case eDialogEnd::Failed:
+            TellFailure(dialog.hOwner, error);
+            return false;
+        }
+        TellRefusal(dialog.hOwner, fit);
+    }
+}
+
+// The same with the full-screen palette handling around the dialogs and
+// their boxes.
+template <class Check>
+bool Ask(sFileDialog& dialog, Check check)
+{
+    const bool bFullScreen = g_DisplayHook && g_DisplayHook(true);
+    const bool bChosen = AskUntilFits(dialog, bFullScreen, check);
     if (bFullScreen) {
         g_DisplayHook(false);
     }
-    return bOk != FALSE;
+    return bChosen;
 }
 
 std::string JoinPath(const std::string& folder, const std::string& name)
@@ -165,15 +256,28 @@ int ChooseOpenFile(HWND hOwner, std::string& out, size_t bufferSize, const std::
                    std::vector<std::string>* pFiles)
 {
     out.clear();
-    sDialogTexts texts;
-    texts.Buffer.assign(bufferSize < 2 ? 2 : bufferSize, L'\0');
-    OPENFILENAMEW ofn;
-    FillOpenFileName(ofn, texts, hOwner, filter, initialFolder, title, defaultExtension);
-    ofn.Flags = kOpenFlags | (bMultiple ? OFN_ALLOWMULTISELECT : 0);
-    if (!RunFileDialog(ofn, false)) {
+    sFileDialog dialog = MakeFileDialog(hOwner, filter, initialFolder, title, defaultExtension, bufferSize);
+    dialog.Flags = kOpenFlags | (bMultiple ? OFN_ALLOWMULTISELECT : 0);
+    std::string first;
+    std::vector<std::string> files;
+    const bool bChosen = Ask(dialog, [&](const std::wstring& buffer) {
+        first.clear();
+        files.clear();
+        SplitAnswer(buffer, first, &files);
+        for (const std::string& file : files) {
+            if (FitOfPath(file, bufferSize) != eAnswerFit::Fits) {
+                return eAnswerFit::PathTooLong;
+            }
+        }
+        return eAnswerFit::Fits;
+    });
+    if (!bChosen) {
         return 0;
     }
-    SplitAnswer(texts.Buffer, out, pFiles);
+    out = first;
+    if (pFiles) {
+        pFiles->insert(pFiles->end(), files.begin(), files.end());
+    }
     return 1;
 }
 
@@ -181,17 +285,21 @@ int ChooseSaveFile(HWND hOwner, std::string& path, const std::string& filter,
                    const std::string& initialFolder, const std::string& title,
                    const std::string& defaultExtension, bool bKeep)
 {
-    sDialogTexts texts;
-    std::wstring proposal = bKeep ? Cp932ToWide(path) : std::wstring();
-    texts.Buffer.assign(proposal.size() < MAX_PATH ? MAX_PATH : proposal.size() + 1, L'\0');
-    texts.Buffer.replace(0, proposal.size(), proposal);
-    OPENFILENAMEW ofn;
-    FillOpenFileName(ofn, texts, hOwner, filter, initialFolder, title, defaultExtension);
-    ofn.Flags = kSaveFlags;
-    if (!RunFileDialog(ofn, true)) {
+    sFileDialog dialog = MakeFileDialog(hOwner, filter, initialFolder, title, defaultExtension, MAX_PATH);
+    dialog.Flags = kSaveFlags;
+    dialog.bSave = true;
+    if (bKeep) {
+        dialog.Proposal = Cp932ToWide(path);
+    }
+    std::string chosen;
+    const bool bChosen = Ask(dialog, [&](const std::wstring& buffer) {
+        SplitAnswer(buffer, chosen, nullptr);
+        return FitOfPath(chosen, MAX_PATH);
+    });
+    if (!bChosen) {
         return 0;
     }
-    SplitAnswer(texts.Buffer, path, nullptr);
+    path = chosen;
     return 1;
 }
 

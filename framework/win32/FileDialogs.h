@@ -11,18 +11,23 @@
 // One filter entry: "caption\0pattern\0". Entries are concatenated.
 std::string FileFilter(const std::string& caption, const std::string& pattern);
 
+// The dialogs give only answers the program can keep (FileDialogAnswer.h):
+// a name whose path would be too long is refused with a box that says why,
+// and the dialog stays or opens again; a dialog that fails is told with its
+// error code and counts as not chosen.
+
 // Open dialog. out receives the full path (with several files chosen: their
 // folder); when pFiles is given, every chosen file's full path is appended
-// to it. bufferSize is the room for the dialog's answer in characters.
-// 0 when cancelled.
+// to it. bufferSize is the room for the dialog's answer in bytes. 0 when
+// cancelled or failed.
 int ChooseOpenFile(HWND hOwner, std::string& out, size_t bufferSize, const std::string& filter,
                    const std::string& initialFolder, const std::string& title,
                    const std::string& defaultExtension, bool bMultiple,
                    std::vector<std::string>* pFiles);
 
 // Save dialog (asks before replacing a file). path is the proposed name
-// when bKeep, else starts empty; it receives the chosen path. 0 when
-// cancelled.
+// when bKeep, else starts empty; it receives the chosen path. 0 (path
+// unchanged) when cancelled or failed.
 int ChooseSaveFile(HWND hOwner, std::string& path, const std::string& filter,
                    const std::string& initialFolder, const std::string& title,
                    const std::string& defaultExtension, bool bKeep);

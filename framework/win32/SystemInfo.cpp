@@ -31,6 +31,12 @@ bool IsWindowsAtLeast(int32_t major, int32_t minor)
     return VersionAtLeast(haveMajor, haveMinor, major, minor);
 }
 
+bool RunsOnWine()
+{
+    HMODULE hNtdll = GetModuleHandleW(L"ntdll.dll");
+    return hNtdll && GetProcAddress(hNtdll, "wine_get_version") != nullptr;
+}
+
 uint32_t GetFreePhysMemory()
 {
     MEMORYSTATUS ms = {};

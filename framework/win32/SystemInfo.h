@@ -8,6 +8,9 @@
 
 void GetWindowsName(std::string* pText, int32_t* pMajor, int32_t* pMinor);
 bool IsWindowsAtLeast(int32_t major, int32_t minor);
+// True under Wine, whose system dialogs are its own whatever Windows version
+// it reports.
+bool RunsOnWine();
 uint32_t GetFreePhysMemory();
 void GetCpuInfo(CpuInfo& info);
 double MeasureCpuClock();

@@ -212,6 +212,99 @@ TEST_F(FileDialogTest, SaveTakesANewFileNameFromTheProposal)
     EXPECT_TRUE(SamePath(m_Folder + "\\新しい表.txt", path)) << path;
 }
 
+// A name typed into a dialog whose answer would not fit: the dialog says
+// why in a box over it and stays; after the box it is cancelled. The box's
+// text, or empty when none came.
+class cRefusalDriver {
+public:
+    explicit cRefusalDriver(const std::wstring& name)
+        : m_Driver([this, name](HWND hDialog) {
+              HWND hBox = FindWindowW(L"#32770", L"\u30A8\u30E9\u30FC");  // エラー
+              if (hBox) {
+                  wchar_t text[512] = L"";
+                  GetDlgItemTextW(hBox, 0xFFFF, text, 512);  // the box's text
+                  m_BoxText = text;
+                  PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+                  m_bTold = true;
+              } else if (!m_bTyped) {
+                  TypeAndOk(name)(hDialog);
+                  m_bTyped = true;
+              } else if (m_bTold) {
+                  Cancel(hDialog);
+              }
+          })
+    {
+    }
+    std::string BoxText() const { return WideToCp932(m_BoxText); }
+
+private:
+    std::wstring m_BoxText;
+    bool m_bTyped = false;
+    bool m_bTold = false;
+    cDialogDriver m_Driver;
+};
+
+const char kPathTooLong[] = "パスが長すぎて使えません。\nフォルダ名とファイル名を合わせて、\n"
+                            "半角で259文字までにしてください。\n（全角の文字は2文字と数えます）";
+
+// Folders and a name of some 430 characters: more than the dialog's own
+// buffer for the path takes.
+const std::wstring kLongName = std::wstring(200, L'a') + L"\\" + std::wstring(200, L'b') + L"\\TooLong";
+
+TEST_F(FileDialogTest, AnAnswerTooLongIsRefusedAndTheDialogStays)
+{
+    std::string path = "表.txt";
+    {
+        cRefusalDriver driver(kLongName);
+        EXPECT_EQ(0, ChooseSaveFile(nullptr, path, m_Filter, m_Folder, "保存先", "txt", true));
+        EXPECT_EQ(kPathTooLong, driver.BoxText());
+    }
+    EXPECT_EQ("表.txt", path);
+
+    std::string out = "old";
+    std::vector<std::string> files;
+    {
+        cRefusalDriver driver(kLongName);
+        EXPECT_EQ(0, ChooseOpenFile(nullptr, out, MAX_PATH, m_Filter, m_Folder, "t", "txt", false, &files));
+        EXPECT_EQ(kPathTooLong, driver.BoxText());
+    }
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(files.empty());
+
+    // Two files whose list (folder and names) is longer than the room given.
+    {
+        cRefusalDriver driver(L"\"\u8868\u30BD.txt\" \"\u666E.txt\"");
+        EXPECT_EQ(0, ChooseOpenFile(nullptr, out, m_Folder.size() + 8, m_Filter, m_Folder, "t", "", true, &files));
+        EXPECT_EQ("選んだファイルが多すぎます。\n一度に選ぶファイルを減らしてください。", driver.BoxText());
+    }
+    EXPECT_TRUE(files.empty());
+}
+
+// A start folder too long for the dialog (it adds "\\*" to it in a buffer
+// of the path limit): the dialog opens all the same, elsewhere.
+TEST_F(FileDialogTest, AStartFolderTooLongIsLeftOut)
+{
+    std::wstring deep = L"\\\\?\\" + Cp932ToWide(m_Folder);
+    std::vector<std::wstring> made;
+    while (deep.size() - 4 < MAX_PATH) {
+        deep += L"\\" + std::wstring(100, L'a');
+        ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
+        made.push_back(deep);
+    }
+    std::string out;
+    std::wstring title;
+    {
+        cDialogDriver driver(Cancel);
+        EXPECT_EQ(0, ChooseOpenFile(nullptr, out, MAX_PATH, m_Filter, WideToCp932(deep.substr(4)), "深い", "", false,
+                                    nullptr));
+        title = driver.m_Title;
+    }
+    EXPECT_EQ(L"\u6DF1\u3044", title);
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        RemoveDirectoryW(it->c_str());
+    }
+}
+
 std::atomic<int> g_HookOpened{0};
 std::atomic<int> g_HookClosed{0};
 bool FullScreenHook(bool bOpening)

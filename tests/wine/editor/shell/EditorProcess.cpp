@@ -340,6 +340,15 @@ bool cEditorProcess::AddWaitByHand(HWND hPage)
     return WaitUntil([&] { return !IsWindow(hWait) && !IsWindowVisible(hChooser); });
 }
 
+int16_t BlockInFile(const std::string& path, int32_t x, int32_t y)
+{
+    cStage stage;
+    if (stage.Load(path) != eLoadResult::Loaded) {
+        return -1;
+    }
+    return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
+}
+
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
 {
     const size_t c = static_cast<size_t>(stage.CellIndex(x, y));

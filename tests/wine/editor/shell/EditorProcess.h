@@ -34,6 +34,8 @@ struct sCellPick {
 };
 
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y);
+// The block graphic of a cell of the stage file; -1 when it does not load.
+int16_t BlockInFile(const std::string& path, int32_t x, int32_t y);
 // The first computer character with two flows or more on the first screen
 // of the stage as the editor opens it, as a cell of the view; false when
 // there is none.

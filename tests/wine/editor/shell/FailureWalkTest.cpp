@@ -1,6 +1,7 @@
 // Editor.exe meeting files it cannot use, driven as a user would: the stage
 // it opened last is damaged, a stage chosen in File → Open is damaged,
-// saves that did not finish left their files, Vox.dll is missing. Each time
+// saves that did not finish left their files, Vox.dll is missing, a name
+// typed into its file dialogs makes a path too long to use. Each time
 // it says which file and why, keeps the user's files, takes the keys back
 // after its box, and leaves nothing behind. The suites press keys, so they
 // run alone.
@@ -9,12 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 #include <vector>
 
 #include "data/files/RecordTable.h"
+#include "data/stage/Stage.h"
 #include "framework/win32/WideText.h"
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
@@ -126,6 +130,47 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line)
     return false;
 }
 
+// Folders nested inside a folder, made and removed through the form of
+// path that has no length limit.
+class cNestedFolders {
+public:
+    cNestedFolders(const std::string& base, const std::vector<std::string>& names)
+    {
+        std::string path = base;
+        for (const std::string& name : names) {
+            path += "\\" + name;
+            m_Made.push_back(Cp932ToWide("\\\\?\\" + path));
+            CreateDirectoryW(m_Made.back().c_str(), nullptr);
+        }
+    }
+    ~cNestedFolders()
+    {
+        for (auto it = m_Made.rbegin(); it != m_Made.rend(); ++it) {
+            RemoveDirectoryW(it->c_str());
+        }
+    }
+    bool Made() const
+    {
+        return !m_Made.empty() && GetFileAttributesW(m_Made.back().c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+    bool Empty() const
+    {
+        WIN32_FIND_DATAW found = {};
+        HANDLE hFind = FindFirstFileW((m_Made.back() + L"\\*").c_str(), &found);
+        size_t entries = 0;
+        if (hFind != INVALID_HANDLE_VALUE) {
+            do {
+                entries += std::wcscmp(found.cFileName, L".") != 0 && std::wcscmp(found.cFileName, L"..") != 0;
+            } while (FindNextFileW(hFind, &found));
+            FindClose(hFind);
+        }
+        return entries == 0;
+    }
+
+private:
+    std::vector<std::wstring> m_Made;
+};
+
 class FailureWalkTest : public cEditorProjectTest {
 protected:
     std::string Stage(const char* name) const { return m_Dir.File(std::string("data\\stg4\\") + name); }
@@ -135,6 +180,33 @@ protected:
         std::vector<uint8_t> bytes = ReadFileBytes(Stage(name));
         bytes.resize(3000);
         ASSERT_TRUE(WriteFileBytes(Stage(name), bytes));
+    }
+
+    // Types the name into the file dialog with that caption and presses
+    // Enter: the dialog refuses it with a box that says why; after the
+    // box, the dialog is there still, with the name for the user to
+    // shorten, and Escape closes it.
+    void RefusedInDialog(const char* caption, const std::string& name, const char* shot)
+    {
+        HWND hChooser = m_Editor.WaitForBox(caption);
+        ASSERT_TRUE(hChooser);
+        ASSERT_TRUE(WaitUntil([&] { return KeyboardIsWith(hChooser); }, 5000));
+        const std::wstring wide = Cp932ToWide(name);
+        HWND hName = GetDlgItem(hChooser, 0x47C);
+        SendWithTimeout(hName ? hName : GetDlgItem(hChooser, 0x480), WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(wide.c_str()));
+        PressRealKeyTo(hChooser, "Return");
+        HWND hBox = m_Editor.WaitForBox("エラー");
+        ASSERT_TRUE(hBox) << "no refusal";
+        SaveScreenshot(shot);
+        EXPECT_EQ("パスが長すぎて使えません。\nフォルダ名とファイル名を合わせて、\n"
+                  "半角で259文字までにしてください。\n（全角の文字は2文字と数えます）",
+                  ErrorBoxText(hBox));
+        PressRealKeyTo(hBox, "Return");
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }, 5000));
+        EXPECT_TRUE(IsWindowVisible(hChooser));
+        PressRealKeyTo(hChooser, "Escape");
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hChooser); }, 5000));
     }
 
     cEditorProcess m_Editor;
@@ -247,6 +319,58 @@ TEST_F(FailureWalkTest, AMissingVoxDllIsNamedWithWhatIsLost)
         << text;
     PressRealKeyTo(hBox, "Return");
     EXPECT_TRUE(m_Editor.WaitForStageEditor(kStageName));
+    ASSERT_TRUE(m_Editor.Quit());
+}
+
+// A name whose path is longer than a path can be (nested folders of the
+// stage folder and a file name, some 280 characters), typed into File →
+// Open and, after an edit, into File → "コモンパレットの上書き保存＆ステージ
+// の新規保存": each dialog refuses it with a box that says why, and the
+// editor goes on with its stage as it was, the unsaved edit in it (the next
+// save writes it).
+TEST_F(FailureWalkTest, ANameTooLongForAPathIsRefusedAndTheEditorGoesOn)
+{
+    const std::string stage = Stage(kStageName);
+    const std::string folder = m_Dir.File("data\\stg4");
+    const size_t nestBytes = 70 + 1 + 70 + 1 + 50 + 1;
+    const size_t lastBytes = std::max<size_t>(10, 280 - folder.size() - 1 - nestBytes - 1 - 8);
+    const std::vector<std::string> nest = {std::string(70, 'a'), std::string(70, 'b'), std::string(50, 'c'),
+                                           std::string(lastBytes, 'd')};
+    cNestedFolders folders(folder, nest);
+    ASSERT_TRUE(folders.Made());
+    const std::string name = nest[0] + "\\" + nest[1] + "\\" + nest[2] + "\\" + nest[3] + "\\TooLong";
+    ASSERT_GE(folder.size() + 1 + name.size(), 275u);
+
+    cStage before;
+    ASSERT_EQ(eLoadResult::Loaded, before.Load(stage));
+    int32_t left = 0, top = 0;
+    const sCellPick pick = PickCells(before, left, top);
+    ASSERT_GE(pick.SourceX, 0);
+    ASSERT_GE(pick.TargetX, 0);
+    const std::vector<uint8_t> bytes = ReadFileBytes(stage);
+
+    cManagedDesktop desktop;
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
+    ASSERT_TRUE(hEditor);
+    m_Editor.Keys({VK_CONTROL, 'O'});
+    RefusedInDialog("読み込むファイルの選択", name, "long_name_open");
+    // The block picked with the right button, stamped with the left: an
+    // edit not saved yet.
+    WaitUntil([&] { return KeyboardIsWith(hEditor); }, 5000);
+    m_Editor.RightDrag(pick.SourceX - left, pick.SourceY - top, pick.SourceX - left, pick.SourceY - top);
+    m_Editor.LeftClick(pick.TargetX - left, pick.TargetY - top);
+    PostMessageW(hEditor, WM_COMMAND, kMenuSaveAs, 0);
+    RefusedInDialog("保存先のファイルの選択", name, "long_name_save");
+
+    ASSERT_TRUE(IsWindow(hEditor));
+    EXPECT_EQ(std::string("Marrowquill4  data\\stg4\\") + kStageName, TextOf(hEditor));
+    EXPECT_EQ(bytes, ReadFileBytes(stage));
+    EXPECT_TRUE(folders.Empty());
+    WaitUntil([&] { return KeyboardIsWith(hEditor); }, 5000);
+    m_Editor.Keys({VK_CONTROL, 'S'});
+    EXPECT_TRUE(WaitUntil([&] { return BlockInFile(stage, pick.TargetX, pick.TargetY) == pick.Graphic; }));
+    SaveScreenshot("long_name_saved");
     ASSERT_TRUE(m_Editor.Quit());
 }
 
