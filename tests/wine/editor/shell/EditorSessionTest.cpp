@@ -25,6 +25,7 @@
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/XDesktop.h"
 #include "support/win32/ChildProcess.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
@@ -40,16 +41,6 @@ int16_t BlockInFile(const std::string& path, int32_t x, int32_t y)
         return -1;
     }
     return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
-}
-
-// A left click at a point of the screen given to the X server (xdotool
-// run as a program of the host), as a user's click comes.
-void ClickThroughX(POINT at)
-{
-    char line[128];
-    std::snprintf(line, sizeof line, "Z:\\usr\\bin\\xdotool mousemove %d %d click 1", static_cast<int>(at.x),
-                  static_cast<int>(at.y));
-    RunAndWait(line);
 }
 
 // A click on ファイル at the world map's menu bar's left end, E chooses
