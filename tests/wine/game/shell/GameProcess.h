@@ -14,7 +14,8 @@
 #include "support/win32/UiHelpers.h"
 
 // A project folder with the bundled project (without its OGG tune) and a
-// System.ini of the given lines.
+// System.ini of the given lines. The game's windows are left unmanaged from
+// here on (a test that wants them managed says so after this).
 class cGameFolder {
 public:
     explicit cGameFolder(bool bProject = true);
