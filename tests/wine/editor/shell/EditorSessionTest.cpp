@@ -331,8 +331,8 @@ TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
     ASSERT_TRUE(editor.WaitForStageEditor("World1-1.stg4_533"));
     editor.Keys({VK_F5});
     HWND hGame = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, 60000))
-        << "no game window within a minute";
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, kGameStartWithinMs))
+        << "no game window within " << kGameStartWithinMs / 1000 << " s";
     if (ScreenshotsWanted()) {
         Sleep(5000);  // its play scene loaded and its first frames
         SaveScreenshot("editor_game_playing");

@@ -27,8 +27,6 @@ const char kDisplayFailText[] =
     "画面の初期化に失敗しました！\n"
     "System.iniファイルで「WindowMode=1」に変更してウインドウモードにすれば改善される可能性があります。";
 
-// A busy machine takes up to two minutes to start the game.
-constexpr int kStartWithinMs = 120000;
 constexpr int kEndWithinMs = 30000;
 
 bool DisplayRefusesTheGamesMode()
@@ -51,7 +49,7 @@ HWND WaitForGameDialog(cGameProcess& game, const std::string& caption)
             hDialog = game.WaitForBox(caption, 0);
             return hDialog || game.WaitExit(0);
         },
-        kStartWithinMs);
+        kGameStartWithinMs);
     return hDialog;
 }
 
