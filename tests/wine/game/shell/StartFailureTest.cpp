@@ -68,7 +68,7 @@ void ClickOnScreen(HWND hDialog, int buttonId, const std::string& shot)
     ASSERT_TRUE(WaitUntil([&] { return ViewableOnX(hDialog); }, 30000)) << "\"" << TextOf(hDialog) << "\" on the screen";
     SaveScreenshot(shot);
     HWND hButton = GetDlgItem(hDialog, buttonId);
-    ASSERT_NE(nullptr, hButton);
+    ASSERT_NE(nullptr, hButton) << "\"" << TextOf(hDialog) << "\" waits for its button";
     EXPECT_TRUE(WaitUntil(
         [&] {
             ClickMiddleThroughX(hButton);
@@ -85,7 +85,7 @@ void ExpectDisplayFailureShownAndTheEnd(cGameProcess& game)
     HWND hBox = WaitForGameDialog(game, "エラー");
     ASSERT_NE(nullptr, hBox) << "the game ended without its box";
     EXPECT_EQ(kDisplayFailText, BoxText(hBox));
-    ClickOnScreen(hBox, IDOK, "start_failure_box");
+    ASSERT_NO_FATAL_FAILURE(ClickOnScreen(hBox, IDOK, "start_failure_box"));
     ASSERT_TRUE(game.WaitExit(kEndWithinMs)) << "the game ended after OK";
     EXPECT_EQ(0u, game.ExitCode());
 }
