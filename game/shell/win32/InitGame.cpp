@@ -49,14 +49,27 @@ const char* const kTextureFailMessage =
     "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
     "System.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。";
 
-// A start-up step that failed with only a line for the error log: the
-// player is told too, and the report log keeps it.
-bool FailStart(const char* trace, const char* message)
+const char* const kDisplayFailMessage = "画面の初期化に失敗しました！";
+// A full screen that could not be opened (a display that cannot switch to
+// the game's mode, among others): a window needs no switch.
+const char* const kFullScreenFailMessage =
+    "画面の初期化に失敗しました！\n"
+    "System.iniファイルで「WindowMode=1」に変更してウインドウモードにすれば改善される可能性があります。";
+
+// A start-up step that failed: the player is told, and the report log
+// keeps it.
+bool TellStartFailure(const char* message)
 {
-    ErrorLog(trace);
     ReportLogText(message);
     ErrorBox(message);
     return false;
+}
+
+// A start-up step that failed with only a line for the error log.
+bool FailStart(const char* trace, const char* message)
+{
+    ErrorLog(trace);
+    return TellStartFailure(message);
 }
 
 const char* PaletteFile(cGameProgram& program)
@@ -152,8 +165,7 @@ bool ChooseMode(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& 
     request.bVistaOrLater = IsWindowsAtLeast(6, 0);
     const sDisplayMode mode = ChooseDisplayMode(request);
     if (mode.Check != eDisplayCheck::Ok) {
-        ErrorBox(DisplayCheckMessage(mode.Check));
-        return false;
+        return TellStartFailure(DisplayCheckMessage(mode.Check));
     }
     state.bWindowed = mode.bWindowed;
     config.bDirect3D = request.bDirect3D;
@@ -172,21 +184,32 @@ bool ChooseMode(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& 
     return true;
 }
 
+// The display opened, or closed again after a failed open: a full screen
+// that could not be set up holds the screen and takes the program's boxes
+// until it is released, and a box it cannot show is never seen.
+bool TryOpenDisplay(cDisplay& display, HWND hWnd, const sDisplayConfig& config)
+{
+    if (DDInit(display, hWnd, config)) {
+        return true;
+    }
+    DDUnInit(display);
+    return false;
+}
+
 // Direct3D first when asked for, DirectDraw when that fails.
 bool OpenDisplay(cGameProgram& program, HWND hWnd, int nCmdShow, sDisplayConfig& config)
 {
     const sShellState& state = program.Shell();
     cDisplay& display = program.Session().m_Display;
-    if (DDInit(display, hWnd, config)) {
+    if (TryOpenDisplay(display, hWnd, config)) {
         return true;
     }
     if (!config.bDirect3D) {
         return false;
     }
-    DDUnInit(display);
     config.bDirect3D = 0;
     ShowMainWindow(hWnd, state.bWindowed != 0, false, nCmdShow);
-    return DDInit(display, hWnd, config);
+    return TryOpenDisplay(display, hWnd, config);
 }
 
 bool SetPaletteAndKey(cGameProgram& program)
@@ -227,7 +250,7 @@ bool InitDisplay(cGameProgram& program, HWND hWnd, int nCmdShow)
     EnsureCommonControls();
     program.MainWnd().m_pApp = &program.App();
     if (!OpenDisplay(program, hWnd, nCmdShow, config)) {
-        return FailStart("DDInit失敗", "画面の初期化に失敗しました！");
+        return FailStart("DDInit失敗", state.bWindowed ? kDisplayFailMessage : kFullScreenFailMessage);
     }
     state.Startup.Mark("device", MsSinceProcessStart());
     if (DDIsDirect3D(display)) {

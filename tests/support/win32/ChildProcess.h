@@ -43,6 +43,13 @@ int EndLeftoverProcesses(const wchar_t* exeName);
 // so and that the process parentId started.
 std::vector<DWORD> ProcessesStartedBy(DWORD parentId, const wchar_t* exeName);
 
+// How long a test waits for the game's start to show (its window, a box of
+// its start, its first picture, the stage it starts on): on two loaded
+// processors the game's start (its display device, the project's and the
+// stage's load, the first fade) takes well over half a minute. A wait that
+// ends on what it waits for costs nothing more when all is well.
+constexpr int kGameStartWithinMs = 120000;
+
 // Without a window manager (Xvfb) Wine waits two seconds for each managed
 // window it takes off the screen: the windows of the program file so named
 // are left unmanaged, so that closing the program takes its own time.

@@ -25,6 +25,7 @@
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/XDesktop.h"
 #include "support/win32/ChildProcess.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
@@ -32,16 +33,6 @@
 namespace {
 
 const char kStage2Name[] = "World1-2.stg4_533";
-
-// A left click at a point of the screen given to the X server (xdotool
-// run as a program of the host), as a user's click comes.
-void ClickThroughX(POINT at)
-{
-    char line[128];
-    std::snprintf(line, sizeof line, "Z:\\usr\\bin\\xdotool mousemove %d %d click 1", static_cast<int>(at.x),
-                  static_cast<int>(at.y));
-    RunAndWait(line);
-}
 
 // A click on ファイル at the world map's menu bar's left end, E chooses
 // 終了; again while a click or key fell between two frames.
@@ -331,8 +322,8 @@ TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
     ASSERT_TRUE(editor.WaitForStageEditor("World1-1.stg4_533"));
     editor.Keys({VK_F5});
     HWND hGame = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, 60000))
-        << "no game window within a minute";
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = editor.GameWindow()) != nullptr; }, kGameStartWithinMs))
+        << "no game window within " << kGameStartWithinMs / 1000 << " s";
     if (ScreenshotsWanted()) {
         Sleep(5000);  // its play scene loaded and its first frames
         SaveScreenshot("editor_game_playing");

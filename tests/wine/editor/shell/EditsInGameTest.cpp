@@ -82,7 +82,7 @@ public:
         if (!Launch(std::string("\"") + MQ_GAME_EXE + "\"", folder, SW_SHOWNORMAL)) {
             return nullptr;
         }
-        HWND hWnd = WaitForProcessWindow(ProcessId(), L"Marrowquill4", "", false, 30000, true);
+        HWND hWnd = WaitForProcessWindow(ProcessId(), L"Marrowquill4", "", false, kGameStartWithinMs, true);
         if (!hWnd) {
             return nullptr;
         }
@@ -93,7 +93,7 @@ public:
                 const sScreenShot shot = CaptureClient(hWnd, 640, 480);
                 return shot.At(kCounterX - 1, kCounterY - 1) == frame && shot.At(kCounterX + 20, kCounterY - 1) == frame;
             },
-            40000);
+            kGameStartWithinMs);
         return bRunning ? hWnd : nullptr;
     }
 
@@ -398,7 +398,7 @@ TEST_F(EditsInGameTest, ATestPlayStartsTheGameProgramTheProjectOptionsName)
     ASSERT_TRUE(hAsk);
     PostMessageW(hAsk, WM_COMMAND, IDYES, 0);
     HWND hGame = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (hGame = m_Editor.GameWindow()) != nullptr; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = m_Editor.GameWindow()) != nullptr; }, kGameStartWithinMs));
     EXPECT_EQ("REALGAME.EXE", FileNameOf(ProgramOf(hGame)));
     // The game draws while it is the active program; the bundled first
     // stage is drawn in daylight (the title is a night sky). On two loaded

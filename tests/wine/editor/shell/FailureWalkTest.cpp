@@ -23,6 +23,7 @@
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
+#include "support/win32/XDesktop.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 
@@ -30,86 +31,12 @@ namespace {
 
 const char kSecondStageName[] = "World1-2.stg4_533";
 
-// The X window that has the display's keyboard (0 where none could be read).
-unsigned long XKeyboardWindow()
-{
-    const std::string file = "/tmp/mq-xfocus-" + std::to_string(GetCurrentProcessId());
-    RunAndWait("Z:\\bin\\sh -c \"/usr/bin/xdotool getwindowfocus >" + file + " 2>/dev/null\"");
-    const std::vector<std::string> lines = ReadLines("Z:" + file);
-    DeleteFileW(Cp932ToWide("Z:" + file).c_str());
-    return lines.empty() ? 0 : std::strtoul(lines[0].c_str(), nullptr, 10);
-}
-
-// Whether the display gives its keys to the X window Wine made for the
-// window's top-level window. A person types once the window shows that it
-// has the keys; on a loaded machine the window manager hands them over
-// well after the program has set its own focus, and a key pressed in
-// between goes to the window that had them.
-bool DisplayKeysWith(HWND hWnd)
-{
-    const HANDLE hX = GetPropW(GetAncestor(hWnd, GA_ROOT), L"__wine_x11_whole_window");
-    return hX && XKeyboardWindow() == static_cast<unsigned long>(reinterpret_cast<uintptr_t>(hX));
-}
-
-// A key pressed as a user presses it: through the display, to whichever
-// window has the keyboard (nothing here brings a window to the front), once
-// the display gives its keys to the window meant, or after ten seconds (then
-// whether the key reached it shows in what it does).
-void PressRealKeyTo(HWND hWnd, const char* key)
-{
-    WaitUntil([&] { return DisplayKeysWith(hWnd); }, 10000);
-    RunAndWait(std::string("Z:\\usr\\bin\\xdotool key ") + key);
-}
-
 // The text of an error box of the editor.
 std::string ErrorBoxText(HWND hBox)
 {
     const std::vector<std::string> texts = StaticTexts(hBox);
     return texts.empty() ? std::string() : texts.back();
 }
-
-void SetEditorWindowsManaged(bool bManaged)
-{
-    const wchar_t key[] = L"Software\\Wine\\AppDefaults\\Editor.exe\\X11 Driver";
-    HKEY hKey = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &hKey, nullptr) ==
-        ERROR_SUCCESS) {
-        const wchar_t* value = bManaged ? L"Y" : L"N";
-        RegSetValueExW(hKey, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(value), 4);
-        RegCloseKey(hKey);
-    }
-}
-
-// The editor's windows as on a user's desktop: managed by a window manager
-// (openbox on the test's display, unless one runs there already), which
-// chooses the window that is active when one goes away. The suites leave
-// windows unmanaged otherwise (see LeaveWindowsUnmanaged).
-class cManagedDesktop {
-public:
-    cManagedDesktop() : m_PidFile("/tmp/mq-openbox-" + std::to_string(GetCurrentProcessId()) + ".pid")
-    {
-        SetEditorWindowsManaged(true);
-        // Back once openbox manages the display (it runs its start-up
-        // command then), or has ended because a window manager runs there
-        // already: a loaded machine takes seconds to start it.
-        const std::string ready = m_PidFile + ".ready";
-        RunAndWait("Z:\\bin\\sh -c \"openbox --sm-disable --startup 'touch " + ready + "' >/dev/null 2>&1 & echo $! > " +
-                   m_PidFile + "; for i in $(seq 300); do [ -e " + ready + " ] && break; kill -0 $! 2>/dev/null || break; " +
-                   "sleep 0.1; done; rm -f " + ready + "\"");
-    }
-    ~cManagedDesktop()
-    {
-        const std::vector<std::string> pid = ReadLines("Z:" + m_PidFile);
-        if (!pid.empty() && !pid[0].empty()) {
-            RunAndWait("Z:\\bin\\kill " + pid[0]);
-        }
-        RunAndWait("Z:\\bin\\rm -f " + m_PidFile);
-        SetEditorWindowsManaged(false);
-    }
-
-private:
-    std::string m_PidFile;
-};
 
 // The keyboard of its program is with the window or one of its controls.
 bool KeyboardIsWith(HWND hWnd)
@@ -241,7 +168,7 @@ TEST_F(FailureWalkTest, ADamagedLastStageIsToldAndANewStageTakesItsPlace)
 TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
 {
     Damage(kSecondStageName);
-    cManagedDesktop desktop;
+    cManagedDesktop desktop(L"Editor.exe");
     ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
     HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
     ASSERT_TRUE(hEditor);

@@ -191,14 +191,14 @@ TEST_F(UserWalkTest, DrawsUndoesPlacesEditsSavesPlaysAndFindsItAllAgain)
     EXPECT_TRUE(WaitUntil([&] { return SavedAsWalked(); }, 10000));
     m_Editor.Keys({VK_F5});
     HWND hGame = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (hGame = m_Editor.GameWindow()) != nullptr; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return (hGame = m_Editor.GameWindow()) != nullptr; }, kGameStartWithinMs));
     // The game draws the stage: its sky, ground, hero and what was placed.
     const auto drawn = [&] {
         RECT rc = {};
         GetClientRect(hGame, &rc);
         return DistinctColours(CaptureClient(hGame, rc.right, rc.bottom)) > 6;
     };
-    EXPECT_TRUE(WaitUntil(drawn, 30000));
+    EXPECT_TRUE(WaitUntil(drawn, kGameStartWithinMs));
     SaveScreenshot("walk_test_play");
     PostMessageW(hGame, WM_CLOSE, 0, 0);
     EXPECT_TRUE(m_Editor.WaitForGamesToEnd())

@@ -30,7 +30,7 @@ TEST(CloseInBackgroundTest, PlayAskedToStopWhileTheGameIsInTheBackgroundEndsTheG
         WithGameHeld([&bRunning](cPlayScene& scene) { bRunning = scene.m_State == kPlayRunning; });
         return bRunning;
     };
-    ASSERT_TRUE(WaitUntil(running, 60000)) << "play";
+    ASSERT_TRUE(WaitUntil(running, kGameStartWithinMs)) << "play";
 
     // Another program comes in front (the frame under way ends, and no
     // other follows); then the window's close, which found play holding the

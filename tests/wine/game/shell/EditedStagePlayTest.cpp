@@ -285,7 +285,7 @@ TEST_F(EditedStagePlayTest, ABlockACharacterAndAnItemEditedInTheEditorPlayAsEdit
     HWND hGame = here.Start(kStageFile);
     ASSERT_NE(nullptr, hGame);
     sPlayActors actors;
-    ASSERT_TRUE(WaitUntil([&] { return (actors = ReadActors()).bRunning; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return (actors = ReadActors()).bRunning; }, kGameStartWithinMs));
     PumpFor(1500);
     double walkerLowestY = 1e9, walkerHighestY = -1e9;
     double walkerLeft = 1e9, walkerRight = -1e9;

@@ -16,6 +16,7 @@ cGameFolder::cGameFolder(bool bProject)
     if (int ended = EndLeftoverProcesses(L"Game.exe")) {
         std::printf("note: ended %d Game.exe left running by an earlier test\n", ended);
     }
+    LeaveWindowsUnmanaged(L"Game.exe");
     if (!bProject) {
         return;
     }
@@ -30,7 +31,6 @@ void cGameFolder::WriteSystemIni(const std::string& text)
 
 bool cGameProcess::Start(const std::string& folder, const std::string& commandLine, WORD showCommand)
 {
-    LeaveWindowsUnmanaged(L"Game.exe");
     std::string line = std::string("\"") + MQ_GAME_EXE + "\"";
     if (!commandLine.empty()) {
         line += " " + commandLine;

@@ -14,7 +14,8 @@
 #include "support/win32/UiHelpers.h"
 
 // A project folder with the bundled project (without its OGG tune) and a
-// System.ini of the given lines.
+// System.ini of the given lines. The game's windows are left unmanaged from
+// here on (a test that wants them managed says so after this).
 class cGameFolder {
 public:
     explicit cGameFolder(bool bProject = true);
@@ -34,9 +35,10 @@ public:
     bool Start(const std::string& folder, const std::string& commandLine = "", WORD showCommand = SW_SHOWNORMAL);
     // The game's visible main window, waited for while this thread's
     // messages are dispatched; null when it did not come.
-    HWND WaitForGameWindow(int timeoutMs = 30000);
-    // A message box of the game (a dialog window with that caption).
-    HWND WaitForBox(const std::string& caption, int timeoutMs = 30000);
+    HWND WaitForGameWindow(int timeoutMs = kGameStartWithinMs);
+    // A message box of the game (a dialog window with that caption); by
+    // default waited for as long as the game's start may take.
+    HWND WaitForBox(const std::string& caption, int timeoutMs = kGameStartWithinMs);
 };
 
 // Closes a message box with its OK button.
@@ -71,8 +73,7 @@ COLORREF ScreenPixel(HWND hWnd, int x, int y);
 COLORREF SampleColour(int index);
 // The window brought to the front; true once the game's frames show the
 // frame counter.
-// A busy machine takes up to a minute to start the game.
-bool WaitUntilRunning(HWND hWnd, int timeoutMs = 60000);
+bool WaitUntilRunning(HWND hWnd, int timeoutMs = kGameStartWithinMs);
 // The game's window once the game runs; null when it did not come.
 HWND WaitUntilRunning(cGameProcess& game);
 // Posts WM_CLOSE: the game ends, with exit code 0 (waited for as long as a

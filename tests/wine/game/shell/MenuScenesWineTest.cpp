@@ -33,8 +33,8 @@ constexpr int kKeyPollMs = 20;
 constexpr int kKeyHoldMinMs = 100;
 constexpr int kKeyHoldMaxMs = 250;
 constexpr int kKeyGapMs = 150;
-// A screen waited for: a busy machine takes tens of seconds to start the
-// game or to change scenes.
+// A screen waited for: a busy machine takes tens of seconds to change
+// scenes (its start: kGameStartWithinMs).
 constexpr int kWaitMs = 60000;
 constexpr int kStepWaitMs = 2000;
 constexpr int kRetryWaitMs = 4000;
@@ -248,24 +248,26 @@ public:
             }
             PumpFor(50);
         }
-        if (timeoutMs == kWaitMs) {
+        if (timeoutMs >= kWaitMs) {
             KeepScreenShot(Shot(), "MenuWaitedInVain.bmp");
         }
         return false;
     }
     // The title, once faded in: the game runs (its frame counter shows)
     // and the picture above the counter stands still and is not black.
-    bool WaitForStill()
+    bool WaitForStill(int timeoutMs = kWaitMs)
     {
         sScreenShot last;
-        return WaitFor([&last](const sScreenShot& s) {
-            const bool bStill = !Fading(s) && s.At(320, 100) != RGB(0, 0, 0) && SameAboveCounter(s, last);
-            last = s;
-            if (!bStill) {
-                PumpFor(250);
-            }
-            return bStill;
-        });
+        return WaitFor(
+            [&last](const sScreenShot& s) {
+                const bool bStill = !Fading(s) && s.At(320, 100) != RGB(0, 0, 0) && SameAboveCounter(s, last);
+                last = s;
+                if (!bStill) {
+                    PumpFor(250);
+                }
+                return bStill;
+            },
+            timeoutMs);
     }
 
     // A number the screen shows (a cursor's row, the hero's column)
@@ -357,7 +359,7 @@ TEST(MenuScenesWineTest, TheTitleStageSelectOptionsAndWorldMapAreReachedByKeys)
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
     cPlayerWatch player(hWnd);
-    ASSERT_TRUE(player.WaitForStill());
+    ASSERT_TRUE(player.WaitForStill(kGameStartWithinMs));
     const sScreenShot title = player.Shot();
     EXPECT_TRUE(KeepScreenShot(title, "MenuTitle.bmp"));
 
@@ -410,7 +412,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
         HWND hWnd = StartGame(game, folder);
         ASSERT_NE(nullptr, hWnd);
         cPlayerWatch player(hWnd);
-        ASSERT_TRUE(player.WaitForStill());
+        ASSERT_TRUE(player.WaitForStill(kGameStartWithinMs));
         ASSERT_TRUE(player.Decide(Box(kLivesBox)));  // はじめから
         ASSERT_TRUE(player.WalkTo(kGateColumn - 1));
         ASSERT_TRUE(player.StepOntoGate());
@@ -460,7 +462,7 @@ TEST(MenuScenesWineTest, AStoryGameIsSavedLeftAndContinuedFromItsSave)
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
     cPlayerWatch player(hWnd);
-    ASSERT_TRUE(player.WaitForStill());
+    ASSERT_TRUE(player.WaitForStill(kGameStartWithinMs));
     ASSERT_TRUE(player.Choose(kTitleMenu, kContinue));
     ASSERT_TRUE(player.Decide(Box(kSlotListBox)));
     EXPECT_TRUE(KeepScreenShot(player.Shot(), "MenuSlotList.bmp"));
@@ -506,7 +508,7 @@ TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
     HWND hWnd = StartGame(game, folder);
     ASSERT_NE(nullptr, hWnd);
     cPlayerWatch player(hWnd);
-    ASSERT_TRUE(player.WaitForStill());
+    ASSERT_TRUE(player.WaitForStill(kGameStartWithinMs));
     ASSERT_TRUE(player.Choose(kTitleMenu, kFreePlay));
     HWND hDialog = nullptr;
     for (int tries = 0; tries < 3 && !hDialog; ++tries) {
@@ -516,7 +518,7 @@ TEST(MenuScenesWineTest, FreePlayFromTheTitlePlaysTheChosenStage)
     ASSERT_NE(nullptr, hDialog);
     ASSERT_TRUE(ChooseFile(hDialog, folder.File("data\\stg4\\World1-1.stg4_533")));
     SetForegroundWindow(hWnd);
-    ASSERT_TRUE(WaitForDaylight(hWnd, kWaitMs));
+    ASSERT_TRUE(WaitForDaylight(hWnd, kGameStartWithinMs));
     // After the stage's banners, shots to look at of the hero standing and
     // after a walk to the right.
     PumpFor(4000);

@@ -88,7 +88,7 @@ TEST(PlayLoopTest, TheFirstStagesHeroStandsOnItsBlocksAndWalksWithTheArrowKeys)
     HWND hWnd = here.Start("data\\stg4\\World1-1.stg4_533");
     ASSERT_NE(nullptr, hWnd);
 
-    ASSERT_TRUE(WaitForPlace([](const sHeroPlace& place) { return place.bRunning; }, 20000).bRunning);
+    ASSERT_TRUE(WaitForPlace([](const sHeroPlace& place) { return place.bRunning; }, kGameStartWithinMs).bRunning);
     // Landed: a second later it stands on the same row, where it was.
     ASSERT_TRUE(WaitForPlace([](const sHeroPlace& place) { return place.bOnGround; }, 20000).bOnGround);
     const sHeroPlace standing = HeroPlace();

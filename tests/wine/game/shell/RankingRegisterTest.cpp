@@ -46,9 +46,10 @@ bool InPlayState(int32_t state, const std::function<bool(cPlayScene&)>& test = n
 }
 
 // Waits until the play scene is in the state (and the test holds).
-bool WaitForPlayState(int32_t state, const std::function<bool(cPlayScene&)>& test = nullptr)
+bool WaitForPlayState(int32_t state, const std::function<bool(cPlayScene&)>& test = nullptr,
+                      int timeoutMs = kRankingWaitMs)
 {
-    return WaitUntil([&] { return InPlayState(state, test); }, kRankingWaitMs);
+    return WaitUntil([&] { return InPlayState(state, test); }, timeoutMs);
 }
 
 // The rankings' view runs on its thread while the stage-end screen waits
@@ -118,7 +119,7 @@ private:
 // registers with F3 and leaves the rankings with the decide key.
 void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
 {
-    ASSERT_TRUE(WaitForPlayState(kPlayRunning));
+    ASSERT_TRUE(WaitForPlayState(kPlayRunning, nullptr, kGameStartWithinMs));
     ASSERT_TRUE(WithGameHeld([](cPlayScene& scene) {
         const int32_t mode = ProgramHere().Scenes().m_GameMode;
         cSysRankingSet& ranking = SystemData.m_cgModes.At(mode);
