@@ -276,7 +276,7 @@ TEST_F(FailureWalkTest, ANameTooLongForAPathIsRefusedAndTheEditorGoesOn)
     ASSERT_GE(pick.TargetX, 0);
     const std::vector<uint8_t> bytes = ReadFileBytes(stage);
 
-    cManagedDesktop desktop;
+    cManagedDesktop desktop(L"Editor.exe");
     ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
     HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
     ASSERT_TRUE(hEditor);
