@@ -49,6 +49,7 @@ TEST_F(ReadOnlySaveTest, EverySaveOfTheProjectsFilesRefusesAReadOnlyFile)
     cNameRecordVector names(3);
     cDatabase db;
     ASSERT_TRUE(db.Save());
+    std::string failed;
     const struct {
         const char* Path;
         std::function<sFileResult()> Save;
@@ -61,7 +62,7 @@ TEST_F(ReadOnlySaveTest, EverySaveOfTheProjectsFilesRefusesAReadOnlyFile)
         {"data\\System.dat", [&] { return SaveRecordFile(system, "data\\System.dat"); }},
         {"data\\WorldMap.dat", [&] { return SaveRecordFile(map, "data\\WorldMap.dat"); }},
         {"data\\GValInfo.dat", [&] { return SaveRecordTable(names, "data\\GValInfo.dat"); }},
-        {"data\\database\\Sound.dat", [&] { return db.Save(); }},
+        {"data\\database\\Sound.dat", [&] { return db.Save(&failed); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Path);
@@ -71,6 +72,8 @@ TEST_F(ReadOnlySaveTest, EverySaveOfTheProjectsFilesRefusesAReadOnlyFile)
         file.ExpectUntouched();
         EXPECT_TRUE(FileNamesIn("data\\work").empty());
     }
+    // The database names the table it could not write.
+    EXPECT_EQ("data\\database\\Sound.dat", failed);
 }
 
 }  // namespace
