@@ -25,16 +25,20 @@ public:
 
     // Opens a file named by a project path (CP932, backslash separators).
     virtual FILE* OpenFile(const std::string& path, const char* mode) = 0;
-    // Makes a new file and opens it for writing ("wb"): null when a file or
-    // folder of that name is there already or the file can't be made. The
-    // test and the making are one step where the system allows.
-    virtual FILE* CreateNewFile(const std::string& path) { return PathExists(path) ? nullptr : OpenFile(path, "wb"); }
 
     // True when a file or folder of that name exists.
     virtual bool PathExists(const std::string& path) = 0;
+    // True when path names a file (not a folder) marked read-only: the
+    // read-only attribute under Windows, no write permission for anyone
+    // elsewhere (as Wine maps the attribute). The mark alone is read:
+    // whether this process could write the file all the same (as an
+    // administrator can) does not count.
+    virtual bool IsReadOnlyFile(const std::string& path) = 0;
 
     // Milliseconds from an arbitrary origin.
     virtual uint32_t TickCount() = 0;
+    // The running program's process id.
+    virtual uint32_t ProcessId() = 0;
 
     // Folder and file operations; each returns false when it failed.
     virtual bool IsFolder(const std::string& path) = 0;

@@ -1,5 +1,7 @@
 #include "framework/StdPlatform.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -26,20 +28,32 @@ FILE* cStdPlatform::OpenFile(const std::string& path, const char* mode)
     return fp;
 }
 
-FILE* cStdPlatform::CreateNewFile(const std::string& path)
-{
-    return std::fopen(ToHostPath(path).c_str(), "wbx");
-}
-
 bool cStdPlatform::PathExists(const std::string& path)
 {
     std::error_code ec;
     return std::filesystem::exists(ToHostPath(path), ec);
 }
 
+// Wine takes a file that no one may write for one with the read-only
+// attribute, and gives one that attribute by taking everyone's write
+// permission away.
+bool cStdPlatform::IsReadOnlyFile(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(ToHostPath(path), ec);
+    const fs::perms writes = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return !ec && fs::exists(status) && !fs::is_directory(status) && (status.permissions() & writes) == fs::perms::none;
+}
+
 uint32_t cStdPlatform::TickCount()
 {
     return static_cast<uint32_t>(SteadyMilliseconds());
+}
+
+uint32_t cStdPlatform::ProcessId()
+{
+    return static_cast<uint32_t>(getpid());
 }
 
 std::string ToHostPath(const std::string& path)

@@ -8,9 +8,10 @@ class cStdPlatform : public cPlatform {
 public:
     void CloseMainWindow(bool bAtOnce) override;
     FILE* OpenFile(const std::string& path, const char* mode) override;
-    FILE* CreateNewFile(const std::string& path) override;
     bool PathExists(const std::string& path) override;
+    bool IsReadOnlyFile(const std::string& path) override;
     uint32_t TickCount() override;
+    uint32_t ProcessId() override;
     bool IsFolder(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;

@@ -113,7 +113,7 @@ eLoadResult cDatabase::LoadForPlay(cDataPrompt* pPrompt)
     return eLoadResult::Loaded;
 }
 
-sFileResult cDatabase::Save()
+sFileResult cDatabase::Save(std::string* pFailedPath)
 {
     FixNoneRows();
     sFileResult result;
@@ -121,6 +121,9 @@ sFileResult cDatabase::Save()
         const sFileResult saved = SaveRecordTable(rows, DatabaseDataPath(table));
         if (result && !saved) {
             result = saved;
+            if (pFailedPath) {
+                *pFailedPath = DatabaseDataPath(table);
+            }
         }
         return true;
     });

@@ -35,8 +35,8 @@ public:
     eLoadResult LoadForPlay(cDataPrompt* pPrompt = nullptr);
     // Writes the ten tables to data\; Ok when every file was written, else
     // why the first that was not failed (the others are written all the
-    // same).
-    sFileResult Save();
+    // same), whose path goes to pFailedPath when given.
+    sFileResult Save(std::string* pFailedPath = nullptr);
     // Row 0 of both effect tables is the no-effect row: kind 0.
     void FixNoneRows();
     // The game's reversed copies of the effect tables, taken from the loaded

@@ -7,27 +7,16 @@
 #include <utility>
 
 #include "framework/RecordVector.h"
+#include "framework/TemporaryFile.h"
 
-// Writing goes to a temporary file that replaces the table file only once it
-// is complete, so a failed write leaves the old file as it was and removes
-// the temporary. Null when the temporary can't be made, and then why says
-// why; CloseTableWrite is Ok once the file is in place, else says why not.
+// Writing goes to a temporary file (framework/TemporaryFile.h) that
+// replaces the table file only once it is complete, so a failed write
+// leaves the old file as it was and removes the temporary; a read-only
+// file is refused before anything is written. Null when the file is
+// refused or the temporary can't be made, and then why says why;
+// CloseTableWrite is Ok once the file is in place, else says why not.
 DataFilePtr OpenTableWrite(const std::string& path, sFileResult& why);
 sFileResult CloseTableWrite(DataFilePtr& file, const std::string& path);
-
-// The temporary a save writes before it takes the place of path: in the same
-// folder, "~" and the file name with its dots made underscores, ending in
-// ".mqtmp" ("data\stg4\~World1-1_stg4_533.mqtmp"), so that no file
-// chooser's pattern (*.stg4_*, *.plt4, *.rpl4_*, ...) lists it.
-std::string TemporarySavePath(const std::string& path);
-// Whether a file name (without its folder) is one TemporarySavePath makes,
-// or the "<data file>.tmp" the programs wrote before (a stage, palette or
-// .dat file's name and ".tmp").
-bool IsTemporarySaveName(const std::string& name);
-// Removes the temporaries of saves that did not finish (the program ended on
-// the way) from a folder (no trailing separator), each noted in the report
-// log. The number removed.
-int RemoveStaleTemporaries(const std::string& folder);
 
 // Reads the table file at path: the table takes the stored row count (new
 // rows default constructed, the rows that stay keep the values of fields an

@@ -13,6 +13,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
+#include "framework/TemporaryFile.h"
 
 eStageEndMark StageEndMarkState(const std::string& path)
 {
@@ -121,6 +122,11 @@ eBackup MakeBackup(const std::string& path, const std::string& backup)
 
 sFileResult SaveStageOver(cStage& stage, const std::string& path)
 {
+    // A file the save refuses needs no backup: it stays as it is.
+    const sFileResult allowed = CheckSaveTarget(path);
+    if (!allowed) {
+        return allowed;
+    }
     const std::string backup = StageBackupPath(path);
     const eBackup made = MakeBackup(path, backup);
     const sFileResult saved = stage.Save(path);

@@ -12,6 +12,7 @@
 #include "framework/DataFile.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
+#include "framework/TemporaryFile.h"
 
 namespace {
 

@@ -68,22 +68,26 @@ bool ReadsBack(const std::string& path, const std::vector<uint8_t>& written)
 
 eConvertFileResult WriteThroughTemporary(const std::string& path, const std::vector<uint8_t>& bytes)
 {
-    const sTemporaryFile temporary = CreateTemporaryBeside(path);
-    if (!temporary.pFile) {
+    if (!CheckSaveTarget(path)) {
+        return eConvertFileResult::ReadOnly;
+    }
+    const std::string temporary = TemporarySavePath(path);
+    FILE* fp = Platform().OpenFile(temporary, "wb");
+    if (!fp) {
         return eConvertFileResult::OpenFailed;
     }
-    const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), temporary.pFile) == bytes.size();
-    const bool bClosed = std::fclose(temporary.pFile) == 0;
+    const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    const bool bClosed = std::fclose(fp) == 0;
     eConvertFileResult result = eConvertFileResult::Converted;
     if (!bWritten || !bClosed) {
         result = eConvertFileResult::WriteFailed;
-    } else if (!ReadsBack(temporary.Path, bytes)) {
+    } else if (!ReadsBack(temporary, bytes)) {
         result = eConvertFileResult::ReadBackFailed;
-    } else if (!Platform().MoveFileTo(temporary.Path, path, true)) {
-        result = eConvertFileResult::PlaceFailed;
     }
-    if (result != eConvertFileResult::Converted) {
-        Platform().RemoveFile(temporary.Path);
+    const sFileResult written =
+        result == eConvertFileResult::Converted ? sFileResult{} : FileFailure(eFileError::Other);
+    if (!FinishSave(path, written) && result == eConvertFileResult::Converted) {
+        result = eConvertFileResult::PlaceFailed;
     }
     return result;
 }
@@ -125,6 +129,7 @@ std::string OutputReason(eConvertFileResult result, const std::string& outputPat
         text = Platform().IsFolder(outputPath) ? "同じ名前のフォルダがあります。"
                                                : "変換したファイルを出力先に置けませんでした。";
         break;
+    case eConvertFileResult::ReadOnly: text = FileErrorReason(FileFailure(eFileError::AccessDenied)); break;
     default: break;
     }
     return text;
@@ -239,6 +244,7 @@ std::string ConvertFailureText(const sConvertFileOutcome& outcome, const std::st
     case eConvertFileResult::WriteFailed:
     case eConvertFileResult::ReadBackFailed:
     case eConvertFileResult::PlaceFailed:
+    case eConvertFileResult::ReadOnly:
         FormatString(text, "%s の書き込みに失敗！\n%s", outputPath.c_str(), OutputReason(outcome.Result, outputPath).c_str());
         break;
     }

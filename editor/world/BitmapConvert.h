@@ -65,6 +65,7 @@ enum class eConvertFileResult {
     WriteFailed,     // the temporary file was not written whole
     ReadBackFailed,  // the temporary file does not read back as it was written
     PlaceFailed,     // the converted file can't be put in the output's place
+    ReadOnly,        // the output is a read-only file, left as it is
 };
 
 struct sConvertFileOutcome {
@@ -74,10 +75,10 @@ struct sConvertFileOutcome {
 };
 
 // Reads the input whole (so that it may be the output too) and converts it.
-// The output is written to a temporary file of a name nothing had in the
-// output's folder, read back and checked, and only then put in the output's
-// place: a failure leaves the output path (and so an input converted over
-// itself) and every other file as it was.
+// The output is written to a temporary file beside it (TemporarySavePath),
+// read back and checked, and only then put in the output's place: a
+// failure, and a read-only output, leave the output path (and so an input
+// converted over itself) and every other file as it was.
 sConvertFileOutcome ConvertBitmapFile(const std::string& outputPath, const std::string& inputPath,
                                       const sConvertPalettes& palettes, const sBitmapConvertOptions& options);
 

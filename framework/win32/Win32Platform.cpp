@@ -1,8 +1,5 @@
 #include "framework/win32/Win32Platform.h"
 
-#include <fcntl.h>
-#include <io.h>
-
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
@@ -54,34 +51,26 @@ FILE* cWin32Platform::OpenFile(const std::string& path, const char* mode)
     return fp;
 }
 
-FILE* cWin32Platform::CreateNewFile(const std::string& path)
-{
-    const std::wstring wide = Cp932ToWide(path);
-    HANDLE hFile = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (hFile == INVALID_HANDLE_VALUE) {
-        NoteLongPath(wide);
-        return nullptr;
-    }
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(hFile), _O_WRONLY | _O_BINARY);
-    if (fd < 0) {
-        CloseHandle(hFile);
-        return nullptr;
-    }
-    FILE* fp = _fdopen(fd, "wb");
-    if (!fp) {
-        _close(fd);
-    }
-    return fp;
-}
-
 bool cWin32Platform::PathExists(const std::string& path)
 {
     return GetFileAttributesW(Cp932ToWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+bool cWin32Platform::IsReadOnlyFile(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesW(Cp932ToWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+           (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
 uint32_t cWin32Platform::TickCount()
 {
     return GetTickCount();
+}
+
+uint32_t cWin32Platform::ProcessId()
+{
+    return GetCurrentProcessId();
 }
 
 cWin32Platform& Win32Platform()

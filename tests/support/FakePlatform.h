@@ -16,7 +16,9 @@ public:
     void CloseMainWindow(bool bAtOnce) override { m_Closes.push_back(bAtOnce); }
     FILE* OpenFile(const std::string& path, const char* mode) override;
     bool PathExists(const std::string& path) override;
+    bool IsReadOnlyFile(const std::string& path) override { return m_pInner->IsReadOnlyFile(path); }
     uint32_t TickCount() override { return m_Tick; }
+    uint32_t ProcessId() override { return m_pInner->ProcessId(); }
     bool IsFolder(const std::string& path) override;
     bool CreateFolder(const std::string& path) override;
     bool RemoveFile(const std::string& path) override;

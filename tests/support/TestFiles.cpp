@@ -1,10 +1,12 @@
 #include "TestFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 
 #include "framework/Platform.h"
+#include "framework/StdPlatform.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +30,11 @@ cTempDir::cTempDir()
 
 cTempDir::~cTempDir()
 {
+    // Windows removes no file marked read-only.
     std::error_code ec;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(m_Path), ec)) {
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
+    }
     fs::remove_all(fs::path(m_Path), ec);
 }
 
@@ -61,6 +67,29 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)
     }
     bool bOk = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
     return std::fclose(fp) == 0 && bOk;
+}
+
+bool MarkReadOnly(const std::string& path, bool bReadOnly)
+{
+    const fs::perms writes = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::error_code ec;
+    fs::permissions(ToHostPath(path), bReadOnly ? writes : fs::perms::owner_write,
+                    bReadOnly ? fs::perm_options::remove : fs::perm_options::add, ec);
+    return !ec;
+}
+
+std::vector<std::string> FileNamesIn(const std::string& folder)
+{
+    std::vector<sFolderEntry> entries;
+    std::vector<std::string> names;
+    Platform().ListFolder(folder, entries);
+    for (const sFolderEntry& entry : entries) {
+        if (!entry.bFolder) {
+            names.push_back(entry.Name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string ReadFileText(const std::string& path)

@@ -23,5 +23,11 @@ private:
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// Marks a file read-only, as a user does in its properties (no write
+// permission for anyone; the read-only attribute under Windows), or takes
+// the mark away.
+bool MarkReadOnly(const std::string& path, bool bReadOnly = true);
+// The names of the files (not the folders) in a folder, sorted.
+std::vector<std::string> FileNamesIn(const std::string& folder);
 std::string ReadFileText(const std::string& path);
 std::vector<std::string> ReadLines(const std::string& path);

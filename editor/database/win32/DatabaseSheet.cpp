@@ -59,7 +59,11 @@ bool cDatabaseSheet::OnApply()
     for (const std::unique_ptr<cDbPage>& pPage : m_Owned) {
         pages.push_back(pPage.get());
     }
-    return ApplyDatabasePages(pages, [this] { return ReportIfNotSaved(m_Db.Save(), "データベース"); });
+    return ApplyDatabasePages(pages, [this] {
+        std::string failed;
+        const sFileResult saved = m_Db.Save(&failed);
+        return ReportIfNotSaved(saved, failed);
+    });
 }
 
 void cDatabaseSheet::RedrawCurPage(int32_t step)

@@ -58,4 +58,27 @@ TEST(PlatformTest, FolderAndFileOperations)
     EXPECT_FALSE(p.ListFolder(dir.File("missing"), entries));
 }
 
+// A file is read-only by its mark (no write permission for anyone, the
+// read-only attribute under Windows), also where this process could write
+// it all the same; a folder never counts.
+TEST(PlatformTest, AFileMarkedReadOnlyIsToldSo)
+{
+    cTempDir dir;
+    cPlatform& p = Platform();
+    const std::string marked = dir.File("marked.dat");
+    const std::string plain = dir.File("plain.dat");
+    const std::string folder = dir.File("folder");
+    ASSERT_TRUE(WriteFileBytes(marked, {1}));
+    ASSERT_TRUE(WriteFileBytes(plain, {1}));
+    ASSERT_TRUE(p.CreateFolder(folder));
+    ASSERT_TRUE(MarkReadOnly(marked));
+    ASSERT_TRUE(MarkReadOnly(folder));
+    EXPECT_TRUE(p.IsReadOnlyFile(marked));
+    EXPECT_FALSE(p.IsReadOnlyFile(plain));
+    EXPECT_FALSE(p.IsReadOnlyFile(folder));
+    EXPECT_FALSE(p.IsReadOnlyFile(dir.File("missing.dat")));
+    ASSERT_TRUE(MarkReadOnly(marked, false));
+    EXPECT_FALSE(p.IsReadOnlyFile(marked));
+}
+
 }  // namespace

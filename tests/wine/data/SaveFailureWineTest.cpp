@@ -66,6 +66,25 @@ TEST(SaveFailureWineTest, ASaveThatFailsSaysWhyAsWindowsTellsIt)
     }
 }
 
+// A file with the read-only attribute is not replaced (this Wine would
+// replace it and drop the attribute): the save is refused as Windows
+// refuses it, and the file keeps its bytes and its attribute.
+TEST(SaveFailureWineTest, AReadOnlyFileIsNotReplaced)
+{
+    cTempDir dir;
+    cSavedRecord record;
+    const std::string path = dir.File("World1-1.stg4_533");
+    const std::vector<uint8_t> before = {'m', 'i', 'n', 'e'};
+    ASSERT_TRUE(WriteFileBytes(path, before));
+    ASSERT_TRUE(SetFileAttributesW(Cp932ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(eFileError::AccessDenied, SaveRecordFile(record, path).Error);
+    EXPECT_EQ(before, ReadFileBytes(path));
+    const DWORD attributes = GetFileAttributesW(Cp932ToWide(path).c_str());
+    EXPECT_NE(0u, attributes & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(TemporarySavePath(path)).c_str()));
+    SetFileAttributesW(Cp932ToWide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 // The temporaries of a stage, a stage palette and a replay stand beside
 // them, and each chooser's pattern finds the file alone, as the file system
 // matches it (long and short names).

@@ -63,6 +63,27 @@ TEST(Win32PlatformTest, AFileHeldOpenByAReaderIsReplacedOnceItLetsGo)
     EXPECT_EQ(std::vector<uint8_t>{2}, ReadFileBytes(target));
 }
 
+// The read-only attribute as Windows keeps it, on a file and not on a
+// folder (where Windows gives it no meaning for the files inside).
+TEST(Win32PlatformTest, TheReadOnlyAttributeMarksAFile)
+{
+    cTempDir dir;
+    const std::string marked = dir.File("表.dat");
+    const std::string plain = dir.File("plain.dat");
+    const std::string folder = dir.File("folder");
+    ASSERT_TRUE(WriteFileBytes(marked, {1}));
+    ASSERT_TRUE(WriteFileBytes(plain, {1}));
+    ASSERT_TRUE(CreateDirectoryW(Cp932ToWide(folder).c_str(), nullptr));
+    ASSERT_TRUE(SetFileAttributesW(Cp932ToWide(marked).c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(SetFileAttributesW(Cp932ToWide(folder).c_str(), FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
+    EXPECT_TRUE(Win32Platform().IsReadOnlyFile(marked));
+    EXPECT_FALSE(Win32Platform().IsReadOnlyFile(plain));
+    EXPECT_FALSE(Win32Platform().IsReadOnlyFile(folder));
+    EXPECT_FALSE(Win32Platform().IsReadOnlyFile(dir.File("missing.dat")));
+    EXPECT_EQ(GetCurrentProcessId(), Win32Platform().ProcessId());
+    SetFileAttributesW(Cp932ToWide(marked).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override

@@ -13,6 +13,7 @@
 #include "data/project/SystemData.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/StageCommands.h"
+#include "framework/TemporaryFile.h"
 #include "FakeStageHost.h"
 #include "native/data/ProjectFolderFixture.h"
 #include "support/ByteBuilder.h"
@@ -157,7 +158,7 @@ TEST_F(ProjectDataTest, DataRebuiltFromDefaultAndThenLeftAlone)
             EXPECT_FALSE(result.bWritten);
         }
         for (const std::string& path : platform.m_Opened) {
-            EXPECT_EQ(std::string::npos, path.find(".mqtmp")) << path;
+            EXPECT_FALSE(IsTemporarySaveName(path.substr(path.find_last_of("\\/") + 1))) << path;
         }
     }
     EXPECT_FALSE(fs::exists("data/stg4/Default.stg4_511"));

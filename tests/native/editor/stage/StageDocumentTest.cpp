@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "native/data/ProjectFolderFixture.h"
 #include "native/data/SaveFaults.h"
 #include "native/data/StageFixture.h"
+#include "support/ReadOnlyFile.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -35,19 +35,6 @@ std::string Host(const std::string& projectPath)
 
 bool Exists(const std::string& projectPath) { return Platform().PathExists(projectPath); }
 std::vector<uint8_t> Bytes(const std::string& projectPath) { return ReadFileBytes(Host(projectPath)); }
-
-// The names of the files in a folder of the project (not its folders).
-std::vector<std::string> FilesIn(const std::string& projectFolder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(Host(projectFolder))) {
-        if (!entry.is_directory()) {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 class StageDocumentTest : public cProjectFolderTest {
 protected:
@@ -116,8 +103,8 @@ TEST_F(StageDocumentTest, AFailedSaveSaysWhyAndLeavesOnlyTheFileAsItWas)
         }
         EXPECT_TRUE(m_Doc.Current.m_bModified);
         EXPECT_EQ(before, Bytes(kStagePath));
-        EXPECT_EQ(std::vector<std::string>{"a.stg4_533"}, FilesIn("data\\stg4"));
-        EXPECT_TRUE(FilesIn("data\\work").empty());
+        EXPECT_EQ(std::vector<std::string>{"a.stg4_533"}, FileNamesIn("data\\stg4"));
+        EXPECT_TRUE(FileNamesIn("data\\work").empty());
         const std::string told = std::string("ステージファイル data\\stg4\\a.stg4_533 の保存に失敗しました！\n理由：") + c.Reason;
         EXPECT_EQ(std::vector<std::string>{told}, m_Host.m_Errors);
         const std::vector<std::string> lines = ReportLines();
@@ -131,6 +118,52 @@ TEST_F(StageDocumentTest, AFailedSaveSaysWhyAndLeavesOnlyTheFileAsItWas)
     }
 }
 
+// A file marked read-only is not saved over, whichever of the stage
+// editor's saves meets it: the user is told why as for any failed save,
+// the file keeps its bytes and its mark, the work stays modified, and
+// nothing is left beside the file or in data\\work.
+TEST_F(StageDocumentTest, AReadOnlyFileIsRefusedAndLeftAsItWas)
+{
+    const std::string reason = "\n理由：アクセスが拒否されました（読み取り専用か、権限がありません）。";
+    const struct {
+        const char* Path;
+        const char* Chosen;  // the file chooser's answer, when the save asks
+        bool (*Save)(sTestDocument& doc, cFakeStageHost& host);
+        const char* Told;
+    } cases[] = {
+        {kStagePath, nullptr,
+         [](sTestDocument& doc, cFakeStageHost& host) { return IsSaved(SaveStageDocument(doc.Doc, true, host)); },
+         "ステージファイル data\\stg4\\a.stg4_533 の保存に失敗しました！"},
+        {"data\\stg4\\b.stg4_533", "data\\stg4\\b.stg4_533",
+         [](sTestDocument& doc, cFakeStageHost& host) { return IsSaved(SaveStageDocument(doc.Doc, false, host)); },
+         "ステージファイル data\\stg4\\b.stg4_533 の保存に失敗しました！"},
+        {"data\\CommonPalette.cplt4", nullptr,
+         [](sTestDocument& doc, cFakeStageHost& host) { return SaveCommonPalette(doc.Doc, host); },
+         "コモンパレット data\\CommonPalette.cplt4 の保存に失敗しました！"},
+        {"data\\plt4\\p.plt4", "data\\plt4\\p.plt4",
+         [](sTestDocument& doc, cFakeStageHost& host) { return SaveStagePaletteFile(doc.Doc, host); },
+         "ステージパレットファイル data\\plt4\\p.plt4 の保存に失敗しました！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        OpenAt(kStagePath);
+        m_Doc.Current.m_bPaletteModified = true;
+        cReadOnlyFile file(c.Path);
+        ASSERT_TRUE(file.IsReady());
+        m_Host.m_Errors.clear();
+        if (c.Chosen) {
+            m_Host.m_Chosen = {c.Chosen};
+        }
+
+        EXPECT_FALSE(c.Save(m_Doc, m_Host));
+        EXPECT_EQ(std::vector<std::string>{c.Told + reason}, m_Host.m_Errors);
+        file.ExpectUntouched();
+        EXPECT_TRUE(FileNamesIn("data\\work").empty());
+        EXPECT_TRUE(m_Doc.Current.m_bModified);
+        EXPECT_TRUE(m_Doc.Current.m_bPaletteModified);
+    }
+}
+
 // A copy of the old file that fails part way is no backup: the save goes on
 // and nothing of the copy stays.
 TEST_F(StageDocumentTest, ACopyThatFailedIsNotLeftBehind)
@@ -140,7 +173,7 @@ TEST_F(StageDocumentTest, ACopyThatFailedIsNotLeftBehind)
         cSaveFaults faults(eSaveStep::CopyBackup, false, FileResultFromWindows(112));
         EXPECT_EQ(eSaveResult::Saved, Save(true));
     }
-    EXPECT_TRUE(FilesIn("data\\work").empty());
+    EXPECT_TRUE(FileNamesIn("data\\work").empty());
     cStage loaded;
     ASSERT_EQ(eLoadResult::Loaded, loaded.Load(kStagePath));
     EXPECT_EQ(9, BlockAt(loaded, 1, 1));
@@ -172,22 +205,28 @@ TEST_F(StageDocumentTest, WhatAKilledSaveLeavesIsGoneAtTheNextStart)
         EXPECT_EQ(step == eSaveStep::RemoveBackup ? 9 : 0, BlockAt(loaded, 1, 1));
 
         RemoveSaveLeftovers(kStagePath);
-        EXPECT_EQ(std::vector<std::string>{"a.stg4_533"}, FilesIn("data\\stg4"));
-        EXPECT_TRUE(FilesIn("data\\work").empty());
+        EXPECT_EQ(std::vector<std::string>{"a.stg4_533"}, FileNamesIn("data\\stg4"));
+        EXPECT_TRUE(FileNamesIn("data\\work").empty());
         EXPECT_EQ(after, Bytes(kStagePath));
     }
+    // The temporary bears the id of the process that was killed.
     const std::vector<std::string> lines = ReportLines();
-    EXPECT_NE(lines.end(),
-              std::find(lines.begin(), lines.end(), "前回の保存で残った一時ファイル data\\stg4\\~a_stg4_533.mqtmp を削除しました"));
+    const std::string removedStart = "前回の保存で残った一時ファイル data\\stg4\\~a_stg4_533.mqsave";
+    const std::string removedEnd = ".tmp を削除しました";
+    EXPECT_NE(lines.end(), std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+                  return line.size() > removedStart.size() + removedEnd.size() && line.rfind(removedStart, 0) == 0 &&
+                         line.compare(line.size() - removedEnd.size(), removedEnd.size(), removedEnd) == 0;
+              }));
     EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(),
                                      "前回の保存で残ったバックアップ data\\work\\a.stg4_533 を削除しました"
                                      "（data\\stg4\\a.stg4_533 は無事です）"));
 }
 #endif
 
-// Only what saves leave is removed: other files stay, and so does the copy
-// of a stage that is damaged (it is what the stage is put back from) or
-// that is not among the stages.
+// Only what saves leave is removed: the temporaries of files beside them.
+// Other files stay, also those named as temporaries were before, and so
+// does the copy of a stage that is damaged (it is what the stage is put
+// back from) or that is not among the stages.
 TEST_F(StageDocumentTest, TheStartKeepsWhatIsNotASavesLeftover)
 {
     OpenAt(kStagePath);
@@ -199,15 +238,28 @@ TEST_F(StageDocumentTest, TheStartKeepsWhatIsNotASavesLeftover)
     for (const char* name : {"data/work/a.stg4_533", "data/work/b.stg4_533", "data/work/c.stg4_533"}) {
         ASSERT_TRUE(WriteFileBytes(name, sound));
     }
-    for (const char* name : {"data/stg4/notes.tmp", "data/stg4/~plan.txt", "data/stg4/old.stg4_510.tmp",
-                             "data/~CommonPalette_cplt4.mqtmp", "data/database/Anime.dat.tmp"}) {
+    for (const char* name : {"data/CommonPalette.cplt4", "data/Memo.dat", "data/database/Anime.dat"}) {
+        ASSERT_TRUE(WriteFileBytes(name, {1}));
+    }
+    const std::string users[] = {"data\\stg4\\notes.tmp", "data\\stg4\\~plan.txt", "data\\stg4\\a.stg4_533.tmp",
+                                 "data\\~CommonPalette_cplt4.mqtmp", "data\\Memo.dat.tmp",
+                                 "data\\database\\Anime.dat.tmp", "data\\~keep_this.mqtmp"};
+    const std::string leftovers[] = {TemporarySavePath(kStagePath, 4321), TemporarySavePath("data\\CommonPalette.cplt4", 4321),
+                                     TemporarySavePath("data\\database\\Anime.dat", 4321)};
+    for (const std::string& name : users) {
+        ASSERT_TRUE(WriteFileBytes(name, {1}));
+    }
+    for (const std::string& name : leftovers) {
         ASSERT_TRUE(WriteFileBytes(name, {1}));
     }
     RemoveSaveLeftovers("");
-    EXPECT_EQ((std::vector<std::string>{"a.stg4_533", "b.stg4_533", "notes.tmp", "~plan.txt"}), FilesIn("data\\stg4"));
-    EXPECT_EQ((std::vector<std::string>{"b.stg4_533", "c.stg4_533"}), FilesIn("data\\work"));
-    EXPECT_FALSE(Exists("data\\~CommonPalette_cplt4.mqtmp"));
-    EXPECT_FALSE(Exists("data\\database\\Anime.dat.tmp"));
+    for (const std::string& name : users) {
+        EXPECT_TRUE(Exists(name)) << name;
+    }
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(Exists(name)) << name;
+    }
+    EXPECT_EQ((std::vector<std::string>{"b.stg4_533", "c.stg4_533"}), FileNamesIn("data\\work"));
 }
 
 TEST_F(StageDocumentTest, AnOlderVersionFileIsSavedUnderTheCurrentExtensionThenMovedKeptOrDeleted)

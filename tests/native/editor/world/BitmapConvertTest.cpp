@@ -291,6 +291,30 @@ TEST_F(BitmapConvertTest, AnOutputThatCannotTakeItsPlaceIsAFailure)
     ExpectFolderHolds(dir, {"a.bmp", "taken"});
 }
 
+// An output the user marked read-only, the input itself among them, is
+// not written over: the failure says why, and the file keeps its bytes and
+// its mark with nothing left beside it.
+TEST_F(BitmapConvertTest, AReadOnlyOutputIsRefusedAndLeftAsItWas)
+{
+    cTempDir dir;
+    const std::string input = dir.File("in.bmp");
+    const std::string output = dir.File("out.bmp");
+    const std::vector<uint8_t> picture = Picture({7, 8});
+    ASSERT_TRUE(WriteFileBytes(input, picture));
+    ASSERT_TRUE(WriteFileBytes(output, picture));
+    ASSERT_TRUE(MarkReadOnly(input));
+    ASSERT_TRUE(MarkReadOnly(output));
+    for (const std::string& target : {output, input}) {
+        const sConvertFileOutcome outcome = ConvertFile(target, input);
+        EXPECT_EQ(eConvertFileResult::ReadOnly, outcome.Result) << target;
+        EXPECT_EQ(target + " の書き込みに失敗！\nアクセスが拒否されました（読み取り専用か、権限がありません）。",
+                  ConvertFailureText(outcome, input, target));
+        EXPECT_EQ(picture, ReadFileBytes(target));
+        EXPECT_TRUE(Platform().IsReadOnlyFile(target));
+    }
+    ExpectFolderHolds(dir, {"in.bmp", "out.bmp"});
+}
+
 #ifndef _WIN32
 // ImageMagick, a reader of its own, sees in each converted file the colours
 // its table gives the converted pixels.

@@ -18,6 +18,7 @@
 #include "game/shell/SaveData.h"
 #include "native/game/PlayFixture.h"
 #include "support/ReportLogFixture.h"
+#include "support/ReadOnlyFile.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -164,6 +165,21 @@ TEST_F(cGameReplaysTest, ARefusedReplayIsReportedAndChangesNothing)
     ASSERT_EQ(m_Platform.m_Boxes.size(), 3u);
     EXPECT_EQ(m_Platform.m_Boxes[2].Text, "リプレイファイル user_data\\nowhere\\x.rpl4_533 の保存に失敗しました！\n理由：フォルダが見つかりません。");
     EXPECT_TRUE(m_Platform.m_Closes.empty());
+}
+
+// A replay chosen to be saved over that the player marked read-only is
+// refused and told why; the file keeps its bytes and its mark.
+TEST_F(cGameReplaysTest, AReadOnlyReplayIsNotSavedOver)
+{
+    m_Game.StartRecording(3);
+    m_Game.Replays().Record(1, 0);
+    cReadOnlyFile file("user_data\\rpl4\\kept.rpl4_533");
+    ASSERT_TRUE(file.IsReady());
+    EXPECT_EQ(m_Game.Save(0, "user_data\\rpl4\\kept.rpl4_533"), eReplayRequest::Refused);
+    ASSERT_EQ(m_Platform.m_Boxes.size(), 1u);
+    EXPECT_EQ(m_Platform.m_Boxes[0].Text, "リプレイファイル user_data\\rpl4\\kept.rpl4_533 の保存に失敗しました！\n"
+                                          "理由：アクセスが拒否されました（読み取り専用か、権限がありません）。");
+    file.ExpectUntouched();
 }
 
 // A file larger than any replay can be is refused with the cap in the

@@ -29,7 +29,9 @@
 #include "editor/database/win32/DbSwordPage.h"
 #include "game/data/AnimeTables.h"
 #include "game/data/GameDataLoad.h"
+#include "framework/win32/WideText.h"
 #include "game/data/GameProject.h"
+#include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/ListInstanceCheck.h"
 
@@ -194,6 +196,33 @@ TEST_F(DatabaseSheetTest, CancelKeepsWhatApplyWroteAndWritesNothing)
     EXPECT_FALSE(m_Holder);
     EXPECT_EQ("適用済み", FirstShownName(kPagePicture));
     EXPECT_EQ("適用済み", Db().m_cgPicture[1].m_strName);
+}
+
+// Apply with a table file the user marked read-only: the box names that
+// file and why; the file keeps its bytes and its mark, and the other
+// tables are written.
+TEST_F(DatabaseSheetTest, ApplyNamesAReadOnlyTableItCouldNotSave)
+{
+    const std::wstring sound = Cp932ToWide(DatabaseDataPath(eDbTable::Sound));
+    const std::vector<uint8_t> before = ReadFileBytes(DatabaseDataPath(eDbTable::Sound));
+    ASSERT_TRUE(SetFileAttributesW(sound.c_str(), FILE_ATTRIBUTE_READONLY));
+    Open();
+    Type(Show(kPagePicture), kIdDbName, "適用済み");
+    std::string told;
+    cWindowWatcher box("エラー", [&told](HWND hBox) {
+        const std::vector<std::string> texts = StaticTexts(hBox);
+        told = texts.empty() ? std::string() : texts.back();
+        ClickButton(hBox, IDOK);
+    });
+    Apply();
+    EXPECT_TRUE(box.Join());
+    EXPECT_EQ("data\\database\\Sound.dat の保存に失敗しました！\n"
+              "理由：アクセスが拒否されました（読み取り専用か、権限がありません）。",
+              told);
+    EXPECT_EQ(before, ReadFileBytes(DatabaseDataPath(eDbTable::Sound)));
+    EXPECT_NE(0u, GetFileAttributesW(sound.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ("適用済み", FirstShownName(kPagePicture));
+    SetFileAttributesW(sound.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(DatabaseSheetTest, PagesNeverOpenedAreWrittenAsLoaded)

@@ -38,6 +38,19 @@ std::string ErrorBoxText(HWND hBox)
     return texts.empty() ? std::string() : texts.back();
 }
 
+// The pointer put back where it was when the test is done: without a
+// window manager the display gives its keys to the window under the
+// pointer, which the later tests of the program find in the screen's
+// middle, as a new display has it.
+class cPointerKept {
+public:
+    cPointerKept() { GetCursorPos(&m_At); }
+    ~cPointerKept() { SetCursorPos(m_At.x, m_At.y); }
+
+private:
+    POINT m_At = {};
+};
+
 // The keyboard of its program is with the window or one of its controls.
 bool KeyboardIsWith(HWND hWnd)
 {
@@ -199,17 +212,70 @@ TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
     ASSERT_TRUE(m_Editor.Quit());
 }
 
-// What saves that did not finish left (a temporary beside the stage, one of
-// the older name, the copy in data\work of a stage that is sound) is gone
-// after the next start, each noted in the report log; a copy whose stage is
-// damaged stays, for the stage is put back from it when opened.
+// Ctrl+S on a stage the user marked read-only, on a desktop as users have
+// it: a box says the stage was not saved and why, the file keeps its bytes
+// and its mark, and nothing is left beside it or in data\\work.
+TEST_F(FailureWalkTest, SavingOverAReadOnlyStageSaysWhyAndLeavesItAsItWas)
+{
+    const std::string stage = Stage(kStageName);
+    cStage loaded;
+    ASSERT_EQ(eLoadResult::Loaded, loaded.Load(stage));
+    int32_t left = 0, top = 0;
+    const sCellPick pick = PickCells(loaded, left, top);
+    ASSERT_GE(pick.SourceX, 0);
+    ASSERT_GE(pick.TargetX, 0);
+    const std::vector<uint8_t> before = ReadFileBytes(stage);
+    const std::wstring wide = Cp932ToWide(stage);
+    ASSERT_TRUE(SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_READONLY));
+    const size_t stages = FilesIn(m_Dir.File("data\\stg4"));
+
+    cPointerKept pointer;
+    cManagedDesktop desktop(L"Editor.exe");
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
+    ASSERT_TRUE(hEditor);
+    // The block picked with the right button is stamped with the left, and
+    // the stage saved; a person does it again when the editor missed it
+    // (nothing to save, nothing said).
+    HWND hBox = nullptr;
+    for (int attempt = 0; attempt < 3 && !hBox; ++attempt) {
+        m_Editor.RightDrag(pick.SourceX - left, pick.SourceY - top, pick.SourceX - left, pick.SourceY - top);
+        m_Editor.LeftClick(pick.TargetX - left, pick.TargetY - top);
+        PressRealKeyTo(hEditor, "ctrl+s");
+        hBox = m_Editor.WaitForBox("エラー", 15000);
+    }
+    ASSERT_TRUE(hBox);
+    SaveScreenshot("read_only_stage");
+    EXPECT_EQ(std::string("ステージファイル data\\stg4\\") + kStageName +
+                  " の保存に失敗しました！\n理由：アクセスが拒否されました（読み取り専用か、権限がありません）。",
+              ErrorBoxText(hBox));
+    PressRealKeyTo(hBox, "Return");
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }, 5000));
+
+    EXPECT_EQ(before, ReadFileBytes(stage));
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    EXPECT_TRUE(attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(stages, FilesIn(m_Dir.File("data\\stg4")));
+    EXPECT_EQ(0u, FilesIn(m_Dir.File("data\\work")));
+    ASSERT_TRUE(m_Editor.Quit());
+    SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// What saves that did not finish left (a temporary beside the stage, the
+// copy in data\\work of a stage that is sound) is gone after the next start,
+// each noted in the report log; a copy whose stage is damaged stays, for
+// the stage is put back from it when opened, and so do the user's files
+// named as temporaries once were.
 TEST_F(FailureWalkTest, TheStartRemovesWhatUnfinishedSavesLeft)
 {
     const std::string stage = Stage(kStageName);
     const std::vector<uint8_t> bytes = ReadFileBytes(stage);
-    const std::string leftovers[] = {TemporarySavePath(stage), stage + ".tmp",
-                                     m_Dir.File(std::string("data\\work\\") + kStageName)};
+    const std::string leftovers[] = {TemporarySavePath(stage), m_Dir.File(std::string("data\\work\\") + kStageName)};
     for (const std::string& path : leftovers) {
+        ASSERT_TRUE(WriteFileBytes(path, bytes));
+    }
+    const std::string users[] = {stage + ".tmp", Stage("~World1-1_stg4_533.mqtmp")};
+    for (const std::string& path : users) {
         ASSERT_TRUE(WriteFileBytes(path, bytes));
     }
     Damage(kSecondStageName);
@@ -221,10 +287,13 @@ TEST_F(FailureWalkTest, TheStartRemovesWhatUnfinishedSavesLeft)
     for (const std::string& path : leftovers) {
         EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(path).c_str())) << path;
     }
+    for (const std::string& path : users) {
+        EXPECT_EQ(bytes, ReadFileBytes(path)) << path;
+    }
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(kept).c_str()));
     const std::vector<std::string> lines = ReadLines(m_Dir.File("Report_Editor.txt"));
-    EXPECT_TRUE(HasLine(lines, "前回の保存で残った一時ファイル data\\stg4\\~World1-1_stg4_533.mqtmp を削除しました"));
-    EXPECT_TRUE(HasLine(lines, "前回の保存で残った一時ファイル data\\stg4\\World1-1.stg4_533.tmp を削除しました"));
+    EXPECT_TRUE(HasLine(lines, "前回の保存で残った一時ファイル " +
+                                   TemporarySavePath(std::string("data\\stg4\\") + kStageName) + " を削除しました"));
     EXPECT_TRUE(HasLine(lines, "前回の保存で残ったバックアップ data\\work\\World1-1.stg4_533 を削除しました"
                                 "（data\\stg4\\World1-1.stg4_533 は無事です）"));
     ASSERT_TRUE(m_Editor.Quit());
@@ -276,6 +345,7 @@ TEST_F(FailureWalkTest, ANameTooLongForAPathIsRefusedAndTheEditorGoesOn)
     ASSERT_GE(pick.TargetX, 0);
     const std::vector<uint8_t> bytes = ReadFileBytes(stage);
 
+    cPointerKept pointer;
     cManagedDesktop desktop(L"Editor.exe");
     ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
     HWND hEditor = m_Editor.WaitForStageEditor(kStageName);

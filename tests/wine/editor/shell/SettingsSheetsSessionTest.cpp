@@ -417,7 +417,8 @@ class BlockedSaveTest : public SettingsSessionTest, public ::testing::WithParamI
 TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
 {
     const sBlockedSave& c = GetParam();
-    const std::string blocker = TemporarySavePath(File(c.File));
+    // The temporary the editor writes bears its process id.
+    const std::string blocker = TemporarySavePath(File(c.File), m_Editor.ProcessId());
     ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
     const std::vector<uint8_t> before = ReadFileBytes(File(c.File));
     HWND hSheet = Open(c.Command, c.Caption);

@@ -323,7 +323,9 @@ public:
     void CloseMainWindow(bool bAtOnce) override { m_Inner.CloseMainWindow(bAtOnce); }
     FILE* OpenFile(const std::string& path, const char* mode) override { return m_Inner.OpenFile(path, mode); }
     bool PathExists(const std::string& path) override { return m_Inner.PathExists(path); }
+    bool IsReadOnlyFile(const std::string& path) override { return m_Inner.IsReadOnlyFile(path); }
     uint32_t TickCount() override { return m_Inner.TickCount(); }
+    uint32_t ProcessId() override { return m_Inner.ProcessId(); }
     bool IsFolder(const std::string& path) override { return m_Inner.IsFolder(path); }
     bool CreateFolder(const std::string& path) override { return m_Inner.CreateFolder(path); }
     bool RemoveFile(const std::string& path) override { return m_Inner.RemoveFile(path); }
