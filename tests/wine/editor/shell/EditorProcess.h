@@ -34,6 +34,9 @@ struct sCellPick {
 };
 
 bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y);
+// The graphic of the block at (x, y) of the stage file; -1 when the file
+// can't be read.
+int16_t BlockInFile(const std::string& path, int32_t x, int32_t y);
 // The first computer character with two flows or more on the first screen
 // of the stage as the editor opens it, as a cell of the view; false when
 // there is none.
@@ -112,6 +115,10 @@ private:
 
     HWND m_hEditor = nullptr;
 };
+
+// Whether the toolbar button of the command (kMenuUndo, ...) in the stage
+// editor's toolbar is enabled.
+bool ToolBarButtonEnabled(HWND hEditor, uint16_t command);
 
 // The editor's windows driven by messages (each waits at most 5 s for the
 // answer): the page of a property sheet turned to, a combo position or a

@@ -33,15 +33,6 @@ namespace {
 
 const char kStage2Name[] = "World1-2.stg4_533";
 
-int16_t BlockInFile(const std::string& path, int32_t x, int32_t y)
-{
-    cStage stage;
-    if (stage.Load(path) != eLoadResult::Loaded) {
-        return -1;
-    }
-    return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
-}
-
 // A left click at a point of the screen given to the X server (xdotool
 // run as a program of the host), as a user's click comes.
 void ClickThroughX(POINT at)

@@ -1,20 +1,24 @@
 // Editor.exe meeting files it cannot use, driven as a user would: the stage
 // it opened last is damaged, a stage chosen in File → Open is damaged,
 // saves that did not finish left their files, Vox.dll is missing. Each time
-// it says which file and why, keeps the user's files, takes the keys back
-// after its box, and leaves nothing behind. The suites press keys, so they
-// run alone.
+// it says which file and why, keeps the user's files and edits (with their
+// undo), takes the keys back after its box, and leaves nothing behind. The
+// suites press keys, so they run alone.
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "data/files/RecordTable.h"
+#include "data/stage/Stage.h"
+#include "editor/stage/EditorIds.h"
+#include "editor/stage/PaletteIds.h"
 #include "framework/win32/WideText.h"
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
@@ -55,6 +59,16 @@ void PressRealKeyTo(HWND hWnd, const char* key)
 {
     WaitUntil([&] { return DisplayKeysWith(hWnd); }, 10000);
     RunAndWait(std::string("Z:\\usr\\bin\\xdotool key ") + key);
+}
+
+// A press of a mouse button (1 left, 3 right) at a point of the screen,
+// given to the X server as a user's hand gives it: held a moment.
+void PressRealButton(POINT at, int button)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "Z:\\usr\\bin\\xdotool mousemove --sync %d %d mousedown %d sleep 0.1 mouseup %d",
+                  static_cast<int>(at.x), static_cast<int>(at.y), button, button);
+    RunAndWait(line);
 }
 
 // The text of an error box of the editor.
@@ -137,6 +151,24 @@ protected:
         ASSERT_TRUE(WriteFileBytes(Stage(name), bytes));
     }
 
+    // The stage's name given to the chooser of File → Open and Return
+    // pressed there: the error box that follows, or null.
+    HWND ChooseInTheOpenDialog(const char* name)
+    {
+        HWND hChooser = m_Editor.WaitForBox("読み込むファイルの選択");
+        if (!hChooser || !WaitUntil([&] { return KeyboardIsWith(hChooser); }, 5000)) {
+            return nullptr;
+        }
+        const std::wstring wide = Cp932ToWide(name);
+        // The name box: cmb13, or edt1 where the dialog is the older one (a
+        // hook that gives its lists a face showing "_" makes it so).
+        HWND hName = GetDlgItem(hChooser, 0x47C);
+        SendWithTimeout(hName ? hName : GetDlgItem(hChooser, 0x480), WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(wide.c_str()));
+        PressRealKeyTo(hChooser, "Return");
+        return m_Editor.WaitForBox("エラー");
+    }
+
     cEditorProcess m_Editor;
 };
 
@@ -174,16 +206,7 @@ TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
     HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
     ASSERT_TRUE(hEditor);
     m_Editor.Keys({VK_CONTROL, 'O'});
-    HWND hChooser = m_Editor.WaitForBox("読み込むファイルの選択");
-    ASSERT_TRUE(hChooser);
-    ASSERT_TRUE(WaitUntil([&] { return KeyboardIsWith(hChooser); }, 5000));
-    const std::wstring name = Cp932ToWide(kSecondStageName);
-    // The name box: cmb13, or edt1 where the dialog is the older one (a hook
-    // that gives its lists a face showing "_" makes it so).
-    HWND hName = GetDlgItem(hChooser, 0x47C);
-    SendWithTimeout(hName ? hName : GetDlgItem(hChooser, 0x480), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    PressRealKeyTo(hChooser, "Return");
-    HWND hBox = m_Editor.WaitForBox("エラー");
+    HWND hBox = ChooseInTheOpenDialog(kSecondStageName);
     ASSERT_TRUE(hBox);
     SaveScreenshot("failed_open");
     EXPECT_EQ(std::string("ステージファイル data\\stg4\\") + kSecondStageName +
@@ -197,6 +220,59 @@ TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
     PressRealKeyTo(hEditor, "space");
     EXPECT_TRUE(m_Editor.WaitForBox("[コモン]キャラパレット", 5000));
     SaveScreenshot("failed_open_space");
+    ASSERT_TRUE(m_Editor.Quit());
+}
+
+// A stroke not yet saved, then File → Open on a damaged stage, the offer to
+// save it declined: after the box the stroke is still on the stage and
+// still to be taken back. Undo stays enabled, Ctrl+Z takes the stroke back
+// and redo comes on (each seen in what Ctrl+S then writes).
+TEST_F(FailureWalkTest, AFailedOpenKeepsTheStrokeToTakeBack)
+{
+    Damage(kSecondStageName);
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(Stage(kStageName)));
+    int32_t left = 0, top = 0;
+    const sCellPick pick = PickCells(stage, left, top);
+    ASSERT_GE(pick.TargetX, 0);
+    cManagedDesktop desktop;
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
+    ASSERT_TRUE(hEditor);
+    ASSERT_FALSE(ToolBarButtonEnabled(hEditor, kMenuUndo));
+
+    // The pen takes the common palette's first block, then places it.
+    HWND hPalette = m_Editor.WaitForBox("[コモン]ブロックパレット");
+    ASSERT_TRUE(hPalette);
+    RECT entries = {};
+    GetWindowRect(GetDlgItem(hPalette, kPaletteViewId), &entries);
+    PressRealButton({entries.left + 32 + 16, entries.top + 16}, 1);
+    PressRealButton(m_Editor.CellCentre(pick.TargetX - left, pick.TargetY - top), 1);
+    ASSERT_TRUE(WaitUntil([&] { return ToolBarButtonEnabled(hEditor, kMenuUndo); }, 10000));
+    SaveScreenshot("failed_open_stroke");
+
+    PressRealKeyTo(hEditor, "ctrl+o");
+    HWND hAsk = m_Editor.WaitForBox("保存確認");
+    ASSERT_TRUE(hAsk);
+    PostMessageW(hAsk, WM_COMMAND, IDNO, 0);
+    HWND hBox = ChooseInTheOpenDialog(kSecondStageName);
+    ASSERT_TRUE(hBox);
+    PressRealKeyTo(hBox, "Return");
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }, 5000));
+    EXPECT_EQ(std::string("Marrowquill4  data\\stg4\\") + kStageName, TextOf(hEditor));
+    EXPECT_TRUE(WaitUntil([&] { return ToolBarButtonEnabled(hEditor, kMenuUndo); }, 5000)) << "undo is grey";
+    SaveScreenshot("failed_open_undo_kept");
+
+    const std::string path = Stage(kStageName);
+    WaitUntil([&] { return KeyboardIsWith(hEditor); }, 5000);
+    PressRealKeyTo(hEditor, "ctrl+s");
+    EXPECT_TRUE(WaitUntil([&] { return BlockInFile(path, pick.TargetX, pick.TargetY) > 0; }))
+        << "the stroke is not on the stage";
+    PressRealKeyTo(hEditor, "ctrl+z");
+    EXPECT_TRUE(WaitUntil([&] { return ToolBarButtonEnabled(hEditor, kMenuRedo); }, 5000)) << "redo is grey";
+    PressRealKeyTo(hEditor, "ctrl+s");
+    EXPECT_TRUE(WaitUntil([&] { return BlockInFile(path, pick.TargetX, pick.TargetY) == 0; }))
+        << "Ctrl+Z did not take the stroke back";
     ASSERT_TRUE(m_Editor.Quit());
 }
 
