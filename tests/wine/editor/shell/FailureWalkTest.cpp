@@ -1,6 +1,7 @@
 // Editor.exe meeting files it cannot use, driven as a user would: the stage
 // it opened last is damaged, a stage chosen in File → Open is damaged,
-// saves that did not finish left their files, Vox.dll is missing. Each time
+// saves that did not finish left their files, Vox.dll is missing, the disks
+// fill up before the editor writes its settings at the end. Each time
 // it says which file and why, keeps the user's files and edits (with their
 // undo), takes the keys back after its box, and leaves nothing behind. The
 // suites press keys, so they run alone.
@@ -70,6 +71,53 @@ void PressRealButton(POINT at, int button)
                   static_cast<int>(at.x), static_cast<int>(at.y), button, button);
     RunAndWait(line);
 }
+
+// The host's path of a file or folder of the Wine session.
+std::string UnixPathOf(const std::string& path)
+{
+    using tUnixName = char*(CDECL*)(LPCWSTR);
+    const auto unixName =
+        reinterpret_cast<tUnixName>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
+    char* name = unixName ? unixName(Cp932ToWide(path).c_str()) : nullptr;
+    const std::string unixPath = name ? name : "";
+    HeapFree(GetProcessHeap(), 0, name);
+    return unixPath;
+}
+
+// A folder of the project on a disk of its own, with little room beside
+// what it holds (a small tmpfs mounted over it, its files copied in), which
+// Fill() takes up; unmounted at the end, the files written there gone with
+// it.
+class cSmallDisk {
+public:
+    explicit cSmallDisk(const std::string& folder) : m_Folder(UnixPathOf(folder))
+    {
+        const std::string d = "'" + m_Folder + "'";
+        m_bMounted = !m_Folder.empty() &&
+                     RunAndWait("Z:\\bin\\sh -c \"t=$(mktemp -d) && cp -a " + d + "/. $t/ && "
+                                "size=$(( $(du -sk " + d + " | cut -f1) + 64 ))k && "
+                                "mount -t tmpfs -o size=$size tmpfs " + d + " && cp -a $t/. " + d + "/; "
+                                "r=$?; rm -rf $t; exit $r\"") == 0;
+    }
+    ~cSmallDisk()
+    {
+        if (m_bMounted) {
+            // By the path the system knows the mount by (the session's
+            // drive is a link).
+            RunAndWait("Z:\\bin\\sh -c \"umount -l $(realpath '" + m_Folder + "')\"");
+        }
+    }
+    cSmallDisk(const cSmallDisk&) = delete;
+    cSmallDisk& operator=(const cSmallDisk&) = delete;
+
+    bool IsMounted() const { return m_bMounted; }
+    // Every byte left taken by a file of its own.
+    void Fill() { RunAndWait("Z:\\bin\\sh -c \"cat /dev/zero > '" + m_Folder + "/~filler' 2>/dev/null; true\""); }
+
+private:
+    std::string m_Folder;
+    bool m_bMounted = false;
+};
 
 // The text of an error box of the editor.
 std::string ErrorBoxText(HWND hBox)
@@ -274,6 +322,42 @@ TEST_F(FailureWalkTest, AFailedOpenKeepsTheStrokeToTakeBack)
     EXPECT_TRUE(WaitUntil([&] { return BlockInFile(path, pick.TargetX, pick.TargetY) == 0; }))
         << "Ctrl+Z did not take the stroke back";
     ASSERT_TRUE(m_Editor.Quit());
+}
+
+// The disks of the editor's settings and of the project's data fill up
+// while it runs: as it ends, one box names both files it could not write,
+// what each keeps and why, and once it is answered the editor ends; the
+// files stay as they were.
+TEST_F(FailureWalkTest, SettingsThatCannotBeWrittenAtTheEndAreToldInOneBox)
+{
+    const std::string config = m_Dir.File("e_data\\EditConfig.dat");
+    const std::string names = m_Dir.File("data\\GValInfo.dat");
+    cSmallDisk settingsDisk(m_Dir.File("e_data"));
+    cSmallDisk dataDisk(m_Dir.File("data"));
+    ASSERT_TRUE(settingsDisk.IsMounted() && dataDisk.IsMounted()) << "a small disk could not be mounted";
+    cManagedDesktop desktop;
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    ASSERT_TRUE(m_Editor.WaitForStageEditor(kStageName));
+    const std::vector<uint8_t> configBefore = ReadFileBytes(config);
+    const std::vector<uint8_t> namesBefore = ReadFileBytes(names);
+    settingsDisk.Fill();
+    dataDisk.Fill();
+
+    m_Editor.Close();
+    HWND hAsk = m_Editor.WaitForBox("終了確認");
+    ASSERT_TRUE(hAsk);
+    PostMessageW(hAsk, WM_COMMAND, IDYES, 0);
+    HWND hBox = m_Editor.WaitForBox("エラー");
+    ASSERT_TRUE(hBox);
+    SaveScreenshot("settings_unwritten_at_end");
+    EXPECT_EQ("エディターの終了時に、次のファイルを保存できませんでした（今回の変更は失われます）。\n\n"
+              "e_data\\EditConfig.dat（エディターの設定）\n理由：ディスクの空き容量が足りません。\n\n"
+              "data\\GValInfo.dat（共通変数の名前）\n理由：ディスクの空き容量が足りません。",
+              ErrorBoxText(hBox));
+    PressRealKeyTo(hBox, "Return");
+    EXPECT_TRUE(m_Editor.WaitExit(20000));
+    EXPECT_EQ(configBefore, ReadFileBytes(config));
+    EXPECT_EQ(namesBefore, ReadFileBytes(names));
 }
 
 // What saves that did not finish left (a temporary beside the stage, one of
