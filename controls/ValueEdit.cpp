@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/Cp932Text.h"
+#include "framework/FormatString.h"
 
 namespace {
 
@@ -270,6 +271,19 @@ std::optional<std::string> cValueEditModel::Spin(const std::string& text, int32_
     m_bEmpty = false;
     m_Typing.clear();
     return SetValue(value + m_Range.Step * delta);
+}
+
+std::string cValueEditModel::CorrectionText(const std::string& field, const std::string& typed,
+                                            const std::string& used) const
+{
+    std::string text;
+    if (typed.empty()) {
+        FormatString(text, "「%s」が空欄のため、%s にしました。", field.c_str(), used.c_str());
+    } else {
+        FormatString(text, "「%s」の %s は %s～%s の範囲にないため、%s にしました。", field.c_str(), typed.c_str(),
+                     FormatValue(m_Range.Min).c_str(), FormatValue(m_Range.Max).c_str(), used.c_str());
+    }
+    return text;
 }
 
 double cValueEditModel::Stored(const std::string& text)

@@ -102,6 +102,11 @@ public:
     // "-" or an empty field never stores a value outside it.
     double Stored(const std::string& text);
 
+    // A correction in words, for a message naming the field: "「縦幅」の 5
+    // は 15～512 の範囲にないため、15 にしました。" (typed empty: "「縦幅」が
+    // 空欄のため、…").
+    std::string CorrectionText(const std::string& field, const std::string& typed, const std::string& used) const;
+
     // What an empty field reads as: the minimum when it is above 0, else 0.
     double EmptyValue() const { return m_Range.Min > 0 ? m_Range.Min : 0; }
     double Clamp(double value) const;

@@ -135,7 +135,16 @@ bool cEditValBase::ShowStored()
     const std::string before = ItemText();
     Show(m_Model.KillFocus(before));
     m_bBusy = false;
-    return ItemText() != before;
+    if (ItemText() == before) {
+        return false;
+    }
+    m_TypedBeforeCorrection = before;
+    return true;
+}
+
+std::string cEditValBase::CorrectionText(const std::string& field) const
+{
+    return m_Model.CorrectionText(field, m_TypedBeforeCorrection, ItemText());
 }
 
 void cEditValBase::OnKillFocus()

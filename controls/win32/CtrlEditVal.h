@@ -43,6 +43,9 @@ public:
 
     // The item's text (at most 1024 bytes).
     std::string ItemText() const;
+    // The field's last correction in words, naming it as field (see
+    // cValueEditModel::CorrectionText): what was typed and what it shows.
+    std::string CorrectionText(const std::string& field) const;
     const cValueEditModel& Model() const { return m_Model; }
 
     cCtrlSpin m_Spin;
@@ -67,6 +70,8 @@ private:
     cItemSubclass m_Subclass{kEditValProperty};
     // The field corrected its text as the focus left it for a button.
     bool m_bCorrectedUnseen = false;
+    // What the user had typed when the field last corrected it.
+    std::string m_TypedBeforeCorrection;
 };
 
 template <class T>

@@ -32,7 +32,6 @@ bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host)
     if (!ConfirmSave(doc, host, false) || !host.ChooseStageToOpen(path)) {
         return false;
     }
-    doc.Current.m_Undo.Free();
     if (!MakeRelativePath(path)) {
         ReportOtherDrive(host);
     }
@@ -44,13 +43,16 @@ bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host)
     if (!bLoaded && result != eLoadResult::Stopped) {
         ReportStageUnreadable(host, path, result);
     }
-    if (bLoaded) {
-        doc.bStageOpen = true;
-        doc.Current.m_FilePath = path;
-        doc.Current.m_bModified = false;
+    if (!bLoaded) {
+        return false;
     }
+    doc.bStageOpen = true;
+    doc.Current.m_FilePath = path;
+    doc.Current.m_bModified = false;
+    // The old history goes first, so that the new one may take its memory.
+    doc.Current.m_Undo.Free();
     RebuildUndo(doc, host);
-    return bLoaded;
+    return true;
 }
 
 namespace {

@@ -10,8 +10,9 @@
 #include "editor/stage/StageDocument.h"
 
 // Asks to save a modified stage first; then the user chooses a stage file.
-// True when it was opened; false when cancelled or it could not be read
-// (the previous stage then stays open with a new undo history).
+// True when it was opened, with a new undo history; false when cancelled or
+// it could not be read (the previous stage then stays open as it was, its
+// edits and its undo and redo history with it).
 bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host);
 // "ステージファイル <path> の読み込みに失敗しました！" and why.
 void ReportStageUnreadable(iStageFileHost& host, const std::string& path, eLoadResult result);

@@ -329,11 +329,16 @@ bool cDialog::HoldsUnseenCorrection()
 {
     for (cCtrl* pCtrl : m_Ctrls) {
         if (pCtrl->ShowUnseenCorrection()) {
-            MessageBeep(MB_ICONWARNING);
+            OnCorrectionShown(*pCtrl);
             return true;
         }
     }
     return false;
+}
+
+void cDialog::OnCorrectionShown(cCtrl&)
+{
+    MessageBeep(MB_ICONWARNING);
 }
 
 WPARAM cDialog::GetCommandCtrlId(WPARAM wParam) const

@@ -41,8 +41,12 @@ public:
     void RefreshControlsExcept(const cCtrl* pExcept) { UpdateControlsExcept(pExcept); }
     void StoreControls();
     // Whether a control corrected a value the user has not seen yet: OK
-    // waits while it does, the corrected field shown with the focus.
+    // waits while it does, the corrected field shown with the focus, and
+    // the dialog hears of it (OnCorrectionShown).
     bool HoldsUnseenCorrection();
+    // A control has just shown such a correction: a warning sound, unless
+    // the dialog says more.
+    virtual void OnCorrectionShown(cCtrl& ctrl);
     WPARAM GetCommandCtrlId(WPARAM wParam) const;
     void AutoScroll(int32_t& x, int32_t& y);
     int PreCommand() { return 1; }

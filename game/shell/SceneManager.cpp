@@ -24,6 +24,14 @@ bool IsSceneType(int32_t type)
     return type >= 0 && type < kSceneTypeCount;
 }
 
+// Where the inside of a box size long, with a frame that thick drawn
+// outside it, begins: at want, or moved in so that the box and its frame
+// lie on a screen that long.
+int32_t PlaceFramedBox(int32_t want, int32_t size, int32_t frame, int32_t screen)
+{
+    return std::max(frame, std::min(want, screen - size - frame));
+}
+
 }  // namespace
 
 void cFrameTimeRing::Add(uint32_t ms)
@@ -124,12 +132,14 @@ void cSceneManager::CountFrame()
     m_FrameTimes.Add(frameMs);
     std::string text;
     FormatString(text, "FPS%2d(%2d)", m_LastFps, m_FrameTimes.Average());
-    // Its place, moved in as far as wider numbers need to stay on the screen.
-    // The screen the counter's font draws on.
+    // Its place, moved in as far as wider numbers need for the whole box,
+    // the frame drawn around it included, to stay on the screen the
+    // counter's font draws on.
     const sDisplayInfo& screen = DDDisplay(m_pFpsFont->m_pDisplay ? *m_pFpsFont->m_pDisplay : display);
     const sTextSize size = m_pFpsFont->Measure(text.c_str());
-    const int32_t x = std::max(0, std::min(kFpsBoxX, screen.nWidth - size.Width));
-    const int32_t y = std::max(0, std::min(kFpsBoxY, screen.nHeight - size.Height));
+    const int32_t frame = m_pFpsFont->m_nFrameThickness;
+    const int32_t x = PlaceFramedBox(kFpsBoxX, size.Width, frame, screen.nWidth);
+    const int32_t y = PlaceFramedBox(kFpsBoxY, size.Height, frame, screen.nHeight);
     m_pFpsFont->DrawTextInBox(DDBackBuffer(display), x, y, 0, 0, text.c_str(), 0);
 }
 

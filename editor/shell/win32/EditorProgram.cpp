@@ -2,6 +2,8 @@
 
 #include <mmsystem.h>
 
+#include <vector>
+
 #include "data/files/DefaultData.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
@@ -125,15 +127,20 @@ bool cEditorProgram::Startup(HINSTANCE hInstance)
     return true;
 }
 
+// The files written here that could not be are told in one box once all
+// were tried; the program then ends as it would.
 void cEditorProgram::Shutdown()
 {
     timeEndPeriod(1);
+    std::vector<sShutdownWrite> writes;
     if (m_bStarted) {
         m_Config.m_strLastStage = m_Session.Project().m_Current.m_FilePath;
-        SaveEditorConfig(m_Config);
+        writes.push_back({ProjectPaths[kPathEditConfig], "エディターの設定", SaveEditorConfig(m_Config)});
     }
     m_MainWnd.ReleaseStageEditor();
-    SaveRecordTable(m_Session.Project().m_VarNames, ProjectPaths[kPathGValInfo]);
+    writes.push_back({ProjectPaths[kPathGValInfo], "共通変数の名前",
+                      SaveRecordTable(m_Session.Project().m_VarNames, ProjectPaths[kPathGValInfo])});
+    ReportUnwrittenAtShutdown(writes);
     ReleaseMci(m_Sounds);
     m_Music.Release();
     RemoveKeyboardHook();

@@ -11,6 +11,7 @@
 #include "editor/stage/win32/StageEditor.h"
 #include "framework/FormatString.h"
 #include "framework/MessageBoxes.h"
+#include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
 const char* const ScrollModeNames[] = {"主人公の位置に合わせてスクロール", "オートスクロール", ""};
@@ -311,7 +312,10 @@ void cStageBasicPage::OnCommand(WPARAM wParam, LPARAM lParam)
     if (!m_bReady) {
         return;
     }
-    if ((id == kIdStageWidth || id == kIdStageHeight) && code == EN_CHANGE) {
+    // The estimate follows the size typed, and the size the field shows
+    // once it is left: a correction made then comes while the page still
+    // handles the field's leaving, and its own change notice is dropped.
+    if ((id == kIdStageWidth || id == kIdStageHeight) && (code == EN_CHANGE || code == EN_KILLFOCUS)) {
         ShowMemory();
     } else if (id == kIdStagePlayMusic && code == BN_CLICKED) {
         PlayMusic();
@@ -391,6 +395,18 @@ void cStageBasicPage::ShowMemory()
         ResizeMemoryText(doc.Stage, EditValue(kIdStageWidth), EditValue(kIdStageHeight), m_Parts.Files.FreeMemory());
     SetDlgItemTextW(m_hWnd, kIdStageMemoryText, Cp932ToWide(text.Use).c_str());
     SetDlgItemTextW(m_hWnd, kIdStageUndoWarning, Cp932ToWide(text.UndoWarning).c_str());
+}
+
+void cStageBasicPage::OnCorrectionShown(cCtrl& ctrl)
+{
+    const char* field = ctrl.m_Id == kIdStageWidth ? "横幅" : ctrl.m_Id == kIdStageHeight ? "縦幅" : nullptr;
+    cCtrlEditVal<int32_t>* pEdit = FindCtrlById(m_Edits, ctrl.m_Id);
+    if (!field || !pEdit) {
+        cStageSettingPage::OnCorrectionShown(ctrl);
+        return;
+    }
+    MessageBoxSafe(GetParent(m_hWnd), pEdit->CorrectionText(field) + "\nこの値でよければ、もう一度 OK を押してください。",
+                   "入力値の修正", MB_OK | MB_ICONINFORMATION);
 }
 
 void cStageBasicPage::ShowHiddenWidths()

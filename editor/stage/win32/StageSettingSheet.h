@@ -75,6 +75,9 @@ public:
     // Stores the page, saves the editor configuration (it keeps the resize
     // directions) and resizes the stage.
     void Apply() override;
+    // A width or height corrected as OK or Apply came: a box says what was
+    // typed and what is used.
+    void OnCorrectionShown(cCtrl& ctrl) override;
 
 private:
     void ShowMemory();

@@ -93,6 +93,17 @@ TEST(ValueEditTest, LeavingTheFieldShowsTheValueItStores)
     }
 }
 
+// A correction told in words names the field, what was typed, the range
+// and the value used, with the range written as the field writes values.
+TEST(ValueEditTest, ACorrectionInWordsNamesTheFieldTheTypedTextTheRangeAndTheValueUsed)
+{
+    EXPECT_EQ("「縦幅」の 5 は 15～512 の範囲にないため、15 にしました。",
+              Model(kValueInt, 15, 512).CorrectionText("縦幅", "5", "15"));
+    EXPECT_EQ("「重力」の 0 は 0.1～1.0 の範囲にないため、0.1 にしました。",
+              Model(kValueDouble, 0.1, 1, 0.1).CorrectionText("重力", "0", "0.1"));
+    EXPECT_EQ("「横幅」が空欄のため、20 にしました。", Model(kValueInt, 20, 512).CorrectionText("横幅", "", "20"));
+}
+
 TEST(ValueEditTest, TheTextIsReadUpTo1024Bytes)
 {
     cValueEditModel model = Model(kValueInt, 0, 1000);

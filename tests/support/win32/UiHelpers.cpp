@@ -1,13 +1,18 @@
 #include "support/win32/UiHelpers.h"
 
+#include <shellapi.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "framework/SteadyClock.h"
 #include "framework/win32/App.h"
 #include "framework/win32/DibCanvas.h"
 #include "framework/win32/WideText.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -84,6 +89,25 @@ HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::stri
             Sleep(20);
         }
     }
+}
+
+std::string WideToUtf8(const std::wstring& text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr,
+                        nullptr);
+    return out;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines) {
+        out += line + "\n";
+    }
+    return out;
 }
 
 std::string TextOf(HWND hWnd)
@@ -219,9 +243,95 @@ void ClickButton(HWND hDlg, int id)
     PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hDlg, id)));
 }
 
+namespace {
+
+// An argument in single quotes for the host's shell.
+std::wstring ShellQuoted(const std::wstring& arg)
+{
+    std::wstring quoted = L"'";
+    for (wchar_t c : arg) {
+        quoted += c == L'\'' ? std::wstring(L"'\\''") : std::wstring(1, c);
+    }
+    return quoted + L"'";
+}
+
+// An argument of a Windows command line, as CommandLineToArgvW reads it
+// back.
+std::wstring CommandLineQuoted(const std::wstring& arg)
+{
+    std::wstring quoted = L"\"";
+    size_t backslashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+}
+
+// Whether the program file is one of the host's (an ELF file or a script),
+// not a Windows program.
+bool IsHostProgram(const wchar_t* path)
+{
+    HANDLE hFile = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    char head[4] = {};
+    DWORD read = 0;
+    const bool bRead = ReadFile(hFile, head, sizeof head, &read, nullptr) && read == sizeof head;
+    CloseHandle(hFile);
+    return bRead && (std::memcmp(head, "\x7F" "ELF", 4) == 0 || std::memcmp(head, "#!", 2) == 0);
+}
+
+// A program of the host: Wine starts it with no process to wait on, so the
+// host's shell runs it and leaves its exit code in a file once it has
+// ended, which is waited for. Empty when the command line names no such
+// program (its path on drive Z:); the file's path goes into marker.
+std::wstring HostCommandLine(const std::wstring& line, std::string& marker)
+{
+    int count = 0;
+    LPWSTR* argv = CommandLineToArgvW(line.c_str(), &count);
+    if (!argv) {
+        return std::wstring();
+    }
+    std::wstring script;
+    if (count > 0 && (argv[0][0] == L'Z' || argv[0][0] == L'z') && argv[0][1] == L':' && IsHostProgram(argv[0])) {
+        std::wstring program = argv[0] + 2;
+        for (wchar_t& c : program) {
+            c = c == L'\\' ? L'/' : c;
+        }
+        script = ShellQuoted(program);
+        for (int i = 1; i < count; ++i) {
+            script += L" " + ShellQuoted(argv[i]);
+        }
+    }
+    LocalFree(argv);
+    if (script.empty()) {
+        return script;
+    }
+    static LONG s_Runs = 0;
+    marker = "/tmp/mq-run-" + std::to_string(GetCurrentProcessId()) + "-" +
+             std::to_string(InterlockedIncrement(&s_Runs));
+    const std::wstring file = Cp932ToWide(marker);
+    script += L"; echo $? > " + file + L".tmp && mv " + file + L".tmp " + file;
+    return L"Z:\\bin\\sh -c " + CommandLineQuoted(script);
+}
+
+}  // namespace
+
 DWORD RunAndWait(const std::string& commandLine)
 {
-    std::wstring line = Cp932ToWide(commandLine);
+    std::string marker;
+    std::wstring line = HostCommandLine(Cp932ToWide(commandLine), marker);
+    if (line.empty()) {
+        line = Cp932ToWide(commandLine);
+    }
     STARTUPINFOW si = {};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi = {};
@@ -229,7 +339,18 @@ DWORD RunAndWait(const std::string& commandLine)
         return 0xFFFFFFFF;
     }
     DWORD code = 0xFFFFFFFE;
-    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) {
+    if (!marker.empty()) {
+        const std::wstring file = L"Z:" + Cp932ToWide(marker);
+        const DWORD start = GetTickCount();
+        while (GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES && GetTickCount() - start < 60000) {
+            Sleep(10);
+        }
+        const std::vector<std::string> lines = ReadLines("Z:" + marker);
+        if (!lines.empty()) {
+            code = static_cast<DWORD>(std::strtoul(lines[0].c_str(), nullptr, 10));
+        }
+        DeleteFileW(file.c_str());
+    } else if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) {
         GetExitCodeProcess(pi.hProcess, &code);
     } else {
         TerminateProcess(pi.hProcess, 1);

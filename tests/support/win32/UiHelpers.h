@@ -34,6 +34,10 @@ std::string TextOf(HWND hWnd);
 LRESULT SendWithTimeout(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT timeoutMs = 10000);
 // The texts of the window's static children, in z-order.
 std::vector<std::string> StaticTexts(HWND hWnd);
+// A text as UTF-8, for a test's messages.
+std::string WideToUtf8(const std::wstring& text);
+// The lines, each ended by a line feed, for a test's messages.
+std::string JoinLines(const std::vector<std::string>& lines);
 class cApp;
 
 // Dispatches this thread's messages for ms milliseconds.
@@ -43,7 +47,9 @@ void PumpFor(int ms);
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000);
 // Runs a command line (CP932) and waits up to a minute for its end: its
 // exit code, 0xFFFFFFFF when it could not start, 0xFFFFFFFE when it did not
-// end in time (it is ended then).
+// end in time (a Windows program is ended then). A program of the host
+// (Z:\usr\bin\xdotool ...) is waited for as well: it runs under the host's
+// shell.
 DWORD RunAndWait(const std::string& commandLine);
 // Runs the application's loop (its accelerators and dialog keys included)
 // over what is waiting, rounds times, pausing pauseMs after each.

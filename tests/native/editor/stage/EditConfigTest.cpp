@@ -6,6 +6,7 @@
 #include "data/files/ProjectPathCheck.h"
 #include "data/files/RecordFile.h"
 #include "editor/stage/EditConfig.h"
+#include "editor/stage/EditorSettings.h"
 #include "framework/DataVersion.h"
 #include "support/ByteBuilder.h"
 #include "support/ReportLogFixture.h"
@@ -307,6 +308,37 @@ TEST_F(EditConfigTest, FailedWriteKeepsTheOldFile)
     config.m_strLastStage = "stg4\\x.stg4_533";
     EXPECT_FALSE(SaveRecordFile(config, Path()));
     EXPECT_EQ(before, ReadFileBytes(Path()));
+}
+
+// The files the editor could not write as it ended are named in one box,
+// each with what it keeps and why, and on a line each of the report log;
+// files written are not named, and with all written nothing is shown.
+TEST_F(EditConfigTest, FilesNotWrittenAtShutdownAreToldInOneBox)
+{
+    const sFileResult full = FileFailure(eFileError::DiskFull);
+    EXPECT_FALSE(ReportUnwrittenAtShutdown({{"e_data\\EditConfig.dat", "エディターの設定", {}},
+                                            {"data\\GValInfo.dat", "共通変数の名前", {}}}));
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+
+    EXPECT_TRUE(ReportUnwrittenAtShutdown({{"e_data\\EditConfig.dat", "エディターの設定", full},
+                                           {"data\\Written.dat", "書けたもの", {}},
+                                           {"data\\GValInfo.dat", "共通変数の名前", FileFailure(eFileError::AccessDenied)}}));
+    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_EQ("エラー", m_Platform.m_Boxes[0].Caption);
+    EXPECT_EQ("エディターの終了時に、次のファイルを保存できませんでした（今回の変更は失われます）。\n\n"
+              "e_data\\EditConfig.dat（エディターの設定）\n理由：ディスクの空き容量が足りません。\n\n"
+              "data\\GValInfo.dat（共通変数の名前）\n"
+              "理由：アクセスが拒否されました（読み取り専用か、権限がありません）。",
+              m_Platform.m_Boxes[0].Text);
+    const std::vector<std::string> lines = ReportLines();
+    const auto logged = [&](const std::string& line) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(line) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("エディターの終了時に e_data\\EditConfig.dat（エディターの設定） を保存できませんでした "
+                       "理由：ディスクの空き容量が足りません。"));
+    EXPECT_TRUE(logged("data\\GValInfo.dat（共通変数の名前） を保存できませんでした"));
+    EXPECT_FALSE(logged("Written.dat"));
 }
 
 // The file may come from someone else: a path that leaves the project folder

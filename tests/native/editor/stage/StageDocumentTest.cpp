@@ -386,6 +386,43 @@ TEST_F(StageDocumentTest, OpeningAnotherStageAsksFirstAndAFileThatCannotBeReadKe
     EXPECT_EQ(1, m_Doc.bStageOpen);
 }
 
+// A stroke undone and one still to undo: an open that fails leaves both
+// steps to take, a successful one starts a new history.
+TEST_F(StageDocumentTest, AStageThatCannotBeOpenedLeavesTheUndoAndRedoHistory)
+{
+    OpenAt(kStagePath);
+    m_Doc.Stage.m_UndoDepth = 3;
+    RebuildUndo(m_Doc.Doc, m_Host);
+    PushUndo(m_Doc.Doc, kUndoBlocks);
+    PutBlock(m_Doc.Stage, 2, 2, 5);
+    PushUndo(m_Doc.Doc, kUndoBlocks);
+    PutBlock(m_Doc.Stage, 2, 2, 6);
+    ASSERT_TRUE(UndoEdit(m_Doc.Doc));
+
+    m_Host.m_Answers = {kIdNo};
+    m_Host.m_bLoads = false;
+    m_Host.m_Chosen = {"data\\stg4\\b.stg4_533"};
+    EXPECT_FALSE(OpenStageDocument(m_Doc.Doc, m_Host));
+    EXPECT_EQ(1u, m_Host.m_Errors.size());
+    EXPECT_EQ(1, m_Doc.Current.m_Undo.UndoCount());
+    EXPECT_EQ(1, m_Doc.Current.m_Undo.RedoCount());
+    EXPECT_TRUE(m_Doc.Current.m_bModified);
+    EXPECT_EQ(5, BlockAt(m_Doc.Stage, 2, 2));
+    EXPECT_TRUE(UndoEdit(m_Doc.Doc));
+    EXPECT_EQ(0, BlockAt(m_Doc.Stage, 2, 2));
+    EXPECT_TRUE(RedoEdit(m_Doc.Doc));
+    EXPECT_TRUE(RedoEdit(m_Doc.Doc));
+    EXPECT_EQ(6, BlockAt(m_Doc.Stage, 2, 2));
+
+    m_Host.m_Answers = {kIdNo};
+    m_Host.m_bLoads = true;
+    m_Host.m_Chosen = {kStagePath};
+    EXPECT_TRUE(OpenStageDocument(m_Doc.Doc, m_Host));
+    EXPECT_TRUE(m_Doc.Current.m_Undo.IsBuilt());
+    EXPECT_EQ(0, m_Doc.Current.m_Undo.UndoCount());
+    EXPECT_EQ(0, m_Doc.Current.m_Undo.RedoCount());
+}
+
 TEST_F(StageDocumentTest, ClosingTheStageAsksFirstAndLeavesANewStage)
 {
     OpenAt(kStagePath);

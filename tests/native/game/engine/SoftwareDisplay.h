@@ -61,9 +61,18 @@ inline sDisplayConfig RegimeConfig(eDisplayRegime regime, int32_t windowMode = 1
 class cSoftwareDisplay {
 public:
     explicit cSoftwareDisplay(eDisplayRegime regime, int32_t windowMode = 1, int32_t width = 64, int32_t height = 48)
+        : cSoftwareDisplay(m_OwnScreen, regime, windowMode, width, height)
+    {
+    }
+    // Opened on a display that another object owns (a game session's).
+    cSoftwareDisplay(cDisplay& screen, eDisplayRegime regime, int32_t windowMode = 1, int32_t width = 64,
+                     int32_t height = 48)
+        : m_Screen(screen)
     {
         m_bOpen = m_Backend.Open(m_Screen, RegimeConfig(regime, windowMode, width, height));
     }
+    cSoftwareDisplay(const cSoftwareDisplay&) = delete;
+    cSoftwareDisplay& operator=(const cSoftwareDisplay&) = delete;
     ~cSoftwareDisplay()
     {
         for (DDSURFACEDATA& sd : m_Surfaces) {
@@ -103,7 +112,8 @@ public:
     }
 
 private:
-    cDisplay m_Screen;
+    cDisplay m_OwnScreen;
+    cDisplay& m_Screen;
     cSoftwareBackend m_Backend;
     std::deque<DDSURFACEDATA> m_Surfaces;
     bool m_bOpen = false;

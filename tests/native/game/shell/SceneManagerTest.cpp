@@ -82,6 +82,11 @@ protected:
     }
     void TearDown() override { m_Manager.DestroyAll(); }
 
+    // A ring's worth of frames of a scene whose work takes 222 ms, each
+    // after beforeFrame.
+    template <class F>
+    void RunSlowFrames(F beforeFrame);
+
     cFakePlatform m_Platform;
     cFrameTiming m_Timing{TickingClock, TickingSleep};
     cSceneManager m_Manager{LogTable(), &m_Timing};
@@ -342,6 +347,32 @@ public:
     }
 };
 
+template <class F>
+void SceneManagerTest::RunSlowFrames(F beforeFrame)
+{
+    sSceneTable table;
+    table.Create[kSceneTitle] = [](cSceneManager&) -> std::unique_ptr<cScene> { return std::make_unique<cSlowScene>(); };
+    m_Manager.SetSceneTable(table);
+    m_Manager.m_Current = kSceneTitle;
+    for (int i = 0; i < kFpsRingSize; ++i) {
+        beforeFrame();
+        m_Manager.Tick(m_Device);
+    }
+}
+
+// The game's 16-dot font, its boxes cut from the picture.
+sFontConfig CounterFont(DDSURFACEDATA* boxPicture)
+{
+    sFontConfig config;
+    config.Face = "MS Gothic";
+    config.CharWidth = 8;
+    config.CharHeight = 16;
+    config.CellWidth = 16;
+    config.LineHeight = 16;
+    config.BoxPicture = boxPicture;
+    return config;
+}
+
 // "FPS 4(222)" is a cell wider than the counter's place leaves room for:
 // the whole counter, box and text, stays on the screen.
 TEST_F(SceneManagerTest, AWideFrameCounterStaysOnTheScreen)
@@ -351,23 +382,10 @@ TEST_F(SceneManagerTest, AWideFrameCounterStaysOnTheScreen)
     cRecordingBackend rec(display, display.Backend());
     rec.SetDeviceSurfaces(true);
     Font font;
-    sFontConfig config;
-    config.Face = "MS Gothic";
-    config.CharWidth = 8;
-    config.CharHeight = 16;
-    config.CellWidth = 16;  // the game's 16-dot font
-    config.LineHeight = 16;
-    config.BoxPicture = display.Surface(640, 480);
+    const sFontConfig config = CounterFont(display.Surface(640, 480));
     ASSERT_TRUE(font.Create(display, config));
     m_Manager.SetFpsFont(&font);
-    sSceneTable table;
-    table.Create[kSceneTitle] = [](cSceneManager&) -> std::unique_ptr<cScene> { return std::make_unique<cSlowScene>(); };
-    m_Manager.SetSceneTable(table);
-    m_Manager.m_Current = kSceneTitle;
-    for (int i = 0; i < kFpsRingSize; ++i) {
-        rec.Clear();
-        m_Manager.Tick(m_Device);
-    }
+    RunSlowFrames([&] { rec.Clear(); });
     font.Release();
 
     std::string drawn;
@@ -383,6 +401,40 @@ TEST_F(SceneManagerTest, AWideFrameCounterStaysOnTheScreen)
             EXPECT_LE(c.X + c.W, 640);
         }
     }
+}
+
+// The counter ten cells wide keeps the whole of its box on the screen: its
+// right frame line is the screen's last column, right of the box's inside,
+// and its left one lies right of the screen's left edge.
+TEST_F(SceneManagerTest, AWideFrameCounterKeepsItsRightFrameLineOnTheScreen)
+{
+    // The session's display, where the counter is drawn; DirectDraw draws
+    // straight into its back buffer.
+    cSoftwareDisplay display(m_Manager.Session().m_Display, eDisplayRegime::DirectDraw32, 1, 640, 480);
+    ASSERT_TRUE(display.IsOpen());
+    constexpr uint32_t kBlack = 0x000000, kBoxBlue = 0x0000FF, kFrameRed = 0xFF0000;
+    DDSrcPalette(display)[5] = {255, 0, 0, 0};
+    DDSURFACEDATA* backBuffer = DDBackBuffer(display);
+    Font font;
+    sFontConfig config = CounterFont(display.Surface(640, 480, [](int32_t, int32_t) { return kBoxBlue; }));
+    config.FrameThickness = 1;  // the game's fonts' frame
+    config.FrameColor = 5;
+    ASSERT_TRUE(font.Create(display, config));
+    m_Manager.SetFpsFont(&font);
+    RunSlowFrames([&] { cSoftwareDisplay::Fill(backBuffer, [](int32_t, int32_t) { return kBlack; }); });
+    font.Release();
+
+    // A row through the middle of the box, from the right.
+    const int32_t row = kFpsBoxY + config.LineHeight / 2;
+    auto pixel = [&](int32_t x) { return cSoftwareDisplay::Pixel(backBuffer, x, row) & 0xFFFFFF; };
+    EXPECT_EQ(kFrameRed, pixel(639));
+    EXPECT_EQ(kBoxBlue, pixel(638));
+    int32_t left = 638;
+    while (left > 0 && pixel(left) != kFrameRed && pixel(left) != kBlack) {
+        --left;
+    }
+    EXPECT_EQ(kFrameRed, pixel(left)) << "the left frame line at " << left;
+    EXPECT_EQ(639 - 1 - 10 * config.CellWidth, left) << "the box holds ten cells";
 }
 
 }  // namespace

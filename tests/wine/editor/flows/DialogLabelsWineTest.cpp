@@ -32,16 +32,6 @@
 
 namespace {
 
-std::string Utf8(const std::wstring& text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr,
-                        nullptr);
-    return out;
-}
-
 std::wstring WindowTextOf(HWND hWnd)
 {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hWnd)) + 1, L'\0');
@@ -142,7 +132,7 @@ std::string ClippedText(HWND hCtrl)
     if (!layout.bText || (needed.right <= width && needed.bottom <= client.bottom)) {
         return {};
     }
-    return "id " + std::to_string(GetDlgCtrlID(hCtrl)) + " \"" + Utf8(text) + "\": needs " +
+    return "id " + std::to_string(GetDlgCtrlID(hCtrl)) + " \"" + WideToUtf8(text) + "\": needs " +
            std::to_string(needed.right) + " x " + std::to_string(needed.bottom) + ", has " + std::to_string(width) +
            " x " + std::to_string(client.bottom);
 }
@@ -160,7 +150,7 @@ std::string CutOff(HWND hCtrl)
     if (place.left >= 0 && place.top >= 0 && place.right <= room.right && place.bottom <= room.bottom) {
         return {};
     }
-    return "id " + std::to_string(GetDlgCtrlID(hCtrl)) + " \"" + Utf8(WindowTextOf(hCtrl)) + "\": reaches " +
+    return "id " + std::to_string(GetDlgCtrlID(hCtrl)) + " \"" + WideToUtf8(WindowTextOf(hCtrl)) + "\": reaches " +
            std::to_string(place.right) + ", " + std::to_string(place.bottom) + " of " + std::to_string(room.right) +
            " x " + std::to_string(room.bottom);
 }
@@ -185,15 +175,6 @@ void CollectFaults(HWND hDlg, const std::string& prefix, sFaults& found)
             found.CutOff.push_back(prefix + fault);
         }
     }
-}
-
-std::string Lines(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& line : lines) {
-        out += line + "\n";
-    }
-    return out;
 }
 
 INT_PTR CALLBACK BareDialogProc(HWND, UINT msg, WPARAM, LPARAM)
@@ -293,7 +274,7 @@ private:
     {
         auto* pWalk = reinterpret_cast<cTemplateWalk*>(param);
         const std::string label =
-            IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<ULONG_PTR>(name)) : Utf8(name);
+            IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<ULONG_PTR>(name)) : WideToUtf8(name);
         HRSRC hInfo = FindResourceW(hModule, name, MAKEINTRESOURCEW(5));
         const auto* pTemplate =
             hInfo ? static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(hModule, hInfo))) : nullptr;
@@ -364,7 +345,7 @@ TEST_P(DialogLabelsWineTest, EveryTextFitsItsControl)
     int templates = 0;
     const sFaults& faults = ProgramFaults(GetParam(), &templates);
     ASSERT_GE(templates, GetParam().MinTemplates) << GetParam().Path;
-    EXPECT_TRUE(faults.Clipped.empty()) << Lines(faults.Clipped);
+    EXPECT_TRUE(faults.Clipped.empty()) << JoinLines(faults.Clipped);
 }
 
 TEST_P(DialogLabelsWineTest, EveryControlLiesInsideItsDialogOrPage)
@@ -372,7 +353,7 @@ TEST_P(DialogLabelsWineTest, EveryControlLiesInsideItsDialogOrPage)
     int templates = 0;
     const sFaults& faults = ProgramFaults(GetParam(), &templates);
     ASSERT_GE(templates, GetParam().MinTemplates) << GetParam().Path;
-    EXPECT_TRUE(faults.CutOff.empty()) << Lines(faults.CutOff);
+    EXPECT_TRUE(faults.CutOff.empty()) << JoinLines(faults.CutOff);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, DialogLabelsWineTest,
@@ -386,7 +367,7 @@ TEST(DialogLabelsMeasureWineTest, AClippedCheckBoxIsSeen)
 {
     const std::vector<std::string> clipped =
         cTemplateWalk(GetModuleHandleW(nullptr)).RunOne(kClippedFixtureTemplate).Clipped;
-    ASSERT_EQ(1u, clipped.size()) << Lines(clipped);
+    ASSERT_EQ(1u, clipped.size()) << JoinLines(clipped);
     EXPECT_NE(std::string::npos, clipped[0].find("id " + std::to_string(kClippedCheckId) + " ")) << clipped[0];
 }
 
@@ -418,7 +399,7 @@ TEST_P(ChooserLabelsWineTest, EveryButtonShowsItsKindWhole)
     GetParam().Run(app, request);
     watcher.join();
     ASSERT_TRUE(bSeen);
-    EXPECT_TRUE(found.Clipped.empty()) << Lines(found.Clipped);
+    EXPECT_TRUE(found.Clipped.empty()) << JoinLines(found.Clipped);
 }
 
 INT_PTR RunCommands(cApp& app, sEditContext& request)

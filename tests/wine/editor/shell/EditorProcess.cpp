@@ -356,6 +356,12 @@ bool IsEmptyCell(const cStage& stage, int32_t x, int32_t y)
            stage.m_ItemLayer[c].m_GraphicNo == 0;
 }
 
+bool ToolBarButtonEnabled(HWND hEditor, uint16_t command)
+{
+    HWND hToolBar = FindWindowExW(hEditor, nullptr, TOOLBARCLASSNAMEW, nullptr);
+    return hToolBar && AskWindow(hToolBar, TB_ISBUTTONENABLED, command) != 0;
+}
+
 bool ComputerCharacterInView(const cStage& stage, int32_t& column, int32_t& row)
 {
     int32_t left = 0, top = 0;

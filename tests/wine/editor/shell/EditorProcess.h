@@ -115,6 +115,10 @@ private:
     HWND m_hEditor = nullptr;
 };
 
+// Whether the toolbar button of the command (kMenuUndo, ...) in the stage
+// editor's toolbar is enabled.
+bool ToolBarButtonEnabled(HWND hEditor, uint16_t command);
+
 // The editor's windows driven by messages (each waits at most 5 s for the
 // answer): the page of a property sheet turned to, a combo position or a
 // list line chosen as the user would (the page hears of it), a text typed,

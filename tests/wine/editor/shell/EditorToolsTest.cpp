@@ -4,7 +4,6 @@
 // here, and undo takes the fill back.
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -140,19 +139,8 @@ protected:
         GetWindowRect(GetDlgItem(m_hEditor, kStageViewId), &rc);
         return {rc.left + (x - m_Left) * 32 + 16, rc.top + (y - m_Top) * 32 + 16};
     }
-    int16_t BlockInFile(int32_t x, int32_t y) const
-    {
-        cStage stage;
-        if (stage.Load(StagePath()) != eLoadResult::Loaded) {
-            return -1;
-        }
-        return stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))].m_GraphicNo;
-    }
-    bool UndoEnabled() const
-    {
-        HWND hToolBar = FindWindowExW(m_hEditor, nullptr, TOOLBARCLASSNAMEW, nullptr);
-        return AskWindow(hToolBar, TB_ISBUTTONENABLED, kMenuUndo) != 0;
-    }
+    int16_t BlockInFile(int32_t x, int32_t y) const { return ::BlockInFile(StagePath(), x, y); }
+    bool UndoEnabled() const { return ToolBarButtonEnabled(m_hEditor, kMenuUndo); }
 
     cEditorProcess m_Editor;
     HWND m_hEditor = nullptr;

@@ -1,10 +1,11 @@
 // Editor.exe meeting files it cannot use, driven as a user would: the stage
 // it opened last is damaged, a stage chosen in File → Open is damaged,
-// saves that did not finish left their files, Vox.dll is missing, a name
-// typed into its file dialogs makes a path too long to use. Each time
-// it says which file and why, keeps the user's files, takes the keys back
-// after its box, and leaves nothing behind. The suites press keys, so they
-// run alone.
+// saves that did not finish left their files, Vox.dll is missing, a stage
+// is marked read-only, a name typed into its file dialogs makes a path too
+// long to use, the disks fill up before the editor writes its settings at
+// the end. Each time it says which file and why, keeps the user's files and
+// edits (with their undo), takes the keys back after its box, and leaves
+// nothing behind. The suites press keys, so they run alone.
 
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -19,6 +21,8 @@
 
 #include "data/files/RecordTable.h"
 #include "data/stage/Stage.h"
+#include "editor/stage/EditorIds.h"
+#include "editor/stage/PaletteIds.h"
 #include "framework/win32/WideText.h"
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
@@ -30,6 +34,63 @@
 namespace {
 
 const char kSecondStageName[] = "World1-2.stg4_533";
+
+// A press of a mouse button (1 left, 3 right) at a point of the screen,
+// given to the X server as a user's hand gives it: held a moment.
+void PressRealButton(POINT at, int button)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "Z:\\usr\\bin\\xdotool mousemove --sync %d %d mousedown %d sleep 0.1 mouseup %d",
+                  static_cast<int>(at.x), static_cast<int>(at.y), button, button);
+    RunAndWait(line);
+}
+
+// The host's path of a file or folder of the Wine session.
+std::string UnixPathOf(const std::string& path)
+{
+    using tUnixName = char*(CDECL*)(LPCWSTR);
+    const auto unixName =
+        reinterpret_cast<tUnixName>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
+    char* name = unixName ? unixName(Cp932ToWide(path).c_str()) : nullptr;
+    const std::string unixPath = name ? name : "";
+    HeapFree(GetProcessHeap(), 0, name);
+    return unixPath;
+}
+
+// A folder of the project on a disk of its own, with little room beside
+// what it holds (a small tmpfs mounted over it, its files copied in), which
+// Fill() takes up; unmounted at the end, the files written there gone with
+// it.
+class cSmallDisk {
+public:
+    explicit cSmallDisk(const std::string& folder) : m_Folder(UnixPathOf(folder))
+    {
+        const std::string d = "'" + m_Folder + "'";
+        m_bMounted = !m_Folder.empty() &&
+                     RunAndWait("Z:\\bin\\sh -c \"t=$(mktemp -d) && cp -a " + d + "/. $t/ && "
+                                "size=$(( $(du -sk " + d + " | cut -f1) + 64 ))k && "
+                                "mount -t tmpfs -o size=$size tmpfs " + d + " && cp -a $t/. " + d + "/; "
+                                "r=$?; rm -rf $t; exit $r\"") == 0;
+    }
+    ~cSmallDisk()
+    {
+        if (m_bMounted) {
+            // By the path the system knows the mount by (the session's
+            // drive is a link).
+            RunAndWait("Z:\\bin\\sh -c \"umount -l $(realpath '" + m_Folder + "')\"");
+        }
+    }
+    cSmallDisk(const cSmallDisk&) = delete;
+    cSmallDisk& operator=(const cSmallDisk&) = delete;
+
+    bool IsMounted() const { return m_bMounted; }
+    // Every byte left taken by a file of its own.
+    void Fill() { RunAndWait("Z:\\bin\\sh -c \"cat /dev/zero > '" + m_Folder + "/~filler' 2>/dev/null; true\""); }
+
+private:
+    std::string m_Folder;
+    bool m_bMounted = false;
+};
 
 // The text of an error box of the editor.
 std::string ErrorBoxText(HWND hBox)
@@ -122,6 +183,31 @@ protected:
         ASSERT_TRUE(WriteFileBytes(Stage(name), bytes));
     }
 
+    // The name typed into the name box of a file dialog and Return pressed
+    // there.
+    void TypeNameAndReturn(HWND hChooser, const std::string& name)
+    {
+        const std::wstring wide = Cp932ToWide(name);
+        // The name box: cmb13, or edt1 where the dialog is the older one (a
+        // hook that gives its lists a face showing "_" makes it so).
+        HWND hName = GetDlgItem(hChooser, 0x47C);
+        SendWithTimeout(hName ? hName : GetDlgItem(hChooser, 0x480), WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(wide.c_str()));
+        PressRealKeyTo(hChooser, "Return");
+    }
+
+    // The stage's name given to the chooser of File → Open and Return
+    // pressed there: the error box that follows, or null.
+    HWND ChooseInTheOpenDialog(const char* name)
+    {
+        HWND hChooser = m_Editor.WaitForBox("読み込むファイルの選択");
+        if (!hChooser || !WaitUntil([&] { return KeyboardIsWith(hChooser); }, 5000)) {
+            return nullptr;
+        }
+        TypeNameAndReturn(hChooser, name);
+        return m_Editor.WaitForBox("エラー");
+    }
+
     // Types the name into the file dialog with that caption and presses
     // Enter: the dialog refuses it with a box that says why; after the
     // box, the dialog is there still, with the name for the user to
@@ -131,11 +217,7 @@ protected:
         HWND hChooser = m_Editor.WaitForBox(caption);
         ASSERT_TRUE(hChooser);
         ASSERT_TRUE(WaitUntil([&] { return KeyboardIsWith(hChooser); }, 5000));
-        const std::wstring wide = Cp932ToWide(name);
-        HWND hName = GetDlgItem(hChooser, 0x47C);
-        SendWithTimeout(hName ? hName : GetDlgItem(hChooser, 0x480), WM_SETTEXT, 0,
-                        reinterpret_cast<LPARAM>(wide.c_str()));
-        PressRealKeyTo(hChooser, "Return");
+        TypeNameAndReturn(hChooser, name);
         HWND hBox = m_Editor.WaitForBox("エラー");
         ASSERT_TRUE(hBox) << "no refusal";
         SaveScreenshot(shot);
@@ -186,16 +268,7 @@ TEST_F(FailureWalkTest, AFailedOpenSaysWhyAndTheStageEditorTakesTheKeysAgain)
     HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
     ASSERT_TRUE(hEditor);
     m_Editor.Keys({VK_CONTROL, 'O'});
-    HWND hChooser = m_Editor.WaitForBox("読み込むファイルの選択");
-    ASSERT_TRUE(hChooser);
-    ASSERT_TRUE(WaitUntil([&] { return KeyboardIsWith(hChooser); }, 5000));
-    const std::wstring name = Cp932ToWide(kSecondStageName);
-    // The name box: cmb13, or edt1 where the dialog is the older one (a hook
-    // that gives its lists a face showing "_" makes it so).
-    HWND hName = GetDlgItem(hChooser, 0x47C);
-    SendWithTimeout(hName ? hName : GetDlgItem(hChooser, 0x480), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    PressRealKeyTo(hChooser, "Return");
-    HWND hBox = m_Editor.WaitForBox("エラー");
+    HWND hBox = ChooseInTheOpenDialog(kSecondStageName);
     ASSERT_TRUE(hBox);
     SaveScreenshot("failed_open");
     EXPECT_EQ(std::string("ステージファイル data\\stg4\\") + kSecondStageName +
@@ -259,6 +332,96 @@ TEST_F(FailureWalkTest, SavingOverAReadOnlyStageSaysWhyAndLeavesItAsItWas)
     EXPECT_EQ(0u, FilesIn(m_Dir.File("data\\work")));
     ASSERT_TRUE(m_Editor.Quit());
     SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// A stroke not yet saved, then File → Open on a damaged stage, the offer to
+// save it declined: after the box the stroke is still on the stage and
+// still to be taken back. Undo stays enabled, Ctrl+Z takes the stroke back
+// and redo comes on (each seen in what Ctrl+S then writes).
+TEST_F(FailureWalkTest, AFailedOpenKeepsTheStrokeToTakeBack)
+{
+    Damage(kSecondStageName);
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(Stage(kStageName)));
+    int32_t left = 0, top = 0;
+    const sCellPick pick = PickCells(stage, left, top);
+    ASSERT_GE(pick.TargetX, 0);
+    cPointerKept pointer;
+    cManagedDesktop desktop(L"Editor.exe");
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    HWND hEditor = m_Editor.WaitForStageEditor(kStageName);
+    ASSERT_TRUE(hEditor);
+    ASSERT_FALSE(ToolBarButtonEnabled(hEditor, kMenuUndo));
+
+    // The pen takes the common palette's first block, then places it.
+    HWND hPalette = m_Editor.WaitForBox("[コモン]ブロックパレット");
+    ASSERT_TRUE(hPalette);
+    RECT entries = {};
+    GetWindowRect(GetDlgItem(hPalette, kPaletteViewId), &entries);
+    PressRealButton({entries.left + 32 + 16, entries.top + 16}, 1);
+    PressRealButton(m_Editor.CellCentre(pick.TargetX - left, pick.TargetY - top), 1);
+    ASSERT_TRUE(WaitUntil([&] { return ToolBarButtonEnabled(hEditor, kMenuUndo); }, 10000));
+    SaveScreenshot("failed_open_stroke");
+
+    PressRealKeyTo(hEditor, "ctrl+o");
+    HWND hAsk = m_Editor.WaitForBox("保存確認");
+    ASSERT_TRUE(hAsk);
+    PostMessageW(hAsk, WM_COMMAND, IDNO, 0);
+    HWND hBox = ChooseInTheOpenDialog(kSecondStageName);
+    ASSERT_TRUE(hBox);
+    PressRealKeyTo(hBox, "Return");
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }, 5000));
+    EXPECT_EQ(std::string("Marrowquill4  data\\stg4\\") + kStageName, TextOf(hEditor));
+    EXPECT_TRUE(WaitUntil([&] { return ToolBarButtonEnabled(hEditor, kMenuUndo); }, 5000)) << "undo is grey";
+    SaveScreenshot("failed_open_undo_kept");
+
+    const std::string path = Stage(kStageName);
+    WaitUntil([&] { return KeyboardIsWith(hEditor); }, 5000);
+    PressRealKeyTo(hEditor, "ctrl+s");
+    EXPECT_TRUE(WaitUntil([&] { return BlockInFile(path, pick.TargetX, pick.TargetY) > 0; }))
+        << "the stroke is not on the stage";
+    PressRealKeyTo(hEditor, "ctrl+z");
+    EXPECT_TRUE(WaitUntil([&] { return ToolBarButtonEnabled(hEditor, kMenuRedo); }, 5000)) << "redo is grey";
+    PressRealKeyTo(hEditor, "ctrl+s");
+    EXPECT_TRUE(WaitUntil([&] { return BlockInFile(path, pick.TargetX, pick.TargetY) == 0; }))
+        << "Ctrl+Z did not take the stroke back";
+    ASSERT_TRUE(m_Editor.Quit());
+}
+
+// The disks of the editor's settings and of the project's data fill up
+// while it runs: as it ends, one box names both files it could not write,
+// what each keeps and why, and once it is answered the editor ends; the
+// files stay as they were.
+TEST_F(FailureWalkTest, SettingsThatCannotBeWrittenAtTheEndAreToldInOneBox)
+{
+    const std::string config = m_Dir.File("e_data\\EditConfig.dat");
+    const std::string names = m_Dir.File("data\\GValInfo.dat");
+    cSmallDisk settingsDisk(m_Dir.File("e_data"));
+    cSmallDisk dataDisk(m_Dir.File("data"));
+    ASSERT_TRUE(settingsDisk.IsMounted() && dataDisk.IsMounted()) << "a small disk could not be mounted";
+    cManagedDesktop desktop(L"Editor.exe");
+    ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
+    ASSERT_TRUE(m_Editor.WaitForStageEditor(kStageName));
+    const std::vector<uint8_t> configBefore = ReadFileBytes(config);
+    const std::vector<uint8_t> namesBefore = ReadFileBytes(names);
+    settingsDisk.Fill();
+    dataDisk.Fill();
+
+    m_Editor.Close();
+    HWND hAsk = m_Editor.WaitForBox("終了確認");
+    ASSERT_TRUE(hAsk);
+    PostMessageW(hAsk, WM_COMMAND, IDYES, 0);
+    HWND hBox = m_Editor.WaitForBox("エラー");
+    ASSERT_TRUE(hBox);
+    SaveScreenshot("settings_unwritten_at_end");
+    EXPECT_EQ("エディターの終了時に、次のファイルを保存できませんでした（今回の変更は失われます）。\n\n"
+              "e_data\\EditConfig.dat（エディターの設定）\n理由：ディスクの空き容量が足りません。\n\n"
+              "data\\GValInfo.dat（共通変数の名前）\n理由：ディスクの空き容量が足りません。",
+              ErrorBoxText(hBox));
+    PressRealKeyTo(hBox, "Return");
+    EXPECT_TRUE(m_Editor.WaitExit(20000));
+    EXPECT_EQ(configBefore, ReadFileBytes(config));
+    EXPECT_EQ(namesBefore, ReadFileBytes(names));
 }
 
 // What saves that did not finish left (a temporary beside the stage, the

@@ -375,9 +375,18 @@ void TypeByKeys(HWND hSheet, HWND hPage, int id, const std::string& text)
     }
 }
 
+// The memory the size in the basic page's fields takes, as its estimate
+// shows it (its second line, the limit, follows the free memory).
+std::string MemoryUsed(HWND hPage)
+{
+    const std::string text = ItemText(hPage, kIdStageMemoryText);
+    return text.substr(0, text.find('\r'));
+}
+
 // A number beyond a field's range is corrected at once; one short of it
 // (which more digits may bring into it) stays as typed until the field is
-// left, and then shows what OK stores: no correction is made unseen.
+// left, and then shows what OK stores (the memory estimate with it): no
+// correction is made unseen.
 TEST_F(StageDialogsTest, NumbersOutsideTheirRangeAreCorrectedInTheirFields)
 {
     cEditorProcess editor;
@@ -388,11 +397,14 @@ TEST_F(StageDialogsTest, NumbersOutsideTheirRangeAreCorrectedInTheirFields)
     ASSERT_TRUE(hPage);
     const std::string width = ItemText(hPage, kIdStageWidth);
     const std::string height = ItemText(hPage, kIdStageHeight);
+    TypeByKeys(hSheet, hPage, kIdStageHeight, "15");
+    const std::string estimate15 = MemoryUsed(hPage);
 
     TypeByKeys(hSheet, hPage, kIdStageHeight, "5");
     EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageHeight) == "5"; }));
     ClickItem(hPage, kIdStageName);
     EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageHeight) == "15"; })) << ItemText(hPage, kIdStageHeight);
+    EXPECT_EQ(estimate15, MemoryUsed(hPage)) << "the estimate follows the height shown";
     SaveScreenshot("editor_stage_settings_height_corrected");
     TypeByKeys(hSheet, hPage, kIdStageWidth, "999");
     EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageWidth) == "512"; })) << ItemText(hPage, kIdStageWidth);
@@ -419,7 +431,8 @@ TEST_F(StageDialogsTest, NumbersOutsideTheirRangeAreCorrectedInTheirFields)
 // OK right after a number short of its range (Enter while the field still
 // has it, or a click on OK that takes the focus from it) does not close the
 // sheet with a value the user never saw: the field shows the corrected value
-// first, and the next OK stores it.
+// first, a box says which field took which value instead of the one typed,
+// the memory estimate is that of the value used, and the next OK stores it.
 TEST_F(StageDialogsTest, OkRightAfterANumberShortOfItsRangeShowsTheCorrectionFirst)
 {
     cEditorProcess editor;
@@ -428,20 +441,35 @@ TEST_F(StageDialogsTest, OkRightAfterANumberShortOfItsRangeShowsTheCorrectionFir
     HWND hSheet = nullptr;
     HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
     ASSERT_TRUE(hPage);
-    const auto heldWithHeight15 = [&] {
-        EXPECT_TRUE(WaitUntil([&] { return ItemText(hPage, kIdStageHeight) == "15"; }))
-            << ItemText(hPage, kIdStageHeight);
+    // The memory a height of 15 takes (the one 5 is corrected to).
+    TypeByKeys(hSheet, hPage, kIdStageHeight, "15");
+    const std::string estimate15 = MemoryUsed(hPage);
+    const auto heldWithHeight15 = [&](const char* shot) {
+        HWND hBox = editor.WaitForBox("入力値の修正");
+        EXPECT_TRUE(hBox);
+        if (!hBox) {
+            return false;
+        }
+        EXPECT_EQ("15", ItemText(hPage, kIdStageHeight));
+        EXPECT_EQ(estimate15, MemoryUsed(hPage));
+        const std::vector<std::string> texts = StaticTexts(hBox);
+        EXPECT_EQ("「縦幅」の 5 は 15～512 の範囲にないため、15 にしました。\n"
+                  "この値でよければ、もう一度 OK を押してください。",
+                  texts.empty() ? std::string() : texts.back());
+        SaveScreenshot(shot);
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hBox); }));
         PumpFor(500);
         return IsWindow(hSheet) != FALSE;
     };
 
     TypeByKeys(hSheet, hPage, kIdStageHeight, "5");
+    EXPECT_NE(estimate15, MemoryUsed(hPage)) << "the estimate of a height of 5";
     KeysTo(hSheet, {VK_RETURN});
-    EXPECT_TRUE(heldWithHeight15());
+    EXPECT_TRUE(heldWithHeight15("editor_stage_settings_enter_held"));
     TypeByKeys(hSheet, hPage, kIdStageHeight, "5");
     ClickItem(hSheet, IDOK);
-    EXPECT_TRUE(heldWithHeight15());
-    SaveScreenshot("editor_stage_settings_ok_held");
+    EXPECT_TRUE(heldWithHeight15("editor_stage_settings_ok_held"));
 
     cStage saved;
     EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved, [](const cStage& s) { return s.m_Height == 15; }));
