@@ -15,3 +15,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
 # Tests of a Windows tree run under Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run.sh)
+
+# Resource scripts include others (and headers of ids): windres's
+# preprocessor writes what each one read, so a change to any of them builds
+# the scripts that include it again.
+set(CMAKE_DEPFILE_FLAGS_RC "--preprocessor-arg=-MD --preprocessor-arg=-MT --preprocessor-arg=<OBJECT> --preprocessor-arg=-MF --preprocessor-arg=<DEP_FILE>")
+set(CMAKE_NINJA_CMCLDEPS_RC 0)
+set(CMAKE_NINJA_DEP_TYPE_RC gcc)
