@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "support/TestFiles.h"
@@ -21,8 +23,10 @@ namespace {
 
 // Works a dialog of the test's thread from a helper thread: repeats the
 // action on the first visible dialog until the dialog call has returned.
-// After 20 s it only cancels; after 45 s it ends the process, so a dialog
-// that never closes cannot hang the run.
+// A minute after the dialog came it only cancels (the first dialog of a new
+// Wine session can take long to come on a busy machine, while Wine starts
+// the services the shell asks for); four minutes after it began it ends the
+// process, so a dialog that never closes cannot hang the run.
 class cDialogDriver {
 public:
     explicit cDialogDriver(std::function<void(HWND)> action)
@@ -35,6 +39,11 @@ public:
         m_Worker.join();
     }
     std::wstring m_Title;
+    // When the dialog came (ms after the driver began; -1: never) and
+    // whether the driver gave up on it: for a failure's message, read once
+    // the driver has ended.
+    std::atomic<int64_t> m_ShownAfterMs{-1};
+    std::atomic<bool> m_bGaveUp{false};
 
 private:
     static BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
@@ -49,19 +58,23 @@ private:
 
     void Run()
     {
-        uint64_t start = SteadyMilliseconds();
+        const uint64_t start = SteadyMilliseconds();
         while (!m_bDone) {
             Sleep(100);
             HWND hDialog = nullptr;
             EnumThreadWindows(m_ThreadId, FindDialog, reinterpret_cast<LPARAM>(&hDialog));
-            uint64_t elapsed = SteadyMilliseconds() - start;
-            if (elapsed > 120000) {
+            const uint64_t now = SteadyMilliseconds();
+            if (now - start > 240000) {
                 ExitProcess(3);
             }
             if (!hDialog) {
                 continue;
             }
-            if (elapsed > 60000) {
+            if (m_ShownAfterMs < 0) {
+                m_ShownAfterMs = static_cast<int64_t>(now - start);
+            }
+            if (now - start - static_cast<uint64_t>(m_ShownAfterMs) > 60000) {
+                m_bGaveUp = true;
                 PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
                 continue;
             }
@@ -337,16 +350,22 @@ TEST_F(FileDialogTest, FolderDialogStartsAtTheGivenFolder)
     ASSERT_TRUE(CreateDirectoryW(Cp932ToWide(start).c_str(), nullptr));
     std::string out;
     int result = 0;
+    std::atomic<bool> treeSeen{false};
+    std::string seen;
     {
-        cDialogDriver driver([](HWND hDialog) {
+        cDialogDriver driver([&treeSeen](HWND hDialog) {
             HWND hTree = FindWindowExW(hDialog, nullptr, L"SysTreeView32", nullptr);
+            treeSeen = treeSeen || hTree;
             if (hTree && SendMessageW(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0)) {
                 PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             }
         });
         result = ChooseFolder(nullptr, out, start, "フォルダの選択");
+        seen = "the dialog came after " + std::to_string(driver.m_ShownAfterMs) + " ms" +
+               (treeSeen ? ", its tree with no chosen folder" : ", with no tree") +
+               (driver.m_bGaveUp ? "; cancelled a minute later" : "");
     }
-    ASSERT_EQ(1, result);
+    ASSERT_EQ(1, result) << seen;
     EXPECT_TRUE(SamePath(start, out)) << out;
 }
 

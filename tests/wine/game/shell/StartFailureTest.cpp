@@ -29,6 +29,10 @@ const char kDisplayFailText[] =
 
 constexpr int kEndWithinMs = 30000;
 
+// Tried for real, as the game tries it: Wine answers a mere test of the mode
+// from the list of modes its session last recorded, and a virtual desktop
+// that an earlier program of the session opened leaves its own list there
+// (640×480 among them) while the display itself still cannot switch.
 bool DisplayRefusesTheGamesMode()
 {
     DEVMODEW mode = {};
@@ -36,7 +40,11 @@ bool DisplayRefusesTheGamesMode()
     mode.dmPelsWidth = 640;
     mode.dmPelsHeight = 480;
     mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
-    return ChangeDisplaySettingsW(&mode, CDS_TEST) != DISP_CHANGE_SUCCESSFUL;
+    if (ChangeDisplaySettingsW(&mode, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) {
+        return true;
+    }
+    ChangeDisplaySettingsW(nullptr, 0);
+    return false;
 }
 
 // A dialog window of the game with that caption, waited for until it comes
