@@ -218,16 +218,39 @@ void SplitAnswer(const std::wstring& buffer, std::string& first, std::vector<std
     }
 }
 
+// What the folder dialog's callback keeps: the folder to start at and the
+// folder the dialog has chosen last.
+struct sBrowseState {
+    std::wstring Start;
+    std::wstring Chosen;
+};
+
+// The dialog finds the start folder by comparing each folder on its path,
+// as it read it first, with the same folder as it reads it again when it
+// opens the level above, modification time included: a file made or
+// removed in one of them in that moment leaves the dialog with no folder
+// chosen. The start folder is asked for again, a few times at most.
+constexpr int kSelectionTries = 5;
+
+void SelectStartFolder(HWND hWnd, sBrowseState& state)
+{
+    for (int i = 0; i < kSelectionTries && lstrcmpiW(state.Chosen.c_str(), state.Start.c_str()) != 0; ++i) {
+        SendMessageW(hWnd, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(state.Start.c_str()));
+    }
+}
+
 int CALLBACK BrowseCallback(HWND hWnd, UINT message, LPARAM lParam, LPARAM lpData)
 {
+    auto& state = *reinterpret_cast<sBrowseState*>(lpData);
     if (message == BFFM_INITIALIZED) {
         ShowUnderscoresIn(hWnd);
-        if (lpData) {
-            SendMessageW(hWnd, BFFM_SETSELECTIONW, TRUE, lpData);
+        if (!state.Start.empty()) {
+            SelectStartFolder(hWnd, state);
         }
     } else if (message == BFFM_SELCHANGED) {
         wchar_t path[MAX_PATH] = L"";
         if (SHGetPathFromIDListW(reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam), path)) {
+            state.Chosen = path;
             SendMessageW(hWnd, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(path));
         }
     }
@@ -308,7 +331,8 @@ int ChooseFolder(HWND hOwner, std::string& out, const std::string& startFolder, 
     out.clear();
     std::string start = startFolder;
     MakeAbsolutePath(start);
-    std::wstring wideStart = Cp932ToWide(start);
+    sBrowseState state;
+    state.Start = Cp932ToWide(start);
     std::wstring wideTitle = Cp932ToWide(title);
     wchar_t displayName[MAX_PATH] = L"";
 
@@ -318,7 +342,7 @@ int ChooseFolder(HWND hOwner, std::string& out, const std::string& startFolder, 
     info.lpszTitle = OrNull(wideTitle);
     info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
     info.lpfn = BrowseCallback;
-    info.lParam = wideStart.empty() ? 0 : reinterpret_cast<LPARAM>(wideStart.c_str());
+    info.lParam = reinterpret_cast<LPARAM>(&state);
 
     HRESULT hrCom = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     PIDLIST_ABSOLUTE pidl = SHBrowseForFolderW(&info);
