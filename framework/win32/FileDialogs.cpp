@@ -227,9 +227,11 @@ struct sBrowseState {
 
 // The dialog finds the start folder by comparing each folder on its path,
 // as it read it first, with the same folder as it reads it again when it
-// opens the level above, modification time included: a file made or
-// removed in one of them in that moment leaves the dialog with no folder
-// chosen. The start folder is asked for again, a few times at most.
+// opens the level above, its times included. Looking into a folder for the
+// next one on the path can move that folder's last access time on (a folder
+// not read since it last changed, as one a file was just saved in), and the
+// first try then leaves no folder chosen. The start folder is asked for
+// again, a few times at most.
 constexpr int kSelectionTries = 5;
 
 void SelectStartFolder(HWND hWnd, sBrowseState& state)

@@ -369,41 +369,26 @@ TEST_F(FileDialogTest, FolderDialogStartsAtTheGivenFolder)
     EXPECT_TRUE(SamePath(start, out)) << out;
 }
 
-// A folder on the start folder's path that changes as the folder dialog
-// opens: its modification time is moved on at each of the first levels the
-// dialog opens on its way there, after it has read the path and before it
-// compares the folder with what it reads of it again.
-HANDLE g_hChanging = INVALID_HANDLE_VALUE;
-std::atomic<int> g_Changes{0};
-constexpr int kChangesAtOpening = 3;
-
-LRESULT CALLBACK ChangeAsLevelsOpen(int code, WPARAM wParam, LPARAM lParam)
-{
-    const auto* pCall = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && pCall->message == WM_NOTIFY &&
-        reinterpret_cast<const NMHDR*>(pCall->lParam)->code == TVN_ITEMEXPANDINGW &&
-        g_Changes < kChangesAtOpening) {
-        SYSTEMTIME when = {};
-        when.wYear = static_cast<WORD>(2001 + g_Changes++);
-        when.wMonth = 1;
-        when.wDay = 1;
-        FILETIME time = {};
-        SystemTimeToFileTime(&when, &time);
-        SetFileTime(g_hChanging, nullptr, nullptr, &time);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-TEST_F(FileDialogTest, FolderDialogStartsAtTheGivenFolderThatChangesAsItOpens)
+// A folder on the way to the start folder that has changed since it was
+// last read (a file was saved in it): the dialog's first reading of it moves
+// its last access time on, and the dialog compares the folder with that time.
+TEST_F(FileDialogTest, FolderDialogStartsAtTheGivenFolderInAFolderChangedSinceItWasRead)
 {
     const std::string start = m_Folder + "\\表ソ";
     ASSERT_TRUE(CreateDirectoryW(Cp932ToWide(start).c_str(), nullptr));
-    g_hChanging = CreateFileW(Cp932ToWide(m_Folder).c_str(), FILE_WRITE_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, g_hChanging);
-    HHOOK hHook = SetWindowsHookExW(WH_CALLWNDPROC, ChangeAsLevelsOpen, nullptr, GetCurrentThreadId());
-    ASSERT_NE(nullptr, hHook);
+    HANDLE hFolder = CreateFileW(Cp932ToWide(m_Folder).c_str(), FILE_WRITE_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, hFolder);
+    SYSTEMTIME lastRead = {};
+    lastRead.wYear = 2001;
+    lastRead.wMonth = 1;
+    lastRead.wDay = 1;
+    FILETIME time = {};
+    SystemTimeToFileTime(&lastRead, &time);
+    const BOOL bSet = SetFileTime(hFolder, nullptr, &time, nullptr);
+    CloseHandle(hFolder);
+    ASSERT_TRUE(bSet);
     std::string out;
     int result = 0;
     {
@@ -415,9 +400,6 @@ TEST_F(FileDialogTest, FolderDialogStartsAtTheGivenFolderThatChangesAsItOpens)
         });
         result = ChooseFolder(nullptr, out, start, "フォルダの選択");
     }
-    UnhookWindowsHookEx(hHook);
-    CloseHandle(g_hChanging);
-    ASSERT_EQ(kChangesAtOpening, g_Changes) << "the folder changed as the dialog opened its levels";
     ASSERT_EQ(1, result) << "the dialog showed a folder chosen";
     EXPECT_TRUE(SamePath(start, out)) << out;
 }
