@@ -23,9 +23,8 @@ namespace {
 
 // Works a dialog of the test's thread from a helper thread: repeats the
 // action on the first visible dialog until the dialog call has returned.
-// A minute after the dialog came it only cancels (the first dialog of a new
-// Wine session can take long to come on a busy machine, while Wine starts
-// the services the shell asks for); four minutes after it began it ends the
+// A minute after the dialog came it only cancels (on a busy machine a
+// dialog can be long in coming); four minutes after it began it ends the
 // process, so a dialog that never closes cannot hang the run.
 class cDialogDriver {
 public:
@@ -458,4 +457,3 @@ TEST(PathTextWineTest, CurrentFolderIsTheProcessDirectory)
 }
 
 }  // namespace
-
