@@ -30,6 +30,7 @@
 #include "sample/SampleColors.h"
 #include "support/TestFiles.h"
 #include "support/win32/ScreenCapture.h"
+#include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "support/win32/ChildProcess.h"
 #include "EditorProcess.h"
@@ -404,14 +405,23 @@ TEST_F(EditsInGameTest, ATestPlayStartsTheGameProgramTheProjectOptionsName)
     // stage is drawn in daylight (the title is a night sky). On two loaded
     // processors the game's start (its display device, the stage's load
     // and fade) takes well over half a minute: as long as the walks give it.
+    int32_t brightness = 0;
+    size_t colours = 0;
     const bool bStage = WaitUntil(
         [&] {
             SetForegroundWindow(hGame);
             const sScreenShot shot = CaptureClient(hGame, 640, 480);
-            return MeanBrightness(shot) > 128 && DistinctColours(shot, RECT{0, 0, 640, 480}) > 8;
+            brightness = MeanBrightness(shot);
+            colours = DistinctColours(shot, RECT{0, 0, 640, 480});
+            return brightness > 128 && colours > 8;
         },
         120000);
-    EXPECT_TRUE(bStage);
+    EXPECT_TRUE(bStage) << "the game's picture last: brightness " << brightness << ", " << colours
+                        << " colours; the game " << (GetForegroundWindow() == hGame ? "in front" : "not in front")
+                        << (IsWindow(hGame) ? "" : ", its window gone");
+    if (!bStage) {
+        SaveScreenshot("edits_test_play_late");
+    }
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hGame, 640, 480), "edits_test_play"));
     PostMessageW(hGame, WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitUntil([&] { return m_Editor.GameWindow() == nullptr; }, 60000));
