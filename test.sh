@@ -77,14 +77,11 @@ windows_tests() {
         --repeat until-pass:2 -j"$jobs" 2>&1 | tee "$windows_log"
     return "${PIPESTATUS[0]}"
 }
-if [ "$tree" = win32 ]; then
-    step "windows build" tools/build.sh win32
-else
-    # The shipped 32-bit programs are always built, their tests only where
-    # this machine can run them.
-    step "windows build (programs)" tools/build.sh win32 Editor Game Package
-    [ -n "$tree" ] && step "windows build ($tree)" tools/build.sh "$tree"
-fi
+# Both Windows trees build whole, tests included, on every machine: what
+# compiles for one width of Windows must compile for the other (stdcall
+# callbacks, a 32-bit size_t), also where only one of them can run here.
+step "windows build (win32)" tools/build.sh win32
+step "windows build (win64)" tools/build.sh win64
 # The shipped 32-bit programs import only what every Windows install has.
 step "imports of the shipped programs" tools/check-imports.sh build/win32/package/{Editor.exe,Game.exe,Vox.dll}
 if [ -n "$tree" ]; then

@@ -21,6 +21,12 @@ function(mq_target_options target)
   endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   if(WIN32)
+    # What builds for one width of Windows must build for the other: a shift
+    # past its type's width (a 32-bit size_t), a pointer squeezed into an
+    # integer or back, a function cast across calling conventions (stdcall
+    # callbacks) and a printf format that fits only one width stop the build.
+    target_compile_options(${target} PRIVATE -Werror=shift-count-overflow -Werror=shift-count-negative
+      -Werror=int-to-pointer-cast -Werror=cast-function-type -Werror=format -Werror=overflow)
     target_compile_definitions(${target} PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601
       __USE_MINGW_ANSI_STDIO=1)
   endif()

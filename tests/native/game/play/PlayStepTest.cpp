@@ -252,7 +252,7 @@ uint64_t HeavyRun()
             h = (h ^ bits) * 1099511628211ull;
         }
     }
-    return h ^ (play.Scene.m_Cast.m_Shots.size() << 48);
+    return h ^ (static_cast<uint64_t>(play.Scene.m_Cast.m_Shots.size()) << 48);
 }
 
 uint64_t ScriptedRun()

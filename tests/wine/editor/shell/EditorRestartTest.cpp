@@ -74,27 +74,30 @@ TEST_F(EditorRestartTest, TheCommonPaletteKeepsItsSizeAfterARestart)
     End();
 }
 
+struct sFoundSizes {
+    DWORD ProcessId;
+    std::vector<std::pair<std::string, SIZE>> Sizes;
+};
+
+BOOL CALLBACK AddWindowSize(HWND hWnd, LPARAM lParam)
+{
+    auto* pFound = reinterpret_cast<sFoundSizes*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hWnd, &owner);
+    wchar_t title[128] = {};
+    GetWindowTextW(hWnd, title, 128);
+    if (owner == pFound->ProcessId && IsWindowVisible(hWnd) && title[0] != L'\0') {
+        const RECT rc = WindowRectOf(hWnd);
+        pFound->Sizes.push_back({WideToCp932(title), {rc.right - rc.left, rc.bottom - rc.top}});
+    }
+    return TRUE;
+}
+
 // The sizes of the editor's windows of a process that show a title.
 std::vector<std::pair<std::string, SIZE>> WindowSizes(DWORD processId)
 {
-    struct sFound {
-        DWORD ProcessId;
-        std::vector<std::pair<std::string, SIZE>> Sizes;
-    } found{processId, {}};
-    EnumWindows(
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            auto* pFound = reinterpret_cast<sFound*>(lParam);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(hWnd, &owner);
-            wchar_t title[128] = {};
-            GetWindowTextW(hWnd, title, 128);
-            if (owner == pFound->ProcessId && IsWindowVisible(hWnd) && title[0] != L'\0') {
-                const RECT rc = WindowRectOf(hWnd);
-                pFound->Sizes.push_back({WideToCp932(title), {rc.right - rc.left, rc.bottom - rc.top}});
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    sFoundSizes found{processId, {}};
+    EnumWindows(AddWindowSize, reinterpret_cast<LPARAM>(&found));
     std::sort(found.Sizes.begin(), found.Sizes.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     return found.Sizes;

@@ -50,7 +50,8 @@ std::string UnixPathOf(const std::string& path)
 {
     using tUnixName = char*(CDECL*)(LPCWSTR);
     const auto unixName =
-        reinterpret_cast<tUnixName>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
+        reinterpret_cast<tUnixName>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     char* name = unixName ? unixName(Cp932ToWide(path).c_str()) : nullptr;
     const std::string unixPath = name ? name : "";
     HeapFree(GetProcessHeap(), 0, name);
