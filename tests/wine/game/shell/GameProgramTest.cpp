@@ -13,11 +13,11 @@
 
 #include "framework/win32/WideText.h"
 #include "GameProcess.h"
+#include "PlayerKeys.h"
 #include "game/data/PlayStage.h"
 #include "game/engine/Input.h"
 #include "game/shell/GameIds.h"
 #include "game/shell/ReplayFile.h"
-#include "game/shell/win32/GameWindow.h"
 #include "sample/SampleColors.h"
 #include "support/TestFiles.h"
 #include "support/win32/ScreenCapture.h"
@@ -256,52 +256,43 @@ TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheTitleShows)
     CloseInOrder(game, hWnd);
 }
 
-// The replay requests of the running game, posted to its window as the
-// title and play post them: the replay chosen in the open dialog is read (a
-// damaged one is refused with a message, and the game goes on), and the save
-// dialog writes the replay with the stage it plays.
+// The replay requests of the running game, made as a player makes them:
+// the title's REPLAY item opens the replay chosen in its dialog (a damaged
+// one is refused with a message, and the game goes on), and F1 in free play
+// saves the attempt with the stage it plays. The game's thread waits while
+// the window's thread shows a dialog: a request posted to the window from
+// outside would open the dialog while the game thread presents frames,
+// which the game never does (under Wine the two can block each other).
 class ReplayRequestTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_Game.Start(m_Folder.Path()));
-        m_hWnd = WaitUntilRunning(m_Game);
-        ASSERT_NE(nullptr, m_hWnd);
+        ASSERT_TRUE(m_Walk.Start(m_Game, m_Folder.Path()));
+        Settle(m_Walk);
     }
     void TearDown() override
     {
-        if (m_hWnd) {
-            EXPECT_TRUE(IsWindow(m_hWnd)) << "the game went on";
-            CloseInOrder(m_Game, m_hWnd);
+        if (m_Walk.Window()) {
+            EXPECT_TRUE(IsWindow(m_Walk.Window())) << "the game went on";
+            CloseInOrder(m_Game, m_Walk.Window());
         }
     }
-    // Posts the request, then types the name into the file name box of the
-    // dialog it opens and presses OK; false when no dialog came. Wine's file
-    // dialog lists its folder through the shell before it shows: on a loaded
-    // machine it came up after 23 s and more, past the wait for a box.
-    bool ChooseFile(UINT msg, WPARAM which, const std::string& caption, const std::string& name)
+    // The title's item chosen, its open dialog given the file (a path, or
+    // a name in the dialog's folder) and confirmed; false when the dialog
+    // did not come or stayed.
+    bool OpenFromTitle(int row, const char* caption, const std::string& file)
     {
-        constexpr int kFileDialogWithinMs = 120000;
-        PostMessageW(m_hWnd, msg, which, 0);
-        HWND hDialog = m_Game.WaitForBox(caption, kFileDialogWithinMs);
-        if (!hDialog) {
+        if (!ToTitleRow(m_Walk, row)) {
             return false;
         }
-        HWND hName = GetDlgItem(hDialog, 0x47C);  // cmb13
-        if (!hName) {
-            hName = GetDlgItem(hDialog, 0x480);  // edt1
-        }
-        if (!hName) {
-            return false;
-        }
-        const std::wstring wide = Cp932ToWide(name);
-        SendWithTimeout(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-        PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-        return true;
+        HWND hDialog = TapForBox(m_Walk, m_Game, 'Z', caption);
+        return hDialog && SetFileName(hDialog, file) && ConfirmDialog(m_Walk, hDialog);
     }
-    bool ChooseReplay(const std::string& path)
+    static bool SetFileName(HWND hDialog, const std::string& file)
     {
-        return ChooseFile(kMsgChooseReplay, 0, "リプレイファイルの選択", m_Folder.File(path));
+        const std::wstring wide = Cp932ToWide(file);
+        HWND hName = FileNameBox(hDialog);
+        return hName && SendWithTimeout(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
     // Waits until the report log has a line; false when none came.
     bool WaitForReportLine(const std::string& text, int timeoutMs = 10000)
@@ -316,42 +307,33 @@ protected:
         } while (static_cast<int>(GetTickCount() - start) < timeoutMs);
         return false;
     }
+    void ExpectNoFailureLogged()
+    {
+        for (const std::string& line : ReadLines(m_Folder.File("Report_Game.txt"))) {
+            EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
+        }
+    }
 
+    static constexpr int kFreePlayRow = 3;
+    static constexpr int kReplayRow = 4;
     cGameFolder m_Folder;
     cGameProcess m_Game;
-    HWND m_hWnd = nullptr;
+    cWalk m_Walk{"replay_request"};
 };
 
-TEST_F(ReplayRequestTest, AChosenReplayIsReadAndTheSaveDialogWritesItsStage)
+TEST_F(ReplayRequestTest, AReplayChosenAtTheTitleIsPlayed)
 {
     const std::string replay = WriteFirstStageReplay(m_Folder, true);
-    ASSERT_TRUE(ChooseReplay(replay));
-    // Read: the save request that follows writes the replay's stage.
-    PumpFor(1000);
+    ASSERT_TRUE(OpenFromTitle(kReplayRow, "リプレイファイルの選択", m_Folder.File(replay)));
+    EXPECT_TRUE(m_Walk.WaitFor(Daylight, kGameStartWithinMs)) << "the replay's stage";
     EXPECT_EQ(nullptr, m_Game.WaitForBox("エラー", 0));
-    ASSERT_TRUE(ChooseFile(kMsgSaveReplay, 0, "保存先のファイル選択", m_Folder.File("user_data\\rpl4\\Again.rpl4_533")));
-    const std::string again = m_Folder.File("user_data\\rpl4\\Again.rpl4_533");
-    const DWORD start = GetTickCount();
-    while (GetFileAttributesW(Cp932ToWide(again).c_str()) == INVALID_FILE_ATTRIBUTES &&
-           GetTickCount() - start < 10000) {
-        PumpFor(100);
-    }
-    PumpFor(500);
-    EXPECT_EQ(nullptr, m_Game.WaitForBox("エラー", 0));
-    sReplay chosen, saved;
-    ASSERT_EQ(ReadReplay(m_Folder.File(replay), sReplayReadConfig(), chosen, nullptr), eReplayRead::Loaded);
-    ASSERT_EQ(ReadReplay(again, sReplayReadConfig(), saved, nullptr), eReplayRead::Loaded);
-    EXPECT_TRUE(saved.Stage.IsEqual(chosen.Stage));
-    EXPECT_GT(chosen.Log.FrameCount(), 0);
-    for (const std::string& line : ReadLines(m_Folder.File("Report_Game.txt"))) {
-        EXPECT_EQ(std::string::npos, line.find("失敗")) << line;
-    }
+    ExpectNoFailureLogged();
 }
 
 TEST_F(ReplayRequestTest, ADamagedReplayChosenIsRefusedWithAMessageAndTheGameGoesOn)
 {
     const std::string replay = WriteFirstStageReplay(m_Folder, false);
-    ASSERT_TRUE(ChooseReplay(replay));
+    ASSERT_TRUE(OpenFromTitle(kReplayRow, "リプレイファイルの選択", m_Folder.File(replay)));
     const std::string text = AnswerBox(m_Game, "エラー");
     const std::string failed = "World1-1_00.rpl4_533 の読み込みに失敗しました！\n理由：";
     EXPECT_EQ(0u, text.find("リプレイファイル ")) << text;
@@ -359,8 +341,31 @@ TEST_F(ReplayRequestTest, ADamagedReplayChosenIsRefusedWithAMessageAndTheGameGoe
     std::string line = text;  // the log has the box's lines on one
     std::replace(line.begin(), line.end(), '\n', ' ');
     EXPECT_TRUE(WaitForReportLine(line));
-    EXPECT_TRUE(WaitUntil([this] { return ScreenPixel(m_hWnd, 4, 4) != RGB(0, 0, 0); }, kTitleWaitMs))
+    EXPECT_TRUE(m_Walk.WaitFor([](const sScreenShot& s) { return TitleRow(s) == kReplayRow; }, kTitleWaitMs))
         << "the title";
+}
+
+TEST_F(ReplayRequestTest, TheSaveKeyWritesTheAttemptWithTheStageItPlays)
+{
+    ASSERT_TRUE(OpenFromTitle(kFreePlayRow, "ステージファイルの選択", "World1-1.stg4_533"));
+    ASSERT_TRUE(m_Walk.WaitFor(Daylight, kGameStartWithinMs)) << "the stage";
+    HWND hSave = TapForBox(m_Walk, m_Game, VK_F1, "保存先のファイル選択");
+    ASSERT_NE(nullptr, hSave);
+    const std::string again = m_Folder.File("user_data\\rpl4\\Again.rpl4_533");
+    ASSERT_TRUE(SetFileName(hSave, again));
+    ASSERT_TRUE(ConfirmDialog(m_Walk, hSave));
+    ASSERT_TRUE(m_Walk.WaitFor(
+        [&again](const sScreenShot&) { return GetFileAttributesW(Cp932ToWide(again).c_str()) != INVALID_FILE_ATTRIBUTES; },
+        10000));
+    EXPECT_EQ(nullptr, m_Game.WaitForBox("エラー", 0));
+    // The stage as a replay of the first stage written here holds it.
+    sReplay expected, saved;
+    ASSERT_EQ(ReadReplay(m_Folder.File(WriteFirstStageReplay(m_Folder, true)), sReplayReadConfig(), expected, nullptr),
+              eReplayRead::Loaded);
+    ASSERT_EQ(ReadReplay(again, sReplayReadConfig(), saved, nullptr), eReplayRead::Loaded);
+    EXPECT_TRUE(saved.Stage.IsEqual(expected.Stage));
+    EXPECT_GT(saved.Log.FrameCount(), 0);
+    ExpectNoFailureLogged();
 }
 
 TEST(GameProgramTest, AnOverlongCommandLineIsRefusedWithAMessage)

@@ -404,5 +404,8 @@ HWND TapForBox(cWalk& walk, cGameProcess& game, WORD vk, const char* caption)
             return hBox;
         }
     }
-    return nullptr;
+    // A press taken opens a dialog that a loaded machine may bring up
+    // later still (Wine lists its folder first); further presses meanwhile
+    // do nothing, the game waiting for the dialog.
+    return walk.WaitFor(opened, kGameStartWithinMs) ? hBox : nullptr;
 }

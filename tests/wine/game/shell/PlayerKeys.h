@@ -197,6 +197,7 @@ int QuitByEscape(cGameProcess& game, HWND hWnd);
 // Confirms a file dialog by Return, pressed again while the dialog stays.
 bool ConfirmDialog(cWalk& walk, HWND hDialog);
 
-// Taps the key until the game's box of that caption opens; null when it
-// did not.
+// Taps the key until the game's box of that caption opens, then waits for
+// it as long as the game's start may take (a dialog of a loaded machine);
+// null when it did not come.
 HWND TapForBox(cWalk& walk, cGameProcess& game, WORD vk, const char* caption);
