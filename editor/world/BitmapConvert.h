@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/BmpFile.h"
+#include "framework/FileError.h"
 
 struct sBitmapConvertOptions {
     bool bTransparent = false;  // the input's colour number Transparent becomes 0
@@ -72,13 +73,14 @@ struct sConvertFileOutcome {
     eConvertFileResult Result = eConvertFileResult::LoadFailed;
     eBmpResult Bmp = eBmpResult::Ok;  // what the reader said of the input
     sBmpInfo Info;
+    sFileResult Why;  // OpenFailed: why no temporary could be made
 };
 
 // Reads the input whole (so that it may be the output too) and converts it.
-// The output is written to a temporary file beside it (TemporarySavePath),
-// read back and checked, and only then put in the output's place: a
-// failure, and a read-only output, leave the output path (and so an input
-// converted over itself) and every other file as it was.
+// The output is written to a temporary file of its own beside it
+// (CreateSaveTemporary), read back and checked, and only then put in the
+// output's place: a failure, and a read-only output, leave the output path
+// (and so an input converted over itself) and every other file as it was.
 sConvertFileOutcome ConvertBitmapFile(const std::string& outputPath, const std::string& inputPath,
                                       const sConvertPalettes& palettes, const sBitmapConvertOptions& options);
 
