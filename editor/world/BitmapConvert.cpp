@@ -5,6 +5,7 @@
 
 #include "framework/BmpLoad.h"
 #include "framework/BmpWrite.h"
+#include "framework/FileDialogAnswer.h"
 #include "framework/FormatString.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
@@ -66,10 +67,23 @@ bool ReadsBack(const std::string& path, const std::vector<uint8_t>& written)
            EncodeBmp(again.Image.View(), again.Colors) == written;
 }
 
+// Whether the path is one the program can keep: its full form shorter than
+// the platform's path limit in the program's bytes.
+bool FitsPathLimit(const std::string& path)
+{
+    std::string full = path;
+    MakeAbsolutePath(full);
+    return FitOfPath(full, kPathBytes) == eAnswerFit::Fits;
+}
+
 // The output through a temporary of its own; why says what kept the
 // temporary from being made (OpenFailed).
 eConvertFileResult WriteThroughTemporary(const std::string& path, const std::vector<uint8_t>& bytes, sFileResult& why)
 {
+    if (!FitsPathLimit(path)) {
+        why = FileFailure(eFileError::PathTooLong);
+        return eConvertFileResult::OpenFailed;
+    }
     if (!CheckSaveTarget(path)) {
         return eConvertFileResult::ReadOnly;
     }
@@ -113,7 +127,8 @@ std::string InputReason(const sConvertFileOutcome& outcome, const std::string& i
     return Platform().IsFolder(inputPath) ? "ファイルではなくフォルダです。" : "ファイルを開けません。";
 }
 
-// Why no temporary could be made beside the output.
+// Why no temporary could be made beside the output: a path too long is
+// told before anything else (the folder of one can't be looked at either).
 std::string OpenReason(const sFileResult& why, const std::string& outputPath)
 {
     std::string text;
