@@ -272,6 +272,14 @@ DataFilePtr OpenDataWrite(const std::string& path, int32_t version, sFileResult&
         return nullptr;
     }
     why = {};
+    return StartDataWrite(fp, path, version);
+}
+
+DataFilePtr StartDataWrite(FILE* fp, const std::string& path, int32_t version)
+{
+    if (!fp) {
+        return nullptr;
+    }
     auto file = std::make_unique<cDataFile>(fp, path, true, version);
     file->WriteI32(version);
     return file;

@@ -213,6 +213,9 @@ sFileResult WhyNotLoaded(eLoadResult result, const std::string& path);
 // null when it can't be created, and then why says why.
 DataFilePtr OpenDataWrite(const std::string& path, int32_t version, sFileResult& why);
 DataFilePtr OpenDataWrite(const std::string& path, int32_t version = kDataVersion);
+// The same for a file the caller has opened for writing at path (null
+// stays null): the data file takes it and writes the version.
+DataFilePtr StartDataWrite(FILE* fp, const std::string& path, int32_t version);
 // Closes a file (null is ignored); false when writing it failed.
 bool CloseFile(DataFilePtr& file);
 // Closes a file being written: Ok once all of it is on disk, else why not.

@@ -19,7 +19,7 @@ const sErrorCode kErrnoCodes[] = {
     {EBUSY, eFileError::InUse},          {ENOSPC, eFileError::DiskFull},
     {EFBIG, eFileError::DiskFull},       {ENAMETOOLONG, eFileError::PathTooLong},
     {EINVAL, eFileError::BadName},       {ENXIO, eFileError::NotReady},
-    {ENODEV, eFileError::NotReady},
+    {ENODEV, eFileError::NotReady},      {EEXIST, eFileError::Exists},
 #ifdef EDQUOT
     {EDQUOT, eFileError::DiskFull},
 #endif
@@ -41,11 +41,13 @@ const sErrorCode kWindowsCodes[] = {
     {33, eFileError::InUse},          // ERROR_LOCK_VIOLATION
     {39, eFileError::DiskFull},       // ERROR_HANDLE_DISK_FULL
     {53, eFileError::NotReady},       // ERROR_BAD_NETPATH
+    {80, eFileError::Exists},         // ERROR_FILE_EXISTS
     {112, eFileError::DiskFull},      // ERROR_DISK_FULL
     {123, eFileError::BadName},       // ERROR_INVALID_NAME
     {126, eFileError::NotFound},      // ERROR_MOD_NOT_FOUND
     {127, eFileError::BadFormat},     // ERROR_PROC_NOT_FOUND
     {161, eFileError::BadName},       // ERROR_BAD_PATHNAME
+    {183, eFileError::Exists},        // ERROR_ALREADY_EXISTS
     {193, eFileError::BadFormat},     // ERROR_BAD_EXE_FORMAT
     {206, eFileError::PathTooLong},   // ERROR_FILENAME_EXCED_RANGE
     {267, eFileError::NoFolder},      // ERROR_DIRECTORY
@@ -88,6 +90,7 @@ std::string FileErrorReason(const sFileResult& why)
     case eFileError::DiskFull: return "ディスクの空き容量が足りません。";
     case eFileError::PathTooLong: return "パスが長すぎます。";
     case eFileError::BadName: return "ファイル名に使えない文字が含まれています。";
+    case eFileError::Exists: return "同じ名前のファイルかフォルダがすでにあります。";
     case eFileError::NotReady: return "ドライブが見つからないか、準備ができていません。";
     case eFileError::Damaged: return "ファイルが壊れています。";
     case eFileError::BadFormat: return "このプログラムでは使えない形式のファイルです。";

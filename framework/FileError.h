@@ -16,6 +16,7 @@ enum class eFileError : uint8_t {
     DiskFull,
     PathTooLong,
     BadName,       // a name the file system does not take
+    Exists,        // a file or folder of that name is there already
     NotReady,      // the drive is not there or not ready
     Damaged,       // opened, but its contents could not be read whole
     BadFormat,     // not a file of the kind this program can use

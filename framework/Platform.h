@@ -24,6 +24,9 @@ public:
     virtual void CloseMainWindow(bool bAtOnce) = 0;
 
     // Opens a file named by a project path (CP932, backslash separators).
+    // The mode is fopen's; with "x" ("wbx") the file is made new: the open
+    // fails when a file or folder of that name is there already (Exists),
+    // the test and the making one step, so two writers never share it.
     virtual FILE* OpenFile(const std::string& path, const char* mode) = 0;
 
     // True when a file or folder of that name exists.

@@ -80,12 +80,12 @@ sFileResult WhyNotReplaced(const std::string& path)
 
 }  // namespace
 
-std::string TemporarySavePath(const std::string& path, uint32_t processId)
+std::string TemporarySavePath(const std::string& path, uint32_t number)
 {
     const size_t separator = FindLastSeparator(path);
     const size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
     return path.substr(0, nameStart) + kTemporaryStart + NameInTemporary(path.substr(nameStart)) + kTemporaryMark +
-           std::to_string(processId) + kTemporaryEnd;
+           std::to_string(number) + kTemporaryEnd;
 }
 
 std::string TemporarySavePath(const std::string& path)
@@ -103,9 +103,27 @@ sFileResult CheckSaveTarget(const std::string& path)
     return Platform().IsReadOnlyFile(path) ? FileFailure(eFileError::AccessDenied) : sFileResult{};
 }
 
-sFileResult FinishSave(const std::string& path, sFileResult written)
+sSaveTemporary CreateSaveTemporary(const std::string& path)
 {
-    const std::string temporary = TemporarySavePath(path);
+    sSaveTemporary temporary;
+    const uint32_t first = Platform().ProcessId();
+    for (uint32_t n = 0; n < kSaveTemporaryNames; ++n) {
+        temporary.Path = TemporarySavePath(path, first + n);
+        temporary.pFile = Platform().OpenFile(temporary.Path, "wbx");
+        if (temporary.pFile) {
+            temporary.Why = {};
+            return temporary;
+        }
+        temporary.Why = Platform().LastError();
+        if (temporary.Why.Error != eFileError::Exists) {
+            return temporary;
+        }
+    }
+    return temporary;
+}
+
+sFileResult FinishSave(const std::string& path, const std::string& temporary, sFileResult written)
+{
     sFileResult result = written.Ok() ? CheckSaveTarget(path) : written;
     if (result && !Platform().MoveFileTo(temporary, path, true)) {
         result = WhyNotReplaced(path);

@@ -22,7 +22,7 @@ eLoadResult LoadRecordFile(T& record, const std::string& path, const sReadOption
     return result;
 }
 
-// Writes the record to a temporary (TemporarySavePath) and moves it over
-// path once complete; a failed write leaves the old file as it was. Ok when
-// written, else why not.
+// Writes the record to a temporary of its own (CreateSaveTemporary) and
+// moves it over path once complete; a failed write leaves the old file as
+// it was. Ok when written, else why not.
 sFileResult SaveRecordFile(cRecordBase& record, const std::string& path);

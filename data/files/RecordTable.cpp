@@ -6,10 +6,14 @@ DataFilePtr OpenTableWrite(const std::string& path, sFileResult& why)
     if (!why) {
         return nullptr;
     }
-    return OpenDataWrite(TemporarySavePath(path), kDataVersion, why);
+    const sSaveTemporary temporary = CreateSaveTemporary(path);
+    why = temporary.Why;
+    return StartDataWrite(temporary.pFile, temporary.Path, kDataVersion);
 }
 
+// The data file is the save's own temporary and knows its path.
 sFileResult CloseTableWrite(DataFilePtr& file, const std::string& path)
 {
-    return FinishSave(path, CloseWrittenFile(file));
+    const std::string temporary = file ? file->Path() : std::string();
+    return FinishSave(path, temporary, CloseWrittenFile(file));
 }

@@ -108,14 +108,31 @@ bool SameBytes(const std::string& a, const std::string& b)
     return bSame;
 }
 
-enum class eBackup { NoFile, Made, Failed };
+enum class eBackup {
+    NoFile,  // nothing to copy
+    Made,
+    Failed,  // the copy stopped part way
+    Other,   // a backup was there already: another save's, left alone
+};
 
+// The copy is made new: a backup already in data\work (that of a save of
+// the same stage under way in another program, or one the start keeps) is
+// not taken, and this save goes on without one of its own, leaving that
+// one as it is.
 eBackup MakeBackup(const std::string& path, const std::string& backup)
 {
     if (backup.empty() || !Platform().PathExists(path)) {
         return eBackup::NoFile;
     }
-    return Platform().CopyFileTo(path, backup, true) ? eBackup::Made : eBackup::Failed;
+    if (Platform().CopyFileTo(path, backup, false)) {
+        return eBackup::Made;
+    }
+    if (Platform().LastError().Error != eFileError::Exists) {
+        return eBackup::Failed;
+    }
+    ReportLog("バックアップ %s がすでにあるので、%s の保存ではバックアップを作らずにそのまま残しました", backup.c_str(),
+              path.c_str());
+    return eBackup::Other;
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ std::string StageBackupPath(const std::string& path);
 // until the new one is written whole (the new file takes its place only
 // then, see SaveRecordFile). The backup goes once the save is done, and
 // also when the save failed, for the file then stays as it was; only a
-// backup that no longer matches the file is kept. A read-only file is
-// refused (CheckSaveTarget) before any backup is made. Ok when saved, else
-// why not.
+// backup that no longer matches the file is kept. A backup that is there
+// before the save (another save's) is not the save's: it is neither
+// replaced nor removed. A read-only file is refused (CheckSaveTarget)
+// before any backup is made. Ok when saved, else why not.
 sFileResult SaveStageOver(cStage& stage, const std::string& path);
 
 // At start-up: a backup in data\work whose stage is in one of the folders

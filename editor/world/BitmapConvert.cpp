@@ -5,6 +5,7 @@
 
 #include "framework/BmpLoad.h"
 #include "framework/BmpWrite.h"
+#include "framework/FileDialogAnswer.h"
 #include "framework/FormatString.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
@@ -66,27 +67,43 @@ bool ReadsBack(const std::string& path, const std::vector<uint8_t>& written)
            EncodeBmp(again.Image.View(), again.Colors) == written;
 }
 
-eConvertFileResult WriteThroughTemporary(const std::string& path, const std::vector<uint8_t>& bytes)
+// Whether the path is one the program can keep: its full form shorter than
+// the platform's path limit in the program's bytes.
+bool FitsPathLimit(const std::string& path)
 {
+    std::string full = path;
+    MakeAbsolutePath(full);
+    return FitOfPath(full, kPathBytes) == eAnswerFit::Fits;
+}
+
+// The output through a temporary of its own; why says what kept the
+// temporary from being made (OpenFailed).
+eConvertFileResult WriteThroughTemporary(const std::string& path, const std::vector<uint8_t>& bytes, sFileResult& why)
+{
+    if (!FitsPathLimit(path)) {
+        why = FileFailure(eFileError::PathTooLong);
+        return eConvertFileResult::OpenFailed;
+    }
     if (!CheckSaveTarget(path)) {
         return eConvertFileResult::ReadOnly;
     }
-    const std::string temporary = TemporarySavePath(path);
-    FILE* fp = Platform().OpenFile(temporary, "wb");
-    if (!fp) {
+    const sSaveTemporary temporary = CreateSaveTemporary(path);
+    if (!temporary.pFile) {
+        why = temporary.Why;
         return eConvertFileResult::OpenFailed;
     }
+    FILE* fp = temporary.pFile;
     const bool bWritten = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
     const bool bClosed = std::fclose(fp) == 0;
     eConvertFileResult result = eConvertFileResult::Converted;
     if (!bWritten || !bClosed) {
         result = eConvertFileResult::WriteFailed;
-    } else if (!ReadsBack(temporary, bytes)) {
+    } else if (!ReadsBack(temporary.Path, bytes)) {
         result = eConvertFileResult::ReadBackFailed;
     }
     const sFileResult written =
         result == eConvertFileResult::Converted ? sFileResult{} : FileFailure(eFileError::Other);
-    if (!FinishSave(path, written) && result == eConvertFileResult::Converted) {
+    if (!FinishSave(path, temporary.Path, written) && result == eConvertFileResult::Converted) {
         result = eConvertFileResult::PlaceFailed;
     }
     return result;
@@ -110,19 +127,30 @@ std::string InputReason(const sConvertFileOutcome& outcome, const std::string& i
     return Platform().IsFolder(inputPath) ? "ファイルではなくフォルダです。" : "ファイルを開けません。";
 }
 
-// Why the output was not written.
-std::string OutputReason(eConvertFileResult result, const std::string& outputPath)
+// Why no temporary could be made beside the output: a path too long is
+// told before anything else (the folder of one can't be looked at either).
+std::string OpenReason(const sFileResult& why, const std::string& outputPath)
 {
     std::string text;
     const std::string folder = FolderOf(outputPath);
-    switch (result) {
-    case eConvertFileResult::OpenFailed:
-        if (!folder.empty() && !Platform().IsFolder(folder)) {
-            FormatString(text, "出力先のフォルダ %s がありません。", folder.c_str());
-        } else {
-            text = "出力先のフォルダに一時ファイルを作れません。";
-        }
-        break;
+    if (why.Error == eFileError::PathTooLong) {
+        text = FileErrorReason(why);
+    } else if (!folder.empty() && !Platform().IsFolder(folder)) {
+        FormatString(text, "出力先のフォルダ %s がありません。", folder.c_str());
+    } else if (!why.Ok()) {
+        text = FileErrorReason(why);
+    } else {
+        text = "出力先のフォルダに一時ファイルを作れません。";
+    }
+    return text;
+}
+
+// Why the output was not written.
+std::string OutputReason(const sConvertFileOutcome& outcome, const std::string& outputPath)
+{
+    std::string text;
+    switch (outcome.Result) {
+    case eConvertFileResult::OpenFailed: text = OpenReason(outcome.Why, outputPath); break;
     case eConvertFileResult::WriteFailed: text = "一時ファイルを最後まで書き込めませんでした。"; break;
     case eConvertFileResult::ReadBackFailed: text = "書き込んだ一時ファイルを読み戻すと内容が違っていました。"; break;
     case eConvertFileResult::PlaceFailed:
@@ -223,7 +251,7 @@ sConvertFileOutcome ConvertBitmapFile(const std::string& outputPath, const std::
     case eConvertResult::Unsupported: file.Result = eConvertFileResult::Refused; return file;
     case eConvertResult::Converted: break;
     }
-    file.Result = WriteThroughTemporary(outputPath, output);
+    file.Result = WriteThroughTemporary(outputPath, output, file.Why);
     return file;
 }
 
@@ -239,13 +267,13 @@ std::string ConvertFailureText(const sConvertFileOutcome& outcome, const std::st
         break;
     case eConvertFileResult::NotEightBit: FormatString(text, "%s は256色ではありません！", inputPath.c_str()); break;
     case eConvertFileResult::OpenFailed:
-        FormatString(text, "%s のオープンに失敗！\n%s", outputPath.c_str(), OutputReason(outcome.Result, outputPath).c_str());
+        FormatString(text, "%s のオープンに失敗！\n%s", outputPath.c_str(), OutputReason(outcome, outputPath).c_str());
         break;
     case eConvertFileResult::WriteFailed:
     case eConvertFileResult::ReadBackFailed:
     case eConvertFileResult::PlaceFailed:
     case eConvertFileResult::ReadOnly:
-        FormatString(text, "%s の書き込みに失敗！\n%s", outputPath.c_str(), OutputReason(outcome.Result, outputPath).c_str());
+        FormatString(text, "%s の書き込みに失敗！\n%s", outputPath.c_str(), OutputReason(outcome, outputPath).c_str());
         break;
     }
     return text;

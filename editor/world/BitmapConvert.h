@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/BmpFile.h"
+#include "framework/FileError.h"
 
 struct sBitmapConvertOptions {
     bool bTransparent = false;  // the input's colour number Transparent becomes 0
@@ -61,7 +62,7 @@ enum class eConvertFileResult {
     LoadFailed,      // the input can't be opened or read whole
     Refused,         // the reader refuses the input: not a BMP, a form no reader shows, damaged
     NotEightBit,
-    OpenFailed,      // no temporary file can be made beside the output
+    OpenFailed,      // no temporary file can be made beside the output, or its path is too long
     WriteFailed,     // the temporary file was not written whole
     ReadBackFailed,  // the temporary file does not read back as it was written
     PlaceFailed,     // the converted file can't be put in the output's place
@@ -72,10 +73,13 @@ struct sConvertFileOutcome {
     eConvertFileResult Result = eConvertFileResult::LoadFailed;
     eBmpResult Bmp = eBmpResult::Ok;  // what the reader said of the input
     sBmpInfo Info;
+    sFileResult Why;  // OpenFailed: why no temporary could be made
 };
 
 // Reads the input whole (so that it may be the output too) and converts it.
-// The output is written to a temporary file beside it (TemporarySavePath),
+// An output whose full path is as long as the platform's path limit or
+// longer (FileDialogAnswer.h) is refused as too long. The output is
+// written to a temporary file of its own beside it (CreateSaveTemporary),
 // read back and checked, and only then put in the output's place: a
 // failure, and a read-only output, leave the output path (and so an input
 // converted over itself) and every other file as it was.

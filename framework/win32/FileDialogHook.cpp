@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include <cwchar>
+#include <new>
 #include <string>
 
 #include "framework/MessageBoxes.h"
@@ -14,7 +15,28 @@
 
 namespace {
 
-constexpr UINT_PTR kNameGuardId = 1;
+constexpr UINT_PTR kOkGuardId = 1;
+
+struct sOkGuard {
+    AnswerWeigh Weigh;
+    const void* pData;
+};
+
+LRESULT CALLBACK OkGuardProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
+{
+    const auto* pGuard = reinterpret_cast<const sOkGuard*>(data);
+    if (msg == WM_COMMAND && LOWORD(wParam) == IDOK) {
+        const eAnswerFit fit = pGuard->Weigh(hWnd, pGuard->pData);
+        if (fit != eAnswerFit::Fits) {
+            TellRefusal(hWnd, fit);
+            return 0;
+        }
+    } else if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(hWnd, OkGuardProc, id);
+        delete pGuard;
+    }
+    return DefSubclassProc(hWnd, msg, wParam, lParam);
+}
 
 std::wstring DialogText(HWND hDialog, UINT message)
 {
@@ -41,26 +63,17 @@ std::string ShownFolder(HWND hDialog)
     return current;
 }
 
-// The file dialog's window, its OK (the button, Enter, a double click on a
-// file all send it) weighed before the dialog takes it.
-LRESULT CALLBACK NameGuardProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data)
+// The name typed into a file dialog, joined as the dialog will join it,
+// against the room its caller has (an sNameRoom).
+eAnswerFit WeighTypedName(HWND hDialog, const void* pData)
 {
-    if (msg == WM_COMMAND && LOWORD(wParam) == IDOK && data) {
-        const auto& room = *reinterpret_cast<const sNameRoom*>(data);
-        sTypedAnswer answer;
-        answer.Folder = ShownFolder(hWnd);
-        answer.Typed = WideToCp932(DialogText(hWnd, CDM_GETSPEC));
-        answer.ExtensionBytes = room.ExtensionBytes;
-        answer.Room = room.Room;
-        const eAnswerFit fit = FitOfTypedAnswer(answer);
-        if (fit != eAnswerFit::Fits) {
-            TellRefusal(hWnd, fit);
-            return 0;
-        }
-    } else if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hWnd, NameGuardProc, id);
-    }
-    return DefSubclassProc(hWnd, msg, wParam, lParam);
+    const auto& room = *static_cast<const sNameRoom*>(pData);
+    sTypedAnswer answer;
+    answer.Folder = ShownFolder(hDialog);
+    answer.Typed = WideToCp932(DialogText(hDialog, CDM_GETSPEC));
+    answer.ExtensionBytes = room.ExtensionBytes;
+    answer.Room = room.Room;
+    return FitOfTypedAnswer(answer);
 }
 
 }  // namespace
@@ -72,7 +85,9 @@ UINT_PTR CALLBACK FileDialogHook(HWND hDlg, UINT msg, WPARAM, LPARAM lParam)
 {
     if (msg == WM_INITDIALOG) {
         const auto* pOfn = reinterpret_cast<const OPENFILENAMEW*>(lParam);
-        SetWindowSubclass(GetParent(hDlg), NameGuardProc, kNameGuardId, pOfn ? pOfn->lCustData : 0);
+        if (pOfn && pOfn->lCustData) {
+            GuardOk(GetParent(hDlg), WeighTypedName, reinterpret_cast<const void*>(pOfn->lCustData));
+        }
     } else if (msg == WM_NOTIFY) {
         const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
         if (code == CDN_INITDONE || code == CDN_FOLDERCHANGE) {
@@ -80,6 +95,15 @@ UINT_PTR CALLBACK FileDialogHook(HWND hDlg, UINT msg, WPARAM, LPARAM lParam)
         }
     }
     return 0;
+}
+
+void GuardOk(HWND hDialog, AnswerWeigh weigh, const void* pData)
+{
+    // The dialog's own check of what it returns stays where this fails.
+    sOkGuard* pGuard = new (std::nothrow) sOkGuard{weigh, pData};
+    if (pGuard && !SetWindowSubclass(hDialog, OkGuardProc, kOkGuardId, reinterpret_cast<DWORD_PTR>(pGuard))) {
+        delete pGuard;
+    }
 }
 
 void TellRefusal(HWND hOwner, eAnswerFit fit)

@@ -20,6 +20,16 @@ struct sNameRoom {
 
 UINT_PTR CALLBACK FileDialogHook(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// Weighs the answer a dialog holds, from the dialog and the data given
+// with it.
+using AnswerWeigh = eAnswerFit (*)(HWND hDialog, const void* pData);
+
+// Guards a dialog's OK (its button, Enter, a double click on a file all
+// send it): the answer is weighed before the dialog takes it, and one that
+// does not fit is refused with its reason (TellRefusal) while the dialog
+// stays for the user to change it. pData must outlive the dialog.
+void GuardOk(HWND hDialog, AnswerWeigh weigh, const void* pData);
+
 // The box that refuses an answer, owned by the dialog or its owner. It
 // shows while the display is in the state the file dialog itself needs (a
 // full-screen game holds it so around the dialog's call).

@@ -3,7 +3,9 @@
 #include <cderr.h>
 #include <commdlg.h>
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
+#include <shobjidl.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -218,12 +220,52 @@ void SplitAnswer(const std::wstring& buffer, std::string& first, std::vector<std
     }
 }
 
+// A folder the folder dialog has chosen: its path (empty where the system
+// gives none) and whether it is a folder of the file system at all.
+struct sChosenFolder {
+    std::wstring Path;
+    bool bFileSystem = false;
+};
+
+sChosenFolder ChosenFolderOf(PCIDLIST_ABSOLUTE pidl)
+{
+    sChosenFolder folder;
+    SHFILEINFOW info = {};
+    folder.bFileSystem = SHGetFileInfoW(reinterpret_cast<LPCWSTR>(pidl), 0, &info, sizeof info,
+                                        SHGFI_PIDL | SHGFI_ATTRIBUTES) != 0 &&
+                         (info.dwAttributes & SFGAO_FILESYSTEM) != 0;
+    PWSTR name = nullptr;
+    if (SUCCEEDED(SHGetNameFromIDList(pidl, SIGDN_FILESYSPATH, &name)) && name) {
+        folder.Path = name;
+        CoTaskMemFree(name);
+    }
+    return folder;
+}
+
+// Whether the program can keep the folder, as the file dialogs weigh their
+// answers: a path shorter than the platform's path limit in the program's
+// bytes. A folder of the file system whose path the system does not give
+// has none shorter than its own limit (Wine gives none longer); a folder
+// outside the file system has no path to weigh and is left to the dialog.
+eAnswerFit FitOfFolder(const sChosenFolder& folder)
+{
+    if (folder.Path.empty()) {
+        return folder.bFileSystem ? eAnswerFit::PathTooLong : eAnswerFit::Fits;
+    }
+    return FitOfPath(WideToCp932(folder.Path), kPathBytes);
+}
+
 // What the folder dialog's callback keeps: the folder to start at and the
 // folder the dialog has chosen last.
 struct sBrowseState {
     std::wstring Start;
-    std::wstring Chosen;
+    sChosenFolder Chosen;
 };
+
+eAnswerFit WeighChosenFolder(HWND, const void* pState)
+{
+    return FitOfFolder(static_cast<const sBrowseState*>(pState)->Chosen);
+}
 
 // The dialog finds the start folder by comparing each folder on its path,
 // as it read it first, with the same folder as it reads it again when it
@@ -236,7 +278,7 @@ constexpr int kSelectionTries = 5;
 
 void SelectStartFolder(HWND hWnd, sBrowseState& state)
 {
-    for (int i = 0; i < kSelectionTries && lstrcmpiW(state.Chosen.c_str(), state.Start.c_str()) != 0; ++i) {
+    for (int i = 0; i < kSelectionTries && lstrcmpiW(state.Chosen.Path.c_str(), state.Start.c_str()) != 0; ++i) {
         SendMessageW(hWnd, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(state.Start.c_str()));
     }
 }
@@ -246,17 +288,28 @@ int CALLBACK BrowseCallback(HWND hWnd, UINT message, LPARAM lParam, LPARAM lpDat
     auto& state = *reinterpret_cast<sBrowseState*>(lpData);
     if (message == BFFM_INITIALIZED) {
         ShowUnderscoresIn(hWnd);
+        GuardOk(hWnd, WeighChosenFolder, &state);
         if (!state.Start.empty()) {
             SelectStartFolder(hWnd, state);
         }
     } else if (message == BFFM_SELCHANGED) {
-        wchar_t path[MAX_PATH] = L"";
-        if (SHGetPathFromIDListW(reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam), path)) {
-            state.Chosen = path;
-            SendMessageW(hWnd, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(path));
-        }
+        state.Chosen = ChosenFolderOf(reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam));
+        SendMessageW(hWnd, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(state.Chosen.Path.c_str()));
     }
     return 0;
+}
+
+// Shows the folder dialog once: Answered with the folder chosen, or
+// Cancelled.
+eDialogEnd ShowFolderDialog(BROWSEINFOW& info, sChosenFolder& folder)
+{
+    PIDLIST_ABSOLUTE pidl = SHBrowseForFolderW(&info);
+    if (!pidl) {
+        return eDialogEnd::Cancelled;
+    }
+    folder = ChosenFolderOf(pidl);
+    CoTaskMemFree(pidl);
+    return eDialogEnd::Answered;
 }
 
 }  // namespace
@@ -346,16 +399,20 @@ int ChooseFolder(HWND hOwner, std::string& out, const std::string& startFolder, 
     info.lpfn = BrowseCallback;
     info.lParam = reinterpret_cast<LPARAM>(&state);
 
+    // The dialog's guard refuses a folder too long; one that came through
+    // all the same is refused as the file dialogs refuse theirs, and the
+    // dialog opens again.
     HRESULT hrCom = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    PIDLIST_ABSOLUTE pidl = SHBrowseForFolderW(&info);
+    sChosenFolder folder;
     int result = 0;
-    if (pidl) {
-        wchar_t path[MAX_PATH] = L"";
-        if (SHGetPathFromIDListW(pidl, path)) {
-            out = WideToCp932(path);
-            result = 1;
+    while (ShowFolderDialog(info, folder) == eDialogEnd::Answered) {
+        const eAnswerFit fit = FitOfFolder(folder);
+        if (fit == eAnswerFit::Fits) {
+            out = WideToCp932(folder.Path);
+            result = folder.Path.empty() ? 0 : 1;
+            break;
         }
-        CoTaskMemFree(pidl);
+        TellRefusal(hOwner, fit);
     }
     if (SUCCEEDED(hrCom)) {
         CoUninitialize();

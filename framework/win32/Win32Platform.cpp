@@ -1,5 +1,10 @@
 #include "framework/win32/Win32Platform.h"
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstring>
+
 #include "framework/win32/MessageBoxes.h"
 #include "framework/win32/WideText.h"
 
@@ -24,6 +29,38 @@ void NoteLongPath(const std::wstring& path)
     SetLastError(length >= MAX_PATH || longest > 255 ? ERROR_FILENAME_EXCED_RANGE : error);
 }
 
+// fopen's "x" as Windows has it (the C library here does not know it): the
+// file made with CREATE_NEW and its handle given to the C library. Others
+// may read it while it is written; none may write, rename or remove it. A
+// name that is there already, a folder's too, is told as such.
+FILE* CreateNewFile(const std::wstring& path)
+{
+    HANDLE hFile = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        NoteLongPath(path);
+        const DWORD error = GetLastError();
+        const bool bThere = error != ERROR_FILENAME_EXCED_RANGE &&
+                            GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+        SetLastError(bThere ? ERROR_FILE_EXISTS : error);
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(hFile), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(hFile);
+        DeleteFileW(path.c_str());
+        SetLastError(ERROR_TOO_MANY_OPEN_FILES);
+        return nullptr;
+    }
+    FILE* fp = _fdopen(fd, "wb");
+    if (!fp) {
+        _close(fd);
+        DeleteFileW(path.c_str());
+        SetLastError(ERROR_TOO_MANY_OPEN_FILES);
+    }
+    return fp;
+}
+
 }  // namespace
 
 void cWin32Platform::CloseMainWindow(bool bAtOnce)
@@ -44,6 +81,9 @@ void cWin32Platform::CloseMainWindow(bool bAtOnce)
 FILE* cWin32Platform::OpenFile(const std::string& path, const char* mode)
 {
     const std::wstring wide = Cp932ToWide(path);
+    if (std::strchr(mode, 'x')) {
+        return CreateNewFile(wide);
+    }
     FILE* fp = _wfopen(wide.c_str(), Cp932ToWide(mode).c_str());
     if (!fp) {
         NoteLongPath(wide);

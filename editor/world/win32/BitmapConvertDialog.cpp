@@ -109,11 +109,9 @@ void cBitmapConvertDialog::StoreOptions(bool bNumbers)
     for (const sNumberItem& item : kChecks) {
         config.*item.pValue = IsDlgButtonChecked(m_hWnd, item.Id) == BST_CHECKED ? 1 : 0;
     }
-    std::string folder = ItemText(m_hWnd, kIdConvertFolder);
-    if (folder.size() >= static_cast<size_t>(kFolderBytes)) {
-        folder.resize(kFolderBytes - 1);
-    }
-    config.m_strOutputFolder = folder;
+    // The folder is kept as the field shows it: a cut one would name another
+    // folder (or half a character). A conversion into a path too long says so.
+    config.m_strOutputFolder = ItemText(m_hWnd, kIdConvertFolder);
 }
 
 void cBitmapConvertDialog::UpdateEnabled()

@@ -9,6 +9,7 @@
 #include "data/files/RecordTable.h"
 #include "framework/Platform.h"
 #include "ProjectFolderFixture.h"
+#include "support/BlockedSave.h"
 #include "support/ByteBuilder.h"
 #include "support/TestFiles.h"
 
@@ -267,7 +268,8 @@ TEST_F(DatabaseTest, FailedWriteKeepsTheOldFile)
     cDatabase db;
     ASSERT_TRUE(db.Save());
     std::vector<uint8_t> before = ReadFileBytes(DatabaseDataPath(eDbTable::Sound));
-    ASSERT_TRUE(Platform().CreateFolder(TemporarySavePath("data\\database\\Sound.dat")));  // the write cannot start
+    cBlockedSave blocked("data\\database\\Sound.dat");
+    ASSERT_TRUE(blocked.IsBlocked());  // the write cannot start
     db.m_cgSound[1].m_strName = "new";
     EXPECT_FALSE(db.Save());
     EXPECT_EQ(before, ReadFileBytes(DatabaseDataPath(eDbTable::Sound)));

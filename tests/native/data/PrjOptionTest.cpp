@@ -9,6 +9,7 @@
 #include "data/records/PaletteEntry.h"
 #include "framework/Platform.h"
 #include "ProjectFolderFixture.h"
+#include "support/BlockedSave.h"
 #include "support/ByteBuilder.h"
 #include "support/TestFiles.h"
 
@@ -375,7 +376,8 @@ TEST_F(PrjOptionTest, FailedWriteKeepsTheOldFile)
     cPrjOption option;
     ASSERT_TRUE(SavePrjOption(option, kDataPath));
     const std::vector<uint8_t> before = ReadFileBytes(kDataPath);
-    ASSERT_TRUE(Platform().CreateFolder(TemporarySavePath("data\\PrjOption.dat")));
+    cBlockedSave blocked("data\\PrjOption.dat");
+    ASSERT_TRUE(blocked.IsBlocked());
     option.m_strGamePath = "new.exe";
     EXPECT_FALSE(SavePrjOption(option, kDataPath));
     EXPECT_EQ(before, ReadFileBytes(kDataPath));

@@ -85,6 +85,34 @@ TEST(SaveFailureWineTest, AReadOnlyFileIsNotReplaced)
     SetFileAttributesW(Cp932ToWide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// Two saves of one file at once, under one process id (as two Wine
+// sessions have alike ids): the second starts while the first writes, and
+// each ends in its turn. Both are told they saved, the file is the whole of
+// the one that ended last, and nothing is left beside it.
+TEST(SaveFailureWineTest, TwoSavesOfOneFileAtOnceEachLandWhole)
+{
+    cTempDir dir;
+    const std::string path = dir.File("Big.stg4_533");
+    sFileResult why;
+    DataFilePtr first = OpenTableWrite(path, why);
+    ASSERT_TRUE(first);
+    for (uint32_t i = 0; i < 10000; ++i) {
+        first->WriteU32(i);
+    }
+    DataFilePtr second = OpenTableWrite(path, why);
+    ASSERT_TRUE(second) << FileErrorReason(why);
+    second->WriteU32(7);
+    first->WriteU32(10000);
+    const sFileResult firstSaved = CloseTableWrite(first, path);
+    const sFileResult secondSaved = CloseTableWrite(second, path);
+    EXPECT_TRUE(firstSaved) << FileErrorReason(firstSaved);
+    EXPECT_TRUE(secondSaved) << FileErrorReason(secondSaved);
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    EXPECT_EQ(8u, bytes.size());
+    EXPECT_EQ(7, bytes.size() == 8 ? bytes[4] : -1);
+    EXPECT_EQ(std::vector<std::string>{"Big.stg4_533"}, FileNamesIn(dir.Path()));
+}
+
 // The temporaries of a stage, a stage palette and a replay stand beside
 // them, and each chooser's pattern finds the file alone, as the file system
 // matches it (long and short names).

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "support/LongPath.h"
 #include "support/TestFiles.h"
 #include "framework/FileList.h"
 #include "framework/PathText.h"
@@ -401,6 +402,40 @@ TEST_F(FileDialogTest, FolderDialogStartsAtTheGivenFolderInAFolderChangedSinceIt
     }
     ASSERT_EQ(1, result) << "the dialog showed a folder chosen";
     EXPECT_TRUE(SamePath(start, out)) << out;
+}
+
+// A folder whose path the system takes (fewer characters than its limit)
+// but the program can't keep (its bytes reach the limit, each full-width
+// character two): OK is refused with the file dialogs' reason, and the
+// dialog stays until it is cancelled.
+TEST_F(FileDialogTest, FolderDialogRefusesAFolderTooLongToKeep)
+{
+    const std::string deep = MakeFolderTooLongToKeep(m_Folder);
+    ASSERT_FALSE(deep.empty());
+    ASSERT_LT(Cp932ToWide(deep).size(), static_cast<size_t>(MAX_PATH));
+    std::string out = "old";
+    std::wstring told;
+    bool bPressed = false;
+    {
+        cDialogDriver driver([&](HWND hDialog) {
+            HWND hBox = FindWindowW(L"#32770", L"\u30A8\u30E9\u30FC");  // エラー
+            HWND hTree = FindWindowExW(hDialog, nullptr, L"SysTreeView32", nullptr);
+            if (hBox) {
+                wchar_t text[512] = L"";
+                GetDlgItemTextW(hBox, 0xFFFF, text, 512);
+                told = text;
+                PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+            } else if (!told.empty()) {
+                Cancel(hDialog);
+            } else if (!bPressed && hTree && SendMessageW(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0)) {
+                PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+                bPressed = true;
+            }
+        });
+        EXPECT_EQ(0, ChooseFolder(nullptr, out, deep, "フォルダの選択"));
+    }
+    EXPECT_EQ(kPathTooLong, WideToCp932(told));
+    EXPECT_TRUE(out.empty()) << out;
 }
 
 // The path arithmetic must give what the shell's own functions give.

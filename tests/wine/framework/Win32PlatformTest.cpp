@@ -84,6 +84,30 @@ TEST(Win32PlatformTest, TheReadOnlyAttributeMarksAFile)
     SetFileAttributesW(Cp932ToWide(marked).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// A file made new ("wbx"): a name already there, a file's or a folder's,
+// is refused as such and left as it was; a new one is made and written.
+TEST(Win32PlatformTest, AFileMadeNewTakesNoNameThatIsThere)
+{
+    cTempDir dir;
+    const std::string file = dir.File("表.tmp");
+    const std::string folder = dir.File("folder.tmp");
+    ASSERT_TRUE(WriteFileBytes(file, {1}));
+    ASSERT_TRUE(CreateDirectoryW(Cp932ToWide(folder).c_str(), nullptr));
+    for (const std::string& taken : {file, folder}) {
+        EXPECT_EQ(nullptr, Win32Platform().OpenFile(taken, "wbx")) << taken;
+        EXPECT_EQ(eFileError::Exists, Win32Platform().LastError().Error) << taken;
+    }
+    EXPECT_EQ(std::vector<uint8_t>{1}, ReadFileBytes(file));
+
+    const std::string fresh = dir.File("ソ.tmp");
+    FILE* fp = Win32Platform().OpenFile(fresh, "wbx");
+    ASSERT_NE(nullptr, fp);
+    EXPECT_EQ(nullptr, Win32Platform().OpenFile(fresh, "wbx"));  // also while it is written
+    EXPECT_EQ(1u, std::fwrite("\x02", 1, 1, fp));
+    EXPECT_EQ(0, std::fclose(fp));
+    EXPECT_EQ(std::vector<uint8_t>{2}, ReadFileBytes(fresh));
+}
+
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override

@@ -8,6 +8,7 @@
 #include "editor/stage/EditConfig.h"
 #include "editor/stage/EditorSettings.h"
 #include "framework/DataVersion.h"
+#include "support/BlockedSave.h"
 #include "support/ByteBuilder.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"
@@ -304,7 +305,8 @@ TEST_F(EditConfigTest, FailedWriteKeepsTheOldFile)
     cEditConfig config;
     ASSERT_TRUE(SaveRecordFile(config, Path()));
     const std::vector<uint8_t> before = ReadFileBytes(Path());
-    ASSERT_TRUE(m_Platform.CreateFolder(TemporarySavePath(Path())));  // the write cannot start
+    cBlockedSave blocked(Path());
+    ASSERT_TRUE(blocked.IsBlocked());  // the write cannot start
     config.m_strLastStage = "stg4\\x.stg4_533";
     EXPECT_FALSE(SaveRecordFile(config, Path()));
     EXPECT_EQ(before, ReadFileBytes(Path()));

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "editor/world/BitmapConvert.h"
 #include "framework/BmpLoad.h"
+#include "framework/FileDialogAnswer.h"
 #include "framework/Platform.h"
 #include "sample/PixelCanvas.h"
 #include "sample/SampleColors.h"
@@ -260,6 +262,48 @@ TEST_F(BitmapConvertTest, EveryRefusalNamesItsReason)
     EXPECT_EQ(nowhere + " のオープンに失敗！\n出力先のフォルダ " + folder + " がありません。",
               ConvertFailureText(ConvertFile(nowhere, good), good, nowhere));
     EXPECT_EQ("", ConvertFailureText(Outcome(eConvertFileResult::Converted), good, good));
+}
+
+// The test's scratch folder as the current folder, as the project folder
+// is the tool's.
+class cInFolder {
+public:
+    explicit cInFolder(const std::string& folder) : m_Old(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~cInFolder() { std::filesystem::current_path(m_Old); }
+
+private:
+    std::filesystem::path m_Old;
+};
+
+// An output folder that is there but whose outputs' full paths reach the
+// platform's path limit (counted in the program's bytes, a full-width
+// character two): the conversion says the path is too long and writes
+// nothing; one byte shorter, the picture is converted.
+TEST_F(BitmapConvertTest, AnOutputPathTooLongIsToldAsSuch)
+{
+    cTempDir dir;
+    cInFolder in(dir.Path());
+    ASSERT_TRUE(WriteFileBytes("a.bmp", Picture({7, 8})));
+    std::string current;
+    ASSERT_TRUE(Platform().CurrentFolder(current));
+    // The folder's name makes "<current>\<folder>\x.bmp" 260 bytes.
+    const size_t rest = kPathBytes - (current.size() + 1 + 6);
+    std::string folder;
+    while (folder.size() + 2 <= rest) {
+        folder += "表";
+    }
+    folder.append(rest - folder.size(), 'b');
+    ASSERT_TRUE(Platform().CreateFolder(folder));
+    const std::string tooLong = folder + "\\x.bmp";
+
+    const sConvertFileOutcome outcome = ConvertFile(tooLong, "a.bmp");
+    EXPECT_EQ(eConvertFileResult::OpenFailed, outcome.Result);
+    EXPECT_EQ(tooLong + " のオープンに失敗！\nパスが長すぎます。", ConvertFailureText(outcome, "a.bmp", tooLong));
+    EXPECT_TRUE(FileNamesIn(folder).empty());
+    EXPECT_EQ(eConvertFileResult::Converted, ConvertFile(folder + "\\.bmp", "a.bmp").Result);
 }
 
 // A damaged input converted over itself stays as it was.

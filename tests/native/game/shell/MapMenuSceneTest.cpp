@@ -8,6 +8,7 @@
 
 #include "game/shell/MapMenuScene.h"
 #include "game/shell/StorySlots.h"
+#include "support/BlockedSave.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ TEST_F(MapMenuSceneTest, SavingToASlotWritesItsFileAndRemembersIt)
 // the progress keeps no slot it was not saved to.
 TEST_F(MapMenuSceneTest, AFailedSaveIsToldAndTheSlotStaysAsItWas)
 {
-    std::filesystem::create_directory(TemporarySavePath("user_data/story/Story01.dat"));
+    cBlockedSave blocked("user_data/story/Story01.dat");
+    ASSERT_TRUE(blocked.IsBlocked());
     cMapMenuScene scene(m_Manager);
     Show(scene);
     Open(scene, 0);

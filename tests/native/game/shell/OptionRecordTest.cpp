@@ -8,6 +8,7 @@
 #include "data/files/RecordTable.h"
 #include "game/shell/OptionRecord.h"
 #include "native/data/RecordFixture.h"
+#include "support/BlockedSave.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ TEST_F(OptionRecordTest, ADamagedFileKeepsTheOptionsAndAFailedWriteTheFile)
 
     ASSERT_TRUE(SaveOptions(options, Path()));
     const std::vector<uint8_t> before = ReadFileBytes(Path());
-    std::filesystem::create_directory(TemporarySavePath(Path()));
+    cBlockedSave blocked(Path());
+    ASSERT_TRUE(blocked.IsBlocked());
     options.m_nSeVolume = 9;
     EXPECT_FALSE(SaveOptions(options, Path()));
     EXPECT_EQ(before, ReadFileBytes(Path()));

@@ -7,6 +7,7 @@
 #include "SceneFixture.h"
 
 #include "game/shell/OptionsScene.h"
+#include "support/BlockedSave.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST_F(OptionsSceneTest, LeavingWritesTheFileAndRestartsTheMusicAsSet)
 
 TEST_F(OptionsSceneTest, AFailedWriteIsTold)
 {
-    std::filesystem::create_directory(TemporarySavePath("user_data/Option.dat"));
+    cBlockedSave blocked("user_data/Option.dat");
+    ASSERT_TRUE(blocked.IsBlocked());
     cOptionsScene scene(m_Manager);
     Show(scene);
     Press(scene, 0, kKeyCancel);

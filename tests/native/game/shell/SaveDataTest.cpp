@@ -13,6 +13,7 @@
 #include "framework/DataFile.h"
 #include "game/shell/SaveData.h"
 #include "native/data/RecordFixture.h"
+#include "support/BlockedSave.h"
 
 namespace {
 
@@ -258,7 +259,8 @@ TEST_F(SaveDataTest, AFailedWriteLeavesTheOldFileWhole)
     save.m_nLives = 3;
     ASSERT_TRUE(save.SaveFile(Path()));
     const std::vector<uint8_t> before = ReadFileBytes(Path());
-    std::filesystem::create_directory(TemporarySavePath(Path()));
+    cBlockedSave blocked(Path());
+    ASSERT_TRUE(blocked.IsBlocked());
     save.m_nLives = 9;
     EXPECT_FALSE(save.SaveFile(Path()));
     EXPECT_EQ(before, ReadFileBytes(Path()));

@@ -22,6 +22,7 @@
 #include "editor/world/SystemRules.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleProject.h"
+#include "support/BlockedSave.h"
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
@@ -417,9 +418,9 @@ class BlockedSaveTest : public SettingsSessionTest, public ::testing::WithParamI
 TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
 {
     const sBlockedSave& c = GetParam();
-    // The temporary the editor writes bears its process id.
-    const std::string blocker = TemporarySavePath(File(c.File), m_Editor.ProcessId());
-    ASSERT_TRUE(CreateDirectoryA(blocker.c_str(), nullptr));
+    // The temporaries the editor writes bear numbers from its process id on.
+    cBlockedSave blocked(File(c.File), m_Editor.ProcessId());
+    ASSERT_TRUE(blocked.IsBlocked());
     const std::vector<uint8_t> before = ReadFileBytes(File(c.File));
     HWND hSheet = Open(c.Command, c.Caption);
     ASSERT_TRUE(hSheet);
@@ -442,7 +443,7 @@ TEST_P(BlockedSaveTest, IsReportedAndTheEditsStay)
     EXPECT_NE(bTicked, IsTicked(hPage, id));
     EXPECT_EQ(before, ReadFileBytes(File(c.File)));
 
-    ASSERT_TRUE(RemoveDirectoryA(blocker.c_str()));
+    ASSERT_TRUE(blocked.Lift());
     PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
     ASSERT_TRUE(WaitClosed(hSheet));
     EXPECT_TRUE(WaitUntil([&] { return ReadFileBytes(File(c.File)) != before; }));

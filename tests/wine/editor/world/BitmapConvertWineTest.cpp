@@ -21,9 +21,11 @@
 #include "editor/world/win32/BitmapConvertDialog.h"
 #include "framework/BmpFile.h"
 #include "framework/GdiPalette.h"
+#include "framework/PathText.h"
 #include "sample/PixelCanvas.h"
 #include "sample/SampleColors.h"
 #include "support/BmpBuilder.h"
+#include "support/LongPath.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "wine/editor/database/BundledProject.h"
@@ -181,6 +183,44 @@ TEST_F(BitmapConvertTest, EscapeClosesTheTool)
     RunBitmapConvertTool(nullptr, m_Editor.Parts());
     ASSERT_TRUE(tool.Join());
     EXPECT_TRUE(bClosed);
+}
+
+// An output folder that is there, its name in the field longer than the
+// path limit in the program's bytes (each full-width character two): it is
+// kept whole, and the conversion into it says the path is too long and
+// writes nothing, there or in the folders above.
+TEST_F(BitmapConvertTest, AnOutputFolderTooLongIsKeptWholeAndToldAsTooLong)
+{
+    const std::string out = "bmp\\out";
+    const std::vector<std::string> before = FileNamesIn(out);
+    const std::string folder = MakeFolderTooLongToKeep(out);
+    ASSERT_FALSE(folder.empty());
+    std::string told;
+    cWindowWatcher tool("ビットマップ変換ツール", [&](HWND hDlg) {
+        PostMessageW(hDlg, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({Absolute("bmp\\in\\a.bmp")})), 0);
+        Sleep(300);
+        SetDlgItemString(hDlg, kIdConvertFolder, folder);
+        ClickButton(hDlg, kIdConvertRun);
+        if (HWND hBox = WaitForWindow("エラー", 10000)) {
+            const std::vector<std::string> texts = StaticTexts(hBox);
+            told = texts.empty() ? std::string() : texts.back();
+            PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        }
+        if (HWND hBox = WaitForWindow("変換完了！", 10000)) {
+            PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        }
+        Sleep(300);
+        PostMessageW(hDlg, WM_CLOSE, 0, 0);
+    });
+    RunBitmapConvertTool(nullptr, m_Editor.Parts());
+    ASSERT_TRUE(tool.Join());
+
+    EXPECT_EQ(folder + "\\a.bmp のオープンに失敗！\nパスが長すぎます。", told);
+    EXPECT_EQ(folder, m_Editor.Config().m_strOutputFolder);
+    EXPECT_EQ(before, FileNamesIn(out));
+    for (std::string level = folder; level.size() > out.size(); level.resize(FindLastSeparator(level))) {
+        EXPECT_TRUE(FileNamesIn(level).empty()) << level;
+    }
 }
 
 // An RLE8 picture with a version 5 header is converted, leaving the user's

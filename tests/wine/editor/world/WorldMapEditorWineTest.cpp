@@ -25,6 +25,7 @@
 #include "framework/PixelImage.h"
 #include "framework/WindowLayout.h"
 #include "wine/editor/database/BundledProject.h"
+#include "support/BlockedSave.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/ListInstanceCheck.h"
 
@@ -249,8 +250,8 @@ TEST_F(WorldMapEditorTest, EventsArePlacedEditedAndTheMapResized)
 
 TEST_F(WorldMapEditorTest, FailedSaveIsReportedAndClosingKeepsTheEdits)
 {
-    const std::string blocker = TemporarySavePath(ProjectPaths[kPathWorldMap]);
-    ASSERT_TRUE(std::filesystem::create_directory(blocker));
+    cBlockedSave blocked(ProjectPaths[kPathWorldMap]);
+    ASSERT_TRUE(blocked.IsBlocked());
     Open();
     ClickCell(0, 0);
     const int32_t painted = Map().ChipAt(0, 0);
@@ -273,7 +274,7 @@ TEST_F(WorldMapEditorTest, FailedSaveIsReportedAndClosingKeepsTheEdits)
     EXPECT_EQ(edited, Map().ChipAt(0, 0));
     EXPECT_EQ(0, m_Notices.Reactivated);
 
-    std::filesystem::remove(blocker);
+    ASSERT_TRUE(blocked.Lift());
     cWindowWatcher drop("保存確認", [](HWND hBox) { PostMessageW(hBox, WM_COMMAND, IDNO, 0); });
     PostMessageW(m_pEditor->m_hWnd, WM_CLOSE, 0, 0);
     Loop();
