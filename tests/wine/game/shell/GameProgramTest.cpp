@@ -283,10 +283,21 @@ protected:
     bool OpenFromTitle(int row, const char* caption, const std::string& file)
     {
         if (!ToTitleRow(m_Walk, row)) {
+            m_Walk.Keep("title_row_not_reached");
+            ADD_FAILURE() << "the title's row " << row << " not reached";
             return false;
         }
         HWND hDialog = TapForBox(m_Walk, m_Game, 'Z', caption);
-        return hDialog && SetFileName(hDialog, file) && ConfirmDialog(m_Walk, hDialog);
+        if (!hDialog || !SetFileName(hDialog, file)) {
+            ADD_FAILURE() << "no dialog " << caption;
+            return false;
+        }
+        if (!ConfirmDialog(m_Walk, hDialog)) {
+            m_Walk.Keep("dialog_stayed");
+            ADD_FAILURE() << "the dialog stayed";
+            return false;
+        }
+        return true;
     }
     static bool SetFileName(HWND hDialog, const std::string& file)
     {

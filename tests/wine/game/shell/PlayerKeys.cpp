@@ -390,7 +390,8 @@ bool ConfirmDialog(cWalk& walk, HWND hDialog)
         Release(VK_RETURN);
         walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hDialog); }, 3000);
     }
-    return !IsWindow(hDialog);
+    // A press taken may close the dialog later on a loaded machine.
+    return walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hDialog); }, 30000);
 }
 
 // Taps the key until the game's box of that caption opens; null when it
