@@ -269,6 +269,45 @@ HWND OpenBasicPage(cEditorProcess& editor, HWND hEditor, HWND& hSheet)
     return hSheet ? reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) : nullptr;
 }
 
+// The stage settings sheet looked through page by page (its background
+// layer opened in the layer dialog) and the stage options, each closed with
+// OK with no edit, then the stage saved: once the editor has ended, the
+// project's files keep every byte.
+TEST_F(StageDialogsTest, OkWithoutAnEditChangesNoByteOfTheProject)
+{
+    const auto before = FolderFiles(m_Dir.File("data"));
+    cEditorProcess editor;
+    HWND hEditor = StartEditor(editor);
+    ASSERT_TRUE(hEditor);
+    HWND hSheet = nullptr;
+    HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
+    ASSERT_TRUE(hPage);
+    // The bundled stage has one background layer, the current one.
+    PostClick(hPage, kIdStageBackEdit);
+    HWND hLayer = editor.WaitForBox("背景");
+    ASSERT_TRUE(hLayer);
+    PostClick(hLayer, kIdOkButton);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
+    HWND hTabs = reinterpret_cast<HWND>(SendWithTimeout(hSheet, PSM_GETTABCONTROL, 0, 0));
+    const int pages = static_cast<int>(SendWithTimeout(hTabs, TCM_GETITEMCOUNT, 0, 0));
+    EXPECT_EQ(3, pages);
+    for (int page = 0; page < pages; ++page) {
+        SendWithTimeout(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
+    }
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
+
+    PostMessageW(hEditor, WM_COMMAND, kMenuStageOptions, 0);
+    HWND hDialog = editor.WaitForBox("ステージオプション");
+    ASSERT_TRUE(hDialog);
+    ClickButton(hDialog, kIdOkButton);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hDialog) && IsWindowEnabled(hEditor); }));
+    PostMessageW(hEditor, WM_COMMAND, kMenuSave, 0);
+    CloseEditor(editor);
+    EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(before, FolderFiles(m_Dir.File("data"))));
+}
+
 // The background list of the basic page: the first layer edited in the
 // layer dialog (filled with colour 100), a layer inserted; applied, saved,
 // and shown so when the sheet opens again.
