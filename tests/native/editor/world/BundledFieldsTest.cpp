@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "data/files/ProjectPaths.h"
 #include "editor/database/DbAnimeRules.h"
 #include "editor/database/DbEffectRules.h"
 #include "editor/database/DbFileRules.h"

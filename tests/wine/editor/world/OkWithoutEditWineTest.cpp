@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "editor/world/PrjOptionRules.h"
 #include "editor/world/SystemRules.h"
 #include "editor/world/WorldIds.h"
 #include "editor/world/win32/PrjOptionSheet.h"
