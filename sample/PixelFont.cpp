@@ -108,7 +108,8 @@ int32_t TextWidth(const std::string& text, const sTextStyle& style)
 void DrawText(cPixelCanvas& canvas, int32_t x, int32_t y, const std::string& text, const sTextStyle& style)
 {
     if (style.Shadow != kTransparent) {
-        DrawGlyphs(canvas, x + style.Scale, y + style.Scale, text, style.Shadow, style);
+        const int32_t offset = style.ShadowOffset < 0 ? style.Scale : style.ShadowOffset;
+        DrawGlyphs(canvas, x + offset, y + offset, text, style.Shadow, style);
     }
     DrawGlyphs(canvas, x, y, text, style.Color, style);
 }

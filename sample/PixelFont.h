@@ -10,8 +10,9 @@
 struct sTextStyle {
     uint8_t Color;
     int32_t Scale = 1;      // each font pixel becomes scale x scale
-    uint8_t Shadow = kTransparent;  // drawn one scaled pixel down and right, when set
+    uint8_t Shadow = kTransparent;  // drawn down and right, when set
     int32_t Gap = -1;       // pixels between characters; -1: one font pixel
+    int32_t ShadowOffset = -1;  // pixels down and right; -1: one font pixel
 };
 
 constexpr int32_t kGlyphWidth = 5;

@@ -47,11 +47,28 @@ void SetFrames(cDbAnime& anime, std::initializer_list<std::pair<int32_t, int32_t
     }
 }
 
+// The editor previews an animation on a picture of the character sheet,
+// numbered from 1: the hero's.
+void ShowOnTheHero(cDbAnime& anime)
+{
+    anime.m_nSampleKind = kSampleChara;
+    anime.m_nSampleNo = kCharaHero;
+}
+
+// A set's four animations share the set's sample graphic.
+void ShowOnTheHero(cDbAnimeSet& set)
+{
+    for (cDbAnime& anime : set.m_cgPattern) {
+        ShowOnTheHero(anime);
+    }
+}
+
 // Standing, moving while standing, flying, moving while flying.
 cDbAnimeSet WalkingSet()
 {
     cDbAnimeSet set;
     set.m_strName = "歩く";
+    ShowOnTheHero(set);
     SetFrames(set.m_cgPattern[0], {{kFrameStand, 10}});
     SetFrames(set.m_cgPattern[1], {{kFrameStepA, 1}, {kFrameStepB, 1}});
     SetFrames(set.m_cgPattern[2], {{kFrameAir, 10}});
@@ -63,8 +80,7 @@ cDbAnime JumpAnime()
 {
     cDbAnime anime;
     anime.m_strName = "ジャンプ";
-    anime.m_nSampleKind = 1;
-    anime.m_nSampleNo = kCharaHero;
+    ShowOnTheHero(anime);
     SetFrames(anime, {{kFrameAir, 5}});
     return anime;
 }
@@ -83,14 +99,16 @@ cDbEffect SparkEffect()
     return effect;
 }
 
-// A character effect of a kind with that kind's default parameters.
-cDbCharaEffect CharaEffect(const char* name, int32_t kind)
+// A character or screen effect of a kind with that kind's default
+// parameters.
+template <class Row>
+Row KindEffect(const char* name, int32_t kind, const cEffectKindTable& kinds)
 {
-    cDbCharaEffect effect;
+    Row effect;
     effect.m_strName = name;
     effect.m_nKind = kind;
     for (int32_t p = 0; p < kEffectParamCount; ++p) {
-        effect.m_nnParam[p] = CharaEffectKinds.Param(kind, p).Default;
+        effect.m_nnParam[p] = kinds.Param(kind, p).Default;
     }
     return effect;
 }
@@ -107,12 +125,17 @@ Row FileRow(const char* name, const char* path)
 cDatabase SampleDatabase()
 {
     cDatabase db;
+    // The factory rows the sample keeps hold values the editor's fields
+    // take, so that looking at them in the editor changes nothing.
+    ShowOnTheHero(db.m_cgAnimeSet[kAnimeSetPlain]);
+    ShowOnTheHero(db.m_cgAnime[kAnimeActionA]);
     db.m_cgAnimeSet.push_back(WalkingSet());
     db.m_cgAnime.push_back(JumpAnime());
     db.m_cgEffect[kEffectNone].m_strName = "なし";
     db.m_cgEffect.resize(kEffectSpark);
     db.m_cgEffect.push_back(SparkEffect());
-    db.m_cgCharaEffect[kCharaEffectBurst] = CharaEffect("破裂", 1);
+    db.m_cgCharaEffect[kCharaEffectBurst] = KindEffect<cDbCharaEffect>("破裂", 1, CharaEffectKinds);
+    db.m_cgScrEffect[kScrEffectMove] = KindEffect<cDbScrEffect>("", 1, ScrEffectKinds);
     db.m_cgPicture.resize(kPictureSign);
     db.m_cgPicture.push_back(FileRow<cDbPicture>("看板", kSignPicture));
     db.m_cgSound.clear();

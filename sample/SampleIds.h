@@ -16,6 +16,8 @@ enum eSampleAnime : int16_t { kAnimeNone = 0, kAnimeActionA = 1, kAnimeJump = 2,
 enum eSampleEffect : int16_t { kEffectNone = 0, kEffectSpark = 1, kSampleEffectRows };
 // The character-effect table is the factory one: row 1 bursts.
 enum eSampleCharaEffect : int16_t { kCharaEffectNone = 0, kCharaEffectBurst = 1 };
+// So is the screen-effect table: row 1 moves the screen.
+enum eSampleScrEffect : int16_t { kScrEffectNone = 0, kScrEffectMove = 1 };
 enum eSamplePicture : int16_t { kPictureNone = 0, kPictureSign = 1 };
 enum eSampleSound : int16_t {
     kSoundNone = 0, kSoundJump, kSoundShot, kSoundHeal, kSoundCoin, kSoundEnemyShot, kSampleSoundRows,

@@ -100,7 +100,7 @@ void WriteSampleFiles(cSampleOutput& out, const cDatabase& database)
     for (sSampleStage& stage : SampleStages(records.Palette, records.Option, context)) {
         SaveStage(out, stage.Stage, stage.Path);
     }
-    cStage newStage;
+    cStage newStage = SampleTemplateStage();
     SaveStage(out, newStage, std::string("data\\stg4\\") + kTemplateStage);
     cEditConfig config = SampleEditConfig();
     out.Check(SaveRecordFile(config, out.Path(ProjectPaths[kPathEditConfig])), ProjectPaths[kPathEditConfig]);

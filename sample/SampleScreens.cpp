@@ -65,20 +65,28 @@ cPixelCanvas GameModePicture()
     return canvas;
 }
 
-// The banners of play and two rows of 32 x 32 digits (area numbers at
-// y 128, the time limit at y 160).
+// The banners of play and two rows of 32 x 32 digits (the area number's at
+// y 128, the time limit's at y 160), each whole in the cell play shows it
+// from, shadow and all, with a clear row above and below each digit; READY
+// and GAME OVER are drawn smaller to fit their narrower cells.
 cPixelCanvas WordPicture()
 {
+    constexpr int32_t kCell = 32;
+    const sTextStyle small{kBannerStyle.Color, 2, kBannerStyle.Shadow};
+    const int32_t smallTop = (kCell - (kGlyphHeight + 1) * small.Scale) / 2;
     cPixelCanvas canvas(320, 192);
     DrawText(canvas, 128 - 8 - TextWidth("STAGE", kBannerStyle), 4, "STAGE", kBannerStyle);
-    DrawText(canvas, 160, 4, "READY", kBannerStyle);
+    DrawTextCentred(canvas, 160 + 80 / 2, smallTop, "READY", small);
     DrawText(canvas, 16, 36, "REPLAY", kBannerStyle);
     DrawText(canvas, 16, 68, "CLEAR!", kBannerStyle);
-    DrawText(canvas, 0, 100, "GAME OVER", kBannerStyle);
+    DrawTextCentred(canvas, 144 / 2, 3 * kCell + smallTop, "GAME OVER", small);
+    // 28 rows of digit and 2 of shadow below them.
+    const sTextStyle area{Shade(kYellow, 12), 4, Shade(kOrange, 4), -1, 2};
+    const sTextStyle time{Shade(kGrey, 15), 4, Shade(kGrey, 3), -1, 2};
     for (int32_t d = 0; d < 10; ++d) {
         const std::string digit(1, static_cast<char>('0' + d));
-        DrawText(canvas, d * 32 + 6, 129, digit, {Shade(kYellow, 12), 4, Shade(kOrange, 4)});
-        DrawText(canvas, d * 32 + 6, 161, digit, {Shade(kGrey, 15), 4, Shade(kGrey, 3)});
+        DrawText(canvas, d * kCell + 6, 4 * kCell + 1, digit, area);
+        DrawText(canvas, d * kCell + 6, 5 * kCell + 1, digit, time);
     }
     return canvas;
 }

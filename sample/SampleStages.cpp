@@ -124,12 +124,24 @@ void Place(cStage& stage, int32_t x, int32_t y, const sSymbol& symbol, const cPa
     }
 }
 
+// The scroll limits a stage does not use lie at its own edges, values the
+// editor's fields for them take (a new stage's 0 lies below the ranges of
+// the right and bottom ones).
+void LimitsAtTheEdges(cStage& stage)
+{
+    stage.m_LimitLeft = 0;
+    stage.m_LimitRight = stage.m_Width - 1;
+    stage.m_LimitTop = 0;
+    stage.m_LimitBottom = stage.m_Height - 1;
+}
+
 cStage BuildStage(const sStageMap& map, const cPalette& common, const cPrjOption& option,
                   const cProjectContext& context)
 {
     cStage stage;
     stage.m_Name = map.Name;
     stage.SetSize(static_cast<int32_t>(std::strlen(map.Rows[0])), kStageHeight, 0, 0);
+    LimitsAtTheEdges(stage);
     for (int32_t y = 0; y < kStageHeight; ++y) {
         for (int32_t x = 0; map.Rows[y][x] != '\0' && x < stage.m_Width; ++x) {
             if (const sSymbol* pSymbol = FindSymbol(map.Rows[y][x])) {
@@ -153,6 +165,13 @@ cStage BuildStage(const sStageMap& map, const cPalette& common, const cPrjOption
 }
 
 }  // namespace
+
+cStage SampleTemplateStage()
+{
+    cStage stage;
+    LimitsAtTheEdges(stage);
+    return stage;
+}
 
 std::vector<sSampleStage> SampleStages(const cPalette& common, const cPrjOption& option,
                                        const cProjectContext& context)

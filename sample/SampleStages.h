@@ -15,6 +15,9 @@ struct sSampleStage {
     cStage Stage;
 };
 
+// The template of the project's new stages: a new stage.
+cStage SampleTemplateStage();
+
 // The world's two areas, and the same two as challenge world 1.
 std::vector<sSampleStage> SampleStages(const cPalette& common, const cPrjOption& option,
                                        const cProjectContext& context);

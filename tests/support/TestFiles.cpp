@@ -92,6 +92,65 @@ std::vector<std::string> FileNamesIn(const std::string& folder)
     return names;
 }
 
+std::map<std::string, std::vector<uint8_t>> FolderFiles(const std::string& folder)
+{
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), folder).generic_string()] = ReadFileBytes(entry.path().string());
+        }
+    }
+    return files;
+}
+
+namespace {
+
+std::string HexByte(uint8_t b)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", b);
+    return text;
+}
+
+// The first difference of two contents; empty when they are alike.
+std::string FirstDifference(const std::vector<uint8_t>& was, const std::vector<uint8_t>& is)
+{
+    const size_t common = std::min(was.size(), is.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (was[i] != is[i]) {
+            char offset[24];
+            std::snprintf(offset, sizeof offset, "0x%zX", i);
+            return std::string("byte ") + offset + " was " + HexByte(was[i]) + ", is " + HexByte(is[i]);
+        }
+    }
+    if (was.size() != is.size()) {
+        return std::to_string(is.size()) + " bytes, was " + std::to_string(was.size());
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> ChangedFiles(const std::map<std::string, std::vector<uint8_t>>& before,
+                                      const std::map<std::string, std::vector<uint8_t>>& after)
+{
+    std::vector<std::string> lines;
+    for (const auto& [path, bytes] : before) {
+        auto it = after.find(path);
+        if (it == after.end()) {
+            lines.push_back(path + ": gone");
+        } else if (std::string how = FirstDifference(bytes, it->second); !how.empty()) {
+            lines.push_back(path + ": " + how);
+        }
+    }
+    for (const auto& [path, bytes] : after) {
+        if (!before.count(path)) {
+            lines.push_back(path + ": new");
+        }
+    }
+    return lines;
+}
+
 std::string ReadFileText(const std::string& path)
 {
     std::vector<uint8_t> bytes = ReadFileBytes(path);

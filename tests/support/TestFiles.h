@@ -3,6 +3,7 @@
 // strings (CP932) usable with the platform layer.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,13 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool MarkReadOnly(const std::string& path, bool bReadOnly = true);
 // The names of the files (not the folders) in a folder, sorted.
 std::vector<std::string> FileNamesIn(const std::string& folder);
+// Every file under a folder (host path), by its path relative to it with
+// '/' separators, with its bytes.
+std::map<std::string, std::vector<uint8_t>> FolderFiles(const std::string& folder);
+// How the files of a folder differ between two looks, a line a file:
+// "database/AnimeSet.dat: byte 0x28 was 0x00, is 0x01", "...: new",
+// "...: gone", "...: 120 bytes, was 118".
+std::vector<std::string> ChangedFiles(const std::map<std::string, std::vector<uint8_t>>& before,
+                                      const std::map<std::string, std::vector<uint8_t>>& after);
 std::string ReadFileText(const std::string& path);
 std::vector<std::string> ReadLines(const std::string& path);

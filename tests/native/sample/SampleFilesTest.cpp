@@ -5,8 +5,11 @@
 
 #include "SampleFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "data/database/DbFileRows.h"
 #include "data/files/RecordTable.h"
@@ -105,6 +108,86 @@ TEST_F(SampleFilesTest, PalettePictureHoldsEachColourOnceWithTransparentFirst)
     for (int32_t i = 1; i < 256; ++i) {
         const bool bBlack = colors[i].Red == 0 && colors[i].Green == 0 && colors[i].Blue == 0;
         EXPECT_FALSE(bBlack) << i;
+    }
+}
+
+struct sWordCell {
+    int32_t X, Y, W, H;
+
+    bool Holds(int32_t left, int32_t top, int32_t right, int32_t bottom) const
+    {
+        return left >= X && top >= Y && right < X + W && bottom < Y + H;
+    }
+};
+
+// The cells play takes from Word.bmp: the banners STAGE, READY, REPLAY,
+// CLEAR and GAME OVER, and the digits of the area number (y 128) and of
+// the time limit (y 160).
+std::vector<sWordCell> WordCells()
+{
+    std::vector<sWordCell> cells = {{0, 0, 128, 32}, {160, 0, 80, 32}, {0, 32, 128, 32}, {0, 64, 128, 32},
+                                {0, 96, 144, 32}};
+    for (int32_t digit = 0; digit < 10; ++digit) {
+        cells.push_back({digit * 32, 128, 32, 32});
+        cells.push_back({digit * 32, 160, 32, 32});
+    }
+    return cells;
+}
+
+// The bounds of each patch of drawn (not transparent) pixels, pixels that
+// touch (diagonals too) making one patch.
+std::vector<sWordCell> DrawnPatches(const cPixelImage& image)
+{
+    const int32_t width = image.Width();
+    const int32_t height = image.Height();
+    std::vector<bool> seen(static_cast<size_t>(width * height));
+    std::vector<sWordCell> patches;
+    for (int32_t y0 = 0; y0 < height; ++y0) {
+        for (int32_t x0 = 0; x0 < width; ++x0) {
+            if (seen[static_cast<size_t>(y0 * width + x0)] || image.Pixel(x0, y0) == 0) {
+                continue;
+            }
+            int32_t left = x0, top = y0, right = x0, bottom = y0;
+            std::vector<std::pair<int32_t, int32_t>> open = {{x0, y0}};
+            seen[static_cast<size_t>(y0 * width + x0)] = true;
+            while (!open.empty()) {
+                const auto [x, y] = open.back();
+                open.pop_back();
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                for (int32_t ny = std::max(0, y - 1); ny <= std::min(height - 1, y + 1); ++ny) {
+                    for (int32_t nx = std::max(0, x - 1); nx <= std::min(width - 1, x + 1); ++nx) {
+                        const size_t at = static_cast<size_t>(ny * width + nx);
+                        if (!seen[at] && image.Pixel(nx, ny) != 0) {
+                            seen[at] = true;
+                            open.push_back({nx, ny});
+                        }
+                    }
+                }
+            }
+            patches.push_back({left, top, right - left + 1, bottom - top + 1});
+        }
+    }
+    return patches;
+}
+
+// Each letter and digit with its shadow lies whole in the cell play shows
+// it from: nothing of it is cut off there or shows in another cell.
+TEST_F(SampleFilesTest, WordPictureDrawsEachBannerAndDigitInsideItsCell)
+{
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadBmpBytes("bmp\\Word.bmp", bytes));
+    sBmpPicture picture;
+    ASSERT_EQ(eBmpResult::Ok, DecodeBmp(bytes, picture));
+    const std::vector<sWordCell> cells = WordCells();
+    const std::vector<sWordCell> patches = DrawnPatches(picture.Image);
+    EXPECT_GE(patches.size(), 20u);
+    for (const sWordCell& p : patches) {
+        const bool bInside = std::any_of(cells.begin(), cells.end(), [&](const sWordCell& cell) {
+            return cell.Holds(p.X, p.Y, p.X + p.W - 1, p.Y + p.H - 1);
+        });
+        EXPECT_TRUE(bInside) << "pixels from (" << p.X << ", " << p.Y << ") to (" << p.X + p.W - 1 << ", "
+                             << p.Y + p.H - 1 << ")";
     }
 }
 

@@ -10,17 +10,6 @@ namespace fs = std::filesystem;
 
 std::unique_ptr<cTempDir> cSampleTest::s_pFolder;
 
-cFileMap FolderFiles(const std::string& folder)
-{
-    cFileMap files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            files[fs::relative(entry.path(), folder).generic_string()] = ReadFileBytes(entry.path().string());
-        }
-    }
-    return files;
-}
-
 #ifdef _WIN32
 namespace {
 // No encoder runs inside Windows here: the tone oggenc made at build time, in

@@ -20,9 +20,6 @@
 
 using cFileMap = std::map<std::string, std::vector<uint8_t>>;
 
-// Every file under a folder by its path relative to it ('/' separators).
-cFileMap FolderFiles(const std::string& folder);
-
 // The OGG encoder of the build machine (oggenc), or none where there is none
 // (and under Windows).
 std::function<bool(const std::string&, const std::string&)> OggEncoder();

@@ -35,18 +35,6 @@ std::string HostPath(const std::string& projectPath)
 
 std::vector<uint8_t> HostBytes(const std::string& projectPath) { return ReadFileBytes(HostPath(projectPath)); }
 
-// Every file under a folder, by relative path, with its bytes.
-std::map<std::string, std::vector<uint8_t>> FolderFiles(const std::string& folder)
-{
-    std::map<std::string, std::vector<uint8_t>> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            files[fs::relative(entry.path(), folder).generic_string()] = ReadFileBytes(entry.path().string());
-        }
-    }
-    return files;
-}
-
 int32_t FileVersion(const std::string& projectPath)
 {
     std::vector<uint8_t> b = HostBytes(projectPath);

@@ -56,6 +56,11 @@ protected:
         SendMessageW(hList, LB_SETCARETINDEX, static_cast<WPARAM>(line), FALSE);
         SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
     }
+    // The lines of a list, its end line included.
+    static int LineCount(HWND hDlg, int id)
+    {
+        return static_cast<int>(SendDlgItemMessageW(hDlg, id, LB_GETCOUNT, 0, 0));
+    }
     static std::string Line(HWND hDlg, int id, int line)
     {
         wchar_t text[512] = {};

@@ -249,6 +249,86 @@ TEST_F(DatabaseSheetTest, PagesNeverOpenedAreWrittenAsLoaded)
     EXPECT_EQ("曲", FirstShownName(kPageBgm));
 }
 
+// Every row of every page shown, then OK with no edit: the project's files
+// keep every byte.
+TEST_F(DatabaseSheetTest, OkWithoutAnEditWritesNoByte)
+{
+    const auto before = FolderFiles("data");
+    Open();
+    for (int32_t i = 0; i < kDbPageCount; ++i) {
+        const sDbPageSpec& spec = DbPageSpec(static_cast<eDbPage>(i));
+        HWND hPage = Show(spec.Page);
+        ASSERT_TRUE(hPage) << i;
+        for (int line = 0; line < LineCount(hPage, spec.ListId) - 1; ++line) {
+            SelectLine(hPage, spec.ListId, line);
+            Loop();
+        }
+    }
+    Press(PSBTN_OK);
+    ASSERT_FALSE(m_Holder);
+    EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(before, FolderFiles("data")));
+}
+
+// The child dialogs of every row, each opened on every line of its list
+// and closed with OK with no edit (the pattern dialog with each of its
+// frames shown), then the window's OK: the project's files keep every byte.
+TEST_F(DatabaseSheetTest, ChildDialogsClosedWithOkWriteNoByte)
+{
+    const auto before = FolderFiles("data");
+    Open();
+    const struct {
+        eDbPage Page;
+        int List, Edit;  // the row's lines and the button that edits one
+        const char* Caption;
+        int DialogList;  // the dialog's own lines, each shown, or 0
+    } kChildren[] = {
+        {kPageAnimeSet, kIdSetPatterns, kIdSetEditPattern, "アニメパターン", kIdPatternFrames},
+        {kPageAnime, 0, kIdAnimeEditPattern, "アニメパターン", kIdPatternFrames},
+        {kPageSwordType, kIdSwordPositions, kIdSwordEdit, "ソードの位置", 0},
+        {kPageEffect, kIdEffectFrames, kIdEffectEdit, "アニメ", 0},
+    };
+    for (const auto& child : kChildren) {
+        const sDbPageSpec& spec = DbPageSpec(child.Page);
+        HWND hPage = Show(child.Page);
+        ASSERT_TRUE(hPage) << child.Page;
+        for (int row = 0; row < LineCount(hPage, spec.ListId) - 1; ++row) {
+            SelectLine(hPage, spec.ListId, row);
+            Loop();
+            // A row's own lines: the set's four animations (no end line),
+            // or the frames or positions (with one).
+            const int lines = child.List == 0                ? 1
+                              : child.List == kIdSetPatterns ? LineCount(hPage, child.List)
+                                                             : LineCount(hPage, child.List) - 1;
+            for (int line = 0; line < lines; ++line) {
+                SCOPED_TRACE(std::string(spec.Caption) + " row " + std::to_string(row) + " line " +
+                             std::to_string(line));
+                if (child.List == kIdSetPatterns) {
+                    SendDlgItemMessageW(hPage, child.List, LB_SETCURSEL, static_cast<WPARAM>(line), 0);
+                    SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(child.List, LBN_SELCHANGE),
+                                 reinterpret_cast<LPARAM>(GetDlgItem(hPage, child.List)));
+                } else if (child.List != 0) {
+                    SelectLine(hPage, child.List, line);
+                }
+                Loop();
+                cWindowWatcher dialog(child.Caption, [&child](HWND hDlg) {
+                    if (child.DialogList != 0) {
+                        for (int frame = 0; frame < LineCount(hDlg, child.DialogList) - 1; ++frame) {
+                            SelectLine(hDlg, child.DialogList, frame);
+                        }
+                    }
+                    ClickButton(hDlg, kIdOkButton);
+                });
+                Click(hPage, child.Edit);
+                ASSERT_TRUE(dialog.Join());
+                Loop();
+            }
+        }
+    }
+    Press(PSBTN_OK);
+    ASSERT_FALSE(m_Holder);
+    EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(before, FolderFiles("data")));
+}
+
 TEST_F(DatabaseSheetTest, ListsMatchTheControlInstanceTable)
 {
     Open();

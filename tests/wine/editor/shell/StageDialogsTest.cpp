@@ -269,6 +269,59 @@ HWND OpenBasicPage(cEditorProcess& editor, HWND hEditor, HWND& hSheet)
     return hSheet ? reinterpret_cast<HWND>(SendMessageW(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) : nullptr;
 }
 
+// The editor started on the project's first stage, its stage settings
+// opened: the basic page, or null when the editor or the sheet did not
+// come.
+HWND StartOnBasicPage(cEditorProcess& editor, const std::string& folder, HWND& hEditor, HWND& hSheet)
+{
+    hEditor = editor.Start(folder) ? editor.WaitForStageEditor(kStageName) : nullptr;
+    return hEditor ? OpenBasicPage(editor, hEditor, hSheet) : nullptr;
+}
+
+// The layer dialog opened by a button of the basic page's background list.
+HWND OpenLayerDialog(cEditorProcess& editor, HWND hPage, int button)
+{
+    PostClick(hPage, button);
+    return editor.WaitForBox("背景");
+}
+
+// The stage settings sheet looked through page by page (its background
+// layer opened in the layer dialog) and the stage options, each closed with
+// OK with no edit, then the stage saved: once the editor has ended, the
+// project's files keep every byte.
+TEST_F(StageDialogsTest, OkWithoutAnEditChangesNoByteOfTheProject)
+{
+    const auto before = FolderFiles(m_Dir.File("data"));
+    cEditorProcess editor;
+    HWND hEditor = nullptr;
+    HWND hSheet = nullptr;
+    HWND hPage = StartOnBasicPage(editor, m_Dir.Path(), hEditor, hSheet);
+    ASSERT_TRUE(hPage);
+    // The bundled stage has one background layer, the current one.
+    HWND hLayer = OpenLayerDialog(editor, hPage, kIdStageBackEdit);
+    ASSERT_TRUE(hLayer);
+    PostClick(hLayer, kIdOkButton);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
+    HWND hTabs = reinterpret_cast<HWND>(SendWithTimeout(hSheet, PSM_GETTABCONTROL, 0, 0));
+    const int pages = static_cast<int>(SendWithTimeout(hTabs, TCM_GETITEMCOUNT, 0, 0));
+    EXPECT_EQ(3, pages);
+    for (int page = 0; page < pages; ++page) {
+        SendWithTimeout(hSheet, PSM_SETCURSEL, static_cast<WPARAM>(page), 0);
+    }
+    PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hSheet); }));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(hEditor) && IsWindowEnabled(hEditor); }));
+
+    PostMessageW(hEditor, WM_COMMAND, kMenuStageOptions, 0);
+    HWND hDialog = editor.WaitForBox("ステージオプション");
+    ASSERT_TRUE(hDialog);
+    ClickButton(hDialog, kIdOkButton);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hDialog) && IsWindowEnabled(hEditor); }));
+    PostMessageW(hEditor, WM_COMMAND, kMenuSave, 0);
+    CloseEditor(editor);
+    EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(before, FolderFiles(m_Dir.File("data"))));
+}
+
 // The background list of the basic page: the first layer edited in the
 // layer dialog (filled with colour 100), a layer inserted; applied, saved,
 // and shown so when the sheet opens again.
@@ -280,14 +333,12 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
     ASSERT_GE(layers, 1u);
     ASSERT_LT(layers, 8u);
     cEditorProcess editor;
-    HWND hEditor = StartEditor(editor);
-    ASSERT_TRUE(hEditor);
+    HWND hEditor = nullptr;
     HWND hSheet = nullptr;
-    HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
+    HWND hPage = StartOnBasicPage(editor, m_Dir.Path(), hEditor, hSheet);
     ASSERT_TRUE(hPage);
 
-    PostClick(hPage, kIdStageBackEdit);
-    HWND hLayer = editor.WaitForBox("背景");
+    HWND hLayer = OpenLayerDialog(editor, hPage, kIdStageBackEdit);
     ASSERT_TRUE(hLayer);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hLayer, kIdBackColour)) && IsDlgButtonChecked(hLayer, kIdBackUseColour) == BST_UNCHECKED);
     SetCheck(hLayer, kIdBackUseColour);
@@ -301,8 +352,7 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
     EXPECT_NE(std::string::npos, ListLine(hPage, kIdStageBackList, 0).find("色番号100")) << ListLine(hPage, kIdStageBackList, 0);
 
-    PostClick(hPage, kIdStageBackInsert);  // before the current (first) layer
-    hLayer = editor.WaitForBox("背景");
+    hLayer = OpenLayerDialog(editor, hPage, kIdStageBackInsert);  // before the current (first) layer
     ASSERT_TRUE(hLayer);
     PostClick(hLayer, kIdOkButton);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
@@ -330,10 +380,9 @@ TEST_F(StageDialogsTest, TheMusicButtonPlaysTheChosenTuneAndReportsOneThatCannot
     const std::string tune = m_Dir.File("bgm\\Stage.ogg");
     DeleteFileW(Cp932ToWide(tune).c_str());
     cEditorProcess editor;
-    HWND hEditor = StartEditor(editor);
-    ASSERT_TRUE(hEditor);
+    HWND hEditor = nullptr;
     HWND hSheet = nullptr;
-    HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
+    HWND hPage = StartOnBasicPage(editor, m_Dir.Path(), hEditor, hSheet);
     ASSERT_TRUE(hPage);
     SelectComboItem(hPage, kIdStageMusic, 2);  // "002:ステージ", bgm\Stage.ogg
 
@@ -390,10 +439,9 @@ std::string MemoryUsed(HWND hPage)
 TEST_F(StageDialogsTest, NumbersOutsideTheirRangeAreCorrectedInTheirFields)
 {
     cEditorProcess editor;
-    HWND hEditor = StartEditor(editor);
-    ASSERT_TRUE(hEditor);
+    HWND hEditor = nullptr;
     HWND hSheet = nullptr;
-    HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
+    HWND hPage = StartOnBasicPage(editor, m_Dir.Path(), hEditor, hSheet);
     ASSERT_TRUE(hPage);
     const std::string width = ItemText(hPage, kIdStageWidth);
     const std::string height = ItemText(hPage, kIdStageHeight);
@@ -436,10 +484,9 @@ TEST_F(StageDialogsTest, NumbersOutsideTheirRangeAreCorrectedInTheirFields)
 TEST_F(StageDialogsTest, OkRightAfterANumberShortOfItsRangeShowsTheCorrectionFirst)
 {
     cEditorProcess editor;
-    HWND hEditor = StartEditor(editor);
-    ASSERT_TRUE(hEditor);
+    HWND hEditor = nullptr;
     HWND hSheet = nullptr;
-    HWND hPage = OpenBasicPage(editor, hEditor, hSheet);
+    HWND hPage = StartOnBasicPage(editor, m_Dir.Path(), hEditor, hSheet);
     ASSERT_TRUE(hPage);
     // The memory a height of 15 takes (the one 5 is corrected to).
     TypeByKeys(hSheet, hPage, kIdStageHeight, "15");
