@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "data/files/DefaultData.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
 #include "data/files/win32/Win32DataPrompt.h"
+#include "editor/stage/EditorFolders.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/StageCommands.h"
@@ -94,11 +94,9 @@ bool cEditorProgram::CreateMainWindow(HINSTANCE hInstance)
 bool cEditorProgram::Startup(HINSTANCE hInstance)
 {
     cWin32DataPrompt prompt(nullptr);
-    if (!CreateDefaultData(prompt)) {
+    if (!PrepareEditorFolders(prompt)) {
         return false;
     }
-    CreateEditorFolders();
-    CreateProjectFolders();
     if (!StartSound()) {
         return false;
     }

@@ -1,11 +1,12 @@
 // Editor.exe meeting files it cannot use, driven as a user would: the stage
 // it opened last is damaged, a stage chosen in File → Open is damaged,
-// saves that did not finish left their files, Vox.dll is missing, a stage
-// is marked read-only, a name typed into its file dialogs makes a path too
-// long to use, the disks fill up before the editor writes its settings at
-// the end. Each time it says which file and why, keeps the user's files and
-// edits (with their undo), takes the keys back after its box, and leaves
-// nothing behind. The suites press keys, so they run alone.
+// saves that did not finish left their files, Vox.dll is missing, it is
+// started in a folder that holds no project, a stage is marked read-only, a
+// name typed into its file dialogs makes a path too long to use, the disks
+// fill up before the editor writes its settings at the end. Each time it
+// says which file and why, keeps the user's files and edits (with their
+// undo), takes the keys back after its box, and leaves nothing behind. The
+// suites press keys, so they run alone.
 
 #include <windows.h>
 
@@ -480,6 +481,32 @@ TEST_F(FailureWalkTest, AMissingVoxDllIsNamedWithWhatIsLost)
     PressRealKeyTo(hBox, "Return");
     EXPECT_TRUE(m_Editor.WaitForStageEditor(kStageName));
     ASSERT_TRUE(m_Editor.Quit());
+}
+
+// Started by its full path from another working folder (as a shortcut
+// whose working folder is another one starts it): the editor says that the
+// folder, which it names, holds no project, and ends; it leaves nothing
+// there but its report log, which says the same.
+TEST_F(FailureWalkTest, AStartInAnotherFolderSaysWhyAndEnds)
+{
+    cTempDir elsewhere;
+    ASSERT_TRUE(m_Editor.Launch("\"" + m_Dir.File("Editor.exe") + "\"", elsewhere.Path()));
+    HWND hBox = m_Editor.WaitForBox("エラー", 30000);
+    ASSERT_TRUE(hBox);
+    SaveScreenshot("started_in_another_folder");
+    const std::string why = "作業フォルダ " + elsewhere.Path() + " には「data」フォルダも「default」フォルダもありません。";
+    EXPECT_EQ("プロジェクトのロードに失敗しました！\n" + why +
+                  "\nエディターはプロジェクトのフォルダで起動してください"
+                  "（ショートカットからは、その「作業フォルダー」をプロジェクトのフォルダにしてください）。",
+              ErrorBoxText(hBox));
+    PressRealKeyTo(hBox, "Return");
+    ASSERT_TRUE(m_Editor.WaitExit(20000));
+    EXPECT_EQ(0u, m_Editor.ExitCode());
+    EXPECT_EQ(std::vector<std::string>{"Report_Editor.txt"}, FileNamesIn(elsewhere.Path()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(elsewhere.File("e_data")).c_str()));
+    const std::vector<std::string> report = ReadLines(elsewhere.File("Report_Editor.txt"));
+    ASSERT_FALSE(report.empty());
+    EXPECT_NE(std::string::npos, report.back().find(why)) << report.back();
 }
 
 // A name whose path is longer than a path can be (nested folders of the
