@@ -125,12 +125,14 @@ bool cEditorProgram::Startup(HINSTANCE hInstance)
     return true;
 }
 
-// The files written here that could not be are told in one box once all
-// were tried; the program then ends as it would.
+// The files written as the editor ends that could not be are told in one
+// box once all were tried: the project options, which the stage editor
+// wrote as its window went, then the configuration and the common-variable
+// names written here. The program then ends as it would.
 void cEditorProgram::Shutdown()
 {
     timeEndPeriod(1);
-    std::vector<sShutdownWrite> writes;
+    std::vector<sShutdownWrite> writes = {{ProjectPaths[kPathPrjOption], "プロジェクトオプション", m_OptionsSaved}};
     if (m_bStarted) {
         m_Config.m_strLastStage = m_Session.Project().m_Current.m_FilePath;
         writes.push_back({ProjectPaths[kPathEditConfig], "エディターの設定", SaveEditorConfig(m_Config)});

@@ -391,11 +391,13 @@ TEST_F(FailureWalkTest, AFailedOpenKeepsTheStrokeToTakeBack)
 }
 
 // The disks of the editor's settings and of the project's data fill up
-// while it runs: as it ends, one box names both files it could not write,
+// while it runs: as it ends, one box names every file it could not write
+// (the project options the stage editor writes as it closes among them),
 // what each keeps and why, and once it is answered the editor ends; the
 // files stay as they were.
 TEST_F(FailureWalkTest, SettingsThatCannotBeWrittenAtTheEndAreToldInOneBox)
 {
+    const std::string options = m_Dir.File("data\\PrjOption.dat");
     const std::string config = m_Dir.File("e_data\\EditConfig.dat");
     const std::string names = m_Dir.File("data\\GValInfo.dat");
     cSmallDisk settingsDisk(m_Dir.File("e_data"));
@@ -404,6 +406,7 @@ TEST_F(FailureWalkTest, SettingsThatCannotBeWrittenAtTheEndAreToldInOneBox)
     cManagedDesktop desktop(L"Editor.exe");
     ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
     ASSERT_TRUE(m_Editor.WaitForStageEditor(kStageName));
+    const std::vector<uint8_t> optionsBefore = ReadFileBytes(options);
     const std::vector<uint8_t> configBefore = ReadFileBytes(config);
     const std::vector<uint8_t> namesBefore = ReadFileBytes(names);
     settingsDisk.Fill();
@@ -417,11 +420,13 @@ TEST_F(FailureWalkTest, SettingsThatCannotBeWrittenAtTheEndAreToldInOneBox)
     ASSERT_TRUE(hBox);
     SaveScreenshot("settings_unwritten_at_end");
     EXPECT_EQ("エディターの終了時に、次のファイルを保存できませんでした（今回の変更は失われます）。\n\n"
+              "data\\PrjOption.dat（プロジェクトオプション）\n理由：ディスクの空き容量が足りません。\n\n"
               "e_data\\EditConfig.dat（エディターの設定）\n理由：ディスクの空き容量が足りません。\n\n"
               "data\\GValInfo.dat（共通変数の名前）\n理由：ディスクの空き容量が足りません。",
               ErrorBoxText(hBox));
     PressRealKeyTo(hBox, "Return");
     EXPECT_TRUE(m_Editor.WaitExit(20000));
+    EXPECT_EQ(optionsBefore, ReadFileBytes(options));
     EXPECT_EQ(configBefore, ReadFileBytes(config));
     EXPECT_EQ(namesBefore, ReadFileBytes(names));
 }
