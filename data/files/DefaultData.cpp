@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/files/ProjectPaths.h"
+#include "framework/FileError.h"
 #include "framework/Log.h"
 #include "framework/Platform.h"
 
@@ -20,23 +21,32 @@ std::string WithoutTrailingSeparator(std::string path)
     return path;
 }
 
+// What could not be copied, and why, goes to the report log.
 bool CopyFolderTree(const std::string& from, const std::string& to, int depth)
 {
     cPlatform& platform = Platform();
-    if (depth > kMaxFolderDepth || !platform.CreateFolder(to)) {
+    if (depth > kMaxFolderDepth) {
+        ReportLog("コピーに失敗 : %s（フォルダが深すぎます）", from.c_str());
+        return false;
+    }
+    if (!platform.CreateFolder(to)) {
+        ReportLog("%s", FailureLine("フォルダの作成に失敗 : " + to, platform.LastError()).c_str());
         return false;
     }
     std::vector<sFolderEntry> entries;
     if (!platform.ListFolder(from, entries)) {
+        ReportLog("%s", FailureLine("コピーに失敗 : " + from, platform.LastError()).c_str());
         return false;
     }
     for (const sFolderEntry& entry : entries) {
         const std::string source = from + "\\" + entry.Name;
         const std::string target = to + "\\" + entry.Name;
-        bool bOk = entry.bFolder ? CopyFolderTree(source, target, depth + 1)
-                                 : platform.CopyFileTo(source, target, false);
-        if (!bOk) {
-            ReportLog("コピーに失敗 : %s", source.c_str());
+        if (entry.bFolder) {
+            if (!CopyFolderTree(source, target, depth + 1)) {
+                return false;
+            }
+        } else if (!platform.CopyFileTo(source, target, false)) {
+            ReportLog("%s", FailureLine("コピーに失敗 : " + source, platform.LastError()).c_str());
             return false;
         }
     }
@@ -69,25 +79,25 @@ void CreateFolders(const char* const* folders, int32_t count)
 
 }  // namespace
 
-int CreateDefaultData(cDataPrompt& prompt)
+eDataFolder CreateDefaultData(cDataPrompt& prompt)
 {
     cPlatform& platform = Platform();
     if (platform.IsFolder(ProjectPaths[kPathData])) {
-        return 1;
+        return eDataFolder::Ready;
     }
     if (!platform.IsFolder(ProjectPaths[kPathDefault])) {
-        return 0;
+        return eDataFolder::NoDefault;
     }
     if (!prompt.AskYesNo("データが存在しません！デフォルトデータを作成しますか？\n", "デフォルトデータ作成の確認")) {
-        return 0;
+        return eDataFolder::Refused;
     }
     const std::string source = WithoutTrailingSeparator(ProjectPaths[kPathDefault]);
     const std::string target = WithoutTrailingSeparator(ProjectPaths[kPathData]);
     if (CopyFolderTree(source, target, 0)) {
-        return 1;
+        return eDataFolder::Ready;
     }
     RemoveFolderTree(target, 0);
-    return 0;
+    return eDataFolder::CopyFailed;
 }
 
 void CreateEditorFolders()

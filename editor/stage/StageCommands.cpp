@@ -98,6 +98,7 @@ bool LoadStagePaletteFile(sStageDocument& doc, iStageFileHost& host)
     if (!host.ChoosePaletteToOpen(path)) {
         return false;
     }
+    MakeRelativePath(path);  // named from the project folder (when it can be)
     const eLoadResult result = doc.Stage.LoadPalette(path);
     if (result != eLoadResult::Loaded) {
         ReportUnreadable(host, path, result);
@@ -114,6 +115,7 @@ bool SaveStagePaletteFile(sStageDocument& doc, iStageFileHost& host)
     if (!host.ChoosePaletteToSave(path)) {
         return false;
     }
+    MakeRelativePath(path);
     const sFileResult saved = doc.Stage.SavePalette(path);
     if (!saved) {
         std::string text;

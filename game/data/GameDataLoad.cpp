@@ -68,7 +68,7 @@ void SetCommonPalette(cProjectContext& context, const cPalette& palette)
 
 bool PrepareGameFolders(cDataPrompt& prompt)
 {
-    if (!CreateDefaultData(prompt)) {
+    if (CreateDefaultData(prompt) != eDataFolder::Ready) {
         ReportFailure(&prompt, "「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
         return false;
     }

@@ -21,8 +21,9 @@ int32_t cGameReplays::RestartPlayback()
     return m_Replays.RestartPlayback();
 }
 
-eReplayRequest cGameReplays::Open(const std::string& path)
+eReplayRequest cGameReplays::Open(std::string path)
 {
+    MakeRelativePath(path);
     cRecordBase* pScratch = m_Config.pProgress ? &m_Config.pProgress->Scratch() : nullptr;
     const eReplayRead result = m_Replays.Load(path, m_Config.Read, pScratch);
     switch (result) {
@@ -58,8 +59,9 @@ eReplayRequest cGameReplays::Open(const std::string& path)
     return eReplayRequest::Done;
 }
 
-eReplayRequest cGameReplays::Save(int32_t which, const std::string& path)
+eReplayRequest cGameReplays::Save(int32_t which, std::string path)
 {
+    MakeRelativePath(path);
     cInputLog& log = which == 1 ? m_Replays.Previous() : m_Replays.Current();
     cRecordBase& progress = m_Config.pProgress ? m_Config.pProgress->Snapshot(which) : m_NoProgress;
     // Without a stage in play there is nothing to write (and no reason of

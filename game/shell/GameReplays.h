@@ -91,12 +91,14 @@ public:
 
     // A replay file chosen by the player becomes the one played: its stage
     // the stage played, its progress the live progress. A file that cannot
-    // be read, is damaged or has no hero is refused with a message.
-    eReplayRequest Open(const std::string& path);
+    // be read, is damaged or has no hero is refused with a message. Both
+    // take the path as the file dialog gives it and name the file from the
+    // game's folder, as the project's files are named.
+    eReplayRequest Open(std::string path);
     // Writes the log of the current (0) or previous (1) attempt with the
     // stage and that attempt's progress; a failed write is reported and
     // leaves a file there before as it was.
-    eReplayRequest Save(int32_t which, const std::string& path);
+    eReplayRequest Save(int32_t which, std::string path);
     // The name proposed for saving (see ProposeReplayName).
     std::string ProposedName() const;
 

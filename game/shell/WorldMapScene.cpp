@@ -6,6 +6,7 @@
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
 #include "framework/Cp932Text.h"
+#include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "data/database/Database.h"
 #include "game/data/GameSurfaces.h"
@@ -185,10 +186,9 @@ int cWorldMapScene::FadeIn()
         return 0;
     }
     // Standing on a world not cleared: it starts at once.
-    const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, eStageVersion::Newest);
+    const ePlayStageLoad result = LoadStartStage();
     if (result != ePlayStageLoad::Loaded) {
         if (!ClosesTheGame(result)) {
-            ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
             Services().CloseMainWindow();
         }
         return 0;
@@ -236,6 +236,24 @@ void cWorldMapScene::MoveOnMap()
     }
     level.X = kHeroX;
     level.Y = kHeroY;
+}
+
+ePlayStageLoad cWorldMapScene::LoadStartStage()
+{
+    const std::string& stage = m_pPage->m_strStartStage;
+    if (stage.empty()) {
+        const std::string& name = m_pPage->m_strWorldName;
+        const std::string text = name.empty() ? std::string("このワールドには開始ステージが設定されていません！")
+                                              : "ワールド「" + name + "」には開始ステージが設定されていません！";
+        LogBoth("%s", text.c_str());
+        ErrorBox(text);
+        return ePlayStageLoad::NotFound;
+    }
+    const ePlayStageLoad result = Services().LoadStageForPlay(stage, eStageVersion::Newest);
+    if (result != ePlayStageLoad::Loaded && !ClosesTheGame(result)) {
+        ErrorBoxF("ステージファイル %s が読み込めません！", stage.c_str());
+    }
+    return result;
 }
 
 void cWorldMapScene::ArriveAtWorld()
@@ -314,11 +332,7 @@ int cWorldMapScene::Confirm()
     cDisplay& display = Display();
     if (m_SubState == 0) {
         PlaySe(kSeDecide);
-        const ePlayStageLoad result = Services().LoadStageForPlay(m_pPage->m_strStartStage, eStageVersion::Newest);
-        m_bStageLoaded = result == ePlayStageLoad::Loaded;
-        if (!m_bStageLoaded && !ClosesTheGame(result)) {
-            ErrorBoxF("ステージファイル %s が読み込めません！", m_pPage->m_strStartStage.c_str());
-        }
+        m_bStageLoaded = LoadStartStage() == ePlayStageLoad::Loaded;
         Cursor().Level().Row = 1;
         m_SubState = 1;
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/data/PlayStage.h"
 #include "game/shell/MenuScene.h"
 
 class cWorldEvent;
@@ -63,6 +64,10 @@ private:
     void SetView();
     void MoveOnMap();
     void ArriveAtWorld();
+    // The world's start stage read for play. A failure is told (after the
+    // loader's own message, the map's), a world without a start stage in a
+    // box of its own; a result that closes the game adds nothing.
+    ePlayStageLoad LoadStartStage();
     void StartWorld();
     // Opens the question whether to play the world under the hero.
     void OpenConfirm();

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "data/files/DefaultData.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
 #include "data/files/win32/Win32DataPrompt.h"
+#include "editor/stage/EditorFolders.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/StageCommands.h"
@@ -94,11 +94,9 @@ bool cEditorProgram::CreateMainWindow(HINSTANCE hInstance)
 bool cEditorProgram::Startup(HINSTANCE hInstance)
 {
     cWin32DataPrompt prompt(nullptr);
-    if (!CreateDefaultData(prompt)) {
+    if (!PrepareEditorFolders(prompt)) {
         return false;
     }
-    CreateEditorFolders();
-    CreateProjectFolders();
     if (!StartSound()) {
         return false;
     }
@@ -127,12 +125,14 @@ bool cEditorProgram::Startup(HINSTANCE hInstance)
     return true;
 }
 
-// The files written here that could not be are told in one box once all
-// were tried; the program then ends as it would.
+// The files written as the editor ends that could not be are told in one
+// box once all were tried: the project options, which the stage editor
+// wrote as its window went, then the configuration and the common-variable
+// names written here. The program then ends as it would.
 void cEditorProgram::Shutdown()
 {
     timeEndPeriod(1);
-    std::vector<sShutdownWrite> writes;
+    std::vector<sShutdownWrite> writes = {{ProjectPaths[kPathPrjOption], "プロジェクトオプション", m_OptionsSaved}};
     if (m_bStarted) {
         m_Config.m_strLastStage = m_Session.Project().m_Current.m_FilePath;
         writes.push_back({ProjectPaths[kPathEditConfig], "エディターの設定", SaveEditorConfig(m_Config)});

@@ -63,6 +63,7 @@ public:
     HWND MainWindow() const override { return m_MainWnd.m_hWnd; }
     void RenewStageEditor() override;
     void StageEditorGone() override { m_pStageEditor = nullptr; }
+    void ProjectOptionsSaved(const sFileResult& result) override { m_OptionsSaved = result; }
 
 private:
     bool Startup(HINSTANCE hInstance);
@@ -89,4 +90,5 @@ private:
     bool m_bAppActive = false;
     bool m_bFocusRequest = false;
     bool m_bStarted = false;
+    sFileResult m_OptionsSaved;  // the stage editor's last write of the project options
 };

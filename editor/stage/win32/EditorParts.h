@@ -18,6 +18,7 @@
 #include "editor/stage/StageFileHost.h"
 #include "editor/stage/TestPlay.h"
 #include "editor/stage/win32/EditorImageSet.h"
+#include "framework/FileError.h"
 #include "framework/win32/App.h"
 #include "framework/win32/MciSound.h"
 #include "framework/win32/MusicBank.h"
@@ -73,6 +74,9 @@ public:
     virtual void RenewStageEditor() = 0;
     // The stage editor's window went.
     virtual void StageEditorGone() = 0;
+    // What the stage editor's write of the project options came to as its
+    // window went (the last one counts: a failure is told at shut-down).
+    virtual void ProjectOptionsSaved(const sFileResult& result) = 0;
 
 protected:
     ~iEditorShell() = default;

@@ -225,7 +225,7 @@ void cStageEditor::OnDestroy()
     int32_t x = 0, y = 0;
     GetPos(x, y);
     StorePlacement(Placement(m_Parts), x, y, m_Layout.m_View.Width, m_Layout.m_View.Height);
-    SavePrjOption(m_Parts.Project.m_Option, ProjectPaths[kPathPrjOption]);
+    m_Parts.Shell.ProjectOptionsSaved(SavePrjOption(m_Parts.Project.m_Option, ProjectPaths[kPathPrjOption]));
     m_Parts.Shell.StageEditorGone();
 }
 

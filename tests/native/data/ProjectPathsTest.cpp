@@ -56,15 +56,15 @@ TEST_F(DefaultDataTest, AsksOnlyWhenDataIsMissingAndDefaultExists)
 {
     struct sCase {
         bool bData, bDefault, bAnswer;
-        int Result;
+        eDataFolder Result;
         size_t Questions;
         bool bDataAfter;
     } const cases[] = {
-        {true, true, false, 1, 0, true},
-        {true, false, false, 1, 0, true},
-        {false, false, true, 0, 0, false},
-        {false, true, false, 0, 1, false},
-        {false, true, true, 1, 1, true},
+        {true, true, false, eDataFolder::Ready, 0, true},
+        {true, false, false, eDataFolder::Ready, 0, true},
+        {false, false, true, eDataFolder::NoDefault, 0, false},
+        {false, true, false, eDataFolder::Refused, 1, false},
+        {false, true, true, eDataFolder::Ready, 1, true},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "data " << c.bData << " default " << c.bDefault << " yes " << c.bAnswer);
@@ -92,7 +92,7 @@ TEST_F(DefaultDataTest, AsksOnlyWhenDataIsMissingAndDefaultExists)
 TEST_F(DefaultDataTest, YesCopiesTheWholeDefaultFolder)
 {
     MakeDefaultFolder();
-    ASSERT_EQ(1, CreateDefaultData(m_Prompt));
+    ASSERT_EQ(eDataFolder::Ready, CreateDefaultData(m_Prompt));
     EXPECT_EQ((std::vector<uint8_t>{1, 2, 3}), ReadFileBytes("data\\System.dat"));
     EXPECT_EQ((std::vector<uint8_t>{4, 5}), ReadFileBytes("data\\database\\Anime.dat"));
     EXPECT_EQ((std::vector<uint8_t>{6}), ReadFileBytes("data\\stg4\\Default.stg4_510"));
@@ -118,7 +118,7 @@ TEST_F(DefaultDataTest, FailedCopyLeavesNoDataFolder)
     MakeDefaultFolder();
     {
         cFailingCopies failing;
-        EXPECT_EQ(0, CreateDefaultData(m_Prompt));
+        EXPECT_EQ(eDataFolder::CopyFailed, CreateDefaultData(m_Prompt));
     }
     EXPECT_FALSE(Platform().PathExists("data"));
     EXPECT_TRUE(Platform().IsFolder("default\\stg4\\空"));

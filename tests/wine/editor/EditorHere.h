@@ -45,6 +45,7 @@ public:
     HWND MainWindow() const override { return nullptr; }
     void RenewStageEditor() override { m_Requests.push_back("renew"); }
     void StageEditorGone() override { m_Requests.push_back("gone"); }
+    void ProjectOptionsSaved(const sFileResult&) override {}
 
     void OpenDatabase() override { m_Requests.push_back("database"); }
     void OpenWorldMap() override { m_Requests.push_back("world map"); }

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(SampleProjectLoadTest, LoadsCleanlyAndOpensTheLastStage)
 {
-    ASSERT_EQ(1, CreateDefaultData(m_Prompt));
+    ASSERT_EQ(eDataFolder::Ready, CreateDefaultData(m_Prompt));
     CreateEditorFolders();
     CreateProjectFolders();
     cEditConfig config;

@@ -454,6 +454,23 @@ TEST_F(StageDocumentTest, AStagePaletteFileThatCannotBeReadIsReportedAndTheEdito
     EXPECT_TRUE(m_Doc.Current.m_bModified);
 }
 
+// The file dialogs give full paths: a stage palette file is named from the
+// project folder in the box of a failed load or save, as the project's files
+// are named.
+TEST_F(StageDocumentTest, AStagePaletteFileChosenByItsFullPathIsNamedFromTheProjectFolder)
+{
+    m_Platform.m_CurrentFolder = "C:\\ゲーム\\表";
+    const std::string data = m_Platform.m_CurrentFolder + "\\data\\";
+    m_Host.m_Chosen = {data + "plt4\\missing.plt4", data + "nowhere\\p.plt4"};
+    EXPECT_FALSE(LoadStagePaletteFile(m_Doc.Doc, m_Host));
+    EXPECT_FALSE(SaveStagePaletteFile(m_Doc.Doc, m_Host));
+    ASSERT_EQ(2u, m_Host.m_Errors.size());
+    EXPECT_EQ("ステージパレットファイル data\\plt4\\missing.plt4 の読み込みに失敗しました！\n理由：ファイルが見つかりません。",
+              m_Host.m_Errors[0]);
+    EXPECT_EQ("ステージパレットファイル data\\nowhere\\p.plt4 の保存に失敗しました！\n理由：フォルダが見つかりません。",
+              m_Host.m_Errors[1]);
+}
+
 TEST_F(StageDocumentTest, ClearingALayerAsksAndCanBeUndone)
 {
     RebuildUndo(m_Doc.Doc, m_Host);

@@ -167,6 +167,26 @@ TEST_F(cGameReplaysTest, ARefusedReplayIsReportedAndChangesNothing)
     EXPECT_TRUE(m_Platform.m_Closes.empty());
 }
 
+// The file dialogs give full paths: a replay is named from the game's
+// folder, in the boxes of a refusal and as the file of the stage it plays,
+// as the project's files are named.
+TEST_F(cGameReplaysTest, AReplayChosenByItsFullPathIsNamedFromTheGamesFolder)
+{
+    m_Platform.m_CurrentFolder = "C:\\ゲーム\\表";
+    const std::string userData = m_Platform.m_CurrentFolder + "\\user_data\\";
+    m_Game.StartRecording(3);
+    m_Game.Replays().Record(1, 0);
+    ASSERT_EQ(m_Game.Save(0, userData + "rpl4\\good.rpl4_533"), eReplayRequest::Done);
+    ASSERT_EQ(m_Game.Open(userData + "rpl4\\good.rpl4_533"), eReplayRequest::Done);
+    EXPECT_EQ(m_Stage.m_FilePath, "user_data\\rpl4\\good.rpl4_533");
+
+    EXPECT_EQ(m_Game.Save(0, userData + "nowhere\\x.rpl4_533"), eReplayRequest::Refused);
+    EXPECT_EQ(m_Game.Open(userData + "rpl4\\none.rpl4_533"), eReplayRequest::Refused);
+    ASSERT_EQ(m_Platform.m_Boxes.size(), 2u);
+    EXPECT_EQ(m_Platform.m_Boxes[0].Text, "リプレイファイル user_data\\nowhere\\x.rpl4_533 の保存に失敗しました！\n理由：フォルダが見つかりません。");
+    EXPECT_EQ(m_Platform.m_Boxes[1].Text, "リプレイファイル user_data\\rpl4\\none.rpl4_533 の読み込みに失敗しました！\n理由：ファイルが見つかりません。");
+}
+
 // A replay chosen to be saved over that the player marked read-only is
 // refused and told why; the file keeps its bytes and its mark.
 TEST_F(cGameReplaysTest, AReadOnlyReplayIsNotSavedOver)

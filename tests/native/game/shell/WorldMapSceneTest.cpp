@@ -210,6 +210,43 @@ TEST_F(WorldMapSceneTest, AStageTheLoaderRefusedShowsNoSecondBox)
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
 
+// A world whose page names no start stage: each step onto it says so in
+// one box, by the world's name (or as "this world" when it has none), and
+// reads no file; standing on it as the map opens, the game then closes as
+// for any start stage that cannot be read.
+TEST_F(WorldMapSceneTest, AWorldWithoutAStartStageSaysSoInOneBoxOnEveryStep)
+{
+    cWorldEventEntry& page = AddWorld(4, 3, 0).m_cgPages[0];
+    page.m_strStartStage.clear();
+    m_Services.m_bLoadOk = false;  // as no file of an empty name is found
+    m_Services.m_LoadFailure = ePlayStageLoad::NotFound;
+    cWorldMapScene scene(m_Manager);
+    Show(scene);
+    for (const char* name : {"はじまりの森", ""}) {
+        page.m_strWorldName = name;
+        m_Platform.m_Boxes.clear();
+        Press(scene, kKeyRight);
+        ASSERT_EQ(cWorldMapScene::kConfirmState, scene.m_State);
+        ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+        EXPECT_EQ(*name ? "ワールド「はじまりの森」には開始ステージが設定されていません！"
+                        : "このワールドには開始ステージが設定されていません！",
+                  m_Platform.m_Boxes[0].Text);
+        Press(scene, 0, kKeyDecide);  // "やっぱりやめる": the hero steps back
+        ASSERT_EQ(cWorldMapScene::kWalkState, scene.m_State);
+        ASSERT_EQ(3, Cursor().Column);
+    }
+    EXPECT_TRUE(m_Services.m_Loads.empty());
+    EXPECT_EQ(0, m_Services.m_Closes);
+
+    m_Platform.m_Boxes.clear();
+    m_Manager.Session().m_SaveData.m_nMapX = 4;
+    cWorldMapScene standing(m_Manager);
+    Show(standing);
+    EXPECT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_EQ(1, m_Services.m_Closes);
+    EXPECT_TRUE(m_Services.m_Loads.empty());
+}
+
 TEST_F(WorldMapSceneTest, BackFromAWorldNotClearedTheHeroStepsOff)
 {
     AddWorld(4, 3, 0);

@@ -69,7 +69,7 @@ private:
         }
         cFakePrompt prompt;
         OpenReportLog("Report_Test.txt");
-        m_bLoaded = CreateDefaultData(prompt) && LoadProject(m_Project, m_Images, prompt) && prompt.m_Errors.empty();
+        m_bLoaded = CreateDefaultData(prompt) == eDataFolder::Ready && LoadProject(m_Project, m_Images, prompt) && prompt.m_Errors.empty();
     }
 
     cTempDir m_Dir;

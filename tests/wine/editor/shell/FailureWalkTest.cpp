@@ -1,11 +1,12 @@
 // Editor.exe meeting files it cannot use, driven as a user would: the stage
 // it opened last is damaged, a stage chosen in File → Open is damaged,
-// saves that did not finish left their files, Vox.dll is missing, a stage
-// is marked read-only, a name typed into its file dialogs makes a path too
-// long to use, the disks fill up before the editor writes its settings at
-// the end. Each time it says which file and why, keeps the user's files and
-// edits (with their undo), takes the keys back after its box, and leaves
-// nothing behind. The suites press keys, so they run alone.
+// saves that did not finish left their files, Vox.dll is missing, it is
+// started in a folder that holds no project, a stage is marked read-only, a
+// name typed into its file dialogs makes a path too long to use, the disks
+// fill up before the editor writes its settings at the end. Each time it
+// says which file and why, keeps the user's files and edits (with their
+// undo), takes the keys back after its box, and leaves nothing behind. The
+// suites press keys, so they run alone.
 
 #include <windows.h>
 
@@ -390,11 +391,13 @@ TEST_F(FailureWalkTest, AFailedOpenKeepsTheStrokeToTakeBack)
 }
 
 // The disks of the editor's settings and of the project's data fill up
-// while it runs: as it ends, one box names both files it could not write,
+// while it runs: as it ends, one box names every file it could not write
+// (the project options the stage editor writes as it closes among them),
 // what each keeps and why, and once it is answered the editor ends; the
 // files stay as they were.
 TEST_F(FailureWalkTest, SettingsThatCannotBeWrittenAtTheEndAreToldInOneBox)
 {
+    const std::string options = m_Dir.File("data\\PrjOption.dat");
     const std::string config = m_Dir.File("e_data\\EditConfig.dat");
     const std::string names = m_Dir.File("data\\GValInfo.dat");
     cSmallDisk settingsDisk(m_Dir.File("e_data"));
@@ -403,6 +406,7 @@ TEST_F(FailureWalkTest, SettingsThatCannotBeWrittenAtTheEndAreToldInOneBox)
     cManagedDesktop desktop(L"Editor.exe");
     ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
     ASSERT_TRUE(m_Editor.WaitForStageEditor(kStageName));
+    const std::vector<uint8_t> optionsBefore = ReadFileBytes(options);
     const std::vector<uint8_t> configBefore = ReadFileBytes(config);
     const std::vector<uint8_t> namesBefore = ReadFileBytes(names);
     settingsDisk.Fill();
@@ -416,11 +420,13 @@ TEST_F(FailureWalkTest, SettingsThatCannotBeWrittenAtTheEndAreToldInOneBox)
     ASSERT_TRUE(hBox);
     SaveScreenshot("settings_unwritten_at_end");
     EXPECT_EQ("エディターの終了時に、次のファイルを保存できませんでした（今回の変更は失われます）。\n\n"
+              "data\\PrjOption.dat（プロジェクトオプション）\n理由：ディスクの空き容量が足りません。\n\n"
               "e_data\\EditConfig.dat（エディターの設定）\n理由：ディスクの空き容量が足りません。\n\n"
               "data\\GValInfo.dat（共通変数の名前）\n理由：ディスクの空き容量が足りません。",
               ErrorBoxText(hBox));
     PressRealKeyTo(hBox, "Return");
     EXPECT_TRUE(m_Editor.WaitExit(20000));
+    EXPECT_EQ(optionsBefore, ReadFileBytes(options));
     EXPECT_EQ(configBefore, ReadFileBytes(config));
     EXPECT_EQ(namesBefore, ReadFileBytes(names));
 }
@@ -480,6 +486,32 @@ TEST_F(FailureWalkTest, AMissingVoxDllIsNamedWithWhatIsLost)
     PressRealKeyTo(hBox, "Return");
     EXPECT_TRUE(m_Editor.WaitForStageEditor(kStageName));
     ASSERT_TRUE(m_Editor.Quit());
+}
+
+// Started by its full path from another working folder (as a shortcut
+// whose working folder is another one starts it): the editor says that the
+// folder, which it names, holds no project, and ends; it leaves nothing
+// there but its report log, which says the same.
+TEST_F(FailureWalkTest, AStartInAnotherFolderSaysWhyAndEnds)
+{
+    cTempDir elsewhere;
+    ASSERT_TRUE(m_Editor.Launch("\"" + m_Dir.File("Editor.exe") + "\"", elsewhere.Path()));
+    HWND hBox = m_Editor.WaitForBox("エラー", 30000);
+    ASSERT_TRUE(hBox);
+    SaveScreenshot("started_in_another_folder");
+    const std::string why = "作業フォルダ " + elsewhere.Path() + " には「data」フォルダも「default」フォルダもありません。";
+    EXPECT_EQ("プロジェクトのロードに失敗しました！\n" + why +
+                  "\nエディターはプロジェクトのフォルダで起動してください"
+                  "（ショートカットからは、その「作業フォルダー」をプロジェクトのフォルダにしてください）。",
+              ErrorBoxText(hBox));
+    PressRealKeyTo(hBox, "Return");
+    ASSERT_TRUE(m_Editor.WaitExit(20000));
+    EXPECT_EQ(0u, m_Editor.ExitCode());
+    EXPECT_EQ(std::vector<std::string>{"Report_Editor.txt"}, FileNamesIn(elsewhere.Path()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(Cp932ToWide(elsewhere.File("e_data")).c_str()));
+    const std::vector<std::string> report = ReadLines(elsewhere.File("Report_Editor.txt"));
+    ASSERT_FALSE(report.empty());
+    EXPECT_NE(std::string::npos, report.back().find(why)) << report.back();
 }
 
 // A name whose path is longer than a path can be (nested folders of the

@@ -428,6 +428,33 @@ TEST_F(StartupDialogTest, TheChoiceStartsTheGameAndIsRememberedForTheNextStart)
     CloseInOrder(again, hWnd);
 }
 
+// The dialog ends a margin below its lowest control, no empty band under
+// its buttons, and holds every control whole.
+TEST_F(StartupDialogTest, TheDialogEndsAMarginBelowItsButtons)
+{
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(m_Folder.Path()));
+    HWND hDialog = WaitForDialog(game);
+    ASSERT_NE(nullptr, hDialog);
+    RECT client = {};
+    ASSERT_TRUE(GetClientRect(hDialog, &client));
+    RECT button = {};
+    ASSERT_TRUE(GetWindowRect(GetDlgItem(hDialog, kIdOkButton), &button));
+    LONG lowest = 0;
+    for (HWND hChild = GetWindow(hDialog, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        RECT rc = {};
+        GetWindowRect(hChild, &rc);
+        MapWindowPoints(nullptr, hDialog, reinterpret_cast<POINT*>(&rc), 2);
+        EXPECT_LE(rc.right, client.right);
+        EXPECT_LE(rc.bottom, client.bottom);
+        lowest = std::max(lowest, rc.bottom);
+    }
+    // What is left below the lowest control is a margin, less than a button is high.
+    EXPECT_LE(client.bottom - lowest, button.bottom - button.top);
+    SendWithTimeout(GetDlgItem(hDialog, kIdCancelButton), BM_CLICK, 0, 0);
+    EXPECT_TRUE(game.WaitExit(10000));
+}
+
 TEST_F(StartupDialogTest, CancellingEndsTheStartWithoutAMessage)
 {
     cEditorStandIn editor;
