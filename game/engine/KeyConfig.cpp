@@ -152,7 +152,7 @@ sKeyConfigLoad LoadKeyConfig(const std::string& path, sKeyConfig& config)
         }
         return load;
     }
-    // One byte more than the file holds tells a longer file.
+    // A byte read past the record tells a file that is longer.
     uint8_t bytes[kKeyConfigBytes + 1];
     const size_t size = std::fread(bytes, 1, sizeof(bytes), fp);
     const bool bReadFailed = std::ferror(fp) != 0;
