@@ -106,12 +106,22 @@ std::string FileErrorReason(const sFileResult& why)
 
 std::string FailureText(const std::string& what, const sFileResult& why)
 {
-    return why.Ok() ? what : what + "\n理由：" + FileErrorReason(why);
+    return RefusalText(what, FileErrorReason(why));
 }
 
 std::string FailureLine(const std::string& what, const sFileResult& why)
 {
-    std::string line = FailureText(what, why);
+    return RefusalLine(what, FileErrorReason(why));
+}
+
+std::string RefusalText(const std::string& what, const std::string& reason)
+{
+    return reason.empty() ? what : what + "\n理由：" + reason;
+}
+
+std::string RefusalLine(const std::string& what, const std::string& reason)
+{
+    std::string line = RefusalText(what, reason);
     // A line feed is never part of a double-byte character.
     for (char& c : line) {
         if (c == '\n') {

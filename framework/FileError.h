@@ -50,3 +50,7 @@ std::string FileErrorReason(const sFileResult& why);
 std::string FailureText(const std::string& what, const sFileResult& why);
 // For a log: the message and the reason on one line.
 std::string FailureLine(const std::string& what, const sFileResult& why);
+// The same with a reason in words of the caller's own: what a file that
+// opened holds that the program cannot take (none when empty).
+std::string RefusalText(const std::string& what, const std::string& reason);
+std::string RefusalLine(const std::string& what, const std::string& reason);

@@ -31,8 +31,13 @@ int ErrorBoxF(const char* format, ...)
 
 void ReportFileFailure(const std::string& what, const sFileResult& why)
 {
-    LogBoth("%s", FailureLine(what, why).c_str());
-    std::string text = FailureText(what, why);
+    ReportRefusedFile(what, FileErrorReason(why));
+}
+
+void ReportRefusedFile(const std::string& what, const std::string& reason)
+{
+    LogBoth("%s", RefusalLine(what, reason).c_str());
+    std::string text = RefusalText(what, reason);
     CutMbString(text, 1023);
     ErrorBox(text);
 }

@@ -30,6 +30,9 @@ int ErrorBoxF(const char* format, ...) MQ_PRINTF(1, 2);
 // A file that could not be read or written: the message with its reason
 // (FailureText) in an error box, and on one line in both logs.
 void ReportFileFailure(const std::string& what, const sFileResult& why);
+// A file whose contents the program refuses: the same with the reason in
+// words (RefusalText).
+void ReportRefusedFile(const std::string& what, const std::string& reason);
 // Developer checks: shown only while the error log is on, otherwise 0.
 int DebugBoxF(const char* format, ...) MQ_PRINTF(1, 2);
 

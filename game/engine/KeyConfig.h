@@ -5,12 +5,15 @@
 // 8 the keyboard) and a code (a virtual-key code, or for a joystick a stick
 // direction 256/512/1024/2048 or a button mask), then the number of entries
 // in use, the number of joysticks to read and the switch that selects this
-// configuration over the fixed default keys. The game only reads it.
+// configuration over the fixed default keys. The game only reads it; a
+// file it cannot play with is refused and the default keys are read.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "framework/DataFile.h"
 
 constexpr int32_t kKeyEntryCount = 12;
 constexpr size_t kKeyConfigBytes = 108;
@@ -35,16 +38,24 @@ struct sKeyConfig {
 // Arrow keys, Z X C V A S D F; 12 entries; 1 joystick; not in use.
 void SetDefaultKeyConfig(sKeyConfig& config);
 
-// Takes the bytes of the file over the record: bytes beyond the end of a
-// short file leave their fields as they were. The file is outside input:
-// the counts and device numbers are then brought into their ranges (entries
-// 0 to 12, joysticks 0 to 8, devices 0 to 8).
-void ReadKeyConfigBytes(const uint8_t* data, size_t size, sKeyConfig& config);
-void ClampKeyConfig(sKeyConfig& config);
+// The record the file's bytes hold, when the game can be played with it:
+// exactly 108 bytes; the counts, devices and keyboard keys in their ranges
+// (entries 0 to 12, joysticks 0 to 8, devices 0 to 8, keys 1 to 254 or 0
+// for none); the switch 0 or 1; and, while the configuration is in use,
+// the keys every game needs (the four directions, buttons 1 and 2: decide
+// and cancel) in use and bound to a key or to a joystick that is read.
+// Otherwise false: the record stays as it was and the reason says what is
+// wrong, in words for the player.
+bool ReadKeyConfigBytes(const uint8_t* data, size_t size, sKeyConfig& config, std::string& reason);
 
-// 1 when the file could be opened (and was read into the record), 0 when
-// not (the record is unchanged; the caller then sets the defaults).
-int LoadKeyConfig(const std::string& path, sKeyConfig& config);
+// What became of reading the file: Loaded (the record holds it), Missing
+// (no file; the record is unchanged) or Damaged (not readable or refused;
+// the record is unchanged and Reason says why).
+struct sKeyConfigLoad {
+    eLoadResult Result = eLoadResult::Missing;
+    std::string Reason;
+};
+sKeyConfigLoad LoadKeyConfig(const std::string& path, sKeyConfig& config);
 
 // The 108 bytes of the file for a record (padding bytes 0).
 std::vector<uint8_t> KeyConfigBytes(const sKeyConfig& config);

@@ -55,6 +55,11 @@ void cStageResults::FinishStage(int32_t playTime)
     if (!modes.IsValidIndex(flags.GameMode) || !modes[flags.GameMode].m_bRanking) {
         return;
     }
+    // The places are found in the rankings read now, under the stage's name
+    // they will be saved under: free play on a file takes a later area it
+    // moves on to as a stage of its own (and its name), after the rankings
+    // of the first area were read.
+    m_Host.LoadRanking();
     const auto& genres = modes[flags.GameMode].m_bbGenres;
     const auto& stageRanks = m_World.Data.Stage().m_Ranking;
     for (int32_t i = 0; i < kRankingCount; ++i) {

@@ -1,5 +1,8 @@
 #include "game/shell/GameInput.h"
 
+#include "framework/FormatString.h"
+#include "framework/MessageBoxes.h"
+
 namespace {
 
 constexpr uint32_t kRepeatDelay = 18;
@@ -14,9 +17,15 @@ void InitGameInput(sGameInput& game, const std::string& keyConfigPath)
         input.SetRepeat(kRepeatDelay, kRepeatInterval);
         input.SetDefaultButtonMasks();
     }
-    // A file cut short keeps the default of what it lacks.
+    // Without a file the default keys are read; a file the game cannot
+    // play with is told, and the default keys are read all the same.
     SetDefaultKeyConfig(game.KeyConfig);
-    LoadKeyConfig(keyConfigPath, game.KeyConfig);
+    const sKeyConfigLoad load = LoadKeyConfig(keyConfigPath, game.KeyConfig);
+    if (load.Result == eLoadResult::Damaged) {
+        std::string what;
+        FormatString(what, "キー設定ファイル %s が使えないため、初期設定のキーで始めます！", keyConfigPath.c_str());
+        ReportRefusedFile(what, load.Reason);
+    }
 }
 
 void PollGameInput(sGameInput& game, cInputDevices& devices)

@@ -1,7 +1,8 @@
 #pragma once
 // The players' input records and the key configuration of the game: set
 // up at start-up (key repeat 18/6, joystick button masks, the player's
-// user_data\KeyConfig.dat or the default keys) and polled once a frame into
+// user_data\KeyConfig.dat or the default keys; a file refused is told in a
+// box with its reason) and polled once a frame into
 // player 1's record, from the configured keys when the configuration says
 // so, else from the default keys and joystick 1.
 

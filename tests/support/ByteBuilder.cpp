@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 cByteBuilder& cByteBuilder::U8(uint8_t v)
 {
@@ -56,6 +57,16 @@ cByteBuilder& cByteBuilder::Zeros(size_t n)
 {
     m_Bytes.insert(m_Bytes.end(), n, 0);
     return *this;
+}
+
+std::vector<uint8_t> NoiseBytes(size_t count, uint32_t seed)
+{
+    std::mt19937 random(seed);
+    std::vector<uint8_t> bytes(count);
+    for (uint8_t& byte : bytes) {
+        byte = static_cast<uint8_t>(random() >> 24);
+    }
+    return bytes;
 }
 
 std::string DescribeDifference(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual)

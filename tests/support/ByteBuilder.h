@@ -2,6 +2,7 @@
 // Builds expected file bytes by hand from a layout, so tests compare our
 // writer against the layout rather than against itself.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ public:
 private:
     std::vector<uint8_t> m_Bytes;
 };
+
+// Bytes of a fixed pseudo-random run (std::mt19937 from the seed), as a
+// damaged file holds them.
+std::vector<uint8_t> NoiseBytes(size_t count, uint32_t seed);
 
 // Readable hex dump with the first differing offset marked, for assertions.
 std::string DescribeDifference(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual);

@@ -1,5 +1,6 @@
-// KeyConfig.dat: the defaults, a configuration in use with joysticks, and a
-// file cut short.
+// KeyConfig.dat: the defaults, a configuration in use with joysticks, a
+// file cut short, and configurations in use that leave decide unbound or
+// name a device that is none.
 
 #include "game/engine/KeyConfig.h"
 #include "seeds/SeedSink.h"
@@ -17,4 +18,10 @@ void WriteKeyConfigSeeds(cSeedSink& sink)
     std::vector<uint8_t> shortFile = KeyConfigBytes(config);
     shortFile.resize(50);
     sink.Add("short", shortFile);
+    sKeyConfig unbound = config;
+    unbound.Entries[4].Code = 0;
+    sink.Add("no_decide", KeyConfigBytes(unbound));
+    sKeyConfig device = config;
+    device.Entries[9].Device = 42;
+    sink.Add("bad_device", KeyConfigBytes(device));
 }

@@ -1,6 +1,6 @@
 // Input records and the key configuration: the two readers, key repeat and
 // one-shot filtering of menus, word rings and key histories; the 108-byte
-// KeyConfig.dat with its counts and devices brought into range.
+// KeyConfig.dat, taken only when the game can play with it.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "game/engine/Input.h"
 #include "game/engine/KeyConfig.h"
+#include "support/ByteBuilder.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -162,36 +163,97 @@ TEST(KeyConfig, TheDefaults)
     EXPECT_EQ(bytes[104], 0);
 }
 
-TEST(KeyConfig, CountsAndDevicesAreBroughtIntoRange)
+namespace {
+
+// The defaults in use: a configuration the game can play with.
+sKeyConfig InUse()
 {
     sKeyConfig config = Defaults();
-    config.Count = 99;
-    config.Joysticks = -3;
-    config.Entries[5].Device = 42;
-    config.Entries[6].Device = -1;
     config.bUse = 1;
-    const std::vector<uint8_t> bytes = KeyConfigBytes(config);
-    sKeyConfig read;
-    ReadKeyConfigBytes(bytes.data(), bytes.size(), read);
-    EXPECT_EQ(read.Count, 12);
-    EXPECT_EQ(read.Joysticks, 0);
-    EXPECT_EQ(read.Entries[5].Device, 8);
-    EXPECT_EQ(read.Entries[6].Device, 0);
-    EXPECT_EQ(read.Entries[7].Code, 'V');
-    EXPECT_EQ(read.bUse, 1);
+    return config;
 }
 
-TEST(KeyConfig, AShortFileLeavesTheRest)
+}  // namespace
+
+// A file the game cannot play with is refused with the reason in words:
+// not exactly 108 bytes, a field out of its range, or a key every game
+// needs (the directions, decide and cancel) left without a key that is
+// read while the configuration is in use. The record stays as it was.
+TEST(KeyConfig, AFileTheGameCannotPlayWithIsRefusedWithItsReason)
 {
-    sKeyConfig other = Defaults();
-    other.Entries[0].Code = 0x41;
-    const std::vector<uint8_t> bytes = KeyConfigBytes(other);
-    sKeyConfig config = Defaults();
-    config.Joysticks = 3;
-    ReadKeyConfigBytes(bytes.data(), 8, config);
-    EXPECT_EQ(config.Entries[0].Code, 0x41);
-    EXPECT_EQ(config.Joysticks, 3);
-    EXPECT_EQ(config.Count, 12);
+    struct sCase {
+        const char* szCase;
+        std::vector<uint8_t> Bytes;
+        const char* szReason;  // null: any
+    };
+    const auto with = [](void (*change)(sKeyConfig&)) {
+        sKeyConfig config = InUse();
+        change(config);
+        return KeyConfigBytes(config);
+    };
+    const std::vector<uint8_t> whole = KeyConfigBytes(InUse());
+    std::vector<uint8_t> longer = whole;
+    longer.push_back(0);
+    const sCase cases[] = {
+        {"random bytes", NoiseBytes(kKeyConfigBytes, 108), nullptr},
+        {"half", std::vector<uint8_t>(whole.begin(), whole.begin() + 54),
+         "54 バイトしかありません（キー設定は 108 バイトです）。"},
+        {"empty", {}, "0 バイトしかありません（キー設定は 108 バイトです）。"},
+        {"longer", longer, "キー設定の 108 バイトを超えています。"},
+        {"switch", with([](sKeyConfig& c) { c.bUse = 2; }), "「この設定を使う」の値が 2 です（0 か 1 のはずです）。"},
+        {"count", with([](sKeyConfig& c) { c.Count = -3; }), "使うキーの数が -3 です（0〜12 のはずです）。"},
+        {"joysticks", with([](sKeyConfig& c) { c.Joysticks = 9; }),
+         "読むジョイスティックの数が 9 です（0〜8 のはずです）。"},
+        {"device", with([](sKeyConfig& c) { c.Entries[9].Device = 42; }),
+         "ボタン6 の機器番号が 42 です（0〜7 がジョイスティック、8 がキーボードのはずです）。"},
+        {"keyboard code", with([](sKeyConfig& c) { c.Entries[7].Code = 0x1234; }),
+         "ボタン4 のキーコード 4660 はキーボードのキーではありません。"},
+        {"no decide key", with([](sKeyConfig& c) { c.Entries[4].Code = 0; }), "ボタン1 にキーが割り当てられていません。"},
+        {"cancel not in use", with([](sKeyConfig& c) { c.Count = 5; }), "使うキーの数が 5 で、ボタン2 が使えません。"},
+        {"a joystick not read", with([](sKeyConfig& c) { c.Entries[2] = sKeyEntry{1, kStickUp}; }),
+         "上 はジョイスティック 2 にありますが、読むジョイスティックは 1 個です。"},
+    };
+    for (const sCase& c : cases) {
+        sKeyConfig config = Defaults();
+        config.Joysticks = 3;
+        std::string reason;
+        EXPECT_FALSE(ReadKeyConfigBytes(c.Bytes.data(), c.Bytes.size(), config, reason)) << c.szCase;
+        EXPECT_FALSE(reason.empty()) << c.szCase;
+        if (c.szReason) {
+            EXPECT_EQ(c.szReason, reason) << c.szCase;
+        }
+        EXPECT_EQ(config.Joysticks, 3) << c.szCase;
+        EXPECT_EQ(config.bUse, 0) << c.szCase;
+    }
+}
+
+// What the game can play with is taken whole: joysticks for the keys it
+// needs, buttons beyond them unbound or on a joystick not read, and a
+// configuration not in use whatever keys it names.
+TEST(KeyConfig, AFileTheGameCanPlayWithIsTaken)
+{
+    sKeyConfig joysticks = InUse();
+    joysticks.Joysticks = 2;
+    joysticks.Entries[0] = sKeyEntry{0, kStickLeft};
+    joysticks.Entries[4] = sKeyEntry{1, 1};
+    sKeyConfig fewButtons = InUse();
+    fewButtons.Count = 6;
+    fewButtons.Entries[6].Code = 0;
+    fewButtons.Entries[8] = sKeyEntry{7, 4};
+    sKeyConfig notInUse = Defaults();
+    notInUse.Count = 0;
+    notInUse.Joysticks = 0;
+    for (sKeyEntry& entry : notInUse.Entries) {
+        entry.Code = 0;
+    }
+    for (const sKeyConfig& file : {joysticks, fewButtons, notInUse}) {
+        const std::vector<uint8_t> bytes = KeyConfigBytes(file);
+        sKeyConfig config = Defaults();
+        std::string reason = "stale";
+        EXPECT_TRUE(ReadKeyConfigBytes(bytes.data(), bytes.size(), config, reason)) << reason;
+        EXPECT_EQ(reason, "");
+        EXPECT_EQ(KeyConfigBytes(config), bytes);
+    }
 }
 
 TEST(KeyConfig, LoadsTheFile)
@@ -199,12 +261,19 @@ TEST(KeyConfig, LoadsTheFile)
     cTempDir folder;
     const std::string path = folder.File("KeyConfig.dat");
     sKeyConfig config = Defaults();
-    EXPECT_EQ(LoadKeyConfig(path, config), 0);
+    EXPECT_EQ(LoadKeyConfig(path, config).Result, eLoadResult::Missing);
     config.Entries[3].Code = 0x53;
     config.bUse = 1;
     ASSERT_TRUE(WriteFileBytes(path, KeyConfigBytes(config)));
     sKeyConfig read = Defaults();
-    EXPECT_EQ(LoadKeyConfig(path, read), 1);
+    EXPECT_EQ(LoadKeyConfig(path, read).Result, eLoadResult::Loaded);
     EXPECT_EQ(read.Entries[3].Code, 0x53);
     EXPECT_EQ(read.bUse, 1);
+
+    ASSERT_TRUE(WriteFileBytes(path, NoiseBytes(kKeyConfigBytes, 108)));
+    read = Defaults();
+    const sKeyConfigLoad refused = LoadKeyConfig(path, read);
+    EXPECT_EQ(refused.Result, eLoadResult::Damaged);
+    EXPECT_FALSE(refused.Reason.empty());
+    EXPECT_EQ(KeyConfigBytes(read), KeyConfigBytes(Defaults()));
 }

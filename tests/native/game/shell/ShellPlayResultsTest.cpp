@@ -20,13 +20,15 @@
 #include "game/shell/SaveData.h"
 #include "game/shell/SceneServices.h"
 #include "game/shell/ShellPlayHost.h"
+#include "game/shell/TitleScene.h"
 #include "native/game/shell/ShellTestHost.h"
 #include "UserDataFixture.h"
 
 namespace {
 
 // The name-entry dialog: answers with a name, or is cancelled (the name
-// stays as it was).
+// stays as it was). Every stage file named loads (the play scene's stage
+// stays as the test made it).
 class cNameDialog : public cSceneServices {
 public:
     void RequestNameEntry(std::string& name) override
@@ -36,6 +38,7 @@ public:
             name = Answer;
         }
     }
+    ePlayStageLoad LoadStageForPlay(const std::string&, eStageVersion) override { return ePlayStageLoad::Loaded; }
     std::string Answer;
     bool bOk = true;
     std::vector<std::string> Asked;
@@ -303,4 +306,43 @@ TEST_F(ShellPlayResultsTest, ResultsAreEnteredSortedSavedAndReadBack)
         // A genre the result did not reach takes nothing.
         EXPECT_EQ(0, m_Manager.Session().m_Rankings.Table(kGenreTimeLeft)->m_Entries[0].m_bUsed) << c.szCase;
     }
+}
+
+// Free play on the first area of a stage with areas: the rankings are read
+// as play starts, under the world's name; the second area is then played
+// as a stage of its own (free play starts again on its file), and its
+// results go into that stage's ranking file. A second game the same way
+// enters its result beside the first one's.
+TEST_F(ShellPlayResultsTest, FreePlayOnAStageWithAreasKeepsTheResultOfEachGame)
+{
+    cSysRankingSet& mode = SystemData.m_cgModes.At(kGameFree);
+    mode.m_bRanking = 1;
+    mode.m_bbGenres.assign(kRankingGenres, 1);
+    m_Manager.m_TitleItem = kTitleFree;
+    m_Manager.m_GameMode = kGameFree;
+    m_Manager.m_RankingOn = 1;
+    m_Manager.Session().m_Options.m_nRankingMode = kRankingManualEntered;
+    const struct {
+        const char* szName;
+        int32_t Score;
+    } games[] = {{"ABC", 500}, {"DEF", 300}};
+    for (const auto& game : games) {
+        ASSERT_TRUE(StartFreePlay(m_Manager, "data\\stg4\\World1-1.stg4_533", eStageVersion::Named));
+        cShellPlayScene scene(m_Manager, m_Host);
+        scene.ResetPlay();
+        // The first area cleared: the play scene leaves for the second.
+        ASSERT_TRUE(m_Host.RestartFreePlay("data\\stg4\\World1-2.stg4_533"));
+        scene.m_Data.Stage().m_Ranking.assign(kRankingGenres, 1);
+        scene.m_Field.m_Values.ScoreTotal = game.Score;
+        scene.m_Results.FinishStage(scene.m_PlayTime);
+        m_Dialog.Answer = game.szName;
+        scene.RegisterRanking();
+    }
+    cRankingSet saved;
+    ASSERT_EQ(eRankingLoad::Loaded, LoadRanking(saved, kGameFree, "data\\stg4\\World1-2."));
+    const cRankingTable& score = *saved.Table(kGenreScore);
+    EXPECT_EQ("ABC", score.m_Entries[0].m_strName);
+    EXPECT_EQ(500, score.m_Entries[0].m_nValue);
+    EXPECT_EQ("DEF", score.m_Entries[1].m_strName);
+    EXPECT_EQ(300, score.m_Entries[1].m_nValue);
 }

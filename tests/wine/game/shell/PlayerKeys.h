@@ -186,6 +186,16 @@ bool Night(const sScreenShot& shot);
 // until the stage shows.
 bool EnterTheStage(cWalk& walk);
 
+// From play or the stage-end screen to the title by the pause menu's
+// "しゅうりょう": the pause key pressed until the menu shows (after a
+// stage's banner: about two seconds of frames, which a slow display draws
+// in a minute; pause answers once play runs), the menu kept as
+// "pause_menu", its cursor moved up until the screen shows it on
+// "しゅうりょう" (it may stand on "つづける"; a held key repeats and can
+// pass it), then decided until the title shows and stands still. False
+// (the step that did not come told) when it did not get there.
+bool QuitToTheTitle(cWalk& walk);
+
 // The open or save dialog of the game, its file name box and its text.
 HWND FileNameBox(HWND hDialog);
 
@@ -201,3 +211,17 @@ bool ConfirmDialog(cWalk& walk, HWND hDialog);
 // it as long as the game's start may take (a dialog of a loaded machine);
 // null when it did not come.
 HWND TapForBox(cWalk& walk, cGameProcess& game, WORD vk, const char* caption);
+
+// The stage played to its end as a careful player does: a short step to
+// the right, a look, a star thrown ahead now and then, and a running jump
+// (jump held, right held) when a pit or the spike is close. Each step
+// waits for the hero to stand still, so a slow look can't make it miss a
+// jump; a miss is tried again by "リトライ" and counted. False when the
+// results did not show in time.
+bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses);
+
+// Types the keys into the name dialog's box as a person does: each key
+// once the dialog is in front, and the next one when the box shows it (the
+// game's dialog takes the keys in its own time on a busy machine). A key
+// the box did not take (it went to another window) is pressed again.
+void TypeName(cWalk& walk, HWND hDialog, HWND hEdit, const std::string& keys);
