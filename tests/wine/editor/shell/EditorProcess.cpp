@@ -63,7 +63,7 @@ std::string ClassOf(HWND hWnd)
 // (an active window without the focus gets its keys as system keys, which
 // no accelerator takes). False when it did not come to the front.
 enum class eInput { Mouse, Keys };
-bool BringToFront(HWND hWindow, eInput input = eInput::Mouse)
+bool BringWindowForInput(HWND hWindow, eInput input = eInput::Mouse)
 {
     const HWND hTop = GetAncestor(hWindow, GA_ROOT);
     const DWORD thread = GetWindowThreadProcessId(hTop, nullptr);
@@ -201,7 +201,7 @@ POINT cEditorProcess::CellCentre(int32_t column, int32_t row)
 
 void cEditorProcess::Button(DWORD down, DWORD up, POINT from, POINT to)
 {
-    BringToFront(m_hEditor);
+    BringWindowForInput(m_hEditor);
     SendMouse(0, from);
     SendMouse(down, from);
     SendMouse(0, to);
@@ -228,7 +228,7 @@ void cEditorProcess::RightDrag(int32_t column1, int32_t row1, int32_t column2, i
 void cEditorProcess::RightDoubleClick(int32_t column, int32_t row)
 {
     const POINT at = CellCentre(column, row);
-    BringToFront(m_hEditor);
+    BringWindowForInput(m_hEditor);
     SendMouse(0, at);
     for (int i = 0; i < 2; ++i) {
         SendMouse(MOUSEEVENTF_RIGHTDOWN, at);
@@ -504,7 +504,7 @@ namespace {
 
 void ClickScreenPoint(HWND hWindow, POINT at, bool bRight)
 {
-    BringToFront(hWindow);
+    BringWindowForInput(hWindow);
     SendMouse(0, at);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, at);
     SendMouse(bRight ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, at);
@@ -615,7 +615,7 @@ HWND TurnToPage(HWND hSheet, int index)
 bool KeysTo(HWND hWindow, std::initializer_list<BYTE> keys)
 {
     // Keys go to the foreground window: wait until it is this one.
-    const bool bInFront = BringToFront(hWindow, eInput::Keys);
+    const bool bInFront = BringWindowForInput(hWindow, eInput::Keys);
     for (BYTE key : keys) {
         keybd_event(key, 0, 0, 0);
         PumpFor(30);
