@@ -67,6 +67,18 @@ protected:
         }
         return paths;
     }
+    // The editor's error box once it came (a picture of the screen taken),
+    // its text in text.
+    HWND WaitForErrorBox(const char* shot, std::string& text)
+    {
+        HWND hBox = m_Editor.WaitForBox("エラー", 60000);
+        if (hBox) {
+            SaveScreenshot(shot);
+            const std::vector<std::string> texts = StaticTexts(hBox);
+            text = texts.empty() ? std::string() : texts.back();
+        }
+        return hBox;
+    }
     FILETIME TableWritten() const
     {
         WIN32_FILE_ATTRIBUTE_DATA data = {};
@@ -82,11 +94,9 @@ TEST_F(PictureWalkTest, AProjectWhosePictureFindsNoRoomOpensAndNamesIt)
     AddRows({kFirst, kSecond});
     cManagedDesktop desktop(L"Editor.exe");
     ASSERT_TRUE(m_Editor.Start(m_Dir.Path()));
-    HWND hBox = m_Editor.WaitForBox("エラー", 60000);
+    std::string text;
+    HWND hBox = WaitForErrorBox("picture_without_room_at_start", text);
     ASSERT_TRUE(hBox);
-    SaveScreenshot("picture_without_room_at_start");
-    const std::vector<std::string> texts = StaticTexts(hBox);
-    const std::string text = texts.empty() ? std::string() : texts.back();
     EXPECT_NE(std::string::npos, text.find(std::string(kSecond) + kNoRoom)) << text;
     EXPECT_NE(std::string::npos, text.find("この画像なしで始めます（ファイルには手を加えていません）。"
                                            "データベースの「キャラの専用bmp」で直せます。"))
@@ -121,11 +131,9 @@ TEST_F(PictureWalkTest, ApplyKeepsBackAPictureThatFindsNoRoomAndSaysItOnce)
     const FILETIME before = TableWritten();
     ClickItem(hSheet, kApplyButton);
 
-    HWND hBox = m_Editor.WaitForBox("エラー", 60000);
+    std::string text;
+    HWND hBox = WaitForErrorBox("picture_without_room_applied", text);
     ASSERT_TRUE(hBox);
-    SaveScreenshot("picture_without_room_applied");
-    const std::vector<std::string> texts = StaticTexts(hBox);
-    const std::string text = texts.empty() ? std::string() : texts.back();
     EXPECT_NE(std::string::npos, text.find(std::string(kSecond) + kNoRoom)) << text;
     EXPECT_NE(std::string::npos,
               text.find("キャラの専用bmpの変更は適用していません。パスを直してから、もう一度適用してください。"))
