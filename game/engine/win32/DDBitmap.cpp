@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "framework/Log.h"
@@ -52,25 +53,33 @@ void LogUnopened(const cDibFile& dib, const char* file, bool bDirect3D)
     }
 }
 
-// Whether the program's memory still has room for a block of that many
-// bytes in one piece (only reserved, and given back at once).
-bool HasRoomFor(uint64_t bytes)
+// Whether the program's memory still has room for blocks of these sizes,
+// each in one piece, at the same time (only reserved, and given back at
+// once).
+bool HasRoomFor(std::initializer_list<uint64_t> blocks)
 {
-    if (bytes > SIZE_MAX) {
-        return false;
+    std::vector<void*> reserved;
+    bool bRoom = true;
+    for (const uint64_t bytes : blocks) {
+        void* p = bytes <= SIZE_MAX ? VirtualAlloc(nullptr, static_cast<SIZE_T>(bytes), MEM_RESERVE, PAGE_NOACCESS)
+                                    : nullptr;
+        if (!p) {
+            bRoom = false;
+            break;
+        }
+        reserved.push_back(p);
     }
-    void* p = VirtualAlloc(nullptr, static_cast<SIZE_T>(bytes), MEM_RESERVE, PAGE_NOACCESS);
-    if (!p) {
-        return false;
+    for (void* p : reserved) {
+        VirtualFree(p, 0, MEM_RELEASE);
     }
-    VirtualFree(p, 0, MEM_RELEASE);
-    return true;
+    return bRoom;
 }
 
 // Why the device made no texture (texW x texH) of the picture: a size over
 // its limit, memory, or its own error. The loader does not always say that
-// memory ran out: a texture whose texels (4 bytes each, as the loader
-// decodes them) find no room is one it ran out for.
+// memory ran out (it may call the file it was given invalid): it holds the
+// texture's texels and its own copy of the picture at once, 4 bytes a
+// pixel each; when they find no room, memory is what it ran out of.
 sSurfaceFailure TextureFailure(cDisplay& display, const cDibFile& dib, int32_t texW, int32_t texH, bool bFits,
                                HRESULT hr)
 {
@@ -80,7 +89,8 @@ sSurfaceFailure TextureFailure(cDisplay& display, const cDibFile& dib, int32_t t
                                 static_cast<int32_t>(caps.MaxTextureHeight));
     }
     const uint64_t texelBytes = static_cast<uint64_t>(texW) * static_cast<uint64_t>(texH) * 4;
-    if (hr == E_OUTOFMEMORY || hr == D3DERR_OUTOFVIDEOMEMORY || !HasRoomFor(texelBytes)) {
+    const uint64_t copyBytes = static_cast<uint64_t>(dib.Width()) * static_cast<uint64_t>(dib.Height()) * 4;
+    if (hr == E_OUTOFMEMORY || hr == D3DERR_OUTOFVIDEOMEMORY || !HasRoomFor({texelBytes, copyBytes})) {
         return SurfaceNoMemory(dib.Width(), dib.Height());
     }
     return DeviceFailure(static_cast<uint32_t>(hr));
