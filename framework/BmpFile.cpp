@@ -5,6 +5,7 @@
 #include <iterator>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "framework/BmpPixels.h"
 #include "framework/Platform.h"
@@ -225,8 +226,12 @@ eBmpResult DecodeBmp(const uint8_t* pData, size_t size, sBmpPicture& picture)
         const uint8_t* p = pData + info.ColorTableOffset + i * info.ColorEntrySize;
         picture.Colors[i] = sPaletteEntry{p[0], p[1], p[2], info.ColorEntrySize == 4 ? p[3] : uint8_t{0}};
     }
-    if (!picture.Image.Create(info.Width, info.Height, info.Bits == 8 ? 8 : 24)) {
+    const int32_t bits = info.Bits == 8 ? 8 : 24;
+    if (!IsHoldableImage(info.Width, info.Height, bits)) {
         return Damaged(info, eBmpDamage::TooLarge);
+    }
+    if (!picture.Image.Create(info.Width, info.Height, bits)) {
+        return eBmpResult::NoMemory;
     }
     if (!DecodeBmpPixels(pData + info.PixelOffset, info, picture.Colors, picture.Image.View())) {
         picture.Image.Clear();
@@ -276,4 +281,18 @@ bool ReadBmpBytes(const std::string& path, std::vector<uint8_t>& bytes)
     }
     bytes.resize(static_cast<size_t>(size));
     return size == 0 || std::fread(bytes.data(), 1, bytes.size(), fp.get()) == bytes.size();
+}
+
+eBmpResult ReadBmpFile(const std::string& path, sBmpPicture& picture)
+{
+    picture = sBmpPicture();
+    std::vector<uint8_t> bytes;
+    try {
+        if (!ReadBmpBytes(path, bytes)) {
+            return eBmpResult::Unreadable;
+        }
+    } catch (const std::bad_alloc&) {
+        return eBmpResult::NoMemory;
+    }
+    return DecodeBmp(bytes, picture);
 }

@@ -25,6 +25,7 @@ enum class eBmpResult {
     NotBmp,         // the file does not start with "BM"
     UnknownHeader,  // an information header of a size no version has
     Unsupported,    // a depth or compression (sBmpInfo says which) that no reader shows
+    NoMemory,       // memory ran out for the file's bytes or its pixels (sBmpInfo has the size when known)
 };
 
 // The compression field of the information header.
@@ -94,7 +95,9 @@ struct sBmpPicture {
 // Reads the headers and every pixel. Pixels that an RLE stream skips are
 // colour-table entry 0; an RLE stream that ends before its last row, whose
 // codes run past its end, or that is far too short for the picture's size
-// (more than 4M pixels and 256 for each of its bytes) is Unreadable.
+// (more than 4M pixels and 256 for each of its bytes) is Unreadable. A
+// picture within the size the programs hold for which memory runs out is
+// NoMemory.
 eBmpResult DecodeBmp(const uint8_t* pData, size_t size, sBmpPicture& picture);
 inline eBmpResult DecodeBmp(const std::vector<uint8_t>& bytes, sBmpPicture& picture)
 {
@@ -108,5 +111,10 @@ bool ReadBmpColorTable(const uint8_t* pData, size_t size, sPaletteEntry out[256]
 // The colour of a decoded pixel as 0xRRGGBB: an index through the table.
 uint32_t BmpPictureColour(const sBmpPicture& picture, int32_t x, int32_t y);
 
-// The whole file; false when it can't be opened or read.
+// The whole file; false when it can't be opened or read. Throws
+// std::bad_alloc when memory runs out for its bytes.
 bool ReadBmpBytes(const std::string& path, std::vector<uint8_t>& bytes);
+
+// The whole file read and decoded: Unreadable with no damage when it can't
+// be opened or read, NoMemory when memory runs out for its bytes or pixels.
+eBmpResult ReadBmpFile(const std::string& path, sBmpPicture& picture);

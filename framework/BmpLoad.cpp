@@ -56,6 +56,17 @@ std::string DamageText(const sBmpInfo& info)
 
 }  // namespace
 
+std::string BmpNoMemoryReason(int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0) {
+        return "メモリが不足しています。";
+    }
+    std::string text;
+    FormatString(text, "メモリが不足しています（画像の大きさ：幅 %d、高さ %d）。", static_cast<int>(width),
+                 static_cast<int>(height));
+    return text;
+}
+
 std::string BmpRefusalReason(eBmpResult result, const sBmpInfo& info)
 {
     std::string text;
@@ -74,6 +85,9 @@ std::string BmpRefusalReason(eBmpResult result, const sBmpInfo& info)
     case eBmpResult::Unsupported:
         FormatString(text, "%s・%d bit の BMP には対応していません。", CompressionName(info.Compression).c_str(),
                      static_cast<int>(info.Bits));
+        break;
+    case eBmpResult::NoMemory:
+        text = BmpNoMemoryReason(info.Width, info.Height);
         break;
     }
     return text;
@@ -131,7 +145,7 @@ eBmpResult DecodeBmpImage(const std::vector<uint8_t>& bytes, int32_t cellWidth, 
     }
     const sPixelView view = picture.Image.View();
     if (bMask && !mask.Create(view.Width, view.Height, view.Bits)) {
-        return eBmpResult::Unreadable;
+        return eBmpResult::NoMemory;
     }
     FinishLoadedPixels(view, mask.View(), cellWidth, cellHeight);
     std::swap(image, picture.Image);

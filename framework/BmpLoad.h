@@ -28,11 +28,15 @@ bool IsEmptySurfacePath(const std::string& path);
 // read at all.
 std::string BmpRefusalReason(eBmpResult result, const sBmpInfo& info);
 
+// The reason for a picture that memory ran out for: "メモリが不足しています。",
+// with the picture's size when it is known (width and height above 0).
+std::string BmpNoMemoryReason(int32_t width, int32_t height);
+
 // What the user is told about a picture that can't be shown:
 // "%s が読み込めません！" for a file that can't be read whole or is damaged,
-// "%s の読み込みに失敗しました！" for one of a form no reader shows, each
-// followed by the reason on a line of its own when there is one; empty for
-// eBmpResult::Ok.
+// "%s の読み込みに失敗しました！" for one of a form no reader shows or one
+// that memory ran out for, each followed by the reason on a line of its own
+// when there is one; empty for eBmpResult::Ok.
 std::string BmpLoadErrorText(eBmpResult result, const sBmpInfo& info, const std::string& path);
 
 // The text of BmpLoadErrorText for a picture file that was read whole but
@@ -45,6 +49,7 @@ std::string BmpFileRefusal(const std::string& path);
 void FinishLoadedPixels(const sPixelView& image, const sPixelView& mask, int32_t cellWidth, int32_t cellHeight);
 
 // The whole load into memory: what a surface holds after loading these
-// bytes (8-bit files as palette indexes, the others in 24 bits).
+// bytes (8-bit files as palette indexes, the others in 24 bits). NoMemory
+// when memory runs out for the mask.
 eBmpResult DecodeBmpImage(const std::vector<uint8_t>& bytes, int32_t cellWidth, int32_t cellHeight, bool bMask,
                           cPixelImage& image, cPixelImage& mask);

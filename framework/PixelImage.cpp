@@ -1,5 +1,7 @@
 #include "framework/PixelImage.h"
 
+#include <new>
+
 namespace {
 
 // Larger pictures than any the programs show; keeps the arithmetic in range.
@@ -16,14 +18,24 @@ int32_t DibRowBytes(int32_t width, int32_t bits)
     return rowBytes > kMaxPixelBytes ? 0 : static_cast<int32_t>(rowBytes);
 }
 
+bool IsHoldableImage(int32_t width, int32_t height, int32_t bits)
+{
+    const int32_t rowBytes = DibRowBytes(width, bits);
+    return rowBytes != 0 && height > 0 && static_cast<int64_t>(rowBytes) * height <= kMaxPixelBytes;
+}
+
 bool cPixelImage::Create(int32_t width, int32_t height, int32_t bits)
 {
     Clear();
-    int32_t rowBytes = DibRowBytes(width, bits);
-    if (rowBytes == 0 || height <= 0 || static_cast<int64_t>(rowBytes) * height > kMaxPixelBytes) {
+    if (!IsHoldableImage(width, height, bits)) {
         return false;
     }
-    m_Bytes.assign(static_cast<size_t>(rowBytes) * static_cast<size_t>(height), 0);
+    const int32_t rowBytes = DibRowBytes(width, bits);
+    try {
+        m_Bytes.assign(static_cast<size_t>(rowBytes) * static_cast<size_t>(height), 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     m_Width = width;
     m_Height = height;
     m_Bits = bits;
@@ -33,7 +45,7 @@ bool cPixelImage::Create(int32_t width, int32_t height, int32_t bits)
 
 void cPixelImage::Clear()
 {
-    m_Bytes.clear();
+    std::vector<uint8_t>().swap(m_Bytes);  // the memory goes back at once
     m_Width = m_Height = m_Bits = m_RowBytes = 0;
 }
 

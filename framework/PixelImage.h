@@ -10,6 +10,10 @@
 // Bytes per row of a bitmap of that width and depth (0 for a bad size).
 int32_t DibRowBytes(int32_t width, int32_t bits);
 
+// Whether a picture of that size and depth is within what the programs
+// hold (256 MB of pixels).
+bool IsHoldableImage(int32_t width, int32_t height, int32_t bits);
+
 // A view of pixels owned elsewhere (a DIB section or a cPixelImage).
 struct sPixelView {
     uint8_t* pBits = nullptr;
@@ -27,7 +31,8 @@ struct sPixelView {
 // Pixels held in memory, in the same layout as a DIB section.
 class cPixelImage {
 public:
-    // False (and an empty image) for a size that can't be held.
+    // False (and an empty image) for a size that can't be held or when
+    // memory runs out for it.
     bool Create(int32_t width, int32_t height, int32_t bits);
     void Clear();
 

@@ -40,6 +40,18 @@ void UpdateCharaBmpCtrls(iPanelView& view)
     view.Enable(kIdBmpGiantSize, view.IsChecked(kIdBmpGiant));
 }
 
+bool EditsBringUnloadedBitmap(const cCheckedVector<cDbBmpCharaExc>& rows, const cCheckedVector<cDbBmpCharaExc>& table,
+                              const std::vector<sCharaBitmapFailure>& failures)
+{
+    for (const sCharaBitmapFailure& failure : failures) {
+        const size_t r = failure.Row;
+        if (r >= table.size() || (r < rows.size() && rows[r].m_strPath != table[r].m_strPath)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void BuildFileRowPanel(cPanel& panel, cDbFileRow& row, bool bPlay)
 {
     AddFileCtrls(panel, &row.m_strName, &row.m_bNameIsFile, &row.m_strPath);

@@ -5,8 +5,10 @@
 // and the working copy that goes back into the table only when the page
 // was opened.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "controls/ListModel.h"
 #include "controls/RecordListModel.h"
@@ -116,26 +118,37 @@ public:
     cCtrlListInit<T> m_ListInit;
 };
 
+// What a page's commit came to.
+enum class eDbCommit {
+    Stored,    // its edits are in the table (or it had none)
+    Told,      // stored, and the user was told of something that failed (a picture that did not load)
+    Withheld,  // edits the table can't take were kept back, and the user was told why
+};
+
 // What the database window's apply does with each page.
 class iDbPageCommit {
 public:
-    virtual void Commit() = 0;
+    virtual eDbCommit Commit() = 0;
 
 protected:
     ~iDbPageCommit() = default;
 };
 
-// 適用 and OK: every page commits, in page order, twice over; then the
-// database is saved once. The save's result.
+// 適用 and OK: every page commits, in page order, twice over (a page that
+// told the user of a failure is not committed again, so it tells it once);
+// then the database is saved once. True when it was saved and no page
+// withheld its edits.
 template <class Pages, class Save>
 bool ApplyDatabasePages(const Pages& pages, Save&& save)
 {
+    std::vector<eDbCommit> results(pages.size(), eDbCommit::Stored);
     for (int32_t pass = 0; pass < 2; ++pass) {
-        for (iDbPageCommit* pPage : pages) {
-            if (pPage) {
-                pPage->Commit();
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (pages[i] && results[i] == eDbCommit::Stored) {
+                results[i] = pages[i]->Commit();
             }
         }
     }
-    return save();
+    const bool bSaved = save();
+    return bSaved && std::find(results.begin(), results.end(), eDbCommit::Withheld) == results.end();
 }

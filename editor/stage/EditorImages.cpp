@@ -1,5 +1,6 @@
 #include "editor/stage/EditorImages.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/project/WorldMap.h"
@@ -101,4 +102,18 @@ std::vector<sImageCopy> PreviewCopies()
     }
     copies.push_back({kImageMarkPreview, kImageMark, 0, 0, -1, -1, 0, 0});
     return copies;
+}
+
+std::string CharaBitmapFailureText(const std::vector<sCharaBitmapFailure>& failures, const std::string& outcome)
+{
+    std::vector<std::string> told;
+    std::string text;
+    for (const sCharaBitmapFailure& failure : failures) {
+        if (std::find(told.begin(), told.end(), failure.Text) != told.end()) {
+            continue;
+        }
+        told.push_back(failure.Text);
+        text += failure.Text + "\n\n";
+    }
+    return text + outcome;
 }

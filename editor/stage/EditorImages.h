@@ -3,6 +3,7 @@
 // 32 images is loaded from, and how the preview images are put together from
 // the loaded ones.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -63,6 +64,17 @@ struct sImageCopy {
 bool IsClearedPreview(int32_t index);
 // The copies that build the previews, in order.
 std::vector<sImageCopy> PreviewCopies();
+
+// A character-specific bitmap that could not be loaded: its row of the
+// table and what the loader said of it (the file and why).
+struct sCharaBitmapFailure {
+    size_t Row = 0;
+    std::string Text;
+};
+
+// What is told of such bitmaps: what was said of each file (once), then
+// what the editor does about them.
+std::string CharaBitmapFailureText(const std::vector<sCharaBitmapFailure>& failures, const std::string& outcome);
 
 extern const char* const kProjectPalettePath;     // bmp\plt\Palette.bmp
 extern const char* const kConversionPalettePath;  // bmp\plt\Palette2.bmp

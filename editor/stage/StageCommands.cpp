@@ -1,5 +1,7 @@
 #include "editor/stage/StageCommands.h"
 
+#include <algorithm>
+
 #include "framework/FormatString.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
@@ -77,6 +79,16 @@ void ReportStartupStageUnreadable(iStageFileHost& host, const std::string& path,
     const sFileResult why = WhyNotLoaded(result, path);
     ReportLogText(FailureLine(what, why));
     host.ShowError(FailureText(what, why) + "\n\n新しいステージで始めます（ファイルには手を加えていません）。");
+}
+
+void ReportStartupBitmapsUnloaded(iStageFileHost& host, const std::vector<sCharaBitmapFailure>& failures)
+{
+    const std::string text = CharaBitmapFailureText(
+        failures, "この画像なしで始めます（ファイルには手を加えていません）。データベースの「キャラの専用bmp」で直せます。");
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    ReportLogText(line);
+    host.ShowError(text);
 }
 
 bool CloseStageDocument(sStageDocument& doc, iStageFileHost& host)

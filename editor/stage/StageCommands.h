@@ -6,7 +6,9 @@
 // read is reported and the stage stays as it was.
 
 #include <cstdint>
+#include <vector>
 
+#include "editor/stage/EditorImages.h"
 #include "editor/stage/StageDocument.h"
 
 // Asks to save a modified stage first; then the user chooses a stage file.
@@ -19,6 +21,11 @@ void ReportStageUnreadable(iStageFileHost& host, const std::string& path, eLoadR
 // The same for the stage last edited, at the start, and that a new stage
 // took its place, the file left as it was.
 void ReportStartupStageUnreadable(iStageFileHost& host, const std::string& path, eLoadResult result);
+// The character-specific bitmaps the project could not load, told at the
+// start as a stage that could not be read is: each file and why in the
+// report log and in one box, and that the editor started without them,
+// for the user to mend them in the database.
+void ReportStartupBitmapsUnloaded(iStageFileHost& host, const std::vector<sCharaBitmapFailure>& failures);
 // Asks to save a modified stage first; leaves a new stage with no file.
 bool CloseStageDocument(sStageDocument& doc, iStageFileHost& host);
 // Reads a stage palette file into the stage palette; the stage is then

@@ -49,7 +49,8 @@ eConvertResult ConvertResultOf(eBmpResult result, const sBmpInfo& info)
     case eBmpResult::Unreadable: return eConvertResult::Damaged;
     case eBmpResult::NotBmp:
     case eBmpResult::UnknownHeader:
-    case eBmpResult::Unsupported: break;
+    case eBmpResult::Unsupported:
+    case eBmpResult::NoMemory: break;  // refused with the reader's reason
     }
     return eConvertResult::Unsupported;
 }

@@ -3,7 +3,6 @@
 #include <cstdarg>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "framework/GdiPalette.h"
 #include "framework/win32/DibDc.h"
@@ -193,19 +192,15 @@ int cGdiSurface::LoadBmp(const sGdiLoadRequest& request)
 
 int cGdiSurface::LoadFile(const std::string& path, bool bMask, int32_t cellWidth, int32_t cellHeight)
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadBmpBytes(path, bytes)) {
-        return Fail(eBmpResult::Unreadable, sBmpInfo(), path);
-    }
     sBmpPicture picture;
-    const eBmpResult result = DecodeBmp(bytes, picture);
+    const eBmpResult result = ReadBmpFile(path, picture);
     if (result != eBmpResult::Ok) {
         return Fail(result, picture.Info, path);
     }
     const cPixelImage& image = picture.Image;
     if (!Create(image.Width(), image.Height(), image.Bits(), bMask)) {
-        // A 24-bit surface that can't be made fails without a word.
-        return image.Bits() == 8 ? Fail(eBmpResult::Unreadable, picture.Info, path) : 0;
+        // The bitmaps of a picture the reader took: only memory is missing.
+        return Fail(eBmpResult::NoMemory, picture.Info, path);
     }
     const sPixelView view = View();
     for (int32_t y = 0; y < image.Height(); ++y) {

@@ -31,8 +31,8 @@ public:
     // black and entry 255 white. Frees what the surface held before. 1/0.
     int Create(int32_t width, int32_t height, int32_t bits, bool bMask);
     // Loads a project picture (see sGdiLoadRequest). 1/0; on failure
-    // LoadError() holds the text to show the user (empty for failures that
-    // are not reported).
+    // LoadError() holds the text to show the user: the file's name and,
+    // when known, why (a refused form, damage, or memory that ran out).
     int Load(const std::string& path, int32_t bits, bool bMask, int32_t cellWidth, int32_t cellHeight);
     int LoadBmp(const sGdiLoadRequest& request);
     const std::string& LoadError() const { return m_LoadError; }

@@ -67,7 +67,7 @@ const char* LoadResultName(int32_t code)
     case 9:
         return "SETCOLORKEY_ERR";
     default:
-        return nullptr;
+        return code < 0 ? "DEVICE_ERR" : nullptr;
     }
 }
 

@@ -12,7 +12,8 @@ void RoundTextureSize(int32_t& width, int32_t& height, bool bPow2, bool bSquare)
 // Name of a display set-up result code for the error log, or null when the
 // code is not a failure.
 const char* InitResultName(int32_t code);
-// Name of a picture load result code, or null when it is not a failure.
+// Name of a picture load result code, or null when it is not a failure (a
+// negative code is a failing device call).
 const char* LoadResultName(int32_t code);
 
 // The number formed by the leading digits of a DDI version text; 99999 when

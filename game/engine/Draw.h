@@ -15,6 +15,7 @@
 #include "game/engine/PixelBuffer.h"
 #include "game/engine/PixelFormat.h"
 #include "game/engine/SurfaceData.h"
+#include "game/engine/SurfaceFailure.h"
 
 // The display a surface record was made on (for the system surfaces, the
 // display holding them); null for a record never made.
@@ -63,8 +64,11 @@ bool DDIsFullscreenBackBuffer(const DDSURFACEDATA* lpSD);
 // Creation makes the record a surface of the display.
 bool DDCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height,
                      const sSurfaceOptions& options = {});
+// A picture that can't be made into a surface is told in both logs with
+// its file and why; pWhy receives the why (Fault None for a file that is
+// not there to read).
 int32_t DDCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file,
-                                const sPictureOptions& options);
+                                const sPictureOptions& options, sSurfaceFailure* pWhy = nullptr);
 // The creation options a definition gives a picture loaded from its file.
 sPictureOptions DDPictureOptions(const cDisplay& display, const DDSURFACEDEF& def);
 // (Re)creates the numbered surfaces of the display's definitions.
@@ -77,7 +81,8 @@ int DDRemoveSurface(DDSurfaceList& surfaces, DDSurfaceDefList& defs, DDSURFACEDA
 void DDReleaseSurface(DDSURFACEDATA* lpSD);
 void DDReleaseSurfaceVector(DDSurfaceVector& surfaces);
 void DDReleaseSurfaceList(DDSurfaceList& surfaces);
-// A load result code: false (and its name in the error log) for 4, 8, 9.
+// A load result code: false (and its name in the error log) for 4, 8, 9
+// and a failing device call (negative).
 bool DDCheckLoadResult(int32_t code);
 // A picture file the game goes on without: "[kind ]file 読み込み失敗！" in
 // the error log and, when a file was named, in the report log too (a

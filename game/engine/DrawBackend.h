@@ -11,6 +11,7 @@
 #include "game/engine/DrawTypes.h"
 #include "game/engine/PixelBuffer.h"
 #include "game/engine/SurfaceData.h"
+#include "game/engine/SurfaceFailure.h"
 
 class cDrawBackend {
 public:
@@ -20,8 +21,10 @@ public:
     // called on an empty record.
     virtual bool CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options) = 0;
     // A load result code: 0 success, 4 no surface, 8 no picture, 1 mirroring
-    // failed, negative a failing device call.
-    virtual int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options) = 0;
+    // failed, negative a failing device call. why says what failed, unless
+    // the file was not there to read.
+    virtual int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options,
+                                          sSurfaceFailure& why) = 0;
     virtual void ReleaseSurface(DDSURFACEDATA* lpSD) = 0;
     // True when pixels of the surface can only be reached by locking them:
     // every DirectDraw surface, and a Direct3D texture in system memory.

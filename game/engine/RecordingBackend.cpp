@@ -38,9 +38,9 @@ bool cRecordingBackend::CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_
 }
 
 int32_t cRecordingBackend::CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file,
-                                                 const sPictureOptions& options)
+                                                 const sPictureOptions& options, sSurfaceFailure& why)
 {
-    return m_Inner.CreateSurfaceFromFile(lpSD, file, options);
+    return m_Inner.CreateSurfaceFromFile(lpSD, file, options, why);
 }
 
 void cRecordingBackend::ReleaseSurface(DDSURFACEDATA* lpSD)

@@ -48,7 +48,8 @@ public:
     void Clear() { m_Calls.clear(); }
 
     bool CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options) override;
-    int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options) override;
+    int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options,
+                                  sSurfaceFailure& why) override;
     void ReleaseSurface(DDSURFACEDATA* lpSD) override;
     bool IsPixelSurface(const DDSURFACEDATA* lpSD) const override;
     bool LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels) override;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int64_t kMaxPixels = 16 * 1024 * 1024;
-
 struct sSoftFont : DDFONTDATA {
     int32_t CharWidth = 0;
     int32_t CharHeight = 0;
@@ -115,7 +113,7 @@ bool cSoftwareBackend::MakePixels(DDSURFACEDATA* lpSD, int32_t width, int32_t he
 {
     cDisplay& display = *m_pDisplay;
     const int32_t bytes = DDDisplay(display).nBytesPerPixel;
-    if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > kMaxPixels || bytes <= 0) {
+    if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > m_MemoryPixels || bytes <= 0) {
         return false;
     }
     lpSD->pDisplay = m_pDisplay;
@@ -175,11 +173,19 @@ bool cSoftwareBackend::CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t
     return true;
 }
 
-int32_t cSoftwareBackend::CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
+int32_t cSoftwareBackend::CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options,
+                                                sSurfaceFailure& why)
 {
-    std::vector<uint8_t> bytes;
     sBmpPicture picture;
-    if (!m_bOpen || !ReadBmpBytes(file, bytes) || DecodeBmp(bytes, picture) != eBmpResult::Ok) {
+    if (!m_bOpen) {
+        return 8;
+    }
+    const eBmpResult read = ReadBmpFile(file, picture);
+    if (read != eBmpResult::Ok) {
+        // A file that is not there to read has no why.
+        if (read != eBmpResult::Unreadable || picture.Info.Damage != eBmpDamage::None) {
+            why = PictureFailure(read, picture.Info);
+        }
         return 8;
     }
     cDisplay& display = *m_pDisplay;
@@ -191,6 +197,7 @@ int32_t cSoftwareBackend::CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char*
     const int32_t width = image.Width();
     const int32_t height = image.Height();
     if (!CreateSurface(lpSD, width, height, options)) {
+        why = SurfaceNoMemory(width, height);
         return 4;
     }
     SetSurfaceText(lpSD->szFileName, file);
@@ -396,7 +403,8 @@ bool cSoftwareBackend::LoadPaletteFromFile(sPalEntry* palette, const char* file)
     sPictureOptions o;
     o.BitsPerPixel = DDBitsPerPixel(display);
     o.bDDSystemMemory = 1;
-    bool bOk = CreateSurfaceFromFile(&temp, file, o) == 0 && ReadPaletteFromSurface(palette, &temp);
+    sSurfaceFailure why;
+    bool bOk = CreateSurfaceFromFile(&temp, file, o, why) == 0 && ReadPaletteFromSurface(palette, &temp);
     ReleaseSurface(&temp);
     return bOk;
 }

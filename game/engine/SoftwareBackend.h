@@ -31,9 +31,13 @@ public:
     int32_t PresentCount() const { return m_nPresents; }
     // Surfaces made and not yet released.
     size_t SurfaceCount() const { return m_Surfaces.size(); }
+    // The pixels the memory holds for one surface (16M by default): a
+    // larger surface can't be made, as when memory runs out.
+    void SetMemoryPixels(int64_t pixels) { m_MemoryPixels = pixels; }
 
     bool CreateSurface(DDSURFACEDATA* lpSD, int32_t width, int32_t height, const sSurfaceOptions& options) override;
-    int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options) override;
+    int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options,
+                                  sSurfaceFailure& why) override;
     void ReleaseSurface(DDSURFACEDATA* lpSD) override;
     bool IsPixelSurface(const DDSURFACEDATA* lpSD) const override;
     bool LockPixels(DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels) override;
@@ -77,5 +81,6 @@ private:
     std::map<const DDSURFACEDATA*, sPixels> m_Surfaces;
     sPalEntry m_DisplayPalette[256] = {};
     int32_t m_nPresents = 0;
+    int64_t m_MemoryPixels = int64_t{16} * 1024 * 1024;
     bool m_bOpen = false;
 };

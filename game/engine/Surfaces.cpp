@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "framework/BmpLoad.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
 #include "game/engine/DisplayRules.h"
@@ -60,14 +59,23 @@ bool DDCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int3
 }
 
 int32_t DDCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file,
-                                const sPictureOptions& options)
+                                const sPictureOptions& options, sSurfaceFailure* pWhy)
 {
     cDrawBackend* backend = DDBackend(display);
-    if (!backend || !lpSD || !file) {
-        return 8;
+    sSurfaceFailure why;
+    int32_t code = 8;
+    if (backend && lpSD && file) {
+        lpSD->pDisplay = &display;
+        code = backend->CreateSurfaceFromFile(lpSD, file, options, why);
     }
-    lpSD->pDisplay = &display;
-    return backend->CreateSurfaceFromFile(lpSD, file, options);
+    const std::string text = SurfaceFailureText(why, file);
+    if (!text.empty()) {
+        LogBoth("%s", text.c_str());
+    }
+    if (pWhy) {
+        *pWhy = why;
+    }
+    return code;
 }
 
 bool DDLoadSurfaceSet(cDisplay& screen, DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count)
@@ -91,18 +99,19 @@ bool DDLoadSurfaceSet(cDisplay& screen, DDSURFACEDATA* lpSurfaces, const int32_t
             }
             continue;
         }
-        const int32_t code = DDCreateSurfaceFromFile(screen, sd, def.szFileName, DDPictureOptions(screen, def));
+        sSurfaceFailure why;
+        const int32_t code = DDCreateSurfaceFromFile(screen, sd, def.szFileName, DDPictureOptions(screen, def), &why);
         if (!DDCheckLoadResult(code)) {
             if (def.bOptional) {
                 DDLogSkippedPicture("", def.szFileName);
                 continue;
             }
-            // A picture the reader refused is named for what it is.
-            const std::string refusal = BmpFileRefusal(def.szFileName);
-            if (refusal.empty()) {
+            // The file and why, when the load knows why.
+            const std::string text = SurfaceFailureText(why, def.szFileName);
+            if (text.empty()) {
                 ErrorBoxF("%s の読み込みに失敗！", def.szFileName);
             } else {
-                ErrorBox(refusal);
+                ErrorBox(text);
             }
             return false;
         }

@@ -82,9 +82,16 @@ bool cPlayOverlays::LoadPicture(const std::string& path, int32_t& width, int32_t
     s.pPictureDefs->push_back(def);
     DDSURFACEDATA& surface = s.pPictures->back();
     cDisplay& display = *s.pDisplay;
+    sSurfaceFailure why;
     if (!DDCheckLoadResult(
-            DDCreateSurfaceFromFile(display, &surface, def.szFileName, DDPictureOptions(display, def)))) {
-        ErrorBoxF("%s 読み込み失敗！", path.c_str());
+            DDCreateSurfaceFromFile(display, &surface, def.szFileName, DDPictureOptions(display, def), &why))) {
+        // The file and why when the load knows why (told in the logs already).
+        const std::string text = SurfaceFailureText(why, path.c_str());
+        if (text.empty()) {
+            ErrorBoxF("%s 読み込み失敗！", path.c_str());
+        } else {
+            ErrorBox(text);
+        }
         ErrorLogF("%s 読み込み失敗！", path.c_str());
         m_Host.CloseMainWindow();
         DropLastPictureSurface();

@@ -124,14 +124,37 @@ void cPlayPainter::ScrollBackgrounds()
     }
 }
 
+namespace {
+
+// Whether a layer drawn behind the characters covers the whole screen: one
+// of colour, or the first layer's picture (drawn opaque) when it has a
+// surface (a picture that could not be loaded has none).
+bool BackLayersCoverScreen(const sStageViews& world, int32_t count)
+{
+    const auto& list = world.Data.Stage().m_BackList;
+    for (int32_t i = 0; i < count; ++i) {
+        const cStageBack& back = list[static_cast<size_t>(i)];
+        if (back.m_bFrontOfChara || !back.m_bShowAtStart) {
+            continue;
+        }
+        const DDSURFACEDATA* lpLayer = world.Surfaces.Row(kSurfaceBack + i);
+        if (back.m_bUseColor || (i == 0 && lpLayer && lpLayer->nWidth > 0 && lpLayer->nHeight > 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void DrawBackgrounds(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFront)
 {
     const auto& list = world.Data.Stage().m_BackList;
     const int32_t count = std::min<int32_t>(static_cast<int32_t>(list.size()), kStageBackCount);
-    if (!bFront && std::none_of(list.begin(), list.begin() + count,
-                                [](const cStageBack& back) { return back.m_bShowAtStart != 0; })) {
+    // The screen is cleared when nothing behind the characters covers it,
+    // so that the last frame does not show through.
+    if (!bFront && !BackLayersCoverScreen(world, count)) {
         DDFillRect(lpTarget, 0, 0, kViewWidth, kViewHeight, kDarkScreenColour);
-        return;
     }
     const cStageField& field = world.Field;
     const double p = field.m_ScrollX.m_Position;

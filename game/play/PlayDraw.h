@@ -14,9 +14,10 @@ class cPlayConditions;
 class cPlayHost;
 struct sStageViews;
 
-// The stage's background layers behind the characters (bFront 0, or the
-// dark screen colour when none shows) or in front of them (1), at the
-// scroll position.
+// The stage's background layers behind the characters (bFront 0, over the
+// dark screen colour when none of them covers the screen: none shows, or
+// the first layer's picture could not be loaded) or in front of them (1),
+// at the scroll position.
 void DrawBackgrounds(const sStageViews& world, DDSURFACEDATA* lpTarget, int32_t bFront);
 
 class cPlayPainter {

@@ -350,3 +350,24 @@ std::vector<uint8_t> cBmpBuilder::Bytes() const
     b.Raw(pixels);
     return b.Bytes();
 }
+
+std::vector<uint8_t> LargeRle8Bytes(int32_t width, int32_t height, uint32_t colour)
+{
+    std::vector<uint8_t> pixels;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t left = width; left > 0; left -= 255) {
+            pixels.insert(pixels.end(), {static_cast<uint8_t>(left < 255 ? left : 255), 1});
+        }
+        pixels.insert(pixels.end(), {0, 0});
+    }
+    pixels.back() = 1;  // the last row's end ends the picture
+    const uint32_t offBits = 14 + 40 + 2 * 4;
+    cByteBuilder b;
+    b.U8('B').U8('M').U32(offBits + static_cast<uint32_t>(pixels.size())).U32(0).U32(offBits);
+    b.U32(40).I32(width).I32(height).I16(1).I16(8).U32(1).U32(static_cast<uint32_t>(pixels.size()));
+    b.I32(2835).I32(2835).U32(2).U32(0);
+    b.U32(0).U8(static_cast<uint8_t>(colour)).U8(static_cast<uint8_t>(colour >> 8));
+    b.U8(static_cast<uint8_t>(colour >> 16)).U8(0);
+    b.Raw(pixels);
+    return b.Bytes();
+}

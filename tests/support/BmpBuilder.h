@@ -72,3 +72,8 @@ private:
     uint32_t m_Masks[3] = {0x7C00, 0x03E0, 0x001F};
     uint32_t m_Compression = 0;
 };
+
+// An RLE8 picture of one colour (index 1 of a table that starts black,
+// colour) of any size in few bytes (2 per 255 pixels): a picture far too
+// large for the programs' memory that the reader still takes.
+std::vector<uint8_t> LargeRle8Bytes(int32_t width, int32_t height, uint32_t colour);

@@ -3,7 +3,6 @@
 #include <new>
 #include <type_traits>
 
-#include "data/files/win32/Win32DataPrompt.h"
 #include "editor/database/DbFileRules.h"
 #include "editor/database/win32/DatabaseSheet.h"
 #include "editor/stage/win32/CharaBmpImages.h"
@@ -41,13 +40,26 @@ cCharaBmpPage::cCharaBmpPage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pApp
     BuildPanel();
 }
 
-void cCharaBmpPage::Commit()
+eDbCommit cCharaBmpPage::Commit()
 {
-    cDbTablePage::Commit();
-    cWin32DataPrompt prompt(m_Sheet.m_hWnd);
-    if (!LoadCharaBmpImages(m_Sheet.Parts().Images.CharaBitmaps(), m_Sheet.Db().m_cgBmpCharaExc, prompt)) {
-        ErrorBoxF("キャラの専用bmpの生成に失敗しました！");
+    const cCheckedVector<cDbBmpCharaExc>& table = m_Data.m_Table;
+    const cCheckedVector<cDbBmpCharaExc>& rows = m_hWnd ? m_Data.m_Working : table;
+    std::vector<cGdiSurface>& images = m_Sheet.Parts().Images.CharaBitmaps();
+    const std::vector<sCharaBitmapFailure> failures = LoadCharaBmpImages(images, rows);
+    if (EditsBringUnloadedBitmap(rows, table, failures)) {
+        // The table and its images stay as they were; the page keeps the
+        // edits for the user to mend.
+        LoadCharaBmpImages(images, table);
+        ErrorBox(CharaBitmapFailureText(
+            failures, "キャラの専用bmpの変更は適用していません。パスを直してから、もう一度適用してください。"));
+        return eDbCommit::Withheld;
     }
+    cDbTablePage::Commit();
+    if (!failures.empty()) {
+        ErrorBox(CharaBitmapFailureText(failures, "この画像は表示されません。"));
+        return eDbCommit::Told;
+    }
+    return eDbCommit::Stored;
 }
 
 void cCharaBmpPage::UpdateCtrls()

@@ -9,9 +9,11 @@
 class cCharaBmpPage : public cDbTablePage<cDbBmpCharaExc> {
 public:
     cCharaBmpPage(cDatabaseSheet& sheet, cWindow* pParent, cApp* pApp);
-    // Copies back when opened, and always rebuilds the editor's images of
-    // the table.
-    void Commit() override;
+    // Rebuilds the editor's images from the rows to be stored (the working
+    // copy when opened, else the table), then copies back when opened. A
+    // picture that could not be loaded is told once; rows that bring one
+    // are withheld, the table and its images left as they were.
+    eDbCommit Commit() override;
 
 protected:
     void UpdateCtrls() override;

@@ -68,7 +68,11 @@ public:
         m_List.Init = m_Data.m_ListInit;
     }
 
-    void Commit() override { m_Data.Commit(List().List(), m_hWnd != nullptr); }
+    eDbCommit Commit() override
+    {
+        m_Data.Commit(List().List(), m_hWnd != nullptr);
+        return eDbCommit::Stored;
+    }
     cCtrlList<T>& List() { return m_List.Ctrl; }
     const cCtrlEntry<cCtrlList<T>>& ListEntry() const { return m_List; }
     T& Target() { return m_Data.m_Target; }

@@ -103,7 +103,8 @@ bool cEditorProgram::Startup(HINSTANCE hInstance)
     LoadConfiguration();
     RemoveSaveLeftovers(m_Config.m_strLastStage);
     cProjectData& project = m_Session.Project();
-    if (!LoadProject(project, m_Images, prompt)) {
+    std::vector<sCharaBitmapFailure> unloadedBitmaps;
+    if (!LoadProject(project, m_Images, prompt, unloadedBitmaps)) {
         ErrorBoxF("プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
         m_Config.m_strLastStage.clear();
         SaveEditorConfig(m_Config);
@@ -121,6 +122,9 @@ bool cEditorProgram::Startup(HINSTANCE hInstance)
     // Told over the stage editor, which shows the new stage that took its place.
     if (!lastStage.empty() && stageLoad != eLoadResult::Loaded) {
         ReportStartupStageUnreadable(m_Host, lastStage, stageLoad);
+    }
+    if (!unloadedBitmaps.empty()) {
+        ReportStartupBitmapsUnloaded(m_Host, unloadedBitmaps);
     }
     return true;
 }

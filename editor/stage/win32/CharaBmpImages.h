@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "data/database/DbFileRows.h"
+#include "editor/stage/EditorImages.h"
 #include "framework/CheckedVector.h"
 #include "framework/win32/GdiSurface.h"
 
-class cDataPrompt;
-
-// True when every row with a path loaded; false after "%s の読み込みに失敗！".
-bool LoadCharaBmpImages(std::vector<cGdiSurface>& images, const cCheckedVector<cDbBmpCharaExc>& rows,
-                       cDataPrompt& prompt);
-
+// Loads the images of every row with a path, the old images released
+// first; a row whose picture can't be loaded keeps empty images. The rows
+// that could not be loaded with what the loader said of each, in row
+// order; empty when every picture loaded.
+std::vector<sCharaBitmapFailure> LoadCharaBmpImages(std::vector<cGdiSurface>& images,
+                                                    const cCheckedVector<cDbBmpCharaExc>& rows);

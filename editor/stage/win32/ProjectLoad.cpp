@@ -76,14 +76,16 @@ void BuildPreviews(cEditorImages& images)
 
 }  // namespace
 
-bool LoadProject(cProjectData& project, cEditorImages& images, cDataPrompt& prompt)
+bool LoadProject(cProjectData& project, cEditorImages& images, cDataPrompt& prompt,
+                 std::vector<sCharaBitmapFailure>& unloadedBitmaps)
 {
     LoadProjectData(project, &prompt);
     if (!LoadPalettes(project.m_System, images, prompt) || !LoadImages(project, images, prompt)) {
         return false;
     }
     BuildPreviews(images);
-    return LoadCharaBmpImages(images.CharaBitmaps(), project.m_Database.m_cgBmpCharaExc, prompt);
+    unloadedBitmaps = LoadCharaBmpImages(images.CharaBitmaps(), project.m_Database.m_cgBmpCharaExc);
+    return true;
 }
 
 eLoadResult LoadStartupStage(cProjectData& project, const std::string& path)

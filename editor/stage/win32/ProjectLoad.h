@@ -4,6 +4,7 @@
 // the editor's images of the project bitmaps.
 
 #include <string>
+#include <vector>
 
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/win32/EditorImageSet.h"
@@ -12,8 +13,12 @@
 class cDataPrompt;
 
 // True when the project was loaded; false after the message of what failed (a
-// missing palette bitmap, or a project bitmap that cannot be loaded).
-bool LoadProject(cProjectData& project, cEditorImages& images, cDataPrompt& prompt);
+// missing palette bitmap, or a project bitmap that cannot be loaded). The
+// character-specific bitmaps of the database that could not be loaded go
+// into unloadedBitmaps: the project opens without them, for the caller to
+// tell.
+bool LoadProject(cProjectData& project, cEditorImages& images, cDataPrompt& prompt,
+                 std::vector<sCharaBitmapFailure>& unloadedBitmaps);
 // Opens the stage last edited (path from the editor configuration): Loaded
 // when opened, else a new 32 x 32 stage with no file (see
 // LoadStartupStageData).

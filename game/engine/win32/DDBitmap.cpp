@@ -4,7 +4,9 @@
 
 #include "game/engine/win32/DDInterface.h"
 
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "framework/Log.h"
@@ -39,13 +41,11 @@ HRESULT LoadTexture(cDisplay& display, const std::vector<uint8_t>& plain, int32_
                                                  nullptr, texture);
 }
 
-// A picture that can't be opened: the editor's words for a file the reader
-// refused, the loader's line for one that isn't there.
+// A picture that can't be opened: the loader's line for one that isn't
+// there (a file there but refused is told with its reason by the caller).
 void LogUnopened(const cDibFile& dib, const char* file, bool bDirect3D)
 {
-    if (!dib.Refusal().empty()) {
-        LogBoth("%s", dib.Refusal().c_str());
-    } else if (bDirect3D && file && file[0]) {
+    if (bDirect3D && dib.Failure().Fault == eSurfaceFault::None && file && file[0]) {
         LogBoth("LoadImage Err %s", file);
     }
     if (!bDirect3D) {
@@ -53,19 +53,77 @@ void LogUnopened(const cDibFile& dib, const char* file, bool bDirect3D)
     }
 }
 
+// Whether the program's memory still has room for blocks of these sizes,
+// each in one piece, at the same time (only reserved, and given back at
+// once).
+bool HasRoomFor(std::initializer_list<uint64_t> blocks)
+{
+    std::vector<void*> reserved;
+    bool bRoom = true;
+    for (const uint64_t bytes : blocks) {
+        void* p = bytes <= SIZE_MAX ? VirtualAlloc(nullptr, static_cast<SIZE_T>(bytes), MEM_RESERVE, PAGE_NOACCESS)
+                                    : nullptr;
+        if (!p) {
+            bRoom = false;
+            break;
+        }
+        reserved.push_back(p);
+    }
+    for (void* p : reserved) {
+        VirtualFree(p, 0, MEM_RELEASE);
+    }
+    return bRoom;
+}
+
+// Why the device made no texture (texW x texH) of the picture: a size over
+// its limit, memory, or its own error. The loader does not always say that
+// memory ran out (it may call the file it was given invalid): it holds the
+// texture's texels and its own copy of the picture at once, 4 bytes a
+// pixel each; when they find no room, memory is what it ran out of.
+sSurfaceFailure TextureFailure(cDisplay& display, const cDibFile& dib, int32_t texW, int32_t texH, bool bFits,
+                               HRESULT hr)
+{
+    if (!bFits) {
+        const D3DCAPS9& caps = Dx(display).m_lpDeviceData->Caps;
+        return OverDisplayLimit(dib.Width(), dib.Height(), static_cast<int32_t>(caps.MaxTextureWidth),
+                                static_cast<int32_t>(caps.MaxTextureHeight));
+    }
+    const uint64_t texelBytes = static_cast<uint64_t>(texW) * static_cast<uint64_t>(texH) * 4;
+    const uint64_t copyBytes = static_cast<uint64_t>(dib.Width()) * static_cast<uint64_t>(dib.Height()) * 4;
+    if (hr == E_OUTOFMEMORY || hr == D3DERR_OUTOFVIDEOMEMORY || !HasRoomFor({texelBytes, copyBytes})) {
+        return SurfaceNoMemory(dib.Width(), dib.Height());
+    }
+    return DeviceFailure(static_cast<uint32_t>(hr));
+}
+
+// The game cannot go on without a system-memory texture: the picture and
+// why, then the device's texture-failure message, and the game closes.
+int32_t FatalTextureFailure(cDisplay& display, const char* file, const sSurfaceFailure& failure,
+                            sSurfaceFailure& why, HRESULT hr)
+{
+    why = failure;
+    GfxFatalClose(display, SurfaceFailureText(failure, file));
+    return static_cast<int32_t>(hr);
+}
+
 // The picture's texture: in video memory unless the record keeps it in
 // system memory or video memory runs out; a video-memory texture gets a
-// system-memory copy to read back through. 0, or what failed.
+// system-memory copy to read back through. 0, or what failed (and why).
 int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile& dib, const char* file,
-                           int32_t bRestore)
+                           int32_t bRestore, sSurfaceFailure& why)
 {
     int32_t texW = dib.Width();
     int32_t texH = dib.Height();
     DDRoundTextureSize(display, texW, texH);
-    if (!DDCheckTextureSize(display, texW, texH)) {
+    const bool bFits = DDCheckTextureSize(display, texW, texH);
+    if (!bFits) {
         LogBoth("上記の理由でテクスチャの描画が失敗する可能性があります。(%s)", file);
     }
     const std::vector<uint8_t> plain = dib.PlainBytes();
+    if (plain.empty()) {
+        why = SurfaceNoMemory(dib.Width(), dib.Height());
+        return 4;
+    }
     bool bFallback = false;
     if (!dt->bSystemMemTexture) {
         const HRESULT hr =
@@ -75,6 +133,7 @@ int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile&
             dt->bSystemMemTexture = 1;
             bFallback = true;
         } else if (FAILED(hr)) {
+            why = TextureFailure(display, dib, texW, texH, bFits, hr);
             return static_cast<int32_t>(hr);
         }
     }
@@ -83,8 +142,7 @@ int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile&
         const HRESULT hr = LoadTexture(display, plain, texW, texH, kSystemTexture, &dt->lpTexture);
         if (FAILED(hr)) {
             LogBoth("D3DXCreateTextureFromFileEx Err %lx %s", static_cast<unsigned long>(hr), file);
-            GfxFatalClose(display);
-            return static_cast<int32_t>(hr);
+            return FatalTextureFailure(display, file, TextureFailure(display, dib, texW, texH, bFits, hr), why, hr);
         }
         SafeRelease(dt->lpSystemSurface);
     }
@@ -99,14 +157,14 @@ int32_t LoadPictureTexture(cDisplay& display, DDTEXTUREDATA* dt, const cDibFile&
             dt->Desc.Width, dt->Desc.Height, dt->Desc.Format, D3DPOOL_SYSTEMMEM, &dt->lpSystemSurface, nullptr);
         if (FAILED(hr)) {
             LogBoth("CreateOffscreenPlainSurface Err hr = %lx %s", static_cast<unsigned long>(hr), file);
-            GfxFatalClose(display);
-            return static_cast<int32_t>(hr);
+            return FatalTextureFailure(display, file, TextureFailure(display, dib, texW, texH, true, hr), why, hr);
         }
     }
     return 0;
 }
 
-int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& o)
+int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& o,
+                          sSurfaceFailure& why)
 {
     const int32_t bRestore = o.bRestore;
     const int32_t mirrorWidth = o.MirrorCellWidth;
@@ -122,6 +180,7 @@ int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* fi
     cDibFile dib(file);
     if (!dib.IsOpen()) {
         LogUnopened(dib, file, true);
+        why = dib.Failure();
         return 8;
     }
     dt->bRenderTarget = 1;
@@ -129,7 +188,7 @@ int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* fi
         lpSD->nWidth = lpSD->nTexWidth = dib.Width();
         lpSD->nHeight = lpSD->nTexHeight = dib.Height();
     } else {
-        const int32_t loaded = LoadPictureTexture(display, dt, dib, file, bRestore);
+        const int32_t loaded = LoadPictureTexture(display, dt, dib, file, bRestore, why);
         if (loaded != 0) {
             return loaded;
         }
@@ -144,9 +203,13 @@ int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* fi
             unmirrored.MirrorCellWidth = 0;
             unmirrored.MirrorCellHeight = 0;
             unmirrored.bRestore = 0;
+            // Without it the cells stay as drawn: told, and the game goes on.
             DDSURFACEDATA temp;
-            if (CreateD3DFromFile(display, &temp, file, unmirrored) == 0) {
+            sSurfaceFailure tempWhy;
+            if (CreateD3DFromFile(display, &temp, file, unmirrored, tempWhy) == 0) {
                 DDMirrorCells(display, lpSD, &temp, mirrorWidth, mirrorHeight);
+            } else if (tempWhy.Fault != eSurfaceFault::None) {
+                LogBoth("%s", SurfaceFailureText(tempWhy, file).c_str());
             }
             DDReleaseSurface(&temp);
         }
@@ -160,6 +223,8 @@ int32_t CreateD3DFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* fi
     return 0;
 }
 
+// GDI's copy of the picture into the surface, converting its pixels; false
+// when GDI could not (it needs memory of its own for the conversion).
 bool CopyWithGdi(DDSURFACEDATA* lpSD, const cDibFile& dib, sMirrorCells mirror)
 {
     const int32_t mirrorWidth = mirror.Width;
@@ -170,27 +235,31 @@ bool CopyWithGdi(DDSURFACEDATA* lpSD, const cDibFile& dib, sMirrorCells mirror)
     }
     HDC surfaceDc = memory->Dc();
     HDC memDc = CreateCompatibleDC(surfaceDc);
+    if (!memDc) {
+        return false;
+    }
     HGDIOBJ old = SelectObject(memDc, dib.Handle());
     const int32_t w = dib.Width();
     const int32_t h = dib.Height();
+    bool bCopied = true;
     if (!mirrorWidth && !mirrorHeight) {
-        BitBlt(surfaceDc, 0, 0, w, h, memDc, 0, 0, SRCCOPY);
+        bCopied = BitBlt(surfaceDc, 0, 0, w, h, memDc, 0, 0, SRCCOPY) != FALSE;
     } else {
         const int32_t cw = mirrorWidth ? mirrorWidth : w;
         const int32_t ch = mirrorHeight ? mirrorHeight : h;
-        for (int32_t cy = 0; cy + ch <= h; cy += ch) {
-            for (int32_t cx = 0; cx + cw <= w; cx += cw) {
+        for (int32_t cy = 0; bCopied && cy + ch <= h; cy += ch) {
+            for (int32_t cx = 0; bCopied && cx + cw <= w; cx += cw) {
                 const int32_t dx = mirrorWidth ? cx + cw - 1 : cx;
                 const int32_t dy = mirrorHeight ? cy + ch - 1 : cy;
-                StretchBlt(surfaceDc, dx, dy, mirrorWidth ? -cw : cw, mirrorHeight ? -ch : ch, memDc, cx, cy, cw, ch,
-                           SRCCOPY);
+                bCopied = StretchBlt(surfaceDc, dx, dy, mirrorWidth ? -cw : cw, mirrorHeight ? -ch : ch, memDc, cx,
+                                     cy, cw, ch, SRCCOPY) != FALSE;
             }
         }
     }
     SelectObject(memDc, old);
     DeleteDC(memDc);
     GdiFlush();
-    return true;
+    return bCopied;
 }
 
 bool CopyLocked(cDisplay& display, DDSURFACEDATA* lpSD, const cDibFile& dib, int32_t bitsPerPixel, sMirrorCells mirror)
@@ -224,48 +293,10 @@ bool BuildSurfaceIndexMap(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPe
     return true;
 }
 
-}  // namespace
-
-int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& o)
-{
-    if (!lpSD || !file) {
-        return 8;
-    }
-    if (Dx(display).m_lpDeviceData) {
-        const int32_t code = CreateD3DFromFile(display, lpSD, file, o);
-        NoteLiveSurface(display, lpSD);
-        return code;
-    }
-    int32_t width = 0;
-    int32_t height = 0;
-    {
-        cDibFile dib(file);
-        if (!dib.IsOpen()) {
-            LogUnopened(dib, file, false);
-            return 8;
-        }
-        width = dib.Width();
-        height = dib.Height();
-    }
-    sSurfaceOptions created;
-    created.bColorKey = o.bColorKey;
-    created.bDDSystemMemory = o.bDDSystemMemory;
-    if (!DDCreateSurface(display, lpSD, width, height, created)) {
-        return 4;
-    }
-    if (!DDCopyBitmap(display, lpSD, file, o)) {
-        return 8;
-    }
-    lpSD->nWidth = lpSD->nTexWidth = width;
-    lpSD->nHeight = lpSD->nTexHeight = height;
-    lpSD->nMirrorCellWidth = o.MirrorCellWidth;
-    lpSD->nMirrorCellHeight = o.MirrorCellHeight;
-    SetSurfaceText(lpSD->szFileName, file);
-    NoteLiveSurface(display, lpSD);
-    return 0;
-}
-
-bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
+// DDCopyBitmap, with why a copy that failed did (a file that is no longer
+// there has no why).
+bool CopyBitmapFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options,
+                    sSurfaceFailure& why)
 {
     if (Dx(display).m_lpDeviceData || !file || !file[0]) {
         return true;
@@ -275,6 +306,7 @@ bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, cons
     }
     cDibFile dib(file);
     if (!dib.IsOpen()) {
+        why = dib.Failure();
         return false;
     }
     const int32_t bmpBits = dib.View().BitCount;
@@ -285,6 +317,9 @@ bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, cons
         bOk = CopyLocked(display, lpSD, dib, bitsPerPixel, mirror);
     } else {
         bOk = CopyWithGdi(lpSD, dib, mirror);
+        if (!bOk) {
+            why = SurfaceNoMemory(dib.Width(), dib.Height());
+        }
     }
     if (!bOk) {
         return false;
@@ -301,6 +336,56 @@ bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, cons
         return BuildSurfaceIndexMap(display, lpSD, bitsPerPixel);
     }
     return true;
+}
+
+}  // namespace
+
+int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& o,
+                                sSurfaceFailure& why)
+{
+    if (!lpSD || !file) {
+        return 8;
+    }
+    if (Dx(display).m_lpDeviceData) {
+        const int32_t code = CreateD3DFromFile(display, lpSD, file, o, why);
+        NoteLiveSurface(display, lpSD);
+        return code;
+    }
+    int32_t width = 0;
+    int32_t height = 0;
+    {
+        cDibFile dib(file);
+        if (!dib.IsOpen()) {
+            LogUnopened(dib, file, false);
+            why = dib.Failure();
+            return 8;
+        }
+        width = dib.Width();
+        height = dib.Height();
+    }
+    sSurfaceOptions created;
+    created.bColorKey = o.bColorKey;
+    created.bDDSystemMemory = o.bDDSystemMemory;
+    if (!DDCreateSurface(display, lpSD, width, height, created)) {
+        why = SurfaceNoMemory(width, height);
+        return 4;
+    }
+    if (!CopyBitmapFile(display, lpSD, file, o, why)) {
+        return 8;
+    }
+    lpSD->nWidth = lpSD->nTexWidth = width;
+    lpSD->nHeight = lpSD->nTexHeight = height;
+    lpSD->nMirrorCellWidth = o.MirrorCellWidth;
+    lpSD->nMirrorCellHeight = o.MirrorCellHeight;
+    SetSurfaceText(lpSD->szFileName, file);
+    NoteLiveSurface(display, lpSD);
+    return 0;
+}
+
+bool DDCopyBitmap(cDisplay& display, DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options)
+{
+    sSurfaceFailure why;
+    return CopyBitmapFile(display, lpSD, file, options, why);
 }
 
 bool DDMirrorCells(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, int32_t mirrorWidth,

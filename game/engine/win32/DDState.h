@@ -190,7 +190,7 @@ constexpr sTextureMemory kSystemTexture = {D3DUSAGE_DYNAMIC, D3DPOOL_SYSTEMMEM};
 bool DxCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height,
                      const sSurfaceOptions& options);
 int32_t DxCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file,
-                                const sPictureOptions& options);
+                                const sPictureOptions& options, sSurfaceFailure& why);
 bool DxLockPixels(cDisplay& display, DDSURFACEDATA* lpSD, int32_t bitsPerPixel, sPixelBuffer& pixels);
 // DirectDraw: the surface's picture in memory, or null when it has none.
 cMemorySurface* DDMemoryOf(const DDSURFACEDATA* lpSD);

@@ -1,8 +1,8 @@
 #include "game/engine/win32/DibFile.h"
 
 #include <cstring>
+#include <new>
 
-#include "framework/BmpLoad.h"
 #include "framework/BmpWrite.h"
 
 namespace {
@@ -16,25 +16,31 @@ struct sDibHeader {
 
 cDibFile::cDibFile(const char* file)
 {
-    std::vector<uint8_t> bytes;
-    if (!file || !file[0] || !ReadBmpBytes(file, bytes)) {
+    if (!file || !file[0]) {
         return;
     }
-    const eBmpResult result = DecodeBmp(bytes, m_Picture);
+    sBmpPicture picture;
+    const eBmpResult result = ReadBmpFile(file, picture);
     if (result != eBmpResult::Ok) {
-        m_Refusal = BmpLoadErrorText(result, m_Picture.Info, file);
+        // A file that is not there to read has no why.
+        if (result != eBmpResult::Unreadable || picture.Info.Damage != eBmpDamage::None) {
+            m_Failure = PictureFailure(result, picture.Info);
+        }
         return;
     }
+    const cPixelImage& image = picture.Image;
+    std::memcpy(m_Colors, picture.Colors, sizeof m_Colors);
+    m_ColorCount = picture.Info.Bits <= 8 ? picture.Info.ColorCount : 0;
     sDibHeader info = {};
     info.Header.biSize = sizeof info.Header;
-    info.Header.biWidth = Width();
-    info.Header.biHeight = -Height();  // rows top-down, as the reader gives them
+    info.Header.biWidth = image.Width();
+    info.Header.biHeight = -image.Height();  // rows top-down, as the reader gives them
     info.Header.biPlanes = 1;
-    info.Header.biBitCount = static_cast<WORD>(BitCount());
+    info.Header.biBitCount = static_cast<WORD>(image.Bits());
     info.Header.biCompression = BI_RGB;
-    if (BitCount() == 8) {
+    if (image.Bits() == 8) {
         info.Header.biClrUsed = 256;
-        std::memcpy(info.Colours, m_Picture.Colors, sizeof info.Colours);
+        std::memcpy(info.Colours, picture.Colors, sizeof info.Colours);
     }
     void* pBits = nullptr;
     m_hBitmap = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, &pBits,
@@ -44,11 +50,11 @@ cDibFile::cDibFile(const char* file)
             DeleteObject(m_hBitmap);
             m_hBitmap = nullptr;
         }
+        m_Failure = SurfaceNoMemory(image.Width(), image.Height());
         return;
     }
-    m_pBits = static_cast<uint8_t*>(pBits);
-    const std::vector<uint8_t>& pixels = m_Picture.Image.Bytes();
-    std::memcpy(m_pBits, pixels.data(), pixels.size());
+    m_View = {static_cast<uint8_t*>(pBits), image.Width(), image.Height(), image.Bits(), image.RowBytes()};
+    std::memcpy(m_View.pBits, image.Bytes().data(), image.Bytes().size());
     GdiFlush();
 }
 
@@ -65,8 +71,8 @@ sBitmapView cDibFile::View() const
     if (!m_hBitmap) {
         return v;
     }
-    v.pBits = m_pBits;
-    v.Stride = m_Picture.Image.RowBytes();
+    v.pBits = m_View.pBits;
+    v.Stride = m_View.RowBytes;
     v.Width = Width();
     v.Height = Height();
     v.BitCount = BitCount();
@@ -80,12 +86,18 @@ int32_t cDibFile::ColourTable(RGBQUAD (&table)[256]) const
         return 0;
     }
     static_assert(sizeof(RGBQUAD) == sizeof(sPaletteEntry), "colour-table entries are RGBQUAD");
-    std::memcpy(table, m_Picture.Colors, sizeof table);
-    return m_Picture.Info.Bits <= 8 ? static_cast<int32_t>(m_Picture.Info.ColorCount) : 0;
+    std::memcpy(table, m_Colors, sizeof table);
+    return static_cast<int32_t>(m_ColorCount);
 }
 
 std::vector<uint8_t> cDibFile::PlainBytes() const
 {
-    sBmpPicture& picture = const_cast<sBmpPicture&>(m_Picture);
-    return IsOpen() ? EncodeBmp(picture.Image.View(), picture.Colors) : std::vector<uint8_t>();
+    if (!IsOpen()) {
+        return {};
+    }
+    try {
+        return EncodeBmp(m_View, m_Colors);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }

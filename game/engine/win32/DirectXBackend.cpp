@@ -25,9 +25,10 @@ public:
     {
         return DxCreateSurface(m_Display, lpSD, width, height, options);
     }
-    int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options) override
+    int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options,
+                                  sSurfaceFailure& why) override
     {
-        return DxCreateSurfaceFromFile(m_Display, lpSD, file, options);
+        return DxCreateSurfaceFromFile(m_Display, lpSD, file, options, why);
     }
     void ReleaseSurface(DDSURFACEDATA* lpSD) override { DDReleaseSurfaceData(m_Display, lpSD); }
     bool IsPixelSurface(const DDSURFACEDATA* lpSD) const override

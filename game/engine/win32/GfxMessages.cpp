@@ -55,11 +55,14 @@ void DxPostClose(cDisplay& display)
     }
 }
 
-void GfxFatalClose(cDisplay& display)
+void GfxFatalClose(cDisplay& display, const std::string& what)
 {
     const cDxDevice* dx = display.m_pDevice ? &Dx(display) : nullptr;
-    if (dx && dx->m_lpDeviceData && !dx->m_lpDeviceData->TextureFailMessage.empty()) {
-        ErrorBoxF("%s", dx->m_lpDeviceData->TextureFailMessage.c_str());
+    const std::string message = dx && dx->m_lpDeviceData ? dx->m_lpDeviceData->TextureFailMessage : std::string();
+    if (!message.empty()) {
+        ErrorBox(what.empty() ? message : what + "\n\n" + message);
+    } else if (!what.empty()) {
+        ErrorBox(what);
     }
     GfxPostClose(display);
 }

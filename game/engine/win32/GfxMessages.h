@@ -4,13 +4,15 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 #include "framework/FormatString.h"
 #include "game/engine/Display.h"
 #include "game/engine/GfxReport.h"
 
-// Shows the device's texture-failure message (when set), then closes.
-void GfxFatalClose(cDisplay& display);
+// Shows the device's texture-failure message (when set; after what failed,
+// when given), then closes.
+void GfxFatalClose(cDisplay& display, const std::string& what = std::string());
 
 // Starts the DirectX diagnostic provider's survey of the machine, which
 // takes seconds, on a thread of its own; the Direct3D start's driver check

@@ -29,8 +29,10 @@ public:
     cEditorHere& operator=(const cEditorHere&) = delete;
 
     // The project of the current folder, its palettes and images, as the
-    // editor loads them at start-up.
-    bool Load(cDataPrompt& prompt) { return LoadProject(m_Project, m_Images, prompt); }
+    // editor loads them at start-up (the character-specific bitmaps that
+    // could not be loaded in UnloadedBitmaps).
+    bool Load(cDataPrompt& prompt) { return LoadProject(m_Project, m_Images, prompt, m_UnloadedBitmaps); }
+    const std::vector<sCharaBitmapFailure>& UnloadedBitmaps() const { return m_UnloadedBitmaps; }
 
     const sEditorParts& Parts() const { return m_Parts; }
     cProjectData& Project() { return m_Project; }
@@ -82,6 +84,7 @@ public:
     bool m_bAppActive = true;
 
 private:
+    std::vector<sCharaBitmapFailure> m_UnloadedBitmaps;
     cApp m_App;
     cEditConfig m_Config;
     cProjectData m_Project;

@@ -51,8 +51,10 @@ TEST_F(SampleProjectLoadTest, LoadsCleanlyAndOpensTheLastStage)
     cEditConfig config;
     ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(config, "e_data\\EditConfig.dat"));
 
-    ASSERT_TRUE(LoadProject(m_Project, m_Images, m_Prompt));
+    std::vector<sCharaBitmapFailure> unloaded;
+    ASSERT_TRUE(LoadProject(m_Project, m_Images, m_Prompt, unloaded));
     EXPECT_TRUE(m_Prompt.m_Errors.empty());
+    EXPECT_TRUE(unloaded.empty());
     EXPECT_TRUE(m_Prompt.m_Questions.empty());
     const cEditorImages& images = m_Images;
     EXPECT_EQ(256, images[kImageBlock].Width());

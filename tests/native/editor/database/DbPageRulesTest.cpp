@@ -157,6 +157,37 @@ TEST(DbFileRulesTest, GiantSizeOnlyForGiantCharacters)
     EXPECT_EQ(0, row.m_bGiant);
 }
 
+// Apply keeps back character-bitmap rows that bring a picture that could
+// not be loaded: a failed row that is new or names another file. A row
+// that failed as the table already holds it brings nothing new.
+TEST(DbFileRulesTest, RowsThatBringAPictureThatDidNotLoadAreKeptBack)
+{
+    cCheckedVector<cDbBmpCharaExc> table(3);
+    table[1].m_strPath = "bmp\\chara_sp\\a.bmp";
+    table[2].m_strPath = "bmp\\chara_sp\\gone.bmp";
+    cCheckedVector<cDbBmpCharaExc> rows = table;
+    rows[1].m_bGiant = 1;
+    rows.push_back(cDbBmpCharaExc());
+    rows[3].m_strPath = "bmp\\chara_sp\\huge.bmp";
+    struct sCase {
+        const char* Name;
+        std::vector<sCharaBitmapFailure> Failures;
+        bool bKeptBack;
+    };
+    const sCase cases[] = {
+        {"every picture loaded", {}, false},
+        {"a row the table holds as it is", {{2, "gone"}}, false},
+        {"a row whose other settings changed", {{1, "a"}}, false},
+        {"a new row", {{3, "huge"}}, true},
+        {"among others", {{2, "gone"}, {3, "huge"}}, true},
+    };
+    for (const sCase& c : cases) {
+        EXPECT_EQ(c.bKeptBack, EditsBringUnloadedBitmap(rows, table, c.Failures)) << c.Name;
+    }
+    rows[2].m_strPath = "bmp\\chara_sp\\other.bmp";
+    EXPECT_TRUE(EditsBringUnloadedBitmap(rows, table, {{2, "other"}})) << "a row that names another file";
+}
+
 TEST(DbEffectRulesTest, NewEffectAndItsFrames)
 {
     cDbEffect effect;

@@ -106,12 +106,13 @@ TEST(DbTablePageTest, CountPromptSetsShownRowsAndApplyWritesThem)
 class cCountingPage : public iDbPageCommit {
 public:
     cCountingPage(cDbTableData<cDbBgm>& data, cRecordListModel<cDbBgm>* pList) : m_Data(data), m_pList(pList) {}
-    void Commit() override
+    eDbCommit Commit() override
     {
         ++m_Commits;
         if (m_pList) {
             m_Data.Commit(*m_pList, true);
         }
+        return eDbCommit::Stored;
     }
     cDbTableData<cDbBgm>& m_Data;
     cRecordListModel<cDbBgm>* m_pList;
@@ -138,6 +139,35 @@ TEST(DbTablePageTest, ApplyCommitsOpenedPagesTwiceThenSavesOnce)
     EXPECT_EQ(1, saves);
     EXPECT_EQ("edited", opened[1].m_strName);
     EXPECT_EQ("kept", closed[2].m_strName);
+}
+
+// A page that told the user of a failure is not committed again by the
+// second pass, so it tells it once; the database is saved all the same, and
+// apply fails (the window stays open) only when a page withheld its edits.
+class cAnsweringPage : public iDbPageCommit {
+public:
+    explicit cAnsweringPage(eDbCommit answer) : m_Answer(answer) {}
+    eDbCommit Commit() override
+    {
+        ++m_Commits;
+        return m_Answer;
+    }
+    eDbCommit m_Answer;
+    int m_Commits = 0;
+};
+
+TEST(DbTablePageTest, APageThatToldAFailureCommitsOnceAndOnlyAWithheldOneFailsApply)
+{
+    for (const eDbCommit answer : {eDbCommit::Told, eDbCommit::Withheld}) {
+        cAnsweringPage stored(eDbCommit::Stored), failing(answer);
+        std::vector<iDbPageCommit*> pages = {&failing, &stored};
+        int saves = 0;
+        const bool bApplied = ApplyDatabasePages(pages, [&] { return ++saves == 1; });
+        EXPECT_EQ(answer == eDbCommit::Told, bApplied);
+        EXPECT_EQ(1, failing.m_Commits);
+        EXPECT_EQ(2, stored.m_Commits);
+        EXPECT_EQ(1, saves);
+    }
 }
 
 TEST(DbTablePageTest, NameFollowsTheFileNameWhileTicked)

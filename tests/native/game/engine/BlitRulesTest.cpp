@@ -174,7 +174,7 @@ TEST(ResultCodeTest, NamesAndDriverVersions)
     EXPECT_STREQ("LOADIMAGE_ERR", LoadResultName(8));
     EXPECT_STREQ("SETCOLORKEY_ERR", LoadResultName(9));
     EXPECT_EQ(nullptr, LoadResultName(1));
-    EXPECT_EQ(nullptr, LoadResultName(-2005530516));
+    EXPECT_STREQ("DEVICE_ERR", LoadResultName(-2005530516));
     EXPECT_EQ(9, ParseDdiVersion("9"));
     EXPECT_EQ(10, ParseDdiVersion("10"));
     EXPECT_EQ(8, ParseDdiVersion("8"));

@@ -6,6 +6,7 @@
 #include "game/engine/Draw.h"
 #include "game/engine/RecordingBackend.h"
 #include "game/engine/SoftwareBackend.h"
+#include "support/BmpBuilder.h"
 #include "support/ReportLogFixture.h"
 
 namespace {
@@ -211,6 +212,63 @@ TEST_F(SkippedPictureTest, ANamedFileIsToldInBothLogs)
     EXPECT_EQ((std::vector<std::string>{"専用bmp bmp\\chara\\gone.bmp 読み込み失敗！", "bmp\\back.bmp 読み込み失敗！",
                                         "ソード  読み込み失敗！"}),
               ReadLines(m_Dir.File("EC_Test.txt")));
+}
+
+// A picture the display has no room for: a surface table of one row the
+// game goes on without and one it needs, both naming a 40 x 30 picture,
+// on a display whose memory holds one pixel less.
+class cPictureWithoutRoomTest : public cReportLogTest {
+protected:
+    void SetUp() override
+    {
+        cReportLogTest::SetUp();
+        m_File = m_Dir.File("big.bmp");
+        ASSERT_TRUE(WriteFileBytes(m_File, cBmpBuilder(40, 30, 24).Fill(0x336699).Bytes()));
+        for (DDSURFACEDEF& def : m_Defs) {
+            SetSurfaceText(def.szFileName, m_File.c_str());
+        }
+        m_Defs[kOptional].bOptional = 1;
+        sDisplayConfig c = Config(0, 32);
+        c.lpSurfaces = m_Table;
+        c.lpDefs = m_Defs;
+        c.nSurfaceCount = 2;
+        ASSERT_TRUE(m_Display.Open(m_Screen, c));
+        m_Display.SetMemoryPixels(40 * 30 - 1);
+    }
+    void TearDown() override
+    {
+        m_Display.Close();
+        cReportLogTest::TearDown();
+    }
+    std::string Told() const { return m_File + " の読み込みに失敗しました！\nメモリが不足しています（画像の大きさ：幅 40、高さ 30）。"; }
+
+    static constexpr int32_t kOptional = 0;
+    static constexpr int32_t kRequired = 1;
+    std::string m_File;
+    DDSURFACEDATA m_Table[2];
+    DDSURFACEDEF m_Defs[2];
+    cDisplay m_Screen;
+    cSoftwareBackend m_Display;
+};
+
+TEST_F(cPictureWithoutRoomTest, OneTheGameGoesOnWithoutIsToldInTheReportLog)
+{
+    const int32_t row = kOptional;
+    EXPECT_TRUE(DDLoadSurfaceSet(m_Screen, m_Table, &row, 1));
+    std::string report;
+    for (const std::string& line : ReportLines()) {
+        report += line + "\n";
+    }
+    EXPECT_NE(std::string::npos, report.find(Told())) << report;
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+}
+
+TEST_F(cPictureWithoutRoomTest, OneTheGameNeedsIsToldInABoxAndEndsTheLoad)
+{
+    const int32_t row = kRequired;
+    EXPECT_FALSE(DDLoadSurfaceSet(m_Screen, m_Table, &row, 1));
+    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_EQ(Told(), m_Platform.m_Boxes[0].Text);
 }
 
 }  // namespace

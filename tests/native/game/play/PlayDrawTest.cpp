@@ -173,6 +173,27 @@ TEST(PlayDraw, NoShownLayerFillsTheScreenDark)
     EXPECT_EQ(fills[0].Colour, PalNumToRGB(f.Display, 16));
 }
 
+// A first layer whose picture could not be loaded has no surface: the
+// screen is cleared under the layers, or the last frame shows through.
+TEST(PlayDraw, AFirstLayerWithoutItsPictureLeavesTheScreenDark)
+{
+    cStage stage = MakeTextStage(Room());
+    cStageBack picture;
+    picture.m_bUseColor = 0;
+    picture.m_Picture = "bmp\\back\\huge.bmp";
+    stage.m_BackList.assign({picture});
+    sDrawFixture f(stage);
+    ASSERT_EQ(0, f.Row(kSurfaceBack)->nWidth);
+    f.Record();
+    f.Frame();
+    const auto fills = f.Recorder->Calls(eDrawOp::Fill);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills[0].Dest, DDBackBuffer(f.Display));
+    EXPECT_EQ(fills[0].W, 640);
+    EXPECT_EQ(fills[0].H, 480);
+    EXPECT_EQ(fills[0].Colour, PalNumToRGB(f.Display, 16));
+}
+
 TEST(PlayDraw, BlocksUnderTheViewAtTheirSubCellOffset)
 {
     cStage stage = MakeTextStage(Room());

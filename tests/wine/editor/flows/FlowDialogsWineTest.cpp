@@ -69,7 +69,9 @@ private:
         }
         cFakePrompt prompt;
         OpenReportLog("Report_Test.txt");
-        m_bLoaded = CreateDefaultData(prompt) == eDataFolder::Ready && LoadProject(m_Project, m_Images, prompt) && prompt.m_Errors.empty();
+        std::vector<sCharaBitmapFailure> unloaded;
+        m_bLoaded = CreateDefaultData(prompt) == eDataFolder::Ready &&
+                    LoadProject(m_Project, m_Images, prompt, unloaded) && prompt.m_Errors.empty() && unloaded.empty();
     }
 
     cTempDir m_Dir;

@@ -8,7 +8,6 @@
 #include "editor/stage/win32/CharaBmpImages.h"
 #include "framework/GdiPalette.h"
 #include "support/BmpBuilder.h"
-#include "support/FakePrompt.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -46,9 +45,7 @@ TEST(CharaBmpImagesTest, EachRowLoadsAsDrawnAndTurned)
     rows.push_back(Row(giant, 2));
     rows.push_back(Row("", 0));
     std::vector<cGdiSurface> images(3);
-    cFakePrompt prompt;
-    ASSERT_TRUE(LoadCharaBmpImages(images, rows, prompt));
-    EXPECT_TRUE(prompt.m_Errors.empty());
+    EXPECT_TRUE(LoadCharaBmpImages(images, rows).empty());
     ASSERT_EQ(8u, images.size());
     EXPECT_EQ(0, images[0].Width());
     EXPECT_EQ(0, images[6].Width());
@@ -62,15 +59,47 @@ TEST(CharaBmpImagesTest, EachRowLoadsAsDrawnAndTurned)
     EXPECT_EQ(GetPixel(images[4].Dc(), 0, 4), GetPixel(images[5].Dc(), 63, 4));  // a 2-cell giant
 }
 
-TEST(CharaBmpImagesTest, AMissingPictureStopsWithItsMessage)
+TEST(CharaBmpImagesTest, AMissingPictureIsNamedWithItsRowAndTheOthersLoad)
 {
-    cCheckedVector<cDbBmpCharaExc> rows(2);
+    cTempDir dir;
+    const std::string normal = dir.File("normal.bmp");
+    ASSERT_TRUE(WriteFileBytes(normal, Picture(64).Fill(3).Bytes()));
+    cCheckedVector<cDbBmpCharaExc> rows(3);
     rows[1] = Row("missing.bmp", 0);
+    rows[2] = Row(normal, 0);
     std::vector<cGdiSurface> images;
-    cFakePrompt prompt;
-    EXPECT_FALSE(LoadCharaBmpImages(images, rows, prompt));
-    ASSERT_FALSE(prompt.m_Errors.empty());
-    EXPECT_EQ("missing.bmp の読み込みに失敗！", prompt.m_Errors.back());
+    const std::vector<sCharaBitmapFailure> failures = LoadCharaBmpImages(images, rows);
+    ASSERT_EQ(1u, failures.size());
+    EXPECT_EQ(1u, failures[0].Row);
+    EXPECT_EQ("missing.bmp が読み込めません！", failures[0].Text);
+    EXPECT_EQ(0, images[2].Width());
+    EXPECT_EQ(64, images[4].Width());
+}
+
+// Pictures the reader takes whose images together find no room in the
+// editor's memory: each row that could not be loaded is named with its
+// file and why, and keeps no image (the memory goes back).
+TEST(CharaBmpImagesTest, PicturesMemoryHasNoRoomForAreNamedWithTheirSize)
+{
+    cTempDir dir;
+    const std::string huge = dir.File("huge.bmp");
+    ASSERT_TRUE(WriteFileBytes(huge, LargeRle8Bytes(12000, 12000, 0x336699)));
+    cCheckedVector<cDbBmpCharaExc> rows(5);
+    for (size_t r = 1; r < rows.size(); ++r) {
+        rows[r] = Row(huge, 0);
+    }
+    std::vector<cGdiSurface> images;
+    const std::vector<sCharaBitmapFailure> failures = LoadCharaBmpImages(images, rows);
+    ASSERT_FALSE(failures.empty());
+    for (const sCharaBitmapFailure& failure : failures) {
+        EXPECT_EQ(huge + " の読み込みに失敗しました！\nメモリが不足しています（画像の大きさ：幅 12000、高さ 12000）。",
+                  failure.Text);
+        EXPECT_EQ(0, images[2 * failure.Row].Width());
+        EXPECT_EQ(0, images[2 * failure.Row + 1].Width());
+    }
+    for (cGdiSurface& image : images) {
+        image.Release();
+    }
 }
 
 }  // namespace

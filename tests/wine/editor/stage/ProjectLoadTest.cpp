@@ -62,11 +62,12 @@ protected:
     }
     static void Write(const std::string& path, const cBmpBuilder& bmp) { ASSERT_TRUE(WriteFileBytes(path, bmp.Bytes())); }
 
-    bool Load() { return LoadProject(m_Project, m_Images, m_Prompt); }
+    bool Load() { return LoadProject(m_Project, m_Images, m_Prompt, m_Unloaded); }
 
     cTempDir m_Dir;
     WCHAR m_OldFolder[MAX_PATH] = {};
     cFakePrompt m_Prompt;
+    std::vector<sCharaBitmapFailure> m_Unloaded;
     cProjectData m_Project;
     cEditorImages m_Images{m_Project.m_Database.m_cgBmpCharaExc};
 };
