@@ -45,6 +45,45 @@ uint32_t GetFreePhysMemory()
     return static_cast<uint32_t>(ms.dwAvailPhys);
 }
 
+namespace {
+
+// The free regions of the address space, walked: Wine's own reservations
+// count as taken here, which GlobalMemoryStatusEx counts as free.
+uint64_t FreeAddressSpace()
+{
+    SYSTEM_INFO info = {};
+    GetSystemInfo(&info);
+    const char* p = static_cast<const char*>(info.lpMinimumApplicationAddress);
+    const char* const end = static_cast<const char*>(info.lpMaximumApplicationAddress);
+    uint64_t free = 0;
+    MEMORY_BASIC_INFORMATION region = {};
+    while (p < end && VirtualQuery(p, &region, sizeof region) == sizeof region) {
+        const char* const next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+        if (region.State == MEM_FREE) {
+            free += region.RegionSize;
+        }
+        if (next <= p) {
+            break;
+        }
+        p = next;
+    }
+    return free;
+}
+
+}  // namespace
+
+uint64_t FreeMemoryForProgram()
+{
+    MEMORYSTATUSEX status = {};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status)) {
+        return 0;
+    }
+    const uint64_t space = FreeAddressSpace();
+    const uint64_t virt = space < status.ullAvailVirtual ? space : status.ullAvailVirtual;
+    return status.ullAvailPhys < virt ? status.ullAvailPhys : virt;
+}
+
 void GetCpuInfo(CpuInfo& info)
 {
     info = CpuInfo();
