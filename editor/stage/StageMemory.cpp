@@ -137,6 +137,9 @@ void MakeRoom(cUndoHistory& history, iStageFileHost& host, const sStageAction& a
     }
 }
 
+// Tries of an action before it is refused: the history halves each time.
+constexpr int32_t kMostTries = 8;
+
 // The older half of the history, at least one step.
 void DropOlderHalf(cUndoHistory& history, const char* name)
 {
@@ -161,8 +164,10 @@ eActionRun RunStageAction(sStageDocument& doc, iStageFileHost& host, const sStag
 {
     cUndoHistory& history = doc.Current.m_Undo;
     MakeRoom(history, host, action);
-    while (!TryAction(doc, action, run)) {
-        if (history.IsEmpty()) {
+    // Each try after the first has at most half the steps of the one
+    // before: a few tries reach an empty history.
+    for (int32_t tries = 1; !TryAction(doc, action, run); ++tries) {
+        if (history.IsEmpty() || tries >= kMostTries) {
             const std::string text = NoMemoryText(action.Name);
             ReportLogText(text);
             host.ShowError(text);
