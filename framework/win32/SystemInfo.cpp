@@ -47,8 +47,11 @@ uint32_t GetFreePhysMemory()
 
 namespace {
 
-// The free regions of the address space, walked: Wine's own reservations
-// count as taken here, which GlobalMemoryStatusEx counts as free.
+// The address space the program's allocations may still take, walked: the
+// free regions, and the regions reserved but not yet committed that are
+// the program's own (where its heaps grow; Wine reserves most of a 32-bit
+// program's space so at its start). GlobalMemoryStatusEx under Wine counts
+// what is committed as free too.
 uint64_t FreeAddressSpace()
 {
     SYSTEM_INFO info = {};
@@ -59,7 +62,7 @@ uint64_t FreeAddressSpace()
     MEMORY_BASIC_INFORMATION region = {};
     while (p < end && VirtualQuery(p, &region, sizeof region) == sizeof region) {
         const char* const next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
-        if (region.State == MEM_FREE) {
+        if (region.State == MEM_FREE || (region.State == MEM_RESERVE && region.Type == MEM_PRIVATE)) {
             free += region.RegionSize;
         }
         if (next <= p) {
@@ -80,8 +83,7 @@ uint64_t FreeMemoryForProgram()
         return 0;
     }
     const uint64_t space = FreeAddressSpace();
-    const uint64_t virt = space < status.ullAvailVirtual ? space : status.ullAvailVirtual;
-    return status.ullAvailPhys < virt ? status.ullAvailPhys : virt;
+    return status.ullAvailPhys < space ? status.ullAvailPhys : space;
 }
 
 void GetCpuInfo(CpuInfo& info)

@@ -115,12 +115,14 @@ ePlayStageLoad cPlayStageLoader::Finish()
 
 bool PlayFitsMemory(const cStage& stage, uint64_t freeMemory, uint64_t bytesPerCharacter)
 {
-    uint64_t characters = 0;
+    uint64_t actors = 0;
     for (size_t i = 0; i < stage.m_CharaLayer.size(); ++i) {
         const cEdChara& chara = stage.m_CharaLayer[i];
-        characters += chara.m_GraphicNo != 0 && chara.m_Control == 1 ? 1 : 0;
+        if (chara.m_GraphicNo != 0 && chara.m_Control == 1) {
+            actors += bytesPerCharacter + kActorRecordCopies * (sizeof(cEdChara) + HeldBytes(chara));
+        }
     }
-    return freeMemory >= StageCellBytes(stage) + characters * bytesPerCharacter + kPlayMemoryMargin;
+    return freeMemory >= StageCellBytes(stage) + actors + kPlayMemoryMargin;
 }
 
 void CopyStageSettings(const cStage& from, cStage& to)

@@ -63,9 +63,13 @@ struct sPlayStageRequest {
 // What playing a stage takes beyond the stage itself and its actors: the
 // play scene, its pictures and the shots and effects of play.
 constexpr uint64_t kPlayMemoryMargin = uint64_t(64) << 20;
+// An actor keeps its character's record with what it holds several times
+// over (measured in the 32-bit game: some four times, its flows' running
+// state included).
+constexpr uint64_t kActorRecordCopies = 4;
 // Whether freeMemory, measured with the stage read, holds its play: the
-// field and the actors copy the cells with what they hold (StageBytes.h),
-// each computer character gets an actor of bytesPerCharacter, and the
+// stage kept as read for a retry (StageBytes.h), each computer character's
+// actor of bytesPerCharacter with its copies of the record, and the
 // margin.
 bool PlayFitsMemory(const cStage& stage, uint64_t freeMemory, uint64_t bytesPerCharacter);
 

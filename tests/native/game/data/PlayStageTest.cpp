@@ -157,8 +157,14 @@ TEST_F(PlayStageTest, AStageThePlayCannotHoldIsRefusedAndTheGameGoesOn)
 {
     const cStage stage = SampleGridStage();
     ASSERT_TRUE(cStage(stage).Save(kSampleStage));
-    // Without a size of actor given, play is counted as the cells again.
-    const uint64_t needed = StageCellBytes(stage) + kPlayMemoryMargin;
+    // Without a size of actor given, each actor counts its record's copies.
+    uint64_t actors = 0;
+    for (size_t i = 0; i < stage.m_CharaLayer.size(); ++i) {
+        const cEdChara& chara = stage.m_CharaLayer[i];
+        actors += chara.m_GraphicNo != 0 && chara.m_Control == 1 ? kActorRecordCopies * (sizeof(cEdChara) + HeldBytes(chara)) : 0;
+    }
+    ASSERT_GT(actors, 0u);
+    const uint64_t needed = StageCellBytes(stage) + actors + kPlayMemoryMargin;
     m_FreeMemory = [needed] { return needed - 1; };
     PlaySomethingElse();
     EXPECT_EQ(ePlayStageLoad::NoMemory, Load(kSampleStage));
