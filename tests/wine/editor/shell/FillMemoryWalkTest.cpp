@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "data/stage/Stage.h"
-#include "editor/stage/PaletteIds.h"
+#include "editor/stage/EditorIds.h"
 #include "framework/win32/WideText.h"
 #include "sample/HeavyStage.h"
 #include "sample/SampleEntities.h"
@@ -49,14 +49,6 @@ cEdChara HeavyCharacter(int32_t n)
         chara.m_FlowList.push_back(flow);
     }
     return chara;
-}
-
-// The screen point of an entry of a palette window's first rows.
-POINT EntryPoint(HWND hPalette, int32_t index)
-{
-    RECT rc = {};
-    GetWindowRect(GetDlgItem(hPalette, kPaletteViewId), &rc);
-    return {rc.left + (index % 8) * 32 + 16, rc.top + (index / 8) * 32 + 16};
 }
 
 // True once the editor has taken a message after the input before it (a
@@ -125,7 +117,7 @@ TEST_F(FillMemoryWalkTest, FillsPastTheMemoryLetTheOldestStepsGoAndTheStageSaves
     ASSERT_NE(graphics[0], graphics[1]);
     for (int32_t fill = 0; fill < kFills; ++fill) {
         SCOPED_TRACE(fill);
-        editor.ClickAt(hPalette, EntryPoint(hPalette, m_First + fill % 2), false);
+        editor.ClickAt(hPalette, PaletteEntryPoint(hPalette, m_First + fill % 2), false);
         editor.LeftClick(kFillColumn, kFillRow);
         ASSERT_TRUE(EditorAnswers(hEditor)) << "the editor died or hangs at fill " << fill + 1;
         ASSERT_FALSE(editor.WaitForBox("エラー", 0)) << "fill " << fill + 1 << " was refused";
