@@ -248,6 +248,9 @@ sFileResult WhyNotLoaded(eLoadResult result, const std::string& path)
     if (result == eLoadResult::Loaded || result == eLoadResult::Stopped) {
         return {};
     }
+    if (result == eLoadResult::NoMemory) {
+        return FileFailure(eFileError::NoMemory);
+    }
     FILE* fp = Platform().OpenFile(path.empty() ? std::string("err") : path, "rb");
     if (!fp) {
         const sFileResult why = Platform().LastError();

@@ -21,6 +21,7 @@ enum class eLoadResult {
     Missing,  // no file there
     Damaged,  // a file there that could not be read whole
     Stopped,  // the reader was asked to stop before the end
+    NoMemory, // memory ran out before the end; what was read so far is let go
 };
 
 // How a data file is read.

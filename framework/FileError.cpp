@@ -94,6 +94,7 @@ std::string FileErrorReason(const sFileResult& why)
     case eFileError::NotReady: return "ドライブが見つからないか、準備ができていません。";
     case eFileError::Damaged: return "ファイルが壊れています。";
     case eFileError::BadFormat: return "このプログラムでは使えない形式のファイルです。";
+    case eFileError::NoMemory: return "メモリが不足しています。";
     case eFileError::Other: break;
     }
     if (why.Code == 0) {

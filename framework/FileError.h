@@ -20,6 +20,7 @@ enum class eFileError : uint8_t {
     NotReady,      // the drive is not there or not ready
     Damaged,       // opened, but its contents could not be read whole
     BadFormat,     // not a file of the kind this program can use
+    NoMemory,      // memory ran out while it was read
     Other,         // only the system's number says
 };
 

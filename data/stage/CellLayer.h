@@ -241,6 +241,28 @@ public:
 
     // The blocks as they are now, shared.
     tShared Share() const { return tShared(m_Blocks.begin(), m_Blocks.end()); }
+    // Calls f(block) for each block, in order.
+    template <class F>
+    void ForEachBlock(F f) const
+    {
+        for (const auto& block : m_Blocks) {
+            f(static_cast<const tBlock&>(*block));
+        }
+    }
+    // The layer as it is now, kept aside to be put back (Reinstate) if an
+    // edit does not finish: the blocks are shared, nothing is copied.
+    struct sKept {
+        std::vector<std::shared_ptr<tBlock>> Blocks;
+        size_t Size = 0;
+    };
+    sKept Keep() const { return {m_Blocks, m_Size}; }
+    // The kept layer takes the place of this one, whatever this one's size
+    // now; kept takes this one's blocks (to be let go by its owner).
+    void Reinstate(sKept& kept) noexcept
+    {
+        m_Blocks.swap(kept.Blocks);
+        std::swap(m_Size, kept.Size);
+    }
     // Takes the blocks of a snapshot of a layer of this size in place of its
     // own; changed(first, last) is called for the cell range of every block
     // that was not the layer's already. False (nothing taken) for a

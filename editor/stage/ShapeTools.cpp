@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/stage/StageBytes.h"
 #include "editor/stage/StageCommands.h"
 #include "editor/stage/StageTools.h"
 
@@ -23,19 +24,17 @@ struct sFillGrid {
     std::vector<int32_t> Pending;  // cell indexes
 };
 
-// Fills the region of records equal to the start cell's in one layer.
-template <class V, class P>
-int32_t FillLayer(sFillGrid& grid, V& layer, const P& pen, int32_t sx, int32_t sy, int32_t penWidth,
-                  int32_t penHeight)
+// The region of records equal to the start cell's in one layer, each cell
+// once, in the order the fill takes them.
+template <class V>
+void FindRegion(sFillGrid& grid, const V& layer, int32_t sx, int32_t sy, std::vector<int32_t>& region)
 {
     const cStage& stage = grid.Stage;
-    // Reads go through the const layer: they copy no block an undo snapshot shares.
-    const auto target = std::as_const(layer)[static_cast<size_t>(stage.CellIndex(sx, sy))];
-    int32_t filled = 0;
+    const auto& target = layer[static_cast<size_t>(stage.CellIndex(sx, sy))];
     auto visit = [&](int32_t x, int32_t y) {
         const int32_t c = stage.CellIndex(x, y);
         uint8_t& seen = grid.Visited[static_cast<size_t>(c)];
-        if (!seen && !(std::as_const(layer)[static_cast<size_t>(c)] != target)) {
+        if (!seen && !(layer[static_cast<size_t>(c)] != target)) {
             seen = 1;
             grid.Pending.push_back(c);
         }
@@ -44,13 +43,9 @@ int32_t FillLayer(sFillGrid& grid, V& layer, const P& pen, int32_t sx, int32_t s
     while (!grid.Pending.empty()) {
         const int32_t c = grid.Pending.back();
         grid.Pending.pop_back();
+        region.push_back(c);
         const int32_t y = c >> stage.m_Shift;
         const int32_t x = c - (y << stage.m_Shift);
-        const int32_t p = Wrap(x - sx, penWidth) + Wrap(y - sy, penHeight) * penWidth;
-        if (static_cast<size_t>(p) < pen.size()) {
-            layer[static_cast<size_t>(c)] = pen[static_cast<size_t>(p)];
-        }
-        ++filled;
         if (x > 0) {
             visit(x - 1, y);
         }
@@ -64,7 +59,63 @@ int32_t FillLayer(sFillGrid& grid, V& layer, const P& pen, int32_t sx, int32_t s
             visit(x, y + 1);
         }
     }
-    return filled;
+}
+
+// The pen record of a cell of the fill laid from (sx, sy); -1 when the pen
+// has none there.
+template <class P>
+int32_t FillPenIndex(const cStage& stage, const P& pen, int32_t c, int32_t sx, int32_t sy, int32_t penWidth,
+                     int32_t penHeight)
+{
+    const int32_t y = c >> stage.m_Shift;
+    const int32_t x = c - (y << stage.m_Shift);
+    const int32_t p = Wrap(x - sx, penWidth) + Wrap(y - sy, penHeight) * penWidth;
+    return static_cast<size_t>(p) < pen.size() ? p : -1;
+}
+
+// Fills the region of records equal to the start cell's in one layer.
+template <class V, class P>
+int32_t FillLayer(sFillGrid& grid, V& layer, const P& pen, int32_t sx, int32_t sy, int32_t penWidth,
+                  int32_t penHeight)
+{
+    // The region is found through the const layer: reading copies no block
+    // an undo snapshot shares.
+    std::vector<int32_t> region;
+    FindRegion(grid, std::as_const(layer), sx, sy, region);
+    for (int32_t c : region) {
+        const int32_t p = FillPenIndex(grid.Stage, pen, c, sx, sy, penWidth, penHeight);
+        if (p >= 0) {
+            layer[static_cast<size_t>(c)] = pen[static_cast<size_t>(p)];
+        }
+    }
+    return static_cast<int32_t>(region.size());
+}
+
+// What filling the region takes: each block it writes copied (the undo
+// slot keeps the one it shares), and each cell's record replaced by the
+// pen's with what that holds in place of what the cell held.
+template <class V, class P>
+uint64_t FillLayerBytes(sFillGrid& grid, const V& layer, const P& pen, int32_t sx, int32_t sy, int32_t penWidth,
+                        int32_t penHeight)
+{
+    std::vector<int32_t> region;
+    FindRegion(grid, layer, sx, sy, region);
+    const auto blocks = layer.Share();
+    std::vector<uint8_t> touched(blocks.size());
+    int64_t bytes = 0;
+    for (int32_t c : region) {
+        const size_t b = static_cast<size_t>(c) >> V::kBlockShift;
+        if (!touched[b]) {
+            touched[b] = 1;
+            bytes += static_cast<int64_t>(BlockBytes(*blocks[b]));
+        }
+        const int32_t p = FillPenIndex(grid.Stage, pen, c, sx, sy, penWidth, penHeight);
+        if (p >= 0) {
+            bytes += static_cast<int64_t>(HeldBytes(pen[static_cast<size_t>(p)])) -
+                     static_cast<int64_t>(HeldBytes(layer[static_cast<size_t>(c)]));
+        }
+    }
+    return bytes > 0 ? static_cast<uint64_t>(bytes) : 0;
 }
 
 bool Occupied(const cStage& stage, int32_t cell, int32_t layer)
@@ -189,6 +240,26 @@ int32_t FloodFill(sStageDocument& doc, int32_t x, int32_t y)
     }
     default:
         return FillLayer(grid, stage.m_ItemLayer, current.m_PenItems, x, y, w, h);
+    }
+}
+
+uint64_t FloodFillBytes(const sStageDocument& doc, int32_t x, int32_t y)
+{
+    const cStage& stage = doc.Stage;
+    const cCurrentStage& current = doc.Current;
+    if (x < 0 || y < 0 || x >= stage.m_Width || y >= stage.m_Height) {
+        return 0;
+    }
+    sFillGrid grid{stage, std::vector<uint8_t>(static_cast<size_t>(stage.CellCount())), {}};
+    const int32_t w = std::max(1, current.m_PenWidth);
+    const int32_t h = std::max(1, current.m_PenHeight);
+    switch (current.m_ActiveLayer) {
+    case kLayerBlock:
+        return FillLayerBytes(grid, stage.m_BlockLayer, current.m_PenBlocks, x, y, w, h);
+    case kLayerChara:
+        return FillLayerBytes(grid, stage.m_CharaLayer, current.m_PenCharas, x, y, w, h);
+    default:
+        return FillLayerBytes(grid, stage.m_ItemLayer, current.m_PenItems, x, y, w, h);
     }
 }
 

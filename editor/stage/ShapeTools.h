@@ -55,6 +55,10 @@ void TileRect(sStageDocument& doc, const sCellRect& rect, bool bAllLayers);
 // list of pending cells (no recursion), each cell once. Returns the number
 // of cells filled.
 int32_t FloodFill(sStageDocument& doc, int32_t x, int32_t y);
+// What that fill would take beyond what the stage holds now: the blocks it
+// writes copied, and the pen's records with what they hold in place of the
+// filled cells' (RecordBytes.h).
+uint64_t FloodFillBytes(const sStageDocument& doc, int32_t x, int32_t y);
 
 // The layer whose data editor opens on the cell: the active one when it is
 // occupied there, otherwise the first occupied one of the others (from

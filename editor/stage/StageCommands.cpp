@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/stage/StageMemory.h"
 #include "framework/FormatString.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
@@ -37,9 +38,13 @@ bool OpenStageDocument(sStageDocument& doc, iStageFileHost& host)
     if (!MakeRelativePath(path)) {
         ReportOtherDrive(host);
     }
-    host.BeginWait("ステージを読み込んでいます...", "ステージの読み込み");
-    const eLoadResult result = host.LoadStage(doc.Stage, path);
-    host.EndWait();
+    eLoadResult result = eLoadResult::Stopped;
+    if (RunStageAction(doc, host, {"ステージを開く", 0, true}, [&] {
+            cHostWait wait(host, "ステージを読み込んでいます...", "ステージの読み込み");
+            result = host.LoadStage(doc.Stage, path);
+        }) == eActionRun::NoMemory) {
+        return false;
+    }
     const bool bLoaded = result == eLoadResult::Loaded;
     // A stopped load ends with the program: nothing to tell.
     if (!bLoaded && result != eLoadResult::Stopped) {
@@ -111,7 +116,11 @@ bool LoadStagePaletteFile(sStageDocument& doc, iStageFileHost& host)
         return false;
     }
     MakeRelativePath(path);  // named from the project folder (when it can be)
-    const eLoadResult result = doc.Stage.LoadPalette(path);
+    eLoadResult result = eLoadResult::NoMemory;
+    if (RunStageAction(doc, host, {"ステージパレットの読み込み", 0, true},
+                       [&] { result = doc.Stage.LoadPalette(path); }) == eActionRun::NoMemory) {
+        return false;
+    }
     if (result != eLoadResult::Loaded) {
         ReportUnreadable(host, path, result);
         return false;
@@ -163,18 +172,23 @@ bool ClearLayers(sStageDocument& doc, iStageFileHost& host, int32_t flags)
     if (host.Ask(ClearQuestion(flags), "データクリアの確認", kMbYesNo) != kIdYes) {
         return false;
     }
-    PushUndo(doc, flags);
     cStage& stage = doc.Stage;
     const int32_t cells = stage.CellCount();
-    if (flags & kUndoBlocks) {
-        stage.ResetBlockLayer(cells);
-    }
-    if (flags & kUndoCharas) {
-        stage.ResetCharaLayer(cells);
-    }
-    if (flags & kUndoItems) {
-        stage.ResetItemLayer(cells);
-    }
-    doc.Current.m_bModified = true;
-    return true;
+    // Each layer cleared is made anew; the old one stays in the history.
+    const uint64_t bytes = static_cast<uint64_t>(cells) *
+                           (((flags & kUndoBlocks) ? sizeof(cEdBlock) : 0) + ((flags & kUndoCharas) ? sizeof(cEdChara) : 0) +
+                            ((flags & kUndoItems) ? sizeof(cEdItem) : 0));
+    return RunStageAction(doc, host, {"データクリア", bytes}, [&] {
+        PushUndo(doc, flags);
+        if (flags & kUndoBlocks) {
+            stage.ResetBlockLayer(cells);
+        }
+        if (flags & kUndoCharas) {
+            stage.ResetCharaLayer(cells);
+        }
+        if (flags & kUndoItems) {
+            stage.ResetItemLayer(cells);
+        }
+        doc.Current.m_bModified = true;
+    }) == eActionRun::Done;
 }

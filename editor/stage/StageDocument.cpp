@@ -177,7 +177,7 @@ std::string StageEditorTitle(const sStageDocument& doc)
 void RebuildUndo(sStageDocument& doc, iStageFileHost& host)
 {
     cStage& stage = doc.Stage;
-    const int32_t depth = doc.Current.m_Undo.Build(stage.m_UndoDepth, stage.m_Pitch, stage.m_Height, host.FreeMemory());
+    const int32_t depth = doc.Current.m_Undo.Build(stage.m_UndoDepth, stage, host.FreeMemory());
     if (depth != stage.m_UndoDepth && stage.m_UndoDepth > 0) {
         stage.m_UndoDepth = depth;
         DebugBoxF("元に戻せる回数を %d回 に強制変更！", static_cast<int>(depth));

@@ -42,6 +42,31 @@ public:
     // Loads a stage file into stage; a failure leaves the stage as it was
     // and is told by the caller.
     virtual eLoadResult LoadStage(cStage& stage, const std::string& path) = 0;
-    // Memory the undo history may take, in bytes.
+    // Memory the program may still take, in bytes: what the undo history
+    // is fitted to and what an action known to take more makes room for.
     virtual uint64_t FreeMemory() = 0;
+};
+
+// The wait window for as long as a step runs, gone however the step ends.
+class cHostWait {
+public:
+    cHostWait(iStageFileHost& host, const std::string& text, const std::string& caption) : m_Host(host)
+    {
+        m_Host.BeginWait(text, caption);
+    }
+    ~cHostWait() { End(); }
+    cHostWait(const cHostWait&) = delete;
+    cHostWait& operator=(const cHostWait&) = delete;
+    // Gone before the step's end (before a box that follows it).
+    void End()
+    {
+        if (m_bWaiting) {
+            m_bWaiting = false;
+            m_Host.EndWait();
+        }
+    }
+
+private:
+    iStageFileHost& m_Host;
+    bool m_bWaiting = true;
 };

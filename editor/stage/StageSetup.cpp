@@ -5,6 +5,7 @@
 #include "data/records/PaletteInheritance.h"
 #include "editor/stage/EditConfig.h"
 #include "editor/stage/StageCommands.h"
+#include "editor/stage/StageMemory.h"
 #include "framework/FormatString.h"
 #include "framework/MessageBoxes.h"
 #include "framework/Platform.h"
@@ -71,33 +72,18 @@ void SetStagePalette(sStageDocument& doc, int32_t source, cStage& fromFile)
 
 }  // namespace
 
-eNewStageResult CreateNewStage(sStageDocument& doc, const sNewStageSettings& settings, iStageFileHost& host)
+namespace {
+
+// The new stage in place of the open one, its stage palette from fromFile
+// when the settings choose a file.
+eNewStageResult BuildNewStage(sStageDocument& doc, const sNewStageSettings& settings, cStage& fromFile,
+                              iStageFileHost& host, cHostWait& wait)
 {
-    if (doc.bStageOpen &&
-        host.Ask("現在のステージは破棄されます。\n新規作成しますか？\n", "新規作成の確認", kMbYesNo) != kIdYes) {
-        return eNewStageResult::Declined;
-    }
-    host.BeginWait("ステージを作成しています...", "ステージの新規作成");
-    cStage fromFile;
-    if (settings.PaletteSource == kNewPaletteFile) {
-        if (!Platform().PathExists(settings.PaletteFile)) {
-            host.EndWait();
-            ShowErrorF(host, "ステージパレットファイル %s が見つかりません！", settings.PaletteFile);
-            return eNewStageResult::PaletteFileMissing;
-        }
-        const eLoadResult result = fromFile.LoadPalette(settings.PaletteFile);
-        if (result != eLoadResult::Loaded) {
-            host.EndWait();
-            ShowErrorF(host, "ステージパレットファイル %s の読み込みに失敗しました！", settings.PaletteFile,
-                       WhyNotLoaded(result, settings.PaletteFile));
-            return eNewStageResult::PaletteUnreadable;
-        }
-    }
     doc.Current.m_Undo.Free();
     if (!settings.TemplatePath.empty()) {
         const eLoadResult result = doc.Stage.LoadLatest(settings.TemplatePath, "stg4");
         if (result != eLoadResult::Loaded) {
-            host.EndWait();
+            wait.End();
             if (result == eLoadResult::Damaged) {
                 // Its newest version is there but could not be read whole.
                 ShowErrorF(host, "ステージファイル %s の読み込みに失敗しました！", settings.TemplatePath,
@@ -117,9 +103,49 @@ eNewStageResult CreateNewStage(sStageDocument& doc, const sNewStageSettings& set
     doc.bStageOpen = true;
     doc.Current.m_FilePath.clear();
     doc.Current.m_bModified = false;
-    host.EndWait();
+    wait.End();
     RebuildUndo(doc, host);
     return eNewStageResult::Created;
+}
+
+}  // namespace
+
+eNewStageResult CreateNewStage(sStageDocument& doc, const sNewStageSettings& settings, iStageFileHost& host)
+{
+    if (doc.bStageOpen &&
+        host.Ask("現在のステージは破棄されます。\n新規作成しますか？\n", "新規作成の確認", kMbYesNo) != kIdYes) {
+        return eNewStageResult::Declined;
+    }
+    cHostWait wait(host, "ステージを作成しています...", "ステージの新規作成");
+    cStage fromFile;
+    if (settings.PaletteSource == kNewPaletteFile) {
+        if (!Platform().PathExists(settings.PaletteFile)) {
+            wait.End();
+            ShowErrorF(host, "ステージパレットファイル %s が見つかりません！", settings.PaletteFile);
+            return eNewStageResult::PaletteFileMissing;
+        }
+        const eLoadResult result = fromFile.LoadPalette(settings.PaletteFile);
+        if (result != eLoadResult::Loaded) {
+            wait.End();
+            ShowErrorF(host, "ステージパレットファイル %s の読み込みに失敗しました！", settings.PaletteFile,
+                       WhyNotLoaded(result, settings.PaletteFile));
+            return eNewStageResult::PaletteUnreadable;
+        }
+    }
+    const bool bOpen = doc.bStageOpen;
+    const std::string path = doc.Current.m_FilePath;
+    eNewStageResult result = eNewStageResult::NoMemory;
+    const eActionRun run = RunStageAction(doc, host, {"ステージの新規作成", 0, true}, [&] {
+        doc.bStageOpen = bOpen;
+        doc.Current.m_FilePath = path;
+        result = BuildNewStage(doc, settings, fromFile, host, wait);
+    });
+    if (run == eActionRun::NoMemory) {
+        // The open stage as it was, its file and history with it.
+        doc.bStageOpen = bOpen;
+        doc.Current.m_FilePath = path;
+    }
+    return result;
 }
 
 bool ResizeCutsPlayer(const cStage& stage, int32_t width, int32_t height, int32_t anchorX, int32_t anchorY)
@@ -148,17 +174,25 @@ eResizeResult ResizeStage(sStageDocument& doc, int32_t width, int32_t height, in
         return eResizeResult::PlayerCut;
     }
     doc.Current.m_Undo.Free();
-    const uint64_t snapshot = UndoSnapshotSize(width, height);
+    // The resized stage holds the cells of the new size and copies of what
+    // the records kept hold; a snapshot of it as much again.
+    const uint64_t now = UndoSlotBytes(stage);
+    const uint64_t held = now - std::min(now, UndoSnapshotSize(stage.m_Pitch, stage.m_Height));
+    const uint64_t snapshot = UndoSnapshotSize(width, height) + held;
     const bool bGrows = width > stage.m_Width || height > stage.m_Height;
     eResizeResult result = eResizeResult::Resized;
     if (bGrows && host.FreeMemory() < 2 * snapshot) {
         host.ShowError("メモリ不足により、サイズの変更に失敗しました！");
         result = eResizeResult::NoMemory;
     } else {
-        host.BeginWait("サイズを変更しています...", "ステージサイズの変更");
-        const int bResized = stage.SetSize(width, height, anchorX, anchorY);
-        host.EndWait();
-        if (!bResized) {
+        bool bResized = false;
+        const eActionRun run = RunStageAction(doc, host, {"サイズの変更", 0, true}, [&] {
+            cHostWait wait(host, "サイズを変更しています...", "ステージサイズの変更");
+            bResized = stage.SetSize(width, height, anchorX, anchorY) != 0;
+        });
+        if (run == eActionRun::NoMemory) {
+            result = eResizeResult::NoMemory;
+        } else if (!bResized) {
             host.ShowError("サイズの変更に失敗しました！");
             result = eResizeResult::Failed;
         } else {
@@ -179,7 +213,7 @@ eUndoDepthResult ApplyStageOptions(sStageDocument& doc, int32_t depth, int32_t w
         return eUndoDepthResult::Unchanged;
     }
     if (depth > old &&
-        host.FreeMemory() < UndoSnapshotSize(stage.m_Pitch, stage.m_Height) * static_cast<uint64_t>(depth - old) * 2) {
+        host.FreeMemory() < UndoSlotBytes(stage) * static_cast<uint64_t>(depth - old) * 2) {
         host.ShowError("メモリ不足により、「元に戻せる回数」が変更できませんでした！");
         return eUndoDepthResult::NoMemory;
     }

@@ -21,6 +21,7 @@ enum class eNewStageResult {
     PaletteFileMissing,  // reported; nothing changed
     PaletteUnreadable,   // reported; nothing changed
     TemplateMissing,     // reported; the stage stays as it was
+    NoMemory,            // reported; the open stage stays as it was
 };
 
 // Asks before an open stage is given up, then builds the new stage from the

@@ -12,20 +12,22 @@ bool OnLayer(const sStageDocument& doc, int32_t layer, bool bAllLayers)
     return bAllLayers || doc.Current.m_ActiveLayer == layer;
 }
 
+// The pen is made aside and takes the old one's place only when whole: an
+// area too large for memory leaves the pen as it was.
 template <class V, class L>
 void PickInto(V& pen, const L& layer, const cStage& stage, int32_t left, int32_t top, int32_t width, int32_t height)
 {
-    pen.clear();
-    pen.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    V picked(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int32_t i = 0; i < height; ++i) {
         for (int32_t j = 0; j < width; ++j) {
             const int32_t x = left + j;
             const int32_t y = top + i;
             if (x < stage.m_Width && y < stage.m_Height) {
-                pen[static_cast<size_t>(j + i * width)] = layer[static_cast<size_t>(stage.CellIndex(x, y))];
+                picked[static_cast<size_t>(j + i * width)] = layer[static_cast<size_t>(stage.CellIndex(x, y))];
             }
         }
     }
+    pen.swap(picked);
 }
 
 // Direction group of a character's inheritance flags.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/stage/StageBytes.h"
+
 namespace {
 
 constexpr uint64_t kBytesPerCell = sizeof(cEdBlock) + sizeof(cEdChara) + sizeof(cEdItem);
@@ -51,12 +53,16 @@ uint64_t UndoSnapshotSize(int32_t pitch, int32_t height)
     return static_cast<uint64_t>(pitch) * static_cast<uint64_t>(height) * kBytesPerCell;
 }
 
-int32_t FittingUndoDepth(int32_t depth, int32_t pitch, int32_t height, uint64_t freeMemory)
+uint64_t UndoSlotBytes(const cStage& stage)
+{
+    return StageCellBytes(stage);
+}
+
+int32_t FittingUndoDepth(int32_t depth, uint64_t slot, uint64_t freeMemory)
 {
     if (depth <= 0) {
         return 0;
     }
-    const uint64_t slot = UndoSnapshotSize(pitch, height);
     if (slot == 0) {
         return depth;
     }
@@ -67,12 +73,12 @@ int32_t FittingUndoDepth(int32_t depth, int32_t pitch, int32_t height, uint64_t 
     return slots == 0 ? 0 : static_cast<int32_t>(slots - 1);
 }
 
-int32_t cUndoHistory::Build(int32_t depth, int32_t pitch, int32_t height, uint64_t freeMemory)
+int32_t cUndoHistory::Build(int32_t depth, const cStage& stage, uint64_t freeMemory)
 {
     Free();
-    m_Depth = FittingUndoDepth(depth, pitch, height, freeMemory);
-    m_Pitch = pitch;
-    m_Height = height;
+    m_Depth = depth > 0 ? FittingUndoDepth(depth, UndoSlotBytes(stage), freeMemory) : 0;
+    m_Pitch = stage.m_Pitch;
+    m_Height = stage.m_Height;
     m_bBuilt = m_Depth > 0;
     return m_Depth;
 }
@@ -135,4 +141,38 @@ bool cUndoHistory::Undo(cStage& stage)
 bool cUndoHistory::Redo(cStage& stage)
 {
     return Step(m_Redo, m_Undo, stage);
+}
+
+namespace {
+
+// The blocks of a snapshot that nothing but the snapshot holds.
+template <class T>
+uint64_t OwnBlocksBytes(const typename cCellLayer<T>::tShared& blocks)
+{
+    uint64_t bytes = 0;
+    for (const auto& block : blocks) {
+        if (block && block.use_count() == 1) {
+            bytes += BlockBytes(*block);
+        }
+    }
+    return bytes;
+}
+
+uint64_t SlotOwnBytes(const sUndoSlot& slot)
+{
+    return OwnBlocksBytes<cEdBlock>(slot.Blocks) + OwnBlocksBytes<cEdChara>(slot.Charas) +
+           OwnBlocksBytes<cEdItem>(slot.Items);
+}
+
+}  // namespace
+
+uint64_t cUndoHistory::DropOldest()
+{
+    std::deque<sUndoSlot>& ring = m_Undo.empty() ? m_Redo : m_Undo;
+    if (ring.empty()) {
+        return 0;
+    }
+    const uint64_t bytes = SlotOwnBytes(ring.back());
+    ring.pop_back();
+    return bytes;
 }

@@ -24,13 +24,17 @@ enum : int32_t { kUndoBlocks = 1, kUndoCharas = 2, kUndoItems = 4, kUndoAllLayer
 // The bit of layer 0 (block), 1 (character) or 2 (item).
 int32_t UndoLayerBit(int32_t layer);
 
-// Bytes a slot takes at most: every cell of a grid in all three layers
-// copied (not the lists records may hold).
+// Bytes the cells of a grid take in all three layers, records alone (not
+// what they hold): the least a stage of that size costs.
 uint64_t UndoSnapshotSize(int32_t pitch, int32_t height);
-// The depth that fits into freeMemory for a grid: the wanted depth, or
-// lowered so that depth + 1 slots fit (the slots of both rings and the one
-// being taken), 0 when not even that one fits.
-int32_t FittingUndoDepth(int32_t depth, int32_t pitch, int32_t height, uint64_t freeMemory);
+// Bytes a slot of the stage takes at most: every block of its three layers
+// copied, with what the records hold (a character's flows and the rest),
+// as the stage holds them now.
+uint64_t UndoSlotBytes(const cStage& stage);
+// The depth that fits into freeMemory for slots of slotBytes: the wanted
+// depth, or lowered so that depth + 1 slots fit (the slots of both rings
+// and the one being taken), 0 when not even that one fits.
+int32_t FittingUndoDepth(int32_t depth, uint64_t slotBytes, uint64_t freeMemory);
 
 struct sUndoSlot {
     int32_t Flags = 0;
@@ -41,11 +45,12 @@ struct sUndoSlot {
 
 class cUndoHistory {
 public:
-    // Empties the history and makes it take slots of the grid of pitch x
-    // height cells, at most depth of them. The depth is lowered to what
-    // freeMemory holds (FittingUndoDepth); the depth kept is returned and
-    // the caller stores it in the stage. Depth 0 keeps no history.
-    int32_t Build(int32_t depth, int32_t pitch, int32_t height, uint64_t freeMemory);
+    // Empties the history and makes it take slots of the stage's grid, at
+    // most depth of them. The depth is lowered to what freeMemory holds of
+    // slots of the stage as it is (FittingUndoDepth, UndoSlotBytes); the
+    // depth kept is returned and the caller stores it in the stage. Depth 0
+    // keeps no history.
+    int32_t Build(int32_t depth, const cStage& stage, uint64_t freeMemory);
     // Empties both rings and releases their memory; until the next Build
     // the history takes no slots.
     void Free();
@@ -58,6 +63,11 @@ public:
     // the layers it replaces for redo. False when there was nothing to undo.
     bool Undo(cStage& stage);
     bool Redo(cStage& stage);
+    // Lets go of the oldest step (of the undo ring, else of the redo ring)
+    // to make room; returns the bytes that frees (the blocks no one else
+    // holds), 0 when the history was empty.
+    uint64_t DropOldest();
+    bool IsEmpty() const { return m_Undo.empty() && m_Redo.empty(); }
 
     int32_t UndoCount() const { return static_cast<int32_t>(m_Undo.size()); }
     int32_t RedoCount() const { return static_cast<int32_t>(m_Redo.size()); }

@@ -45,6 +45,47 @@ uint32_t GetFreePhysMemory()
     return static_cast<uint32_t>(ms.dwAvailPhys);
 }
 
+namespace {
+
+// The address space the program's allocations may still take, walked: the
+// free regions, and the regions reserved but not yet committed that are
+// the program's own (where its heaps grow; Wine reserves most of a 32-bit
+// program's space so at its start). GlobalMemoryStatusEx under Wine counts
+// what is committed as free too.
+uint64_t FreeAddressSpace()
+{
+    SYSTEM_INFO info = {};
+    GetSystemInfo(&info);
+    const char* p = static_cast<const char*>(info.lpMinimumApplicationAddress);
+    const char* const end = static_cast<const char*>(info.lpMaximumApplicationAddress);
+    uint64_t free = 0;
+    MEMORY_BASIC_INFORMATION region = {};
+    while (p < end && VirtualQuery(p, &region, sizeof region) == sizeof region) {
+        const char* const next = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+        if (region.State == MEM_FREE || (region.State == MEM_RESERVE && region.Type == MEM_PRIVATE)) {
+            free += region.RegionSize;
+        }
+        if (next <= p) {
+            break;
+        }
+        p = next;
+    }
+    return free;
+}
+
+}  // namespace
+
+uint64_t FreeMemoryForProgram()
+{
+    MEMORYSTATUSEX status = {};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status)) {
+        return 0;
+    }
+    const uint64_t space = FreeAddressSpace();
+    return status.ullAvailPhys < space ? status.ullAvailPhys : space;
+}
+
 void GetCpuInfo(CpuInfo& info)
 {
     info = CpuInfo();

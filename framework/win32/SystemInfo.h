@@ -12,6 +12,11 @@ bool IsWindowsAtLeast(int32_t major, int32_t minor);
 // it reports.
 bool RunsOnWine();
 uint32_t GetFreePhysMemory();
+// Memory the program may still take, in bytes: the smaller of the free
+// physical memory and the part of its address space (2 GB for the 32-bit
+// programs) not yet committed or taken by others; 0 when the system does
+// not say.
+uint64_t FreeMemoryForProgram();
 void GetCpuInfo(CpuInfo& info);
 double MeasureCpuClock();
 int32_t GetDiskFree();

@@ -1,6 +1,9 @@
 #include "game/data/PlayStage.h"
 
+#include <new>
 #include <utility>
+
+#include "data/stage/StageBytes.h"
 
 #include "data/files/ProjectPaths.h"
 #include "data/stage/StageRecovery.h"
@@ -31,6 +34,12 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path)
         LogBoth("主人公が配置されていないのでプレイできません！");
         ErrorBoxF("主人公が配置されていないのでプレイできません！");
         break;
+    case ePlayStageLoad::NoMemory: {
+        std::string text;
+        FormatString(text, "ステージファイル %s をプレイできません！", path.c_str());
+        ReportFileFailure(text, FileFailure(eFileError::NoMemory));
+        break;
+    }
     case ePlayStageLoad::Loaded:
     case ePlayStageLoad::NotFound:
     case ePlayStageLoad::Stopped:
@@ -65,11 +74,16 @@ bool cPlayStageLoader::Prepare()
 void cPlayStageLoader::Run(const std::function<bool()>& stopCheck)
 {
     m_Read.m_StopRequested = [this, &stopCheck] { return m_bStop.load() || (stopCheck && stopCheck()); };
-    if (m_Request.pContext) {
-        cProjectContextScope scope(*m_Request.pContext);
-        m_Loaded = m_Read.Load(m_Path, m_Request.Options);
-    } else {
-        m_Loaded = m_Read.Load(m_Path, m_Request.Options);
+    try {
+        if (m_Request.pContext) {
+            cProjectContextScope scope(*m_Request.pContext);
+            m_Loaded = m_Read.Load(m_Path, m_Request.Options);
+        } else {
+            m_Loaded = m_Read.Load(m_Path, m_Request.Options);
+        }
+    } catch (const std::bad_alloc&) {
+        // What was read is let go with the copy being read.
+        m_Loaded = eLoadResult::NoMemory;
     }
     m_Read.m_StopRequested = nullptr;
 }
@@ -78,6 +92,10 @@ ePlayStageLoad cPlayStageLoader::Finish()
 {
     if (m_Loaded == eLoadResult::Stopped || m_bStop.load()) {
         m_Result = ePlayStageLoad::Stopped;
+    } else if (m_Loaded == eLoadResult::NoMemory ||
+               (m_Loaded == eLoadResult::Loaded && m_Request.FreeMemory && !PlayFitsMemory(m_Read, m_Request.FreeMemory(), m_Request.BytesPerCharacter))) {
+        m_Read = cStage();
+        m_Result = ePlayStageLoad::NoMemory;
     } else if (m_Loaded != eLoadResult::Loaded) {
         m_Result = ePlayStageLoad::Unreadable;
     } else if (!m_Read.HasPlayer()) {
@@ -93,6 +111,18 @@ ePlayStageLoad cPlayStageLoader::Finish()
         m_Result = ePlayStageLoad::Loaded;
     }
     return m_Result;
+}
+
+bool PlayFitsMemory(const cStage& stage, uint64_t freeMemory, uint64_t bytesPerCharacter)
+{
+    uint64_t actors = 0;
+    for (size_t i = 0; i < stage.m_CharaLayer.size(); ++i) {
+        const cEdChara& chara = stage.m_CharaLayer[i];
+        if (chara.m_GraphicNo != 0 && chara.m_Control == 1) {
+            actors += bytesPerCharacter + kActorRecordCopies * (sizeof(cEdChara) + HeldBytes(chara));
+        }
+    }
+    return freeMemory >= StageCellBytes(stage) + actors + kPlayMemoryMargin;
 }
 
 void CopyStageSettings(const cStage& from, cStage& to)

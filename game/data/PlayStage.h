@@ -24,6 +24,7 @@ enum class ePlayStageLoad {
     Unreadable,  // the file could not be opened or read whole
     Stopped,     // asked to stop before the file was read: nothing to tell
     NoPlayer,    // no player placed: the game closes
+    NoMemory,    // memory ran out reading it, or too little is left to play it: refused, the game goes on
 };
 
 // The result closes the game once reported: its caller says nothing more.
@@ -53,7 +54,24 @@ struct sPlayStageRequest {
     cStage* pSettings = nullptr; // takes its settings alone (what replays store), or none
     const cProjectContext* pContext = nullptr;  // what records are read against (the game project's)
     sReadOptions Options;        // how the file is read (the game project's)
+    // Memory the game may still take (FreeMemoryForProgram); none: not asked.
+    std::function<uint64_t()> FreeMemory;
+    // What play makes of each computer character placed: its actor.
+    uint64_t BytesPerCharacter = 0;
 };
+
+// What playing a stage takes beyond the stage itself and its actors: the
+// play scene, its pictures and the shots and effects of play.
+constexpr uint64_t kPlayMemoryMargin = uint64_t(64) << 20;
+// An actor keeps its character's record with what it holds several times
+// over (measured in the 32-bit game: some four times, its flows' running
+// state included).
+constexpr uint64_t kActorRecordCopies = 4;
+// Whether freeMemory, measured with the stage read, holds its play: the
+// stage kept as read for a retry (StageBytes.h), each computer character's
+// actor of bytesPerCharacter with its copies of the record, and the
+// margin.
+bool PlayFitsMemory(const cStage& stage, uint64_t freeMemory, uint64_t bytesPerCharacter);
 
 // The stage file was left whole by its last save (as far as its end mark
 // tells; a file that cannot be opened counts as whole, its load fails).

@@ -27,7 +27,7 @@ void FillWholeLayer(benchmark::State& state, bool bUndo)
     sOwnedStageDocument doc;
     doc.Stage.SetSize(kMaxStageSize, kMaxStageSize, 0, 0);
     if (bUndo) {
-        doc.Current.m_Undo.Build(1, doc.Stage.m_Pitch, doc.Stage.m_Height, kPlentyOfMemory);
+        doc.Current.m_Undo.Build(1, doc.Stage, kPlentyOfMemory);
     }
     int16_t graphic = 1;
     for (auto _ : state) {

@@ -50,7 +50,7 @@ void BM_UndoPushAllLayers(benchmark::State& state)
 {
     const cStage& stage = FullBenchStage();
     cUndoHistory history;
-    history.Build(kDepth, stage.m_Pitch, stage.m_Height, kPlenty);
+    history.Build(kDepth, stage, kPlenty);
     for (auto _ : state) {
         history.Push(kUndoAllLayers, stage);
     }
@@ -61,7 +61,7 @@ void BM_UndoRestoreAllLayers(benchmark::State& state)
 {
     cStage stage = FullBenchStage();
     cUndoHistory history;
-    history.Build(kDepth, stage.m_Pitch, stage.m_Height, kPlenty);
+    history.Build(kDepth, stage, kPlenty);
     history.Push(kUndoAllLayers, stage);
     bool bUndo = true;
     for (auto _ : state) {
@@ -77,7 +77,7 @@ void BM_UndoStroke(benchmark::State& state)
     const int32_t side = static_cast<int32_t>(std::lround(std::sqrt(static_cast<double>(state.range(0)))));
     const int32_t origin = std::min(100, kMaxStageSize - side);
     cUndoHistory history;
-    history.Build(kDepth, stage.m_Pitch, stage.m_Height, kPlenty);
+    history.Build(kDepth, stage, kPlenty);
     int16_t graphic = 3;
     for (auto _ : state) {
         history.Push(kUndoCharas, stage);
@@ -98,7 +98,7 @@ void BM_UndoStrokeUndoRedo(benchmark::State& state)
 {
     cStage stage = FullBenchStage();
     cUndoHistory history;
-    history.Build(kDepth, stage.m_Pitch, stage.m_Height, kPlenty);
+    history.Build(kDepth, stage, kPlenty);
     history.Push(kUndoCharas, stage);
     Stroke(stage, 200, 300, 16, 5);
     bool bUndo = true;
@@ -115,7 +115,7 @@ void BM_UndoMemoryAtDepth9(benchmark::State& state)
         cStage stage = FullBenchStage();
         const double before = HeldMegabytes();
         cUndoHistory history;
-        history.Build(kDepth, stage.m_Pitch, stage.m_Height, kPlenty);
+        history.Build(kDepth, stage, kPlenty);
         for (int32_t i = 0; i < kDepth - 1; ++i) {
             history.Push(kUndoAllLayers, stage);
             Stroke(stage, 50 * i, 40 * i, 8, static_cast<int16_t>(10 + i));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/entities/win32/EntityPage.h"
+#include "editor/stage/StageMemory.h"
 #include "framework/win32/App.h"
 
 template <class R>
@@ -97,7 +98,10 @@ public:
             pCurrent->Store();
             SyncPages(*pCurrent);
         }
-        m_Session.Commit(FirstPage().m_Work);
+        // The record goes into the stage or its palettes as one action of
+        // the stage document's memory policy.
+        RunStageAction(m_Doc, m_Parts.Editor.Files, {"データの変更", 0, true},
+                       [this] { m_Session.Commit(FirstPage().m_Work); });
         ++m_Applies;
     }
 

@@ -189,6 +189,9 @@ int cEditorProgram::IdleTick()
 int cEditorProgram::RunLoop()
 {
     for (;;) {
+        // A failure that used up the memory reserve was handled: it is made
+        // again once there is room for it.
+        m_Reserve.Renew();
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {

@@ -27,6 +27,7 @@
 #include "editor/stage/EditConfig.h"
 #include "editor/stage/win32/EditorImageSet.h"
 #include "editor/stage/win32/EditorParts.h"
+#include "framework/MemoryReserve.h"
 #include "framework/win32/App.h"
 #include "framework/win32/MciSound.h"
 #include "framework/win32/MusicBank.h"
@@ -74,6 +75,9 @@ private:
     void LoadConfiguration();
     bool CreateMainWindow(HINSTANCE hInstance);
 
+    // First: a failure to allocate is a std::bad_alloc the editor can catch
+    // from the start to the end.
+    cMemoryReserve m_Reserve;
     cApp m_App;
     cEditConfig m_Config;
     cMusicBank m_Music;

@@ -10,6 +10,7 @@
 #include "framework/PathText.h"
 #include "framework/win32/FileDialogs.h"
 #include "framework/win32/MessageBoxes.h"
+#include "framework/win32/SystemInfo.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -138,12 +139,7 @@ eLoadResult cStageEditorHost::LoadStage(cStage& stage, const std::string& path)
 // long before a large machine runs out of memory).
 uint64_t cStageEditorHost::FreeMemory()
 {
-    MEMORYSTATUSEX status = {};
-    status.dwLength = sizeof status;
-    if (!GlobalMemoryStatusEx(&status)) {
-        return 0;
-    }
-    return status.ullAvailPhys < status.ullAvailVirtual ? status.ullAvailPhys : status.ullAvailVirtual;
+    return FreeMemoryForProgram();
 }
 
 uint32_t cStageEditorHost::Now()

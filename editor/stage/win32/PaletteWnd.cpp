@@ -6,6 +6,7 @@
 #include "controls/win32/Prompts.h"
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/ProjectData.h"
+#include "editor/stage/StageMemory.h"
 #include "editor/stage/win32/GraphicDraw.h"
 #include "editor/stage/win32/StageEditor.h"
 #include "framework/FormatString.h"
@@ -406,43 +407,47 @@ void cPaletteWnd::OnPopupCommand(uint16_t id)
         CopyPaletteEntry(target, id == kPopCut);
         break;
     case kPopPaste:
-        if (PastePaletteEntry(target)) {
-            AfterEdit(true);
-        }
+        EditList("貼り付け", true, [&] { return PastePaletteEntry(target); });
         break;
     case kPopDelete:
-        if (DeletePaletteEntry(target, current.m_EditIndex)) {
-            AfterEdit(true);
-        }
+        EditList("削除", true, [&] { return DeletePaletteEntry(target, current.m_EditIndex); });
         break;
     case kPopInsertNew:
         if (current.m_EditIndex >= 1) {
-            InsertNewPaletteEntry(target, current.m_EditIndex);
-            AfterEdit(true);
+            EditList("新規挿入", true, [&] { return InsertNewPaletteEntry(target, current.m_EditIndex) >= 0; });
         }
         break;
     case kPopInsertCopy:
-        if (current.m_EditIndex >= 1 && InsertClipboardEntry(target, current.m_EditIndex)) {
-            AfterEdit(true);
+        if (current.m_EditIndex >= 1) {
+            EditList("コピーしたデータを挿入", true,
+                     [&] { return InsertClipboardEntry(target, current.m_EditIndex); });
         }
         break;
     case kPopAppendCopy:
-        if (InsertClipboardEntry(target, kPaletteAppend)) {
-            AfterEdit(false);
-        }
+        EditList("末尾へコピーしたデータを作成", false, [&] { return InsertClipboardEntry(target, kPaletteAppend); });
         break;
     case kPopAppendNew:
-        InsertNewPaletteEntry(target, kPaletteAppend);
-        AfterEdit(false);
+        EditList("末尾へ新規作成", false, [&] { return InsertNewPaletteEntry(target, kPaletteAppend) >= 0; });
         break;
     default:
         break;
     }
 }
 
-void cPaletteWnd::AfterEdit(bool bSelect)
+// The change of the list and what follows it in the stage are one action
+// of the stage document's memory policy: refused whole when memory runs out.
+void cPaletteWnd::EditList(const char* name, bool bSelect, const std::function<bool()>& edit)
 {
-    AfterPaletteEdit(Target(), bSelect);
+    RunStageAction(m_Parts.Doc(), m_Parts.Files, {name, 0, true}, [&] {
+        if (edit()) {
+            AfterPaletteEdit(Target(), bSelect);
+        }
+    });
+    ShowEdit();
+}
+
+void cPaletteWnd::ShowEdit()
+{
     if (m_pEditor) {
         m_pEditor->RefreshPalettes();
         m_pEditor->Draw();
@@ -459,14 +464,13 @@ void cPaletteWnd::ChangeCount()
     if (answer != IDOK) {
         return;
     }
-    ResizePalette(Target(), value);
-    AfterEdit(true);
+    EditList("データ数の変更", true, [&] { return ResizePalette(Target(), value); });
 }
 
 void cPaletteWnd::MoveData()
 {
     if (m_Parts.Windows.MovePaletteData(this, m_List.bStage, m_List.Layer, m_PosX, m_PosY) == IDOK) {
-        AfterEdit(true);
+        EditList("データの移動", true, [] { return true; });
     }
 }
 

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "editor/stage/PaletteEdit.h"
 #include "editor/stage/PaletteIds.h"
@@ -53,7 +54,10 @@ private:
     void OnPopupCommand(uint16_t id);
     void ChangeCount();
     void MoveData();
-    void AfterEdit(bool bSelect);
+    // A change of the list (edit says whether it changed anything), with
+    // the stage following it (AfterPaletteEdit), as one action.
+    void EditList(const char* name, bool bSelect, const std::function<bool()>& edit);
+    void ShowEdit();
     void ForwardToEditor(UINT msg, WPARAM wParam);
 
     const sEditorParts& m_Parts;

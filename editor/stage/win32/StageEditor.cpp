@@ -215,9 +215,9 @@ void cStageEditor::OnKeyDown(WPARAM key)
 void cStageEditor::OnAreaKey(eAreaKey key)
 {
     // Shift as it was when the key came.
-    if (ApplyAreaKey(m_Parts.Doc(), m_Parts.Cursor, key, GetKeyState(VK_SHIFT) < 0)) {
-        UpdateUndoState();
-    }
+    const bool bAllLayers = GetKeyState(VK_SHIFT) < 0;
+    static const char* const kNames[] = {"範囲の消去", "向きの反転", "範囲の切り取り"};
+    RunAction({kNames[static_cast<int>(key)]}, [&] { ApplyAreaKey(m_Parts.Doc(), m_Parts.Cursor, key, bAllLayers); });
 }
 
 void cStageEditor::OnDestroy()

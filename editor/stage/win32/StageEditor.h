@@ -12,6 +12,7 @@
 
 #include "editor/stage/CurrentStage.h"
 #include "editor/stage/EditorIds.h"
+#include "editor/stage/StageMemory.h"
 #include "editor/stage/StageTools.h"
 #include "editor/stage/win32/EditorParts.h"
 #include "editor/stage/win32/PaletteWnd.h"
@@ -112,8 +113,10 @@ private:
     void AreaPick(UINT msg);
     void OnDestroy();
     void Recreate();
-    void PushUndo(int32_t flags);
-    void RunEdit(bool (*edit)(sStageDocument&));
+    void RunEdit(const char* name, bool (*edit)(sStageDocument&));
+    // An action that may need much memory, run by the stage document's one
+    // policy (StageMemory.h); false when it was refused for want of memory.
+    bool RunAction(const sStageAction& action, const std::function<void()>& run);
     void SaveCommand(bool bOverwrite);
     void OpenStageSettings();
     void TogglePalettes(bool bStage);

@@ -8,6 +8,7 @@
 #include "editor/stage/EditorSettings.h"
 #include "editor/stage/PaletteIds.h"
 #include "editor/stage/StageCommands.h"
+#include "editor/stage/StageMemory.h"
 #include "editor/stage/win32/NewStageDlg.h"
 #include "editor/stage/win32/StageOptionDlg.h"
 #include "editor/stage/win32/StageSettingSheet.h"
@@ -149,12 +150,12 @@ void cStageEditor::OnSaveCommonPalette(uint16_t)
 
 void cStageEditor::OnUndo(uint16_t)
 {
-    RunEdit(&UndoEdit);
+    RunEdit("元に戻す", &UndoEdit);
 }
 
 void cStageEditor::OnRedo(uint16_t)
 {
-    RunEdit(&RedoEdit);
+    RunEdit("やり直し", &RedoEdit);
 }
 
 // The layer menu's items and the layer buttons run in the same order.
@@ -262,16 +263,16 @@ void cStageEditor::SaveCommand(bool bOverwrite)
     UpdateTitle();
 }
 
-void cStageEditor::RunEdit(bool (*edit)(sStageDocument&))
+void cStageEditor::RunEdit(const char* name, bool (*edit)(sStageDocument&))
 {
-    edit(m_Parts.Doc());
-    UpdateUndoState();
+    RunAction({name}, [this, edit] { edit(m_Parts.Doc()); });
 }
 
-void cStageEditor::PushUndo(int32_t flags)
+bool cStageEditor::RunAction(const sStageAction& action, const std::function<void()>& run)
 {
-    ::PushUndo(m_Parts.Doc(), flags);
+    const bool bDone = RunStageAction(m_Parts.Doc(), m_Parts.Files, action, run) == eActionRun::Done;
     UpdateUndoState();
+    return bDone;
 }
 
 // A stage opened, closed or given another palette: the stage editor is

@@ -79,8 +79,13 @@ void cStageEditor::PenTool(UINT msg)
     if (msg == WM_LBUTTONDOWN) {
         BeginPenStroke(doc);
     }
-    if ((msg == WM_LBUTTONDOWN || msg == WM_MOUSEMOVE) && m_Mouse.m_bLeft) {
-        StrokePen(doc, m_Parts.Cursor.CellX, m_Parts.Cursor.CellY, m_bShiftHeld);
+    if ((msg == WM_LBUTTONDOWN || msg == WM_MOUSEMOVE) && m_Mouse.m_bLeft && doc.Current.m_bStroking) {
+        const sMapCursor cursor = m_Parts.Cursor;
+        const bool bAllLayers = m_bShiftHeld;
+        // A stroke refused for want of memory ends there.
+        if (!RunAction({"配置"}, [&] { StrokePen(doc, cursor.CellX, cursor.CellY, bAllLayers); })) {
+            EndPenStroke(doc);
+        }
     }
     if (msg == WM_LBUTTONUP) {
         EndPenStroke(doc);
@@ -100,11 +105,14 @@ void cStageEditor::ShapeTool(UINT msg)
         current.m_bPicking = true;
     } else if (msg == WM_LBUTTONUP && current.m_bPicking) {
         SetWaitCursor();
+        const bool bAllLayers = m_bShiftHeld;
         if (current.m_Tool == kToolLine) {
-            DrawLine(doc, current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY, m_bShiftHeld);
+            RunAction({"直線"}, [&] {
+                DrawLine(doc, current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY, bAllLayers);
+            });
         } else {
-            TileRect(doc, CellRectBetween(current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY),
-                     m_bShiftHeld);
+            const sCellRect rect = CellRectBetween(current.m_DragStartX, current.m_DragStartY, cursor.CellX, cursor.CellY);
+            RunAction({"矩形"}, [&] { TileRect(doc, rect, bAllLayers); });
         }
         current.m_bPicking = false;
         SetArrowCursor();
@@ -117,7 +125,10 @@ void cStageEditor::FillTool(UINT msg)
         return;
     }
     SetWaitCursor();
-    FloodFill(m_Parts.Doc(), m_Parts.Cursor.CellX, m_Parts.Cursor.CellY);
+    sStageDocument& doc = m_Parts.Doc();
+    const sMapCursor cursor = m_Parts.Cursor;
+    RunAction({"塗り潰し", FloodFillBytes(doc, cursor.CellX, cursor.CellY)},
+              [&] { FloodFill(doc, cursor.CellX, cursor.CellY); });
     SetArrowCursor();
 }
 
@@ -145,8 +156,10 @@ void cStageEditor::AreaPick(UINT msg)
         current.m_PenHeight = std::abs(cursor.CellY - current.m_PickStartY) + 1;
     }
     if (msg == WM_RBUTTONUP && current.m_bPicking && current.m_DragShape == kDragAreaPick) {
-        PickArea(m_Parts.Doc(), current.m_PickStartX, current.m_PickStartY, cursor.CellX, cursor.CellY,
-                 m_bShiftHeld);
+        const bool bAllLayers = m_bShiftHeld;
+        RunAction({"範囲の取り込み"}, [&] {
+            PickArea(m_Parts.Doc(), current.m_PickStartX, current.m_PickStartY, cursor.CellX, cursor.CellY, bAllLayers);
+        });
         current.SetTool(current.m_Tool);
         current.m_bPicking = false;
     }

@@ -2,8 +2,10 @@
 
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
+#include "game/actors/Chara.h"
 #include "game/data/win32/PlayStageLoad.h"
 #include "game/shell/GameSession.h"
+#include "framework/win32/SystemInfo.h"
 #include "framework/win32/Thread.h"
 
 sPlayStageOutcome LoadFreePlayStage(cGameSession& session, cThread& loader, const std::string& path,
@@ -16,6 +18,8 @@ sPlayStageOutcome LoadFreePlayStage(cGameSession& session, cThread& loader, cons
     request.pSettings = &session.m_ReplaySettings;
     request.pContext = &session.m_Project.m_Context;
     request.Options = session.m_Project.m_ReadOptions;
+    request.FreeMemory = &FreeMemoryForProgram;
+    request.BytesPerCharacter = sizeof(cChara);
     const sPlayStageOutcome outcome = LoadStageForPlay(loader, request);
     if (outcome.Result == ePlayStageLoad::NotFound) {
         std::string text;

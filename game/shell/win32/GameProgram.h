@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "framework/MemoryReserve.h"
 #include "framework/win32/App.h"
 #include "game/engine/win32/Win32InputDevices.h"
 #include "game/shell/GameParts.h"
@@ -51,7 +52,12 @@ public:
     cGameSceneServices& Services() { return m_Services; }
     cWin32InputDevices& Devices() { return m_Devices; }
 
+    cMemoryReserve& Reserve() { return m_Reserve; }
+
 private:
+    // First: a failure to allocate is a std::bad_alloc the game can catch
+    // from the start to the end.
+    cMemoryReserve m_Reserve;
     cSceneManager m_Scenes;
     sGameParts m_Parts;
     cApp m_App;

@@ -59,6 +59,8 @@ void cGameSceneServices::RequestNameEntry(std::string& name)
 
 ePlayStageLoad cGameSceneServices::LoadStageForPlay(const std::string& path, eStageVersion version)
 {
+    // A stage refused for want of memory used up the reserve.
+    m_Program.Reserve().Renew();
     const sPlayStageOutcome outcome =
         LoadFreePlayStage(m_Program.Session(), m_Program.Threads().StageLoad, path, version);
     if (outcome.Result == ePlayStageLoad::Loaded) {

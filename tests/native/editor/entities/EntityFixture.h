@@ -20,7 +20,7 @@ protected:
                                                                     : m_Doc.Stage.m_PaletteItems;
             return list.IsValidIndex(index) ? &list[static_cast<size_t>(index)] : nullptr;
         });
-        m_Doc.Current.m_Undo.Build(4, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, uint64_t(1) << 40);
+        m_Doc.Current.m_Undo.Build(4, m_Doc.Stage, uint64_t(1) << 40);
     }
 
     // count block entries (0 the empty one) named "B<i>" with graphic i.

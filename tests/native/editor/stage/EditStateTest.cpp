@@ -86,7 +86,7 @@ class PenStrokeTest : public StageToolsTest {
 protected:
     void SetUp() override
     {
-        m_Doc.Current.m_Undo.Build(3, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, uint64_t(1) << 40);
+        m_Doc.Current.m_Undo.Build(3, m_Doc.Stage, uint64_t(1) << 40);
         m_Doc.Current.m_PenBlocks[0].m_GraphicNo = 7;
     }
 };
@@ -158,7 +158,7 @@ protected:
         PutChara(m_Doc.Stage, 1, 1, 5);
         PutChara(m_Doc.Stage, 2, 0, 6);
         m_Doc.Stage.m_CharaLayer[static_cast<size_t>(m_Doc.Stage.CellIndex(2, 0))].m_bbInherit.assign(37, 1);
-        m_Doc.Current.m_Undo.Build(2, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, uint64_t(1) << 40);
+        m_Doc.Current.m_Undo.Build(2, m_Doc.Stage, uint64_t(1) << 40);
         m_Doc.Current.m_PickStartX = 2;
         m_Doc.Current.m_PickStartY = 1;
         m_Doc.Current.m_PenWidth = 2;

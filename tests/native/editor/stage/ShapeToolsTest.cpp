@@ -21,7 +21,7 @@ protected:
     void Resize(int32_t width, int32_t height)
     {
         ASSERT_EQ(1, m_Doc.Stage.SetSize(width, height, 0, 0));
-        m_Doc.Current.m_Undo.Build(2, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, kPlentyOfMemory);
+        m_Doc.Current.m_Undo.Build(2, m_Doc.Stage, kPlentyOfMemory);
     }
 
     // A block pen of width x height records numbered 1, 2, ... in row order.

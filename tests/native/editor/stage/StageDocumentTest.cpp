@@ -365,7 +365,7 @@ TEST_F(StageDocumentTest, OpeningAnotherStageAsksFirstAndAFileThatCannotBeReadKe
 
     m_Host.m_Answers = {kIdNo};
     m_Host.m_bLoads = false;
-    m_Doc.Current.m_Undo.Build(1, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, uint64_t(1) << 40);
+    m_Doc.Current.m_Undo.Build(1, m_Doc.Stage, uint64_t(1) << 40);
     EXPECT_FALSE(OpenStageDocument(m_Doc.Doc, m_Host));
     EXPECT_EQ(kStagePath, m_Doc.Current.m_FilePath);
     EXPECT_EQ(9, BlockAt(m_Doc.Stage, 1, 1));

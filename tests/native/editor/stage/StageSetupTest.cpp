@@ -139,7 +139,7 @@ protected:
     {
         StageSetupTest::SetUp();
         ASSERT_EQ(1, m_Doc.Stage.SetSize(100, 20, 0, 0));
-        m_Doc.Current.m_Undo.Build(1, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, m_Host.m_FreeMemory);
+        m_Doc.Current.m_Undo.Build(1, m_Doc.Stage, m_Host.m_FreeMemory);
     }
 
     eResizeResult Resize(int32_t width, int32_t height, int32_t anchorX, int32_t anchorY = 0)
@@ -196,7 +196,7 @@ TEST_F(StageResizeTest, GrowingNeedsMemoryForTwoSnapshotsShrinkingNever)
 TEST_F(StageSetupTest, TheStageOptionsRebuildTheHistoryOnlyWhenTheDepthChanges)
 {
     cUndoHistory& undo = m_Doc.Current.m_Undo;
-    undo.Build(1, m_Doc.Stage.m_Pitch, m_Doc.Stage.m_Height, m_Host.m_FreeMemory);
+    undo.Build(1, m_Doc.Stage, m_Host.m_FreeMemory);
     undo.Push(kUndoAllLayers, m_Doc.Stage);
     m_Doc.Current.m_bModified = false;
     EXPECT_EQ(eUndoDepthResult::Unchanged, ApplyStageOptions(m_Doc.Doc, 1, 1, m_Host));

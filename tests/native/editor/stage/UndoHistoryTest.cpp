@@ -23,7 +23,7 @@ protected:
         ASSERT_EQ(1, m_Stage.SetSize(4, 3, 0, 0));
     }
 
-    int32_t Build(int32_t depth) { return m_History.Build(depth, m_Stage.m_Pitch, m_Stage.m_Height, kPlenty); }
+    int32_t Build(int32_t depth) { return m_History.Build(depth, m_Stage, kPlenty); }
 
     // An edit: the layers go into the history, then block (0, 0) changes.
     void EditBlock(int16_t graphic)
@@ -154,16 +154,17 @@ TEST_F(UndoHistoryTest, TheDepthFitsTheFreeMemory)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Depth);
-        EXPECT_EQ(c.Kept, FittingUndoDepth(c.Depth, 512, 512, c.Memory));
+        EXPECT_EQ(c.Kept, FittingUndoDepth(c.Depth, slot, c.Memory));
     }
-    EXPECT_EQ(0, m_History.Build(4, 512, 512, slot - 1));
+    ASSERT_EQ(1, m_Stage.SetSize(kMaxStageSize, kMaxStageSize, 0, 0));
+    EXPECT_EQ(0, m_History.Build(4, m_Stage, UndoSlotBytes(m_Stage) - 1));
     EXPECT_FALSE(m_History.IsBuilt());
 }
 
 TEST_F(UndoHistoryTest, TheLargestStageKeepsFourSteps)
 {
     ASSERT_EQ(1, m_Stage.SetSize(kMaxStageSize, kMaxStageSize, 0, 0));
-    ASSERT_EQ(4, m_History.Build(4, m_Stage.m_Pitch, m_Stage.m_Height, UndoSnapshotSize(512, 512) * 5));
+    ASSERT_EQ(4, m_History.Build(4, m_Stage, UndoSlotBytes(m_Stage) * 5));
     for (int16_t g = 1; g <= 5; ++g) {
         m_History.Push(kUndoAllLayers, m_Stage);
         PutBlock(m_Stage, 511, 511, g);
@@ -176,6 +177,66 @@ TEST_F(UndoHistoryTest, TheLargestStageKeepsFourSteps)
     }
     EXPECT_FALSE(m_History.Undo(m_Stage));
     EXPECT_EQ(4, m_History.RedoCount());
+}
+
+// A character with flows holds many times its own size on the heap: a slot
+// of a stage full of them is counted with its flows, and the depth is
+// fitted to that, not to the cells alone.
+cEdChara CharaWithFlows(int32_t flows)
+{
+    cEdChara chara;
+    chara.m_GraphicNo = 2;
+    chara.m_Control = 1;
+    for (int32_t f = 0; f < flows; ++f) {
+        cEdFlow flow;
+        for (int32_t c = 0; c < 4; ++c) {
+            cEdCommand command;
+            command.m_Params.assign(8, c);
+            flow.m_CmdList.push_back(command);
+        }
+        flow.m_CondList.push_back(cEdCond());
+        chara.m_FlowList.push_back(flow);
+    }
+    return chara;
+}
+
+TEST_F(UndoHistoryTest, ASlotCountsWhatTheCharactersHold)
+{
+    ASSERT_EQ(1, m_Stage.SetSize(64, 64, 0, 0));
+    const uint64_t empty = UndoSlotBytes(m_Stage);
+    EXPECT_GE(empty, UndoSnapshotSize(m_Stage.m_Pitch, m_Stage.m_Height));
+    const cEdChara chara = CharaWithFlows(3);
+    for (size_t i = 0; i < m_Stage.m_CharaLayer.size(); ++i) {
+        m_Stage.m_CharaLayer[i] = chara;
+    }
+    const uint64_t full = UndoSlotBytes(m_Stage);
+    const uint64_t perCell = (full - empty) / m_Stage.m_CharaLayer.size();
+    EXPECT_GT(perCell, 3 * (sizeof(cEdFlow) + 4 * sizeof(cEdCommand))) << "the flows and commands counted";
+    // Memory for nine slots of the cells alone holds fewer of the full stage.
+    EXPECT_LT(m_History.Build(9, m_Stage, empty * 10), 9);
+    EXPECT_EQ(9, m_History.Build(9, m_Stage, full * 10));
+}
+
+// The oldest step goes first, undo ring before redo ring; what it frees is
+// the blocks only it held.
+TEST_F(UndoHistoryTest, DroppingTheOldestStepFreesWhatOnlyItHeld)
+{
+    ASSERT_EQ(1, m_Stage.SetSize(64, 64, 0, 0));
+    ASSERT_EQ(3, Build(3));
+    EXPECT_EQ(0u, m_History.DropOldest());
+    EditBlock(5);  // the first slot holds the first block as it was alone
+    EditBlock(6);
+    ASSERT_EQ(2, m_History.UndoCount());
+    ASSERT_TRUE(m_History.Undo(m_Stage));
+    EXPECT_GT(m_History.DropOldest(), 0u);
+    EXPECT_EQ(0, m_History.UndoCount());
+    EXPECT_EQ(1, m_History.RedoCount());
+    // The redo slot holds the block the undo took away; its other blocks are
+    // the stage's.
+    const uint64_t redo = m_History.DropOldest();
+    EXPECT_GT(redo, 0u);
+    EXPECT_LT(redo, UndoSlotBytes(m_Stage));
+    EXPECT_TRUE(m_History.IsEmpty());
 }
 
 // A history kept as whole copies of the layers, slot for slot as the

@@ -27,7 +27,7 @@ protected:
 
     ePlayStageLoad LoadPlayStage(const std::string& path)
     {
-        cPlayStageLoader loader({path, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
+        cPlayStageLoader loader({path, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions, {}, 0});
         if (!loader.Prepare()) {
             return loader.Result();
         }

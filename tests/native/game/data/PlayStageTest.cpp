@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GameDataFixture.h"
 #include "data/FormatVersions.h"
+#include "data/stage/StageBytes.h"
 #include "framework/Platform.h"
 #include "game/data/PlayStage.h"
 
@@ -24,7 +26,7 @@ protected:
     }
     ePlayStageLoad LoadUnreported(const std::string& path, eStageVersion version = eStageVersion::Named)
     {
-        cPlayStageLoader loader({path, version, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
+        cPlayStageLoader loader({path, version, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions, m_FreeMemory, 0});
         const bool bPrepared = loader.Prepare();
         if (bPrepared) {
             loader.Run();
@@ -37,6 +39,7 @@ protected:
 
     std::string m_LoaderPath;
     std::string m_LoaderChosen;
+    std::function<uint64_t()> m_FreeMemory;  // the memory the game may still take; none: not asked
 
     // The stage the game was playing before: a load must replace all of it.
     void PlaySomethingElse()
@@ -147,6 +150,34 @@ TEST_F(PlayStageTest, AStageWithoutAPlayerIsRefusedAndTheGameCloses)
     EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
 }
 
+// A stage the game could read but could not play in the memory left (a
+// 32-bit game's address space nearly full with it) is refused with a
+// message; the game goes on with the stage it had.
+TEST_F(PlayStageTest, AStageThePlayCannotHoldIsRefusedAndTheGameGoesOn)
+{
+    const cStage stage = SampleGridStage();
+    ASSERT_TRUE(cStage(stage).Save(kSampleStage));
+    // Without a size of actor given, each actor counts its record's copies.
+    uint64_t actors = 0;
+    for (size_t i = 0; i < stage.m_CharaLayer.size(); ++i) {
+        const cEdChara& chara = stage.m_CharaLayer[i];
+        actors += chara.m_GraphicNo != 0 && chara.m_Control == 1 ? kActorRecordCopies * (sizeof(cEdChara) + HeldBytes(chara)) : 0;
+    }
+    ASSERT_GT(actors, 0u);
+    const uint64_t needed = StageCellBytes(stage) + actors + kPlayMemoryMargin;
+    m_FreeMemory = [needed] { return needed - 1; };
+    PlaySomethingElse();
+    EXPECT_EQ(ePlayStageLoad::NoMemory, Load(kSampleStage));
+    ExpectUntouched();
+    ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+    EXPECT_EQ(std::string("ステージファイル ") + kSampleStage +
+                  " をプレイできません！\n理由：メモリが不足しています。",
+              m_Platform.m_Boxes[0].Text);
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
+    m_FreeMemory = [needed] { return needed; };
+    EXPECT_EQ(ePlayStageLoad::Loaded, Load(kSampleStage));
+}
+
 TEST_F(PlayStageTest, TheFirstPlayerInRowOrderIsThePlayer)
 {
     cStage stage = SampleGridStage();
@@ -249,7 +280,7 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 {
     WriteTestProject();
     PlaySomethingElse();
-    cPlayStageLoader asked({kSampleStage, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
+    cPlayStageLoader asked({kSampleStage, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions, {}, 0});
     ASSERT_TRUE(asked.Prepare());
     asked.RequestStop();
     asked.Run();
@@ -258,7 +289,7 @@ TEST_F(PlayStageTest, AStoppedLoadTouchesNothing)
 
     // The worker's own check is asked between cells.
     int32_t asks = 0;
-    cPlayStageLoader checked({kSampleStage, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
+    cPlayStageLoader checked({kSampleStage, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions, {}, 0});
     ASSERT_TRUE(checked.Prepare());
     checked.Run([&asks] { return ++asks == 3; });
     EXPECT_EQ(ePlayStageLoad::Stopped, checked.Finish());

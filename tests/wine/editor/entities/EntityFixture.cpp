@@ -23,7 +23,7 @@ void cEntityWineTest::SetUp()
     ASSERT_EQ(eLoadResult::Loaded, project.m_Stage.Load(kWorldStage1));
     project.m_bStageOpen = true;
     UpdateProjectContext(project);
-    project.m_Current.m_Undo.Build(8, project.m_Stage.m_Pitch, project.m_Stage.m_Height, uint64_t(1) << 32);
+    project.m_Current.m_Undo.Build(8, project.m_Stage, uint64_t(1) << 32);
 }
 
 void cEntityWineTest::TearDown()

@@ -362,6 +362,13 @@ bool ToolBarButtonEnabled(HWND hEditor, uint16_t command)
     return hToolBar && AskWindow(hToolBar, TB_ISBUTTONENABLED, command) != 0;
 }
 
+POINT PaletteEntryPoint(HWND hPalette, int32_t index)
+{
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(hPalette, kPaletteViewId), &rc);
+    return {rc.left + (index % 8) * 32 + 16, rc.top + (index / 8) * 32 + 16};
+}
+
 bool ComputerCharacterInView(const cStage& stage, int32_t& column, int32_t& row)
 {
     int32_t left = 0, top = 0;

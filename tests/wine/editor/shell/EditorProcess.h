@@ -118,6 +118,8 @@ private:
 // Whether the toolbar button of the command (kMenuUndo, ...) in the stage
 // editor's toolbar is enabled.
 bool ToolBarButtonEnabled(HWND hEditor, uint16_t command);
+// The screen point of an entry's cell in a palette window (first rows).
+POINT PaletteEntryPoint(HWND hPalette, int32_t index);
 
 // The editor's windows driven by messages (each waits at most 5 s for the
 // answer): the page of a property sheet turned to, a combo position or a

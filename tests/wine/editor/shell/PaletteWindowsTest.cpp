@@ -91,14 +91,6 @@ protected:
 
     std::string StagePath() const { return m_Dir.File("data\\stg4\\" + std::string(kStageName)); }
 
-    // The screen point of an entry's cell in a palette window (first rows).
-    static POINT EntryPoint(HWND hPalette, int32_t index)
-    {
-        RECT rc = {};
-        GetWindowRect(GetDlgItem(hPalette, kPaletteViewId), &rc);
-        return {rc.left + (index % 8) * 32 + 16, rc.top + (index / 8) * 32 + 16};
-    }
-
     HWND PaletteWindow(const char* caption) { return m_Editor.WaitForBox(caption, 10000); }
 
     void Command(HWND hWnd, WPARAM id)
@@ -133,17 +125,17 @@ TEST_F(PaletteWindowsTest, EachPaletteGivesThePenItsEntryAndTheStageKeepsWhatWas
         }
 
         // Entry 1 of the common palette, stamped.
-        m_Editor.ClickAt(hCommon, EntryPoint(hCommon, 1), false);
+        m_Editor.ClickAt(hCommon, PaletteEntryPoint(hCommon, 1), false);
         m_Editor.LeftClick(cells[layer * 2].X - left, cells[layer * 2].Y - top);
 
         // Common entry 2 copied and appended to the stage palette, then
         // picked there and stamped.
         Command(hCommon, kBtnRightMenu);
-        m_Editor.ClickAt(hCommon, EntryPoint(hCommon, 2), false);
+        m_Editor.ClickAt(hCommon, PaletteEntryPoint(hCommon, 2), false);
         Command(hCommon, kPopCopy);
         Command(hStage, kPopAppendCopy);
         appended[layer] = StagePaletteSize(m_Stage, layer);
-        m_Editor.ClickAt(hStage, EntryPoint(hStage, static_cast<int32_t>(appended[layer])), false);
+        m_Editor.ClickAt(hStage, PaletteEntryPoint(hStage, static_cast<int32_t>(appended[layer])), false);
         SaveScreenshot(("editor_palettes_layer" + std::to_string(layer)).c_str());
         m_Editor.LeftClick(cells[layer * 2 + 1].X - left, cells[layer * 2 + 1].Y - top);
         Command(hCommon, kBtnRightEdit);
@@ -180,7 +172,7 @@ TEST_F(PaletteWindowsTest, ARightClickOpensThePaletteEntrysDataWindow)
 {
     HWND hCommon = PaletteWindow(kCommonCaptions[0]);
     ASSERT_TRUE(hCommon);
-    m_Editor.ClickAt(hCommon, EntryPoint(hCommon, 3), true);
+    m_Editor.ClickAt(hCommon, PaletteEntryPoint(hCommon, 3), true);
     HWND hSheet = m_Editor.WaitForBox("ブロックデータ");
     ASSERT_TRUE(hSheet);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_hEditor) == FALSE; }));
@@ -226,7 +218,7 @@ TEST_F(PaletteWindowsTest, TheCountAndThePopUpMenuChangeTheStagePalette)
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hPrompt); }));
 
     Command(hStage, kBtnRightMenu);
-    m_Editor.ClickAt(hStage, EntryPoint(hStage, 1), true);
+    m_Editor.ClickAt(hStage, PaletteEntryPoint(hStage, 1), true);
     HWND hMenu = WaitForProcessWindow(m_Editor.ProcessId(), L"#32768", "", false, 10000, true);
     ASSERT_TRUE(hMenu);
     SaveScreenshot("editor_palette_popup");

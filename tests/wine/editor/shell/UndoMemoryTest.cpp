@@ -61,7 +61,7 @@ TEST(UndoMemoryTest, TheLargestStageKeepsDepthNineWithRoomToSpare)
     FillStage(stage);
     const uint64_t withStage = UsedAddressSpace();
     cUndoHistory history;
-    ASSERT_EQ(kDepth, history.Build(kDepth, stage.m_Pitch, stage.m_Height, host.FreeMemory()));
+    ASSERT_EQ(kDepth, history.Build(kDepth, stage, host.FreeMemory()));
     for (int16_t g = 1; g < kDepth; ++g) {
         history.Push(kUndoAllLayers, stage);
         for (int32_t i = 0; i < 8; ++i) {

@@ -73,7 +73,7 @@ TEST_F(GameStartTest, TheBundledProjectAndItsFirstStageAreLoaded)
     cStage stage;
     cStage settings;
     const sPlayStageRequest request = {"data\\stg4\\World1-1.stg4_100", eStageVersion::Newest, &stage, &settings,
-                                       &m_Project.m_Context, m_Project.m_ReadOptions};
+                                       &m_Project.m_Context, m_Project.m_ReadOptions, {}, 0};
     ASSERT_EQ(ePlayStageLoad::Loaded, LoadStageForPlay(stageLoad, request).Result);
 
     EXPECT_TRUE(m_Prompt.m_Questions.empty());

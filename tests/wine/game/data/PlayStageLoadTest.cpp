@@ -72,7 +72,7 @@ protected:
     ePlayStageLoad Load(const std::string& path)
     {
         const sPlayStageOutcome outcome =
-            LoadStageForPlay(m_Worker, {path, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions});
+            LoadStageForPlay(m_Worker, {path, eStageVersion::Named, &m_StageInPlay, &m_ReplaySettings, &m_Project.m_Context, m_Project.m_ReadOptions, {}, 0});
         ReportPlayStageLoad(outcome.Result, outcome.Path);
         return outcome.Result;
     }
