@@ -101,7 +101,7 @@ protected:
         cProjectData& project = m_Editor.Project();
         ASSERT_EQ(eLoadResult::Loaded, project.m_Stage.Load(path));
         UpdateProjectContext(project);
-        project.m_Current.m_Undo.Build(8, project.m_Stage.m_Pitch, project.m_Stage.m_Height, uint64_t(1) << 32);
+        project.m_Current.m_Undo.Build(8, project.m_Stage, uint64_t(1) << 32);
         project.m_Current.m_FilePath = path;
         project.m_Current.m_bModified = false;
     }
