@@ -1,5 +1,6 @@
-// The editor starts in a folder of its own, writes its report log and exits
-// cleanly.
+// The editor started in a folder of its own writes its start report to its
+// report log; the folder holds no project, which it says in a box (answered
+// here) and in the log, then it exits cleanly.
 
 #include <windows.h>
 
@@ -7,37 +8,28 @@
 
 #include "support/TestFiles.h"
 #include "support/win32/ChildProcess.h"
+#include "support/win32/UiHelpers.h"
 #include "framework/win32/WideText.h"
 
 namespace {
 
-DWORD RunProgram(const std::string& exe, const std::string& folder)
+// The box of the program's process with that caption, answered with OK;
+// false when none came within the time.
+bool AnswerBoxOf(DWORD processId, const std::string& caption)
 {
-    std::wstring commandLine = L"\"" + Cp932ToWide(exe) + L"\"";
-    STARTUPINFOW si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        Cp932ToWide(folder).c_str(), &si, &pi)) {
-        return 0xFFFFFFFF;
+    HWND hBox = WaitForProcessWindow(processId, L"#32770", caption, true, 60000, true);
+    if (hBox) {
+        ClickButton(hBox, IDOK);
     }
-    DWORD exitCode = 0xFFFFFFFE;
-    if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) {
-        GetExitCodeProcess(pi.hProcess, &exitCode);
-    } else {
-        TerminateProcess(pi.hProcess, 1);
-    }
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return exitCode;
+    return hBox != nullptr;
 }
 
 void ExpectStartReport(const std::vector<std::string>& lines)
 {
     const char* prefixes[] = {"App : ver 533", "OS : ", "CPU : ", "Mem Total : ", "Mem Free : ",
                               "Vir Total : ", "Vir Free : ", "HD Free : "};
-    ASSERT_EQ(std::size(prefixes), lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_LT(std::size(prefixes), lines.size());
+    for (size_t i = 0; i < std::size(prefixes); ++i) {
         EXPECT_EQ(0u, lines[i].rfind(prefixes[i], 0)) << lines[i];
     }
     EXPECT_NE(std::string::npos, lines[3].find("MB"));
@@ -56,8 +48,15 @@ TEST(ProgramStartTest, TheEditorWritesTheStartReportAndExits)
         SCOPED_TRACE(c.exe);
         cTempDir dir;
         ASSERT_TRUE(WriteFileBytes(dir.File(c.report), {'o', 'l', 'd', '\n'}));
-        EXPECT_EQ(0u, RunProgram(c.exe, dir.Path()));
-        ExpectStartReport(ReadLines(dir.File(c.report)));
+        cChildProcess program;
+        ASSERT_TRUE(program.Launch("\"" + std::string(c.exe) + "\"", dir.Path()));
+        EXPECT_TRUE(AnswerBoxOf(program.ProcessId(), "エラー"));
+        ASSERT_TRUE(program.WaitExit(60000));
+        EXPECT_EQ(0u, program.ExitCode());
+        const std::vector<std::string> lines = ReadLines(dir.File(c.report));
+        ExpectStartReport(lines);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(std::string::npos, lines.back().find("プロジェクトのロードに失敗しました！")) << lines.back();
     }
 }
 

@@ -65,7 +65,7 @@ protected:
 
     // OK on the settings sheet, the stage editor back, then Ctrl+S; true
     // once the saved stage loads and meets the condition.
-    bool ConfirmSheetAndSave(cEditorProcess& editor, HWND hSheet, HWND hEditor, cStage& saved,
+    bool ConfirmSheetAndSave(HWND hSheet, HWND hEditor, cStage& saved,
                              const std::function<bool(const cStage&)>& condition)
     {
         PostMessageW(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
@@ -225,7 +225,7 @@ TEST_F(StageDialogsTest, TheStageSettingsResizeTheStageButNeverCutThePlayerAway)
     SetItemText(hBoxes, kIdHitHeroBlockWalkWidth, "20");
     SaveScreenshot("editor_stage_settings_boxes");
     cStage saved;
-    EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,
+    EXPECT_TRUE(ConfirmSheetAndSave(hSheet, hEditor, saved,
                                     [&](const cStage& s) { return s.m_Width == newWidth; }));
     EXPECT_EQ("テスト面", saved.m_Name);
     EXPECT_EQ(1, saved.m_bTimeLimit);
@@ -358,7 +358,7 @@ TEST_F(StageDialogsTest, BackgroundLayersEditedInTheSettingsAreSavedAndShownAgai
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(hLayer); }));
     SaveScreenshot("editor_stage_back_list");
     cStage saved;
-    ASSERT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved,
+    ASSERT_TRUE(ConfirmSheetAndSave(hSheet, hEditor, saved,
                                     [&](const cStage& s) { return s.m_BackList.size() == layers + 1; }));
     EXPECT_EQ(0, saved.m_BackList[0].m_bUseColor);
     EXPECT_EQ(1, saved.m_BackList[1].m_bUseColor);
@@ -469,7 +469,7 @@ TEST_F(StageDialogsTest, NumbersOutsideTheirRangeAreCorrectedInTheirFields)
         << ItemText(hAdvanced, kIdStageFrameRate);
     SaveScreenshot("editor_stage_settings_frame_rate");
     cStage saved;
-    EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved, [](const cStage& s) { return s.m_FrameRate == 90; }));
+    EXPECT_TRUE(ConfirmSheetAndSave(hSheet, hEditor, saved, [](const cStage& s) { return s.m_FrameRate == 90; }));
     EXPECT_DOUBLE_EQ(0.5, saved.m_Gravity);
     EXPECT_EQ(width, std::to_string(saved.m_Width));
     EXPECT_EQ(height, std::to_string(saved.m_Height));
@@ -519,7 +519,7 @@ TEST_F(StageDialogsTest, OkRightAfterANumberShortOfItsRangeShowsTheCorrectionFir
     EXPECT_TRUE(heldWithHeight15("editor_stage_settings_ok_held"));
 
     cStage saved;
-    EXPECT_TRUE(ConfirmSheetAndSave(editor, hSheet, hEditor, saved, [](const cStage& s) { return s.m_Height == 15; }));
+    EXPECT_TRUE(ConfirmSheetAndSave(hSheet, hEditor, saved, [](const cStage& s) { return s.m_Height == 15; }));
     CloseEditor(editor);
 }
 

@@ -164,7 +164,7 @@ bool Direct3DOffers(const sMode& mode, std::string& why)
     return bOffered;
 }
 
-bool DirectDrawOffers(cDisplay& display, const sMode& mode, std::string& why)
+bool DirectDrawOffers(const sMode& mode, std::string& why)
 {
     IDirectDraw7* dd = nullptr;
     if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd), IID_IDirectDraw7, nullptr))) {
@@ -186,9 +186,9 @@ bool DirectDrawOffers(cDisplay& display, const sMode& mode, std::string& why)
 
 }  // namespace
 
-bool MachineOffersMode(cDisplay& display, const sMode& mode, std::string& why)
+bool MachineOffersMode(const sMode& mode, std::string& why)
 {
-    return mode.bDirect3D ? Direct3DOffers(mode, why) : DirectDrawOffers(display, mode, why);
+    return mode.bDirect3D ? Direct3DOffers(mode, why) : DirectDrawOffers(mode, why);
 }
 
 void cDisplayFixture::SetUp()
@@ -253,7 +253,7 @@ cDisplayFixture::eOpen cDisplayFixture::Open(const sMode& mode)
     DDUnInit(m_Screen);
     sMode asked = mode;
     asked.Bits = config.nBitsPerPixel;
-    return MachineOffersMode(m_Screen, asked, m_NotOffered) ? eOpen::Failed : eOpen::NotOffered;
+    return MachineOffersMode(asked, m_NotOffered) ? eOpen::Failed : eOpen::NotOffered;
 }
 
 void cDisplayFixture::LoadPictures()

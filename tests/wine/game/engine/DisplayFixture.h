@@ -46,7 +46,7 @@ int RecordBox(const char* text, const char* caption, uint32_t style);
 // Whether the platform itself offers the mode here (Direct3D: the device
 // type check of its formats; DirectDraw full screen: a 640 x 480 mode of
 // the depth), with the reason when it does not.
-bool MachineOffersMode(cDisplay& display, const sMode& mode, std::string& why);
+bool MachineOffersMode(const sMode& mode, std::string& why);
 
 // Exit code of a child that found its mode not offered by the machine.
 constexpr DWORD kModeNotOffered = 77;
