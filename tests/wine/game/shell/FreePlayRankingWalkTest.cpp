@@ -6,9 +6,12 @@
 // under a name typed into the name dialog; the pause menu's "しゅうりょう"
 // leads back to the title. The second game goes the same way under another
 // name, and the ranking file of the stage keeps both names. The project is
-// the bundled one with its second area made a copy of the first (the walk
-// clears the first by looking at the screen; the second asks more than a
-// look at the ground shows). Every step is captured into MQ_SCREEN_DIR as
+// the bundled one with both areas of its first stage cut short: a screen of
+// flat ground with the hero at its start and the area's goal flag a few
+// steps ahead, nothing else (each area keeps its name, background, music
+// and goal, which leads on to the next area as in the bundled stage), so
+// that the walk spends its time on the route between the areas and not on
+// the stage's hazards. Every step is captured into MQ_SCREEN_DIR as
 // walk_free_<nn>_<step>.bmp, to be looked at.
 
 #include <windows.h>
@@ -22,6 +25,8 @@
 
 #include "GameProcess.h"
 #include "PlayerKeys.h"
+#include "data/stage/Stage.h"
+#include "data/vocabulary/CommandKinds.h"
 #include "framework/win32/WideText.h"
 #include "game/play/PlayHost.h"
 #include "game/shell/Ranking.h"
@@ -30,7 +35,12 @@
 namespace {
 
 const char kFirstArea[] = "World1-1.stg4_533";
+const char kSecondArea[] = "World1-2.stg4_533";
 const char kStagesFolder[] = "data\\stg4\\";
+// A short area: a screen wide, its goal flag this many cells ahead of the
+// hero on the hero's row.
+constexpr int32_t kAreaWidth = 20;
+constexpr int32_t kGoalCellsAhead = 3;
 // Free play takes the second area it moves on to as a stage of its own,
 // and ranks it under its own name.
 const char kRankedStem[] = "data\\stg4\\World1-2.";
@@ -67,6 +77,53 @@ bool Ranked(const std::string& folder, const std::string& name)
     return false;
 }
 
+// The area's goal flag: the placed item whose effect clears the stage (an
+// item command, its kind counted from the flows' kinds down); null when
+// there is none.
+const cEdItem* FindGoal(const cStage& stage)
+{
+    for (const cEdItem& item : stage.m_ItemLayer) {
+        for (const cEdCommand& command : item.m_CmdList) {
+            if (item.m_GraphicNo != 0 && command.m_Table == 1 && command.m_Kind + kItemToCharaKind == kCmdStageClear) {
+                return &item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The area's file cut short: a screen wide, the ground of the hero's column
+// laid along all of it, the hero where it starts and the area's goal flag
+// a few cells ahead of it on the hero's row, nothing else.
+void CutShort(const std::string& path)
+{
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(path)) << path;
+    int32_t heroX = -1, heroY = -1;
+    ASSERT_TRUE(stage.FindPlayer(heroX, heroY)) << path;
+    const cEdChara hero = stage.m_CharaLayer[static_cast<size_t>(stage.CellIndex(heroX, heroY))];
+    const cEdItem* pGoal = FindGoal(stage);
+    ASSERT_NE(nullptr, pGoal) << "the goal flag of " << path;
+    const cEdItem goal = *pGoal;
+    std::vector<cEdBlock> column;
+    for (int32_t y = 0; y < stage.m_Height; ++y) {
+        column.push_back(stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(heroX, y))]);
+    }
+    ASSERT_LT(heroX + kGoalCellsAhead, kAreaWidth);
+    ASSERT_EQ(1, stage.SetSize(kAreaWidth, stage.m_Height, 0, 0));
+    stage.ResetBlockLayer(stage.CellCount());
+    stage.ResetCharaLayer(stage.CellCount());
+    stage.ResetItemLayer(stage.CellCount());
+    for (int32_t x = 0; x < stage.m_Width; ++x) {
+        for (int32_t y = 0; y < stage.m_Height; ++y) {
+            stage.m_BlockLayer[static_cast<size_t>(stage.CellIndex(x, y))] = column[static_cast<size_t>(y)];
+        }
+    }
+    ASSERT_TRUE(stage.PutChara(stage.CellIndex(heroX, heroY), hero));
+    stage.m_ItemLayer[static_cast<size_t>(stage.CellIndex(heroX + kGoalCellsAhead, heroY))] = goal;
+    ASSERT_TRUE(stage.Save(path)) << path;
+}
+
 // The results of a cleared stage, left for the second area by the decide
 // key, which is played to its goal in turn.
 void PlayBothAreas(cWalk& walk)
@@ -75,7 +132,7 @@ void PlayBothAreas(cWalk& walk)
     sHero hero;
     ASSERT_TRUE(Landed(walk, hero)) << "the hero stands at the first area's start";
     int misses = 0;
-    const bool bFirst = PlayToTheGoal(walk, 480000, misses);
+    const bool bFirst = PlayToTheGoal(walk, 120000, misses);
     walk.Keep("first_area_end");
     ASSERT_TRUE(bFirst) << "the first area's goal";
     Settle(walk);
@@ -84,7 +141,7 @@ void PlayBothAreas(cWalk& walk)
         << "the second area";
     ASSERT_TRUE(Landed(walk, hero)) << "the hero stands at the second area's start";
     walk.Keep("second_area");
-    const bool bSecond = PlayToTheGoal(walk, 480000, misses);
+    const bool bSecond = PlayToTheGoal(walk, 120000, misses);
     std::printf("free play: both areas cleared after %d misses\n", misses);
     Settle(walk);
     walk.Keep("second_area_end");
@@ -135,9 +192,8 @@ void FreeGame(cWalk& walk, cGameProcess& game, const std::string& folder, const 
 TEST(FreePlayRankingWalk, TwoGamesOfAStageWithAreasBothKeepTheirNameInItsRanking)
 {
     cGameFolder folder;
-    const std::string first = folder.File(std::string(kStagesFolder) + kFirstArea);
-    const std::string second = folder.File(std::string(kStagesFolder) + "World1-2.stg4_533");
-    ASSERT_TRUE(CopyFileW(Cp932ToWide(first).c_str(), Cp932ToWide(second).c_str(), FALSE));
+    ASSERT_NO_FATAL_FAILURE(CutShort(folder.File(std::string(kStagesFolder) + kFirstArea)));
+    ASSERT_NO_FATAL_FAILURE(CutShort(folder.File(std::string(kStagesFolder) + kSecondArea)));
     cWalk walk("free");
     cGameProcess game;
     ASSERT_TRUE(walk.Start(game, folder.Path()));
