@@ -24,6 +24,7 @@
 #include "sample/HeavyStage.h"
 #include "sample/SampleEntities.h"
 #include "support/TestFiles.h"
+#include "support/win32/AddressSpace.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
@@ -65,6 +66,7 @@ class FillMemoryWalkTest : public cEditorProjectTest {
 protected:
     void SetUp() override
     {
+        MQ_SKIP_UNLESS_32_BIT_ADDRESS_SPACE();
         cEditorProjectTest::SetUp();
         if (HasFatalFailure()) {
             return;

@@ -19,6 +19,7 @@
 #include "editor/database/DbTablePage.h"
 #include "support/BmpBuilder.h"
 #include "support/TestFiles.h"
+#include "support/win32/AddressSpace.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "support/win32/XDesktop.h"
@@ -35,6 +36,7 @@ class PictureWalkTest : public cEditorProjectTest {
 protected:
     void SetUp() override
     {
+        MQ_SKIP_UNLESS_32_BIT_ADDRESS_SPACE();
         cEditorProjectTest::SetUp();
         CreateDirectoryA(m_Dir.File("bmp\\chara_sp").c_str(), nullptr);
         for (const char* name : {kFirst, kSecond}) {

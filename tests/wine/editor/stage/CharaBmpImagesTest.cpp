@@ -9,6 +9,7 @@
 #include "framework/GdiPalette.h"
 #include "support/BmpBuilder.h"
 #include "support/TestFiles.h"
+#include "support/win32/AddressSpace.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ TEST(CharaBmpImagesTest, AMissingPictureIsNamedWithItsRowAndTheOthersLoad)
 // file and why, and keeps no image (the memory goes back).
 TEST(CharaBmpImagesTest, PicturesMemoryHasNoRoomForAreNamedWithTheirSize)
 {
+    MQ_SKIP_UNLESS_32_BIT_ADDRESS_SPACE();
     cTempDir dir;
     const std::string huge = dir.File("huge.bmp");
     ASSERT_TRUE(WriteFileBytes(huge, LargeRle8Bytes(12000, 12000, 0x336699)));

@@ -6,6 +6,7 @@
 
 #include "DisplayFixture.h"
 #include "support/BmpBuilder.h"
+#include "support/win32/AddressSpace.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
 
 TEST_P(cLargePictureTest, APictureMemoryHasNoRoomForIsToldWithItsSize)
 {
+    MQ_SKIP_UNLESS_32_BIT_ADDRESS_SPACE();
     MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
     const std::string path = m_Dir.File("huge.bmp");
     ASSERT_TRUE(WriteFileBytes(path, LargeRle8Bytes(16000, 16000, 0x336699)));

@@ -15,6 +15,7 @@
 #include "GameProcess.h"
 #include "support/BmpBuilder.h"
 #include "support/TestFiles.h"
+#include "support/win32/AddressSpace.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 
@@ -28,6 +29,7 @@ class LargeBackgroundWalk : public testing::TestWithParam<int> {};
 
 TEST_P(LargeBackgroundWalk, TheStagePlaysOnTheDarkColourAndThePictureIsNamed)
 {
+    MQ_SKIP_UNLESS_32_BIT_ADDRESS_SPACE();
     ASSERT_NE(RGB(0, 0, 0), SampleColour(kDarkScreenColour));
     cGameFolder folder;
     folder.WriteSystemIni("Direct3D=" + std::to_string(GetParam()) + "\r\nWindowMode=1\r\nBpp=0\r\nVSync=2\r\n"
