@@ -39,6 +39,10 @@ function(mq_target_options target)
   # checkout, so that the same commit compiles alike in any folder.
   target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
   if(MQ_UNITY)
+    # A source a batch includes counts to gcc as a header of the batch, so
+    # a test fixture in a file's anonymous namespace would be reported as
+    # used from a header.
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
     # Once the folder has given the target all its sources (a deferred
     # call reads its arguments when it runs, hence the name written in).
     cmake_language(EVAL CODE "cmake_language(DEFER CALL mq_batch_sources [[${target}]])")

@@ -206,7 +206,7 @@ bool RelativePathFrom(std::string& out, const std::string& folder, const std::st
     out.clear();
     size_t from = len;
     if (from >= folder.size()) {
-        out = ".";
+        out.assign(1, '.');
     } else if (folder[from] == '\\') {
         ++from;
     }
