@@ -1,8 +1,7 @@
 #include "editor/stage/StageCommands.h"
 
-#include <algorithm>
-
 #include "editor/stage/StageMemory.h"
+#include "framework/FileError.h"
 #include "framework/FormatString.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
@@ -90,9 +89,7 @@ void ReportStartupBitmapsUnloaded(iStageFileHost& host, const std::vector<sChara
 {
     const std::string text = CharaBitmapFailureText(
         failures, "この画像なしで始めます（ファイルには手を加えていません）。データベースの「キャラの専用bmp」で直せます。");
-    std::string line = text;
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    ReportLogText(line);
+    ReportLogText(RefusalLine(text, std::string()));
     host.ShowError(text);
 }
 

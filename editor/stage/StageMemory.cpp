@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "framework/FormatString.h"
@@ -51,6 +52,8 @@ public:
         if (bWholeStage) {
             m_pRest = CopyWithoutLayers(doc.Stage);
             m_pPalette = std::make_unique<cPalette>(doc.Palette);
+            m_FilePath = doc.Current.m_FilePath;
+            m_bStageOpen = doc.bStageOpen;
         }
     }
 
@@ -78,6 +81,8 @@ public:
             m_pRest->m_ItemLayer.swap(stage.m_ItemLayer);
             std::swap(stage, *m_pRest);
             doc.Palette = std::move(*m_pPalette);
+            current.m_FilePath = std::move(m_FilePath);
+            doc.bStageOpen = m_bStageOpen;
         }
     }
 
@@ -93,6 +98,8 @@ private:
     cEdItem* m_pEditItem;
     std::unique_ptr<cStage> m_pRest;
     std::unique_ptr<cPalette> m_pPalette;
+    std::string m_FilePath;
+    bool m_bStageOpen = false;
 };
 
 // True when the action ran to its end; otherwise everything is as it was.

@@ -6,8 +6,8 @@
 // Before an action runs, the oldest steps of the undo history make room for
 // what it is known to take. It runs with what it may change kept aside: the
 // layers (shared, nothing copied), the history, the modified marks and,
-// for an action on the whole stage, the rest of the stage and the common
-// palette. When memory runs out part way (std::bad_alloc), all of it is
+// for an action on the whole stage, the rest of the stage, the common
+// palette, the stage's file and whether one is open. When memory runs out part way (std::bad_alloc), all of it is
 // put back as it was before the action; the oldest half of the history
 // then makes room and the action is tried again. Once no history is left
 // to let go, the action is refused with a box that says memory ran out;
@@ -27,7 +27,7 @@ enum class eActionRun {
 struct sStageAction {
     const char* Name = "";     // as the box names it: "塗り潰し", "元に戻す", ...
     uint64_t NewBytes = 0;     // what it is known to take beyond what is held now; 0: not known
-    bool bWholeStage = false;  // it may change more than the layers: the palettes, the size, the settings
+    bool bWholeStage = false;  // it may change more than the layers: the palettes, the size, the settings, the file
 };
 
 eActionRun RunStageAction(sStageDocument& doc, iStageFileHost& host, const sStageAction& action,

@@ -132,19 +132,11 @@ eNewStageResult CreateNewStage(sStageDocument& doc, const sNewStageSettings& set
             return eNewStageResult::PaletteUnreadable;
         }
     }
-    const bool bOpen = doc.bStageOpen;
-    const std::string path = doc.Current.m_FilePath;
+    // Refused for want of memory, the open stage stays as it was, its file
+    // and history with it.
     eNewStageResult result = eNewStageResult::NoMemory;
-    const eActionRun run = RunStageAction(doc, host, {"ステージの新規作成", 0, true}, [&] {
-        doc.bStageOpen = bOpen;
-        doc.Current.m_FilePath = path;
-        result = BuildNewStage(doc, settings, fromFile, host, wait);
-    });
-    if (run == eActionRun::NoMemory) {
-        // The open stage as it was, its file and history with it.
-        doc.bStageOpen = bOpen;
-        doc.Current.m_FilePath = path;
-    }
+    RunStageAction(doc, host, {"ステージの新規作成", 0, true},
+                   [&] { result = BuildNewStage(doc, settings, fromFile, host, wait); });
     return result;
 }
 

@@ -3,9 +3,8 @@
 #include <new>
 #include <utility>
 
-#include "data/stage/StageBytes.h"
-
 #include "data/files/ProjectPaths.h"
+#include "data/stage/StageBytes.h"
 #include "data/stage/StageRecovery.h"
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"

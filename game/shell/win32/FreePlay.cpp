@@ -2,11 +2,11 @@
 
 #include "framework/Log.h"
 #include "framework/MessageBoxes.h"
+#include "framework/win32/SystemInfo.h"
+#include "framework/win32/Thread.h"
 #include "game/actors/Chara.h"
 #include "game/data/win32/PlayStageLoad.h"
 #include "game/shell/GameSession.h"
-#include "framework/win32/SystemInfo.h"
-#include "framework/win32/Thread.h"
 
 sPlayStageOutcome LoadFreePlayStage(cGameSession& session, cThread& loader, const std::string& path,
                                     eStageVersion version)

@@ -194,4 +194,18 @@ TEST_F(StageMemoryTest, AWholeStageActionPutsBackTheSizeAndThePalettes)
     EXPECT_EQ((std::vector<std::string>{NoMemoryText("サイズの変更")}), m_Host.m_Errors);
 }
 
+// A new stage that memory ran out for leaves the open one as it was: its
+// file and the mark that a stage is open.
+TEST_F(StageMemoryTest, AWholeStageActionPutsBackTheStagesFile)
+{
+    m_Doc.Current.m_FilePath = "data\\stg4\\World1-1.stg4_533";
+    EXPECT_EQ(eActionRun::NoMemory, RunStageAction(m_Doc.Doc, m_Host, {"ステージの新規作成", 0, true}, [&] {
+                  m_Doc.Current.m_FilePath.clear();
+                  m_Doc.bStageOpen = false;
+                  throw std::bad_alloc();
+              }));
+    EXPECT_EQ("data\\stg4\\World1-1.stg4_533", m_Doc.Current.m_FilePath);
+    EXPECT_TRUE(m_Doc.bStageOpen);
+}
+
 }  // namespace
