@@ -58,6 +58,8 @@ public:
     int Cut();
     int Copy();
     int Paste();
+    // A default record after the last; its line becomes current (alone,
+    // with extended selection) and its record is fetched.
     int Append();
     int ClearData();
     int SetCount(int32_t count);
@@ -125,6 +127,7 @@ private:
     int Done();
     int DeleteSingle(int32_t line);
     int DeleteExtended(bool bOnlyCurrent);
+    void SelectAlone(int32_t line, bool bFetch);
     bool AnyFlag() const;
     void RemoveInserted();
 
