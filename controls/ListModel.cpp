@@ -465,10 +465,13 @@ int cListModel::Append()
     }
     const int32_t newLine = ShownRecords();
     AppendDefault();
-    if (m_Settings.bExtended) {
+    if (m_Settings.bExtended && HasEditTarget()) {
         m_Flags.resize(static_cast<size_t>(Lines()), 0);
+        SelectAlone(newLine, true);
+    } else {
+        m_Cur = newLine;
+        FetchCurrent();
     }
-    SelectAlone(newLine, true);
     return Done();
 }
 
