@@ -465,9 +465,12 @@ int cListModel::Append()
     }
     const int32_t newLine = ShownRecords();
     AppendDefault();
-    m_Cur = newLine;
-    if (HasEditTarget()) {
-        FetchRecord(RecordCount() - 1);
+    if (m_Settings.bExtended && HasEditTarget()) {
+        m_Flags.resize(static_cast<size_t>(Lines()), 0);
+        SelectAlone(newLine, true);
+    } else {
+        m_Cur = newLine;
+        FetchCurrent();
     }
     return Done();
 }
@@ -551,14 +554,20 @@ int cListModel::SelectLine(int32_t line)
 
 void cListModel::SelectNext(bool bFetch)
 {
-    const int32_t next = m_Cur + 1;
+    SelectAlone(m_Cur + 1, bFetch);
+}
+
+// The line becomes current and, with extended selection, the only one
+// selected: the highlight stays with the record the edit target shows.
+void cListModel::SelectAlone(int32_t line, bool bFetch)
+{
     if (m_Settings.bExtended) {
         for (size_t i = 0; i < m_Flags.size(); ++i) {
-            m_Flags[i] = static_cast<int32_t>(i) == next ? 1 : 0;
+            m_Flags[i] = static_cast<int32_t>(i) == line ? 1 : 0;
             m_pBox->SetSel(m_Flags[i] != 0, static_cast<int32_t>(i));
         }
     }
-    SetCurIndex(next, bFetch);
+    SetCurIndex(line, bFetch);
 }
 
 int cListModel::EditWith(const DialogRun& open)

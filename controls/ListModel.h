@@ -58,6 +58,10 @@ public:
     int Cut();
     int Copy();
     int Paste();
+    // A default record after the last; its line becomes current and its
+    // record is fetched. With extended selection the selection stays where
+    // it was, unless the list has an edit target: then the new line is the
+    // only one selected, as its record is the one shown.
     int Append();
     int ClearData();
     int SetCount(int32_t count);
@@ -125,6 +129,7 @@ private:
     int Done();
     int DeleteSingle(int32_t line);
     int DeleteExtended(bool bOnlyCurrent);
+    void SelectAlone(int32_t line, bool bFetch);
     bool AnyFlag() const;
     void RemoveInserted();
 

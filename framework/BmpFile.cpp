@@ -16,7 +16,8 @@ constexpr int64_t kMaxFileSize = 256 * 1024 * 1024;
 // An RLE stream can claim any size in a few bytes (an early end of the
 // picture skips the rest). Beyond what any picture may have, it may claim
 // this many pixels per byte of its own: a few bytes standing for a huge
-// picture are refused rather than filling memory.
+// picture are refused for the picture's size rather than filling memory
+// (a stream that is damaged as well is told as damaged).
 constexpr uint64_t kRleFreePixels = 4 * 1024 * 1024;
 constexpr uint64_t kRlePixelsPerByte = 256;
 
@@ -148,7 +149,7 @@ eBmpResult CheckColorTable(size_t size, uint32_t colorsUsed, sBmpInfo& info)
     return eBmpResult::Ok;
 }
 
-eBmpResult CheckPixelData(size_t size, sBmpInfo& info)
+eBmpResult CheckPixelData(const uint8_t* pData, size_t size, sBmpInfo& info)
 {
     const uint64_t tableEnd = static_cast<uint64_t>(info.ColorTableOffset) +
                               static_cast<uint64_t>(info.ColorCount) * info.ColorEntrySize;
@@ -165,9 +166,11 @@ eBmpResult CheckPixelData(size_t size, sBmpInfo& info)
     if (info.Compression == kBmpRle8 || info.Compression == kBmpRle4) {
         info.PixelBytes = info.PixelBytes != 0 && info.PixelBytes < available ? info.PixelBytes : available;
         const uint64_t pixels = static_cast<uint64_t>(info.Width) * static_cast<uint64_t>(info.Height);
-        return pixels <= kRleFreePixels || pixels / kRlePixelsPerByte <= info.PixelBytes
-                   ? eBmpResult::Ok
-                   : Damaged(info, eBmpDamage::RleDamaged);
+        if (pixels <= kRleFreePixels || pixels / kRlePixelsPerByte <= info.PixelBytes) {
+            return eBmpResult::Ok;
+        }
+        const bool bWhole = IsWholeBmpRle(pData + info.PixelOffset, info);
+        return Damaged(info, bWhole ? eBmpDamage::TooLarge : eBmpDamage::RleDamaged);
     }
     const int32_t rowBytes = DibRowBytes(info.Width, info.Bits);
     if (rowBytes == 0) {
@@ -210,7 +213,7 @@ eBmpResult ReadBmpInfo(const uint8_t* pData, size_t size, sBmpInfo& info)
         return Damaged(info, eBmpDamage::HeadersCut);
     }
     result = CheckColorTable(size, colorsUsed, info);
-    return result == eBmpResult::Ok ? CheckPixelData(size, info) : result;
+    return result == eBmpResult::Ok ? CheckPixelData(pData, size, info) : result;
 }
 
 eBmpResult DecodeBmp(const uint8_t* pData, size_t size, sBmpPicture& picture)

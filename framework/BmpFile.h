@@ -54,7 +54,7 @@ enum class eBmpDamage {
     PixelsOutside,   // the pixel data would start past the file's end or inside its headers
     PixelsCut,       // the file ends before the last pixel row
     RleDamaged,      // a compressed stream that ends before the picture does or runs past its end
-    TooLarge,        // more pixels than memory holds
+    TooLarge,        // more pixels than memory holds, or than so short an RLE stream may stand for
 };
 
 // What the headers say, checked against the file's size.
@@ -93,11 +93,12 @@ struct sBmpPicture {
 };
 
 // Reads the headers and every pixel. Pixels that an RLE stream skips are
-// colour-table entry 0; an RLE stream that ends before its last row, whose
-// codes run past its end, or that is far too short for the picture's size
-// (more than 4M pixels and 256 for each of its bytes) is Unreadable. A
-// picture within the size the programs hold for which memory runs out is
-// NoMemory.
+// colour-table entry 0; an RLE stream that ends before its last row or
+// whose codes run past its end is Unreadable as damaged. A picture larger
+// than the programs hold, or whose RLE stream is far too short for its size
+// (more than 4M pixels and 256 for each of its bytes), is Unreadable as too
+// large. A picture within the size the programs hold for which memory runs
+// out is NoMemory.
 eBmpResult DecodeBmp(const uint8_t* pData, size_t size, sBmpPicture& picture);
 inline eBmpResult DecodeBmp(const std::vector<uint8_t>& bytes, sBmpPicture& picture)
 {

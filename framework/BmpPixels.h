@@ -19,6 +19,10 @@ bool DecodeBmpPixels(const uint8_t* pPixels, const sBmpInfo& info, const sPalett
 bool DecodeBmpRle(const uint8_t* pStream, const sBmpInfo& info, const sPaletteEntry colors[256],
                   const sPixelView& image);
 
+// Whether DecodeBmpRle would take the stream (info.PixelBytes of it, for a
+// picture of info's size), found without drawing a pixel.
+bool IsWholeBmpRle(const uint8_t* pStream, const sBmpInfo& info);
+
 // One palette index into the image: itself in an 8-bit image, its colour
 // in a 24-bit one.
 inline void PutBmpIndex(const sPixelView& image, const sPaletteEntry* colors, int32_t x, int32_t y, uint8_t index)

@@ -18,6 +18,8 @@ struct sRlePen {
     int64_t Row = 0;
 };
 
+// The picture the stream draws into; one without pixels (a null view of
+// the picture's size) only follows the pen, to weigh the stream.
 class cRleTarget {
 public:
     cRleTarget(const sBmpInfo& info, const sPaletteEntry* colors, const sPixelView& image)
@@ -26,6 +28,7 @@ public:
     }
 
     bool IsFour() const { return m_bFour; }
+    bool HasPixels() const { return m_Image.pBits != nullptr; }
     bool IsPast(const sRlePen& pen) const { return pen.Row >= m_Image.Height; }
     // The stream has drawn up to the end of the top row.
     bool IsComplete(const sRlePen& pen) const
@@ -44,7 +47,7 @@ public:
     // (an 8-bit one starts at 0 already).
     void Clear() const
     {
-        if (m_Image.Bits == 8) {
+        if (!HasPixels() || m_Image.Bits == 8) {
             return;
         }
         for (int32_t x = 0; x < m_Image.Width; ++x) {
@@ -64,7 +67,7 @@ private:
 // The run's pixels: RLE4 alternates the value's two halves, high first.
 void DrawRun(const cRleTarget& target, sRlePen& pen, uint8_t count, uint8_t value)
 {
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < count && target.HasPixels(); ++i) {
         const uint8_t index = target.IsFour() ? static_cast<uint8_t>(i % 2 == 0 ? value >> 4 : value & 0x0F) : value;
         target.Put(pen, i, index);
     }
@@ -78,7 +81,7 @@ bool DrawLiteral(const cRleTarget& target, sRlePen& pen, uint8_t count, const ui
     if (pEnd - p < bytes) {
         return false;
     }
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < count && target.HasPixels(); ++i) {
         const uint8_t index =
             target.IsFour() ? static_cast<uint8_t>(i % 2 == 0 ? p[i / 2] >> 4 : p[i / 2] & 0x0F) : p[i];
         target.Put(pen, i, index);
@@ -89,12 +92,10 @@ bool DrawLiteral(const cRleTarget& target, sRlePen& pen, uint8_t count, const ui
     return true;
 }
 
-}  // namespace
-
-bool DecodeBmpRle(const uint8_t* pStream, const sBmpInfo& info, const sPaletteEntry colors[256],
-                  const sPixelView& image)
+// The stream's codes into the target; false when it is damaged (see
+// DecodeBmpRle).
+bool DrawRle(const uint8_t* pStream, const sBmpInfo& info, const cRleTarget& target)
 {
-    const cRleTarget target(info, colors, image);
     target.Clear();
     const uint8_t* p = pStream;
     const uint8_t* const pEnd = pStream + info.PixelBytes;
@@ -133,4 +134,20 @@ bool DecodeBmpRle(const uint8_t* pStream, const sBmpInfo& info, const sPaletteEn
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool DecodeBmpRle(const uint8_t* pStream, const sBmpInfo& info, const sPaletteEntry colors[256],
+                  const sPixelView& image)
+{
+    return DrawRle(pStream, info, cRleTarget(info, colors, image));
+}
+
+bool IsWholeBmpRle(const uint8_t* pStream, const sBmpInfo& info)
+{
+    sPixelView size;
+    size.Width = info.Width;
+    size.Height = info.Height;
+    return DrawRle(pStream, info, cRleTarget(info, nullptr, size));
 }

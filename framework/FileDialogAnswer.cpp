@@ -136,6 +136,8 @@ std::string RefusalText(eAnswerFit fit)
                std::to_string(kPathBytes - 1) + "文字までにしてください。\n（全角の文字は2文字と数えます）";
     case eAnswerFit::ListTooLong:
         return "選んだファイルが多すぎます。\n一度に選ぶファイルを減らしてください。";
+    case eAnswerFit::FolderGone:
+        return "選んだフォルダがありません。\n別のフォルダを選んでください。";
     case eAnswerFit::Fits:
         break;
     }

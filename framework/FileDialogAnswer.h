@@ -19,6 +19,7 @@ enum class eAnswerFit {
     Fits,
     PathTooLong,  // a path of kPathBytes bytes or more
     ListTooLong,  // several files whose list does not fit the room given
+    FolderGone,   // a folder chosen that is no longer there
 };
 
 // A dialog's state when its OK is pressed.

@@ -242,15 +242,27 @@ sChosenFolder ChosenFolderOf(PCIDLIST_ABSOLUTE pidl)
     return folder;
 }
 
+bool IsFolderThere(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 // Whether the program can keep the folder, as the file dialogs weigh their
 // answers: a path shorter than the platform's path limit in the program's
-// bytes. A folder of the file system whose path the system does not give
-// has none shorter than its own limit (Wine gives none longer); a folder
-// outside the file system has no path to weigh and is left to the dialog.
+// bytes that names the folder chosen. A folder of the file system whose
+// path the system does not give has none shorter than its own limit, and
+// neither has one whose path, as long as the system's buffer holds, names
+// no folder: Wine cuts a longer path to its buffer. One whose shorter path
+// names no folder has gone since the dialog listed it. A folder outside
+// the file system has no path to weigh and is left to the dialog.
 eAnswerFit FitOfFolder(const sChosenFolder& folder)
 {
     if (folder.Path.empty()) {
         return folder.bFileSystem ? eAnswerFit::PathTooLong : eAnswerFit::Fits;
+    }
+    if (folder.bFileSystem && !IsFolderThere(folder.Path)) {
+        return folder.Path.size() + 1 >= MAX_PATH ? eAnswerFit::PathTooLong : eAnswerFit::FolderGone;
     }
     return FitOfPath(WideToCp932(folder.Path), kPathBytes);
 }

@@ -33,8 +33,9 @@ int ChooseSaveFile(HWND hOwner, std::string& path, const std::string& filter,
                    const std::string& defaultExtension, bool bKeep);
 
 // Folder dialog starting at startFolder (made absolute); the selected path
-// is shown as the status text. A folder whose path is too long to keep is
-// refused as the file dialogs refuse a name, and the dialog stays. out is
+// is shown as the status text. A folder whose path is too long to keep, or
+// whose path as the system gives it names no folder, is refused with the
+// reason as the file dialogs refuse a name, and the dialog stays. out is
 // emptied, then receives the chosen folder. 0 when cancelled.
 int ChooseFolder(HWND hOwner, std::string& out, const std::string& startFolder, const std::string& title);
 

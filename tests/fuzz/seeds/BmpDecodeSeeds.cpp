@@ -44,6 +44,16 @@ void WriteBmpDecodeSeeds(cSeedSink& sink)
     std::vector<uint8_t> converted;
     ConvertBitmapBytes(sample, {palette, palette}, sBitmapConvertOptions(), converted);
     AddReadable(sink, "converted", converted);
+    // Whole RLE streams of two rows under headers that give 40000 x 40000:
+    // refused for the size.
+    for (int32_t bits : {8, 4}) {
+        std::vector<uint8_t> huge = cBmpBuilder(8, 2, bits).Fill(3).Rle().Bytes();
+        for (size_t at : {size_t{18}, size_t{22}}) {
+            huge[at] = 0x40;  // 40000 = 0x9C40, little-endian
+            huge[at + 1] = 0x9C;
+        }
+        sink.Add(bits == 8 ? "rle8-too-large" : "rle4-too-large", huge);
+    }
     sink.Add("jpeg", cBmpBuilder(3, 2, 24).Compression(kBmpJpeg).Bytes());
     sink.Add("os2-2x-header", cBmpBuilder(3, 2, 8).HeaderSize(64).Bytes());
 }

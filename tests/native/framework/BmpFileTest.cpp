@@ -52,6 +52,22 @@ std::vector<uint8_t> Cut(std::vector<uint8_t> bytes, size_t size)
     return bytes;
 }
 
+// An RLE picture of that size (8 or 4 bits) whose every row is an end-of-row
+// code: a whole stream of 2 bytes a row, every pixel entry 0.
+std::vector<uint8_t> RowEndsRle(int32_t width, int32_t height, int32_t bits)
+{
+    std::vector<uint8_t> bytes = cBmpBuilder(1, 1, bits).Bytes();
+    bytes.resize(bytes.size() - 4);  // its one uncompressed row
+    const uint32_t streamBytes = static_cast<uint32_t>(height) * 2;
+    bytes.resize(bytes.size() + streamBytes, 0);
+    PutU32(bytes, 2, static_cast<uint32_t>(bytes.size()));
+    PutU32(bytes, 18, static_cast<uint32_t>(width));
+    PutU32(bytes, 22, static_cast<uint32_t>(height));
+    PutU32(bytes, 30, bits == 8 ? kBmpRle8 : kBmpRle4);
+    PutU32(bytes, 34, streamBytes);
+    return bytes;
+}
+
 // Every pixel shows the colour the file was built with.
 void ExpectColours(const cBmpBuilder& built, const sBmpPicture& picture)
 {
@@ -177,6 +193,7 @@ TEST(BmpDecodeTest, BadFilesAreRefusedForWhatTheyAre)
     const std::vector<uint8_t> good8 = PatternBmp(5, 3, 8).Bytes();
     const std::vector<uint8_t> good24 = PatternBmp(3, 2, 24).Bytes();
     const std::vector<uint8_t> rle = cBmpBuilder(8, 2, 8).Fill(3).Pixel(1, 1, 4).Rle().Bytes();
+    const std::vector<uint8_t> far = Patched(Patched(rle, 18, 4096), 22, 4096);
     struct sCase {
         const char* What;
         std::vector<uint8_t> Bytes;
@@ -211,8 +228,15 @@ TEST(BmpDecodeTest, BadFilesAreRefusedForWhatTheyAre)
          eBmpResult::Unreadable, eBmpDamage::RleDamaged},
         {"RLE rows top-down", Patched(rle, 22, static_cast<uint32_t>(-2)), eBmpResult::Unreadable,
          eBmpDamage::TopDownRle},
-        // 16M pixels from the 14 bytes of the stream
-        {"RLE far too short for its size", Patched(Patched(rle, 18, 4096), 22, 4096), eBmpResult::Unreadable,
+        // Whole streams refused for the picture's size: 16M pixels from the
+        // 14 bytes of a stream that ends the picture after two rows, and
+        // more than is held; a stream that is cut as well is damaged.
+        {"RLE far too short for its size", far, eBmpResult::Unreadable, eBmpDamage::TooLarge},
+        {"RLE8 of row ends too large to hold", RowEndsRle(40000, 40000, 8), eBmpResult::Unreadable,
+         eBmpDamage::TooLarge},
+        {"RLE4 of row ends too large to hold", RowEndsRle(40000, 40000, 4), eBmpResult::Unreadable,
+         eBmpDamage::TooLarge},
+        {"RLE far too short for its size and cut", Cut(far, far.size() - 2), eBmpResult::Unreadable,
          eBmpDamage::RleDamaged},
         {"not a BMP", Patched(good8, 0, 0x474E5089), eBmpResult::NotBmp},
         {"OS/2 2.x header", cBmpBuilder(2, 2, 8).HeaderSize(64).Bytes(), eBmpResult::UnknownHeader},
@@ -259,6 +283,7 @@ TEST(BmpDecodeTest, TheTextOfARefusalNamesTheFilesForm)
          "a.bmp が読み込めません！\nファイルが画素データの途中で終わっています。"},
         {Patched(cBmpBuilder(2, 2, 8).Bytes(), 18, 0),
          "a.bmp が読み込めません！\n画像の大きさ（幅 0、高さ 2）が正しくありません。"},
+        {RowEndsRle(40000, 40000, 8), "a.bmp が読み込めません！\n画像が大きすぎます（幅 40000、高さ 40000）。"},
     };
     for (const sCase& c : cases) {
         sBmpPicture picture;

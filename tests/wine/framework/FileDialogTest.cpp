@@ -14,6 +14,7 @@
 
 #include "support/LongPath.h"
 #include "support/TestFiles.h"
+#include "support/win32/XDesktop.h"
 #include "framework/FileList.h"
 #include "framework/PathText.h"
 #include "framework/SteadyClock.h"
@@ -404,18 +405,23 @@ TEST_F(FileDialogTest, FolderDialogStartsAtTheGivenFolderInAFolderChangedSinceIt
     EXPECT_TRUE(SamePath(start, out)) << out;
 }
 
-// A folder whose path the system takes (fewer characters than its limit)
-// but the program can't keep (its bytes reach the limit, each full-width
-// character two): OK is refused with the file dialogs' reason, and the
-// dialog stays until it is cancelled.
-TEST_F(FileDialogTest, FolderDialogRefusesAFolderTooLongToKeep)
+// How a folder dialog run by RunFolderDialog ended.
+struct sFolderRun {
+    int Result = -1;
+    std::string Out = "old";
+    std::string Told;  // the refusal box's text
+    bool bChosen = false;
+};
+
+// Runs the folder dialog at start. choose, given the dialog and its tree
+// once the tree shows a folder chosen, picks a folder and presses OK (true
+// once it has). A refusal box that comes is read and closed, and the
+// dialog then cancelled.
+sFolderRun RunFolderDialog(const std::string& start, const std::function<bool(HWND, HWND)>& choose)
 {
-    const std::string deep = MakeFolderTooLongToKeep(m_Folder);
-    ASSERT_FALSE(deep.empty());
-    ASSERT_LT(Cp932ToWide(deep).size(), static_cast<size_t>(MAX_PATH));
-    std::string out = "old";
+    sFolderRun run;
     std::wstring told;
-    bool bPressed = false;
+    std::atomic<bool> bChosen{false};
     {
         cDialogDriver driver([&](HWND hDialog) {
             HWND hBox = FindWindowW(L"#32770", L"\u30A8\u30E9\u30FC");  // エラー
@@ -427,15 +433,94 @@ TEST_F(FileDialogTest, FolderDialogRefusesAFolderTooLongToKeep)
                 PostMessageW(hBox, WM_COMMAND, IDOK, 0);
             } else if (!told.empty()) {
                 Cancel(hDialog);
-            } else if (!bPressed && hTree && SendMessageW(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0)) {
-                PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-                bPressed = true;
+            } else if (!bChosen && hTree && SendMessageW(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0)) {
+                bChosen = choose(hDialog, hTree);
             }
         });
-        EXPECT_EQ(0, ChooseFolder(nullptr, out, deep, "フォルダの選択"));
+        run.Result = ChooseFolder(nullptr, run.Out, start, "フォルダの選択");
     }
-    EXPECT_EQ(kPathTooLong, WideToCp932(told));
-    EXPECT_TRUE(out.empty()) << out;
+    run.Told = WideToCp932(told);
+    run.bChosen = bChosen;
+    return run;
+}
+
+bool PressOk(HWND hDialog, HWND)
+{
+    PostMessageW(hDialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    return true;
+}
+
+// A folder whose path the system takes (fewer characters than its limit)
+// but the program can't keep (its bytes reach the limit, each full-width
+// character two): OK is refused with the file dialogs' reason, and the
+// dialog stays until it is cancelled.
+TEST_F(FileDialogTest, FolderDialogRefusesAFolderTooLongToKeep)
+{
+    const std::string deep = MakeFolderTooLongToKeep(m_Folder);
+    ASSERT_FALSE(deep.empty());
+    ASSERT_LT(Cp932ToWide(deep).size(), static_cast<size_t>(MAX_PATH));
+    const sFolderRun run = RunFolderDialog(deep, PressOk);
+    EXPECT_EQ(0, run.Result);
+    EXPECT_EQ(kPathTooLong, run.Told);
+    EXPECT_TRUE(run.Out.empty()) << run.Out;
+}
+
+// A folder whose path is longer than the system's limit, chosen in the
+// dialog by clicks through the X server (the folder above it opened in the
+// tree first): the system gives its path cut short, naming a folder that is
+// not there. OK is refused as a path too long, and the dialog stays until
+// it is cancelled.
+TEST_F(FileDialogTest, FolderDialogRefusesAFolderWhosePathTheSystemCuts)
+{
+    const std::wstring above = Cp932ToWide(m_Folder) + L"\\" + std::wstring(20, L'p');
+    ASSERT_TRUE(CreateDirectoryW(above.c_str(), nullptr));
+    const std::wstring deep = above + L"\\" + std::wstring(MAX_PATH + 20 - above.size(), L'c');
+    ASSERT_LT(deep.size() - above.size(), 256u);  // one name of the file system
+    ASSERT_TRUE(CreateDirectoryW((L"\\\\?\\" + deep).c_str(), nullptr));
+    HTREEITEM hDeep = nullptr;
+    const sFolderRun run = RunFolderDialog(WideToCp932(above), [&](HWND hDialog, HWND hTree) {
+        const auto caret = [&] {
+            return reinterpret_cast<HTREEITEM>(SendMessageW(hTree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+        };
+        if (!hDeep) {
+            SendMessageW(hTree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(caret()));
+            hDeep = reinterpret_cast<HTREEITEM>(
+                SendMessageW(hTree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(caret())));
+            RECT rc = {};
+            *reinterpret_cast<HTREEITEM*>(&rc) = hDeep;
+            if (hDeep && SendMessageW(hTree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&rc))) {
+                MapWindowPoints(hTree, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+                // Its name runs far past the tree's right edge: a click on its start.
+                ClickThroughX({rc.left + 10, (rc.top + rc.bottom) / 2});
+            }
+            return false;
+        }
+        if (caret() != hDeep) {
+            return false;
+        }
+        ClickMiddleThroughX(GetDlgItem(hDialog, IDOK));
+        return true;
+    });
+    RemoveDirectoryW((L"\\\\?\\" + deep).c_str());
+    ASSERT_TRUE(run.bChosen) << "the deep folder was not chosen";
+    EXPECT_EQ(0, run.Result) << run.Out << " was kept";
+    EXPECT_EQ(kPathTooLong, run.Told);
+    EXPECT_TRUE(run.Out.empty()) << run.Out;
+}
+
+// A folder that went while the dialog showed it chosen: OK is refused as a
+// folder that is not there, and the dialog stays until it is cancelled.
+TEST_F(FileDialogTest, FolderDialogRefusesAFolderThatHasGone)
+{
+    const std::string start = m_Folder + "\\表ソ";
+    ASSERT_TRUE(CreateDirectoryW(Cp932ToWide(start).c_str(), nullptr));
+    const sFolderRun run = RunFolderDialog(start, [&](HWND hDialog, HWND hTree) {
+        RemoveDirectoryW(Cp932ToWide(start).c_str());
+        return PressOk(hDialog, hTree);
+    });
+    EXPECT_EQ(0, run.Result);
+    EXPECT_EQ("選んだフォルダがありません。\n別のフォルダを選んでください。", run.Told);
+    EXPECT_TRUE(run.Out.empty()) << run.Out;
 }
 
 // The path arithmetic must give what the shell's own functions give.

@@ -101,6 +101,41 @@ TEST(DbTablePageTest, CountPromptSetsShownRowsAndApplyWritesThem)
     EXPECT_EQ(4u, pictures.size());
 }
 
+// 新規 on a page of one row: the new row's line is the one highlighted, as
+// its fields are the ones shown, so what the user does next (typing, クリア)
+// goes to it and to it alone. Pages with and without a hidden row 0.
+template <class T>
+void CheckNewRowIsHighlighted(eDbPage pageId)
+{
+    SCOPED_TRACE(DbPageSpec(pageId).Caption);
+    const size_t first = static_cast<size_t>(DbPageSpec(pageId).Hidden);
+    cCheckedVector<T> table(first + 1);
+    table[first].m_strName = "first";
+    cDbTableData<T> data(table, DbPageSpec(pageId));
+    sOpenedPage<T> page(data);
+    ASSERT_EQ("first", data.m_Target.m_strName);
+
+    ASSERT_EQ(1, page.List.Append());
+    EXPECT_EQ((std::vector<std::string>{"1 first", "2 ", kListEnd}), page.Box.m_Lines);
+    EXPECT_EQ(std::vector<int32_t>{1}, page.Box.SelectedLines());
+    EXPECT_EQ(1, page.Box.GetCaretIndex());
+    EXPECT_EQ(static_cast<int32_t>(first) + 1, page.List.GetCurIndex());
+    EXPECT_EQ("", data.m_Target.m_strName);
+
+    data.m_Target.m_strName = "second";
+    page.List.CommitCurrent();
+    ASSERT_EQ(1, page.List.ClearData());
+    EXPECT_EQ("first", data.m_Working[first].m_strName) << "クリア reached the row above";
+    EXPECT_EQ("", data.m_Working[first + 1].m_strName);
+}
+
+TEST(DbTablePageTest, NewRowIsTheHighlightedOneWhoseFieldsAreShown)
+{
+    CheckNewRowIsHighlighted<cDbBmpCharaExc>(kPageCharaBmp);
+    CheckNewRowIsHighlighted<cDbSound>(kPageSound);
+    CheckNewRowIsHighlighted<cDbAnimeSet>(kPageAnimeSet);
+}
+
 // A page commits through apply's passes; one whose tab was never opened
 // leaves its table as loaded, and apply saves once after both passes.
 class cCountingPage : public iDbPageCommit {

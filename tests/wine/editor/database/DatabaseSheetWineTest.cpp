@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/ListInstanceCheck.h"
+#include "support/win32/XDesktop.h"
 
 namespace {
 
@@ -444,6 +446,52 @@ TEST_F(DatabaseSheetTest, CountPromptSetsTheShownRows)
     Loop();
     Apply();
     EXPECT_EQ(6u, TableInFile<cCheckedVector<cDbBgm>>(eDbTable::Bgm).size());
+}
+
+// The lines of a list that are highlighted.
+std::vector<int> SelectedLines(HWND hPage, int id)
+{
+    std::vector<int> lines(static_cast<size_t>(std::max<LRESULT>(0, SendDlgItemMessageW(hPage, id, LB_GETCOUNT, 0, 0))));
+    const LRESULT count = SendDlgItemMessageW(hPage, id, LB_GETSELITEMS, static_cast<WPARAM>(lines.size()),
+                                              reinterpret_cast<LPARAM>(lines.data()));
+    lines.resize(count > 0 ? static_cast<size_t>(count) : 0);
+    return lines;
+}
+
+// 新規 and クリア clicked as a user clicks them, through the X server, on the
+// page of one row: the list highlights the new row, whose empty fields the
+// page shows, and クリア clears that row, not the one above it.
+TEST_F(DatabaseSheetTest, NewHighlightsTheNewRowWhoseFieldsAreShown)
+{
+    Open();
+    HWND hPage = Show(kPageCharaBmp);
+    ASSERT_EQ(2, LineCount(hPage, kIdCharaBmpList));  // the row and the end line
+    Type(hPage, kIdDbName, "hero");
+    Loop();
+    ClickMiddleThroughX(GetDlgItem(hPage, kIdDbNew));
+    ASSERT_TRUE(WaitUntil([&] {
+        Loop(1);
+        return LineCount(hPage, kIdCharaBmpList) == 3;
+    })) << "新規 was not clicked";
+    SaveScreenshot("database_new_row");
+    EXPECT_EQ(std::vector<int>{1}, SelectedLines(hPage, kIdCharaBmpList));
+    EXPECT_EQ("", ItemText(hPage, kIdDbName));
+    EXPECT_EQ("1 hero", Line(hPage, kIdCharaBmpList, 0));
+
+    Type(hPage, kIdDbName, "second");
+    Loop();
+    ClickMiddleThroughX(GetDlgItem(hPage, kIdDbClear));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            Loop(1);
+            return ItemText(hPage, kIdDbName).empty();
+        },
+        10000))
+        << "クリア did not clear the row shown";
+    Apply();
+    const auto rows = TableInFile<cCheckedVector<cDbBmpCharaExc>>(eDbTable::BmpCharaExc);
+    ASSERT_EQ(3u, rows.size());
+    EXPECT_EQ("hero", rows[1].m_strName);
 }
 
 TEST_F(DatabaseSheetTest, SoundPreviewOfAnOggFileFails)
