@@ -120,9 +120,10 @@ public:
     void SetLastUsedName(const std::string& name) override;
     std::string EnterName(const std::string& start) override;
     void AddRanking(int32_t genre, const std::string& name, int32_t value) override;
-    // The rankings written to the mode's file of the stage (a failure has
-    // been reported to the player).
-    void SaveRankings() override;
+    // The rankings written to the mode's file of the stage; a file that
+    // could not be written has been reported to the player, and the
+    // rankings are read back from the file as it stands.
+    bool SaveRankings() override;
 
     // The rankings shown after registering, one frame at a time: the genre
     // first put on one the mode ranks; then decide moves on (true), the genre

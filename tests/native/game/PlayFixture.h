@@ -103,7 +103,7 @@ public:
     void SetLastUsedName(const std::string&) override {}
     std::string EnterName(const std::string& start) override { return start; }
     void AddRanking(int32_t, const std::string&, int32_t) override {}
-    void SaveRankings() override {}
+    bool SaveRankings() override { return true; }
     void ShowRankings(cPlayScene&) override {}
     void DrawStageResults(const cStage&, const std::vector<int32_t>&) override {}
 
