@@ -80,6 +80,13 @@ public:
     // The stage as read, which play restarts from (a retry, a miss, the
     // next area).
     cStage& StageAsRead() { return m_StageAsRead; }
+    // The stage in play and its copy as read are let go and the stage is
+    // refused as the loader refuses one it cannot hold; the game goes on
+    // where such a stage leaves the player: on the world map (the hero
+    // steps off the world, as back from one not cleared), in the stage
+    // select, or at the title; a stage started on its file (the command
+    // line, the editor's test play) closes the game.
+    bool RefuseStage(const std::string& path) override;
 
     // The run's totals are the save data's.
     sRunTotals RunTotals() override;
@@ -184,7 +191,9 @@ public:
     cShellPlayScene(cSceneManager& manager, cShellPlayHost& host);
 
     int Frame() override;
-    void Enter() override;
+
+protected:
+    void PrepareStage() override;
 
 private:
     cSceneManager& m_Manager;

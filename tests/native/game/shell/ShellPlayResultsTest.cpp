@@ -328,7 +328,8 @@ TEST_F(ShellPlayResultsTest, FreePlayOnAStageWithAreasKeepsTheResultOfEachGame)
         int32_t Score;
     } games[] = {{"ABC", 500}, {"DEF", 300}};
     for (const auto& game : games) {
-        ASSERT_TRUE(StartFreePlay(m_Manager, "data\\stg4\\World1-1.stg4_533", eStageVersion::Named));
+        ASSERT_EQ(ePlayStageLoad::Loaded,
+                  StartFreePlay(m_Manager, "data\\stg4\\World1-1.stg4_533", eStageVersion::Named));
         cShellPlayScene scene(m_Manager, m_Host);
         scene.ResetPlay();
         // The first area cleared: the play scene leaves for the second.
