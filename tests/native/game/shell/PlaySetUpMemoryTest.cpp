@@ -104,6 +104,8 @@ protected:
         m_Platform.m_Boxes.clear();
         m_Platform.m_Closes.clear();
         m_Arrivals.clear();
+        // The drawing recorded so far goes (its room stays), so that each
+        // set-up allocates as the one before.
         m_pRec->Clear();
         m_Manager.Session().m_StageInPlay = m_Crowd;
         m_Manager.m_TitleItem = way.TitleItem;
