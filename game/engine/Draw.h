@@ -71,8 +71,22 @@ int32_t DDCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
                                 const sPictureOptions& options, sSurfaceFailure* pWhy = nullptr);
 // The creation options a definition gives a picture loaded from its file.
 sPictureOptions DDPictureOptions(const cDisplay& display, const DDSURFACEDEF& def);
-// (Re)creates the numbered surfaces of the display's definitions.
+// (Re)creates the numbered surfaces of the display's definitions; a
+// surface that could not be made is told in a box (one of no file, "E",
+// as the want of memory that closes the game), and false.
 bool DDLoadSurfaceSet(cDisplay& display, DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count);
+// What became of a surface of the definitions (DDLoadSetSurface).
+enum class eSetSurface {
+    Made,     // or n has no definition
+    Skipped,  // an optional one that could not be made (logged)
+    Failed,   // one the set needs
+};
+// (Re)creates surface n of the definitions, telling nobody but the logs;
+// why says why it was skipped or failed (a surface of no file that could
+// not be made is one memory ran out for).
+eSetSurface DDLoadSetSurface(cDisplay& display, DDSURFACEDATA* lpSurfaces, int32_t n, sSurfaceFailure& why);
+// The box of surface n that DDLoadSetSurface could not make.
+void DDReportSetSurface(const cDisplay& display, int32_t n, const sSurfaceFailure& why);
 bool DDAddSurface(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs, int32_t width, int32_t height,
                   const sSurfaceOptions& options);
 bool DDAddSurfaceToList(cDisplay& display, DDSurfaceList& surfaces, DDSurfaceDefList& defs, int32_t width,

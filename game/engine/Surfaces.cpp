@@ -78,41 +78,55 @@ int32_t DDCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
     return code;
 }
 
-bool DDLoadSurfaceSet(cDisplay& screen, DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count)
+eSetSurface DDLoadSetSurface(cDisplay& screen, DDSURFACEDATA* lpSurfaces, int32_t n, sSurfaceFailure& why)
 {
     const sDisplayInfo& display = DDDisplay(screen);
+    if (n < 0 || n >= display.nSurfaceCount || !display.lpDefs) {
+        return eSetSurface::Made;
+    }
+    DDSURFACEDATA* sd = &lpSurfaces[n];
+    const DDSURFACEDEF& def = display.lpDefs[n];
+    DDReleaseSurface(sd);
+    if (std::strcmp(def.szFileName, "E") == 0) {
+        if (DDCreateSurface(screen, sd, def.nWidth, def.nHeight, OptionsOf(def))) {
+            return eSetSurface::Made;
+        }
+        why = SurfaceNoMemory(def.nWidth, def.nHeight);
+        return def.bOptional ? eSetSurface::Skipped : eSetSurface::Failed;
+    }
+    const int32_t code = DDCreateSurfaceFromFile(screen, sd, def.szFileName, DDPictureOptions(screen, def), &why);
+    if (DDCheckLoadResult(code)) {
+        return eSetSurface::Made;
+    }
+    if (def.bOptional) {
+        DDLogSkippedPicture("", def.szFileName);
+        return eSetSurface::Skipped;
+    }
+    return eSetSurface::Failed;
+}
+
+void DDReportSetSurface(const cDisplay& screen, int32_t n, const sSurfaceFailure& why)
+{
+    const DDSURFACEDEF& def = DDDisplay(screen).lpDefs[n];
+    if (std::strcmp(def.szFileName, "E") == 0) {
+        OutOfMemory();
+        return;
+    }
+    // The file and why, when the load knows why.
+    const std::string text = SurfaceFailureText(why, def.szFileName);
+    if (text.empty()) {
+        ErrorBoxF("%s の読み込みに失敗！", def.szFileName);
+    } else {
+        ErrorBox(text);
+    }
+}
+
+bool DDLoadSurfaceSet(cDisplay& screen, DDSURFACEDATA* lpSurfaces, const int32_t* indices, int32_t count)
+{
     for (int32_t k = 0; k < count; ++k) {
-        const int32_t n = indices[k];
-        if (n < 0 || n >= display.nSurfaceCount || !display.lpDefs) {
-            continue;
-        }
-        DDSURFACEDATA* sd = &lpSurfaces[n];
-        const DDSURFACEDEF& def = display.lpDefs[n];
-        DDReleaseSurface(sd);
-        if (std::strcmp(def.szFileName, "E") == 0) {
-            if (!DDCreateSurface(screen, sd, def.nWidth, def.nHeight, OptionsOf(def))) {
-                if (def.bOptional) {
-                    continue;
-                }
-                OutOfMemory();
-                return false;
-            }
-            continue;
-        }
         sSurfaceFailure why;
-        const int32_t code = DDCreateSurfaceFromFile(screen, sd, def.szFileName, DDPictureOptions(screen, def), &why);
-        if (!DDCheckLoadResult(code)) {
-            if (def.bOptional) {
-                DDLogSkippedPicture("", def.szFileName);
-                continue;
-            }
-            // The file and why, when the load knows why.
-            const std::string text = SurfaceFailureText(why, def.szFileName);
-            if (text.empty()) {
-                ErrorBoxF("%s の読み込みに失敗！", def.szFileName);
-            } else {
-                ErrorBox(text);
-            }
+        if (DDLoadSetSurface(screen, lpSurfaces, indices[k], why) == eSetSurface::Failed) {
+            DDReportSetSurface(screen, indices[k], why);
             return false;
         }
     }

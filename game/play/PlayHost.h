@@ -120,6 +120,11 @@ public:
     // Loads the newest saved version of a stage file as the loaded stage;
     // false when it failed (the loader has reported why).
     virtual bool LoadAreaStage(const std::string& path) = 0;
+    // Memory ran out while the stage was set up for play (its file path):
+    // the stage is let go and refused as one the game cannot hold, and the
+    // next scene is the one the running mode goes on in after a refused
+    // stage; false when the game closes instead.
+    virtual bool RefuseStage(const std::string& path) = 0;
     // The stock into the stage about to be played: the hero's character
     // record, the time limit and the music; the hero's HP and SP; forgotten
     // on a death.
@@ -151,7 +156,9 @@ public:
     // would take in a genre (-1 when it does not enter); the options'
     // registration mode (0 to 3) and name, the name last entered, the
     // name-entry dialog (its answer), an entry into genre i's table, the
-    // tables saved, the tables shown until the player moves on; the results
+    // tables saved (false when their file could not be written: the player
+    // has been told and the tables are the file's again, without the
+    // entries), the tables shown until the player moves on; the results
     // panel of the stage-end screen (the run's totals in the genres the
     // stage and the mode rank, with the places they reached, -1 none).
     virtual void LoadRanking() = 0;
@@ -162,7 +169,7 @@ public:
     virtual void SetLastUsedName(const std::string& name) = 0;
     virtual std::string EnterName(const std::string& start) = 0;
     virtual void AddRanking(int32_t genre, const std::string& name, int32_t value) = 0;
-    virtual void SaveRankings() = 0;
+    virtual bool SaveRankings() = 0;
     virtual void ShowRankings(cPlayScene& scene) = 0;
     virtual void DrawStageResults(const cStage& stage, const std::vector<int32_t>& places) = 0;
 

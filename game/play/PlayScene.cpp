@@ -1,5 +1,6 @@
 #include "game/play/PlayScene.h"
 
+#include <new>
 #include <string>
 
 #include "data/stage/Stage.h"
@@ -48,6 +49,12 @@ int cPlayScene::Frame()
 
 void cPlayScene::Enter()
 {
+    RunSetUp([this] { EnterPlay(); });
+}
+
+void cPlayScene::EnterPlay()
+{
+    PrepareStage();
     m_Results.m_RankPos.resize(kRankingCount, 0);
     m_Results.m_RankValue.resize(kRankingCount, 0);
     if (!m_Host.CameFromPlay()) {
@@ -116,14 +123,53 @@ int cPlayScene::FadeIn()
     return 0;
 }
 
+bool cPlayScene::RunSetUp(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::bad_alloc&) {
+        RefuseStage();
+        return false;
+    }
+}
+
+void cPlayScene::RestartStage(int32_t bNewMusic)
+{
+    if (RunSetUp([this, bNewMusic] { SetStage(1, bNewMusic); })) {
+        m_State = kPlayReady;
+    }
+}
+
+void cPlayScene::RefuseStage()
+{
+    // What the set-up made goes first, so that the refusal has memory to
+    // tell it with; the host lets the stage itself go.
+    m_Cast.ClearObjects();
+    m_Cast.m_Players.clear();
+    m_Field.m_Blocks.Clear();
+    m_Overlays.Clear();
+    ReleasePlaySurfaces(m_World.Surfaces);
+    const std::string path = m_Data.Stage().m_FilePath;
+    m_Refusal = m_Host.RefuseStage(path) ? eStageRefusal::GoesOn : eStageRefusal::Closes;
+    m_State = kPlayLeave;
+}
+
 int cPlayScene::Leave()
 {
-    DrawPlay(kStillFrame);
-    if (!m_Host.Canvas().FadeOut()) {
-        return 0;
+    // A refused stage has nothing of play left to draw: the screen goes
+    // black at once.
+    if (!IsRefused()) {
+        DrawPlay(kStillFrame);
+        if (!m_Host.Canvas().FadeOut()) {
+            return 0;
+        }
     }
     m_Host.Canvas().FillRect(0, 0, kViewWidth, kViewHeight, 16);
-    if (m_Host.Flags().TitleItem == kTitleFree && !m_Host.RestartFreePlay(m_Data.Stage().m_FilePath)) {
+    if (m_Refusal == eStageRefusal::Closes) {
+        return 0;
+    }
+    if (!IsRefused() && m_Host.Flags().TitleItem == kTitleFree && !m_Host.RestartFreePlay(m_Data.Stage().m_FilePath)) {
         m_Host.CloseMainWindow();
     }
     m_Host.SetFrameRate(60);

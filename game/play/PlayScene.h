@@ -35,6 +35,7 @@
 //   SceneDraw.cpp       the composition of the play screen from the parts
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/actors/StageCast.h"
@@ -110,6 +111,8 @@ public:
     int GameOverStep();
 
     // Stage set-up: restart the stage from the loaded copy, take new music.
+    // Memory that runs out part way throws std::bad_alloc: entering and
+    // the restarts run it through RunSetUp.
     void SetStage(int32_t bRestart, int32_t bNewMusic);
     void ResetPlay();
     int UseLife();
@@ -143,6 +146,9 @@ public:
     // The stage as read from its file; a restart copies it into the stage
     // being played.
     void SetStageAsRead(const cStage* pStage) { m_pStageAsRead = pStage; }
+
+    // Whether memory ran out setting the stage up, which refused it.
+    bool IsRefused() const { return m_Refusal != eStageRefusal::None; }
 
     cPlayHost& Host() { return m_Host; }
     const sStageViews& World() const { return m_World; }
@@ -181,8 +187,21 @@ public:
     uint32_t m_Seed = 0;
     std::vector<uint8_t> m_GroupBits;  // one per group number
 
+protected:
+    // The first step of entering, before anything of play is made (the
+    // shell keeps the stage as read for the restarts).
+    virtual void PrepareStage() {}
+
 private:
+    // What became of a stage whose set-up memory ran out for.
+    enum class eStageRefusal {
+        None,
+        GoesOn,  // the scene leaves at once for the one the host chose
+        Closes,  // the game closes: the scene does nothing more
+    };
+
     const cStage* m_pStageAsRead = nullptr;
+    eStageRefusal m_Refusal = eStageRefusal::None;
 
     static const SceneStates<cPlayScene, kPlayStateCount> s_States;
 
@@ -202,13 +221,23 @@ private:
     bool CharaDies(cCharaList::iterator& it);
     void RunShots();
     void RunAutoRemoval();
+    // Entering: the surfaces, the play reset and the set-up.
+    void EnterPlay();
+    // Runs a step of the set-up (entering, a restart); memory that runs
+    // out in it refuses the stage: false.
+    bool RunSetUp(const std::function<void()>& step);
+    // The stage started again from its loaded copy (a retry, a miss, the
+    // replay's end), then its ready banners; unless it was refused.
+    void RestartStage(int32_t bNewMusic);
+    // Everything the set-up made is let go, the host refuses the stage as
+    // one the game cannot hold, and the scene leaves as the host says.
+    void RefuseStage();
     // The steps of SetStage, in their order.
     void RestoreStartingStage();
     void SeedStageRandom(bool bReplay);
     void StartStageMusic(bool bNewMusic);
     void SetupValuesAndScroll();
-    // False when the grid could not be made (reported, the game closes).
-    bool BuildBlockGrid();
+    void BuildBlockGrid();
     void SpawnStageObjects();
     void JoinFactions();
     void ResetCounters();

@@ -102,9 +102,8 @@ int cPlayScene::PauseMenu()
         case 2:
             m_Hero.m_bButtonWait = 1;
             m_Host.RestoreStageStart(1);
-            SetStage(1, 0);
             m_SubState = 0;
-            m_State = kPlayReady;
+            RestartStage(0);
             return 0;
         default:
             break;
@@ -210,8 +209,7 @@ int cPlayScene::ContinueMenu()
     if (m_Host.Inputs().At(0).m_Buttons & kButtonDecide) {
         m_Game.PlaySe(kSeDecide);
         if (m_Host.CursorRow() == 0) {
-            SetStage(1, 0);
-            m_State = kPlayReady;
+            RestartStage(0);
         } else {
             m_Host.SetBackToMap();
             m_Host.SetNextScene(kSceneWorldMap);
@@ -277,8 +275,7 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
     const sGameFlags& flags = m_Host.Flags();
     if (flags.TitleItem == kTitleReplay) {
         m_Host.RestoreStageStart(1);
-        SetStage(1, 1);
-        m_State = kPlayReady;
+        RestartStage(1);
         return;
     }
     if (!UseLife()) {
@@ -294,6 +291,5 @@ void cPlayScene::HeroDrawStep(int32_t bFrozen)
         m_State = kPlayContinue;
         return;
     }
-    SetStage(1, 0);
-    m_State = kPlayReady;
+    RestartStage(0);
 }

@@ -103,8 +103,7 @@ bool cPlayScene::UpdatePlay()
     }
     if (m_Hero.ReadFrameInput() == eFrameInput::ReplayEnded) {
         m_Host.RestoreStageStart(1);
-        SetStage(1, 1);
-        m_State = kPlayReady;
+        RestartStage(1);
         return false;
     }
     CountPlayTime();

@@ -54,6 +54,11 @@ void cPlayScene::DrawPlay(const sPlayFrame& frame)
     m_Overlays.DrawPictures(target, 0, bFrozen);
     m_Painter.DrawBlocks(target, 0);
     DrawObjects(target, bFrozen);
+    if (IsRefused()) {
+        // The hero's miss restarted the stage, and memory refused it: no
+        // stage is left to draw.
+        return;
+    }
     DrawBackgrounds(m_World, target, 1);
     m_Painter.DrawBlocks(target, 1);
     if (m_Cast.HasHero()) {

@@ -1,11 +1,11 @@
 // Stage set-up: the stage record being played becomes a running stage.
 
 #include <algorithm>
+#include <new>
 
 #include "data/project/SystemData.h"
 #include "data/stage/Stage.h"
 #include "framework/Log.h"
-#include "framework/MessageBoxes.h"
 #include "game/engine/Draw.h"
 #include "game/play/PlayScene.h"
 
@@ -64,9 +64,7 @@ void cPlayScene::SetStage(int32_t bRestart, int32_t bNewMusic)
     }
     StartStageMusic(bNewMusic != 0);
     SetupValuesAndScroll();
-    if (!BuildBlockGrid()) {
-        return;
-    }
+    BuildBlockGrid();
     m_Hero.PlaceHero();
     m_Hero.CentreScrollOnHero();
     m_Run.m_StageVars.assign(kStageVarCount, 0);
@@ -130,13 +128,11 @@ void cPlayScene::SetupValuesAndScroll()
     m_Field.m_ScrollY.SetRange(stage.m_LimitTop, stage.m_LimitBottom, stage.m_bLimitTop, stage.m_bLimitBottom);
 }
 
-bool cPlayScene::BuildBlockGrid()
+void cPlayScene::BuildBlockGrid()
 {
     const cStage& stage = m_Data.Stage();
     if (!m_Field.m_Blocks.Build(stage.m_Width, stage.m_Height)) {
-        ErrorBoxF("メモリ不足により、ステージの初期設定に失敗しました！");
-        m_Host.CloseMainWindow();
-        return false;
+        throw std::bad_alloc();
     }
     // A layer cell whose picture number is 0 is empty: the grid keeps its
     // empty cell there.
@@ -149,7 +145,6 @@ bool cPlayScene::BuildBlockGrid()
             m_Field.m_Blocks.Refresh(gridIndex);
         }
     });
-    return true;
 }
 
 void cPlayScene::SpawnStageObjects()

@@ -1,5 +1,6 @@
 #include "game/play/StageResources.h"
 
+#include <new>
 #include <string>
 
 #include "data/database/Database.h"
@@ -33,6 +34,16 @@ std::vector<int32_t> PlaySetRows()
     return rows;
 }
 
+// A picture memory had no room for is the set-up's want of memory, which
+// refuses the stage (std::bad_alloc, as for anything else the set-up
+// makes), not a picture the stage goes on without.
+void ThrowIfNoMemory(const sSurfaceFailure& why)
+{
+    if (IsNoMemory(why)) {
+        throw std::bad_alloc();
+    }
+}
+
 enum class eCopyKind { AsDrawn, Mirrored, Copy, MirroredCopy };
 
 DDSURFACEDEF MakeDefinition(const cDisplay& display, const std::string& path, eCopyKind kind, int32_t mirrorWidth,
@@ -54,8 +65,9 @@ DDSURFACEDEF MakeDefinition(const cDisplay& display, const std::string& path, eC
 
 // Appends a group of surfaces made from their definitions, loaded last
 // first; a failed load leaves its surface empty and is logged with the
-// kind of bitmap and its file. The copies, from position `distance` of the group on, refer to the
-// surface `distance` places before them.
+// kind of bitmap and its file (one memory had no room for throws). The
+// copies, from position `distance` of the group on, refer to the surface
+// `distance` places before them.
 void LoadGroup(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs,
                const std::vector<DDSURFACEDEF>& group, const char* kind, size_t distance)
 {
@@ -65,9 +77,11 @@ void LoadGroup(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector&
         defs.push_back(def);
     }
     for (size_t k = group.size(); k-- > 0;) {
+        sSurfaceFailure why;
         const int32_t code = DDCreateSurfaceFromFile(display, &surfaces[first + k], group[k].szFileName,
-                                                     DDPictureOptions(display, group[k]));
+                                                     DDPictureOptions(display, group[k]), &why);
         if (!DDCheckLoadResult(code)) {
+            ThrowIfNoMemory(why);
             DDLogSkippedPicture(kind, group[k].szFileName);
         }
     }
@@ -125,7 +139,16 @@ bool LoadPlaySurfaces(sPlaySurfaces& s, cStageData& data, cPlayHost& host, ePlay
     }
     // One picture at a time: a closing program stops between two of them.
     for (int32_t row : rows) {
-        if (host.Closing() || !DDLoadSurfaceSet(display, s.pTable, &row, 1)) {
+        if (host.Closing()) {
+            return false;
+        }
+        sSurfaceFailure why;
+        const eSetSurface made = DDLoadSetSurface(display, s.pTable, row, why);
+        if (made != eSetSurface::Made) {
+            ThrowIfNoMemory(why);
+        }
+        if (made == eSetSurface::Failed) {
+            DDReportSetSurface(display, row, why);
             return false;
         }
     }

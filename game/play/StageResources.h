@@ -16,7 +16,9 @@ enum class ePlaySurfaceSet { Whole, Backgrounds };
 // The set's surfaces loaded (the background definitions taken from the
 // stage's layers) and, for the whole set, the shot sheets built and the
 // surface vectors loaded; false when a picture of the set could not be
-// loaded or the program closes.
+// loaded (told in a box) or the program closes. A picture or surface
+// memory had no room for throws std::bad_alloc, as the rest of the stage's
+// set-up does.
 bool LoadPlaySurfaces(sPlaySurfaces& surfaces, cStageData& data, cPlayHost& host, ePlaySurfaceSet set);
 void BuildShotSheets(const sPlaySurfaces& surfaces);
 // The play surface set released and the surface vectors emptied: the play

@@ -56,7 +56,11 @@ bool cStageResults::RegisterRanking()
             host.AddRanking(i, name, value);
         }
     }
-    host.SaveRankings();
+    if (!host.SaveRankings()) {
+        // The file kept none of the results: the tables shown are the
+        // file's, with no place of this stage's results in them.
+        std::fill(m_RankPos.begin(), m_RankPos.end(), -1);
+    }
     m_bRegistered = 1;
     return true;
 }

@@ -6,7 +6,9 @@
 //
 // The frame protocol of a scene (RunSceneStates): on the first frame Enter
 // runs, guarded so that a thrown message text closes the game instead of
-// ending it; then the state function at the state index runs. A state moves
+// ending it, and the scene starts in state 0 unless Enter moved it on
+// itself (a play scene whose stage was refused leaves at once); then the
+// state function at the state index runs. A state moves
 // on by changing m_State; a scene asks for another scene by setting the
 // manager's next scene type and then m_State to its StartLeave entry, whose
 // Leave fades out and, once the fade is complete, hands over
@@ -64,7 +66,9 @@ int RunSceneStates(T& scene, const SceneStates<T, N>& states)
 {
     if (scene.m_State == -1) {
         RunGuarded([&] { scene.Enter(); });
-        scene.m_State = 0;
+        if (scene.m_State == -1) {
+            scene.m_State = 0;
+        }
     }
     if (scene.m_State < 0 || static_cast<size_t>(scene.m_State) >= N) {
         ReportIndexError('V', scene.m_State, N, sizeof(int (T::*)()), eIndexClose::PostClose);

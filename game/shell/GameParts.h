@@ -27,9 +27,9 @@ struct sGameParts {
     // Player 1's devices into the first input record, once a frame.
     std::function<void()> PollInput;
     std::function<sStartOptions()> LoadOptions;
-    // Loads a stage or replay file for free play and makes play the next
-    // scene; false after reporting a failure.
-    std::function<bool(const std::string& path, eStageVersion version)> StartFreePlay;
+    // Loads a stage file for free play (StartFreePlay); any other result
+    // than Loaded has been reported.
+    std::function<ePlayStageLoad(const std::string& path, eStageVersion version)> StartFreePlay;
     // For a game thread: the player chooses a stage or replay file, which is
     // loaded for free play (Done); Cancelled when no file was chosen.
     std::function<eRequestResult()> RequestStageFile;

@@ -32,8 +32,9 @@ public:
     virtual void RequestMusic(int32_t /*command*/) {}
 
     // The file dialogs of free play and of replays: the chosen file is loaded
-    // for play (Done); Cancelled when the player closed the dialog; Failed
-    // (reported) closes the game.
+    // for play (Done); Cancelled when the player closed the dialog; Refused
+    // (reported) leaves the title as it was; Failed (reported) closes the
+    // game.
     virtual eRequestResult RequestStageFile() { return eRequestResult::Cancelled; }
     virtual eRequestResult RequestOpenReplay() { return eRequestResult::Cancelled; }
     // The name-entry dialog on a registration name (at most three

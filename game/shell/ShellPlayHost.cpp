@@ -6,6 +6,7 @@
 #include "data/project/WorldMap.h"
 #include "framework/Platform.h"
 #include "data/database/Database.h"
+#include "game/data/PlayStage.h"
 #include "game/play/GameSurfaceLinks.h"
 #include "game/shell/GameReplays.h"
 #include "game/shell/ColourAnimation.h"
@@ -194,6 +195,32 @@ bool cShellPlayHost::LoadAreaStage(const std::string& path)
     return true;
 }
 
+bool cShellPlayHost::RefuseStage(const std::string& path)
+{
+    m_StageAsRead = cStage();
+    m_Manager.Session().m_StageInPlay = cStage();
+    ReportPlayStageLoad(ePlayStageLoad::NoMemory, path);
+    const sGameFlags& flags = Flags();
+    if (flags.StageTestPlay) {
+        CloseMainWindow();
+        return false;
+    }
+    switch (flags.TitleItem) {
+    case kTitleNew:
+    case kTitleContinue:
+        SetBackToMap();
+        SetNextScene(kSceneWorldMap);
+        break;
+    case kTitleChallenge:
+        SetNextScene(kSceneStageSelect);
+        break;
+    default:
+        SetNextScene(kSceneTitle);
+        break;
+    }
+    return true;
+}
+
 int32_t cShellPlayHost::RankingPlace(int32_t genre, int32_t value)
 {
     return m_Manager.Session().m_Rankings.FindRank(genre, value);
@@ -211,7 +238,7 @@ int32_t cShellPlayHost::RankingMode()
 
 bool cShellPlayHost::RestartFreePlay(const std::string& path)
 {
-    return StartFreePlay(m_Manager, path, eStageVersion::Named);
+    return StartFreePlay(m_Manager, path, eStageVersion::Named) == ePlayStageLoad::Loaded;
 }
 
 bool cShellPlayHost::FetchReplayWords(uint16_t& dir, uint16_t& buttons)
@@ -299,10 +326,9 @@ int cShellPlayScene::Frame()
     return cPlayScene::Frame();
 }
 
-void cShellPlayScene::Enter()
+void cShellPlayScene::PrepareStage()
 {
     m_ShellHost.StageAsRead() = m_Data.Stage();
-    cPlayScene::Enter();
 }
 
 std::unique_ptr<cScene> MakeShellPlayScene(cSceneManager& manager, cShellPlayHost& host)

@@ -80,6 +80,13 @@ public:
     // The stage as read, which play restarts from (a retry, a miss, the
     // next area).
     cStage& StageAsRead() { return m_StageAsRead; }
+    // The stage in play and its copy as read are let go and the stage is
+    // refused as the loader refuses one it cannot hold; the game goes on
+    // where such a stage leaves the player: on the world map (the hero
+    // steps off the world, as back from one not cleared), in the stage
+    // select, or at the title; a stage started on its file (the command
+    // line, the editor's test play) closes the game.
+    bool RefuseStage(const std::string& path) override;
 
     // The run's totals are the save data's.
     sRunTotals RunTotals() override;
@@ -120,9 +127,10 @@ public:
     void SetLastUsedName(const std::string& name) override;
     std::string EnterName(const std::string& start) override;
     void AddRanking(int32_t genre, const std::string& name, int32_t value) override;
-    // The rankings written to the mode's file of the stage (a failure has
-    // been reported to the player).
-    void SaveRankings() override;
+    // The rankings written to the mode's file of the stage; a file that
+    // could not be written has been reported to the player, and the
+    // rankings are read back from the file as it stands.
+    bool SaveRankings() override;
 
     // The rankings shown after registering, one frame at a time: the genre
     // first put on one the mode ranks; then decide moves on (true), the genre
@@ -183,7 +191,9 @@ public:
     cShellPlayScene(cSceneManager& manager, cShellPlayHost& host);
 
     int Frame() override;
-    void Enter() override;
+
+protected:
+    void PrepareStage() override;
 
 private:
     cSceneManager& m_Manager;

@@ -182,9 +182,14 @@ void cShellPlayHost::AddRanking(int32_t genre, const std::string& name, int32_t 
     }
 }
 
-void cShellPlayHost::SaveRankings()
+bool cShellPlayHost::SaveRankings()
 {
-    SaveRanking(m_Manager.Session().m_Rankings, m_Manager.m_GameMode, SaveData().m_strStageStem);
+    cRankingSet& rankings = m_Manager.Session().m_Rankings;
+    if (SaveRanking(rankings, m_Manager.m_GameMode, SaveData().m_strStageStem) != eRankingSave::Failed) {
+        return true;
+    }
+    ::LoadRanking(rankings, m_Manager.m_GameMode, SaveData().m_strStageStem);
+    return false;
 }
 
 void cShellPlayHost::BeginRankingView()

@@ -16,7 +16,8 @@
 enum class eRequestResult : int32_t {
     Done,
     Cancelled,  // the player closed a file dialog
-    Refused,    // a replay that could not be read or written: reported, the game goes on
+    Refused,    // a replay that could not be read or written, a stage the game cannot
+                // hold: reported, the game goes on
     Failed      // reported; the game closes
 };
 

@@ -336,12 +336,13 @@ std::string RelativeToFolder(const std::string& path, const std::string& folder)
     return path.substr(start);
 }
 
-bool StartFreePlay(cSceneManager& manager, const std::string& path, eStageVersion version)
+ePlayStageLoad StartFreePlay(cSceneManager& manager, const std::string& path, eStageVersion version)
 {
     cSaveData& save = manager.Session().m_SaveData;
     save.Reset();
-    if (manager.Services().LoadStageForPlay(path, version) != ePlayStageLoad::Loaded) {
-        return false;
+    const ePlayStageLoad loaded = manager.Services().LoadStageForPlay(path, version);
+    if (loaded != ePlayStageLoad::Loaded) {
+        return loaded;
     }
     save.m_nWorldNo = 1;
     save.m_nAreaNo = 1;
@@ -358,5 +359,5 @@ bool StartFreePlay(cSceneManager& manager, const std::string& path, eStageVersio
         stagePath = RelativeToFolder(path, folder);
     }
     save.SetStagePath(stagePath);
-    return true;
+    return ePlayStageLoad::Loaded;
 }

@@ -80,10 +80,10 @@ std::unique_ptr<cScene> MakeTitleScene(cSceneManager& manager);
 // the story mode's lives.
 void StartNewGame(cSaveData& save);
 // Free play on a stage file: a fresh record of the manager's session, the
-// stage loaded for play through its services
-// (false after the loader's report), world and area 1, the free mode's
-// lives (infinite for a start on a file), the stage path kept relative to
-// the current folder.
-bool StartFreePlay(cSceneManager& manager, const std::string& path, eStageVersion version);
+// stage loaded for play through its services (any other result than
+// Loaded comes after the loader's report), world and area 1, the free
+// mode's lives (infinite for a start on a file), the stage path kept
+// relative to the current folder.
+ePlayStageLoad StartFreePlay(cSceneManager& manager, const std::string& path, eStageVersion version);
 // A path inside folder, taken relative to it; others unchanged.
 std::string RelativeToFolder(const std::string& path, const std::string& folder);

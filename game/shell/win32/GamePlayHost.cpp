@@ -158,6 +158,13 @@ void cGamePlayHost::WaitWhileInactive()
     }
 }
 
+bool cGamePlayHost::RefuseStage(const std::string& path)
+{
+    const bool bGoesOn = cShellPlayHost::RefuseStage(path);
+    m_Program.Reserve().Renew();
+    return bGoesOn;
+}
+
 void cGamePlayHost::RunPauseWait(cPlayScene& scene)
 {
     cThread& thread = m_Program.Threads().Pause;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "game/shell/ShellPlayHost.h"
 
@@ -26,6 +27,9 @@ public:
     bool IsKeyDown(int32_t vk) override;
     uint32_t ClockMs() override;
     void WaitWhileInactive() override;
+    // A stage refused for the memory its set-up ran out of used up the
+    // memory reserve: it is made again once the stage has gone.
+    bool RefuseStage(const std::string& path) override;
     // Runs the scene's wait on the pause thread and returns when it has
     // ended.
     void RunPauseWait(cPlayScene& scene) override;

@@ -63,12 +63,19 @@ void FinishRequest(cGameProgram& program, HWND hWnd, eRequestResult result)
     program.Shell().bRequestDone = 1;
 }
 
+// A stage the game cannot hold is refused (the player has been told) and
+// the title stays; any other failure to load closes the game.
 eRequestResult FreePlayRequest(cGameProgram& program, HWND hWnd)
 {
-    return ChooseAndRun(program.Session().m_Display, hWnd, kFreePlayFile, [&program](const std::string& path) {
-        const auto& start = program.Parts().StartFreePlay;
-        return start && start(path, eStageVersion::Named);
-    });
+    bool bRefused = false;
+    const eRequestResult result =
+        ChooseAndRun(program.Session().m_Display, hWnd, kFreePlayFile, [&program, &bRefused](const std::string& path) {
+            const auto& start = program.Parts().StartFreePlay;
+            const ePlayStageLoad loaded = start ? start(path, eStageVersion::Named) : ePlayStageLoad::Unreadable;
+            bRefused = loaded == ePlayStageLoad::NoMemory;
+            return loaded == ePlayStageLoad::Loaded;
+        });
+    return bRefused ? eRequestResult::Refused : result;
 }
 
 // Replays come from other players: one that cannot be read is refused (the

@@ -353,7 +353,7 @@ bool StartOnFile(cGameProgram& program)
     }
     state.bStageTestPlay = 1;
     const auto& start = program.Parts().StartFreePlay;
-    if (!start || !start(state.StartFile, eStageVersion::Newest)) {
+    if (!start || start(state.StartFile, eStageVersion::Newest) != ePlayStageLoad::Loaded) {
         return false;
     }
     scenes.m_GameMode = 2;

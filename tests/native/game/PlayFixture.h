@@ -77,6 +77,11 @@ public:
         m_LoadedAreas.push_back(path);
         return m_bAreaLoads;
     }
+    bool RefuseStage(const std::string& path) override
+    {
+        m_Refused.push_back(path);
+        return true;
+    }
     void ApplyStock(cStage&) override {}
     void ApplyStockHpSp(cPlayer&) override {}
     void ForgetStockOnDeath() override {}
@@ -103,7 +108,7 @@ public:
     void SetLastUsedName(const std::string&) override {}
     std::string EnterName(const std::string& start) override { return start; }
     void AddRanking(int32_t, const std::string&, int32_t) override {}
-    void SaveRankings() override {}
+    bool SaveRankings() override { return true; }
     void ShowRankings(cPlayScene&) override {}
     void DrawStageResults(const cStage&, const std::vector<int32_t>&) override {}
 
@@ -159,6 +164,7 @@ public:
     bool m_bAreaNumbered = false;
     bool m_bAreaLoads = true;
     std::vector<std::string> m_LoadedAreas;
+    std::vector<std::string> m_Refused;  // the stages whose set-up memory ran out for
     int32_t m_RankPlace = -1;
     struct sAsked {
         int32_t Genre, Value;

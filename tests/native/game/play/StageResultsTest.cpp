@@ -171,7 +171,11 @@ public:
     {
         m_Log.push_back("rank " + std::to_string(genre) + " " + name + " " + std::to_string(value));
     }
-    void SaveRankings() override { m_Log.push_back("save"); }
+    bool SaveRankings() override
+    {
+        m_Log.push_back("save");
+        return true;
+    }
     void ShowRankings(cPlayScene&) override { m_Log.push_back("show"); }
     bool AreaNumbered() override { return m_bAreas; }
     std::string StageStem() override { return m_Stem; }

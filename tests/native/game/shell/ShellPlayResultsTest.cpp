@@ -22,6 +22,7 @@
 #include "game/shell/ShellPlayHost.h"
 #include "game/shell/TitleScene.h"
 #include "native/game/shell/ShellTestHost.h"
+#include "support/TestFiles.h"
 #include "UserDataFixture.h"
 
 namespace {
@@ -327,7 +328,8 @@ TEST_F(ShellPlayResultsTest, FreePlayOnAStageWithAreasKeepsTheResultOfEachGame)
         int32_t Score;
     } games[] = {{"ABC", 500}, {"DEF", 300}};
     for (const auto& game : games) {
-        ASSERT_TRUE(StartFreePlay(m_Manager, "data\\stg4\\World1-1.stg4_533", eStageVersion::Named));
+        ASSERT_EQ(ePlayStageLoad::Loaded,
+                  StartFreePlay(m_Manager, "data\\stg4\\World1-1.stg4_533", eStageVersion::Named));
         cShellPlayScene scene(m_Manager, m_Host);
         scene.ResetPlay();
         // The first area cleared: the play scene leaves for the second.
@@ -345,4 +347,44 @@ TEST_F(ShellPlayResultsTest, FreePlayOnAStageWithAreasKeepsTheResultOfEachGame)
     EXPECT_EQ(500, score.m_Entries[0].m_nValue);
     EXPECT_EQ("DEF", score.m_Entries[1].m_strName);
     EXPECT_EQ(300, score.m_Entries[1].m_nValue);
+}
+
+// The stage's ranking file is read-only: registering tells the player the
+// file was not saved, the file keeps its bytes, and the rankings shown
+// after are the file's as it stands, with no place marked new.
+TEST_F(ShellPlayResultsTest, AResultTheRankingFileRefusesIsNotShownAsEntered)
+{
+    const std::string stem = "data\\stg4\\World1.";
+    const char path[] = "user_data\\free\\World1.rkg";
+    cRankingSet file;
+    file.Table(kGenreScore)->Insert("OLD", 900);
+    ASSERT_EQ(eRankingSave::Saved, SaveRanking(file, kGameFree, stem));
+    ASSERT_TRUE(MarkReadOnly(path));
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    m_Manager.Session().m_SaveData.SetStagePath("data\\stg4\\World1-1.stg4_533");
+    m_Manager.m_TitleItem = kTitleFree;
+    m_Manager.m_GameMode = kGameFree;
+    m_Manager.m_RankingOn = 1;
+    m_Manager.Session().m_Options.m_nRankingMode = kRankingManualEntered;
+    m_Dialog.Answer = "NEW";
+    m_Host.LoadRanking();
+    cShellPlayScene scene(m_Manager, m_Host);
+    scene.m_Results.m_bNewRanking = 1;
+    scene.m_Results.m_RankPos = {m_Host.RankingPlace(kGenreScore, 1000), -1, -1, -1, -1};
+    scene.m_Results.m_RankValue = {1000, 0, 0, 0, 0};
+    EXPECT_EQ(0, scene.m_Results.m_RankPos[0]);
+    scene.RegisterRanking();
+
+    EXPECT_EQ(1u, m_Platform.m_Boxes.size());
+    for (const cFakePlatform::sBox& box : m_Platform.m_Boxes) {
+        EXPECT_EQ(0u, box.Text.find(std::string("ランキングファイル ") + path + " の保存に失敗しました！")) << box.Text;
+    }
+    EXPECT_EQ(bytes, ReadFileBytes(path));
+    const cRankingTable& score = *m_Manager.Session().m_Rankings.Table(kGenreScore);
+    EXPECT_EQ("OLD", score.m_Entries[0].m_strName);
+    EXPECT_EQ(900, score.m_Entries[0].m_nValue);
+    EXPECT_EQ(0, score.m_Entries[1].m_bUsed);
+    EXPECT_EQ(std::vector<int32_t>(kRankingGenres, -1), scene.m_Results.m_RankPos);
+    EXPECT_EQ(1, scene.m_Results.m_bRegistered);
+    MarkReadOnly(path, false);
 }

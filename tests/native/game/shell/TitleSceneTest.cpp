@@ -236,7 +236,7 @@ TEST_F(TitleSceneTest, FreePlayOnAFileSetsItsLivesAndStem)
 {
     SystemData.m_nnLives[kModeFree] = 5;
     SystemData.m_nnInfinite[kModeFree] = 0;
-    EXPECT_TRUE(StartFreePlay(m_Manager, "data\\stg4\\c02-1.stg4_533", eStageVersion::Newest));
+    EXPECT_EQ(ePlayStageLoad::Loaded, StartFreePlay(m_Manager, "data\\stg4\\c02-1.stg4_533", eStageVersion::Newest));
     EXPECT_EQ(5, m_Manager.Session().m_SaveData.m_nStartLives);
     EXPECT_EQ(4, m_Manager.Session().m_SaveData.m_nLives);
     EXPECT_EQ("data\\stg4\\c02.", m_Manager.Session().m_SaveData.m_strStageStem);
@@ -244,12 +244,13 @@ TEST_F(TitleSceneTest, FreePlayOnAFileSetsItsLivesAndStem)
     EXPECT_EQ(eStageVersion::Newest, m_Services.m_LastVersion);
 
     m_Manager.Shell().bStageTestPlay = 1;
-    EXPECT_TRUE(StartFreePlay(m_Manager, "Boss.stg4_533", eStageVersion::Named));
+    EXPECT_EQ(ePlayStageLoad::Loaded, StartFreePlay(m_Manager, "Boss.stg4_533", eStageVersion::Named));
     EXPECT_EQ(kInfiniteLives, m_Manager.Session().m_SaveData.m_nStartLives);
     EXPECT_EQ(kInfiniteLives, m_Manager.Session().m_SaveData.m_nLives);
 
     m_Services.m_bLoadOk = false;
-    EXPECT_FALSE(StartFreePlay(m_Manager, "gone.stg4_533", eStageVersion::Named));
+    m_Services.m_LoadFailure = ePlayStageLoad::NoMemory;
+    EXPECT_EQ(ePlayStageLoad::NoMemory, StartFreePlay(m_Manager, "gone.stg4_533", eStageVersion::Named));
 
     EXPECT_EQ("data\\stg4\\a.stg4_533", RelativeToFolder("C:\\game\\data\\stg4\\a.stg4_533", "C:\\game"));
     EXPECT_EQ("a.stg4_533", RelativeToFolder("C:\\a.stg4_533", "C:\\"));

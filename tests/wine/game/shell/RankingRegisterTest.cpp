@@ -4,8 +4,9 @@
 // asks for the name in the name-entry dialog, the results go into the
 // stage's rankings under it and into the ranking file, the rankings show
 // over the play screen (kept as RankingView.bmp) until the decide key, and
-// the next decide on the stage-end screen starts the stage again. Pictures
-// go into MQ_SCREEN_DIR when it is set, to be looked at.
+// the next decide on the stage-end screen starts the stage again; with the
+// ranking file read-only, the rankings shown are the file's. Pictures go
+// into MQ_SCREEN_DIR when it is set, to be looked at.
 
 #include <windows.h>
 
@@ -14,7 +15,9 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "data/project/SystemData.h"
 #include "data/stage/Stage.h"
@@ -27,9 +30,14 @@
 #include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/InitGame.h"
 #include "game/shell/win32/NameEntryDialog.h"
+#include "data/files/RecordFile.h"
+#include "framework/MessageBoxes.h"
+#include "framework/win32/WideText.h"
 #include "GameHere.h"
 #include "GameProcess.h"
+#include "support/TestFiles.h"
 #include "support/win32/ScreenCapture.h"
+#include "support/win32/UiHelpers.h"
 
 namespace {
 
@@ -115,9 +123,9 @@ private:
     std::thread m_Thread;
 };
 
-// Ends the stage with every genre ranked (entered by hand, in the dialog),
-// registers with F3 and leaves the rankings with the decide key.
-void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
+// Ends the stage with every genre ranked (entered by hand, in the dialog)
+// and registers with F3 under the name ABC.
+void EndAndRegister(HWND hWnd)
 {
     ASSERT_TRUE(WaitForPlayState(kPlayRunning, nullptr, kGameStartWithinMs));
     ASSERT_TRUE(WithGameHeld([](cPlayScene& scene) {
@@ -140,6 +148,12 @@ void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
         cNameAnswer answer(L"ABC");
         ASSERT_TRUE(PressKeyUntil(VK_F3, [&answer] { return answer.Answered(); }));
     }
+}
+
+// Registers at the stage's end and leaves the rankings with the decide key.
+void RegisterAndLeave(const cGameFolder& folder, HWND hWnd)
+{
+    ASSERT_NO_FATAL_FAILURE(EndAndRegister(hWnd));
     // The rankings show on their own thread while play waits.
     ASSERT_TRUE(WaitUntil([] { return ProgramHere().Session().m_SaveData.m_strRankingName == "ABC" && RankingsShown(); }, kRankingWaitMs));
     const cRankingTable* pScore = ProgramHere().Session().m_Rankings.Table(kGenreScore);
@@ -167,6 +181,54 @@ TEST(RankingRegisterTest, F3EntersTheNameGivenShowsTheRankingsAndTheStageStartsA
     EXPECT_TRUE(RunUntilQuit(kRankingWaitMs));
     EXPECT_FALSE(IsWindow(hWnd));
     UnInitGame(here.Program());
+}
+
+// The stage's ranking file is read-only, one earlier result in it: F3 and
+// the name tell that the file was not saved and leave it as it was, and
+// the rankings shown (kept as RankingViewNotSaved.bmp) are the file's: the
+// earlier result alone, no place marked new. (A suite of its own: one
+// game starts in a test program's run.)
+TEST(RankingNotSavedTest, AResultARankingFileRefusesIsNotShownAsEntered)
+{
+    cGameFolder folder;
+    const std::string path = folder.File("user_data\\free\\World1.rkg");
+    std::filesystem::create_directories(std::filesystem::path(Cp932ToWide(folder.File("user_data\\free"))));
+    cRankingSet earlier;
+    earlier.Table(kGenreScore)->Insert("OLD", 999999);
+    ASSERT_TRUE(SaveRecordFile(earlier, path));
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    ASSERT_TRUE(SetFileAttributesW(Cp932ToWide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+    cGameHere here(folder.Path());
+    HWND hWnd = here.Start("data\\stg4\\World1-1.stg4_533");
+    ASSERT_NE(nullptr, hWnd);
+    ASSERT_NO_FATAL_FAILURE(EndAndRegister(hWnd));
+
+    HWND hBox = WaitForProcessWindow(GetCurrentProcessId(), L"#32770", kErrorCaption, true, kRankingWaitMs, true);
+    ASSERT_NE(nullptr, hBox) << "the box of the refused save";
+    std::string told;
+    for (const std::string& text : StaticTexts(hBox)) {
+        told += text;
+    }
+    EXPECT_NE(std::string::npos, told.find("ランキングファイル user_data\\free\\World1.rkg の保存に失敗しました！"))
+        << told;
+    PressOk(hBox);
+    ASSERT_TRUE(WaitUntil([] { return RankingsShown(); }, kRankingWaitMs));
+    EXPECT_TRUE(WithGameHeld([](cPlayScene& scene) {
+        const cRankingTable* pScore = ProgramHere().Session().m_Rankings.Table(kGenreScore);
+        ASSERT_NE(nullptr, pScore);
+        EXPECT_EQ("OLD", pScore->m_Entries[0].m_strName);
+        EXPECT_EQ(0, pScore->m_Entries[1].m_bUsed);
+        EXPECT_EQ(std::vector<int32_t>(kRankingGenres, -1), scene.m_Results.m_RankPos);
+    }));
+    EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), "RankingViewNotSaved.bmp"));
+    EXPECT_EQ(bytes, ReadFileBytes(path));
+    EXPECT_NE(0u, GetFileAttributesW(Cp932ToWide(path).c_str()) & FILE_ATTRIBUTE_READONLY);
+
+    ASSERT_TRUE(PressKeyUntil('Z', [] { return !RankingsShown(); }));
+    PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(RunUntilQuit(kRankingWaitMs));
+    UnInitGame(here.Program());
+    SetFileAttributesW(Cp932ToWide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 }  // namespace
