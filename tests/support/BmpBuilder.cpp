@@ -351,15 +351,11 @@ std::vector<uint8_t> cBmpBuilder::Bytes() const
     return b.Bytes();
 }
 
-std::vector<uint8_t> LargeRle8Bytes(int32_t width, int32_t height, uint32_t colour)
+namespace {
+
+// An RLE8 file of the stored pixels whose table holds black and colour.
+std::vector<uint8_t> Rle8Bytes(int32_t width, int32_t height, uint32_t colour, std::vector<uint8_t>& pixels)
 {
-    std::vector<uint8_t> pixels;
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t left = width; left > 0; left -= 255) {
-            pixels.insert(pixels.end(), {static_cast<uint8_t>(left < 255 ? left : 255), 1});
-        }
-        pixels.insert(pixels.end(), {0, 0});
-    }
     pixels.back() = 1;  // the last row's end ends the picture
     const uint32_t offBits = 14 + 40 + 2 * 4;
     cByteBuilder b;
@@ -370,4 +366,27 @@ std::vector<uint8_t> LargeRle8Bytes(int32_t width, int32_t height, uint32_t colo
     b.U8(static_cast<uint8_t>(colour >> 16)).U8(0);
     b.Raw(pixels);
     return b.Bytes();
+}
+
+}  // namespace
+
+std::vector<uint8_t> LargeRle8Bytes(int32_t width, int32_t height, uint32_t colour)
+{
+    std::vector<uint8_t> pixels;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t left = width; left > 0; left -= 255) {
+            pixels.insert(pixels.end(), {static_cast<uint8_t>(left < 255 ? left : 255), 1});
+        }
+        pixels.insert(pixels.end(), {0, 0});
+    }
+    return Rle8Bytes(width, height, colour, pixels);
+}
+
+std::vector<uint8_t> Rle8OfRowEnds(int32_t width, int32_t height)
+{
+    std::vector<uint8_t> pixels;
+    for (int32_t y = 0; y < height; ++y) {
+        pixels.insert(pixels.end(), {0, 0});
+    }
+    return Rle8Bytes(width, height, 0xFFFFFF, pixels);
 }

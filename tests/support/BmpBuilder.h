@@ -77,3 +77,6 @@ private:
 // colour) of any size in few bytes (2 per 255 pixels): a picture far too
 // large for the programs' memory that the reader still takes.
 std::vector<uint8_t> LargeRle8Bytes(int32_t width, int32_t height, uint32_t colour);
+// An RLE8 picture wholly of index 0 (black): nothing but row ends, 2 bytes
+// a row.
+std::vector<uint8_t> Rle8OfRowEnds(int32_t width, int32_t height);

@@ -116,8 +116,12 @@ HRESULT HardwareStretch(cDisplay& display, const sBltCopy& copy)
     if (!DDBeginScene(display)) {
         return E_FAIL;
     }
-    if (copy.Flags == 0 && st->bColorKey) {
-        // The whole rectangle is copied: its transparent texels too.
+    if (copy.Flags == kBltAll) {
+        // The whole rectangle is copied, its transparent texels too: they
+        // leave the target's transparent colour showing. Any texture may
+        // hold them, whatever its record's colour key says: the loader
+        // turns every pixel of the transparent colour into one, and
+        // targets get them from clears, fills and copies.
         const D3DRECT r = {dx, dy, dx + dw, dy + dh};
         dd.SpriteBatch.AddClear(dd.lpDevice, lpDest->lpDT->lpSurface, r, TransparentClearColour(display, lpDest));
     }
