@@ -92,7 +92,16 @@ void cThread::WaitEnd()
 
 bool cThread::Suspend()
 {
-    return !m_hThread || SuspendThread(m_hThread) != static_cast<DWORD>(-1);
+    if (!m_hThread) {
+        return true;
+    }
+    if (SuspendThread(m_hThread) == static_cast<DWORD>(-1)) {
+        return false;
+    }
+    CONTEXT context = {};
+    context.ContextFlags = CONTEXT_CONTROL;
+    GetThreadContext(m_hThread, &context);
+    return true;
 }
 
 bool cThread::IsRunning() const

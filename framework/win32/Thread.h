@@ -34,6 +34,9 @@ public:
     // closes the handle. Nothing happens when no thread was started.
     void WaitEnd();
     // True when there is no thread or it was suspended (Resume undoes it).
+    // The thread has stopped when it returns: a suspension takes effect
+    // some time after it is asked for, and the thread's context is only
+    // given once it has.
     bool Suspend();
 
     // True while a started thread has not ended; false when none was created.

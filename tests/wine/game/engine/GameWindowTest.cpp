@@ -71,8 +71,8 @@ TEST(GameThreadTest, ASuspendedThreadStopsUntilResumed)
     while (g_Ticks < 3) {
         Sleep(1);
     }
+    // Stopped once Suspend returns: no tick comes after it.
     ASSERT_TRUE(thread.Suspend());
-    Sleep(5);
     const int32_t held = g_Ticks;
     Sleep(50);
     EXPECT_EQ(held, g_Ticks.load());
