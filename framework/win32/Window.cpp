@@ -309,7 +309,7 @@ int cWindow::UpdateMousePos(bool bForce, uint32_t flags)
     m_Mouse.m_Y = y;
     m_MenuPos = screen;
     m_Mouse.Update(flags, GetAsyncKeyState(VK_LBUTTON) < 0, GetAsyncKeyState(VK_RBUTTON) < 0,
-                   SharedMouseHistory());
+                   SharedPressLatches());
     return 1;
 }
 
