@@ -1,7 +1,7 @@
 // Editor.exe's right-click menus on the bundled project, each opened as a
 // user opens one: the pointer rests on a line of a list (a cell of the world
 // map), the right button is pressed through the X server and let go on the
-// spot, quickly or after most of a second, on a desktop with a window
+// spot, at once or after most of a second, on a desktop with a window
 // manager, while the program's idle tick reads the mouse for the stage
 // editor between the press and the release. For every window and list that
 // has such a menu, the menu shows with the line under the pointer selected,
@@ -34,9 +34,11 @@
 
 namespace {
 
-// How long the button is held: a quick click, and one held as a person
-// holds it while looking where the menu will come.
-constexpr const char* kQuickHold = "0.05";
+// How long the button is held: a click as quick as can be (on a busy
+// machine a person's quick click is as quick to the program: the release
+// has come before the press is handled), and one held as a person holds
+// it while looking where the menu will come.
+constexpr const char* kQuickHold = "0";
 constexpr const char* kLongHold = "0.8";
 
 // The menus' items chosen with the keys from the top (a menu opens with no
@@ -133,12 +135,7 @@ protected:
         m_hEditor = m_Editor.WaitForStageEditor(kStageName);
         ASSERT_TRUE(m_hEditor);
     }
-    void TearDown() override
-    {
-        m_Editor.Close();
-        m_Editor.End();
-        m_pDesktop.reset();
-    }
+    void TearDown() override { m_Editor.Close(); }
 
     HWND Box(const std::string& caption) { return m_Editor.WaitForBox(caption); }
     HWND MenuWindow(int timeoutMs) const
@@ -187,7 +184,8 @@ protected:
         PostMessageW(m_hEditor, WM_COMMAND, command, 0);
         return Box(caption);
     }
-    // A sheet's page turned to (a person clicks its tab).
+    // A sheet's page, turned to by the sheet's message (turning pages is
+    // walked elsewhere).
     static HWND Page(HWND hSheet, int index) { return hSheet ? SheetPage(hSheet, index) : nullptr; }
     // The world map editor turned to event mode, once its event palette
     // has come (null when either did not).
@@ -294,9 +292,10 @@ protected:
         return nullptr;
     }
 
+    // The window manager goes after the editor (members go in reverse).
+    std::unique_ptr<cManagedDesktop> m_pDesktop;
     cEditorProcess m_Editor;
     HWND m_hEditor = nullptr;
-    std::unique_ptr<cManagedDesktop> m_pDesktop;
 };
 
 class RightClickMenuWalk : public cRightClickWalk, public ::testing::WithParamInterface<sMenuRow> {};
