@@ -22,7 +22,9 @@ bool IsControlKey(uint32_t key)
     return key == kVkControl || key == kVkLControl || key == kVkRControl;
 }
 
-eHookPost DecideHookPost(const sHookKey& key, bool& bControlHeld)
+namespace {
+
+eHookPost DecideOutsideMenus(const sHookKey& key, bool& bControlHeld)
 {
     bool bComposing = key.bHasImeContext && key.bComposing;
     if (key.bUp) {
@@ -46,4 +48,12 @@ eHookPost DecideHookPost(const sHookKey& key, bool& bControlHeld)
         }
     }
     return CopyUnlessControlInModeless(key, bControlHeld, eHookPost::KeyDown);
+}
+
+}  // namespace
+
+eHookPost DecideHookPost(const sHookKey& key, bool& bControlHeld)
+{
+    const eHookPost post = DecideOutsideMenus(key, bControlHeld);
+    return key.bMenuOpen ? eHookPost::None : post;
 }

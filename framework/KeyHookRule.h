@@ -17,6 +17,7 @@ struct sHookKey {
     bool bModeless = false;     // the dialog runs modelessly
     bool bHasImeContext = true; // the dialog has an input-method context
     bool bComposing = false;    // the input method has a composition string
+    bool bMenuOpen = false;     // a menu of the dialog's thread is open
 };
 
 enum class eHookPost {
@@ -27,5 +28,7 @@ enum class eHookPost {
 };
 
 // The message to post for the key; bControlHeld is the hook's Control-held
-// state, updated by the key.
+// state, updated by the key. A key pressed while a menu is open (a list's
+// right-click menu, say) is the menu's: nothing is posted, so Return or
+// Escape that chooses or dismisses an item does not also end the dialog.
 eHookPost DecideHookPost(const sHookKey& key, bool& bControlHeld);

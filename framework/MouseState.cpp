@@ -1,29 +1,29 @@
 #include "framework/MouseState.h"
 
-sMouseHistory& SharedMouseHistory()
+sPressLatches& SharedPressLatches()
 {
-    static sMouseHistory s_History;
-    return s_History;
+    static sPressLatches s_Latches;
+    return s_Latches;
 }
 
-void cMouseState::Update(uint32_t flags, bool bLeftNow, bool bRightNow, sMouseHistory& history)
+void cMouseState::Update(uint32_t flags, bool bLeftNow, bool bRightNow, sPressLatches& latches)
 {
     if (flags & kMouseButtons) {
         m_bLeft = bLeftNow;
         m_bRight = bRightNow;
     }
     if (flags & kMousePressed) {
-        m_bLeftPressed = bLeftNow && !history.bLeftLatch;
-        m_bRightPressed = bRightNow && !history.bRightLatch;
-        history.bLeftLatch = bLeftNow;
-        history.bRightLatch = bRightNow;
+        m_bLeftPressed = bLeftNow && !latches.bLeft;
+        m_bRightPressed = bRightNow && !latches.bRight;
+        latches.bLeft = bLeftNow;
+        latches.bRight = bRightNow;
     }
     if (flags & kMouseReleased) {
-        m_bLeftReleased = history.bLeftWasDown && !bLeftNow;
-        m_bRightReleased = history.bRightWasDown && !bRightNow;
+        m_bLeftReleased = m_bLeftWasDown && !bLeftNow;
+        m_bRightReleased = m_bRightWasDown && !bRightNow;
     }
-    history.bLeftWasDown = bLeftNow;
-    history.bRightWasDown = bRightNow;
+    m_bLeftWasDown = bLeftNow;
+    m_bRightWasDown = bRightNow;
 }
 
 bool CheckRightClick(bool bReady, bool& bArmed, const cMouseState& mouse, bool bActive)

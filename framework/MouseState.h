@@ -1,6 +1,11 @@
 #pragma once
-// Mouse state of a window, updated from the live buttons. The previous
-// button states and the just-pressed latches are shared by every window.
+// Mouse state of a window, updated from the live buttons. The just-pressed
+// latches are shared by every window of the process: a press is new to the
+// first window that reads it. The buttons as the previous update saw them,
+// which give the just-released edges, are each window's own: a release
+// belongs to the window that saw the button down, whatever other windows
+// read in between (the editor's idle tick reads the buttons for the stage
+// editor many times between a press and its release on another window).
 
 #include <cstdint>
 
@@ -8,19 +13,17 @@ constexpr uint32_t kMouseButtons = 1;   // left/right down
 constexpr uint32_t kMousePressed = 2;   // just-pressed edges
 constexpr uint32_t kMouseReleased = 4;  // just-released edges
 
-struct sMouseHistory {
-    bool bLeftWasDown = false;
-    bool bRightWasDown = false;
-    bool bLeftLatch = false;
-    bool bRightLatch = false;
+struct sPressLatches {
+    bool bLeft = false;
+    bool bRight = false;
 };
 
-// The history shared by all windows of the process.
-sMouseHistory& SharedMouseHistory();
+// The latches shared by all windows of the process.
+sPressLatches& SharedPressLatches();
 
 class cMouseState {
 public:
-    void Update(uint32_t flags, bool bLeftNow, bool bRightNow, sMouseHistory& history);
+    void Update(uint32_t flags, bool bLeftNow, bool bRightNow, sPressLatches& latches);
     // A message handled without looking at the buttons: no edge is seen on
     // it (one seen before belongs to the message it was seen on).
     void ClearEdges() { m_bLeftPressed = m_bRightPressed = m_bLeftReleased = m_bRightReleased = 0; }
@@ -33,6 +36,9 @@ public:
     int32_t m_bRightPressed = 0;
     int32_t m_bLeftReleased = 0;
     int32_t m_bRightReleased = 0;
+    // The buttons at this window's previous update.
+    bool m_bLeftWasDown = false;
+    bool m_bRightWasDown = false;
 };
 
 // A right click completed on a window: armed once the right button has been

@@ -266,7 +266,7 @@ int cListCtrlBase::RunChildDialog(cDialog*& pHolder, cApp* pApp, int32_t hideMod
     return result;
 }
 
-bool OfferRightClick(cWindow& owner, POINT screenPoint, std::initializer_list<cListCtrlBase*> lists)
+bool OfferRightClick(cWindow& owner, POINT screenPoint, const std::vector<cListCtrlBase*>& lists)
 {
     for (cListCtrlBase* pList : lists) {
         if (pList && pList->SelectAtPoint(screenPoint)) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <new>
+#include <vector>
 
 #include "controls/EditContext.h"
 #include "controls/ListCommands.h"
@@ -130,7 +131,7 @@ private:
 // in the owner's order: the first list that takes it shows its pop-up menu
 // (owned by the owner, whose command handling then gets the choice); no
 // further list is asked. True when a list took it.
-bool OfferRightClick(cWindow& owner, POINT screenPoint, std::initializer_list<cListCtrlBase*> lists);
+bool OfferRightClick(cWindow& owner, POINT screenPoint, const std::vector<cListCtrlBase*>& lists);
 
 // A holder of a child dialog (one per kind of child dialog of its owner)
 // holds the dialog object while it runs and is null otherwise.

@@ -53,6 +53,9 @@ LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam)
             key.Key = static_cast<uint32_t>(wParam);
             key.bUp = (static_cast<uint32_t>(lParam) & 0x80000000u) != 0;
             key.bModeless = pHook->m_bModeless;
+            GUITHREADINFO gui = {};
+            gui.cbSize = sizeof gui;
+            key.bMenuOpen = GetGUIThreadInfo(GetCurrentThreadId(), &gui) && (gui.flags & GUI_INMENUMODE) != 0;
             HIMC hImc = ImmGetContext(hActive);
             key.bHasImeContext = hImc != nullptr;
             if (hImc) {

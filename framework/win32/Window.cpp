@@ -291,6 +291,24 @@ void cWindow::OnGetMinMaxInfo(MINMAXINFO* pInfo) const
 
 int cWindow::UpdateMousePos(bool bForce, uint32_t flags)
 {
+    return UpdateMouse(bForce, flags, eButtonsAt::Now);
+}
+
+namespace {
+
+bool ButtonDown(int key, bool bAtMessage)
+{
+    return (bAtMessage ? GetKeyState(key) : GetAsyncKeyState(key)) < 0;
+}
+
+}  // namespace
+
+// A message is judged by the buttons as they stood when its input came: on
+// a busy machine a quick click's release may already have happened when
+// the press is handled, and the live state would show neither the press
+// nor, later, the release.
+int cWindow::UpdateMouse(bool bForce, uint32_t flags, eButtonsAt at)
+{
     POINT pt;
     if (!GetCursorPos(&pt)) {
         ErrorLog("GetCursorPos失敗！");
@@ -308,8 +326,9 @@ int cWindow::UpdateMousePos(bool bForce, uint32_t flags)
     m_Mouse.m_X = x;
     m_Mouse.m_Y = y;
     m_MenuPos = screen;
-    m_Mouse.Update(flags, GetAsyncKeyState(VK_LBUTTON) < 0, GetAsyncKeyState(VK_RBUTTON) < 0,
-                   SharedMouseHistory());
+    const bool bAtMessage = at == eButtonsAt::Message;
+    m_Mouse.Update(flags, ButtonDown(VK_LBUTTON, bAtMessage), ButtonDown(VK_RBUTTON, bAtMessage),
+                   SharedPressLatches());
     return 1;
 }
 
@@ -513,7 +532,7 @@ INT_PTR cWindow::OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
                   static_cast<int>(static_cast<int16_t>(LOWORD(lParam))));
     }
     if (MayFollowInput(msg)) {
-        UpdateMousePos(false, kMouseButtons | kMousePressed | kMouseReleased);
+        UpdateMouse(false, kMouseButtons | kMousePressed | kMouseReleased, eButtonsAt::Message);
     } else {
         m_Mouse.ClearEdges();
     }

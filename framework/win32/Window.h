@@ -145,6 +145,11 @@ public:
     cGdiSurface m_WindowSurface;
 
 private:
+    // When the buttons are read: as they stood when the input of the
+    // message being handled came (the thread's key state), or as they are
+    // now (the live state: the idle tick's reads, between messages).
+    enum class eButtonsAt { Message, Now };
+    int UpdateMouse(bool bForce, uint32_t flags, eButtonsAt at);
     void AddButtons(const sToolButton* pButtons, int32_t count, int32_t firstImage);
     void OnSize();
 };

@@ -283,8 +283,8 @@ INT_PTR cAnimePatternDialog::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM 
     if (!m_bReady || !m_hWnd || msg == WM_DESTROY || msg == WM_NCDESTROY) {
         return result;
     }
-    if (IsRightClick() && m_List.Ctrl.SelectAtPoint(m_MenuPos)) {
-        PopupMenu(m_List.Ctrl.PopupMenuHandle());
+    if (IsRightClick()) {
+        OfferRightClick(*this, m_MenuPos, {&m_List.Ctrl});
     }
     Draw();
     return result;

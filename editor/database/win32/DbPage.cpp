@@ -37,12 +37,7 @@ INT_PTR cDbPage::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     }
     if (m_bShown && IsRightClick()) {
-        for (cListCtrlBase* pList : RightClickLists()) {
-            if (pList && pList->SelectAtPoint(m_MenuPos)) {
-                PopupMenu(pList->PopupMenuHandle());
-                break;
-            }
-        }
+        OfferRightClick(*this, m_MenuPos, RightClickLists());
     }
     if (m_bShown) {
         AfterMessage();

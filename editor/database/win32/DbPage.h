@@ -91,6 +91,7 @@ public:
         UpdateControls();
         UpdateCtrls();
         m_bShown = true;
+        m_bReady = true;  // a right click on the page counts from now on
         AfterInit();
     }
 

@@ -22,6 +22,7 @@ protected:
     bool OnPageCommand(uint16_t id, uint16_t code) override;
     void StoreLists() override { m_CondList.Store(m_Work.m_CondList); }
     void LoadLists() override { m_CondList.Load(m_Work.m_CondList); }
+    std::vector<cListCtrlBase*> RightClickLists() override { return {&m_CondList.m_List.Ctrl}; }
     void OnBrowsed() override;
     void OnDestroyPage() override;
 

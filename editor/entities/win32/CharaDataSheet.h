@@ -34,6 +34,7 @@ protected:
     sCharaRuleInput RuleInput() override;
     void StoreLists() override { m_CondList.Store(m_Work.m_CondList); }
     void LoadLists() override { m_CondList.Load(m_Work.m_CondList); }
+    std::vector<cListCtrlBase*> RightClickLists() override { return {&m_CondList.m_List.Ctrl}; }
     void OnBrowsed() override { m_CondList.SelectFirst(); }
     void OnDestroyPage() override;
 };

@@ -32,6 +32,10 @@ protected:
     bool OnPageCommand(uint16_t id, uint16_t code) override;
     void StoreLists() override;
     void LoadLists() override;
+    std::vector<cListCtrlBase*> RightClickLists() override
+    {
+        return {&m_Flows.Ctrl, &m_Conds.Ctrl, &m_KeyConds.Ctrl, &m_Commands.Ctrl};
+    }
     void OnBrowsed() override;
     void OnDestroyPage() override;
     void ApplyRules() override;

@@ -89,6 +89,9 @@ public:
         if (msg == WM_DRAWITEM && m_bReady) {
             Draw();  // the pictures are owner-drawn: shown again whenever they are painted
         }
+        if (m_bReady && m_hWnd && msg != WM_DESTROY && msg != WM_NCDESTROY && IsRightClick()) {
+            OfferRightClick(*this, m_MenuPos, RightClickLists());
+        }
         return result;
     }
 
@@ -193,6 +196,8 @@ protected:
     // A browse step was made: the per-entry state starts afresh.
     virtual void OnBrowsed() {}
     virtual void OnDestroyPage() {}
+    // The page's record lists a right click is offered to, in order.
+    virtual std::vector<cListCtrlBase*> RightClickLists() { return {}; }
 
     // The inheritance combos and check boxes, for the page's constructor.
     void BindInheritance()

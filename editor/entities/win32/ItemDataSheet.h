@@ -23,6 +23,7 @@ protected:
     bool OnPageCommand(uint16_t id, uint16_t code) override;
     void StoreLists() override { m_CondList.Store(m_Work.m_CondList); }
     void LoadLists() override { m_CondList.Load(m_Work.m_CondList); }
+    std::vector<cListCtrlBase*> RightClickLists() override { return {&m_CondList.m_List.Ctrl}; }
     void OnBrowsed() override { m_CondList.SelectFirst(); }
     void OnDestroyPage() override;
 };
@@ -44,6 +45,7 @@ protected:
     void StoreLists() override;
     void LoadLists() override;
     void OnBrowsed() override;
+    std::vector<cListCtrlBase*> RightClickLists() override { return {&m_Commands.Ctrl}; }
     void OnDestroyPage() override;
 
 private:

@@ -157,8 +157,8 @@ INT_PTR cWorldEventDialog::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lP
     if (!m_bReady || !m_hWnd || msg == WM_DESTROY || msg == WM_NCDESTROY) {
         return result;
     }
-    if (IsRightClick() && m_Pages.Ctrl.SelectAtPoint(m_MenuPos)) {
-        PopupMenu(m_Pages.Ctrl.PopupMenuHandle());
+    if (IsRightClick()) {
+        OfferRightClick(*this, m_MenuPos, {&m_Pages.Ctrl});
     }
     Draw();
     return result;

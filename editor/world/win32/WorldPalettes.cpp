@@ -289,8 +289,8 @@ INT_PTR cEventPalette::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam
         SaveEditorConfig(m_pEditor->Parts().Config);
         return result;
     }
-    if (m_bReady && msg != WM_NCDESTROY && IsRightClick() && List().SelectAtPoint(m_MenuPos)) {
-        PopupMenu(List().PopupMenuHandle());
+    if (m_bReady && msg != WM_NCDESTROY && IsRightClick()) {
+        OfferRightClick(*this, m_MenuPos, {&List()});
     }
     return result;
 }

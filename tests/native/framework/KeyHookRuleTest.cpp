@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr uint32_t kEnter = 0x0D, kTab = 0x09, kCtrl = 0x11, kNext = 0x22, kDown = 0x28, kA = 0x41, kF8 = 0x77,
+constexpr uint32_t kEnter = 0x0D, kEscape = 0x1B, kTab = 0x09, kCtrl = 0x11, kNext = 0x22, kDown = 0x28, kA = 0x41, kF8 = 0x77,
                    kF9 = 0x78;
 
 }  // namespace
@@ -45,6 +45,11 @@ TEST(KeyHookRuleTest, DecidesTheCopiedMessageForEachCase)
         {"key up with Control, modeless", {kA, true, true, true, false}, true, eHookPost::None, true},
         {"Control up, modeless", {kCtrl, true, true, true, false}, true, eHookPost::KeyUp, false},
         {"navigation with Control, modeless", {kDown, false, true, true, false}, true, eHookPost::Navigation, true},
+        // The keys of an open menu (a list's right-click menu) are the menu's.
+        {"Enter in an open menu", {kEnter, false, false, true, false, true}, false, eHookPost::None, false},
+        {"Escape in an open menu", {kEscape, false, false, true, false, true}, false, eHookPost::None, false},
+        {"arrow key in an open menu", {kDown, false, false, true, false, true}, false, eHookPost::None, false},
+        {"Control up in an open menu", {kCtrl, true, false, true, false, true}, true, eHookPost::None, false},
     };
     for (const Case& c : cases) {
         bool bControl = c.bControlBefore;

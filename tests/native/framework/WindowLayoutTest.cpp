@@ -102,24 +102,51 @@ TEST(WindowLayoutTest, PlacementStaysInsideTheWorkArea)
     EXPECT_EQ(20, y);
 }
 
-TEST(MouseStateTest, EdgesAreSeenOnceAndSharedBetweenWindows)
+TEST(MouseStateTest, EdgesAreSeenOnceAndPressesAreSharedBetweenWindows)
 {
-    sMouseHistory history;
+    sPressLatches latches;
     cMouseState a, b;
-    a.Update(7, true, false, history);
+    a.Update(7, true, false, latches);
     EXPECT_TRUE(a.m_bLeft && a.m_bLeftPressed);
-    b.Update(7, true, false, history);
+    b.Update(7, true, false, latches);
     EXPECT_TRUE(b.m_bLeft);
     EXPECT_FALSE(b.m_bLeftPressed);  // the other window saw the press first
-    a.Update(7, true, false, history);
+    a.Update(7, true, false, latches);
     EXPECT_FALSE(a.m_bLeftPressed);
-    a.Update(7, false, false, history);
+    a.Update(7, false, false, latches);
     EXPECT_TRUE(a.m_bLeftReleased);
-    a.Update(7, false, false, history);
+    a.Update(7, false, false, latches);
     EXPECT_FALSE(a.m_bLeftReleased);
-    a.Update(1, false, true, history);
+    a.Update(1, false, true, latches);
     EXPECT_TRUE(a.m_bRight);
     EXPECT_FALSE(a.m_bRightPressed);  // only bit 2 updates the edges
+}
+
+// A right click on a list of one window while the idle tick reads the
+// buttons for another (the stage editor's forced update) between the press
+// and the release: the release is still this window's, and the window
+// that read the buttons in between sees no release of its own.
+TEST(MouseStateTest, AReleaseBelongsToTheWindowThatSawThePress)
+{
+    sPressLatches shared;
+    cMouseState page, editor;
+    page.Update(7, false, true, shared);
+    editor.Update(7, false, true, shared);
+    editor.Update(7, false, false, shared);
+    editor.Update(7, false, false, shared);
+    page.Update(7, false, false, shared);
+    EXPECT_TRUE(page.m_bRightReleased);
+    EXPECT_FALSE(editor.m_bRightReleased);
+    page.Update(7, false, false, shared);
+    EXPECT_FALSE(page.m_bRightReleased);
+
+    // A window that never saw the button down sees no release.
+    cMouseState other;
+    page.Update(7, true, false, shared);
+    page.Update(7, false, false, shared);
+    other.Update(7, false, false, shared);
+    EXPECT_TRUE(page.m_bLeftReleased);
+    EXPECT_FALSE(other.m_bLeftReleased);
 }
 
 TEST(MouseStateTest, RightClickNeedsAnArmedReleaseOnTheActiveWindow)
