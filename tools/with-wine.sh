@@ -72,10 +72,15 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 # A display of its own for a session: Xvfb picks a free number and tells it
-# once it accepts clients.
+# once it accepts clients. It never resets: an X server resets when its last
+# client leaves, and a program that connects meanwhile cannot open the
+# display. The session's first clients come and go side by side (the pointer
+# put back by tools/wine-run.sh as Wine starts its desktop program), and a
+# desktop program that could not open the display leaves the whole session
+# without windows.
 start_display() {
     local dir=$1 n
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
     pids+=($!)
     for _ in $(seq 200); do
         n=$(cat "$dir/display" 2>/dev/null)
@@ -159,6 +164,18 @@ for dir in "$scratch"/session-*; do
     echo $! >"$dir/keeper.pid"
     # Its input stays open (and empty) for as long as this script runs.
     exec {keeper_in}>"$dir/keeper.in"
+done
+
+# Each session's desktop on its display before any program runs: one that
+# did not come would fail every test run in it, each for a reason of its own.
+for dir in "$scratch"/session-*; do
+    display=$(cat "$dir/display")
+    for _ in $(seq 600); do
+        DISPLAY=$display xdotool search --class explorer.exe >/dev/null 2>&1 && continue 2
+        sleep 0.1
+    done
+    echo "with-wine: the Wine desktop of ${dir##*/} did not come up on display $display" >&2
+    exit 1
 done
 
 export MQ_WINE_SESSIONS_DIR=$scratch
