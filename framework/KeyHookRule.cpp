@@ -54,6 +54,8 @@ eHookPost DecideOutsideMenus(const sHookKey& key, bool& bControlHeld)
 
 eHookPost DecideHookPost(const sHookKey& key, bool& bControlHeld)
 {
+    // Decided as ever also in a menu, so that Control let go there still
+    // ends the Control-held state.
     const eHookPost post = DecideOutsideMenus(key, bControlHeld);
     return key.bMenuOpen ? eHookPost::None : post;
 }

@@ -7,7 +7,6 @@
 // and runs the child dialogs that edit one record.
 
 #include <functional>
-#include <initializer_list>
 #include <new>
 #include <vector>
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr uint32_t kEnter = 0x0D, kEscape = 0x1B, kTab = 0x09, kCtrl = 0x11, kNext = 0x22, kDown = 0x28, kA = 0x41, kF8 = 0x77,
-                   kF9 = 0x78;
+constexpr uint32_t kEnter = 0x0D, kEscape = 0x1B, kTab = 0x09, kCtrl = 0x11, kNext = 0x22, kDown = 0x28, kA = 0x41,
+                   kF8 = 0x77, kF9 = 0x78;
 
 }  // namespace
 
