@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/engine/DrawBackend.h"
+#include "game/engine/WrapInt.h"
 
 namespace {
 
@@ -83,12 +84,6 @@ sRotation RotationFactors(int32_t angle)
 }
 
 namespace {
-
-int64_t FloorDiv(int64_t a, int64_t b)
-{
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 // The steps k in [0, count) for which lo <= start + step * k < hi: [First, Last).
 struct sSteps {
