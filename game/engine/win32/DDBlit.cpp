@@ -397,6 +397,7 @@ eQuadResult DxDrawQuad(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* 
     state.AlphaArg2 = D3DArg(quad.AlphaArg2);
     state.bTextureFactor = quad.bTextureFactor;
     state.TextureFactor = quad.TextureFactor;
+    state.bBlend = !quad.bReplace;
     CollectQuad(display, lpDest, lpSrc, state, v);
     return eQuadResult::Drawn;
 }
