@@ -42,7 +42,9 @@ struct sStageMap {
 
 // The first stage a player meets: one of each hazard, each met on its own
 // on flat ground (a pit two cells wide, an acorn, a single spike, a frog),
-// coins and a heart along the way.
+// coins and a heart along the way. Everything to collect lies within a jump
+// of where the hero stands: the coins over the ground, the plank (a jump
+// high, ending well before the spike) and its coins, the star.
 const sStageMap kMeadow = {
     "はじまりの草原",
     0,
@@ -54,9 +56,9 @@ const sStageMap kMeadow = {
         "............................................................",
         "............................................................",
         "............................................................",
-        "........................o.o.o...............................",
-        ".......................WWWWWWW.............*................",
-        "..............o.o.o.........................................",
+        "............................................................",
+        "......................o.o.o................*................",
+        "..............o.o.o..WWWWWWW................................",
         "............................................................",
         "..P...T.............e..........h........f.............b..F..",
         "GGGGGGGGGG..GGGGGGGGGGGGGGGGGGGGG^GGGGGGGGGGGGGGGGGGGGGGGGGG",

@@ -7,7 +7,7 @@
 //
 // The first stage (some 600 frames): the hero walks a second, then hops
 // all the way: over the pit and the spike, into the acorn once, taking
-// coins and the heart, to the goal flag. The second (some 900 frames): it is carried by the
+// coins, the heart and the star, to the goal flag. The second (some 900 frames): it is carried by the
 // belts, jumps the pit, the magic fence and the spikes, runs into acorns
 // three times, takes both hearts and reaches the goal flag.
 
@@ -28,8 +28,8 @@ struct sStageRun {
 };
 
 inline constexpr sRunStep kFirstStageSteps[] = {
-    {0, 60, 1},
-    {20, 32, 12},
+    {0, 58, 1},
+    {20, 34, 12},
 };
 inline constexpr sRunStep kSecondStageSteps[] = {
     {0, 4, 1},
