@@ -10,6 +10,7 @@
 #include "TestDialog.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
+#include "framework/DialogRules.h"
 #include "framework/win32/App.h"
 #include "framework/win32/PropSheet.h"
 #include "framework/win32/WideText.h"
@@ -44,6 +45,24 @@ MSG KeyMessage(HWND hWnd, WPARAM key)
     msg.wParam = key;
     msg.lParam = 1;
     return msg;
+}
+
+// The pixels of a window's client area as its own drawing left them that
+// are not light.
+int ShownDarkPixels(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    HDC hDC = GetDC(hWnd);
+    int dark = 0;
+    for (int y = 0; y < rc.bottom; ++y) {
+        for (int x = 0; x < rc.right; ++x) {
+            const COLORREF p = GetPixel(hDC, x, y);
+            dark += GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 128 ? 1 : 0;
+        }
+    }
+    ReleaseDC(hWnd, hDC);
+    return dark;
 }
 
 // Runs every message the loop would run, then one more (the loop's
@@ -543,6 +562,30 @@ TEST(TextEditWineTest, ProgramTextIsReadBackWithinTheLimitsWhateverItsLength)
     EXPECT_EQ(5118u, item.size());
     GetDlgItemString(dialog.m_hWnd, kTestEditId, item, 9);
     EXPECT_EQ(8u, item.size());
+}
+
+// A record list of a dialog stops drawing while a command of the dialog is
+// handled and draws again once it has been, also when the dialog's own
+// handling leaves its lists alone: an edit box telling the dialog that it
+// took the focus leaves the list's lines on the screen.
+TEST(DialogWineTest, AListDrawsAgainOnceACommandHasBeenHandled)
+{
+    cApp app;
+    cTestDialog dialog(&app, kTestNamesTemplate);
+    cCtrl list(kCtrlList);
+    dialog.m_OnInit = [&list](cTestDialog& d) {
+        list.Attach(&d, kTestListId);
+        d.AddCtrl(&list);
+        SendMessageW(d.Item(kTestListId), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"■■■■■■■■"));
+    };
+    dialog.Create(0, true);
+    ASSERT_NE(nullptr, dialog.m_hWnd);
+    HWND hEdit = dialog.Item(kTestEditId);
+    SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(kTestEditId, EN_SETFOCUS), reinterpret_cast<LPARAM>(hEdit));
+    InvalidateRect(list.m_hWnd, nullptr, TRUE);
+    UpdateWindow(list.m_hWnd);
+    EXPECT_GT(ShownDarkPixels(list.m_hWnd), 0);
+    dialog.CloseModeless();
 }
 
 // A wait window that disabled the others while it was up: when it goes, the
