@@ -27,6 +27,9 @@ namespace {
 eHookPost DecideOutsideMenus(const sHookKey& key, bool& bControlHeld)
 {
     bool bComposing = key.bHasImeContext && key.bComposing;
+    if (key.Key == kVkReturn && key.bFocusTakesReturn) {
+        return eHookPost::None;
+    }
     if (key.bUp) {
         if (IsControlKey(key.Key)) {
             bControlHeld = false;

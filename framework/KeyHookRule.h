@@ -18,6 +18,9 @@ struct sHookKey {
     bool bHasImeContext = true; // the dialog has an input-method context
     bool bComposing = false;    // the input method has a composition string
     bool bMenuOpen = false;     // a menu of the dialog's thread is open
+    // The focused control takes Return as its own (a multi-line edit that
+    // makes it a line break); said of Return only.
+    bool bFocusTakesReturn = false;
 };
 
 enum class eHookPost {
@@ -31,4 +34,7 @@ enum class eHookPost {
 // state, updated by the key. A key pressed while a menu is open (a list's
 // right-click menu, say) is the menu's: nothing is posted, so Return or
 // Escape that chooses or dismisses an item does not also end the dialog.
+// A Return the focused control takes as its own is left to the control
+// alone, pressed or let go, so a line break typed into a message does not
+// also end the dialog.
 eHookPost DecideHookPost(const sHookKey& key, bool& bControlHeld);

@@ -50,6 +50,15 @@ TEST(KeyHookRuleTest, DecidesTheCopiedMessageForEachCase)
         {"Escape in an open menu", {kEscape, false, false, true, false, true}, false, eHookPost::None, false},
         {"arrow key in an open menu", {kDown, false, false, true, false, true}, false, eHookPost::None, false},
         {"Control up in an open menu", {kCtrl, true, false, true, false, true}, true, eHookPost::None, false},
+        // A Return the focused control takes (a multi-line edit's line
+        // break) is the control's alone; Control held stays held.
+        {"Enter in a control that takes it", {kEnter, false, false, true, false, false, true}, false,
+         eHookPost::None, false},
+        {"Enter up in a control that takes it", {kEnter, true, false, true, false, false, true}, false,
+         eHookPost::None, false},
+        {"Control+Enter in a control that takes it", {kEnter, false, false, true, false, false, true}, true,
+         eHookPost::None, true},
+        {"Enter up otherwise", {kEnter, true, false, true, false}, false, eHookPost::KeyUp, false},
     };
     for (const Case& c : cases) {
         bool bControl = c.bControlBefore;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -586,6 +587,37 @@ TEST(DialogWineTest, AListDrawsAgainOnceACommandHasBeenHandled)
     UpdateWindow(list.m_hWnd);
     EXPECT_GT(ShownDarkPixels(list.m_hWnd), 0);
     dialog.CloseModeless();
+}
+
+// Return typed into a multi-line edit that wants it is a line break: the
+// keyboard hook leaves it to the edit, so the modal dialog neither ends
+// nor hears of it, and OK then stores the text with the break.
+TEST(TextEditWineTest, ReturnInAMultiLineEditBreaksTheLineAndTheDialogStays)
+{
+    cApp app;
+    cTestDialog dialog(&app);
+    dialog.m_bWithText = true;
+    dialog.m_TextInit.LineLimit = 40;
+    dialog.m_TextInit.LineCountLimit = 5;
+    std::atomic<bool> bStayed{false};
+    cWindowWatcher watcher("テストダイアログ", [&bStayed](HWND hDlg) {
+        HWND hEdit = GetDlgItem(hDlg, kTestEditId);
+        SetForegroundWindow(hDlg);
+        SendMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hEdit), TRUE);
+        for (BYTE key : {BYTE{'A'}, BYTE{VK_RETURN}, BYTE{'B'}}) {
+            keybd_event(key, 0, 0, 0);
+            keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+        }
+        WaitUntil([&] { return !IsWindow(hDlg) || TextOf(hEdit) == "a\r\nb"; }, 5000);
+        PumpFor(100);  // time for a copy of the key to end the dialog
+        bStayed = IsWindow(hDlg) != FALSE;
+        ClickButton(hDlg, kIdOkButton);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal(0));
+    ASSERT_TRUE(watcher.Join());
+    EXPECT_TRUE(bStayed) << "Return ended the dialog";
+    EXPECT_EQ("a\r\nb", dialog.m_Text);
+    EXPECT_EQ(dialog.m_Keys.end(), std::find(dialog.m_Keys.begin(), dialog.m_Keys.end(), WPARAM{VK_RETURN}));
 }
 
 // A wait window that disabled the others while it was up: when it goes, the
