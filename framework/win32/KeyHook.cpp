@@ -11,8 +11,8 @@ HHOOK g_hHook = nullptr;
 bool g_bControlHeld = false;
 
 // Whether the dialog's focused control takes the key as its own, as the
-// dialog manager asks it (a multi-line edit that wants Return answers that
-// it wants every key).
+// dialog manager asks it (a multi-line edit answers that it wants every
+// key, a drop-down list open on the screen that it wants this one).
 bool FocusTakesKey(HWND hDlg, WPARAM key, LPARAM keyData, bool bUp)
 {
     HWND hFocus = GetFocus();
@@ -74,7 +74,7 @@ LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam)
             GUITHREADINFO gui = {};
             gui.cbSize = sizeof gui;
             key.bMenuOpen = GetGUIThreadInfo(GetCurrentThreadId(), &gui) && (gui.flags & GUI_INMENUMODE) != 0;
-            key.bFocusTakesReturn = wParam == VK_RETURN && FocusTakesKey(hActive, wParam, lParam, key.bUp);
+            key.bFocusTakesKey = IsControlsOwnKey(key.Key) && FocusTakesKey(hActive, wParam, lParam, key.bUp);
             HIMC hImc = ImmGetContext(hActive);
             key.bHasImeContext = hImc != nullptr;
             if (hImc) {

@@ -1,8 +1,8 @@
 #pragma once
 // The thread keyboard hook that copies the keys reaching the active dialog
 // to the dialog window itself (navigation keys as kHookKeyMessage), while
-// leaving Enter to an open input-method composition and to a focused control
-// that takes it as its own.
+// leaving Enter to an open input-method composition, and Enter and Escape to
+// a focused control that takes them as its own.
 
 #include <windows.h>
 

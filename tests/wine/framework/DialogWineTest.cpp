@@ -608,8 +608,8 @@ TEST(TextEditWineTest, ReturnInAMultiLineEditBreaksTheLineAndTheDialogStays)
             keybd_event(key, 0, 0, 0);
             keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
         }
+        // A copy of Return that ends the dialog is handled before B.
         WaitUntil([&] { return !IsWindow(hDlg) || TextOf(hEdit) == "a\r\nb"; }, 5000);
-        PumpFor(100);  // time for a copy of the key to end the dialog
         bStayed = IsWindow(hDlg) != FALSE;
         ClickButton(hDlg, kIdOkButton);
     });

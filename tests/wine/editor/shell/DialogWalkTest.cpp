@@ -271,4 +271,50 @@ TEST_F(MessageTextWalk, ReturnBreaksTheLineAndTheBreakIsStored)
     EXPECT_TRUE(WaitUntil(savedWithBreak)) << "the stored message: " << stored;
 }
 
+// Return and Escape in the drop-down list of 表示位置, open on the screen,
+// choose a line and close the list alone: the dialog stays with the text
+// typed into it. Escape with the list closed cancels the dialog, as ever.
+// Whether a key ended the dialog shows once a key pressed after it has
+// been handled (a dialog's copy of a key is handled before any later key).
+TEST_F(MessageTextWalk, AnOpenDropDownListTakesReturnAndEscapeAlone)
+{
+    HWND hSheet = nullptr;
+    HWND hPage = OpenFlowPage(hSheet);
+    ASSERT_TRUE(hPage);
+    HWND hList = GetDlgItem(hPage, kIdFlowCommandList);
+    const LRESULT lines = AskWindow(hList, LB_GETCOUNT);
+    HWND hDlg = NewCommandDialog(hPage, "メッセージ");
+    ASSERT_TRUE(hDlg);
+    WaitSettled(hDlg);
+    ClickMiddleThroughX(GetDlgItem(hDlg, kIdMessageText));
+    PressRealKeyTo(hDlg, "a b c");
+    HWND hPlace = GetDlgItem(hDlg, kIdPlace);
+    const auto dropped = [&] { return AskWindow(hPlace, CB_GETDROPPEDSTATE) != 0; };
+    const auto line = [&] { return static_cast<int>(AskWindow(hPlace, CB_GETCURSEL)); };
+    // The next line chosen with the list closed: true while the dialog
+    // stayed.
+    const auto stayedForNextLine = [&](int next) {
+        PressRealKeyTo(hDlg, "Down");
+        return WaitUntil([&] { return !IsWindow(hDlg) || line() == next; }, 5000) && IsWindow(hDlg);
+    };
+
+    ClickMiddleThroughX(hPlace);
+    ASSERT_TRUE(WaitUntil(dropped, 5000)) << "the list did not open";
+    PressRealKeyTo(hDlg, "Down Return");
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hDlg) || (!dropped() && line() == 1); }, 5000));
+    ASSERT_TRUE(stayedForNextLine(2)) << "Return in the open list ended the dialog";
+    PressRealKeyTo(hDlg, "F4");
+    ASSERT_TRUE(WaitUntil(dropped, 5000)) << "the list did not open again";
+    PressRealKeyTo(hDlg, "Escape");
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hDlg) || !dropped(); }, 5000));
+    ASSERT_TRUE(stayedForNextLine(3)) << "Escape in the open list cancelled the dialog";
+    EXPECT_EQ("abc", ControlText(hDlg, kIdMessageText));
+    SaveScreenshot("message_list_closed_by_escape");
+
+    PressRealKeyTo(hDlg, "Escape");
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(hDlg); }, 5000)) << "Escape on the closed list kept the dialog";
+    EXPECT_TRUE(WaitUntil([&] { return AskWindow(hList, LB_GETCOUNT) == lines; }, 5000))
+        << "the cancelled command was kept";
+}
+
 }  // namespace
