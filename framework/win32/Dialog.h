@@ -94,9 +94,11 @@ public:
     std::vector<cCtrl*> m_Ctrls;
 
 private:
+    bool m_bListsHeld = false;  // the record lists' drawing stopped for a command
     bool IsAcceleratorTarget(HWND hActive) const;
     void Init(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp);
     void HideOthers();
+    void HoldListDrawing(bool bHold);
     void CreatePageBars();
     void PlacePageBars();
     void OnPageKey(WPARAM key, LPARAM lParam);
