@@ -226,7 +226,8 @@ int cListCtrlBase::OnMenuCommand(WPARAM wParam)
 
 int cListCtrlBase::SelectAtPoint(POINT screenPoint)
 {
-    if (!HitTest(screenPoint)) {
+    // A disabled list takes no click, the right one included.
+    if (!HitTest(screenPoint) || !IsWindowEnabled(m_hWnd)) {
         return 0;
     }
     POINT client = screenPoint;

@@ -200,6 +200,20 @@ TEST_F(ListKeysTest, ARightClickTakesTheFocusFirstThenTellsOfTheNewLine)
     EXPECT_EQ(hList, GetFocus());
 }
 
+// A disabled list (a page's fields held on the end line) takes no click,
+// the right one included: nothing is selected and no menu offered.
+TEST_F(ListKeysTest, ADisabledListTakesNoRightClick)
+{
+    Open(true);
+    HWND hList = m_pDialog->Item(kTableListId);
+    const int height = static_cast<int>(SendMessageW(hList, LB_GETITEMHEIGHT, 0, 0));
+    POINT point = {20, 2 * height + height / 2};
+    ClientToScreen(hList, &point);
+    EnableWindow(hList, FALSE);
+    EXPECT_EQ(0, m_pDialog->Table().SelectAtPoint(point));
+    EXPECT_EQ(0, m_pDialog->Table().Model().m_Cur);
+}
+
 TEST_F(ListKeysTest, ARightClickBelowTheLastLineOpensNoMenu)
 {
     Open(true);

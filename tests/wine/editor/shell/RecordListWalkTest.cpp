@@ -4,6 +4,7 @@
 // before anything is stored, so an edit after the menu was taken away
 // lands on that record alone; the highlight follows the clicked line;
 // 新規挿入 on a flow inserts before it and keeps the flow that was there.
+// The end line of a database list shows empty fields that take no typing.
 // The suites move the mouse and press keys, so they run alone.
 
 #include <windows.h>
@@ -27,6 +28,7 @@
 #include "editor/world/WorldIds.h"
 #include "framework/DialogIds.h"
 #include "framework/win32/WideText.h"
+#include "support/TestFiles.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "support/win32/XDesktop.h"
@@ -529,6 +531,43 @@ TEST_F(RightClickPlaceWalk, TheEventPlacedIsTheRightClickedTemplate)
     if (pPlaced) {
         EXPECT_EQ(kSecondName, pPlaced->m_strName);
     }
+}
+
+class EndLineWalk : public cRecordWalk {};
+
+// 効果音's end line, clicked and right-clicked: empty fields that take no
+// typing, the first row's back once it is clicked; OK writes nothing.
+TEST_F(EndLineWalk, TheDatabaseEndLineTakesNoTyping)
+{
+    const std::string table = m_Dir.File(DatabaseDataPath(eDbTable::Sound));
+    const std::vector<uint8_t> before = ReadFileBytes(table);
+    HWND hPage = DatabasePage(kPageSound);
+    ASSERT_TRUE(hPage);
+    HWND hList = GetDlgItem(hPage, kIdSoundList);
+    HWND hName = GetDlgItem(hPage, kIdDbName);
+    const int end = LineCount(hList) - 1;
+    const std::string first = ControlText(hPage, kIdDbName);
+    ASSERT_NE("", first);
+    const auto emptyAndHeld = [&] { return ControlText(hPage, kIdDbName).empty() && !IsWindowEnabled(hName); };
+
+    ASSERT_TRUE(ClickListLine(hPage, kIdSoundList, end));
+    EXPECT_TRUE(WaitUntil(emptyAndHeld, 5000)) << "the name shows " << Readable(ControlText(hPage, kIdDbName));
+    ClickMiddleThroughX(hName);
+    for (const char* key : {"E", "N", "D", "X"}) {
+        PressRealKeyTo(hPage, key);
+    }
+    PumpFor(500);
+    SaveScreenshot("database_end_line");
+    EXPECT_TRUE(emptyAndHeld());
+
+    ASSERT_TRUE(ClickListLine(hPage, kIdSoundList, 0));
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(hPage, kIdDbName) == first && IsWindowEnabled(hName); }, 5000));
+    ASSERT_TRUE(MenuAt(hPage, LinePoint(hList, end), kQuickHold)) << "no menu";
+    ASSERT_TRUE(Choose(kMenuKeysDismiss));
+    EXPECT_TRUE(WaitUntil(emptyAndHeld, 5000)) << "after a right click";
+
+    ASSERT_TRUE(Ok(GetParent(hPage), IDOK));
+    EXPECT_EQ(before, ReadFileBytes(table));
 }
 
 }  // namespace
