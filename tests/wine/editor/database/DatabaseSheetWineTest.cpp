@@ -271,38 +271,13 @@ TEST_F(DatabaseSheetTest, OkWithoutAnEditWritesNoByte)
     EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(before, FolderFiles("data")));
 }
 
-struct sFieldFind {
-    HWND hList;
-    std::vector<int> Kept;
-    std::vector<int> Ids;
-};
-
-BOOL CALLBACK AddEnabledField(HWND hChild, LPARAM lParam)
-{
-    auto* pFind = reinterpret_cast<sFieldFind*>(lParam);
-    wchar_t name[32] = {};
-    GetClassNameW(hChild, name, 32);
-    const std::wstring kind = name;
-    const int id = GetDlgCtrlID(hChild);
-    const bool bField = kind == L"Edit" || kind == L"ComboBox" || kind == L"ListBox" ||
-                        kind == L"msctls_updown32" ||
-                        (kind == L"Button" && (GetWindowLongW(hChild, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX);
-    const bool bKept = std::find(pFind->Kept.begin(), pFind->Kept.end(), id) != pFind->Kept.end();
-    if (bField && hChild != pFind->hList && !bKept && IsWindowVisible(hChild) && IsWindowEnabled(hChild)) {
-        pFind->Ids.push_back(id);
-    }
-    return TRUE;
-}
-
-// The window's controls that take input, the record list and the buttons
+// The window's controls that take input, its record list and the buttons
 // kept (those that act on the list or the window) left out; a table page
 // keeps 新規, クリア and データ数.
-std::vector<int> EnabledFields(HWND hWnd, int listId,
-                               const std::vector<int>& kept = {kIdDbNew, kIdDbClear, kIdDbCount})
+std::vector<int> EnabledFields(HWND hWnd, int listId, std::vector<int> kept = {kIdDbNew, kIdDbClear, kIdDbCount})
 {
-    sFieldFind find{GetDlgItem(hWnd, listId), kept, {}};
-    EnumChildWindows(hWnd, &AddEnabledField, reinterpret_cast<LPARAM>(&find));
-    return find.Ids;
+    kept.push_back(listId);
+    return EnabledInputs(hWnd, kept);
 }
 
 // No record stands behind the end line: on every page it shows empty fields
