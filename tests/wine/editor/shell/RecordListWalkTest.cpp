@@ -206,7 +206,7 @@ enum class eEditWindow {
     Database,      // a page of データベース: OK
     Pattern,       // アニメパターン of the walking set's second animation: OK, then the database's OK
     Event,         // イベント of the house on the world map: OK, then the map's 上書き保存
-    Flows,         // キャラデータ's flows of the common palette's character: OK, then Ctrl+S
+    Flows,         // キャラデータ's flows of the common palette's character: OK, then the palette saved
     DefaultFlows,  // the default character's flows: OK, then プロジェクトオプション's OK
 };
 
