@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,41 @@ std::vector<std::string> StaticTexts(HWND hWnd)
     std::vector<std::string> texts;
     EnumChildWindows(hWnd, &CollectStatic, reinterpret_cast<LPARAM>(&texts));
     return texts;
+}
+
+namespace {
+
+struct sInputFind {
+    HWND hWindow;
+    std::vector<int> LeftOut;
+    std::vector<int> Ids;
+};
+
+BOOL CALLBACK AddEnabledInput(HWND hChild, LPARAM lParam)
+{
+    auto* pFind = reinterpret_cast<sInputFind*>(lParam);
+    wchar_t name[32] = {};
+    GetClassNameW(hChild, name, 32);
+    const std::wstring kind = name;
+    const int id = GetDlgCtrlID(hChild);
+    const bool bInput = kind == L"Edit" || kind == L"ComboBox" || kind == L"ListBox" || kind == L"msctls_updown32" ||
+                        (kind == L"Button" && (GetWindowLongW(hChild, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX);
+    const bool bLeftOut = std::find(pFind->LeftOut.begin(), pFind->LeftOut.end(), id) != pFind->LeftOut.end();
+    // The window's own controls, not the parts of one (a combo box's edit).
+    if (bInput && !bLeftOut && GetAncestor(hChild, GA_PARENT) == pFind->hWindow && IsWindowVisible(hChild) &&
+        IsWindowEnabled(hChild)) {
+        pFind->Ids.push_back(id);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<int> EnabledInputs(HWND hWnd, const std::vector<int>& leftOut)
+{
+    sInputFind find{hWnd, leftOut, {}};
+    EnumChildWindows(hWnd, &AddEnabledInput, reinterpret_cast<LPARAM>(&find));
+    return find.Ids;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)

@@ -271,6 +271,81 @@ TEST_F(DatabaseSheetTest, OkWithoutAnEditWritesNoByte)
     EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(before, FolderFiles("data")));
 }
 
+// The window's controls that take input, its record list and the buttons
+// kept (those that act on the list or the window) left out; a table page
+// keeps 新規, クリア and データ数.
+std::vector<int> EnabledFields(HWND hWnd, int listId, std::vector<int> kept = {kIdDbNew, kIdDbClear, kIdDbCount})
+{
+    kept.push_back(listId);
+    return EnabledInputs(hWnd, kept);
+}
+
+// No record stands behind the end line: on every page it shows empty fields
+// that take no input, also once the page is shown again; the first row
+// clicked after it has its fields back as they were, and OK writes nothing.
+TEST_F(DatabaseSheetTest, TheEndLineShowsEmptyFieldsThatTakeNoInput)
+{
+    const auto before = FolderFiles("data");
+    Open();
+    for (int32_t i = 0; i < kDbPageCount; ++i) {
+        const sDbPageSpec& spec = DbPageSpec(static_cast<eDbPage>(i));
+        SCOPED_TRACE(spec.Caption);
+        HWND hPage = Show(spec.Page);
+        ASSERT_TRUE(hPage);
+        const std::string name = ItemText(hPage, kIdDbName);
+        const std::vector<int> fields = EnabledFields(hPage, spec.ListId);
+        ASSERT_FALSE(fields.empty());
+
+        SelectLine(hPage, spec.ListId, LineCount(hPage, spec.ListId) - 1);
+        Loop();
+        EXPECT_EQ("", ItemText(hPage, kIdDbName));
+        EXPECT_EQ(std::vector<int>{}, EnabledFields(hPage, spec.ListId));
+        Show(static_cast<eDbPage>((i + 1) % kDbPageCount));
+        Show(spec.Page);
+        EXPECT_EQ("", ItemText(hPage, kIdDbName)) << "shown again";
+        EXPECT_EQ(std::vector<int>{}, EnabledFields(hPage, spec.ListId)) << "shown again";
+
+        SelectLine(hPage, spec.ListId, 0);
+        Loop();
+        EXPECT_EQ(name, ItemText(hPage, kIdDbName));
+        EXPECT_EQ(fields, EnabledFields(hPage, spec.ListId));
+    }
+    Press(PSBTN_OK);
+    EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(before, FolderFiles("data")));
+}
+
+// The pattern dialog's end line likewise: no frame behind it, a blank
+// frame's fields that take no input; the first frame clicked has its
+// fields back.
+TEST_F(DatabaseSheetTest, ThePatternDialogsEndLineShowsEmptyFieldsThatTakeNoInput)
+{
+    Open();
+    HWND hAnime = Show(kPageAnime);
+    SelectLine(hAnime, kIdAnimeList, 1);  // ジャンプ, whose frame shows another cell than a blank one
+    Loop();
+    const std::vector<int> kept = {kIdPatternInsert, kIdPatternDelete, kIdOkButton, kIdCancelButton};
+    std::vector<int> onFrame, onEnd, back;
+    std::string frameCell, endCell;
+    cWindowWatcher dialog("アニメパターン", [&](HWND hDlg) {
+        onFrame = EnabledFields(hDlg, kIdPatternFrames, kept);
+        frameCell = ItemText(hDlg, kIdPatternCell);
+        SelectLine(hDlg, kIdPatternFrames, LineCount(hDlg, kIdPatternFrames) - 1);
+        onEnd = EnabledFields(hDlg, kIdPatternFrames, kept);
+        endCell = ItemText(hDlg, kIdPatternCell);
+        SaveScreenshot("database_pattern_end_line");
+        SelectLine(hDlg, kIdPatternFrames, 0);
+        back = EnabledFields(hDlg, kIdPatternFrames, kept);
+        ClickButton(hDlg, kIdCancelButton);
+    });
+    Click(hAnime, kIdAnimeEditPattern);
+    ASSERT_TRUE(dialog.Join());
+    EXPECT_FALSE(onFrame.empty());
+    EXPECT_EQ(std::vector<int>{}, onEnd);
+    EXPECT_NE("0", frameCell);
+    EXPECT_EQ("0", endCell);
+    EXPECT_EQ(onFrame, back);
+}
+
 // The child dialogs of every row, each opened on every line of its list
 // and closed with OK with no edit (the pattern dialog with each of its
 // frames shown), then the window's OK: the project's files keep every byte.

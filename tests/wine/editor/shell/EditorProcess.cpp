@@ -15,6 +15,7 @@
 #include "support/TestFiles.h"
 #include "support/win32/UiHelpers.h"
 #include "support/win32/ChildProcess.h"
+#include "support/win32/ScreenCapture.h"
 
 namespace {
 
@@ -647,6 +648,23 @@ std::string ListLine(HWND hDlg, uint16_t id, int line)
     AskWindow(hList, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<size_t>(length));
     return WideToCp932(text);
+}
+
+bool LineShownSelected(HWND hDlg, uint16_t id, int line)
+{
+    HWND hList = GetDlgItem(hDlg, id);
+    const int top = static_cast<int>(AskWindow(hList, LB_GETTOPINDEX));
+    const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
+    RECT rc = {};
+    GetClientRect(hList, &rc);
+    const sScreenShot shot = CaptureClient(hList, rc.right, rc.bottom);
+    const int32_t y = (line - top) * height + height / 2;
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    int32_t selected = 0;
+    for (int32_t x = 0; x < rc.right; ++x) {
+        selected += shot.At(x, y) == highlight ? 1 : 0;
+    }
+    return selected > rc.right / 2;
 }
 
 std::string ControlText(HWND hDlg, uint16_t id)

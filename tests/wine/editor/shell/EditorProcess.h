@@ -157,6 +157,9 @@ HWND TurnToPage(HWND hSheet, int index);
 bool KeysTo(HWND hWindow, std::initializer_list<BYTE> keys);
 // A line of a dialog's list box.
 std::string ListLine(HWND hDlg, uint16_t id, int line);
+// Whether a line of a dialog's list box is drawn selected: the middle of
+// its row on the screen shows the selection colour.
+bool LineShownSelected(HWND hDlg, uint16_t id, int line);
 // The text of a dialog's control.
 std::string ControlText(HWND hDlg, uint16_t id);
 // A button's click posted to its dialog.
