@@ -514,4 +514,31 @@ TEST_F(DatabaseSheetTest, SoundPreviewOfAnOggFileFails)
     ReleaseMci(m_Editor.Sounds());
 }
 
+// 再生 on the BGM page with a file named .mid that holds no MIDI: the box
+// names the file and the reader's reason, not the device's.
+TEST_F(DatabaseSheetTest, MusicPreviewOfAFileThatIsNoMidiSaysWhy)
+{
+    ASSERT_TRUE(WriteFileBytes("bgm\\noise.mid", {0x52, 0x13, 0xc7, 0x00, 0xfe, 0x41, 0x9a, 0x07, 0x66, 0xd1}));
+    cMusicBank& music = m_Editor.Parts().Music;
+    std::vector<std::string> oggNames = {"bgm\\Free.ogg"};
+    std::vector<std::string> midiNames = {"bgm\\Free.mid"};
+    ASSERT_EQ(1, music.Init(1, &oggNames, &midiNames, 1));  // as the editor starts it
+    Open();
+    HWND hPage = Show(kPageBgm);
+    Type(hPage, kIdDbPath, "bgm\\noise.mid");
+    Loop();
+    std::string text;
+    cWindowWatcher box("エラー", [&](HWND hBox) {
+        SaveScreenshot("music_preview_noise");
+        const std::vector<std::string> texts = StaticTexts(hBox);
+        text = texts.empty() ? std::string() : texts.back();
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    });
+    Click(hPage, kIdDbPlay);
+    EXPECT_TRUE(box.Join());
+    EXPECT_EQ("読み込み失敗！\nbgm\\noise.mid\n標準MIDIでない(4)", text);
+    Press(PSBTN_CANCEL);
+    music.Release();
+}
+
 }  // namespace
