@@ -71,8 +71,11 @@ HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::stri
         if (windowPid != pid || (windowClass && name != windowClass)) {
             return false;
         }
+        // The caption as the system keeps it: asking the window (WM_GETTEXT)
+        // would wait for its thread, which may be the one waiting for this
+        // look (a watcher's Join when no window came).
         wchar_t caption[512] = {};
-        GetWindowTextW(hWnd, caption, 512);
+        InternalGetWindowText(hWnd, caption, 512);
         return bWholeText ? wanted == caption : std::wstring(caption).find(wanted) != std::wstring::npos;
     };
     // Looks at least once: a timeout of 0 asks whether the window is there now.

@@ -247,7 +247,8 @@ TEST_F(FieldsDialogTest, TheChosenSoundIsPreviewedAndAFileThatWillNotPlayIsRepor
     Click(kPreviewButtonId);
     EXPECT_EQ(1, m_pDialog->m_Previews);
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
-    EXPECT_EQ("読み込み失敗！", m_Platform.m_Boxes[0].Text);
+    EXPECT_EQ("読み込み失敗！\n" + m_Dir.File("missing.wav") + "\nファイルがないか、読めません",
+              m_Platform.m_Boxes[0].Text);
     ReleaseMci(device);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "framework/win32/WideText.h"
 #include "game/data/GameProject.h"
 #include "support/TestFiles.h"
+#include "support/WaveBuilder.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/ListInstanceCheck.h"
 #include "support/win32/XDesktop.h"
@@ -587,6 +589,85 @@ TEST_F(DatabaseSheetTest, SoundPreviewOfAnOggFileFails)
     EXPECT_TRUE(box.Join());
     EXPECT_NE(std::string::npos, text.find("読み込み失敗！"));
     ReleaseMci(m_Editor.Sounds());
+}
+
+// 再生 on the sound page, with the files a maker brings: one the system's
+// players refuse is told with its name and the game's reason; one they
+// play but the game's own reader refuses is played and told as a sound the
+// game will not play; a whole PCM file plays without a word.
+TEST_F(DatabaseSheetTest, SoundPreviewNamesTheFileAndWhyTheGameRefusesIt)
+{
+    sWaveSpec pcm;
+    pcm.Samples = ToneSamples(2205);
+    const std::string kNotPlayed = "読み込み失敗！\n";
+    const std::string kGameRefuses = "この効果音はゲームでは再生できません！\n";
+    struct sCase {
+        const char* Path;
+        std::vector<uint8_t> Bytes;
+        std::string Box;     // empty: none
+        bool bThere = true;  // false: no file of that name
+    };
+    const sCase cases[] = {
+        {"wave\\ogg.wav", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+         kNotPlayed + "wave\\ogg.wav\nWAVEファイルではありません"},
+        {"wave\\empty.wav", {}, kNotPlayed + "wave\\empty.wav\nファイルが空です"},
+        {"wave\\none.wav", {}, kNotPlayed + "wave\\none.wav\nファイルがないか、読めません", false},
+        {"wave\\cut.wav", CutShortWave(), kGameRefuses + "wave\\cut.wav\nファイルが途中で切れています"},
+        {"wave\\mulaw.wav", MuLawWave(4000), kGameRefuses + "wave\\mulaw.wav\nPCM形式ではありません（形式番号 7）"},
+        {"wave\\pcm.wav", MakeWave(pcm), ""},
+    };
+    for (const sCase& c : cases) {
+        if (c.bThere) {
+            ASSERT_TRUE(WriteFileBytes(c.Path, c.Bytes)) << c.Path;
+        }
+    }
+    InitMci(m_Editor.Sounds());
+    m_Editor.Sounds().Entries.resize(1);  // the editor's one preview slot
+    Open();
+    HWND hPage = Show(kPageSound);
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.Path);
+        Type(hPage, kIdDbPath, c.Path);
+        Loop();
+        std::string text;
+        cWindowWatcher box("エラー", [&](HWND hBox) {
+            SaveScreenshot(std::string("sound_preview_") + (std::strrchr(c.Path, '\\') + 1));
+            const std::vector<std::string> texts = StaticTexts(hBox);
+            text = texts.empty() ? std::string() : texts.back();
+            PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        });
+        Click(hPage, kIdDbPlay);
+        EXPECT_EQ(!c.Box.empty(), box.Join());
+        EXPECT_EQ(c.Box, text);
+    }
+    ReleaseMci(m_Editor.Sounds());
+}
+
+// 再生 on the BGM page with a file named .mid that holds no MIDI: the box
+// names the file and the reader's reason, not the device's.
+TEST_F(DatabaseSheetTest, MusicPreviewOfAFileThatIsNoMidiSaysWhy)
+{
+    ASSERT_TRUE(WriteFileBytes("bgm\\noise.mid", {0x52, 0x13, 0xc7, 0x00, 0xfe, 0x41, 0x9a, 0x07, 0x66, 0xd1}));
+    cMusicBank& music = m_Editor.Parts().Music;
+    std::vector<std::string> oggNames = {"bgm\\Free.ogg"};
+    std::vector<std::string> midiNames = {"bgm\\Free.mid"};
+    ASSERT_EQ(1, music.Init(1, &oggNames, &midiNames, 1));  // as the editor starts it
+    Open();
+    HWND hPage = Show(kPageBgm);
+    Type(hPage, kIdDbPath, "bgm\\noise.mid");
+    Loop();
+    std::string text;
+    cWindowWatcher box("エラー", [&](HWND hBox) {
+        SaveScreenshot("music_preview_noise");
+        const std::vector<std::string> texts = StaticTexts(hBox);
+        text = texts.empty() ? std::string() : texts.back();
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    });
+    Click(hPage, kIdDbPlay);
+    EXPECT_TRUE(box.Join());
+    EXPECT_EQ("読み込み失敗！\nbgm\\noise.mid\n標準MIDIでない(4)", text);
+    Press(PSBTN_CANCEL);
+    music.Release();
 }
 
 }  // namespace
