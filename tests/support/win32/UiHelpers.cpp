@@ -142,6 +142,27 @@ LRESULT SendWithTimeout(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT 
     return static_cast<LRESULT>(result);
 }
 
+bool FindCloseBox(HWND hWnd, POINT& at)
+{
+    RECT frame;
+    GetWindowRect(hWnd, &frame);
+    POINT origin = {0, 0};
+    ClientToScreen(hWnd, &origin);
+    const auto closeBoxAt = [hWnd](int x, int y) {
+        return SendWithTimeout(hWnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE;
+    };
+    for (int y = frame.top + 1; y < origin.y; ++y) {
+        for (int x = frame.right - 2; x > frame.right - 80; --x) {
+            if (closeBoxAt(x, y)) {
+                // A little inside the box's corner, where the hit test found it.
+                at = closeBoxAt(x - 4, y + 4) ? POINT{x - 4, y + 4} : POINT{x, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> StaticTexts(HWND hWnd)
 {
     std::vector<std::string> texts;

@@ -32,6 +32,10 @@ std::string TextOf(HWND hWnd);
 // Sends a message to a window of another process, which has timeoutMs to
 // answer (a hung program cannot hold the test); 0 when it did not.
 LRESULT SendWithTimeout(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT timeoutMs = 10000);
+// A point a little inside the close box of the window's title bar, found
+// by asking the window's hit test along its caption; false when none
+// answers there.
+bool FindCloseBox(HWND hWnd, POINT& at);
 // The texts of the window's static children, in z-order.
 std::vector<std::string> StaticTexts(HWND hWnd);
 // The ids of the window's own visible controls that take input now

@@ -124,28 +124,6 @@ void HeldClickThroughX(POINT at)
     RunAndWait(line);
 }
 
-// The close box of the game's title bar, as the window answers a hit test
-// along its caption; false when none answers.
-bool FindCloseBox(HWND hWnd, POINT& at)
-{
-    RECT frame;
-    GetWindowRect(hWnd, &frame);
-    POINT origin = {0, 0};
-    ClientToScreen(hWnd, &origin);
-    const auto closeBoxAt = [hWnd](int x, int y) {
-        return SendWithTimeout(hWnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE;
-    };
-    for (int y = frame.top + 1; y < origin.y; ++y) {
-        for (int x = frame.right - 2; x > frame.right - 80; --x) {
-            if (closeBoxAt(x, y)) {
-                at = closeBoxAt(x - 4, y + 4) ? POINT{x - 4, y + 4} : POINT{x, y};
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // The pause menu opened by Space, its cursor moved up to "しゅうりょう",
 // which Z chooses.
 bool EndByPauseMenu(HWND hGame)
