@@ -251,14 +251,10 @@ TEST_F(MessageTextWalk, ReturnBreaksTheLineAndTheBreakIsStored)
 
     std::string stored = "no stage read";
     const auto savedWithBreak = [&] {
-        cStage saved;
-        if (saved.Load(StagePath()) != eLoadResult::Loaded) {
+        cEdChara chara;
+        if (!CharaInViewOfFile(StagePath(), m_Column, m_Row, chara)) {
             return false;
         }
-        int32_t left = 0, top = 0;
-        PickCells(saved, left, top);
-        const cEdChara& chara =
-            saved.m_CharaLayer[static_cast<size_t>(saved.CellIndex(left + m_Column, top + m_Row))];
         stored = "no message";
         for (size_t i = 0; !chara.m_FlowList.empty() && i < chara.m_FlowList[0].m_CmdList.size(); ++i) {
             const cEdCommand& cmd = chara.m_FlowList[0].m_CmdList[i];

@@ -413,6 +413,18 @@ bool ComputerCharacterInView(const std::string& stagePath, int32_t& column, int3
     return false;
 }
 
+bool CharaInViewOfFile(const std::string& stagePath, int32_t column, int32_t row, cEdChara& chara)
+{
+    cStage saved;
+    if (saved.Load(stagePath) != eLoadResult::Loaded) {
+        return false;
+    }
+    int32_t left = 0, top = 0;
+    PickCells(saved, left, top);
+    chara = saved.m_CharaLayer[static_cast<size_t>(saved.CellIndex(left + column, top + row))];
+    return true;
+}
+
 sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
 {
     int32_t px = 0, py = 0;

@@ -44,6 +44,10 @@ bool ComputerCharacterInView(const cStage& stage, int32_t& column, int32_t& row)
 // is copied to an empty cell of the first screen and the file saved. False
 // when the stage has none.
 bool ComputerCharacterInView(const std::string& stagePath, int32_t& column, int32_t& row);
+// The character at a cell of the first screen (a cell of the view, as
+// ComputerCharacterInView gives it) of the stage file as saved; false when
+// the file does not load.
+bool CharaInViewOfFile(const std::string& stagePath, int32_t column, int32_t row, cEdChara& chara);
 // Cells of the first screen of the stage as the editor opens it (10
 // columns left of and 7 rows above the player), whose first column and row
 // go into left and top.

@@ -102,14 +102,10 @@ TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandA
     ASSERT_TRUE(m_Editor.Keys({VK_CONTROL, 'S'})) << "the stage editor in front for Ctrl+S";
     std::string secondFlow = "no stage read";
     const auto savedWithWait = [&] {
-        cStage saved;
-        if (saved.Load(StagePath()) != eLoadResult::Loaded) {
+        cEdChara chara;
+        if (!CharaInViewOfFile(StagePath(), m_Column, m_Row, chara)) {
             return false;
         }
-        int32_t left = 0, top = 0;
-        PickCells(saved, left, top);
-        const cEdChara& chara =
-            saved.m_CharaLayer[static_cast<size_t>(saved.CellIndex(left + m_Column, top + m_Row))];
         secondFlow = chara.m_FlowList.size() < 2 ? "no second flow" : "kinds";
         for (size_t i = 0; chara.m_FlowList.size() >= 2 && i < chara.m_FlowList[1].m_CmdList.size(); ++i) {
             secondFlow += " " + std::to_string(chara.m_FlowList[1].m_CmdList[i].m_Kind);
