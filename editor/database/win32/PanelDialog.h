@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "controls/win32/CtrlEntry.h"
 #include "editor/database/Panel.h"
@@ -86,12 +84,6 @@ public:
     void StoreNonListControls();
     // Hides the dialog base's own picture, as the pages do.
     void HideBasePicture();
-    // No record stands behind a list's end line: while it is current the
-    // record's fields (every control that takes input but the list and the
-    // ones bKeep spares, which act on the list or the window) take none;
-    // each gets its own state back once a record is current again.
-    void HoldFields(bool bHold, const cCtrl& list, bool (*bKeep)(uint16_t id));
-    bool AreFieldsHeld() const { return !m_HeldFields.empty(); }
 
     bool IsChecked(uint16_t id) override { return m_PanelCtrls.IsChecked(id); }
     int32_t ComboValue(uint16_t id) override { return m_PanelCtrls.ComboValue(id); }
@@ -107,9 +99,6 @@ public:
 
     cPanel m_Panel;
     cPanelCtrls m_PanelCtrls;
-
-private:
-    std::vector<std::pair<HWND, bool>> m_HeldFields;  // each field held and whether it was enabled
 };
 
 // Sends PSM_CHANGED for a page to its sheet (適用 becomes enabled).

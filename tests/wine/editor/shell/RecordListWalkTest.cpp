@@ -4,7 +4,8 @@
 // before anything is stored, so an edit after the menu was taken away
 // lands on that record alone; the highlight follows the clicked line;
 // 新規挿入 on a flow inserts before it and keeps the flow that was there.
-// The end line of a database list shows empty fields that take no typing.
+// The end line of a database list shows empty fields that take no typing,
+// that of a character's flow list a blank flow that takes no edit.
 // The suites move the mouse and press keys, so they run alone.
 
 #include <windows.h>
@@ -568,6 +569,83 @@ TEST_F(EndLineWalk, TheDatabaseEndLineTakesNoTyping)
 
     ASSERT_TRUE(Ok(GetParent(hPage), IDOK));
     EXPECT_EQ(before, ReadFileBytes(table));
+}
+
+// The first of January 2001, as a file's time.
+constexpr FILETIME kLongAgo = {0xC89DC000, 0x01C07385};
+
+// The file's last write set well back, so that its next save shows.
+bool SetWrittenLongAgo(const std::string& path)
+{
+    HANDLE hFile = CreateFileW(Cp932ToWide(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool bSet = SetFileTime(hFile, nullptr, nullptr, &kLongAgo) != FALSE;
+    CloseHandle(hFile);
+    return bSet;
+}
+
+bool WrittenLongAgo(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    return GetFileAttributesExW(Cp932ToWide(path).c_str(), GetFileExInfoStandard, &data) &&
+           CompareFileTime(&data.ftLastWriteTime, &kLongAgo) == 0;
+}
+
+// The character's flow list's end line, clicked: a blank flow whose fields
+// take no input but the list's own buttons; a tick, a number typed and a
+// key condition added there as a user tries them change nothing, the first
+// flow clicked has every field back as it was, and the palette saved after
+// OK keeps every byte.
+TEST_F(EndLineWalk, TheFlowEndLineTakesNoEdit)
+{
+    const std::string palette = m_Dir.File(ProjectPaths[kPathCommonPalette]);
+    const std::vector<uint8_t> before = ReadFileBytes(palette);
+    HWND hPage = Open(eWindow::CharaFlowPage);
+    ASSERT_TRUE(hPage);
+    HWND hFlows = GetDlgItem(hPage, kIdFlowList);
+    HWND hCommands = GetDlgItem(hPage, kIdFlowCommandList);
+    // The list's own controls, the character's inheritance and browsing
+    // stay free.
+    const std::vector<int> free = {kIdFlowList,    kIdFlowInsert, kIdFlowDelete,
+                                   kIdFlowInherit, kIdBrowseBack, kIdBrowseNext};
+    const std::vector<int> onFlow = EnabledInputs(hPage, free);
+    ASSERT_FALSE(onFlow.empty());
+    ASSERT_GT(LineCount(hCommands), 1);
+    const auto blankAndHeld = [&] { return LineCount(hCommands) == 1 && EnabledInputs(hPage, free).empty(); };
+
+    ASSERT_TRUE(ClickListLine(hPage, kIdFlowList, LineCount(hFlows) - 1));
+    EXPECT_TRUE(WaitUntil(blankAndHeld, 5000))
+        << LineCount(hCommands) << " command lines, " << EnabledInputs(hPage, free).size() << " fields take input";
+    ClickMiddleThroughX(GetDlgItem(hPage, kIdFlowTestOnly));
+    ClickMiddleThroughX(GetDlgItem(hPage, kIdFlowKeyEase));
+    PressRealKeyTo(hPage, "End");
+    PressRealKeyTo(hPage, "7");
+    HWND hKeyInsert = GetDlgItem(hPage, kIdFlowKeyInsert);
+    const bool bInsertTaken = IsWindowEnabled(hKeyInsert) != FALSE;
+    ClickMiddleThroughX(hKeyInsert);
+    if (bInsertTaken) {
+        HWND hKeyDialog = Box("キー条件");
+        ASSERT_TRUE(hKeyDialog);
+        WaitSettled(hKeyDialog);
+        PressRealKeyTo(hKeyDialog, "Down");
+        ASSERT_TRUE(Ok(hKeyDialog, kIdOkButton));
+    }
+    PumpFor(500);
+    SaveScreenshot("flow_end_line");
+    EXPECT_TRUE(blankAndHeld());
+    EXPECT_EQ(BST_UNCHECKED, AskWindow(GetDlgItem(hPage, kIdFlowTestOnly), BM_GETCHECK));
+
+    ASSERT_TRUE(ClickListLine(hPage, kIdFlowList, 0));
+    EXPECT_TRUE(WaitUntil([&] { return EnabledInputs(hPage, free) == onFlow; }, 5000));
+    SaveScreenshot("flow_end_line_left");
+    ASSERT_TRUE(Ok(GetParent(hPage), IDOK));
+    ASSERT_TRUE(SetWrittenLongAgo(palette));
+    PostMessageW(m_hEditor, WM_COMMAND, kMenuSavePalette, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !WrittenLongAgo(palette); }, 15000)) << "the palette was not saved";
+    EXPECT_EQ(before, ReadFileBytes(palette));
 }
 
 }  // namespace
