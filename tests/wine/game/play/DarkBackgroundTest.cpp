@@ -66,17 +66,9 @@ std::string BackgroundName(const testing::TestParamInfo<sDarkBackground>& info)
     return info.param.Name;
 }
 
-// The frames of one play of the stage on one display: the last one as the
-// play drew it over the frames before, and drawn again over a screen of a
-// colour the stage never shows.
-struct sDarkPlay {
-    std::vector<uint8_t> OverTheFrameBefore;
-    std::vector<uint8_t> OverAForeignColour;
-};
-
 // Plays the first stage with the background in place of its own, the hero
 // walking right across the cells, and draws its last frame again.
-void PlayOverDarkBackground(const sDarkBackground& background, bool bDirect3D, sDarkPlay& play)
+void PlayOverDarkBackground(const sDarkBackground& background, bool bDirect3D, sFrameTwice& play)
 {
     sPlayRig rig;
     OpenRig(rig, "", bDirect3D, nullptr);
@@ -101,15 +93,11 @@ void PlayOverDarkBackground(const sDarkBackground& background, bool bDirect3D, s
             PresentFrame(rig.Display, rig.hWnd);
         }
         const sPlayFrame again = {.bLive = true, .bFrozen = true, .bWarning = false, .bCaption = false};
-        scene.DrawPlay(again);
-        play.OverTheFrameBefore = ReadBackBuffer(rig.Display, scene);
-        DDFillRectColor(DDBackBuffer(rig.Display), 0, 0, 640, 480, kForeignColour);
-        scene.DrawPlay(again);
-        play.OverAForeignColour = ReadBackBuffer(rig.Display, scene);
+        play = DrawFrameTwice(
+            rig.Display, [&] { scene.DrawPlay(again); }, [&] { return ReadBackBuffer(rig.Display, scene); });
     }
     const std::string name = std::string("DarkBackground_") + background.Name + "_" + DisplayName(bDirect3D);
-    SaveScreen(name, play.OverTheFrameBefore);
-    SaveScreen(name + "_OverAForeignColour", play.OverAForeignColour);
+    SaveFrameTwice(name, play);
     CloseRig(rig);
 }
 
@@ -121,7 +109,7 @@ class cDarkBackgroundFrame : public testing::TestWithParam<std::tuple<sDarkBackg
 TEST_P(cDarkBackgroundFrame, HoldsOnlyWhatTheFrameDraws)
 {
     const auto& [background, bDirect3D] = GetParam();
-    sDarkPlay play;
+    sFrameTwice play;
     PlayOverDarkBackground(background, bDirect3D, play);
     if (HasFatalFailure()) {
         return;
@@ -142,7 +130,7 @@ class cDarkBackgroundDisplays : public testing::TestWithParam<sDarkBackground> {
 // The same play gives the same last frame in both displays.
 TEST_P(cDarkBackgroundDisplays, Direct3DShowsWhatDirectDrawShows)
 {
-    sDarkPlay plays[2];
+    sFrameTwice plays[2];
     for (bool bDirect3D : {true, false}) {
         PlayOverDarkBackground(GetParam(), bDirect3D, plays[bDirect3D ? 0 : 1]);
         if (HasFatalFailure()) {

@@ -203,6 +203,24 @@ std::vector<uint8_t> ReadBackBuffer(cDisplay& display)
     return pixels;
 }
 
+sFrameTwice DrawFrameTwice(cDisplay& display, const std::function<void()>& draw,
+                           const std::function<std::vector<uint8_t>()>& read)
+{
+    sFrameTwice frame;
+    draw();
+    frame.OverTheFrameBefore = read();
+    DDFillRectColor(DDBackBuffer(display), 0, 0, 640, 480, kForeignColour);
+    draw();
+    frame.OverAForeignColour = read();
+    return frame;
+}
+
+void SaveFrameTwice(const std::string& name, const sFrameTwice& frame)
+{
+    SaveScreen(name, frame.OverTheFrameBefore);
+    SaveScreen(name + "_OverAForeignColour", frame.OverAForeignColour);
+}
+
 sScreenDifference CompareScreens(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 {
     sScreenDifference d;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,20 @@ sScreenDifference CompareScreens(const std::vector<uint8_t>& a, const std::vecto
 // with before a frame is drawn over it.
 constexpr uint32_t kForeignColour = 0xFF01FE03;
 const char* DisplayName(bool bDirect3D);
+
+// The last frame of a scene on one display: as drawn over the frame
+// before, and drawn again over a back buffer filled with kForeignColour.
+// Where the two differ, the frame left something of an earlier one.
+struct sFrameTwice {
+    std::vector<uint8_t> OverTheFrameBefore;
+    std::vector<uint8_t> OverAForeignColour;
+};
+// The frame drawn both ways: draw draws it onto the back buffer, read
+// reads it back.
+sFrameTwice DrawFrameTwice(cDisplay& display, const std::function<void()>& draw,
+                           const std::function<std::vector<uint8_t>()>& read);
+// Both captures written (SaveScreen) as name and name_OverAForeignColour.
+void SaveFrameTwice(const std::string& name, const sFrameTwice& frame);
 
 // A maker's picture in cells of 80 x 60 pixels: black where the cell's
 // column and row add up to an even number (black is the project's

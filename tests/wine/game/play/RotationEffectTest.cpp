@@ -23,18 +23,10 @@ namespace {
 
 constexpr int32_t kTurnDegrees = 30;
 
-// The frames of one play on one display: the last one as the play drew it
-// over the frames before, and drawn again over a screen of a colour the
-// stage never shows.
-struct sTurnedPlay {
-    std::vector<uint8_t> OverTheFrameBefore;
-    std::vector<uint8_t> OverAForeignColour;
-};
-
 // Plays the first stage with the half-black background while the hero
 // walks right, the screen turned by the effect held at 30 degrees, and
 // draws its last frame again.
-void PlayTurned(bool bDirect3D, sTurnedPlay& play)
+void PlayTurned(bool bDirect3D, sFrameTwice& play)
 {
     cDbScrEffect turn;
     turn.m_nKind = kScrEffRotate;
@@ -66,15 +58,11 @@ void PlayTurned(bool bDirect3D, sTurnedPlay& play)
         ASSERT_EQ(kScrEffRotate, scene.m_Screen.m_ScreenEffect.Type());
         ASSERT_EQ(kTurnDegrees, static_cast<int32_t>(scene.m_Screen.m_ScreenEffect.m_Current));
         const sPlayFrame again = {.bLive = true, .bFrozen = true, .bWarning = false, .bCaption = false};
-        scene.DrawPlay(again);
-        play.OverTheFrameBefore = ReadBackBuffer(rig.Display, scene);
-        DDFillRectColor(DDBackBuffer(rig.Display), 0, 0, 640, 480, kForeignColour);
-        scene.DrawPlay(again);
-        play.OverAForeignColour = ReadBackBuffer(rig.Display, scene);
+        play = DrawFrameTwice(
+            rig.Display, [&] { scene.DrawPlay(again); }, [&] { return ReadBackBuffer(rig.Display, scene); });
     }
     const std::string name = std::string("RotationEffect_") + DisplayName(bDirect3D);
-    SaveScreen(name, play.OverTheFrameBefore);
-    SaveScreen(name + "_OverAForeignColour", play.OverAForeignColour);
+    SaveFrameTwice(name, play);
     CloseRig(rig);
 }
 
@@ -94,7 +82,7 @@ class cRotationEffectFrame : public testing::TestWithParam<bool> {};
 // screen of another colour are the same picture.
 TEST_P(cRotationEffectFrame, HoldsOnlyWhatTheFrameDraws)
 {
-    sTurnedPlay play;
+    sFrameTwice play;
     PlayTurned(GetParam(), play);
     if (HasFatalFailure()) {
         return;
@@ -112,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Displays, cRotationEffectFrame, testing::Values(true, f
 // the turned picture.
 TEST(cRotationEffectDisplays, Direct3DShowsWhatDirectDrawShows)
 {
-    sTurnedPlay plays[2];
+    sFrameTwice plays[2];
     for (bool bDirect3D : {true, false}) {
         PlayTurned(bDirect3D, plays[bDirect3D ? 0 : 1]);
         if (HasFatalFailure()) {

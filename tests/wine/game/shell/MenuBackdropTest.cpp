@@ -131,25 +131,18 @@ private:
     bool m_bOpen = false;
 };
 
-// The last frame of a scene on one display: as drawn over the frame before,
-// and drawn again over a screen of a colour the game never shows.
-struct sBackdropScreens {
-    std::vector<uint8_t> OverTheFrameBefore;
-    std::vector<uint8_t> OverAForeignColour;
-};
-
 // The scene's frame drawn both ways, keys let go; prepare puts back what
 // moves by itself between frames.
-void DrawLastFrameTwice(cBackdropSession& session, cScene& scene, sBackdropScreens& screens,
+void DrawLastFrameTwice(cBackdropSession& session, cScene& scene, sFrameTwice& screens,
                         const std::function<void()>& prepare)
 {
-    prepare();
-    session.Draw(scene);
-    screens.OverTheFrameBefore = ReadBackBuffer(session.Display());
-    DDFillRectColor(DDBackBuffer(session.Display()), 0, 0, 640, 480, kForeignColour);
-    prepare();
-    session.Draw(scene);
-    screens.OverAForeignColour = ReadBackBuffer(session.Display());
+    screens = DrawFrameTwice(
+        session.Display(),
+        [&] {
+            prepare();
+            session.Draw(scene);
+        },
+        [&] { return ReadBackBuffer(session.Display()); });
     session.Present();
 }
 
@@ -158,7 +151,7 @@ constexpr int32_t kSmallTitleHeight = 300;
 
 // The title with a 400 x 300 picture, its cursor moved down three rows,
 // below the picture (to the fourth item, free play).
-void SmallTitleMenu(cBackdropSession& session, sBackdropScreens& screens)
+void SmallTitleMenu(cBackdropSession& session, sFrameTwice& screens)
 {
     ASSERT_NO_FATAL_FAILURE(
         session.Open("bmp\\Title.bmp", CellPicture(kSmallTitleWidth, kSmallTitleHeight, 24)));
@@ -173,7 +166,7 @@ void SmallTitleMenu(cBackdropSession& session, sBackdropScreens& screens)
 }
 
 // The same title, the story slots listed after the menu was shown.
-void SmallTitleSlotList(cBackdropSession& session, sBackdropScreens& screens)
+void SmallTitleSlotList(cBackdropSession& session, sFrameTwice& screens)
 {
     ASSERT_NO_FATAL_FAILURE(
         session.Open("bmp\\Title.bmp", CellPicture(kSmallTitleWidth, kSmallTitleHeight, 24)));
@@ -190,7 +183,7 @@ void SmallTitleSlotList(cBackdropSession& session, sBackdropScreens& screens)
 // A new story game's world map, 640 x 480 background of the maker's own,
 // the hero walked three cells down and seven right: the view has passed
 // the picture's right and bottom edges.
-void WorldMapPastItsPicture(cBackdropSession& session, sBackdropScreens& screens)
+void WorldMapPastItsPicture(cBackdropSession& session, sFrameTwice& screens)
 {
     ASSERT_NO_FATAL_FAILURE(session.Open("bmp\\WorldBack.bmp", CellPicture(640, 480, 24)));
     cGameSession& game = session.Manager().Session();
@@ -212,7 +205,7 @@ void WorldMapPastItsPicture(cBackdropSession& session, sBackdropScreens& screens
 
 struct sBackdropScreen {
     const char* Name;
-    void (*Run)(cBackdropSession&, sBackdropScreens&);
+    void (*Run)(cBackdropSession&, sFrameTwice&);
 };
 
 const sBackdropScreen kBackdropScreens[] = {
@@ -221,15 +214,14 @@ const sBackdropScreen kBackdropScreens[] = {
     {"WorldMapPastItsPicture", WorldMapPastItsPicture},
 };
 
-void RunBackdropScreen(const sBackdropScreen& screen, bool bDirect3D, sBackdropScreens& screens)
+void RunBackdropScreen(const sBackdropScreen& screen, bool bDirect3D, sFrameTwice& screens)
 {
     {
         cBackdropSession session(bDirect3D);
         screen.Run(session, screens);
     }
     const std::string name = std::string("MenuBackdrop_") + screen.Name + "_" + DisplayName(bDirect3D);
-    SaveScreen(name, screens.OverTheFrameBefore);
-    SaveScreen(name + "_OverAForeignColour", screens.OverAForeignColour);
+    SaveFrameTwice(name, screens);
 }
 
 class cBackdropFrame : public testing::TestWithParam<std::tuple<sBackdropScreen, bool>> {};
@@ -238,7 +230,7 @@ class cBackdropFrame : public testing::TestWithParam<std::tuple<sBackdropScreen,
 TEST_P(cBackdropFrame, HoldsOnlyWhatTheFrameDraws)
 {
     const auto& [screen, bDirect3D] = GetParam();
-    sBackdropScreens screens;
+    sFrameTwice screens;
     RunBackdropScreen(screen, bDirect3D, screens);
     if (HasFatalFailure()) {
         return;
@@ -259,7 +251,7 @@ class cBackdropDisplays : public testing::TestWithParam<sBackdropScreen> {};
 // Both displays draw the picture once, where it belongs.
 TEST_P(cBackdropDisplays, Direct3DShowsWhatDirectDrawShows)
 {
-    sBackdropScreens screens[2];
+    sFrameTwice screens[2];
     for (bool bDirect3D : {true, false}) {
         RunBackdropScreen(GetParam(), bDirect3D, screens[bDirect3D ? 0 : 1]);
         if (HasFatalFailure()) {
