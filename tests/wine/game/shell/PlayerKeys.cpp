@@ -399,19 +399,54 @@ bool QuitToTheTitle(cWalk& walk)
     return true;
 }
 
-// Confirms a file dialog by Return, pressed again while the dialog stays.
-bool ConfirmDialog(cWalk& walk, HWND hDialog)
+namespace {
+
+// Presses Return to a dialog until it goes, doing first what a person does
+// before each press; whether it went.
+bool ReturnUntilGone(cWalk& walk, HWND hDialog, const std::function<void()>& beforePress)
 {
+    const auto gone = [&](const sScreenShot&) { return !IsWindow(hDialog); };
     for (int tries = 0; tries < 4 && IsWindow(hDialog); ++tries) {
+        beforePress();
         SetForegroundWindow(hDialog);
         PumpFor(300);
         Press(VK_RETURN);
         PumpFor(100);
         Release(VK_RETURN);
-        walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hDialog); }, 3000);
+        walk.WaitFor(gone, 3000);
     }
     // A press taken may close the dialog later on a loaded machine.
-    return walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hDialog); }, 30000);
+    return walk.WaitFor(gone, 30000);
+}
+
+// The box a dialog shows over itself (about a name it refused); null when
+// none shows.
+HWND BoxOver(HWND hDialog)
+{
+    return FindVisibleWindow(
+        [hDialog](HWND hWnd, DWORD, const std::wstring&) { return GetWindow(hWnd, GW_OWNER) == hDialog; });
+}
+
+}  // namespace
+
+bool ConfirmDialog(cWalk& walk, HWND hDialog)
+{
+    return ReturnUntilGone(walk, hDialog, [] {});
+}
+
+bool ChooseFile(cWalk& walk, HWND hDialog, const std::string& file)
+{
+    HWND hName = FileNameBox(hDialog);
+    const std::wstring wide = Cp932ToWide(file);
+    return hName && ReturnUntilGone(walk, hDialog, [&] {
+        if (HWND hBox = BoxOver(hDialog)) {
+            PressOk(hBox);
+            walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hBox); }, 10000);
+        }
+        if (TextOf(hName) != file) {
+            SendWithTimeout(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        }
+    });
 }
 
 // Taps the key until the game's box of that caption opens; null when it

@@ -207,6 +207,16 @@ int QuitByEscape(cGameProcess& game, HWND hWnd);
 // Confirms a file dialog by Return, pressed again while the dialog stays.
 bool ConfirmDialog(cWalk& walk, HWND hDialog);
 
+// Gives the game's file dialog the file (a path, or a name in the dialog's
+// folder) and confirms it, as a person does until the dialog takes it: the
+// name box is given the file again whenever it shows anything else, and a
+// box the dialog shows over itself about a name it refused is answered
+// first. On a loaded machine the key that opened the dialog can reach its
+// name box: the key's messages wait in the queue of the game's window
+// behind the request that opens the dialog, and the dialog takes them.
+// Whether the dialog went.
+bool ChooseFile(cWalk& walk, HWND hDialog, const std::string& file);
+
 // Taps the key until the game's box of that caption opens, then waits for
 // it as long as the game's start may take (a dialog of a loaded machine);
 // null when it did not come.
