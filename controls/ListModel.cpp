@@ -523,13 +523,18 @@ int cListModel::SetCount(int32_t count)
     return Done();
 }
 
+bool cListModel::HasLine(int32_t line) const
+{
+    return line >= 0 && line < m_pBox->GetCount();
+}
+
 int cListModel::SelectLine(int32_t line)
 {
     m_Top = m_pBox->GetTopIndex();
-    const int32_t count = std::max(0, m_pBox->GetCount());
-    if (line < 0 || line >= count) {
+    if (!HasLine(line)) {
         return 0;
     }
+    const int32_t count = m_pBox->GetCount();
     if (m_Settings.bExtended) {
         m_pBox->SetAnchorIndex(line);
         m_pBox->SetCaretIndex(line);

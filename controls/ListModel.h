@@ -71,6 +71,8 @@ public:
     // selected keeps the whole selection; any other line is selected
     // alone) and its record is fetched. 0 when line is no line of the list.
     int SelectLine(int32_t line);
+    // Whether the list box has that line (the end line counts).
+    bool HasLine(int32_t line) const;
     // The line after the current one becomes current (alone, with extended
     // selection); with bFetch its record is fetched.
     void SelectNext(bool bFetch);

@@ -22,11 +22,19 @@ bool IsControlKey(uint32_t key)
     return key == kVkControl || key == kVkLControl || key == kVkRControl;
 }
 
+bool IsControlsOwnKey(uint32_t key)
+{
+    return key == kVkReturn || key == kVkEscape;
+}
+
 namespace {
 
 eHookPost DecideOutsideMenus(const sHookKey& key, bool& bControlHeld)
 {
     bool bComposing = key.bHasImeContext && key.bComposing;
+    if (key.bFocusTakesKey && IsControlsOwnKey(key.Key)) {
+        return eHookPost::None;
+    }
     if (key.bUp) {
         if (IsControlKey(key.Key)) {
             bControlHeld = false;

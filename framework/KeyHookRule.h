@@ -10,6 +10,10 @@ constexpr uint32_t kHookKeyMessage = 0x0400 + 1000;  // WM_USER + 1000: a naviga
 // Space, the arrow keys, Delete and F1 to F8.
 bool IsNavigationKey(uint32_t key);
 bool IsControlKey(uint32_t key);
+// The keys a focused control may take as its own, which the hook asks it
+// about: Return (a multi-line edit's line break, an open drop-down list's
+// choice) and Escape (an open drop-down list closed).
+bool IsControlsOwnKey(uint32_t key);
 
 struct sHookKey {
     uint32_t Key = 0;           // virtual key
@@ -18,6 +22,9 @@ struct sHookKey {
     bool bHasImeContext = true; // the dialog has an input-method context
     bool bComposing = false;    // the input method has a composition string
     bool bMenuOpen = false;     // a menu of the dialog's thread is open
+    // The focused control takes the key as its own; said of the keys
+    // IsControlsOwnKey names only.
+    bool bFocusTakesKey = false;
 };
 
 enum class eHookPost {
@@ -31,4 +38,7 @@ enum class eHookPost {
 // state, updated by the key. A key pressed while a menu is open (a list's
 // right-click menu, say) is the menu's: nothing is posted, so Return or
 // Escape that chooses or dismisses an item does not also end the dialog.
+// A Return or Escape the focused control takes as its own is left to the
+// control alone, pressed or let go, so a line break typed into a message
+// or a drop-down list closed with a key does not also end the dialog.
 eHookPost DecideHookPost(const sHookKey& key, bool& bControlHeld);

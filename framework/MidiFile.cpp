@@ -102,9 +102,11 @@ bool cMidiFile::Load(const std::string& path)
 {
     m_FileName = path;
     m_Image.clear();
+    m_Refusal.clear();
     FILE* fp = Platform().OpenFile(path, "rb");
     if (!fp) {
-        LogBoth("Midi %s Create ファイルが開けません", m_FileName.c_str());
+        m_Refusal = "ファイルが開けません";
+        LogBoth("Midi %s Create %s", m_FileName.c_str(), m_Refusal.c_str());
         return false;
     }
     std::vector<uint8_t> file;
@@ -119,6 +121,7 @@ bool cMidiFile::Load(const std::string& path)
 
 bool cMidiFile::Refuse(const char* reason)
 {
+    m_Refusal = reason;
     LogBoth("Midi %s Init %s", m_FileName.c_str(), reason);
     m_Image.clear();
     return false;
@@ -127,6 +130,7 @@ bool cMidiFile::Refuse(const char* reason)
 bool cMidiFile::Parse(const std::vector<uint8_t>& file)
 {
     m_Image.clear();
+    m_Refusal.clear();
     m_PlayTime = 0.0f;
     const uint8_t* p = file.data();
     const size_t size = file.size();

@@ -40,6 +40,9 @@ public:
     bool Parse(const std::vector<uint8_t>& file);
 
     bool HasImage() const { return !m_Image.empty(); }
+    // Why the file was refused, in the words of its log line ("標準MIDIでない(4)");
+    // empty when it was read.
+    const std::string& Refusal() const { return m_Refusal; }
     const std::vector<uint8_t>& Image() const { return m_Image; }
     const std::string& FileName() const { return m_FileName; }
     float PlayTime() const { return m_PlayTime; }
@@ -63,6 +66,7 @@ private:
 
     std::vector<uint8_t> m_Image;
     std::string m_FileName;
+    std::string m_Refusal;
     float m_PlayTime = 0.0f;
     uint16_t m_Division = 0;
 };

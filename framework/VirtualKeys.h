@@ -7,6 +7,7 @@
 constexpr uint32_t kVkTab = 0x09;
 constexpr uint32_t kVkReturn = 0x0D;
 constexpr uint32_t kVkControl = 0x11;
+constexpr uint32_t kVkEscape = 0x1B;
 constexpr uint32_t kVkSpace = 0x20;
 constexpr uint32_t kVkLeft = 0x25;   // Left, Up, Right, Down follow in order
 constexpr uint32_t kVkDown = 0x28;

@@ -45,7 +45,7 @@ enum eSampleBlock : int16_t {
     kBlockMud,        // slows
     kBlockBeltLeft,   // carries to the left
     kBlockBeltRight,  // carries to the right
-    kBlockQuestion,   // gives a coin
+    kBlockQuestion,   // gives a coin to the hero standing on it
     kBlockCloud,      // scenery, no hit
     kBlockBush,       // scenery in front of characters
     kBlockSign,       // scenery with a mark

@@ -80,7 +80,6 @@ void SaveStage(cSampleOutput& out, cStage& stage, const std::string& path)
 void WriteDefaultFiles(cSampleOutput& out, const cDatabase& database)
 {
     sProjectRecords records;
-    records.System.SetMusicRowCount(database.RowCount(eDbTable::Bgm));
     const cProjectContext context = ProjectContext(database, records.Option, records.Palette);
     cProjectContextScope scope(context);
     SaveRecords(out, records, DefaultPath);
@@ -91,7 +90,7 @@ void WriteDefaultFiles(cSampleOutput& out, const cDatabase& database)
 void WriteSampleFiles(cSampleOutput& out, const cDatabase& database)
 {
     sProjectRecords records;
-    records.System = SampleSystemData(database.RowCount(eDbTable::Bgm));
+    records.System = SampleSystemData();
     records.Palette = SampleCommonPalette();
     records.WorldMap = SampleWorldMap();
     const cProjectContext context = ProjectContext(database, records.Option, records.Palette);

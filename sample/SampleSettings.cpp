@@ -79,10 +79,9 @@ cWorldEvent WorldGate()
 const char* const kSampleTitle = "ほしくずの森";
 const char* const kSampleTitleLatin = "STARDUST FOREST";
 
-cSystemData SampleSystemData(int32_t musicRows)
+cSystemData SampleSystemData()
 {
     cSystemData system;
-    system.SetMusicRowCount(musicRows);
     system.m_strTitle = kSampleTitle;
     system.m_bClearOneUp = 1;
     system.m_nOneUpScore = 5000;

@@ -11,7 +11,7 @@
 #include "data/project/SystemData.h"
 #include "data/project/WorldMap.h"
 
-cSystemData SampleSystemData(int32_t musicRows);
+cSystemData SampleSystemData();
 cWorldMap SampleWorldMap();
 cEditConfig SampleEditConfig();
 std::string SampleSystemIni();

@@ -42,7 +42,9 @@ struct sStageMap {
 
 // The first stage a player meets: one of each hazard, each met on its own
 // on flat ground (a pit two cells wide, an acorn, a single spike, a frog),
-// coins and a heart along the way.
+// coins and a heart along the way. Everything to collect lies within a jump
+// of where the hero stands: the coins over the ground, the plank (a jump
+// high, ending well before the spike) and its coins, the star.
 const sStageMap kMeadow = {
     "はじまりの草原",
     0,
@@ -54,9 +56,9 @@ const sStageMap kMeadow = {
         "............................................................",
         "............................................................",
         "............................................................",
-        "........................o.o.o...............................",
-        ".......................WWWWWWW.............*................",
-        "..............o.o.o.........................................",
+        "............................................................",
+        "......................o.o.o................*................",
+        "..............o.o.o..WWWWWWW................................",
         "............................................................",
         "..P...T.............e..........h........f.............b..F..",
         "GGGGGGGGGG..GGGGGGGGGGGGGGGGGGGGG^GGGGGGGGGGGGGGGGGGGGGGGGGG",
@@ -65,6 +67,13 @@ const sStageMap kMeadow = {
     },
 };
 
+// The second asks more, one thing at a time: belts, a pit three cells
+// wide, a spring, mud, the magic fence, a pillar, three spikes and sticky
+// ground, acorns and two frogs. Nothing overhangs the ground before the pit
+// or the spikes, so each has room for a run-up. The 「?」 blocks give their
+// coin to the hero standing on them, and stand on his way along the plank;
+// the spring lifts him to the ledge with the star, and walking off the
+// ledge lands him on the fence, level with the frog on the pillar.
 const sStageMap kHill = {
     "ほしくずの丘",
     300,
@@ -73,15 +82,15 @@ const sStageMap kHill = {
         "..........c.....................c.......................c.......................",
         "................................................................................",
         "................................................................................",
-        "...........................................*....................................",
-        "..........................................BBB.................o.o.o.............",
-        "...............................f..............................WWWWW.............",
-        "............................WWWWWW..............................................",
-        "...........o.o....?.?..............................f............................",
-        "..........WWWWW...................................BBB...........................",
-        "..............................................#...BBB...........................",
-        "..P......b............e...............e.....e.#.h.BBB.....e.....h.......e.....F.",
-        "GGGGGGGGGGGGGGGGGGG<<<<<<GGGGGSGG...GGGGMMMMMGGGGGGGGGGG>>>>>>GGGG^^^GGGGGGNNNGG",
+        "................................................................................",
+        "................................................................................",
+        "................................................................................",
+        "..........................................*.....................................",
+        "...........o.o...........................BBB....................................",
+        "..........WWWWW?.?.................................f.....o.o.o..................",
+        ".............................................#....BBB...........................",
+        "..P......b............e.....................e#..h.BBB.....e.....h.......f.....F.",
+        "GGGGGGGGGGGGGGGGGGG<<<<<<GGGGGGGG...GGGSMMMMMGGGGGGGGGGG>>>>>>GGGG^^^GGGGGGNNNGG",
         "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
         "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
     },

@@ -2,6 +2,7 @@
 
 #include "framework/MessageBoxes.h"
 #include "framework/Platform.h"
+#include "framework/win32/SoundPreview.h"
 
 void ReportMissingCtrl(uint16_t id)
 {
@@ -23,10 +24,6 @@ int PreviewSound(HWND hNotify, int32_t value, const sSoundPreview& preview)
     if (row < 0) {
         return 0;
     }
-    std::string file = preview.pSounds->At(row).m_strPath;
-    if (!PlayMciFile(hNotify, *preview.pDevice, preview.DeviceIndex, file, 0)) {
-        ErrorBoxF("読み込み失敗！");
-        return 0;
-    }
-    return 1;
+    const std::string& file = preview.pSounds->At(row).m_strPath;
+    return PreviewSoundFile(hNotify, *preview.pDevice, preview.DeviceIndex, file) != eSoundPreview::NotPlayed;
 }

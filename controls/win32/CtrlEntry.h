@@ -158,9 +158,10 @@ struct sSoundPreview {
     const cCheckedVector<cDbSound>* pSounds = nullptr;
 };
 
-// Plays the sound row of value on the device ("読み込み失敗！" when it
-// cannot); 1 when a sound was started, 0 for the "なし" row and rows the
-// table does not have.
+// Plays the sound row of value on the device, with a box naming the file
+// and why when it cannot play or the game would not (PreviewSoundFile); 1
+// when a sound was started, 0 for the "なし" row and rows the table does
+// not have.
 int PreviewSound(HWND hNotify, int32_t value, const sSoundPreview& preview);
 
 template <class T>

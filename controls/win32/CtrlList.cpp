@@ -226,17 +226,32 @@ int cListCtrlBase::OnMenuCommand(WPARAM wParam)
 
 int cListCtrlBase::SelectAtPoint(POINT screenPoint)
 {
-    if (!HitTest(screenPoint)) {
+    // A disabled list takes no click, the right one included.
+    if (!HitTest(screenPoint) || !IsWindowEnabled(m_hWnd)) {
         return 0;
     }
     POINT client = screenPoint;
     ScreenToClient(m_hWnd, &client);
     const int32_t itemHeight = static_cast<int32_t>(SendMessageW(m_hWnd, LB_GETITEMHEIGHT, 0, 0));
     const int32_t top = static_cast<int32_t>(SendMessageW(m_hWnd, LB_GETTOPINDEX, 0, 0));
-    if (!Model().SelectLine(LineAtY(client.y, itemHeight, top))) {
+    const int32_t line = LineAtY(client.y, itemHeight, top);
+    if (!Model().HasLine(line)) {
         return 0;
     }
+    // The focus first, as a left click takes it: a control that stores
+    // what it shows as it loses the focus stores into the record the
+    // owner shows, not into the clicked one.
+    Model().m_Top = top;
     SetFocus(m_hWnd);
+    if (!Model().SelectLine(line)) {
+        return 0;
+    }
+    // Then the owner hears of the new selection as after a left click and
+    // shows the clicked record, before a menu command or an edit can store
+    // into it.
+    if (m_hParent) {
+        SendMessageW(m_hParent, WM_COMMAND, MAKEWPARAM(m_Id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(m_hWnd));
+    }
     return 1;
 }
 

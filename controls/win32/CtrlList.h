@@ -94,8 +94,9 @@ public:
     // box has the focus: 1 when the operation ran and succeeded.
     int OnAccelCommand(WPARAM wParam);
     int OnMenuCommand(WPARAM wParam);
-    // A right click at a screen point: the line under it becomes current
-    // and the list takes the focus; 1 when a line was hit.
+    // A right click at a screen point: the list takes the focus, the line
+    // under it becomes current and the owner is told of the selection
+    // change as after a left click; 1 when a line was hit.
     int SelectAtPoint(POINT screenPoint);
 
 protected:

@@ -8,9 +8,7 @@
 
 void SetContextRowCounts(cProjectContext& context, const cDatabase& database)
 {
-    for (eDbTable table : kDbTables) {
-        context.SetRowCount(table, database.RowCount(table));
-    }
+    context.SetRowCounter([&database](eDbTable table) { return database.RowCount(table); });
 }
 
 void SetContextOptionDefaults(cProjectContext& context, const cPrjOption& option)

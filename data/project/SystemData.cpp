@@ -2,6 +2,7 @@
 #include "data/FormatVersions.h"
 
 #include "data/project/SystemDataLists.h"
+#include "data/records/ProjectContext.h"
 #include "data/records/RecordListCompare.h"
 #include "framework/RecordVector.h"
 
@@ -226,11 +227,9 @@ void cSystemData::Write(cDataFile& file)
 
 void cSystemData::ClampBgmNumbers()
 {
-    if (m_nMusicRows < 0) {
-        return;
-    }
+    const cProjectContext& context = CurrentProjectContext();
     for (int32_t& number : m_nnBgm) {
-        if (number < 0 || number >= m_nMusicRows) {
+        if (!context.IsRow(eDbTable::Bgm, static_cast<uint32_t>(number))) {
             number = 0;
         }
     }

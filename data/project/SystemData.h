@@ -37,10 +37,9 @@ public:
 
     // Clears the record and sets the built-in defaults.
     void Reset();
-    // Rows of the database's music table, the limit of the music numbers.
-    // Negative while no table is known: then no number is reset.
-    void SetMusicRowCount(int32_t nRows) { m_nMusicRows = nRows; }
-    // Music numbers outside the music table become 0.
+    // Music numbers outside the music table become 0: the table of the
+    // project context installed on the thread (Stage's music is checked the
+    // same way), none of them while it knows no table.
     void ClampBgmNumbers();
     // Ranking genres switched on for a play mode; 0 while its ranking is off.
     int CountEnabled(int32_t mode) const;
@@ -110,7 +109,6 @@ private:
     void ConvertOldLists(int32_t version);
 
     int32_t m_nObsolete = 0;  // stored only by versions 221 to 259
-    int32_t m_nMusicRows = -1;
 };
 
 // The one system settings object of the program.

@@ -48,7 +48,14 @@ void cProjectContext::SetRowCount(eDbTable table, int32_t count)
 int32_t cProjectContext::RowCount(eDbTable table) const
 {
     int32_t i = TableIndex(table);
-    return i >= 0 ? m_RowCounts[i] : kUnknownCount;
+    if (i < 0) {
+        return kUnknownCount;
+    }
+    if (m_RowCounter) {
+        const int32_t count = m_RowCounter(table);
+        return count < 0 ? kUnknownCount : count;
+    }
+    return m_RowCounts[i];
 }
 
 bool cProjectContext::IsRow(eDbTable table, uint32_t row) const

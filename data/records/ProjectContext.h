@@ -1,6 +1,7 @@
 #pragma once
 // What records need to know of the project around them while they read and
-// validate: the row counts of the database tables, the sizes of the palette
+// validate: the row counts of the database tables (counted as the tables
+// stand when a project's database is linked), the sizes of the palette
 // lists, the sword times of the database and the inheritance of palette
 // entries. A loader is given the context it loads in and installs it on its
 // own thread for the records it reads (a scope); operations on loaded records
@@ -29,6 +30,7 @@ public:
     // row or entry.
     static constexpr int32_t kUnknownCount = -1;
 
+    using RowCountFn = std::function<int32_t(eDbTable table)>;
     using SwordTimeFn = std::function<int32_t(int32_t swordType)>;
     using ItemLookupFn = std::function<const cEdItem*(ePalette palette, int32_t index)>;
     using BlockLookupFn = std::function<const cEdBlock*(ePalette palette, int32_t index)>;
@@ -37,6 +39,10 @@ public:
     cProjectContext();
 
     void SetRowCount(eDbTable table, int32_t count);
+    // The row counts asked of the tables themselves each time (rows added
+    // after this count at once); they take the place of counts set one by
+    // one.
+    void SetRowCounter(RowCountFn fn) { m_RowCounter = std::move(fn); }
     int32_t RowCount(eDbTable table) const;
     // Whether a stored row number names a row of the table. Numbers are
     // taken unsigned, so a negative one is never a row.
@@ -86,6 +92,7 @@ public:
 
 private:
     int32_t m_RowCounts[kDbTableCount];
+    RowCountFn m_RowCounter;
     int32_t m_PaletteCounts[kPaletteCount][kPaletteListCount];
     SwordTimeFn m_SwordTime;
     ItemLookupFn m_ItemLookup;

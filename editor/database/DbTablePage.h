@@ -59,6 +59,13 @@ struct sDbPageSpec {
 
 const sDbPageSpec& DbPageSpec(eDbPage page);
 
+// The buttons of a table page that act on its record list (新規, クリア,
+// データ数) rather than on the record shown: they work on the end line too.
+inline bool IsTableListButton(uint16_t id)
+{
+    return id == kIdDbNew || id == kIdDbClear || id == kIdDbCount;
+}
+
 // Appends default rows until the table has minimum rows.
 template <class T>
 void EnsureRows(cCheckedVector<T>& table, int32_t minimum)

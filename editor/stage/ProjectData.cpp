@@ -29,7 +29,6 @@ sFallbackResult LoadVarNames(cNameRecordVector& names, cDataPrompt* pPrompt)
 sFallbackResult LoadSystemData(cProjectData& project, cDataPrompt* pPrompt)
 {
     cSystemData& system = project.m_System;
-    system.SetMusicRowCount(project.m_Database.RowCount(eDbTable::Bgm));
     sFileActions actions = RecordFileActions(system);
     actions.BuiltIn = [&system] { system.Reset(); };
     return LoadWithFallback(DataPath(kPathSystem), DefaultPath(kPathSystem), actions, {}, pPrompt);
@@ -96,10 +95,13 @@ void SetPaletteCounts(cProjectContext& context, const cProjectData& project)
     context.SetPaletteCount(ePalette::Stage, ePaletteList::Item, CountOf(stage.m_PaletteItems));
 }
 
+// The database's tables are counted and the palettes looked up as they
+// stand: rows and entries the user adds count at once.
 void SetLookups(cProjectData& project)
 {
     cProjectContext& context = project.m_Context;
     const cDatabase& db = project.m_Database;
+    SetContextRowCounts(context, db);
     context.SetSwordTime([&db](int32_t swordType) { return db.SwordTime(swordType); });
     const cPalette& common = project.m_Palette;
     const cStage& stage = project.m_Stage;
@@ -129,7 +131,6 @@ cProjectData::cProjectData()
 
 void UpdateProjectContext(cProjectData& project)
 {
-    SetContextRowCounts(project.m_Context, project.m_Database);
     SetContextOptionDefaults(project.m_Context, project.m_Option);
     SetPaletteCounts(project.m_Context, project);
 }
@@ -141,7 +142,6 @@ sProjectLoad LoadProjectData(cProjectData& project, cDataPrompt* pPrompt)
     sProjectLoad result;
     result.VarNames = LoadVarNames(project.m_VarNames, pPrompt);
     result.Database = project.m_Database.Load({}, pPrompt);
-    SetContextRowCounts(context, project.m_Database);
     result.System = LoadSystemData(project, pPrompt);
     // The options come before the common palette: they give its default
     // entries.

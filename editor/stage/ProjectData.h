@@ -2,8 +2,9 @@
 // The project the editor works on, as loaded at start-up: the common-variable
 // names, the database, the system settings, the common palette, the project
 // options, the world map, the stage document with its open-stage state and
-// edit state, and the context records are read and validated against. The
-// editor's session owns one; a test builds its own.
+// edit state, and the context records are read and validated against (it
+// counts the database's rows as the tables stand). The editor's session owns
+// one; a test builds its own.
 //
 // Every data file is taken from data\, else from its factory copy in
 // default\, else built from the built-in defaults; whatever did not come from
@@ -79,7 +80,8 @@ sProjectLoad LoadProjectData(cProjectData& project, cDataPrompt* pPrompt = nullp
 // Writes every data file loaded above (not the template) to data\; true when
 // all were written.
 bool SaveProjectData(cProjectData& project);
-// Fills the context from the loaded database, options, palette and stage.
+// Fills the context from the loaded options, palette and stage (the
+// database's tables it counts as they stand).
 void UpdateProjectContext(cProjectData& project);
 
 // At the start, before the project is read: what saves that did not finish

@@ -48,6 +48,8 @@ public:
     bool AcceptNotice(uint32_t senderProcessId) const;
     void End();
     bool IsRunning() const { return m_bRunning; }
+    // A game was launched and has not been seen to end.
+    bool IsGameLaunched() const { return m_bRunning && m_ProcessId != 0; }
     // A game that ended without its notice: true (and forgotten) when the
     // launched game is running no more.
     bool ForgetIfGone(bool bGameAlive);

@@ -371,12 +371,30 @@ void cDialog::OnCommand(WPARAM wParam, LPARAM)
             break;
         }
     }
+    HoldListDrawing(true);
     for (size_t i = 0; i < m_Ctrls.size(); ++i) {
         if (m_Ctrls[i]->m_Kind == kCtrlList) {
-            SendMessageW(m_Ctrls[i]->m_hWnd, WM_SETREDRAW, FALSE, 0);
             m_Ctrls[i]->AfterCommand();
         }
     }
+}
+
+// The record lists do not draw while a command changes them, and draw
+// again once it is done: when the dialog syncs them, else when the whole
+// command has been handled, whatever the command was and however the
+// dialog's handling of it ended.
+void cDialog::HoldListDrawing(bool bHold)
+{
+    for (cCtrl* pCtrl : m_Ctrls) {
+        if (pCtrl->m_Kind != kCtrlList || !pCtrl->m_hWnd) {
+            continue;
+        }
+        SendMessageW(pCtrl->m_hWnd, WM_SETREDRAW, bHold ? FALSE : TRUE, 0);
+        if (!bHold) {
+            InvalidateRect(pCtrl->m_hWnd, nullptr, TRUE);
+        }
+    }
+    m_bListsHeld = bHold;
 }
 
 void cDialog::SyncLists()
@@ -386,6 +404,7 @@ void cDialog::SyncLists()
             m_Ctrls[i]->SyncSelection();
         }
     }
+    m_bListsHeld = false;  // a synced list draws again
 }
 
 INT_PTR cDialog::DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
@@ -540,6 +559,13 @@ INT_PTR cDialog::OnMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
         break;
     case kHookKeyMessage:
         SendMessageW(hWnd, WM_KEYDOWN, wParam, lParam);
+        break;
+    case WM_COMMAND:
+        // Not while a command of this dialog is still being handled (one
+        // that came meanwhile was dropped).
+        if (m_bListsHeld && !m_bCommandBusy) {
+            HoldListDrawing(false);
+        }
         break;
     default:
         break;

@@ -2,9 +2,12 @@
 // The base of every dialog and property-sheet page of the editor: owns the
 // list of its data-bound controls and routes their notifications, runs
 // modally or modelessly (optionally hiding or disabling the other windows of
-// the application meanwhile), gives long pages two page scroll bars and
-// installs the keyboard hook.
+// the application meanwhile), gives long pages two page scroll bars,
+// installs the keyboard hook and holds the fields of a record list's
+// record while the list's end line is current.
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "framework/DialogIds.h"
@@ -53,6 +56,16 @@ public:
 
     void AddCtrl(cCtrl* pCtrl) { m_Ctrls.push_back(pCtrl); }
 
+    // No record stands behind a record list's end line: while it is current
+    // the record's fields (every control that takes input but the list and
+    // the ones bKeep spares, which act on the list or the window) take none;
+    // each gets its own state back once a record is current again.
+    void HoldFields(bool bHold, const cCtrl& list, bool (*bKeep)(uint16_t id));
+    // The held fields given their own state back, so that rules which
+    // enable and disable controls work on them.
+    void ReleaseFields();
+    bool AreFieldsHeld() const { return !m_HeldFields.empty(); }
+
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     // The class's dialog procedure: cDialog::OnMessage, and WM_CLOSE ends
     // the dialog with 0.
@@ -94,9 +107,12 @@ public:
     std::vector<cCtrl*> m_Ctrls;
 
 private:
+    bool m_bListsHeld = false;  // the record lists' drawing stopped for a command
+    std::vector<std::pair<HWND, bool>> m_HeldFields;  // each field held and whether it was enabled
     bool IsAcceleratorTarget(HWND hActive) const;
     void Init(uint16_t templateId, cWindow* pParent, int32_t kind, cApp* pApp);
     void HideOthers();
+    void HoldListDrawing(bool bHold);
     void CreatePageBars();
     void PlacePageBars();
     void OnPageKey(WPARAM key, LPARAM lParam);

@@ -10,6 +10,24 @@ const wchar_t kHookProp[] = L"cHook";
 HHOOK g_hHook = nullptr;
 bool g_bControlHeld = false;
 
+// Whether the dialog's focused control takes the key as its own, as the
+// dialog manager asks it (a multi-line edit answers that it wants every
+// key, a drop-down list open on the screen that it wants this one).
+bool FocusTakesKey(HWND hDlg, WPARAM key, LPARAM keyData, bool bUp)
+{
+    HWND hFocus = GetFocus();
+    if (!hFocus || hFocus == hDlg || !IsChild(hDlg, hFocus)) {
+        return false;
+    }
+    MSG msg = {};
+    msg.hwnd = hFocus;
+    msg.message = bUp ? WM_KEYUP : WM_KEYDOWN;
+    msg.wParam = key;
+    msg.lParam = keyData;
+    const LRESULT code = SendMessageW(hFocus, WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
+    return (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
+}
+
 }  // namespace
 
 cHook::~cHook()
@@ -56,6 +74,7 @@ LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam)
             GUITHREADINFO gui = {};
             gui.cbSize = sizeof gui;
             key.bMenuOpen = GetGUIThreadInfo(GetCurrentThreadId(), &gui) && (gui.flags & GUI_INMENUMODE) != 0;
+            key.bFocusTakesKey = IsControlsOwnKey(key.Key) && FocusTakesKey(hActive, wParam, lParam, key.bUp);
             HIMC hImc = ImmGetContext(hActive);
             key.bHasImeContext = hImc != nullptr;
             if (hImc) {

@@ -1,7 +1,8 @@
 #pragma once
 // The thread keyboard hook that copies the keys reaching the active dialog
 // to the dialog window itself (navigation keys as kHookKeyMessage), while
-// leaving Enter to an open input-method composition.
+// leaving Enter to an open input-method composition, and Enter and Escape to
+// a focused control that takes them as its own.
 
 #include <windows.h>
 

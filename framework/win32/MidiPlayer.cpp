@@ -238,6 +238,7 @@ int cMidi::Play(int32_t index, const std::string& path, bool bLoop)
     for (auto& pPlayer : m_Players) {
         pPlayer.reset();
     }
+    m_Refusal.clear();
     std::string extension;
     if (!SoundFileExtension(path, extension) || extension != "mid") {
         return 0;
@@ -249,6 +250,7 @@ int cMidi::Play(int32_t index, const std::string& path, bool bLoop)
     std::unique_ptr<cMidiPlayer>& place = m_Players.At(index);
     place = std::make_unique<cMidiPlayer>(path);
     if (!place->IsOpen()) {
+        m_Refusal = place->Refusal();
         return 0;
     }
     place->Play(bLoop);

@@ -81,10 +81,14 @@ public:
     // Pauses and deletes every player, then plays path on a new player at the
     // index; 0 unless the extension is "mid" and the player could open.
     int Play(int32_t index, const std::string& path, bool bLoop);
+    // Why the last Play's file was refused by the reader ("標準MIDIでない(4)");
+    // empty when it was read (a Play that failed then failed for the device).
+    const std::string& Refusal() const { return m_Refusal; }
 
     int32_t Count() const { return static_cast<int32_t>(m_Players.size()); }
     cMidiPlayer* Player(int32_t index) const;
 
 private:
     cCheckedVector<std::unique_ptr<cMidiPlayer>, eIndexClose::PostClose> m_Players;
+    std::string m_Refusal;
 };

@@ -106,7 +106,9 @@ void cMusicBank::NoteFailure(int32_t slot)
     }
     const size_t s = static_cast<size_t>(slot);
     if (m_Kinds[s] == KindMidi) {
-        m_LastFailure = {(*m_pMidiNames)[s], "MIDIファイルを再生できません"};
+        // The reader's reason when the file is at fault, else the device's.
+        const std::string& refusal = m_Midi.Refusal();
+        m_LastFailure = {(*m_pMidiNames)[s], refusal.empty() ? "MIDIファイルを再生できません" : refusal};
     } else if (m_Vox.Refusal() != eOggFile::Ok) {
         m_LastFailure = {(*m_pOggNames)[s], OggFileText(m_Vox.Refusal())};
     }

@@ -35,6 +35,7 @@ static_assert(kHookKeyMessage == WM_USER + 1000);
 static_assert(kVkTab == VK_TAB);
 static_assert(kVkReturn == VK_RETURN);
 static_assert(kVkControl == VK_CONTROL);
+static_assert(kVkEscape == VK_ESCAPE);
 static_assert(kVkSpace == VK_SPACE);
 static_assert(kVkLeft == VK_LEFT && VK_UP == kVkLeft + 1 && VK_RIGHT == kVkLeft + 2 && VK_DOWN == kVkLeft + 3);
 static_assert(kVkDown == VK_DOWN);

@@ -94,8 +94,12 @@ bool LoadGameDatabase(cGameProject& project, const sGameLoadConfig& config)
 
 bool LoadGameSystemData(cGameProject& project, const sGameLoadConfig& config)
 {
-    SystemData.SetMusicRowCount(Database().RowCount(eDbTable::Bgm));
-    const eLoadResult result = LoadGameFile(project, kPathSystem, RecordFileActions(SystemData));
+    eLoadResult result = eLoadResult::Missing;
+    {
+        // Its music numbers are checked against the database's music table.
+        cProjectContextScope scope(project.m_Context);
+        result = LoadGameFile(project, kPathSystem, RecordFileActions(SystemData));
+    }
     if (result != eLoadResult::Loaded) {
         ReportFileFailure(config.pPrompt, "%s の読み込みに失敗…", ProjectPaths[kPathSystem], result);
         return false;

@@ -33,12 +33,9 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path)
         LogBoth("主人公が配置されていないのでプレイできません！");
         ErrorBoxF("主人公が配置されていないのでプレイできません！");
         break;
-    case ePlayStageLoad::NoMemory: {
-        std::string text;
-        FormatString(text, "ステージファイル %s をプレイできません！", path.c_str());
-        ReportFileFailure(text, FileFailure(eFileError::NoMemory));
+    case ePlayStageLoad::NoMemory:
+        ReportPlayNoMemory(ePlayFile::Stage, path);
         break;
-    }
     case ePlayStageLoad::Loaded:
     case ePlayStageLoad::NotFound:
     case ePlayStageLoad::Stopped:
@@ -47,6 +44,14 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path)
     if (ClosesTheGame(result)) {
         Platform().CloseMainWindow(false);
     }
+}
+
+void ReportPlayNoMemory(ePlayFile file, const std::string& path)
+{
+    const char* kind = file == ePlayFile::Replay ? "リプレイファイル" : "ステージファイル";
+    std::string text;
+    FormatString(text, "%s %s をプレイできません！", kind, path.c_str());
+    ReportFileFailure(text, FileFailure(eFileError::NoMemory));
 }
 
 cPlayStageLoader::cPlayStageLoader(sPlayStageRequest request)

@@ -83,6 +83,14 @@ bool CheckStageIntact(const std::string& path);
 // found is the caller's to word; nothing for the other results.
 void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path);
 
+// What a play was set up from, as its refusal names it: a stage file, or a
+// replay (the stage it embeds).
+enum class ePlayFile { Stage, Replay };
+// A play memory had no room for: "<ステージファイル|リプレイファイル> path
+// をプレイできません！" with the want of memory as its reason, logged and
+// in a box (ReportPlayStageLoad's NoMemory for a stage file).
+void ReportPlayNoMemory(ePlayFile file, const std::string& path);
+
 // One load, in three steps: Prepare and Finish on the calling thread, Run on
 // the worker. Until Finish the request's stages are not touched: the file
 // is read into a new stage of the loader's own, so nothing of the stage

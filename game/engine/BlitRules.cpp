@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "game/engine/WrapInt.h"
+
 sClipBounds ClipBoundsOf(const DDSURFACEDATA& dest, const DDSURFACEDATA& src)
 {
     return {src.nWidth, src.nHeight, dest.nWidth, dest.nHeight};
@@ -81,6 +83,61 @@ bool ClipBltStretch(const sBltRects& rects, const sClipBounds& bounds, sBltStret
         d.Bottom = bounds.DestHeight;
     }
     return !d.IsEmpty() && !s.IsEmpty();
+}
+
+namespace {
+
+// One axis of a quad copy: destination pixels d + j for j in [First, Last).
+struct sQuadSpan {
+    int64_t First = 0;
+    int64_t Last = 0;
+};
+
+// Destination pixel d + j (0 <= j < dn) samples the source at its centre,
+// (j + 1/2) |sn| / dn source pixels from the source rectangle's first edge,
+// going right for a source width sn > 0 and left for a mirrored one. A
+// pixel is kept when that point lies strictly between lo and hi, the part
+// of the rectangle on the source surface (on an edge the device may sample
+// either side), and the pixel itself inside the destination.
+sQuadSpan ClipQuadAxis(int32_t d, int32_t dn, int32_t s, int32_t sn, int32_t sourceSize, int32_t destSize)
+{
+    const int64_t n = sn < 0 ? -int64_t{sn} : sn;
+    const int64_t lo = sn < 0 ? std::max<int64_t>(0, int64_t{s} - sourceSize) : std::max<int64_t>(0, -int64_t{s});
+    const int64_t hi = sn < 0 ? std::min<int64_t>(n, s) : std::min<int64_t>(n, int64_t{sourceSize} - s);
+    if (dn <= 0 || n == 0 || lo >= hi) {
+        return {};
+    }
+    // lo * 2dn < (2j + 1) n  and  (2j + 1) n < hi * 2dn.
+    sQuadSpan span;
+    span.First = FloorDiv(2 * lo * dn - n, 2 * n) + 1;
+    span.Last = -FloorDiv(-(2 * hi * dn - n), 2 * n);
+    span.First = std::max<int64_t>({span.First, 0, -int64_t{d}});
+    span.Last = std::min<int64_t>({span.Last, dn, int64_t{destSize} - d});
+    return span;
+}
+
+}  // namespace
+
+bool ClipQuadCopy(const sBltRects& rects, const sClipBounds& bounds, sQuadClip& clip)
+{
+    const sDrawRect& to = rects.Dest;
+    const sDrawRect& from = rects.Src;
+    const sQuadSpan x = ClipQuadAxis(to.X, to.W, from.X, from.W, bounds.SrcWidth, bounds.DestWidth);
+    const sQuadSpan y = ClipQuadAxis(to.Y, to.H, from.Y, from.H, bounds.SrcHeight, bounds.DestHeight);
+    if (x.First >= x.Last || y.First >= y.Last) {
+        return false;
+    }
+    clip.Dest = {static_cast<int32_t>(to.X + x.First), static_cast<int32_t>(to.Y + y.First),
+                 static_cast<int32_t>(to.X + x.Last), static_cast<int32_t>(to.Y + y.Last)};
+    // The source along the kept pixels, at the whole copy's scale.
+    auto along = [](int32_t s, int32_t sn, int32_t dn, int64_t j) {
+        return static_cast<float>(s + static_cast<double>(j) * sn / dn);
+    };
+    clip.SrcLeft = along(from.X, from.W, to.W, x.First);
+    clip.SrcRight = along(from.X, from.W, to.W, x.Last);
+    clip.SrcTop = along(from.Y, from.H, to.H, y.First);
+    clip.SrcBottom = along(from.Y, from.H, to.H, y.Last);
+    return true;
 }
 
 sBltRect ClipFill(const sDrawRect& rect, int32_t width, int32_t height)

@@ -52,6 +52,21 @@ struct sBltStretchClip {
 };
 bool ClipBltStretch(const sBltRects& rects, const sClipBounds& bounds, sBltStretchClip& clip);
 
+// A copy as Direct3D's quad draws it, cut to the destination pixels that
+// lie inside the destination and whose centre samples the source inside
+// its surface: the quad keeps its scale, so what is left of the picture
+// stays where the whole copy would put it, drawn once. Dest is in whole
+// pixels; the source edges along it are in source pixels (a mirrored copy's
+// Left lies right of its Right).
+struct sQuadClip {
+    sBltRect Dest;
+    float SrcLeft = 0;
+    float SrcTop = 0;
+    float SrcRight = 0;
+    float SrcBottom = 0;
+};
+bool ClipQuadCopy(const sBltRects& rects, const sClipBounds& bounds, sQuadClip& clip);
+
 // A fill rectangle cut to a surface of width x height.
 sBltRect ClipFill(const sDrawRect& rect, int32_t width, int32_t height);
 

@@ -303,6 +303,15 @@ bool DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32
     return backend && backend->FillRectColor(lpSD, {x, y, w, h}, colour);
 }
 
+uint32_t DDTransparentClearColour(const DDSURFACEDATA* lpTarget)
+{
+    const cDisplay* display = DDDisplayOf(lpTarget);
+    if (!display) {
+        return 0;
+    }
+    return lpTarget == &display->m_BackBuffer ? display->m_Info.BackTransparent32 : display->m_Info.TexTransparent32;
+}
+
 void DDSetBltColor(cDisplay& display, uint32_t colour)
 {
     if (DDIsDirect3D(display)) {

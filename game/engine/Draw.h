@@ -150,6 +150,10 @@ bool DDBltStretchEx(DDSURFACEDATA* lpDest, int32_t dx, int32_t dy, int32_t dw, i
 bool DDFillRect(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t palNum);
 bool DDFillSurface(DDSURFACEDATA* lpSD, uint32_t palNum);
 bool DDFillRectColor(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour);
+// Direct3D: the colour that stands for transparent on a target (ARGB): the
+// back buffer shows the transparent colour, a texture gets transparent
+// texels. Opaque copies put it where the picture is transparent.
+uint32_t DDTransparentClearColour(const DDSURFACEDATA* lpTarget);
 // Direct3D blit state; nothing in DirectDraw.
 void DDSetBltColor(cDisplay& display, uint32_t colour);
 void DDResetBltColor(cDisplay& display);

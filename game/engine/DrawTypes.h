@@ -152,6 +152,7 @@ struct sQuad {
     eTextureArg AlphaArg2 = eTextureArg::Diffuse;
     int32_t bTextureFactor = 0;
     uint32_t TextureFactor = 0;
+    int32_t bReplace = 0;  // the quad's colour, alpha included, replaces the target's (no blending)
 };
 
 // What became of a quad.

@@ -33,6 +33,35 @@ void DDBltFrame(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t 
     DDDrawFrame(lpDest, x - thickness, y - thickness, w + 2 * thickness, h + 2 * thickness, thickness, colour);
 }
 
+void DDBltBackdrop(DDSURFACEDATA* lpDest, const sDrawRect& place, DDSURFACEDATA* lpPicture, int32_t x, int32_t y,
+                   uint32_t colour)
+{
+    DDSURFACEDATA* picture = lpPicture;
+    DDResolveAlias(picture);
+    const int32_t right = place.X + place.W;
+    const int32_t bottom = place.Y + place.H;
+    const int32_t shownLeft = std::max(place.X, x);
+    const int32_t shownTop = std::max(place.Y, y);
+    const int32_t shownRight = picture ? std::min(right, x + picture->nWidth) : shownLeft;
+    const int32_t shownBottom = picture ? std::min(bottom, y + picture->nHeight) : shownTop;
+    if (shownLeft >= shownRight || shownTop >= shownBottom) {
+        DDFillRect(lpDest, place.X, place.Y, place.W, place.H, colour);
+        return;
+    }
+    // Above and below the picture across the place, then beside it.
+    const sDrawRect uncovered[4] = {{place.X, place.Y, place.W, shownTop - place.Y},
+                                    {place.X, shownBottom, place.W, bottom - shownBottom},
+                                    {place.X, shownTop, shownLeft - place.X, shownBottom - shownTop},
+                                    {shownRight, shownTop, right - shownRight, shownBottom - shownTop}};
+    for (const sDrawRect& r : uncovered) {
+        if (r.W > 0 && r.H > 0) {
+            DDFillRect(lpDest, r.X, r.Y, r.W, r.H, colour);
+        }
+    }
+    DDBlt(lpDest, shownLeft, shownTop, shownRight - shownLeft, shownBottom - shownTop, lpPicture, shownLeft - x,
+          shownTop - y, kBltAll);
+}
+
 void DrawNumber(DDSURFACEDATA* lpDest, int32_t x, int32_t y, const sDigitStrip& strip, int32_t flags, int32_t value,
                 int32_t minDigits, bool bCentre)
 {

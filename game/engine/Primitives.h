@@ -13,6 +13,14 @@ void DDDrawFrame(DDSURFACEDATA* lpSD, int32_t x, int32_t y, int32_t w, int32_t h
 void DDBltFrame(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t h, DDSURFACEDATA* lpSrc,
                 int32_t thickness, uint32_t colour);
 
+// A picture shown opaque as the backdrop of a place (a rectangle of the
+// destination), its top-left corner at (x, y): the picture is drawn once,
+// and what of the place it leaves uncovered (beside a picture smaller than
+// the place, or moved off it) is filled with the palette colour, so that
+// nothing of an earlier frame stays there.
+void DDBltBackdrop(DDSURFACEDATA* lpDest, const sDrawRect& place, DDSURFACEDATA* lpPicture, int32_t x, int32_t y,
+                   uint32_t colour);
+
 // A digit strip: digit d is the picture (X + W * d, Y, W, H) of Surface.
 struct sDigitStrip {
     DDSURFACEDATA* Surface = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/engine/DrawBackend.h"
+#include "game/engine/WrapInt.h"
 
 namespace {
 
@@ -37,7 +38,12 @@ sBox RotatedBox(int32_t w, int32_t h, int32_t px, int32_t py, const sRotation& f
     return {box.Left - 2, box.Top - 2, box.Right + 2, box.Bottom + 2};
 }
 
-bool DrawRotatedQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sPicturePlace& place, const sPictureTurn& turn)
+// The turned picture as one quad. An opaque turn (flags 0) first fills the
+// quad with the target's transparent colour, as the opaque copies clear
+// their rectangle: the picture's transparent texels then leave that colour,
+// not what was under them, as the pixel path copies them.
+bool DrawRotatedQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sPicturePlace& place, const sPictureTurn& turn,
+                     int32_t flags)
 {
     const cDisplay* display = DDDisplayOf(lpDest, lpSrc);
     const auto [x, y, w, h, sx, sy] = place;
@@ -62,6 +68,19 @@ bool DrawRotatedQuad(DDSURFACEDATA* lpDest, DDSURFACEDATA* lpSrc, const sPicture
         const float v = vs[order[k][1]];
         q.Corner[k] = {ox + c * u - s * v, oy + s * u + c * v, tu[order[k][0]], tv[order[k][1]]};
     }
+    if (flags == kBltAll) {
+        sQuad fill = q;
+        const uint32_t transparent = DDTransparentClearColour(lpDest);
+        fill.Diffuse = transparent;
+        fill.ColorOp = eTextureOp::SelectArg2;
+        fill.ColorArg2 = eTextureArg::TFactor;
+        fill.AlphaOp = eTextureOp::SelectArg2;
+        fill.AlphaArg2 = eTextureArg::TFactor;
+        fill.bTextureFactor = 1;
+        fill.TextureFactor = transparent;
+        fill.bReplace = 1;
+        DDBackend(display)->DrawQuad(lpDest, nullptr, fill);
+    }
     const sDisplayInfo& d = DDDisplay(display);
     q.Diffuse = d.BltColor;
     q.ColorOp = d.BltColorOp;
@@ -83,12 +102,6 @@ sRotation RotationFactors(int32_t angle)
 }
 
 namespace {
-
-int64_t FloorDiv(int64_t a, int64_t b)
-{
-    const int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 // The steps k in [0, count) for which lo <= start + step * k < hi: [First, Last).
 struct sSteps {
@@ -195,7 +208,7 @@ bool DDBltRotate(DDSURFACEDATA* lpDest, int32_t x, int32_t y, int32_t w, int32_t
     const sPicturePlace place = {x, y, w, h, sx, sy};
     const sPictureTurn turn = {px, py, angle};
     if (lpDest && lpSrc && TakesQuadPath(lpDest, lpSrc)) {
-        return DrawRotatedQuad(lpDest, lpSrc, place, turn);
+        return DrawRotatedQuad(lpDest, lpSrc, place, turn, flags);
     }
     return DrawLocked(lpDest, lpSrc, [&](const sPixelRules&, sPixelBuffer& dest, const sPixelBuffer& src) {
         RotatePixels({dest, src, place, flags == kBltKeyed}, turn, DDDisplay(display).TransparentPixel);

@@ -64,3 +64,11 @@ inline int32_t ClampInt(int64_t value, int32_t low, int32_t high)
 {
     return value < low ? low : (value > high ? high : static_cast<int32_t>(value));
 }
+
+// Quotient rounded toward minus infinity, of 64-bit values. The divisor
+// must not be 0.
+inline int64_t FloorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}

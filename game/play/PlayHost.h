@@ -120,8 +120,9 @@ public:
     // Loads the newest saved version of a stage file as the loaded stage;
     // false when it failed (the loader has reported why).
     virtual bool LoadAreaStage(const std::string& path) = 0;
-    // Memory ran out while the stage was set up for play (its file path):
-    // the stage is let go and refused as one the game cannot hold, and the
+    // Memory ran out while the stage was set up for play (its file path,
+    // the replay's when a replay plays): the stage is let go and refused as
+    // one the game cannot hold, named as a replay when one plays, and the
     // next scene is the one the running mode goes on in after a refused
     // stage; false when the game closes instead.
     virtual bool RefuseStage(const std::string& path) = 0;

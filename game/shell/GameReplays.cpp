@@ -51,7 +51,6 @@ eReplayRequest cGameReplays::Open(std::string path)
     }
     if (m_Config.pStageInPlay) {
         *m_Config.pStageInPlay = m_Replays.Playing().Stage;
-        m_Config.pStageInPlay->m_FilePath = path;
         if (m_Config.pReplaySettings) {
             CopyStageSettings(*m_Config.pStageInPlay, *m_Config.pReplaySettings);
         }

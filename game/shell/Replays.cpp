@@ -55,6 +55,8 @@ eReplayRead cReplays::Load(const std::string& path, const sReplayReadConfig& con
     const eReplayRead result = ReadReplay(path, config, read, pScratchProgress);
     if (result == eReplayRead::Loaded) {
         m_Playing = std::move(read);
+        // Every start of the replay plays its stage as from this file.
+        m_Playing.Stage.m_FilePath = path;
     }
     return result;
 }

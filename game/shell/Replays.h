@@ -40,9 +40,10 @@ public:
     // Empty at most once every kReplayKeyCoolDown calls (None in between).
     eReplayKey PollSaveKeys(bool bPlaying, bool bReplayKeys, bool bF1, bool bF2);
 
-    // A replay read from its file becomes the one played; the progress is
-    // read into the record given only when the whole file was taken (see
-    // ReadReplay). Anything but Loaded leaves the replay played before.
+    // A replay read from its file becomes the one played, its stage named
+    // by the file's path; the progress is read into the record given only
+    // when the whole file was taken (see ReadReplay). Anything but Loaded
+    // leaves the replay played before.
     eReplayRead Load(const std::string& path, const sReplayReadConfig& config, cRecordBase* pScratchProgress);
     const sReplay& Playing() const { return m_Playing; }
     // The replay from its first frame: its seed.

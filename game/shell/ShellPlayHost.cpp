@@ -199,8 +199,8 @@ bool cShellPlayHost::RefuseStage(const std::string& path)
 {
     m_StageAsRead = cStage();
     m_Manager.Session().m_StageInPlay = cStage();
-    ReportPlayStageLoad(ePlayStageLoad::NoMemory, path);
     const sGameFlags& flags = Flags();
+    ReportPlayNoMemory(flags.TitleItem == kTitleReplay ? ePlayFile::Replay : ePlayFile::Stage, path);
     if (flags.StageTestPlay) {
         CloseMainWindow();
         return false;

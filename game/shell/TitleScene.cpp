@@ -133,10 +133,16 @@ void cTitleScene::DrawMenuItems()
     }
 }
 
+void cTitleScene::DrawTitlePicture()
+{
+    cDisplay& display = Display();
+    DDBltBackdrop(DDBackBuffer(display), {0, 0, 640, 480}, SurfaceRow(kRowTitle), 0, 0, kScreenColour);
+}
+
 void cTitleScene::DrawTitle()
 {
     cDisplay& display = Display();
-    DDBlt(DDBackBuffer(display), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
+    DrawTitlePicture();
     if (DDSURFACEDATA* menu = m_pMenuSurface) {
         if (DDIsRedrawNeeded(menu)) {
             DrawMenuItems();
@@ -259,7 +265,7 @@ int cTitleScene::SlotList()
         m_SubState = 0;
         return 0;
     }
-    DDBlt(DDBackBuffer(display), 0, 0, 640, 480, SurfaceRow(kRowTitle), 0, 0, kBltAll);
+    DrawTitlePicture();
     AnimateColours();
     DrawSlotList(StorySlots(), MenuFont(), DDBackBuffer(display),
                  {kTitleSlotListX, kTitleSlotListY, m_ListTop, m_ListRows});

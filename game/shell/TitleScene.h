@@ -68,6 +68,9 @@ private:
     // The items into the work surface: pictures from GameMode.bmp on the
     // transparent colour, or the captions in a framed box.
     void DrawMenuItems();
+    // The title picture over the whole screen, drawn once, the screen
+    // beside a smaller one cleared.
+    void DrawTitlePicture();
     void Decide(int32_t type);
     void DecideSlot();
 

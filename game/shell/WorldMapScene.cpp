@@ -13,6 +13,7 @@
 #include "game/data/SystemMessages.h"
 #include "game/engine/Draw.h"
 #include "game/engine/Font.h"
+#include "game/engine/Primitives.h"
 #include "game/shell/MusicCommand.h"
 #include "game/shell/StorySlots.h"
 
@@ -415,15 +416,15 @@ void cWorldMapScene::DrawMap()
 {
     cDisplay& display = Display();
     const cWorldMap& map = Project().m_WorldMap;
-    DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, static_cast<uint32_t>(map.m_nBackColor));
+    const uint32_t backColour = static_cast<uint32_t>(map.m_nBackColor);
     if (map.m_bUseBackPicture) {
-        // A view before the map's first column or row moves the picture
-        // right or down; one inside it takes the picture from further in.
-        const int32_t dx = m_ViewLeft < 0 ? -m_ViewLeft * kCell : 0;
-        const int32_t dy = m_ViewTop < 0 ? -m_ViewTop * kCell : 0;
-        const int32_t sx = m_ViewLeft < 0 ? 0 : m_ViewLeft * kCell;
-        const int32_t sy = m_ViewTop < 0 ? 0 : m_ViewTop * kCell;
-        DDBlt(DDBackBuffer(display), dx, dy, 640, 480, SurfaceRow(kRowWorldBack), sx, sy, kBltAll);
+        // The picture's top-left corner lies on the map's first cell: a view
+        // before it moves the picture right or down, one inside it takes
+        // the picture from further in; the background colour shows past it.
+        DDBltBackdrop(DDBackBuffer(display), {0, 0, 640, 480}, SurfaceRow(kRowWorldBack), -m_ViewLeft * kCell,
+                      -m_ViewTop * kCell, backColour);
+    } else {
+        DDFillRect(DDBackBuffer(display), 0, 0, 640, 480, backColour);
     }
     DDSURFACEDATA* chips = SurfaceRow(kRowWorldChips);
     for (int32_t j = 0; j < kViewRows; ++j) {

@@ -1,8 +1,9 @@
 // Arbitrary bytes as a Standard MIDI File, as they are and as the track data
-// of a well-formed header; a file that parses is then converted to stream
-// buffers to its end.
+// of a well-formed header; a file refused says why, and one that parses is
+// then converted to stream buffers to its end.
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "framework/MidiFile.h"
@@ -13,7 +14,12 @@ namespace {
 void ParseAndStream(const std::vector<uint8_t>& bytes, uint32_t capacity)
 {
     cMidiFile file;
-    if (!file.Parse(bytes)) {
+    const bool bRead = file.Parse(bytes);
+    // A refused file says why; one read has nothing to say.
+    if (bRead != file.Refusal().empty()) {
+        std::abort();
+    }
+    if (!bRead) {
         return;
     }
     std::vector<uint8_t> buffer(capacity);

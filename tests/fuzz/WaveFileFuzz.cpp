@@ -1,24 +1,25 @@
 // Arbitrary bytes as a sound-effect file, as they are and as the contents of
 // a RIFF chunk of form "WAVE"; a file that reads holds no more samples than
-// the bytes it came from.
+// the bytes it came from, and one refused has a reason in words.
 
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-#include "game/engine/WaveFile.h"
+#include "framework/WaveFile.h"
 
 namespace {
 
 void Read(const uint8_t* data, size_t size)
 {
     sWaveData wave;
-    if (ParseWave(data, size, wave) == eWaveResult::Ok) {
+    const eWaveResult result = ParseWave(data, size, wave);
+    if (result == eWaveResult::Ok) {
         if (wave.Samples.size() > size || wave.Format.FormatTag != kWaveFormatPcm || wave.Format.Channels == 0 ||
             wave.Format.BlockAlign == 0) {
             std::abort();
         }
-    } else if (!wave.Samples.empty()) {
+    } else if (!wave.Samples.empty() || WaveResultText(result, wave.Format).empty()) {
         std::abort();
     }
 }

@@ -7,9 +7,10 @@
 //
 // The first stage (some 600 frames): the hero walks a second, then hops
 // all the way: over the pit and the spike, into the acorn once, taking
-// coins and the heart, to the goal flag. The second (some 900 frames): it is carried by the
-// belts, jumps the pit, the magic fence and the spikes, runs into acorns
-// three times, takes both hearts and reaches the goal flag.
+// coins, the heart and the star, to the goal flag. The second (some 850
+// frames): it takes the plank's coins and a 「?」 block's, is carried by the
+// belts, jumps the pit, the magic fence and the spikes, is hit four times
+// (by acorns and frogs), takes both hearts and reaches the goal flag.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,12 +29,12 @@ struct sStageRun {
 };
 
 inline constexpr sRunStep kFirstStageSteps[] = {
-    {0, 60, 1},
-    {20, 32, 12},
+    {0, 58, 1},
+    {20, 34, 12},
 };
 inline constexpr sRunStep kSecondStageSteps[] = {
-    {0, 4, 1},
-    {20, 16, 70},
+    {0, 8, 1},
+    {20, 34, 70},
 };
 inline constexpr sStageRun kBundledStageRuns[] = {
     {"data\\stg4\\World1-1.stg4_533", kFirstStageSteps, std::size(kFirstStageSteps)},

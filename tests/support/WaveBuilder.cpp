@@ -1,5 +1,7 @@
 #include "support/WaveBuilder.h"
 
+#include <algorithm>
+
 #include "support/ByteBuilder.h"
 
 namespace {
@@ -63,4 +65,28 @@ std::vector<uint8_t> MakeWave(const sWaveSpec& spec)
     Id(file, "RIFF");
     file.U32(static_cast<uint32_t>(form.Size())).Raw(form.Bytes());
     return file.Bytes();
+}
+
+std::vector<uint8_t> CutShortWave()
+{
+    constexpr uint32_t kClaimed = 88200;
+    sWaveSpec spec;
+    spec.Samples = ToneSamples(16);
+    std::vector<uint8_t> bytes = MakeWave(spec);
+    cByteBuilder sizes;
+    sizes.U32(36 + kClaimed).U32(kClaimed);
+    const std::vector<uint8_t>& claimed = sizes.Bytes();
+    std::copy(claimed.begin(), claimed.begin() + 4, bytes.begin() + 4);
+    std::copy(claimed.begin() + 4, claimed.end(), bytes.begin() + 40);
+    return bytes;
+}
+
+std::vector<uint8_t> MuLawWave(size_t samples)
+{
+    sWaveSpec spec;
+    spec.FormatTag = 7;
+    spec.SamplesPerSec = 8000;
+    spec.FormatSize = 18;
+    spec.Samples = ToneSamples(samples);
+    return MakeWave(spec);
 }

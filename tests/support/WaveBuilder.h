@@ -21,3 +21,10 @@ struct sWaveSpec {
 // Samples of a short tone: count bytes of 8-bit unsigned PCM.
 std::vector<uint8_t> ToneSamples(size_t count);
 std::vector<uint8_t> MakeWave(const sWaveSpec& spec);
+
+// Sound files a maker meets that the game's reader refuses though the
+// system's players take them: a file cut short (a 44-byte header whose
+// samples claim two seconds, 88,200 bytes, with only 16 of them there: 60
+// bytes in all), and mu-law samples (format tag 7, 8000 a second).
+std::vector<uint8_t> CutShortWave();
+std::vector<uint8_t> MuLawWave(size_t samples);

@@ -38,6 +38,12 @@ void ChooseSample(cPanelDialog& page, const sEditorParts& parts)
     }
 }
 
+// The pattern dialog's buttons that act on its frame list or end it.
+bool IsPatternListButton(uint16_t id)
+{
+    return id == kIdPatternInsert || id == kIdPatternDelete || id == kIdOkButton || id == kIdCancelButton;
+}
+
 // The preview's current frame: one tick on with step 1.
 int32_t PreviewTick(cAnimeCounter& preview, int32_t step)
 {
@@ -262,12 +268,14 @@ void cAnimePatternDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (code == BN_CLICKED && id == kIdPatternDelete) {
         bLoaded = Frames().Delete(-1, false);
     } else if (id == kIdPatternFrames && code == LBN_SELCHANGE) {
-        bLoaded = Frames().ReadSelection();
+        Frames().ReadSelection();
+        bLoaded = 1;  // a frame, or the end line's blank one
     }
     if (m_List.Ctrl.OnAccelCommand(wParam) || m_List.Ctrl.OnMenuCommand(wParam)) {
         bLoaded = 1;
     }
     if (bLoaded) {
+        HoldFields(Frames().GetCurIndex() < 0, m_List.Ctrl, &IsPatternListButton);
         RefreshControlsExcept(&m_List.Ctrl);
     }
     if (m_bReady && LOWORD(GetCommandCtrlId(wParam))) {

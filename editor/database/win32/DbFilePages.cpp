@@ -7,6 +7,7 @@
 #include "editor/database/win32/DatabaseSheet.h"
 #include "editor/stage/win32/CharaBmpImages.h"
 #include "framework/MessageBoxes.h"
+#include "framework/win32/SoundPreview.h"
 
 namespace {
 
@@ -23,12 +24,11 @@ void PlayMusic(cMusicBank& music, const std::string& path)
     }
 }
 
-// A sound effect on the editor's MCI entry 0 (wav and mid files only).
-void PlaySound(cMciSound& sounds, HWND hNotify, std::string path)
+// A sound effect on the editor's MCI entry 0 (wav and mid files only),
+// judged by the game's reader as well.
+void PlaySound(cMciSound& sounds, HWND hNotify, const std::string& path)
 {
-    if (!PlayMciFile(hNotify, sounds, kPreviewSound, path, 0)) {
-        ErrorBoxF("読み込み失敗！");
-    }
+    PreviewSoundFile(hNotify, sounds, kPreviewSound, path);
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ public:
         } else if (bClick && id == kIdDbClear) {
             Loaded(list.ClearData(), eLoad::Clear);
         } else if (id == m_Spec.ListId && code == LBN_SELCHANGE) {
-            Loaded(list.ReadSelection(), eLoad::Selection);
+            list.ReadSelection();
+            Loaded(1, eLoad::Selection);
         } else if (bClick && id == kIdDbCount) {
             Loaded(PromptCount(), eLoad::Count);
         } else if (bClick && id == kIdDbBrowse && m_Spec.pPicker) {
@@ -121,7 +122,7 @@ public:
             Loaded(1, bPaste ? eLoad::Paste : eLoad::ListCommand);
         }
         if (m_bShown) {
-            UpdateCtrls();
+            UpdateRecordCtrls();
             if (LOWORD(GetCommandCtrlId(wParam))) {
                 CommitControls();
             }
@@ -135,10 +136,16 @@ public:
 
 protected:
     // The working-copy row of the current row (the first shown row when
-    // none is current) into the edit target; on PSN_SETACTIVE.
+    // none is current, a blank record on the end line) into the edit
+    // target; on PSN_SETACTIVE.
     void LoadCurrent()
     {
         cRecordListModel<T>& list = List().List();
+        const int32_t line = list.GetCurSel();
+        if (line >= 0 && list.IsEndLine(line)) {
+            Target() = T();
+            return;
+        }
         int32_t index = list.GetCurIndex();
         if (!m_Data.m_Working.IsValidIndex(index)) {
             index = m_Spec.Hidden;
@@ -153,6 +160,14 @@ protected:
     {
         TargetToPage();
         RefreshControlsExcept(&List());
+    }
+    bool HasRecord() { return List().List().GetCurIndex() >= 0; }
+    // The page's own rules are those of a record: none run on the end line.
+    void UpdateRecordCtrls()
+    {
+        if (HasRecord()) {
+            UpdateCtrls();
+        }
     }
     // The controls into the target, the target into its row.
     void CommitControls()
@@ -169,8 +184,9 @@ protected:
     {
         if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == PSN_SETACTIVE && m_bShown) {
             LoadCurrent();
+            HoldFields(!HasRecord(), List(), &IsTableListButton);
             ShowTarget();
-            UpdateCtrls();
+            UpdateRecordCtrls();
         }
         return cDbPage::DlgProc(hWnd, msg, wParam, lParam);
     }
@@ -179,10 +195,17 @@ protected:
     cCtrlEntry<cCtrlList<T>> m_List;
 
 private:
+    // The target was loaded anew: the page shows it, a record with the
+    // page's rules for it, the end line's blank record with the fields held.
     void Loaded(int bChanged, eLoad why)
     {
-        if (bChanged) {
-            ShowTarget();
+        if (!bChanged) {
+            return;
+        }
+        const bool bRecord = HasRecord();
+        HoldFields(!bRecord, List(), &IsTableListButton);
+        ShowTarget();
+        if (bRecord) {
             OnTargetLoaded(why);
         }
     }

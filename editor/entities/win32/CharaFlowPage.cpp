@@ -17,6 +17,14 @@ void KeyRow(std::string& text, int32_t, const cEdKeyCond& keyCond)
     text = KeyCondText(keyCond);
 }
 
+// What stays free while no flow is current: the flow list's own buttons,
+// the character's inheritance of its flows, browsing and the dialog's end.
+bool IsFlowListOwnCtrl(uint16_t id)
+{
+    return id == kIdFlowInsert || id == kIdFlowDelete || id == kIdFlowInherit || id == kIdBrowseBack ||
+           id == kIdBrowseNext || id == kIdOkButton || id == kIdCancelButton;
+}
+
 template <class V, class W>
 void CopyRows(V& to, const W& from)
 {
@@ -187,6 +195,9 @@ void cCharaFlowPage::ShowFlow()
         }
     }
     m_CharEdits[0].Ctrl.DataToCtrl();
+    // No flow stands behind the list's end line: its blank flow takes no
+    // input, where an edit would be dropped without a word.
+    HoldFields(m_Flows.Ctrl.List().GetCurIndex() < 0, m_Flows.Ctrl, &IsFlowListOwnCtrl);
     OnTiming();
 }
 
@@ -212,7 +223,9 @@ void cCharaFlowPage::OnTiming()
     if (cCtrlButton* pNote = FindCtrlById(m_Buttons, kIdFlowNote)) {
         pNote->SetTextF("%s", TimingNote(timing));
     }
-    if (IsInherited(36)) {
+    // The group follows a flow's own timing: not an inherited one, nor the
+    // blank flow's of the end line.
+    if (IsInherited(36) || AreFieldsHeld()) {
         return;
     }
     if (timing != kTimingAlways) {

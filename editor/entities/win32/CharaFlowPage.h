@@ -2,7 +2,8 @@
 // The character flow page (dialog 201, page "4" of the character data
 // sheet): the character's flows, and for the selected flow its timing, ID,
 // group, conditions, key conditions and commands. Every change of the
-// selected flow is written back into the flow list at once.
+// selected flow is written back into the flow list at once; on the list's
+// end line, where no flow is selected, the flow's controls take no input.
 
 #include <functional>
 
@@ -41,7 +42,8 @@ protected:
     void ApplyRules() override;
 
 private:
-    // The selected flow into its controls and lists.
+    // The selected flow into its controls and lists (the end line's blank
+    // flow into controls held).
     void ShowFlow();
     // The flow's controls and lists into the selected flow, and it into
     // the flow list.

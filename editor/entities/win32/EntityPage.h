@@ -176,9 +176,12 @@ public:
 
     // The work record shown with the enabling and ranges that follow from
     // it. The values are shown twice: the ranges of the record shown before
-    // would clamp them the first time.
+    // would clamp them the first time. The rules enable the controls as
+    // they stand, none held for a list's end line: a page that holds them
+    // holds them again as it shows that line.
     void ShowRecord()
     {
+        ReleaseFields();
         UpdateControls();
         ApplyInheritEnabling();
         RunHandlers();

@@ -162,7 +162,7 @@ int cEditorProgram::IdleTick()
     if (windows.DatabaseAnimating()) {
         PaceFrame(60);
     } else {
-        WaitMessage();
+        WaitForInput();
     }
     // The game full screen leaves the desktop 640 x 480: the editor rests.
     RECT desktop = {};
@@ -181,6 +181,21 @@ int cEditorProgram::IdleTick()
     pEditor->DrawPalettes();
     windows.RedrawDatabase();
     return 1;
+}
+
+// Until the next message comes or, while a test play runs, the game's
+// process ends: a game that ended without its notice gives the stage its
+// undo history back at once, before any edit the user makes next.
+void cEditorProgram::WaitForInput()
+{
+    HANDLE hGame = m_Parts.TestPlay.IsGameLaunched() ? m_Host.GameProcess() : nullptr;
+    if (!hGame) {
+        WaitMessage();
+        return;
+    }
+    if (MsgWaitForMultipleObjects(1, &hGame, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0) {
+        m_MainWnd.TakeEndedGame();
+    }
 }
 
 // Messages first (accelerators and dialog keys through the application);
@@ -202,7 +217,7 @@ int cEditorProgram::RunLoop()
                 DispatchMessageW(&msg);
             }
         } else if (!m_bAppActive) {
-            WaitMessage();
+            WaitForInput();
         } else if (IdleTick() == 0) {
             return 0;
         }

@@ -71,6 +71,7 @@ private:
     void Shutdown();
     int RunLoop();
     int IdleTick();
+    void WaitForInput();
     bool StartSound();
     void LoadConfiguration();
     bool CreateMainWindow(HINSTANCE hInstance);

@@ -92,11 +92,9 @@ void cMainWnd::OnClose(HWND hWnd)
 
 void cMainWnd::OnActivateApp(bool bActive, LPARAM otherThread)
 {
-    const sEditorParts& parts = m_Program.Parts();
     m_Program.SetAppActive(bActive);
-    if (bActive && TakeGameGone(parts.Doc(), parts.TestPlay, parts.Files, parts.Launcher.IsGameAlive()) &&
-        m_pStageEditor) {
-        m_pStageEditor->OnUndoRebuilt();
+    if (bActive) {
+        TakeEndedGame();
     }
     if (!m_pStageEditor || !m_pStageEditor->m_hWnd || otherThread == 0) {
         return;
@@ -119,6 +117,14 @@ void cMainWnd::Restore()
         m_pStageEditor->IsMinimised()) {
         m_pStageEditor->ShowPalettes();
         m_pStageEditor->SetMinimised(false);
+    }
+}
+
+void cMainWnd::TakeEndedGame()
+{
+    const sEditorParts& parts = m_Program.Parts();
+    if (TakeGameGone(parts.Doc(), parts.TestPlay, parts.Files, parts.Launcher.IsGameAlive()) && m_pStageEditor) {
+        m_pStageEditor->OnUndoRebuilt();
     }
 }
 

@@ -31,6 +31,10 @@ public:
     void CreateStageEditor();
     void ReleaseStageEditor();
     cStageEditor* StageEditor() const { return m_pStageEditor; }
+    // A game that ended without its end notice (it went down, was ended
+    // from outside, or its notice was lost) counts as ended: the stage's
+    // undo history comes back.
+    void TakeEndedGame();
 
 private:
     void OnActivateApp(bool bActive, LPARAM otherThread);

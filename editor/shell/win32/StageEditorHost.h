@@ -36,6 +36,8 @@ public:
     uint32_t Now() override;
     bool IsGameAlive() override;
     uint32_t Launch(const std::string& program, const std::string& parameters) override;
+    // The process of the game launched last; null before the first.
+    HANDLE GameProcess() const { return m_hGame; }
 
 private:
     HWND Owner() const;

@@ -7,6 +7,7 @@
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/win32/FileDialogs.h"
+#include "framework/win32/SoundPreview.h"
 #include "framework/win32/WideText.h"
 
 namespace {
@@ -102,10 +103,9 @@ void cSystemSheet::OnSoundCommand(cSettingsPage& page, uint16_t id)
             return;
         }
         if (id == pRow[2]) {
-            std::string path = page.Text(pRow[0]);
-            if (!path.empty() && m_Setup.pSounds &&
-                !PlayMciFile(page.m_hWnd, *m_Setup.pSounds, kPreviewSound, path, 0)) {
-                ErrorBoxF("読み込み失敗！");
+            const std::string path = page.Text(pRow[0]);
+            if (!path.empty() && m_Setup.pSounds) {
+                PreviewSoundFile(page.m_hWnd, *m_Setup.pSounds, kPreviewSound, path);
             }
             return;
         }

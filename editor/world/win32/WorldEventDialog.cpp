@@ -15,6 +15,14 @@ namespace {
 
 constexpr int32_t kVarNameChars = 12;
 
+// What stays with the event while no page is current: its name and the
+// buttons that act on the page list or end the dialog.
+bool IsEventOwnCtrl(uint16_t id)
+{
+    return id == kIdEventName || id == kIdEventInsert || id == kIdEventDelete || id == kIdOkButton ||
+           id == kIdCancelButton;
+}
+
 // The world-map editor the event palette belongs to.
 cWorldMapEditor& EditorOfPalette(cWindow* pParent)
 {
@@ -84,7 +92,8 @@ void cWorldEventDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     } else if (bClick && id == kIdEventDelete) {
         bLoaded = Pages().Delete(-1, false);
     } else if (id == kIdEventPages && code == LBN_SELCHANGE) {
-        bLoaded = Pages().ReadSelection();
+        Pages().ReadSelection();
+        bLoaded = 1;  // a page, or the end line's blank one
     } else if (bClick && id == kIdEventBrowse) {
         std::string path;
         if (ChooseOpenFile(m_hWnd, path, 260, FileFilter("StageFile ( *.stg4_* )", "*.stg4_*"), "data\\stg4",
@@ -99,10 +108,11 @@ void cWorldEventDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         bLoaded = 1;
     }
     if (bLoaded) {
+        HoldFields(Pages().GetCurIndex() < 0, m_Pages.Ctrl, &IsEventOwnCtrl);
         RefreshControlsExcept(&m_Pages.Ctrl);
     }
     if (m_bReady) {
-        if (id != kIdEventWorldNo) {
+        if (id != kIdEventWorldNo && !AreFieldsHeld()) {
             UpdateWorldEventCtrls(*this);
         }
         if (LOWORD(GetCommandCtrlId(wParam))) {

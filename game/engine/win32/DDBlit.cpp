@@ -18,13 +18,6 @@ uint32_t TextureTransparentValue(cDisplay& display)
     return Disp(display).nBitsPerPixel == 16 ? Disp(display).TexTransparent16 : Disp(display).TexTransparent32;
 }
 
-// The colour a Clear uses for transparent: the back buffer shows the
-// transparent colour, a texture gets transparent texels.
-D3DCOLOR TransparentClearColour(cDisplay& display, const DDSURFACEDATA* lpSD)
-{
-    return lpSD == DDBackBuffer(display) ? Disp(display).BackTransparent32 : Disp(display).TexTransparent32;
-}
-
 bool IsSoftware(const DDSURFACEDATA* lpSD)
 {
     return lpSD->lpDT && lpSD->lpDT->bSystemMemTexture;
@@ -104,12 +97,17 @@ HRESULT HardwareStretch(cDisplay& display, const sBltCopy& copy)
     if (!st || !st->lpTexture || !st->lpVertexBuffer || !IsDrawTarget(lpDest)) {
         return E_FAIL;
     }
-    const auto [dx, dy, dw, dh] = copy.Rects.Dest;
-    const auto [sx, sy, sw, sh] = copy.Rects.Src;
+    // The picture is drawn once: the texture beyond it (its rounding to the
+    // texture's size, and the sampler's wrap past that) is never shown.
+    sQuadClip c;
+    if (!ClipQuadCopy(copy.Rects, ClipBoundsOf(*lpDest, *lpSrc), c)) {
+        return S_OK;
+    }
     const float tw = static_cast<float>(lpSrc->nTexWidth);
     const float th = static_cast<float>(lpSrc->nTexHeight);
-    sQuad q = RectQuad({dx - 0.5f, dy - 0.5f, dx + dw - 0.5f, dy + dh - 0.5f},
-                       {sx / tw, sy / th, (sx + sw) / tw, (sy + sh) / th});
+    const sBltRect& d = c.Dest;
+    sQuad q = RectQuad({d.Left - 0.5f, d.Top - 0.5f, d.Right - 0.5f, d.Bottom - 0.5f},
+                       {c.SrcLeft / tw, c.SrcTop / th, c.SrcRight / tw, c.SrcBottom / th});
     q.Diffuse = Disp(display).BltColor;
     tQuadVertices v;
     QuadVertices(q, v);
@@ -122,8 +120,8 @@ HRESULT HardwareStretch(cDisplay& display, const sBltCopy& copy)
         // hold them, whatever its record's colour key says: the loader
         // turns every pixel of the transparent colour into one, and
         // targets get them from clears, fills and copies.
-        const D3DRECT r = {dx, dy, dx + dw, dy + dh};
-        dd.SpriteBatch.AddClear(dd.lpDevice, lpDest->lpDT->lpSurface, r, TransparentClearColour(display, lpDest));
+        const D3DRECT r = {d.Left, d.Top, d.Right, d.Bottom};
+        dd.SpriteBatch.AddClear(dd.lpDevice, lpDest->lpDT->lpSurface, r, DDTransparentClearColour(lpDest));
     }
     sSpriteState state;
     state.lpTexture = st->lpTexture;
@@ -343,9 +341,9 @@ HRESULT FillRectColor(cDisplay& display, DDSURFACEDATA* lpSD, const sDrawRect& r
     if (!r.IsEmpty()) {
         const bool bTransparent =
             colour == Disp(display).TexTransparent32 && (lpSD == DDBackBuffer(display) || dt->bColorKey);
-        if (bTransparent || (dt->bColorKey && colour == TransparentClearColour(display, lpSD))) {
+        if (bTransparent || (dt->bColorKey && colour == DDTransparentClearColour(lpSD))) {
             D3DRECT rc = {r.Left, r.Top, r.Right, r.Bottom};
-            hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, TransparentClearColour(display, lpSD), 1.0f, 0);
+            hr = dev->Clear(1, &rc, D3DCLEAR_TARGET, DDTransparentClearColour(lpSD), 1.0f, 0);
         } else if (dt->lpVertexBuffer) {
             sQuad q = RectQuad({r.Left - 0.5f, r.Top - 0.5f, r.Right - 0.5f, r.Bottom - 0.5f}, {});
             q.Diffuse = colour;
@@ -399,6 +397,7 @@ eQuadResult DxDrawQuad(cDisplay& display, DDSURFACEDATA* lpDest, DDSURFACEDATA* 
     state.AlphaArg2 = D3DArg(quad.AlphaArg2);
     state.bTextureFactor = quad.bTextureFactor;
     state.TextureFactor = quad.TextureFactor;
+    state.bBlend = !quad.bReplace;
     CollectQuad(display, lpDest, lpSrc, state, v);
     return eQuadResult::Drawn;
 }

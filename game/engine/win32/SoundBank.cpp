@@ -5,7 +5,7 @@
 
 #include "framework/Log.h"
 #include "game/engine/GfxReport.h"
-#include "game/engine/WaveFile.h"
+#include "framework/WaveFile.h"
 
 namespace {
 
@@ -86,8 +86,9 @@ int DSBindBank(cSoundDevice& device, DSSoundVector& entries, DSSoundDefVector& d
 bool DSCreateBuffer(const cSoundDevice& device, IDirectSoundBuffer** lpSlot, const char* file)
 {
     sWaveData wave;
-    if (!ReadWaveFile(file, wave)) {
-        LogF("%s読み込み失敗！", file);
+    const eWaveResult read = ReadWaveFile(file, wave);
+    if (read != eWaveResult::Ok) {
+        LogBoth("%s読み込み失敗！（%s）", file, WaveResultText(read, wave.Format).c_str());
         return false;
     }
     WAVEFORMATEX format = {};

@@ -29,9 +29,12 @@ bool NotifyEditor(HWND hGame, ULONG_PTR dwData, int32_t value)
     data.cbData = sizeof value;
     data.lpData = &value;
     DWORD_PTR result = 0;
+    // Only the time limit decides: under Wine an editor that waits for
+    // messages but has had none for five seconds (while the game ran)
+    // counts as hung, and an end notice given up for that would leave the
+    // editor believing the game still runs, its undo history off.
     return SendMessageTimeoutW(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(hGame),
-                               reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG | SMTO_NORMAL, kNoticeTimeoutMs,
-                               &result) != 0;
+                               reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, kNoticeTimeoutMs, &result) != 0;
 }
 
 void NotifyEditorStart(HWND hGame)

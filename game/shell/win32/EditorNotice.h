@@ -2,7 +2,8 @@
 // The game's side of test play: the notices to the editor's main window
 // (class "Marrowquill4", title "Marrowquill4") that a test play has begun
 // and has ended. They go only to such a window, never to the game's own
-// (which has the same class), and a hung editor does not hold the game.
+// (which has the same class), and an editor that does not answer holds the
+// game no longer than the notices' time limit.
 
 #include <windows.h>
 

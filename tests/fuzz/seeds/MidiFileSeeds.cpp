@@ -1,5 +1,5 @@
 // Standard MIDI Files of both formats with every kind of event the parser
-// and the stream filler handle.
+// and the stream filler handle, and files the parser refuses.
 
 #include <string>
 
@@ -37,6 +37,11 @@ void WriteMidiFileSeeds(cSeedSink& sink)
     cMidiTrack slow;
     slow.NoteOn(0x0fffffff, 0, 70, 1).NoteOff(0x200000, 0, 70).End();
     sink.Add("long-deltas", cMidiBuilder(1, 24).Add(slow).Add(cMidiTrack().End()).Bytes());
+
+    // What a maker may name .mid that is none: bytes of no header at all,
+    // and a header cut off after its length.
+    sink.Add("not-midi", {0x52, 0x13, 0xc7, 0x00, 0xfe, 0x41, 0x9a, 0x07, 0x66, 0xd1});
+    sink.Add("cut-header", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0});
 
     // Chunk names, and the meta events the filler acts on (tempo, end of
     // track) with their lengths.

@@ -1,6 +1,7 @@
 // Sound-effect files from the tests' WAV writer: PCM of each depth and
 // channel count, format chunks with and without the extra-size word, other
-// chunks around the format, and a format that is not PCM.
+// chunks around the format, formats that are not PCM (ADPCM, mu-law), a
+// header whose samples run past the file's end, and an empty file.
 
 #include "seeds/SeedSink.h"
 #include "support/WaveBuilder.h"
@@ -24,6 +25,9 @@ void WriteWaveFileSeeds(cSeedSink& sink)
     adpcm.FormatTag = 2;
     adpcm.FormatSize = 20;
     sink.Add("not-pcm", MakeWave(adpcm));
+    sink.Add("mu-law", MuLawWave(64));
+    sink.Add("cut-short", CutShortWave());
+    sink.Add("empty", {});
     for (const char* word : {"RIFF", "WAVE", "fmt ", "data", "LIST"}) {
         sink.Keyword(word);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/project/SystemData.h"
+#include "data/records/ProjectContext.h"
 #include "framework/DataVersion.h"
 #include "support/ReportLogFixture.h"
 #include "support/TestFiles.h"
@@ -122,6 +123,8 @@ TEST_F(SystemDataTest, GameDropsCarriageReturnsFromListTexts)
     EXPECT_EQ("x.wav", game.m_strlSound[0]);
 }
 
+// The music table is the project context's (its row count, unknown with
+// -1), as for a stage's music.
 TEST_F(SystemDataTest, MusicNumbersOutsideTheMusicTableBecomeZero)
 {
     struct sCase {
@@ -131,15 +134,19 @@ TEST_F(SystemDataTest, MusicNumbersOutsideTheMusicTableBecomeZero)
         sSysDat f = DefaultSysDat();
         f.bgm = {c.nStored, 1, 0, 0};
         ASSERT_TRUE(WriteFileBytes(Path(), SysDatBytes(f)));
+        cProjectContext context;
+        context.SetRowCount(eDbTable::Bgm, c.nRows);
+        cProjectContextScope scope(context);
         cSystemData s;
-        s.SetMusicRowCount(c.nRows);
         ASSERT_EQ(eLoadResult::Loaded, s.Load(Path()));
         EXPECT_EQ(c.nExpected, s.m_nnBgm[0]) << c.nRows << " rows, stored " << c.nStored;
     }
 
+    cProjectContext context;
+    context.SetRowCount(eDbTable::Bgm, 3);
+    cProjectContextScope scope(context);
     cSystemData s;
     s.m_nnBgm = {9, 2, 3, -4};
-    s.SetMusicRowCount(3);
     ASSERT_TRUE(s.Save(Path()));
     EXPECT_EQ((cCheckedVector<int32_t>{0, 2, 0, 0}), s.m_nnBgm);
 }

@@ -50,6 +50,23 @@ TEST(KeyHookRuleTest, DecidesTheCopiedMessageForEachCase)
         {"Escape in an open menu", {kEscape, false, false, true, false, true}, false, eHookPost::None, false},
         {"arrow key in an open menu", {kDown, false, false, true, false, true}, false, eHookPost::None, false},
         {"Control up in an open menu", {kCtrl, true, false, true, false, true}, true, eHookPost::None, false},
+        // A Return or Escape the focused control takes (a multi-line
+        // edit's line break, an open drop-down list's) is the control's
+        // alone; Control held stays held; other keys are decided as ever.
+        {"Enter in a control that takes it", {kEnter, false, false, true, false, false, true}, false,
+         eHookPost::None, false},
+        {"Enter up in a control that takes it", {kEnter, true, false, true, false, false, true}, false,
+         eHookPost::None, false},
+        {"Control+Enter in a control that takes it", {kEnter, false, false, true, false, false, true}, true,
+         eHookPost::None, true},
+        {"Escape in a control that takes it", {kEscape, false, false, true, false, false, true}, false,
+         eHookPost::None, false},
+        {"Escape up in a control that takes it", {kEscape, true, false, true, false, false, true}, false,
+         eHookPost::None, false},
+        {"arrow key in a control that takes keys", {kDown, false, false, true, false, false, true}, false,
+         eHookPost::Navigation, false},
+        {"Enter up otherwise", {kEnter, true, false, true, false}, false, eHookPost::KeyUp, false},
+        {"Escape otherwise", {kEscape, false, false, true, false}, false, eHookPost::KeyDown, false},
     };
     for (const Case& c : cases) {
         bool bControl = c.bControlBefore;

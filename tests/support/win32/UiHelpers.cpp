@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,8 +71,11 @@ HWND WaitForProcessWindow(DWORD pid, const wchar_t* windowClass, const std::stri
         if (windowPid != pid || (windowClass && name != windowClass)) {
             return false;
         }
+        // The caption as the system keeps it: asking the window (WM_GETTEXT)
+        // would wait for its thread, which may be the one waiting for this
+        // look (a watcher's Join when no window came).
         wchar_t caption[512] = {};
-        GetWindowTextW(hWnd, caption, 512);
+        InternalGetWindowText(hWnd, caption, 512);
         return bWholeText ? wanted == caption : std::wstring(caption).find(wanted) != std::wstring::npos;
     };
     // Looks at least once: a timeout of 0 asks whether the window is there now.
@@ -138,11 +142,67 @@ LRESULT SendWithTimeout(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT 
     return static_cast<LRESULT>(result);
 }
 
+bool FindCloseBox(HWND hWnd, POINT& at)
+{
+    RECT frame;
+    GetWindowRect(hWnd, &frame);
+    POINT origin = {0, 0};
+    ClientToScreen(hWnd, &origin);
+    const auto closeBoxAt = [hWnd](int x, int y) {
+        return SendWithTimeout(hWnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE;
+    };
+    for (int y = frame.top + 1; y < origin.y; ++y) {
+        for (int x = frame.right - 2; x > frame.right - 80; --x) {
+            if (closeBoxAt(x, y)) {
+                // A little inside the box's corner, where the hit test found it.
+                at = closeBoxAt(x - 4, y + 4) ? POINT{x - 4, y + 4} : POINT{x, y};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::vector<std::string> StaticTexts(HWND hWnd)
 {
     std::vector<std::string> texts;
     EnumChildWindows(hWnd, &CollectStatic, reinterpret_cast<LPARAM>(&texts));
     return texts;
+}
+
+namespace {
+
+struct sInputFind {
+    HWND hWindow;
+    std::vector<int> LeftOut;
+    std::vector<int> Ids;
+};
+
+BOOL CALLBACK AddEnabledInput(HWND hChild, LPARAM lParam)
+{
+    auto* pFind = reinterpret_cast<sInputFind*>(lParam);
+    wchar_t name[32] = {};
+    GetClassNameW(hChild, name, 32);
+    const std::wstring kind = name;
+    const int id = GetDlgCtrlID(hChild);
+    const bool bInput = kind == L"Edit" || kind == L"ComboBox" || kind == L"ListBox" || kind == L"msctls_updown32" ||
+                        (kind == L"Button" && (GetWindowLongW(hChild, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX);
+    const bool bLeftOut = std::find(pFind->LeftOut.begin(), pFind->LeftOut.end(), id) != pFind->LeftOut.end();
+    // The window's own controls, not the parts of one (a combo box's edit).
+    if (bInput && !bLeftOut && GetAncestor(hChild, GA_PARENT) == pFind->hWindow && IsWindowVisible(hChild) &&
+        IsWindowEnabled(hChild)) {
+        pFind->Ids.push_back(id);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<int> EnabledInputs(HWND hWnd, const std::vector<int>& leftOut)
+{
+    sInputFind find{hWnd, leftOut, {}};
+    EnumChildWindows(hWnd, &AddEnabledInput, reinterpret_cast<LPARAM>(&find));
+    return find.Ids;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs)

@@ -32,8 +32,16 @@ std::string TextOf(HWND hWnd);
 // Sends a message to a window of another process, which has timeoutMs to
 // answer (a hung program cannot hold the test); 0 when it did not.
 LRESULT SendWithTimeout(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT timeoutMs = 10000);
+// A point a little inside the close box of the window's title bar, found
+// by asking the window's hit test along its caption; false when none
+// answers there.
+bool FindCloseBox(HWND hWnd, POINT& at);
 // The texts of the window's static children, in z-order.
 std::vector<std::string> StaticTexts(HWND hWnd);
+// The ids of the window's own visible controls that take input now
+// (edits, combo and list boxes, spin buttons, buttons but group boxes), in
+// z-order, those of leftOut left out.
+std::vector<int> EnabledInputs(HWND hWnd, const std::vector<int>& leftOut);
 // A text as UTF-8, for a test's messages.
 std::string WideToUtf8(const std::wstring& text);
 // The lines, each ended by a line feed, for a test's messages.

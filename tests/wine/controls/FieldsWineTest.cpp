@@ -212,6 +212,22 @@ TEST_F(FieldsDialogTest, APictureIsSizedWhereItStandsAndDrawsThroughItsSurface)
     PauseToLook();
 }
 
+// What was drawn into a picture's surface is what the item shows whenever
+// it is painted, drawn before the item was on the screen or covered since.
+TEST_F(FieldsDialogTest, APictureShowsItsSurfaceEachTimeItIsPainted)
+{
+    Open();
+    cCtrlBitmap& icon = m_pDialog->m_Bitmaps[0].Ctrl;
+    icon.m_Surface.FillRGB(0, 128, 255);
+    HWND hIcon = Item(kIconPictureId);
+    InvalidateRect(hIcon, nullptr, TRUE);
+    UpdateWindow(hIcon);
+    HDC hDC = GetDC(hIcon);
+    EXPECT_EQ(RGB(0, 128, 255), GetPixel(hDC, 0, 0));
+    EXPECT_EQ(RGB(0, 128, 255), GetPixel(hDC, 31, 31));
+    ReleaseDC(hIcon, hDC);
+}
+
 TEST_F(FieldsDialogTest, TheChosenSoundIsPreviewedAndAFileThatWillNotPlayIsReported)
 {
     sWaveSpec wave;
@@ -231,7 +247,8 @@ TEST_F(FieldsDialogTest, TheChosenSoundIsPreviewedAndAFileThatWillNotPlayIsRepor
     Click(kPreviewButtonId);
     EXPECT_EQ(1, m_pDialog->m_Previews);
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
-    EXPECT_EQ("読み込み失敗！", m_Platform.m_Boxes[0].Text);
+    EXPECT_EQ("読み込み失敗！\n" + m_Dir.File("missing.wav") + "\nファイルがないか、読めません",
+              m_Platform.m_Boxes[0].Text);
     ReleaseMci(device);
 }
 

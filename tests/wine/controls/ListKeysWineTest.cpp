@@ -177,6 +177,43 @@ TEST_F(ListKeysTest, ARightClickSelectsTheLineUnderTheCursorAndItsMenuRunsOnIt)
     EXPECT_EQ("abcd", Children());
 }
 
+// A right click on a line of the table while the other list has the focus:
+// the other list hears of losing the focus while the table's current line
+// is still the one shown (what a page stores then goes to that record),
+// then the dialog hears of the table's new line, as after a left click.
+TEST_F(ListKeysTest, ARightClickTakesTheFocusFirstThenTellsOfTheNewLine)
+{
+    Open(true);
+    Focus(kChildListId);
+    HWND hList = m_pDialog->Item(kTableListId);
+    const int height = static_cast<int>(SendMessageW(hList, LB_GETITEMHEIGHT, 0, 0));
+    POINT point = {20, 2 * height + height / 2};
+    ClientToScreen(hList, &point);
+    m_pDialog->m_Heard.clear();
+    EXPECT_EQ(1, m_pDialog->Table().SelectAtPoint(point));
+    Run();
+    using sHeard = cListsDialog::sHeard;
+    const std::vector<sHeard> heard = {{kChildListId, LBN_KILLFOCUS, 0},
+                                       {kTableListId, LBN_SETFOCUS, 0},
+                                       {kTableListId, LBN_SELCHANGE, 2}};
+    EXPECT_EQ(heard, m_pDialog->m_Heard);
+    EXPECT_EQ(hList, GetFocus());
+}
+
+// A disabled list (a page's fields held on the end line) takes no click,
+// the right one included: nothing is selected and no menu offered.
+TEST_F(ListKeysTest, ADisabledListTakesNoRightClick)
+{
+    Open(true);
+    HWND hList = m_pDialog->Item(kTableListId);
+    const int height = static_cast<int>(SendMessageW(hList, LB_GETITEMHEIGHT, 0, 0));
+    POINT point = {20, 2 * height + height / 2};
+    ClientToScreen(hList, &point);
+    EnableWindow(hList, FALSE);
+    EXPECT_EQ(0, m_pDialog->Table().SelectAtPoint(point));
+    EXPECT_EQ(0, m_pDialog->Table().Model().m_Cur);
+}
+
 TEST_F(ListKeysTest, ARightClickBelowTheLastLineOpensNoMenu)
 {
     Open(true);

@@ -57,6 +57,10 @@ void cListsDialog::OnInitDialog(WPARAM wParam, LPARAM lParam)
 
 void cListsDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    const int id = LOWORD(wParam);
+    if (id == kTableListId || id == kChildListId) {
+        m_Heard.push_back({id, HIWORD(wParam), Table().Model().m_Cur});
+    }
     cDialog::OnCommand(wParam, lParam);
     for (cListCtrlBase* pList : {static_cast<cListCtrlBase*>(&Table()), static_cast<cListCtrlBase*>(&Children())}) {
         if (!pList->OnAccelCommand(wParam)) {

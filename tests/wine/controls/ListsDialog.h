@@ -6,6 +6,8 @@
 // offered to the table first. Set up or not, as the test asks.
 
 #include <functional>
+#include <ostream>
+#include <vector>
 
 #include "controls/win32/CtrlEntry.h"
 #include "ControlsTestIds.h"
@@ -31,6 +33,19 @@ public:
     cNameRecordVector m_Children;
     cCtrlEntry<cCtrlList<cNameRecord>> m_TableList;
     cCtrlEntry<cCtrlList<cNameRecord>> m_ChildList;
+    // What a list told the dialog, and the table's current line then.
+    struct sHeard {
+        int Id;
+        int Code;
+        int32_t TableLine;
+        bool operator==(const sHeard&) const = default;
+    };
+    std::vector<sHeard> m_Heard;
     int m_Menus = 0;                 // pop-up menus shown
     std::function<void()> m_Script;  // run once the dialog is up (kRunScript)
 };
+
+inline void PrintTo(const cListsDialog::sHeard& heard, std::ostream* os)
+{
+    *os << "{list " << heard.Id << ", code " << heard.Code << ", table line " << heard.TableLine << "}";
+}

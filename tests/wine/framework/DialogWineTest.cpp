@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "TestDialog.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
+#include "framework/DialogRules.h"
 #include "framework/win32/App.h"
 #include "framework/win32/PropSheet.h"
 #include "framework/win32/WideText.h"
@@ -44,6 +46,24 @@ MSG KeyMessage(HWND hWnd, WPARAM key)
     msg.wParam = key;
     msg.lParam = 1;
     return msg;
+}
+
+// The pixels of a window's client area as its own drawing left them that
+// are not light.
+int ShownDarkPixels(HWND hWnd)
+{
+    RECT rc = {};
+    GetClientRect(hWnd, &rc);
+    HDC hDC = GetDC(hWnd);
+    int dark = 0;
+    for (int y = 0; y < rc.bottom; ++y) {
+        for (int x = 0; x < rc.right; ++x) {
+            const COLORREF p = GetPixel(hDC, x, y);
+            dark += GetRValue(p) + GetGValue(p) + GetBValue(p) < 3 * 128 ? 1 : 0;
+        }
+    }
+    ReleaseDC(hWnd, hDC);
+    return dark;
 }
 
 // Runs every message the loop would run, then one more (the loop's
@@ -543,6 +563,61 @@ TEST(TextEditWineTest, ProgramTextIsReadBackWithinTheLimitsWhateverItsLength)
     EXPECT_EQ(5118u, item.size());
     GetDlgItemString(dialog.m_hWnd, kTestEditId, item, 9);
     EXPECT_EQ(8u, item.size());
+}
+
+// A record list of a dialog stops drawing while a command of the dialog is
+// handled and draws again once it has been, also when the dialog's own
+// handling leaves its lists alone: an edit box telling the dialog that it
+// took the focus leaves the list's lines on the screen.
+TEST(DialogWineTest, AListDrawsAgainOnceACommandHasBeenHandled)
+{
+    cApp app;
+    cTestDialog dialog(&app, kTestNamesTemplate);
+    cCtrl list(kCtrlList);
+    dialog.m_OnInit = [&list](cTestDialog& d) {
+        list.Attach(&d, kTestListId);
+        d.AddCtrl(&list);
+        SendMessageW(d.Item(kTestListId), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"■■■■■■■■"));
+    };
+    dialog.Create(0, true);
+    ASSERT_NE(nullptr, dialog.m_hWnd);
+    HWND hEdit = dialog.Item(kTestEditId);
+    SendMessageW(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(kTestEditId, EN_SETFOCUS), reinterpret_cast<LPARAM>(hEdit));
+    InvalidateRect(list.m_hWnd, nullptr, TRUE);
+    UpdateWindow(list.m_hWnd);
+    EXPECT_GT(ShownDarkPixels(list.m_hWnd), 0);
+    dialog.CloseModeless();
+}
+
+// Return typed into a multi-line edit that wants it is a line break: the
+// keyboard hook leaves it to the edit, so the modal dialog neither ends
+// nor hears of it, and OK then stores the text with the break.
+TEST(TextEditWineTest, ReturnInAMultiLineEditBreaksTheLineAndTheDialogStays)
+{
+    cApp app;
+    cTestDialog dialog(&app);
+    dialog.m_bWithText = true;
+    dialog.m_TextInit.LineLimit = 40;
+    dialog.m_TextInit.LineCountLimit = 5;
+    std::atomic<bool> bStayed{false};
+    cWindowWatcher watcher("テストダイアログ", [&bStayed](HWND hDlg) {
+        HWND hEdit = GetDlgItem(hDlg, kTestEditId);
+        SetForegroundWindow(hDlg);
+        SendMessageW(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hEdit), TRUE);
+        for (BYTE key : {BYTE{'A'}, BYTE{VK_RETURN}, BYTE{'B'}}) {
+            keybd_event(key, 0, 0, 0);
+            keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+        }
+        // A copy of Return that ends the dialog is handled before B.
+        WaitUntil([&] { return !IsWindow(hDlg) || TextOf(hEdit) == "a\r\nb"; }, 5000);
+        bStayed = IsWindow(hDlg) != FALSE;
+        ClickButton(hDlg, kIdOkButton);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal(0));
+    ASSERT_TRUE(watcher.Join());
+    EXPECT_TRUE(bStayed) << "Return ended the dialog";
+    EXPECT_EQ("a\r\nb", dialog.m_Text);
+    EXPECT_EQ(dialog.m_Keys.end(), std::find(dialog.m_Keys.begin(), dialog.m_Keys.end(), WPARAM{VK_RETURN}));
 }
 
 // A wait window that disabled the others while it was up: when it goes, the

@@ -151,7 +151,9 @@ TEST_F(MusicBankTest, AFileThatCannotPlayIsToldWithItsReason)
         {"wave.ogg", SilentWav(10), "OGGファイルではありません"},
         {"count.ogg", MakeHostileOgg(eHostileOgg::CommentCountWraps, tone), "Vorbisのコメントヘッダが壊れています"},
         {"book.ogg", MakeHostileOgg(eHostileOgg::OverfullSparseBook, tone), "音声を復号できません"},
-        {"broken.mid", {'M', 'T', 'h', 'd'}, "MIDIファイルを再生できません"},
+        {"gone.mid", {}, "ファイルが開けません"},
+        {"noise.mid", {0x52, 0x13, 0xc7, 0x00, 0xfe, 0x41, 0x9a, 0x07, 0x66, 0xd1}, "標準MIDIでない(4)"},
+        {"broken.mid", {'M', 'T', 'h', 'd'}, "標準MIDIでない(6)"},
     };
     ASSERT_EQ(1, m_Bank.Init(1, &m_OggNames, &m_MidiNames, 1));
     for (const Case& c : cases) {
@@ -169,6 +171,13 @@ TEST_F(MusicBankTest, AFileThatCannotPlayIsToldWithItsReason)
         EXPECT_EQ(line, ReportLines().back());
         EXPECT_EQ(line, ReadLines(m_Dir.File("EC_Test.txt")).back());
     }
+    // A whole MIDI file on a machine without a MIDI device: the device's
+    // failure, not the file's.
+    m_Stream.m_OpenResult = MMSYSERR_NODRIVER;
+    ASSERT_EQ(1, m_Bank.SetFile(0, m_Mid));
+    EXPECT_EQ(0, m_Bank.Play(0, 0, true, false, true));
+    EXPECT_EQ("読み込み失敗！\n" + m_Mid + "\nMIDIファイルを再生できません", MusicFailureMessage(m_Bank));
+    m_Stream.m_OpenResult = MMSYSERR_NOERROR;
     // A file that plays leaves no failure behind.
     ASSERT_EQ(1, m_Bank.SetFile(0, m_Ogg));
     EXPECT_EQ(1, m_Bank.Play(0, 0, true, false, true));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/database/Database.h"
@@ -11,6 +13,10 @@
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordFile.h"
 #include "data/project/SystemData.h"
+#include "data/records/EdChara.h"
+#include "data/records/EdItem.h"
+#include "data/vocabulary/CommandKinds.h"
+#include "data/vocabulary/FlowVocabulary.h"
 #include "editor/stage/ProjectData.h"
 #include "editor/stage/StageCommands.h"
 #include "framework/TemporaryFile.h"
@@ -212,6 +218,130 @@ TEST_F(ProjectDataTest, ContextFollowsTheLoadedProject)
     EXPECT_EQ(nullptr, context.LookupBlock(ePalette::Common, -1));
     EXPECT_EQ(Project().m_Option.ParentKind(kInheritUseStageEntry, ePaletteList::Item),
               context.StageEntryInherit(ePaletteList::Item).Kind);
+}
+
+// A flow command of the kind, its first parameter (where it has any) given.
+cEdCommand Command(int32_t kind, int32_t param0 = 0)
+{
+    cEdCommand command;
+    command.m_Kind = static_cast<uint8_t>(kind);
+    command.m_Params.resize(static_cast<size_t>(CommandParamCount(0, kind)));
+    if (!command.m_Params.empty()) {
+        command.m_Params[0] = param0;
+    }
+    return command;
+}
+
+template <class T>
+int32_t AddRow(cCheckedVector<T>& table)
+{
+    table.push_back(T());
+    return static_cast<int32_t>(table.size()) - 1;
+}
+
+// A row the database window added in the session counts at once wherever it
+// is chosen: the system settings' music, the stage's music (as the stage
+// settings' OK leaves it) and the common palette's records (a character's
+// animation set, picture, effects and flow commands, an item's sound) are
+// stored with it and read back so after a restart.
+TEST_F(ProjectDataTest, RowsAddedInTheSessionAreStoredWhereChosen)
+{
+    cProjectData& project = Project();
+    LoadProjectData(project, &m_Prompt);
+    cDatabase& db = project.m_Database;
+    const int32_t bgm = AddRow(db.m_cgBgm);
+    const int32_t sound = AddRow(db.m_cgSound);
+    AddRow(db.m_cgAnimeSet);  // the one a character falls back on is row 1
+    const int32_t animeSet = AddRow(db.m_cgAnimeSet);
+    const int32_t anime = AddRow(db.m_cgAnime);
+    const int32_t picture = AddRow(db.m_cgPicture);
+    const int32_t bitmap = AddRow(db.m_cgBmpCharaExc);
+    const int32_t effect = AddRow(db.m_cgEffect);
+    const int32_t charaEffect = AddRow(db.m_cgCharaEffect);
+    const int32_t screenEffect = AddRow(db.m_cgScrEffect);
+    const int32_t sword = AddRow(db.m_cgSwordType);
+
+    project.m_System.m_nnBgm[0] = bgm;
+    cEdChara chara;
+    chara.m_GraphicKind = 4;
+    chara.m_GraphicNo = static_cast<int16_t>(bitmap);
+    chara.m_AnimeSet = static_cast<int16_t>(animeSet);
+    chara.m_StartEffect = static_cast<int16_t>(charaEffect);
+    chara.m_BodyEffect = static_cast<int16_t>(effect);
+    cEdFlow flow;
+    const std::pair<int32_t, int32_t> rowCommands[] = {
+        {kCmdAnimeSet, animeSet},         {kCmdAnime, anime},     {kCmdEffect, effect}, {kCmdCharaEffect, charaEffect},
+        {kCmdScreenEffect, screenEffect}, {kCmdPicture, picture}, {kCmdSound, sound},   {kCmdBgm, bgm}};
+    for (const auto& [kind, row] : rowCommands) {
+        flow.m_CmdList.push_back(Command(kind, row));
+    }
+    cEdCommand wait = Command(kCmdWait, 1);
+    wait.m_AnimeNo = static_cast<int16_t>(anime);
+    wait.m_SoundNo = static_cast<int16_t>(sound);
+    flow.m_CmdList.push_back(wait);
+    cEdCommand swing = Command(kCmdSword);
+    swing.CreateShot()->m_MoveType = static_cast<uint8_t>(sword);
+    flow.m_CmdList.push_back(swing);
+    cEdCommand shot = Command(kCmdShot);
+    shot.CreateShot()->m_EffectNo = static_cast<int16_t>(effect);
+    flow.m_CmdList.push_back(shot);
+    chara.m_FlowList.push_back(flow);
+    project.m_Palette.m_CharaList.push_back(chara);
+    cEdItem item;
+    item.m_GraphicNo = 1;
+    item.m_SoundNo = static_cast<int16_t>(sound);
+    project.m_Palette.m_ItemList.push_back(item);
+    const size_t charaIndex = project.m_Palette.m_CharaList.size() - 1;
+    const size_t itemIndex = project.m_Palette.m_ItemList.size() - 1;
+    const std::string stagePath = "data\\stg4\\music.stg4_533";
+    {
+        cProjectContextScope scope(project.m_Context);
+        project.m_Stage.m_BgmNo = bgm;
+        project.m_Stage.Normalize();
+        ASSERT_TRUE(project.m_Stage.Save(stagePath));
+    }
+    ASSERT_TRUE(SaveProjectData(project));
+
+    ResetProject();
+    cProjectData& read = Project();
+    LoadProjectData(read, &m_Prompt);
+    cStage stage;
+    {
+        cProjectContextScope scope(read.m_Context);
+        ASSERT_EQ(eLoadResult::Loaded, stage.Load(stagePath));
+    }
+    ASSERT_GT(read.m_Palette.m_CharaList.size(), charaIndex);
+    ASSERT_GT(read.m_Palette.m_ItemList.size(), itemIndex);
+    const cEdChara& c = read.m_Palette.m_CharaList[charaIndex];
+    ASSERT_EQ(1u, c.m_FlowList.size());
+    const cEdCommandVector& commands = c.m_FlowList[0].m_CmdList;
+    ASSERT_EQ(std::size(rowCommands) + 3, commands.size());
+    const cEdCommand& readWait = commands[std::size(rowCommands)];
+    const cEdShotPtr& readSword = commands[std::size(rowCommands) + 1].m_Shot;
+    const cEdShotPtr& readShot = commands[std::size(rowCommands) + 2].m_Shot;
+    ASSERT_TRUE(readSword && readShot);
+    const struct {
+        const char* What;
+        int32_t Stored, Chosen;
+    } choices[] = {
+        {"system title music", read.m_System.m_nnBgm[0], bgm},
+        {"stage music", stage.m_BgmNo, bgm},
+        {"character picture", c.m_GraphicNo, bitmap},
+        {"character animation set", c.m_AnimeSet, animeSet},
+        {"character start effect", c.m_StartEffect, charaEffect},
+        {"character body effect", c.m_BodyEffect, effect},
+        {"command animation", readWait.m_AnimeNo, anime},
+        {"command sound", readWait.m_SoundNo, sound},
+        {"sword type", readSword->m_MoveType, sword},
+        {"shot effect", readShot->m_EffectNo, effect},
+        {"item sound", read.m_Palette.m_ItemList[itemIndex].m_SoundNo, sound},
+    };
+    for (const auto& choice : choices) {
+        EXPECT_EQ(choice.Chosen, choice.Stored) << choice.What;
+    }
+    for (size_t i = 0; i < std::size(rowCommands); ++i) {
+        EXPECT_EQ(rowCommands[i].second, commands[i].m_Params[0]) << "command kind " << rowCommands[i].first;
+    }
 }
 
 // The last stage opens when it can be read;

@@ -123,7 +123,6 @@ protected:
     {
         Database().Reset();
         SystemData.Reset();
-        SystemData.SetMusicRowCount(-1);
     }
 
     // Every file the game loads, written to data\ by the project's writers.

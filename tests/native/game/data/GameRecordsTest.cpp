@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "GameDataFixture.h"
+#include "data/project/ProjectContextSetup.h"
+#include "data/records/ProjectContext.h"
 #include "game/data/GameDataLoad.h"
 #include "game/data/PlayStage.h"
 
@@ -52,8 +54,12 @@ TEST_F(GameRecordsTest, EveryProjectFileHoldsWhatTheEditorReads)
     EXPECT_EQ(TableBytes(db.m_cgBgm), TableBytes(Database().m_cgBgm));
 
     cSystemData system;
-    system.SetMusicRowCount(db.RowCount(eDbTable::Bgm));
-    ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(system, ProjectPaths[kPathSystem]));
+    {
+        cProjectContext context;
+        SetContextRowCounts(context, db);
+        cProjectContextScope scope(context);
+        ASSERT_EQ(eLoadResult::Loaded, LoadRecordFile(system, ProjectPaths[kPathSystem]));
+    }
     EXPECT_EQ(RecordBytes(system), RecordBytes(SystemData));
     EXPECT_EQ(3, SystemData.m_nnBgm[0]);
 

@@ -90,6 +90,85 @@ TEST(BlitClipTest, ScaledCopyMovesTheSourceByTheRatio)
     EXPECT_EQ(480, f.Bottom);
 }
 
+// The Direct3D quad of a copy whose rectangles reach past its surfaces: the
+// picture drawn once, at its place and scale.
+TEST(QuadClipTest, TheQuadCoversOnlyThePictureWhereTheCopyPutsIt)
+{
+    struct sCase {
+        const char* What;
+        sBltRects Rects;
+        sClipBounds Bounds;
+        sBltRect Dest;
+        float SrcLeft, SrcTop, SrcRight, SrcBottom;
+    };
+    const sCase cases[] = {
+        {"inside both", {{10, 20, 32, 16}, {5, 6, 32, 16}}, {64, 64, 640, 480}, {10, 20, 42, 36}, 5, 6, 37, 22},
+        {"a 400 x 300 title on the screen", {{0, 0, 640, 480}, {0, 0, 640, 480}}, {400, 300, 640, 480},
+         {0, 0, 400, 300}, 0, 0, 400, 300},
+        {"the world map's view past the picture's edges", {{0, 0, 640, 480}, {160, 64, 640, 480}},
+         {640, 480, 640, 480}, {0, 0, 480, 416}, 160, 64, 640, 480},
+        {"left of and above the destination", {{-10, -4, 32, 32}, {0, 0, 32, 32}}, {32, 32, 640, 480},
+         {0, 0, 22, 28}, 10, 4, 32, 32},
+        {"a source before the picture moves the rest along", {{50, 60, 32, 32}, {-8, -4, 32, 32}},
+         {64, 64, 640, 480}, {58, 64, 82, 92}, 0, 0, 24, 28},
+        {"twice the size, the picture's right half past its edge", {{0, 0, 64, 16}, {16, 0, 32, 8}},
+         {32, 8, 640, 480}, {0, 0, 32, 16}, 16, 0, 32, 8},
+        {"mirrored, read leftwards from the cell's right edge", {{0, 0, 32, 8}, {64, 0, -32, 8}},
+         {64, 8, 640, 480}, {0, 0, 32, 8}, 64, 0, 32, 8},
+        {"mirrored from past the picture's right edge", {{0, 0, 32, 8}, {72, 0, -32, 8}}, {64, 8, 640, 480},
+         {8, 0, 32, 8}, 64, 0, 40, 8},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        sQuadClip q;
+        ASSERT_TRUE(ClipQuadCopy(c.Rects, c.Bounds, q));
+        EXPECT_EQ(c.Dest.Left, q.Dest.Left);
+        EXPECT_EQ(c.Dest.Top, q.Dest.Top);
+        EXPECT_EQ(c.Dest.Right, q.Dest.Right);
+        EXPECT_EQ(c.Dest.Bottom, q.Dest.Bottom);
+        EXPECT_FLOAT_EQ(c.SrcLeft, q.SrcLeft);
+        EXPECT_FLOAT_EQ(c.SrcTop, q.SrcTop);
+        EXPECT_FLOAT_EQ(c.SrcRight, q.SrcRight);
+        EXPECT_FLOAT_EQ(c.SrcBottom, q.SrcBottom);
+    }
+    sQuadClip q;
+    EXPECT_FALSE(ClipQuadCopy({{0, 0, 32, 32}, {64, 0, 32, 32}}, {64, 64, 640, 480}, q)) << "past the picture";
+    EXPECT_FALSE(ClipQuadCopy({{640, 0, 32, 32}, {0, 0, 32, 32}}, {64, 64, 640, 480}, q)) << "past the screen";
+    EXPECT_FALSE(ClipQuadCopy({{0, 0, 0, 32}, {0, 0, 32, 32}}, {64, 64, 640, 480}, q)) << "no width";
+}
+
+// The quad keeps exactly the destination pixels whose centre samples the
+// picture: at every scale, mirrored or not, no pixel reads past the
+// picture's edge and none that reads inside it is lost.
+TEST(QuadClipTest, EveryKeptPixelSamplesThePictureAndNoOtherDoes)
+{
+    const int32_t pictureWidth = 37;
+    for (int32_t sw : {-48, -37, -20, 13, 37, 48}) {
+        for (int32_t dw : {9, 37, 50, 111}) {
+            for (int32_t sx : {-15, 0, 11, 37, 60}) {
+                for (int32_t dx : {-30, 0, 7}) {
+                    SCOPED_TRACE(testing::Message() << "sx " << sx << " sw " << sw << " dx " << dx << " dw " << dw);
+                    sQuadClip q;
+                    const bool bAny = ClipQuadCopy({{dx, 0, dw, 1}, {sx, 0, sw, 1}}, {pictureWidth, 1, 100, 1}, q);
+                    for (int32_t j = 0; j < dw; ++j) {
+                        // The centre's place in the picture, in halves of a pixel.
+                        const int64_t twice = 2 * int64_t{sx} * dw + (2 * j + 1) * int64_t{sw};
+                        const bool bInside = twice > 0 && twice < 2 * int64_t{pictureWidth} * dw &&
+                                             dx + j >= 0 && dx + j < 100;
+                        const bool bKept = bAny && dx + j >= q.Dest.Left && dx + j < q.Dest.Right;
+                        EXPECT_EQ(bInside, bKept) << "pixel " << j;
+                    }
+                    if (bAny) {
+                        // The kept pixels sample where the whole copy would.
+                        EXPECT_NEAR(sx + double(q.Dest.Left - dx) * sw / dw, q.SrcLeft, 1e-3);
+                        EXPECT_NEAR(sx + double(q.Dest.Right - dx) * sw / dw, q.SrcRight, 1e-3);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(SoftwareStretchTest, SameSizeCopyLeavesTransparentPixelsOutWithTheKey)
 {
     for (int32_t bytes : {2, 4}) {

@@ -165,6 +165,58 @@ TEST_F(cCompositionTest, ABurstMovesTheQuartersApart)
     ExpectCopies(Copies(), {{17, 27, 5, 4, 1, 2}, {28, 27, 5, 4, 6, 2}, {17, 37, 5, 4, 1, 6}, {28, 37, 5, 4, 6, 6}});
 }
 
+// A backdrop on every display: the picture where its corner puts it, drawn
+// once and cut to the place, the rest of the place in the colour, and
+// nothing outside the place touched.
+TEST(BackdropTest, ThePictureShowsOnceAndTheRestOfThePlaceIsFilled)
+{
+    constexpr uint32_t kEarlier = 0x55;  // what an earlier frame left
+    constexpr uint32_t kColour = 16;
+    const sDrawRect place = {4, 2, 56, 40};
+    struct sCase {
+        const char* What;
+        bool bPicture;
+        int32_t X, Y;
+    };
+    const sCase cases[] = {
+        {"at the place's corner", true, 4, 2},
+        {"moved into the place, past its bottom", true, 30, 30},
+        {"moved off the place's top left", true, -10, -6},
+        {"wholly off the place", true, 70, 2},
+        {"no picture", false, 0, 0},
+    };
+    for (eDisplayRegime regime : {eDisplayRegime::DirectDraw8, eDisplayRegime::DirectDraw16,
+                                  eDisplayRegime::DirectDraw24, eDisplayRegime::DirectDraw32,
+                                  eDisplayRegime::Direct3D16, eDisplayRegime::Direct3D32}) {
+        cSoftwareDisplay display(regime);
+        ASSERT_TRUE(display.IsOpen());
+        const auto pictureAt = [](int32_t x, int32_t y) { return static_cast<uint32_t>((y * 24 + x) % 100 + 100); };
+        DDSURFACEDATA* picture = display.Surface(24, 16, pictureAt);
+        DDSURFACEDATA* filled = display.Surface(1, 1);
+        DDFillRect(filled, 0, 0, 1, 1, kColour);
+        const uint32_t fill = cSoftwareDisplay::Pixel(filled, 0, 0);
+        ASSERT_NE(kEarlier, fill);
+        for (const sCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(regime) << " " << c.What);
+            DDSURFACEDATA* screen = display.Surface(64, 48, [](int32_t, int32_t) { return kEarlier; });
+            DDBltBackdrop(screen, place, c.bPicture ? picture : nullptr, c.X, c.Y, kColour);
+            int32_t wrong = 0;
+            for (int32_t y = 0; y < 48; ++y) {
+                for (int32_t x = 0; x < 64; ++x) {
+                    const bool bInPlace =
+                        x >= place.X && x < place.X + place.W && y >= place.Y && y < place.Y + place.H;
+                    const bool bInPicture = c.bPicture && x >= c.X && x < c.X + 24 && y >= c.Y && y < c.Y + 16;
+                    const uint32_t want = !bInPlace ? kEarlier : bInPicture ? pictureAt(x - c.X, y - c.Y) : fill;
+                    if (cSoftwareDisplay::Pixel(screen, x, y) != want && wrong++ == 0) {
+                        ADD_FAILURE() << "first at " << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_EQ(0, wrong);
+        }
+    }
+}
+
 TEST(PaletteRangeTest, BlendMovesTheRangeTowardTheColour)
 {
     sPalEntry in[256] = {};

@@ -1,7 +1,8 @@
 // A stage the game read but whose play memory runs out for as it is set up
 // (the copy kept for restarts, the pictures, the block grid, the actors):
 // everything the set-up made is let go, the stage is refused with the box
-// and the report line of a stage the game cannot hold, and the game goes
+// and the report line of a stage the game cannot hold (naming the replay,
+// as a replay, when a replay plays), and the game goes
 // on where such a stage leaves the player: the world map (the hero steps
 // off the world), the stage select, the title, or, for a stage started on
 // its file (the command line, the editor's test play), the game's end.
@@ -10,6 +11,7 @@
 
 #include "SceneFixture.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,10 @@
 #include "AllocationFailure.h"
 #include "data/stage/StageBytes.h"
 #include "framework/Log.h"
+#include "game/data/PlayStage.h"
 #include "game/play/PlayScene.h"
+#include "game/shell/GameReplays.h"
+#include "game/shell/ReplayFile.h"
 #include "game/shell/ShellPlayHost.h"
 #include "game/shell/TitleScene.h"
 #include "native/game/PlayFixture.h"
@@ -26,15 +31,16 @@
 namespace {
 
 const char kStagePath[] = "data\\stg4\\Crowd-1.stg4_533";
-const char kRefusal[] =
-    "ステージファイル data\\stg4\\Crowd-1.stg4_533 をプレイできません！\n理由：メモリが不足しています。";
+const char kReplayPath[] = "user_data\\rpl4\\Crowd-1_00.rpl4_533";
 
 // A scene the game goes on in: the manager made it.
 class cArrival : public cScene {};
 
 // How a stage comes to be played: the running mode's flags as its start
-// sets them, the scene play was started from, and the scene the game goes
-// on in after a refused stage (-1: the game closes).
+// sets them, the scene play was started from, the scene the game goes on
+// in after a refused stage (-1: the game closes), and whether it is the
+// stage of a replay of it, opened as the title's REPLAY and the command
+// line open one.
 struct sStartWay {
     const char* Name;
     int32_t TitleItem;
@@ -43,6 +49,7 @@ struct sStartWay {
     int32_t bTestPlay;
     int32_t From;
     int32_t GoesOnIn;
+    bool bReplay = false;
 };
 
 const sStartWay kStoryMap = {"the story map", kTitleNew, kGameStory, 0, 0, kSceneWorldMap, kSceneWorldMap};
@@ -54,7 +61,8 @@ const sStartWay kStartWays[] = {
     kFreePlay,
     {"the command line", kTitleFree, kGameFree, 1, 0, kSceneTitle, -1},
     {"test play", kTitleFree, kGameFree, 1, 1, kSceneTitle, -1},
-    {"a replay", kTitleReplay, kGameReplay, 0, 0, kSceneTitle, kSceneTitle},
+    {"a replay from the title", kTitleReplay, kGameReplay, 0, 0, kSceneTitle, kSceneTitle, true},
+    {"a replay from the command line", kTitleReplay, kGameReplay, 1, 0, kSceneTitle, -1, true},
     {"the next area", kTitleNew, kGameStory, 0, 0, kScenePlay, kSceneWorldMap},
 };
 
@@ -79,6 +87,15 @@ protected:
         }
         m_Crowd = MakeTextStage(CrowdRows());
         m_Crowd.m_FilePath = kStagePath;
+        // A replay of the stage, of one frame, saved as F1 saves one.
+        std::filesystem::create_directories("user_data/rpl4");
+        cInputLog log;
+        log.Append(0, 0);
+        cStage stage = m_Crowd;
+        cStage settings;
+        CopyStageSettings(m_Crowd, settings);
+        ASSERT_TRUE(WriteReplay(kReplayPath, log, stage, settings, m_Manager.Session().m_SaveData));
+        ConfigureGameReplays(m_Manager.Session());
         sSceneTable table;
         table.Create[kScenePlay] = [this](cSceneManager& manager) { return MakeShellPlayScene(manager, m_Host); };
         for (int32_t type : {kSceneTitle, kSceneWorldMap, kSceneStageSelect}) {
@@ -112,7 +129,9 @@ protected:
         m_Manager.m_GameMode = way.GameMode;
         m_Manager.Shell().bStageTestPlay = way.bStageTestPlay;
         m_Manager.Shell().bTestPlay = way.bTestPlay;
-        if (way.GameMode == kGameFree) {
+        if (way.bReplay) {
+            ASSERT_EQ(eReplayRequest::Done, m_Manager.Session().m_Replays.Open(kReplayPath));
+        } else if (way.GameMode == kGameFree) {
             ASSERT_EQ(ePlayStageLoad::Loaded, StartFreePlay(m_Manager, kStagePath, eStageVersion::Named));
         } else {
             cSaveData& save = m_Manager.Session().m_SaveData;
@@ -166,14 +185,18 @@ protected:
 
     // The stage refused as one the game cannot hold, with everything its
     // set-up made let go; the game goes on in the way's scene, or closes.
+    // The file is named as what the player started: the stage file, or
+    // the replay.
     void ExpectRefused(const sStartWay& way)
     {
+        const std::string refused = std::string(way.bReplay ? "リプレイファイル " : "ステージファイル ") +
+                                    (way.bReplay ? kReplayPath : kStagePath) + " をプレイできません！";
         ASSERT_EQ(1u, m_Platform.m_Boxes.size());
-        EXPECT_EQ(kRefusal, m_Platform.m_Boxes[0].Text);
+        EXPECT_EQ(refused + "\n理由：メモリが不足しています。", m_Platform.m_Boxes[0].Text);
         const std::vector<std::string> log = ReadLines(m_Dir.File("Report_Game.txt"));
         int32_t lines = 0;
         for (size_t i = m_ReportLinesBefore; i < log.size(); ++i) {
-            lines += log[i].find("Crowd-1.stg4_533 をプレイできません！") != std::string::npos &&
+            lines += log[i].find(refused) != std::string::npos &&
                      log[i].find("メモリが不足しています") != std::string::npos;
         }
         EXPECT_EQ(1, lines) << "the report line";

@@ -189,6 +189,49 @@ TEST_F(TitleSceneTest, TheSlotListPagesByNineRows)
     EXPECT_EQ(9, m_Manager.Session().m_MenuCursor.Row());
 }
 
+// The fixture's title (160 x 224) is smaller than the screen: each frame
+// clears what the picture does not cover, so a cursor moved away and the
+// menu under the slot list leave nothing behind. Drawn over the frame
+// before or over a screen of another colour, a frame is the same.
+TEST_F(TitleSceneTest, ASmallTitleLeavesNothingOfAnEarlierFrame)
+{
+    DDSURFACEDATA* screen = DDBackBuffer(m_Manager.Session().m_Display);
+    const auto pixels = [screen] {
+        DDSurfaceLock lock;
+        EXPECT_TRUE(lock.Lock(screen, 32));
+        const sPixelBuffer b = lock.Buffer();
+        std::vector<uint32_t> all;
+        for (int32_t y = 0; y < b.Height; ++y) {
+            for (int32_t x = 0; x < b.Width; ++x) {
+                all.push_back(b.Get(x, y));
+            }
+        }
+        return all;
+    };
+    const auto expectFrameAlone = [&](cTitleScene& scene) {
+        Frame(scene);
+        const std::vector<uint32_t> overTheFrameBefore = pixels();
+        DDFillRectColor(screen, 0, 0, 640, 480, 0xFF01FE03);
+        Frame(scene);
+        EXPECT_TRUE(overTheFrameBefore == pixels());
+    };
+    cTitleScene scene(m_Manager);
+    Show(scene);
+    for (int i = 0; i < 3; ++i) {
+        Press(scene, kKeyDown);
+    }
+    {
+        SCOPED_TRACE("the menu, the cursor moved down three rows");
+        expectFrameAlone(scene);
+    }
+    Press(scene, kKeyUp);
+    Press(scene, kKeyUp);
+    Press(scene, 0, kKeyDecide);
+    ASSERT_EQ(cTitleScene::kSlotState, scene.m_State);
+    SCOPED_TRACE("the slot list over where the menu was");
+    expectFrameAlone(scene);
+}
+
 TEST_F(TitleSceneTest, ChallengeStartsFromItsRecordOrAFreshOne)
 {
     SystemData.m_nChallengeWorlds = 25;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "framework/win32/WideText.h"
 #include "game/data/GameProject.h"
 #include "support/TestFiles.h"
+#include "support/WaveBuilder.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/ListInstanceCheck.h"
 #include "support/win32/XDesktop.h"
@@ -269,6 +271,81 @@ TEST_F(DatabaseSheetTest, OkWithoutAnEditWritesNoByte)
     Press(PSBTN_OK);
     ASSERT_FALSE(m_Holder);
     EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(before, FolderFiles("data")));
+}
+
+// The window's controls that take input, its record list and the buttons
+// kept (those that act on the list or the window) left out; a table page
+// keeps 新規, クリア and データ数.
+std::vector<int> EnabledFields(HWND hWnd, int listId, std::vector<int> kept = {kIdDbNew, kIdDbClear, kIdDbCount})
+{
+    kept.push_back(listId);
+    return EnabledInputs(hWnd, kept);
+}
+
+// No record stands behind the end line: on every page it shows empty fields
+// that take no input, also once the page is shown again; the first row
+// clicked after it has its fields back as they were, and OK writes nothing.
+TEST_F(DatabaseSheetTest, TheEndLineShowsEmptyFieldsThatTakeNoInput)
+{
+    const auto before = FolderFiles("data");
+    Open();
+    for (int32_t i = 0; i < kDbPageCount; ++i) {
+        const sDbPageSpec& spec = DbPageSpec(static_cast<eDbPage>(i));
+        SCOPED_TRACE(spec.Caption);
+        HWND hPage = Show(spec.Page);
+        ASSERT_TRUE(hPage);
+        const std::string name = ItemText(hPage, kIdDbName);
+        const std::vector<int> fields = EnabledFields(hPage, spec.ListId);
+        ASSERT_FALSE(fields.empty());
+
+        SelectLine(hPage, spec.ListId, LineCount(hPage, spec.ListId) - 1);
+        Loop();
+        EXPECT_EQ("", ItemText(hPage, kIdDbName));
+        EXPECT_EQ(std::vector<int>{}, EnabledFields(hPage, spec.ListId));
+        Show(static_cast<eDbPage>((i + 1) % kDbPageCount));
+        Show(spec.Page);
+        EXPECT_EQ("", ItemText(hPage, kIdDbName)) << "shown again";
+        EXPECT_EQ(std::vector<int>{}, EnabledFields(hPage, spec.ListId)) << "shown again";
+
+        SelectLine(hPage, spec.ListId, 0);
+        Loop();
+        EXPECT_EQ(name, ItemText(hPage, kIdDbName));
+        EXPECT_EQ(fields, EnabledFields(hPage, spec.ListId));
+    }
+    Press(PSBTN_OK);
+    EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(before, FolderFiles("data")));
+}
+
+// The pattern dialog's end line likewise: no frame behind it, a blank
+// frame's fields that take no input; the first frame clicked has its
+// fields back.
+TEST_F(DatabaseSheetTest, ThePatternDialogsEndLineShowsEmptyFieldsThatTakeNoInput)
+{
+    Open();
+    HWND hAnime = Show(kPageAnime);
+    SelectLine(hAnime, kIdAnimeList, 1);  // ジャンプ, whose frame shows another cell than a blank one
+    Loop();
+    const std::vector<int> kept = {kIdPatternInsert, kIdPatternDelete, kIdOkButton, kIdCancelButton};
+    std::vector<int> onFrame, onEnd, back;
+    std::string frameCell, endCell;
+    cWindowWatcher dialog("アニメパターン", [&](HWND hDlg) {
+        onFrame = EnabledFields(hDlg, kIdPatternFrames, kept);
+        frameCell = ItemText(hDlg, kIdPatternCell);
+        SelectLine(hDlg, kIdPatternFrames, LineCount(hDlg, kIdPatternFrames) - 1);
+        onEnd = EnabledFields(hDlg, kIdPatternFrames, kept);
+        endCell = ItemText(hDlg, kIdPatternCell);
+        SaveScreenshot("database_pattern_end_line");
+        SelectLine(hDlg, kIdPatternFrames, 0);
+        back = EnabledFields(hDlg, kIdPatternFrames, kept);
+        ClickButton(hDlg, kIdCancelButton);
+    });
+    Click(hAnime, kIdAnimeEditPattern);
+    ASSERT_TRUE(dialog.Join());
+    EXPECT_FALSE(onFrame.empty());
+    EXPECT_EQ(std::vector<int>{}, onEnd);
+    EXPECT_NE("0", frameCell);
+    EXPECT_EQ("0", endCell);
+    EXPECT_EQ(onFrame, back);
 }
 
 // The child dialogs of every row, each opened on every line of its list
@@ -512,6 +589,85 @@ TEST_F(DatabaseSheetTest, SoundPreviewOfAnOggFileFails)
     EXPECT_TRUE(box.Join());
     EXPECT_NE(std::string::npos, text.find("読み込み失敗！"));
     ReleaseMci(m_Editor.Sounds());
+}
+
+// 再生 on the sound page, with the files a maker brings: one the system's
+// players refuse is told with its name and the game's reason; one they
+// play but the game's own reader refuses is played and told as a sound the
+// game will not play; a whole PCM file plays without a word.
+TEST_F(DatabaseSheetTest, SoundPreviewNamesTheFileAndWhyTheGameRefusesIt)
+{
+    sWaveSpec pcm;
+    pcm.Samples = ToneSamples(2205);
+    const std::string kNotPlayed = "読み込み失敗！\n";
+    const std::string kGameRefuses = "この効果音はゲームでは再生できません！\n";
+    struct sCase {
+        const char* Path;
+        std::vector<uint8_t> Bytes;
+        std::string Box;     // empty: none
+        bool bThere = true;  // false: no file of that name
+    };
+    const sCase cases[] = {
+        {"wave\\ogg.wav", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+         kNotPlayed + "wave\\ogg.wav\nWAVEファイルではありません"},
+        {"wave\\empty.wav", {}, kNotPlayed + "wave\\empty.wav\nファイルが空です"},
+        {"wave\\none.wav", {}, kNotPlayed + "wave\\none.wav\nファイルがないか、読めません", false},
+        {"wave\\cut.wav", CutShortWave(), kGameRefuses + "wave\\cut.wav\nファイルが途中で切れています"},
+        {"wave\\mulaw.wav", MuLawWave(4000), kGameRefuses + "wave\\mulaw.wav\nPCM形式ではありません（形式番号 7）"},
+        {"wave\\pcm.wav", MakeWave(pcm), ""},
+    };
+    for (const sCase& c : cases) {
+        if (c.bThere) {
+            ASSERT_TRUE(WriteFileBytes(c.Path, c.Bytes)) << c.Path;
+        }
+    }
+    InitMci(m_Editor.Sounds());
+    m_Editor.Sounds().Entries.resize(1);  // the editor's one preview slot
+    Open();
+    HWND hPage = Show(kPageSound);
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.Path);
+        Type(hPage, kIdDbPath, c.Path);
+        Loop();
+        std::string text;
+        cWindowWatcher box("エラー", [&](HWND hBox) {
+            SaveScreenshot(std::string("sound_preview_") + (std::strrchr(c.Path, '\\') + 1));
+            const std::vector<std::string> texts = StaticTexts(hBox);
+            text = texts.empty() ? std::string() : texts.back();
+            PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+        });
+        Click(hPage, kIdDbPlay);
+        EXPECT_EQ(!c.Box.empty(), box.Join());
+        EXPECT_EQ(c.Box, text);
+    }
+    ReleaseMci(m_Editor.Sounds());
+}
+
+// 再生 on the BGM page with a file named .mid that holds no MIDI: the box
+// names the file and the reader's reason, not the device's.
+TEST_F(DatabaseSheetTest, MusicPreviewOfAFileThatIsNoMidiSaysWhy)
+{
+    ASSERT_TRUE(WriteFileBytes("bgm\\noise.mid", {0x52, 0x13, 0xc7, 0x00, 0xfe, 0x41, 0x9a, 0x07, 0x66, 0xd1}));
+    cMusicBank& music = m_Editor.Parts().Music;
+    std::vector<std::string> oggNames = {"bgm\\Free.ogg"};
+    std::vector<std::string> midiNames = {"bgm\\Free.mid"};
+    ASSERT_EQ(1, music.Init(1, &oggNames, &midiNames, 1));  // as the editor starts it
+    Open();
+    HWND hPage = Show(kPageBgm);
+    Type(hPage, kIdDbPath, "bgm\\noise.mid");
+    Loop();
+    std::string text;
+    cWindowWatcher box("エラー", [&](HWND hBox) {
+        SaveScreenshot("music_preview_noise");
+        const std::vector<std::string> texts = StaticTexts(hBox);
+        text = texts.empty() ? std::string() : texts.back();
+        PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    });
+    Click(hPage, kIdDbPlay);
+    EXPECT_TRUE(box.Join());
+    EXPECT_EQ("読み込み失敗！\nbgm\\noise.mid\n標準MIDIでない(4)", text);
+    Press(PSBTN_CANCEL);
+    music.Release();
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "EntityFixture.h"
+#include "controls/ListCommandsIds.h"
 #include "editor/entities/EntitiesIds.h"
 #include "editor/entities/win32/CharaDataSheet.h"
 #include "support/win32/ListInstanceCheck.h"
@@ -179,6 +183,102 @@ TEST_F(CharaDataSheetTest, ACharacterIsGivenASecondFlowOnItsFlowPage)
 }  // namespace
 
 namespace {
+
+// What stays free on the flow list's end line: the list and its own
+// buttons, the character's inheritance of its flows and browsing.
+const std::vector<int> kFlowListOwn = {kIdFlowList,    kIdFlowInsert, kIdFlowDelete,
+                                       kIdFlowInherit, kIdBrowseBack, kIdBrowseNext};
+
+// The flow list's end line shows a blank flow whose controls take no input
+// but the list's own; 挿入 and a paste there add a flow, whose controls
+// take input again by their rules (no group for a flow not run 常時); the
+// flows' inheritance ticked there leaves nothing of the flows taking input,
+// and cleared gives the current flow its own again.
+TEST_F(CharaDataSheetTest, TheFlowListsEndLineHoldsTheBlankFlow)
+{
+    cEdCharaVector& charas = m_pDoc->Stage.m_PaletteCharas;
+    while (charas.size() < 2) {
+        charas.push_back(cEdChara());
+    }
+    cEdChara& chara = charas[1];
+    chara.m_InheritKind = kInheritCommon;
+    chara.m_InheritIndex = 1;
+    chara.m_bbInherit.assign(chara.m_bbInherit.size(), 0);
+    chara.m_FlowList.assign(2, cEdFlow());
+    chara.m_FlowList[0].m_Trigger = 3;  // 死亡した時
+    ASSERT_TRUE(BeginPaletteEdit<cEdChara>(*m_pDoc, true, 1));
+    cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, Parts());
+    ASSERT_NE(nullptr, pSheet);
+    pSheet->SetCurPage(3);
+    Loop();
+    HWND hFlows = pSheet->Pages()[3]->m_hWnd;
+    ASSERT_TRUE(hFlows);
+    const auto fields = [&] { return EnabledInputs(hFlows, kFlowListOwn); };
+    SelectLine(hFlows, kIdFlowList, 0);
+    const std::vector<int> onDying = fields();
+    SelectLine(hFlows, kIdFlowList, 1);
+    const std::vector<int> onAlways = fields();
+    ASSERT_EQ(onDying.size() + 1, onAlways.size());  // the group
+
+    SelectLine(hFlows, kIdFlowList, 2);
+    EXPECT_EQ(std::vector<int>{}, fields());
+    EXPECT_TRUE(IsEnabledItem(hFlows, kIdFlowInherit));
+    SaveScreenshot("chara_flow_end_line");
+    Click(hFlows, kIdFlowInsert);
+    EXPECT_EQ(4, LineCount(hFlows, kIdFlowList));
+    EXPECT_EQ(onAlways, fields()) << "after 挿入";
+
+    SelectLine(hFlows, kIdFlowList, 0);
+    MenuCommand(hFlows, kIdFlowList, kListMenuCopy1);
+    SelectLine(hFlows, kIdFlowList, 3);
+    EXPECT_EQ(std::vector<int>{}, fields());
+    MenuCommand(hFlows, kIdFlowList, kListMenuPaste1);
+    EXPECT_EQ(5, LineCount(hFlows, kIdFlowList));
+    EXPECT_EQ(3, ComboPosition(hFlows, kIdFlowTiming));
+    EXPECT_EQ(onDying, fields()) << "after a paste";
+
+    SelectLine(hFlows, kIdFlowList, 4);
+    Tick(hFlows, kIdFlowInherit, true);
+    EXPECT_EQ(std::vector<int>{}, EnabledInputs(hFlows, {kIdFlowInherit, kIdBrowseBack, kIdBrowseNext}))
+        << "inherited";
+    Tick(hFlows, kIdFlowInherit, false);
+    EXPECT_EQ(3, ComboPosition(hFlows, kIdFlowTiming));  // the last flow, the pasted one
+    EXPECT_EQ(onDying, fields()) << "no longer inherited";
+
+    SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    Loop();
+    m_Memory.LastCharaPage = 0;
+}
+
+// The flow dialog's end line likewise, its OK and Cancel left free; the
+// fixed ID and the inheritance stay off on the flow shown after it, and OK
+// there gives the flows back as they were.
+TEST_F(CharaDataSheetTest, TheFlowDialogsEndLineHoldsTheBlankFlow)
+{
+    std::vector<int> onFlow, onEnd, back;
+    cWindowWatcher watcher("フローデータ", [&](HWND hDlg) {
+        const std::vector<int> own = {kIdFlowList, kIdFlowInsert, kIdFlowDelete, kIdOkButton, kIdCancelButton};
+        onFlow = EnabledInputs(hDlg, own);
+        SelectLine(hDlg, kIdFlowList, 1);
+        onEnd = EnabledInputs(hDlg, own);
+        SelectLine(hDlg, kIdFlowList, 0);
+        back = EnabledInputs(hDlg, own);
+        SelectLine(hDlg, kIdFlowList, 1);
+        ClickButton(hDlg, kIdOkButton);
+    });
+    cEdFlowVector flows(1);
+    flows[0].m_Trigger = 3;
+    EXPECT_EQ(IDOK, RunFlowDialog(nullptr, Parts(), flows, true, 3));
+    ASSERT_TRUE(watcher.Join());
+    EXPECT_EQ(std::vector<int>{}, onEnd);
+    EXPECT_EQ(onFlow, back);
+    for (int id : {kIdFlowId, kIdFlowInherit, kIdFlowGroup}) {
+        EXPECT_EQ(back.end(), std::find(back.begin(), back.end(), id)) << id;
+    }
+    ASSERT_EQ(1u, flows.size());
+    EXPECT_EQ(3, flows[0].m_Id);
+    EXPECT_EQ(3, flows[0].m_Trigger);
+}
 
 TEST_F(CharaDataSheetTest, TheFlowDialogEditsAnItemCommandsFlowsWithAFixedId)
 {

@@ -48,6 +48,32 @@ void cEntityWineTest::Click(HWND hPage, int id)
     SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hPage, id)));
 }
 
+void cEntityWineTest::Tick(HWND hPage, int id, bool bTicked)
+{
+    CheckDlgButton(hPage, id, bTicked ? BST_CHECKED : BST_UNCHECKED);
+    Click(hPage, id);
+}
+
+void cEntityWineTest::MenuCommand(HWND hPage, int listId, int id)
+{
+    SetFocus(GetDlgItem(hPage, listId));
+    SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+void cEntityWineTest::SelectLine(HWND hPage, int id, int line)
+{
+    HWND hList = GetDlgItem(hPage, id);
+    SendMessageW(hList, LB_SETSEL, FALSE, -1);
+    SendMessageW(hList, LB_SETSEL, TRUE, line);
+    SendMessageW(hList, LB_SETCARETINDEX, static_cast<WPARAM>(line), FALSE);
+    SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hList));
+}
+
+int cEntityWineTest::LineCount(HWND hPage, int id)
+{
+    return static_cast<int>(SendDlgItemMessageW(hPage, id, LB_GETCOUNT, 0, 0));
+}
+
 int cEntityWineTest::ComboPosition(HWND hPage, int id)
 {
     return static_cast<int>(SendMessageW(GetDlgItem(hPage, id), CB_GETCURSEL, 0, 0));

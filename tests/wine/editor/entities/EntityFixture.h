@@ -24,6 +24,15 @@ protected:
     static void ChooseCombo(HWND hPage, int id, int position);
     static void TypeText(HWND hPage, int id, const std::string& text);
     static void Click(HWND hPage, int id);
+    // A check box ticked or cleared by a click.
+    static void Tick(HWND hPage, int id, bool bTicked);
+    // A command of a list's menu chosen, the list given the focus first as
+    // a right click gives it (the page hears it).
+    static void MenuCommand(HWND hPage, int listId, int id);
+    // Selects one line of an extended-selection list as a click does.
+    static void SelectLine(HWND hPage, int id, int line);
+    // The lines of a list, its end line included.
+    static int LineCount(HWND hPage, int id);
     static int ComboPosition(HWND hPage, int id);
     static bool IsEnabledItem(HWND hPage, int id);
     static bool IsVisibleItem(HWND hPage, int id);

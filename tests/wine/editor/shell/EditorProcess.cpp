@@ -15,6 +15,7 @@
 #include "support/TestFiles.h"
 #include "support/win32/UiHelpers.h"
 #include "support/win32/ChildProcess.h"
+#include "support/win32/ScreenCapture.h"
 
 namespace {
 
@@ -412,6 +413,18 @@ bool ComputerCharacterInView(const std::string& stagePath, int32_t& column, int3
     return false;
 }
 
+bool CharaInViewOfFile(const std::string& stagePath, int32_t column, int32_t row, cEdChara& chara)
+{
+    cStage saved;
+    if (saved.Load(stagePath) != eLoadResult::Loaded) {
+        return false;
+    }
+    int32_t left = 0, top = 0;
+    PickCells(saved, left, top);
+    chara = saved.m_CharaLayer[static_cast<size_t>(saved.CellIndex(left + column, top + row))];
+    return true;
+}
+
 sCellPick PickCells(const cStage& stage, int32_t& left, int32_t& top)
 {
     int32_t px = 0, py = 0;
@@ -647,6 +660,23 @@ std::string ListLine(HWND hDlg, uint16_t id, int line)
     AskWindow(hList, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<size_t>(length));
     return WideToCp932(text);
+}
+
+bool LineShownSelected(HWND hDlg, uint16_t id, int line)
+{
+    HWND hList = GetDlgItem(hDlg, id);
+    const int top = static_cast<int>(AskWindow(hList, LB_GETTOPINDEX));
+    const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
+    RECT rc = {};
+    GetClientRect(hList, &rc);
+    const sScreenShot shot = CaptureClient(hList, rc.right, rc.bottom);
+    const int32_t y = (line - top) * height + height / 2;
+    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    int32_t selected = 0;
+    for (int32_t x = 0; x < rc.right; ++x) {
+        selected += shot.At(x, y) == highlight ? 1 : 0;
+    }
+    return selected > rc.right / 2;
 }
 
 std::string ControlText(HWND hDlg, uint16_t id)

@@ -44,6 +44,10 @@ bool ComputerCharacterInView(const cStage& stage, int32_t& column, int32_t& row)
 // is copied to an empty cell of the first screen and the file saved. False
 // when the stage has none.
 bool ComputerCharacterInView(const std::string& stagePath, int32_t& column, int32_t& row);
+// The character at a cell of the first screen (a cell of the view, as
+// ComputerCharacterInView gives it) of the stage file as saved; false when
+// the file does not load.
+bool CharaInViewOfFile(const std::string& stagePath, int32_t column, int32_t row, cEdChara& chara);
 // Cells of the first screen of the stage as the editor opens it (10
 // columns left of and 7 rows above the player), whose first column and row
 // go into left and top.
@@ -157,6 +161,9 @@ HWND TurnToPage(HWND hSheet, int index);
 bool KeysTo(HWND hWindow, std::initializer_list<BYTE> keys);
 // A line of a dialog's list box.
 std::string ListLine(HWND hDlg, uint16_t id, int line);
+// Whether a line of a dialog's list box is drawn selected: the middle of
+// its row on the screen shows the selection colour.
+bool LineShownSelected(HWND hDlg, uint16_t id, int line);
 // The text of a dialog's control.
 std::string ControlText(HWND hDlg, uint16_t id);
 // A button's click posted to its dialog.

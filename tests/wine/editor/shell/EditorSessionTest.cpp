@@ -365,6 +365,37 @@ TEST_F(EditorSessionTest, TheGameStartedForATestPlayComesBack)
     EXPECT_EQ(pick.Graphic, BlockInFile(stagePath, pick.SourceX, pick.SourceY));
 }
 
+// A game that ends without its end notice (as one that went down): once it
+// has gone, an edit can be undone again, with nothing else done between.
+TEST_F(EditorSessionTest, AGameGoneWithoutItsNoticeGivesUndoBack)
+{
+    ASSERT_TRUE(WriteFileBytes(m_Dir.File("GameStandIn.silent"), {}));
+    const std::string stagePath = m_Dir.File(std::string("data\\stg4\\") + kStageName);
+    cStage stage;
+    ASSERT_EQ(eLoadResult::Loaded, stage.Load(stagePath));
+    int32_t left = 0, top = 0;
+    const sCellPick pick = PickCells(stage, left, top);
+    ASSERT_GE(pick.SourceX, 0);
+
+    cEditorProcess editor;
+    ASSERT_TRUE(editor.Start(m_Dir.Path()));
+    ASSERT_TRUE(editor.WaitForStageEditor(kStageName));
+    editor.Keys({VK_F5});
+    const std::string log = m_Dir.File("GameStandIn.log");
+    ASSERT_TRUE(WaitUntil([&] { return ReadLines(log).size() >= 2; })) << "the stand-in did not run";
+    ASSERT_TRUE(editor.WaitForGamesToEnd());
+
+    const auto saved = [&](int16_t block) {
+        editor.Keys({VK_CONTROL, 'S'});
+        return WaitUntil([&] { return BlockInFile(stagePath, pick.SourceX, pick.SourceY) == block; }, 5000);
+    };
+    editor.LeftClick(pick.SourceX - left, pick.SourceY - top);
+    ASSERT_TRUE(saved(0)) << "the erase never reached the file";
+    editor.Keys({VK_CONTROL, 'Z'});
+    EXPECT_TRUE(saved(pick.Graphic)) << "the erase was not undone";
+    EXPECT_TRUE(editor.Quit());
+}
+
 TEST_F(EditorSessionTest, ASecondEditorOnlySaysSoAndEnds)
 {
     cEditorProcess first;

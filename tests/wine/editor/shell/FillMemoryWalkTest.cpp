@@ -20,6 +20,7 @@
 
 #include "data/stage/Stage.h"
 #include "editor/stage/EditorIds.h"
+#include "editor/stage/PaletteIds.h"
 #include "framework/win32/WideText.h"
 #include "sample/HeavyStage.h"
 #include "sample/SampleEntities.h"

@@ -16,32 +16,12 @@
 #include "data/records/PaletteEntry.h"
 #include "data/stage/Stage.h"
 #include "data/vocabulary/CondVocabulary.h"
-#include "support/win32/ScreenCapture.h"
 #include "support/win32/Screenshot.h"
 #include "support/win32/UiHelpers.h"
 #include "EditorProcess.h"
 #include "EditorProjectTest.h"
 
 namespace {
-
-
-// Whether the list box's line is drawn selected: the middle of its row
-// shows the selection colour.
-bool LineShownSelected(HWND hDlg, uint16_t id, int line)
-{
-    HWND hList = GetDlgItem(hDlg, id);
-    const int height = static_cast<int>(AskWindow(hList, LB_GETITEMHEIGHT, 0));
-    RECT rc = {};
-    GetClientRect(hList, &rc);
-    const sScreenShot shot = CaptureClient(hList, rc.right, rc.bottom);
-    const int32_t y = line * height + height / 2;
-    const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
-    int32_t selected = 0;
-    for (int32_t x = 0; x < rc.right; ++x) {
-        selected += shot.At(x, y) == highlight ? 1 : 0;
-    }
-    return selected > rc.right / 2;
-}
 
 class FlowPageSessionTest : public cEditorProjectTest {
 protected:
@@ -122,14 +102,10 @@ TEST_F(FlowPageSessionTest, TheClickedFlowIsShownWithItsListsAndKeepsTheCommandA
     ASSERT_TRUE(m_Editor.Keys({VK_CONTROL, 'S'})) << "the stage editor in front for Ctrl+S";
     std::string secondFlow = "no stage read";
     const auto savedWithWait = [&] {
-        cStage saved;
-        if (saved.Load(StagePath()) != eLoadResult::Loaded) {
+        cEdChara chara;
+        if (!CharaInViewOfFile(StagePath(), m_Column, m_Row, chara)) {
             return false;
         }
-        int32_t left = 0, top = 0;
-        PickCells(saved, left, top);
-        const cEdChara& chara =
-            saved.m_CharaLayer[static_cast<size_t>(saved.CellIndex(left + m_Column, top + m_Row))];
         secondFlow = chara.m_FlowList.size() < 2 ? "no second flow" : "kinds";
         for (size_t i = 0; chara.m_FlowList.size() >= 2 && i < chara.m_FlowList[1].m_CmdList.size(); ++i) {
             secondFlow += " " + std::to_string(chara.m_FlowList[1].m_CmdList[i].m_Kind);

@@ -4,7 +4,9 @@
 // sends the editor's main window the start notice, a second later the end
 // notice (then the line "ended"). A test that needs it running after its end
 // notice makes the file GameStandIn.stay in that folder: the stand-in stays
-// while the file is there (a minute at most), else it ends at once.
+// while the file is there (a minute at most), else it ends at once. With the
+// file GameStandIn.silent there it sends no end notice, as a game that went
+// down.
 
 #include <windows.h>
 
@@ -32,7 +34,7 @@ void Notify(HWND hFrom, ULONG_PTR kind)
     COPYDATASTRUCT data = {kind, sizeof value, &value};
     DWORD_PTR result = 0;
     SendMessageTimeoutW(hEditor, WM_COPYDATA, reinterpret_cast<WPARAM>(hFrom), reinterpret_cast<LPARAM>(&data),
-                        SMTO_ABORTIFHUNG, 5000, &result);
+                        SMTO_NORMAL, 5000, &result);
 }
 
 }  // namespace
@@ -46,7 +48,9 @@ int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, PWSTR commandLine, int show)
                                 nullptr);
     Notify(hWnd, 1);
     Sleep(1000);
-    Notify(hWnd, 0);
+    if (GetFileAttributesW(L"GameStandIn.silent") == INVALID_FILE_ATTRIBUTES) {
+        Notify(hWnd, 0);
+    }
     Log(L"ended");
     const ULONGLONG end = GetTickCount64() + 60000;
     while (GetFileAttributesW(L"GameStandIn.stay") != INVALID_FILE_ATTRIBUTES && GetTickCount64() < end) {

@@ -248,6 +248,43 @@ TEST_F(WorldMapEditorTest, EventsArePlacedEditedAndTheMapResized)
     EXPECT_EQ("はじまりの村", saved.m_cgTemplates[0].m_strName);
 }
 
+// The event dialog's page list: its end line has no page behind it, so
+// the page's fields show a blank page and take no input (the event's name
+// stays); the first page clicked has its fields back as they were.
+TEST_F(WorldMapEditorTest, TheEventDialogsEndLineHoldsThePageFields)
+{
+    Open();
+    Command(kWmBtnEventMode);
+    ASSERT_TRUE(m_pEditor->EventPalette());
+    const std::vector<int> kept = {kIdEventPages, kIdEventName, kIdEventInsert, kIdEventDelete, kIdOkButton,
+                                   kIdCancelButton};
+    std::vector<int> onPage, onEnd, back;
+    bool bNameOn = false;
+    std::string endScore;
+    cWindowWatcher dialog("イベント", [&](HWND hDlg) {
+        SetDlgItemString(hDlg, kIdEventScore, "7");
+        onPage = EnabledInputs(hDlg, kept);
+        SelectLine(hDlg, kIdEventPages, LineCount(hDlg, kIdEventPages) - 1);
+        onEnd = EnabledInputs(hDlg, kept);
+        bNameOn = IsItemEnabled(hDlg, kIdEventName);
+        endScore = ItemText(hDlg, kIdEventScore);
+        SaveScreenshot("world_event_end_line");
+        SelectLine(hDlg, kIdEventPages, 0);
+        back = EnabledInputs(hDlg, kept);
+        ClickButton(hDlg, kIdCancelButton);
+    });
+    HWND hPalette = m_pEditor->EventPalette()->m_hWnd;
+    SelectLine(hPalette, kIdTemplateList, 0);
+    Click(hPalette, kIdPaletteEdit);
+    ASSERT_TRUE(dialog.Join());
+    Loop();
+    EXPECT_FALSE(onPage.empty());
+    EXPECT_EQ(std::vector<int>{}, onEnd);
+    EXPECT_TRUE(bNameOn);
+    EXPECT_EQ("0", endScore);
+    EXPECT_EQ(onPage, back);
+}
+
 TEST_F(WorldMapEditorTest, FailedSaveIsReportedAndClosingKeepsTheEdits)
 {
     cBlockedSave blocked(ProjectPaths[kPathWorldMap]);

@@ -2,8 +2,10 @@
 // the picture has the transparent colour the rectangle shows that colour,
 // not what was under it, also for a picture loaded without the colour key
 // (as the first background layer and the status window are) and while
-// drawing goes to Direct3D's virtual back buffer. (A keyed picture on the
-// back buffer is the display tests' scene.)
+// drawing goes to Direct3D's virtual back buffer. A rectangle larger than
+// the picture (a maker's status window or title smaller than its place)
+// shows the picture once and leaves the rest as it was. (A keyed picture
+// on the back buffer is the display tests' scene.)
 
 #include "DisplayFixture.h"
 
@@ -20,6 +22,7 @@ struct sOpaqueCopy {
     int32_t bColorKey;       // the picture is loaded with the colour key
     bool bVirtual;           // drawn on the virtual back buffer, then shown
     bool bWhollyTransparent; // every pixel the transparent colour
+    int32_t Place = kSize;   // the copy's width and height: a larger one reaches past the picture
 };
 
 const sOpaqueCopy kCopies[] = {
@@ -27,6 +30,8 @@ const sOpaqueCopy kCopies[] = {
     {"UnkeyedVirtual", 0, true, false},
     {"KeyedVirtual", 1, true, false},
     {"WhollyTransparent", 0, false, true},
+    {"SmallerThanItsPlace", 0, false, false, 3 * kSize},
+    {"SmallerThanItsPlaceVirtual", 0, true, false, 3 * kSize},
 };
 
 // The picture's colour at (x, y): the left half transparent (colour 0).
@@ -58,7 +63,7 @@ TEST_P(cOpaqueCopyTest, ShowsTheTransparentColourNotWhatWasUnder)
         DDUseVirBackBuffer(m_Screen, 1);
         DDFillRect(screen, 0, 0, 640, 480, kUnder);
     }
-    DDBlt(screen, kLeft, kTop, kSize, kSize, &picture, 0, 0, kBltAll);
+    DDBlt(screen, kLeft, kTop, copy.Place, copy.Place, &picture, 0, 0, kBltAll);
     if (copy.bVirtual) {
         DDUseVirBackBuffer(m_Screen, 0);
     }
@@ -67,8 +72,8 @@ TEST_P(cOpaqueCopyTest, ShowsTheTransparentColourNotWhatWasUnder)
         ASSERT_TRUE(rb.IsLocked());
         int32_t mismatches = 0;
         std::string first;
-        for (int32_t y = kTop - 2; y < kTop + kSize + 2; ++y) {
-            for (int32_t x = kLeft - 2; x < kLeft + kSize + 2; ++x) {
+        for (int32_t y = kTop - 2; y < kTop + copy.Place + 2; ++y) {
+            for (int32_t x = kLeft - 2; x < kLeft + copy.Place + 2; ++x) {
                 const bool bInside = x >= kLeft && x < kLeft + kSize && y >= kTop && y < kTop + kSize;
                 const int32_t want = bInside ? PictureColour(copy, x - kLeft) : kUnder;
                 if (!rb.Matches(x, y, want) && mismatches++ == 0) {

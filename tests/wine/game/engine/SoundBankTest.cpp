@@ -1,6 +1,6 @@
 // The sound-effect bank on DirectSound under Wine, with no sound card (the
-// ALSA null device): generated PCM files load and play, a file that is not
-// PCM is reported.
+// ALSA null device): generated PCM files load and play, a file the reader
+// refuses is reported with its reason.
 
 #include <windows.h>
 
@@ -135,20 +135,39 @@ TEST_F(cSoundBankTest, VolumesAreClampedAndRelativeOnesAdded)
     DSReleaseSound(m_Device, entry);
 }
 
-// A file that is not PCM, or a PCM format of no channels, is refused by
-// the reader and told in the report log as well as the error log.
-TEST_F(cSoundBankTest, AFileThatCannotLoadIsToldInBothLogs)
+// A file the reader refuses is told in the report log as well as the
+// error log, with the reason after the Part's words: the files a maker
+// brings (an empty file, an OGG file named .wav, a file cut short, mu-law
+// samples) and the formats the game cannot play.
+TEST_F(cSoundBankTest, AFileThatCannotLoadIsToldInBothLogsWithItsReason)
 {
     ASSERT_EQ(1, OpenReportLog(m_Dir.File("Report_Game.txt")));
     sWaveSpec silent;
     silent.Channels = 0;
     silent.Samples = ToneSamples(100);
-    const std::string noChannels = m_Dir.File("nochannels.wav");
-    ASSERT_TRUE(WriteFileBytes(noChannels, MakeWave(silent)));
-    for (const std::string& file : {m_NotPcm, noChannels}) {
+    struct sCase {
+        std::string File;
+        std::vector<uint8_t> Bytes;
+        const char* Reason;
+        bool bThere = true;  // false: no file of that name
+    };
+    const sCase cases[] = {
+        {m_Dir.File("empty.wav"), {}, "ファイルが空です"},
+        {m_Dir.File("gone.wav"), {}, "ファイルがないか、読めません", false},
+        {m_Dir.File("ogg.wav"), {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "WAVEファイルではありません"},
+        {m_Dir.File("cut.wav"), CutShortWave(), "ファイルが途中で切れています"},
+        {m_Dir.File("mulaw.wav"), MuLawWave(800), "PCM形式ではありません（形式番号 7）"},
+        {m_NotPcm, ReadFileBytes(m_NotPcm), "PCM形式ではありません（形式番号 2）"},
+        {m_Dir.File("nochannels.wav"), MakeWave(silent), "PCMの形式が壊れています（チャンネル数などが0）"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        if (c.bThere) {
+            ASSERT_TRUE(WriteFileBytes(c.File, c.Bytes));
+        }
         DSSOUNDDATA entry;
-        EXPECT_FALSE(DSLoadSound(m_Device, entry, file.c_str(), 2, 0)) << file;
-        const std::string line = file + "読み込み失敗！";
+        EXPECT_FALSE(DSLoadSound(m_Device, entry, c.File.c_str(), 2, 0));
+        const std::string line = c.File + "読み込み失敗！（" + c.Reason + "）";
         EXPECT_EQ(line, ReadLines(m_Dir.File("EC_Game.txt")).back());
         EXPECT_EQ(line, ReadLines(m_Dir.File("Report_Game.txt")).back());
         DSPlay(m_Device, entry, 0);  // an entry that did not load plays nothing

@@ -21,24 +21,6 @@ namespace {
 constexpr int32_t kBackWidth = 640;
 constexpr int32_t kBackHeight = 480;
 
-// The picture's cells: black where the cell's column and row add up to an
-// even number, else a colour of the cell's column (every channel a
-// multiple of 8, so that 16-bit pictures hold it exactly).
-constexpr int32_t kCellWidth = 80;
-constexpr int32_t kCellHeight = 60;
-constexpr uint32_t kCellColours[8] = {0xC83020, 0x30A040, 0x2040C8, 0xD0C040,
-                                      0x8040A0, 0x40B0B0, 0xE08030, 0xF0F0F0};
-
-bool IsBlackCell(int32_t x, int32_t y)
-{
-    return (x / kCellWidth + y / kCellHeight) % 2 == 0;
-}
-
-uint32_t CellColour(int32_t x)
-{
-    return kCellColours[(x / kCellWidth) % 8];
-}
-
 // The cells in a picture of indexes: black at blackIndex, the colours at
 // the first eight other indexes from firstColour on; index 0, when it is
 // none of them, holds unused.
@@ -64,17 +46,6 @@ std::vector<uint8_t> IndexedCells(int32_t bits, int32_t blackIndex, int32_t firs
     return picture.Bytes();
 }
 
-std::vector<uint8_t> DirectCells(int32_t bits)
-{
-    cBmpBuilder picture(kBackWidth, kBackHeight, bits);
-    for (int32_t y = 0; y < kBackHeight; ++y) {
-        for (int32_t x = 0; x < kBackWidth; ++x) {
-            picture.Pixel(x, y, IsBlackCell(x, y) ? 0 : CellColour(x));
-        }
-    }
-    return picture.Bytes();
-}
-
 struct sDarkBackground {
     const char* Name;
     std::vector<uint8_t> (*Bytes)();
@@ -83,8 +54,8 @@ struct sDarkBackground {
 const sDarkBackground kBackgrounds[] = {
     {"Colour0", [] { return IndexedCells(8, 0, 1, 0); }},
     {"Black100", [] { return IndexedCells(8, 100, 1, 0xC80000); }},  // index 0 (red) unused
-    {"Rgb24", [] { return DirectCells(24); }},
-    {"Rgb555", [] { return DirectCells(16); }},
+    {"Rgb24", [] { return CellPicture(kBackWidth, kBackHeight, 24); }},
+    {"Rgb555", [] { return CellPicture(kBackWidth, kBackHeight, 16); }},
     {"FourBitBlack0", [] { return IndexedCells(4, 0, 1, 0); }},
     {"FourBitBlack1", [] { return IndexedCells(4, 1, 0, 0); }},  // index 0 one of the colours
     {"AllColour0", [] { return Rle8OfRowEnds(kBackWidth, kBackHeight); }},
@@ -94,14 +65,6 @@ std::string BackgroundName(const testing::TestParamInfo<sDarkBackground>& info)
 {
     return info.param.Name;
 }
-
-const char* DisplayName(bool bDirect3D)
-{
-    return bDirect3D ? "Direct3D" : "DirectDraw";
-}
-
-// A colour no frame of the stage draws.
-constexpr uint32_t kForeignColour = 0xFF01FE03;
 
 // The frames of one play of the stage on one display: the last one as the
 // play drew it over the frames before, and drawn again over a screen of a
@@ -150,26 +113,6 @@ void PlayOverDarkBackground(const sDarkBackground& background, bool bDirect3D, s
     CloseRig(rig);
 }
 
-// The pixels where two 640 x 480 captures differ, and the first of them.
-struct sDifference {
-    size_t Pixels = 0;
-    std::string First;
-};
-
-sDifference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
-{
-    sDifference d;
-    for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3) {
-        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) {
-            if (d.Pixels++ == 0) {
-                const size_t p = i / 3;
-                d.First = std::to_string(p % 640) + "," + std::to_string(p / 640);
-            }
-        }
-    }
-    return d;
-}
-
 class cDarkBackgroundFrame : public testing::TestWithParam<std::tuple<sDarkBackground, bool>> {};
 
 // A frame drawn over the frame before and the same frame drawn over a
@@ -183,7 +126,7 @@ TEST_P(cDarkBackgroundFrame, HoldsOnlyWhatTheFrameDraws)
     if (HasFatalFailure()) {
         return;
     }
-    const sDifference d = Compare(play.OverTheFrameBefore, play.OverAForeignColour);
+    const sScreenDifference d = CompareScreens(play.OverTheFrameBefore, play.OverAForeignColour);
     EXPECT_EQ(0u, d.Pixels) << "first at " << d.First;
 }
 
@@ -206,7 +149,7 @@ TEST_P(cDarkBackgroundDisplays, Direct3DShowsWhatDirectDrawShows)
             return;
         }
     }
-    const sDifference d = Compare(plays[0].OverTheFrameBefore, plays[1].OverTheFrameBefore);
+    const sScreenDifference d = CompareScreens(plays[0].OverTheFrameBefore, plays[1].OverTheFrameBefore);
     EXPECT_EQ(0u, d.Pixels) << "first at " << d.First;
 }
 

@@ -71,6 +71,17 @@ struct sPlayRig {
 // effect row added to the database (null: none).
 void OpenRig(sPlayRig& rig, const std::string& sampleOptions, bool bDirect3D, const cDbScrEffect* extra);
 void CloseRig(sPlayRig& rig);
+
+// The parts of a rig, for the screens of a game session: the project made
+// by the sample generator in dir and made the working folder (the one
+// before kept in previous), its database, system settings and common
+// palette read into project; a window of the display's size; the display
+// opened on it as the game opens it (its surface table, the project's
+// palette and transparent colour, the game's fonts).
+void MakeRigProject(const cTempDir& dir, wchar_t (&previous)[MAX_PATH], const std::string& sampleOptions,
+                    cGameProject& project);
+HWND CreateRigWindow();
+void OpenRigDisplay(cDisplay& display, HWND hWnd, bool bDirect3D, cGameSurfaces& surfaces, sGameFonts& fonts);
 // The stage file read as the game reads it with the rig's project.
 eLoadResult LoadRigStage(sPlayRig& rig, const std::string& path, cStage& stage);
 // The scene on the stage (loaded: the stage as read), linked to what the rig
@@ -85,9 +96,34 @@ std::string FirstStagePath();
 // frame device does.
 void PresentFrame(cDisplay& display, HWND hWnd);
 // The back buffer's pixels, 24 bits a pixel, top-down rows of 640 x 3
-// bytes; the virtual back buffer copied onto it first while a screen effect
-// draws there.
+// bytes; for play, the virtual back buffer copied onto it first while a
+// screen effect draws there.
+std::vector<uint8_t> ReadBackBuffer(cDisplay& display);
 std::vector<uint8_t> ReadBackBuffer(cDisplay& display, const cPlayScene& scene);
 // A 640 x 480 capture (24 bits a pixel, top-down) written to MQ_SCREEN_DIR
 // as name.bmp, when it is set.
 void SaveScreen(const std::string& name, const std::vector<uint8_t>& screen);
+
+// The pixels where two 640 x 480 captures differ, and where the first is.
+struct sScreenDifference {
+    size_t Pixels = 0;
+    std::string First;
+};
+sScreenDifference CompareScreens(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+// A colour no screen of the bundled project shows, to fill a back buffer
+// with before a frame is drawn over it.
+constexpr uint32_t kForeignColour = 0xFF01FE03;
+const char* DisplayName(bool bDirect3D);
+
+// A maker's picture in cells of 80 x 60 pixels: black where the cell's
+// column and row add up to an even number (black is the project's
+// transparent colour), else a colour of the cell's column (every channel a
+// multiple of 8, so that 16-bit pictures hold it exactly).
+constexpr int32_t kCellWidth = 80;
+constexpr int32_t kCellHeight = 60;
+constexpr uint32_t kCellColours[8] = {0xC83020, 0x30A040, 0x2040C8, 0xD0C040,
+                                      0x8040A0, 0x40B0B0, 0xE08030, 0xF0F0F0};
+bool IsBlackCell(int32_t x, int32_t y);
+uint32_t CellColour(int32_t x);
+// The cells as a picture of 16, 24 or 32 bits.
+std::vector<uint8_t> CellPicture(int32_t width, int32_t height, int32_t bits);

@@ -52,29 +52,6 @@ bool EnterFromTheTitle(cWalk& walk)
     return true;
 }
 
-// The close box of the game's title bar, as the window answers a hit test
-// along its caption; false when none answers.
-bool FindCloseBox(HWND hWnd, POINT& at)
-{
-    RECT frame;
-    GetWindowRect(hWnd, &frame);
-    POINT origin = {0, 0};
-    ClientToScreen(hWnd, &origin);
-    const auto closeBoxAt = [hWnd](int x, int y) {
-        return SendWithTimeout(hWnd, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE;
-    };
-    for (int y = frame.top + 1; y < origin.y; ++y) {
-        for (int x = frame.right - 2; x > frame.right - 80; --x) {
-            if (closeBoxAt(x, y)) {
-                // A little inside the box's corner, where the hit test found it.
-                at = closeBoxAt(x - 4, y + 4) ? POINT{x - 4, y + 4} : POINT{x, y};
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Escape pressed again while the game's window stays (a press can be lost
 // while the window comes to the front), but not once the window has gone:
 // a box left after it would take the key. Whether the game went within 3 s

@@ -1,13 +1,15 @@
-#include "game/engine/WaveFile.h"
+#include "framework/WaveFile.h"
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
+#include "framework/FormatString.h"
 #include "framework/Platform.h"
+#include "framework/WholeFile.h"
 
 namespace {
 
-constexpr long kMaxWaveFile = 256 * 1024 * 1024;
 constexpr size_t kChunkHeader = 8;
 constexpr size_t kPcmFormatSize = 16;
 
@@ -65,6 +67,9 @@ bool FindWaveForm(const uint8_t* data, size_t size, sChunk& riff)
 eWaveResult ParseWave(const uint8_t* data, size_t size, sWaveData& wave)
 {
     wave = sWaveData();
+    if (size == 0) {
+        return eWaveResult::Empty;
+    }
     sChunk riff;
     if (!data || !FindWaveForm(data, size, riff)) {
         return eWaveResult::NotWave;
@@ -81,7 +86,7 @@ eWaveResult ParseWave(const uint8_t* data, size_t size, sWaveData& wave)
     if (fmt.Size < kPcmFormatSize) {
         return eWaveResult::NoFormat;
     }
-    sWaveFormat format;
+    sWaveFormat& format = wave.Format;
     std::memcpy(&format, data + fmt.Data, fmt.Size < sizeof format ? fmt.Size : sizeof format);
     if (format.FormatTag != kWaveFormatPcm) {
         return eWaveResult::NotPcm;
@@ -98,33 +103,79 @@ eWaveResult ParseWave(const uint8_t* data, size_t size, sWaveData& wave)
     if (samples.bTruncated) {
         return eWaveResult::Truncated;
     }
-    wave.Format = format;
     wave.Samples.assign(data + samples.Data, data + samples.Data + samples.Size);
     return eWaveResult::Ok;
 }
 
-bool ReadWaveFile(const char* file, sWaveData& wave)
+eWaveResult ReadWaveFile(const char* file, sWaveData& wave)
 {
     wave = sWaveData();
     FILE* fp = file ? Platform().OpenFile(file, "rb") : nullptr;
     if (!fp) {
-        return false;
+        return eWaveResult::Missing;
     }
-    std::vector<uint8_t> bytes;
-    long size = -1;
-    if (std::fseek(fp, 0, SEEK_END) == 0) {
-        size = std::ftell(fp);
-    }
-    bool bRead = size >= 0 && size <= kMaxWaveFile && std::fseek(fp, 0, SEEK_SET) == 0;
-    if (bRead) {
-        bytes.resize(static_cast<size_t>(size));
-        bRead = std::fread(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    eWaveResult result = eWaveResult::Missing;
+    try {
+        std::vector<uint8_t> bytes;
+        switch (ReadWholeFile(fp, kMaxWaveFile, bytes)) {
+        case eWholeFile::Read:
+            result = ParseWave(bytes.data(), bytes.size(), wave);
+            break;
+        case eWholeFile::TooLarge:
+            result = eWaveResult::TooLarge;
+            break;
+        case eWholeFile::Unreadable:
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        wave = sWaveData();
+        result = eWaveResult::NoMemory;
     }
     std::fclose(fp);
-    return bRead && ParseWave(bytes.data(), bytes.size(), wave) == eWaveResult::Ok;
+    return result;
 }
 
 void FreeWaveData(sWaveData& wave)
 {
     std::vector<uint8_t>().swap(wave.Samples);
+}
+
+std::string WaveResultText(eWaveResult result, const sWaveFormat& format)
+{
+    std::string text;
+    switch (result) {
+    case eWaveResult::Ok:
+        break;
+    case eWaveResult::Missing:
+        text = "ファイルがないか、読めません";
+        break;
+    case eWaveResult::TooLarge:
+        FormatString(text, "ファイルが大きすぎます（%u MB まで）", static_cast<unsigned>(kMaxWaveFile >> 20));
+        break;
+    case eWaveResult::NoMemory:
+        text = "メモリが不足しています";
+        break;
+    case eWaveResult::Empty:
+        text = "ファイルが空です";
+        break;
+    case eWaveResult::NotWave:
+        text = "WAVEファイルではありません";
+        break;
+    case eWaveResult::NoFormat:
+        text = "フォーマット情報（fmt チャンク）がありません";
+        break;
+    case eWaveResult::NotPcm:
+        FormatString(text, "PCM形式ではありません（形式番号 %u）", static_cast<unsigned>(format.FormatTag));
+        break;
+    case eWaveResult::NoSamples:
+        text = "PCMの形式が壊れています（チャンネル数などが0）";
+        break;
+    case eWaveResult::NoData:
+        text = "波形データ（data チャンク）がありません";
+        break;
+    case eWaveResult::Truncated:
+        text = "ファイルが途中で切れています";
+        break;
+    }
+    return text;
 }
