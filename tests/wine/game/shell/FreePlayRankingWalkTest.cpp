@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "GoalWalk.h"
 #include "PlayerKeys.h"
 #include "data/stage/Stage.h"
 #include "data/vocabulary/CommandKinds.h"

@@ -222,14 +222,6 @@ bool ChooseFile(cWalk& walk, HWND hDialog, const std::string& file);
 // null when it did not come.
 HWND TapForBox(cWalk& walk, cGameProcess& game, WORD vk, const char* caption);
 
-// The stage played to its end as a careful player does: a short step to
-// the right, a look, a star thrown ahead now and then, and a running jump
-// (jump held, right held) when a pit or the spike is close. Each step
-// waits for the hero to stand still, so a slow look can't make it miss a
-// jump; a miss is tried again by "リトライ" and counted. False when the
-// results did not show in time.
-bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses);
-
 // Types the keys into the name dialog's box as a person does: each key
 // once the dialog is in front, and the next one when the box shows it (the
 // game's dialog takes the keys in its own time on a busy machine). A key

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "GoalWalk.h"
 #include "PlayerKeys.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleColors.h"
