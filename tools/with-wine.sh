@@ -44,7 +44,9 @@ scratch=$(mktemp -d /tmp/mq-wine.XXXXXX)
 pids=()
 cleanup() {
     for dir in "$scratch"/session-*; do
-        [ -f "$dir/keeper.pid" ] && kill "$(cat "$dir/keeper.pid")" 2>/dev/null
+        for held in keeper desktop; do
+            [ -f "$dir/$held.pid" ] && kill "$(cat "$dir/$held.pid")" 2>/dev/null
+        done
     done
     # Programs the command left running get a little time to end; then
     # they are ended.
@@ -71,20 +73,68 @@ export WINEARCH=$arch
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# How long a session's X server and its Wine desktop may take to come, in
+# seconds: on a loaded machine (two CPUs beside other builds) a session's
+# Wine has taken minutes to start. A part that ends before it comes is not
+# waited for.
+x_start_limit=120
+desktop_limit=600
+
+# Waits until the command succeeds, while the process runs and for at most
+# the seconds given; whether it did.
+wait_while_running() {
+    local pid=$1 limit=$2
+    shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            "$@"
+            return
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# What became of a process that did not bring what was waited for, in
+# $ended.
+note_end() {
+    if kill -0 "$1" 2>/dev/null; then
+        ended="still running after $2 s"
+    else
+        wait "$1"
+        ended="ended with status $?"
+    fi
+}
+
+# A file's lines, indented, for a message; the lines of an X server about
+# display numbers in use, which it tries one after another, are counted.
+show_output() {
+    awk '/server already running|SocketCreateListener\(\) failed/ { taken++; next }
+         { print "    " $0 }
+         END { if (taken) printf "    (%d lines about display numbers in use)\n", taken }' "$1" >&2
+}
+
 # A display of its own for a session: Xvfb picks a free number and tells it
 # once it accepts clients. It never resets: an X server resets when its last
 # client leaves, and a program that connects meanwhile cannot open the
-# display. The session's first clients come and go side by side (the pointer
-# put back by tools/wine-run.sh as Wine starts its desktop program), and a
+# display. The session's first clients come and go side by side (the looks
+# for the desktop's windows below as Wine starts its desktop program), and a
 # desktop program that could not open the display leaves the whole session
-# without windows.
+# without windows. A server that does not come is told with its own output,
+# and a fresh one takes its place; the run stops after the third.
+display_told() {
+    local n
+    read -r n 2>/dev/null <"$1/display" && [ -n "$n" ]
+}
 start_display() {
-    local dir=$1 n
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 200); do
-        n=$(cat "$dir/display" 2>/dev/null)
-        if [ -n "$n" ]; then
+    local dir=$1 try server n ended
+    for try in 1 2 3; do
+        Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+        server=$!
+        pids+=("$server")
+        if wait_while_running "$server" "$x_start_limit" display_told "$dir"; then
+            read -r n <"$dir/display"
             echo ":$n" >"$dir/display"
             if [ -n "${MQ_WINDOW_MANAGER:-}" ]; then
                 DISPLAY=":$n" openbox --sm-disable >/dev/null 2>&1 &
@@ -92,9 +142,11 @@ start_display() {
             fi
             return 0
         fi
-        sleep 0.05
+        note_end "$server" "$x_start_limit"
+        echo "with-wine: the X server of ${dir##*/} did not start (try $try of 3: $ended); its output:" >&2
+        show_output "$dir/xvfb.log"
+        kill "$server" 2>/dev/null
     done
-    echo "with-wine: Xvfb did not start" >&2
     return 1
 }
 
@@ -144,10 +196,24 @@ first="$scratch/session-1"
     wineserver -w
 )
 
-# Each session's copy of it (the system's programs and libraries, which no
-# one writes, linked rather than copied), and a program that waits in it
-# until the command ends: while one runs, Wine keeps its services going
-# between the command's programs instead of starting them anew for each.
+# Runs a Wine program in a session in the background, reading the input
+# given; its output (and that of the helper processes Wine starts from it)
+# goes to the session's wine.log, its process id to the file named.
+start_in_session() {
+    local dir=$1 pid_file=$2 input=$3
+    shift 3
+    (
+        export WINEPREFIX="$dir/prefix" HOME="$dir/home" DISPLAY=$(cat "$dir/display")
+        exec "$MQ_WINE" "$@" <"$input" >>"$dir/wine.log" 2>&1
+    ) &
+    echo $! >"$pid_file"
+}
+
+# Each session's copy of the prefix (the system's programs and libraries,
+# which no one writes, linked rather than copied), a program that waits in
+# it until the command ends (while one runs, Wine keeps its services going
+# between the command's programs instead of starting them anew for each),
+# and the session's desktop program.
 for dir in "$scratch"/session-*; do
     mkdir -p "$dir/prefix"
     tar -C "$scratch/template" --exclude=./drive_c/windows/system32 --exclude=./drive_c/windows/syswow64 \
@@ -157,25 +223,44 @@ for dir in "$scratch"/session-*; do
             cp -al "$scratch/template/drive_c/windows/$sub" "$dir/prefix/drive_c/windows/$sub"
     done
     mkfifo "$dir/keeper.in"
-    (
-        export WINEPREFIX="$dir/prefix" HOME="$dir/home" DISPLAY=$(cat "$dir/display")
-        exec "$MQ_WINE" cmd /c pause <"$dir/keeper.in" >/dev/null 2>&1
-    ) &
-    echo $! >"$dir/keeper.pid"
+    start_in_session "$dir" "$dir/keeper.pid" "$dir/keeper.in" cmd /c pause
     # Its input stays open (and empty) for as long as this script runs.
     exec {keeper_in}>"$dir/keeper.in"
+    start_in_session "$dir" "$dir/desktop.pid" /dev/null explorer.exe /desktop
 done
 
 # Each session's desktop on its display before any program runs: one that
 # did not come would fail every test run in it, each for a reason of its own.
-for dir in "$scratch"/session-*; do
+# The desktop program is started here as Wine starts it when a program
+# first needs one, by a process that waits for it. Before, only Wine's menu
+# builder, run as each session boots, started it, without waiting: on a
+# loaded machine that desktop program was at times gone before it ran, and
+# the session had no desktop. Of two desktop programs one keeps the desktop
+# and the other ends. One that ends before the desktop's windows show is
+# told with Wine's output and started again; the run stops after the third.
+desktop_shown() {
+    DISPLAY=$1 xdotool search --class explorer.exe >/dev/null 2>&1
+}
+desktop_answers() {
+    DISPLAY=$1 xdotool getdisplaygeometry >/dev/null 2>&1 && echo answers || echo "does not answer"
+}
+desktop_up() {
+    local dir=$1 display try desktop ended
     display=$(cat "$dir/display")
-    for _ in $(seq 600); do
-        DISPLAY=$display xdotool search --class explorer.exe >/dev/null 2>&1 && continue 2
-        sleep 0.1
+    for try in 1 2 3; do
+        [ "$try" -eq 1 ] || start_in_session "$dir" "$dir/desktop.pid" /dev/null explorer.exe /desktop
+        desktop=$(cat "$dir/desktop.pid")
+        wait_while_running "$desktop" "$desktop_limit" desktop_shown "$display" && return 0
+        note_end "$desktop" "$desktop_limit"
+        echo "with-wine: the Wine desktop of ${dir##*/} did not come up on display $display (try $try of 3:" \
+            "the desktop program $ended; the display $(desktop_answers "$display")); Wine's output:" >&2
+        show_output "$dir/wine.log"
+        kill -0 "$desktop" 2>/dev/null && return 1
     done
-    echo "with-wine: the Wine desktop of ${dir##*/} did not come up on display $display" >&2
-    exit 1
+    return 1
+}
+for dir in "$scratch"/session-*; do
+    desktop_up "$dir" || exit 1
 done
 
 export MQ_WINE_SESSIONS_DIR=$scratch

@@ -226,6 +226,21 @@ TEST_F(FileDialogTest, SaveTakesANewFileNameFromTheProposal)
     EXPECT_TRUE(SamePath(m_Folder + "\\新しい表.txt", path)) << path;
 }
 
+// The error box over a dialog, while it shows: a box that closes is hidden
+// at once, and its text goes before the box does.
+HWND ShownErrorBox()
+{
+    HWND hBox = FindWindowW(L"#32770", L"\u30A8\u30E9\u30FC");  // エラー
+    return hBox && IsWindowVisible(hBox) ? hBox : nullptr;
+}
+
+std::wstring TextOfBox(HWND hBox)
+{
+    wchar_t text[512] = L"";
+    GetDlgItemTextW(hBox, 0xFFFF, text, 512);
+    return text;
+}
+
 // A name typed into a dialog whose answer would not fit: the dialog says
 // why in a box over it and stays; after the box it is cancelled. The box's
 // text, or empty when none came.
@@ -233,11 +248,8 @@ class cRefusalDriver {
 public:
     explicit cRefusalDriver(const std::wstring& name)
         : m_Driver([this, name](HWND hDialog) {
-              HWND hBox = FindWindowW(L"#32770", L"\u30A8\u30E9\u30FC");  // エラー
-              if (hBox) {
-                  wchar_t text[512] = L"";
-                  GetDlgItemTextW(hBox, 0xFFFF, text, 512);  // the box's text
-                  m_BoxText = text;
+              if (HWND hBox = ShownErrorBox()) {
+                  m_BoxText = TextOfBox(hBox);
                   PostMessageW(hBox, WM_COMMAND, IDOK, 0);
                   m_bTold = true;
               } else if (!m_bTyped) {
@@ -424,12 +436,10 @@ sFolderRun RunFolderDialog(const std::string& start, const std::function<bool(HW
     std::atomic<bool> bChosen{false};
     {
         cDialogDriver driver([&](HWND hDialog) {
-            HWND hBox = FindWindowW(L"#32770", L"\u30A8\u30E9\u30FC");  // エラー
+            HWND hBox = ShownErrorBox();
             HWND hTree = FindWindowExW(hDialog, nullptr, L"SysTreeView32", nullptr);
             if (hBox) {
-                wchar_t text[512] = L"";
-                GetDlgItemTextW(hBox, 0xFFFF, text, 512);
-                told = text;
+                told = TextOfBox(hBox);
                 PostMessageW(hBox, WM_COMMAND, IDOK, 0);
             } else if (!told.empty()) {
                 Cancel(hDialog);

@@ -52,8 +52,7 @@ TEST_P(BoxOverGame, TheWindowBehindABoxShowsTheGamesPicture)
     ASSERT_TRUE(ToTitleRow(walk, 4)) << "REPLAY";
     HWND hOpen = TapForBox(walk, game, 'Z', "リプレイファイルの選択");
     ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
-    SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"bad.rpl4_533"));
-    ASSERT_TRUE(ConfirmDialog(walk, hOpen));
+    ASSERT_TRUE(ChooseFile(walk, hOpen, "bad.rpl4_533"));
     HWND hBox = game.WaitForBox("エラー", 30000);
     ASSERT_NE(nullptr, hBox) << "the refusal's box";
     std::string text;

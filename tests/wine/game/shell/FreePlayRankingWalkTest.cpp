@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "GoalWalk.h"
 #include "PlayerKeys.h"
 #include "data/stage/Stage.h"
 #include "data/vocabulary/CommandKinds.h"
@@ -168,9 +169,7 @@ void FreeGame(cWalk& walk, cGameProcess& game, const std::string& folder, const 
     walk.Keep("title_free_play");
     HWND hOpen = TapForBox(walk, game, 'Z', "ステージファイルの選択");
     ASSERT_NE(nullptr, hOpen) << "the stage file dialog";
-    const std::wstring file = Cp932ToWide(kFirstArea);
-    SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(file.c_str()));
-    ASSERT_TRUE(ConfirmDialog(walk, hOpen)) << "the first area chosen";
+    ASSERT_TRUE(ChooseFile(walk, hOpen, kFirstArea)) << "the first area chosen";
     ASSERT_NO_FATAL_FAILURE(PlayBothAreas(walk));
 
     HWND hName = TapForBox(walk, game, VK_F3, "");

@@ -288,22 +288,16 @@ protected:
             return false;
         }
         HWND hDialog = TapForBox(m_Walk, m_Game, 'Z', caption);
-        if (!hDialog || !SetFileName(hDialog, file)) {
+        if (!hDialog) {
             ADD_FAILURE() << "no dialog " << caption;
             return false;
         }
-        if (!ConfirmDialog(m_Walk, hDialog)) {
+        if (!ChooseFile(m_Walk, hDialog, file)) {
             m_Walk.Keep("dialog_stayed");
             ADD_FAILURE() << "the dialog stayed";
             return false;
         }
         return true;
-    }
-    static bool SetFileName(HWND hDialog, const std::string& file)
-    {
-        const std::wstring wide = Cp932ToWide(file);
-        HWND hName = FileNameBox(hDialog);
-        return hName && SendWithTimeout(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
     // Waits until the report log has a line; false when none came.
     bool WaitForReportLine(const std::string& text, int timeoutMs = 10000)
@@ -363,8 +357,7 @@ TEST_F(ReplayRequestTest, TheSaveKeyWritesTheAttemptWithTheStageItPlays)
     HWND hSave = TapForBox(m_Walk, m_Game, VK_F1, "保存先のファイル選択");
     ASSERT_NE(nullptr, hSave);
     const std::string again = m_Folder.File("user_data\\rpl4\\Again.rpl4_533");
-    ASSERT_TRUE(SetFileName(hSave, again));
-    ASSERT_TRUE(ConfirmDialog(m_Walk, hSave));
+    ASSERT_TRUE(ChooseFile(m_Walk, hSave, again));
     ASSERT_TRUE(m_Walk.WaitFor(
         [&again](const sScreenShot&) { return GetFileAttributesW(Cp932ToWide(again).c_str()) != INVALID_FILE_ATTRIBUTES; },
         10000));

@@ -399,19 +399,54 @@ bool QuitToTheTitle(cWalk& walk)
     return true;
 }
 
-// Confirms a file dialog by Return, pressed again while the dialog stays.
-bool ConfirmDialog(cWalk& walk, HWND hDialog)
+namespace {
+
+// Presses Return to a dialog until it goes, doing first what a person does
+// before each press; whether it went.
+bool ReturnUntilGone(cWalk& walk, HWND hDialog, const std::function<void()>& beforePress)
 {
+    const auto gone = [&](const sScreenShot&) { return !IsWindow(hDialog); };
     for (int tries = 0; tries < 4 && IsWindow(hDialog); ++tries) {
+        beforePress();
         SetForegroundWindow(hDialog);
         PumpFor(300);
         Press(VK_RETURN);
         PumpFor(100);
         Release(VK_RETURN);
-        walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hDialog); }, 3000);
+        walk.WaitFor(gone, 3000);
     }
     // A press taken may close the dialog later on a loaded machine.
-    return walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hDialog); }, 30000);
+    return walk.WaitFor(gone, 30000);
+}
+
+// The box a dialog shows over itself (about a name it refused); null when
+// none shows.
+HWND BoxOver(HWND hDialog)
+{
+    return FindVisibleWindow(
+        [hDialog](HWND hWnd, DWORD, const std::wstring&) { return GetWindow(hWnd, GW_OWNER) == hDialog; });
+}
+
+}  // namespace
+
+bool ConfirmDialog(cWalk& walk, HWND hDialog)
+{
+    return ReturnUntilGone(walk, hDialog, [] {});
+}
+
+bool ChooseFile(cWalk& walk, HWND hDialog, const std::string& file)
+{
+    HWND hName = FileNameBox(hDialog);
+    const std::wstring wide = Cp932ToWide(file);
+    return hName && ReturnUntilGone(walk, hDialog, [&] {
+        if (HWND hBox = BoxOver(hDialog)) {
+            PressOk(hBox);
+            walk.WaitFor([&](const sScreenShot&) { return !IsWindow(hBox); }, 10000);
+        }
+        if (TextOf(hName) != file) {
+            SendWithTimeout(hName, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        }
+    });
 }
 
 // Taps the key until the game's box of that caption opens; null when it
@@ -429,128 +464,6 @@ HWND TapForBox(cWalk& walk, cGameProcess& game, WORD vk, const char* caption)
     // later still (Wine lists its folder first); further presses meanwhile
     // do nothing, the game waiting for the dialog.
     return walk.WaitFor(opened, kGameStartWithinMs) ? hBox : nullptr;
-}
-
-namespace {
-
-// The colours the ground shows along the probe row where it is whole.
-std::vector<COLORREF> GroundColours(const sScreenShot& shot)
-{
-    std::vector<COLORREF> colours;
-    for (int x = 0; x < 256; ++x) {
-        const COLORREF c = shot.At(x, kGroundProbeY);
-        if (std::find(colours.begin(), colours.end(), c) == colours.end()) {
-            colours.push_back(c);
-        }
-    }
-    return colours;
-}
-
-// A pit or a spike: the probe row ahead of the hero shows no ground.
-bool DangerAhead(const sScreenShot& shot, const sHero& hero, const std::vector<COLORREF>& ground, int reach)
-{
-    for (int x = hero.Right + 2; x < hero.Right + reach && x < kWidth; x += 2) {
-        if (std::find(ground.begin(), ground.end(), shot.At(x, kGroundProbeY)) == ground.end()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A running jump (jump and right held): the jump key held until the hero
-// stops rising, which is the highest jump at any frame rate; right held
-// until the hero has come down again, on the ground or into a pit.
-void RunningJump(cWalk& walk, const sHero& from)
-{
-    BringToFront(walk.Window());
-    Press(VK_RIGHT);
-    Press('Z');
-    int top = from.Bottom;
-    bool bFalling = false;
-    walk.WaitFor(
-        [&](const sScreenShot& s) {
-            const sHero hero = FindHero(s);
-            if (!hero.bSeen) {
-                return false;
-            }
-            bFalling = hero.Bottom > top;
-            top = std::min(top, hero.Bottom);
-            return bFalling;
-        },
-        5000);
-    Release('Z');
-    std::vector<COLORREF> last = Sample(walk.Look());
-    int lastBottom = -1;
-    walk.WaitFor(
-        [&](const sScreenShot& s) {
-            std::vector<COLORREF> now = Sample(s);
-            if (now == last) {
-                return false;
-            }
-            last = std::move(now);
-            const sHero hero = FindHero(s);
-            const bool bDown = !hero.bSeen || (hero.Bottom > top + 8 && hero.Bottom == lastBottom);
-            lastBottom = hero.Bottom;
-            return bDown;
-        },
-        5000);
-    Release(VK_RIGHT);
-}
-
-// A short step to the right, held for as many frames as the screen shows
-// (each new picture a frame of the walk), so that a slow display takes
-// steps as short as a quick one.
-void StepRight(cWalk& walk, int frames)
-{
-    std::vector<COLORREF> last = Sample(walk.Look());
-    int seen = 0;
-    Hold(walk, VK_RIGHT,
-         [&](const sScreenShot& s) {
-             std::vector<COLORREF> now = Sample(s);
-             if (now != last) {
-                 ++seen;
-                 last = std::move(now);
-             }
-             return seen >= frames;
-         },
-         3000, 0);
-}
-
-}  // namespace
-
-bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses)
-{
-    const std::vector<COLORREF> ground = GroundColours(walk.Look());
-    const DWORD start = GetTickCount();
-    int steps = 0;
-    while (static_cast<int>(GetTickCount() - start) < timeoutMs) {
-        const sScreenShot shot = walk.Look();
-        if (BoxShown(shot, kWalkResultsPanel)) {
-            return true;
-        }
-        if (BoxShown(shot, kWalkPlayMenu)) {
-            ++misses;
-            walk.Keep("miss");
-            ToFirstLine(walk, kWalkPlayMenu, kMenuLine);
-            TapUntil(walk, 'Z', [](const sScreenShot& s) { return !BoxShown(s, kWalkPlayMenu); });
-            walk.WaitFor(Daylight, 120000);
-            continue;
-        }
-        BringToFront(walk.Window());
-        sHero hero;
-        if (!Landed(walk, hero)) {
-            continue;
-        }
-        if (DangerAhead(walk.Look(), hero, ground, 40)) {
-            RunningJump(walk, hero);
-            continue;
-        }
-        if (steps++ % 3 == 0) {
-            Hold(walk, 'X', [](const sScreenShot&) { return false; }, 200);
-        }
-        StepRight(walk, DangerAhead(walk.Look(), hero, ground, 96) ? 1 : 4);
-    }
-    return false;
 }
 
 void TypeName(cWalk& walk, HWND hDialog, HWND hEdit, const std::string& keys)

@@ -207,18 +207,20 @@ int QuitByEscape(cGameProcess& game, HWND hWnd);
 // Confirms a file dialog by Return, pressed again while the dialog stays.
 bool ConfirmDialog(cWalk& walk, HWND hDialog);
 
+// Gives the game's file dialog the file (a path, or a name in the dialog's
+// folder) and confirms it, as a person does until the dialog takes it: the
+// name box is given the file again whenever it shows anything else, and a
+// box the dialog shows over itself about a name it refused is answered
+// first. On a loaded machine the key that opened the dialog can reach its
+// name box: the key's messages wait in the queue of the game's window
+// behind the request that opens the dialog, and the dialog takes them.
+// Whether the dialog went.
+bool ChooseFile(cWalk& walk, HWND hDialog, const std::string& file);
+
 // Taps the key until the game's box of that caption opens, then waits for
 // it as long as the game's start may take (a dialog of a loaded machine);
 // null when it did not come.
 HWND TapForBox(cWalk& walk, cGameProcess& game, WORD vk, const char* caption);
-
-// The stage played to its end as a careful player does: a short step to
-// the right, a look, a star thrown ahead now and then, and a running jump
-// (jump held, right held) when a pit or the spike is close. Each step
-// waits for the hero to stand still, so a slow look can't make it miss a
-// jump; a miss is tried again by "リトライ" and counted. False when the
-// results did not show in time.
-bool PlayToTheGoal(cWalk& walk, int timeoutMs, int& misses);
 
 // Types the keys into the name dialog's box as a person does: each key
 // once the dialog is in front, and the next one when the box shows it (the

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "GameProcess.h"
+#include "GoalWalk.h"
 #include "PlayerKeys.h"
 #include "framework/win32/WideText.h"
 #include "sample/SampleColors.h"
@@ -233,8 +234,7 @@ TEST_P(PlayerWalk, ANewPlayerPlaysTheBundledGameByKeys)
         walk.Keep("title_replay_item");
         HWND hOpen = TapForBox(walk, game, 'Z', "リプレイファイルの選択");
         ASSERT_NE(nullptr, hOpen) << "the replay's open dialog";
-        SendWithTimeout(FileNameBox(hOpen), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"World1_00.rpl4_533"));
-        ASSERT_TRUE(ConfirmDialog(walk, hOpen));
+        ASSERT_TRUE(ChooseFile(walk, hOpen, "World1_00.rpl4_533"));
         // The title's fade, the stage's load and its fade: four minutes at
         // the two frames a second of a busy machine.
         const bool bPlays = walk.WaitFor(Daylight, 240000);
