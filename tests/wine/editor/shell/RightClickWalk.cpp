@@ -137,8 +137,18 @@ const cWorldEvent* EventInView(const cWorldMap& map)
 
 cWorldMap cRightClickWalk::MapInFile() const
 {
+    // While the editor replaces the file by its saved copy, the file can't
+    // be opened for that moment: it is read again then.
     cWorldMap map;
-    EXPECT_EQ(eLoadResult::Loaded, LoadRecordFile(map, m_Dir.File("data\\WorldMap.dat")));
+    eLoadResult result = eLoadResult::Missing;
+    WaitUntil(
+        [&] {
+            map = cWorldMap();
+            result = LoadRecordFile(map, m_Dir.File("data\\WorldMap.dat"));
+            return result == eLoadResult::Loaded;
+        },
+        5000);
+    EXPECT_EQ(eLoadResult::Loaded, result);
     return map;
 }
 
