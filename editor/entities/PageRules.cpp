@@ -60,6 +60,23 @@ bool IsGroupInherited(int32_t parentKind, const std::vector<uint8_t>& flags, int
            flags[static_cast<size_t>(flag)] != 0;
 }
 
+void StoreInheritBoxes(cPaletteEntry& work, const std::vector<sInheritGroup>& groups, const cInheritBoxes& boxes)
+{
+    for (const sInheritGroup& group : groups) {
+        const size_t flag = static_cast<size_t>(group.Flag);
+        if (flag < boxes.size() && flag < work.m_bbInherit.size()) {
+            work.m_bbInherit[flag] = boxes[flag];
+        }
+    }
+}
+
+void ApplyPageInheritance(cPaletteEntry& work, const std::vector<sInheritGroup>& groups, const cInheritBoxes& boxes,
+                          const cProjectContext& context)
+{
+    StoreInheritBoxes(work, groups, boxes);
+    work.ApplyInheritance(context);
+}
+
 std::map<uint16_t, bool> InheritEnabling(const std::vector<sInheritGroup>& groups, int32_t parentKind,
                                          const std::vector<uint8_t>& flags)
 {

@@ -1,17 +1,22 @@
 #pragma once
 // The rules of the block, character and item data pages that need no
-// window: which controls an inheritance group covers and what is enabled
-// with a parent, the texts of the inheritance and reward-item sources by
-// context, the ranges of the graphic number and frame by graphic kind, and
-// the block actions with the range and default of their parameter.
+// window: which controls an inheritance group covers, what is enabled
+// with a parent and what a page's group boxes do to its record, the texts
+// of the inheritance and reward-item sources by context, the ranges of the
+// graphic number and frame by graphic kind, and the block actions with the
+// range and default of their parameter.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+class cPaletteEntry;
 class cStage;
 
+#include "data/records/InheritFlags.h"
+#include "data/records/ProjectContext.h"
 #include "editor/entities/EntitiesIds.h"
 #include "framework/CompactVector.h"
 
@@ -36,6 +41,18 @@ std::map<uint16_t, bool> InheritEnabling(const std::vector<sInheritGroup>& group
                                          const std::vector<uint8_t>& flags);
 // Whether the group of a flag is taken from the parent (its controls off).
 bool IsGroupInherited(int32_t parentKind, const std::vector<uint8_t>& flags, int32_t flag);
+
+// What a page's check boxes "継承→" show, by flag.
+using cInheritBoxes = std::array<uint8_t, cInheritFlags::kMaxCount>;
+// The page's boxes into the flags of its own groups; the flags of the
+// other pages' groups stay as the record holds them.
+void StoreInheritBoxes(cPaletteEntry& work, const std::vector<sInheritGroup>& groups, const cInheritBoxes& boxes);
+// A box of any page ticked or cleared, or the parent chosen: the page's
+// boxes into the record's flags, then every group the record flags taken
+// from its parent, so that the page shows what the game will play. A
+// cleared group keeps what it holds, now the record's own to edit.
+void ApplyPageInheritance(cPaletteEntry& work, const std::vector<sInheritGroup>& groups, const cInheritBoxes& boxes,
+                          const cProjectContext& context = CurrentProjectContext());
 
 // The texts of the parent-kind combo in a context: "継承しない",
 // then "コモンパレット" (contexts 0 and 1), then "ステージパレット" (0).

@@ -57,32 +57,35 @@ void cBlockPage::RunHandlers()
     OnRewardPalette();
 }
 
+// The parameter's range follows the action shown, a parent's too; a
+// parent's action keeps the parent's X.
 void cBlockPage::OnAction()
 {
-    if (IsInherited(8)) {
-        return;
-    }
     auto* pAction = FindCtrlById(m_CharCombos, kIdBlockAction);
     auto* pX = FindCtrlById(m_IntEdits, kIdBlockActionX);
     if (!pAction || !pX) {
         return;
     }
     const sActionChange change = ChooseBlockAction(m_PrevAction, pAction->GetData());
-    EnableId(kIdBlockActionX, change.bEnableX);
     pX->SetRange(change.Min, change.Max);
+    if (IsInherited(8)) {
+        return;
+    }
+    EnableId(kIdBlockActionX, change.bEnableX);
     if (change.bSetDefault) {
         pX->SetValue(change.Default);
     }
 }
 
+// The entry combo offers the chosen palette's items, a parent's palette's
+// too.
 void cBlockPage::OnRewardPalette()
 {
-    if (IsInherited(9)) {
-        return;
-    }
     auto* pPalette = FindCtrlById(m_CharCombos, kIdBlockRewardPalette);
     const int32_t palette = pPalette ? pPalette->GetData() : 0;
-    EnableId(kIdBlockRewardEntry, palette != 0);
+    if (!IsInherited(9)) {
+        EnableId(kIdBlockRewardEntry, palette != 0);
+    }
     if (palette != 0) {
         sStageDocument& doc = m_pSheet->Document();
         SetComboNames(m_ShortCombos, kIdBlockRewardEntry, m_ItemNames,

@@ -40,13 +40,14 @@ public:
     // The record the controls edit.
     R m_Work;
 
+    // The page's property groups, one check box "継承→" each.
+    const std::vector<sInheritGroup>& Groups() const { return m_Groups; }
+
     // The controls into the work record.
     void Store()
     {
         StoreControls();
-        for (const sInheritGroup& g : m_Groups) {
-            m_Work.m_bbInherit[static_cast<size_t>(g.Flag)] = m_Flags[static_cast<size_t>(g.Flag)];
-        }
+        StoreInheritBoxes(m_Work, m_Groups, m_Flags);
         StoreLists();
     }
 
@@ -355,15 +356,13 @@ protected:
         ApplyInheritance();
     }
 
-    // The flagged groups taken from the parent into the work record.
+    // The flagged groups taken from the parent into the work record, which
+    // every control of the page then shows, its lists too.
     void ApplyInheritance()
     {
         Store();
-        if (m_bFirst) {
-            m_Work.ApplyInheritance();
-        }
-        ShowRecord();
-        Draw();
+        ApplyPageInheritance(m_Work, m_Groups, m_Flags);
+        LoadControls();
     }
 
     const sInheritGroup* GroupOfCheck(uint16_t id) const
@@ -406,13 +405,12 @@ protected:
     }
 
     // The look of the pages that show one: graphic kind, number, frame
-    // (frame shift with bShift), "一覧"; mark display, number, "一覧". Each
-    // does nothing while its group (flag) is taken from the parent.
+    // (frame shift with bShift), "一覧"; mark display, number, "一覧". The
+    // ranges follow the kind shown, a parent's too (whose values they would
+    // clamp otherwise); the enabling is left alone while the group (flag)
+    // is taken from the parent.
     void ShowGraphicKind(int32_t flag, bool bShift)
     {
-        if (IsInherited(flag)) {
-            return;
-        }
         auto* pKind = FindCtrlById(m_CharCombos, kIdGraphicKind);
         const int32_t kind = pKind ? pKind->GetData() : 0;
         const cDatabase& db = m_pSheet->Parts().Editor.Project.m_Database;
@@ -424,8 +422,10 @@ protected:
         if (auto* pFrame = FindCtrlById(m_ShortEdits, kIdFrame)) {
             pFrame->SetRange(ranges.FrameMin, ranges.FrameMax);
         }
-        EnableId(kIdFrame, ranges.bFrame);
-        EnableId(kIdGraphicList, ranges.bChooser);
+        if (!IsInherited(flag)) {
+            EnableId(kIdFrame, ranges.bFrame);
+            EnableId(kIdGraphicList, ranges.bChooser);
+        }
         Draw();
     }
 
@@ -526,7 +526,7 @@ protected:
     bool m_bFirst;
     bool m_bLoading = false;  // the record is being shown
     bool m_bJustMade = false;  // made and not yet shown by the sheet
-    std::array<uint8_t, cInheritFlags::kMaxCount> m_Flags{};
+    cInheritBoxes m_Flags{};
     std::vector<std::string> m_KindTexts;
     std::vector<std::string> m_ParentNames;
 

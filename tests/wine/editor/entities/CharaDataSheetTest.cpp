@@ -192,8 +192,9 @@ const std::vector<int> kFlowListOwn = {kIdFlowList,    kIdFlowInsert, kIdFlowDel
 // The flow list's end line shows a blank flow whose controls take no input
 // but the list's own; 挿入 and a paste there add a flow, whose controls
 // take input again by their rules (no group for a flow not run 常時); the
-// flows' inheritance ticked there leaves nothing of the flows taking input,
-// and cleared gives the current flow its own again.
+// flows' inheritance ticked there leaves nothing of the flows taking input
+// and shows the parent's flows, and cleared gives the current flow, the
+// parent's last, its own again.
 TEST_F(CharaDataSheetTest, TheFlowListsEndLineHoldsTheBlankFlow)
 {
     cEdCharaVector& charas = m_pDoc->Stage.m_PaletteCharas;
@@ -206,6 +207,9 @@ TEST_F(CharaDataSheetTest, TheFlowListsEndLineHoldsTheBlankFlow)
     chara.m_bbInherit.assign(chara.m_bbInherit.size(), 0);
     chara.m_FlowList.assign(2, cEdFlow());
     chara.m_FlowList[0].m_Trigger = 3;  // 死亡した時
+    cEdChara& parent = m_pDoc->Palette.m_CharaList[1];
+    parent.m_FlowList.assign(2, cEdFlow());
+    parent.m_FlowList[1].m_Trigger = 3;
     ASSERT_TRUE(BeginPaletteEdit<cEdChara>(*m_pDoc, true, 1));
     cCharaDataSheet* pSheet = OpenCharaDataSheet(m_Holder, nullptr, Parts());
     ASSERT_NE(nullptr, pSheet);
@@ -241,8 +245,9 @@ TEST_F(CharaDataSheetTest, TheFlowListsEndLineHoldsTheBlankFlow)
     Tick(hFlows, kIdFlowInherit, true);
     EXPECT_EQ(std::vector<int>{}, EnabledInputs(hFlows, {kIdFlowInherit, kIdBrowseBack, kIdBrowseNext}))
         << "inherited";
+    EXPECT_EQ(3, LineCount(hFlows, kIdFlowList));  // the parent's two flows
     Tick(hFlows, kIdFlowInherit, false);
-    EXPECT_EQ(3, ComboPosition(hFlows, kIdFlowTiming));  // the last flow, the pasted one
+    EXPECT_EQ(3, ComboPosition(hFlows, kIdFlowTiming));  // the parent's last flow
     EXPECT_EQ(onDying, fields()) << "no longer inherited";
 
     SendMessageW(pSheet->m_hWnd, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
