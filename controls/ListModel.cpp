@@ -68,9 +68,10 @@ void cListModel::Attach(iListBox* pBox, const sListSettings& settings)
         m_Settings.bNoSelection = true;
     }
     LoadFromSource();
-    if (m_Settings.bExtended && Lines() > 0) {
-        m_Flags.resize(static_cast<size_t>(Lines()), 0);
-    }
+    // The rows may be another record's: no mark of the rows shown before
+    // stays, not even as the selection to go back to.
+    m_Flags.assign(m_Settings.bExtended ? static_cast<size_t>(Lines()) : 0, 0);
+    m_PrevFlags.clear();
     m_Cur = m_PrevCur = m_Anchor = -1;
     m_Top = 0;
     if (RecordCount() > 0) {
@@ -146,20 +147,33 @@ void cListModel::SetCurIndex(int32_t line, bool bFetch)
         FetchCurrent();
     }
     if (m_Settings.bExtended) {
-        if (InRange(m_Cur, m_Flags.size())) {
-            m_Flags[static_cast<size_t>(m_Cur)] = 1;
-        } else {
+        if (!InRange(m_Cur, m_Flags.size())) {
             m_Cur = static_cast<int32_t>(m_Flags.size()) - 1;
         }
-        // -1 would select every line of the list box.
-        if (m_Cur >= 0) {
-            m_pBox->SetSel(true, m_Cur);
+        // The current line is the only one selected: what the lines showed
+        // before (another record's rows, often) keeps no mark, and every
+        // command acts on the line the edit target shows.
+        for (size_t i = 0; i < m_Flags.size(); ++i) {
+            m_Flags[i] = static_cast<int32_t>(i) == m_Cur ? 1 : 0;
+            m_pBox->SetSel(m_Flags[i] != 0, static_cast<int32_t>(i));
         }
         m_pBox->SetCaretIndex(m_Cur);
         m_Anchor = m_Cur;
         m_pBox->SetAnchorIndex(m_Cur);
     } else {
         m_pBox->SetCurSel(m_Cur);
+    }
+    ShowCurrentLine();
+}
+
+// The view keeps its top line unless the current line lies above it (the
+// list box itself scrolls down to a line below it as the line is chosen).
+void cListModel::ShowCurrentLine()
+{
+    m_Top = m_pBox->GetTopIndex();
+    if (m_Cur >= 0 && m_Cur < m_Top) {
+        m_Top = m_Cur;
+        m_pBox->SetTopIndex(m_Top);
     }
 }
 
@@ -467,7 +481,7 @@ int cListModel::Append()
     AppendDefault();
     if (m_Settings.bExtended && HasEditTarget()) {
         m_Flags.resize(static_cast<size_t>(Lines()), 0);
-        SelectAlone(newLine, true);
+        SetCurIndex(newLine, true);
     } else {
         m_Cur = newLine;
         FetchCurrent();
@@ -559,20 +573,7 @@ int cListModel::SelectLine(int32_t line)
 
 void cListModel::SelectNext(bool bFetch)
 {
-    SelectAlone(m_Cur + 1, bFetch);
-}
-
-// The line becomes current and, with extended selection, the only one
-// selected: the highlight stays with the record the edit target shows.
-void cListModel::SelectAlone(int32_t line, bool bFetch)
-{
-    if (m_Settings.bExtended) {
-        for (size_t i = 0; i < m_Flags.size(); ++i) {
-            m_Flags[i] = static_cast<int32_t>(i) == line ? 1 : 0;
-            m_pBox->SetSel(m_Flags[i] != 0, static_cast<int32_t>(i));
-        }
-    }
-    SetCurIndex(line, bFetch);
+    SetCurIndex(m_Cur + 1, bFetch);
 }
 
 int cListModel::EditWith(const DialogRun& open)

@@ -41,6 +41,9 @@ public:
     void CtrlToData();
 
     void Refresh();
+    // A line becomes current (with bFetch its record is fetched): with
+    // extended selection the only one selected, so a list given another
+    // record's rows keeps no mark made on the rows before; and in view.
     void SetCurIndex(int32_t line, bool bFetch);
     void ResetSelection(int32_t line, bool bFetch);
     int32_t GetCurSel() const;
@@ -131,7 +134,7 @@ private:
     int Done();
     int DeleteSingle(int32_t line);
     int DeleteExtended(bool bOnlyCurrent);
-    void SelectAlone(int32_t line, bool bFetch);
+    void ShowCurrentLine();
     bool AnyFlag() const;
     void RemoveInserted();
 

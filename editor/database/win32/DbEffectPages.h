@@ -18,6 +18,7 @@ protected:
     void UpdateCtrls() override;
     bool OnPageCommand(uint16_t id, uint16_t code) override;
     std::vector<cListCtrlBase*> RightClickLists() override { return {&List(), &Frames()}; }
+    std::vector<cListCtrlBase*> ChildLists() override { return {&Frames()}; }
 
 private:
     // The frames changed: the effect goes back into its row.

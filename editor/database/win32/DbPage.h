@@ -48,6 +48,9 @@ protected:
     virtual void AfterMessage() {}
     // The record lists a right click is offered to, the record list first.
     virtual std::vector<cListCtrlBase*> RightClickLists() = 0;
+    // The lists of the target's own rows (an effect's frames): another
+    // record's rows whenever the target is loaded anew.
+    virtual std::vector<cListCtrlBase*> ChildLists() { return {}; }
     virtual void OnDestroyPage() {}
 
     // "参照" of a path: the page's picker, the relative path into the edit.
@@ -201,6 +204,9 @@ private:
     {
         if (!bChanged) {
             return;
+        }
+        for (cListCtrlBase* pChild : ChildLists()) {
+            pChild->Model().SetCurIndex(0, false);
         }
         const bool bRecord = HasRecord();
         HoldFields(!bRecord, List(), &IsTableListButton);

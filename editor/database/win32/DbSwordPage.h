@@ -17,6 +17,7 @@ protected:
     void UpdateCtrls() override;
     bool OnPageCommand(uint16_t id, uint16_t code) override;
     std::vector<cListCtrlBase*> RightClickLists() override { return {&List(), &Positions()}; }
+    std::vector<cListCtrlBase*> ChildLists() override { return {&Positions()}; }
 
 private:
     void CommitPositions(int bChanged);

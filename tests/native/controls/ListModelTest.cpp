@@ -3,6 +3,8 @@
 // operations with their limits. Every test also checks that no record or
 // flag index went past the end (such an index would close the main window).
 
+#include <ostream>
+
 #include "ListFixture.h"
 
 namespace {
@@ -351,5 +353,111 @@ TEST_F(ListModelTest, AListWithoutEditTargetOrSourceEditsItsVectorInPlace)
     EXPECT_EQ("B", Working());
     EXPECT_EQ("", m_Target.Name);
 }
+
+// How a page gives a list the rows of another record.
+enum class eNewRows {
+    Browsed,        // the sheet steps to another entry: the first line made current, then the rows loaded
+    AnotherFlow,    // another flow chosen: its rows copied in, then the first line made current
+    AnotherRecord,  // a database page shows another record, whose child rows the list edits in place
+};
+
+struct sNewRowsCase {
+    const char* Name;
+    bool bCopy;  // a copy of the page's rows with the page's record as edit target; else in place
+    sListSettings Settings;
+    eNewRows How;
+};
+
+void PrintTo(const sNewRowsCase& row, std::ostream* os)
+{
+    *os << row.Name;
+}
+
+class ListNewRowsTest : public ListModelTest, public ::testing::WithParamInterface<sNewRowsCase> {
+protected:
+    static cCheckedVector<sRow> Rows(const std::string& names)
+    {
+        cCheckedVector<sRow> rows;
+        for (char c : names) {
+            rows.push_back({std::string(1, c), 0});
+        }
+        return rows;
+    }
+    void Bind(const sNewRowsCase& row, const std::string& names)
+    {
+        (row.bCopy ? m_Source : m_Working) = Rows(names);
+        m_Box = std::make_unique<cFakeListBox>(true);
+        cCtrlListInit<sRow> init;
+        init.Set(1, row.bCopy ? &m_Source : nullptr, &m_Working, row.bCopy ? &m_Target : nullptr, RowText,
+                 row.Settings);
+        m_List.Attach(m_Box.get(), init);
+    }
+    // The other record's rows, given to the list as the page gives them.
+    void Load(const sNewRowsCase& row, const std::string& names)
+    {
+        const cCheckedVector<sRow> rows = Rows(names);
+        switch (row.How) {
+        case eNewRows::Browsed:
+            m_List.SetCurIndex(0, true);
+            if (row.bCopy) {
+                m_Source = rows;
+                m_List.DataToCtrl();
+            } else {
+                m_Working = rows;
+                m_List.Refresh();
+            }
+            break;
+        case eNewRows::AnotherFlow:
+            m_Working = rows;
+            m_List.Refresh();
+            m_List.SetCurIndex(0, true);
+            break;
+        case eNewRows::AnotherRecord:
+            m_Working = rows;
+            m_List.SetCurIndex(0, false);
+            m_List.DataToCtrl();
+            break;
+        }
+        m_List.SyncSelection();
+    }
+};
+
+// Line 2 of one record's rows selected in a scrolled list; another
+// record's rows given: only its first line is selected and in view, and
+// 削除 after a right click on that line takes that one row.
+TEST_P(ListNewRowsTest, OnlyTheCurrentLineOfTheNewRowsIsSelected)
+{
+    const sNewRowsCase& row = GetParam();
+    Bind(row, "abc");
+    m_Box->m_Top = 1;
+    Click(1);
+    Load(row, "wxyz");
+    EXPECT_EQ(std::vector<int32_t>{0}, m_Box->SelectedLines());
+    EXPECT_EQ(0, m_Box->GetTopIndex());
+
+    ASSERT_EQ(1, m_List.SelectLine(0));
+    ASSERT_EQ(1, m_List.Delete(-1, false));
+    EXPECT_EQ("xyz", Working());
+}
+
+sListSettings Numbered(sListSettings s)
+{
+    s.bNumbered = true;
+    return s;
+}
+
+const sNewRowsCase kNewRowsCases[] = {
+    {"FlowListBrowsed", true, Numbered(Extended(1, 999)), eNewRows::Browsed},
+    {"CommandListAfterAnotherFlow", false, Extended(0, 999), eNewRows::AnotherFlow},
+    {"ConditionListAfterAnotherFlow", false, Extended(), eNewRows::AnotherFlow},
+    {"KeyConditionListAfterAnotherFlow", false, Extended(), eNewRows::AnotherFlow},
+    {"AppearanceConditionsBrowsed", false, Extended(), eNewRows::Browsed},
+    {"EffectFramesOfAnotherEffect", false, Extended(1, 99), eNewRows::AnotherRecord},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListNewRowsTest, ::testing::ValuesIn(kNewRowsCases),
+                         [](const ::testing::TestParamInfo<sNewRowsCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 }  // namespace
