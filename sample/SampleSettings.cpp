@@ -61,14 +61,16 @@ cWorldEvent Event(const char* name, int32_t type, int32_t graphic, int32_t x, in
     return event;
 }
 
-// The world: two areas; clearing it ends the game and goes back to the title.
+// The world: two areas; clearing it leads back to the map, where its gate
+// shows it cleared and the map's menu offers to save the game, and where a
+// world made to appear after it is reached.
 cWorldEvent WorldGate()
 {
     cWorldEvent gate = Event(kSampleTitle, kEventWorld, 0, 14, 7);
     cWorldEventEntry& page = gate.m_cgPages[0];
     page.m_nWorldNo = 1;
     page.m_bPlayAfterClear = 1;
-    page.m_nGameClear = kClearToTitle;
+    page.m_nGameClear = kClearNone;
     page.m_strWorldName = kSampleTitle;
     page.m_strStartStage = kWorldStage1;
     return gate;

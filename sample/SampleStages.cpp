@@ -68,12 +68,15 @@ const sStageMap kMeadow = {
 };
 
 // The second asks more, one thing at a time: belts, a pit three cells
-// wide, a spring, mud, the magic fence, a pillar, three spikes and sticky
+// wide, a spring, mud, the magic fence, a pillar, two spikes and sticky
 // ground, acorns and two frogs. Nothing overhangs the ground before the pit
-// or the spikes, so each has room for a run-up. The 「?」 blocks give their
-// coin to the hero standing on them, and stand on his way along the plank;
-// the spring lifts him to the ledge with the star, and walking off the
-// ledge lands him on the fence, level with the frog on the pillar.
+// or the spikes, so each has room for a run-up; the spikes are a cell
+// narrower than the pit, since the hero may stand partly over a pit's
+// edges but not over a spike, so a full jump clears either from a span of
+// take-off places nearly as wide. The 「?」 blocks give their coin to the
+// hero standing on them, and stand on his way along the plank; the spring
+// lifts him to the ledge with the star, and walking off the ledge lands
+// him on the fence, level with the frog on the pillar.
 const sStageMap kHill = {
     "ほしくずの丘",
     300,
@@ -90,7 +93,7 @@ const sStageMap kHill = {
         "..........WWWWW?.?.................................f.....o.o.o..................",
         ".............................................#....BBB...........................",
         "..P......b............e.....................e#..h.BBB.....e.....h.......f.....F.",
-        "GGGGGGGGGGGGGGGGGGG<<<<<<GGGGGGGG...GGGSMMMMMGGGGGGGGGGG>>>>>>GGGG^^^GGGGGGNNNGG",
+        "GGGGGGGGGGGGGGGGGGG<<<<<<GGGGGGGG...GGGSMMMMMGGGGGGGGGGG>>>>>>GGGG^^GGGGGGGNNNGG",
         "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
         "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD...DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD",
     },

@@ -171,6 +171,57 @@ std::optional<double> RiseFromWhereHeStood(sPlayFixture& play, const std::set<tC
     return least;
 }
 
+// A hazard on the ground that a player must jump: a run of cells of the
+// row the hero starts on that holds nothing (a pit) or kills him.
+struct sHazard {
+    const char* What;
+    int32_t Column = 0;  // its first, stage cells
+    int32_t Columns = 0;
+};
+
+std::vector<sHazard> GroundHazards(sPlayFixture& play)
+{
+    const cStage& stage = play.Stage;
+    int32_t heroColumn = 0, heroRow = 0;
+    if (!stage.FindPlayer(heroColumn, heroRow)) {
+        return {};
+    }
+    cStageField& field = play.Scene.m_Field;
+    std::vector<sHazard> hazards;
+    int32_t before = kHitSolid;
+    for (int32_t column = 0; column < stage.m_Width; ++column) {
+        const int32_t kind =
+            field.HitKind(field.m_Blocks.Index(column + kMargin, heroRow + 1 + kMargin), play.Hero().m_Faction);
+        if (kind != kHitSolid && kind == before) {
+            ++hazards.back().Columns;
+        } else if (kind != kHitSolid) {
+            hazards.push_back({kind == kHitNone ? "the pit" : "the deadly blocks", column, 1});
+        }
+        before = kind;
+    }
+    return hazards;
+}
+
+// The stage with the hero alone on it, standing at a column of his row.
+cStage HeroAloneAt(const cStage& stage, int32_t column)
+{
+    cStage alone = stage;
+    int32_t heroColumn = 0, heroRow = 0;
+    alone.FindPlayer(heroColumn, heroRow);
+    const cEdChara hero = alone.m_CharaLayer[static_cast<size_t>(alone.CellIndex(heroColumn, heroRow))];
+    for (size_t cell = 0; cell < alone.m_CharaLayer.size(); ++cell) {
+        alone.m_CharaLayer[cell].Reset();
+    }
+    alone.PutChara(alone.CellIndex(column, heroRow), hero);
+    return alone;
+}
+
+constexpr int32_t kRunUp = 6;      // cells of ground before a hazard: more than a jump spans
+constexpr int32_t kFullJump = 30;  // frames the jump button is held: as high as the jump goes
+// Sixteen frames of the hero's run, some a quarter of a second: a player
+// who takes off anywhere in that span clears the hazard.
+constexpr double kLeastTakeOffMargin = 48.0;
+
 class cFirstPlayer : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_pProject = new sBundledProject(LoadBundledProject()); }
@@ -191,6 +242,43 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // How far apart the places lie from which a full jump takes the hero
+    // past a hazard alive: he runs at it alone on the stage from a run-up
+    // and takes off on one frame after another; the span of his left
+    // edge's places at take-off that come past it, in stage dots (negative
+    // when none does).
+    static double TakeOffMargin(const cStage& stage, const sHazard& hazard)
+    {
+        const cStage alone = HeroAloneAt(stage, std::max(0, hazard.Column - kRunUp));
+        const double past = (hazard.Column + hazard.Columns) * kCell;
+        std::optional<double> first;
+        double last = -1.0;
+        for (int32_t takeOffFrame = 0;; ++takeOffFrame) {
+            sPlayFixture play(alone);
+            play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+            const cPlayer& hero = play.Hero();
+            play.Frames(10);
+            std::optional<double> takeOff;
+            bool bPast = false;
+            for (int32_t frame = 0; frame < 300 && !hero.m_bDead && !bPast; ++frame) {
+                if (frame == takeOffFrame) {
+                    takeOff = hero.m_X - kMargin * kCell;
+                }
+                const bool bJump = frame >= takeOffFrame && frame < takeOffFrame + kFullJump;
+                play.Host.Press(kRight, bJump ? kJumpButton : 0);
+                play.Frames(1);
+                bPast = !hero.m_bDead && hero.m_X - kMargin * kCell >= past;
+            }
+            if (bPast && takeOff) {
+                first = first.value_or(*takeOff);
+                last = *takeOff;
+            } else if (first || !takeOff) {
+                // Past the places that clear it, or met it before the take-off.
+                return first ? last - *first : -1.0;
+            }
+        }
     }
 
     static sBundledProject* s_pProject;
@@ -235,6 +323,25 @@ TEST_F(cFirstPlayer, WhatAStoryStageHoldsToCollectLiesWithinAJumpOfWhereTheHeroS
                 continue;
             }
             EXPECT_LE(*rise, jump.Rise) << where << " lies higher than his jump lifts him from where he stood";
+        }
+    }
+}
+
+// A hazard on the ground asks for no more precision than a first player
+// has: a full jump over it may start from a span of places at least as
+// wide as kLeastTakeOffMargin, which the pits meet (the hero may stand
+// partly over a pit's edges, not over deadly blocks).
+TEST_F(cFirstPlayer, AFullJumpClearsEveryHazardOnTheGroundFromAWideSpanOfPlaces)
+{
+    for (const sStoryRoute& route : kStoryRoutes) {
+        const std::unique_ptr<sPlayFixture> play = Play(route);
+        ASSERT_TRUE(play) << route.StageFile;
+        const std::vector<sHazard> hazards = GroundHazards(*play);
+        ASSERT_FALSE(hazards.empty()) << route.StageFile;
+        for (const sHazard& hazard : hazards) {
+            EXPECT_GE(TakeOffMargin(play->Stage, hazard), kLeastTakeOffMargin)
+                << route.StageFile << ": " << hazard.What << " at column " << hazard.Column << ", "
+                << hazard.Columns << " wide";
         }
     }
 }

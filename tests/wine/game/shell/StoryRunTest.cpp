@@ -5,9 +5,10 @@
 // run of keys (the runs of the native play tests), the stage-end screens
 // left with the decide button, the first leading into the second (the
 // world's next area). Leaving the second, the world is cleared and the
-// game goes back to the title; there the running save is written to a
-// story slot and read back. The map, each stage's end and the title after
-// are captured into MQ_SCREEN_DIR, to be looked at.
+// game goes back to the map, where its gate shows it cleared; there the
+// map's menu saves the game into the first story slot by the keys, as a
+// player does, and goes on to the title. The map, each stage's end and the
+// map after are captured into MQ_SCREEN_DIR, to be looked at.
 //
 // At the first stage's end its replay is written by the game's replay
 // writer (as F1 does once the file is named); back at the title, the
@@ -32,12 +33,14 @@
 #include "game/shell/GameInput.h"
 #include "game/shell/GameParts.h"
 #include "game/shell/GameReplays.h"
+#include "game/shell/MapMenuScene.h"
 #include "game/shell/MenuCursor.h"
 #include "game/shell/SaveData.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/SceneServices.h"
 #include "game/shell/StorySlots.h"
 #include "game/shell/TitleScene.h"
+#include "game/shell/WorldMapScene.h"
 #include "game/shell/win32/GameProgram.h"
 #include "game/shell/win32/InitGame.h"
 #include "GameHere.h"
@@ -48,6 +51,7 @@
 namespace {
 
 constexpr uint16_t kButtonZ = 1;
+constexpr uint16_t kButtonX = 2;
 constexpr uint16_t kDirUpKey = 4;
 constexpr uint16_t kDirDownKey = 8;
 // A menu key is held for a few frames and let go for more: menus act on
@@ -93,6 +97,7 @@ struct sStory {
     // What the game holds once the cleared stage is left (read in the hold).
     std::atomic<int32_t> AfterScene{-1};
     std::atomic<int32_t> bWorldCleared{0};
+    std::atomic<int32_t> bGateCleared{0};  // the map's gate under the hero shown cleared
     std::atomic<int32_t> StorySlot{-99};
     int32_t Tap = 0;           // frames of the menu-key rhythm
     int32_t RunFrame = 0;      // frames of the current stage's run
@@ -193,6 +198,70 @@ void ReplayKeys(cPlayScene& scene)
     }
 }
 
+// The menu keys towards a row of the current menu, then decide.
+void ToRowAndDecide(int32_t row, uint16_t& dir, uint16_t& buttons)
+{
+    if (!TapNow()) {
+        return;
+    }
+    const int32_t at = ProgramHere().Session().m_MenuCursor.Row();
+    if (at != row) {
+        dir = at < row ? kDirDownKey : kDirUpKey;
+    } else {
+        buttons = kButtonZ;
+    }
+}
+
+// The row of a map menu item, or -1.
+int32_t MapMenuRow(const cMapMenuScene& menu, int32_t type)
+{
+    for (int32_t i = 0; i < menu.m_ItemCount; ++i) {
+        if (menu.m_ItemTypes[static_cast<size_t>(i)] == type) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Back on the map after the world's clear: its menu by cancel, "セーブ",
+// the first slot, "セーブする"; once the game holds that slot, back out of
+// the slot list, "タイトルへ" and "タイトルへ戻る".
+void SaveFromTheMapAndLeave(int32_t scene, uint16_t& dir, uint16_t& buttons)
+{
+    const cScene* pScene = ProgramHere().Scenes().Current();
+    if (!pScene) {
+        return;
+    }
+    const bool bSaved = ProgramHere().Session().m_SaveData.m_nStorySlot == 0;
+    if (scene == kSceneWorldMap) {
+        if (pScene->m_State == 1 && TapNow()) {
+            buttons = kButtonX;
+        }
+        return;
+    }
+    const auto* pMenu = dynamic_cast<const cMapMenuScene*>(pScene);
+    if (scene != kSceneMapMenu || !pMenu) {
+        return;
+    }
+    switch (pMenu->m_State) {
+    case cMapMenuScene::kMenuState:
+        ToRowAndDecide(MapMenuRow(*pMenu, bSaved ? kMapItemToTitle : kMapItemSave), dir, buttons);
+        break;
+    case kMapItemSave + 2:
+        if (pMenu->m_SubState == 2 || !bSaved) {
+            ToRowAndDecide(0, dir, buttons);  // the first slot; "セーブする"
+        } else if (TapNow()) {
+            buttons = kButtonX;
+        }
+        break;
+    case kMapItemToTitle + 2:
+        ToRowAndDecide(0, dir, buttons);  // "タイトルへ戻る"
+        break;
+    default:
+        break;
+    }
+}
+
 // The title's "リプレイ" row chosen by the menu keys, until it was asked for.
 void ChooseReplayItem(const cTitleScene& title, uint16_t& dir, uint16_t& buttons)
 {
@@ -230,14 +299,19 @@ void StoryPoll()
         cPlayScene* pPlay = PlaySceneHere();
         if (scene == kSceneTitle && pTitle) {
             ChooseReplayItem(*pTitle, dir, buttons);
+        } else if (scene == kSceneWorldMap || scene == kSceneMapMenu) {
+            SaveFromTheMapAndLeave(scene, dir, buttons);
         } else if (scene == kScenePlay && pPlay && manager.Current() == pPlay) {
             ReplayKeys(*pPlay);
         }
     } else if (g_Story.Reached == kSecondGoal && (scene == kSceneTitle || scene == kSceneWorldMap) &&
                manager.Current() && manager.Current()->m_State == 1) {
+        const cSaveData& save = ProgramHere().Session().m_SaveData;
+        const auto* pMap = dynamic_cast<const cWorldMapScene*>(manager.Current());
         g_Story.AfterScene = scene;
-        g_Story.bWorldCleared = ProgramHere().Session().m_SaveData.IsWorldCleared(ProgramHere().Session().m_SaveData.m_nWorldNo) ? 1 : 0;
-        g_Story.StorySlot = ProgramHere().Session().m_SaveData.m_nStorySlot;
+        g_Story.bWorldCleared = save.IsWorldCleared(save.m_nWorldNo) ? 1 : 0;
+        g_Story.bGateCleared = pMap && pMap->m_pPage && cWorldMapScene::IsCleared(save, pMap->m_pPage) ? 1 : 0;
+        g_Story.StorySlot = save.m_nStorySlot;
         HoldAt(kAfterClear);
     } else if (scene == kSceneWorldMap && manager.Current()) {
         const cScene& map = *manager.Current();
@@ -421,23 +495,17 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
     EXPECT_EQ(0, g_Story.bHeroDied.load());
 
     // The cleared world's last stage left: the project's game-clear leads
-    // back to the title, the world marked cleared in the running save.
+    // back to the map, where the player may save; the world is marked
+    // cleared in the running save and its gate shows it.
     const int32_t held = g_Story.Hold.WaitForHold(90000);
     ASSERT_EQ(kAfterClear, held) << "scene " << g_Story.Scene << ", play state " << g_Story.PlayState;
     EXPECT_TRUE(KeepScreenShot(CaptureClient(hWnd, 640, 480), kStoryShotNames[kAfterClear]));
-    EXPECT_EQ(kSceneTitle, g_Story.AfterScene.load());
+    EXPECT_EQ(kSceneWorldMap, g_Story.AfterScene.load());
     EXPECT_EQ(1, g_Story.bWorldCleared.load());
-    // With the game thread held, the running save goes into the first
-    // story slot's file, and reads back with the world cleared.
+    EXPECT_EQ(1, g_Story.bGateCleared.load());
     const int32_t world = ProgramHere().Session().m_SaveData.m_nWorldNo;
+    const int32_t runScore = ProgramHere().Session().m_SaveData.m_nRunScore;
     std::filesystem::remove(StorySlotPath(0));
-    EXPECT_TRUE(SaveStoryReported(ProgramHere().Session().m_SaveData, ProgramHere().Session().m_StorySlots, 0, sSaveTime{}));
-    EXPECT_TRUE(std::filesystem::exists(StorySlotPath(0))) << StorySlotPath(0);
-    cSaveData loaded = ProgramHere().Session().m_SaveData;
-    loaded.SetWorldCleared(world, false);
-    EXPECT_EQ(eSaveLoad::Loaded, loaded.LoadStory(0));
-    EXPECT_TRUE(loaded.IsWorldCleared(world));
-    EXPECT_EQ(ProgramHere().Session().m_SaveData.m_nRunScore, loaded.m_nRunScore);
     g_Story.Hold.Release();
 
     // The title's replay item on the first stage's replay: played back in
@@ -461,6 +529,13 @@ TEST(StoryRunTest, AStoryGameFromTheTitleClearsBothWorldStagesByKeys)
         g_Story.Hold.Release();
     }
     EXPECT_EQ(0, boxes.Count());
+
+    // What the map's menu saved reads back with the world cleared.
+    cSaveData loaded = ProgramHere().Session().m_SaveData;
+    loaded.SetWorldCleared(world, false);
+    EXPECT_EQ(eSaveLoad::Loaded, loaded.LoadStory(0)) << StorySlotPath(0);
+    EXPECT_TRUE(loaded.IsWorldCleared(world));
+    EXPECT_EQ(runScore, loaded.m_nRunScore);
 
     PostMessageW(hWnd, WM_CLOSE, 0, 0);
     EXPECT_TRUE(RunUntilQuit(10000));
