@@ -11,15 +11,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "BundledProject.h"
+#include "controls/ListCommands.h"
 #include "controls/PromptsIds.h"
 #include "data/database/Database.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
+#include "data/vocabulary/EffectKinds.h"
 #include "editor/database/DatabaseIds.h"
 #include "editor/database/DbAnimeRules.h"
 #include "editor/database/DbEffectRules.h"
@@ -508,6 +511,75 @@ TEST_F(DatabaseSheetTest, EffectTypesLoadTheirDefaultsAndTheColourSample)
     const auto rows = TableInFile<cCheckedVector<cDbCharaEffect>>(eDbTable::CharaEffect);
     EXPECT_EQ(kColourChangeType, rows[1].m_nKind);
     EXPECT_EQ(16, rows[1].m_nnParam[3]);
+}
+
+// The note and the five parameter labels an effect page shows, and those
+// the table gives a screen effect type.
+std::vector<std::string> KindPanelTexts(HWND hPage)
+{
+    std::vector<std::string> texts = {TextOf(GetDlgItem(hPage, kIdKindNote))};
+    for (uint16_t id : kKindParamLabels) {
+        texts.push_back(TextOf(GetDlgItem(hPage, id)));
+    }
+    return texts;
+}
+
+std::vector<std::string> ScrEffectTexts(int32_t kind)
+{
+    std::vector<std::string> texts = {ScrEffectKinds.Note(kind)};
+    for (int32_t k = 0; k < kEffectParamCount; ++k) {
+        const char* pLabel = ScrEffectKinds.Param(kind, k).szLabel;
+        texts.push_back(pLabel ? pLabel : "");
+    }
+    return texts;
+}
+
+// The panel shows the note and labels of the row's own type however the
+// row comes to be shown: each way starts, in a sheet of its own, on a 回転
+// row 1 copied as a 移動 row and followed by one, and ends on a 移動 row.
+TEST_F(DatabaseSheetTest, TheEffectPanelFollowsTheTypeOfTheRowShown)
+{
+    constexpr int32_t kMove = 1;
+    constexpr int32_t kRotate = 9;
+    HWND hPage = nullptr;
+    // A key of the record list, pressed while the list has the focus.
+    auto key = [&](eListSlot slot) {
+        const uint16_t id = PageAs<cKindEffectPage<cDbScrEffect>>(kPageScrEffect)->List().AccelIds()[slot];
+        SetFocus(GetDlgItem(hPage, kIdScrEffectList));
+        SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(id, 1), 0);
+    };
+    struct sWay {
+        const char* Name;
+        std::function<void()> Run;
+    };
+    const sWay ways[] = {
+        {"新規", [&] { Click(hPage, kIdDbNew); }},
+        {"クリア", [&] { Click(hPage, kIdDbClear); }},
+        {"Ctrl+I", [&] { key(kSlotAppend); }},
+        {"Delete", [&] { key(kSlotClear); }},
+        {"Ctrl+X", [&] { key(kSlotCut); }},
+        {"Ctrl+V", [&] { key(kSlotPaste); }},
+        {"a click on row 2", [&] { SelectLine(hPage, kIdScrEffectList, 1); }},
+    };
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Open();
+        hPage = Show(kPageScrEffect);
+        key(kSlotAppend);
+        SelectLine(hPage, kIdScrEffectList, 0);
+        Loop();
+        ASSERT_EQ(ScrEffectKinds.Name(kMove), ItemText(hPage, kIdKindType));
+        key(kSlotCopy);
+        SelectCombo(hPage, kIdKindType, kRotate - 1);
+        Loop();
+        ASSERT_EQ(ScrEffectTexts(kRotate), KindPanelTexts(hPage));
+        way.Run();
+        Loop();
+        ASSERT_EQ(ScrEffectKinds.Name(kMove), ItemText(hPage, kIdKindType));
+        EXPECT_EQ(ScrEffectTexts(kMove), KindPanelTexts(hPage));
+        SaveScreenshot(std::string("database_screen_effect_") + std::to_string(&way - ways));
+        Press(PSBTN_CANCEL);
+    }
 }
 
 TEST_F(DatabaseSheetTest, CountPromptSetsTheShownRows)
