@@ -663,42 +663,61 @@ TEST_F(DatabaseSheetTest, SoundPreviewOfAnOggFileFails)
     ReleaseMci(m_Editor.Sounds());
 }
 
-// 再生 on the sound page, with the files a maker brings: one the system's
-// players refuse is told with its name and the game's reason; one they
-// play but the game's own reader refuses is played and told as a sound the
-// game will not play; a whole PCM file plays without a word.
+// 再生 on the sound page, with the files a maker brings: one the game's
+// reader finds damaged is told with its name and the reason and never
+// given to the system's players (a file of no channels ends the editor
+// inside them); one the players refuse is told likewise; one they play in
+// an encoding the game does not is played and told as a sound the game will
+// not play; a whole PCM file plays without a word. Whether the players saw
+// a file shows on the preview entry: one they were given no longer holds
+// the file played before.
 TEST_F(DatabaseSheetTest, SoundPreviewNamesTheFileAndWhyTheGameRefusesIt)
 {
     sWaveSpec pcm;
     pcm.Samples = ToneSamples(2205);
+    sWaveSpec noChannels;
+    noChannels.Channels = 0;
+    noChannels.Samples = ToneSamples(8000);  // 8,044 bytes, as a maker met it
+    sWaveSpec deep = pcm;
+    deep.BitsPerSample = 64;
     const std::string kNotPlayed = "読み込み失敗！\n";
     const std::string kGameRefuses = "この効果音はゲームでは再生できません！\n";
+    const std::string kBefore = "wave\\before.wav";
     struct sCase {
         const char* Path;
         std::vector<uint8_t> Bytes;
-        std::string Box;     // empty: none
+        std::string Box;  // empty: none
+        bool bToPlayers;
         bool bThere = true;  // false: no file of that name
     };
     const sCase cases[] = {
+        {"wave\\Chan0.wav", MakeWave(noChannels),
+         kNotPlayed + "wave\\Chan0.wav\nPCMの形式が壊れています（チャンネル数などが0）", false},
+        {"wave\\deep.wav", MakeWave(deep),
+         kNotPlayed + "wave\\deep.wav\nPCMの形式が正しくありません（1チャンネル、64ビット、ブロック8バイト）", false},
         {"wave\\ogg.wav", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0},
-         kNotPlayed + "wave\\ogg.wav\nWAVEファイルではありません"},
-        {"wave\\empty.wav", {}, kNotPlayed + "wave\\empty.wav\nファイルが空です"},
-        {"wave\\none.wav", {}, kNotPlayed + "wave\\none.wav\nファイルがないか、読めません", false},
-        {"wave\\cut.wav", CutShortWave(), kGameRefuses + "wave\\cut.wav\nファイルが途中で切れています"},
-        {"wave\\mulaw.wav", MuLawWave(4000), kGameRefuses + "wave\\mulaw.wav\nPCM形式ではありません（形式番号 7）"},
-        {"wave\\pcm.wav", MakeWave(pcm), ""},
+         kNotPlayed + "wave\\ogg.wav\nWAVEファイルではありません", false},
+        {"wave\\empty.wav", {}, kNotPlayed + "wave\\empty.wav\nファイルが空です", false},
+        {"wave\\none.wav", {}, kNotPlayed + "wave\\none.wav\nファイルがないか、読めません", false, false},
+        {"wave\\cut.wav", CutShortWave(), kNotPlayed + "wave\\cut.wav\nファイルが途中で切れています", false},
+        {"wave\\mulaw.wav", MuLawWave(4000), kGameRefuses + "wave\\mulaw.wav\nPCM形式ではありません（形式番号 7）",
+         true},
+        {"wave\\pcm.wav", MakeWave(pcm), "", true},
     };
+    ASSERT_TRUE(WriteFileBytes(kBefore, MakeWave(pcm)));
     for (const sCase& c : cases) {
         if (c.bThere) {
             ASSERT_TRUE(WriteFileBytes(c.Path, c.Bytes)) << c.Path;
         }
     }
-    InitMci(m_Editor.Sounds());
-    m_Editor.Sounds().Entries.resize(1);  // the editor's one preview slot
+    cMciSound& sounds = m_Editor.Sounds();
+    InitMci(sounds);
+    sounds.Entries.resize(1);  // the editor's one preview slot
     Open();
     HWND hPage = Show(kPageSound);
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.Path);
+        ASSERT_TRUE(ChangeSound(sounds, 0, "waveaudio", kBefore));
         Type(hPage, kIdDbPath, c.Path);
         Loop();
         std::string text;
@@ -711,8 +730,9 @@ TEST_F(DatabaseSheetTest, SoundPreviewNamesTheFileAndWhyTheGameRefusesIt)
         Click(hPage, kIdDbPlay);
         EXPECT_EQ(!c.Box.empty(), box.Join());
         EXPECT_EQ(c.Box, text);
+        EXPECT_EQ(c.bToPlayers, sounds.Entries[0].Element != Cp932ToWide(kBefore));
     }
-    ReleaseMci(m_Editor.Sounds());
+    ReleaseMci(sounds);
 }
 
 // 再生 on the BGM page with a file named .mid that holds no MIDI: the box
