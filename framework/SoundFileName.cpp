@@ -21,3 +21,18 @@ std::string WithSoundFileExtension(const std::string& path, const std::string& e
     }
     return path.substr(0, dot + 1) + extension;
 }
+
+eMciDevice MciDeviceOf(const std::string& path)
+{
+    std::string extension;
+    if (!SoundFileExtension(path, extension)) {
+        return eMciDevice::None;
+    }
+    if (extension == "wav" || extension == "WAV") {
+        return eMciDevice::WaveAudio;
+    }
+    if (extension == "mid" || extension == "MID") {
+        return eMciDevice::Sequencer;
+    }
+    return eMciDevice::None;
+}

@@ -8,3 +8,8 @@
 bool SoundFileExtension(const std::string& path, std::string& extension);
 // The path with the text after its last '.' replaced (unchanged without a '.').
 std::string WithSoundFileExtension(const std::string& path, const std::string& extension);
+
+// The MCI device a file is played on, by its extension: "wav" or "WAV" on
+// the wave player, "mid" or "MID" on the sequencer, none for other files.
+enum class eMciDevice { None, WaveAudio, Sequencer };
+eMciDevice MciDeviceOf(const std::string& path);

@@ -1,5 +1,15 @@
 #include "framework/SoundPreview.h"
 
+#include "framework/SoundFileName.h"
+
+bool SoundPreviewMayPlay(const std::string& path, eWaveResult read, const sWaveFormat& format)
+{
+    if (MciDeviceOf(path) != eMciDevice::WaveAudio) {
+        return true;
+    }
+    return read == eWaveResult::Ok || (read == eWaveResult::NotPcm && IsCompandedWave(format));
+}
+
 eSoundPreview JudgeSoundPreview(bool bPlayed, eWaveResult read)
 {
     if (!bPlayed) {

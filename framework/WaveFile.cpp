@@ -62,6 +62,30 @@ bool FindWaveForm(const uint8_t* data, size_t size, sChunk& riff)
     return false;
 }
 
+// The frame of PCM or companded samples: channels, a rate, whole bytes a
+// sample, a block of one sample a channel. The system's players divide by
+// these fields, and read past the samples with a depth they do not expect.
+eWaveResult CheckFrame(const sWaveFormat& format)
+{
+    const uint16_t bits = format.BitsPerSample;
+    if (format.Channels == 0 || format.BlockAlign == 0 || bits == 0 || format.SamplesPerSec == 0) {
+        return eWaveResult::NoSamples;
+    }
+    const bool bDepth = format.FormatTag == kWaveFormatPcm ? bits % 8 == 0 && bits <= 32 : bits == 8;
+    const bool bBlock = format.BlockAlign == format.Channels * (bits / 8);
+    return bDepth && bBlock && format.Channels <= kMaxWaveChannels ? eWaveResult::Ok : eWaveResult::BadFrame;
+}
+
+// The format a reason names: "PCM", or "形式番号 7 ".
+std::string FormatName(const sWaveFormat& format)
+{
+    std::string name = "PCM";
+    if (format.FormatTag != kWaveFormatPcm) {
+        FormatString(name, "形式番号 %u ", static_cast<unsigned>(format.FormatTag));
+    }
+    return name;
+}
+
 }  // namespace
 
 eWaveResult ParseWave(const uint8_t* data, size_t size, sWaveData& wave)
@@ -88,11 +112,13 @@ eWaveResult ParseWave(const uint8_t* data, size_t size, sWaveData& wave)
     }
     sWaveFormat& format = wave.Format;
     std::memcpy(&format, data + fmt.Data, fmt.Size < sizeof format ? fmt.Size : sizeof format);
-    if (format.FormatTag != kWaveFormatPcm) {
+    const bool bPcm = format.FormatTag == kWaveFormatPcm;
+    if (!bPcm && !IsCompandedWave(format)) {
         return eWaveResult::NotPcm;
     }
-    if (format.Channels == 0 || format.BlockAlign == 0 || format.BitsPerSample == 0 || format.SamplesPerSec == 0) {
-        return eWaveResult::NoSamples;
+    const eWaveResult frame = CheckFrame(format);
+    if (frame != eWaveResult::Ok) {
+        return frame;
     }
     // The samples follow the format.
     sChunk samples;
@@ -102,6 +128,9 @@ eWaveResult ParseWave(const uint8_t* data, size_t size, sWaveData& wave)
     }
     if (samples.bTruncated) {
         return eWaveResult::Truncated;
+    }
+    if (!bPcm) {
+        return eWaveResult::NotPcm;
     }
     wave.Samples.assign(data + samples.Data, data + samples.Data + samples.Size);
     return eWaveResult::Ok;
@@ -140,6 +169,11 @@ void FreeWaveData(sWaveData& wave)
     std::vector<uint8_t>().swap(wave.Samples);
 }
 
+bool IsCompandedWave(const sWaveFormat& format)
+{
+    return format.FormatTag == kWaveFormatALaw || format.FormatTag == kWaveFormatMuLaw;
+}
+
 std::string WaveResultText(eWaveResult result, const sWaveFormat& format)
 {
     std::string text;
@@ -168,7 +202,12 @@ std::string WaveResultText(eWaveResult result, const sWaveFormat& format)
         FormatString(text, "PCM形式ではありません（形式番号 %u）", static_cast<unsigned>(format.FormatTag));
         break;
     case eWaveResult::NoSamples:
-        text = "PCMの形式が壊れています（チャンネル数などが0）";
+        text = FormatName(format) + "の形式が壊れています（チャンネル数などが0）";
+        break;
+    case eWaveResult::BadFrame:
+        FormatString(text, "%sの形式が正しくありません（%uチャンネル、%uビット、ブロック%uバイト）",
+                     FormatName(format).c_str(), static_cast<unsigned>(format.Channels),
+                     static_cast<unsigned>(format.BitsPerSample), static_cast<unsigned>(format.BlockAlign));
         break;
     case eWaveResult::NoData:
         text = "波形データ（data チャンク）がありません";

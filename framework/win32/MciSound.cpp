@@ -155,19 +155,18 @@ int PlayMciFile(HWND hNotify, cMciSound& set, int32_t index, std::string& file, 
     if (!set.bEnabled) {
         return 1;
     }
-    std::string extension;
-    if (!SoundFileExtension(file, extension)) {
-        return 0;
-    }
     const char* deviceType = nullptr;
     bool bNotify = false;
-    if (extension == "mid" || extension == "MID") {
+    switch (MciDeviceOf(file)) {
+    case eMciDevice::Sequencer:
         file = WithSoundFileExtension(file, "mid");
         deviceType = "sequencer";
         bNotify = true;
-    } else if (extension == "wav" || extension == "WAV") {
+        break;
+    case eMciDevice::WaveAudio:
         deviceType = "waveaudio";
-    } else {
+        break;
+    case eMciDevice::None:
         return 0;
     }
     if (!ChangeSound(set, index, deviceType, file)) {

@@ -35,7 +35,8 @@ std::vector<uint8_t> ToneSamples(size_t count)
 
 std::vector<uint8_t> MakeWave(const sWaveSpec& spec)
 {
-    const uint16_t blockAlign = static_cast<uint16_t>(spec.Channels * spec.BitsPerSample / 8);
+    const uint16_t blockAlign =
+        spec.BlockAlign.value_or(static_cast<uint16_t>(spec.Channels * spec.BitsPerSample / 8));
     cByteBuilder form;
     Id(form, "WAVE");
     ExtraChunk(form, spec.ExtraChunk);
@@ -65,6 +66,12 @@ std::vector<uint8_t> MakeWave(const sWaveSpec& spec)
     Id(file, "RIFF");
     file.U32(static_cast<uint32_t>(form.Size())).Raw(form.Bytes());
     return file.Bytes();
+}
+
+std::vector<uint8_t> MakeWave(sWaveSpec spec, const std::function<void(sWaveSpec&)>& change)
+{
+    change(spec);
+    return MakeWave(spec);
 }
 
 std::vector<uint8_t> CutShortWave()

@@ -113,14 +113,6 @@ bool cKindEffectPage<T>::OnPageCommand(uint16_t id, uint16_t)
 }
 
 template <class T>
-void cKindEffectPage<T>::OnTargetLoaded(eLoad why)
-{
-    if (why == eLoad::Selection || why == eLoad::Count || why == eLoad::Paste) {
-        ReloadCurrent();
-    }
-}
-
-template <class T>
 void cKindEffectPage<T>::ReloadCurrent()
 {
     m_Type.Widen(*this);

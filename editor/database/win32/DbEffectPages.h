@@ -49,11 +49,9 @@ public:
     void DrawPage(int32_t step) override;
 
 protected:
-    using eLoad = typename cDbTablePage<T>::eLoad;
-
     void AfterInit() override;
     bool OnPageCommand(uint16_t id, uint16_t code) override;
-    void OnTargetLoaded(eLoad why) override;
+    void OnTargetLoaded() override { ReloadCurrent(); }
     void AfterMessage() override { DrawPage(0); }
     std::vector<cListCtrlBase*> RightClickLists() override { return {&this->List()}; }
 

@@ -31,16 +31,14 @@ public:
     cDatabaseSheet& m_Sheet;
 
 protected:
-    // Why the edit target was loaded anew.
-    enum class eLoad { Selection, Count, New, Clear, Paste, ListCommand };
-
     INT_PTR DlgProc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     // The page's own rules, after every command and at initialisation.
     virtual void UpdateCtrls() {}
     // A command that is not one of the table page's own; true when handled.
     virtual bool OnPageCommand(uint16_t, uint16_t) { return false; }
-    // The page's rules after the controls showed a newly loaded target.
-    virtual void OnTargetLoaded(eLoad) {}
+    // The page's rules after the controls showed a newly loaded target,
+    // whichever way it came: a click, 新規, クリア, データ数, a list command.
+    virtual void OnTargetLoaded() {}
     // Fields of the page (not of the target) follow the target.
     virtual void TargetToPage() {}
     virtual void PageToTarget() {}
@@ -106,23 +104,21 @@ public:
         const bool bClick = code == BN_CLICKED;
         cRecordListModel<T>& list = List().List();
         if (bClick && id == kIdDbNew) {
-            Loaded(list.Append(), eLoad::New);
+            Loaded(list.Append());
         } else if (bClick && id == kIdDbClear) {
-            Loaded(list.ClearData(), eLoad::Clear);
+            Loaded(list.ClearData());
         } else if (id == m_Spec.ListId && code == LBN_SELCHANGE) {
             list.ReadSelection();
-            Loaded(1, eLoad::Selection);
+            Loaded(1);
         } else if (bClick && id == kIdDbCount) {
-            Loaded(PromptCount(), eLoad::Count);
+            Loaded(PromptCount());
         } else if (bClick && id == kIdDbBrowse && m_Spec.pPicker) {
             BrowseInto(kIdDbPath, *m_Spec.pPicker);
         } else {
             OnPageCommand(id, code);
         }
         if (List().OnAccelCommand(wParam) || List().OnMenuCommand(wParam)) {
-            const bool bPaste = LOWORD(wParam) == List().AccelIds()[kSlotPaste] ||
-                                LOWORD(wParam) == List().MenuIds()[kSlotPaste];
-            Loaded(1, bPaste ? eLoad::Paste : eLoad::ListCommand);
+            Loaded(1);
         }
         if (m_bShown) {
             UpdateRecordCtrls();
@@ -200,7 +196,7 @@ protected:
 private:
     // The target was loaded anew: the page shows it, a record with the
     // page's rules for it, the end line's blank record with the fields held.
-    void Loaded(int bChanged, eLoad why)
+    void Loaded(int bChanged)
     {
         if (!bChanged) {
             return;
@@ -212,7 +208,7 @@ private:
         HoldFields(!bRecord, List(), &IsTableListButton);
         ShowTarget();
         if (bRecord) {
-            OnTargetLoaded(why);
+            OnTargetLoaded();
         }
     }
     int PromptCount()

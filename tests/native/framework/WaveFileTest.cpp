@@ -32,6 +32,26 @@ TEST(WaveFileTest, ReadsTheFormatAndTheSamples)
     EXPECT_EQ(spec.Samples, wave.Samples);
 }
 
+// The frames a player takes: whole bytes a sample up to 32 bits, up to
+// eight channels.
+TEST(WaveFileTest, TakesEveryDepthAndChannelCountAPlayerTakes)
+{
+    struct sCase {
+        uint16_t Channels;
+        uint16_t Bits;
+    };
+    const sCase cases[] = {{1, 24}, {2, 32}, {kMaxWaveChannels, 8}};
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Channels << " channels of " << c.Bits << " bits");
+        sWaveSpec spec;
+        spec.Channels = c.Channels;
+        spec.BitsPerSample = c.Bits;
+        spec.Samples = ToneSamples(96);
+        sWaveData wave;
+        EXPECT_EQ(eWaveResult::Ok, Parse(MakeWave(spec), wave));
+    }
+}
+
 TEST(WaveFileTest, StepsOverOtherChunksAndTheirPadBytes)
 {
     sWaveSpec spec;
@@ -60,6 +80,12 @@ TEST(WaveFileTest, RefusesWhatIsNotAWholePcmWaveAndSaysWhy)
     noBlock.BitsPerSample = 4;  // 4 bits a frame: a block align of 0
     sWaveSpec noRate = pcm;
     noRate.SamplesPerSec = 0;
+    sWaveSpec muLaw;
+    muLaw.FormatTag = kWaveFormatMuLaw;
+    muLaw.FormatSize = 18;
+    muLaw.Samples = ToneSamples(16);
+    std::vector<uint8_t> muLawCut = MakeWave(muLaw);
+    muLawCut.resize(muLawCut.size() - 5);
     std::vector<uint8_t> notWave = good;
     notWave[8] = 'X';
     std::vector<uint8_t> noData = good;
@@ -85,6 +111,27 @@ TEST(WaveFileTest, RefusesWhatIsNotAWholePcmWaveAndSaysWhy)
         {"no channels", MakeWave(noChannels), eWaveResult::NoSamples, kBadPcm},
         {"block align 0", MakeWave(noBlock), eWaveResult::NoSamples, kBadPcm},
         {"no sample rate", MakeWave(noRate), eWaveResult::NoSamples, kBadPcm},
+        {"4 bits in a byte", MakeWave(pcm, [](sWaveSpec& w) { w.BitsPerSample = 4; w.BlockAlign = 1; }),
+         eWaveResult::BadFrame, "PCMの形式が正しくありません（1チャンネル、4ビット、ブロック1バイト）"},
+        {"12 bits", MakeWave(pcm, [](sWaveSpec& w) { w.BitsPerSample = 12; w.BlockAlign = 2; }),
+         eWaveResult::BadFrame, "PCMの形式が正しくありません（1チャンネル、12ビット、ブロック2バイト）"},
+        {"64 bits", MakeWave(pcm, [](sWaveSpec& w) { w.BitsPerSample = 64; }), eWaveResult::BadFrame,
+         "PCMの形式が正しくありません（1チャンネル、64ビット、ブロック8バイト）"},
+        {"a block narrower than a frame",
+         MakeWave(pcm, [](sWaveSpec& w) { w.Channels = 2; w.BitsPerSample = 16; w.BlockAlign = 1; }),
+         eWaveResult::BadFrame, "PCMの形式が正しくありません（2チャンネル、16ビット、ブロック1バイト）"},
+        {"nine channels", MakeWave(pcm, [](sWaveSpec& w) { w.Channels = kMaxWaveChannels + 1; }),
+         eWaveResult::BadFrame, "PCMの形式が正しくありません（9チャンネル、8ビット、ブロック9バイト）"},
+        {"mu-law of no channels", MakeWave(muLaw, [](sWaveSpec& w) { w.Channels = 0; }), eWaveResult::NoSamples,
+         "形式番号 7 の形式が壊れています（チャンネル数などが0）"},
+        {"mu-law of no block", MakeWave(muLaw, [](sWaveSpec& w) { w.BlockAlign = 0; }), eWaveResult::NoSamples,
+         "形式番号 7 の形式が壊れています（チャンネル数などが0）"},
+        {"mu-law of 16 bits", MakeWave(muLaw, [](sWaveSpec& w) { w.BitsPerSample = 16; w.BlockAlign = 1; }),
+         eWaveResult::BadFrame, "形式番号 7 の形式が正しくありません（1チャンネル、16ビット、ブロック1バイト）"},
+        {"mu-law cut short", muLawCut, eWaveResult::Truncated, "ファイルが途中で切れています"},
+        // The frame of another encoding is not the reader's to judge.
+        {"ADPCM of no channels", MakeWave(adpcm, [](sWaveSpec& w) { w.Channels = 0; }), eWaveResult::NotPcm,
+         "PCM形式ではありません（形式番号 2）"},
         {"no data chunk", noData, eWaveResult::NoData, "波形データ（data チャンク）がありません"},
         {"samples cut short", cut, eWaveResult::Truncated, "ファイルが途中で切れています"},
         {"a header claiming two seconds", CutShortWave(), eWaveResult::Truncated, "ファイルが途中で切れています"},

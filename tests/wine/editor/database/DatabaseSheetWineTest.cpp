@@ -11,15 +11,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "BundledProject.h"
+#include "controls/ListCommands.h"
 #include "controls/PromptsIds.h"
 #include "data/database/Database.h"
 #include "data/files/ProjectPaths.h"
 #include "data/files/RecordTable.h"
+#include "data/vocabulary/EffectKinds.h"
 #include "editor/database/DatabaseIds.h"
 #include "editor/database/DbAnimeRules.h"
 #include "editor/database/DbEffectRules.h"
@@ -510,6 +513,75 @@ TEST_F(DatabaseSheetTest, EffectTypesLoadTheirDefaultsAndTheColourSample)
     EXPECT_EQ(16, rows[1].m_nnParam[3]);
 }
 
+// The note and the five parameter labels an effect page shows, and those
+// the table gives a screen effect type.
+std::vector<std::string> KindPanelTexts(HWND hPage)
+{
+    std::vector<std::string> texts = {TextOf(GetDlgItem(hPage, kIdKindNote))};
+    for (uint16_t id : kKindParamLabels) {
+        texts.push_back(TextOf(GetDlgItem(hPage, id)));
+    }
+    return texts;
+}
+
+std::vector<std::string> ScrEffectTexts(int32_t kind)
+{
+    std::vector<std::string> texts = {ScrEffectKinds.Note(kind)};
+    for (int32_t k = 0; k < kEffectParamCount; ++k) {
+        const char* pLabel = ScrEffectKinds.Param(kind, k).szLabel;
+        texts.push_back(pLabel ? pLabel : "");
+    }
+    return texts;
+}
+
+// The panel shows the note and labels of the row's own type however the
+// row comes to be shown: each way starts, in a sheet of its own, on a 回転
+// row 1 copied as a 移動 row and followed by one, and ends on a 移動 row.
+TEST_F(DatabaseSheetTest, TheEffectPanelFollowsTheTypeOfTheRowShown)
+{
+    constexpr int32_t kMove = 1;
+    constexpr int32_t kRotate = 9;
+    HWND hPage = nullptr;
+    // A key of the record list, pressed while the list has the focus.
+    auto key = [&](eListSlot slot) {
+        const uint16_t id = PageAs<cKindEffectPage<cDbScrEffect>>(kPageScrEffect)->List().AccelIds()[slot];
+        SetFocus(GetDlgItem(hPage, kIdScrEffectList));
+        SendMessageW(hPage, WM_COMMAND, MAKEWPARAM(id, 1), 0);
+    };
+    struct sWay {
+        const char* Name;
+        std::function<void()> Run;
+    };
+    const sWay ways[] = {
+        {"新規", [&] { Click(hPage, kIdDbNew); }},
+        {"クリア", [&] { Click(hPage, kIdDbClear); }},
+        {"Ctrl+I", [&] { key(kSlotAppend); }},
+        {"Delete", [&] { key(kSlotClear); }},
+        {"Ctrl+X", [&] { key(kSlotCut); }},
+        {"Ctrl+V", [&] { key(kSlotPaste); }},
+        {"a click on row 2", [&] { SelectLine(hPage, kIdScrEffectList, 1); }},
+    };
+    for (const sWay& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Open();
+        hPage = Show(kPageScrEffect);
+        key(kSlotAppend);
+        SelectLine(hPage, kIdScrEffectList, 0);
+        Loop();
+        ASSERT_EQ(ScrEffectKinds.Name(kMove), ItemText(hPage, kIdKindType));
+        key(kSlotCopy);
+        SelectCombo(hPage, kIdKindType, kRotate - 1);
+        Loop();
+        ASSERT_EQ(ScrEffectTexts(kRotate), KindPanelTexts(hPage));
+        way.Run();
+        Loop();
+        ASSERT_EQ(ScrEffectKinds.Name(kMove), ItemText(hPage, kIdKindType));
+        EXPECT_EQ(ScrEffectTexts(kMove), KindPanelTexts(hPage));
+        SaveScreenshot(std::string("database_screen_effect_") + std::to_string(&way - ways));
+        Press(PSBTN_CANCEL);
+    }
+}
+
 TEST_F(DatabaseSheetTest, CountPromptSetsTheShownRows)
 {
     Open();
@@ -591,42 +663,61 @@ TEST_F(DatabaseSheetTest, SoundPreviewOfAnOggFileFails)
     ReleaseMci(m_Editor.Sounds());
 }
 
-// 再生 on the sound page, with the files a maker brings: one the system's
-// players refuse is told with its name and the game's reason; one they
-// play but the game's own reader refuses is played and told as a sound the
-// game will not play; a whole PCM file plays without a word.
+// 再生 on the sound page, with the files a maker brings: one the game's
+// reader finds damaged is told with its name and the reason and never
+// given to the system's players (a file of no channels ends the editor
+// inside them); one the players refuse is told likewise; one they play in
+// an encoding the game does not is played and told as a sound the game will
+// not play; a whole PCM file plays without a word. Whether the players saw
+// a file shows on the preview entry: one they were given no longer holds
+// the file played before.
 TEST_F(DatabaseSheetTest, SoundPreviewNamesTheFileAndWhyTheGameRefusesIt)
 {
     sWaveSpec pcm;
     pcm.Samples = ToneSamples(2205);
+    sWaveSpec noChannels;
+    noChannels.Channels = 0;
+    noChannels.Samples = ToneSamples(8000);  // 8,044 bytes, as a maker met it
+    sWaveSpec deep = pcm;
+    deep.BitsPerSample = 64;
     const std::string kNotPlayed = "読み込み失敗！\n";
     const std::string kGameRefuses = "この効果音はゲームでは再生できません！\n";
+    const std::string kBefore = "wave\\before.wav";
     struct sCase {
         const char* Path;
         std::vector<uint8_t> Bytes;
-        std::string Box;     // empty: none
+        std::string Box;  // empty: none
+        bool bToPlayers;
         bool bThere = true;  // false: no file of that name
     };
     const sCase cases[] = {
+        {"wave\\Chan0.wav", MakeWave(noChannels),
+         kNotPlayed + "wave\\Chan0.wav\nPCMの形式が壊れています（チャンネル数などが0）", false},
+        {"wave\\deep.wav", MakeWave(deep),
+         kNotPlayed + "wave\\deep.wav\nPCMの形式が正しくありません（1チャンネル、64ビット、ブロック8バイト）", false},
         {"wave\\ogg.wav", {'O', 'g', 'g', 'S', 0, 2, 0, 0, 0, 0, 0, 0, 0, 0},
-         kNotPlayed + "wave\\ogg.wav\nWAVEファイルではありません"},
-        {"wave\\empty.wav", {}, kNotPlayed + "wave\\empty.wav\nファイルが空です"},
-        {"wave\\none.wav", {}, kNotPlayed + "wave\\none.wav\nファイルがないか、読めません", false},
-        {"wave\\cut.wav", CutShortWave(), kGameRefuses + "wave\\cut.wav\nファイルが途中で切れています"},
-        {"wave\\mulaw.wav", MuLawWave(4000), kGameRefuses + "wave\\mulaw.wav\nPCM形式ではありません（形式番号 7）"},
-        {"wave\\pcm.wav", MakeWave(pcm), ""},
+         kNotPlayed + "wave\\ogg.wav\nWAVEファイルではありません", false},
+        {"wave\\empty.wav", {}, kNotPlayed + "wave\\empty.wav\nファイルが空です", false},
+        {"wave\\none.wav", {}, kNotPlayed + "wave\\none.wav\nファイルがないか、読めません", false, false},
+        {"wave\\cut.wav", CutShortWave(), kNotPlayed + "wave\\cut.wav\nファイルが途中で切れています", false},
+        {"wave\\mulaw.wav", MuLawWave(4000), kGameRefuses + "wave\\mulaw.wav\nPCM形式ではありません（形式番号 7）",
+         true},
+        {"wave\\pcm.wav", MakeWave(pcm), "", true},
     };
+    ASSERT_TRUE(WriteFileBytes(kBefore, MakeWave(pcm)));
     for (const sCase& c : cases) {
         if (c.bThere) {
             ASSERT_TRUE(WriteFileBytes(c.Path, c.Bytes)) << c.Path;
         }
     }
-    InitMci(m_Editor.Sounds());
-    m_Editor.Sounds().Entries.resize(1);  // the editor's one preview slot
+    cMciSound& sounds = m_Editor.Sounds();
+    InitMci(sounds);
+    sounds.Entries.resize(1);  // the editor's one preview slot
     Open();
     HWND hPage = Show(kPageSound);
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.Path);
+        ASSERT_TRUE(ChangeSound(sounds, 0, "waveaudio", kBefore));
         Type(hPage, kIdDbPath, c.Path);
         Loop();
         std::string text;
@@ -639,8 +730,9 @@ TEST_F(DatabaseSheetTest, SoundPreviewNamesTheFileAndWhyTheGameRefusesIt)
         Click(hPage, kIdDbPlay);
         EXPECT_EQ(!c.Box.empty(), box.Join());
         EXPECT_EQ(c.Box, text);
+        EXPECT_EQ(c.bToPlayers, sounds.Entries[0].Element != Cp932ToWide(kBefore));
     }
-    ReleaseMci(m_Editor.Sounds());
+    ReleaseMci(sounds);
 }
 
 // 再生 on the BGM page with a file named .mid that holds no MIDI: the box

@@ -138,13 +138,16 @@ TEST_F(cSoundBankTest, VolumesAreClampedAndRelativeOnesAdded)
 // A file the reader refuses is told in the report log as well as the
 // error log, with the reason after the Part's words: the files a maker
 // brings (an empty file, an OGG file named .wav, a file cut short, mu-law
-// samples) and the formats the game cannot play.
+// samples) and the formats the game cannot play or that are damaged.
 TEST_F(cSoundBankTest, AFileThatCannotLoadIsToldInBothLogsWithItsReason)
 {
     ASSERT_EQ(1, OpenReportLog(m_Dir.File("Report_Game.txt")));
     sWaveSpec silent;
     silent.Channels = 0;
     silent.Samples = ToneSamples(100);
+    sWaveSpec deep = silent;  // a depth Wine's mixer reads past its samples with
+    deep.Channels = 1;
+    deep.BitsPerSample = 64;
     struct sCase {
         std::string File;
         std::vector<uint8_t> Bytes;
@@ -159,6 +162,7 @@ TEST_F(cSoundBankTest, AFileThatCannotLoadIsToldInBothLogsWithItsReason)
         {m_Dir.File("mulaw.wav"), MuLawWave(800), "PCM形式ではありません（形式番号 7）"},
         {m_NotPcm, ReadFileBytes(m_NotPcm), "PCM形式ではありません（形式番号 2）"},
         {m_Dir.File("nochannels.wav"), MakeWave(silent), "PCMの形式が壊れています（チャンネル数などが0）"},
+        {m_Dir.File("deep.wav"), MakeWave(deep), "PCMの形式が正しくありません（1チャンネル、64ビット、ブロック8バイト）"},
     };
     for (const sCase& c : cases) {
         SCOPED_TRACE(c.File);
