@@ -136,7 +136,7 @@ TEST_F(cSoundBankTest, VolumesAreClampedAndRelativeOnesAdded)
 }
 
 // A file the reader refuses is told in the report log as well as the
-// error log, with the reason after the Part's words: the files a maker
+// error log, with the reason after the refusal line: the files a maker
 // brings (an empty file, an OGG file named .wav, a file cut short, mu-law
 // samples) and the formats the game cannot play or that are damaged.
 TEST_F(cSoundBankTest, AFileThatCannotLoadIsToldInBothLogsWithItsReason)
