@@ -165,7 +165,9 @@ void cEdChara::ValidateReferences(const cProjectContext& context)
         m_Giant = 1;
     }
     if (!isRow(eDbTable::AnimeSet, m_AnimeSet)) {
-        m_AnimeSet = 1;
+        // Set 1, or set 0 where the table was cut down to one set: play
+        // looks the set up whatever its number.
+        m_AnimeSet = isRow(eDbTable::AnimeSet, 1) ? 1 : 0;
     }
     if (!isRow(eDbTable::CharaEffect, m_StartEffect)) {
         m_StartEffect = 0;

@@ -35,6 +35,9 @@ public:
     cEdShot* CreateShot();
     cEdMove* GetMove() const { return m_Move.get(); }
     cEdShot* GetShot() const { return m_Shot.get(); }
+    // Character kind of the same command (item kinds from 2 on are the
+    // character kinds moved down); -1 for item kinds with no counterpart.
+    int32_t CharaKind() const;
 
     uint8_t m_Table = 0;      // 0 character commands, 1 item commands
     uint8_t m_Kind = 0;       // CommandTable(m_Table)
@@ -57,9 +60,6 @@ private:
     void ShiftStatus(int32_t threshold);
     void ValidateParams(const cProjectContext& context);
     void ValidateSword(const cProjectContext& context);
-    // Character kind of the same command (item kinds from 2 on are the
-    // character kinds moved down); -1 for item kinds with no counterpart.
-    int32_t CharaKind() const;
 };
 
 bool operator!=(const cEdCommand& a, const cEdCommand& b);

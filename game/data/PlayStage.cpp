@@ -1,6 +1,7 @@
 #include "game/data/PlayStage.h"
 
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "data/files/ProjectPaths.h"
@@ -10,13 +11,27 @@
 #include "framework/MessageBoxes.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
+#include "game/data/PlayReferences.h"
+
+namespace {
+
+// "<ステージファイル|リプレイファイル> path をプレイできません！"
+std::string CannotPlayText(ePlayFile file, const std::string& path)
+{
+    const char* kind = file == ePlayFile::Replay ? "リプレイファイル" : "ステージファイル";
+    std::string text;
+    FormatString(text, "%s %s をプレイできません！", kind, path.c_str());
+    return text;
+}
+
+}  // namespace
 
 bool CheckStageIntact(const std::string& path)
 {
     return StageEndMarkState(path) != eStageEndMark::Damaged;
 }
 
-void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path)
+void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path, const std::string& reason)
 {
     switch (result) {
     case ePlayStageLoad::Damaged:
@@ -36,6 +51,9 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path)
     case ePlayStageLoad::NoMemory:
         ReportPlayNoMemory(ePlayFile::Stage, path);
         break;
+    case ePlayStageLoad::MissingRow:
+        ReportRefusedFile(CannotPlayText(ePlayFile::Stage, path), reason);
+        break;
     case ePlayStageLoad::Loaded:
     case ePlayStageLoad::NotFound:
     case ePlayStageLoad::Stopped:
@@ -48,10 +66,7 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path)
 
 void ReportPlayNoMemory(ePlayFile file, const std::string& path)
 {
-    const char* kind = file == ePlayFile::Replay ? "リプレイファイル" : "ステージファイル";
-    std::string text;
-    FormatString(text, "%s %s をプレイできません！", kind, path.c_str());
-    ReportFileFailure(text, FileFailure(eFileError::NoMemory));
+    ReportFileFailure(CannotPlayText(file, path), FileFailure(eFileError::NoMemory));
 }
 
 cPlayStageLoader::cPlayStageLoader(sPlayStageRequest request)
@@ -104,6 +119,10 @@ ePlayStageLoad cPlayStageLoader::Finish()
         m_Result = ePlayStageLoad::Unreadable;
     } else if (!m_Read.HasPlayer()) {
         m_Result = ePlayStageLoad::NoPlayer;
+    } else if (const std::optional<sMissingRow> missing =
+                   m_Request.pContext ? FindMissingRow(m_Read, m_Path, *m_Request.pContext) : std::nullopt) {
+        m_Reason = MissingRowReason(*missing, *m_Request.pContext);
+        m_Result = ePlayStageLoad::MissingRow;
     } else {
         m_Read.m_bSearchNewest = m_Request.Version == eStageVersion::Newest ? 1 : 0;
         if (m_Request.pStage) {

@@ -25,12 +25,14 @@ enum class ePlayStageLoad {
     Stopped,     // asked to stop before the file was read: nothing to tell
     NoPlayer,    // no player placed: the game closes
     NoMemory,    // memory ran out reading it, or too little is left to play it: refused, the game goes on
+    MissingRow,  // a record names a database row play would look up and the table has not: the game closes
 };
 
 // The result closes the game once reported: its caller says nothing more.
 inline bool ClosesTheGame(ePlayStageLoad result)
 {
-    return result == ePlayStageLoad::Damaged || result == ePlayStageLoad::NoPlayer;
+    return result == ePlayStageLoad::Damaged || result == ePlayStageLoad::NoPlayer ||
+           result == ePlayStageLoad::MissingRow;
 }
 
 // A load's result and the file it read (the newest version found, made
@@ -41,6 +43,7 @@ struct sPlayStageOutcome {
     ePlayStageLoad Result = ePlayStageLoad::Unreadable;
     std::string Path;
     std::string Chosen;
+    std::string Reason;  // MissingRow: which record names which row
 };
 
 // Which file a stage name stands for: the file named, or the newest saved
@@ -77,11 +80,12 @@ bool PlayFitsMemory(const cStage& stage, uint64_t freeMemory, uint64_t bytesPerC
 // tells; a file that cannot be opened counts as whole, its load fails).
 bool CheckStageIntact(const std::string& path);
 
-// Tells the player of a load that was damaged, unreadable or without a
-// player (logged and in a box, path being the file the loader read), and
-// closes the main window where the result closes the game. A file not
-// found is the caller's to word; nothing for the other results.
-void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path);
+// Tells the player of a load that was damaged, unreadable, without a player
+// or naming a row play would miss (logged and in a box, path being the file
+// the loader read, reason the outcome's), and closes the main window where
+// the result closes the game. A file not found is the caller's to word;
+// nothing for the other results.
+void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path, const std::string& reason = {});
 
 // What a play was set up from, as its refusal names it: a stage file, or a
 // replay (the stage it embeds).
@@ -107,14 +111,15 @@ public:
     void Run(const std::function<bool()>& stopCheck = {}) override;
     // May be called from any thread.
     void RequestStop() override { m_bStop.store(true); }
-    // After the worker has ended: refuses a failed read and a stage without
-    // a player, and hands the stage over.
+    // After the worker has ended: refuses a failed read, a stage without a
+    // player and one whose records name a row play would miss (against the
+    // request's context, PlayReferences.h), and hands the stage over.
     ePlayStageLoad Finish();
 
     ePlayStageLoad Result() const { return m_Result; }
     const std::string& Path() const { return m_Path; }
     const std::string& Chosen() const { return m_Chosen; }
-    sPlayStageOutcome Outcome() const { return {m_Result, m_Path, m_Chosen}; }
+    sPlayStageOutcome Outcome() const { return {m_Result, m_Path, m_Chosen, m_Reason}; }
 
 private:
     sPlayStageRequest m_Request;
@@ -124,6 +129,7 @@ private:
     std::atomic<bool> m_bStop{false};
     eLoadResult m_Loaded = eLoadResult::Missing;
     ePlayStageLoad m_Result = ePlayStageLoad::Unreadable;
+    std::string m_Reason;
 };
 
 // The settings of a stage alone: its record, background layers, variable

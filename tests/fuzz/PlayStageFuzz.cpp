@@ -2,15 +2,19 @@
 // byte 0 picks the read options (bit 0 carriage returns, bit 1 flows for
 // test play only), bytes 1 to 4 give the data version, the rest is the
 // image. A refused image leaves the stage as it was; an accepted one is
-// written back as an image and reads back to the same bytes.
+// searched for the rows play would miss in a database of empty tables
+// (every character names one), then written back as an image and reads
+// back to the same bytes.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "FuzzData.h"
 #include "data/records/ProjectContext.h"
+#include "game/data/PlayReferences.h"
 #include "game/data/PlayStage.h"
 
 namespace {
@@ -44,6 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     stage.HasPlayer();
+    cProjectContext noRows;
+    for (eDbTable table : kDbTables) {
+        noRows.SetRowCount(table, 0);
+    }
+    if (const std::optional<sMissingRow> missing = FindMissingRow(stage, "fuzz", noRows)) {
+        MissingRowReason(*missing, noRows);
+    }
     const std::vector<uint8_t> written = ImageOf(stage);
     cStage again;
     if (ReadStageImage(written, kDataVersion, again, context, options) != eLoadResult::Loaded ||

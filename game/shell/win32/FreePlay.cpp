@@ -26,7 +26,7 @@ sPlayStageOutcome LoadFreePlayStage(cGameSession& session, cThread& loader, cons
         FormatString(text, "ステージファイル %s の読み込みに失敗しました！", path.c_str());
         ReportFileFailure(text, FileFailure(eFileError::NotFound));
     } else {
-        ReportPlayStageLoad(outcome.Result, outcome.Path);
+        ReportPlayStageLoad(outcome.Result, outcome.Path, outcome.Reason);
     }
     return outcome;
 }

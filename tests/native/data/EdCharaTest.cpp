@@ -249,6 +249,33 @@ TEST_F(EdCharaTest, DatabaseReferencesAreChecked)
     EXPECT_EQ(1, chara.m_InheritKind);
 }
 
+// An animation set the table has no row for falls back to set 1, or to the
+// first set where the table has no second row (the database window lets the
+// maker cut the table down to one), so play never looks up a set past the
+// table's end.
+TEST_F(EdCharaTest, AnAnimationSetPastTheTableFallsBackToASetThatExists)
+{
+    struct sCase {
+        int32_t Rows;
+        int16_t Stored;
+        int16_t Checked;
+    };
+    const sCase cases[] = {
+        {6, 5, 5}, {6, 6, 1}, {6, -1, 1},
+        {2, 1, 1}, {2, 2, 1},
+        {1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {1, -1, 0},
+        {0, 3, 0},  // no set at all: 0 is all there is to say
+    };
+    for (const sCase& c : cases) {
+        cProjectContext context;
+        context.SetRowCount(eDbTable::AnimeSet, c.Rows);
+        cEdChara chara;
+        chara.m_AnimeSet = c.Stored;
+        chara.Validate(context);
+        EXPECT_EQ(c.Checked, chara.m_AnimeSet) << c.Rows << " rows, set " << c.Stored;
+    }
+}
+
 TEST_F(EdCharaTest, CopiesAndComparisonsReachTheFlows)
 {
     cEdChara a;

@@ -9,6 +9,7 @@
 #include "GameDataFixture.h"
 #include "data/FormatVersions.h"
 #include "data/stage/StageBytes.h"
+#include "data/vocabulary/CommandKinds.h"
 #include "framework/Platform.h"
 #include "game/data/PlayStage.h"
 
@@ -21,7 +22,7 @@ protected:
     ePlayStageLoad Load(const std::string& path, eStageVersion version = eStageVersion::Named)
     {
         const ePlayStageLoad result = LoadUnreported(path, version);
-        ReportPlayStageLoad(result, m_LoaderPath);
+        ReportPlayStageLoad(result, m_LoaderPath, m_LoaderReason);
         return result;
     }
     ePlayStageLoad LoadUnreported(const std::string& path, eStageVersion version = eStageVersion::Named)
@@ -34,10 +35,12 @@ protected:
         }
         m_LoaderPath = loader.Path();
         m_LoaderChosen = loader.Chosen();
+        m_LoaderReason = loader.Outcome().Reason;
         return loader.Result();
     }
 
     std::string m_LoaderPath;
+    std::string m_LoaderReason;
     std::string m_LoaderChosen;
     std::function<uint64_t()> m_FreeMemory;  // the memory the game may still take; none: not asked
 
@@ -53,6 +56,23 @@ protected:
         EXPECT_EQ("前のステージ", m_StageInPlay.m_Name);
         EXPECT_EQ(77, m_StageInPlay.m_AutoVanish[0].m_bRight);
         EXPECT_EQ("前のステージ", m_ReplaySettings.m_Name);
+    }
+
+    // The table's file written with no rows.
+    template <class T>
+    static void SaveEmpty(eDbTable table)
+    {
+        cCheckedVector<T> rows;
+        ASSERT_TRUE(SaveRecordTable(rows, DatabaseDataPath(table)));
+    }
+    static void EmptyTable(eDbTable table)
+    {
+        switch (table) {
+        case eDbTable::AnimeSet: SaveEmpty<cDbAnimeSet>(table); break;
+        case eDbTable::Anime: SaveEmpty<cDbAnime>(table); break;
+        case eDbTable::SwordType: SaveEmpty<cDbSwordType>(table); break;
+        default: FAIL() << DatabaseDataPath(table);
+        }
     }
 
     static void SaveAsVersion(cStage stage, const std::string& path, int32_t version)
@@ -148,6 +168,67 @@ TEST_F(PlayStageTest, AStageWithoutAPlayerIsRefusedAndTheGameCloses)
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_EQ("主人公が配置されていないのでプレイできません！", m_Platform.m_Boxes[0].Text);
     EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
+}
+
+// Play looks up a character's animation set, the set and the animation a
+// command names and a sword's type whatever their number. The records'
+// check brings each to a row as it reads them, but a table file holding no
+// rows leaves them none: the stage is refused before play looks, with the
+// record and its file named, and the game closes (as it would at the look,
+// with nothing but the index to tell).
+TEST_F(PlayStageTest, ARecordNamingARowOfAnEmptyTableIsRefusedAndTheGameCloses)
+{
+    struct sCase {
+        eDbTable Empty;
+        const char* Reason;
+    };
+    const sCase cases[] = {
+        {eDbTable::AnimeSet,
+         "data\\stg4\\sample.stg4_533 の座標 (1,3) のキャラ「主人公」のアニメセットが指す 1 行目が "
+         "data\\database\\AnimeSet.dat にありません（0 行）。"},
+        {eDbTable::SwordType,
+         "data\\stg4\\sample.stg4_533 のステージパレットのキャラ 3「剣士」のコマンド「ソード」が指す 1 行目が "
+         "data\\database\\SwordType.dat にありません（0 行）。"},
+        {eDbTable::Anime,
+         "data\\CommonPalette.cplt4 のコモンパレットのアイテム 2「踊り」のコマンド「アニメの実行」が指す 1 行目が "
+         "data\\database\\Anime.dat にありません（0 行）。"},
+    };
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(DatabaseDataPath(c.Empty));
+        ResetGameData();
+        m_Platform.m_Boxes.clear();
+        m_Platform.m_Closes.clear();
+        WriteTestProject();
+        cStage stage = SampleGridStage();
+        cEdChara swordsman = SampleChara("剣士", 1);
+        swordsman.m_FlowList[0].m_CmdList[0] = cEdCommand();
+        swordsman.m_FlowList[0].m_CmdList[0].m_Kind = kCmdSword;
+        swordsman.m_FlowList[0].m_CmdList[0].CreateShot();
+        stage.m_PaletteCharas.push_back(swordsman);
+        ASSERT_TRUE(stage.Save(kSampleStage));
+        cPalette palette;
+        ASSERT_EQ(eLoadResult::Loaded, palette.Load(ProjectPaths[kPathCommonPalette]));
+        cEdItem dance = SampleItem();
+        dance.m_Name = "踊り";
+        dance.m_CmdList[0] = cEdCommand();
+        dance.m_CmdList[0].m_Table = 1;
+        dance.m_CmdList[0].m_Kind = kCmdAnime - kItemToCharaKind;
+        dance.m_CmdList[0].m_Params = {1};
+        palette.m_ItemList.push_back(dance);
+        ASSERT_TRUE(palette.Save(ProjectPaths[kPathCommonPalette]));
+        EmptyTable(c.Empty);
+        const sGameLoadConfig config{&m_Prompt, false};
+        ASSERT_TRUE(LoadGameDatabase(m_Project, config));
+        ASSERT_TRUE(LoadGameCommonPalette(m_Project, config));
+
+        PlaySomethingElse();
+        EXPECT_EQ(ePlayStageLoad::MissingRow, Load(kSampleStage));
+        ExpectUntouched();
+        ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+        EXPECT_EQ(std::string("ステージファイル data\\stg4\\sample.stg4_533 をプレイできません！\n理由：") + c.Reason,
+                  m_Platform.m_Boxes[0].Text);
+        EXPECT_EQ((std::vector<bool>{false}), m_Platform.m_Closes);
+    }
 }
 
 // A stage the game could read but could not play in the memory left (a
