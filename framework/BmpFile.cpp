@@ -9,10 +9,10 @@
 
 #include "framework/BmpPixels.h"
 #include "framework/Platform.h"
+#include "framework/WholeFile.h"
 
 namespace {
 
-constexpr int64_t kMaxFileSize = 256 * 1024 * 1024;
 // An RLE stream can claim any size in a few bytes (an early end of the
 // picture skips the rest). Beyond what any picture may have, it may claim
 // this many pixels per byte of its own: a few bytes standing for a huge
@@ -271,19 +271,23 @@ uint32_t BmpPictureColour(const sBmpPicture& picture, int32_t x, int32_t y)
     return (static_cast<uint32_t>(e.Red) << 16) | (e.Green << 8) | e.Blue;
 }
 
-bool ReadBmpBytes(const std::string& path, std::vector<uint8_t>& bytes)
+eBmpResult ReadBmpBytes(const std::string& path, std::vector<uint8_t>& bytes, sBmpInfo* pInfo)
 {
     bytes.clear();
     std::unique_ptr<FILE, int (*)(FILE*)> fp(Platform().OpenFile(path, "rb"), &std::fclose);
-    if (!fp || std::fseek(fp.get(), 0, SEEK_END) != 0) {
-        return false;
+    uint64_t fileBytes = 0;
+    switch (ReadWholeFile(fp.get(), kMaxBmpFileBytes, bytes, &fileBytes)) {
+    case eWholeFile::Read:
+        return eBmpResult::Ok;
+    case eWholeFile::TooLarge:
+        if (pInfo) {
+            pInfo->FileBytes = fileBytes;
+        }
+        return eBmpResult::FileTooLarge;
+    case eWholeFile::Unreadable:
+        break;
     }
-    long size = std::ftell(fp.get());
-    if (size < 0 || size > kMaxFileSize || std::fseek(fp.get(), 0, SEEK_SET) != 0) {
-        return false;
-    }
-    bytes.resize(static_cast<size_t>(size));
-    return size == 0 || std::fread(bytes.data(), 1, bytes.size(), fp.get()) == bytes.size();
+    return eBmpResult::Unreadable;
 }
 
 eBmpResult ReadBmpFile(const std::string& path, sBmpPicture& picture)
@@ -291,8 +295,9 @@ eBmpResult ReadBmpFile(const std::string& path, sBmpPicture& picture)
     picture = sBmpPicture();
     std::vector<uint8_t> bytes;
     try {
-        if (!ReadBmpBytes(path, bytes)) {
-            return eBmpResult::Unreadable;
+        const eBmpResult read = ReadBmpBytes(path, bytes, &picture.Info);
+        if (read != eBmpResult::Ok) {
+            return read;
         }
     } catch (const std::bad_alloc&) {
         return eBmpResult::NoMemory;

@@ -26,7 +26,11 @@ enum class eBmpResult {
     UnknownHeader,  // an information header of a size no version has
     Unsupported,    // a depth or compression (sBmpInfo says which) that no reader shows
     NoMemory,       // memory ran out for the file's bytes or its pixels (sBmpInfo has the size when known)
+    FileTooLarge,   // a file larger than the reader reads (kMaxBmpFileBytes; sBmpInfo::FileBytes its size)
 };
+
+// The largest file the reader reads: a larger one is refused unread.
+constexpr size_t kMaxBmpFileBytes = 256 * 1024 * 1024;
 
 // The compression field of the information header.
 enum : uint32_t {
@@ -72,6 +76,7 @@ struct sBmpInfo {
     uint32_t ColorEntrySize = 4;  // 3 in the core header
     uint32_t Masks[3] = {};  // red, green, blue of a 16- or 32-bit pixel
     eBmpDamage Damage = eBmpDamage::None;  // why the file is Unreadable
+    uint64_t FileBytes = 0;  // the size of a FileTooLarge file, when the system tells it
 };
 
 // Reads and checks the headers. A refused file leaves the fields read so far
@@ -112,10 +117,12 @@ bool ReadBmpColorTable(const uint8_t* pData, size_t size, sPaletteEntry out[256]
 // The colour of a decoded pixel as 0xRRGGBB: an index through the table.
 uint32_t BmpPictureColour(const sBmpPicture& picture, int32_t x, int32_t y);
 
-// The whole file; false when it can't be opened or read. Throws
+// The whole file: Ok, Unreadable (no damage) when it can't be opened or
+// read, or FileTooLarge, not read (its size in info, when given). Throws
 // std::bad_alloc when memory runs out for its bytes.
-bool ReadBmpBytes(const std::string& path, std::vector<uint8_t>& bytes);
+eBmpResult ReadBmpBytes(const std::string& path, std::vector<uint8_t>& bytes, sBmpInfo* pInfo = nullptr);
 
 // The whole file read and decoded: Unreadable with no damage when it can't
-// be opened or read, NoMemory when memory runs out for its bytes or pixels.
+// be opened or read, FileTooLarge when it is larger than the reader reads,
+// NoMemory when memory runs out for its bytes or pixels.
 eBmpResult ReadBmpFile(const std::string& path, sBmpPicture& picture);

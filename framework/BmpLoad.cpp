@@ -54,6 +54,23 @@ std::string DamageText(const sBmpInfo& info)
     return text;
 }
 
+// The size of a file the reader does not read, in whole megabytes rounded
+// up (a file just over the limit shows above it), beside the limit.
+std::string FileTooLargeText(uint64_t fileBytes)
+{
+    constexpr uint64_t kMegabyte = 1024 * 1024;
+    const unsigned limit = static_cast<unsigned>(kMaxBmpFileBytes / kMegabyte);
+    std::string text;
+    if (fileBytes == 0) {
+        FormatString(text, "ファイルが読み込める大きさ（%u MB まで）を超えています。", limit);
+    } else {
+        const unsigned long long megabytes = (fileBytes + kMegabyte - 1) / kMegabyte;
+        FormatString(text, "ファイルの大きさ（%llu MB）が読み込める大きさ（%u MB まで）を超えています。", megabytes,
+                     limit);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string BmpNoMemoryReason(int32_t width, int32_t height)
@@ -89,6 +106,9 @@ std::string BmpRefusalReason(eBmpResult result, const sBmpInfo& info)
     case eBmpResult::NoMemory:
         text = BmpNoMemoryReason(info.Width, info.Height);
         break;
+    case eBmpResult::FileTooLarge:
+        text = FileTooLargeText(info.FileBytes);
+        break;
     }
     return text;
 }
@@ -100,7 +120,7 @@ std::string BmpLoadErrorText(eBmpResult result, const sBmpInfo& info, const std:
         return text;
     }
     const std::string reason = BmpRefusalReason(result, info);
-    if (result == eBmpResult::Unreadable) {
+    if (result == eBmpResult::Unreadable || result == eBmpResult::FileTooLarge) {
         FormatString(text, "%s が読み込めません！", path.c_str());
     } else {
         FormatString(text, "%s の読み込みに失敗しました！", path.c_str());
@@ -110,12 +130,11 @@ std::string BmpLoadErrorText(eBmpResult result, const sBmpInfo& info, const std:
 
 std::string BmpFileRefusal(const std::string& path)
 {
-    std::vector<uint8_t> bytes;
-    if (!ReadBmpBytes(path, bytes)) {
+    sBmpPicture picture;
+    const eBmpResult result = ReadBmpFile(path, picture);
+    if (result == eBmpResult::Unreadable && picture.Info.Damage == eBmpDamage::None) {
         return std::string();
     }
-    sBmpPicture picture;
-    const eBmpResult result = DecodeBmp(bytes, picture);
     return BmpLoadErrorText(result, picture.Info, path);
 }
 

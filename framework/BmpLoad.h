@@ -32,14 +32,15 @@ std::string BmpRefusalReason(eBmpResult result, const sBmpInfo& info);
 // with the picture's size when it is known (width and height above 0).
 std::string BmpNoMemoryReason(int32_t width, int32_t height);
 
-// What the user is told about a picture that can't be shown:
-// "%s が読み込めません！" for a file that can't be read whole or is damaged,
+// What the user is told about a picture that can't be shown, in both
+// programs: "%s が読み込めません！" for a file that can't be read whole, is
+// larger than the reader reads or is damaged,
 // "%s の読み込みに失敗しました！" for one of a form no reader shows or one
 // that memory ran out for, each followed by the reason on a line of its own
 // when there is one; empty for eBmpResult::Ok.
 std::string BmpLoadErrorText(eBmpResult result, const sBmpInfo& info, const std::string& path);
 
-// The text of BmpLoadErrorText for a picture file that was read whole but
+// The text of BmpLoadErrorText for a picture file that is there but
 // refused; empty when it can't be read at all or is a picture.
 std::string BmpFileRefusal(const std::string& path);
 

@@ -32,7 +32,7 @@ int ReadBmpPalette(sPaletteEntry out[256], const std::string& path)
 {
     std::vector<uint8_t> bytes;
     sPaletteEntry table[256];
-    if (!ReadBmpBytes(path, bytes) || !ReadBmpColorTable(bytes.data(), bytes.size(), table)) {
+    if (ReadBmpBytes(path, bytes) != eBmpResult::Ok || !ReadBmpColorTable(bytes.data(), bytes.size(), table)) {
         return 0;
     }
     std::copy(table, table + 256, out);

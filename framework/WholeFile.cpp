@@ -1,12 +1,16 @@
 #include "framework/WholeFile.h"
 
-eWholeFile ReadWholeFile(FILE* fp, size_t maxBytes, std::vector<uint8_t>& bytes)
+eWholeFile ReadWholeFile(FILE* fp, size_t maxBytes, std::vector<uint8_t>& bytes, uint64_t* pFileSize)
 {
     bytes.clear();
+    if (pFileSize) {
+        *pFileSize = 0;
+    }
     if (!fp) {
         return eWholeFile::Unreadable;
     }
-    // A file whose size shows it too large is not read at all.
+    // A file whose size shows it too large is not read at all; one that
+    // fits gets its room at once.
     const long start = std::ftell(fp);
     if (start >= 0 && std::fseek(fp, 0, SEEK_END) == 0) {
         const long end = std::ftell(fp);
@@ -15,7 +19,13 @@ eWholeFile ReadWholeFile(FILE* fp, size_t maxBytes, std::vector<uint8_t>& bytes)
             return eWholeFile::Unreadable;
         }
         if (end >= start && static_cast<unsigned long>(end - start) > maxBytes) {
+            if (pFileSize) {
+                *pFileSize = static_cast<uint64_t>(end - start);
+            }
             return eWholeFile::TooLarge;
+        }
+        if (end >= start) {
+            bytes.reserve(static_cast<size_t>(end - start));
         }
     }
     // In steps, so that a file growing meanwhile or a size the system

@@ -14,5 +14,7 @@ enum class eWholeFile {
 };
 
 // Reads an open file from where it stands to its end (the caller closes
-// it); a null file is Unreadable.
-eWholeFile ReadWholeFile(FILE* fp, size_t maxBytes, std::vector<uint8_t>& bytes);
+// it); a null file is Unreadable. A file that is TooLarge by the size the
+// system tells is not read at all, and pFileSize (when given) receives
+// that size (0 when the system does not tell it).
+eWholeFile ReadWholeFile(FILE* fp, size_t maxBytes, std::vector<uint8_t>& bytes, uint64_t* pFileSize = nullptr);

@@ -50,7 +50,8 @@ eConvertResult ConvertResultOf(eBmpResult result, const sBmpInfo& info)
     case eBmpResult::NotBmp:
     case eBmpResult::UnknownHeader:
     case eBmpResult::Unsupported:
-    case eBmpResult::NoMemory: break;  // refused with the reader's reason
+    case eBmpResult::NoMemory:
+    case eBmpResult::FileTooLarge: break;  // refused with the reader's reason
     }
     return eConvertResult::Unsupported;
 }
@@ -60,7 +61,7 @@ eConvertResult ConvertResultOf(eBmpResult result, const sBmpInfo& info)
 bool ReadsBack(const std::string& path, const std::vector<uint8_t>& written)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadBmpBytes(path, bytes) || bytes != written) {
+    if (ReadBmpBytes(path, bytes) != eBmpResult::Ok || bytes != written) {
         return false;
     }
     sBmpPicture again;
@@ -239,7 +240,13 @@ sConvertFileOutcome ConvertBitmapFile(const std::string& outputPath, const std::
 {
     sConvertFileOutcome file;
     std::vector<uint8_t> input;
-    if (!ReadBmpBytes(inputPath, input)) {
+    const eBmpResult read = ReadBmpBytes(inputPath, input, &file.Info);
+    if (read == eBmpResult::FileTooLarge) {
+        file.Bmp = read;
+        file.Result = eConvertFileResult::Refused;  // told with the reader's reason
+        return file;
+    }
+    if (read != eBmpResult::Ok) {
         return file;
     }
     std::vector<uint8_t> output;

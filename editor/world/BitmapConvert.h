@@ -60,7 +60,7 @@ std::string BitmapOutputPath(const std::string& folder, const std::string& input
 enum class eConvertFileResult {
     Converted,
     LoadFailed,      // the input can't be opened or read whole
-    Refused,         // the reader refuses the input: not a BMP, a form no reader shows, damaged
+    Refused,         // the reader refuses the input: larger than it reads, not a BMP, a form no reader shows, damaged
     NotEightBit,
     OpenFailed,      // no temporary file can be made beside the output, or its path is too long
     WriteFailed,     // the temporary file was not written whole

@@ -35,6 +35,13 @@ inline bool ClosesTheGame(ePlayStageLoad result)
            result == ePlayStageLoad::MissingRow;
 }
 
+// The report of the result (ReportPlayStageLoad) tells the whole refusal
+// with its reason: its caller adds no box of its own.
+inline bool ReportTellsAll(ePlayStageLoad result)
+{
+    return ClosesTheGame(result) || result == ePlayStageLoad::NoMemory;
+}
+
 // A load's result and the file it read (the newest version found, made
 // relative), for its report; Chosen is that file as the search gave it (the
 // request's path when there was no search), what the game names the stage

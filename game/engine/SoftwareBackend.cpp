@@ -391,7 +391,7 @@ bool cSoftwareBackend::LoadPaletteFromFile(sPalEntry* palette, const char* file)
     cDisplay& display = *m_pDisplay;
     std::vector<uint8_t> bytes;
     sPaletteEntry table[256];
-    if (!ReadBmpBytes(file, bytes) || !ReadBmpColorTable(bytes.data(), bytes.size(), table)) {
+    if (ReadBmpBytes(file, bytes) != eBmpResult::Ok || !ReadBmpColorTable(bytes.data(), bytes.size(), table)) {
         return false;
     }
     PaletteFromColourTable(reinterpret_cast<const uint8_t*>(table), 256, palette);

@@ -40,12 +40,6 @@ sSurfaceFailure DeviceFailure(uint32_t code)
     return why;
 }
 
-bool IsNoMemory(const sSurfaceFailure& why)
-{
-    return why.Fault == eSurfaceFault::NoMemory ||
-           (why.Fault == eSurfaceFault::Picture && why.Picture == eBmpResult::NoMemory);
-}
-
 std::string SurfaceFailureText(const sSurfaceFailure& why, const char* file)
 {
     const std::string path = file ? file : "";

@@ -32,10 +32,6 @@ sSurfaceFailure SurfaceNoMemory(int32_t width, int32_t height);
 sSurfaceFailure OverDisplayLimit(int32_t width, int32_t height, int32_t maxWidth, int32_t maxHeight);
 sSurfaceFailure DeviceFailure(uint32_t code);
 
-// Whether memory ran out for the picture's pixels, the surface or its copy
-// of the picture.
-bool IsNoMemory(const sSurfaceFailure& why);
-
 // "<file> の読み込みに失敗しました！" and the reason on the next line (a
 // file the reader refused in the reader's words, BmpLoadErrorText); empty
 // for None.

@@ -5,6 +5,7 @@
 
 #include "data/database/Database.h"
 #include "data/stage/Stage.h"
+#include "framework/BmpLoad.h"
 #include "framework/Log.h"
 #include "game/actors/ImageSrc.h"
 #include "game/engine/Draw.h"
@@ -34,14 +35,14 @@ std::vector<int32_t> PlaySetRows()
     return rows;
 }
 
-// A picture memory had no room for is the set-up's want of memory, which
-// refuses the stage (std::bad_alloc, as for anything else the set-up
-// makes), not a picture the stage goes on without.
-void ThrowIfNoMemory(const sSurfaceFailure& why)
+// A work surface of the set (a blank one, no picture) is the set-up's own
+// memory: one that finds no room refuses the stage (std::bad_alloc, as for
+// anything else the set-up makes). A picture the display could not make,
+// whatever the reason, is told and left out (or, where play can't go on
+// without it, told in a box) by the set's rules.
+bool IsWorkSurface(const sPlaySurfaces& s, int32_t row)
 {
-    if (IsNoMemory(why)) {
-        throw std::bad_alloc();
-    }
+    return IsEmptySurfacePath(s.pDefs[row].szFileName);
 }
 
 enum class eCopyKind { AsDrawn, Mirrored, Copy, MirroredCopy };
@@ -64,8 +65,8 @@ DDSURFACEDEF MakeDefinition(const cDisplay& display, const std::string& path, eC
 }
 
 // Appends a group of surfaces made from their definitions, loaded last
-// first; a failed load leaves its surface empty and is logged with the
-// kind of bitmap and its file (one memory had no room for throws). The
+// first; a failed load, whatever the reason, leaves its surface empty and
+// is logged with the kind of bitmap and its file. The
 // copies, from position `distance` of the group on, refer to the surface
 // `distance` places before them.
 void LoadGroup(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector& defs,
@@ -77,11 +78,9 @@ void LoadGroup(cDisplay& display, DDSurfaceVector& surfaces, DDSurfaceDefVector&
         defs.push_back(def);
     }
     for (size_t k = group.size(); k-- > 0;) {
-        sSurfaceFailure why;
         const int32_t code = DDCreateSurfaceFromFile(display, &surfaces[first + k], group[k].szFileName,
-                                                     DDPictureOptions(display, group[k]), &why);
+                                                     DDPictureOptions(display, group[k]));
         if (!DDCheckLoadResult(code)) {
-            ThrowIfNoMemory(why);
             DDLogSkippedPicture(kind, group[k].szFileName);
         }
     }
@@ -144,8 +143,8 @@ bool LoadPlaySurfaces(sPlaySurfaces& s, cStageData& data, cPlayHost& host, ePlay
         }
         sSurfaceFailure why;
         const eSetSurface made = DDLoadSetSurface(display, s.pTable, row, why);
-        if (made != eSetSurface::Made) {
-            ThrowIfNoMemory(why);
+        if (made != eSetSurface::Made && IsWorkSurface(s, row)) {
+            throw std::bad_alloc();
         }
         if (made == eSetSurface::Failed) {
             DDReportSetSurface(display, row, why);

@@ -15,10 +15,13 @@ enum class ePlaySurfaceSet { Whole, Backgrounds };
 
 // The set's surfaces loaded (the background definitions taken from the
 // stage's layers) and, for the whole set, the shot sheets built and the
-// surface vectors loaded; false when a picture of the set could not be
-// loaded (told in a box) or the program closes. A picture or surface
-// memory had no room for throws std::bad_alloc, as the rest of the stage's
-// set-up does.
+// surface vectors loaded; false when a picture play can't go without
+// could not be loaded (told in a box with why) or the program closes. A
+// picture the stage can go without (a background layer, a bitmap of the
+// surface vectors) that could not be loaded, memory being the reason or
+// another, is left out, told in the logs with why. A work surface of the
+// set memory had no room for throws std::bad_alloc, as the rest of the
+// stage's set-up does.
 bool LoadPlaySurfaces(sPlaySurfaces& surfaces, cStageData& data, cPlayHost& host, ePlaySurfaceSet set);
 void BuildShotSheets(const sPlaySurfaces& surfaces);
 // The play surface set released and the surface vectors emptied: the play

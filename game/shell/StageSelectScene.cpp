@@ -167,6 +167,8 @@ void cStageSelectScene::StartWorld()
     if (result != ePlayStageLoad::Loaded) {
         if (!ClosesTheGame(result)) {
             PlaySe(kSeError);
+        }
+        if (!ReportTellsAll(result)) {
             ErrorBoxF("ステージファイル %s が読み込めません！", file.c_str());
         }
         return;

@@ -251,7 +251,7 @@ ePlayStageLoad cWorldMapScene::LoadStartStage()
         return ePlayStageLoad::NotFound;
     }
     const ePlayStageLoad result = Services().LoadStageForPlay(stage, eStageVersion::Newest);
-    if (result != ePlayStageLoad::Loaded && !ClosesTheGame(result)) {
+    if (result != ePlayStageLoad::Loaded && !ReportTellsAll(result)) {
         ErrorBoxF("ステージファイル %s が読み込めません！", stage.c_str());
     }
     return result;

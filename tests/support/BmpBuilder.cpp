@@ -390,3 +390,19 @@ std::vector<uint8_t> Rle8OfRowEnds(int32_t width, int32_t height)
     }
     return Rle8Bytes(width, height, 0xFFFFFF, pixels);
 }
+
+uint64_t Bmp24FileBytes(int32_t width, int32_t height)
+{
+    const uint64_t rowBytes = (static_cast<uint64_t>(width) * 3 + 3) / 4 * 4;
+    return 14 + 40 + rowBytes * static_cast<uint64_t>(height);
+}
+
+std::vector<uint8_t> Bmp24Headers(int32_t width, int32_t height)
+{
+    const uint64_t fileBytes = Bmp24FileBytes(width, height);
+    cByteBuilder b;
+    b.U8('B').U8('M').U32(static_cast<uint32_t>(fileBytes)).U32(0).U32(14 + 40);
+    b.U32(40).I32(width).I32(height).I16(1).I16(24).U32(0).U32(static_cast<uint32_t>(fileBytes - 14 - 40));
+    b.I32(2835).I32(2835).U32(0).U32(0);
+    return b.Bytes();
+}

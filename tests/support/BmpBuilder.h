@@ -80,3 +80,8 @@ std::vector<uint8_t> LargeRle8Bytes(int32_t width, int32_t height, uint32_t colo
 // An RLE8 picture wholly of index 0 (black): nothing but row ends, 2 bytes
 // a row.
 std::vector<uint8_t> Rle8OfRowEnds(int32_t width, int32_t height);
+// The headers (54 bytes) of an uncompressed 24-bit BMP of that size, and
+// the size of its whole file; with WriteHollowFile, a file of a picture
+// too large to read (16000 x 16000 dots: 768 MB) that takes no room.
+std::vector<uint8_t> Bmp24Headers(int32_t width, int32_t height);
+uint64_t Bmp24FileBytes(int32_t width, int32_t height);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 
@@ -66,6 +67,21 @@ bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)
         return false;
     }
     bool bOk = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    return std::fclose(fp) == 0 && bOk;
+}
+
+bool WriteHollowFile(const std::string& path, const std::vector<uint8_t>& head, uint64_t size)
+{
+    if (size <= head.size() || size - 1 > static_cast<uint64_t>(LONG_MAX)) {
+        return false;
+    }
+    FILE* fp = Platform().OpenFile(path, "wb");
+    if (!fp) {
+        return false;
+    }
+    const uint8_t last = 0;
+    const bool bOk = std::fwrite(head.data(), 1, head.size(), fp) == head.size() &&
+                     std::fseek(fp, static_cast<long>(size - 1), SEEK_SET) == 0 && std::fwrite(&last, 1, 1, fp) == 1;
     return std::fclose(fp) == 0 && bOk;
 }
 

@@ -24,6 +24,10 @@ private:
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// A file of size bytes of which only head (at its start) and its last byte
+// are written: the system fills what lies between, taking no room (a sparse
+// file), so that a file far larger than any test reads costs nothing.
+bool WriteHollowFile(const std::string& path, const std::vector<uint8_t>& head, uint64_t size);
 // Marks a file read-only, as a user does in its properties (no write
 // permission for anyone; the read-only attribute under Windows), or takes
 // the mark away.

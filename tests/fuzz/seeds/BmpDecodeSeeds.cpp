@@ -54,6 +54,9 @@ void WriteBmpDecodeSeeds(cSeedSink& sink)
         }
         sink.Add(bits == 8 ? "rle8-too-large" : "rle4-too-large", huge);
     }
+    // The headers of a 24-bit picture of 16000 x 16000 (a 768 MB file,
+    // which the file reader refuses unread) with none of its pixels.
+    sink.Add("24bit-16000-headers-only", Bmp24Headers(16000, 16000));
     sink.Add("jpeg", cBmpBuilder(3, 2, 24).Compression(kBmpJpeg).Bytes());
     sink.Add("os2-2x-header", cBmpBuilder(3, 2, 8).HeaderSize(64).Bytes());
 }

@@ -313,6 +313,33 @@ TEST(BmpDecodeTest, AFileRefusalIsTheTextOfWhatWasReadAndNothingForAPictureOrNoF
     EXPECT_EQ("", BmpFileRefusal(dir.File("none.bmp")));
 }
 
+// A file larger than the reader reads is refused before it is read, told
+// with its size in megabytes rounded up (one just over the limit shows
+// above it), in the words every refusal of a picture uses.
+TEST(BmpDecodeTest, AFileOverTheLimitIsRefusedUnreadWithItsSize)
+{
+    struct sCase {
+        uint64_t Size;
+        const char* Reason;
+    };
+    const sCase cases[] = {
+        {Bmp24FileBytes(16000, 16000), "ファイルの大きさ（733 MB）が読み込める大きさ（256 MB まで）を超えています。"},
+        {kMaxBmpFileBytes + 1, "ファイルの大きさ（257 MB）が読み込める大きさ（256 MB まで）を超えています。"},
+    };
+    cTempDir dir;
+    const std::string path = dir.File("big.bmp");
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.Size);
+        ASSERT_TRUE(WriteHollowFile(path, Bmp24Headers(16000, 16000), c.Size));
+        sBmpPicture picture;
+        ASSERT_EQ(eBmpResult::FileTooLarge, ReadBmpFile(path, picture));
+        EXPECT_EQ(c.Size, picture.Info.FileBytes);
+        const std::string told = path + " が読み込めません！\n" + c.Reason;
+        EXPECT_EQ(told, BmpLoadErrorText(eBmpResult::FileTooLarge, picture.Info, path));
+        EXPECT_EQ(told, BmpFileRefusal(path));
+    }
+}
+
 TEST(BmpFileTest, ColourTableHonoursColoursUsedAndHeaderSize)
 {
     cBmpBuilder bmp(2, 2, 8);

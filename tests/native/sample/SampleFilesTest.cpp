@@ -72,11 +72,11 @@ using SampleFilesTest = cSampleTest;
 TEST_F(SampleFilesTest, PicturesAreEightBitInTheProjectPalette)
 {
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadBmpBytes("bmp\\plt\\Palette.bmp", bytes));
+    ASSERT_EQ(eBmpResult::Ok, ReadBmpBytes("bmp\\plt\\Palette.bmp", bytes));
     sPaletteEntry palette[256];
     ASSERT_TRUE(ReadBmpColorTable(bytes.data(), bytes.size(), palette));
     for (const sPictureSize& picture : kPictures) {
-        ASSERT_TRUE(ReadBmpBytes(picture.Path, bytes)) << picture.Path;
+        ASSERT_EQ(eBmpResult::Ok, ReadBmpBytes(picture.Path, bytes)) << picture.Path;
         sBmpInfo info;
         ASSERT_EQ(eBmpResult::Ok, ReadBmpInfo(bytes, info)) << picture.Path;
         EXPECT_EQ(8, info.Bits) << picture.Path;
@@ -94,7 +94,7 @@ TEST_F(SampleFilesTest, PicturesAreEightBitInTheProjectPalette)
 TEST_F(SampleFilesTest, PalettePictureHoldsEachColourOnceWithTransparentFirst)
 {
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadBmpBytes("bmp\\plt\\Palette.bmp", bytes));
+    ASSERT_EQ(eBmpResult::Ok, ReadBmpBytes("bmp\\plt\\Palette.bmp", bytes));
     sBmpPicture picture;
     ASSERT_EQ(eBmpResult::Ok, DecodeBmp(bytes, picture));
     const cPixelImage& image = picture.Image;
@@ -176,7 +176,7 @@ std::vector<sWordCell> DrawnPatches(const cPixelImage& image)
 TEST_F(SampleFilesTest, WordPictureDrawsEachBannerAndDigitInsideItsCell)
 {
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadBmpBytes("bmp\\Word.bmp", bytes));
+    ASSERT_EQ(eBmpResult::Ok, ReadBmpBytes("bmp\\Word.bmp", bytes));
     sBmpPicture picture;
     ASSERT_EQ(eBmpResult::Ok, DecodeBmp(bytes, picture));
     const std::vector<sWordCell> cells = WordCells();

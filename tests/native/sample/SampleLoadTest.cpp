@@ -133,7 +133,7 @@ TEST_F(SampleLoadTest, EditorImagesDecode)
         }
         const sGdiLoadRequest request = EditorImageRequest(i, name);
         std::vector<uint8_t> bytes;
-        ASSERT_TRUE(ReadBmpBytes(name, bytes)) << name;
+        ASSERT_EQ(eBmpResult::Ok, ReadBmpBytes(name, bytes)) << name;
         cPixelImage image;
         cPixelImage mask;
         EXPECT_EQ(eBmpResult::Ok, DecodeBmpImage(bytes, request.CellWidth, request.CellHeight, request.bMask != 0,

@@ -166,6 +166,12 @@ TEST_F(GdiSurfaceTest, FilesThatCannotBeLoadedSayWhy)
     const std::string missing = m_Dir.File("missing.bmp");
     EXPECT_EQ(0, surface.Load(missing, 8, false, 0, 0));
     EXPECT_EQ(missing + " が読み込めません！", surface.LoadError());
+    // A file larger than the reader reads: refused unread, with its size.
+    const std::string huge = m_Dir.File("huge.bmp");
+    ASSERT_TRUE(WriteHollowFile(huge, Bmp24Headers(16000, 16000), Bmp24FileBytes(16000, 16000)));
+    EXPECT_EQ(0, surface.Load(huge, 8, false, 0, 0));
+    EXPECT_EQ(huge + " が読み込めません！\nファイルの大きさ（733 MB）が読み込める大きさ（256 MB まで）を超えています。",
+              surface.LoadError());
 }
 
 TEST_F(GdiSurfaceTest, EmptySurfaceRequestGivesAWhiteSurface)

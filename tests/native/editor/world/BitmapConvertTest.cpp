@@ -255,6 +255,10 @@ TEST_F(BitmapConvertTest, EveryRefusalNamesItsReason)
         ASSERT_TRUE(WriteFileBytes(path, c.Bytes));
         EXPECT_EQ(path + c.Text, ConvertFailureText(ConvertFile(good, path), path, good));
     }
+    const std::string huge = dir.File("huge.bmp");
+    ASSERT_TRUE(WriteHollowFile(huge, Bmp24Headers(16000, 16000), Bmp24FileBytes(16000, 16000)));
+    EXPECT_EQ(huge + " のロードに失敗！\nファイルの大きさ（733 MB）が読み込める大きさ（256 MB まで）を超えています。",
+              ConvertFailureText(ConvertFile(good, huge), huge, good));
     const std::string none = dir.File("none.bmp");
     EXPECT_EQ(none + " のロードに失敗！\nファイルがありません。", ConvertFailureText(ConvertFile(good, none), none, good));
     const std::string folder = dir.File("nowhere");

@@ -214,16 +214,38 @@ TEST_F(SkippedPictureTest, ANamedFileIsToldInBothLogs)
               ReadLines(m_Dir.File("EC_Test.txt")));
 }
 
-// A picture the display has no room for: a surface table of one row the
-// game goes on without and one it needs, both naming a 40 x 30 picture,
-// on a display whose memory holds one pixel less.
-class cPictureWithoutRoomTest : public cReportLogTest {
+// A picture the game can't hold: a surface table of one row the game goes
+// on without and one it needs, both naming the picture, which is either a
+// 40 x 30 picture on a display whose memory holds one pixel less, or a
+// file larger than the reader reads.
+struct sCannotHold {
+    const char* Name;
+    bool bFileOverLimit;
+    const char* Reason;
+};
+
+const sCannotHold kCannotHold[] = {
+    {"NoRoom", false, "の読み込みに失敗しました！\nメモリが不足しています（画像の大きさ：幅 40、高さ 30）。"},
+    {"FileOverLimit", true,
+     "が読み込めません！\nファイルの大きさ（733 MB）が読み込める大きさ（256 MB まで）を超えています。"},
+};
+
+void PrintTo(const sCannotHold& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class cPictureWithoutRoomTest : public cReportLogTest, public testing::WithParamInterface<sCannotHold> {
 protected:
     void SetUp() override
     {
         cReportLogTest::SetUp();
         m_File = m_Dir.File("big.bmp");
-        ASSERT_TRUE(WriteFileBytes(m_File, cBmpBuilder(40, 30, 24).Fill(0x336699).Bytes()));
+        if (GetParam().bFileOverLimit) {
+            ASSERT_TRUE(WriteHollowFile(m_File, Bmp24Headers(16000, 16000), Bmp24FileBytes(16000, 16000)));
+        } else {
+            ASSERT_TRUE(WriteFileBytes(m_File, cBmpBuilder(40, 30, 24).Fill(0x336699).Bytes()));
+        }
         for (DDSURFACEDEF& def : m_Defs) {
             SetSurfaceText(def.szFileName, m_File.c_str());
         }
@@ -240,7 +262,7 @@ protected:
         m_Display.Close();
         cReportLogTest::TearDown();
     }
-    std::string Told() const { return m_File + " の読み込みに失敗しました！\nメモリが不足しています（画像の大きさ：幅 40、高さ 30）。"; }
+    std::string Told() const { return m_File + " " + GetParam().Reason; }
 
     static constexpr int32_t kOptional = 0;
     static constexpr int32_t kRequired = 1;
@@ -251,7 +273,7 @@ protected:
     cSoftwareBackend m_Display;
 };
 
-TEST_F(cPictureWithoutRoomTest, OneTheGameGoesOnWithoutIsToldInTheReportLog)
+TEST_P(cPictureWithoutRoomTest, OneTheGameGoesOnWithoutIsToldInTheReportLog)
 {
     const int32_t row = kOptional;
     EXPECT_TRUE(DDLoadSurfaceSet(m_Screen, m_Table, &row, 1));
@@ -263,12 +285,15 @@ TEST_F(cPictureWithoutRoomTest, OneTheGameGoesOnWithoutIsToldInTheReportLog)
     EXPECT_TRUE(m_Platform.m_Boxes.empty());
 }
 
-TEST_F(cPictureWithoutRoomTest, OneTheGameNeedsIsToldInABoxAndEndsTheLoad)
+TEST_P(cPictureWithoutRoomTest, OneTheGameNeedsIsToldInABoxAndEndsTheLoad)
 {
     const int32_t row = kRequired;
     EXPECT_FALSE(DDLoadSurfaceSet(m_Screen, m_Table, &row, 1));
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_EQ(Told(), m_Platform.m_Boxes[0].Text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reasons, cPictureWithoutRoomTest, testing::ValuesIn(kCannotHold),
+                         [](const testing::TestParamInfo<sCannotHold>& info) { return std::string(info.param.Name); });
 
 }  // namespace

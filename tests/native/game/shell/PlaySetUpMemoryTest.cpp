@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AllocationFailure.h"
+#include "data/database/Database.h"
 #include "data/stage/StageBytes.h"
 #include "framework/Log.h"
 #include "game/data/PlayStage.h"
@@ -32,6 +33,32 @@ namespace {
 
 const char kStagePath[] = "data\\stg4\\Crowd-1.stg4_533";
 const char kReplayPath[] = "user_data\\rpl4\\Crowd-1_00.rpl4_533";
+
+// The display as memory leaves it for one picture: the reader takes the
+// file's headers (16000 x 16000 dots), but its pixels find no room.
+class cNoRoomForPicture : public cRecordingBackend {
+public:
+    cNoRoomForPicture(cDisplay& display, cDrawBackend& inner, std::string file)
+        : cRecordingBackend(display, inner), m_File(std::move(file))
+    {
+    }
+    int32_t CreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* file, const sPictureOptions& options,
+                                  sSurfaceFailure& why) override
+    {
+        if (m_File != file) {
+            return cRecordingBackend::CreateSurfaceFromFile(lpSD, file, options, why);
+        }
+        sBmpInfo info;
+        info.Width = 16000;
+        info.Height = 16000;
+        info.Bits = 8;
+        why = PictureFailure(eBmpResult::NoMemory, info);
+        return 8;
+    }
+
+private:
+    std::string m_File;
+};
 
 // A scene the game goes on in: the manager made it.
 class cArrival : public cScene {};
@@ -109,6 +136,7 @@ protected:
     void TearDown() override
     {
         m_Manager.DestroyAll();
+        Database().Reset();
         SetErrorLog(false, "");
         cSceneTest::TearDown();
     }
@@ -227,6 +255,21 @@ protected:
         EXPECT_EQ(way.GameMode == kGameStory ? 1 : 0, m_Manager.Session().m_SaveData.m_bBackToMap)
             << "the hero steps off the world";
     }
+    // Whether memory ran out reading a picture of the set-up: the report
+    // names a picture that failed for want of memory.
+    bool APictureFoundNoRoom() const
+    {
+        const std::vector<std::string> log = ReadLines(m_Dir.File("Report_Game.txt"));
+        const std::string failed = " の読み込みに失敗しました！";
+        for (size_t i = m_ReportLinesBefore; i + 1 < log.size(); ++i) {
+            const size_t at = log[i].rfind(failed);
+            const bool bFailed = at != std::string::npos && at + failed.size() == log[i].size();
+            if (bFailed && log[i + 1].rfind("メモリが不足しています", 0) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
     // Play set up whole and fading in, nothing told.
     void ExpectPlaying()
     {
@@ -268,7 +311,9 @@ TEST_F(PlaySetUpMemoryTest, EveryWayAStageStartsRefusesItAndGoesOn)
 
 // Wherever in the set-up memory runs out, from the copy kept for restarts
 // through the pictures, the grid and the actors to the stage's start, the
-// stage is refused the same way.
+// stage is refused the same way; but memory that runs out reading one of
+// the pictures is that picture's refusal, told with its name, not the
+// stage's.
 TEST_F(PlaySetUpMemoryTest, MemoryRunningOutAnywhereInTheSetUpRefusesTheStage)
 {
     // Counted on a second set-up: the first of the program makes a few
@@ -283,7 +328,12 @@ TEST_F(PlaySetUpMemoryTest, MemoryRunningOutAnywhereInTheSetUpRefusesTheStage)
         SCOPED_TRACE("allocation " + std::to_string(n) + " of " + std::to_string(allocations));
         Start(kStoryMap);
         ASSERT_TRUE(EnterFailingAt(n));
-        ExpectRefused(kStoryMap);
+        if (APictureFoundNoRoom()) {
+            ASSERT_NE(nullptr, Play());
+            EXPECT_FALSE(Play()->IsRefused());
+        } else {
+            ExpectRefused(kStoryMap);
+        }
         if (HasFailure()) {
             return;
         }
@@ -350,6 +400,66 @@ TEST_F(PlaySetUpMemoryTest, ARestartMemoryRunsOutForRefusesTheStage)
         scene.Frame();
         ExpectRefused(kFreePlay);
     }
+}
+
+// A picture memory has no room for is told and treated as one the reader
+// refuses for any other reason, not as the set-up's own want of memory: a
+// picture the stage can go without (a background layer, a dedicated
+// character bitmap) is named with why in the report and left out, and the
+// stage plays; one play cannot go without (the block sheet) is named with
+// why in a box, and the game closes, as for a damaged file.
+TEST_F(PlaySetUpMemoryTest, APictureMemoryHasNoRoomForIsNamedWithWhyAndNotTheStage)
+{
+    struct sCase {
+        const char* File;
+        bool bPlays;
+    };
+    const sCase cases[] = {
+        {"bmp\\back\\Forest.bmp", true},
+        {"bmp\\chara_sp\\Giant.bmp", true},
+        {"bmp\\Block.bmp", false},
+    };
+    cStageBack forest;
+    forest.m_bUseColor = 0;
+    forest.m_Picture = "bmp\\back\\Forest.bmp";
+    m_Crowd.m_BackList.assign({forest, cStageBack()});
+    cDbBmpCharaExc giant;
+    giant.m_strPath = "bmp\\chara_sp\\Giant.bmp";
+    Database().m_cgBmpCharaExc.resize(2);
+    Database().m_cgBmpCharaExc[1] = giant;
+    for (const sCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const cNoRoomForPicture display(m_Manager.Session().m_Display, *m_pRec, c.File);
+        Start(kStoryMap);
+        ASSERT_FALSE(EnterFailingAt(0));
+        const std::string why = std::string(c.File) +
+                                " の読み込みに失敗しました！\nメモリが不足しています（画像の大きさ：幅 16000、高さ 16000）。";
+        std::string report;
+        for (const std::string& line : ReadLines(m_Dir.File("Report_Game.txt"))) {
+            report += line + "\n";
+        }
+        EXPECT_NE(std::string::npos, report.find(why)) << report;
+        if (c.bPlays) {
+            ExpectPlaying();
+        } else {
+            ASSERT_NE(nullptr, Play());
+            EXPECT_FALSE(Play()->IsRefused());
+            ASSERT_EQ(1u, m_Platform.m_Boxes.size());
+            EXPECT_EQ(why, m_Platform.m_Boxes[0].Text);
+            EXPECT_EQ(std::vector<bool>{false}, m_Platform.m_Closes);
+        }
+    }
+}
+
+// A work surface of play (a blank one, no picture) the display has no
+// memory for is the set-up's own want of memory: the stage is refused.
+TEST_F(PlaySetUpMemoryTest, AWorkSurfaceMemoryHasNoRoomForRefusesTheStage)
+{
+    Start(kStoryMap);
+    m_Display.SetMemoryPixels(640 * 480 - 1);
+    ASSERT_FALSE(EnterFailingAt(0));
+    m_Display.SetMemoryPixels(int64_t{16} * 1024 * 1024);
+    ExpectRefused(kStoryMap);
 }
 
 }  // namespace

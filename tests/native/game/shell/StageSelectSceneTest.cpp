@@ -62,6 +62,20 @@ TEST_F(StageSelectSceneTest, AWorldThatCannotLoadKeepsThePlayerInTheList)
     EXPECT_EQ(6, m_Manager.Session().m_SaveData.m_nLives);
 }
 
+// A world whose stage the loader refused for want of memory: the loader's
+// box has told it with why; the list adds the error sound, no box.
+TEST_F(StageSelectSceneTest, AWorldRefusedForMemoryIsToldOnlyByTheLoader)
+{
+    m_Services.m_bLoadOk = false;
+    m_Services.m_LoadFailure = ePlayStageLoad::NoMemory;
+    cStageSelectScene scene(m_Manager);
+    Show(scene);
+    Press(scene, 0, kKeyDecide);
+    EXPECT_EQ(std::vector<int32_t>{3}, m_Services.m_Sounds);
+    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+    EXPECT_EQ(cStageSelectScene::kSelectState, scene.m_State);
+}
+
 TEST_F(StageSelectSceneTest, StartingAWorldAndComingBackReopensOnIt)
 {
     SystemData.m_bChallengeAllWorlds = 1;

@@ -52,6 +52,16 @@ protected:
         return event;
     }
     void Show(cWorldMapScene& scene) { ASSERT_TRUE(RunUntilState(scene, cWorldMapScene::kWalkState)); }
+    // The map shown, the hero steps right onto the world of AddWorld(4, 3,
+    // 1), whose stage the loader refuses so, and decides.
+    void StepOntoRefusedWorld(cWorldMapScene& scene, ePlayStageLoad refusal)
+    {
+        m_Services.m_bLoadOk = false;
+        m_Services.m_LoadFailure = refusal;
+        Show(scene);
+        Press(scene, kKeyRight);
+        Press(scene, 0, kKeyDecide);
+    }
     const sMenuLevel& Cursor() { return m_Manager.Session().m_MenuCursor.Level(); }
 };
 
@@ -182,11 +192,8 @@ TEST_F(WorldMapSceneTest, StartingAWorldKeepsItsStageAndLives)
 TEST_F(WorldMapSceneTest, AStageThatCannotLoadOnlyClosesTheQuestion)
 {
     AddWorld(4, 3, 1);
-    m_Services.m_bLoadOk = false;
     cWorldMapScene scene(m_Manager);
-    Show(scene);
-    Press(scene, kKeyRight);
-    Press(scene, 0, kKeyDecide);
+    StepOntoRefusedWorld(scene, ePlayStageLoad::Unreadable);
     ASSERT_EQ(1u, m_Platform.m_Boxes.size());
     EXPECT_NE(std::string::npos, m_Platform.m_Boxes[0].Text.find("W1-1"));
     Press(scene, kKeyUp);
@@ -195,19 +202,22 @@ TEST_F(WorldMapSceneTest, AStageThatCannotLoadOnlyClosesTheQuestion)
     EXPECT_EQ(4, Cursor().Column);  // passable: the hero stays on the world
 }
 
-// A damaged stage (or one without a hero): the loader has told the player
-// and closes the game, the map adds no box of its own.
+// A damaged stage, one without a hero (the game closes) or one memory has
+// no room for: the loader has told the player why, the map adds no box of
+// its own.
 TEST_F(WorldMapSceneTest, AStageTheLoaderRefusedShowsNoSecondBox)
 {
-    AddWorld(4, 3, 1);
-    m_Services.m_bLoadOk = false;
-    m_Services.m_LoadFailure = ePlayStageLoad::Damaged;
-    cWorldMapScene scene(m_Manager);
-    Show(scene);
-    Press(scene, kKeyRight);
-    Press(scene, 0, kKeyDecide);
-    EXPECT_EQ(1u, m_Services.m_Loads.size());
-    EXPECT_TRUE(m_Platform.m_Boxes.empty());
+    for (const ePlayStageLoad refusal : {ePlayStageLoad::Damaged, ePlayStageLoad::NoPlayer, ePlayStageLoad::NoMemory}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        Map().m_cgEvents.clear();
+        m_Manager.Session().m_SaveData.m_nMapX = 3;
+        m_Services.m_Loads.clear();
+        AddWorld(4, 3, 1);
+        cWorldMapScene scene(m_Manager);
+        StepOntoRefusedWorld(scene, refusal);
+        EXPECT_EQ(1u, m_Services.m_Loads.size());
+        EXPECT_TRUE(m_Platform.m_Boxes.empty());
+    }
 }
 
 // A world whose page names no start stage: each step onto it says so in
