@@ -32,9 +32,24 @@ if [ -n "${MQ_WINE_SESSIONS_DIR:-}" ]; then
     xdotool mousemove 512 384 2>/dev/null
 fi
 cd "$(dirname "$exe")" || exit 1
+# MQ_ADDRESS_SPACE_KB caps the address space of the program, and of the
+# programs it starts (a Unix process passes its limits on to those it
+# starts, and so does each Wine process to the Windows programs it starts):
+# a 64-bit build run so has no more room than a 32-bit program has. The
+# session's Wine server and desktop, started before, are not capped.
+# Beneath Wine's Direct3D and DirectDraw, the software renderer's Unix
+# libraries take room by the machine's processors: a thread (with its stack)
+# for each, and a malloc arena of 64 MB for each thread that allocates.
+# Bounded here, they leave the program the same room on any machine.
+cap_address_space() {
+    [ -n "${MQ_ADDRESS_SPACE_KB:-}" ] || return 0
+    export LP_NUM_THREADS=2 MALLOC_ARENA_MAX=1
+    ulimit -v "$MQ_ADDRESS_SPACE_KB"
+}
 # The programs get no copy of the session's lock: one left running must not
 # hold the session.
 if [ -t 1 ]; then
+    cap_address_space || exit 1
     exec "$MQ_WINE" "$exe" "$@" {lock}>&-
 fi
 # Wine starts its helper processes (server, services, desktop) from whichever
@@ -56,7 +71,10 @@ done
 run() {
     : >"$out"
     rm -f "$report"
-    "$MQ_WINE" "$exe" "$@" ${report:+"--gtest_output=xml:Z:$report"} >"$out" 2>&1 {lock}>&- &
+    (
+        cap_address_space || exit 1
+        exec "$MQ_WINE" "$exe" "$@" ${report:+"--gtest_output=xml:Z:$report"}
+    ) >"$out" 2>&1 {lock}>&- &
     program=$!
     tail -s 0.1 --pid="$program" -f "$out"
     wait "$program"

@@ -7,9 +7,10 @@
 // every fill happens; the steps kept undo, and the stage saves.
 //
 // The stage and the fills are as lean as show it: the layer starts empty
-// (a small file), and each fill takes some 450 MB, so the address space
-// runs out at the fourth. Every wait is bounded; an editor that died is
-// seen at once.
+// (a small file), and each fill takes some 450 MB (some 350 MB in a 64-bit
+// run, whose address space is capped to a 32-bit program's room), so the
+// address space runs out at the fourth or fifth. Every wait is bounded; an
+// editor that died is seen at once.
 
 #include <windows.h>
 
@@ -42,13 +43,19 @@ constexpr int32_t kFillColumn = 12;
 constexpr int32_t kFillRow = 3;
 
 // A flying enemy of the heavy stage with its flows twice over: some 1.8 KB
-// a cell with what it holds.
+// a cell with what it holds in a 32-bit program. A 64-bit program's
+// records take half as much again (its pointers and sizes are twice as
+// wide): there the enemy keeps its flows once, some 1.4 KB a cell, and the
+// room of a 32-bit program (a 64-bit run has its address space capped so)
+// holds about as many fills.
 cEdChara HeavyCharacter(int32_t n)
 {
     cEdChara chara = HeavyEnemy(n);
-    const cEdFlowVector flows = chara.m_FlowList;
-    for (const cEdFlow& flow : flows) {
-        chara.m_FlowList.push_back(flow);
+    if (sizeof(void*) == 4) {
+        const cEdFlowVector flows = chara.m_FlowList;
+        for (const cEdFlow& flow : flows) {
+            chara.m_FlowList.push_back(flow);
+        }
     }
     return chara;
 }
