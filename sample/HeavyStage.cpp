@@ -1,5 +1,6 @@
 #include "sample/HeavyStage.h"
 
+#include "sample/SampleDatabase.h"
 #include "sample/SampleEntities.h"
 #include "sample/SampleIds.h"
 #include "sample/SamplePictures.h"
@@ -56,6 +57,13 @@ cStage HeavyStage(bool bScreenEffects)
     stage.m_bStatusWindow = 1;
     stage.m_bTimeLimit = 0;
     return stage;
+}
+
+cDatabase HeavyDatabase()
+{
+    cDatabase db = SampleDatabase();
+    db.m_cgScrEffect = EveryScreenEffect();
+    return db;
 }
 
 cCheckedVector<cDbScrEffect> EveryScreenEffect()

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "data/database/Database.h"
 #include "data/database/DbKindEffect.h"
 #include "data/stage/Stage.h"
 #include "framework/CheckedVector.h"
@@ -21,6 +22,10 @@ extern const char* const kHeavyStage;
 // Its cells are made whole, inheriting from no palette. Without
 // bScreenEffects the hero runs none.
 cStage HeavyStage(bool bScreenEffects = true);
+
+// The database the heavy stage is played with: the sample's tables, with
+// the screen-effect table below.
+cDatabase HeavyDatabase();
 
 // The screen-effect table the heavy stage runs: after the no-effect row,
 // row n of kind n with the kind's default parameters, for every kind.

@@ -122,6 +122,8 @@ Row FileRow(const char* name, const char* path)
     return row;
 }
 
+}  // namespace
+
 cDatabase SampleDatabase()
 {
     cDatabase db;
@@ -148,8 +150,6 @@ cDatabase SampleDatabase()
     db.m_cgBgm.push_back(FileRow<cDbBgm>("ステージ", kStageMusicFile));
     return db;
 }
-
-}  // namespace
 
 cDatabase WriteDefaultDatabase(cSampleOutput& out)
 {

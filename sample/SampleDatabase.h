@@ -5,6 +5,8 @@
 #include "data/database/Database.h"
 #include "sample/SampleOutput.h"
 
+// The sample's tables.
+cDatabase SampleDatabase();
 // The ten tables of a new database, as the editor writes them when it makes
 // them up; returns the database written.
 cDatabase WriteDefaultDatabase(cSampleOutput& out);

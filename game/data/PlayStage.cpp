@@ -52,7 +52,7 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path, const s
         ReportPlayNoMemory(ePlayFile::Stage, path);
         break;
     case ePlayStageLoad::MissingRow:
-        ReportRefusedFile(CannotPlayText(ePlayFile::Stage, path), reason);
+        ReportMissingRow(ePlayFile::Stage, path, reason);
         break;
     case ePlayStageLoad::Loaded:
     case ePlayStageLoad::NotFound:
@@ -67,6 +67,11 @@ void ReportPlayStageLoad(ePlayStageLoad result, const std::string& path, const s
 void ReportPlayNoMemory(ePlayFile file, const std::string& path)
 {
     ReportFileFailure(CannotPlayText(file, path), FileFailure(eFileError::NoMemory));
+}
+
+void ReportMissingRow(ePlayFile file, const std::string& path, const std::string& reason)
+{
+    ReportRefusedFile(CannotPlayText(file, path), reason);
 }
 
 cPlayStageLoader::cPlayStageLoader(sPlayStageRequest request)

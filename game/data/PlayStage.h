@@ -101,6 +101,10 @@ enum class ePlayFile { Stage, Replay };
 // をプレイできません！" with the want of memory as its reason, logged and
 // in a box (ReportPlayStageLoad's NoMemory for a stage file).
 void ReportPlayNoMemory(ePlayFile file, const std::string& path);
+// A play refused for a row it would miss: the same text with the reason
+// (PlayReferences.h), logged and in a box (ReportPlayStageLoad's MissingRow
+// for a stage file).
+void ReportMissingRow(ePlayFile file, const std::string& path, const std::string& reason);
 
 // One load, in three steps: Prepare and Finish on the calling thread, Run on
 // the worker. Until Finish the request's stages are not touched: the file

@@ -25,10 +25,13 @@ eReplayRequest cGameReplays::Open(std::string path)
 {
     MakeRelativePath(path);
     cRecordBase* pScratch = m_Config.pProgress ? &m_Config.pProgress->Scratch() : nullptr;
-    const eReplayRead result = m_Replays.Load(path, m_Config.Read, pScratch);
-    switch (result) {
+    const sReplayLoad load = m_Replays.Load(path, m_Config.Read, pScratch);
+    switch (load.Result) {
     case eReplayRead::Loaded:
         break;
+    case eReplayRead::MissingRow:
+        ReportMissingRow(ePlayFile::Replay, path, load.Reason);
+        return eReplayRequest::Refused;
     case eReplayRead::NoPlayer:
         ErrorBoxF("主人公が配置されていないのでプレイできません！");
         return eReplayRequest::Refused;
@@ -41,8 +44,8 @@ eReplayRequest cGameReplays::Open(std::string path)
     default: {
         std::string text;
         FormatString(text, "リプレイファイル %s の読み込みに失敗しました！", path.c_str());
-        const eLoadResult load = result == eReplayRead::Damaged ? eLoadResult::Damaged : eLoadResult::Missing;
-        ReportFileFailure(text, WhyNotLoaded(load, path));
+        const eLoadResult why = load.Result == eReplayRead::Damaged ? eLoadResult::Damaged : eLoadResult::Missing;
+        ReportFileFailure(text, WhyNotLoaded(why, path));
         return eReplayRequest::Refused;
     }
     }

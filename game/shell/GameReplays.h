@@ -91,7 +91,8 @@ public:
 
     // A replay file chosen by the player becomes the one played: its stage
     // the stage played, its progress the live progress. A file that cannot
-    // be read, is damaged or has no hero is refused with a message. Both
+    // be read, is damaged, has no hero or names a row play would miss in
+    // the project's tables is refused with a message. Both
     // take the path as the file dialog gives it and name the file from the
     // game's folder, as the project's files are named.
     eReplayRequest Open(std::string path);

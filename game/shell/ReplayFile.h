@@ -43,6 +43,7 @@ enum class eReplayRead {
     Damaged,   // cut short or inconsistent: refused
     NoPlayer,  // its stage has no hero: refused
     TooLarge,  // larger than any replay can be: refused unread
+    MissingRow,  // its stage names a database row play would miss (cReplays::Load's judgement): refused
 };
 
 // The largest replay file: the largest stage (every cell of its three

@@ -1,9 +1,12 @@
 #include "game/shell/Replays.h"
 
+#include <optional>
+
 #include "framework/DataVersion.h"
 #include "framework/FormatString.h"
 #include "framework/PathText.h"
 #include "framework/Platform.h"
+#include "game/data/PlayReferences.h"
 #include "game/engine/GameHelpers.h"
 
 namespace {
@@ -49,16 +52,21 @@ eReplayKey cReplays::PollSaveKeys(bool bPlaying, bool bReplayKeys, bool bF1, boo
     return bF1 ? eReplayKey::SaveCurrent : eReplayKey::SavePrevious;
 }
 
-eReplayRead cReplays::Load(const std::string& path, const sReplayReadConfig& config, cRecordBase* pScratchProgress)
+sReplayLoad cReplays::Load(const std::string& path, const sReplayReadConfig& config, cRecordBase* pScratchProgress)
 {
     sReplay read;
-    const eReplayRead result = ReadReplay(path, config, read, pScratchProgress);
-    if (result == eReplayRead::Loaded) {
+    sReplayLoad load{ReadReplay(path, config, read, pScratchProgress), {}};
+    if (load.Result == eReplayRead::Loaded && config.pContext) {
+        if (const std::optional<sMissingRow> missing = FindMissingRow(read.Stage, path, *config.pContext)) {
+            load = {eReplayRead::MissingRow, MissingRowReason(*missing, *config.pContext)};
+        }
+    }
+    if (load.Result == eReplayRead::Loaded) {
         m_Playing = std::move(read);
         // Every start of the replay plays its stage as from this file.
         m_Playing.Stage.m_FilePath = path;
     }
-    return result;
+    return load;
 }
 
 int32_t cReplays::RestartPlayback()

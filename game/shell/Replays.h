@@ -21,6 +21,13 @@ enum class eReplayKey {
     SavePrevious // F2: the previous attempt
 };
 
+// What became of loading a replay to play, and why its stage cannot be
+// played when a row it names is missing (MissingRow).
+struct sReplayLoad {
+    eReplayRead Result = eReplayRead::Missing;
+    std::string Reason;
+};
+
 // The cool-down of the error sound, in calls.
 constexpr int32_t kReplayKeyCoolDown = 60;
 
@@ -42,9 +49,11 @@ public:
 
     // A replay read from its file becomes the one played, its stage named
     // by the file's path; the progress is read into the record given only
-    // when the whole file was taken (see ReadReplay). Anything but Loaded
-    // leaves the replay played before.
-    eReplayRead Load(const std::string& path, const sReplayReadConfig& config, cRecordBase* pScratchProgress);
+    // when the whole file was taken (see ReadReplay). A stage whose records
+    // name a row play would miss in the config's context is refused
+    // (MissingRow, PlayReferences.h). Anything but Loaded leaves the replay
+    // played before.
+    sReplayLoad Load(const std::string& path, const sReplayReadConfig& config, cRecordBase* pScratchProgress);
     const sReplay& Playing() const { return m_Playing; }
     // The replay from its first frame: its seed.
     int32_t RestartPlayback();

@@ -35,7 +35,7 @@ struct sHeavyPlay {
         Display.Open(Screen, config);
         Set.Make(Screen);
         Set.Fill(Host.Surfaces());
-        Db.m_cgScrEffect = EveryScreenEffect();
+        Db = HeavyDatabase();
         Scene.m_Data.UseStage(&Stage);
         Scene.m_Data.m_Project.pSystem = &System;
         Scene.m_Data.m_Project.pDatabase = &Db;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ReportLogFixture.h"
+#include "support/IndexErrorGuard.h"
 #include "framework/AnimeCounter.h"
 
 namespace {
@@ -99,6 +100,7 @@ TEST(AnimeCounterTest, EmptyTableGivesZero)
 
 TEST_F(AnimeCounterIndexTest, JumpToAMissingAnimationReportsAndShowsAnimationZero)
 {
+    const cExpectedIndexErrors expected;
     cAnimeCounter counter;
     counter.SetTable(AnimeList{AnimeFrameList{{5, 1, 0}, {kAnimeJump, 4, 0}}});
     EXPECT_EQ(5, counter.Step());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ReportLogFixture.h"
+#include "support/IndexErrorGuard.h"
 #include "framework/CheckedList.h"
 #include "framework/CheckedVector.h"
 #include "framework/CompactVector.h"
@@ -12,7 +13,11 @@ struct Row {
     char pad[8] = {};
 };
 
-using CheckedContainerTest = cReportLogTest;
+// Every test here makes index errors on purpose.
+class CheckedContainerTest : public cReportLogTest {
+protected:
+    const cExpectedIndexErrors m_Expected;
+};
 
 TEST_F(CheckedContainerTest, BadVectorIndexReportsClosesAndYieldsRowZero)
 {

@@ -224,16 +224,22 @@ inline cStage MakeTextStage(const std::vector<std::string>& rows, int32_t hitLev
 }
 
 // A play scene set up on a text stage and in its running state; it is the
-// current running stage while the fixture lives.
+// current running stage while the fixture lives. A stage of a project is
+// set up and played with what the project gives (its database, its common
+// palette); the system settings are the fixture's own unless it gives its
+// own.
 struct sPlayFixture {
     explicit sPlayFixture(const std::vector<std::string>& rows, int32_t hitLevel = 10, double gravity = 0.4)
         : sPlayFixture(MakeTextStage(rows, hitLevel, gravity))
     {
     }
-    explicit sPlayFixture(const cStage& stage) : Stage(stage)
+    explicit sPlayFixture(const cStage& stage, const sPlayProject& project = {}) : Stage(stage)
     {
         Scene.m_Data.UseStage(&Stage);
-        Scene.m_Data.m_Project.pSystem = &System;
+        Scene.m_Data.m_Project = project;
+        if (!project.pSystem) {
+            Scene.m_Data.m_Project.pSystem = &System;
+        }
         Scene.SetStage(0, 1);
         Scene.m_State = kPlayRunning;
     }

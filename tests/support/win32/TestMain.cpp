@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/win32/Win32Platform.h"
+#include "support/IndexErrorGuard.h"
 
 int main(int argc, char** argv)
 {
     InstallWin32Platform();
     testing::InitGoogleTest(&argc, argv);
+    InstallIndexErrorGuard();
     return RUN_ALL_TESTS();
 }

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/IndexErrorGuard.h"
 #include "support/TestFiles.h"
 #include "framework/CheckedVector.h"
 #include "framework/DataFile.h"
@@ -108,6 +109,7 @@ TEST(Win32PlatformTest, AFileMadeNewTakesNoNameThatIsThere)
     EXPECT_EQ(std::vector<uint8_t>{2}, ReadFileBytes(fresh));
 }
 
+// Every test here makes index errors on purpose.
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override
@@ -131,6 +133,7 @@ protected:
         return PeekMessageW(&msg, m_hWnd, WM_CLOSE, WM_CLOSE, PM_REMOVE) != 0;
     }
     HWND m_hWnd = nullptr;
+    const cExpectedIndexErrors m_Expected;
 };
 
 TEST_F(MainWindowTest, RecordContainerErrorDestroysTheWindowAtOnce)

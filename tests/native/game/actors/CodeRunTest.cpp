@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FakePlatform.h"
+#include "support/IndexErrorGuard.h"
 #include "game/actors/CodeRun.h"
 #include "native/game/PlayFixture.h"
 
@@ -177,6 +178,7 @@ TEST(CodeRun, AMissingTargetOrObjectEndsTheLineSilently)
 
 TEST(CodeRun, BadIndexesAreReportedAndWriteNothing)
 {
+    const cExpectedIndexErrors expected;
     for (const char* szText : {"S256 = 1", "S0 = 1", "C0 = 1", "C1 = C256", "C1 = S-1", "C1 = 5 +", "= 5"}) {
         sCodeRoom room;
         const std::vector<int32_t> stageVars(room.Scene.m_Run.m_StageVars.begin(), room.Scene.m_Run.m_StageVars.end());
@@ -189,6 +191,7 @@ TEST(CodeRun, BadIndexesAreReportedAndWriteNothing)
 
 TEST(CodeRun, TheHeroIsABadIndexWhenThereIsNone)
 {
+    const cExpectedIndexErrors expected;
     sCodeRoom room;
     room.Scene.m_Cast.m_Players.clear();
     EXPECT_EQ(room.Run("C1 = pl.hp"), 0);

@@ -7,6 +7,7 @@
 #include "game/actors/DetMath.h"
 #include "native/game/PlayFixture.h"
 #include "native/game/actors/PresentationDatabase.h"
+#include "support/IndexErrorGuard.h"
 
 namespace {
 
@@ -229,7 +230,10 @@ TEST(GiveItem, RunsTheItemsListOnTheHeroAndKeepsItsResult)
     EXPECT_EQ(play.Scene.m_Run.m_Requests.EndRequest, 1);
     EXPECT_EQ(play.Scene.m_Run.m_Requests.NextArea, 0);
     EXPECT_EQ(play.Host.m_Closes, 0);
-    RunOn(play.Scene.m_World, play.FirstChara(), MakeCommand(kCmdGetItem, 0, 0, {1, index + 5}));  // reported
+    {
+        const cExpectedIndexErrors expected;
+        RunOn(play.Scene.m_World, play.FirstChara(), MakeCommand(kCmdGetItem, 0, 0, {1, index + 5}));  // reported
+    }
     EXPECT_EQ(play.Host.m_Closes, 0);
 }
 

@@ -6,9 +6,25 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/project/ProjectContextSetup.h"
+#include "data/records/ProjectContext.h"
 #include "sample/SampleProject.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The tables name their files from the project's folder.
+bool LoadTables(cDatabase& database, const std::string& folder)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    const eLoadResult result = database.LoadForPlay();
+    fs::current_path(before);
+    return result == eLoadResult::Loaded;
+}
+
+}  // namespace
 
 sBundledProject LoadBundledProject()
 {
@@ -16,9 +32,12 @@ sBundledProject LoadBundledProject()
     project.Folder = std::make_unique<cTempDir>();
     sSampleConfig config;
     config.Folder = project.Folder->Path();
-    if (WriteSampleProject(config) != eSampleResult::Ok) {
+    if (WriteSampleProject(config) != eSampleResult::Ok || !LoadTables(project.Database, project.Folder->Path())) {
         return project;
     }
+    cProjectContext context;
+    SetContextRowCounts(context, project.Database);
+    cProjectContextScope scope(context);
     const fs::path data = fs::path(project.Folder->Path()) / "data";
     if (project.CommonPalette.Load((data / "CommonPalette.cplt4").string()) != eLoadResult::Loaded) {
         return project;

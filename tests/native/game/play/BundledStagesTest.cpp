@@ -57,8 +57,7 @@ TEST_F(cBundledStages, EveryStageSetsUp)
     ASSERT_GE(s_pProject->Stages.size(), 2u);
     for (size_t i = 0; i < s_pProject->Stages.size(); ++i) {
         const cStage& stage = s_pProject->Stages[i];
-        sPlayFixture play(stage);
-        play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        sPlayFixture play(stage, s_pProject->PlayProject());
         const std::string& what = s_pProject->StagePaths[i];
         int32_t column = 0, row = 0;
         ASSERT_TRUE(play.Stage.FindPlayer(column, row)) << what;
@@ -87,8 +86,7 @@ TEST_F(cBundledStages, EveryStageSetsUp)
 TEST_F(cBundledStages, TheHeroWalksByItsOwnFlows)
 {
     ASSERT_FALSE(s_pProject->Stages.empty());
-    sPlayFixture play(s_pProject->Stages.front());
-    play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+    sPlayFixture play(s_pProject->Stages.front(), s_pProject->PlayProject());
     cPlayer& hero = play.Hero();
     play.Frames(60);
     ASSERT_EQ(hero.m_bDead, 0);
@@ -109,8 +107,7 @@ TEST_F(cBundledStages, TheHeroWalksByItsOwnFlows)
 TEST_F(cBundledStages, TheHeroJumpsOnEveryPressOfTheJumpKey)
 {
     ASSERT_FALSE(s_pProject->Stages.empty());
-    sPlayFixture play(s_pProject->Stages.front());
-    play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+    sPlayFixture play(s_pProject->Stages.front(), s_pProject->PlayProject());
     cPlayer& hero = play.Hero();
     play.Frames(60);
     const double ground = hero.m_Bottom;
@@ -156,8 +153,7 @@ TEST_F(cBundledStages, TheHerosJumpRisesAsHighAsTheJumpKeyIsHeld)
         double Rise;
     };
     for (const sCase& c : {sCase{30, riseFrom(v0)}, sCase{6, shortRise}}) {
-        sPlayFixture play(s_pProject->Stages.front());
-        play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        sPlayFixture play(s_pProject->Stages.front(), s_pProject->PlayProject());
         const cPlayer& hero = play.Hero();
         play.Frames(60);
         ASSERT_EQ(10, play.Scene.m_Field.m_Values.N);
@@ -187,8 +183,7 @@ TEST_F(cBundledStages, FixedRunsOfKeysAreHitTakeItemsAndReachTheGoals)
     for (size_t i = 0; i < std::size(kBundledStageRuns); ++i) {
         const sStageRun& run = kBundledStageRuns[i];
         ASSERT_NE(std::string::npos, s_pProject->StagePaths[i].find(std::string(run.Stage).substr(10))) << i;
-        sPlayFixture play(s_pProject->Stages[i]);
-        play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        sPlayFixture play(s_pProject->Stages[i], s_pProject->PlayProject());
         const cPlayer& hero = play.Hero();
         int32_t hits = 0, items = 0;
         int32_t frame = 0;
@@ -226,8 +221,7 @@ TEST_F(cBundledStages, AFallIntoTheFirstPitIsAMiss)
         {"hopping in", 1, 60},
     };
     for (const sCase& c : cases) {
-        sPlayFixture play(s_pProject->Stages.front());
-        play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+        sPlayFixture play(s_pProject->Stages.front(), s_pProject->PlayProject());
         const cPlayer& hero = play.Hero();
         play.Frames(30);
         for (int32_t frame = 0; frame < 600 && !hero.m_bDead; ++frame) {

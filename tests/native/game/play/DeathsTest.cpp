@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "data/database/Database.h"
 #include "game/field/EffectRun.h"
 #include "native/game/PlayFixture.h"
+#include "support/IndexErrorGuard.h"
 
 namespace {
 
@@ -100,6 +102,11 @@ TEST(Deaths, AHerosDeathEffectOfNoKnownKindStillEndsItsDeath)
         db.m_cgCharaEffect[1].m_nKind = c.Kind;
         cEffectRunTables runs;
         runs.Build(db);
+        // A row the database lacks is an index error besides.
+        std::optional<cExpectedIndexErrors> expected;
+        if (!db.m_cgCharaEffect.IsValidIndex(c.DeathEffect)) {
+            expected.emplace();
+        }
         sPlayFixture play(stage);
         play.Scene.m_Data.m_Project.pEffectRuns = &runs;
         for (int frame = 0; frame < 120 && !play.Hero().m_bDead; ++frame) {

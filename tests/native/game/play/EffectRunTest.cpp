@@ -8,6 +8,7 @@
 #include "data/database/Database.h"
 #include "game/play/PlayScene.h"
 #include "native/game/play/DrawFixture.h"
+#include "support/IndexErrorGuard.h"
 
 namespace {
 
@@ -161,6 +162,7 @@ TEST(EffectRun, TheReverseMoveTravelsFromTheEndPoint)
 
 TEST(EffectRun, ABadEffectNumberUsesRowZero)
 {
+    const cExpectedIndexErrors expected;
     sEffectRoom room;
     room.Prepare();
     cEffectRun run;

@@ -236,8 +236,7 @@ protected:
     {
         for (size_t i = 0; i < s_pProject->StagePaths.size(); ++i) {
             if (std::filesystem::path(s_pProject->StagePaths[i]).filename() == route.StageFile) {
-                auto play = std::make_unique<sPlayFixture>(s_pProject->Stages[i]);
-                play->Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+                auto play = std::make_unique<sPlayFixture>(s_pProject->Stages[i], s_pProject->PlayProject());
                 return play;
             }
         }
@@ -256,8 +255,7 @@ protected:
         std::optional<double> first;
         double last = -1.0;
         for (int32_t takeOffFrame = 0;; ++takeOffFrame) {
-            sPlayFixture play(alone);
-            play.Scene.m_Data.m_Project.pCommonPalette = &s_pProject->CommonPalette;
+            sPlayFixture play(alone, s_pProject->PlayProject());
             const cPlayer& hero = play.Hero();
             play.Frames(10);
             std::optional<double> takeOff;

@@ -7,6 +7,7 @@
 
 #include "native/game/play/DrawFixture.h"
 #include "support/ReportLogFixture.h"
+#include "support/IndexErrorGuard.h"
 
 TEST(PictureCommand, AMissingFileIsReportedAndClosesTheGame)
 {
@@ -38,6 +39,7 @@ using PictureCommandRow = cReportLogTest;
 
 TEST_F(PictureCommandRow, ANumberWithoutARowIsReportedAndClosesTheGame)
 {
+    const cExpectedIndexErrors expected;
     sDrawFixture f({
         "........",
         "..P.....",

@@ -236,9 +236,10 @@ uint64_t StateHash(cPlayScene& scene)
 // other and the screen's edges.
 uint64_t HeavyRun()
 {
-    sPlayFixture play(HeavyStage(false));
-    cDatabase db;
-    play.Scene.m_Data.m_Project.pDatabase = &db;
+    const cDatabase db = HeavyDatabase();
+    sPlayProject project;
+    project.pDatabase = &db;
+    sPlayFixture play(HeavyStage(false), project);
     for (int frame = 0; frame < 240; ++frame) {
         play.Scene.m_State = kPlayRunning;
         play.Scene.UpdatePlay();

@@ -84,11 +84,18 @@ protected:
         std::filesystem::create_directories("user_data/rpl4");
         m_Stage = MakeTextStage({"......", ".P....", "######"});
         CopyStageSettings(m_Stage, m_Loaded);
+        ConfigureRead({});
+    }
+    // The replays on the fixture's stages, progress and stem, read as read
+    // says.
+    void ConfigureRead(const sReplayReadConfig& read)
+    {
         sGameReplaysConfig config;
         config.pStageInPlay = &m_Stage;
         config.pReplaySettings = &m_Loaded;
         config.pProgress = &m_Keeper;
         config.pStageStem = &m_Stem;
+        config.Read = read;
         m_Game.Configure(config);
     }
     void TearDown() override
@@ -167,6 +174,42 @@ TEST_F(cGameReplaysTest, ARefusedReplayIsReportedAndChangesNothing)
     EXPECT_TRUE(m_Platform.m_Closes.empty());
 }
 
+// A replay's stage is read against the project's tables: one whose records
+// name a row play looks up whatever its number, where the project's table
+// holds no rows, is refused before play with the record and the table's
+// file named, as a stage file is, and the replay played before stays.
+TEST_F(cGameReplaysTest, AReplayWhoseStageNamesARowOfAnEmptyTableIsRefused)
+{
+    m_Game.StartRecording(3);
+    m_Game.Replays().Record(1, 0);
+    ASSERT_EQ(m_Game.Save(0, "user_data\\rpl4\\good.rpl4_533"), eReplayRequest::Done);
+    ASSERT_EQ(m_Game.Open("user_data\\rpl4\\good.rpl4_533"), eReplayRequest::Done);
+    m_Game.StartRecording(4);
+    m_Game.Replays().Record(2, 0);
+    ASSERT_EQ(m_Game.Save(0, "user_data\\rpl4\\emptied.rpl4_533"), eReplayRequest::Done);
+
+    cProjectContext emptied;
+    emptied.SetRowCount(eDbTable::AnimeSet, 0);
+    sReplayReadConfig read;
+    read.pContext = &emptied;
+    ConfigureRead(read);
+    m_Progress.m_Lives = 9;
+    EXPECT_EQ(m_Game.Open("user_data\\rpl4\\emptied.rpl4_533"), eReplayRequest::Refused);
+    const std::string text = "リプレイファイル user_data\\rpl4\\emptied.rpl4_533 をプレイできません！";
+    const std::string reason = "user_data\\rpl4\\emptied.rpl4_533 の座標 (1,1) のキャラ「」のアニメセットが指す 1 行目が "
+                               "data\\database\\AnimeSet.dat にありません（0 行）。";
+    ASSERT_EQ(m_Platform.m_Boxes.size(), 1u);
+    EXPECT_EQ(m_Platform.m_Boxes[0].Text, text + "\n理由：" + reason);
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(reason) != std::string::npos; }),
+              lines.end());
+    EXPECT_TRUE(m_Platform.m_Closes.empty());
+    EXPECT_EQ(m_Progress.m_Lives, 9);
+    EXPECT_EQ(m_Game.Replays().Playing().Log.m_Seed, 3);
+    EXPECT_EQ(m_Stage.m_FilePath, "user_data\\rpl4\\good.rpl4_533");
+}
+
 // The file dialogs give full paths: a replay is named from the game's
 // folder, in the boxes of a refusal and as the file of the stage it plays,
 // as the project's files are named.
@@ -206,11 +249,9 @@ TEST_F(cGameReplaysTest, AReadOnlyReplayIsNotSavedOver)
 // message, in the box and the report log.
 TEST_F(cGameReplaysTest, AReplayAboveTheCapIsRefusedWithItsSize)
 {
-    sGameReplaysConfig config;
-    config.pStageInPlay = &m_Stage;
-    config.pReplaySettings = &m_Loaded;
-    config.Read.MaxBytes = 1 << 20;
-    m_Game.Configure(config);
+    sReplayReadConfig read;
+    read.MaxBytes = 1 << 20;
+    ConfigureRead(read);
     ASSERT_TRUE(WriteFileBytes("user_data/rpl4/big.rpl4_533", {}));
     std::filesystem::resize_file("user_data/rpl4/big.rpl4_533", (1 << 20) + 1);
     EXPECT_EQ(m_Game.Open("user_data\\rpl4\\big.rpl4_533"), eReplayRequest::Refused);

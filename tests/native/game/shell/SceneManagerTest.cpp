@@ -15,6 +15,7 @@
 #include "game/shell/SceneManager.h"
 #include "native/game/engine/SoftwareDisplay.h"
 #include "support/FakePlatform.h"
+#include "support/IndexErrorGuard.h"
 
 namespace {
 
@@ -250,6 +251,7 @@ TEST_F(SceneManagerTest, AThrowingEnterClosesTheGameAndTheStatesGoOn)
 
 TEST_F(SceneManagerTest, AStateIndexOutsideTheTableIsReported)
 {
+    const cExpectedIndexErrors expected;
     cStateScene scene(m_Manager);
     scene.m_State = 4;
     EXPECT_EQ(0, scene.Frame());

@@ -6,6 +6,7 @@
 
 #include "game/data/SystemMessages.h"
 #include "game/shell/GameFonts.h"
+#include "support/IndexErrorGuard.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST_F(SystemMessagesTest, APercentSignIsShown)
 
 TEST_F(SystemMessagesTest, ATermBeyondTheListIsReportedAndShowsTheFirst)
 {
+    const cExpectedIndexErrors expected;
     SystemData.m_strlTerms[0] = "ワールド";
     DrawSystemMessage(SystemData, m_Manager.Session().m_Fonts.Slots[1], DDBackBuffer(m_Manager.Session().m_Display), 0,
                       0, {40, 1, eMessageCursor::None});

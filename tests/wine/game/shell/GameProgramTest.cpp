@@ -14,6 +14,9 @@
 #include "framework/win32/WideText.h"
 #include "GameProcess.h"
 #include "PlayerKeys.h"
+#include "data/database/DbAnime.h"
+#include "data/database/DbTable.h"
+#include "data/files/RecordTable.h"
 #include "game/data/PlayStage.h"
 #include "game/engine/Input.h"
 #include "game/shell/GameIds.h"
@@ -250,6 +253,28 @@ TEST(GameProgramTest, ADamagedReplayOnTheCommandLineIsRefusedAndTheTitleShows)
     cGameProcess game;
     ASSERT_TRUE(game.Start(folder.Path(), replay));
     EXPECT_EQ(0u, AnswerBox(game, "エラー").find("リプレイファイル " + replay + " の読み込みに失敗しました！\n理由："));
+    HWND hWnd = WaitUntilRunning(game);
+    ASSERT_NE(nullptr, hWnd);
+    EXPECT_TRUE(WaitUntil([hWnd] { return ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0); }, kTitleWaitMs)) << "the title";
+    CloseInOrder(game, hWnd);
+}
+
+// A replay whose stage names a row of a table the project holds none of
+// (its animation sets cut to nothing in a file written elsewhere) is
+// refused before play with the record and the table's file named, and the
+// title shows, where play closed the game with nothing but err V.
+TEST(GameProgramTest, AReplayNamingARowOfAnEmptyTableIsRefusedAndTheTitleShows)
+{
+    cGameFolder folder;
+    const std::string replay = WriteFirstStageReplay(folder, true);
+    cCheckedVector<cDbAnimeSet> none;
+    ASSERT_TRUE(SaveRecordTable(none, folder.File(DatabaseDataPath(eDbTable::AnimeSet))));
+    cGameProcess game;
+    ASSERT_TRUE(game.Start(folder.Path(), replay));
+    const std::string box = AnswerBox(game, "エラー");
+    EXPECT_EQ(0u, box.find("リプレイファイル " + replay + " をプレイできません！\n理由：" + replay + " の座標 (")) << box;
+    EXPECT_NE(std::string::npos, box.find("のアニメセットが指す 1 行目が data\\database\\AnimeSet.dat にありません（0 行）。"))
+        << box;
     HWND hWnd = WaitUntilRunning(game);
     ASSERT_NE(nullptr, hWnd);
     EXPECT_TRUE(WaitUntil([hWnd] { return ScreenPixel(hWnd, 4, 4) != RGB(0, 0, 0); }, kTitleWaitMs)) << "the title";
