@@ -107,6 +107,19 @@ void ClickMiddleThroughX(HWND hWnd)
     ClickThroughX({(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
 }
 
+bool HasKeyboardFocus(HWND hWnd)
+{
+    GUITHREADINFO gui = {};
+    gui.cbSize = sizeof gui;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &gui) && gui.hwndFocus == hWnd;
+}
+
+bool ClickToTypeThroughX(HWND hField)
+{
+    ClickMiddleThroughX(hField);
+    return WaitUntil([&] { return HasKeyboardFocus(hField); }, 10000);
+}
+
 void PressRealKeyTo(HWND hWnd, const char* key)
 {
     WaitUntil([&] { return DisplayKeysWith(hWnd); }, 10000);

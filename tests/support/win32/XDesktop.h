@@ -36,6 +36,16 @@ bool DisplayKeysWith(HWND hWnd);
 void ClickThroughX(POINT at);
 // A click through the X server on the middle of the window.
 void ClickMiddleThroughX(HWND hWnd);
+// Whether the window has its thread's keyboard focus.
+bool HasKeyboardFocus(HWND hWnd);
+// A field clicked through the X server before it is typed into: true once
+// the program has given it the keyboard focus (waited for ten seconds at
+// most), as a person types once the field shows its caret. A window manager
+// that focuses a window on a click holds the click back until it has done
+// so, while keys go on at once to the control that has the focus: on a
+// loaded machine keys pressed straight after the click reached that
+// control before the click reached the field.
+bool ClickToTypeThroughX(HWND hField);
 // A key pressed as a user presses it: through the display, to whichever
 // window has the keyboard (nothing here brings a window to the front), once
 // the display gives its keys to the window meant, or after ten seconds (then

@@ -238,7 +238,7 @@ TEST_F(MessageTextWalk, ReturnBreaksTheLineAndTheBreakIsStored)
     HWND hDlg = NewCommandDialog(hPage, "メッセージ");
     ASSERT_TRUE(hDlg);
     WaitSettled(hDlg);
-    ClickMiddleThroughX(GetDlgItem(hDlg, kIdMessageText));
+    ASSERT_TRUE(ClickToTypeThroughX(GetDlgItem(hDlg, kIdMessageText))) << "the text did not take the keys";
     PressRealKeyTo(hDlg, "a b c Return d e f");
     EXPECT_TRUE(WaitUntil([&] { return ControlText(hDlg, kIdMessageText) == "abc\r\ndef"; }, 5000))
         << (IsWindow(hDlg) ? "the text reads " + ControlText(hDlg, kIdMessageText) : "the dialog closed");
@@ -282,7 +282,7 @@ TEST_F(MessageTextWalk, AnOpenDropDownListTakesReturnAndEscapeAlone)
     HWND hDlg = NewCommandDialog(hPage, "メッセージ");
     ASSERT_TRUE(hDlg);
     WaitSettled(hDlg);
-    ClickMiddleThroughX(GetDlgItem(hDlg, kIdMessageText));
+    ASSERT_TRUE(ClickToTypeThroughX(GetDlgItem(hDlg, kIdMessageText))) << "the text did not take the keys";
     PressRealKeyTo(hDlg, "a b c");
     HWND hPlace = GetDlgItem(hDlg, kIdPlace);
     const auto dropped = [&] { return AskWindow(hPlace, CB_GETDROPPEDSTATE) != 0; };

@@ -221,14 +221,6 @@ struct sEditRow {
     std::string (*Landed)(const sProjectFiles& before, const sProjectFiles& after);
 };
 
-// Whether the window has its thread's keyboard focus.
-bool HasFocus(HWND hWnd)
-{
-    GUITHREADINFO gui = {};
-    gui.cbSize = sizeof gui;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &gui) && gui.hwndFocus == hWnd;
-}
-
 void PrintTo(const sEditRow& row, std::ostream* os)
 {
     *os << row.Name;
@@ -355,10 +347,12 @@ TEST_P(RightClickedRecordWalk, AnEditAfterTheMenuLandsOnTheClickedRecordAlone)
     ASSERT_TRUE(Choose(kMenuKeysDismiss));
     SaveScreenshot(std::string("right_clicked_") + row.Name);
     HWND hField = GetDlgItem(hDlg, row.FieldId);
-    ClickMiddleThroughX(hField);
     if (row.Typed) {
+        ASSERT_TRUE(ClickToTypeThroughX(hField)) << "the field did not take the keys";
         PressRealKeyTo(hDlg, "End");
         PressRealKeyTo(hDlg, row.Typed);
+    } else {
+        ClickMiddleThroughX(hField);
     }
     PumpFor(500);
     SaveScreenshot(std::string("right_clicked_") + row.Name + "_edited");
@@ -424,7 +418,7 @@ TEST_P(RightClickHighlightWalk, TheHighlightFollowsTheClickedLine)
     ASSERT_TRUE(ClickListLine(hDlg, row.ListId, 0));
     ASSERT_TRUE(WaitUntil([&] { return LineShownSelected(hDlg, row.ListId, 0); }, 5000)) << "line 1 not drawn";
     PressRealKeyTo(hDlg, "Tab");
-    ASSERT_TRUE(WaitUntil([&] { return !HasFocus(hList); }, 5000)) << "Tab left the focus on the list";
+    ASSERT_TRUE(WaitUntil([&] { return !HasKeyboardFocus(hList); }, 5000)) << "Tab left the focus on the list";
 
     ASSERT_TRUE(MenuAt(hDlg, LinePoint(hList, 1), kQuickHold)) << "no menu";
     ASSERT_TRUE(Choose(kMenuKeysDismiss));
