@@ -65,8 +65,8 @@ bool DDIsFullscreenBackBuffer(const DDSURFACEDATA* lpSD);
 bool DDCreateSurface(cDisplay& display, DDSURFACEDATA* lpSD, int32_t width, int32_t height,
                      const sSurfaceOptions& options = {});
 // A picture that can't be made into a surface is told in both logs with
-// its file and why; pWhy receives the why (Fault None for a file that is
-// not there to read).
+// its file and why, and leaves the record empty (a restore keeps it);
+// pWhy receives the why (Fault None for a file that is not there to read).
 int32_t DDCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const char* file,
                                 const sPictureOptions& options, sSurfaceFailure* pWhy = nullptr);
 // The creation options a definition gives a picture loaded from its file.

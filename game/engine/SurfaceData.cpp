@@ -11,6 +11,19 @@ void SetSurfaceText(char (&field)[260], const char* text)
     }
 }
 
+void EmptySurfaceRecord(DDSURFACEDATA& sd)
+{
+    sd.lpDT = nullptr;
+    sd.lpDD = nullptr;
+    SetSurfaceText(sd.szSurfaceType, "");
+    sd.nWidth = sd.nHeight = 0;
+    sd.nTexWidth = sd.nTexHeight = 0;
+    SetSurfaceText(sd.szFileName, "");
+    sd.bSystemMemory = 0;
+    sd.nMirrorCellWidth = sd.nMirrorCellHeight = 0;
+    sd.lpAlias = nullptr;
+}
+
 void cTextureList::Add(int32_t id, DDSURFACEDATA* pSurface)
 {
     m_Entries.push_back({id, pSurface});

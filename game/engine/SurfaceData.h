@@ -60,6 +60,9 @@ using DDSurfaceDefList = std::list<DDSURFACEDEF>;
 
 // Copies text into a fixed record field, cut to fit.
 void SetSurfaceText(char (&field)[260], const char* text);
+// The record made empty, its display kept; its device objects must have
+// been let go.
+void EmptySurfaceRecord(DDSURFACEDATA& sd);
 
 // The surfaces with a texture, in creation order, keyed by texture id.
 // Device recovery walks it; releasing a surface removes its id.

@@ -34,6 +34,16 @@ sSurfaceOptions OptionsOf(const DDSURFACEDEF& def)
     return o;
 }
 
+// A picture that could not be made leaves its record without one: what
+// the display made on the way is let go (DirectDraw makes the surface
+// before the picture's pixels, which may then find no room), and nothing
+// of a picture the record held before stays to be drawn in its place.
+void LeaveWithoutPicture(DDSURFACEDATA& sd)
+{
+    DDReleaseSurface(&sd);
+    EmptySurfaceRecord(sd);
+}
+
 }  // namespace
 
 sPictureOptions DDPictureOptions(const cDisplay& display, const DDSURFACEDEF& def)
@@ -67,6 +77,9 @@ int32_t DDCreateSurfaceFromFile(cDisplay& display, DDSURFACEDATA* lpSD, const ch
     if (backend && lpSD && file) {
         lpSD->pDisplay = &display;
         code = backend->CreateSurfaceFromFile(lpSD, file, options, why);
+        if (LoadResultName(code) && !options.bRestore) {
+            LeaveWithoutPicture(*lpSD);
+        }
     }
     const std::string text = SurfaceFailureText(why, file);
     if (!text.empty()) {

@@ -293,6 +293,20 @@ TEST_P(cPictureWithoutRoomTest, OneTheGameNeedsIsToldInABoxAndEndsTheLoad)
     EXPECT_EQ(Told(), m_Platform.m_Boxes[0].Text);
 }
 
+// A row that held a picture before keeps nothing of it once its picture
+// can't be held: no size for play to take as a picture there to draw.
+TEST_P(cPictureWithoutRoomTest, ARowThatHeldAPictureIsLeftWithoutOne)
+{
+    const std::string held = m_Dir.File("held.bmp");
+    ASSERT_TRUE(WriteFileBytes(held, cBmpBuilder(8, 6, 24).Fill(0x112233).Bytes()));
+    DDSURFACEDATA& sd = m_Table[kOptional];
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(m_Screen, &sd, held.c_str(), DDPictureOptions(m_Screen, m_Defs[kOptional])));
+    ASSERT_EQ(8, sd.nWidth);
+    const int32_t row = kOptional;
+    ASSERT_TRUE(DDLoadSurfaceSet(m_Screen, m_Table, &row, 1));
+    EXPECT_EQ(0, sd.nWidth * sd.nHeight) << sd.nWidth << " x " << sd.nHeight;
+}
+
 INSTANTIATE_TEST_SUITE_P(Reasons, cPictureWithoutRoomTest, testing::ValuesIn(kCannotHold),
                          [](const testing::TestParamInfo<sCannotHold>& info) { return std::string(info.param.Name); });
 

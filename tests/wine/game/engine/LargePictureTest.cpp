@@ -39,6 +39,23 @@ TEST_P(cLargePictureTest, APictureMemoryHasNoRoomForIsToldWithItsSize)
         << LogText();
 }
 
+// The load that memory had no room for leaves no surface: nothing sized to
+// be drawn in the picture's place (DirectDraw made one, blank, before the
+// picture's pixels found no room).
+TEST_P(cLargePictureTest, APictureMemoryHasNoRoomForLeavesNoSurface)
+{
+    MQ_SKIP_UNLESS_32_BIT_ADDRESS_SPACE();
+    MQ_OPEN_DISPLAY_OR_RETURN(GetParam());
+    const std::string path = m_Dir.File("huge.bmp");
+    ASSERT_TRUE(WriteFileBytes(path, LargeRle8Bytes(16000, 16000, 0x336699)));
+    DDSURFACEDATA game;
+    sPictureOptions o;
+    o.BitsPerPixel = DDBitsPerPixel(m_Screen);
+    ASSERT_FALSE(DDCheckLoadResult(DDCreateSurfaceFromFile(m_Screen, &game, path.c_str(), o)));
+    EXPECT_EQ(0, game.nWidth * game.nHeight) << game.nWidth << " x " << game.nHeight;
+    DDReleaseSurface(&game);
+}
+
 // A file larger than the reader reads is refused unread and told with its
 // size, not as a file that is not there.
 TEST_P(cLargePictureTest, AFileOverTheReadersLimitIsToldWithItsSize)
