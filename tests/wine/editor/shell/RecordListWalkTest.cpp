@@ -14,6 +14,7 @@
 
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 #include "data/database/Database.h"
 #include "data/files/RecordFile.h"
@@ -67,11 +68,23 @@ sProjectFiles ReadProject(const cTempDir& dir)
 {
     sProjectFiles files;
     ForEachTable(files.Db, [&](auto& table, eDbTable which) {
-        LoadRecordTable(table, dir.File(DatabaseDataPath(which)));
+        EXPECT_EQ(eLoadResult::Loaded, LoadOnceSaved([&] {
+                      table = std::decay_t<decltype(table)>();
+                      return LoadRecordTable(table, dir.File(DatabaseDataPath(which)));
+                  }));
     });
-    LoadRecordFile(files.Map, dir.File(ProjectPaths[kPathWorldMap]));
-    files.Common.Load(dir.File(ProjectPaths[kPathCommonPalette]));
-    LoadRecordFile(files.Option, dir.File(ProjectPaths[kPathPrjOption]));
+    EXPECT_EQ(eLoadResult::Loaded, LoadOnceSaved([&] {
+                  files.Map = cWorldMap();
+                  return LoadRecordFile(files.Map, dir.File(ProjectPaths[kPathWorldMap]));
+              }));
+    EXPECT_EQ(eLoadResult::Loaded, LoadOnceSaved([&] {
+                  files.Common = cPalette();
+                  return files.Common.Load(dir.File(ProjectPaths[kPathCommonPalette]));
+              }));
+    EXPECT_EQ(eLoadResult::Loaded, LoadOnceSaved([&] {
+                  files.Option = cPrjOption();
+                  return LoadRecordFile(files.Option, dir.File(ProjectPaths[kPathPrjOption]));
+              }));
     return files;
 }
 

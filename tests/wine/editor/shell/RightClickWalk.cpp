@@ -135,20 +135,20 @@ const cWorldEvent* EventInView(const cWorldMap& map)
     return nullptr;
 }
 
+eLoadResult LoadOnceSaved(const std::function<eLoadResult()>& load)
+{
+    eLoadResult result = eLoadResult::Missing;
+    WaitUntil([&] { return (result = load()) == eLoadResult::Loaded; }, 5000);
+    return result;
+}
+
 cWorldMap cRightClickWalk::MapInFile() const
 {
-    // While the editor replaces the file by its saved copy, the file can't
-    // be opened for that moment: it is read again then.
     cWorldMap map;
-    eLoadResult result = eLoadResult::Missing;
-    WaitUntil(
-        [&] {
-            map = cWorldMap();
-            result = LoadRecordFile(map, m_Dir.File("data\\WorldMap.dat"));
-            return result == eLoadResult::Loaded;
-        },
-        5000);
-    EXPECT_EQ(eLoadResult::Loaded, result);
+    EXPECT_EQ(eLoadResult::Loaded, LoadOnceSaved([&] {
+                  map = cWorldMap();
+                  return LoadRecordFile(map, m_Dir.File("data\\WorldMap.dat"));
+              }));
     return map;
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,11 @@ void KeysThroughX(const char* keys);
 // The middle of a line of a list box, on the screen.
 POINT LinePoint(HWND hList, int line);
 int LineCount(HWND hList);
+// A project file read just after the editor saved it: while the editor
+// replaces the file by its saved copy the file can't be opened for that
+// moment (under Wine, a sharing violation), and it is read again then, for
+// five seconds at most. The load starts from an empty record each time.
+eLoadResult LoadOnceSaved(const std::function<eLoadResult()>& load);
 // The first placed event the world map's view shows as it opens.
 const cWorldEvent* EventInView(const cWorldMap& map);
 
