@@ -161,22 +161,34 @@ end_leftovers() {
     done <<<"$left"
 }
 trap 'kill "$program" 2>/dev/null; rm -f "$out" "$report"; exit 143' TERM INT
-# A Windows program's own crash ends it with its exception code; a Unix
-# signal (status above 128) means Wine's loader itself went down. A loaded
-# machine sees it as a program exits: once the last thread of a process has
-# gone, the Wine server gives the loader a second to leave and then kills
-# it (signal 9), while the process's own exit code, which a Windows parent
-# would read, is already set. Where the program's whole report was written
-# before that, the report is the result. A run that went down before its
-# report tells nothing about the program, so it runs once more. Either is
-# written to the run log, so that no such run goes unseen.
+# How Wine's loader itself went down, if it did ("signal 9"): a Windows
+# program's own crash ends it with its exception code, while a Unix signal
+# (status above 128) or the Unix loader's own failed check as the process
+# ends (its "Inconsistency detected by ld.so" line, then status 127) is
+# Wine's. A loaded machine sees either as a program exits: once the last
+# thread of a process has gone, the Wine server gives the loader a second
+# to leave and then kills it (signal 9), or the loader's exit finds its
+# libraries half taken down; the process's own exit code, which a Windows
+# parent would read, is already set.
+loader_end() {
+    if [ $status -gt 128 ]; then
+        echo "signal $((status - 128))"
+    elif [ $status -eq 127 ] && tail -n 2 "$out" | grep -q '^Inconsistency detected by ld\.so: '; then
+        echo "ld.so's check at its exit"
+    else
+        return 1
+    fi
+}
+# Where the program's whole report was written before the loader went
+# down, the report is the result. A run that went down before its report
+# tells nothing about the program, so it runs once more. Either is written
+# to the run log, so that no such run goes unseen.
 for attempt in 1 2; do
     run "$@"
-    [ $status -gt 128 ] || break
-    signal=$((status - 128))
+    how=$(loader_end) || break
     if verdict=$(reported); then
-        echo "wine-run: Wine's loader ended by signal $signal after the program's report ($verdict): the report stands"
-        note_run report "signal $signal after the program's report ($verdict)" "$@"
+        echo "wine-run: Wine's loader ended by $how after the program's report ($verdict): the report stands"
+        note_run report "$how after the program's report ($verdict)" "$@"
         case $verdict in
             *", 0 failed") status=0 ;;
             *) status=1 ;;
@@ -184,8 +196,8 @@ for attempt in 1 2; do
         break
     fi
     [ $attempt -eq 1 ] || break
-    echo "wine-run: Wine itself ended by signal $signal; running $(basename "$exe") once more"
-    note_run retry "Wine's loader ended by signal $signal before the program's report; run once more" "$@"
+    echo "wine-run: Wine itself ended by $how; running $(basename "$exe") once more"
+    note_run retry "Wine's loader ended by $how before the program's report; run once more" "$@"
 done
 # Windows programs that the run started and left running in its session: a
 # game a test did not end would keep drawing frames, a processor busy for
